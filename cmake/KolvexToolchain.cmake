@@ -1,0 +1,24 @@
+# Compiler settings shared by every target of the project.
+option(KOLVEX_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(KOLVEX_BUILD_TESTS "Build the tests" ON)
+option(KOLVEX_BUILD_BENCH "Build the benchmarks" ON)
+
+find_program(KOLVEX_CCACHE ccache)
+if(KOLVEX_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER "${KOLVEX_CCACHE}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${KOLVEX_CCACHE}")
+endif()
+
+add_compile_options(-Wall -Wextra)
+
+if(KOLVEX_SANITIZE)
+  set(_kolvex_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_compile_options(${_kolvex_san})
+  add_link_options(${_kolvex_san})
+endif()
+
+# Our own code is kept free of warnings; third-party headers are included as
+# system headers so that their warnings do not count against it.
+function(kolvex_strict_warnings target)
+  target_compile_options(${target} PRIVATE -Werror)
+endfunction()
