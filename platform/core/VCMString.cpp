@@ -1,0 +1,52 @@
+#include "VCMString.h"
+
+#include "VCMConversionError.h"
+
+#include <wx/crt.h>
+
+namespace KOLVEX {
+namespace VCM {
+
+CString::CString(const char* pszText, const wxMBConv& converter)
+  : wxString(pszText != nullptr ? pszText : "", converter)
+{
+  if (pszText != nullptr && *pszText != '\0' && empty())
+    throw EConversionError();
+}
+
+CString CString::FromUTF8Strict(const char* pszText, size_t nLength)
+{
+  if (nLength == 0)
+    return CString();
+  wxString text = wxString::FromUTF8(pszText, nLength);
+  if (text.empty())
+    throw EConversionError();
+  return CString(text);
+}
+
+std::string CString::ToUTF8String() const
+{
+  wxScopedCharBuffer buffer = utf8_str();
+  return std::string(buffer.data(), buffer.length());
+}
+
+CString& CString::DoFormatUnicode(const wchar_t* pszFormat, ...)
+{
+  va_list args;
+  va_start(args, pszFormat);
+  FormatV(pszFormat, args);
+  va_end(args);
+  return *this;
+}
+
+CString& CString::FormatV(const wchar_t* pszFormat, va_list args)
+{
+  // The toolkit's converter rewrites the format for the C library, where a
+  // plain %s would mean narrow text.
+  wxFormatString format(pszFormat);
+  PrintfV(wxString(static_cast<const wchar_t*>(format)), args);
+  return *this;
+}
+
+} // namespace VCM
+} // namespace KOLVEX

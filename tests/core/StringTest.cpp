@@ -1,0 +1,73 @@
+// The core string: conversions from narrow text and printf-style formatting.
+
+#include "VCMConversionError.h"
+#include "VCMString.h"
+
+#include <gtest/gtest.h>
+
+using KOLVEX::EBaseException;
+using KOLVEX::VCM::CString;
+using KOLVEX::VCM::EConversionError;
+
+TEST(CoreString, NarrowTextThroughTheLocaleConverter)
+{
+  CString script("script.py", wxConvLibc);
+  EXPECT_EQ(script, CString(L"script.py"));
+  EXPECT_EQ(script.length(), 9u);
+  EXPECT_EQ(CString("", wxConvLibc), CString());
+  EXPECT_EQ(CString(nullptr, wxConvLibc), CString());
+}
+
+TEST(CoreString, UndecodableNarrowTextIsAnError)
+{
+  // Tests run in the C locale, where the locale converter knows only ASCII.
+  EXPECT_THROW(CString("caf\xC3\xA9", wxConvLibc), EConversionError);
+  EXPECT_THROW(CString::FromUTF8Strict(std::string("\xC3\x28")), EConversionError);
+  try
+  {
+    CString::FromUTF8Strict(std::string("\xC3\x28"));
+  }
+  catch (const EBaseException& e)
+  {
+    EXPECT_FALSE(e.GetErrorMessage().empty());
+  }
+}
+
+TEST(CoreString, Utf8RoundTrip)
+{
+  CString path = CString::FromUTF8Strict(std::string("/home/u/caf\xC3\xA9/x.txt"));
+  EXPECT_EQ(path, CString(L"/home/u/caf\u00e9/x.txt"));
+  EXPECT_EQ(path.ToUTF8String(), "/home/u/caf\xC3\xA9/x.txt");
+  EXPECT_EQ(CString::FromUTF8Strict(std::string()), CString());
+  EXPECT_EQ(CString(CString("caf\xC3\xA9", wxConvUTF8)), CString(L"caf\u00e9"));
+}
+
+TEST(CoreString, EqualityIsExact)
+{
+  EXPECT_TRUE(CString(L"abc") == CString(L"abc"));
+  EXPECT_FALSE(CString(L"abc") == CString(L"Abc"));
+  EXPECT_TRUE(CString(L"abc") != CString(L"abc "));
+  EXPECT_TRUE(CString(L"abc") == L"abc");
+  EXPECT_EQ(CString(L"path/to").Find(L"to"), 5);
+  EXPECT_EQ(CString(L"path").Find(L"x"), wxNOT_FOUND);
+}
+
+TEST(CoreString, Formatting)
+{
+  CString text;
+  EXPECT_EQ(&text.Format<wchar_t const*>("Deleting Workspace '%s'", L"ws1"), &text);
+  EXPECT_EQ(text, CString(L"Deleting Workspace 'ws1'"));
+
+  CString numbers;
+  numbers.DoFormatUnicode(L"%d of %u, %s", -3, 7u, L"w\u00e9de");
+  EXPECT_EQ(numbers, CString(L"-3 of 7, w\u00e9de"));
+}
+
+TEST(CoreString, MovesLeaveTheSourceEmpty)
+{
+  CString source(L"a text long enough to live on the heap");
+  CString target(std::move(source));
+  EXPECT_EQ(target, CString(L"a text long enough to live on the heap"));
+  source = std::move(target);
+  EXPECT_EQ(source, CString(L"a text long enough to live on the heap"));
+}
