@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace KOLVEX::WIRE {
+
+// Transforms bytes on their way into a ring buffer: compression on the
+// outgoing side (frames in, compressed stream stored), decompression on the
+// incoming side (socket bytes in, frames stored). It may hold bytes back
+// until it has enough to emit.
+class IByteFilter {
+public:
+  virtual ~IByteFilter() = default;
+  // Appends what the input turns into to out; out may stay as it was.
+  virtual void Filter(const std::uint8_t* in, std::size_t size, std::vector<std::uint8_t>& out) = 0;
+};
+
+}  // namespace KOLVEX::WIRE

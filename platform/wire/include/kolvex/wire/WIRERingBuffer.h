@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "kolvex/wire/WIREByteFilter.h"
+
+namespace KOLVEX::WIRE {
+
+// Byte queue of wire frames between a socket and the message layer. Whole
+// messages go in with WriteMsg (which prepends the length field) or as
+// ready-made frames with Write; the socket side moves contiguous blocks with
+// GetPtrForWrite/FinaliseWrite and GetPtrForRead/FinaliseRead. It grows as
+// needed and shrinks back on request.
+//
+// The frame last taken by ReadMsg stays reserved in front of the queue until
+// the next read, so that RewindMsg can put it back even when writes have
+// happened in between.
+class CRingBuffer {
+public:
+  struct TBlock {
+    std::uint8_t* data;
+    std::size_t size;
+  };
+  struct TConstBlock {
+    const std::uint8_t* data;
+    std::size_t size;
+  };
+
+  static constexpr std::size_t kDefaultCapacity = 64 * 1024;
+  // Fill levels behind GetState: 0 empty, 1 some, 2 enough, 3 a lot.
+  static constexpr std::size_t kAdequateBytes = 64 * 1024;
+  static constexpr std::size_t kFullBytes = 1024 * 1024;
+  // Block offered to the socket while an input filter is installed.
+  static constexpr std::size_t kStagingSize = 16 * 1024;
+
+  explicit CRingBuffer(std::size_t initialCapacity = kDefaultCapacity);
+  CRingBuffer(const CRingBuffer&) = delete;
+  CRingBuffer& operator=(const CRingBuffer&) = delete;
+  CRingBuffer(CRingBuffer&&) noexcept = default;
+  CRingBuffer& operator=(CRingBuffer&&) noexcept = default;
+
+  // Queues one message (a frame without its length field) as a frame.
+  void WriteMsg(const void* message, std::size_t size);
+  // The length field of the next frame once all of it is queued; nothing
+  // while it is incomplete. A value below CFrame::kMinLengthField is an
+  // illegal frame the caller must reject, not wait on.
+  std::optional<std::uint16_t> PeekMsg() const;
+  // Copies the next complete message (without its length field) to dst and
+  // returns its size; throws std::logic_error when none is complete and
+  // std::length_error when capacity is too small (nothing consumed then).
+  std::size_t ReadMsg(void* dst, std::size_t capacity);
+  // Puts the message just taken by ReadMsg back at the front.
+  void RewindMsg(std::size_t size);
+  // Appends bytes that already are wire frames.
+  void Write(const void* block, std::size_t size);
+
+  // Contiguous free space for the socket to read into (grows when full).
+  TBlock GetPtrForWrite();
+  void FinaliseWrite(std::size_t size);
+  // Contiguous queued bytes for the socket to write; size 0 when empty.
+  TConstBlock GetPtrForRead() const;
+  void FinaliseRead(std::size_t size);
+
+  int GetState() const;
+  void CheckForShrink();
+  // Discards everything queued and returns to the initial capacity; the
+  // filter and the chunk-copy mode go too, as they belong to one connection.
+  void Reset();
+
+  // Set while chunks must be copied in with Write rather than framed in
+  // place through GetPtrForWrite (for instance while a filter is installed).
+  void SetChunkCopyMode(bool on) { m_chunkCopy = on; }
+  bool IsChunkCopyMode() const { return m_chunkCopy; }
+  // Where compression plugs in: every byte entering the buffer passes it.
+  void SetInputFilter(std::unique_ptr<IByteFilter> filter);
+  bool HasInputFilter() const { return m_filter != nullptr; }
+
+  std::size_t Size() const { return m_used; }
+  bool IsEmpty() const { return m_used == 0; }
+  std::size_t Capacity() const { return m_store.size(); }
+
+private:
+  void Append(const std::uint8_t* data, std::size_t size);
+  void AppendFiltered(const std::uint8_t* data, std::size_t size);
+  void Reserve(std::size_t free);
+  void Relocate(std::size_t capacity);
+  void CopyOut(std::size_t offset, std::uint8_t* dst, std::size_t size) const;
+  void Consume(std::size_t size);
+  std::size_t Tail() const;
+  std::size_t FreeBytes() const { return m_store.size() - m_used - m_held; }
+
+  std::vector<std::uint8_t> m_store;
+  std::size_t m_initial;
+  std::size_t m_head = 0;
+  std::size_t m_used = 0;
+  std::size_t m_held = 0;
+  std::size_t m_offered = 0;
+  bool m_chunkCopy = false;
+  std::unique_ptr<IByteFilter> m_filter;
+  std::vector<std::uint8_t> m_staging;
+  std::vector<std::uint8_t> m_filtered;
+};
+
+}  // namespace KOLVEX::WIRE

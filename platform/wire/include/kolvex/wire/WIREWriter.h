@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "kolvex/wire/WIRERaw20.h"
+
+namespace KOLVEX::WIRE {
+
+class CPropertySet;
+
+// Appends values in the wire encoding to a byte vector it does not own.
+// Every Put either appends the whole value or throws EEncodeError and leaves
+// the vector as it was, so a refused value never leaves half a field behind.
+class CWriter {
+public:
+  explicit CWriter(std::vector<std::uint8_t>& out);
+
+  void PutBool(bool value);
+  void PutU8(std::uint8_t value);
+  void PutU16(std::uint16_t value);
+  void PutU32(std::uint32_t value);
+  // UTF-8 text behind a 16-bit byte count.
+  void PutString(std::string_view utf8);
+  void PutIdentity(const TRaw20& identity);
+  void PutSHA1(const TRaw20& digest);
+  // Counted bytes: 16-bit count, then the bytes.
+  void PutBinary(const std::uint8_t* data, std::size_t size);
+  void PutProperties(const CPropertySet& properties);
+  // Bytes appended unchanged, no count.
+  void PutRaw(const std::uint8_t* data, std::size_t size);
+
+private:
+  static void CheckCount(std::size_t size, const char* what);
+
+  std::vector<std::uint8_t>& m_out;
+};
+
+}  // namespace KOLVEX::WIRE

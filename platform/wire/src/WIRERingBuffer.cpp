@@ -1,0 +1,229 @@
+#include "kolvex/wire/WIRERingBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "kolvex/wire/WIREByteOrder.h"
+#include "kolvex/wire/WIREEncodeError.h"
+#include "kolvex/wire/WIREFrame.h"
+
+namespace KOLVEX::WIRE {
+
+CRingBuffer::CRingBuffer(std::size_t initialCapacity)
+    : m_store(std::max<std::size_t>(initialCapacity, 1)), m_initial(m_store.size()) {}
+
+std::size_t CRingBuffer::Tail() const { return (m_head + m_used) % m_store.size(); }
+
+void CRingBuffer::WriteMsg(const void* message, std::size_t size) {
+  if (size > CFrame::kMaxLengthField) {
+    throw EEncodeError("message of " + std::to_string(size) + " bytes exceeds the frame limit of " +
+                       std::to_string(CFrame::kMaxLengthField));
+  }
+  std::uint8_t length[CFrame::kLengthFieldSize];
+  StoreU16(length, static_cast<std::uint16_t>(size));
+  const auto* bytes = static_cast<const std::uint8_t*>(message);
+  if (m_filter) {
+    std::vector<std::uint8_t> frame(length, length + sizeof length);
+    frame.insert(frame.end(), bytes, bytes + size);
+    AppendFiltered(frame.data(), frame.size());
+    return;
+  }
+  Reserve(size + sizeof length);
+  Append(length, sizeof length);
+  Append(bytes, size);
+}
+
+std::optional<std::uint16_t> CRingBuffer::PeekMsg() const {
+  if (m_used < CFrame::kLengthFieldSize) {
+    return std::nullopt;
+  }
+  std::uint8_t length[CFrame::kLengthFieldSize];
+  CopyOut(0, length, sizeof length);
+  const std::uint16_t value = LoadU16(length);
+  if (m_used < value + CFrame::kLengthFieldSize) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::size_t CRingBuffer::ReadMsg(void* dst, std::size_t capacity) {
+  const std::optional<std::uint16_t> size = PeekMsg();
+  if (!size) {
+    throw std::logic_error("ReadMsg: no complete message is queued");
+  }
+  if (capacity < *size) {
+    throw std::length_error("ReadMsg: the message of " + std::to_string(*size) +
+                            " bytes does not fit in " + std::to_string(capacity));
+  }
+  CopyOut(CFrame::kLengthFieldSize, static_cast<std::uint8_t*>(dst), *size);
+  // Stepping over without Consume: the frame stays where it is, reserved.
+  const std::size_t frame = *size + CFrame::kLengthFieldSize;
+  m_head = (m_head + frame) % m_store.size();
+  m_used -= frame;
+  m_held = frame;
+  m_offered = 0;
+  return *size;
+}
+
+void CRingBuffer::RewindMsg(std::size_t size) {
+  if (m_held == 0 || m_held != size + CFrame::kLengthFieldSize) {
+    throw std::logic_error("RewindMsg: the last message read was not " + std::to_string(size) +
+                           " bytes long");
+  }
+  m_head = (m_head + m_store.size() - m_held) % m_store.size();
+  m_used += m_held;
+  m_held = 0;
+}
+
+void CRingBuffer::Write(const void* block, std::size_t size) {
+  const auto* bytes = static_cast<const std::uint8_t*>(block);
+  if (m_filter) {
+    AppendFiltered(bytes, size);
+    return;
+  }
+  Reserve(size);
+  Append(bytes, size);
+}
+
+CRingBuffer::TBlock CRingBuffer::GetPtrForWrite() {
+  if (m_filter) {
+    m_staging.resize(kStagingSize);
+    m_offered = m_staging.size();
+    return {m_staging.data(), m_offered};
+  }
+  if (FreeBytes() == 0) {
+    Reserve(1);
+  }
+  const std::size_t tail = Tail();
+  m_offered = std::min(FreeBytes(), m_store.size() - tail);
+  return {m_store.data() + tail, m_offered};
+}
+
+void CRingBuffer::FinaliseWrite(std::size_t size) {
+  if (size > m_offered) {
+    throw std::logic_error("FinaliseWrite: " + std::to_string(size) +
+                           " bytes committed but only " + std::to_string(m_offered) + " were offered");
+  }
+  if (m_filter) {
+    m_offered = 0;
+    AppendFiltered(m_staging.data(), size);
+    return;
+  }
+  m_used += size;
+  m_offered = 0;
+}
+
+CRingBuffer::TConstBlock CRingBuffer::GetPtrForRead() const {
+  return {m_store.data() + m_head, std::min(m_used, m_store.size() - m_head)};
+}
+
+void CRingBuffer::FinaliseRead(std::size_t size) {
+  if (size > m_used) {
+    throw std::logic_error("FinaliseRead: " + std::to_string(size) + " bytes consumed but only " +
+                           std::to_string(m_used) + " are queued");
+  }
+  Consume(size);
+}
+
+int CRingBuffer::GetState() const {
+  if (m_used == 0) {
+    return 0;
+  }
+  if (m_used < kAdequateBytes) {
+    return 1;
+  }
+  return m_used < kFullBytes ? 2 : 3;
+}
+
+void CRingBuffer::CheckForShrink() {
+  const std::size_t kept = m_used + m_held;
+  std::size_t capacity = m_store.size();
+  while (capacity / 2 >= m_initial && kept * 4 <= capacity / 2) {
+    capacity /= 2;
+  }
+  if (capacity < m_store.size()) {
+    Relocate(capacity);
+  }
+}
+
+void CRingBuffer::Reset() {
+  m_store.assign(m_initial, 0);
+  m_store.shrink_to_fit();
+  m_head = m_used = m_held = m_offered = 0;
+  m_chunkCopy = false;
+  m_filter.reset();
+  m_staging.clear();
+}
+
+void CRingBuffer::SetInputFilter(std::unique_ptr<IByteFilter> filter) {
+  m_filter = std::move(filter);
+  m_offered = 0;
+}
+
+void CRingBuffer::Append(const std::uint8_t* data, std::size_t size) {
+  m_offered = 0;
+  if (size == 0) {
+    return;
+  }
+  const std::size_t tail = Tail();
+  const std::size_t first = std::min(size, m_store.size() - tail);
+  std::memcpy(m_store.data() + tail, data, first);
+  std::memcpy(m_store.data(), data + first, size - first);
+  m_used += size;
+}
+
+void CRingBuffer::AppendFiltered(const std::uint8_t* data, std::size_t size) {
+  m_filtered.clear();
+  m_filter->Filter(data, size, m_filtered);
+  Reserve(m_filtered.size());
+  Append(m_filtered.data(), m_filtered.size());
+}
+
+void CRingBuffer::Reserve(std::size_t free) {
+  if (FreeBytes() >= free) {
+    return;
+  }
+  std::size_t capacity = m_store.size();
+  while (capacity - m_used - m_held < free) {
+    capacity *= 2;
+  }
+  Relocate(capacity);
+}
+
+// Moves the reserved frame and the queue to the start of a fresh store.
+void CRingBuffer::Relocate(std::size_t capacity) {
+  std::vector<std::uint8_t> store(capacity);
+  const std::size_t kept = m_held + m_used;
+  const std::size_t start = (m_head + m_store.size() - m_held) % m_store.size();
+  const std::size_t first = std::min(kept, m_store.size() - start);
+  std::memcpy(store.data(), m_store.data() + start, first);
+  std::memcpy(store.data() + first, m_store.data(), kept - first);
+  m_store.swap(store);
+  m_head = m_held;
+  m_offered = 0;
+}
+
+void CRingBuffer::CopyOut(std::size_t offset, std::uint8_t* dst, std::size_t size) const {
+  if (size == 0) {
+    return;
+  }
+  const std::size_t start = (m_head + offset) % m_store.size();
+  const std::size_t first = std::min(size, m_store.size() - start);
+  std::memcpy(dst, m_store.data() + start, first);
+  std::memcpy(dst + first, m_store.data(), size - first);
+}
+
+void CRingBuffer::Consume(std::size_t size) {
+  m_held = 0;
+  m_head = (m_head + size) % m_store.size();
+  m_used -= size;
+  if (m_used == 0) {
+    // Empty again: start over at the front so the next blocks are whole.
+    m_head = 0;
+    m_offered = 0;
+  }
+}
+
+}  // namespace KOLVEX::WIRE

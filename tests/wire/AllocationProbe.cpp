@@ -1,0 +1,49 @@
+#include "AllocationProbe.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+bool g_active = false;
+std::size_t g_largest = 0;
+std::size_t g_total = 0;
+
+void* Allocate(std::size_t size) {
+  if (g_active) {
+    g_largest = size > g_largest ? size : g_largest;
+    g_total += size;
+  }
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) {
+    throw std::bad_alloc();
+  }
+  return p;
+}
+
+}  // namespace
+
+// Replacing the global forms is what lets the probe see every allocation,
+// std::vector's and std::string's included.
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace KOLVEX::WIRE::TEST {
+
+CAllocationProbe::CAllocationProbe() {
+  g_largest = 0;
+  g_total = 0;
+  g_active = true;
+}
+
+CAllocationProbe::~CAllocationProbe() { g_active = false; }
+
+std::size_t CAllocationProbe::LargestRequest() const { return g_largest; }
+
+std::size_t CAllocationProbe::TotalRequested() const { return g_total; }
+
+}  // namespace KOLVEX::WIRE::TEST
