@@ -7,9 +7,11 @@
 #include "VCMArrayElement.h"
 
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace KOLVEX {
@@ -59,6 +61,7 @@ private:
   static T* AllocateBlock(int nCapacity);
   static int GrownCapacity(int nCapacity, int nIndex);
   bool IsOwnElement(const T& value) const;
+  int AddGrowing(const T& value);
   void CopyInto(T* pTarget) const;
   void ReplaceBlock(T* pBlock, int nCapacity);
   void Grow(int nCapacity);
@@ -148,6 +151,16 @@ void CArray<T>::ReplaceBlock(T* pBlock, int nCapacity)
 template <class T>
 void CArray<T>::Grow(int nCapacity)
 {
+  if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>)
+  {
+    // Plain data moves as bytes; only the fresh tail needs its zero value.
+    T* pBlock = new T[nCapacity];
+    if (m_nCount > 0)
+      std::memcpy(static_cast<void*>(pBlock), static_cast<const void*>(m_pData), sizeof(T) * m_nCount);
+    std::memset(static_cast<void*>(pBlock + m_nCount), 0, sizeof(T) * (nCapacity - m_nCount));
+    ReplaceBlock(pBlock, nCapacity);
+    return;
+  }
   T* pBlock = AllocateBlock(nCapacity);
   try
   {
@@ -183,16 +196,27 @@ void CArray<T>::SetAt(int nIndex, const T& value)
 template <class T>
 int CArray<T>::Add(const T& value)
 {
-  if (m_nCount == m_nCapacity || m_pData == nullptr)
+  int nIndex = m_nCount;
+  if (nIndex == m_nCapacity)
+    return AddGrowing(value);
+  // The header is written before the element: a store through T* may alias
+  // the count, and this order keeps the common path to one pass.
+  m_nCount = nIndex + 1;
+  m_bSortRequired = true;
+  m_pData[nIndex] = value;
+  return nIndex;
+}
+
+template <class T>
+int CArray<T>::AddGrowing(const T& value)
+{
+  if (IsOwnElement(value))
   {
-    if (IsOwnElement(value))
-    {
-      T copy;
-      copy = value;
-      return Add(copy);
-    }
-    Grow(m_nCapacity == 0 ? 16 : GrownCapacity(m_nCapacity, m_nCapacity));
+    T copy;
+    copy = value;
+    return AddGrowing(copy);
   }
+  Grow(m_nCapacity == 0 ? 16 : GrownCapacity(m_nCapacity, m_nCapacity));
   m_pData[m_nCount] = value;
   m_bSortRequired = true;
   return m_nCount++;
