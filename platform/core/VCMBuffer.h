@@ -1,40 +1,78 @@
 #pragma once
-// One message: its header fields and its value bytes.
+// One message as it travels: the frame without its length field (check sum,
+// handle, code, caller id, then the values). Values are read back with the
+// typed Get operations in the order the typed Add operations wrote them; a
+// read past the end or a malformed value raises EDecodeError.
 
+#include "kolvex/wire/WIREMessage.h"
+
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
 
+class CString;
+class CIdentity;
+class CBinaryData;
+class CProperties;
+
 class CBuffer
 {
 public:
-  CBuffer() : m_nMsgCode(0), m_nHandle(0), m_nCallerID(0) {}
+  typedef uint8_t TDigest[20];
 
-  uint16_t GetMsgCode() const { return m_nMsgCode; }
-  void SetMsgCode(uint16_t nCode) { m_nMsgCode = nCode; }
-  uint16_t GetHandle() const { return m_nHandle; }
-  void SetHandle(uint16_t nHandle) { m_nHandle = nHandle; }
-  uint32_t GetCallerID() const { return m_nCallerID; }
-  void SetCallerID(uint32_t nCallerID) { m_nCallerID = nCallerID; }
+  CBuffer();
 
-  const std::vector<uint8_t>& GetBytes() const { return m_aBytes; }
-  std::vector<uint8_t>& GetBytes() { return m_aBytes; }
+  void Reset();
 
-  void Reset()
-  {
-    m_nMsgCode = 0;
-    m_nHandle = 0;
-    m_nCallerID = 0;
-    m_aBytes.clear();
-  }
+  uint16_t GetMsgCode() const;
+  void SetMsgCode(uint16_t nCode);
+  uint16_t GetHandle() const;
+  void SetHandle(uint16_t nHandle);
+  uint32_t GetCallerID() const;
+  void SetCallerID(uint32_t nCallerID);
+
+  // Room for exactly nSize received bytes; reading starts at the first value.
+  uint8_t* GetWritePtr(size_t nSize);
+  const uint8_t* GetData() const { return m_oMessage.Data(); }
+  size_t GetSize() const { return m_oMessage.Size(); }
+  // True when no value has been written: a header and nothing else.
+  bool IsEmpty() const { return m_oMessage.Size() <= WIRE::CMessage::kHeaderSize; }
+
+  void Add(bool bValue);
+  void Add(uint8_t nValue);
+  void Add(uint16_t nValue);
+  void Add(uint32_t nValue);
+  void Add(const CString& strValue);
+  void Add(const CIdentity& identity);
+  // As a data chunk (the whole message becomes the chunk) or as a counted
+  // value among others.
+  void Add(const CBinaryData& data, bool bAsChunk);
+  void Add(const CProperties& properties);
+  void AddSHA1(const TDigest& digest);
+
+  void Get(bool& bValue);
+  void Get(uint8_t& nValue);
+  void Get(uint16_t& nValue);
+  void Get(uint32_t& nValue);
+  void Get(CString& strValue);
+  void Get(CIdentity& identity);
+  void Get(CBinaryData& data);
+  void Get(CProperties& properties);
+  void GetSHA1(TDigest& digest);
+  // The data of a chunk message.
+  void GetChunk(CBinaryData& data) const;
+
+  // Bytes of values not read yet.
+  size_t GetUnreadSize();
+  void RewindRead() { m_oMessage.Reader().Rewind(); }
+
+  bool operator==(const CBuffer& other) const { return m_oMessage == other.m_oMessage; }
+  bool operator!=(const CBuffer& other) const { return m_oMessage != other.m_oMessage; }
 
 private:
-  uint16_t m_nMsgCode;
-  uint16_t m_nHandle;
-  uint32_t m_nCallerID;
-  std::vector<uint8_t> m_aBytes;
+  WIRE::CMessage m_oMessage;
 };
 
 } // namespace VCM
