@@ -1,0 +1,211 @@
+#include "VRMMsgTarget.h"
+
+#include "VCMDebugTrace.h"
+#include "VCMStopWatch.h"
+#include "VRMConnection.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMMethodCallTimeout.h"
+#include "VRMServerDisconnected.h"
+#include "VROOptionsConfig.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
+namespace KOLVEX {
+namespace VRM {
+
+wxIMPLEMENT_ABSTRACT_CLASS(CMsgTarget, wxObject);
+
+namespace {
+
+const uint32_t TRACE_CONNECTION = 4;
+const uint32_t FIRST_SYNC_CALLER_ID = 0x80000000u;
+
+// Live targets and the connection each belongs to.
+class CTargetRegistry
+{
+public:
+  void Set(const CMsgTarget* pTarget, const CConnection* pConnection)
+  {
+    std::lock_guard<std::mutex> lock(m_oMutex);
+    m_aTargets[pTarget] = pConnection;
+  }
+  void Remove(const CMsgTarget* pTarget)
+  {
+    std::lock_guard<std::mutex> lock(m_oMutex);
+    m_aTargets.erase(pTarget);
+  }
+  bool Belongs(const CMsgTarget* pTarget, const CConnection* pConnection)
+  {
+    std::lock_guard<std::mutex> lock(m_oMutex);
+    auto it = m_aTargets.find(pTarget);
+    return it != m_aTargets.end() && it->second == pConnection;
+  }
+
+private:
+  std::mutex m_oMutex;
+  std::unordered_map<const CMsgTarget*, const CConnection*> m_aTargets;
+};
+
+CTargetRegistry& Registry()
+{
+  static CTargetRegistry* s_pRegistry = new CTargetRegistry();
+  return *s_pRegistry;
+}
+
+} // namespace
+
+struct CMsgTarget::TWait
+{
+  TMethodCall tCall;
+  bool bDone = false;
+};
+
+CMsgTarget::CMsgTarget(IConnectionProxyBase* pProxy, uint16_t nHandle)
+  : m_pProxy(pProxy), m_pConnection(nullptr), m_nHandle(nHandle), m_nCallsInProgress(0)
+{
+  Registry().Set(this, nullptr);
+}
+
+CMsgTarget::~CMsgTarget()
+{
+  Registry().Remove(this);
+}
+
+const wchar_t* CMsgTarget::GetTxMsgCodeText(unsigned short)
+{
+  return nullptr;
+}
+
+bool CMsgTarget::OnQueueData()
+{
+  return false;
+}
+
+void CMsgTarget::SetConnection(CConnection* pConnection)
+{
+  m_pConnection = pConnection;
+  Registry().Set(this, pConnection);
+}
+
+bool CMsgTarget::IsMsgTargetPresentInMap(const CMsgTarget* pTarget, const CConnection* pConnection)
+{
+  return pTarget != nullptr && Registry().Belongs(pTarget, pConnection);
+}
+
+uint32_t CMsgTarget::NextSyncCallerID()
+{
+  // Synchronous ids stay in the upper half, so they never meet the
+  // asynchronous ids counted up from 100.
+  static std::atomic<uint32_t> s_nNext{0};
+  return FIRST_SYNC_CALLER_ID | (s_nNext.fetch_add(1) & 0x7fffffffu);
+}
+
+void CMsgTarget::SendMsg(uint16_t nCode, VCM::CBuffer& buffer)
+{
+  if (m_pConnection == nullptr)
+    throw EServerDisconnected();
+  buffer.SetMsgCode(nCode);
+  buffer.SetHandle(m_nHandle);
+  buffer.SetCallerID(0);
+  m_pConnection->QueueMsgData(const_cast<uint8_t*>(buffer.GetData()), static_cast<unsigned int>(buffer.GetSize()));
+}
+
+uint32_t CMsgTarget::AsyncMethodCall(uint16_t nCode, VCM::CBuffer& buffer)
+{
+  if (m_pConnection == nullptr)
+    throw EServerDisconnected();
+  buffer.SetMsgCode(nCode);
+  buffer.SetHandle(m_nHandle);
+  return m_pConnection->AsyncMethodCall(m_nHandle, nCode, buffer);
+}
+
+bool CMsgTarget::TimeoutApplies(bool bNoTimeout)
+{
+  return !bNoTimeout && !VRO::COptionsConfig().NoMethodCallTimeout();
+}
+
+void CMsgTarget::PumpUntilReplied(TWait& wait, bool bTimeout)
+{
+  VCM::CStopWatch watch;
+  while (!wait.bDone)
+  {
+    m_pConnection->ProcessEvents(nullptr, nullptr, 5);
+    if (!wait.bDone)
+      m_pConnection->DispatchQueuedMsgs();
+    if (!wait.bDone && bTimeout && watch.Time() > DEFAULT_METHOD_CALL_TIMEOUT_MS)
+      return;
+  }
+}
+
+VCM::CBuffer CMsgTarget::MethodCall(uint16_t nCode, VCM::CBuffer& arguments, bool bNoTimeout)
+{
+  if (m_pConnection == nullptr)
+    throw EServerDisconnected();
+  TWait wait;
+  wait.tCall.nMethodCode = nCode;
+  wait.tCall.nCallerID = NextSyncCallerID();
+  arguments.SetMsgCode(nCode);
+  arguments.SetHandle(m_nHandle);
+  arguments.SetCallerID(wait.tCall.nCallerID);
+  bool bTimeout = TimeoutApplies(bNoTimeout);
+
+  m_pConnection->QueueMsgData(const_cast<uint8_t*>(arguments.GetData()),
+                              static_cast<unsigned int>(arguments.GetSize()));
+  if (m_pProxy != nullptr)
+    m_pProxy->BeginMethodCall();
+  ++m_nCallsInProgress;
+  m_aWaiting.push_back(&wait);
+  auto finish = [&]() {
+    m_aWaiting.erase(std::remove(m_aWaiting.begin(), m_aWaiting.end(), &wait), m_aWaiting.end());
+    --m_nCallsInProgress;
+    if (m_pProxy != nullptr)
+      m_pProxy->EndMethodCall();
+  };
+  try
+  {
+    PumpUntilReplied(wait, bTimeout);
+  }
+  catch (...)
+  {
+    finish();
+    throw;
+  }
+  finish();
+  if (!wait.bDone)
+    throw EMethodCallTimeout();
+  return wait.tCall.oBuffer;
+}
+
+bool CMsgTarget::TakeReply(VCM::CBuffer& msg)
+{
+  uint16_t nCode = msg.GetMsgCode();
+  uint32_t nCallerID = msg.GetCallerID();
+  for (TWait* pWait : m_aWaiting)
+  {
+    if (!pWait->bDone && pWait->tCall.nCallerID == nCallerID && (pWait->tCall.nMethodCode | REPLY_BIT) == nCode)
+    {
+      pWait->tCall.oBuffer = msg;
+      pWait->tCall.oBuffer.RewindRead();
+      pWait->bDone = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+void CMsgTarget::OnRxMsg(VCM::CBuffer& msg)
+{
+  if ((msg.GetMsgCode() & REPLY_BIT) != 0 && TakeReply(msg))
+    return;
+  // A late reply to a call that timed out, or a message this target does
+  // not handle: nothing waits for it any more.
+  VCM::CDebugTrace(TRACE_CONNECTION, __FILE__, __LINE__)
+    .Trace(L"handle %u dropped message code 0x%04x, caller id 0x%08x", static_cast<unsigned>(m_nHandle),
+           static_cast<unsigned>(msg.GetMsgCode()), static_cast<unsigned>(msg.GetCallerID()));
+}
+
+} // namespace VRM
+} // namespace KOLVEX
