@@ -14,7 +14,7 @@ namespace KOLVEX::WIRE {
 CRingBuffer::CRingBuffer(std::size_t initialCapacity)
     : m_store(std::max<std::size_t>(initialCapacity, 1)), m_initial(m_store.size()) {}
 
-std::size_t CRingBuffer::Tail() const { return (m_head + m_used) % m_store.size(); }
+std::size_t CRingBuffer::Tail() const { return Wrap(m_head + m_used); }
 
 void CRingBuffer::WriteMsg(const void* message, std::size_t size) {
   if (size > CFrame::kMaxLengthField) {
@@ -31,21 +31,11 @@ void CRingBuffer::WriteMsg(const void* message, std::size_t size) {
     return;
   }
   Reserve(size + sizeof length);
-  Append(length, sizeof length);
+  const std::size_t tail = Tail();
+  m_store[tail] = length[0];
+  m_store[Wrap(tail + 1)] = length[1];
+  m_used += sizeof length;
   Append(bytes, size);
-}
-
-std::optional<std::uint16_t> CRingBuffer::PeekMsg() const {
-  if (m_used < CFrame::kLengthFieldSize) {
-    return std::nullopt;
-  }
-  std::uint8_t length[CFrame::kLengthFieldSize];
-  CopyOut(0, length, sizeof length);
-  const std::uint16_t value = LoadU16(length);
-  if (m_used < value + CFrame::kLengthFieldSize) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 std::size_t CRingBuffer::ReadMsg(void* dst, std::size_t capacity) {
@@ -60,7 +50,7 @@ std::size_t CRingBuffer::ReadMsg(void* dst, std::size_t capacity) {
   CopyOut(CFrame::kLengthFieldSize, static_cast<std::uint8_t*>(dst), *size);
   // Stepping over without Consume: the frame stays where it is, reserved.
   const std::size_t frame = *size + CFrame::kLengthFieldSize;
-  m_head = (m_head + frame) % m_store.size();
+  m_head = Wrap(m_head + frame);
   m_used -= frame;
   m_held = frame;
   m_offered = 0;
@@ -72,7 +62,7 @@ void CRingBuffer::RewindMsg(std::size_t size) {
     throw std::logic_error("RewindMsg: the last message read was not " + std::to_string(size) +
                            " bytes long");
   }
-  m_head = (m_head + m_store.size() - m_held) % m_store.size();
+  m_head = Wrap(m_head + m_store.size() - m_held);
   m_used += m_held;
   m_held = 0;
 }
@@ -170,7 +160,9 @@ void CRingBuffer::Append(const std::uint8_t* data, std::size_t size) {
   const std::size_t tail = Tail();
   const std::size_t first = std::min(size, m_store.size() - tail);
   std::memcpy(m_store.data() + tail, data, first);
-  std::memcpy(m_store.data(), data + first, size - first);
+  if (size > first) {  // only across the wrap point; skipping the call shows per frame
+    std::memcpy(m_store.data(), data + first, size - first);
+  }
   m_used += size;
 }
 
@@ -196,7 +188,7 @@ void CRingBuffer::Reserve(std::size_t free) {
 void CRingBuffer::Relocate(std::size_t capacity) {
   std::vector<std::uint8_t> store(capacity);
   const std::size_t kept = m_held + m_used;
-  const std::size_t start = (m_head + m_store.size() - m_held) % m_store.size();
+  const std::size_t start = Wrap(m_head + m_store.size() - m_held);
   const std::size_t first = std::min(kept, m_store.size() - start);
   std::memcpy(store.data(), m_store.data() + start, first);
   std::memcpy(store.data() + first, m_store.data(), kept - first);
@@ -209,15 +201,17 @@ void CRingBuffer::CopyOut(std::size_t offset, std::uint8_t* dst, std::size_t siz
   if (size == 0) {
     return;
   }
-  const std::size_t start = (m_head + offset) % m_store.size();
+  const std::size_t start = Wrap(m_head + offset);
   const std::size_t first = std::min(size, m_store.size() - start);
   std::memcpy(dst, m_store.data() + start, first);
-  std::memcpy(dst + first, m_store.data(), size - first);
+  if (size > first) {
+    std::memcpy(dst + first, m_store.data(), size - first);
+  }
 }
 
 void CRingBuffer::Consume(std::size_t size) {
   m_held = 0;
-  m_head = (m_head + size) % m_store.size();
+  m_head = Wrap(m_head + size);
   m_used -= size;
   if (m_used == 0) {
     // Empty again: start over at the front so the next blocks are whole.

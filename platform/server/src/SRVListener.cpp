@@ -1,0 +1,50 @@
+#include "SRVListener.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "SRVStartupError.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+std::string Why(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+}  // namespace
+
+CListener::CListener(std::uint16_t port) {
+  m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (m_fd < 0) {
+    throw EStartupError(Why("cannot create the listening socket"));
+  }
+  const int on = 1;
+  ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(port);
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof addr;
+  if (::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_fd, 16) != 0 ||
+      ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &length) != 0) {
+    const std::string why = Why(("cannot listen on 127.0.0.1:" + std::to_string(port)).c_str());
+    ::close(m_fd);
+    throw EStartupError(why);
+  }
+  m_port = ntohs(addr.sin_port);
+}
+
+CListener::~CListener() { ::close(m_fd); }
+
+int CListener::Accept() {
+  return ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+}
+
+}  // namespace KOLVEX::SRV

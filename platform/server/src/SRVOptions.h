@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SRVServerDetails.h"
+
+namespace KOLVEX::SRV {
+
+// The command line. Parse throws EStartupError with a message naming the
+// offending option; --help sets helpRequested and nothing else is checked.
+class COptions {
+public:
+  static COptions Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+
+  bool helpRequested = false;
+  std::string dataDir;
+  std::uint16_t port = 0;
+  std::string logFile;
+  std::string scriptFile;
+  unsigned keepAliveMs = 0;  // 0: no keep-alive
+  std::uint32_t keepAliveStart = 1;
+  TServerDetails details;
+
+private:
+  void Apply(const std::string& name, const std::vector<std::string>& args, std::size_t& i);
+  bool ApplySwitch(const std::string& name);
+  bool ApplyDetail(const std::string& name, const std::string& value);
+  static std::uint64_t Number(const std::string& name, const std::string& text, std::uint64_t max);
+
+  std::string m_profile;
+};
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kolvex/wire/WIREMessage.h"
+
+namespace KOLVEX::SRV {
+
+struct TScriptStep {
+  enum class EKind { Send, SendHex, SendDetails, WaitFor, Sleep, Close, ExpectEof };
+
+  EKind kind = EKind::Close;
+  int line = 0;
+  WIRE::CMessage message;           // Send
+  std::vector<std::uint8_t> bytes;  // SendHex
+  std::uint16_t code = 0;           // WaitFor
+  unsigned milliseconds = 0;        // WaitFor, ExpectEof: time-out; Sleep: duration
+};
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <poll.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "SRVFrameLog.h"
+#include "SRVListener.h"
+#include "SRVOptions.h"
+#include "SRVScriptPlayer.h"
+#include "SRVSession.h"
+#include "SRVStore.h"
+
+namespace KOLVEX::SRV {
+
+// The single-threaded poll() loop: accepts clients on 127.0.0.1, drives
+// their sessions and timers, and ends on a stop request or, in scripted
+// mode, once the script has played out.
+class CServer {
+public:
+  // Opens store, log, script and listening socket; throws EStartupError.
+  explicit CServer(const COptions& options);
+
+  std::uint16_t Port() const { return m_listener.Port(); }
+  // Returns the exit status: 0, or 1 when a script failed or did not end.
+  int Run();
+  // Safe to call from a signal handler.
+  static void RequestStop();
+
+private:
+  void Accept(TTime now);
+  std::shared_ptr<IConversation> NewConversation();
+  int PollTimeout(TTime now) const;
+  std::vector<pollfd> PollSet() const;
+  void Serve(const std::vector<pollfd>& fds, TTime now);
+  void DropClosed();
+  bool ScriptHasEnded() const;
+
+  COptions m_options;
+  CStore m_store;
+  std::unique_ptr<CFrameLog> m_log;
+  std::vector<TScriptStep> m_script;
+  bool m_scripted;
+  CListener m_listener;
+  std::vector<std::unique_ptr<CSession>> m_sessions;
+  std::shared_ptr<CScriptPlayer> m_player;
+  const CSession* m_playerSession = nullptr;
+  int m_nextClient = 1;
+};
+
+}  // namespace KOLVEX::SRV

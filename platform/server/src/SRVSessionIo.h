@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kolvex/wire/WIREMessage.h"
+
+namespace KOLVEX::SRV {
+
+// What a conversation may do with the client it talks to.
+class ISessionIo {
+public:
+  virtual ~ISessionIo() = default;
+  virtual int ClientId() const = 0;
+  // Frames and queues the message, logging it.
+  virtual void Send(const WIRE::CMessage& message) = 0;
+  // Queues bytes unchanged, frames or not.
+  virtual void SendRaw(const std::vector<std::uint8_t>& bytes) = 0;
+  // Closes once everything queued has been written.
+  virtual void Close() = 0;
+  virtual void Note(const std::string& text) = 0;
+};
+
+}  // namespace KOLVEX::SRV

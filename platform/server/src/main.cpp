@@ -1,0 +1,48 @@
+// kolvex-local-server: see docs/local-server.md.
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "SRVOptions.h"
+#include "SRVServer.h"
+#include "SRVStartupError.h"
+
+namespace {
+
+void OnStopSignal(int) { KOLVEX::SRV::CServer::RequestStop(); }
+
+void InstallSignals() {
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace KOLVEX::SRV;
+  try {
+    const COptions options = COptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.helpRequested) {
+      std::fputs(COptions::Usage().c_str(), stdout);
+      return 0;
+    }
+    InstallSignals();
+    CServer server(options);
+    std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
+    std::fflush(stdout);
+    return server.Run();
+  } catch (const EStartupError& e) {
+    std::fprintf(stderr, "kolvex-local-server: %s\n", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kolvex-local-server: unexpected error: %s\n", e.what());
+    return 2;
+  }
+}

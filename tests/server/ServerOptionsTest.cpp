@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SRVOptions.h"
+#include "SRVStartupError.h"
+
+namespace KOLVEX::SRV {
+namespace {
+
+using TArgs = std::vector<std::string>;
+
+TEST(ServerOptions, ProfileSetsDefaultsThatLaterOptionsOverride) {
+  // --profile comes last, yet --build still wins over the profile's default.
+  const COptions o = COptions::Parse({"--data", "d", "--build", "7", "--port", "0x10", "--profile", "2004/1"});
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.port, 16);
+  EXPECT_EQ(o.details.year, 2004);
+  EXPECT_FALSE(o.details.withIdentity);
+  EXPECT_FALSE(o.details.withBuild);
+  EXPECT_EQ(o.details.build, 7u);
+
+  const COptions defaults = COptions::Parse({"--data", "d"});
+  EXPECT_EQ(defaults.port, 0);
+  EXPECT_EQ(defaults.details.year, 2016);
+  EXPECT_EQ(defaults.details.build, 1234u);
+  EXPECT_EQ(defaults.details.capabilities, 0u);
+  EXPECT_TRUE(defaults.details.withIdentity && defaults.details.withBuild);
+  EXPECT_EQ(defaults.keepAliveMs, 0u);
+}
+
+struct TBadArgs {
+  const char* name;
+  TArgs args;
+  const char* message;
+};
+
+class ServerOptionsRefused : public ::testing::TestWithParam<TBadArgs> {};
+
+TEST_P(ServerOptionsRefused, WithAMessageNamingTheProblem) {
+  const TBadArgs& c = GetParam();
+  try {
+    COptions::Parse(c.args);
+    FAIL() << "accepted";
+  } catch (const EStartupError& e) {
+    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, ServerOptionsRefused,
+    ::testing::Values(
+        TBadArgs{"no_data", {"--port", "0"}, "--data DIR is required"},
+        TBadArgs{"add_user", {"--data", "d", "--add-user", "bob"}, "--add-user is not supported yet"},
+        TBadArgs{"seed_demo", {"--data", "d", "--seed-demo"}, "--seed-demo is not supported yet"},
+        TBadArgs{"port_too_big", {"--data", "d", "--port", "65536"}, "--port must be at most 65535"},
+        TBadArgs{"port_not_number", {"--data", "d", "--port", "12a"}, "--port needs a number"},
+        TBadArgs{"value_missing", {"--data", "d", "--log"}, "--log needs a value"},
+        TBadArgs{"unknown_profile", {"--data", "d", "--profile", "1999/1"}, "unknown version profile '1999/1'"},
+        TBadArgs{"short_identity", {"--data", "d", "--identity", "0102"}, "--identity needs 20 bytes"},
+        TBadArgs{"unknown_option", {"--data", "d", "--colour", "red"}, "unknown option --colour"},
+        TBadArgs{"stray_word", {"--data", "d", "extra"}, "unexpected argument 'extra'"}),
+    [](const ::testing::TestParamInfo<TBadArgs>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace KOLVEX::SRV

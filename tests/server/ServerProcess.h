@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KOLVEX::SRV::TEST {
+
+// The real kolvex-local-server binary in a child process. Start waits (with
+// a bound) for its first line and takes the port from it; the destructor
+// kills whatever is still running.
+class CServerProcess {
+public:
+  static constexpr std::chrono::seconds kStartTimeout{10};
+
+  CServerProcess(std::vector<std::string> args, const std::string& stderrFile);
+  ~CServerProcess();
+  CServerProcess(const CServerProcess&) = delete;
+  CServerProcess& operator=(const CServerProcess&) = delete;
+
+  // The first line of standard output; empty when none came in time.
+  const std::string& FirstLine() const { return m_firstLine; }
+  std::uint16_t Port() const { return m_port; }
+  // The exit status once the process has ended within the time-out.
+  std::optional<int> WaitExit(std::chrono::milliseconds timeout);
+
+private:
+  void ReadFirstLine();
+
+  pid_t m_pid = -1;
+  int m_stdout = -1;
+  std::string m_firstLine;
+  std::uint16_t m_port = 0;
+  std::optional<int> m_status;
+};
+
+}  // namespace KOLVEX::SRV::TEST
