@@ -1,0 +1,81 @@
+#include "FakeConnection.h"
+
+#include "VROStreamDataUser.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace KOLVEX {
+namespace TEST {
+
+const VRM::CServerInfo& CFakeConnection::GetServerInfo() const
+{
+  throw std::logic_error("the fake connection has no server information");
+}
+
+VCM::CMutex& CFakeConnection::GetMutex()
+{
+  throw std::logic_error("the fake connection has no mutex");
+}
+
+VRO::TStreamDataUser CFakeConnection::GetStreamDataUser(const unsigned int&)
+{
+  return VRO::TStreamDataUser();
+}
+
+void CFakeConnection::SetObjectHandleMap(unsigned short nHandle, VRM::CMsgTarget* pTarget)
+{
+  m_aTargets[nHandle] = pTarget;
+  pTarget->SetConnection(this);
+}
+
+VRM::CMsgTarget* CFakeConnection::ObjectFromHandle(unsigned short nHandle)
+{
+  if (nHandle == 0)
+    return this;
+  auto it = m_aTargets.find(nHandle);
+  return it == m_aTargets.end() ? nullptr : it->second;
+}
+
+uint32_t CFakeConnection::AsyncMethodCall(unsigned short nHandle, unsigned short nCode, VCM::CBuffer& msg)
+{
+  uint32_t nID = m_nNextRequestID++;
+  msg.SetCallerID(nID);
+  QueueMsgData(const_cast<uint8_t*>(msg.GetData()), static_cast<unsigned int>(msg.GetSize()));
+  m_aAsyncCalls.push_back(TAsyncCall{nHandle, nCode, nID});
+  return nID;
+}
+
+void CFakeConnection::QueueMsgData(void* pData, unsigned int nSize)
+{
+  VCM::CBuffer msg;
+  std::memcpy(msg.GetWritePtr(nSize), pData, nSize);
+  m_aQueued.push_back(msg);
+}
+
+void CFakeConnection::ProcessEvents(VRM::CEvent*, bool*, unsigned int)
+{
+  ++m_nPolls;
+  if (m_fnOnPoll)
+    m_fnOnPoll();
+}
+
+void CFakeConnection::DispatchQueuedMsgs()
+{
+  while (!m_aIncoming.empty())
+  {
+    VCM::CBuffer msg = m_aIncoming.front();
+    m_aIncoming.pop_front();
+    DispatchMsg(msg, false);
+  }
+}
+
+void CFakeConnection::DispatchMsg(VCM::CBuffer& msg, bool)
+{
+  VRM::CMsgTarget* pTarget = ObjectFromHandle(msg.GetHandle());
+  if (pTarget != nullptr)
+    pTarget->OnRxMsg(msg);
+}
+
+} // namespace TEST
+} // namespace KOLVEX
