@@ -1,10 +1,14 @@
 #pragma once
-// Owns the texts that CStringRef values point into; references stay valid
-// for the life of the pool.
+// Owns the texts that CStringRef values point into. Each distinct text is
+// held once: adding it again answers a reference to the first copy. Stored
+// texts never move and stay valid for the life of the pool.
 
 #include "VCMStringRef.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace KOLVEX {
@@ -19,10 +23,14 @@ public:
   CStringPool& operator=(const CStringPool&) = delete;
 
   CStringRef AddString(const wxString& text);
+  // Number of distinct texts held.
+  int GetCount() const { return static_cast<int>(m_aEntries.size()); }
 
 private:
   struct TEntry;
   std::vector<std::unique_ptr<TEntry>> m_aEntries;
+  // Keys view the entries' own texts, which never move.
+  std::unordered_map<std::wstring_view, TStringHolder*> m_mapIndex;
 };
 
 } // namespace VCM

@@ -5,5 +5,10 @@ namespace VFH {
 
 CReadStream::~CReadStream() {}
 
+unsigned int CReadStream::Read(void* /*pBuffer*/, unsigned int /*nSize*/, bool /*bExact*/)
+{
+  return 0;
+}
+
 } // namespace VFH
 } // namespace KOLVEX

@@ -1,6 +1,8 @@
 #pragma once
 // Base of the core's input streams, owned through CPtr.
 
+#include <cstddef>
+
 namespace KOLVEX {
 namespace VFH {
 
@@ -8,6 +10,12 @@ class CReadStream
 {
 public:
   virtual ~CReadStream();
+
+  // Delivers up to nSize bytes into pBuffer and answers how many; 0 means the
+  // end. With bExact false a stream may deliver fewer than asked before its
+  // end (readers loop until 0); with true it delivers fewer only at the end.
+  // The base is an empty stream.
+  virtual unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact);
 };
 
 } // namespace VFH

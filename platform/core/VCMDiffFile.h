@@ -1,0 +1,133 @@
+#pragma once
+// A text as lines, read from a stream of wide characters, for the line diff
+// and the three-way merge.
+//
+// Every line is kept whole as read (no line end), in one block owned by the
+// file. Each entry of m_arrLines is the line's display text: a reference into
+// that block, or, for a line that needs it (tabs expanded, cut at the length
+// limit, NUL shown as U+FFFD), into a second block of display copies. No line
+// is copied otherwise. References handed out stay valid until the next
+// ReadFileData or ExpandTabs.
+//
+// Lines match on their whole text as read, NUL included, never on a display
+// text: two files that differ only beyond a cut still compare as different.
+
+#include "VCMArray.h"
+#include "VCMString.h"
+#include "VCMStringRef.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace KOLVEX {
+namespace VFH {
+class CReadStream;
+}
+namespace VCM {
+
+class CDiffFile
+{
+public:
+  typedef uint64_t (*THashFunction)(const wchar_t* pText, size_t nLength);
+
+  enum
+  {
+    DEFAULT_MAX_LINES = 1048576,
+    DEFAULT_MAX_LINE_LENGTH = 65536
+  };
+
+  // The limits apply to files read for display; a null hash takes DefaultHash.
+  explicit CDiffFile(int nMaxLines = DEFAULT_MAX_LINES, int nMaxLineLength = DEFAULT_MAX_LINE_LENGTH,
+                     THashFunction pfnHash = nullptr);
+  virtual ~CDiffFile();
+  CDiffFile(const CDiffFile&) = delete;
+  CDiffFile& operator=(const CDiffFile&) = delete;
+
+  // Reads wide characters (4 bytes each) until the stream answers 0 and
+  // replaces every earlier line and flag. Lines end at LF or CR LF, which are
+  // not part of the text; a lone CR stays. With bDisplay the file keeps at
+  // most the line limit (then HasTooManyLines) and cuts display texts at the
+  // length limit (then HasLongLine); without it nothing is cut.
+  void ReadFileData(VFH::CReadStream* pStream, bool bDisplay);
+
+  // Prepares the lines for matching: ignoring white space drops every
+  // character iswspace accepts, ignoring case folds a to z onto A to Z (no
+  // other letters, in every locale). Works on the text as read, so it may come
+  // before or after ExpandTabs.
+  void GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase);
+
+  // Display texts with tabs expanded to the next multiple of nTabSize columns
+  // (0: tabs kept). Always starts from the text as read, so repeating it at
+  // any width is harmless.
+  void ExpandTabs(unsigned short nTabSize);
+
+  // bDisplay: the display text; otherwise the text as read. The reference
+  // reads up to the first NUL; GetLineString gives a text with NULs whole.
+  CStringRef GetLineText(int nLine, bool bDisplay) const;
+  CString GetLineString(int nLine) const;
+  int GetLineLength(int nLine) const;
+  int GetLineCount() const { return m_arrLines.GetSize(); }
+
+  bool HasLongLine() const { return m_bHasLongLine; }
+  bool HasTooManyLines() const { return m_bHasTooManyLines; }
+
+  // What the matching reads; valid after GenerateHash until the next read.
+  bool HasHashes() const { return m_aHash.size() == static_cast<size_t>(GetLineCount()); }
+  uint64_t GetLineHash(int nLine) const { return m_aHash[static_cast<size_t>(nLine)]; }
+  const wchar_t* GetMatchText(int nLine, size_t& nLength) const;
+
+  static uint64_t DefaultHash(const wchar_t* pText, size_t nLength);
+
+  // Display texts, one per line.
+  CArray<CStringRef> m_arrLines;
+
+private:
+  enum
+  {
+    LINE_HAS_TAB = 1,
+    LINE_HAS_NUL = 2
+  };
+
+  void Clear();
+  size_t ReadAll(VFH::CReadStream* pStream);
+  void SplitLines(size_t nChars);
+  bool AddLine(size_t nStart, size_t nLength, uint8_t nFlags);
+  void BuildDisplayTexts();
+  bool NeedsDisplayCopy(int nLine) const;
+  void AppendDisplayCopy(int nLine);
+  void CheckLine(int nLine) const;
+
+  const int m_nMaxLines;
+  const int m_nMaxLineLength;
+  const THashFunction m_pfnHash;
+
+  // The text as read, each line followed by a NUL in place of its line end.
+  wchar_t* m_pText;
+  size_t m_nTextCapacity;
+  TStringHolder m_tText;
+  std::vector<int32_t> m_aStart;
+  std::vector<int32_t> m_aLength;
+  std::vector<uint8_t> m_aLineFlags;
+  int m_nSpecialLines;
+
+  std::vector<wchar_t> m_aDisplay;
+  TStringHolder m_tDisplay;
+  unsigned short m_nTabSize;
+  bool m_bDisplayIsText;
+  bool m_bCutForDisplay;
+
+  std::vector<uint64_t> m_aHash;
+  // Normalised texts when white space or case is ignored; else the matching
+  // reads the text as read.
+  std::vector<wchar_t> m_aMatch;
+  std::vector<int32_t> m_aMatchStart;
+  std::vector<int32_t> m_aMatchLength;
+  bool m_bMatchIsText;
+
+  bool m_bHasLongLine;
+  bool m_bHasTooManyLines;
+};
+
+} // namespace VCM
+} // namespace KOLVEX

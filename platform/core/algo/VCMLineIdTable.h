@@ -1,0 +1,47 @@
+#pragma once
+// Gives every class of equal lines one small integer, so the matcher compares
+// integers instead of texts. One table may serve several files (the merge
+// engine interns base, file 1 and file 2 into the same table) so that equal
+// lines of any of them share their id.
+//
+// The table keeps pointers to the interned texts, not copies: the texts must
+// stay in place while the table is used.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace KOLVEX {
+namespace VCM {
+
+class CLineIdTable
+{
+public:
+  explicit CLineIdTable(size_t nExpectedLines = 0);
+
+  // Lines are the same class when their hashes and their texts are equal;
+  // the hash only narrows the search, so any hash is correct.
+  int32_t Intern(uint64_t nHash, const wchar_t* pText, size_t nLength);
+
+  // Number of distinct classes: ids run from 0 to GetCount() - 1.
+  int32_t GetCount() const { return static_cast<int32_t>(m_aClasses.size()); }
+
+private:
+  struct TClass
+  {
+    uint64_t nHash;
+    const wchar_t* pText;
+    size_t nLength;
+  };
+
+  void Rehash(size_t nSlots);
+  size_t FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLength) const;
+
+  std::vector<TClass> m_aClasses;
+  // Open addressing over class ids; -1 marks a free slot.
+  std::vector<int32_t> m_aSlots;
+  size_t m_nMask;
+};
+
+} // namespace VCM
+} // namespace KOLVEX
