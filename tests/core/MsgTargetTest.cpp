@@ -3,16 +3,15 @@
 #include "FakeClock.h"
 #include "FakeConnection.h"
 #include "FakeProxy.h"
+#include "TempHome.h"
 #include "VRMMethodCallTimeout.h"
 #include "VRMMsgTarget.h"
 #include "VROOptionsConfig.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <string>
 
 using namespace KOLVEX;
 using TEST::CFakeClock;
@@ -34,19 +33,10 @@ class MsgTarget : public ::testing::Test
 protected:
   void SetUp() override
   {
-    char szTemplate[] = "/tmp/kolvex-test-XXXXXX";
-    m_strHome = ::mkdtemp(szTemplate);
-    m_strOldHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-    ::setenv("HOME", m_strHome.c_str(), 1);
     m_pTarget = std::make_unique<CTarget>(&m_oProxy, 42);
     m_oConnection.SetObjectHandleMap(42, m_pTarget.get());
   }
-  void TearDown() override
-  {
-    m_pTarget.reset();
-    ::setenv("HOME", m_strOldHome.c_str(), 1);
-    std::system(("rm -rf '" + m_strHome + "'").c_str());
-  }
+  void TearDown() override { m_pTarget.reset(); }
 
   // A reply to the last queued call, with a status byte.
   CBuffer ReplyTo(const CBuffer& call, uint16_t nCodeXor = 0, uint32_t nIdXor = 0)
@@ -59,8 +49,7 @@ protected:
     return reply;
   }
 
-  std::string m_strHome;
-  std::string m_strOldHome;
+  TEST::CTempHome m_oHome;
   CFakeClock m_oClock;
   CFakeProxy m_oProxy;
   CFakeConnection m_oConnection;

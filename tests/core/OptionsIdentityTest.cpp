@@ -1,5 +1,6 @@
 // The installation identity kept in the options file, and version gates.
 
+#include "TempHome.h"
 #include "VCMVersion.h"
 #include "VROOptionsConfig.h"
 
@@ -8,34 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <string>
 
 using namespace KOLVEX;
 
 namespace {
-
-class TempHome
-{
-public:
-  TempHome()
-  {
-    char szTemplate[] = "/tmp/kolvex-home-XXXXXX";
-    m_strPath = ::mkdtemp(szTemplate);
-    const char* pszOld = std::getenv("HOME");
-    m_strOld = pszOld != nullptr ? pszOld : "";
-    ::setenv("HOME", m_strPath.c_str(), 1);
-  }
-  ~TempHome()
-  {
-    ::setenv("HOME", m_strOld.c_str(), 1);
-    std::system(("rm -rf '" + m_strPath + "'").c_str());
-  }
-
-private:
-  std::string m_strPath;
-  std::string m_strOld;
-};
 
 // The identity another process reads from the same options file.
 VCM::CIdentity IdentityFromChildProcess()
@@ -65,7 +42,7 @@ TEST(InstallationIdentity, SharedByProcessesOfOneInstallation)
 {
   VCM::CIdentity first;
   {
-    TempHome home;
+    TEST::CTempHome home;
     VCM::CIdentity child = IdentityFromChildProcess();
     first = VRO::COptionsConfig::GetInstallationIdentity();
     EXPECT_FALSE(first.IsNone());
@@ -73,7 +50,7 @@ TEST(InstallationIdentity, SharedByProcessesOfOneInstallation)
       EXPECT_NE(b, 0) << "twenty non-zero bytes";
     EXPECT_TRUE(child == first) << "another process sees the stored identity";
   }
-  TempHome fresh;
+  TEST::CTempHome fresh;
   EXPECT_FALSE(VRO::COptionsConfig::GetInstallationIdentity() == first);
 }
 
