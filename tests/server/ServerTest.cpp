@@ -89,6 +89,9 @@ struct TDetailsCase {
   std::size_t cutBytes;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TDetailsCase& c, std::ostream* os) { *os << c.name; }
+
 class ServerDetails : public ServerFixture, public ::testing::WithParamInterface<TDetailsCase> {};
 
 TEST_P(ServerDetails, AnswerTheHelloAsTheProfileSays) {
