@@ -1,0 +1,42 @@
+#pragma once
+// An issue. Refreshes decide whether an issue changed by its equality, which
+// looks at the eight identifying members only: the field values are not
+// compared.
+
+#include "VCMProperties.h"
+#include "VCMString.h"
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VRO {
+
+struct TIssue
+{
+  TIssue() : nId(0), nTypeId(0), nStateId(0), nUserId(0), nReviewChangeId(0), bHasChildren(false), bHasParent(false) {}
+
+  // 0 for an issue not yet created.
+  uint32_t nId;
+  VCM::CString strRef;
+  uint32_t nTypeId;
+  uint32_t nStateId;
+  // Owner.
+  uint32_t nUserId;
+  uint32_t nReviewChangeId;
+  bool bHasChildren;
+  bool bHasParent;
+  // Field values keyed by field ID.
+  VCM::CProperties propFields;
+
+  // Member by member in order, stopping at the first difference; arrays
+  // compare through its negation.
+  bool operator==(const TIssue& other) const
+  {
+    return nId == other.nId && strRef == other.strRef && nTypeId == other.nTypeId && nStateId == other.nStateId &&
+           nUserId == other.nUserId && nReviewChangeId == other.nReviewChangeId && bHasChildren == other.bHasChildren &&
+           bHasParent == other.bHasParent;
+  }
+};
+
+} // namespace VRO
+} // namespace KOLVEX
