@@ -8,6 +8,10 @@
 #include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VCMStringRef.h"
+#include "VRMMsgTarget.h"
+#include "VRMServerFinder.h"
+#include "VRWObjectRef.h"
+#include "VRWWorkspace.h"
 
 namespace KOLVEX {
 namespace VCM {
@@ -37,6 +41,10 @@ template class CArray<TDB::CTable*>;
 template class CArray<VDB::CDatabase*>;
 template class CArray<VRO::CReposViewProxy*>;
 template class CArray<VRM::CConnection*>;
+
+template class CArray<VRW::TObjectRef<VRW::CWorkspace>>;
+template class CArray<VRM::CMsgTarget::TMethodCall>;
+template class CArray<VRM::CServerFinder::TServerInfo>;
 
 } // namespace VCM
 } // namespace KOLVEX

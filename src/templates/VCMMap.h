@@ -1,0 +1,330 @@
+#pragma once
+// Associative container kept as one block of key/value pairs sorted by key:
+// lookups are binary searches, insertions and removals shift the pairs
+// behind the point of change, and a walk visits the keys in ascending order
+// through positions that are 1-based pair indexes.
+
+#include "KVXMapIndexOutOfRange.h"
+#include "KVXPosition.h"
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+class wxString;
+
+namespace KOLVEX {
+namespace VCM {
+
+template <class K, class V>
+class CMap
+{
+public:
+  struct TPair
+  {
+    // Scalars start at zero: a slot outside the map is never read, but
+    // leaving it undefined buys nothing.
+    TPair() : key(), value() {}
+    TPair(const TPair& other) : key(other.key), value(other.value) {}
+    TPair& operator=(const TPair& other)
+    {
+      if (&other != this)
+      {
+        key = other.key;
+        value = other.value;
+      }
+      return *this;
+    }
+
+    // Declared key first, so the value is destroyed before its key.
+    K key;
+    V value;
+  };
+
+  CMap() : m_nCapacity(INITIAL_CAPACITY), m_nCount(0), m_pPairs(nullptr) {}
+  CMap(const CMap& other);
+  ~CMap() { delete[] m_pPairs; }
+  CMap& operator=(const CMap& other);
+
+  int GetCount() const { return m_nCount; }
+  // Number of pair slots allocated, or to be allocated by the next insertion.
+  int GetCapacity() const { return m_nCapacity; }
+
+  void RemoveAll(bool bRelease);
+
+  __POSITION* GetStartPosition() const { return m_nCount > 0 ? ToPosition(1) : nullptr; }
+  void GetNextAssoc(__POSITION*& rPosition, K& key, V& value) const;
+
+  int Search(const K& key, bool bInsertionIndex) const;
+  // The pointer stays valid until the map is next changed.
+  bool GetPtrAt(const K& key, V*& pValue) const;
+  bool GetAt(const K& key, V& value) const;
+  bool Lookup(const K& key, V& value) const { return GetAt(key, value); }
+
+  void SetAt(const K& key, const V& value);
+  bool RemoveAt(const K& key);
+
+private:
+  enum { INITIAL_CAPACITY = 16 };
+
+  static bool KeysEqual(const K& a, const K& b) { return a == b; }
+  static bool KeyBefore(const K& a, const K& b);
+
+  static __POSITION* ToPosition(intptr_t nPosition) { return reinterpret_cast<__POSITION*>(nPosition); }
+  static int DoubledCapacity(int nCapacity);
+  static int CapacityFor(int nCapacity, int nCount);
+  static void TransferPair(TPair& target, TPair& source);
+
+  TPair* CopyPairs(int nCapacity) const;
+  void InsertInPlace(int nIndex, TPair& pair);
+  void InsertGrowing(int nIndex, TPair& pair);
+
+  int32_t m_nCapacity;
+  int32_t m_nCount;
+  TPair* m_pPairs;
+};
+
+// --- key order ----------------------------------------------------------------
+
+// Pointers order by address as an unsigned number, texts by their character
+// codes (case-sensitive, a text before its extensions), everything else by
+// its own less-than.
+template <class K, class V>
+bool CMap<K, V>::KeyBefore(const K& a, const K& b)
+{
+  if constexpr (std::is_pointer_v<K>)
+    return reinterpret_cast<uintptr_t>(a) < reinterpret_cast<uintptr_t>(b);
+  else if constexpr (std::is_base_of_v<wxString, K>)
+    return a.compare(b) < 0;
+  else
+    return a < b;
+}
+
+// --- storage ------------------------------------------------------------------
+
+template <class K, class V>
+int CMap<K, V>::DoubledCapacity(int nCapacity)
+{
+  if (nCapacity > INT_MAX / 2)
+    throw std::bad_alloc();
+  return nCapacity * 2;
+}
+
+template <class K, class V>
+int CMap<K, V>::CapacityFor(int nCapacity, int nCount)
+{
+  while (nCapacity < nCount)
+    nCapacity = DoubledCapacity(nCapacity);
+  return nCapacity;
+}
+
+// Pairs whose members move without throwing are moved; the others are
+// copied, so a failing copy leaves the source slot as it was.
+template <class K, class V>
+void CMap<K, V>::TransferPair(TPair& target, TPair& source)
+{
+  if constexpr (std::is_nothrow_move_assignable_v<K> && std::is_nothrow_move_assignable_v<V>)
+  {
+    target.key = std::move(source.key);
+    target.value = std::move(source.value);
+  }
+  else
+  {
+    target = source;
+  }
+}
+
+// A new block of nCapacity slots holding copies of this map's pairs; this
+// map is left untouched whatever fails.
+template <class K, class V>
+typename CMap<K, V>::TPair* CMap<K, V>::CopyPairs(int nCapacity) const
+{
+  TPair* pBlock = new TPair[nCapacity];
+  try
+  {
+    for (int i = 0; i < m_nCount; ++i)
+      pBlock[i] = m_pPairs[i];
+  }
+  catch (...)
+  {
+    delete[] pBlock;
+    throw;
+  }
+  return pBlock;
+}
+
+// --- copy -----------------------------------------------------------------------
+
+template <class K, class V>
+CMap<K, V>::CMap(const CMap& other)
+  : m_nCapacity(INITIAL_CAPACITY), m_nCount(0), m_pPairs(nullptr)
+{
+  int nCapacity = CapacityFor(m_nCapacity, other.m_nCount);
+  m_pPairs = other.CopyPairs(nCapacity);
+  m_nCapacity = nCapacity;
+  m_nCount = other.m_nCount;
+}
+
+// The copy is complete before the old block goes, so a failure keeps the
+// previous contents.
+template <class K, class V>
+CMap<K, V>& CMap<K, V>::operator=(const CMap& other)
+{
+  if (&other == this)
+    return *this;
+  int nCapacity = CapacityFor(m_nCapacity, other.m_nCount);
+  TPair* pBlock = other.CopyPairs(nCapacity);
+  delete[] m_pPairs;
+  m_pPairs = pBlock;
+  m_nCapacity = nCapacity;
+  m_nCount = other.m_nCount;
+  return *this;
+}
+
+// --- lookup ---------------------------------------------------------------------
+
+template <class K, class V>
+int CMap<K, V>::Search(const K& key, bool bInsertionIndex) const
+{
+  if (m_pPairs == nullptr)
+    return bInsertionIndex ? 0 : -1;
+  int nLow = 0;
+  int nHigh = m_nCount - 1;
+  while (nLow <= nHigh)
+  {
+    int nMiddle = (nLow + nHigh) / 2;
+    const K& probe = m_pPairs[nMiddle].key;
+    if (KeysEqual(probe, key))
+      return nMiddle;
+    if (KeyBefore(key, probe))
+      nHigh = nMiddle - 1;
+    else
+      nLow = nMiddle + 1;
+  }
+  return bInsertionIndex ? nLow : -1;
+}
+
+template <class K, class V>
+bool CMap<K, V>::GetPtrAt(const K& key, V*& pValue) const
+{
+  int nIndex = Search(key, false);
+  if (nIndex < 0)
+    return false;
+  pValue = &m_pPairs[nIndex].value;
+  return true;
+}
+
+template <class K, class V>
+bool CMap<K, V>::GetAt(const K& key, V& value) const
+{
+  int nIndex = Search(key, false);
+  if (nIndex < 0)
+    return false;
+  value = m_pPairs[nIndex].value;
+  return true;
+}
+
+// A bad position changes neither the map nor the caller's variables.
+template <class K, class V>
+void CMap<K, V>::GetNextAssoc(__POSITION*& rPosition, K& key, V& value) const
+{
+  int64_t nIndex = static_cast<int64_t>(reinterpret_cast<intptr_t>(rPosition)) - 1;
+  if (nIndex < 0 || nIndex >= m_nCount)
+    throw EMapIndexOutOfRange(static_cast<int>(nIndex));
+  const TPair& pair = m_pPairs[nIndex];
+  key = pair.key;
+  value = pair.value;
+  rPosition = nIndex < m_nCount - 1 ? ToPosition(static_cast<intptr_t>(nIndex + 2)) : nullptr;
+}
+
+// --- change ---------------------------------------------------------------------
+
+// The new pair is copied out of the arguments before anything moves: a key
+// or value handed in from this map's own storage would otherwise be read
+// after the shift or after its block was freed.
+template <class K, class V>
+void CMap<K, V>::SetAt(const K& key, const V& value)
+{
+  int nIndex = Search(key, true);
+  if (nIndex < m_nCount && KeysEqual(m_pPairs[nIndex].key, key))
+  {
+    m_pPairs[nIndex].value = value;
+    return;
+  }
+  TPair pair;
+  pair.key = key;
+  pair.value = value;
+  if (m_pPairs != nullptr && m_nCount < m_nCapacity)
+    InsertInPlace(nIndex, pair);
+  else
+    InsertGrowing(nIndex, pair);
+}
+
+template <class K, class V>
+void CMap<K, V>::InsertInPlace(int nIndex, TPair& pair)
+{
+  for (int j = m_nCount; j > nIndex; --j)
+    TransferPair(m_pPairs[j], m_pPairs[j - 1]);
+  TransferPair(m_pPairs[nIndex], pair);
+  ++m_nCount;
+}
+
+// Without storage the capacity stays as it is: 16 at first, or whatever the
+// map had reached before RemoveAll(true).
+template <class K, class V>
+void CMap<K, V>::InsertGrowing(int nIndex, TPair& pair)
+{
+  int nCapacity = m_pPairs != nullptr ? DoubledCapacity(m_nCapacity) : m_nCapacity;
+  TPair* pBlock = new TPair[nCapacity];
+  try
+  {
+    for (int i = 0; i < nIndex; ++i)
+      TransferPair(pBlock[i], m_pPairs[i]);
+    TransferPair(pBlock[nIndex], pair);
+    for (int i = nIndex; i < m_nCount; ++i)
+      TransferPair(pBlock[i + 1], m_pPairs[i]);
+  }
+  catch (...)
+  {
+    delete[] pBlock;
+    throw;
+  }
+  delete[] m_pPairs;
+  m_pPairs = pBlock;
+  m_nCapacity = nCapacity;
+  ++m_nCount;
+}
+
+// The vacated slot is reset, so a text, record or reference it held is
+// released now rather than when the slot is next written.
+template <class K, class V>
+bool CMap<K, V>::RemoveAt(const K& key)
+{
+  int nIndex = Search(key, false);
+  if (nIndex < 0)
+    return false;
+  for (int j = nIndex; j < m_nCount - 1; ++j)
+    TransferPair(m_pPairs[j], m_pPairs[j + 1]);
+  --m_nCount;
+  m_pPairs[m_nCount] = TPair();
+  return true;
+}
+
+// Keeping the storage leaves the old pairs in their slots until they are
+// overwritten, reset or destroyed with the map.
+template <class K, class V>
+void CMap<K, V>::RemoveAll(bool bRelease)
+{
+  m_nCount = 0;
+  if (bRelease)
+  {
+    delete[] m_pPairs;
+    m_pPairs = nullptr;
+  }
+}
+
+} // namespace VCM
+} // namespace KOLVEX

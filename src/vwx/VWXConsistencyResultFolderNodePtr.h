@@ -1,0 +1,12 @@
+#pragma once
+// Handle of a folder result of the consistency check; never owns it.
+
+#include "VWXTypedNodePtr.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+KOLVEX_VWX_TYPED_NODE_PTR(CConsistencyResultFolderNode)
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,12 @@
+#pragma once
+// Handle of a renamed-file result of the consistency check; never owns it.
+
+#include "VWXTypedNodePtr.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+KOLVEX_VWX_TYPED_NODE_PTR(CConsistencyResultRenamedFileNode)
+
+} // namespace VWX
+} // namespace KOLVEX
