@@ -68,15 +68,14 @@ bool ParseIdentity(const wxString& strHex, VCM::CIdentity::TBytes& aBytes)
   return true;
 }
 
+// Every byte is drawn from 1-255, so no byte of an identity reads as unset.
 VCM::CIdentity::TBytes RandomIdentity()
 {
   std::random_device source;
+  std::uniform_int_distribution<int> byte(1, 255);
   VCM::CIdentity::TBytes aBytes;
-  do
-  {
-    for (uint8_t& b : aBytes)
-      b = static_cast<uint8_t>(source());
-  } while (VCM::CIdentity(aBytes).IsNone());
+  for (uint8_t& b : aBytes)
+    b = static_cast<uint8_t>(byte(source));
   return aBytes;
 }
 

@@ -1,5 +1,6 @@
 // The core message buffer against the shared wire vectors.
 
+#include "AllocationProbe.h"
 #include "VCMBinaryData.h"
 #include "VCMBuffer.h"
 #include "VCMDecodeError.h"
@@ -183,6 +184,7 @@ TEST(CoreBuffer, MalformedValuesRaiseTheDecodeError)
   for (const TDecodeFailure& failure : DecodeFailures())
   {
     CBuffer buffer = Received(failure.bytes);
+    WIRE::TEST::CAllocationProbe probe;
     try
     {
       switch (failure.kind)
@@ -219,6 +221,8 @@ TEST(CoreBuffer, MalformedValuesRaiseTheDecodeError)
       EXPECT_NE(dynamic_cast<const VCM::EDecodeError*>(&e), nullptr) << failure.name;
       EXPECT_FALSE(e.GetErrorMessage().empty());
     }
+    // No decoder sizes a block from a count before the bytes are there.
+    EXPECT_LT(probe.LargestRequest(), 1024u) << failure.name;
   }
 
   CBuffer shortMessage;

@@ -1,5 +1,6 @@
 // The installation identity kept in the options file, and version gates.
 
+#include "FakeProxy.h"
 #include "TempHome.h"
 #include "VCMVersion.h"
 #include "VROOptionsConfig.h"
@@ -49,6 +50,7 @@ TEST(InstallationIdentity, SharedByProcessesOfOneInstallation)
     for (uint8_t b : first.GetBytes())
       EXPECT_NE(b, 0) << "twenty non-zero bytes";
     EXPECT_TRUE(child == first) << "another process sees the stored identity";
+    EXPECT_TRUE(TEST::CFakeProxy().GetIdentity() == first) << "the proxy sends the installation's identity";
   }
   TEST::CTempHome fresh;
   EXPECT_FALSE(VRO::COptionsConfig::GetInstallationIdentity() == first);
