@@ -16,6 +16,17 @@ struct TChangeItemRecord : public TRecordBase
   TChangeItemRecord& operator=(const TChangeItemRecord&) = default;
   ~TChangeItemRecord() override = default;
 
+  // Tables copy rows through these; a record of another class carries
+  // nothing this one can take, so copying from it changes nothing.
+  virtual TChangeItemRecord* Clone() const { return new TChangeItemRecord(*this); }
+  virtual void Delete() { delete this; }
+  virtual void CopyFrom(const TRecordBase* pOther)
+  {
+    const TChangeItemRecord* pRecord = dynamic_cast<const TChangeItemRecord*>(pOther);
+    if (pRecord != nullptr && pRecord != this)
+      *this = *pRecord;
+  }
+
   uint32_t nID;
   VCM::CString strName;
 

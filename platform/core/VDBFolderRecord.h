@@ -16,6 +16,17 @@ struct TFolderRecord : public TRecordBase
   TFolderRecord& operator=(const TFolderRecord&) = default;
   ~TFolderRecord() override = default;
 
+  // Tables copy rows through these; a record of another class carries
+  // nothing this one can take, so copying from it changes nothing.
+  virtual TFolderRecord* Clone() const { return new TFolderRecord(*this); }
+  virtual void Delete() { delete this; }
+  virtual void CopyFrom(const TRecordBase* pOther)
+  {
+    const TFolderRecord* pRecord = dynamic_cast<const TFolderRecord*>(pOther);
+    if (pRecord != nullptr && pRecord != this)
+      *this = *pRecord;
+  }
+
   uint32_t nID;
   VCM::CString strName;
 
