@@ -20,13 +20,6 @@ const size_t FIRST_CAPACITY = 4096;
 const unsigned int MAX_READ_BYTES = 1u << 30;
 const wchar_t DISPLAY_NUL = 0xFFFD;
 
-bool IsSpace(wchar_t c)
-{
-  if (c >= 0 && c < 128)
-    return c == L' ' || (c >= L'\t' && c <= L'\r');
-  return std::iswspace(static_cast<wint_t>(c)) != 0;
-}
-
 wchar_t FoldCase(wchar_t c)
 {
   return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
@@ -80,6 +73,13 @@ uint64_t CDiffFile::DefaultHash(const wchar_t* pText, size_t nLength)
   return Mix(h);
 }
 
+bool CDiffFile::IsWhiteSpace(wchar_t c)
+{
+  if (c >= 0 && c < 128)
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
+  return std::iswspace(static_cast<wint_t>(c)) != 0;
+}
+
 void CDiffFile::Clear()
 {
   m_arrLines.RemoveAll(false);
@@ -117,6 +117,9 @@ void CDiffFile::ReadFileData(VFH::CReadStream* pStream, bool bDisplay)
 size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
 {
   size_t nBytes = 0;
+  size_t nHint = pStream->GetLengthHint() / sizeof(wchar_t) + 2;
+  if (nHint > m_nTextCapacity && nHint <= MAX_TEXT_CHARS)
+    GrowText(nHint);
   for (;;)
   {
     size_t nRoom = m_nTextCapacity > 0 ? (m_nTextCapacity - 1) * sizeof(wchar_t) : 0;
@@ -130,13 +133,7 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
         break;
       }
       size_t nCapacity = m_nTextCapacity == 0 ? FIRST_CAPACITY : m_nTextCapacity * 2;
-      if (nCapacity > MAX_TEXT_CHARS + 1)
-        nCapacity = MAX_TEXT_CHARS + 1;
-      void* pGrown = std::realloc(m_pText, nCapacity * sizeof(wchar_t));
-      if (pGrown == nullptr)
-        throw std::bad_alloc();
-      m_pText = static_cast<wchar_t*>(pGrown);
-      m_nTextCapacity = nCapacity;
+      GrowText(nCapacity < MAX_TEXT_CHARS + 1 ? nCapacity : MAX_TEXT_CHARS + 1);
       nRoom = (m_nTextCapacity - 1) * sizeof(wchar_t);
     }
     size_t nAsk = nRoom - nBytes;
@@ -150,6 +147,15 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
   return nBytes / sizeof(wchar_t);
 }
 
+void CDiffFile::GrowText(size_t nCapacity)
+{
+  void* pGrown = std::realloc(m_pText, nCapacity * sizeof(wchar_t));
+  if (pGrown == nullptr)
+    throw std::bad_alloc();
+  m_pText = static_cast<wchar_t*>(pGrown);
+  m_nTextCapacity = nCapacity;
+}
+
 void CDiffFile::SplitLines(size_t nChars)
 {
   wchar_t* p = m_pText;
@@ -158,7 +164,7 @@ void CDiffFile::SplitLines(size_t nChars)
   for (size_t k = 0; k < nChars; ++k)
   {
     wchar_t c = p[k];
-    if (c > L'\r' || c < 0)
+    if (static_cast<uint32_t>(c) > static_cast<uint32_t>(L'\r'))
       continue;
     if (c == L'\t')
     {
@@ -341,7 +347,7 @@ void CDiffFile::GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase)
     for (size_t k = 0; k < nLength; ++k)
     {
       wchar_t c = p[k];
-      if (bIgnoreWhitespace && IsSpace(c))
+      if (bIgnoreWhitespace && IsWhiteSpace(c))
         continue;
       m_aMatch.push_back(bIgnoreCase ? FoldCase(c) : c);
     }

@@ -78,6 +78,8 @@ public:
   const wchar_t* GetMatchText(int nLine, size_t& nLength) const;
 
   static uint64_t DefaultHash(const wchar_t* pText, size_t nLength);
+  // White space as the C library's iswspace tells it (ASCII answered here).
+  static bool IsWhiteSpace(wchar_t c);
 
   // Display texts, one per line.
   CArray<CStringRef> m_arrLines;
@@ -91,6 +93,7 @@ private:
 
   void Clear();
   size_t ReadAll(VFH::CReadStream* pStream);
+  void GrowText(size_t nCapacity);
   void SplitLines(size_t nChars);
   bool AddLine(size_t nStart, size_t nLength, uint8_t nFlags);
   void BuildDisplayTexts();

@@ -19,6 +19,7 @@ public:
   CMemReadStream& operator=(const CMemReadStream&) = delete;
 
   unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact) override;
+  size_t GetLengthHint() const override { return m_nLength - m_nPosition; }
 
   size_t GetLength() const { return m_nLength; }
   size_t GetPosition() const { return m_nPosition; }

@@ -10,5 +10,10 @@ unsigned int CReadStream::Read(void* /*pBuffer*/, unsigned int /*nSize*/, bool /
   return 0;
 }
 
+size_t CReadStream::GetLengthHint() const
+{
+  return 0;
+}
+
 } // namespace VFH
 } // namespace KOLVEX

@@ -16,6 +16,11 @@ public:
   // end (readers loop until 0); with true it delivers fewer only at the end.
   // The base is an empty stream.
   virtual unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact);
+
+  // How many bytes the stream expects to deliver from here on, at most; 0
+  // when it cannot tell. Readers may size their buffers by it, never trust
+  // it for the end.
+  virtual size_t GetLengthHint() const;
 };
 
 } // namespace VFH

@@ -1,16 +1,29 @@
 #pragma once
-// The rows of a two-pane text comparison. The rows and blocks are plain
-// records that nothing searches or compares.
+// The rows of a two-pane text comparison, built from the core's line diff of
+// two files or from a three-way merge result (file 1 against file 2), with
+// the difference and conflict blocks that drive change navigation and the
+// "Diff %d of %d" counters. GUI thread only: one scratch text serves every
+// intra-line computation.
 
+#include "VCMArray.h"
+#include "VCMDiffManager.h"
+#include "VCMString.h"
+#include "VCMStringPool.h"
 #include "VCMStringRef.h"
 #include "VWXLineStatus.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
+namespace VCM {
+class CDiffFile;
+}
+namespace VWM {
+class CMergeData;
+}
 namespace VWX {
 
-class CDiffData
+class CDiffData : public VCM::CDiffManager
 {
 public:
   // One row: at most one line of each file, with the row's intra-line edit
@@ -23,6 +36,9 @@ public:
       : m_eStatus(eStatus), m_refText1(refText1), m_nLine1(nLine1), m_refText2(refText2), m_nLine2(nLine2)
     {
     }
+    // References own nothing, so copies stay plain: rows move as bytes.
+    TLinePair(const TLinePair& other) = default;
+    TLinePair& operator=(const TLinePair& other) = default;
 
     TLineStatus m_eStatus;
     VCM::CStringRef m_refText1;
@@ -41,6 +57,67 @@ public:
     uint32_t m_nFirst;
     uint32_t m_nLast;
   };
+
+  // Longest lines, in characters plus one, that get an intra-line script, and
+  // the longest script kept.
+  enum
+  {
+    INTRA_LINE_TEXT_LIMIT = 500,
+    INTRA_LINE_SCRIPT_LIMIT = 63
+  };
+
+  CDiffData();
+  ~CDiffData() override;
+
+  // The caller has read both files and built their hashes under its ignore
+  // settings; bIgnoreCase only affects the intra-line scripts here.
+  void GenerateLinePairs(VCM::CDiffFile& left, VCM::CDiffFile& right, bool bIgnoreCase, unsigned short nPercent,
+                         unsigned short nTabSize);
+  // File 1 against file 2 of a merge result, chunk by chunk; the flags stay.
+  void GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase, unsigned short nPercent,
+                         unsigned short nTabSize);
+  void ClearLinePairArray();
+
+  bool HasLongLine() const { return m_bHasLongLine; }
+  bool HasTooManyLines() const { return m_bHasTooManyLines; }
+  int GetDiffTotal() const { return m_arrDiffBlocks.GetCount(); }
+  int GetConflictTotal() const { return m_arrConflictBlocks.GetCount(); }
+  int GetDiffCount(unsigned int nRow) const { return CountBlocksUpTo(m_arrDiffBlocks, nRow); }
+  int GetConflictCount(unsigned int nRow) const { return CountBlocksUpTo(m_arrConflictBlocks, nRow); }
+  bool GetDiffLineFromFile12(int nLine1, int nLine2, unsigned int& nRow);
+  TLineStatus GetStatus1(unsigned int nRow) const;
+  TLineStatus GetStatus2(unsigned int nRow) const;
+  void GetLineInfo1(unsigned int nRow, int& nLine, VCM::CString& strText) const;
+  void GetLineInfo2(unsigned int nRow, int& nLine, VCM::CString& strText) const;
+
+  // The block emitters of the two producers; each appends rows at the end.
+  void GenerateLinePairsSameBlock(VCM::CDiffFile& left, VCM::CDiffFile& right, int nStart1, int nStart2, int nCount);
+  void GenerateLinePairsInsertBlock(VCM::CDiffFile& left, VCM::CDiffFile& right, int nFirst, int nLast);
+  void GenerateLinePairsDeleteBlock(VCM::CDiffFile& left, VCM::CDiffFile& right, int nFirst, int nLast);
+  void GenerateLinePairsModifyBlock(VCM::CDiffFile& left, VCM::CDiffFile& right, int nFirst1, int nLast1,
+                                    int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bMerge);
+  void GenerateLinePairsConflictBlock(VCM::CDiffFile& left, VCM::CDiffFile& right, int nFirst1, int nLast1,
+                                      int nFirst2, int nLast2);
+  void GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigned short nPercent);
+
+  VCM::CArray<TLinePair> m_arrLinePairs;
+  VCM::CStringPool m_poolEdits;
+  VCM::CString m_strScript;
+  VCM::CStringRef m_refEmpty;
+  VCM::CArray<TLineBlock> m_arrDiffBlocks;
+  VCM::CArray<TLineBlock> m_arrConflictBlocks;
+  bool m_bHasLongLine;
+  bool m_bHasTooManyLines;
+
+private:
+  static int CountBlocksUpTo(const VCM::CArray<TLineBlock>& arrBlocks, unsigned int nRow);
+  void WalkRuns(VCM::CDiffFile& left, VCM::CDiffFile& right, bool bIgnoreCase, unsigned short nPercent);
+  void ReserveRows(int nRows);
+  void AddBlock(int nFirstRow, bool bConflict);
+  void AddPairedRows(VCM::CDiffFile& left, VCM::CDiffFile& right, TLineStatus eStatus, int nFirst1, int nLast1,
+                     int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bScripts);
+  void AppendRun(wchar_t cLetter, int nCount);
+  void Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j);
 };
 
 } // namespace VWX

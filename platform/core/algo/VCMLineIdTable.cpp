@@ -15,16 +15,6 @@ size_t SlotsFor(size_t nLines)
   return nSlots;
 }
 
-// Spreads the hash over the slot index; a test hash that gives every line the
-// same value still works, it only makes every lookup probe further.
-size_t Spread(uint64_t nHash)
-{
-  nHash ^= nHash >> 31;
-  nHash *= 0x7fb5d329728ea185ULL;
-  nHash ^= nHash >> 27;
-  return static_cast<size_t>(nHash);
-}
-
 } // namespace
 
 CLineIdTable::CLineIdTable(size_t nExpectedLines) : m_nMask(0)

@@ -34,6 +34,16 @@ private:
     size_t nLength;
   };
 
+  // Spreads the hash over the slot index; a test hash that gives every line
+  // the same value still works, it only makes every lookup probe further.
+  static size_t Spread(uint64_t nHash)
+  {
+    nHash ^= nHash >> 31;
+    nHash *= 0x7fb5d329728ea185ULL;
+    nHash ^= nHash >> 27;
+    return static_cast<size_t>(nHash);
+  }
+
   void Rehash(size_t nSlots);
   size_t FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLength) const;
 

@@ -1,0 +1,11 @@
+#include "VCMMergeManager.h"
+
+namespace KOLVEX {
+namespace VCM {
+
+CMergeManager::CMergeManager() {}
+
+CMergeManager::~CMergeManager() {}
+
+} // namespace VCM
+} // namespace KOLVEX

@@ -1,0 +1,463 @@
+#include "VWXDiffData.h"
+
+#include "VCMDiffFile.h"
+#include "VWMMergeData.h"
+
+#include <cwchar>
+
+namespace KOLVEX {
+namespace VWX {
+
+using VCM::CDiffFile;
+using VCM::CStringRef;
+
+namespace {
+
+const wchar_t* TextOf(const CStringRef& ref)
+{
+  if (ref.IsNull())
+    return L"";
+  return ref.GetHolder()->m_pszText + ref.GetOffset();
+}
+
+int CountNonSpace(const wchar_t* pText, int nLength)
+{
+  int nCount = 0;
+  for (int k = 0; k < nLength; ++k)
+  {
+    if (!CDiffFile::IsWhiteSpace(pText[k]))
+      ++nCount;
+  }
+  return nCount;
+}
+
+// The matching run's rule: with bIgnoreCase only a to z fold onto A to Z.
+bool SameChar(wchar_t a, wchar_t b, bool bIgnoreCase)
+{
+  if (a == b)
+    return true;
+  if (!bIgnoreCase)
+    return false;
+  if (a >= L'a' && a <= L'z')
+    a = static_cast<wchar_t>(a - L'a' + L'A');
+  if (b >= L'a' && b <= L'z')
+    b = static_cast<wchar_t>(b - L'a' + L'A');
+  return a == b;
+}
+
+// First position at or after nFrom where pB holds c, or -1.
+int FindFrom(const wchar_t* pB, int nLenB, int nFrom, wchar_t c)
+{
+  for (int q = nFrom; q < nLenB; ++q)
+  {
+    if (pB[q] == c)
+      return q;
+  }
+  return -1;
+}
+
+} // namespace
+
+CDiffData::CDiffData() : m_bHasLongLine(false), m_bHasTooManyLines(false) {}
+
+CDiffData::~CDiffData()
+{
+  m_arrLinePairs.RemoveAll(false);
+}
+
+void CDiffData::ClearLinePairArray()
+{
+  m_arrLinePairs.RemoveAll(false);
+  m_arrDiffBlocks.RemoveAll(false);
+  m_arrConflictBlocks.RemoveAll(false);
+}
+
+// --- producers ----------------------------------------------------------------
+
+void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, unsigned short nPercent,
+                                  unsigned short nTabSize)
+{
+  ClearLinePairArray();
+  left.ExpandTabs(nTabSize);
+  right.ExpandTabs(nTabSize);
+  DoDiff(left, right);
+  m_bHasLongLine = left.HasLongLine() || right.HasLongLine();
+  // Either file cut at its line limit: a cut left file would otherwise show
+  // as complete, its lost tail as inserted rows.
+  m_bHasTooManyLines = left.HasTooManyLines() || right.HasTooManyLines();
+  m_arrLCS.Sort(&VCM::CDiffManager::LCSSortSequence);
+  WalkRuns(left, right, bIgnoreCase, nPercent);
+}
+
+void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, unsigned short nPercent)
+{
+  const int nLines1 = left.GetLineCount();
+  const int nLines2 = right.GetLineCount();
+  int nRows = 0;
+  int a = 0;
+  int b = 0;
+  for (int k = 0; k < m_arrLCS.GetCount(); ++k)
+  {
+    const VCM::TLCSSequence& run = m_arrLCS[k];
+    int nGap1 = run.nLeftStart > a ? run.nLeftStart - a : 0;
+    int nGap2 = run.nRightStart > b ? run.nRightStart - b : 0;
+    nRows += (nGap1 > nGap2 ? nGap1 : nGap2) + run.nCount;
+    a = run.nLeftStart > a ? run.nLeftStart + run.nCount : a + run.nCount;
+    b = run.nRightStart > b ? run.nRightStart + run.nCount : b + run.nCount;
+  }
+  int nTail1 = nLines1 > a ? nLines1 - a : 0;
+  int nTail2 = nLines2 > b ? nLines2 - b : 0;
+  ReserveRows(nRows + (nTail1 > nTail2 ? nTail1 : nTail2));
+
+  a = 0;
+  b = 0;
+  int k = 0;
+  while (k < m_arrLCS.GetCount())
+  {
+    const VCM::TLCSSequence run = m_arrLCS[k];
+    if (a >= run.nLeftStart && b >= run.nRightStart)
+    {
+      GenerateLinePairsSameBlock(left, right, run.nLeftStart, run.nRightStart, run.nCount);
+      a += run.nCount;
+      b += run.nCount;
+      ++k;
+    }
+    else if (a >= run.nLeftStart)
+    {
+      GenerateLinePairsInsertBlock(left, right, b, run.nRightStart - 1);
+      b = run.nRightStart;
+    }
+    else if (b >= run.nRightStart)
+    {
+      GenerateLinePairsDeleteBlock(left, right, a, run.nLeftStart - 1);
+      a = run.nLeftStart;
+    }
+    else
+    {
+      GenerateLinePairsModifyBlock(left, right, a, run.nLeftStart - 1, b, run.nRightStart - 1, bIgnoreCase,
+                                   nPercent, false);
+      a = run.nLeftStart;
+      b = run.nRightStart;
+    }
+  }
+  if (a < nLines1 && b < nLines2)
+    GenerateLinePairsModifyBlock(left, right, a, nLines1 - 1, b, nLines2 - 1, bIgnoreCase, nPercent, false);
+  else if (a < nLines1)
+    GenerateLinePairsDeleteBlock(left, right, a, nLines1 - 1);
+  else if (b < nLines2)
+    GenerateLinePairsInsertBlock(left, right, b, nLines2 - 1);
+}
+
+// The row count is known before the walk: one block of storage instead of a
+// doubling series of copies on large files.
+void CDiffData::ReserveRows(int nRows)
+{
+  if (nRows <= m_arrLinePairs.GetCapacity() || m_arrLinePairs.GetCount() > 0)
+    return;
+  m_arrLinePairs.SetSize(nRows);
+  m_arrLinePairs.RemoveAll(false);
+}
+
+void CDiffData::GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase, unsigned short nPercent,
+                                  unsigned short nTabSize)
+{
+  ClearLinePairArray();
+  CDiffFile& file1 = pMergeData->m_oFile1;
+  CDiffFile& file2 = pMergeData->m_oFile2;
+  file1.ExpandTabs(nTabSize);
+  file2.ExpandTabs(nTabSize);
+  const VCM::CArray<VCM::TMergeChunk>& arrChunks = pMergeData->m_arrMergeChunks;
+  for (int k = 0; k < arrChunks.GetCount(); ++k)
+  {
+    const VCM::TMergeChunk& chunk = arrChunks[k];
+    int nLast1 = chunk.nFile1Start + chunk.nFile1Count - 1;
+    int nLast2 = chunk.nFile2Start + chunk.nFile2Count - 1;
+    if (chunk.tStatus == VCM::eMergeUnchanged)
+      GenerateLinePairsSameBlock(file1, file2, chunk.nFile1Start, chunk.nFile2Start, chunk.nFile1Count);
+    else if (chunk.tStatus == VCM::eMergeConflict)
+      GenerateLinePairsConflictBlock(file1, file2, chunk.nFile1Start, nLast1, chunk.nFile2Start, nLast2);
+    else if (chunk.nFile1Start < 0)
+      GenerateLinePairsInsertBlock(file1, file2, chunk.nFile2Start, nLast2);
+    else if (chunk.nFile2Start < 0)
+      GenerateLinePairsDeleteBlock(file1, file2, chunk.nFile1Start, nLast1);
+    else
+      GenerateLinePairsModifyBlock(file1, file2, chunk.nFile1Start, nLast1, chunk.nFile2Start, nLast2, bIgnoreCase,
+                                   nPercent, chunk.tStatus == VCM::eMergeFile2);
+  }
+}
+
+// --- block emitters -----------------------------------------------------------
+
+void CDiffData::GenerateLinePairsSameBlock(CDiffFile& left, CDiffFile& right, int nStart1, int nStart2, int nCount)
+{
+  for (int k = 0; k < nCount; ++k)
+  {
+    m_arrLinePairs.Add(TLinePair(eLineSame, left.GetLineText(nStart1 + k, true), nStart1 + k,
+                                 right.GetLineText(nStart2 + k, true), nStart2 + k));
+  }
+}
+
+// A range without lines adds no block: both files deleting the same base
+// lines would otherwise count as a difference that navigation never reaches.
+void CDiffData::AddBlock(int nFirstRow, bool bConflict)
+{
+  int nLastRow = m_arrLinePairs.GetCount() - 1;
+  if (nLastRow < nFirstRow)
+    return;
+  TLineBlock block(static_cast<uint32_t>(nFirstRow), static_cast<uint32_t>(nLastRow));
+  m_arrDiffBlocks.Add(block);
+  if (bConflict)
+    m_arrConflictBlocks.Add(block);
+}
+
+void CDiffData::GenerateLinePairsInsertBlock(CDiffFile& /*left*/, CDiffFile& right, int nFirst, int nLast)
+{
+  int nFirstRow = m_arrLinePairs.GetCount();
+  for (int line = nFirst; line <= nLast; ++line)
+    m_arrLinePairs.Add(TLinePair(eLineRightOnly, m_refEmpty, -1, right.GetLineText(line, true), line));
+  AddBlock(nFirstRow, false);
+}
+
+void CDiffData::GenerateLinePairsDeleteBlock(CDiffFile& left, CDiffFile& /*right*/, int nFirst, int nLast)
+{
+  int nFirstRow = m_arrLinePairs.GetCount();
+  for (int line = nFirst; line <= nLast; ++line)
+    m_arrLinePairs.Add(TLinePair(eLineLeftOnly, left.GetLineText(line, true), line, m_refEmpty, -1));
+  AddBlock(nFirstRow, false);
+}
+
+void CDiffData::GenerateLinePairsModifyBlock(CDiffFile& left, CDiffFile& right, int nFirst1, int nLast1,
+                                             int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent,
+                                             bool bMerge)
+{
+  int nFirstRow = m_arrLinePairs.GetCount();
+  AddPairedRows(left, right, bMerge ? eLineModifiedMerge : eLineModified, nFirst1, nLast1, nFirst2, nLast2,
+                bIgnoreCase, nPercent, true);
+  AddBlock(nFirstRow, false);
+}
+
+void CDiffData::GenerateLinePairsConflictBlock(CDiffFile& left, CDiffFile& right, int nFirst1, int nLast1,
+                                               int nFirst2, int nLast2)
+{
+  int nFirstRow = m_arrLinePairs.GetCount();
+  AddPairedRows(left, right, eLineConflict, nFirst1, nLast1, nFirst2, nLast2, false, 0, false);
+  AddBlock(nFirstRow, true);
+}
+
+// Pairs the next left line with the next right line while either range has
+// lines left; the side whose range is used up is missing.
+void CDiffData::AddPairedRows(CDiffFile& left, CDiffFile& right, TLineStatus eStatus, int nFirst1, int nLast1,
+                              int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bScripts)
+{
+  int line1 = nFirst1;
+  int line2 = nFirst2;
+  while (line1 <= nLast1 || line2 <= nLast2)
+  {
+    TLinePair row(eStatus, m_refEmpty, -1, m_refEmpty, -1);
+    if (line1 <= nLast1)
+    {
+      row.m_refText1 = left.GetLineText(line1, true);
+      row.m_nLine1 = line1++;
+    }
+    if (line2 <= nLast2)
+    {
+      row.m_refText2 = right.GetLineText(line2, true);
+      row.m_nLine2 = line2++;
+    }
+    row.m_refEdits = CStringRef();
+    if (bScripts && std::wcslen(TextOf(row.m_refText1)) < INTRA_LINE_TEXT_LIMIT &&
+        std::wcslen(TextOf(row.m_refText2)) < INTRA_LINE_TEXT_LIMIT)
+      GenerateIntraLineEdits(row, bIgnoreCase, nPercent);
+    m_arrLinePairs.Add(row);
+  }
+}
+
+// --- intra-line edit script ---------------------------------------------------
+
+void CDiffData::AppendRun(wchar_t cLetter, int nCount)
+{
+  wchar_t aDigits[16];
+  int nDigits = 0;
+  unsigned int nValue = static_cast<unsigned int>(nCount);
+  do
+  {
+    aDigits[nDigits++] = static_cast<wchar_t>(L'0' + nValue % 10);
+    nValue /= 10;
+  } while (nValue > 0);
+  m_strScript += cLetter;
+  while (nDigits > 0)
+    m_strScript += aDigits[--nDigits];
+}
+
+void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigned short nPercent)
+{
+  const wchar_t* pA = TextOf(row.m_refText1);
+  const wchar_t* pB = TextOf(row.m_refText2);
+  const int nLenA = static_cast<int>(std::wcslen(pA));
+  const int nLenB = static_cast<int>(std::wcslen(pB));
+  const int nW1 = CountNonSpace(pA, nLenA);
+  m_strScript.clear();
+  int m = 0;
+  int i = 0;
+  int j = 0;
+  while (i < nLenA || j < nLenB)
+  {
+    if (i < nLenA && j < nLenB)
+    {
+      int i0 = i;
+      while (i < nLenA && j < nLenB && SameChar(pA[i], pB[j], bIgnoreCase))
+      {
+        if (!CDiffFile::IsWhiteSpace(pA[i]))
+          ++m;
+        ++i;
+        ++j;
+      }
+      AppendRun(L'S', i - i0);
+    }
+    if (i >= nLenA && j < nLenB)
+    {
+      AppendRun(L'R', nLenB - j);
+      j = nLenB;
+    }
+    else if (i < nLenA && j >= nLenB)
+    {
+      AppendRun(L'L', nLenA - i);
+      i = nLenA;
+    }
+    else if (i < nLenA && j < nLenB)
+    {
+      Resynchronise(pA, nLenA, pB, nLenB, i, j);
+    }
+  }
+
+  const int nW2 = CountNonSpace(pB, nLenB);
+  const int nW = nW1 > nW2 ? nW1 : nW2;
+  if (static_cast<int32_t>(nPercent) * nW / 100 < m && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
+    row.m_refEdits = m_poolEdits.AddString(m_strScript);
+}
+
+// Finds where the two lines agree again after a difference at i and j. The
+// search, the placing of j and the trial run compare exactly: a folded search
+// would jump to a case variant and skip the exact start behind it.
+void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j)
+{
+  int g1 = i;
+  int g2 = j;
+  for (;;)
+  {
+    int nAt = -1;
+    while (i < nLenA && (nAt = FindFrom(pB, nLenB, j, pA[i])) < 0)
+      ++i;
+    if (i >= nLenA)
+    {
+      AppendRun(L'L', nLenA - g1);
+      AppendRun(L'R', nLenB - g2);
+      i = nLenA;
+      j = nLenB;
+      return;
+    }
+    int jb = j;
+    j = nAt;
+
+    // Trial run: three characters that are not white space, or at least one
+    // when the run reaches the end of either line.
+    int r = 0;
+    int s = 0;
+    while (i < nLenA && j < nLenB && s < 3 && pA[i] == pB[j])
+    {
+      if (!CDiffFile::IsWhiteSpace(pA[i]))
+        ++s;
+      ++i;
+      ++j;
+      ++r;
+    }
+    if (s >= 3 || (s >= 1 && (i >= nLenA || j >= nLenB)))
+    {
+      i -= r;
+      j -= r;
+      if (i > g1)
+        AppendRun(L'L', i - g1);
+      if (j > g2)
+        AppendRun(L'R', j - g2);
+      return;
+    }
+    if (r >= 8)
+    {
+      // A long run of mostly white space: kept as same, but not counted.
+      if (i - r > g1)
+        AppendRun(L'L', i - r - g1);
+      if (j - r > g2)
+        AppendRun(L'R', j - r - g2);
+      AppendRun(L'S', r);
+      g1 = i;
+      g2 = j;
+      if (i >= nLenA && j >= nLenB)
+        return;
+      continue;
+    }
+    i = i - r + 1;
+    j = jb;
+  }
+}
+
+// --- lookups ------------------------------------------------------------------
+
+int CDiffData::CountBlocksUpTo(const VCM::CArray<TLineBlock>& arrBlocks, unsigned int nRow)
+{
+  int nCount = 0;
+  while (nCount < arrBlocks.GetCount() && arrBlocks[nCount].m_nFirst <= nRow)
+    ++nCount;
+  return nCount;
+}
+
+// A row's index is never smaller than either of its line indices, so the
+// search may start at the larger one.
+bool CDiffData::GetDiffLineFromFile12(int nLine1, int nLine2, unsigned int& nRow)
+{
+  int nStart = 0;
+  if (nLine1 >= 0 && nLine1 > nLine2)
+    nStart = nLine1;
+  else if (nLine2 >= 0)
+    nStart = nLine2;
+  int nCount = m_arrLinePairs.GetCount();
+  for (int r = nStart; r < nCount; ++r)
+  {
+    const TLinePair& row = m_arrLinePairs[r];
+    if (row.m_nLine1 == nLine1 && row.m_nLine2 == nLine2)
+    {
+      nRow = static_cast<unsigned int>(r);
+      return true;
+    }
+  }
+  nRow = static_cast<unsigned int>(nCount);
+  return false;
+}
+
+TLineStatus CDiffData::GetStatus1(unsigned int nRow) const
+{
+  TLineStatus eStatus = m_arrLinePairs[static_cast<int>(nRow)].m_eStatus;
+  return eStatus == eLineLeftOnly ? eLineMissing : eStatus;
+}
+
+TLineStatus CDiffData::GetStatus2(unsigned int nRow) const
+{
+  TLineStatus eStatus = m_arrLinePairs[static_cast<int>(nRow)].m_eStatus;
+  return eStatus == eLineRightOnly ? eLineMissing : eStatus;
+}
+
+void CDiffData::GetLineInfo1(unsigned int nRow, int& nLine, VCM::CString& strText) const
+{
+  const TLinePair& row = m_arrLinePairs[static_cast<int>(nRow)];
+  nLine = row.m_nLine1;
+  strText = row.m_refText1.GetString();
+}
+
+void CDiffData::GetLineInfo2(unsigned int nRow, int& nLine, VCM::CString& strText) const
+{
+  const TLinePair& row = m_arrLinePairs[static_cast<int>(nRow)];
+  nLine = row.m_nLine2;
+  strText = row.m_refText2.GetString();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,227 @@
+// The diff file model: splitting a stream into lines, display texts (tabs,
+// cuts, NUL), and the limits behind the two flags.
+
+#include "DiffTextStream.h"
+#include "VCMDiffFile.h"
+#include "VFHMemReadStream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using KOLVEX::TEST::CChunkedReadStream;
+using KOLVEX::TEST::ReadText;
+using KOLVEX::VCM::CDiffFile;
+
+namespace {
+
+std::vector<std::wstring> DisplayLines(const CDiffFile& file)
+{
+  std::vector<std::wstring> lines;
+  for (int i = 0; i < file.GetLineCount(); ++i)
+    lines.push_back(file.GetLineText(i, true).GetString().ToStdWstring());
+  return lines;
+}
+
+struct TReadCase
+{
+  std::wstring strText;
+  std::vector<std::wstring> aLines;
+};
+
+} // namespace
+
+TEST(DiffFileRead, LineEndsAtEveryChunking)
+{
+  const TReadCase cases[] = {
+    {L"a\nb", {L"a", L"b"}},
+    {L"a\n", {L"a"}},
+    {L"a\r\nb\r\n", {L"a", L"b"}},
+    {L"a\rb", {L"a\rb"}},
+    {L"", {}},
+    {L"\n\n", {L"", L""}},
+    {L"x\r\r\n\r\n", {L"x\r", L""}},
+  };
+  for (const TReadCase& c : cases)
+  {
+    for (unsigned int nChunk : {0u, 1u, 2u, 3u})
+    {
+      CDiffFile file;
+      if (nChunk == 0)
+      {
+        ReadText(file, c.strText);
+      }
+      else
+      {
+        CChunkedReadStream stream(c.strText, nChunk);
+        file.ReadFileData(&stream, true);
+      }
+      SCOPED_TRACE(testing::Message() << "text #" << (&c - cases) << " chunk " << nChunk);
+      EXPECT_EQ(file.m_arrLines.GetSize(), static_cast<int>(c.aLines.size()));
+      EXPECT_EQ(DisplayLines(file), c.aLines);
+      for (int i = 0; i < file.GetLineCount(); ++i)
+        EXPECT_EQ(file.GetLineString(i).ToStdWstring(), c.aLines[static_cast<size_t>(i)]);
+      EXPECT_FALSE(file.HasLongLine());
+      EXPECT_FALSE(file.HasTooManyLines());
+    }
+  }
+}
+
+TEST(DiffFileRead, NoStreamGivesNoLines)
+{
+  CDiffFile file;
+  ReadText(file, L"a\nb\n");
+  file.ReadFileData(nullptr, true);
+  EXPECT_EQ(file.GetLineCount(), 0);
+}
+
+TEST(DiffFileRead, ASecondReadReplacesLinesAndFlags)
+{
+  CDiffFile file(10, 20);
+  std::wstring text;
+  for (int i = 0; i < 11; ++i)
+    text += std::wstring(25, L'a' + i) + L"\n";
+  ReadText(file, text);
+  ASSERT_EQ(file.GetLineCount(), 10);
+  ASSERT_TRUE(file.HasLongLine());
+  ASSERT_TRUE(file.HasTooManyLines());
+
+  ReadText(file, L"short");
+  EXPECT_EQ(DisplayLines(file), std::vector<std::wstring>{L"short"});
+  EXPECT_FALSE(file.HasLongLine());
+  EXPECT_FALSE(file.HasTooManyLines());
+  EXPECT_THROW(file.GetLineText(1, true), KOLVEX::EArrayIndexOutOfRange);
+  EXPECT_THROW(file.GetLineText(-1, false), KOLVEX::EArrayIndexOutOfRange);
+}
+
+TEST(DiffFileCuts, DisplayCutKeepsTheWholeText)
+{
+  CDiffFile file(10, 20);
+  const std::wstring strLong = L"abcdefghijklmnopqrstu";
+  ReadText(file, L"ok\n" + strLong + L"\n");
+  EXPECT_TRUE(file.HasLongLine());
+  EXPECT_EQ(file.GetLineText(1, true).GetString().ToStdWstring(), strLong.substr(0, 20));
+  EXPECT_EQ(file.GetLineText(1, false).GetString().ToStdWstring(), strLong);
+  EXPECT_EQ(file.GetLineLength(1), 21);
+  EXPECT_EQ(file.GetLineText(0, true).GetString(), "ok");
+}
+
+TEST(DiffFileCuts, ReadingForTheMergeCutsNothing)
+{
+  CDiffFile file(10, 20);
+  std::wstring text;
+  for (int i = 0; i < 30; ++i)
+    text += std::wstring(40, L'x') + L"\t\n";
+  ReadText(file, text, false);
+  file.ExpandTabs(4);
+  EXPECT_EQ(file.GetLineCount(), 30);
+  EXPECT_FALSE(file.HasLongLine());
+  EXPECT_FALSE(file.HasTooManyLines());
+  EXPECT_EQ(file.GetLineText(29, true).GetString().length(), 44u);
+}
+
+TEST(DiffFileCuts, ExpandedTextIsCutToo)
+{
+  CDiffFile file(10, 20);
+  ReadText(file, L"\t\t\t\tx");
+  EXPECT_FALSE(file.HasLongLine());
+  file.ExpandTabs(8);
+  EXPECT_TRUE(file.HasLongLine());
+  EXPECT_EQ(file.GetLineText(0, true).GetString(), wxString(20, L' '));
+  file.ExpandTabs(1);
+  EXPECT_FALSE(file.HasLongLine());
+  EXPECT_EQ(file.GetLineText(0, true).GetString(), "    x");
+}
+
+TEST(DiffFileCuts, DefaultLineLimit)
+{
+  const int nLimit = CDiffFile::DEFAULT_MAX_LINES;
+  std::wstring text(static_cast<size_t>(nLimit) + 1, L'\n');
+  CDiffFile file;
+  ReadText(file, text);
+  EXPECT_EQ(file.GetLineCount(), nLimit);
+  EXPECT_TRUE(file.HasTooManyLines());
+
+  text.pop_back();
+  ReadText(file, text);
+  EXPECT_EQ(file.GetLineCount(), nLimit);
+  EXPECT_FALSE(file.HasTooManyLines()) << "exactly the limit is complete";
+}
+
+struct TTabCase
+{
+  std::wstring strText;
+  unsigned short nWidth;
+  std::wstring strDisplay;
+};
+
+TEST(DiffFileTabs, ExpandToTheNextStop)
+{
+  const TTabCase cases[] = {
+    {L"a\tb", 4, L"a   b"},
+    {L"\tx", 4, L"    x"},
+    {L"abcd\te", 4, L"abcd    e"},
+    {L"a\tb", 8, L"a       b"},
+    {L"a\tb", 0, L"a\tb"},
+    {L"ab\t\tc", 3, L"ab    c"},
+  };
+  for (const TTabCase& c : cases)
+  {
+    CDiffFile file;
+    ReadText(file, c.strText);
+    file.ExpandTabs(c.nWidth);
+    EXPECT_EQ(file.GetLineText(0, true).GetString().ToStdWstring(), c.strDisplay) << c.nWidth;
+    EXPECT_EQ(file.GetLineText(0, false).GetString().ToStdWstring(), c.strText) << c.nWidth;
+  }
+}
+
+TEST(DiffFileTabs, ExpandingAgainStartsFromTheTextAsRead)
+{
+  CDiffFile file;
+  ReadText(file, L"a\tb\nplain\n");
+  file.ExpandTabs(8);
+  file.ExpandTabs(4);
+  EXPECT_EQ(file.GetLineText(0, true).GetString(), "a   b");
+  file.ExpandTabs(4);
+  EXPECT_EQ(file.GetLineText(0, true).GetString(), "a   b");
+  file.ExpandTabs(0);
+  EXPECT_EQ(file.GetLineText(0, true).GetString(), "a\tb");
+  EXPECT_EQ(file.GetLineText(1, true).GetString(), "plain");
+}
+
+TEST(DiffFileNul, ShownButKeptWhole)
+{
+  CDiffFile file;
+  ReadText(file, std::wstring(L"a\0b\n", 4));
+  EXPECT_EQ(file.GetLineLength(0), 3);
+  EXPECT_EQ(file.GetLineString(0).ToStdWstring(), std::wstring(L"a\0b", 3));
+  EXPECT_EQ(file.GetLineText(0, true).GetString().ToStdWstring(), L"a\xFFFD" L"b");
+}
+
+TEST(DiffFileHash, NormalisedTextsFollowTheSettings)
+{
+  struct TCase
+  {
+    bool bWhitespace;
+    bool bCase;
+    std::wstring strExpected;
+  };
+  const TCase cases[] = {
+    {false, false, L" aB\t\xE9 c"},
+    {true, false, L"aB\xE9" L"c"},
+    {false, true, L" AB\t\xE9 C"},
+    {true, true, L"AB\xE9" L"C"},
+  };
+  for (const TCase& c : cases)
+  {
+    CDiffFile file;
+    ReadText(file, L" aB\t\xE9 c\n");
+    file.GenerateHash(c.bWhitespace, c.bCase);
+    ASSERT_TRUE(file.HasHashes());
+    size_t nLength = 0;
+    const wchar_t* pText = file.GetMatchText(0, nLength);
+    EXPECT_EQ(std::wstring(pText, nLength), c.strExpected);
+    EXPECT_EQ(file.GetLineHash(0), CDiffFile::DefaultHash(c.strExpected.data(), c.strExpected.size()));
+  }
+}

@@ -1,0 +1,167 @@
+// The line diff: which lines match under the ignore settings, the run
+// comparator, and that the hash only narrows the search.
+
+#include "DiffTextStream.h"
+#include "VCMDiffFile.h"
+#include "VCMDiffManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+using KOLVEX::TEST::ReadText;
+using KOLVEX::VCM::CArray;
+using KOLVEX::VCM::CDiffFile;
+using KOLVEX::VCM::CDiffManager;
+using KOLVEX::VCM::TLCSSequence;
+
+namespace {
+
+int MatchedLines(const CDiffManager& manager)
+{
+  int nTotal = 0;
+  for (int k = 0; k < manager.m_arrLCS.GetCount(); ++k)
+    nTotal += manager.m_arrLCS[k].nCount;
+  return nTotal;
+}
+
+uint64_t OneValueForAll(const wchar_t*, size_t)
+{
+  return 7;
+}
+
+} // namespace
+
+TEST(DiffManagerMatching, IgnoreSettings)
+{
+  struct TCase
+  {
+    std::wstring strLeft;
+    std::wstring strRight;
+    bool bWhitespace;
+    bool bCase;
+    bool bMatch;
+  };
+  const TCase cases[] = {
+    {L"a  b", L"ab", true, false, true},
+    {L" ab\t", L"ab", true, false, true},
+    {L"a  b", L"ab", false, false, false},
+    {L"ABC", L"abc", false, true, true},
+    {L"\xC9", L"\xE9", false, true, false},
+    {L"ABC", L"abc", false, false, false},
+    {L"A B", L"ab", true, true, true},
+    {L"ab", L"ab ", false, true, false},
+  };
+  for (const TCase& c : cases)
+  {
+    CDiffFile left;
+    CDiffFile right;
+    ReadText(left, c.strLeft);
+    ReadText(right, c.strRight);
+    left.GenerateHash(c.bWhitespace, c.bCase);
+    right.GenerateHash(c.bWhitespace, c.bCase);
+    CDiffManager manager;
+    manager.DoDiff(left, right);
+    EXPECT_EQ(MatchedLines(manager), c.bMatch ? 1 : 0) << &c - cases;
+    // The closing run always ends the list.
+    const TLCSSequence& last = manager.m_arrLCS[manager.m_arrLCS.GetCount() - 1];
+    EXPECT_EQ(last, TLCSSequence(1, 1, 0));
+  }
+}
+
+TEST(DiffManagerMatching, WholeTextsDecideNotDisplayTexts)
+{
+  CDiffFile left(10, 20);
+  CDiffFile right(10, 20);
+  ReadText(left, std::wstring(20, L'q') + L"1\n" + std::wstring(L"a\0b\n", 4));
+  ReadText(right, std::wstring(20, L'q') + L"2\n" + std::wstring(L"a\0c\n", 4));
+  CDiffManager manager;
+  manager.DoDiff(left, right);
+  EXPECT_EQ(MatchedLines(manager), 0);
+}
+
+TEST(DiffManagerMatching, AHashOfOneValueChangesNothing)
+{
+  std::mt19937 random(11);
+  for (int nPair = 0; nPair < 200; ++nPair)
+  {
+    std::wstring strLeft;
+    std::wstring strRight;
+    for (int i = static_cast<int>(random() % 40); i > 0; --i)
+      strLeft += std::wstring(1, static_cast<wchar_t>(L'a' + random() % 5)) + L"\n";
+    for (int i = static_cast<int>(random() % 40); i > 0; --i)
+      strRight += std::wstring(1, static_cast<wchar_t>(L'a' + random() % 5)) + L"\n";
+
+    CDiffFile left;
+    CDiffFile right;
+    CDiffFile oneLeft(CDiffFile::DEFAULT_MAX_LINES, CDiffFile::DEFAULT_MAX_LINE_LENGTH, &OneValueForAll);
+    CDiffFile oneRight(CDiffFile::DEFAULT_MAX_LINES, CDiffFile::DEFAULT_MAX_LINE_LENGTH, &OneValueForAll);
+    ReadText(left, strLeft);
+    ReadText(right, strRight);
+    ReadText(oneLeft, strLeft);
+    ReadText(oneRight, strRight);
+    oneLeft.GenerateHash(false, false);
+    oneRight.GenerateHash(false, false);
+    CDiffManager exact;
+    CDiffManager collided;
+    exact.DoDiff(left, right);
+    collided.DoDiff(oneLeft, oneRight);
+    ASSERT_EQ(MatchedLines(collided), MatchedLines(exact)) << nPair;
+    for (int k = 0; k < collided.m_arrLCS.GetCount(); ++k)
+    {
+      const TLCSSequence& run = collided.m_arrLCS[k];
+      for (int n = 0; n < run.nCount; ++n)
+        ASSERT_EQ(oneLeft.GetLineString(run.nLeftStart + n), oneRight.GetLineString(run.nRightStart + n));
+    }
+  }
+}
+
+TEST(DiffManagerRuns, ComparatorOrdersWithoutOverflow)
+{
+  const TLCSSequence low(INT_MIN, 5, 1);
+  const TLCSSequence high(INT_MAX, 0, 1);
+  EXPECT_LT(CDiffManager::LCSSortSequence(&low, &high), 0);
+  EXPECT_GT(CDiffManager::LCSSortSequence(&high, &low), 0);
+  const TLCSSequence rightLow(3, INT_MIN, 1);
+  const TLCSSequence rightHigh(3, INT_MAX, 9);
+  EXPECT_LT(CDiffManager::LCSSortSequence(&rightLow, &rightHigh), 0);
+  EXPECT_GT(CDiffManager::LCSSortSequence(&rightHigh, &rightLow), 0);
+  EXPECT_EQ(CDiffManager::LCSSortSequence(&rightHigh, &rightHigh), 0);
+}
+
+TEST(DiffManagerRuns, SortKeepsTheListAndRestoresAShuffle)
+{
+  std::wstring strLeft;
+  std::wstring strRight;
+  for (int i = 0; i < 300; ++i)
+  {
+    strLeft += std::to_wstring(i % 17) + L"\n";
+    strRight += std::to_wstring((i * 7) % 19) + L"\n";
+  }
+  CDiffFile left;
+  CDiffFile right;
+  ReadText(left, strLeft);
+  ReadText(right, strRight);
+  CDiffManager manager;
+  manager.DoDiff(left, right);
+  ASSERT_GT(manager.m_arrLCS.GetCount(), 20);
+  const CArray<TLCSSequence> original(manager.m_arrLCS);
+
+  manager.m_arrLCS.Sort(&CDiffManager::LCSSortSequence);
+  EXPECT_TRUE(manager.m_arrLCS == original);
+
+  std::vector<TLCSSequence> aShuffled;
+  for (int k = 0; k < original.GetCount(); ++k)
+    aShuffled.push_back(original[k]);
+  std::shuffle(aShuffled.begin(), aShuffled.end(), std::mt19937(3));
+  CArray<TLCSSequence> shuffled;
+  for (const TLCSSequence& run : aShuffled)
+    shuffled.Add(run);
+  ASSERT_FALSE(shuffled == original);
+  shuffled.Sort(&CDiffManager::LCSSortSequence);
+  EXPECT_TRUE(shuffled == original);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Test texts as the diff engine reads them: wide characters through memory
+// streams, whole or a few bytes per read.
+
+#include "VCMDiffFile.h"
+#include "VFHMemReadStream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace KOLVEX {
+namespace TEST {
+
+// Delivers at most nChunk bytes per read, so characters split across reads.
+class CChunkedReadStream : public VFH::CReadStream
+{
+public:
+  CChunkedReadStream(const std::wstring& text, unsigned int nChunk)
+    : m_pBytes(reinterpret_cast<const char*>(text.data())), m_nLength(text.size() * sizeof(wchar_t)),
+      m_nPosition(0), m_nChunk(nChunk)
+  {
+  }
+
+  unsigned int Read(void* pBuffer, unsigned int nSize, bool) override
+  {
+    size_t nCount = std::min<size_t>({nSize, m_nChunk, m_nLength - m_nPosition});
+    std::memcpy(pBuffer, m_pBytes + m_nPosition, nCount);
+    m_nPosition += nCount;
+    return static_cast<unsigned int>(nCount);
+  }
+
+private:
+  const char* m_pBytes;
+  size_t m_nLength;
+  size_t m_nPosition;
+  unsigned int m_nChunk;
+};
+
+inline void ReadText(VCM::CDiffFile& file, const std::wstring& text, bool bDisplay = true)
+{
+  VFH::CMemReadStream stream(text.data(), text.size() * sizeof(wchar_t), false);
+  file.ReadFileData(&stream, bDisplay);
+}
+
+// Lines joined with LF, each ended.
+inline std::wstring JoinLines(std::initializer_list<std::wstring> lines)
+{
+  std::wstring text;
+  for (const std::wstring& line : lines)
+    text += line + L"\n";
+  return text;
+}
+
+} // namespace TEST
+} // namespace KOLVEX

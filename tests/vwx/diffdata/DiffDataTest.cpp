@@ -1,0 +1,309 @@
+// The diff rows of two files and of a merge result: statuses, blocks,
+// lookups, the flags and the pool of edit scripts.
+
+#include "DiffTextStream.h"
+#include "KVXArrayIndexOutOfRange.h"
+#include "VCMDiffFile.h"
+#include "VWMMergeData.h"
+#include "VWXDiffData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using KOLVEX::EArrayIndexOutOfRange;
+using KOLVEX::TEST::JoinLines;
+using KOLVEX::TEST::ReadText;
+using KOLVEX::VCM::CDiffFile;
+using KOLVEX::VCM::CString;
+using KOLVEX::VCM::CStringRef;
+using KOLVEX::VCM::TMergeChunk;
+using KOLVEX::VCM::TMergeStatus;
+using KOLVEX::VWM::CMergeData;
+using KOLVEX::VWX::CDiffData;
+using namespace KOLVEX::VWX;
+
+namespace {
+
+// Two files read for display, hashed exactly, compared at the defaults.
+class CTwoFiles
+{
+public:
+  CTwoFiles(const std::wstring& strLeft, const std::wstring& strRight, int nMaxLines = CDiffFile::DEFAULT_MAX_LINES,
+            int nMaxLength = CDiffFile::DEFAULT_MAX_LINE_LENGTH)
+    : left(nMaxLines, nMaxLength), right(nMaxLines, nMaxLength)
+  {
+    ReadText(left, strLeft);
+    ReadText(right, strRight);
+    left.GenerateHash(false, false);
+    right.GenerateHash(false, false);
+  }
+
+  void Compare(bool bIgnoreCase = false, unsigned short nPercent = 50) { data.GenerateLinePairs(left, right, bIgnoreCase, nPercent, 4); }
+
+  CDiffFile left;
+  CDiffFile right;
+  CDiffData data;
+};
+
+} // namespace
+
+TEST(DiffDataRows, WorkedExample)
+{
+  CTwoFiles files(JoinLines({L"A", L"B", L"C", L"D"}), JoinLines({L"A", L"X", L"Y", L"C", L"D"}));
+  files.Compare();
+  CDiffData& data = files.data;
+  ASSERT_EQ(data.m_arrLinePairs.GetCount(), 5);
+  EXPECT_EQ(data.GetDiffCount(0), 0);
+  for (unsigned int nRow = 1; nRow <= 4; ++nRow)
+    EXPECT_EQ(data.GetDiffCount(nRow), 1) << nRow;
+  EXPECT_EQ(data.GetDiffTotal(), 1);
+  EXPECT_EQ(data.GetConflictTotal(), 0);
+  EXPECT_EQ(data.GetConflictCount(4), 0);
+
+  unsigned int nRow = 99;
+  EXPECT_TRUE(data.GetDiffLineFromFile12(2, 3, nRow));
+  EXPECT_EQ(nRow, 3u);
+  EXPECT_TRUE(data.GetDiffLineFromFile12(-1, 2, nRow));
+  EXPECT_EQ(nRow, 2u);
+  EXPECT_FALSE(data.GetDiffLineFromFile12(1, 2, nRow));
+  EXPECT_EQ(nRow, 5u);
+
+  int nLine = 0;
+  CString strText(L"stale");
+  data.GetLineInfo1(2, nLine, strText);
+  EXPECT_EQ(nLine, -1);
+  EXPECT_EQ(strText, "");
+  data.GetLineInfo2(2, nLine, strText);
+  EXPECT_EQ(nLine, 2);
+  EXPECT_EQ(strText, "Y");
+
+  try
+  {
+    data.GetStatus1(5);
+    FAIL() << "row 5 does not exist";
+  }
+  catch (const EArrayIndexOutOfRange& e)
+  {
+    EXPECT_EQ(e.GetErrorMessage(), "Array index (5) out of range");
+  }
+}
+
+TEST(DiffDataRows, PaneStatuses)
+{
+  struct TCase
+  {
+    std::wstring strLeft;
+    std::wstring strRight;
+    TLineStatus eStored;
+    TLineStatus eStatus1;
+    TLineStatus eStatus2;
+  };
+  const TCase cases[] = {
+    {L"a\nb\n", L"a\n", eLineLeftOnly, eLineMissing, eLineLeftOnly},
+    {L"a\n", L"a\nb\n", eLineRightOnly, eLineRightOnly, eLineMissing},
+    {L"a\nb\n", L"a\nc\n", eLineModified, eLineModified, eLineModified},
+  };
+  for (const TCase& c : cases)
+  {
+    CTwoFiles files(c.strLeft, c.strRight);
+    files.Compare();
+    ASSERT_EQ(files.data.m_arrLinePairs.GetCount(), 2);
+    EXPECT_EQ(files.data.m_arrLinePairs[1].m_eStatus, c.eStored);
+    EXPECT_EQ(files.data.GetStatus1(1), c.eStatus1);
+    EXPECT_EQ(files.data.GetStatus2(1), c.eStatus2);
+    EXPECT_EQ(files.data.GetStatus1(0), eLineSame);
+  }
+}
+
+TEST(DiffDataFlags, EitherFileCutAtTheLineLimit)
+{
+  std::wstring strEleven;
+  for (int i = 0; i < 11; ++i)
+    strEleven += std::to_wstring(i) + L"\n";
+  const std::wstring strThree = JoinLines({L"0", L"1", L"2"});
+  for (bool bMirror : {false, true})
+  {
+    CTwoFiles files(bMirror ? strThree : strEleven, bMirror ? strEleven : strThree, 10, 20);
+    files.Compare();
+    EXPECT_TRUE(files.data.HasTooManyLines()) << bMirror;
+    EXPECT_FALSE(files.data.HasLongLine()) << bMirror;
+  }
+}
+
+TEST(DiffDataFlags, CutTextsStillDiffer)
+{
+  const std::wstring strSame(20, L'p');
+  struct TCase
+  {
+    std::wstring strLeft;
+    std::wstring strRight;
+    bool bLongLine;
+  };
+  const TCase cases[] = {
+    {strSame + L"1\n", strSame + L"2\n", true},
+    {std::wstring(L"a\0b\n", 4), std::wstring(L"a\0c\n", 4), false},
+  };
+  for (const TCase& c : cases)
+  {
+    CTwoFiles files(c.strLeft, c.strRight, 10, 20);
+    files.Compare();
+    ASSERT_EQ(files.data.m_arrLinePairs.GetCount(), 1);
+    EXPECT_EQ(files.data.m_arrLinePairs[0].m_eStatus, eLineModified);
+    EXPECT_EQ(files.data.HasLongLine(), c.bLongLine);
+    EXPECT_EQ(files.data.GetDiffTotal(), 1);
+  }
+}
+
+TEST(DiffDataFlags, LongLineFromEitherFile)
+{
+  const std::wstring strLong(21, L'w');
+  for (bool bMirror : {false, true})
+  {
+    CTwoFiles files(bMirror ? L"x\n" : strLong, bMirror ? strLong : L"x\n", 10, 20);
+    files.Compare();
+    EXPECT_TRUE(files.data.HasLongLine());
+    const CDiffData::TLinePair& row = files.data.m_arrLinePairs[0];
+    EXPECT_EQ((bMirror ? row.m_refText2 : row.m_refText1).GetString().length(), 20u);
+  }
+}
+
+TEST(DiffDataTabs, RowsAndScriptsUseTheExpandedText)
+{
+  CTwoFiles files(L"a\tb = 1;\n", L"a\tb = 2;\n");
+  files.data.GenerateLinePairs(files.left, files.right, false, 0, 4);
+  const CDiffData::TLinePair& row = files.data.m_arrLinePairs[0];
+  EXPECT_EQ(row.m_refText1.GetString(), "a   b = 1;");
+  EXPECT_EQ(row.m_refEdits.GetString(), "S8L1R1S1");
+  files.data.GenerateLinePairs(files.left, files.right, false, 0, 8);
+  EXPECT_EQ(files.data.m_arrLinePairs[0].m_refText2.GetString(), "a       b = 2;");
+}
+
+TEST(DiffDataMerge, ChunksOfEveryKind)
+{
+  CMergeData merge;
+  ReadText(merge.m_oFile1, JoinLines({L"a", L"b1", L"c", L"d", L"e"}), false);
+  ReadText(merge.m_oFile2, JoinLines({L"a", L"b2", L"c", L"x", L"e", L"f"}), false);
+  auto addChunk = [&merge](TMergeStatus eKind, int nStart1, int nCount1, int nStart2, int nCount2) {
+    TMergeChunk chunk;
+    chunk.tStatus = eKind;
+    chunk.nFile1Start = nStart1;
+    chunk.nFile1Count = nCount1;
+    chunk.nFile2Start = nStart2;
+    chunk.nFile2Count = nCount2;
+    merge.m_arrMergeChunks.Add(chunk);
+  };
+  addChunk(KOLVEX::VCM::eMergeUnchanged, 0, 1, 0, 1);
+  addChunk(KOLVEX::VCM::eMergeFile2, 1, 1, 1, 1);
+  addChunk(KOLVEX::VCM::eMergeUnchanged, 2, 1, 2, 1);
+  addChunk(KOLVEX::VCM::eMergeConflict, 3, 1, 3, 1);
+  addChunk(KOLVEX::VCM::eMergeUnchanged, 4, 1, 4, 1);
+  // Both files deleted the same base line: nothing to show.
+  addChunk(KOLVEX::VCM::eMergeFile1And2, -1, 0, -1, 0);
+  addChunk(KOLVEX::VCM::eMergeFile2, -1, 0, 5, 1);
+
+  // Flags of an earlier two-file run stay through merge runs.
+  CTwoFiles cut(std::wstring(30, L'z'), L"z\n", 10, 20);
+  cut.data.GenerateLinePairs(cut.left, cut.right, false, 0, 4);
+  ASSERT_TRUE(cut.data.HasLongLine());
+  CDiffData& data = cut.data;
+
+  for (int nRun = 0; nRun < 2; ++nRun)
+  {
+    data.GenerateLinePairs(&merge, false, 0, 4);
+    struct TRow
+    {
+      TLineStatus eStatus;
+      int nLine1;
+      int nLine2;
+      const wchar_t* pszScript;
+    };
+    const TRow rows[] = {
+      {eLineSame, 0, 0, L""},        {eLineModifiedMerge, 1, 1, L"S1L1R1"}, {eLineSame, 2, 2, L""},
+      {eLineConflict, 3, 3, L""},    {eLineSame, 4, 4, L""},                {eLineRightOnly, -1, 5, L""},
+    };
+    ASSERT_EQ(data.m_arrLinePairs.GetCount(), 6) << nRun;
+    for (int r = 0; r < 6; ++r)
+    {
+      const CDiffData::TLinePair& row = data.m_arrLinePairs[r];
+      EXPECT_EQ(row.m_eStatus, rows[r].eStatus) << r;
+      EXPECT_EQ(row.m_nLine1, rows[r].nLine1) << r;
+      EXPECT_EQ(row.m_nLine2, rows[r].nLine2) << r;
+      EXPECT_EQ(row.m_refEdits.GetString(), rows[r].pszScript) << r;
+    }
+    ASSERT_EQ(data.GetDiffTotal(), 3);
+    const unsigned int aBlockRows[] = {1, 3, 5};
+    for (int b = 0; b < 3; ++b)
+    {
+      EXPECT_EQ(data.m_arrDiffBlocks[b].m_nFirst, aBlockRows[b]);
+      EXPECT_EQ(data.m_arrDiffBlocks[b].m_nLast, aBlockRows[b]);
+    }
+    ASSERT_EQ(data.GetConflictTotal(), 1);
+    EXPECT_EQ(data.m_arrConflictBlocks[0].m_nFirst, 3u);
+    EXPECT_EQ(data.GetConflictCount(2), 0);
+    EXPECT_EQ(data.GetConflictCount(3), 1);
+    EXPECT_EQ(data.GetDiffCount(5), 3);
+    EXPECT_TRUE(data.HasLongLine());
+    EXPECT_FALSE(data.HasTooManyLines());
+  }
+}
+
+TEST(DiffDataPool, RowsShareOneScript)
+{
+  CTwoFiles files(JoinLines({L"x = 1;", L"y = 1;", L"z = 1;"}), JoinLines({L"x = 2;", L"y = 2;", L"z = 2;"}));
+  files.Compare(false, 0);
+  CDiffData& data = files.data;
+  ASSERT_EQ(data.m_arrLinePairs.GetCount(), 3);
+  EXPECT_EQ(data.m_poolEdits.GetCount(), 1);
+  const CStringRef first = data.m_arrLinePairs[0].m_refEdits;
+  EXPECT_EQ(first.GetString(), "S4L1R1S1");
+  for (int r = 1; r < 3; ++r)
+  {
+    EXPECT_EQ(data.m_arrLinePairs[r].m_refEdits.GetHolder(), first.GetHolder()) << r;
+    EXPECT_EQ(data.m_arrLinePairs[r].m_refEdits.GetOffset(), first.GetOffset()) << r;
+  }
+}
+
+TEST(DiffDataPool, ScriptsOutliveLaterRuns)
+{
+  CTwoFiles files(L"count = 0;\n", L"total = 0;\n");
+  files.Compare(false, 0);
+  const CStringRef kept = files.data.m_arrLinePairs[0].m_refEdits;
+  ASSERT_FALSE(kept.GetString().empty());
+  const CString strKept = kept.GetString();
+  for (int i = 0; i < 100000; ++i)
+    files.data.m_poolEdits.AddString(CString(std::to_wstring(i).c_str()));
+  CTwoFiles other(JoinLines({L"p", L"q1", L"r"}), JoinLines({L"p", L"q2", L"r"}));
+  files.data.GenerateLinePairs(other.left, other.right, false, 0, 4);
+  files.data.GenerateLinePairs(other.left, other.right, true, 0, 8);
+  // Read under the sanitizer: the pooled text must still be where it was.
+  EXPECT_EQ(kept.GetString(), strKept);
+}
+
+TEST(DiffDataPool, ClearKeepsCapacities)
+{
+  std::wstring strLeft;
+  std::wstring strRight;
+  for (int i = 0; i < 40; ++i)
+  {
+    strLeft += std::to_wstring(i) + (i % 3 == 0 ? L"L\n" : L"\n");
+    strRight += std::to_wstring(i) + (i % 3 == 0 ? L"R\n" : L"\n");
+  }
+  CTwoFiles files(strLeft, strRight);
+  files.Compare();
+  CDiffData& data = files.data;
+  ASSERT_GT(data.m_arrLinePairs.GetCount(), 0);
+  ASSERT_GT(data.m_arrDiffBlocks.GetCount(), 0);
+  data.m_arrConflictBlocks.Add(CDiffData::TLineBlock(1, 2));
+  const int nRows = data.m_arrLinePairs.GetCapacity();
+  const int nBlocks = data.m_arrDiffBlocks.GetCapacity();
+  const int nConflicts = data.m_arrConflictBlocks.GetCapacity();
+  data.ClearLinePairArray();
+  EXPECT_EQ(data.m_arrLinePairs.GetCount(), 0);
+  EXPECT_EQ(data.m_arrDiffBlocks.GetCount(), 0);
+  EXPECT_EQ(data.m_arrConflictBlocks.GetCount(), 0);
+  EXPECT_EQ(data.m_arrLinePairs.GetCapacity(), nRows);
+  EXPECT_EQ(data.m_arrDiffBlocks.GetCapacity(), nBlocks);
+  EXPECT_EQ(data.m_arrConflictBlocks.GetCapacity(), nConflicts);
+}
