@@ -18,12 +18,33 @@ public:
 
   // Accepts '/' and '\\' as separators; empty and "." segments are dropped.
   void Parse(const wxString& strPath);
+  // The same with a chosen separator (-1 for both), answering whether the
+  // text is a path at all: empty text, a NUL, a ".." item or, when an
+  // absolute path is required, a relative one is refused and leaves the
+  // path empty.
+  bool Parse(const wxString& strPath, int nSeparator, bool bRequireAbsolute);
   CString GeneratePath(wchar_t cSeparator = L'/') const;
 
   bool IsEmpty() const { return !m_bAbsolute && m_aSegments.GetCount() == 0; }
   bool IsAbsolute() const { return m_bAbsolute; }
   int GetSegmentCount() const { return m_aSegments.GetCount(); }
   const CString& GetSegment(int nIndex) const { return m_aSegments[nIndex]; }
+  // Empty for a path without items.
+  CString GetLastItem() const;
+  // Puts the items of another path in front; the result is absolute when
+  // that path is.
+  void Prepend(const CFilePath& head);
+
+  // Wildcard matching: a pattern item "**" stands for any number of items,
+  // a "*" within an item for any run of characters of that item. Both sides
+  // are prepared first; preparing folds letter case when it is to be
+  // ignored and makes the path relative, so that patterns match from the
+  // first item.
+  void InitPatternForMatchWild(bool bIgnoreCase);
+  void InitFileForMatchWild(bool bIgnoreCase = false);
+  // How specific a pattern is: the characters it fixes, wildcards aside.
+  // Of two patterns that match, the higher one wins.
+  int GetPatternPrecedence() const;
 
   bool operator==(const CFilePath& other) const;
   bool operator!=(const CFilePath& other) const { return !(*this == other); }

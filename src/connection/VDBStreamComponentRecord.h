@@ -21,6 +21,17 @@ public:
   TStreamComponentRecord& operator=(const TStreamComponentRecord&) = default;
   ~TStreamComponentRecord() override = default;
 
+  // Tables copy rows through these; a record of another class carries
+  // nothing this one can take, so copying from it changes nothing.
+  TStreamComponentRecord* Clone() const override { return new TStreamComponentRecord(*this); }
+  void Delete() override { delete this; }
+  void CopyFrom(const TRecordBase* pOther) override
+  {
+    const TStreamComponentRecord* pRecord = dynamic_cast<const TStreamComponentRecord*>(pOther);
+    if (pRecord != nullptr && pRecord != this)
+      *this = *pRecord;
+  }
+
   // All five fields in order, stopping at the first difference. Arrays
   // negate it for their comparison.
   bool operator==(const TStreamComponentRecord& other) const

@@ -19,6 +19,17 @@ public:
   TUserReposRecord& operator=(const TUserReposRecord&) = default;
   ~TUserReposRecord() override = default;
 
+  // Tables copy rows through these; a record of another class carries
+  // nothing this one can take, so copying from it changes nothing.
+  TUserReposRecord* Clone() const override { return new TUserReposRecord(*this); }
+  void Delete() override { delete this; }
+  void CopyFrom(const TRecordBase* pOther) override
+  {
+    const TUserReposRecord* pRecord = dynamic_cast<const TUserReposRecord*>(pOther);
+    if (pRecord != nullptr && pRecord != this)
+      *this = *pRecord;
+  }
+
   uint32_t ConnectionID;
   uint32_t ReposID;
   VCM::CString ReposName;

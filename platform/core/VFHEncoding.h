@@ -1,0 +1,18 @@
+#pragma once
+// The text encodings of the core's file streams. 2 is not used.
+
+namespace KOLVEX {
+namespace VFH {
+
+enum TEncoding
+{
+  encUTF8 = 0,
+  encUTF16 = 1,
+  encSystem = 3,
+  encBinary = 4,
+  encLatin1 = 5,
+  encAutoDetect = 6
+};
+
+} // namespace VFH
+} // namespace KOLVEX
