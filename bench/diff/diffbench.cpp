@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -439,6 +440,9 @@ int main(int argc, char** argv)
   const std::string strProgram = nSelf > 0 ? std::string(szSelf, static_cast<size_t>(nSelf)) : argv[0];
 
   std::vector<TCase> cases = MakeCorpus(strDir);
+  // Children start as copies of this process: give back what the corpus used,
+  // so their peak memory is their own.
+  malloc_trim(0);
   std::printf("median of %d alternating runs after a warm-up; target: ratio <= 1.00 and D = D_min\n", nReps);
   PrintHeader();
   int nMissed = 0;

@@ -91,7 +91,7 @@ void CDiffFile::Clear()
   m_tDisplay.m_pszText = nullptr;
   m_bDisplayIsText = true;
   m_aHash.clear();
-  m_aMatch.clear();
+  m_pMatch.reset();
   m_aMatchStart.clear();
   m_aMatchLength.clear();
   m_bMatchIsText = true;
@@ -320,7 +320,7 @@ void CDiffFile::GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase)
 {
   size_t nLines = static_cast<size_t>(GetLineCount());
   m_aHash.resize(nLines);
-  m_aMatch.clear();
+  m_pMatch.reset();
   m_aMatchStart.clear();
   m_aMatchLength.clear();
   m_bMatchIsText = !bIgnoreWhitespace && !bIgnoreCase;
@@ -331,29 +331,30 @@ void CDiffFile::GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase)
     return;
   }
 
-  // Normalised texts are never longer than the texts as read, so reserving
-  // their sum keeps the block in place while the hashes read it.
+  // Normalised texts are never longer than the texts as read: one block of
+  // their summed length holds them all.
   size_t nTotal = 0;
   for (size_t i = 0; i < nLines; ++i)
     nTotal += static_cast<size_t>(m_aLength[i]);
-  m_aMatch.reserve(nTotal + 1);
+  m_pMatch.reset(new wchar_t[nTotal + 1]);
   m_aMatchStart.resize(nLines);
   m_aMatchLength.resize(nLines);
+  wchar_t* pOut = m_pMatch.get();
   for (size_t i = 0; i < nLines; ++i)
   {
-    size_t nFrom = m_aMatch.size();
+    wchar_t* pFrom = pOut;
     const wchar_t* p = m_pText + m_aStart[i];
-    size_t nLength = static_cast<size_t>(m_aLength[i]);
-    for (size_t k = 0; k < nLength; ++k)
+    const wchar_t* pEnd = p + m_aLength[i];
+    for (; p < pEnd; ++p)
     {
-      wchar_t c = p[k];
+      wchar_t c = *p;
       if (bIgnoreWhitespace && IsWhiteSpace(c))
         continue;
-      m_aMatch.push_back(bIgnoreCase ? FoldCase(c) : c);
+      *pOut++ = bIgnoreCase ? FoldCase(c) : c;
     }
-    m_aMatchStart[i] = static_cast<int32_t>(nFrom);
-    m_aMatchLength[i] = static_cast<int32_t>(m_aMatch.size() - nFrom);
-    m_aHash[i] = m_pfnHash(m_aMatch.data() + nFrom, m_aMatch.size() - nFrom);
+    m_aMatchStart[i] = static_cast<int32_t>(pFrom - m_pMatch.get());
+    m_aMatchLength[i] = static_cast<int32_t>(pOut - pFrom);
+    m_aHash[i] = m_pfnHash(pFrom, static_cast<size_t>(pOut - pFrom));
   }
 }
 
@@ -366,7 +367,7 @@ const wchar_t* CDiffFile::GetMatchText(int nLine, size_t& nLength) const
     return m_pText + m_aStart[i];
   }
   nLength = static_cast<size_t>(m_aMatchLength[i]);
-  return m_aMatch.data() + m_aMatchStart[i];
+  return m_pMatch.get() + m_aMatchStart[i];
 }
 
 } // namespace VCM

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace KOLVEX {
@@ -123,7 +124,7 @@ private:
   std::vector<uint64_t> m_aHash;
   // Normalised texts when white space or case is ignored; else the matching
   // reads the text as read.
-  std::vector<wchar_t> m_aMatch;
+  std::unique_ptr<wchar_t[]> m_pMatch;
   std::vector<int32_t> m_aMatchStart;
   std::vector<int32_t> m_aMatchLength;
   bool m_bMatchIsText;
