@@ -1,0 +1,406 @@
+// The table engine on real SQLite files: walks in key order, lookups,
+// changes during a walk, transactions seen from a second connection, and
+// the database error family.
+
+#include "RecordLayoutCheck.h"
+#include "TDBDatabaseError.h"
+#include "TempDir.h"
+#include "VDBConnectionTable.h"
+#include "VDBDatabase.h"
+#include "VDBDuplicateKey.h"
+#include "VDBIterator.h"
+#include "VDBStringFieldTooLong.h"
+#include "VDBTimoutError.h"
+#include "VDBTransaction.h"
+#include "VDBUserReposTable.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <utility>
+#include <vector>
+
+using namespace KOLVEX;
+using VDB::CIterator;
+using VDB::TUserReposRecord;
+
+namespace {
+
+typedef std::pair<uint32_t, uint32_t> TKey;
+typedef std::vector<TKey> TKeys;
+
+TUserReposRecord Repos(uint32_t nConnection, uint32_t nRepos)
+{
+  TUserReposRecord record;
+  record.ConnectionID = nConnection;
+  record.ReposID = nRepos;
+  record.ReposName = L"repos";
+  record.ReposFlags = nConnection * 1000 + nRepos;
+  return record;
+}
+
+TKey KeyOf(const TUserReposRecord& record)
+{
+  return TKey(record.ConnectionID, record.ReposID);
+}
+
+// Repositories of connections 1 and 2, added out of key order so that the
+// walks show the index order and not the insertion order.
+class UserReposTable : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_db.Open(m_dir.File("local.db"));
+    for (TKey key : {TKey(2, 5), TKey(1, 30), TKey(1, 10), TKey(2, 1), TKey(1, 20)})
+      Add(key);
+  }
+
+  void Add(TKey key)
+  {
+    CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+    TUserReposRecord record = Repos(key.first, key.second);
+    it.Add(&record, false);
+  }
+
+  // Reads on from a first read while the reads answer true.
+  template <class F>
+  static TKeys Collect(TUserReposRecord& record, bool bRead, F next)
+  {
+    TKeys aKeys;
+    for (; bRead; bRead = next(record))
+      aKeys.push_back(KeyOf(record));
+    return aKeys;
+  }
+
+  TKeys AllKeys()
+  {
+    CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+    TUserReposRecord record;
+    return Collect(record, it.GetFirst(&record, false), [&](TUserReposRecord& r) { return it.GetNext(&r, false); });
+  }
+
+  TEST::CTempDir m_dir;
+  VDB::CDatabase m_db;
+  VDB::CUserReposTable m_table{&m_db};
+};
+
+TEST_F(UserReposTable, GreaterOrEqualWalksOneConnectionInReposOrder)
+{
+  CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+  TUserReposRecord record = Repos(1, 0);
+  TKeys aKeys;
+  // The caller stops at the first row of another connection.
+  for (bool bRead = it.GetGTE(&record, false); bRead && record.ConnectionID == 1; bRead = it.GetNext(&record, false))
+    aKeys.push_back(KeyOf(record));
+  EXPECT_EQ(aKeys, (TKeys{{1, 10}, {1, 20}, {1, 30}}));
+  EXPECT_EQ(KeyOf(record), TKey(2, 1)) << "the read after the last of connection 1";
+  EXPECT_EQ(record.ReposFlags, 2001u);
+}
+
+TEST_F(UserReposTable, LookupsAndDirections)
+{
+  CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+  TUserReposRecord record = Repos(1, 20);
+  record.ReposFlags = 0;
+  ASSERT_TRUE(it.GetEqual(&record, false));
+  EXPECT_EQ(record.ReposFlags, 1020u);
+  EXPECT_EQ(record.ReposName, VCM::CString(L"repos"));
+  ASSERT_TRUE(it.GetNext(&record, false));
+  EXPECT_EQ(KeyOf(record), TKey(1, 30)) << "an exact lookup walks on in key order";
+
+  TUserReposRecord miss = Repos(1, 15);
+  miss.ReposFlags = 77;
+  EXPECT_FALSE(it.GetEqual(&miss, false));
+  EXPECT_EQ(miss.ReposFlags, 77u) << "a lookup that finds nothing leaves the record alone";
+  EXPECT_FALSE(it.GetNext(&miss, false));
+
+  TUserReposRecord at = Repos(1, 25);
+  EXPECT_EQ(Collect(at, it.GetLTE(&at, false), [&](TUserReposRecord& r) { return it.GetPrevious(&r, false); }),
+            (TKeys{{1, 20}, {1, 10}}));
+  TUserReposRecord before = Repos(0, 99);
+  EXPECT_FALSE(it.GetLTE(&before, false));
+
+  TUserReposRecord last;
+  EXPECT_EQ(Collect(last, it.GetLast(&last, false), [&](TUserReposRecord& r) { return it.GetPrevious(&r, false); }),
+            (TKeys{{2, 5}, {2, 1}, {1, 30}, {1, 20}, {1, 10}}));
+  TUserReposRecord first;
+  ASSERT_TRUE(it.GetFirst(&first, false));
+  ASSERT_TRUE(it.GetNext(&first, false));
+  ASSERT_TRUE(it.GetPrevious(&first, false)) << "turning round walks back from the current row";
+  EXPECT_EQ(KeyOf(first), TKey(1, 10));
+}
+
+TEST_F(UserReposTable, KeyFilterAndTopCount)
+{
+  CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+  TUserReposRecord record = Repos(2, 0);
+  ASSERT_TRUE(it.SetKeyFilter(&record, 1, VDB::kftEqual));
+  auto next = [&](TUserReposRecord& r) { return it.GetNext(&r, false); };
+  EXPECT_EQ(Collect(record, it.GetFirst(&record, false), next), (TKeys{{2, 1}, {2, 5}}));
+  ASSERT_TRUE(it.ResetKeyFilter());
+  ASSERT_TRUE(it.SetTopCount(2));
+  EXPECT_EQ(Collect(record, it.GetFirst(&record, false), next), (TKeys{{1, 10}, {1, 20}}));
+  EXPECT_THROW(it.SetKeyFilter(&record, 3, VDB::kftEqual), VDB::EDatabaseError);
+}
+
+TEST_F(UserReposTable, ChangesDuringAWalkNeitherSkipNorRepeat)
+{
+  VDB::CTransaction transaction(&m_db, 1000);
+  CIterator<TUserReposRecord> it(&m_table, 0, &transaction);
+  TUserReposRecord record = Repos(1, 0);
+  TKeys aSeen;
+  for (bool bRead = it.GetGTE(&record, true); bRead; bRead = it.GetNext(&record, true))
+  {
+    aSeen.push_back(KeyOf(record));
+    if (record.ReposID == 10)
+      it.Delete(&record);
+    else if (record.ReposID == 20)
+    {
+      record.ReposFlags = 7;
+      it.Update(&record, false);
+      TUserReposRecord added = Repos(1, 15);
+      it.Add(&added, false);
+    }
+  }
+  EXPECT_EQ(aSeen, (TKeys{{1, 10}, {1, 20}, {1, 30}, {2, 1}, {2, 5}}));
+  it.Close();
+  transaction.Commit();
+  EXPECT_EQ(AllKeys(), (TKeys{{1, 15}, {1, 20}, {1, 30}, {2, 1}, {2, 5}}));
+}
+
+TEST_F(UserReposTable, WritesByPrimaryKey)
+{
+  CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+  TUserReposRecord missing = Repos(3, 1);
+  EXPECT_FALSE(it.Update(&missing, false));
+  EXPECT_FALSE(it.Delete(&missing));
+  EXPECT_TRUE(it.Update(&missing, true)) << "true adds a missing row";
+
+  TUserReposRecord again = Repos(3, 1);
+  again.ReposFlags = 5;
+  EXPECT_THROW(it.Add(&again, false), VDB::EDuplicateKey);
+  EXPECT_TRUE(it.Add(&again, true)) << "true changes the existing row";
+  TUserReposRecord read = Repos(3, 1);
+  ASSERT_TRUE(it.GetEqual(&read, false));
+  EXPECT_EQ(read.ReposFlags, 5u);
+
+  ASSERT_TRUE(it.AddNew());
+  TUserReposRecord fresh = Repos(3, 2);
+  EXPECT_TRUE(it.Update(&fresh, false)) << "after AddNew the update adds";
+  EXPECT_TRUE(it.Delete(&read));
+  EXPECT_EQ(AllKeys(), (TKeys{{1, 10}, {1, 20}, {1, 30}, {2, 1}, {2, 5}, {3, 2}}));
+
+  ASSERT_TRUE(it.ClearRecord(&fresh));
+  EXPECT_EQ(KeyOf(fresh), TKey(0, 0));
+  EXPECT_EQ(fresh.ReposName, VCM::CString());
+  EXPECT_THROW(it.ExecSP(&fresh, 1), VDB::EDatabaseError);
+}
+
+TEST_F(UserReposTable, ReadsWithoutRowsAnswerFalse)
+{
+  VDB::CDatabase other;
+  other.Open(m_dir.File("empty.db"));
+  VDB::CUserReposTable empty(&other);
+  CIterator<TUserReposRecord> it(&empty, 0, nullptr);
+  TUserReposRecord record = Repos(1, 0);
+  EXPECT_FALSE(it.GetFirst(&record, false));
+  EXPECT_FALSE(it.GetLast(&record, false));
+  EXPECT_FALSE(it.GetNext(&record, false));
+  EXPECT_FALSE(it.GetPrevious(&record, false));
+  EXPECT_FALSE(it.GetEqual(&record, false));
+  EXPECT_FALSE(it.GetGTE(&record, false));
+  EXPECT_FALSE(it.GetLTE(&record, false));
+}
+
+TEST_F(UserReposTable, IteratorStateAndCopies)
+{
+  CIterator<TUserReposRecord> none;
+  EXPECT_FALSE(none.IsOpen());
+  EXPECT_EQ(none.GetTable(), nullptr);
+  EXPECT_EQ(none.GetIndex(), 0);
+  EXPECT_EQ(none.GetTransaction(), nullptr);
+  TUserReposRecord record;
+  try
+  {
+    none.GetFirst(&record, false);
+    FAIL() << "a closed cursor reads nothing";
+  }
+  catch (const TDB::EDatabaseError& error)
+  {
+    EXPECT_EQ(error.GetTableName(), VCM::CString(L"<none>"));
+  }
+
+  CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+  ASSERT_TRUE(it.GetFirst(&record, false));
+  EXPECT_EQ(&(none = it), &none) << "assignment answers the target";
+  EXPECT_TRUE(none.IsOpen());
+  ASSERT_TRUE(none.GetNext(&record, false)) << "the copy goes on from the same row";
+  EXPECT_EQ(KeyOf(record), TKey(1, 20));
+  CIterator<TUserReposRecord> copy(none);
+  ASSERT_TRUE(copy.GetNext(&record, false));
+  EXPECT_EQ(KeyOf(record), TKey(1, 30));
+
+  it.Close();
+  EXPECT_FALSE(it.IsOpen());
+  EXPECT_THROW(it.GetNext(&record, false), TDB::EDatabaseError);
+  EXPECT_THROW(CIterator<TUserReposRecord>(&m_table, 1, nullptr), TDB::EDatabaseError) << "there is one index";
+  CIterator<TUserReposRecord> plain(&m_table, 0, nullptr);
+  EXPECT_THROW(plain.GetFirst(&record, true), TDB::EDatabaseError) << "a read for change needs a transaction";
+}
+
+TEST_F(UserReposTable, TransactionsCommitAbortAndIsolate)
+{
+  VDB::CDatabase second;
+  second.Open(m_dir.File("local.db"));
+  VDB::CUserReposTable secondTable(&second);
+  auto seenBySecond = [&](TKey key) {
+    CIterator<TUserReposRecord> it(&secondTable, 0, nullptr);
+    TUserReposRecord record = Repos(key.first, key.second);
+    return it.GetEqual(&record, false);
+  };
+  auto addIn = [&](VDB::CTransaction& transaction, TKey key) {
+    CIterator<TUserReposRecord> it(&m_table, 0, &transaction);
+    TUserReposRecord record = Repos(key.first, key.second);
+    it.Add(&record, false);
+  };
+
+  {
+    VDB::CTransaction transaction(&m_db, 60000);
+    addIn(transaction, TKey(5, 1));
+    EXPECT_FALSE(seenBySecond(TKey(5, 1))) << "not before the commit";
+    transaction.Abort();
+  }
+  EXPECT_FALSE(seenBySecond(TKey(5, 1)));
+  {
+    VDB::CTransaction transaction(&m_db, 60000);
+    addIn(transaction, TKey(5, 2));
+  }
+  EXPECT_FALSE(seenBySecond(TKey(5, 2))) << "destroyed without a commit";
+  {
+    VDB::CTransaction transaction(&m_db, 60000);
+    addIn(transaction, TKey(5, 3));
+    transaction.Commit();
+    EXPECT_FALSE(transaction.IsActive());
+  }
+  EXPECT_TRUE(seenBySecond(TKey(5, 3)));
+  EXPECT_EQ(AllKeys().size(), 6u);
+}
+
+TEST_F(UserReposTable, WriterBeyondTheTimeOutFails)
+{
+  VDB::CDatabase second;
+  second.Open(m_dir.File("local.db"));
+  VDB::CTransaction holder(&m_db, 60000);
+  EXPECT_THROW(VDB::CTransaction(&second, 50), VDB::ETimoutError);
+  holder.Commit();
+  VDB::CTransaction after(&second, 50);
+  EXPECT_TRUE(after.IsActive());
+}
+
+TEST_F(UserReposTable, EngineErrorsAreOneFamily)
+{
+  CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+  TUserReposRecord record = Repos(1, 10);
+  try
+  {
+    it.Add(&record, false);
+    FAIL() << "the key is taken";
+  }
+  catch (const TDB::EDatabaseError& error)
+  {
+    EXPECT_NE(dynamic_cast<const VDB::EDuplicateKey*>(&error), nullptr);
+    EXPECT_EQ(error.GetErrorMessage(),
+              VCM::CString(L"Database error: Table:[user_repos] Error: Constraint violation (duplicate key?)"));
+  }
+
+  record = Repos(9, 9);
+  record.ReposName = wxString(L'x', 256);
+  try
+  {
+    it.Add(&record, false);
+    FAIL() << "a code-4 text holds at most 255 characters";
+  }
+  catch (const VDB::EStringFieldTooLong& error)
+  {
+    EXPECT_EQ(error.GetFieldName(), VCM::CString(L"ReposName"));
+    EXPECT_EQ(error.GetActualLength(), 256);
+  }
+  record.ReposName = wxString(L'\u00e9', 255);
+  EXPECT_TRUE(it.Add(&record, false)) << "characters count, not bytes";
+}
+
+TEST(DatabaseErrors, Messages)
+{
+  EXPECT_EQ(VDB::EDatabaseError(nullptr, VCM::CString(L"x")).GetErrorMessage(),
+            VCM::CString(L"Database error: Table:[<none>] Error: x"));
+  EXPECT_EQ(VDB::EStringFieldTooLong(VCM::CString(L"issue_type"), VCM::CString(L"Name"), 64, 80).GetErrorMessage(),
+            VCM::CString(L"String data for field 'Name' in table 'issue_type' was 80 characters when a maximum of 64 "
+                         L"applies"));
+  VDB::ETimoutError timeout(nullptr, VCM::CString(L"busy"));
+  VDB::ETimoutError copy(timeout);
+  EXPECT_EQ(copy.GetErrorMessage(), VCM::CString(L"Database error: Table:[<none>] Error: busy"));
+}
+
+TEST(DatabaseFiles, AStoredDefinitionThatDiffersIsRefused)
+{
+  TEST::CTempDir dir;
+  {
+    VDB::CDatabase db;
+    db.Open(dir.File("x.db"));
+    VDB::CUserReposTable table(&db);
+    CIterator<TUserReposRecord> it(&table, 0, nullptr);
+    ASSERT_EQ(sqlite3_exec(db.GetHandle(), "UPDATE kvx_fields SET type=5 WHERE name='ReposName'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+  }
+  VDB::CDatabase db;
+  db.Open(dir.File("x.db"));
+  VDB::CUserReposTable table(&db);
+  EXPECT_THROW(CIterator<TUserReposRecord>(&table, 0, nullptr), TDB::EDatabaseError);
+}
+
+TEST(RecordLayouts, CoreTablesFollowTheirDefinitions)
+{
+  TEST::ExpectRecordLayout<VDB::CUserReposTable, TUserReposRecord>();
+  TEST::ExpectRecordLayout<VDB::CConnectionTable, VDB::TConnectionRecord>();
+}
+
+TEST(ConnectionRecord, CloneAndCopyFromCarryEveryField)
+{
+  VDB::TConnectionRecord source;
+  source.ConnectionID = 4;
+  source.Server = L"host";
+  source.UserName = L"alice";
+  source.ClientName = L"desk";
+  source.DisplayName = L"Main";
+  source.Domain = L"dom";
+  source.Certificate = L"cert";
+  source.Comment = L"note";
+  source.Properties.SetInt(1, 3);
+  source.ConnectionAccess = 0x2000;
+  source.Port = 0xFFFE;
+  source.UseSecure = 1;
+  source.AutoConnect = 2;
+  source.AutoConnectAfterFailure = 3;
+  source.LocalServer = 4;
+  source.DefaultServer = 5;
+
+  VDB::TRecordBase* pClone = source.Clone();
+  const VDB::TConnectionRecord& clone = *static_cast<VDB::TConnectionRecord*>(pClone);
+  EXPECT_TRUE(clone == source);
+  EXPECT_EQ(clone.Port, 0xFFFE);
+  EXPECT_EQ(clone.DefaultServer, 5);
+  VDB::TConnectionRecord target;
+  target.CopyFrom(pClone);
+  EXPECT_TRUE(target == source);
+  pClone->Delete();
+
+  target.CopyFrom(&target);
+  EXPECT_TRUE(target == source) << "copying onto itself changes nothing";
+  target.AutoConnectAfterFailure = 0;
+  EXPECT_FALSE(target == source) << "the flags take part";
+}
+
+} // namespace

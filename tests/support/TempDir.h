@@ -1,0 +1,27 @@
+#pragma once
+// A fresh directory for the life of the object, removed afterwards.
+
+#include <wx/string.h>
+
+#include <string>
+
+namespace KOLVEX {
+namespace TEST {
+
+class CTempDir
+{
+public:
+  CTempDir();
+  ~CTempDir();
+  CTempDir(const CTempDir&) = delete;
+  CTempDir& operator=(const CTempDir&) = delete;
+
+  const std::string& GetPath() const { return m_strPath; }
+  wxString File(const std::string& strName) const { return wxString::FromUTF8(m_strPath + "/" + strName); }
+
+private:
+  std::string m_strPath;
+};
+
+} // namespace TEST
+} // namespace KOLVEX
