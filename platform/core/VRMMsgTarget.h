@@ -68,6 +68,10 @@ public:
 
   // Synchronous calls of this target still waiting for their replies.
   int GetMethodCallsInProgress() const { return m_nCallsInProgress; }
+  // Hands a reply to the waiting call it answers, without running the
+  // target's handler (which may be busy further up); false when no call of
+  // this target waits for it.
+  bool TakeMethodCallReply(VCM::CBuffer& msg) { return TakeReply(msg); }
 
   // True while the target is alive and belongs to that connection. Answered
   // from a registry of live targets, so a freed target is never touched.

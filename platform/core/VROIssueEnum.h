@@ -1,14 +1,20 @@
 #pragma once
-// An enumeration of issues held on the server, shared through counted
-// references.
+// Remote object of type 13: issues. The server creates it and addresses
+// it by its handle; the requests it offers come with the views that use it.
 
-#include "VRWRefCounted.h"
+#include "VRMMsgTarget.h"
+
+#include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CIssueEnum : public VRW::CRefCounted
+class CIssueEnum : public VRM::CMsgTarget
 {
+  wxDECLARE_ABSTRACT_CLASS(CIssueEnum);
+
+public:
+  CIssueEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 };
 
 } // namespace VRO

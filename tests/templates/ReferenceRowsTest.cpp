@@ -86,7 +86,7 @@ TEST(CountedReferenceRows, CopiesCountAndReleasesGiveBack)
 {
   int nDestroyed = 0;
   CReposViewProxy* pRepos = new CTracked<CReposViewProxy>(nDestroyed);
-  CIssueEnum* pIssues = new CTracked<CIssueEnum>(nDestroyed);
+  CIssueEnum* pIssues = new CTracked<CIssueEnum>(nDestroyed, nullptr, uint16_t{13});
   {
     CArray<TObjectInvokeRef<CReposViewProxy>> repos;
     repos.Add(TObjectInvokeRef<CReposViewProxy>(pRepos));

@@ -1,0 +1,41 @@
+#include "VRMServerInfo.h"
+
+#include <atomic>
+
+namespace KOLVEX {
+namespace VRM {
+
+namespace {
+std::atomic<CServerInfo::TStore> s_pfnStore{nullptr};
+}
+
+CServerInfo::CServerInfo()
+  : m_nPort(0), m_nAuthKind(AUTH_PASSWORD), m_bUseSecure(false), m_bAutoConnect(false), m_bAutoConnectSDK(false),
+    m_nConnectionID(0), m_nConnectionAccess(0)
+{
+  m_aPasswordDigest.fill(0);
+}
+
+bool CServerInfo::Update()
+{
+  TStore pfnStore = s_pfnStore.load();
+  return pfnStore != nullptr && pfnStore(*this);
+}
+
+void CServerInfo::SetStore(TStore pfnStore)
+{
+  s_pfnStore.store(pfnStore);
+}
+
+bool CServerInfo::operator==(const CServerInfo& other) const
+{
+  return m_strServer == other.m_strServer && m_nPort == other.m_nPort && m_nAuthKind == other.m_nAuthKind &&
+         m_strUser == other.m_strUser && m_strClient == other.m_strClient && m_strPassword == other.m_strPassword &&
+         m_aPasswordDigest == other.m_aPasswordDigest && m_bUseSecure == other.m_bUseSecure &&
+         m_tServerIdentity == other.m_tServerIdentity && m_bAutoConnect == other.m_bAutoConnect &&
+         m_bAutoConnectSDK == other.m_bAutoConnectSDK && m_nConnectionID == other.m_nConnectionID &&
+         m_nConnectionAccess == other.m_nConnectionAccess;
+}
+
+} // namespace VRM
+} // namespace KOLVEX
