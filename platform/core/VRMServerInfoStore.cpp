@@ -1,0 +1,212 @@
+#include "VRMServerInfoStore.h"
+
+#include "VCMSHA1Digest.h"
+#include "VDBDatabaseError.h"
+#include "VDBIterator.h"
+#include "VDBTransaction.h"
+#include "VRMConnectDB.h"
+#include "VRMConnectDBAutoAttach.h"
+#include "VRMServerInfo.h"
+
+#include <algorithm>
+#include <string>
+
+namespace KOLVEX {
+namespace VRM {
+
+namespace {
+
+const int STORE_TIMEOUT_MS = 60000;
+
+typedef VDB::TConnectionRecord TRecord;
+
+bool IsZero(const CServerInfo::TDigest& digest)
+{
+  return std::all_of(digest.begin(), digest.end(), [](uint8_t b) { return b == 0; });
+}
+
+// The digest to keep for password authentication: of the password given
+// while the client runs, else the one kept before.
+bool DigestOf(const CServerInfo& info, CServerInfo::TDigest& digest)
+{
+  if (info.GetAuthKind() != CServerInfo::AUTH_PASSWORD)
+    return false;
+  if (!info.GetPassword().empty())
+  {
+    VCM::CSHA1Digest sha1;
+    std::string strUser = info.GetUser().ToUTF8String();
+    std::string strPassword = info.GetPassword().ToUTF8String();
+    sha1.Update(strUser.data(), strUser.size());
+    sha1.Update(strPassword.data(), strPassword.size());
+    std::fill(strPassword.begin(), strPassword.end(), '\0');
+    digest = sha1.Final();
+    return true;
+  }
+  digest = info.GetPasswordDigest();
+  return !IsZero(digest);
+}
+
+template <class F>
+bool InTransaction(F work)
+{
+  CConnectDB* pDB = CConnectDB::GetDB();
+  if (pDB == nullptr)
+    return false;
+  CConnectDBAutoAttach attach(pDB);
+  try
+  {
+    VDB::CTransaction transaction(pDB, STORE_TIMEOUT_MS);
+    if (!work(*pDB, transaction))
+      return false;
+    transaction.Commit();
+    return true;
+  }
+  catch (const VDB::EDatabaseError&)
+  {
+    return false;
+  }
+}
+
+} // namespace
+
+void CServerInfoStore::ToRecord(const CServerInfo& info, TRecord& record)
+{
+  record.ConnectionID = info.GetConnectionID();
+  record.Server = info.GetServer();
+  record.UserName = info.GetUser();
+  record.ClientName = info.GetClient();
+  record.Port = info.GetPort();
+  record.UseSecure = info.GetUseSecure() ? 1 : 0;
+  record.AutoConnect = info.GetAutoConnect() ? 1 : 0;
+  record.ConnectionAccess = info.GetConnectionAccess();
+  record.Properties.SetInt(TRecord::propAuthenticationKind, info.GetAuthKind());
+  const VCM::CIdentity::TBytes& aIdentity = info.GetServerIdentity().GetBytes();
+  record.Properties.SetRaw(TRecord::propServerIdentity, VCM::CProperties::TValue(aIdentity.begin(), aIdentity.end()));
+  record.Properties.SetBool(TRecord::propAutoConnectSDK, info.GetAutoConnectSDK());
+  CServerInfo::TDigest digest;
+  if (DigestOf(info, digest))
+    record.Properties.SetRaw(TRecord::propPasswordDigest, VCM::CProperties::TValue(digest.begin(), digest.end()));
+  else
+    record.Properties.Remove(TRecord::propPasswordDigest);
+}
+
+void CServerInfoStore::FromRecord(const TRecord& record, CServerInfo& info)
+{
+  info.SetConnectionID(record.ConnectionID);
+  info.SetServer(record.Server);
+  info.SetUser(record.UserName);
+  info.SetClient(record.ClientName);
+  info.SetPort(record.Port);
+  info.SetUseSecure(record.UseSecure != 0);
+  info.SetAutoConnect(record.AutoConnect != 0);
+  info.SetConnectionAccess(record.ConnectionAccess);
+  int32_t nKind = CServerInfo::AUTH_PASSWORD;
+  record.Properties.GetInt(TRecord::propAuthenticationKind, nKind);
+  info.SetAuthKind(nKind);
+  bool bSDK = false;
+  record.Properties.GetBool(TRecord::propAutoConnectSDK, bSDK);
+  info.SetAutoConnectSDK(bSDK);
+
+  VCM::CIdentity::TBytes aIdentity{};
+  const VCM::CProperties::TValue* pIdentity = record.Properties.GetRaw(TRecord::propServerIdentity);
+  if (pIdentity != nullptr && pIdentity->size() == aIdentity.size())
+    std::copy(pIdentity->begin(), pIdentity->end(), aIdentity.begin());
+  info.SetServerIdentity(VCM::CIdentity(aIdentity));
+
+  CServerInfo::TDigest digest{};
+  const VCM::CProperties::TValue* pDigest = record.Properties.GetRaw(TRecord::propPasswordDigest);
+  if (pDigest != nullptr && pDigest->size() == digest.size())
+    std::copy(pDigest->begin(), pDigest->end(), digest.begin());
+  info.SetPasswordDigest(digest);
+  info.SetPassword(VCM::CString());
+}
+
+bool CServerInfoStore::Add(CServerInfo& info)
+{
+  uint32_t nID = 0;
+  bool bAdded = InTransaction([&](CConnectDB& db, VDB::CTransaction& transaction) {
+    VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, &transaction);
+    TRecord record;
+    nID = it.GetLast(&record, true) ? record.ConnectionID + 1 : 1;
+    if (nID == 0)
+      return false;
+    record = TRecord();
+    ToRecord(info, record);
+    record.ConnectionID = nID;
+    return it.Add(&record, false);
+  });
+  if (bAdded)
+    info.SetConnectionID(nID);
+  return bAdded;
+}
+
+bool CServerInfoStore::Update(CServerInfo& info)
+{
+  return info.GetConnectionID() != 0 && InTransaction([&](CConnectDB& db, VDB::CTransaction& transaction) {
+           VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, &transaction);
+           TRecord record;
+           record.ConnectionID = info.GetConnectionID();
+           if (!it.GetEqual(&record, true))
+             return false;
+           ToRecord(info, record);
+           return it.Update(&record, false);
+         });
+}
+
+bool CServerInfoStore::Delete(const CServerInfo& info)
+{
+  return info.GetConnectionID() != 0 && InTransaction([&](CConnectDB& db, VDB::CTransaction& transaction) {
+           VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, &transaction);
+           TRecord record;
+           record.ConnectionID = info.GetConnectionID();
+           if (!it.Delete(&record))
+             return false;
+           VDB::CIterator<VDB::TUserReposRecord> repos(db.GetUserReposTable(), 0, &transaction);
+           VDB::TUserReposRecord row;
+           row.ConnectionID = info.GetConnectionID();
+           repos.SetKeyFilter(&row, 1, VDB::kftEqual);
+           while (repos.GetFirst(&row, true))
+             repos.Delete(&row);
+           return true;
+         });
+}
+
+bool CServerInfoStore::Load(uint32_t nFromID, bool bExact, CServerInfo& info)
+{
+  CConnectDB* pDB = CConnectDB::GetDB();
+  if (pDB == nullptr)
+    return false;
+  CConnectDBAutoAttach attach(pDB);
+  try
+  {
+    VDB::CIterator<TRecord> it(pDB->GetConnectionTable(), 0, nullptr);
+    TRecord record;
+    record.ConnectionID = nFromID;
+    if (!(bExact ? it.GetEqual(&record, false) : it.GetGTE(&record, false)))
+      return false;
+    FromRecord(record, info);
+    return true;
+  }
+  catch (const VDB::EDatabaseError&)
+  {
+    return false;
+  }
+}
+
+bool CServerInfoStore::GetFirst(CServerInfo& info)
+{
+  return Load(0, false, info);
+}
+
+bool CServerInfoStore::GetNext(CServerInfo& info)
+{
+  return info.GetConnectionID() != UINT32_MAX && Load(info.GetConnectionID() + 1, false, info);
+}
+
+bool CServerInfoStore::GetByID(uint32_t nServerID, CServerInfo& info)
+{
+  return Load(nServerID, true, info);
+}
+
+} // namespace VRM
+} // namespace KOLVEX

@@ -1,0 +1,43 @@
+#pragma once
+// Server registrations in the open local connection database. Only the
+// password's digest is stored, and only for password authentication; a
+// password given to a registration stays in its memory. Every operation
+// answers false when there is no open database or it refuses the change.
+
+#include "VDBConnectionRecord.h"
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VRM {
+
+class CServerInfo;
+
+class CServerInfoStore
+{
+public:
+  // Stores a new registration under the next free identifier, which the
+  // registration then carries.
+  static bool Add(CServerInfo& info);
+  // Changes the stored registration with the same identifier; the values a
+  // registration does not hold (display name, local and default flags)
+  // stay as they were stored.
+  static bool Update(CServerInfo& info);
+  // Also forgets the repositories of the registration.
+  static bool Delete(const CServerInfo& info);
+
+  // Load a stored registration over the given one, password included:
+  // the loaded one has none.
+  static bool GetFirst(CServerInfo& info);
+  static bool GetNext(CServerInfo& info);
+  static bool GetByID(uint32_t nServerID, CServerInfo& info);
+
+  static void ToRecord(const CServerInfo& info, VDB::TConnectionRecord& record);
+  static void FromRecord(const VDB::TConnectionRecord& record, CServerInfo& info);
+
+private:
+  static bool Load(uint32_t nFromID, bool bExact, CServerInfo& info);
+};
+
+} // namespace VRM
+} // namespace KOLVEX

@@ -1,0 +1,152 @@
+// The local connection database: a private file, registrations that keep a
+// digest and never the password, and the thread attachment.
+
+#include "TempHome.h"
+#include "VCMFilePath.h"
+#include "VCMSHA1Digest.h"
+#include "VRMConnectDB.h"
+#include "VRMConnectDBAutoAttach.h"
+#include "VRMServerInfo.h"
+#include "VRMServerInfoStore.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace KOLVEX;
+using VRM::CConnectDB;
+using VRM::CServerInfo;
+using VRM::CServerInfoStore;
+
+namespace {
+
+std::string ReadFile(const VCM::CString& strPath)
+{
+  std::ifstream file(strPath.ToUTF8String(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+unsigned int ModeOf(const VCM::CString& strPath)
+{
+  struct stat info;
+  return ::stat(strPath.ToUTF8String().c_str(), &info) == 0 ? (info.st_mode & 0777) : 0xFFFF;
+}
+
+CServerInfo Registration(int nKind)
+{
+  CServerInfo info;
+  info.SetServer(L"vc.example.org");
+  info.SetPort(7001);
+  info.SetAuthKind(nKind);
+  info.SetUser(L"alice");
+  info.SetClient(L"desk");
+  info.SetPassword(L"secret");
+  info.SetUseSecure(true);
+  info.SetAutoConnect(true);
+  VCM::CIdentity::TBytes aIdentity;
+  for (size_t i = 0; i < aIdentity.size(); ++i)
+    aIdentity[i] = static_cast<uint8_t>(i + 1);
+  info.SetServerIdentity(VCM::CIdentity(aIdentity));
+  return info;
+}
+
+TEST(ConnectDB, PrivateFileAndRegistrationsWithoutPasswords)
+{
+  TEST::CTempHome home;
+  VCM::CString strPath = CConnectDB::GetDefaultPath();
+  VCM::CSHA1Digest::TDigest expected = VCM::CSHA1Digest::Of("alicesecret", 11);
+  uint32_t anIDs[4] = {};
+  {
+    CConnectDB db{VCM::CFilePath()};
+    ASSERT_EQ(CConnectDB::GetDB(), &db) << db.GetOpenError().ToUTF8String();
+    EXPECT_EQ(ModeOf(strPath), 0600u);
+    for (int nKind = 0; nKind < 4; ++nKind)
+    {
+      CServerInfo info = Registration(nKind);
+      ASSERT_TRUE(CServerInfoStore::Add(info));
+      anIDs[nKind] = info.GetConnectionID();
+    }
+    EXPECT_EQ(anIDs[0], 1u);
+    EXPECT_EQ(anIDs[3], 4u);
+
+    CServerInfo read;
+    ASSERT_TRUE(CServerInfoStore::GetByID(anIDs[0], read));
+    EXPECT_EQ(read.GetServer(), VCM::CString(L"vc.example.org"));
+    EXPECT_EQ(read.GetPort(), 7001);
+    EXPECT_EQ(read.GetAuthKind(), 0);
+    EXPECT_TRUE(read.GetUseSecure());
+    EXPECT_TRUE(read.GetAutoConnect());
+    EXPECT_EQ(read.GetServerIdentity(), Registration(0).GetServerIdentity());
+    EXPECT_EQ(read.GetPasswordDigest(), expected);
+    EXPECT_TRUE(read.GetPassword().empty()) << "the password is never stored";
+
+    // A Unix password and the other kinds keep no digest.
+    CServerInfo unix;
+    ASSERT_TRUE(CServerInfoStore::GetByID(anIDs[3], unix));
+    EXPECT_EQ(unix.GetPasswordDigest(), CServerInfo::TDigest{});
+
+    // Update goes through the registration's own hook.
+    read.SetPort(7002);
+    read.SetConnectionAccess(0x2000);
+    EXPECT_TRUE(read.Update());
+    CServerInfo walked;
+    int nCount = 0;
+    for (bool b = CServerInfoStore::GetFirst(walked); b; b = CServerInfoStore::GetNext(walked))
+      ++nCount;
+    EXPECT_EQ(nCount, 4);
+    ASSERT_TRUE(CServerInfoStore::GetFirst(walked));
+    EXPECT_EQ(walked.GetPort(), 7002);
+    EXPECT_EQ(walked.GetConnectionAccess(), 0x2000u);
+    EXPECT_EQ(walked.GetPasswordDigest(), expected) << "an update without the password keeps the digest";
+
+    EXPECT_TRUE(CServerInfoStore::Delete(unix));
+    EXPECT_FALSE(CServerInfoStore::GetByID(anIDs[3], unix));
+    db.CloseDB();
+    EXPECT_EQ(CConnectDB::GetDB(), nullptr);
+    EXPECT_FALSE(read.Update()) << "nothing stores once the database is closed";
+  }
+  std::string strBytes = ReadFile(strPath);
+  ASSERT_FALSE(strBytes.empty());
+  EXPECT_EQ(strBytes.find("secret"), std::string::npos);
+  const char aUTF16[] = {'s', 0, 'e', 0, 'c', 0, 'r', 0, 'e', 0, 't', 0};
+  EXPECT_EQ(strBytes.find(std::string(aUTF16, sizeof(aUTF16))), std::string::npos);
+  EXPECT_NE(strBytes.find(std::string(expected.begin(), expected.end())), std::string::npos) << "the digest is";
+}
+
+TEST(ConnectDB, ALooserFileIsTightened)
+{
+  TEST::CTempHome home;
+  VCM::CString strPath = CConnectDB::GetDefaultPath();
+  {
+    CConnectDB db{VCM::CFilePath()};
+  }
+  ASSERT_EQ(::chmod(strPath.ToUTF8String().c_str(), 0644), 0);
+  CConnectDB db{VCM::CFilePath()};
+  EXPECT_EQ(ModeOf(strPath), 0600u);
+  EXPECT_EQ(CConnectDB::GetDB(), &db);
+}
+
+TEST(ConnectDB, AttachmentEndsWithItsScope)
+{
+  TEST::CTempHome home;
+  CConnectDB db{VCM::CFilePath()};
+  EXPECT_EQ(CConnectDB::GetAttached(), nullptr);
+  {
+    VRM::CConnectDBAutoAttach outer(&db);
+    EXPECT_EQ(CConnectDB::GetAttached(), &db);
+    {
+      VRM::CConnectDBAutoAttach inner(&db);
+      EXPECT_EQ(CConnectDB::GetAttached(), &db);
+    }
+    EXPECT_EQ(CConnectDB::GetAttached(), &db) << "attachments nest";
+  }
+  EXPECT_EQ(CConnectDB::GetAttached(), nullptr);
+  VRM::CConnectDBAutoAttach none(nullptr);
+  EXPECT_EQ(CConnectDB::GetAttached(), nullptr);
+}
+
+} // namespace
