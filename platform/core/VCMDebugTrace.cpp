@@ -37,6 +37,14 @@ void CDebugTrace::Trace(const wchar_t* pszFormat, ...)
   va_start(args, pszFormat);
   strText.FormatV(pszFormat, args);
   va_end(args);
+  // Callers end their lines with a line feed or not; the sink adds its own.
+  if (!strText.empty() && strText.Last() == L'\n')
+    strText.RemoveLast();
+  if (m_pszFile == nullptr)
+  {
+    s_pfnSink.load()(strText);
+    return;
+  }
   CString strLine;
   strLine.DoFormatUnicode(L"[%u] %s:%d: %s", m_nType, wxString::FromUTF8(m_pszFile).wc_str(), m_nLine,
                           strText.wc_str());

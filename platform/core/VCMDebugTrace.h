@@ -1,6 +1,8 @@
 #pragma once
-// Low-level tracing, gated by a process-wide mask of trace types. The
-// connection layer traces with type 4.
+// Low-level tracing, gated by a process-wide mask of trace types: a line of
+// type T is written when (mask & T) != 0. The connection layer traces with
+// type 4, the UI entry points with type 2. docs/debug-trace.md describes the
+// lines.
 
 #include "VCMString.h"
 
@@ -15,7 +17,8 @@ class CDebugTrace
 public:
   typedef void (*TSink)(const CString& strLine);
 
-  CDebugTrace(uint32_t nType, const char* pszFile, int nLine);
+  // A null file writes the text alone, without a source position.
+  CDebugTrace(uint32_t nType, const char* pszFile = nullptr, int nLine = 0);
 
   // Writes one line when the type is enabled; the format is always ours.
   void Trace(const wchar_t* pszFormat, ...);
@@ -23,7 +26,8 @@ public:
   static void SetTraceMask(uint32_t nMask) { s_nMask.store(nMask); }
   static uint32_t GetTraceMask() { return s_nMask.load(); }
   static bool IsEnabled(uint32_t nType) { return (s_nMask.load() & nType) != 0; }
-  // Where lines go; standard error by default.
+  // Where lines go, one call per line without its final line feed;
+  // standard error by default, null restores that.
   static void SetSink(TSink pfnSink);
 
 private:

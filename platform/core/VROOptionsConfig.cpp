@@ -1,13 +1,15 @@
 #include "VROOptionsConfig.h"
 
+#include "VCMDirectories.h"
+
 #include <wx/fileconf.h>
+#include <wx/mstream.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <random>
 
 namespace KOLVEX {
@@ -16,17 +18,22 @@ namespace VRO {
 namespace {
 
 const wchar_t IDENTITY_KEY[] = L"/Client/Identity";
+const wchar_t TRACE_MASK_KEY[] = L"/Client/TraceMask";
+const wchar_t GUI_THEME_KEY[] = L"/Client/GUITheme";
+const int THEME_COUNT = 3;
 
-wxString HomeDir()
-{
-  const char* pszHome = std::getenv("HOME");
-  return pszHome != nullptr && *pszHome != '\0' ? wxString::FromUTF8(pszHome) : wxString("/tmp");
-}
-
+// Without a home there is no file: the options are the defaults, held in
+// memory only.
 std::unique_ptr<wxFileConfig> OpenOptions()
 {
-  return std::make_unique<wxFileConfig>(wxString("KOLVEX Client"), wxEmptyString, COptionsConfig::GetOptionsPath(),
-                                        wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+  const VCM::CString strPath = COptionsConfig::GetOptionsPath();
+  if (strPath.empty())
+  {
+    wxMemoryInputStream tNothing(nullptr, 0);
+    return std::make_unique<wxFileConfig>(tNothing);
+  }
+  return std::make_unique<wxFileConfig>(wxString("KOLVEX Client"), wxEmptyString, strPath, wxEmptyString,
+                                        wxCONFIG_USE_LOCAL_FILE);
 }
 
 // Serialises the read-create-write of the identity between processes.
@@ -95,14 +102,40 @@ COptionsConfig::~COptionsConfig() {}
 
 VCM::CString COptionsConfig::GetDataDir()
 {
-  wxString strDir = HomeDir() + "/.kolvex";
-  ::mkdir(strDir.utf8_str(), 0750);
-  return VCM::CString(strDir);
+  VCM::CString strDir;
+  if (!VCM::GetAppDataDir(strDir))
+    return VCM::CString();
+  VCM::EnsureDirectoryExists(strDir, true, 0750);
+  return strDir;
 }
 
 VCM::CString COptionsConfig::GetOptionsPath()
 {
-  return VCM::CString(GetDataDir() + "/options.conf");
+  VCM::CString strDir;
+  if (!VCM::GetAppDataDir(strDir))
+    return VCM::CString();
+  return VCM::CString(strDir + "/options.conf");
+}
+
+uint32_t COptionsConfig::GetTraceMask() const
+{
+  return static_cast<uint32_t>(ReadNumber(TRACE_MASK_KEY));
+}
+
+void COptionsConfig::SetTraceMask(uint32_t nMask)
+{
+  WriteNumber(TRACE_MASK_KEY, static_cast<long>(nMask));
+}
+
+int COptionsConfig::GetGUITheme() const
+{
+  const long nTheme = ReadNumber(GUI_THEME_KEY);
+  return nTheme >= 0 && nTheme < THEME_COUNT ? static_cast<int>(nTheme) : 0;
+}
+
+void COptionsConfig::SetGUITheme(int nTheme)
+{
+  WriteNumber(GUI_THEME_KEY, nTheme);
 }
 
 bool COptionsConfig::ReadFlag(const wchar_t* pszKey) const
@@ -112,21 +145,44 @@ bool COptionsConfig::ReadFlag(const wchar_t* pszKey) const
   return bValue;
 }
 
+long COptionsConfig::ReadNumber(const wchar_t* pszKey) const
+{
+  long nValue = 0;
+  m_pConfig->Read(pszKey, &nValue, 0L);
+  return nValue;
+}
+
 void COptionsConfig::WriteFlag(const wchar_t* pszKey, bool bValue)
 {
   m_pConfig->Write(pszKey, bValue);
   Save();
 }
 
+void COptionsConfig::WriteNumber(const wchar_t* pszKey, long nValue)
+{
+  m_pConfig->Write(pszKey, nValue);
+  Save();
+}
+
+// Reading leaves the directory alone; the first write makes it.
 void COptionsConfig::Save()
 {
+  if (GetDataDir().empty())
+    return;
   m_pConfig->Flush();
   ::chmod(GetOptionsPath().utf8_str(), 0600);
 }
 
 VCM::CIdentity COptionsConfig::GetInstallationIdentity()
 {
-  CFileLock lock(GetDataDir() + "/options.lock");
+  const VCM::CString strDir = GetDataDir();
+  // Without a home the identity lasts as long as the process.
+  if (strDir.empty())
+  {
+    static const VCM::CIdentity s_tProcessIdentity(RandomIdentity());
+    return s_tProcessIdentity;
+  }
+  CFileLock lock(strDir + "/options.lock");
   std::unique_ptr<wxFileConfig> pConfig = OpenOptions();
   VCM::CIdentity::TBytes aBytes;
   wxString strHex;

@@ -1,10 +1,14 @@
 #pragma once
 // The client options store. Each object reads the options file when it is
-// made, so a fresh object always sees the latest saved values.
+// made, so a fresh object always sees the latest saved values. The file lies
+// in the application data directory; reading never creates it, and a
+// missing directory or file gives the defaults. docs/options.md lists the
+// keys.
 
 #include "VCMIdentity.h"
 #include "VCMString.h"
 
+#include <cstdint>
 #include <memory>
 
 class wxFileConfig;
@@ -30,17 +34,28 @@ public:
   void SetShowGroupsInMyIssues(bool b) { WriteFlag(L"/Issues/ShowGroupsInMyIssues", b); }
   void SetNoBackgroundSync(bool b) { WriteFlag(L"/Workspace/NoBackgroundSync", b); }
 
+  // The trace types the core writes (CDebugTrace); 0 by default.
+  uint32_t GetTraceMask() const;
+  void SetTraceMask(uint32_t nMask);
+  // 0 classic, 1 light, 2 dark; any other stored value reads as 0.
+  int GetGUITheme() const;
+  void SetGUITheme(int nTheme);
+
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.
   static VCM::CIdentity GetInstallationIdentity();
 
-  // $HOME/.kolvex, created with mode 0750 when missing.
+  // The application data directory (VCM::GetAppDataDir), created with mode
+  // 0750 when missing; empty when there is no home to put it in.
   static VCM::CString GetDataDir();
+  // Empty when there is no application data directory.
   static VCM::CString GetOptionsPath();
 
 private:
   bool ReadFlag(const wchar_t* pszKey) const;
+  long ReadNumber(const wchar_t* pszKey) const;
   void WriteFlag(const wchar_t* pszKey, bool bValue);
+  void WriteNumber(const wchar_t* pszKey, long nValue);
   void Save();
 
   std::unique_ptr<wxFileConfig> m_pConfig;

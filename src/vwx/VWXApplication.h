@@ -1,16 +1,56 @@
 #pragma once
-// The application object of the graphical client.
+// The application object of the graphical client: the one object wxWidgets
+// makes for the process, reached through wxGetApp().
 
+#include "VCMArray.h"
+#include "VCMLinkedList.h"
+#include "VCMMutex.h"
+#include "VCMString.h"
+#include "VCMStringPool.h"
 #include "VCMStringRef.h"
+#include "VWXApplicationBase.h"
+#include "VWXCommandWorker.h"
+#include "VWXNodePtr.h"
+#include "VWXServerNodeFactory.h"
+
+#include <wx/filesys.h>
+#include <wx/intl.h>
 
 #include <cstdint>
 
+class wxWindowDisabler;
+
 namespace KOLVEX {
+
+namespace VRM {
+class CConnectDB;
+class CConnection;
+class CConnectionEvent;
+} // namespace VRM
+
+namespace MCE {
+class CProviderList;
+} // namespace MCE
+
 namespace VWX {
 
-class CApplication
+class CFrame;
+class IWndDetail;
+
+class CApplication : public CApplicationBase
 {
 public:
+  enum TAppMode : int32_t
+  {
+    // The full client.
+    APP_MODE_GUI = 0,
+    // Inside a host program, which runs the event loop.
+    APP_MODE_HOSTED = 2,
+    // The workspace monitor, with and without the crash handler.
+    APP_MODE_WS_MONITOR = 3,
+    APP_MODE_WS_MONITOR_NO_CRASH_HANDLER = 4
+  };
+
   // One queued file update. The path refers into the update path pool, so
   // copies share it; type and flag belong to the producer.
   struct TUpdateEvent
@@ -21,7 +61,104 @@ public:
     VCM::CStringRef m_tPath;
     bool m_bFlag;
   };
+
+  CApplication();
+  ~CApplication() override;
+
+  bool OnInit() override;
+  int OnExit() override;
+  bool OnExceptionInMainLoop() override;
+  // The toolkit drops exceptions of window events only; queued events
+  // (CallAfter, events posted from threads) and idle handlers get the same
+  // treatment here.
+  void ProcessPendingEvents() override;
+  bool ProcessIdle() override;
+
+  wxWindow* GetVisibleFrame() override;
+  bool AppModeUI() const override { return m_nAppMode == APP_MODE_HOSTED; }
+
+  void SetFrame(CFrame* pFrame) { m_pFrame = pFrame; }
+  CFrame* GetFrame() const { return m_pFrame; }
+  void SetAppMode(TAppMode nMode) { m_nAppMode = nMode; }
+  TAppMode GetAppMode() const { return m_nAppMode; }
+
+  MCE::CProviderList* GetProviderList();
+  // Appends the worker and asks for an idle pass.
+  void AddCommandWorker(ICommandWorker* pWorker);
+  void RemoveCommandWorker(ICommandWorker* pWorker);
+  // Lets a test give the application a window disabler to release.
+  void SetWindowDisabler(wxWindowDisabler* pDisabler) { m_pWindowDisabler = pDisabler; }
+  VRM::CConnectDB* GetConnectDB() const { return m_pConnectDB; }
+  const VCM::CString& GetResourceArchivePath() const { return m_strResourcePath; }
+  wxFileSystem& GetResourceFileSystem() { return m_tResourceFS; }
+  const wxWindowDisabler* GetWindowDisabler() const { return m_pWindowDisabler; }
+
+  bool CreateAppDir(const wxString& strDir);
+  bool CheckAppDirAccess(const wxString& strDir);
+
+  // The connections every idle pass polls: raw pointers, not owned; a
+  // connection adds itself when made and removes itself when destroyed.
+  void AddConnection(VRM::CConnection* pConnection);
+  void RemoveConnection(VRM::CConnection* pConnection);
+  // Hands the event to every registered command worker, oldest first.
+  void HandleConnectionEvent(const VRM::CConnectionEvent& event);
+  // Lets pending GUI events run once, unless the idle handler is running.
+  void YieldForProcessEvents();
+  // Open method calls and progress runs; the busy cursor shows while any
+  // are open. The count never goes below 0.
+  void IncrementWaitCount();
+  void DecrementWaitCount();
+
+  // A message box; returns the toolkit's identifier of the button pressed.
+  int DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent, const VCM::CString& strCaption,
+                     const VCM::CString& strName);
+
+  // The language the client starts in for the system language's
+  // information (null when there is none): English for a language written
+  // right to left, else the system default.
+  static int ChooseLanguage(const wxLanguageInfo* pInfo);
+
+  void OnIdle(wxIdleEvent& event);
+  void OnQueryEndSession(wxCloseEvent& event);
+
+private:
+  void PrepareToolkit();
+  bool InitialiseAppDataDir();
+  void CreateFrame();
+
+  VCM::CMutex m_tUpdateQueueLock;
+  CFrame* m_pFrame;
+  TAppMode m_nAppMode;
+  wxLocale m_tLocale;
+  VCM::CLinkedList<ICommandWorker> m_lstCommandWorkers;
+  VCM::CArray<long> m_aDeferredRaises;
+  VCM::CArray<CNodePtr> m_aDeferredDeletes;
+  VCM::CArray<IWndDetail*> m_aDeferredRefreshes;
+  VRM::CConnectDB* m_pConnectDB;
+  VCM::CString m_strResourcePath;
+  wxFileSystem m_tResourceFS;
+  wxWindowDisabler* m_pWindowDisabler;
+  long m_nDisabledDialog;
+  int m_nWaitCount;
+  MCE::CProviderList* m_pProviderList;
+  CServerNodeFactory m_tServerNodeFactory;
+  VCM::CArray<VRM::CConnection*> m_aPolledConnections;
+  VCM::CStringPool m_tUpdatePathPool;
+  VCM::CArray<TUpdateEvent> m_aUpdateEvents;
+  int m_nIdleDepth;
+  bool m_bBusyCursorShown;
+  bool m_bIdleWakeUpPending;
+  bool m_bProgressDlgActive;
+  bool m_bInProgressAnnounced;
+  bool m_bYielding;
+  // Locale and handlers are set up once per toolkit run, even when OnInit
+  // runs again after a failed start.
+  bool m_bToolkitPrepared;
+
+  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX
 } // namespace KOLVEX
+
+wxDECLARE_APP(KOLVEX::VWX::CApplication);

@@ -1,0 +1,345 @@
+#include "VWXApplication.h"
+
+#include "KVXBaseException.h"
+#include "MCEProviderList.h"
+#include "VCMDebugTrace.h"
+#include "VCMDirectories.h"
+#include "VCMResourcePath.h"
+#include "VCMResources.h"
+#include "VROOptionsConfig.h"
+#include "VWXCoreServices.h"
+#include "VWXFrame.h"
+#include "VWXStartProbe.h"
+
+#include <wx/dialog.h>
+#include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_mem.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+
+#include <unistd.h>
+
+#include <memory>
+
+wxIMPLEMENT_APP_NO_MAIN(KOLVEX::VWX::CApplication);
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const wchar_t APP_NAME[] = L"Kolvex Client";
+const int APP_DIR_MODE = 0750;
+
+// The first shown window of wxWidgets' list of top-level windows.
+wxWindow* FirstShownTopLevel()
+{
+  for (wxWindow* pWindow : wxTopLevelWindows)
+  {
+    if (pWindow->IsShown())
+      return pWindow;
+  }
+  return nullptr;
+}
+
+// The focused window's top-level ancestor, skipping dialogs on the way
+// when the focus is inside one: a control of a dialog yields the window
+// under the dialog.
+wxWindow* FocusedTopLevel()
+{
+  wxWindow* pFocus = wxWindow::FindFocus();
+  if (pFocus == nullptr)
+    return nullptr;
+  if (pFocus->IsTopLevel())
+    return pFocus->IsShown() ? pFocus : nullptr;
+  for (wxWindow* pWindow = pFocus->GetParent(); pWindow != nullptr; pWindow = pWindow->GetParent())
+  {
+    if (wxDynamicCast(pWindow, wxDialog) != nullptr)
+      continue;
+    if (pWindow->IsTopLevel())
+      return pWindow->IsShown() ? pWindow : nullptr;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(CApplication, CApplicationBase)
+  EVT_IDLE(CApplication::OnIdle)
+  EVT_QUERY_END_SESSION(CApplication::OnQueryEndSession)
+wxEND_EVENT_TABLE()
+
+CApplication::CApplication()
+  : m_pFrame(nullptr), m_nAppMode(APP_MODE_GUI), m_aDeferredRaises(0), m_aDeferredDeletes(0),
+    m_aDeferredRefreshes(0), m_pConnectDB(nullptr), m_pWindowDisabler(nullptr), m_nDisabledDialog(0),
+    m_nWaitCount(0), m_pProviderList(nullptr), m_aPolledConnections(0), m_aUpdateEvents(0), m_nIdleDepth(0),
+    m_bBusyCursorShown(false), m_bIdleWakeUpPending(false), m_bProgressDlgActive(false),
+    m_bInProgressAnnounced(false), m_bYielding(false), m_bToolkitPrepared(false)
+{
+  m_pConnectDB = TCoreServices::Get().pfnCreateConnectDB();
+}
+
+// OnExit has normally released both; a throwing deletion ends the clean-up
+// here rather than leaving the destructor by an exception.
+CApplication::~CApplication()
+{
+  try
+  {
+    delete m_pWindowDisabler;
+    m_pWindowDisabler = nullptr;
+    if (m_pProviderList != nullptr)
+    {
+      MCE::CProviderList* pList = m_pProviderList;
+      m_pProviderList = nullptr;
+      TCoreServices::Get().pfnDeleteProviderList(pList);
+    }
+  }
+  catch (...)
+  {
+  }
+}
+
+int CApplication::ChooseLanguage(const wxLanguageInfo* pInfo)
+{
+  if (pInfo != nullptr && pInfo->LayoutDirection == wxLayout_RightToLeft)
+    return wxLANGUAGE_ENGLISH;
+  return wxLANGUAGE_DEFAULT;
+}
+
+bool CApplication::OnInit()
+{
+  if (m_pFrame != nullptr)
+    return true;
+  VRO::COptionsConfig tOptions;
+  VCM::CDebugTrace::SetTraceMask(tOptions.GetTraceMask());
+  if (m_nAppMode == APP_MODE_GUI || m_nAppMode == APP_MODE_WS_MONITOR)
+    wxHandleFatalExceptions(true);
+  PrepareToolkit();
+  m_strResourcePath = VCM::GetResourcePath(tOptions.GetGUITheme(), nullptr, m_tLocale.GetCanonicalName(), true);
+  m_tResourceFS.ChangePathTo(m_strResourcePath, true);
+  if (!InitialiseAppDataDir())
+    return false;
+  wxXmlResource::Get()->InitAllHandlers();
+  VCM::CResourcePath::SetZipPath(m_strResourcePath);
+  CreateFrame();
+  if (m_nAppMode != APP_MODE_GUI)
+    return true;
+  try
+  {
+    m_pFrame->InitialiseRepos();
+  }
+  catch (const EBaseException& e)
+  {
+    wxLogError("Exception during repository initialisation: %s", wxString(e.GetErrorMessage()));
+  }
+  return true;
+}
+
+// Locale, name, file-system and image handlers. A retry after a failed
+// start reuses the running toolkit, and the locale may be set only once.
+void CApplication::PrepareToolkit()
+{
+  if (!m_bToolkitPrepared)
+  {
+    m_tLocale.Init(ChooseLanguage(wxLocale::GetLanguageInfo(wxLocale::GetSystemLanguage())), wxLOCALE_LOAD_DEFAULT);
+    VCM::AddCatalog(&m_tLocale);
+  }
+  SetAppName(APP_NAME);
+  if (!m_bToolkitPrepared)
+  {
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    wxInitAllImageHandlers();
+  }
+  m_bToolkitPrepared = true;
+}
+
+bool CApplication::InitialiseAppDataDir()
+{
+  VCM::CString strDir;
+  if (!VCM::GetAppDataDir(strDir))
+  {
+    wxLogError("Failed to find application data directory");
+    return false;
+  }
+  const bool bUsable = wxDirExists(strDir) ? CheckAppDirAccess(strDir) : CreateAppDir(strDir);
+  if (!bUsable)
+  {
+    wxLogError("Failed to access application directory %s", wxString(strDir));
+    return false;
+  }
+  return true;
+}
+
+// A frame that failed half-way is not kept: the next OnInit would take it
+// for a finished start.
+void CApplication::CreateFrame()
+{
+  std::unique_ptr<CFrame> pFrame(new CFrame);
+  m_pFrame = pFrame.get();
+  try
+  {
+    pFrame->Initialise();
+    SetTopWindow(pFrame.get());
+    pFrame->Show(m_nAppMode == APP_MODE_GUI);
+  }
+  catch (...)
+  {
+    m_pFrame = nullptr;
+    SetTopWindow(nullptr);
+    throw;
+  }
+  pFrame.release();
+}
+
+bool CApplication::CreateAppDir(const wxString& strDir)
+{
+  if (VCM::EnsureDirectoryExists(VCM::CString(strDir), true, APP_DIR_MODE))
+    return true;
+  VCM::CString strMessage;
+  strMessage.DoFormatUnicode(L"Failed to create the directory '%s'.", strDir.wc_str());
+  DisplayMessage(strMessage, wxOK | wxICON_ERROR, nullptr, VCM::CString(), VCM::CString());
+  return false;
+}
+
+bool CApplication::CheckAppDirAccess(const wxString& strDir)
+{
+  const wxCharBuffer tName = strDir.fn_str();
+  const char* pszName = tName.data() != nullptr ? tName.data() : "";
+  if (::access(pszName, R_OK | W_OK) == 0)
+    return true;
+  VCM::CString strMessage;
+  strMessage.DoFormatUnicode(L"You do not have access to the '%s' directory.", strDir.wc_str());
+  DisplayMessage(strMessage, wxOK | wxICON_ERROR, nullptr, VCM::CString(), VCM::CString());
+  return false;
+}
+
+// A plain toolkit box until remembered answers arrive with the message box
+// classes.
+int CApplication::DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent,
+                                 const VCM::CString& strCaption, const VCM::CString& /*strName*/)
+{
+  int nAnswer = 0;
+  if (CStartProbe::AnswerMessageBox(strMessage, nStyle, nAnswer))
+    return nAnswer;
+  if (pParent == nullptr)
+    pParent = FocusedTopLevel();
+  if (pParent == nullptr)
+    pParent = GetVisibleFrame();
+  wxMessageDialog tBox(pParent, strMessage, strCaption, nStyle);
+  return tBox.ShowModal();
+}
+
+wxWindow* CApplication::GetVisibleFrame()
+{
+  if (m_pFrame != nullptr && m_pFrame->IsShown())
+    return m_pFrame;
+  if (wxWindow* pWindow = FocusedTopLevel())
+    return pWindow;
+  return FirstShownTopLevel();
+}
+
+int CApplication::OnExit()
+{
+  TCoreServices& tCore = TCoreServices::Get();
+  OnExitBase();
+  tCore.pfnDeleteUpdateQueue();
+  // Unlinked before deletion, so the list never holds a deleted worker
+  // whatever its destructor does.
+  __POSITION* pPosition = m_lstCommandWorkers.GetHeadPosition();
+  while (pPosition != nullptr)
+  {
+    __POSITION* pCurrent = pPosition;
+    ICommandWorker* pWorker = m_lstCommandWorkers.GetNext(pPosition);
+    m_lstCommandWorkers.RemoveAt(pCurrent);
+    delete pWorker;
+  }
+  delete m_pWindowDisabler;
+  m_pWindowDisabler = nullptr;
+  tCore.pfnDeflateCleanup();
+  tCore.pfnInflateCleanup();
+  if (m_pProviderList != nullptr)
+  {
+    tCore.pfnDeleteProviderList(m_pProviderList);
+    m_pProviderList = nullptr;
+  }
+  if (m_pConnectDB != nullptr)
+  {
+    tCore.pfnDeleteConnectDB(m_pConnectDB);
+    m_pConnectDB = nullptr;
+  }
+  return 0;
+}
+
+bool CApplication::OnExceptionInMainLoop()
+{
+  return true;
+}
+
+void CApplication::ProcessPendingEvents()
+{
+  for (;;)
+  {
+    try
+    {
+      CApplicationBase::ProcessPendingEvents();
+      return;
+    }
+    catch (...)
+    {
+      if (!OnExceptionInMainLoop())
+        throw;
+    }
+  }
+}
+
+bool CApplication::ProcessIdle()
+{
+  try
+  {
+    return CApplicationBase::ProcessIdle();
+  }
+  catch (...)
+  {
+    if (!OnExceptionInMainLoop())
+      throw;
+  }
+  return false;
+}
+
+MCE::CProviderList* CApplication::GetProviderList()
+{
+  if (m_pProviderList == nullptr)
+    m_pProviderList = TCoreServices::Get().pfnCreateProviderList();
+  return m_pProviderList;
+}
+
+void CApplication::AddCommandWorker(ICommandWorker* pWorker)
+{
+  m_lstCommandWorkers.AddTail(pWorker);
+  wxWakeUpIdle();
+}
+
+void CApplication::RemoveCommandWorker(ICommandWorker* pWorker)
+{
+  if (__POSITION* pPosition = m_lstCommandWorkers.Find(pWorker))
+    m_lstCommandWorkers.RemoveAt(pPosition);
+}
+
+// The idle work arrives with the update queue and the connections.
+void CApplication::OnIdle(wxIdleEvent& /*event*/) {}
+
+void CApplication::OnQueryEndSession(wxCloseEvent& event)
+{
+  if (m_pFrame != nullptr)
+    m_pFrame->OnQueryEndSession(event);
+  else
+    event.Skip();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,56 @@
+#include "VWXApplicationBase.h"
+
+#include "VCMTempFilePath.h"
+#include "VWXTempDirectory.h"
+
+#include <cstdlib>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const wchar_t HELP_DIR[] = L"/opt/kolvex/help";
+
+} // namespace
+
+const wchar_t CApplicationBase::TEMP_DIR_ERROR[] = L"<error>";
+
+CApplicationBase::CApplicationBase() : m_pProgressWindow(nullptr) {}
+
+CApplicationBase::~CApplicationBase() {}
+
+VCM::CString CApplicationBase::GetHelpLocation() const
+{
+  const char* pszDir = std::getenv("KOLVEX_HELP_DIR");
+  if (pszDir != nullptr)
+    return VCM::CString(wxString::FromUTF8(pszDir));
+  return VCM::CString(HELP_DIR);
+}
+
+VCM::CString CApplicationBase::GetTempDirPath() const
+{
+  if (!m_strTempDir.empty())
+    return m_strTempDir;
+  wxString strPath;
+  m_strTempDir = CTempDirectory::Create(strPath) ? VCM::CString(strPath) : VCM::CString(TEMP_DIR_ERROR);
+  return m_strTempDir;
+}
+
+VCM::CString CApplicationBase::GetTempFilePath(const VCM::CString& strName) const
+{
+  return VCM::CTempFilePath(GetTempDirPath(), strName).GetPath();
+}
+
+void CApplicationBase::OnExitBase()
+{
+  if (m_strTempDir.empty() || m_strTempDir == TEMP_DIR_ERROR)
+    return;
+  CTempDirectory::Remove(m_strTempDir);
+  // The directory is gone; a later request makes a new one instead of
+  // handing out a path that no longer exists.
+  m_strTempDir.clear();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

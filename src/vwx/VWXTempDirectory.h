@@ -1,0 +1,47 @@
+#pragma once
+// The per-process temporary directory: a private directory made under a
+// prefix with a name from the time of day, and its removal at exit. The
+// clock, the prefix and the removal call are replaceable so that name
+// choice and removal failures can be tested.
+
+#include <wx/string.h>
+
+#include <ctime>
+
+namespace KOLVEX {
+namespace VWX {
+
+class CTempDirectory
+{
+public:
+  typedef time_t (*TClock)();
+  // Removes one file, link or empty directory; 0 on success, as unlink and
+  // rmdir answer.
+  typedef int (*TRemoveCall)(const char* pszPath, bool bDirectory);
+
+  // The candidate name for n: "<prefix>Kolvex-<n in lower-case hex>".
+  static wxString CandidateName(const wxString& strPrefix, unsigned long n);
+
+  // Makes the directory, trying n = seconds mod 3600 and then n + 1 while
+  // the name is taken. The new directory must be a real directory owned by
+  // this user with no group or other bits. On failure logs "Failed to create
+  // temporary directory %s" and answers false.
+  static bool Create(wxString& strPath);
+
+  // Removes everything inside the directory without following links, then
+  // the directory. Each top-level entry that cannot be removed is logged
+  // with "Failed to remove temporary file %s" and its name, the directory
+  // with "Failed to remove directory %s"; removal goes on either way.
+  static void Remove(const wxString& strDir);
+
+  // Null restores the defaults ("/tmp/", the system clock, unlink/rmdir).
+  static void SetPrefix(const wxString& strPrefix);
+  static void SetClock(TClock pfnClock);
+  static void SetRemoveCall(TRemoveCall pfnRemove);
+
+private:
+  static bool RemoveTree(const wxString& strPath);
+};
+
+} // namespace VWX
+} // namespace KOLVEX

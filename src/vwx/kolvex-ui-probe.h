@@ -1,0 +1,47 @@
+/* Test hooks of libkolvex-ui's start sequence. Not part of its interface:
+ * test programs install a probe to see what the toolkit was handed, what
+ * start-up left behind, to end a main loop, to answer message boxes and to
+ * make named steps fail. */
+#ifndef KOLVEX_UI_PROBE_H
+#define KOLVEX_UI_PROBE_H
+
+#include <wchar.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct TKVXUIProbeState
+{
+  int nMode;                /* the application mode */
+  int bFrame;               /* a main frame exists */
+  int bFrameShown;
+  const char* pszTitle;     /* UTF-8; empty without a frame */
+  const char* pszAppName;   /* UTF-8 */
+} TKVXUIProbeState;
+
+typedef struct TKVXUIProbe
+{
+  void* pUser;
+  /* The toolkit has started, with this argument vector. */
+  void (*pfnStarted)(void* pUser, int nArgc, const wchar_t* pszArgv0);
+  /* OnInit has returned bResult. */
+  void (*pfnInitialised)(void* pUser, int bResult, const TKVXUIProbeState* pState);
+  /* While a main loop runs, about every 50 ms; non-zero ends the loop. */
+  int (*pfnLoopTick)(void* pUser, const TKVXUIProbeState* pState);
+  /* Answers a message box in its place: the toolkit's button identifier. */
+  int (*pfnMessageBox)(void* pUser, const char* pszText, long nStyle);
+  /* Asked at the named steps ("frame": the main frame's construction,
+   * "repos": its repository initialisation); a text makes the step throw
+   * the client's base exception with it. */
+  const char* (*pfnFault)(void* pUser, const char* pszStep);
+} TKVXUIProbe;
+
+/* Copies the probe; null removes it. */
+void kvxui_probe_install(const TKVXUIProbe* pProbe);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,266 @@
+#include "kolvex_ui.h"
+
+#include "KVXBaseException.h"
+#include "VCMDebugTrace.h"
+#include "VWXApplication.h"
+#include "VWXStartLog.h"
+#include "VWXStartProbe.h"
+#include "kolvex-ui-probe.h"
+#include "kolvex-ui.h"
+
+#include <wx/init.h>
+#include <wx/timer.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <exception>
+#include <memory>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const uint32_t TRACE_UI_SDK = 2;
+const int PROBE_TICK_MS = 50;
+const char TOOLKIT_FAILED[] = "the toolkit could not be initialised";
+
+bool s_bInitialised = false;
+
+// What the toolkit is handed: one empty argument, whatever the caller got.
+// wxWidgets keeps the vector for as long as it runs, so it lives until the
+// clean-up after the run, or for good in hosted use.
+class CArgumentVector
+{
+public:
+  CArgumentVector() : m_nArgc(1), m_ppArgv(new wchar_t*[2])
+  {
+    m_ppArgv[0] = new wchar_t[1]();
+    m_ppArgv[1] = nullptr;
+  }
+  ~CArgumentVector()
+  {
+    delete[] m_ppArgv[0];
+    delete[] m_ppArgv;
+  }
+  CArgumentVector(const CArgumentVector&) = delete;
+  CArgumentVector& operator=(const CArgumentVector&) = delete;
+
+  int& Count() { return m_nArgc; }
+  wchar_t** Vector() { return m_ppArgv; }
+
+private:
+  int m_nArgc;
+  wchar_t** m_ppArgv;
+};
+
+std::unique_ptr<CArgumentVector> s_pArguments;
+bool s_bToolkitUp = false;
+
+void ReportFailure(const wxString& strReason)
+{
+  std::fprintf(stderr, "start-up failed: %s\n", strReason.utf8_string().c_str());
+}
+
+wxString ExceptionText(std::exception_ptr pException)
+{
+  try
+  {
+    std::rethrow_exception(pException);
+  }
+  catch (const EBaseException& e)
+  {
+    return e.GetErrorMessage();
+  }
+  catch (const std::exception& e)
+  {
+    return wxString::FromUTF8(e.what());
+  }
+  catch (...)
+  {
+    return "unknown exception";
+  }
+}
+
+// The toolkit and the application object; a toolkit that is already up is
+// reused.
+CApplication* StartToolkit()
+{
+  if (!s_bToolkitUp)
+  {
+    s_pArguments.reset(new CArgumentVector);
+    if (!wxEntryStart(s_pArguments->Count(), s_pArguments->Vector()))
+    {
+      s_pArguments.reset();
+      return nullptr;
+    }
+    s_bToolkitUp = true;
+  }
+  CApplication* pApp = dynamic_cast<CApplication*>(wxTheApp);
+  if (pApp != nullptr)
+    CStartProbe::Started(pApp->argc, pApp->argc > 0 ? pApp->argv[0].wc_str() : L"");
+  return pApp;
+}
+
+void StopToolkit()
+{
+  if (!s_bToolkitUp)
+    return;
+  wxEntryCleanup();
+  s_bToolkitUp = false;
+  s_pArguments.reset();
+}
+
+// OnInit with its log held back; a failure gives its reason.
+bool RunOnInit(CApplication* pApp, wxString& strReason)
+{
+  CStartLog tLog;
+  bool bResult = false;
+  try
+  {
+    bResult = pApp->OnInit();
+  }
+  catch (...)
+  {
+    strReason = ExceptionText(std::current_exception());
+    CStartProbe::Initialised(false);
+    return false;
+  }
+  CStartProbe::Initialised(bResult);
+  if (bResult)
+  {
+    tLog.HandOn();
+    return true;
+  }
+  strReason = !tLog.GetLastError().empty() ? tLog.GetLastError() : wxString("start-up was refused");
+  return false;
+}
+
+// A probe that watches the main loop is asked every tick whether to end it.
+class CProbeTicker
+{
+public:
+  CProbeTicker()
+  {
+    if (!CStartProbe::WatchesLoop())
+      return;
+    m_tTimer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+      if (CStartProbe::LoopTick() && wxTheApp != nullptr)
+        wxTheApp->ExitMainLoop();
+    });
+    m_tTimer.Start(PROBE_TICK_MS);
+  }
+
+private:
+  wxTimer m_tTimer;
+};
+
+void RunMode(CApplication::TAppMode nMode)
+{
+  CApplication* pApp = StartToolkit();
+  if (pApp == nullptr)
+  {
+    ReportFailure(TOOLKIT_FAILED);
+    return;
+  }
+  s_bInitialised = true;
+  pApp->SetAppMode(nMode);
+  s_bInitialised = true;
+  wxString strReason;
+  if (RunOnInit(pApp, strReason))
+  {
+    {
+      CProbeTicker tTicker;
+      pApp->OnRun();
+    }
+    pApp->OnExit();
+  }
+  else
+    ReportFailure(strReason);
+  StopToolkit();
+}
+
+// Exceptions stop at the C boundary: a C or Java host cannot take them.
+void RunGuarded(CApplication::TAppMode nMode)
+{
+  try
+  {
+    RunMode(nMode);
+  }
+  catch (...)
+  {
+    ReportFailure(ExceptionText(std::current_exception()));
+    try
+    {
+      StopToolkit();
+    }
+    catch (...)
+    {
+    }
+  }
+}
+
+} // namespace
+
+bool EnsureInitialised()
+{
+  if (s_bInitialised)
+    return true;
+  CApplication* pApp = StartToolkit();
+  if (pApp == nullptr)
+    return false;
+  pApp->SetAppMode(CApplication::APP_MODE_HOSTED);
+  wxString strReason;
+  s_bInitialised = RunOnInit(pApp, strReason);
+  if (!s_bInitialised)
+    ReportFailure(strReason);
+  return s_bInitialised;
+}
+
+void DoRunGUI()
+{
+  RunGuarded(CApplication::APP_MODE_GUI);
+}
+
+void DoRunWSMonitor(bool bNoCrashHandler)
+{
+  RunGuarded(bNoCrashHandler ? CApplication::APP_MODE_WS_MONITOR_NO_CRASH_HANDLER
+                             : CApplication::APP_MODE_WS_MONITOR);
+}
+
+} // namespace VWX
+} // namespace KOLVEX
+
+extern "C" {
+
+TKVXUIReturnCode KVXUI_RunGUI(KVXUI_HINSTANCE /*hInstance*/)
+{
+  KOLVEX::VWX::DoRunGUI();
+  return kvxuiSuccess;
+}
+
+TKVXUIReturnCode KVXUI_RunWSMonitor(KVXUI_HINSTANCE /*hInstance*/, char cFlag)
+{
+  KOLVEX::VWX::DoRunWSMonitor(cFlag != 0);
+  return kvxuiSuccess;
+}
+
+TKVXUIReturnCode KVXUI_EnsureInitialised(void)
+{
+  try
+  {
+    KOLVEX::VCM::CDebugTrace(KOLVEX::VWX::TRACE_UI_SDK).Trace(L"KVXUI_EnsureInitialised()\n");
+    return KOLVEX::VWX::EnsureInitialised() ? kvxuiSuccess : kvxuiFailure;
+  }
+  catch (...)
+  {
+    return kvxuiFailure;
+  }
+}
+
+void kvxui_probe_install(const TKVXUIProbe* pProbe)
+{
+  KOLVEX::VWX::CStartProbe::Install(pProbe);
+}
+
+} // extern "C"

@@ -1,0 +1,223 @@
+// The per-process temporary directory: its name, its mode, what is made when,
+// and its removal at exit.
+
+#include "LogRecorder.h"
+#include "VWXApplicationBase.h"
+#include "VWXTempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+namespace fs = std::filesystem;
+using VWX::CTempDirectory;
+
+class CBareApplication : public VWX::CApplicationBase
+{
+public:
+  wxWindow* GetVisibleFrame() override { return nullptr; }
+  bool AppModeUI() const override { return false; }
+};
+
+time_t s_nNow = 0;
+time_t FakeClock()
+{
+  return s_nNow;
+}
+
+// A private prefix directory, a settable clock and the default removal.
+class TempDirectoryTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char szTemplate[] = "/tmp/kolvex-prefix-XXXXXX";
+    ASSERT_NE(::mkdtemp(szTemplate), nullptr);
+    m_tRoot = szTemplate;
+    CTempDirectory::SetPrefix(wxString::FromUTF8(m_tRoot.string() + "/"));
+    CTempDirectory::SetClock(&FakeClock);
+    s_nNow = 5;
+  }
+  void TearDown() override
+  {
+    CTempDirectory::SetPrefix(wxString());
+    CTempDirectory::SetClock(nullptr);
+    CTempDirectory::SetRemoveCall(nullptr);
+    std::error_code error;
+    fs::remove_all(m_tRoot, error);
+  }
+
+  std::vector<std::string> Entries() const
+  {
+    std::vector<std::string> aNames;
+    for (const fs::directory_entry& tEntry : fs::directory_iterator(m_tRoot))
+      aNames.push_back(tEntry.path().filename().string());
+    return aNames;
+  }
+
+  fs::path m_tRoot;
+};
+
+struct TNameCase
+{
+  const char* pszName;
+  time_t nNow;
+  // Names planted under the prefix first: "d:NAME" a directory, "l:NAME" a
+  // link to a directory outside.
+  std::vector<std::string> aPlanted;
+  mode_t nUmask;
+  const char* pszExpected;
+};
+
+class TempDirectoryNameTest : public TempDirectoryTest, public ::testing::WithParamInterface<TNameCase>
+{
+};
+
+TEST_P(TempDirectoryNameTest, PicksTheFirstFreeNameAsAPrivateDirectory)
+{
+  const TNameCase& tCase = GetParam();
+  s_nNow = tCase.nNow;
+  const fs::path tOutside = m_tRoot / "outside";
+  fs::create_directory(tOutside);
+  for (const std::string& strPlanted : tCase.aPlanted)
+  {
+    const fs::path tPath = m_tRoot / strPlanted.substr(2);
+    if (strPlanted[0] == 'd')
+      fs::create_directory(tPath);
+    else
+      fs::create_directory_symlink(tOutside, tPath);
+  }
+  const mode_t nOldMask = ::umask(tCase.nUmask);
+  CBareApplication tApp;
+  const std::string strDir = tApp.GetTempDirPath().utf8_string();
+  ::umask(nOldMask);
+
+  EXPECT_EQ(strDir, (m_tRoot / tCase.pszExpected).string());
+  struct stat tInfo;
+  ASSERT_EQ(::lstat(strDir.c_str(), &tInfo), 0);
+  EXPECT_TRUE(S_ISDIR(tInfo.st_mode));
+  EXPECT_EQ(tInfo.st_mode & 07777, 0700u);
+  EXPECT_TRUE(fs::is_empty(tOutside)) << "nothing is made through a planted link";
+  EXPECT_EQ(tApp.GetTempDirPath().utf8_string(), strDir) << "the directory is made once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, TempDirectoryNameTest,
+  ::testing::Values(TNameCase{"NameTakenGivesTheNext", 3600 * 7 + 5, {"d:Kolvex-5"}, 022, "Kolvex-6"},
+                    TNameCase{"LastOfTheHour", 3599, {}, 022, "Kolvex-e0f"},
+                    TNameCase{"StartOfTheHour", 7200, {}, 022, "Kolvex-0"},
+                    TNameCase{"PlantedLinkIsSkipped", 10, {"l:Kolvex-a"}, 022, "Kolvex-b"},
+                    TNameCase{"OpenUmaskStillPrivate", 20, {}, 0, "Kolvex-14"}),
+  [](const ::testing::TestParamInfo<TNameCase>& tInfo) { return std::string(tInfo.param.pszName); });
+
+TEST_F(TempDirectoryTest, NothingIsMadeBeforeTheFirstRequestAndFilePathsCreateNothing)
+{
+  CBareApplication tApp;
+  EXPECT_TRUE(Entries().empty());
+
+  const std::string strFile = tApp.GetTempFilePath(VCM::CString(L"a.txt")).utf8_string();
+  const std::string strDir = tApp.GetTempDirPath().utf8_string();
+  EXPECT_EQ(strFile, strDir + "/a.txt");
+  EXPECT_FALSE(fs::exists(strFile));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"Kolvex-5"});
+  // A name with directories cannot point outside.
+  EXPECT_EQ(tApp.GetTempFilePath(VCM::CString(L"../../etc/passwd")).utf8_string(), strDir + "/passwd");
+}
+
+TEST_F(TempDirectoryTest, FailedCreationIsLoggedOnceAndNotRetried)
+{
+  const fs::path tMissing = m_tRoot / "missing";
+  CTempDirectory::SetPrefix(wxString::FromUTF8(tMissing.string() + "/"));
+  TEST::CLogRecorder tLog;
+  CBareApplication tApp;
+
+  EXPECT_EQ(tApp.GetTempDirPath(), wxString("<error>"));
+  fs::create_directory(tMissing);
+  EXPECT_EQ(tApp.GetTempDirPath(), wxString("<error>"));
+  EXPECT_EQ(tApp.GetTempFilePath(VCM::CString(L"a.txt")), wxString("<error>/a.txt"));
+
+  EXPECT_EQ(tLog.Errors(),
+            std::vector<std::string>{"Failed to create temporary directory " + (tMissing / "Kolvex-5").string()});
+  EXPECT_TRUE(fs::is_empty(tMissing)) << "a later request must not try again";
+}
+
+void WriteFile(const fs::path& tPath, const std::string& strText)
+{
+  std::ofstream(tPath) << strText;
+}
+
+// A populated directory: plain, hidden and nested entries and a link to a
+// file outside it.
+class TempDirectoryRemovalTest : public TempDirectoryTest
+{
+protected:
+  void SetUp() override
+  {
+    TempDirectoryTest::SetUp();
+    m_tDir = m_tApp.GetTempDirPath().utf8_string();
+    m_tOutside = m_tRoot / "outside.txt";
+    WriteFile(m_tOutside, "keep me");
+    WriteFile(m_tDir / "a.txt", "a");
+    WriteFile(m_tDir / ".hidden", "h");
+    fs::create_directories(m_tDir / "sub" / "deeper");
+    WriteFile(m_tDir / "sub" / ".also-hidden", "h");
+    WriteFile(m_tDir / "sub" / "deeper" / "b.txt", "b");
+    fs::create_symlink(m_tOutside, m_tDir / "link");
+  }
+
+  CBareApplication m_tApp;
+  fs::path m_tDir;
+  fs::path m_tOutside;
+};
+
+TEST_F(TempDirectoryRemovalTest, RemovesTheWholeTreeButNotWhatLinksPointTo)
+{
+  TEST::CLogRecorder tLog;
+  m_tApp.OnExitBase();
+
+  EXPECT_FALSE(fs::exists(fs::symlink_status(m_tDir)));
+  std::ifstream tOutside(m_tOutside);
+  std::string strText;
+  std::getline(tOutside, strText);
+  EXPECT_EQ(strText, "keep me");
+  EXPECT_TRUE(tLog.Errors().empty());
+}
+
+// Refuses to remove one file deep inside the tree.
+int FailingRemove(const char* pszPath, bool bDirectory)
+{
+  const std::string strPath = pszPath;
+  const std::string strStuck = "/.also-hidden";
+  if (strPath.size() >= strStuck.size() && strPath.compare(strPath.size() - strStuck.size(), strStuck.size(), strStuck) == 0)
+    return -1;
+  return bDirectory ? ::rmdir(pszPath) : ::unlink(pszPath);
+}
+
+TEST_F(TempDirectoryRemovalTest, RemovalFailuresAreLoggedAndShutDownGoesOn)
+{
+  TEST::CLogRecorder tLog;
+  CTempDirectory::SetRemoveCall(&FailingRemove);
+  m_tApp.OnExitBase();
+
+  EXPECT_EQ(tLog.Errors(), (std::vector<std::string>{"Failed to remove temporary file sub",
+                                                     "Failed to remove directory " + m_tDir.string()}));
+  // The other entries went, and so did everything of "sub" that could go.
+  EXPECT_FALSE(fs::exists(m_tDir / "a.txt"));
+  EXPECT_FALSE(fs::exists(m_tDir / ".hidden"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(m_tDir / "link")));
+  EXPECT_FALSE(fs::exists(m_tDir / "sub" / "deeper"));
+  EXPECT_TRUE(fs::exists(m_tDir / "sub" / ".also-hidden"));
+  EXPECT_TRUE(fs::exists(m_tOutside));
+}
+
+} // namespace
+} // namespace KOLVEX

@@ -1,0 +1,156 @@
+#include "GuiHarness.h"
+
+#include "VCMDebugTrace.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/window.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+TProbeRecord s_tRecord;
+std::vector<std::string> s_aTraceLines;
+
+void OnStarted(void*, int nArgc, const wchar_t* pszArgv0)
+{
+  ++s_tRecord.nStarted;
+  s_tRecord.nArgc = nArgc;
+  s_tRecord.strArgv0 = pszArgv0 != nullptr ? pszArgv0 : L"<null>";
+  if (s_tRecord.pfnOnStarted != nullptr)
+    s_tRecord.pfnOnStarted();
+}
+
+void Keep(const TKVXUIProbeState* pState)
+{
+  s_tRecord.tState = *pState;
+  s_tRecord.strTitle = pState->pszTitle;
+  s_tRecord.strAppName = pState->pszAppName;
+  s_tRecord.tState.pszTitle = nullptr;
+  s_tRecord.tState.pszAppName = nullptr;
+}
+
+void OnInitialised(void*, int bResult, const TKVXUIProbeState* pState)
+{
+  ++s_tRecord.nInitialised;
+  s_tRecord.bResult = bResult != 0;
+  Keep(pState);
+}
+
+int OnLoopTick(void*, const TKVXUIProbeState* pState)
+{
+  Keep(pState);
+  if (s_tRecord.nTicks++ == 0 && s_tRecord.pfnOnFirstTick != nullptr)
+    s_tRecord.pfnOnFirstTick();
+  if (s_tRecord.nTicksLeft < 0)
+    return 0;
+  return s_tRecord.nTicksLeft-- == 0 ? 1 : 0;
+}
+
+int OnMessageBox(void*, const char* pszText, long nStyle)
+{
+  s_tRecord.aMessageBoxes.push_back(pszText);
+  s_tRecord.aMessageStyles.push_back(nStyle);
+  return wxID_OK;
+}
+
+const char* OnFault(void*, const char* pszStep)
+{
+  auto it = s_tRecord.mapFaults.find(pszStep);
+  return it == s_tRecord.mapFaults.end() ? nullptr : it->second.c_str();
+}
+
+void RecordTrace(const VCM::CString& strLine)
+{
+  s_aTraceLines.push_back(strLine.utf8_string());
+}
+
+} // namespace
+
+CProbe::CProbe()
+{
+  s_tRecord = TProbeRecord();
+  TKVXUIProbe tProbe = TKVXUIProbe();
+  tProbe.pfnStarted = &OnStarted;
+  tProbe.pfnInitialised = &OnInitialised;
+  tProbe.pfnLoopTick = &OnLoopTick;
+  tProbe.pfnMessageBox = &OnMessageBox;
+  tProbe.pfnFault = &OnFault;
+  kvxui_probe_install(&tProbe);
+}
+
+CProbe::~CProbe()
+{
+  kvxui_probe_install(nullptr);
+}
+
+TProbeRecord& CProbe::Record()
+{
+  return s_tRecord;
+}
+
+CGuiHome::CGuiHome(unsigned nTraceMask, int nTheme)
+{
+  ::umask(022);
+  ::setenv("KOLVEX_RES_DIR", KOLVEX_TEST_RES_DIR, 1);
+  if (nTraceMask == 0 && nTheme == 0)
+    return;
+  // The options file as docs/options.md describes it, in a directory as
+  // the client makes it.
+  ::mkdir((GetPath() + "/.kolvex").c_str(), 0750);
+  std::ofstream(GetPath() + "/.kolvex/options.conf")
+    << "[Client]\nTraceMask=" << nTraceMask << "\nGUITheme=" << nTheme << "\n";
+}
+
+CTraceRecorder::CTraceRecorder()
+{
+  s_aTraceLines.clear();
+  VCM::CDebugTrace::SetSink(&RecordTrace);
+}
+
+CTraceRecorder::~CTraceRecorder()
+{
+  VCM::CDebugTrace::SetSink(nullptr);
+}
+
+const std::vector<std::string>& CTraceRecorder::Lines()
+{
+  return s_aTraceLines;
+}
+
+std::string ScreenshotDir()
+{
+  const char* pszDir = std::getenv("KOLVEX_SCREENSHOT_DIR");
+  return pszDir != nullptr && *pszDir != '\0' ? std::string(pszDir) : std::string(KOLVEX_TEST_SCREENSHOT_DIR);
+}
+
+bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath)
+{
+  if (pWindow == nullptr || !pWindow->IsShown())
+    return false;
+  pWindow->Update();
+  const wxRect tRect = pWindow->GetScreenRect();
+  if (tRect.IsEmpty())
+    return false;
+  wxScreenDC tScreen;
+  wxBitmap tBitmap(tRect.GetWidth(), tRect.GetHeight());
+  wxMemoryDC tMemory(tBitmap);
+  tMemory.Blit(0, 0, tRect.GetWidth(), tRect.GetHeight(), &tScreen, tRect.GetX(), tRect.GetY());
+  tMemory.SelectObject(wxNullBitmap);
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), error);
+  return tBitmap.ConvertToImage().SaveFile(wxString::FromUTF8(strPath), wxBITMAP_TYPE_PNG);
+}
+
+} // namespace TEST
+} // namespace KOLVEX

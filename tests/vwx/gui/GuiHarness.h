@@ -1,0 +1,85 @@
+#pragma once
+// What the in-process window tests share: a fresh HOME with options, a
+// start-up probe that records what the application was handed and left, a
+// trace recorder, and screenshots of windows.
+
+#include "TempHome.h"
+#include "kolvex-ui-probe.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class wxWindow;
+
+namespace KOLVEX {
+namespace TEST {
+
+struct TProbeRecord
+{
+  int nStarted = 0;
+  int nArgc = -1;
+  std::wstring strArgv0 = L"<none>";
+  int nInitialised = 0;
+  bool bResult = false;
+  TKVXUIProbeState tState = TKVXUIProbeState();
+  std::string strTitle;
+  std::string strAppName;
+  std::vector<std::string> aMessageBoxes;
+  std::vector<long> aMessageStyles;
+  // Step name to the text its fault throws.
+  std::map<std::string, std::string> mapFaults;
+  // Loop ticks to let pass before ending the loop; -1 never ends it.
+  int nTicksLeft = 0;
+  // Runs once the toolkit is up, before OnInit.
+  void (*pfnOnStarted)() = nullptr;
+  // Runs at the first loop tick, while the loop is up.
+  void (*pfnOnFirstTick)() = nullptr;
+  int nTicks = 0;
+};
+
+// Installs a probe over the record for the life of the object.
+class CProbe
+{
+public:
+  CProbe();
+  ~CProbe();
+  CProbe(const CProbe&) = delete;
+  CProbe& operator=(const CProbe&) = delete;
+
+  static TProbeRecord& Record();
+};
+
+// A fresh HOME whose options file holds the given trace mask and theme, and
+// the umask the tests assume.
+class CGuiHome
+{
+public:
+  explicit CGuiHome(unsigned nTraceMask = 0, int nTheme = 0);
+
+  const std::string& GetPath() const { return m_tHome.GetPath(); }
+
+private:
+  CTempHome m_tHome;
+};
+
+// Every line the core trace writes while the object lives.
+class CTraceRecorder
+{
+public:
+  CTraceRecorder();
+  ~CTraceRecorder();
+  CTraceRecorder(const CTraceRecorder&) = delete;
+  CTraceRecorder& operator=(const CTraceRecorder&) = delete;
+
+  static const std::vector<std::string>& Lines();
+};
+
+// The window's area of the screen as a PNG; false when it could not be
+// taken.
+bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath);
+std::string ScreenshotDir();
+
+} // namespace TEST
+} // namespace KOLVEX

@@ -1,0 +1,52 @@
+// The runner of the window tests. Test bodies run on this thread, which is
+// the GUI thread of the application they start. A toolkit assertion fails
+// the running test instead of opening a modal alert, and a failed test
+// leaves a screenshot of every shown top-level window.
+
+#include "GuiHarness.h"
+
+#include <wx/app.h>
+#include <wx/debug.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void FailOnAssert(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCondition,
+                  const wxString& strMessage)
+{
+  ADD_FAILURE_AT(strFile.utf8_str(), nLine)
+    << "toolkit assertion in " << strFunction.utf8_string() << ": " << strCondition.utf8_string() << " "
+    << strMessage.utf8_string();
+}
+
+class CScreenshotOnFailure : public ::testing::EmptyTestEventListener
+{
+  void OnTestEnd(const ::testing::TestInfo& tInfo) override
+  {
+    if (!tInfo.result()->Failed() || wxTheApp == nullptr)
+      return;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+      wxImage::AddHandler(new wxPNGHandler);
+    int nIndex = 0;
+    for (wxWindow* pWindow : wxTopLevelWindows)
+    {
+      const std::string strPath = KOLVEX::TEST::ScreenshotDir() + "/" + tInfo.test_suite_name() + "." +
+                                  tInfo.name() + "-" + std::to_string(nIndex++) + ".png";
+      if (KOLVEX::TEST::SaveScreenshot(pWindow, strPath))
+        std::printf("screenshot: %s\n", strPath.c_str());
+    }
+  }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  ::testing::InitGoogleTest(&argc, argv);
+  wxSetAssertHandler(&FailOnAssert);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
+  return RUN_ALL_TESTS();
+}

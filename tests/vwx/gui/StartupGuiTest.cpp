@@ -1,0 +1,227 @@
+// Start-up of the application in-process, as the entry points run it: the
+// hosted runtime, a failed start and its retry, the full client and the
+// resource archive.
+
+#include "GuiHarness.h"
+#include "VCMResourcePath.h"
+#include "VWXApplication.h"
+#include "VWXFrame.h"
+#include "kolvex-ui.h"
+
+#include <wx/filesys.h>
+#include <wx/log.h>
+#include <wx/stream.h>
+#include <wx/utils.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace KOLVEX {
+namespace {
+
+using TEST::CProbe;
+
+std::string ModeOf(const std::string& strPath)
+{
+  struct stat tInfo;
+  if (::stat(strPath.c_str(), &tInfo) != 0)
+    return "missing";
+  char szMode[8];
+  std::snprintf(szMode, sizeof(szMode), "%o", static_cast<unsigned>(tInfo.st_mode & 07777));
+  return szMode;
+}
+
+std::string ReadEntry(wxFileSystem& tFileSystem, const wxString& strName)
+{
+  std::unique_ptr<wxFSFile> pFile(tFileSystem.OpenFile(strName));
+  if (!pFile)
+    return "<not found>";
+  std::string strText;
+  char szBuffer[256];
+  wxInputStream* pStream = pFile->GetStream();
+  while (pStream->Read(szBuffer, sizeof(szBuffer)).LastRead() > 0)
+    strText.append(szBuffer, pStream->LastRead());
+  return strText;
+}
+
+TEST(StartupGuiTest, HostedStartRunsOnInitOnceInMode2WithTheFrameHidden)
+{
+  TEST::CGuiHome tHome(2);
+  CProbe tProbe;
+  TEST::CTraceRecorder tTrace;
+
+  EXPECT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  EXPECT_TRUE(tTrace.Lines().empty()) << "the mask comes from the options, which the first OnInit reads";
+  EXPECT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  EXPECT_EQ(tTrace.Lines(), std::vector<std::string>{"KVXUI_EnsureInitialised()"});
+
+  const TEST::TProbeRecord& tRecord = CProbe::Record();
+  EXPECT_EQ(tRecord.nInitialised, 1);
+  EXPECT_EQ(tRecord.nArgc, 1);
+  EXPECT_EQ(tRecord.strArgv0, L"");
+  EXPECT_EQ(tRecord.tState.nMode, 2);
+  EXPECT_TRUE(tRecord.tState.bFrame);
+  EXPECT_FALSE(tRecord.tState.bFrameShown);
+  EXPECT_EQ(tRecord.strTitle, "Kolvex");
+  EXPECT_EQ(tRecord.strAppName, "Kolvex Client");
+  EXPECT_TRUE(wxGetApp().AppModeUI());
+  EXPECT_EQ(wxGetApp().GetTopWindow(), wxGetApp().GetFrame());
+}
+
+TEST(StartupGuiTest, ResourceArchiveOfTheThemeIsOpenByBareNames)
+{
+  TEST::CGuiHome tHome(0, 2);
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  const wxString strArchive = wxGetApp().GetResourceArchivePath();
+  EXPECT_EQ(strArchive, wxString(KOLVEX_TEST_RES_DIR "/kolvex-theme2.zip#zip:"));
+  EXPECT_EQ(VCM::CResourcePath(VCM::CString(L"X")).GetPath(), strArchive + "X.xrc");
+  EXPECT_NE(ReadEntry(wxGetApp().GetResourceFileSystem(), "html/welcome.html").find("<h1>Kolvex</h1>"),
+            std::string::npos);
+  EXPECT_NE(ReadEntry(wxGetApp().GetResourceFileSystem(), "html/kolvex.css").find("dark theme"), std::string::npos);
+}
+
+TEST(StartupGuiTest, FailureInFrameConstructionFailsTheStartAndTheNextCallRetries)
+{
+  TEST::CGuiHome tHome;
+  CProbe tProbe;
+  CProbe::Record().mapFaults["frame"] = "no frame today";
+
+  EXPECT_EQ(KVXUI_EnsureInitialised(), kvxuiFailure);
+  EXPECT_FALSE(CProbe::Record().tState.bFrame);
+  EXPECT_EQ(wxGetApp().GetFrame(), nullptr);
+  EXPECT_EQ(wxGetApp().GetTopWindow(), nullptr);
+
+  CProbe::Record().mapFaults.clear();
+  EXPECT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  EXPECT_EQ(CProbe::Record().nStarted, 2);
+  EXPECT_EQ(CProbe::Record().nInitialised, 2);
+  EXPECT_NE(wxGetApp().GetFrame(), nullptr);
+  EXPECT_EQ(ModeOf(tHome.GetPath() + "/.kolvex"), "750") << "made by the first start, umask 022";
+}
+
+TEST(StartupGuiTest, UnusableAppDataDirFailsTheStartUntilHomeIsFixed)
+{
+  TEST::CGuiHome tHome;
+  const std::string strFile = tHome.GetPath() + "/not-a-dir";
+  std::ofstream(strFile) << "x";
+  ::setenv("HOME", strFile.c_str(), 1);
+  CProbe tProbe;
+
+  EXPECT_EQ(KVXUI_EnsureInitialised(), kvxuiFailure);
+  EXPECT_EQ(CProbe::Record().aMessageBoxes,
+            std::vector<std::string>{"Failed to create the directory '" + strFile + "/.kolvex'."});
+  EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxICON_ERROR});
+  EXPECT_FALSE(CProbe::Record().tState.bFrame);
+
+  ::setenv("HOME", tHome.GetPath().c_str(), 1);
+  EXPECT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  EXPECT_TRUE(CProbe::Record().tState.bFrame);
+  EXPECT_EQ(ModeOf(tHome.GetPath() + "/.kolvex"), "750");
+}
+
+TEST(StartupGuiTest, UnwritableAppDataDirIsRefused)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "access() grants root everything";
+  TEST::CGuiHome tHome;
+  const std::string strDir = tHome.GetPath() + "/.kolvex";
+  ASSERT_EQ(::mkdir(strDir.c_str(), 0500), 0);
+  CProbe tProbe;
+  EXPECT_EQ(KVXUI_EnsureInitialised(), kvxuiFailure);
+  EXPECT_EQ(CProbe::Record().aMessageBoxes,
+            std::vector<std::string>{"You do not have access to the '" + strDir + "' directory."});
+  ::chmod(strDir.c_str(), 0700);
+}
+
+// Log lines that outlive the toolkit's clean-up, which deletes the active
+// log target. The toolkit sets its own target as it starts, so this one
+// takes over once it is up.
+std::vector<std::string> s_aLoggedErrors;
+class CKeptLog : public wxLog
+{
+protected:
+  void DoLogRecord(wxLogLevel nLevel, const wxString& strMessage, const wxLogRecordInfo&) override
+  {
+    if (nLevel <= wxLOG_Error)
+      s_aLoggedErrors.push_back(strMessage.utf8_string());
+  }
+};
+
+void KeepTheLog()
+{
+  delete wxLog::SetActiveTarget(new CKeptLog);
+}
+
+std::string s_strFullClientShot;
+void ShootTheFrame()
+{
+  s_strFullClientShot = TEST::ScreenshotDir() + "/full-client.png";
+  if (!TEST::SaveScreenshot(wxGetApp().GetFrame(), s_strFullClientShot))
+    s_strFullClientShot.clear();
+}
+
+TEST(StartupGuiTest, FullClientShowsTheFrameAndGoesOnAfterARepositoryFailure)
+{
+  TEST::CGuiHome tHome;
+  CProbe tProbe;
+  CProbe::Record().mapFaults["repos"] = "server gone";
+  CProbe::Record().nTicksLeft = 3;
+  CProbe::Record().pfnOnFirstTick = &ShootTheFrame;
+  CProbe::Record().pfnOnStarted = &KeepTheLog;
+
+  EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
+  EXPECT_EQ(CProbe::Record().nInitialised, 1);
+  EXPECT_TRUE(CProbe::Record().bResult);
+  EXPECT_EQ(CProbe::Record().tState.nMode, 0);
+  EXPECT_TRUE(CProbe::Record().tState.bFrameShown);
+  EXPECT_EQ(CProbe::Record().strTitle, "Kolvex");
+  EXPECT_GE(CProbe::Record().nTicks, 4) << "the loop ran on after start-up";
+  EXPECT_EQ(s_aLoggedErrors, std::vector<std::string>{"Exception during repository initialisation: server gone"});
+  EXPECT_FALSE(s_strFullClientShot.empty());
+  EXPECT_EQ(wxTheApp, nullptr) << "cleaned up after the run";
+}
+
+TEST(StartupGuiTest, ExceptionFromAnEventHandlerIsDroppedAndTheLoopGoesOn)
+{
+  TEST::CGuiHome tHome;
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  bool bRanAfter = false;
+  wxGetApp().GetFrame()->CallAfter([] { throw std::runtime_error("handler failed"); });
+  wxGetApp().GetFrame()->CallAfter([&bRanAfter] {
+    bRanAfter = true;
+    wxGetApp().ExitMainLoop();
+  });
+  wxGetApp().OnRun();
+  EXPECT_TRUE(bRanAfter);
+  EXPECT_NE(wxGetApp().GetFrame(), nullptr);
+}
+
+TEST(StartupGuiTest, EndOfSessionReachesTheFrame)
+{
+  TEST::CGuiHome tHome;
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  wxCloseEvent tEvent(wxEVT_QUERY_END_SESSION);
+  wxGetApp().ProcessEvent(tEvent);
+  EXPECT_TRUE(wxGetApp().GetFrame()->IsSessionEnding());
+}
+
+TEST(StartupGuiTest, OnExitReleasesTheWindowDisabler)
+{
+  TEST::CGuiHome tHome;
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  wxGetApp().GetFrame()->Show();
+  wxGetApp().SetWindowDisabler(new wxWindowDisabler);
+  EXPECT_FALSE(wxGetApp().GetFrame()->IsEnabled());
+  EXPECT_EQ(wxGetApp().OnExit(), 0);
+  EXPECT_EQ(wxGetApp().GetWindowDisabler(), nullptr);
+  EXPECT_TRUE(wxGetApp().GetFrame()->IsEnabled());
+}
+
+} // namespace
+} // namespace KOLVEX
