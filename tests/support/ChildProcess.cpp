@@ -1,0 +1,113 @@
+#include "ChildProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+std::vector<std::string> ChangedEnvironment(const TEnvChanges& mapEnv)
+{
+  std::vector<std::string> aEnv;
+  for (char** ppVar = environ; *ppVar != nullptr; ++ppVar)
+  {
+    const std::string strVar = *ppVar;
+    if (mapEnv.count(strVar.substr(0, strVar.find('='))) == 0)
+      aEnv.push_back(strVar);
+  }
+  for (const auto& tChange : mapEnv)
+  {
+    if (tChange.second)
+      aEnv.push_back(tChange.first + "=" + *tChange.second);
+  }
+  return aEnv;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& aTexts)
+{
+  std::vector<char*> aPointers;
+  for (std::string& strText : aTexts)
+    aPointers.push_back(&strText[0]);
+  aPointers.push_back(nullptr);
+  return aPointers;
+}
+
+std::string ReadAll(const std::string& strPath)
+{
+  std::ifstream tFile(strPath);
+  std::stringstream tText;
+  tText << tFile.rdbuf();
+  return tText.str();
+}
+
+} // namespace
+
+TChildResult RunChild(const std::vector<std::string>& aArgs, const TEnvChanges& mapEnv,
+                      std::chrono::milliseconds tTimeout)
+{
+  char szOut[] = "/tmp/kolvex-child-out-XXXXXX";
+  char szErr[] = "/tmp/kolvex-child-err-XXXXXX";
+  const int nOut = ::mkstemp(szOut);
+  const int nErr = ::mkstemp(szErr);
+  std::vector<std::string> aArgTexts = aArgs;
+  std::vector<std::string> aEnvTexts = ChangedEnvironment(mapEnv);
+  std::vector<char*> aArgv = Pointers(aArgTexts);
+  std::vector<char*> aEnvp = Pointers(aEnvTexts);
+  TChildResult tResult;
+  const pid_t nPid = ::fork();
+  if (nPid == 0)
+  {
+    ::dup2(nOut, 1);
+    ::dup2(nErr, 2);
+    ::execve(aArgv[0], aArgv.data(), aEnvp.data());
+    ::_exit(127);
+  }
+  const auto tDeadline = std::chrono::steady_clock::now() + tTimeout;
+  int nStatus = 0;
+  pid_t nDone = 0;
+  while ((nDone = ::waitpid(nPid, &nStatus, WNOHANG)) == 0 && std::chrono::steady_clock::now() < tDeadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (nDone == 0)
+  {
+    ::kill(nPid, SIGKILL);
+    ::waitpid(nPid, &nStatus, 0);
+  }
+  else if (WIFEXITED(nStatus))
+    tResult.nStatus = WEXITSTATUS(nStatus);
+  ::close(nOut);
+  ::close(nErr);
+  tResult.strStdout = ReadAll(szOut);
+  tResult.strStderr = ReadAll(szErr);
+  ::unlink(szOut);
+  ::unlink(szErr);
+  return tResult;
+}
+
+std::map<std::string, std::string> ParseKeyValues(const std::string& strText)
+{
+  std::map<std::string, std::string> mapValues;
+  std::istringstream tLines(strText);
+  std::string strLine;
+  while (std::getline(tLines, strLine))
+  {
+    const size_t nEquals = strLine.find('=');
+    if (nEquals != std::string::npos)
+      mapValues[strLine.substr(0, nEquals)] = strLine.substr(nEquals + 1);
+  }
+  return mapValues;
+}
+
+} // namespace TEST
+} // namespace KOLVEX

@@ -1,0 +1,33 @@
+#pragma once
+// Runs a program from an argument vector (no shell) with changes to the
+// environment, and collects its exit status and output.
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+struct TChildResult
+{
+  // The exit status; -1 when the program did not end in time (it is killed)
+  // or ended by a signal.
+  int nStatus = -1;
+  std::string strStdout;
+  std::string strStderr;
+};
+
+// Environment changes: a value sets the variable, nullopt removes it.
+typedef std::map<std::string, std::optional<std::string>> TEnvChanges;
+
+TChildResult RunChild(const std::vector<std::string>& aArgs, const TEnvChanges& mapEnv,
+                      std::chrono::milliseconds tTimeout);
+
+// "key=value" lines of a text, the later of two equal keys winning.
+std::map<std::string, std::string> ParseKeyValues(const std::string& strText);
+
+} // namespace TEST
+} // namespace KOLVEX
