@@ -53,7 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TBadArgs{"no_data", {"--port", "0"}, "--data DIR is required"},
         TBadArgs{"add_user", {"--data", "d", "--add-user", "bob"}, "--add-user is not supported yet"},
-        TBadArgs{"seed_demo", {"--data", "d", "--seed-demo"}, "--seed-demo is not supported yet"},
         TBadArgs{"port_too_big", {"--data", "d", "--port", "65536"}, "--port must be at most 65535"},
         TBadArgs{"port_not_number", {"--data", "d", "--port", "12a"}, "--port needs a number"},
         TBadArgs{"value_missing", {"--data", "d", "--log"}, "--log needs a value"},

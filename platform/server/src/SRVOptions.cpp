@@ -12,7 +12,7 @@ namespace {
 
 // Options that belong to later stages of the server: recognised so that a
 // script written for them fails clearly instead of as a typo.
-const char* const kNotYet[] = {"--add-user", "--seed-demo"};
+const char* const kNotYet[] = {"--add-user"};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::string COptions::Usage() {
          "         [--platform N] [--detail-text TEXT] [--detail-number1 N] [--detail-number2 N]\n"
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
-         "         [--cut-details N]\n";
+         "         [--cut-details N] [--seed-demo]\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -87,7 +87,9 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
 }
 
 bool COptions::ApplySwitch(const std::string& name) {
-  if (name == "--with-identity" || name == "--without-identity") {
+  if (name == "--seed-demo") {
+    seedDemo = true;
+  } else if (name == "--with-identity" || name == "--without-identity") {
     details.withIdentity = name == "--with-identity";
   } else if (name == "--with-build" || name == "--without-build") {
     details.withBuild = name == "--with-build";

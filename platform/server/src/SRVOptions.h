@@ -23,6 +23,7 @@ public:
   std::string scriptFile;
   unsigned keepAliveMs = 0;  // 0: no keep-alive
   std::uint32_t keepAliveStart = 1;
+  bool seedDemo = false;  // fill an empty store with the demo repository
   TServerDetails details;
 
 private:

@@ -35,6 +35,9 @@ CServer::CServer(const COptions& options)
       m_scripted(!options.scriptFile.empty()),
       m_listener(options.port) {
   CDetailsMessage::Build(m_options.details);  // refuses a bad --cut-details before serving
+  if (m_options.seedDemo) {
+    m_store.SeedDemo();
+  }
 }
 
 int CServer::Run() {

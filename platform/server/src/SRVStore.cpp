@@ -44,6 +44,11 @@ void CStore::Execute(const char* sql) {
 
 void CStore::CreateSchema() {
   Execute("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+  Execute("CREATE TABLE IF NOT EXISTS repository (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)");
+  Execute(
+      "CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY, "
+      "repository_id INTEGER NOT NULL REFERENCES repository(id), parent_id INTEGER REFERENCES stream(id), "
+      "name TEXT NOT NULL)");
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(m_db, "INSERT OR IGNORE INTO meta (key, value) VALUES (?1, ?2)", -1, &stmt,
                          nullptr) != SQLITE_OK) {
@@ -56,6 +61,73 @@ void CStore::CreateSchema() {
   if (rc != SQLITE_DONE) {
     throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
   }
+}
+
+long long CStore::Insert(const char* sql, const std::vector<std::string>& texts,
+                         const std::vector<long long>& numbers) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
+  }
+  int index = 1;
+  for (const std::string& text : texts) {
+    sqlite3_bind_text(stmt, index++, text.c_str(), -1, SQLITE_TRANSIENT);
+  }
+  for (long long number : numbers) {
+    sqlite3_bind_int64(stmt, index++, number);
+  }
+  const int rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
+  }
+  return sqlite3_last_insert_rowid(m_db);
+}
+
+bool CStore::SeedDemo() {
+  if (RepositoryCount() > 0) {
+    return false;
+  }
+  Execute("BEGIN IMMEDIATE");
+  try {
+    const long long repository = Insert("INSERT INTO repository (name) VALUES (?1)", {"demo"}, {});
+    const long long root =
+        Insert("INSERT INTO stream (name, repository_id) VALUES (?1, ?2)", {"demo"}, {repository});
+    Insert("INSERT INTO stream (name, repository_id, parent_id) VALUES (?1, ?2, ?3)", {"demo_dev"},
+           {repository, root});
+    Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  return true;
+}
+
+int CStore::RepositoryCount() const {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db, "SELECT COUNT(*) FROM repository", -1, &stmt, nullptr) != SQLITE_OK) {
+    return 0;
+  }
+  const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+  sqlite3_finalize(stmt);
+  return count;
+}
+
+std::vector<std::string> CStore::StreamNames(const std::string& repository) const {
+  std::vector<std::string> names;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db,
+                         "SELECT s.name FROM stream s JOIN repository r ON r.id = s.repository_id "
+                         "WHERE r.name = ?1 ORDER BY s.id",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    return names;
+  }
+  sqlite3_bind_text(stmt, 1, repository.c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  }
+  sqlite3_finalize(stmt);
+  return names;
 }
 
 int CStore::SchemaVersion() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -21,9 +22,20 @@ public:
 
   int SchemaVersion() const;
 
+  // The demo repository "demo" with its root stream "demo" and the child
+  // stream "demo_dev", put into a store that holds no repository yet; a
+  // store with repositories is left as it is. True when it seeded.
+  bool SeedDemo();
+  int RepositoryCount() const;
+  // Stream names of a repository, parents before children.
+  std::vector<std::string> StreamNames(const std::string& repository) const;
+
 private:
   void Execute(const char* sql);
   void CreateSchema();
+  // Runs one statement with text and integer parameters bound in order;
+  // returns the new row's id.
+  long long Insert(const char* sql, const std::vector<std::string>& texts, const std::vector<long long>& numbers);
 
   sqlite3* m_db = nullptr;
 };

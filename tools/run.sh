@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs the client on a fresh Debian 12 machine: installs what it needs,
+# builds, starts the local server on 127.0.0.1 with its demo repository in a
+# data directory of its own, starts kolvex-gui and stops the server when the
+# client exits.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The one place the demo server's port is set.
+port=47711
+data_dir="${KOLVEX_DEMO_DATA:-$HOME/.kolvex-demo-server}"
+
+source tools/packages.sh
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${kolvex_packages[@]}"
+
+cmake --preset default
+cmake --build --preset default --target kolvex-gui kolvex-local-server kolvex-resources
+
+server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
+build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo >"$server_log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -f "$server_log"' EXIT
+
+for _ in $(seq 100); do
+  if grep -q "^listening on 127.0.0.1:$port\$" "$server_log"; then break; fi
+  if ! kill -0 "$server_pid" 2>/dev/null; then cat "$server_log" >&2; exit 1; fi
+  sleep 0.1
+done
+grep -q "^listening on 127.0.0.1:$port\$" "$server_log" || { echo "the local server did not start" >&2; exit 1; }
+echo "local server with the demo repository on 127.0.0.1:$port (data in $data_dir)"
+
+# Registering the server for the client comes with the client's server
+# registration store; until then the client starts without a server.
+build/default/bin/kolvex-gui
