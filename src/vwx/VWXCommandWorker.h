@@ -4,6 +4,11 @@
 // only that list changes; a worker is in at most one list.
 
 namespace KOLVEX {
+
+namespace VRM {
+class CConnection;
+} // namespace VRM
+
 namespace VWX {
 
 class ICommandWorker
@@ -14,6 +19,13 @@ public:
   ICommandWorker(const ICommandWorker&) = delete;
   ICommandWorker& operator=(const ICommandWorker&) = delete;
   virtual ~ICommandWorker() {}
+
+  // True from OnConnected or OnDataReceived asks the application to flush
+  // the connection's pending writes; the other two answers are not used.
+  virtual bool OnConnected(VRM::CConnection*) { return true; }
+  virtual bool OnDisconnected(VRM::CConnection*) { return true; }
+  virtual bool OnDataReceived(VRM::CConnection*) { return true; }
+  virtual bool OnDataSent(VRM::CConnection*) { return true; }
 
   ICommandWorker* m_pNext;
   ICommandWorker* m_pPrev;

@@ -1,0 +1,541 @@
+#include "VRMConnectionProxyBase.h"
+
+#include "VRMCanDoProgressUpdatesInThisThread.h"
+#include "VRMProgressCancel.h"
+#include "VROOptionsConfig.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXFrame.h"
+#include "VWXMultiProgressDlg.h"
+#include "VWXMultiProgressEvent.h"
+#include "VWXPerspectivePtr.h"
+
+#include <wx/app.h>
+#include <wx/window.h>
+
+namespace KOLVEX {
+namespace VRM {
+
+namespace {
+
+CConnectionProxyBase::TEditorCallback s_pfnEditorCB = nullptr;
+void* s_pvEditorUserData = nullptr;
+
+// Over a second the dialog shows unless the operation is nearly done; over
+// five seconds it shows anyway.
+const int64_t SHOW_AFTER_MS = 1000;
+const int64_t SHOW_ANYWAY_AFTER_MS = 5000;
+// A worker posts at most one update per half second.
+const int64_t UPDATE_INTERVAL_MS = 500;
+// Switching do-cancel back on this soon after the last change is ignored.
+const int64_t DOCANCEL_HOLD_MS = 10000;
+
+// Sets a flag for a scope and puts the old value back on every way out.
+class CFlagScope
+{
+public:
+  CFlagScope(bool& bFlag, bool bValue) : m_bFlag(bFlag), m_bOld(bFlag) { m_bFlag = bValue; }
+  ~CFlagScope() { m_bFlag = m_bOld; }
+  CFlagScope(const CFlagScope&) = delete;
+  CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+  bool& m_bFlag;
+  bool m_bOld;
+};
+
+bool ReadNoBackgroundSync()
+{
+  VRO::COptionsConfig options;
+  return options.NoBackgroundSync();
+}
+
+} // namespace
+
+CConnectionProxyBase::CConnectionProxyBase()
+  : m_pfnMessageCB(nullptr),
+    m_pvMessageCBData(nullptr),
+    m_pMessageFrame(nullptr),
+    m_nWaitCount(0),
+    m_nMultiProgressState(0),
+    m_bInfoMessages(true),
+    m_bNoBackgroundSync(ReadNoBackgroundSync()),
+    m_bDoCancel(true),
+    m_bProgressShown(false),
+    m_bReplaying(false)
+{
+  m_oMultiProgressWatch.Pause();
+}
+
+CConnectionProxyBase::CConnectionProxyBase(const CConnectionProxyBase& other)
+  : IConnectionProxyBase(),
+    m_pfnMessageCB(nullptr),
+    m_pvMessageCBData(nullptr),
+    m_pMessageFrame(other.m_pMessageFrame),
+    m_nWaitCount(0),
+    m_nMultiProgressState(0),
+    m_bInfoMessages(true),
+    m_bNoBackgroundSync(other.m_bNoBackgroundSync),
+    m_bDoCancel(true),
+    m_bProgressShown(false),
+    m_bReplaying(false)
+{
+  m_oMultiProgressWatch.Pause();
+}
+
+CConnectionProxyBase::~CConnectionProxyBase() {}
+
+// ---- Messages --------------------------------------------------------------
+
+VCM::CString CConnectionProxyBase::FormatText(const wchar_t* pszFormat, va_list args)
+{
+  VCM::CString strText;
+  if (pszFormat != nullptr)
+    strText.FormatV(pszFormat, args);
+  return strText;
+}
+
+VCM::CString CConnectionProxyBase::FormatTextA(const char* pszFormat, va_list args)
+{
+  if (pszFormat == nullptr)
+    return VCM::CString();
+  const wxString strFormat(pszFormat, wxConvLibc);
+  return FormatText(strFormat.wc_str(), args);
+}
+
+void CConnectionProxyBase::ShowMessage(TLevel nLevel, const VCM::CString& strText)
+{
+  if (m_pMessageFrame != nullptr)
+  {
+    switch (nLevel)
+    {
+    case LEVEL_ERROR:
+      m_pMessageFrame->DisplayErrorMsg(strText, false);
+      break;
+    case LEVEL_WARNING:
+      m_pMessageFrame->DisplayWarningMsg(strText);
+      break;
+    case LEVEL_NOTIFICATION:
+      m_pMessageFrame->DisplayNtfMsg(strText);
+      break;
+    case LEVEL_INFORMATION:
+      m_pMessageFrame->DisplayInfoMsg(strText);
+      break;
+    }
+    return;
+  }
+  if (m_pfnMessageCB == nullptr)
+    return;
+  // The callback knows no notifications: they travel as information.
+  TMsgType nType = MSGTYPE_INFORMATION;
+  if (nLevel == LEVEL_ERROR)
+    nType = MSGTYPE_ERROR;
+  else if (nLevel == LEVEL_WARNING)
+    nType = MSGTYPE_WARNING;
+  m_pfnMessageCB(nType, strText, m_pvMessageCBData);
+}
+
+void CConnectionProxyBase::DoDisplayInfoMsg(const wchar_t* pszFormat, ...)
+{
+  if (!m_bInfoMessages)
+    return;
+  va_list args;
+  va_start(args, pszFormat);
+  const VCM::CString strText = FormatText(pszFormat, args);
+  va_end(args);
+  ShowMessage(LEVEL_INFORMATION, strText);
+}
+
+void CConnectionProxyBase::DoDisplayInfoMsgA(const char* pszFormat, ...)
+{
+  if (!m_bInfoMessages)
+    return;
+  va_list args;
+  va_start(args, pszFormat);
+  const VCM::CString strText = FormatTextA(pszFormat, args);
+  va_end(args);
+  ShowMessage(LEVEL_INFORMATION, strText);
+}
+
+void CConnectionProxyBase::DoDisplayNtfMsg(const wchar_t* pszFormat, ...)
+{
+  va_list args;
+  va_start(args, pszFormat);
+  const VCM::CString strText = FormatText(pszFormat, args);
+  va_end(args);
+  ShowMessage(LEVEL_NOTIFICATION, strText);
+}
+
+void CConnectionProxyBase::DoDisplayNtfMsgA(const char* pszFormat, ...)
+{
+  va_list args;
+  va_start(args, pszFormat);
+  const VCM::CString strText = FormatTextA(pszFormat, args);
+  va_end(args);
+  ShowMessage(LEVEL_NOTIFICATION, strText);
+}
+
+void CConnectionProxyBase::DoDisplayWarningMsg(const wchar_t* pszFormat, ...)
+{
+  va_list args;
+  va_start(args, pszFormat);
+  const VCM::CString strText = FormatText(pszFormat, args);
+  va_end(args);
+  ShowMessage(LEVEL_WARNING, strText);
+}
+
+void CConnectionProxyBase::DoDisplayWarningMsgA(const char* pszFormat, ...)
+{
+  va_list args;
+  va_start(args, pszFormat);
+  const VCM::CString strText = FormatTextA(pszFormat, args);
+  va_end(args);
+  ShowMessage(LEVEL_WARNING, strText);
+}
+
+void CConnectionProxyBase::DoDisplayErrorMsg(const wchar_t* pszFormat, ...)
+{
+  va_list args;
+  va_start(args, pszFormat);
+  const VCM::CString strText = FormatText(pszFormat, args);
+  va_end(args);
+  ShowMessage(LEVEL_ERROR, strText);
+}
+
+void CConnectionProxyBase::DoDisplayErrorMsgA(const char* pszFormat, ...)
+{
+  va_list args;
+  va_start(args, pszFormat);
+  const VCM::CString strText = FormatTextA(pszFormat, args);
+  va_end(args);
+  ShowMessage(LEVEL_ERROR, strText);
+}
+
+void CConnectionProxyBase::SetMessageCallback(TMessageCallback pfnCallback, void* pvUserData)
+{
+  m_pfnMessageCB = pfnCallback;
+  m_pvMessageCBData = pvUserData;
+}
+
+void CConnectionProxyBase::EnableInfoMessages(bool bEnable)
+{
+  m_bInfoMessages = bEnable;
+}
+
+void CConnectionProxyBase::SetInteractive(bool) {}
+
+// ---- Launching (the external applications fill these in) --------------------
+
+void CConnectionProxyBase::RunEditor(VWX::CPerspectivePtr, const VCM::CString&, const VCM::CString&,
+                                     const VDB::TMIMERecord&, bool, TEditorType, VWX::EImageId,
+                                     VRW::TObjectRef<VRW::CWorkspace>, const VCM::CFilePath&,
+                                     VWX::CMappingNodeFactory*)
+{
+}
+
+void CConnectionProxyBase::RunDiff(wxWindow*, VWX::CPerspectivePtr, const VWX::CDiffHeaders&, const VCM::CString&,
+                                   const VCM::CString&, const VDB::TMIMERecord&, const VDB::TMIMERecord&, bool)
+{
+}
+
+void CConnectionProxyBase::RunDiff(wxWindow*, VWX::CPerspectivePtr, const VWX::CDiffHeaders&, VFH::CReadStream*,
+                                   const VCM::CString&, VRW::CWorkspacePtr&, const VDB::TMIMERecord&,
+                                   const VDB::TMIMERecord&, bool)
+{
+}
+
+void CConnectionProxyBase::RunDiff(wxWindow*, VWX::CPerspectivePtr, const VWX::CDiffHeaders&, VFH::CReadStream*,
+                                   VFH::CReadStream*, VRW::CWorkspacePtr&, const VDB::TMIMERecord&,
+                                   const VDB::TMIMERecord&, bool, VCM::CString)
+{
+}
+
+bool CConnectionProxyBase::RunMerge(wxWindow*, VFH::CReadStream*, VFH::CReadStream*, VFH::CReadStream*,
+                                    const VCM::CString&, VRW::CWorkspacePtr&, const VCM::CString&,
+                                    const VCM::CString&, const VCM::CString&, const VDB::TMIMERecord&, bool)
+{
+  return false;
+}
+
+void CConnectionProxyBase::RunDefaultApp(const VCM::CString&) {}
+
+// ---- Method calls ------------------------------------------------------------
+
+void CConnectionProxyBase::BeginMethodCall()
+{
+  // Only the main thread moves the busy cursor.
+  if (CanDoProgressUpdatesInThisThread())
+    wxGetApp().IncrementWaitCount();
+  ++m_nWaitCount;
+  IConnectionProxyBase::BeginMethodCall();
+}
+
+void CConnectionProxyBase::EndMethodCall()
+{
+  uint32_t nOpen = m_nWaitCount.load();
+  while (nOpen > 0 && !m_nWaitCount.compare_exchange_weak(nOpen, nOpen - 1))
+  {
+  }
+  if (nOpen > 0 && CanDoProgressUpdatesInThisThread())
+    wxGetApp().DecrementWaitCount();
+  IConnectionProxyBase::EndMethodCall();
+}
+
+// ---- Progress ------------------------------------------------------------------
+
+void CConnectionProxyBase::PostProgress(VWX::TMultiProgressEvtType nType, const wchar_t* pszText, int nPosition,
+                                        int nCount, bool bFirstFlag, bool bSecondFlag)
+{
+  VWX::CMultiProgressEvent event(VRW::TObjectInvokeRef<CConnectionProxyBase>(this), nType);
+  event.m_strText = pszText;
+  event.m_nPosition = nPosition;
+  event.m_nCount = nCount;
+  event.m_bFirstFlag = bFirstFlag;
+  event.m_bSecondFlag = bSecondFlag;
+  SendMultiProgressEvt(event);
+}
+
+void CConnectionProxyBase::SendMultiProgressEvt(VWX::CMultiProgressEvent& event)
+{
+  event.m_pProxy = VRW::TObjectInvokeRef<CConnectionProxyBase>(this);
+  // Without a main frame there is nobody to replay it; the SDK's proxies
+  // run without one.
+  VWX::CFrame* pFrame = wxGetApp().GetFrame();
+  if (pFrame != nullptr)
+    pFrame->GetEventHandler()->AddPendingEvent(event);
+}
+
+void CConnectionProxyBase::OnMultiProgress(VWX::CMultiProgressEvent& event)
+{
+  const wchar_t* pszText = event.m_strText.empty() ? nullptr : event.m_strText.wc_str();
+  CFlagScope replaying(m_bReplaying, true);
+  switch (event.m_nType)
+  {
+  case VWX::MULTIPROGRESS_BEGIN:
+    OnMultiProgressBegin(pszText, event.m_nCount);
+    break;
+  case VWX::MULTIPROGRESS_END:
+    OnMultiProgressEnd();
+    break;
+  case VWX::PROGRESS_BEGIN:
+    OnProgressBegin(pszText, event.m_nCount, event.m_bFirstFlag, event.m_bSecondFlag);
+    break;
+  case VWX::PROGRESS_UPDATE:
+    OnProgressUpdate(event.m_nPosition, pszText);
+    break;
+  case VWX::PROGRESS_END:
+    OnProgressEnd();
+    break;
+  case VWX::PROGRESS_SET_ALLOWCANCEL:
+    OnProgressSetAllowCancel(event.m_bFirstFlag);
+    break;
+  case VWX::PROGRESS_SET_DOCANCEL:
+    // The worker has taken the change already, m_bDoCancel included;
+    // through OnProgressSetDoCancel it would now look like no change.
+    wxGetApp().GetProgressWindow()->SetDoCancel(event.m_bFirstFlag);
+    break;
+  }
+}
+
+void CConnectionProxyBase::ShowProgressDialog()
+{
+  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
+  m_bProgressShown = true;
+  pDlg->ShowIfApplicable();
+  pDlg->Centre(wxBOTH);
+  m_oMultiProgressWatch.Pause();
+}
+
+void CConnectionProxyBase::OnMultiProgressBegin(const wchar_t* pszMessage, int nSteps)
+{
+  if (!CanDoProgressUpdatesInThisThread())
+  {
+    PostProgress(VWX::MULTIPROGRESS_BEGIN, pszMessage, 0, nSteps);
+    return;
+  }
+  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
+  if (pDlg != nullptr)
+  {
+    pDlg->SetMaxProgress(nSteps);
+    pDlg->SetMessage(pszMessage);
+    wxGetApp().IncrementWaitCount();
+    ++m_nWaitCount;
+    m_oMultiProgressWatch.Start();
+    m_oUpdateWatch.Start();
+    m_bProgressShown = false;
+  }
+  m_nMultiProgressState = 1;
+}
+
+void CConnectionProxyBase::CloseProgressDialog()
+{
+  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
+  if (pDlg == nullptr)
+    return;
+  pDlg->EndProgress();
+  // Give the focus back to the window the dialog covered: the topmost modal
+  // dialog when there is one, else the dialog's parent.
+  // The toolkit's window, or what the linked dialog hands out for one.
+  auto* pWindow = pDlg->GetParent();
+  VWX::CFrame* pFrame = wxGetApp().GetFrame();
+  if (pFrame != nullptr && pFrame->HaveModalDialogs())
+    pWindow = pFrame->GetTopModalDlg();
+  if (pWindow != nullptr)
+  {
+    pWindow->Enable(true);
+    pWindow->SetFocus();
+  }
+  // What wxYieldIfNeeded does, without the GUI library. Not while replaying:
+  // the events queued behind this one are the same worker's later progress,
+  // which would run before this end has finished and be undone by it.
+  wxAppConsole* pApp = wxAppConsole::GetInstance();
+  if (!m_bReplaying && pApp != nullptr)
+    pApp->Yield(true);
+  pDlg->HideIfApplicable();
+}
+
+void CConnectionProxyBase::OnMultiProgressEnd()
+{
+  if (!CanDoProgressUpdatesInThisThread())
+  {
+    PostProgress(VWX::MULTIPROGRESS_END);
+    return;
+  }
+  uint32_t nOpen = m_nWaitCount.load();
+  while (nOpen > 0 && !m_nWaitCount.compare_exchange_weak(nOpen, nOpen - 1))
+  {
+  }
+  if (nOpen > 0)
+    wxGetApp().DecrementWaitCount();
+  if (m_nMultiProgressState != 0)
+  {
+    CloseProgressDialog();
+    m_nMultiProgressState = 0;
+  }
+}
+
+void CConnectionProxyBase::OnProgressBegin(const wchar_t* pszText, int nRange, bool bAllowCancel, bool bShowNow)
+{
+  if (!CanDoProgressUpdatesInThisThread())
+  {
+    PostProgress(VWX::PROGRESS_BEGIN, pszText, 0, nRange, bAllowCancel, bShowNow);
+    return;
+  }
+  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
+  if (bShowNow && pDlg != nullptr && !pDlg->IsShown())
+    ShowProgressDialog();
+  if (m_nMultiProgressState == 0)
+  {
+    // A lone step is a multi-progress of one step.
+    OnMultiProgressBegin(pszText, 1);
+    m_nMultiProgressState = 2;
+  }
+  if (pDlg != nullptr)
+    pDlg->NextProgress(pszText, nRange, bAllowCancel);
+}
+
+void CConnectionProxyBase::OnProgressUpdate(int nPosition, const wchar_t* pszText)
+{
+  if (!CanDoProgressUpdatesInThisThread())
+  {
+    if (m_oUpdateWatch.Time() < UPDATE_INTERVAL_MS)
+      return;
+    m_oUpdateWatch.Start();
+    // The dialog is asked, never made, off the GUI thread.
+    VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindowRaw();
+    if (pDlg != nullptr && pDlg->IsPendingCancel())
+      throw EProgressCancel();
+    PostProgress(VWX::PROGRESS_UPDATE, pszText, nPosition);
+    return;
+  }
+  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
+  if (pDlg == nullptr)
+    return;
+  pDlg->Update(nPosition, pszText);
+  if (pDlg->IsShown() || m_bProgressShown)
+    return;
+  // A short operation never shows the dialog, nor one nearly done after a
+  // second.
+  const int64_t nElapsed = m_oMultiProgressWatch.Time();
+  if (nElapsed > SHOW_ANYWAY_AFTER_MS || (nElapsed > SHOW_AFTER_MS && !pDlg->IsNearlyComplete()))
+    ShowProgressDialog();
+}
+
+void CConnectionProxyBase::OnProgressEnd()
+{
+  if (!CanDoProgressUpdatesInThisThread())
+  {
+    PostProgress(VWX::PROGRESS_END);
+    return;
+  }
+  if (m_nMultiProgressState == 2)
+  {
+    OnMultiProgressEnd();
+    m_nMultiProgressState = 0;
+  }
+}
+
+void CConnectionProxyBase::OnProgressSetAllowCancel(bool bAllow)
+{
+  if (!CanDoProgressUpdatesInThisThread())
+  {
+    PostProgress(VWX::PROGRESS_SET_ALLOWCANCEL, nullptr, 0, 0, bAllow);
+    return;
+  }
+  wxGetApp().GetProgressWindow()->SetAllowCancel(bAllow);
+}
+
+void CConnectionProxyBase::OnProgressSetDoCancel(bool bDoCancel)
+{
+  if (bDoCancel == m_bDoCancel)
+    return;
+  const int64_t nSinceChange = m_oDoCancelWatch.Time();
+  if (bDoCancel && nSinceChange > 0 && nSinceChange < DOCANCEL_HOLD_MS)
+    return;
+  if (CanDoProgressUpdatesInThisThread())
+    wxGetApp().GetProgressWindow()->SetDoCancel(bDoCancel);
+  else
+    PostProgress(VWX::PROGRESS_SET_DOCANCEL, nullptr, 0, 0, bDoCancel);
+  m_bDoCancel = bDoCancel;
+  m_oDoCancelWatch.Start();
+}
+
+bool CConnectionProxyBase::OnProgressGetDoCancel() const
+{
+  // Off the GUI thread the dialog is asked but never made: a window is
+  // made on the GUI thread only.
+  VWX::CMultiProgressDlg* pDlg = CanDoProgressUpdatesInThisThread() ? wxGetApp().GetProgressWindow()
+                                                                    : wxGetApp().GetProgressWindowRaw();
+  return pDlg != nullptr && pDlg->GetDoCancel();
+}
+
+// ---- Notifications and the rest --------------------------------------------------
+
+void CConnectionProxyBase::OnNotification(unsigned int nFirstKey, unsigned int nBits, unsigned int nSecondKey)
+{
+  VWX::CFrame* pFrame = wxGetApp().GetFrame();
+  if (pFrame != nullptr)
+    pFrame->OnNotification(this, nFirstKey, nBits, nSecondKey);
+}
+
+void CConnectionProxyBase::OnUserReposChange()
+{
+  if (m_pMessageFrame != nullptr)
+    m_pMessageFrame->Refresh(true, nullptr);
+}
+
+void CConnectionProxyBase::SetEditorCallback(TEditorCallback pfnCallback, void* pvUserData)
+{
+  s_pfnEditorCB = pfnCallback;
+  s_pvEditorUserData = pvUserData;
+}
+
+CConnectionProxyBase::TEditorCallback CConnectionProxyBase::GetEditorCallback(void** ppvUserData)
+{
+  if (ppvUserData != nullptr)
+    *ppvUserData = s_pvEditorUserData;
+  return s_pfnEditorCB;
+}
+
+} // namespace VRM
+} // namespace KOLVEX
