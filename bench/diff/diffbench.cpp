@@ -24,13 +24,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <malloc.h>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,35 +46,6 @@ double Since(TClock::time_point start)
 }
 
 // --- the engine, run in the child --------------------------------------------
-
-// A file's bytes, read without first filling the block with zeros.
-struct TBytes
-{
-  std::unique_ptr<char[]> pData;
-  size_t nLength = 0;
-};
-
-bool ReadBytes(const std::string& strPath, TBytes& bytes)
-{
-  int fd = open(strPath.c_str(), O_RDONLY);
-  if (fd < 0)
-    return false;
-  struct stat info = {};
-  fstat(fd, &info);
-  size_t nSize = static_cast<size_t>(info.st_size);
-  bytes.pData.reset(new char[nSize + 1]);
-  size_t nDone = 0;
-  while (nDone < nSize)
-  {
-    ssize_t nRead = read(fd, bytes.pData.get() + nDone, nSize - nDone);
-    if (nRead <= 0)
-      break;
-    nDone += static_cast<size_t>(nRead);
-  }
-  close(fd);
-  bytes.nLength = nDone;
-  return true;
-}
 
 std::wstring Normalised(const KOLVEX::VCM::CDiffFile& file, int nLine, bool bIgnoreWhiteSpace)
 {
@@ -120,34 +89,26 @@ bool RunsAreValid(const KOLVEX::VWX::CDiffData& data, const KOLVEX::VCM::CDiffFi
 
 int RunEngine(const std::string& strLeft, const std::string& strRight, bool bIgnoreWhiteSpace)
 {
-  TClock::time_point start = TClock::now();
-  TBytes aBytes[2];
-  const std::string* aPaths[2] = {&strLeft, &strRight};
-  for (int k = 0; k < 2; ++k)
-  {
-    if (!ReadBytes(*aPaths[k], aBytes[k]))
-      return 3;
-  }
-  double dLoad = Since(start);
-
   // The files are decoded as they are read, like the core's file streams do.
-  TClock::time_point stage = TClock::now();
+  TClock::time_point start = TClock::now();
   KOLVEX::VCM::CDiffFile left;
   KOLVEX::VCM::CDiffFile right;
   KOLVEX::VCM::CDiffFile* aFiles[2] = {&left, &right};
+  const std::string* aPaths[2] = {&strLeft, &strRight};
   double dDecode = 0;
   for (int k = 0; k < 2; ++k)
   {
-    KOLVEX::BENCH::CUtf8ReadStream stream(aBytes[k].pData.get(), aBytes[k].nLength);
+    KOLVEX::BENCH::CUtf8ReadStream stream;
+    if (!stream.Open(*aPaths[k]))
+      return 3;
     aFiles[k]->ReadFileData(&stream, true);
     if (stream.IsMalformed())
       return 4;
     dDecode += stream.GetDecodeSeconds();
-    aBytes[k].pData.reset();
   }
-  double dRead = Since(stage) - dDecode;
+  double dRead = Since(start) - dDecode;
 
-  stage = TClock::now();
+  TClock::time_point stage = TClock::now();
   left.GenerateHash(bIgnoreWhiteSpace, false);
   right.GenerateHash(bIgnoreWhiteSpace, false);
   double dHash = Since(stage);
@@ -157,7 +118,6 @@ int RunEngine(const std::string& strLeft, const std::string& strRight, bool bIgn
   data.GenerateLinePairs(left, right, false, 70, 4);
   double dPairs = Since(stage);
   double dTotal = Since(start);
-  dDecode += dLoad;
 
   long nMatched = 0;
   for (int k = 0; k < data.m_arrLCS.GetCount(); ++k)
@@ -225,7 +185,10 @@ CDiffCorpus::TLines ChangeLongLines(CDiffCorpus& corpus, const CDiffCorpus::TLin
   return changed;
 }
 
-std::vector<TCase> MakeCorpus(const std::string& strDir)
+// Written by a child process of its own: the corpus passes through a few
+// hundred megabytes, and a process started from this one inherits its peak
+// memory as the start of its own.
+void WriteCorpus(const std::string& strDir)
 {
   std::printf("corpus in %s\n", strDir.c_str());
   auto path = [&strDir](const char* pszName) { return strDir + "/" + pszName; };
@@ -264,6 +227,32 @@ std::vector<TCase> MakeCorpus(const std::string& strDir)
     WriteLines(path("repeat.right"),
                corpus.Change(lines, 0.10, [&corpus]() { return corpus.MakeRepetitive(1, 1000)[0]; }));
   }
+  std::fflush(stdout);
+}
+
+bool MakeCorpus(const std::string& strDir)
+{
+  std::fflush(stdout);
+  pid_t pid = fork();
+  if (pid < 0)
+    return false;
+  if (pid == 0)
+  {
+    WriteCorpus(strDir);
+    _exit(0);
+  }
+  int nStatus = 0;
+  while (waitpid(pid, &nStatus, 0) < 0)
+  {
+    if (errno != EINTR)
+      return false;
+  }
+  return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+std::vector<TCase> CaseList(const std::string& strDir)
+{
+  auto path = [&strDir](const char* pszName) { return strDir + "/" + pszName; };
   return {
     {"1M lines 1%", path("first.left"), path("first.right"), false},
     {"200k lines 30%", path("heavy.left"), path("heavy.right"), false},
@@ -439,10 +428,12 @@ int main(int argc, char** argv)
   ssize_t nSelf = readlink(strSelf.c_str(), szSelf, sizeof(szSelf) - 1);
   const std::string strProgram = nSelf > 0 ? std::string(szSelf, static_cast<size_t>(nSelf)) : argv[0];
 
-  std::vector<TCase> cases = MakeCorpus(strDir);
-  // Children start as copies of this process: give back what the corpus used,
-  // so their peak memory is their own.
-  malloc_trim(0);
+  if (!MakeCorpus(strDir))
+  {
+    std::fprintf(stderr, "kvx-diffbench: cannot write the corpus in %s\n", strDir.c_str());
+    return 1;
+  }
+  std::vector<TCase> cases = CaseList(strDir);
   std::printf("median of %d alternating runs after a warm-up; target: ratio <= 1.00 and D = D_min\n", nReps);
   PrintHeader();
   int nMissed = 0;

@@ -1,25 +1,108 @@
 #include "diffutf8stream.h"
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace BENCH {
 
-CUtf8ReadStream::CUtf8ReadStream(const char* pBytes, size_t nLength)
-  : m_pBytes(reinterpret_cast<const unsigned char*>(pBytes)), m_nLength(nLength), m_nPosition(0),
-    m_bMalformed(false), m_dSeconds(0)
+CUtf8ReadStream::CUtf8ReadStream()
+  : m_fd(-1), m_nPosition(0), m_nEnd(0), m_nLeft(0), m_bAtEnd(true), m_bMalformed(false), m_dSeconds(0)
 {
+}
+
+CUtf8ReadStream::~CUtf8ReadStream()
+{
+  if (m_fd >= 0)
+    close(m_fd);
+}
+
+bool CUtf8ReadStream::Open(const std::string& strPath)
+{
+  m_fd = open(strPath.c_str(), O_RDONLY);
+  if (m_fd < 0)
+    return false;
+  struct stat info = {};
+  if (fstat(m_fd, &info) != 0)
+    return false;
+  m_nLeft = static_cast<size_t>(info.st_size);
+  m_bAtEnd = false;
+  return true;
+}
+
+// Keeps the bytes of a character split by the last read in front.
+void CUtf8ReadStream::Refill()
+{
+  size_t nKept = m_nEnd - m_nPosition;
+  std::memmove(m_aBuffer, m_aBuffer + m_nPosition, nKept);
+  m_nPosition = 0;
+  m_nEnd = nKept;
+  while (!m_bAtEnd && m_nEnd < sizeof(m_aBuffer))
+  {
+    ssize_t nRead = read(m_fd, m_aBuffer + m_nEnd, sizeof(m_aBuffer) - m_nEnd);
+    if (nRead < 0)
+    {
+      m_bMalformed = true;
+      return;
+    }
+    if (nRead == 0)
+    {
+      m_bAtEnd = true;
+      break;
+    }
+    m_nEnd += static_cast<size_t>(nRead);
+  }
 }
 
 unsigned int CUtf8ReadStream::Read(void* pBuffer, unsigned int nSize, bool /*bExact*/)
 {
   auto start = std::chrono::steady_clock::now();
-  wchar_t* pOut = static_cast<wchar_t*>(pBuffer);
-  wchar_t* const pOutEnd = pOut + nSize / sizeof(wchar_t);
-  const unsigned char* p = m_pBytes + m_nPosition;
-  const unsigned char* const pEnd = m_pBytes + m_nLength;
-  while (pOut < pOutEnd && p < pEnd && !m_bMalformed)
+  wchar_t* const pFirst = static_cast<wchar_t*>(pBuffer);
+  wchar_t* pOut = pFirst;
+  wchar_t* const pOutEnd = pFirst + nSize / sizeof(wchar_t);
+  while (pOut < pOutEnd && !m_bMalformed)
   {
+    if (m_nEnd - m_nPosition < 4 && !m_bAtEnd)
+      Refill();
+    if (m_nPosition == m_nEnd || m_bMalformed)
+      break;
+    size_t nBefore = m_nPosition;
+    pOut += Decode(pOut, pOutEnd);
+    m_nLeft -= m_nPosition - nBefore;
+    if (m_nPosition == nBefore)
+      break;
+  }
+  m_dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<unsigned int>((pOut - pFirst) * sizeof(wchar_t));
+}
+
+// Decodes the buffered bytes; stops short of a character the buffer holds
+// only part of, unless the file has ended there (then it is malformed).
+size_t CUtf8ReadStream::Decode(wchar_t* pOut, wchar_t* pOutEnd)
+{
+  wchar_t* const pFirst = pOut;
+  const unsigned char* p = m_aBuffer + m_nPosition;
+  const unsigned char* const pEnd = m_aBuffer + m_nEnd;
+  while (pOut < pOutEnd && p < pEnd)
+  {
+    // Plain ASCII, eight bytes at a time.
+    while (pOutEnd - pOut >= 8 && pEnd - p >= 8)
+    {
+      uint64_t v;
+      std::memcpy(&v, p, sizeof(v));
+      if ((v & 0x8080808080808080ULL) != 0)
+        break;
+      for (int k = 0; k < 8; ++k)
+        pOut[k] = static_cast<wchar_t>(p[k]);
+      pOut += 8;
+      p += 8;
+    }
+    if (pOut >= pOutEnd || p >= pEnd)
+      break;
     unsigned int c = *p;
     if (c < 0x80)
     {
@@ -28,9 +111,15 @@ unsigned int CUtf8ReadStream::Read(void* pBuffer, unsigned int nSize, bool /*bEx
       continue;
     }
     int nMore = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc2 ? 1 : -1;
-    if (nMore < 0 || c > 0xf4 || pEnd - p <= nMore)
+    if (nMore < 0 || c > 0xf4)
     {
       m_bMalformed = true;
+      break;
+    }
+    if (pEnd - p <= nMore)
+    {
+      if (m_bAtEnd)
+        m_bMalformed = true;
       break;
     }
     unsigned int nCode = c & (0x3fu >> nMore);
@@ -49,9 +138,8 @@ unsigned int CUtf8ReadStream::Read(void* pBuffer, unsigned int nSize, bool /*bEx
     *pOut++ = static_cast<wchar_t>(nCode);
     p += nMore + 1;
   }
-  m_nPosition = static_cast<size_t>(p - m_pBytes);
-  m_dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return static_cast<unsigned int>((pOut - static_cast<wchar_t*>(pBuffer)) * sizeof(wchar_t));
+  m_nPosition = static_cast<size_t>(p - m_aBuffer);
+  return static_cast<size_t>(pOut - pFirst);
 }
 
 } // namespace BENCH

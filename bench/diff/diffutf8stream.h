@@ -1,11 +1,14 @@
 #pragma once
-// A read stream that decodes UTF-8 bytes into the wide characters the diff
-// file reads, as the core's file stream does with its encodings set; strict,
-// so malformed input ends the stream and is reported instead of guessed at.
+// A read stream that decodes a UTF-8 file into the wide characters the diff
+// file reads, as the core's file stream does with its encodings set: the
+// bytes come through one small buffer as they are asked for, never as a copy
+// of the whole file. Strict, so malformed input ends the stream and is
+// reported instead of guessed at.
 
 #include "VFHReadStream.h"
 
 #include <cstddef>
+#include <string>
 
 namespace KOLVEX {
 namespace BENCH {
@@ -13,20 +16,37 @@ namespace BENCH {
 class CUtf8ReadStream : public VFH::CReadStream
 {
 public:
-  CUtf8ReadStream(const char* pBytes, size_t nLength);
+  CUtf8ReadStream();
+  ~CUtf8ReadStream() override;
+  CUtf8ReadStream(const CUtf8ReadStream&) = delete;
+  CUtf8ReadStream& operator=(const CUtf8ReadStream&) = delete;
+
+  bool Open(const std::string& strPath);
 
   unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact) override;
   // Never more wide bytes than four per byte left.
-  size_t GetLengthHint() const override { return (m_nLength - m_nPosition) * sizeof(wchar_t); }
+  size_t GetLengthHint() const override { return m_nLeft * sizeof(wchar_t); }
 
   bool IsMalformed() const { return m_bMalformed; }
-  // Time spent decoding, in seconds.
+  // Time spent reading and decoding, in seconds.
   double GetDecodeSeconds() const { return m_dSeconds; }
 
 private:
-  const unsigned char* m_pBytes;
-  size_t m_nLength;
+  enum
+  {
+    BUFFER_BYTES = 1 << 16
+  };
+
+  void Refill();
+  size_t Decode(wchar_t* pOut, wchar_t* pOutEnd);
+
+  int m_fd;
+  unsigned char m_aBuffer[BUFFER_BYTES];
   size_t m_nPosition;
+  size_t m_nEnd;
+  // Bytes of the file not yet decoded, buffered ones included.
+  size_t m_nLeft;
+  bool m_bAtEnd;
   bool m_bMalformed;
   double m_dSeconds;
 };
