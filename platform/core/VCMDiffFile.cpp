@@ -17,7 +17,13 @@ namespace {
 // Line offsets are 32-bit (CStringRef's offset): a text stops there.
 const size_t MAX_TEXT_CHARS = static_cast<size_t>(INT32_MAX);
 const size_t FIRST_CAPACITY = 4096;
-const unsigned int MAX_READ_BYTES = 1u << 30;
+// Read in pieces that stay in the processor's cache while they are split
+// and hashed, instead of passing over the whole text once per step.
+const unsigned int CHUNK_BYTES = 1u << 18;
+// Lines reserved ahead from the stream's length hint; storage not reached is
+// never touched, so a generous guess costs address space only.
+const size_t RESERVE_CHARS_PER_LINE = 8;
+const size_t MAX_RESERVED_LINES = size_t(1) << 24;
 const wchar_t DISPLAY_NUL = 0xFFFD;
 
 wchar_t FoldCase(wchar_t c)
@@ -33,6 +39,46 @@ uint64_t Mix(uint64_t h)
   return h;
 }
 
+const uint64_t PRIME1 = 0x9e3779b185ebca87ULL;
+const uint64_t PRIME2 = 0xc2b2ae3d27d4eb4fULL;
+
+uint64_t Rotate(uint64_t v, int n)
+{
+  return (v << n) | (v >> (64 - n));
+}
+
+// One lane step over two characters.
+uint64_t Round(uint64_t h, const wchar_t* p)
+{
+  uint64_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint64_t>(static_cast<uint32_t>(p[1])) << 32);
+  return Rotate(h + v * PRIME2, 31) * PRIME1;
+}
+
+// Compares two texts as read the way the normalised texts would compare,
+// without making them: white space skipped, a to z folded, or both.
+template <bool IGNORE_SPACE, bool IGNORE_CASE>
+bool EqualNormalised(const wchar_t* p1, size_t n1, const wchar_t* p2, size_t n2)
+{
+  size_t i = 0;
+  size_t j = 0;
+  for (;;)
+  {
+    if (IGNORE_SPACE)
+    {
+      while (i < n1 && CDiffFile::IsWhiteSpace(p1[i]))
+        ++i;
+      while (j < n2 && CDiffFile::IsWhiteSpace(p2[j]))
+        ++j;
+    }
+    if (i == n1 || j == n2)
+      return i == n1 && j == n2;
+    wchar_t a = p1[i++];
+    wchar_t b = p2[j++];
+    if (a != b && (!IGNORE_CASE || FoldCase(a) != FoldCase(b)))
+      return false;
+  }
+}
+
 } // namespace
 
 CDiffFile::CDiffFile(int nMaxLines, int nMaxLineLength, THashFunction pfnHash)
@@ -43,11 +89,14 @@ CDiffFile::CDiffFile(int nMaxLines, int nMaxLineLength, THashFunction pfnHash)
     m_nTextCapacity(0),
     m_tText{nullptr},
     m_nSpecialLines(0),
+    m_nLongestLine(0),
     m_tDisplay{nullptr},
     m_nTabSize(0),
     m_bDisplayIsText(true),
     m_bCutForDisplay(false),
-    m_bMatchIsText(true),
+    m_bIgnoreWhitespace(false),
+    m_bIgnoreCase(false),
+    m_pfnMatchEqual(nullptr),
     m_bHasLongLine(false),
     m_bHasTooManyLines(false)
 {
@@ -58,25 +107,36 @@ CDiffFile::~CDiffFile()
   std::free(m_pText);
 }
 
+// Four independent lanes over long texts, so the multiplications of one
+// lane overlap those of the others.
 uint64_t CDiffFile::DefaultHash(const wchar_t* pText, size_t nLength)
 {
-  uint64_t h = 0x243f6a8885a308d3ULL ^ (nLength * 0x9e3779b97f4a7c15ULL);
+  uint64_t h = 0x243f6a8885a308d3ULL ^ (nLength * PRIME1);
   size_t k = 0;
-  for (; k + 2 <= nLength; k += 2)
+  if (nLength >= 8)
   {
-    uint64_t v = static_cast<uint32_t>(pText[k]) | (static_cast<uint64_t>(static_cast<uint32_t>(pText[k + 1])) << 32);
-    h = (h ^ v) * 0x9e3779b97f4a7c15ULL;
-    h ^= h >> 29;
+    uint64_t a = h + PRIME1;
+    uint64_t b = h ^ PRIME2;
+    uint64_t c = h;
+    uint64_t d = h - PRIME1;
+    for (; k + 8 <= nLength; k += 8)
+    {
+      a = Round(a, pText + k);
+      b = Round(b, pText + k + 2);
+      c = Round(c, pText + k + 4);
+      d = Round(d, pText + k + 6);
+    }
+    h = Rotate(a, 1) + Rotate(b, 7) + Rotate(c, 12) + Rotate(d, 18);
   }
+  for (; k + 2 <= nLength; k += 2)
+    h = Round(h, pText + k);
   if (k < nLength)
-    h = (h ^ static_cast<uint32_t>(pText[k])) * 0x9e3779b97f4a7c15ULL;
+    h = (h ^ static_cast<uint32_t>(pText[k])) * PRIME1;
   return Mix(h);
 }
 
-bool CDiffFile::IsWhiteSpace(wchar_t c)
+bool CDiffFile::IsWideWhiteSpace(wchar_t c)
 {
-  if (c >= 0 && c < 128)
-    return c == L' ' || (c >= L'\t' && c <= L'\r');
   return std::iswspace(static_cast<wint_t>(c)) != 0;
 }
 
@@ -87,14 +147,14 @@ void CDiffFile::Clear()
   m_aLength.clear();
   m_aLineFlags.clear();
   m_nSpecialLines = 0;
+  m_nLongestLine = 0;
   m_aDisplay.clear();
   m_tDisplay.m_pszText = nullptr;
   m_bDisplayIsText = true;
   m_aHash.clear();
-  m_pMatch.reset();
-  m_aMatchStart.clear();
-  m_aMatchLength.clear();
-  m_bMatchIsText = true;
+  m_bIgnoreWhitespace = false;
+  m_bIgnoreCase = false;
+  m_pfnMatchEqual = nullptr;
   m_bHasLongLine = false;
   m_bHasTooManyLines = false;
 }
@@ -107,19 +167,22 @@ void CDiffFile::ReadFileData(VFH::CReadStream* pStream, bool bDisplay)
   if (m_pText != nullptr)
     m_pText[nChars] = L'\0';
   m_tText.m_pszText = m_pText;
-  SplitLines(nChars);
+  FillLineRefs();
   m_nTabSize = 0;
   BuildDisplayTexts();
 }
 
 // Reads bytes straight into the character block, so a stream may split a
-// character across reads; a last partial character is dropped.
+// character across reads; a last partial character is dropped. Each piece is
+// split into lines, and each line hashed, while it is still in the cache.
 size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
 {
   size_t nBytes = 0;
   size_t nHint = pStream->GetLengthHint() / sizeof(wchar_t) + 2;
   if (nHint > m_nTextCapacity && nHint <= MAX_TEXT_CHARS)
     GrowText(nHint);
+  ReserveLines(nHint);
+  TSplitState state = {0, 0, 0, false};
   for (;;)
   {
     size_t nRoom = m_nTextCapacity > 0 ? (m_nTextCapacity - 1) * sizeof(wchar_t) : 0;
@@ -137,14 +200,31 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
       nRoom = (m_nTextCapacity - 1) * sizeof(wchar_t);
     }
     size_t nAsk = nRoom - nBytes;
-    if (nAsk > MAX_READ_BYTES)
-      nAsk = MAX_READ_BYTES;
+    if (nAsk > CHUNK_BYTES)
+      nAsk = CHUNK_BYTES;
     unsigned int nGot = pStream->Read(reinterpret_cast<char*>(m_pText) + nBytes, static_cast<unsigned int>(nAsk), false);
     if (nGot == 0)
       break;
     nBytes += nGot;
+    SplitLines(state, nBytes / sizeof(wchar_t));
   }
-  return nBytes / sizeof(wchar_t);
+  size_t nChars = nBytes / sizeof(wchar_t);
+  if (!state.bStopped && state.nStart < nChars)
+    AddLine(state.nStart, nChars - state.nStart, state.nFlags);
+  return nChars;
+}
+
+void CDiffFile::ReserveLines(size_t nChars)
+{
+  size_t nLines = nChars / RESERVE_CHARS_PER_LINE + 16;
+  if (nLines > MAX_RESERVED_LINES)
+    nLines = MAX_RESERVED_LINES;
+  if (m_bCutForDisplay && nLines > static_cast<size_t>(m_nMaxLines) + 1)
+    nLines = static_cast<size_t>(m_nMaxLines) + 1;
+  m_aStart.reserve(nLines);
+  m_aLength.reserve(nLines);
+  m_aLineFlags.reserve(nLines);
+  m_aHash.reserve(nLines);
 }
 
 void CDiffFile::GrowText(size_t nCapacity)
@@ -156,12 +236,16 @@ void CDiffFile::GrowText(size_t nCapacity)
   m_nTextCapacity = nCapacity;
 }
 
-void CDiffFile::SplitLines(size_t nChars)
+// Splits the characters read since the last call; a line still open at the
+// end waits for the next piece.
+void CDiffFile::SplitLines(TSplitState& state, size_t nChars)
 {
+  if (state.bStopped)
+    return;
   wchar_t* p = m_pText;
-  size_t nStart = 0;
-  uint8_t nFlags = 0;
-  for (size_t k = 0; k < nChars; ++k)
+  size_t nStart = state.nStart;
+  uint8_t nFlags = state.nFlags;
+  for (size_t k = state.nScanned; k < nChars; ++k)
   {
     wchar_t c = p[k];
     if (static_cast<uint32_t>(c) > static_cast<uint32_t>(L'\r'))
@@ -184,18 +268,22 @@ void CDiffFile::SplitLines(size_t nChars)
       }
       p[k] = L'\0';
       if (!AddLine(nStart, nLength, nFlags))
+      {
+        state.bStopped = true;
         return;
+      }
       nStart = k + 1;
       nFlags = 0;
     }
   }
-  if (nStart < nChars)
-    AddLine(nStart, nChars - nStart, nFlags);
+  state.nScanned = nChars;
+  state.nStart = nStart;
+  state.nFlags = nFlags;
 }
 
 bool CDiffFile::AddLine(size_t nStart, size_t nLength, uint8_t nFlags)
 {
-  if (m_bCutForDisplay && m_arrLines.GetSize() >= m_nMaxLines)
+  if (m_bCutForDisplay && m_aStart.size() >= static_cast<size_t>(m_nMaxLines))
   {
     m_bHasTooManyLines = true;
     return false;
@@ -203,10 +291,21 @@ bool CDiffFile::AddLine(size_t nStart, size_t nLength, uint8_t nFlags)
   m_aStart.push_back(static_cast<int32_t>(nStart));
   m_aLength.push_back(static_cast<int32_t>(nLength));
   m_aLineFlags.push_back(nFlags);
-  m_arrLines.Add(CStringRef(&m_tText, static_cast<int32_t>(nStart)));
+  m_aHash.push_back(m_pfnHash(m_pText + nStart, nLength));
+  if (nLength > m_nLongestLine)
+    m_nLongestLine = nLength;
   if (nFlags != 0 || (m_bCutForDisplay && nLength > static_cast<size_t>(m_nMaxLineLength)))
     ++m_nSpecialLines;
   return true;
+}
+
+// The references are made once the text has stopped moving.
+void CDiffFile::FillLineRefs()
+{
+  int nLines = static_cast<int>(m_aStart.size());
+  m_arrLines.SetSize(nLines);
+  for (int i = 0; i < nLines; ++i)
+    m_arrLines[i] = CStringRef(&m_tText, m_aStart[static_cast<size_t>(i)]);
 }
 
 void CDiffFile::ExpandTabs(unsigned short nTabSize)
@@ -319,55 +418,61 @@ int CDiffFile::GetLineLength(int nLine) const
 void CDiffFile::GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase)
 {
   size_t nLines = static_cast<size_t>(GetLineCount());
-  m_aHash.resize(nLines);
-  m_pMatch.reset();
-  m_aMatchStart.clear();
-  m_aMatchLength.clear();
-  m_bMatchIsText = !bIgnoreWhitespace && !bIgnoreCase;
-  if (m_bMatchIsText)
+  bool bExact = !bIgnoreWhitespace && !bIgnoreCase;
+  bool bWasExact = !m_bIgnoreWhitespace && !m_bIgnoreCase;
+  m_bIgnoreWhitespace = bIgnoreWhitespace;
+  m_bIgnoreCase = bIgnoreCase;
+  if (bExact)
   {
+    m_pfnMatchEqual = nullptr;
+    if (bWasExact && HasHashes())
+      return;
+    m_aHash.resize(nLines);
     for (size_t i = 0; i < nLines; ++i)
       m_aHash[i] = m_pfnHash(m_pText + m_aStart[i], static_cast<size_t>(m_aLength[i]));
     return;
   }
+  if (bIgnoreWhitespace)
+    m_pfnMatchEqual = bIgnoreCase ? &EqualNormalised<true, true> : &EqualNormalised<true, false>;
+  else
+    m_pfnMatchEqual = &EqualNormalised<false, true>;
 
-  // Normalised texts are never longer than the texts as read: one block of
-  // their summed length holds them all.
-  size_t nTotal = 0;
+  // Each normalised text is made in one scratch line, small enough to stay
+  // in the cache, only to be hashed.
+  m_aHash.resize(nLines);
+  m_aMatchScratch.resize(m_nLongestLine + 1);
+  wchar_t* pScratch = m_aMatchScratch.data();
   for (size_t i = 0; i < nLines; ++i)
-    nTotal += static_cast<size_t>(m_aLength[i]);
-  m_pMatch.reset(new wchar_t[nTotal + 1]);
-  m_aMatchStart.resize(nLines);
-  m_aMatchLength.resize(nLines);
-  wchar_t* pOut = m_pMatch.get();
-  for (size_t i = 0; i < nLines; ++i)
+    m_aHash[i] = m_pfnHash(pScratch, Normalise(i, pScratch));
+}
+
+size_t CDiffFile::Normalise(size_t nLine, wchar_t* pOut) const
+{
+  wchar_t* pFrom = pOut;
+  const wchar_t* p = m_pText + m_aStart[nLine];
+  const wchar_t* pEnd = p + m_aLength[nLine];
+  if (!m_bIgnoreWhitespace)
   {
-    wchar_t* pFrom = pOut;
-    const wchar_t* p = m_pText + m_aStart[i];
-    const wchar_t* pEnd = p + m_aLength[i];
     for (; p < pEnd; ++p)
-    {
-      wchar_t c = *p;
-      if (bIgnoreWhitespace && IsWhiteSpace(c))
-        continue;
-      *pOut++ = bIgnoreCase ? FoldCase(c) : c;
-    }
-    m_aMatchStart[i] = static_cast<int32_t>(pFrom - m_pMatch.get());
-    m_aMatchLength[i] = static_cast<int32_t>(pOut - pFrom);
-    m_aHash[i] = m_pfnHash(pFrom, static_cast<size_t>(pOut - pFrom));
+      *pOut++ = FoldCase(*p);
+    return static_cast<size_t>(pOut - pFrom);
   }
+  for (; p < pEnd; ++p)
+  {
+    wchar_t c = *p;
+    if (!IsWhiteSpace(c))
+      *pOut++ = m_bIgnoreCase ? FoldCase(c) : c;
+  }
+  return static_cast<size_t>(pOut - pFrom);
 }
 
 const wchar_t* CDiffFile::GetMatchText(int nLine, size_t& nLength) const
 {
-  size_t i = static_cast<size_t>(nLine);
-  if (m_bMatchIsText)
-  {
-    nLength = static_cast<size_t>(m_aLength[i]);
-    return m_pText + m_aStart[i];
-  }
-  nLength = static_cast<size_t>(m_aMatchLength[i]);
-  return m_pMatch.get() + m_aMatchStart[i];
+  if (m_pfnMatchEqual == nullptr)
+    return GetLineData(nLine, nLength);
+  m_aMatchScratch.resize(m_nLongestLine + 1);
+  nLength = Normalise(static_cast<size_t>(nLine), m_aMatchScratch.data());
+  return m_aMatchScratch.data();
 }
 
 } // namespace VCM

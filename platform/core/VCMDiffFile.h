@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace KOLVEX {
@@ -31,6 +30,8 @@ class CDiffFile
 {
 public:
   typedef uint64_t (*THashFunction)(const wchar_t* pText, size_t nLength);
+  // Equality of two texts as read under the matching settings.
+  typedef bool (*TTextEqual)(const wchar_t* pText1, size_t nLength1, const wchar_t* pText2, size_t nLength2);
 
   enum
   {
@@ -74,13 +75,33 @@ public:
   bool HasTooManyLines() const { return m_bHasTooManyLines; }
 
   // What the matching reads; valid after GenerateHash until the next read.
+  // Hashes of the text as read are made while reading, so a GenerateHash
+  // without ignore settings finds them ready.
   bool HasHashes() const { return m_aHash.size() == static_cast<size_t>(GetLineCount()); }
   uint64_t GetLineHash(int nLine) const { return m_aHash[static_cast<size_t>(nLine)]; }
+  // The text as read, NULs included, without its line end.
+  const wchar_t* GetLineData(int nLine, size_t& nLength) const
+  {
+    size_t i = static_cast<size_t>(nLine);
+    nLength = static_cast<size_t>(m_aLength[i]);
+    return m_pText + m_aStart[i];
+  }
+  // Null when lines match on their exact texts; otherwise compares two texts
+  // as read, skipping white space or folding case in place: no normalised
+  // copy of the file is ever made.
+  TTextEqual GetMatchEqual() const { return m_pfnMatchEqual; }
+  // The normalised text of one line. Without ignore settings a reference into
+  // the text as read; otherwise a scratch text valid until the next call.
   const wchar_t* GetMatchText(int nLine, size_t& nLength) const;
 
   static uint64_t DefaultHash(const wchar_t* pText, size_t nLength);
   // White space as the C library's iswspace tells it (ASCII answered here).
-  static bool IsWhiteSpace(wchar_t c);
+  static bool IsWhiteSpace(wchar_t c)
+  {
+    if (c >= 0 && c < 128)
+      return c == L' ' || (c >= L'\t' && c <= L'\r');
+    return IsWideWhiteSpace(c);
+  }
 
   // Display texts, one per line.
   CArray<CStringRef> m_arrLines;
@@ -92,11 +113,24 @@ private:
     LINE_HAS_NUL = 2
   };
 
+  // Where splitting stands while the stream is read chunk by chunk.
+  struct TSplitState
+  {
+    size_t nScanned;
+    size_t nStart;
+    uint8_t nFlags;
+    bool bStopped;
+  };
+
+  static bool IsWideWhiteSpace(wchar_t c);
   void Clear();
   size_t ReadAll(VFH::CReadStream* pStream);
+  void ReserveLines(size_t nChars);
   void GrowText(size_t nCapacity);
-  void SplitLines(size_t nChars);
+  void SplitLines(TSplitState& state, size_t nChars);
   bool AddLine(size_t nStart, size_t nLength, uint8_t nFlags);
+  void FillLineRefs();
+  size_t Normalise(size_t nLine, wchar_t* pOut) const;
   void BuildDisplayTexts();
   bool NeedsDisplayCopy(int nLine) const;
   void AppendDisplayCopy(int nLine);
@@ -114,6 +148,7 @@ private:
   std::vector<int32_t> m_aLength;
   std::vector<uint8_t> m_aLineFlags;
   int m_nSpecialLines;
+  size_t m_nLongestLine;
 
   std::vector<wchar_t> m_aDisplay;
   TStringHolder m_tDisplay;
@@ -122,12 +157,11 @@ private:
   bool m_bCutForDisplay;
 
   std::vector<uint64_t> m_aHash;
-  // Normalised texts when white space or case is ignored; else the matching
-  // reads the text as read.
-  std::unique_ptr<wchar_t[]> m_pMatch;
-  std::vector<int32_t> m_aMatchStart;
-  std::vector<int32_t> m_aMatchLength;
-  bool m_bMatchIsText;
+  bool m_bIgnoreWhitespace;
+  bool m_bIgnoreCase;
+  TTextEqual m_pfnMatchEqual;
+  // One line's normalised text, for hashing and for GetMatchText.
+  mutable std::vector<wchar_t> m_aMatchScratch;
 
   bool m_bHasLongLine;
   bool m_bHasTooManyLines;

@@ -36,6 +36,10 @@ public:
                          int32_t nIdCount, CArray<TLCSSequence>& arrRuns);
 
   CArray<TLCSSequence> m_arrLCS;
+
+private:
+  static bool SameLine(const CDiffFile& left, int nLine1, const CDiffFile& right, int nLine2);
+  static void InternRange(const CDiffFile& file, int nFrom, int nTo, CLineIdTable& table, int32_t* pIds);
 };
 
 } // namespace VCM

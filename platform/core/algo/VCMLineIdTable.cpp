@@ -37,7 +37,7 @@ void CLineIdTable::Rehash(size_t nSlots)
 }
 
 // The slot holding the class of this text, or the free slot where it belongs.
-size_t CLineIdTable::FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLength) const
+size_t CLineIdTable::FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLength, TEqual pfnEqual) const
 {
   size_t nSlot = Spread(nHash) & m_nMask;
   for (;;)
@@ -46,16 +46,20 @@ size_t CLineIdTable::FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLeng
     if (nId < 0)
       return nSlot;
     const TClass& cls = m_aClasses[static_cast<size_t>(nId)];
-    if (cls.nHash == nHash && cls.nLength == nLength &&
-        (nLength == 0 || std::memcmp(cls.pText, pText, nLength * sizeof(wchar_t)) == 0))
-      return nSlot;
+    if (cls.nHash == nHash)
+    {
+      if (pfnEqual != nullptr ? pfnEqual(cls.pText, cls.nLength, pText, nLength)
+                              : cls.nLength == nLength &&
+                                  (nLength == 0 || std::memcmp(cls.pText, pText, nLength * sizeof(wchar_t)) == 0))
+        return nSlot;
+    }
     nSlot = (nSlot + 1) & m_nMask;
   }
 }
 
-int32_t CLineIdTable::Intern(uint64_t nHash, const wchar_t* pText, size_t nLength)
+int32_t CLineIdTable::Intern(uint64_t nHash, const wchar_t* pText, size_t nLength, TEqual pfnEqual)
 {
-  size_t nSlot = FindSlot(nHash, pText, nLength);
+  size_t nSlot = FindSlot(nHash, pText, nLength, pfnEqual);
   if (m_aSlots[nSlot] >= 0)
     return m_aSlots[nSlot];
   int32_t nId = static_cast<int32_t>(m_aClasses.size());

@@ -17,11 +17,20 @@ namespace VCM {
 class CLineIdTable
 {
 public:
+  // Equality of two texts under the caller's matching settings.
+  typedef bool (*TEqual)(const wchar_t* pText1, size_t nLength1, const wchar_t* pText2, size_t nLength2);
+
   explicit CLineIdTable(size_t nExpectedLines = 0);
 
   // Lines are the same class when their hashes and their texts are equal;
-  // the hash only narrows the search, so any hash is correct.
-  int32_t Intern(uint64_t nHash, const wchar_t* pText, size_t nLength);
+  // the hash only narrows the search, so any hash is correct. Texts compare
+  // with pfnEqual, or exactly when it is null; every text of one table must
+  // be interned under the same equality.
+  int32_t Intern(uint64_t nHash, const wchar_t* pText, size_t nLength, TEqual pfnEqual = nullptr);
+
+  // Loads the slot a hash starts probing at, ahead of its Intern: interning
+  // a large file is bound by memory latency, not by work.
+  void Prefetch(uint64_t nHash) const { __builtin_prefetch(&m_aSlots[Spread(nHash) & m_nMask]); }
 
   // Number of distinct classes: ids run from 0 to GetCount() - 1.
   int32_t GetCount() const { return static_cast<int32_t>(m_aClasses.size()); }
@@ -45,7 +54,7 @@ private:
   }
 
   void Rehash(size_t nSlots);
-  size_t FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLength) const;
+  size_t FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLength, TEqual pfnEqual) const;
 
   std::vector<TClass> m_aClasses;
   // Open addressing over class ids; -1 marks a free slot.
