@@ -16,7 +16,7 @@ if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${kolvex_packages[@]}"
 
 cmake --preset default
-cmake --build --preset default --target kolvex-gui kolvex-local-server kolvex-resources
+cmake --build --preset default --target kolvex-gui kolvex-local-server kolvex-resources kolvex-register-server
 
 server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
 build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo >"$server_log" 2>&1 &
@@ -31,6 +31,6 @@ done
 grep -q "^listening on 127.0.0.1:$port\$" "$server_log" || { echo "the local server did not start" >&2; exit 1; }
 echo "local server with the demo repository on 127.0.0.1:$port (data in $data_dir)"
 
-# Registering the server for the client comes with the client's server
-# registration store; until then the client starts without a server.
+# Registered once: a second run finds the registration and leaves it.
+build/default/tools/register-server/kolvex-register-server 127.0.0.1 "$port" "${USER:-demo}"
 build/default/bin/kolvex-gui

@@ -2,6 +2,7 @@
 
 #include "MCEProviderList.h"
 #include "VFHCompression.h"
+#include "VRMConnectDB.h"
 #include "VRMUpdateQueue.h"
 
 namespace KOLVEX {
@@ -9,17 +10,15 @@ namespace VWX {
 
 namespace {
 
-// The local connection database comes with the registration store; until
-// then the application holds none.
+// The registered servers, in the data directory's connection database.
 VRM::CConnectDB* CreateConnectDB()
 {
-  return nullptr;
+  return new VRM::CConnectDB(VCM::CFilePath());
 }
 
 void DeleteConnectDB(VRM::CConnectDB* pDB)
 {
-  // Never made yet (see CreateConnectDB); nothing to release.
-  (void)pDB;
+  delete pDB;
 }
 
 MCE::CProviderList* CreateProviderList()
