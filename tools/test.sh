@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and tests both configurations: the default build runs every test,
-# the sanitizer build runs the headless ones. Fails if either fails.
+# Runs the dispatch fuzz target for a minute, then builds and tests both
+# configurations: the default build runs every test, the sanitizer build runs
+# the headless ones. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,8 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
   export DISPLAY="$display"
 fi
+
+bash tools/fuzz.sh 60
 
 cmake --workflow --preset default
 cmake --workflow --preset asan

@@ -8,6 +8,7 @@
 #include "VCMBuffer.h"
 #include "VCMString.h"
 #include "VRMMsgTarget.h"
+#include "VRWObjectInvokeRef.h"
 
 #include <cstdint>
 
@@ -108,7 +109,7 @@ public:
 
   virtual void SetObjectHandleMap(unsigned short nHandle, CMsgTarget* pTarget) = 0;
   virtual void ReleaseObjectHandle(unsigned short nHandle) = 0;
-  virtual CMsgTarget* ObjectFromHandle(unsigned short nHandle) = 0;
+  virtual VRW::TObjectInvokeRef<CMsgTarget> ObjectFromHandle(unsigned short nHandle) = 0;
   virtual void ProcessMsgs() = 0;
 
   virtual uint32_t GetUserID() const = 0;
@@ -155,8 +156,10 @@ public:
   virtual unsigned int QueueDataMsg(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
                                     unsigned int nSize, bool bAsBuffer) = 0;
   virtual void DispatchQueuedMsgs() = 0;
-  virtual void DispatchMsg(VCM::CBuffer& msg, bool bDelayed) = 0;
-  virtual void DispatchDelayedMsgs() = 0;
+  // Whether the caller goes on with the next message.
+  virtual bool DispatchMsg(VCM::CBuffer& msg, bool bDelayed) = 0;
+  // False when it had to stop at a message that is still blocked.
+  virtual bool DispatchDelayedMsgs() = 0;
 
   // The data lock hooks; the system's transport needs no lock of its own.
   virtual void LockForDataRead() {}

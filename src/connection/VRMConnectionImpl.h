@@ -1,21 +1,41 @@
 #pragma once
-// The protocol engine of one server connection.
+// The protocol engine of one server connection: frames and queues outgoing
+// messages and data chunks, keeps the asynchronous calls open, takes complete
+// messages from the incoming buffer and routes them by handle to the remote
+// objects the server created, and answers the connection's own messages.
 
+#include "VCMArray.h"
 #include "VCMBuffer.h"
+#include "VCMList.h"
+#include "VCMMap.h"
+#include "VCMRingBuffer.h"
+#include "VCMString.h"
+#include "VRMConnectBase.h"
+#include "VRWObjectInvokeRef.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace KOLVEX {
 namespace VRM {
 
-class CConnectionImpl
+class CListener;
+struct TEvent;
+
+class CConnectionImpl : public CConnectBase
 {
+  wxDECLARE_ABSTRACT_CLASS(CConnectionImpl);
+
 public:
   // An asynchronous method call waiting for its reply: the dispatch of the
   // reply stores it here and marks the call finished.
   struct TAsyncMethodInfo
   {
     TAsyncMethodInfo() : m_nRequestID(0), m_nHandle(0), m_nMethodCode(0), m_bFinished(false) {}
+    TAsyncMethodInfo(uint32_t nRequestID, uint16_t nHandle, uint16_t nMethodCode)
+      : m_nRequestID(nRequestID), m_nHandle(nHandle), m_nMethodCode(nMethodCode), m_bFinished(false)
+    {
+    }
 
     uint32_t m_nRequestID;
     uint16_t m_nHandle;
@@ -23,6 +43,229 @@ public:
     VCM::CBuffer m_tReply;
     bool m_bFinished;
   };
+
+  enum TAuthState : int32_t
+  {
+    AUTH_STATE_NONE = 0,
+    AUTH_STATE_IN_PROGRESS = 1,
+    AUTH_STATE_AUTHENTICATED = 2,
+    AUTH_STATE_FAILED = 3
+  };
+
+  enum
+  {
+    FIRST_REQUEST_ID = 100,
+    CONNECTION_WAIT_MS = 15000,
+    EVENT_WAIT_MS = 5000
+  };
+
+  explicit CConnectionImpl(IConnectionProxyBase* pProxy);
+  ~CConnectionImpl() override;
+
+  // --- framing and the send queue
+  void QueueMsgData(void* pData, unsigned int nSize) override;
+  unsigned int QueueDataMsg(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
+                            unsigned int nSize, bool bAsBuffer) override;
+  uint32_t AsyncMethodCall(unsigned short nHandle, unsigned short nCode, VCM::CBuffer& msg) override;
+  bool AsyncMethodCallFinished(unsigned int nRequestID) override;
+  void GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBuffer& reply) override;
+
+  // A new attempt: whatever took the proxy offline before is over.
+  bool Connect(bool bWait) override;
+  // The proxy has gone offline: waits on this connection end at once.
+  void OnProxyOffline() { m_bProxyOffline = true; }
+
+  // --- waits and closedown
+  bool WaitForConnection(bool bWaitForAuthentication) override;
+  bool WaitForEvent(TEvent* pEvent, CEvent* pWakeUp) override;
+  void ProcessMsgs() override;
+  void Closedown() override;
+  bool IsClosing() const override { return m_bClosing; }
+  void OnCloseListener() override { m_pListener = nullptr; }
+  void OnReconnectThroughProxy(const VCM::CString& strHost, unsigned short nPort) override;
+
+  // --- receiving
+  void DispatchQueuedMsgs() override;
+  bool DispatchMsg(VCM::CBuffer& msg, bool bFromDelayed) override;
+  bool DispatchDelayedMsgs() override;
+  void OnRxMsg(VCM::CBuffer& msg) override;
+  void OnCreateObject(VCM::CBuffer& msg);
+  void SetObjectHandleMap(unsigned short nHandle, CMsgTarget* pTarget) override;
+  void ReleaseObjectHandle(unsigned short nHandle) override;
+  VRW::TObjectInvokeRef<CMsgTarget> ObjectFromHandle(unsigned short nHandle) override;
+  bool IsDispatchingMsgs() const override { return m_aDispatchStack.GetCount() > 0; }
+
+  // --- getters
+  IConnectionProxyBase* GetProxy() const override { return m_pProxy; }
+  const CServerInfo& GetServerInfo() const override;
+  void SetServerInfo(const CServerInfo& info) override;
+  CMsgTarget* GetUserEnum() const override { return m_tUserEnum.GetObject(); }
+  CMsgTarget* GetGroupEnum() const override { return m_tGroupEnum.GetObject(); }
+  uint32_t GetUserID() const override { return m_nUserID; }
+  VCM::CArray<unsigned int> GetUserGroupMap() const override { return m_aUserGroupMap; }
+  bool IsAuthenticated() const override { return m_nAuthState == AUTH_STATE_AUTHENTICATED; }
+  bool AuthenticationFailure() const override { return m_nAuthState == AUTH_STATE_FAILED; }
+  const VCM::CArray<unsigned int>& GetAccessUsers() const override { return m_aFileAccessUsers; }
+  const VCM::CArray<unsigned int>& GetAccessPermissions() const override { return m_aFileAccessPermissions; }
+  const VCM::CArray<unsigned int>& GetStreamAccessUsers() const override { return m_aStreamAccessUsers; }
+  const VCM::CArray<unsigned int>& GetStreamAccessPermissions() const override
+  {
+    return m_aStreamAccessPermissions;
+  }
+  const wchar_t* GetTxMsgCodeText(unsigned short) override { return nullptr; }
+  bool GetRegistered() const { return m_bRegistered; }
+  void SetRegistered(bool bRegistered) { m_bRegistered = bRegistered; }
+  int32_t GetAuthState() const { return m_nAuthState; }
+  int GetPendingAsyncCalls() const { return m_aPendingCalls.GetCount(); }
+  int GetQueuedEvents() const { return m_lstEvents.GetCount(); }
+
+  // --- handshake and authentication, filled in with the handshake
+  bool WaitingForCapabilities() const override { return !m_bDetailsReceived; }
+  bool Authenticate(const wchar_t* pszClient, const wchar_t* pszUser, const wchar_t* pszPassword) override;
+  void AsyncAuthenticate(const VCM::CString& strClient, const VCM::CString& strUser,
+                         const VCM::CString& strPassword) override;
+  uint32_t GetServerVersion() const override;
+  void GetServerVersion(unsigned short& nYear, unsigned char& nRevision, unsigned char& nPatch) const override;
+  void GetServerVersion(TPlatform& platform, unsigned short& nYear, unsigned char& nRevision,
+                        unsigned char& nPatch) const override;
+  virtual void OnServerDetails(VCM::CBuffer& msg);
+  virtual void OnAuthPasswordReply1(VCM::CBuffer& msg);
+  virtual void OnAuthPasswordReply2(VCM::CBuffer& msg);
+  virtual void OnAuthCertReply(VCM::CBuffer& msg);
+  virtual void OnAuthUnixReply(VCM::CBuffer& msg);
+  virtual void OnAuthenticated(VCM::CBuffer& msg);
+  virtual void OnProxyReferral(VCM::CBuffer& msg);
+  virtual void OnAuthSSPIReply(VCM::CBuffer& msg);
+  virtual void OnEnableCompression(VCM::CBuffer& msg);
+
+  // --- access tables and enumerations, filled in with the server enumerations
+  virtual void OnUserAccess(VCM::CBuffer& msg);
+  virtual void OnUserReposTable(VCM::CBuffer& msg);
+  virtual void OnFileAccessTable(VCM::CBuffer& msg);
+  virtual void OnStreamAccessTable(VCM::CBuffer& msg);
+  VRO::CEventEnum* GetEventEnum() override { return nullptr; }
+  VRO::CPolicySetEnum* GetPolicySetEnum() override { return nullptr; }
+  VRO::CScriptEnum* GetScriptEnum() override { return nullptr; }
+  VRO::CPluginEnum* GetPluginEnum() override { return nullptr; }
+  bool SetPluginRequest(unsigned int, TKVXPluginRequest) override { return false; }
+  VRO::CConnectionEnum* GetConnectionEnum() override { return nullptr; }
+  VRO::CIssueTypeEnum* GetIssueTypeEnum() override { return nullptr; }
+  VRO::CIssueStateEnum* GetIssueStateEnum() override { return nullptr; }
+  VRO::CIssueActionEnum* GetIssueActionEnum() override { return nullptr; }
+  VRO::CIssueFormEnum* GetIssueFormEnum() override { return nullptr; }
+  VRO::CIssueFormCtrlEnum* GetIssueFormCtrlEnum() override { return nullptr; }
+  VRO::CIssueFieldEnum* GetIssueFieldEnum() override { return nullptr; }
+  VRO::CIssueTemplateEnum* GetIssueTemplateEnum() override { return nullptr; }
+  VRO::CUserIssueTypeEnum* GetUserIssueTypeEnum() override { return nullptr; }
+  void UpdateUserIssueTypeTbl() override {}
+  VRO::CMIMEEnum* GetMIMEEnum() override { return nullptr; }
+  VRO::CCustomActionEnum* GetCustomActionEnum(unsigned int, unsigned int, bool) override { return nullptr; }
+  bool SetFilePermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
+  {
+    return false;
+  }
+  bool HaveFolderPermission(VDB::TPermission) override { return false; }
+  bool SetStreamPermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
+  {
+    return false;
+  }
+  bool HaveStreamPermission(VDB::TPermission) override { return false; }
+  VRO::TStreamDataUser GetStreamDataUser(const unsigned int& nPermissions) override;
+  void Refresh() override {}
+  VCM::CString GetMyIssuesFilter(bool) override { return VCM::CString(); }
+
+  // --- server administration and repository requests, filled in with them
+  bool AddRepository(const VCM::CString&, const VCM::CString&) override { return false; }
+  bool DeleteRepository(unsigned int, const VCM::CString&) override { return false; }
+  bool CreateReposViewOnline(unsigned int, const VCM::CString&, VRO::CReposView*&) override { return false; }
+  uint32_t BeginAsyncCreateReposView(unsigned int, const VCM::CString&) override { return 0; }
+  VRO::CReposView* CompleteAsyncCreateReposView(VCM::CBuffer&) override { return nullptr; }
+  bool TruncateLog() override { return false; }
+  bool BeginBackup() override { return false; }
+  bool EndBackup() override { return false; }
+  bool MakeSnapshots() override { return false; }
+  bool WriteDBStats() override { return false; }
+  bool ClearDBStats() override { return false; }
+  bool PerformCustomAction(unsigned int, unsigned int, unsigned int, unsigned int, CListener*) override
+  {
+    return false;
+  }
+  void EnableNotifications(bool bEnable) override;
+  void CustomActionReply(const VCM::CString&, unsigned short, bool, bool) override {}
+  void OnGetCustomActionReply(VCM::CBuffer& msg) override;
+
+private:
+  typedef VCM::CMap<unsigned short, VRW::TObjectInvokeRef<CMsgTarget>> THandleMap;
+
+  // Framing of data chunks.
+  unsigned int QueueChunkAsBuffer(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
+                                  unsigned int nSize);
+  bool QueueChunkInPlace(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
+                         unsigned int nSize, unsigned int& nQueued);
+  unsigned int QueueChunkCopied(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
+                                unsigned int nSize);
+  bool PeerNeedsChecksum() const;
+  int FindPendingCall(uint32_t nRequestID) const;
+
+  // Receiving.
+  bool DispatchBlocked() const;
+  void DispatchIncoming();
+  bool DispatchDelayed();
+  // Runs one dispatch; a core exception from it is shown, takes the proxy
+  // offline and disconnects before it passes on.
+  void RunGuarded(bool bTrace, const std::function<void()>& fnDispatch);
+  void LeaveDispatch();
+  [[noreturn]] void RejectIllegalSize();
+  void HandleDispatchError(const EBaseException& error, bool bTrace);
+  bool CompleteAsyncCall(VCM::CBuffer& msg);
+  bool IsOnDispatchStack(const CMsgTarget* pTarget) const;
+  void RunHandler(const VRW::TObjectInvokeRef<CMsgTarget>& target, VCM::CBuffer& msg);
+  void DelayMessage(const VCM::CBuffer& msg);
+  bool HasOnlyWholeFrames(const uint8_t* pData, size_t nSize) const;
+  void OnDelayedFrames(VCM::CBuffer& msg);
+  void OnConnectionRefused(VCM::CBuffer& msg);
+  void OnServerEvent(VCM::CBuffer& msg);
+  void TakeProxyOffline();
+  void SetEnumeration(VRW::TObjectInvokeRef<CMsgTarget>& slot, unsigned short nHandle, const wxClassInfo* pClass);
+  void ForgetEnumerationsOf(const CMsgTarget* pTarget);
+  void ResetRemoteObjects();
+  void FreeEvents();
+
+  IConnectionProxyBase* m_pProxy;
+  int32_t m_nAuthState;
+  THandleMap m_tHandleMap;
+  VRW::TObjectInvokeRef<CMsgTarget> m_tUserEnum;
+  VRW::TObjectInvokeRef<CMsgTarget> m_tGroupEnum;
+  VCM::CArray<unsigned int> m_aFileAccessUsers;
+  VCM::CArray<unsigned int> m_aFileAccessPermissions;
+  VCM::CArray<unsigned int> m_aStreamAccessUsers;
+  VCM::CArray<unsigned int> m_aStreamAccessPermissions;
+  uint32_t m_nUserID;
+  VCM::CArray<unsigned int> m_aUserGroupMap;
+  VCM::CString m_strUser;
+  VCM::CString m_strPassword;
+  VCM::CString m_strClient;
+  uint32_t m_nPlatform;
+  uint16_t m_nVersionYear;
+  uint8_t m_nVersionRevision;
+  uint8_t m_nPatchLetter;
+  uint32_t m_nBuildNumber;
+  uint32_t m_nCapabilities;
+  bool m_bDetailsReceived;
+  VCM::CArray<TAsyncMethodInfo> m_aPendingCalls;
+  uint32_t m_nNextRequestID;
+  VCM::CList<TEvent*> m_lstEvents;
+  CListener* m_pListener;
+  VCM::CArray<VRW::TObjectInvokeRef<CMsgTarget>> m_aDispatchStack;
+  VCM::CRingBuffer m_tDelayed;
+  bool m_bClosing;
+  bool m_bRegistered;
+  bool m_bEventsRequested;
+  bool m_bProxyOffline;
+  // A failure is shown and takes the proxy offline once, however many
+  // nested dispatches it passes through on its way up.
+  int m_nDispatchDepth;
+  bool m_bDispatchErrorHandled;
 };
 
 } // namespace VRM

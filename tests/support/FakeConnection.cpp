@@ -29,12 +29,17 @@ void CFakeConnection::SetObjectHandleMap(unsigned short nHandle, VRM::CMsgTarget
   pTarget->SetConnection(this);
 }
 
-VRM::CMsgTarget* CFakeConnection::ObjectFromHandle(unsigned short nHandle)
+VRM::CMsgTarget* CFakeConnection::TargetFromHandle(unsigned short nHandle)
 {
   if (nHandle == 0)
     return this;
   auto it = m_aTargets.find(nHandle);
   return it == m_aTargets.end() ? nullptr : it->second;
+}
+
+VRW::TObjectInvokeRef<VRM::CMsgTarget> CFakeConnection::ObjectFromHandle(unsigned short nHandle)
+{
+  return VRW::TObjectInvokeRef<VRM::CMsgTarget>(TargetFromHandle(nHandle));
 }
 
 uint32_t CFakeConnection::AsyncMethodCall(unsigned short nHandle, unsigned short nCode, VCM::CBuffer& msg)
@@ -70,11 +75,14 @@ void CFakeConnection::DispatchQueuedMsgs()
   }
 }
 
-void CFakeConnection::DispatchMsg(VCM::CBuffer& msg, bool)
+bool CFakeConnection::DispatchMsg(VCM::CBuffer& msg, bool)
 {
-  VRM::CMsgTarget* pTarget = ObjectFromHandle(msg.GetHandle());
+  // Raw: the fake's targets are often not counted, so a counted reference
+  // taken here would free them.
+  VRM::CMsgTarget* pTarget = TargetFromHandle(msg.GetHandle());
   if (pTarget != nullptr)
     pTarget->OnRxMsg(msg);
+  return true;
 }
 
 } // namespace TEST

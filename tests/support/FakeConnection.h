@@ -86,7 +86,8 @@ public:
 
   void SetObjectHandleMap(unsigned short nHandle, VRM::CMsgTarget* pTarget) override;
   void ReleaseObjectHandle(unsigned short nHandle) override { m_aTargets.erase(nHandle); }
-  VRM::CMsgTarget* ObjectFromHandle(unsigned short nHandle) override;
+  // Counts the target: ask only for targets that a counted reference holds.
+  VRW::TObjectInvokeRef<VRM::CMsgTarget> ObjectFromHandle(unsigned short nHandle) override;
   void ProcessMsgs() override { ProcessEvents(nullptr, nullptr, 5); }
 
   uint32_t GetUserID() const override { return 0; }
@@ -138,12 +139,14 @@ public:
     return 0;
   }
   void DispatchQueuedMsgs() override;
-  void DispatchMsg(VCM::CBuffer& msg, bool bDelayed) override;
-  void DispatchDelayedMsgs() override {}
+  bool DispatchMsg(VCM::CBuffer& msg, bool bDelayed) override;
+  bool DispatchDelayedMsgs() override { return true; }
   bool IsClosing() const override { return false; }
   void OnGetCustomActionReply(VCM::CBuffer&) override {}
 
 private:
+  VRM::CMsgTarget* TargetFromHandle(unsigned short nHandle);
+
   VCM::CArray<unsigned int> m_aNone;
   uint32_t m_nNextRequestID = 100;
 };

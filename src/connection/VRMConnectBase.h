@@ -1,0 +1,124 @@
+#pragma once
+// The TCP transport of a server connection: it owns the socket and the two
+// ring buffers, has no thread of its own and is driven by polls, from the
+// application's idle pass and from every wait on the connection. A poll
+// writes everything queued, reads what has arrived, lets the protocol engine
+// dispatch it and tells the application what happened.
+
+#include "VCMMutex.h"
+#include "VCMRingBuffer.h"
+#include "VCMStopWatch.h"
+#include "VCMString.h"
+#include "VRMConnection.h"
+#include "VRMConnectionEvent.h"
+
+#include <sys/types.h>
+
+#include <cstdint>
+
+struct sockaddr_in;
+
+namespace KOLVEX {
+namespace VRM {
+
+class CEvent;
+
+// Installed for SIGPIPE: a write to a peer that has gone then fails with an
+// error instead of ending the process.
+void SignalHandler(int nSignal);
+
+class CConnectBase : public CConnection
+{
+public:
+  enum
+  {
+    CONNECT_TIMEOUT_MS = 10000,
+    DEFAULT_WRITE_TIMEOUT_MS = 10000,
+    // The longest a flush sleeps in one wait for the socket to drain.
+    WRITE_WAIT_SLICE_MS = 100
+  };
+
+  CConnectBase();
+  ~CConnectBase() override;
+
+  virtual bool IsDispatchingMsgs() const = 0;
+
+  // With bWait the call returns once the socket is up or has failed (within
+  // the connect time-out); without it a connect still under way completes
+  // on later polls.
+  virtual bool Connect(bool bWait);
+  void Disconnect() override;
+  void ProcessEvents(CEvent* pEvent, bool* pbDone, unsigned int nTimeout) override;
+  void ProcessEventsNoLock(CEvent* pEvent, bool* pbDone, unsigned int nTimeout) override;
+  void ProcessEventsAndIdle() override;
+  virtual bool FlushWritesToPeer();
+  bool HasAdequateDataQueued() const override;
+  void SetBulkTransferObject(CMsgTarget* pTarget) override { m_pBulkTransfer = pTarget; }
+  VCM::CMutex& GetMutex() override { return m_tMutex; }
+  virtual void OnReconnectThroughProxy(const VCM::CString& strHost, unsigned short nPort);
+  bool IsBeingRedirected() const { return m_bBeingRedirected; }
+
+  bool IsSecured() const override { return false; }
+  // The transport has no transport security: an empty text and 0.
+  VCM::CString GetSecurityInfo(uint32_t& nInfo) const;
+  virtual void BeginTLS() {}
+  void OnClosedown() override {}
+
+  void DisplayErrorMsg(const wchar_t* pszFormat, ...);
+  void DisplayWarningMsg(const wchar_t* pszFormat, ...);
+  void DisplayNtfMsg(const wchar_t* pszFormat, ...);
+  void DisplayInfoMsg(const wchar_t* pszFormat, ...);
+
+  bool IsConnected() const { return m_bConnected; }
+  bool IsConnecting() const { return m_bConnectPending; }
+  // Takes an open, connected stream socket as this connection's socket:
+  // for peers that are not reached through Connect, such as a socket pair.
+  void AttachSocket(int nSocket);
+  // How long a flush may go without writing a byte before it gives up.
+  void SetWriteTimeout(int64_t nMs) { m_nWriteTimeoutMs = nMs; }
+  int64_t GetWriteTimeout() const { return m_nWriteTimeoutMs; }
+
+protected:
+  // The socket calls, virtual so that tests can count and steer them.
+  virtual int PollSocket(short nEvents, int nTimeoutMs);
+  virtual ssize_t WriteSocket(const uint8_t* pData, size_t nSize);
+  virtual ssize_t ReadSocket(uint8_t* pData, size_t nSize);
+  // Hands one event to the application.
+  virtual void RaiseEvent(TConnectionEvent nEvent);
+  // A connect that was under way has failed; the proxy decides what follows.
+  virtual void OnConnectFailed() {}
+
+  VCM::CRingBuffer& GetIncoming() { return m_tIncoming; }
+  VCM::CRingBuffer& GetOutgoing() { return m_tOutgoing; }
+  void ClearConnected() { m_bConnected = false; }
+  // The error display of the proxy, or standard output without one.
+  void ShowError(const wchar_t* pszFormat, ...);
+
+private:
+  void QueueHello();
+  bool OpenSocket(bool bWait);
+  bool ConnectSocket(const ::sockaddr_in& address, bool bWait);
+  bool WaitForConnect();
+  void CheckPendingConnect();
+  void SetConnected();
+  void CloseSocket();
+  void PullBulkData();
+  void ReadOnce(CEvent* pEvent, bool* pbDone, unsigned int nTimeout);
+  bool WaitWritable(int64_t nIdleMs);
+
+  int32_t m_nSocket;
+  VCM::CMutex m_tMutex;
+  CMsgTarget* m_pBulkTransfer;
+  VCM::CRingBuffer m_tIncoming;
+  VCM::CRingBuffer m_tOutgoing;
+  VCM::CString m_strRedirectHost;
+  uint16_t m_nRedirectPort;
+  bool m_bConnected;
+  bool m_bBeingRedirected;
+  bool m_bConnectPending;
+  VCM::CStopWatch m_tConnectWatch;
+  int64_t m_nWriteTimeoutMs;
+};
+
+} // namespace VRM
+} // namespace KOLVEX

@@ -1,0 +1,426 @@
+#include "VRMConnectionImpl.h"
+
+#include "VCMBinaryData.h"
+#include "VCMDebugTrace.h"
+#include "VCMStopWatch.h"
+#include "VFHReadStream.h"
+#include "VRMEvent.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMServerInfo.h"
+#include "VRMTEvent.h"
+#include "VROStreamDataUser.h"
+
+#include "kolvex/wire/WIREAdler32.h"
+#include "kolvex/wire/WIREByteOrder.h"
+#include "kolvex/wire/WIREFrame.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRM {
+
+wxIMPLEMENT_ABSTRACT_CLASS(CConnectionImpl, CMsgTarget);
+
+namespace {
+
+const uint32_t TRACE_CONNECTION = 4;
+const uint16_t MSG_ENABLE_EVENTS = 30;
+
+// Releases the write hooks on every way out of a queueing step.
+class CWriteLock
+{
+public:
+  explicit CWriteLock(CConnection& connection) : m_rConnection(connection) { m_rConnection.LockForDataWrite(); }
+  ~CWriteLock() { m_rConnection.UnlockForDataWrite(); }
+  CWriteLock(const CWriteLock&) = delete;
+  CWriteLock& operator=(const CWriteLock&) = delete;
+
+private:
+  CConnection& m_rConnection;
+};
+
+} // namespace
+
+CConnectionImpl::CConnectionImpl(IConnectionProxyBase* pProxy)
+  : m_pProxy(pProxy), m_nAuthState(AUTH_STATE_NONE), m_nUserID(0), m_nPlatform(0), m_nVersionYear(0),
+    m_nVersionRevision(0), m_nPatchLetter(0), m_nBuildNumber(0), m_nCapabilities(0), m_bDetailsReceived(false),
+    m_nNextRequestID(FIRST_REQUEST_ID), m_pListener(nullptr), m_bClosing(false), m_bRegistered(true),
+    m_bEventsRequested(false), m_bProxyOffline(false), m_nDispatchDepth(0), m_bDispatchErrorHandled(false)
+{
+  SetProxy(pProxy);
+}
+
+CConnectionImpl::~CConnectionImpl()
+{
+  FreeEvents();
+  m_tHandleMap.RemoveAll(false);
+}
+
+void CConnectionImpl::FreeEvents()
+{
+  while (!m_lstEvents.IsEmpty())
+    delete m_lstEvents.RemoveHead();
+}
+
+const CServerInfo& CConnectionImpl::GetServerInfo() const
+{
+  return m_pProxy->GetServerInfo();
+}
+
+void CConnectionImpl::SetServerInfo(const CServerInfo& info)
+{
+  m_pProxy->SetServerInfo(info);
+}
+
+// --- the send queue ---------------------------------------------------------------
+
+void CConnectionImpl::QueueMsgData(void* pData, unsigned int nSize)
+{
+  CWriteLock lock(*this);
+  GetOutgoing().WriteMsg(pData, nSize);
+}
+
+bool CConnectionImpl::PeerNeedsChecksum() const
+{
+  return m_pProxy == nullptr || !m_pProxy->IsServerVersionAtLeast(2005, 1, true);
+}
+
+unsigned int CConnectionImpl::QueueDataMsg(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
+                                           unsigned int nSize, bool bAsBuffer)
+{
+  // A chunk's length field has 16 bits; more would be cut off on the wire.
+  nSize = std::min<unsigned int>(nSize, WIRE::CFrame::kMaxChunkData);
+  if (pStream == nullptr || nSize == 0)
+    return 0;
+  CWriteLock lock(*this);
+  if (!GetOutgoing().IsChunkCopyMode())
+  {
+    if (bAsBuffer)
+      return QueueChunkAsBuffer(nHandle, nCode, pStream, nSize);
+    unsigned int nQueued = 0;
+    if (QueueChunkInPlace(nHandle, nCode, pStream, nSize, nQueued))
+      return nQueued;
+  }
+  return QueueChunkCopied(nHandle, nCode, pStream, nSize);
+}
+
+unsigned int CConnectionImpl::QueueChunkAsBuffer(unsigned short nHandle, unsigned short nCode,
+                                                 VFH::CReadStream* pStream, unsigned int nSize)
+{
+  std::vector<uint8_t> aData(nSize);
+  unsigned int nRead = pStream->Read(aData.data(), nSize, true);
+  if (nRead == 0)
+    return 0;
+  VCM::CBuffer msg;
+  msg.Add(VCM::CBinaryData(aData.data(), std::min(nRead, nSize)), true);
+  msg.SetMsgCode(nCode);
+  msg.SetHandle(nHandle);
+  std::vector<uint8_t> aMessage(msg.GetData(), msg.GetData() + msg.GetSize());
+  // The same check-sum rule as every other chunk: the message lacks only the
+  // length field, so its sum starts at its handle.
+  const size_t nHandleOffset = WIRE::CMessage::kHandleOffset;
+  if (nRead >= WIRE::CFrame::kChunkChecksumMinData && PeerNeedsChecksum())
+    WIRE::StoreU32(aMessage.data(),
+                   WIRE::CAdler32::Of(aMessage.data() + nHandleOffset, aMessage.size() - nHandleOffset));
+  GetOutgoing().WriteMsg(aMessage.data(), aMessage.size());
+  return nSize + static_cast<unsigned int>(WIRE::CFrame::kChunkDataOffset);
+}
+
+bool CConnectionImpl::QueueChunkInPlace(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
+                                        unsigned int nSize, unsigned int& nQueued)
+{
+  const size_t nHeader = WIRE::CFrame::kChunkDataOffset;
+  WIRE::CRingBuffer::TBlock block = GetOutgoing().GetPtrForWrite();
+  if (block.size < nSize + nHeader)
+    return false;
+  unsigned int nRead = std::min(pStream->Read(block.data + nHeader, nSize, true), nSize);
+  nQueued = nRead;
+  if (nRead == 0)
+    return true;
+  WIRE::CFrame::WriteChunkHeader(block.data, nHandle, nCode, nRead, PeerNeedsChecksum());
+  GetOutgoing().FinaliseWrite(nRead + nHeader);
+  return true;
+}
+
+unsigned int CConnectionImpl::QueueChunkCopied(unsigned short nHandle, unsigned short nCode,
+                                               VFH::CReadStream* pStream, unsigned int nSize)
+{
+  const size_t nHeader = WIRE::CFrame::kChunkDataOffset;
+  std::vector<uint8_t> aFrame(nSize + nHeader);
+  unsigned int nRead = std::min(pStream->Read(aFrame.data() + nHeader, nSize, true), nSize);
+  if (nRead == 0)
+    return 0;
+  aFrame.resize(nRead + nHeader);
+  WIRE::CFrame::WriteChunkHeader(aFrame.data(), nHandle, nCode, nRead, PeerNeedsChecksum());
+  GetOutgoing().Write(aFrame.data(), aFrame.size());
+  return nRead;
+}
+
+// --- asynchronous calls -------------------------------------------------------------
+
+uint32_t CConnectionImpl::AsyncMethodCall(unsigned short nHandle, unsigned short nCode, VCM::CBuffer& msg)
+{
+  uint32_t nRequestID = m_nNextRequestID++;
+  TAsyncMethodInfo info(nRequestID, nHandle, nCode);
+  msg.SetCallerID(nRequestID);
+  QueueMsgData(const_cast<uint8_t*>(msg.GetData()), static_cast<unsigned int>(msg.GetSize()));
+  m_aPendingCalls.Add(info);
+  // The request leaves before the caller goes back to the event loop.
+  FlushWritesToPeer();
+  return nRequestID;
+}
+
+int CConnectionImpl::FindPendingCall(uint32_t nRequestID) const
+{
+  for (int i = 0; i < m_aPendingCalls.GetCount(); ++i)
+  {
+    if (m_aPendingCalls[i].m_nRequestID == nRequestID)
+      return i;
+  }
+  return -1;
+}
+
+bool CConnectionImpl::AsyncMethodCallFinished(unsigned int nRequestID)
+{
+  int nIndex = FindPendingCall(nRequestID);
+  return nIndex >= 0 && m_aPendingCalls[nIndex].m_bFinished;
+}
+
+void CConnectionImpl::GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBuffer& reply)
+{
+  int nIndex = FindPendingCall(nRequestID);
+  if (nIndex < 0)
+    return;
+  reply = m_aPendingCalls[nIndex].m_tReply;
+  reply.RewindRead();
+  m_aPendingCalls.RemoveAt(nIndex, 1);
+}
+
+bool CConnectionImpl::Connect(bool bWait)
+{
+  m_bProxyOffline = false;
+  return CConnectBase::Connect(bWait);
+}
+
+// --- waits ----------------------------------------------------------------------------
+
+bool CConnectionImpl::WaitForConnection(bool bWaitForAuthentication)
+{
+  VRW::TObjectInvokeRef<CConnection> hold(this);
+  VCM::CStopWatch watch;
+  for (;;)
+  {
+    if (m_nAuthState == AUTH_STATE_FAILED)
+      return false;
+    if (IsConnected())
+    {
+      if (!bWaitForAuthentication)
+        return true;
+      if (IsAuthenticated())
+        return true;
+    }
+    // An offline proxy will not bring this connection up again.
+    if (m_bProxyOffline)
+      return false;
+    if (watch.Time() >= CONNECTION_WAIT_MS)
+    {
+      if (bWaitForAuthentication && m_pProxy != nullptr)
+        m_pProxy->DoDisplayWarningMsg(L"%s", L"Authentication timeout");
+      return false;
+    }
+    ProcessEvents(nullptr, nullptr, 5);
+    DispatchQueuedMsgs();
+  }
+}
+
+bool CConnectionImpl::WaitForEvent(TEvent* pEvent, CEvent* pWakeUp)
+{
+  VRW::TObjectInvokeRef<CConnection> hold(this);
+  if (!m_bEventsRequested)
+  {
+    EnableNotifications(true);
+    m_bEventsRequested = true;
+  }
+  // Reset once: a signal that comes while the wait runs must end it, not be
+  // wiped by the next round.
+  if (pWakeUp != nullptr)
+    pWakeUp->Reset();
+  VCM::CStopWatch watch;
+  for (;;)
+  {
+    if (!m_lstEvents.IsEmpty())
+    {
+      TEvent* pFirst = m_lstEvents.RemoveHead();
+      if (pEvent != nullptr)
+        *pEvent = *pFirst;
+      delete pFirst;
+      return true;
+    }
+    bool bDone = false;
+    ProcessEvents(pWakeUp, &bDone, 5);
+    DispatchQueuedMsgs();
+    if (bDone || watch.Time() > EVENT_WAIT_MS)
+      return false;
+  }
+}
+
+void CConnectionImpl::EnableNotifications(bool bEnable)
+{
+  VCM::CBuffer msg;
+  msg.Add(static_cast<uint8_t>(bEnable ? 1 : 0));
+  SendMsg(MSG_ENABLE_EVENTS, msg);
+}
+
+void CConnectionImpl::ProcessMsgs()
+{
+  ProcessEvents(nullptr, nullptr, 5);
+}
+
+// --- closedown and referrals -------------------------------------------------------------
+
+void CConnectionImpl::Closedown()
+{
+  if (m_bClosing)
+    return;
+  m_bClosing = true;
+  if (IsConnected() && IsAuthenticated())
+  {
+    // The slots keep their references until reused or until destruction.
+    m_tHandleMap.RemoveAll(false);
+    if (IsConnected())
+      FlushWritesToPeer();
+  }
+  ClearConnected();
+  m_bClosing = false;
+}
+
+void CConnectionImpl::OnReconnectThroughProxy(const VCM::CString& strHost, unsigned short nPort)
+{
+  // Handles and held-back messages belong to the server that referred us on.
+  ResetRemoteObjects();
+  CConnectBase::OnReconnectThroughProxy(strHost, nPort);
+}
+
+void CConnectionImpl::ResetRemoteObjects()
+{
+  m_tDelayed.Reset();
+  m_tUserEnum = VRW::TObjectInvokeRef<CMsgTarget>();
+  m_tGroupEnum = VRW::TObjectInvokeRef<CMsgTarget>();
+  m_tHandleMap.RemoveAll(true);
+}
+
+// --- what the handshake and the server requests fill in ------------------------------------
+// Until then their messages are read no further and only traced, and the
+// requests send nothing.
+
+namespace {
+
+void TraceNotHandled(const VCM::CBuffer& msg)
+{
+  VCM::CDebugTrace(TRACE_CONNECTION, __FILE__, __LINE__)
+    .Trace(L"** Connection message code %d is not handled here\n", int(msg.GetMsgCode()));
+}
+
+} // namespace
+
+bool CConnectionImpl::Authenticate(const wchar_t*, const wchar_t*, const wchar_t*)
+{
+  return false;
+}
+
+void CConnectionImpl::AsyncAuthenticate(const VCM::CString&, const VCM::CString&, const VCM::CString&) {}
+
+uint32_t CConnectionImpl::GetServerVersion() const
+{
+  return uint32_t(m_nVersionYear) << 16 | uint32_t(m_nVersionRevision) << 8 | m_nPatchLetter;
+}
+
+void CConnectionImpl::GetServerVersion(unsigned short& nYear, unsigned char& nRevision, unsigned char& nPatch) const
+{
+  nYear = m_nVersionYear;
+  nRevision = m_nVersionRevision;
+  nPatch = m_nPatchLetter;
+}
+
+void CConnectionImpl::GetServerVersion(TPlatform& platform, unsigned short& nYear, unsigned char& nRevision,
+                                       unsigned char& nPatch) const
+{
+  platform = static_cast<TPlatform>(m_nPlatform);
+  GetServerVersion(nYear, nRevision, nPatch);
+}
+
+void CConnectionImpl::OnServerDetails(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnAuthPasswordReply1(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnAuthPasswordReply2(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnAuthCertReply(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnAuthUnixReply(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnAuthenticated(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnProxyReferral(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnAuthSSPIReply(VCM::CBuffer&) {}
+
+void CConnectionImpl::OnEnableCompression(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnUserAccess(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnUserReposTable(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnFileAccessTable(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnStreamAccessTable(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+void CConnectionImpl::OnGetCustomActionReply(VCM::CBuffer& msg)
+{
+  TraceNotHandled(msg);
+}
+
+VRO::TStreamDataUser CConnectionImpl::GetStreamDataUser(const unsigned int&)
+{
+  return VRO::TStreamDataUser();
+}
+
+} // namespace VRM
+} // namespace KOLVEX

@@ -1,0 +1,252 @@
+// The transport against the local server on 127.0.0.1: the hello, the
+// errors of connecting, and scripted faults.
+
+#include "TransportFixture.h"
+
+#include "ServerProcess.h"
+#include "TempDir.h"
+#include "VRMServerDisconnected.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using SRV::TEST::CServerProcess;
+using SRV::TEST::CTempDir;
+
+int OpenDescriptors()
+{
+  int nCount = 0;
+  DIR* pDir = ::opendir("/proc/self/fd");
+  while (pDir != nullptr && ::readdir(pDir) != nullptr)
+    ++nCount;
+  if (pDir != nullptr)
+    ::closedir(pDir);
+  return nCount;
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+uint16_t ClosedPort()
+{
+  int nSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  socklen_t nLength = sizeof(address);
+  ::getsockname(nSocket, reinterpret_cast<sockaddr*>(&address), &nLength);
+  ::close(nSocket);
+  return ntohs(address.sin_port);
+}
+
+class LocalServerTest : public ::testing::Test
+{
+protected:
+  void StartServer(const std::string& strScript = "")
+  {
+    m_tDir.Write("frames.log", "");
+    std::vector<std::string> args = {"--data", m_tDir.File("data"), "--port", "0", "--log", m_tDir.File("frames.log")};
+    if (!strScript.empty())
+    {
+      m_tDir.Write("script.txt", strScript);
+      args.insert(args.end(), {"--script", m_tDir.File("script.txt")});
+    }
+    m_pServer = std::make_unique<CServerProcess>(args, m_tDir.File("stderr.txt"));
+    ASSERT_NE(m_pServer->Port(), 0) << m_tDir.Read("stderr.txt");
+    m_tProxy.m_tInfo.SetServer(L"127.0.0.1");
+    m_tProxy.m_tInfo.SetPort(m_pServer->Port());
+  }
+
+  void MakeConnection() { m_tConnection = TConnectionRef(new CTestConnection(&m_tProxy)); }
+
+  // The frame log's lines of frames the server received.
+  std::vector<std::string> Received()
+  {
+    std::vector<std::string> lines;
+    std::istringstream log(m_tDir.Read("frames.log"));
+    for (std::string strLine; std::getline(log, strLine);)
+    {
+      if (strLine.rfind("recv ", 0) == 0)
+        lines.push_back(strLine);
+    }
+    return lines;
+  }
+
+  // Polls the connection until the log holds a received frame with the code.
+  std::string WaitForReceived(int nCode)
+  {
+    std::string strNeedle = " code=" + std::to_string(nCode) + " ";
+    for (int i = 0; i < 500; ++i)
+    {
+      if (m_tConnection.IsOk() && m_tConnection->IsConnected())
+        m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+      for (const std::string& strLine : Received())
+      {
+        if (strLine.find(strNeedle) != std::string::npos)
+          return strLine.substr(strLine.find("hex=") + 4);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return "";
+  }
+
+  static std::string HexOf(const std::string& strSpaced)
+  {
+    std::string strHex;
+    for (char c : strSpaced)
+    {
+      if (c != ' ')
+        strHex += c;
+    }
+    return strHex;
+  }
+
+  CTempDir m_tDir;
+  std::unique_ptr<CServerProcess> m_pServer;
+  VWX::CApplication m_tApp;
+  CTransportProxy m_tProxy;
+  TConnectionRef m_tConnection;
+};
+
+TEST_F(LocalServerTest, TheFirstFrameIsTheHello)
+{
+  StartServer();
+  MakeConnection();
+  ASSERT_TRUE(m_tConnection->Connect(true)) << (m_tProxy.m_aErrors.empty() ? "" : m_tProxy.m_aErrors[0].ToStdString());
+  std::string strHello = WaitForReceived(7);
+  std::string strIdentity;
+  const VCM::CIdentity identity = m_tProxy.GetIdentity();
+  for (uint8_t nByte : identity.GetBytes())
+    strIdentity += ToHex(TBytes{nByte});
+  // Length, check sum, handle 0, code 7, caller id 0, the six numbers, the
+  // identity and the host name.
+  std::string strExpected = "003d0000000000000007" "00000000" "00000001" "00000002" "07e0" "0001" "0000"
+                            "00000002" + strIdentity + "0009" "3132372e302e302e31";
+  EXPECT_EQ(strHello, strExpected);
+  ASSERT_FALSE(Received().empty());
+  EXPECT_EQ(Received()[0].find(" code=7 "), Received()[0].find(" code="));
+}
+
+TEST_F(LocalServerTest, FailedConnectsLeakNoDescriptorAndQueueNoSecondHello)
+{
+  StartServer();
+  MakeConnection();
+  uint16_t nGoodPort = m_tProxy.m_tInfo.GetPort();
+  m_tProxy.m_tInfo.SetPort(ClosedPort());
+  int nBefore = OpenDescriptors();
+  for (int i = 0; i < 50; ++i)
+    EXPECT_FALSE(m_tConnection->Connect(true));
+  EXPECT_LE(OpenDescriptors(), nBefore + 1);
+  m_tProxy.m_tInfo.SetPort(nGoodPort);
+  ASSERT_TRUE(m_tConnection->Connect(true));
+  ASSERT_FALSE(WaitForReceived(7).empty());
+  // A moment for a second hello to arrive, were there one.
+  for (int i = 0; i < 20; ++i)
+  {
+    m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  int nHellos = 0;
+  for (const std::string& strLine : Received())
+    nHellos += strLine.find(" code=7 ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(nHellos, 1);
+  EXPECT_EQ(m_tDir.Read("frames.log").find("duplicate hello"), std::string::npos);
+}
+
+struct TConnectCase
+{
+  const char* pszName;
+  const wchar_t* pszServer;
+  int32_t nKind;
+  bool bClosedPort;
+  bool bConnects;
+  const wchar_t* pszError;
+};
+
+TEST_F(LocalServerTest, ConnectErrorsAndAuthenticationKinds)
+{
+  ::setenv("RES_OPTIONS", "timeout:1 attempts:1", 1);
+  const TConnectCase cases[] = {
+    {"closed port", L"127.0.0.1", 0, true, false, L"Unable to connect (111)"},
+    {"unknown host", L"nosuchhost.invalid", 0, false, false, L"Unknown hostname - nosuchhost.invalid"},
+    {"windows domain", L"127.0.0.1", 2, false, false, L"Windows domain authentication is not supported"},
+    {"certificate", L"127.0.0.1", 1, false, true, nullptr},
+    {"unix password", L"127.0.0.1", 3, false, true, nullptr},
+    {"unknown kind", L"127.0.0.1", 4, false, false, nullptr},
+  };
+  for (const TConnectCase& test : cases)
+  {
+    SCOPED_TRACE(test.pszName);
+    m_tConnection = TConnectionRef();
+    m_pServer.reset();
+    m_tProxy.m_aErrors.clear();
+    StartServer();
+    MakeConnection();
+    m_tProxy.m_tInfo.SetServer(test.pszServer);
+    m_tProxy.m_tInfo.SetAuthKind(test.nKind);
+    if (test.bClosedPort)
+      m_tProxy.m_tInfo.SetPort(ClosedPort());
+    EXPECT_EQ(m_tConnection->Connect(true), test.bConnects);
+    if (test.pszError != nullptr)
+      EXPECT_EQ(m_tProxy.m_aErrors, std::vector<VCM::CString>{test.pszError});
+    else
+      EXPECT_TRUE(m_tProxy.m_aErrors.empty());
+    if (test.bConnects)
+      EXPECT_FALSE(WaitForReceived(7).empty());
+    else
+      EXPECT_EQ(m_tDir.Read("frames.log").find("client="), std::string::npos);
+  }
+}
+
+TEST_F(LocalServerTest, AKeepAliveIsEchoedInTheSameDispatch)
+{
+  StartServer("wait-for 7\nsend 0 18 u32:7\nwait-for 21\n");
+  MakeConnection();
+  ASSERT_TRUE(m_tConnection->Connect(true));
+  EXPECT_EQ(WaitForReceived(21), HexOf("00 10 00 00 00 00 00 00 00 15 00 00 00 00 00 00 00 07"));
+  EXPECT_EQ(m_pServer->WaitExit(std::chrono::seconds(5)), 0);
+}
+
+TEST_F(LocalServerTest, AnIllegalFrameTakesTheConnectionOffline)
+{
+  StartServer("wait-for 7\nsend-hex 00 07 00 00 00 00 00 00 00\nexpect-eof 5000\n");
+  MakeConnection();
+  ASSERT_TRUE(m_tConnection->Connect(true));
+  bool bLost = false;
+  for (int i = 0; i < 500 && !bLost; ++i)
+  {
+    try
+    {
+      m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+    }
+    catch (const VRM::EServerDisconnected&)
+    {
+      bLost = true;
+    }
+  }
+  EXPECT_TRUE(bLost);
+  EXPECT_EQ(m_tProxy.m_aErrors,
+            (std::vector<VCM::CString>{L"Message with illegal size received",
+                                       L"Handled exception during message dispatch (Connection to server lost)"}));
+  EXPECT_EQ(m_tProxy.m_nGoOffline, 1);
+  // The script's expect-eof passed: the server saw the socket closed.
+  EXPECT_EQ(m_pServer->WaitExit(std::chrono::seconds(5)), 0);
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
