@@ -1,11 +1,13 @@
 #include "VCMDiffFile.h"
 
 #include "KVXArrayIndexOutOfRange.h"
+#include "VCMLargePages.h"
 #include "VFHReadStream.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <cwctype>
 #include <new>
 
@@ -59,6 +61,9 @@ uint64_t Round(uint64_t h, const wchar_t* p)
 template <bool IGNORE_SPACE, bool IGNORE_CASE>
 bool EqualNormalised(const wchar_t* p1, size_t n1, const wchar_t* p2, size_t n2)
 {
+  // Most lines compared are equal as read, which settles it at once.
+  if (n1 == n2 && (n1 == 0 || std::wmemcmp(p1, p2, n1) == 0))
+    return true;
   size_t i = 0;
   size_t j = 0;
   for (;;)
@@ -225,6 +230,9 @@ void CDiffFile::ReserveLines(size_t nChars)
   m_aLength.reserve(nLines);
   m_aLineFlags.reserve(nLines);
   m_aHash.reserve(nLines);
+  AskForLargePages(m_aStart.data(), m_aStart.capacity() * sizeof(int32_t));
+  AskForLargePages(m_aLength.data(), m_aLength.capacity() * sizeof(int32_t));
+  AskForLargePages(m_aHash.data(), m_aHash.capacity() * sizeof(uint64_t));
 }
 
 void CDiffFile::GrowText(size_t nCapacity)
@@ -234,6 +242,7 @@ void CDiffFile::GrowText(size_t nCapacity)
     throw std::bad_alloc();
   m_pText = static_cast<wchar_t*>(pGrown);
   m_nTextCapacity = nCapacity;
+  AskForLargePages(m_pText, nCapacity * sizeof(wchar_t));
 }
 
 // Splits the characters read since the last call; a line still open at the
@@ -457,11 +466,13 @@ size_t CDiffFile::Normalise(size_t nLine, wchar_t* pOut) const
       *pOut++ = FoldCase(*p);
     return static_cast<size_t>(pOut - pFrom);
   }
+  // Every character is written and white space simply not kept: spaces come
+  // too irregularly for a branch to guess them.
   for (; p < pEnd; ++p)
   {
     wchar_t c = *p;
-    if (!IsWhiteSpace(c))
-      *pOut++ = m_bIgnoreCase ? FoldCase(c) : c;
+    *pOut = m_bIgnoreCase ? FoldCase(c) : c;
+    pOut += IsWhiteSpace(c) ? 0 : 1;
   }
   return static_cast<size_t>(pOut - pFrom);
 }

@@ -42,6 +42,8 @@ void CDiffManager::InternRange(const CDiffFile& file, int nFrom, int nTo, CLineI
   {
     if (i + AHEAD < nTo)
       table.Prefetch(file.GetLineHash(i + AHEAD));
+    if (i + AHEAD / 2 < nTo)
+      table.PrefetchClass(file.GetLineHash(i + AHEAD / 2));
     size_t nLength = 0;
     const wchar_t* pText = file.GetLineData(i, nLength);
     pIds[i - nFrom] = table.Intern(file.GetLineHash(i), pText, nLength, pfnEqual);

@@ -31,6 +31,17 @@ public:
   // Loads the slot a hash starts probing at, ahead of its Intern: interning
   // a large file is bound by memory latency, not by work.
   void Prefetch(uint64_t nHash) const { __builtin_prefetch(&m_aSlots[Spread(nHash) & m_nMask]); }
+  // The second step, once the slot has arrived: the class and its text.
+  void PrefetchClass(uint64_t nHash) const
+  {
+    int32_t nId = m_aSlots[Spread(nHash) & m_nMask];
+    if (nId >= 0)
+    {
+      const TClass& cls = m_aClasses[static_cast<size_t>(nId)];
+      __builtin_prefetch(&cls);
+      __builtin_prefetch(cls.pText);
+    }
+  }
 
   // Number of distinct classes: ids run from 0 to GetCount() - 1.
   int32_t GetCount() const { return static_cast<int32_t>(m_aClasses.size()); }
