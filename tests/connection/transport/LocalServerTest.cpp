@@ -3,6 +3,7 @@
 
 #include "TransportFixture.h"
 
+#include "RecordingCommandWorker.h"
 #include "ServerProcess.h"
 #include "TempDir.h"
 #include "VRMServerDisconnected.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -92,7 +94,7 @@ protected:
     std::string strNeedle = " code=" + std::to_string(nCode) + " ";
     for (int i = 0; i < 500; ++i)
     {
-      if (m_tConnection.IsOk() && m_tConnection->IsConnected())
+      if (m_tConnection.IsOk() && (m_tConnection->IsConnected() || m_tConnection->IsConnecting()))
         m_tConnection->ProcessEvents(nullptr, nullptr, 5);
       for (const std::string& strLine : Received())
       {
@@ -209,6 +211,37 @@ TEST_F(LocalServerTest, ConnectErrorsAndAuthenticationKinds)
       EXPECT_FALSE(WaitForReceived(7).empty());
     else
       EXPECT_EQ(m_tDir.Read("frames.log").find("client="), std::string::npos);
+  }
+}
+
+// The asynchronous road: Connect returns at once and later polls see the
+// socket come up (announced once) or fail (shown once).
+TEST_F(LocalServerTest, AConnectWithoutWaitCompletesOnLaterPolls)
+{
+  StartServer();
+  MakeConnection();
+  std::vector<std::string> log;
+  CRecordingCommandWorker worker("w", &log);
+  m_tApp.AddCommandWorker(&worker);
+  ASSERT_TRUE(m_tConnection->Connect(false));
+  EXPECT_FALSE(WaitForReceived(7).empty());
+  m_tApp.RemoveCommandWorker(&worker);
+  EXPECT_TRUE(m_tConnection->IsConnected());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "w:OnConnected"), 1);
+
+  m_tProxy.m_tInfo.SetPort(ClosedPort());
+  bool bConnecting = m_tConnection->Connect(false);
+  for (int i = 0; i < 200 && m_tConnection->IsConnecting(); ++i)
+  {
+    m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(m_tConnection->IsConnected());
+  EXPECT_EQ(m_tProxy.m_aErrors, std::vector<VCM::CString>{L"Unable to connect (111)"});
+  // Whether the refusal came at once or on a poll, the socket is gone.
+  if (bConnecting)
+  {
+    EXPECT_THROW(m_tConnection->ProcessEvents(nullptr, nullptr, 0), VRM::EServerDisconnected);
   }
 }
 
