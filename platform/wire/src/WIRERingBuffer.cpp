@@ -6,6 +6,8 @@
 #include <string>
 
 #include "kolvex/wire/WIREByteOrder.h"
+#include "kolvex/wire/WIREDeflateFilter.h"
+#include "kolvex/wire/WIREInflateFilter.h"
 #include "kolvex/wire/WIREEncodeError.h"
 #include "kolvex/wire/WIREFrame.h"
 
@@ -143,6 +145,8 @@ void CRingBuffer::Reset() {
   m_store.shrink_to_fit();
   m_head = m_used = m_held = m_offered = 0;
   m_chunkCopy = false;
+  m_compressing = false;
+  m_decompressing = false;
   m_filter.reset();
   m_staging.clear();
 }
@@ -150,6 +154,34 @@ void CRingBuffer::Reset() {
 void CRingBuffer::SetInputFilter(std::unique_ptr<IByteFilter> filter) {
   m_filter = std::move(filter);
   m_offered = 0;
+}
+
+void CRingBuffer::EnableCompression(bool freshStreamPerFlush) {
+  SetInputFilter(std::make_unique<CDeflateFilter>(freshStreamPerFlush));
+  m_chunkCopy = true;
+  m_compressing = true;
+}
+
+void CRingBuffer::EnableDecompression() {
+  // The queued bytes are taken out and fed to the filter as if they came now.
+  std::vector<std::uint8_t> queued(m_used);
+  CopyOut(0, queued.data(), m_used);
+  m_used = 0;
+  SetInputFilter(std::make_unique<CInflateFilter>());
+  m_decompressing = true;
+  if (!queued.empty()) {
+    AppendFiltered(queued.data(), queued.size());
+  }
+}
+
+void CRingBuffer::FlushFilter() {
+  if (!m_filter) {
+    return;
+  }
+  m_filtered.clear();
+  m_filter->Flush(m_filtered);
+  Reserve(m_filtered.size());
+  Append(m_filtered.data(), m_filtered.size());
 }
 
 void CRingBuffer::Append(const std::uint8_t* data, std::size_t size) {

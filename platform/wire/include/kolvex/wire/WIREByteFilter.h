@@ -15,6 +15,9 @@ public:
   virtual ~IByteFilter() = default;
   // Appends what the input turns into to out; out may stay as it was.
   virtual void Filter(const std::uint8_t* in, std::size_t size, std::vector<std::uint8_t>& out) = 0;
+  // Appends whatever it still holds back, so that the peer can decode
+  // everything that went in so far. Most filters hold nothing back.
+  virtual void Flush(std::vector<std::uint8_t>& /*out*/) {}
 };
 
 }  // namespace KOLVEX::WIRE

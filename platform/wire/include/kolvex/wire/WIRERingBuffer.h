@@ -79,6 +79,20 @@ public:
   void SetInputFilter(std::unique_ptr<IByteFilter> filter);
   bool HasInputFilter() const { return m_filter != nullptr; }
 
+  // Outgoing side: the bytes queued from now on are stored as raw deflate
+  // (CDeflateFilter), completed at each FlushFilter; what is queued already
+  // leaves as it is. Chunks are copied in from then on.
+  void EnableCompression(bool freshStreamPerFlush);
+  // Incoming side: the bytes from now on are inflated into frames, and so
+  // are those queued but not read yet, which came after the switch too.
+  // Throws EDecodeError when they do not inflate.
+  void EnableDecompression();
+  bool IsCompressing() const { return m_compressing; }
+  bool IsDecompressing() const { return m_decompressing; }
+  // Stores what the input filter still holds back; the socket side calls it
+  // before it takes blocks to write.
+  void FlushFilter();
+
   std::size_t Size() const { return m_used; }
   bool IsEmpty() const { return m_used == 0; }
   std::size_t Capacity() const { return m_store.size(); }
@@ -105,6 +119,8 @@ private:
   std::size_t m_held = 0;
   std::size_t m_offered = 0;
   bool m_chunkCopy = false;
+  bool m_compressing = false;
+  bool m_decompressing = false;
   std::unique_ptr<IByteFilter> m_filter;
   std::vector<std::uint8_t> m_staging;
   std::vector<std::uint8_t> m_filtered;
