@@ -274,6 +274,12 @@ void CConnectBase::CloseSocket()
   m_nSocket = 0;
 }
 
+void CConnectBase::ClearRedirect()
+{
+  m_strRedirectHost.clear();
+  m_nRedirectPort = 0;
+}
+
 void CConnectBase::OnReconnectThroughProxy(const VCM::CString& strHost, unsigned short nPort)
 {
   m_strRedirectHost = strHost;
@@ -339,8 +345,7 @@ void CConnectBase::ReadOnce(CEvent* pEvent, bool* pbDone, unsigned int nTimeout)
   if (nRead > 0)
   {
     VCM::CDebugTrace(TRACE_CONNECTION, __FILE__, __LINE__).Trace(L"Read %d bytes from server\n", int(nRead));
-    m_tIncoming.FinaliseWrite(static_cast<size_t>(nRead));
-    DispatchQueuedMsgs();
+    OnBytesRead(static_cast<size_t>(nRead));
     RaiseEvent(CONNECTION_EVENT_DATA_RECEIVED);
     return;
   }
@@ -361,6 +366,12 @@ void CConnectBase::ReadOnce(CEvent* pEvent, bool* pbDone, unsigned int nTimeout)
   CloseSocket();
 }
 
+void CConnectBase::OnBytesRead(size_t nSize)
+{
+  m_tIncoming.FinaliseWrite(nSize);
+  DispatchQueuedMsgs();
+}
+
 // --- writing --------------------------------------------------------------------
 
 bool CConnectBase::HasAdequateDataQueued() const
@@ -375,6 +386,8 @@ void CConnectBase::PullBulkData()
     if (!m_pBulkTransfer->OnQueueData())
       break;
   }
+  // Compressed bytes held back by the stream go out with this flush.
+  m_tOutgoing.FlushFilter();
 }
 
 bool CConnectBase::FlushWritesToPeer()

@@ -87,6 +87,13 @@ protected:
   virtual void RaiseEvent(TConnectionEvent nEvent);
   // A connect that was under way has failed; the proxy decides what follows.
   virtual void OnConnectFailed() {}
+  // Bytes a poll has just read into the incoming buffer's free block:
+  // commits them and dispatches what is complete.
+  virtual void OnBytesRead(size_t nSize);
+  // The next Connect goes to the registered server again.
+  void ClearRedirect();
+  const VCM::CString& GetRedirectHost() const { return m_strRedirectHost; }
+  uint16_t GetRedirectPort() const { return m_nRedirectPort; }
 
   VCM::CRingBuffer& GetIncoming() { return m_tIncoming; }
   VCM::CRingBuffer& GetOutgoing() { return m_tOutgoing; }

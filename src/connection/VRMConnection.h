@@ -59,9 +59,10 @@ public:
   ~CConnection() override {}
 
   virtual bool WaitForConnection(bool bWaitForAuthentication) = 0;
-  virtual bool Authenticate(const wchar_t* pszUser, const wchar_t* pszPassword, const wchar_t* pszClient) = 0;
-  virtual void AsyncAuthenticate(const VCM::CString& strUser, const VCM::CString& strPassword,
-                                 const VCM::CString& strClient) = 0;
+  virtual bool Authenticate(const wchar_t* pszClient, const wchar_t* pszUser, const wchar_t* pszPassword) = 0;
+  // False when no request could be sent.
+  virtual bool AsyncAuthenticate(const VCM::CString& strClient, const VCM::CString& strUser,
+                                 const VCM::CString& strPassword) = 0;
   virtual bool WaitingForCapabilities() const = 0;
   virtual void Closedown() = 0;
   virtual void OnClosedown() = 0;
@@ -130,7 +131,7 @@ public:
   virtual bool HasAdequateDataQueued() const = 0;
   virtual void SetBulkTransferObject(CMsgTarget* pTarget) = 0;
 
-  virtual uint32_t GetServerVersion() const = 0;
+  virtual VCM::CString GetServerVersion() const = 0;
   virtual void GetServerVersion(unsigned short& nYear, unsigned char& nRevision, unsigned char& nPatch) const = 0;
   virtual void GetServerVersion(TPlatform& platform, unsigned short& nYear, unsigned char& nRevision,
                                 unsigned char& nPatch) const = 0;

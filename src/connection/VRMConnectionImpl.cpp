@@ -45,6 +45,8 @@ private:
 CConnectionImpl::CConnectionImpl(IConnectionProxyBase* pProxy)
   : m_pProxy(pProxy), m_nAuthState(AUTH_STATE_NONE), m_nUserID(0), m_nPlatform(0), m_nVersionYear(0),
     m_nVersionRevision(0), m_nPatchLetter(0), m_nBuildNumber(0), m_nCapabilities(0), m_bDetailsReceived(false),
+    m_bRequestSent(false), m_bResendRequest(false), m_bReferred(false), m_bReferredUnchecked(false),
+    m_bPeerRefused(false),
     m_nNextRequestID(FIRST_REQUEST_ID), m_pListener(nullptr), m_bClosing(false), m_bRegistered(true),
     m_bEventsRequested(false), m_bProxyOffline(false), m_nDispatchDepth(0), m_bDispatchErrorHandled(false)
 {
@@ -200,6 +202,19 @@ void CConnectionImpl::GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBu
 bool CConnectionImpl::Connect(bool bWait)
 {
   m_bProxyOffline = false;
+  if (!IsBeingRedirected())
+  {
+    // A referral holds for the attempt that received it only.
+    ClearRedirect();
+    m_bReferred = false;
+    m_bReferredUnchecked = false;
+    m_bResendRequest = false;
+    m_bPeerRefused = false;
+  }
+  // The details of this peer decide, not those of an earlier one: until
+  // they have come no credentials may go out.
+  m_bDetailsReceived = false;
+  m_bRequestSent = false;
   return CConnectBase::Connect(bWait);
 }
 
@@ -323,74 +338,6 @@ void TraceNotHandled(const VCM::CBuffer& msg)
 }
 
 } // namespace
-
-bool CConnectionImpl::Authenticate(const wchar_t*, const wchar_t*, const wchar_t*)
-{
-  return false;
-}
-
-void CConnectionImpl::AsyncAuthenticate(const VCM::CString&, const VCM::CString&, const VCM::CString&) {}
-
-uint32_t CConnectionImpl::GetServerVersion() const
-{
-  return uint32_t(m_nVersionYear) << 16 | uint32_t(m_nVersionRevision) << 8 | m_nPatchLetter;
-}
-
-void CConnectionImpl::GetServerVersion(unsigned short& nYear, unsigned char& nRevision, unsigned char& nPatch) const
-{
-  nYear = m_nVersionYear;
-  nRevision = m_nVersionRevision;
-  nPatch = m_nPatchLetter;
-}
-
-void CConnectionImpl::GetServerVersion(TPlatform& platform, unsigned short& nYear, unsigned char& nRevision,
-                                       unsigned char& nPatch) const
-{
-  platform = static_cast<TPlatform>(m_nPlatform);
-  GetServerVersion(nYear, nRevision, nPatch);
-}
-
-void CConnectionImpl::OnServerDetails(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnAuthPasswordReply1(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnAuthPasswordReply2(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnAuthCertReply(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnAuthUnixReply(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnAuthenticated(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnProxyReferral(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnAuthSSPIReply(VCM::CBuffer&) {}
-
-void CConnectionImpl::OnEnableCompression(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
 
 void CConnectionImpl::OnUserAccess(VCM::CBuffer& msg)
 {

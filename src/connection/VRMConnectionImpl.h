@@ -6,9 +6,11 @@
 
 #include "VCMArray.h"
 #include "VCMBuffer.h"
+#include "VCMIdentity.h"
 #include "VCMList.h"
 #include "VCMMap.h"
 #include "VCMRingBuffer.h"
+#include "VCMSHA1Digest.h"
 #include "VCMString.h"
 #include "VRMConnectBase.h"
 #include "VRWObjectInvokeRef.h"
@@ -56,7 +58,11 @@ public:
   {
     FIRST_REQUEST_ID = 100,
     CONNECTION_WAIT_MS = 15000,
-    EVENT_WAIT_MS = 5000
+    EVENT_WAIT_MS = 5000,
+    // One budget for both waits of Authenticate.
+    AUTHENTICATION_WAIT_MS = 15000,
+    // Bit 0 of the server's capability flags: it accepts a secure connection.
+    CAPABILITY_SECURE = 1
   };
 
   explicit CConnectionImpl(IConnectionProxyBase* pProxy);
@@ -70,7 +76,8 @@ public:
   bool AsyncMethodCallFinished(unsigned int nRequestID) override;
   void GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBuffer& reply) override;
 
-  // A new attempt: whatever took the proxy offline before is over.
+  // A new attempt: whatever took the proxy offline before is over, and a
+  // referral the last attempt followed is forgotten.
   bool Connect(bool bWait) override;
   // The proxy has gone offline: waits on this connection end at once.
   void OnProxyOffline() { m_bProxyOffline = true; }
@@ -119,12 +126,14 @@ public:
   int GetPendingAsyncCalls() const { return m_aPendingCalls.GetCount(); }
   int GetQueuedEvents() const { return m_lstEvents.GetCount(); }
 
-  // --- handshake and authentication, filled in with the handshake
+  // --- handshake and authentication
   bool WaitingForCapabilities() const override { return !m_bDetailsReceived; }
   bool Authenticate(const wchar_t* pszClient, const wchar_t* pszUser, const wchar_t* pszPassword) override;
-  void AsyncAuthenticate(const VCM::CString& strClient, const VCM::CString& strUser,
+  bool AsyncAuthenticate(const VCM::CString& strClient, const VCM::CString& strUser,
                          const VCM::CString& strPassword) override;
-  uint32_t GetServerVersion() const override;
+  // Windows domain authentication is not available: sends nothing.
+  virtual bool SendSSPIAuthentication(const wchar_t* pszUser, const wchar_t* pszClient);
+  VCM::CString GetServerVersion() const override;
   void GetServerVersion(unsigned short& nYear, unsigned char& nRevision, unsigned char& nPatch) const override;
   void GetServerVersion(TPlatform& platform, unsigned short& nYear, unsigned char& nRevision,
                         unsigned char& nPatch) const override;
@@ -137,6 +146,9 @@ public:
   virtual void OnProxyReferral(VCM::CBuffer& msg);
   virtual void OnAuthSSPIReply(VCM::CBuffer& msg);
   virtual void OnEnableCompression(VCM::CBuffer& msg);
+  uint32_t GetBuildNumber() const { return m_nBuildNumber; }
+  uint32_t GetCapabilities() const { return m_nCapabilities; }
+  const VCM::CIdentity& GetReceivedIdentity() const { return m_tServerIdentity; }
 
   // --- access tables and enumerations, filled in with the server enumerations
   virtual void OnUserAccess(VCM::CBuffer& msg);
@@ -194,8 +206,26 @@ public:
   void CustomActionReply(const VCM::CString&, unsigned short, bool, bool) override {}
   void OnGetCustomActionReply(VCM::CBuffer& msg) override;
 
+protected:
+  // A decode error of the incoming stream is handled like one of dispatch.
+  void OnBytesRead(size_t nSize) override;
+
 private:
   typedef VCM::CMap<unsigned short, VRW::TObjectInvokeRef<CMsgTarget>> THandleMap;
+
+  // The handshake.
+  void ReadServerDetails(VCM::CBuffer& msg);
+  void CheckServerIdentity();
+  bool CheckReferredIdentity();
+  void RefuseIdentity();
+  void RefuseReferral(const VCM::CString& strHost, unsigned short nPort, const wchar_t* pszWhy);
+  void SendAuthRequest();
+  VCM::CSHA1Digest::TDigest FirstDigest() const;
+  void FailAuthentication(const wchar_t* pszText);
+  void AcceptCredentials();
+  void ShowWarning(const VCM::CString& strText);
+  void ShowInfo(const VCM::CString& strText);
+  bool WaitExpired(const VCM::CStopWatch& watch);
 
   // Framing of data chunks.
   unsigned int QueueChunkAsBuffer(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
@@ -251,7 +281,18 @@ private:
   uint8_t m_nPatchLetter;
   uint32_t m_nBuildNumber;
   uint32_t m_nCapabilities;
+  VCM::CIdentity m_tServerIdentity;
   bool m_bDetailsReceived;
+  // An authentication request went to the current peer.
+  bool m_bRequestSent;
+  // A referral came after the request: the referred peer gets it again once
+  // it has shown the registered identity.
+  bool m_bResendRequest;
+  // This attempt followed a referral; its peer has yet to show the identity.
+  bool m_bReferred;
+  bool m_bReferredUnchecked;
+  // The peer failed the identity rule: no credentials go to it.
+  bool m_bPeerRefused;
   VCM::CArray<TAsyncMethodInfo> m_aPendingCalls;
   uint32_t m_nNextRequestID;
   VCM::CList<TEvent*> m_lstEvents;

@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
     Server, ServerOptionsRefused,
     ::testing::Values(
         TBadArgs{"no_data", {"--port", "0"}, "--data DIR is required"},
-        TBadArgs{"add_user", {"--data", "d", "--add-user", "bob"}, "--add-user is not supported yet"},
+        TBadArgs{"flags_without_user", {"--data", "d", "--user-flags", "locked"}, "must follow an --add-user"},
+        TBadArgs{"unknown_user_flag", {"--data", "d", "--add-user", "bob", "--user-flags", "locked,admin"},
+                 "unknown flag 'admin'"},
+        TBadArgs{"referral_without_port", {"--data", "d", "--refer", "127.0.0.1"}, "--refer needs HOST:PORT"},
+        TBadArgs{"unknown_point", {"--data", "d", "--refer-at", "later"}, "--refer-at needs details or request"},
         TBadArgs{"port_too_big", {"--data", "d", "--port", "65536"}, "--port must be at most 65535"},
         TBadArgs{"port_not_number", {"--data", "d", "--port", "12a"}, "--port needs a number"},
         TBadArgs{"value_missing", {"--data", "d", "--log"}, "--log needs a value"},

@@ -11,7 +11,8 @@
 
 namespace KOLVEX::SRV::TEST {
 
-CServerProcess::CServerProcess(std::vector<std::string> args, const std::string& stderrFile) {
+CServerProcess::CServerProcess(std::vector<std::string> args, const std::string& stderrFile,
+                               const std::string& stdinText) {
   args.insert(args.begin(), KOLVEX_LOCAL_SERVER_BINARY);
   std::vector<char*> argv;
   for (std::string& a : args) {
@@ -19,11 +20,13 @@ CServerProcess::CServerProcess(std::vector<std::string> args, const std::string&
   }
   argv.push_back(nullptr);
   int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+  int inFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0 || ::pipe2(inFds, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
   m_pid = ::fork();
   if (m_pid == 0) {
+    ::dup2(inFds[0], STDIN_FILENO);
     ::dup2(pipeFds[1], STDOUT_FILENO);
     const int err = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err >= 0) {
@@ -33,6 +36,13 @@ CServerProcess::CServerProcess(std::vector<std::string> args, const std::string&
     ::_exit(127);
   }
   ::close(pipeFds[1]);
+  ::close(inFds[0]);
+  // Small texts only: the pipe takes them whole before the child reads.
+  if (!stdinText.empty() && ::write(inFds[1], stdinText.data(), stdinText.size()) < 0) {
+    ::close(inFds[1]);
+    throw std::runtime_error("cannot write the server's standard input");
+  }
+  ::close(inFds[1]);
   m_stdout = pipeFds[0];
   if (m_pid < 0) {
     throw std::runtime_error("fork failed");

@@ -12,12 +12,13 @@ namespace KOLVEX::SRV::TEST {
 
 // The real kolvex-local-server binary in a child process. Start waits (with
 // a bound) for its first line and takes the port from it; the destructor
-// kills whatever is still running.
+// kills whatever is still running. Its standard input holds stdinText and
+// then ends.
 class CServerProcess {
 public:
   static constexpr std::chrono::seconds kStartTimeout{10};
 
-  CServerProcess(std::vector<std::string> args, const std::string& stderrFile);
+  CServerProcess(std::vector<std::string> args, const std::string& stderrFile, const std::string& stdinText = "");
   ~CServerProcess();
   CServerProcess(const CServerProcess&) = delete;
   CServerProcess& operator=(const CServerProcess&) = delete;

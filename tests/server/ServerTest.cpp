@@ -252,12 +252,13 @@ TEST_F(ServerConversation, UndecodableHelloEndsTheSessionAndTheServerGoesOn) {
   EXPECT_EQ(AsMessage(next->ReadFrame()).GetCode(), 0);
 }
 
-TEST(ServerCommandLine, LaterStageOptionsAreRefusedClearly) {
+TEST(ServerCommandLine, AnAddedUserWithoutAPasswordLineStopsTheStart) {
   CTempDir dir;
-  CServerProcess server({"--data", dir.File("data"), "--add-user", "bob"}, dir.File("stderr.txt"));
+  CServerProcess server({"--data", dir.File("data"), "--add-user", "alice", "--add-user", "bob"},
+                        dir.File("stderr.txt"), "secret\n");
   EXPECT_EQ(server.FirstLine(), "");
   EXPECT_EQ(server.WaitExit(std::chrono::seconds(10)), std::optional<int>(2));
-  EXPECT_NE(dir.Read("stderr.txt").find("--add-user is not supported yet"), std::string::npos);
+  EXPECT_NE(dir.Read("stderr.txt").find("--add-user bob: no password line"), std::string::npos);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
 
   bool WaitForConnection(bool) override { return true; }
   bool Authenticate(const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
-  void AsyncAuthenticate(const VCM::CString&, const VCM::CString&, const VCM::CString&) override {}
+  bool AsyncAuthenticate(const VCM::CString&, const VCM::CString&, const VCM::CString&) override { return false; }
   bool WaitingForCapabilities() const override { return false; }
   void Closedown() override {}
   void OnClosedown() override {}
@@ -107,7 +107,7 @@ public:
   bool HasAdequateDataQueued() const override { return false; }
   void SetBulkTransferObject(VRM::CMsgTarget*) override {}
 
-  uint32_t GetServerVersion() const override { return 0; }
+  VCM::CString GetServerVersion() const override { return VCM::CString(); }
   void GetServerVersion(unsigned short&, unsigned char&, unsigned char&) const override {}
   void GetServerVersion(VRM::TPlatform&, unsigned short&, unsigned char&, unsigned char&) const override {}
 

@@ -3,22 +3,64 @@
 #include <string>
 
 #include "SRVDetailsMessage.h"
+#include "kolvex/wire/WIREAdler32.h"
+#include "kolvex/wire/WIREByteOrder.h"
 
 namespace KOLVEX::SRV {
 
-CGreeter::CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uint32_t keepAliveStart)
+namespace {
+
+// Chunks of more data than this carry a check sum to servers before 2005/1.
+constexpr std::size_t kChunkSumMinData = 7;
+// Echo values stay clear of the keep-alive's counter.
+constexpr std::uint32_t kEchoFirstValue = 0x10000000u;
+
+}  // namespace
+
+CGreeter::CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uint32_t keepAliveStart,
+                   const CStore& store, const TLoginOptions& login)
     : m_details(details),
-      m_keepAlive(keepAliveMs != 0 ? std::make_unique<CKeepAlive>(keepAliveMs, keepAliveStart) : nullptr) {}
+      m_options(login),
+      m_login(store, login),
+      m_keepAlive(keepAliveMs != 0 ? std::make_unique<CKeepAlive>(keepAliveMs, keepAliveStart) : nullptr),
+      m_echo(0, kEchoFirstValue),
+      m_echoesLeft(login.echoCount) {}
 
 void CGreeter::OnStart(ISessionIo&, TTime) {}
 
+bool CGreeter::AtLeast(std::uint16_t year, std::uint8_t revision, std::uint8_t patch) const {
+  if (m_details.year != year) {
+    return m_details.year > year;
+  }
+  if (m_details.revision != revision) {
+    return m_details.revision > revision;
+  }
+  return m_details.patch >= patch;
+}
+
 void CGreeter::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   const std::uint16_t code = message.GetCode();
-  if (code == kHello) {
+  if (!AtLeast(2005, 1, 0)) {
+    CheckChunkSum(io, message);
+  }
+  if (message.GetHandle() != 0) {
+    if (m_options.echoHandle != 0 && message.GetHandle() == m_options.echoHandle && m_login.IsAuthenticated()) {
+      io.Send(message);
+    } else {
+      io.Note("frame for handle " + std::to_string(message.GetHandle()) + " is not handled yet");
+    }
+  } else if (code == kHello) {
     OnHello(io, message, now);
   } else if (!m_greeted) {
     io.Note("frame code " + std::to_string(code) + " before the hello, closing");
     io.Close();
+  } else if (code == kIdentityRefused) {
+    io.Note("the client refused this server's identity, closing");
+    io.Close();
+  } else if (CLogin::IsLoginCode(code)) {
+    OnLoginFrame(io, message);
+  } else if (code == kCompressionOn && m_awaitingCompressionOn) {
+    OnCompressionOn(io);
   } else if (code == kKeepAliveAnswer) {
     OnKeepAliveAnswer(io, message);
   } else {
@@ -43,15 +85,73 @@ void CGreeter::OnHello(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   io.Note("hello from a client of version " + std::to_string(year) + "/" + std::to_string(revision) + "/" +
           std::to_string(patch) + " for host " + host);
   m_greeted = true;
+  if (m_options.refuseAt == TLoginOptions::EPoint::Hello) {
+    io.Note("refusing the connection");
+    io.Send(CLogin::Refusal(m_options));
+    return;
+  }
+  if (m_options.referAt == TLoginOptions::EPoint::Hello) {
+    // The details follow for a client that ignores referrals.
+    io.Note("referring the client to " + m_options.referHost + ":" + std::to_string(m_options.referPort));
+    io.Send(CLogin::Referral(m_options));
+  }
   io.Send(CDetailsMessage::Build(m_details));
   if (m_keepAlive) {
     m_keepAlive->Start(now);
   }
 }
 
+void CGreeter::OnLoginFrame(ISessionIo& io, WIRE::CMessage& message) {
+  const bool before = m_login.IsAuthenticated();
+  m_login.OnFrame(io, message);
+  if (!before && m_login.IsAuthenticated()) {
+    AfterLogin(io);
+  }
+}
+
+void CGreeter::AfterLogin(ISessionIo& io) {
+  if (m_options.compression) {
+    WIRE::CMessage on;
+    on.SetCode(kCompression);
+    io.Send(on);
+    m_awaitingCompressionOn = true;
+    return;
+  }
+  SendEcho(io);
+}
+
+// Everything after the client's 20 comes compressed, both ways, in the
+// variant a server of this version uses.
+void CGreeter::OnCompressionOn(ISessionIo& io) {
+  m_awaitingCompressionOn = false;
+  const bool freshStreamPerFlush = !AtLeast(2006, 4, 2);
+  io.Note(std::string("compression on, ") + (freshStreamPerFlush ? "a fresh stream per flush" : "one stream"));
+  io.StartCompression(freshStreamPerFlush);
+  SendEcho(io);
+}
+
+void CGreeter::SendEcho(ISessionIo& io) {
+  if (m_echoesLeft == 0) {
+    return;
+  }
+  --m_echoesLeft;
+  WIRE::CMessage ping;
+  ping.SetCode(kKeepAlive);
+  ping.Writer().PutU32(m_echo.Take(TClock::now()));
+  io.Send(ping);
+}
+
 void CGreeter::OnKeepAliveAnswer(ISessionIo& io, WIRE::CMessage& message) {
   const std::uint32_t value = message.Reader().GetU32();
   std::uint32_t expected = 0;
+  if (m_echo.Answer(value, expected) == CKeepAlive::EAnswer::Matched) {
+    if (m_echoesLeft == 0) {
+      io.Note("echo round trips done " + std::to_string(m_options.echoCount) + " matched");
+    } else {
+      SendEcho(io);
+    }
+    return;
+  }
   const CKeepAlive::EAnswer answer =
       m_keepAlive ? m_keepAlive->Answer(value, expected) : CKeepAlive::EAnswer::Unasked;
   if (answer == CKeepAlive::EAnswer::Matched) {
@@ -63,9 +163,29 @@ void CGreeter::OnKeepAliveAnswer(ISessionIo& io, WIRE::CMessage& message) {
   }
 }
 
+// A data chunk: its u16 count fills the frame exactly where a caller id would
+// start. Servers before 2005/1 get real check sums on the larger ones.
+void CGreeter::CheckChunkSum(ISessionIo& io, const WIRE::CMessage& message) const {
+  const std::size_t size = message.Size();
+  if (message.GetHandle() == 0 || size < WIRE::CMessage::kChunkHeaderSize ||
+      WIRE::LoadU16(message.Data() + WIRE::CMessage::kChunkCountOffset) != size - WIRE::CMessage::kChunkHeaderSize ||
+      size - WIRE::CMessage::kChunkHeaderSize < kChunkSumMinData) {
+    return;
+  }
+  const std::uint32_t expected = WIRE::CAdler32::Of(message.Data() + WIRE::CMessage::kHandleOffset,
+                                                    size - WIRE::CMessage::kHandleOffset);
+  if (message.GetChecksum() != expected) {
+    io.Note("chunk check sum MISMATCH for handle " + std::to_string(message.GetHandle()) + ": got " +
+            std::to_string(message.GetChecksum()) + ", expected " + std::to_string(expected));
+  }
+}
+
 void CGreeter::OnPeerClosed(ISessionIo&, TTime) {}
 
 void CGreeter::OnTimer(ISessionIo& io, TTime now) {
+  if (m_awaitingCompressionOn) {
+    return;
+  }
   if (m_keepAlive && m_keepAlive->IsDue(now)) {
     WIRE::CMessage ping;
     ping.SetCode(kKeepAlive);
@@ -75,7 +195,7 @@ void CGreeter::OnTimer(ISessionIo& io, TTime now) {
 }
 
 std::optional<TTime> CGreeter::NextDeadline() const {
-  return m_keepAlive ? m_keepAlive->NextDue() : std::nullopt;
+  return m_keepAlive && !m_awaitingCompressionOn ? m_keepAlive->NextDue() : std::nullopt;
 }
 
 }  // namespace KOLVEX::SRV

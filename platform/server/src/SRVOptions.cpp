@@ -10,11 +10,34 @@ namespace KOLVEX::SRV {
 
 namespace {
 
-// Options that belong to later stages of the server: recognised so that a
-// script written for them fails clearly instead of as a typo.
-const char* const kNotYet[] = {"--add-user"};
+TLoginOptions::EPoint Point(const std::string& name, const std::string& value, const char* first) {
+  if (value == first) {
+    return TLoginOptions::EPoint::Hello;
+  }
+  if (value == "request") {
+    return TLoginOptions::EPoint::Request;
+  }
+  throw EStartupError(name + " needs " + first + " or request, not '" + value + "'");
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
+    parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
 
 }  // namespace
+
+const std::vector<std::string>& COptions::UserFlagNames() {
+  static const std::vector<std::string> names = {"locked", "expired", "no-password-login", "certificate",
+                                                 "no-unix-login"};
+  return names;
+}
 
 std::string COptions::Usage() {
   return "usage: kolvex-local-server --data DIR [--port N] [--log FILE] [--keepalive MS]\n"
@@ -22,7 +45,10 @@ std::string COptions::Usage() {
          "         [--platform N] [--detail-text TEXT] [--detail-number1 N] [--detail-number2 N]\n"
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
-         "         [--cut-details N] [--seed-demo]\n";
+         "         [--cut-details N] [--seed-demo] [--add-user NAME [--user-flags LIST]]...\n"
+         "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
+         "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
+         "         [--echo N] [--echo-handle H]\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -52,11 +78,6 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     helpRequested = true;
     return;
   }
-  for (const char* later : kNotYet) {
-    if (name == later) {
-      throw EStartupError(name + " is not supported yet by this server");
-    }
-  }
   if (ApplySwitch(name)) {
     return;
   }
@@ -81,7 +102,7 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     keepAliveStart = static_cast<std::uint32_t>(Number(name, value, 0xFFFFFFFFu));
   } else if (name == "--profile") {
     // Applied before the loop.
-  } else if (!ApplyDetail(name, value)) {
+  } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value)) {
     throw EStartupError("unknown option " + name);
   }
 }
@@ -89,6 +110,10 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
 bool COptions::ApplySwitch(const std::string& name) {
   if (name == "--seed-demo") {
     seedDemo = true;
+  } else if (name == "--fixed-challenge") {
+    login.fixedChallenge = true;
+  } else if (name == "--compression") {
+    login.compression = true;
   } else if (name == "--with-identity" || name == "--without-identity") {
     details.withIdentity = name == "--with-identity";
   } else if (name == "--with-build" || name == "--without-build") {
@@ -124,6 +149,56 @@ bool COptions::ApplyDetail(const std::string& name, const std::string& value) {
     return false;
   }
   return true;
+}
+
+bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
+  if (name == "--add-user") {
+    if (value.empty()) {
+      throw EStartupError("--add-user needs a user name");
+    }
+    usersToAdd.push_back({value, {}});
+  } else if (name == "--user-flags") {
+    ApplyUserFlags(value);
+  } else if (name == "--refuse") {
+    login.refuseReason = value;
+    if (login.refuseAt == TLoginOptions::EPoint::None) {
+      login.refuseAt = TLoginOptions::EPoint::Request;
+    }
+  } else if (name == "--refuse-at") {
+    login.refuseAt = Point(name, value, "hello");
+  } else if (name == "--refer") {
+    const std::size_t colon = value.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+      throw EStartupError("--refer needs HOST:PORT, not '" + value + "'");
+    }
+    login.referHost = value.substr(0, colon);
+    login.referPort = static_cast<std::uint16_t>(Number(name, value.substr(colon + 1), 65535));
+    if (login.referAt == TLoginOptions::EPoint::None) {
+      login.referAt = TLoginOptions::EPoint::Hello;
+    }
+  } else if (name == "--refer-at") {
+    login.referAt = Point(name, value, "details");
+  } else if (name == "--echo") {
+    login.echoCount = static_cast<unsigned>(Number(name, value, 1000000));
+  } else if (name == "--echo-handle") {
+    login.echoHandle = static_cast<std::uint16_t>(Number(name, value, 65535));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void COptions::ApplyUserFlags(const std::string& value) {
+  if (usersToAdd.empty()) {
+    throw EStartupError("--user-flags must follow an --add-user");
+  }
+  for (const std::string& flag : Split(value, ',')) {
+    const std::vector<std::string>& known = UserFlagNames();
+    if (std::find(known.begin(), known.end(), flag) == known.end()) {
+      throw EStartupError("--user-flags: unknown flag '" + flag + "'");
+    }
+    usersToAdd.back().flags.push_back(flag);
+  }
 }
 
 // Decimal, or hex with 0x; nothing else, and nothing above max.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SRVLoginOptions.h"
 #include "SRVServerDetails.h"
 
 namespace KOLVEX::SRV {
@@ -25,11 +26,18 @@ public:
   std::uint32_t keepAliveStart = 1;
   bool seedDemo = false;  // fill an empty store with the demo repository
   TServerDetails details;
+  TLoginOptions login;
+  // In command-line order; each takes the next line of standard input.
+  std::vector<TUserToAdd> usersToAdd;
+
+  static const std::vector<std::string>& UserFlagNames();
 
 private:
   void Apply(const std::string& name, const std::vector<std::string>& args, std::size_t& i);
   bool ApplySwitch(const std::string& name);
   bool ApplyDetail(const std::string& name, const std::string& value);
+  bool ApplyLogin(const std::string& name, const std::string& value);
+  void ApplyUserFlags(const std::string& value);
   static std::uint64_t Number(const std::string& name, const std::string& text, std::uint64_t max);
 
   std::string m_profile;

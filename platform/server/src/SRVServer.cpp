@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
+#include <iostream>
+#include <string>
 
 #include "SRVDetailsMessage.h"
 #include "SRVGreeter.h"
 #include "SRVScript.h"
+#include "SRVStartupError.h"
 
 namespace KOLVEX::SRV {
 
@@ -18,6 +21,7 @@ volatile std::sig_atomic_t g_stop = 0;
 
 // Upper bound of one poll, so a stop request that raced the call is seen.
 constexpr int kMaxPollMs = 500;
+constexpr std::uint32_t kCapabilitySecure = 1;
 
 std::unique_ptr<CFrameLog> OpenLog(const std::string& path) {
   return path.empty() ? std::make_unique<CFrameLog>() : std::make_unique<CFrameLog>(path);
@@ -37,6 +41,36 @@ CServer::CServer(const COptions& options)
   CDetailsMessage::Build(m_options.details);  // refuses a bad --cut-details before serving
   if (m_options.seedDemo) {
     m_store.SeedDemo();
+  }
+  AddUsers();
+  // TLS is not built: the server never offers a secure connection.
+  m_options.details.capabilities &= ~kCapabilitySecure;
+}
+
+// Each user's password is the next line of standard input; only its digest
+// is kept.
+void CServer::AddUsers() {
+  for (const TUserToAdd& add : m_options.usersToAdd) {
+    std::string password;
+    if (!std::getline(std::cin, password)) {
+      throw EStartupError("--add-user " + add.name + ": no password line on standard input");
+    }
+    if (!password.empty() && password.back() == '\r') {
+      password.pop_back();
+    }
+    TUser user;
+    user.name = add.name;
+    user.digest = TUser::Digest(add.name, password);
+    std::fill(password.begin(), password.end(), '\0');
+    for (const std::string& flag : add.flags) {
+      user.locked |= flag == "locked";
+      user.expired |= flag == "expired";
+      user.passwordLogin &= flag != "no-password-login";
+      user.certificate |= flag == "certificate";
+      user.unixLogin &= flag != "no-unix-login";
+    }
+    m_store.PutUser(user);
+    m_log->Note(0, "user '" + add.name + "' added");
   }
 }
 
@@ -127,7 +161,8 @@ std::shared_ptr<IConversation> CServer::NewConversation() {
     m_player = std::make_shared<CScriptPlayer>(m_script, m_options.details);
     return m_player;
   }
-  return std::make_shared<CGreeter>(m_options.details, m_options.keepAliveMs, m_options.keepAliveStart);
+  return std::make_shared<CGreeter>(m_options.details, m_options.keepAliveMs, m_options.keepAliveStart, m_store,
+                                    m_options.login);
 }
 
 void CServer::DropClosed() {

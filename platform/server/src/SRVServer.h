@@ -30,6 +30,7 @@ public:
   static void RequestStop();
 
 private:
+  void AddUsers();
   void Accept(TTime now);
   std::shared_ptr<IConversation> NewConversation();
   int PollTimeout(TTime now) const;

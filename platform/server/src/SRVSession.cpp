@@ -31,7 +31,13 @@ void CSession::OnReadable(TTime now) {
   const WIRE::CRingBuffer::TBlock block = m_in.GetPtrForWrite();
   const ssize_t n = ::recv(m_fd, block.data, block.size, 0);
   if (n > 0) {
-    m_in.FinaliseWrite(static_cast<std::size_t>(n));
+    try {
+      m_in.FinaliseWrite(static_cast<std::size_t>(n));
+    } catch (const WIRE::EDecodeError& e) {
+      Note(std::string(e.what()) + ", closing");
+      Shut();
+      return;
+    }
     DispatchFrames(now);
   } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
     Note(n == 0 ? "client closed the connection" : std::string("read failed: ") + std::strerror(errno));
@@ -98,9 +104,17 @@ void CSession::Close() {
   Flush();
 }
 
+void CSession::StartCompression(bool freshStreamPerFlush) {
+  m_in.EnableDecompression();
+  m_out.EnableCompression(freshStreamPerFlush);
+}
+
 void CSession::Note(const std::string& text) { m_log.Note(m_clientId, text); }
 
 void CSession::Flush() {
+  if (!IsClosed()) {
+    m_out.FlushFilter();
+  }
   while (!IsClosed() && !m_out.IsEmpty()) {
     const WIRE::CRingBuffer::TConstBlock block = m_out.GetPtrForRead();
     const ssize_t n = ::send(m_fd, block.data, block.size, MSG_NOSIGNAL);

@@ -35,6 +35,7 @@ public:
   void Send(const WIRE::CMessage& message) override;
   void SendRaw(const std::vector<std::uint8_t>& bytes) override;
   void Close() override;
+  void StartCompression(bool freshStreamPerFlush) override;
   void Note(const std::string& text) override;
 
 private:

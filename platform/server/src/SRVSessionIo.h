@@ -19,6 +19,9 @@ public:
   virtual void SendRaw(const std::vector<std::uint8_t>& bytes) = 0;
   // Closes once everything queued has been written.
   virtual void Close() = 0;
+  // What is sent from now on is compressed, and what arrives after the
+  // frame being handled is inflated.
+  virtual void StartCompression(bool freshStreamPerFlush) = 0;
   virtual void Note(const std::string& text) = 0;
 };
 

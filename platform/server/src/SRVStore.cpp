@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "SRVStartupError.h"
@@ -49,6 +51,10 @@ void CStore::CreateSchema() {
       "CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY, "
       "repository_id INTEGER NOT NULL REFERENCES repository(id), parent_id INTEGER REFERENCES stream(id), "
       "name TEXT NOT NULL)");
+  Execute(
+      "CREATE TABLE IF NOT EXISTS user (name TEXT PRIMARY KEY, digest BLOB NOT NULL, "
+      "locked INTEGER NOT NULL, expired INTEGER NOT NULL, password_login INTEGER NOT NULL, "
+      "certificate INTEGER NOT NULL, unix_login INTEGER NOT NULL)");
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(m_db, "INSERT OR IGNORE INTO meta (key, value) VALUES (?1, ?2)", -1, &stmt,
                          nullptr) != SQLITE_OK) {
@@ -128,6 +134,54 @@ std::vector<std::string> CStore::StreamNames(const std::string& repository) cons
   }
   sqlite3_finalize(stmt);
   return names;
+}
+
+void CStore::PutUser(const TUser& user) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db,
+                         "INSERT OR REPLACE INTO user (name, digest, locked, expired, password_login, certificate, "
+                         "unix_login) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
+  }
+  sqlite3_bind_text(stmt, 1, user.name.data(), static_cast<int>(user.name.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_blob(stmt, 2, user.digest.data(), static_cast<int>(user.digest.size()), SQLITE_TRANSIENT);
+  const bool flags[] = {user.locked, user.expired, user.passwordLogin, user.certificate, user.unixLogin};
+  for (int i = 0; i < 5; ++i) {
+    sqlite3_bind_int(stmt, 3 + i, flags[i] ? 1 : 0);
+  }
+  const int rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
+  }
+}
+
+std::optional<TUser> CStore::FindUser(const std::string& name) const {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db,
+                         "SELECT digest, locked, expired, password_login, certificate, unix_login FROM user "
+                         "WHERE name = ?1",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(m_db));
+  }
+  sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  std::optional<TUser> found;
+  if (sqlite3_step(stmt) == SQLITE_ROW &&
+      sqlite3_column_bytes(stmt, 0) == static_cast<int>(TUser().digest.size())) {
+    TUser user;
+    user.name = name;
+    const auto* digest = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, 0));
+    std::copy(digest, digest + user.digest.size(), user.digest.begin());
+    user.locked = sqlite3_column_int(stmt, 1) != 0;
+    user.expired = sqlite3_column_int(stmt, 2) != 0;
+    user.passwordLogin = sqlite3_column_int(stmt, 3) != 0;
+    user.certificate = sqlite3_column_int(stmt, 4) != 0;
+    user.unixLogin = sqlite3_column_int(stmt, 5) != 0;
+    found = user;
+  }
+  sqlite3_finalize(stmt);
+  return found;
 }
 
 int CStore::SchemaVersion() const {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "SRVUser.h"
 
 struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-// The server's SQLite store under the data directory. Stage 1 keeps only its
-// schema version; later stages add their tables here.
+// The server's SQLite store under the data directory: its schema version,
+// the users of the login and the repositories. Every value reaches SQL as a
+// bound parameter.
 class CStore {
 public:
   static constexpr int kSchemaVersion = 1;
@@ -29,6 +33,10 @@ public:
   int RepositoryCount() const;
   // Stream names of a repository, parents before children.
   std::vector<std::string> StreamNames(const std::string& repository) const;
+
+  // Adds the user or replaces the one of that name.
+  void PutUser(const TUser& user);
+  std::optional<TUser> FindUser(const std::string& name) const;
 
 private:
   void Execute(const char* sql);

@@ -160,6 +160,7 @@ void CRingBuffer::EnableCompression(bool freshStreamPerFlush) {
   SetInputFilter(std::make_unique<CDeflateFilter>(freshStreamPerFlush));
   m_chunkCopy = true;
   m_compressing = true;
+  m_freshPerFlush = freshStreamPerFlush;
 }
 
 void CRingBuffer::EnableDecompression() {

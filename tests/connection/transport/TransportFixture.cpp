@@ -144,13 +144,13 @@ void CSocketPairTest::TearDown()
     ::close(m_nPeer);
 }
 
-TBytes CSocketPairTest::PeerReceived()
+TBytes ReadAvailable(int nSocket)
 {
   TBytes received;
   uint8_t aBlock[65536];
   for (;;)
   {
-    ssize_t nRead = ::read(m_nPeer, aBlock, sizeof(aBlock));
+    ssize_t nRead = ::read(nSocket, aBlock, sizeof(aBlock));
     if (nRead <= 0)
       break;
     received.insert(received.end(), aBlock, aBlock + nRead);
@@ -158,15 +158,25 @@ TBytes CSocketPairTest::PeerReceived()
   return received;
 }
 
-void CSocketPairTest::PeerSend(const TBytes& bytes)
+void WriteAll(int nSocket, const TBytes& bytes)
 {
   size_t nSent = 0;
   while (nSent < bytes.size())
   {
-    ssize_t nWritten = ::write(m_nPeer, bytes.data() + nSent, bytes.size() - nSent);
+    ssize_t nWritten = ::write(nSocket, bytes.data() + nSent, bytes.size() - nSent);
     ASSERT_GT(nWritten, 0);
     nSent += static_cast<size_t>(nWritten);
   }
+}
+
+TBytes CSocketPairTest::PeerReceived()
+{
+  return ReadAvailable(m_nPeer);
+}
+
+void CSocketPairTest::PeerSend(const TBytes& bytes)
+{
+  WriteAll(m_nPeer, bytes);
 }
 
 std::vector<std::wstring> CSocketPairTest::Errors() const

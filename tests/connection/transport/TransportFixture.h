@@ -83,6 +83,10 @@ TBytes Hex(const std::string& strHex);
 std::string ToHex(const TBytes& bytes);
 // The whole frames in the bytes, each with its length field.
 std::vector<TBytes> SplitFrames(const TBytes& bytes);
+// The peer's end of a socket pair: what it has received so far, without
+// waiting, and a send of every byte.
+TBytes ReadAvailable(int nSocket);
+void WriteAll(int nSocket, const TBytes& bytes);
 
 class CSocketPairTest : public ::testing::Test
 {

@@ -89,6 +89,8 @@ public:
   void EnableDecompression();
   bool IsCompressing() const { return m_compressing; }
   bool IsDecompressing() const { return m_decompressing; }
+  // The variant EnableCompression was given.
+  bool CompressesFreshStreamPerFlush() const { return m_compressing && m_freshPerFlush; }
   // Stores what the input filter still holds back; the socket side calls it
   // before it takes blocks to write.
   void FlushFilter();
@@ -121,6 +123,7 @@ private:
   bool m_chunkCopy = false;
   bool m_compressing = false;
   bool m_decompressing = false;
+  bool m_freshPerFlush = false;
   std::unique_ptr<IByteFilter> m_filter;
   std::vector<std::uint8_t> m_staging;
   std::vector<std::uint8_t> m_filtered;
