@@ -1,6 +1,7 @@
-# cmake -DSOURCE_DIR=... -DTHEME=N -DSTAGE_DIR=... -DARCHIVE=... -P this file
-# Stages the common resources, lays theme N's own files over them and packs
-# the result into ARCHIVE with entry names relative to the resource root.
+# cmake -DSOURCE_DIR=... -DTHEME=N -DSTAGE_DIR=... -DARCHIVE=... [-DEXTRA_DIR=...] -P this file
+# Stages the common resources and the generated files of EXTRA_DIR, lays
+# theme N's own files over them and packs the result into ARCHIVE with entry
+# names relative to the resource root.
 file(REMOVE_RECURSE "${STAGE_DIR}")
 file(MAKE_DIRECTORY "${STAGE_DIR}")
 file(GLOB_RECURSE _common RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
@@ -12,6 +13,12 @@ foreach(_file IN LISTS _common)
   file(MAKE_DIRECTORY "${_dir}")
   file(COPY_FILE "${SOURCE_DIR}/${_file}" "${STAGE_DIR}/${_file}")
 endforeach()
+if(EXTRA_DIR AND EXISTS "${EXTRA_DIR}")
+  file(GLOB _generated RELATIVE "${EXTRA_DIR}" "${EXTRA_DIR}/*")
+  foreach(_file IN LISTS _generated)
+    file(COPY_FILE "${EXTRA_DIR}/${_file}" "${STAGE_DIR}/${_file}")
+  endforeach()
+endif()
 if(EXISTS "${SOURCE_DIR}/theme${THEME}")
   file(GLOB_RECURSE _own RELATIVE "${SOURCE_DIR}/theme${THEME}" "${SOURCE_DIR}/theme${THEME}/*")
   foreach(_file IN LISTS _own)

@@ -138,6 +138,40 @@ void COptionsConfig::SetGUITheme(int nTheme)
   WriteNumber(GUI_THEME_KEY, nTheme);
 }
 
+VCM::CString COptionsConfig::GetBeingChangedColour(bool bDefault) const
+{
+  return ReadColour(L"/Colours/BeingChanged", L"#0000C0", bDefault);
+}
+
+VCM::CString COptionsConfig::GetBeingChangedByOthersColour(bool bDefault) const
+{
+  return ReadColour(L"/Colours/BeingChangedByOthers", L"#008000", bDefault);
+}
+
+VCM::CString COptionsConfig::GetLockedByOthersColour(bool bDefault) const
+{
+  return ReadColour(L"/Colours/LockedByOthers", L"#A000A0", bDefault);
+}
+
+VCM::CString COptionsConfig::GetConflictColour(bool bDefault) const
+{
+  return ReadColour(L"/Colours/Conflict", L"#D00000", bDefault);
+}
+
+VCM::CString COptionsConfig::GetOutOfDateColour(bool bDefault) const
+{
+  return ReadColour(L"/Colours/OutOfDate", L"#A06000", bDefault);
+}
+
+VCM::CString COptionsConfig::ReadColour(const wchar_t* pszKey, const wchar_t* pszBuiltIn, bool bDefault) const
+{
+  if (bDefault)
+    return VCM::CString(pszBuiltIn);
+  wxString strValue;
+  m_pConfig->Read(pszKey, &strValue, pszBuiltIn);
+  return VCM::CString(strValue);
+}
+
 bool COptionsConfig::ReadFlag(const wchar_t* pszKey) const
 {
   bool bValue = false;

@@ -41,6 +41,15 @@ public:
   int GetGUITheme() const;
   void SetGUITheme(int nTheme);
 
+  // The colours that mark files by change state, as colour texts ("#RRGGBB"
+  // or a colour name); true asks for the built-in value, false for the one
+  // configured, which is the built-in one until set.
+  VCM::CString GetBeingChangedColour(bool bDefault) const;
+  VCM::CString GetBeingChangedByOthersColour(bool bDefault) const;
+  VCM::CString GetLockedByOthersColour(bool bDefault) const;
+  VCM::CString GetConflictColour(bool bDefault) const;
+  VCM::CString GetOutOfDateColour(bool bDefault) const;
+
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.
   static VCM::CIdentity GetInstallationIdentity();
@@ -54,6 +63,7 @@ public:
 private:
   bool ReadFlag(const wchar_t* pszKey) const;
   long ReadNumber(const wchar_t* pszKey) const;
+  VCM::CString ReadColour(const wchar_t* pszKey, const wchar_t* pszBuiltIn, bool bDefault) const;
   void WriteFlag(const wchar_t* pszKey, bool bValue);
   void WriteNumber(const wchar_t* pszKey, long nValue);
   void Save();

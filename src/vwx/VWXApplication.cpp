@@ -330,6 +330,15 @@ void CApplication::RemoveCommandWorker(ICommandWorker* pWorker)
     m_lstCommandWorkers.RemoveAt(pPosition);
 }
 
+void CApplication::RemoveDeferredRefresh(IWndDetail* pWindow)
+{
+  for (int i = m_aDeferredRefreshes.GetCount() - 1; i >= 0; --i)
+  {
+    if (m_aDeferredRefreshes[i] == pWindow)
+      m_aDeferredRefreshes.RemoveAt(i, 1);
+  }
+}
+
 // The idle work arrives with the update queue and the connections.
 void CApplication::OnIdle(wxIdleEvent& /*event*/) {}
 

@@ -77,6 +77,10 @@ public:
   wxWindow* GetVisibleFrame() override;
   bool AppModeUI() const override { return m_nAppMode == APP_MODE_HOSTED; }
 
+  // The client's application object, or null while none runs (or another
+  // kind of application does).
+  static CApplication* GetInstance() { return dynamic_cast<CApplication*>(wxAppConsole::GetInstance()); }
+
   void SetFrame(CFrame* pFrame) { m_pFrame = pFrame; }
   CFrame* GetFrame() const { return m_pFrame; }
   void SetAppMode(TAppMode nMode) { m_nAppMode = nMode; }
@@ -89,6 +93,9 @@ public:
   // Lets a test give the application a window disabler to release.
   void SetWindowDisabler(wxWindowDisabler* pDisabler) { m_pWindowDisabler = pDisabler; }
   VRM::CConnectDB* GetConnectDB() const { return m_pConnectDB; }
+  CServerNodeFactory& GetServerNodeFactory() { return m_tServerNodeFactory; }
+  // A detail window that goes is no longer refreshed later.
+  void RemoveDeferredRefresh(IWndDetail* pWindow);
   const VCM::CString& GetResourceArchivePath() const { return m_strResourcePath; }
   wxFileSystem& GetResourceFileSystem() { return m_tResourceFS; }
   const wxWindowDisabler* GetWindowDisabler() const { return m_pWindowDisabler; }

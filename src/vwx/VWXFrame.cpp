@@ -1,7 +1,32 @@
 #include "VWXFrame.h"
 
+#include "KVXBaseException.h"
+#include "VRMConnectionEvent.h"
+#include "VRMConnectionProxy.h"
+#include "VROOptionsConfig.h"
 #include "VWXApplication.h"
+#include "VWXConnectionNode.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXDiffStatusbar.h"
+#include "VWXFloatingFrame.h"
+#include "VWXListLog.h"
+#include "VWXLogMessageEvent.h"
+#include "VWXMultiProgressEvent.h"
+#include "VWXNotebookBase.h"
+#include "VWXOnIdleTimer.h"
+#include "VWXPerspective.h"
+#include "VWXPerspectivesTB.h"
+#include "VWXPspInitResizeEvent.h"
+#include "VWXPspTBWorkspacesCtrl.h"
+#include "VWXRootNode.h"
 #include "VWXStartProbe.h"
+
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -9,33 +34,885 @@ namespace VWX {
 namespace {
 
 const wchar_t FRAME_TITLE[] = L"Kolvex";
-const wxSize FRAME_SIZE(900, 640);
+const int LOG_MIN_PANE = 20;
+const int IDLE_TIMER_MS = 250;
+
+// Command identifiers of the frame's menus.
+enum : int
+{
+  ID_CONNECT = 20112,
+  ID_DISCONNECT = 20113,
+  ID_REGISTER_SERVER = 20117,
+  ID_SELECT_REPOSITORY = 20122,
+  ID_OPTIONS = 20160,
+  ID_ADVANCED = 20210,
+  ID_TOOLBAR_MENU = 20261,
+  ID_TB_SMALL = 20262,
+  ID_TB_BIG = 20263,
+  ID_SHOW_LOG = 20264,
+  ID_REFRESH = 20265,
+  ID_PSP_MENU_FIRST = 20272,
+  ID_PSP_MENU_LAST = 20278,
+  ID_USER_GUIDE = 20279,
+  ID_ADMIN_GUIDE = 20280,
+  ID_KNOWLEDGE_BASE = 20281,
+  ID_GS_WS = 20282,
+  ID_GS_MERGING = 20283,
+  ID_GS_STREAM = 20284,
+  ID_GS_PROJECTS = 20285,
+  ID_PSP_WORKSPACES = 20287,
+  ID_PSP_MY_WORK = 20288,
+  ID_PSP_STREAMS = 20289,
+  ID_PSP_PROJECTS = 20290,
+  ID_PSP_MERGE = 20291,
+  ID_PSP_ISSUES = 20292,
+  ID_PSP_REPORTS = 20293,
+  ID_PSP_ADMIN = 20294,
+  ID_BACK = 20295,
+  ID_FORWARD = 20296,
+  ID_UP = 20297,
+  ID_PREVIOUS_PSP = 20298,
+  ID_NEXT_PSP = 20299
+};
+
+struct TMenuItem
+{
+  int nId;
+  const wchar_t* pszLabel;
+  const wchar_t* pszHelp;
+};
+
+const TMenuItem PERSPECTIVE_ITEMS[] = {
+  {ID_PSP_MY_WORK, L"My Tasks\tCtrl+1", L"Start Work"},
+  {ID_PSP_WORKSPACES, L"Workspaces\tCtrl+2", L"Create or open a workspace"},
+  {ID_PSP_STREAMS, L"Repository\tCtrl+3", L"Show all streams"},
+  {ID_PSP_PROJECTS, L"Projects\tCtrl+4", L"Show all projects"},
+  {ID_PSP_MERGE, L"Merging\tCtrl+5", L"Merge changesets between streams"},
+  {ID_PSP_ISSUES, L"Issues\tCtrl+6", L"Create, edit or view issues"},
+  {ID_PSP_REPORTS, L"Reports\tCtrl+7", L"Create or view reports"},
+  {ID_PSP_ADMIN, L"Administration\tCtrl+8", L"Administration"},
+};
+
+const TMenuItem GETTING_STARTED_ITEMS[] = {
+  {ID_GS_WS, L"Navigating the GUI", L"Open the 'Getting Started Guide' for navigating the GUI"},
+  {ID_GS_STREAM, L"Streams", L"Open the 'Getting Started Guide' for streams"},
+  {ID_GS_MERGING, L"Merging", L"Open the 'Getting Started Guide' for merging"},
+  {ID_GS_PROJECTS, L"Projects", L"Open the 'Getting Started Guide' for projects"},
+};
+
+template <size_t N>
+wxMenu* MenuOf(const TMenuItem (&aItems)[N])
+{
+  wxMenu* pMenu = new wxMenu;
+  for (const TMenuItem& tItem : aItems)
+    pMenu->Append(tItem.nId, tItem.pszLabel, tItem.pszHelp);
+  return pMenu;
+}
+
+// Table entries for the client's own event classes.
+#define KOLVEX_EVT(type, Class, func) \
+  wx__DECLARE_EVT0(type, wxEVENT_HANDLER_CAST(void (wxEvtHandler::*)(Class&), func))
+
+// The process-wide guard of the idle pass.
+bool s_bProcessingOnIdle = false;
 
 } // namespace
 
-CFrame::CFrame() : wxFrame(nullptr, wxID_ANY, FRAME_TITLE, wxDefaultPosition, FRAME_SIZE), m_bSessionEnding(false)
+wxBEGIN_EVENT_TABLE(CFrame, wxFrame)
+  EVT_MENU(ID_REGISTER_SERVER, CFrame::OnRegisterServer)
+  EVT_MENU(ID_SELECT_REPOSITORY, CFrame::OnSelectRepository)
+  EVT_MENU(wxID_EXIT, CFrame::OnExit)
+  EVT_MENU(ID_REFRESH, CFrame::OnRefresh)
+  EVT_MENU(ID_PREVIOUS_PSP, CFrame::OnPreviousPsp)
+  EVT_MENU(ID_NEXT_PSP, CFrame::OnNextPsp)
+  EVT_MENU(ID_TB_SMALL, CFrame::OnViewTBSmall)
+  EVT_MENU(ID_TB_BIG, CFrame::OnViewTBBig)
+  EVT_MENU(ID_SHOW_LOG, CFrame::OnShowLog)
+  EVT_MENU(ID_OPTIONS, CFrame::OnLaunchOptions)
+  EVT_MENU(ID_USER_GUIDE, CFrame::OnLaunchUserGuide)
+  EVT_MENU(ID_ADMIN_GUIDE, CFrame::OnLaunchAdminGuide)
+  EVT_MENU(ID_KNOWLEDGE_BASE, CFrame::OnLaunchKnowledgeBase)
+  EVT_MENU(ID_GS_WS, CFrame::OnLaunchGSWS)
+  EVT_MENU(ID_GS_STREAM, CFrame::OnLaunchGSStream)
+  EVT_MENU(ID_GS_MERGING, CFrame::OnLaunchGSMerging)
+  EVT_MENU(ID_GS_PROJECTS, CFrame::OnLaunchGSProjects)
+  EVT_MENU(wxID_ABOUT, CFrame::OnHelpAbout)
+  EVT_MENU(ID_PSP_WORKSPACES, CFrame::OnPspWorkspaces)
+  EVT_MENU(ID_PSP_MY_WORK, CFrame::OnPspMyWork)
+  EVT_MENU(ID_PSP_STREAMS, CFrame::OnPspStreams)
+  EVT_MENU(ID_PSP_PROJECTS, CFrame::OnPspProjects)
+  EVT_MENU(ID_PSP_MERGE, CFrame::OnPspMerge)
+  EVT_MENU(ID_PSP_ISSUES, CFrame::OnPspIssues)
+  EVT_MENU(ID_PSP_REPORTS, CFrame::OnPspReports)
+  EVT_MENU(ID_PSP_ADMIN, CFrame::OnPspAdmin)
+  EVT_MENU_RANGE(ID_PSP_MENU_FIRST, ID_PSP_MENU_LAST, CFrame::OnPspMenu)
+  EVT_MENU_HIGHLIGHT_ALL(CFrame::OnMenuHighlight)
+  EVT_UPDATE_UI(ID_REGISTER_SERVER, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_SELECT_REPOSITORY, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(wxID_EXIT, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_OPTIONS, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_USER_GUIDE, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_ADMIN_GUIDE, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_KNOWLEDGE_BASE, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_GS_WS, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_GS_STREAM, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_GS_MERGING, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_GS_PROJECTS, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(wxID_ABOUT, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_REFRESH, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_TOOLBAR_MENU, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_TB_SMALL, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_TB_BIG, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_ADVANCED, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI_RANGE(ID_PSP_MENU_FIRST, ID_PSP_MENU_LAST, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_PREVIOUS_PSP, CFrame::OnUpdateMultiplePsps)
+  EVT_UPDATE_UI(ID_NEXT_PSP, CFrame::OnUpdateMultiplePsps)
+  EVT_UPDATE_UI(ID_SHOW_LOG, CFrame::OnUpdateShowLog)
+  EVT_UPDATE_UI(ID_PSP_WORKSPACES, CFrame::OnUpdateWSPsp)
+  EVT_UPDATE_UI(ID_PSP_MY_WORK, CFrame::OnUpdateMyWorkPsp)
+  EVT_UPDATE_UI(ID_PSP_STREAMS, CFrame::OnUpdateOnline)
+  EVT_UPDATE_UI(ID_PSP_PROJECTS, CFrame::OnUpdateProjectPsp)
+  EVT_UPDATE_UI(ID_PSP_MERGE, CFrame::OnUpdateMergePsp)
+  EVT_UPDATE_UI(ID_PSP_ISSUES, CFrame::OnUpdateIssuesPsp)
+  EVT_UPDATE_UI(ID_PSP_REPORTS, CFrame::OnUpdateReportsPsp)
+  EVT_UPDATE_UI(ID_PSP_ADMIN, CFrame::OnUpdateAdminPsp)
+  KOLVEX_EVT(wxEVT_MULTIPROGRESS, CMultiProgressEvent, CFrame::OnMultiProgressEvent)
+  EVT_IDLE(CFrame::OnIdle)
+  EVT_CLOSE(CFrame::OnCloseWindow)
+  EVT_ACTIVATE(CFrame::OnActivate)
+  EVT_SIZE(CFrame::OnSize)
+  EVT_MAXIMIZE(CFrame::OnMaximize)
+  KOLVEX_EVT(VRM::wxEVT_VRMCONNECT, VRM::CConnectionEvent, CFrame::OnConnectionEvent)
+  KOLVEX_EVT(wxEVT_PSP_INITRESIZE, CPspInitResizeEvent, CFrame::OnPspInitResize)
+  KOLVEX_EVT(wxEVT_LOG_MESSAGE, CLogMessageEvent, CFrame::OnLogMsg)
+wxEND_EVENT_TABLE()
+
+CFrame::CFrame()
+  : wxFrame(nullptr, wxID_ANY, FRAME_TITLE, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, wxFrameNameStr),
+    CFrameBase(), m_pStatusBar(nullptr), m_pMenuBar(nullptr), m_pViewMenu(nullptr), m_pPerspectivesTB(nullptr),
+    m_pWorkspacesCtrl(nullptr), m_pHostPanel(nullptr), m_pSplitter(nullptr), m_pListLog(nullptr),
+    m_pContextMenu(nullptr), m_aAsyncMethods(0), m_aNotificationSinks(0), m_bNotificationsPending(false),
+    m_aSingleRefreshNodes(0), m_aRecursiveRefreshNodes(0), m_aDirtyNodes(0), m_aPspsToHide(0),
+    m_bRoutingCommand(false), m_bSessionEnding(false), m_bConnectionStatusChanged(false), m_bShowLog(false),
+    m_bRefreshingFrame(false), m_bLogWindowAllowed(true), m_tSettings(L"Main", 0, 0), m_pIdleTimer(nullptr),
+    m_bIdleTimerRunning(false), m_bModalState(false)
 {
   CStartProbe::Fault("frame");
+  SetIcons(GetImageFactory()->GetKolvexIcon());
 }
 
-// The application must not keep a frame that is gone.
 CFrame::~CFrame()
 {
-  if (wxTheApp != nullptr && wxGetApp().GetFrame() == this)
-    wxGetApp().SetFrame(nullptr);
+  SetToolBar(nullptr);
+  m_bSessionEnding = true;
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp != nullptr && pApp->GetFrame() == this)
+    pApp->SetFrame(nullptr);
+  if (m_pIdleTimer != nullptr)
+  {
+    m_pIdleTimer->Stop();
+    delete m_pIdleTimer;
+    m_pIdleTimer = nullptr;
+  }
 }
 
-void CFrame::Initialise() {}
+CFrame* CFrame::GetMainFrame()
+{
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr ? pApp->GetFrame() : nullptr;
+}
 
+// ---- Construction and layout ---------------------------------------------------------
+
+void CFrame::Initialise()
+{
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_HOSTED)
+  {
+    m_pListLog = new CListLog(this);
+    m_pListLog->Show();
+  }
+  else
+  {
+    PopulateMenuBar();
+    PopulateStatusBar();
+    ConstructMainScreen();
+  }
+  if (VRO::COptionsConfig().NoMethodCallTimeout())
+    DisplayInfoMsg(L"Method call timeouts have been disabled.");
+}
+
+// The repository context comes with the server registration; what it
+// applies first already holds without one: the log as it was left.
 void CFrame::InitialiseRepos()
 {
   CStartProbe::Fault("repos");
+  bool bShowLog = true;
+  m_tSettings.Read(L"Show Log", &bShowLog, true);
+  if (bShowLog != m_bShowLog)
+  {
+    wxCommandEvent tToggle(wxEVT_MENU, ID_SHOW_LOG);
+    OnShowLog(tToggle);
+  }
+}
+
+void CFrame::ConstructMainScreen()
+{
+  m_tSettings.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeLarge);
+  m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, L"splitter");
+  m_pHostPanel = new wxPanel(m_pSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+  m_pListLog = new CListLog(m_pSplitter);
+  wxBoxSizer* pTop = new wxBoxSizer(wxVERTICAL);
+  m_pPerspectivesTB = new CPerspectivesTB(this);
+  wxBoxSizer* pToolbarRow = new wxBoxSizer(wxHORIZONTAL);
+  pToolbarRow->Add(m_pPerspectivesTB, 1, wxEXPAND, 0);
+  m_pWorkspacesCtrl = new CPspTBWorkspacesCtrl(this);
+  pToolbarRow->Add(m_pWorkspacesCtrl, 0, wxEXPAND | wxLEFT | wxRIGHT, 0);
+  pTop->Add(pToolbarRow, 0, wxEXPAND);
+  m_pSplitter->SplitHorizontally(m_pHostPanel, m_pListLog, 0);
+  m_pSplitter->SetMinimumPaneSize(LOG_MIN_PANE);
+  pTop->Add(m_pSplitter, 1, wxEXPAND);
+  SetSizer(pTop);
+  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUBAR));
+}
+
+wxBookCtrlBase* CFrame::CreateNotebook(wxWindow* pParent, int nId, const wxPoint& tPosition, const wxSize& tSize,
+                                       bool bTabsOnTop)
+{
+  return CreateNotebookForTheme(GetGUITheme(), pParent, nId, tPosition, tSize, bTabsOnTop);
+}
+
+wxBookCtrlBase* CFrame::CreateNotebookForTheme(int nTheme, wxWindow* pParent, int nId, const wxPoint& tPosition,
+                                               const wxSize& tSize, bool bTabsOnTop)
+{
+  if (nTheme == 1 || nTheme == 2)
+    return new CNotebookBase(pParent, nId, tPosition, tSize,
+                             wxAUI_NB_DEFAULT_STYLE | (bTabsOnTop ? 0 : wxAUI_NB_BOTTOM));
+  return new wxNotebook(pParent, nId, tPosition, tSize, bTabsOnTop ? wxNB_TOP : wxNB_BOTTOM, wxNotebookNameStr);
+}
+
+// ---- Menus, toolbar and status bar -----------------------------------------------------
+
+void CFrame::PopulateMenuBar()
+{
+  wxMenu* pFile = new wxMenu;
+  pFile->Append(ID_REGISTER_SERVER, L"Re&gister Server\tCtrl+G", L"Register a new server");
+  pFile->AppendSeparator();
+  pFile->Append(ID_SELECT_REPOSITORY, L"Select &Repository\tCtrl+R", L"Select the server and repository");
+  pFile->Append(ID_CONNECT, L"Co&nnect\tCtrl+N", L"Connect to the server");
+  pFile->Append(ID_DISCONNECT, L"&Disconnect\tCtrl+D", L"Disconnect from the server");
+  pFile->AppendSeparator();
+  pFile->Append(wxID_EXIT, L"Exit\tCtrl+Q", L"Exit Kolvex");
+
+  wxMenu* pView = new wxMenu;
+  pView->Append(ID_REFRESH, L"Refresh\tF5", L"Refresh the active window");
+  pView->AppendSeparator();
+  pView->Append(ID_BACK, L"Back\tAlt+Left", L"Navigate to the previous window");
+  pView->Append(ID_FORWARD, L"Forward\tAlt+Right", L"Navigate to the next window");
+  pView->Append(ID_UP, L"Up\tAlt+Up", L"Navigate to the parent window");
+  pView->AppendSeparator();
+  pView->Append(ID_PREVIOUS_PSP, L"Previous Perspective\tCtrl+Shift+Tab", L"Navigate to the previous perspective");
+  pView->Append(ID_NEXT_PSP, L"Next Perspective\tCtrl+Tab", L"Navigate to the next perspective");
+  pView->AppendSubMenu(MenuOf(PERSPECTIVE_ITEMS), L"Perspective", wxEmptyString);
+  pView->AppendSeparator();
+  wxMenu* pToolbar = new wxMenu;
+  pToolbar->AppendCheckItem(ID_TB_SMALL, L"&Show Small Images", L"Show the toolbar with small images");
+  pToolbar->AppendCheckItem(ID_TB_BIG, L"&Show Large Images", L"Show the toolbar with large images");
+  pView->Append(new wxMenuItem(pView, ID_TOOLBAR_MENU, L"Toolbar", wxEmptyString, wxITEM_NORMAL, pToolbar));
+  pView->AppendSeparator();
+  pView->AppendCheckItem(ID_SHOW_LOG, L"Show &Log", L"Show/Hide the Log Window");
+  pView->Check(ID_TB_SMALL, GetToolbarStatus() == TOOLBAR_SMALL);
+  pView->Check(ID_TB_BIG, GetToolbarStatus() == TOOLBAR_LARGE);
+  pView->Check(ID_SHOW_LOG, m_bShowLog);
+
+  wxMenu* pTools = new wxMenu;
+  pTools->Append(ID_OPTIONS, L"Options\tCtrl+O", L"Launch the options dialog");
+
+  wxMenu* pHelp = new wxMenu;
+  pHelp->Append(ID_USER_GUIDE, L"User Guide\tF1", L"Launch the User Guide");
+  pHelp->Append(ID_ADMIN_GUIDE, L"Admin Guide", L"Launch the Administration Guide");
+  pHelp->Append(ID_KNOWLEDGE_BASE, L"Knowledge Base", L"Go to the Online Knowledge Base");
+  pHelp->AppendSubMenu(MenuOf(GETTING_STARTED_ITEMS), L"Getting Started", wxEmptyString);
+  pHelp->AppendSeparator();
+  pHelp->Append(wxID_ABOUT, L"About", L"Launch the about dialog");
+
+  m_pMenuBar = new wxMenuBar;
+  m_pMenuBar->Append(pFile, L"&File");
+  m_pMenuBar->Append(pView, L"&View");
+  m_pMenuBar->Append(pTools, L"&Tools");
+  m_pMenuBar->Append(pHelp, L"&Help");
+  m_pViewMenu = pView;
+  SetMenuBar(m_pMenuBar);
+}
+
+void CFrame::PopulateStatusBar()
+{
+  m_pStatusBar = new CDiffStatusbar(this);
+  SetStatusBar(m_pStatusBar);
+}
+
+void CFrame::UpdateWindowsMenu(CPerspectivePtr perspective)
+{
+  if (m_pMenuBar == nullptr)
+    return;
+  if (!m_strPspMenuTitle.empty())
+  {
+    const int nIndex = m_pMenuBar->FindMenu(m_strPspMenuTitle);
+    if (nIndex != wxNOT_FOUND)
+      delete m_pMenuBar->Remove(static_cast<size_t>(nIndex));
+  }
+  m_strPspMenuTitle.clear();
+  if (!perspective || (perspective->GetCreationFlags() & CPerspective::CREATE_WINDOWS_MENU) == 0)
+    return;
+  wxMenu* pMenu = new wxMenu;
+  VCM::CString strTitle;
+  perspective->PopulateWindowsMenu(pMenu, strTitle);
+  if (pMenu->GetMenuItemCount() == 0)
+  {
+    delete pMenu;
+    return;
+  }
+  m_pMenuBar->Insert(m_pMenuBar->GetMenuCount() - 1, pMenu, strTitle);
+  m_strPspMenuTitle = strTitle;
+}
+
+void CFrame::OnPspMenu(wxCommandEvent& event)
+{
+  if (CPerspectivePtr active = GetActivePerspective())
+    active->ProcessWindowsMenu(event.GetId());
+}
+
+void CFrame::OnViewTBSmall(wxCommandEvent&)
+{
+  SetToolbarStatus(TOOLBAR_SMALL);
+}
+
+void CFrame::OnViewTBBig(wxCommandEvent&)
+{
+  SetToolbarStatus(TOOLBAR_LARGE);
+}
+
+void CFrame::SetToolbarStatus(TToolbarState nState)
+{
+  CFrameBase::SetToolbarStatus(nState);
+  if (m_pViewMenu != nullptr)
+  {
+    for (int i = 0; i < 2; ++i)
+      m_pViewMenu->Check(ID_TB_SMALL + i, nState == i);
+  }
+  RefreshPerspectiveWnds();
+}
+
+void CFrame::UnTogglePspButtons(unsigned int nCommand)
+{
+  if (m_pPerspectivesTB != nullptr)
+    m_pPerspectivesTB->ToggleTools(nCommand);
+}
+
+// Help texts of the menu bar's items are the toolkit's to show; those of a
+// context menu open over the frame come with command routing.
+void CFrame::OnMenuHighlight(wxMenuEvent& event)
+{
+  event.Skip();
+}
+
+CDiffStatusbar* CFrame::GetDiffStatusBar() const
+{
+  if (GetActiveFloatingFrameID() != 0)
+  {
+    CFloatingFrame* pFloating = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(GetActiveFloatingFrameID()));
+    if (pFloating != nullptr)
+      return pFloating->GetDiffStatusBar();
+  }
+  return m_pStatusBar;
+}
+
+void CFrame::SetKOLVEXStatusText(const VCM::CString& strText)
+{
+  m_strPendingStatus = strText;
+}
+
+void CFrame::SetKOLVEXStatusText(CNodePtr node)
+{
+  m_strPendingStatus = node ? node->GetStatusText() : VCM::CString();
+}
+
+void CFrame::ShowStatusText()
+{
+  if (m_strPendingStatus.empty())
+    return;
+  if (CDiffStatusbar* pBar = GetDiffStatusBar())
+  {
+    pBar->Clear();
+    pBar->SetStatusText(m_strPendingStatus, CDiffStatusbar::FIELD_TEXT);
+  }
+  m_strPendingStatus.clear();
+}
+
+// ---- Perspectives ----------------------------------------------------------------------
+
+void CFrame::SelectPerspective(CPerspectivePtr perspective, bool bFlag)
+{
+  CFrameBase::SelectPerspective(perspective, bFlag);
+  UpdateWindowsMenu(perspective);
+  UnTogglePspButtons(perspective ? perspective->GetToolBarBtnID() : 0);
+}
+
+// While the frame goes, nothing is selected in the place of a perspective
+// that leaves.
+void CFrame::UnregisterPerspective(CPerspectivePtr perspective, bool bHide)
+{
+  if (m_bSessionEnding && GetActivePerspective() == perspective)
+    CFrameBase::SelectPerspective(CPerspectivePtr(), false);
+  CFrameBase::UnregisterPerspective(perspective, bHide);
+  if (bHide && perspective)
+    m_aPspsToHide.Add(perspective);
+  if (!GetActivePerspective())
+  {
+    UpdateWindowsMenu(CPerspectivePtr());
+    UnTogglePspButtons(0);
+  }
+}
+
+void CFrame::OnPspRegistered(CPerspectivePtr& perspective)
+{
+  CFrameBase::OnPspRegistered(perspective);
+}
+
+void CFrame::EndNonModalDialog(wxWindow* pWindow)
+{
+  CFrameBase::EndNonModalDialog(pWindow);
+  if (GetNonModalDlgs().GetCount() == 0 && IsShown())
+    Raise();
+}
+
+void CFrame::SelectNeighbourPsp(int nStep)
+{
+  const VCM::CArray<CPerspective*>& aPerspectives = GetPerspectives();
+  const int nCount = aPerspectives.GetCount();
+  if (nCount < 2)
+    return;
+  const int nActive = aPerspectives.FindIdx(GetActivePerspective().GetPerspective());
+  const int nNext = nActive < 0 ? 0 : (nActive + nStep + nCount) % nCount;
+  SelectPerspective(CPerspectivePtr(aPerspectives[nNext]), false);
+}
+
+void CFrame::OnPreviousPsp(wxCommandEvent&)
+{
+  SelectNeighbourPsp(-1);
+}
+
+void CFrame::OnNextPsp(wxCommandEvent&)
+{
+  SelectNeighbourPsp(1);
+}
+
+// Perspectives are made with the repository context; until one is
+// selected a button must not stay pressed for a perspective that is not
+// there.
+void CFrame::KeepPspButtons()
+{
+  CPerspectivePtr active = GetActivePerspective();
+  UnTogglePspButtons(active ? active->GetToolBarBtnID() : 0);
+}
+
+void CFrame::OnPspWorkspaces(wxCommandEvent&)
+{
+  KeepPspButtons();
+}
+
+void CFrame::OnPspMyWork(wxCommandEvent&)
+{
+  KeepPspButtons();
+}
+
+void CFrame::OnPspStreams(wxCommandEvent&)
+{
+  KeepPspButtons();
+}
+
+void CFrame::OnPspProjects(wxCommandEvent&)
+{
+  KeepPspButtons();
+}
+
+void CFrame::OnPspMerge(wxCommandEvent&)
+{
+  KeepPspButtons();
+}
+
+void CFrame::OnPspIssues(wxCommandEvent&)
+{
+  KeepPspButtons();
+}
+
+void CFrame::OnPspReports(wxCommandEvent&)
+{
+  KeepPspButtons();
+}
+
+void CFrame::OnPspAdmin(wxCommandEvent&)
+{
+  KeepPspButtons();
+}
+
+void CFrame::OnPspInitResize(CPspInitResizeEvent& event)
+{
+  CPerspectivePtr perspective = event.GetPerspective();
+  if (perspective && GetPerspectives().Find(perspective.GetPerspective()))
+    perspective->OnSize();
+}
+
+// A repository context comes with the server registration and repository
+// selection; without one no perspective kind is available.
+bool CFrame::EnablePsp(TPspType, bool) const
+{
+  return false;
+}
+
+// ---- Commands of the frame --------------------------------------------------------------
+
+// The wizard and the repository dialog come with the server registration.
+void CFrame::OnRegisterServer(wxCommandEvent&) {}
+
+void CFrame::OnSelectRepository(wxCommandEvent&) {}
+
+void CFrame::OnExit(wxCommandEvent&)
+{
+  Close(true);
+}
+
+void CFrame::OnRefresh(wxCommandEvent&)
+{
+  RefreshFrame();
+}
+
+void CFrame::RefreshFrame()
+{
+  m_bRefreshingFrame = true;
+  try
+  {
+    CApplication* pApp = CApplication::GetInstance();
+    if (pApp != nullptr)
+    {
+      CServerNodeFactory& tServers = pApp->GetServerNodeFactory();
+      __POSITION* pPosition = tServers.GetConnectionNodes().GetStartPosition();
+      while (pPosition != nullptr)
+      {
+        unsigned int nID = 0;
+        CConnectionNode* pNode = nullptr;
+        tServers.GetConnectionNodes().GetNextAssoc(pPosition, nID, pNode);
+        CConnectionNodeFactory* pFactory = pNode != nullptr ? pNode->GetConnectionFactory() : nullptr;
+        if (pFactory == nullptr)
+          continue;
+        pFactory->Refresh();
+        if (VRM::CConnectionProxy* pProxy = pFactory->GetConnection())
+          pProxy->Refresh();
+      }
+      CRootNodePtr root = tServers.GetRootNode();
+      root->SetDirty(true);
+    }
+  }
+  catch (...)
+  {
+    m_bRefreshingFrame = false;
+    throw;
+  }
+  m_bRefreshingFrame = false;
+}
+
+void CFrame::OnShowLog(wxCommandEvent&)
+{
+  m_bShowLog = !m_bShowLog;
+  if (m_pSplitter == nullptr || m_pListLog == nullptr)
+    return;
+  if (!m_bShowLog)
+  {
+    if (m_pSplitter->IsSplit())
+      m_pSplitter->Unsplit(m_pListLog);
+    return;
+  }
+  // Without a stored sash the log takes the lower third.
+  const long nPosition = m_tSettings.Read(L"Log Position", (m_pSplitter->GetClientSize().GetHeight() * 2) / 3);
+  if (m_pSplitter->IsSplit())
+    m_pSplitter->SetSashPosition(static_cast<int>(nPosition));
+  else
+    m_pSplitter->SplitHorizontally(m_pHostPanel, m_pListLog, static_cast<int>(nPosition));
+}
+
+// The help books, the options sheet and the about box come with the help
+// launchers.
+void CFrame::OnLaunchOptions(wxCommandEvent&) {}
+
+void CFrame::OnLaunchUserGuide(wxCommandEvent&) {}
+
+void CFrame::OnLaunchAdminGuide(wxCommandEvent&) {}
+
+void CFrame::OnLaunchKnowledgeBase(wxCommandEvent&) {}
+
+void CFrame::OnLaunchGSWS(wxCommandEvent&) {}
+
+void CFrame::OnLaunchGSStream(wxCommandEvent&) {}
+
+void CFrame::OnLaunchGSMerging(wxCommandEvent&) {}
+
+void CFrame::OnLaunchGSProjects(wxCommandEvent&) {}
+
+void CFrame::OnHelpAbout(wxCommandEvent&) {}
+
+// ---- Update-UI ----------------------------------------------------------------------------
+
+void CFrame::OnUpdateTrue(wxUpdateUIEvent& event)
+{
+  event.Enable(true);
+}
+
+void CFrame::OnUpdateFalse(wxUpdateUIEvent& event)
+{
+  event.Enable(false);
+}
+
+void CFrame::OnUpdateMultiplePsps(wxUpdateUIEvent& event)
+{
+  event.Enable(GetPerspectives().GetCount() > 1);
+}
+
+void CFrame::OnUpdateShowLog(wxUpdateUIEvent& event)
+{
+  event.Check(m_bShowLog);
+  event.Enable(true);
+}
+
+void CFrame::OnUpdateOnline(wxUpdateUIEvent& event)
+{
+  event.Enable(EnablePsp(PSP_REPOSITORY, true));
+}
+
+void CFrame::OnUpdateAdminPsp(wxUpdateUIEvent& event)
+{
+  event.Enable(true);
+}
+
+void CFrame::OnUpdateWSPsp(wxUpdateUIEvent& event)
+{
+  event.Enable(EnablePsp(PSP_WORKSPACES, false));
+}
+
+void CFrame::OnUpdateMyWorkPsp(wxUpdateUIEvent& event)
+{
+  event.Enable(EnablePsp(PSP_MY_TASKS, false));
+}
+
+void CFrame::OnUpdateProjectPsp(wxUpdateUIEvent& event)
+{
+  event.Enable(EnablePsp(PSP_PROJECTS, true));
+}
+
+void CFrame::OnUpdateMergePsp(wxUpdateUIEvent& event)
+{
+  event.Enable(EnablePsp(PSP_MERGING, true));
+}
+
+void CFrame::OnUpdateIssuesPsp(wxUpdateUIEvent& event)
+{
+  event.Enable(EnablePsp(PSP_ISSUES, true));
+}
+
+void CFrame::OnUpdateReportsPsp(wxUpdateUIEvent& event)
+{
+  event.Enable(EnablePsp(PSP_REPORTS, true));
+}
+
+// ---- Window events --------------------------------------------------------------------------
+
+void CFrame::OnSize(wxSizeEvent& event)
+{
+  event.Skip();
+  const VCM::CArray<CPerspective*>& aPerspectives = GetPerspectives();
+  for (int i = 0; i < aPerspectives.GetCount(); ++i)
+  {
+    CPspInitResizeEvent tResize(CPerspectivePtr(aPerspectives[i]), true);
+    GetEventHandler()->AddPendingEvent(tResize);
+  }
+}
+
+void CFrame::OnActivate(wxActivateEvent& event)
+{
+  event.Skip();
+}
+
+void CFrame::OnMaximize(wxMaximizeEvent& event)
+{
+  event.Skip();
+}
+
+// What the frame writes and asks on closing comes with the closing work; the
+// toolkit's default closes it.
+void CFrame::OnCloseWindow(wxCloseEvent& event)
+{
+  event.Skip();
 }
 
 void CFrame::OnQueryEndSession(wxCloseEvent& event)
 {
   m_bSessionEnding = true;
   event.Skip();
+}
+
+// Connection events reach the command workers through the application's
+// idle work, which is not there yet.
+void CFrame::OnConnectionEvent(VRM::CConnectionEvent&) {}
+
+void CFrame::OnMultiProgressEvent(CMultiProgressEvent& event)
+{
+  OnMultiProgress(event);
+}
+
+// The replay runs the shared progress dialog, which comes with the UI kit's
+// progress work; until then there is no worker to post progress.
+void CFrame::OnMultiProgress(CMultiProgressEvent&) {}
+
+// ---- Messages -------------------------------------------------------------------------------
+
+void CFrame::PostLogMessage(int nKind, const wxString& strText, bool bShowBox)
+{
+  CLogMessageEvent tEvent(static_cast<CLogMessageEvent::TKind>(nKind), VCM::CString(strText), bShowBox);
+  GetEventHandler()->AddPendingEvent(tEvent);
+}
+
+void CFrame::DisplayInfoMsg(const wxString& strText)
+{
+  PostLogMessage(CLogMessageEvent::KIND_INFORMATION, strText, false);
+}
+
+void CFrame::DisplayNtfMsg(const wxString& strText)
+{
+  PostLogMessage(CLogMessageEvent::KIND_NOTIFICATION, strText, false);
+}
+
+void CFrame::DisplayWarningMsg(const wxString& strText)
+{
+  PostLogMessage(CLogMessageEvent::KIND_WARNING, strText, false);
+}
+
+void CFrame::DisplayErrorMsg(const wxString& strText, bool bShowBox)
+{
+  PostLogMessage(CLogMessageEvent::KIND_ERROR, strText, bShowBox);
+}
+
+void CFrame::OnLogMsg(CLogMessageEvent& event)
+{
+  if (m_pListLog != nullptr)
+    m_pListLog->AddLine(event.GetKind(), event.GetText());
+}
+
+// ---- Idle work and the registries of the idle pass ---------------------------------------------
+
+// The notifications, replies and refresh queues are delivered by the idle
+// pass of the notifications work; this pass shows the pending status text.
+void CFrame::OnIdle(wxIdleEvent& event)
+{
+  event.Skip();
+  if (s_bProcessingOnIdle)
+    return;
+  m_tMutex.Lock();
+  s_bProcessingOnIdle = true;
+  try
+  {
+    if (!m_bRoutingCommand && !m_bSessionEnding)
+      ShowStatusText();
+  }
+  catch (...)
+  {
+    s_bProcessingOnIdle = false;
+    m_tMutex.Unlock();
+    throw;
+  }
+  s_bProcessingOnIdle = false;
+  m_tMutex.Unlock();
+}
+
+void CFrame::StartIdleTimer()
+{
+  if (m_pIdleTimer == nullptr)
+    m_pIdleTimer = new COnIdleTimer(this);
+  m_pIdleTimer->Start(IDLE_TIMER_MS, wxTIMER_CONTINUOUS);
+  m_bIdleTimerRunning = true;
+}
+
+void CFrame::NtfConnectionStatus()
+{
+  m_bConnectionStatusChanged = true;
+}
+
+void CFrame::RegisterNotificationSink(VRM::CConnectionProxyBase* pProxy, CNode* pNode, unsigned int nFirstKey,
+                                      unsigned int nMask, unsigned int nSecondKey)
+{
+  TNotificationItem tItem;
+  tItem.m_pProxy = pProxy;
+  tItem.m_pNode = pNode;
+  tItem.m_nFirstKey = nFirstKey;
+  tItem.m_nMask = nMask;
+  tItem.m_nSecondKey = nSecondKey;
+  m_aNotificationSinks.Add(tItem);
+}
+
+void CFrame::DeregisterNotificationSink(CNode* pNode)
+{
+  for (int i = m_aNotificationSinks.GetCount() - 1; i >= 0; --i)
+  {
+    if (m_aNotificationSinks[i].m_pNode == pNode)
+    {
+      m_aNotificationSinks[i].m_pNode = nullptr;
+      m_aNotificationSinks.RemoveAt(i, 1);
+    }
+  }
+}
+
+void CFrame::OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
+                            unsigned int nSecondKey)
+{
+  for (int i = 0; i < m_aNotificationSinks.GetCount(); ++i)
+  {
+    TNotificationItem& tItem = m_aNotificationSinks[i];
+    if (tItem.m_pProxy != pProxy || (tItem.m_nMask & nBits) == 0)
+      continue;
+    if ((tItem.m_nFirstKey != 0 && tItem.m_nFirstKey != nFirstKey) ||
+        (tItem.m_nSecondKey != 0 && tItem.m_nSecondKey != nSecondKey))
+      continue;
+    tItem.m_nPending |= nBits;
+    m_bNotificationsPending = true;
+  }
+}
+
+void CFrame::RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionProxyBase* pProxy, unsigned int nCallID)
+{
+  for (int i = 0; i < m_aAsyncMethods.GetCount(); ++i)
+  {
+    if (m_aAsyncMethods[i].m_pProxy == pProxy && m_aAsyncMethods[i].m_nCallID == nCallID)
+    {
+      m_aAsyncMethods[i].m_aNodes.Add(CNodePtr(pNode));
+      return;
+    }
+  }
+  TAsyncMethodItem tItem;
+  tItem.m_pProxy = pProxy;
+  tItem.m_nCallID = nCallID;
+  tItem.m_aNodes.Add(CNodePtr(pNode));
+  m_aAsyncMethods.Add(tItem);
+}
+
+void CFrame::PurgeNode(const CNode* pNode)
+{
+  PurgeCopyNode(pNode);
+  for (VCM::CArray<CNodePtr>* pQueue : {&m_aSingleRefreshNodes, &m_aRecursiveRefreshNodes, &m_aDirtyNodes})
+  {
+    for (int i = pQueue->GetCount() - 1; i >= 0; --i)
+    {
+      if (static_cast<CNode*>((*pQueue)[i]) == pNode)
+        pQueue->RemoveAt(i, 1);
+    }
+  }
 }
 
 } // namespace VWX

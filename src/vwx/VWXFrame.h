@@ -1,32 +1,51 @@
 #pragma once
-// The main window of the graphical client. For now a bare top-level window
-// titled "Kolvex": menus, views and the repository context come with the
-// main-frame work.
+// The main window of the graphical client: menus, the perspective buttons,
+// the perspectives above the log pane, the status bar, and the frame-wide
+// services of its frame base. In hosted use (mode 2) it stays hidden and
+// holds only its log pane.
 
 #include "VCMArray.h"
+#include "VCMMutex.h"
 #include "VCMString.h"
+#include "VWXDlgConfig.h"
+#include "VWXFrameBase.h"
+#include "VWXMappingFolderNodePtr.h"
 #include "VWXNodePtr.h"
+#include "VWXPerspectivePtr.h"
+#include "VWXPspType.h"
+#include "VWXReposNodePtr.h"
 
 #include <wx/frame.h>
 #include <wx/string.h>
 
 #include <cstdint>
 
-class wxEvtHandler;
-class wxRect;
-class wxWindow;
+class wxBookCtrlBase;
+class wxMenu;
+class wxMenuBar;
+class wxPanel;
+class wxSplitterWindow;
 
 namespace KOLVEX {
 
 namespace VRM {
+class CConnectionEvent;
 class CConnectionProxyBase;
 } // namespace VRM
 
 namespace VWX {
 
+class CCommonMenu;
+class CDiffStatusbar;
+class CListLog;
+class CLogMessageEvent;
 class CMultiProgressEvent;
+class COnIdleTimer;
+class CPerspectivesTB;
+class CPspInitResizeEvent;
+class CPspTBWorkspacesCtrl;
 
-class CFrame : public wxFrame
+class CFrame : public wxFrame, public CFrameBase
 {
 public:
   // A parentless window, not yet shown.
@@ -35,13 +54,49 @@ public:
   CFrame(const CFrame&) = delete;
   CFrame& operator=(const CFrame&) = delete;
 
+  // The application's main frame, or null when there is no application or
+  // its frame is gone or going: what registers with the frame asks this.
+  static CFrame* GetMainFrame();
+
+  void SelectPerspective(CPerspectivePtr perspective, bool bFlag) override;
+  // Posted to the frame, so any thread may call them.
+  void DisplayInfoMsg(const wxString& strText) override;
+  void DisplayNtfMsg(const wxString& strText) override;
+  void DisplayWarningMsg(const wxString& strText) override;
+  void DisplayErrorMsg(const wxString& strText, bool bShowBox) override;
+  void UnregisterPerspective(CPerspectivePtr perspective, bool bHide) override;
+  void EndNonModalDialog(wxWindow* pWindow) override;
+  void SetToolbarStatus(TToolbarState nState) override;
+  void OnPspRegistered(CPerspectivePtr& perspective) override;
+
   void Initialise();
   // Selects no repository context yet, so the title stays "Kolvex".
   void InitialiseRepos();
+  // A notebook for the GUI theme: the client's own for themes 1 and 2, the
+  // toolkit's for every other.
+  wxBookCtrlBase* CreateNotebook(wxWindow* pParent, int nId, const wxPoint& tPosition, const wxSize& tSize,
+                                 bool bTabsOnTop);
+  static wxBookCtrlBase* CreateNotebookForTheme(int nTheme, wxWindow* pParent, int nId, const wxPoint& tPosition,
+                                                const wxSize& tSize, bool bTabsOnTop);
+  void RefreshFrame();
+  bool IsRefreshingFrame() const { return m_bRefreshingFrame; }
   // The desktop session is ending: remembered so that closing does not ask
   // questions nobody will answer.
   void OnQueryEndSession(wxCloseEvent& event);
   bool IsSessionEnding() const { return m_bSessionEnding; }
+
+  // Replaces the active perspective's own menu in the menu bar.
+  void UpdateWindowsMenu(CPerspectivePtr perspective);
+  void UnTogglePspButtons(unsigned int nCommand);
+  // The status bar status texts go to: the active floating frame's while
+  // there is one, else the frame's own.
+  CDiffStatusbar* GetDiffStatusBar() const;
+  // Shown by the next idle pass; an empty text changes nothing.
+  void SetKOLVEXStatusText(const VCM::CString& strText);
+  void SetKOLVEXStatusText(CNodePtr node);
+  bool EnablePsp(TPspType nType, bool bNeedConnection) const;
+  bool IsLogWanted() const { return m_bShowLog; }
+  void StartIdleTimer();
 
   // A node registered for the notifications of one connection. The proxy
   // and the node are full pointers: neither is owned, and both must survive
@@ -74,36 +129,132 @@ public:
     uint32_t m_nCallID;
   };
 
-  // Log lines of kind 2, 1, 3 and 0. They are posted to the log pane, so
-  // any thread may call them.
-  void DisplayErrorMsg(const wxString& strText, bool bFlag);
-  void DisplayWarningMsg(const wxString& strText);
-  void DisplayNtfMsg(const wxString& strText);
-  void DisplayInfoMsg(const wxString& strText);
-
-  // Shown by the next idle pass; the empty text clears it.
-  void SetKOLVEXStatusText(const VCM::CString& strText);
   // Marks the connection status changed for the next idle pass.
   void NtfConnectionStatus();
+  void RegisterNotificationSink(VRM::CConnectionProxyBase* pProxy, CNode* pNode, unsigned int nFirstKey,
+                                unsigned int nMask, unsigned int nSecondKey);
+  void DeregisterNotificationSink(CNode* pNode);
   // Marks the matching registered sinks of the proxy pending; the next idle
   // pass delivers them.
   void OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
                       unsigned int nSecondKey);
+  void RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionProxyBase* pProxy, unsigned int nCallID);
+  // A node that is being destroyed leaves the clipboard and the queues;
+  // compared by address only.
+  void PurgeNode(const CNode* pNode);
   // Replays a progress event posted by a worker thread on its proxy.
   void OnMultiProgress(CMultiProgressEvent& event);
 
   // Set while the UI SDK runs a modal dialog for a host.
-  bool GetModalState() const;
-  bool HaveModalDialogs() const;
-  wxWindow* GetTopModalDlg() const;
-  VCM::CString GetTempFilePath(const VCM::CString& strExtension);
-  int GetToolbarStatus() const;
+  void SetModalState(bool bModal) { m_bModalState = bModal; }
+  bool GetModalState() const { return m_bModalState; }
 
+  CListLog* GetListLog() const { return m_pListLog; }
+  wxPanel* GetHostPanel() const { return m_pHostPanel; }
+  wxSplitterWindow* GetSplitter() const { return m_pSplitter; }
+  CPerspectivesTB* GetPerspectivesTB() const { return m_pPerspectivesTB; }
+  CPspTBWorkspacesCtrl* GetWorkspacesCtrl() const { return m_pWorkspacesCtrl; }
+  wxMenu* GetViewMenu() const { return m_pViewMenu; }
+
+  // Handlers, public so that windows of the UI kit bind the generic ones.
+  void OnUpdateTrue(wxUpdateUIEvent& event);
+  void OnUpdateFalse(wxUpdateUIEvent& event);
+
+private:
+  void PopulateMenuBar();
+  void PopulateStatusBar();
+  void ConstructMainScreen();
+  void ShowStatusText();
+  void PostLogMessage(int nKind, const wxString& strText, bool bShowBox);
+  void SelectNeighbourPsp(int nStep);
+
+  void OnRegisterServer(wxCommandEvent& event);
+  void OnSelectRepository(wxCommandEvent& event);
+  void OnExit(wxCommandEvent& event);
+  void OnRefresh(wxCommandEvent& event);
+  void OnPreviousPsp(wxCommandEvent& event);
+  void OnNextPsp(wxCommandEvent& event);
+  void OnViewTBSmall(wxCommandEvent& event);
+  void OnViewTBBig(wxCommandEvent& event);
+  void OnShowLog(wxCommandEvent& event);
+  void OnLaunchOptions(wxCommandEvent& event);
+  void OnLaunchUserGuide(wxCommandEvent& event);
+  void OnLaunchAdminGuide(wxCommandEvent& event);
+  void OnLaunchKnowledgeBase(wxCommandEvent& event);
+  void OnLaunchGSWS(wxCommandEvent& event);
+  void OnLaunchGSStream(wxCommandEvent& event);
+  void OnLaunchGSMerging(wxCommandEvent& event);
+  void OnLaunchGSProjects(wxCommandEvent& event);
+  void OnHelpAbout(wxCommandEvent& event);
+  void OnPspWorkspaces(wxCommandEvent& event);
+  void OnPspMyWork(wxCommandEvent& event);
+  void OnPspStreams(wxCommandEvent& event);
+  void OnPspProjects(wxCommandEvent& event);
+  void OnPspMerge(wxCommandEvent& event);
+  void OnPspIssues(wxCommandEvent& event);
+  void OnPspReports(wxCommandEvent& event);
+  void OnPspAdmin(wxCommandEvent& event);
+  void KeepPspButtons();
+  void OnPspMenu(wxCommandEvent& event);
+  void OnMenuHighlight(wxMenuEvent& event);
+  void OnUpdateMultiplePsps(wxUpdateUIEvent& event);
+  void OnUpdateShowLog(wxUpdateUIEvent& event);
+  void OnUpdateOnline(wxUpdateUIEvent& event);
+  void OnUpdateAdminPsp(wxUpdateUIEvent& event);
+  void OnUpdateWSPsp(wxUpdateUIEvent& event);
+  void OnUpdateMyWorkPsp(wxUpdateUIEvent& event);
+  void OnUpdateProjectPsp(wxUpdateUIEvent& event);
+  void OnUpdateMergePsp(wxUpdateUIEvent& event);
+  void OnUpdateIssuesPsp(wxUpdateUIEvent& event);
+  void OnUpdateReportsPsp(wxUpdateUIEvent& event);
+  void OnMultiProgressEvent(CMultiProgressEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void OnCloseWindow(wxCloseEvent& event);
+  void OnActivate(wxActivateEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnMaximize(wxMaximizeEvent& event);
+  void OnConnectionEvent(VRM::CConnectionEvent& event);
+  void OnPspInitResize(CPspInitResizeEvent& event);
+  void OnLogMsg(CLogMessageEvent& event);
+
+  VCM::CMutex m_tMutex;
+  CDiffStatusbar* m_pStatusBar;
+  wxMenuBar* m_pMenuBar;
+  wxMenu* m_pViewMenu;
+  CPerspectivesTB* m_pPerspectivesTB;
+  CPspTBWorkspacesCtrl* m_pWorkspacesCtrl;
+  VCM::CString m_strPspMenuTitle;
+  wxPanel* m_pHostPanel;
+  wxSplitterWindow* m_pSplitter;
+  CListLog* m_pListLog;
+  CCommonMenu* m_pContextMenu;
+  VCM::CArray<TAsyncMethodItem> m_aAsyncMethods;
+  VCM::CArray<TNotificationItem> m_aNotificationSinks;
+  bool m_bNotificationsPending;
+  VCM::CArray<CNodePtr> m_aSingleRefreshNodes;
+  VCM::CArray<CNodePtr> m_aRecursiveRefreshNodes;
+
+public:
   // Nodes the next idle pass marks dirty; the pass empties the list.
   VCM::CArray<CNodePtr> m_aDirtyNodes;
 
 private:
+  VCM::CArray<CPerspectivePtr> m_aPspsToHide;
+  CMappingFolderNodePtr m_tPendingWorkspace;
+  bool m_bRoutingCommand;
   bool m_bSessionEnding;
+  bool m_bConnectionStatusChanged;
+  bool m_bShowLog;
+  bool m_bRefreshingFrame;
+  CReposNodePtr m_tReposContext;
+  bool m_bLogWindowAllowed;
+  CDlgConfig m_tSettings;
+  COnIdleTimer* m_pIdleTimer;
+  VCM::CString m_strPendingStatus;
+  bool m_bIdleTimerRunning;
+  bool m_bModalState;
+
+  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -30,6 +30,7 @@ public:
   // Null for an empty handle: callers test emptiness first.
   CNode* operator->() const { return m_pNode; }
   operator CNode*() const { return m_pNode; }
+  TNodeType GetType() const { return m_pNode != nullptr ? m_pNode->GetType() : NODE_TYPE_NONE; }
 
   // Nodes are the same when their ids are; an empty handle names no node,
   // so it equals nothing, not even another empty handle.

@@ -14,6 +14,13 @@ public:
   explicit CPerspectivePtr(CPerspective* pPerspective) : m_pPerspective(pPerspective) {}
 
   CPerspective* GetPerspective() const { return m_pPerspective; }
+  // Callers test for an empty handle first.
+  CPerspective* operator->() const { return m_pPerspective; }
+  explicit operator bool() const { return m_pPerspective != nullptr; }
+
+  // The same perspective, or both empty.
+  bool operator==(const CPerspectivePtr& other) const { return m_pPerspective == other.m_pPerspective; }
+  bool operator!=(const CPerspectivePtr& other) const { return m_pPerspective != other.m_pPerspective; }
 
 private:
   CPerspective* m_pPerspective;

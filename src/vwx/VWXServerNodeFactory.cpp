@@ -1,13 +1,55 @@
 #include "VWXServerNodeFactory.h"
 
+#include "VWXConnectionNode.h"
+#include "VWXRootNode.h"
+
 namespace KOLVEX {
 namespace VWX {
 
-// Connection nodes arrive with the node classes; until then the map holds
-// none, so dropping them is forgetting the (empty) map.
+CServerNodeFactory::~CServerNodeFactory()
+{
+  Empty();
+  delete m_pRootNode;
+}
+
 void CServerNodeFactory::Empty()
 {
+  __POSITION* pPosition = m_mapConnectionNodes.GetStartPosition();
+  while (pPosition != nullptr)
+  {
+    unsigned int nID = 0;
+    CConnectionNode* pNode = nullptr;
+    m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pNode);
+    delete pNode;
+  }
   m_mapConnectionNodes.RemoveAll(true);
+}
+
+void CServerNodeFactory::SetConnectionNode(unsigned int nServerID, CConnectionNode* pNode)
+{
+  CConnectionNode* pOld = nullptr;
+  if (m_mapConnectionNodes.GetAt(nServerID, pOld) && pOld != pNode)
+    delete pOld;
+  m_mapConnectionNodes.SetAt(nServerID, pNode);
+  if (m_pRootNode != nullptr)
+    m_pRootNode->AddChild(pNode);
+}
+
+CRootNodePtr CServerNodeFactory::GetRootNode()
+{
+  if (m_pRootNode == nullptr)
+  {
+    m_pRootNode = new CRootNode;
+    __POSITION* pPosition = m_mapConnectionNodes.GetStartPosition();
+    while (pPosition != nullptr)
+    {
+      unsigned int nID = 0;
+      CConnectionNode* pNode = nullptr;
+      m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pNode);
+      m_pRootNode->AddChild(pNode);
+    }
+  }
+  return CRootNodePtr(m_pRootNode);
 }
 
 } // namespace VWX

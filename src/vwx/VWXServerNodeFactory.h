@@ -1,29 +1,38 @@
 #pragma once
 // The root of all server connection nodes, held by the application. Each
 // registered server's connection node is kept under its registration
-// identifier.
+// identifier; the factory owns them and the root node.
 
 #include "VCMMap.h"
+#include "VWXRootNodePtr.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 class CConnectionNode;
+class CRootNode;
 
 class CServerNodeFactory
 {
 public:
-  CServerNodeFactory() {}
+  CServerNodeFactory() : m_pRootNode(nullptr) {}
   CServerNodeFactory(const CServerNodeFactory&) = delete;
   CServerNodeFactory& operator=(const CServerNodeFactory&) = delete;
+  ~CServerNodeFactory();
 
   // Drops all server nodes.
   void Empty();
 
   int GetConnectionNodeCount() const { return m_mapConnectionNodes.GetCount(); }
+  const VCM::CMap<unsigned int, CConnectionNode*>& GetConnectionNodes() const { return m_mapConnectionNodes; }
+  // Takes the node of a registered server, replacing one under that id.
+  void SetConnectionNode(unsigned int nServerID, CConnectionNode* pNode);
+  // Made on first use.
+  CRootNodePtr GetRootNode();
 
 private:
   VCM::CMap<unsigned int, CConnectionNode*> m_mapConnectionNodes;
+  CRootNode* m_pRootNode;
 };
 
 } // namespace VWX

@@ -1,10 +1,16 @@
 #pragma once
 // The shape every typed node handle shares: a class of its own, without a
 // base, holding one pointer to its node class. Like the generic handle it
-// never owns, counts or deletes its node; unlike it, it has no equality.
+// never owns, counts or deletes its node; unlike it, it has no equality,
+// and it becomes a generic handle only when asked to (CNodePtr(handle)): the
+// node class must then be complete.
 //
 // KOLVEX_VWX_TYPED_NODE_PTR(CXxxNode) declares CXxxNode and its handle
 // CXxxNodePtr in the enclosing namespace.
+
+#include "VWXNodePtr.h"
+
+#include <type_traits>
 
 #define KOLVEX_VWX_TYPED_NODE_PTR(NodeClass)                                                  \
   class NodeClass;                                                                            \
@@ -21,6 +27,11 @@
       return *this;                                                                           \
     }                                                                                         \
     NodeClass* operator->() const { return m_pNode; }                                         \
+    template <class TTarget, class = std::enable_if_t<std::is_same_v<TTarget, CNodePtr>>>    \
+    explicit operator TTarget() const                                                         \
+    {                                                                                         \
+      return TTarget(m_pNode);                                                                \
+    }                                                                                         \
                                                                                               \
   private:                                                                                    \
     NodeClass* m_pNode;                                                                       \

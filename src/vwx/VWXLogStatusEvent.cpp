@@ -1,0 +1,14 @@
+#include "VWXLogStatusEvent.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+wxDEFINE_EVENT(wxEVT_LOGSTATUS, CLogStatusEvent);
+
+CLogStatusEvent::CLogStatusEvent(int nInformation, int nWarnings, int nErrors)
+  : wxEvent(0, wxEVT_LOGSTATUS), m_nInformation(nInformation), m_nWarnings(nWarnings), m_nErrors(nErrors)
+{
+}
+
+} // namespace VWX
+} // namespace KOLVEX

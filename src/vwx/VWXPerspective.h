@@ -1,0 +1,78 @@
+#pragma once
+// One working context of the main window. A perspective registers with the
+// main frame when made and unregisters when destroyed; the detail windows
+// made inside it register with it.
+
+#include "VCMArray.h"
+#include "VCMString.h"
+#include "VWXNodePtr.h"
+#include "VWXPerspectivePtr.h"
+#include "VWXPspType.h"
+#include "VWXReposNodePtr.h"
+#include "VWXWndDetail.h"
+
+class wxCloseEvent;
+class wxMenu;
+class wxUpdateUIEvent;
+class wxWindow;
+
+namespace KOLVEX {
+namespace VWX {
+
+class CPerspective : public IWndDetail
+{
+public:
+  // The perspective adds a menu of its own to the menu bar.
+  static const unsigned int CREATE_WINDOWS_MENU = 0x10;
+
+  // The toolbar command is 0 when the perspective has no button.
+  CPerspective(TPspType nType, unsigned int nCreationFlags, unsigned int nToolBarBtnID);
+  ~CPerspective() override;
+
+  TPspType GetType() const { return m_nType; }
+  unsigned int GetCreationFlags() const { return m_nCreationFlags; }
+  unsigned int GetToolBarBtnID() const { return m_nToolBarBtnID; }
+  // Populates the perspective the first time only.
+  void InitializeIfNecessary();
+  CNodePtr GetSelectedNode() const { return m_tSelected; }
+
+  CNodePtr GetNode() const override { return CNodePtr(); }
+  virtual wxWindow* GetWxWnd() const { return nullptr; }
+  virtual void Populate() {}
+  virtual void SelectNode(CNodePtr node) { m_tSelected = node; }
+  virtual void RefreshWnd() {}
+  virtual CReposNodePtr GetReposNode() const { return CReposNodePtr(); }
+  virtual void RefreshRepos() {}
+  virtual void NtfPspChange() {}
+  virtual void FreezeDisplayWindow();
+  virtual void ThawDisplayWindow(bool bRepopulate);
+  virtual void OnSize() {}
+  // Fills the empty menu with commands 20272 to 20278 and names it; leaves
+  // it empty when the perspective has none.
+  virtual void PopulateWindowsMenu(wxMenu* pMenu, VCM::CString& strTitle);
+  virtual void ProcessWindowsMenu(int nCommand);
+  virtual void RefreshNodeWindows(CNodePtr node, bool bFlag);
+  virtual bool HandleCmd(int nCommand);
+  virtual void HandleUpdateUI(wxUpdateUIEvent& event);
+  virtual void HandleClose(wxCloseEvent& event);
+
+  // The detail windows inside it.
+  void RegisterWindow(IWndDetail* pWindow);
+  void UnregisterWindow(IWndDetail* pWindow);
+  const VCM::CArray<IWndDetail*>& GetWindows() const { return m_aWindows; }
+
+  // Whether a kind is offered for a repository with that flag word, on a
+  // server of 2009.2 or later or an older one.
+  static bool IsPSPShown(const TPspType& nType, const unsigned int& nFlags, bool bRecentServer);
+
+private:
+  TPspType m_nType;
+  unsigned int m_nCreationFlags;
+  unsigned int m_nToolBarBtnID;
+  bool m_bInitialised;
+  CNodePtr m_tSelected;
+  VCM::CArray<IWndDetail*> m_aWindows;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

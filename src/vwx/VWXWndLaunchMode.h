@@ -1,0 +1,15 @@
+#pragma once
+// Where a node's window opens.
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VWX {
+
+enum TWndLaunchMode : int32_t
+{
+  WND_LAUNCH_DEFAULT = 0
+};
+
+} // namespace VWX
+} // namespace KOLVEX

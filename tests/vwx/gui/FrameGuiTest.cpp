@@ -1,0 +1,624 @@
+// The main frame in the full client: its size on first start, its menus,
+// help texts, toolbar size, layout, notebooks, refresh, resize events,
+// perspective menus, status texts, floating frames and what outlives it.
+// Each case starts the client in-process and runs its body at the loop's
+// first tick.
+
+#include "GuiHarness.h"
+#include "VRMConnectionProxy.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNode.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXDiffStatusbar.h"
+#include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
+#include "VWXListLog.h"
+#include "VWXNotebookBase.h"
+#include "VWXPerspective.h"
+#include "VWXPerspectivesTB.h"
+#include "VWXPspInitResizeEvent.h"
+#include "VWXRootNode.h"
+#include "VWXWndDetail.h"
+#include "kolvex-ui.h"
+
+#include <wx/app.h>
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/splitter.h>
+#include <wx/utils.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CProbe;
+
+std::function<void()> s_fnBody;
+
+void RunBody()
+{
+  s_fnBody();
+}
+
+// Starts the full client, runs the body at the first loop tick and ends the
+// loop soon after.
+void RunInFullClient(std::function<void()> fnBody)
+{
+  CProbe tProbe;
+  s_fnBody = std::move(fnBody);
+  CProbe::Record().pfnOnFirstTick = &RunBody;
+  CProbe::Record().nTicksLeft = 2;
+  EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
+}
+
+CFrame& Frame()
+{
+  return *wxGetApp().GetFrame();
+}
+
+void WriteSettings(const TEST::CGuiHome& tHome, const std::string& strMain)
+{
+  std::ofstream(tHome.GetPath() + "/.kolvexrc") << "[Dlgs/Main]\n" << strMain;
+}
+
+// A menu as text: labels without mnemonics, the accelerator after a
+// space, "|" for a separator and "[...]" around a submenu's items.
+std::string Describe(wxMenu* pMenu)
+{
+  std::string strText;
+  for (wxMenuItem* pItem : pMenu->GetMenuItems())
+  {
+    if (!strText.empty())
+      strText += ", ";
+    if (pItem->IsSeparator())
+    {
+      strText += "|";
+      continue;
+    }
+    wxString strLabel = pItem->GetItemLabel();
+    strLabel.Replace("&", "");
+    strLabel.Replace("\t", " ");
+    strText += strLabel.utf8_string();
+    if (pItem->IsCheckable())
+      strText += " (check)";
+    if (pItem->GetSubMenu() != nullptr)
+      strText += " [" + Describe(pItem->GetSubMenu()) + "]";
+  }
+  return strText;
+}
+
+// A perspective that records what the frame asks of it.
+class CRecordingPerspective : public CPerspective
+{
+public:
+  CRecordingPerspective(unsigned int nFlags, std::vector<std::string> aItems, unsigned int nButton = 0)
+    : CPerspective(PSP_WORKSPACES, nFlags, nButton), m_aItems(std::move(aItems))
+  {
+  }
+  void PopulateWindowsMenu(wxMenu* pMenu, VCM::CString& strTitle) override
+  {
+    for (size_t i = 0; i < m_aItems.size(); ++i)
+      pMenu->Append(20272 + static_cast<int>(i), wxString::FromUTF8(m_aItems[i]));
+    strTitle = L"&Windows";
+  }
+  void RefreshNodeWindows(CNodePtr node, bool bFlag) override
+  {
+    aRefreshed.push_back(node);
+    aRefreshFlags.push_back(bFlag);
+    bRefreshingSeen = Frame().IsRefreshingFrame();
+    CPerspective::RefreshNodeWindows(node, bFlag);
+  }
+
+  std::vector<CNode*> aRefreshed;
+  std::vector<bool> aRefreshFlags;
+  bool bRefreshingSeen = false;
+
+private:
+  std::vector<std::string> m_aItems;
+};
+
+TEST(FrameGuiTest, FirstStartIsTitledAndSizedFromTheScreen)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    EXPECT_EQ(Frame().GetTitle(), "Kolvex");
+    const wxRect tArea = wxGetClientDisplayRect();
+    EXPECT_EQ(Frame().GetSize(), wxSize(tArea.width * 3 / 4, tArea.height * 3 / 4));
+    if (tArea.GetSize() == wxSize(1280, 1024))
+    {
+      EXPECT_EQ(Frame().GetSize(), wxSize(960, 768));
+    }
+    EXPECT_FALSE(Frame().IsMaximized());
+    EXPECT_TRUE(Frame().GetIcons().GetIconCount() > 0);
+  });
+  EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/..kolvexrc"));
+  EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/.kolvexrc")) << "the frame writes nothing on close";
+}
+
+TEST(FrameGuiTest, StoredGeometryIsApplied)
+{
+  TEST::CGuiHome tHome;
+  WriteSettings(tHome, "x=40\ny=50\nw=900\nh=700\n");
+  RunInFullClient([&] {
+    EXPECT_EQ(Frame().GetSize(), wxSize(900, 700));
+    EXPECT_EQ(Frame().GetPosition(), wxPoint(40, 50));
+  });
+  EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/..kolvexrc"));
+}
+
+TEST(FrameGuiTest, MenuBarHoldsTheFourMenusWithTheirItems)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    wxMenuBar* pBar = Frame().GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    std::vector<std::string> aTitles;
+    for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
+      aTitles.push_back(pBar->GetMenuLabelText(i).utf8_string());
+    EXPECT_EQ(aTitles, (std::vector<std::string>{"File", "View", "Tools", "Help"}));
+    EXPECT_EQ(Describe(pBar->GetMenu(0)), "Register Server Ctrl+G, |, Select Repository Ctrl+R, Connect Ctrl+N, "
+                                          "Disconnect Ctrl+D, |, Exit Ctrl+Q");
+    // GTK takes no Tab accelerators and drops them from the two labels.
+    EXPECT_EQ(Describe(pBar->GetMenu(1)),
+              "Refresh F5, |, Back Alt+Left, Forward Alt+Right, Up Alt+Up, |, "
+              "Previous Perspective, Next Perspective, Perspective [My Tasks Ctrl+1, "
+              "Workspaces Ctrl+2, Repository Ctrl+3, Projects Ctrl+4, Merging Ctrl+5, Issues Ctrl+6, "
+              "Reports Ctrl+7, Administration Ctrl+8], |, Toolbar [Show Small Images (check), "
+              "Show Large Images (check)], |, Show Log (check)");
+    EXPECT_NE(pBar->FindItem(20261), nullptr);
+    EXPECT_NE(pBar->FindItem(20261)->GetSubMenu(), nullptr) << "the Toolbar submenu has id 20261";
+    EXPECT_EQ(Describe(pBar->GetMenu(2)), "Options Ctrl+O");
+    EXPECT_EQ(Describe(pBar->GetMenu(3)), "User Guide F1, Admin Guide, Knowledge Base, Getting Started "
+                                          "[Navigating the GUI, Streams, Merging, Projects], |, About");
+    EXPECT_EQ(pBar->FindItem(wxID_EXIT)->GetHelp(), "Exit Kolvex");
+  });
+}
+
+TEST(FrameGuiTest, PreviousAndNextNeedTwoPerspectives)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    wxMenu* pView = Frame().GetViewMenu();
+    auto enabled = [&](int nId) {
+      pView->UpdateUI(&Frame());
+      return pView->IsEnabled(nId);
+    };
+    EXPECT_FALSE(enabled(20298));
+    CRecordingPerspective a(0, {});
+    EXPECT_FALSE(enabled(20298));
+    EXPECT_FALSE(enabled(20299));
+    CRecordingPerspective b(0, {});
+    EXPECT_TRUE(enabled(20298));
+    EXPECT_TRUE(enabled(20299));
+  });
+}
+
+TEST(FrameGuiTest, HighlightingAnItemShowsItsHelpText)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    const std::pair<int, const char*> aCases[] = {{wxID_EXIT, "Exit Kolvex"}, {wxID_ABOUT, "Launch the about dialog"}};
+    for (const auto& tCase : aCases)
+    {
+      wxMenuEvent tEvent(wxEVT_MENU_HIGHLIGHT, tCase.first);
+      tEvent.SetEventObject(&Frame());
+      Frame().GetEventHandler()->ProcessEvent(tEvent);
+      EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(0), tCase.second);
+    }
+  });
+}
+
+// One process per stored state: the client starts once per process.
+class ToolbarSize : public ::testing::TestWithParam<std::pair<const char*, bool>>
+{
+};
+
+TEST_P(ToolbarSize, ChecksFollowTheStoredStateAndStayExclusive)
+{
+  TEST::CGuiHome tHome;
+  WriteSettings(tHome, GetParam().first);
+  RunInFullClient([&] {
+    wxMenu* pView = Frame().GetViewMenu();
+    EXPECT_EQ(pView->IsChecked(20262), !GetParam().second);
+    EXPECT_EQ(pView->IsChecked(20263), GetParam().second);
+    for (int i = 0; i < 2; ++i)
+    {
+      wxCommandEvent tSmall(wxEVT_MENU, 20262);
+      Frame().GetEventHandler()->ProcessEvent(tSmall);
+    }
+    EXPECT_TRUE(pView->IsChecked(20262));
+    EXPECT_FALSE(pView->IsChecked(20263));
+    EXPECT_EQ(Frame().GetToolbarStatus(), CFrameBase::TOOLBAR_SMALL);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredStates, ToolbarSize,
+                         ::testing::Values(std::make_pair("", false), std::make_pair("TB Size State=0\n", false),
+                                           std::make_pair("TB Size State=1\n", true),
+                                           std::make_pair("TB Size State=5\n", true)));
+
+TEST(FrameGuiTest, SplitterHoldsTheHostPanelAboveTheLogUnderTheToolbarRow)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    wxSplitterWindow* pSplitter = Frame().GetSplitter();
+    ASSERT_NE(pSplitter, nullptr);
+    EXPECT_EQ(pSplitter->GetName(), "splitter");
+    EXPECT_TRUE(pSplitter->HasFlag(wxSP_3D));
+    EXPECT_EQ(pSplitter->GetMinimumPaneSize(), 20);
+    EXPECT_EQ(pSplitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
+    EXPECT_EQ(pSplitter->GetWindow1(), Frame().GetHostPanel());
+    EXPECT_EQ(pSplitter->GetWindow2(), static_cast<wxWindow*>(Frame().GetListLog()));
+    EXPECT_GT(pSplitter->GetPosition().y, 0);
+    EXPECT_LE(static_cast<wxWindow*>(Frame().GetPerspectivesTB())->GetRect().GetBottom(), pSplitter->GetPosition().y);
+    EXPECT_TRUE(Frame().GetHostPanel()->HasFlag(wxNO_BORDER));
+    EXPECT_NE(dynamic_cast<CDiffStatusbar*>(Frame().GetStatusBar()), nullptr);
+    EXPECT_GE(Frame().GetStatusBar()->GetFieldsCount(), 11);
+    TEST::SaveScreenshot(&Frame(), TEST::ScreenshotDir() + "/main-frame.png");
+  });
+}
+
+TEST(FrameGuiTest, HostedModeHasOnlyTheLogPane)
+{
+  TEST::CGuiHome tHome;
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  EXPECT_EQ(Frame().GetMenuBar(), nullptr);
+  EXPECT_EQ(Frame().GetStatusBar(), nullptr);
+  EXPECT_EQ(Frame().GetSplitter(), nullptr);
+  EXPECT_EQ(Frame().GetHostPanel(), nullptr);
+  ASSERT_NE(Frame().GetListLog(), nullptr);
+  EXPECT_EQ(Frame().GetListLog()->GetParent(), &Frame());
+  EXPECT_TRUE(Frame().GetListLog()->IsShown());
+}
+
+TEST(FrameGuiTest, NotebooksByTheme)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    for (int nTheme : {0, 1, 2, 7})
+    {
+      for (bool bTop : {true, false})
+      {
+        wxBookCtrlBase* pBook = CFrame::CreateNotebookForTheme(nTheme, Frame().GetHostPanel(), wxID_ANY,
+                                                               wxDefaultPosition, wxDefaultSize, bTop);
+        if (nTheme == 1 || nTheme == 2)
+        {
+          ASSERT_NE(dynamic_cast<CNotebookBase*>(pBook), nullptr) << nTheme;
+          EXPECT_EQ(pBook->HasFlag(wxAUI_NB_BOTTOM), !bTop) << nTheme;
+        }
+        else
+        {
+          ASSERT_NE(dynamic_cast<wxNotebook*>(pBook), nullptr) << nTheme;
+          EXPECT_TRUE(pBook->HasFlag(bTop ? wxNB_TOP : wxNB_BOTTOM)) << nTheme;
+        }
+        pBook->Destroy();
+      }
+    }
+    EXPECT_NE(dynamic_cast<wxNotebook*>(Frame().CreateNotebook(Frame().GetHostPanel(), wxID_ANY, wxDefaultPosition,
+                                                              wxDefaultSize, true)),
+              nullptr)
+      << "theme 0 of the options";
+  });
+}
+
+// Counts the resize events that reach any handler.
+class CResizeCounter : public wxEventFilter
+{
+public:
+  CResizeCounter() { wxEvtHandler::AddFilter(this); }
+  ~CResizeCounter() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override
+  {
+    if (event.GetEventType() == wxEVT_PSP_INITRESIZE)
+    {
+      auto& tResize = static_cast<CPspInitResizeEvent&>(event);
+      aPerspectives.push_back(tResize.GetPerspective().GetPerspective());
+      bAllFlagged = bAllFlagged && tResize.IsInitialised();
+    }
+    return Event_Skip;
+  }
+  std::vector<CPerspective*> aPerspectives;
+  bool bAllFlagged = true;
+};
+
+TEST(FrameGuiTest, EveryResizePostsOneEventPerPerspective)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CResizeCounter tCounter;
+    wxSizeEvent tSize(wxSize(800, 600), Frame().GetId());
+    Frame().GetEventHandler()->ProcessEvent(tSize);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(tCounter.aPerspectives.empty());
+    CRecordingPerspective a(0, {}), b(0, {});
+    Frame().GetEventHandler()->ProcessEvent(tSize);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(tCounter.aPerspectives, (std::vector<CPerspective*>{&a, &b}));
+    EXPECT_TRUE(tCounter.bAllFlagged);
+  });
+}
+
+class CRecordingProxy : public VRM::CConnectionProxy
+{
+public:
+  void Refresh() override { ++nRefreshes; }
+  int nRefreshes = 0;
+};
+
+class CRecordingFactory : public CConnectionNodeFactory
+{
+public:
+  explicit CRecordingFactory(CRecordingProxy* pProxy) : m_pProxy(pProxy) {}
+  VRM::CConnectionProxy* GetConnection() const override { return m_pProxy; }
+  void Refresh() override { ++nRefreshes; }
+  int nRefreshes = 0;
+
+private:
+  CRecordingProxy* m_pProxy;
+};
+
+TEST(FrameGuiTest, RefreshReachesEveryFactoryProxyAndTheRootNode)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecordingProxy tProxy;
+    CRecordingFactory tWithProxy(&tProxy), tWithout(nullptr);
+    CServerNodeFactory& tServers = wxGetApp().GetServerNodeFactory();
+    tServers.SetConnectionNode(1, new CConnectionNode(&tWithProxy));
+    tServers.SetConnectionNode(2, new CConnectionNode(&tWithout));
+    CRecordingPerspective tView(0, {});
+    wxCommandEvent tF5(wxEVT_MENU, 20265);
+    Frame().GetEventHandler()->ProcessEvent(tF5);
+    EXPECT_EQ(tWithProxy.nRefreshes, 1);
+    EXPECT_EQ(tWithout.nRefreshes, 1);
+    EXPECT_EQ(tProxy.nRefreshes, 1);
+    CNode* pRoot = static_cast<CNode*>(tServers.GetRootNode().operator->());
+    EXPECT_EQ(tView.aRefreshed, std::vector<CNode*>{pRoot}) << "the root node was marked dirty";
+    EXPECT_EQ(tView.aRefreshFlags, std::vector<bool>{true});
+    EXPECT_TRUE(tView.bRefreshingSeen);
+    EXPECT_FALSE(Frame().IsRefreshingFrame());
+    tServers.Empty();
+  });
+}
+
+TEST(FrameGuiTest, PerspectiveMenuGoesBeforeHelpOnlyWhenOffered)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    wxMenuBar* pBar = Frame().GetMenuBar();
+    auto titles = [&] {
+      std::string strTitles;
+      for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
+        strTitles += pBar->GetMenuLabelText(i).utf8_string() + " ";
+      return strTitles;
+    };
+    CRecordingPerspective tWithMenu(CPerspective::CREATE_WINDOWS_MENU, {"One", "Two"}, 20287);
+    CRecordingPerspective tWithout(0, {"One"}, 20288);
+    CRecordingPerspective tEmpty(CPerspective::CREATE_WINDOWS_MENU, {}, 20289);
+    Frame().SelectPerspective(CPerspectivePtr(&tWithMenu), false);
+    EXPECT_EQ(titles(), "File View Tools Windows Help ");
+    EXPECT_TRUE(Frame().GetPerspectivesTB()->GetToolState(20287));
+    Frame().SelectPerspective(CPerspectivePtr(&tWithout), false);
+    EXPECT_EQ(titles(), "File View Tools Help ");
+    EXPECT_FALSE(Frame().GetPerspectivesTB()->GetToolState(20287));
+    EXPECT_TRUE(Frame().GetPerspectivesTB()->GetToolState(20288));
+    Frame().SelectPerspective(CPerspectivePtr(&tWithMenu), false);
+    Frame().SelectPerspective(CPerspectivePtr(&tEmpty), false);
+    EXPECT_EQ(titles(), "File View Tools Help ");
+  });
+}
+
+TEST(FrameGuiTest, StatusTextIsShownByTheNextIdlePass)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    wxStatusBar* pBar = Frame().GetStatusBar();
+    auto idle = [] {
+      wxIdleEvent tIdle;
+      Frame().GetEventHandler()->ProcessEvent(tIdle);
+    };
+    Frame().SetKOLVEXStatusText(VCM::CString(L"x"));
+    EXPECT_EQ(pBar->GetStatusText(0), "");
+    idle();
+    EXPECT_EQ(pBar->GetStatusText(0), "x");
+    Frame().SetKOLVEXStatusText(VCM::CString());
+    idle();
+    EXPECT_EQ(pBar->GetStatusText(0), "x") << "an empty text changes nothing";
+
+    CNode tParent, tChild;
+    tParent.AddChild(&tChild);
+    Frame().SetKOLVEXStatusText(CNodePtr(&tParent));
+    idle();
+    EXPECT_EQ(pBar->GetStatusText(0), "1 Items");
+
+    CFloatingFrame* pFloating = new CFloatingFrame(false);
+    Frame().ActivateFloatingFrame(pFloating);
+    Frame().SetKOLVEXStatusText(VCM::CString(L"y"));
+    idle();
+    EXPECT_EQ(pFloating->GetDiffStatusBar()->GetStatusText(0), "y");
+    EXPECT_EQ(pBar->GetStatusText(0), "1 Items");
+    pFloating->Close(true);
+  });
+}
+
+class CTitledNode : public CNode
+{
+public:
+  explicit CTitledNode(const wchar_t* pszTitle) : m_strTitle(pszTitle) {}
+  VCM::CString GetTreeTxt() const override { return m_strTitle; }
+
+private:
+  VCM::CString m_strTitle;
+};
+
+class CRecordingWindow : public IWndDetail
+{
+public:
+  CRecordingWindow() : IWndDetail(CPerspectivePtr(), 0) {}
+  void Refresh(CNodePtr node, bool) override { aRefreshed.push_back(node); }
+  std::vector<CNode*> aRefreshed;
+};
+
+TEST(FrameGuiTest, FloatingFramesAndNodeWindowsInTheRegistries)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CTitledNode tShown(L"shown"), tOther(L"other");
+    CFloatingFrame* pA = new CFloatingFrame(false);
+    CFloatingFrame* pB = new CFloatingFrame(false);
+    CFloatingFrame* pGone = new CFloatingFrame(false);
+    pA->OpenWindow(CNodePtr(&tShown), WND_LAUNCH_DEFAULT, 0);
+    pB->OpenWindow(CNodePtr(&tOther), WND_LAUNCH_DEFAULT, 0);
+    pA->SetTitle("old");
+    pB->SetTitle("old");
+    delete pGone;
+    CRecordingWindow tWindow;
+    Frame().RefreshNodeWindows(CNodePtr(&tShown), false);
+    EXPECT_EQ(pA->GetTitle(), "shown");
+    EXPECT_EQ(pB->GetTitle(), "old");
+    EXPECT_EQ(tWindow.aRefreshed, std::vector<CNode*>{&tShown});
+
+    Frame().ActivateFloatingFrame(pA);
+    Frame().DisableFrameRegistration(true);
+    Frame().ActivateFloatingFrame(pB);
+    EXPECT_EQ(Frame().GetActiveFloatingFrame(), pA) << "registration off ignores an activation";
+    Frame().DisableFrameRegistration(false);
+
+    EXPECT_TRUE(Frame().UnregisterFloatingFrame(pA));
+    Frame().ActivateFloatingFrame(pA);
+    EXPECT_FALSE(Frame().UnregisterFloatingFrame(pA)) << "no longer registered";
+    EXPECT_EQ(Frame().GetActiveFloatingFrameID(), 0) << "yet the active frame is cleared";
+    Frame().RegisterFloatingFrame(pA);
+
+    Frame().ActivateFloatingFrame(pB);
+    pB->Close(true);
+    EXPECT_EQ(Frame().GetActiveFloatingFrame(), nullptr) << "a closed frame is not active";
+
+    CFloatingFrame* pC = new CFloatingFrame(false);
+    new CFloatingFrame(false);
+    EXPECT_EQ(Frame().GetFloatingFrames().GetCount(), 3);
+    Frame().DestroyFloatingFrames();
+    EXPECT_EQ(Frame().GetFloatingFrames().GetCount(), 0);
+    EXPECT_TRUE(pC->IsClosed());
+  });
+}
+
+TEST(FrameGuiTest, ModalStackAndDialogs)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    wxPanel* pFirst = new wxPanel(Frame().GetHostPanel());
+    wxPanel* pSecond = new wxPanel(Frame().GetHostPanel());
+    Frame().RunModalDialog(pFirst);
+    Frame().RunModalDialog(pSecond);
+    EXPECT_EQ(Frame().HaveModalDialogs(), 2);
+    EXPECT_EQ(Frame().GetTopModalDlg(), pSecond);
+    Frame().EndModalDialog();
+    EXPECT_EQ(Frame().GetTopModalDlg(), pFirst);
+    Frame().EndModalDialog();
+    Frame().EndModalDialog();
+    EXPECT_EQ(Frame().HaveModalDialogs(), 0);
+  });
+}
+
+class CCountingNode : public CNode
+{
+};
+
+TEST(FrameGuiTest, DeletedNodeLeavesTheClipboardAndTheOtherIsRedrawn)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecordingWindow tWindow;
+    CNode tKept;
+    CNode* pDeleted = new CNode;
+    VCM::CArray<CNodePtr> aNodes;
+    aNodes.Add(CNodePtr(&tKept));
+    aNodes.Add(CNodePtr(pDeleted));
+    Frame().SetCopyNodes(aNodes, true);
+    delete pDeleted;
+    tWindow.aRefreshed.clear();
+    Frame().EmptyCopyNodes();
+    EXPECT_EQ(tWindow.aRefreshed, std::vector<CNode*>{&tKept});
+    EXPECT_FALSE(Frame().HaveCopiedItems());
+  });
+}
+
+// Perspectives, detail windows, floating frames and nodes that outlive the
+// frame must not reach it as they go.
+CPerspective* s_pLatePerspective = nullptr;
+IWndDetail* s_pLateWindow = nullptr;
+CNode* s_pLateNode = nullptr;
+
+TEST(FrameGuiTest, RegisteredObjectsOutliveTheFrame)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    s_pLatePerspective = new CRecordingPerspective(0, {});
+    Frame().SelectPerspective(CPerspectivePtr(s_pLatePerspective), false);
+    s_pLateWindow = new CRecordingWindow;
+    s_pLateNode = new CNode;
+    VCM::CArray<CNodePtr> aNodes;
+    aNodes.Add(CNodePtr(s_pLateNode));
+    Frame().SetCopyNodes(aNodes, false);
+    new CFloatingFrame(false);
+  });
+  EXPECT_EQ(wxTheApp, nullptr);
+  delete s_pLateNode;
+  delete s_pLateWindow;
+  delete s_pLatePerspective;
+}
+
+TEST(FrameGuiTest, ImagesFromTheArchive)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CImageFactory tFactory(96);
+    tFactory.SetResourcePath(wxGetApp().GetResourceArchivePath());
+    EXPECT_GE(tFactory.GetImageList()->GetImageCount(), 147);
+    EXPECT_EQ(tFactory.GetImageList()->GetSize(), wxSize(16, 16));
+    EXPECT_EQ(tFactory.GetCheckedImageList()->GetSize(), wxSize(32, 16));
+    EXPECT_TRUE(tFactory.GetToolbarBitmap(TBIMG_COPY).IsOk());
+    EXPECT_EQ(tFactory.GetBigToolbarDisabledBitmap(TBIMG_OPEN).GetSize(), wxSize(24, 24));
+    EXPECT_FALSE(tFactory.GetToolbarBitmap(static_cast<ETBImageId>(500)).IsOk()) << "outside the strip";
+    EXPECT_TRUE(tFactory.GetButtonBitmap(BTNIMG_UP).IsOk());
+    EXPECT_EQ(tFactory.GetButtonBitmap(BTNIMG_UP).GetMask(), nullptr) << "alpha, not a mask";
+    EXPECT_TRUE(tFactory.GetWizardLogoBitmap().IsOk());
+    EXPECT_TRUE(tFactory.GetKolvexIcon().GetIcon(wxSize(48, 48)).IsOk());
+
+    // Each style picks the cell that matches the cut of the strip.
+    const wxImage tStrip = tFactory.GetBitmapFromPNG(L"msgboximages.png").ConvertToImage();
+    const std::pair<unsigned int, int> aStyles[] = {{wxICON_QUESTION | wxICON_EXCLAMATION, 1}, {0, 1},
+                                                    {wxICON_INFORMATION, 0}, {wxICON_HAND, 2},
+                                                    {wxICON_QUESTION, 3}};
+    for (const auto& tStyle : aStyles)
+    {
+      const wxImage tCell = tFactory.GetMessageBoxBitmap(tStyle.first).ConvertToImage();
+      const wxImage tExpected = tStrip.GetSubImage(wxRect(48 * tStyle.second, 0, 48, 48));
+      ASSERT_TRUE(tCell.IsOk());
+      EXPECT_EQ(0, memcmp(tCell.GetData(), tExpected.GetData(), 48 * 48 * 3)) << tStyle.first;
+    }
+
+    CFrameBase& tBase = Frame();
+    const wxIconBundle tApp = tBase.GetIconFromID(IMG_APPLICATION);
+    EXPECT_TRUE(tBase.GetImageList()->GetImageCount() > 0);
+    ASSERT_EQ(tApp.GetIconCount(), 1u);
+    EXPECT_EQ(tApp.GetIconByIndex(0).GetSize(), wxSize(48, 48)) << "the application bundle, not node image 0";
+    const wxIconBundle tWarning = tBase.GetIconFromID(IMG_WARNING);
+    ASSERT_EQ(tWarning.GetIconCount(), 1u);
+    EXPECT_EQ(tWarning.GetIconByIndex(0).GetSize(), tBase.GetImageList()->GetSize());
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
