@@ -19,7 +19,9 @@ cmake --preset default
 cmake --build --preset default --target kolvex-gui kolvex-local-server kolvex-resources kolvex-register-server
 
 server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
-build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo >"$server_log" 2>&1 &
+# The demo user logs in with the password "demo"; the server keeps its digest only.
+printf 'demo\n' | build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo \
+  --add-user "${USER:-demo}" >"$server_log" 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -f "$server_log"' EXIT
 

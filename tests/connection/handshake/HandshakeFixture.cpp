@@ -177,7 +177,8 @@ bool HandshakeTest::ReceivedCode(const std::string& strName, int nCode)
 
 bool HandshakeTest::PollUntilLogged(const std::string& strName, const std::string& strText)
 {
-  for (int i = 0; i < 1000; ++i)
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline)
   {
     if (Log(strName).find(strText) != std::string::npos)
       return true;
