@@ -39,6 +39,10 @@ public:
   CFuzzConnection(VRM::IConnectionProxyBase* pProxy, int nPeer) : VRM::CConnectionImpl(pProxy), m_nPeer(nPeer) {}
   using VRM::CConnectBase::GetIncoming;
 
+  // A referral would connect to whatever host the bytes name: here it only
+  // ends the connection, as a refused one does.
+  void OnReconnectThroughProxy(const VCM::CString&, unsigned short) override { Disconnect(); }
+
 protected:
   // Plays a server that reads everything, so a flush never waits.
   ssize_t WriteSocket(const uint8_t* pData, size_t nSize) override
