@@ -18,6 +18,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
@@ -328,6 +329,42 @@ void CApplication::RemoveCommandWorker(ICommandWorker* pWorker)
 {
   if (__POSITION* pPosition = m_lstCommandWorkers.Find(pWorker))
     m_lstCommandWorkers.RemoveAt(pPosition);
+}
+
+void CApplication::EnableWindowsAfterYield(bool bReset)
+{
+  if (bReset)
+  {
+    m_nWaitCount = 0;
+    m_bInProgressAnnounced = false;
+  }
+  if (m_bBusyCursorShown && !m_bProgressDlgActive && m_nWaitCount == 0)
+    EndBusyCursor();
+}
+
+// The dialog disabled for the wait may be gone by now: looked up by id.
+void CApplication::EndBusyCursor()
+{
+  m_bBusyCursorShown = false;
+  wxEndBusyCursor();
+  if (m_nDisabledDialog != 0)
+  {
+    if (wxWindow* pDialog = wxWindow::FindWindowById(m_nDisabledDialog))
+      pDialog->Enable();
+    m_nDisabledDialog = 0;
+  }
+  delete m_pWindowDisabler;
+  m_pWindowDisabler = nullptr;
+  wxWakeUpIdle();
+}
+
+void CApplication::AddDeferredWindowRaise(wxTopLevelWindow* pWindow)
+{
+  if (pWindow == nullptr)
+    return;
+  const long nId = pWindow->GetId();
+  if (m_aDeferredRaises.FindIdx(nId) < 0)
+    m_aDeferredRaises.Add(nId);
 }
 
 void CApplication::RemoveDeferredRefresh(IWndDetail* pWindow)

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+class wxTopLevelWindow;
 class wxWindowDisabler;
 
 namespace KOLVEX {
@@ -115,6 +116,17 @@ public:
   // are open. The count never goes below 0.
   void IncrementWaitCount();
   void DecrementWaitCount();
+  // Ends the busy cursor when no progress dialog and no wait still need
+  // it; true first forgets every outstanding wait.
+  void EnableWindowsAfterYield(bool bReset);
+  // Releases the cursor, the disabled dialog and the window disabler
+  // together.
+  void EndBusyCursor();
+  bool IsBusyCursorShown() const { return m_bBusyCursorShown; }
+  // Queues a window for raising at an idle pass once it is enabled; a
+  // window already queued is kept once.
+  void AddDeferredWindowRaise(wxTopLevelWindow* pWindow);
+  const VCM::CArray<long>& GetDeferredRaises() const { return m_aDeferredRaises; }
 
   // A message box; returns the toolkit's identifier of the button pressed.
   int DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent, const VCM::CString& strCaption,

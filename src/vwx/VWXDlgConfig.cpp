@@ -1,5 +1,7 @@
 #include "VWXDlgConfig.h"
 
+#include "VWXFrameCmn.h"
+
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/fileconf.h>
@@ -307,6 +309,11 @@ bool CDlgConfig::Finalise(wxTopLevelWindow* pWindow) const
     bStored = Finalise(static_cast<wxWindow*>(pWindow));
   Write(KEY_MAXIMIZED, pWindow->IsMaximized());
   return bStored;
+}
+
+bool CDlgConfig::Finalise(CFrameCmn* pFrame) const
+{
+  return Finalise(static_cast<wxTopLevelWindow*>(pFrame));
 }
 
 // --- splitters ------------------------------------------------------------------

@@ -20,6 +20,8 @@ class wxWindow;
 namespace KOLVEX {
 namespace VWX {
 
+class CFrameCmn;
+
 // The application name of the settings file and the root of every group.
 extern const wchar_t PSZ_CONFIG[];
 extern const wchar_t PSZ_DLG_GROUP[];
@@ -73,6 +75,7 @@ public:
   // A maximised, iconised or full-screen window keeps its last normal
   // geometry in the file and gets false; "maximized" is always written.
   bool Finalise(wxTopLevelWindow* pWindow) const;
+  bool Finalise(CFrameCmn* pFrame) const;
 
   bool SaveSplitter(wxSplitterWindow* pSplitter, const VCM::CString& strKey) const;
   bool LoadSplitter(wxSplitterWindow* pSplitter, const VCM::CString& strKey) const;

@@ -1,0 +1,60 @@
+#include "KitFixture.h"
+
+#include "kolvex-ui.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace KOLVEX {
+namespace TEST {
+
+void CKitFixture::SetUp()
+{
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  m_pLog = std::make_unique<CLogRecorder>();
+  m_pDriver = std::make_unique<CModalDriver>();
+}
+
+void CKitFixture::TearDown()
+{
+  if (m_pDriver)
+  {
+    EXPECT_TRUE(m_pDriver->AllUsed()) << "a queued answer found no dialog";
+    EXPECT_EQ(m_pDriver->GetOpen(), 0);
+  }
+  m_pDriver.reset();
+  m_pLog.reset();
+}
+
+std::string CKitFixture::SettingsText() const
+{
+  std::ifstream tIn(SettingsPath());
+  std::ostringstream tText;
+  tText << tIn.rdbuf();
+  return tText.str();
+}
+
+bool CKitFixture::SettingsExist() const
+{
+  struct stat tInfo;
+  return ::stat(SettingsPath().c_str(), &tInfo) == 0;
+}
+
+void CKitFixture::WriteSettings(const std::string& strText) const
+{
+  std::ofstream(SettingsPath()) << strText;
+}
+
+bool HasLine(const std::string& strText, const std::string& strLine)
+{
+  std::istringstream tIn(strText);
+  std::string strRead;
+  while (std::getline(tIn, strRead))
+    if (strRead == strLine)
+      return true;
+  return false;
+}
+
+} // namespace TEST
+} // namespace KOLVEX

@@ -1,0 +1,214 @@
+#include "ModalDriver.h"
+
+#include "GuiHarness.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+
+#include <gtest/gtest.h>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+const int TICK_MS = 20;
+// A guard against a test that would wait for ever, not a time limit on
+// anything measured: about ten seconds of loop turns.
+const int GIVE_UP_TICKS = 500;
+const int LEFT_OPEN_TICKS = 25;
+
+} // namespace
+
+CModalDriver::CModalDriver() : m_tTimer(this)
+{
+  Bind(wxEVT_TIMER, &CModalDriver::OnTick, this);
+  Register();
+}
+
+CModalDriver::~CModalDriver()
+{
+  m_tTimer.Stop();
+  Unregister();
+}
+
+void CModalDriver::Answer(int nAnswer, const TStep& pfnInspect)
+{
+  TAction tAction;
+  tAction.bAnswer = true;
+  tAction.nAnswer = nAnswer;
+  if (pfnInspect)
+    tAction.aSteps.push_back(pfnInspect);
+  m_aQueue.push_back(tAction);
+}
+
+void CModalDriver::Script(const std::vector<TStep>& aSteps)
+{
+  TAction tAction;
+  tAction.aSteps = aSteps;
+  m_aQueue.push_back(tAction);
+}
+
+int CModalDriver::Enter(wxDialog* pDialog)
+{
+  m_aEntered.push_back(pDialog);
+  TAction tAction;
+  if (m_aQueue.empty())
+    ADD_FAILURE() << "a modal dialog nobody expected: \"" << pDialog->GetTitle().utf8_string() << "\"";
+  else
+  {
+    tAction = m_aQueue.front();
+    m_aQueue.pop_front();
+  }
+  if (tAction.bAnswer)
+  {
+    for (const TStep& pfnStep : tAction.aSteps)
+      pfnStep(*pDialog);
+    return tAction.nAnswer;
+  }
+  auto pRun = std::make_shared<TRun>();
+  pRun->pDialog = pDialog;
+  pRun->aSteps = tAction.aSteps;
+  m_aRunning.push_back(pRun);
+  if (!m_tTimer.IsRunning())
+    m_tTimer.Start(TICK_MS);
+  return wxID_NONE;
+}
+
+void CModalDriver::Exit(wxDialog* pDialog)
+{
+  for (auto it = m_aRunning.begin(); it != m_aRunning.end(); ++it)
+  {
+    if ((*it)->pDialog == pDialog)
+    {
+      m_aRunning.erase(it);
+      break;
+    }
+  }
+  if (m_aRunning.empty())
+    m_tTimer.Stop();
+}
+
+// Only the innermost dialog is driven: the ones beneath wait for it.
+void CModalDriver::OnTick(wxTimerEvent& /*event*/)
+{
+  if (m_aRunning.empty())
+    return;
+  Advance(*m_aRunning.back());
+}
+
+// Steps run as events posted to the dialog, not inside the timer's own
+// callback: a step that opens a nested dialog would otherwise block the
+// timer that has to drive it.
+void CModalDriver::Advance(TRun& tRun)
+{
+  wxDialog* pDialog = tRun.pDialog;
+  ++tRun.nTicks;
+  if (tRun.bStepPosted)
+    return;
+  if (tRun.nNext < tRun.aSteps.size())
+  {
+    if (pDialog->IsShownOnScreen())
+    {
+      std::shared_ptr<TRun> pRun = m_aRunning.back();
+      TStep pfnStep = tRun.aSteps[tRun.nNext++];
+      tRun.bStepPosted = true;
+      // Marked done only afterwards: a step that lets the loop run (a
+      // screenshot waiting for the paint) must not see the next one start.
+      pDialog->CallAfter([pRun, pfnStep] {
+        pfnStep(*pRun->pDialog);
+        pRun->bStepPosted = false;
+        pRun->nTicks = 0;
+      });
+    }
+    else if (tRun.nTicks > GIVE_UP_TICKS)
+    {
+      ADD_FAILURE() << "the dialog \"" << pDialog->GetTitle().utf8_string() << "\" never came up";
+      pDialog->EndModal(wxID_CANCEL);
+    }
+    return;
+  }
+  // Every step is done: the dialog should be on its way out.
+  if (tRun.nTicks > LEFT_OPEN_TICKS)
+  {
+    if (!tRun.aSteps.empty())
+      ADD_FAILURE() << "the dialog \"" << pDialog->GetTitle().utf8_string() << "\" was left open";
+    pDialog->EndModal(wxID_CANCEL);
+  }
+}
+
+CModalDriver::TStep CModalDriver::Press(const char* pszName)
+{
+  return PressId(wxXmlResource::GetXRCID(pszName));
+}
+
+CModalDriver::TStep CModalDriver::PressId(int nId)
+{
+  return [nId](wxDialog& tDialog) {
+    wxWindow* pButton = tDialog.FindWindow(nId);
+    ASSERT_NE(pButton, nullptr) << "no button " << nId;
+    if (!pButton->IsEnabled() || !pButton->IsShown())
+      return;
+    wxCommandEvent tEvent(wxEVT_BUTTON, nId);
+    tEvent.SetEventObject(pButton);
+    pButton->ProcessWindowEvent(tEvent);
+  };
+}
+
+CModalDriver::TStep CModalDriver::Tick(int nId, bool bValue)
+{
+  return [nId, bValue](wxDialog& tDialog) {
+    wxCheckBox* pBox = wxDynamicCast(tDialog.FindWindow(nId), wxCheckBox);
+    ASSERT_NE(pBox, nullptr) << "no check box " << nId;
+    Click(pBox, bValue);
+  };
+}
+
+void CModalDriver::Click(wxCheckBox* pBox, bool bValue)
+{
+  if (!pBox->IsEnabled())
+    return;
+  pBox->SetValue(bValue);
+  wxCommandEvent tEvent(wxEVT_CHECKBOX, pBox->GetId());
+  tEvent.SetEventObject(pBox);
+  tEvent.SetInt(bValue ? 1 : 0);
+  pBox->ProcessWindowEvent(tEvent);
+}
+
+CModalDriver::TStep CModalDriver::Close()
+{
+  return [](wxDialog& tDialog) { tDialog.Close(); };
+}
+
+CModalDriver::TStep CModalDriver::EndWith(int nResult)
+{
+  return [nResult](wxDialog& tDialog) { tDialog.EndModal(nResult); };
+}
+
+CModalDriver::TStep CModalDriver::UpdateUI()
+{
+  return [](wxDialog& tDialog) { tDialog.UpdateWindowUI(wxUPDATE_UI_RECURSE); };
+}
+
+CModalDriver::TStep CModalDriver::Screenshot(const std::string& strName)
+{
+  // A window just mapped is painted on later turns of the loop: a capture
+  // at once would show what was on the screen before it.
+  return [strName](wxDialog& tDialog) {
+    for (int i = 0; i < 10; ++i)
+    {
+      tDialog.Refresh();
+      tDialog.Update();
+      wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_ALL);
+      wxMilliSleep(20);
+    }
+    SaveScreenshot(&tDialog, ScreenshotDir() + "/" + strName + ".png");
+  };
+}
+
+} // namespace TEST
+} // namespace KOLVEX
