@@ -256,6 +256,24 @@ TEST_F(ChallengeTest, ARefusalShowsItsReasonAndGoesOfflineLeavingTheState)
   EXPECT_EQ(m_tConnection->GetAuthState(), 1);
 }
 
+TEST_F(ChallengeTest, AnAcceptedCertificateWaitsForTheAuthenticatedMessage)
+{
+  m_tProxy.m_tInfo.SetAuthKind(1);
+  ASSERT_TRUE(m_tConnection->AsyncAuthenticate(L"workstation", L"", L""));
+  Poll();
+  PeerFrames();
+  VCM::CBuffer accepted = Message(0, 4);
+  accepted.Add(uint8_t{0});
+  PeerSend(accepted);
+  Poll();
+  EXPECT_EQ(m_tConnection->GetAuthState(), 1);
+  EXPECT_FALSE(m_tConnection->IsAuthenticated());
+  PeerSend(Message(0, 14));
+  Poll();
+  EXPECT_EQ(m_tConnection->GetAuthState(), 2);
+  EXPECT_EQ(m_tProxy.m_nGoOnline, 1);
+}
+
 struct TKindCase
 {
   const char* pszName;
