@@ -34,5 +34,5 @@ grep -q "^listening on 127.0.0.1:$port\$" "$server_log" || { echo "the local ser
 echo "local server with the demo repository on 127.0.0.1:$port (data in $data_dir)"
 
 # Registered once: a second run finds the registration and leaves it.
-build/default/tools/register-server/kolvex-register-server 127.0.0.1 "$port" "${USER:-demo}"
+printf 'demo\n' | build/default/tools/register-server/kolvex-register-server --password-stdin 127.0.0.1 "$port" "${USER:-demo}"
 build/default/bin/kolvex-gui

@@ -1,13 +1,17 @@
-// kolvex-register-server HOST PORT USER
+// kolvex-register-server [--password-stdin] HOST PORT USER
 // Adds a password registration for HOST:PORT to the client's connection
 // database unless one is there already, so running it twice is harmless.
-// No password is taken: the client asks for it when it connects.
+// With --password-stdin the first line of standard input is the password;
+// the database keeps only its digest. Without it the client asks for the
+// password when it connects.
 
 #include "VRMConnectDB.h"
 #include "VRMServerInfo.h"
 #include "VRMServerInfoStore.h"
 
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <cstdlib>
 #include <string>
 
@@ -28,14 +32,30 @@ bool IsRegistered(const VCM::CString& strHost, uint16_t nPort)
 
 int Usage()
 {
-  std::fprintf(stderr, "usage: kolvex-register-server HOST PORT USER\n");
+  std::fprintf(stderr, "usage: kolvex-register-server [--password-stdin] HOST PORT USER\n");
   return 2;
+}
+
+// The first line of standard input, without its line end.
+std::string ReadPasswordLine()
+{
+  std::string strLine;
+  std::getline(std::cin, strLine);
+  if (!strLine.empty() && strLine.back() == '\r')
+    strLine.pop_back();
+  return strLine;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+  bool bPasswordFromStdin = argc > 1 && std::strcmp(argv[1], "--password-stdin") == 0;
+  if (bPasswordFromStdin)
+  {
+    --argc;
+    ++argv;
+  }
   if (argc != 4)
     return Usage();
   char* pszEnd = nullptr;
@@ -61,6 +81,12 @@ int main(int argc, char** argv)
   info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
   info.SetUser(VCM::CString::FromUTF8Strict(std::string(argv[3])));
   info.SetAutoConnect(true);
+  if (bPasswordFromStdin)
+  {
+    std::string strPassword = ReadPasswordLine();
+    info.SetPassword(VCM::CString::FromUTF8Strict(strPassword));
+    std::fill(strPassword.begin(), strPassword.end(), '\0');
+  }
   if (!VRM::CServerInfoStore::Add(info))
   {
     std::fprintf(stderr, "the registration of %s:%lu was refused\n", argv[1], nPort);
