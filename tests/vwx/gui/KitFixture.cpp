@@ -2,6 +2,8 @@
 
 #include "kolvex-ui.h"
 
+#include <wx/utils.h>
+
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -9,9 +11,24 @@
 namespace KOLVEX {
 namespace TEST {
 
+namespace {
+
+const int START_TRIES = 5;
+const unsigned long RETRY_WAIT_MS = 200;
+
+} // namespace
+
+// With many test processes connecting to one display at once the toolkit
+// now and then fails to open it; the start is tried again a few times.
 void CKitFixture::SetUp()
 {
-  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  int nResult = KVXUI_EnsureInitialised();
+  for (int nTry = 1; nResult != kvxuiSuccess && nTry < START_TRIES; ++nTry)
+  {
+    wxMilliSleep(RETRY_WAIT_MS);
+    nResult = KVXUI_EnsureInitialised();
+  }
+  ASSERT_EQ(nResult, kvxuiSuccess);
   m_pLog = std::make_unique<CLogRecorder>();
   m_pDriver = std::make_unique<CModalDriver>();
 }
