@@ -1,6 +1,9 @@
 # kolvex_add_test(name SOURCES ... LIBS ... [LABELS ...])
 # Builds one GoogleTest program and registers its cases with CTest. Headless
 # tests carry the "headless" label, which the sanitizer configuration runs.
+# Window tests ("gui") take turns on the display: several toolkits opening
+# one X server at the same moment now and then fail to start at all.
+# LC_ALL is left as the caller has it (the test command unsets it).
 function(kolvex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
@@ -9,8 +12,13 @@ function(kolvex_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   kolvex_strict_warnings(${name})
+  set(_lock "")
+  if("gui" IN_LIST ARG_LABELS)
+    set(_lock RESOURCE_LOCK x-display)
+  endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${ARG_LABELS}"
-               ENVIRONMENT "LANG=C.UTF-8;LC_ALL="
+               ENVIRONMENT "LANG=C.UTF-8"
+               ${_lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
