@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 unset LANG LC_ALL LANGUAGE || true
 
+# On a fresh machine the packages come first.
+bash tools/install.sh
+
 # GUI tests need a display; start a private X server when there is none.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   display=":$((90 + RANDOM % 100))"
