@@ -195,7 +195,7 @@ CFrame::CFrame()
     m_aSingleRefreshNodes(0), m_aRecursiveRefreshNodes(0), m_aDirtyNodes(0), m_aPspsToHide(0),
     m_bRoutingCommand(false), m_bSessionEnding(false), m_bConnectionStatusChanged(false), m_bShowLog(false),
     m_bRefreshingFrame(false), m_bLogWindowAllowed(true), m_tSettings(L"Main", 0, 0), m_pIdleTimer(nullptr),
-    m_bIdleTimerRunning(false), m_bModalState(false)
+    m_bIdleTimerRunning(false), m_bModalState(false), m_tStoredPosition(wxDefaultPosition)
 {
   CStartProbe::Fault("frame");
   SetIcons(GetImageFactory()->GetKolvexIcon());
@@ -258,7 +258,10 @@ void CFrame::InitialiseRepos()
 
 void CFrame::ConstructMainScreen()
 {
-  m_tSettings.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeLarge);
+  bool bMaximized = false;
+  m_tSettings.Read(L"maximized", &bMaximized, false);
+  if (m_tSettings.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeLarge) && !bMaximized)
+    m_tStoredPosition = GetPosition();
   m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, L"splitter");
   m_pHostPanel = new wxPanel(m_pSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
   m_pListLog = new CListLog(m_pSplitter);
@@ -736,8 +739,19 @@ void CFrame::OnSize(wxSizeEvent& event)
   }
 }
 
+// A window manager may place a new frame by its own rules and drop the
+// position the frame asked for before it was shown; by the first
+// activation the frame is managed and a move is granted, so the stored
+// position is asked for once more. Only once: later moves are the user's.
 void CFrame::OnActivate(wxActivateEvent& event)
 {
+  if (event.GetActive() && m_tStoredPosition != wxDefaultPosition)
+  {
+    const wxPoint tStored = m_tStoredPosition;
+    m_tStoredPosition = wxDefaultPosition;
+    if (GetPosition() != tStored)
+      Move(tStored);
+  }
   event.Skip();
 }
 

@@ -253,6 +253,8 @@ private:
   VCM::CString m_strPendingStatus;
   bool m_bIdleTimerRunning;
   bool m_bModalState;
+  // The stored position until the window manager has had its say.
+  wxPoint m_tStoredPosition;
 
   wxDECLARE_EVENT_TABLE();
 };

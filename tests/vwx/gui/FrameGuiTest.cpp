@@ -5,6 +5,7 @@
 // first tick.
 
 #include "GuiHarness.h"
+#include "ManagedDisplay.h"
 #include "VRMConnectionProxy.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
@@ -27,10 +28,15 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/splitter.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -145,15 +151,103 @@ TEST(FrameGuiTest, FirstStartIsTitledAndSizedFromTheScreen)
   EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/.kolvexrc")) << "the frame writes nothing on close";
 }
 
-TEST(FrameGuiTest, StoredGeometryIsApplied)
+// Runs the toolkit's events until the condition holds or a generous bound
+// passes: what a window manager does to a window arrives asynchronously.
+bool WaitFor(const std::function<bool()>& fnDone)
 {
+  const auto tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fnDone())
+  {
+    if (std::chrono::steady_clock::now() > tDeadline)
+      return false;
+    wxYield();
+    wxMilliSleep(10);
+  }
+  return true;
+}
+
+struct TStoredGeometry
+{
+  const char* pszName;
+  const char* pszStored;
+  bool bMaximised;
+  wxRect tNormal;
+};
+
+void PrintTo(const TStoredGeometry& tCase, std::ostream* pOut)
+{
+  *pOut << tCase.pszName;
+}
+
+// Placement and maximising are the window manager's to grant, so these run
+// on a display of their own with one.
+class StoredGeometry : public ::testing::TestWithParam<TStoredGeometry>
+{
+};
+
+TEST_P(StoredGeometry, OpensTheFrameAsStoredUnderAWindowManager)
+{
+  TEST::CManagedDisplay tDisplay;
+  ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
-  WriteSettings(tHome, "x=40\ny=50\nw=900\nh=700\n");
+  WriteSettings(tHome, GetParam().pszStored);
   RunInFullClient([&] {
-    EXPECT_EQ(Frame().GetSize(), wxSize(900, 700));
-    EXPECT_EQ(Frame().GetPosition(), wxPoint(40, 50));
+    ASSERT_TRUE(WaitFor([] { return Frame().IsActive(); })) << "the window manager never focused the frame";
+    const wxRect tArea = wxGetClientDisplayRect();
+    if (GetParam().bMaximised)
+    {
+      // The toolkit works out a maximised frame's position from the
+      // decorations of a normal one, so only the size is exact.
+      EXPECT_TRUE(WaitFor([&] { return Frame().IsMaximized() && Frame().GetSize() == tArea.GetSize(); }))
+        << "maximised " << Frame().IsMaximized() << ", size " << Frame().GetSize().x << "x" << Frame().GetSize().y;
+    }
+    else
+    {
+      EXPECT_TRUE(WaitFor([] { return Frame().GetRect() == GetParam().tNormal; }))
+        << "at " << Frame().GetPosition().x << "," << Frame().GetPosition().y << " size " << Frame().GetSize().x
+        << "x" << Frame().GetSize().y;
+      EXPECT_FALSE(Frame().IsMaximized());
+    }
   });
   EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/..kolvexrc"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Stored, StoredGeometry,
+  ::testing::Values(
+    TStoredGeometry{"Position", "x=40\ny=50\nw=900\nh=700\n", false, wxRect(40, 50, 900, 700)},
+    TStoredGeometry{"Maximised", "maximized=1\n", true, wxRect()},
+    TStoredGeometry{"PositionMaximised", "x=40\ny=50\nw=900\nh=700\nmaximized=1\n", true, wxRect()},
+    TStoredGeometry{"PositionNotMaximised", "x=40\ny=50\nw=900\nh=700\nmaximized=0\n", false,
+                    wxRect(40, 50, 900, 700)}),
+  [](const ::testing::TestParamInfo<TStoredGeometry>& tInfo) { return std::string(tInfo.param.pszName); });
+
+// Ctrl+Q reaches the frame as a key press the toolkit turns into the Exit
+// command; the forked client exits as the launcher does once its loop ends,
+// and a loop that never ends is cut short by the alarm with another status.
+void RunClientUntilCtrlQ()
+{
+  ::alarm(60);
+  CProbe tProbe;
+  CProbe::Record().nTicksLeft = -1;
+  CProbe::Record().pfnOnFirstTick = [] {
+    if (!WaitFor([] { return Frame().IsActive(); }))
+      std::_Exit(3);
+    wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+  };
+  KVXUI_RunGUI(nullptr);
+  std::exit(0);
+}
+
+TEST(FrameGuiTest, CtrlQEndsTheProcessWithStatusZero)
+{
+  TEST::CManagedDisplay tDisplay;
+  ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
+  TEST::CGuiHome tHome;
+  // Forked before the toolkit starts, so the child opens the display
+  // itself and the parent keeps no window.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(RunClientUntilCtrlQ(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FrameGuiTest, MenuBarHoldsTheFourMenusWithTheirItems)
