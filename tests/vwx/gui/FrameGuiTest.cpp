@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -297,18 +298,78 @@ TEST(FrameGuiTest, PreviousAndNextNeedTwoPerspectives)
   });
 }
 
-TEST(FrameGuiTest, HighlightingAnItemShowsItsHelpText)
+// Every item of a menu and its submenus, named by the path of labels to it.
+void CollectItems(wxMenu* pMenu, const std::string& strPath, std::vector<std::pair<std::string, wxMenuItem*>>& aItems)
+{
+  for (wxMenuItem* pItem : pMenu->GetMenuItems())
+  {
+    if (pItem->IsSeparator())
+      continue;
+    const std::string strItemPath = strPath + "/" + pItem->GetItemLabelText().utf8_string();
+    aItems.emplace_back(strItemPath, pItem);
+    if (pItem->GetSubMenu() != nullptr)
+      CollectItems(pItem->GetSubMenu(), strItemPath, aItems);
+  }
+}
+
+TEST(FrameGuiTest, HighlightingEveryItemOfTheMenuBarShowsItsHelpText)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    const std::pair<int, const char*> aCases[] = {{wxID_EXIT, "Exit Kolvex"}, {wxID_ABOUT, "Launch the about dialog"}};
-    for (const auto& tCase : aCases)
+    const std::map<std::string, std::string> mapExpected = {
+      {"File/Register Server", "Register a new server"},
+      {"File/Select Repository", "Select the server and repository"},
+      {"File/Connect", "Connect to the server"},
+      {"File/Disconnect", "Disconnect from the server"},
+      {"File/Exit", "Exit Kolvex"},
+      {"View/Refresh", "Refresh the active window"},
+      {"View/Back", "Navigate to the previous window"},
+      {"View/Forward", "Navigate to the next window"},
+      {"View/Up", "Navigate to the parent window"},
+      {"View/Previous Perspective", "Navigate to the previous perspective"},
+      {"View/Next Perspective", "Navigate to the next perspective"},
+      {"View/Perspective", ""},
+      {"View/Perspective/My Tasks", "Start Work"},
+      {"View/Perspective/Workspaces", "Create or open a workspace"},
+      {"View/Perspective/Repository", "Show all streams"},
+      {"View/Perspective/Projects", "Show all projects"},
+      {"View/Perspective/Merging", "Merge changesets between streams"},
+      {"View/Perspective/Issues", "Create, edit or view issues"},
+      {"View/Perspective/Reports", "Create or view reports"},
+      {"View/Perspective/Administration", "Administration"},
+      {"View/Toolbar", ""},
+      {"View/Toolbar/Show Small Images", "Show the toolbar with small images"},
+      {"View/Toolbar/Show Large Images", "Show the toolbar with large images"},
+      {"View/Show Log", "Show/Hide the Log Window"},
+      {"Tools/Options", "Launch the options dialog"},
+      {"Help/User Guide", "Launch the User Guide"},
+      {"Help/Admin Guide", "Launch the Administration Guide"},
+      {"Help/Knowledge Base", "Go to the Online Knowledge Base"},
+      {"Help/Getting Started", ""},
+      {"Help/Getting Started/Navigating the GUI", "Open the 'Getting Started Guide' for navigating the GUI"},
+      {"Help/Getting Started/Streams", "Open the 'Getting Started Guide' for streams"},
+      {"Help/Getting Started/Merging", "Open the 'Getting Started Guide' for merging"},
+      {"Help/Getting Started/Projects", "Open the 'Getting Started Guide' for projects"},
+      {"Help/About", "Launch the about dialog"},
+    };
+    wxMenuBar* pBar = Frame().GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    std::vector<std::pair<std::string, wxMenuItem*>> aItems;
+    for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
+      CollectItems(pBar->GetMenu(i), pBar->GetMenuLabelText(i).utf8_string(), aItems);
+
+    std::map<std::string, std::string> mapShown;
+    wxStatusBar* pStatus = Frame().GetStatusBar();
+    for (const auto& tItem : aItems)
     {
-      wxMenuEvent tEvent(wxEVT_MENU_HIGHLIGHT, tCase.first);
-      tEvent.SetEventObject(&Frame());
-      Frame().GetEventHandler()->ProcessEvent(tEvent);
-      EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(0), tCase.second);
+      // The toolkit sends a highlight through the item's own menu; a stale
+      // text must not pass for the item's.
+      pStatus->SetStatusText(L"<stale>", 0);
+      wxMenuEvent tEvent(wxEVT_MENU_HIGHLIGHT, tItem.second->GetId(), tItem.second->GetMenu());
+      wxMenu::ProcessMenuEvent(tItem.second->GetMenu(), tEvent, &Frame());
+      mapShown[tItem.first] = pStatus->GetStatusText(0).utf8_string();
     }
+    EXPECT_EQ(mapShown, mapExpected);
   });
 }
 
