@@ -1,6 +1,7 @@
 #pragma once
 // An entry of the server event log.
 
+#include "VCMProperties.h"
 #include "VCMString.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@ struct TEvent
 
   uint32_t nID;
   VCM::CString strName;
+  // What the server recorded about the event.
+  VCM::CProperties tProperties;
 
   // Never equal and never different, as the core defines them: arrays of equal
   // count compare equal whatever they hold.

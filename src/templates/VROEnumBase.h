@@ -1,0 +1,336 @@
+#pragma once
+// The client's mirror of one enumeration object on the server: the records
+// are fetched in one request on first use and then served from memory by a
+// position cursor, by count and by record ID. Add, update and delete go to
+// the server as synchronous calls and are applied here only when it
+// reports success. Holders are counted; the last one tells the server to
+// release its object, while the local object stays until the connection
+// drops the handle.
+
+#include "VCMArray.h"
+#include "VCMBuffer.h"
+#include "VCMDecodeError.h"
+#include "VCMString.h"
+#include "VDBFilterSet.h"
+#include "VRMConnection.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMMsgTarget.h"
+#include "VRWObjectInvokeRef.h"
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VRO {
+
+template <class T>
+class CEnumBase : public VRM::CMsgTarget
+{
+public:
+  enum : uint16_t
+  {
+    MSG_FETCH = 0,
+    MSG_RELEASE = 200,
+    METHOD_ADD = 1,
+    METHOD_DELETE = 2,
+    METHOD_UPDATE = 3,
+    METHOD_DELETE_ALL = 4,
+    RX_RECORD = 0,
+    RX_END = 1,
+    RX_END_FAILED = 2,
+    RX_ERROR_TEXT = 200
+  };
+  enum : unsigned char
+  {
+    STATUS_OK = 0,
+    STATUS_NOT_SENT = 1,
+    STATUS_ACCESS_DENIED = 4
+  };
+  // Where GetPrevious leaves the cursor when it steps down from the first record.
+  static const unsigned int BEFORE_FIRST = 0xFFFFFFFFu;
+
+  CEnumBase(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle)
+    : VRM::CMsgTarget(pProxy, nHandle), m_atData(0), m_bRequested(false), m_bComplete(false), m_bError(false),
+      m_nRefCount(0)
+  {
+  }
+  ~CEnumBase() override {}
+
+  void OnRxMsg(VCM::CBuffer& msg) override
+  {
+    switch (msg.GetMsgCode())
+    {
+    case RX_RECORD: OnRecord(msg); break;
+    case RX_END:
+      m_bComplete = true;
+      m_bError = false;
+      break;
+    case RX_END_FAILED:
+      m_bError = true;
+      m_bComplete = true;
+      break;
+    case RX_ERROR_TEXT: msg.Get(m_strError); break;
+    default: VRM::CMsgTarget::OnRxMsg(msg); break;
+    }
+  }
+
+  virtual unsigned char Add(T& record)
+  {
+    VCM::CBuffer reply;
+    if (!CallWithRecord(METHOD_ADD, record, reply))
+      return STATUS_NOT_SENT;
+    unsigned char nStatus = ReadStatus(reply);
+    OnNotifyAdd(record, nStatus);
+    if (nStatus == STATUS_OK)
+    {
+      T stored;
+      if (ReadRecord(stored, reply))
+      {
+        AddRec(stored);
+        record = stored;
+      }
+    }
+    return nStatus;
+  }
+
+  virtual unsigned char Update(const T& record)
+  {
+    VCM::CBuffer reply;
+    if (!CallWithRecord(METHOD_UPDATE, record, reply))
+      return STATUS_NOT_SENT;
+    unsigned char nStatus = ReadStatus(reply);
+    OnNotifyUpdate(record, nStatus);
+    if (nStatus == STATUS_OK)
+      UpdateRec(record);
+    return nStatus;
+  }
+
+  unsigned char Delete(unsigned int nID)
+  {
+    VCM::CBuffer buffer;
+    buffer.Add(static_cast<uint32_t>(nID));
+    VCM::CBuffer reply = MethodCall(METHOD_DELETE, buffer, false);
+    unsigned char nStatus = ReadStatus(reply);
+    OnNotifyDelete(nID, nStatus);
+    if (nStatus == STATUS_OK)
+      DeleteRec(nID);
+    return nStatus;
+  }
+
+  unsigned char DeleteAll()
+  {
+    VCM::CBuffer buffer;
+    VCM::CBuffer reply = MethodCall(METHOD_DELETE_ALL, buffer, false);
+    unsigned char nStatus = ReadStatus(reply);
+    OnNotifyDeleteAll(nStatus);
+    if (nStatus == STATUS_OK)
+      Reset();
+    return nStatus;
+  }
+
+  bool GetDataFromServer()
+  {
+    if (m_bRequested)
+      return !m_bError;
+    VDB::CFilterSet filter;
+    GetFilterSet(filter);
+    VCM::CBuffer buffer;
+    buffer.Add(static_cast<const VCM::CProperties&>(filter));
+    SendMsg(MSG_FETCH, buffer);
+    m_bRequested = true;
+    while (!IsComplete())
+    {
+      VRM::IConnectionProxyBase* pProxy = GetProxy();
+      if (pProxy == nullptr)
+        break;
+      VRW::TObjectInvokeRef<VRM::CConnection> connection = pProxy->GetConnectionOnline();
+      if (!connection.IsOk())
+        return false;
+      connection->ProcessMsgs();
+    }
+    OnNotifyGotData();
+    Sort(m_atData);
+    return !m_bError;
+  }
+
+  bool GetFirst(T& record, unsigned int& nPosition)
+  {
+    if (!GetDataFromServer())
+      return false;
+    nPosition = 0;
+    return GetNext(record, nPosition);
+  }
+
+  bool GetNext(T& record, unsigned int& nPosition)
+  {
+    if (!IsAt(nPosition))
+      return false;
+    record = m_atData[static_cast<int>(nPosition)];
+    ++nPosition;
+    return true;
+  }
+
+  bool GetLast(T& record, unsigned int& nPosition)
+  {
+    if (!GetDataFromServer())
+      return false;
+    nPosition = static_cast<unsigned int>(GetCount()) - 1u;
+    return GetPrevious(record, nPosition);
+  }
+
+  bool GetPrevious(T& record, unsigned int& nPosition)
+  {
+    if (!IsAt(nPosition))
+      return false;
+    record = m_atData[static_cast<int>(nPosition)];
+    --nPosition;
+    return true;
+  }
+
+  int GetCount()
+  {
+    if (!GetDataFromServer())
+      return 0;
+    return m_atData.GetCount();
+  }
+
+  bool GetByID(unsigned int nID, T& record)
+  {
+    if (!GetDataFromServer())
+      return false;
+    int nIndex = IndexOf(nID);
+    if (nIndex < 0)
+      return false;
+    record = m_atData[nIndex];
+    return true;
+  }
+
+  void AddRec(const T& record)
+  {
+    m_atData.Add(record);
+    Sort(m_atData);
+  }
+
+  void UpdateRec(const T& record)
+  {
+    int nIndex = IndexOf(GetRecID(record));
+    if (nIndex < 0)
+      Sort(m_atData);
+    else
+      m_atData.SetAt(nIndex, record);
+  }
+
+  void DeleteRec(unsigned int nID)
+  {
+    int nIndex = IndexOf(nID);
+    if (nIndex >= 0)
+      m_atData.RemoveAt(nIndex, 1);
+  }
+
+  void Reset()
+  {
+    m_bRequested = false;
+    m_bComplete = false;
+    m_bError = false;
+    m_strError = VCM::CString();
+    m_atData.RemoveAll(false);
+  }
+
+  void Release()
+  {
+    VCM::CBuffer buffer;
+    SendMsg(MSG_RELEASE, buffer);
+  }
+
+  void AddEnumBaseRef() { ++m_nRefCount; }
+  void ReleaseEnumBaseRef()
+  {
+    if (--m_nRefCount < 1)
+      Release();
+  }
+
+  bool IsComplete() const { return m_bComplete; }
+  bool HasError() const { return !m_strError.IsEmpty(); }
+  const VCM::CString& GetError() const { return m_strError; }
+  bool IsRequested() const { return m_bRequested; }
+  int GetEnumBaseRefCount() const { return m_nRefCount; }
+
+protected:
+  virtual bool WriteRec(VCM::CBuffer& buffer, const T& record) = 0;
+  virtual bool ReadRec(T& record, VCM::CBuffer& buffer) = 0;
+  virtual unsigned int GetRecID(const T& record) = 0;
+  virtual void GetFilterSet(VDB::CFilterSet&) {}
+  virtual void Sort(VCM::CArray<T>&) {}
+  virtual void OnNotifyAdd(const T&, unsigned char) {}
+  virtual void OnNotifyUpdate(const T&, unsigned char) {}
+  virtual void OnNotifyDelete(unsigned int, unsigned char) {}
+  virtual void OnNotifyDeleteAll(unsigned char) {}
+  virtual void OnNotifyGotData() {}
+
+  VCM::CArray<T> m_atData;
+  VCM::CString m_strError;
+  bool m_bRequested;
+  bool m_bComplete;
+  bool m_bError;
+
+private:
+  bool IsAt(unsigned int nPosition) const
+  {
+    return m_bComplete && nPosition < static_cast<unsigned int>(m_atData.GetCount());
+  }
+
+  int IndexOf(unsigned int nID)
+  {
+    for (int i = 0; i < m_atData.GetCount(); ++i)
+    {
+      if (GetRecID(m_atData[i]) == nID)
+        return i;
+    }
+    return -1;
+  }
+
+  // False, with nothing sent, when the record cannot be written.
+  bool CallWithRecord(uint16_t nMethod, const T& record, VCM::CBuffer& reply)
+  {
+    VCM::CBuffer buffer;
+    if (!WriteRec(buffer, record))
+      return false;
+    reply = MethodCall(nMethod, buffer, false);
+    return true;
+  }
+
+  // A reply too short for its status byte is a failure of the server, not
+  // a success.
+  static unsigned char ReadStatus(VCM::CBuffer& reply)
+  {
+    if (reply.GetUnreadSize() < 1)
+      return STATUS_NOT_SENT;
+    uint8_t nStatus = STATUS_NOT_SENT;
+    reply.Get(nStatus);
+    return nStatus;
+  }
+
+  void OnRecord(VCM::CBuffer& msg)
+  {
+    T record;
+    if (ReadRecord(record, msg))
+      m_atData.Add(record);
+  }
+
+  // A record cut short is dropped like one the concrete class refused.
+  bool ReadRecord(T& record, VCM::CBuffer& msg)
+  {
+    try
+    {
+      return ReadRec(record, msg);
+    }
+    catch (const VCM::EDecodeError&)
+    {
+      return false;
+    }
+  }
+
+  int32_t m_nRefCount;
+};
+
+} // namespace VRO
+} // namespace KOLVEX

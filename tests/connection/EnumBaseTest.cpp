@@ -1,0 +1,438 @@
+// A server enumeration against a fake connection that plays the server: the
+// fetch and its end states, the cursor at both ends, the method calls and
+// what they leave behind, and the holders that release the server object.
+
+#include "FakeConnection.h"
+#include "FakeProxy.h"
+#include "VRMServerDisconnected.h"
+#include "VROObjectRef.h"
+#include "VCMDecodeError.h"
+#include "VROGroupEnum.h"
+#include "VROUserEnum.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace KOLVEX;
+using KOLVEX::TEST::CFakeConnection;
+
+namespace {
+
+const uint16_t HANDLE = 41;
+
+// The proxy hands out the fake connection as the live one.
+class CLiveProxy : public TEST::CFakeProxy
+{
+public:
+  VRW::TObjectInvokeRef<VRM::CConnection> m_tOnline;
+  VRW::TObjectInvokeRef<VRM::CConnection> GetConnectionOnline() override { return m_tOnline; }
+};
+
+// The user enumeration with its hooks counted and its writer switchable.
+class CCountingEnum : public VRO::CUserEnum
+{
+public:
+  using VRO::CUserEnum::CUserEnum;
+  int m_nSorts = 0;
+  int m_nGotData = 0;
+  std::vector<unsigned char> m_aNotified;
+  bool m_bRefuseWrite = false;
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const VRO::TUser& record) override
+  {
+    return !m_bRefuseWrite && VRO::CUserEnum::WriteRec(buffer, record);
+  }
+  void Sort(VCM::CArray<VRO::TUser>&) override { ++m_nSorts; }
+  void OnNotifyGotData() override { ++m_nGotData; }
+  void OnNotifyAdd(const VRO::TUser&, unsigned char nStatus) override { m_aNotified.push_back(nStatus); }
+  void OnNotifyUpdate(const VRO::TUser&, unsigned char nStatus) override { m_aNotified.push_back(nStatus); }
+  void OnNotifyDelete(unsigned int, unsigned char nStatus) override { m_aNotified.push_back(nStatus); }
+};
+
+VRO::TUser User(uint32_t nID, const wchar_t* pszName)
+{
+  VRO::TUser user;
+  user.nID = nID;
+  user.strName = pszName;
+  return user;
+}
+
+VCM::CBuffer ToEnum(uint16_t nCode)
+{
+  VCM::CBuffer msg;
+  msg.SetHandle(HANDLE);
+  msg.SetMsgCode(nCode);
+  msg.SetCallerID(0);
+  return msg;
+}
+
+VCM::CBuffer Record(const VRO::TUser& user)
+{
+  VCM::CBuffer msg = ToEnum(0);
+  msg.Add(user.nID);
+  msg.Add(user.strName);
+  msg.Add(user.strDescription);
+  msg.Add(static_cast<uint16_t>(0));
+  msg.Add(user.nFlags);
+  return msg;
+}
+
+class EnumBaseTest : public ::testing::Test
+{
+protected:
+  EnumBaseTest() : m_tConnection(new CFakeConnection()), m_tEnum(new CCountingEnum(&m_tProxy, HANDLE))
+  {
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_tConnection->SetProxy(&m_tProxy);
+    m_tConnection->SetObjectHandleMap(HANDLE, m_tEnum.GetObject());
+    // Each poll plays the server: the scripted stream once the fetch was
+    // asked for, the scripted reply to each method call.
+    m_tConnection->m_fnOnPoll = [this] { Serve(); };
+  }
+  ~EnumBaseTest() override { m_tConnection->m_fnOnPoll = nullptr; }
+
+  void Serve()
+  {
+    for (; m_nServed < m_tConnection->m_aQueued.size(); ++m_nServed)
+    {
+      VCM::CBuffer call = m_tConnection->m_aQueued[m_nServed];
+      if (call.GetMsgCode() == 0 && call.GetCallerID() == 0)
+      {
+        ++m_nFetches;
+        for (const VCM::CBuffer& msg : m_aStream)
+          m_tConnection->Deliver(msg);
+      }
+      else if (call.GetCallerID() != 0)
+      {
+        m_aCalls.push_back(call.GetMsgCode());
+        VCM::CBuffer reply = m_fnReply(call);
+        reply.SetHandle(call.GetHandle());
+        reply.SetMsgCode(static_cast<uint16_t>(call.GetMsgCode() | VRM::CMsgTarget::REPLY_BIT));
+        reply.SetCallerID(call.GetCallerID());
+        m_tConnection->Deliver(reply);
+      }
+    }
+    m_tConnection->DispatchQueuedMsgs();
+  }
+
+  // A stream of the records, ended by the code (1 or 2).
+  void Script(const std::vector<VRO::TUser>& aUsers, uint16_t nEnd)
+  {
+    m_aStream.clear();
+    for (const VRO::TUser& user : aUsers)
+      m_aStream.push_back(Record(user));
+    m_aStream.push_back(ToEnum(nEnd));
+  }
+  void ReplyStatus(uint8_t nStatus)
+  {
+    m_fnReply = [nStatus](VCM::CBuffer&) {
+      VCM::CBuffer reply;
+      reply.Add(nStatus);
+      return reply;
+    };
+  }
+  size_t SentWithCode(uint16_t nCode) const
+  {
+    size_t n = 0;
+    for (const VCM::CBuffer& msg : m_tConnection->m_aQueued)
+      n += msg.GetMsgCode() == nCode && msg.GetCallerID() == 0 ? 1 : 0;
+    return n;
+  }
+  std::vector<uint32_t> IDs()
+  {
+    std::vector<uint32_t> aIDs;
+    VRO::TUser user;
+    unsigned int nPos = 0;
+    for (bool b = m_tEnum->GetFirst(user, nPos); b; b = m_tEnum->GetNext(user, nPos))
+      aIDs.push_back(user.nID);
+    return aIDs;
+  }
+
+  CLiveProxy m_tProxy;
+  VRW::TObjectInvokeRef<CFakeConnection> m_tConnection;
+  VRW::TObjectInvokeRef<CCountingEnum> m_tEnum;
+  std::vector<VCM::CBuffer> m_aStream;
+  std::function<VCM::CBuffer(VCM::CBuffer&)> m_fnReply;
+  std::vector<uint16_t> m_aCalls;
+  size_t m_nServed = 0;
+  int m_nFetches = 0;
+};
+
+TEST_F(EnumBaseTest, AnEmptyCompleteStreamHasNoFirstAndNoLast)
+{
+  Script({}, 1);
+  VRO::TUser user;
+  unsigned int nPos = 7;
+  EXPECT_FALSE(m_tEnum->GetFirst(user, nPos));
+  EXPECT_FALSE(m_tEnum->GetLast(user, nPos));
+  EXPECT_EQ(m_tEnum->GetCount(), 0);
+  EXPECT_TRUE(m_tEnum->IsComplete());
+  EXPECT_EQ(m_nFetches, 1);
+  EXPECT_EQ(m_tEnum->m_nGotData, 1);
+}
+
+TEST_F(EnumBaseTest, WalkingBackReturnsEveryRecordOnceAndEndsBelowZero)
+{
+  Script({User(1, L"a"), User(2, L"b"), User(3, L"c")}, 1);
+  VRO::TUser user;
+  unsigned int nPos = 0;
+  std::vector<uint32_t> aSeen;
+  for (bool b = m_tEnum->GetLast(user, nPos); b; b = m_tEnum->GetPrevious(user, nPos))
+    aSeen.push_back(user.nID);
+  EXPECT_EQ(aSeen, (std::vector<uint32_t>{3, 2, 1}));
+  EXPECT_EQ(nPos, 4294967295u);
+  EXPECT_FALSE(m_tEnum->GetPrevious(user, nPos));
+  EXPECT_EQ(nPos, 4294967295u);
+}
+
+TEST_F(EnumBaseTest, NextAtTheCountChangesNothingAndTheFirstOfTwoEqualIDsIsFound)
+{
+  Script({User(5, L"first"), User(5, L"second")}, 1);
+  ASSERT_EQ(m_tEnum->GetCount(), 2);
+  VRO::TUser user = User(99, L"untouched");
+  unsigned int nPos = 2;
+  EXPECT_FALSE(m_tEnum->GetNext(user, nPos));
+  EXPECT_EQ(nPos, 2u);
+  EXPECT_EQ(user.nID, 99u);
+  ASSERT_TRUE(m_tEnum->GetByID(5, user));
+  EXPECT_EQ(user.strName, VCM::CString(L"first"));
+  EXPECT_FALSE(m_tEnum->GetByID(6, user));
+  EXPECT_EQ(m_nFetches, 1);
+}
+
+TEST_F(EnumBaseTest, AnErrorTextThenAFailedEndIsAnErrorAFailedEndAloneIsNot)
+{
+  struct TRow
+  {
+    const char* pszName;
+    bool bText;
+  };
+  for (const TRow& row : {TRow{"text then 2", true}, TRow{"2 alone", false}})
+  {
+    SCOPED_TRACE(row.pszName);
+    m_tEnum->Reset();
+    m_aStream.clear();
+    if (row.bText)
+    {
+      VCM::CBuffer text = ToEnum(200);
+      text.Add(VCM::CString(L"no such table"));
+      m_aStream.push_back(text);
+    }
+    m_aStream.push_back(Record(User(1, L"kept")));
+    m_aStream.push_back(ToEnum(2));
+    VRO::TUser user;
+    unsigned int nPos = 0;
+    EXPECT_FALSE(m_tEnum->GetFirst(user, nPos));
+    EXPECT_EQ(m_tEnum->HasError(), row.bText);
+    EXPECT_EQ(m_tEnum->GetError(), VCM::CString(row.bText ? L"no such table" : L""));
+    EXPECT_EQ(m_tEnum->GetCount(), 0);
+    EXPECT_TRUE(m_tEnum->IsComplete());
+    // What came before the failure is still served from a position.
+    nPos = 0;
+    EXPECT_TRUE(m_tEnum->GetNext(user, nPos));
+  }
+}
+
+TEST_F(EnumBaseTest, UpdateAndDeleteOfUnknownIDsChangeNothing)
+{
+  Script({User(1, L"a")}, 1);
+  ASSERT_EQ(IDs(), (std::vector<uint32_t>{1}));
+  int nSorts = m_tEnum->m_nSorts;
+  ReplyStatus(0);
+  EXPECT_EQ(m_tEnum->Update(User(8, L"ghost")), 0);
+  EXPECT_EQ(m_tEnum->m_nSorts, nSorts + 1);
+  EXPECT_EQ(m_tEnum->Delete(9), 0);
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(m_aCalls, (std::vector<uint16_t>{3, 2}));
+  EXPECT_EQ(m_tEnum->m_aNotified, (std::vector<unsigned char>{0, 0}));
+}
+
+TEST_F(EnumBaseTest, UpdateAndDeleteApplyOnlyOnSuccess)
+{
+  Script({User(1, L"a"), User(2, L"b")}, 1);
+  ASSERT_EQ(m_tEnum->GetCount(), 2);
+  ReplyStatus(4);
+  EXPECT_EQ(m_tEnum->Update(User(1, L"renamed")), 4);
+  EXPECT_EQ(m_tEnum->Delete(2), 4);
+  VRO::TUser user;
+  ASSERT_TRUE(m_tEnum->GetByID(1, user));
+  EXPECT_EQ(user.strName, VCM::CString(L"a"));
+  ReplyStatus(0);
+  EXPECT_EQ(m_tEnum->Update(User(1, L"renamed")), 0);
+  EXPECT_EQ(m_tEnum->Delete(2), 0);
+  ASSERT_TRUE(m_tEnum->GetByID(1, user));
+  EXPECT_EQ(user.strName, VCM::CString(L"renamed"));
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1}));
+}
+
+TEST_F(EnumBaseTest, AddTakesTheServersCopyOnlyWhenItCanBeRead)
+{
+  Script({}, 1);
+  ASSERT_EQ(m_tEnum->GetCount(), 0);
+
+  m_tEnum->m_bRefuseWrite = true;
+  VRO::TUser user = User(0, L"new");
+  EXPECT_EQ(m_tEnum->Add(user), 1);
+  EXPECT_TRUE(m_aCalls.empty());
+  m_tEnum->m_bRefuseWrite = false;
+
+  // Status 0 and a stored record cut short: nothing appended, the caller's
+  // record as it was.
+  m_fnReply = [](VCM::CBuffer&) {
+    VCM::CBuffer reply;
+    reply.Add(static_cast<uint8_t>(0));
+    reply.Add(static_cast<uint32_t>(12));
+    return reply;
+  };
+  EXPECT_EQ(m_tEnum->Add(user), 0);
+  EXPECT_EQ(m_tEnum->GetCount(), 0);
+  EXPECT_EQ(user.nID, 0u);
+
+  m_fnReply = [](VCM::CBuffer&) {
+    VCM::CBuffer withStatus;
+    withStatus.Add(static_cast<uint8_t>(0));
+    withStatus.Add(static_cast<uint32_t>(12));
+    withStatus.Add(VCM::CString(L"new"));
+    withStatus.Add(VCM::CString(L""));
+    withStatus.Add(static_cast<uint16_t>(0));
+    withStatus.Add(static_cast<uint32_t>(0));
+    return withStatus;
+  };
+  EXPECT_EQ(m_tEnum->Add(user), 0);
+  EXPECT_EQ(user.nID, 12u);
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{12}));
+  EXPECT_EQ(m_aCalls, (std::vector<uint16_t>{1, 1}));
+}
+
+TEST_F(EnumBaseTest, DeleteAllEmptiesAndTheNextAccessFetchesAgain)
+{
+  Script({User(1, L"a")}, 1);
+  ASSERT_EQ(m_tEnum->GetCount(), 1);
+  ReplyStatus(0);
+  EXPECT_EQ(m_tEnum->DeleteAll(), 0);
+  EXPECT_FALSE(m_tEnum->IsComplete());
+  EXPECT_FALSE(m_tEnum->IsRequested());
+  Script({User(2, L"b")}, 1);
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{2}));
+  EXPECT_EQ(SentWithCode(0), 2u);
+}
+
+TEST_F(EnumBaseTest, WithoutALiveConnectionTheFetchFailsOnceAndIsNotRepeated)
+{
+  m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+  Script({User(1, L"a")}, 1);
+  EXPECT_FALSE(m_tEnum->GetDataFromServer());
+  EXPECT_TRUE(m_tEnum->GetDataFromServer());
+  EXPECT_EQ(SentWithCode(0), 1u);
+  EXPECT_EQ(m_tEnum->m_nGotData, 0);
+}
+
+TEST_F(EnumBaseTest, TheLastOfTwoHoldersReleasesOnceSelfAssignmentSendsNothing)
+{
+  {
+    VRO::TObjectRef<CCountingEnum> first(m_tEnum.GetObject());
+    {
+      VRO::TObjectRef<CCountingEnum> second(first);
+      second = second;
+      first = second;
+      EXPECT_EQ(m_tEnum->GetEnumBaseRefCount(), 2);
+    }
+    EXPECT_EQ(SentWithCode(200), 0u);
+  }
+  EXPECT_EQ(SentWithCode(200), 1u);
+  EXPECT_EQ(m_tEnum->GetEnumBaseRefCount(), 0);
+}
+
+TEST_F(EnumBaseTest, ASendThatFailsLeavesTheFetchToBeAskedAgain)
+{
+  m_tEnum->SetConnection(nullptr);
+  EXPECT_THROW(m_tEnum->GetDataFromServer(), VRM::EServerDisconnected);
+  EXPECT_FALSE(m_tEnum->IsRequested());
+}
+
+} // namespace
+
+namespace {
+
+// The records' byte vectors of docs/wire-format.md, both ways.
+class CCodecEnum : public VRO::CUserEnum
+{
+public:
+  CCodecEnum() : VRO::CUserEnum(nullptr, 1) {}
+  using VRO::CUserEnum::ReadRec;
+  using VRO::CUserEnum::WriteRec;
+};
+
+class CGroupCodecEnum : public VRO::CGroupEnum
+{
+public:
+  CGroupCodecEnum() : VRO::CGroupEnum(nullptr, 1) {}
+  using VRO::CGroupEnum::ReadRec;
+  using VRO::CGroupEnum::WriteRec;
+};
+
+std::vector<uint8_t> ValuesOf(const VCM::CBuffer& msg)
+{
+  const size_t nHeader = VCM::CBuffer().GetSize();
+  return std::vector<uint8_t>(msg.GetData() + nHeader, msg.GetData() + msg.GetSize());
+}
+
+VCM::CBuffer BufferOf(const std::vector<uint8_t>& aValues)
+{
+  VCM::CBuffer msg;
+  for (uint8_t n : aValues)
+    msg.Add(n);
+  return msg;
+}
+
+const std::vector<uint8_t> USER_BYTES = {0, 0, 0, 9, 0, 3, 'a', 'n', 'n', 0, 0, 0, 2, 0, 0,
+                                         0, 5, 0, 0, 0, 7, 0, 0, 0, 1};
+const std::vector<uint8_t> GROUP_BYTES = {0, 0, 0, 5, 0, 3, 'd', 'e', 'v', 0, 0, 0, 1, 0, 0, 0, 9};
+
+TEST(EnumRecords, UserAndGroupMatchTheirDocumentedBytes)
+{
+  CCodecEnum users;
+  VRO::TUser user = User(9, L"ann");
+  user.aGroupIDs.Add(5);
+  user.aGroupIDs.Add(7);
+  user.nFlags = 1;
+  VCM::CBuffer out;
+  ASSERT_TRUE(users.WriteRec(out, user));
+  EXPECT_EQ(ValuesOf(out), USER_BYTES);
+  VRO::TUser back;
+  VCM::CBuffer in = BufferOf(USER_BYTES);
+  ASSERT_TRUE(users.ReadRec(back, in));
+  EXPECT_EQ(back.nID, 9u);
+  EXPECT_EQ(back.strName, VCM::CString(L"ann"));
+  ASSERT_EQ(back.aGroupIDs.GetCount(), 2);
+  EXPECT_EQ(back.aGroupIDs[1], 7u);
+  EXPECT_EQ(back.nFlags, 1u);
+
+  CGroupCodecEnum groups;
+  VRO::TGroup group;
+  group.nID = 5;
+  group.strName = L"dev";
+  group.aMemberIDs.Add(9);
+  VCM::CBuffer groupOut;
+  ASSERT_TRUE(groups.WriteRec(groupOut, group));
+  EXPECT_EQ(ValuesOf(groupOut), GROUP_BYTES);
+  VRO::TGroup groupBack;
+  VCM::CBuffer groupIn = BufferOf(GROUP_BYTES);
+  ASSERT_TRUE(groups.ReadRec(groupBack, groupIn));
+  ASSERT_EQ(groupBack.aMemberIDs.GetCount(), 1);
+  EXPECT_EQ(groupBack.aMemberIDs[0], 9u);
+}
+
+TEST(EnumRecords, AnIdCountBeyondTheBytesIsADecodeErrorNotAnAllocation)
+{
+  CGroupCodecEnum groups;
+  std::vector<uint8_t> aBytes = {0, 0, 0, 5, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 1};
+  VCM::CBuffer in = BufferOf(aBytes);
+  VRO::TGroup group;
+  EXPECT_THROW(groups.ReadRec(group, in), VCM::EDecodeError);
+}
+
+} // namespace
