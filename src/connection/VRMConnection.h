@@ -39,7 +39,7 @@ class CCustomActionEnum;
 struct TStreamDataUser;
 } // namespace VRO
 namespace VDB {
-enum TPermission : int32_t;
+enum TPermission : uint32_t;
 }
 
 enum TKVXPluginRequest : int32_t;

@@ -43,7 +43,7 @@ private:
 } // namespace
 
 CConnectionImpl::CConnectionImpl(IConnectionProxyBase* pProxy)
-  : m_pProxy(pProxy), m_nAuthState(AUTH_STATE_NONE), m_nUserID(0), m_nPlatform(0), m_nVersionYear(0),
+  : m_pProxy(pProxy), m_nAuthState(AUTH_STATE_NONE), m_nUserID(0), m_nUserAccess(0), m_nConnectionAccess(0), m_nPlatform(0), m_nVersionYear(0),
     m_nVersionRevision(0), m_nPatchLetter(0), m_nBuildNumber(0), m_nCapabilities(0), m_bDetailsReceived(false),
     m_bRequestSent(false), m_bResendRequest(false), m_bReferred(false), m_bReferredUnchecked(false),
     m_bPeerRefused(false),
@@ -339,22 +339,7 @@ void TraceNotHandled(const VCM::CBuffer& msg)
 
 } // namespace
 
-void CConnectionImpl::OnUserAccess(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
 void CConnectionImpl::OnUserReposTable(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnFileAccessTable(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
-void CConnectionImpl::OnStreamAccessTable(VCM::CBuffer& msg)
 {
   TraceNotHandled(msg);
 }
@@ -362,11 +347,6 @@ void CConnectionImpl::OnStreamAccessTable(VCM::CBuffer& msg)
 void CConnectionImpl::OnGetCustomActionReply(VCM::CBuffer& msg)
 {
   TraceNotHandled(msg);
-}
-
-VRO::TStreamDataUser CConnectionImpl::GetStreamDataUser(const unsigned int&)
-{
-  return VRO::TStreamDataUser();
 }
 
 } // namespace VRM

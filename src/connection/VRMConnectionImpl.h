@@ -62,7 +62,9 @@ public:
     // One budget for both waits of Authenticate.
     AUTHENTICATION_WAIT_MS = 15000,
     // Bit 0 of the server's capability flags: it accepts a secure connection.
-    CAPABILITY_SECURE = 1
+    CAPABILITY_SECURE = 1,
+    // Bit of the connection access word: the server's issues may be used.
+    CONNECTION_ACCESS_ISSUES = 0x100
   };
 
   explicit CConnectionImpl(IConnectionProxyBase* pProxy);
@@ -109,6 +111,9 @@ public:
   CMsgTarget* GetUserEnum() const override { return m_tUserEnum.GetObject(); }
   CMsgTarget* GetGroupEnum() const override { return m_tGroupEnum.GetObject(); }
   uint32_t GetUserID() const override { return m_nUserID; }
+  // The access words of the last message 10, for the proxy to pick up.
+  uint32_t GetUserAccess() const { return m_nUserAccess; }
+  uint32_t GetConnectionAccessWord() const { return m_nConnectionAccess; }
   VCM::CArray<unsigned int> GetUserGroupMap() const override { return m_aUserGroupMap; }
   bool IsAuthenticated() const override { return m_nAuthState == AUTH_STATE_AUTHENTICATED; }
   bool AuthenticationFailure() const override { return m_nAuthState == AUTH_STATE_FAILED; }
@@ -176,12 +181,12 @@ public:
   {
     return false;
   }
-  bool HaveFolderPermission(VDB::TPermission) override { return false; }
+  bool HaveFolderPermission(VDB::TPermission permission) override;
   bool SetStreamPermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
   {
     return false;
   }
-  bool HaveStreamPermission(VDB::TPermission) override { return false; }
+  bool HaveStreamPermission(VDB::TPermission permission) override;
   VRO::TStreamDataUser GetStreamDataUser(const unsigned int& nPermissions) override;
   void Refresh() override {}
   VCM::CString GetMyIssuesFilter(bool) override { return VCM::CString(); }
@@ -259,6 +264,12 @@ private:
   void SetEnumeration(VRW::TObjectInvokeRef<CMsgTarget>& slot, unsigned short nHandle, const wxClassInfo* pClass);
   void ForgetEnumerationsOf(const CMsgTarget* pTarget);
   void ResetRemoteObjects();
+  // Access tables.
+  static void ReadAccessTable(VCM::CBuffer& msg, VCM::CArray<unsigned int>& aUsers,
+                              VCM::CArray<unsigned int>& aPermissions);
+  bool HavePermission(const VCM::CArray<unsigned int>& aUsers, const VCM::CArray<unsigned int>& aPermissions,
+                      uint32_t nPermission);
+  bool EntryApplies(unsigned int nEntryUser);
   void FreeEvents();
 
   IConnectionProxyBase* m_pProxy;
@@ -271,6 +282,8 @@ private:
   VCM::CArray<unsigned int> m_aStreamAccessUsers;
   VCM::CArray<unsigned int> m_aStreamAccessPermissions;
   uint32_t m_nUserID;
+  uint32_t m_nUserAccess;
+  uint32_t m_nConnectionAccess;
   VCM::CArray<unsigned int> m_aUserGroupMap;
   VCM::CString m_strUser;
   VCM::CString m_strPassword;

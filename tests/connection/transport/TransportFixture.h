@@ -37,6 +37,10 @@ public:
   std::vector<std::array<unsigned int, 3>> m_aNotifications;
   int m_nGoOffline = 0;
   std::function<void()> m_fnOnGoOffline;
+  // The live connection enumerations pump while they fetch; none unless set.
+  VRW::TObjectInvokeRef<VRM::CConnection> m_tOnline;
+
+  VRW::TObjectInvokeRef<VRM::CConnection> GetConnectionOnline() override { return m_tOnline; }
 
   VRM::CServerInfo& GetServerInfo() override { return m_tInfo; }
   void DoDisplayWarningMsg(const wchar_t* pszFormat, ...) override;
