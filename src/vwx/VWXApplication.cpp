@@ -342,6 +342,23 @@ void CApplication::EnableWindowsAfterYield(bool bReset)
     EndBusyCursor();
 }
 
+void CApplication::BeginBusyCursor()
+{
+  if (m_bBusyCursorShown)
+    return;
+  wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+  CFrame* pFrame = GetFrame();
+  if (pFrame != nullptr && pFrame->HaveModalDialogs() == 1)
+  {
+    if (wxWindow* pDialog = pFrame->GetTopModalDlg())
+    {
+      pDialog->Disable();
+      m_nDisabledDialog = pDialog->GetId();
+    }
+  }
+  m_bBusyCursorShown = true;
+}
+
 // The dialog disabled for the wait may be gone by now: looked up by id.
 void CApplication::EndBusyCursor()
 {

@@ -119,6 +119,9 @@ public:
   // Ends the busy cursor when no progress dialog and no wait still need
   // it; true first forgets every outstanding wait.
   void EnableWindowsAfterYield(bool bReset);
+  // Shows the busy cursor once; the one modal dialog open, if any, is
+  // disabled with it so that it takes no input meanwhile.
+  void BeginBusyCursor();
   // Releases the cursor, the disabled dialog and the window disabler
   // together.
   void EndBusyCursor();

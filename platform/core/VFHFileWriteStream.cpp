@@ -1,0 +1,172 @@
+#include "VFHFileWriteStream.h"
+
+#include "VFHFileError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KOLVEX {
+namespace VFH {
+
+namespace {
+
+// Large enough that a list of many rows costs few system calls.
+const size_t FLUSH_SIZE = 64 * 1024;
+const wchar_t REPLACEMENT = 0xFFFD;
+
+void AppendUTF8(std::string& strOut, wchar_t cChar)
+{
+  unsigned long nCode = static_cast<unsigned long>(cChar);
+  // A lone surrogate or a value beyond Unicode has no UTF-8 form.
+  if ((nCode >= 0xD800 && nCode <= 0xDFFF) || nCode > 0x10FFFF)
+    nCode = REPLACEMENT;
+  if (nCode < 0x80)
+    strOut += static_cast<char>(nCode);
+  else if (nCode < 0x800)
+  {
+    strOut += static_cast<char>(0xC0 | (nCode >> 6));
+    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
+  }
+  else if (nCode < 0x10000)
+  {
+    strOut += static_cast<char>(0xE0 | (nCode >> 12));
+    strOut += static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
+    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
+  }
+  else
+  {
+    strOut += static_cast<char>(0xF0 | (nCode >> 18));
+    strOut += static_cast<char>(0x80 | ((nCode >> 12) & 0x3F));
+    strOut += static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
+    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
+  }
+}
+
+} // namespace
+
+CFileWriteStream::CFileWriteStream() : m_nFile(-1), m_bRegular(false), m_nDevice(0), m_nInode(0), m_nTo(encUTF8) {}
+
+CFileWriteStream::~CFileWriteStream()
+{
+  if (m_nFile >= 0)
+    ::close(m_nFile);
+}
+
+bool CFileWriteStream::Open(const VCM::CString& strPath, unsigned int, unsigned int)
+{
+  if (m_nFile >= 0)
+    return false;
+  const int nFile = ::open(strPath.ToUTF8String().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (nFile < 0)
+    return false;
+  struct stat tInfo;
+  m_bRegular = ::fstat(nFile, &tInfo) == 0 && S_ISREG(tInfo.st_mode);
+  m_nDevice = m_bRegular ? tInfo.st_dev : 0;
+  m_nInode = m_bRegular ? tInfo.st_ino : 0;
+  m_nFile = nFile;
+  m_strPath = strPath;
+  m_strPending.clear();
+  return true;
+}
+
+void CFileWriteStream::SetEncoding(TEncoding, TEncoding nTo)
+{
+  m_nTo = nTo;
+}
+
+void CFileWriteStream::AppendText(const wchar_t* pszText, size_t nLength)
+{
+  if (m_nTo == encLatin1)
+  {
+    for (size_t i = 0; i < nLength; ++i)
+      m_strPending += static_cast<unsigned long>(pszText[i]) < 0x100 ? static_cast<char>(pszText[i]) : '?';
+    return;
+  }
+  for (size_t i = 0; i < nLength; ++i)
+    AppendUTF8(m_strPending, pszText[i]);
+}
+
+void CFileWriteStream::WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine)
+{
+  if (m_nFile < 0)
+    throw EFileError(EBADF);
+  AppendText(pszText, nLength);
+  if (bEndLine)
+    m_strPending += '\n';
+  if (m_strPending.size() >= FLUSH_SIZE)
+    Flush();
+}
+
+void CFileWriteStream::Write(const void* pData, size_t nSize)
+{
+  if (m_nFile < 0)
+    throw EFileError(EBADF);
+  m_strPending.append(static_cast<const char*>(pData), nSize);
+  if (m_strPending.size() >= FLUSH_SIZE)
+    Flush();
+}
+
+void CFileWriteStream::Flush()
+{
+  size_t nDone = 0;
+  while (nDone < m_strPending.size())
+  {
+    const ssize_t nWritten = ::write(m_nFile, m_strPending.data() + nDone, m_strPending.size() - nDone);
+    if (nWritten < 0 && errno == EINTR)
+      continue;
+    if (nWritten <= 0)
+    {
+      const int nError = nWritten < 0 ? errno : ENOSPC;
+      m_strPending.erase(0, nDone);
+      throw EFileError(nError);
+    }
+    nDone += static_cast<size_t>(nWritten);
+  }
+  m_strPending.clear();
+}
+
+// The descriptor is released whether or not the last bytes got out.
+void CFileWriteStream::Close()
+{
+  if (m_nFile < 0)
+    return;
+  int nError = 0;
+  try
+  {
+    Flush();
+  }
+  catch (const EFileError& e)
+  {
+    nError = e.GetErrno();
+  }
+  if (::close(m_nFile) != 0 && nError == 0)
+    nError = errno;
+  m_nFile = -1;
+  m_strPending.clear();
+  if (nError != 0)
+    throw EFileError(nError);
+}
+
+bool CFileWriteStream::Discard()
+{
+  if (m_nFile >= 0)
+  {
+    ::close(m_nFile);
+    m_nFile = -1;
+  }
+  m_strPending.clear();
+  if (!m_bRegular)
+    return false;
+  m_bRegular = false;
+  const std::string strPath = m_strPath.ToUTF8String();
+  struct stat tInfo;
+  if (::lstat(strPath.c_str(), &tInfo) != 0 || !S_ISREG(tInfo.st_mode) || tInfo.st_dev != m_nDevice ||
+      tInfo.st_ino != m_nInode)
+    return false;
+  return ::unlink(strPath.c_str()) == 0;
+}
+
+} // namespace VFH
+} // namespace KOLVEX

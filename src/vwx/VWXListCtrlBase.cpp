@@ -1,0 +1,35 @@
+#include "VWXListCtrlBase.h"
+
+#include "VWXFrame.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+CListCtrlBase::CListCtrlBase(wxWindow* pParent, int nId, const wxPoint& tPosition, const wxSize& tSize, long nStyle,
+                             bool)
+{
+  if (wxListCtrl::Create(pParent, nId, tPosition, tSize, nStyle, wxDefaultValidator, wxListCtrlNameStr))
+    TakeFrameLook();
+}
+
+bool CListCtrlBase::Create(wxWindow* pParent, int nId, const wxPoint& tPosition, const wxSize& tSize, long nStyle,
+                           const wxValidator& tValidator, const wxString& strName)
+{
+  if (!wxListCtrl::Create(pParent, nId, tPosition, tSize, nStyle, tValidator, strName))
+    return false;
+  TakeFrameLook();
+  return true;
+}
+
+void CListCtrlBase::TakeFrameLook()
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (pFrame == nullptr)
+    return;
+  SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
+  SetBackgroundColour(pFrame->GetThemeBackgroundColour());
+  SetTextColour(pFrame->GetThemeForegroundColour());
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,91 @@
+#include "ControlsFixture.h"
+
+#include "VWXApplication.h"
+#include "VWXFrame.h"
+#include "VWXLogMessageEvent.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/utils.h>
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace KOLVEX {
+namespace TEST {
+
+CFrameMessages::CFrameMessages() : m_bPushed(false)
+{
+  if (VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame())
+  {
+    pFrame->PushEventHandler(this);
+    m_bPushed = true;
+  }
+}
+
+CFrameMessages::~CFrameMessages()
+{
+  if (m_bPushed)
+    if (VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame())
+      pFrame->RemoveEventHandler(this);
+}
+
+const std::vector<std::string>& CFrameMessages::Warnings()
+{
+  wxTheApp->ProcessPendingEvents();
+  return m_aWarnings;
+}
+
+bool CFrameMessages::ProcessEvent(wxEvent& event)
+{
+  if (event.GetEventType() == VWX::wxEVT_LOG_MESSAGE)
+  {
+    const VWX::CLogMessageEvent& tMessage = static_cast<const VWX::CLogMessageEvent&>(event);
+    if (tMessage.GetKind() == VWX::CLogMessageEvent::KIND_WARNING)
+      m_aWarnings.push_back(tMessage.GetText().ToUTF8String());
+    return true;
+  }
+  return wxEvtHandler::ProcessEvent(event);
+}
+
+void CControlsFixture::SetUp()
+{
+  // The frame takes the theme when it is made; the options file is
+  // written the way the client keeps it, before the toolkit is up.
+  if (m_nTheme != 0)
+  {
+    ::mkdir((HomePath() + "/.kolvex").c_str(), 0750);
+    std::ofstream(HomePath() + "/.kolvex/options.conf") << "[Client]\nGUITheme=" << m_nTheme << "\n";
+  }
+  CKitFixture::SetUp();
+  if (HasFatalFailure())
+    return;
+  ASSERT_NE(VWX::CFrame::GetMainFrame(), nullptr);
+  m_pMessages = std::make_unique<CFrameMessages>();
+  m_pHost = new wxFrame(nullptr, wxID_ANY, "Controls", wxPoint(0, 0), wxSize(480, 320));
+  m_pHost->Show();
+}
+
+void CControlsFixture::TearDown()
+{
+  if (m_pHost != nullptr)
+    m_pHost->Destroy();
+  m_pHost = nullptr;
+  m_pMessages.reset();
+  VWX::CApplication* pApp = VWX::CApplication::GetInstance();
+  if (pApp != nullptr && pApp->IsBusyCursorShown())
+    pApp->EndBusyCursor();
+  CKitFixture::TearDown();
+}
+
+void CControlsFixture::Settle()
+{
+  for (int i = 0; i < 20; ++i)
+  {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+}
+
+} // namespace TEST
+} // namespace KOLVEX
