@@ -9,6 +9,7 @@
 #include "VROOptionsConfig.h"
 #include "VWXCoreServices.h"
 #include "VWXFrame.h"
+#include "VWXMultiProgressDlg.h"
 #include "VWXStartProbe.h"
 
 #include <wx/dialog.h>
@@ -382,6 +383,50 @@ void CApplication::AddDeferredWindowRaise(wxTopLevelWindow* pWindow)
   const long nId = pWindow->GetId();
   if (m_aDeferredRaises.FindIdx(nId) < 0)
     m_aDeferredRaises.Add(nId);
+}
+
+// Off the GUI thread only the count moves: the cursor is the GUI thread's,
+// and the next idle pass starts it.
+void CApplication::IncrementWaitCount()
+{
+  m_bInProgressAnnounced = true;
+  if (wxIsMainThread() && !m_bBusyCursorShown)
+  {
+    wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    m_bBusyCursorShown = true;
+  }
+  ++m_nWaitCount;
+}
+
+// The busy cursor stays until the idle pass that finds the count at 0.
+void CApplication::DecrementWaitCount()
+{
+  if (m_nWaitCount > 0)
+    --m_nWaitCount;
+  if (m_nWaitCount != 0)
+    return;
+  m_bInProgressAnnounced = false;
+  if (wxIsMainThread())
+    wxWakeUpIdle();
+}
+
+// The disabler skips the progress dialog, so it stays the one window that
+// takes input while its operation runs.
+void CApplication::BeginProgressDlg()
+{
+  IncrementWaitCount();
+  m_bProgressDlgActive = true;
+  // The cast needs the dialog's class: a pointer to an unknown class would
+  // pick the disabler's bool constructor and disable the dialog too.
+  if (m_pWindowDisabler == nullptr)
+    m_pWindowDisabler = new wxWindowDisabler(static_cast<wxWindow*>(GetProgressWindowRaw()));
+}
+
+// The disabler stays until the busy cursor ends, at the next idle pass.
+void CApplication::EndProgressDlg()
+{
+  DecrementWaitCount();
+  m_bProgressDlgActive = false;
 }
 
 void CApplication::RemoveDeferredRefresh(IWndDetail* pWindow)

@@ -116,6 +116,12 @@ public:
   // are open. The count never goes below 0.
   void IncrementWaitCount();
   void DecrementWaitCount();
+  int GetWaitCount() const { return m_nWaitCount; }
+  // The progress dialog's state: one more wait, and every other top-level
+  // window disabled until the busy cursor ends.
+  void BeginProgressDlg();
+  void EndProgressDlg();
+  bool IsProgressDlgActive() const { return m_bProgressDlgActive; }
   // Ends the busy cursor when no progress dialog and no wait still need
   // it; true first forgets every outstanding wait.
   void EnableWindowsAfterYield(bool bReset);

@@ -1,6 +1,7 @@
 #include "VWXApplicationBase.h"
 
 #include "VCMTempFilePath.h"
+#include "VWXMultiProgressDlg.h"
 #include "VWXTempDirectory.h"
 
 #include <cstdlib>
@@ -40,6 +41,15 @@ VCM::CString CApplicationBase::GetTempDirPath() const
 VCM::CString CApplicationBase::GetTempFilePath(const VCM::CString& strName) const
 {
   return VCM::CTempFilePath(GetTempDirPath(), strName).GetPath();
+}
+
+// Hosted, dialogs go on the window the host shows; otherwise on the
+// application's top window.
+CMultiProgressDlg* CApplicationBase::GetProgressWindow()
+{
+  if (m_pProgressWindow == nullptr)
+    m_pProgressWindow = new CMultiProgressDlg(AppModeUI() ? GetVisibleFrame() : GetTopWindow());
+  return m_pProgressWindow;
 }
 
 void CApplicationBase::OnExitBase()

@@ -7,6 +7,8 @@
 
 #include <wx/app.h>
 
+#include <atomic>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -38,6 +40,7 @@ public:
 
   // The shared progress dialog, made on first use; never null.
   CMultiProgressDlg* GetProgressWindow();
+  // Never makes one: worker threads ask this.
   CMultiProgressDlg* GetProgressWindowRaw() const { return m_pProgressWindow; }
   // The dialog tells us as it destroys itself.
   void ProgressWindowDestroy() { m_pProgressWindow = nullptr; }
@@ -45,7 +48,8 @@ public:
   static const wchar_t TEMP_DIR_ERROR[];
 
 private:
-  CMultiProgressDlg* m_pProgressWindow;
+  // Read by worker threads while the GUI thread replaces it.
+  std::atomic<CMultiProgressDlg*> m_pProgressWindow;
   mutable VCM::CString m_strTempDir;
 };
 

@@ -782,9 +782,20 @@ void CFrame::OnMultiProgressEvent(CMultiProgressEvent& event)
   OnMultiProgress(event);
 }
 
-// The replay runs the shared progress dialog, which comes with the UI kit's
-// progress work; until then there is no worker to post progress.
-void CFrame::OnMultiProgress(CMultiProgressEvent&) {}
+// A replayed call that fails (a cancel, a lost connection) ends there: the
+// worker that posted it learns of it by its own calls.
+void CFrame::OnMultiProgress(CMultiProgressEvent& event)
+{
+  if (!event.m_pProxy.IsOk())
+    return;
+  try
+  {
+    event.m_pProxy->OnMultiProgress(event);
+  }
+  catch (...)
+  {
+  }
+}
 
 // ---- Messages -------------------------------------------------------------------------------
 

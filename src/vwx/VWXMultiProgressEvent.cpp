@@ -3,8 +3,6 @@
 namespace KOLVEX {
 namespace VWX {
 
-wxDEFINE_EVENT(wxEVT_MULTIPROGRESS, CMultiProgressEvent);
-
 CMultiProgressEvent::CMultiProgressEvent(const VRW::TObjectInvokeRef<VRM::CConnectionProxyBase>& proxy,
                                          TMultiProgressEvtType nType)
   : wxEvent(0, wxEVT_MULTIPROGRESS), m_pProxy(proxy), m_nType(nType), m_nPosition(0), m_nCount(0),
