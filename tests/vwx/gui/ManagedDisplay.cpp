@@ -86,7 +86,14 @@ CManagedDisplay::CManagedDisplay()
 {
   if (m_bHadDisplay)
     m_strOldDisplay = std::getenv("DISPLAY");
-  m_bReady = StartServer() && StartWindowManager();
+  // A machine busy with many test processes now and then refuses one
+  // start; a second one from scratch tells that apart from a real fault.
+  for (int nAttempt = 0; nAttempt < 2 && !m_bReady; ++nAttempt)
+  {
+    Stop(m_nWindowManager);
+    Stop(m_nServer);
+    m_bReady = StartServer() && StartWindowManager();
+  }
 }
 
 CManagedDisplay::~CManagedDisplay()
@@ -105,9 +112,9 @@ CManagedDisplay::~CManagedDisplay()
 bool CManagedDisplay::StartServer()
 {
   int aPipe[2];
-  if (::pipe(aPipe) != 0)
+  if (::pipe2(aPipe, O_CLOEXEC) != 0)
   {
-    m_strError = "no pipe";
+    m_strError += "no pipe; ";
     return false;
   }
   m_nServer = Spawn({"Xvfb", "-displayfd", std::to_string(DISPLAY_FD), "-screen", "0", "1280x1024x24", "-nolisten",
@@ -122,7 +129,7 @@ bool CManagedDisplay::StartServer()
   ::close(aPipe[0]);
   if (strNumber.empty())
   {
-    m_strError = "Xvfb did not start";
+    m_strError += "Xvfb did not start; ";
     return false;
   }
   m_strName = ":" + strNumber;
@@ -135,7 +142,7 @@ bool CManagedDisplay::StartWindowManager()
   m_nWindowManager = Spawn({"openbox", "--sm-disable"}, -1);
   if (m_nWindowManager <= 0)
   {
-    m_strError = "openbox could not be started";
+    m_strError += "openbox could not be started; ";
     return false;
   }
   const auto tDeadline = std::chrono::steady_clock::now() + WM_START;
@@ -145,12 +152,12 @@ bool CManagedDisplay::StartWindowManager()
     if (::waitpid(m_nWindowManager, &nStatus, WNOHANG) == m_nWindowManager)
     {
       m_nWindowManager = -1;
-      m_strError = "openbox ended at start";
+      m_strError += "openbox ended at start; ";
       return false;
     }
     if (std::chrono::steady_clock::now() > tDeadline)
     {
-      m_strError = "openbox did not take the display";
+      m_strError += "openbox did not take the display; ";
       return false;
     }
     std::this_thread::sleep_for(WM_POLL);
