@@ -5,6 +5,7 @@
 // first tick.
 
 #include "GuiHarness.h"
+#include "CountingFSHandler.h"
 #include "ManagedDisplay.h"
 #include "VRMConnectionProxy.h"
 #include "VWXApplication.h"
@@ -24,7 +25,9 @@
 
 #include <wx/app.h>
 #include <wx/eventfilter.h>
+#include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/splitter.h>
@@ -772,6 +775,136 @@ TEST(FrameGuiTest, ImagesFromTheArchive)
     const wxIconBundle tWarning = tBase.GetIconFromID(IMG_WARNING);
     ASSERT_EQ(tWarning.GetIconCount(), 1u);
     EXPECT_EQ(tWarning.GetIconByIndex(0).GetSize(), tBase.GetImageList()->GetSize());
+  });
+}
+
+// Every strip a factory reads, fetched twice through each getter.
+void UseEveryStripTwice(CImageFactory& tFactory)
+{
+  for (int i = 0; i < 2; ++i)
+  {
+    tFactory.GetImageList();
+    tFactory.GetCheckedImageList();
+    tFactory.GetToolbarBitmap(TBIMG_COPY);
+    tFactory.GetToolbarDisabledBitmap(TBIMG_PASTE);
+    tFactory.GetBigToolbarBitmap(TBIMG_OPEN);
+    tFactory.GetBigToolbarDisabledBitmap(TBIMG_NEW);
+    tFactory.GetButtonBitmap(BTNIMG_UP);
+    tFactory.GetMessageBoxBitmap(i == 0 ? wxICON_QUESTION : wxICON_HAND);
+    tFactory.GetWizardLogoBitmap();
+  }
+}
+
+TEST(FrameGuiTest, EachStripIsReadOnceAndAFailedReadIsTriedAgain)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TEST::CCountingFSHandler tHandler(wxGetApp().GetResourceArchivePath());
+    tHandler.FailOpens("tbimages_24x24.png", 1);
+    CImageFactory tFactory(150);
+    tFactory.SetResourcePath(TEST::CCountingFSHandler::PSZ_ROOT);
+    EXPECT_FALSE(tFactory.GetToolbarBitmap(TBIMG_COPY).IsOk()) << "the first read fails";
+    UseEveryStripTwice(tFactory);
+    EXPECT_TRUE(tFactory.GetToolbarBitmap(TBIMG_COPY).IsOk());
+    const std::map<std::string, int> mapExpected = {
+      {"treeimages_24x24.png", 1},     {"treeimages2_24x24.png", 1},     {"checkedimages_24x24.png", 1},
+      {"checkedimages2_24x24.png", 1}, {"tbimages_24x24.png", 2},        {"tbimages_24x24_disabled.png", 1},
+      {"tbimages_40x40.png", 1},       {"tbimages_40x40_disabled.png", 1}, {"btnimages.png", 1},
+      {"msgboximages.png", 1},         {"wizardlogo.bmp", 1}};
+    EXPECT_EQ(tHandler.Opens(), mapExpected);
+  });
+}
+
+std::string PngOf(int nWidth, int nHeight)
+{
+  wxImage tImage(nWidth, nHeight);
+  tImage.InitAlpha();
+  wxMemoryOutputStream tOut;
+  tImage.SaveFile(tOut, wxBITMAP_TYPE_PNG);
+  std::string strBytes(tOut.GetLength(), '\0');
+  tOut.CopyTo(&strBytes[0], strBytes.size());
+  return strBytes;
+}
+
+TEST(FrameGuiTest, AStripGivesOneImagePerWholeCell)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    struct
+    {
+      int nWidth;
+      int nCell;
+      int nImages;
+    } const aCases[] = {{330, 16, 20}, {320, 16, 20}, {15, 16, 0}, {16, 16, 1}, {2940, 20, 147}, {72, 48, 1}};
+    TEST::CCountingFSHandler tHandler(wxEmptyString);
+    tHandler.Serve("broken.png", "not a picture");
+    CImageFactory tFactory(96);
+    tFactory.SetResourcePath(TEST::CCountingFSHandler::PSZ_ROOT);
+    for (const auto& tCase : aCases)
+    {
+      tHandler.Serve("strip.png", PngOf(tCase.nWidth, tCase.nCell));
+      wxImageList tList(tCase.nCell, tCase.nCell, true, 1);
+      EXPECT_EQ(tFactory.AddImagesFromPNGFile(&tList, L"strip.png", tCase.nCell, tCase.nCell), tCase.nImages)
+        << tCase.nWidth;
+      EXPECT_EQ(tList.GetImageCount(), tCase.nImages) << tCase.nWidth;
+    }
+    wxImageList tList(16, 16, true, 1);
+    EXPECT_EQ(tFactory.AddImagesFromPNGFile(&tList, L"missing.png", 16, 16), 0);
+    EXPECT_EQ(tFactory.AddImagesFromPNGFile(&tList, L"broken.png", 16, 16), 0);
+    EXPECT_EQ(tList.GetImageCount(), 0);
+  });
+}
+
+// The strips the factory cuts, in every theme's archive: name, cell size
+// and the least number of cells the client's ids need (the check boxes have
+// no fixed ids). A node or check-box strip counts together with its second
+// half.
+TEST(FrameGuiTest, EveryArchiveHoldsEveryStripWithItsCells)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    struct TStrip
+    {
+      std::string strName;
+      std::string strSecond;
+      wxSize tCell;
+      int nLeast;
+    };
+    std::vector<TStrip> aStrips = {{"btnimages.png", "", wxSize(24, 24), 2},
+                                   {"msgboximages.png", "", wxSize(48, 48), 4}};
+    for (int nSide : {16, 20, 24})
+    {
+      const std::string strSize = std::to_string(nSide) + "x" + std::to_string(nSide) + ".png";
+      aStrips.push_back({"treeimages_" + strSize, "treeimages2_" + strSize, wxSize(nSide, nSide), 147});
+      aStrips.push_back({"checkedimages_" + strSize, "checkedimages2_" + strSize, wxSize(2 * nSide, nSide), 1});
+    }
+    for (int nSide : {16, 20, 24, 32, 40})
+    {
+      const std::string strSize = std::to_string(nSide) + "x" + std::to_string(nSide);
+      aStrips.push_back({"tbimages_" + strSize + ".png", "", wxSize(nSide, nSide), 77});
+      aStrips.push_back({"tbimages_" + strSize + "_disabled.png", "", wxSize(nSide, nSide), 77});
+    }
+    for (int nTheme : {0, 1, 2})
+    {
+      const wxString strArchive = wxString::Format("%s/kolvex-theme%d.zip#zip:", KOLVEX_TEST_RES_DIR, nTheme);
+      CImageFactory tFactory(96);
+      tFactory.SetResourcePath(strArchive);
+      for (const TStrip& tStrip : aStrips)
+      {
+        const wxString strName = wxString::FromUTF8(tStrip.strName);
+        const wxImage tImage = tFactory.GetBitmapFromPNG(strName.wc_str()).ConvertToImage();
+        ASSERT_TRUE(tImage.IsOk()) << nTheme << " " << tStrip.strName;
+        EXPECT_EQ(tImage.GetHeight(), tStrip.tCell.GetHeight()) << nTheme << " " << tStrip.strName;
+        wxImageList tList(tStrip.tCell.GetWidth(), tStrip.tCell.GetHeight(), true, 1);
+        int nCells = tFactory.AddImagesFromPNGFile(&tList, strName.wc_str(), tStrip.tCell.GetWidth(),
+                                                   tStrip.tCell.GetHeight());
+        if (!tStrip.strSecond.empty())
+          nCells += tFactory.AddImagesFromPNGFile(&tList, wxString::FromUTF8(tStrip.strSecond).wc_str(),
+                                                  tStrip.tCell.GetWidth(), tStrip.tCell.GetHeight());
+        EXPECT_GE(nCells, tStrip.nLeast) << nTheme << " " << tStrip.strName;
+      }
+      EXPECT_TRUE(tFactory.GetWizardLogoBitmap().IsOk()) << nTheme;
+    }
   });
 }
 
