@@ -423,7 +423,7 @@ void CMultiProgressDlg::NotifyProgress(int nValue, int nRange)
 {
   for (wxWindow* pWindow : wxTopLevelWindows)
   {
-    wxFrame* pFrame = wxDynamicCast(pWindow, wxFrame);
+    wxFrame* pFrame = dynamic_cast<wxFrame*>(pWindow);
     if (pFrame == nullptr || pFrame->GetStatusBar() == nullptr)
       continue;
     CProgressChangeEvent tEvent(nValue, nRange);

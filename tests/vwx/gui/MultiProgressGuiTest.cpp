@@ -189,11 +189,11 @@ TEST_F(MultiProgressTest, FreshDialogShowsEmptyTextsZeroGaugesAndADisabledCancel
   EXPECT_EQ(Text(tDlg.GetRemainingLabel()), "Unknown");
   std::vector<std::string> aTexts;
   for (wxWindow* pChild : tDlg.GetChildren())
-    if (wxStaticText* pText = wxDynamicCast(pChild, wxStaticText))
+    if (wxStaticText* pText = dynamic_cast<wxStaticText*>(pChild))
       aTexts.push_back(Text(pText));
   EXPECT_EQ(aTexts, (std::vector<std::string>{"Overall Progress", "", "Elapsed Time :", "0:00:00", "Remaining Time :",
                                               "Unknown"}));
-  wxButton* pCancel = wxDynamicCast(tDlg.FindWindow(wxID_CANCEL), wxButton);
+  wxButton* pCancel = dynamic_cast<wxButton*>(tDlg.FindWindow(wxID_CANCEL));
   ASSERT_NE(pCancel, nullptr);
   EXPECT_EQ(pCancel->GetId(), 5101);
   EXPECT_EQ(pCancel->GetLabelText(), "Cancel");
