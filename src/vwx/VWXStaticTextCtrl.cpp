@@ -1,0 +1,23 @@
+#include "VWXStaticTextCtrl.h"
+
+#include "VWXFrame.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+CStaticTextCtrl::CStaticTextCtrl(wxWindow* pParent, int nId, const wxString& strLabel, const wxPoint& tPosition,
+                                 const wxSize& tSize, long nStyle, const wxString& strName)
+  : wxStaticText(pParent, nId, strLabel, tPosition, tSize, nStyle, strName)
+{
+  UpdateColours(this);
+}
+
+void CStaticTextCtrl::UpdateColours(wxStaticText* pCtrl)
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (pCtrl != nullptr && pFrame != nullptr)
+    pCtrl->SetForegroundColour(pFrame->GetThemeForegroundColour());
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,25 @@
+#include "VWXText.h"
+
+#include "VWXFrame.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+CText::CText(wxWindow* pParent, int nId, const wxString& strValue, const wxPoint& tPosition, const wxSize& tSize,
+             long nStyle, const wxValidator& tValidator, const wxString& strName)
+  : wxTextCtrl(pParent, nId, strValue, tPosition, tSize, nStyle, tValidator, strName)
+{
+  UpdateColours(this);
+}
+
+void CText::UpdateColours(wxTextCtrl* pCtrl)
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (pCtrl == nullptr || pFrame == nullptr)
+    return;
+  pCtrl->SetForegroundColour(pFrame->GetThemeForegroundColour());
+  pCtrl->SetBackgroundColour(pFrame->GetThemeBackgroundColour());
+}
+
+} // namespace VWX
+} // namespace KOLVEX
