@@ -91,6 +91,8 @@ public:
   // The node clipboard.
   void SetCopyNodes(const VCM::CArray<CNodePtr>& aNodes, bool bCut);
   void GetCopyNodes(VCM::CArray<CNodePtr>& aNodes, bool& bCut) const;
+  // The clipboard's own array, for a drop that hands the dragged nodes on.
+  const VCM::CArray<CNodePtr>& GetCopyNodes() const { return m_aCopyNodes; }
   void AddCopyNode(CNodePtr node);
   void EmptyCopyNodes();
   bool HaveCopiedItems() const { return m_aCopyNodes.GetCount() > 0; }

@@ -1,0 +1,62 @@
+#include "VWXDnDDataObject.h"
+
+#include "VWXFrame.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+void EmptyClipboard()
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->EmptyCopyNodes();
+}
+
+} // namespace
+
+CDnDDataObject::CDnDDataObject() : wxTextDataObject(wxEmptyString)
+{
+  EmptyClipboard();
+}
+
+CDnDDataObject::~CDnDDataObject()
+{
+  EmptyClipboard();
+}
+
+void CDnDDataObject::Add(CNodePtr node)
+{
+  if (!node || !node->CanDrag())
+    return;
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->AddCopyNode(node);
+}
+
+bool CDnDDataObject::CanDrop(CNodePtr target) const
+{
+  if (!target)
+    return false;
+  VCM::CArray<CNodePtr> aDragged(0);
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    aDragged = pFrame->GetCopyNodes();
+  for (int i = 0; i < aDragged.GetCount(); ++i)
+  {
+    if (aDragged[i].GetType() == target.GetType() && aDragged[i]->GetNodeID() == target->GetNodeID())
+      return false;
+  }
+  return target->CanDrop(aDragged);
+}
+
+bool CDnDDataObject::DoDrop(CNodePtr target)
+{
+  if (!target)
+    return false;
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (pFrame == nullptr)
+    return target->DoDrop(VCM::CArray<CNodePtr>(0));
+  return target->DoDrop(pFrame->GetCopyNodes());
+}
+
+} // namespace VWX
+} // namespace KOLVEX
