@@ -438,8 +438,41 @@ void CApplication::RemoveDeferredRefresh(IWndDetail* pWindow)
   }
 }
 
-// The idle work arrives with the update queue and the connections.
-void CApplication::OnIdle(wxIdleEvent& /*event*/) {}
+void CApplication::AddDeferredNodeDelete(CNodePtr node)
+{
+  if (node)
+    m_aDeferredDeletes.Add(node);
+}
+
+void CApplication::PurgeDeferredNodeDelete(const CNode* pNode)
+{
+  for (int i = m_aDeferredDeletes.GetCount() - 1; i >= 0; --i)
+  {
+    if (static_cast<CNode*>(m_aDeferredDeletes[i]) == pNode)
+      m_aDeferredDeletes.RemoveAt(i, 1);
+  }
+}
+
+// The head is taken off before its deletion: the node's destructor purges
+// its other entries, and the children it queues join the end of this pass.
+void CApplication::ProcessDeferredNodeDeletes()
+{
+  while (m_aDeferredDeletes.GetCount() > 0)
+  {
+    CNode* pNode = static_cast<CNode*>(m_aDeferredDeletes[0]);
+    m_aDeferredDeletes.RemoveAt(0, 1);
+    pNode->DoDelete();
+  }
+}
+
+// The rest of the idle work arrives with the update queue and the
+// connections.
+void CApplication::OnIdle(wxIdleEvent& /*event*/)
+{
+  if (m_pFrame == nullptr)
+    return;
+  ProcessDeferredNodeDeletes();
+}
 
 void CApplication::OnQueryEndSession(wxCloseEvent& event)
 {

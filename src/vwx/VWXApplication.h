@@ -36,6 +36,7 @@ class CProviderList;
 namespace VWX {
 
 class CFrame;
+class CNode;
 class IWndDetail;
 
 class CApplication : public CApplicationBase
@@ -97,6 +98,14 @@ public:
   CServerNodeFactory& GetServerNodeFactory() { return m_tServerNodeFactory; }
   // A detail window that goes is no longer refreshed later.
   void RemoveDeferredRefresh(IWndDetail* pWindow);
+  // Nodes are deleted by the next idle pass, never while an event of their
+  // own is being handled; the same node may be queued more than once.
+  void AddDeferredNodeDelete(CNodePtr node);
+  // A node that goes by other means leaves the queue; compared by address.
+  void PurgeDeferredNodeDelete(const CNode* pNode);
+  // Deletes the queued nodes, and the children their deletion queues, in
+  // order.
+  void ProcessDeferredNodeDeletes();
   const VCM::CString& GetResourceArchivePath() const { return m_strResourcePath; }
   wxFileSystem& GetResourceFileSystem() { return m_tResourceFS; }
   const wxWindowDisabler* GetWindowDisabler() const { return m_pWindowDisabler; }

@@ -930,6 +930,8 @@ void CFrame::RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionPro
 void CFrame::PurgeNode(const CNode* pNode)
 {
   PurgeCopyNode(pNode);
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->PurgeDeferredNodeDelete(pNode);
   for (VCM::CArray<CNodePtr>* pQueue : {&m_aSingleRefreshNodes, &m_aRecursiveRefreshNodes, &m_aDirtyNodes})
   {
     for (int i = pQueue->GetCount() - 1; i >= 0; --i)

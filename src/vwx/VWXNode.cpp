@@ -1,6 +1,7 @@
 #include "VWXNode.h"
 
 #include "KVXBaseException.h"
+#include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXNodePtr.h"
 
@@ -108,6 +109,36 @@ void CNode::AddChild(CNode* pChild)
     return;
   m_aChildren.Add(pChild);
   pChild->m_aParents.Add(this);
+}
+
+void CNode::Delete()
+{
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->AddDeferredNodeDelete(CNodePtr(this));
+  else
+    DoDelete();
+}
+
+// The children keep no pointer to this node once it is gone: a child that
+// another parent holds stays with that parent alone. Node factories take
+// their nodes back with the repository views; until then a node is its
+// own to delete.
+void CNode::DoDelete()
+{
+  VCM::CArray<CNode*> aOrphans(0);
+  for (int i = 0; i < m_aChildren.GetCount(); ++i)
+  {
+    CNode* pChild = m_aChildren[i];
+    if (pChild->m_aParents.GetCount() < 2)
+      aOrphans.Add(pChild);
+    const int nIndex = pChild->m_aParents.FindIdx(this);
+    if (nIndex >= 0)
+      pChild->m_aParents.RemoveAt(nIndex, 1);
+  }
+  m_aChildren.RemoveAll(true);
+  for (int i = 0; i < aOrphans.GetCount(); ++i)
+    aOrphans[i]->Delete();
+  delete this;
 }
 
 VCM::CString CNode::GetStatusText() const

@@ -62,6 +62,12 @@ public:
   bool GetNextParent(CNodePtr& parent, unsigned int& nCursor) const;
   // Links a child below this node; the node does not own its children.
   void AddChild(CNode* pChild);
+  // Queues the node for deletion by the next idle pass of the application,
+  // or deletes it at once when there is none.
+  void Delete();
+  // Queues the children no other node holds, lets go of the rest and
+  // deletes the node.
+  virtual void DoDelete();
   int GetChildCount() const { return m_aChildren.GetCount(); }
 
   virtual VCM::CString GetTitle() const { return VCM::CString(); }

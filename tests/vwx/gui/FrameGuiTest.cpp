@@ -908,5 +908,58 @@ TEST(FrameGuiTest, EveryArchiveHoldsEveryStripWithItsCells)
   });
 }
 
+// Records its own end, so that a test can tell which nodes a deletion took.
+class CRecordedNode : public CNode
+{
+public:
+  CRecordedNode(std::vector<std::string>& aGone, const char* pszName) : m_aGone(aGone), m_strName(pszName) {}
+  ~CRecordedNode() override { m_aGone.push_back(m_strName); }
+
+private:
+  std::vector<std::string>& m_aGone;
+  std::string m_strName;
+};
+
+TEST(FrameGuiTest, DeletedNodesGoAtTheNextIdlePassWithTheChildrenNoOneElseHolds)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    std::vector<std::string> aGone;
+    CNode* pParent = new CRecordedNode(aGone, "parent");
+    CNode* pOnlyChild = new CRecordedNode(aGone, "only child");
+    CNode* pGrandChild = new CRecordedNode(aGone, "grandchild");
+    CNode* pShared = new CRecordedNode(aGone, "shared");
+    CNode* pOther = new CRecordedNode(aGone, "other parent");
+    CNode* pGoneEarly = new CRecordedNode(aGone, "gone early");
+    pParent->AddChild(pOnlyChild);
+    pOnlyChild->AddChild(pGrandChild);
+    pParent->AddChild(pShared);
+    pOther->AddChild(pShared);
+    auto idle = [] {
+      wxIdleEvent tIdle;
+      wxTheApp->ProcessEvent(tIdle);
+    };
+
+    pParent->Delete();
+    pParent->Delete();
+    pGoneEarly->Delete();
+    EXPECT_TRUE(aGone.empty()) << "nothing goes before the idle pass";
+    delete pGoneEarly;
+    aGone.clear();
+    idle();
+    EXPECT_EQ(aGone, (std::vector<std::string>{"parent", "only child", "grandchild"}));
+    CNodePtr parent;
+    unsigned int nCursor = 0;
+    ASSERT_TRUE(pShared->GetFirstParent(parent, nCursor));
+    EXPECT_EQ(static_cast<CNode*>(parent), pOther);
+    EXPECT_FALSE(pShared->GetNextParent(parent, nCursor)) << "the deleted parent is no longer linked";
+    EXPECT_EQ(pOther->GetChildCount(), 1);
+    idle();
+    EXPECT_EQ(aGone.size(), 3u) << "a node queued twice is deleted once";
+    delete pOther;
+    delete pShared;
+  });
+}
+
 } // namespace
 } // namespace KOLVEX
