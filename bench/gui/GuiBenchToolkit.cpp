@@ -1,0 +1,68 @@
+#include "GuiBenchToolkit.h"
+
+#include "kolvex-ui.h"
+
+#include <wx/debug.h>
+#include <wx/string.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace KOLVEX {
+namespace BENCH {
+
+namespace {
+
+std::string s_strHome;
+
+void RemoveHome()
+{
+  std::error_code error;
+  std::filesystem::remove_all(s_strHome, error);
+}
+
+// A modal alert would stop an unattended run; the message is enough.
+void PrintAssert(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCondition,
+                 const wxString& strMessage)
+{
+  std::fprintf(stderr, "toolkit assertion at %s:%d in %s: %s %s\n", strFile.utf8_string().c_str(), nLine,
+               strFunction.utf8_string().c_str(), strCondition.utf8_string().c_str(),
+               strMessage.utf8_string().c_str());
+}
+
+void MakeHome()
+{
+  char szTemplate[] = "/tmp/kolvex-gui-bench-XXXXXX";
+  if (::mkdtemp(szTemplate) == nullptr)
+  {
+    std::perror("kolvex-gui-bench: cannot make a HOME under /tmp");
+    std::exit(1);
+  }
+  s_strHome = szTemplate;
+  std::atexit(&RemoveHome);
+  ::setenv("HOME", s_strHome.c_str(), 1);
+  // The build tree's theme archives unless the caller points elsewhere.
+  ::setenv("KOLVEX_RES_DIR", KOLVEX_GUI_BENCH_RES_DIR, 0);
+}
+
+} // namespace
+
+void EnsureGuiToolkit()
+{
+  static bool s_bStarted = false;
+  if (s_bStarted)
+    return;
+  MakeHome();
+  wxSetAssertHandler(&PrintAssert);
+  if (KVXUI_EnsureInitialised() != kvxuiSuccess)
+  {
+    std::fprintf(stderr, "kolvex-gui-bench: the client did not start (is DISPLAY set?)\n");
+    std::exit(1);
+  }
+  s_bStarted = true;
+}
+
+} // namespace BENCH
+} // namespace KOLVEX
