@@ -313,3 +313,47 @@ TEST(MIMEAppRecords, ExactComparisonOfTheThreeTexts)
   EXPECT_EQ(filters.GetCount(), 0);
   EXPECT_EQ(filters.GetCapacity(), 16);
 }
+
+// The table engine copies records through the record base: a clone is a
+// record of the cloning class, and copying from another class changes nothing.
+TEST(LocalRecords, CloneAndCopyFromKeepToTheirClass)
+{
+  VDB::TUserReposRecord repos;
+  repos.ConnectionID = 2;
+  repos.ReposID = 5;
+  repos.ReposName = LONG_TEXT;
+  repos.ReposFlags = 9;
+  std::unique_ptr<VDB::TUserReposRecord> clone(repos.Clone());
+  EXPECT_EQ(clone->ReposName, CString(LONG_TEXT));
+  EXPECT_EQ(clone->ReposFlags, 9u);
+
+  VDB::TUserReposRecord target;
+  target.CopyFrom(&repos);
+  EXPECT_EQ(target.ReposID, 5u);
+  target.CopyFrom(&target);
+  EXPECT_EQ(target.ReposID, 5u);
+
+  // A record of another class is not read as this one.
+  const VDB::TMIMERecord mime = SampleMIME();
+  target.CopyFrom(&mime);
+  EXPECT_EQ(target.ReposName, CString(LONG_TEXT));
+
+  VDB::TStreamComponentRecord component;
+  component.CopyFrom(&mime);
+  EXPECT_TRUE(component == VDB::TStreamComponentRecord());
+  component.CopyFrom(nullptr);
+  EXPECT_TRUE(component == VDB::TStreamComponentRecord());
+  const VDB::TStreamComponentRecord source = SampleComponent();
+  component.CopyFrom(&source);
+  EXPECT_TRUE(component == source);
+
+  // Cloning a helper gives a plain file-type record with its fields only.
+  VDB::TMimeRecordHelper helper;
+  static_cast<VDB::TMIMERecord&>(helper) = SampleMIME();
+  helper.m_bParsed = true;
+  VDB::TRecordBase* pCopy = helper.Clone();
+  EXPECT_EQ(dynamic_cast<VDB::TMimeRecordHelper*>(pCopy), nullptr);
+  ASSERT_NE(dynamic_cast<VDB::TMIMERecord*>(pCopy), nullptr);
+  EXPECT_TRUE(*dynamic_cast<VDB::TMIMERecord*>(pCopy) == SampleMIME());
+  pCopy->Delete();
+}
