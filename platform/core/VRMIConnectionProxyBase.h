@@ -115,6 +115,13 @@ public:
   virtual void BeginMethodCall();
   virtual void EndMethodCall();
 
+  // What the server tells the connection after login. Only the connection
+  // proxy keeps them; every other proxy lets them go.
+  virtual void SetUserAccess(unsigned int) {}
+  virtual void SetConnectionAccess(unsigned int) {}
+  // The user's repositories changed: views are built again on next use.
+  virtual void NtfReposChange() {}
+
   // This installation's identity, sent in the hello message.
   VCM::CIdentity GetIdentity() const;
 
