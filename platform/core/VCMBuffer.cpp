@@ -147,6 +147,19 @@ void CBuffer::AddSHA1(const TDigest& digest)
   Encode([&] { m_oMessage.Writer().PutSHA1(raw); });
 }
 
+void CBuffer::AddWire(const std::function<void(WIRE::CWriter&)>& write)
+{
+  Encode([&] {
+    WIRE::CWriter writer = m_oMessage.Writer();
+    write(writer);
+  });
+}
+
+void CBuffer::GetWire(const std::function<void(WIRE::CReader&)>& read)
+{
+  Decode([&] { read(m_oMessage.Reader()); });
+}
+
 void CBuffer::Get(bool& bValue)
 {
   bValue = Decode([this] { return m_oMessage.Reader().GetBool(); });

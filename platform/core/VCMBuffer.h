@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace KOLVEX {
 namespace VCM {
@@ -63,6 +64,12 @@ public:
   void GetSHA1(TDigest& digest);
   // The data of a chunk message.
   void GetChunk(CBinaryData& data) const;
+
+  // Values written or read by the wire library's own codecs (the records of
+  // the server enumerations), their failures raised as the core's
+  // EEncodeError and EDecodeError like those of every other value.
+  void AddWire(const std::function<void(WIRE::CWriter&)>& write);
+  void GetWire(const std::function<void(WIRE::CReader&)>& read);
 
   // Bytes of values not read yet.
   size_t GetUnreadSize();

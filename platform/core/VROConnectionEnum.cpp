@@ -1,5 +1,7 @@
 #include "VROConnectionEnum.h"
 
+#include "VRORecordCodec.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -12,17 +14,20 @@ CConnectionEnum::CConnectionEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHa
 
 bool CConnectionEnum::WriteRec(VCM::CBuffer& buffer, const TClientConnection& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(record.strUser);
-  buffer.Add(record.strHost);
-  return true;
+  WIRE::TClientConnectionRecord wire;
+  wire.id = record.nID;
+  wire.user = CRecordCodec::ToWire(record.strUser);
+  wire.host = CRecordCodec::ToWire(record.strHost);
+  return CRecordCodec::Add(buffer, wire);
 }
 
 bool CConnectionEnum::ReadRec(TClientConnection& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.strUser);
-  buffer.Get(record.strHost);
+  WIRE::TClientConnectionRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nID = wire.id;
+  record.strUser = CRecordCodec::Text(wire.user);
+  record.strHost = CRecordCodec::Text(wire.host);
   return true;
 }
 

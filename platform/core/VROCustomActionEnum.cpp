@@ -1,5 +1,7 @@
 #include "VROCustomActionEnum.h"
 
+#include "VRORecordCodec.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -9,25 +11,28 @@ CCustomActionEnum::CCustomActionEnum(VRM::IConnectionProxyBase* pProxy, uint16_t
 
 bool CCustomActionEnum::WriteRec(VCM::CBuffer& buffer, const TCustomAction& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(static_cast<uint32_t>(record.nReposID));
-  buffer.Add(static_cast<uint32_t>(record.nStreamID));
-  buffer.Add(record.bAction);
-  buffer.Add(record.strName);
-  buffer.Add(record.strValue);
-  buffer.Add(static_cast<uint32_t>(record.nAvailability));
-  return true;
+  WIRE::TCustomActionRecord wire;
+  wire.id = record.nID;
+  wire.repositoryId = record.nReposID;
+  wire.streamId = record.nStreamID;
+  wire.action = record.bAction;
+  wire.name = CRecordCodec::ToWire(record.strName);
+  wire.value = CRecordCodec::ToWire(record.strValue);
+  wire.availability = record.nAvailability;
+  return CRecordCodec::Add(buffer, wire);
 }
 
 bool CCustomActionEnum::ReadRec(TCustomAction& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.nReposID);
-  buffer.Get(record.nStreamID);
-  buffer.Get(record.bAction);
-  buffer.Get(record.strName);
-  buffer.Get(record.strValue);
-  buffer.Get(record.nAvailability);
+  WIRE::TCustomActionRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nID = wire.id;
+  record.nReposID = wire.repositoryId;
+  record.nStreamID = wire.streamId;
+  record.bAction = wire.action;
+  record.strName = CRecordCodec::Text(wire.name);
+  record.strValue = CRecordCodec::Text(wire.value);
+  record.nAvailability = wire.availability;
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "VROEventEnum.h"
 
+#include "VRORecordCodec.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -9,17 +11,20 @@ CEventEnum::CEventEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : CE
 
 bool CEventEnum::WriteRec(VCM::CBuffer& buffer, const TEvent& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(record.strName);
-  buffer.Add(record.tProperties);
-  return true;
+  WIRE::TEventRecord wire;
+  wire.id = record.nID;
+  wire.name = CRecordCodec::ToWire(record.strName);
+  wire.properties = CRecordCodec::ToWire(record.tProperties);
+  return CRecordCodec::Add(buffer, wire);
 }
 
 bool CEventEnum::ReadRec(TEvent& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.strName);
-  buffer.Get(record.tProperties);
+  WIRE::TEventRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nID = wire.id;
+  record.strName = CRecordCodec::Text(wire.name);
+  CRecordCodec::FromWire(wire.properties, record.tProperties);
   return true;
 }
 

@@ -11,18 +11,22 @@ CGroupEnum::CGroupEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : CE
 
 bool CGroupEnum::WriteRec(VCM::CBuffer& buffer, const TGroup& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(record.strName);
-  buffer.Add(record.strDescription);
-  return CRecordCodec::AddIDs(buffer, record.aMemberIDs);
+  WIRE::TGroupRecord wire;
+  wire.id = record.nID;
+  wire.name = CRecordCodec::ToWire(record.strName);
+  wire.description = CRecordCodec::ToWire(record.strDescription);
+  wire.memberIds = CRecordCodec::ToWire(record.aMemberIDs);
+  return CRecordCodec::Add(buffer, wire);
 }
 
 bool CGroupEnum::ReadRec(TGroup& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.strName);
-  buffer.Get(record.strDescription);
-  CRecordCodec::GetIDs(buffer, record.aMemberIDs);
+  WIRE::TGroupRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nID = wire.id;
+  record.strName = CRecordCodec::Text(wire.name);
+  record.strDescription = CRecordCodec::Text(wire.description);
+  CRecordCodec::FromWire(wire.memberIds, record.aMemberIDs);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "VROPluginEnum.h"
 
+#include "VRORecordCodec.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -9,15 +11,18 @@ CPluginEnum::CPluginEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : 
 
 bool CPluginEnum::WriteRec(VCM::CBuffer& buffer, const TPluginDetails& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(record.strName);
-  return true;
+  WIRE::TNamedRecord wire;
+  wire.id = record.nID;
+  wire.name = CRecordCodec::ToWire(record.strName);
+  return CRecordCodec::Add(buffer, wire);
 }
 
 bool CPluginEnum::ReadRec(TPluginDetails& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.strName);
+  WIRE::TNamedRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nID = wire.id;
+  record.strName = CRecordCodec::Text(wire.name);
   return true;
 }
 

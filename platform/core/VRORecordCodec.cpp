@@ -1,31 +1,51 @@
 #include "VRORecordCodec.h"
 
-#include <cstdint>
-
 namespace KOLVEX {
 namespace VRO {
 
 bool CRecordCodec::AddIDs(VCM::CBuffer& buffer, const VCM::CArray<unsigned int>& aIDs)
 {
-  if (aIDs.GetCount() > 0xFFFF)
-    return false;
-  buffer.Add(static_cast<uint16_t>(aIDs.GetCount()));
-  for (int i = 0; i < aIDs.GetCount(); ++i)
-    buffer.Add(static_cast<uint32_t>(aIDs[i]));
-  return true;
+  const std::vector<uint32_t> aWire = ToWire(aIDs);
+  bool bWritten = false;
+  buffer.AddWire([&](WIRE::CWriter& writer) { bWritten = WIRE::CRecordCodec::PutIds(writer, aWire); });
+  return bWritten;
 }
 
 void CRecordCodec::GetIDs(VCM::CBuffer& buffer, VCM::CArray<unsigned int>& aIDs)
 {
-  uint16_t nCount = 0;
-  buffer.Get(nCount);
+  std::vector<uint32_t> aWire;
+  buffer.GetWire([&](WIRE::CReader& reader) { aWire = WIRE::CRecordCodec::GetIds(reader); });
+  FromWire(aWire, aIDs);
+}
+
+std::vector<uint32_t> CRecordCodec::ToWire(const VCM::CArray<unsigned int>& aIDs)
+{
+  std::vector<uint32_t> aWire;
+  for (int i = 0; i < aIDs.GetCount(); ++i)
+    aWire.push_back(aIDs[i]);
+  return aWire;
+}
+
+void CRecordCodec::FromWire(const std::vector<uint32_t>& aWire, VCM::CArray<unsigned int>& aIDs)
+{
   aIDs.RemoveAll(false);
-  for (uint16_t i = 0; i < nCount; ++i)
-  {
-    uint32_t nID = 0;
-    buffer.Get(nID);
+  for (uint32_t nID : aWire)
     aIDs.Add(nID);
-  }
+}
+
+WIRE::CPropertySet CRecordCodec::ToWire(const VCM::CProperties& properties)
+{
+  WIRE::CPropertySet wire;
+  for (const auto& entry : properties.GetValues())
+    wire.SetRaw(entry.first, entry.second);
+  return wire;
+}
+
+void CRecordCodec::FromWire(const WIRE::CPropertySet& wire, VCM::CProperties& properties)
+{
+  properties.Clear();
+  for (const auto& entry : wire.Entries())
+    properties.SetRaw(entry.first, entry.second);
 }
 
 } // namespace VRO

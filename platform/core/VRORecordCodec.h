@@ -1,8 +1,20 @@
 #pragma once
-// The pieces that several enumeration records share on the wire.
+// The core's side of the enumeration records: their encodings are the wire
+// library's (WIRE::CRecordCodec, shared with the local server); this turns
+// the core's strings, arrays and property sets into the wire's values and
+// back.
 
 #include "VCMArray.h"
 #include "VCMBuffer.h"
+#include "VCMProperties.h"
+#include "VCMString.h"
+
+#include "kolvex/wire/WIREPropertySet.h"
+#include "kolvex/wire/WIRERecordCodec.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRO {
@@ -14,6 +26,28 @@ public:
   static bool AddIDs(VCM::CBuffer& buffer, const VCM::CArray<unsigned int>& aIDs);
   // Reads id by id, so a count the peer made up never sizes anything.
   static void GetIDs(VCM::CBuffer& buffer, VCM::CArray<unsigned int>& aIDs);
+
+  // One record of the wire codec; false when it could not be written.
+  template <class TWireRecord>
+  static bool Add(VCM::CBuffer& buffer, const TWireRecord& record)
+  {
+    bool bWritten = false;
+    buffer.AddWire([&](WIRE::CWriter& writer) { bWritten = WIRE::CRecordCodec::Put(writer, record); });
+    return bWritten;
+  }
+  template <class TWireRecord>
+  static void Get(VCM::CBuffer& buffer, TWireRecord& record)
+  {
+    buffer.GetWire([&](WIRE::CReader& reader) { WIRE::CRecordCodec::Get(reader, record); });
+  }
+
+  static std::vector<uint32_t> ToWire(const VCM::CArray<unsigned int>& aIDs);
+  static void FromWire(const std::vector<uint32_t>& aWire, VCM::CArray<unsigned int>& aIDs);
+  static WIRE::CPropertySet ToWire(const VCM::CProperties& properties);
+  static void FromWire(const WIRE::CPropertySet& wire, VCM::CProperties& properties);
+  static std::string ToWire(const VCM::CString& strText) { return strText.ToUTF8String(); }
+  // The wire reader has checked the text already.
+  static VCM::CString Text(const std::string& strUTF8) { return VCM::CString::FromUTF8Strict(strUTF8); }
 };
 
 } // namespace VRO

@@ -11,22 +11,24 @@ CUserEnum::CUserEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : CEnu
 
 bool CUserEnum::WriteRec(VCM::CBuffer& buffer, const TUser& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(record.strName);
-  buffer.Add(record.strDescription);
-  if (!CRecordCodec::AddIDs(buffer, record.aGroupIDs))
-    return false;
-  buffer.Add(static_cast<uint32_t>(record.nFlags));
-  return true;
+  WIRE::TUserRecord wire;
+  wire.id = record.nID;
+  wire.name = CRecordCodec::ToWire(record.strName);
+  wire.description = CRecordCodec::ToWire(record.strDescription);
+  wire.groupIds = CRecordCodec::ToWire(record.aGroupIDs);
+  wire.flags = record.nFlags;
+  return CRecordCodec::Add(buffer, wire);
 }
 
 bool CUserEnum::ReadRec(TUser& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.strName);
-  buffer.Get(record.strDescription);
-  CRecordCodec::GetIDs(buffer, record.aGroupIDs);
-  buffer.Get(record.nFlags);
+  WIRE::TUserRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nID = wire.id;
+  record.strName = CRecordCodec::Text(wire.name);
+  record.strDescription = CRecordCodec::Text(wire.description);
+  CRecordCodec::FromWire(wire.groupIds, record.aGroupIDs);
+  record.nFlags = wire.flags;
   return true;
 }
 

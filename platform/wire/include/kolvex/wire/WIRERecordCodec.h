@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "kolvex/wire/WIREClientConnectionRecord.h"
+#include "kolvex/wire/WIRECustomActionRecord.h"
+#include "kolvex/wire/WIREEventRecord.h"
+#include "kolvex/wire/WIREFileTypeRecord.h"
+#include "kolvex/wire/WIREGroupRecord.h"
+#include "kolvex/wire/WIRENamedRecord.h"
+#include "kolvex/wire/WIREReader.h"
+#include "kolvex/wire/WIREUserRecord.h"
+#include "kolvex/wire/WIREWriter.h"
+
+namespace KOLVEX::WIRE {
+
+// The records of the server enumerations, one definition for the client's
+// enumerations and the local server (docs/wire-format.md). A Put appends the
+// whole record or nothing: false when an id list is too long to count, an
+// EEncodeError for a value the wire cannot carry. A Get throws EDecodeError
+// for a record cut short and never sizes anything from a count it read.
+class CRecordCodec {
+public:
+  static constexpr std::size_t kMaxIds = 0xFFFF;
+
+  // The id of a file type: zlib's CRC-32 of the type's UTF-8 bytes.
+  static std::uint32_t FileTypeId(const std::string& type);
+
+  static bool PutIds(CWriter& writer, const std::vector<std::uint32_t>& ids);
+  static std::vector<std::uint32_t> GetIds(CReader& reader);
+
+  static bool Put(CWriter& writer, const TUserRecord& record);
+  static bool Put(CWriter& writer, const TGroupRecord& record);
+  static bool Put(CWriter& writer, const TClientConnectionRecord& record);
+  static bool Put(CWriter& writer, const TNamedRecord& record);
+  static bool Put(CWriter& writer, const TEventRecord& record);
+  static bool Put(CWriter& writer, const TCustomActionRecord& record);
+  static bool Put(CWriter& writer, const TFileTypeRecord& record);
+
+  static void Get(CReader& reader, TUserRecord& record);
+  static void Get(CReader& reader, TGroupRecord& record);
+  static void Get(CReader& reader, TClientConnectionRecord& record);
+  static void Get(CReader& reader, TNamedRecord& record);
+  static void Get(CReader& reader, TEventRecord& record);
+  static void Get(CReader& reader, TCustomActionRecord& record);
+  static void Get(CReader& reader, TFileTypeRecord& record);
+
+private:
+  // Encodes aside and appends only a complete record.
+  template <class TRecord>
+  static bool Append(CWriter& writer, const TRecord& record);
+  static bool Encode(CWriter& w, const TUserRecord& record);
+  static bool Encode(CWriter& w, const TGroupRecord& record);
+  static bool Encode(CWriter& w, const TClientConnectionRecord& record);
+  static bool Encode(CWriter& w, const TNamedRecord& record);
+  static bool Encode(CWriter& w, const TEventRecord& record);
+  static bool Encode(CWriter& w, const TCustomActionRecord& record);
+  static bool Encode(CWriter& w, const TFileTypeRecord& record);
+};
+
+}  // namespace KOLVEX::WIRE

@@ -1,0 +1,162 @@
+#include "kolvex/wire/WIRERecordCodec.h"
+
+#include <zlib.h>
+
+namespace KOLVEX::WIRE {
+
+std::uint32_t CRecordCodec::FileTypeId(const std::string& type) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(type.data()), static_cast<uInt>(type.size()));
+  return static_cast<std::uint32_t>(crc);
+}
+
+bool CRecordCodec::PutIds(CWriter& writer, const std::vector<std::uint32_t>& ids) {
+  if (ids.size() > kMaxIds) {
+    return false;
+  }
+  writer.PutU16(static_cast<std::uint16_t>(ids.size()));
+  for (std::uint32_t id : ids) {
+    writer.PutU32(id);
+  }
+  return true;
+}
+
+// Id by id: a count the peer made up runs out of bytes before it sizes
+// anything.
+std::vector<std::uint32_t> CRecordCodec::GetIds(CReader& reader) {
+  const std::uint16_t count = reader.GetU16();
+  std::vector<std::uint32_t> ids;
+  for (std::uint16_t i = 0; i < count; ++i) {
+    ids.push_back(reader.GetU32());
+  }
+  return ids;
+}
+
+template <class TRecord>
+bool CRecordCodec::Append(CWriter& writer, const TRecord& record) {
+  std::vector<std::uint8_t> encoded;
+  CWriter aside(encoded);
+  if (!Encode(aside, record)) {
+    return false;
+  }
+  writer.PutRaw(encoded.data(), encoded.size());
+  return true;
+}
+
+bool CRecordCodec::Put(CWriter& writer, const TUserRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TGroupRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TClientConnectionRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TNamedRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TEventRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TCustomActionRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TFileTypeRecord& record) { return Append(writer, record); }
+
+bool CRecordCodec::Encode(CWriter& w, const TUserRecord& record) {
+  w.PutU32(record.id);
+  w.PutString(record.name);
+  w.PutString(record.description);
+  if (!PutIds(w, record.groupIds)) {
+    return false;
+  }
+  w.PutU32(record.flags);
+  return true;
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TGroupRecord& record) {
+  w.PutU32(record.id);
+  w.PutString(record.name);
+  w.PutString(record.description);
+  return PutIds(w, record.memberIds);
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TClientConnectionRecord& record) {
+  w.PutU32(record.id);
+  w.PutString(record.user);
+  w.PutString(record.host);
+  return true;
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TNamedRecord& record) {
+  w.PutU32(record.id);
+  w.PutString(record.name);
+  return true;
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TEventRecord& record) {
+  w.PutU32(record.id);
+  w.PutString(record.name);
+  w.PutProperties(record.properties);
+  return true;
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TCustomActionRecord& record) {
+  w.PutU32(record.id);
+  w.PutU32(record.repositoryId);
+  w.PutU32(record.streamId);
+  w.PutBool(record.action);
+  w.PutString(record.name);
+  w.PutString(record.value);
+  w.PutU32(record.availability);
+  return true;
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TFileTypeRecord& record) {
+  w.PutString(record.type);
+  w.PutString(record.description);
+  w.PutString(record.filters);
+  w.PutString(record.flags);
+  w.PutProperties(record.properties);
+  return true;
+}
+
+void CRecordCodec::Get(CReader& r, TUserRecord& record) {
+  record.id = r.GetU32();
+  record.name = r.GetString();
+  record.description = r.GetString();
+  record.groupIds = GetIds(r);
+  record.flags = r.GetU32();
+}
+
+void CRecordCodec::Get(CReader& r, TGroupRecord& record) {
+  record.id = r.GetU32();
+  record.name = r.GetString();
+  record.description = r.GetString();
+  record.memberIds = GetIds(r);
+}
+
+void CRecordCodec::Get(CReader& r, TClientConnectionRecord& record) {
+  record.id = r.GetU32();
+  record.user = r.GetString();
+  record.host = r.GetString();
+}
+
+void CRecordCodec::Get(CReader& r, TNamedRecord& record) {
+  record.id = r.GetU32();
+  record.name = r.GetString();
+}
+
+void CRecordCodec::Get(CReader& r, TEventRecord& record) {
+  record.id = r.GetU32();
+  record.name = r.GetString();
+  record.properties = r.GetProperties();
+}
+
+void CRecordCodec::Get(CReader& r, TCustomActionRecord& record) {
+  record.id = r.GetU32();
+  record.repositoryId = r.GetU32();
+  record.streamId = r.GetU32();
+  record.action = r.GetBool();
+  record.name = r.GetString();
+  record.value = r.GetString();
+  record.availability = r.GetU32();
+}
+
+void CRecordCodec::Get(CReader& r, TFileTypeRecord& record) {
+  record.type = r.GetString();
+  record.description = r.GetString();
+  record.filters = r.GetString();
+  record.flags = r.GetString();
+  record.properties = r.GetProperties();
+}
+
+}  // namespace KOLVEX::WIRE
