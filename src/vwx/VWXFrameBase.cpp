@@ -349,6 +349,11 @@ wxBitmap CFrameBase::GetButtonBitmap(EBtnImageId nId)
   return GetImageFactory()->GetButtonBitmap(nId);
 }
 
+void CFrameBase::LaunchHelp(const VCM::CString& strLocation)
+{
+  m_strLastHelpLocation = strLocation;
+}
+
 wxBitmap CFrameBase::GetWizardLogoBitmap()
 {
   return GetImageFactory()->GetWizardLogoBitmap();

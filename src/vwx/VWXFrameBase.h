@@ -101,6 +101,11 @@ public:
   // are never dereferenced here.
   void PurgeCopyNode(const CNode* pNode);
 
+  // Help for a location ("book:page"); for now the location asked for is
+  // kept, the help window comes with the help books.
+  void LaunchHelp(const VCM::CString& strLocation);
+  const VCM::CString& GetLastHelpLocation() const { return m_strLastHelpLocation; }
+
   TToolbarState GetToolbarStatus() const { return m_nToolbarState; }
   int GetGUITheme() const { return m_nGUITheme; }
   VCM::CString GetTempFilePath(const VCM::CString& strName);
@@ -159,6 +164,7 @@ private:
   wxColour m_tOutOfDate;
   bool m_bColoursLoaded;
   int m_nGUITheme;
+  VCM::CString m_strLastHelpLocation;
 };
 
 } // namespace VWX

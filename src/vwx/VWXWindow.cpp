@@ -1,0 +1,17 @@
+#include "VWXWindow.h"
+
+#include <wx/window.h>
+#include <wx/xrc/xmlres.h>
+
+namespace KOLVEX {
+namespace VWX {
+
+void CWindow::AttachCtrl(const wchar_t* pszName, wxWindow* pCtrl)
+{
+  if (pCtrl == nullptr)
+    return;
+  wxXmlResource::Get()->AttachUnknownControl(pszName != nullptr ? wxString(pszName) : wxString(), pCtrl, nullptr);
+}
+
+} // namespace VWX
+} // namespace KOLVEX
