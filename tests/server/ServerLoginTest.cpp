@@ -100,6 +100,9 @@ protected:
            frame = client->ReadFrame(std::chrono::milliseconds(300))) {
         WIRE::CMessage msg = AsMessage(frame);
         const int code = msg.GetCode();
+        if (code != 1 && code != 2 && code != 4 && code != 14 && code != 23) {
+          continue;  // what follows a good login is the welcome's (ServerWelcomeTest.cpp)
+        }
         const bool hasStatus = code == 1 || code == 2 || code == 4 || code == 23;
         replies.push_back({code, hasStatus ? msg.Reader().GetU8() : -1});
         if (code == 1 && replies.back().status == 0) {
@@ -177,7 +180,7 @@ TEST_F(ServerChunkSums, The2004ProfileLogsAChunkWhoseSumDoesNotMatch) {
   WIRE::CMessage marker;
   marker.SetCode(99);
   client->Send(marker.ToFrame());
-  ASSERT_TRUE(WaitForText("frames.log", "code 99 is not handled yet"));
+  ASSERT_TRUE(WaitForText("frames.log", "code 99 is not handled"));
   const std::string log = m_dir.Read("frames.log");
   const std::size_t first = log.find("chunk check sum MISMATCH for handle 5");
   ASSERT_NE(first, std::string::npos);

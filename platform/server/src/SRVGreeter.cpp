@@ -3,6 +3,8 @@
 #include <string>
 
 #include "SRVDetailsMessage.h"
+#include "SRVReply.h"
+#include "SRVStatus.h"
 #include "kolvex/wire/WIREAdler32.h"
 #include "kolvex/wire/WIREByteOrder.h"
 
@@ -17,37 +19,61 @@ constexpr std::uint32_t kEchoFirstValue = 0x10000000u;
 
 }  // namespace
 
-CGreeter::CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uint32_t keepAliveStart,
-                   const CStore& store, const TLoginOptions& login)
+CGreeter::CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uint32_t keepAliveStart, CStore& store,
+                   CDirectory& directory, const TLoginOptions& login)
     : m_details(details),
+      m_store(store),
+      m_directory(directory),
       m_options(login),
       m_login(store, login),
       m_keepAlive(keepAliveMs != 0 ? std::make_unique<CKeepAlive>(keepAliveMs, keepAliveStart) : nullptr),
       m_echo(0, kEchoFirstValue),
-      m_echoesLeft(login.echoCount) {}
+      m_echoesLeft(login.echoCount) {
+  m_login.SetBeforeAuthenticated([this](ISessionIo& io, const std::string& user) {
+    Join(io, user);
+    if (m_options.welcomeBeforeAuthenticated) {
+      Welcome(io);
+    }
+  });
+}
+
+CGreeter::~CGreeter() {
+  if (m_joined != nullptr) {
+    m_directory.Leave(*m_joined);
+  }
+}
+
+void CGreeter::Join(ISessionIo& io, const std::string& user) {
+  std::optional<TUser> found = m_store.FindUser(user);
+  if (!found) {
+    found = TUser();
+    found->name = user;
+  }
+  m_directory.Join(io, user, m_host);
+  m_joined = &io;
+  m_connection = std::make_unique<CConnectionObject>(m_store, m_directory, m_options, m_details, *found);
+}
+
+void CGreeter::Welcome(ISessionIo& io) {
+  if (m_connection) {
+    m_connection->Welcome(io);
+  }
+}
 
 void CGreeter::OnStart(ISessionIo&, TTime) {}
 
-bool CGreeter::AtLeast(std::uint16_t year, std::uint8_t revision, std::uint8_t patch) const {
-  if (m_details.year != year) {
-    return m_details.year > year;
-  }
-  if (m_details.revision != revision) {
-    return m_details.revision > revision;
-  }
-  return m_details.patch >= patch;
-}
-
 void CGreeter::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   const std::uint16_t code = message.GetCode();
-  if (!AtLeast(2005, 1, 0)) {
+  if (!m_details.AtLeast(2005, 1, 0)) {
     CheckChunkSum(io, message);
   }
   if (message.GetHandle() != 0) {
     if (m_options.echoHandle != 0 && message.GetHandle() == m_options.echoHandle && m_login.IsAuthenticated()) {
       io.Send(message);
+    } else if (m_connection) {
+      m_connection->OnObjectFrame(io, message);
     } else {
-      io.Note("frame for handle " + std::to_string(message.GetHandle()) + " is not handled yet");
+      io.Note("frame for handle " + std::to_string(message.GetHandle()) + " before the login");
     }
   } else if (code == kHello) {
     OnHello(io, message, now);
@@ -64,7 +90,19 @@ void CGreeter::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   } else if (code == kKeepAliveAnswer) {
     OnKeepAliveAnswer(io, message);
   } else {
-    io.Note("code " + std::to_string(code) + " is not handled yet");
+    OnRequest(io, message);
+  }
+}
+
+// A call nobody answers would hold the client for ever: it gets status 2.
+void CGreeter::OnRequest(ISessionIo& io, WIRE::CMessage& message) {
+  const std::uint16_t code = message.GetCode();
+  if (m_connection && m_connection->OnFrame(io, message)) {
+    return;
+  }
+  io.Note("code " + std::to_string(code) + " is not handled");
+  if (message.GetCallerId() != 0) {
+    io.Send(ReplyTo(message, TStatus::kNotSupported));
   }
 }
 
@@ -82,6 +120,7 @@ void CGreeter::OnHello(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   r.GetU32();
   r.GetIdentity();
   const std::string host = r.GetString();
+  m_host = host;
   io.Note("hello from a client of version " + std::to_string(year) + "/" + std::to_string(revision) + "/" +
           std::to_string(patch) + " for host " + host);
   m_greeted = true;
@@ -117,6 +156,9 @@ void CGreeter::AfterLogin(ISessionIo& io) {
     m_awaitingCompressionOn = true;
     return;
   }
+  if (!m_options.welcomeBeforeAuthenticated) {
+    Welcome(io);
+  }
   SendEcho(io);
 }
 
@@ -124,9 +166,12 @@ void CGreeter::AfterLogin(ISessionIo& io) {
 // variant a server of this version uses.
 void CGreeter::OnCompressionOn(ISessionIo& io) {
   m_awaitingCompressionOn = false;
-  const bool freshStreamPerFlush = !AtLeast(2006, 4, 2);
+  const bool freshStreamPerFlush = !m_details.AtLeast(2006, 4, 2);
   io.Note(std::string("compression on, ") + (freshStreamPerFlush ? "a fresh stream per flush" : "one stream"));
   io.StartCompression(freshStreamPerFlush);
+  if (!m_options.welcomeBeforeAuthenticated) {
+    Welcome(io);
+  }
   SendEcho(io);
 }
 
@@ -180,7 +225,10 @@ void CGreeter::CheckChunkSum(ISessionIo& io, const WIRE::CMessage& message) cons
   }
 }
 
-void CGreeter::OnPeerClosed(ISessionIo&, TTime) {}
+void CGreeter::OnPeerClosed(ISessionIo& io, TTime) {
+  m_directory.Leave(io);
+  m_joined = nullptr;
+}
 
 void CGreeter::OnTimer(ISessionIo& io, TTime now) {
   if (m_awaitingCompressionOn) {

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "SRVConnectionObject.h"
 #include "SRVConversation.h"
+#include "SRVDirectory.h"
 #include "SRVKeepAlive.h"
 #include "SRVLogin.h"
 #include "SRVLoginOptions.h"
@@ -25,8 +27,9 @@ public:
   static constexpr std::uint16_t kKeepAliveAnswer = 21;
 
   // keepAliveMs 0: no keep-alive.
-  CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uint32_t keepAliveStart,
-           const CStore& store, const TLoginOptions& login);
+  CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uint32_t keepAliveStart, CStore& store,
+           CDirectory& directory, const TLoginOptions& login);
+  ~CGreeter() override;
 
   void OnStart(ISessionIo& io, TTime now) override;
   void OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) override;
@@ -39,13 +42,22 @@ private:
   void OnLoginFrame(ISessionIo& io, WIRE::CMessage& message);
   void OnCompressionOn(ISessionIo& io);
   void AfterLogin(ISessionIo& io);
+  // The client is logged in: it joins the directory and gets its
+  // connection object.
+  void Join(ISessionIo& io, const std::string& user);
+  void Welcome(ISessionIo& io);
+  void OnRequest(ISessionIo& io, WIRE::CMessage& message);
   void OnKeepAliveAnswer(ISessionIo& io, WIRE::CMessage& message);
   void SendEcho(ISessionIo& io);
   void CheckChunkSum(ISessionIo& io, const WIRE::CMessage& message) const;
-  bool AtLeast(std::uint16_t year, std::uint8_t revision, std::uint8_t patch) const;
 
   const TServerDetails& m_details;
+  CStore& m_store;
+  CDirectory& m_directory;
   const TLoginOptions& m_options;
+  std::string m_host;
+  ISessionIo* m_joined = nullptr;
+  std::unique_ptr<CConnectionObject> m_connection;
   CLogin m_login;
   std::unique_ptr<CKeepAlive> m_keepAlive;
   CKeepAlive m_echo;

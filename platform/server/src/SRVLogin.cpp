@@ -167,7 +167,7 @@ void CLogin::OnUnixRequest(ISessionIo& io, WIRE::CMessage& message) {
     } else if (TUser::Digest(name, password) != user->digest) {
       status = kDenied;
     }
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error&) {  // a store failure
     status = kServerFailure;
   }
   std::fill(password.begin(), password.end(), '\0');
@@ -181,7 +181,11 @@ void CLogin::OnUnixRequest(ISessionIo& io, WIRE::CMessage& message) {
 
 void CLogin::Authenticated(ISessionIo& io, const std::string& user) {
   m_authenticated = true;
+  m_userName = user;
   io.Note("'" + user + "' is logged in");
+  if (m_beforeAuthenticated) {
+    m_beforeAuthenticated(io, user);
+  }
   WIRE::CMessage msg;
   msg.SetCode(kAuthenticated);
   io.Send(msg);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ public:
   // Answers one frame of the login stage.
   void OnFrame(ISessionIo& io, WIRE::CMessage& message);
   bool IsAuthenticated() const { return m_authenticated; }
+  const std::string& UserName() const { return m_userName; }
+  // Runs once a check has passed, just before 14 goes out.
+  void SetBeforeAuthenticated(std::function<void(ISessionIo&, const std::string&)> hook) {
+    m_beforeAuthenticated = std::move(hook);
+  }
 
   // A referral (25) or a refusal (13) message for the options' point.
   static WIRE::CMessage Referral(const TLoginOptions& options);
@@ -69,6 +75,8 @@ private:
   std::optional<TUser> m_challenged;
   std::vector<std::uint8_t> m_challenge;
   bool m_authenticated = false;
+  std::string m_userName;
+  std::function<void(ISessionIo&, const std::string&)> m_beforeAuthenticated;
 };
 
 }  // namespace KOLVEX::SRV

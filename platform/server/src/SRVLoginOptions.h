@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "SRVRights.h"
 
 namespace KOLVEX::SRV {
 
@@ -21,12 +24,20 @@ struct TLoginOptions {
   bool compression = false;  // 17 after 14
   unsigned echoCount = 0;    // echo round trips (18/21) once logged in
   std::uint16_t echoHandle = 0;  // frames for this handle go back unchanged; 0: none
+  // The messages after a good login (10, 11, 20, 21, the user and group
+  // lists) go before 14, or after it (and after the switch to compression).
+  bool welcomeBeforeAuthenticated = true;
+  // The connection access word of 10; 0x100: issues.
+  std::uint32_t connectionAccess = 0x100;
+  // Enumeration types whose fetches fail with this text (200, then 2).
+  std::map<std::uint8_t, std::string> failFetch;
 };
 
 // A user to add before serving; the password is the next line of stdin.
 struct TUserToAdd {
   std::string name;
   std::vector<std::string> flags;
+  std::uint32_t rights = CRights::kAll;  // unless --user-rights says otherwise
 };
 
 }  // namespace KOLVEX::SRV

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "SRVHex.h"
+#include "SRVRights.h"
 #include "SRVStartupError.h"
 #include "SRVVersionProfile.h"
 
@@ -48,7 +49,8 @@ std::string COptions::Usage() {
          "         [--cut-details N] [--seed-demo] [--add-user NAME [--user-flags LIST]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
-         "         [--echo N] [--echo-handle H]\n";
+         "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
+         "         [--connection-access N] [--fail-fetch TYPE:TEXT]...\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -180,6 +182,24 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
     login.referAt = Point(name, value, "details");
   } else if (name == "--echo") {
     login.echoCount = static_cast<unsigned>(Number(name, value, 1000000));
+  } else if (name == "--user-rights") {
+    if (usersToAdd.empty()) {
+      throw EStartupError("--user-rights must follow an --add-user");
+    }
+    usersToAdd.back().rights = CRights::Parse(value);
+  } else if (name == "--post-login") {
+    if (value != "before" && value != "after") {
+      throw EStartupError("--post-login needs before or after, not '" + value + "'");
+    }
+    login.welcomeBeforeAuthenticated = value == "before";
+  } else if (name == "--connection-access") {
+    login.connectionAccess = static_cast<std::uint32_t>(Number(name, value, 0xFFFFFFFFu));
+  } else if (name == "--fail-fetch") {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0) {
+      throw EStartupError("--fail-fetch needs TYPE:TEXT, not '" + value + "'");
+    }
+    login.failFetch[static_cast<std::uint8_t>(Number(name, value.substr(0, colon), 255))] = value.substr(colon + 1);
   } else if (name == "--echo-handle") {
     login.echoHandle = static_cast<std::uint16_t>(Number(name, value, 65535));
   } else {

@@ -62,6 +62,7 @@ void CServer::AddUsers() {
     user.name = add.name;
     user.digest = TUser::Digest(add.name, password);
     std::fill(password.begin(), password.end(), '\0');
+    user.rights = add.rights;
     for (const std::string& flag : add.flags) {
       user.locked |= flag == "locked";
       user.expired |= flag == "expired";
@@ -162,7 +163,7 @@ std::shared_ptr<IConversation> CServer::NewConversation() {
     return m_player;
   }
   return std::make_shared<CGreeter>(m_options.details, m_options.keepAliveMs, m_options.keepAliveStart, m_store,
-                                    m_options.login);
+                                    m_directory, m_options.login);
 }
 
 void CServer::DropClosed() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "SRVDirectory.h"
 #include "SRVFrameLog.h"
 #include "SRVListener.h"
 #include "SRVOptions.h"
@@ -41,6 +42,7 @@ private:
 
   COptions m_options;
   CStore m_store;
+  CDirectory m_directory;
   std::unique_ptr<CFrameLog> m_log;
   std::vector<TScriptStep> m_script;
   bool m_scripted;

@@ -23,6 +23,17 @@ struct TServerDetails {
   bool withIdentity = true;
   bool withBuild = true;
   std::size_t cutBytes = 0;  // dropped from the end of the encoded values
+
+  // Whether a server of these details is at least this version.
+  bool AtLeast(std::uint16_t y, std::uint8_t r, std::uint8_t p) const {
+    if (year != y) {
+      return year > y;
+    }
+    if (revision != r) {
+      return revision > r;
+    }
+    return patch >= p;
+  }
 };
 
 }  // namespace KOLVEX::SRV

@@ -4,12 +4,25 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
+#include "SRVPrincipalId.h"
 #include "SRVStartupError.h"
+#include "SRVStatement.h"
 
 namespace KOLVEX::SRV {
+
+namespace {
+
+constexpr const char* kUserColumns =
+    "id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, description TEXT NOT NULL DEFAULT '', digest BLOB, "
+    "locked INTEGER NOT NULL, expired INTEGER NOT NULL, password_login INTEGER NOT NULL, "
+    "certificate INTEGER NOT NULL, unix_login INTEGER NOT NULL, rights INTEGER NOT NULL DEFAULT 0";
+
+// Everyone holds every permission until someone sets the tables.
+constexpr long long kEveryPermission = 0xFFFFFFFFLL;
+
+}  // namespace
 
 CStore::CStore(const std::string& dataDir) {
   std::error_code ec;
@@ -27,6 +40,9 @@ CStore::CStore(const std::string& dataDir) {
   }
   try {
     CreateSchema();
+  } catch (const EStoreError& e) {
+    sqlite3_close(m_db);
+    throw EStartupError(e.what());
   } catch (...) {
     sqlite3_close(m_db);
     throw;
@@ -35,164 +51,181 @@ CStore::CStore(const std::string& dataDir) {
 
 CStore::~CStore() { sqlite3_close(m_db); }
 
-void CStore::Execute(const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string why = error ? error : "unknown error";
-    sqlite3_free(error);
-    throw EStartupError("store: " + why);
-  }
+bool CStore::HasColumn(sqlite3* db, const char* table, const char* column) {
+  CStatement info(db, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+  info.Bind(1, std::string(table)).Bind(2, std::string(column));
+  return info.Step();
 }
 
 void CStore::CreateSchema() {
-  Execute("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
-  Execute("CREATE TABLE IF NOT EXISTS repository (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)");
-  Execute(
-      "CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY, "
-      "repository_id INTEGER NOT NULL REFERENCES repository(id), parent_id INTEGER REFERENCES stream(id), "
-      "name TEXT NOT NULL)");
-  Execute(
-      "CREATE TABLE IF NOT EXISTS user (name TEXT PRIMARY KEY, digest BLOB NOT NULL, "
-      "locked INTEGER NOT NULL, expired INTEGER NOT NULL, password_login INTEGER NOT NULL, "
-      "certificate INTEGER NOT NULL, unix_login INTEGER NOT NULL)");
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(m_db, "INSERT OR IGNORE INTO meta (key, value) VALUES (?1, ?2)", -1, &stmt,
-                         nullptr) != SQLITE_OK) {
-    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
+  CStatement::Exec(m_db, "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+  const int version = SchemaVersion();
+  CStoreTransaction transaction(m_db);
+  if (version == 1) {
+    MigrateFrom1();
   }
-  sqlite3_bind_text(stmt, 1, "schema_version", -1, SQLITE_STATIC);
-  sqlite3_bind_int(stmt, 2, kSchemaVersion);
-  const int rc = sqlite3_step(stmt);
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
-    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
+  CreateTables();
+  CStatement(m_db, "INSERT OR REPLACE INTO meta (key, value) VALUES ('schema_version', ?1)")
+      .Bind(1, kSchemaVersion)
+      .Run();
+  transaction.Commit();
+}
+
+// Schema 1 keyed users by name and knew no repository flags.
+void CStore::MigrateFrom1() {
+  if (!HasColumn(m_db, "user", "id")) {
+    CStatement::Exec(m_db, "ALTER TABLE user RENAME TO user_v1");
+    CStatement::Exec(m_db, (std::string("CREATE TABLE user (") + kUserColumns + ")").c_str());
+    CStatement::Exec(m_db,
+                     "INSERT INTO user (name, digest, locked, expired, password_login, certificate, unix_login, "
+                     "rights) SELECT name, digest, locked, expired, password_login, certificate, unix_login, 511 "
+                     "FROM user_v1 ORDER BY name");
+    CStatement::Exec(m_db, "DROP TABLE user_v1");
+  }
+  if (!HasColumn(m_db, "repository", "flags")) {
+    CStatement::Exec(m_db, "ALTER TABLE repository ADD COLUMN flags INTEGER NOT NULL DEFAULT 2");
   }
 }
 
-long long CStore::Insert(const char* sql, const std::vector<std::string>& texts,
-                         const std::vector<long long>& numbers) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
+void CStore::CreateTables() {
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS repository (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
+                   "flags INTEGER NOT NULL DEFAULT 2)");
+  CStatement::Exec(
+      m_db,
+      "CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY, "
+      "repository_id INTEGER NOT NULL REFERENCES repository(id), parent_id INTEGER REFERENCES stream(id), "
+      "name TEXT NOT NULL)");
+  CStatement::Exec(m_db, (std::string("CREATE TABLE IF NOT EXISTS user (") + kUserColumns + ")").c_str());
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS user_group (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
+                   "description TEXT NOT NULL)");
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS group_member (group_id INTEGER NOT NULL, user_id INTEGER NOT NULL, "
+                   "PRIMARY KEY (group_id, user_id))");
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS access_entry (kind INTEGER NOT NULL, position INTEGER NOT NULL, "
+                   "user_id INTEGER NOT NULL, permission INTEGER NOT NULL, PRIMARY KEY (kind, position))");
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS event (id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                   "properties BLOB NOT NULL)");
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS custom_action (id INTEGER PRIMARY KEY, repository_id INTEGER NOT NULL, "
+                   "stream_id INTEGER NOT NULL, is_action INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL, "
+                   "availability INTEGER NOT NULL)");
+  CStatement::Exec(m_db, "CREATE TABLE IF NOT EXISTS issue_type (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)");
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS file_type (type TEXT PRIMARY KEY, description TEXT NOT NULL, "
+                   "filters TEXT NOT NULL, flags TEXT NOT NULL, properties BLOB NOT NULL)");
+  CStatement::Exec(m_db, "CREATE TABLE IF NOT EXISTS access_seeded (kind INTEGER PRIMARY KEY)");
+  for (long long kind : {0LL, 1LL}) {
+    CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
+    seeded.Bind(1, kind).Run();
+    if (seeded.Changes() == 1) {
+      CStatement(m_db, "INSERT INTO access_entry (kind, position, user_id, permission) VALUES (?1, 0, 0, ?2)")
+          .Bind(1, kind)
+          .Bind(2, kEveryPermission)
+          .Run();
+    }
   }
-  int index = 1;
-  for (const std::string& text : texts) {
-    sqlite3_bind_text(stmt, index++, text.c_str(), -1, SQLITE_TRANSIENT);
-  }
-  for (long long number : numbers) {
-    sqlite3_bind_int64(stmt, index++, number);
-  }
-  const int rc = sqlite3_step(stmt);
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
-    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
-  }
-  return sqlite3_last_insert_rowid(m_db);
 }
 
 bool CStore::SeedDemo() {
   if (RepositoryCount() > 0) {
     return false;
   }
-  Execute("BEGIN IMMEDIATE");
-  try {
-    const long long repository = Insert("INSERT INTO repository (name) VALUES (?1)", {"demo"}, {});
-    const long long root =
-        Insert("INSERT INTO stream (name, repository_id) VALUES (?1, ?2)", {"demo"}, {repository});
-    Insert("INSERT INTO stream (name, repository_id, parent_id) VALUES (?1, ?2, ?3)", {"demo_dev"},
-           {repository, root});
-    Execute("COMMIT");
-  } catch (...) {
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  CStoreTransaction transaction(m_db);
+  CStatement(m_db, "INSERT INTO repository (name, flags) VALUES ('demo', 2)").Run();
+  const long long repository = CStatement::LastInsertId(m_db);
+  CStatement(m_db, "INSERT INTO stream (name, repository_id) VALUES ('demo', ?1)").Bind(1, repository).Run();
+  const long long root = CStatement::LastInsertId(m_db);
+  CStatement(m_db, "INSERT INTO stream (name, repository_id, parent_id) VALUES ('demo_dev', ?1, ?2)")
+      .Bind(1, repository)
+      .Bind(2, root)
+      .Run();
+  CStatement(m_db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
+  CStatement(m_db,
+             "INSERT OR IGNORE INTO file_type (type, description, filters, flags, properties) "
+             "VALUES ('text/plain', 'Text', '*.txt', 'A', ?1)")
+      .BindBlob(1, {0x00, 0x00})
+      .Run();
+  transaction.Commit();
   return true;
 }
 
 int CStore::RepositoryCount() const {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(m_db, "SELECT COUNT(*) FROM repository", -1, &stmt, nullptr) != SQLITE_OK) {
-    return 0;
-  }
-  const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
-  sqlite3_finalize(stmt);
-  return count;
+  CStatement count(m_db, "SELECT COUNT(*) FROM repository");
+  return count.Step() ? static_cast<int>(count.Int(0)) : 0;
 }
 
 std::vector<std::string> CStore::StreamNames(const std::string& repository) const {
   std::vector<std::string> names;
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(m_db,
-                         "SELECT s.name FROM stream s JOIN repository r ON r.id = s.repository_id "
-                         "WHERE r.name = ?1 ORDER BY s.id",
-                         -1, &stmt, nullptr) != SQLITE_OK) {
-    return names;
+  CStatement streams(m_db,
+                     "SELECT s.name FROM stream s JOIN repository r ON r.id = s.repository_id "
+                     "WHERE r.name = ?1 ORDER BY s.id");
+  streams.Bind(1, repository);
+  while (streams.Step()) {
+    names.push_back(streams.Text(0));
   }
-  sqlite3_bind_text(stmt, 1, repository.c_str(), -1, SQLITE_TRANSIENT);
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
-    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-  }
-  sqlite3_finalize(stmt);
   return names;
 }
 
 void CStore::PutUser(const TUser& user) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(m_db,
-                         "INSERT OR REPLACE INTO user (name, digest, locked, expired, password_login, certificate, "
-                         "unix_login) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                         -1, &stmt, nullptr) != SQLITE_OK) {
-    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
-  }
-  sqlite3_bind_text(stmt, 1, user.name.data(), static_cast<int>(user.name.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_blob(stmt, 2, user.digest.data(), static_cast<int>(user.digest.size()), SQLITE_TRANSIENT);
+  const std::string sql = std::string(
+                              "INSERT INTO user (id, name, description, digest, locked, expired, password_login, "
+                              "certificate, unix_login, rights) VALUES (") +
+                          kNextPrincipalId +
+                          ", ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) "
+                          "ON CONFLICT(name) DO UPDATE SET digest = excluded.digest, locked = excluded.locked, "
+                          "expired = excluded.expired, password_login = excluded.password_login, "
+                          "certificate = excluded.certificate, unix_login = excluded.unix_login, "
+                          "rights = excluded.rights";
+  CStatement put(m_db, sql.c_str());
+  put.Bind(1, user.name).Bind(2, user.description);
+  put.BindBlob(3, std::vector<std::uint8_t>(user.digest.begin(), user.digest.end()));
   const bool flags[] = {user.locked, user.expired, user.passwordLogin, user.certificate, user.unixLogin};
   for (int i = 0; i < 5; ++i) {
-    sqlite3_bind_int(stmt, 3 + i, flags[i] ? 1 : 0);
+    put.Bind(4 + i, flags[i] ? 1 : 0);
   }
-  const int rc = sqlite3_step(stmt);
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
-    throw EStartupError(std::string("store: ") + sqlite3_errmsg(m_db));
+  put.Bind(9, user.rights);
+  try {
+    put.Run();
+  } catch (const EStoreError& e) {
+    throw EStartupError(e.what());
   }
 }
 
 std::optional<TUser> CStore::FindUser(const std::string& name) const {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(m_db,
-                         "SELECT digest, locked, expired, password_login, certificate, unix_login FROM user "
-                         "WHERE name = ?1",
-                         -1, &stmt, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(m_db));
+  CStatement find(m_db,
+                  "SELECT id, digest, locked, expired, password_login, certificate, unix_login, rights, description "
+                  "FROM user WHERE name = ?1");
+  find.Bind(1, name);
+  if (!find.Step()) {
+    return std::nullopt;
   }
-  sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-  std::optional<TUser> found;
-  if (sqlite3_step(stmt) == SQLITE_ROW &&
-      sqlite3_column_bytes(stmt, 0) == static_cast<int>(TUser().digest.size())) {
-    TUser user;
-    user.name = name;
-    const auto* digest = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, 0));
-    std::copy(digest, digest + user.digest.size(), user.digest.begin());
-    user.locked = sqlite3_column_int(stmt, 1) != 0;
-    user.expired = sqlite3_column_int(stmt, 2) != 0;
-    user.passwordLogin = sqlite3_column_int(stmt, 3) != 0;
-    user.certificate = sqlite3_column_int(stmt, 4) != 0;
-    user.unixLogin = sqlite3_column_int(stmt, 5) != 0;
-    found = user;
+  TUser user;
+  user.id = static_cast<std::uint32_t>(find.Int(0));
+  user.name = name;
+  const std::vector<std::uint8_t> digest = find.Blob(1);
+  user.hasDigest = digest.size() == user.digest.size();
+  if (!user.hasDigest) {
+    // No password: nothing can log in as this user.
+    return std::nullopt;
   }
-  sqlite3_finalize(stmt);
-  return found;
+  std::copy(digest.begin(), digest.end(), user.digest.begin());
+  user.locked = find.Int(2) != 0;
+  user.expired = find.Int(3) != 0;
+  user.passwordLogin = find.Int(4) != 0;
+  user.certificate = find.Int(5) != 0;
+  user.unixLogin = find.Int(6) != 0;
+  user.rights = static_cast<std::uint32_t>(find.Int(7));
+  user.description = find.Text(8);
+  return user;
 }
 
 int CStore::SchemaVersion() const {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(m_db, "SELECT value FROM meta WHERE key = ?1", -1, &stmt, nullptr) != SQLITE_OK) {
-    return 0;
-  }
-  sqlite3_bind_text(stmt, 1, "schema_version", -1, SQLITE_STATIC);
-  const int version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
-  sqlite3_finalize(stmt);
-  return version;
+  CStatement version(m_db, "SELECT value FROM meta WHERE key = 'schema_version'");
+  return version.Step() ? static_cast<int>(version.Int(0)) : 0;
 }
 
 }  // namespace KOLVEX::SRV

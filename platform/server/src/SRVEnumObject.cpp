@@ -1,0 +1,118 @@
+#include "SRVEnumObject.h"
+
+#include "SRVReply.h"
+#include "SRVStatement.h"
+#include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIREEncodeError.h"
+#include "kolvex/wire/WIREPropertySet.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+// A record and the status before it must fit one reply frame.
+constexpr std::size_t kMaxReplyValues = WIRE::CFrame::kMaxLengthField - WIRE::CMessage::kHeaderSize;
+
+WIRE::CMessage OnHandle(std::uint16_t handle, std::uint16_t code) {
+  WIRE::CMessage msg;
+  msg.SetHandle(handle);
+  msg.SetCode(code);
+  return msg;
+}
+
+}  // namespace
+
+CEnumObject::CEnumObject(std::uint8_t type, bool perQuery, std::unique_ptr<IRecordSource> source,
+                         std::uint32_t userRights, std::optional<std::string> failFetch)
+    : m_type(type),
+      m_perQuery(perQuery),
+      m_source(std::move(source)),
+      m_userRights(userRights),
+      m_failFetch(std::move(failFetch)) {}
+
+void CEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
+  const std::uint16_t code = message.GetCode();
+  if (code == kFetch && message.GetCallerId() == 0) {
+    message.Reader().GetProperties();  // the filter set: every record is listed whatever it asks
+    Fetch(io, message.GetHandle());
+  } else if (message.GetCallerId() != 0) {
+    Call(io, message);
+  } else {
+    io.Note("enumeration code " + std::to_string(code) + " is not handled");
+  }
+}
+
+void CEnumObject::Fetch(ISessionIo& io, std::uint16_t handle) {
+  if (m_failFetch) {
+    FailFetch(io, handle, *m_failFetch);
+    return;
+  }
+  std::vector<TBytes> records;
+  try {
+    records = m_source->List();
+  } catch (const std::exception& e) {
+    FailFetch(io, handle, e.what());
+    return;
+  }
+  for (const TBytes& values : records) {
+    WIRE::CMessage record = OnHandle(handle, kRecord);
+    record.Writer().PutRaw(values.data(), values.size());
+    io.Send(record);
+  }
+  io.Send(OnHandle(handle, kEnd));
+  io.Note("listed " + std::to_string(records.size()) + " records of type " + std::to_string(m_type));
+}
+
+void CEnumObject::FailFetch(ISessionIo& io, std::uint16_t handle, const std::string& text) {
+  WIRE::CMessage error = OnHandle(handle, kErrorText);
+  error.Writer().PutString(text);
+  io.Send(error);
+  io.Send(OnHandle(handle, kFailedEnd));
+}
+
+void CEnumObject::Call(ISessionIo& io, WIRE::CMessage& call) {
+  TBytes stored;
+  std::uint8_t status = TStatus::kFailed;
+  try {
+    status = Change(call, stored);
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note("method " + std::to_string(call.GetCode()) + ": the payload does not decode: " + e.what());
+  } catch (const WIRE::EEncodeError& e) {
+    io.Note(std::string("method ") + std::to_string(call.GetCode()) + ": " + e.what());
+  } catch (const EStoreError& e) {
+    io.Note(std::string("method ") + std::to_string(call.GetCode()) + ": " + e.what());
+  }
+  WIRE::CMessage reply = ReplyTo(call, status);
+  if (status == TStatus::kOk && call.GetCode() == kAdd) {
+    reply.Writer().PutRaw(stored.data(), stored.size());
+  }
+  io.Note("method " + std::to_string(call.GetCode()) + " on type " + std::to_string(m_type) + ": status " +
+          std::to_string(status));
+  io.Send(reply);
+}
+
+std::uint8_t CEnumObject::Change(WIRE::CMessage& call, TBytes& stored) {
+  const std::uint16_t code = call.GetCode();
+  if (code < kAdd || code > kDeleteAll || m_source->ChangeRight() == 0) {
+    return TStatus::kNotSupported;
+  }
+  if ((m_userRights & m_source->ChangeRight()) == 0) {
+    return TStatus::kDenied;
+  }
+  WIRE::CReader& in = call.Reader();
+  // The stored record goes back after the status: it must fit one frame.
+  if (in.Remaining() + 1 > kMaxReplyValues) {
+    return TStatus::kFailed;
+  }
+  switch (code) {
+    case kAdd: return m_source->Add(in, stored);
+    case kDelete: {
+      const std::uint32_t id = in.GetU32();
+      return m_source->Delete(id);
+    }
+    case kUpdate: return m_source->Update(in);
+    default: return m_source->DeleteAll();
+  }
+}
+
+}  // namespace KOLVEX::SRV

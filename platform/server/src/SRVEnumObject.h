@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "SRVRecordSource.h"
+#include "SRVServerObject.h"
+
+namespace KOLVEX::SRV {
+
+// An enumeration object: fetch 0 answers one 0 per record, then 1 (or 200
+// with the error text, then 2); method calls 1 add, 2 delete, 3 update and
+// 4 delete all change its source when the user holds its right.
+class CEnumObject : public IServerObject {
+public:
+  static constexpr std::uint16_t kFetch = 0;
+  static constexpr std::uint16_t kRecord = 0;
+  static constexpr std::uint16_t kEnd = 1;
+  static constexpr std::uint16_t kFailedEnd = 2;
+  static constexpr std::uint16_t kAdd = 1;
+  static constexpr std::uint16_t kDelete = 2;
+  static constexpr std::uint16_t kUpdate = 3;
+  static constexpr std::uint16_t kDeleteAll = 4;
+  static constexpr std::uint16_t kErrorText = 200;
+
+  // failFetch: every fetch fails with this text (--fail-fetch).
+  CEnumObject(std::uint8_t type, bool perQuery, std::unique_ptr<IRecordSource> source, std::uint32_t userRights,
+              std::optional<std::string> failFetch);
+
+  std::uint8_t Type() const override { return m_type; }
+  bool IsPerQuery() const override { return m_perQuery; }
+  void OnMessage(ISessionIo& io, WIRE::CMessage& message) override;
+
+private:
+  void Fetch(ISessionIo& io, std::uint16_t handle);
+  void FailFetch(ISessionIo& io, std::uint16_t handle, const std::string& text);
+  void Call(ISessionIo& io, WIRE::CMessage& call);
+  std::uint8_t Change(WIRE::CMessage& call, TBytes& stored);
+
+  std::uint8_t m_type;
+  bool m_perQuery;
+  std::unique_ptr<IRecordSource> m_source;
+  std::uint32_t m_userRights;
+  std::optional<std::string> m_failFetch;
+};
+
+}  // namespace KOLVEX::SRV

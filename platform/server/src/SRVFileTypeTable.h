@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "SRVRecordSource.h"
+
+struct sqlite3;
+
+namespace KOLVEX::SRV {
+
+// File types (type 28), keyed by their type; the id a delete names is the
+// type's CRC-32.
+class CFileTypeTable : public IRecordSource {
+public:
+  explicit CFileTypeTable(sqlite3* db) : m_db(db) {}
+  std::vector<TBytes> List() override;
+  std::uint32_t ChangeRight() const override;
+  std::uint8_t Add(WIRE::CReader& in, TBytes& stored) override;
+  std::uint8_t Update(WIRE::CReader& in) override;
+  std::uint8_t Delete(std::uint32_t id) override;
+  std::uint8_t DeleteAll() override;
+
+private:
+  sqlite3* m_db;
+};
+
+}  // namespace KOLVEX::SRV

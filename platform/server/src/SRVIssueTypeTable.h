@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "SRVRecordSource.h"
+
+struct sqlite3;
+
+namespace KOLVEX::SRV {
+
+// Issue types (type 15).
+class CIssueTypeTable : public IRecordSource {
+public:
+  explicit CIssueTypeTable(sqlite3* db) : m_db(db) {}
+  std::vector<TBytes> List() override;
+  std::uint32_t ChangeRight() const override;
+  std::uint8_t Add(WIRE::CReader& in, TBytes& stored) override;
+  std::uint8_t Update(WIRE::CReader& in) override;
+  std::uint8_t Delete(std::uint32_t id) override;
+
+private:
+  sqlite3* m_db;
+};
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "SRVStatus.h"
+#include "kolvex/wire/WIREReader.h"
+
+namespace KOLVEX::SRV {
+
+using TBytes = std::vector<std::uint8_t>;
+
+// What an enumeration object lists and changes: its records' encoded
+// values, and the changes of the method calls. Store failures are thrown
+// as EStoreError; a payload that does not decode as EDecodeError.
+class IRecordSource {
+public:
+  virtual ~IRecordSource() = default;
+  // Every record's values, in the order the list keeps them.
+  virtual std::vector<TBytes> List() = 0;
+  // The right (SRVRights.h) a change needs; 0 when no change is offered.
+  virtual std::uint32_t ChangeRight() const { return 0; }
+  // On success, stored holds the values of the record as stored.
+  virtual std::uint8_t Add(WIRE::CReader&, TBytes& /*stored*/) { return TStatus::kNotSupported; }
+  virtual std::uint8_t Update(WIRE::CReader&) { return TStatus::kNotSupported; }
+  virtual std::uint8_t Delete(std::uint32_t /*id*/) { return TStatus::kNotSupported; }
+  virtual std::uint8_t DeleteAll() { return TStatus::kNotSupported; }
+};
+
+// A list the server keeps nothing for yet.
+class CEmptySource : public IRecordSource {
+public:
+  std::vector<TBytes> List() override { return {}; }
+};
+
+}  // namespace KOLVEX::SRV

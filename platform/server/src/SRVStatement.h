@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SRVStoreError.h"
+#include "SRVStoreTransaction.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace KOLVEX::SRV {
+
+// One prepared statement. Values reach SQL only through the Bind calls,
+// never through the statement's text.
+class CStatement {
+public:
+  CStatement(sqlite3* db, const char* sql);
+  ~CStatement();
+  CStatement(const CStatement&) = delete;
+  CStatement& operator=(const CStatement&) = delete;
+
+  CStatement& Bind(int index, long long value);
+  CStatement& Bind(int index, const std::string& text);
+  CStatement& BindBlob(int index, const std::vector<std::uint8_t>& bytes);
+  // True while a row is there; false once the statement is done.
+  bool Step();
+  // Runs a statement that returns no rows.
+  void Run();
+  // Rows changed by the last run of any statement on this database.
+  int Changes() const;
+
+  long long Int(int column) const;
+  std::string Text(int column) const;
+  std::vector<std::uint8_t> Blob(int column) const;
+  bool IsNull(int column) const;
+
+  // Runs fixed SQL that takes no values (schema, transactions).
+  static void Exec(sqlite3* db, const char* sql);
+  static long long LastInsertId(sqlite3* db);
+
+private:
+  [[noreturn]] void Fail() const;
+
+  sqlite3* m_db;
+  sqlite3_stmt* m_stmt = nullptr;
+};
+
+}  // namespace KOLVEX::SRV
