@@ -102,7 +102,8 @@ int CPropertySheetBase::RunPropertySheet()
   wxGetApp().EnableWindowsAfterYield(false);
   m_bInitialSelectionDone = false;
   Show();
-  if (m_pBookCtrl != nullptr)
+  // An empty book has no selection to repeat.
+  if (m_pBookCtrl != nullptr && m_pBookCtrl->GetSelection() != wxNOT_FOUND)
     m_pBookCtrl->SetSelection(m_pBookCtrl->GetSelection());
   const int nResult = CDialog::ShowModal();
   m_tSettings.Finalise(static_cast<wxTopLevelWindow*>(this));
@@ -251,8 +252,13 @@ bool CPropertySheetBase::Reopen()
   return bReopen;
 }
 
+// A book may report the selection of its first page while the sheet is
+// being built: that is no selection the user sees, and the first page's
+// hooks come with the dialog's start.
 void CPropertySheetBase::OnPageChanged(int nPos)
 {
+  if (!IsShown())
+    return;
   CPropertySheetPageBase* pPage = GetNotebookPg(nPos);
   if (pPage == nullptr)
     return;

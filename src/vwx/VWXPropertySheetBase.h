@@ -64,7 +64,8 @@ public:
   // The state of "New on OK", stored for the next sheet of this
   // configuration.
   bool Reopen();
-  // The selection hooks of the page at a book position.
+  // The selection hooks of the page at a book position, while the sheet is
+  // shown.
   void OnPageChanged(int nPos);
   // Every page's values out and OnOk in list order, then the sheet's OnOk;
   // the first refusal selects its page and keeps the dialog open.

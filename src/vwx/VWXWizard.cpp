@@ -39,6 +39,7 @@ wxBEGIN_EVENT_TABLE(CWizard, CDialog)
   EVT_BUTTON(XRCID("btnCancel"), CWizard::OnCancel)
   EVT_BUTTON(wxID_CANCEL, CWizard::OnCancel)
   EVT_BUTTON(XRCID("btnHelp"), CWizard::OnBtnHelp)
+  EVT_INIT_DIALOG(CWizard::OnInitDialog)
 wxEND_EVENT_TABLE()
 
 CWizard::CWizard(wxWindow* pParent, const VCM::CString& strTitle, const wchar_t* pszHelpLocation,
@@ -233,6 +234,8 @@ void CWizard::OnBtnHelp(wxCommandEvent& /*event*/)
   else
     GetHelp();
 }
+
+void CWizard::OnInitDialog(wxInitDialogEvent& /*event*/) {}
 
 } // namespace VWX
 } // namespace KOLVEX

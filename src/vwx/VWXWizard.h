@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class wxButton;
+class wxInitDialogEvent;
 class wxStaticLine;
 class wxStaticText;
 
@@ -65,6 +66,10 @@ protected:
   void OnBtnFinish(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
   void OnBtnHelp(wxCommandEvent& event);
+  // Not passed on: the toolkit's own handler would fill every page, the
+  // pages not yet visited before their controls exist; a page is filled
+  // when it is entered.
+  void OnInitDialog(wxInitDialogEvent& event);
 
 private:
   void BindControls();

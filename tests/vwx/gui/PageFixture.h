@@ -23,12 +23,16 @@ namespace TEST {
 class CPageFixture : public CKitFixture
 {
 protected:
+  // The client's GUI theme, chosen before the frame is made.
+  explicit CPageFixture(int nTheme = 0) : m_nTheme(nTheme) {}
+
   void SetUp() override;
   void TearDown() override;
 
   static VWX::CFrame& Frame();
 
 private:
+  int m_nTheme;
   VCM::CString m_strPrevious;
 };
 
