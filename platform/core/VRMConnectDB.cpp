@@ -19,7 +19,7 @@ thread_local std::vector<CConnectDB*> t_aAttached;
 
 std::atomic<CConnectDB*> CConnectDB::s_pOpen{nullptr};
 
-CConnectDB::CConnectDB(const VCM::CFilePath& path) : m_connections(this), m_userRepos(this), m_pCurrentProxy(nullptr)
+CConnectDB::CConnectDB(const VCM::CFilePath& path) : m_connections(this), m_userRepos(this), m_userIssueTypes(this), m_pCurrentProxy(nullptr)
 {
   VCM::CString strPath = path.IsEmpty() ? GetDefaultPath() : path.GeneratePath();
   try
@@ -30,6 +30,7 @@ CConnectDB::CConnectDB(const VCM::CFilePath& path) : m_connections(this), m_user
     Open(strPath, 0600);
     m_connections.GetSchema();
     m_userRepos.GetSchema();
+    m_userIssueTypes.GetSchema();
     s_pOpen.store(this);
     CServerInfo::SetStore(&CServerInfoStore::Update);
   }

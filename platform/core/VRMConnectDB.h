@@ -10,6 +10,7 @@
 #include "VCMString.h"
 #include "VDBConnectionTable.h"
 #include "VDBDatabase.h"
+#include "VDBUserIssueTypeTable.h"
 #include "VDBUserReposTable.h"
 
 #include <atomic>
@@ -36,6 +37,7 @@ public:
 
   VDB::CConnectionTable* GetConnectionTable() { return &m_connections; }
   VDB::CUserReposTable* GetUserReposTable() { return &m_userRepos; }
+  VDB::CUserIssueTypeTable* GetUserIssueTypeTable() { return &m_userIssueTypes; }
 
   // The proxy of the registered server being worked with; not owned.
   IConnectionProxyBase* GetCurrentProxy() const { return m_pCurrentProxy; }
@@ -54,6 +56,7 @@ private:
 
   VDB::CConnectionTable m_connections;
   VDB::CUserReposTable m_userRepos;
+  VDB::CUserIssueTypeTable m_userIssueTypes;
   IConnectionProxyBase* m_pCurrentProxy;
   VCM::CString m_strOpenError;
   std::recursive_mutex m_attachMutex;

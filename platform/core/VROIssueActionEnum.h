@@ -1,20 +1,26 @@
 #pragma once
-// Remote object of type 17: issue actions. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 17: issue actions. The server creates it on request and
+// addresses it by its handle; the records are listed in docs/wire-format.md.
 
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
+#include "VROIssueAction.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CIssueActionEnum : public VRM::CMsgTarget
+class CIssueActionEnum : public CEnumBase<TIssueAction>
 {
   wxDECLARE_ABSTRACT_CLASS(CIssueActionEnum);
 
 public:
   CIssueActionEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const TIssueAction& record) override;
+  bool ReadRec(TIssueAction& record, VCM::CBuffer& buffer) override;
+  unsigned int GetRecID(const TIssueAction& record) override { return record.nId; }
 };
 
 } // namespace VRO

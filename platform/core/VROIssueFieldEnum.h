@@ -1,20 +1,26 @@
 #pragma once
-// Remote object of type 18: issue fields. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 18: issue fields. The server creates it on request and
+// addresses it by its handle; the records are listed in docs/wire-format.md.
 
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
+#include "VROIssueField.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CIssueFieldEnum : public VRM::CMsgTarget
+class CIssueFieldEnum : public CEnumBase<TIssueField>
 {
   wxDECLARE_ABSTRACT_CLASS(CIssueFieldEnum);
 
 public:
   CIssueFieldEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const TIssueField& record) override;
+  bool ReadRec(TIssueField& record, VCM::CBuffer& buffer) override;
+  unsigned int GetRecID(const TIssueField& record) override { return record.nID; }
 };
 
 } // namespace VRO

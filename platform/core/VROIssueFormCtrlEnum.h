@@ -1,20 +1,26 @@
 #pragma once
-// Remote object of type 20: the controls of issue forms. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 20: the controls of issue forms. The server creates it on request and
+// addresses it by its handle; the records are listed in docs/wire-format.md.
 
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
+#include "VROIssueFormCtrl.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CIssueFormCtrlEnum : public VRM::CMsgTarget
+class CIssueFormCtrlEnum : public CEnumBase<TIssueFormCtrl>
 {
   wxDECLARE_ABSTRACT_CLASS(CIssueFormCtrlEnum);
 
 public:
   CIssueFormCtrlEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const TIssueFormCtrl& record) override;
+  bool ReadRec(TIssueFormCtrl& record, VCM::CBuffer& buffer) override;
+  unsigned int GetRecID(const TIssueFormCtrl& record) override { return record.nID; }
 };
 
 } // namespace VRO

@@ -1,20 +1,26 @@
 #pragma once
-// Remote object of type 19: issue forms. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 19: issue forms. The server creates it on request and
+// addresses it by its handle; the records are listed in docs/wire-format.md.
 
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
+#include "VROIssueForm.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CIssueFormEnum : public VRM::CMsgTarget
+class CIssueFormEnum : public CEnumBase<TIssueForm>
 {
   wxDECLARE_ABSTRACT_CLASS(CIssueFormEnum);
 
 public:
   CIssueFormEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const TIssueForm& record) override;
+  bool ReadRec(TIssueForm& record, VCM::CBuffer& buffer) override;
+  unsigned int GetRecID(const TIssueForm& record) override { return record.nID; }
 };
 
 } // namespace VRO

@@ -1,20 +1,26 @@
 #pragma once
-// Remote object of type 16: issue states. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 16: issue states. The server creates it on request and
+// addresses it by its handle; the records are listed in docs/wire-format.md.
 
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
+#include "VROIssueState.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CIssueStateEnum : public VRM::CMsgTarget
+class CIssueStateEnum : public CEnumBase<TIssueState>
 {
   wxDECLARE_ABSTRACT_CLASS(CIssueStateEnum);
 
 public:
   CIssueStateEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const TIssueState& record) override;
+  bool ReadRec(TIssueState& record, VCM::CBuffer& buffer) override;
+  unsigned int GetRecID(const TIssueState& record) override { return record.nId; }
 };
 
 } // namespace VRO

@@ -41,6 +41,24 @@ public:
     buffer.GetWire([&](WIRE::CReader& reader) { WIRE::CRecordCodec::Get(reader, record); });
   }
 
+  // The records that are an id (nID) and a name (strName).
+  template <class TRecord>
+  static bool AddNamed(VCM::CBuffer& buffer, const TRecord& record)
+  {
+    WIRE::TNamedRecord wire;
+    wire.id = record.nID;
+    wire.name = ToWire(record.strName);
+    return Add(buffer, wire);
+  }
+  template <class TRecord>
+  static void GetNamed(VCM::CBuffer& buffer, TRecord& record)
+  {
+    WIRE::TNamedRecord wire;
+    Get(buffer, wire);
+    record.nID = wire.id;
+    record.strName = Text(wire.name);
+  }
+
   static std::vector<uint32_t> ToWire(const VCM::CArray<unsigned int>& aIDs);
   static void FromWire(const std::vector<uint32_t>& aWire, VCM::CArray<unsigned int>& aIDs);
   static WIRE::CPropertySet ToWire(const VCM::CProperties& properties);

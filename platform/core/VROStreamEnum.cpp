@@ -5,7 +5,21 @@ namespace VRO {
 
 wxIMPLEMENT_ABSTRACT_CLASS(CStreamEnum, VRM::CMsgTarget);
 
-CStreamEnum::CStreamEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
+CStreamEnum::CStreamEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : CEnumBase<TStream>(pProxy, nHandle) {}
+
+bool CStreamEnum::WriteRec(VCM::CBuffer& buffer, const TStream& record)
+{
+  buffer.Add(static_cast<uint32_t>(record.nID));
+  buffer.Add(record.strName);
+  return true;
+}
+
+bool CStreamEnum::ReadRec(TStream& record, VCM::CBuffer& buffer)
+{
+  buffer.Get(record.nID);
+  buffer.Get(record.strName);
+  return true;
+}
 
 } // namespace VRO
 } // namespace KOLVEX

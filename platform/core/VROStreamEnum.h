@@ -1,20 +1,27 @@
 #pragma once
-// Remote object of type 10: streams. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 10: the streams of a repository. The server creates
+// it on request and addresses it by its handle; the records are listed in
+// docs/wire-format.md.
 
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
+#include "VROStream.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CStreamEnum : public VRM::CMsgTarget
+class CStreamEnum : public CEnumBase<TStream>
 {
   wxDECLARE_ABSTRACT_CLASS(CStreamEnum);
 
 public:
   CStreamEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const TStream& record) override;
+  bool ReadRec(TStream& record, VCM::CBuffer& buffer) override;
+  unsigned int GetRecID(const TStream& record) override { return record.nID; }
 };
 
 } // namespace VRO

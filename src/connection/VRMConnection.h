@@ -35,6 +35,8 @@ class CIssueFieldEnum;
 class CIssueTemplateEnum;
 class CUserIssueTypeEnum;
 class CMIMEEnum;
+class CUserEnum;
+class CGroupEnum;
 class CCustomActionEnum;
 struct TStreamDataUser;
 } // namespace VRO
@@ -77,14 +79,17 @@ public:
   virtual uint32_t BeginAsyncCreateReposView(unsigned int nReposID, const VCM::CString& strName) = 0;
   virtual VRO::CReposView* CompleteAsyncCreateReposView(VCM::CBuffer& reply) = 0;
 
-  virtual CMsgTarget* GetUserEnum() const = 0;
-  virtual CMsgTarget* GetGroupEnum() const = 0;
+  // The enumerations the server announced after login, held by the
+  // connection; null until then.
+  virtual VRO::CUserEnum* GetUserEnum() const = 0;
+  virtual VRO::CGroupEnum* GetGroupEnum() const = 0;
   virtual VRO::CEventEnum* GetEventEnum() = 0;
   virtual VRO::CPolicySetEnum* GetPolicySetEnum() = 0;
   virtual VRO::CScriptEnum* GetScriptEnum() = 0;
+  // A new object on every call, which the caller releases.
   virtual VRO::CPluginEnum* GetPluginEnum() = 0;
   virtual bool SetPluginRequest(unsigned int nPluginID, TKVXPluginRequest request) = 0;
-  virtual VRO::CConnectionEnum* GetConnectionEnum() = 0;
+  virtual VRW::TObjectInvokeRef<VRO::CConnectionEnum> GetConnectionEnum() = 0;
   virtual VRO::CIssueTypeEnum* GetIssueTypeEnum() = 0;
   virtual VRO::CIssueStateEnum* GetIssueStateEnum() = 0;
   virtual VRO::CIssueActionEnum* GetIssueActionEnum() = 0;
@@ -93,19 +98,20 @@ public:
   virtual VRO::CIssueFieldEnum* GetIssueFieldEnum() = 0;
   virtual VRO::CIssueTemplateEnum* GetIssueTemplateEnum() = 0;
   virtual VRO::CUserIssueTypeEnum* GetUserIssueTypeEnum() = 0;
-  virtual void UpdateUserIssueTypeTbl() = 0;
+  virtual bool UpdateUserIssueTypeTbl() = 0;
   virtual VRO::CMIMEEnum* GetMIMEEnum() = 0;
   virtual VRO::CCustomActionEnum* GetCustomActionEnum(unsigned int nFirst, unsigned int nSecond, bool bFlag) = 0;
 
   virtual const VCM::CArray<unsigned int>& GetAccessUsers() const = 0;
   virtual const VCM::CArray<unsigned int>& GetAccessPermissions() const = 0;
-  virtual bool SetFilePermissions(const VCM::CArray<unsigned int>& aUsers,
-                                  const VCM::CArray<unsigned int>& aPermissions) = 0;
+  // The server's status, or 1 when nothing could be sent.
+  virtual unsigned char SetFilePermissions(const VCM::CArray<unsigned int>& aUsers,
+                                           const VCM::CArray<unsigned int>& aPermissions) = 0;
   virtual bool HaveFolderPermission(VDB::TPermission permission) = 0;
   virtual const VCM::CArray<unsigned int>& GetStreamAccessUsers() const = 0;
   virtual const VCM::CArray<unsigned int>& GetStreamAccessPermissions() const = 0;
-  virtual bool SetStreamPermissions(const VCM::CArray<unsigned int>& aUsers,
-                                    const VCM::CArray<unsigned int>& aPermissions) = 0;
+  virtual unsigned char SetStreamPermissions(const VCM::CArray<unsigned int>& aUsers,
+                                             const VCM::CArray<unsigned int>& aPermissions) = 0;
   virtual bool HaveStreamPermission(VDB::TPermission permission) = 0;
 
   virtual void SetObjectHandleMap(unsigned short nHandle, CMsgTarget* pTarget) = 0;

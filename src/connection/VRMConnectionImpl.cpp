@@ -9,6 +9,7 @@
 #include "VRMServerInfo.h"
 #include "VRMTEvent.h"
 #include "VROStreamDataUser.h"
+#include "VROUserIssueTypeEnum.h"
 
 #include "kolvex/wire/WIREAdler32.h"
 #include "kolvex/wire/WIREByteOrder.h"
@@ -43,7 +44,7 @@ private:
 } // namespace
 
 CConnectionImpl::CConnectionImpl(IConnectionProxyBase* pProxy)
-  : m_pProxy(pProxy), m_nAuthState(AUTH_STATE_NONE), m_nUserID(0), m_nUserAccess(0), m_nConnectionAccess(0), m_nPlatform(0), m_nVersionYear(0),
+  : m_pProxy(pProxy), m_nAuthState(AUTH_STATE_NONE), m_aUserRepos(0), m_nUserID(0), m_nUserAccess(0), m_nConnectionAccess(0), m_nPlatform(0), m_nVersionYear(0),
     m_nVersionRevision(0), m_nPatchLetter(0), m_nBuildNumber(0), m_nCapabilities(0), m_bDetailsReceived(false),
     m_bRequestSent(false), m_bResendRequest(false), m_bReferred(false), m_bReferredUnchecked(false),
     m_bPeerRefused(false),
@@ -322,6 +323,8 @@ void CConnectionImpl::ResetRemoteObjects()
   m_tDelayed.Reset();
   m_tUserEnum = VRW::TObjectInvokeRef<CMsgTarget>();
   m_tGroupEnum = VRW::TObjectInvokeRef<CMsgTarget>();
+  for (VRW::TObjectInvokeRef<CMsgTarget>& cached : m_atCached)
+    cached = VRW::TObjectInvokeRef<CMsgTarget>();
   m_tHandleMap.RemoveAll(true);
 }
 
@@ -338,11 +341,6 @@ void TraceNotHandled(const VCM::CBuffer& msg)
 }
 
 } // namespace
-
-void CConnectionImpl::OnUserReposTable(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
 
 void CConnectionImpl::OnGetCustomActionReply(VCM::CBuffer& msg)
 {

@@ -13,12 +13,20 @@
 #include "VCMSHA1Digest.h"
 #include "VCMString.h"
 #include "VRMConnectBase.h"
+#include "VDBUserReposRecord.h"
 #include "VRWObjectInvokeRef.h"
+#include "VROConnectionEnum.h"
+#include "VROGroupEnum.h"
+#include "VROUserEnum.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace KOLVEX {
+namespace VCE {
+class CExpression;
+}
 namespace VRM {
 
 class CListener;
@@ -108,8 +116,6 @@ public:
   IConnectionProxyBase* GetProxy() const override { return m_pProxy; }
   const CServerInfo& GetServerInfo() const override;
   void SetServerInfo(const CServerInfo& info) override;
-  CMsgTarget* GetUserEnum() const override { return m_tUserEnum.GetObject(); }
-  CMsgTarget* GetGroupEnum() const override { return m_tGroupEnum.GetObject(); }
   uint32_t GetUserID() const override { return m_nUserID; }
   // The access words of the last message 10, for the proxy to pick up.
   uint32_t GetUserAccess() const { return m_nUserAccess; }
@@ -155,41 +161,46 @@ public:
   uint32_t GetCapabilities() const { return m_nCapabilities; }
   const VCM::CIdentity& GetReceivedIdentity() const { return m_tServerIdentity; }
 
-  // --- access tables and enumerations, filled in with the server enumerations
+  // --- server enumerations, access tables and permissions
+  // Cached lists go when the server releases or replaces their handle, so
+  // the next getter asks again instead of using a freed object.
+  VRO::CUserEnum* GetUserEnum() const override;
+  VRO::CGroupEnum* GetGroupEnum() const override;
+  VRO::CEventEnum* GetEventEnum() override;
+  VRO::CPolicySetEnum* GetPolicySetEnum() override;
+  VRO::CScriptEnum* GetScriptEnum() override;
+  VRO::CPluginEnum* GetPluginEnum() override;
+  bool SetPluginRequest(unsigned int, TKVXPluginRequest) override { return false; }
+  VRW::TObjectInvokeRef<VRO::CConnectionEnum> GetConnectionEnum() override;
+  VRO::CIssueTypeEnum* GetIssueTypeEnum() override;
+  VRO::CIssueStateEnum* GetIssueStateEnum() override;
+  VRO::CIssueActionEnum* GetIssueActionEnum() override;
+  VRO::CIssueFormEnum* GetIssueFormEnum() override;
+  VRO::CIssueFormCtrlEnum* GetIssueFormCtrlEnum() override;
+  VRO::CIssueFieldEnum* GetIssueFieldEnum() override;
+  VRO::CIssueTemplateEnum* GetIssueTemplateEnum() override;
+  VRO::CUserIssueTypeEnum* GetUserIssueTypeEnum() override;
+  bool UpdateUserIssueTypeTbl() override;
+  VRO::CMIMEEnum* GetMIMEEnum() override;
+  VRO::CCustomActionEnum* GetCustomActionEnum(unsigned int nFirst, unsigned int nSecond, bool bFlag) override;
+  void Refresh() override;
+  VCM::CString GetMyIssuesFilter(bool bIncludeGroups) override;
+  // The filter's tree, or null when the user's record cannot be had.
+  std::unique_ptr<VCE::CExpression> MakeMyIssuesFilter(bool bIncludeGroups);
+
   virtual void OnUserAccess(VCM::CBuffer& msg);
-  virtual void OnUserReposTable(VCM::CBuffer& msg);
+  void SyncUserReposTbl(VCM::CBuffer& msg);
   virtual void OnFileAccessTable(VCM::CBuffer& msg);
   virtual void OnStreamAccessTable(VCM::CBuffer& msg);
-  VRO::CEventEnum* GetEventEnum() override { return nullptr; }
-  VRO::CPolicySetEnum* GetPolicySetEnum() override { return nullptr; }
-  VRO::CScriptEnum* GetScriptEnum() override { return nullptr; }
-  VRO::CPluginEnum* GetPluginEnum() override { return nullptr; }
-  bool SetPluginRequest(unsigned int, TKVXPluginRequest) override { return false; }
-  VRO::CConnectionEnum* GetConnectionEnum() override { return nullptr; }
-  VRO::CIssueTypeEnum* GetIssueTypeEnum() override { return nullptr; }
-  VRO::CIssueStateEnum* GetIssueStateEnum() override { return nullptr; }
-  VRO::CIssueActionEnum* GetIssueActionEnum() override { return nullptr; }
-  VRO::CIssueFormEnum* GetIssueFormEnum() override { return nullptr; }
-  VRO::CIssueFormCtrlEnum* GetIssueFormCtrlEnum() override { return nullptr; }
-  VRO::CIssueFieldEnum* GetIssueFieldEnum() override { return nullptr; }
-  VRO::CIssueTemplateEnum* GetIssueTemplateEnum() override { return nullptr; }
-  VRO::CUserIssueTypeEnum* GetUserIssueTypeEnum() override { return nullptr; }
-  void UpdateUserIssueTypeTbl() override {}
-  VRO::CMIMEEnum* GetMIMEEnum() override { return nullptr; }
-  VRO::CCustomActionEnum* GetCustomActionEnum(unsigned int, unsigned int, bool) override { return nullptr; }
-  bool SetFilePermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
-  {
-    return false;
-  }
+  unsigned char SetFilePermissions(const VCM::CArray<unsigned int>& aUsers,
+                                   const VCM::CArray<unsigned int>& aPermissions) override;
   bool HaveFolderPermission(VDB::TPermission permission) override;
-  bool SetStreamPermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
-  {
-    return false;
-  }
+  unsigned char SetStreamPermissions(const VCM::CArray<unsigned int>& aUsers,
+                                     const VCM::CArray<unsigned int>& aPermissions) override;
   bool HaveStreamPermission(VDB::TPermission permission) override;
   VRO::TStreamDataUser GetStreamDataUser(const unsigned int& nPermissions) override;
-  void Refresh() override {}
-  VCM::CString GetMyIssuesFilter(bool) override { return VCM::CString(); }
+  // The repositories of message 11 while the registration is not stored.
+  const VCM::CArray<VDB::TUserReposRecord>& GetUserRepos() const { return m_aUserRepos; }
 
   // --- server administration and repository requests, filled in with them
   bool AddRepository(const VCM::CString&, const VCM::CString&) override { return false; }
@@ -262,6 +273,26 @@ private:
   void OnServerEvent(VCM::CBuffer& msg);
   void TakeProxyOffline();
   void SetEnumeration(VRW::TObjectInvokeRef<CMsgTarget>& slot, unsigned short nHandle, const wxClassInfo* pClass);
+  // The server lists the getters cache, in the order of their table.
+  enum TCachedEnum
+  {
+    CACHED_EVENTS,
+    CACHED_POLICY_SETS,
+    CACHED_SCRIPTS,
+    CACHED_CONNECTIONS,
+    CACHED_ISSUE_TYPES,
+    CACHED_ISSUE_STATES,
+    CACHED_ISSUE_ACTIONS,
+    CACHED_ISSUE_FORMS,
+    CACHED_ISSUE_FORM_CTRLS,
+    CACHED_ISSUE_FIELDS,
+    CACHED_ISSUE_TEMPLATES,
+    CACHED_MIME,
+    CACHED_CUSTOM_ACTIONS,
+    CACHED_COUNT
+  };
+  CMsgTarget* GetCachedEnum(TCachedEnum nSlot);
+  VRW::TObjectInvokeRef<CMsgTarget> RequestEnum(uint16_t nMethod, const wxClassInfo* pClass);
   void ForgetEnumerationsOf(const CMsgTarget* pTarget);
   void ResetRemoteObjects();
   // Access tables.
@@ -270,6 +301,11 @@ private:
   bool HavePermission(const VCM::CArray<unsigned int>& aUsers, const VCM::CArray<unsigned int>& aPermissions,
                       uint32_t nPermission);
   bool EntryApplies(unsigned int nEntryUser);
+  unsigned char SetAccessTable(bool bStreams, const VCM::CArray<unsigned int>& aUsers,
+                               const VCM::CArray<unsigned int>& aPermissions);
+  void ResetOnlineStreamEnums();
+  void ReadUserRepos(VCM::CBuffer& msg, uint32_t nConnectionID, VCM::CArray<VDB::TUserReposRecord>& aRepos);
+  bool StoreUserRepos(uint32_t nConnectionID, VCM::CArray<VDB::TUserReposRecord>& aReceived);
   void FreeEvents();
 
   IConnectionProxyBase* m_pProxy;
@@ -277,6 +313,9 @@ private:
   THandleMap m_tHandleMap;
   VRW::TObjectInvokeRef<CMsgTarget> m_tUserEnum;
   VRW::TObjectInvokeRef<CMsgTarget> m_tGroupEnum;
+  VRW::TObjectInvokeRef<CMsgTarget> m_atCached[CACHED_COUNT];
+  std::unique_ptr<VRO::CUserIssueTypeEnum> m_pUserIssueTypes;
+  VCM::CArray<VDB::TUserReposRecord> m_aUserRepos;
   VCM::CArray<unsigned int> m_aFileAccessUsers;
   VCM::CArray<unsigned int> m_aFileAccessPermissions;
   VCM::CArray<unsigned int> m_aStreamAccessUsers;

@@ -397,7 +397,7 @@ void CConnectionImpl::OnRxMsg(VCM::CBuffer& msg)
     break;
   }
   case RX_USER_ACCESS: OnUserAccess(msg); break;
-  case RX_USER_REPOS: OnUserReposTable(msg); break;
+  case RX_USER_REPOS: SyncUserReposTbl(msg); break;
   case RX_REFUSED: OnConnectionRefused(msg); break;
   case RX_AUTHENTICATED: OnAuthenticated(msg); break;
   case RX_NOTIFICATION:
@@ -525,6 +525,11 @@ void CConnectionImpl::ForgetEnumerationsOf(const CMsgTarget* pTarget)
     m_tUserEnum = VRW::TObjectInvokeRef<CMsgTarget>();
   if (m_tGroupEnum.GetObject() == pTarget)
     m_tGroupEnum = VRW::TObjectInvokeRef<CMsgTarget>();
+  for (VRW::TObjectInvokeRef<CMsgTarget>& cached : m_atCached)
+  {
+    if (cached.GetObject() == pTarget)
+      cached = VRW::TObjectInvokeRef<CMsgTarget>();
+  }
 }
 
 } // namespace VRM

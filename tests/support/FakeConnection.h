@@ -4,6 +4,7 @@
 
 #include "VCMBuffer.h"
 #include "VRMConnection.h"
+#include "VROConnectionEnum.h"
 
 #include <deque>
 #include <functional>
@@ -49,14 +50,14 @@ public:
   uint32_t BeginAsyncCreateReposView(unsigned int, const VCM::CString&) override { return 0; }
   VRO::CReposView* CompleteAsyncCreateReposView(VCM::CBuffer&) override { return nullptr; }
 
-  VRM::CMsgTarget* GetUserEnum() const override { return nullptr; }
-  VRM::CMsgTarget* GetGroupEnum() const override { return nullptr; }
+  VRO::CUserEnum* GetUserEnum() const override { return nullptr; }
+  VRO::CGroupEnum* GetGroupEnum() const override { return nullptr; }
   VRO::CEventEnum* GetEventEnum() override { return nullptr; }
   VRO::CPolicySetEnum* GetPolicySetEnum() override { return nullptr; }
   VRO::CScriptEnum* GetScriptEnum() override { return nullptr; }
   VRO::CPluginEnum* GetPluginEnum() override { return nullptr; }
   bool SetPluginRequest(unsigned int, TKVXPluginRequest) override { return false; }
-  VRO::CConnectionEnum* GetConnectionEnum() override { return nullptr; }
+  VRW::TObjectInvokeRef<VRO::CConnectionEnum> GetConnectionEnum() override { return {}; }
   VRO::CIssueTypeEnum* GetIssueTypeEnum() override { return nullptr; }
   VRO::CIssueStateEnum* GetIssueStateEnum() override { return nullptr; }
   VRO::CIssueActionEnum* GetIssueActionEnum() override { return nullptr; }
@@ -65,22 +66,22 @@ public:
   VRO::CIssueFieldEnum* GetIssueFieldEnum() override { return nullptr; }
   VRO::CIssueTemplateEnum* GetIssueTemplateEnum() override { return nullptr; }
   VRO::CUserIssueTypeEnum* GetUserIssueTypeEnum() override { return nullptr; }
-  void UpdateUserIssueTypeTbl() override {}
+  bool UpdateUserIssueTypeTbl() override { return false; }
   VRO::CMIMEEnum* GetMIMEEnum() override { return nullptr; }
   VRO::CCustomActionEnum* GetCustomActionEnum(unsigned int, unsigned int, bool) override { return nullptr; }
 
   const VCM::CArray<unsigned int>& GetAccessUsers() const override { return m_aNone; }
   const VCM::CArray<unsigned int>& GetAccessPermissions() const override { return m_aNone; }
-  bool SetFilePermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
+  unsigned char SetFilePermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
   {
-    return false;
+    return 1;
   }
   bool HaveFolderPermission(VDB::TPermission) override { return false; }
   const VCM::CArray<unsigned int>& GetStreamAccessUsers() const override { return m_aNone; }
   const VCM::CArray<unsigned int>& GetStreamAccessPermissions() const override { return m_aNone; }
-  bool SetStreamPermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
+  unsigned char SetStreamPermissions(const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
   {
-    return false;
+    return 1;
   }
   bool HaveStreamPermission(VDB::TPermission) override { return false; }
 

@@ -1,6 +1,6 @@
-// The global access tables the server sends after login and the permission
-// questions answered from them, on a socket pair whose other end plays the
-// server: user 0 for everyone, a user's own entry, group entries through
+// The user access words and the global access tables the server sends
+// after login and the permission questions answered from them, on a socket
+// pair whose other end plays the server: user 0 for everyone, a user's own entry, group entries through
 // the group enumeration, and counts the message cannot hold.
 
 #include "TransportFixture.h"
@@ -207,6 +207,8 @@ TEST_F(AccessTablesTest, UserAccessBelowIssueServersWarnsAndClearsTheIssueBit)
   {
     SCOPED_TRACE(row.nRevision);
     m_tProxy.m_aWarnings.clear();
+    m_tProxy.m_aUserAccess.clear();
+    m_tProxy.m_aConnectionAccess.clear();
     m_tProxy.m_nYear = row.nYear;
     m_tProxy.m_nRevision = row.nRevision;
     VCM::CBuffer msg = Message(0, 10);
@@ -218,6 +220,8 @@ TEST_F(AccessTablesTest, UserAccessBelowIssueServersWarnsAndClearsTheIssueBit)
     EXPECT_EQ(m_tConnection->GetUserID(), 42u);
     EXPECT_EQ(m_tConnection->GetUserAccess(), 0x7u);
     EXPECT_EQ(m_tConnection->GetConnectionAccessWord(), row.nConnectionAccess);
+    EXPECT_EQ(m_tProxy.m_aUserAccess, std::vector<unsigned int>{0x7});
+    EXPECT_EQ(m_tProxy.m_aConnectionAccess, std::vector<unsigned int>{row.nConnectionAccess});
     ASSERT_EQ(m_tProxy.m_aWarnings.size(), row.nWarnings);
     if (row.nWarnings > 0)
     {

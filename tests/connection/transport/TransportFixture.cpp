@@ -35,6 +35,29 @@ bool CTransportProxy::IsServerVersionAtLeast(int nMajor, int nMinor, bool)
   return m_nYear != 0 && (m_nYear > nMajor || (m_nYear == nMajor && m_nRevision >= nMinor));
 }
 
+bool CTransportProxy::GetFirstRepos(VRO::CReposViewProxy*& pView, unsigned int& nPosition)
+{
+  nPosition = 0;
+  return GetNextRepos(pView, nPosition);
+}
+
+bool CTransportProxy::GetNextRepos(VRO::CReposViewProxy*& pView, unsigned int& nPosition)
+{
+  if (nPosition >= m_aRepos.size())
+    return false;
+  pView = m_aRepos[nPosition++].GetObject();
+  return true;
+}
+
+bool CTestConnection::CreateReposViewOnline(unsigned int nReposID, const VCM::CString& strName,
+                                            VRO::CReposView*& pView)
+{
+  if (!m_fnCreateReposView)
+    return VRM::CConnectionImpl::CreateReposViewOnline(nReposID, strName, pView);
+  pView = m_fnCreateReposView(nReposID);
+  return pView != nullptr;
+}
+
 int CTestConnection::PollSocket(short nEvents, int nTimeoutMs)
 {
   ++m_nPolls;

@@ -9,6 +9,7 @@
 #include "VCMBuffer.h"
 #include "VRMConnectionImpl.h"
 #include "VRMServerInfo.h"
+#include "VROReposViewProxy.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXApplication.h"
 
@@ -50,6 +51,19 @@ public:
   {
     m_aNotifications.push_back({nKey1, nBits, nKey2});
   }
+
+  // What the connection passes on after login.
+  std::vector<unsigned int> m_aUserAccess;
+  std::vector<unsigned int> m_aConnectionAccess;
+  int m_nReposChanges = 0;
+  void SetUserAccess(unsigned int nAccess) override { m_aUserAccess.push_back(nAccess); }
+  void SetConnectionAccess(unsigned int nAccess) override { m_aConnectionAccess.push_back(nAccess); }
+  void NtfReposChange() override { ++m_nReposChanges; }
+
+  // The repository views, walked as the connection proxy walks its own.
+  std::vector<VRW::TObjectInvokeRef<VRO::CReposViewProxy>> m_aRepos;
+  bool GetFirstRepos(VRO::CReposViewProxy*& pView, unsigned int& nPosition) override;
+  bool GetNextRepos(VRO::CReposViewProxy*& pView, unsigned int& nPosition) override;
 };
 
 class CTestConnection : public VRM::CConnectionImpl
@@ -63,11 +77,15 @@ public:
   std::function<void(short)> m_fnOnPoll;
   // Called with the bytes of each successful write.
   std::function<void(const uint8_t*, size_t)> m_fnOnWrite;
+  // Opens a repository's view in place of the server; none unless set.
+  std::function<VRO::CReposView*(unsigned int)> m_fnCreateReposView;
   int m_nPolls = 0;
   int m_nWrites = 0;
   int m_nWritesBlocked = 0;
   // The most writes that would block between two polls.
   int m_nMostBlockedInARow = 0;
+
+  bool CreateReposViewOnline(unsigned int nReposID, const VCM::CString& strName, VRO::CReposView*& pView) override;
 
 protected:
   int PollSocket(short nEvents, int nTimeoutMs) override;
