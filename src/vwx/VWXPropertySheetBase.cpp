@@ -69,8 +69,12 @@ bool CPropertySheetBase::RemovePage(int nIndex)
 {
   if (nIndex < 0 || nIndex >= m_aPages.GetCount())
     return false;
-  if (m_pBookCtrl != nullptr && !m_pBookCtrl->RemovePage(GetNotebookPosForPg(nIndex)))
-    return false;
+  if (m_pBookCtrl != nullptr)
+  {
+    const int nPos = GetNotebookPosForPg(nIndex);
+    if (nPos == wxNOT_FOUND || !m_pBookCtrl->RemovePage(nPos))
+      return false;
+  }
   m_aPages.RemoveAt(nIndex, 1);
   return true;
 }
@@ -232,7 +236,17 @@ bool CPropertySheetBase::SetSelectedPage(CPropertySheetPageBase* pPage)
   // Without a book the sheet shows its first page only.
   if (m_pBookCtrl == nullptr)
     return nIndex == 0;
-  m_pBookCtrl->SetSelection(GetNotebookPosForPg(nIndex));
+  return SelectBookPosOf(nIndex);
+}
+
+// A page the book did not take (a sub-page before any top-level page, say)
+// has no position to select.
+bool CPropertySheetBase::SelectBookPosOf(int nIndex)
+{
+  const int nPos = GetNotebookPosForPg(nIndex);
+  if (nPos == wxNOT_FOUND)
+    return false;
+  m_pBookCtrl->SetSelection(nPos);
   return true;
 }
 
@@ -276,7 +290,7 @@ bool CPropertySheetBase::DoOk()
     if (!pPage->TransferDataFromWindow() || !pPage->OnOk())
     {
       if (m_pBookCtrl != nullptr)
-        m_pBookCtrl->SetSelection(GetNotebookPosForPg(i));
+        SelectBookPosOf(i);
       return false;
     }
   }

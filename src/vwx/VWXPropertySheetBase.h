@@ -97,6 +97,7 @@ private:
   void BuildDisplay();
   wxSizer* BuildButtonRow();
   bool HasMissingPage() const;
+  bool SelectBookPosOf(int nIndex);
 
   // The toolkit initialises the dialog on every show and the modal run
   // shows it again: the first page's initial selection runs once a run.

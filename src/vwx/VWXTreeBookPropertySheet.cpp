@@ -72,7 +72,8 @@ bool CTreeBookPropertySheet::AddSubPage(CPropertySheetPageBase* pPage, const wxS
   pPage->DoLayout();
   m_aPages.Add(pPage);
   wxTreebook* pBook = GetTreebook();
-  return pBook != nullptr && pBook->AddSubPage(pPage, strText, bSelect);
+  // The tree book asserts when there is no entry to hang the page below.
+  return pBook != nullptr && pBook->GetPageCount() > 0 && pBook->AddSubPage(pPage, strText, bSelect);
 }
 
 void CTreeBookPropertySheet::OnTreebookPageChanged(wxBookCtrlEvent& event)

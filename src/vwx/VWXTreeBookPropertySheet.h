@@ -30,7 +30,8 @@ public:
   // A top-level entry without a page; false without a tree book.
   bool StartCategory(const VCM::CString& strTitle);
   // A page below the last top-level entry. The page joins the list even
-  // when there is no tree book, and the answer is then false.
+  // when there is no tree book or no entry yet, and the answer is then
+  // false.
   bool AddSubPage(CPropertySheetPageBase* pPage, const wxString& strText, bool bSelect);
 
 protected:

@@ -301,5 +301,27 @@ TEST_F(TreeBookSheetTest, CategoryBeforeAnyPageFindsNoTreeBook)
   EXPECT_TRUE(tSheet.StartCategory(L"Cat"));
 }
 
+TEST_F(TreeBookSheetTest, SubPageBeforeAnyEntryStaysOutOfTheBook)
+{
+  TCalls aCalls;
+  CKitTreeSheet tSheet(&aCalls);
+  CRecSheetPage* pStray = tSheet.AddSub("S0");
+  EXPECT_FALSE(tSheet.m_bLastResult);
+  tSheet.Add("P1");
+  EXPECT_EQ(tSheet.GetBookCtrl()->GetPageCount(), 1u);
+  EXPECT_EQ(tSheet.GetNotebookPosForPg(0), wxNOT_FOUND);
+  EXPECT_FALSE(tSheet.SetSelectedPage(pStray));
+  EXPECT_FALSE(tSheet.RemovePage(0));
+  // Refusing OK, it keeps the sheet open with the selection where it was.
+  pStray->m_tAnswers.bOk = false;
+  int nSelection = -1;
+  m_pDriver->Script({CModalDriver::PressId(wxID_OK),
+                     [&](wxDialog&) { nSelection = tSheet.GetBookCtrl()->GetSelection(); },
+                     CModalDriver::PressId(wxID_CANCEL)});
+  EXPECT_EQ(tSheet.RunPropertySheet(), wxID_CANCEL);
+  EXPECT_EQ(nSelection, 0);
+  EXPECT_EQ(CountOf(aCalls, "P1.OnOk"), 0);
+}
+
 } // namespace
 } // namespace KOLVEX

@@ -8,9 +8,6 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
-#include <fstream>
-#include <sys/stat.h>
-
 namespace KOLVEX {
 namespace TEST {
 
@@ -53,10 +50,7 @@ void CControlsFixture::SetUp()
   // The frame takes the theme when it is made; the options file is
   // written the way the client keeps it, before the toolkit is up.
   if (m_nTheme != 0)
-  {
-    ::mkdir((HomePath() + "/.kolvex").c_str(), 0750);
-    std::ofstream(HomePath() + "/.kolvex/options.conf") << "[Client]\nGUITheme=" << m_nTheme << "\n";
-  }
+    WriteGuiTheme(HomePath(), m_nTheme);
   CKitFixture::SetUp();
   if (HasFatalFailure())
     return;

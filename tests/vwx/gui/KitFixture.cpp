@@ -63,6 +63,12 @@ void CKitFixture::WriteSettings(const std::string& strText) const
   std::ofstream(SettingsPath()) << strText;
 }
 
+void WriteGuiTheme(const std::string& strHome, int nTheme)
+{
+  ::mkdir((strHome + "/.kolvex").c_str(), 0750);
+  std::ofstream(strHome + "/.kolvex/options.conf") << "[Client]\nGUITheme=" << nTheme << "\n";
+}
+
 bool HasLine(const std::string& strText, const std::string& strLine)
 {
   std::istringstream tIn(strText);

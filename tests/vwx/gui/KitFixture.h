@@ -33,6 +33,10 @@ protected:
   std::unique_ptr<CModalDriver> m_pDriver;
 };
 
+// Chooses the client's GUI theme in the options file of a HOME, the way the
+// client keeps it; the frame takes it when it is made.
+void WriteGuiTheme(const std::string& strHome, int nTheme);
+
 // Whether the text holds the line exactly.
 bool HasLine(const std::string& strText, const std::string& strLine);
 

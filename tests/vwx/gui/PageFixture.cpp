@@ -8,20 +8,14 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace TEST {
 
 void CPageFixture::SetUp()
 {
-  // Written the way the client keeps its options, before the toolkit is up.
   if (m_nTheme != 0)
-  {
-    ::mkdir((HomePath() + "/.kolvex").c_str(), 0750);
-    std::ofstream(HomePath() + "/.kolvex/options.conf") << "[Client]\nGUITheme=" << m_nTheme << "\n";
-  }
+    WriteGuiTheme(HomePath(), m_nTheme);
   CKitFixture::SetUp();
   if (HasFatalFailure())
     return;
