@@ -30,5 +30,11 @@ CStringRef CStringPool::AddString(const wxString& text)
   return CStringRef(pHolder, 0);
 }
 
+void CStringPool::Reset()
+{
+  m_mapIndex.clear();
+  m_aEntries.clear();
+}
+
 } // namespace VCM
 } // namespace KOLVEX

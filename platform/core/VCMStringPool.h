@@ -23,6 +23,9 @@ public:
   CStringPool& operator=(const CStringPool&) = delete;
 
   CStringRef AddString(const wxString& text);
+  // Drops every text: references handed out before no longer point
+  // anywhere valid.
+  void Reset();
   // Number of distinct texts held.
   int GetCount() const { return static_cast<int>(m_aEntries.size()); }
 

@@ -8,6 +8,7 @@
 #include "VCMResources.h"
 #include "VROOptionsConfig.h"
 #include "VWXCoreServices.h"
+#include "VWXCrashHandler.h"
 #include "VWXFrame.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXStartProbe.h"
@@ -37,37 +38,6 @@ namespace {
 const wchar_t APP_NAME[] = L"Kolvex Client";
 const int APP_DIR_MODE = 0750;
 
-// The first shown window of wxWidgets' list of top-level windows.
-wxWindow* FirstShownTopLevel()
-{
-  for (wxWindow* pWindow : wxTopLevelWindows)
-  {
-    if (pWindow->IsShown())
-      return pWindow;
-  }
-  return nullptr;
-}
-
-// The focused window's top-level ancestor, skipping dialogs on the way
-// when the focus is inside one: a control of a dialog yields the window
-// under the dialog.
-wxWindow* FocusedTopLevel()
-{
-  wxWindow* pFocus = wxWindow::FindFocus();
-  if (pFocus == nullptr)
-    return nullptr;
-  if (pFocus->IsTopLevel())
-    return pFocus->IsShown() ? pFocus : nullptr;
-  for (wxWindow* pWindow = pFocus->GetParent(); pWindow != nullptr; pWindow = pWindow->GetParent())
-  {
-    if (wxDynamicCast(pWindow, wxDialog) != nullptr)
-      continue;
-    if (pWindow->IsTopLevel())
-      return pWindow->IsShown() ? pWindow : nullptr;
-  }
-  return nullptr;
-}
-
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CApplication, CApplicationBase)
@@ -80,7 +50,7 @@ CApplication::CApplication()
     m_aDeferredRefreshes(0), m_pConnectDB(nullptr), m_pWindowDisabler(nullptr), m_nDisabledDialog(0),
     m_nWaitCount(0), m_pProviderList(nullptr), m_aPolledConnections(0), m_aUpdateEvents(0), m_nIdleDepth(0),
     m_bBusyCursorShown(false), m_bIdleWakeUpPending(false), m_bProgressDlgActive(false),
-    m_bInProgressAnnounced(false), m_bYielding(false), m_bToolkitPrepared(false)
+    m_bInProgressAnnounced(false), m_bYielding(false), m_bToolkitPrepared(false), m_pCrashHandler(nullptr)
 {
   m_pConnectDB = TCoreServices::Get().pfnCreateConnectDB();
 }
@@ -93,6 +63,8 @@ CApplication::~CApplication()
   {
     delete m_pWindowDisabler;
     m_pWindowDisabler = nullptr;
+    delete m_pCrashHandler;
+    m_pCrashHandler = nullptr;
     if (m_pProviderList != nullptr)
     {
       MCE::CProviderList* pList = m_pProviderList;
@@ -119,7 +91,7 @@ bool CApplication::OnInit()
   VRO::COptionsConfig tOptions;
   VCM::CDebugTrace::SetTraceMask(tOptions.GetTraceMask());
   if (m_nAppMode == APP_MODE_GUI || m_nAppMode == APP_MODE_WS_MONITOR)
-    wxHandleFatalExceptions(true);
+    PrepareCrashHandler();
   PrepareToolkit();
   m_strResourcePath = VCM::GetResourcePath(tOptions.GetGUITheme(), nullptr, m_tLocale.GetCanonicalName(), true);
   m_tResourceFS.ChangePathTo(m_strResourcePath, true);
@@ -220,31 +192,6 @@ bool CApplication::CheckAppDirAccess(const wxString& strDir)
   return false;
 }
 
-// A plain toolkit box until remembered answers arrive with the message box
-// classes.
-int CApplication::DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent,
-                                 const VCM::CString& strCaption, const VCM::CString& /*strName*/)
-{
-  int nAnswer = 0;
-  if (CStartProbe::AnswerMessageBox(strMessage, nStyle, nAnswer))
-    return nAnswer;
-  if (pParent == nullptr)
-    pParent = FocusedTopLevel();
-  if (pParent == nullptr)
-    pParent = GetVisibleFrame();
-  wxMessageDialog tBox(pParent, strMessage, strCaption, nStyle);
-  return tBox.ShowModal();
-}
-
-wxWindow* CApplication::GetVisibleFrame()
-{
-  if (m_pFrame != nullptr && m_pFrame->IsShown())
-    return m_pFrame;
-  if (wxWindow* pWindow = FocusedTopLevel())
-    return pWindow;
-  return FirstShownTopLevel();
-}
-
 int CApplication::OnExit()
 {
   TCoreServices& tCore = TCoreServices::Get();
@@ -318,160 +265,6 @@ MCE::CProviderList* CApplication::GetProviderList()
   if (m_pProviderList == nullptr)
     m_pProviderList = TCoreServices::Get().pfnCreateProviderList();
   return m_pProviderList;
-}
-
-void CApplication::AddCommandWorker(ICommandWorker* pWorker)
-{
-  m_lstCommandWorkers.AddTail(pWorker);
-  wxWakeUpIdle();
-}
-
-void CApplication::RemoveCommandWorker(ICommandWorker* pWorker)
-{
-  if (__POSITION* pPosition = m_lstCommandWorkers.Find(pWorker))
-    m_lstCommandWorkers.RemoveAt(pPosition);
-}
-
-void CApplication::EnableWindowsAfterYield(bool bReset)
-{
-  if (bReset)
-  {
-    m_nWaitCount = 0;
-    m_bInProgressAnnounced = false;
-  }
-  if (m_bBusyCursorShown && !m_bProgressDlgActive && m_nWaitCount == 0)
-    EndBusyCursor();
-}
-
-void CApplication::BeginBusyCursor()
-{
-  if (m_bBusyCursorShown)
-    return;
-  wxBeginBusyCursor(wxHOURGLASS_CURSOR);
-  CFrame* pFrame = GetFrame();
-  if (pFrame != nullptr && pFrame->HaveModalDialogs() == 1)
-  {
-    if (wxWindow* pDialog = pFrame->GetTopModalDlg())
-    {
-      pDialog->Disable();
-      m_nDisabledDialog = pDialog->GetId();
-    }
-  }
-  m_bBusyCursorShown = true;
-}
-
-// The dialog disabled for the wait may be gone by now: looked up by id.
-void CApplication::EndBusyCursor()
-{
-  m_bBusyCursorShown = false;
-  wxEndBusyCursor();
-  if (m_nDisabledDialog != 0)
-  {
-    if (wxWindow* pDialog = wxWindow::FindWindowById(m_nDisabledDialog))
-      pDialog->Enable();
-    m_nDisabledDialog = 0;
-  }
-  delete m_pWindowDisabler;
-  m_pWindowDisabler = nullptr;
-  wxWakeUpIdle();
-}
-
-void CApplication::AddDeferredWindowRaise(wxTopLevelWindow* pWindow)
-{
-  if (pWindow == nullptr)
-    return;
-  const long nId = pWindow->GetId();
-  if (m_aDeferredRaises.FindIdx(nId) < 0)
-    m_aDeferredRaises.Add(nId);
-}
-
-// Off the GUI thread only the count moves: the cursor is the GUI thread's,
-// and the next idle pass starts it.
-void CApplication::IncrementWaitCount()
-{
-  m_bInProgressAnnounced = true;
-  if (wxIsMainThread() && !m_bBusyCursorShown)
-  {
-    wxBeginBusyCursor(wxHOURGLASS_CURSOR);
-    m_bBusyCursorShown = true;
-  }
-  ++m_nWaitCount;
-}
-
-// The busy cursor stays until the idle pass that finds the count at 0.
-void CApplication::DecrementWaitCount()
-{
-  if (m_nWaitCount > 0)
-    --m_nWaitCount;
-  if (m_nWaitCount != 0)
-    return;
-  m_bInProgressAnnounced = false;
-  if (wxIsMainThread())
-    wxWakeUpIdle();
-}
-
-// The disabler skips the progress dialog, so it stays the one window that
-// takes input while its operation runs.
-void CApplication::BeginProgressDlg()
-{
-  IncrementWaitCount();
-  m_bProgressDlgActive = true;
-  // The cast needs the dialog's class: a pointer to an unknown class would
-  // pick the disabler's bool constructor and disable the dialog too.
-  if (m_pWindowDisabler == nullptr)
-    m_pWindowDisabler = new wxWindowDisabler(static_cast<wxWindow*>(GetProgressWindowRaw()));
-}
-
-// The disabler stays until the busy cursor ends, at the next idle pass.
-void CApplication::EndProgressDlg()
-{
-  DecrementWaitCount();
-  m_bProgressDlgActive = false;
-}
-
-void CApplication::RemoveDeferredRefresh(IWndDetail* pWindow)
-{
-  for (int i = m_aDeferredRefreshes.GetCount() - 1; i >= 0; --i)
-  {
-    if (m_aDeferredRefreshes[i] == pWindow)
-      m_aDeferredRefreshes.RemoveAt(i, 1);
-  }
-}
-
-void CApplication::AddDeferredNodeDelete(CNodePtr node)
-{
-  if (node)
-    m_aDeferredDeletes.Add(node);
-}
-
-void CApplication::PurgeDeferredNodeDelete(const CNode* pNode)
-{
-  for (int i = m_aDeferredDeletes.GetCount() - 1; i >= 0; --i)
-  {
-    if (static_cast<CNode*>(m_aDeferredDeletes[i]) == pNode)
-      m_aDeferredDeletes.RemoveAt(i, 1);
-  }
-}
-
-// The head is taken off before its deletion: the node's destructor purges
-// its other entries, and the children it queues join the end of this pass.
-void CApplication::ProcessDeferredNodeDeletes()
-{
-  while (m_aDeferredDeletes.GetCount() > 0)
-  {
-    CNode* pNode = static_cast<CNode*>(m_aDeferredDeletes[0]);
-    m_aDeferredDeletes.RemoveAt(0, 1);
-    pNode->DoDelete();
-  }
-}
-
-// The rest of the idle work arrives with the update queue and the
-// connections.
-void CApplication::OnIdle(wxIdleEvent& /*event*/)
-{
-  if (m_pFrame == nullptr)
-    return;
-  ProcessDeferredNodeDeletes();
 }
 
 void CApplication::OnQueryEndSession(wxCloseEvent& event)

@@ -12,10 +12,12 @@
 #include "VWXCommandWorker.h"
 #include "VWXNodePtr.h"
 #include "VWXServerNodeFactory.h"
+#include "VRWObjectRef.h"
 
 #include <wx/filesys.h>
 #include <wx/intl.h>
 
+#include <atomic>
 #include <cstdint>
 
 class wxTopLevelWindow;
@@ -33,11 +35,24 @@ namespace MCE {
 class CProviderList;
 } // namespace MCE
 
+namespace VCM {
+class CFilePath;
+} // namespace VCM
+
+namespace VRW {
+class CWorkspace;
+} // namespace VRW
+
 namespace VWX {
 
+class CCrashHandler;
 class CFrame;
+class CMappingNodeFactory;
 class CNode;
 class IWndDetail;
+
+// True while ProcessUpdateEvents works through the queue.
+extern bool s_bUpdatingQueueItems;
 
 class CApplication : public CApplicationBase
 {
@@ -92,12 +107,16 @@ public:
   // Appends the worker and asks for an idle pass.
   void AddCommandWorker(ICommandWorker* pWorker);
   void RemoveCommandWorker(ICommandWorker* pWorker);
+  int GetCommandWorkerCount() const { return m_lstCommandWorkers.GetCount(); }
   // Lets a test give the application a window disabler to release.
   void SetWindowDisabler(wxWindowDisabler* pDisabler) { m_pWindowDisabler = pDisabler; }
   VRM::CConnectDB* GetConnectDB() const { return m_pConnectDB; }
   CServerNodeFactory& GetServerNodeFactory() { return m_tServerNodeFactory; }
+  // Refreshed by the next idle pass that may touch windows; queued once.
+  void AddDeferredRefresh(IWndDetail* pWindow);
   // A detail window that goes is no longer refreshed later.
   void RemoveDeferredRefresh(IWndDetail* pWindow);
+  const VCM::CArray<IWndDetail*>& GetDeferredRefreshes() const { return m_aDeferredRefreshes; }
   // Nodes are deleted by the next idle pass, never while an event of their
   // own is being handled; the same node may be queued more than once.
   void AddDeferredNodeDelete(CNodePtr node);
@@ -117,6 +136,17 @@ public:
   // connection adds itself when made and removes itself when destroyed.
   void AddConnection(VRM::CConnection* pConnection);
   void RemoveConnection(VRM::CConnection* pConnection);
+  const VCM::CArray<VRM::CConnection*>& GetPolledConnections() const { return m_aPolledConnections; }
+  // Any thread: queues a file update for the next idle pass that is not
+  // waiting. The type and the flag are the producer's.
+  void AddUpdateEvent(int nType, const wchar_t* pszPath, bool bFlag);
+  // Works through the queue and empties it, whatever happens on the way.
+  void ProcessUpdateEvents();
+  // The workspace managing the local path, with its node factory in
+  // pFactory; an empty reference, and pFactory untouched, when none does.
+  VRW::TObjectRef<VRW::CWorkspace> FindWorkspaceForPath(const VCM::CFilePath& path, CMappingNodeFactory*& pFactory);
+  // One idle pass asked for, however often this is called before it starts.
+  void DoWakeUpIdle();
   // Hands the event to every registered command worker, oldest first.
   void HandleConnectionEvent(const VRM::CConnectionEvent& event);
   // Lets pending GUI events run once, unless the idle handler is running.
@@ -125,7 +155,11 @@ public:
   // are open. The count never goes below 0.
   void IncrementWaitCount();
   void DecrementWaitCount();
-  int GetWaitCount() const { return m_nWaitCount; }
+  int GetWaitCount() const { return m_nWaitCount.load(); }
+  // A yield counted as a wait, so that no idle work runs inside it.
+  virtual bool Yield(bool bOnlyIfNeeded);
+  void SendInProgressEvent(bool bInProgress) { m_bInProgressAnnounced = bInProgress; }
+  bool IsInProgressAnnounced() const { return m_bInProgressAnnounced.load(); }
   // The progress dialog's state: one more wait, and every other top-level
   // window disabled until the busy cursor ends.
   void BeginProgressDlg();
@@ -146,9 +180,17 @@ public:
   void AddDeferredWindowRaise(wxTopLevelWindow* pWindow);
   const VCM::CArray<long>& GetDeferredRaises() const { return m_aDeferredRaises; }
 
-  // A message box; returns the toolkit's identifier of the button pressed.
+  // A message box; returns the toolkit's identifier of the button pressed,
+  // or the remembered answer of the name.
   int DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent, const VCM::CString& strCaption,
                      const VCM::CString& strName);
+  // No toolkit window is made around a host's native window.
+  wxWindow* CreateParentWindows(void* /*pHostWindow*/) { return nullptr; }
+  void ReleaseParentWindows(void* /*pHostWindow*/) {}
+  void SetCallerWindow(void* /*pHostWindow*/) {}
+  // Runs inside the fatal-signal handler: hands over to the crash-report
+  // program prepared at start-up and ends the process.
+  void OnFatalException() override;
 
   // The language the client starts in for the system language's
   // information (null when there is none): English for a language written
@@ -162,6 +204,16 @@ private:
   void PrepareToolkit();
   bool InitialiseAppDataDir();
   void CreateFrame();
+  // Steps of the idle pass.
+  bool GiveWorkersTheirTurn();
+  void PollConnections();
+  void ProcessDeferredRefreshes();
+  void ProcessDeferredRaises();
+  void ProcessQueuedUpdates();
+  void ProcessUpdate(VRW::CWorkspace& tWorkspace, CMappingNodeFactory& tFactory, const VCM::CString& strPath,
+                     const VCM::CFilePath& tRelative);
+  // Everything the crash handler needs is made before any crash.
+  void PrepareCrashHandler();
 
   VCM::CMutex m_tUpdateQueueLock;
   CFrame* m_pFrame;
@@ -176,7 +228,8 @@ private:
   wxFileSystem m_tResourceFS;
   wxWindowDisabler* m_pWindowDisabler;
   long m_nDisabledDialog;
-  int m_nWaitCount;
+  // Changed by worker threads as well as by the GUI thread.
+  std::atomic<int> m_nWaitCount;
   MCE::CProviderList* m_pProviderList;
   CServerNodeFactory m_tServerNodeFactory;
   VCM::CArray<VRM::CConnection*> m_aPolledConnections;
@@ -186,11 +239,12 @@ private:
   bool m_bBusyCursorShown;
   bool m_bIdleWakeUpPending;
   bool m_bProgressDlgActive;
-  bool m_bInProgressAnnounced;
+  std::atomic<bool> m_bInProgressAnnounced;
   bool m_bYielding;
   // Locale and handlers are set up once per toolkit run, even when OnInit
   // runs again after a failed start.
   bool m_bToolkitPrepared;
+  CCrashHandler* m_pCrashHandler;
 
   wxDECLARE_EVENT_TABLE();
 };

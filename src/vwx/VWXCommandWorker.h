@@ -26,6 +26,9 @@ public:
   virtual bool OnDisconnected(VRM::CConnection*) { return true; }
   virtual bool OnDataReceived(VRM::CConnection*) { return true; }
   virtual bool OnDataSent(VRM::CConnection*) { return true; }
+  // The worker's turn in an idle pass of the GUI thread. True asks for more
+  // idle passes and ends this pass's turn for the older workers.
+  virtual bool OnAppIdle() { return false; }
 
   ICommandWorker* m_pNext;
   ICommandWorker* m_pPrev;

@@ -773,9 +773,13 @@ void CFrame::OnQueryEndSession(wxCloseEvent& event)
   event.Skip();
 }
 
-// Connection events reach the command workers through the application's
-// idle work, which is not there yet.
-void CFrame::OnConnectionEvent(VRM::CConnectionEvent&) {}
+// Connection events posted to the frame reach the command workers as the
+// transport's direct ones do.
+void CFrame::OnConnectionEvent(VRM::CConnectionEvent& event)
+{
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->HandleConnectionEvent(event);
+}
 
 void CFrame::OnMultiProgressEvent(CMultiProgressEvent& event)
 {

@@ -96,6 +96,9 @@ public:
   void SetKOLVEXStatusText(CNodePtr node);
   bool EnablePsp(TPspType nType, bool bNeedConnection) const;
   bool IsLogWanted() const { return m_bShowLog; }
+  // Long operations keep the log from opening while they run.
+  void SetLogWindowAllowed(bool bAllowed) { m_bLogWindowAllowed = bAllowed; }
+  bool IsLogWindowAllowed() const { return m_bLogWindowAllowed; }
   void StartIdleTimer();
 
   // A node registered for the notifications of one connection. The proxy

@@ -39,3 +39,15 @@ TEST(StringPool, TextsStayInPlaceWhileThePoolGrows)
   EXPECT_EQ(kept.GetString(), "kept");
   EXPECT_EQ(pool.AddString(CString(L"kept")).GetHolder(), kept.GetHolder());
 }
+
+TEST(StringPool, ResetEmptiesThePoolAndItFillsAgain)
+{
+  CStringPool pool;
+  pool.AddString(CString(L"one"));
+  pool.AddString(CString(L"two"));
+  pool.Reset();
+  EXPECT_EQ(pool.GetCount(), 0);
+  CStringRef again = pool.AddString(CString(L"one"));
+  EXPECT_EQ(pool.GetCount(), 1) << "a text added before the reset is not found";
+  EXPECT_EQ(again.GetString(), "one");
+}

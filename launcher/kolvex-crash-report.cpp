@@ -1,0 +1,213 @@
+// kolvex-crash-report: started by the client's crash handler after a fatal
+// signal. Asks the user whether to write a crash report and where, and
+// writes it from the dump text the crashed client left. The crashed client
+// waits for this program and then ends. docs/crash-report.md describes the
+// arguments and the answers a test may give in place of a user.
+
+#include "VCMCrashReport.h"
+#include "VCMString.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const wchar_t CAPTION[] = L"Fatal Exception";
+const wchar_t MESSAGE[] = L"Kolvex has encountered a fatal error.\n"
+                          L"Do you wish to generate a crash report to send to technical support?\n"
+                          L"(such reports should be emailed to %s)";
+const wchar_t SAVE_TITLE[] = L"Save crash dump";
+const wchar_t SAVE_NAME[] = L"kolvex-gui.zip";
+const wchar_t SAVE_WILDCARD[] = L"Compressed files (*.zip)|*.zip";
+const wchar_t DUMP_NAME[] = L"kolvex-gui.mdmp";
+const int ANSWER_TICK_MS = 50;
+
+std::string Environment(const char* pszName)
+{
+  const char* pszValue = std::getenv(pszName);
+  return pszValue != nullptr ? pszValue : "";
+}
+
+// The toolkit's own calls on the native dialogs, looked up in the loaded
+// toolkit; the answering needs them only when a test asks for it.
+template <class F>
+F Native(const char* pszName)
+{
+  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, pszName));
+}
+
+// Answers a dialog once it is on the screen, as a user would, and writes
+// down what the shown dialog holds. Used only when the answer variables
+// are set.
+class CAnswerer : public wxTimer
+{
+public:
+  typedef std::function<bool(std::ostream&)> TAnswer;
+
+  CAnswerer(wxWindow* pDialog, TAnswer fnAnswer) : m_pDialog(pDialog), m_fnAnswer(std::move(fnAnswer))
+  {
+    Start(ANSWER_TICK_MS);
+  }
+
+  void Notify() override
+  {
+    auto pfnMapped = Native<int (*)(void*)>("gtk_widget_get_mapped");
+    auto pfnTitle = Native<const char* (*)(void*)>("gtk_window_get_title");
+    void* pWidget = m_pDialog->GetHandle();
+    if (pWidget == nullptr || pfnMapped == nullptr || pfnTitle == nullptr || !pfnMapped(pWidget))
+      return;
+    std::ostringstream tRecord;
+    tRecord << "shown: " << (pfnTitle(pWidget) != nullptr ? pfnTitle(pWidget) : "") << "\n";
+    if (!m_fnAnswer(tRecord))
+      return;
+    Stop();
+    const std::string strLog = Environment("KOLVEX_CRASH_REPORT_LOG");
+    if (!strLog.empty())
+      std::ofstream(strLog, std::ios::app) << tRecord.str();
+  }
+
+private:
+  wxWindow* m_pDialog;
+  TAnswer m_fnAnswer;
+};
+
+class CCrashReportApp : public wxApp
+{
+public:
+  bool OnInit() override;
+
+private:
+  bool ParseArguments();
+  bool AskForReport();
+  wxString AskForPath();
+  void WriteReport(const wxString& strPath);
+
+  wxString m_strDumpPath;
+  wxString m_strSupport;
+};
+
+bool CCrashReportApp::ParseArguments()
+{
+  for (int i = 1; i + 1 < argc; i += 2)
+  {
+    if (argv[i] == "--dump")
+      m_strDumpPath = argv[i + 1];
+    else if (argv[i] == "--support")
+      m_strSupport = argv[i + 1];
+  }
+  return !m_strDumpPath.empty();
+}
+
+bool CCrashReportApp::AskForReport()
+{
+  KOLVEX::VCM::CString strMessage;
+  strMessage.DoFormatUnicode(MESSAGE, m_strSupport.wc_str());
+  const long nStyle = wxYES_NO | wxNO_DEFAULT | wxICON_ERROR;
+  wxMessageDialog tBox(nullptr, strMessage, CAPTION, nStyle);
+  std::unique_ptr<CAnswerer> pAnswerer;
+  const std::string strAnswer = Environment("KOLVEX_CRASH_REPORT_ANSWER_BOX");
+  if (!strAnswer.empty())
+  {
+    pAnswerer.reset(new CAnswerer(&tBox, [&](std::ostream& tRecord) {
+      tRecord << "style: " << nStyle << "\nmessage: " << tBox.GetMessage().utf8_string() << "\n";
+      auto pfnResponse = Native<void (*)(void*, int)>("gtk_dialog_response");
+      if (pfnResponse == nullptr)
+        return false;
+      // The native dialog's response codes for Yes and No.
+      pfnResponse(tBox.GetHandle(), strAnswer == "yes" ? -8 : -9);
+      return true;
+    }));
+  }
+  return tBox.ShowModal() == wxID_YES;
+}
+
+// The test's directory is chosen in the shown dialog; once the dialog shows
+// it, the dialog is confirmed with the name it offered.
+wxString CCrashReportApp::AskForPath()
+{
+  wxFileDialog tDialog(nullptr, SAVE_TITLE, wxString(), SAVE_NAME, SAVE_WILDCARD, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  std::unique_ptr<CAnswerer> pAnswerer;
+  const std::string strDir = Environment("KOLVEX_CRASH_REPORT_SAVE_DIR");
+  if (!Environment("KOLVEX_CRASH_REPORT_ANSWER_BOX").empty())
+  {
+    bool bFolderSet = false;
+    pAnswerer.reset(new CAnswerer(&tDialog, [&](std::ostream& tRecord) {
+      auto pfnResponse = Native<void (*)(void*, int)>("gtk_dialog_response");
+      auto pfnFolder = Native<char* (*)(void*)>("gtk_file_chooser_get_current_folder");
+      auto pfnName = Native<char* (*)(void*)>("gtk_file_chooser_get_current_name");
+      auto pfnFilter = Native<void* (*)(void*)>("gtk_file_chooser_get_filter");
+      auto pfnFilterName = Native<const char* (*)(void*)>("gtk_file_filter_get_name");
+      auto pfnFree = Native<void (*)(void*)>("g_free");
+      if (!pfnResponse || !pfnFolder || !pfnName || !pfnFilter || !pfnFilterName || !pfnFree)
+        return false;
+      void* pChooser = tDialog.GetHandle();
+      if (strDir.empty())
+      {
+        pfnResponse(pChooser, -6);
+        return true;
+      }
+      if (!bFolderSet)
+      {
+        tDialog.SetDirectory(wxString::FromUTF8(strDir));
+        bFolderSet = true;
+        return false;
+      }
+      char* pszFolder = pfnFolder(pChooser);
+      const bool bThere = pszFolder != nullptr && strDir == pszFolder;
+      pfnFree(pszFolder);
+      if (!bThere)
+        return false;
+      char* pszName = pfnName(pChooser);
+      void* pFilter = pfnFilter(pChooser);
+      tRecord << "name: " << (pszName != nullptr ? pszName : "") << "\n";
+      tRecord << "filter: " << (pFilter != nullptr ? pfnFilterName(pFilter) : "") << "\n";
+      tRecord << "style: " << tDialog.GetWindowStyle() << "\n";
+      pfnFree(pszName);
+      pfnResponse(pChooser, -3);
+      return true;
+    }));
+  }
+  return tDialog.ShowModal() == wxID_OK ? tDialog.GetPath() : wxString();
+}
+
+void CCrashReportApp::WriteReport(const wxString& strPath)
+{
+  std::ifstream tDump(m_strDumpPath.fn_str());
+  std::ostringstream tText;
+  tText << tDump.rdbuf();
+  const KOLVEX::VCM::CString strNotes;
+  KOLVEX::VCM::CCrashReport tReport{KOLVEX::VCM::CString(strPath), KOLVEX::VCM::CString(DUMP_NAME), strNotes};
+  tReport.SetDumpText(tText.str().empty() ? std::string("no dump text\n") : tText.str());
+  tReport.Generate();
+}
+
+// No main loop: the program ends when OnInit returns.
+bool CCrashReportApp::OnInit()
+{
+  if (!ParseArguments())
+    return false;
+  if (AskForReport())
+  {
+    const wxString strPath = AskForPath();
+    if (!strPath.empty())
+      WriteReport(strPath);
+  }
+  wxRemoveFile(m_strDumpPath);
+  return false;
+}
+
+} // namespace
+
+wxIMPLEMENT_APP(CCrashReportApp);

@@ -1,0 +1,49 @@
+#pragma once
+// What runs when the client receives a fatal signal. Everything is made at
+// start-up: a descriptor for the dump text and the argument vector of the
+// crash-report program. In the signal handler only async-signal-safe calls
+// are made: the dump is written, the program is started with fork and
+// exec, the process waits for it and ends with status 255. The program asks
+// the user and writes the report archive, away from the crashed toolkit.
+
+#include "VCMString.h"
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace VWX {
+
+class CCrashHandler
+{
+public:
+  // The program is KOLVEX_CRASH_REPORT when set, else "kolvex-crash-report"
+  // next to the running executable.
+  explicit CCrashHandler(const VCM::CString& strSupportAddress);
+  ~CCrashHandler();
+  CCrashHandler(const CCrashHandler&) = delete;
+  CCrashHandler& operator=(const CCrashHandler&) = delete;
+
+  // The address the crash message names: the product's setting.
+  static const wchar_t* GetSupportAddress();
+  bool IsReady() const { return m_nDumpFile >= 0; }
+  const std::string& GetDumpPath() const { return m_strDumpPath; }
+  const std::vector<std::string>& GetArguments() const { return m_aArguments; }
+
+  // Async-signal-safe; returns once the program has ended (or could not be
+  // started).
+  void Run();
+
+private:
+  static std::string FindProgram();
+  void WriteDump();
+
+  int m_nDumpFile;
+  std::string m_strDumpPath;
+  std::string m_strHeader;
+  std::vector<std::string> m_aArguments;
+  std::vector<char*> m_aArgv;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

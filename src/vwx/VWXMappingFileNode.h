@@ -1,0 +1,26 @@
+#pragma once
+// The node of one controlled file of a workspace, made by the workspace's
+// node factory from the file's record.
+
+#include "VROFile.h"
+#include "VWXNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+class CMappingFileNode : public CNode
+{
+public:
+  explicit CMappingFileNode(const VRO::TFile& file) : m_tFile(file) {}
+
+  const VRO::TFile& GetFile() const { return m_tFile; }
+  // An existing node takes the newer record.
+  void SetFile(const VRO::TFile& file) { m_tFile = file; }
+  VCM::CString GetTitle() const override { return m_tFile.strName; }
+
+private:
+  VRO::TFile m_tFile;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

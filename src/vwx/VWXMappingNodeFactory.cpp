@@ -1,0 +1,81 @@
+#include "VWXMappingNodeFactory.h"
+
+#include "VWXMappingFileNode.h"
+#include "VWXReposNodeFactory.h"
+
+#include <vector>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+void AddOnce(std::vector<CNode*>& aNodes, CNode* pNode)
+{
+  if (pNode == nullptr)
+    return;
+  for (CNode* pHeld : aNodes)
+  {
+    if (pHeld == pNode)
+      return;
+  }
+  aNodes.push_back(pNode);
+}
+
+} // namespace
+
+CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const VRW::CWorkspacePtr& workspace)
+  : m_pReposFactory(pReposFactory), m_tWorkspace(workspace)
+{
+}
+
+CMappingNodeFactory::~CMappingNodeFactory() {}
+
+CMappingFileNodePtr CMappingNodeFactory::GetMappingFileNode(const VRO::TFile& file, unsigned int nID,
+                                                            const VCM::CFilePath& /*relative*/, bool bCreate)
+{
+  auto found = m_mapFileNodes.find(nID);
+  if (found != m_mapFileNodes.end())
+  {
+    found->second->SetFile(file);
+    return CMappingFileNodePtr(found->second.get());
+  }
+  if (!bCreate)
+    return CMappingFileNodePtr();
+  CMappingFileNode* pNode = new CMappingFileNode(file);
+  m_mapFileNodes[nID].reset(pNode);
+  return CMappingFileNodePtr(pNode);
+}
+
+void CMappingNodeFactory::RefreshParentNodes(CNodePtr node)
+{
+  VCM::CArray<CNodePtr> aNodes;
+  if (node)
+    aNodes.Add(node);
+  RefreshParentNodes(aNodes);
+}
+
+// Each node once, however many of the given nodes share it as a parent.
+void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes)
+{
+  std::vector<CNode*> aToRefresh;
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+  {
+    CNode* pNode = aNodes[i];
+    AddOnce(aToRefresh, pNode);
+    if (pNode == nullptr)
+      continue;
+    CNodePtr parent;
+    unsigned int nCursor = 0;
+    for (bool bMore = pNode->GetFirstParent(parent, nCursor); bMore; bMore = pNode->GetNextParent(parent, nCursor))
+      AddOnce(aToRefresh, parent);
+  }
+  AddOnce(aToRefresh, m_tRootNode);
+  if (m_pReposFactory != nullptr)
+    AddOnce(aToRefresh, m_pReposFactory->GetReposNode());
+  for (CNode* pNode : aToRefresh)
+    pNode->Refresh(0, false, true);
+}
+
+} // namespace VWX
+} // namespace KOLVEX

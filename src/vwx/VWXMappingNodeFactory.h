@@ -1,0 +1,62 @@
+#pragma once
+// The node factory of one workspace: it keeps the workspace (an empty
+// reference once the workspace is gone), the nodes of its files by file
+// identifier, and the workspace's root node. It belongs to the repository
+// node factory of the workspace's repository.
+
+#include "VCMArray.h"
+#include "VCMFilePath.h"
+#include "VRWWorkspacePtr.h"
+#include "VWXMappingFileNodePtr.h"
+#include "VWXNodePtr.h"
+
+#include <map>
+#include <memory>
+
+namespace KOLVEX {
+
+namespace VRO {
+struct TFile;
+} // namespace VRO
+
+namespace VWX {
+
+class CMappingFileNode;
+class CReposNodeFactory;
+
+class CMappingNodeFactory
+{
+public:
+  CMappingNodeFactory(CReposNodeFactory* pReposFactory, const VRW::CWorkspacePtr& workspace);
+  CMappingNodeFactory(const CMappingNodeFactory&) = delete;
+  CMappingNodeFactory& operator=(const CMappingNodeFactory&) = delete;
+  virtual ~CMappingNodeFactory();
+
+  CReposNodeFactory* GetReposFactory() const { return m_pReposFactory; }
+  const VRW::CWorkspacePtr& GetWorkspace() const { return m_tWorkspace; }
+  // The workspace has gone: the factory keeps its nodes but no workspace.
+  void ReleaseWorkspace() { m_tWorkspace = VRW::CWorkspacePtr(); }
+
+  // The node of the file's record, found by file identifier and updated
+  // from the record; made when there is none and bCreate is true, else an
+  // empty handle.
+  virtual CMappingFileNodePtr GetMappingFileNode(const VRO::TFile& file, unsigned int nID,
+                                                 const VCM::CFilePath& relative, bool bCreate);
+  // Refreshes the nodes and their parents, the workspace root and the
+  // repository node once each; an empty array still refreshes the root.
+  virtual void RefreshParentNodes(CNodePtr node);
+  virtual void RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes);
+
+  // The workspace's root node; not owned.
+  void SetRootNode(CNodePtr node) { m_tRootNode = node; }
+  CNodePtr GetRootNode() const { return m_tRootNode; }
+
+private:
+  CReposNodeFactory* m_pReposFactory;
+  VRW::CWorkspacePtr m_tWorkspace;
+  CNodePtr m_tRootNode;
+  std::map<unsigned int, std::unique_ptr<CMappingFileNode>> m_mapFileNodes;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

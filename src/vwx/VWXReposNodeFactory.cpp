@@ -1,0 +1,23 @@
+#include "VWXReposNodeFactory.h"
+
+#include "VWXMappingNodeFactory.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+// The map deletes the workspace factories, so whatever may destroy it is
+// defined where their class is complete.
+CReposNodeFactory::CReposNodeFactory(CConnectionNodeFactory* pConnectionFactory)
+  : m_pConnectionFactory(pConnectionFactory)
+{
+}
+
+CReposNodeFactory::~CReposNodeFactory() {}
+
+void CReposNodeFactory::SetMappingFactory(unsigned int nWorkspaceID, CMappingNodeFactory* pFactory)
+{
+  m_tMappingFactories.Set(nWorkspaceID, pFactory);
+}
+
+} // namespace VWX
+} // namespace KOLVEX

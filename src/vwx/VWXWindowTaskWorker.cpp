@@ -1,0 +1,160 @@
+#include "VWXWindowTaskWorker.h"
+
+#include "KVXBaseException.h"
+#include "VDBDatabaseFactory.h"
+#include "VWXApplication.h"
+#include "VWXFrame.h"
+#include "VWXTaskLogGuard.h"
+
+#include <wx/app.h>
+#include <wx/log.h>
+
+#include <exception>
+#include <memory>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const wchar_t TASK_EXCEPTION[] = L"Task ended by exception: %s";
+const wchar_t TASK_UNKNOWN_EXCEPTION[] = L"Task ended by an unknown exception";
+
+// The thread's database binding, released however the task ends.
+class CInstanceKeyBinding
+{
+public:
+  explicit CInstanceKeyBinding(const void* pKey) : m_pKey(pKey) { VDB::CDatabaseFactory::SetInstanceKey(m_pKey); }
+  ~CInstanceKeyBinding() { VDB::CDatabaseFactory::TerminateInstanceKey(m_pKey); }
+  CInstanceKeyBinding(const CInstanceKeyBinding&) = delete;
+  CInstanceKeyBinding& operator=(const CInstanceKeyBinding&) = delete;
+
+private:
+  const void* m_pKey;
+};
+
+VCM::CString ExceptionLine(const wxString& strMessage)
+{
+  VCM::CString strLine;
+  strLine.DoFormatUnicode(TASK_EXCEPTION, strMessage.wc_str());
+  return strLine;
+}
+
+} // namespace
+
+const CWindowTaskWorker* CWindowTaskWorker::s_pCompleting = nullptr;
+
+CWindowTaskWorker::CWindowTaskWorker(wxWindow* pWindow, wxObject* pTarget, TMethod pfnStart, TMethod pfnCompletion,
+                                     void* pData)
+  : ICommandWorker(), wxThread(wxTHREAD_JOINABLE), m_pWindow(pWindow), m_pTarget(pTarget), m_pfnStart(pfnStart),
+    m_pfnCompletion(pfnCompletion), m_pData(pData), m_pLogGuard(new CTaskLogGuard), m_bFailed(false),
+    m_bStarted(false), m_bJoined(false)
+{
+  CApplication& tApp = wxGetApp();
+  tApp.BeginBusyCursor();
+  tApp.IncrementWaitCount();
+  tApp.AddCommandWorker(this);
+  // A thread that does not start is found finished at the next idle turn.
+  m_bStarted = Create() == wxTHREAD_NO_ERROR && Run() == wxTHREAD_NO_ERROR;
+}
+
+// A worker deleted while its thread still runs (at shut-down) waits for it:
+// the thread uses the object until it returns.
+CWindowTaskWorker::~CWindowTaskWorker()
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->SetLogWindowAllowed(true);
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->RemoveCommandWorker(this);
+  m_pLogGuard.reset();
+  if (m_bStarted && !m_bJoined)
+    Wait();
+}
+
+wxThread::ExitCode CWindowTaskWorker::Entry()
+{
+  try
+  {
+    CInstanceKeyBinding tBinding(this);
+    RunStart();
+  }
+  catch (...)
+  {
+    Fail(TASK_UNKNOWN_EXCEPTION);
+  }
+  wxWakeUpIdle();
+  return 0;
+}
+
+// Every kind of exception ends the task here: one escaping the thread
+// would end the process.
+void CWindowTaskWorker::RunStart()
+{
+  try
+  {
+    (m_pTarget->*m_pfnStart)(m_pData);
+  }
+  catch (const EBaseException& e)
+  {
+    Fail(ExceptionLine(e.GetErrorMessage()));
+  }
+  catch (const std::exception& e)
+  {
+    Fail(ExceptionLine(wxString::FromUTF8(e.what())));
+  }
+}
+
+void CWindowTaskWorker::Fail(const VCM::CString& strLine)
+{
+  m_bFailed = true;
+  m_strFailure = strLine;
+  wxLogError(L"%s", strLine.wc_str());
+}
+
+bool CWindowTaskWorker::OnAppIdle()
+{
+  if (IsAlive())
+    return false;
+  if (m_bStarted && !m_bJoined)
+  {
+    Wait();
+    m_bJoined = true;
+  }
+  wxGetApp().DecrementWaitCount();
+  // Deleted however the completion ends, so the wait is never released
+  // twice.
+  std::unique_ptr<CWindowTaskWorker> pSelf(this);
+  Complete();
+  return false;
+}
+
+void CWindowTaskWorker::Complete()
+{
+  if (m_pfnCompletion == nullptr)
+    return;
+  const CWindowTaskWorker* pOuter = s_pCompleting;
+  s_pCompleting = this;
+  try
+  {
+    (m_pTarget->*m_pfnCompletion)(m_pData);
+  }
+  catch (...)
+  {
+    s_pCompleting = pOuter;
+    throw;
+  }
+  s_pCompleting = pOuter;
+}
+
+bool CWindowTaskWorker::HasCompletingTaskFailed()
+{
+  return s_pCompleting != nullptr && s_pCompleting->m_bFailed;
+}
+
+VCM::CString CWindowTaskWorker::GetCompletingTaskFailure()
+{
+  return s_pCompleting != nullptr ? s_pCompleting->m_strFailure : VCM::CString();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,145 @@
+// The crash handler of the full client: a running client killed with
+// SIGSEGV starts the crash-report program, whose dialogs are answered once
+// they are on the screen (docs/crash-report.md), and ends with status 255.
+
+#include "ChildProcess.h"
+#include "GuiHarness.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace KOLVEX {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ReadFile(const std::string& strPath)
+{
+  std::ifstream tIn(strPath);
+  std::ostringstream tText;
+  tText << tIn.rdbuf();
+  return tText.str();
+}
+
+bool FileExists(const std::string& strPath)
+{
+  return ::access(strPath.c_str(), F_OK) == 0;
+}
+
+// The client has prepared its crash handler once it holds the dump file.
+bool HoldsDumpFile(pid_t nPid)
+{
+  const std::string strDir = "/proc/" + std::to_string(nPid) + "/fd";
+  DIR* pDir = ::opendir(strDir.c_str());
+  if (pDir == nullptr)
+    return false;
+  bool bFound = false;
+  while (dirent* pEntry = ::readdir(pDir))
+  {
+    char szTarget[512] = {};
+    const std::string strLink = strDir + "/" + pEntry->d_name;
+    if (::readlink(strLink.c_str(), szTarget, sizeof(szTarget) - 1) > 0 &&
+        std::string(szTarget).rfind("/tmp/kolvex-crash-", 0) == 0)
+      bFound = true;
+  }
+  ::closedir(pDir);
+  return bFound;
+}
+
+// The exit status, or -1 when it ended by a signal or not within the time.
+int WaitForExit(pid_t nPid, std::chrono::seconds tLimit)
+{
+  const auto tEnd = std::chrono::steady_clock::now() + tLimit;
+  int nStatus = 0;
+  while (std::chrono::steady_clock::now() < tEnd)
+  {
+    if (::waitpid(nPid, &nStatus, WNOHANG) == nPid)
+      return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    std::this_thread::sleep_for(20ms);
+  }
+  ::kill(nPid, SIGKILL);
+  ::waitpid(nPid, &nStatus, 0);
+  return -1;
+}
+
+pid_t StartClient(const std::string& strAnswer, const std::string& strSaveDir, const std::string& strLog)
+{
+  const pid_t nPid = ::fork();
+  if (nPid != 0)
+    return nPid;
+  ::setenv("KOLVEX_CRASH_REPORT", KOLVEX_TEST_CRASH_REPORT_BINARY, 1);
+  ::setenv("KOLVEX_CRASH_REPORT_ANSWER_BOX", strAnswer.c_str(), 1);
+  if (strSaveDir.empty())
+    ::unsetenv("KOLVEX_CRASH_REPORT_SAVE_DIR");
+  else
+    ::setenv("KOLVEX_CRASH_REPORT_SAVE_DIR", strSaveDir.c_str(), 1);
+  ::setenv("KOLVEX_CRASH_REPORT_LOG", strLog.c_str(), 1);
+  ::setenv("KOLVEX_RES_DIR", KOLVEX_TEST_RES_DIR, 1);
+  // The save dialog keeps its settings in memory: no session bus here.
+  ::setenv("GSETTINGS_BACKEND", "memory", 1);
+  ::execl(KOLVEX_TEST_CLIENT_BINARY, KOLVEX_TEST_CLIENT_BINARY, static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
+{
+  const struct
+  {
+    const char* pszAnswer;
+    bool bSave;
+  } aCases[] = {{"yes", true}, {"no", false}};
+  for (const auto& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszAnswer);
+    TEST::CGuiHome tHome;
+    TEST::CTempDir tDir;
+    const std::string strLog = tDir.GetPath() + "/dialogs.log";
+    const std::string strArchive = tDir.GetPath() + "/kolvex-gui.zip";
+    const pid_t nPid = StartClient(tCase.pszAnswer, tCase.bSave ? tDir.GetPath() : "", strLog);
+    ASSERT_GT(nPid, 0);
+    for (int i = 0; i < 1000 && !HoldsDumpFile(nPid); ++i)
+      std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(HoldsDumpFile(nPid)) << "the client did not start";
+    // The loop is up a moment after the handler is prepared.
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(::kill(nPid, SIGSEGV), 0);
+    EXPECT_EQ(WaitForExit(nPid, 60s), 255);
+
+    const std::string strShown = ReadFile(strLog);
+    EXPECT_NE(strShown.find("shown: Fatal Exception\nstyle: 650\n"
+                            "message: Kolvex has encountered a fatal error.\n"
+                            "Do you wish to generate a crash report to send to technical support?\n"
+                            "(such reports should be emailed to support@kolvex.example)\n"),
+              std::string::npos)
+      << strShown;
+    const bool bSaveShown = strShown.find("shown: Save crash dump\n"
+                                          "name: kolvex-gui.zip\n"
+                                          "filter: Compressed files (*.zip)\n"
+                                          "style: 6\n") != std::string::npos;
+    EXPECT_EQ(bSaveShown, tCase.bSave) << strShown;
+    EXPECT_EQ(FileExists(strArchive), tCase.bSave);
+    if (!tCase.bSave)
+      continue;
+    const TEST::TChildResult tList = TEST::RunChild({"/usr/bin/unzip", "-l", strArchive}, {}, 10s);
+    EXPECT_EQ(tList.nStatus, 0);
+    EXPECT_NE(tList.strStdout.find("kolvex-gui.mdmp"), std::string::npos) << tList.strStdout;
+    const TEST::TChildResult tDump = TEST::RunChild({"/usr/bin/unzip", "-p", strArchive, "kolvex-gui.mdmp"}, {}, 10s);
+    EXPECT_EQ(tDump.strStdout.rfind("Kolvex crash dump\nprocess " + std::to_string(nPid) + "\n", 0), 0u)
+      << tDump.strStdout;
+  }
+}
+
+} // namespace
+} // namespace KOLVEX
