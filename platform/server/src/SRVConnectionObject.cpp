@@ -8,7 +8,10 @@
 #include "SRVEventTable.h"
 #include "SRVFileTypeTable.h"
 #include "SRVIssueTypeTable.h"
+#include "SRVNotification.h"
+#include "SRVPluginTable.h"
 #include "SRVReply.h"
+#include "SRVReposViewObject.h"
 #include "SRVRepositoryTable.h"
 #include "SRVRights.h"
 #include "SRVStatement.h"
@@ -26,9 +29,20 @@ WIRE::CMessage Connection(std::uint16_t code) {
 
 }  // namespace
 
-CConnectionObject::CConnectionObject(CStore& store, CDirectory& directory, const TLoginOptions& options,
-                                     const TServerDetails& details, const TUser& user)
-    : m_store(store), m_directory(directory), m_options(options), m_details(details), m_user(user) {}
+CConnectionObject::CConnectionObject(CHub& hub, const TUser& user)
+    : m_hub(hub), m_store(hub.Store()), m_user(user), m_admin(hub, m_user) {}
+
+std::uint32_t CConnectionObject::NotificationKey(std::uint8_t type) {
+  switch (type) {
+    case kUserEnumType: return TNotification::kUsers;
+    case kGroupEnumType: return TNotification::kGroups;
+    case 15: return TNotification::kIssueTypes;
+    case 24: return TNotification::kEventLog;
+    case 28: return TNotification::kFileTypes;
+    case 40: return TNotification::kCustomActions;
+    default: return 0;
+  }
+}
 
 // The methods on handle 0 that make an enumeration, the class each makes,
 // and the server version that offers it.
@@ -49,7 +63,7 @@ const CConnectionObject::TEnumMethod* CConnectionObject::FindEnumMethod(std::uin
 
 void CConnectionObject::Welcome(ISessionIo& io) {
   SendUserAccess(io);
-  SendRepositories(io);
+  m_hub.SendRepositories(io);
   SendAccessTable(io, m_store, 0);
   SendAccessTable(io, m_store, 1);
   if (const auto users = Announce(io, kUserEnumType, false)) {
@@ -69,20 +83,7 @@ void CConnectionObject::SendUserAccess(ISessionIo& io) {
   WIRE::CWriter w = msg.Writer();
   w.PutU32(m_user.id);
   w.PutU32(m_user.rights);
-  w.PutU32(m_options.connectionAccess);
-  io.Send(msg);
-}
-
-void CConnectionObject::SendRepositories(ISessionIo& io) {
-  const auto repositories = CRepositoryTable(m_store.Handle()).All();
-  WIRE::CMessage msg = Connection(kUserRepositories);
-  WIRE::CWriter w = msg.Writer();
-  w.PutU16(static_cast<std::uint16_t>(repositories.size()));
-  for (const auto& repository : repositories) {
-    w.PutU32(repository.id);
-    w.PutString(repository.name);
-    w.PutU32(repository.flags);
-  }
+  w.PutU32(m_hub.Options().connectionAccess);
   io.Send(msg);
 }
 
@@ -100,11 +101,21 @@ void CConnectionObject::SendAccessTable(ISessionIo& io, CStore& store, int kind)
 
 std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::uint8_t type, bool perQuery) {
   std::optional<std::string> failFetch;
-  if (const auto it = m_options.failFetch.find(type); it != m_options.failFetch.end()) {
+  const auto& fails = m_hub.Options().failFetch;
+  if (const auto it = fails.find(type); it != fails.end()) {
     failFetch = it->second;
   }
-  const auto handle =
-      m_objects.Add(std::make_shared<CEnumObject>(type, perQuery, SourceFor(type), m_user.rights, failFetch));
+  auto object = std::make_shared<CEnumObject>(type, perQuery, SourceFor(type), m_user.rights, failFetch);
+  if (const std::uint32_t key = NotificationKey(type)) {
+    CHub& hub = m_hub;
+    object->SetOnChanged([&hub, &io, key](std::uint32_t bits, std::uint32_t id) { hub.Notify(&io, key, bits, id); });
+  }
+  return Announce(io, std::move(object));
+}
+
+std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::shared_ptr<IServerObject> object) {
+  const std::uint8_t type = object->Type();
+  const auto handle = m_objects.Add(std::move(object));
   if (!handle) {
     io.Note("no handle left for an object of type " + std::to_string(type));
     return std::nullopt;
@@ -122,7 +133,8 @@ std::unique_ptr<IRecordSource> CConnectionObject::SourceFor(std::uint8_t type) {
   switch (type) {
     case kUserEnumType: return std::make_unique<CUserTable>(db);
     case kGroupEnumType: return std::make_unique<CGroupTable>(db);
-    case 6: return std::make_unique<CConnectionList>(m_directory);
+    case 6: return std::make_unique<CConnectionList>(m_hub.Directory());
+    case 51: return std::make_unique<CPluginTable>(db);
     case 15: return std::make_unique<CIssueTypeTable>(db);
     case 24: return std::make_unique<CEventTable>(db);
     case 28: return std::make_unique<CFileTypeTable>(db);
@@ -134,20 +146,85 @@ std::unique_ptr<IRecordSource> CConnectionObject::SourceFor(std::uint8_t type) {
 bool CConnectionObject::OnFrame(ISessionIo& io, WIRE::CMessage& message) {
   const std::uint16_t code = message.GetCode();
   if (message.GetCallerId() == 0) {
-    return false;  // every method here is a call
+    if (code == kEnableNotifications) {
+      OnEnableNotifications(io, message);
+    } else if (code == kCustomActionReply) {
+      m_hub.Relay().OnReply(io, message);
+    } else {
+      return false;
+    }
+    return true;
   }
   if (const TEnumMethod* method = FindEnumMethod(code)) {
     OnEnumMethod(io, message, *method);
   } else if (code == kSetFileAccess || code == kSetStreamAccess) {
     OnSetAccess(io, message, code == kSetFileAccess ? 0 : 1);
+  } else if (code == kOpenReposView) {
+    OnOpenReposView(io, message);
+  } else if (code == kPerformCustomAction) {
+    OnPerformCustomAction(io, message);
   } else {
-    return false;
+    return m_admin.OnCall(io, message);
   }
   return true;
 }
 
+// Sync or async alike: the view is announced with 6 before the reply.
+void CConnectionObject::OnOpenReposView(ISessionIo& io, WIRE::CMessage& call) {
+  WIRE::CReader& in = call.Reader();
+  std::optional<CRepositoryTable::TRepository> repository;
+  try {
+    const std::uint32_t id = in.GetU32();
+    in.GetString();  // the client's name for it; the id decides
+    repository = CRepositoryTable(m_store.Handle()).Find(id);
+  } catch (const std::exception& e) {
+    io.Note(std::string("open repository view: ") + e.what());
+  }
+  std::optional<std::uint16_t> handle;
+  if (repository) {
+    handle = Announce(io, std::make_shared<CReposViewObject>(repository->id));
+  }
+  WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : TStatus::kFailed);
+  if (handle) {
+    reply.Writer().PutU16(*handle);
+  }
+  io.Send(reply);
+}
+
+// The change id comes from 2016/1 on; status now, 22 once someone answered.
+void CConnectionObject::OnPerformCustomAction(ISessionIo& io, WIRE::CMessage& call) {
+  std::uint8_t status = TStatus::kFailed;
+  if (!m_hub.Details().AtLeast(2006, 2, 0)) {
+    status = TStatus::kNotSupported;
+  } else {
+    try {
+      WIRE::CReader& in = call.Reader();
+      const std::uint32_t action = in.GetU32();
+      const std::uint32_t repository = in.GetU32();
+      const std::uint32_t stream = in.GetU32();
+      const std::uint32_t change = m_hub.Details().AtLeast(2016, 1, 0) ? in.GetU32() : 0;
+      if (in.AtEnd()) {
+        status = m_hub.Relay().Perform(io, m_user.name, action, repository, stream, change, TClock::now());
+      }
+    } catch (const std::exception& e) {
+      io.Note(std::string("custom action: ") + e.what());
+    }
+  }
+  io.Send(ReplyTo(call, status));
+}
+
+// 30(1): notifications and events; 30(0): neither.
+void CConnectionObject::OnEnableNotifications(ISessionIo& io, WIRE::CMessage& message) {
+  const bool enable = message.Reader().GetU8() != 0;
+  if (CDirectory::TMember* member = m_hub.Directory().Find(io)) {
+    member->notifications = enable;
+    member->events = enable;
+  }
+  io.Note(std::string("notifications and events ") + (enable ? "on" : "off"));
+}
+
 void CConnectionObject::OnEnumMethod(ISessionIo& io, WIRE::CMessage& call, const TEnumMethod& method) {
-  if (method.year != 0 && !m_details.AtLeast(method.year, method.revision, 0)) {
+  if (method.year != 0 && !m_hub.Details().AtLeast(method.year, method.revision, 0)) {
     io.Note("method " + std::to_string(method.method) + " is newer than this server's version");
     io.Send(ReplyTo(call, TStatus::kNotSupported));
     return;
@@ -195,9 +272,10 @@ void CConnectionObject::OnSetAccess(ISessionIo& io, WIRE::CMessage& call, int ki
   if (status != TStatus::kOk) {
     return;
   }
-  for (const CDirectory::TMember& member : m_directory.Members()) {
+  for (const CDirectory::TMember& member : m_hub.Directory().Members()) {
     SendAccessTable(*member.io, m_store, kind);
   }
+  m_hub.Notify(&io, kind == 0 ? TNotification::kFileAccess : TNotification::kStreamAccess, TNotification::kChanged, 0);
 }
 
 void CConnectionObject::OnObjectFrame(ISessionIo& io, WIRE::CMessage& message) {

@@ -3,20 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "SRVDirectory.h"
-#include "SRVLoginOptions.h"
+#include "SRVAdminMethods.h"
+#include "SRVHub.h"
 #include "SRVObjectTable.h"
 #include "SRVRecordSource.h"
-#include "SRVServerDetails.h"
-#include "SRVStore.h"
 #include "SRVUser.h"
 
 namespace KOLVEX::SRV {
 
 // The server's connection object (handle 0) of one logged-in client and
 // the remote objects it made for it: the messages after the login, the
-// enumeration methods, the global access tables, and the frames for the
-// objects' handles.
+// enumeration methods, the global access tables, repository views,
+// notifications and events, custom actions, the administration methods,
+// and the frames for the objects' handles.
 class CConnectionObject {
 public:
   // Connection messages the server sends.
@@ -31,14 +30,18 @@ public:
   // Methods on handle 0.
   static constexpr std::uint16_t kSetFileAccess = 33;
   static constexpr std::uint16_t kSetStreamAccess = 34;
+  static constexpr std::uint16_t kOpenReposView = 4;
+  static constexpr std::uint16_t kPerformCustomAction = 32;
+  // One-way from the client.
+  static constexpr std::uint16_t kEnableNotifications = 30;
+  static constexpr std::uint16_t kCustomActionReply = 35;
   // From the client to an object.
   static constexpr std::uint16_t kRelease = 200;
 
   static constexpr std::uint8_t kUserEnumType = 4;
   static constexpr std::uint8_t kGroupEnumType = 5;
 
-  CConnectionObject(CStore& store, CDirectory& directory, const TLoginOptions& options,
-                    const TServerDetails& details, const TUser& user);
+  CConnectionObject(CHub& hub, const TUser& user);
 
   // 10, 11, 20, 21, then 6(h, 4) + 8(h) and 6(g, 5) + 9(g).
   void Welcome(ISessionIo& io);
@@ -51,6 +54,9 @@ public:
   const TUser& User() const { return m_user; }
   // 20 (kind 0) or 21 (kind 1) with the table as the store holds it.
   static void SendAccessTable(ISessionIo& io, CStore& store, int kind);
+  // The key of the notifications about an enumeration of this type; 0
+  // for those that change nothing.
+  static std::uint32_t NotificationKey(std::uint8_t type);
 
 private:
   struct TEnumMethod {
@@ -63,20 +69,22 @@ private:
   static const TEnumMethod* FindEnumMethod(std::uint16_t method);
 
   void SendUserAccess(ISessionIo& io);
-  void SendRepositories(ISessionIo& io);
   // Makes the object, announces it with 6; the handle, or nothing when the
   // table is full.
   std::optional<std::uint16_t> Announce(ISessionIo& io, std::uint8_t type, bool perQuery);
+  std::optional<std::uint16_t> Announce(ISessionIo& io, std::shared_ptr<IServerObject> object);
   std::unique_ptr<IRecordSource> SourceFor(std::uint8_t type);
   void OnEnumMethod(ISessionIo& io, WIRE::CMessage& call, const TEnumMethod& method);
   void OnSetAccess(ISessionIo& io, WIRE::CMessage& call, int kind);
   void OnRelease(ISessionIo& io, std::uint16_t handle);
+  void OnOpenReposView(ISessionIo& io, WIRE::CMessage& call);
+  void OnPerformCustomAction(ISessionIo& io, WIRE::CMessage& call);
+  void OnEnableNotifications(ISessionIo& io, WIRE::CMessage& message);
 
+  CHub& m_hub;
   CStore& m_store;
-  CDirectory& m_directory;
-  const TLoginOptions& m_options;
-  const TServerDetails& m_details;
   TUser m_user;
+  CAdminMethods m_admin;
   CObjectTable m_objects;
 };
 

@@ -15,4 +15,13 @@ void CDirectory::Leave(const ISessionIo& io) {
                   m_members.end());
 }
 
+CDirectory::TMember* CDirectory::Find(const ISessionIo& io) {
+  for (TMember& member : m_members) {
+    if (member.io == &io) {
+      return &member;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace KOLVEX::SRV

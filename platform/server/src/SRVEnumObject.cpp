@@ -1,16 +1,19 @@
 #include "SRVEnumObject.h"
 
+#include "SRVNotification.h"
 #include "SRVReply.h"
 #include "SRVStatement.h"
 #include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIREEncodeError.h"
 #include "kolvex/wire/WIREPropertySet.h"
+#include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV {
 
 namespace {
 
 // A record and the status before it must fit one reply frame.
+constexpr std::uint8_t kFileTypeType = 28;
 constexpr std::size_t kMaxReplyValues = WIRE::CFrame::kMaxLengthField - WIRE::CMessage::kHeaderSize;
 
 WIRE::CMessage OnHandle(std::uint16_t handle, std::uint16_t code) {
@@ -89,6 +92,30 @@ void CEnumObject::Call(ISessionIo& io, WIRE::CMessage& call) {
   io.Note("method " + std::to_string(call.GetCode()) + " on type " + std::to_string(m_type) + ": status " +
           std::to_string(status));
   io.Send(reply);
+  if (status == TStatus::kOk) {
+    Changed(call.GetCode(), call, stored);
+  }
+}
+
+// The id is a record's first value; a file type's is its type's CRC-32.
+void CEnumObject::Changed(std::uint16_t code, const WIRE::CMessage& call, const TBytes& stored) const {
+  if (!m_onChanged) {
+    return;
+  }
+  const std::uint8_t* values = call.Data() + WIRE::CMessage::kHeaderSize;
+  const std::size_t size = call.Size() - WIRE::CMessage::kHeaderSize;
+  WIRE::CReader record = code == kAdd ? WIRE::CReader(stored.data(), stored.size()) : WIRE::CReader(values, size);
+  std::uint32_t id = 0;
+  try {
+    id = code == kDeleteAll ? 0 : m_type == kFileTypeType ? WIRE::CRecordCodec::FileTypeId(record.GetString())
+                                                          : record.GetU32();
+  } catch (const WIRE::EDecodeError&) {
+    id = 0;
+  }
+  const std::uint32_t bits = code == kAdd      ? TNotification::kAdded
+                             : code == kUpdate ? TNotification::kChanged
+                                               : TNotification::kDeleted;
+  m_onChanged(bits, id);
 }
 
 std::uint8_t CEnumObject::Change(WIRE::CMessage& call, TBytes& stored) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,18 +32,25 @@ public:
   std::uint8_t Type() const override { return m_type; }
   bool IsPerQuery() const override { return m_perQuery; }
   void OnMessage(ISessionIo& io, WIRE::CMessage& message) override;
+  // Told of every change that succeeded: the notification bits and the
+  // record's id (0 for all).
+  void SetOnChanged(std::function<void(std::uint32_t bits, std::uint32_t id)> onChanged) {
+    m_onChanged = std::move(onChanged);
+  }
 
 private:
   void Fetch(ISessionIo& io, std::uint16_t handle);
   void FailFetch(ISessionIo& io, std::uint16_t handle, const std::string& text);
   void Call(ISessionIo& io, WIRE::CMessage& call);
   std::uint8_t Change(WIRE::CMessage& call, TBytes& stored);
+  void Changed(std::uint16_t code, const WIRE::CMessage& call, const TBytes& stored) const;
 
   std::uint8_t m_type;
   bool m_perQuery;
   std::unique_ptr<IRecordSource> m_source;
   std::uint32_t m_userRights;
   std::optional<std::string> m_failFetch;
+  std::function<void(std::uint32_t, std::uint32_t)> m_onChanged;
 };
 
 }  // namespace KOLVEX::SRV

@@ -19,16 +19,14 @@ constexpr std::uint32_t kEchoFirstValue = 0x10000000u;
 
 }  // namespace
 
-CGreeter::CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uint32_t keepAliveStart, CStore& store,
-                   CDirectory& directory, const TLoginOptions& login)
-    : m_details(details),
-      m_store(store),
-      m_directory(directory),
-      m_options(login),
-      m_login(store, login),
+CGreeter::CGreeter(CHub& hub, unsigned keepAliveMs, std::uint32_t keepAliveStart)
+    : m_details(hub.Details()),
+      m_hub(hub),
+      m_options(hub.Options()),
+      m_login(hub.Store(), hub.Options()),
       m_keepAlive(keepAliveMs != 0 ? std::make_unique<CKeepAlive>(keepAliveMs, keepAliveStart) : nullptr),
       m_echo(0, kEchoFirstValue),
-      m_echoesLeft(login.echoCount) {
+      m_echoesLeft(hub.Options().echoCount) {
   m_login.SetBeforeAuthenticated([this](ISessionIo& io, const std::string& user) {
     Join(io, user);
     if (m_options.welcomeBeforeAuthenticated) {
@@ -39,19 +37,19 @@ CGreeter::CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uin
 
 CGreeter::~CGreeter() {
   if (m_joined != nullptr) {
-    m_directory.Leave(*m_joined);
+    m_hub.Leave(*m_joined);
   }
 }
 
 void CGreeter::Join(ISessionIo& io, const std::string& user) {
-  std::optional<TUser> found = m_store.FindUser(user);
+  std::optional<TUser> found = m_hub.Store().FindUser(user);
   if (!found) {
     found = TUser();
     found->name = user;
   }
-  m_directory.Join(io, user, m_host);
+  m_hub.Join(io, user, m_host);
   m_joined = &io;
-  m_connection = std::make_unique<CConnectionObject>(m_store, m_directory, m_options, m_details, *found);
+  m_connection = std::make_unique<CConnectionObject>(m_hub, *found);
 }
 
 void CGreeter::Welcome(ISessionIo& io) {
@@ -226,7 +224,7 @@ void CGreeter::CheckChunkSum(ISessionIo& io, const WIRE::CMessage& message) cons
 }
 
 void CGreeter::OnPeerClosed(ISessionIo& io, TTime) {
-  m_directory.Leave(io);
+  m_hub.Leave(io);
   m_joined = nullptr;
 }
 

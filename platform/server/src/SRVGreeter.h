@@ -4,7 +4,7 @@
 
 #include "SRVConnectionObject.h"
 #include "SRVConversation.h"
-#include "SRVDirectory.h"
+#include "SRVHub.h"
 #include "SRVKeepAlive.h"
 #include "SRVLogin.h"
 #include "SRVLoginOptions.h"
@@ -27,8 +27,7 @@ public:
   static constexpr std::uint16_t kKeepAliveAnswer = 21;
 
   // keepAliveMs 0: no keep-alive.
-  CGreeter(const TServerDetails& details, unsigned keepAliveMs, std::uint32_t keepAliveStart, CStore& store,
-           CDirectory& directory, const TLoginOptions& login);
+  CGreeter(CHub& hub, unsigned keepAliveMs, std::uint32_t keepAliveStart);
   ~CGreeter() override;
 
   void OnStart(ISessionIo& io, TTime now) override;
@@ -52,8 +51,7 @@ private:
   void CheckChunkSum(ISessionIo& io, const WIRE::CMessage& message) const;
 
   const TServerDetails& m_details;
-  CStore& m_store;
-  CDirectory& m_directory;
+  CHub& m_hub;
   const TLoginOptions& m_options;
   std::string m_host;
   ISessionIo* m_joined = nullptr;

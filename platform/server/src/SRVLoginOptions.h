@@ -31,6 +31,8 @@ struct TLoginOptions {
   std::uint32_t connectionAccess = 0x100;
   // Enumeration types whose fetches fail with this text (200, then 2).
   std::map<std::uint8_t, std::string> failFetch;
+  // How long a custom action nobody listens for waits for its 22.
+  unsigned customActionDelayMs = 2000;
 };
 
 // A user to add before serving; the password is the next line of stdin.

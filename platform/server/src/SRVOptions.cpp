@@ -50,7 +50,7 @@ std::string COptions::Usage() {
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
-         "         [--connection-access N] [--fail-fetch TYPE:TEXT]...\n";
+         "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--custom-action-delay MS]\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -200,6 +200,8 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
       throw EStartupError("--fail-fetch needs TYPE:TEXT, not '" + value + "'");
     }
     login.failFetch[static_cast<std::uint8_t>(Number(name, value.substr(0, colon), 255))] = value.substr(colon + 1);
+  } else if (name == "--custom-action-delay") {
+    login.customActionDelayMs = static_cast<unsigned>(Number(name, value, 3600000));
   } else if (name == "--echo-handle") {
     login.echoHandle = static_cast<std::uint16_t>(Number(name, value, 65535));
   } else {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-// The repositories as message 11 lists them: id, name, flags (0x2: the
-// repository tracks issues).
+// The repositories: as message 11 lists them (id, name, flags; 0x2: the
+// repository tracks issues), created with their options and two access
+// lists by method 5 and deleted with their streams by method 6.
 class CRepositoryTable {
 public:
   struct TRepository {
@@ -17,12 +20,31 @@ public:
     std::string name;
     std::uint32_t flags = 0;
   };
+  using TAccessList = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  struct TNewRepository {
+    std::string name;
+    std::string initialProject;
+    bool trackIssues = false;
+    bool createProject = false;
+    bool option3 = false;
+    std::string issueRefFormat;
+    TAccessList users;
+    TAccessList second;
+  };
   static constexpr std::uint32_t kIssues = 0x2;
 
   explicit CRepositoryTable(sqlite3* db) : m_db(db) {}
   std::vector<TRepository> All() const;
+  std::optional<TRepository> Find(std::uint32_t id) const;
+  // The new id; nothing when the name is taken.
+  std::optional<std::uint32_t> Create(const TNewRepository& repository);
+  void Delete(std::uint32_t id);
+  // The size of 11 listing every repository and one more of this name.
+  std::size_t ListSizeWith(const std::string& name) const;
 
 private:
+  void AddAccess(std::uint32_t id, int list, const TAccessList& entries);
+
   sqlite3* m_db;
 };
 

@@ -34,6 +34,7 @@ void CServer::RequestStop() { g_stop = 1; }
 CServer::CServer(const COptions& options)
     : m_options(options),
       m_store(options.dataDir),
+      m_hub(m_store, m_options.login, m_options.details),
       m_log(OpenLog(options.logFile)),
       m_script(options.scriptFile.empty() ? std::vector<TScriptStep>() : CScript::Load(options.scriptFile)),
       m_scripted(!options.scriptFile.empty()),
@@ -87,8 +88,11 @@ int CServer::Run() {
     if (ready > 0) {
       Serve(fds, now);
     }
+    m_hub.OnTimer(now);
     for (const auto& session : m_sessions) {
       session->OnTimer(now);
+      // What other sessions queued for this one goes out now.
+      session->OnWritable();
     }
     DropClosed();
   }
@@ -114,6 +118,10 @@ std::vector<pollfd> CServer::PollSet() const {
 
 int CServer::PollTimeout(TTime now) const {
   int timeout = kMaxPollMs;
+  if (const auto deadline = m_hub.NextDeadline()) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now).count();
+    timeout = std::min<int>(timeout, static_cast<int>(std::max<long long>(ms + 1, 0)));
+  }
   for (const auto& session : m_sessions) {
     if (const auto deadline = session->NextDeadline()) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now).count();
@@ -162,8 +170,7 @@ std::shared_ptr<IConversation> CServer::NewConversation() {
     m_player = std::make_shared<CScriptPlayer>(m_script, m_options.details);
     return m_player;
   }
-  return std::make_shared<CGreeter>(m_options.details, m_options.keepAliveMs, m_options.keepAliveStart, m_store,
-                                    m_directory, m_options.login);
+  return std::make_shared<CGreeter>(m_hub, m_options.keepAliveMs, m_options.keepAliveStart);
 }
 
 void CServer::DropClosed() {

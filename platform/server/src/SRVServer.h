@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "SRVDirectory.h"
+#include "SRVHub.h"
 #include "SRVFrameLog.h"
 #include "SRVListener.h"
 #include "SRVOptions.h"
@@ -42,7 +42,8 @@ private:
 
   COptions m_options;
   CStore m_store;
-  CDirectory m_directory;
+  // Before the sessions: they leave it as they go.
+  CHub m_hub;
   std::unique_ptr<CFrameLog> m_log;
   std::vector<TScriptStep> m_script;
   bool m_scripted;

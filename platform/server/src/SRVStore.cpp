@@ -118,6 +118,16 @@ void CStore::CreateTables() {
                    "CREATE TABLE IF NOT EXISTS file_type (type TEXT PRIMARY KEY, description TEXT NOT NULL, "
                    "filters TEXT NOT NULL, flags TEXT NOT NULL, properties BLOB NOT NULL)");
   CStatement::Exec(m_db, "CREATE TABLE IF NOT EXISTS access_seeded (kind INTEGER PRIMARY KEY)");
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS plugin (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
+                   "running INTEGER NOT NULL DEFAULT 0)");
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS repository_option (repository_id INTEGER PRIMARY KEY, "
+                   "initial_project TEXT NOT NULL, issue_ref_format TEXT NOT NULL, option3 INTEGER NOT NULL)");
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS repository_access (repository_id INTEGER NOT NULL, "
+                   "list INTEGER NOT NULL, position INTEGER NOT NULL, user_id INTEGER NOT NULL, "
+                   "permission INTEGER NOT NULL, PRIMARY KEY (repository_id, list, position))");
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();
@@ -144,6 +154,7 @@ bool CStore::SeedDemo() {
       .Bind(2, root)
       .Run();
   CStatement(m_db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
+  CStatement(m_db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
   CStatement(m_db,
              "INSERT OR IGNORE INTO file_type (type, description, filters, flags, properties) "
              "VALUES ('text/plain', 'Text', '*.txt', 'A', ?1)")
