@@ -121,6 +121,8 @@ public:
   virtual void SetConnectionAccess(unsigned int) {}
   // The user's repositories changed: views are built again on next use.
   virtual void NtfReposChange() {}
+  // A socket connect that went on in the background has failed.
+  virtual void OnConnectFailed() {}
 
   // This installation's identity, sent in the hello message.
   VCM::CIdentity GetIdentity() const;

@@ -10,7 +10,8 @@ std::atomic<CServerInfo::TStore> s_pfnStore{nullptr};
 }
 
 CServerInfo::CServerInfo()
-  : m_nPort(0), m_nAuthKind(AUTH_PASSWORD), m_bUseSecure(false), m_bAutoConnect(false), m_bAutoConnectSDK(false),
+  : m_nPort(0), m_nAuthKind(AUTH_PASSWORD), m_bUseSecure(false), m_bAutoConnect(false), m_bAutoConnectAfterFailure(false),
+    m_bAutoConnectSDK(false),
     m_nConnectionID(0), m_nConnectionAccess(0)
 {
   m_aPasswordDigest.fill(0);
@@ -33,6 +34,7 @@ bool CServerInfo::operator==(const CServerInfo& other) const
          m_strUser == other.m_strUser && m_strClient == other.m_strClient && m_strPassword == other.m_strPassword &&
          m_aPasswordDigest == other.m_aPasswordDigest && m_bUseSecure == other.m_bUseSecure &&
          m_tServerIdentity == other.m_tServerIdentity && m_bAutoConnect == other.m_bAutoConnect &&
+         m_bAutoConnectAfterFailure == other.m_bAutoConnectAfterFailure &&
          m_bAutoConnectSDK == other.m_bAutoConnectSDK && m_nConnectionID == other.m_nConnectionID &&
          m_nConnectionAccess == other.m_nConnectionAccess;
 }

@@ -50,6 +50,9 @@ public:
   void SetServerIdentity(const VCM::CIdentity& identity) { m_tServerIdentity = identity; }
   bool GetAutoConnect() const { return m_bAutoConnect; }
   void SetAutoConnect(bool bAuto) { m_bAutoConnect = bAuto; }
+  // Whether an automatic connection may follow a failed one.
+  bool GetAutoConnectAfterFailure() const { return m_bAutoConnectAfterFailure; }
+  void SetAutoConnectAfterFailure(bool bAuto) { m_bAutoConnectAfterFailure = bAuto; }
   bool GetAutoConnectSDK() const { return m_bAutoConnectSDK; }
   void SetAutoConnectSDK(bool bAuto) { m_bAutoConnectSDK = bAuto; }
   uint32_t GetConnectionID() const { return m_nConnectionID; }
@@ -76,6 +79,7 @@ private:
   bool m_bUseSecure;
   VCM::CIdentity m_tServerIdentity;
   bool m_bAutoConnect;
+  bool m_bAutoConnectAfterFailure;
   bool m_bAutoConnectSDK;
   uint32_t m_nConnectionID;
   uint32_t m_nConnectionAccess;

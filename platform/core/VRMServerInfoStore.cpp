@@ -78,6 +78,7 @@ void CServerInfoStore::ToRecord(const CServerInfo& info, TRecord& record)
   record.Port = info.GetPort();
   record.UseSecure = info.GetUseSecure() ? 1 : 0;
   record.AutoConnect = info.GetAutoConnect() ? 1 : 0;
+  record.AutoConnectAfterFailure = info.GetAutoConnectAfterFailure() ? 1 : 0;
   record.ConnectionAccess = info.GetConnectionAccess();
   record.Properties.SetInt(TRecord::propAuthenticationKind, info.GetAuthKind());
   const VCM::CIdentity::TBytes& aIdentity = info.GetServerIdentity().GetBytes();
@@ -99,6 +100,7 @@ void CServerInfoStore::FromRecord(const TRecord& record, CServerInfo& info)
   info.SetPort(record.Port);
   info.SetUseSecure(record.UseSecure != 0);
   info.SetAutoConnect(record.AutoConnect != 0);
+  info.SetAutoConnectAfterFailure(record.AutoConnectAfterFailure != 0);
   info.SetConnectionAccess(record.ConnectionAccess);
   int32_t nKind = CServerInfo::AUTH_PASSWORD;
   record.Properties.GetInt(TRecord::propAuthenticationKind, nKind);

@@ -3,11 +3,14 @@
 // it by its handle; the requests it offers come with the views that use it.
 
 #include "VRMMsgTarget.h"
+#include "VRWObjectInvokeRef.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
+
+class CStreamEnum;
 
 class CReposView : public VRM::CMsgTarget
 {
@@ -15,6 +18,15 @@ class CReposView : public VRM::CMsgTarget
 
 public:
   CReposView(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+  ~CReposView() override;
+
+  // The view's stream enumeration once the server has handed one out; null
+  // before. Changed rights reset it, so that the streams are fetched again.
+  CStreamEnum* GetStreamEnum() const;
+  void SetStreamEnum(CStreamEnum* pStreams);
+
+private:
+  VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;
 };
 
 } // namespace VRO

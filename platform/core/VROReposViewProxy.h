@@ -1,14 +1,70 @@
 #pragma once
-// The client's view of one repository on a server, shared through counted
-// references.
+// The client's handle on one repository of a server, shared through counted
+// references: what the user-repository table says of it, and the server's
+// view of it while the server is online. The connection proxy that made it
+// owns it; windows may hold it longer, and it forgets the proxy when the
+// proxy closes it down.
 
+#include "VCMString.h"
+#include "VDBUserReposRecord.h"
+#include "VROReposView.h"
+#include "VRWObjectInvokeRef.h"
 #include "VRWRefCounted.h"
 
+#include <cstdint>
+
 namespace KOLVEX {
+namespace VRM {
+class IConnectionProxyBase;
+}
+
 namespace VRO {
+
+class CWorkspaceEnum;
 
 class CReposViewProxy : public VRW::CRefCounted
 {
+public:
+  CReposViewProxy(VRM::IConnectionProxyBase* pProxy, const VDB::TUserReposRecord& record);
+  ~CReposViewProxy() override;
+  CReposViewProxy(const CReposViewProxy&) = delete;
+  CReposViewProxy& operator=(const CReposViewProxy&) = delete;
+
+  uint32_t GetConnectionID() const { return m_nConnectionID; }
+  void SetConnectionID(uint32_t nID) { m_nConnectionID = nID; }
+  uint32_t GetReposID() const { return m_nReposID; }
+  void SetReposID(uint32_t nID) { m_nReposID = nID; }
+  const VCM::CString& GetReposName() const { return m_strReposName; }
+  void SetReposName(const VCM::CString& strName) { m_strReposName = strName; }
+  uint32_t GetReposFlags() const { return m_nReposFlags; }
+  void SetReposFlags(uint32_t nFlags) { m_nReposFlags = nFlags; }
+  VRM::IConnectionProxyBase* GetProxy() const { return m_pProxy; }
+
+  // The server went online or offline; offline, the server's view is let go.
+  void GoOnline();
+  void GoOffline();
+  bool IsOnline() const { return m_bOnline; }
+  // What was fetched from the server is fetched again on next use.
+  void Refresh();
+  // The proxy lets the view go: it goes offline and forgets the proxy.
+  void Closedown();
+
+  // The server's view of the repository, opened on first use while the
+  // server is online; an empty reference while it is not.
+  VRW::TObjectInvokeRef<CReposView> GetReposViewOnline();
+  // The workspaces of the repository on this machine; null while none are
+  // known.
+  CWorkspaceEnum* GetWorkspaceEnum() const { return m_pWorkspaceEnum; }
+
+private:
+  VRM::IConnectionProxyBase* m_pProxy;
+  uint32_t m_nConnectionID;
+  uint32_t m_nReposID;
+  VCM::CString m_strReposName;
+  uint32_t m_nReposFlags;
+  bool m_bOnline;
+  VRW::TObjectInvokeRef<CReposView> m_tView;
+  CWorkspaceEnum* m_pWorkspaceEnum;
 };
 
 } // namespace VRO

@@ -72,8 +72,15 @@ public:
   virtual const CServerInfo& GetServerInfo() const = 0;
   virtual void SetServerInfo(const CServerInfo& info) = 0;
 
-  virtual bool AddRepository(const VCM::CString& strName, const VCM::CString& strDescription) = 0;
-  virtual bool DeleteRepository(unsigned int nReposID, const VCM::CString& strName) = 0;
+  // The administration requests answer the server's status: 0 success,
+  // 4 access denied, anything else a failure.
+  virtual unsigned char AddRepository(const VCM::CString& strName, const VCM::CString& strInitialProjectName,
+                                      bool bFirst, bool bSecond, bool bThird, const VCM::CString& strIssueRefFormat,
+                                      const VCM::CArray<unsigned int>& aUsers1,
+                                      const VCM::CArray<unsigned int>& aPermissions1,
+                                      const VCM::CArray<unsigned int>& aUsers2,
+                                      const VCM::CArray<unsigned int>& aPermissions2) = 0;
+  virtual unsigned char DeleteRepository(unsigned int nReposID, const VCM::CString& strName) = 0;
   virtual bool CreateReposViewOnline(unsigned int nReposID, const VCM::CString& strName,
                                      VRO::CReposView*& pView) = 0;
   virtual uint32_t BeginAsyncCreateReposView(unsigned int nReposID, const VCM::CString& strName) = 0;
@@ -88,7 +95,7 @@ public:
   virtual VRO::CScriptEnum* GetScriptEnum() = 0;
   // A new object on every call, which the caller releases.
   virtual VRO::CPluginEnum* GetPluginEnum() = 0;
-  virtual bool SetPluginRequest(unsigned int nPluginID, TKVXPluginRequest request) = 0;
+  virtual unsigned char SetPluginRequest(unsigned int nPluginID, TKVXPluginRequest request) = 0;
   virtual VRW::TObjectInvokeRef<VRO::CConnectionEnum> GetConnectionEnum() = 0;
   virtual VRO::CIssueTypeEnum* GetIssueTypeEnum() = 0;
   virtual VRO::CIssueStateEnum* GetIssueStateEnum() = 0;
@@ -127,12 +134,12 @@ public:
   virtual bool AuthenticationFailure() const = 0;
   virtual bool IsSecured() const { return false; }
 
-  virtual bool TruncateLog() = 0;
-  virtual bool BeginBackup() = 0;
-  virtual bool EndBackup() = 0;
-  virtual bool MakeSnapshots() = 0;
-  virtual bool WriteDBStats() = 0;
-  virtual bool ClearDBStats() = 0;
+  virtual unsigned char TruncateLog() = 0;
+  virtual unsigned char BeginBackup() = 0;
+  virtual unsigned char EndBackup() = 0;
+  virtual unsigned char MakeSnapshots() = 0;
+  virtual unsigned char WriteDBStats() = 0;
+  virtual unsigned char ClearDBStats() = 0;
 
   virtual bool HasAdequateDataQueued() const = 0;
   virtual void SetBulkTransferObject(CMsgTarget* pTarget) = 0;
@@ -146,8 +153,10 @@ public:
   virtual bool AsyncMethodCallFinished(unsigned int nRequestID) = 0;
   virtual void GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBuffer& reply) = 0;
   virtual VCM::CString GetMyIssuesFilter(bool bIncludeGroups) = 0;
-  virtual bool PerformCustomAction(unsigned int nActionID, unsigned int nFirst, unsigned int nSecond,
-                                   unsigned int nThird, CListener* pListener) = 0;
+  // The listener hears of the action's completion; it replaces one still
+  // waiting, which then hears nothing.
+  virtual unsigned char PerformCustomAction(unsigned int nActionID, unsigned int nReposID, unsigned int nStreamID,
+                                            unsigned int nChangeID, CListener* pListener) = 0;
 
   virtual void ProcessEvents(CEvent* pEvent, bool* pbDone, unsigned int nTimeout) = 0;
   virtual void ProcessEventsNoLock(CEvent* pEvent, bool* pbDone, unsigned int nTimeout) = 0;

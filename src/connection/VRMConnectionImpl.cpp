@@ -328,24 +328,5 @@ void CConnectionImpl::ResetRemoteObjects()
   m_tHandleMap.RemoveAll(true);
 }
 
-// --- what the handshake and the server requests fill in ------------------------------------
-// Until then their messages are read no further and only traced, and the
-// requests send nothing.
-
-namespace {
-
-void TraceNotHandled(const VCM::CBuffer& msg)
-{
-  VCM::CDebugTrace(TRACE_CONNECTION, __FILE__, __LINE__)
-    .Trace(L"** Connection message code %d is not handled here\n", int(msg.GetMsgCode()));
-}
-
-} // namespace
-
-void CConnectionImpl::OnGetCustomActionReply(VCM::CBuffer& msg)
-{
-  TraceNotHandled(msg);
-}
-
 } // namespace VRM
 } // namespace KOLVEX

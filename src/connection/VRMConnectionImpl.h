@@ -170,7 +170,7 @@ public:
   VRO::CPolicySetEnum* GetPolicySetEnum() override;
   VRO::CScriptEnum* GetScriptEnum() override;
   VRO::CPluginEnum* GetPluginEnum() override;
-  bool SetPluginRequest(unsigned int, TKVXPluginRequest) override { return false; }
+  unsigned char SetPluginRequest(unsigned int nPluginID, TKVXPluginRequest request) override;
   VRW::TObjectInvokeRef<VRO::CConnectionEnum> GetConnectionEnum() override;
   VRO::CIssueTypeEnum* GetIssueTypeEnum() override;
   VRO::CIssueStateEnum* GetIssueStateEnum() override;
@@ -202,29 +202,41 @@ public:
   // The repositories of message 11 while the registration is not stored.
   const VCM::CArray<VDB::TUserReposRecord>& GetUserRepos() const { return m_aUserRepos; }
 
-  // --- server administration and repository requests, filled in with them
-  bool AddRepository(const VCM::CString&, const VCM::CString&) override { return false; }
-  bool DeleteRepository(unsigned int, const VCM::CString&) override { return false; }
-  bool CreateReposViewOnline(unsigned int, const VCM::CString&, VRO::CReposView*&) override { return false; }
-  uint32_t BeginAsyncCreateReposView(unsigned int, const VCM::CString&) override { return 0; }
-  VRO::CReposView* CompleteAsyncCreateReposView(VCM::CBuffer&) override { return nullptr; }
-  bool TruncateLog() override { return false; }
-  bool BeginBackup() override { return false; }
-  bool EndBackup() override { return false; }
-  bool MakeSnapshots() override { return false; }
-  bool WriteDBStats() override { return false; }
-  bool ClearDBStats() override { return false; }
-  bool PerformCustomAction(unsigned int, unsigned int, unsigned int, unsigned int, CListener*) override
-  {
-    return false;
-  }
+  // --- server administration and repository requests
+  unsigned char AddRepository(const VCM::CString& strName, const VCM::CString& strInitialProjectName, bool bFirst,
+                              bool bSecond, bool bThird, const VCM::CString& strIssueRefFormat,
+                              const VCM::CArray<unsigned int>& aUsers1, const VCM::CArray<unsigned int>& aPermissions1,
+                              const VCM::CArray<unsigned int>& aUsers2,
+                              const VCM::CArray<unsigned int>& aPermissions2) override;
+  // Every permission for everyone, in both tables.
+  unsigned char AddRepository(const VCM::CString& strName, const VCM::CString& strInitialProjectName);
+  unsigned char DeleteRepository(unsigned int nReposID, const VCM::CString& strName) override;
+  // The view stays owned by the handle map.
+  bool CreateReposViewOnline(unsigned int nReposID, const VCM::CString& strName, VRO::CReposView*& pView) override;
+  uint32_t BeginAsyncCreateReposView(unsigned int nReposID, const VCM::CString& strName) override;
+  VRO::CReposView* CompleteAsyncCreateReposView(VCM::CBuffer& reply) override;
+  unsigned char TruncateLog() override;
+  unsigned char BeginBackup() override;
+  unsigned char EndBackup() override;
+  unsigned char MakeSnapshots() override;
+  unsigned char WriteDBStats() override;
+  unsigned char ClearDBStats() override;
+  unsigned char PerformCustomAction(unsigned int nActionID, unsigned int nReposID, unsigned int nStreamID,
+                                    unsigned int nChangeID, CListener* pListener) override;
   void EnableNotifications(bool bEnable) override;
-  void CustomActionReply(const VCM::CString&, unsigned short, bool, bool) override {}
+  void CustomActionReply(const VCM::CString& strText, unsigned short nActionID, bool bFirst, bool bSecond) override;
   void OnGetCustomActionReply(VCM::CBuffer& msg) override;
+  CListener* GetPendingListener() const { return m_pListener; }
 
 protected:
   // A decode error of the incoming stream is handled like one of dispatch.
   void OnBytesRead(size_t nSize) override;
+  // A connect that went on in the background failed: the proxy's attempt is over.
+  void OnConnectFailed() override
+  {
+    if (m_pProxy != nullptr)
+      m_pProxy->OnConnectFailed();
+  }
 
 private:
   typedef VCM::CMap<unsigned short, VRW::TObjectInvokeRef<CMsgTarget>> THandleMap;
@@ -307,6 +319,8 @@ private:
   void ReadUserRepos(VCM::CBuffer& msg, uint32_t nConnectionID, VCM::CArray<VDB::TUserReposRecord>& aRepos);
   bool StoreUserRepos(uint32_t nConnectionID, VCM::CArray<VDB::TUserReposRecord>& aReceived);
   void FreeEvents();
+  // A request without arguments whose reply is its status alone.
+  unsigned char CallWithoutArguments(uint16_t nMethod, bool bNoTimeout);
 
   IConnectionProxyBase* m_pProxy;
   int32_t m_nAuthState;

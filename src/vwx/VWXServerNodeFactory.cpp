@@ -1,5 +1,6 @@
 #include "VWXServerNodeFactory.h"
 
+#include "VRMServerInfo.h"
 #include "VWXConnectionNode.h"
 #include "VWXRootNode.h"
 
@@ -33,6 +34,14 @@ void CServerNodeFactory::SetConnectionNode(unsigned int nServerID, CConnectionNo
   m_mapConnectionNodes.SetAt(nServerID, pNode);
   if (m_pRootNode != nullptr)
     m_pRootNode->AddChild(pNode);
+}
+
+CConnectionNodePtr CServerNodeFactory::GetConnectionNode(const VRM::CServerInfo& info) const
+{
+  CConnectionNode* pNode = nullptr;
+  if (!m_mapConnectionNodes.GetAt(info.GetConnectionID(), pNode))
+    pNode = nullptr;
+  return CConnectionNodePtr(pNode);
 }
 
 CRootNodePtr CServerNodeFactory::GetRootNode()

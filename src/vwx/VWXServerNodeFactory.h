@@ -4,9 +4,14 @@
 // identifier; the factory owns them and the root node.
 
 #include "VCMMap.h"
+#include "VWXConnectionNodePtr.h"
 #include "VWXRootNodePtr.h"
 
 namespace KOLVEX {
+namespace VRM {
+class CServerInfo;
+} // namespace VRM
+
 namespace VWX {
 
 class CConnectionNode;
@@ -25,6 +30,9 @@ public:
 
   int GetConnectionNodeCount() const { return m_mapConnectionNodes.GetCount(); }
   const VCM::CMap<unsigned int, CConnectionNode*>& GetConnectionNodes() const { return m_mapConnectionNodes; }
+  // The node of the registered server the registration names, by its
+  // identifier; an empty handle when the tree has none.
+  CConnectionNodePtr GetConnectionNode(const VRM::CServerInfo& info) const;
   // Takes the node of a registered server, replacing one under that id.
   void SetConnectionNode(unsigned int nServerID, CConnectionNode* pNode);
   // Made on first use.

@@ -44,8 +44,13 @@ public:
   const VRM::CServerInfo& GetServerInfo() const override;
   void SetServerInfo(const VRM::CServerInfo&) override {}
 
-  bool AddRepository(const VCM::CString&, const VCM::CString&) override { return false; }
-  bool DeleteRepository(unsigned int, const VCM::CString&) override { return false; }
+  unsigned char AddRepository(const VCM::CString&, const VCM::CString&, bool, bool, bool, const VCM::CString&,
+                              const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&,
+                              const VCM::CArray<unsigned int>&, const VCM::CArray<unsigned int>&) override
+  {
+    return 1;
+  }
+  unsigned char DeleteRepository(unsigned int, const VCM::CString&) override { return 1; }
   bool CreateReposViewOnline(unsigned int, const VCM::CString&, VRO::CReposView*&) override { return false; }
   uint32_t BeginAsyncCreateReposView(unsigned int, const VCM::CString&) override { return 0; }
   VRO::CReposView* CompleteAsyncCreateReposView(VCM::CBuffer&) override { return nullptr; }
@@ -56,7 +61,7 @@ public:
   VRO::CPolicySetEnum* GetPolicySetEnum() override { return nullptr; }
   VRO::CScriptEnum* GetScriptEnum() override { return nullptr; }
   VRO::CPluginEnum* GetPluginEnum() override { return nullptr; }
-  bool SetPluginRequest(unsigned int, TKVXPluginRequest) override { return false; }
+  unsigned char SetPluginRequest(unsigned int, TKVXPluginRequest) override { return 1; }
   VRW::TObjectInvokeRef<VRO::CConnectionEnum> GetConnectionEnum() override { return {}; }
   VRO::CIssueTypeEnum* GetIssueTypeEnum() override { return nullptr; }
   VRO::CIssueStateEnum* GetIssueStateEnum() override { return nullptr; }
@@ -98,12 +103,12 @@ public:
   bool IsAuthenticated() const override { return true; }
   bool AuthenticationFailure() const override { return false; }
 
-  bool TruncateLog() override { return false; }
-  bool BeginBackup() override { return false; }
-  bool EndBackup() override { return false; }
-  bool MakeSnapshots() override { return false; }
-  bool WriteDBStats() override { return false; }
-  bool ClearDBStats() override { return false; }
+  unsigned char TruncateLog() override { return 1; }
+  unsigned char BeginBackup() override { return 1; }
+  unsigned char EndBackup() override { return 1; }
+  unsigned char MakeSnapshots() override { return 1; }
+  unsigned char WriteDBStats() override { return 1; }
+  unsigned char ClearDBStats() override { return 1; }
 
   bool HasAdequateDataQueued() const override { return false; }
   void SetBulkTransferObject(VRM::CMsgTarget*) override {}
@@ -116,9 +121,9 @@ public:
   bool AsyncMethodCallFinished(unsigned int) override { return false; }
   void GetAsyncMethodCallResult(unsigned int, VCM::CBuffer&) override {}
   VCM::CString GetMyIssuesFilter(bool) override { return VCM::CString(); }
-  bool PerformCustomAction(unsigned int, unsigned int, unsigned int, unsigned int, VRM::CListener*) override
+  unsigned char PerformCustomAction(unsigned int, unsigned int, unsigned int, unsigned int, VRM::CListener*) override
   {
-    return false;
+    return 1;
   }
 
   void ProcessEvents(VRM::CEvent* pEvent, bool* pbDone, unsigned int nTimeout) override;

@@ -85,7 +85,7 @@ TEST(CountedReferenceRows, AnEmptyReferenceIsFoundOnlyWhenOneIsStored)
 TEST(CountedReferenceRows, CopiesCountAndReleasesGiveBack)
 {
   int nDestroyed = 0;
-  CReposViewProxy* pRepos = new CTracked<CReposViewProxy>(nDestroyed);
+  CReposViewProxy* pRepos = new CTracked<CReposViewProxy>(nDestroyed, nullptr, KOLVEX::VDB::TUserReposRecord());
   CIssueEnum* pIssues = new CTracked<CIssueEnum>(nDestroyed, nullptr, uint16_t{13});
   {
     CArray<TObjectInvokeRef<CReposViewProxy>> repos;

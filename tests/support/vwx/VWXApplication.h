@@ -5,6 +5,7 @@
 // exists, which a test makes before anything calls the application.
 
 #include "VCMString.h"
+#include "VWXServerNodeFactory.h"
 
 #include <deque>
 #include <functional>
@@ -85,6 +86,9 @@ public:
   int GetBusyCursorStarts() const;
   int GetIdleWakeUps() const;
 
+  // The connection nodes the proxies ask for.
+  CServerNodeFactory& GetServerNodeFactory() { return m_tServerNodeFactory; }
+
   // Made on first use, never null; the raw form never makes it.
   CMultiProgressDlg* GetProgressWindow();
   CMultiProgressDlg* GetProgressWindowRaw() const;
@@ -109,6 +113,7 @@ private:
   int m_nBusyCursorStarts = 0;
   int m_nIdleWakeUps = 0;
   int m_nYields = 0;
+  CServerNodeFactory m_tServerNodeFactory;
   std::unique_ptr<CMultiProgressDlg> m_pProgressDlg;
   std::deque<int> m_aAnswers;
   std::vector<TMessageBox> m_aMessageBoxes;

@@ -60,6 +60,13 @@ void CFrame::SetKOLVEXStatusText(const VCM::CString& strText)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   m_strStatusText = strText;
+  m_aStatusTexts.push_back(strText);
+}
+
+std::vector<VCM::CString> CFrame::GetStatusTexts() const
+{
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_aStatusTexts;
 }
 
 VCM::CString CFrame::GetStatusText() const
@@ -74,6 +81,13 @@ void CFrame::NtfConnectionStatus()
     return;
   std::lock_guard<std::mutex> lock(m_lock);
   m_bConnectionStatusChanged = true;
+  ++m_nConnectionStatusMarks;
+}
+
+int CFrame::GetConnectionStatusMarks() const
+{
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_nConnectionStatusMarks;
 }
 
 bool CFrame::IsConnectionStatusChanged() const

@@ -79,10 +79,14 @@ public:
 
   void SetKOLVEXStatusText(const VCM::CString& strText);
   VCM::CString GetStatusText() const;
+  // Every status text set, in order.
+  std::vector<VCM::CString> GetStatusTexts() const;
   // Off the main thread or outside application mode 0 nothing; else, unless
   // suppressed, the status is marked changed for the next idle pass.
   void NtfConnectionStatus();
   bool IsConnectionStatusChanged() const;
+  // The calls that marked the status changed.
+  int GetConnectionStatusMarks() const;
   void SetApplicationMode(int nMode) { m_nApplicationMode = nMode; }
   void SuppressConnectionStatus(bool bSuppress) { m_bSuppressConnectionStatus = bSuppress; }
 
@@ -134,6 +138,8 @@ private:
   std::vector<TSink> m_aSinks;
   bool m_bNotificationsPending = false;
   VCM::CString m_strStatusText;
+  std::vector<VCM::CString> m_aStatusTexts;
+  int m_nConnectionStatusMarks = 0;
   bool m_bConnectionStatusChanged = false;
   int m_nApplicationMode = 0;
   bool m_bSuppressConnectionStatus = false;

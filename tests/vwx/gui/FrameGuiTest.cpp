@@ -506,31 +506,26 @@ TEST(FrameGuiTest, EveryResizePostsOneEventPerPerspective)
   });
 }
 
-class CRecordingProxy : public VRM::CConnectionProxy
-{
-public:
-  void Refresh() override { ++nRefreshes; }
-  int nRefreshes = 0;
-};
-
 class CRecordingFactory : public CConnectionNodeFactory
 {
 public:
-  explicit CRecordingFactory(CRecordingProxy* pProxy) : m_pProxy(pProxy) {}
+  explicit CRecordingFactory(VRM::CConnectionProxy* pProxy) : m_pProxy(pProxy) {}
   VRM::CConnectionProxy* GetConnection() const override { return m_pProxy; }
   void Refresh() override { ++nRefreshes; }
   int nRefreshes = 0;
 
 private:
-  CRecordingProxy* m_pProxy;
+  VRM::CConnectionProxy* m_pProxy;
 };
 
 TEST(FrameGuiTest, RefreshReachesEveryFactoryProxyAndTheRootNode)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    CRecordingProxy tProxy;
-    CRecordingFactory tWithProxy(&tProxy), tWithout(nullptr);
+    // A refreshed registered proxy builds its repository views from the
+    // local connection database.
+    VRW::TObjectInvokeRef<VRM::CConnectionProxy> tProxy(new VRM::CConnectionProxy(VRM::CServerInfo(), true));
+    CRecordingFactory tWithProxy(tProxy.GetObject()), tWithout(nullptr);
     CServerNodeFactory& tServers = wxGetApp().GetServerNodeFactory();
     tServers.SetConnectionNode(1, new CConnectionNode(&tWithProxy));
     tServers.SetConnectionNode(2, new CConnectionNode(&tWithout));
@@ -539,7 +534,7 @@ TEST(FrameGuiTest, RefreshReachesEveryFactoryProxyAndTheRootNode)
     Frame().GetEventHandler()->ProcessEvent(tF5);
     EXPECT_EQ(tWithProxy.nRefreshes, 1);
     EXPECT_EQ(tWithout.nRefreshes, 1);
-    EXPECT_EQ(tProxy.nRefreshes, 1);
+    EXPECT_TRUE(tProxy->AreReposViewsInitialised());
     CNode* pRoot = static_cast<CNode*>(tServers.GetRootNode().operator->());
     EXPECT_EQ(tView.aRefreshed, std::vector<CNode*>{pRoot}) << "the root node was marked dirty";
     EXPECT_EQ(tView.aRefreshFlags, std::vector<bool>{true});

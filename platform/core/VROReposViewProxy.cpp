@@ -1,0 +1,60 @@
+#include "VROReposViewProxy.h"
+
+#include "VRMConnection.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VROStreamEnum.h"
+
+namespace KOLVEX {
+namespace VRO {
+
+CReposViewProxy::CReposViewProxy(VRM::IConnectionProxyBase* pProxy, const VDB::TUserReposRecord& record)
+  : m_pProxy(pProxy), m_nConnectionID(record.ConnectionID), m_nReposID(record.ReposID),
+    m_strReposName(record.ReposName), m_nReposFlags(record.ReposFlags), m_bOnline(false), m_pWorkspaceEnum(nullptr)
+{
+}
+
+CReposViewProxy::~CReposViewProxy() {}
+
+void CReposViewProxy::GoOnline()
+{
+  m_bOnline = true;
+}
+
+void CReposViewProxy::GoOffline()
+{
+  m_bOnline = false;
+  m_tView = VRW::TObjectInvokeRef<CReposView>();
+}
+
+void CReposViewProxy::Refresh()
+{
+  if (m_tView.IsOk() && m_tView->GetStreamEnum() != nullptr)
+    m_tView->GetStreamEnum()->Reset();
+}
+
+void CReposViewProxy::Closedown()
+{
+  GoOffline();
+  m_pProxy = nullptr;
+}
+
+VRW::TObjectInvokeRef<CReposView> CReposViewProxy::GetReposViewOnline()
+{
+  if (!m_bOnline || m_pProxy == nullptr)
+    return VRW::TObjectInvokeRef<CReposView>();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = m_pProxy->GetConnectionOnline();
+  if (!connection.IsOk())
+    return VRW::TObjectInvokeRef<CReposView>();
+  // A view of an earlier connection, or one the server has released, is no
+  // use: the server knows it no more.
+  if (m_tView.IsOk() && connection->ObjectFromHandle(m_tView->GetHandle()).GetObject() == m_tView.GetObject())
+    return m_tView;
+  m_tView = VRW::TObjectInvokeRef<CReposView>();
+  CReposView* pView = nullptr;
+  if (connection->CreateReposViewOnline(m_nReposID, m_strReposName, pView) && pView != nullptr)
+    m_tView = VRW::TObjectInvokeRef<CReposView>(pView);
+  return m_tView;
+}
+
+} // namespace VRO
+} // namespace KOLVEX
