@@ -46,7 +46,7 @@ public:
     STATUS_ACCESS_DENIED = 4
   };
   // Where GetPrevious leaves the cursor when it steps down from the first record.
-  static const unsigned int BEFORE_FIRST = 0xFFFFFFFFu;
+  static constexpr unsigned int BEFORE_FIRST = 0xFFFFFFFFu;
 
   CEnumBase(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle)
     : VRM::CMsgTarget(pProxy, nHandle), m_atData(0), m_bRequested(false), m_bComplete(false), m_bError(false),

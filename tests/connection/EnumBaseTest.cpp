@@ -1,6 +1,8 @@
-// A server enumeration against a fake connection that plays the server: the
-// fetch and its end states, the cursor at both ends, the method calls and
-// what they leave behind, and the holders that release the server object.
+// A server enumeration against a fake connection that plays the server:
+// the hooks of the fetch, the method calls with replies no honest server
+// gives and what they leave behind, and sends that fail. The record stream,
+// the cursor and the holders run against the local server
+// (tests/connection/enum-server).
 
 #include "FakeConnection.h"
 #include "FakeProxy.h"
@@ -174,68 +176,6 @@ TEST_F(EnumBaseTest, AnEmptyCompleteStreamHasNoFirstAndNoLast)
   EXPECT_EQ(m_tEnum->m_nGotData, 1);
 }
 
-TEST_F(EnumBaseTest, WalkingBackReturnsEveryRecordOnceAndEndsBelowZero)
-{
-  Script({User(1, L"a"), User(2, L"b"), User(3, L"c")}, 1);
-  VRO::TUser user;
-  unsigned int nPos = 0;
-  std::vector<uint32_t> aSeen;
-  for (bool b = m_tEnum->GetLast(user, nPos); b; b = m_tEnum->GetPrevious(user, nPos))
-    aSeen.push_back(user.nID);
-  EXPECT_EQ(aSeen, (std::vector<uint32_t>{3, 2, 1}));
-  EXPECT_EQ(nPos, 4294967295u);
-  EXPECT_FALSE(m_tEnum->GetPrevious(user, nPos));
-  EXPECT_EQ(nPos, 4294967295u);
-}
-
-TEST_F(EnumBaseTest, NextAtTheCountChangesNothingAndTheFirstOfTwoEqualIDsIsFound)
-{
-  Script({User(5, L"first"), User(5, L"second")}, 1);
-  ASSERT_EQ(m_tEnum->GetCount(), 2);
-  VRO::TUser user = User(99, L"untouched");
-  unsigned int nPos = 2;
-  EXPECT_FALSE(m_tEnum->GetNext(user, nPos));
-  EXPECT_EQ(nPos, 2u);
-  EXPECT_EQ(user.nID, 99u);
-  ASSERT_TRUE(m_tEnum->GetByID(5, user));
-  EXPECT_EQ(user.strName, VCM::CString(L"first"));
-  EXPECT_FALSE(m_tEnum->GetByID(6, user));
-  EXPECT_EQ(m_nFetches, 1);
-}
-
-TEST_F(EnumBaseTest, AnErrorTextThenAFailedEndIsAnErrorAFailedEndAloneIsNot)
-{
-  struct TRow
-  {
-    const char* pszName;
-    bool bText;
-  };
-  for (const TRow& row : {TRow{"text then 2", true}, TRow{"2 alone", false}})
-  {
-    SCOPED_TRACE(row.pszName);
-    m_tEnum->Reset();
-    m_aStream.clear();
-    if (row.bText)
-    {
-      VCM::CBuffer text = ToEnum(200);
-      text.Add(VCM::CString(L"no such table"));
-      m_aStream.push_back(text);
-    }
-    m_aStream.push_back(Record(User(1, L"kept")));
-    m_aStream.push_back(ToEnum(2));
-    VRO::TUser user;
-    unsigned int nPos = 0;
-    EXPECT_FALSE(m_tEnum->GetFirst(user, nPos));
-    EXPECT_EQ(m_tEnum->HasError(), row.bText);
-    EXPECT_EQ(m_tEnum->GetError(), VCM::CString(row.bText ? L"no such table" : L""));
-    EXPECT_EQ(m_tEnum->GetCount(), 0);
-    EXPECT_TRUE(m_tEnum->IsComplete());
-    // What came before the failure is still served from a position.
-    nPos = 0;
-    EXPECT_TRUE(m_tEnum->GetNext(user, nPos));
-  }
-}
-
 TEST_F(EnumBaseTest, UpdateAndDeleteOfUnknownIDsChangeNothing)
 {
   Script({User(1, L"a")}, 1);
@@ -328,22 +268,6 @@ TEST_F(EnumBaseTest, WithoutALiveConnectionTheFetchFailsOnceAndIsNotRepeated)
   EXPECT_TRUE(m_tEnum->GetDataFromServer());
   EXPECT_EQ(SentWithCode(0), 1u);
   EXPECT_EQ(m_tEnum->m_nGotData, 0);
-}
-
-TEST_F(EnumBaseTest, TheLastOfTwoHoldersReleasesOnceSelfAssignmentSendsNothing)
-{
-  {
-    VRO::TObjectRef<CCountingEnum> first(m_tEnum.GetObject());
-    {
-      VRO::TObjectRef<CCountingEnum> second(first);
-      second = second;
-      first = second;
-      EXPECT_EQ(m_tEnum->GetEnumBaseRefCount(), 2);
-    }
-    EXPECT_EQ(SentWithCode(200), 0u);
-  }
-  EXPECT_EQ(SentWithCode(200), 1u);
-  EXPECT_EQ(m_tEnum->GetEnumBaseRefCount(), 0);
 }
 
 TEST_F(EnumBaseTest, ASendThatFailsLeavesTheFetchToBeAskedAgain)

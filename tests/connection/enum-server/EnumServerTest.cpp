@@ -1,0 +1,267 @@
+// A server enumeration against the local server in scripted mode: the
+// script announces a group enumeration, answers its fetch as each row says
+// and waits; the client's cursor, counts, end states and holders are
+// checked against what arrived and against the server's frame log.
+
+#include "HandshakeFixture.h"
+
+#include "VROGroupEnum.h"
+#include "VROObjectRef.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using SRV::TEST::CServerProcess;
+
+const uint16_t GROUPS = 500;
+
+class EnumServerTest : public HandshakeTest
+{
+protected:
+  ~EnumServerTest() override { m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(); }
+
+  // A scripted server that announces the group enumeration, waits for its
+  // fetch and then plays the steps; the client is connected and holds the
+  // object once this returns.
+  VRO::CGroupEnum* Start(const std::string& strSteps)
+  {
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+    MakeConnection();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_pServer = StartScript("script", "wait-for 7\nsend-details\nsend 0 6 u16:500 u8:5\nwait-for 0\n" + strSteps +
+                                        "expect-eof 20000\n");
+    Register(m_pServer->Port(), 0, L"ann");
+    if (!m_tConnection->Connect(true) ||
+        !PollUntil([this] { return m_tConnection->ObjectFromHandle(GROUPS).IsOk(); }))
+      return nullptr;
+    return wxDynamicCast(m_tConnection->ObjectFromHandle(GROUPS).GetObject(), VRO::CGroupEnum);
+  }
+
+  bool PollUntil(const std::function<bool()>& fnDone)
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fnDone())
+    {
+      if (std::chrono::steady_clock::now() > deadline || !m_tConnection->IsConnected())
+        return false;
+      m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+    }
+    return true;
+  }
+
+  int ReceivedCount(uint16_t nHandle, int nCode)
+  {
+    int nCount = 0;
+    for (const auto& frame : Received("script"))
+    {
+      // The frame: its length, the check sum, then the handle.
+      TBytes bytes = Hex(frame.second);
+      nCount += frame.first == nCode && bytes.size() >= 8 && (bytes[6] << 8 | bytes[7]) == nHandle ? 1 : 0;
+    }
+    return nCount;
+  }
+
+  static std::vector<std::wstring> Names(VRO::CGroupEnum& groups, bool bBackwards)
+  {
+    std::vector<std::wstring> names;
+    VRO::TGroup group;
+    unsigned int nPosition = 0;
+    bool bFound = bBackwards ? groups.GetLast(group, nPosition) : groups.GetFirst(group, nPosition);
+    while (bFound)
+    {
+      names.push_back(group.strName.ToStdWstring());
+      bFound = bBackwards ? groups.GetPrevious(group, nPosition) : groups.GetNext(group, nPosition);
+    }
+    return names;
+  }
+
+  // The local server with its demo data, "ann" logged in with every right.
+  bool LogIn()
+  {
+    m_pServer = StartServer("server", {"--seed-demo", "--add-user", "ann"}, "pw\n");
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_tConnection->SetRegistered(false);
+    Register(m_pServer->Port(), UNIX_LOGIN, L"ann");
+    m_tProxy.m_tInfo.SetPassword(L"pw");
+    return m_tConnection->Connect(true) && m_tConnection->Authenticate(L"workstation", L"ann", L"pw") &&
+           PollUntil([this] { return m_tConnection->GetGroupEnum() != nullptr; });
+  }
+  int ServerReceived(uint16_t nHandle, int nCode)
+  {
+    int nCount = 0;
+    for (const auto& frame : Received("server"))
+    {
+      TBytes bytes = Hex(frame.second);
+      nCount += frame.first == nCode && bytes.size() >= 8 && (bytes[6] << 8 | bytes[7]) == nHandle ? 1 : 0;
+    }
+    return nCount;
+  }
+  void Settle()
+  {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < until)
+      m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+  }
+
+  static const int32_t UNIX_LOGIN = 3;
+  std::unique_ptr<CServerProcess> m_pServer;
+};
+
+// One group record of the script: id, name, no description, no members.
+std::string Group(uint32_t nID, const std::string& strName)
+{
+  return "send 500 0 u32:" + std::to_string(nID) + " str:" + strName + " str:\"\" u16:0\n";
+}
+
+struct TStreamRow
+{
+  const char* pszName;
+  std::string strSteps;
+  std::function<void(VRO::CGroupEnum&)> fnCheck;
+};
+
+TEST_F(EnumServerTest, TheRecordStreamAndItsEndsAsTheServerSendsThem)
+{
+  const TStreamRow aRows[] = {
+    {"an end and no records", "send 500 1\n",
+     [](VRO::CGroupEnum& groups) {
+       VRO::TGroup group;
+       unsigned int nPosition = 7;
+       EXPECT_FALSE(groups.GetFirst(group, nPosition));
+       EXPECT_FALSE(groups.GetLast(group, nPosition));
+       EXPECT_EQ(nPosition, 0xFFFFFFFFu);
+       EXPECT_EQ(groups.GetCount(), 0);
+       EXPECT_TRUE(groups.IsComplete());
+       EXPECT_FALSE(groups.HasError());
+     }},
+    {"walking back", Group(1, "a") + Group(2, "b") + Group(3, "c") + "send 500 1\n",
+     [](VRO::CGroupEnum& groups) {
+       EXPECT_EQ(Names(groups, true), (std::vector<std::wstring>{L"c", L"b", L"a"}));
+       VRO::TGroup group;
+       unsigned int nPosition = 0;
+       ASSERT_TRUE(groups.GetLast(group, nPosition));
+       while (groups.GetPrevious(group, nPosition))
+       {
+       }
+       EXPECT_EQ(nPosition, VRO::CGroupEnum::BEFORE_FIRST);
+       EXPECT_EQ(group.strName, VCM::CString(L"a"));
+     }},
+    {"next at the count", Group(1, "a") + Group(2, "b") + "send 500 1\n",
+     [](VRO::CGroupEnum& groups) {
+       VRO::TGroup group;
+       group.strName = L"kept";
+       unsigned int nPosition = 2;
+       EXPECT_FALSE(groups.GetNext(group, nPosition));
+       EXPECT_EQ(nPosition, 2u);
+       EXPECT_EQ(group.strName, VCM::CString(L"kept"));
+       EXPECT_EQ(Names(groups, false), (std::vector<std::wstring>{L"a", L"b"}));
+     }},
+    {"two records with one ID", Group(5, "first") + Group(5, "second") + "send 500 1\n",
+     [](VRO::CGroupEnum& groups) {
+       VRO::TGroup group;
+       ASSERT_TRUE(groups.GetByID(5, group));
+       EXPECT_EQ(group.strName, VCM::CString(L"first"));
+       EXPECT_FALSE(groups.GetByID(6, group));
+       EXPECT_EQ(groups.GetCount(), 2);
+     }},
+    {"an error text, then the failed end", Group(1, "a") + "send 500 200 str:\"no list today\"\nsend 500 2\n",
+     [](VRO::CGroupEnum& groups) {
+       VRO::TGroup group;
+       unsigned int nPosition = 0;
+       EXPECT_FALSE(groups.GetFirst(group, nPosition));
+       EXPECT_TRUE(groups.HasError());
+       EXPECT_EQ(groups.GetError(), VCM::CString(L"no list today"));
+       EXPECT_EQ(groups.GetCount(), 0);
+       // What came before the failure is still there from an explicit position.
+       nPosition = 0;
+       EXPECT_TRUE(groups.GetNext(group, nPosition));
+     }},
+    {"the failed end alone", "send 500 2\n",
+     [](VRO::CGroupEnum& groups) {
+       VRO::TGroup group;
+       unsigned int nPosition = 0;
+       EXPECT_FALSE(groups.GetFirst(group, nPosition));
+       EXPECT_FALSE(groups.HasError());
+       EXPECT_TRUE(groups.IsComplete());
+     }},
+  };
+  for (const TStreamRow& row : aRows)
+  {
+    SCOPED_TRACE(row.pszName);
+    VRO::CGroupEnum* pGroups = Start(row.strSteps);
+    ASSERT_NE(pGroups, nullptr) << Log("script");
+    row.fnCheck(*pGroups);
+    // One fetch, whatever was asked.
+    EXPECT_EQ(ReceivedCount(GROUPS, 0), 1);
+  }
+}
+
+// Copies of a holder count once each; only the last one gone sends the
+// release, and assigning a holder to itself sends nothing.
+TEST_F(EnumServerTest, TheLastHolderReleasesOnceAndSelfAssignmentSendsNothing)
+{
+  VRO::CGroupEnum* pGroups = Start("send 500 1\nwait-for 200\n");
+  ASSERT_NE(pGroups, nullptr) << Log("script");
+  EXPECT_EQ(pGroups->GetCount(), 0);
+  {
+    VRO::TObjectRef<VRO::CGroupEnum> first(pGroups);
+    {
+      VRO::TObjectRef<VRO::CGroupEnum> second(first);
+      VRO::TObjectRef<VRO::CGroupEnum>& alias = second;
+      second = alias;
+      first = second;
+      EXPECT_EQ(pGroups->GetEnumBaseRefCount(), 2);
+    }
+    EXPECT_EQ(pGroups->GetEnumBaseRefCount(), 1);
+    // Whatever was queued so far reaches the server.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < until)
+      m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+    EXPECT_EQ(ReceivedCount(GROUPS, 200), 0);
+  }
+  EXPECT_TRUE(PollUntil([this] { return ReceivedCount(GROUPS, 200) > 0; })) << Log("script");
+  EXPECT_EQ(ReceivedCount(GROUPS, 200), 1);
+}
+
+// A record that cannot be written is not sent; a delete-all the server
+// accepts leaves nothing and the next access fetches again.
+TEST_F(EnumServerTest, AnUnwritableAddIsNotSentAndDeleteAllFetchesAgain)
+{
+  ASSERT_TRUE(LogIn()) << Log("server");
+  VRO::CGroupEnum* pGroups = m_tConnection->GetGroupEnum();
+  const uint16_t nGroups = pGroups->GetHandle();
+  EXPECT_EQ(pGroups->GetCount(), 0);
+  VRO::TGroup crowd;
+  crowd.strName = L"crowd";
+  for (unsigned int i = 0; i <= 0xFFFF; ++i)
+    crowd.aMemberIDs.Add(i);
+  EXPECT_EQ(pGroups->Add(crowd), 1);
+  VRO::TGroup dev;
+  dev.strName = L"dev";
+  ASSERT_EQ(pGroups->Add(dev), 0);
+  Settle();
+  EXPECT_EQ(ServerReceived(nGroups, 1), 1) << "only the group that could be written";
+
+  EXPECT_EQ(pGroups->GetCount(), 1);
+  ASSERT_EQ(pGroups->DeleteAll(), 0);
+  EXPECT_FALSE(pGroups->IsComplete());
+  VRO::TGroup group;
+  unsigned int nPosition = 0;
+  EXPECT_FALSE(pGroups->GetFirst(group, nPosition));
+  EXPECT_EQ(pGroups->GetCount(), 0);
+  Settle();
+  EXPECT_EQ(ServerReceived(nGroups, 0), 2);
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
