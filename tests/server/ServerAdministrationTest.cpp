@@ -211,6 +211,26 @@ TEST_F(ServerAdministration, ARepositoryViewIsAnnouncedBeforeTheReplyAndGoesOnRe
   EXPECT_EQ(Announced(client->BeforeReply(), 1), 0);
 }
 
+TEST_F(ServerAdministration, ARepositoryOpensToThoseItsFirstListGrants) {
+  StartWithUsers();
+  auto admin = LogIn("admin");
+  auto plain = LogIn("plain");
+  // "Main" grants 9 and everyone; "Closed" only user 1.
+  ASSERT_EQ(Status(admin->Call(0, 5, NewRepository("Main"))), 0);
+  const TBytes closed =
+      Join({Text("Closed"), Text(""), {0, 0, 0}, Text(""), U32(1), U32(1), U32(0xFFFFFFFF), U32(0)});
+  ASSERT_EQ(Status(admin->Call(0, 5, closed)), 0);
+  const struct {
+    CSessionClient* client;
+    std::uint32_t repository;
+    int status;
+  } cases[] = {{plain.get(), 1, 0}, {plain.get(), 2, 0}, {plain.get(), 3, 4}, {admin.get(), 3, 0}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.repository);
+    EXPECT_EQ(Status(test.client->Call(0, 4, Join({U32(test.repository), Text("")}))), test.status);
+  }
+}
+
 class ServerCustomActions : public ServerAdministration {
 protected:
   // A custom action "Build" of the demo repository; its id.

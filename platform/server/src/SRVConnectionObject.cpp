@@ -180,11 +180,14 @@ void CConnectionObject::OnOpenReposView(ISessionIo& io, WIRE::CMessage& call) {
   } catch (const std::exception& e) {
     io.Note(std::string("open repository view: ") + e.what());
   }
+  // The repositories right opens every repository.
+  const bool allowed = repository && ((m_user.rights & CRights::kRepositories) != 0 ||
+                                      CRepositoryTable(m_store.Handle()).MayOpen(repository->id, m_user.id));
   std::optional<std::uint16_t> handle;
-  if (repository) {
+  if (allowed) {
     handle = Announce(io, std::make_shared<CReposViewObject>(repository->id));
   }
-  WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : TStatus::kFailed);
+  WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : repository ? TStatus::kDenied : TStatus::kFailed);
   if (handle) {
     reply.Writer().PutU16(*handle);
   }

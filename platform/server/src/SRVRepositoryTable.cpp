@@ -87,6 +87,20 @@ std::optional<std::uint32_t> CRepositoryTable::Create(const TNewRepository& repo
   return id;
 }
 
+bool CRepositoryTable::MayOpen(std::uint32_t id, std::uint32_t userId) const {
+  CStatement any(m_db, "SELECT 1 FROM repository_access WHERE repository_id = ?1 AND list = 1");
+  any.Bind(1, id);
+  if (!any.Step()) {
+    return true;
+  }
+  CStatement granted(m_db,
+                     "SELECT 1 FROM repository_access a WHERE a.repository_id = ?1 AND a.list = 1 "
+                     "AND a.permission != 0 AND (a.user_id = 0 OR a.user_id = ?2 OR EXISTS "
+                     "(SELECT 1 FROM group_member m WHERE m.group_id = a.user_id AND m.user_id = ?2))");
+  granted.Bind(1, id).Bind(2, userId);
+  return granted.Step();
+}
+
 void CRepositoryTable::Delete(std::uint32_t id) {
   CStoreTransaction transaction(m_db);
   CStatement(m_db, "DELETE FROM stream WHERE repository_id = ?1").Bind(1, id).Run();

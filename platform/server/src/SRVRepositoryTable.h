@@ -39,6 +39,10 @@ public:
   // The new id; nothing when the name is taken.
   std::optional<std::uint32_t> Create(const TNewRepository& repository);
   void Delete(std::uint32_t id);
+  // Whether the user may open the repository: when its first access list
+  // is empty, or an entry for everyone (0), the user or a group holding
+  // the user grants any permission.
+  bool MayOpen(std::uint32_t id, std::uint32_t userId) const;
   // The size of 11 listing every repository and one more of this name.
   std::size_t ListSizeWith(const std::string& name) const;
 
