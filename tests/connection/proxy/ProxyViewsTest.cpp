@@ -9,7 +9,10 @@
 #include "VDBUserReposRecord.h"
 #include "VRMConnectDBAutoAttach.h"
 #include "VRMServerInfoStore.h"
+#include "VCMFilePath.h"
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWWorkspace.h"
 
 #include <sqlite3.h>
 
@@ -168,6 +171,29 @@ TEST_F(ProxyViewsTest, AfterClosedownNothingIsFoundUntilTheRepositoriesChange)
   EXPECT_TRUE(Names(proxy).empty());
   proxy->NtfReposChange();
   EXPECT_NE(ByID(proxy, 1), nullptr);
+}
+
+TEST_F(ProxyViewsTest, AViewOpensTheServersViewOnlyWhileOnline)
+{
+  auto pServer = StartServer("server", {"--seed-demo"});
+  TProxyRef proxy = MakeProxy(Registration(pServer->Port()), false);
+  ASSERT_TRUE(proxy->Connect());
+  ASSERT_TRUE(PollUntil([&] { return ByName(proxy, L"demo") != nullptr; }));
+  VRO::CReposViewProxy* pDemo = ByName(proxy, L"demo");
+  VRW::TObjectInvokeRef<VRO::CReposView> view = pDemo->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  EXPECT_TRUE(pDemo->GetReposViewOnline() == view) << "opened once";
+  EXPECT_EQ(ReceivedCount("server", 4), 1);
+  EXPECT_EQ(pDemo->GetWorkspaceEnum(), nullptr);
+  VRO::CReposViewProxy* pFound = nullptr;
+  VRW::TObjectRef<VRW::CWorkspace> workspace;
+  VCM::CFilePath workspacePath;
+  EXPECT_FALSE(proxy->FindReposForPath(VCM::CFilePath(L"/tmp/anything"), pFound, workspace, workspacePath, nullptr));
+
+  proxy->GoOffline();
+  EXPECT_FALSE(pDemo->IsOnline());
+  EXPECT_FALSE(pDemo->GetReposViewOnline().IsOk());
+  EXPECT_EQ(ReceivedCount("server", 4), 1);
 }
 
 int TraceStatement(unsigned int, void* pContext, void*, void* pSQL)
