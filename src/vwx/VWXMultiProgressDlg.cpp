@@ -419,15 +419,20 @@ void CMultiProgressDlg::DestroyNow()
 
 // ---- Broadcast, callback and time labels ----------------------------------------------------
 
+// Runs on every update. Frames are told apart by the toolkit's class
+// information, a few pointer comparisons, where the language's cast would
+// compare type names across the shared libraries; the dialog itself, never a
+// frame, is passed over without asking. Every bar is queued its own copy of
+// one event.
 void CMultiProgressDlg::NotifyProgress(int nValue, int nRange)
 {
+  const CProgressChangeEvent tEvent(nValue, nRange);
   for (wxWindow* pWindow : wxTopLevelWindows)
   {
-    wxFrame* pFrame = dynamic_cast<wxFrame*>(pWindow);
-    if (pFrame == nullptr || pFrame->GetStatusBar() == nullptr)
+    if (pWindow == this || !pWindow->IsKindOf(wxCLASSINFO(wxFrame)))
       continue;
-    CProgressChangeEvent tEvent(nValue, nRange);
-    pFrame->GetStatusBar()->GetEventHandler()->AddPendingEvent(tEvent);
+    if (wxStatusBar* pBar = static_cast<wxFrame*>(pWindow)->GetStatusBar())
+      pBar->GetEventHandler()->AddPendingEvent(tEvent);
   }
 }
 
