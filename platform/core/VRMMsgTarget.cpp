@@ -7,6 +7,7 @@
 #include "VRMMethodCallTimeout.h"
 #include "VRMServerDisconnected.h"
 #include "VROOptionsConfig.h"
+#include "VRWObjectInvokeRef.h"
 
 #include <algorithm>
 #include <atomic>
@@ -144,6 +145,12 @@ VCM::CBuffer CMsgTarget::MethodCall(uint16_t nCode, VCM::CBuffer& arguments, boo
 {
   if (m_pConnection == nullptr)
     throw EServerDisconnected();
+  // What the wait dispatches can take the proxy offline, which lets go of
+  // the connection, or release this target: both must outlive the wait,
+  // which still touches them on its way out. What no reference counts (an
+  // object on the stack) is not taken into a count here.
+  VRW::TObjectInvokeRef<CMsgTarget> holdTarget(GetRefCount() > 0 ? this : nullptr);
+  VRW::TObjectInvokeRef<CConnection> holdConnection(m_pConnection->GetRefCount() > 0 ? m_pConnection : nullptr);
   TWait wait;
   wait.tCall.nMethodCode = nCode;
   wait.tCall.nCallerID = NextSyncCallerID();

@@ -295,6 +295,25 @@ TEST_F(ConnectionProxyTest, ARefusalDuringTheWaitForTheLoginGivesNoConnection)
   EXPECT_NE(std::find(warnings.begin(), warnings.end(), L"Connection Refused: closed for the night"), warnings.end());
 }
 
+// The proxy holds the last reference while a call runs on its connection;
+// the server refuses during the call, which takes the proxy offline inside
+// the call's dispatch.
+TEST_F(ConnectionProxyTest, ARefusalDuringACallOnTheProxysOwnReferenceUnwindsTheCall)
+{
+  CPeerServer peer;
+  peer.On(13, [](CPeerServer& server, const VCM::CBuffer&) {
+    VCM::CBuffer refused = Message(0, 13);
+    refused.Add(VCM::CString(L"maintenance"));
+    server.Send(refused);
+  });
+  TProxyRef proxy = MakeProxy(Registration(peer.Port()), false);
+  ASSERT_TRUE(proxy->Connect());
+  const int nMarks = m_tFrame.GetConnectionStatusMarks();
+  EXPECT_THROW(proxy->GetConnectionImpl()->TruncateLog(), VRM::EServerDisconnected);
+  EXPECT_FALSE(proxy->GetRawConnection().IsOk());
+  EXPECT_EQ(m_tFrame.GetConnectionStatusMarks(), nMarks) << "the display is left to whoever catches the loss";
+}
+
 TEST_F(ConnectionProxyTest, GoingOnlineQueuesTheServersNodeAndACloneLeavesTheWindowAlone)
 {
   VWX::CConnectionNode node;
