@@ -43,6 +43,22 @@ std::string BodyHex(const VCM::CBuffer& msg)
   return strHex;
 }
 
+// Method 5's payload: the texts, the three option bytes and the two
+// tables' words as given.
+VCM::CBuffer RepositoryPayload(const wchar_t* pszName, const wchar_t* pszProject, std::vector<uint8_t> aOptions,
+                               const wchar_t* pszFormat, std::vector<uint32_t> aTables)
+{
+  VCM::CBuffer payload;
+  payload.Add(VCM::CString(pszName));
+  payload.Add(VCM::CString(pszProject));
+  for (uint8_t nOption : aOptions)
+    payload.Add(nOption);
+  payload.Add(VCM::CString(pszFormat));
+  for (uint32_t nValue : aTables)
+    payload.Add(nValue);
+  return payload;
+}
+
 class CRecordingListener : public VRM::CListener
 {
 public:
@@ -214,15 +230,8 @@ TEST_F(AdminRequestsTest, AddingARepositorySendsTheTablesByTheUserListsCount)
   EXPECT_EQ(Impl(connection).AddRepository(L"Main", L"Proj", true, true, false, L"M-$n", users, permissions, none,
                                            none),
             7) << "the status as the server gave it";
-  VCM::CBuffer expected;
-  expected.Add(VCM::CString(L"Main"));
-  expected.Add(VCM::CString(L"Proj"));
-  expected.Add(uint8_t{1});
-  expected.Add(uint8_t{1});
-  expected.Add(uint8_t{0});
-  expected.Add(VCM::CString(L"M-$n"));
-  for (uint32_t nValue : {2u, 0u, 0xFFFFFFFFu, 9u, 0x4u, 0u})
-    expected.Add(nValue);
+  const VCM::CBuffer expected =
+    RepositoryPayload(L"Main", L"Proj", {1, 1, 0}, L"M-$n", {2, 0, 0xFFFFFFFF, 9, 0x4, 0});
   ASSERT_EQ(peer.ReceivedWithCode(5).size(), 1u);
   EXPECT_EQ(BodyHex(peer.ReceivedWithCode(5)[0]), BodyHex(expected));
 
@@ -241,15 +250,8 @@ TEST_F(AdminRequestsTest, TheShortFormGrantsEveryoneEverything)
   TProxyRef proxy = Online(pServer->Port(), connection);
   ASSERT_TRUE(connection.IsOk());
   EXPECT_EQ(Impl(connection).AddRepository(L"Main", L""), 0);
-  VCM::CBuffer expected;
-  expected.Add(VCM::CString(L"Main"));
-  expected.Add(VCM::CString(L""));
-  expected.Add(uint8_t{1});
-  expected.Add(uint8_t{1});
-  expected.Add(uint8_t{1});
-  expected.Add(VCM::CString(L"Main/$n"));
-  for (uint32_t nValue : {1u, 0u, 0xFFFFFFFFu, 1u, 0u, 0xFFFFFFFFu})
-    expected.Add(nValue);
+  const VCM::CBuffer expected =
+    RepositoryPayload(L"Main", L"", {1, 1, 1}, L"Main/$n", {1, 0, 0xFFFFFFFF, 1, 0, 0xFFFFFFFF});
   ASSERT_EQ(ReceivedBodies("server", 5).size(), 1u);
   EXPECT_EQ(ReceivedBodies("server", 5)[0], BodyHex(expected));
   EXPECT_EQ(Impl(connection).AddRepository(L"Main", L""), 1) << "the name is taken";
