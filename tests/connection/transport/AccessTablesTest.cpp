@@ -3,6 +3,7 @@
 // pair whose other end plays the server: user 0 for everyone, a user's own entry, group entries through
 // the group enumeration, and counts the message cannot hold.
 
+#include "AllocationProbe.h"
 #include "TransportFixture.h"
 #include "VDBPermission.h"
 #include "VROStreamDataUser.h"
@@ -18,6 +19,9 @@ const uint16_t GROUPS = 9;
 const uint16_t FILE_TABLE = 20;
 const uint16_t STREAM_TABLE = 21;
 const VDB::TPermission ASKED = static_cast<VDB::TPermission>(0x4);
+// More than one poll's reading and dispatch asks for at once; far less than
+// any table sized from the count.
+const size_t MOST_BYTES_A_POLL_TAKES = 256 * 1024;
 
 class AccessTablesTest : public CSocketPairTest
 {
@@ -160,7 +164,11 @@ TEST_F(AccessTablesTest, ACountBeyondTheMessageKeepsTheOldTableAndGoesOffline)
   msg.Add(static_cast<uint32_t>(1));
   msg.Add(static_cast<uint32_t>(2));
   PeerSend(msg);
-  EXPECT_THROW(Poll(), EBaseException);
+  {
+    WIRE::TEST::CAllocationProbe probe;
+    EXPECT_THROW(Poll(), EBaseException);
+    EXPECT_LT(probe.LargestRequest(), MOST_BYTES_A_POLL_TAKES);
+  }
   EXPECT_EQ(m_tProxy.m_nGoOffline, 1);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0].rfind(L"Handled exception during message dispatch (", 0), 0u);

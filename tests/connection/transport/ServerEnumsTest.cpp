@@ -4,6 +4,7 @@
 // handle, refresh, the global table changes, the user access words and the
 // user's repositories, the my-issues filter and the user's issue types.
 
+#include "AllocationProbe.h"
 #include "TempHome.h"
 #include "TransportFixture.h"
 #include "VCEExpressionCondition.h"
@@ -719,7 +720,12 @@ TEST_F(UserReposTest, ACountBeyondTheMessageKeepsTheOldListsAndGoesOffline)
     Poll();
     std::vector<std::wstring> aRowsBefore = Rows();
     SendRepos({{2, L"dev", 0}}, 65535);
-    EXPECT_THROW(Poll(), EBaseException);
+    {
+      WIRE::TEST::CAllocationProbe probe;
+      EXPECT_THROW(Poll(), EBaseException);
+      // 65,535 records would take megabytes.
+      EXPECT_LT(probe.LargestRequest(), size_t(256 * 1024));
+    }
     EXPECT_EQ(m_tProxy.m_nGoOffline, 1);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_EQ(Errors()[0].rfind(L"Handled exception during message dispatch (", 0), 0u);
