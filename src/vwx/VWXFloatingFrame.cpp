@@ -2,6 +2,7 @@
 
 #include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
+#include "VWXListLog.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -22,6 +23,9 @@ CFloatingFrame::CFloatingFrame(bool bModal)
   {
     pFrame->RegisterFloatingFrame(this);
     SetIcons(pFrame->GetImageFactory()->GetKolvexIcon());
+    // The new status bar starts with the counts the log already holds.
+    if (CListLog* pLog = pFrame->GetListLog())
+      pLog->NotifyLogChanges();
   }
 }
 

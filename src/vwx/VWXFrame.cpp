@@ -5,12 +5,14 @@
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
+#include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFloatingFrame.h"
 #include "VWXListLog.h"
 #include "VWXLogMessageEvent.h"
+#include "VWXMsgBox.h"
 #include "VWXMultiProgressEvent.h"
 #include "VWXNotebookBase.h"
 #include "VWXOnIdleTimer.h"
@@ -21,6 +23,7 @@
 #include "VWXRootNode.h"
 #include "VWXStartProbe.h"
 
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -35,6 +38,10 @@ namespace {
 
 const wchar_t FRAME_TITLE[] = L"Kolvex";
 const int LOG_MIN_PANE = 20;
+// Where the divider goes when the log is first shown: this far above the
+// bottom of the splitter.
+const int LOG_DEFAULT_HEIGHT = 100;
+const wchar_t LOG_POSITION_KEY[] = L"Log Position";
 const int IDLE_TIMER_MS = 250;
 
 // Command identifiers of the frame's menus.
@@ -72,7 +79,10 @@ enum : int
   ID_FORWARD = 20296,
   ID_UP = 20297,
   ID_PREVIOUS_PSP = 20298,
-  ID_NEXT_PSP = 20299
+  ID_NEXT_PSP = 20299,
+  // The commands the frame routes.
+  ID_ROUTED_FIRST = 20000,
+  ID_ROUTED_LAST = 20393
 };
 
 struct TMenuItem
@@ -243,17 +253,11 @@ void CFrame::Initialise()
 }
 
 // The repository context comes with the server registration; what it
-// applies first already holds without one: the log as it was left.
+// applies first holds without one.
 void CFrame::InitialiseRepos()
 {
   CStartProbe::Fault("repos");
-  bool bShowLog = true;
-  m_tSettings.Read(L"Show Log", &bShowLog, true);
-  if (bShowLog != m_bShowLog)
-  {
-    wxCommandEvent tToggle(wxEVT_MENU, ID_SHOW_LOG);
-    OnShowLog(tToggle);
-  }
+  ShowLog();
 }
 
 void CFrame::ConstructMainScreen()
@@ -624,10 +628,34 @@ void CFrame::RefreshFrame()
   m_bRefreshingFrame = false;
 }
 
-void CFrame::OnShowLog(wxCommandEvent&)
+// The divider is remembered only while the log is split: a hidden log has
+// no divider, and its 0 would lose the one stored.
+void CFrame::OnShowLog(wxCommandEvent& event)
 {
-  m_bShowLog = !m_bShowLog;
-  if (m_pSplitter == nullptr || m_pListLog == nullptr)
+  m_bShowLog = event.IsChecked();
+  if (!m_bShowLog && m_pSplitter != nullptr && m_pSplitter->IsSplit())
+    m_tSettings.Write(LOG_POSITION_KEY, static_cast<long>(m_pSplitter->GetSashPosition()));
+  ShowLog();
+}
+
+void CFrame::ActivateLogView()
+{
+  m_bShowLog = true;
+  ShowLog();
+}
+
+bool CFrame::DisplayLogWindow() const
+{
+  if (!m_bLogWindowAllowed)
+    return false;
+  if (m_bIdleTimerRunning && !m_bModalState)
+    return false;
+  return HaveModalDialogs() == 0;
+}
+
+void CFrame::ShowLog()
+{
+  if (m_pSplitter == nullptr)
     return;
   if (!m_bShowLog)
   {
@@ -635,14 +663,14 @@ void CFrame::OnShowLog(wxCommandEvent&)
       m_pSplitter->Unsplit(m_pListLog);
     return;
   }
-  // Without a stored sash the log takes the lower third.
-  const long nPosition = m_tSettings.Read(L"Log Position", (m_pSplitter->GetClientSize().GetHeight() * 2) / 3);
   if (m_pSplitter->IsSplit())
-    m_pSplitter->SetSashPosition(static_cast<int>(nPosition));
-  else
-    m_pSplitter->SplitHorizontally(m_pHostPanel, m_pListLog, static_cast<int>(nPosition));
+    return;
+  m_pSplitter->SplitHorizontally(m_pHostPanel, m_pListLog, 0);
+  long nPosition = 0;
+  if (!m_tSettings.Read(LOG_POSITION_KEY, &nPosition, 0L) || nPosition <= 0)
+    nPosition = m_pSplitter->GetClientSize().GetHeight() - LOG_DEFAULT_HEIGHT;
+  m_pSplitter->SetSashPosition(static_cast<int>(nPosition), true);
 }
-
 // The help books, the options sheet and the about box come with the help
 // launchers.
 void CFrame::OnLaunchOptions(wxCommandEvent&) {}
@@ -803,9 +831,11 @@ void CFrame::OnMultiProgress(CMultiProgressEvent& event)
 
 // ---- Messages -------------------------------------------------------------------------------
 
+// Also on the GUI thread the message waits for the event loop, so that
+// messages are shown in the order posted whatever thread posted them.
 void CFrame::PostLogMessage(int nKind, const wxString& strText, bool bShowBox)
 {
-  CLogMessageEvent tEvent(static_cast<CLogMessageEvent::TKind>(nKind), VCM::CString(strText), bShowBox);
+  CLogMessageEvent tEvent(static_cast<CLogMessageEvent::TMessageType>(nKind), VCM::CString(strText), bShowBox);
   GetEventHandler()->AddPendingEvent(tEvent);
 }
 
@@ -831,8 +861,160 @@ void CFrame::DisplayErrorMsg(const wxString& strText, bool bShowBox)
 
 void CFrame::OnLogMsg(CLogMessageEvent& event)
 {
-  if (m_pListLog != nullptr)
-    m_pListLog->AddLine(event.GetKind(), event.GetText());
+  switch (event.GetKind())
+  {
+  case CLogMessageEvent::KIND_INFORMATION:
+    DoDisplayInfoMsg(event.GetText());
+    break;
+  case CLogMessageEvent::KIND_WARNING:
+    DoDisplayWarningMsg(event.GetText());
+    break;
+  case CLogMessageEvent::KIND_ERROR:
+    DoDisplayErrorMsg(event.GetText(), event.GetShowBox());
+    break;
+  case CLogMessageEvent::KIND_NOTIFICATION:
+    DoDisplayNtfMsg(event.GetText());
+    break;
+  default:
+    break;
+  }
+}
+
+bool CFrame::IsHostedWithoutIdleTimer() const
+{
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr && pApp->GetAppMode() != CApplication::APP_MODE_GUI && !m_bIdleTimerRunning;
+}
+
+// Texts go to the toolkit's log as arguments: a message is never a format.
+void CFrame::DoDisplayInfoMsg(const wxString& strText)
+{
+  if (IsHostedWithoutIdleTimer())
+    wxLogVerbose("%s", strText);
+  else if (m_pListLog != nullptr)
+    m_pListLog->LogInfo(strText.wc_str());
+}
+
+void CFrame::DoDisplayNtfMsg(const wxString& strText)
+{
+  ShowInLog(wxLOG_Message, strText, &CListLog::LogInfo, false);
+}
+
+void CFrame::DoDisplayWarningMsg(const wxString& strText)
+{
+  ShowInLog(wxLOG_Warning, strText, &CListLog::LogWarning, true);
+}
+
+void CFrame::DoDisplayErrorMsg(const wxString& strText, bool bShowBox)
+{
+  if (!bShowBox || IsHostedWithoutIdleTimer())
+  {
+    ShowInLog(wxLOG_Error, strText, &CListLog::LogError, true);
+    return;
+  }
+  CApplication* pApp = CApplication::GetInstance();
+  CMessageBox tBox(pApp != nullptr ? pApp->GetVisibleFrame() : nullptr, VCM::CString(FRAME_TITLE),
+                   VCM::CString(strText), wxOK | wxICON_ERROR, VCM::CString());
+  tBox.ShowModal();
+}
+
+// Before the log pane exists the frame is raised instead, so that the
+// toolkit's log is seen over it; hosted use leaves the windows to the host.
+void CFrame::ShowInLog(unsigned long nLevel, const wxString& strText, void (CListLog::*pfnAddRow)(const wchar_t*),
+                       bool bRaiseWithoutPane)
+{
+  const bool bHosted = IsHostedWithoutIdleTimer();
+  if (bHosted || m_pListLog == nullptr)
+  {
+    wxLogGeneric(nLevel, "%s", strText);
+    if (!bHosted && bRaiseWithoutPane)
+      Raise();
+    return;
+  }
+  ActivateLogView();
+  (m_pListLog->*pfnAddRow)(strText.wc_str());
+}
+
+// ---- Context menus ---------------------------------------------------------------------------
+
+bool CFrame::ProcessEvent(wxEvent& event)
+{
+  bool bHandled = false;
+  if (RouteToContextMenuOwner(event, bHandled))
+    return bHandled;
+  return wxFrame::ProcessEvent(event);
+}
+
+// A command that climbs back up from the owner finds the routing flag set
+// and takes the frame's own table; one nobody handles goes to the active
+// perspective, and with none an update-UI query answers disabled.
+bool CFrame::RouteToContextMenuOwner(wxEvent& event, bool& bHandled)
+{
+  const wxEventType nType = event.GetEventType();
+  if (m_pContextMenu == nullptr || m_bRoutingCommand || (nType != wxEVT_MENU && nType != wxEVT_UPDATE_UI))
+    return false;
+  if (event.GetId() < ID_ROUTED_FIRST || event.GetId() > ID_ROUTED_LAST)
+    return false;
+  wxWindow* pOwner = m_pContextMenu->GetOwnerId() != 0 ? wxWindow::FindWindowById(m_pContextMenu->GetOwnerId()) : nullptr;
+  if (pOwner == nullptr)
+    return false;
+  m_bRoutingCommand = true;
+  try
+  {
+    bHandled = pOwner->GetEventHandler()->ProcessEvent(event);
+    if (!bHandled)
+    {
+      CPerspectivePtr active = GetActivePerspective();
+      if (nType == wxEVT_MENU)
+        bHandled = active ? active->HandleCmd(event.GetId()) : false;
+      else
+      {
+        wxUpdateUIEvent& tUpdate = static_cast<wxUpdateUIEvent&>(event);
+        if (active)
+          active->HandleUpdateUI(tUpdate);
+        else
+          tUpdate.Enable(false);
+        bHandled = true;
+      }
+    }
+  }
+  catch (...)
+  {
+    m_bRoutingCommand = false;
+    throw;
+  }
+  m_bRoutingCommand = false;
+  return true;
+}
+
+// Without a focused window the menu goes over the frame.
+bool CFrame::PopupMenu(CCommonMenu& tMenu)
+{
+  m_bRoutingCommand = false;
+  wxWindow* pFocus = wxWindow::FindFocus();
+  CApplication* pApp = CApplication::GetInstance();
+  const bool bFullClient = pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_GUI;
+  if (pFocus != nullptr && pFocus != this && !(bFullClient && wxGetTopLevelParent(pFocus) == this))
+    return pFocus->PopupMenu(&tMenu);
+  m_pContextMenu = &tMenu;
+  DisableFrameRegistration(true);
+  bool bResult = false;
+  try
+  {
+    // The toolkit does not ask the frame about a popup's items; asked here,
+    // the queries take the same road as the commands.
+    tMenu.UpdateUI(this);
+    bResult = wxWindow::PopupMenu(&tMenu);
+  }
+  catch (...)
+  {
+    DisableFrameRegistration(false);
+    m_pContextMenu = nullptr;
+    throw;
+  }
+  DisableFrameRegistration(false);
+  m_pContextMenu = nullptr;
+  return bResult;
 }
 
 // ---- Idle work and the registries of the idle pass ---------------------------------------------
@@ -849,7 +1031,13 @@ void CFrame::OnIdle(wxIdleEvent& event)
   try
   {
     if (!m_bRoutingCommand && !m_bSessionEnding)
+    {
       ShowStatusText();
+      if (m_pListLog != nullptr)
+        m_pListLog->DoIdleUpdates();
+      if (wxLog* pLog = wxLog::GetActiveTarget())
+        pLog->Flush();
+    }
   }
   catch (...)
   {

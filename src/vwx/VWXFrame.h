@@ -70,7 +70,8 @@ public:
   void OnPspRegistered(CPerspectivePtr& perspective) override;
 
   void Initialise();
-  // Selects no repository context yet, so the title stays "Kolvex".
+  // Selects no repository context yet, so the title stays "Kolvex"; the log
+  // is shown or hidden as the show-log flag says.
   void InitialiseRepos();
   // A notebook for the GUI theme: the client's own for themes 1 and 2, the
   // toolkit's for every other.
@@ -100,6 +101,21 @@ public:
   void SetLogWindowAllowed(bool bAllowed) { m_bLogWindowAllowed = bAllowed; }
   bool IsLogWindowAllowed() const { return m_bLogWindowAllowed; }
   void StartIdleTimer();
+
+  // Applies the show-log flag to the splitter; the first showing puts the
+  // divider where it was last left, or a little above the bottom.
+  void ShowLog();
+  // The user clicked the log's icon in a status bar.
+  void ActivateLogView();
+  // Whether the log window may be brought up now.
+  bool DisplayLogWindow() const;
+
+  // While a context menu shown over the frame is open, its commands and
+  // update-UI queries go to the window it was built for.
+  bool ProcessEvent(wxEvent& event) override;
+  // Shows a context menu over the frame, or over the focused window when
+  // that lies elsewhere; the toolkit's result of showing it.
+  bool PopupMenu(CCommonMenu& tMenu);
 
   // A node registered for the notifications of one connection. The proxy
   // and the node are full pointers: neither is owned, and both must survive
@@ -169,6 +185,17 @@ private:
   void ConstructMainScreen();
   void ShowStatusText();
   void PostLogMessage(int nKind, const wxString& strText, bool bShowBox);
+  // Mode 2 without the idle timer: messages go to the toolkit's log.
+  bool IsHostedWithoutIdleTimer() const;
+  void DoDisplayInfoMsg(const wxString& strText);
+  void DoDisplayNtfMsg(const wxString& strText);
+  void DoDisplayWarningMsg(const wxString& strText);
+  void DoDisplayErrorMsg(const wxString& strText, bool bShowBox);
+  // The toolkit's log at the level when hosted without the idle timer or
+  // without a log pane, else a row of the log, which is brought into view.
+  void ShowInLog(unsigned long nLevel, const wxString& strText, void (CListLog::*pfnAddRow)(const wchar_t*),
+                 bool bRaiseWithoutPane);
+  bool RouteToContextMenuOwner(wxEvent& event, bool& bHandled);
   void SelectNeighbourPsp(int nStep);
 
   void OnRegisterServer(wxCommandEvent& event);

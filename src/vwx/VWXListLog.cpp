@@ -1,57 +1,219 @@
 #include "VWXListLog.h"
 
-#include "VWXDiffStatusbar.h"
+#include "VWXCommonMenu.h"
 #include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXLogStatusEvent.h"
 
 #include <wx/datetime.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/thread.h>
 
 namespace KOLVEX {
 namespace VWX {
 
+// Both types come from the toolkit's counter in this one unit, so the
+// order between them holds whatever order the units are initialised in.
+wxDEFINE_EVENT(wxEVT_LISTLOG, CListLogEvent);
+wxDEFINE_EVENT(wxEVT_LOGSTATUS, CLogStatusEvent);
+
 namespace {
 
-const int KIND_IMAGES[4] = {IMG_INFORMATION, IMG_WARNING, IMG_ERROR, IMG_INFORMATION};
+enum : int
+{
+  ID_CLEAR = 20109,
+  ID_EXPORT = 20144
+};
+
+const int COLUMN_WIDTH = 100;
+// Room for the row's picture and the margins around the text.
+const int COLUMN_PADDING = 32;
+
+int ImageOf(TListLogEvtType nType)
+{
+  switch (nType)
+  {
+  case LISTLOG_WARNING:
+    return IMG_WARNING;
+  case LISTLOG_ERROR:
+    return IMG_ERROR;
+  default:
+    return IMG_INFORMATION;
+  }
+}
+
+// Table entries for the client's own event classes.
+#define KOLVEX_EVT(type, Class, func) \
+  wx__DECLARE_EVT0(type, wxEVENT_HANDLER_CAST(void (wxEvtHandler::*)(Class&), func))
 
 } // namespace
 
+void (*CListLog::s_pfnErrorCB)(void*) = nullptr;
+void* CListLog::s_pvErrorCBData = nullptr;
+
+wxIMPLEMENT_CLASS(CListLog, CSavableListCtrl);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CListLog, CSavableListCtrl)
+  EVT_MENU(ID_CLEAR, CListLog::OnClear)
+  EVT_MENU(ID_EXPORT, CListLog::OnExport)
+  EVT_UPDATE_UI(ID_CLEAR, CListLog::OnUpdateEnabled)
+  EVT_UPDATE_UI(ID_EXPORT, CListLog::OnUpdateEnabled)
+  EVT_CONTEXT_MENU(CListLog::OnContextMenu)
+  KOLVEX_EVT(wxEVT_LISTLOG, CListLogEvent, CListLog::OnListLog)
+wxEND_EVENT_TABLE()
+// clang-format on
+
 CListLog::CListLog(wxWindow* pParent)
-  : wxListCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL),
-    m_anCounts{0, 0, 0, 0}
+  : CSavableListCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                     wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxSIMPLE_BORDER | wxHSCROLL,
+                     wxDefaultValidator, VCM::CString(wxListCtrlNameStr), 0),
+    m_nMaxWidth(-1), m_nInfoCount(0), m_nWarningCount(0), m_nErrorCount(0), m_bNewErrorOrWarning(false)
+{
+  Hide();
+  CreateImageList();
+  InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT, COLUMN_WIDTH);
+}
+
+void CListLog::CreateImageList()
 {
   if (CFrame* pFrame = CFrame::GetMainFrame())
     SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
-  AppendColumn(L"Time", wxLIST_FORMAT_LEFT, 80);
-  AppendColumn(L"Message", wxLIST_FORMAT_LEFT, 800);
 }
 
-void CListLog::AddLine(CLogMessageEvent::TKind nKind, const VCM::CString& strText)
+void CListLog::LogInfo(const wchar_t* pszText)
 {
-  const long nRow = InsertItem(GetItemCount(), wxDateTime::Now().FormatISOTime(), KIND_IMAGES[nKind]);
-  SetItem(nRow, 1, strText);
-  EnsureVisible(nRow);
-  ++m_anCounts[nKind];
-  SendCounts();
+  AddRow(pszText, LISTLOG_INFO);
 }
 
-void CListLog::Clear()
+void CListLog::LogWarning(const wchar_t* pszText)
+{
+  AddRow(pszText, LISTLOG_WARNING);
+}
+
+void CListLog::LogError(const wchar_t* pszText)
+{
+  AddRow(pszText, LISTLOG_ERROR);
+}
+
+void CListLog::AddRow(const wchar_t* pszText, TListLogEvtType nType)
+{
+  const wchar_t* pszMessage = pszText != nullptr ? pszText : L"";
+  if (!wxThread::IsMain())
+  {
+    CListLogEvent tEvent(VCM::CString(pszMessage), nType);
+    GetEventHandler()->AddPendingEvent(tEvent);
+    return;
+  }
+  const bool bWarningOrError = nType == LISTLOG_WARNING || nType == LISTLOG_ERROR;
+  if (bWarningOrError)
+    m_bNewErrorOrWarning = true;
+  // The message is an argument, never part of the format.
+  m_strRowText.DoFormatUnicode(L"%s - %s", wxDateTime::Now().Format(L"%H:%M:%S").wc_str(), pszMessage);
+  EnlargeColumnToFitMsg(m_strRowText.wc_str());
+  const long nRow = InsertItem(GetItemCount(), m_strRowText, ImageOf(nType));
+  EnsureVisible(nRow);
+  if (nType == LISTLOG_INFO)
+    ++m_nInfoCount;
+  else if (nType == LISTLOG_WARNING)
+    ++m_nWarningCount;
+  else
+    ++m_nErrorCount;
+  NotifyLogChanges();
+  if (bWarningOrError && s_pfnErrorCB != nullptr)
+    s_pfnErrorCB(s_pvErrorCBData);
+}
+
+void CListLog::EnlargeColumnToFitMsg(const wchar_t* pszText)
+{
+  const int nWidth = GetTextExtent(pszText != nullptr ? pszText : L"").GetWidth() + COLUMN_PADDING;
+  if (nWidth <= m_nMaxWidth)
+    return;
+  m_nMaxWidth = nWidth;
+  SetColumnWidth(0, nWidth);
+}
+
+bool CListLog::HasNewErrorOrWarnings()
+{
+  const bool bNew = m_bNewErrorOrWarning;
+  m_bNewErrorOrWarning = false;
+  return bNew;
+}
+
+void CListLog::SetErrorLogCB(void (*pfnCallback)(void*), void* pvData)
+{
+  s_pfnErrorCB = pfnCallback;
+  s_pvErrorCBData = pvData;
+}
+
+void CListLog::DoIdleUpdates()
+{
+  for (int n = GetItemCount() - MAX_ROWS; n > 0; --n)
+    DeleteItem(0);
+}
+
+// Posted also on the GUI thread: a status bar learns the counts when it
+// next handles events, never in the middle of the row being added.
+void CListLog::NotifyLogChanges()
+{
+  for (wxWindow* pWindow : wxTopLevelWindows)
+  {
+    wxFrame* pFrame = wxDynamicCast(pWindow, wxFrame);
+    wxStatusBar* pBar = pFrame != nullptr ? pFrame->GetStatusBar() : nullptr;
+    if (pBar == nullptr)
+      continue;
+    CLogStatusEvent tEvent(m_nInfoCount, m_nWarningCount, m_nErrorCount);
+    pBar->GetEventHandler()->AddPendingEvent(tEvent);
+  }
+}
+
+void CListLog::OnClear(wxCommandEvent&)
 {
   DeleteAllItems();
-  for (int& nCount : m_anCounts)
-    nCount = 0;
-  SendCounts();
+  m_nInfoCount = 0;
+  m_nWarningCount = 0;
+  m_nErrorCount = 0;
+  NotifyLogChanges();
 }
 
-void CListLog::SendCounts()
+void CListLog::OnExport(wxCommandEvent&)
+{
+  SaveToFile();
+}
+
+void CListLog::OnUpdateEnabled(wxUpdateUIEvent& event)
+{
+  event.Enable(true);
+}
+
+void CListLog::OnContextMenu(wxContextMenuEvent&)
 {
   CFrame* pFrame = CFrame::GetMainFrame();
-  CDiffStatusbar* pBar = pFrame != nullptr ? pFrame->GetDiffStatusBar() : nullptr;
-  if (pBar == nullptr)
+  if (pFrame == nullptr)
     return;
-  CLogStatusEvent tEvent(m_anCounts[CLogMessageEvent::KIND_INFORMATION] + m_anCounts[CLogMessageEvent::KIND_NOTIFICATION],
-                         m_anCounts[CLogMessageEvent::KIND_WARNING], m_anCounts[CLogMessageEvent::KIND_ERROR]);
-  pBar->GetEventHandler()->AddPendingEvent(tEvent);
+  CCommonMenu tMenu(this, false, false, false);
+  tMenu.Append(ID_CLEAR, L"&Clear", L"Clear all log messages");
+  tMenu.Append(ID_EXPORT, L"Sa&ve to File", L"Save the log to a specified file");
+  pFrame->PopupMenu(tMenu);
+}
+
+void CListLog::OnListLog(CListLogEvent& event)
+{
+  switch (event.GetType())
+  {
+  case LISTLOG_INFO:
+    LogInfo(event.GetText().wc_str());
+    break;
+  case LISTLOG_WARNING:
+    LogWarning(event.GetText().wc_str());
+    break;
+  case LISTLOG_ERROR:
+    LogError(event.GetText().wc_str());
+    break;
+  default:
+    break;
+  }
 }
 
 } // namespace VWX

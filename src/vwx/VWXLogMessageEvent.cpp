@@ -5,7 +5,7 @@ namespace VWX {
 
 wxDEFINE_EVENT(wxEVT_LOG_MESSAGE, CLogMessageEvent);
 
-CLogMessageEvent::CLogMessageEvent(TKind nKind, const VCM::CString& strText, bool bShowBox)
+CLogMessageEvent::CLogMessageEvent(TMessageType nKind, const VCM::CString& strText, bool bShowBox)
   : wxEvent(0, wxEVT_LOG_MESSAGE), m_nKind(nKind), m_strText(strText.wc_str()), m_bShowBox(bShowBox)
 {
 }

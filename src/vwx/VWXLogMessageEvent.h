@@ -14,7 +14,7 @@ namespace VWX {
 class CLogMessageEvent : public wxEvent
 {
 public:
-  enum TKind : int32_t
+  enum TMessageType : int32_t
   {
     KIND_INFORMATION = 0,
     KIND_WARNING = 1,
@@ -22,18 +22,18 @@ public:
     KIND_NOTIFICATION = 3
   };
 
-  CLogMessageEvent(TKind nKind, const VCM::CString& strText, bool bShowBox);
+  CLogMessageEvent(TMessageType nKind, const VCM::CString& strText, bool bShowBox);
   // The text is copied deeply: the copy crosses threads.
   CLogMessageEvent(const CLogMessageEvent& other);
   CLogMessageEvent& operator=(const CLogMessageEvent&) = delete;
   wxEvent* Clone() const override { return new CLogMessageEvent(*this); }
 
-  TKind GetKind() const { return m_nKind; }
+  TMessageType GetKind() const { return m_nKind; }
   const VCM::CString& GetText() const { return m_strText; }
   bool GetShowBox() const { return m_bShowBox; }
 
 private:
-  TKind m_nKind;
+  TMessageType m_nKind;
   VCM::CString m_strText;
   bool m_bShowBox;
 };

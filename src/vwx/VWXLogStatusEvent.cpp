@@ -3,8 +3,6 @@
 namespace KOLVEX {
 namespace VWX {
 
-wxDEFINE_EVENT(wxEVT_LOGSTATUS, CLogStatusEvent);
-
 CLogStatusEvent::CLogStatusEvent(int nInformation, int nWarnings, int nErrors)
   : wxEvent(0, wxEVT_LOGSTATUS), m_nInformation(nInformation), m_nWarnings(nWarnings), m_nErrors(nErrors)
 {

@@ -52,24 +52,8 @@ namespace {
 
 using namespace VWX;
 using TEST::CProbe;
+using TEST::RunInFullClient;
 
-std::function<void()> s_fnBody;
-
-void RunBody()
-{
-  s_fnBody();
-}
-
-// Starts the full client, runs the body at the first loop tick and ends the
-// loop soon after.
-void RunInFullClient(std::function<void()> fnBody)
-{
-  CProbe tProbe;
-  s_fnBody = std::move(fnBody);
-  CProbe::Record().pfnOnFirstTick = &RunBody;
-  CProbe::Record().nTicksLeft = 2;
-  EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
-}
 
 CFrame& Frame()
 {
@@ -416,7 +400,8 @@ TEST(FrameGuiTest, SplitterHoldsTheHostPanelAboveTheLogUnderTheToolbarRow)
     EXPECT_EQ(pSplitter->GetMinimumPaneSize(), 20);
     EXPECT_EQ(pSplitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
     EXPECT_EQ(pSplitter->GetWindow1(), Frame().GetHostPanel());
-    EXPECT_EQ(pSplitter->GetWindow2(), static_cast<wxWindow*>(Frame().GetListLog()));
+    EXPECT_EQ(pSplitter->GetWindow2(), nullptr) << "the log starts hidden";
+    EXPECT_EQ(Frame().GetListLog()->GetParent(), pSplitter);
     EXPECT_GT(pSplitter->GetPosition().y, 0);
     EXPECT_LE(static_cast<wxWindow*>(Frame().GetPerspectivesTB())->GetRect().GetBottom(), pSplitter->GetPosition().y);
     EXPECT_TRUE(Frame().GetHostPanel()->HasFlag(wxNO_BORDER));

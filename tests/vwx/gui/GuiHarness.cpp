@@ -1,12 +1,15 @@
 #include "GuiHarness.h"
 
 #include "VCMDebugTrace.h"
+#include "kolvex-ui.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/window.h>
+
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
@@ -21,6 +24,12 @@ namespace {
 
 TProbeRecord s_tRecord;
 std::vector<std::string> s_aTraceLines;
+std::function<void()> s_fnBody;
+
+void RunBody()
+{
+  s_fnBody();
+}
 
 void OnStarted(void*, int nArgc, const wchar_t* pszArgv0)
 {
@@ -110,6 +119,15 @@ CGuiHome::CGuiHome(unsigned nTraceMask, int nTheme)
   ::mkdir((GetPath() + "/.kolvex").c_str(), 0750);
   std::ofstream(GetPath() + "/.kolvex/options.conf")
     << "[Client]\nTraceMask=" << nTraceMask << "\nGUITheme=" << nTheme << "\n";
+}
+
+void RunInFullClient(std::function<void()> fnBody)
+{
+  CProbe tProbe;
+  s_fnBody = std::move(fnBody);
+  CProbe::Record().pfnOnFirstTick = &RunBody;
+  CProbe::Record().nTicksLeft = 2;
+  EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
 }
 
 CTraceRecorder::CTraceRecorder()

@@ -6,6 +6,7 @@
 #include "TempHome.h"
 #include "kolvex-ui-probe.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +76,10 @@ public:
 
   static const std::vector<std::string>& Lines();
 };
+
+// Starts the full client in-process, runs the body at the loop's first tick
+// and ends the loop soon after.
+void RunInFullClient(std::function<void()> fnBody);
 
 // The window's area of the screen as a PNG; false when it could not be
 // taken.

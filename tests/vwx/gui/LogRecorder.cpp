@@ -16,6 +16,7 @@ CLogRecorder::~CLogRecorder()
 void CLogRecorder::DoLogRecord(wxLogLevel nLevel, const wxString& strMessage, const wxLogRecordInfo& /*tInfo*/)
 {
   m_aMessages.push_back(strMessage.utf8_string());
+  m_aRecords.emplace_back(nLevel, strMessage.utf8_string());
   if (nLevel <= wxLOG_Error)
     m_aErrors.push_back(strMessage.utf8_string());
 }

@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
@@ -21,6 +22,8 @@ public:
 
   const std::vector<std::string>& GetErrors() const { return m_aErrors; }
   const std::vector<std::string>& GetMessages() const { return m_aMessages; }
+  // Every record with its level, in order.
+  const std::vector<std::pair<wxLogLevel, std::string>>& GetRecords() const { return m_aRecords; }
 
 protected:
   void DoLogRecord(wxLogLevel nLevel, const wxString& strMessage, const wxLogRecordInfo& tInfo) override;
@@ -29,6 +32,7 @@ private:
   wxLog* m_pPrevious;
   std::vector<std::string> m_aErrors;
   std::vector<std::string> m_aMessages;
+  std::vector<std::pair<wxLogLevel, std::string>> m_aRecords;
 };
 
 } // namespace TEST
