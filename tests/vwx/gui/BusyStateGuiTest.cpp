@@ -25,7 +25,6 @@ namespace {
 using TEST::CModalDriver;
 using TEST::App;
 using TEST::Idle;
-using VWX::CApplication;
 
 
 

@@ -41,7 +41,6 @@ namespace {
 
 using TEST::App;
 using TEST::Idle;
-using VWX::CApplication;
 using VWX::ICommandWorker;
 
 
@@ -202,7 +201,6 @@ TEST_F(IdleTest, WhileWaitingNothingRunsAndTheCursorStartsOnlyOverAModalDialog)
   App().AddDeferredRefresh(&tWindow);
   int nGone = 0;
   (new CCountedNode(nGone))->Delete();
-  App().AddUpdateEvent(0, L"/nowhere/file.txt", false);
   const int64_t nHousekeeping = VDB::CDatabaseFactory::GetHousekeepingCount();
 
   // From another thread only the count moves: no cursor yet.
@@ -461,6 +459,17 @@ TEST_F(UpdateQueueTest, EntriesOfOneWorkspaceCostOneSearchAndRefreshTheirNodes)
                                       "Processing update queue item for file '/ws/unknown.txt'"}));
   Idle();
   EXPECT_EQ(m_pWorkspace->m_aAsked.size(), 3u) << "the queue was emptied";
+}
+
+TEST_F(UpdateQueueTest, QueueWaitsWhileTheWaitCountIsAboveZero)
+{
+  std::thread([] { App().IncrementWaitCount(); }).join();
+  App().AddUpdateEvent(0, L"/ws/known.txt", false);
+  Idle();
+  EXPECT_TRUE(m_pWorkspace->m_aAsked.empty());
+  App().DecrementWaitCount();
+  Idle();
+  EXPECT_EQ(m_pWorkspace->m_aAsked, std::vector<std::string>{"known.txt"});
 }
 
 TEST_F(UpdateQueueTest, PathNoWorkspaceManagesGivesNoTraceLine)

@@ -23,7 +23,6 @@ namespace {
 
 using TEST::App;
 using TEST::Idle;
-using VWX::CApplication;
 
 
 

@@ -28,7 +28,6 @@ namespace {
 
 using TEST::App;
 using TEST::Idle;
-using VWX::CApplication;
 using VWX::CWindowTaskWorker;
 
 
