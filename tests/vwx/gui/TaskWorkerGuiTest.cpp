@@ -91,6 +91,22 @@ public:
   int m_nWaitAtCompletion = -1;
 };
 
+// Holds the target's start method on its thread until opened.
+class CGate
+{
+public:
+  explicit CGate(CTaskTarget& tTarget) : m_tOpen(m_tPromise.get_future().share())
+  {
+    std::shared_future<void> tOpen = m_tOpen;
+    tTarget.m_fnStart = [tOpen] { tOpen.wait(); };
+  }
+  void Open() { m_tPromise.set_value(); }
+
+private:
+  std::promise<void> m_tPromise;
+  std::shared_future<void> m_tOpen;
+};
+
 CWindowTaskWorker* StartTask(CTaskTarget& tTarget, bool bCompletion, void* pData = nullptr)
 {
   return new CWindowTaskWorker(nullptr, &tTarget, static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Start),
@@ -139,11 +155,7 @@ TEST_F(TaskWorkerTest, TaskWithoutCompletionReleasesItsWaitAndGoes)
 TEST_F(TaskWorkerTest, TwoTasksCompleteOnTheGuiThreadAndReleaseOneWaitEach)
 {
   CTaskTarget tFirst, tSecond;
-  std::promise<void> tFirstGate, tSecondGate;
-  std::shared_future<void> tFirstOpen = tFirstGate.get_future().share();
-  std::shared_future<void> tSecondOpen = tSecondGate.get_future().share();
-  tFirst.m_fnStart = [tFirstOpen] { tFirstOpen.wait(); };
-  tSecond.m_fnStart = [tSecondOpen] { tSecondOpen.wait(); };
+  CGate tFirstGate(tFirst), tSecondGate(tSecond);
   int nData = 0;
   StartTask(tFirst, true, &nData);
   StartTask(tSecond, true);
@@ -151,14 +163,14 @@ TEST_F(TaskWorkerTest, TwoTasksCompleteOnTheGuiThreadAndReleaseOneWaitEach)
   Idle();
   EXPECT_EQ(tFirst.m_nCompletions + tSecond.m_nCompletions, 0) << "no completion while the threads run";
 
-  tFirstGate.set_value();
+  tFirstGate.Open();
   EXPECT_TRUE(IdleUntilWaitCount(1));
   EXPECT_EQ(tFirst.m_nCompletions, 1);
   EXPECT_EQ(tFirst.m_pCompletionData, &nData);
   EXPECT_EQ(tFirst.m_nWaitAtCompletion, 1) << "the wait is released before the completion";
   EXPECT_EQ(tSecond.m_nCompletions, 0);
 
-  tSecondGate.set_value();
+  tSecondGate.Open();
   EXPECT_TRUE(IdleUntilNoWorkers());
   EXPECT_EQ(tSecond.m_nCompletions, 1);
   EXPECT_EQ(App().GetWaitCount(), 0);
@@ -175,18 +187,14 @@ TEST_F(TaskWorkerTest, LoggingStaysOffWhileAnyWorkerExistsWhicheverEndsFirst)
     m_pLog.reset();
     m_pLog = std::make_unique<TEST::CLogRecorder>();
     CTaskTarget tFirst, tSecond;
-    std::promise<void> tFirstGate, tSecondGate;
-    std::shared_future<void> tFirstOpen = tFirstGate.get_future().share();
-    std::shared_future<void> tSecondOpen = tSecondGate.get_future().share();
-    tFirst.m_fnStart = [tFirstOpen] { tFirstOpen.wait(); };
-    tSecond.m_fnStart = [tSecondOpen] { tSecondOpen.wait(); };
+    CGate tFirstGate(tFirst), tSecondGate(tSecond);
     StartTask(tFirst, true);
     StartTask(tSecond, true);
     wxLogError("while both run");
-    (bFirstEndsFirst ? tFirstGate : tSecondGate).set_value();
+    (bFirstEndsFirst ? tFirstGate : tSecondGate).Open();
     EXPECT_TRUE(IdleUntilWaitCount(1));
     wxLogError("while one runs");
-    (bFirstEndsFirst ? tSecondGate : tFirstGate).set_value();
+    (bFirstEndsFirst ? tSecondGate : tFirstGate).Open();
     EXPECT_TRUE(IdleUntilNoWorkers());
     wxLogError("after both");
     wxLog::FlushActive();
