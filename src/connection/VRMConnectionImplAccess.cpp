@@ -66,8 +66,12 @@ void CConnectionImpl::OnUserAccess(VCM::CBuffer& msg)
 // cannot hold ends in a decode error with the old list kept.
 void CConnectionImpl::SyncUserReposTbl(VCM::CBuffer& msg)
 {
-  CServerInfo registration = GetServerInfo();
-  uint32_t nConnectionID = registration.GetConnectionID();
+  uint32_t nConnectionID = 0;
+  if (m_pProxy != nullptr)
+  {
+    CServerInfo registration = GetServerInfo();
+    nConnectionID = registration.GetConnectionID();
+  }
   VCM::CArray<VDB::TUserReposRecord> aReceived(0);
   ReadUserRepos(msg, nConnectionID, aReceived);
   if (!m_bRegistered)

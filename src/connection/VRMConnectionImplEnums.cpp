@@ -108,13 +108,10 @@ CMsgTarget* CConnectionImpl::GetCachedEnum(TCachedEnum nSlot)
   const TCachedEnumInfo& info = CachedEnumInfo(nSlot);
   if (info.nYear != 0 && (m_pProxy == nullptr || !m_pProxy->IsServerVersionAtLeast(info.nYear, info.nRevision, true)))
     return nullptr;
+  // What the handle map no longer holds when the reply is read (a release
+  // dispatched before it) is not cached.
   if (!m_atCached[nSlot].IsOk())
-  {
-    VRW::TObjectInvokeRef<CMsgTarget> object = RequestEnum(info.nMethod, info.pClass);
-    // The reply may have come with a release of the handle dispatched
-    // before it: what the handle map no longer holds is not cached.
-    m_atCached[nSlot] = object;
-  }
+    m_atCached[nSlot] = RequestEnum(info.nMethod, info.pClass);
   return m_atCached[nSlot].GetObject();
 }
 
