@@ -142,8 +142,7 @@ wxString CCrashReportApp::AskForPath()
   const std::string strDir = Environment("KOLVEX_CRASH_REPORT_SAVE_DIR");
   if (!Environment("KOLVEX_CRASH_REPORT_ANSWER_BOX").empty())
   {
-    bool bFolderSet = false;
-    pAnswerer.reset(new CAnswerer(&tDialog, [&](std::ostream& tRecord) {
+    pAnswerer.reset(new CAnswerer(&tDialog, [&, bFolderSet = false](std::ostream& tRecord) mutable {
       auto pfnResponse = Native<void (*)(void*, int)>("gtk_dialog_response");
       auto pfnFolder = Native<char* (*)(void*)>("gtk_file_chooser_get_current_folder");
       auto pfnName = Native<char* (*)(void*)>("gtk_file_chooser_get_current_name");

@@ -45,9 +45,11 @@ wxWindow* FocusedFrame()
     return pFocus->IsShown() ? pFocus : nullptr;
   for (wxWindow* pWindow = pFocus->GetParent(); pWindow != nullptr; pWindow = pWindow->GetParent())
   {
-    if (wxDynamicCast(pWindow, wxDialog) != nullptr)
+    // The language's cast: the toolkit's casts the window to the class
+    // first, which a window of another class is not.
+    if (dynamic_cast<wxDialog*>(pWindow) != nullptr)
       continue;
-    if (pWindow->IsTopLevel() || wxDynamicCast(pWindow, CEmbeddedPanel) != nullptr)
+    if (pWindow->IsTopLevel() || dynamic_cast<CEmbeddedPanel*>(pWindow) != nullptr)
       return pWindow->IsShown() ? pWindow : nullptr;
   }
   return nullptr;

@@ -55,13 +55,7 @@ public:
   }
   ~CIdleWorker() override { App().RemoveCommandWorker(this); }
 
-  bool OnAppIdle() override
-  {
-    m_aLog.push_back(m_strName + ":idle");
-    if (m_fnDuring)
-      m_fnDuring();
-    return m_bAnswer;
-  }
+  bool OnAppIdle() override { return Log("idle"); }
   bool OnConnected(VRM::CConnection*) override { return Log("connected"); }
   bool OnDisconnected(VRM::CConnection*) override { return Log("disconnected"); }
   bool OnDataReceived(VRM::CConnection*) override { return Log("received"); }
@@ -71,12 +65,15 @@ public:
   std::function<void()> m_fnDuring;
 
 private:
+  // The answer and the code are taken first: the code may delete the worker.
   bool Log(const char* pszWhat)
   {
     m_aLog.push_back(m_strName + ":" + pszWhat);
-    if (m_fnDuring)
-      m_fnDuring();
-    return m_bAnswer;
+    const bool bAnswer = m_bAnswer;
+    const std::function<void()> fnDuring = m_fnDuring;
+    if (fnDuring)
+      fnDuring();
+    return bAnswer;
   }
 
   std::string m_strName;
