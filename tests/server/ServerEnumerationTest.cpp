@@ -165,6 +165,14 @@ TEST_F(ServerEnumeration, AFetchStreamsEveryRecordThenEndsOrFailsWithItsText) {
   std::string error;
   EXPECT_TRUE(Fetch(*client, Make(*client, 1, 24), &error).empty());
   EXPECT_EQ(error, "the event log is being rebuilt (2)");
+
+  // A filter set that is none fails the fetch, not the connection.
+  const std::uint16_t userList = Announced(client->Welcome(), 4);
+  client->Send(CSessionClient::Message(userList, 0, {0x00, 0x05}));
+  const std::vector<WIRE::CMessage> failed = client->TakeUntil(userList, 2);
+  ASSERT_FALSE(failed.empty());
+  EXPECT_EQ(failed.back().GetCode(), 2);
+  EXPECT_EQ(Fetch(*client, userList).size(), 2u);
 }
 
 TEST_F(ServerEnumeration, ChangesNeedTheirRightAndAreKeptInTheStore) {

@@ -36,7 +36,14 @@ CEnumObject::CEnumObject(std::uint8_t type, bool perQuery, std::unique_ptr<IReco
 void CEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   const std::uint16_t code = message.GetCode();
   if (code == kFetch && message.GetCallerId() == 0) {
-    message.Reader().GetProperties();  // the filter set: every record is listed whatever it asks
+    // The filter set: every record is listed whatever it asks, but it must
+    // be one.
+    try {
+      message.Reader().GetProperties();
+    } catch (const WIRE::EDecodeError& e) {
+      FailFetch(io, message.GetHandle(), std::string("the filter set does not decode: ") + e.what());
+      return;
+    }
     Fetch(io, message.GetHandle());
   } else if (message.GetCallerId() != 0) {
     Call(io, message);
