@@ -46,18 +46,6 @@ protected:
     return wxDynamicCast(m_tConnection->ObjectFromHandle(GROUPS).GetObject(), VRO::CGroupEnum);
   }
 
-  bool PollUntil(const std::function<bool()>& fnDone)
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fnDone())
-    {
-      if (std::chrono::steady_clock::now() > deadline || !m_tConnection->IsConnected())
-        return false;
-      m_tConnection->ProcessEvents(nullptr, nullptr, 5);
-    }
-    return true;
-  }
-
   int ReceivedCount(uint16_t nHandle, int nCode)
   {
     int nCount = 0;

@@ -190,6 +190,18 @@ bool HandshakeTest::PollUntilLogged(const std::string& strName, const std::strin
   return false;
 }
 
+bool HandshakeTest::PollUntil(const std::function<bool()>& fnDone)
+{
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fnDone())
+  {
+    if (std::chrono::steady_clock::now() > deadline || !m_tConnection->IsConnected())
+      return false;
+    m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+  }
+  return true;
+}
+
 std::vector<std::wstring> HandshakeTest::Errors() const
 {
   std::vector<std::wstring> texts;

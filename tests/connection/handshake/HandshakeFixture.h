@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ protected:
   std::string Log(const std::string& strName) { return m_tDir.Read(strName + ".log"); }
   // Polls until the server's log holds the text.
   bool PollUntilLogged(const std::string& strName, const std::string& strText);
+  // Polls until the test holds, for ten seconds at most and while connected.
+  bool PollUntil(const std::function<bool()>& fnDone);
   std::vector<std::wstring> Errors() const;
   std::vector<std::wstring> Warnings() const;
 

@@ -37,14 +37,7 @@ protected:
     CSocketPairTest::TearDown();
   }
 
-  void SendUserID(uint32_t nUser)
-  {
-    VCM::CBuffer msg = Message(0, 10);
-    msg.Add(nUser);
-    msg.Add(static_cast<uint32_t>(0));
-    msg.Add(static_cast<uint32_t>(0x100));
-    PeerSend(msg);
-  }
+  void SendUserID(uint32_t nUser) { PeerSend(UserAccessMessage(nUser, 0, 0x100)); }
   void SendTable(uint16_t nCode, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
   {
     VCM::CBuffer msg = Message(0, nCode);
@@ -219,11 +212,7 @@ TEST_F(AccessTablesTest, UserAccessBelowIssueServersWarnsAndClearsTheIssueBit)
     m_tProxy.m_aConnectionAccess.clear();
     m_tProxy.m_nYear = row.nYear;
     m_tProxy.m_nRevision = row.nRevision;
-    VCM::CBuffer msg = Message(0, 10);
-    msg.Add(static_cast<uint32_t>(42));
-    msg.Add(static_cast<uint32_t>(0x7));
-    msg.Add(static_cast<uint32_t>(0x101));
-    PeerSend(msg);
+    PeerSend(UserAccessMessage(42, 0x7, 0x101));
     Poll();
     EXPECT_EQ(m_tConnection->GetUserID(), 42u);
     EXPECT_EQ(m_tConnection->GetUserAccess(), 0x7u);

@@ -165,14 +165,7 @@ protected:
   }
   void OfferNoRecords(uint16_t nHandle) { OfferRecords(nHandle, {}); }
 
-  void SendUserID(uint32_t nUser)
-  {
-    VCM::CBuffer msg = Message(0, 10);
-    msg.Add(nUser);
-    msg.Add(static_cast<uint32_t>(0));
-    msg.Add(static_cast<uint32_t>(0x100));
-    PeerSend(msg);
-  }
+  void SendUserID(uint32_t nUser) { PeerSend(UserAccessMessage(nUser, 0, 0x100)); }
   // The user enumeration on handle 4000 with one user and the groups.
   void SendUsers(uint32_t nUser, const std::vector<uint32_t>& aGroups)
   {

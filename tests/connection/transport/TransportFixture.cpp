@@ -108,6 +108,15 @@ VCM::CBuffer Message(uint16_t nHandle, uint16_t nCode, uint32_t nCallerID)
   return msg;
 }
 
+VCM::CBuffer UserAccessMessage(uint32_t nUser, uint32_t nUserAccess, uint32_t nConnectionAccess)
+{
+  VCM::CBuffer msg = Message(0, 10);
+  msg.Add(nUser);
+  msg.Add(nUserAccess);
+  msg.Add(nConnectionAccess);
+  return msg;
+}
+
 TBytes Hex(const std::string& strHex)
 {
   TBytes bytes;

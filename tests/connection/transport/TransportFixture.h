@@ -101,6 +101,8 @@ typedef VRW::TObjectInvokeRef<CTestConnection> TConnectionRef;
 TBytes FrameOf(const VCM::CBuffer& msg);
 // A message of the connection (handle 0) or of a target, with its values.
 VCM::CBuffer Message(uint16_t nHandle, uint16_t nCode, uint32_t nCallerID = 0);
+// Message 10: the user id and the two access words.
+VCM::CBuffer UserAccessMessage(uint32_t nUser, uint32_t nUserAccess, uint32_t nConnectionAccess);
 TBytes Hex(const std::string& strHex);
 std::string ToHex(const TBytes& bytes);
 // The whole frames in the bytes, each with its length field.
