@@ -67,6 +67,7 @@ void CDiffStatusbar::ShowCount(int nKind, int nCount)
         tIcon = pList->GetBitmap(ICON_IMAGES[nKind]);
     }
     m_apIcons[nKind] = new wxStaticBitmap(this, wxID_ANY, tIcon);
+    m_apIcons[nKind]->Bind(wxEVT_LEFT_DOWN, &CDiffStatusbar::OnLogIconClick, this);
     PlaceIcons();
   }
   m_apIcons[nKind]->Show();
@@ -87,6 +88,13 @@ void CDiffStatusbar::PlaceIcons()
     const wxSize tSize = m_apIcons[nKind]->GetSize();
     m_apIcons[nKind]->Move(tField.x + (tField.width - tSize.x) / 2, tField.y + (tField.height - tSize.y) / 2);
   }
+}
+
+void CDiffStatusbar::OnLogIconClick(wxMouseEvent& event)
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->ActivateLogView();
+  event.Skip();
 }
 
 void CDiffStatusbar::OnSize(wxSizeEvent& event)

@@ -5,6 +5,7 @@
 
 #include <wx/statusbr.h>
 
+class wxMouseEvent;
 class wxSizeEvent;
 class wxStaticBitmap;
 
@@ -33,6 +34,8 @@ private:
   void ShowCount(int nKind, int nCount);
   void PlaceIcons();
   void OnSize(wxSizeEvent& event);
+  // A log icon brings the main frame's log into view.
+  void OnLogIconClick(wxMouseEvent& event);
 
   wxStaticBitmap* m_apIcons[3];
   bool m_abPushed[3];

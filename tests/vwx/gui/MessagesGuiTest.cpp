@@ -8,6 +8,7 @@
 #include "LogRecorder.h"
 #include "ModalDriver.h"
 #include "VWXApplication.h"
+#include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXListLog.h"
@@ -18,6 +19,7 @@
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/splitter.h>
+#include <wx/statbmp.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -115,6 +117,24 @@ TEST(MessagesGuiTest, WithoutTheOptionTheLogStartsEmptyAndHidden)
     Deliver();
     EXPECT_FALSE(LogShown());
     EXPECT_EQ(Log().GetItemCount(), 0);
+  });
+}
+
+TEST(MessagesGuiTest, ALogIconOfTheStatusBarBringsTheLogUp)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    Frame().DisplayInfoMsg(L"quiet");
+    Deliver();
+    Deliver();
+    ASSERT_FALSE(LogShown());
+    CDiffStatusbar* pBar = Frame().GetDiffStatusBar();
+    ASSERT_NE(pBar->GetLogIcon(0), nullptr) << "the information count shows its icon";
+    wxMouseEvent tClick(wxEVT_LEFT_DOWN);
+    tClick.SetEventObject(pBar->GetLogIcon(0));
+    pBar->GetLogIcon(0)->GetEventHandler()->ProcessEvent(tClick);
+    EXPECT_TRUE(LogShown());
+    EXPECT_TRUE(Frame().IsLogWanted());
   });
 }
 
@@ -352,24 +372,29 @@ TEST(MessagesGuiTest, DisplayLogWindowFollowsItsRules)
   });
 }
 
-// Chooses the first item that can be chosen in the menu once it is up:
-// the fixed items have no taker here and are disabled, so that is Clear.
+// Chooses the first item that can be chosen once the menu is up: the fixed
+// items have no taker here and are disabled, so that is Clear. A menu that
+// never takes the keys is closed after a few seconds so the test ends.
 class CMenuChooser : public wxTimer
 {
 public:
   void Notify() override
   {
     ++nTicks;
-    if (nTicks == 3)
+    if (bOpen && !bChosen && ++nTicksOpen >= 3)
     {
+      bChosen = true;
       wxUIActionSimulator tInput;
       tInput.Char(WXK_DOWN);
       tInput.Char(WXK_RETURN);
     }
-    else if (nTicks > 30)
+    else if (nTicks > 100)
       wxUIActionSimulator().Char(WXK_ESCAPE);
   }
+  bool bOpen = false;
+  bool bChosen = false;
   int nTicks = 0;
+  int nTicksOpen = 0;
 };
 
 TEST(MessagesGuiTest, ContextMenuOfTheLogClearsIt)
@@ -381,7 +406,9 @@ TEST(MessagesGuiTest, ContextMenuOfTheLogClearsIt)
     Log().SetFocus();
     std::vector<std::string> aItems;
     std::vector<bool> aEnabled;
+    CMenuChooser tChooser;
     auto fnOpen = [&](wxMenuEvent& event) {
+      tChooser.bOpen = true;
       wxMenu* pMenu = event.GetMenu();
       if (pMenu == nullptr || !aItems.empty())
         return;
@@ -394,7 +421,6 @@ TEST(MessagesGuiTest, ContextMenuOfTheLogClearsIt)
     };
     Frame().Bind(wxEVT_MENU_OPEN, fnOpen);
 
-    CMenuChooser tChooser;
     tChooser.Start(50);
     wxContextMenuEvent tMenu(wxEVT_CONTEXT_MENU, Log().GetId(), wxDefaultPosition);
     tMenu.SetEventObject(&Log());
