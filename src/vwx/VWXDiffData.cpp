@@ -45,15 +45,15 @@ bool SameChar(wchar_t a, wchar_t b, bool bIgnoreCase)
   return a == b;
 }
 
-// First position at or after nFrom where pB holds c, or -1.
+// First position at or after nFrom where pB holds c, or -1. The search is
+// repeated for nearly every character of a changed stretch, so it is the
+// library's vectorised one.
 int FindFrom(const wchar_t* pB, int nLenB, int nFrom, wchar_t c)
 {
-  for (int q = nFrom; q < nLenB; ++q)
-  {
-    if (pB[q] == c)
-      return q;
-  }
-  return -1;
+  if (nFrom >= nLenB)
+    return -1;
+  const wchar_t* pAt = std::wmemchr(pB + nFrom, c, static_cast<size_t>(nLenB - nFrom));
+  return pAt != nullptr ? static_cast<int>(pAt - pB) : -1;
 }
 
 } // namespace
@@ -300,7 +300,9 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
   int m = 0;
   int i = 0;
   int j = 0;
-  while (i < nLenA || j < nLenB)
+  // The script only grows, and one longer than the limit is never stored:
+  // the rest of the walk would change nothing.
+  while ((i < nLenA || j < nLenB) && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
   {
     if (i < nLenA && j < nLenB)
     {
@@ -391,7 +393,7 @@ void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
       AppendRun(L'S', r);
       g1 = i;
       g2 = j;
-      if (i >= nLenA && j >= nLenB)
+      if ((i >= nLenA && j >= nLenB) || m_strScript.length() > INTRA_LINE_SCRIPT_LIMIT)
         return;
       continue;
     }

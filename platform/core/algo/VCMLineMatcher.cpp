@@ -1,5 +1,6 @@
 #include "VCMLineMatcher.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 
@@ -169,17 +170,16 @@ void CLineMatcher::FindMiddle(int32_t nXOff, int32_t nXLim, int32_t nYOff, int32
       int32_t nLow = fd[d - 1];
       int32_t nHigh = fd[d + 1];
       int32_t x = nLow >= nHigh ? nLow + 1 : nHigh;
-      int32_t y = x - d;
-      while (x < nXLim && y < nYLim && a[x] == b[y])
-      {
+      // y = x - d stays below nYLim exactly while x stays below nYLim + d:
+      // one bound for the snake instead of two.
+      const int32_t nEnd = static_cast<int32_t>(std::min<int64_t>(nXLim, static_cast<int64_t>(nYLim) + d));
+      while (x < nEnd && a[x] == b[x - d])
         ++x;
-        ++y;
-      }
       fd[d] = x;
       if (bOdd && nBMin <= d && d <= nBMax && bd[d] <= x)
       {
         nXMid = x;
-        nYMid = y;
+        nYMid = x - d;
         return;
       }
     }
@@ -198,17 +198,14 @@ void CLineMatcher::FindMiddle(int32_t nXOff, int32_t nXLim, int32_t nYOff, int32
       int32_t nLow = bd[d - 1];
       int32_t nHigh = bd[d + 1];
       int32_t x = nLow < nHigh ? nLow : nHigh - 1;
-      int32_t y = x - d;
-      while (x > nXOff && y > nYOff && a[x - 1] == b[y - 1])
-      {
+      const int32_t nBegin = static_cast<int32_t>(std::max<int64_t>(nXOff, static_cast<int64_t>(nYOff) + d));
+      while (x > nBegin && a[x - 1] == b[x - 1 - d])
         --x;
-        --y;
-      }
       bd[d] = x;
       if (!bOdd && nFMin <= d && d <= nFMax && x <= fd[d])
       {
         nXMid = x;
-        nYMid = y;
+        nYMid = x - d;
         return;
       }
     }
