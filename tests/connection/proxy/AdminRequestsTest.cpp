@@ -161,7 +161,8 @@ TEST_F(AdminRequestsTest, OnlySnapshotsAndStatisticsWaitPastAMinute)
   {
     peer.On(call.nCode, [](CPeerServer& server, const VCM::CBuffer& request) {
       CFakeClock::Advance(VRM::CMsgTarget::DEFAULT_METHOD_CALL_TIMEOUT_MS + 1000);
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // Long enough for a caller that gives up to see the minute gone first.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
       server.Send(CPeerServer::ReplyTo(request, 0));
     });
   }

@@ -147,8 +147,19 @@ void CPeerServer::Handle(const VCM::CBuffer& msg)
 void CPeerServer::Send(const VCM::CBuffer& msg)
 {
   std::lock_guard<std::mutex> lock(m_sendLock);
-  if (m_nClient >= 0)
-    WriteAll(m_nClient, FrameOf(msg));
+  if (m_nClient < 0)
+    return;
+  // A client that has gone is no failure of the test: a late reply to a
+  // call it gave up on may find it gone.
+  const TBytes frame = FrameOf(msg);
+  size_t nSent = 0;
+  while (nSent < frame.size())
+  {
+    ssize_t nWritten = ::send(m_nClient, frame.data() + nSent, frame.size() - nSent, MSG_NOSIGNAL);
+    if (nWritten <= 0)
+      return;
+    nSent += static_cast<size_t>(nWritten);
+  }
 }
 
 VCM::CBuffer CPeerServer::ReplyTo(const VCM::CBuffer& request, uint8_t nStatus)
