@@ -15,6 +15,8 @@ if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${kolvex_packages[@]}"
 
+bash tools/install-help.sh
+
 cmake --preset default
 cmake --build --preset default --target kolvex-gui kolvex-local-server kolvex-resources kolvex-register-server
 

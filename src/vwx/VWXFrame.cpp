@@ -4,17 +4,20 @@
 #include "VRMConnectionEvent.h"
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
+#include "VWXAboutDlg.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFloatingFrame.h"
+#include "VWXHelpDefsHelper.h"
 #include "VWXListLog.h"
 #include "VWXLogMessageEvent.h"
 #include "VWXMsgBox.h"
 #include "VWXMultiProgressEvent.h"
 #include "VWXNotebookBase.h"
+#include "VWXOptionsPropSheet.h"
 #include "VWXOnIdleTimer.h"
 #include "VWXPerspective.h"
 #include "VWXPerspectivesTB.h"
@@ -30,6 +33,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/utils.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -671,25 +675,80 @@ void CFrame::ShowLog()
     nPosition = m_pSplitter->GetClientSize().GetHeight() - LOG_DEFAULT_HEIGHT;
   m_pSplitter->SetSashPosition(static_cast<int>(nPosition), true);
 }
-// The help books, the options sheet and the about box come with the help
-// launchers.
-void CFrame::OnLaunchOptions(wxCommandEvent&) {}
+void CFrame::OnLaunchOptions(wxCommandEvent&)
+{
+  COptionsPropSheet tSheet(wxGetApp().GetVisibleFrame());
+  tSheet.RunPropertySheet();
+}
 
-void CFrame::OnLaunchUserGuide(wxCommandEvent&) {}
+const wchar_t CFrame::KNOWLEDGE_BASE_ADDRESS[] = KOLVEX_KNOWLEDGE_BASE_ADDRESS;
 
-void CFrame::OnLaunchAdminGuide(wxCommandEvent&) {}
+namespace {
 
-void CFrame::OnLaunchKnowledgeBase(wxCommandEvent&) {}
+bool LaunchDefaultBrowser(const wxString& strAddress, int nFlags)
+{
+  return wxLaunchDefaultBrowser(strAddress, nFlags);
+}
 
-void CFrame::OnLaunchGSWS(wxCommandEvent&) {}
+CFrame::TBrowserLauncher s_pfnBrowserLauncher = &LaunchDefaultBrowser;
 
-void CFrame::OnLaunchGSStream(wxCommandEvent&) {}
+} // namespace
 
-void CFrame::OnLaunchGSMerging(wxCommandEvent&) {}
+CFrame::TBrowserLauncher CFrame::SetBrowserLauncher(TBrowserLauncher pfnLauncher)
+{
+  const TBrowserLauncher pfnOld = s_pfnBrowserLauncher;
+  s_pfnBrowserLauncher = pfnLauncher;
+  return pfnOld;
+}
 
-void CFrame::OnLaunchGSProjects(wxCommandEvent&) {}
+void CFrame::OnLaunchUserGuide(wxCommandEvent&)
+{
+  LaunchHelp(VCM::CString());
+}
 
-void CFrame::OnHelpAbout(wxCommandEvent&) {}
+void CFrame::OnLaunchAdminGuide(wxCommandEvent&)
+{
+  LaunchHelp(VCM::CString(CHelpDefsHelper::ADMIN_GUIDE) + L":");
+}
+
+void CFrame::OnLaunchKnowledgeBase(wxCommandEvent&)
+{
+  s_pfnBrowserLauncher(KNOWLEDGE_BASE_ADDRESS, 0);
+}
+
+void CFrame::LaunchGettingStarted(CNodePtr node)
+{
+  CFloatingFrame* pFrame = new CFloatingFrame(false);
+  pFrame->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
+}
+
+void CFrame::OnLaunchGSWS(wxCommandEvent&)
+{
+  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedWSNode());
+}
+
+void CFrame::OnLaunchGSStream(wxCommandEvent&)
+{
+  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedStreamNode());
+}
+
+void CFrame::OnLaunchGSMerging(wxCommandEvent&)
+{
+  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedMergeNode());
+}
+
+void CFrame::OnLaunchGSProjects(wxCommandEvent&)
+{
+  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedProjectNode());
+}
+
+// A box whose resource did not load is not shown: the command does nothing.
+void CFrame::OnHelpAbout(wxCommandEvent&)
+{
+  CAboutDlg tDlg(this);
+  if (tDlg.IsOk())
+    tDlg.ShowModal();
+}
 
 // ---- Update-UI ----------------------------------------------------------------------------
 

@@ -58,6 +58,13 @@ public:
   // its frame is gone or going: what registers with the frame asks this.
   static CFrame* GetMainFrame();
 
+  // Opens an address in the user's browser; a test puts a recorder in its
+  // place, and gets the one it replaced back.
+  typedef bool (*TBrowserLauncher)(const wxString& strAddress, int nFlags);
+  static TBrowserLauncher SetBrowserLauncher(TBrowserLauncher pfnLauncher);
+  // The knowledge base's web page.
+  static const wchar_t KNOWLEDGE_BASE_ADDRESS[];
+
   void SelectPerspective(CPerspectivePtr perspective, bool bFlag) override;
   // Posted to the frame, so any thread may call them.
   void DisplayInfoMsg(const wxString& strText) override;
@@ -197,6 +204,8 @@ private:
                  bool bRaiseWithoutPane);
   bool RouteToContextMenuOwner(wxEvent& event, bool& bHandled);
   void SelectNeighbourPsp(int nStep);
+  // Each use opens another floating frame, showing the same node.
+  void LaunchGettingStarted(CNodePtr node);
 
   void OnRegisterServer(wxCommandEvent& event);
   void OnSelectRepository(wxCommandEvent& event);

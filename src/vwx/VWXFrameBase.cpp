@@ -4,9 +4,12 @@
 #include "VWXApplication.h"
 #include "VWXDlgConfig.h"
 #include "VWXFloatingFrame.h"
+#include "VWXHelpDefsHelper.h"
 #include "VWXPerspective.h"
 #include "VWXWndDetail.h"
 
+#include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/html/helpctrl.h>
 #include <wx/imaglist.h>
 #include <wx/toolbar.h>
@@ -21,6 +24,10 @@ const int DARK_THEME = 2;
 const wxColour DARK_BACKGROUND(45, 45, 48);
 const wxColour DARK_FOREGROUND(241, 241, 241);
 const wxColour LIGHT_FOREGROUND(45, 45, 48);
+// Toolbar, contents, index, search, bookmarks and printing; no opening of
+// other files.
+const int HELP_WINDOW_STYLE = wxHF_DEFAULT_STYLE;
+static_assert(HELP_WINDOW_STYLE == 0x5F, "the help window's style");
 
 wxWindow* WindowOf(long nId)
 {
@@ -349,9 +356,54 @@ wxBitmap CFrameBase::GetButtonBitmap(EBtnImageId nId)
   return GetImageFactory()->GetButtonBitmap(nId);
 }
 
+wxHtmlHelpController* CFrameBase::CreateHelpController()
+{
+  return new wxHtmlHelpController(HELP_WINDOW_STYLE, nullptr);
+}
+
+namespace {
+
+// The controller's record of the book at that path (without extension).
+const wxHtmlBookRecord* FindBook(wxHtmlHelpController& tHelp, const wxString& strBookPath)
+{
+  const wxString strStem = wxFileSystem::FileNameToURL(wxFileName(strBookPath)) + L".";
+  const wxHtmlBookRecArray& aBooks = tHelp.GetHelpData()->GetBookRecArray();
+  for (size_t i = 0; i < aBooks.GetCount(); ++i)
+    if (aBooks[i].GetBookFile().StartsWith(strStem))
+      return &aBooks[i];
+  return nullptr;
+}
+
+} // namespace
+
+// A book that does not open shows nothing: the controller would otherwise
+// open an empty help window. Once several books are open the controller
+// shows the first book's start as the contents and looks a page name up in
+// every book in turn, so the page is named by its full address in its own
+// book.
 void CFrameBase::LaunchHelp(const VCM::CString& strLocation)
 {
   m_strLastHelpLocation = strLocation;
+  if (m_pHelpController == nullptr)
+    m_pHelpController = CreateHelpController();
+  const CApplication* pApp = CApplication::GetInstance();
+  const VCM::CString strHelpDir = pApp != nullptr ? pApp->GetHelpLocation() : VCM::CString();
+  if (strHelpDir.empty() || m_pHelpController == nullptr)
+    return;
+  VCM::CString strBook, strPage;
+  CHelpDefsHelper::SplitLocation(strLocation, strBook, strPage);
+  const VCM::CString strBookPath = strHelpDir + L"/" + strBook;
+  if (!m_pHelpController->Initialize(strBookPath))
+    return;
+  const wxHtmlBookRecord* pBook = FindBook(*m_pHelpController, strBookPath);
+  if (strPage.empty())
+  {
+    m_pHelpController->DisplayContents();
+    if (pBook != nullptr && pBook != &m_pHelpController->GetHelpData()->GetBookRecArray()[0])
+      m_pHelpController->DisplaySection(pBook->GetFullPath(pBook->GetStart()));
+  }
+  else
+    m_pHelpController->DisplaySection(pBook != nullptr ? pBook->GetFullPath(strPage) : wxString(strPage));
 }
 
 wxBitmap CFrameBase::GetWizardLogoBitmap()

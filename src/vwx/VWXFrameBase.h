@@ -101,10 +101,13 @@ public:
   // are never dereferenced here.
   void PurgeCopyNode(const CNode* pNode);
 
-  // Help for a location ("book:page"); for now the location asked for is
-  // kept, the help window comes with the help books.
+  // Help for a location ("book:page", a page of the user guide, or empty
+  // for the user guide's contents) in the one help window of the frame.
+  // The location asked for last is kept for the windows that ask.
   void LaunchHelp(const VCM::CString& strLocation);
   const VCM::CString& GetLastHelpLocation() const { return m_strLastHelpLocation; }
+  // Null until help was first launched.
+  wxHtmlHelpController* GetHelpController() const { return m_pHelpController; }
 
   TToolbarState GetToolbarStatus() const { return m_nToolbarState; }
   int GetGUITheme() const { return m_nGUITheme; }
@@ -137,6 +140,10 @@ public:
   const wxColour& GetOutOfDateColour();
   void LoadColours();
   void ReloadChangeColours() { m_bColoursLoaded = false; }
+
+protected:
+  // The help controller, made once: a seam for a controller that records.
+  virtual wxHtmlHelpController* CreateHelpController();
 
 private:
   void EnsureColours();

@@ -2,6 +2,7 @@
 
 #include "VRMServerInfo.h"
 #include "VWXConnectionNode.h"
+#include "VWXGettingStartedNode.h"
 #include "VWXRootNode.h"
 
 namespace KOLVEX {
@@ -11,6 +12,41 @@ CServerNodeFactory::~CServerNodeFactory()
 {
   Empty();
   delete m_pRootNode;
+  delete m_pGSWSNode;
+  delete m_pGSStreamNode;
+  delete m_pGSMergeNode;
+  delete m_pGSProjectNode;
+}
+
+namespace {
+
+CNodePtr GettingStarted(CGettingStartedNode*& pNode, const wchar_t* pszTitle)
+{
+  if (pNode == nullptr)
+    pNode = new CGettingStartedNode(pszTitle);
+  return CNodePtr(pNode);
+}
+
+} // namespace
+
+CNodePtr CServerNodeFactory::GetGettingStartedWSNode()
+{
+  return GettingStarted(m_pGSWSNode, L"Getting Started: Navigating the GUI");
+}
+
+CNodePtr CServerNodeFactory::GetGettingStartedStreamNode()
+{
+  return GettingStarted(m_pGSStreamNode, L"Getting Started: Streams");
+}
+
+CNodePtr CServerNodeFactory::GetGettingStartedMergeNode()
+{
+  return GettingStarted(m_pGSMergeNode, L"Getting Started: Merging");
+}
+
+CNodePtr CServerNodeFactory::GetGettingStartedProjectNode()
+{
+  return GettingStarted(m_pGSProjectNode, L"Getting Started: Projects");
 }
 
 void CServerNodeFactory::Empty()

@@ -5,6 +5,7 @@
 
 #include "VCMMap.h"
 #include "VWXConnectionNodePtr.h"
+#include "VWXNodePtr.h"
 #include "VWXRootNodePtr.h"
 
 namespace KOLVEX {
@@ -15,6 +16,7 @@ class CServerInfo;
 namespace VWX {
 
 class CConnectionNode;
+class CGettingStartedNode;
 class CRootNode;
 
 class CServerNodeFactory
@@ -37,10 +39,20 @@ public:
   void SetConnectionNode(unsigned int nServerID, CConnectionNode* pNode);
   // Made on first use.
   CRootNodePtr GetRootNode();
+  // The getting-started node of each kind, made on first request and kept
+  // until the factory goes.
+  CNodePtr GetGettingStartedWSNode();
+  CNodePtr GetGettingStartedStreamNode();
+  CNodePtr GetGettingStartedMergeNode();
+  CNodePtr GetGettingStartedProjectNode();
 
 private:
   VCM::CMap<unsigned int, CConnectionNode*> m_mapConnectionNodes;
   CRootNode* m_pRootNode;
+  CGettingStartedNode* m_pGSWSNode = nullptr;
+  CGettingStartedNode* m_pGSStreamNode = nullptr;
+  CGettingStartedNode* m_pGSMergeNode = nullptr;
+  CGettingStartedNode* m_pGSProjectNode = nullptr;
 };
 
 } // namespace VWX

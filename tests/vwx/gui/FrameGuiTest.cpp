@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "CountingFSHandler.h"
 #include "ManagedDisplay.h"
+#include "TitledNode.h"
 #include "VRMConnectionProxy.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
@@ -52,6 +53,7 @@ namespace {
 
 using namespace VWX;
 using TEST::CProbe;
+using TEST::CTitledNode;
 using TEST::RunInFullClient;
 
 
@@ -588,16 +590,6 @@ TEST(FrameGuiTest, StatusTextIsShownByTheNextIdlePass)
     pFloating->Close(true);
   });
 }
-
-class CTitledNode : public CNode
-{
-public:
-  explicit CTitledNode(const wchar_t* pszTitle) : m_strTitle(pszTitle) {}
-  VCM::CString GetTreeTxt() const override { return m_strTitle; }
-
-private:
-  VCM::CString m_strTitle;
-};
 
 class CRecordingWindow : public IWndDetail
 {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 void FailOnAssert(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCondition,
@@ -46,6 +48,10 @@ class CScreenshotOnFailure : public ::testing::EmptyTestEventListener
 int main(int argc, char** argv)
 {
   ::testing::InitGoogleTest(&argc, argv);
+  // No help window unless a test points this at the build tree's books: one
+  // launched from a modal dialog runs a modal loop of its own, which no
+  // test would answer.
+  ::setenv("KOLVEX_HELP_DIR", "", 1);
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
   return RUN_ALL_TESTS();

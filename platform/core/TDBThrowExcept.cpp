@@ -1,0 +1,40 @@
+#include "TDBThrowExcept.h"
+
+#include <atomic>
+
+namespace KOLVEX {
+namespace TDB {
+
+namespace {
+
+std::atomic<bool> s_bOnDBRead(false);
+std::atomic<bool> s_bOnDBAdd(false);
+std::atomic<bool> s_bOnDBDelete(false);
+std::atomic<bool> s_bOnDBUpdate(false);
+std::atomic<bool> s_bOnServerDisconnected(false);
+std::atomic<bool> s_bOnCount(false);
+std::atomic<int> s_nCount(0);
+std::atomic<int> s_nRndPercent(0);
+
+} // namespace
+
+bool ThrowExceptOnDBRead() { return s_bOnDBRead; }
+bool ThrowExceptOnDBAdd() { return s_bOnDBAdd; }
+bool ThrowExceptOnDBDelete() { return s_bOnDBDelete; }
+bool ThrowExceptOnDBUpdate() { return s_bOnDBUpdate; }
+bool ThrowExceptOnServerDisconnected() { return s_bOnServerDisconnected; }
+bool ThrowExceptOnCount() { return s_bOnCount; }
+int ThrowExceptCount() { return s_nCount; }
+int ThrowExceptRndPercent() { return s_nRndPercent; }
+
+void SetThrowExceptOnDBRead(bool bOn) { s_bOnDBRead = bOn; }
+void SetThrowExceptOnDBAdd(bool bOn) { s_bOnDBAdd = bOn; }
+void SetThrowExceptOnDBDelete(bool bOn) { s_bOnDBDelete = bOn; }
+void SetThrowExceptOnDBUpdate(bool bOn) { s_bOnDBUpdate = bOn; }
+void SetThrowExceptOnServerDisconnected(bool bOn) { s_bOnServerDisconnected = bOn; }
+void SetThrowExceptOnCount(bool bOn) { s_bOnCount = bOn; }
+void SetThrowExceptCount(int nCount) { s_nCount = nCount; }
+void SetThrowExceptRndPercent(int nPercent) { s_nRndPercent = nPercent; }
+
+} // namespace TDB
+} // namespace KOLVEX

@@ -1,0 +1,30 @@
+#pragma once
+// The engine's fault-injection switches: which operations throw (database
+// reads, adds, deletes and updates, server disconnection) and when, after a
+// hit count or at random with a rate of success. They are process-wide and
+// may be read from any thread; all start off, with count and rate 0.
+
+namespace KOLVEX {
+namespace TDB {
+
+bool ThrowExceptOnDBRead();
+bool ThrowExceptOnDBAdd();
+bool ThrowExceptOnDBDelete();
+bool ThrowExceptOnDBUpdate();
+bool ThrowExceptOnServerDisconnected();
+// Off means at random.
+bool ThrowExceptOnCount();
+int ThrowExceptCount();
+int ThrowExceptRndPercent();
+
+void SetThrowExceptOnDBRead(bool bOn);
+void SetThrowExceptOnDBAdd(bool bOn);
+void SetThrowExceptOnDBDelete(bool bOn);
+void SetThrowExceptOnDBUpdate(bool bOn);
+void SetThrowExceptOnServerDisconnected(bool bOn);
+void SetThrowExceptOnCount(bool bOn);
+void SetThrowExceptCount(int nCount);
+void SetThrowExceptRndPercent(int nPercent);
+
+} // namespace TDB
+} // namespace KOLVEX

@@ -1,0 +1,416 @@
+// The Help menu in the client: the help window over the books the build
+// writes, a help controller that records what it is asked, the knowledge
+// base through a browser recorder, the getting-started frames, the options
+// sheet and the About box.
+
+#include "KitFixture.h"
+#include "ResourceArchive.h"
+#include "VROOptionsConfig.h"
+#include "VWXAboutDlg.h"
+#include "VWXApplication.h"
+#include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
+#include "VWXFrameBase.h"
+#include "VWXNode.h"
+#include "VWXOptionsPropSheet.h"
+
+#include <wx/dialog.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CModalDriver;
+
+const int ID_OPTIONS = 20160;
+const int ID_USER_GUIDE = 20279;
+const int ID_ADMIN_GUIDE = 20280;
+const int ID_KNOWLEDGE_BASE = 20281;
+const int ID_GS_WS = 20282;
+const int ID_GS_MERGING = 20283;
+const int ID_GS_STREAM = 20284;
+const int ID_GS_PROJECTS = 20285;
+
+// The help directory for the life of the object.
+class CHelpDir
+{
+public:
+  explicit CHelpDir(const std::string& strDir)
+  {
+    const char* pszOld = std::getenv("KOLVEX_HELP_DIR");
+    m_bHadOld = pszOld != nullptr;
+    if (m_bHadOld)
+      m_strOld = pszOld;
+    ::setenv("KOLVEX_HELP_DIR", strDir.c_str(), 1);
+  }
+  ~CHelpDir()
+  {
+    if (m_bHadOld)
+      ::setenv("KOLVEX_HELP_DIR", m_strOld.c_str(), 1);
+    else
+      ::unsetenv("KOLVEX_HELP_DIR");
+  }
+  CHelpDir(const CHelpDir&) = delete;
+  CHelpDir& operator=(const CHelpDir&) = delete;
+
+private:
+  bool m_bHadOld = false;
+  std::string m_strOld;
+};
+
+class HelpTest : public TEST::CKitFixture
+{
+protected:
+  static CFrame& Frame() { return *wxGetApp().GetFrame(); }
+
+  static void Command(int nId)
+  {
+    wxCommandEvent tEvent(wxEVT_MENU, nId);
+    tEvent.SetEventObject(&Frame());
+    Frame().GetEventHandler()->ProcessEvent(tEvent);
+  }
+
+  // The page the help window shows, as its address ends.
+  static std::string ShownPage()
+  {
+    wxHtmlHelpController* pHelp = Frame().GetHelpController();
+    if (pHelp == nullptr || pHelp->GetHelpWindow() == nullptr)
+      return "<no help window>";
+    return pHelp->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().utf8_string();
+  }
+
+  static bool EndsWith(const std::string& strText, const std::string& strEnd)
+  {
+    return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
+  }
+};
+
+// ---- The help controller's calls ---------------------------------------------------
+
+typedef std::vector<std::string> TCalls;
+
+class CRecordingHelp : public wxHtmlHelpController
+{
+public:
+  CRecordingHelp(TCalls* pCalls, bool bBooksOpen) : m_pCalls(pCalls), m_bBooksOpen(bBooksOpen) {}
+  bool Initialize(const wxString& strFile) override
+  {
+    m_pCalls->push_back("Initialize " + strFile.utf8_string());
+    return m_bBooksOpen;
+  }
+  bool DisplayContents() override
+  {
+    m_pCalls->push_back("DisplayContents");
+    return true;
+  }
+  bool DisplaySection(const wxString& strSection) override
+  {
+    m_pCalls->push_back("DisplaySection " + strSection.utf8_string());
+    return true;
+  }
+
+private:
+  TCalls* m_pCalls;
+  bool m_bBooksOpen;
+};
+
+class CRecordingFrameBase : public CFrameBase
+{
+public:
+  explicit CRecordingFrameBase(bool bBooksOpen = true) : m_bBooksOpen(bBooksOpen) {}
+  wxHtmlHelpController* CreateHelpController() override
+  {
+    ++nCreated;
+    return new CRecordingHelp(&aCalls, m_bBooksOpen);
+  }
+
+  TCalls aCalls;
+  int nCreated = 0;
+
+private:
+  bool m_bBooksOpen;
+};
+
+TEST_F(HelpTest, LaunchHelpSplitsTheLocationIntoBookAndPage)
+{
+  const std::string strDir = "/books/of/help";
+  CHelpDir tDir(strDir);
+  const struct
+  {
+    const wchar_t* pszLocation;
+    TCalls aExpected;
+  } aCases[] = {
+    {L"", {"Initialize " + strDir + "/kolvex-user-guide", "DisplayContents"}},
+    {L"kolvex-admin-guide:", {"Initialize " + strDir + "/kolvex-admin-guide", "DisplayContents"}},
+    {L"ch05.html", {"Initialize " + strDir + "/kolvex-user-guide", "DisplaySection ch05.html"}},
+    {L"a:b:c", {"Initialize " + strDir + "/a", "DisplaySection b:c"}},
+    {L"kolvex-user-guide:ch01s02.html#id374762",
+     {"Initialize " + strDir + "/kolvex-user-guide", "DisplaySection ch01s02.html#id374762"}},
+  };
+  CRecordingFrameBase tBase;
+  for (const auto& tCase : aCases)
+  {
+    tBase.aCalls.clear();
+    tBase.LaunchHelp(tCase.pszLocation);
+    EXPECT_EQ(tBase.aCalls, tCase.aExpected) << wxString(tCase.pszLocation).utf8_string();
+    EXPECT_EQ(tBase.GetLastHelpLocation(), wxString(tCase.pszLocation));
+  }
+  EXPECT_EQ(tBase.nCreated, 1) << "one controller for every call";
+}
+
+TEST_F(HelpTest, NothingReachesTheControllerWithoutAHelpLocation)
+{
+  CHelpDir tDir("");
+  CRecordingFrameBase tBase;
+  tBase.LaunchHelp(L"");
+  tBase.LaunchHelp(L"kolvex-admin-guide:ch14s03.html");
+  EXPECT_TRUE(tBase.aCalls.empty());
+}
+
+// The controller would open an empty help window for a book it could not
+// open.
+TEST_F(HelpTest, ABookThatDoesNotOpenIsNotDisplayed)
+{
+  CHelpDir tDir("/books/of/help");
+  CRecordingFrameBase tBase(false);
+  tBase.LaunchHelp(L"ch05.html");
+  EXPECT_EQ(tBase.aCalls, TCalls{"Initialize /books/of/help/kolvex-user-guide"});
+}
+
+// ---- The real help window -----------------------------------------------------------
+
+TEST_F(HelpTest, UserGuideThenAdminGuideInTheHelpWindow)
+{
+  CHelpDir tDir(KOLVEX_TEST_HELP_DIR);
+  Command(ID_USER_GUIDE);
+  wxHtmlHelpController* pHelp = Frame().GetHelpController();
+  ASSERT_NE(pHelp, nullptr);
+  ASSERT_NE(pHelp->GetFrame(), nullptr);
+  EXPECT_TRUE(pHelp->GetFrame()->IsShown());
+  const wxHtmlBookRecArray& aBooks = pHelp->GetHelpData()->GetBookRecArray();
+  ASSERT_EQ(aBooks.GetCount(), 1u);
+  EXPECT_EQ(aBooks[0].GetTitle(), "Kolvex User Guide");
+  EXPECT_TRUE(EndsWith(ShownPage(), "kolvex-user-guide.zip#zip:ch01.html")) << ShownPage();
+  EXPECT_NE(pHelp->GetFrame()->GetTitle().find("Kolvex User Guide"), wxString::npos)
+    << pHelp->GetFrame()->GetTitle().utf8_string();
+
+  Command(ID_ADMIN_GUIDE);
+  EXPECT_EQ(Frame().GetHelpController(), pHelp);
+  ASSERT_EQ(aBooks.GetCount(), 2u);
+  EXPECT_EQ(aBooks[1].GetTitle(), "Kolvex Administration Guide");
+  EXPECT_TRUE(EndsWith(ShownPage(), "kolvex-admin-guide.zip#zip:ch01.html")) << ShownPage();
+
+  // Both books have pages of every name: each location shows its own.
+  const struct
+  {
+    const wchar_t* pszLocation;
+    const char* pszPage;
+  } aPages[] = {
+    {L"kolvex-user-guide:ch01s02.html#id374762", "kolvex-user-guide.zip#zip:ch01s02.html"},
+    {L"kolvex-admin-guide:ch14s03.html", "kolvex-admin-guide.zip#zip:ch14s03.html"},
+    {L"ch14s03.html", "kolvex-user-guide.zip#zip:ch14s03.html"},
+    {L"", "kolvex-user-guide.zip#zip:ch01.html"},
+    {L"kolvex-admin-guide:", "kolvex-admin-guide.zip#zip:ch01.html"},
+  };
+  for (const auto& tPage : aPages)
+  {
+    Frame().LaunchHelp(tPage.pszLocation);
+    EXPECT_TRUE(EndsWith(ShownPage(), tPage.pszPage)) << ShownPage();
+  }
+  EXPECT_EQ(aBooks.GetCount(), 2u) << "a book is opened once";
+  EXPECT_TRUE(m_pLog->GetErrors().empty()) << m_pLog->GetErrors().front();
+}
+
+TEST_F(HelpTest, AnEmptyHelpDirectoryShowsNothing)
+{
+  const std::string strEmpty = HomePath() + "/no-books";
+  std::filesystem::create_directory(strEmpty);
+  CHelpDir tDir(strEmpty);
+  const size_t nWindows = wxTopLevelWindows.GetCount();
+  Command(ID_USER_GUIDE);
+  Command(ID_ADMIN_GUIDE);
+  ASSERT_NE(Frame().GetHelpController(), nullptr);
+  EXPECT_EQ(Frame().GetHelpController()->GetFrame(), nullptr);
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), nWindows);
+  EXPECT_TRUE(m_pLog->GetErrors().empty()) << m_pLog->GetErrors().front();
+  EXPECT_TRUE(m_pDriver->GetEntered().empty());
+  EXPECT_NE(wxGetApp().GetFrame(), nullptr) << "the client goes on";
+}
+
+// ---- Knowledge base and getting started -----------------------------------------
+
+std::vector<std::string> s_aBrowsed;
+
+bool RecordBrowser(const wxString& strAddress, int nFlags)
+{
+  s_aBrowsed.push_back(strAddress.utf8_string() + " flags " + std::to_string(nFlags));
+  return true;
+}
+
+TEST_F(HelpTest, KnowledgeBaseHandsTheConfiguredAddressToTheBrowserOnce)
+{
+  s_aBrowsed.clear();
+  const CFrame::TBrowserLauncher pfnOld = CFrame::SetBrowserLauncher(&RecordBrowser);
+  Command(ID_KNOWLEDGE_BASE);
+  CFrame::SetBrowserLauncher(pfnOld);
+  EXPECT_EQ(s_aBrowsed, std::vector<std::string>{std::string(KOLVEX_TEST_KB_ADDRESS) + " flags 0"});
+}
+
+std::vector<CFloatingFrame*> OpenFloatingFrames()
+{
+  std::vector<CFloatingFrame*> aFrames;
+  const VCM::CArray<long>& aIds = wxGetApp().GetFrame()->GetFloatingFrames();
+  for (int i = 0; i < aIds.GetCount(); ++i)
+    aFrames.push_back(dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(aIds[i])));
+  return aFrames;
+}
+
+TEST_F(HelpTest, EachGettingStartedCommandOpensAFrameOfItsOwnOnOneNode)
+{
+  CServerNodeFactory& tFactory = wxGetApp().GetServerNodeFactory();
+  const struct
+  {
+    int nCommand;
+    CNode* pNode;
+    const char* pszTitle;
+  } aCases[] = {
+    {ID_GS_WS, tFactory.GetGettingStartedWSNode(), "Getting Started: Navigating the GUI"},
+    {ID_GS_STREAM, tFactory.GetGettingStartedStreamNode(), "Getting Started: Streams"},
+    {ID_GS_MERGING, tFactory.GetGettingStartedMergeNode(), "Getting Started: Merging"},
+    {ID_GS_PROJECTS, tFactory.GetGettingStartedProjectNode(), "Getting Started: Projects"},
+  };
+  for (const auto& tCase : aCases)
+  {
+    ASSERT_TRUE(OpenFloatingFrames().empty());
+    Command(tCase.nCommand);
+    Command(tCase.nCommand);
+    const std::vector<CFloatingFrame*> aFrames = OpenFloatingFrames();
+    ASSERT_EQ(aFrames.size(), 2u) << tCase.pszTitle;
+    EXPECT_NE(aFrames[0], aFrames[1]);
+    for (CFloatingFrame* pFrame : aFrames)
+    {
+      ASSERT_NE(pFrame, nullptr);
+      EXPECT_FALSE(pFrame->IsModal());
+      EXPECT_TRUE(pFrame->IsShown());
+      EXPECT_EQ(static_cast<CNode*>(pFrame->GetNode()), tCase.pNode);
+      EXPECT_EQ(pFrame->GetTitle().utf8_string(), tCase.pszTitle);
+    }
+    for (CFloatingFrame* pFrame : aFrames)
+      pFrame->Close(true);
+  }
+  EXPECT_NE(aCases[0].pNode, aCases[1].pNode);
+  EXPECT_NE(aCases[2].pNode, aCases[3].pNode);
+}
+
+// ---- Options ----------------------------------------------------------------------
+
+void WriteColours(const char* pszColour)
+{
+  std::ofstream tOut(VRO::COptionsConfig::GetOptionsPath().utf8_string(), std::ios::app);
+  tOut << "\n[Colours]\n";
+  for (const char* pszKey : {"BeingChanged", "BeingChangedByOthers", "LockedByOthers", "Conflict", "OutOfDate"})
+    tOut << pszKey << "=" << pszColour << "\n";
+}
+
+std::vector<std::string> ChangeColours()
+{
+  CFrame& tFrame = *wxGetApp().GetFrame();
+  std::vector<std::string> aColours;
+  aColours.push_back(tFrame.GetConflictColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
+  for (const wxColour* pColour : {&tFrame.GetBeingChangedColour(), &tFrame.GetBeingChangedByOthersColour(),
+                                  &tFrame.GetLockedByOthersColour(), &tFrame.GetOutOfDateColour()})
+    aColours.push_back(pColour->GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
+  return aColours;
+}
+
+TEST_F(HelpTest, OptionsOpenOnTheVisibleFrameAndConfirmingReloadsTheColours)
+{
+  const std::vector<std::string> aBefore = ChangeColours();
+  ASSERT_NE(aBefore[0], "#123456");
+  WriteColours("#123456");
+
+  wxWindow* pParentSeen = nullptr;
+  m_pDriver->Script({[&](wxDialog& tDialog) {
+                       pParentSeen = tDialog.GetParent();
+                       EXPECT_NE(dynamic_cast<COptionsPropSheet*>(&tDialog), nullptr);
+                     },
+                     CModalDriver::PressId(wxID_CANCEL)});
+  Command(ID_OPTIONS);
+  EXPECT_EQ(pParentSeen, wxGetApp().GetVisibleFrame());
+  EXPECT_EQ(ChangeColours(), aBefore) << "a cancelled sheet reloads nothing";
+
+  m_pDriver->Script({CModalDriver::PressId(wxID_OK)});
+  Command(ID_OPTIONS);
+  EXPECT_EQ(m_pDriver->GetEntered().size(), 2u);
+  EXPECT_EQ(ChangeColours(), std::vector<std::string>(5, "#123456"));
+}
+
+// ---- About ------------------------------------------------------------------------
+
+TEST_F(HelpTest, AboutShowsThePageThenVersionAndNoticeAndCloseCancels)
+{
+  CAboutDlg tDlg(&Frame());
+  ASSERT_TRUE(tDlg.IsOk());
+  EXPECT_EQ(tDlg.GetParent(), &Frame());
+  EXPECT_EQ(tDlg.GetSize(), wxSize(300, 300));
+  wxHtmlWindow* pHtml = tDlg.GetHtmlWindow();
+  ASSERT_NE(pHtml, nullptr);
+  EXPECT_TRUE(pHtml->HasFlag(wxHW_SCROLLBAR_AUTO));
+  EXPECT_EQ(tDlg.FindWindow("htmlInfo"), pHtml) << "the pane takes the placeholder's place";
+  EXPECT_TRUE(pHtml->GetOpenedPage().EndsWith("about_header.htm")) << pHtml->GetOpenedPage().utf8_string();
+  EXPECT_EQ(pHtml->GetOpenedPageTitle(), "About Kolvex") << "read as HTML, not as text";
+
+  const std::string strText = pHtml->ToText().utf8_string();
+  const size_t nHeader = strText.find("The desktop client for Kolvex");
+  const size_t nVersion = strText.find(std::string("Version ") + KOLVEX_TEST_VERSION);
+  const size_t nNotice = strText.find(wxString(CAboutDlg::NOTICE_LINE).utf8_string());
+  ASSERT_NE(nHeader, std::string::npos) << strText;
+  ASSERT_NE(nVersion, std::string::npos) << strText;
+  ASSERT_NE(nNotice, std::string::npos) << strText;
+  EXPECT_LT(nHeader, nVersion);
+  EXPECT_LT(nVersion, nNotice);
+
+  m_pDriver->Script({CModalDriver::Screenshot("about"), CModalDriver::Press("btnClose")});
+  EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
+}
+
+TEST_F(HelpTest, AboutCommandRunsTheBoxOnTheMainFrame)
+{
+  bool bAbout = false;
+  wxWindow* pParent = nullptr;
+  m_pDriver->Script({[&](wxDialog& tDialog) {
+                       bAbout = dynamic_cast<CAboutDlg*>(&tDialog) != nullptr;
+                       pParent = tDialog.GetParent();
+                     },
+                     CModalDriver::Press("btnClose")});
+  Command(wxID_ABOUT);
+  EXPECT_EQ(m_pDriver->GetEntered().size(), 1u);
+  EXPECT_TRUE(bAbout);
+  EXPECT_EQ(pParent, &Frame());
+}
+
+TEST_F(HelpTest, AboutWithoutItsResourceShowsNothing)
+{
+  TEST::CArchiveWithout tArchive(HomePath(), {"About.xrc"});
+  ASSERT_TRUE(tArchive.IsReady());
+  const size_t nWindows = wxTopLevelWindows.GetCount();
+  Command(wxID_ABOUT);
+  EXPECT_TRUE(m_pDriver->GetEntered().empty());
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), nWindows);
+  EXPECT_NE(wxGetApp().GetFrame(), nullptr) << "the client goes on";
+}
+
+} // namespace
+} // namespace KOLVEX
