@@ -1,6 +1,7 @@
 #include "VFHFileWriteStream.h"
 
 #include "VFHFileError.h"
+#include "VFHTextCodec.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,39 +15,9 @@ namespace {
 
 // Large enough that a list of many rows costs few system calls.
 const size_t FLUSH_SIZE = 64 * 1024;
-const wchar_t REPLACEMENT = 0xFFFD;
-
-void AppendUTF8(std::string& strOut, wchar_t cChar)
-{
-  unsigned long nCode = static_cast<unsigned long>(cChar);
-  // A lone surrogate or a value beyond Unicode has no UTF-8 form.
-  if ((nCode >= 0xD800 && nCode <= 0xDFFF) || nCode > 0x10FFFF)
-    nCode = REPLACEMENT;
-  if (nCode < 0x80)
-    strOut += static_cast<char>(nCode);
-  else if (nCode < 0x800)
-  {
-    strOut += static_cast<char>(0xC0 | (nCode >> 6));
-    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
-  }
-  else if (nCode < 0x10000)
-  {
-    strOut += static_cast<char>(0xE0 | (nCode >> 12));
-    strOut += static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
-    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
-  }
-  else
-  {
-    strOut += static_cast<char>(0xF0 | (nCode >> 18));
-    strOut += static_cast<char>(0x80 | ((nCode >> 12) & 0x3F));
-    strOut += static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
-    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
-  }
-}
-
 } // namespace
 
-CFileWriteStream::CFileWriteStream() : m_nFile(-1), m_bRegular(false), m_nDevice(0), m_nInode(0), m_nTo(encUTF8) {}
+CFileWriteStream::CFileWriteStream() : m_nFile(-1), m_bRegular(false), m_nDevice(0), m_nInode(0), m_nFrom(encUTF8), m_nTo(encUTF8) {}
 
 CFileWriteStream::~CFileWriteStream()
 {
@@ -68,24 +39,24 @@ bool CFileWriteStream::Open(const VCM::CString& strPath, unsigned int, unsigned 
   m_nFile = nFile;
   m_strPath = strPath;
   m_strPending.clear();
+  m_strWidePart.clear();
   return true;
 }
 
-void CFileWriteStream::SetEncoding(TEncoding, TEncoding nTo)
+void CFileWriteStream::SetEncoding(TEncoding nFrom, TEncoding nTo)
 {
+  m_nFrom = nFrom;
   m_nTo = nTo;
+}
+
+bool CFileWriteStream::ConvertsWideBytes() const
+{
+  return m_nFrom == encWide && m_nTo != encWide && m_nTo != encBinary;
 }
 
 void CFileWriteStream::AppendText(const wchar_t* pszText, size_t nLength)
 {
-  if (m_nTo == encLatin1)
-  {
-    for (size_t i = 0; i < nLength; ++i)
-      m_strPending += static_cast<unsigned long>(pszText[i]) < 0x100 ? static_cast<char>(pszText[i]) : '?';
-    return;
-  }
-  for (size_t i = 0; i < nLength; ++i)
-    AppendUTF8(m_strPending, pszText[i]);
+  CTextCodec::Encode(pszText, nLength, m_nTo, m_strPending);
 }
 
 void CFileWriteStream::WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine)
@@ -103,9 +74,23 @@ void CFileWriteStream::Write(const void* pData, size_t nSize)
 {
   if (m_nFile < 0)
     throw EFileError(EBADF);
-  m_strPending.append(static_cast<const char*>(pData), nSize);
+  if (ConvertsWideBytes())
+    AppendWideBytes(static_cast<const char*>(pData), nSize);
+  else
+    m_strPending.append(static_cast<const char*>(pData), nSize);
   if (m_strPending.size() >= FLUSH_SIZE)
     Flush();
+}
+
+// A block may end inside a character: its first bytes wait for the next.
+void CFileWriteStream::AppendWideBytes(const char* pData, size_t nSize)
+{
+  m_strWidePart.append(pData, nSize);
+  const size_t nChars = m_strWidePart.size() / sizeof(wchar_t);
+  std::wstring strText(nChars, L'\0');
+  m_strWidePart.copy(reinterpret_cast<char*>(&strText[0]), nChars * sizeof(wchar_t));
+  m_strWidePart.erase(0, nChars * sizeof(wchar_t));
+  AppendText(strText.data(), strText.size());
 }
 
 void CFileWriteStream::Flush()

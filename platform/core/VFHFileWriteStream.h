@@ -42,6 +42,8 @@ public:
   void SetEncoding(TEncoding nFrom, TEncoding nTo);
   // Writes nLength characters of the text, then LF when bEndLine is set.
   void WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine);
+  // Bytes as they are, except from the internal wide form to a text
+  // encoding: then they are wchar_t units, converted like WriteLine's.
   void Write(const void* pData, size_t nSize);
   void Close();
   // Closes without reporting and removes the file, but only when the path
@@ -53,14 +55,19 @@ public:
 private:
   void Flush();
   void AppendText(const wchar_t* pszText, size_t nLength);
+  bool ConvertsWideBytes() const;
+  void AppendWideBytes(const char* pData, size_t nSize);
 
   int m_nFile;
   VCM::CString m_strPath;
   bool m_bRegular;
   dev_t m_nDevice;
   ino_t m_nInode;
+  TEncoding m_nFrom;
   TEncoding m_nTo;
   std::string m_strPending;
+  // The bytes of a wide character a Write left unfinished.
+  std::string m_strWidePart;
 };
 
 } // namespace VFH

@@ -20,6 +20,7 @@ public:
 
   unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact) override;
   size_t GetLengthHint() const override { return m_nLength - m_nPosition; }
+  void Finish() override { Rewind(); }
 
   size_t GetLength() const { return m_nLength; }
   size_t GetPosition() const { return m_nPosition; }

@@ -15,5 +15,7 @@ size_t CReadStream::GetLengthHint() const
   return 0;
 }
 
+void CReadStream::Finish() {}
+
 } // namespace VFH
 } // namespace KOLVEX

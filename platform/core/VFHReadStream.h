@@ -21,6 +21,10 @@ public:
   // when it cannot tell. Readers may size their buffers by it, never trust
   // it for the end.
   virtual size_t GetLengthHint() const;
+
+  // Called when a reader is done with the stream, which goes back to its
+  // first byte: the owner may hand it to another reader.
+  virtual void Finish();
 };
 
 } // namespace VFH

@@ -13,6 +13,16 @@ struct TMIMEAppFilter
   VCM::CString strType;
   VCM::CString strSubType;
   VCM::CString strExtension;
+
+  // "type/subtype", then the extension patterns after a blank when there
+  // are any: how the options show the key.
+  VCM::CString GetString() const
+  {
+    VCM::CString strText(strType + L"/" + strSubType);
+    if (!strExtension.empty())
+      strText += L" " + strExtension;
+    return strText;
+  }
 };
 
 } // namespace VRO

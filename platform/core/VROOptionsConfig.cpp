@@ -201,9 +201,19 @@ void COptionsConfig::WriteNumber(const wchar_t* pszKey, long nValue)
 // Reading leaves the directory alone; the first write makes it.
 void COptionsConfig::Save()
 {
+  SaveFile(*m_pConfig);
+}
+
+std::unique_ptr<wxFileConfig> COptionsConfig::OpenFile()
+{
+  return OpenOptions();
+}
+
+void COptionsConfig::SaveFile(wxFileConfig& config)
+{
   if (GetDataDir().empty())
     return;
-  m_pConfig->Flush();
+  config.Flush();
   ::chmod(GetOptionsPath().utf8_str(), 0600);
 }
 

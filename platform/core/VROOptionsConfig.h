@@ -60,6 +60,11 @@ public:
   // Empty when there is no application data directory.
   static VCM::CString GetOptionsPath();
 
+  // The options file for the other stores kept in it; saving makes the
+  // directory and keeps the file private, as the options' own writes do.
+  static std::unique_ptr<wxFileConfig> OpenFile();
+  static void SaveFile(wxFileConfig& config);
+
 private:
   bool ReadFlag(const wchar_t* pszKey) const;
   long ReadNumber(const wchar_t* pszKey) const;

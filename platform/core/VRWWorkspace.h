@@ -34,10 +34,17 @@ public:
 
   const VCM::CFilePath& GetRoot() const { return m_tRoot; }
 
+  // Lets go of the workspace's files and records while an outside program
+  // may change them, and takes them up again afterwards.
+  virtual void Detach() { m_bDetached = true; }
+  virtual void Attach() { m_bDetached = false; }
+  bool IsDetached() const { return m_bDetached; }
+
   std::atomic<int32_t> m_nRefCount;
 
 private:
   VCM::CFilePath m_tRoot;
+  bool m_bDetached = false;
 };
 
 } // namespace VRW

@@ -15,6 +15,18 @@ public:
   CWorkspacePtr(const TObjectRef<CWorkspace>& other) : TObjectRef<CWorkspace>(other) {}
 
   CWorkspace* operator->() const { return GetObject(); }
+
+  // The workspace's Detach and Attach; an empty handle has nothing to do.
+  void Detach() const
+  {
+    if (GetObject() != nullptr)
+      GetObject()->Detach();
+  }
+  void Attach() const
+  {
+    if (GetObject() != nullptr)
+      GetObject()->Attach();
+  }
 };
 
 } // namespace VRW

@@ -1,0 +1,112 @@
+#include "VFHFileReadStream.h"
+
+#include "VFHTextCodec.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace KOLVEX {
+namespace VFH {
+
+CFileReadStream::CFileReadStream()
+  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_nFrom(encBinary), m_nTo(encBinary), m_bDecoded(false),
+    m_nDecodedPos(0)
+{
+}
+
+CFileReadStream::~CFileReadStream()
+{
+  Close();
+}
+
+bool CFileReadStream::Open(const VCM::CString& strPath, unsigned int nMode)
+{
+  Close();
+  FILE* pFile = ::fopen(strPath.ToUTF8String().c_str(), "rbe");
+  if (pFile == nullptr)
+    return false;
+  // A directory opens on this system but reads nothing: it is no file.
+  struct stat tInfo;
+  if (::fstat(::fileno(pFile), &tInfo) != 0 || !S_ISREG(tInfo.st_mode))
+  {
+    ::fclose(pFile);
+    return false;
+  }
+  m_pFile = pFile;
+  m_strPath = strPath;
+  m_nMode = nMode;
+  return true;
+}
+
+void CFileReadStream::Close()
+{
+  if (m_pFile != nullptr)
+    ::fclose(m_pFile);
+  m_pFile = nullptr;
+  m_bDecoded = false;
+  m_strDecoded.clear();
+  m_nDecodedPos = 0;
+}
+
+void CFileReadStream::SetEncoding(TEncoding nFrom, TEncoding nTo)
+{
+  m_nFrom = nFrom;
+  m_nTo = nTo;
+}
+
+bool CFileReadStream::ConvertsToWide() const
+{
+  return m_nMode != OPEN_BINARY && m_nTo == encWide && m_nFrom != encBinary && m_nFrom != encWide;
+}
+
+void CFileReadStream::Decode()
+{
+  std::string strBytes;
+  char aBlock[8192];
+  size_t nRead = 0;
+  while ((nRead = ::fread(aBlock, 1, sizeof(aBlock), m_pFile)) > 0)
+    strBytes.append(aBlock, nRead);
+  const std::wstring strText = CTextCodec::Decode(strBytes, m_nFrom);
+  m_strDecoded.assign(reinterpret_cast<const char*>(strText.data()), strText.size() * sizeof(wchar_t));
+  m_nDecodedPos = 0;
+  m_bDecoded = true;
+}
+
+unsigned int CFileReadStream::Read(void* pBuffer, unsigned int nSize, bool)
+{
+  if (m_pFile == nullptr || nSize == 0)
+    return 0;
+  if (!ConvertsToWide())
+    return static_cast<unsigned int>(::fread(pBuffer, 1, nSize, m_pFile));
+  if (!m_bDecoded)
+    Decode();
+  const size_t nCount = std::min<size_t>(nSize, m_strDecoded.size() - m_nDecodedPos);
+  m_strDecoded.copy(static_cast<char*>(pBuffer), nCount, m_nDecodedPos);
+  m_nDecodedPos += nCount;
+  return static_cast<unsigned int>(nCount);
+}
+
+size_t CFileReadStream::GetLengthHint() const
+{
+  if (m_pFile == nullptr)
+    return 0;
+  if (m_bDecoded)
+    return m_strDecoded.size() - m_nDecodedPos;
+  struct stat tInfo;
+  const long nPos = ::ftell(m_pFile);
+  if (::fstat(::fileno(m_pFile), &tInfo) != 0 || nPos < 0 || tInfo.st_size < nPos)
+    return 0;
+  return static_cast<size_t>(tInfo.st_size - nPos);
+}
+
+void CFileReadStream::Finish()
+{
+  if (m_pFile == nullptr)
+    return;
+  ::rewind(m_pFile);
+  m_nDecodedPos = 0;
+}
+
+} // namespace VFH
+} // namespace KOLVEX

@@ -1,0 +1,65 @@
+#pragma once
+// A file opened for reading. Binary files and streams without a conversion
+// deliver the file's bytes unchanged; a text file whose encoding is turned
+// into the internal wide form (SetEncoding(e, 2)) delivers the text as
+// wchar_t units, decoded from e when the first bytes are asked for.
+
+#include "VCMString.h"
+#include "VFHEncoding.h"
+#include "VFHReadStream.h"
+
+#include <cstdio>
+#include <string>
+
+namespace KOLVEX {
+namespace VFH {
+
+class CFileReadStream : public CReadStream
+{
+public:
+  // Open modes: text files are opened with 9, binary ones with 0.
+  enum TOpenMode : unsigned int
+  {
+    OPEN_BINARY = 0,
+    OPEN_TEXT = 9
+  };
+
+  CFileReadStream();
+  ~CFileReadStream() override;
+  CFileReadStream(const CFileReadStream&) = delete;
+  CFileReadStream& operator=(const CFileReadStream&) = delete;
+
+  // False when the file cannot be opened (or is no regular file); the
+  // stream then stays closed and delivers nothing.
+  bool Open(const VCM::CString& strPath, unsigned int nMode);
+  bool IsOpen() const { return m_pFile != nullptr; }
+  void Close();
+  // Only before the first Read; a binary stream ignores it.
+  void SetEncoding(TEncoding nFrom, TEncoding nTo);
+
+  unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact) override;
+  size_t GetLengthHint() const override;
+  void Finish() override;
+
+  const VCM::CString& GetPath() const { return m_strPath; }
+  unsigned int GetMode() const { return m_nMode; }
+  TEncoding GetFromEncoding() const { return m_nFrom; }
+  TEncoding GetToEncoding() const { return m_nTo; }
+
+private:
+  bool ConvertsToWide() const;
+  void Decode();
+
+  FILE* m_pFile;
+  VCM::CString m_strPath;
+  unsigned int m_nMode;
+  TEncoding m_nFrom;
+  TEncoding m_nTo;
+  // The decoded text's bytes and how far they were delivered.
+  bool m_bDecoded;
+  std::string m_strDecoded;
+  size_t m_nDecodedPos;
+};
+
+} // namespace VFH
+} // namespace KOLVEX

@@ -1,0 +1,191 @@
+#include "VFHTextCodec.h"
+
+namespace KOLVEX {
+namespace VFH {
+
+namespace {
+
+const unsigned long REPLACEMENT = 0xFFFD;
+
+bool StartsWith(const std::string& strBytes, const char* pszMark, size_t nLength)
+{
+  return strBytes.size() >= nLength && strBytes.compare(0, nLength, pszMark, nLength) == 0;
+}
+
+// The length of the UTF-8 sequence a lead byte starts, 0 for no lead byte.
+size_t SequenceLength(unsigned char cLead)
+{
+  if (cLead < 0x80)
+    return 1;
+  if (cLead >= 0xC2 && cLead <= 0xDF)
+    return 2;
+  if (cLead >= 0xE0 && cLead <= 0xEF)
+    return 3;
+  if (cLead >= 0xF0 && cLead <= 0xF4)
+    return 4;
+  return 0;
+}
+
+// The code of the sequence at nPos, or REPLACEMENT when it is broken, an
+// overlong form or a surrogate; nUsed receives how many bytes it took.
+unsigned long DecodeSequence(const std::string& strBytes, size_t nPos, size_t& nUsed)
+{
+  const unsigned char cLead = static_cast<unsigned char>(strBytes[nPos]);
+  const size_t nLength = SequenceLength(cLead);
+  nUsed = 1;
+  if (nLength == 0 || nPos + nLength > strBytes.size())
+    return REPLACEMENT;
+  if (nLength == 1)
+    return cLead;
+  unsigned long nCode = cLead & (0x7F >> nLength);
+  for (size_t i = 1; i < nLength; ++i)
+  {
+    const unsigned char cNext = static_cast<unsigned char>(strBytes[nPos + i]);
+    if ((cNext & 0xC0) != 0x80)
+      return REPLACEMENT;
+    nCode = (nCode << 6) | (cNext & 0x3F);
+  }
+  static const unsigned long aMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (nCode < aMinimum[nLength] || nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF))
+    return REPLACEMENT;
+  nUsed = nLength;
+  return nCode;
+}
+
+std::wstring DecodeLatin1(const std::string& strBytes)
+{
+  std::wstring strText;
+  strText.reserve(strBytes.size());
+  for (char c : strBytes)
+    strText += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  return strText;
+}
+
+} // namespace
+
+void CTextCodec::AppendUTF8(std::string& strOut, unsigned long nCode)
+{
+  // A lone surrogate or a value beyond Unicode has no UTF-8 form.
+  if ((nCode >= 0xD800 && nCode <= 0xDFFF) || nCode > 0x10FFFF)
+    nCode = REPLACEMENT;
+  if (nCode < 0x80)
+    strOut += static_cast<char>(nCode);
+  else if (nCode < 0x800)
+  {
+    strOut += static_cast<char>(0xC0 | (nCode >> 6));
+    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
+  }
+  else if (nCode < 0x10000)
+  {
+    strOut += static_cast<char>(0xE0 | (nCode >> 12));
+    strOut += static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
+    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
+  }
+  else
+  {
+    strOut += static_cast<char>(0xF0 | (nCode >> 18));
+    strOut += static_cast<char>(0x80 | ((nCode >> 12) & 0x3F));
+    strOut += static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
+    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
+  }
+}
+
+void CTextCodec::Encode(const wchar_t* pszText, size_t nLength, TEncoding nTo, std::string& strOut)
+{
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const unsigned long nCode = static_cast<unsigned long>(pszText[i]);
+    if (nTo == encLatin1)
+      strOut += nCode < 0x100 ? static_cast<char>(nCode) : '?';
+    else if (nTo == encUTF16)
+    {
+      const unsigned long nChar = nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF) ? REPLACEMENT : nCode;
+      auto unit = [&strOut](unsigned long nUnit) {
+        strOut += static_cast<char>(nUnit & 0xFF);
+        strOut += static_cast<char>((nUnit >> 8) & 0xFF);
+      };
+      if (nChar < 0x10000)
+        unit(nChar);
+      else
+      {
+        unit(0xD800 + ((nChar - 0x10000) >> 10));
+        unit(0xDC00 + ((nChar - 0x10000) & 0x3FF));
+      }
+    }
+    else
+      AppendUTF8(strOut, nCode);
+  }
+}
+
+std::wstring CTextCodec::DecodeUTF8(const std::string& strBytes, size_t nStart)
+{
+  std::wstring strText;
+  strText.reserve(strBytes.size() - nStart);
+  for (size_t nPos = nStart; nPos < strBytes.size();)
+  {
+    size_t nUsed = 1;
+    strText += static_cast<wchar_t>(DecodeSequence(strBytes, nPos, nUsed));
+    nPos += nUsed;
+  }
+  return strText;
+}
+
+std::wstring CTextCodec::DecodeUTF16(const std::string& strBytes, size_t nStart, bool bBigEndian)
+{
+  std::wstring strText;
+  auto unitAt = [&](size_t nPos) {
+    const unsigned long a = static_cast<unsigned char>(strBytes[nPos]);
+    const unsigned long b = static_cast<unsigned char>(strBytes[nPos + 1]);
+    return bBigEndian ? (a << 8) | b : (b << 8) | a;
+  };
+  size_t nPos = nStart;
+  for (; nPos + 1 < strBytes.size(); nPos += 2)
+  {
+    const unsigned long nUnit = unitAt(nPos);
+    if (nUnit >= 0xD800 && nUnit <= 0xDBFF && nPos + 3 < strBytes.size())
+    {
+      const unsigned long nLow = unitAt(nPos + 2);
+      if (nLow >= 0xDC00 && nLow <= 0xDFFF)
+      {
+        strText += static_cast<wchar_t>(0x10000 + ((nUnit - 0xD800) << 10) + (nLow - 0xDC00));
+        nPos += 2;
+        continue;
+      }
+    }
+    strText += static_cast<wchar_t>(nUnit >= 0xD800 && nUnit <= 0xDFFF ? REPLACEMENT : nUnit);
+  }
+  // An odd byte at the end is half a character.
+  if (nPos < strBytes.size())
+    strText += static_cast<wchar_t>(REPLACEMENT);
+  return strText;
+}
+
+bool CTextCodec::IsValidUTF8(const std::string& strBytes)
+{
+  for (size_t nPos = 0; nPos < strBytes.size();)
+  {
+    size_t nUsed = 1;
+    if (DecodeSequence(strBytes, nPos, nUsed) == REPLACEMENT && nUsed == 1 &&
+        static_cast<unsigned char>(strBytes[nPos]) >= 0x80)
+      return false;
+    nPos += nUsed;
+  }
+  return true;
+}
+
+std::wstring CTextCodec::Decode(const std::string& strBytes, TEncoding nFrom)
+{
+  const bool bUTF8Mark = StartsWith(strBytes, "\xEF\xBB\xBF", 3);
+  const bool bLittleMark = StartsWith(strBytes, "\xFF\xFE", 2);
+  const bool bBigMark = StartsWith(strBytes, "\xFE\xFF", 2);
+  if (nFrom == encLatin1)
+    return DecodeLatin1(strBytes);
+  if (nFrom == encUTF16 || (nFrom == encAutoDetect && (bLittleMark || bBigMark)))
+    return DecodeUTF16(strBytes, bLittleMark || bBigMark ? 2 : 0, bBigMark);
+  if (nFrom == encAutoDetect && !bUTF8Mark && !IsValidUTF8(strBytes))
+    return DecodeLatin1(strBytes);
+  return DecodeUTF8(strBytes, bUTF8Mark ? 3 : 0);
+}
+
+} // namespace VFH
+} // namespace KOLVEX

@@ -1,0 +1,34 @@
+#pragma once
+// Conversion between the internal wide form and the encodings on disk. Both
+// directions are lenient: a character the target cannot hold, or a byte
+// sequence that is no character, becomes a replacement instead of failing,
+// so a file of mixed or damaged text still opens.
+
+#include "VFHEncoding.h"
+
+#include <cstddef>
+#include <string>
+
+namespace KOLVEX {
+namespace VFH {
+
+class CTextCodec
+{
+public:
+  // Appends the characters in the encoding: ISO 8859-1 ('?' outside it),
+  // UTF-16 little-endian, else UTF-8 (the system encoding is UTF-8 whatever
+  // the locale). No byte-order mark is written.
+  static void Encode(const wchar_t* pszText, size_t nLength, TEncoding nTo, std::string& strOut);
+  // The text of a whole file. A byte-order mark is dropped; automatic
+  // detection takes a mark, else valid UTF-8, else ISO 8859-1.
+  static std::wstring Decode(const std::string& strBytes, TEncoding nFrom);
+
+private:
+  static void AppendUTF8(std::string& strOut, unsigned long nCode);
+  static std::wstring DecodeUTF8(const std::string& strBytes, size_t nStart);
+  static std::wstring DecodeUTF16(const std::string& strBytes, size_t nStart, bool bBigEndian);
+  static bool IsValidUTF8(const std::string& strBytes);
+};
+
+} // namespace VFH
+} // namespace KOLVEX

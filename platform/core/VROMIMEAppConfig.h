@@ -1,0 +1,75 @@
+#pragma once
+// The client's file-type application settings, kept in the options file
+// (docs/options.md): file types by MIME type and file-name patterns, and
+// for each its diff, merge and editor applications in the user's order with
+// one default per kind. Each object reads the file when it is made; make a
+// fresh one for every lookup.
+
+#include "VCMString.h"
+#include "VROMIMEApp.h"
+#include "VROMIMEAppFilter.h"
+
+#include <memory>
+#include <vector>
+
+class wxFileConfig;
+
+namespace KOLVEX {
+namespace VRO {
+
+class CMIMEAppConfig
+{
+public:
+  enum TAppKind
+  {
+    APP_DIFF,
+    APP_MERGE,
+    APP_EDITOR
+  };
+
+  CMIMEAppConfig();
+  ~CMIMEAppConfig();
+  CMIMEAppConfig(const CMIMEAppConfig&) = delete;
+  CMIMEAppConfig& operator=(const CMIMEAppConfig&) = delete;
+
+  // The settings key of the file type "type/subtype" for the path: an entry
+  // of that type whose patterns match the file name, else one of that type
+  // without patterns, else one without a type whose patterns match; the
+  // first in the settings' order. Types compare without case.
+  bool GetMIMEFilterFromType(const VCM::CString& strMIMEType, const VCM::CString& strPath,
+                             TMIMEAppFilter& filter) const;
+
+  // False (app unchanged) when the key has no default of the kind or the
+  // default names no application of it.
+  bool GetDefaultDiffApp(const TMIMEAppFilter& filter, TMIMEApp& app) const;
+  bool GetDefaultMergeApp(const TMIMEAppFilter& filter, TMIMEApp& app) const;
+  bool GetDefaultEditorApp(const TMIMEAppFilter& filter, TMIMEApp& app) const;
+
+  // The kind's applications of the key in the settings' order: the first,
+  // then GetNextMIMEApp until it answers false.
+  bool GetFirstMIMEDiffApp(const TMIMEAppFilter& filter, TMIMEApp& app);
+  bool GetFirstMIMEMergeApp(const TMIMEAppFilter& filter, TMIMEApp& app);
+  bool GetFirstMIMEEditorApp(const TMIMEAppFilter& filter, TMIMEApp& app);
+  bool GetNextMIMEApp(TMIMEApp& app);
+
+  // Writing, for the options pages; each call saves the file. A key added
+  // twice is kept once.
+  void AddMIMEFilter(const TMIMEAppFilter& filter);
+  void AddMIMEApp(TAppKind nKind, const TMIMEAppFilter& filter, const TMIMEApp& app);
+  void SetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, const VCM::CString& strName);
+
+private:
+  // The group of the key, empty when the settings have none.
+  wxString FindGroup(const TMIMEAppFilter& filter) const;
+  std::vector<TMIMEAppFilter> ReadFilters() const;
+  std::vector<TMIMEApp> ReadApps(const wxString& strGroup, TAppKind nKind) const;
+  bool GetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, TMIMEApp& app) const;
+  bool GetFirstApp(TAppKind nKind, const TMIMEAppFilter& filter, TMIMEApp& app);
+
+  std::unique_ptr<wxFileConfig> m_pConfig;
+  std::vector<TMIMEApp> m_aListed;
+  size_t m_nNext;
+};
+
+} // namespace VRO
+} // namespace KOLVEX

@@ -1,0 +1,133 @@
+// The file-type application settings written to a temporary options file
+// and read back by fresh objects.
+
+#include "TempHome.h"
+#include "VROMIMEAppConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace KOLVEX;
+
+namespace {
+
+VRO::TMIMEAppFilter Filter(const wchar_t* pszType, const wchar_t* pszSubType, const wchar_t* pszExtension)
+{
+  VRO::TMIMEAppFilter filter;
+  filter.strType = pszType;
+  filter.strSubType = pszSubType;
+  filter.strExtension = pszExtension;
+  return filter;
+}
+
+VRO::TMIMEApp App(const wchar_t* pszName, const wchar_t* pszPath, const wchar_t* pszParams, bool bQuotes)
+{
+  VRO::TMIMEApp app;
+  app.strName = pszName;
+  app.strPath = pszPath;
+  app.strParams = pszParams;
+  app.bNeedQuotes = bQuotes;
+  return app;
+}
+
+std::vector<VRO::TMIMEApp> ListDiffApps(const VRO::TMIMEAppFilter& filter)
+{
+  VRO::CMIMEAppConfig config;
+  std::vector<VRO::TMIMEApp> aApps;
+  VRO::TMIMEApp app;
+  for (bool b = config.GetFirstMIMEDiffApp(filter, app); b; b = config.GetNextMIMEApp(app))
+    aApps.push_back(app);
+  return aApps;
+}
+
+class MIMEAppConfigTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    VRO::CMIMEAppConfig config;
+    config.AddMIMEFilter(m_tText);
+    config.AddMIMEFilter(m_tC);
+    config.AddMIMEFilter(m_tAnyImage);
+    config.AddMIMEApp(VRO::CMIMEAppConfig::APP_DIFF, m_tC, App(L"Zeta", L"/usr/bin/zeta", L"%1 %2", true));
+    config.AddMIMEApp(VRO::CMIMEAppConfig::APP_DIFF, m_tC, App(L"Alpha", L"/usr/bin/alpha", L"-L %1", false));
+    config.AddMIMEApp(VRO::CMIMEAppConfig::APP_MERGE, m_tC, App(L"Merger", L"/usr/bin/m", L"%1 %4", false));
+    config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, m_tText, App(L"Own", L"<kolvex>", L"", false));
+    config.SetDefaultApp(VRO::CMIMEAppConfig::APP_DIFF, m_tC, L"Alpha");
+  }
+
+  TEST::CTempHome m_tHome;
+  VRO::TMIMEAppFilter m_tText = Filter(L"text", L"plain", L"");
+  VRO::TMIMEAppFilter m_tC = Filter(L"text", L"plain", L"*.c;*.h");
+  VRO::TMIMEAppFilter m_tAnyImage = Filter(L"", L"", L"*.png");
+};
+
+TEST_F(MIMEAppConfigTest, ApplicationsComeBackInTheirOrderWithTheirQuoting)
+{
+  const std::vector<VRO::TMIMEApp> aApps = ListDiffApps(m_tC);
+  ASSERT_EQ(aApps.size(), 2u);
+  EXPECT_EQ(aApps[0], App(L"Zeta", L"/usr/bin/zeta", L"%1 %2", true));
+  EXPECT_EQ(aApps[1], App(L"Alpha", L"/usr/bin/alpha", L"-L %1", false));
+  // The lists are per key: the plain text key has no diff applications.
+  EXPECT_TRUE(ListDiffApps(m_tText).empty());
+}
+
+TEST_F(MIMEAppConfigTest, DefaultsByKindAndKey)
+{
+  VRO::CMIMEAppConfig config;
+  VRO::TMIMEApp app;
+  ASSERT_TRUE(config.GetDefaultDiffApp(m_tC, app));
+  EXPECT_EQ(app.strName, L"Alpha");
+  VRO::TMIMEApp untouched = App(L"keep", L"", L"", false);
+  EXPECT_FALSE(config.GetDefaultMergeApp(m_tC, untouched));
+  EXPECT_EQ(untouched.strName, L"keep");
+  EXPECT_FALSE(config.GetDefaultEditorApp(m_tText, untouched));
+  EXPECT_FALSE(config.GetDefaultDiffApp(Filter(L"no", L"such", L""), untouched));
+  // A default that names an application the kind does not have is none.
+  VRO::CMIMEAppConfig().SetDefaultApp(VRO::CMIMEAppConfig::APP_MERGE, m_tC, L"Gone");
+  EXPECT_FALSE(VRO::CMIMEAppConfig().GetDefaultMergeApp(m_tC, untouched));
+}
+
+TEST_F(MIMEAppConfigTest, PathsAreMatchedToTheirTypesKey)
+{
+  struct TCase
+  {
+    const wchar_t* pszType;
+    const wchar_t* pszPath;
+    bool bFound;
+    const wchar_t* pszExtension;
+  };
+  const TCase aCases[] = {
+    {L"text/plain", L"/src/main.c", true, L"*.c;*.h"},
+    {L"TEXT/Plain", L"/src/MAIN.H", true, L"*.c;*.h"},
+    {L"text/plain", L"/doc/notes.txt", true, L""},
+    {L"image/png", L"/art/logo.png", true, L"*.png"},
+    {L"image/jpeg", L"/art/logo.jpg", false, L""},
+    {L"text", L"/src/main.c", false, L""},
+  };
+  VRO::CMIMEAppConfig config;
+  for (const TCase& c : aCases)
+  {
+    VRO::TMIMEAppFilter filter;
+    EXPECT_EQ(config.GetMIMEFilterFromType(c.pszType, c.pszPath, filter), c.bFound) << c.pszPath;
+    if (c.bFound)
+    {
+      EXPECT_EQ(filter.strExtension, c.pszExtension) << c.pszPath;
+    }
+  }
+}
+
+TEST(MIMEAppRecordAnswers, MarkersAndTheEmptyRecord)
+{
+  EXPECT_TRUE(App(L"", L"<kolvex>", L"", false).IsKolvex());
+  EXPECT_TRUE(App(L"", L"<default>", L"", false).IsDefaultApp());
+  EXPECT_FALSE(App(L"", L"/usr/bin/kolvex", L"", false).IsKolvex());
+  const VRO::TMIMEApp empty;
+  EXPECT_FALSE(empty.IsKolvex());
+  EXPECT_FALSE(empty.IsDefaultApp());
+  EXPECT_FALSE(empty.NeedQuotes());
+  EXPECT_EQ(Filter(L"text", L"x-c", L"*.c").GetString(), L"text/x-c *.c");
+}
+
+} // namespace
