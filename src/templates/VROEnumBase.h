@@ -75,6 +75,7 @@ public:
 
   virtual unsigned char Add(T& record)
   {
+    THold hold = HoldWhileWaiting();
     VCM::CBuffer reply;
     if (!CallWithRecord(METHOD_ADD, record, reply))
       return STATUS_NOT_SENT;
@@ -94,6 +95,7 @@ public:
 
   virtual unsigned char Update(const T& record)
   {
+    THold hold = HoldWhileWaiting();
     VCM::CBuffer reply;
     if (!CallWithRecord(METHOD_UPDATE, record, reply))
       return STATUS_NOT_SENT;
@@ -106,6 +108,7 @@ public:
 
   unsigned char Delete(unsigned int nID)
   {
+    THold hold = HoldWhileWaiting();
     VCM::CBuffer buffer;
     buffer.Add(static_cast<uint32_t>(nID));
     VCM::CBuffer reply = MethodCall(METHOD_DELETE, buffer, false);
@@ -118,6 +121,7 @@ public:
 
   unsigned char DeleteAll()
   {
+    THold hold = HoldWhileWaiting();
     VCM::CBuffer buffer;
     VCM::CBuffer reply = MethodCall(METHOD_DELETE_ALL, buffer, false);
     unsigned char nStatus = ReadStatus(reply);
@@ -131,6 +135,7 @@ public:
   {
     if (m_bRequested)
       return !m_bError;
+    THold hold = HoldWhileWaiting();
     VDB::CFilterSet filter;
     GetFilterSet(filter);
     VCM::CBuffer buffer;
@@ -154,6 +159,7 @@ public:
 
   bool GetFirst(T& record, unsigned int& nPosition)
   {
+    THold hold = HoldWhileWaiting();
     if (!GetDataFromServer())
       return false;
     nPosition = 0;
@@ -171,6 +177,7 @@ public:
 
   bool GetLast(T& record, unsigned int& nPosition)
   {
+    THold hold = HoldWhileWaiting();
     if (!GetDataFromServer())
       return false;
     nPosition = static_cast<unsigned int>(GetCount()) - 1u;
@@ -188,6 +195,7 @@ public:
 
   int GetCount()
   {
+    THold hold = HoldWhileWaiting();
     if (!GetDataFromServer())
       return 0;
     return m_atData.GetCount();
@@ -195,6 +203,7 @@ public:
 
   bool GetByID(unsigned int nID, T& record)
   {
+    THold hold = HoldWhileWaiting();
     if (!GetDataFromServer())
       return false;
     int nIndex = IndexOf(nID);
@@ -273,6 +282,14 @@ protected:
   bool m_bError;
 
 private:
+  typedef VRW::TObjectInvokeRef<VRM::CMsgTarget> THold;
+
+  // A fetch or a method call pumps the connection, and what it dispatches
+  // may withdraw this object's handle, the last count of it when the caller
+  // holds a plain pointer: it lives until the operation is over. What no
+  // reference counts (an object on the stack) is not taken into a count.
+  THold HoldWhileWaiting() { return THold(GetRefCount() > 0 ? this : nullptr); }
+
   bool IsAt(unsigned int nPosition) const
   {
     return m_bComplete && nPosition < static_cast<unsigned int>(m_atData.GetCount());

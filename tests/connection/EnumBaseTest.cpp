@@ -1,7 +1,7 @@
 // A server enumeration against a fake connection that plays the server:
-// the hooks of the fetch, the method calls with replies no honest server
-// gives and what they leave behind, and sends that fail. The record stream,
-// the cursor and the holders run against the local server
+// the hooks of the fetch and of the method calls, what the calls leave
+// behind, and sends that fail. The record stream, the cursor, the holders
+// and the replies for unknown IDs run against the local server
 // (tests/connection/enum-server).
 
 #include "FakeConnection.h"
@@ -174,20 +174,6 @@ TEST_F(EnumBaseTest, AnEmptyCompleteStreamHasNoFirstAndNoLast)
   EXPECT_TRUE(m_tEnum->IsComplete());
   EXPECT_EQ(m_nFetches, 1);
   EXPECT_EQ(m_tEnum->m_nGotData, 1);
-}
-
-TEST_F(EnumBaseTest, UpdateAndDeleteOfUnknownIDsChangeNothing)
-{
-  Script({User(1, L"a")}, 1);
-  ASSERT_EQ(IDs(), (std::vector<uint32_t>{1}));
-  int nSorts = m_tEnum->m_nSorts;
-  ReplyStatus(0);
-  EXPECT_EQ(m_tEnum->Update(User(8, L"ghost")), 0);
-  EXPECT_EQ(m_tEnum->m_nSorts, nSorts + 1);
-  EXPECT_EQ(m_tEnum->Delete(9), 0);
-  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1}));
-  EXPECT_EQ(m_aCalls, (std::vector<uint16_t>{3, 2}));
-  EXPECT_EQ(m_tEnum->m_aNotified, (std::vector<unsigned char>{0, 0}));
 }
 
 TEST_F(EnumBaseTest, UpdateAndDeleteApplyOnlyOnSuccess)

@@ -3,9 +3,11 @@
 // and waits; the client's cursor, counts, end states and holders are
 // checked against what arrived and against the server's frame log.
 
+#include "FakeConnection.h"
 #include "HandshakeFixture.h"
 
 #include "VROGroupEnum.h"
+#include "VROIssueTypeEnum.h"
 #include "VROObjectRef.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,43 @@ protected:
 
   static const int32_t UNIX_LOGIN = 3;
   std::unique_ptr<CServerProcess> m_pServer;
+};
+
+// The caller ids of synchronous calls count up across the process: one
+// call through a fake connection shows where the count stands, so that a
+// script can answer the calls that follow.
+uint32_t NextCallerID()
+{
+  VRW::TObjectInvokeRef<CFakeConnection> fake(new CFakeConnection());
+  CFakeConnection* pFake = fake.GetObject();
+  pFake->m_fnOnPoll = [pFake] {
+    const VCM::CBuffer& call = pFake->m_aQueued.back();
+    VCM::CBuffer reply = Message(0, static_cast<uint16_t>(call.GetMsgCode() | VRM::CMsgTarget::REPLY_BIT),
+                                 call.GetCallerID());
+    pFake->Deliver(reply);
+  };
+  VCM::CBuffer args;
+  pFake->MethodCall(1, args, true);
+  pFake->m_fnOnPoll = nullptr;
+  return pFake->m_aQueued.back().GetCallerID() + 1;
+}
+
+// The script's answer to the nth synchronous call from now.
+std::string Answer(uint16_t nHandle, uint16_t nMethod, uint32_t nCaller, const std::string& strValues)
+{
+  return "send " + std::to_string(nHandle) + " " + std::to_string(nMethod | VRM::CMsgTarget::REPLY_BIT) +
+         " caller=" + std::to_string(nCaller) + " " + strValues + "\n";
+}
+
+// The group enumeration with its sort counted, put on the handle by the test.
+class CCountingGroups : public VRO::CGroupEnum
+{
+public:
+  using VRO::CGroupEnum::CGroupEnum;
+  int m_nSorts = 0;
+
+protected:
+  void Sort(VCM::CArray<VRO::TGroup>&) override { ++m_nSorts; }
 };
 
 // One group record of the script: id, name, no description, no members.
@@ -248,6 +287,81 @@ TEST_F(EnumServerTest, AnUnwritableAddIsNotSentAndDeleteAllFetchesAgain)
   EXPECT_EQ(pGroups->GetCount(), 0);
   Settle();
   EXPECT_EQ(ServerReceived(nGroups, 0), 2);
+}
+
+// Replies an honest server does not give: status 0 for an update and a
+// delete of IDs it does not hold, and an added record that cannot be read.
+TEST_F(EnumServerTest, RepliesForUnknownIDsAndAnUnreadableAddLeaveTheRecordsAlone)
+{
+  const uint32_t nCaller = NextCallerID();
+  m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+  m_pServer = StartScript("script", "wait-for 7\nsend-details\nwait-for 0\n" + Group(1, "a") + "send 500 1\n" +
+                                      "wait-for 3\n" + Answer(500, 3, nCaller, "u8:0") + "wait-for 2\n" +
+                                      Answer(500, 2, nCaller + 1, "u8:0") + "wait-for 1\n" +
+                                      Answer(500, 1, nCaller + 2, "u8:0 u32:9") + "expect-eof 20000\n");
+  Register(m_pServer->Port(), 0, L"ann");
+  ASSERT_TRUE(m_tConnection->Connect(true));
+  VRW::TObjectInvokeRef<CCountingGroups> groups(new CCountingGroups(&m_tProxy, GROUPS));
+  m_tConnection->SetObjectHandleMap(GROUPS, groups.GetObject());
+  ASSERT_EQ(groups->GetCount(), 1);
+  EXPECT_EQ(groups->m_nSorts, 1);
+
+  VRO::TGroup unknown;
+  unknown.nID = 9;
+  unknown.strName = L"nine";
+  EXPECT_EQ(groups->Update(unknown), 0);
+  EXPECT_EQ(groups->m_nSorts, 2) << "sorted once, nothing appended";
+  EXPECT_EQ(Names(*groups.GetObject(), false), std::vector<std::wstring>{L"a"});
+  EXPECT_EQ(groups->Delete(9), 0);
+  EXPECT_EQ(Names(*groups.GetObject(), false), std::vector<std::wstring>{L"a"});
+  EXPECT_EQ(groups->Add(unknown), 0);
+  EXPECT_EQ(unknown.strName, VCM::CString(L"nine"));
+  EXPECT_EQ(Names(*groups.GetObject(), false), std::vector<std::wstring>{L"a"});
+  EXPECT_EQ(groups->m_nSorts, 2);
+  m_tConnection->ReleaseObjectHandle(GROUPS);
+}
+
+// A release (7) and a new object on the same handle (6) end the cache
+// entry of a connection list: the next getter asks again and gets a live
+// object. Both come while the client still fetches the old list, which
+// lives until its fetch is over (ASan watches the old ones go).
+TEST_F(EnumServerTest, AReleasedOrReplacedCachedListIsAskedForAgain)
+{
+  const uint32_t nCaller = NextCallerID();
+  m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+  const std::string strIssueTypes = "u8:15\n";
+  m_pServer = StartScript(
+    "script", "wait-for 7\nsend-details\n"
+              "wait-for 22\nsend 0 6 u16:600 " + strIssueTypes + Answer(0, 22, nCaller, "u8:0 u16:600") +
+              // After the client's fetch: a release dispatched before the
+              // reply is read would leave nothing to cache.
+              "wait-for 0\nsend 600 1\nsend 0 7 u16:600\n"
+              "wait-for 22\nsend 0 6 u16:601 " + strIssueTypes + Answer(0, 22, nCaller + 1, "u8:0 u16:601") +
+              "wait-for 0\nsend 601 1\nsend 0 6 u16:601 " + strIssueTypes +
+              "wait-for 22\nsend 0 6 u16:602 " + strIssueTypes + Answer(0, 22, nCaller + 2, "u8:0 u16:602") +
+              "wait-for 0\nsend 602 1\nexpect-eof 20000\n");
+  Register(m_pServer->Port(), 0, L"ann");
+  ASSERT_TRUE(m_tConnection->Connect(true));
+  ASSERT_TRUE(PollUntil([this] { return !m_tConnection->WaitingForCapabilities(); }));
+
+  VRO::CIssueTypeEnum* pFirst = m_tConnection->GetIssueTypeEnum();
+  ASSERT_NE(pFirst, nullptr) << Log("script");
+  EXPECT_EQ(pFirst->GetHandle(), 600);
+  EXPECT_EQ(pFirst->GetCount(), 0);
+  ASSERT_TRUE(PollUntil([this] { return !m_tConnection->ObjectFromHandle(600).IsOk(); }));
+
+  VRO::CIssueTypeEnum* pSecond = m_tConnection->GetIssueTypeEnum();
+  ASSERT_NE(pSecond, nullptr) << Log("script");
+  EXPECT_EQ(pSecond->GetHandle(), 601);
+  EXPECT_EQ(pSecond->GetCount(), 0);
+  ASSERT_TRUE(PollUntil([&] { return m_tConnection->ObjectFromHandle(601).GetObject() != pSecond; }));
+
+  VRO::CIssueTypeEnum* pThird = m_tConnection->GetIssueTypeEnum();
+  ASSERT_NE(pThird, nullptr) << Log("script");
+  EXPECT_EQ(pThird->GetHandle(), 602);
+  EXPECT_EQ(m_tConnection->GetIssueTypeEnum(), pThird);
+  EXPECT_EQ(pThird->GetCount(), 0);
+  EXPECT_EQ(ReceivedCount(0, 22), 3);
 }
 
 } // namespace
