@@ -46,20 +46,31 @@ void CSavableListCtrl::AppendQuotedCell(VCM::CString& strLine, const wxString& s
   strLine += L'"';
 }
 
-// A cell the control cannot give contributes nothing but its separator.
+// A cell the control cannot give contributes nothing but its separator. A
+// virtual list holds no texts of its own: asked cell by cell, the toolkit
+// would fetch the whole row from the callbacks for every cell, so its texts
+// come from the text callback directly, once per cell.
 bool CSavableListCtrl::GetLineTxt(int nRow, VCM::CString& strLine)
 {
   strLine.clear();
   const int nColumns = GetColumnCount();
+  const bool bVirtual = IsVirtual();
+  const bool bRowExists = nRow >= 0 && nRow < GetItemCount();
   wxListItem tItem;
   for (int nCol = 0; nCol < nColumns; ++nCol)
   {
     if (nCol > 0)
       strLine += L',';
+    if (bVirtual)
+    {
+      if (bRowExists)
+        AppendQuotedCell(strLine, OnGetItemText(nRow, nCol));
+      continue;
+    }
     tItem.SetId(nRow);
     tItem.SetColumn(nCol);
     tItem.SetMask(wxLIST_MASK_TEXT);
-    if (GetItem(tItem))
+    if (bRowExists && GetItem(tItem))
       AppendQuotedCell(strLine, tItem.GetText());
   }
   return true;

@@ -171,6 +171,46 @@ TEST_F(ListCtrlTest, ExportOrderIsTheListsCurrentOrder)
   EXPECT_EQ(ReadFile(strPath), "\"2\"\n\"3\"\n\"0\"\n");
 }
 
+// A virtual list whose texts come from its callback, counting the calls.
+class CVirtualList : public CSavableListCtrl
+{
+public:
+  CVirtualList(wxWindow* pParent, long nRows)
+    : CSavableListCtrl(pParent, wxID_ANY, wxPoint(0, 0), wxSize(460, 300), wxLC_REPORT | wxLC_VIRTUAL,
+                       wxDefaultValidator, VCM::CString(L"virtual"), 0)
+  {
+    AppendColumn(L"A");
+    AppendColumn(L"B");
+    AppendColumn(L"C");
+    SetItemCount(nRows);
+  }
+  mutable int m_nTextCalls = 0;
+
+protected:
+  wxString OnGetItemText(long nItem, long nColumn) const override
+  {
+    ++m_nTextCalls;
+    return nColumn == 1 ? wxString::Format(L"say \"%ld\"", nItem) : wxString::Format(L"r%ldc%ld", nItem, nColumn);
+  }
+};
+
+// The toolkit would build a whole row from the callbacks for every cell
+// asked: each cell's text is asked once, and a row beyond the list gives
+// only separators.
+TEST_F(ListCtrlTest, AVirtualListExportsItsCallbackTextsAskingEachCellOnce)
+{
+  CVirtualList* pList = new CVirtualList(m_pHost, 2);
+  const std::string strPath = PathIn("virtual.csv");
+  EXPECT_TRUE(pList->SaveToFile(VCM::CString(wxString::FromUTF8(strPath))));
+  EXPECT_EQ(ReadFile(strPath), "\"r0c0\",\"say \"\"0\"\"\",\"r0c2\"\n\"r1c0\",\"say \"\"1\"\"\",\"r1c2\"\n");
+  EXPECT_EQ(pList->m_nTextCalls, 6);
+  VCM::CString strLine;
+  EXPECT_TRUE(pList->GetLineTxt(2, strLine));
+  EXPECT_EQ(strLine, VCM::CString(L",,"));
+  EXPECT_EQ(pList->m_nTextCalls, 6);
+  EXPECT_TRUE(m_pMessages->Warnings().empty());
+}
+
 TEST_F(ListCtrlTest, AFileThatCannotBeOpenedWarnsOnceAndWritesNothing)
 {
   CSavableListCtrl* pList = MakeList({"A"}, {{"a"}});
