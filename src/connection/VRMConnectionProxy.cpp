@@ -50,7 +50,7 @@ CConnectionProxy::CConnectionProxy(const CServerInfo& info, bool bRegistered)
   : m_pConnectionImpl(nullptr), m_oServerInfo(info), m_bReposViewsInitialised(false), m_aReposViews(0),
     m_bConnecting(false), m_bAsyncAuthenticating(false), m_bOnline(false), m_bClosingDown(false),
     m_bPreviousFailures(false), m_tFailureTime(0), m_bRegistered(bRegistered), m_bClone(false),
-    m_nFailuresInARow(0)
+    m_nFailuresInARow(0), m_nStatusNotices(0)
 {
   CConnectDB* pDB = CConnectDB::GetDB();
   if (m_bRegistered && pDB != nullptr)
@@ -61,7 +61,7 @@ CConnectionProxy::CConnectionProxy(const CConnectionProxy& other)
   : CConnectionProxyBase(other), m_pConnectionImpl(nullptr), m_oServerInfo(other.m_oServerInfo),
     m_bReposViewsInitialised(false), m_aReposViews(0), m_bConnecting(false), m_bAsyncAuthenticating(false),
     m_bOnline(true), m_bClosingDown(false), m_bPreviousFailures(false), m_tFailureTime(0),
-    m_bRegistered(other.m_bRegistered), m_bClone(true), m_nFailuresInARow(0)
+    m_bRegistered(other.m_bRegistered), m_bClone(true), m_nFailuresInARow(0), m_nStatusNotices(0)
 {
 }
 
@@ -183,6 +183,7 @@ void CConnectionProxy::ShowConnecting()
 
 void CConnectionProxy::NotifyConnectionStatus()
 {
+  ++m_nStatusNotices;
   if (VWX::CFrame* pFrame = MainFrame())
     pFrame->NtfConnectionStatus();
 }
@@ -209,6 +210,7 @@ bool CConnectionProxy::Connect()
   if (!m_bClone)
     ShowConnecting();
   bool bResult = false;
+  const unsigned int nNoticesBefore = m_nStatusNotices;
   try
   {
     if (!pImpl->Connect(true))
@@ -223,7 +225,7 @@ bool CConnectionProxy::Connect()
         const VCM::CString& strPassword = m_oServerInfo.GetPassword();
         bResult = pImpl->Authenticate(m_oServerInfo.GetClient().wc_str(), m_oServerInfo.GetUser().wc_str(),
                                       strPassword.empty() ? nullptr : strPassword.wc_str());
-        if (bResult && !m_bClone)
+        if (bResult && !m_bClone && m_nStatusNotices == nNoticesBefore)
           NotifyConnectionStatus();
       }
       m_bConnecting = false;

@@ -139,6 +139,9 @@ private:
   bool m_bRegistered;
   bool m_bClone;
   int m_nFailuresInARow;
+  // Counts status notices, so a connect whose login already went online
+  // (and told the main window) does not tell it a second time.
+  unsigned int m_nStatusNotices;
 };
 
 } // namespace VRM

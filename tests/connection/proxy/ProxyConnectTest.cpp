@@ -102,9 +102,9 @@ TEST_F(ConnectionProxyTest, ConnectShowsTheHostUntilTheLoginEndsAndMarksTheStatu
   EXPECT_FALSE(proxy->IsConnecting());
   EXPECT_FALSE(proxy->HasPreviousFailures());
   EXPECT_EQ(Texts(m_tFrame.GetStatusTexts()), (std::vector<std::wstring>{L"Connecting to 127.0.0.1...", L""}));
-  // Going online at the login marks it, and so does the connect that
-  // asked for the login: the next idle pass refreshes the status once.
-  EXPECT_EQ(m_tFrame.GetConnectionStatusMarks(), 2);
+  // Going online at the login tells the main window; the connect that
+  // asked for the login does not tell it again.
+  EXPECT_EQ(m_tFrame.GetConnectionStatusMarks(), 1);
   EXPECT_TRUE(m_tFrame.IsConnectionStatusChanged());
 }
 
