@@ -4,8 +4,10 @@
 // was built for, so that the main frame hands the chosen command to that
 // window even when another one has the focus.
 
+#include "VCMArray.h"
 #include "VCMString.h"
 #include "VWXImageFactory.h"
+#include "VWXNodePtr.h"
 
 #include <wx/menu.h>
 
@@ -13,6 +15,8 @@ class wxWindow;
 
 namespace KOLVEX {
 namespace VWX {
+
+class CTreeView;
 
 class CCommonMenu : public wxMenu
 {
@@ -26,6 +30,26 @@ public:
   wxMenuItem* AppendBitmap(int nId, const VCM::CString& strLabel, const VCM::CString& strHelp, ETBImageId nImage);
   // A plain item: the picture plain items carry.
   wxMenuItem* Append(int nId, const VCM::CString& strLabel, const VCM::CString& strHelp);
+  // A submenu item with the plain picture.
+  wxMenuItem* Append(int nId, const VCM::CString& strLabel, wxMenu* pSubMenu, const VCM::CString& strHelp);
+  wxMenuItem* Append(wxMenuItem* pItem);
+  // Items with the node picture of the frame's image list.
+  wxMenuItem* AppendTreeBitmap(wxMenu* pMenu, int nId, const VCM::CString& strLabel, const VCM::CString& strHelp,
+                               EImageId nImage);
+  wxMenuItem* AppendTreeBitmap(int nId, const VCM::CString& strLabel, const VCM::CString& strHelp, EImageId nImage);
+
+  // Adds the edit, Properties and Delete items and keeps only what the
+  // selection can do: items the nodes would show greyed are removed,
+  // except the persistent ones. The parent is the node whose children are
+  // shown, the tree view the one the menu came from; either may be null.
+  void Finalise(const VCM::CArray<CNodePtr>& aSelection, CNodePtr parent, CTreeView* pTreeView);
+  void Finalise(CNodePtr node, CNodePtr parent, CTreeView* pTreeView);
+  void RemoveDisabledMenuItems(wxMenu* pMenu, const VCM::CArray<CNodePtr>& aSelection, CNodePtr parent,
+                               CTreeView* pTreeView);
+  // No leading, doubled or trailing separator and no empty submenu is left,
+  // in the menu or below it.
+  void RemoveRedundantSeperators(wxMenu* pMenu);
+  static bool IsPersistentMenuItem(int nId);
 
   // 0 when the menu was built for no window.
   long GetOwnerId() const { return m_nOwnerId; }
@@ -34,6 +58,12 @@ public:
   bool IsListMenu() const { return m_bListMenu; }
 
 private:
+  // The submenu of the "Advanced" item when a node added one, else this
+  // menu.
+  wxMenu* GetEditTarget();
+  bool IsEnabledForSelection(int nId, const VCM::CArray<CNodePtr>& aSelection, CNodePtr parent,
+                             CTreeView* pTreeView) const;
+
   bool m_bCheckItems;
   bool m_bSaveListItem;
   bool m_bListMenu;
