@@ -224,40 +224,7 @@ void CConnectionProxyBase::EnableInfoMessages(bool bEnable)
 
 void CConnectionProxyBase::SetInteractive(bool) {}
 
-// ---- Launching (the external applications fill these in) --------------------
-
-void CConnectionProxyBase::RunEditor(VWX::CPerspectivePtr, const VCM::CString&, const VCM::CString&,
-                                     const VDB::TMIMERecord&, bool, TEditorType, VWX::EImageId,
-                                     VRW::TObjectRef<VRW::CWorkspace>, const VCM::CFilePath&,
-                                     VWX::CMappingNodeFactory*)
-{
-}
-
-void CConnectionProxyBase::RunDiff(wxWindow*, VWX::CPerspectivePtr, const VWX::CDiffHeaders&, const VCM::CString&,
-                                   const VCM::CString&, const VDB::TMIMERecord&, const VDB::TMIMERecord&, bool)
-{
-}
-
-void CConnectionProxyBase::RunDiff(wxWindow*, VWX::CPerspectivePtr, const VWX::CDiffHeaders&, VFH::CReadStream*,
-                                   const VCM::CString&, VRW::CWorkspacePtr&, const VDB::TMIMERecord&,
-                                   const VDB::TMIMERecord&, bool)
-{
-}
-
-void CConnectionProxyBase::RunDiff(wxWindow*, VWX::CPerspectivePtr, const VWX::CDiffHeaders&, VFH::CReadStream*,
-                                   VFH::CReadStream*, VRW::CWorkspacePtr&, const VDB::TMIMERecord&,
-                                   const VDB::TMIMERecord&, bool, VCM::CString)
-{
-}
-
-bool CConnectionProxyBase::RunMerge(wxWindow*, VFH::CReadStream*, VFH::CReadStream*, VFH::CReadStream*,
-                                    const VCM::CString&, VRW::CWorkspacePtr&, const VCM::CString&,
-                                    const VCM::CString&, const VCM::CString&, const VDB::TMIMERecord&, bool)
-{
-  return false;
-}
-
-void CConnectionProxyBase::RunDefaultApp(const VCM::CString&) {}
+// The launch operations are in VRMConnectionProxyBaseLaunch.cpp.
 
 // ---- Method calls ------------------------------------------------------------
 

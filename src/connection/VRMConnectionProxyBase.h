@@ -27,6 +27,9 @@ class TMIMERecord;
 namespace VFH {
 class CReadStream;
 } // namespace VFH
+namespace VRO {
+struct TMIMEApp;
+} // namespace VRO
 namespace VRW {
 class CWorkspace;
 class CWorkspacePtr;
@@ -45,7 +48,12 @@ namespace VRM {
 
 // How a file is opened for editing: the built-in editor, the file type's
 // default editor, or the user's choice among its editors.
-enum TEditorType : int32_t;
+enum TEditorType : int32_t
+{
+  EDITOR_KOLVEX = 0,
+  EDITOR_DEFAULT = 1,
+  EDITOR_CHOOSE = 2
+};
 
 class CConnectionProxyBase : public IConnectionProxyBase
 {
@@ -74,8 +82,8 @@ public:
   // Used when there is no message frame: the client SDK's proxies.
   void SetMessageCallback(TMessageCallback pfnCallback, void* pvUserData) override;
 
-  // Launching editors, diff and merge tools comes with the external
-  // applications; until then these open nothing and answer false.
+  // Opening, comparing and merging files with the file type's application:
+  // the client's own windows, the desktop's default or an external program.
   virtual void RunEditor(VWX::CPerspectivePtr perspective, const VCM::CString& strPath, const VCM::CString& strTitle,
                          const VDB::TMIMERecord& fileType, bool bEditable, TEditorType nEditorType,
                          VWX::EImageId nImage, VRW::TObjectRef<VRW::CWorkspace> workspace,
@@ -109,6 +117,34 @@ public:
   bool OnProgressGetDoCancel() const override;
   void BeginMethodCall() override;
   void EndMethodCall() override;
+
+  // The application of the file type's kind: in default mode the default
+  // one (an empty record when there is none, answering true), else the
+  // user's choice among the kind's applications; false when there is none
+  // to choose or the choice is cancelled.
+  bool GetDiffApp(const VCM::CString& strMIMEType, const VCM::CString& strPath, bool bUseDefault, VRO::TMIMEApp& app);
+  bool GetMergeApp(const VCM::CString& strMIMEType, const VCM::CString& strPath, bool bUseDefault,
+                   VRO::TMIMEApp& app);
+  bool GetEditorApp(const VCM::CString& strMIMEType, const VCM::CString& strPath, bool bUseDefault,
+                    VRO::TMIMEApp& app);
+  // The program from its argument vector: diff and merge wait for it with
+  // the client's windows enabled, the editor is not waited for. A merge
+  // answers true only when the program ended with 0, wrote the result and
+  // the user keeps it.
+  void RunExternalDiff(const VCM::CString& strFile1, const VCM::CString& strFile2, const VRO::TMIMEApp& app);
+  void RunExternalEditor(const VCM::CString& strPath, const VRO::TMIMEApp& app);
+  bool RunExternalMerge(const VCM::CString& strBase, const VCM::CString& strFile1, const VCM::CString& strFile2,
+                        const VCM::CString& strResultPath, const VCM::CString& strTitle,
+                        const VCM::CString& strFile1Header, const VCM::CString& strFile2Header,
+                        const VRO::TMIMEApp& app);
+  void RunKolvexDiff(wxWindow* pParent, VWX::CPerspectivePtr perspective, const VWX::CDiffHeaders& headers,
+                     VFH::CReadStream* pStream1, const VCM::CString& strName1, VFH::CReadStream* pStream2,
+                     const VCM::CString& strName2, const VDB::TMIMERecord& type1, const VDB::TMIMERecord& type2,
+                     VRW::CWorkspacePtr* pWorkspace);
+  void RunKolvexEditor(VWX::CPerspectivePtr perspective, const VCM::CString& strPath, const VCM::CString& strTitle,
+                       const VDB::TMIMERecord& fileType, bool bEditable, VWX::EImageId nImage,
+                       VRW::TObjectRef<VRW::CWorkspace> workspace, const VCM::CFilePath& workspacePath,
+                       VWX::CMappingNodeFactory* pFactory);
 
   // Posts the event to the main frame with a counted reference to this
   // proxy, which keeps it alive until the GUI thread has replayed it.
@@ -168,6 +204,17 @@ private:
                     int nCount = 0, bool bFirstFlag = false, bool bSecondFlag = false);
   void ShowProgressDialog();
   void CloseProgressDialog();
+
+  enum TAppKind : int32_t
+  {
+    KIND_DIFF,
+    KIND_MERGE,
+    KIND_EDITOR
+  };
+  bool GetApp(TAppKind nKind, const VCM::CString& strMIMEType, const VCM::CString& strPath, bool bUseDefault,
+              VRO::TMIMEApp& app);
+  // The message frame as the parent of dialogs, null without one.
+  wxWindow* GetDialogParent() const;
 
   // Set while a posted event is replayed, when the events queued behind it
   // must not run inside it.

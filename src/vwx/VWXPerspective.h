@@ -5,6 +5,7 @@
 
 #include "VCMArray.h"
 #include "VCMString.h"
+#include "VRWObjectRef.h"
 #include "VWXNodePtr.h"
 #include "VWXPerspectivePtr.h"
 #include "VWXPspType.h"
@@ -17,7 +18,28 @@ class wxUpdateUIEvent;
 class wxWindow;
 
 namespace KOLVEX {
+
+namespace VCM {
+class CFilePath;
+} // namespace VCM
+namespace VDB {
+class TMIMERecord;
+} // namespace VDB
+namespace VFH {
+class CReadStream;
+} // namespace VFH
+namespace VRM {
+class IConnectionProxyBase;
+} // namespace VRM
+namespace VRW {
+class CWorkspace;
+} // namespace VRW
+
 namespace VWX {
+
+class CDiffHeaders;
+class CMappingNodeFactory;
+enum EImageId : int32_t;
 
 class CPerspective : public IWndDetail
 {
@@ -55,6 +77,15 @@ public:
   virtual bool HandleCmd(int nCommand);
   virtual void HandleUpdateUI(wxUpdateUIEvent& event);
   virtual void HandleClose(wxCloseEvent& event);
+  // The built-in editor and diff window of a file (VWXPerspectiveTools.cpp).
+  virtual void OpenEditor(VRM::IConnectionProxyBase* pProxy, const VCM::CString& strTitle,
+                          const VCM::CString& strPath, const VDB::TMIMERecord& fileType, bool bEditable,
+                          EImageId nImage, VRW::TObjectRef<VRW::CWorkspace> workspace,
+                          const VCM::CFilePath& workspacePath, CMappingNodeFactory* pFactory);
+  virtual void DisplayDiffWindow(VRM::IConnectionProxyBase* pProxy, VFH::CReadStream* pStream1,
+                                 const VCM::CString& strName1, VFH::CReadStream* pStream2,
+                                 const VCM::CString& strName2, const VDB::TMIMERecord& type1,
+                                 const VDB::TMIMERecord& type2, const CDiffHeaders& headers);
 
   // The detail windows inside it.
   void RegisterWindow(IWndDetail* pWindow);

@@ -1,0 +1,61 @@
+#include "VWMMergeFrame.h"
+
+#include "VFHReadStream.h"
+
+#include <wx/defs.h>
+
+namespace KOLVEX {
+namespace VWM {
+
+namespace {
+
+std::string ReadAll(VFH::CReadStream* pStream)
+{
+  std::string strBytes;
+  char aBlock[256];
+  unsigned int nRead = 0;
+  while (pStream != nullptr && (nRead = pStream->Read(aBlock, sizeof(aBlock), false)) > 0)
+    strBytes.append(aBlock, nRead);
+  return strBytes;
+}
+
+} // namespace
+
+CMergeFrame::TRecord CMergeFrame::s_tRecord;
+bool CMergeFrame::s_bSaved = false;
+std::function<void()> CMergeFrame::s_fnWhileShown;
+
+CMergeFrame::CMergeFrame(wxWindow* pParent, VFH::CReadStream* pBase, VFH::CReadStream* pFile1,
+                         VFH::CReadStream* pFile2, const VCM::CString& strResultPath,
+                         const VDB::TMIMERecord& fileType, const CMergeHeaders& headers, bool bToolbarFlag)
+{
+  ++s_tRecord.nMade;
+  s_tRecord.pParent = pParent;
+  s_tRecord.strBase = ReadAll(pBase);
+  s_tRecord.strFile1 = ReadAll(pFile1);
+  s_tRecord.strFile2 = ReadAll(pFile2);
+  s_tRecord.strResultPath = strResultPath;
+  s_tRecord.tFileType = fileType;
+  s_tRecord.strTitle = headers.GetTitle();
+  s_tRecord.strFile1Header = headers.GetFile1Header();
+  s_tRecord.strFile2Header = headers.GetFile2Header();
+  s_tRecord.bToolbarFlag = bToolbarFlag;
+}
+
+int CMergeFrame::ShowModal()
+{
+  ++s_tRecord.nShown;
+  if (s_fnWhileShown)
+    s_fnWhileShown();
+  return wxID_OK;
+}
+
+void CMergeFrame::Reset()
+{
+  s_tRecord = TRecord();
+  s_bSaved = false;
+  s_fnWhileShown = nullptr;
+}
+
+} // namespace VWM
+} // namespace KOLVEX
