@@ -151,6 +151,8 @@ public:
   void HandleConnectionEvent(const VRM::CConnectionEvent& event);
   // Lets pending GUI events run once, unless the idle handler is running.
   void YieldForProcessEvents();
+  // True only while YieldForProcessEvents runs the toolkit's yield.
+  bool IsYielding() const { return m_bYielding; }
   // Open method calls and progress runs; the busy cursor shows while any
   // are open. The count never goes below 0.
   void IncrementWaitCount();

@@ -420,11 +420,17 @@ void CFrame::UnTogglePspButtons(unsigned int nCommand)
     m_pPerspectivesTB->ToggleTools(nCommand);
 }
 
-// Help texts of the menu bar's items are the toolkit's to show; those of a
-// context menu open over the frame come with command routing.
+// Help texts of the menu bar's items are the toolkit's to show; the
+// toolkit does not know the context menu open over the frame.
 void CFrame::OnMenuHighlight(wxMenuEvent& event)
 {
-  event.Skip();
+  if (m_pContextMenu == nullptr)
+  {
+    event.Skip();
+    return;
+  }
+  if (wxMenuItem* pItem = m_pContextMenu->FindItem(event.GetMenuId()))
+    DoGiveHelp(pItem->GetHelp(), true);
 }
 
 CDiffStatusbar* CFrame::GetDiffStatusBar() const
@@ -996,46 +1002,52 @@ void CFrame::ShowInLog(unsigned long nLevel, const wxString& strText, void (CLis
 
 // ---- Context menus ---------------------------------------------------------------------------
 
-bool CFrame::ProcessEvent(wxEvent& event)
+namespace {
+
+// What the user does while a command yields must not start another command
+// in the middle of it.
+bool IsUserInput(const wxEvent& event)
 {
-  bool bHandled = false;
-  if (RouteToContextMenuOwner(event, bHandled))
-    return bHandled;
-  return wxFrame::ProcessEvent(event);
+  if (event.IsCommandEvent())
+    return true;
+  static const wxEventType aTypes[] = {
+    wxEVT_LEFT_DOWN,   wxEVT_LEFT_UP,   wxEVT_LEFT_DCLICK,   wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+    wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MIDDLE_DCLICK, wxEVT_KEY_DOWN,
+    wxEVT_KEY_UP,      wxEVT_CHAR,      wxEVT_CONTEXT_MENU};
+  for (wxEventType nType : aTypes)
+  {
+    if (event.GetEventType() == nType)
+      return true;
+  }
+  return false;
 }
 
-// A command that climbs back up from the owner finds the routing flag set
-// and takes the frame's own table; one nobody handles goes to the active
-// perspective, and with none an update-UI query answers disabled.
-bool CFrame::RouteToContextMenuOwner(wxEvent& event, bool& bHandled)
+bool IsApplicationYielding()
 {
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr && pApp->IsYielding();
+}
+
+} // namespace
+
+// A routed command goes first to the open context menu's owner or the host
+// panel, from where the toolkit lets it climb back up to this frame: the
+// routing flag then sends it to the frame's own table. What nobody below
+// handles goes to the active perspective.
+bool CFrame::ProcessEvent(wxEvent& event)
+{
+  if (IsApplicationYielding() && IsUserInput(event))
+    return true;
   const wxEventType nType = event.GetEventType();
-  if (m_pContextMenu == nullptr || m_bRoutingCommand || (nType != wxEVT_MENU && nType != wxEVT_UPDATE_UI))
-    return false;
-  if (event.GetId() < ID_ROUTED_FIRST || event.GetId() > ID_ROUTED_LAST)
-    return false;
-  wxWindow* pOwner = m_pContextMenu->GetOwnerId() != 0 ? wxWindow::FindWindowById(m_pContextMenu->GetOwnerId()) : nullptr;
-  if (pOwner == nullptr)
-    return false;
+  if (nType != wxEVT_MENU && nType != wxEVT_UPDATE_UI)
+    return wxFrame::ProcessEvent(event);
+  if (event.GetId() < ID_ROUTED_FIRST || event.GetId() > ID_ROUTED_LAST || m_bRoutingCommand)
+    return wxFrame::ProcessEvent(event);
   m_bRoutingCommand = true;
+  bool bHandled = false;
   try
   {
-    bHandled = pOwner->GetEventHandler()->ProcessEvent(event);
-    if (!bHandled)
-    {
-      CPerspectivePtr active = GetActivePerspective();
-      if (nType == wxEVT_MENU)
-        bHandled = active ? active->HandleCmd(event.GetId()) : false;
-      else
-      {
-        wxUpdateUIEvent& tUpdate = static_cast<wxUpdateUIEvent&>(event);
-        if (active)
-          active->HandleUpdateUI(tUpdate);
-        else
-          tUpdate.Enable(false);
-        bHandled = true;
-      }
-    }
+    bHandled = RouteCommand(event);
   }
   catch (...)
   {
@@ -1043,6 +1055,37 @@ bool CFrame::RouteToContextMenuOwner(wxEvent& event, bool& bHandled)
     throw;
   }
   m_bRoutingCommand = false;
+  return bHandled;
+}
+
+wxWindow* CFrame::GetCommandTarget() const
+{
+  if (m_pContextMenu != nullptr && m_pContextMenu->GetOwnerId() != 0)
+  {
+    if (wxWindow* pOwner = wxWindow::FindWindowById(m_pContextMenu->GetOwnerId()))
+      return pOwner;
+  }
+  return m_pHostPanel;
+}
+
+bool CFrame::RouteCommand(wxEvent& event)
+{
+  wxWindow* pTarget = GetCommandTarget();
+  if (pTarget == nullptr || pTarget->GetEventHandler() == nullptr)
+  {
+    m_bRoutingCommand = false;
+    return wxFrame::ProcessEvent(event);
+  }
+  if (pTarget->GetEventHandler()->ProcessEvent(event))
+    return true;
+  CPerspectivePtr active = GetActivePerspective();
+  if (event.GetEventType() == wxEVT_MENU)
+    return active ? active->HandleCmd(event.GetId()) : false;
+  wxUpdateUIEvent& tUpdate = static_cast<wxUpdateUIEvent&>(event);
+  if (active)
+    active->HandleUpdateUI(tUpdate);
+  else
+    tUpdate.Enable(false);
   return true;
 }
 

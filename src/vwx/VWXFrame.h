@@ -117,8 +117,10 @@ public:
   // Whether the log window may be brought up now.
   bool DisplayLogWindow() const;
 
-  // While a context menu shown over the frame is open, its commands and
-  // update-UI queries go to the window it was built for.
+  // Commands and update-UI queries of the routed range go to the window a
+  // context menu was built for, or the host panel, then the frame's own
+  // handlers, then the active perspective. While the application yields,
+  // the user's input is swallowed.
   bool ProcessEvent(wxEvent& event) override;
   // Shows a context menu over the frame, or over the focused window when
   // that lies elsewhere; the toolkit's result of showing it.
@@ -202,7 +204,10 @@ private:
   // without a log pane, else a row of the log, which is brought into view.
   void ShowInLog(unsigned long nLevel, const wxString& strText, void (CListLog::*pfnAddRow)(const wchar_t*),
                  bool bRaiseWithoutPane);
-  bool RouteToContextMenuOwner(wxEvent& event, bool& bHandled);
+  // The open context menu's owner while it still exists, else the host
+  // panel.
+  wxWindow* GetCommandTarget() const;
+  bool RouteCommand(wxEvent& event);
   void SelectNeighbourPsp(int nStep);
   // Each use opens another floating frame, showing the same node.
   void LaunchGettingStarted(CNodePtr node);

@@ -67,6 +67,7 @@ public:
   CFloatingFrame* GetActiveFloatingFrame() const;
   long GetActiveFloatingFrameID() const { return m_nActiveFloatingFrame; }
   void DisableFrameRegistration(bool bDisable) { m_bFrameRegistration = !bDisable; }
+  bool IsFrameRegistrationEnabled() const { return m_bFrameRegistration; }
   void DestroyFloatingFrames();
   const VCM::CArray<long>& GetFloatingFrames() const { return m_aFloatingFrames; }
 

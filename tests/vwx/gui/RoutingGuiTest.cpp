@@ -1,0 +1,318 @@
+// Command routing of the main frame: which ids are routed, who gets a
+// command first, what answers with no perspective, the owner of an open
+// context menu, the input lock while the application yields, and the
+// clean-up when showing a context menu throws.
+
+#include "GuiHarness.h"
+#include "VWXApplication.h"
+#include "VWXCommonMenu.h"
+#include "VWXFrame.h"
+#include "VWXPerspective.h"
+
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::RunInFullClient;
+
+CFrame& Frame()
+{
+  return *wxGetApp().GetFrame();
+}
+
+// Records the commands and queries it is asked and answers none of them.
+class CRecordingPerspective : public CPerspective
+{
+public:
+  CRecordingPerspective() : CPerspective(PSP_WORKSPACES, 0, 20287) {}
+  bool HandleCmd(int nCommand) override
+  {
+    aCommands.push_back(nCommand);
+    return true;
+  }
+  void HandleUpdateUI(wxUpdateUIEvent& event) override
+  {
+    aQueries.push_back(event.GetId());
+    event.Enable(true);
+  }
+  std::vector<int> aCommands;
+  std::vector<int> aQueries;
+};
+
+// A window that records the routed commands it sees; it handles them when
+// told to, else lets them climb on.
+class CRecordingWindow : public wxPanel
+{
+public:
+  explicit CRecordingWindow(wxWindow* pParent, bool bHandle = true) : wxPanel(pParent), m_bHandle(bHandle)
+  {
+    Bind(wxEVT_MENU, &CRecordingWindow::OnCommand, this, 20000, 20393);
+  }
+  std::vector<int> aHandled;
+
+private:
+  void OnCommand(wxCommandEvent& event)
+  {
+    aHandled.push_back(event.GetId());
+    event.Skip(!m_bHandle);
+  }
+  bool m_bHandle;
+};
+
+bool SendCommand(int nId)
+{
+  wxCommandEvent tEvent(wxEVT_MENU, nId);
+  tEvent.SetEventObject(&Frame());
+  return Frame().ProcessEvent(tEvent);
+}
+
+// Returns whether the query came back enabled; bAnswered tells whether
+// anyone answered it.
+bool SendQuery(int nId, bool* pAnswered = nullptr)
+{
+  wxUpdateUIEvent tEvent(nId);
+  tEvent.SetEventObject(&Frame());
+  Frame().ProcessEvent(tEvent);
+  if (pAnswered != nullptr)
+    *pAnswered = tEvent.GetSetEnabled();
+  return tEvent.GetEnabled();
+}
+
+TEST(RoutingGuiTest, OnlyTheRoutedRangeReachesThePerspective)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecordingPerspective tPerspective;
+    Frame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    for (int nId : {19999, 20000, 20393, 20394})
+    {
+      SendCommand(nId);
+      SendQuery(nId);
+    }
+    EXPECT_EQ((std::vector<int>{20000, 20393}), tPerspective.aCommands);
+    EXPECT_EQ((std::vector<int>{20000, 20393}), tPerspective.aQueries);
+    Frame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+  });
+}
+
+// The frame's own handler takes the command before the perspective.
+TEST(RoutingGuiTest, FrameHandlersGoBeforeThePerspective)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecordingPerspective tPerspective;
+    Frame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    const bool bLogWanted = Frame().IsLogWanted();
+    EXPECT_TRUE(Frame().ProcessCommand(20264));
+    EXPECT_NE(bLogWanted, Frame().IsLogWanted()) << "Show Log ran";
+    EXPECT_TRUE(Frame().ProcessCommand(20122));
+    EXPECT_TRUE(tPerspective.aCommands.empty());
+    EXPECT_TRUE(SendQuery(20122));
+    EXPECT_TRUE(tPerspective.aQueries.empty());
+    Frame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+  });
+}
+
+TEST(RoutingGuiTest, WithoutAPerspectiveUnansweredCommandsFail)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    ASSERT_FALSE(Frame().GetActivePerspective());
+    bool bAnswered = false;
+    EXPECT_FALSE(SendQuery(20150, &bAnswered));
+    EXPECT_TRUE(bAnswered) << "the query is answered, disabled";
+    EXPECT_FALSE(SendCommand(20150));
+    EXPECT_TRUE(SendQuery(20265)) << "the frame's own queries still answer";
+  });
+}
+
+TEST(RoutingGuiTest, HostPanelAndItsChildrenComeFirst)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecordingPerspective tPerspective;
+    Frame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    CRecordingWindow tPassOn(Frame().GetHostPanel(), false);
+    std::vector<int> aPanel;
+    auto fnPanel = [&](wxCommandEvent& event) {
+      aPanel.push_back(event.GetId());
+      event.Skip();
+    };
+    Frame().GetHostPanel()->Bind(wxEVT_MENU, fnPanel, 20000, 20393);
+    EXPECT_TRUE(SendCommand(20150));
+    EXPECT_EQ(std::vector<int>{20150}, aPanel);
+    EXPECT_EQ(std::vector<int>{20150}, tPerspective.aCommands);
+    EXPECT_TRUE(tPassOn.aHandled.empty()) << "a child of the panel is not asked";
+    Frame().GetHostPanel()->Unbind(wxEVT_MENU, fnPanel, 20000, 20393);
+    Frame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+  });
+}
+
+// Closes a menu once it has been open for a few ticks, or gives up.
+class CMenuCloser : public wxTimer
+{
+public:
+  void Notify() override
+  {
+    ++nTicks;
+    if ((bOpen && ++nTicksOpen == 3) || nTicks == 100)
+      wxUIActionSimulator().Char(WXK_ESCAPE);
+  }
+  bool bOpen = false;
+  int nTicks = 0;
+  int nTicksOpen = 0;
+};
+
+TEST(RoutingGuiTest, OpenContextMenuSendsCommandsToItsOwnerWhileItLives)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecordingPerspective tPerspective;
+    Frame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    CRecordingWindow* pOwner = new CRecordingWindow(Frame().GetHostPanel());
+    std::vector<int> aPanel;
+    auto fnPanel = [&](wxCommandEvent& event) { aPanel.push_back(event.GetId()); };
+    Frame().GetHostPanel()->Bind(wxEVT_MENU, fnPanel, 20000, 20393);
+    Frame().SetFocus();
+    CCommonMenu tMenu(pOwner, false, false, false);
+    tMenu.Append(20150, L"Owner's", L"");
+
+    CMenuCloser tCloser;
+    std::vector<int> aOwnerSaw;
+    bool bRouted = false;
+    auto fnOpen = [&](wxMenuEvent& event) {
+      event.Skip();
+      if (tCloser.bOpen)
+        return;
+      tCloser.bOpen = true;
+      bRouted = SendCommand(20150);
+      aOwnerSaw = pOwner->aHandled;
+      delete pOwner;
+      pOwner = nullptr;
+      SendCommand(20151);
+    };
+    Frame().Bind(wxEVT_MENU_OPEN, fnOpen);
+    tCloser.Start(50);
+    Frame().PopupMenu(tMenu);
+    tCloser.Stop();
+    Frame().Unbind(wxEVT_MENU_OPEN, fnOpen);
+    Frame().GetHostPanel()->Unbind(wxEVT_MENU, fnPanel, 20000, 20393);
+
+    ASSERT_TRUE(tCloser.bOpen) << "the menu did not open";
+    EXPECT_TRUE(bRouted);
+    EXPECT_EQ(std::vector<int>{20150}, aOwnerSaw);
+    EXPECT_EQ(std::vector<int>{20151}, aPanel) << "a destroyed owner's commands go to the host panel";
+    EXPECT_TRUE(tPerspective.aCommands.empty());
+    Frame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+  });
+}
+
+// The owner's update-UI handler throws while the frame asks about the
+// menu's items, before it is shown.
+TEST(RoutingGuiTest, ThrowingPopupRestoresRegistrationAndForgetsTheMenu)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecordingWindow tOwner(Frame().GetHostPanel());
+    bool bThrow = true;
+    tOwner.Bind(
+      wxEVT_UPDATE_UI,
+      [&](wxUpdateUIEvent& event) {
+        if (bThrow)
+          throw std::runtime_error("showing failed");
+        event.Skip();
+      },
+      20150);
+    Frame().SetFocus();
+    CCommonMenu tMenu(&tOwner, false, false, false);
+    tMenu.Append(20150, L"Throws", L"");
+    EXPECT_THROW(Frame().PopupMenu(tMenu), std::runtime_error);
+    bThrow = false;
+    EXPECT_TRUE(Frame().IsFrameRegistrationEnabled());
+    SendCommand(20150);
+    EXPECT_TRUE(tOwner.aHandled.empty()) << "the menu is no longer open";
+  });
+}
+
+// Events that reach the frame while the application yields, each with the
+// way the test sees that it took effect outside the yield.
+struct TLockedInput
+{
+  const char* pszName;
+  std::function<wxEvent*()> fnMake;
+};
+
+std::vector<TLockedInput> LockedInputs()
+{
+  std::vector<TLockedInput> aInputs;
+  for (wxEventType nType : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                            wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MIDDLE_DCLICK})
+    aInputs.push_back({"mouse", [nType] { return new wxMouseEvent(nType); }});
+  for (wxEventType nType : {wxEVT_KEY_DOWN, wxEVT_KEY_UP, wxEVT_CHAR})
+    aInputs.push_back({"key", [nType] { return new wxKeyEvent(nType); }});
+  aInputs.push_back({"context menu", [] { return new wxContextMenuEvent(wxEVT_CONTEXT_MENU); }});
+  aInputs.push_back({"button", [] { return new wxCommandEvent(wxEVT_BUTTON, 20150); }});
+  return aInputs;
+}
+
+TEST(RoutingGuiTest, InputWhileYieldingIsSwallowed)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    const std::vector<TLockedInput> aInputs = LockedInputs();
+    std::vector<wxEventType> aSeen;
+    auto fnSeen = [&](wxEvent& event) { aSeen.push_back(event.GetEventType()); };
+    std::vector<wxEventType> aTypes;
+    for (const TLockedInput& tInput : aInputs)
+    {
+      std::unique_ptr<wxEvent> pEvent(tInput.fnMake());
+      aTypes.push_back(pEvent->GetEventType());
+      Frame().Bind(wxEventTypeTag<wxEvent>(pEvent->GetEventType()), fnSeen);
+    }
+    const bool bLogWanted = Frame().IsLogWanted();
+    auto fnSendAll = [&](std::vector<bool>& aResults) {
+      for (const TLockedInput& tInput : aInputs)
+      {
+        std::unique_ptr<wxEvent> pEvent(tInput.fnMake());
+        aResults.push_back(Frame().ProcessEvent(*pEvent));
+      }
+      wxCommandEvent tShowLog(wxEVT_MENU, 20264);
+      tShowLog.SetInt(!bLogWanted);
+      aResults.push_back(Frame().ProcessEvent(tShowLog));
+    };
+    std::vector<bool> aInside;
+    bool bYielding = false;
+    wxTheApp->CallAfter([&] {
+      bYielding = wxGetApp().IsYielding();
+      fnSendAll(aInside);
+    });
+    wxGetApp().YieldForProcessEvents();
+    ASSERT_TRUE(bYielding) << "the events ran inside the yield";
+    EXPECT_EQ(std::vector<bool>(aInputs.size() + 1, true), aInside);
+    EXPECT_TRUE(aSeen.empty());
+    EXPECT_EQ(bLogWanted, Frame().IsLogWanted()) << "Show Log did not run";
+
+    std::vector<bool> aOutside;
+    fnSendAll(aOutside);
+    EXPECT_EQ(aTypes, aSeen) << "outside the yield every event reaches the frame's handlers";
+    EXPECT_NE(bLogWanted, Frame().IsLogWanted());
+    for (wxEventType nType : aTypes)
+      Frame().Unbind(wxEventTypeTag<wxEvent>(nType), fnSeen);
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
