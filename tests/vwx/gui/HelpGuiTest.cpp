@@ -19,12 +19,14 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/menu.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,30 @@ TEST_F(HelpTest, UserGuideThenAdminGuideInTheHelpWindow)
   }
   EXPECT_EQ(aBooks.GetCount(), 2u) << "a book is opened once";
   EXPECT_TRUE(m_pLog->GetErrors().empty()) << m_pLog->GetErrors().front();
+}
+
+// The full client, whose menu bar carries the accelerators.
+TEST(HelpFullClientTest, F1ShowsTheUserGuidesContents)
+{
+  TEST::CGuiHome tHome;
+  CHelpDir tDir(KOLVEX_TEST_HELP_DIR);
+  TEST::RunInFullClient([&] {
+    CFrame& tFrame = *wxGetApp().GetFrame();
+    ASSERT_NE(tFrame.GetMenuBar(), nullptr);
+    wxMenuItem* pItem = tFrame.GetMenuBar()->FindItem(ID_USER_GUIDE);
+    ASSERT_NE(pItem, nullptr);
+    std::unique_ptr<wxAcceleratorEntry> pAccel(pItem->GetAccel());
+    ASSERT_TRUE(pAccel);
+    EXPECT_EQ(pAccel->GetKeyCode(), WXK_F1);
+    EXPECT_EQ(pAccel->GetFlags(), wxACCEL_NORMAL);
+    wxCommandEvent tEvent(wxEVT_MENU, pItem->GetId());
+    tFrame.GetEventHandler()->ProcessEvent(tEvent);
+    wxHtmlHelpController* pHelp = tFrame.GetHelpController();
+    ASSERT_NE(pHelp, nullptr);
+    ASSERT_NE(pHelp->GetFrame(), nullptr);
+    EXPECT_TRUE(pHelp->GetFrame()->IsShown());
+    EXPECT_NE(pHelp->GetFrame()->GetTitle().find("Kolvex User Guide"), wxString::npos);
+  });
 }
 
 TEST_F(HelpTest, AnEmptyHelpDirectoryShowsNothing)
