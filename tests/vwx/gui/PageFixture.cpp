@@ -8,12 +8,20 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace KOLVEX {
 namespace TEST {
 
 void CPageFixture::SetUp()
 {
+  // A help window opened from a modal sheet would wait for its own input.
+  if (const char* pszHelpDir = std::getenv("KOLVEX_HELP_DIR"))
+  {
+    m_bHadHelpDir = true;
+    m_strHelpDir = pszHelpDir;
+  }
+  ::setenv("KOLVEX_HELP_DIR", "", 1);
   if (m_nTheme != 0)
     WriteGuiTheme(HomePath(), m_nTheme);
   CKitFixture::SetUp();
@@ -28,6 +36,10 @@ void CPageFixture::TearDown()
 {
   if (!m_strPrevious.empty())
     VCM::CResourcePath::SetZipPath(m_strPrevious);
+  if (m_bHadHelpDir)
+    ::setenv("KOLVEX_HELP_DIR", m_strHelpDir.c_str(), 1);
+  else
+    ::unsetenv("KOLVEX_HELP_DIR");
   CKitFixture::TearDown();
 }
 

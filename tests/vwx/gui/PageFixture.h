@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the page, sheet and wizard tests: the kit fixture with the
 // tests' own page resources in use (an archive packed like the client's,
-// theme 0's files and the tests' pages), and pages that record every hook
+// theme 0's files and the tests' pages) and no help books, so that help
+// only records the location asked for; and pages that record every hook
 // they are asked, with refusals and validators to set per page.
 
 #include "KitFixture.h"
@@ -34,6 +35,8 @@ protected:
 private:
   int m_nTheme;
   VCM::CString m_strPrevious;
+  bool m_bHadHelpDir = false;
+  std::string m_strHelpDir;
 };
 
 // The calls of every recording page of a test, "Name.Hook" in order.
