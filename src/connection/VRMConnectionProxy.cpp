@@ -196,7 +196,7 @@ void CConnectionProxy::QueueConnectionNode()
   VWX::CConnectionNodePtr node = wxGetApp().GetServerNodeFactory().GetConnectionNode(m_oServerInfo);
   VWX::CNodePtr plain(node);
   if (static_cast<VWX::CNode*>(plain) != nullptr)
-    pFrame->m_aDirtyNodes.Add(plain);
+    pFrame->QueueNodeRedraw(plain);
 }
 
 // --- connecting ----------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "VWXFrame.h"
 
 #include "KVXBaseException.h"
+#include "VCMBuffer.h"
+#include "VRMConnection.h"
 #include "VRMConnectionEvent.h"
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
@@ -129,6 +131,8 @@ wxMenu* MenuOf(const TMenuItem (&aItems)[N])
 
 // The process-wide guard of the idle pass.
 bool s_bProcessingOnIdle = false;
+// The first failed pass of the process is reported; later ones are silent.
+bool s_bDisplayedOnIdlyExceptionMsg = false;
 
 } // namespace
 
@@ -1121,24 +1125,38 @@ bool CFrame::PopupMenu(CCommonMenu& tMenu)
 
 // ---- Idle work and the registries of the idle pass ---------------------------------------------
 
-// The notifications, replies and refresh queues are delivered by the idle
-// pass of the notifications work; this pass shows the pending status text.
+// A pass runs the work that waited for the GUI thread to be free: the
+// requests other threads handed over, the connection status, the pending
+// workspace, the refresh and redraw queues, hidden perspectives, the status
+// text, one asynchronous reply or the pending notifications, and the log.
 void CFrame::OnIdle(wxIdleEvent& event)
 {
   event.Skip();
-  if (s_bProcessingOnIdle)
-    return;
   m_tMutex.Lock();
+  if (s_bProcessingOnIdle)
+  {
+    m_tMutex.Unlock();
+    return;
+  }
+  ApplyHandovers();
   s_bProcessingOnIdle = true;
+  bool bWaitersEmptied = false;
   try
   {
-    if (!m_bRoutingCommand && !m_bSessionEnding)
+    RunIdleSteps(bWaitersEmptied);
+    event.RequestMore(bWaitersEmptied);
+  }
+  catch (const EBaseException& e)
+  {
+    DropIdleQueues();
+    if (!s_bDisplayedOnIdlyExceptionMsg)
     {
-      ShowStatusText();
-      if (m_pListLog != nullptr)
-        m_pListLog->DoIdleUpdates();
-      if (wxLog* pLog = wxLog::GetActiveTarget())
-        pLog->Flush();
+      s_bDisplayedOnIdlyExceptionMsg = true;
+      VCM::CString strText;
+      strText.DoFormatUnicode(L"Unhandled exception - '%s'", VCM::CString(e.GetErrorMessage()).wc_str());
+      DisplayErrorMsg(strText, false);
+      if (CApplication* pApp = CApplication::GetInstance())
+        pApp->EnableWindowsAfterYield(true);
     }
   }
   catch (...)
@@ -1149,6 +1167,353 @@ void CFrame::OnIdle(wxIdleEvent& event)
   }
   s_bProcessingOnIdle = false;
   m_tMutex.Unlock();
+}
+
+// Nothing but the connection status runs while a command is routed, the
+// frame closes, the application waits or yields, or a worker holds it.
+void CFrame::RunIdleSteps(bool& bWaitersEmptied)
+{
+  if (m_bConnectionStatusChanged.exchange(false))
+  {
+    try
+    {
+      UpdateConnectionStatus();
+    }
+    catch (const EBaseException&)
+    {
+      // Asked again by the next pass.
+      m_bConnectionStatusChanged = true;
+      throw;
+    }
+  }
+  CApplication* pApp = CApplication::GetInstance();
+  if (m_bRoutingCommand || m_bSessionEnding)
+    return;
+  if (pApp != nullptr && (pApp->GetWaitCount() > 0 || pApp->GetCommandWorkerCount() > 0 || pApp->IsYielding()))
+    return;
+  if (m_tPendingWorkspace.operator->() != nullptr)
+  {
+    CMappingFolderNodePtr workspace = m_tPendingWorkspace;
+    CreateWorkspacePerspectiveNow(workspace);
+    m_tPendingWorkspace = CMappingFolderNodePtr();
+  }
+  for (int i = 0; i < m_aSingleRefreshNodes.GetCount(); ++i)
+    m_aSingleRefreshNodes[i]->Refresh(0, true, false);
+  m_aSingleRefreshNodes.RemoveAll(false);
+  for (int i = 0; i < m_aRecursiveRefreshNodes.GetCount(); ++i)
+    m_aRecursiveRefreshNodes[i]->Refresh(-1, true, false);
+  m_aRecursiveRefreshNodes.RemoveAll(false);
+  for (int i = 0; i < m_aDirtyNodes.GetCount(); ++i)
+    m_aDirtyNodes[i]->SetDirty(true);
+  m_aDirtyNodes.RemoveAll(false);
+  for (int i = 0; i < m_aPspsToHide.GetCount(); ++i)
+  {
+    if (wxWindow* pWindow = m_aPspsToHide[i]->GetWxWnd())
+      pWindow->Show(false);
+  }
+  m_aPspsToHide.RemoveAll(false);
+  ShowStatusText();
+  bWaitersEmptied = ProcessAsyncMethods();
+  if (m_pListLog != nullptr)
+    m_pListLog->DoIdleUpdates();
+  if (wxLog* pLog = wxLog::GetActiveTarget())
+    pLog->Flush();
+}
+
+// The pending status text, the waiters and the sinks stay for a later pass.
+void CFrame::DropIdleQueues()
+{
+  m_tPendingWorkspace = CMappingFolderNodePtr();
+  m_aSingleRefreshNodes.RemoveAll(false);
+  m_aRecursiveRefreshNodes.RemoveAll(false);
+  m_aDirtyNodes.RemoveAll(false);
+  m_aPspsToHide.RemoveAll(false);
+}
+
+bool CFrame::ProcessAsyncMethods()
+{
+  static bool s_bInIdle = false;
+  if (m_aAsyncMethods.GetCount() == 0)
+  {
+    CApplication* pApp = CApplication::GetInstance();
+    if (s_bInIdle || (pApp != nullptr && pApp->GetWaitCount() != 0))
+      return false;
+    s_bInIdle = true;
+    try
+    {
+      DeliverNotifications();
+    }
+    catch (...)
+    {
+      s_bInIdle = false;
+      throw;
+    }
+    s_bInIdle = false;
+    return false;
+  }
+  for (int i = m_aAsyncMethods.GetCount() - 1; i >= 0; --i)
+  {
+    TAsyncMethodItem& tItem = m_aAsyncMethods[i];
+    VRW::TObjectInvokeRef<VRM::CConnection> connection =
+      tItem.m_pProxy != nullptr ? tItem.m_pProxy->GetRawConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+    if (connection.GetObject() == nullptr)
+    {
+      // The connection is gone: the waiters hear that no reply comes.
+      VCM::CArray<CNodePtr> aNodes(0);
+      aNodes = tItem.m_aNodes;
+      const unsigned int nCallID = tItem.m_nCallID;
+      m_aAsyncMethods.RemoveAt(i, 1);
+      for (int j = aNodes.GetCount() - 1; j >= 0; --j)
+      {
+        if (aNodes[j])
+          aNodes[j]->OnAsyncMethodFailed(nCallID);
+      }
+      continue;
+    }
+    if (!connection->AsyncMethodCallFinished(tItem.m_nCallID))
+      continue;
+    DeliverAsyncReply(i);
+    break;
+  }
+  return m_aAsyncMethods.GetCount() == 0;
+}
+
+// One reply, fetched once and read from its start by each waiter, the one
+// registered last first. A waiter may delete another, which then leaves
+// the entry through PurgeNode.
+void CFrame::DeliverAsyncReply(int nIndex)
+{
+  TAsyncMethodItem& tItem = m_aAsyncMethods[nIndex];
+  const unsigned int nCallID = tItem.m_nCallID;
+  VRM::CConnectionProxyBase* pProxy = tItem.m_pProxy;
+  VCM::CBuffer tReply;
+  pProxy->GetRawConnection()->GetAsyncMethodCallResult(nCallID, tReply);
+  for (;;)
+  {
+    int nEntry = FindAsyncEntry(pProxy, nCallID);
+    if (nEntry < 0 || m_aAsyncMethods[nEntry].m_aNodes.GetCount() == 0)
+      break;
+    VCM::CArray<CNodePtr>& aNodes = m_aAsyncMethods[nEntry].m_aNodes;
+    CNodePtr node = aNodes[aNodes.GetCount() - 1];
+    aNodes.RemoveAt(aNodes.GetCount() - 1, 1);
+    tReply.RewindRead();
+    if (node)
+      node->OnAsyncMethodComplete(nCallID, tReply);
+  }
+  const int nEntry = FindAsyncEntry(pProxy, nCallID);
+  if (nEntry >= 0)
+    m_aAsyncMethods.RemoveAt(nEntry, 1);
+}
+
+int CFrame::FindAsyncEntry(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID) const
+{
+  for (int i = 0; i < m_aAsyncMethods.GetCount(); ++i)
+  {
+    if (m_aAsyncMethods[i].m_pProxy == pProxy && m_aAsyncMethods[i].m_nCallID == nCallID)
+      return i;
+  }
+  return -1;
+}
+
+// A sink may deregister itself or others while it runs: the list is read
+// afresh after each one.
+void CFrame::DeliverNotifications()
+{
+  if (!m_bNotificationsPending)
+    return;
+  for (int i = 0; i < m_aNotificationSinks.GetCount(); ++i)
+  {
+    const unsigned int nPending = m_aNotificationSinks[i].m_nPending;
+    if (nPending == 0)
+      continue;
+    m_aNotificationSinks[i].m_nPending = 0;
+    if (CNode* pNode = m_aNotificationSinks[i].m_pNode)
+      pNode->OnNotifications(nPending);
+  }
+  m_bNotificationsPending = false;
+}
+
+bool CFrame::SupportIdleNodeRefresh()
+{
+  if (!wxIsMainThread())
+    return true;
+  m_tMutex.Lock();
+  CApplication* pApp = CApplication::GetInstance();
+  const bool bSupported = !(pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_HOSTED) &&
+                          !s_bProcessingOnIdle && HaveModalDialogs() == 0;
+  m_tMutex.Unlock();
+  return bSupported;
+}
+
+void CFrame::SetNodeNeedsRefresh(CNodePtr node, bool bRecursive)
+{
+  if (!node)
+    return;
+  if (!wxIsMainThread())
+  {
+    HandOver({bRecursive ? THandover::REFRESH_SUBTREE : THandover::REFRESH_NODE, node, nullptr, 0, 0, 0});
+    return;
+  }
+  m_tMutex.Lock();
+  try
+  {
+    if (!SupportIdleNodeRefresh())
+      node->Refresh(bRecursive ? -1 : 0, true, false);
+    else
+    {
+      wxWakeUpIdle();
+      QueueNodeRefresh(node, bRecursive);
+    }
+  }
+  catch (...)
+  {
+    m_tMutex.Unlock();
+    throw;
+  }
+  m_tMutex.Unlock();
+}
+
+namespace {
+
+const int MAX_ANCESTOR_LEVELS = 999999;
+
+void RemoveDescendants(VCM::CArray<CNodePtr>& aQueue, const CNodePtr& node, bool bInitialisedOnly)
+{
+  for (int i = aQueue.GetCount() - 1; i >= 0; --i)
+  {
+    if (aQueue[i]->IsChildOf(node, MAX_ANCESTOR_LEVELS) && (!bInitialisedOnly || aQueue[i]->IsInitialised()))
+      aQueue.RemoveAt(i, 1);
+  }
+}
+
+void RemoveEqual(VCM::CArray<CNodePtr>& aQueue, const CNodePtr& node)
+{
+  for (int i = aQueue.GetCount() - 1; i >= 0; --i)
+  {
+    if (aQueue[i] == node)
+      aQueue.RemoveAt(i, 1);
+  }
+}
+
+} // namespace
+
+// A queued subtree refresh absorbs its descendants; a node already queued
+// alone is not queued alone again.
+void CFrame::QueueNodeRefresh(CNodePtr node, bool bRecursive)
+{
+  for (int i = 0; i < m_aRecursiveRefreshNodes.GetCount(); ++i)
+  {
+    if (node->IsChildOf(m_aRecursiveRefreshNodes[i], MAX_ANCESTOR_LEVELS))
+      return;
+  }
+  const int nAlone = m_aSingleRefreshNodes.FindIdx(node);
+  if (nAlone >= 0)
+  {
+    if (!bRecursive)
+      return;
+    m_aSingleRefreshNodes.RemoveAt(nAlone, 1);
+  }
+  if (!bRecursive)
+  {
+    m_aSingleRefreshNodes.Add(node);
+    return;
+  }
+  RemoveDescendants(m_aSingleRefreshNodes, node, false);
+  RemoveDescendants(m_aRecursiveRefreshNodes, node, false);
+  m_aRecursiveRefreshNodes.Add(node);
+}
+
+void CFrame::FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive)
+{
+  if (!node || !wxIsMainThread())
+    return;
+  m_tMutex.Lock();
+  if (!s_bProcessingOnIdle)
+  {
+    if (!bRecursive)
+    {
+      const int nIndex = m_aSingleRefreshNodes.FindIdx(node);
+      if (nIndex >= 0)
+        m_aSingleRefreshNodes.RemoveAt(nIndex, 1);
+    }
+    else
+    {
+      for (VCM::CArray<CNodePtr>* pQueue : {&m_aSingleRefreshNodes, &m_aRecursiveRefreshNodes})
+      {
+        RemoveEqual(*pQueue, node);
+        RemoveDescendants(*pQueue, node, true);
+      }
+    }
+  }
+  m_tMutex.Unlock();
+}
+
+void CFrame::QueueNodeRedraw(CNodePtr node)
+{
+  if (!node)
+    return;
+  if (!wxIsMainThread())
+  {
+    HandOver({THandover::REDRAW, node, nullptr, 0, 0, 0});
+    return;
+  }
+  m_tMutex.Lock();
+  m_aDirtyNodes.Add(node);
+  m_tMutex.Unlock();
+  wxWakeUpIdle();
+}
+
+void CFrame::HandOver(const THandover& tItem)
+{
+  {
+    std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
+    m_aHandovers.push_back(tItem);
+  }
+  wxWakeUpIdle();
+}
+
+// On the GUI thread under the frame mutex: what other threads asked for
+// joins the queues as if asked here, but is always queued.
+void CFrame::ApplyHandovers()
+{
+  std::vector<THandover> aItems;
+  {
+    std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
+    aItems.swap(m_aHandovers);
+  }
+  for (const THandover& tItem : aItems)
+  {
+    switch (tItem.nKind)
+    {
+      case THandover::REFRESH_NODE:
+      case THandover::REFRESH_SUBTREE:
+        QueueNodeRefresh(CNodePtr(tItem.pNode), tItem.nKind == THandover::REFRESH_SUBTREE);
+        break;
+      case THandover::NOTIFICATION:
+        RecordNotification(tItem.pProxy, tItem.nFirstKey, tItem.nBits, tItem.nSecondKey);
+        break;
+      case THandover::REDRAW:
+        m_aDirtyNodes.Add(CNodePtr(tItem.pNode));
+        break;
+    }
+  }
+}
+
+// The toolbar's buttons follow the connections' states; the connection
+// nodes redraw through the redraw queue.
+void CFrame::UpdateConnectionStatus()
+{
+  if (m_pPerspectivesTB != nullptr)
+    m_pPerspectivesTB->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+}
+
+// The workspaces perspective that opens it comes with the perspective
+// factory; until then the request is dropped.
+void CFrame::CreateWorkspacePerspectiveNow(CMappingFolderNodePtr) {}
+
+wxTimer* CFrame::GetIdleTimer() const
+{
+  return m_pIdleTimer;
 }
 
 void CFrame::StartIdleTimer()
@@ -1162,6 +1527,7 @@ void CFrame::StartIdleTimer()
 void CFrame::NtfConnectionStatus()
 {
   m_bConnectionStatusChanged = true;
+  wxWakeUpIdle();
 }
 
 void CFrame::RegisterNotificationSink(VRM::CConnectionProxyBase* pProxy, CNode* pNode, unsigned int nFirstKey,
@@ -1190,6 +1556,20 @@ void CFrame::DeregisterNotificationSink(CNode* pNode)
 
 void CFrame::OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
                             unsigned int nSecondKey)
+{
+  if (!wxIsMainThread())
+  {
+    HandOver({THandover::NOTIFICATION, nullptr, pProxy, nFirstKey, nBits, nSecondKey});
+    return;
+  }
+  m_tMutex.Lock();
+  RecordNotification(pProxy, nFirstKey, nBits, nSecondKey);
+  m_tMutex.Unlock();
+}
+
+// Every kind of the notification is kept, not only those of the mask.
+void CFrame::RecordNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
+                                unsigned int nSecondKey)
 {
   for (int i = 0; i < m_aNotificationSinks.GetCount(); ++i)
   {
@@ -1221,11 +1601,14 @@ void CFrame::RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionPro
   m_aAsyncMethods.Add(tItem);
 }
 
+// An entry left without waiters stays, so that its reply is still fetched
+// and dropped.
 void CFrame::PurgeNode(const CNode* pNode)
 {
   PurgeCopyNode(pNode);
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->PurgeDeferredNodeDelete(pNode);
+  m_tMutex.Lock();
   for (VCM::CArray<CNodePtr>* pQueue : {&m_aSingleRefreshNodes, &m_aRecursiveRefreshNodes, &m_aDirtyNodes})
   {
     for (int i = pQueue->GetCount() - 1; i >= 0; --i)
@@ -1233,6 +1616,25 @@ void CFrame::PurgeNode(const CNode* pNode)
       if (static_cast<CNode*>((*pQueue)[i]) == pNode)
         pQueue->RemoveAt(i, 1);
     }
+  }
+  // A workspace folder node is a node first: its address is the node's.
+  if (static_cast<const void*>(m_tPendingWorkspace.operator->()) == static_cast<const void*>(pNode))
+    m_tPendingWorkspace = CMappingFolderNodePtr();
+  for (int i = 0; i < m_aAsyncMethods.GetCount(); ++i)
+  {
+    VCM::CArray<CNodePtr>& aNodes = m_aAsyncMethods[i].m_aNodes;
+    for (int j = aNodes.GetCount() - 1; j >= 0; --j)
+    {
+      if (static_cast<CNode*>(aNodes[j]) == pNode)
+        aNodes.RemoveAt(j, 1);
+    }
+  }
+  m_tMutex.Unlock();
+  std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
+  for (size_t i = m_aHandovers.size(); i-- > 0;)
+  {
+    if (m_aHandovers[i].pNode == pNode)
+      m_aHandovers.erase(m_aHandovers.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 

@@ -16,9 +16,13 @@
 #include "VWXReposNodePtr.h"
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 #include <wx/string.h>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 class wxBookCtrlBase;
 class wxMenu;
@@ -108,6 +112,8 @@ public:
   void SetLogWindowAllowed(bool bAllowed) { m_bLogWindowAllowed = bAllowed; }
   bool IsLogWindowAllowed() const { return m_bLogWindowAllowed; }
   void StartIdleTimer();
+  // Null until StartIdleTimer.
+  wxTimer* GetIdleTimer() const;
 
   // Applies the show-log flag to the splitter; the first showing puts the
   // divider where it was last left, or a little above the bottom.
@@ -157,8 +163,33 @@ public:
     uint32_t m_nCallID;
   };
 
-  // Marks the connection status changed for the next idle pass.
+  // Marks the connection status changed for the next idle pass; any
+  // thread may call it.
   void NtfConnectionStatus();
+  // Brings the connection nodes and the perspective buttons up to date with
+  // the connections' states.
+  void UpdateConnectionStatus();
+  // Opens the perspective of a workspace that was asked for while the
+  // frame could not do so.
+  void CreateWorkspacePerspectiveNow(CMappingFolderNodePtr workspace);
+
+  // Whether a node refresh may wait for the next idle pass. Off the GUI
+  // thread always, so that nodes and windows are touched only there.
+  bool SupportIdleNodeRefresh();
+  // A refresh of the node alone or of its subtree: at once when it cannot
+  // wait, else queued for the next pass, absorbed by a queued ancestor's
+  // subtree refresh.
+  void SetNodeNeedsRefresh(CNodePtr node, bool bRecursive);
+  // The node was just refreshed: queued requests it satisfies are dropped.
+  void FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive);
+  // Any thread: the node's windows are redrawn by the next idle pass.
+  void QueueNodeRedraw(CNodePtr node);
+  // Delivers at most one finished asynchronous reply, or with none
+  // outstanding the pending notifications; whether the waiter list is
+  // empty afterwards (false when it already was).
+  bool ProcessAsyncMethods();
+  const VCM::CArray<CNodePtr>& GetSingleRefreshNodes() const { return m_aSingleRefreshNodes; }
+  const VCM::CArray<CNodePtr>& GetRecursiveRefreshNodes() const { return m_aRecursiveRefreshNodes; }
   void RegisterNotificationSink(VRM::CConnectionProxyBase* pProxy, CNode* pNode, unsigned int nFirstKey,
                                 unsigned int nMask, unsigned int nSecondKey);
   void DeregisterNotificationSink(CNode* pNode);
@@ -167,8 +198,8 @@ public:
   void OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
                       unsigned int nSecondKey);
   void RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionProxyBase* pProxy, unsigned int nCallID);
-  // A node that is being destroyed leaves the clipboard and the queues;
-  // compared by address only.
+  // A node that is being destroyed leaves the clipboard, the queues, the
+  // pending workspace and the waiter lists; compared by address only.
   void PurgeNode(const CNode* pNode);
   // Replays a progress event posted by a worker thread on its proxy.
   void OnMultiProgress(CMultiProgressEvent& event);
@@ -208,6 +239,34 @@ private:
   // panel.
   wxWindow* GetCommandTarget() const;
   bool RouteCommand(wxEvent& event);
+  // What other threads hand to the GUI thread: refresh requests,
+  // notifications and redraws, applied at the start of the next idle pass.
+  struct THandover
+  {
+    enum TKind
+    {
+      REFRESH_NODE,
+      REFRESH_SUBTREE,
+      NOTIFICATION,
+      REDRAW
+    };
+    TKind nKind;
+    CNode* pNode;
+    VRM::CConnectionProxyBase* pProxy;
+    unsigned int nFirstKey;
+    unsigned int nBits;
+    unsigned int nSecondKey;
+  };
+  void HandOver(const THandover& tItem);
+  void ApplyHandovers();
+  void QueueNodeRefresh(CNodePtr node, bool bRecursive);
+  void RecordNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
+                          unsigned int nSecondKey);
+  void DeliverNotifications();
+  void DeliverAsyncReply(int nIndex);
+  int FindAsyncEntry(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID) const;
+  void RunIdleSteps(bool& bWaitersEmptied);
+  void DropIdleQueues();
   void SelectNeighbourPsp(int nStep);
   // Each use opens another floating frame, showing the same node.
   void LaunchGettingStarted(CNodePtr node);
@@ -262,6 +321,9 @@ private:
   void OnLogMsg(CLogMessageEvent& event);
 
   VCM::CMutex m_tMutex;
+  // Guards only the handover list, never held while anything else runs.
+  std::mutex m_tHandoverMutex;
+  std::vector<THandover> m_aHandovers;
   CDiffStatusbar* m_pStatusBar;
   wxMenuBar* m_pMenuBar;
   wxMenu* m_pViewMenu;
@@ -277,17 +339,13 @@ private:
   bool m_bNotificationsPending;
   VCM::CArray<CNodePtr> m_aSingleRefreshNodes;
   VCM::CArray<CNodePtr> m_aRecursiveRefreshNodes;
-
-public:
   // Nodes the next idle pass marks dirty; the pass empties the list.
   VCM::CArray<CNodePtr> m_aDirtyNodes;
-
-private:
   VCM::CArray<CPerspectivePtr> m_aPspsToHide;
   CMappingFolderNodePtr m_tPendingWorkspace;
   bool m_bRoutingCommand;
   bool m_bSessionEnding;
-  bool m_bConnectionStatusChanged;
+  std::atomic<bool> m_bConnectionStatusChanged;
   bool m_bShowLog;
   bool m_bRefreshingFrame;
   CReposNodePtr m_tReposContext;

@@ -42,12 +42,32 @@ void CNode::SetDirty(bool bFlag)
     pFrame->RefreshNodeWindows(CNodePtr(this), bFlag);
 }
 
+namespace {
+
+// The frame that defers refreshes to its idle pass, or null when it does
+// not now.
+CFrame* DeferringFrame()
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  return pFrame != nullptr && pFrame->SupportIdleNodeRefresh() ? pFrame : nullptr;
+}
+
+} // namespace
+
 void CNode::Refresh(int nDepth, bool bForce, bool bDeferred)
 {
   if (bForce || !m_bInitialised)
     PerformRefresh(bDeferred);
   if (nDepth == 0)
     return;
+  if (nDepth < 0 && bDeferred)
+  {
+    if (CFrame* pFrame = DeferringFrame())
+    {
+      pFrame->SetNodeNeedsRefresh(CNodePtr(this), true);
+      return;
+    }
+  }
   for (int i = 0; i < m_aChildren.GetCount(); ++i)
   {
     CNode* pChild = m_aChildren[i];
@@ -56,25 +76,42 @@ void CNode::Refresh(int nDepth, bool bForce, bool bDeferred)
     else if (pChild->IsInitialised())
       pChild->Refresh(-1, bForce, bDeferred);
   }
+  if (nDepth < 0)
+  {
+    if (CFrame* pFrame = DeferringFrame())
+      pFrame->FlagNodeHasBeenRefreshed(CNodePtr(this), true);
+  }
 }
 
-void CNode::PerformRefresh(bool)
+void CNode::PerformRefresh(bool bDeferred)
 {
-  wxBusyCursor tBusy;
-  try
+  if (bDeferred)
   {
-    PopulateChildren();
-    m_bInitialised = true;
-  }
-  catch (const EBaseException& e)
-  {
-    if (CFrame* pFrame = CFrame::GetMainFrame())
+    if (CFrame* pFrame = DeferringFrame())
     {
-      VCM::CString strText;
-      strText.DoFormatUnicode(L"Unhandled exception - %s", VCM::CString(e.GetErrorMessage()).wc_str());
-      pFrame->DisplayErrorMsg(strText, false);
+      pFrame->SetNodeNeedsRefresh(CNodePtr(this), false);
+      return;
     }
   }
+  {
+    wxBusyCursor tBusy;
+    try
+    {
+      PopulateChildren();
+      m_bInitialised = true;
+    }
+    catch (const EBaseException& e)
+    {
+      if (CFrame* pFrame = CFrame::GetMainFrame())
+      {
+        VCM::CString strText;
+        strText.DoFormatUnicode(L"Unhandled exception - %s", VCM::CString(e.GetErrorMessage()).wc_str());
+        pFrame->DisplayErrorMsg(strText, false);
+      }
+    }
+  }
+  if (CFrame* pFrame = DeferringFrame())
+    pFrame->FlagNodeHasBeenRefreshed(CNodePtr(this), false);
 }
 
 bool CNode::IsChildOf(const CNodePtr& node, int nLevels) const

@@ -82,6 +82,8 @@ public:
   void DeregisterNotificationSink();
   void RegisterWaitingForAsyncMethodCall(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID);
   virtual void OnAsyncMethodComplete(unsigned int, VCM::CBuffer&) {}
+  // The connection of a call the node waited for is gone: no reply comes.
+  virtual void OnAsyncMethodFailed(unsigned int) {}
   virtual void OnNotifications(unsigned int) {}
 
   virtual bool OnTreeUpdateUI(unsigned int) { return false; }

@@ -128,7 +128,13 @@ public:
   void Refresh(bool bEraseBackground = true, const wxRect* pRect = nullptr);
   int GetRefreshes() const;
 
-  // Nodes the next idle pass marks dirty.
+  // Nodes the next idle pass marks dirty; the connection layer queues them
+  // through QueueNodeRedraw, from any thread.
+  void QueueNodeRedraw(CNodePtr node)
+  {
+    std::lock_guard<std::mutex> tLock(m_lock);
+    m_aDirtyNodes.Add(node);
+  }
   VCM::CArray<CNodePtr> m_aDirtyNodes;
 
 private:

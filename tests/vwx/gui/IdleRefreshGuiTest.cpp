@@ -1,0 +1,562 @@
+// The main frame's idle pass over fake nodes: the refresh queues and what
+// they absorb, refreshes that cannot wait, requests from worker threads,
+// notification sinks, failing passes, the stop conditions, nodes deleted
+// while queued, other threads posting while passes run, and the idle
+// timer. Passes are run by handing the frame an idle event.
+
+#include "GuiHarness.h"
+#include "KVXBaseException.h"
+#include "VWXApplication.h"
+#include "VWXFrame.h"
+#include "VWXListLog.h"
+#include "VWXNode.h"
+#include "VWXNodePtr.h"
+
+#include <wx/dialog.h>
+#include <wx/panel.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::RunInFullClient;
+
+CFrame& Frame()
+{
+  return *wxGetApp().GetFrame();
+}
+
+// Returns whether the pass asked for more idle time.
+bool RunPass()
+{
+  wxIdleEvent tIdle;
+  Frame().ProcessWindowEvent(tIdle);
+  return tIdle.MoreRequested();
+}
+
+class EFakeFailure : public EBaseException
+{
+public:
+  explicit EFakeFailure(const wchar_t* pszText) : m_strText(pszText) {}
+  VCM::CString GetErrorMessage() const override { return m_strText; }
+
+private:
+  VCM::CString m_strText;
+};
+
+// A node that records its refreshes, redraws and notifications, with the
+// thread each refresh ran on; its redraw may run a hook.
+class CRecNode : public CNode
+{
+public:
+  explicit CRecNode(const char* pszName = "") : strName(pszName) {}
+  void SetDirty(bool bFlag) override
+  {
+    ++nRedraws;
+    if (fnOnRedraw)
+      fnOnRedraw();
+    CNode::SetDirty(bFlag);
+  }
+  void OnNotifications(unsigned int nKinds) override { aKinds.push_back(nKinds); }
+
+  std::string strName;
+  int nRefreshes = 0;
+  int nRedraws = 0;
+  std::thread::id tRefreshThread;
+  std::vector<unsigned int> aKinds;
+  std::function<void()> fnOnRedraw;
+
+protected:
+  void PopulateChildren() override
+  {
+    ++nRefreshes;
+    tRefreshThread = std::this_thread::get_id();
+  }
+};
+
+std::string Names(const VCM::CArray<CNodePtr>& aQueue)
+{
+  std::string strNames;
+  for (int i = 0; i < aQueue.GetCount(); ++i)
+    strNames += (strNames.empty() ? "" : " ") + static_cast<CRecNode*>(static_cast<CNode*>(aQueue[i]))->strName;
+  return strNames;
+}
+
+// A small tree: root above a above b, and u apart.
+struct TTree
+{
+  CRecNode root{"root"}, a{"a"}, b{"b"}, u{"u"};
+  TTree()
+  {
+    root.AddChild(&a);
+    a.AddChild(&b);
+  }
+  CRecNode& ByName(char c) { return c == 'r' ? root : c == 'a' ? a : c == 'b' ? b : u; }
+};
+
+struct TQueueCase
+{
+  const char* pszName;
+  // Nodes populated first, by their first letters.
+  const char* pszPopulated;
+  // Steps: "+x" alone, "*x" subtree, "fx" flag x refreshed alone, "Fx"
+  // flag x refreshed with its subtree.
+  std::vector<std::string> aSteps;
+  std::string strSingle;
+  std::string strRecursive;
+};
+
+class RefreshQueues : public ::testing::TestWithParam<TQueueCase>
+{
+};
+
+TEST_P(RefreshQueues, CoalesceRequests)
+{
+  const TQueueCase& tCase = GetParam();
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    ASSERT_TRUE(Frame().SupportIdleNodeRefresh());
+    TTree tTree;
+    for (const char* p = tCase.pszPopulated; *p != 0; ++p)
+      tTree.ByName(*p).Refresh(0, true, false);
+    for (const std::string& strStep : tCase.aSteps)
+    {
+      CNodePtr node(&tTree.ByName(strStep[1]));
+      switch (strStep[0])
+      {
+        case '+': Frame().SetNodeNeedsRefresh(node, false); break;
+        case '*': Frame().SetNodeNeedsRefresh(node, true); break;
+        case 'f': Frame().FlagNodeHasBeenRefreshed(node, false); break;
+        case 'F': Frame().FlagNodeHasBeenRefreshed(node, true); break;
+      }
+    }
+    EXPECT_EQ(tCase.strSingle, Names(Frame().GetSingleRefreshNodes()));
+    EXPECT_EQ(tCase.strRecursive, Names(Frame().GetRecursiveRefreshNodes()));
+    RunPass();
+    EXPECT_EQ("", Names(Frame().GetSingleRefreshNodes()));
+    EXPECT_EQ("", Names(Frame().GetRecursiveRefreshNodes()));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, RefreshQueues,
+  ::testing::Values(
+    TQueueCase{"AloneUnderQueuedSubtree", "", {"*r", "+b"}, "", "root"},
+    TQueueCase{"SubtreeUnderQueuedSubtree", "", {"*a", "*b"}, "", "a"},
+    TQueueCase{"SubtreeDropsDescendantsKeepsOthers", "", {"+b", "+u", "*b", "+a", "*a"}, "u", "a"},
+    TQueueCase{"SubtreeAbsorbsQueuedSubtrees", "", {"*b", "*u", "*r"}, "", "u root"},
+    TQueueCase{"AloneTwiceOnce", "", {"+a", "+a"}, "a", ""},
+    TQueueCase{"AloneThenSubtree", "", {"+a", "*a"}, "", "a"},
+    TQueueCase{"FlagSubtreeKeepsNeverPopulated", "b", {"+a", "+b", "+u", "Fr"}, "a u", ""},
+    TQueueCase{"FlagSubtreeRemovesTheNodeFromBoth", "", {"+a", "*u", "Fu", "Fa"}, "", ""},
+    TQueueCase{"FlagAloneTouchesOnlySingle", "", {"+a", "+b", "*u", "fa", "fu"}, "b", "u"}),
+  [](const ::testing::TestParamInfo<TQueueCase>& tInfo) { return std::string(tInfo.param.pszName); });
+
+TEST(IdleRefreshGuiTest, QueuedRefreshesRunInTheNextPass)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TTree tTree;
+    tTree.b.Refresh(0, true, false);
+    tTree.b.nRefreshes = 0;
+    Frame().SetNodeNeedsRefresh(CNodePtr(&tTree.u), false);
+    Frame().SetNodeNeedsRefresh(CNodePtr(&tTree.a), true);
+    EXPECT_EQ(0, tTree.u.nRefreshes + tTree.a.nRefreshes);
+    EXPECT_FALSE(RunPass()) << "no waiter list was emptied";
+    EXPECT_EQ(1, tTree.u.nRefreshes);
+    EXPECT_EQ(1, tTree.a.nRefreshes);
+    EXPECT_EQ(1, tTree.b.nRefreshes) << "the populated child refreshes with its parent";
+    EXPECT_EQ(0, tTree.root.nRefreshes);
+  });
+}
+
+// Cases in which the refresh runs at once, each with its set-up and undo.
+struct TImmediateCase
+{
+  const char* pszName;
+  std::function<void(std::unique_ptr<wxDialog>&)> fnSetUp;
+};
+
+class ImmediateRefresh : public ::testing::TestWithParam<TImmediateCase>
+{
+};
+
+TEST_P(ImmediateRefresh, RunsAtOnceAndQueuesNothing)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    CRecNode tNode;
+    std::unique_ptr<wxDialog> pDialog;
+    GetParam().fnSetUp(pDialog);
+    Frame().SetNodeNeedsRefresh(CNodePtr(&tNode), true);
+    EXPECT_EQ(1, tNode.nRefreshes);
+    EXPECT_EQ(std::this_thread::get_id(), tNode.tRefreshThread);
+    EXPECT_EQ(0, Frame().GetSingleRefreshNodes().GetCount() + Frame().GetRecursiveRefreshNodes().GetCount());
+    if (pDialog)
+      Frame().EndModalDialog();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImmediateRefresh,
+                         ::testing::Values(TImmediateCase{"ModalDialogRegistered",
+                                                          [](std::unique_ptr<wxDialog>& pDialog) {
+                                                            pDialog.reset(new wxDialog(&Frame(), wxID_ANY, "modal"));
+                                                            Frame().RunModalDialog(pDialog.get());
+                                                          }}),
+                         [](const ::testing::TestParamInfo<TImmediateCase>& tInfo) {
+                           return std::string(tInfo.param.pszName);
+                         });
+
+TEST(IdleRefreshGuiTest, RequestsInsideAPassRunAtOnce)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tRedrawn, tAsked;
+    int nQueuedInside = -1;
+    tRedrawn.fnOnRedraw = [&] {
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tAsked), false);
+      nQueuedInside = Frame().GetSingleRefreshNodes().GetCount();
+    };
+    Frame().QueueNodeRedraw(CNodePtr(&tRedrawn));
+    RunPass();
+    EXPECT_EQ(1, tRedrawn.nRedraws);
+    EXPECT_EQ(1, tAsked.nRefreshes);
+    EXPECT_EQ(0, nQueuedInside);
+  });
+}
+
+TEST(IdleRefreshGuiTest, WorkerThreadRequestsAreRefreshedOnTheGuiThread)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tAlone, tSubtree;
+    wxDialog tDialog(&Frame(), wxID_ANY, "modal");
+    Frame().RunModalDialog(&tDialog);
+    std::thread tWorker([&] {
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tAlone), false);
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtree), true);
+    });
+    tWorker.join();
+    EXPECT_EQ(0, tAlone.nRefreshes + tSubtree.nRefreshes) << "nothing ran on the worker";
+    RunPass();
+    Frame().EndModalDialog();
+    EXPECT_EQ(1, tAlone.nRefreshes);
+    EXPECT_EQ(1, tSubtree.nRefreshes);
+    EXPECT_EQ(std::this_thread::get_id(), tAlone.tRefreshThread);
+    EXPECT_EQ(std::this_thread::get_id(), tSubtree.tRefreshThread);
+  });
+}
+
+// Proxies are only compared, never reached.
+VRM::CConnectionProxyBase* Proxy(int n)
+{
+  static char aProxies[2];
+  return reinterpret_cast<VRM::CConnectionProxyBase*>(&aProxies[n]);
+}
+
+struct TSinkCase
+{
+  const char* pszName;
+  unsigned int nFirstKey, nMask, nSecondKey;
+  int nProxy;
+  unsigned int nNtfFirst, nNtfKinds, nNtfSecond;
+  std::vector<unsigned int> aDelivered;
+};
+
+class Sinks : public ::testing::TestWithParam<TSinkCase>
+{
+};
+
+TEST_P(Sinks, MatchProxyMaskAndKeys)
+{
+  const TSinkCase& tCase = GetParam();
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    CRecNode tSink;
+    tSink.RegisterNotificationSink(Proxy(0), tCase.nFirstKey, tCase.nMask, tCase.nSecondKey);
+    Frame().OnNotification(Proxy(tCase.nProxy), tCase.nNtfFirst, tCase.nNtfKinds, tCase.nNtfSecond);
+    EXPECT_TRUE(tSink.aKinds.empty()) << "nothing is delivered before the pass";
+    RunPass();
+    EXPECT_EQ(tCase.aDelivered, tSink.aKinds);
+    RunPass();
+    EXPECT_EQ(tCase.aDelivered, tSink.aKinds) << "delivered once";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, Sinks,
+  ::testing::Values(TSinkCase{"KindsZeroMatchNothing", 0, 0xffffffffu, 0, 0, 1, 0, 2, {}},
+                    TSinkCase{"KeysZeroMatchAnyKeysAllKindsKept", 0, 0x4, 0, 0, 7, 0x6, 9, {0x6}},
+                    TSinkCase{"MaskMissesKinds", 0, 0x1, 0, 0, 7, 0x6, 9, {}},
+                    TSinkCase{"OtherProxyNeverMatches", 0, 0xffffffffu, 0, 1, 7, 0x6, 9, {}},
+                    TSinkCase{"FirstKeyDiffers", 5, 0xff, 0, 0, 7, 0x1, 9, {}},
+                    TSinkCase{"SecondKeyDiffers", 0, 0xff, 5, 0, 7, 0x1, 9, {}},
+                    TSinkCase{"BothKeysEqual", 7, 0xff, 9, 0, 7, 0x1, 9, {0x1}}),
+  [](const ::testing::TestParamInfo<TSinkCase>& tInfo) { return std::string(tInfo.param.pszName); });
+
+TEST(IdleRefreshGuiTest, NotificationsWaitWhileTheApplicationWaits)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tSink;
+    tSink.RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
+    Frame().OnNotification(Proxy(0), 1, 0x1, 1);
+    wxGetApp().IncrementWaitCount();
+    RunPass();
+    Frame().OnNotification(Proxy(0), 1, 0x8, 1);
+    RunPass();
+    EXPECT_TRUE(tSink.aKinds.empty());
+    wxGetApp().DecrementWaitCount();
+    RunPass();
+    EXPECT_EQ(std::vector<unsigned int>{0x9}, tSink.aKinds);
+  });
+}
+
+// A throwing pass drops what it did not get to; only the first failure of
+// the process is shown.
+TEST(IdleRefreshGuiTest, FailingPassesEmptyTheQueuesAndReportOnce)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tThrows, tDropped, tLater;
+    tThrows.fnOnRedraw = [] { throw EFakeFailure(L"first"); };
+    tLater.fnOnRedraw = [] { throw EFakeFailure(L"second"); };
+    Frame().QueueNodeRedraw(CNodePtr(&tThrows));
+    Frame().QueueNodeRedraw(CNodePtr(&tDropped));
+    Frame().SetKOLVEXStatusText(VCM::CString(L"kept"));
+    const long nRowsBefore = Frame().GetListLog()->GetItemCount();
+    RunPass();
+    RunPass();
+    EXPECT_EQ(1, tThrows.nRedraws);
+    EXPECT_EQ(0, tDropped.nRedraws) << "the failed pass emptied the redraw queue";
+    wxTheApp->ProcessPendingEvents();
+    const long nRows = Frame().GetListLog()->GetItemCount();
+    ASSERT_EQ(nRowsBefore + 1, nRows);
+    EXPECT_NE(std::string::npos,
+              Frame().GetListLog()->GetItemText(nRows - 1).utf8_string().find("Unhandled exception - 'first'"));
+
+    Frame().QueueNodeRedraw(CNodePtr(&tLater));
+    Frame().QueueNodeRedraw(CNodePtr(&tDropped));
+    RunPass();
+    RunPass();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(1, tLater.nRedraws);
+    EXPECT_EQ(0, tDropped.nRedraws);
+    EXPECT_EQ(nRows, Frame().GetListLog()->GetItemCount()) << "later failures are silent";
+  });
+}
+
+// Each case makes the frame unable to run its work, and undoes it.
+struct TStopCase
+{
+  const char* pszName;
+  std::function<void(const std::function<void()>& fnPass)> fnWhileStopped;
+};
+
+class StopConditions : public ::testing::TestWithParam<TStopCase>
+{
+};
+
+TEST_P(StopConditions, PassDoesNothing)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    CRecNode tQueued, tRedrawn, tSink;
+    tSink.RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
+    GetParam().fnWhileStopped([&] {
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
+      Frame().QueueNodeRedraw(CNodePtr(&tRedrawn));
+      Frame().OnNotification(Proxy(0), 0, 0x2, 0);
+      RunPass();
+      EXPECT_EQ(0, tQueued.nRefreshes);
+      EXPECT_EQ(0, tRedrawn.nRedraws);
+      EXPECT_TRUE(tSink.aKinds.empty());
+    });
+    RunPass();
+    EXPECT_EQ(1, tQueued.nRefreshes) << "a later pass does the work";
+    EXPECT_EQ(1, tRedrawn.nRedraws);
+    EXPECT_EQ(std::vector<unsigned int>{0x2}, tSink.aKinds);
+  });
+}
+
+class CIdleWorker : public ICommandWorker
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, StopConditions,
+  ::testing::Values(TStopCase{"WhileRouting",
+                              [](const std::function<void()>& fnPass) {
+                                auto fnHandler = [&](wxCommandEvent&) { fnPass(); };
+                                Frame().GetHostPanel()->Bind(wxEVT_MENU, fnHandler, 20150);
+                                wxCommandEvent tCommand(wxEVT_MENU, 20150);
+                                EXPECT_TRUE(Frame().ProcessEvent(tCommand));
+                                Frame().GetHostPanel()->Unbind(wxEVT_MENU, fnHandler, 20150);
+                              }},
+                    TStopCase{"WorkerRegistered",
+                              [](const std::function<void()>& fnPass) {
+                                CIdleWorker tWorker;
+                                wxGetApp().AddCommandWorker(&tWorker);
+                                fnPass();
+                                wxGetApp().RemoveCommandWorker(&tWorker);
+                              }},
+                    TStopCase{"WhileYielding",
+                              [](const std::function<void()>& fnPass) {
+                                bool bRan = false;
+                                wxTheApp->CallAfter([&] {
+                                  bRan = wxGetApp().IsYielding();
+                                  fnPass();
+                                });
+                                wxGetApp().YieldForProcessEvents();
+                                EXPECT_TRUE(bRan);
+                              }}),
+  [](const ::testing::TestParamInfo<TStopCase>& tInfo) { return std::string(tInfo.param.pszName); });
+
+TEST(IdleRefreshGuiTest, NothingRunsOnceTheSessionEnds)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tQueued;
+    Frame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
+    wxCloseEvent tEnd(wxEVT_QUERY_END_SESSION);
+    Frame().OnQueryEndSession(tEnd);
+    ASSERT_TRUE(Frame().IsSessionEnding());
+    RunPass();
+    EXPECT_EQ(0, tQueued.nRefreshes);
+  });
+}
+
+// A node deleted while it waits in every queue leaves them all; the
+// sanitizer build finds any pass that still reaches it.
+TEST(IdleRefreshGuiTest, DeletedNodeLeavesEveryQueue)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode* pAlone = new CRecNode;
+    CRecNode* pSubtree = new CRecNode;
+    CRecNode* pWaiter = new CRecNode;
+    CRecNode tStays;
+    Frame().SetNodeNeedsRefresh(CNodePtr(pAlone), false);
+    Frame().SetNodeNeedsRefresh(CNodePtr(pSubtree), true);
+    Frame().QueueNodeRedraw(CNodePtr(pAlone));
+    Frame().QueueNodeRedraw(CNodePtr(&tStays));
+    Frame().RegisterWaitingForAsyncMethodCall(pWaiter, nullptr, 7);
+    std::thread tWorker([&] { Frame().SetNodeNeedsRefresh(CNodePtr(pAlone), true); });
+    tWorker.join();
+    delete pAlone;
+    delete pSubtree;
+    delete pWaiter;
+    EXPECT_EQ(0, Frame().GetSingleRefreshNodes().GetCount() + Frame().GetRecursiveRefreshNodes().GetCount());
+    RunPass();
+    EXPECT_EQ(1, tStays.nRedraws);
+  });
+}
+
+// Four threads post notifications and redraws while the GUI thread runs
+// passes: every kind reaches the sink and every node is redrawn.
+TEST(IdleRefreshGuiTest, OtherThreadsPostWhilePassesRun)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    const int THREADS = 4, POSTS = 200;
+    CRecNode tSink;
+    tSink.RegisterNotificationSink(Proxy(0), 0, 0xffffffffu, 0);
+    std::vector<std::unique_ptr<CRecNode>> aNodes;
+    for (int i = 0; i < THREADS * POSTS; ++i)
+      aNodes.emplace_back(new CRecNode);
+    std::atomic<int> nDone{0};
+    unsigned int nPosted = 0;
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < THREADS; ++t)
+    {
+      nPosted |= 1u << (t * 8 + (POSTS - 1) % 8);
+      for (int i = 0; i < POSTS; ++i)
+        nPosted |= 1u << (t * 8 + i % 8);
+      aThreads.emplace_back([&, t] {
+        for (int i = 0; i < POSTS; ++i)
+        {
+          Frame().OnNotification(Proxy(0), 1, 1u << (t * 8 + i % 8), 1);
+          Frame().QueueNodeRedraw(CNodePtr(aNodes[t * POSTS + i].get()));
+        }
+        ++nDone;
+      });
+    }
+    while (nDone.load() < THREADS)
+      RunPass();
+    for (std::thread& tThread : aThreads)
+      tThread.join();
+    RunPass();
+    RunPass();
+    unsigned int nReceived = 0;
+    for (unsigned int nKinds : tSink.aKinds)
+      nReceived |= nKinds;
+    EXPECT_EQ(nPosted, nReceived);
+    int nRedrawn = 0;
+    for (const std::unique_ptr<CRecNode>& pNode : aNodes)
+      nRedrawn += pNode->nRedraws == 1 ? 1 : 0;
+    EXPECT_EQ(THREADS * POSTS, nRedrawn);
+  });
+}
+
+// A proxy without a connection stands for one that is gone.
+class CWaitingNode : public CRecNode
+{
+public:
+  explicit CWaitingNode(std::vector<std::string>& aLog, const char* pszName) : CRecNode(pszName), m_aLog(aLog) {}
+  void OnAsyncMethodFailed(unsigned int nCallID) override
+  {
+    m_aLog.push_back(strName + ":" + std::to_string(nCallID));
+  }
+
+private:
+  std::vector<std::string>& m_aLog;
+};
+
+TEST(IdleRefreshGuiTest, GoneConnectionFailsEachWaiterAndEmptyingAsksForMore)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    std::vector<std::string> aLog;
+    CWaitingNode tFirst(aLog, "first"), tSecond(aLog, "second"), tOther(aLog, "other");
+    CRecNode tSink;
+    tSink.RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
+    tFirst.RegisterWaitingForAsyncMethodCall(nullptr, 3);
+    tSecond.RegisterWaitingForAsyncMethodCall(nullptr, 3);
+    tOther.RegisterWaitingForAsyncMethodCall(nullptr, 4);
+    Frame().OnNotification(Proxy(0), 0, 0x1, 0);
+    EXPECT_TRUE(RunPass()) << "the pass that empties the waiter list asks for more";
+    EXPECT_EQ((std::vector<std::string>{"other:4", "second:3", "first:3"}), aLog);
+    EXPECT_TRUE(tSink.aKinds.empty()) << "notifications wait for the next pass";
+    EXPECT_FALSE(RunPass());
+    EXPECT_EQ(std::vector<unsigned int>{0x1}, tSink.aKinds);
+  });
+}
+
+TEST(IdleRefreshGuiTest, IdleTimerRunsEvery250Milliseconds)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    EXPECT_EQ(nullptr, Frame().GetIdleTimer());
+    Frame().StartIdleTimer();
+    wxTimer* pTimer = Frame().GetIdleTimer();
+    ASSERT_NE(nullptr, pTimer);
+    EXPECT_TRUE(pTimer->IsRunning());
+    EXPECT_EQ(250, pTimer->GetInterval());
+    EXPECT_FALSE(pTimer->IsOneShot());
+    EXPECT_EQ(pTimer, pTimer->GetOwner());
+    pTimer->Stop();
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
