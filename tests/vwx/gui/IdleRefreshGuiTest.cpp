@@ -5,7 +5,10 @@
 // timer. Passes are run by handing the frame an idle event.
 
 #include "GuiHarness.h"
+#include "FakeConnection.h"
 #include "KVXBaseException.h"
+#include "VCMBuffer.h"
+#include "VRMConnectionProxy.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXListLog.h"
@@ -20,6 +23,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <thread>
@@ -505,6 +509,73 @@ TEST(IdleRefreshGuiTest, OtherThreadsPostWhilePassesRun)
     for (const std::unique_ptr<CRecNode>& pNode : aNodes)
       nRedrawn += pNode->nRedraws == 1 ? 1 : 0;
     EXPECT_EQ(THREADS * POSTS, nRedrawn);
+  });
+}
+
+// A connection whose calls finish when the test says, each with a reply
+// of one number: the call id times ten.
+class CReplyConnection : public TEST::CFakeConnection
+{
+public:
+  bool AsyncMethodCallFinished(unsigned int nCallID) override { return aFinished.count(nCallID) != 0; }
+  void GetAsyncMethodCallResult(unsigned int nCallID, VCM::CBuffer& reply) override
+  {
+    ++aFetches[nCallID];
+    reply.Add(static_cast<uint32_t>(nCallID * 10));
+  }
+  std::set<unsigned int> aFinished;
+  std::map<unsigned int, int> aFetches;
+};
+
+class CReplyProxy : public VRM::CConnectionProxy
+{
+public:
+  CReplyProxy() : VRM::CConnectionProxy(VRM::CServerInfo(), true), m_oConnection(new CReplyConnection) {}
+  VRW::TObjectInvokeRef<VRM::CConnection> GetRawConnection() const override
+  {
+    return VRW::TObjectInvokeRef<VRM::CConnection>(m_oConnection.GetObject());
+  }
+  CReplyConnection& Connection() { return *m_oConnection.GetObject(); }
+
+private:
+  VRW::TObjectInvokeRef<CReplyConnection> m_oConnection;
+};
+
+// Each reads the reply from its start and records what it read.
+class CReplyNode : public CRecNode
+{
+public:
+  CReplyNode(std::vector<std::string>& aLog, const char* pszName) : CRecNode(pszName), m_aLog(aLog) {}
+  void OnAsyncMethodComplete(unsigned int nCallID, VCM::CBuffer& reply) override
+  {
+    uint32_t nValue = 0;
+    reply.Get(nValue);
+    m_aLog.push_back(strName + ":" + std::to_string(nCallID) + "=" + std::to_string(nValue));
+  }
+
+private:
+  std::vector<std::string>& m_aLog;
+};
+
+TEST(IdleRefreshGuiTest, RepliesReachTheirWaitersOnePerPass)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    VRW::TObjectInvokeRef<CReplyProxy> tProxy(new CReplyProxy);
+    std::vector<std::string> aLog;
+    CReplyNode tFirst(aLog, "first"), tSecond(aLog, "second"), tNear(aLog, "near");
+    tFirst.RegisterWaitingForAsyncMethodCall(tProxy.GetObject(), 3);
+    tSecond.RegisterWaitingForAsyncMethodCall(tProxy.GetObject(), 3);
+    tNear.RegisterWaitingForAsyncMethodCall(tProxy.GetObject(), 4);
+    EXPECT_FALSE(RunPass()) << "nothing finished";
+    EXPECT_TRUE(aLog.empty());
+    tProxy->Connection().aFinished = {3, 4};
+    EXPECT_FALSE(RunPass());
+    EXPECT_EQ(std::vector<std::string>{"near:4=40"}, aLog) << "only the call nearest the end";
+    EXPECT_TRUE(RunPass()) << "this pass empties the waiter list";
+    EXPECT_EQ((std::vector<std::string>{"near:4=40", "second:3=30", "first:3=30"}), aLog);
+    EXPECT_EQ(1, tProxy->Connection().aFetches[3]) << "one reply fetched for both waiters";
+    EXPECT_FALSE(RunPass());
   });
 }
 
