@@ -284,6 +284,10 @@ void CConnectionProxyBase::RunKolvexDiff(wxWindow*, VWX::CPerspectivePtr perspec
                                          const VCM::CString& strName2, const VDB::TMIMERecord& type1,
                                          const VDB::TMIMERecord& type2, VRW::CWorkspacePtr*)
 {
+  // The handle does not make a perspective of its own: without one there
+  // is nowhere to open the window.
+  if (!perspective)
+    return;
   perspective->DisplayDiffWindow(this, pStream1, strName1, pStream2, strName2, type1, type2, headers);
 }
 
@@ -293,6 +297,8 @@ void CConnectionProxyBase::RunKolvexEditor(VWX::CPerspectivePtr perspective, con
                                            VRW::TObjectRef<VRW::CWorkspace> workspace,
                                            const VCM::CFilePath& workspacePath, VWX::CMappingNodeFactory* pFactory)
 {
+  if (!perspective)
+    return;
   perspective->OpenEditor(this, strTitle, strPath, fileType, bEditable, nImage, workspace, workspacePath, pFactory);
 }
 

@@ -2,6 +2,7 @@
 // stand-in perspective), the default external editor and read-only files.
 
 #include "LaunchFixture.h"
+#include "VWXDiffHeaders.h"
 #include "VWXPerspective.h"
 #include "VWXPerspectivePtr.h"
 
@@ -98,6 +99,17 @@ TEST_F(RunEditorTest, ChoiceZeroOpensTheBuiltInEditorDespiteTheDefault)
   EXPECT_FALSE(call.bEditable);
   EXPECT_FALSE(RecorderRan());
   // The built-in editor keeps the file's mode.
+  EXPECT_EQ(Mode(m_strFile), 0644u);
+}
+
+TEST_F(RunEditorTest, WithoutAPerspectiveTheBuiltInToolsOpenNothing)
+{
+  m_tProxy.RunEditor(VWX::CPerspectivePtr(), wxString::FromUTF8(m_strFile), L"Notes", TextType(), true,
+                     VRM::EDITOR_KOLVEX, static_cast<VWX::EImageId>(0), VRW::TObjectRef<VRW::CWorkspace>(),
+                     VCM::CFilePath(), nullptr);
+  m_tProxy.RunKolvexDiff(nullptr, VWX::CPerspectivePtr(), VWX::CDiffHeaders(), nullptr, L"", nullptr, L"",
+                         TextType(), TextType(), nullptr);
+  EXPECT_FALSE(RecorderRan());
   EXPECT_EQ(Mode(m_strFile), 0644u);
 }
 
