@@ -1,9 +1,11 @@
 #include "VWMMergeFrame.h"
 
+#include "KVXBaseException.h"
 #include "VFHFileWriteStream.h"
 #include "VFHReadStream.h"
 
 #include <wx/button.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -72,11 +74,24 @@ void CMergeFrame::OnSave(wxCommandEvent&)
 {
   VFH::CFileWriteStream file;
   if (!file.Open(m_strResultPath, VFH::CFileWriteStream::OPEN_TEXT, 0644))
+  {
+    wxMessageBox(wxString("The merged file cannot be written: ") + m_strResultPath, "Kolvex", wxOK | wxICON_ERROR,
+                 this);
     return;
-  file.SetEncoding(VFH::encWide, m_tFileType.GetEncodingType());
-  const wxString strText = m_pResult->GetValue();
-  file.WriteLine(strText.wc_str(), strText.length(), false);
-  file.Close();
+  }
+  // A full disk must not pass for a saved merge.
+  try
+  {
+    file.SetEncoding(VFH::encWide, m_tFileType.GetEncodingType());
+    const wxString strText = m_pResult->GetValue();
+    file.WriteLine(strText.wc_str(), strText.length(), false);
+    file.Close();
+  }
+  catch (const EBaseException& e)
+  {
+    wxMessageBox(e.GetErrorMessage(), "Kolvex", wxOK | wxICON_ERROR, this);
+    return;
+  }
   m_bSaved = true;
   EndModal(wxID_OK);
 }
