@@ -1200,6 +1200,7 @@ void CFrame::RunIdleSteps(bool& bWaitersEmptied)
   for (int i = 0; i < m_aSingleRefreshNodes.GetCount(); ++i)
     m_aSingleRefreshNodes[i]->Refresh(0, true, false);
   m_aSingleRefreshNodes.RemoveAll(false);
+  m_setSingleRefreshNodes.clear();
   for (int i = 0; i < m_aRecursiveRefreshNodes.GetCount(); ++i)
     m_aRecursiveRefreshNodes[i]->Refresh(-1, true, false);
   m_aRecursiveRefreshNodes.RemoveAll(false);
@@ -1225,6 +1226,7 @@ void CFrame::DropIdleQueues()
 {
   m_tPendingWorkspace = CMappingFolderNodePtr();
   m_aSingleRefreshNodes.RemoveAll(false);
+  m_setSingleRefreshNodes.clear();
   m_aRecursiveRefreshNodes.RemoveAll(false);
   m_aDirtyNodes.RemoveAll(false);
   m_aPspsToHide.RemoveAll(false);
@@ -1406,21 +1408,30 @@ void CFrame::QueueNodeRefresh(CNodePtr node, bool bRecursive)
     if (node->IsChildOf(m_aRecursiveRefreshNodes[i], MAX_ANCESTOR_LEVELS))
       return;
   }
-  const int nAlone = m_aSingleRefreshNodes.FindIdx(node);
-  if (nAlone >= 0)
+  if (m_setSingleRefreshNodes.count(node) != 0)
   {
     if (!bRecursive)
       return;
-    m_aSingleRefreshNodes.RemoveAt(nAlone, 1);
+    m_aSingleRefreshNodes.RemoveAt(m_aSingleRefreshNodes.FindIdx(node), 1);
+    m_setSingleRefreshNodes.erase(node);
   }
   if (!bRecursive)
   {
     m_aSingleRefreshNodes.Add(node);
+    m_setSingleRefreshNodes.insert(node);
     return;
   }
   RemoveDescendants(m_aSingleRefreshNodes, node, false);
   RemoveDescendants(m_aRecursiveRefreshNodes, node, false);
   m_aRecursiveRefreshNodes.Add(node);
+  IndexSingleRefreshNodes();
+}
+
+void CFrame::IndexSingleRefreshNodes()
+{
+  m_setSingleRefreshNodes.clear();
+  for (int i = 0; i < m_aSingleRefreshNodes.GetCount(); ++i)
+    m_setSingleRefreshNodes.insert(m_aSingleRefreshNodes[i]);
 }
 
 void CFrame::FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive)
@@ -1432,9 +1443,9 @@ void CFrame::FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive)
   {
     if (!bRecursive)
     {
-      const int nIndex = m_aSingleRefreshNodes.FindIdx(node);
-      if (nIndex >= 0)
-        m_aSingleRefreshNodes.RemoveAt(nIndex, 1);
+      // The queue holds a node once, so the index tells whether it is there.
+      if (m_setSingleRefreshNodes.erase(node) != 0)
+        m_aSingleRefreshNodes.RemoveAt(m_aSingleRefreshNodes.FindIdx(node), 1);
     }
     else
     {
@@ -1443,6 +1454,7 @@ void CFrame::FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive)
         RemoveEqual(*pQueue, node);
         RemoveDescendants(*pQueue, node, true);
       }
+      IndexSingleRefreshNodes();
     }
   }
   m_tMutex.Unlock();
@@ -1618,6 +1630,7 @@ void CFrame::PurgeNode(const CNode* pNode)
     }
   }
   // A workspace folder node is a node first: its address is the node's.
+  IndexSingleRefreshNodes();
   if (static_cast<const void*>(m_tPendingWorkspace.operator->()) == static_cast<const void*>(pNode))
     m_tPendingWorkspace = CMappingFolderNodePtr();
   for (int i = 0; i < m_aAsyncMethods.GetCount(); ++i)

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 class wxBookCtrlBase;
@@ -267,6 +268,7 @@ private:
   int FindAsyncEntry(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID) const;
   void RunIdleSteps(bool& bWaitersEmptied);
   void DropIdleQueues();
+  void IndexSingleRefreshNodes();
   void SelectNeighbourPsp(int nStep);
   // Each use opens another floating frame, showing the same node.
   void LaunchGettingStarted(CNodePtr node);
@@ -339,6 +341,9 @@ private:
   bool m_bNotificationsPending;
   VCM::CArray<CNodePtr> m_aSingleRefreshNodes;
   VCM::CArray<CNodePtr> m_aRecursiveRefreshNodes;
+  // The nodes of the single-refresh queue, so that a request need not
+  // search the queue to learn that its node is not queued.
+  std::unordered_set<const CNode*> m_setSingleRefreshNodes;
   // Nodes the next idle pass marks dirty; the pass empties the list.
   VCM::CArray<CNodePtr> m_aDirtyNodes;
   VCM::CArray<CPerspectivePtr> m_aPspsToHide;
