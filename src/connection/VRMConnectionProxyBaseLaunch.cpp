@@ -28,6 +28,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -57,6 +58,18 @@ const TKindTexts KIND_TEXTS[] = {
 const unsigned int COPY_BLOCK = 1024;
 const unsigned int TEXT_MODE = VFH::CFileReadStream::OPEN_TEXT;
 const unsigned int BINARY_MODE = VFH::CFileReadStream::OPEN_BINARY;
+
+// The frame maps a name into the application's own temporary directory;
+// every copy needs a name of its own there, keeping the extension an
+// external program may go by.
+VCM::CString NewCopyPath(VWX::CFrame& frame, const VCM::CString& strExtension)
+{
+  static std::atomic<unsigned int> s_nCopies(0);
+  wxString strName = wxString::Format(L"copy%u", ++s_nCopies);
+  if (!strExtension.empty())
+    strName << L'.' << strExtension;
+  return frame.GetTempFilePath(VCM::CString(strName));
+}
 
 unsigned int OpenMode(const VDB::TMIMERecord& type)
 {
@@ -345,7 +358,7 @@ void CConnectionProxyBase::RunDiff(wxWindow* pParent, VWX::CPerspectivePtr persp
   VWX::CFrame* pFrame = LaunchFrame(m_pMessageFrame);
   if (app.strPath.empty() || pStream1 == nullptr || pFrame == nullptr)
     return;
-  const VCM::CString strCopy = pFrame->GetTempFilePath(VCM::CString(wxFileName(strFile2).GetExt()));
+  const VCM::CString strCopy = NewCopyPath(*pFrame, VCM::CString(wxFileName(strFile2).GetExt()));
   VFH::CFileWriteStream copy;
   if (!OpenCopy(copy, strCopy, type1))
     return;
@@ -373,8 +386,8 @@ void CConnectionProxyBase::RunDiff(wxWindow* pParent, VWX::CPerspectivePtr persp
   if (app.strPath.empty() || pStream1 == nullptr || pStream2 == nullptr || pFrame == nullptr)
     return;
   const VCM::CString strExtension(wxFileName(strName).GetExt());
-  const VCM::CString strCopy1 = pFrame->GetTempFilePath(strExtension);
-  const VCM::CString strCopy2 = pFrame->GetTempFilePath(strExtension);
+  const VCM::CString strCopy1 = NewCopyPath(*pFrame, strExtension);
+  const VCM::CString strCopy2 = NewCopyPath(*pFrame, strExtension);
   VFH::CFileWriteStream copy1;
   VFH::CFileWriteStream copy2;
   if (!OpenCopy(copy1, strCopy1, type1) || !OpenCopy(copy2, strCopy2, type2))
@@ -419,7 +432,7 @@ bool CConnectionProxyBase::RunMerge(wxWindow* pParent, VFH::CReadStream* pBase, 
   for (int i = 0; i < 3; ++i)
   {
     VFH::CFileWriteStream copy;
-    aCopies[i] = pFrame->GetTempFilePath(VCM::CString());
+    aCopies[i] = NewCopyPath(*pFrame, VCM::CString());
     if (aSources[i] == nullptr || !OpenCopy(copy, aCopies[i], fileType))
       return false;
     CopyStream(*aSources[i], copy);

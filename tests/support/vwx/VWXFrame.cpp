@@ -171,7 +171,7 @@ std::vector<CNodePtr> CFrame::IdlePass()
   return aDirty;
 }
 
-VCM::CString CFrame::GetTempFilePath(const VCM::CString& strExtension)
+VCM::CString CFrame::GetTempFilePath(const VCM::CString& strName)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   if (m_strTempDir.empty())
@@ -181,10 +181,7 @@ VCM::CString CFrame::GetTempFilePath(const VCM::CString& strExtension)
       throw std::runtime_error("cannot create the frame's temporary directory");
     m_strTempDir = szTemplate;
   }
-  std::string strPath = m_strTempDir + "/file" + std::to_string(++m_nTempFiles);
-  if (!strExtension.empty())
-    strPath += "." + strExtension.ToUTF8String();
-  return VCM::CString::FromUTF8Strict(strPath);
+  return VCM::CString::FromUTF8Strict(m_strTempDir + "/" + strName.ToUTF8String());
 }
 
 void CFrame::Refresh(bool, const wxRect*)

@@ -118,8 +118,9 @@ public:
     m_bHaveModalDialogs = bHave;
     m_pTopModalDlg = pTop;
   }
-  // A new path in the frame's own temporary directory, removed with it.
-  VCM::CString GetTempFilePath(const VCM::CString& strExtension);
+  // The path for a name in the frame's own temporary directory, removed
+  // with it, as the application forms it; no file is created.
+  VCM::CString GetTempFilePath(const VCM::CString& strName);
   int GetToolbarStatus() const { return m_nToolbarStatus; }
   void SetToolbarStatus(int nStatus) { m_nToolbarStatus = nStatus; }
 
@@ -156,7 +157,6 @@ private:
   int m_nRefreshes = 0;
   int m_nSwallowed = 0;
   std::string m_strTempDir;
-  int m_nTempFiles = 0;
 };
 
 } // namespace VWX
