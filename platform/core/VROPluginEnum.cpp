@@ -11,18 +11,12 @@ CPluginEnum::CPluginEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : 
 
 bool CPluginEnum::WriteRec(VCM::CBuffer& buffer, const TPluginDetails& record)
 {
-  WIRE::TNamedRecord wire;
-  wire.id = record.nID;
-  wire.name = CRecordCodec::ToWire(record.strName);
-  return CRecordCodec::Add(buffer, wire);
+  return CRecordCodec::AddNamed(buffer, record);
 }
 
 bool CPluginEnum::ReadRec(TPluginDetails& record, VCM::CBuffer& buffer)
 {
-  WIRE::TNamedRecord wire;
-  CRecordCodec::Get(buffer, wire);
-  record.nID = wire.id;
-  record.strName = CRecordCodec::Text(wire.name);
+  CRecordCodec::GetNamed(buffer, record);
   return true;
 }
 
