@@ -58,7 +58,12 @@ bool MatchesName(const wxString& strPatterns, const wxString& strName)
 
 } // namespace
 
-CMIMEAppConfig::CMIMEAppConfig() : m_pConfig(COptionsConfig::OpenFile()), m_nNext(0) {}
+CMIMEAppConfig::CMIMEAppConfig() : m_pConfig(COptionsConfig::OpenFile()), m_nNext(0)
+{
+  // Program paths and templates go to the program as the user wrote them:
+  // "$HOME" in a template is the program's business, not the file's.
+  m_pConfig->SetExpandEnvVars(false);
+}
 
 CMIMEAppConfig::~CMIMEAppConfig() {}
 

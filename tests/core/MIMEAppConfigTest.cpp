@@ -31,12 +31,24 @@ VRO::TMIMEApp App(const wchar_t* pszName, const wchar_t* pszPath, const wchar_t*
   return app;
 }
 
-std::vector<VRO::TMIMEApp> ListDiffApps(const VRO::TMIMEAppFilter& filter)
+std::vector<VRO::TMIMEApp> ListApps(VRO::CMIMEAppConfig::TAppKind nKind, const VRO::TMIMEAppFilter& filter)
 {
   VRO::CMIMEAppConfig config;
   std::vector<VRO::TMIMEApp> aApps;
   VRO::TMIMEApp app;
-  for (bool b = config.GetFirstMIMEDiffApp(filter, app); b; b = config.GetNextMIMEApp(app))
+  bool bFound = false;
+  switch (nKind)
+  {
+  case VRO::CMIMEAppConfig::APP_DIFF:
+    bFound = config.GetFirstMIMEDiffApp(filter, app);
+    break;
+  case VRO::CMIMEAppConfig::APP_MERGE:
+    bFound = config.GetFirstMIMEMergeApp(filter, app);
+    break;
+  default:
+    bFound = config.GetFirstMIMEEditorApp(filter, app);
+  }
+  for (; bFound; bFound = config.GetNextMIMEApp(app))
     aApps.push_back(app);
   return aApps;
 }
@@ -65,12 +77,33 @@ protected:
 
 TEST_F(MIMEAppConfigTest, ApplicationsComeBackInTheirOrderWithTheirQuoting)
 {
-  const std::vector<VRO::TMIMEApp> aApps = ListDiffApps(m_tC);
+  const std::vector<VRO::TMIMEApp> aApps = ListApps(VRO::CMIMEAppConfig::APP_DIFF, m_tC);
   ASSERT_EQ(aApps.size(), 2u);
   EXPECT_EQ(aApps[0], App(L"Zeta", L"/usr/bin/zeta", L"%1 %2", true));
   EXPECT_EQ(aApps[1], App(L"Alpha", L"/usr/bin/alpha", L"-L %1", false));
-  // The lists are per key: the plain text key has no diff applications.
-  EXPECT_TRUE(ListDiffApps(m_tText).empty());
+  // The lists are per key and per kind.
+  EXPECT_TRUE(ListApps(VRO::CMIMEAppConfig::APP_DIFF, m_tText).empty());
+  EXPECT_EQ(ListApps(VRO::CMIMEAppConfig::APP_MERGE, m_tC),
+            std::vector<VRO::TMIMEApp>{App(L"Merger", L"/usr/bin/m", L"%1 %4", false)});
+  EXPECT_TRUE(ListApps(VRO::CMIMEAppConfig::APP_MERGE, m_tText).empty());
+  EXPECT_EQ(ListApps(VRO::CMIMEAppConfig::APP_EDITOR, m_tText),
+            std::vector<VRO::TMIMEApp>{App(L"Own", L"<kolvex>", L"", false)});
+  EXPECT_TRUE(ListApps(VRO::CMIMEAppConfig::APP_EDITOR, m_tC).empty());
+}
+
+TEST_F(MIMEAppConfigTest, TextsComeBackAsWritten)
+{
+  // A template is handed to the program as the user wrote it: nothing in it
+  // is taken for the options file's own syntax or an environment variable.
+  const VRO::TMIMEApp app = App(L" Tool; #1 ", L"$HOME/bin/${USER}tool", L"--out=$HOME \\n \"%1\" 100% [x] =y",
+                                true);
+  VRO::CMIMEAppConfig().AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, m_tAnyImage, app);
+  const std::vector<VRO::TMIMEApp> aApps = ListApps(VRO::CMIMEAppConfig::APP_EDITOR, m_tAnyImage);
+  ASSERT_EQ(aApps.size(), 1u);
+  EXPECT_EQ(aApps[0].strName, app.strName);
+  EXPECT_EQ(aApps[0].strPath, app.strPath);
+  EXPECT_EQ(aApps[0].strParams, app.strParams);
+  EXPECT_TRUE(aApps[0].NeedQuotes());
 }
 
 TEST_F(MIMEAppConfigTest, DefaultsByKindAndKey)
@@ -78,7 +111,7 @@ TEST_F(MIMEAppConfigTest, DefaultsByKindAndKey)
   VRO::CMIMEAppConfig config;
   VRO::TMIMEApp app;
   ASSERT_TRUE(config.GetDefaultDiffApp(m_tC, app));
-  EXPECT_EQ(app.strName, L"Alpha");
+  EXPECT_EQ(app, App(L"Alpha", L"/usr/bin/alpha", L"-L %1", false));
   VRO::TMIMEApp untouched = App(L"keep", L"", L"", false);
   EXPECT_FALSE(config.GetDefaultMergeApp(m_tC, untouched));
   EXPECT_EQ(untouched.strName, L"keep");
@@ -87,6 +120,17 @@ TEST_F(MIMEAppConfigTest, DefaultsByKindAndKey)
   // A default that names an application the kind does not have is none.
   VRO::CMIMEAppConfig().SetDefaultApp(VRO::CMIMEAppConfig::APP_MERGE, m_tC, L"Gone");
   EXPECT_FALSE(VRO::CMIMEAppConfig().GetDefaultMergeApp(m_tC, untouched));
+  // Each kind keeps its own default; the diff's stays.
+  VRO::CMIMEAppConfig().SetDefaultApp(VRO::CMIMEAppConfig::APP_MERGE, m_tC, L"Merger");
+  VRO::CMIMEAppConfig().SetDefaultApp(VRO::CMIMEAppConfig::APP_EDITOR, m_tText, L"Own");
+  VRO::CMIMEAppConfig fresh;
+  ASSERT_TRUE(fresh.GetDefaultMergeApp(m_tC, app));
+  EXPECT_EQ(app, App(L"Merger", L"/usr/bin/m", L"%1 %4", false));
+  ASSERT_TRUE(fresh.GetDefaultEditorApp(m_tText, app));
+  EXPECT_EQ(app, App(L"Own", L"<kolvex>", L"", false));
+  ASSERT_TRUE(fresh.GetDefaultDiffApp(m_tC, app));
+  EXPECT_EQ(app.strName, L"Alpha");
+  EXPECT_FALSE(fresh.GetDefaultEditorApp(m_tC, untouched));
 }
 
 TEST_F(MIMEAppConfigTest, PathsAreMatchedToTheirTypesKey)
@@ -95,25 +139,27 @@ TEST_F(MIMEAppConfigTest, PathsAreMatchedToTheirTypesKey)
   {
     const wchar_t* pszType;
     const wchar_t* pszPath;
-    bool bFound;
-    const wchar_t* pszExtension;
+    // The key as written; none when the path has no key.
+    const VRO::TMIMEAppFilter* pExpected;
   };
   const TCase aCases[] = {
-    {L"text/plain", L"/src/main.c", true, L"*.c;*.h"},
-    {L"TEXT/Plain", L"/src/MAIN.H", true, L"*.c;*.h"},
-    {L"text/plain", L"/doc/notes.txt", true, L""},
-    {L"image/png", L"/art/logo.png", true, L"*.png"},
-    {L"image/jpeg", L"/art/logo.jpg", false, L""},
-    {L"text", L"/src/main.c", false, L""},
+    {L"text/plain", L"/src/main.c", &m_tC},
+    {L"TEXT/Plain", L"/src/MAIN.H", &m_tC},
+    {L"text/plain", L"/doc/notes.txt", &m_tText},
+    {L"image/png", L"/art/logo.png", &m_tAnyImage},
+    {L"image/jpeg", L"/art/logo.jpg", nullptr},
+    {L"text", L"/src/main.c", nullptr},
   };
   VRO::CMIMEAppConfig config;
   for (const TCase& c : aCases)
   {
     VRO::TMIMEAppFilter filter;
-    EXPECT_EQ(config.GetMIMEFilterFromType(c.pszType, c.pszPath, filter), c.bFound) << c.pszPath;
-    if (c.bFound)
+    EXPECT_EQ(config.GetMIMEFilterFromType(c.pszType, c.pszPath, filter), c.pExpected != nullptr) << c.pszPath;
+    if (c.pExpected != nullptr)
     {
-      EXPECT_EQ(filter.strExtension, c.pszExtension) << c.pszPath;
+      EXPECT_EQ(filter.strType, c.pExpected->strType) << c.pszPath;
+      EXPECT_EQ(filter.strSubType, c.pExpected->strSubType) << c.pszPath;
+      EXPECT_EQ(filter.strExtension, c.pExpected->strExtension) << c.pszPath;
     }
   }
 }
