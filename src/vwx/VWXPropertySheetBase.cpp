@@ -72,11 +72,19 @@ bool CPropertySheetBase::RemovePage(int nIndex)
   if (m_pBookCtrl != nullptr)
   {
     const int nPos = GetNotebookPosForPg(nIndex);
-    if (nPos == wxNOT_FOUND || !m_pBookCtrl->RemovePage(nPos))
+    if (!IsBookPageOf(nPos, nIndex) || !m_pBookCtrl->RemovePage(nPos))
       return false;
   }
   m_aPages.RemoveAt(nIndex, 1);
   return true;
+}
+
+// A page outside the book (the fixed page above a notebook, say) is mapped
+// to a position that shows another page, which must not go in its place.
+bool CPropertySheetBase::IsBookPageOf(int nPos, int nIndex) const
+{
+  return nPos >= 0 && static_cast<size_t>(nPos) < m_pBookCtrl->GetPageCount() &&
+         m_pBookCtrl->GetPage(nPos) == m_aPages[nIndex];
 }
 
 wxWindow* CPropertySheetBase::GetPageParent()

@@ -56,7 +56,7 @@ public:
   virtual int GetNotebookPosForPg(int nIndex);
 
   // Takes the page out of the book without destroying it; the list keeps
-  // it when the book refuses.
+  // it when the book refuses or does not hold the page.
   bool RemovePage(int nIndex);
   // Only when both buttons exist.
   void EnableNavButtons();
@@ -97,6 +97,7 @@ private:
   void BuildDisplay();
   wxSizer* BuildButtonRow();
   bool HasMissingPage() const;
+  bool IsBookPageOf(int nPos, int nIndex) const;
   bool SelectBookPosOf(int nIndex);
 
   // The toolkit initialises the dialog on every show and the modal run

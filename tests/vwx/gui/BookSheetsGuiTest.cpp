@@ -92,14 +92,30 @@ private:
   TCalls* m_pCalls;
 };
 
+// The fixed page A, then B and C on the notebook's tabs.
+struct TAbc
+{
+  explicit TAbc(TCalls* pCalls) : tSheet(pCalls)
+  {
+    pA = tSheet.Add("A", "Alpha");
+    pB = tSheet.Add("B", "Bravo");
+    pC = tSheet.Add("C", "Charlie");
+  }
+  CKitAdvancedSheet tSheet;
+  CRecSheetPage* pA;
+  CRecSheetPage* pB;
+  CRecSheetPage* pC;
+};
+
 // The advanced sheet's layout and start, whatever notebook the theme makes.
 void CheckAdvancedSheet(TEST::CModalDriver& tDriver, bool bThemedNotebook)
 {
   TCalls aCalls;
-  CKitAdvancedSheet tSheet(&aCalls);
-  CRecSheetPage* pA = tSheet.Add("A", "Alpha");
-  CRecSheetPage* pB = tSheet.Add("B", "Bravo");
-  CRecSheetPage* pC = tSheet.Add("C", "Charlie");
+  TAbc tAbc(&aCalls);
+  CKitAdvancedSheet& tSheet = tAbc.tSheet;
+  CRecSheetPage* pA = tAbc.pA;
+  CRecSheetPage* pB = tAbc.pB;
+  CRecSheetPage* pC = tAbc.pC;
   wxBookCtrlBase* pBook = tSheet.GetBookCtrl();
   ASSERT_NE(pBook, nullptr);
   EXPECT_EQ(dynamic_cast<VWX::CNotebookBase*>(pBook) != nullptr, bThemedNotebook);
@@ -165,8 +181,9 @@ TEST_F(AdvancedSheetTest, RefusalOnTheFixedPageSelectsTheFirstTab)
   {
     SCOPED_TRACE("list index " + std::to_string(nRefusing));
     TCalls aCalls;
-    CKitAdvancedSheet tSheet(&aCalls);
-    CRecSheetPage* aPages[] = {tSheet.Add("A", "Alpha"), tSheet.Add("B", "Bravo"), tSheet.Add("C", "Charlie")};
+    TAbc tAbc(&aCalls);
+    CKitAdvancedSheet& tSheet = tAbc.tSheet;
+    CRecSheetPage* aPages[] = {tAbc.pA, tAbc.pB, tAbc.pC};
     aPages[nRefusing]->m_tAnswers.bOk = false;
     int nSelection = -1;
     m_pDriver->Script({[&](wxDialog&) { tSheet.GetBookCtrl()->SetSelection(nRefusing == 0 ? 1 : 0); },
@@ -176,6 +193,27 @@ TEST_F(AdvancedSheetTest, RefusalOnTheFixedPageSelectsTheFirstTab)
     EXPECT_EQ(tSheet.RunPropertySheet(), wxID_CANCEL);
     EXPECT_EQ(nSelection, nRefusing == 0 ? 0 : 1);
   }
+}
+
+TEST_F(AdvancedSheetTest, FixedPageCannotBeRemovedInPlaceOfATab)
+{
+  TCalls aCalls;
+  TAbc tAbc(&aCalls);
+  CKitAdvancedSheet& tSheet = tAbc.tSheet;
+  wxBookCtrlBase* pBook = tSheet.GetBookCtrl();
+  EXPECT_FALSE(tSheet.RemovePage(0)) << "the fixed page has no tab of its own";
+  ASSERT_EQ(pBook->GetPageCount(), 2u);
+  EXPECT_EQ(pBook->GetPage(0), tAbc.pB);
+  ASSERT_EQ(tSheet.GetPages().GetCount(), 3);
+  EXPECT_EQ(tSheet.GetPages()[0], tAbc.pA);
+
+  EXPECT_TRUE(tSheet.RemovePage(2));
+  ASSERT_EQ(pBook->GetPageCount(), 1u);
+  EXPECT_EQ(pBook->GetPage(0), tAbc.pB);
+  EXPECT_EQ(tSheet.GetPages().GetCount(), 2);
+  EXPECT_EQ(tSheet.GetNotebookPg(0), tAbc.pB);
+  EXPECT_EQ(tSheet.GetNotebookPg(1), nullptr);
+  tAbc.pC->Destroy();
 }
 
 // P1, P2, category "Cat" with S1 and S2, then P3: positions 0 to 5.

@@ -67,6 +67,15 @@ TEST_F(PageBaseTest, FirstUsableChildGetsTheFocus)
        Text(pPage, "fixed", false);
        return Text(pPage, "typed");
      }},
+    // A multi-line control, unlike a one-line entry, keeps its caret when
+    // the toolkit gives it the focus: only the page selects its text.
+    {"editable multi-line text",
+     [](wxWindow* pPage) -> wxWindow* {
+       wxTextCtrl* pText =
+         new wxTextCtrl(pPage, wxID_ANY, "two\nlines", wxDefaultPosition, wxSize(80, 50), wxTE_MULTILINE);
+       pText->SetInsertionPoint(2);
+       return pText;
+     }},
     {"unchecked radio button, then editable text",
      [](wxWindow* pPage) -> wxWindow* {
        new wxRadioButton(pPage, wxID_ANY, "One", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);

@@ -284,14 +284,20 @@ TEST_F(PropertySheetTest, FirstPageIsSelectedOncePerRunEvenWhenItSkips)
     CRecSheetPage* pPage = tSheet.Add("P1");
     if (bSkip)
       pPage->SkipInitialSelection();
-    m_pDriver->Script({CModalDriver::PressId(wxID_CANCEL)});
+    // What the page heard by the time the dialog is up: its layout, then
+    // the two hooks, and no second filling of its controls.
+    TCalls aAtStart;
+    m_pDriver->Script({[&](wxDialog&) { aAtStart = CallsOf(aCalls, "P1"); }, CModalDriver::PressId(wxID_CANCEL)});
     tSheet.RunPropertySheet();
-    const TCalls aFirstRun = CallsOf(aCalls, "P1");
-    EXPECT_EQ(CountOf(aFirstRun, "OnSelectPage"), 1);
-    EXPECT_EQ(CountOf(aFirstRun, "OnInitialPageSelection"), 1);
-    m_pDriver->Script({CModalDriver::PressId(wxID_CANCEL)});
+    const TCalls aExpectedAtStart = {"OnCreateControls(sizer)", "TransferDataToWindow", "OnSelectPage",
+                                     "OnInitialPageSelection"};
+    EXPECT_EQ(aAtStart, aExpectedAtStart);
+    EXPECT_EQ(CallsOf(aCalls, "P1"), aExpectedAtStart) << "nothing more in the run";
+    TCalls aSecondStart;
+    m_pDriver->Script({[&](wxDialog&) { aSecondStart = CallsOf(aCalls, "P1"); }, CModalDriver::PressId(wxID_CANCEL)});
     tSheet.RunPropertySheet();
-    EXPECT_EQ(CountOf(CallsOf(aCalls, "P1"), "OnInitialPageSelection"), 2) << "once in each run";
+    EXPECT_EQ(CountOf(aSecondStart, "OnInitialPageSelection"), 2) << "once in each run, at its start";
+    EXPECT_EQ(CountOf(CallsOf(aCalls, "P1"), "OnInitialPageSelection"), 2);
   }
 }
 

@@ -58,6 +58,7 @@ TEST_F(TextPreviewTest, StyleSetsColoursFontAndAHeightOfOneLine)
   EXPECT_EQ(tFont.GetStyle(), wxFONTSTYLE_ITALIC);
   EXPECT_EQ(tFont.GetWeight(), wxFONTWEIGHT_BOLD);
   EXPECT_TRUE(tFont.GetUnderlined());
+  EXPECT_EQ(tFont.GetFaceName(), "DejaVu Sans");
   EXPECT_EQ(pPreview->GetForegroundColour(), wxColour(200, 10, 20, 255));
   EXPECT_EQ(pPreview->GetBackgroundColour(), wxColour(250, 240, 100, 255));
   const int nSmall = CharHeight(pPreview, tFont);
