@@ -208,8 +208,9 @@ VRO::CReposView* CConnectionImpl::CompleteAsyncCreateReposView(VCM::CBuffer& rep
   if (!online.IsOk())
     return nullptr;
   VRW::TObjectInvokeRef<CMsgTarget> object = online->ObjectFromHandle(nHandle);
-  // A handle of another class must not be handed out as a view.
-  return wxDynamicCast(object.GetObject(), VRO::CReposView);
+  // A handle of another class must not be handed out as a view; the
+  // toolkit's cast would first convert the pointer to a view unchecked.
+  return dynamic_cast<VRO::CReposView*>(object.GetObject());
 }
 
 // --- custom actions and notifications ---------------------------------------------------------

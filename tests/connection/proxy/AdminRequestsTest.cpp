@@ -289,6 +289,59 @@ TEST_F(AdminRequestsTest, RepositoryViewsComeFromTheAnnouncementBeforeTheReply)
   EXPECT_EQ(Impl(connection).CompleteAsyncCreateReposView(kept), nullptr) << "no online connection";
 }
 
+// The played server announces two views and another kind of object before
+// it answers, the view of the reply not last; the repository id asked for
+// chooses the handle of the reply.
+const uint16_t VIEW = 0x0142, OTHER_VIEW = 0x0143, USER_LIST = 0x0144, NEVER_ANNOUNCED = 0x0145;
+
+TEST_F(AdminRequestsTest, TheViewIsTheObjectAnnouncedUnderTheHandleOfTheReply)
+{
+  CPeerServer peer;
+  peer.On(4, [](CPeerServer& server, const VCM::CBuffer& request) {
+    for (std::pair<uint16_t, uint8_t> object : {std::make_pair(VIEW, uint8_t{1}), std::make_pair(OTHER_VIEW, uint8_t{1}),
+                                                std::make_pair(USER_LIST, uint8_t{4})})
+    {
+      VCM::CBuffer announce = Message(0, 6);
+      announce.Add(object.first);
+      announce.Add(object.second);
+      server.Send(announce);
+    }
+    VCM::CBuffer copy = request;
+    copy.RewindRead();
+    uint32_t nReposID = 0;
+    copy.Get(nReposID);
+    const uint16_t aHandles[] = {VIEW, USER_LIST, NEVER_ANNOUNCED};
+    VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
+    reply.Add(aHandles[nReposID % 3]);
+    server.Send(reply);
+  });
+  TConnection connection;
+  TProxyRef proxy = Online(peer.Port(), connection);
+  ASSERT_TRUE(connection.IsOk());
+  struct TCase
+  {
+    const char* pszName;
+    unsigned int nReposID;
+    bool bFound;
+  };
+  const TCase cases[] = {{"the view", 0, true}, {"a user list", 1, false}, {"a handle nobody announced", 2, false}};
+  for (const TCase& test : cases)
+  {
+    SCOPED_TRACE(test.pszName);
+    VRO::CReposView* const pUntouched = reinterpret_cast<VRO::CReposView*>(&peer);
+    VRO::CReposView* pView = pUntouched;
+    EXPECT_EQ(Impl(connection).CreateReposViewOnline(test.nReposID, L"Main", pView), test.bFound);
+    if (!test.bFound)
+    {
+      EXPECT_EQ(pView, pUntouched);
+      continue;
+    }
+    ASSERT_NE(pView, pUntouched);
+    EXPECT_EQ(pView->GetHandle(), VIEW);
+    EXPECT_EQ(connection->ObjectFromHandle(VIEW).GetObject(), pView);
+  }
+}
+
 TEST_F(AdminRequestsTest, ACustomActionCarriesTheChangeOnlyFromTheServersThatKnowIt)
 {
   struct TCase
@@ -451,6 +504,14 @@ TEST_F(AdminRequestsTest, NotificationsReachTheOtherClientUntilItSwitchesThemOff
   ASSERT_EQ(Impl(a).AddRepository(L"First", L""), 0);
   ASSERT_TRUE(PollUntil([&] { return notificationsOf(proxyB.GetObject()) == 1; }));
   EXPECT_EQ(notificationsOf(proxyA.GetObject()), 0) << "the client that made the change hears nothing";
+  for (const VWX::CFrame::TNotification& note : m_tFrame.GetNotifications())
+  {
+    if (note.pProxy == proxyB.GetObject() && note.nFirstKey == 1)
+    {
+      EXPECT_EQ(note.nBits, 0x1u) << "added";
+      EXPECT_EQ(note.nSecondKey, 2u) << "the new repository's id, after the demo's";
+    }
+  }
 
   b->EnableNotifications(false);
   EXPECT_EQ(Impl(b).TruncateLog(), 0) << "the switch has reached the server";

@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 namespace KOLVEX {
 namespace TEST {
@@ -175,19 +177,22 @@ TEST_F(ConnectionProxyTest, RetriesAfterFailuresInARowWaitLongerUpToAMinute)
 TEST_F(ConnectionProxyTest, OfflineWithoutRetryAfterFailureStaysOffline)
 {
   CFakeSeconds seconds;
-  auto pServer = StartServer("server");
-  VRM::CServerInfo info = Registration(pServer->Port());
+  CPeerServer peer;
+  VRM::CServerInfo info = Registration(peer.Port());
   info.SetAutoConnect(true);
   info.SetAutoConnectAfterFailure(false);
   TProxyRef proxy = MakeProxy(info, false);
   ASSERT_TRUE(proxy->Connect());
-  ASSERT_EQ(ReceivedCount("server", 7), 1);
+  ASSERT_EQ(peer.Accepted(), 1);
   EXPECT_NO_THROW(proxy->GoOffline());
   EXPECT_FALSE(proxy->GetRawConnection().IsOk());
   CFakeSeconds::Advance(3600);
   EXPECT_FALSE(proxy->GetConnectionOnline().IsOk());
   EXPECT_FALSE(proxy->GetRawConnection().IsOk()) << "no connection object is made";
-  EXPECT_EQ(ReceivedCount("server", 7), 1) << "no second hello reached the server";
+  // Long enough for the played server to accept a connect had there been one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(peer.Accepted(), 1) << "the server accepted no second connection";
+  EXPECT_EQ(peer.ReceivedWithCode(7).size(), 1u);
 }
 
 TEST_F(ConnectionProxyTest, AnAsyncConnectLeavesThePollsRunningAndItsLaterFailureEndsTheAttempt)
@@ -196,7 +201,11 @@ TEST_F(ConnectionProxyTest, AnAsyncConnectLeavesThePollsRunningAndItsLaterFailur
   if (!listener.Silent())
     GTEST_SKIP() << "this system answers a connect to a full listen queue";
   CFakeClock clock;
-  TProxyRef proxy = MakeProxy(Registration(listener.Port()), false);
+  CFakeSeconds seconds;
+  VRM::CServerInfo info = Registration(listener.Port());
+  info.SetAutoConnect(true);
+  info.SetAutoConnectAfterFailure(true);
+  TProxyRef proxy = MakeProxy(info, false);
   ASSERT_TRUE(proxy->AsyncConnect());
   ASSERT_TRUE(proxy->IsConnecting());
   EXPECT_EQ(m_tFrame.GetStatusText(), VCM::CString(L"Connecting to 127.0.0.1..."));
@@ -212,6 +221,23 @@ TEST_F(ConnectionProxyTest, AnAsyncConnectLeavesThePollsRunningAndItsLaterFailur
   EXPECT_TRUE(proxy->HasPreviousFailures());
   EXPECT_EQ(m_tFrame.GetStatusText(), VCM::CString());
   EXPECT_FALSE(proxy->IsConnected());
+
+  // The failure counts in the run of failures as a waiting one does: a
+  // retry from the next second, and after a second failure in a row from
+  // two seconds on.
+  EXPECT_FALSE(proxy->ShouldAutoConnectAfterFailure());
+  CFakeSeconds::Advance(1);
+  ASSERT_TRUE(proxy->ShouldAutoConnectAfterFailure());
+  ASSERT_TRUE(proxy->AsyncConnect());
+  ASSERT_TRUE(proxy->IsConnecting());
+  CFakeClock::Advance(VRM::CConnectBase::CONNECT_TIMEOUT_MS + 1);
+  m_tApp.IdlePass();
+  EXPECT_FALSE(proxy->IsConnecting());
+  EXPECT_EQ(proxy->GetFailuresInARow(), 2);
+  CFakeSeconds::Advance(1);
+  EXPECT_FALSE(proxy->ShouldAutoConnectAfterFailure());
+  CFakeSeconds::Advance(1);
+  EXPECT_TRUE(proxy->ShouldAutoConnectAfterFailure());
 }
 
 TEST_F(ConnectionProxyTest, VersionQuestionsCompareTheRevisionOnlyWhenGiven)
@@ -256,20 +282,32 @@ TEST_F(ConnectionProxyTest, ALossWhileIdleUpdatesTheDisplayAndRaisesNothing)
   EXPECT_EQ(m_tFrame.GetStatusText(), VCM::CString());
 }
 
+// The caller holds a reference of its own, or calls through the proxy's,
+// which the loss lets go of while the call still runs.
 TEST_F(ConnectionProxyTest, ALossDuringACallReachesTheCallerWithoutTheDisplay)
 {
-  auto pServer = StartScript("script", LoginScript() + "wait-for 13\nclose\n");
-  TProxyRef proxy = MakeProxy(Registration(pServer->Port()), false);
-  ASSERT_TRUE(proxy->Connect());
-  const int nMarks = m_tFrame.GetConnectionStatusMarks();
-  const size_t nTexts = m_tFrame.GetStatusTexts().size();
+  for (bool bCallerHolds : {true, false})
   {
-    VRW::TObjectInvokeRef<VRM::CConnection> connection = proxy->GetConnectionOnline();
-    ASSERT_TRUE(connection.IsOk());
-    EXPECT_THROW(connection->TruncateLog(), VRM::EServerDisconnected);
+    SCOPED_TRACE(bCallerHolds ? "the caller's reference" : "the proxy's only");
+    const std::string strName = bCallerHolds ? "held" : "proxys";
+    auto pServer = StartScript(strName, LoginScript() + "wait-for 13\nclose\n");
+    TProxyRef proxy = MakeProxy(Registration(pServer->Port()), false);
+    ASSERT_TRUE(proxy->Connect());
+    const int nMarks = m_tFrame.GetConnectionStatusMarks();
+    const size_t nTexts = m_tFrame.GetStatusTexts().size();
+    if (bCallerHolds)
+    {
+      VRW::TObjectInvokeRef<VRM::CConnection> connection = proxy->GetConnectionOnline();
+      ASSERT_TRUE(connection.IsOk());
+      EXPECT_THROW(connection->TruncateLog(), VRM::EServerDisconnected);
+    }
+    else
+    {
+      EXPECT_THROW(proxy->GetConnectionImpl()->TruncateLog(), VRM::EServerDisconnected);
+    }
+    EXPECT_EQ(m_tFrame.GetConnectionStatusMarks(), nMarks);
+    EXPECT_EQ(m_tFrame.GetStatusTexts().size(), nTexts);
   }
-  EXPECT_EQ(m_tFrame.GetConnectionStatusMarks(), nMarks);
-  EXPECT_EQ(m_tFrame.GetStatusTexts().size(), nTexts);
 }
 
 // The server refuses while the proxy's wait runs: message 13 takes the
