@@ -11,12 +11,33 @@ unset LANG LC_ALL LANGUAGE || true
 bash tools/install.sh
 
 # GUI tests need a display; start a private X server when there is none.
+# A display number that another server holds is passed over, and the tests
+# start only once the new server answers.
+start_private_display() {
+  local try number
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    number=$((90 + RANDOM % 100))
+    [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] && continue
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$number"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+  done
+  echo "could not start a private X server" >&2
+  return 1
+}
+
+xvfb_pid=""
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
-  display=":$((90 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-  export DISPLAY="$display"
+  start_private_display
+  trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 fi
 
 bash tools/fuzz.sh 60

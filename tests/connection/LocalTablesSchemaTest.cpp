@@ -85,7 +85,7 @@ TEST(LocalTables, SchemaMatchesTheGoldenDump)
   for (VDB::CTable* pTable : apTables)
     pTable->GetSchema();
 
-  std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / "local-tables.sql";
+  std::filesystem::path golden = std::filesystem::path(KOLVEX_CONNECTION_GOLDEN_DIR) / "local-tables.sql";
   std::ifstream file(golden);
   ASSERT_TRUE(file.good()) << golden;
   std::string strGolden((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -10,12 +10,16 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
 namespace KOLVEX {
 namespace TEST {
 namespace {
+
+const int START_TRIES = 5;
+const unsigned long RETRY_WAIT_MS = 200;
 
 class CGuiEnvironment : public ::testing::Environment
 {
@@ -24,14 +28,24 @@ public:
   {
     static char szName[] = "test-connection-apps-gui";
     static char* aArgv[] = {szName, nullptr};
-    int nArgc = 1;
     // A failed toolkit assertion fails the test instead of opening a box.
     wxSetAssertHandler([](const wxString& strFile, int nLine, const wxString&, const wxString& strCond,
                           const wxString& strMessage) {
       ADD_FAILURE_AT(strFile.utf8_str().data(), nLine) << strCond << " " << strMessage;
     });
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(nArgc, aArgv)) << "no display";
+    // With many test processes connecting to one display at once the toolkit
+    // now and then fails to open it; a failed start deletes the application
+    // object, so each try brings a new one.
+    bool bStarted = false;
+    for (int nTry = 0; !bStarted && nTry < START_TRIES; ++nTry)
+    {
+      if (nTry > 0)
+        wxMilliSleep(RETRY_WAIT_MS);
+      int nArgc = 1;
+      wxApp::SetInstance(new wxApp);
+      bStarted = wxEntryStart(nArgc, aArgv);
+    }
+    ASSERT_TRUE(bStarted) << "no display";
     wxTheApp->CallOnInit();
   }
   void TearDown() override { wxEntryCleanup(); }
