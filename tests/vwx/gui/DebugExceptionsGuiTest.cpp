@@ -125,6 +125,38 @@ TEST_F(DebugExceptionsTest, TitleStyleAndEveryLabel)
   EXPECT_EQ(aTexts[1]->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
   for (wxTextCtrl* pField : Children<wxTextCtrl>(tDlg))
     EXPECT_EQ(pField->GetSize().GetWidth(), 30);
+
+  // Two columns: read and add on the first row, delete and update on the
+  // second, server disconnected alone under read; each number field on
+  // its radio button's row, after it.
+  wxPoint aBoxes[5];
+  for (size_t i = 0; i < 5; ++i)
+  {
+    wxCheckBox* pBox = CheckBox(tDlg, CHECK_BOXES[i]);
+    ASSERT_NE(pBox, nullptr) << CHECK_BOXES[i];
+    aBoxes[i] = pBox->GetPosition();
+  }
+  EXPECT_EQ(aBoxes[0].y, aBoxes[1].y);
+  EXPECT_LT(aBoxes[0].x, aBoxes[1].x);
+  EXPECT_EQ(aBoxes[2].y, aBoxes[3].y);
+  EXPECT_GT(aBoxes[2].y, aBoxes[0].y);
+  EXPECT_EQ(aBoxes[2].x, aBoxes[0].x);
+  EXPECT_GT(aBoxes[4].y, aBoxes[2].y);
+  EXPECT_EQ(aBoxes[4].x, aBoxes[0].x);
+  const std::vector<wxRadioButton*> aRadios = Children<wxRadioButton>(tDlg);
+  const std::vector<wxTextCtrl*> aFields = Children<wxTextCtrl>(tDlg);
+  ASSERT_EQ(aRadios.size(), 2u);
+  ASSERT_EQ(aFields.size(), 2u);
+  EXPECT_GT(aRadios[0]->GetPosition().y, aBoxes[4].y);
+  EXPECT_TRUE(aRadios[0]->HasFlag(wxRB_GROUP));
+  for (size_t i = 0; i < 2; ++i)
+  {
+    EXPECT_GT(aFields[i]->GetPosition().x, aRadios[i]->GetRect().GetRight()) << "field " << i;
+    EXPECT_TRUE(aRadios[i]->GetRect().Intersects(wxRect(aRadios[i]->GetPosition().x, aFields[i]->GetPosition().y,
+                                                        1, aFields[i]->GetSize().y)))
+      << "field " << i << " on its radio button's row";
+  }
+  EXPECT_GT(aRadios[1]->GetPosition().y, aRadios[0]->GetPosition().y);
 }
 
 TEST_F(DebugExceptionsTest, ControlsShowTheSwitches)

@@ -39,7 +39,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +54,7 @@ using namespace VWX;
 using TEST::CProbe;
 using TEST::CTitledNode;
 using TEST::RunInFullClient;
+using TEST::WaitFor;
 
 
 CFrame& Frame()
@@ -139,21 +139,6 @@ TEST(FrameGuiTest, FirstStartIsTitledAndSizedFromTheScreen)
   });
   EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/..kolvexrc"));
   EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/.kolvexrc")) << "the frame writes nothing on close";
-}
-
-// Runs the toolkit's events until the condition holds or a generous bound
-// passes: what a window manager does to a window arrives asynchronously.
-bool WaitFor(const std::function<bool()>& fnDone)
-{
-  const auto tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!fnDone())
-  {
-    if (std::chrono::steady_clock::now() > tDeadline)
-      return false;
-    wxYield();
-    wxMilliSleep(10);
-  }
-  return true;
 }
 
 struct TStoredGeometry

@@ -7,12 +7,14 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,19 @@ void RunInFullClient(std::function<void()> fnBody)
   CProbe::Record().pfnOnFirstTick = &RunBody;
   CProbe::Record().nTicksLeft = 2;
   EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
+}
+
+bool WaitFor(const std::function<bool()>& fnDone)
+{
+  const auto tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fnDone())
+  {
+    if (std::chrono::steady_clock::now() > tDeadline)
+      return false;
+    wxYield();
+    wxMilliSleep(10);
+  }
+  return true;
 }
 
 CTraceRecorder::CTraceRecorder()

@@ -81,6 +81,10 @@ public:
 // and ends the loop soon after.
 void RunInFullClient(std::function<void()> fnBody);
 
+// Runs the toolkit's events until the condition holds or a generous bound
+// passes: what a window manager does to a window arrives asynchronously.
+bool WaitFor(const std::function<bool()>& fnDone);
+
 // The window's area of the screen as a PNG; false when it could not be
 // taken.
 bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath);

@@ -4,6 +4,7 @@
 // sheet and the About box.
 
 #include "KitFixture.h"
+#include "ManagedDisplay.h"
 #include "ResourceArchive.h"
 #include "VROOptionsConfig.h"
 #include "VWXAboutDlg.h"
@@ -15,11 +16,14 @@
 #include "VWXOptionsPropSheet.h"
 
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
+#include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace KOLVEX {
@@ -83,21 +88,21 @@ protected:
     tEvent.SetEventObject(&Frame());
     Frame().GetEventHandler()->ProcessEvent(tEvent);
   }
-
-  // The page the help window shows, as its address ends.
-  static std::string ShownPage()
-  {
-    wxHtmlHelpController* pHelp = Frame().GetHelpController();
-    if (pHelp == nullptr || pHelp->GetHelpWindow() == nullptr)
-      return "<no help window>";
-    return pHelp->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().utf8_string();
-  }
-
-  static bool EndsWith(const std::string& strText, const std::string& strEnd)
-  {
-    return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
-  }
 };
+
+// The page the main frame's help window shows.
+std::string ShownPage()
+{
+  wxHtmlHelpController* pHelp = wxGetApp().GetFrame()->GetHelpController();
+  if (pHelp == nullptr || pHelp->GetHelpWindow() == nullptr)
+    return "<no help window>";
+  return pHelp->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().utf8_string();
+}
+
+bool EndsWith(const std::string& strText, const std::string& strEnd)
+{
+  return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
+}
 
 // ---- The help controller's calls ---------------------------------------------------
 
@@ -219,17 +224,20 @@ TEST_F(HelpTest, UserGuideThenAdminGuideInTheHelpWindow)
   {
     const wchar_t* pszLocation;
     const char* pszPage;
+    const char* pszAnchor;
   } aPages[] = {
-    {L"kolvex-user-guide:ch01s02.html#id374762", "kolvex-user-guide.zip#zip:ch01s02.html"},
-    {L"kolvex-admin-guide:ch14s03.html", "kolvex-admin-guide.zip#zip:ch14s03.html"},
-    {L"ch14s03.html", "kolvex-user-guide.zip#zip:ch14s03.html"},
-    {L"", "kolvex-user-guide.zip#zip:ch01.html"},
-    {L"kolvex-admin-guide:", "kolvex-admin-guide.zip#zip:ch01.html"},
+    {L"kolvex-user-guide:ch01s02.html#id374762", "kolvex-user-guide.zip#zip:ch01s02.html", "id374762"},
+    {L"kolvex-admin-guide:ch14s03.html", "kolvex-admin-guide.zip#zip:ch14s03.html", ""},
+    {L"ch14s03.html", "kolvex-user-guide.zip#zip:ch14s03.html", ""},
+    {L"", "kolvex-user-guide.zip#zip:ch01.html", ""},
+    {L"kolvex-admin-guide:", "kolvex-admin-guide.zip#zip:ch01.html", ""},
   };
   for (const auto& tPage : aPages)
   {
     Frame().LaunchHelp(tPage.pszLocation);
     EXPECT_TRUE(EndsWith(ShownPage(), tPage.pszPage)) << ShownPage();
+    EXPECT_EQ(pHelp->GetHelpWindow()->GetHtmlWindow()->GetOpenedAnchor().utf8_string(), tPage.pszAnchor)
+      << ShownPage();
   }
   EXPECT_EQ(aBooks.GetCount(), 2u) << "a book is opened once";
   EXPECT_TRUE(m_pLog->GetErrors().empty()) << m_pLog->GetErrors().front();
@@ -258,6 +266,89 @@ TEST(HelpFullClientTest, F1ShowsTheUserGuidesContents)
     EXPECT_NE(pHelp->GetFrame()->GetTitle().find("Kolvex User Guide"), wxString::npos);
   });
 }
+
+// The menu items the user chooses carry the commands the launchers answer,
+// which the tests below send.
+TEST(HelpFullClientTest, MenuItemsCarryTheLaunchersCommands)
+{
+  TEST::CGuiHome tHome;
+  TEST::RunInFullClient([&] {
+    wxMenuBar* pBar = wxGetApp().GetFrame()->GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    const struct
+    {
+      const char* pszMenu;
+      const char* pszItem;
+      int nId;
+    } aItems[] = {
+      {"Help", "User Guide", ID_USER_GUIDE},
+      {"Help", "Admin Guide", ID_ADMIN_GUIDE},
+      {"Help", "Knowledge Base", ID_KNOWLEDGE_BASE},
+      {"Help", "Navigating the GUI", ID_GS_WS},
+      {"Help", "Streams", ID_GS_STREAM},
+      {"Help", "Merging", ID_GS_MERGING},
+      {"Help", "Projects", ID_GS_PROJECTS},
+      {"Help", "About", wxID_ABOUT},
+      {"Tools", "Options", ID_OPTIONS},
+    };
+    for (const auto& tItem : aItems)
+      EXPECT_EQ(pBar->FindMenuItem(tItem.pszMenu, tItem.pszItem), tItem.nId) << tItem.pszMenu << " > " << tItem.pszItem;
+  });
+}
+
+// F1 pressed on the keyboard: the window manager gives the frame the focus
+// the key needs. The controller is made on the first launch whatever the
+// books, so its existence tells that the key was handled.
+struct TF1Case
+{
+  const char* pszName;
+  bool bBooks;
+};
+
+void PrintTo(const TF1Case& tCase, std::ostream* pOut)
+{
+  *pOut << tCase.pszName;
+}
+
+class F1KeyTest : public ::testing::TestWithParam<TF1Case>
+{
+};
+
+TEST_P(F1KeyTest, ShowsTheUserGuideOrNothingWithoutBooks)
+{
+  TEST::CManagedDisplay tDisplay;
+  ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
+  TEST::CGuiHome tHome;
+  const std::string strEmpty = tHome.GetPath() + "/no-books";
+  std::filesystem::create_directory(strEmpty);
+  CHelpDir tDir(GetParam().bBooks ? std::string(KOLVEX_TEST_HELP_DIR) : strEmpty);
+  TEST::RunInFullClient([&] {
+    CFrame& tFrame = *wxGetApp().GetFrame();
+    ASSERT_TRUE(TEST::WaitFor([&] { return tFrame.IsActive(); })) << "the window manager never focused the frame";
+    ASSERT_EQ(tFrame.GetHelpController(), nullptr);
+    const size_t nWindows = wxTopLevelWindows.GetCount();
+    wxUIActionSimulator().Char(WXK_F1);
+    ASSERT_TRUE(TEST::WaitFor([&] { return tFrame.GetHelpController() != nullptr; })) << "F1 launched no help";
+    wxHtmlHelpController* pHelp = tFrame.GetHelpController();
+    if (!GetParam().bBooks)
+    {
+      for (int i = 0; i < 10; ++i)
+        wxYield();
+      EXPECT_EQ(pHelp->GetFrame(), nullptr);
+      EXPECT_EQ(wxTopLevelWindows.GetCount(), nWindows);
+      EXPECT_EQ(wxGetApp().GetFrame(), &tFrame) << "the client goes on";
+      EXPECT_TRUE(tFrame.IsShown());
+      return;
+    }
+    ASSERT_TRUE(TEST::WaitFor([&] { return pHelp->GetFrame() != nullptr && pHelp->GetFrame()->IsShown(); }));
+    EXPECT_NE(pHelp->GetFrame()->GetTitle().find("Kolvex User Guide"), wxString::npos)
+      << pHelp->GetFrame()->GetTitle().utf8_string();
+    EXPECT_TRUE(EndsWith(ShownPage(), "kolvex-user-guide.zip#zip:ch01.html")) << ShownPage();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, F1KeyTest, ::testing::Values(TF1Case{"Books", true}, TF1Case{"EmptyDirectory", false}),
+                         [](const ::testing::TestParamInfo<TF1Case>& tInfo) { return std::string(tInfo.param.pszName); });
 
 TEST_F(HelpTest, AnEmptyHelpDirectoryShowsNothing)
 {
@@ -367,6 +458,11 @@ TEST_F(HelpTest, OptionsOpenOnTheVisibleFrameAndConfirmingReloadsTheColours)
   ASSERT_NE(aBefore[0], "#123456");
   WriteColours("#123456");
 
+  // The fixture's main frame is hidden, so the visible frame is another
+  // window than the one the command reaches.
+  wxFrame* pVisible = new wxFrame(nullptr, wxID_ANY, "Visible");
+  pVisible->Show();
+  ASSERT_EQ(wxGetApp().GetVisibleFrame(), pVisible);
   wxWindow* pParentSeen = nullptr;
   m_pDriver->Script({[&](wxDialog& tDialog) {
                        pParentSeen = tDialog.GetParent();
@@ -374,16 +470,35 @@ TEST_F(HelpTest, OptionsOpenOnTheVisibleFrameAndConfirmingReloadsTheColours)
                      },
                      CModalDriver::PressId(wxID_CANCEL)});
   Command(ID_OPTIONS);
-  EXPECT_EQ(pParentSeen, wxGetApp().GetVisibleFrame());
+  EXPECT_EQ(pParentSeen, pVisible);
   EXPECT_EQ(ChangeColours(), aBefore) << "a cancelled sheet reloads nothing";
 
   m_pDriver->Script({CModalDriver::PressId(wxID_OK)});
   Command(ID_OPTIONS);
   EXPECT_EQ(m_pDriver->GetEntered().size(), 2u);
   EXPECT_EQ(ChangeColours(), std::vector<std::string>(5, "#123456"));
+  pVisible->Destroy();
 }
 
 // ---- About ------------------------------------------------------------------------
+
+const char RULE_MARK[] = "<hr>";
+
+// The words of a page in their order, with RULE_MARK where a horizontal rule
+// lies. The toolkit's text of a page leaves rules out, and the cell it makes
+// for one has no public class, so the cell's own type names it.
+void ReadCells(const wxHtmlCell* pCell, std::string& strOut)
+{
+  for (; pCell != nullptr; pCell = pCell->GetNext())
+  {
+    if (std::string(typeid(*pCell).name()).find("wxHtmlLineCell") != std::string::npos)
+      strOut += std::string(" ") + RULE_MARK;
+    const std::string strWord = pCell->ConvertToText(nullptr).utf8_string();
+    if (!strWord.empty())
+      strOut += " " + strWord;
+    ReadCells(pCell->GetFirstChild(), strOut);
+  }
+}
 
 TEST_F(HelpTest, AboutShowsThePageThenVersionAndNoticeAndCloseCancels)
 {
@@ -407,6 +522,14 @@ TEST_F(HelpTest, AboutShowsThePageThenVersionAndNoticeAndCloseCancels)
   ASSERT_NE(nNotice, std::string::npos) << strText;
   EXPECT_LT(nHeader, nVersion);
   EXPECT_LT(nVersion, nNotice);
+  // The rule lies between the page and the version line.
+  std::string strCells;
+  ReadCells(pHtml->GetInternalRepresentation(), strCells);
+  const size_t nRule = strCells.find(RULE_MARK);
+  ASSERT_NE(nRule, std::string::npos) << strCells;
+  EXPECT_EQ(strCells.find(RULE_MARK, nRule + 1), std::string::npos) << "one rule: " << strCells;
+  EXPECT_LT(strCells.find("desktop"), nRule) << strCells;
+  EXPECT_GT(strCells.find("Version"), nRule) << strCells;
 
   m_pDriver->Script({CModalDriver::Screenshot("about"), CModalDriver::Press("btnClose")});
   EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
