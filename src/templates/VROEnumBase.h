@@ -257,7 +257,8 @@ public:
       Release();
   }
 
-  bool IsComplete() const { return m_bComplete; }
+  // An end that came before the fetch was asked for ends nothing.
+  bool IsComplete() const { return m_bRequested && m_bComplete; }
   bool HasError() const { return !m_strError.IsEmpty(); }
   const VCM::CString& GetError() const { return m_strError; }
   bool IsRequested() const { return m_bRequested; }
@@ -292,7 +293,7 @@ private:
 
   bool IsAt(unsigned int nPosition) const
   {
-    return m_bComplete && nPosition < static_cast<unsigned int>(m_atData.GetCount());
+    return IsComplete() && nPosition < static_cast<unsigned int>(m_atData.GetCount());
   }
 
   int IndexOf(unsigned int nID)

@@ -263,6 +263,21 @@ TEST_F(EnumBaseTest, ASendThatFailsLeavesTheFetchToBeAskedAgain)
   EXPECT_FALSE(m_tEnum->IsRequested());
 }
 
+
+// A record and an end the server sends before the client asked: the list
+// is not complete and the cursor serves nothing until the fetch.
+TEST_F(EnumBaseTest, AnEndBeforeTheFetchCompletesNothing)
+{
+  m_tConnection->Deliver(Record(User(1, L"early")));
+  m_tConnection->Deliver(ToEnum(1));
+  m_tConnection->DispatchQueuedMsgs();
+  EXPECT_FALSE(m_tEnum->IsComplete());
+  VRO::TUser user;
+  unsigned int nPos = 0;
+  EXPECT_FALSE(m_tEnum->GetNext(user, nPos));
+  EXPECT_EQ(nPos, 0u);
+  EXPECT_EQ(SentWithCode(0), 0u);
+}
 } // namespace
 
 namespace {

@@ -263,5 +263,25 @@ TEST_F(ServerEnumeration, SettingAnAccessTableStoresItAndSendsItToEveryClientAga
   }
 }
 
+// The largest table a client may set still reaches every client as one
+// message: the frame's length field holds it with room to spare.
+TEST_F(ServerEnumeration, AnAccessTableAtItsCapReachesTheClientsWhole) {
+  StartWithUsers();
+  auto admin = LogIn("admin");
+  const std::uint32_t cap = 8189;
+  TBytes table = U32(cap);
+  for (std::uint32_t i = 0; i < cap; ++i) {
+    for (std::uint32_t value : {i, 0x4u}) {
+      const TBytes b = U32(value);
+      table.insert(table.end(), b.begin(), b.end());
+    }
+  }
+  ASSERT_EQ(Status(admin->Call(0, 33, table)), 0);
+  const std::vector<WIRE::CMessage> sent = admin->TakeUntil(0, 20);
+  ASSERT_FALSE(sent.empty());
+  ASSERT_EQ(sent.back().GetCode(), 20);
+  EXPECT_EQ(CSessionClient::Values(sent.back()), table);
+}
+
 }  // namespace
 }  // namespace KOLVEX::SRV::TEST

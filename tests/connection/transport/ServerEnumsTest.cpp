@@ -345,8 +345,9 @@ TEST_F(ServerEnumsTest, AReleasedOrReplacedHandleEndsTheCacheEntry)
       Poll();
       VRM::CMsgTarget* pNew = getter.fnGet(*m_tConnection.GetObject());
       ASSERT_NE(pNew, nullptr);
-      EXPECT_EQ(Sent(0, getter.nMethod), nCalls + 1);
-      EXPECT_NE(pNew->GetHandle(), nOldHandle);
+      // Asserted: an old object kept would wait for ever on its fetch below.
+      ASSERT_EQ(Sent(0, getter.nMethod), nCalls + 1);
+      ASSERT_NE(pNew->GetHandle(), nOldHandle);
       EXPECT_TRUE(VRM::CMsgTarget::IsMsgTargetPresentInMap(pNew, m_tConnection.GetObject()));
       EXPECT_EQ(m_tConnection->ObjectFromHandle(pNew->GetHandle()).GetObject(), pNew);
     }
@@ -634,11 +635,16 @@ TEST_F(UserReposTest, TheTableFollowsTheServersListAndTheProxyHearsOnlyOfChanges
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"3/1 Main 0", L"3/2 dev 2", L"4/1 theirs 0"}));
   EXPECT_EQ(m_tProxy.m_nReposChanges, 1);
 
+  // The same list again, then in another order: nothing to write.
   int nChanges = TotalChanges();
-  SendRepos({{2, L"dev", 2}, {1, L"Main", 0}});
-  Poll();
-  EXPECT_EQ(TotalChanges(), nChanges);
-  EXPECT_EQ(m_tProxy.m_nReposChanges, 1);
+  for (const std::vector<TRepos>& aSame :
+       {std::vector<TRepos>{{1, L"Main", 0}, {2, L"dev", 2}}, std::vector<TRepos>{{2, L"dev", 2}, {1, L"Main", 0}}})
+  {
+    SendRepos(aSame);
+    Poll();
+    EXPECT_EQ(TotalChanges(), nChanges);
+    EXPECT_EQ(m_tProxy.m_nReposChanges, 1);
+  }
 
   SendRepos({{1, L"Main", 0}});
   Poll();
