@@ -78,7 +78,7 @@ VCM::CDebugTrace Trace(int nLine)
 template <class T>
 void ResetEnum(CMsgTarget* pTarget)
 {
-  if (T* pEnum = wxDynamicCast(pTarget, T))
+  if (T* pEnum = dynamic_cast<T*>(pTarget))
     pEnum->Reset();
 }
 
@@ -93,12 +93,12 @@ VCE::CExpression* OwnerIs(uint32_t nID)
 
 VRO::CUserEnum* CConnectionImpl::GetUserEnum() const
 {
-  return wxDynamicCast(m_tUserEnum.GetObject(), VRO::CUserEnum);
+  return dynamic_cast<VRO::CUserEnum*>(m_tUserEnum.GetObject());
 }
 
 VRO::CGroupEnum* CConnectionImpl::GetGroupEnum() const
 {
-  return wxDynamicCast(m_tGroupEnum.GetObject(), VRO::CGroupEnum);
+  return dynamic_cast<VRO::CGroupEnum*>(m_tGroupEnum.GetObject());
 }
 
 // The version comes first: a list cached from before a downgrade of the
@@ -142,68 +142,68 @@ VRW::TObjectInvokeRef<CMsgTarget> CConnectionImpl::RequestEnum(uint16_t nMethod,
 
 VRO::CEventEnum* CConnectionImpl::GetEventEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_EVENTS), VRO::CEventEnum);
+  return dynamic_cast<VRO::CEventEnum*>(GetCachedEnum(CACHED_EVENTS));
 }
 
 VRO::CPolicySetEnum* CConnectionImpl::GetPolicySetEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_POLICY_SETS), VRO::CPolicySetEnum);
+  return dynamic_cast<VRO::CPolicySetEnum*>(GetCachedEnum(CACHED_POLICY_SETS));
 }
 
 VRO::CScriptEnum* CConnectionImpl::GetScriptEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_SCRIPTS), VRO::CScriptEnum);
+  return dynamic_cast<VRO::CScriptEnum*>(GetCachedEnum(CACHED_SCRIPTS));
 }
 
 VRW::TObjectInvokeRef<VRO::CConnectionEnum> CConnectionImpl::GetConnectionEnum()
 {
   return VRW::TObjectInvokeRef<VRO::CConnectionEnum>(
-    wxDynamicCast(GetCachedEnum(CACHED_CONNECTIONS), VRO::CConnectionEnum));
+    dynamic_cast<VRO::CConnectionEnum*>(GetCachedEnum(CACHED_CONNECTIONS)));
 }
 
 VRO::CIssueTypeEnum* CConnectionImpl::GetIssueTypeEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_ISSUE_TYPES), VRO::CIssueTypeEnum);
+  return dynamic_cast<VRO::CIssueTypeEnum*>(GetCachedEnum(CACHED_ISSUE_TYPES));
 }
 
 VRO::CIssueStateEnum* CConnectionImpl::GetIssueStateEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_ISSUE_STATES), VRO::CIssueStateEnum);
+  return dynamic_cast<VRO::CIssueStateEnum*>(GetCachedEnum(CACHED_ISSUE_STATES));
 }
 
 VRO::CIssueActionEnum* CConnectionImpl::GetIssueActionEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_ISSUE_ACTIONS), VRO::CIssueActionEnum);
+  return dynamic_cast<VRO::CIssueActionEnum*>(GetCachedEnum(CACHED_ISSUE_ACTIONS));
 }
 
 VRO::CIssueFormEnum* CConnectionImpl::GetIssueFormEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_ISSUE_FORMS), VRO::CIssueFormEnum);
+  return dynamic_cast<VRO::CIssueFormEnum*>(GetCachedEnum(CACHED_ISSUE_FORMS));
 }
 
 VRO::CIssueFormCtrlEnum* CConnectionImpl::GetIssueFormCtrlEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_ISSUE_FORM_CTRLS), VRO::CIssueFormCtrlEnum);
+  return dynamic_cast<VRO::CIssueFormCtrlEnum*>(GetCachedEnum(CACHED_ISSUE_FORM_CTRLS));
 }
 
 VRO::CIssueFieldEnum* CConnectionImpl::GetIssueFieldEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_ISSUE_FIELDS), VRO::CIssueFieldEnum);
+  return dynamic_cast<VRO::CIssueFieldEnum*>(GetCachedEnum(CACHED_ISSUE_FIELDS));
 }
 
 VRO::CIssueTemplateEnum* CConnectionImpl::GetIssueTemplateEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_ISSUE_TEMPLATES), VRO::CIssueTemplateEnum);
+  return dynamic_cast<VRO::CIssueTemplateEnum*>(GetCachedEnum(CACHED_ISSUE_TEMPLATES));
 }
 
 VRO::CMIMEEnum* CConnectionImpl::GetMIMEEnum()
 {
-  return wxDynamicCast(GetCachedEnum(CACHED_MIME), VRO::CMIMEEnum);
+  return dynamic_cast<VRO::CMIMEEnum*>(GetCachedEnum(CACHED_MIME));
 }
 
 VRO::CCustomActionEnum* CConnectionImpl::GetCustomActionEnum(unsigned int nFirst, unsigned int nSecond, bool bFlag)
 {
-  VRO::CCustomActionEnum* pActions = wxDynamicCast(GetCachedEnum(CACHED_CUSTOM_ACTIONS), VRO::CCustomActionEnum);
+  VRO::CCustomActionEnum* pActions = dynamic_cast<VRO::CCustomActionEnum*>(GetCachedEnum(CACHED_CUSTOM_ACTIONS));
   if (pActions != nullptr)
     pActions->SetDetails(bFlag, nFirst, nSecond);
   return pActions;
@@ -213,7 +213,7 @@ VRO::CCustomActionEnum* CConnectionImpl::GetCustomActionEnum(unsigned int nFirst
 VRO::CPluginEnum* CConnectionImpl::GetPluginEnum()
 {
   VRW::TObjectInvokeRef<CMsgTarget> object = RequestEnum(METHOD_GET_PLUGIN_ENUM, wxCLASSINFO(VRO::CPluginEnum));
-  return wxDynamicCast(object.GetObject(), VRO::CPluginEnum);
+  return dynamic_cast<VRO::CPluginEnum*>(object.GetObject());
 }
 
 VRO::CUserIssueTypeEnum* CConnectionImpl::GetUserIssueTypeEnum()
@@ -244,7 +244,7 @@ void CConnectionImpl::Refresh()
   ResetEnum<VRO::CMIMEEnum>(m_atCached[CACHED_MIME].GetObject());
   ResetEnum<VRO::CCustomActionEnum>(m_atCached[CACHED_CUSTOM_ACTIONS].GetObject());
   if (VRO::CConnectionEnum* pConnections =
-        wxDynamicCast(m_atCached[CACHED_CONNECTIONS].GetObject(), VRO::CConnectionEnum))
+        dynamic_cast<VRO::CConnectionEnum*>(m_atCached[CACHED_CONNECTIONS].GetObject()))
     pConnections->RefreshConnections();
 }
 
@@ -255,7 +255,7 @@ bool CConnectionImpl::UpdateUserIssueTypeTbl()
   if (!online.IsOk())
     return false;
   VRW::TObjectInvokeRef<CMsgTarget> serverTypes(online->GetIssueTypeEnum());
-  VRO::CIssueTypeEnum* pServerTypes = wxDynamicCast(serverTypes.GetObject(), VRO::CIssueTypeEnum);
+  VRO::CIssueTypeEnum* pServerTypes = dynamic_cast<VRO::CIssueTypeEnum*>(serverTypes.GetObject());
   VRO::CUserIssueTypeEnum* pLocal = GetUserIssueTypeEnum();
   if (pServerTypes == nullptr || pLocal == nullptr)
     return false;
@@ -304,7 +304,7 @@ std::unique_ptr<VCE::CExpression> CConnectionImpl::MakeMyIssuesFilter(bool bIncl
   // Held while it is asked: the fetch pumps the connection, and a release
   // of its handle must not free it under us.
   VRW::TObjectInvokeRef<CMsgTarget> users = m_tUserEnum;
-  VRO::CUserEnum* pUsers = wxDynamicCast(users.GetObject(), VRO::CUserEnum);
+  VRO::CUserEnum* pUsers = dynamic_cast<VRO::CUserEnum*>(users.GetObject());
   VRO::TUser user;
   if (pUsers == nullptr || !pUsers->GetByID(m_nUserID, user))
     return nullptr;
