@@ -93,21 +93,24 @@ pid_t StartClient(const std::string& strAnswer, const std::string& strSaveDir, c
   ::_exit(127);
 }
 
+// Yes with a directory saves there, Yes with the save dialog cancelled and
+// No write nothing; every way ends with 255.
 TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
 {
   const struct
   {
     const char* pszAnswer;
-    bool bSave;
-  } aCases[] = {{"yes", true}, {"no", false}};
+    bool bChooseDir;
+    bool bSaveShown;
+  } aCases[] = {{"yes", true, true}, {"yes", false, true}, {"no", false, false}};
   for (const auto& tCase : aCases)
   {
-    SCOPED_TRACE(tCase.pszAnswer);
+    SCOPED_TRACE(std::string(tCase.pszAnswer) + (tCase.bChooseDir ? ", saved" : ""));
     TEST::CGuiHome tHome;
     TEST::CTempDir tDir;
     const std::string strLog = tDir.GetPath() + "/dialogs.log";
     const std::string strArchive = tDir.GetPath() + "/kolvex-gui.zip";
-    const pid_t nPid = StartClient(tCase.pszAnswer, tCase.bSave ? tDir.GetPath() : "", strLog);
+    const pid_t nPid = StartClient(tCase.pszAnswer, tCase.bChooseDir ? tDir.GetPath() : "", strLog);
     ASSERT_GT(nPid, 0);
     for (int i = 0; i < 1000 && !HoldsDumpFile(nPid); ++i)
       std::this_thread::sleep_for(20ms);
@@ -118,19 +121,26 @@ TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
     EXPECT_EQ(WaitForExit(nPid, 60s), 255);
 
     const std::string strShown = ReadFile(strLog);
-    EXPECT_NE(strShown.find("shown: Fatal Exception\nstyle: 650\n"
-                            "message: Kolvex has encountered a fatal error.\n"
-                            "Do you wish to generate a crash report to send to technical support?\n"
-                            "(such reports should be emailed to support@kolvex.example)\n"),
-              std::string::npos)
+    EXPECT_EQ(strShown.rfind("shown: Fatal Exception\n"
+                             "icon: error\n"
+                             "buttons: yes no\n"
+                             "default: no\n"
+                             "message: Kolvex has encountered a fatal error.\n"
+                             "Do you wish to generate a crash report to send to technical support?\n"
+                             "(such reports should be emailed to support@kolvex.example)\n"
+                             "style: 650\n",
+                             0),
+              0u)
       << strShown;
     const bool bSaveShown = strShown.find("shown: Save crash dump\n"
+                                          "action: save\n"
+                                          "overwrite confirmed: yes\n"
                                           "name: kolvex-gui.zip\n"
                                           "filter: Compressed files (*.zip)\n"
                                           "style: 6\n") != std::string::npos;
-    EXPECT_EQ(bSaveShown, tCase.bSave) << strShown;
-    EXPECT_EQ(FileExists(strArchive), tCase.bSave);
-    if (!tCase.bSave)
+    EXPECT_EQ(bSaveShown, tCase.bSaveShown) << strShown;
+    EXPECT_EQ(FileExists(strArchive), tCase.bChooseDir);
+    if (!tCase.bChooseDir)
       continue;
     const TEST::TChildResult tList = TEST::RunChild({"/usr/bin/unzip", "-l", strArchive}, {}, 10s);
     EXPECT_EQ(tList.nStatus, 0);
