@@ -198,6 +198,9 @@ TEST_F(IdleTest, WhileWaitingNothingRunsAndTheCursorStartsOnlyOverAModalDialog)
   App().AddDeferredRefresh(&tWindow);
   int nGone = 0;
   (new CCountedNode(nGone))->Delete();
+  CRaisedFrame* pRaised = new CRaisedFrame;
+  pRaised->Show();
+  App().AddDeferredWindowRaise(pRaised);
   const int64_t nHousekeeping = VDB::CDatabaseFactory::GetHousekeepingCount();
 
   // From another thread only the count moves: no cursor yet.
@@ -206,6 +209,7 @@ TEST_F(IdleTest, WhileWaitingNothingRunsAndTheCursorStartsOnlyOverAModalDialog)
   EXPECT_EQ(tConnection->m_nPolls, 0);
   EXPECT_EQ(tWindow.m_nRefreshes, 0);
   EXPECT_EQ(nGone, 0);
+  EXPECT_EQ(pRaised->m_nRaises, 0);
   EXPECT_EQ(VDB::CDatabaseFactory::GetHousekeepingCount(), nHousekeeping);
   EXPECT_FALSE(App().IsBusyCursorShown()) << "no modal dialog is open";
 
@@ -222,9 +226,11 @@ TEST_F(IdleTest, WhileWaitingNothingRunsAndTheCursorStartsOnlyOverAModalDialog)
   EXPECT_EQ(tConnection->m_nPolls, 1);
   EXPECT_EQ(tWindow.m_nRefreshes, 1);
   EXPECT_EQ(nGone, 1);
+  EXPECT_EQ(pRaised->m_nRaises, 1);
   EXPECT_EQ(VDB::CDatabaseFactory::GetHousekeepingCount(), nHousekeeping + 1);
   EXPECT_FALSE(App().IsBusyCursorShown());
   App().RemoveConnection(tConnection.GetObject());
+  pRaised->Destroy();
 }
 
 TEST_F(IdleTest, ConnectionListedTwiceIsPolledTwiceAndDroppedWholeWhenLost)
