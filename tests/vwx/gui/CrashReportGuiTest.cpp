@@ -15,8 +15,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -24,14 +22,6 @@ namespace KOLVEX {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string ReadFile(const std::string& strPath)
-{
-  std::ifstream tIn(strPath);
-  std::ostringstream tText;
-  tText << tIn.rdbuf();
-  return tText.str();
-}
 
 bool FileExists(const std::string& strPath)
 {
@@ -120,7 +110,7 @@ TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
     ASSERT_EQ(::kill(nPid, SIGSEGV), 0);
     EXPECT_EQ(WaitForExit(nPid, 60s), 255);
 
-    const std::string strShown = ReadFile(strLog);
+    const std::string strShown = TEST::CTempDir::ReadAll(strLog);
     EXPECT_EQ(strShown.rfind("shown: Fatal Exception\n"
                              "icon: error\n"
                              "buttons: yes no\n"
