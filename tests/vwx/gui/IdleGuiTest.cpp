@@ -599,6 +599,24 @@ TEST_F(ConnectionEventTest, EachTypeReachesItsCallbackOldestFirstAndFlushesAfter
   }
 }
 
+// A worker that keeps every default: the two answers that flush are true,
+// and its idle turn asks for nothing more.
+TEST_F(ConnectionEventTest, DefaultWorkerFlushesAfterConnectAndReceiveAndAsksNoMoreIdle)
+{
+  ICommandWorker tWorker;
+  App().AddCommandWorker(&tWorker);
+  for (int nType = 0; nType <= 5; ++nType)
+    Raise(nType);
+  EXPECT_EQ(m_tConnection->m_nFlushes, 2);
+  std::vector<std::string> aLog;
+  CIdleWorker tOlder("older", aLog);
+  App().RemoveCommandWorker(&tWorker);
+  App().AddCommandWorker(&tWorker);
+  Idle();
+  EXPECT_EQ(aLog, std::vector<std::string>{"older:idle"}) << "the default turn answered false";
+  App().RemoveCommandWorker(&tWorker);
+}
+
 TEST_F(ConnectionEventTest, WorkerDeletingItselfDoesNotStopTheLaterOnes)
 {
   std::vector<std::string> aLog;
