@@ -9,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 
@@ -32,6 +33,8 @@ const wchar_t SAVE_TITLE[] = L"Save crash dump";
 const wchar_t SAVE_NAME[] = L"kolvex-gui.zip";
 const wchar_t SAVE_WILDCARD[] = L"Compressed files (*.zip)|*.zip";
 const wchar_t DUMP_NAME[] = L"kolvex-gui.mdmp";
+const wchar_t FAILURE_CAPTION[] = L"Kolvex";
+const wchar_t WRITE_FAILED[] = L"The crash report could not be written to '%s'.";
 const int ANSWER_TICK_MS = 50;
 
 std::string Environment(const char* pszName)
@@ -85,6 +88,7 @@ private:
 
 // The native dialogs' response codes.
 const int RESPONSE_ACCEPT = -3;
+const int RESPONSE_OK = -5;
 const int RESPONSE_CANCEL = -6;
 const int RESPONSE_YES = -8;
 const int RESPONSE_NO = -9;
@@ -120,7 +124,7 @@ bool RecordMessageBox(void* pBox, std::ostream& tRecord)
   {
     int nResponse;
     const char* pszName;
-  } aButtons[] = {{-5, "ok"}, {RESPONSE_CANCEL, "cancel"}, {RESPONSE_YES, "yes"}, {RESPONSE_NO, "no"}};
+  } aButtons[] = {{RESPONSE_OK, "ok"}, {RESPONSE_CANCEL, "cancel"}, {RESPONSE_YES, "yes"}, {RESPONSE_NO, "no"}};
   const char* pszDefault = "none";
   for (const auto& tButton : aButtons)
   {
@@ -161,6 +165,25 @@ bool RecordFileChooser(void* pChooser, std::ostream& tRecord)
   return true;
 }
 
+// Shows the box and answers the button pressed; when a test answers, it
+// presses the one of the response once the box is on the screen.
+int ShowMessageBox(wxMessageDialog& tBox, int nTestResponse)
+{
+  std::unique_ptr<CAnswerer> pAnswerer;
+  if (!Environment("KOLVEX_CRASH_REPORT_ANSWER_BOX").empty())
+  {
+    pAnswerer.reset(new CAnswerer(&tBox, [&tBox, nTestResponse](std::ostream& tRecord) {
+      auto pfnResponse = Native<void (*)(void*, int)>("gtk_dialog_response");
+      if (pfnResponse == nullptr || !RecordMessageBox(tBox.GetHandle(), tRecord))
+        return false;
+      tRecord << "style: " << tBox.GetMessageDialogStyle() << "\n";
+      pfnResponse(tBox.GetHandle(), nTestResponse);
+      return true;
+    }));
+  }
+  return tBox.ShowModal();
+}
+
 class CCrashReportApp : public wxApp
 {
 public:
@@ -170,6 +193,7 @@ private:
   bool ParseArguments();
   bool AskForReport();
   wxString AskForPath();
+  // A report that cannot be written is told, not passed over in silence.
   void WriteReport(const wxString& strPath);
 
   wxString m_strDumpPath;
@@ -194,20 +218,8 @@ bool CCrashReportApp::AskForReport()
   strMessage.DoFormatUnicode(MESSAGE, m_strSupport.wc_str());
   const long nStyle = wxYES_NO | wxNO_DEFAULT | wxICON_ERROR;
   wxMessageDialog tBox(nullptr, strMessage, CAPTION, nStyle);
-  std::unique_ptr<CAnswerer> pAnswerer;
-  const std::string strAnswer = Environment("KOLVEX_CRASH_REPORT_ANSWER_BOX");
-  if (!strAnswer.empty())
-  {
-    pAnswerer.reset(new CAnswerer(&tBox, [&](std::ostream& tRecord) {
-      auto pfnResponse = Native<void (*)(void*, int)>("gtk_dialog_response");
-      if (pfnResponse == nullptr || !RecordMessageBox(tBox.GetHandle(), tRecord))
-        return false;
-      tRecord << "style: " << tBox.GetMessageDialogStyle() << "\n";
-      pfnResponse(tBox.GetHandle(), strAnswer == "yes" ? RESPONSE_YES : RESPONSE_NO);
-      return true;
-    }));
-  }
-  return tBox.ShowModal() == wxID_YES;
+  const bool bTestSaysYes = Environment("KOLVEX_CRASH_REPORT_ANSWER_BOX") == "yes";
+  return ShowMessageBox(tBox, bTestSaysYes ? RESPONSE_YES : RESPONSE_NO) == wxID_YES;
 }
 
 // The test's directory is chosen in the shown dialog; once the dialog shows
@@ -258,7 +270,19 @@ void CCrashReportApp::WriteReport(const wxString& strPath)
   const KOLVEX::VCM::CString strNotes;
   KOLVEX::VCM::CCrashReport tReport{KOLVEX::VCM::CString(strPath), KOLVEX::VCM::CString(DUMP_NAME), strNotes};
   tReport.SetDumpText(tText.str().empty() ? std::string("no dump text\n") : tText.str());
-  tReport.Generate();
+  bool bWritten = false;
+  {
+    // The failure is told once, in the program's own words, not also in
+    // the toolkit's log window.
+    wxLogNull tQuiet;
+    bWritten = tReport.Generate();
+  }
+  if (bWritten)
+    return;
+  KOLVEX::VCM::CString strMessage;
+  strMessage.DoFormatUnicode(WRITE_FAILED, strPath.wc_str());
+  wxMessageDialog tBox(nullptr, strMessage, FAILURE_CAPTION, wxOK | wxICON_ERROR);
+  ShowMessageBox(tBox, RESPONSE_OK);
 }
 
 // No main loop: the program ends when OnInit returns.

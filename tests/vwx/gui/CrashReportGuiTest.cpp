@@ -48,7 +48,8 @@ bool HoldsDumpFile(pid_t nPid)
   return bFound;
 }
 
-// The exit status, or -1 when it ended by a signal or not within the time.
+// The exit status, or -1 when it ended by a signal or not within the time;
+// then the client's process group goes, the crash-report program with it.
 int WaitForExit(pid_t nPid, std::chrono::seconds tLimit)
 {
   const auto tEnd = std::chrono::steady_clock::now() + tLimit;
@@ -59,7 +60,7 @@ int WaitForExit(pid_t nPid, std::chrono::seconds tLimit)
       return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
     std::this_thread::sleep_for(20ms);
   }
-  ::kill(nPid, SIGKILL);
+  ::kill(-nPid, SIGKILL);
   ::waitpid(nPid, &nStatus, 0);
   return -1;
 }
@@ -69,6 +70,8 @@ pid_t StartClient(const std::string& strAnswer, const std::string& strSaveDir, c
   const pid_t nPid = ::fork();
   if (nPid != 0)
     return nPid;
+  // A group of its own, which a test that gives up ends whole.
+  ::setpgid(0, 0);
   ::setenv("KOLVEX_CRASH_REPORT", KOLVEX_TEST_CRASH_REPORT_BINARY, 1);
   ::setenv("KOLVEX_CRASH_REPORT_ANSWER_BOX", strAnswer.c_str(), 1);
   if (strSaveDir.empty())
@@ -83,8 +86,9 @@ pid_t StartClient(const std::string& strAnswer, const std::string& strSaveDir, c
   ::_exit(127);
 }
 
-// Yes with a directory saves there, Yes with the save dialog cancelled and
-// No write nothing; every way ends with 255.
+// Yes with a directory saves there; Yes with the save dialog cancelled and
+// No write nothing; an archive that cannot be written is told. Every way
+// ends with 255.
 TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
 {
   const struct
@@ -92,15 +96,20 @@ TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
     const char* pszAnswer;
     bool bChooseDir;
     bool bSaveShown;
-  } aCases[] = {{"yes", true, true}, {"yes", false, true}, {"no", false, false}};
+    bool bBlockWrite;
+  } aCases[] = {{"yes", true, true, false}, {"yes", true, true, true}, {"yes", false, true, false},
+                {"no", false, false, false}};
   for (const auto& tCase : aCases)
   {
-    SCOPED_TRACE(std::string(tCase.pszAnswer) + (tCase.bChooseDir ? ", saved" : ""));
+    SCOPED_TRACE(std::string(tCase.pszAnswer) + (tCase.bChooseDir ? ", saved" : "") +
+                 (tCase.bBlockWrite ? ", unwritable" : ""));
     TEST::CGuiHome tHome;
     TEST::CTempDir tDir;
     const std::string strLog = tDir.GetPath() + "/dialogs.log";
-    const std::string strArchive = tDir.GetPath() + "/kolvex-gui.zip";
-    const pid_t nPid = StartClient(tCase.pszAnswer, tCase.bChooseDir ? tDir.GetPath() : "", strLog);
+    // No file can be made in /proc, even by root.
+    const std::string strSaveDir = tCase.bBlockWrite ? "/proc" : tDir.GetPath();
+    const std::string strArchive = strSaveDir + "/kolvex-gui.zip";
+    const pid_t nPid = StartClient(tCase.pszAnswer, tCase.bChooseDir ? strSaveDir : "", strLog);
     ASSERT_GT(nPid, 0);
     for (int i = 0; i < 1000 && !HoldsDumpFile(nPid); ++i)
       std::this_thread::sleep_for(20ms);
@@ -129,8 +138,15 @@ TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
                                           "filter: Compressed files (*.zip)\n"
                                           "style: 6\n") != std::string::npos;
     EXPECT_EQ(bSaveShown, tCase.bSaveShown) << strShown;
-    EXPECT_EQ(FileExists(strArchive), tCase.bChooseDir);
-    if (!tCase.bChooseDir)
+    const bool bFailureShown = strShown.find("shown: Kolvex\n"
+                                             "icon: error\n"
+                                             "buttons: ok\n") != std::string::npos &&
+                               strShown.find("message: The crash report could not be written to '" + strArchive +
+                                             "'.\n") != std::string::npos;
+    EXPECT_EQ(bFailureShown, tCase.bBlockWrite) << strShown;
+    const bool bWritten = tCase.bChooseDir && !tCase.bBlockWrite;
+    EXPECT_EQ(FileExists(strArchive), bWritten);
+    if (!bWritten)
       continue;
     const TEST::TChildResult tList = TEST::RunChild({"/usr/bin/unzip", "-l", strArchive}, {}, 10s);
     EXPECT_EQ(tList.nStatus, 0);
