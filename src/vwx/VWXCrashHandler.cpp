@@ -99,7 +99,10 @@ void CCrashHandler::Run()
   if (m_nDumpFile < 0)
     return;
   WriteDump();
-  const pid_t nChild = ::fork();
+  // Not fork: it runs the process's fork handlers and takes the allocator's
+  // locks, which a crash inside the allocator still holds, so the handler
+  // would wait for ever. _Fork does neither and is async-signal-safe.
+  const pid_t nChild = ::_Fork();
   if (nChild == 0)
   {
     ::execv(m_aArgv[0], m_aArgv.data());

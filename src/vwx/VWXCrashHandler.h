@@ -2,9 +2,10 @@
 // What runs when the client receives a fatal signal. Everything is made at
 // start-up: a descriptor for the dump text and the argument vector of the
 // crash-report program. In the signal handler only async-signal-safe calls
-// are made: the dump is written, the program is started with fork and
-// exec, the process waits for it and ends with status 255. The program asks
-// the user and writes the report archive, away from the crashed toolkit.
+// are made: the dump is written, the program is started with a fork that
+// runs none of the process's fork handlers and exec, the process waits for
+// it and ends with status 255. The program asks the user and writes the
+// report archive, away from the crashed toolkit.
 
 #include "VCMString.h"
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace KOLVEX {
@@ -19,6 +21,14 @@ CTempDir::~CTempDir()
 {
   std::error_code error;
   std::filesystem::remove_all(m_strPath, error);
+}
+
+std::string CTempDir::ReadAll(const std::string& strPath)
+{
+  std::ifstream tIn(strPath, std::ios::binary);
+  std::ostringstream tText;
+  tText << tIn.rdbuf();
+  return tText.str();
 }
 
 } // namespace TEST

@@ -18,6 +18,8 @@ public:
 
   const std::string& GetPath() const { return m_strPath; }
   wxString File(const std::string& strName) const { return wxString::FromUTF8(m_strPath + "/" + strName); }
+  // The whole content of a file, empty when it cannot be read.
+  static std::string ReadAll(const std::string& strPath);
 
 private:
   std::string m_strPath;

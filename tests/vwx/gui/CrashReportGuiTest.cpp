@@ -15,8 +15,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -24,14 +22,6 @@ namespace KOLVEX {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string ReadFile(const std::string& strPath)
-{
-  std::ifstream tIn(strPath);
-  std::ostringstream tText;
-  tText << tIn.rdbuf();
-  return tText.str();
-}
 
 bool FileExists(const std::string& strPath)
 {
@@ -58,7 +48,8 @@ bool HoldsDumpFile(pid_t nPid)
   return bFound;
 }
 
-// The exit status, or -1 when it ended by a signal or not within the time.
+// The exit status, or -1 when it ended by a signal or not within the time;
+// then the client's process group goes, the crash-report program with it.
 int WaitForExit(pid_t nPid, std::chrono::seconds tLimit)
 {
   const auto tEnd = std::chrono::steady_clock::now() + tLimit;
@@ -69,7 +60,7 @@ int WaitForExit(pid_t nPid, std::chrono::seconds tLimit)
       return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
     std::this_thread::sleep_for(20ms);
   }
-  ::kill(nPid, SIGKILL);
+  ::kill(-nPid, SIGKILL);
   ::waitpid(nPid, &nStatus, 0);
   return -1;
 }
@@ -79,6 +70,8 @@ pid_t StartClient(const std::string& strAnswer, const std::string& strSaveDir, c
   const pid_t nPid = ::fork();
   if (nPid != 0)
     return nPid;
+  // A group of its own, which a test that gives up ends whole.
+  ::setpgid(0, 0);
   ::setenv("KOLVEX_CRASH_REPORT", KOLVEX_TEST_CRASH_REPORT_BINARY, 1);
   ::setenv("KOLVEX_CRASH_REPORT_ANSWER_BOX", strAnswer.c_str(), 1);
   if (strSaveDir.empty())
@@ -93,21 +86,30 @@ pid_t StartClient(const std::string& strAnswer, const std::string& strSaveDir, c
   ::_exit(127);
 }
 
+// Yes with a directory saves there; Yes with the save dialog cancelled and
+// No write nothing; an archive that cannot be written is told. Every way
+// ends with 255.
 TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
 {
   const struct
   {
     const char* pszAnswer;
-    bool bSave;
-  } aCases[] = {{"yes", true}, {"no", false}};
+    bool bChooseDir;
+    bool bSaveShown;
+    bool bBlockWrite;
+  } aCases[] = {{"yes", true, true, false}, {"yes", true, true, true}, {"yes", false, true, false},
+                {"no", false, false, false}};
   for (const auto& tCase : aCases)
   {
-    SCOPED_TRACE(tCase.pszAnswer);
+    SCOPED_TRACE(std::string(tCase.pszAnswer) + (tCase.bChooseDir ? ", saved" : "") +
+                 (tCase.bBlockWrite ? ", unwritable" : ""));
     TEST::CGuiHome tHome;
     TEST::CTempDir tDir;
     const std::string strLog = tDir.GetPath() + "/dialogs.log";
-    const std::string strArchive = tDir.GetPath() + "/kolvex-gui.zip";
-    const pid_t nPid = StartClient(tCase.pszAnswer, tCase.bSave ? tDir.GetPath() : "", strLog);
+    // No file can be made in /proc, even by root.
+    const std::string strSaveDir = tCase.bBlockWrite ? "/proc" : tDir.GetPath();
+    const std::string strArchive = strSaveDir + "/kolvex-gui.zip";
+    const pid_t nPid = StartClient(tCase.pszAnswer, tCase.bChooseDir ? strSaveDir : "", strLog);
     ASSERT_GT(nPid, 0);
     for (int i = 0; i < 1000 && !HoldsDumpFile(nPid); ++i)
       std::this_thread::sleep_for(20ms);
@@ -117,20 +119,34 @@ TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
     ASSERT_EQ(::kill(nPid, SIGSEGV), 0);
     EXPECT_EQ(WaitForExit(nPid, 60s), 255);
 
-    const std::string strShown = ReadFile(strLog);
-    EXPECT_NE(strShown.find("shown: Fatal Exception\nstyle: 650\n"
-                            "message: Kolvex has encountered a fatal error.\n"
-                            "Do you wish to generate a crash report to send to technical support?\n"
-                            "(such reports should be emailed to support@kolvex.example)\n"),
-              std::string::npos)
+    const std::string strShown = TEST::CTempDir::ReadAll(strLog);
+    EXPECT_EQ(strShown.rfind("shown: Fatal Exception\n"
+                             "icon: error\n"
+                             "buttons: yes no\n"
+                             "default: no\n"
+                             "message: Kolvex has encountered a fatal error.\n"
+                             "Do you wish to generate a crash report to send to technical support?\n"
+                             "(such reports should be emailed to support@kolvex.example)\n"
+                             "style: 650\n",
+                             0),
+              0u)
       << strShown;
     const bool bSaveShown = strShown.find("shown: Save crash dump\n"
+                                          "action: save\n"
+                                          "overwrite confirmed: yes\n"
                                           "name: kolvex-gui.zip\n"
                                           "filter: Compressed files (*.zip)\n"
                                           "style: 6\n") != std::string::npos;
-    EXPECT_EQ(bSaveShown, tCase.bSave) << strShown;
-    EXPECT_EQ(FileExists(strArchive), tCase.bSave);
-    if (!tCase.bSave)
+    EXPECT_EQ(bSaveShown, tCase.bSaveShown) << strShown;
+    const bool bFailureShown = strShown.find("shown: Kolvex\n"
+                                             "icon: error\n"
+                                             "buttons: ok\n") != std::string::npos &&
+                               strShown.find("message: The crash report could not be written to '" + strArchive +
+                                             "'.\n") != std::string::npos;
+    EXPECT_EQ(bFailureShown, tCase.bBlockWrite) << strShown;
+    const bool bWritten = tCase.bChooseDir && !tCase.bBlockWrite;
+    EXPECT_EQ(FileExists(strArchive), bWritten);
+    if (!bWritten)
       continue;
     const TEST::TChildResult tList = TEST::RunChild({"/usr/bin/unzip", "-l", strArchive}, {}, 10s);
     EXPECT_EQ(tList.nStatus, 0);

@@ -198,6 +198,9 @@ TEST_F(IdleTest, WhileWaitingNothingRunsAndTheCursorStartsOnlyOverAModalDialog)
   App().AddDeferredRefresh(&tWindow);
   int nGone = 0;
   (new CCountedNode(nGone))->Delete();
+  CRaisedFrame* pRaised = new CRaisedFrame;
+  pRaised->Show();
+  App().AddDeferredWindowRaise(pRaised);
   const int64_t nHousekeeping = VDB::CDatabaseFactory::GetHousekeepingCount();
 
   // From another thread only the count moves: no cursor yet.
@@ -206,6 +209,7 @@ TEST_F(IdleTest, WhileWaitingNothingRunsAndTheCursorStartsOnlyOverAModalDialog)
   EXPECT_EQ(tConnection->m_nPolls, 0);
   EXPECT_EQ(tWindow.m_nRefreshes, 0);
   EXPECT_EQ(nGone, 0);
+  EXPECT_EQ(pRaised->m_nRaises, 0);
   EXPECT_EQ(VDB::CDatabaseFactory::GetHousekeepingCount(), nHousekeeping);
   EXPECT_FALSE(App().IsBusyCursorShown()) << "no modal dialog is open";
 
@@ -222,9 +226,11 @@ TEST_F(IdleTest, WhileWaitingNothingRunsAndTheCursorStartsOnlyOverAModalDialog)
   EXPECT_EQ(tConnection->m_nPolls, 1);
   EXPECT_EQ(tWindow.m_nRefreshes, 1);
   EXPECT_EQ(nGone, 1);
+  EXPECT_EQ(pRaised->m_nRaises, 1);
   EXPECT_EQ(VDB::CDatabaseFactory::GetHousekeepingCount(), nHousekeeping + 1);
   EXPECT_FALSE(App().IsBusyCursorShown());
   App().RemoveConnection(tConnection.GetObject());
+  pRaised->Destroy();
 }
 
 TEST_F(IdleTest, ConnectionListedTwiceIsPolledTwiceAndDroppedWholeWhenLost)
@@ -591,6 +597,24 @@ TEST_F(ConnectionEventTest, EachTypeReachesItsCallbackOldestFirstAndFlushesAfter
     EXPECT_EQ(aLog, aExpected) << "type " << tCase.nType;
     EXPECT_EQ(m_tConnection->m_nFlushes, tCase.nFlushes) << "type " << tCase.nType;
   }
+}
+
+// A worker that keeps every default: the two answers that flush are true,
+// and its idle turn asks for nothing more.
+TEST_F(ConnectionEventTest, DefaultWorkerFlushesAfterConnectAndReceiveAndAsksNoMoreIdle)
+{
+  ICommandWorker tWorker;
+  App().AddCommandWorker(&tWorker);
+  for (int nType = 0; nType <= 5; ++nType)
+    Raise(nType);
+  EXPECT_EQ(m_tConnection->m_nFlushes, 2);
+  std::vector<std::string> aLog;
+  CIdleWorker tOlder("older", aLog);
+  App().RemoveCommandWorker(&tWorker);
+  App().AddCommandWorker(&tWorker);
+  Idle();
+  EXPECT_EQ(aLog, std::vector<std::string>{"older:idle"}) << "the default turn answered false";
+  App().RemoveCommandWorker(&tWorker);
 }
 
 TEST_F(ConnectionEventTest, WorkerDeletingItselfDoesNotStopTheLaterOnes)

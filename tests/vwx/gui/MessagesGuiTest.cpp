@@ -77,6 +77,26 @@ void ShowLogCommand(bool bShow)
   Frame().GetEventHandler()->ProcessEvent(tEvent);
 }
 
+// View > Show Log chosen on the menu bar while the log is hidden: the item
+// shows unchecked when the menu opens, and choosing it checks it and sends
+// its new state, as the toolkit does for a check item.
+void ChooseShowLogInViewMenu()
+{
+  wxMenuBar* pBar = Frame().GetMenuBar();
+  ASSERT_NE(pBar, nullptr);
+  const int nView = pBar->FindMenu(L"View");
+  ASSERT_NE(nView, wxNOT_FOUND);
+  wxMenu* pView = pBar->GetMenu(nView);
+  wxMenuItem* pItem = pView->FindChildItem(20264);
+  ASSERT_NE(pItem, nullptr);
+  EXPECT_EQ(pItem->GetItemLabel(), L"Show &Log");
+  ASSERT_TRUE(pItem->IsCheckable());
+  pView->UpdateUI();
+  EXPECT_FALSE(pItem->IsChecked()) << "the hidden log";
+  pItem->Check(true);
+  pView->SendEvent(20264, 1);
+}
+
 bool LogShown()
 {
   return Frame().GetSplitter()->IsSplit() && Log().IsShown();
@@ -102,7 +122,7 @@ TEST(MessagesGuiTest, NoMethodCallTimeoutRowWaitsInTheHiddenLogUntilShowLog)
     Deliver();
     EXPECT_FALSE(Frame().IsLogWanted());
     EXPECT_FALSE(LogShown()) << "an information row does not bring the log up";
-    ShowLogCommand(true);
+    ChooseShowLogInViewMenu();
     EXPECT_TRUE(LogShown());
     ASSERT_EQ(Log().GetItemCount(), 1);
     EXPECT_TRUE(IsRowOf(0, "Method call timeouts have been disabled.")) << Log().GetItemText(0);
