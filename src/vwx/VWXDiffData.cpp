@@ -31,6 +31,26 @@ int CountNonSpace(const wchar_t* pText, int nLength)
   return nCount;
 }
 
+// 1 for a character that is not white space. ASCII white space is answered
+// from a mask without a branch: letters and spaces alternate too irregularly
+// for one to be guessed.
+int NonSpaceBit(wchar_t c)
+{
+  const uint32_t u = static_cast<uint32_t>(c);
+  if (u >= 128)
+    return CDiffFile::IsWhiteSpace(c) ? 0 : 1;
+  const uint64_t SPACES = (uint64_t(1) << ' ') | (uint64_t(0x1f) << '\t');
+  return 1 - static_cast<int>((SPACES >> (u & 63)) & (u < 64 ? 1u : 0u));
+}
+
+// pRest[k]: the characters from k on that are not white space.
+void CountRest(const wchar_t* pText, int nLength, int* pRest)
+{
+  pRest[nLength] = 0;
+  for (int k = nLength - 1; k >= 0; --k)
+    pRest[k] = pRest[k + 1] + NonSpaceBit(pText[k]);
+}
+
 // The matching run's rule: with bIgnoreCase only a to z fold onto A to Z.
 bool SameChar(wchar_t a, wchar_t b, bool bIgnoreCase)
 {
@@ -295,7 +315,24 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
   const wchar_t* pB = TextOf(row.m_refText2);
   const int nLenA = static_cast<int>(std::wcslen(pA));
   const int nLenB = static_cast<int>(std::wcslen(pB));
-  const int nW1 = CountNonSpace(pA, nLenA);
+  // Counted characters are matched non-space ones, and the walk never goes
+  // back: from positions i and j on, at most the lesser of the non-space
+  // characters left in either line can still be counted. Once that cannot
+  // lift the count past the one needed below, the script would not be kept,
+  // so the walk ends there.
+  int aRestA[INTRA_LINE_TEXT_LIMIT + 1];
+  int aRestB[INTRA_LINE_TEXT_LIMIT + 1];
+  const bool bBounded = nLenA <= INTRA_LINE_TEXT_LIMIT && nLenB <= INTRA_LINE_TEXT_LIMIT;
+  if (bBounded)
+  {
+    CountRest(pA, nLenA, aRestA);
+    CountRest(pB, nLenB, aRestB);
+  }
+  const int nW1 = bBounded ? aRestA[0] : CountNonSpace(pA, nLenA);
+  const int nW2 = bBounded ? aRestB[0] : CountNonSpace(pB, nLenB);
+  const int nW = nW1 > nW2 ? nW1 : nW2;
+  // The script is kept only when more than this many characters are counted.
+  const int nNeed = static_cast<int32_t>(nPercent) * nW / 100;
   m_strScript.clear();
   int m = 0;
   int i = 0;
@@ -304,6 +341,8 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
   // the rest of the walk would change nothing.
   while ((i < nLenA || j < nLenB) && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
   {
+    if (bBounded && m + (aRestA[i] < aRestB[j] ? aRestA[i] : aRestB[j]) <= nNeed)
+      return;
     if (i < nLenA && j < nLenB)
     {
       int i0 = i;
@@ -328,20 +367,24 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
     }
     else if (i < nLenA && j < nLenB)
     {
-      Resynchronise(pA, nLenA, pB, nLenB, i, j);
+      if (!Resynchronise(pA, nLenA, pB, nLenB, i, j, bBounded ? aRestA : nullptr, bBounded ? aRestB : nullptr,
+                         nNeed - m))
+        return;
     }
   }
 
-  const int nW2 = CountNonSpace(pB, nLenB);
-  const int nW = nW1 > nW2 ? nW1 : nW2;
-  if (static_cast<int32_t>(nPercent) * nW / 100 < m && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
+  if (nNeed < m && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
     row.m_refEdits = m_poolEdits.AddString(m_strScript);
 }
 
 // Finds where the two lines agree again after a difference at i and j. The
 // search, the placing of j and the trial run compare exactly: a folded search
-// would jump to a case variant and skip the exact start behind it.
-void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j)
+// would jump to a case variant and skip the exact start behind it. Nothing
+// before i in the left line or before the gap's start in the right one is
+// ever counted again, so with the counts of non-space characters left
+// (pRestA, pRestB) false tells that no more than nCeiling more can be.
+bool CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j,
+                              const int* pRestA, const int* pRestB, int nCeiling)
 {
   int g1 = i;
   int g2 = j;
@@ -350,13 +393,15 @@ void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
     int nAt = -1;
     while (i < nLenA && (nAt = FindFrom(pB, nLenB, j, pA[i])) < 0)
       ++i;
+    if (pRestA != nullptr && (pRestA[i] < pRestB[g2] ? pRestA[i] : pRestB[g2]) <= nCeiling)
+      return false;
     if (i >= nLenA)
     {
       AppendRun(L'L', nLenA - g1);
       AppendRun(L'R', nLenB - g2);
       i = nLenA;
       j = nLenB;
-      return;
+      return true;
     }
     int jb = j;
     j = nAt;
@@ -381,7 +426,7 @@ void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
         AppendRun(L'L', i - g1);
       if (j > g2)
         AppendRun(L'R', j - g2);
-      return;
+      return true;
     }
     if (r >= 8)
     {
@@ -394,7 +439,7 @@ void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
       g1 = i;
       g2 = j;
       if ((i >= nLenA && j >= nLenB) || m_strScript.length() > INTRA_LINE_SCRIPT_LIMIT)
-        return;
+        return true;
       continue;
     }
     i = i - r + 1;

@@ -117,7 +117,8 @@ private:
   void AddPairedRows(VCM::CDiffFile& left, VCM::CDiffFile& right, TLineStatus eStatus, int nFirst1, int nLast1,
                      int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bScripts);
   void AppendRun(wchar_t cLetter, int nCount);
-  void Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j);
+  bool Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j, const int* pRestA,
+                     const int* pRestB, int nCeiling);
 };
 
 } // namespace VWX
