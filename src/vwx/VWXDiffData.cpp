@@ -4,6 +4,9 @@
 #include "VWMMergeData.h"
 
 #include <cwchar>
+#include <new>
+#include <system_error>
+#include <thread>
 
 namespace KOLVEX {
 namespace VWX {
@@ -94,13 +97,66 @@ void CDiffData::ClearLinePairArray()
 
 // --- producers ----------------------------------------------------------------
 
+namespace {
+
+// Below this many rows laying out their block costs less than a thread.
+const int ROWS_AHEAD_FROM = 1 << 16;
+
+} // namespace
+
+// Lays out the rows' block on a second thread while the lines are matched:
+// a large block costs as much to bring into memory as to fill. There are at
+// least as many rows as the longer file has lines, and usually not many more,
+// so that many are reserved; the walk reserves again only when more come.
+// Until it is destroyed, nothing else may touch the rows.
+class CDiffData::CRowsAhead
+{
+public:
+  CRowsAhead(CDiffData& data, int nRows)
+  {
+    if (nRows < ROWS_AHEAD_FROM || nRows <= data.m_arrLinePairs.GetCapacity())
+      return;
+    try
+    {
+      m_thread = std::thread([&data, nRows]() {
+        try
+        {
+          data.ReserveRows(nRows);
+        }
+        catch (const std::bad_alloc&)
+        {
+          // The walk reserves again and reports it then.
+        }
+      });
+    }
+    catch (const std::system_error&)
+    {
+      // The walk reserves on its own.
+    }
+  }
+  CRowsAhead(const CRowsAhead&) = delete;
+  CRowsAhead& operator=(const CRowsAhead&) = delete;
+
+  ~CRowsAhead()
+  {
+    if (m_thread.joinable())
+      m_thread.join();
+  }
+
+private:
+  std::thread m_thread;
+};
+
 void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, unsigned short nPercent,
                                   unsigned short nTabSize)
 {
   ClearLinePairArray();
-  left.ExpandTabs(nTabSize);
-  right.ExpandTabs(nTabSize);
-  DoDiff(left, right);
+  {
+    CRowsAhead ahead(*this, left.GetLineCount() > right.GetLineCount() ? left.GetLineCount() : right.GetLineCount());
+    left.ExpandTabs(nTabSize);
+    right.ExpandTabs(nTabSize);
+    DoDiff(left, right);
+  }
   m_bHasLongLine = left.HasLongLine() || right.HasLongLine();
   // Either file cut at its line limit: a cut left file would otherwise show
   // as complete, its lost tail as inserted rows.

@@ -110,6 +110,8 @@ public:
   bool m_bHasTooManyLines;
 
 private:
+  class CRowsAhead;
+
   static int CountBlocksUpTo(const VCM::CArray<TLineBlock>& arrBlocks, unsigned int nRow);
   void WalkRuns(VCM::CDiffFile& left, VCM::CDiffFile& right, bool bIgnoreCase, unsigned short nPercent);
   void ReserveRows(int nRows);
