@@ -5,11 +5,16 @@
 #include "VFHReadStream.h"
 
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <exception>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace KOLVEX {
 namespace VCM {
@@ -177,9 +182,134 @@ void CDiffFile::ReadFileData(VFH::CReadStream* pStream, bool bDisplay)
   BuildDisplayTexts();
 }
 
+namespace {
+
+// A large text is split and hashed on a second thread, close behind the
+// reader, instead of after each piece on the reader's own: the stream's
+// decoding and the splitting overlap. Small texts are not worth a thread.
+const size_t SPLIT_BEHIND_BYTES = size_t(4) << 20;
+
+} // namespace
+
+// Hands the characters read so far to a thread that splits them. The block
+// moves only while that thread is idle, and it reads the block's address
+// afresh for every piece, so growing stays safe.
+class CDiffFile::CSplitBehind
+{
+public:
+  CSplitBehind(CDiffFile& file, TSplitState& state)
+    : m_file(file), m_state(state), m_nHanded(0), m_nSplit(0), m_bEnd(false), m_bGone(false)
+  {
+  }
+  CSplitBehind(const CSplitBehind&) = delete;
+  CSplitBehind& operator=(const CSplitBehind&) = delete;
+
+  ~CSplitBehind()
+  {
+    if (m_thread.joinable())
+    {
+      Finish();
+      m_thread.join();
+    }
+  }
+
+  bool IsRunning() const { return m_thread.joinable(); }
+
+  // False when no thread could be started: the reader splits itself.
+  bool Start()
+  {
+    try
+    {
+      m_thread = std::thread([this]() { Run(); });
+    }
+    catch (const std::system_error&)
+    {
+      return false;
+    }
+    return true;
+  }
+
+  void Hand(size_t nChars)
+  {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_nHanded = nChars;
+    }
+    m_changed.notify_all();
+  }
+
+  // Runs fn once every character handed over has been split.
+  template <class F>
+  void WhileIdle(F fn)
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this]() { return m_nSplit == m_nHanded || m_bGone; });
+    fn();
+  }
+
+  // Waits for the last piece and passes on the thread's failure, if any.
+  void Join()
+  {
+    Finish();
+    m_thread.join();
+    if (m_pFailure)
+      std::rethrow_exception(m_pFailure);
+  }
+
+private:
+  void Finish()
+  {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_bEnd = true;
+    }
+    m_changed.notify_all();
+  }
+
+  void Run()
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;)
+    {
+      m_changed.wait(lock, [this]() { return m_nHanded > m_nSplit || m_bEnd; });
+      if (m_nHanded == m_nSplit)
+        break;
+      const size_t nTarget = m_nHanded;
+      lock.unlock();
+      try
+      {
+        m_file.SplitLines(m_state, nTarget);
+      }
+      catch (...)
+      {
+        lock.lock();
+        m_pFailure = std::current_exception();
+        break;
+      }
+      lock.lock();
+      m_nSplit = nTarget;
+      m_changed.notify_all();
+    }
+    m_bGone = true;
+    m_changed.notify_all();
+  }
+
+  CDiffFile& m_file;
+  TSplitState& m_state;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  size_t m_nHanded;
+  size_t m_nSplit;
+  bool m_bEnd;
+  bool m_bGone;
+  std::exception_ptr m_pFailure;
+  std::thread m_thread;
+};
+
 // Reads bytes straight into the character block, so a stream may split a
 // character across reads; a last partial character is dropped. Each piece is
-// split into lines, and each line hashed, while it is still in the cache.
+// split into lines, and each line hashed, while it is still in the cache;
+// a large text on a second thread, while the next piece is read.
 size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
 {
   size_t nBytes = 0;
@@ -188,6 +318,8 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
     GrowText(nHint);
   ReserveLines(nHint);
   TSplitState state = {0, 0, 0, false};
+  bool bTextCut = false;
+  CSplitBehind behind(*this, state);
   for (;;)
   {
     size_t nRoom = m_nTextCapacity > 0 ? (m_nTextCapacity - 1) * sizeof(wchar_t) : 0;
@@ -196,12 +328,15 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
       if (m_nTextCapacity > MAX_TEXT_CHARS)
       {
         char probe[sizeof(wchar_t)];
-        if (pStream->Read(probe, sizeof(probe), false) > 0)
-          m_bHasTooManyLines = true;
+        bTextCut = pStream->Read(probe, sizeof(probe), false) > 0;
         break;
       }
       size_t nCapacity = m_nTextCapacity == 0 ? FIRST_CAPACITY : m_nTextCapacity * 2;
-      GrowText(nCapacity < MAX_TEXT_CHARS + 1 ? nCapacity : MAX_TEXT_CHARS + 1);
+      nCapacity = nCapacity < MAX_TEXT_CHARS + 1 ? nCapacity : MAX_TEXT_CHARS + 1;
+      if (behind.IsRunning())
+        behind.WhileIdle([this, nCapacity]() { GrowText(nCapacity); });
+      else
+        GrowText(nCapacity);
       nRoom = (m_nTextCapacity - 1) * sizeof(wchar_t);
     }
     size_t nAsk = nRoom - nBytes;
@@ -211,8 +346,16 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
     if (nGot == 0)
       break;
     nBytes += nGot;
-    SplitLines(state, nBytes / sizeof(wchar_t));
+    if (behind.IsRunning() || (nBytes >= SPLIT_BEHIND_BYTES && behind.Start()))
+      behind.Hand(nBytes / sizeof(wchar_t));
+    else
+      SplitLines(state, nBytes / sizeof(wchar_t));
   }
+  if (behind.IsRunning())
+    behind.Join();
+  // Set after the splitting thread is done: it sets the flag too.
+  if (bTextCut)
+    m_bHasTooManyLines = true;
   size_t nChars = nBytes / sizeof(wchar_t);
   if (!state.bStopped && state.nStart < nChars)
     AddLine(state.nStart, nChars - state.nStart, state.nFlags);

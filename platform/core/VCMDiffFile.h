@@ -122,6 +122,8 @@ private:
     bool bStopped;
   };
 
+  class CSplitBehind;
+
   static bool IsWideWhiteSpace(wchar_t c);
   void Clear();
   size_t ReadAll(VFH::CReadStream* pStream);

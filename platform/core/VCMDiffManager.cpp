@@ -4,10 +4,79 @@
 #include "VCMLineIdTable.h"
 #include "VCMLineMatcher.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace KOLVEX {
 namespace VCM {
+
+namespace {
+
+// Interning is bound by memory latency, one lookup after the other: a large
+// pair is interned by several threads, each owning the lines whose hash falls
+// in its share. Below this many lines one thread is faster.
+const int PARALLEL_INTERN_LINES = 1 << 18;
+const unsigned int MOST_INTERN_THREADS = 4;
+// Lines are numbered in blocks so that the ids can be written back in
+// contiguous stretches, one thread per stretch.
+const int BLOCK_SHIFT = 14;
+
+// Runs fn(0) .. fn(nCount - 1), all but the first on threads of their own; a
+// share whose thread cannot start runs here. The first failure is passed on
+// once every share has ended.
+template <class F>
+void RunShares(unsigned int nCount, F fn)
+{
+  std::vector<std::exception_ptr> aFailures(nCount);
+  auto guarded = [&](unsigned int nShare) {
+    try
+    {
+      fn(nShare);
+    }
+    catch (...)
+    {
+      aFailures[nShare] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> aThreads;
+  std::vector<unsigned int> aLeft;
+  for (unsigned int nShare = 1; nShare < nCount; ++nShare)
+  {
+    try
+    {
+      aThreads.emplace_back(guarded, nShare);
+    }
+    catch (const std::system_error&)
+    {
+      aLeft.push_back(nShare);
+    }
+  }
+  guarded(0);
+  for (unsigned int nShare : aLeft)
+    guarded(nShare);
+  for (std::thread& thread : aThreads)
+    thread.join();
+  for (const std::exception_ptr& pFailure : aFailures)
+  {
+    if (pFailure)
+      std::rethrow_exception(pFailure);
+  }
+}
+
+// The lines of one share: which ones (in order), their ids in the share's
+// own table, and how many fall in each block.
+struct TShare
+{
+  std::vector<int32_t> aLines;
+  std::vector<int32_t> aLocal;
+  std::vector<int32_t> aPerBlock;
+  int32_t nClasses = 0;
+};
+
+} // namespace
 
 CDiffManager::CDiffManager() {}
 
@@ -62,6 +131,103 @@ void CDiffManager::MatchLines(const std::vector<int32_t>& aIds1, const std::vect
     arrRuns.Add(TLCSSequence(run.nStart1, run.nStart2, run.nLength));
 }
 
+// Ids for the middles of both files, left lines [nFrom, nFrom + m1) and right
+// lines [nFrom, nFrom + m2), one per class of equal lines; returns the count of
+// classes. With several threads each share numbers its own classes and the
+// shares follow one another: other numbers than one thread gives, the same
+// classes, which is all the matching reads.
+int32_t CDiffManager::InternMiddles(const CDiffFile& left, const CDiffFile& right, int nFrom, int m1, int m2,
+                                    int32_t* pIds1, int32_t* pIds2)
+{
+  const int nLines = m1 + m2;
+  unsigned int nShares = std::min(std::thread::hardware_concurrency(), MOST_INTERN_THREADS);
+  if (nLines < PARALLEL_INTERN_LINES || nShares < 2)
+  {
+    CLineIdTable table(static_cast<size_t>(nLines));
+    InternRange(left, nFrom, nFrom + m1, table, pIds1);
+    InternRange(right, nFrom, nFrom + m2, table, pIds2);
+    return table.GetCount();
+  }
+
+  // Line g of the joined middles: the left ones, then the right ones.
+  auto hashOf = [&](int g) { return g < m1 ? left.GetLineHash(nFrom + g) : right.GetLineHash(nFrom + g - m1); };
+  auto shareOf = [nShares](uint64_t nHash) {
+    return static_cast<unsigned int>((static_cast<uint64_t>(static_cast<uint32_t>(nHash >> 32)) * nShares) >> 32);
+  };
+  const int nBlocks = ((nLines - 1) >> BLOCK_SHIFT) + 1;
+  std::vector<TShare> aShares(nShares);
+  RunShares(nShares, [&](unsigned int nShare) {
+    TShare& share = aShares[nShare];
+    share.aPerBlock.assign(static_cast<size_t>(nBlocks), 0);
+    share.aLines.reserve(static_cast<size_t>(nLines / nShares + nLines / 8 / nShares + 16));
+    for (int g = 0; g < nLines; ++g)
+    {
+      if (shareOf(hashOf(g)) == nShare)
+      {
+        share.aLines.push_back(g);
+        ++share.aPerBlock[static_cast<size_t>(g >> BLOCK_SHIFT)];
+      }
+    }
+    CLineIdTable table(share.aLines.size());
+    share.aLocal.resize(share.aLines.size());
+    InternLinesOf(left, right, nFrom, m1, share.aLines, table, share.aLocal.data());
+    share.nClasses = table.GetCount();
+  });
+
+  std::vector<int32_t> aBase(nShares, 0);
+  int32_t nClasses = 0;
+  for (unsigned int nShare = 0; nShare < nShares; ++nShare)
+  {
+    aBase[nShare] = nClasses;
+    nClasses += aShares[nShare].nClasses;
+  }
+  RunShares(nShares, [&](unsigned int nPart) {
+    const int nFirstBlock = static_cast<int>(static_cast<int64_t>(nBlocks) * nPart / nShares);
+    const int nEndBlock = static_cast<int>(static_cast<int64_t>(nBlocks) * (nPart + 1) / nShares);
+    std::vector<size_t> aCursor(nShares, 0);
+    for (unsigned int nShare = 0; nShare < nShares; ++nShare)
+    {
+      for (int b = 0; b < nFirstBlock; ++b)
+        aCursor[nShare] += static_cast<size_t>(aShares[nShare].aPerBlock[static_cast<size_t>(b)]);
+    }
+    const int nEnd = std::min(nLines, nEndBlock << BLOCK_SHIFT);
+    for (int g = nFirstBlock << BLOCK_SHIFT; g < nEnd; ++g)
+    {
+      const unsigned int nShare = shareOf(hashOf(g));
+      const int32_t nId = aBase[nShare] + aShares[nShare].aLocal[aCursor[nShare]++];
+      if (g < m1)
+        pIds1[g] = nId;
+      else
+        pIds2[g - m1] = nId;
+    }
+  });
+  return nClasses;
+}
+
+// InternRange over a list of joined-middle line numbers.
+void CDiffManager::InternLinesOf(const CDiffFile& left, const CDiffFile& right, int nFrom, int m1,
+                                 const std::vector<int32_t>& aLines, CLineIdTable& table, int32_t* pIds)
+{
+  const size_t AHEAD = 16;
+  const size_t nCount = aLines.size();
+  auto fileOf = [&](int32_t g) -> const CDiffFile& { return g < m1 ? left : right; };
+  auto lineOf = [&](int32_t g) { return nFrom + (g < m1 ? g : g - m1); };
+  for (size_t k = 0; k < nCount && k < AHEAD; ++k)
+    table.Prefetch(fileOf(aLines[k]).GetLineHash(lineOf(aLines[k])));
+  for (size_t k = 0; k < nCount; ++k)
+  {
+    if (k + AHEAD < nCount)
+      table.Prefetch(fileOf(aLines[k + AHEAD]).GetLineHash(lineOf(aLines[k + AHEAD])));
+    if (k + AHEAD / 2 < nCount)
+      table.PrefetchClass(fileOf(aLines[k + AHEAD / 2]).GetLineHash(lineOf(aLines[k + AHEAD / 2])));
+    const CDiffFile& file = fileOf(aLines[k]);
+    const int nLine = lineOf(aLines[k]);
+    size_t nLength = 0;
+    const wchar_t* pText = file.GetLineData(nLine, nLength);
+    pIds[k] = table.Intern(file.GetLineHash(nLine), pText, nLength, file.GetMatchEqual());
+  }
+}
+
 bool CDiffManager::SameLine(const CDiffFile& left, int nLine1, const CDiffFile& right, int nLine2)
 {
   if (left.GetLineHash(nLine1) != right.GetLineHash(nLine2))
@@ -102,14 +268,12 @@ void CDiffManager::DoDiff(CDiffFile& left, CDiffFile& right)
   const int m2 = n2 - nPrefix - nSuffix;
   if (m1 > 0 && m2 > 0)
   {
-    CLineIdTable table(static_cast<size_t>(m1) + static_cast<size_t>(m2));
     std::vector<int32_t> aIds1(static_cast<size_t>(m1));
     std::vector<int32_t> aIds2(static_cast<size_t>(m2));
-    InternRange(left, nPrefix, nPrefix + m1, table, aIds1.data());
-    InternRange(right, nPrefix, nPrefix + m2, table, aIds2.data());
+    const int32_t nIdCount = InternMiddles(left, right, nPrefix, m1, m2, aIds1.data(), aIds2.data());
     std::vector<TMatchRun> aRuns;
     CLineMatcher matcher;
-    matcher.Match(aIds1.data(), m1, aIds2.data(), m2, table.GetCount(), aRuns);
+    matcher.Match(aIds1.data(), m1, aIds2.data(), m2, nIdCount, aRuns);
     // The middle's own closing run is dropped; its first and last lines
     // differ, so no run of it abuts the shared ends.
     for (size_t k = 0; k + 1 < aRuns.size(); ++k)

@@ -4,6 +4,9 @@
 #include "VWMMergeData.h"
 
 #include <cwchar>
+#include <new>
+#include <system_error>
+#include <thread>
 
 namespace KOLVEX {
 namespace VWX {
@@ -29,6 +32,26 @@ int CountNonSpace(const wchar_t* pText, int nLength)
       ++nCount;
   }
   return nCount;
+}
+
+// 1 for a character that is not white space. ASCII white space is answered
+// from a mask without a branch: letters and spaces alternate too irregularly
+// for one to be guessed.
+int NonSpaceBit(wchar_t c)
+{
+  const uint32_t u = static_cast<uint32_t>(c);
+  if (u >= 128)
+    return CDiffFile::IsWhiteSpace(c) ? 0 : 1;
+  const uint64_t SPACES = (uint64_t(1) << ' ') | (uint64_t(0x1f) << '\t');
+  return 1 - static_cast<int>((SPACES >> (u & 63)) & (u < 64 ? 1u : 0u));
+}
+
+// pRest[k]: the characters from k on that are not white space.
+void CountRest(const wchar_t* pText, int nLength, int* pRest)
+{
+  pRest[nLength] = 0;
+  for (int k = nLength - 1; k >= 0; --k)
+    pRest[k] = pRest[k + 1] + NonSpaceBit(pText[k]);
 }
 
 // The matching run's rule: with bIgnoreCase only a to z fold onto A to Z.
@@ -74,13 +97,66 @@ void CDiffData::ClearLinePairArray()
 
 // --- producers ----------------------------------------------------------------
 
+namespace {
+
+// Below this many rows laying out their block costs less than a thread.
+const int ROWS_AHEAD_FROM = 1 << 16;
+
+} // namespace
+
+// Lays out the rows' block on a second thread while the lines are matched:
+// a large block costs as much to bring into memory as to fill. There are at
+// least as many rows as the longer file has lines, and usually not many more,
+// so that many are reserved; the walk reserves again only when more come.
+// Until it is destroyed, nothing else may touch the rows.
+class CDiffData::CRowsAhead
+{
+public:
+  CRowsAhead(CDiffData& data, int nRows)
+  {
+    if (nRows < ROWS_AHEAD_FROM || nRows <= data.m_arrLinePairs.GetCapacity())
+      return;
+    try
+    {
+      m_thread = std::thread([&data, nRows]() {
+        try
+        {
+          data.ReserveRows(nRows);
+        }
+        catch (const std::bad_alloc&)
+        {
+          // The walk reserves again and reports it then.
+        }
+      });
+    }
+    catch (const std::system_error&)
+    {
+      // The walk reserves on its own.
+    }
+  }
+  CRowsAhead(const CRowsAhead&) = delete;
+  CRowsAhead& operator=(const CRowsAhead&) = delete;
+
+  ~CRowsAhead()
+  {
+    if (m_thread.joinable())
+      m_thread.join();
+  }
+
+private:
+  std::thread m_thread;
+};
+
 void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, unsigned short nPercent,
                                   unsigned short nTabSize)
 {
   ClearLinePairArray();
-  left.ExpandTabs(nTabSize);
-  right.ExpandTabs(nTabSize);
-  DoDiff(left, right);
+  {
+    CRowsAhead ahead(*this, left.GetLineCount() > right.GetLineCount() ? left.GetLineCount() : right.GetLineCount());
+    left.ExpandTabs(nTabSize);
+    right.ExpandTabs(nTabSize);
+    DoDiff(left, right);
+  }
   m_bHasLongLine = left.HasLongLine() || right.HasLongLine();
   // Either file cut at its line limit: a cut left file would otherwise show
   // as complete, its lost tail as inserted rows.
@@ -295,7 +371,24 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
   const wchar_t* pB = TextOf(row.m_refText2);
   const int nLenA = static_cast<int>(std::wcslen(pA));
   const int nLenB = static_cast<int>(std::wcslen(pB));
-  const int nW1 = CountNonSpace(pA, nLenA);
+  // Counted characters are matched non-space ones, and the walk never goes
+  // back: from positions i and j on, at most the lesser of the non-space
+  // characters left in either line can still be counted. Once that cannot
+  // lift the count past the one needed below, the script would not be kept,
+  // so the walk ends there.
+  int aRestA[INTRA_LINE_TEXT_LIMIT + 1];
+  int aRestB[INTRA_LINE_TEXT_LIMIT + 1];
+  const bool bBounded = nLenA <= INTRA_LINE_TEXT_LIMIT && nLenB <= INTRA_LINE_TEXT_LIMIT;
+  if (bBounded)
+  {
+    CountRest(pA, nLenA, aRestA);
+    CountRest(pB, nLenB, aRestB);
+  }
+  const int nW1 = bBounded ? aRestA[0] : CountNonSpace(pA, nLenA);
+  const int nW2 = bBounded ? aRestB[0] : CountNonSpace(pB, nLenB);
+  const int nW = nW1 > nW2 ? nW1 : nW2;
+  // The script is kept only when more than this many characters are counted.
+  const int nNeed = static_cast<int32_t>(nPercent) * nW / 100;
   m_strScript.clear();
   int m = 0;
   int i = 0;
@@ -304,6 +397,8 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
   // the rest of the walk would change nothing.
   while ((i < nLenA || j < nLenB) && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
   {
+    if (bBounded && m + (aRestA[i] < aRestB[j] ? aRestA[i] : aRestB[j]) <= nNeed)
+      return;
     if (i < nLenA && j < nLenB)
     {
       int i0 = i;
@@ -328,20 +423,24 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
     }
     else if (i < nLenA && j < nLenB)
     {
-      Resynchronise(pA, nLenA, pB, nLenB, i, j);
+      if (!Resynchronise(pA, nLenA, pB, nLenB, i, j, bBounded ? aRestA : nullptr, bBounded ? aRestB : nullptr,
+                         nNeed - m))
+        return;
     }
   }
 
-  const int nW2 = CountNonSpace(pB, nLenB);
-  const int nW = nW1 > nW2 ? nW1 : nW2;
-  if (static_cast<int32_t>(nPercent) * nW / 100 < m && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
+  if (nNeed < m && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
     row.m_refEdits = m_poolEdits.AddString(m_strScript);
 }
 
 // Finds where the two lines agree again after a difference at i and j. The
 // search, the placing of j and the trial run compare exactly: a folded search
-// would jump to a case variant and skip the exact start behind it.
-void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j)
+// would jump to a case variant and skip the exact start behind it. Nothing
+// before i in the left line or before the gap's start in the right one is
+// ever counted again, so with the counts of non-space characters left
+// (pRestA, pRestB) false tells that no more than nCeiling more can be.
+bool CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j,
+                              const int* pRestA, const int* pRestB, int nCeiling)
 {
   int g1 = i;
   int g2 = j;
@@ -350,13 +449,15 @@ void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
     int nAt = -1;
     while (i < nLenA && (nAt = FindFrom(pB, nLenB, j, pA[i])) < 0)
       ++i;
+    if (pRestA != nullptr && (pRestA[i] < pRestB[g2] ? pRestA[i] : pRestB[g2]) <= nCeiling)
+      return false;
     if (i >= nLenA)
     {
       AppendRun(L'L', nLenA - g1);
       AppendRun(L'R', nLenB - g2);
       i = nLenA;
       j = nLenB;
-      return;
+      return true;
     }
     int jb = j;
     j = nAt;
@@ -381,7 +482,7 @@ void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
         AppendRun(L'L', i - g1);
       if (j > g2)
         AppendRun(L'R', j - g2);
-      return;
+      return true;
     }
     if (r >= 8)
     {
@@ -394,7 +495,7 @@ void CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
       g1 = i;
       g2 = j;
       if ((i >= nLenA && j >= nLenB) || m_strScript.length() > INTRA_LINE_SCRIPT_LIMIT)
-        return;
+        return true;
       continue;
     }
     i = i - r + 1;

@@ -110,6 +110,8 @@ public:
   bool m_bHasTooManyLines;
 
 private:
+  class CRowsAhead;
+
   static int CountBlocksUpTo(const VCM::CArray<TLineBlock>& arrBlocks, unsigned int nRow);
   void WalkRuns(VCM::CDiffFile& left, VCM::CDiffFile& right, bool bIgnoreCase, unsigned short nPercent);
   void ReserveRows(int nRows);
@@ -117,7 +119,8 @@ private:
   void AddPairedRows(VCM::CDiffFile& left, VCM::CDiffFile& right, TLineStatus eStatus, int nFirst1, int nLast1,
                      int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bScripts);
   void AppendRun(wchar_t cLetter, int nCount);
-  void Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j);
+  bool Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j, const int* pRestA,
+                     const int* pRestB, int nCeiling);
 };
 
 } // namespace VWX

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,60 @@ TEST(DiffFileRead, LineEndsAtEveryChunking)
         EXPECT_EQ(file.GetLineString(i).ToStdWstring(), c.aLines[static_cast<size_t>(i)]);
       EXPECT_FALSE(file.HasLongLine());
       EXPECT_FALSE(file.HasTooManyLines());
+    }
+  }
+}
+
+// Texts of some megabytes are split on a second thread while the stream is
+// still read, also while the block grows and when the line limit stops the
+// split: the lines, their texts, hashes and flags are those of the plain
+// split of the same text.
+TEST(DiffFileRead, LargeTextsSplitAsSmallOnes)
+{
+  std::mt19937 random(5);
+  const wchar_t PIECES[] = L"ab \t\r\n\nxyz\0";
+  std::wstring text;
+  while (text.size() < 3000000)
+    text += PIECES[random() % (sizeof(PIECES) / sizeof(wchar_t) - 1)];
+  text += L"tail without an end";
+  std::vector<std::wstring> aExpected;
+  size_t nStart = 0;
+  for (size_t k = 0; k <= text.size(); ++k)
+  {
+    if (k < text.size() && text[k] != L'\n')
+      continue;
+    if (k == text.size() && nStart == k)
+      break;
+    size_t nEnd = k > nStart && text[k - 1] == L'\r' && k < text.size() ? k - 1 : k;
+    aExpected.push_back(text.substr(nStart, nEnd - nStart));
+    nStart = k + 1;
+  }
+  ASSERT_GT(aExpected.size(), 500000u);
+
+  for (int nWay = 0; nWay < 3; ++nWay)
+  {
+    SCOPED_TRACE(testing::Message() << "way " << nWay);
+    // 0: all at once with a length hint; 1: odd pieces and no hint, so the
+    // block grows while the second thread splits; 2: a line limit.
+    const int nLimit = nWay == 2 ? 400000 : CDiffFile::DEFAULT_MAX_LINES;
+    CDiffFile file(nLimit);
+    if (nWay == 1)
+    {
+      CChunkedReadStream stream(text, 4093);
+      file.ReadFileData(&stream, true);
+    }
+    else
+    {
+      ReadText(file, text);
+    }
+    const size_t nLines = std::min(aExpected.size(), static_cast<size_t>(nLimit));
+    ASSERT_EQ(file.GetLineCount(), static_cast<int>(nLines));
+    EXPECT_EQ(file.HasTooManyLines(), nWay == 2);
+    for (size_t i = 0; i < nLines; ++i)
+    {
+      const std::wstring& strLine = aExpected[i];
+      ASSERT_EQ(file.GetLineString(static_cast<int>(i)).ToStdWstring(), strLine) << i;
+      ASSERT_EQ(file.GetLineHash(static_cast<int>(i)), CDiffFile::DefaultHash(strLine.data(), strLine.size())) << i;
     }
   }
 }

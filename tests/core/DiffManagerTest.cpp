@@ -120,6 +120,68 @@ TEST(DiffManagerMatching, AHashOfOneValueChangesNothing)
   }
 }
 
+// Pairs this large are interned on several threads, each numbering the
+// classes of its own share of hashes. The right file is the left one with
+// lines deleted and fresh lines added, so a longest common subsequence is the
+// left file without the deleted lines; the same with white space added to
+// the right lines and ignored.
+TEST(DiffManagerMatching, LargePairsKeepTheirClasses)
+{
+  std::mt19937 random(17);
+  for (bool bWhitespace : {false, true})
+  {
+    SCOPED_TRACE(testing::Message() << "ignoring white space " << bWhitespace);
+    std::wstring strLeft;
+    std::wstring strRight;
+    const int nLines = 200000;
+    int nDeleted = 0;
+    int nFresh = 0;
+    for (int i = 0; i < nLines; ++i)
+    {
+      std::wstring strLine = L"w" + std::to_wstring(random() % 5000);
+      strLeft += strLine + L"\n";
+      // The first and last lines change, so nothing is taken as a shared end.
+      const bool bDelete = i == 0 || i == nLines - 1 || random() % 20 == 0;
+      if (bDelete)
+        ++nDeleted;
+      else if (bWhitespace)
+        strRight += L" " + strLine.substr(0, 1) + L"\t " + strLine.substr(1) + L"\n";
+      else
+        strRight += strLine + L"\n";
+      if (random() % 20 == 0)
+        strRight += L"fresh " + std::to_wstring(nFresh++) + L"\n";
+    }
+    CDiffFile left;
+    CDiffFile right;
+    ReadText(left, strLeft);
+    ReadText(right, strRight);
+    left.GenerateHash(bWhitespace, false);
+    right.GenerateHash(bWhitespace, false);
+    CDiffManager manager;
+    manager.DoDiff(left, right);
+    EXPECT_EQ(MatchedLines(manager), nLines - nDeleted);
+    int nEnd1 = 0;
+    int nEnd2 = 0;
+    for (int k = 0; k + 1 < manager.m_arrLCS.GetCount(); ++k)
+    {
+      const TLCSSequence& run = manager.m_arrLCS[k];
+      ASSERT_GE(run.nLeftStart, nEnd1);
+      ASSERT_GE(run.nRightStart, nEnd2);
+      for (int n = 0; n < run.nCount; ++n)
+      {
+        size_t nLength1 = 0;
+        size_t nLength2 = 0;
+        const wchar_t* pText1 = left.GetMatchText(run.nLeftStart + n, nLength1);
+        const std::wstring strText1(pText1, nLength1);
+        const wchar_t* pText2 = right.GetMatchText(run.nRightStart + n, nLength2);
+        ASSERT_EQ(strText1, std::wstring(pText2, nLength2));
+      }
+      nEnd1 = run.nLeftStart + run.nCount;
+      nEnd2 = run.nRightStart + run.nCount;
+    }
+  }
+}
+
 TEST(DiffManagerRuns, ComparatorOrdersWithoutOverflow)
 {
   const TLCSSequence low(INT_MIN, 5, 1);

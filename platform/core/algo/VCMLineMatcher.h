@@ -7,10 +7,18 @@
 // subsequence can hold them; the rest goes to the linear-space greedy
 // algorithm of Myers (a middle snake per step, divide and conquer) with no
 // cost cut-off, so the result is always minimal.
+//
+// Large searches use more threads: the two halves of a split are matched at
+// the same time, each into a list of its own joined in order, and a long
+// middle-snake search grows its forward and backward paths on two threads
+// in step. Every search takes the very steps it takes alone, so the runs
+// never depend on the threads or on timing.
 
 #include "VCMMatchRun.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace KOLVEX {
@@ -19,7 +27,17 @@ namespace VCM {
 class CLineMatcher
 {
 public:
-  CLineMatcher();
+  // A middle-snake search that has visited more than nParallelWork
+  // diagonals, and the halves of one that visited more, may take another
+  // thread, at most nMaxThreads in all
+  // (by default one per core, up to 8); small searches stay on one thread,
+  // where starting one costs more than it saves. Tests lower the work to
+  // reach the threaded paths.
+  enum
+  {
+    DEFAULT_PARALLEL_WORK = 1 << 18
+  };
+  explicit CLineMatcher(int64_t nParallelWork = DEFAULT_PARALLEL_WORK, int nMaxThreads = -1);
 
   // Replaces aRuns with the runs of one longest common subsequence, in
   // ascending order in both files, each at least one line long and no two
@@ -29,13 +47,37 @@ public:
              std::vector<TMatchRun>& aRuns);
 
 private:
+  // What one thread of the divide and conquer owns: the furthest reaching x
+  // per diagonal, forward and backward (diagonal k at pForward[k]), and the
+  // list its matches go to.
+  struct TScope
+  {
+    // Even and odd diagonals apart, see TSearch.
+    std::unique_ptr<int32_t[]> aStore;
+    int32_t* pForward[2] = {nullptr, nullptr};
+    int32_t* pBackward[2] = {nullptr, nullptr};
+    int32_t nBias = 0;
+    std::vector<TMatchRun>* pRuns = nullptr;
+
+    // Room for every diagonal of the kept lines.
+    void Cover(int32_t nKept1, int32_t nKept2);
+    // The diagonals of another scope, for a search that runs after its own.
+    void Borrow(const TScope& other);
+  };
+  struct TSearch;
+
   void SetAside(const int32_t* pIds1, int32_t nFrom1, int32_t nTo1, const int32_t* pIds2,
                 int32_t nFrom2, int32_t nTo2, int32_t nIdCount);
-  void Compare(int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim);
-  void FindMiddle(int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int32_t& nXMid,
-                  int32_t& nYMid);
-  void AddMatch(int32_t nLine1, int32_t nLine2);
-  void AddKeptMatches(int32_t nX, int32_t nY, int32_t nCount);
+  void Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim);
+  void CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, int32_t nXLim, int32_t nYOff, int32_t nYMid,
+                     int32_t nYLim, bool bParallel);
+  int64_t FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int32_t& nXMid,
+                     int32_t& nYMid);
+  void SearchInStep(TSearch& search, int32_t nStep);
+  bool TakeThread();
+  void ReturnThread();
+  static void AddMatch(std::vector<TMatchRun>& aRuns, int32_t nLine1, int32_t nLine2, int32_t nCount);
+  void AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t nCount);
 
   // The lines kept after setting aside, with their line numbers in the files.
   std::vector<int32_t> m_aKept1;
@@ -44,12 +86,11 @@ private:
   std::vector<int32_t> m_aLine2;
   std::vector<int32_t> m_aSeen1;
   std::vector<int32_t> m_aSeen2;
-  // Furthest reaching x per diagonal, forward and backward; the diagonal k
-  // is stored at k + m_nDiagOffset.
-  std::vector<int32_t> m_aForward;
-  std::vector<int32_t> m_aBackward;
-  int32_t m_nDiagOffset;
-  std::vector<TMatchRun>* m_pRuns;
+  int32_t m_nKept1;
+  int32_t m_nKept2;
+  const int64_t m_nParallelWork;
+  // Threads that may still be started beside the caller's.
+  std::atomic<int> m_nFreeThreads;
 };
 
 } // namespace VCM

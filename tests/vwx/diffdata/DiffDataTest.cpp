@@ -307,3 +307,57 @@ TEST(DiffDataPool, ClearKeepsCapacities)
   EXPECT_EQ(data.m_arrDiffBlocks.GetCapacity(), nBlocks);
   EXPECT_EQ(data.m_arrConflictBlocks.GetCapacity(), nConflicts);
 }
+
+// Large pairs get their rows' block laid out while the lines are matched, as
+// many rows as the longer file has lines. The first pair needs far more rows
+// than that (lines only in the left file and lines only in the right one in
+// gaps of their own), the second fewer; a second run over a filled result
+// starts from empty rows. Every row is the one the runs give.
+TEST(DiffDataRows, LargePairsWithMoreRowsThanLines)
+{
+  for (bool bManyGaps : {true, false})
+  {
+    SCOPED_TRACE(testing::Message() << "many gaps " << bManyGaps);
+    const int nCommon = 80000;
+    std::wstring strLeft;
+    std::wstring strRight;
+    for (int i = 0; i < nCommon; ++i)
+    {
+      const std::wstring strNumber = std::to_wstring(i);
+      strLeft += L"a" + strNumber + L"\n";
+      strRight += L"a" + strNumber + L"\n";
+      if (bManyGaps && i % 2 == 0)
+        strLeft += L"l" + strNumber + L"\n";
+      if (bManyGaps && i % 2 == 1)
+        strRight += L"r" + strNumber + L"\n";
+    }
+    CTwoFiles files(strLeft, strRight);
+    files.Compare();
+    files.Compare();
+    const CDiffData& data = files.data;
+    const int nRows = bManyGaps ? 2 * nCommon : nCommon;
+    ASSERT_EQ(data.m_arrLinePairs.GetCount(), nRows);
+    EXPECT_EQ(data.GetDiffTotal(), bManyGaps ? nCommon : 0);
+    int nLine1 = 0;
+    int nLine2 = 0;
+    for (int r = 0; r < nRows; ++r)
+    {
+      const CDiffData::TLinePair& row = data.m_arrLinePairs[r];
+      const bool bGap = bManyGaps && r % 2 == 1;
+      const bool bLeftOnly = bGap && (r / 2) % 2 == 0;
+      ASSERT_EQ(row.m_eStatus, !bGap ? eLineSame : bLeftOnly ? eLineLeftOnly : eLineRightOnly) << r;
+      ASSERT_EQ(row.m_nLine1, bGap && !bLeftOnly ? -1 : nLine1++) << r;
+      ASSERT_EQ(row.m_nLine2, bLeftOnly ? -1 : nLine2++) << r;
+      if (row.m_nLine1 >= 0)
+      {
+        ASSERT_EQ(row.m_refText1.GetString(), files.left.GetLineString(row.m_nLine1)) << r;
+      }
+      if (row.m_nLine2 >= 0)
+      {
+        ASSERT_EQ(row.m_refText2.GetString(), files.right.GetLineString(row.m_nLine2)) << r;
+      }
+    }
+    EXPECT_EQ(nLine1, files.left.GetLineCount());
+    EXPECT_EQ(nLine2, files.right.GetLineCount());
+  }
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 using KOLVEX::TEST::ReadText;
@@ -56,7 +58,93 @@ const TExample EXAMPLES[] = {
   {L"\n", L"abc", false, L"", L"", -1},
 };
 
+// The non-space characters of the left text that the script's same runs
+// cover, and whether every same run is shorter than 8 (then each was counted).
+int CoveredNonSpace(const std::wstring& strScript, const std::wstring& strLeft, bool& bShortRuns)
+{
+  int nCovered = 0;
+  size_t nAt = 0;
+  bShortRuns = true;
+  for (size_t k = 0; k < strScript.size();)
+  {
+    wchar_t cLetter = strScript[k++];
+    size_t nCount = 0;
+    while (k < strScript.size() && strScript[k] >= L'0' && strScript[k] <= L'9')
+      nCount = nCount * 10 + static_cast<size_t>(strScript[k++] - L'0');
+    if (cLetter == L'R')
+      continue;
+    for (size_t n = 0; n < nCount && nAt < strLeft.size(); ++n, ++nAt)
+    {
+      if (cLetter == L'S' && !CDiffFile::IsWhiteSpace(strLeft[nAt]))
+        ++nCovered;
+    }
+    if (cLetter == L'S' && nCount >= 8)
+      bShortRuns = false;
+  }
+  return nCovered;
+}
+
+int NonSpace(const std::wstring& strText)
+{
+  int nCount = 0;
+  for (wchar_t c : strText)
+    nCount += CDiffFile::IsWhiteSpace(c) ? 0 : 1;
+  return nCount;
+}
+
 } // namespace
+
+// Whatever the percentage, a row keeps the one script of percentage 0 or
+// none, a larger percentage never keeps what a smaller one drops, and where
+// every same run was counted the cut is exactly the rule's: stored while
+// floor(p * w / 100) < m.
+TEST(IntraLine, PercentageOnlyDecidesWhetherTheScriptIsKept)
+{
+  std::mt19937 random(22);
+  const wchar_t ALPHABET[] = L"aAbc x.";
+  int nChecked = 0;
+  for (int nPair = 0; nPair < 300; ++nPair)
+  {
+    std::uniform_int_distribution<int> length(1, 40);
+    std::uniform_int_distribution<int> letter(0, 6);
+    std::wstring strLeft;
+    for (int n = length(random); n > 0; --n)
+      strLeft += ALPHABET[letter(random)];
+    // Most right lines are edits of the left one, so that scripts are kept.
+    std::wstring strRight = strLeft;
+    for (int n = std::uniform_int_distribution<int>(0, 6)(random); n > 0; --n)
+    {
+      size_t nAt = std::uniform_int_distribution<size_t>(0, strRight.size())(random);
+      if (random() % 2 == 0 && nAt < strRight.size())
+        strRight.erase(nAt, 1);
+      else
+        strRight.insert(nAt, 1, ALPHABET[letter(random)]);
+    }
+    if (strRight.empty())
+      strRight = L"x";
+    const bool bIgnoreCase = random() % 3 == 0;
+    SCOPED_TRACE(testing::Message() << "pair " << nPair);
+    const std::wstring strAtZero = StoredScript(strLeft, strRight, bIgnoreCase, 0);
+    bool bShortRuns = false;
+    const int m = CoveredNonSpace(strAtZero, strLeft, bShortRuns);
+    const int w = std::max(NonSpace(strLeft), NonSpace(strRight));
+    bool bKept = true;
+    for (unsigned short p = 1; p <= 100; ++p)
+    {
+      const std::wstring strAt = StoredScript(strLeft, strRight, bIgnoreCase, p);
+      ASSERT_TRUE(strAt.empty() || strAt == strAtZero) << p;
+      ASSERT_TRUE(bKept || strAt.empty()) << p;
+      bKept = !strAt.empty();
+      if (!strAtZero.empty() && bShortRuns)
+      {
+        EXPECT_EQ(!strAt.empty(), p * w / 100 < m) << p;
+        ++nChecked;
+      }
+    }
+  }
+  // The rule itself was checked on a good share of the pairs.
+  EXPECT_GT(nChecked, 50 * 100);
+}
 
 TEST(IntraLine, WorkedExamplesAndThePercentageRule)
 {

@@ -1,0 +1,147 @@
+// The line matcher on its own: the runs it reports are one longest common
+// subsequence, and the same runs whether the halves of its splits are
+// matched on other threads or not.
+
+#include "VCMLineMatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+using KOLVEX::VCM::CLineMatcher;
+using KOLVEX::VCM::TMatchRun;
+
+namespace {
+
+int PlainLcs(const std::vector<int32_t>& a, const std::vector<int32_t>& b)
+{
+  std::vector<int> aRow(b.size() + 1, 0);
+  for (size_t i = 1; i <= a.size(); ++i)
+  {
+    int nDiagonal = 0;
+    for (size_t j = 1; j <= b.size(); ++j)
+    {
+      int nAbove = aRow[j];
+      aRow[j] = a[i - 1] == b[j - 1] ? nDiagonal + 1 : std::max(aRow[j], aRow[j - 1]);
+      nDiagonal = nAbove;
+    }
+  }
+  return aRow[b.size()];
+}
+
+// Ascending, disjoint, at least one line, not abutting, matching equal ids,
+// closed by (n1, n2, 0); the matched count.
+int CheckedLength(const std::vector<TMatchRun>& aRuns, const std::vector<int32_t>& a, const std::vector<int32_t>& b)
+{
+  EXPECT_FALSE(aRuns.empty());
+  if (aRuns.empty())
+    return -1;
+  const TMatchRun& last = aRuns.back();
+  EXPECT_EQ(last.nStart1, static_cast<int32_t>(a.size()));
+  EXPECT_EQ(last.nStart2, static_cast<int32_t>(b.size()));
+  EXPECT_EQ(last.nLength, 0);
+  int nTotal = 0;
+  int32_t nEnd1 = 0;
+  int32_t nEnd2 = 0;
+  for (size_t k = 0; k + 1 < aRuns.size(); ++k)
+  {
+    const TMatchRun& run = aRuns[k];
+    EXPECT_GE(run.nLength, 1);
+    EXPECT_GE(run.nStart1, nEnd1);
+    EXPECT_GE(run.nStart2, nEnd2);
+    EXPECT_FALSE(k > 0 && run.nStart1 == nEnd1 && run.nStart2 == nEnd2) << k;
+    for (int32_t n = 0; n < run.nLength; ++n)
+      EXPECT_EQ(a[static_cast<size_t>(run.nStart1 + n)], b[static_cast<size_t>(run.nStart2 + n)]);
+    nEnd1 = run.nStart1 + run.nLength;
+    nEnd2 = run.nStart2 + run.nLength;
+    nTotal += run.nLength;
+  }
+  return nTotal;
+}
+
+bool SameRuns(const std::vector<TMatchRun>& aFirst, const std::vector<TMatchRun>& aSecond)
+{
+  return std::equal(aFirst.begin(), aFirst.end(), aSecond.begin(), aSecond.end(),
+                    [](const TMatchRun& x, const TMatchRun& y) {
+                      return x.nStart1 == y.nStart1 && x.nStart2 == y.nStart2 && x.nLength == y.nLength;
+                    });
+}
+
+// A file and an edited copy: lines replaced, dropped and added.
+void MakePair(std::mt19937& random, int nLines, int nIds, int nChangePercent, std::vector<int32_t>& a,
+              std::vector<int32_t>& b)
+{
+  a.clear();
+  b.clear();
+  for (int i = 0; i < nLines; ++i)
+    a.push_back(static_cast<int32_t>(random() % static_cast<unsigned int>(nIds)));
+  for (int32_t nId : a)
+  {
+    if (static_cast<int>(random() % 100) >= nChangePercent)
+    {
+      b.push_back(nId);
+      continue;
+    }
+    switch (random() % 3)
+    {
+    case 0:
+      b.push_back(static_cast<int32_t>(random() % static_cast<unsigned int>(nIds)));
+      break;
+    case 1:
+      break;
+    default:
+      b.push_back(nId);
+      b.push_back(static_cast<int32_t>(random() % static_cast<unsigned int>(nIds)));
+    }
+  }
+}
+
+} // namespace
+
+// Every split large enough is handed to another thread here, with few
+// threads so that some halves also find none free and stay.
+TEST(LineMatcher, ThreadsChangeNoRun)
+{
+  std::mt19937 random(2026);
+  for (int nPair = 0; nPair < 120; ++nPair)
+  {
+    std::vector<int32_t> a;
+    std::vector<int32_t> b;
+    const int nIds = 2 + static_cast<int>(random() % 30);
+    MakePair(random, static_cast<int>(random() % 400), nIds, 5 + static_cast<int>(random() % 60), a, b);
+    std::vector<TMatchRun> aAlone;
+    std::vector<TMatchRun> aThreaded;
+    CLineMatcher alone(INT64_MAX, 1);
+    CLineMatcher threaded(0, 3);
+    alone.Match(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), nIds, aAlone);
+    threaded.Match(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), nIds,
+                   aThreaded);
+    SCOPED_TRACE(testing::Message() << "pair " << nPair);
+    EXPECT_EQ(CheckedLength(aThreaded, a, b), PlainLcs(a, b));
+    EXPECT_TRUE(SameRuns(aAlone, aThreaded));
+  }
+}
+
+// At the default settings a file of some thousands of lines is large enough
+// to be split across threads; one matcher used twice gives the same runs.
+TEST(LineMatcher, DefaultThreadsOnALargerPair)
+{
+  std::mt19937 random(7);
+  std::vector<int32_t> a;
+  std::vector<int32_t> b;
+  MakePair(random, 6000, 40, 30, a, b);
+  std::vector<TMatchRun> aAlone;
+  std::vector<TMatchRun> aDefault;
+  std::vector<TMatchRun> aAgain;
+  CLineMatcher alone(INT64_MAX, 1);
+  CLineMatcher matcher;
+  alone.Match(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), 40, aAlone);
+  matcher.Match(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), 40, aDefault);
+  matcher.Match(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), 40, aAgain);
+  EXPECT_EQ(CheckedLength(aDefault, a, b), PlainLcs(a, b));
+  EXPECT_TRUE(SameRuns(aAlone, aDefault));
+  EXPECT_TRUE(SameRuns(aAlone, aAgain));
+}
