@@ -6,6 +6,7 @@
 #include "VRMConnectionEvent.h"
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
 #include "VWXAboutDlg.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
@@ -25,6 +26,8 @@
 #include "VWXPerspectivesTB.h"
 #include "VWXPspInitResizeEvent.h"
 #include "VWXPspTBWorkspacesCtrl.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXRootNode.h"
 #include "VWXStartProbe.h"
 
@@ -584,11 +587,43 @@ void CFrame::OnPspInitResize(CPspInitResizeEvent& event)
     perspective->OnSize();
 }
 
-// A repository context comes with the server registration and repository
-// selection; without one no perspective kind is available.
-bool CFrame::EnablePsp(TPspType, bool) const
+// The choosing of a context comes with the server registration and the
+// repository selection.
+void CFrame::SetReposContext(CReposNodePtr repos, bool)
 {
-  return false;
+  m_tReposContext = repos;
+}
+
+VRM::CConnectionProxy* CFrame::GetContextProxy(VRO::CReposViewProxy** ppView) const
+{
+  CReposNode* pRepos = m_tReposContext.operator->();
+  CReposNodeFactory* pFactory = pRepos != nullptr ? pRepos->GetFactory() : nullptr;
+  if (pFactory == nullptr)
+    return nullptr;
+  if (ppView != nullptr)
+  {
+    *ppView = pFactory->GetReposView();
+    if (*ppView == nullptr)
+      return nullptr;
+  }
+  CConnectionNodeFactory* pConnectionFactory = pFactory->GetConnectionFactory();
+  return pConnectionFactory != nullptr ? pConnectionFactory->GetConnection() : nullptr;
+}
+
+// Servers before 2009.2 know nothing of the flags that switch Merging and
+// Reports off, so there those kinds are always offered; a server not
+// connected is taken for a recent one.
+bool CFrame::EnablePsp(TPspType nType, bool bNeedConnection) const
+{
+  VRO::CReposViewProxy* pView = nullptr;
+  VRM::CConnectionProxy* pProxy = GetContextProxy(&pView);
+  if (pProxy == nullptr)
+    return false;
+  const bool bConnected = pProxy->IsConnected();
+  if (bNeedConnection && !bConnected)
+    return false;
+  const bool bRecentServer = !bConnected || pProxy->IsServerVersionAtLeast(2009, 2, false);
+  return CPerspective::IsPSPShown(nType, pView->GetReposFlags(), bRecentServer);
 }
 
 // ---- Commands of the frame --------------------------------------------------------------
@@ -785,7 +820,8 @@ void CFrame::OnUpdateShowLog(wxUpdateUIEvent& event)
 
 void CFrame::OnUpdateOnline(wxUpdateUIEvent& event)
 {
-  event.Enable(EnablePsp(PSP_REPOSITORY, true));
+  VRM::CConnectionProxy* pProxy = GetContextProxy(nullptr);
+  event.Enable(pProxy != nullptr && pProxy->IsConnected());
 }
 
 void CFrame::OnUpdateAdminPsp(wxUpdateUIEvent& event)
@@ -1261,15 +1297,8 @@ bool CFrame::ProcessAsyncMethods()
     if (connection.GetObject() == nullptr)
     {
       // The connection is gone: the waiters hear that no reply comes.
-      VCM::CArray<CNodePtr> aNodes(0);
-      aNodes = tItem.m_aNodes;
       const unsigned int nCallID = tItem.m_nCallID;
-      m_aAsyncMethods.RemoveAt(i, 1);
-      for (int j = aNodes.GetCount() - 1; j >= 0; --j)
-      {
-        if (aNodes[j])
-          aNodes[j]->OnAsyncMethodFailed(nCallID);
-      }
+      HandToWaiters(tItem.m_pProxy, nCallID, [nCallID](CNode& tNode) { tNode.OnAsyncMethodFailed(nCallID); });
       continue;
     }
     if (!connection->AsyncMethodCallFinished(tItem.m_nCallID))
@@ -1280,9 +1309,7 @@ bool CFrame::ProcessAsyncMethods()
   return m_aAsyncMethods.GetCount() == 0;
 }
 
-// One reply, fetched once and read from its start by each waiter, the one
-// registered last first. A waiter may delete another, which then leaves
-// the entry through PurgeNode.
+// One reply, fetched once and read from its start by each waiter.
 void CFrame::DeliverAsyncReply(int nIndex)
 {
   TAsyncMethodItem& tItem = m_aAsyncMethods[nIndex];
@@ -1290,17 +1317,28 @@ void CFrame::DeliverAsyncReply(int nIndex)
   VRM::CConnectionProxyBase* pProxy = tItem.m_pProxy;
   VCM::CBuffer tReply;
   pProxy->GetRawConnection()->GetAsyncMethodCallResult(nCallID, tReply);
+  HandToWaiters(pProxy, nCallID, [&](CNode& tNode) {
+    tReply.RewindRead();
+    tNode.OnAsyncMethodComplete(nCallID, tReply);
+  });
+}
+
+// The one registered last first, each taken out of the entry before it
+// runs: a waiter may delete another, which then leaves the entry through
+// PurgeNode and is not reached. The entry goes afterwards.
+void CFrame::HandToWaiters(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID,
+                           const std::function<void(CNode&)>& fnHand)
+{
   for (;;)
   {
-    int nEntry = FindAsyncEntry(pProxy, nCallID);
+    const int nEntry = FindAsyncEntry(pProxy, nCallID);
     if (nEntry < 0 || m_aAsyncMethods[nEntry].m_aNodes.GetCount() == 0)
       break;
     VCM::CArray<CNodePtr>& aNodes = m_aAsyncMethods[nEntry].m_aNodes;
     CNodePtr node = aNodes[aNodes.GetCount() - 1];
     aNodes.RemoveAt(aNodes.GetCount() - 1, 1);
-    tReply.RewindRead();
     if (node)
-      node->OnAsyncMethodComplete(nCallID, tReply);
+      fnHand(*static_cast<CNode*>(node));
   }
   const int nEntry = FindAsyncEntry(pProxy, nCallID);
   if (nEntry >= 0)
@@ -1633,6 +1671,8 @@ void CFrame::PurgeNode(const CNode* pNode)
   IndexSingleRefreshNodes();
   if (static_cast<const void*>(m_tPendingWorkspace.operator->()) == static_cast<const void*>(pNode))
     m_tPendingWorkspace = CMappingFolderNodePtr();
+  if (static_cast<const CNode*>(m_tReposContext.operator->()) == pNode)
+    m_tReposContext = CReposNodePtr();
   for (int i = 0; i < m_aAsyncMethods.GetCount(); ++i)
   {
     VCM::CArray<CNodePtr>& aNodes = m_aAsyncMethods[i].m_aNodes;

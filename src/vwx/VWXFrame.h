@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <unordered_set>
 #include <vector>
@@ -35,8 +36,13 @@ namespace KOLVEX {
 
 namespace VRM {
 class CConnectionEvent;
+class CConnectionProxy;
 class CConnectionProxyBase;
 } // namespace VRM
+
+namespace VRO {
+class CReposViewProxy;
+} // namespace VRO
 
 namespace VWX {
 
@@ -107,6 +113,13 @@ public:
   // Shown by the next idle pass; an empty text changes nothing.
   void SetKOLVEXStatusText(const VCM::CString& strText);
   void SetKOLVEXStatusText(CNodePtr node);
+  // The repository the frame works in; empty when there is none.
+  CReposNodePtr GetReposContext() const { return m_tReposContext; }
+  // Makes the repository the context. Switching the perspectives, the title
+  // and the remembered context comes with the server registration.
+  void SetReposContext(CReposNodePtr repos, bool bForce);
+  // Whether the context's repository offers the perspective kind; the flag
+  // asks for a connected server.
   bool EnablePsp(TPspType nType, bool bNeedConnection) const;
   bool IsLogWanted() const { return m_bShowLog; }
   // Long operations keep the log from opening while they run.
@@ -200,7 +213,8 @@ public:
                       unsigned int nSecondKey);
   void RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionProxyBase* pProxy, unsigned int nCallID);
   // A node that is being destroyed leaves the clipboard, the queues, the
-  // pending workspace and the waiter lists; compared by address only.
+  // pending workspace, the repository context and the waiter lists;
+  // compared by address only.
   void PurgeNode(const CNode* pNode);
   // Replays a progress event posted by a worker thread on its proxy.
   void OnMultiProgress(CMultiProgressEvent& event);
@@ -239,6 +253,9 @@ private:
   // The open context menu's owner while it still exists, else the host
   // panel.
   wxWindow* GetCommandTarget() const;
+  // The connection proxy of the context's server, and the context's
+  // repository view when asked for; null when either chain breaks.
+  VRM::CConnectionProxy* GetContextProxy(VRO::CReposViewProxy** ppView) const;
   bool RouteCommand(wxEvent& event);
   // What other threads hand to the GUI thread: refresh requests,
   // notifications and redraws, applied at the start of the next idle pass.
@@ -265,6 +282,8 @@ private:
                           unsigned int nSecondKey);
   void DeliverNotifications();
   void DeliverAsyncReply(int nIndex);
+  void HandToWaiters(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID,
+                     const std::function<void(CNode&)>& fnHand);
   int FindAsyncEntry(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID) const;
   void RunIdleSteps(bool& bWaitersEmptied);
   void DropIdleQueues();

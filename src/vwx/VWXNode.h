@@ -33,6 +33,7 @@ enum TNodeType : int32_t
 {
   NODE_TYPE_ROOT = 0,
   NODE_TYPE_CONNECTION = 1,
+  NODE_TYPE_REPOSITORY = 8,
   NODE_TYPE_NONE = 186
 };
 
