@@ -14,6 +14,7 @@
 #include "VWXListLog.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
+#include "VWXPerspectivesTB.h"
 
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -23,8 +24,9 @@
 #include <atomic>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -184,11 +186,12 @@ TEST(IdleRefreshGuiTest, QueuedRefreshesRunInTheNextPass)
   });
 }
 
-// Cases in which the refresh runs at once, each with its set-up and undo.
+// Cases in which the refresh runs at once: each sets its case up and
+// returns what undoes it.
 struct TImmediateCase
 {
   const char* pszName;
-  std::function<void(std::unique_ptr<wxDialog>&)> fnSetUp;
+  std::function<std::function<void()>()> fnSetUp;
 };
 
 class ImmediateRefresh : public ::testing::TestWithParam<TImmediateCase>
@@ -199,27 +202,35 @@ TEST_P(ImmediateRefresh, RunsAtOnceAndQueuesNothing)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
-    CRecNode tNode;
-    std::unique_ptr<wxDialog> pDialog;
-    GetParam().fnSetUp(pDialog);
-    Frame().SetNodeNeedsRefresh(CNodePtr(&tNode), true);
-    EXPECT_EQ(1, tNode.nRefreshes);
-    EXPECT_EQ(std::this_thread::get_id(), tNode.tRefreshThread);
+    CRecNode tAlone, tSubtree;
+    const std::function<void()> fnUndo = GetParam().fnSetUp();
+    EXPECT_FALSE(Frame().SupportIdleNodeRefresh());
+    Frame().SetNodeNeedsRefresh(CNodePtr(&tAlone), false);
+    Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtree), true);
+    EXPECT_EQ(1, tAlone.nRefreshes);
+    EXPECT_EQ(1, tSubtree.nRefreshes);
+    EXPECT_EQ(std::this_thread::get_id(), tAlone.tRefreshThread);
     EXPECT_EQ(0, Frame().GetSingleRefreshNodes().GetCount() + Frame().GetRecursiveRefreshNodes().GetCount());
-    if (pDialog)
-      Frame().EndModalDialog();
+    fnUndo();
+    EXPECT_TRUE(Frame().SupportIdleNodeRefresh());
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImmediateRefresh,
-                         ::testing::Values(TImmediateCase{"ModalDialogRegistered",
-                                                          [](std::unique_ptr<wxDialog>& pDialog) {
-                                                            pDialog.reset(new wxDialog(&Frame(), wxID_ANY, "modal"));
-                                                            Frame().RunModalDialog(pDialog.get());
-                                                          }}),
-                         [](const ::testing::TestParamInfo<TImmediateCase>& tInfo) {
-                           return std::string(tInfo.param.pszName);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+  Cases, ImmediateRefresh,
+  ::testing::Values(TImmediateCase{"ModalDialogRegistered",
+                                   [] {
+                                     std::shared_ptr<wxDialog> pDialog(new wxDialog(&Frame(), wxID_ANY, "modal"));
+                                     Frame().RunModalDialog(pDialog.get());
+                                     return std::function<void()>([pDialog] { Frame().EndModalDialog(); });
+                                   }},
+                    TImmediateCase{"Hosted",
+                                   [] {
+                                     const CApplication::TAppMode nWas = wxGetApp().GetAppMode();
+                                     wxGetApp().SetAppMode(CApplication::APP_MODE_HOSTED);
+                                     return std::function<void()>([nWas] { wxGetApp().SetAppMode(nWas); });
+                                   }}),
+  [](const ::testing::TestParamInfo<TImmediateCase>& tInfo) { return std::string(tInfo.param.pszName); });
 
 TEST(IdleRefreshGuiTest, RequestsInsideAPassRunAtOnce)
 {
@@ -360,6 +371,31 @@ TEST(IdleRefreshGuiTest, FailingPassesEmptyTheQueuesAndReportOnce)
   });
 }
 
+// Only failures of the client's own kind are the pass's to report; any
+// other goes on to the caller, and the pass leaves nothing held.
+TEST(IdleRefreshGuiTest, OtherExceptionsPropagateAndReleaseThePass)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tThrows, tLater;
+    bool bThrow = true;
+    tThrows.fnOnRedraw = [&] {
+      if (bThrow)
+        throw std::runtime_error("not the client's");
+    };
+    Frame().QueueNodeRedraw(CNodePtr(&tThrows));
+    Frame().QueueNodeRedraw(CNodePtr(&tLater));
+    const long nRowsBefore = Frame().GetListLog()->GetItemCount();
+    EXPECT_THROW(RunPass(), std::runtime_error);
+    bThrow = false;
+    EXPECT_TRUE(Frame().SupportIdleNodeRefresh()) << "the pass's guard is clear";
+    RunPass();
+    EXPECT_EQ(1, tLater.nRedraws) << "the next pass runs";
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(nRowsBefore, Frame().GetListLog()->GetItemCount()) << "nothing reported";
+  });
+}
+
 // Each case makes the frame unable to run its work, and undoes it.
 struct TStopCase
 {
@@ -371,17 +407,50 @@ class StopConditions : public ::testing::TestWithParam<TStopCase>
 {
 };
 
-TEST_P(StopConditions, PassDoesNothing)
+// The connection status step asks the perspective buttons about their
+// state; counts those queries made inside passes.
+class CStatusQueries
+{
+public:
+  CStatusQueries() { Frame().GetPerspectivesTB()->Bind(wxEVT_UPDATE_UI, &CStatusQueries::OnQuery, this); }
+  ~CStatusQueries() { Frame().GetPerspectivesTB()->Unbind(wxEVT_UPDATE_UI, &CStatusQueries::OnQuery, this); }
+  // The number of queries the pass made.
+  int Pass()
+  {
+    m_nQueries = 0;
+    m_bInPass = true;
+    RunPass();
+    m_bInPass = false;
+    return m_nQueries;
+  }
+
+private:
+  void OnQuery(wxUpdateUIEvent& event)
+  {
+    if (m_bInPass)
+      ++m_nQueries;
+    event.Skip();
+  }
+  bool m_bInPass = false;
+  int m_nQueries = 0;
+};
+
+TEST_P(StopConditions, PassDoesNothingButTheConnectionStatus)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
+    ASSERT_NE(nullptr, Frame().GetPerspectivesTB());
+    CStatusQueries tStatus;
     CRecNode tQueued, tRedrawn, tSink;
     tSink.RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
     GetParam().fnWhileStopped([&] {
       Frame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
       Frame().QueueNodeRedraw(CNodePtr(&tRedrawn));
       Frame().OnNotification(Proxy(0), 0, 0x2, 0);
-      RunPass();
+      EXPECT_EQ(0, tStatus.Pass()) << "no status change was announced";
+      Frame().NtfConnectionStatus();
+      EXPECT_GT(tStatus.Pass(), 0) << "the connection status is brought up to date";
+      EXPECT_EQ(0, tStatus.Pass()) << "once";
       EXPECT_EQ(0, tQueued.nRefreshes);
       EXPECT_EQ(0, tRedrawn.nRedraws);
       EXPECT_TRUE(tSink.aKinds.empty());
@@ -407,6 +476,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 EXPECT_TRUE(Frame().ProcessEvent(tCommand));
                                 Frame().GetHostPanel()->Unbind(wxEVT_MENU, fnHandler, 20150);
                               }},
+                    TStopCase{"ApplicationWaits",
+                              [](const std::function<void()>& fnPass) {
+                                wxGetApp().IncrementWaitCount();
+                                fnPass();
+                                wxGetApp().DecrementWaitCount();
+                              }},
                     TStopCase{"WorkerRegistered",
                               [](const std::function<void()>& fnPass) {
                                 CIdleWorker tWorker;
@@ -430,11 +505,14 @@ TEST(IdleRefreshGuiTest, NothingRunsOnceTheSessionEnds)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
+    CStatusQueries tStatus;
     CRecNode tQueued;
     Frame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
     wxCloseEvent tEnd(wxEVT_QUERY_END_SESSION);
     Frame().OnQueryEndSession(tEnd);
     ASSERT_TRUE(Frame().IsSessionEnding());
+    Frame().NtfConnectionStatus();
+    EXPECT_GT(tStatus.Pass(), 0) << "the connection status is still brought up to date";
     RunPass();
     EXPECT_EQ(0, tQueued.nRefreshes);
   });
