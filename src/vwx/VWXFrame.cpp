@@ -1235,8 +1235,7 @@ void CFrame::RunIdleSteps(bool& bWaitersEmptied)
   }
   for (int i = 0; i < m_aSingleRefreshNodes.GetCount(); ++i)
     m_aSingleRefreshNodes[i]->Refresh(0, true, false);
-  m_aSingleRefreshNodes.RemoveAll(false);
-  m_setSingleRefreshNodes.clear();
+  ClearSingleRefreshes();
   for (int i = 0; i < m_aRecursiveRefreshNodes.GetCount(); ++i)
     m_aRecursiveRefreshNodes[i]->Refresh(-1, true, false);
   m_aRecursiveRefreshNodes.RemoveAll(false);
@@ -1261,8 +1260,7 @@ void CFrame::RunIdleSteps(bool& bWaitersEmptied)
 void CFrame::DropIdleQueues()
 {
   m_tPendingWorkspace = CMappingFolderNodePtr();
-  m_aSingleRefreshNodes.RemoveAll(false);
-  m_setSingleRefreshNodes.clear();
+  ClearSingleRefreshes();
   m_aRecursiveRefreshNodes.RemoveAll(false);
   m_aDirtyNodes.RemoveAll(false);
   m_aPspsToHide.RemoveAll(false);
@@ -1417,24 +1415,6 @@ namespace {
 
 const int MAX_ANCESTOR_LEVELS = 999999;
 
-void RemoveDescendants(VCM::CArray<CNodePtr>& aQueue, const CNodePtr& node, bool bInitialisedOnly)
-{
-  for (int i = aQueue.GetCount() - 1; i >= 0; --i)
-  {
-    if (aQueue[i]->IsChildOf(node, MAX_ANCESTOR_LEVELS) && (!bInitialisedOnly || aQueue[i]->IsInitialised()))
-      aQueue.RemoveAt(i, 1);
-  }
-}
-
-void RemoveEqual(VCM::CArray<CNodePtr>& aQueue, const CNodePtr& node)
-{
-  for (int i = aQueue.GetCount() - 1; i >= 0; --i)
-  {
-    if (aQueue[i] == node)
-      aQueue.RemoveAt(i, 1);
-  }
-}
-
 } // namespace
 
 // A queued subtree refresh absorbs its descendants; a node already queued
@@ -1446,30 +1426,48 @@ void CFrame::QueueNodeRefresh(CNodePtr node, bool bRecursive)
     if (node->IsChildOf(m_aRecursiveRefreshNodes[i], MAX_ANCESTOR_LEVELS))
       return;
   }
-  if (m_setSingleRefreshNodes.count(node) != 0)
+  if (node->m_bQueuedAlone)
   {
     if (!bRecursive)
       return;
-    m_aSingleRefreshNodes.RemoveAt(m_aSingleRefreshNodes.FindIdx(node), 1);
-    m_setSingleRefreshNodes.erase(node);
+    UnqueueSingleRefresh(m_aSingleRefreshNodes.FindIdx(node));
   }
   if (!bRecursive)
   {
+    node->m_bQueuedAlone = true;
     m_aSingleRefreshNodes.Add(node);
-    m_setSingleRefreshNodes.insert(node);
     return;
   }
-  RemoveDescendants(m_aSingleRefreshNodes, node, false);
-  RemoveDescendants(m_aRecursiveRefreshNodes, node, false);
+  auto fnDescendant = [&node](const CNodePtr& queued) { return queued->IsChildOf(node, MAX_ANCESTOR_LEVELS); };
+  RemoveQueued(m_aSingleRefreshNodes, fnDescendant);
+  RemoveQueued(m_aRecursiveRefreshNodes, fnDescendant);
   m_aRecursiveRefreshNodes.Add(node);
-  IndexSingleRefreshNodes();
 }
 
-void CFrame::IndexSingleRefreshNodes()
+void CFrame::UnqueueSingleRefresh(int nIndex)
 {
-  m_setSingleRefreshNodes.clear();
+  m_aSingleRefreshNodes[nIndex]->m_bQueuedAlone = false;
+  m_aSingleRefreshNodes.RemoveAt(nIndex, 1);
+}
+
+void CFrame::ClearSingleRefreshes()
+{
   for (int i = 0; i < m_aSingleRefreshNodes.GetCount(); ++i)
-    m_setSingleRefreshNodes.insert(m_aSingleRefreshNodes[i]);
+    m_aSingleRefreshNodes[i]->m_bQueuedAlone = false;
+  m_aSingleRefreshNodes.RemoveAll(false);
+}
+
+void CFrame::RemoveQueued(VCM::CArray<CNodePtr>& aQueue, const std::function<bool(const CNodePtr&)>& fnPick)
+{
+  for (int i = aQueue.GetCount() - 1; i >= 0; --i)
+  {
+    if (!fnPick(aQueue[i]))
+      continue;
+    if (&aQueue == &m_aSingleRefreshNodes)
+      UnqueueSingleRefresh(i);
+    else
+      aQueue.RemoveAt(i, 1);
+  }
 }
 
 void CFrame::FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive)
@@ -1481,18 +1479,17 @@ void CFrame::FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive)
   {
     if (!bRecursive)
     {
-      // The queue holds a node once, so the index tells whether it is there.
-      if (m_setSingleRefreshNodes.erase(node) != 0)
-        m_aSingleRefreshNodes.RemoveAt(m_aSingleRefreshNodes.FindIdx(node), 1);
+      // The queue holds a node once, so its mark tells whether it is there.
+      if (node->m_bQueuedAlone)
+        UnqueueSingleRefresh(m_aSingleRefreshNodes.FindIdx(node));
     }
     else
     {
-      for (VCM::CArray<CNodePtr>* pQueue : {&m_aSingleRefreshNodes, &m_aRecursiveRefreshNodes})
-      {
-        RemoveEqual(*pQueue, node);
-        RemoveDescendants(*pQueue, node, true);
-      }
-      IndexSingleRefreshNodes();
+      auto fnSatisfied = [&node](const CNodePtr& queued) {
+        return queued == node || (queued->IsChildOf(node, MAX_ANCESTOR_LEVELS) && queued->IsInitialised());
+      };
+      RemoveQueued(m_aSingleRefreshNodes, fnSatisfied);
+      RemoveQueued(m_aRecursiveRefreshNodes, fnSatisfied);
     }
   }
   m_tMutex.Unlock();
@@ -1659,16 +1656,10 @@ void CFrame::PurgeNode(const CNode* pNode)
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->PurgeDeferredNodeDelete(pNode);
   m_tMutex.Lock();
+  auto fnThisNode = [pNode](const CNodePtr& queued) { return static_cast<const CNode*>(queued) == pNode; };
   for (VCM::CArray<CNodePtr>* pQueue : {&m_aSingleRefreshNodes, &m_aRecursiveRefreshNodes, &m_aDirtyNodes})
-  {
-    for (int i = pQueue->GetCount() - 1; i >= 0; --i)
-    {
-      if (static_cast<CNode*>((*pQueue)[i]) == pNode)
-        pQueue->RemoveAt(i, 1);
-    }
-  }
+    RemoveQueued(*pQueue, fnThisNode);
   // A workspace folder node is a node first: its address is the node's.
-  IndexSingleRefreshNodes();
   if (static_cast<const void*>(m_tPendingWorkspace.operator->()) == static_cast<const void*>(pNode))
     m_tPendingWorkspace = CMappingFolderNodePtr();
   if (static_cast<const CNode*>(m_tReposContext.operator->()) == pNode)

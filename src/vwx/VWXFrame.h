@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <unordered_set>
 #include <vector>
 
 class wxBookCtrlBase;
@@ -287,7 +286,12 @@ private:
   int FindAsyncEntry(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID) const;
   void RunIdleSteps(bool& bWaitersEmptied);
   void DropIdleQueues();
-  void IndexSingleRefreshNodes();
+  // The queue of single refreshes holds a node once, and the node carries
+  // the mark of it, so that a request learns at once whether it is there.
+  void UnqueueSingleRefresh(int nIndex);
+  void ClearSingleRefreshes();
+  // Removes the entries of the queue the test picks, the last first.
+  void RemoveQueued(VCM::CArray<CNodePtr>& aQueue, const std::function<bool(const CNodePtr&)>& fnPick);
   void SelectNeighbourPsp(int nStep);
   // Each use opens another floating frame, showing the same node.
   void LaunchGettingStarted(CNodePtr node);
@@ -360,9 +364,6 @@ private:
   bool m_bNotificationsPending;
   VCM::CArray<CNodePtr> m_aSingleRefreshNodes;
   VCM::CArray<CNodePtr> m_aRecursiveRefreshNodes;
-  // The nodes of the single-refresh queue, so that a request need not
-  // search the queue to learn that its node is not queued.
-  std::unordered_set<const CNode*> m_setSingleRefreshNodes;
   // Nodes the next idle pass marks dirty; the pass empties the list.
   VCM::CArray<CNodePtr> m_aDirtyNodes;
   VCM::CArray<CPerspectivePtr> m_aPspsToHide;

@@ -116,7 +116,7 @@ struct TQueueCase
   // Nodes populated first, by their first letters.
   const char* pszPopulated;
   // Steps: "+x" alone, "*x" subtree, "fx" flag x refreshed alone, "Fx"
-  // flag x refreshed with its subtree.
+  // flag x refreshed with its subtree, "p" a pass.
   std::vector<std::string> aSteps;
   std::string strSingle;
   std::string strRecursive;
@@ -137,6 +137,11 @@ TEST_P(RefreshQueues, CoalesceRequests)
       tTree.ByName(*p).Refresh(0, true, false);
     for (const std::string& strStep : tCase.aSteps)
     {
+      if (strStep == "p")
+      {
+        RunPass();
+        continue;
+      }
       CNodePtr node(&tTree.ByName(strStep[1]));
       switch (strStep[0])
       {
@@ -165,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
     TQueueCase{"AloneThenSubtree", "", {"+a", "*a"}, "", "a"},
     TQueueCase{"FlagSubtreeKeepsNeverPopulated", "b", {"+a", "+b", "+u", "Fr"}, "a u", ""},
     TQueueCase{"FlagSubtreeRemovesTheNodeFromBoth", "", {"+a", "*u", "Fu", "Fa"}, "", ""},
-    TQueueCase{"FlagAloneTouchesOnlySingle", "", {"+a", "+b", "*u", "fa", "fu"}, "b", "u"}),
+    TQueueCase{"FlagAloneTouchesOnlySingle", "", {"+a", "+b", "*u", "fa", "fu"}, "b", "u"},
+    // A node that has left the queue by any road is queued alone again.
+    TQueueCase{"AloneAgainAfterAPass", "", {"+a", "+b", "p", "+b", "+a"}, "b a", ""},
+    TQueueCase{"AloneAgainAfterItsFlag", "", {"+a", "fa", "+a"}, "a", ""},
+    TQueueCase{"AloneAgainAfterItsOwnSubtree", "", {"+a", "*a", "Fa", "+a"}, "a", ""},
+    TQueueCase{"AloneAgainAfterAnAncestorsSubtree", "b", {"+b", "*a", "Fa", "+b"}, "b", ""}),
   [](const ::testing::TestParamInfo<TQueueCase>& tInfo) { return std::string(tInfo.param.pszName); });
 
 TEST(IdleRefreshGuiTest, QueuedRefreshesRunInTheNextPass)
