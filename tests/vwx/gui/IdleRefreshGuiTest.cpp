@@ -543,12 +543,19 @@ TEST(IdleRefreshGuiTest, DeletedNodeLeavesEveryQueue)
     Frame().QueueNodeRedraw(CNodePtr(pAlone));
     Frame().QueueNodeRedraw(CNodePtr(&tStays));
     Frame().RegisterWaitingForAsyncMethodCall(pWaiter, nullptr, 7);
-    std::thread tWorker([&] { Frame().SetNodeNeedsRefresh(CNodePtr(pAlone), true); });
+    pAlone->RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
+    Frame().OnNotification(Proxy(0), 0, 0x1, 0);
+    std::thread tWorker([&] {
+      Frame().SetNodeNeedsRefresh(CNodePtr(pAlone), true);
+      Frame().QueueNodeRedraw(CNodePtr(pSubtree));
+      Frame().OnNotification(Proxy(0), 0, 0x2, 0);
+    });
     tWorker.join();
     delete pAlone;
     delete pSubtree;
     delete pWaiter;
     EXPECT_EQ(0, Frame().GetSingleRefreshNodes().GetCount() + Frame().GetRecursiveRefreshNodes().GetCount());
+    RunPass();
     RunPass();
     EXPECT_EQ(1, tStays.nRedraws);
   });
