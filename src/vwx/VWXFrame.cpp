@@ -40,6 +40,9 @@
 #include <wx/splitter.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -1389,7 +1392,7 @@ void CFrame::SetNodeNeedsRefresh(CNodePtr node, bool bRecursive)
     return;
   if (!wxIsMainThread())
   {
-    HandOver({bRecursive ? THandover::REFRESH_SUBTREE : THandover::REFRESH_NODE, node, nullptr, 0, 0, 0});
+    HandOverRefresh(node, bRecursive);
     return;
   }
   m_tMutex.Lock();
@@ -1501,7 +1504,7 @@ void CFrame::QueueNodeRedraw(CNodePtr node)
     return;
   if (!wxIsMainThread())
   {
-    HandOver({THandover::REDRAW, node, nullptr, 0, 0, 0});
+    HandOverRedraw(node);
     return;
   }
   m_tMutex.Lock();
@@ -1510,11 +1513,30 @@ void CFrame::QueueNodeRedraw(CNodePtr node)
   wxWakeUpIdle();
 }
 
-void CFrame::HandOver(const THandover& tItem)
+void CFrame::HandOverRefresh(CNode* pNode, bool bSubtree)
 {
   {
     std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
-    m_aHandovers.push_back(tItem);
+    m_tHandovers.aRefreshes.push_back(pNode);
+    m_tHandovers.aSubtrees.push_back(bSubtree);
+  }
+  wxWakeUpIdle();
+}
+
+void CFrame::HandOverRedraw(CNode* pNode)
+{
+  {
+    std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
+    m_tHandovers.aRedraws.push_back(pNode);
+  }
+  wxWakeUpIdle();
+}
+
+void CFrame::HandOverNotification(const THandedNotification& tNotification)
+{
+  {
+    std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
+    m_tHandovers.aNotifications.push_back(tNotification);
   }
   wxWakeUpIdle();
 }
@@ -1523,27 +1545,17 @@ void CFrame::HandOver(const THandover& tItem)
 // joins the queues as if asked here, but is always queued.
 void CFrame::ApplyHandovers()
 {
-  std::vector<THandover> aItems;
+  THandovers tItems;
   {
     std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
-    aItems.swap(m_aHandovers);
+    std::swap(tItems, m_tHandovers);
   }
-  for (const THandover& tItem : aItems)
-  {
-    switch (tItem.nKind)
-    {
-      case THandover::REFRESH_NODE:
-      case THandover::REFRESH_SUBTREE:
-        QueueNodeRefresh(CNodePtr(tItem.pNode), tItem.nKind == THandover::REFRESH_SUBTREE);
-        break;
-      case THandover::NOTIFICATION:
-        RecordNotification(tItem.pProxy, tItem.nFirstKey, tItem.nBits, tItem.nSecondKey);
-        break;
-      case THandover::REDRAW:
-        m_aDirtyNodes.Add(CNodePtr(tItem.pNode));
-        break;
-    }
-  }
+  for (size_t i = 0; i < tItems.aRefreshes.size(); ++i)
+    QueueNodeRefresh(CNodePtr(tItems.aRefreshes[i]), tItems.aSubtrees[i]);
+  for (CNode* pNode : tItems.aRedraws)
+    m_aDirtyNodes.Add(CNodePtr(pNode));
+  for (const THandedNotification& tNtf : tItems.aNotifications)
+    RecordNotification(tNtf.pProxy, tNtf.nFirstKey, tNtf.nBits, tNtf.nSecondKey);
 }
 
 // The toolbar's buttons follow the connections' states; the connection
@@ -1606,7 +1618,7 @@ void CFrame::OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFir
 {
   if (!wxIsMainThread())
   {
-    HandOver({THandover::NOTIFICATION, nullptr, pProxy, nFirstKey, nBits, nSecondKey});
+    HandOverNotification(THandedNotification{pProxy, nFirstKey, nBits, nSecondKey});
     return;
   }
   m_tMutex.Lock();
@@ -1675,11 +1687,22 @@ void CFrame::PurgeNode(const CNode* pNode)
   }
   m_tMutex.Unlock();
   std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
-  for (size_t i = m_aHandovers.size(); i-- > 0;)
+  // The requests and their kinds stay side by side.
+  std::vector<CNode*>& aRefreshes = m_tHandovers.aRefreshes;
+  std::vector<bool>& aSubtrees = m_tHandovers.aSubtrees;
+  size_t nKept = 0;
+  for (size_t i = 0; i < aRefreshes.size(); ++i)
   {
-    if (m_aHandovers[i].pNode == pNode)
-      m_aHandovers.erase(m_aHandovers.begin() + static_cast<std::ptrdiff_t>(i));
+    if (aRefreshes[i] == pNode)
+      continue;
+    aRefreshes[nKept] = aRefreshes[i];
+    aSubtrees[nKept] = aSubtrees[i];
+    ++nKept;
   }
+  aRefreshes.resize(nKept);
+  aSubtrees.resize(nKept);
+  std::vector<CNode*>& aRedraws = m_tHandovers.aRedraws;
+  aRedraws.erase(std::remove(aRedraws.begin(), aRedraws.end(), pNode), aRedraws.end());
 }
 
 } // namespace VWX

@@ -256,25 +256,29 @@ private:
   // repository view when asked for; null when either chain breaks.
   VRM::CConnectionProxy* GetContextProxy(VRO::CReposViewProxy** ppView) const;
   bool RouteCommand(wxEvent& event);
-  // What other threads hand to the GUI thread: refresh requests,
-  // notifications and redraws, applied at the start of the next idle pass.
-  struct THandover
+  // What other threads hand to the GUI thread, applied at the start of the
+  // next idle pass: refresh requests in the order they came, since a
+  // subtree request and one for its node alone depend on it (with one bit
+  // each telling which they are), redraws and notifications. The lists
+  // hold no more than their kinds need: what another thread wrote reaches
+  // the GUI thread's cache line by line.
+  struct THandedNotification
   {
-    enum TKind
-    {
-      REFRESH_NODE,
-      REFRESH_SUBTREE,
-      NOTIFICATION,
-      REDRAW
-    };
-    TKind nKind;
-    CNode* pNode;
     VRM::CConnectionProxyBase* pProxy;
     unsigned int nFirstKey;
     unsigned int nBits;
     unsigned int nSecondKey;
   };
-  void HandOver(const THandover& tItem);
+  struct THandovers
+  {
+    std::vector<CNode*> aRefreshes;
+    std::vector<bool> aSubtrees;
+    std::vector<CNode*> aRedraws;
+    std::vector<THandedNotification> aNotifications;
+  };
+  void HandOverRefresh(CNode* pNode, bool bSubtree);
+  void HandOverRedraw(CNode* pNode);
+  void HandOverNotification(const THandedNotification& tNotification);
   void ApplyHandovers();
   void QueueNodeRefresh(CNodePtr node, bool bRecursive);
   void RecordNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
@@ -348,7 +352,7 @@ private:
   VCM::CMutex m_tMutex;
   // Guards only the handover list, never held while anything else runs.
   std::mutex m_tHandoverMutex;
-  std::vector<THandover> m_aHandovers;
+  THandovers m_tHandovers;
   CDiffStatusbar* m_pStatusBar;
   wxMenuBar* m_pMenuBar;
   wxMenu* m_pViewMenu;
