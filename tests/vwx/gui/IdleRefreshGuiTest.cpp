@@ -282,6 +282,26 @@ TEST(IdleRefreshGuiTest, WorkerThreadRequestsAreRefreshedOnTheGuiThread)
   });
 }
 
+// Alone then subtree leaves one subtree request; subtree then alone leaves
+// both, as on the GUI thread: the order of handed-over requests counts.
+TEST(IdleRefreshGuiTest, HandedOverRequestsKeepTheirOrder)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tAloneFirst, tSubtreeFirst;
+    std::thread tWorker([&] {
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tAloneFirst), false);
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtreeFirst), true);
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tAloneFirst), true);
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtreeFirst), false);
+    });
+    tWorker.join();
+    RunPass();
+    EXPECT_EQ(1, tAloneFirst.nRefreshes);
+    EXPECT_EQ(2, tSubtreeFirst.nRefreshes);
+  });
+}
+
 // Proxies are only compared, never reached.
 VRM::CConnectionProxyBase* Proxy(int n)
 {
