@@ -2,7 +2,9 @@
 // refreshes made directly: queueing coalesces requests by searching the
 // queues, and that search must stay small beside the refreshes themselves.
 // The requests come from a worker thread, as requests that must wait for
-// the GUI thread do, with the clock stopped.
+// the GUI thread do, with the clock stopped. The GUI thread waits for the
+// worker without going to sleep: a core that wakes from sleep runs slowly
+// for a while, which would be counted against the pass.
 
 #include "BenchRatio.h"
 #include "GuiBenchToolkit.h"
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -58,20 +61,28 @@ void IdlePassOverQueuedRefreshes(benchmark::State& state)
 {
   CFrame* pFrame = Frame();
   std::vector<std::unique_ptr<CCheapNode>>& aNodes = Nodes();
+  const int nRefreshesBefore = aNodes.back()->nRefreshes;
   for (auto _ : state)
   {
     state.PauseTiming();
+    std::atomic<bool> bQueued{false};
     std::thread tWorker([&] {
       for (const std::unique_ptr<CCheapNode>& pNode : aNodes)
         pFrame->SetNodeNeedsRefresh(CNodePtr(pNode.get()), false);
+      bQueued = true;
     });
+    while (!bQueued.load())
+    {
+    }
     tWorker.join();
     state.ResumeTiming();
     wxIdleEvent tIdle;
     pFrame->ProcessWindowEvent(tIdle);
   }
-  if (aNodes.front()->nRefreshes == 0 || pFrame->GetSingleRefreshNodes().GetCount() != 0)
-    state.SkipWithError("the pass did not refresh the queued nodes");
+  // Each pass refreshes every node once, the last queued too.
+  if (aNodes.back()->nRefreshes - nRefreshesBefore != static_cast<int>(state.iterations()) ||
+      pFrame->GetSingleRefreshNodes().GetCount() != 0)
+    state.SkipWithError("the passes did not refresh the queued nodes");
 }
 BENCHMARK(IdlePassOverQueuedRefreshes)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include "VRMConnectionEvent.h"
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
 #include "VWXAboutDlg.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
@@ -25,6 +26,8 @@
 #include "VWXPerspectivesTB.h"
 #include "VWXPspInitResizeEvent.h"
 #include "VWXPspTBWorkspacesCtrl.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXRootNode.h"
 #include "VWXStartProbe.h"
 
@@ -36,6 +39,9 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace KOLVEX {
 namespace VWX {
@@ -584,11 +590,43 @@ void CFrame::OnPspInitResize(CPspInitResizeEvent& event)
     perspective->OnSize();
 }
 
-// A repository context comes with the server registration and repository
-// selection; without one no perspective kind is available.
-bool CFrame::EnablePsp(TPspType, bool) const
+// The choosing of a context comes with the server registration and the
+// repository selection.
+void CFrame::SetReposContext(CReposNodePtr repos, bool)
 {
-  return false;
+  m_tReposContext = repos;
+}
+
+VRM::CConnectionProxy* CFrame::GetContextProxy(VRO::CReposViewProxy** ppView) const
+{
+  CReposNode* pRepos = m_tReposContext.operator->();
+  CReposNodeFactory* pFactory = pRepos != nullptr ? pRepos->GetFactory() : nullptr;
+  if (pFactory == nullptr)
+    return nullptr;
+  if (ppView != nullptr)
+  {
+    *ppView = pFactory->GetReposView();
+    if (*ppView == nullptr)
+      return nullptr;
+  }
+  CConnectionNodeFactory* pConnectionFactory = pFactory->GetConnectionFactory();
+  return pConnectionFactory != nullptr ? pConnectionFactory->GetConnection() : nullptr;
+}
+
+// Servers before 2009.2 know nothing of the flags that switch Merging and
+// Reports off, so there those kinds are always offered; a server not
+// connected is taken for a recent one.
+bool CFrame::EnablePsp(TPspType nType, bool bNeedConnection) const
+{
+  VRO::CReposViewProxy* pView = nullptr;
+  VRM::CConnectionProxy* pProxy = GetContextProxy(&pView);
+  if (pProxy == nullptr)
+    return false;
+  const bool bConnected = pProxy->IsConnected();
+  if (bNeedConnection && !bConnected)
+    return false;
+  const bool bRecentServer = !bConnected || pProxy->IsServerVersionAtLeast(2009, 2, false);
+  return CPerspective::IsPSPShown(nType, pView->GetReposFlags(), bRecentServer);
 }
 
 // ---- Commands of the frame --------------------------------------------------------------
@@ -785,7 +823,8 @@ void CFrame::OnUpdateShowLog(wxUpdateUIEvent& event)
 
 void CFrame::OnUpdateOnline(wxUpdateUIEvent& event)
 {
-  event.Enable(EnablePsp(PSP_REPOSITORY, true));
+  VRM::CConnectionProxy* pProxy = GetContextProxy(nullptr);
+  event.Enable(pProxy != nullptr && pProxy->IsConnected());
 }
 
 void CFrame::OnUpdateAdminPsp(wxUpdateUIEvent& event)
@@ -1199,8 +1238,7 @@ void CFrame::RunIdleSteps(bool& bWaitersEmptied)
   }
   for (int i = 0; i < m_aSingleRefreshNodes.GetCount(); ++i)
     m_aSingleRefreshNodes[i]->Refresh(0, true, false);
-  m_aSingleRefreshNodes.RemoveAll(false);
-  m_setSingleRefreshNodes.clear();
+  ClearSingleRefreshes();
   for (int i = 0; i < m_aRecursiveRefreshNodes.GetCount(); ++i)
     m_aRecursiveRefreshNodes[i]->Refresh(-1, true, false);
   m_aRecursiveRefreshNodes.RemoveAll(false);
@@ -1225,8 +1263,7 @@ void CFrame::RunIdleSteps(bool& bWaitersEmptied)
 void CFrame::DropIdleQueues()
 {
   m_tPendingWorkspace = CMappingFolderNodePtr();
-  m_aSingleRefreshNodes.RemoveAll(false);
-  m_setSingleRefreshNodes.clear();
+  ClearSingleRefreshes();
   m_aRecursiveRefreshNodes.RemoveAll(false);
   m_aDirtyNodes.RemoveAll(false);
   m_aPspsToHide.RemoveAll(false);
@@ -1261,15 +1298,8 @@ bool CFrame::ProcessAsyncMethods()
     if (connection.GetObject() == nullptr)
     {
       // The connection is gone: the waiters hear that no reply comes.
-      VCM::CArray<CNodePtr> aNodes(0);
-      aNodes = tItem.m_aNodes;
       const unsigned int nCallID = tItem.m_nCallID;
-      m_aAsyncMethods.RemoveAt(i, 1);
-      for (int j = aNodes.GetCount() - 1; j >= 0; --j)
-      {
-        if (aNodes[j])
-          aNodes[j]->OnAsyncMethodFailed(nCallID);
-      }
+      HandToWaiters(tItem.m_pProxy, nCallID, [nCallID](CNode& tNode) { tNode.OnAsyncMethodFailed(nCallID); });
       continue;
     }
     if (!connection->AsyncMethodCallFinished(tItem.m_nCallID))
@@ -1280,9 +1310,7 @@ bool CFrame::ProcessAsyncMethods()
   return m_aAsyncMethods.GetCount() == 0;
 }
 
-// One reply, fetched once and read from its start by each waiter, the one
-// registered last first. A waiter may delete another, which then leaves
-// the entry through PurgeNode.
+// One reply, fetched once and read from its start by each waiter.
 void CFrame::DeliverAsyncReply(int nIndex)
 {
   TAsyncMethodItem& tItem = m_aAsyncMethods[nIndex];
@@ -1290,17 +1318,28 @@ void CFrame::DeliverAsyncReply(int nIndex)
   VRM::CConnectionProxyBase* pProxy = tItem.m_pProxy;
   VCM::CBuffer tReply;
   pProxy->GetRawConnection()->GetAsyncMethodCallResult(nCallID, tReply);
+  HandToWaiters(pProxy, nCallID, [&](CNode& tNode) {
+    tReply.RewindRead();
+    tNode.OnAsyncMethodComplete(nCallID, tReply);
+  });
+}
+
+// The one registered last first, each taken out of the entry before it
+// runs: a waiter may delete another, which then leaves the entry through
+// PurgeNode and is not reached. The entry goes afterwards.
+void CFrame::HandToWaiters(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID,
+                           const std::function<void(CNode&)>& fnHand)
+{
   for (;;)
   {
-    int nEntry = FindAsyncEntry(pProxy, nCallID);
+    const int nEntry = FindAsyncEntry(pProxy, nCallID);
     if (nEntry < 0 || m_aAsyncMethods[nEntry].m_aNodes.GetCount() == 0)
       break;
     VCM::CArray<CNodePtr>& aNodes = m_aAsyncMethods[nEntry].m_aNodes;
     CNodePtr node = aNodes[aNodes.GetCount() - 1];
     aNodes.RemoveAt(aNodes.GetCount() - 1, 1);
-    tReply.RewindRead();
     if (node)
-      node->OnAsyncMethodComplete(nCallID, tReply);
+      fnHand(*static_cast<CNode*>(node));
   }
   const int nEntry = FindAsyncEntry(pProxy, nCallID);
   if (nEntry >= 0)
@@ -1353,7 +1392,7 @@ void CFrame::SetNodeNeedsRefresh(CNodePtr node, bool bRecursive)
     return;
   if (!wxIsMainThread())
   {
-    HandOver({bRecursive ? THandover::REFRESH_SUBTREE : THandover::REFRESH_NODE, node, nullptr, 0, 0, 0});
+    HandOverRefresh(node, bRecursive);
     return;
   }
   m_tMutex.Lock();
@@ -1379,24 +1418,6 @@ namespace {
 
 const int MAX_ANCESTOR_LEVELS = 999999;
 
-void RemoveDescendants(VCM::CArray<CNodePtr>& aQueue, const CNodePtr& node, bool bInitialisedOnly)
-{
-  for (int i = aQueue.GetCount() - 1; i >= 0; --i)
-  {
-    if (aQueue[i]->IsChildOf(node, MAX_ANCESTOR_LEVELS) && (!bInitialisedOnly || aQueue[i]->IsInitialised()))
-      aQueue.RemoveAt(i, 1);
-  }
-}
-
-void RemoveEqual(VCM::CArray<CNodePtr>& aQueue, const CNodePtr& node)
-{
-  for (int i = aQueue.GetCount() - 1; i >= 0; --i)
-  {
-    if (aQueue[i] == node)
-      aQueue.RemoveAt(i, 1);
-  }
-}
-
 } // namespace
 
 // A queued subtree refresh absorbs its descendants; a node already queued
@@ -1408,30 +1429,48 @@ void CFrame::QueueNodeRefresh(CNodePtr node, bool bRecursive)
     if (node->IsChildOf(m_aRecursiveRefreshNodes[i], MAX_ANCESTOR_LEVELS))
       return;
   }
-  if (m_setSingleRefreshNodes.count(node) != 0)
+  if (node->m_bQueuedAlone)
   {
     if (!bRecursive)
       return;
-    m_aSingleRefreshNodes.RemoveAt(m_aSingleRefreshNodes.FindIdx(node), 1);
-    m_setSingleRefreshNodes.erase(node);
+    UnqueueSingleRefresh(m_aSingleRefreshNodes.FindIdx(node));
   }
   if (!bRecursive)
   {
+    node->m_bQueuedAlone = true;
     m_aSingleRefreshNodes.Add(node);
-    m_setSingleRefreshNodes.insert(node);
     return;
   }
-  RemoveDescendants(m_aSingleRefreshNodes, node, false);
-  RemoveDescendants(m_aRecursiveRefreshNodes, node, false);
+  auto fnDescendant = [&node](const CNodePtr& queued) { return queued->IsChildOf(node, MAX_ANCESTOR_LEVELS); };
+  RemoveQueued(m_aSingleRefreshNodes, fnDescendant);
+  RemoveQueued(m_aRecursiveRefreshNodes, fnDescendant);
   m_aRecursiveRefreshNodes.Add(node);
-  IndexSingleRefreshNodes();
 }
 
-void CFrame::IndexSingleRefreshNodes()
+void CFrame::UnqueueSingleRefresh(int nIndex)
 {
-  m_setSingleRefreshNodes.clear();
+  m_aSingleRefreshNodes[nIndex]->m_bQueuedAlone = false;
+  m_aSingleRefreshNodes.RemoveAt(nIndex, 1);
+}
+
+void CFrame::ClearSingleRefreshes()
+{
   for (int i = 0; i < m_aSingleRefreshNodes.GetCount(); ++i)
-    m_setSingleRefreshNodes.insert(m_aSingleRefreshNodes[i]);
+    m_aSingleRefreshNodes[i]->m_bQueuedAlone = false;
+  m_aSingleRefreshNodes.RemoveAll(false);
+}
+
+void CFrame::RemoveQueued(VCM::CArray<CNodePtr>& aQueue, const std::function<bool(const CNodePtr&)>& fnPick)
+{
+  for (int i = aQueue.GetCount() - 1; i >= 0; --i)
+  {
+    if (!fnPick(aQueue[i]))
+      continue;
+    if (&aQueue == &m_aSingleRefreshNodes)
+      UnqueueSingleRefresh(i);
+    else
+      aQueue.RemoveAt(i, 1);
+  }
 }
 
 void CFrame::FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive)
@@ -1443,18 +1482,17 @@ void CFrame::FlagNodeHasBeenRefreshed(CNodePtr node, bool bRecursive)
   {
     if (!bRecursive)
     {
-      // The queue holds a node once, so the index tells whether it is there.
-      if (m_setSingleRefreshNodes.erase(node) != 0)
-        m_aSingleRefreshNodes.RemoveAt(m_aSingleRefreshNodes.FindIdx(node), 1);
+      // The queue holds a node once, so its mark tells whether it is there.
+      if (node->m_bQueuedAlone)
+        UnqueueSingleRefresh(m_aSingleRefreshNodes.FindIdx(node));
     }
     else
     {
-      for (VCM::CArray<CNodePtr>* pQueue : {&m_aSingleRefreshNodes, &m_aRecursiveRefreshNodes})
-      {
-        RemoveEqual(*pQueue, node);
-        RemoveDescendants(*pQueue, node, true);
-      }
-      IndexSingleRefreshNodes();
+      auto fnSatisfied = [&node](const CNodePtr& queued) {
+        return queued == node || (queued->IsChildOf(node, MAX_ANCESTOR_LEVELS) && queued->IsInitialised());
+      };
+      RemoveQueued(m_aSingleRefreshNodes, fnSatisfied);
+      RemoveQueued(m_aRecursiveRefreshNodes, fnSatisfied);
     }
   }
   m_tMutex.Unlock();
@@ -1466,7 +1504,7 @@ void CFrame::QueueNodeRedraw(CNodePtr node)
     return;
   if (!wxIsMainThread())
   {
-    HandOver({THandover::REDRAW, node, nullptr, 0, 0, 0});
+    HandOverRedraw(node);
     return;
   }
   m_tMutex.Lock();
@@ -1475,11 +1513,30 @@ void CFrame::QueueNodeRedraw(CNodePtr node)
   wxWakeUpIdle();
 }
 
-void CFrame::HandOver(const THandover& tItem)
+void CFrame::HandOverRefresh(CNode* pNode, bool bSubtree)
 {
   {
     std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
-    m_aHandovers.push_back(tItem);
+    m_tHandovers.aRefreshes.push_back(pNode);
+    m_tHandovers.aSubtrees.push_back(bSubtree);
+  }
+  wxWakeUpIdle();
+}
+
+void CFrame::HandOverRedraw(CNode* pNode)
+{
+  {
+    std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
+    m_tHandovers.aRedraws.push_back(pNode);
+  }
+  wxWakeUpIdle();
+}
+
+void CFrame::HandOverNotification(const THandedNotification& tNotification)
+{
+  {
+    std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
+    m_tHandovers.aNotifications.push_back(tNotification);
   }
   wxWakeUpIdle();
 }
@@ -1488,27 +1545,17 @@ void CFrame::HandOver(const THandover& tItem)
 // joins the queues as if asked here, but is always queued.
 void CFrame::ApplyHandovers()
 {
-  std::vector<THandover> aItems;
+  THandovers tItems;
   {
     std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
-    aItems.swap(m_aHandovers);
+    std::swap(tItems, m_tHandovers);
   }
-  for (const THandover& tItem : aItems)
-  {
-    switch (tItem.nKind)
-    {
-      case THandover::REFRESH_NODE:
-      case THandover::REFRESH_SUBTREE:
-        QueueNodeRefresh(CNodePtr(tItem.pNode), tItem.nKind == THandover::REFRESH_SUBTREE);
-        break;
-      case THandover::NOTIFICATION:
-        RecordNotification(tItem.pProxy, tItem.nFirstKey, tItem.nBits, tItem.nSecondKey);
-        break;
-      case THandover::REDRAW:
-        m_aDirtyNodes.Add(CNodePtr(tItem.pNode));
-        break;
-    }
-  }
+  for (size_t i = 0; i < tItems.aRefreshes.size(); ++i)
+    QueueNodeRefresh(CNodePtr(tItems.aRefreshes[i]), tItems.aSubtrees[i]);
+  for (CNode* pNode : tItems.aRedraws)
+    m_aDirtyNodes.Add(CNodePtr(pNode));
+  for (const THandedNotification& tNtf : tItems.aNotifications)
+    RecordNotification(tNtf.pProxy, tNtf.nFirstKey, tNtf.nBits, tNtf.nSecondKey);
 }
 
 // The toolbar's buttons follow the connections' states; the connection
@@ -1571,7 +1618,7 @@ void CFrame::OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFir
 {
   if (!wxIsMainThread())
   {
-    HandOver({THandover::NOTIFICATION, nullptr, pProxy, nFirstKey, nBits, nSecondKey});
+    HandOverNotification(THandedNotification{pProxy, nFirstKey, nBits, nSecondKey});
     return;
   }
   m_tMutex.Lock();
@@ -1621,18 +1668,14 @@ void CFrame::PurgeNode(const CNode* pNode)
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->PurgeDeferredNodeDelete(pNode);
   m_tMutex.Lock();
+  auto fnThisNode = [pNode](const CNodePtr& queued) { return static_cast<const CNode*>(queued) == pNode; };
   for (VCM::CArray<CNodePtr>* pQueue : {&m_aSingleRefreshNodes, &m_aRecursiveRefreshNodes, &m_aDirtyNodes})
-  {
-    for (int i = pQueue->GetCount() - 1; i >= 0; --i)
-    {
-      if (static_cast<CNode*>((*pQueue)[i]) == pNode)
-        pQueue->RemoveAt(i, 1);
-    }
-  }
+    RemoveQueued(*pQueue, fnThisNode);
   // A workspace folder node is a node first: its address is the node's.
-  IndexSingleRefreshNodes();
   if (static_cast<const void*>(m_tPendingWorkspace.operator->()) == static_cast<const void*>(pNode))
     m_tPendingWorkspace = CMappingFolderNodePtr();
+  if (static_cast<const CNode*>(m_tReposContext.operator->()) == pNode)
+    m_tReposContext = CReposNodePtr();
   for (int i = 0; i < m_aAsyncMethods.GetCount(); ++i)
   {
     VCM::CArray<CNodePtr>& aNodes = m_aAsyncMethods[i].m_aNodes;
@@ -1644,11 +1687,22 @@ void CFrame::PurgeNode(const CNode* pNode)
   }
   m_tMutex.Unlock();
   std::lock_guard<std::mutex> tLock(m_tHandoverMutex);
-  for (size_t i = m_aHandovers.size(); i-- > 0;)
+  // The requests and their kinds stay side by side.
+  std::vector<CNode*>& aRefreshes = m_tHandovers.aRefreshes;
+  std::vector<bool>& aSubtrees = m_tHandovers.aSubtrees;
+  size_t nKept = 0;
+  for (size_t i = 0; i < aRefreshes.size(); ++i)
   {
-    if (m_aHandovers[i].pNode == pNode)
-      m_aHandovers.erase(m_aHandovers.begin() + static_cast<std::ptrdiff_t>(i));
+    if (aRefreshes[i] == pNode)
+      continue;
+    aRefreshes[nKept] = aRefreshes[i];
+    aSubtrees[nKept] = aSubtrees[i];
+    ++nKept;
   }
+  aRefreshes.resize(nKept);
+  aSubtrees.resize(nKept);
+  std::vector<CNode*>& aRedraws = m_tHandovers.aRedraws;
+  aRedraws.erase(std::remove(aRedraws.begin(), aRedraws.end(), pNode), aRedraws.end());
 }
 
 } // namespace VWX

@@ -21,8 +21,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
-#include <unordered_set>
 #include <vector>
 
 class wxBookCtrlBase;
@@ -35,8 +35,13 @@ namespace KOLVEX {
 
 namespace VRM {
 class CConnectionEvent;
+class CConnectionProxy;
 class CConnectionProxyBase;
 } // namespace VRM
+
+namespace VRO {
+class CReposViewProxy;
+} // namespace VRO
 
 namespace VWX {
 
@@ -107,6 +112,13 @@ public:
   // Shown by the next idle pass; an empty text changes nothing.
   void SetKOLVEXStatusText(const VCM::CString& strText);
   void SetKOLVEXStatusText(CNodePtr node);
+  // The repository the frame works in; empty when there is none.
+  CReposNodePtr GetReposContext() const { return m_tReposContext; }
+  // Makes the repository the context. Switching the perspectives, the title
+  // and the remembered context comes with the server registration.
+  void SetReposContext(CReposNodePtr repos, bool bForce);
+  // Whether the context's repository offers the perspective kind; the flag
+  // asks for a connected server.
   bool EnablePsp(TPspType nType, bool bNeedConnection) const;
   bool IsLogWanted() const { return m_bShowLog; }
   // Long operations keep the log from opening while they run.
@@ -200,7 +212,8 @@ public:
                       unsigned int nSecondKey);
   void RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionProxyBase* pProxy, unsigned int nCallID);
   // A node that is being destroyed leaves the clipboard, the queues, the
-  // pending workspace and the waiter lists; compared by address only.
+  // pending workspace, the repository context and the waiter lists;
+  // compared by address only.
   void PurgeNode(const CNode* pNode);
   // Replays a progress event posted by a worker thread on its proxy.
   void OnMultiProgress(CMultiProgressEvent& event);
@@ -239,36 +252,50 @@ private:
   // The open context menu's owner while it still exists, else the host
   // panel.
   wxWindow* GetCommandTarget() const;
+  // The connection proxy of the context's server, and the context's
+  // repository view when asked for; null when either chain breaks.
+  VRM::CConnectionProxy* GetContextProxy(VRO::CReposViewProxy** ppView) const;
   bool RouteCommand(wxEvent& event);
-  // What other threads hand to the GUI thread: refresh requests,
-  // notifications and redraws, applied at the start of the next idle pass.
-  struct THandover
+  // What other threads hand to the GUI thread, applied at the start of the
+  // next idle pass: refresh requests in the order they came, since a
+  // subtree request and one for its node alone depend on it (with one bit
+  // each telling which they are), redraws and notifications. The lists
+  // hold no more than their kinds need: what another thread wrote reaches
+  // the GUI thread's cache line by line.
+  struct THandedNotification
   {
-    enum TKind
-    {
-      REFRESH_NODE,
-      REFRESH_SUBTREE,
-      NOTIFICATION,
-      REDRAW
-    };
-    TKind nKind;
-    CNode* pNode;
     VRM::CConnectionProxyBase* pProxy;
     unsigned int nFirstKey;
     unsigned int nBits;
     unsigned int nSecondKey;
   };
-  void HandOver(const THandover& tItem);
+  struct THandovers
+  {
+    std::vector<CNode*> aRefreshes;
+    std::vector<bool> aSubtrees;
+    std::vector<CNode*> aRedraws;
+    std::vector<THandedNotification> aNotifications;
+  };
+  void HandOverRefresh(CNode* pNode, bool bSubtree);
+  void HandOverRedraw(CNode* pNode);
+  void HandOverNotification(const THandedNotification& tNotification);
   void ApplyHandovers();
   void QueueNodeRefresh(CNodePtr node, bool bRecursive);
   void RecordNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
                           unsigned int nSecondKey);
   void DeliverNotifications();
   void DeliverAsyncReply(int nIndex);
+  void HandToWaiters(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID,
+                     const std::function<void(CNode&)>& fnHand);
   int FindAsyncEntry(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID) const;
   void RunIdleSteps(bool& bWaitersEmptied);
   void DropIdleQueues();
-  void IndexSingleRefreshNodes();
+  // The queue of single refreshes holds a node once, and the node carries
+  // the mark of it, so that a request learns at once whether it is there.
+  void UnqueueSingleRefresh(int nIndex);
+  void ClearSingleRefreshes();
+  // Removes the entries of the queue the test picks, the last first.
+  void RemoveQueued(VCM::CArray<CNodePtr>& aQueue, const std::function<bool(const CNodePtr&)>& fnPick);
   void SelectNeighbourPsp(int nStep);
   // Each use opens another floating frame, showing the same node.
   void LaunchGettingStarted(CNodePtr node);
@@ -325,7 +352,7 @@ private:
   VCM::CMutex m_tMutex;
   // Guards only the handover list, never held while anything else runs.
   std::mutex m_tHandoverMutex;
-  std::vector<THandover> m_aHandovers;
+  THandovers m_tHandovers;
   CDiffStatusbar* m_pStatusBar;
   wxMenuBar* m_pMenuBar;
   wxMenu* m_pViewMenu;
@@ -341,9 +368,6 @@ private:
   bool m_bNotificationsPending;
   VCM::CArray<CNodePtr> m_aSingleRefreshNodes;
   VCM::CArray<CNodePtr> m_aRecursiveRefreshNodes;
-  // The nodes of the single-refresh queue, so that a request need not
-  // search the queue to learn that its node is not queued.
-  std::unordered_set<const CNode*> m_setSingleRefreshNodes;
   // Nodes the next idle pass marks dirty; the pass empties the list.
   VCM::CArray<CNodePtr> m_aDirtyNodes;
   VCM::CArray<CPerspectivePtr> m_aPspsToHide;

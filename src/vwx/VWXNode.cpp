@@ -13,7 +13,7 @@ namespace VWX {
 uint32_t s_tNextNodeID = 1;
 
 CNode::CNode()
-  : m_nNodeID(s_tNextNodeID++), m_bInitialised(false), m_bSinkRegistered(false), m_aChildren(0), m_aParents(0)
+  : m_nNodeID(s_tNextNodeID++), m_bInitialised(false), m_bSinkRegistered(false), m_bQueuedAlone(false), m_aChildren(0), m_aParents(0)
 {
 }
 

@@ -22,6 +22,7 @@ class CConnectionProxyBase;
 namespace VWX {
 
 class CCommonMenu;
+class CFrame;
 class CNodePtr;
 
 // The id the next node takes; ids are never reused while the process runs.
@@ -33,6 +34,7 @@ enum TNodeType : int32_t
 {
   NODE_TYPE_ROOT = 0,
   NODE_TYPE_CONNECTION = 1,
+  NODE_TYPE_REPOSITORY = 8,
   NODE_TYPE_NONE = 186
 };
 
@@ -104,9 +106,13 @@ protected:
   virtual void PopulateChildren() {}
 
 private:
+  friend class CFrame;
+
   uint32_t m_nNodeID;
   bool m_bInitialised;
   bool m_bSinkRegistered;
+  // Set while the main frame's queue of single refreshes holds the node.
+  bool m_bQueuedAlone;
   VCM::CArray<CNode*> m_aChildren;
   VCM::CArray<CNode*> m_aParents;
 };

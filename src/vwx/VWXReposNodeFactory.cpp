@@ -1,5 +1,6 @@
 #include "VWXReposNodeFactory.h"
 
+#include "VROReposViewProxy.h"
 #include "VWXMappingNodeFactory.h"
 
 namespace KOLVEX {
@@ -13,6 +14,16 @@ CReposNodeFactory::CReposNodeFactory(CConnectionNodeFactory* pConnectionFactory)
 }
 
 CReposNodeFactory::~CReposNodeFactory() {}
+
+VRO::CReposViewProxy* CReposNodeFactory::GetReposView() const
+{
+  return m_tReposView.GetObject();
+}
+
+void CReposNodeFactory::SetReposView(VRO::CReposViewProxy* pView)
+{
+  m_tReposView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(pView);
+}
 
 void CReposNodeFactory::SetMappingFactory(unsigned int nWorkspaceID, CMappingNodeFactory* pFactory)
 {

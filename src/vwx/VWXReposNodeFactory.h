@@ -1,12 +1,19 @@
 #pragma once
-// The nodes of one repository of a server: its repository node and the node
-// factory of each of its workspaces, kept by workspace identifier. It owns
-// the workspace factories.
+// The nodes of one repository of a server: its repository node, the
+// repository's view, and the node factory of each of its workspaces, kept
+// by workspace identifier. It owns the workspace factories and holds a
+// counted reference to the view.
 
+#include "VRWObjectInvokeRef.h"
 #include "VWXFactoryMap.h"
 #include "VWXNodePtr.h"
 
 namespace KOLVEX {
+
+namespace VRO {
+class CReposViewProxy;
+} // namespace VRO
+
 namespace VWX {
 
 class CConnectionNodeFactory;
@@ -24,6 +31,10 @@ public:
   // The repository node; not owned.
   CNodePtr GetReposNode() const { return m_tReposNode; }
   void SetReposNode(CNodePtr node) { m_tReposNode = node; }
+  // The repository's view, whose flag word tells which perspective kinds
+  // the repository offers; null when there is none.
+  VRO::CReposViewProxy* GetReposView() const;
+  void SetReposView(VRO::CReposViewProxy* pView);
 
   const VCM::CMap<unsigned int, CMappingNodeFactory*>& GetMappingFactories() const
   {
@@ -36,6 +47,7 @@ public:
 private:
   CConnectionNodeFactory* m_pConnectionFactory;
   CNodePtr m_tReposNode;
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tReposView;
   CFactoryMap<CMappingNodeFactory> m_tMappingFactories;
 };
 

@@ -12,10 +12,13 @@
 #include "VWXNodePtr.h"
 #include "VWXTreeView.h"
 
+#include <wx/image.h>
 #include <wx/menu.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -256,6 +259,16 @@ TEST(CommonMenuGuiTest, RedundantSeparatorsGoAtEveryLevel)
   });
 }
 
+bool SamePixels(const wxBitmap& tFirst, const wxBitmap& tSecond)
+{
+  const wxImage tA = tFirst.ConvertToImage(), tB = tSecond.ConvertToImage();
+  if (tA.GetSize() != tB.GetSize() || tA.HasAlpha() != tB.HasAlpha())
+    return false;
+  const size_t nPixels = static_cast<size_t>(tA.GetWidth()) * static_cast<size_t>(tA.GetHeight());
+  return std::equal(tA.GetData(), tA.GetData() + 3 * nPixels, tB.GetData()) &&
+         (!tA.HasAlpha() || std::equal(tA.GetAlpha(), tA.GetAlpha() + nPixels, tB.GetAlpha()));
+}
+
 // Large toolbar images would make the menu's rows twice as high.
 TEST(CommonMenuGuiTest, BitmapsAreTheSmallToolbarImagesWhateverTheToolbarShows)
 {
@@ -265,20 +278,30 @@ TEST(CommonMenuGuiTest, BitmapsAreTheSmallToolbarImagesWhateverTheToolbarShows)
     pFrame->SetToolbarStatus(CFrameBase::TOOLBAR_LARGE);
     const wxSize tSmall = pFrame->GetImageFactory()->GetTBSize();
     ASSERT_NE(tSmall, pFrame->GetImageFactory()->GetLargeTBSize());
+    const std::map<int, ETBImageId> mapImages = {
+      {20118, TBIMG_NEW},        {20126, TBIMG_OPEN},   {20127, TBIMG_OPEN_NEW_TAB}, {20128, TBIMG_OPEN_NEW_WINDOW},
+      {20301, TBIMG_CUT},        {20171, TBIMG_COPY},   {20300, TBIMG_PASTE},        {20164, TBIMG_PROPERTIES},
+      {20166, TBIMG_DELETE},     {20201, TBIMG_PLAIN},  {20202, TBIMG_PLAIN},        {20144, TBIMG_SAVE_LIST_AS},
+      {20150, TBIMG_PLAIN}};
     CAnswerNode tNode;
     tNode.aTree = EDIT;
+    tNode.aTree.insert(20150);
     CCommonMenu tMenu(nullptr, true, true, false);
+    tMenu.Append(20150, L"Plain", L"");
     tMenu.Finalise(CNodePtr(&tNode), CNodePtr(), nullptr);
-    int nItems = 0;
+    std::set<int> aSeen;
     for (wxMenuItem* pItem : tMenu.GetMenuItems())
     {
       if (pItem->IsSeparator())
         continue;
-      ++nItems;
+      aSeen.insert(pItem->GetId());
       ASSERT_TRUE(pItem->GetBitmap().IsOk()) << pItem->GetId();
       EXPECT_EQ(tSmall, pItem->GetBitmap().GetSize()) << pItem->GetId();
+      ASSERT_EQ(1u, mapImages.count(pItem->GetId())) << pItem->GetId();
+      EXPECT_TRUE(SamePixels(pFrame->GetToolbarBitmap(mapImages.at(pItem->GetId())), pItem->GetBitmap()))
+        << pItem->GetId();
     }
-    EXPECT_EQ(12, nItems);
+    EXPECT_EQ(mapImages.size(), aSeen.size());
   });
 }
 

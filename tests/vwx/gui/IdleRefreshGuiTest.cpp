@@ -14,6 +14,7 @@
 #include "VWXListLog.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
+#include "VWXPerspectivesTB.h"
 
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -23,8 +24,9 @@
 #include <atomic>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,7 +116,7 @@ struct TQueueCase
   // Nodes populated first, by their first letters.
   const char* pszPopulated;
   // Steps: "+x" alone, "*x" subtree, "fx" flag x refreshed alone, "Fx"
-  // flag x refreshed with its subtree.
+  // flag x refreshed with its subtree, "p" a pass.
   std::vector<std::string> aSteps;
   std::string strSingle;
   std::string strRecursive;
@@ -135,6 +137,11 @@ TEST_P(RefreshQueues, CoalesceRequests)
       tTree.ByName(*p).Refresh(0, true, false);
     for (const std::string& strStep : tCase.aSteps)
     {
+      if (strStep == "p")
+      {
+        RunPass();
+        continue;
+      }
       CNodePtr node(&tTree.ByName(strStep[1]));
       switch (strStep[0])
       {
@@ -163,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
     TQueueCase{"AloneThenSubtree", "", {"+a", "*a"}, "", "a"},
     TQueueCase{"FlagSubtreeKeepsNeverPopulated", "b", {"+a", "+b", "+u", "Fr"}, "a u", ""},
     TQueueCase{"FlagSubtreeRemovesTheNodeFromBoth", "", {"+a", "*u", "Fu", "Fa"}, "", ""},
-    TQueueCase{"FlagAloneTouchesOnlySingle", "", {"+a", "+b", "*u", "fa", "fu"}, "b", "u"}),
+    TQueueCase{"FlagAloneTouchesOnlySingle", "", {"+a", "+b", "*u", "fa", "fu"}, "b", "u"},
+    // A node that has left the queue by any road is queued alone again.
+    TQueueCase{"AloneAgainAfterAPass", "", {"+a", "+b", "p", "+b", "+a"}, "b a", ""},
+    TQueueCase{"AloneAgainAfterItsFlag", "", {"+a", "fa", "+a"}, "a", ""},
+    TQueueCase{"AloneAgainAfterItsOwnSubtree", "", {"+a", "*a", "Fa", "+a"}, "a", ""},
+    TQueueCase{"AloneAgainAfterAnAncestorsSubtree", "b", {"+b", "*a", "Fa", "+b"}, "b", ""}),
   [](const ::testing::TestParamInfo<TQueueCase>& tInfo) { return std::string(tInfo.param.pszName); });
 
 TEST(IdleRefreshGuiTest, QueuedRefreshesRunInTheNextPass)
@@ -184,11 +196,12 @@ TEST(IdleRefreshGuiTest, QueuedRefreshesRunInTheNextPass)
   });
 }
 
-// Cases in which the refresh runs at once, each with its set-up and undo.
+// Cases in which the refresh runs at once: each sets its case up and
+// returns what undoes it.
 struct TImmediateCase
 {
   const char* pszName;
-  std::function<void(std::unique_ptr<wxDialog>&)> fnSetUp;
+  std::function<std::function<void()>()> fnSetUp;
 };
 
 class ImmediateRefresh : public ::testing::TestWithParam<TImmediateCase>
@@ -199,27 +212,35 @@ TEST_P(ImmediateRefresh, RunsAtOnceAndQueuesNothing)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
-    CRecNode tNode;
-    std::unique_ptr<wxDialog> pDialog;
-    GetParam().fnSetUp(pDialog);
-    Frame().SetNodeNeedsRefresh(CNodePtr(&tNode), true);
-    EXPECT_EQ(1, tNode.nRefreshes);
-    EXPECT_EQ(std::this_thread::get_id(), tNode.tRefreshThread);
+    CRecNode tAlone, tSubtree;
+    const std::function<void()> fnUndo = GetParam().fnSetUp();
+    EXPECT_FALSE(Frame().SupportIdleNodeRefresh());
+    Frame().SetNodeNeedsRefresh(CNodePtr(&tAlone), false);
+    Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtree), true);
+    EXPECT_EQ(1, tAlone.nRefreshes);
+    EXPECT_EQ(1, tSubtree.nRefreshes);
+    EXPECT_EQ(std::this_thread::get_id(), tAlone.tRefreshThread);
     EXPECT_EQ(0, Frame().GetSingleRefreshNodes().GetCount() + Frame().GetRecursiveRefreshNodes().GetCount());
-    if (pDialog)
-      Frame().EndModalDialog();
+    fnUndo();
+    EXPECT_TRUE(Frame().SupportIdleNodeRefresh());
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImmediateRefresh,
-                         ::testing::Values(TImmediateCase{"ModalDialogRegistered",
-                                                          [](std::unique_ptr<wxDialog>& pDialog) {
-                                                            pDialog.reset(new wxDialog(&Frame(), wxID_ANY, "modal"));
-                                                            Frame().RunModalDialog(pDialog.get());
-                                                          }}),
-                         [](const ::testing::TestParamInfo<TImmediateCase>& tInfo) {
-                           return std::string(tInfo.param.pszName);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+  Cases, ImmediateRefresh,
+  ::testing::Values(TImmediateCase{"ModalDialogRegistered",
+                                   [] {
+                                     std::shared_ptr<wxDialog> pDialog(new wxDialog(&Frame(), wxID_ANY, "modal"));
+                                     Frame().RunModalDialog(pDialog.get());
+                                     return std::function<void()>([pDialog] { Frame().EndModalDialog(); });
+                                   }},
+                    TImmediateCase{"Hosted",
+                                   [] {
+                                     const CApplication::TAppMode nWas = wxGetApp().GetAppMode();
+                                     wxGetApp().SetAppMode(CApplication::APP_MODE_HOSTED);
+                                     return std::function<void()>([nWas] { wxGetApp().SetAppMode(nWas); });
+                                   }}),
+  [](const ::testing::TestParamInfo<TImmediateCase>& tInfo) { return std::string(tInfo.param.pszName); });
 
 TEST(IdleRefreshGuiTest, RequestsInsideAPassRunAtOnce)
 {
@@ -258,6 +279,26 @@ TEST(IdleRefreshGuiTest, WorkerThreadRequestsAreRefreshedOnTheGuiThread)
     EXPECT_EQ(1, tSubtree.nRefreshes);
     EXPECT_EQ(std::this_thread::get_id(), tAlone.tRefreshThread);
     EXPECT_EQ(std::this_thread::get_id(), tSubtree.tRefreshThread);
+  });
+}
+
+// Alone then subtree leaves one subtree request; subtree then alone leaves
+// both, as on the GUI thread: the order of handed-over requests counts.
+TEST(IdleRefreshGuiTest, HandedOverRequestsKeepTheirOrder)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tAloneFirst, tSubtreeFirst;
+    std::thread tWorker([&] {
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tAloneFirst), false);
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtreeFirst), true);
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tAloneFirst), true);
+      Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtreeFirst), false);
+    });
+    tWorker.join();
+    RunPass();
+    EXPECT_EQ(1, tAloneFirst.nRefreshes);
+    EXPECT_EQ(2, tSubtreeFirst.nRefreshes);
   });
 }
 
@@ -360,6 +401,31 @@ TEST(IdleRefreshGuiTest, FailingPassesEmptyTheQueuesAndReportOnce)
   });
 }
 
+// Only failures of the client's own kind are the pass's to report; any
+// other goes on to the caller, and the pass leaves nothing held.
+TEST(IdleRefreshGuiTest, OtherExceptionsPropagateAndReleaseThePass)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CRecNode tThrows, tLater;
+    bool bThrow = true;
+    tThrows.fnOnRedraw = [&] {
+      if (bThrow)
+        throw std::runtime_error("not the client's");
+    };
+    Frame().QueueNodeRedraw(CNodePtr(&tThrows));
+    Frame().QueueNodeRedraw(CNodePtr(&tLater));
+    const long nRowsBefore = Frame().GetListLog()->GetItemCount();
+    EXPECT_THROW(RunPass(), std::runtime_error);
+    bThrow = false;
+    EXPECT_TRUE(Frame().SupportIdleNodeRefresh()) << "the pass's guard is clear";
+    RunPass();
+    EXPECT_EQ(1, tLater.nRedraws) << "the next pass runs";
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(nRowsBefore, Frame().GetListLog()->GetItemCount()) << "nothing reported";
+  });
+}
+
 // Each case makes the frame unable to run its work, and undoes it.
 struct TStopCase
 {
@@ -371,17 +437,50 @@ class StopConditions : public ::testing::TestWithParam<TStopCase>
 {
 };
 
-TEST_P(StopConditions, PassDoesNothing)
+// The connection status step asks the perspective buttons about their
+// state; counts those queries made inside passes.
+class CStatusQueries
+{
+public:
+  CStatusQueries() { Frame().GetPerspectivesTB()->Bind(wxEVT_UPDATE_UI, &CStatusQueries::OnQuery, this); }
+  ~CStatusQueries() { Frame().GetPerspectivesTB()->Unbind(wxEVT_UPDATE_UI, &CStatusQueries::OnQuery, this); }
+  // The number of queries the pass made.
+  int Pass()
+  {
+    m_nQueries = 0;
+    m_bInPass = true;
+    RunPass();
+    m_bInPass = false;
+    return m_nQueries;
+  }
+
+private:
+  void OnQuery(wxUpdateUIEvent& event)
+  {
+    if (m_bInPass)
+      ++m_nQueries;
+    event.Skip();
+  }
+  bool m_bInPass = false;
+  int m_nQueries = 0;
+};
+
+TEST_P(StopConditions, PassDoesNothingButTheConnectionStatus)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
+    ASSERT_NE(nullptr, Frame().GetPerspectivesTB());
+    CStatusQueries tStatus;
     CRecNode tQueued, tRedrawn, tSink;
     tSink.RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
     GetParam().fnWhileStopped([&] {
       Frame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
       Frame().QueueNodeRedraw(CNodePtr(&tRedrawn));
       Frame().OnNotification(Proxy(0), 0, 0x2, 0);
-      RunPass();
+      EXPECT_EQ(0, tStatus.Pass()) << "no status change was announced";
+      Frame().NtfConnectionStatus();
+      EXPECT_GT(tStatus.Pass(), 0) << "the connection status is brought up to date";
+      EXPECT_EQ(0, tStatus.Pass()) << "once";
       EXPECT_EQ(0, tQueued.nRefreshes);
       EXPECT_EQ(0, tRedrawn.nRedraws);
       EXPECT_TRUE(tSink.aKinds.empty());
@@ -407,6 +506,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 EXPECT_TRUE(Frame().ProcessEvent(tCommand));
                                 Frame().GetHostPanel()->Unbind(wxEVT_MENU, fnHandler, 20150);
                               }},
+                    TStopCase{"ApplicationWaits",
+                              [](const std::function<void()>& fnPass) {
+                                wxGetApp().IncrementWaitCount();
+                                fnPass();
+                                wxGetApp().DecrementWaitCount();
+                              }},
                     TStopCase{"WorkerRegistered",
                               [](const std::function<void()>& fnPass) {
                                 CIdleWorker tWorker;
@@ -430,11 +535,14 @@ TEST(IdleRefreshGuiTest, NothingRunsOnceTheSessionEnds)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
+    CStatusQueries tStatus;
     CRecNode tQueued;
     Frame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
     wxCloseEvent tEnd(wxEVT_QUERY_END_SESSION);
     Frame().OnQueryEndSession(tEnd);
     ASSERT_TRUE(Frame().IsSessionEnding());
+    Frame().NtfConnectionStatus();
+    EXPECT_GT(tStatus.Pass(), 0) << "the connection status is still brought up to date";
     RunPass();
     EXPECT_EQ(0, tQueued.nRefreshes);
   });
@@ -455,12 +563,19 @@ TEST(IdleRefreshGuiTest, DeletedNodeLeavesEveryQueue)
     Frame().QueueNodeRedraw(CNodePtr(pAlone));
     Frame().QueueNodeRedraw(CNodePtr(&tStays));
     Frame().RegisterWaitingForAsyncMethodCall(pWaiter, nullptr, 7);
-    std::thread tWorker([&] { Frame().SetNodeNeedsRefresh(CNodePtr(pAlone), true); });
+    pAlone->RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
+    Frame().OnNotification(Proxy(0), 0, 0x1, 0);
+    std::thread tWorker([&] {
+      Frame().SetNodeNeedsRefresh(CNodePtr(pAlone), true);
+      Frame().QueueNodeRedraw(CNodePtr(pSubtree));
+      Frame().OnNotification(Proxy(0), 0, 0x2, 0);
+    });
     tWorker.join();
     delete pAlone;
     delete pSubtree;
     delete pWaiter;
     EXPECT_EQ(0, Frame().GetSingleRefreshNodes().GetCount() + Frame().GetRecursiveRefreshNodes().GetCount());
+    RunPass();
     RunPass();
     EXPECT_EQ(1, tStays.nRedraws);
   });

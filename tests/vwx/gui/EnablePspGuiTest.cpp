@@ -1,0 +1,212 @@
+// Which perspective kinds the main frame offers for its repository context:
+// the chain from the repository node to its server's proxy, whether the
+// server is connected, its version and the repository's flag word, asked
+// directly and through the update-UI queries of the perspective commands.
+
+#include "GuiHarness.h"
+#include "VDBUserReposRecord.h"
+#include "VRMConnectionProxy.h"
+#include "VRMServerInfo.h"
+#include "VROReposViewProxy.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXPspType.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
+
+#include <wx/event.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::RunInFullClient;
+
+CFrame& Frame()
+{
+  return *wxGetApp().GetFrame();
+}
+
+// A server whose connection and version the test sets; it never connects.
+class CVersionProxy : public VRM::CConnectionProxy
+{
+public:
+  CVersionProxy() : VRM::CConnectionProxy(VRM::CServerInfo(), false) {}
+  bool IsConnected() override { return bConnected; }
+  bool IsServerVersionAtLeast(int nMajor, int nMinor, bool) override
+  {
+    return nYear > nMajor || (nYear == nMajor && nRevision >= nMinor);
+  }
+  bool bConnected = false;
+  int nYear = 2009;
+  int nRevision = 2;
+};
+
+class CProxyConnectionFactory : public CConnectionNodeFactory
+{
+public:
+  VRM::CConnectionProxy* GetConnection() const override { return pProxy; }
+  VRM::CConnectionProxy* pProxy = nullptr;
+};
+
+// Where the chain from the context to the server is broken, if anywhere.
+enum TChain
+{
+  NO_CONTEXT,
+  NO_FACTORY,
+  NO_REPOS_VIEW,
+  NO_PROXY,
+  WHOLE
+};
+
+// A repository node, its factory and view, and its server's factory and
+// proxy, made the frame's context as far as the chain goes.
+class CContext
+{
+public:
+  CContext(TChain nChain, uint32_t nFlags) : m_tProxy(new CVersionProxy), m_tReposFactory(&m_tConnectionFactory)
+  {
+    if (nChain != NO_PROXY)
+      m_tConnectionFactory.pProxy = m_tProxy.GetObject();
+    if (nChain != NO_REPOS_VIEW)
+    {
+      VDB::TUserReposRecord tRecord;
+      tRecord.ReposID = 3;
+      tRecord.ReposFlags = nFlags;
+      m_tReposFactory.SetReposView(new VRO::CReposViewProxy(m_tProxy.GetObject(), tRecord));
+    }
+    m_pNode.reset(new CReposNode(nChain == NO_FACTORY ? nullptr : &m_tReposFactory));
+    m_tReposFactory.SetReposNode(CNodePtr(m_pNode.get()));
+    if (nChain != NO_CONTEXT)
+      Frame().SetReposContext(CReposNodePtr(m_pNode.get()), false);
+  }
+  CVersionProxy& Proxy() { return *m_tProxy.GetObject(); }
+  void DeleteNode() { m_pNode.reset(); }
+
+private:
+  VRW::TObjectInvokeRef<CVersionProxy> m_tProxy;
+  CProxyConnectionFactory m_tConnectionFactory;
+  CReposNodeFactory m_tReposFactory;
+  std::unique_ptr<CReposNode> m_pNode;
+};
+
+const TPspType KINDS[] = {PSP_WORKSPACES, PSP_WORKSPACE,  PSP_ISSUES,   PSP_REPORTS,
+                          PSP_REPOSITORY, PSP_ADMINISTRATION, PSP_MERGING, PSP_PROJECTS, PSP_MY_TASKS};
+
+// A broken chain offers no kind, whatever the server and the flags say.
+TEST(EnablePspGuiTest, BrokenChainOffersNothing)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    for (TChain nChain : {NO_CONTEXT, NO_FACTORY, NO_REPOS_VIEW, NO_PROXY})
+    {
+      CContext tContext(nChain, 0xffffffffu);
+      for (bool bConnected : {false, true})
+      {
+        tContext.Proxy().bConnected = bConnected;
+        for (TPspType nKind : KINDS)
+        {
+          EXPECT_FALSE(Frame().EnablePsp(nKind, false)) << nChain << " " << nKind << " " << bConnected;
+          EXPECT_FALSE(Frame().EnablePsp(nKind, true)) << nChain << " " << nKind << " " << bConnected;
+        }
+      }
+      Frame().SetReposContext(CReposNodePtr(), false);
+    }
+  });
+}
+
+bool QueryEnabled(int nId)
+{
+  wxUpdateUIEvent tQuery(nId);
+  tQuery.SetEventObject(&Frame());
+  Frame().ProcessEvent(tQuery);
+  return tQuery.GetEnabled();
+}
+
+// The perspective commands 20287 to 20294 in order, "1" for enabled.
+std::string PerspectiveCommands()
+{
+  std::string strAnswers;
+  for (int nId = 20287; nId <= 20294; ++nId)
+    strAnswers += QueryEnabled(nId) ? "1" : "0";
+  return strAnswers;
+}
+
+const uint32_t ALL_BITS = 1u << 1 | 1u << 19 | 1u << 20 | 1u << 22 | 1u << 26;
+
+struct TAvailabilityCase
+{
+  const char* pszName;
+  TChain nChain;
+  bool bConnected;
+  int nYear, nRevision;
+  uint32_t nFlags;
+  // Workspaces, My Tasks, Repository, Projects, Merging, Issues, Reports,
+  // Administration.
+  const char* pszCommands;
+  // Reports and Merging without a connected server required.
+  const char* pszUnconnected;
+};
+
+class Availability : public ::testing::TestWithParam<TAvailabilityCase>
+{
+};
+
+TEST_P(Availability, FollowsServerAndFlags)
+{
+  const TAvailabilityCase& tCase = GetParam();
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    CContext tContext(tCase.nChain, tCase.nFlags);
+    tContext.Proxy().bConnected = tCase.bConnected;
+    tContext.Proxy().nYear = tCase.nYear;
+    tContext.Proxy().nRevision = tCase.nRevision;
+    EXPECT_EQ(tCase.pszCommands, PerspectiveCommands());
+    std::string strUnconnected;
+    for (TPspType nKind : {PSP_REPORTS, PSP_MERGING})
+      strUnconnected += Frame().EnablePsp(nKind, false) ? "1" : "0";
+    EXPECT_EQ(tCase.pszUnconnected, strUnconnected);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, Availability,
+  ::testing::Values(
+    TAvailabilityCase{"NoContext", NO_CONTEXT, true, 2009, 2, ALL_BITS, "00000001", "00"},
+    TAvailabilityCase{"NoProxy", NO_PROXY, true, 2009, 2, ALL_BITS, "00000001", "00"},
+    // Connected without a repository view: online, but no kind offered.
+    TAvailabilityCase{"NoReposView", NO_REPOS_VIEW, true, 2009, 2, ALL_BITS, "00100001", "00"},
+    // Not connected: the server counts as recent, so the flags decide.
+    TAvailabilityCase{"DisconnectedAllBits", WHOLE, false, 2005, 1, ALL_BITS, "11000001", "11"},
+    TAvailabilityCase{"DisconnectedNoBits", WHOLE, false, 2005, 1, 0, "10000001", "00"},
+    TAvailabilityCase{"RecentAllBits", WHOLE, true, 2009, 2, ALL_BITS, "11111111", "11"},
+    TAvailabilityCase{"RecentNoBits", WHOLE, true, 2010, 1, 0, "10100001", "00"},
+    // Before 2009.2 Merging and Reports are offered without their bits.
+    TAvailabilityCase{"OlderNoBits", WHOLE, true, 2009, 1, 0, "10101011", "11"},
+    TAvailabilityCase{"OlderOtherBitsStillCount", WHOLE, true, 2008, 4, 1u << 1 | 1u << 26, "11101111", "11"}),
+  [](const ::testing::TestParamInfo<TAvailabilityCase>& tInfo) { return std::string(tInfo.param.pszName); });
+
+TEST(EnablePspGuiTest, OnlineFollowsTheConnectionAndADeletedContextGoes)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CContext tContext(WHOLE, 0);
+    for (bool bConnected : {true, false, true})
+    {
+      tContext.Proxy().bConnected = bConnected;
+      EXPECT_EQ(bConnected, QueryEnabled(20289));
+    }
+    tContext.DeleteNode();
+    EXPECT_EQ(nullptr, Frame().GetReposContext().operator->());
+    EXPECT_FALSE(QueryEnabled(20289));
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
