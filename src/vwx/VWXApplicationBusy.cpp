@@ -22,12 +22,24 @@ namespace VWX {
 
 namespace {
 
+// Shown, and not already handed to the toolkit's deferred destruction: a
+// window closed a moment ago stays shown until the next idle time deletes
+// it, and with it every dialog given it as parent meanwhile, while whoever
+// asked for that dialog still holds it.
+bool IsShownToStay(wxWindow* pWindow)
+{
+  if (!pWindow->IsShown())
+    return false;
+  wxWindow* pTop = wxGetTopLevelParent(pWindow);
+  return wxTheApp == nullptr || pTop == nullptr || !wxTheApp->IsScheduledForDestruction(pTop);
+}
+
 // The first shown window of wxWidgets' list of top-level windows.
 wxWindow* FirstShownTopLevel()
 {
   for (wxWindow* pWindow : wxTopLevelWindows)
   {
-    if (pWindow->IsShown())
+    if (IsShownToStay(pWindow))
       return pWindow;
   }
   return nullptr;
@@ -42,7 +54,7 @@ wxWindow* FocusedFrame()
   if (pFocus == nullptr)
     return nullptr;
   if (pFocus->IsTopLevel())
-    return pFocus->IsShown() ? pFocus : nullptr;
+    return IsShownToStay(pFocus) ? pFocus : nullptr;
   for (wxWindow* pWindow = pFocus->GetParent(); pWindow != nullptr; pWindow = pWindow->GetParent())
   {
     // The language's cast: the toolkit's casts the window to the class
@@ -50,7 +62,7 @@ wxWindow* FocusedFrame()
     if (dynamic_cast<wxDialog*>(pWindow) != nullptr)
       continue;
     if (pWindow->IsTopLevel() || dynamic_cast<CEmbeddedPanel*>(pWindow) != nullptr)
-      return pWindow->IsShown() ? pWindow : nullptr;
+      return IsShownToStay(pWindow) ? pWindow : nullptr;
   }
   return nullptr;
 }
@@ -194,7 +206,7 @@ int CApplication::DisplayMessage(const VCM::CString& strMessage, long nStyle, wx
 
 wxWindow* CApplication::GetVisibleFrame()
 {
-  if (m_pFrame != nullptr && m_pFrame->IsShown())
+  if (m_pFrame != nullptr && IsShownToStay(m_pFrame))
     return m_pFrame;
   if (wxWindow* pWindow = FocusedFrame())
     return pWindow;

@@ -6,6 +6,8 @@
 
 #include <wx/filedlg.h>
 
+#include <cwchar>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -29,51 +31,59 @@ CSavableListCtrl::CSavableListCtrl(wxWindow* pParent, int nId, const wxPoint& tP
     Hide();
 }
 
+// Runs without a quote go over whole, each quote found is written twice.
 void CSavableListCtrl::AppendQuotedCell(VCM::CString& strLine, const wxString& strCell)
 {
+  const wchar_t* pszRest = strCell.wc_str();
+  size_t nRest = strCell.length();
   strLine += L'"';
-  if (strCell.find(L'"') == wxString::npos)
-    strLine += strCell;
-  else
+  while (const wchar_t* pszQuote = std::wmemchr(pszRest, L'"', nRest))
   {
-    for (wxString::const_iterator it = strCell.begin(); it != strCell.end(); ++it)
-    {
-      if (*it == L'"')
-        strLine += L'"';
-      strLine += *it;
-    }
+    const size_t nRun = static_cast<size_t>(pszQuote - pszRest) + 1;
+    strLine.append(pszRest, nRun);
+    strLine += L'"';
+    pszRest += nRun;
+    nRest -= nRun;
   }
+  strLine.append(pszRest, nRest);
   strLine += L'"';
+}
+
+bool CSavableListCtrl::GetLineTxt(int nRow, VCM::CString& strLine)
+{
+  wxListItem tItem;
+  MakeLine(nRow, GetColumnCount(), tItem, strLine);
+  return true;
 }
 
 // A cell the control cannot give contributes nothing but its separator. A
 // virtual list holds no texts of its own: asked cell by cell, the toolkit
 // would fetch the whole row from the callbacks for every cell, so its texts
-// come from the text callback directly, once per cell.
-bool CSavableListCtrl::GetLineTxt(int nRow, VCM::CString& strLine)
+// come from the text callback directly, once per cell. The item the texts
+// are read into is the caller's, so that an export of many rows reuses its
+// buffer instead of growing a new one for every row.
+void CSavableListCtrl::MakeLine(int nRow, int nColumns, wxListItem& tItem, VCM::CString& strLine) const
 {
   strLine.clear();
-  const int nColumns = GetColumnCount();
   const bool bVirtual = IsVirtual();
   const bool bRowExists = nRow >= 0 && nRow < GetItemCount();
-  wxListItem tItem;
   for (int nCol = 0; nCol < nColumns; ++nCol)
   {
     if (nCol > 0)
       strLine += L',';
+    if (!bRowExists)
+      continue;
     if (bVirtual)
     {
-      if (bRowExists)
-        AppendQuotedCell(strLine, OnGetItemText(nRow, nCol));
+      AppendQuotedCell(strLine, OnGetItemText(nRow, nCol));
       continue;
     }
     tItem.SetId(nRow);
     tItem.SetColumn(nCol);
     tItem.SetMask(wxLIST_MASK_TEXT);
-    if (bRowExists && GetItem(tItem))
+    if (GetItem(tItem))
       AppendQuotedCell(strLine, tItem.GetText());
   }
-  return true;
 }
 
 bool CSavableListCtrl::SaveToFile(const VCM::CString& strPath)
@@ -92,10 +102,12 @@ bool CSavableListCtrl::SaveToFile(const VCM::CString& strPath)
   {
     tStream.SetEncoding(VFH::encUTF16, VFH::encSystem);
     VCM::CString strLine;
+    wxListItem tItem;
     const int nRows = GetItemCount();
+    const int nColumns = GetColumnCount();
     for (int nRow = 0; nRow < nRows; ++nRow)
     {
-      GetLineTxt(nRow, strLine);
+      MakeLine(nRow, nColumns, tItem, strLine);
       tStream.WriteLine(strLine.wc_str(), strLine.length(), true);
     }
     tStream.Close();

@@ -36,6 +36,9 @@ public:
 
 protected:
   uint32_t m_nFlags;
+
+private:
+  void MakeLine(int nRow, int nColumns, wxListItem& tItem, VCM::CString& strLine) const;
 };
 
 } // namespace VWX

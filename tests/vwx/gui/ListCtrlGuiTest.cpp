@@ -125,6 +125,7 @@ const TExportCase EXPORT_CASES[] = {
    "\"a\",\"b\"\n\"x\"\"y\",\"z,w\"\n\"\",\"c\"\n"},
   {"line-break-in-cell", {"A", "B"}, {{"one\ntwo", "3"}}, "\"one\ntwo\",\"3\"\n"},
   {"utf8-without-bom", {"Name"}, {{"caf\xC3\xA9"}}, "\"\x63\x61\x66\xC3\xA9\"\n"},
+  {"quotes-at-both-ends-and-in-a-row", {"A", "B"}, {{"\"q\"\"", "end\""}}, "\"\"\"q\"\"\"\"\",\"end\"\"\"\n"},
   {"no-rows", {"A", "B"}, {}, ""},
   {"three-columns", {"1", "2", "3"}, {{"p", "q", "r"}}, "\"p\",\"q\",\"r\"\n"},
 };

@@ -458,6 +458,27 @@ TEST_F(MultiProgressTest, CloseOutsideAnOperationDestroysTheDialog)
   EXPECT_NE(wxGetApp().GetProgressWindow(), nullptr);
 }
 
+// A window closed a moment ago stays until the next idle time deletes it,
+// and would take a dialog parented to it along, leaving the application
+// and the workers that were handed the dialog holding a deleted window.
+TEST_F(MultiProgressTest, AWindowClosedAMomentAgoIsNoParentForTheDialog)
+{
+  m_pDlg->Destroy();
+  wxTheApp->ProcessIdle();  // deletes the windows destroyed
+  ASSERT_EQ(wxGetApp().GetProgressWindowRaw(), nullptr);
+  wxFrame* pClosed = new wxFrame(nullptr, wxID_ANY, L"closed");
+  pClosed->Show();
+  pClosed->Destroy();
+  // The toolkit keeps the only shown window up until it is deleted.
+  ASSERT_TRUE(pClosed->IsShown());
+
+  CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
+  EXPECT_NE(pDlg->GetParent(), pClosed);
+  wxTheApp->ProcessIdle();  // deletes the closed frame
+  ASSERT_EQ(wxGetApp().GetProgressWindowRaw(), pDlg);
+  EXPECT_EQ(pDlg->GetTitle(), "Kolvex Operation Progress");
+}
+
 // ---- The lock and the application's progress state ------------------------------------------
 
 TEST_F(MultiProgressTest, QueriesAnswerFalseWhileAnotherThreadHoldsTheLock)

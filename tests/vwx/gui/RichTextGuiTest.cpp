@@ -24,6 +24,11 @@ namespace {
 
 using VWX::CRichTextCtrl;
 
+const std::vector<std::string> FONT_PAGE_ONLY = {"wxRichTextFontPage"};
+// In the toolkit's order of pages.
+const std::vector<std::string> PARAGRAPH_PAGES = {"wxRichTextFontPage", "wxRichTextIndentsSpacingPage",
+                                                  "wxRichTextBulletsPage", "wxRichTextTabsPage"};
+
 // Records the menu the control pops up instead of showing it, after
 // letting the control answer the menu's update-UI requests as a shown
 // menu does.
@@ -85,15 +90,18 @@ protected:
   }
 
   // Opens the formatting dialog with the command; the dialog's pages are
-  // counted, its title read and, when bBold, bold chosen before OK.
+  // named by their kind, its title read and, when bBold, bold chosen before
+  // the dialog ends with nResult.
   void Format(CRichTextCtrl* pCtrl, int nCommand, int nResult, bool bBold)
   {
-    m_nPages = -1;
+    m_aPages.clear();
     m_strTitle.clear();
     m_pDriver->Script({[this, bBold](wxDialog& tDialog) {
                          wxRichTextFormattingDialog* pDialog = dynamic_cast<wxRichTextFormattingDialog*>(&tDialog);
                          ASSERT_NE(pDialog, nullptr);
-                         m_nPages = static_cast<int>(pDialog->GetBookCtrl()->GetPageCount());
+                         wxBookCtrlBase* pBook = pDialog->GetBookCtrl();
+                         for (size_t i = 0; i < pBook->GetPageCount(); ++i)
+                           m_aPages.push_back(wxString(pBook->GetPage(i)->GetClassInfo()->GetClassName()).ToStdString());
                          m_strTitle = pDialog->GetTitle().ToStdString();
                          if (bBold)
                            pDialog->GetAttributes().SetFontWeight(wxFONTWEIGHT_BOLD);
@@ -105,7 +113,7 @@ protected:
     pCtrl->GetEventHandler()->ProcessEvent(tEvent);
   }
 
-  int m_nPages = -1;
+  std::vector<std::string> m_aPages;
   std::string m_strTitle;
 };
 
@@ -236,7 +244,7 @@ TEST_F(RichTextTest, BoldFromTheDialogCoversTheSelectionOrElseTheWholeContent)
 {
   CRichTextCtrl* pCtrl = MakeCtrl(L"one two three");
   Format(pCtrl, CRichTextCtrl::ID_FORMAT_CHARACTER, wxID_OK, true);
-  EXPECT_EQ(m_nPages, 1);
+  EXPECT_EQ(m_aPages, FONT_PAGE_ONLY);
   EXPECT_EQ(m_strTitle, "Formatting");
   EXPECT_EQ(BoldMap(pCtrl), std::string(13, '1'));
 
@@ -261,7 +269,7 @@ TEST_F(RichTextTest, TheParagraphCommandOffersFourPagesAndCancelChangesNothing)
   {
     SCOPED_TRACE(nCommand);
     Format(pCtrl, nCommand, wxID_CANCEL, true);
-    EXPECT_EQ(m_nPages, nCommand == CRichTextCtrl::ID_FORMAT_PARAGRAPH ? 4 : 1);
+    EXPECT_EQ(m_aPages, nCommand == CRichTextCtrl::ID_FORMAT_PARAGRAPH ? PARAGRAPH_PAGES : FONT_PAGE_ONLY);
     EXPECT_EQ(pCtrl->GetValue(), strValue);
     EXPECT_EQ(BoldMap(pCtrl).find('1'), std::string::npos);
     EXPECT_EQ(pCtrl->GetCommandProcessor()->GetCommands().GetCount(), nCommands);
