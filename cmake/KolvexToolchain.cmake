@@ -1,5 +1,6 @@
 # Compiler settings shared by every target of the project.
 option(KOLVEX_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(KOLVEX_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
 option(KOLVEX_BUILD_TESTS "Build the tests" ON)
 option(KOLVEX_BUILD_BENCH "Build the benchmarks" ON)
 
@@ -15,6 +16,13 @@ if(KOLVEX_SANITIZE)
   set(_kolvex_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_compile_options(${_kolvex_san})
   add_link_options(${_kolvex_san})
+endif()
+if(KOLVEX_SANITIZE_THREAD)
+  if(KOLVEX_SANITIZE)
+    message(FATAL_ERROR "the address and the thread sanitizer cannot be combined")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Our own code is kept free of warnings; third-party headers are included as
