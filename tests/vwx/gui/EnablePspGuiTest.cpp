@@ -26,12 +26,9 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using TEST::MainFrame;
 using TEST::RunInFullClient;
 
-CFrame& Frame()
-{
-  return *wxGetApp().GetFrame();
-}
 
 // A server whose connection and version the test sets; it never connects.
 class CVersionProxy : public VRM::CConnectionProxy
@@ -84,7 +81,7 @@ public:
     m_pNode.reset(new CReposNode(nChain == NO_FACTORY ? nullptr : &m_tReposFactory));
     m_tReposFactory.SetReposNode(CNodePtr(m_pNode.get()));
     if (nChain != NO_CONTEXT)
-      Frame().SetReposContext(CReposNodePtr(m_pNode.get()), false);
+      MainFrame().SetReposContext(CReposNodePtr(m_pNode.get()), false);
   }
   CVersionProxy& Proxy() { return *m_tProxy.GetObject(); }
   void DeleteNode() { m_pNode.reset(); }
@@ -112,11 +109,11 @@ TEST(EnablePspGuiTest, BrokenChainOffersNothing)
         tContext.Proxy().bConnected = bConnected;
         for (TPspType nKind : KINDS)
         {
-          EXPECT_FALSE(Frame().EnablePsp(nKind, false)) << nChain << " " << nKind << " " << bConnected;
-          EXPECT_FALSE(Frame().EnablePsp(nKind, true)) << nChain << " " << nKind << " " << bConnected;
+          EXPECT_FALSE(MainFrame().EnablePsp(nKind, false)) << nChain << " " << nKind << " " << bConnected;
+          EXPECT_FALSE(MainFrame().EnablePsp(nKind, true)) << nChain << " " << nKind << " " << bConnected;
         }
       }
-      Frame().SetReposContext(CReposNodePtr(), false);
+      MainFrame().SetReposContext(CReposNodePtr(), false);
     }
   });
 }
@@ -124,8 +121,8 @@ TEST(EnablePspGuiTest, BrokenChainOffersNothing)
 bool QueryEnabled(int nId)
 {
   wxUpdateUIEvent tQuery(nId);
-  tQuery.SetEventObject(&Frame());
-  Frame().ProcessEvent(tQuery);
+  tQuery.SetEventObject(&MainFrame());
+  MainFrame().ProcessEvent(tQuery);
   return tQuery.GetEnabled();
 }
 
@@ -170,7 +167,7 @@ TEST_P(Availability, FollowsServerAndFlags)
     EXPECT_EQ(tCase.pszCommands, PerspectiveCommands());
     std::string strUnconnected;
     for (TPspType nKind : {PSP_REPORTS, PSP_MERGING})
-      strUnconnected += Frame().EnablePsp(nKind, false) ? "1" : "0";
+      strUnconnected += MainFrame().EnablePsp(nKind, false) ? "1" : "0";
     EXPECT_EQ(tCase.pszUnconnected, strUnconnected);
   });
 }
@@ -203,7 +200,7 @@ TEST(EnablePspGuiTest, OnlineFollowsTheConnectionAndADeletedContextGoes)
       EXPECT_EQ(bConnected, QueryEnabled(20289));
     }
     tContext.DeleteNode();
-    EXPECT_EQ(nullptr, Frame().GetReposContext().operator->());
+    EXPECT_EQ(nullptr, MainFrame().GetReposContext().operator->());
     EXPECT_FALSE(QueryEnabled(20289));
   });
 }

@@ -53,14 +53,11 @@ namespace {
 using namespace VWX;
 using TEST::CProbe;
 using TEST::CTitledNode;
+using TEST::MainFrame;
 using TEST::RunInFullClient;
 using TEST::WaitFor;
 
 
-CFrame& Frame()
-{
-  return *wxGetApp().GetFrame();
-}
 
 void WriteSettings(const TEST::CGuiHome& tHome, const std::string& strMain)
 {
@@ -111,7 +108,7 @@ public:
   {
     aRefreshed.push_back(node);
     aRefreshFlags.push_back(bFlag);
-    bRefreshingSeen = Frame().IsRefreshingFrame();
+    bRefreshingSeen = MainFrame().IsRefreshingFrame();
     CPerspective::RefreshNodeWindows(node, bFlag);
   }
 
@@ -127,15 +124,15 @@ TEST(FrameGuiTest, FirstStartIsTitledAndSizedFromTheScreen)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
-    EXPECT_EQ(Frame().GetTitle(), "Kolvex");
+    EXPECT_EQ(MainFrame().GetTitle(), "Kolvex");
     const wxRect tArea = wxGetClientDisplayRect();
-    EXPECT_EQ(Frame().GetSize(), wxSize(tArea.width * 3 / 4, tArea.height * 3 / 4));
+    EXPECT_EQ(MainFrame().GetSize(), wxSize(tArea.width * 3 / 4, tArea.height * 3 / 4));
     if (tArea.GetSize() == wxSize(1280, 1024))
     {
-      EXPECT_EQ(Frame().GetSize(), wxSize(960, 768));
+      EXPECT_EQ(MainFrame().GetSize(), wxSize(960, 768));
     }
-    EXPECT_FALSE(Frame().IsMaximized());
-    EXPECT_TRUE(Frame().GetIcons().GetIconCount() > 0);
+    EXPECT_FALSE(MainFrame().IsMaximized());
+    EXPECT_TRUE(MainFrame().GetIcons().GetIconCount() > 0);
   });
   EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/..kolvexrc"));
   EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/.kolvexrc")) << "the frame writes nothing on close";
@@ -167,21 +164,21 @@ TEST_P(StoredGeometry, OpensTheFrameAsStoredUnderAWindowManager)
   TEST::CGuiHome tHome;
   WriteSettings(tHome, GetParam().pszStored);
   RunInFullClient([&] {
-    ASSERT_TRUE(WaitFor([] { return Frame().IsActive(); })) << "the window manager never focused the frame";
+    ASSERT_TRUE(WaitFor([] { return MainFrame().IsActive(); })) << "the window manager never focused the frame";
     const wxRect tArea = wxGetClientDisplayRect();
     if (GetParam().bMaximised)
     {
       // The toolkit works out a maximised frame's position from the
       // decorations of a normal one, so only the size is exact.
-      EXPECT_TRUE(WaitFor([&] { return Frame().IsMaximized() && Frame().GetSize() == tArea.GetSize(); }))
-        << "maximised " << Frame().IsMaximized() << ", size " << Frame().GetSize().x << "x" << Frame().GetSize().y;
+      EXPECT_TRUE(WaitFor([&] { return MainFrame().IsMaximized() && MainFrame().GetSize() == tArea.GetSize(); }))
+        << "maximised " << MainFrame().IsMaximized() << ", size " << MainFrame().GetSize().x << "x" << MainFrame().GetSize().y;
     }
     else
     {
-      EXPECT_TRUE(WaitFor([] { return Frame().GetRect() == GetParam().tNormal; }))
-        << "at " << Frame().GetPosition().x << "," << Frame().GetPosition().y << " size " << Frame().GetSize().x
-        << "x" << Frame().GetSize().y;
-      EXPECT_FALSE(Frame().IsMaximized());
+      EXPECT_TRUE(WaitFor([] { return MainFrame().GetRect() == GetParam().tNormal; }))
+        << "at " << MainFrame().GetPosition().x << "," << MainFrame().GetPosition().y << " size " << MainFrame().GetSize().x
+        << "x" << MainFrame().GetSize().y;
+      EXPECT_FALSE(MainFrame().IsMaximized());
     }
   });
   EXPECT_FALSE(std::filesystem::exists(tHome.GetPath() + "/..kolvexrc"));
@@ -206,7 +203,7 @@ void RunClientUntilCtrlQ()
   CProbe tProbe;
   CProbe::Record().nTicksLeft = -1;
   CProbe::Record().pfnOnFirstTick = [] {
-    if (!WaitFor([] { return Frame().IsActive(); }))
+    if (!WaitFor([] { return MainFrame().IsActive(); }))
       std::_Exit(3);
     wxUIActionSimulator().Char('q', wxMOD_CONTROL);
   };
@@ -229,7 +226,7 @@ TEST(FrameGuiTest, MenuBarHoldsTheFourMenusWithTheirItems)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    wxMenuBar* pBar = Frame().GetMenuBar();
+    wxMenuBar* pBar = MainFrame().GetMenuBar();
     ASSERT_NE(pBar, nullptr);
     std::vector<std::string> aTitles;
     for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
@@ -257,9 +254,9 @@ TEST(FrameGuiTest, PreviousAndNextNeedTwoPerspectives)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    wxMenu* pView = Frame().GetViewMenu();
+    wxMenu* pView = MainFrame().GetViewMenu();
     auto enabled = [&](int nId) {
-      pView->UpdateUI(&Frame());
+      pView->UpdateUI(&MainFrame());
       return pView->IsEnabled(nId);
     };
     EXPECT_FALSE(enabled(20298));
@@ -326,21 +323,21 @@ TEST(FrameGuiTest, HighlightingEveryItemOfTheMenuBarShowsItsHelpText)
       {"Help/Getting Started/Projects", "Open the 'Getting Started Guide' for projects"},
       {"Help/About", "Launch the about dialog"},
     };
-    wxMenuBar* pBar = Frame().GetMenuBar();
+    wxMenuBar* pBar = MainFrame().GetMenuBar();
     ASSERT_NE(pBar, nullptr);
     std::vector<std::pair<std::string, wxMenuItem*>> aItems;
     for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
       CollectItems(pBar->GetMenu(i), pBar->GetMenuLabelText(i).utf8_string(), aItems);
 
     std::map<std::string, std::string> mapShown;
-    wxStatusBar* pStatus = Frame().GetStatusBar();
+    wxStatusBar* pStatus = MainFrame().GetStatusBar();
     for (const auto& tItem : aItems)
     {
       // The toolkit sends a highlight through the item's own menu; a stale
       // text must not pass for the item's.
       pStatus->SetStatusText(L"<stale>", 0);
       wxMenuEvent tEvent(wxEVT_MENU_HIGHLIGHT, tItem.second->GetId(), tItem.second->GetMenu());
-      wxMenu::ProcessMenuEvent(tItem.second->GetMenu(), tEvent, &Frame());
+      wxMenu::ProcessMenuEvent(tItem.second->GetMenu(), tEvent, &MainFrame());
       mapShown[tItem.first] = pStatus->GetStatusText(0).utf8_string();
     }
     EXPECT_EQ(mapShown, mapExpected);
@@ -357,17 +354,17 @@ TEST_P(ToolbarSize, ChecksFollowTheStoredStateAndStayExclusive)
   TEST::CGuiHome tHome;
   WriteSettings(tHome, GetParam().first);
   RunInFullClient([&] {
-    wxMenu* pView = Frame().GetViewMenu();
+    wxMenu* pView = MainFrame().GetViewMenu();
     EXPECT_EQ(pView->IsChecked(20262), !GetParam().second);
     EXPECT_EQ(pView->IsChecked(20263), GetParam().second);
     for (int i = 0; i < 2; ++i)
     {
       wxCommandEvent tSmall(wxEVT_MENU, 20262);
-      Frame().GetEventHandler()->ProcessEvent(tSmall);
+      MainFrame().GetEventHandler()->ProcessEvent(tSmall);
     }
     EXPECT_TRUE(pView->IsChecked(20262));
     EXPECT_FALSE(pView->IsChecked(20263));
-    EXPECT_EQ(Frame().GetToolbarStatus(), CFrameBase::TOOLBAR_SMALL);
+    EXPECT_EQ(MainFrame().GetToolbarStatus(), CFrameBase::TOOLBAR_SMALL);
   });
 }
 
@@ -380,21 +377,21 @@ TEST(FrameGuiTest, SplitterHoldsTheHostPanelAboveTheLogUnderTheToolbarRow)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    wxSplitterWindow* pSplitter = Frame().GetSplitter();
+    wxSplitterWindow* pSplitter = MainFrame().GetSplitter();
     ASSERT_NE(pSplitter, nullptr);
     EXPECT_EQ(pSplitter->GetName(), "splitter");
     EXPECT_TRUE(pSplitter->HasFlag(wxSP_3D));
     EXPECT_EQ(pSplitter->GetMinimumPaneSize(), 20);
     EXPECT_EQ(pSplitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
-    EXPECT_EQ(pSplitter->GetWindow1(), Frame().GetHostPanel());
+    EXPECT_EQ(pSplitter->GetWindow1(), MainFrame().GetHostPanel());
     EXPECT_EQ(pSplitter->GetWindow2(), nullptr) << "the log starts hidden";
-    EXPECT_EQ(Frame().GetListLog()->GetParent(), pSplitter);
+    EXPECT_EQ(MainFrame().GetListLog()->GetParent(), pSplitter);
     EXPECT_GT(pSplitter->GetPosition().y, 0);
-    EXPECT_LE(static_cast<wxWindow*>(Frame().GetPerspectivesTB())->GetRect().GetBottom(), pSplitter->GetPosition().y);
-    EXPECT_TRUE(Frame().GetHostPanel()->HasFlag(wxNO_BORDER));
-    EXPECT_NE(dynamic_cast<CDiffStatusbar*>(Frame().GetStatusBar()), nullptr);
-    EXPECT_GE(Frame().GetStatusBar()->GetFieldsCount(), 11);
-    TEST::SaveScreenshot(&Frame(), TEST::ScreenshotDir() + "/main-frame.png");
+    EXPECT_LE(static_cast<wxWindow*>(MainFrame().GetPerspectivesTB())->GetRect().GetBottom(), pSplitter->GetPosition().y);
+    EXPECT_TRUE(MainFrame().GetHostPanel()->HasFlag(wxNO_BORDER));
+    EXPECT_NE(dynamic_cast<CDiffStatusbar*>(MainFrame().GetStatusBar()), nullptr);
+    EXPECT_GE(MainFrame().GetStatusBar()->GetFieldsCount(), 11);
+    TEST::SaveScreenshot(&MainFrame(), TEST::ScreenshotDir() + "/main-frame.png");
   });
 }
 
@@ -402,13 +399,13 @@ TEST(FrameGuiTest, HostedModeHasOnlyTheLogPane)
 {
   TEST::CGuiHome tHome;
   ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
-  EXPECT_EQ(Frame().GetMenuBar(), nullptr);
-  EXPECT_EQ(Frame().GetStatusBar(), nullptr);
-  EXPECT_EQ(Frame().GetSplitter(), nullptr);
-  EXPECT_EQ(Frame().GetHostPanel(), nullptr);
-  ASSERT_NE(Frame().GetListLog(), nullptr);
-  EXPECT_EQ(Frame().GetListLog()->GetParent(), &Frame());
-  EXPECT_TRUE(Frame().GetListLog()->IsShown());
+  EXPECT_EQ(MainFrame().GetMenuBar(), nullptr);
+  EXPECT_EQ(MainFrame().GetStatusBar(), nullptr);
+  EXPECT_EQ(MainFrame().GetSplitter(), nullptr);
+  EXPECT_EQ(MainFrame().GetHostPanel(), nullptr);
+  ASSERT_NE(MainFrame().GetListLog(), nullptr);
+  EXPECT_EQ(MainFrame().GetListLog()->GetParent(), &MainFrame());
+  EXPECT_TRUE(MainFrame().GetListLog()->IsShown());
 }
 
 TEST(FrameGuiTest, NotebooksByTheme)
@@ -419,7 +416,7 @@ TEST(FrameGuiTest, NotebooksByTheme)
     {
       for (bool bTop : {true, false})
       {
-        wxBookCtrlBase* pBook = CFrame::CreateNotebookForTheme(nTheme, Frame().GetHostPanel(), wxID_ANY,
+        wxBookCtrlBase* pBook = CFrame::CreateNotebookForTheme(nTheme, MainFrame().GetHostPanel(), wxID_ANY,
                                                                wxDefaultPosition, wxDefaultSize, bTop);
         if (nTheme == 1 || nTheme == 2)
         {
@@ -434,7 +431,7 @@ TEST(FrameGuiTest, NotebooksByTheme)
         pBook->Destroy();
       }
     }
-    EXPECT_NE(dynamic_cast<wxNotebook*>(Frame().CreateNotebook(Frame().GetHostPanel(), wxID_ANY, wxDefaultPosition,
+    EXPECT_NE(dynamic_cast<wxNotebook*>(MainFrame().CreateNotebook(MainFrame().GetHostPanel(), wxID_ANY, wxDefaultPosition,
                                                               wxDefaultSize, true)),
               nullptr)
       << "theme 0 of the options";
@@ -466,12 +463,12 @@ TEST(FrameGuiTest, EveryResizePostsOneEventPerPerspective)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CResizeCounter tCounter;
-    wxSizeEvent tSize(wxSize(800, 600), Frame().GetId());
-    Frame().GetEventHandler()->ProcessEvent(tSize);
+    wxSizeEvent tSize(wxSize(800, 600), MainFrame().GetId());
+    MainFrame().GetEventHandler()->ProcessEvent(tSize);
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(tCounter.aPerspectives.empty());
     CRecordingPerspective a(0, {}), b(0, {});
-    Frame().GetEventHandler()->ProcessEvent(tSize);
+    MainFrame().GetEventHandler()->ProcessEvent(tSize);
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(tCounter.aPerspectives, (std::vector<CPerspective*>{&a, &b}));
     EXPECT_TRUE(tCounter.bAllFlagged);
@@ -503,7 +500,7 @@ TEST(FrameGuiTest, RefreshReachesEveryFactoryProxyAndTheRootNode)
     tServers.SetConnectionNode(2, new CConnectionNode(&tWithout));
     CRecordingPerspective tView(0, {});
     wxCommandEvent tF5(wxEVT_MENU, 20265);
-    Frame().GetEventHandler()->ProcessEvent(tF5);
+    MainFrame().GetEventHandler()->ProcessEvent(tF5);
     EXPECT_EQ(tWithProxy.nRefreshes, 1);
     EXPECT_EQ(tWithout.nRefreshes, 1);
     EXPECT_TRUE(tProxy->AreReposViewsInitialised());
@@ -511,7 +508,7 @@ TEST(FrameGuiTest, RefreshReachesEveryFactoryProxyAndTheRootNode)
     EXPECT_EQ(tView.aRefreshed, std::vector<CNode*>{pRoot}) << "the root node was marked dirty";
     EXPECT_EQ(tView.aRefreshFlags, std::vector<bool>{true});
     EXPECT_TRUE(tView.bRefreshingSeen);
-    EXPECT_FALSE(Frame().IsRefreshingFrame());
+    EXPECT_FALSE(MainFrame().IsRefreshingFrame());
     tServers.Empty();
   });
 }
@@ -520,7 +517,7 @@ TEST(FrameGuiTest, PerspectiveMenuGoesBeforeHelpOnlyWhenOffered)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    wxMenuBar* pBar = Frame().GetMenuBar();
+    wxMenuBar* pBar = MainFrame().GetMenuBar();
     auto titles = [&] {
       std::string strTitles;
       for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
@@ -530,15 +527,15 @@ TEST(FrameGuiTest, PerspectiveMenuGoesBeforeHelpOnlyWhenOffered)
     CRecordingPerspective tWithMenu(CPerspective::CREATE_WINDOWS_MENU, {"One", "Two"}, 20287);
     CRecordingPerspective tWithout(0, {"One"}, 20288);
     CRecordingPerspective tEmpty(CPerspective::CREATE_WINDOWS_MENU, {}, 20289);
-    Frame().SelectPerspective(CPerspectivePtr(&tWithMenu), false);
+    MainFrame().SelectPerspective(CPerspectivePtr(&tWithMenu), false);
     EXPECT_EQ(titles(), "File View Tools Windows Help ");
-    EXPECT_TRUE(Frame().GetPerspectivesTB()->GetToolState(20287));
-    Frame().SelectPerspective(CPerspectivePtr(&tWithout), false);
+    EXPECT_TRUE(MainFrame().GetPerspectivesTB()->GetToolState(20287));
+    MainFrame().SelectPerspective(CPerspectivePtr(&tWithout), false);
     EXPECT_EQ(titles(), "File View Tools Help ");
-    EXPECT_FALSE(Frame().GetPerspectivesTB()->GetToolState(20287));
-    EXPECT_TRUE(Frame().GetPerspectivesTB()->GetToolState(20288));
-    Frame().SelectPerspective(CPerspectivePtr(&tWithMenu), false);
-    Frame().SelectPerspective(CPerspectivePtr(&tEmpty), false);
+    EXPECT_FALSE(MainFrame().GetPerspectivesTB()->GetToolState(20287));
+    EXPECT_TRUE(MainFrame().GetPerspectivesTB()->GetToolState(20288));
+    MainFrame().SelectPerspective(CPerspectivePtr(&tWithMenu), false);
+    MainFrame().SelectPerspective(CPerspectivePtr(&tEmpty), false);
     EXPECT_EQ(titles(), "File View Tools Help ");
   });
 }
@@ -547,28 +544,28 @@ TEST(FrameGuiTest, StatusTextIsShownByTheNextIdlePass)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    wxStatusBar* pBar = Frame().GetStatusBar();
+    wxStatusBar* pBar = MainFrame().GetStatusBar();
     auto idle = [] {
       wxIdleEvent tIdle;
-      Frame().GetEventHandler()->ProcessEvent(tIdle);
+      MainFrame().GetEventHandler()->ProcessEvent(tIdle);
     };
-    Frame().SetKOLVEXStatusText(VCM::CString(L"x"));
+    MainFrame().SetKOLVEXStatusText(VCM::CString(L"x"));
     EXPECT_EQ(pBar->GetStatusText(0), "");
     idle();
     EXPECT_EQ(pBar->GetStatusText(0), "x");
-    Frame().SetKOLVEXStatusText(VCM::CString());
+    MainFrame().SetKOLVEXStatusText(VCM::CString());
     idle();
     EXPECT_EQ(pBar->GetStatusText(0), "x") << "an empty text changes nothing";
 
     CNode tParent, tChild;
     tParent.AddChild(&tChild);
-    Frame().SetKOLVEXStatusText(CNodePtr(&tParent));
+    MainFrame().SetKOLVEXStatusText(CNodePtr(&tParent));
     idle();
     EXPECT_EQ(pBar->GetStatusText(0), "1 Items");
 
     CFloatingFrame* pFloating = new CFloatingFrame(false);
-    Frame().ActivateFloatingFrame(pFloating);
-    Frame().SetKOLVEXStatusText(VCM::CString(L"y"));
+    MainFrame().ActivateFloatingFrame(pFloating);
+    MainFrame().SetKOLVEXStatusText(VCM::CString(L"y"));
     idle();
     EXPECT_EQ(pFloating->GetDiffStatusBar()->GetStatusText(0), "y");
     EXPECT_EQ(pBar->GetStatusText(0), "1 Items");
@@ -598,32 +595,32 @@ TEST(FrameGuiTest, FloatingFramesAndNodeWindowsInTheRegistries)
     pB->SetTitle("old");
     delete pGone;
     CRecordingWindow tWindow;
-    Frame().RefreshNodeWindows(CNodePtr(&tShown), false);
+    MainFrame().RefreshNodeWindows(CNodePtr(&tShown), false);
     EXPECT_EQ(pA->GetTitle(), "shown");
     EXPECT_EQ(pB->GetTitle(), "old");
     EXPECT_EQ(tWindow.aRefreshed, std::vector<CNode*>{&tShown});
 
-    Frame().ActivateFloatingFrame(pA);
-    Frame().DisableFrameRegistration(true);
-    Frame().ActivateFloatingFrame(pB);
-    EXPECT_EQ(Frame().GetActiveFloatingFrame(), pA) << "registration off ignores an activation";
-    Frame().DisableFrameRegistration(false);
+    MainFrame().ActivateFloatingFrame(pA);
+    MainFrame().DisableFrameRegistration(true);
+    MainFrame().ActivateFloatingFrame(pB);
+    EXPECT_EQ(MainFrame().GetActiveFloatingFrame(), pA) << "registration off ignores an activation";
+    MainFrame().DisableFrameRegistration(false);
 
-    EXPECT_TRUE(Frame().UnregisterFloatingFrame(pA));
-    Frame().ActivateFloatingFrame(pA);
-    EXPECT_FALSE(Frame().UnregisterFloatingFrame(pA)) << "no longer registered";
-    EXPECT_EQ(Frame().GetActiveFloatingFrameID(), 0) << "yet the active frame is cleared";
-    Frame().RegisterFloatingFrame(pA);
+    EXPECT_TRUE(MainFrame().UnregisterFloatingFrame(pA));
+    MainFrame().ActivateFloatingFrame(pA);
+    EXPECT_FALSE(MainFrame().UnregisterFloatingFrame(pA)) << "no longer registered";
+    EXPECT_EQ(MainFrame().GetActiveFloatingFrameID(), 0) << "yet the active frame is cleared";
+    MainFrame().RegisterFloatingFrame(pA);
 
-    Frame().ActivateFloatingFrame(pB);
+    MainFrame().ActivateFloatingFrame(pB);
     pB->Close(true);
-    EXPECT_EQ(Frame().GetActiveFloatingFrame(), nullptr) << "a closed frame is not active";
+    EXPECT_EQ(MainFrame().GetActiveFloatingFrame(), nullptr) << "a closed frame is not active";
 
     CFloatingFrame* pC = new CFloatingFrame(false);
     new CFloatingFrame(false);
-    EXPECT_EQ(Frame().GetFloatingFrames().GetCount(), 3);
-    Frame().DestroyFloatingFrames();
-    EXPECT_EQ(Frame().GetFloatingFrames().GetCount(), 0);
+    EXPECT_EQ(MainFrame().GetFloatingFrames().GetCount(), 3);
+    MainFrame().DestroyFloatingFrames();
+    EXPECT_EQ(MainFrame().GetFloatingFrames().GetCount(), 0);
     EXPECT_TRUE(pC->IsClosed());
   });
 }
@@ -632,17 +629,17 @@ TEST(FrameGuiTest, ModalStackAndDialogs)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    wxPanel* pFirst = new wxPanel(Frame().GetHostPanel());
-    wxPanel* pSecond = new wxPanel(Frame().GetHostPanel());
-    Frame().RunModalDialog(pFirst);
-    Frame().RunModalDialog(pSecond);
-    EXPECT_EQ(Frame().HaveModalDialogs(), 2);
-    EXPECT_EQ(Frame().GetTopModalDlg(), pSecond);
-    Frame().EndModalDialog();
-    EXPECT_EQ(Frame().GetTopModalDlg(), pFirst);
-    Frame().EndModalDialog();
-    Frame().EndModalDialog();
-    EXPECT_EQ(Frame().HaveModalDialogs(), 0);
+    wxPanel* pFirst = new wxPanel(MainFrame().GetHostPanel());
+    wxPanel* pSecond = new wxPanel(MainFrame().GetHostPanel());
+    MainFrame().RunModalDialog(pFirst);
+    MainFrame().RunModalDialog(pSecond);
+    EXPECT_EQ(MainFrame().HaveModalDialogs(), 2);
+    EXPECT_EQ(MainFrame().GetTopModalDlg(), pSecond);
+    MainFrame().EndModalDialog();
+    EXPECT_EQ(MainFrame().GetTopModalDlg(), pFirst);
+    MainFrame().EndModalDialog();
+    MainFrame().EndModalDialog();
+    EXPECT_EQ(MainFrame().HaveModalDialogs(), 0);
   });
 }
 
@@ -660,12 +657,12 @@ TEST(FrameGuiTest, DeletedNodeLeavesTheClipboardAndTheOtherIsRedrawn)
     VCM::CArray<CNodePtr> aNodes;
     aNodes.Add(CNodePtr(&tKept));
     aNodes.Add(CNodePtr(pDeleted));
-    Frame().SetCopyNodes(aNodes, true);
+    MainFrame().SetCopyNodes(aNodes, true);
     delete pDeleted;
     tWindow.aRefreshed.clear();
-    Frame().EmptyCopyNodes();
+    MainFrame().EmptyCopyNodes();
     EXPECT_EQ(tWindow.aRefreshed, std::vector<CNode*>{&tKept});
-    EXPECT_FALSE(Frame().HaveCopiedItems());
+    EXPECT_FALSE(MainFrame().HaveCopiedItems());
   });
 }
 
@@ -680,12 +677,12 @@ TEST(FrameGuiTest, RegisteredObjectsOutliveTheFrame)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     s_pLatePerspective = new CRecordingPerspective(0, {});
-    Frame().SelectPerspective(CPerspectivePtr(s_pLatePerspective), false);
+    MainFrame().SelectPerspective(CPerspectivePtr(s_pLatePerspective), false);
     s_pLateWindow = new CRecordingWindow;
     s_pLateNode = new CNode;
     VCM::CArray<CNodePtr> aNodes;
     aNodes.Add(CNodePtr(s_pLateNode));
-    Frame().SetCopyNodes(aNodes, false);
+    MainFrame().SetCopyNodes(aNodes, false);
     new CFloatingFrame(false);
   });
   EXPECT_EQ(wxTheApp, nullptr);
@@ -724,7 +721,7 @@ TEST(FrameGuiTest, ImagesFromTheArchive)
       EXPECT_EQ(0, memcmp(tCell.GetData(), tExpected.GetData(), 48 * 48 * 3)) << tStyle.first;
     }
 
-    CFrameBase& tBase = Frame();
+    CFrameBase& tBase = MainFrame();
     const wxIconBundle tApp = tBase.GetIconFromID(IMG_APPLICATION);
     EXPECT_TRUE(tBase.GetImageList()->GetImageCount() > 0);
     ASSERT_EQ(tApp.GetIconCount(), 1u);

@@ -1,6 +1,8 @@
 #include "GuiHarness.h"
 
 #include "VCMDebugTrace.h"
+#include "VWXApplication.h"
+#include "VWXFrame.h"
 #include "kolvex-ui.h"
 
 #include <wx/bitmap.h>
@@ -183,6 +185,11 @@ bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath)
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), error);
   return tBitmap.ConvertToImage().SaveFile(wxString::FromUTF8(strPath), wxBITMAP_TYPE_PNG);
+}
+
+VWX::CFrame& MainFrame()
+{
+  return *wxGetApp().GetFrame();
 }
 
 } // namespace TEST

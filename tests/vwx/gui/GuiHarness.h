@@ -15,6 +15,12 @@
 class wxWindow;
 
 namespace KOLVEX {
+namespace VWX {
+class CFrame;
+}
+}
+
+namespace KOLVEX {
 namespace TEST {
 
 struct TProbeRecord
@@ -80,6 +86,9 @@ public:
 // Starts the full client in-process, runs the body at the loop's first tick
 // and ends the loop soon after.
 void RunInFullClient(std::function<void()> fnBody);
+
+// The full client's main frame, while RunInFullClient's body runs.
+VWX::CFrame& MainFrame();
 
 // Runs the toolkit's events until the condition holds or a generous bound
 // passes: what a window manager does to a window arrives asynchronously.

@@ -35,18 +35,15 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using TEST::MainFrame;
 using TEST::RunInFullClient;
 
-CFrame& Frame()
-{
-  return *wxGetApp().GetFrame();
-}
 
 // Returns whether the pass asked for more idle time.
 bool RunPass()
 {
   wxIdleEvent tIdle;
-  Frame().ProcessWindowEvent(tIdle);
+  MainFrame().ProcessWindowEvent(tIdle);
   return tIdle.MoreRequested();
 }
 
@@ -131,7 +128,7 @@ TEST_P(RefreshQueues, CoalesceRequests)
   const TQueueCase& tCase = GetParam();
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
-    ASSERT_TRUE(Frame().SupportIdleNodeRefresh());
+    ASSERT_TRUE(MainFrame().SupportIdleNodeRefresh());
     TTree tTree;
     for (const char* p = tCase.pszPopulated; *p != 0; ++p)
       tTree.ByName(*p).Refresh(0, true, false);
@@ -145,17 +142,17 @@ TEST_P(RefreshQueues, CoalesceRequests)
       CNodePtr node(&tTree.ByName(strStep[1]));
       switch (strStep[0])
       {
-        case '+': Frame().SetNodeNeedsRefresh(node, false); break;
-        case '*': Frame().SetNodeNeedsRefresh(node, true); break;
-        case 'f': Frame().FlagNodeHasBeenRefreshed(node, false); break;
-        case 'F': Frame().FlagNodeHasBeenRefreshed(node, true); break;
+        case '+': MainFrame().SetNodeNeedsRefresh(node, false); break;
+        case '*': MainFrame().SetNodeNeedsRefresh(node, true); break;
+        case 'f': MainFrame().FlagNodeHasBeenRefreshed(node, false); break;
+        case 'F': MainFrame().FlagNodeHasBeenRefreshed(node, true); break;
       }
     }
-    EXPECT_EQ(tCase.strSingle, Names(Frame().GetSingleRefreshNodes()));
-    EXPECT_EQ(tCase.strRecursive, Names(Frame().GetRecursiveRefreshNodes()));
+    EXPECT_EQ(tCase.strSingle, Names(MainFrame().GetSingleRefreshNodes()));
+    EXPECT_EQ(tCase.strRecursive, Names(MainFrame().GetRecursiveRefreshNodes()));
     RunPass();
-    EXPECT_EQ("", Names(Frame().GetSingleRefreshNodes()));
-    EXPECT_EQ("", Names(Frame().GetRecursiveRefreshNodes()));
+    EXPECT_EQ("", Names(MainFrame().GetSingleRefreshNodes()));
+    EXPECT_EQ("", Names(MainFrame().GetRecursiveRefreshNodes()));
   });
 }
 
@@ -185,8 +182,8 @@ TEST(IdleRefreshGuiTest, QueuedRefreshesRunInTheNextPass)
     TTree tTree;
     tTree.b.Refresh(0, true, false);
     tTree.b.nRefreshes = 0;
-    Frame().SetNodeNeedsRefresh(CNodePtr(&tTree.u), false);
-    Frame().SetNodeNeedsRefresh(CNodePtr(&tTree.a), true);
+    MainFrame().SetNodeNeedsRefresh(CNodePtr(&tTree.u), false);
+    MainFrame().SetNodeNeedsRefresh(CNodePtr(&tTree.a), true);
     EXPECT_EQ(0, tTree.u.nRefreshes + tTree.a.nRefreshes);
     EXPECT_FALSE(RunPass()) << "no waiter list was emptied";
     EXPECT_EQ(1, tTree.u.nRefreshes);
@@ -214,15 +211,15 @@ TEST_P(ImmediateRefresh, RunsAtOnceAndQueuesNothing)
   RunInFullClient([&] {
     CRecNode tAlone, tSubtree;
     const std::function<void()> fnUndo = GetParam().fnSetUp();
-    EXPECT_FALSE(Frame().SupportIdleNodeRefresh());
-    Frame().SetNodeNeedsRefresh(CNodePtr(&tAlone), false);
-    Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtree), true);
+    EXPECT_FALSE(MainFrame().SupportIdleNodeRefresh());
+    MainFrame().SetNodeNeedsRefresh(CNodePtr(&tAlone), false);
+    MainFrame().SetNodeNeedsRefresh(CNodePtr(&tSubtree), true);
     EXPECT_EQ(1, tAlone.nRefreshes);
     EXPECT_EQ(1, tSubtree.nRefreshes);
     EXPECT_EQ(std::this_thread::get_id(), tAlone.tRefreshThread);
-    EXPECT_EQ(0, Frame().GetSingleRefreshNodes().GetCount() + Frame().GetRecursiveRefreshNodes().GetCount());
+    EXPECT_EQ(0, MainFrame().GetSingleRefreshNodes().GetCount() + MainFrame().GetRecursiveRefreshNodes().GetCount());
     fnUndo();
-    EXPECT_TRUE(Frame().SupportIdleNodeRefresh());
+    EXPECT_TRUE(MainFrame().SupportIdleNodeRefresh());
   });
 }
 
@@ -230,9 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
   Cases, ImmediateRefresh,
   ::testing::Values(TImmediateCase{"ModalDialogRegistered",
                                    [] {
-                                     std::shared_ptr<wxDialog> pDialog(new wxDialog(&Frame(), wxID_ANY, "modal"));
-                                     Frame().RunModalDialog(pDialog.get());
-                                     return std::function<void()>([pDialog] { Frame().EndModalDialog(); });
+                                     std::shared_ptr<wxDialog> pDialog(new wxDialog(&MainFrame(), wxID_ANY, "modal"));
+                                     MainFrame().RunModalDialog(pDialog.get());
+                                     return std::function<void()>([pDialog] { MainFrame().EndModalDialog(); });
                                    }},
                     TImmediateCase{"Hosted",
                                    [] {
@@ -249,10 +246,10 @@ TEST(IdleRefreshGuiTest, RequestsInsideAPassRunAtOnce)
     CRecNode tRedrawn, tAsked;
     int nQueuedInside = -1;
     tRedrawn.fnOnRedraw = [&] {
-      Frame().SetNodeNeedsRefresh(CNodePtr(&tAsked), false);
-      nQueuedInside = Frame().GetSingleRefreshNodes().GetCount();
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(&tAsked), false);
+      nQueuedInside = MainFrame().GetSingleRefreshNodes().GetCount();
     };
-    Frame().QueueNodeRedraw(CNodePtr(&tRedrawn));
+    MainFrame().QueueNodeRedraw(CNodePtr(&tRedrawn));
     RunPass();
     EXPECT_EQ(1, tRedrawn.nRedraws);
     EXPECT_EQ(1, tAsked.nRefreshes);
@@ -265,16 +262,16 @@ TEST(IdleRefreshGuiTest, WorkerThreadRequestsAreRefreshedOnTheGuiThread)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CRecNode tAlone, tSubtree;
-    wxDialog tDialog(&Frame(), wxID_ANY, "modal");
-    Frame().RunModalDialog(&tDialog);
+    wxDialog tDialog(&MainFrame(), wxID_ANY, "modal");
+    MainFrame().RunModalDialog(&tDialog);
     std::thread tWorker([&] {
-      Frame().SetNodeNeedsRefresh(CNodePtr(&tAlone), false);
-      Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtree), true);
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(&tAlone), false);
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(&tSubtree), true);
     });
     tWorker.join();
     EXPECT_EQ(0, tAlone.nRefreshes + tSubtree.nRefreshes) << "nothing ran on the worker";
     RunPass();
-    Frame().EndModalDialog();
+    MainFrame().EndModalDialog();
     EXPECT_EQ(1, tAlone.nRefreshes);
     EXPECT_EQ(1, tSubtree.nRefreshes);
     EXPECT_EQ(std::this_thread::get_id(), tAlone.tRefreshThread);
@@ -290,10 +287,10 @@ TEST(IdleRefreshGuiTest, HandedOverRequestsKeepTheirOrder)
   RunInFullClient([] {
     CRecNode tAloneFirst, tSubtreeFirst;
     std::thread tWorker([&] {
-      Frame().SetNodeNeedsRefresh(CNodePtr(&tAloneFirst), false);
-      Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtreeFirst), true);
-      Frame().SetNodeNeedsRefresh(CNodePtr(&tAloneFirst), true);
-      Frame().SetNodeNeedsRefresh(CNodePtr(&tSubtreeFirst), false);
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(&tAloneFirst), false);
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(&tSubtreeFirst), true);
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(&tAloneFirst), true);
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(&tSubtreeFirst), false);
     });
     tWorker.join();
     RunPass();
@@ -329,7 +326,7 @@ TEST_P(Sinks, MatchProxyMaskAndKeys)
   RunInFullClient([&] {
     CRecNode tSink;
     tSink.RegisterNotificationSink(Proxy(0), tCase.nFirstKey, tCase.nMask, tCase.nSecondKey);
-    Frame().OnNotification(Proxy(tCase.nProxy), tCase.nNtfFirst, tCase.nNtfKinds, tCase.nNtfSecond);
+    MainFrame().OnNotification(Proxy(tCase.nProxy), tCase.nNtfFirst, tCase.nNtfKinds, tCase.nNtfSecond);
     EXPECT_TRUE(tSink.aKinds.empty()) << "nothing is delivered before the pass";
     RunPass();
     EXPECT_EQ(tCase.aDelivered, tSink.aKinds);
@@ -355,10 +352,10 @@ TEST(IdleRefreshGuiTest, NotificationsWaitWhileTheApplicationWaits)
   RunInFullClient([] {
     CRecNode tSink;
     tSink.RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
-    Frame().OnNotification(Proxy(0), 1, 0x1, 1);
+    MainFrame().OnNotification(Proxy(0), 1, 0x1, 1);
     wxGetApp().IncrementWaitCount();
     RunPass();
-    Frame().OnNotification(Proxy(0), 1, 0x8, 1);
+    MainFrame().OnNotification(Proxy(0), 1, 0x8, 1);
     RunPass();
     EXPECT_TRUE(tSink.aKinds.empty());
     wxGetApp().DecrementWaitCount();
@@ -376,28 +373,28 @@ TEST(IdleRefreshGuiTest, FailingPassesEmptyTheQueuesAndReportOnce)
     CRecNode tThrows, tDropped, tLater;
     tThrows.fnOnRedraw = [] { throw EFakeFailure(L"first"); };
     tLater.fnOnRedraw = [] { throw EFakeFailure(L"second"); };
-    Frame().QueueNodeRedraw(CNodePtr(&tThrows));
-    Frame().QueueNodeRedraw(CNodePtr(&tDropped));
-    Frame().SetKOLVEXStatusText(VCM::CString(L"kept"));
-    const long nRowsBefore = Frame().GetListLog()->GetItemCount();
+    MainFrame().QueueNodeRedraw(CNodePtr(&tThrows));
+    MainFrame().QueueNodeRedraw(CNodePtr(&tDropped));
+    MainFrame().SetKOLVEXStatusText(VCM::CString(L"kept"));
+    const long nRowsBefore = MainFrame().GetListLog()->GetItemCount();
     RunPass();
     RunPass();
     EXPECT_EQ(1, tThrows.nRedraws);
     EXPECT_EQ(0, tDropped.nRedraws) << "the failed pass emptied the redraw queue";
     wxTheApp->ProcessPendingEvents();
-    const long nRows = Frame().GetListLog()->GetItemCount();
+    const long nRows = MainFrame().GetListLog()->GetItemCount();
     ASSERT_EQ(nRowsBefore + 1, nRows);
     EXPECT_NE(std::string::npos,
-              Frame().GetListLog()->GetItemText(nRows - 1).utf8_string().find("Unhandled exception - 'first'"));
+              MainFrame().GetListLog()->GetItemText(nRows - 1).utf8_string().find("Unhandled exception - 'first'"));
 
-    Frame().QueueNodeRedraw(CNodePtr(&tLater));
-    Frame().QueueNodeRedraw(CNodePtr(&tDropped));
+    MainFrame().QueueNodeRedraw(CNodePtr(&tLater));
+    MainFrame().QueueNodeRedraw(CNodePtr(&tDropped));
     RunPass();
     RunPass();
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(1, tLater.nRedraws);
     EXPECT_EQ(0, tDropped.nRedraws);
-    EXPECT_EQ(nRows, Frame().GetListLog()->GetItemCount()) << "later failures are silent";
+    EXPECT_EQ(nRows, MainFrame().GetListLog()->GetItemCount()) << "later failures are silent";
   });
 }
 
@@ -413,16 +410,16 @@ TEST(IdleRefreshGuiTest, OtherExceptionsPropagateAndReleaseThePass)
       if (bThrow)
         throw std::runtime_error("not the client's");
     };
-    Frame().QueueNodeRedraw(CNodePtr(&tThrows));
-    Frame().QueueNodeRedraw(CNodePtr(&tLater));
-    const long nRowsBefore = Frame().GetListLog()->GetItemCount();
+    MainFrame().QueueNodeRedraw(CNodePtr(&tThrows));
+    MainFrame().QueueNodeRedraw(CNodePtr(&tLater));
+    const long nRowsBefore = MainFrame().GetListLog()->GetItemCount();
     EXPECT_THROW(RunPass(), std::runtime_error);
     bThrow = false;
-    EXPECT_TRUE(Frame().SupportIdleNodeRefresh()) << "the pass's guard is clear";
+    EXPECT_TRUE(MainFrame().SupportIdleNodeRefresh()) << "the pass's guard is clear";
     RunPass();
     EXPECT_EQ(1, tLater.nRedraws) << "the next pass runs";
     wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(nRowsBefore, Frame().GetListLog()->GetItemCount()) << "nothing reported";
+    EXPECT_EQ(nRowsBefore, MainFrame().GetListLog()->GetItemCount()) << "nothing reported";
   });
 }
 
@@ -442,8 +439,8 @@ class StopConditions : public ::testing::TestWithParam<TStopCase>
 class CStatusQueries
 {
 public:
-  CStatusQueries() { Frame().GetPerspectivesTB()->Bind(wxEVT_UPDATE_UI, &CStatusQueries::OnQuery, this); }
-  ~CStatusQueries() { Frame().GetPerspectivesTB()->Unbind(wxEVT_UPDATE_UI, &CStatusQueries::OnQuery, this); }
+  CStatusQueries() { MainFrame().GetPerspectivesTB()->Bind(wxEVT_UPDATE_UI, &CStatusQueries::OnQuery, this); }
+  ~CStatusQueries() { MainFrame().GetPerspectivesTB()->Unbind(wxEVT_UPDATE_UI, &CStatusQueries::OnQuery, this); }
   // The number of queries the pass made.
   int Pass()
   {
@@ -469,16 +466,16 @@ TEST_P(StopConditions, PassDoesNothingButTheConnectionStatus)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
-    ASSERT_NE(nullptr, Frame().GetPerspectivesTB());
+    ASSERT_NE(nullptr, MainFrame().GetPerspectivesTB());
     CStatusQueries tStatus;
     CRecNode tQueued, tRedrawn, tSink;
     tSink.RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
     GetParam().fnWhileStopped([&] {
-      Frame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
-      Frame().QueueNodeRedraw(CNodePtr(&tRedrawn));
-      Frame().OnNotification(Proxy(0), 0, 0x2, 0);
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
+      MainFrame().QueueNodeRedraw(CNodePtr(&tRedrawn));
+      MainFrame().OnNotification(Proxy(0), 0, 0x2, 0);
       EXPECT_EQ(0, tStatus.Pass()) << "no status change was announced";
-      Frame().NtfConnectionStatus();
+      MainFrame().NtfConnectionStatus();
       EXPECT_GT(tStatus.Pass(), 0) << "the connection status is brought up to date";
       EXPECT_EQ(0, tStatus.Pass()) << "once";
       EXPECT_EQ(0, tQueued.nRefreshes);
@@ -501,10 +498,10 @@ INSTANTIATE_TEST_SUITE_P(
   ::testing::Values(TStopCase{"WhileRouting",
                               [](const std::function<void()>& fnPass) {
                                 auto fnHandler = [&](wxCommandEvent&) { fnPass(); };
-                                Frame().GetHostPanel()->Bind(wxEVT_MENU, fnHandler, 20150);
+                                MainFrame().GetHostPanel()->Bind(wxEVT_MENU, fnHandler, 20150);
                                 wxCommandEvent tCommand(wxEVT_MENU, 20150);
-                                EXPECT_TRUE(Frame().ProcessEvent(tCommand));
-                                Frame().GetHostPanel()->Unbind(wxEVT_MENU, fnHandler, 20150);
+                                EXPECT_TRUE(MainFrame().ProcessEvent(tCommand));
+                                MainFrame().GetHostPanel()->Unbind(wxEVT_MENU, fnHandler, 20150);
                               }},
                     TStopCase{"ApplicationWaits",
                               [](const std::function<void()>& fnPass) {
@@ -537,11 +534,11 @@ TEST(IdleRefreshGuiTest, NothingRunsOnceTheSessionEnds)
   RunInFullClient([] {
     CStatusQueries tStatus;
     CRecNode tQueued;
-    Frame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
+    MainFrame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
     wxCloseEvent tEnd(wxEVT_QUERY_END_SESSION);
-    Frame().OnQueryEndSession(tEnd);
-    ASSERT_TRUE(Frame().IsSessionEnding());
-    Frame().NtfConnectionStatus();
+    MainFrame().OnQueryEndSession(tEnd);
+    ASSERT_TRUE(MainFrame().IsSessionEnding());
+    MainFrame().NtfConnectionStatus();
     EXPECT_GT(tStatus.Pass(), 0) << "the connection status is still brought up to date";
     RunPass();
     EXPECT_EQ(0, tQueued.nRefreshes);
@@ -558,23 +555,23 @@ TEST(IdleRefreshGuiTest, DeletedNodeLeavesEveryQueue)
     CRecNode* pSubtree = new CRecNode;
     CRecNode* pWaiter = new CRecNode;
     CRecNode tStays;
-    Frame().SetNodeNeedsRefresh(CNodePtr(pAlone), false);
-    Frame().SetNodeNeedsRefresh(CNodePtr(pSubtree), true);
-    Frame().QueueNodeRedraw(CNodePtr(pAlone));
-    Frame().QueueNodeRedraw(CNodePtr(&tStays));
-    Frame().RegisterWaitingForAsyncMethodCall(pWaiter, nullptr, 7);
+    MainFrame().SetNodeNeedsRefresh(CNodePtr(pAlone), false);
+    MainFrame().SetNodeNeedsRefresh(CNodePtr(pSubtree), true);
+    MainFrame().QueueNodeRedraw(CNodePtr(pAlone));
+    MainFrame().QueueNodeRedraw(CNodePtr(&tStays));
+    MainFrame().RegisterWaitingForAsyncMethodCall(pWaiter, nullptr, 7);
     pAlone->RegisterNotificationSink(Proxy(0), 0, 0xff, 0);
-    Frame().OnNotification(Proxy(0), 0, 0x1, 0);
+    MainFrame().OnNotification(Proxy(0), 0, 0x1, 0);
     std::thread tWorker([&] {
-      Frame().SetNodeNeedsRefresh(CNodePtr(pAlone), true);
-      Frame().QueueNodeRedraw(CNodePtr(pSubtree));
-      Frame().OnNotification(Proxy(0), 0, 0x2, 0);
+      MainFrame().SetNodeNeedsRefresh(CNodePtr(pAlone), true);
+      MainFrame().QueueNodeRedraw(CNodePtr(pSubtree));
+      MainFrame().OnNotification(Proxy(0), 0, 0x2, 0);
     });
     tWorker.join();
     delete pAlone;
     delete pSubtree;
     delete pWaiter;
-    EXPECT_EQ(0, Frame().GetSingleRefreshNodes().GetCount() + Frame().GetRecursiveRefreshNodes().GetCount());
+    EXPECT_EQ(0, MainFrame().GetSingleRefreshNodes().GetCount() + MainFrame().GetRecursiveRefreshNodes().GetCount());
     RunPass();
     RunPass();
     EXPECT_EQ(1, tStays.nRedraws);
@@ -604,8 +601,8 @@ TEST(IdleRefreshGuiTest, OtherThreadsPostWhilePassesRun)
       aThreads.emplace_back([&, t] {
         for (int i = 0; i < POSTS; ++i)
         {
-          Frame().OnNotification(Proxy(0), 1, 1u << (t * 8 + i % 8), 1);
-          Frame().QueueNodeRedraw(CNodePtr(aNodes[t * POSTS + i].get()));
+          MainFrame().OnNotification(Proxy(0), 1, 1u << (t * 8 + i % 8), 1);
+          MainFrame().QueueNodeRedraw(CNodePtr(aNodes[t * POSTS + i].get()));
         }
         ++nDone;
       });
@@ -719,7 +716,7 @@ TEST(IdleRefreshGuiTest, GoneConnectionFailsEachWaiterAndEmptyingAsksForMore)
     tFirst.RegisterWaitingForAsyncMethodCall(nullptr, 3);
     tSecond.RegisterWaitingForAsyncMethodCall(nullptr, 3);
     tOther.RegisterWaitingForAsyncMethodCall(nullptr, 4);
-    Frame().OnNotification(Proxy(0), 0, 0x1, 0);
+    MainFrame().OnNotification(Proxy(0), 0, 0x1, 0);
     EXPECT_TRUE(RunPass()) << "the pass that empties the waiter list asks for more";
     EXPECT_EQ((std::vector<std::string>{"other:4", "second:3", "first:3"}), aLog);
     EXPECT_TRUE(tSink.aKinds.empty()) << "notifications wait for the next pass";
@@ -732,9 +729,9 @@ TEST(IdleRefreshGuiTest, IdleTimerRunsEvery250Milliseconds)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    EXPECT_EQ(nullptr, Frame().GetIdleTimer());
-    Frame().StartIdleTimer();
-    wxTimer* pTimer = Frame().GetIdleTimer();
+    EXPECT_EQ(nullptr, MainFrame().GetIdleTimer());
+    MainFrame().StartIdleTimer();
+    wxTimer* pTimer = MainFrame().GetIdleTimer();
     ASSERT_NE(nullptr, pTimer);
     EXPECT_TRUE(pTimer->IsRunning());
     EXPECT_EQ(250, pTimer->GetInterval());

@@ -35,16 +35,13 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using TEST::MainFrame;
 using TEST::RunInFullClient;
 
-CFrame& Frame()
-{
-  return *wxGetApp().GetFrame();
-}
 
 CListLog& Log()
 {
-  return *Frame().GetListLog();
+  return *MainFrame().GetListLog();
 }
 
 void Deliver()
@@ -74,7 +71,7 @@ void ShowLogCommand(bool bShow)
 {
   wxCommandEvent tEvent(wxEVT_MENU, 20264);
   tEvent.SetInt(bShow ? 1 : 0);
-  Frame().GetEventHandler()->ProcessEvent(tEvent);
+  MainFrame().GetEventHandler()->ProcessEvent(tEvent);
 }
 
 // View > Show Log chosen on the menu bar while the log is hidden: the item
@@ -82,7 +79,7 @@ void ShowLogCommand(bool bShow)
 // its new state, as the toolkit does for a check item.
 void ChooseShowLogInViewMenu()
 {
-  wxMenuBar* pBar = Frame().GetMenuBar();
+  wxMenuBar* pBar = MainFrame().GetMenuBar();
   ASSERT_NE(pBar, nullptr);
   const int nView = pBar->FindMenu(L"View");
   ASSERT_NE(nView, wxNOT_FOUND);
@@ -99,12 +96,12 @@ void ChooseShowLogInViewMenu()
 
 bool LogShown()
 {
-  return Frame().GetSplitter()->IsSplit() && Log().IsShown();
+  return MainFrame().GetSplitter()->IsSplit() && Log().IsShown();
 }
 
 int DividerFromBottom()
 {
-  wxSplitterWindow* pSplitter = Frame().GetSplitter();
+  wxSplitterWindow* pSplitter = MainFrame().GetSplitter();
   return pSplitter->GetClientSize().GetHeight() - pSplitter->GetSashPosition();
 }
 
@@ -120,7 +117,7 @@ TEST(MessagesGuiTest, NoMethodCallTimeoutRowWaitsInTheHiddenLogUntilShowLog)
   WriteOptions(tHome, "[Connection]\nNoMethodCallTimeout=1\n");
   RunInFullClient([] {
     Deliver();
-    EXPECT_FALSE(Frame().IsLogWanted());
+    EXPECT_FALSE(MainFrame().IsLogWanted());
     EXPECT_FALSE(LogShown()) << "an information row does not bring the log up";
     ChooseShowLogInViewMenu();
     EXPECT_TRUE(LogShown());
@@ -144,17 +141,17 @@ TEST(MessagesGuiTest, ALogIconOfTheStatusBarBringsTheLogUp)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    Frame().DisplayInfoMsg(L"quiet");
+    MainFrame().DisplayInfoMsg(L"quiet");
     Deliver();
     Deliver();
     ASSERT_FALSE(LogShown());
-    CDiffStatusbar* pBar = Frame().GetDiffStatusBar();
+    CDiffStatusbar* pBar = MainFrame().GetDiffStatusBar();
     ASSERT_NE(pBar->GetLogIcon(0), nullptr) << "the information count shows its icon";
     wxMouseEvent tClick(wxEVT_LEFT_DOWN);
     tClick.SetEventObject(pBar->GetLogIcon(0));
     pBar->GetLogIcon(0)->GetEventHandler()->ProcessEvent(tClick);
     EXPECT_TRUE(LogShown());
-    EXPECT_TRUE(Frame().IsLogWanted());
+    EXPECT_TRUE(MainFrame().IsLogWanted());
   });
 }
 
@@ -171,10 +168,10 @@ TEST(MessagesGuiTest, OnlyInformationLeavesAHiddenLogHidden)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     const TKindCase aCases[] = {
-      {"information", [](const wxString& s) { Frame().DisplayInfoMsg(s); }, false, IMG_INFORMATION},
-      {"notification", [](const wxString& s) { Frame().DisplayNtfMsg(s); }, true, IMG_INFORMATION},
-      {"warning", [](const wxString& s) { Frame().DisplayWarningMsg(s); }, true, IMG_WARNING},
-      {"error without a box", [](const wxString& s) { Frame().DisplayErrorMsg(s, false); }, true, IMG_ERROR},
+      {"information", [](const wxString& s) { MainFrame().DisplayInfoMsg(s); }, false, IMG_INFORMATION},
+      {"notification", [](const wxString& s) { MainFrame().DisplayNtfMsg(s); }, true, IMG_INFORMATION},
+      {"warning", [](const wxString& s) { MainFrame().DisplayWarningMsg(s); }, true, IMG_WARNING},
+      {"error without a box", [](const wxString& s) { MainFrame().DisplayErrorMsg(s, false); }, true, IMG_ERROR},
     };
     for (const TKindCase& tCase : aCases)
     {
@@ -186,7 +183,7 @@ TEST(MessagesGuiTest, OnlyInformationLeavesAHiddenLogHidden)
       EXPECT_EQ(Log().GetItemCount(), nRows) << "posted, not shown at once";
       Deliver();
       EXPECT_EQ(LogShown(), tCase.bShowsLog);
-      EXPECT_EQ(Frame().IsLogWanted(), tCase.bShowsLog);
+      EXPECT_EQ(MainFrame().IsLogWanted(), tCase.bShowsLog);
       ASSERT_EQ(Log().GetItemCount(), nRows + 1);
       EXPECT_TRUE(IsRowOf(nRows, tCase.pszName));
       EXPECT_EQ(RowImage(nRows), tCase.nImage);
@@ -209,10 +206,10 @@ TEST(MessagesGuiTest, FormatCharactersStayLiteralInRowsAndInTheErrorBox)
       strMessage = pBox->GetMessage().utf8_string();
       strCaption = pBox->GetTitle().utf8_string();
       nStyle = pBox->GetMessageDialogStyle();
-      EXPECT_EQ(pBox->GetParent(), &Frame()) << "the visible frame";
+      EXPECT_EQ(pBox->GetParent(), &MainFrame()) << "the visible frame";
     });
-    Frame().DisplayWarningMsg(L"%s of %d at 100%");
-    Frame().DisplayErrorMsg(L"%s failed %d%n", true);
+    MainFrame().DisplayWarningMsg(L"%s of %d at 100%");
+    MainFrame().DisplayErrorMsg(L"%s failed %d%n", true);
     Deliver();
     ASSERT_EQ(Log().GetItemCount(), 1) << "the box is no row";
     EXPECT_TRUE(IsRowOf(0, "%s of %d at 100%"));
@@ -230,11 +227,11 @@ TEST(MessagesGuiTest, AnErrorBoxLeavesAHiddenLogAlone)
   RunInFullClient([] {
     TEST::CModalDriver tDriver;
     tDriver.Answer(wxID_OK);
-    Frame().DisplayErrorMsg(L"boxed", true);
+    MainFrame().DisplayErrorMsg(L"boxed", true);
     Deliver();
     EXPECT_EQ(tDriver.GetEntered().size(), 1u);
     EXPECT_FALSE(LogShown());
-    EXPECT_FALSE(Frame().IsLogWanted());
+    EXPECT_FALSE(MainFrame().IsLogWanted());
     EXPECT_EQ(Log().GetItemCount(), 0);
   });
 }
@@ -243,10 +240,10 @@ TEST(MessagesGuiTest, MessagesAppearInTheOrderPostedWorkersIncluded)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    Frame().DisplayInfoMsg(L"one");
-    std::thread([] { Frame().DisplayWarningMsg(L"two from a worker"); }).join();
-    Frame().DisplayErrorMsg(L"three", false);
-    std::thread([] { Frame().DisplayNtfMsg(L"four from a worker"); }).join();
+    MainFrame().DisplayInfoMsg(L"one");
+    std::thread([] { MainFrame().DisplayWarningMsg(L"two from a worker"); }).join();
+    MainFrame().DisplayErrorMsg(L"three", false);
+    std::thread([] { MainFrame().DisplayNtfMsg(L"four from a worker"); }).join();
     EXPECT_EQ(Log().GetItemCount(), 0) << "nothing before the GUI thread handles its pending events";
     Deliver();
     ASSERT_EQ(Log().GetItemCount(), 4);
@@ -267,14 +264,14 @@ class HostedMessages : public TEST::CKitFixture
 TEST_F(HostedMessages, GoToTheToolkitLogAtTheirLevelsWithoutABox)
 {
   wxLog::SetVerbose(true);
-  Frame().DisplayInfoMsg(L"info %s");
-  Frame().DisplayNtfMsg(L"notification %d");
-  Frame().DisplayWarningMsg(L"warning 100%");
-  Frame().DisplayErrorMsg(L"error %s %s", true);
-  Frame().DisplayErrorMsg(L"plain error", false);
+  MainFrame().DisplayInfoMsg(L"info %s");
+  MainFrame().DisplayNtfMsg(L"notification %d");
+  MainFrame().DisplayWarningMsg(L"warning 100%");
+  MainFrame().DisplayErrorMsg(L"error %s %s", true);
+  MainFrame().DisplayErrorMsg(L"plain error", false);
   Deliver();
   wxLog::SetVerbose(false);
-  Frame().DisplayInfoMsg(L"not verbose");
+  MainFrame().DisplayInfoMsg(L"not verbose");
   Deliver();
   const std::vector<std::pair<wxLogLevel, std::string>> aExpected = {
     {wxLOG_Info, "info %s"},          {wxLOG_Message, "notification %d"}, {wxLOG_Warning, "warning 100%"},
@@ -308,14 +305,14 @@ TEST_P(LogDivider, FirstShowTakesTheStoredPositionOrAHundredAboveTheBottom)
   std::ofstream(tHome.GetPath() + "/.kolvexrc") << "[Dlgs/Main]\n" << GetParam().pszStored;
   RunInFullClient([] {
     ASSERT_FALSE(LogShown());
-    ASSERT_GT(Frame().GetSplitter()->GetClientSize().GetHeight(), 300);
+    ASSERT_GT(MainFrame().GetSplitter()->GetClientSize().GetHeight(), 300);
     ShowLogCommand(true);
     ASSERT_TRUE(LogShown());
-    EXPECT_EQ(Frame().GetSplitter()->GetWindow1(), Frame().GetHostPanel());
-    EXPECT_EQ(Frame().GetSplitter()->GetWindow2(), static_cast<wxWindow*>(&Log()));
+    EXPECT_EQ(MainFrame().GetSplitter()->GetWindow1(), MainFrame().GetHostPanel());
+    EXPECT_EQ(MainFrame().GetSplitter()->GetWindow2(), static_cast<wxWindow*>(&Log()));
     if (GetParam().nStored > 0)
     {
-      EXPECT_EQ(Frame().GetSplitter()->GetSashPosition(), GetParam().nStored);
+      EXPECT_EQ(MainFrame().GetSplitter()->GetSashPosition(), GetParam().nStored);
     }
     else
     {
@@ -337,16 +334,16 @@ TEST(MessagesGuiTest, HidingAndShowingTheLogRestoresTheDivider)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     ShowLogCommand(true);
-    Frame().GetSplitter()->SetSashPosition(250, true);
+    MainFrame().GetSplitter()->SetSashPosition(250, true);
     ShowLogCommand(false);
     EXPECT_FALSE(LogShown());
-    EXPECT_FALSE(Frame().IsLogWanted());
+    EXPECT_FALSE(MainFrame().IsLogWanted());
     ShowLogCommand(false);
     ShowLogCommand(true);
     EXPECT_TRUE(LogShown());
-    EXPECT_EQ(Frame().GetSplitter()->GetSashPosition(), 250) << "a second hide while hidden keeps the divider";
-    Frame().ActivateLogView();
-    EXPECT_EQ(Frame().GetSplitter()->GetSashPosition(), 250) << "showing a shown log moves nothing";
+    EXPECT_EQ(MainFrame().GetSplitter()->GetSashPosition(), 250) << "a second hide while hidden keeps the divider";
+    MainFrame().ActivateLogView();
+    EXPECT_EQ(MainFrame().GetSplitter()->GetSashPosition(), 250) << "showing a shown log moves nothing";
   });
 }
 
@@ -369,26 +366,26 @@ TEST(MessagesGuiTest, DisplayLogWindowFollowsItsRules)
       {true, false, false, false}, {true, true, false, true},  {true, true, true, false},
       {false, true, false, false}, {false, false, false, false}, {true, false, true, false},
     };
-    wxPanel* pDialog = new wxPanel(Frame().GetHostPanel());
+    wxPanel* pDialog = new wxPanel(MainFrame().GetHostPanel());
     for (int nPhase = 0; nPhase < 2; ++nPhase)
     {
       if (nPhase == 1)
-        Frame().StartIdleTimer();
+        MainFrame().StartIdleTimer();
       const auto& aCases = nPhase == 0 ? aWithoutTimer : aWithTimer;
       for (size_t i = 0; i < sizeof(aWithoutTimer) / sizeof(aWithoutTimer[0]); ++i)
       {
         SCOPED_TRACE(testing::Message() << "timer " << nPhase << ", case " << i);
-        Frame().SetLogWindowAllowed(aCases[i].bAllowed);
-        Frame().SetModalState(aCases[i].bModalState);
+        MainFrame().SetLogWindowAllowed(aCases[i].bAllowed);
+        MainFrame().SetModalState(aCases[i].bModalState);
         if (aCases[i].bModalDialog)
-          Frame().RunModalDialog(pDialog);
-        EXPECT_EQ(Frame().DisplayLogWindow(), aCases[i].bExpected);
+          MainFrame().RunModalDialog(pDialog);
+        EXPECT_EQ(MainFrame().DisplayLogWindow(), aCases[i].bExpected);
         if (aCases[i].bModalDialog)
-          Frame().EndModalDialog();
+          MainFrame().EndModalDialog();
       }
     }
-    Frame().SetLogWindowAllowed(true);
-    Frame().SetModalState(false);
+    MainFrame().SetLogWindowAllowed(true);
+    MainFrame().SetModalState(false);
   });
 }
 
@@ -439,7 +436,7 @@ TEST(MessagesGuiTest, ContextMenuOfTheLogClearsIt)
         aEnabled.push_back(pItem->IsEnabled());
       }
     };
-    Frame().Bind(wxEVT_MENU_OPEN, fnOpen);
+    MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
 
     tChooser.Start(50);
     wxContextMenuEvent tMenu(wxEVT_CONTEXT_MENU, Log().GetId(), wxDefaultPosition);
@@ -447,7 +444,7 @@ TEST(MessagesGuiTest, ContextMenuOfTheLogClearsIt)
     Log().GetEventHandler()->ProcessEvent(tMenu);
     tChooser.Stop();
 
-    Frame().Unbind(wxEVT_MENU_OPEN, fnOpen);
+    MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
     EXPECT_EQ(aItems, (std::vector<std::string>{"&New (New)", "&Open (Open)", "Open in New &Tab (Open in New Tab)",
                                                 "Open in New &Window (Open in New Window)", "|",
                                                 "&Clear (Clear all log messages)",

@@ -26,12 +26,9 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using TEST::MainFrame;
 using TEST::RunInFullClient;
 
-CFrame& Frame()
-{
-  return *wxGetApp().GetFrame();
-}
 
 // Records the commands and queries it is asked and answers none of them.
 class CRecordingPerspective : public CPerspective
@@ -75,8 +72,8 @@ private:
 bool SendCommand(int nId)
 {
   wxCommandEvent tEvent(wxEVT_MENU, nId);
-  tEvent.SetEventObject(&Frame());
-  return Frame().ProcessEvent(tEvent);
+  tEvent.SetEventObject(&MainFrame());
+  return MainFrame().ProcessEvent(tEvent);
 }
 
 // Returns whether the query came back enabled; bAnswered tells whether
@@ -84,8 +81,8 @@ bool SendCommand(int nId)
 bool SendQuery(int nId, bool* pAnswered = nullptr)
 {
   wxUpdateUIEvent tEvent(nId);
-  tEvent.SetEventObject(&Frame());
-  Frame().ProcessEvent(tEvent);
+  tEvent.SetEventObject(&MainFrame());
+  MainFrame().ProcessEvent(tEvent);
   if (pAnswered != nullptr)
     *pAnswered = tEvent.GetSetEnabled();
   return tEvent.GetEnabled();
@@ -96,7 +93,7 @@ TEST(RoutingGuiTest, OnlyTheRoutedRangeReachesThePerspective)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CRecordingPerspective tPerspective;
-    Frame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
     for (int nId : {19999, 20000, 20393, 20394})
     {
       SendCommand(nId);
@@ -104,7 +101,7 @@ TEST(RoutingGuiTest, OnlyTheRoutedRangeReachesThePerspective)
     }
     EXPECT_EQ((std::vector<int>{20000, 20393}), tPerspective.aCommands);
     EXPECT_EQ((std::vector<int>{20000, 20393}), tPerspective.aQueries);
-    Frame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
   });
 }
 
@@ -114,15 +111,15 @@ TEST(RoutingGuiTest, FrameHandlersGoBeforeThePerspective)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CRecordingPerspective tPerspective;
-    Frame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
-    const bool bLogWanted = Frame().IsLogWanted();
-    EXPECT_TRUE(Frame().ProcessCommand(20264));
-    EXPECT_NE(bLogWanted, Frame().IsLogWanted()) << "Show Log ran";
-    EXPECT_TRUE(Frame().ProcessCommand(20122));
+    MainFrame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    const bool bLogWanted = MainFrame().IsLogWanted();
+    EXPECT_TRUE(MainFrame().ProcessCommand(20264));
+    EXPECT_NE(bLogWanted, MainFrame().IsLogWanted()) << "Show Log ran";
+    EXPECT_TRUE(MainFrame().ProcessCommand(20122));
     EXPECT_TRUE(tPerspective.aCommands.empty());
     EXPECT_TRUE(SendQuery(20122));
     EXPECT_TRUE(tPerspective.aQueries.empty());
-    Frame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
   });
 }
 
@@ -130,7 +127,7 @@ TEST(RoutingGuiTest, WithoutAPerspectiveUnansweredCommandsFail)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    ASSERT_FALSE(Frame().GetActivePerspective());
+    ASSERT_FALSE(MainFrame().GetActivePerspective());
     bool bAnswered = false;
     EXPECT_FALSE(SendQuery(20150, &bAnswered));
     EXPECT_TRUE(bAnswered) << "the query is answered, disabled";
@@ -144,20 +141,20 @@ TEST(RoutingGuiTest, HostPanelAndItsChildrenComeFirst)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CRecordingPerspective tPerspective;
-    Frame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
-    CRecordingWindow tPassOn(Frame().GetHostPanel(), false);
+    MainFrame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    CRecordingWindow tPassOn(MainFrame().GetHostPanel(), false);
     std::vector<int> aPanel;
     auto fnPanel = [&](wxCommandEvent& event) {
       aPanel.push_back(event.GetId());
       event.Skip();
     };
-    Frame().GetHostPanel()->Bind(wxEVT_MENU, fnPanel, 20000, 20393);
+    MainFrame().GetHostPanel()->Bind(wxEVT_MENU, fnPanel, 20000, 20393);
     EXPECT_TRUE(SendCommand(20150));
     EXPECT_EQ(std::vector<int>{20150}, aPanel);
     EXPECT_EQ(std::vector<int>{20150}, tPerspective.aCommands);
     EXPECT_TRUE(tPassOn.aHandled.empty()) << "a child of the panel is not asked";
-    Frame().GetHostPanel()->Unbind(wxEVT_MENU, fnPanel, 20000, 20393);
-    Frame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrame().GetHostPanel()->Unbind(wxEVT_MENU, fnPanel, 20000, 20393);
+    MainFrame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
   });
 }
 
@@ -181,12 +178,12 @@ TEST(RoutingGuiTest, OpenContextMenuSendsCommandsToItsOwnerWhileItLives)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CRecordingPerspective tPerspective;
-    Frame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
-    CRecordingWindow* pOwner = new CRecordingWindow(Frame().GetHostPanel());
+    MainFrame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    CRecordingWindow* pOwner = new CRecordingWindow(MainFrame().GetHostPanel());
     std::vector<int> aPanel;
     auto fnPanel = [&](wxCommandEvent& event) { aPanel.push_back(event.GetId()); };
-    Frame().GetHostPanel()->Bind(wxEVT_MENU, fnPanel, 20000, 20393);
-    Frame().SetFocus();
+    MainFrame().GetHostPanel()->Bind(wxEVT_MENU, fnPanel, 20000, 20393);
+    MainFrame().SetFocus();
     CCommonMenu tMenu(pOwner, false, false, false);
     tMenu.Append(20150, L"Owner's", L"");
 
@@ -204,19 +201,19 @@ TEST(RoutingGuiTest, OpenContextMenuSendsCommandsToItsOwnerWhileItLives)
       pOwner = nullptr;
       SendCommand(20151);
     };
-    Frame().Bind(wxEVT_MENU_OPEN, fnOpen);
+    MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
     tCloser.Start(50);
-    Frame().PopupMenu(tMenu);
+    MainFrame().PopupMenu(tMenu);
     tCloser.Stop();
-    Frame().Unbind(wxEVT_MENU_OPEN, fnOpen);
-    Frame().GetHostPanel()->Unbind(wxEVT_MENU, fnPanel, 20000, 20393);
+    MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
+    MainFrame().GetHostPanel()->Unbind(wxEVT_MENU, fnPanel, 20000, 20393);
 
     ASSERT_TRUE(tCloser.bOpen) << "the menu did not open";
     EXPECT_TRUE(bRouted);
     EXPECT_EQ(std::vector<int>{20150}, aOwnerSaw);
     EXPECT_EQ(std::vector<int>{20151}, aPanel) << "a destroyed owner's commands go to the host panel";
     EXPECT_TRUE(tPerspective.aCommands.empty());
-    Frame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
   });
 }
 
@@ -226,7 +223,7 @@ TEST(RoutingGuiTest, ThrowingPopupRestoresRegistrationAndForgetsTheMenu)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    CRecordingWindow tOwner(Frame().GetHostPanel());
+    CRecordingWindow tOwner(MainFrame().GetHostPanel());
     bool bThrow = true;
     tOwner.Bind(
       wxEVT_UPDATE_UI,
@@ -236,12 +233,12 @@ TEST(RoutingGuiTest, ThrowingPopupRestoresRegistrationAndForgetsTheMenu)
         event.Skip();
       },
       20150);
-    Frame().SetFocus();
+    MainFrame().SetFocus();
     CCommonMenu tMenu(&tOwner, false, false, false);
     tMenu.Append(20150, L"Throws", L"");
-    EXPECT_THROW(Frame().PopupMenu(tMenu), std::runtime_error);
+    EXPECT_THROW(MainFrame().PopupMenu(tMenu), std::runtime_error);
     bThrow = false;
-    EXPECT_TRUE(Frame().IsFrameRegistrationEnabled());
+    EXPECT_TRUE(MainFrame().IsFrameRegistrationEnabled());
     SendCommand(20150);
     EXPECT_TRUE(tOwner.aHandled.empty()) << "the menu is no longer open";
   });
@@ -280,18 +277,18 @@ TEST(RoutingGuiTest, InputWhileYieldingIsSwallowed)
     {
       std::unique_ptr<wxEvent> pEvent(tInput.fnMake());
       aTypes.push_back(pEvent->GetEventType());
-      Frame().Bind(wxEventTypeTag<wxEvent>(pEvent->GetEventType()), fnSeen);
+      MainFrame().Bind(wxEventTypeTag<wxEvent>(pEvent->GetEventType()), fnSeen);
     }
-    const bool bLogWanted = Frame().IsLogWanted();
+    const bool bLogWanted = MainFrame().IsLogWanted();
     auto fnSendAll = [&](std::vector<bool>& aResults) {
       for (const TLockedInput& tInput : aInputs)
       {
         std::unique_ptr<wxEvent> pEvent(tInput.fnMake());
-        aResults.push_back(Frame().ProcessEvent(*pEvent));
+        aResults.push_back(MainFrame().ProcessEvent(*pEvent));
       }
       wxCommandEvent tShowLog(wxEVT_MENU, 20264);
       tShowLog.SetInt(!bLogWanted);
-      aResults.push_back(Frame().ProcessEvent(tShowLog));
+      aResults.push_back(MainFrame().ProcessEvent(tShowLog));
     };
     std::vector<bool> aInside;
     bool bYielding = false;
@@ -303,14 +300,14 @@ TEST(RoutingGuiTest, InputWhileYieldingIsSwallowed)
     ASSERT_TRUE(bYielding) << "the events ran inside the yield";
     EXPECT_EQ(std::vector<bool>(aInputs.size() + 1, true), aInside);
     EXPECT_TRUE(aSeen.empty());
-    EXPECT_EQ(bLogWanted, Frame().IsLogWanted()) << "Show Log did not run";
+    EXPECT_EQ(bLogWanted, MainFrame().IsLogWanted()) << "Show Log did not run";
 
     std::vector<bool> aOutside;
     fnSendAll(aOutside);
     EXPECT_EQ(aTypes, aSeen) << "outside the yield every event reaches the frame's handlers";
-    EXPECT_NE(bLogWanted, Frame().IsLogWanted());
+    EXPECT_NE(bLogWanted, MainFrame().IsLogWanted());
     for (wxEventType nType : aTypes)
-      Frame().Unbind(wxEventTypeTag<wxEvent>(nType), fnSeen);
+      MainFrame().Unbind(wxEventTypeTag<wxEvent>(nType), fnSeen);
   });
 }
 
