@@ -12,7 +12,6 @@
 #include "VROUserEnum.h"
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,18 +63,6 @@ protected:
     return PollUntil([this] {
       return m_tConnection->GetGroupEnum() != nullptr && m_tConnection->GetStreamAccessUsers().GetCount() > 0;
     });
-  }
-
-  bool PollUntil(const std::function<bool()>& fnDone)
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fnDone())
-    {
-      if (std::chrono::steady_clock::now() > deadline || !m_tConnection->IsConnected())
-        return false;
-      m_tConnection->ProcessEvents(nullptr, nullptr, 5);
-    }
-    return true;
   }
 
   // Polls for a moment in which anything the server sends is handled.
