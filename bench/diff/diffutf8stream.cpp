@@ -6,9 +6,44 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace KOLVEX {
 namespace BENCH {
+
+namespace {
+
+// Widens the plain ASCII bytes at the front of p, sixteen at a time, and
+// returns how many it took: most text is ASCII, and a byte at a time would
+// make the decoding, not the diff, what the benchmark measures.
+size_t WidenAscii(const unsigned char* p, size_t nBytes, wchar_t* pOut, size_t nRoom)
+{
+  size_t n = nBytes < nRoom ? nBytes : nRoom;
+  size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 16 <= n; k += 16)
+  {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+    if (_mm_movemask_epi8(bytes) != 0)
+      break;
+    __m128i low = _mm_unpacklo_epi8(bytes, zero);
+    __m128i high = _mm_unpackhi_epi8(bytes, zero);
+    __m128i* pTo = reinterpret_cast<__m128i*>(pOut + k);
+    _mm_storeu_si128(pTo, _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(pTo + 1, _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(pTo + 2, _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(pTo + 3, _mm_unpackhi_epi16(high, zero));
+  }
+#endif
+  for (; k < n && p[k] < 0x80; ++k)
+    pOut[k] = static_cast<wchar_t>(p[k]);
+  return k;
+}
+
+} // namespace
 
 CUtf8ReadStream::CUtf8ReadStream()
   : m_fd(-1), m_nPosition(0), m_nEnd(0), m_nLeft(0), m_bAtEnd(true), m_bMalformed(false), m_dSeconds(0)
@@ -89,18 +124,9 @@ size_t CUtf8ReadStream::Decode(wchar_t* pOut, wchar_t* pOutEnd)
   const unsigned char* const pEnd = m_aBuffer + m_nEnd;
   while (pOut < pOutEnd && p < pEnd)
   {
-    // Plain ASCII, eight bytes at a time.
-    while (pOutEnd - pOut >= 8 && pEnd - p >= 8)
-    {
-      uint64_t v;
-      std::memcpy(&v, p, sizeof(v));
-      if ((v & 0x8080808080808080ULL) != 0)
-        break;
-      for (int k = 0; k < 8; ++k)
-        pOut[k] = static_cast<wchar_t>(p[k]);
-      pOut += 8;
-      p += 8;
-    }
+    const size_t nAscii = WidenAscii(p, static_cast<size_t>(pEnd - p), pOut, static_cast<size_t>(pOutEnd - pOut));
+    p += nAscii;
+    pOut += nAscii;
     if (pOut >= pOutEnd || p >= pEnd)
       break;
     unsigned int c = *p;

@@ -2,8 +2,10 @@
 
 #include "KVXArrayIndexOutOfRange.h"
 #include "VCMLargePages.h"
+#include "VCMLineSplitter.h"
 #include "VFHReadStream.h"
 
+#include <algorithm>
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
@@ -184,132 +186,17 @@ void CDiffFile::ReadFileData(VFH::CReadStream* pStream, bool bDisplay)
 
 namespace {
 
-// A large text is split and hashed on a second thread, close behind the
+// A large text is split and hashed by other threads, close behind the
 // reader, instead of after each piece on the reader's own: the stream's
 // decoding and the splitting overlap. Small texts are not worth a thread.
 const size_t SPLIT_BEHIND_BYTES = size_t(4) << 20;
 
 } // namespace
 
-// Hands the characters read so far to a thread that splits them. The block
-// moves only while that thread is idle, and it reads the block's address
-// afresh for every piece, so growing stays safe.
-class CDiffFile::CSplitBehind
-{
-public:
-  CSplitBehind(CDiffFile& file, TSplitState& state)
-    : m_file(file), m_state(state), m_nHanded(0), m_nSplit(0), m_bEnd(false), m_bGone(false)
-  {
-  }
-  CSplitBehind(const CSplitBehind&) = delete;
-  CSplitBehind& operator=(const CSplitBehind&) = delete;
-
-  ~CSplitBehind()
-  {
-    if (m_thread.joinable())
-    {
-      Finish();
-      m_thread.join();
-    }
-  }
-
-  bool IsRunning() const { return m_thread.joinable(); }
-
-  // False when no thread could be started: the reader splits itself.
-  bool Start()
-  {
-    try
-    {
-      m_thread = std::thread([this]() { Run(); });
-    }
-    catch (const std::system_error&)
-    {
-      return false;
-    }
-    return true;
-  }
-
-  void Hand(size_t nChars)
-  {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_nHanded = nChars;
-    }
-    m_changed.notify_all();
-  }
-
-  // Runs fn once every character handed over has been split.
-  template <class F>
-  void WhileIdle(F fn)
-  {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this]() { return m_nSplit == m_nHanded || m_bGone; });
-    fn();
-  }
-
-  // Waits for the last piece and passes on the thread's failure, if any.
-  void Join()
-  {
-    Finish();
-    m_thread.join();
-    if (m_pFailure)
-      std::rethrow_exception(m_pFailure);
-  }
-
-private:
-  void Finish()
-  {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_bEnd = true;
-    }
-    m_changed.notify_all();
-  }
-
-  void Run()
-  {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;)
-    {
-      m_changed.wait(lock, [this]() { return m_nHanded > m_nSplit || m_bEnd; });
-      if (m_nHanded == m_nSplit)
-        break;
-      const size_t nTarget = m_nHanded;
-      lock.unlock();
-      try
-      {
-        m_file.SplitLines(m_state, nTarget);
-      }
-      catch (...)
-      {
-        lock.lock();
-        m_pFailure = std::current_exception();
-        break;
-      }
-      lock.lock();
-      m_nSplit = nTarget;
-      m_changed.notify_all();
-    }
-    m_bGone = true;
-    m_changed.notify_all();
-  }
-
-  CDiffFile& m_file;
-  TSplitState& m_state;
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  size_t m_nHanded;
-  size_t m_nSplit;
-  bool m_bEnd;
-  bool m_bGone;
-  std::exception_ptr m_pFailure;
-  std::thread m_thread;
-};
-
 // Reads bytes straight into the character block, so a stream may split a
 // character across reads; a last partial character is dropped. Each piece is
 // split into lines, and each line hashed, while it is still in the cache;
-// a large text on a second thread, while the next piece is read.
+// a large text by other threads (CLineSplitter), while the next piece is read.
 size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
 {
   size_t nBytes = 0;
@@ -319,7 +206,11 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
   ReserveLines(nHint);
   TSplitState state = {0, 0, 0, false};
   bool bTextCut = false;
-  CSplitBehind behind(*this, state);
+  CLineSplitter behind(&m_pText, m_pfnHash, m_bCutForDisplay ? static_cast<size_t>(m_nMaxLineLength) : SIZE_MAX);
+  // A stream that tells its length has the threads from its first piece on;
+  // one that does not, once it has proved large.
+  if (nHint * sizeof(wchar_t) >= SPLIT_BEHIND_BYTES)
+    behind.Start(0);
   for (;;)
   {
     size_t nRoom = m_nTextCapacity > 0 ? (m_nTextCapacity - 1) * sizeof(wchar_t) : 0;
@@ -346,17 +237,19 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
     if (nGot == 0)
       break;
     nBytes += nGot;
-    if (behind.IsRunning() || (nBytes >= SPLIT_BEHIND_BYTES && behind.Start()))
+    if (behind.IsRunning() || (!state.bStopped && nBytes >= SPLIT_BEHIND_BYTES && behind.Start(state.nScanned)))
       behind.Hand(nBytes / sizeof(wchar_t));
     else
       SplitLines(state, nBytes / sizeof(wchar_t));
   }
+  size_t nChars = nBytes / sizeof(wchar_t);
   if (behind.IsRunning())
-    behind.Join();
-  // Set after the splitting thread is done: it sets the flag too.
+  {
+    behind.Finish(nChars);
+    JoinSegments(behind.GetSegments(), state);
+  }
   if (bTextCut)
     m_bHasTooManyLines = true;
-  size_t nChars = nBytes / sizeof(wchar_t);
   if (!state.bStopped && state.nStart < nChars)
     AddLine(state.nStart, nChars - state.nStart, state.nFlags);
   return nChars;
@@ -397,11 +290,9 @@ void CDiffFile::SplitLines(TSplitState& state, size_t nChars)
   wchar_t* p = m_pText;
   size_t nStart = state.nStart;
   uint8_t nFlags = state.nFlags;
-  for (size_t k = state.nScanned; k < nChars; ++k)
+  for (size_t k = CLineSplitter::NextControl(p, state.nScanned, nChars); k < nChars; k = CLineSplitter::NextControl(p, k + 1, nChars))
   {
     wchar_t c = p[k];
-    if (static_cast<uint32_t>(c) > static_cast<uint32_t>(L'\r'))
-      continue;
     if (c == L'\t')
     {
       nFlags |= LINE_HAS_TAB;
@@ -435,6 +326,11 @@ void CDiffFile::SplitLines(TSplitState& state, size_t nChars)
 
 bool CDiffFile::AddLine(size_t nStart, size_t nLength, uint8_t nFlags)
 {
+  return AddHashedLine(nStart, nLength, nFlags, m_pfnHash(m_pText + nStart, nLength));
+}
+
+bool CDiffFile::AddHashedLine(size_t nStart, size_t nLength, uint8_t nFlags, uint64_t nHash)
+{
   if (m_bCutForDisplay && m_aStart.size() >= static_cast<size_t>(m_nMaxLines))
   {
     m_bHasTooManyLines = true;
@@ -443,11 +339,66 @@ bool CDiffFile::AddLine(size_t nStart, size_t nLength, uint8_t nFlags)
   m_aStart.push_back(static_cast<int32_t>(nStart));
   m_aLength.push_back(static_cast<int32_t>(nLength));
   m_aLineFlags.push_back(nFlags);
-  m_aHash.push_back(m_pfnHash(m_pText + nStart, nLength));
+  m_aHash.push_back(nHash);
   if (nLength > m_nLongestLine)
     m_nLongestLine = nLength;
   if (nFlags != 0 || (m_bCutForDisplay && nLength > static_cast<size_t>(m_nMaxLineLength)))
     ++m_nSpecialLines;
+  return true;
+}
+
+// Closes each line a segment opens with, which began in an earlier one, and
+// takes the segment's own lines after it; state is left as SplitLines would
+// leave it, the last line still open.
+void CDiffFile::JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegments, TSplitState& state)
+{
+  wchar_t* p = m_pText;
+  for (const CLineSplitter::TSegment& segment : aSegments)
+  {
+    if (segment.nFirstEnd == CLineSplitter::NO_END)
+    {
+      state.nFlags |= segment.nHeadFlags;
+      continue;
+    }
+    const size_t k = segment.nFirstEnd;
+    size_t nLength = k - state.nStart;
+    if (nLength > 0 && p[k - 1] == L'\r')
+    {
+      --nLength;
+      p[k - 1] = L'\0';
+    }
+    p[k] = L'\0';
+    if (!AddLine(state.nStart, nLength, state.nFlags | segment.nHeadFlags) || !AddSegmentLines(segment))
+    {
+      state.bStopped = true;
+      return;
+    }
+    state.nStart = segment.nLastEnd + 1;
+    state.nFlags = segment.nTailFlags;
+  }
+  state.nScanned = aSegments.empty() ? state.nScanned : aSegments.back().nEnd;
+}
+
+// A segment's lines in one copy each, unless they reach the line limit.
+bool CDiffFile::AddSegmentLines(const CLineSplitter::TSegment& segment)
+{
+  const size_t nLines = segment.aStart.size();
+  if (m_bCutForDisplay && m_aStart.size() + nLines > static_cast<size_t>(m_nMaxLines))
+  {
+    for (size_t i = 0; i < nLines; ++i)
+    {
+      if (!AddHashedLine(static_cast<size_t>(segment.aStart[i]), static_cast<size_t>(segment.aLength[i]),
+                         segment.aFlags[i], segment.aHash[i]))
+        return false;
+    }
+    return true;
+  }
+  m_aStart.insert(m_aStart.end(), segment.aStart.begin(), segment.aStart.end());
+  m_aLength.insert(m_aLength.end(), segment.aLength.begin(), segment.aLength.end());
+  m_aLineFlags.insert(m_aLineFlags.end(), segment.aFlags.begin(), segment.aFlags.end());
+  m_aHash.insert(m_aHash.end(), segment.aHash.begin(), segment.aHash.end());
+  m_nLongestLine = std::max(m_nLongestLine, segment.nLongest);
+  m_nSpecialLines += segment.nSpecial;
   return true;
 }
 
@@ -504,36 +455,44 @@ void CDiffFile::BuildDisplayTexts()
   m_bDisplayIsText = m_aDisplay.empty();
 }
 
+// Characters other than an expanded tab or a NUL are copied in runs: the
+// lines copied are mostly the long ones, cut at some ten thousand characters.
 void CDiffFile::AppendDisplayCopy(int nLine)
 {
   const wchar_t* p = m_pText + m_aStart[static_cast<size_t>(nLine)];
-  size_t nLength = static_cast<size_t>(m_aLength[static_cast<size_t>(nLine)]);
-  size_t nLimit = m_bCutForDisplay ? static_cast<size_t>(m_nMaxLineLength) : SIZE_MAX;
+  const size_t nLength = static_cast<size_t>(m_aLength[static_cast<size_t>(nLine)]);
+  const size_t nLimit = m_bCutForDisplay ? static_cast<size_t>(m_nMaxLineLength) : SIZE_MAX;
+  auto isSpecial = [this](wchar_t c) { return c == L'\0' || (c == L'\t' && m_nTabSize > 0); };
   size_t nColumn = 0;
   bool bCut = false;
-  for (size_t k = 0; k < nLength && !bCut; ++k)
+  size_t k = 0;
+  while (k < nLength)
   {
-    wchar_t c = p[k];
-    size_t nCount = 1;
-    if (c == L'\t' && m_nTabSize > 0)
+    size_t nRunEnd = k;
+    while (nRunEnd < nLength && !isSpecial(p[nRunEnd]))
+      ++nRunEnd;
+    const size_t nTake = std::min(nRunEnd - k, nLimit - nColumn);
+    m_aDisplay.insert(m_aDisplay.end(), p + k, p + k + nTake);
+    nColumn += nTake;
+    k += nTake;
+    if (k < nRunEnd)
     {
-      nCount = m_nTabSize - nColumn % m_nTabSize;
-      c = L' ';
+      bCut = true;
+      break;
     }
-    else if (c == L'\0')
+    if (k == nLength)
+      break;
+    const bool bTab = p[k] == L'\t';
+    const size_t nCount = bTab ? m_nTabSize - nColumn % m_nTabSize : 1;
+    const size_t nFits = std::min(nCount, nLimit - nColumn);
+    m_aDisplay.insert(m_aDisplay.end(), nFits, bTab ? L' ' : DISPLAY_NUL);
+    nColumn += nFits;
+    if (nFits < nCount)
     {
-      c = DISPLAY_NUL;
+      bCut = true;
+      break;
     }
-    for (size_t n = 0; n < nCount; ++n)
-    {
-      if (nColumn == nLimit)
-      {
-        bCut = true;
-        break;
-      }
-      m_aDisplay.push_back(c);
-      ++nColumn;
-    }
+    ++k;
   }
   if (bCut)
     m_bHasLongLine = true;

@@ -13,11 +13,13 @@
 // text: two files that differ only beyond a cut still compare as different.
 
 #include "VCMArray.h"
+#include "VCMLineSplitter.h"
 #include "VCMString.h"
 #include "VCMStringRef.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace KOLVEX {
@@ -109,8 +111,8 @@ public:
 private:
   enum
   {
-    LINE_HAS_TAB = 1,
-    LINE_HAS_NUL = 2
+    LINE_HAS_TAB = CLineSplitter::LINE_HAS_TAB,
+    LINE_HAS_NUL = CLineSplitter::LINE_HAS_NUL
   };
 
   // Where splitting stands while the stream is read chunk by chunk.
@@ -122,15 +124,16 @@ private:
     bool bStopped;
   };
 
-  class CSplitBehind;
-
   static bool IsWideWhiteSpace(wchar_t c);
   void Clear();
   size_t ReadAll(VFH::CReadStream* pStream);
   void ReserveLines(size_t nChars);
   void GrowText(size_t nCapacity);
   void SplitLines(TSplitState& state, size_t nChars);
+  void JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegments, TSplitState& state);
+  bool AddSegmentLines(const CLineSplitter::TSegment& segment);
   bool AddLine(size_t nStart, size_t nLength, uint8_t nFlags);
+  bool AddHashedLine(size_t nStart, size_t nLength, uint8_t nFlags, uint64_t nHash);
   void FillLineRefs();
   size_t Normalise(size_t nLine, wchar_t* pOut) const;
   void BuildDisplayTexts();

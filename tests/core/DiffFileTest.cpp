@@ -3,6 +3,7 @@
 
 #include "DiffTextStream.h"
 #include "VCMDiffFile.h"
+#include "VCMLineSplitter.h"
 #include "VFHMemReadStream.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,25 @@ std::vector<std::wstring> DisplayLines(const CDiffFile& file)
   for (int i = 0; i < file.GetLineCount(); ++i)
     lines.push_back(file.GetLineText(i, true).GetString().ToStdWstring());
   return lines;
+}
+
+// The lines of a text as the plain rule has them: LF ends a line, a CR
+// before it is dropped, a last line without an end counts.
+std::vector<std::wstring> SplitPlainly(const std::wstring& text)
+{
+  std::vector<std::wstring> aLines;
+  size_t nStart = 0;
+  for (size_t k = 0; k <= text.size(); ++k)
+  {
+    if (k < text.size() && text[k] != L'\n')
+      continue;
+    if (k == text.size() && nStart == k)
+      break;
+    size_t nEnd = k > nStart && text[k - 1] == L'\r' && k < text.size() ? k - 1 : k;
+    aLines.push_back(text.substr(nStart, nEnd - nStart));
+    nStart = k + 1;
+  }
+  return aLines;
 }
 
 struct TReadCase
@@ -82,18 +102,7 @@ TEST(DiffFileRead, LargeTextsSplitAsSmallOnes)
   while (text.size() < 3000000)
     text += PIECES[random() % (sizeof(PIECES) / sizeof(wchar_t) - 1)];
   text += L"tail without an end";
-  std::vector<std::wstring> aExpected;
-  size_t nStart = 0;
-  for (size_t k = 0; k <= text.size(); ++k)
-  {
-    if (k < text.size() && text[k] != L'\n')
-      continue;
-    if (k == text.size() && nStart == k)
-      break;
-    size_t nEnd = k > nStart && text[k - 1] == L'\r' && k < text.size() ? k - 1 : k;
-    aExpected.push_back(text.substr(nStart, nEnd - nStart));
-    nStart = k + 1;
-  }
+  std::vector<std::wstring> aExpected = SplitPlainly(text);
   ASSERT_GT(aExpected.size(), 500000u);
 
   for (int nWay = 0; nWay < 3; ++nWay)
@@ -120,6 +129,62 @@ TEST(DiffFileRead, LargeTextsSplitAsSmallOnes)
       const std::wstring& strLine = aExpected[i];
       ASSERT_EQ(file.GetLineString(static_cast<int>(i)).ToStdWstring(), strLine) << i;
       ASSERT_EQ(file.GetLineHash(static_cast<int>(i)), CDiffFile::DefaultHash(strLine.data(), strLine.size())) << i;
+    }
+  }
+}
+
+// A large text is split in segments by several threads and the lines
+// crossing their borders are joined afterwards: a CR and its LF parted by a
+// border, a border right after an LF, a line over more than a whole segment
+// with a tab and a NUL only in the segment it fills, empty lines at a border. The
+// texts, hashes, display texts and both flags are those of the plain split.
+TEST(DiffFileRead, LinesAcrossSegmentBordersSplitAsSmallOnes)
+{
+  const size_t SEGMENT = KOLVEX::VCM::CLineSplitter::SEGMENT_CHARS;
+  std::wstring text;
+  auto fillTo = [&text](size_t nEnd) {
+    while (text.size() < nEnd)
+      text += text.size() % 7 == 6 ? L'\n' : static_cast<wchar_t>(L'a' + text.size() % 26);
+  };
+  fillTo(SEGMENT - 1);
+  text += L"\r\n";  // CR at the end of the first segment, LF opening the next
+  fillTo(2 * SEGMENT - 1);
+  text += L"\n";    // the second segment ends with a line end
+  text += L"start of a long line";
+  text += std::wstring(SEGMENT / 2, L'x') + L"\t" + std::wstring(SEGMENT / 4, L'y') + L'\0' + std::wstring(SEGMENT, L'z');
+  text += L"\r\n\n\n";
+  fillTo(6 * SEGMENT + 3);
+  text += L"\n\nlast line, no end";
+  const std::vector<std::wstring> aExpected = SplitPlainly(text);
+  const size_t nLong = static_cast<size_t>(
+    std::find_if(aExpected.begin(), aExpected.end(), [](const std::wstring& s) { return s.find(L'\t') != s.npos; }) -
+    aExpected.begin());
+  ASSERT_LT(nLong, aExpected.size());
+
+  // Read for display the long line is cut, which alone makes it a copy; read
+  // for the merge it is whole, and only its tab and NUL make it one.
+  for (bool bDisplay : {true, false})
+  {
+    SCOPED_TRACE(bDisplay ? "display" : "merge");
+    const size_t nCut = bDisplay ? static_cast<size_t>(CDiffFile::DEFAULT_MAX_LINE_LENGTH) : std::wstring::npos;
+    CDiffFile file;
+    ReadText(file, text, bDisplay);
+    ASSERT_EQ(file.GetLineCount(), static_cast<int>(aExpected.size()));
+    EXPECT_EQ(file.HasLongLine(), bDisplay);
+    EXPECT_FALSE(file.HasTooManyLines());
+    file.ExpandTabs(4);
+    for (size_t i = 0; i < aExpected.size(); ++i)
+    {
+      const int nLine = static_cast<int>(i);
+      const std::wstring& strLine = aExpected[i];
+      ASSERT_EQ(file.GetLineString(nLine).ToStdWstring(), strLine) << i;
+      ASSERT_EQ(file.GetLineHash(nLine), CDiffFile::DefaultHash(strLine.data(), strLine.size())) << i;
+      std::wstring strDisplay = strLine;
+      size_t nTab = strDisplay.find(L'\t');
+      if (nTab != std::wstring::npos)
+        strDisplay.replace(nTab, 1, std::wstring(4 - nTab % 4, L' '));
+      std::replace(strDisplay.begin(), strDisplay.end(), L'\0', static_cast<wchar_t>(0xFFFD));
+      ASSERT_EQ(file.GetLineText(nLine, true).GetString().ToStdWstring(), strDisplay.substr(0, nCut)) << i;
     }
   }
 }
