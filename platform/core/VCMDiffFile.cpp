@@ -3,20 +3,18 @@
 #include "KVXArrayIndexOutOfRange.h"
 #include "VCMLargePages.h"
 #include "VCMLineSplitter.h"
+#include "VCMRunShares.h"
 #include "VFHReadStream.h"
 
 #include <algorithm>
 #include <climits>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
-#include <exception>
-#include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
@@ -402,6 +400,21 @@ bool CDiffFile::AddSegmentLines(const CLineSplitter::TSegment& segment)
   return true;
 }
 
+namespace {
+
+// Below this many lines per share a thread costs more than it saves.
+const size_t HASH_LINES_PER_SHARE = size_t(1) << 16;
+const unsigned int MOST_HASH_SHARES = 4;
+
+unsigned int HashShares(size_t nLines)
+{
+  size_t nShares = std::min<size_t>(nLines / HASH_LINES_PER_SHARE, MOST_HASH_SHARES);
+  nShares = std::min<size_t>(nShares, std::max(1u, std::thread::hardware_concurrency()));
+  return static_cast<unsigned int>(std::max<size_t>(nShares, 1));
+}
+
+} // namespace
+
 // The references are made once the text has stopped moving.
 void CDiffFile::FillLineRefs()
 {
@@ -549,12 +562,17 @@ void CDiffFile::GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase)
     m_pfnMatchEqual = &EqualNormalised<false, true>;
 
   // Each normalised text is made in one scratch line, small enough to stay
-  // in the cache, only to be hashed.
+  // in the cache, only to be hashed. Lines hash independently, so a large
+  // file is hashed in shares of its lines, each with a scratch line of its
+  // own.
   m_aHash.resize(nLines);
-  m_aMatchScratch.resize(m_nLongestLine + 1);
-  wchar_t* pScratch = m_aMatchScratch.data();
-  for (size_t i = 0; i < nLines; ++i)
-    m_aHash[i] = m_pfnHash(pScratch, Normalise(i, pScratch));
+  const unsigned int nShares = HashShares(nLines);
+  RunShares(nShares, [this, nLines, nShares](unsigned int nShare) {
+    std::vector<wchar_t> aScratch(m_nLongestLine + 1);
+    const size_t nEnd = nLines * (nShare + 1) / nShares;
+    for (size_t i = nLines * nShare / nShares; i < nEnd; ++i)
+      m_aHash[i] = m_pfnHash(aScratch.data(), Normalise(i, aScratch.data()));
+  });
 }
 
 size_t CDiffFile::Normalise(size_t nLine, wchar_t* pOut) const

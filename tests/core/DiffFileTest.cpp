@@ -346,3 +346,37 @@ TEST(DiffFileHash, NormalisedTextsFollowTheSettings)
     EXPECT_EQ(file.GetLineHash(0), CDiffFile::DefaultHash(c.strExpected.data(), c.strExpected.size()));
   }
 }
+
+// A file of many lines is hashed in shares on several threads: every line's
+// hash is still the hash of its own normalised text, the longest line's
+// included, whichever share it falls in.
+TEST(DiffFileHash, LargeFilesHashEveryLineOnItsOwnText)
+{
+  std::mt19937 random(11);
+  const wchar_t PIECES[] = L"aBc \t\xE9Z";
+  std::wstring text;
+  std::vector<std::wstring> aLines;
+  for (int i = 0; i < 300000; ++i)
+  {
+    std::wstring strLine;
+    size_t nLength = i == 250000 ? 3000 : random() % 12;
+    for (size_t k = 0; k < nLength; ++k)
+      strLine += PIECES[random() % (sizeof(PIECES) / sizeof(wchar_t) - 1)];
+    aLines.push_back(strLine);
+    text += strLine + L"\n";
+  }
+  CDiffFile file;
+  ReadText(file, text);
+  file.GenerateHash(true, true);
+  ASSERT_EQ(file.GetLineCount(), static_cast<int>(aLines.size()));
+  for (size_t i = 0; i < aLines.size(); ++i)
+  {
+    std::wstring strNormal;
+    for (wchar_t c : aLines[i])
+    {
+      if (c != L' ' && c != L'\t')
+        strNormal += (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    }
+    ASSERT_EQ(file.GetLineHash(static_cast<int>(i)), CDiffFile::DefaultHash(strNormal.data(), strNormal.size())) << i;
+  }
+}
