@@ -347,10 +347,13 @@ bool CDiffFile::AddHashedLine(size_t nStart, size_t nLength, uint8_t nFlags, uin
 
 // Closes each line a segment opens with, which began in an earlier one, and
 // takes the segment's own lines after it; state is left as SplitLines would
-// leave it, the last line still open.
+// leave it, the last line still open. The segments' own lines are given
+// their places here and copied there by several threads afterwards.
 void CDiffFile::JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegments, TSplitState& state)
 {
   wchar_t* p = m_pText;
+  std::vector<TPlacedSegment> aPlaced;
+  aPlaced.reserve(aSegments.size());
   for (const CLineSplitter::TSegment& segment : aSegments)
   {
     if (segment.nFirstEnd == CLineSplitter::NO_END)
@@ -366,22 +369,25 @@ void CDiffFile::JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegment
       p[k - 1] = L'\0';
     }
     p[k] = L'\0';
-    if (!AddLine(state.nStart, nLength, state.nFlags | segment.nHeadFlags) || !AddSegmentLines(segment))
+    if (!AddLine(state.nStart, nLength, state.nFlags | segment.nHeadFlags) || !PlaceSegmentLines(segment, aPlaced))
     {
       state.bStopped = true;
-      return;
+      break;
     }
     state.nStart = segment.nLastEnd + 1;
     state.nFlags = segment.nTailFlags;
   }
+  CopyPlacedLines(aPlaced);
   state.nScanned = aSegments.empty() ? state.nScanned : aSegments.back().nEnd;
 }
 
-// A segment's lines in one copy each, unless they reach the line limit.
-bool CDiffFile::AddSegmentLines(const CLineSplitter::TSegment& segment)
+// Makes room for a segment's lines at the end of the tables, unless they
+// reach the line limit: those are added one by one up to it.
+bool CDiffFile::PlaceSegmentLines(const CLineSplitter::TSegment& segment, std::vector<TPlacedSegment>& aPlaced)
 {
   const size_t nLines = segment.aStart.size();
-  if (m_bCutForDisplay && m_aStart.size() + nLines > static_cast<size_t>(m_nMaxLines))
+  const size_t nAt = m_aStart.size();
+  if (m_bCutForDisplay && nAt + nLines > static_cast<size_t>(m_nMaxLines))
   {
     for (size_t i = 0; i < nLines; ++i)
     {
@@ -391,13 +397,44 @@ bool CDiffFile::AddSegmentLines(const CLineSplitter::TSegment& segment)
     }
     return true;
   }
-  m_aStart.insert(m_aStart.end(), segment.aStart.begin(), segment.aStart.end());
-  m_aLength.insert(m_aLength.end(), segment.aLength.begin(), segment.aLength.end());
-  m_aLineFlags.insert(m_aLineFlags.end(), segment.aFlags.begin(), segment.aFlags.end());
-  m_aHash.insert(m_aHash.end(), segment.aHash.begin(), segment.aHash.end());
+  m_aStart.resize(nAt + nLines);
+  m_aLength.resize(nAt + nLines);
+  m_aLineFlags.resize(nAt + nLines);
+  m_aHash.resize(nAt + nLines);
   m_nLongestLine = std::max(m_nLongestLine, segment.nLongest);
   m_nSpecialLines += segment.nSpecial;
+  aPlaced.push_back(TPlacedSegment{&segment, nAt});
   return true;
+}
+
+namespace {
+
+template <class T>
+void CopyInto(const std::vector<T>& aFrom, std::vector<T>& aTo, size_t nAt)
+{
+  if (!aFrom.empty())
+    std::memcpy(aTo.data() + nAt, aFrom.data(), aFrom.size() * sizeof(T));
+}
+
+const unsigned int MOST_COPY_SHARES = 4;
+
+} // namespace
+
+void CDiffFile::CopyPlacedLines(const std::vector<TPlacedSegment>& aPlaced)
+{
+  const unsigned int nShares = static_cast<unsigned int>(
+    std::min<size_t>({aPlaced.size(), MOST_COPY_SHARES, std::max(1u, std::thread::hardware_concurrency())}));
+  RunShares(nShares, [&](unsigned int nShare) {
+    for (size_t k = nShare; k < aPlaced.size(); k += nShares)
+    {
+      const CLineSplitter::TSegment& segment = *aPlaced[k].pSegment;
+      const size_t nAt = aPlaced[k].nAt;
+      CopyInto(segment.aStart, m_aStart, nAt);
+      CopyInto(segment.aLength, m_aLength, nAt);
+      CopyInto(segment.aFlags, m_aLineFlags, nAt);
+      CopyInto(segment.aHash, m_aHash, nAt);
+    }
+  });
 }
 
 namespace {

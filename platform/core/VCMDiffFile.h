@@ -130,8 +130,16 @@ private:
   void ReserveLines(size_t nChars);
   void GrowText(size_t nCapacity);
   void SplitLines(TSplitState& state, size_t nChars);
+  // Where a segment's own lines go in the line tables.
+  struct TPlacedSegment
+  {
+    const CLineSplitter::TSegment* pSegment;
+    size_t nAt;
+  };
+
   void JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegments, TSplitState& state);
-  bool AddSegmentLines(const CLineSplitter::TSegment& segment);
+  bool PlaceSegmentLines(const CLineSplitter::TSegment& segment, std::vector<TPlacedSegment>& aPlaced);
+  void CopyPlacedLines(const std::vector<TPlacedSegment>& aPlaced);
   bool AddLine(size_t nStart, size_t nLength, uint8_t nFlags);
   bool AddHashedLine(size_t nStart, size_t nLength, uint8_t nFlags, uint64_t nHash);
   void FillLineRefs();
