@@ -44,6 +44,14 @@ public:
   void RemoveAt(int nIndex, int nCount);
   void RemoveAll(bool bRelease);
   void SetSize(int nSize, int nGrowBy = 0);
+  // Storage for at least nCapacity elements, the count unchanged: for a
+  // caller that knows how many elements are coming.
+  void Reserve(int nCapacity);
+  // Raises the count by nCount and returns the first new element, a default
+  // one like every spare slot, for the caller to fill in place: many
+  // elements at once without a call per element, and several threads may
+  // fill disjoint ones. Growing as Add does; flags the array for sorting.
+  T* Extend(int nCount);
 
   CArray& operator=(const CArray& src);
   bool operator==(const CArray& other) const;
@@ -303,6 +311,29 @@ void CArray<T>::SetSize(int nSize, int /*nGrowBy*/)
   T* pBlock = AllocateBlock(nCapacity);
   ReplaceBlock(pBlock, nCapacity);
   m_nCount = nSize;
+}
+
+template <class T>
+void CArray<T>::Reserve(int nCapacity)
+{
+  if (nCapacity > m_nCapacity)
+    Grow(nCapacity);
+}
+
+template <class T>
+T* CArray<T>::Extend(int nCount)
+{
+  if (nCount < 0)
+    throw EArrayIndexOutOfRange(nCount);
+  const int64_t nNewCount = static_cast<int64_t>(m_nCount) + nCount;
+  if (nNewCount > INT_MAX)
+    throw std::bad_alloc();
+  if (nNewCount > m_nCapacity)
+    Grow(GrownCapacity(m_nCapacity, static_cast<int>(nNewCount - 1)));
+  T* pFirst = m_pData + m_nCount;
+  m_nCount = static_cast<int>(nNewCount);
+  m_bSortRequired = true;
+  return pFirst;
 }
 
 // --- copy and comparison ----------------------------------------------------

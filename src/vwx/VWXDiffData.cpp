@@ -1,8 +1,12 @@
 #include "VWXDiffData.h"
 
 #include "VCMDiffFile.h"
+#include "VCMRunShares.h"
 #include "VWMMergeData.h"
+#include "VWXNonSpaceCounts.h"
 
+#include <algorithm>
+#include <climits>
 #include <cwchar>
 #include <new>
 #include <system_error>
@@ -32,26 +36,6 @@ int CountNonSpace(const wchar_t* pText, int nLength)
       ++nCount;
   }
   return nCount;
-}
-
-// 1 for a character that is not white space. ASCII white space is answered
-// from a mask without a branch: letters and spaces alternate too irregularly
-// for one to be guessed.
-int NonSpaceBit(wchar_t c)
-{
-  const uint32_t u = static_cast<uint32_t>(c);
-  if (u >= 128)
-    return CDiffFile::IsWhiteSpace(c) ? 0 : 1;
-  const uint64_t SPACES = (uint64_t(1) << ' ') | (uint64_t(0x1f) << '\t');
-  return 1 - static_cast<int>((SPACES >> (u & 63)) & (u < 64 ? 1u : 0u));
-}
-
-// pRest[k]: the characters from k on that are not white space.
-void CountRest(const wchar_t* pText, int nLength, int* pRest)
-{
-  pRest[nLength] = 0;
-  for (int k = nLength - 1; k >= 0; --k)
-    pRest[k] = pRest[k + 1] + NonSpaceBit(pText[k]);
 }
 
 // The matching run's rule: with bIgnoreCase only a to z fold onto A to Z.
@@ -101,6 +85,29 @@ namespace {
 
 // Below this many rows laying out their block costs less than a thread.
 const int ROWS_AHEAD_FROM = 1 << 16;
+// A run of rows this long is filled by several threads, each a stretch of
+// its own: filling a large block is bound by bringing it into memory.
+const int PARALLEL_ROWS_FROM = 1 << 16;
+const unsigned int MOST_ROW_THREADS = 4;
+
+// The lines from nStart on that a file has, at most nWanted; none for a
+// missing side (no file), which limits nothing.
+int LinesFrom(const CDiffFile* pFile, int nStart, int nWanted)
+{
+  if (pFile == nullptr || nWanted <= 0)
+    return nWanted;
+  if (nStart < 0)
+    return 0;
+  return std::min(nWanted, std::max(pFile->GetLineCount() - nStart, 0));
+}
+
+// The lines of the range [nFirst, nLast], none when it is empty; a range too
+// long for any file is cut to one that still reaches past every file's end.
+int RangeLength(int nFirst, int nLast)
+{
+  const int64_t nLength = static_cast<int64_t>(nLast) - nFirst + 1;
+  return static_cast<int>(std::min<int64_t>(std::max<int64_t>(nLength, 0), INT_MAX));
+}
 
 } // namespace
 
@@ -228,10 +235,8 @@ void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, un
 // doubling series of copies on large files.
 void CDiffData::ReserveRows(int nRows)
 {
-  if (nRows <= m_arrLinePairs.GetCapacity() || m_arrLinePairs.GetCount() > 0)
-    return;
-  m_arrLinePairs.SetSize(nRows);
-  m_arrLinePairs.RemoveAll(false);
+  if (m_arrLinePairs.GetCount() == 0)
+    m_arrLinePairs.Reserve(nRows);
 }
 
 void CDiffData::GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase, unsigned short nPercent,
@@ -266,10 +271,56 @@ void CDiffData::GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase,
 
 void CDiffData::GenerateLinePairsSameBlock(CDiffFile& left, CDiffFile& right, int nStart1, int nStart2, int nCount)
 {
-  for (int k = 0; k < nCount; ++k)
+  AppendRows(eLineSame, &left, nStart1, &right, nStart2, nCount);
+}
+
+// Rows of consecutive lines, nStart1 on of pLeft and nStart2 on of pRight
+// (null: that side is missing), filled in place. A line a file does not have
+// throws as GetLineText does, once the rows before it are in.
+void CDiffData::AppendRows(TLineStatus eStatus, const CDiffFile* pLeft, int nStart1, const CDiffFile* pRight,
+                           int nStart2, int nCount)
+{
+  const int nRows = LinesFrom(pRight, nStart2, LinesFrom(pLeft, nStart1, nCount));
+  if (nRows > 0)
   {
-    m_arrLinePairs.Add(TLinePair(eLineSame, left.GetLineText(nStart1 + k, true), nStart1 + k,
-                                 right.GetLineText(nStart2 + k, true), nStart2 + k));
+    const CStringRef* pTexts1 = pLeft != nullptr ? &pLeft->m_arrLines[nStart1] : nullptr;
+    const CStringRef* pTexts2 = pRight != nullptr ? &pRight->m_arrLines[nStart2] : nullptr;
+    TLinePair* pRows = m_arrLinePairs.Extend(nRows);
+    const TLinePair missing(eStatus, m_refEmpty, -1, m_refEmpty, -1);
+    auto fill = [=, &missing](int nFrom, int nTo) {
+      for (int k = nFrom; k < nTo; ++k)
+      {
+        TLinePair& row = pRows[k];
+        row = missing;
+        if (pTexts1 != nullptr)
+        {
+          row.m_refText1 = pTexts1[k];
+          row.m_nLine1 = nStart1 + k;
+        }
+        if (pTexts2 != nullptr)
+        {
+          row.m_refText2 = pTexts2[k];
+          row.m_nLine2 = nStart2 + k;
+        }
+      }
+    };
+    // Asking for the cores costs a system call: only for a run that long.
+    const unsigned int nShares =
+      nRows < PARALLEL_ROWS_FROM ? 1 : std::min(std::thread::hardware_concurrency(), MOST_ROW_THREADS);
+    if (nShares < 2)
+      fill(0, nRows);
+    else
+      VCM::RunShares(nShares, [&](unsigned int nShare) {
+        fill(static_cast<int>(static_cast<int64_t>(nRows) * nShare / nShares),
+             static_cast<int>(static_cast<int64_t>(nRows) * (nShare + 1) / nShares));
+      });
+  }
+  if (nRows < nCount)
+  {
+    if (pLeft != nullptr)
+      pLeft->GetLineText(nStart1 + nRows, true);
+    if (pRight != nullptr)
+      pRight->GetLineText(nStart2 + nRows, true);
   }
 }
 
@@ -289,16 +340,14 @@ void CDiffData::AddBlock(int nFirstRow, bool bConflict)
 void CDiffData::GenerateLinePairsInsertBlock(CDiffFile& /*left*/, CDiffFile& right, int nFirst, int nLast)
 {
   int nFirstRow = m_arrLinePairs.GetCount();
-  for (int line = nFirst; line <= nLast; ++line)
-    m_arrLinePairs.Add(TLinePair(eLineRightOnly, m_refEmpty, -1, right.GetLineText(line, true), line));
+  AppendRows(eLineRightOnly, nullptr, -1, &right, nFirst, RangeLength(nFirst, nLast));
   AddBlock(nFirstRow, false);
 }
 
 void CDiffData::GenerateLinePairsDeleteBlock(CDiffFile& left, CDiffFile& /*right*/, int nFirst, int nLast)
 {
   int nFirstRow = m_arrLinePairs.GetCount();
-  for (int line = nFirst; line <= nLast; ++line)
-    m_arrLinePairs.Add(TLinePair(eLineLeftOnly, left.GetLineText(line, true), line, m_refEmpty, -1));
+  AppendRows(eLineLeftOnly, &left, nFirst, nullptr, -1, RangeLength(nFirst, nLast));
   AddBlock(nFirstRow, false);
 }
 
@@ -341,9 +390,14 @@ void CDiffData::AddPairedRows(CDiffFile& left, CDiffFile& right, TLineStatus eSt
       row.m_nLine2 = line2++;
     }
     row.m_refEdits = CStringRef();
-    if (bScripts && std::wcslen(TextOf(row.m_refText1)) < INTRA_LINE_TEXT_LIMIT &&
-        std::wcslen(TextOf(row.m_refText2)) < INTRA_LINE_TEXT_LIMIT)
-      GenerateIntraLineEdits(row, bIgnoreCase, nPercent);
+    if (bScripts)
+    {
+      // Only the limit matters, not how far a longer text goes on.
+      const size_t nLength1 = ::wcsnlen(TextOf(row.m_refText1), INTRA_LINE_TEXT_LIMIT);
+      const size_t nLength2 = ::wcsnlen(TextOf(row.m_refText2), INTRA_LINE_TEXT_LIMIT);
+      if (nLength1 < INTRA_LINE_TEXT_LIMIT && nLength2 < INTRA_LINE_TEXT_LIMIT)
+        AddIntraLineEdits(row, static_cast<int>(nLength1), static_cast<int>(nLength2), bIgnoreCase, nPercent);
+    }
     m_arrLinePairs.Add(row);
   }
 }
@@ -367,25 +421,30 @@ void CDiffData::AppendRun(wchar_t cLetter, int nCount)
 
 void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigned short nPercent)
 {
+  AddIntraLineEdits(row, static_cast<int>(std::wcslen(TextOf(row.m_refText1))),
+                    static_cast<int>(std::wcslen(TextOf(row.m_refText2))), bIgnoreCase, nPercent);
+}
+
+// nLenA and nLenB: the lengths of the row's texts.
+void CDiffData::AddIntraLineEdits(TLinePair& row, int nLenA, int nLenB, bool bIgnoreCase, unsigned short nPercent)
+{
   const wchar_t* pA = TextOf(row.m_refText1);
   const wchar_t* pB = TextOf(row.m_refText2);
-  const int nLenA = static_cast<int>(std::wcslen(pA));
-  const int nLenB = static_cast<int>(std::wcslen(pB));
   // Counted characters are matched non-space ones, and the walk never goes
   // back: from positions i and j on, at most the lesser of the non-space
   // characters left in either line can still be counted. Once that cannot
   // lift the count past the one needed below, the script would not be kept,
   // so the walk ends there.
-  int aRestA[INTRA_LINE_TEXT_LIMIT + 1];
-  int aRestB[INTRA_LINE_TEXT_LIMIT + 1];
+  CNonSpaceCounts restA;
+  CNonSpaceCounts restB;
   const bool bBounded = nLenA <= INTRA_LINE_TEXT_LIMIT && nLenB <= INTRA_LINE_TEXT_LIMIT;
   if (bBounded)
   {
-    CountRest(pA, nLenA, aRestA);
-    CountRest(pB, nLenB, aRestB);
+    restA.Count(pA, nLenA);
+    restB.Count(pB, nLenB);
   }
-  const int nW1 = bBounded ? aRestA[0] : CountNonSpace(pA, nLenA);
-  const int nW2 = bBounded ? aRestB[0] : CountNonSpace(pB, nLenB);
+  const int nW1 = bBounded ? restA.From(0) : CountNonSpace(pA, nLenA);
+  const int nW2 = bBounded ? restB.From(0) : CountNonSpace(pB, nLenB);
   const int nW = nW1 > nW2 ? nW1 : nW2;
   // The script is kept only when more than this many characters are counted.
   const int nNeed = static_cast<int32_t>(nPercent) * nW / 100;
@@ -397,7 +456,7 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
   // the rest of the walk would change nothing.
   while ((i < nLenA || j < nLenB) && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
   {
-    if (bBounded && m + (aRestA[i] < aRestB[j] ? aRestA[i] : aRestB[j]) <= nNeed)
+    if (bBounded && m + std::min(restA.From(i), restB.From(j)) <= nNeed)
       return;
     if (i < nLenA && j < nLenB)
     {
@@ -423,7 +482,7 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
     }
     else if (i < nLenA && j < nLenB)
     {
-      if (!Resynchronise(pA, nLenA, pB, nLenB, i, j, bBounded ? aRestA : nullptr, bBounded ? aRestB : nullptr,
+      if (!Resynchronise(pA, nLenA, pB, nLenB, i, j, bBounded ? &restA : nullptr, bBounded ? &restB : nullptr,
                          nNeed - m))
         return;
     }
@@ -440,7 +499,7 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
 // ever counted again, so with the counts of non-space characters left
 // (pRestA, pRestB) false tells that no more than nCeiling more can be.
 bool CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j,
-                              const int* pRestA, const int* pRestB, int nCeiling)
+                              const CNonSpaceCounts* pRestA, const CNonSpaceCounts* pRestB, int nCeiling)
 {
   int g1 = i;
   int g2 = j;
@@ -449,7 +508,7 @@ bool CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
     int nAt = -1;
     while (i < nLenA && (nAt = FindFrom(pB, nLenB, j, pA[i])) < 0)
       ++i;
-    if (pRestA != nullptr && (pRestA[i] < pRestB[g2] ? pRestA[i] : pRestB[g2]) <= nCeiling)
+    if (pRestA != nullptr && std::min(pRestA->From(i), pRestB->From(g2)) <= nCeiling)
       return false;
     if (i >= nLenA)
     {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -198,6 +199,83 @@ TEST(ArrayGrowth, SetAtGrow)
   CArray<int> c = Make({1, 2, 3});
   c.SetAtGrow(1, 7);
   EXPECT_EQ(Elements(c), (std::vector<int>{1, 7, 3}));
+}
+
+TEST(ArrayGrowth, ReserveKeepsTheElements)
+{
+  CArray<int> a = Make({1, 2, 3});
+  a.FlagSortRequired(false);
+  a.Reserve(1000);
+  EXPECT_EQ(a.GetCapacity(), 1000);
+  EXPECT_EQ(Elements(a), (std::vector<int>{1, 2, 3}));
+  a.Reserve(20);
+  EXPECT_EQ(a.GetCapacity(), 1000) << "a smaller reserve never shrinks";
+  const int* pBlock = &a[0];
+  for (int i = 3; i < 1000; ++i)
+    a.Add(i + 1);
+  EXPECT_EQ(&a[0], pBlock) << "reserved slots are filled without a new block";
+  EXPECT_EQ(a.GetCapacity(), 1000);
+  EXPECT_EQ(a[999], 1000);
+  a.FlagSortRequired(false);
+  a.Reserve(2000);
+  s_nCompareCalls = 0;
+  a.Sort(CountingCompare);
+  EXPECT_EQ(s_nCompareCalls, 0) << "Reserve must leave the flag alone";
+}
+
+// Extending grows the storage as a series of Adds would and hands out
+// default elements, also in slots that held removed ones.
+TEST(ArrayGrowth, ExtendHandsOutDefaultElements)
+{
+  struct TCase
+  {
+    int nCount;
+    int nExtend;
+    int nCapacity;
+  } cases[] = {{0, 0, 0}, {0, 1, 16}, {0, 16, 16}, {0, 17, 32}, {3, 13, 16}, {3, 14, 32}, {16, 100, 128}};
+  for (const TCase& c : cases)
+  {
+    CArray<int> a(0);
+    for (int i = 0; i < c.nCount; ++i)
+      a.Add(i + 1);
+    a.FlagSortRequired(false);
+    int* pFirst = a.Extend(c.nExtend);
+    ASSERT_EQ(a.GetCount(), c.nCount + c.nExtend) << c.nCount << "+" << c.nExtend;
+    EXPECT_EQ(a.GetCapacity(), c.nCapacity) << c.nCount << "+" << c.nExtend;
+    for (int i = 0; i < c.nCount; ++i)
+      ASSERT_EQ(a[i], i + 1) << c.nCount << "+" << c.nExtend;
+    if (c.nExtend == 0)
+      continue;
+    EXPECT_EQ(pFirst, &a[c.nCount]);
+    for (int i = c.nCount; i < a.GetCount(); ++i)
+      ASSERT_EQ(a[i], 0) << c.nCount << "+" << c.nExtend;
+    if (a.GetCount() < 2)
+      continue;
+    s_nCompareCalls = 0;
+    a.Sort(CountingCompare);
+    EXPECT_GT(s_nCompareCalls, 0) << "Extend must flag the array for sorting";
+  }
+
+  TCounted::s_nLive = 0;
+  CArray<TCounted> b(0);
+  for (int v : {1, 2, 3})
+    b.Add(TCounted(v));
+  b.RemoveAll(false);
+  TCounted* pRows = b.Extend(3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(pRows[i].nValue, 0) << i;
+  pRows[1] = TCounted(7);
+  EXPECT_EQ(b[1].nValue, 7) << "a new element is filled in place";
+  EXPECT_EQ(TCounted::s_nLive, 1);
+}
+
+TEST(ArrayGrowth, ExtendRejectsANegativeCount)
+{
+  CArray<int> a = Make({1, 2});
+  EXPECT_THROW(a.Extend(-1), EArrayIndexOutOfRange);
+  EXPECT_EQ(Elements(a), (std::vector<int>{1, 2}));
+  EXPECT_THROW(a.Extend(0x7fffffff), std::bad_alloc);
+  EXPECT_EQ(Elements(a), (std::vector<int>{1, 2}));
 }
 
 TEST(ArrayGrowth, InsertAtEnds)
