@@ -113,8 +113,9 @@ int RangeLength(int nFirst, int nLast)
 
 // Lays out the rows' block on a second thread while the lines are matched:
 // a large block costs as much to bring into memory as to fill. There are at
-// least as many rows as the longer file has lines, and usually not many more,
-// so that many are reserved; the walk reserves again only when more come.
+// least as many rows as the longer file has lines, and usually only a few
+// percent more, so an eighth more are reserved; the walk reserves again only
+// when more come.
 // Until it is destroyed, nothing else may touch the rows.
 class CDiffData::CRowsAhead
 {
@@ -128,7 +129,7 @@ public:
       m_thread = std::thread([&data, nRows]() {
         try
         {
-          data.ReserveRows(nRows);
+          data.ReserveRows(nRows + nRows / 8);
         }
         catch (const std::bad_alloc&)
         {
