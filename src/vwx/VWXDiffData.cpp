@@ -6,6 +6,7 @@
 #include "VWXNonSpaceCounts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cwchar>
 #include <new>
@@ -109,27 +110,48 @@ int RangeLength(int nFirst, int nLast)
   return static_cast<int>(std::min<int64_t>(std::max<int64_t>(nLength, 0), INT_MAX));
 }
 
+// Brings the rows' reserved block into memory by writing it, a stretch at
+// a time until bStop is set, then empties the rows again. A default row is
+// what the block holds anyway; writing one in every few is enough to bring
+// in every page (a page holds far more rows).
+void BringIntoMemory(VCM::CArray<CDiffData::TLinePair>& arrRows, const std::atomic<bool>& bStop)
+{
+  const int STRETCH = 1 << 12;
+  const int EVERY = 32;
+  while (!bStop.load(std::memory_order_relaxed) && arrRows.GetCapacity() - arrRows.GetCount() >= STRETCH)
+  {
+    CDiffData::TLinePair* pRows = arrRows.Extend(STRETCH);
+    for (int k = 0; k < STRETCH; k += EVERY)
+      pRows[k] = CDiffData::TLinePair();
+  }
+  arrRows.RemoveAll(false);
+}
+
 } // namespace
 
-// Lays out the rows' block on a second thread while the lines are matched:
-// a large block costs as much to bring into memory as to fill. There are at
-// least as many rows as the longer file has lines, and usually only a few
-// percent more, so an eighth more are reserved; the walk reserves again only
-// when more come.
+// Brings the rows' block into memory on a second thread while the lines are
+// matched: a large block costs as much to bring into memory as to fill. Its
+// storage comes zeroed and unwritten, so this goes on only until the walk
+// needs the rows, and what is left then comes in as the walk fills it (a long
+// block on several threads): a pair whose lines are matched quickly does not
+// wait for a block laid out on one thread. There are at least as many rows as
+// the longer file has lines, and usually only a few percent more, so an
+// eighth more are reserved; the walk reserves again only when more come.
 // Until it is destroyed, nothing else may touch the rows.
 class CDiffData::CRowsAhead
 {
 public:
-  CRowsAhead(CDiffData& data, int nRows)
+  CRowsAhead(CDiffData& data, int nRows) : m_bStop(false)
   {
     if (nRows < ROWS_AHEAD_FROM || nRows <= data.m_arrLinePairs.GetCapacity())
       return;
     try
     {
-      m_thread = std::thread([&data, nRows]() {
+      m_thread = std::thread([this, &data, nRows]() {
         try
         {
           data.ReserveRows(nRows + nRows / 8);
+          BringIntoMemory(data.m_arrLinePairs, m_bStop);
         }
         catch (const std::bad_alloc&)
         {
@@ -147,11 +169,13 @@ public:
 
   ~CRowsAhead()
   {
+    m_bStop.store(true, std::memory_order_relaxed);
     if (m_thread.joinable())
       m_thread.join();
   }
 
 private:
+  std::atomic<bool> m_bStop;
   std::thread m_thread;
 };
 

@@ -129,4 +129,17 @@ private:
 };
 
 } // namespace VWX
+
+namespace VCM {
+namespace ArrayElement {
+
+// A default row is all zero bytes: status 0, no texts, line numbers 0 and no
+// script. The rows' block of a large pair then costs nothing until filled.
+template <>
+struct TZeroDefault<VWX::CDiffData::TLinePair> : std::true_type
+{
+};
+
+} // namespace ArrayElement
+} // namespace VCM
 } // namespace KOLVEX

@@ -86,11 +86,42 @@ struct TFailing
 int TFailing::s_nCallsLeft = 0;
 int TFailing::s_nLive = 0;
 
+// A record whose default value is all zero bytes, said so to the array:
+// its storage comes zeroed from the allocator, unwritten.
+struct TZeroCell
+{
+  TZeroCell() : pName(nullptr), nValue(0) {}
+  TZeroCell(const char* pText, int n) : pName(pText), nValue(n) {}
+
+  const char* pName;
+  int nValue;
+};
+
 int s_nCompareCalls = 0;
 int CountingCompare(const int* a, const int* b)
 {
   ++s_nCompareCalls;
   return *a < *b ? -1 : (*a > *b ? 1 : 0);
+}
+
+} // namespace
+
+namespace KOLVEX {
+namespace VCM {
+namespace ArrayElement {
+template <>
+struct TZeroDefault<TZeroCell> : std::true_type
+{
+};
+} // namespace ArrayElement
+} // namespace VCM
+} // namespace KOLVEX
+
+namespace {
+
+bool IsDefault(const TZeroCell& cell)
+{
+  return cell.pName == nullptr && cell.nValue == 0;
 }
 
 } // namespace
@@ -276,6 +307,48 @@ TEST(ArrayGrowth, ExtendRejectsANegativeCount)
   EXPECT_EQ(Elements(a), (std::vector<int>{1, 2}));
   EXPECT_THROW(a.Extend(0x7fffffff), std::bad_alloc);
   EXPECT_EQ(Elements(a), (std::vector<int>{1, 2}));
+}
+
+// Every way of growing, copying and emptying an array of zeroed storage
+// keeps its elements and hands out default ones; the sanitizer checks that
+// each block is released as it was taken.
+TEST(ArrayGrowth, ZeroedStorageGivesDefaultElements)
+{
+  const char* pText = "x";
+  CArray<TZeroCell> a(0);
+  for (int i = 0; i < 40; ++i)
+    a.Add(TZeroCell(pText, i + 1));
+  EXPECT_EQ(a.GetCapacity(), 64);
+  for (int i = 0; i < 40; ++i)
+    ASSERT_EQ(a[i].nValue, i + 1) << i;
+
+  a.SetAtGrow(70, TZeroCell(pText, 99));
+  for (int i = 40; i < 70; ++i)
+    ASSERT_TRUE(IsDefault(a[i])) << i;
+  a.RemoveAt(0, 60);
+  EXPECT_EQ(a[0].nValue, 0);
+  EXPECT_EQ(a[10].nValue, 99);
+  TZeroCell* pNew = a.Extend(100);
+  for (int i = 0; i < 100; ++i)
+    ASSERT_TRUE(IsDefault(pNew[i])) << "a slot that held a removed element is default again";
+
+  CArray<TZeroCell> b;
+  b = a;
+  EXPECT_EQ(b.GetCount(), a.GetCount());
+  EXPECT_EQ(b[10].nValue, 99);
+  b.Reserve(5000);
+  EXPECT_EQ(b[10].nValue, 99);
+  for (int i = b.GetCount(); i < 5000; i += 97)
+    EXPECT_TRUE(IsDefault(b.Extend(97)[0])) << i;
+  b.SetSize(30);
+  for (int i = 0; i < 30; ++i)
+    ASSERT_TRUE(IsDefault(b[i])) << i;
+  b.RemoveAll(false);
+  EXPECT_EQ(b.GetCount(), 0);
+  b.RemoveAll(true);
+  EXPECT_EQ(b.GetCapacity(), 0);
+  a.RemoveAll(false);
+  EXPECT_TRUE(IsDefault(a.Extend(1)[0]));
 }
 
 TEST(ArrayGrowth, InsertAtEnds)
