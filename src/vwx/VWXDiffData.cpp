@@ -87,9 +87,10 @@ namespace {
 // Below this many rows laying out their block costs less than a thread.
 const int ROWS_AHEAD_FROM = 1 << 16;
 // A run of rows this long is filled by several threads, each a stretch of
-// its own: filling a large block is bound by bringing it into memory.
+// its own: filling a large block is bound by bringing its pages into memory,
+// which goes faster the more threads take a share, up to one per core.
 const int PARALLEL_ROWS_FROM = 1 << 16;
-const unsigned int MOST_ROW_THREADS = 4;
+const unsigned int MOST_ROW_THREADS = 8;
 
 // The lines from nStart on that a file has, at most nWanted; none for a
 // missing side (no file), which limits nothing.
