@@ -3,11 +3,11 @@
 #include "VCMDiffFile.h"
 #include "VCMLineIdTable.h"
 #include "VCMLineMatcher.h"
+#include "VCMRunShares.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cwchar>
-#include <exception>
-#include <system_error>
 #include <thread>
 
 namespace KOLVEX {
@@ -24,48 +24,6 @@ const unsigned int MOST_INTERN_THREADS = 4;
 // contiguous stretches, one thread per stretch.
 const int BLOCK_SHIFT = 14;
 
-// Runs fn(0) .. fn(nCount - 1), all but the first on threads of their own; a
-// share whose thread cannot start runs here. The first failure is passed on
-// once every share has ended.
-template <class F>
-void RunShares(unsigned int nCount, F fn)
-{
-  std::vector<std::exception_ptr> aFailures(nCount);
-  auto guarded = [&](unsigned int nShare) {
-    try
-    {
-      fn(nShare);
-    }
-    catch (...)
-    {
-      aFailures[nShare] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> aThreads;
-  std::vector<unsigned int> aLeft;
-  for (unsigned int nShare = 1; nShare < nCount; ++nShare)
-  {
-    try
-    {
-      aThreads.emplace_back(guarded, nShare);
-    }
-    catch (const std::system_error&)
-    {
-      aLeft.push_back(nShare);
-    }
-  }
-  guarded(0);
-  for (unsigned int nShare : aLeft)
-    guarded(nShare);
-  for (std::thread& thread : aThreads)
-    thread.join();
-  for (const std::exception_ptr& pFailure : aFailures)
-  {
-    if (pFailure)
-      std::rethrow_exception(pFailure);
-  }
-}
-
 // The lines of one share: which ones (in order), their ids in the share's
 // own table, and how many fall in each block.
 struct TShare
@@ -75,6 +33,67 @@ struct TShare
   std::vector<int32_t> aPerBlock;
   int32_t nClasses = 0;
 };
+
+// Most pairs part within a few lines of either end, found here before a
+// thread would have started. A long common end (nearly identical files) is
+// compared in stretches by several threads: the compare reads every line of
+// both files, faster than one thread can.
+const int SERIAL_END_LINES = 1 << 14;
+const int PARALLEL_END_LINES = 1 << 16;
+const unsigned int MOST_END_THREADS = 4;
+// How often a thread looks whether an earlier stretch has parted already.
+const int END_CHECK_LINES = 1 << 10;
+
+void LowerTo(std::atomic<int>& nValue, int nCandidate)
+{
+  int nCurrent = nValue.load(std::memory_order_relaxed);
+  while (nCandidate < nCurrent && !nValue.compare_exchange_weak(nCurrent, nCandidate, std::memory_order_relaxed))
+  {
+  }
+}
+
+// The first k in [nFrom, nCount) for which same(k) is false, or nCount; each
+// thread stops at the first difference of its stretch, so the least of those
+// is the one a single pass finds.
+template <class F>
+int FirstDifferenceInShares(int nFrom, int nCount, unsigned int nShares, F same)
+{
+  std::atomic<int> nFirst(nCount);
+  const int64_t nLines = nCount - nFrom;
+  RunShares(nShares, [&](unsigned int nShare) {
+    const int nBegin = nFrom + static_cast<int>(nLines * nShare / nShares);
+    const int nEnd = nFrom + static_cast<int>(nLines * (nShare + 1) / nShares);
+    for (int k = nBegin; k < nEnd; ++k)
+    {
+      if ((k - nBegin) % END_CHECK_LINES == 0 && nFirst.load(std::memory_order_relaxed) < k)
+        return;
+      if (!same(k))
+      {
+        LowerTo(nFirst, k);
+        return;
+      }
+    }
+  });
+  return nFirst.load(std::memory_order_relaxed);
+}
+
+// The first k in [0, nCount) for which same(k) is false, or nCount.
+template <class F>
+int FirstDifference(int nCount, F same)
+{
+  const int nSerial = std::min(nCount, SERIAL_END_LINES);
+  int k = 0;
+  while (k < nSerial && same(k))
+    ++k;
+  if (k < nSerial)
+    return k;
+  const unsigned int nShares = std::min(std::thread::hardware_concurrency(), MOST_END_THREADS);
+  if (nCount - k >= PARALLEL_END_LINES && nShares >= 2)
+    return FirstDifferenceInShares(k, nCount, nShares, same);
+  while (k < nCount && same(k))
+    ++k;
+  return k;
+}
 
 } // namespace
 
@@ -253,13 +272,10 @@ void CDiffManager::DoDiff(CDiffFile& left, CDiffFile& right)
     right.GenerateHash(false, false);
   const int n1 = left.GetLineCount();
   const int n2 = right.GetLineCount();
-  int nPrefix = 0;
-  while (nPrefix < n1 && nPrefix < n2 && SameLine(left, nPrefix, right, nPrefix))
-    ++nPrefix;
-  int nSuffix = 0;
-  while (nSuffix < n1 - nPrefix && nSuffix < n2 - nPrefix &&
-         SameLine(left, n1 - 1 - nSuffix, right, n2 - 1 - nSuffix))
-    ++nSuffix;
+  const int nPrefix =
+    FirstDifference(std::min(n1, n2), [&](int k) { return SameLine(left, k, right, k); });
+  const int nSuffix = FirstDifference(std::min(n1, n2) - nPrefix,
+                                      [&](int k) { return SameLine(left, n1 - 1 - k, right, n2 - 1 - k); });
 
   m_arrLCS.RemoveAll(false);
   if (nPrefix > 0)

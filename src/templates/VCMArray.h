@@ -7,6 +7,7 @@
 #include "VCMArrayElement.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,14 @@ public:
   void RemoveAt(int nIndex, int nCount);
   void RemoveAll(bool bRelease);
   void SetSize(int nSize, int nGrowBy = 0);
+  // Storage for at least nCapacity elements, the count unchanged: for a
+  // caller that knows how many elements are coming.
+  void Reserve(int nCapacity);
+  // Raises the count by nCount and returns the first new element, a default
+  // one like every spare slot, for the caller to fill in place: many
+  // elements at once without a call per element, and several threads may
+  // fill disjoint ones. Growing as Add does; flags the array for sorting.
+  T* Extend(int nCount);
 
   CArray& operator=(const CArray& src);
   bool operator==(const CArray& other) const;
@@ -58,7 +67,15 @@ public:
   bool RemoveValue(const T& value);
 
 private:
+  // Not a constant: the element type may say it is zero by default only
+  // after the array type is first named.
+  static constexpr bool IsZeroFilled()
+  {
+    return ArrayElement::TZeroDefault<T>::value && std::is_trivially_copyable_v<T> &&
+           std::is_trivially_destructible_v<T>;
+  }
   static T* AllocateBlock(int nCapacity);
+  static void ReleaseBlock(T* pBlock);
   static int GrownCapacity(int nCapacity, int nIndex);
   bool IsOwnElement(const T& value) const;
   int AddGrowing(const T& value);
@@ -97,17 +114,37 @@ CArray<T>::CArray(const CArray& src)
 template <class T>
 CArray<T>::~CArray()
 {
-  delete[] m_pData;
+  ReleaseBlock(m_pData);
 }
 
 // --- storage ----------------------------------------------------------------
 
 // Fresh slots are value-initialised, so scalar spare slots read 0 rather than
-// whatever the allocator left behind.
+// whatever the allocator left behind; zeroed storage already holds default
+// elements.
 template <class T>
 T* CArray<T>::AllocateBlock(int nCapacity)
 {
-  return new T[nCapacity]();
+  if constexpr (IsZeroFilled())
+  {
+    void* pBlock = std::calloc(static_cast<size_t>(nCapacity), sizeof(T));
+    if (pBlock == nullptr)
+      throw std::bad_alloc();
+    return static_cast<T*>(pBlock);
+  }
+  else
+  {
+    return new T[nCapacity]();
+  }
+}
+
+template <class T>
+void CArray<T>::ReleaseBlock(T* pBlock)
+{
+  if constexpr (IsZeroFilled())
+    std::free(pBlock);
+  else
+    delete[] pBlock;
 }
 
 // Capacity that holds nIndex: 16 from empty, doubling until it exceeds nIndex.
@@ -143,7 +180,7 @@ void CArray<T>::CopyInto(T* pTarget) const
 template <class T>
 void CArray<T>::ReplaceBlock(T* pBlock, int nCapacity)
 {
-  delete[] m_pData;
+  ReleaseBlock(m_pData);
   m_pData = pBlock;
   m_nCapacity = nCapacity;
 }
@@ -151,7 +188,15 @@ void CArray<T>::ReplaceBlock(T* pBlock, int nCapacity)
 template <class T>
 void CArray<T>::Grow(int nCapacity)
 {
-  if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>)
+  if constexpr (IsZeroFilled())
+  {
+    T* pBlock = AllocateBlock(nCapacity);
+    if (m_nCount > 0)
+      std::memcpy(static_cast<void*>(pBlock), static_cast<const void*>(m_pData), sizeof(T) * m_nCount);
+    ReplaceBlock(pBlock, nCapacity);
+    return;
+  }
+  else if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>)
   {
     // Plain data moves as bytes; only the fresh tail needs its zero value.
     T* pBlock = new T[nCapacity];
@@ -168,7 +213,7 @@ void CArray<T>::Grow(int nCapacity)
   }
   catch (...)
   {
-    delete[] pBlock;
+    ReleaseBlock(pBlock);
     throw;
   }
   ReplaceBlock(pBlock, nCapacity);
@@ -305,6 +350,29 @@ void CArray<T>::SetSize(int nSize, int /*nGrowBy*/)
   m_nCount = nSize;
 }
 
+template <class T>
+void CArray<T>::Reserve(int nCapacity)
+{
+  if (nCapacity > m_nCapacity)
+    Grow(nCapacity);
+}
+
+template <class T>
+T* CArray<T>::Extend(int nCount)
+{
+  if (nCount < 0)
+    throw EArrayIndexOutOfRange(nCount);
+  const int64_t nNewCount = static_cast<int64_t>(m_nCount) + nCount;
+  if (nNewCount > INT_MAX)
+    throw std::bad_alloc();
+  if (nNewCount > m_nCapacity)
+    Grow(GrownCapacity(m_nCapacity, static_cast<int>(nNewCount - 1)));
+  T* pFirst = m_pData + m_nCount;
+  m_nCount = static_cast<int>(nNewCount);
+  m_bSortRequired = true;
+  return pFirst;
+}
+
 // --- copy and comparison ----------------------------------------------------
 
 // The new block is filled before the old one is released, so an element
@@ -321,7 +389,7 @@ CArray<T>& CArray<T>::operator=(const CArray& src)
     }
     catch (...)
     {
-      delete[] pBlock;
+      ReleaseBlock(pBlock);
       throw;
     }
     ReplaceBlock(pBlock, src.m_nCapacity);

@@ -19,6 +19,15 @@ template <class T>
 struct THasInequality<T, std::void_t<decltype(std::declval<const T&>() != std::declval<const T&>())>>
   : std::true_type {};
 
+// An element type whose default value is all zero bytes, and that needs no
+// constructor or destructor run to exist or to end (trivially copyable and
+// destructible), may say so here. Its arrays then take their storage zeroed
+// from the allocator and write nothing into it before their elements come:
+// a large block costs nothing until it is filled, and is brought into memory
+// by whoever fills it, possibly several threads at once.
+template <class T>
+struct TZeroDefault : std::false_type {};
+
 // The array comparison uses the element's own inequality, the other array's
 // element on the left; a type without one is compared through its equality.
 template <class T>

@@ -1,8 +1,13 @@
 #include "VWXDiffData.h"
 
 #include "VCMDiffFile.h"
+#include "VCMRunShares.h"
 #include "VWMMergeData.h"
+#include "VWXNonSpaceCounts.h"
 
+#include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cwchar>
 #include <new>
 #include <system_error>
@@ -32,26 +37,6 @@ int CountNonSpace(const wchar_t* pText, int nLength)
       ++nCount;
   }
   return nCount;
-}
-
-// 1 for a character that is not white space. ASCII white space is answered
-// from a mask without a branch: letters and spaces alternate too irregularly
-// for one to be guessed.
-int NonSpaceBit(wchar_t c)
-{
-  const uint32_t u = static_cast<uint32_t>(c);
-  if (u >= 128)
-    return CDiffFile::IsWhiteSpace(c) ? 0 : 1;
-  const uint64_t SPACES = (uint64_t(1) << ' ') | (uint64_t(0x1f) << '\t');
-  return 1 - static_cast<int>((SPACES >> (u & 63)) & (u < 64 ? 1u : 0u));
-}
-
-// pRest[k]: the characters from k on that are not white space.
-void CountRest(const wchar_t* pText, int nLength, int* pRest)
-{
-  pRest[nLength] = 0;
-  for (int k = nLength - 1; k >= 0; --k)
-    pRest[k] = pRest[k + 1] + NonSpaceBit(pText[k]);
 }
 
 // The matching run's rule: with bIgnoreCase only a to z fold onto A to Z.
@@ -101,27 +86,73 @@ namespace {
 
 // Below this many rows laying out their block costs less than a thread.
 const int ROWS_AHEAD_FROM = 1 << 16;
+// A run of rows this long is filled by several threads, each a stretch of
+// its own: filling a large block is bound by bringing its pages into memory,
+// which goes faster the more threads take a share, up to one per core.
+const int PARALLEL_ROWS_FROM = 1 << 16;
+const unsigned int MOST_ROW_THREADS = 8;
+
+// The lines from nStart on that a file has, at most nWanted; none for a
+// missing side (no file), which limits nothing.
+int LinesFrom(const CDiffFile* pFile, int nStart, int nWanted)
+{
+  if (pFile == nullptr || nWanted <= 0)
+    return nWanted;
+  if (nStart < 0)
+    return 0;
+  return std::min(nWanted, std::max(pFile->GetLineCount() - nStart, 0));
+}
+
+// The lines of the range [nFirst, nLast], none when it is empty; a range too
+// long for any file is cut to one that still reaches past every file's end.
+int RangeLength(int nFirst, int nLast)
+{
+  const int64_t nLength = static_cast<int64_t>(nLast) - nFirst + 1;
+  return static_cast<int>(std::min<int64_t>(std::max<int64_t>(nLength, 0), INT_MAX));
+}
+
+// Brings the rows' reserved block into memory by writing it, a stretch at
+// a time until bStop is set, then empties the rows again. A default row is
+// what the block holds anyway; writing one in every few is enough to bring
+// in every page (a page holds far more rows).
+void BringIntoMemory(VCM::CArray<CDiffData::TLinePair>& arrRows, const std::atomic<bool>& bStop)
+{
+  const int STRETCH = 1 << 12;
+  const int EVERY = 32;
+  while (!bStop.load(std::memory_order_relaxed) && arrRows.GetCapacity() - arrRows.GetCount() >= STRETCH)
+  {
+    CDiffData::TLinePair* pRows = arrRows.Extend(STRETCH);
+    for (int k = 0; k < STRETCH; k += EVERY)
+      pRows[k] = CDiffData::TLinePair();
+  }
+  arrRows.RemoveAll(false);
+}
 
 } // namespace
 
-// Lays out the rows' block on a second thread while the lines are matched:
-// a large block costs as much to bring into memory as to fill. There are at
-// least as many rows as the longer file has lines, and usually not many more,
-// so that many are reserved; the walk reserves again only when more come.
+// Brings the rows' block into memory on a second thread while the lines are
+// matched: a large block costs as much to bring into memory as to fill. Its
+// storage comes zeroed and unwritten, so this goes on only until the walk
+// needs the rows, and what is left then comes in as the walk fills it (a long
+// block on several threads): a pair whose lines are matched quickly does not
+// wait for a block laid out on one thread. There are at least as many rows as
+// the longer file has lines, and usually only a few percent more, so an
+// eighth more are reserved; the walk reserves again only when more come.
 // Until it is destroyed, nothing else may touch the rows.
 class CDiffData::CRowsAhead
 {
 public:
-  CRowsAhead(CDiffData& data, int nRows)
+  CRowsAhead(CDiffData& data, int nRows) : m_bStop(false)
   {
     if (nRows < ROWS_AHEAD_FROM || nRows <= data.m_arrLinePairs.GetCapacity())
       return;
     try
     {
-      m_thread = std::thread([&data, nRows]() {
+      m_thread = std::thread([this, &data, nRows]() {
         try
         {
-          data.ReserveRows(nRows);
+          data.ReserveRows(nRows + nRows / 8);
+          BringIntoMemory(data.m_arrLinePairs, m_bStop);
         }
         catch (const std::bad_alloc&)
         {
@@ -139,11 +170,13 @@ public:
 
   ~CRowsAhead()
   {
+    m_bStop.store(true, std::memory_order_relaxed);
     if (m_thread.joinable())
       m_thread.join();
   }
 
 private:
+  std::atomic<bool> m_bStop;
   std::thread m_thread;
 };
 
@@ -228,10 +261,8 @@ void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, un
 // doubling series of copies on large files.
 void CDiffData::ReserveRows(int nRows)
 {
-  if (nRows <= m_arrLinePairs.GetCapacity() || m_arrLinePairs.GetCount() > 0)
-    return;
-  m_arrLinePairs.SetSize(nRows);
-  m_arrLinePairs.RemoveAll(false);
+  if (m_arrLinePairs.GetCount() == 0)
+    m_arrLinePairs.Reserve(nRows);
 }
 
 void CDiffData::GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase, unsigned short nPercent,
@@ -266,10 +297,56 @@ void CDiffData::GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase,
 
 void CDiffData::GenerateLinePairsSameBlock(CDiffFile& left, CDiffFile& right, int nStart1, int nStart2, int nCount)
 {
-  for (int k = 0; k < nCount; ++k)
+  AppendRows(eLineSame, &left, nStart1, &right, nStart2, nCount);
+}
+
+// Rows of consecutive lines, nStart1 on of pLeft and nStart2 on of pRight
+// (null: that side is missing), filled in place. A line a file does not have
+// throws as GetLineText does, once the rows before it are in.
+void CDiffData::AppendRows(TLineStatus eStatus, const CDiffFile* pLeft, int nStart1, const CDiffFile* pRight,
+                           int nStart2, int nCount)
+{
+  const int nRows = LinesFrom(pRight, nStart2, LinesFrom(pLeft, nStart1, nCount));
+  if (nRows > 0)
   {
-    m_arrLinePairs.Add(TLinePair(eLineSame, left.GetLineText(nStart1 + k, true), nStart1 + k,
-                                 right.GetLineText(nStart2 + k, true), nStart2 + k));
+    const CStringRef* pTexts1 = pLeft != nullptr ? &pLeft->m_arrLines[nStart1] : nullptr;
+    const CStringRef* pTexts2 = pRight != nullptr ? &pRight->m_arrLines[nStart2] : nullptr;
+    TLinePair* pRows = m_arrLinePairs.Extend(nRows);
+    const TLinePair missing(eStatus, m_refEmpty, -1, m_refEmpty, -1);
+    auto fill = [=, &missing](int nFrom, int nTo) {
+      for (int k = nFrom; k < nTo; ++k)
+      {
+        TLinePair& row = pRows[k];
+        row = missing;
+        if (pTexts1 != nullptr)
+        {
+          row.m_refText1 = pTexts1[k];
+          row.m_nLine1 = nStart1 + k;
+        }
+        if (pTexts2 != nullptr)
+        {
+          row.m_refText2 = pTexts2[k];
+          row.m_nLine2 = nStart2 + k;
+        }
+      }
+    };
+    // Asking for the cores costs a system call: only for a run that long.
+    const unsigned int nShares =
+      nRows < PARALLEL_ROWS_FROM ? 1 : std::min(std::thread::hardware_concurrency(), MOST_ROW_THREADS);
+    if (nShares < 2)
+      fill(0, nRows);
+    else
+      VCM::RunShares(nShares, [&](unsigned int nShare) {
+        fill(static_cast<int>(static_cast<int64_t>(nRows) * nShare / nShares),
+             static_cast<int>(static_cast<int64_t>(nRows) * (nShare + 1) / nShares));
+      });
+  }
+  if (nRows < nCount)
+  {
+    if (pLeft != nullptr)
+      pLeft->GetLineText(nStart1 + nRows, true);
+    if (pRight != nullptr)
+      pRight->GetLineText(nStart2 + nRows, true);
   }
 }
 
@@ -289,16 +366,14 @@ void CDiffData::AddBlock(int nFirstRow, bool bConflict)
 void CDiffData::GenerateLinePairsInsertBlock(CDiffFile& /*left*/, CDiffFile& right, int nFirst, int nLast)
 {
   int nFirstRow = m_arrLinePairs.GetCount();
-  for (int line = nFirst; line <= nLast; ++line)
-    m_arrLinePairs.Add(TLinePair(eLineRightOnly, m_refEmpty, -1, right.GetLineText(line, true), line));
+  AppendRows(eLineRightOnly, nullptr, -1, &right, nFirst, RangeLength(nFirst, nLast));
   AddBlock(nFirstRow, false);
 }
 
 void CDiffData::GenerateLinePairsDeleteBlock(CDiffFile& left, CDiffFile& /*right*/, int nFirst, int nLast)
 {
   int nFirstRow = m_arrLinePairs.GetCount();
-  for (int line = nFirst; line <= nLast; ++line)
-    m_arrLinePairs.Add(TLinePair(eLineLeftOnly, left.GetLineText(line, true), line, m_refEmpty, -1));
+  AppendRows(eLineLeftOnly, &left, nFirst, nullptr, -1, RangeLength(nFirst, nLast));
   AddBlock(nFirstRow, false);
 }
 
@@ -341,9 +416,14 @@ void CDiffData::AddPairedRows(CDiffFile& left, CDiffFile& right, TLineStatus eSt
       row.m_nLine2 = line2++;
     }
     row.m_refEdits = CStringRef();
-    if (bScripts && std::wcslen(TextOf(row.m_refText1)) < INTRA_LINE_TEXT_LIMIT &&
-        std::wcslen(TextOf(row.m_refText2)) < INTRA_LINE_TEXT_LIMIT)
-      GenerateIntraLineEdits(row, bIgnoreCase, nPercent);
+    if (bScripts)
+    {
+      // Only the limit matters, not how far a longer text goes on.
+      const size_t nLength1 = ::wcsnlen(TextOf(row.m_refText1), INTRA_LINE_TEXT_LIMIT);
+      const size_t nLength2 = ::wcsnlen(TextOf(row.m_refText2), INTRA_LINE_TEXT_LIMIT);
+      if (nLength1 < INTRA_LINE_TEXT_LIMIT && nLength2 < INTRA_LINE_TEXT_LIMIT)
+        AddIntraLineEdits(row, static_cast<int>(nLength1), static_cast<int>(nLength2), bIgnoreCase, nPercent);
+    }
     m_arrLinePairs.Add(row);
   }
 }
@@ -367,25 +447,30 @@ void CDiffData::AppendRun(wchar_t cLetter, int nCount)
 
 void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigned short nPercent)
 {
+  AddIntraLineEdits(row, static_cast<int>(std::wcslen(TextOf(row.m_refText1))),
+                    static_cast<int>(std::wcslen(TextOf(row.m_refText2))), bIgnoreCase, nPercent);
+}
+
+// nLenA and nLenB: the lengths of the row's texts.
+void CDiffData::AddIntraLineEdits(TLinePair& row, int nLenA, int nLenB, bool bIgnoreCase, unsigned short nPercent)
+{
   const wchar_t* pA = TextOf(row.m_refText1);
   const wchar_t* pB = TextOf(row.m_refText2);
-  const int nLenA = static_cast<int>(std::wcslen(pA));
-  const int nLenB = static_cast<int>(std::wcslen(pB));
   // Counted characters are matched non-space ones, and the walk never goes
   // back: from positions i and j on, at most the lesser of the non-space
   // characters left in either line can still be counted. Once that cannot
   // lift the count past the one needed below, the script would not be kept,
   // so the walk ends there.
-  int aRestA[INTRA_LINE_TEXT_LIMIT + 1];
-  int aRestB[INTRA_LINE_TEXT_LIMIT + 1];
+  CNonSpaceCounts restA;
+  CNonSpaceCounts restB;
   const bool bBounded = nLenA <= INTRA_LINE_TEXT_LIMIT && nLenB <= INTRA_LINE_TEXT_LIMIT;
   if (bBounded)
   {
-    CountRest(pA, nLenA, aRestA);
-    CountRest(pB, nLenB, aRestB);
+    restA.Count(pA, nLenA);
+    restB.Count(pB, nLenB);
   }
-  const int nW1 = bBounded ? aRestA[0] : CountNonSpace(pA, nLenA);
-  const int nW2 = bBounded ? aRestB[0] : CountNonSpace(pB, nLenB);
+  const int nW1 = bBounded ? restA.From(0) : CountNonSpace(pA, nLenA);
+  const int nW2 = bBounded ? restB.From(0) : CountNonSpace(pB, nLenB);
   const int nW = nW1 > nW2 ? nW1 : nW2;
   // The script is kept only when more than this many characters are counted.
   const int nNeed = static_cast<int32_t>(nPercent) * nW / 100;
@@ -397,7 +482,7 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
   // the rest of the walk would change nothing.
   while ((i < nLenA || j < nLenB) && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
   {
-    if (bBounded && m + (aRestA[i] < aRestB[j] ? aRestA[i] : aRestB[j]) <= nNeed)
+    if (bBounded && m + std::min(restA.From(i), restB.From(j)) <= nNeed)
       return;
     if (i < nLenA && j < nLenB)
     {
@@ -423,7 +508,7 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
     }
     else if (i < nLenA && j < nLenB)
     {
-      if (!Resynchronise(pA, nLenA, pB, nLenB, i, j, bBounded ? aRestA : nullptr, bBounded ? aRestB : nullptr,
+      if (!Resynchronise(pA, nLenA, pB, nLenB, i, j, bBounded ? &restA : nullptr, bBounded ? &restB : nullptr,
                          nNeed - m))
         return;
     }
@@ -440,7 +525,7 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
 // ever counted again, so with the counts of non-space characters left
 // (pRestA, pRestB) false tells that no more than nCeiling more can be.
 bool CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j,
-                              const int* pRestA, const int* pRestB, int nCeiling)
+                              const CNonSpaceCounts* pRestA, const CNonSpaceCounts* pRestB, int nCeiling)
 {
   int g1 = i;
   int g2 = j;
@@ -449,7 +534,7 @@ bool CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, i
     int nAt = -1;
     while (i < nLenA && (nAt = FindFrom(pB, nLenB, j, pA[i])) < 0)
       ++i;
-    if (pRestA != nullptr && (pRestA[i] < pRestB[g2] ? pRestA[i] : pRestB[g2]) <= nCeiling)
+    if (pRestA != nullptr && std::min(pRestA->From(i), pRestB->From(g2)) <= nCeiling)
       return false;
     if (i >= nLenA)
     {

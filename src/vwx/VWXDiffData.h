@@ -23,6 +23,8 @@ class CMergeData;
 }
 namespace VWX {
 
+class CNonSpaceCounts;
+
 class CDiffData : public VCM::CDiffManager
 {
 public:
@@ -115,13 +117,29 @@ private:
   static int CountBlocksUpTo(const VCM::CArray<TLineBlock>& arrBlocks, unsigned int nRow);
   void WalkRuns(VCM::CDiffFile& left, VCM::CDiffFile& right, bool bIgnoreCase, unsigned short nPercent);
   void ReserveRows(int nRows);
+  void AppendRows(TLineStatus eStatus, const VCM::CDiffFile* pLeft, int nStart1, const VCM::CDiffFile* pRight,
+                  int nStart2, int nCount);
   void AddBlock(int nFirstRow, bool bConflict);
   void AddPairedRows(VCM::CDiffFile& left, VCM::CDiffFile& right, TLineStatus eStatus, int nFirst1, int nLast1,
                      int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bScripts);
+  void AddIntraLineEdits(TLinePair& row, int nLenA, int nLenB, bool bIgnoreCase, unsigned short nPercent);
   void AppendRun(wchar_t cLetter, int nCount);
-  bool Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j, const int* pRestA,
-                     const int* pRestB, int nCeiling);
+  bool Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j,
+                     const CNonSpaceCounts* pRestA, const CNonSpaceCounts* pRestB, int nCeiling);
 };
 
 } // namespace VWX
+
+namespace VCM {
+namespace ArrayElement {
+
+// A default row is all zero bytes: status 0, no texts, line numbers 0 and no
+// script. The rows' block of a large pair then costs nothing until filled.
+template <>
+struct TZeroDefault<VWX::CDiffData::TLinePair> : std::true_type
+{
+};
+
+} // namespace ArrayElement
+} // namespace VCM
 } // namespace KOLVEX

@@ -182,6 +182,61 @@ TEST(DiffManagerMatching, LargePairsKeepTheirClasses)
   }
 }
 
+// Long common ends are compared in stretches on several threads; the ends
+// taken must be those one pass finds, wherever the files part: in the first
+// lines compared alone, at the stretches' edges, in two stretches at once
+// (the earlier difference decides), or nowhere. Each changed line has its
+// own text, so the runs are the lines between the changes.
+TEST(DiffManagerMatching, LongCommonEndsPartWhereOnePassFinds)
+{
+  const int N = 100000;
+  const int nFar = 16384 + (N - 16384) / 4;
+  const std::vector<std::vector<int>> aChanged = {
+    {}, {0}, {16383}, {16384}, {16385}, {nFar - 1}, {nFar}, {nFar + 1}, {N - 1},
+    {20000, N - 20000}, {nFar, nFar + 1}, {16390, N - 16390},
+  };
+  std::wstring strLeft;
+  for (int i = 0; i < N; ++i)
+    strLeft += L"line " + std::to_wstring(i) + L"\n";
+  for (bool bWhitespace : {false, true})
+  {
+    CDiffFile left;
+    ReadText(left, strLeft);
+    left.GenerateHash(bWhitespace, false);
+    for (const std::vector<int>& aLines : aChanged)
+    {
+      SCOPED_TRACE(testing::Message() << "white space " << bWhitespace << ", first change "
+                                      << (aLines.empty() ? -1 : aLines[0]));
+      std::wstring strRight;
+      for (int i = 0; i < N; ++i)
+      {
+        const bool bChanged = std::find(aLines.begin(), aLines.end(), i) != aLines.end();
+        strRight += (bChanged ? L"changed " : bWhitespace ? L"line\t " : L"line ") + std::to_wstring(i) + L"\n";
+      }
+      CDiffFile right;
+      ReadText(right, strRight);
+      right.GenerateHash(bWhitespace, false);
+      CDiffManager manager;
+      manager.DoDiff(left, right);
+
+      std::vector<TLCSSequence> aExpected;
+      int nFrom = 0;
+      for (int nLine : aLines)
+      {
+        if (nLine > nFrom)
+          aExpected.push_back(TLCSSequence(nFrom, nFrom, nLine - nFrom));
+        nFrom = nLine + 1;
+      }
+      if (N > nFrom)
+        aExpected.push_back(TLCSSequence(nFrom, nFrom, N - nFrom));
+      aExpected.push_back(TLCSSequence(N, N, 0));
+      ASSERT_EQ(manager.m_arrLCS.GetCount(), static_cast<int>(aExpected.size()));
+      for (size_t k = 0; k < aExpected.size(); ++k)
+        EXPECT_EQ(manager.m_arrLCS[static_cast<int>(k)], aExpected[k]) << k;
+    }
+  }
+}
+
 TEST(DiffManagerRuns, ComparatorOrdersWithoutOverflow)
 {
   const TLCSSequence low(INT_MIN, 5, 1);

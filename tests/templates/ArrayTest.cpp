@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -85,11 +86,42 @@ struct TFailing
 int TFailing::s_nCallsLeft = 0;
 int TFailing::s_nLive = 0;
 
+// A record whose default value is all zero bytes, said so to the array:
+// its storage comes zeroed from the allocator, unwritten.
+struct TZeroCell
+{
+  TZeroCell() : pName(nullptr), nValue(0) {}
+  TZeroCell(const char* pText, int n) : pName(pText), nValue(n) {}
+
+  const char* pName;
+  int nValue;
+};
+
 int s_nCompareCalls = 0;
 int CountingCompare(const int* a, const int* b)
 {
   ++s_nCompareCalls;
   return *a < *b ? -1 : (*a > *b ? 1 : 0);
+}
+
+} // namespace
+
+namespace KOLVEX {
+namespace VCM {
+namespace ArrayElement {
+template <>
+struct TZeroDefault<TZeroCell> : std::true_type
+{
+};
+} // namespace ArrayElement
+} // namespace VCM
+} // namespace KOLVEX
+
+namespace {
+
+bool IsDefault(const TZeroCell& cell)
+{
+  return cell.pName == nullptr && cell.nValue == 0;
 }
 
 } // namespace
@@ -198,6 +230,125 @@ TEST(ArrayGrowth, SetAtGrow)
   CArray<int> c = Make({1, 2, 3});
   c.SetAtGrow(1, 7);
   EXPECT_EQ(Elements(c), (std::vector<int>{1, 7, 3}));
+}
+
+TEST(ArrayGrowth, ReserveKeepsTheElements)
+{
+  CArray<int> a = Make({1, 2, 3});
+  a.FlagSortRequired(false);
+  a.Reserve(1000);
+  EXPECT_EQ(a.GetCapacity(), 1000);
+  EXPECT_EQ(Elements(a), (std::vector<int>{1, 2, 3}));
+  a.Reserve(20);
+  EXPECT_EQ(a.GetCapacity(), 1000) << "a smaller reserve never shrinks";
+  const int* pBlock = &a[0];
+  for (int i = 3; i < 1000; ++i)
+    a.Add(i + 1);
+  EXPECT_EQ(&a[0], pBlock) << "reserved slots are filled without a new block";
+  EXPECT_EQ(a.GetCapacity(), 1000);
+  EXPECT_EQ(a[999], 1000);
+  a.FlagSortRequired(false);
+  a.Reserve(2000);
+  s_nCompareCalls = 0;
+  a.Sort(CountingCompare);
+  EXPECT_EQ(s_nCompareCalls, 0) << "Reserve must leave the flag alone";
+}
+
+// Extending grows the storage as a series of Adds would and hands out
+// default elements, also in slots that held removed ones.
+TEST(ArrayGrowth, ExtendHandsOutDefaultElements)
+{
+  struct TCase
+  {
+    int nCount;
+    int nExtend;
+    int nCapacity;
+  } cases[] = {{0, 0, 0}, {0, 1, 16}, {0, 16, 16}, {0, 17, 32}, {3, 13, 16}, {3, 14, 32}, {16, 100, 128}};
+  for (const TCase& c : cases)
+  {
+    CArray<int> a(0);
+    for (int i = 0; i < c.nCount; ++i)
+      a.Add(i + 1);
+    a.FlagSortRequired(false);
+    int* pFirst = a.Extend(c.nExtend);
+    ASSERT_EQ(a.GetCount(), c.nCount + c.nExtend) << c.nCount << "+" << c.nExtend;
+    EXPECT_EQ(a.GetCapacity(), c.nCapacity) << c.nCount << "+" << c.nExtend;
+    for (int i = 0; i < c.nCount; ++i)
+      ASSERT_EQ(a[i], i + 1) << c.nCount << "+" << c.nExtend;
+    if (c.nExtend == 0)
+      continue;
+    EXPECT_EQ(pFirst, &a[c.nCount]);
+    for (int i = c.nCount; i < a.GetCount(); ++i)
+      ASSERT_EQ(a[i], 0) << c.nCount << "+" << c.nExtend;
+    if (a.GetCount() < 2)
+      continue;
+    s_nCompareCalls = 0;
+    a.Sort(CountingCompare);
+    EXPECT_GT(s_nCompareCalls, 0) << "Extend must flag the array for sorting";
+  }
+
+  TCounted::s_nLive = 0;
+  CArray<TCounted> b(0);
+  for (int v : {1, 2, 3})
+    b.Add(TCounted(v));
+  b.RemoveAll(false);
+  TCounted* pRows = b.Extend(3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(pRows[i].nValue, 0) << i;
+  pRows[1] = TCounted(7);
+  EXPECT_EQ(b[1].nValue, 7) << "a new element is filled in place";
+  EXPECT_EQ(TCounted::s_nLive, 1);
+}
+
+TEST(ArrayGrowth, ExtendRejectsANegativeCount)
+{
+  CArray<int> a = Make({1, 2});
+  EXPECT_THROW(a.Extend(-1), EArrayIndexOutOfRange);
+  EXPECT_EQ(Elements(a), (std::vector<int>{1, 2}));
+  EXPECT_THROW(a.Extend(0x7fffffff), std::bad_alloc);
+  EXPECT_EQ(Elements(a), (std::vector<int>{1, 2}));
+}
+
+// Every way of growing, copying and emptying an array of zeroed storage
+// keeps its elements and hands out default ones; the sanitizer checks that
+// each block is released as it was taken.
+TEST(ArrayGrowth, ZeroedStorageGivesDefaultElements)
+{
+  const char* pText = "x";
+  CArray<TZeroCell> a(0);
+  for (int i = 0; i < 40; ++i)
+    a.Add(TZeroCell(pText, i + 1));
+  EXPECT_EQ(a.GetCapacity(), 64);
+  for (int i = 0; i < 40; ++i)
+    ASSERT_EQ(a[i].nValue, i + 1) << i;
+
+  a.SetAtGrow(70, TZeroCell(pText, 99));
+  for (int i = 40; i < 70; ++i)
+    ASSERT_TRUE(IsDefault(a[i])) << i;
+  a.RemoveAt(0, 60);
+  EXPECT_EQ(a[0].nValue, 0);
+  EXPECT_EQ(a[10].nValue, 99);
+  TZeroCell* pNew = a.Extend(100);
+  for (int i = 0; i < 100; ++i)
+    ASSERT_TRUE(IsDefault(pNew[i])) << "a slot that held a removed element is default again";
+
+  CArray<TZeroCell> b;
+  b = a;
+  EXPECT_EQ(b.GetCount(), a.GetCount());
+  EXPECT_EQ(b[10].nValue, 99);
+  b.Reserve(5000);
+  EXPECT_EQ(b[10].nValue, 99);
+  for (int i = b.GetCount(); i < 5000; i += 97)
+    EXPECT_TRUE(IsDefault(b.Extend(97)[0])) << i;
+  b.SetSize(30);
+  for (int i = 0; i < 30; ++i)
+    ASSERT_TRUE(IsDefault(b[i])) << i;
+  b.RemoveAll(false);
+  EXPECT_EQ(b.GetCount(), 0);
+  b.RemoveAll(true);
+  EXPECT_EQ(b.GetCapacity(), 0);
+  a.RemoveAll(false);
+  EXPECT_TRUE(IsDefault(a.Extend(1)[0]));
 }
 
 TEST(ArrayGrowth, InsertAtEnds)

@@ -361,3 +361,79 @@ TEST(DiffDataRows, LargePairsWithMoreRowsThanLines)
     EXPECT_EQ(nLine2, files.right.GetLineCount());
   }
 }
+
+// A block this long is filled on several threads, each a stretch of rows;
+// every row is still the one its line gives.
+TEST(DiffDataRows, LongBlocksOnOneSide)
+{
+  const int nLines = 70000;
+  std::wstring strText;
+  for (int i = 0; i < nLines; ++i)
+    strText += L"t" + std::to_wstring(i) + L"\n";
+  for (bool bLeft : {true, false})
+  {
+    SCOPED_TRACE(testing::Message() << "lines on the left " << bLeft);
+    CTwoFiles files(bLeft ? strText : L"", bLeft ? L"" : strText);
+    files.Compare();
+    const CDiffData& data = files.data;
+    ASSERT_EQ(data.m_arrLinePairs.GetCount(), nLines);
+    ASSERT_EQ(data.GetDiffTotal(), 1);
+    EXPECT_EQ(data.m_arrDiffBlocks[0].m_nFirst, 0u);
+    EXPECT_EQ(data.m_arrDiffBlocks[0].m_nLast, static_cast<uint32_t>(nLines - 1));
+    for (int r = 0; r < nLines; ++r)
+    {
+      const CDiffData::TLinePair& row = data.m_arrLinePairs[r];
+      const CString strLine(L"t" + std::to_wstring(r));
+      ASSERT_EQ(row.m_eStatus, bLeft ? eLineLeftOnly : eLineRightOnly) << r;
+      ASSERT_EQ(row.m_nLine1, bLeft ? r : -1) << r;
+      ASSERT_EQ(row.m_nLine2, bLeft ? -1 : r) << r;
+      ASSERT_EQ(row.m_refText1.GetString(), bLeft ? strLine : CString()) << r;
+      ASSERT_EQ(row.m_refText2.GetString(), bLeft ? CString() : strLine) << r;
+      ASSERT_TRUE(row.m_refEdits.IsNull()) << r;
+    }
+  }
+}
+
+// An emitter given lines a file does not have adds the rows before the
+// first missing line, then fails as reading that line does.
+TEST(DiffDataRows, EmittersStopAtTheFirstMissingLine)
+{
+  struct TCase
+  {
+    int nKind;
+    int nFirst1;
+    int nFirst2;
+    int nCount;
+    bool bThrows;
+    int nRows;
+  } cases[] = {
+    {0, 0, 0, 3, false, 3}, {0, 1, 0, 5, true, 2}, {0, 0, 2, 4, true, 1}, {0, -1, 0, 2, true, 0},
+    {1, 0, 1, 4, true, 2},  {1, 0, 0, 0, false, 0}, {2, 0, 2, 2, true, 1}, {2, 0, -2, 3, true, 0},
+  };
+  for (const TCase& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+    CTwoFiles files(JoinLines({L"a", L"b", L"c"}), JoinLines({L"a", L"b", L"c"}));
+    CDiffData& data = files.data;
+    auto emit = [&]() {
+      if (c.nKind == 0)
+        data.GenerateLinePairsSameBlock(files.left, files.right, c.nFirst1, c.nFirst2, c.nCount);
+      else if (c.nKind == 1)
+        data.GenerateLinePairsInsertBlock(files.left, files.right, c.nFirst2, c.nFirst2 + c.nCount - 1);
+      else
+        data.GenerateLinePairsDeleteBlock(files.left, files.right, c.nFirst2, c.nFirst2 + c.nCount - 1);
+    };
+    if (c.bThrows)
+      EXPECT_THROW(emit(), EArrayIndexOutOfRange);
+    else
+      EXPECT_NO_THROW(emit());
+    ASSERT_EQ(data.m_arrLinePairs.GetCount(), c.nRows);
+    for (int r = 0; r < c.nRows; ++r)
+    {
+      const CDiffData::TLinePair& row = data.m_arrLinePairs[r];
+      EXPECT_EQ(row.m_nLine1, c.nKind == 1 ? -1 : c.nKind == 0 ? c.nFirst1 + r : c.nFirst2 + r) << r;
+      EXPECT_EQ(row.m_nLine2, c.nKind == 2 ? -1 : c.nFirst2 + r) << r;
+    }
+    EXPECT_EQ(data.GetDiffTotal(), 0) << "a failed block adds no block";
+  }
+}
