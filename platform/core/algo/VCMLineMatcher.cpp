@@ -17,6 +17,8 @@ namespace {
 const int MOST_THREADS = 8;
 // Turns of a wait spent spinning before the waiting thread yields its core.
 const int SPIN_TURNS = 256;
+// Slots a sweep's block of lanes may reach beyond the band.
+const size_t SWEEP_MARGIN = 16;
 
 int ThreadsToUse(int nMaxThreads)
 {
@@ -37,11 +39,24 @@ int ThreadsToUse(int nMaxThreads)
 // next to what the other reads.
 struct CLineMatcher::TSearch
 {
+  // What one side owns, on cache lines of its own.
+  struct alignas(64) TSide
+  {
+    // Diagonal d at p[d & 1][(d + nBias) >> 1].
+    int32_t* p[2];
+    int32_t* pPutOff;
+    int32_t nMin;
+    int32_t nMax;
+    // The band after the last two steps, by the step's parity.
+    int32_t aBand[2][2];
+    int64_t nVisits;
+    std::atomic<int32_t> nSteps;
+  };
+
+  const CDiagonalSweep* pSweep;
   const int32_t* a;
   const int32_t* b;
-  // Diagonal d at pF[d & 1][(d + nBias) >> 1], likewise pB.
-  int32_t* pF[2];
-  int32_t* pB[2];
+  ptrdiff_t nAhead;
   int32_t nBias;
   int32_t nXOff;
   int32_t nXLim;
@@ -52,132 +67,94 @@ struct CLineMatcher::TSearch
   bool bOdd;
   int32_t nXMid;
   int32_t nYMid;
-
-  alignas(64) int32_t nFMin;
-  int32_t nFMax;
-  int32_t aFBand[2][2];
-  int64_t nForwardVisits;
-  std::atomic<int32_t> nForwardSteps;
-
-  alignas(64) int32_t nBMin;
-  int32_t nBMax;
-  int32_t aBBand[2][2];
-  int64_t nBackwardVisits;
-  std::atomic<int32_t> nBackwardSteps;
-
+  TSide forward;
+  TSide backward;
   alignas(64) std::atomic<bool> bFound;
 
-  int32_t& F(int32_t d) { return pF[d & 1][(d + nBias) >> 1]; }
-  int32_t& B(int32_t d) { return pB[d & 1][(d + nBias) >> 1]; }
+  int32_t* Slot(TSide& side, int32_t d) const { return &side.p[d & 1][(d + nBias) >> 1]; }
 
-  // One more edit forward: the band of diagonals widens by one each side
-  // while it stays inside the box, otherwise it keeps its parity by
+  // A side starts from its corner on diagonal d, reaching x, with the lines
+  // ahead of the corner.
+  void Start(TSide& side, int32_t* const pDiagonals[2], int32_t* pPutOff, int32_t d, int32_t x, int32_t nIdA,
+             int32_t nIdB)
+  {
+    side.p[0] = pDiagonals[0];
+    side.p[1] = pDiagonals[1];
+    side.pPutOff = pPutOff;
+    side.nMin = side.nMax = d;
+    side.aBand[0][0] = side.aBand[0][1] = d;
+    side.nVisits = 0;
+    side.nSteps.store(0, std::memory_order_relaxed);
+    int32_t* pSlot = Slot(side, d);
+    pSlot[0] = x;
+    pSlot[nAhead] = nIdA;
+    pSlot[2 * nAhead] = nIdB;
+  }
+
+  // One more edit on one side: the band of diagonals widens by one each
+  // side while it stays inside the box, otherwise it keeps its parity by
   // narrowing. The slot just outside holds a value that loses every choice.
   // With an odd distance between the corners the forward side finds the
-  // middle, against the backward band of the step before.
-  bool ForwardStep(int32_t nStep)
+  // middle, against the backward band of the step before; with an even one
+  // the backward side, against the forward band of the same step.
+  template <bool bForward>
+  bool Step(int32_t nStep)
   {
-    if (nFMin > nDMin)
-      F(--nFMin - 1) = -1;
+    TSide& own = bForward ? forward : backward;
+    const TSide& other = bForward ? backward : forward;
+    const int32_t nOutside = bForward ? -1 : INT_MAX;
+    if (own.nMin > nDMin)
+      *Slot(own, --own.nMin - 1) = nOutside;
     else
-      ++nFMin;
-    if (nFMax < nDMax)
-      F(++nFMax + 1) = -1;
+      ++own.nMin;
+    if (own.nMax < nDMax)
+      *Slot(own, ++own.nMax + 1) = nOutside;
     else
-      --nFMax;
-    const int32_t nParity = nFMax & 1;
-    int32_t* const pOwn = pF[nParity];
-    const int32_t* const pNear = pF[1 - nParity];
-    const int32_t* const pOther = pB[nParity];
-    // Locals throughout: the stores below could otherwise alias the members.
-    const int32_t* const pA = a;
-    const int32_t* const pB2 = b;
-    const int32_t nXEnd = nXLim;
-    const int64_t nYEnd = nYLim;
-    const bool bCheck = bOdd;
+      --own.nMax;
     // Only the side that checks may read the other's band: the other side
     // may be writing it.
-    const int32_t nOtherMin = bCheck ? aBBand[(nStep - 1) & 1][0] : 0;
-    const int32_t nOtherMax = bCheck ? aBBand[(nStep - 1) & 1][1] : -1;
-    const int32_t nLowest = nFMin;
-    // Slot k of a parity holds diagonal 2k - nBias + parity: the neighbours
-    // of d are slots k - 1 + parity and k + parity of the other parity.
-    const int32_t* const pNearLow = pNear + nParity - 1;
-    const int32_t nDiagonalAt0 = nParity - nBias;
-    const int32_t kLowest = (nLowest + nBias) >> 1;
-    for (int32_t k = (nFMax + nBias) >> 1; k >= kLowest; --k)
+    const bool bChecks = bForward == bOdd;
+    const int32_t* pOtherBand = bChecks ? other.aBand[(bForward ? nStep - 1 : nStep) & 1] : nullptr;
+    const CDiagonalSweep::TBand band =
+      Band(own, other, pOtherBand, bForward ? nXLim : nXOff, bForward ? nYLim : nYOff);
+    int32_t x = 0;
+    const int32_t k = bForward ? pSweep->Forward(band, x) : pSweep->Backward(band, x);
+    if (k >= band.kLow)
     {
-      const int32_t d = 2 * k + nDiagonalAt0;
-      int32_t nLow = pNearLow[k];
-      int32_t nHigh = pNearLow[k + 1];
-      int32_t x = nLow >= nHigh ? nLow + 1 : nHigh;
-      // y = x - d stays below nYLim exactly while x stays below nYLim + d:
-      // one bound for the snake instead of two.
-      const int32_t nEnd = static_cast<int32_t>(std::min<int64_t>(nXEnd, nYEnd + d));
-      while (x < nEnd && pA[x] == pB2[x - d])
-        ++x;
-      pOwn[k] = x;
-      if (bCheck && nOtherMin <= d && d <= nOtherMax && pOther[k] <= x)
-      {
-        nXMid = x;
-        nYMid = x - d;
-        return true;
-      }
+      nXMid = x;
+      nYMid = x - (2 * k + band.nDiagonalAt0);
+      return true;
     }
-    nForwardVisits += (nFMax - nFMin) / 2 + 1;
-    aFBand[nStep & 1][0] = nFMin;
-    aFBand[nStep & 1][1] = nFMax;
+    own.nVisits += (own.nMax - own.nMin) / 2 + 1;
+    own.aBand[nStep & 1][0] = own.nMin;
+    own.aBand[nStep & 1][1] = own.nMax;
     return false;
   }
 
-  // The mirror image; with an even distance the backward side finds the
-  // middle, against the forward band of the same step.
-  bool BackwardStep(int32_t nStep)
+  // The band of one side as slots of its parity: slot k holds diagonal
+  // 2k - nBias + parity, its neighbours are slots k - 1 + parity and
+  // k + parity of the other parity. pOtherBand is null where this side does
+  // not check.
+  CDiagonalSweep::TBand Band(const TSide& own, const TSide& other, const int32_t* pOtherBand, int32_t nXBound,
+              int32_t nYBound) const
   {
-    if (nBMin > nDMin)
-      B(--nBMin - 1) = INT_MAX;
-    else
-      ++nBMin;
-    if (nBMax < nDMax)
-      B(++nBMax + 1) = INT_MAX;
-    else
-      --nBMax;
-    const int32_t nParity = nBMax & 1;
-    int32_t* const pOwn = pB[nParity];
-    const int32_t* const pNear = pB[1 - nParity];
-    const int32_t* const pOther = pF[nParity];
-    const int32_t* const pA = a;
-    const int32_t* const pB2 = b;
-    const int32_t nXBegin = nXOff;
-    const int64_t nYBegin = nYOff;
-    const bool bCheck = !bOdd;
-    const int32_t nOtherMin = bCheck ? aFBand[nStep & 1][0] : 0;
-    const int32_t nOtherMax = bCheck ? aFBand[nStep & 1][1] : -1;
-    const int32_t nLowest = nBMin;
-    const int32_t* const pNearLow = pNear + nParity - 1;
-    const int32_t nDiagonalAt0 = nParity - nBias;
-    const int32_t kLowest = (nLowest + nBias) >> 1;
-    for (int32_t k = (nBMax + nBias) >> 1; k >= kLowest; --k)
-    {
-      const int32_t d = 2 * k + nDiagonalAt0;
-      int32_t nLow = pNearLow[k];
-      int32_t nHigh = pNearLow[k + 1];
-      int32_t x = nLow < nHigh ? nLow : nHigh - 1;
-      const int32_t nBegin = static_cast<int32_t>(std::max<int64_t>(nXBegin, nYBegin + d));
-      while (x > nBegin && pA[x - 1] == pB2[x - 1 - d])
-        --x;
-      pOwn[k] = x;
-      if (bCheck && nOtherMin <= d && d <= nOtherMax && x <= pOther[k])
-      {
-        nXMid = x;
-        nYMid = x - d;
-        return true;
-      }
-    }
-    nBackwardVisits += (nBMax - nBMin) / 2 + 1;
-    aBBand[nStep & 1][0] = nBMin;
-    aBBand[nStep & 1][1] = nBMax;
-    return false;
+    const int32_t nParity = own.nMax & 1;
+    CDiagonalSweep::TBand band;
+    band.pA = a;
+    band.pB = b;
+    band.pNearLow = own.p[1 - nParity] + nParity - 1;
+    band.pOwn = own.p[nParity];
+    band.nAhead = nAhead;
+    band.pPutOff = own.pPutOff;
+    band.pOther = other.p[nParity];
+    band.kLow = (own.nMin + nBias) >> 1;
+    band.kHigh = (own.nMax + nBias) >> 1;
+    band.nDiagonalAt0 = nParity - nBias;
+    band.nXBound = nXBound;
+    band.nYBound = nYBound;
+    band.nOtherMin = pOtherBand ? pOtherBand[0] : 0;
+    band.nOtherMax = pOtherBand ? pOtherBand[1] : -1;
+    return band;
   }
 
   // Until the other side has finished nStep; false once the middle is found.
@@ -200,51 +177,48 @@ struct CLineMatcher::TSearch
   // band or diagonals the other has not left yet nor overwrites ones the
   // other's check still reads. So the pair takes the steps one thread would
   // take and finds the same middle.
-  void RunForward(int32_t nStep)
+  template <bool bForward>
+  void Run(int32_t nStep)
   {
+    TSide& own = bForward ? forward : backward;
+    const TSide& other = bForward ? backward : forward;
     for (;; ++nStep)
     {
-      if (!WaitFor(nBackwardSteps, bOdd ? nStep - 1 : nStep - 2))
+      if (!WaitFor(other.nSteps, bOdd ? nStep - 1 : bForward ? nStep - 2 : nStep))
         return;
-      if (ForwardStep(nStep))
+      if (Step<bForward>(nStep))
       {
         bFound.store(true, std::memory_order_release);
         return;
       }
-      nForwardSteps.store(nStep, std::memory_order_release);
+      own.nSteps.store(nStep, std::memory_order_release);
     }
   }
 
-  void RunBackward(int32_t nStep)
-  {
-    for (;; ++nStep)
-    {
-      if (!WaitFor(nForwardSteps, bOdd ? nStep - 1 : nStep))
-        return;
-      if (BackwardStep(nStep))
-      {
-        bFound.store(true, std::memory_order_release);
-        return;
-      }
-      nBackwardSteps.store(nStep, std::memory_order_release);
-    }
-  }
-
-  int64_t Visits() const { return nForwardVisits + nBackwardVisits; }
+  int64_t Visits() const { return forward.nVisits + backward.nVisits; }
 };
 
 void CLineMatcher::TScope::Cover(int32_t nKept1, int32_t nKept2)
 {
   // Every slot is written before it is read, so the storage is left as it
-  // comes: pages a search never reaches are never touched.
+  // comes: pages a search never reaches are never touched. A sweep's last
+  // block of lanes may start below the first slot or end above the last
+  // one, masked there: the margins keep its addresses inside the store.
   nBias = (nKept2 + 3) & ~1;
   const size_t nSlots = (static_cast<size_t>(nKept1) + static_cast<size_t>(nBias) + 2) / 2 + 1;
-  aStore.reset(new int32_t[4 * nSlots]);
+  const size_t nSpan = nSlots + 2 * SWEEP_MARGIN;
+  // Per side and parity the reaches, then the lines of A and of B ahead.
+  // Behind them per side the snakes a wide sweep puts off.
+  nAhead = static_cast<ptrdiff_t>(nSpan);
+  const size_t nPutOff = 2 * (nSlots / 8 + 2);
+  aStore.reset(new int32_t[4 * 3 * nSpan + 2 * nPutOff]);
   for (size_t nParity = 0; nParity < 2; ++nParity)
   {
-    pForward[nParity] = aStore.get() + nParity * nSlots;
-    pBackward[nParity] = aStore.get() + (2 + nParity) * nSlots;
+    pForward[nParity] = aStore.get() + 3 * nParity * nSpan + SWEEP_MARGIN;
+    pBackward[nParity] = aStore.get() + 3 * (2 + nParity) * nSpan + SWEEP_MARGIN;
   }
+  pForwardPutOff = aStore.get() + 4 * 3 * nSpan;
+  pBackwardPutOff = pForwardPutOff + nPutOff;
 }
 
 void CLineMatcher::TScope::Borrow(const TScope& other)
@@ -254,11 +228,15 @@ void CLineMatcher::TScope::Borrow(const TScope& other)
     pForward[nParity] = other.pForward[nParity];
     pBackward[nParity] = other.pBackward[nParity];
   }
+  pForwardPutOff = other.pForwardPutOff;
+  pBackwardPutOff = other.pBackwardPutOff;
+  nAhead = other.nAhead;
   nBias = other.nBias;
 }
 
-CLineMatcher::CLineMatcher(int64_t nParallelWork, int nMaxThreads)
-  : m_nKept1(0), m_nKept2(0), m_nParallelWork(nParallelWork), m_nFreeThreads(ThreadsToUse(nMaxThreads) - 1)
+CLineMatcher::CLineMatcher(int64_t nParallelWork, int nMaxThreads, CDiagonalSweep::TLanes nLanes)
+  : m_sweep(nLanes), m_plainSweep(CDiagonalSweep::LANES_PLAIN), m_nKept1(0), m_nKept2(0),
+    m_nParallelWork(nParallelWork), m_nFreeThreads(ThreadsToUse(nMaxThreads) - 1)
 {
 }
 
@@ -278,8 +256,6 @@ void CLineMatcher::Match(const int32_t* pIds1, int32_t n1, const int32_t* pIds2,
     aRuns.push_back(TMatchRun{0, 0, nPrefix});
 
   SetAside(pIds1, nPrefix, n1 - nSuffix, pIds2, nPrefix, n2 - nSuffix, nIdCount);
-  m_nKept1 = static_cast<int32_t>(m_aKept1.size());
-  m_nKept2 = static_cast<int32_t>(m_aKept2.size());
   if (m_nKept1 > 0 && m_nKept2 > 0)
   {
     TScope scope;
@@ -314,10 +290,11 @@ void CLineMatcher::ReturnThread()
 void CLineMatcher::SetAside(const int32_t* pIds1, int32_t nFrom1, int32_t nTo1,
                             const int32_t* pIds2, int32_t nFrom2, int32_t nTo2, int32_t nIdCount)
 {
-  m_aKept1.clear();
-  m_aKept2.clear();
+  m_aKept.clear();
   m_aLine1.clear();
   m_aLine2.clear();
+  m_nKept1 = 0;
+  m_nKept2 = 0;
   if (nFrom1 >= nTo1 || nFrom2 >= nTo2)
     return;
   m_aSeen1.assign(static_cast<size_t>(nIdCount), 0);
@@ -330,18 +307,20 @@ void CLineMatcher::SetAside(const int32_t* pIds1, int32_t nFrom1, int32_t nTo1,
   {
     if (m_aSeen2[static_cast<size_t>(pIds1[i])])
     {
-      m_aKept1.push_back(pIds1[i]);
+      m_aKept.push_back(pIds1[i]);
       m_aLine1.push_back(i);
     }
   }
+  m_nKept1 = static_cast<int32_t>(m_aKept.size());
   for (int32_t j = nFrom2; j < nTo2; ++j)
   {
     if (m_aSeen1[static_cast<size_t>(pIds2[j])])
     {
-      m_aKept2.push_back(pIds2[j]);
+      m_aKept.push_back(pIds2[j]);
       m_aLine2.push_back(j);
     }
   }
+  m_nKept2 = static_cast<int32_t>(m_aKept.size()) - m_nKept1;
 }
 
 // Matches come in ascending order; one that continues the last run in both
@@ -369,8 +348,8 @@ void CLineMatcher::AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t
 // Matches the kept lines [nXOff, nXLim) against [nYOff, nYLim).
 void CLineMatcher::Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim)
 {
-  const int32_t* a = m_aKept1.data();
-  const int32_t* b = m_aKept2.data();
+  const int32_t* a = m_aKept.data();
+  const int32_t* b = m_aKept.data() + m_nKept1;
   int32_t nHead = 0;
   while (nXOff + nHead < nXLim && nYOff + nHead < nYLim && a[nXOff + nHead] == b[nYOff + nHead])
     ++nHead;
@@ -467,13 +446,11 @@ int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, in
                                  int32_t& nXMid, int32_t& nYMid)
 {
   TSearch s;
-  s.a = m_aKept1.data();
-  s.b = m_aKept2.data();
-  for (int nParity = 0; nParity < 2; ++nParity)
-  {
-    s.pF[nParity] = scope.pForward[nParity];
-    s.pB[nParity] = scope.pBackward[nParity];
-  }
+  // The wide sweeps index both files' lines as one array in 32 bits.
+  s.pSweep = int64_t(m_nKept1) + m_nKept2 <= INT32_MAX ? &m_sweep : &m_plainSweep;
+  s.a = m_aKept.data();
+  s.b = m_aKept.data() + m_nKept1;
+  s.nAhead = scope.nAhead;
   s.nBias = scope.nBias;
   s.nXOff = nXOff;
   s.nXLim = nXLim;
@@ -481,33 +458,24 @@ int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, in
   s.nYLim = nYLim;
   s.nDMin = nXOff - nYLim;
   s.nDMax = nXLim - nYOff;
-  const int32_t nFMid = nXOff - nYOff;
-  const int32_t nBMid = nXLim - nYLim;
-  s.bOdd = ((nFMid - nBMid) & 1) != 0;
+  s.bOdd = ((nXOff - nYOff - (nXLim - nYLim)) & 1) != 0;
   s.nXMid = 0;
   s.nYMid = 0;
-  s.nFMin = s.nFMax = nFMid;
-  s.aFBand[0][0] = s.aFBand[0][1] = nFMid;
-  s.nForwardVisits = 0;
-  s.nForwardSteps.store(0, std::memory_order_relaxed);
-  s.nBMin = s.nBMax = nBMid;
-  s.aBBand[0][0] = s.aBBand[0][1] = nBMid;
-  s.nBackwardVisits = 0;
-  s.nBackwardSteps.store(0, std::memory_order_relaxed);
+  s.Start(s.forward, scope.pForward, scope.pForwardPutOff, nXOff - nYOff, nXOff, s.a[nXOff], s.b[nYOff]);
+  s.Start(s.backward, scope.pBackward, scope.pBackwardPutOff, nXLim - nYLim, nXLim, s.a[nXLim - 1],
+          s.b[nYLim - 1]);
   s.bFound.store(false, std::memory_order_relaxed);
-  s.F(nFMid) = nXOff;
-  s.B(nBMid) = nXLim;
 
   for (int32_t nStep = 1;; ++nStep)
   {
-    if (s.ForwardStep(nStep) || s.BackwardStep(nStep))
+    if (s.Step<true>(nStep) || s.Step<false>(nStep))
       break;
     // By the time this many diagonals were visited a step spans enough of
     // them to pay for handing steps between two threads.
     if (s.Visits() > m_nParallelWork && TakeThread())
     {
-      s.nForwardSteps.store(nStep, std::memory_order_relaxed);
-      s.nBackwardSteps.store(nStep, std::memory_order_relaxed);
+      s.forward.nSteps.store(nStep, std::memory_order_relaxed);
+      s.backward.nSteps.store(nStep, std::memory_order_relaxed);
       SearchInStep(s, nStep + 1);
       ReturnThread();
       break;
@@ -524,17 +492,17 @@ void CLineMatcher::SearchInStep(TSearch& s, int32_t nStep)
   std::thread backward;
   try
   {
-    backward = std::thread([&s, nStep]() { s.RunBackward(nStep); });
+    backward = std::thread([&s, nStep]() { s.Run<false>(nStep); });
   }
   catch (const std::system_error&)
   {
     for (;; ++nStep)
     {
-      if (s.ForwardStep(nStep) || s.BackwardStep(nStep))
+      if (s.Step<true>(nStep) || s.Step<false>(nStep))
         return;
     }
   }
-  s.RunForward(nStep);
+  s.Run<true>(nStep);
   backward.join();
 }
 

@@ -14,9 +14,11 @@
 // in step. Every search takes the very steps it takes alone, so the runs
 // never depend on the threads or on timing.
 
+#include "VCMDiagonalSweep.h"
 #include "VCMMatchRun.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,12 +34,14 @@ public:
   // thread, at most nMaxThreads in all
   // (by default one per core, up to 8); small searches stay on one thread,
   // where starting one costs more than it saves. Tests lower the work to
-  // reach the threaded paths.
+  // reach the threaded paths, and choose the width of the diagonal sweep
+  // to compare the widths.
   enum
   {
     DEFAULT_PARALLEL_WORK = 1 << 18
   };
-  explicit CLineMatcher(int64_t nParallelWork = DEFAULT_PARALLEL_WORK, int nMaxThreads = -1);
+  explicit CLineMatcher(int64_t nParallelWork = DEFAULT_PARALLEL_WORK, int nMaxThreads = -1,
+                        CDiagonalSweep::TLanes nLanes = CDiagonalSweep::LANES_BEST);
 
   // Replaces aRuns with the runs of one longest common subsequence, in
   // ascending order in both files, each at least one line long and no two
@@ -56,6 +60,9 @@ private:
     std::unique_ptr<int32_t[]> aStore;
     int32_t* pForward[2] = {nullptr, nullptr};
     int32_t* pBackward[2] = {nullptr, nullptr};
+    int32_t* pForwardPutOff = nullptr;
+    int32_t* pBackwardPutOff = nullptr;
+    ptrdiff_t nAhead = 0;
     int32_t nBias = 0;
     std::vector<TMatchRun>* pRuns = nullptr;
 
@@ -79,9 +86,11 @@ private:
   static void AddMatch(std::vector<TMatchRun>& aRuns, int32_t nLine1, int32_t nLine2, int32_t nCount);
   void AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t nCount);
 
-  // The lines kept after setting aside, with their line numbers in the files.
-  std::vector<int32_t> m_aKept1;
-  std::vector<int32_t> m_aKept2;
+  const CDiagonalSweep m_sweep;
+  const CDiagonalSweep m_plainSweep;
+  // The lines kept after setting aside, those of the second file behind
+  // those of the first, with their line numbers in the files.
+  std::vector<int32_t> m_aKept;
   std::vector<int32_t> m_aLine1;
   std::vector<int32_t> m_aLine2;
   std::vector<int32_t> m_aSeen1;
