@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -15,8 +17,8 @@ namespace {
 
 // More threads than this rarely help: the halves of a split shrink fast.
 const int MOST_THREADS = 8;
-// Turns of a wait spent spinning before the waiting thread yields its core.
-const int SPIN_TURNS = 256;
+// Turns of a wait spent spinning before the waiting thread sleeps.
+const int SPIN_TURNS = 1024;
 // Slots a sweep's block of lanes may reach beyond the band.
 const size_t SWEEP_MARGIN = 16;
 
@@ -70,6 +72,9 @@ struct CLineMatcher::TSearch
   TSide forward;
   TSide backward;
   alignas(64) std::atomic<bool> bFound;
+  std::atomic<int> nSleepers;
+  std::mutex wakeLock;
+  std::condition_variable wake;
 
   int32_t* Slot(TSide& side, int32_t d) const { return &side.p[d & 1][(d + nBias) >> 1]; }
 
@@ -158,19 +163,38 @@ struct CLineMatcher::TSearch
   }
 
   // Until the other side has finished nStep; false once the middle is found.
-  bool WaitFor(const std::atomic<int32_t>& nSteps, int32_t nStep) const
+  // The wait spins for about the time of a long step, then sleeps: a side
+  // that only yielded could keep the core its other side needs, while the
+  // wake-up of a sleeper goes to an idle core.
+  bool WaitFor(const std::atomic<int32_t>& nSteps, int32_t nStep)
   {
-    int nTurns = 0;
-    while (nSteps.load(std::memory_order_acquire) < nStep)
+    for (int nTurns = 0; nSteps.load(std::memory_order_acquire) < nStep; ++nTurns)
     {
       if (bFound.load(std::memory_order_acquire))
         return false;
-      if (++nTurns < SPIN_TURNS)
+      if (nTurns < SPIN_TURNS)
+      {
         __builtin_ia32_pause();
-      else
-        std::this_thread::yield();
+        continue;
+      }
+      std::unique_lock<std::mutex> lock(wakeLock);
+      nSleepers.fetch_add(1);
+      while (nSteps.load() < nStep && !bFound.load())
+        wake.wait(lock);
+      nSleepers.fetch_sub(1);
     }
     return !bFound.load(std::memory_order_acquire);
+  }
+
+  // After a step or the find: the sleeper counted itself before it looked
+  // again at what it waits for, the store came before this look at the
+  // sleepers, so one of the two sees the other.
+  void Wake()
+  {
+    if (nSleepers.load() == 0)
+      return;
+    std::lock_guard<std::mutex> lock(wakeLock);
+    wake.notify_all();
   }
 
   // Each side runs ahead of the other exactly as far as it neither reads a
@@ -186,12 +210,14 @@ struct CLineMatcher::TSearch
     {
       if (!WaitFor(other.nSteps, bOdd ? nStep - 1 : bForward ? nStep - 2 : nStep))
         return;
-      if (Step<bForward>(nStep))
-      {
-        bFound.store(true, std::memory_order_release);
+      const bool bMet = Step<bForward>(nStep);
+      if (bMet)
+        bFound.store(true);
+      else
+        own.nSteps.store(nStep);
+      Wake();
+      if (bMet)
         return;
-      }
-      own.nSteps.store(nStep, std::memory_order_release);
     }
   }
 
@@ -465,6 +491,7 @@ int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, in
   s.Start(s.backward, scope.pBackward, scope.pBackwardPutOff, nXLim - nYLim, nXLim, s.a[nXLim - 1],
           s.b[nYLim - 1]);
   s.bFound.store(false, std::memory_order_relaxed);
+  s.nSleepers.store(0, std::memory_order_relaxed);
 
   for (int32_t nStep = 1;; ++nStep)
   {
