@@ -149,14 +149,14 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
     const __m512i vLow = _mm512_maskz_loadu_epi32(mLive, pLow);
     const __m512i vHigh = _mm512_maskz_loadu_epi32(mLive, pLow + 1);
     const __m512i vD = _mm512_add_epi32(_mm512_set1_epi32(2 * kBase + s.nDiagonalAt0), vLaneDiagonals);
-    // Lanes that step from their lower neighbour, and the line of A and of
-    // B ahead of that neighbour or of the upper one.
+    // Lanes that step from their lower neighbour, and the line ahead that
+    // the neighbour a lane steps from kept for it.
     const __mmask16 mFromLow = bForward ? _mm512_mask_cmpge_epi32_mask(mLive, vLow, vHigh)
                                         : _mm512_mask_cmplt_epi32_mask(mLive, vLow, vHigh);
-    const __m512i vKnownA = _mm512_mask_loadu_epi32(_mm512_maskz_loadu_epi32(mLive, pLow + 1 + nAhead), mFromLow,
-                                                    pLow + nAhead);
-    const __m512i vKnownB = _mm512_mask_loadu_epi32(_mm512_maskz_loadu_epi32(mLive, pLow + 1 + 2 * nAhead),
-                                                    mFromLow, pLow + 2 * nAhead);
+    const ptrdiff_t nKnownFromLow = bForward ? 2 * nAhead : nAhead;
+    const ptrdiff_t nKnownFromHigh = 1 + (bForward ? nAhead : 2 * nAhead);
+    const __m512i vKnown = _mm512_mask_loadu_epi32(_mm512_maskz_loadu_epi32(mLive, pLow + nKnownFromHigh),
+                                                   mFromLow, pLow + nKnownFromLow);
     __m512i vX;
     __mmask16 mOpen;
     __m512i vLineX;
@@ -179,8 +179,8 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
     const __m512i vLineY = _mm512_add_epi32(_mm512_sub_epi32(vLineX, vD), vBOffset);
     const __m512i vIndex = _mm512_mask_blend_epi32(mNewA, vLineY, vLineX);
     const __m512i vLine = _mm512_mask_i32gather_epi32(vOne, mOpen, vIndex, s.pA, 4);
-    __m512i vAheadA = _mm512_mask_blend_epi32(mNewA, vKnownA, vLine);
-    __m512i vAheadB = _mm512_mask_blend_epi32(mNewA, vLine, vKnownB);
+    const __m512i vAheadA = _mm512_mask_blend_epi32(mNewA, vKnown, vLine);
+    const __m512i vAheadB = _mm512_mask_blend_epi32(mNewA, vLine, vKnown);
     const __mmask16 mSnakes = _mm512_mask_cmpeq_epi32_mask(mOpen, vAheadA, vAheadB);
     int32_t* const pOwn = s.pOwn + kBase;
     _mm512_mask_storeu_epi32(pOwn, mLive, vX);
@@ -238,10 +238,10 @@ __attribute__((target("avx2"))) int32_t StepWide8(const TBand& band, int32_t& nX
     const __m256i vD = _mm256_add_epi32(_mm256_set1_epi32(2 * kBase + s.nDiagonalAt0), vLaneDiagonals);
     const __m256i vFromLow = _mm256_and_si256(
       vLive, bForward ? _mm256_andnot_si256(_mm256_cmpgt_epi32(vHigh, vLow), vLive) : _mm256_cmpgt_epi32(vHigh, vLow));
-    const __m256i vKnownA = _mm256_blendv_epi8(_mm256_maskload_epi32(pLow + 1 + nAhead, vLive),
-                                               _mm256_maskload_epi32(pLow + nAhead, vLive), vFromLow);
-    const __m256i vKnownB = _mm256_blendv_epi8(_mm256_maskload_epi32(pLow + 1 + 2 * nAhead, vLive),
-                                               _mm256_maskload_epi32(pLow + 2 * nAhead, vLive), vFromLow);
+    const ptrdiff_t nKnownFromLow = bForward ? 2 * nAhead : nAhead;
+    const ptrdiff_t nKnownFromHigh = 1 + (bForward ? nAhead : 2 * nAhead);
+    const __m256i vKnown = _mm256_blendv_epi8(_mm256_maskload_epi32(pLow + nKnownFromHigh, vLive),
+                                              _mm256_maskload_epi32(pLow + nKnownFromLow, vLive), vFromLow);
     __m256i vX;
     __m256i vOpen;
     __m256i vLineX;
@@ -263,8 +263,8 @@ __attribute__((target("avx2"))) int32_t StepWide8(const TBand& band, int32_t& nX
     const __m256i vLineY = _mm256_add_epi32(_mm256_sub_epi32(vLineX, vD), vBOffset);
     const __m256i vIndex = _mm256_blendv_epi8(vLineY, vLineX, vNewA);
     const __m256i vLine = _mm256_mask_i32gather_epi32(vOne, s.pA, vIndex, vOpen, 4);
-    const __m256i vAheadA = _mm256_blendv_epi8(vKnownA, vLine, vNewA);
-    const __m256i vAheadB = _mm256_blendv_epi8(vLine, vKnownB, vNewA);
+    const __m256i vAheadA = _mm256_blendv_epi8(vKnown, vLine, vNewA);
+    const __m256i vAheadB = _mm256_blendv_epi8(vLine, vKnown, vNewA);
     const __m256i vSnakes = _mm256_and_si256(vOpen, _mm256_cmpeq_epi32(vAheadA, vAheadB));
     int32_t* const pOwn = s.pOwn + kBase;
     _mm256_maskstore_epi32(pOwn, vLive, vX);
