@@ -150,8 +150,8 @@ TEST(LineMatcher, DefaultThreadsOnALargerPair)
 
 // Every width of the diagonal sweep gives the runs of the plain loop, alone
 // and on threads: files whose lengths put bands just under, at and over one
-// block of lanes and a few, with few ids (snakes everywhere, meetings inside
-// them) or many.
+// block of lanes and a few, with few ids (snakes everywhere, more of them in
+// a step than lanes, meetings inside them) or many.
 TEST(LineMatcher, SweepWidthsChangeNoRun)
 {
   const CDiagonalSweep::TLanes aWidths[] = {CDiagonalSweep::LANES_8, CDiagonalSweep::LANES_16};

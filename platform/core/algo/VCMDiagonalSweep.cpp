@@ -69,15 +69,14 @@ int32_t StepPlain(const TBand& band, int32_t& nX)
   return s.kLow - 1;
 }
 
-// A slot whose first lines compared equal goes on along its snake, from the
-// reach the sweep stored, and keeps the ids of the lines ahead of its new
-// reach where it has them. Returns the new reach.
+// A slot goes on along its snake from x, and keeps the ids of the lines
+// ahead of its new reach where it has them. Returns the new reach.
 template <bool bForward>
-int32_t FollowSlot(const TBand& s, int32_t k)
+int32_t FinishSlot(const TBand& s, int32_t k, int32_t x)
 {
   const int32_t d = 2 * k + s.nDiagonalAt0;
   int32_t* const pSlot = s.pOwn + k;
-  const int32_t x = Follow<bForward>(s.pA, s.pB, pSlot[0] + (bForward ? 1 : -1), d, s.nXBound, s.nYBound);
+  x = Follow<bForward>(s.pA, s.pB, x, d, s.nXBound, s.nYBound);
   pSlot[0] = x;
   const int32_t nLineX = bForward ? x : x - 1;
   if (bForward ? nLineX < s.nXBound && nLineX - d < s.nYBound : nLineX >= s.nXBound && nLineX - d >= s.nYBound)
@@ -86,6 +85,21 @@ int32_t FollowSlot(const TBand& s, int32_t k)
     pSlot[2 * s.nAhead] = s.pB[nLineX - d];
   }
   return x;
+}
+
+// A slot whose first lines compared equal, from the reach the sweep stored.
+template <bool bForward>
+int32_t FollowSlot(const TBand& s, int32_t k)
+{
+  return FinishSlot<bForward>(s, k, s.pOwn[k] + (bForward ? 1 : -1));
+}
+
+// Whether slot k, reaching x, meets the other side above kMet.
+template <bool bForward>
+inline bool MeetsAbove(const TBand& s, int32_t k, int32_t x, int32_t kMet)
+{
+  const int32_t d = 2 * k + s.nDiagonalAt0;
+  return k > kMet && s.nOtherMin <= d && d <= s.nOtherMax && Meets<bForward>(s.pOther[k], x);
 }
 
 // The snakes the sweep put off, blocks from the top down and lanes from the
@@ -103,8 +117,7 @@ int32_t FollowPutOff(const TBand& s, const int32_t* pPutOff, const int32_t* pEnd
       nLanes &= ~(1u << nLane);
       const int32_t k = kBase + nLane;
       const int32_t x = FollowSlot<bForward>(s, k);
-      const int32_t d = 2 * k + s.nDiagonalAt0;
-      if (k > kMet && s.nOtherMin <= d && d <= s.nOtherMax && Meets<bForward>(s.pOther[k], x))
+      if (MeetsAbove<bForward>(s, k, x, kMet))
       {
         kMet = k;
         nX = x;
@@ -115,6 +128,115 @@ int32_t FollowPutOff(const TBand& s, const int32_t* pPutOff, const int32_t* pEnd
 }
 
 #if defined(__x86_64__)
+
+// Visits slot and reach of the lanes in nLanes, in plain code: for the few
+// lanes left at the end of a list and for meetings, once per search.
+template <typename TVisit>
+__attribute__((target("avx512f"))) void ForLanes(unsigned int nLanes, __m512i vK, __m512i vX, TVisit visit)
+{
+  alignas(64) int32_t aK[16];
+  alignas(64) int32_t aX[16];
+  _mm512_store_epi32(aK, vK);
+  _mm512_store_epi32(aX, vX);
+  for (; nLanes != 0; nLanes &= nLanes - 1)
+  {
+    const int nLane = __builtin_ctz(nLanes);
+    visit(aK[nLane], aX[nLane]);
+  }
+}
+
+// The snakes a 16-lane sweep listed, up to pEnd, followed 16 at a time: a
+// lane whose snake ends takes the next listed slot, so every step of the
+// loop compares 16 pairs of lines. The lanes still on their snakes when the
+// list runs out, and a list too short to fill the lanes, go on one by one:
+// a step for few lanes costs as much as for 16. Returns the highest slot
+// that meets the other side, kMet where none above it does.
+template <bool bForward>
+__attribute__((target("avx512f"))) int32_t FollowListed16(const TBand& s, int32_t* pEnd, int32_t kMet, int32_t& nX)
+{
+  const __m512i vNone = _mm512_set1_epi32(-1);
+  const __m512i vStep = _mm512_set1_epi32(bForward ? 1 : -1);
+  const __m512i vXBound = _mm512_set1_epi32(s.nXBound);
+  const __m512i vYBound = _mm512_set1_epi32(s.nYBound);
+  const __m512i vOtherMin = _mm512_set1_epi32(s.nOtherMin);
+  const __m512i vOtherMax = _mm512_set1_epi32(s.nOtherMax);
+  const __m512i vDiagonalAt0 = _mm512_set1_epi32(s.nDiagonalAt0);
+  const int32_t* pNext = s.pPutOff;
+  __m512i vK = vNone;
+  __m512i vX = vNone;
+  __m512i vD = vNone;
+  __mmask16 mActive = 0;
+  while (pEnd - pNext >= 16 - __builtin_popcount(mActive))
+  {
+    const __mmask16 mFree = static_cast<__mmask16>(~mActive);
+    vK = _mm512_mask_expandloadu_epi32(vK, mFree, pNext);
+    pNext += __builtin_popcount(mFree);
+    // The first lines ahead are known to be equal.
+    vX = _mm512_mask_add_epi32(vX, mFree, _mm512_mask_i32gather_epi32(vX, mFree, vK, s.pOwn, 4), vStep);
+    vD = _mm512_mask_add_epi32(vD, mFree, _mm512_add_epi32(vK, vK), vDiagonalAt0);
+    mActive = 0xFFFF;
+
+    const __m512i vLineX = bForward ? vX : _mm512_sub_epi32(vX, _mm512_set1_epi32(1));
+    const __m512i vLineY = _mm512_sub_epi32(vLineX, vD);
+    __mmask16 mOpen;
+    if (bForward)
+    {
+      mOpen = _mm512_cmplt_epi32_mask(vX, vXBound);
+      mOpen = _mm512_mask_cmplt_epi32_mask(mOpen, _mm512_sub_epi32(vX, vD), vYBound);
+    }
+    else
+    {
+      mOpen = _mm512_cmpgt_epi32_mask(vX, vXBound);
+      mOpen = _mm512_mask_cmpgt_epi32_mask(mOpen, _mm512_sub_epi32(vX, vD), vYBound);
+    }
+    const __m512i vLineA = _mm512_mask_i32gather_epi32(vNone, mOpen, vLineX, s.pA, 4);
+    const __m512i vLineB = _mm512_mask_i32gather_epi32(vNone, mOpen, vLineY, s.pB, 4);
+    const __mmask16 mOn = _mm512_mask_cmpeq_epi32_mask(mOpen, vLineA, vLineB);
+    vX = _mm512_mask_add_epi32(vX, mOn, vX, vStep);
+    const __mmask16 mEnded = static_cast<__mmask16>(~mOn);
+    if (mEnded == 0)
+      continue;
+    _mm512_mask_i32scatter_epi32(s.pOwn, mEnded, vK, vX, 4);
+    const __mmask16 mAhead = static_cast<__mmask16>(mEnded & mOpen);
+    _mm512_mask_i32scatter_epi32(s.pOwn + s.nAhead, mAhead, vK, vLineA, 4);
+    _mm512_mask_i32scatter_epi32(s.pOwn + 2 * s.nAhead, mAhead, vK, vLineB, 4);
+    mActive = mOn;
+    __mmask16 mChecked = _mm512_mask_cmpge_epi32_mask(mEnded, vD, vOtherMin);
+    mChecked = _mm512_mask_cmple_epi32_mask(mChecked, vD, vOtherMax);
+    if (mChecked == 0)
+      continue;
+    const __m512i vOther = _mm512_mask_i32gather_epi32(vNone, mChecked, vK, s.pOther, 4);
+    const __mmask16 mMeet = bForward ? _mm512_mask_cmple_epi32_mask(mChecked, vOther, vX)
+                                     : _mm512_mask_cmple_epi32_mask(mChecked, vX, vOther);
+    if (mMeet == 0)
+      continue;
+    ForLanes(mMeet, vK, vX, [&kMet, &nX](int32_t k, int32_t x) {
+      if (k > kMet)
+      {
+        kMet = k;
+        nX = x;
+      }
+    });
+  }
+  ForLanes(mActive, vK, vX, [&s, &kMet, &nX](int32_t k, int32_t x) {
+    x = FinishSlot<bForward>(s, k, x);
+    if (MeetsAbove<bForward>(s, k, x, kMet))
+    {
+      kMet = k;
+      nX = x;
+    }
+  });
+  for (; pNext != pEnd; ++pNext)
+  {
+    const int32_t x = FollowSlot<bForward>(s, *pNext);
+    if (MeetsAbove<bForward>(s, *pNext, x, kMet))
+    {
+      kMet = *pNext;
+      nX = x;
+    }
+  }
+  return kMet;
+}
 
 // Slots [kBase, kBase + 16) at once; the slots below kLow in the last block
 // are masked off, so exactly the plain loop's slots are read and written.
@@ -148,6 +270,7 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
     const int32_t* const pLow = s.pNearLow + kBase;
     const __m512i vLow = _mm512_maskz_loadu_epi32(mLive, pLow);
     const __m512i vHigh = _mm512_maskz_loadu_epi32(mLive, pLow + 1);
+    const __m512i vKBase = _mm512_set1_epi32(kBase);
     const __m512i vD = _mm512_add_epi32(_mm512_set1_epi32(2 * kBase + s.nDiagonalAt0), vLaneDiagonals);
     // Lanes that step from their lower neighbour, and the line ahead that
     // the neighbour a lane steps from kept for it.
@@ -187,11 +310,10 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
     _mm512_mask_storeu_epi32(pOwn + nAhead, mLive, vAheadA);
     _mm512_mask_storeu_epi32(pOwn + 2 * nAhead, mLive, vAheadB);
     // A branch on the snakes here would go either way at random and stall
-    // the gathers behind it: the block's snakes are noted and followed after
+    // the gathers behind it: the block's snakes are listed and followed after
     // the sweep, which is free to as no slot reads another of its step.
-    pPutOff[0] = kBase;
-    pPutOff[1] = mSnakes;
-    pPutOff += mSnakes != 0 ? 2 : 0;
+    _mm512_storeu_si512(pPutOff, _mm512_maskz_compress_epi32(mSnakes, _mm512_add_epi32(vKBase, vLanes)));
+    pPutOff += __builtin_popcount(mSnakes);
 
     __mmask16 mChecked = _mm512_mask_cmpge_epi32_mask(static_cast<__mmask16>(mLive & ~mSnakes), vD, vOtherMin);
     mChecked = _mm512_mask_cmple_epi32_mask(mChecked, vD, vOtherMax);
@@ -209,7 +331,7 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
       break;
     }
   }
-  return FollowPutOff<bForward>(s, s.pPutOff, pPutOff, kMet, nX);
+  return FollowListed16<bForward>(s, pPutOff, kMet, nX);
 }
 
 // The same with 8 lanes, for processors with gathers of 8 only; masks are

@@ -36,8 +36,8 @@ public:
     // are kept nAhead and 2 * nAhead slots further on; only the wide sweeps
     // use them, and write them.
     ptrdiff_t nAhead;
-    // Room for two entries per 8 slots of the band and two more, for the
-    // wide sweeps.
+    // Room for an entry per slot of the band and 32 more, for the snakes a
+    // wide sweep puts off.
     int32_t* pPutOff;
     // The other side's reaches, read only on diagonals in
     // [nOtherMin, nOtherMax] (an empty range when this side does not check).

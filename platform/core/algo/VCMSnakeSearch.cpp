@@ -36,7 +36,9 @@ void CSnakeSearch::TStore::Cover(int32_t nKept1, int32_t nKept2)
   const size_t nSlots = (static_cast<size_t>(nKept1) + static_cast<size_t>(nBias) + 2) / 2 + 1;
   const size_t nSpan = nSlots + 2 * SWEEP_MARGIN;
   nAhead = static_cast<ptrdiff_t>(nSpan);
-  const size_t nPutOff = 2 * (nSlots / 8 + 2);
+  // A 16-lane sweep lists up to every slot and writes whole vectors, an
+  // 8-lane one notes two entries per block.
+  const size_t nPutOff = nSlots + 32;
   aBlock.reset(new int32_t[2 * 2 * 3 * nSpan + 2 * nPutOff]);
   int32_t* pNext = aBlock.get();
   for (int nSide = 0; nSide < 2; ++nSide)
