@@ -129,6 +129,33 @@ int32_t FollowPutOff(const TBand& s, const int32_t* pPutOff, const int32_t* pEnd
 
 #if defined(__x86_64__)
 
+// The lanes of mLanes whose reach lies inside the box, so that the lines
+// ahead of it exist.
+template <bool bForward>
+__attribute__((target("avx512f"))) inline __mmask16 Inside16(__mmask16 mLanes, __m512i vX, __m512i vD,
+                                                             __m512i vXBound, __m512i vYBound)
+{
+  const __m512i vY = _mm512_sub_epi32(vX, vD);
+  if (bForward)
+    return _mm512_mask_cmplt_epi32_mask(_mm512_mask_cmplt_epi32_mask(mLanes, vX, vXBound), vY, vYBound);
+  return _mm512_mask_cmpgt_epi32_mask(_mm512_mask_cmpgt_epi32_mask(mLanes, vX, vXBound), vY, vYBound);
+}
+
+// The lanes of mLanes on diagonals the other side's band covers.
+__attribute__((target("avx512f"))) inline __mmask16 Checked16(__mmask16 mLanes, __m512i vD, __m512i vOtherMin,
+                                                              __m512i vOtherMax)
+{
+  return _mm512_mask_cmple_epi32_mask(_mm512_mask_cmpge_epi32_mask(mLanes, vD, vOtherMin), vD, vOtherMax);
+}
+
+// The lanes of mChecked whose reach meets the other side's.
+template <bool bForward>
+__attribute__((target("avx512f"))) inline __mmask16 Meet16(__mmask16 mChecked, __m512i vOther, __m512i vX)
+{
+  return bForward ? _mm512_mask_cmple_epi32_mask(mChecked, vOther, vX)
+                  : _mm512_mask_cmple_epi32_mask(mChecked, vX, vOther);
+}
+
 // Visits slot and reach of the lanes in nLanes, in plain code: for the few
 // lanes left at the end of a list and for meetings, once per search.
 template <typename TVisit>
@@ -178,17 +205,7 @@ __attribute__((target("avx512f"))) int32_t FollowListed16(const TBand& s, int32_
 
     const __m512i vLineX = bForward ? vX : _mm512_sub_epi32(vX, _mm512_set1_epi32(1));
     const __m512i vLineY = _mm512_sub_epi32(vLineX, vD);
-    __mmask16 mOpen;
-    if (bForward)
-    {
-      mOpen = _mm512_cmplt_epi32_mask(vX, vXBound);
-      mOpen = _mm512_mask_cmplt_epi32_mask(mOpen, _mm512_sub_epi32(vX, vD), vYBound);
-    }
-    else
-    {
-      mOpen = _mm512_cmpgt_epi32_mask(vX, vXBound);
-      mOpen = _mm512_mask_cmpgt_epi32_mask(mOpen, _mm512_sub_epi32(vX, vD), vYBound);
-    }
+    const __mmask16 mOpen = Inside16<bForward>(mActive, vX, vD, vXBound, vYBound);
     const __m512i vLineA = _mm512_mask_i32gather_epi32(vNone, mOpen, vLineX, s.pA, 4);
     const __m512i vLineB = _mm512_mask_i32gather_epi32(vNone, mOpen, vLineY, s.pB, 4);
     const __mmask16 mOn = _mm512_mask_cmpeq_epi32_mask(mOpen, vLineA, vLineB);
@@ -201,13 +218,11 @@ __attribute__((target("avx512f"))) int32_t FollowListed16(const TBand& s, int32_
     _mm512_mask_i32scatter_epi32(s.pOwn + s.nAhead, mAhead, vK, vLineA, 4);
     _mm512_mask_i32scatter_epi32(s.pOwn + 2 * s.nAhead, mAhead, vK, vLineB, 4);
     mActive = mOn;
-    __mmask16 mChecked = _mm512_mask_cmpge_epi32_mask(mEnded, vD, vOtherMin);
-    mChecked = _mm512_mask_cmple_epi32_mask(mChecked, vD, vOtherMax);
+    const __mmask16 mChecked = Checked16(mEnded, vD, vOtherMin, vOtherMax);
     if (mChecked == 0)
       continue;
     const __m512i vOther = _mm512_mask_i32gather_epi32(vNone, mChecked, vK, s.pOther, 4);
-    const __mmask16 mMeet = bForward ? _mm512_mask_cmple_epi32_mask(mChecked, vOther, vX)
-                                     : _mm512_mask_cmple_epi32_mask(mChecked, vX, vOther);
+    const __mmask16 mMeet = Meet16<bForward>(mChecked, vOther, vX);
     if (mMeet == 0)
       continue;
     ForLanes(mMeet, vK, vX, [&kMet, &nX](int32_t k, int32_t x) {
@@ -280,23 +295,10 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
     const ptrdiff_t nKnownFromHigh = 1 + (bForward ? nAhead : 2 * nAhead);
     const __m512i vKnown = _mm512_mask_loadu_epi32(_mm512_maskz_loadu_epi32(mLive, pLow + nKnownFromHigh),
                                                    mFromLow, pLow + nKnownFromLow);
-    __m512i vX;
-    __mmask16 mOpen;
-    __m512i vLineX;
-    if (bForward)
-    {
-      vX = _mm512_mask_blend_epi32(mFromLow, vHigh, _mm512_add_epi32(vLow, vOne));
-      mOpen = _mm512_mask_cmplt_epi32_mask(mLive, vX, vXBound);
-      mOpen = _mm512_mask_cmplt_epi32_mask(mOpen, _mm512_sub_epi32(vX, vD), vYBound);
-      vLineX = vX;
-    }
-    else
-    {
-      vX = _mm512_mask_blend_epi32(mFromLow, _mm512_sub_epi32(vHigh, vOne), vLow);
-      mOpen = _mm512_mask_cmpgt_epi32_mask(mLive, vX, vXBound);
-      mOpen = _mm512_mask_cmpgt_epi32_mask(mOpen, _mm512_sub_epi32(vX, vD), vYBound);
-      vLineX = _mm512_sub_epi32(vX, vOne);
-    }
+    const __m512i vX = bForward ? _mm512_mask_blend_epi32(mFromLow, vHigh, _mm512_add_epi32(vLow, vOne))
+                                : _mm512_mask_blend_epi32(mFromLow, _mm512_sub_epi32(vHigh, vOne), vLow);
+    const __mmask16 mOpen = Inside16<bForward>(mLive, vX, vD, vXBound, vYBound);
+    const __m512i vLineX = bForward ? vX : _mm512_sub_epi32(vX, vOne);
     // Forward from below the line of A is new, backward the line of B.
     const __mmask16 mNewA = bForward ? mFromLow : static_cast<__mmask16>(~mFromLow);
     const __m512i vLineY = _mm512_add_epi32(_mm512_sub_epi32(vLineX, vD), vBOffset);
@@ -315,13 +317,11 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
     _mm512_storeu_si512(pPutOff, _mm512_maskz_compress_epi32(mSnakes, _mm512_add_epi32(vKBase, vLanes)));
     pPutOff += __builtin_popcount(mSnakes);
 
-    __mmask16 mChecked = _mm512_mask_cmpge_epi32_mask(static_cast<__mmask16>(mLive & ~mSnakes), vD, vOtherMin);
-    mChecked = _mm512_mask_cmple_epi32_mask(mChecked, vD, vOtherMax);
+    const __mmask16 mChecked = Checked16(static_cast<__mmask16>(mLive & ~mSnakes), vD, vOtherMin, vOtherMax);
     if (mChecked == 0)
       continue;
     const __m512i vOther = _mm512_maskz_loadu_epi32(mChecked, s.pOther + kBase);
-    const __mmask16 mMeet = bForward ? _mm512_mask_cmple_epi32_mask(mChecked, vOther, vX)
-                                     : _mm512_mask_cmple_epi32_mask(mChecked, vX, vOther);
+    const __mmask16 mMeet = Meet16<bForward>(mChecked, vOther, vX);
     if (mMeet != 0)
     {
       // The plain loop runs downwards: the highest lane meets first.
