@@ -156,6 +156,17 @@ __attribute__((target("avx512f"))) inline __mmask16 Meet16(__mmask16 mChecked, _
                   : _mm512_mask_cmple_epi32_mask(mChecked, vX, vOther);
 }
 
+// The lanes of the block from kBase that hold slots of [kLow, kHigh].
+inline __mmask16 LiveLanes16(int32_t kBase, int32_t kLow, int32_t kHigh)
+{
+  unsigned int nLive = 0xFFFF;
+  if (kHigh - kBase < 15)
+    nLive >>= 15 - (kHigh - kBase);
+  if (kLow > kBase)
+    nLive &= 0xFFFFu << (kLow - kBase);
+  return static_cast<__mmask16>(nLive);
+}
+
 // Visits slot and reach of the lanes in nLanes, in plain code: for the few
 // lanes left at the end of a list and for meetings, once per search.
 template <typename TVisit>
@@ -253,7 +264,8 @@ __attribute__((target("avx512f"))) int32_t FollowListed16(const TBand& s, int32_
   return kMet;
 }
 
-// Slots [kBase, kBase + 16) at once; the slots below kLow in the last block
+// Slots [kBase, kBase + 16) at once, kBase a multiple of 16: a block's slots
+// share cache lines. The slots beyond the band in the first and last block
 // are masked off, so exactly the plain loop's slots are read and written.
 //
 // A diagonal's step starts from one neighbour's reach, and that neighbour
@@ -278,10 +290,9 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
   const ptrdiff_t nAhead = s.nAhead;
   int32_t* pPutOff = s.pPutOff;
   int32_t kMet = s.kLow - 1;
-  for (int32_t kBase = s.kHigh - 15; kBase + 15 >= s.kLow; kBase -= 16)
+  for (int32_t kBase = s.kHigh & ~15; kBase + 15 >= s.kLow; kBase -= 16)
   {
-    const __mmask16 mLive =
-      kBase >= s.kLow ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>(0xFFFF << (s.kLow - kBase));
+    const __mmask16 mLive = LiveLanes16(kBase, s.kLow, s.kHigh);
     const int32_t* const pLow = s.pNearLow + kBase;
     const __m512i vLow = _mm512_maskz_loadu_epi32(mLive, pLow);
     const __m512i vHigh = _mm512_maskz_loadu_epi32(mLive, pLow + 1);
@@ -351,9 +362,10 @@ __attribute__((target("avx2"))) int32_t StepWide8(const TBand& band, int32_t& nX
   const ptrdiff_t nAhead = s.nAhead;
   int32_t* pPutOff = s.pPutOff;
   int32_t kMet = s.kLow - 1;
-  for (int32_t kBase = s.kHigh - 7; kBase + 7 >= s.kLow; kBase -= 8)
+  for (int32_t kBase = s.kHigh & ~7; kBase + 7 >= s.kLow; kBase -= 8)
   {
-    const __m256i vLive = _mm256_cmpgt_epi32(vLanes, _mm256_set1_epi32(s.kLow - kBase - 1));
+    const __m256i vLive = _mm256_andnot_si256(_mm256_cmpgt_epi32(vLanes, _mm256_set1_epi32(s.kHigh - kBase)),
+                                              _mm256_cmpgt_epi32(vLanes, _mm256_set1_epi32(s.kLow - kBase - 1)));
     const int32_t* const pLow = s.pNearLow + kBase;
     const __m256i vLow = _mm256_maskload_epi32(pLow, vLive);
     const __m256i vHigh = _mm256_maskload_epi32(pLow + 1, vLive);

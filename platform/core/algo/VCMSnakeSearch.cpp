@@ -12,8 +12,10 @@ namespace {
 // Turns of a wait spent spinning, about the time of a long step, before the
 // waiting thread sleeps.
 const int SPIN_TURNS = 1024;
-// Slots a sweep's block of lanes may reach beyond the band.
+// Slots a sweep's block of lanes may reach beyond the band, and slots on a
+// cache line.
 const size_t SWEEP_MARGIN = 16;
+const size_t LINE_SLOTS = 16;
 
 inline void Pause()
 {
@@ -29,18 +31,20 @@ inline void Pause()
 void CSnakeSearch::TStore::Cover(int32_t nKept1, int32_t nKept2)
 {
   // Every slot is written before it is read, so the storage is left as it
-  // comes: pages a search never reaches are never touched. A sweep's last
-  // block of lanes may start below the first slot or end above the last
-  // one, masked there: the margins keep its addresses inside the block.
+  // comes: pages a search never reaches are never touched. A sweep's blocks
+  // of lanes start at slots that are multiples of their width, each block
+  // on cache lines of its own, the first and last masked beyond the band:
+  // the margins keep their addresses inside the block.
   nBias = (nKept2 + 3) & ~1;
   const size_t nSlots = (static_cast<size_t>(nKept1) + static_cast<size_t>(nBias) + 2) / 2 + 1;
-  const size_t nSpan = nSlots + 2 * SWEEP_MARGIN;
+  const size_t nSpan = (nSlots + 2 * SWEEP_MARGIN + LINE_SLOTS - 1) / LINE_SLOTS * LINE_SLOTS;
   nAhead = static_cast<ptrdiff_t>(nSpan);
   // A 16-lane sweep lists up to every slot and writes whole vectors, an
   // 8-lane one notes two entries per block.
   const size_t nPutOff = nSlots + 32;
-  aBlock.reset(new int32_t[2 * 2 * 3 * nSpan + 2 * nPutOff]);
-  int32_t* pNext = aBlock.get();
+  aBlock.reset(new int32_t[2 * 2 * 3 * nSpan + 2 * nPutOff + LINE_SLOTS]);
+  const uintptr_t nLine = LINE_SLOTS * sizeof(int32_t);
+  int32_t* pNext = reinterpret_cast<int32_t*>((reinterpret_cast<uintptr_t>(aBlock.get()) + nLine - 1) & ~(nLine - 1));
   for (int nSide = 0; nSide < 2; ++nSide)
   {
     for (int nParity = 0; nParity < 2; ++nParity, pNext += 3 * nSpan)
