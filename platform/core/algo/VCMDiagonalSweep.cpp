@@ -192,6 +192,8 @@ __attribute__((target("avx512f"))) void ForLanes(unsigned int nLanes, __m512i vK
 template <bool bForward>
 __attribute__((target("avx512f"))) int32_t FollowListed16(const TBand& s, int32_t* pEnd, int32_t kMet, int32_t& nX)
 {
+  if (pEnd == s.pPutOff)
+    return kMet;
   const __m512i vNone = _mm512_set1_epi32(-1);
   const __m512i vStep = _mm512_set1_epi32(bForward ? 1 : -1);
   const __m512i vXBound = _mm512_set1_epi32(s.nXBound);
