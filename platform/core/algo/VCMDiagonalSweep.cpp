@@ -102,9 +102,10 @@ inline bool MeetsAbove(const TBand& s, int32_t k, int32_t x, int32_t kMet)
   return k > kMet && s.nOtherMin <= d && d <= s.nOtherMax && Meets<bForward>(s.pOther[k], x);
 }
 
-// The snakes the sweep put off, blocks from the top down and lanes from the
-// highest: the first that meets the other side is the plain loop's first
-// unless the sweep met it above, at kMet.
+// The snakes an 8-lane sweep put off, noted as a block and its lanes, blocks
+// from the top down and lanes from the highest: the first that meets the
+// other side is the plain loop's first unless the sweep met it above, at
+// kMet.
 template <bool bForward>
 int32_t FollowPutOff(const TBand& s, const int32_t* pPutOff, const int32_t* pEnd, int32_t kMet, int32_t& nX)
 {
@@ -348,7 +349,8 @@ __attribute__((target("avx512f"))) int32_t StepWide16(const TBand& band, int32_t
 }
 
 // The same with 8 lanes, for processors with gathers of 8 only; masks are
-// vectors here, with a lane's bits all set or all clear.
+// vectors here, with a lane's bits all set or all clear. Without compress
+// and scatter its snakes are followed one by one.
 template <bool bForward>
 __attribute__((target("avx2"))) int32_t StepWide8(const TBand& band, int32_t& nX)
 {
@@ -372,8 +374,8 @@ __attribute__((target("avx2"))) int32_t StepWide8(const TBand& band, int32_t& nX
     const __m256i vLow = _mm256_maskload_epi32(pLow, vLive);
     const __m256i vHigh = _mm256_maskload_epi32(pLow + 1, vLive);
     const __m256i vD = _mm256_add_epi32(_mm256_set1_epi32(2 * kBase + s.nDiagonalAt0), vLaneDiagonals);
-    const __m256i vFromLow = _mm256_and_si256(
-      vLive, bForward ? _mm256_andnot_si256(_mm256_cmpgt_epi32(vHigh, vLow), vLive) : _mm256_cmpgt_epi32(vHigh, vLow));
+    const __m256i vFromLow = bForward ? _mm256_andnot_si256(_mm256_cmpgt_epi32(vHigh, vLow), vLive)
+                                      : _mm256_and_si256(_mm256_cmpgt_epi32(vHigh, vLow), vLive);
     const ptrdiff_t nKnownFromLow = bForward ? 2 * nAhead : nAhead;
     const ptrdiff_t nKnownFromHigh = 1 + (bForward ? nAhead : 2 * nAhead);
     const __m256i vKnown = _mm256_blendv_epi8(_mm256_maskload_epi32(pLow + nKnownFromHigh, vLive),
@@ -457,7 +459,7 @@ CDiagonalSweep::CDiagonalSweep(TLanes nLanes)
 {
 #if defined(__x86_64__)
   if (nLanes == LANES_BEST)
-    nLanes = Supports(LANES_16) ? LANES_16 : LANES_PLAIN;
+    nLanes = Supports(LANES_16) ? LANES_16 : Supports(LANES_8) ? LANES_8 : LANES_PLAIN;
   if (nLanes == LANES_16 && Supports(LANES_16))
   {
     m_pfnForward = StepWide16<true>;

@@ -6,10 +6,11 @@
 //
 // Most diagonals of a long search end their snake at once, so the loop is
 // bound by loading the two lines it compares. Where the processor has
-// vector gathers, 8 or 16 diagonals take their step at once and only the
-// diagonals whose next lines are equal follow their snakes one by one. Every
-// width writes the same reaches and finds the same meeting point as the
-// plain loop, which is kept for processors without them.
+// vector gathers, 8 or 16 diagonals take their step at once, each loading
+// only one new line (it keeps the ids of the lines ahead of its reach), and
+// the diagonals whose next lines are equal follow their snakes after the
+// sweep. Every width writes the same reaches and finds the same meeting
+// point as the plain loop, which is kept for processors without them.
 
 #include <cstddef>
 #include <cstdint>
