@@ -73,35 +73,45 @@ void CLineMatcher::SetAside(const int32_t* pIds1, int32_t nFrom1, int32_t nTo1,
   if (nFrom1 >= nTo1 || nFrom2 >= nTo2)
     return;
   // One byte per id, a bit per file: the table is read at random, so the
-  // smaller it is the more of it stays in the cache.
+  // smaller it is the more of it stays in the cache. Each line is written
+  // and counted only if kept, without a branch that would go either way.
   const uint8_t IN_1 = 1;
   const uint8_t IN_2 = 2;
+  const size_t n1 = static_cast<size_t>(nTo1 - nFrom1);
+  const size_t n2 = static_cast<size_t>(nTo2 - nFrom2);
   m_aSeen.assign(static_cast<size_t>(nIdCount), 0);
   for (int32_t i = nFrom1; i < nTo1; ++i)
     m_aSeen[static_cast<size_t>(pIds1[i])] |= IN_1;
+  m_aKept.resize(n1 + n2);
+  m_aLine1.resize(n1);
+  m_aLine2.resize(n2);
+  // The second file's lines once its ids are marked, behind room for all of
+  // the first file's; moved up to them below.
+  int32_t* const pKept2 = m_aKept.data() + n1;
+  size_t nKept2 = 0;
   for (int32_t j = nFrom2; j < nTo2; ++j)
-    m_aSeen[static_cast<size_t>(pIds2[j])] |= IN_2;
-  m_aKept.reserve(static_cast<size_t>(nTo1 - nFrom1) + static_cast<size_t>(nTo2 - nFrom2));
-  m_aLine1.reserve(static_cast<size_t>(nTo1 - nFrom1));
-  m_aLine2.reserve(static_cast<size_t>(nTo2 - nFrom2));
+  {
+    const int32_t nId = pIds2[j];
+    uint8_t& nSeen = m_aSeen[static_cast<size_t>(nId)];
+    nSeen |= IN_2;
+    pKept2[nKept2] = nId;
+    m_aLine2[nKept2] = j;
+    nKept2 += nSeen & IN_1;
+  }
+  size_t nKept1 = 0;
   for (int32_t i = nFrom1; i < nTo1; ++i)
   {
-    if (m_aSeen[static_cast<size_t>(pIds1[i])] & IN_2)
-    {
-      m_aKept.push_back(pIds1[i]);
-      m_aLine1.push_back(i);
-    }
+    const int32_t nId = pIds1[i];
+    m_aKept[nKept1] = nId;
+    m_aLine1[nKept1] = i;
+    nKept1 += (m_aSeen[static_cast<size_t>(nId)] & IN_2) / IN_2;
   }
-  m_nKept1 = static_cast<int32_t>(m_aKept.size());
-  for (int32_t j = nFrom2; j < nTo2; ++j)
-  {
-    if (m_aSeen[static_cast<size_t>(pIds2[j])] & IN_1)
-    {
-      m_aKept.push_back(pIds2[j]);
-      m_aLine2.push_back(j);
-    }
-  }
-  m_nKept2 = static_cast<int32_t>(m_aKept.size()) - m_nKept1;
+  std::copy(pKept2, pKept2 + nKept2, m_aKept.begin() + static_cast<ptrdiff_t>(nKept1));
+  m_aKept.resize(nKept1 + nKept2);
+  m_aLine1.resize(nKept1);
+  m_aLine2.resize(nKept2);
+  m_nKept1 = static_cast<int32_t>(nKept1);
+  m_nKept2 = static_cast<int32_t>(nKept2);
 }
 
 // Matches come in ascending order; one that continues the last run in both
