@@ -44,7 +44,8 @@ void CSnakeSearch::TStore::Cover(int32_t nKept1, int32_t nKept2)
   const size_t nPutOff = nSlots + 32;
   aBlock.reset(new int32_t[2 * 2 * 3 * nSpan + 2 * nPutOff + LINE_SLOTS]);
   const uintptr_t nLine = LINE_SLOTS * sizeof(int32_t);
-  int32_t* pNext = reinterpret_cast<int32_t*>((reinterpret_cast<uintptr_t>(aBlock.get()) + nLine - 1) & ~(nLine - 1));
+  const uintptr_t nStart = reinterpret_cast<uintptr_t>(aBlock.get());
+  int32_t* pNext = reinterpret_cast<int32_t*>((nStart + nLine - 1) & ~(nLine - 1));
   for (int nSide = 0; nSide < 2; ++nSide)
   {
     for (int nParity = 0; nParity < 2; ++nParity, pNext += 3 * nSpan)
