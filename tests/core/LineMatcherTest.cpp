@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <cstdint>
 #include <random>
 #include <vector>
 
+using KOLVEX::VCM::CDiagonalSweep;
 using KOLVEX::VCM::CLineMatcher;
 using KOLVEX::VCM::TMatchRun;
 
@@ -144,4 +146,46 @@ TEST(LineMatcher, DefaultThreadsOnALargerPair)
   EXPECT_EQ(CheckedLength(aDefault, a, b), PlainLcs(a, b));
   EXPECT_TRUE(SameRuns(aAlone, aDefault));
   EXPECT_TRUE(SameRuns(aAlone, aAgain));
+}
+
+// Every width of the diagonal sweep gives the runs of the plain loop, alone
+// and on threads: files whose lengths put bands just under, at and over one
+// block of lanes and a few, with few ids (snakes everywhere, more of them in
+// a step than lanes, meetings inside them) or many.
+TEST(LineMatcher, SweepWidthsChangeNoRun)
+{
+  const CDiagonalSweep::TLanes aWidths[] = {CDiagonalSweep::LANES_8, CDiagonalSweep::LANES_16};
+  const int aLines[] = {1, 2, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49, 100, 300};
+  for (CDiagonalSweep::TLanes nLanes : aWidths)
+  {
+    if (!CDiagonalSweep::Supports(nLanes))
+    {
+      std::cout << "no " << nLanes << "-lane sweep on this processor\n";
+      continue;
+    }
+    std::mt19937 random(31);
+    for (int nPair = 0; nPair < 480; ++nPair)
+    {
+      std::vector<int32_t> a;
+      std::vector<int32_t> b;
+      const int nIds = nPair % 3 == 0 ? 2 : 2 + static_cast<int>(random() % 60);
+      const int nLines = aLines[static_cast<size_t>(nPair) % (sizeof aLines / sizeof aLines[0])];
+      MakePair(random, nLines, nIds, 5 + static_cast<int>(random() % 80), a, b);
+      const int32_t n1 = static_cast<int32_t>(a.size());
+      const int32_t n2 = static_cast<int32_t>(b.size());
+      std::vector<TMatchRun> aPlain;
+      std::vector<TMatchRun> aWide;
+      std::vector<TMatchRun> aThreaded;
+      CLineMatcher plain(INT64_MAX, 1, CDiagonalSweep::LANES_PLAIN);
+      CLineMatcher wide(INT64_MAX, 1, nLanes);
+      CLineMatcher threaded(0, 3, nLanes);
+      plain.Match(a.data(), n1, b.data(), n2, nIds, aPlain);
+      wide.Match(a.data(), n1, b.data(), n2, nIds, aWide);
+      threaded.Match(a.data(), n1, b.data(), n2, nIds, aThreaded);
+      SCOPED_TRACE(testing::Message() << nLanes << " lanes, pair " << nPair);
+      EXPECT_EQ(CheckedLength(aWide, a, b), PlainLcs(a, b));
+      EXPECT_TRUE(SameRuns(aPlain, aWide));
+      EXPECT_TRUE(SameRuns(aPlain, aThreaded));
+    }
+  }
 }

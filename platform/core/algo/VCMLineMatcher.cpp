@@ -1,11 +1,7 @@
 #include "VCMLineMatcher.h"
 
 #include <algorithm>
-#include <atomic>
-#include <climits>
-#include <cstddef>
 #include <exception>
-#include <system_error>
 #include <thread>
 
 namespace KOLVEX {
@@ -15,8 +11,6 @@ namespace {
 
 // More threads than this rarely help: the halves of a split shrink fast.
 const int MOST_THREADS = 8;
-// Turns of a wait spent spinning before the waiting thread yields its core.
-const int SPIN_TURNS = 256;
 
 int ThreadsToUse(int nMaxThreads)
 {
@@ -30,235 +24,9 @@ int ThreadsToUse(int nMaxThreads)
 
 } // namespace
 
-// One middle-snake search. Each side grows its own band and diagonals and
-// leaves its band after each step where the other side's check reads it.
-// Diagonals of even and odd number are kept apart: a step writes the one
-// parity and reads the other, so two threads on the two sides never write
-// next to what the other reads.
-struct CLineMatcher::TSearch
-{
-  const int32_t* a;
-  const int32_t* b;
-  // Diagonal d at pF[d & 1][(d + nBias) >> 1], likewise pB.
-  int32_t* pF[2];
-  int32_t* pB[2];
-  int32_t nBias;
-  int32_t nXOff;
-  int32_t nXLim;
-  int32_t nYOff;
-  int32_t nYLim;
-  int32_t nDMin;
-  int32_t nDMax;
-  bool bOdd;
-  int32_t nXMid;
-  int32_t nYMid;
-
-  alignas(64) int32_t nFMin;
-  int32_t nFMax;
-  int32_t aFBand[2][2];
-  int64_t nForwardVisits;
-  std::atomic<int32_t> nForwardSteps;
-
-  alignas(64) int32_t nBMin;
-  int32_t nBMax;
-  int32_t aBBand[2][2];
-  int64_t nBackwardVisits;
-  std::atomic<int32_t> nBackwardSteps;
-
-  alignas(64) std::atomic<bool> bFound;
-
-  int32_t& F(int32_t d) { return pF[d & 1][(d + nBias) >> 1]; }
-  int32_t& B(int32_t d) { return pB[d & 1][(d + nBias) >> 1]; }
-
-  // One more edit forward: the band of diagonals widens by one each side
-  // while it stays inside the box, otherwise it keeps its parity by
-  // narrowing. The slot just outside holds a value that loses every choice.
-  // With an odd distance between the corners the forward side finds the
-  // middle, against the backward band of the step before.
-  bool ForwardStep(int32_t nStep)
-  {
-    if (nFMin > nDMin)
-      F(--nFMin - 1) = -1;
-    else
-      ++nFMin;
-    if (nFMax < nDMax)
-      F(++nFMax + 1) = -1;
-    else
-      --nFMax;
-    const int32_t nParity = nFMax & 1;
-    int32_t* const pOwn = pF[nParity];
-    const int32_t* const pNear = pF[1 - nParity];
-    const int32_t* const pOther = pB[nParity];
-    // Locals throughout: the stores below could otherwise alias the members.
-    const int32_t* const pA = a;
-    const int32_t* const pB2 = b;
-    const int32_t nXEnd = nXLim;
-    const int64_t nYEnd = nYLim;
-    const bool bCheck = bOdd;
-    // Only the side that checks may read the other's band: the other side
-    // may be writing it.
-    const int32_t nOtherMin = bCheck ? aBBand[(nStep - 1) & 1][0] : 0;
-    const int32_t nOtherMax = bCheck ? aBBand[(nStep - 1) & 1][1] : -1;
-    const int32_t nLowest = nFMin;
-    // Slot k of a parity holds diagonal 2k - nBias + parity: the neighbours
-    // of d are slots k - 1 + parity and k + parity of the other parity.
-    const int32_t* const pNearLow = pNear + nParity - 1;
-    const int32_t nDiagonalAt0 = nParity - nBias;
-    const int32_t kLowest = (nLowest + nBias) >> 1;
-    for (int32_t k = (nFMax + nBias) >> 1; k >= kLowest; --k)
-    {
-      const int32_t d = 2 * k + nDiagonalAt0;
-      int32_t nLow = pNearLow[k];
-      int32_t nHigh = pNearLow[k + 1];
-      int32_t x = nLow >= nHigh ? nLow + 1 : nHigh;
-      // y = x - d stays below nYLim exactly while x stays below nYLim + d:
-      // one bound for the snake instead of two.
-      const int32_t nEnd = static_cast<int32_t>(std::min<int64_t>(nXEnd, nYEnd + d));
-      while (x < nEnd && pA[x] == pB2[x - d])
-        ++x;
-      pOwn[k] = x;
-      if (bCheck && nOtherMin <= d && d <= nOtherMax && pOther[k] <= x)
-      {
-        nXMid = x;
-        nYMid = x - d;
-        return true;
-      }
-    }
-    nForwardVisits += (nFMax - nFMin) / 2 + 1;
-    aFBand[nStep & 1][0] = nFMin;
-    aFBand[nStep & 1][1] = nFMax;
-    return false;
-  }
-
-  // The mirror image; with an even distance the backward side finds the
-  // middle, against the forward band of the same step.
-  bool BackwardStep(int32_t nStep)
-  {
-    if (nBMin > nDMin)
-      B(--nBMin - 1) = INT_MAX;
-    else
-      ++nBMin;
-    if (nBMax < nDMax)
-      B(++nBMax + 1) = INT_MAX;
-    else
-      --nBMax;
-    const int32_t nParity = nBMax & 1;
-    int32_t* const pOwn = pB[nParity];
-    const int32_t* const pNear = pB[1 - nParity];
-    const int32_t* const pOther = pF[nParity];
-    const int32_t* const pA = a;
-    const int32_t* const pB2 = b;
-    const int32_t nXBegin = nXOff;
-    const int64_t nYBegin = nYOff;
-    const bool bCheck = !bOdd;
-    const int32_t nOtherMin = bCheck ? aFBand[nStep & 1][0] : 0;
-    const int32_t nOtherMax = bCheck ? aFBand[nStep & 1][1] : -1;
-    const int32_t nLowest = nBMin;
-    const int32_t* const pNearLow = pNear + nParity - 1;
-    const int32_t nDiagonalAt0 = nParity - nBias;
-    const int32_t kLowest = (nLowest + nBias) >> 1;
-    for (int32_t k = (nBMax + nBias) >> 1; k >= kLowest; --k)
-    {
-      const int32_t d = 2 * k + nDiagonalAt0;
-      int32_t nLow = pNearLow[k];
-      int32_t nHigh = pNearLow[k + 1];
-      int32_t x = nLow < nHigh ? nLow : nHigh - 1;
-      const int32_t nBegin = static_cast<int32_t>(std::max<int64_t>(nXBegin, nYBegin + d));
-      while (x > nBegin && pA[x - 1] == pB2[x - 1 - d])
-        --x;
-      pOwn[k] = x;
-      if (bCheck && nOtherMin <= d && d <= nOtherMax && x <= pOther[k])
-      {
-        nXMid = x;
-        nYMid = x - d;
-        return true;
-      }
-    }
-    nBackwardVisits += (nBMax - nBMin) / 2 + 1;
-    aBBand[nStep & 1][0] = nBMin;
-    aBBand[nStep & 1][1] = nBMax;
-    return false;
-  }
-
-  // Until the other side has finished nStep; false once the middle is found.
-  bool WaitFor(const std::atomic<int32_t>& nSteps, int32_t nStep) const
-  {
-    int nTurns = 0;
-    while (nSteps.load(std::memory_order_acquire) < nStep)
-    {
-      if (bFound.load(std::memory_order_acquire))
-        return false;
-      if (++nTurns < SPIN_TURNS)
-        __builtin_ia32_pause();
-      else
-        std::this_thread::yield();
-    }
-    return !bFound.load(std::memory_order_acquire);
-  }
-
-  // Each side runs ahead of the other exactly as far as it neither reads a
-  // band or diagonals the other has not left yet nor overwrites ones the
-  // other's check still reads. So the pair takes the steps one thread would
-  // take and finds the same middle.
-  void RunForward(int32_t nStep)
-  {
-    for (;; ++nStep)
-    {
-      if (!WaitFor(nBackwardSteps, bOdd ? nStep - 1 : nStep - 2))
-        return;
-      if (ForwardStep(nStep))
-      {
-        bFound.store(true, std::memory_order_release);
-        return;
-      }
-      nForwardSteps.store(nStep, std::memory_order_release);
-    }
-  }
-
-  void RunBackward(int32_t nStep)
-  {
-    for (;; ++nStep)
-    {
-      if (!WaitFor(nForwardSteps, bOdd ? nStep - 1 : nStep))
-        return;
-      if (BackwardStep(nStep))
-      {
-        bFound.store(true, std::memory_order_release);
-        return;
-      }
-      nBackwardSteps.store(nStep, std::memory_order_release);
-    }
-  }
-
-  int64_t Visits() const { return nForwardVisits + nBackwardVisits; }
-};
-
-void CLineMatcher::TScope::Cover(int32_t nKept1, int32_t nKept2)
-{
-  // Every slot is written before it is read, so the storage is left as it
-  // comes: pages a search never reaches are never touched.
-  nBias = (nKept2 + 3) & ~1;
-  const size_t nSlots = (static_cast<size_t>(nKept1) + static_cast<size_t>(nBias) + 2) / 2 + 1;
-  aStore.reset(new int32_t[4 * nSlots]);
-  for (size_t nParity = 0; nParity < 2; ++nParity)
-  {
-    pForward[nParity] = aStore.get() + nParity * nSlots;
-    pBackward[nParity] = aStore.get() + (2 + nParity) * nSlots;
-  }
-}
-
-void CLineMatcher::TScope::Borrow(const TScope& other)
-{
-  for (int nParity = 0; nParity < 2; ++nParity)
-  {
-    pForward[nParity] = other.pForward[nParity];
-    pBackward[nParity] = other.pBackward[nParity];
-  }
-  nBias = other.nBias;
-}
-
-CLineMatcher::CLineMatcher(int64_t nParallelWork, int nMaxThreads)
-  : m_nKept1(0), m_nKept2(0), m_nParallelWork(nParallelWork), m_nFreeThreads(ThreadsToUse(nMaxThreads) - 1)
+CLineMatcher::CLineMatcher(int64_t nParallelWork, int nMaxThreads, CDiagonalSweep::TLanes nLanes)
+  : m_sweep(nLanes), m_plainSweep(CDiagonalSweep::LANES_PLAIN), m_nKept1(0), m_nKept2(0),
+    m_nParallelWork(nParallelWork), m_threads(ThreadsToUse(nMaxThreads) - 1)
 {
 }
 
@@ -278,12 +46,11 @@ void CLineMatcher::Match(const int32_t* pIds1, int32_t n1, const int32_t* pIds2,
     aRuns.push_back(TMatchRun{0, 0, nPrefix});
 
   SetAside(pIds1, nPrefix, n1 - nSuffix, pIds2, nPrefix, n2 - nSuffix, nIdCount);
-  m_nKept1 = static_cast<int32_t>(m_aKept1.size());
-  m_nKept2 = static_cast<int32_t>(m_aKept2.size());
   if (m_nKept1 > 0 && m_nKept2 > 0)
   {
     TScope scope;
-    scope.Cover(m_nKept1, m_nKept2);
+    scope.own.Cover(m_nKept1, m_nKept2);
+    scope.pStore = &scope.own;
     scope.pRuns = &aRuns;
     Compare(scope, 0, m_nKept1, 0, m_nKept2);
   }
@@ -293,55 +60,58 @@ void CLineMatcher::Match(const int32_t* pIds1, int32_t n1, const int32_t* pIds2,
   aRuns.push_back(TMatchRun{n1, n2, 0});
 }
 
-bool CLineMatcher::TakeThread()
-{
-  int nFree = m_nFreeThreads.load(std::memory_order_relaxed);
-  while (nFree > 0)
-  {
-    if (m_nFreeThreads.compare_exchange_weak(nFree, nFree - 1, std::memory_order_relaxed))
-      return true;
-  }
-  return false;
-}
-
-void CLineMatcher::ReturnThread()
-{
-  m_nFreeThreads.fetch_add(1, std::memory_order_relaxed);
-}
-
 // Keeps only the lines of the two middles whose id occurs in the other
 // middle too; the rest can never be matched.
 void CLineMatcher::SetAside(const int32_t* pIds1, int32_t nFrom1, int32_t nTo1,
                             const int32_t* pIds2, int32_t nFrom2, int32_t nTo2, int32_t nIdCount)
 {
-  m_aKept1.clear();
-  m_aKept2.clear();
+  m_aKept.clear();
   m_aLine1.clear();
   m_aLine2.clear();
+  m_nKept1 = 0;
+  m_nKept2 = 0;
   if (nFrom1 >= nTo1 || nFrom2 >= nTo2)
     return;
-  m_aSeen1.assign(static_cast<size_t>(nIdCount), 0);
-  m_aSeen2.assign(static_cast<size_t>(nIdCount), 0);
+  // One byte per id, a bit per file: the table is read at random, so the
+  // smaller it is the more of it stays in the cache. Each line is written
+  // and counted only if kept, without a branch that would go either way.
+  const uint8_t IN_1 = 1;
+  const uint8_t IN_2 = 2;
+  const size_t n1 = static_cast<size_t>(nTo1 - nFrom1);
+  const size_t n2 = static_cast<size_t>(nTo2 - nFrom2);
+  m_aSeen.assign(static_cast<size_t>(nIdCount), 0);
   for (int32_t i = nFrom1; i < nTo1; ++i)
-    m_aSeen1[static_cast<size_t>(pIds1[i])] = 1;
+    m_aSeen[static_cast<size_t>(pIds1[i])] |= IN_1;
+  m_aKept.resize(n1 + n2);
+  m_aLine1.resize(n1);
+  m_aLine2.resize(n2);
+  // The second file's lines once its ids are marked, behind room for all of
+  // the first file's; moved up to them below.
+  int32_t* const pKept2 = m_aKept.data() + n1;
+  size_t nKept2 = 0;
   for (int32_t j = nFrom2; j < nTo2; ++j)
-    m_aSeen2[static_cast<size_t>(pIds2[j])] = 1;
+  {
+    const int32_t nId = pIds2[j];
+    uint8_t& nSeen = m_aSeen[static_cast<size_t>(nId)];
+    nSeen |= IN_2;
+    pKept2[nKept2] = nId;
+    m_aLine2[nKept2] = j;
+    nKept2 += nSeen & IN_1;
+  }
+  size_t nKept1 = 0;
   for (int32_t i = nFrom1; i < nTo1; ++i)
   {
-    if (m_aSeen2[static_cast<size_t>(pIds1[i])])
-    {
-      m_aKept1.push_back(pIds1[i]);
-      m_aLine1.push_back(i);
-    }
+    const int32_t nId = pIds1[i];
+    m_aKept[nKept1] = nId;
+    m_aLine1[nKept1] = i;
+    nKept1 += (m_aSeen[static_cast<size_t>(nId)] & IN_2) / IN_2;
   }
-  for (int32_t j = nFrom2; j < nTo2; ++j)
-  {
-    if (m_aSeen1[static_cast<size_t>(pIds2[j])])
-    {
-      m_aKept2.push_back(pIds2[j]);
-      m_aLine2.push_back(j);
-    }
-  }
+  std::copy(pKept2, pKept2 + nKept2, m_aKept.begin() + static_cast<ptrdiff_t>(nKept1));
+  m_aKept.resize(nKept1 + nKept2);
+  m_aLine1.resize(nKept1);
+  m_aLine2.resize(nKept2);
+  m_nKept1 = static_cast<int32_t>(nKept1);
+  m_nKept2 = static_cast<int32_t>(nKept2);
 }
 
 // Matches come in ascending order; one that continues the last run in both
@@ -369,8 +139,8 @@ void CLineMatcher::AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t
 // Matches the kept lines [nXOff, nXLim) against [nYOff, nYLim).
 void CLineMatcher::Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim)
 {
-  const int32_t* a = m_aKept1.data();
-  const int32_t* b = m_aKept2.data();
+  const int32_t* a = m_aKept.data();
+  const int32_t* b = m_aKept.data() + m_nKept1;
   int32_t nHead = 0;
   while (nXOff + nHead < nXLim && nYOff + nHead < nYLim && a[nXOff + nHead] == b[nYOff + nHead])
     ++nHead;
@@ -401,7 +171,7 @@ void CLineMatcher::Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t 
 void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, int32_t nXLim, int32_t nYOff,
                                  int32_t nYMid, int32_t nYLim, bool bParallel)
 {
-  if (!bParallel || !TakeThread())
+  if (!bParallel || !m_threads.Take())
   {
     Compare(scope, nXOff, nXMid, nYOff, nYMid);
     Compare(scope, nXMid, nXLim, nYMid, nYLim);
@@ -414,7 +184,8 @@ void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, in
   std::thread worker;
   try
   {
-    first.Cover(m_nKept1, m_nKept2);
+    first.own.Cover(m_nKept1, m_nKept2);
+    first.pStore = &first.own;
     first.pRuns = &aFirst;
     worker = std::thread([&]() {
       try
@@ -430,13 +201,13 @@ void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, in
   catch (...)
   {
     // No thread or no storage for it: the halves one after the other.
-    ReturnThread();
+    m_threads.Return();
     Compare(scope, nXOff, nXMid, nYOff, nYMid);
     Compare(scope, nXMid, nXLim, nYMid, nYLim);
     return;
   }
   TScope second;
-  second.Borrow(scope);
+  second.pStore = scope.pStore;
   second.pRuns = &aSecond;
   try
   {
@@ -445,11 +216,11 @@ void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, in
   catch (...)
   {
     worker.join();
-    ReturnThread();
+    m_threads.Return();
     throw;
   }
   worker.join();
-  ReturnThread();
+  m_threads.Return();
   if (pFailure)
     std::rethrow_exception(pFailure);
   for (const TMatchRun& run : aFirst)
@@ -458,84 +229,20 @@ void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, in
     AddMatch(*scope.pRuns, run.nStart1, run.nStart2, run.nLength);
 }
 
-// A point on a shortest edit path from (nXOff, nYOff) to (nXLim, nYLim):
-// furthest reaching paths are grown from both corners, one edit per side at
-// a time, until they meet on a diagonal. Both ranges are non-empty and their
-// first and last lines differ, so the point is never a corner and both
-// halves are strictly cheaper than the whole. Returns the diagonals visited.
+// A point on a shortest edit path from (nXOff, nYOff) to (nXLim, nYLim), see
+// CSnakeSearch. Returns the diagonals visited.
 int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
                                  int32_t& nXMid, int32_t& nYMid)
 {
-  TSearch s;
-  s.a = m_aKept1.data();
-  s.b = m_aKept2.data();
-  for (int nParity = 0; nParity < 2; ++nParity)
-  {
-    s.pF[nParity] = scope.pForward[nParity];
-    s.pB[nParity] = scope.pBackward[nParity];
-  }
-  s.nBias = scope.nBias;
-  s.nXOff = nXOff;
-  s.nXLim = nXLim;
-  s.nYOff = nYOff;
-  s.nYLim = nYLim;
-  s.nDMin = nXOff - nYLim;
-  s.nDMax = nXLim - nYOff;
-  const int32_t nFMid = nXOff - nYOff;
-  const int32_t nBMid = nXLim - nYLim;
-  s.bOdd = ((nFMid - nBMid) & 1) != 0;
-  s.nXMid = 0;
-  s.nYMid = 0;
-  s.nFMin = s.nFMax = nFMid;
-  s.aFBand[0][0] = s.aFBand[0][1] = nFMid;
-  s.nForwardVisits = 0;
-  s.nForwardSteps.store(0, std::memory_order_relaxed);
-  s.nBMin = s.nBMax = nBMid;
-  s.aBBand[0][0] = s.aBBand[0][1] = nBMid;
-  s.nBackwardVisits = 0;
-  s.nBackwardSteps.store(0, std::memory_order_relaxed);
-  s.bFound.store(false, std::memory_order_relaxed);
-  s.F(nFMid) = nXOff;
-  s.B(nBMid) = nXLim;
-
-  for (int32_t nStep = 1;; ++nStep)
-  {
-    if (s.ForwardStep(nStep) || s.BackwardStep(nStep))
-      break;
-    // By the time this many diagonals were visited a step spans enough of
-    // them to pay for handing steps between two threads.
-    if (s.Visits() > m_nParallelWork && TakeThread())
-    {
-      s.nForwardSteps.store(nStep, std::memory_order_relaxed);
-      s.nBackwardSteps.store(nStep, std::memory_order_relaxed);
-      SearchInStep(s, nStep + 1);
-      ReturnThread();
-      break;
-    }
-  }
-  nXMid = s.nXMid;
-  nYMid = s.nYMid;
-  return s.Visits();
-}
-
-// The backward side on a second thread from nStep on, the forward side here.
-void CLineMatcher::SearchInStep(TSearch& s, int32_t nStep)
-{
-  std::thread backward;
-  try
-  {
-    backward = std::thread([&s, nStep]() { s.RunBackward(nStep); });
-  }
-  catch (const std::system_error&)
-  {
-    for (;; ++nStep)
-    {
-      if (s.ForwardStep(nStep) || s.BackwardStep(nStep))
-        return;
-    }
-  }
-  s.RunForward(nStep);
-  backward.join();
+  CSnakeSearch::TLines lines;
+  // The wide sweeps index both files' lines as one array in 32 bits.
+  lines.pSweep = int64_t(m_nKept1) + m_nKept2 <= INT32_MAX ? &m_sweep : &m_plainSweep;
+  lines.a = m_aKept.data();
+  lines.b = m_aKept.data() + m_nKept1;
+  lines.nParallelWork = m_nParallelWork;
+  lines.pThreads = &m_threads;
+  CSnakeSearch search(lines, *scope.pStore, nXOff, nXLim, nYOff, nYLim);
+  return search.Find(nXMid, nYMid);
 }
 
 } // namespace VCM

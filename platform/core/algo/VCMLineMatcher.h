@@ -11,12 +11,14 @@
 // Large searches use more threads: the two halves of a split are matched at
 // the same time, each into a list of its own joined in order, and a long
 // middle-snake search grows its forward and backward paths on two threads
-// in step. Every search takes the very steps it takes alone, so the runs
-// never depend on the threads or on timing.
+// in step (CSnakeSearch). Every search takes the very steps it takes alone,
+// so the runs never depend on the threads or on timing.
 
+#include "VCMDiagonalSweep.h"
 #include "VCMMatchRun.h"
+#include "VCMSnakeSearch.h"
+#include "VCMThreadBudget.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,15 +31,16 @@ class CLineMatcher
 public:
   // A middle-snake search that has visited more than nParallelWork
   // diagonals, and the halves of one that visited more, may take another
-  // thread, at most nMaxThreads in all
-  // (by default one per core, up to 8); small searches stay on one thread,
-  // where starting one costs more than it saves. Tests lower the work to
-  // reach the threaded paths.
+  // thread, at most nMaxThreads in all (by default one per core, up to 8);
+  // small searches stay on one thread, where starting one costs more than
+  // it saves. Tests lower the work to reach the threaded paths, and choose
+  // the width of the diagonal sweep to compare the widths.
   enum
   {
     DEFAULT_PARALLEL_WORK = 1 << 18
   };
-  explicit CLineMatcher(int64_t nParallelWork = DEFAULT_PARALLEL_WORK, int nMaxThreads = -1);
+  explicit CLineMatcher(int64_t nParallelWork = DEFAULT_PARALLEL_WORK, int nMaxThreads = -1,
+                        CDiagonalSweep::TLanes nLanes = CDiagonalSweep::LANES_BEST);
 
   // Replaces aRuns with the runs of one longest common subsequence, in
   // ascending order in both files, each at least one line long and no two
@@ -47,24 +50,15 @@ public:
              std::vector<TMatchRun>& aRuns);
 
 private:
-  // What one thread of the divide and conquer owns: the furthest reaching x
-  // per diagonal, forward and backward (diagonal k at pForward[k]), and the
-  // list its matches go to.
+  // What one thread of the divide and conquer works with: the diagonals of
+  // its searches, its own or those of the thread it runs after, and the list
+  // its matches go to.
   struct TScope
   {
-    // Even and odd diagonals apart, see TSearch.
-    std::unique_ptr<int32_t[]> aStore;
-    int32_t* pForward[2] = {nullptr, nullptr};
-    int32_t* pBackward[2] = {nullptr, nullptr};
-    int32_t nBias = 0;
+    CSnakeSearch::TStore own;
+    const CSnakeSearch::TStore* pStore = nullptr;
     std::vector<TMatchRun>* pRuns = nullptr;
-
-    // Room for every diagonal of the kept lines.
-    void Cover(int32_t nKept1, int32_t nKept2);
-    // The diagonals of another scope, for a search that runs after its own.
-    void Borrow(const TScope& other);
   };
-  struct TSearch;
 
   void SetAside(const int32_t* pIds1, int32_t nFrom1, int32_t nTo1, const int32_t* pIds2,
                 int32_t nFrom2, int32_t nTo2, int32_t nIdCount);
@@ -73,24 +67,21 @@ private:
                      int32_t nYLim, bool bParallel);
   int64_t FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int32_t& nXMid,
                      int32_t& nYMid);
-  void SearchInStep(TSearch& search, int32_t nStep);
-  bool TakeThread();
-  void ReturnThread();
   static void AddMatch(std::vector<TMatchRun>& aRuns, int32_t nLine1, int32_t nLine2, int32_t nCount);
   void AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t nCount);
 
-  // The lines kept after setting aside, with their line numbers in the files.
-  std::vector<int32_t> m_aKept1;
-  std::vector<int32_t> m_aKept2;
+  const CDiagonalSweep m_sweep;
+  const CDiagonalSweep m_plainSweep;
+  // The lines kept after setting aside, those of the second file behind
+  // those of the first, with their line numbers in the files.
+  std::vector<int32_t> m_aKept;
   std::vector<int32_t> m_aLine1;
   std::vector<int32_t> m_aLine2;
-  std::vector<int32_t> m_aSeen1;
-  std::vector<int32_t> m_aSeen2;
+  std::vector<uint8_t> m_aSeen;
   int32_t m_nKept1;
   int32_t m_nKept2;
   const int64_t m_nParallelWork;
-  // Threads that may still be started beside the caller's.
-  std::atomic<int> m_nFreeThreads;
+  CThreadBudget m_threads;
 };
 
 } // namespace VCM
