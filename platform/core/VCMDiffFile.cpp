@@ -440,25 +440,30 @@ void CDiffFile::CopyPlacedLines(const std::vector<TPlacedSegment>& aPlaced)
 namespace {
 
 // Below this many lines per share a thread costs more than it saves.
-const size_t HASH_LINES_PER_SHARE = size_t(1) << 16;
-const unsigned int MOST_HASH_SHARES = 4;
+const size_t LINES_PER_SHARE = size_t(1) << 16;
+const unsigned int MOST_LINE_SHARES = 4;
 
-unsigned int HashShares(size_t nLines)
+unsigned int LineShares(size_t nLines)
 {
-  size_t nShares = std::min<size_t>(nLines / HASH_LINES_PER_SHARE, MOST_HASH_SHARES);
+  size_t nShares = std::min<size_t>(nLines / LINES_PER_SHARE, MOST_LINE_SHARES);
   nShares = std::min<size_t>(nShares, std::max(1u, std::thread::hardware_concurrency()));
   return static_cast<unsigned int>(std::max<size_t>(nShares, 1));
 }
 
 } // namespace
 
-// The references are made once the text has stopped moving.
+// The references are made once the text has stopped moving; the table of a
+// large file is filled in shares, which also share its first writes.
 void CDiffFile::FillLineRefs()
 {
-  int nLines = static_cast<int>(m_aStart.size());
+  const int nLines = static_cast<int>(m_aStart.size());
   m_arrLines.SetSize(nLines);
-  for (int i = 0; i < nLines; ++i)
-    m_arrLines[i] = CStringRef(&m_tText, m_aStart[static_cast<size_t>(i)]);
+  const unsigned int nShares = LineShares(static_cast<size_t>(nLines));
+  RunShares(nShares, [this, nLines, nShares](unsigned int nShare) {
+    const int nEnd = static_cast<int>(static_cast<int64_t>(nLines) * (nShare + 1) / nShares);
+    for (int i = static_cast<int>(static_cast<int64_t>(nLines) * nShare / nShares); i < nEnd; ++i)
+      m_arrLines[i] = CStringRef(&m_tText, m_aStart[static_cast<size_t>(i)]);
+  });
 }
 
 void CDiffFile::ExpandTabs(unsigned short nTabSize)
@@ -603,7 +608,7 @@ void CDiffFile::GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase)
   // file is hashed in shares of its lines, each with a scratch line of its
   // own.
   m_aHash.resize(nLines);
-  const unsigned int nShares = HashShares(nLines);
+  const unsigned int nShares = LineShares(nLines);
   RunShares(nShares, [this, nLines, nShares](unsigned int nShare) {
     std::vector<wchar_t> aScratch(m_nLongestLine + 1);
     const size_t nEnd = nLines * (nShare + 1) / nShares;

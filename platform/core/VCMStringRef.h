@@ -2,6 +2,7 @@
 // A position inside a text held elsewhere (by a CStringPool): the holder's
 // first member is the text's characters, the reference adds an offset.
 
+#include "VCMArrayElement.h"
 #include "VCMString.h"
 
 #include <cstdint>
@@ -35,5 +36,16 @@ private:
   int32_t m_nOffset;
 };
 
+namespace ArrayElement {
+
+// A reference to nothing is all zero bytes, so a file's large table of line
+// references costs nothing until its lines are filled in, by several threads
+// at once.
+template <>
+struct TZeroDefault<CStringRef> : std::true_type
+{
+};
+
+} // namespace ArrayElement
 } // namespace VCM
 } // namespace KOLVEX
