@@ -13,7 +13,6 @@
 #include <cwchar>
 #include <cwctype>
 #include <new>
-#include <thread>
 #include <vector>
 
 namespace KOLVEX {
@@ -203,7 +202,6 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
     GrowText(nHint);
   ReserveLines(nHint);
   TSplitState state = {0, 0, 0, false};
-  bool bTextCut = false;
   CLineSplitter behind(&m_pText, m_pfnHash, m_bCutForDisplay ? static_cast<size_t>(m_nMaxLineLength) : SIZE_MAX);
   // A stream that tells its length has the threads from its first piece on;
   // one that does not, once it has proved large.
@@ -217,7 +215,8 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
       if (m_nTextCapacity > MAX_TEXT_CHARS)
       {
         char probe[sizeof(wchar_t)];
-        bTextCut = pStream->Read(probe, sizeof(probe), false) > 0;
+        if (pStream->Read(probe, sizeof(probe), false) > 0)
+          m_bHasTooManyLines = true;
         break;
       }
       size_t nCapacity = m_nTextCapacity == 0 ? FIRST_CAPACITY : m_nTextCapacity * 2;
@@ -246,8 +245,6 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
     behind.Finish(nChars);
     JoinSegments(behind.GetSegments(), state);
   }
-  if (bTextCut)
-    m_bHasTooManyLines = true;
   if (!state.bStopped && state.nStart < nChars)
     AddLine(state.nStart, nChars - state.nStart, state.nFlags);
   return nChars;
@@ -301,13 +298,7 @@ void CDiffFile::SplitLines(TSplitState& state, size_t nChars)
     }
     else if (c == L'\n')
     {
-      size_t nLength = k - nStart;
-      if (nLength > 0 && p[k - 1] == L'\r')
-      {
-        --nLength;
-        p[k - 1] = L'\0';
-      }
-      p[k] = L'\0';
+      const size_t nLength = CLineSplitter::EndLine(p, nStart, k);
       if (!AddLine(nStart, nLength, nFlags))
       {
         state.bStopped = true;
@@ -346,12 +337,11 @@ bool CDiffFile::AddHashedLine(size_t nStart, size_t nLength, uint8_t nFlags, uin
 }
 
 // Closes each line a segment opens with, which began in an earlier one, and
-// takes the segment's own lines after it; state is left as SplitLines would
-// leave it, the last line still open. The segments' own lines are given
+// takes the segment's own lines after it; the open line and the stop in state
+// are left as SplitLines would leave them. The segments' own lines are given
 // their places here and copied there by several threads afterwards.
 void CDiffFile::JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegments, TSplitState& state)
 {
-  wchar_t* p = m_pText;
   std::vector<TPlacedSegment> aPlaced;
   aPlaced.reserve(aSegments.size());
   for (const CLineSplitter::TSegment& segment : aSegments)
@@ -361,14 +351,7 @@ void CDiffFile::JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegment
       state.nFlags |= segment.nHeadFlags;
       continue;
     }
-    const size_t k = segment.nFirstEnd;
-    size_t nLength = k - state.nStart;
-    if (nLength > 0 && p[k - 1] == L'\r')
-    {
-      --nLength;
-      p[k - 1] = L'\0';
-    }
-    p[k] = L'\0';
+    const size_t nLength = CLineSplitter::EndLine(m_pText, state.nStart, segment.nFirstEnd);
     if (!AddLine(state.nStart, nLength, state.nFlags | segment.nHeadFlags) || !PlaceSegmentLines(segment, aPlaced))
     {
       state.bStopped = true;
@@ -378,7 +361,6 @@ void CDiffFile::JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegment
     state.nFlags = segment.nTailFlags;
   }
   CopyPlacedLines(aPlaced);
-  state.nScanned = aSegments.empty() ? state.nScanned : aSegments.back().nEnd;
 }
 
 // Makes room for a segment's lines at the end of the tables, unless they
@@ -423,7 +405,7 @@ const unsigned int MOST_COPY_SHARES = 4;
 void CDiffFile::CopyPlacedLines(const std::vector<TPlacedSegment>& aPlaced)
 {
   const unsigned int nShares = static_cast<unsigned int>(
-    std::min<size_t>({aPlaced.size(), MOST_COPY_SHARES, std::max(1u, std::thread::hardware_concurrency())}));
+    std::min<size_t>({aPlaced.size(), MOST_COPY_SHARES, CoreCount()}));
   RunShares(nShares, [&](unsigned int nShare) {
     for (size_t k = nShare; k < aPlaced.size(); k += nShares)
     {
@@ -446,7 +428,7 @@ const unsigned int MOST_LINE_SHARES = 4;
 unsigned int LineShares(size_t nLines)
 {
   size_t nShares = std::min<size_t>(nLines / LINES_PER_SHARE, MOST_LINE_SHARES);
-  nShares = std::min<size_t>(nShares, std::max(1u, std::thread::hardware_concurrency()));
+  nShares = std::min<size_t>(nShares, CoreCount());
   return static_cast<unsigned int>(std::max<size_t>(nShares, 1));
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cwchar>
-#include <thread>
 
 namespace KOLVEX {
 namespace VCM {
@@ -87,7 +86,7 @@ int FirstDifference(int nCount, F same)
     ++k;
   if (k < nSerial)
     return k;
-  const unsigned int nShares = std::min(std::thread::hardware_concurrency(), MOST_END_THREADS);
+  const unsigned int nShares = std::min(CoreCount(), MOST_END_THREADS);
   if (nCount - k >= PARALLEL_END_LINES && nShares >= 2)
     return FirstDifferenceInShares(k, nCount, nShares, same);
   while (k < nCount && same(k))
@@ -159,7 +158,7 @@ int32_t CDiffManager::InternMiddles(const CDiffFile& left, const CDiffFile& righ
                                     int32_t* pIds1, int32_t* pIds2)
 {
   const int nLines = m1 + m2;
-  unsigned int nShares = std::min(std::thread::hardware_concurrency(), MOST_INTERN_THREADS);
+  unsigned int nShares = std::min(CoreCount(), MOST_INTERN_THREADS);
   if (nLines < PARALLEL_INTERN_LINES || nShares < 2)
   {
     CLineIdTable table(static_cast<size_t>(nLines));

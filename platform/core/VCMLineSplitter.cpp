@@ -1,5 +1,7 @@
 #include "VCMLineSplitter.h"
 
+#include "VCMRunShares.h"
+
 #include <algorithm>
 #include <climits>
 #include <system_error>
@@ -19,8 +21,8 @@ const size_t CHARS_PER_LINE_GUESS = 32;
 
 unsigned int ThreadCount()
 {
-  unsigned int nCores = std::thread::hardware_concurrency();
-  unsigned int nThreads = nCores > 1 ? nCores - 1 : 1;
+  const unsigned int nCores = CoreCount();
+  const unsigned int nThreads = nCores > 1 ? nCores - 1 : 1;
   return std::min(nThreads, MOST_THREADS);
 }
 
@@ -169,13 +171,7 @@ void CLineSplitter::Split(wchar_t* p, TSegment& segment) const
     }
     else
     {
-      size_t nLength = k - nStart;
-      if (nLength > 0 && p[k - 1] == L'\r')
-      {
-        --nLength;
-        p[k - 1] = L'\0';
-      }
-      p[k] = L'\0';
+      const size_t nLength = EndLine(p, nStart, k);
       segment.aStart.push_back(static_cast<int32_t>(nStart));
       segment.aLength.push_back(static_cast<int32_t>(nLength));
       segment.aFlags.push_back(nFlags);
@@ -192,6 +188,18 @@ void CLineSplitter::Split(wchar_t* p, TSegment& segment) const
     segment.nHeadFlags = nFlags;
   else
     segment.nTailFlags = nFlags;
+}
+
+size_t CLineSplitter::EndLine(wchar_t* p, size_t nStart, size_t nEnd)
+{
+  size_t nLength = nEnd - nStart;
+  if (nLength > 0 && p[nEnd - 1] == L'\r')
+  {
+    --nLength;
+    p[nEnd - 1] = L'\0';
+  }
+  p[nEnd] = L'\0';
+  return nLength;
 }
 
 // Those are a few in a line of dozens of characters: skipping the others

@@ -88,6 +88,9 @@ public:
   // After Finish, in text order.
   const std::deque<TSegment>& GetSegments() const { return m_aSegments; }
 
+  // Ends the line that starts at nStart at its LF at nEnd: the LF, and a CR
+  // right before it, become NULs. Returns the length of the text without them.
+  static size_t EndLine(wchar_t* p, size_t nStart, size_t nEnd);
   // The first position from k on, below n, of a character up to CR: where
   // splitting has something to do (a tab, a NUL, a line end); n if none.
   static size_t NextControl(const wchar_t* p, size_t k, size_t n);

@@ -330,9 +330,7 @@ void CDiffData::AppendRows(TLineStatus eStatus, const CDiffFile* pLeft, int nSta
         }
       }
     };
-    // Asking for the cores costs a system call: only for a run that long.
-    const unsigned int nShares =
-      nRows < PARALLEL_ROWS_FROM ? 1 : std::min(std::thread::hardware_concurrency(), MOST_ROW_THREADS);
+    const unsigned int nShares = nRows < PARALLEL_ROWS_FROM ? 1 : std::min(VCM::CoreCount(), MOST_ROW_THREADS);
     if (nShares < 2)
       fill(0, nRows);
     else

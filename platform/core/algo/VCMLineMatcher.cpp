@@ -1,5 +1,7 @@
 #include "VCMLineMatcher.h"
 
+#include "VCMRunShares.h"
+
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -16,8 +18,7 @@ int ThreadsToUse(int nMaxThreads)
 {
   if (nMaxThreads < 0)
   {
-    unsigned int nCores = std::thread::hardware_concurrency();
-    nMaxThreads = nCores == 0 ? 1 : static_cast<int>(std::min<unsigned int>(nCores, MOST_THREADS));
+    nMaxThreads = static_cast<int>(std::min<unsigned int>(CoreCount(), MOST_THREADS));
   }
   return std::max(nMaxThreads, 1);
 }

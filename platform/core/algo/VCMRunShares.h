@@ -3,6 +3,7 @@
 // share, further threads the others, and every thread has ended before the
 // call returns.
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -10,6 +11,15 @@
 
 namespace KOLVEX {
 namespace VCM {
+
+// The processor's cores, at least 1. Asked of the system once: the library
+// asks it afresh on every call, a system call each time, and the engine asks
+// for every block it might share out.
+inline unsigned int CoreCount()
+{
+  static const unsigned int nCores = std::max(1u, std::thread::hardware_concurrency());
+  return nCores;
+}
 
 // Runs fn(0) .. fn(nCount - 1), all but the first on threads of their own; a
 // share whose thread cannot start runs here. The first failure is passed on
