@@ -188,21 +188,15 @@ void CArray<T>::ReplaceBlock(T* pBlock, int nCapacity)
 template <class T>
 void CArray<T>::Grow(int nCapacity)
 {
-  if constexpr (IsZeroFilled())
+  if constexpr (IsZeroFilled() || (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>))
   {
-    T* pBlock = AllocateBlock(nCapacity);
+    // Plain data moves as bytes; only the fresh tail needs its zero value,
+    // which zeroed storage holds already.
+    T* pBlock = IsZeroFilled() ? AllocateBlock(nCapacity) : new T[nCapacity];
     if (m_nCount > 0)
       std::memcpy(static_cast<void*>(pBlock), static_cast<const void*>(m_pData), sizeof(T) * m_nCount);
-    ReplaceBlock(pBlock, nCapacity);
-    return;
-  }
-  else if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>)
-  {
-    // Plain data moves as bytes; only the fresh tail needs its zero value.
-    T* pBlock = new T[nCapacity];
-    if (m_nCount > 0)
-      std::memcpy(static_cast<void*>(pBlock), static_cast<const void*>(m_pData), sizeof(T) * m_nCount);
-    std::memset(static_cast<void*>(pBlock + m_nCount), 0, sizeof(T) * (nCapacity - m_nCount));
+    if constexpr (!IsZeroFilled())
+      std::memset(static_cast<void*>(pBlock + m_nCount), 0, sizeof(T) * (nCapacity - m_nCount));
     ReplaceBlock(pBlock, nCapacity);
     return;
   }

@@ -331,13 +331,10 @@ void CDiffData::AppendRows(TLineStatus eStatus, const CDiffFile* pLeft, int nSta
       }
     };
     const unsigned int nShares = nRows < PARALLEL_ROWS_FROM ? 1 : std::min(VCM::CoreCount(), MOST_ROW_THREADS);
-    if (nShares < 2)
-      fill(0, nRows);
-    else
-      VCM::RunShares(nShares, [&](unsigned int nShare) {
-        fill(static_cast<int>(static_cast<int64_t>(nRows) * nShare / nShares),
-             static_cast<int>(static_cast<int64_t>(nRows) * (nShare + 1) / nShares));
-      });
+    VCM::RunShares(nShares, [&](unsigned int nShare) {
+      fill(static_cast<int>(static_cast<int64_t>(nRows) * nShare / nShares),
+           static_cast<int>(static_cast<int64_t>(nRows) * (nShare + 1) / nShares));
+    });
   }
   if (nRows < nCount)
   {

@@ -27,6 +27,13 @@ inline unsigned int CoreCount()
 template <class F>
 void RunShares(unsigned int nCount, F fn)
 {
+  // One share is the caller's own: no thread and nothing to collect, so
+  // small work costs nothing beside itself.
+  if (nCount <= 1)
+  {
+    fn(0u);
+    return;
+  }
   std::vector<std::exception_ptr> aFailures(nCount);
   auto guarded = [&](unsigned int nShare) {
     try
