@@ -60,11 +60,17 @@ public:
     switch (msg.GetMsgCode())
     {
     case RX_RECORD: OnRecord(msg); break;
+    // An end that came before the fetch was asked for ends nothing: taken,
+    // it would also end the fetch asked for later before its reply came.
     case RX_END:
+      if (!m_bRequested)
+        break;
       m_bComplete = true;
       m_bError = false;
       break;
     case RX_END_FAILED:
+      if (!m_bRequested)
+        break;
       m_bError = true;
       m_bComplete = true;
       break;
@@ -257,8 +263,7 @@ public:
       Release();
   }
 
-  // An end that came before the fetch was asked for ends nothing.
-  bool IsComplete() const { return m_bRequested && m_bComplete; }
+  bool IsComplete() const { return m_bComplete; }
   bool HasError() const { return !m_strError.IsEmpty(); }
   const VCM::CString& GetError() const { return m_strError; }
   bool IsRequested() const { return m_bRequested; }
@@ -293,7 +298,7 @@ private:
 
   bool IsAt(unsigned int nPosition) const
   {
-    return IsComplete() && nPosition < static_cast<unsigned int>(m_atData.GetCount());
+    return m_bComplete && nPosition < static_cast<unsigned int>(m_atData.GetCount());
   }
 
   int IndexOf(unsigned int nID)

@@ -278,6 +278,18 @@ TEST_F(EnumBaseTest, AnEndBeforeTheFetchCompletesNothing)
   EXPECT_EQ(nPos, 0u);
   EXPECT_EQ(SentWithCode(0), 0u);
 }
+
+// The fetch asked for after such an early end waits for its own reply.
+TEST_F(EnumBaseTest, TheFetchAfterAnEarlyEndWaitsForItsOwnEnd)
+{
+  m_tConnection->Deliver(ToEnum(1));
+  m_tConnection->DispatchQueuedMsgs();
+  Script({User(2, L"asked")}, 1);
+  EXPECT_TRUE(m_tEnum->GetDataFromServer());
+  EXPECT_EQ(m_nFetches, 1);
+  EXPECT_TRUE(m_tEnum->IsComplete());
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{2}));
+}
 } // namespace
 
 namespace {

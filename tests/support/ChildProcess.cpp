@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "TempDir.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,7 +9,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -42,14 +43,6 @@ std::vector<char*> Pointers(std::vector<std::string>& aTexts)
     aPointers.push_back(&strText[0]);
   aPointers.push_back(nullptr);
   return aPointers;
-}
-
-std::string ReadAll(const std::string& strPath)
-{
-  std::ifstream tFile(strPath);
-  std::stringstream tText;
-  tText << tFile.rdbuf();
-  return tText.str();
 }
 
 } // namespace
@@ -88,8 +81,8 @@ TChildResult RunChild(const std::vector<std::string>& aArgs, const TEnvChanges& 
     tResult.nStatus = WEXITSTATUS(nStatus);
   ::close(nOut);
   ::close(nErr);
-  tResult.strStdout = ReadAll(szOut);
-  tResult.strStderr = ReadAll(szErr);
+  tResult.strStdout = CTempDir::ReadAll(szOut);
+  tResult.strStderr = CTempDir::ReadAll(szErr);
   ::unlink(szOut);
   ::unlink(szErr);
   return tResult;

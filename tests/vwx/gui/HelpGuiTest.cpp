@@ -93,7 +93,7 @@ protected:
 // The page the main frame's help window shows.
 std::string ShownPage()
 {
-  wxHtmlHelpController* pHelp = wxGetApp().GetFrame()->GetHelpController();
+  wxHtmlHelpController* pHelp = TEST::MainFrame().GetHelpController();
   if (pHelp == nullptr || pHelp->GetHelpWindow() == nullptr)
     return "<no help window>";
   return pHelp->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().utf8_string();
@@ -273,7 +273,7 @@ TEST(HelpFullClientTest, MenuItemsCarryTheLaunchersCommands)
 {
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([&] {
-    wxMenuBar* pBar = wxGetApp().GetFrame()->GetMenuBar();
+    wxMenuBar* pBar = TEST::MainFrame().GetMenuBar();
     ASSERT_NE(pBar, nullptr);
     const struct
     {
@@ -323,7 +323,7 @@ TEST_P(F1KeyTest, ShowsTheUserGuideOrNothingWithoutBooks)
   std::filesystem::create_directory(strEmpty);
   CHelpDir tDir(GetParam().bBooks ? std::string(KOLVEX_TEST_HELP_DIR) : strEmpty);
   TEST::RunInFullClient([&] {
-    CFrame& tFrame = *wxGetApp().GetFrame();
+    CFrame& tFrame = TEST::MainFrame();
     ASSERT_TRUE(TEST::WaitFor([&] { return tFrame.IsActive(); })) << "the window manager never focused the frame";
     ASSERT_EQ(tFrame.GetHelpController(), nullptr);
     const size_t nWindows = wxTopLevelWindows.GetCount();

@@ -4,6 +4,7 @@
 
 #include "ControlsFixture.h"
 #include "GuiHarness.h"
+#include "TempDir.h"
 #include "VFHFileError.h"
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
@@ -22,8 +23,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -54,14 +53,6 @@ protected:
 
   std::string PathIn(const std::string& strName) const { return HomePath() + "/" + strName; }
 };
-
-std::string ReadFile(const std::string& strPath)
-{
-  std::ifstream tIn(strPath, std::ios::binary);
-  std::ostringstream tText;
-  tText << tIn.rdbuf();
-  return tText.str();
-}
 
 bool Exists(const std::string& strPath)
 {
@@ -138,7 +129,7 @@ TEST_F(ListCtrlTest, ExportWritesEveryRowQuotedAndReadsBackThroughACsvReader)
     CSavableListCtrl* pList = MakeList(tCase.aColumns, tCase.aRows);
     const std::string strPath = PathIn(std::string(tCase.pszName) + ".csv");
     EXPECT_TRUE(pList->SaveToFile(VCM::CString(wxString::FromUTF8(strPath))));
-    const std::string strFile = ReadFile(strPath);
+    const std::string strFile = TEST::CTempDir::ReadAll(strPath);
     EXPECT_EQ(strFile, tCase.strFile);
     EXPECT_EQ(ReadCsv(strFile), tCase.aRows);
     pList->Destroy();
@@ -156,7 +147,7 @@ TEST_F(ListCtrlTest, RowsWithoutColumnsExportEmptyLines)
   ASSERT_EQ(pList->GetColumnCount(), 0);
   const std::string strPath = PathIn("no-columns.csv");
   EXPECT_TRUE(pList->SaveToFile(VCM::CString(wxString::FromUTF8(strPath))));
-  EXPECT_EQ(ReadFile(strPath), "\n\n");
+  EXPECT_EQ(TEST::CTempDir::ReadAll(strPath), "\n\n");
 }
 
 TEST_F(ListCtrlTest, ExportOrderIsTheListsCurrentOrder)
@@ -169,7 +160,7 @@ TEST_F(ListCtrlTest, ExportOrderIsTheListsCurrentOrder)
   EXPECT_EQ(strLine, VCM::CString(L"\"0\""));
   const std::string strPath = PathIn("order.csv");
   EXPECT_TRUE(pList->SaveToFile(VCM::CString(wxString::FromUTF8(strPath))));
-  EXPECT_EQ(ReadFile(strPath), "\"2\"\n\"3\"\n\"0\"\n");
+  EXPECT_EQ(TEST::CTempDir::ReadAll(strPath), "\"2\"\n\"3\"\n\"0\"\n");
 }
 
 // A virtual list whose texts come from its callback, counting the calls.
@@ -203,7 +194,7 @@ TEST_F(ListCtrlTest, AVirtualListExportsItsCallbackTextsAskingEachCellOnce)
   CVirtualList* pList = new CVirtualList(m_pHost, 2);
   const std::string strPath = PathIn("virtual.csv");
   EXPECT_TRUE(pList->SaveToFile(VCM::CString(wxString::FromUTF8(strPath))));
-  EXPECT_EQ(ReadFile(strPath), "\"r0c0\",\"say \"\"0\"\"\",\"r0c2\"\n\"r1c0\",\"say \"\"1\"\"\",\"r1c2\"\n");
+  EXPECT_EQ(TEST::CTempDir::ReadAll(strPath), "\"r0c0\",\"say \"\"0\"\"\",\"r0c2\"\n\"r1c0\",\"say \"\"1\"\"\",\"r1c2\"\n");
   EXPECT_EQ(pList->m_nTextCalls, 6);
   VCM::CString strLine;
   EXPECT_TRUE(pList->GetLineTxt(2, strLine));
