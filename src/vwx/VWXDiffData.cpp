@@ -3,7 +3,6 @@
 #include "VCMDiffFile.h"
 #include "VCMRunShares.h"
 #include "VWMMergeData.h"
-#include "VWXNonSpaceCounts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,45 +27,9 @@ const wchar_t* TextOf(const CStringRef& ref)
   return ref.GetHolder()->m_pszText + ref.GetOffset();
 }
 
-int CountNonSpace(const wchar_t* pText, int nLength)
-{
-  int nCount = 0;
-  for (int k = 0; k < nLength; ++k)
-  {
-    if (!CDiffFile::IsWhiteSpace(pText[k]))
-      ++nCount;
-  }
-  return nCount;
-}
-
-// The matching run's rule: with bIgnoreCase only a to z fold onto A to Z.
-bool SameChar(wchar_t a, wchar_t b, bool bIgnoreCase)
-{
-  if (a == b)
-    return true;
-  if (!bIgnoreCase)
-    return false;
-  if (a >= L'a' && a <= L'z')
-    a = static_cast<wchar_t>(a - L'a' + L'A');
-  if (b >= L'a' && b <= L'z')
-    b = static_cast<wchar_t>(b - L'a' + L'A');
-  return a == b;
-}
-
-// First position at or after nFrom where pB holds c, or -1. The search is
-// repeated for nearly every character of a changed stretch, so it is the
-// library's vectorised one.
-int FindFrom(const wchar_t* pB, int nLenB, int nFrom, wchar_t c)
-{
-  if (nFrom >= nLenB)
-    return -1;
-  const wchar_t* pAt = std::wmemchr(pB + nFrom, c, static_cast<size_t>(nLenB - nFrom));
-  return pAt != nullptr ? static_cast<int>(pAt - pB) : -1;
-}
-
 } // namespace
 
-CDiffData::CDiffData() : m_bHasLongLine(false), m_bHasTooManyLines(false) {}
+CDiffData::CDiffData() : m_bHasLongLine(false), m_bHasTooManyLines(false), m_pPutOffScripts(nullptr) {}
 
 CDiffData::~CDiffData()
 {
@@ -180,6 +143,27 @@ private:
   std::thread m_thread;
 };
 
+// The walk's rows wait for their scripts until the walk is done, and get
+// them then on several threads when there are many (AddPutOffScripts).
+class CDiffData::CScriptsAfterWalk
+{
+public:
+  explicit CScriptsAfterWalk(CDiffData& data) : m_data(data) { m_data.m_pPutOffScripts = &m_aRows; }
+  CScriptsAfterWalk(const CScriptsAfterWalk&) = delete;
+  CScriptsAfterWalk& operator=(const CScriptsAfterWalk&) = delete;
+  ~CScriptsAfterWalk() { m_data.m_pPutOffScripts = nullptr; }
+
+  void Build(bool bIgnoreCase, unsigned short nPercent)
+  {
+    m_data.m_pPutOffScripts = nullptr;
+    m_data.AddPutOffScripts(m_aRows, bIgnoreCase, nPercent);
+  }
+
+private:
+  CDiffData& m_data;
+  std::vector<int> m_aRows;
+};
+
 void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, unsigned short nPercent,
                                   unsigned short nTabSize)
 {
@@ -195,7 +179,9 @@ void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnor
   // as complete, its lost tail as inserted rows.
   m_bHasTooManyLines = left.HasTooManyLines() || right.HasTooManyLines();
   m_arrLCS.Sort(&VCM::CDiffManager::LCSSortSequence);
+  CScriptsAfterWalk scripts(*this);
   WalkRuns(left, right, bIgnoreCase, nPercent);
+  scripts.Build(bIgnoreCase, nPercent);
 }
 
 void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, unsigned short nPercent)
@@ -273,7 +259,14 @@ void CDiffData::GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase,
   CDiffFile& file2 = pMergeData->m_oFile2;
   file1.ExpandTabs(nTabSize);
   file2.ExpandTabs(nTabSize);
-  const VCM::CArray<VCM::TMergeChunk>& arrChunks = pMergeData->m_arrMergeChunks;
+  CScriptsAfterWalk scripts(*this);
+  AddChunks(file1, file2, pMergeData->m_arrMergeChunks, bIgnoreCase, nPercent);
+  scripts.Build(bIgnoreCase, nPercent);
+}
+
+void CDiffData::AddChunks(CDiffFile& file1, CDiffFile& file2, const VCM::CArray<VCM::TMergeChunk>& arrChunks,
+                          bool bIgnoreCase, unsigned short nPercent)
+{
   for (int k = 0; k < arrChunks.GetCount(); ++k)
   {
     const VCM::TMergeChunk& chunk = arrChunks[k];
@@ -411,34 +404,87 @@ void CDiffData::AddPairedRows(CDiffFile& left, CDiffFile& right, TLineStatus eSt
       row.m_nLine2 = line2++;
     }
     row.m_refEdits = CStringRef();
-    if (bScripts)
-    {
-      // Only the limit matters, not how far a longer text goes on.
-      const size_t nLength1 = ::wcsnlen(TextOf(row.m_refText1), INTRA_LINE_TEXT_LIMIT);
-      const size_t nLength2 = ::wcsnlen(TextOf(row.m_refText2), INTRA_LINE_TEXT_LIMIT);
-      if (nLength1 < INTRA_LINE_TEXT_LIMIT && nLength2 < INTRA_LINE_TEXT_LIMIT)
-        AddIntraLineEdits(row, static_cast<int>(nLength1), static_cast<int>(nLength2), bIgnoreCase, nPercent);
-    }
     m_arrLinePairs.Add(row);
+    if (!bScripts)
+      continue;
+    if (m_pPutOffScripts != nullptr)
+      m_pPutOffScripts->push_back(m_arrLinePairs.GetCount() - 1);
+    else
+      AddRowScript(m_arrLinePairs[m_arrLinePairs.GetCount() - 1], bIgnoreCase, nPercent);
+  }
+}
+
+namespace {
+
+// Put-off scripts below this many rows per thread are built on one.
+const size_t SCRIPT_ROWS_PER_THREAD = 512;
+const unsigned int MOST_SCRIPT_THREADS = 8;
+
+// A row's text lengths when both are short enough for a script: only the
+// limit matters, not how far a longer text goes on.
+bool ScriptLengths(const CDiffData::TLinePair& row, int& nLength1, int& nLength2)
+{
+  const size_t nLimit = CIntraLineScript::TEXT_LIMIT;
+  const size_t n1 = ::wcsnlen(TextOf(row.m_refText1), nLimit);
+  const size_t n2 = ::wcsnlen(TextOf(row.m_refText2), nLimit);
+  nLength1 = static_cast<int>(n1);
+  nLength2 = static_cast<int>(n2);
+  return n1 < nLimit && n2 < nLimit;
+}
+
+} // namespace
+
+void CDiffData::AddRowScript(TLinePair& row, bool bIgnoreCase, unsigned short nPercent)
+{
+  int nLength1 = 0;
+  int nLength2 = 0;
+  if (ScriptLengths(row, nLength1, nLength2))
+    AddIntraLineEdits(row, nLength1, nLength2, bIgnoreCase, nPercent);
+}
+
+// Scripts are built for rows of changed lines only, but on a pair of files
+// that differ throughout those are most rows, and each costs more than the
+// row: many are shared out to several threads, each building into a text of
+// its own and holding on to the scripts it keeps. They are pooled in row
+// order afterwards, so the pool is the one a single thread makes.
+void CDiffData::AddPutOffScripts(const std::vector<int>& aRows, bool bIgnoreCase, unsigned short nPercent)
+{
+  const unsigned int nShares = static_cast<unsigned int>(
+    std::min<size_t>(std::min<size_t>(VCM::CoreCount(), MOST_SCRIPT_THREADS), aRows.size() / SCRIPT_ROWS_PER_THREAD));
+  if (nShares <= 1)
+  {
+    for (int nRow : aRows)
+      AddRowScript(m_arrLinePairs[nRow], bIgnoreCase, nPercent);
+    return;
+  }
+  struct TKept
+  {
+    int nRow;
+    VCM::CString strScript;
+  };
+  std::vector<std::vector<TKept>> aKept(nShares);
+  VCM::RunShares(nShares, [&](unsigned int nShare) {
+    VCM::CString strScript;
+    CIntraLineScript script(strScript);
+    const size_t nEnd = aRows.size() * (nShare + 1) / nShares;
+    for (size_t k = aRows.size() * nShare / nShares; k < nEnd; ++k)
+    {
+      const TLinePair& row = m_arrLinePairs[aRows[k]];
+      int nLength1 = 0;
+      int nLength2 = 0;
+      if (ScriptLengths(row, nLength1, nLength2) &&
+          script.Build(TextOf(row.m_refText1), nLength1, TextOf(row.m_refText2), nLength2, bIgnoreCase, nPercent))
+        aKept[nShare].push_back(TKept{aRows[k], strScript});
+    }
+  });
+  for (const std::vector<TKept>& aShare : aKept)
+  {
+    for (const TKept& kept : aShare)
+      m_arrLinePairs[kept.nRow].m_refEdits = m_poolEdits.AddString(kept.strScript);
   }
 }
 
 // --- intra-line edit script ---------------------------------------------------
-
-void CDiffData::AppendRun(wchar_t cLetter, int nCount)
-{
-  wchar_t aDigits[16];
-  int nDigits = 0;
-  unsigned int nValue = static_cast<unsigned int>(nCount);
-  do
-  {
-    aDigits[nDigits++] = static_cast<wchar_t>(L'0' + nValue % 10);
-    nValue /= 10;
-  } while (nValue > 0);
-  m_strScript += cLetter;
-  while (nDigits > 0)
-    m_strScript += aDigits[--nDigits];
-}
 
 void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigned short nPercent)
 {
@@ -449,138 +495,9 @@ void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigne
 // nLenA and nLenB: the lengths of the row's texts.
 void CDiffData::AddIntraLineEdits(TLinePair& row, int nLenA, int nLenB, bool bIgnoreCase, unsigned short nPercent)
 {
-  const wchar_t* pA = TextOf(row.m_refText1);
-  const wchar_t* pB = TextOf(row.m_refText2);
-  // Counted characters are matched non-space ones, and the walk never goes
-  // back: from positions i and j on, at most the lesser of the non-space
-  // characters left in either line can still be counted. Once that cannot
-  // lift the count past the one needed below, the script would not be kept,
-  // so the walk ends there.
-  CNonSpaceCounts restA;
-  CNonSpaceCounts restB;
-  const bool bBounded = nLenA <= INTRA_LINE_TEXT_LIMIT && nLenB <= INTRA_LINE_TEXT_LIMIT;
-  if (bBounded)
-  {
-    restA.Count(pA, nLenA);
-    restB.Count(pB, nLenB);
-  }
-  const int nW1 = bBounded ? restA.From(0) : CountNonSpace(pA, nLenA);
-  const int nW2 = bBounded ? restB.From(0) : CountNonSpace(pB, nLenB);
-  const int nW = nW1 > nW2 ? nW1 : nW2;
-  // The script is kept only when more than this many characters are counted.
-  const int nNeed = static_cast<int32_t>(nPercent) * nW / 100;
-  m_strScript.clear();
-  int m = 0;
-  int i = 0;
-  int j = 0;
-  // The script only grows, and one longer than the limit is never stored:
-  // the rest of the walk would change nothing.
-  while ((i < nLenA || j < nLenB) && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
-  {
-    if (bBounded && m + std::min(restA.From(i), restB.From(j)) <= nNeed)
-      return;
-    if (i < nLenA && j < nLenB)
-    {
-      int i0 = i;
-      while (i < nLenA && j < nLenB && SameChar(pA[i], pB[j], bIgnoreCase))
-      {
-        if (!CDiffFile::IsWhiteSpace(pA[i]))
-          ++m;
-        ++i;
-        ++j;
-      }
-      AppendRun(L'S', i - i0);
-    }
-    if (i >= nLenA && j < nLenB)
-    {
-      AppendRun(L'R', nLenB - j);
-      j = nLenB;
-    }
-    else if (i < nLenA && j >= nLenB)
-    {
-      AppendRun(L'L', nLenA - i);
-      i = nLenA;
-    }
-    else if (i < nLenA && j < nLenB)
-    {
-      if (!Resynchronise(pA, nLenA, pB, nLenB, i, j, bBounded ? &restA : nullptr, bBounded ? &restB : nullptr,
-                         nNeed - m))
-        return;
-    }
-  }
-
-  if (nNeed < m && m_strScript.length() <= INTRA_LINE_SCRIPT_LIMIT)
+  if (CIntraLineScript(m_strScript)
+        .Build(TextOf(row.m_refText1), nLenA, TextOf(row.m_refText2), nLenB, bIgnoreCase, nPercent))
     row.m_refEdits = m_poolEdits.AddString(m_strScript);
-}
-
-// Finds where the two lines agree again after a difference at i and j. The
-// search, the placing of j and the trial run compare exactly: a folded search
-// would jump to a case variant and skip the exact start behind it. Nothing
-// before i in the left line or before the gap's start in the right one is
-// ever counted again, so with the counts of non-space characters left
-// (pRestA, pRestB) false tells that no more than nCeiling more can be.
-bool CDiffData::Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j,
-                              const CNonSpaceCounts* pRestA, const CNonSpaceCounts* pRestB, int nCeiling)
-{
-  int g1 = i;
-  int g2 = j;
-  for (;;)
-  {
-    int nAt = -1;
-    while (i < nLenA && (nAt = FindFrom(pB, nLenB, j, pA[i])) < 0)
-      ++i;
-    if (pRestA != nullptr && std::min(pRestA->From(i), pRestB->From(g2)) <= nCeiling)
-      return false;
-    if (i >= nLenA)
-    {
-      AppendRun(L'L', nLenA - g1);
-      AppendRun(L'R', nLenB - g2);
-      i = nLenA;
-      j = nLenB;
-      return true;
-    }
-    int jb = j;
-    j = nAt;
-
-    // Trial run: three characters that are not white space, or at least one
-    // when the run reaches the end of either line.
-    int r = 0;
-    int s = 0;
-    while (i < nLenA && j < nLenB && s < 3 && pA[i] == pB[j])
-    {
-      if (!CDiffFile::IsWhiteSpace(pA[i]))
-        ++s;
-      ++i;
-      ++j;
-      ++r;
-    }
-    if (s >= 3 || (s >= 1 && (i >= nLenA || j >= nLenB)))
-    {
-      i -= r;
-      j -= r;
-      if (i > g1)
-        AppendRun(L'L', i - g1);
-      if (j > g2)
-        AppendRun(L'R', j - g2);
-      return true;
-    }
-    if (r >= 8)
-    {
-      // A long run of mostly white space: kept as same, but not counted.
-      if (i - r > g1)
-        AppendRun(L'L', i - r - g1);
-      if (j - r > g2)
-        AppendRun(L'R', j - r - g2);
-      AppendRun(L'S', r);
-      g1 = i;
-      g2 = j;
-      if ((i >= nLenA && j >= nLenB) || m_strScript.length() > INTRA_LINE_SCRIPT_LIMIT)
-        return true;
-      continue;
-    }
-    i = i - r + 1;
-    j = jb;
-  }
 }
 
 // --- lookups ------------------------------------------------------------------

@@ -10,20 +10,22 @@
 #include "VCMString.h"
 #include "VCMStringPool.h"
 #include "VCMStringRef.h"
+#include "VWXIntraLineScript.h"
 #include "VWXLineStatus.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
 class CDiffFile;
+struct TMergeChunk;
 }
 namespace VWM {
 class CMergeData;
 }
 namespace VWX {
 
-class CNonSpaceCounts;
 
 class CDiffData : public VCM::CDiffManager
 {
@@ -64,8 +66,8 @@ public:
   // the longest script kept.
   enum
   {
-    INTRA_LINE_TEXT_LIMIT = 500,
-    INTRA_LINE_SCRIPT_LIMIT = 63
+    INTRA_LINE_TEXT_LIMIT = CIntraLineScript::TEXT_LIMIT,
+    INTRA_LINE_SCRIPT_LIMIT = CIntraLineScript::SCRIPT_LIMIT
   };
 
   CDiffData();
@@ -113,9 +115,12 @@ public:
 
 private:
   class CRowsAhead;
+  class CScriptsAfterWalk;
 
   static int CountBlocksUpTo(const VCM::CArray<TLineBlock>& arrBlocks, unsigned int nRow);
   void WalkRuns(VCM::CDiffFile& left, VCM::CDiffFile& right, bool bIgnoreCase, unsigned short nPercent);
+  void AddChunks(VCM::CDiffFile& file1, VCM::CDiffFile& file2, const VCM::CArray<VCM::TMergeChunk>& arrChunks,
+                 bool bIgnoreCase, unsigned short nPercent);
   void ReserveRows(int nRows);
   void AppendRows(TLineStatus eStatus, const VCM::CDiffFile* pLeft, int nStart1, const VCM::CDiffFile* pRight,
                   int nStart2, int nCount);
@@ -123,9 +128,12 @@ private:
   void AddPairedRows(VCM::CDiffFile& left, VCM::CDiffFile& right, TLineStatus eStatus, int nFirst1, int nLast1,
                      int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bScripts);
   void AddIntraLineEdits(TLinePair& row, int nLenA, int nLenB, bool bIgnoreCase, unsigned short nPercent);
-  void AppendRun(wchar_t cLetter, int nCount);
-  bool Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j,
-                     const CNonSpaceCounts* pRestA, const CNonSpaceCounts* pRestB, int nCeiling);
+  void AddRowScript(TLinePair& row, bool bIgnoreCase, unsigned short nPercent);
+  void AddPutOffScripts(const std::vector<int>& aRows, bool bIgnoreCase, unsigned short nPercent);
+
+  // While a producer walks, the rows whose scripts are put off until the
+  // walk is done; null otherwise, when an emitter builds them at once.
+  std::vector<int>* m_pPutOffScripts;
 };
 
 } // namespace VWX

@@ -105,7 +105,7 @@ void CNonSpaceCounts::Count(const wchar_t* pText, int nLength)
   }
   m_aAfterWord[nLastWord] = 0;
   for (int w = nLastWord; w > 0; --w)
-    m_aAfterWord[w - 1] = m_aAfterWord[w] + BitCount(m_aBits[w]);
+    m_aAfterWord[w - 1] = m_aAfterWord[w] + VCM::BitCount(m_aBits[w]);
 }
 
 } // namespace VWX

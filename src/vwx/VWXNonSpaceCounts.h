@@ -4,6 +4,8 @@
 // stop once the script cannot be kept. Lines that get a script are short, so
 // one bit per character is kept and counted on demand.
 
+#include "VCMBitCount.h"
+
 #include <cstdint>
 
 namespace KOLVEX {
@@ -24,7 +26,7 @@ public:
   int From(int nFrom) const
   {
     const int nWord = nFrom >> 6;
-    return m_aAfterWord[nWord] + BitCount(m_aBits[nWord] >> (nFrom & 63));
+    return m_aAfterWord[nWord] + VCM::BitCount(m_aBits[nWord] >> (nFrom & 63));
   }
 
 private:
@@ -34,15 +36,6 @@ private:
   };
 
   static uint64_t WordBits(const wchar_t* pText, int nLength);
-  // Without a processor instruction for it in every build, the compiler's
-  // bit count is a library call; this one is inlined.
-  static int BitCount(uint64_t nBits)
-  {
-    nBits -= (nBits >> 1) & 0x5555555555555555u;
-    nBits = (nBits & 0x3333333333333333u) + ((nBits >> 2) & 0x3333333333333333u);
-    nBits = (nBits + (nBits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<int>((nBits * 0x0101010101010101u) >> 56);
-  }
 
   // Bit k % 64 of word k / 64: character k is not white space. No bit is
   // set past the length; words past the one holding it are never read.

@@ -2,6 +2,7 @@
 // subsequence, and the same runs whether the halves of its splits are
 // matched on other threads or not.
 
+#include "VCMBitRowLcs.h"
 #include "VCMLineMatcher.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <random>
 #include <vector>
 
+using KOLVEX::VCM::CBitRowLcs;
 using KOLVEX::VCM::CDiagonalSweep;
 using KOLVEX::VCM::CLineMatcher;
 using KOLVEX::VCM::TMatchRun;
@@ -188,4 +190,69 @@ TEST(LineMatcher, SweepWidthsChangeNoRun)
       EXPECT_TRUE(SameRuns(aPlain, aThreaded));
     }
   }
+}
+
+// The bit rows alone: one longest common subsequence for lengths around
+// word borders on either side (the carry between words, the last word only
+// partly used), with few ids (matches everywhere) or many, and one side a
+// single line.
+TEST(BitRowLcs, LongestOnEveryLengthAroundWordBorders)
+{
+  const int aLines[] = {1, 2, 63, 64, 65, 127, 128, 129, 200};
+  std::mt19937 random(64);
+  CBitRowLcs bits;
+  for (int n1 : aLines)
+  {
+    for (int n2 : aLines)
+    {
+      for (int nIds : {2, 5, 40})
+      {
+        std::vector<int32_t> a;
+        std::vector<int32_t> b;
+        for (int i = 0; i < n1; ++i)
+          a.push_back(static_cast<int32_t>(random() % static_cast<unsigned int>(nIds)));
+        for (int j = 0; j < n2; ++j)
+          b.push_back(static_cast<int32_t>(random() % static_cast<unsigned int>(nIds)));
+        std::vector<TMatchRun> aRuns;
+        bits.Match(a.data(), n1, b.data(), n2, aRuns);
+        aRuns.push_back(TMatchRun{n1, n2, 0});
+        SCOPED_TRACE(testing::Message() << n1 << " by " << n2 << ", " << nIds << " ids");
+        EXPECT_EQ(CheckedLength(aRuns, a, b), PlainLcs(a, b));
+      }
+    }
+  }
+}
+
+// Boxes whose lines mostly differ give up the diagonal search for the bit
+// rows, here on every size: the runs stay a longest common subsequence,
+// and whether a box gives up never depends on the threads.
+TEST(LineMatcher, BitRowsOnBoxesOfEverySize)
+{
+  std::mt19937 random(99);
+  int nDiffering = 0;
+  for (int nPair = 0; nPair < 200; ++nPair)
+  {
+    std::vector<int32_t> a;
+    std::vector<int32_t> b;
+    const int nIds = 2 + static_cast<int>(random() % 20);
+    MakePair(random, static_cast<int>(random() % 500), nIds, 20 + static_cast<int>(random() % 80), a, b);
+    const int32_t n1 = static_cast<int32_t>(a.size());
+    const int32_t n2 = static_cast<int32_t>(b.size());
+    std::vector<TMatchRun> aDiagonals;
+    std::vector<TMatchRun> aAlone;
+    std::vector<TMatchRun> aThreaded;
+    CLineMatcher diagonals(INT64_MAX, 1, CDiagonalSweep::LANES_BEST, INT64_MAX);
+    CLineMatcher alone(INT64_MAX, 1, CDiagonalSweep::LANES_BEST, 1);
+    CLineMatcher threaded(0, 3, CDiagonalSweep::LANES_BEST, 1);
+    diagonals.Match(a.data(), n1, b.data(), n2, nIds, aDiagonals);
+    alone.Match(a.data(), n1, b.data(), n2, nIds, aAlone);
+    threaded.Match(a.data(), n1, b.data(), n2, nIds, aThreaded);
+    SCOPED_TRACE(testing::Message() << "pair " << nPair);
+    EXPECT_EQ(CheckedLength(aAlone, a, b), PlainLcs(a, b));
+    EXPECT_TRUE(SameRuns(aAlone, aThreaded));
+    nDiffering += SameRuns(aAlone, aDiagonals) ? 0 : 1;
+  }
+  // The bit rows walk back along other matches than the diagonals take:
+  // some pairs must show it, or the bit rows were never reached.
+  EXPECT_GT(nDiffering, 20);
 }

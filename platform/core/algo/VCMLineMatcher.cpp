@@ -25,9 +25,10 @@ int ThreadsToUse(int nMaxThreads)
 
 } // namespace
 
-CLineMatcher::CLineMatcher(int64_t nParallelWork, int nMaxThreads, CDiagonalSweep::TLanes nLanes)
+CLineMatcher::CLineMatcher(int64_t nParallelWork, int nMaxThreads, CDiagonalSweep::TLanes nLanes,
+                           int64_t nBitRowsFrom)
   : m_sweep(nLanes), m_plainSweep(CDiagonalSweep::LANES_PLAIN), m_nKept1(0), m_nKept2(0),
-    m_nParallelWork(nParallelWork), m_threads(ThreadsToUse(nMaxThreads) - 1)
+    m_nParallelWork(nParallelWork), m_nBitRowsFrom(nBitRowsFrom), m_threads(ThreadsToUse(nMaxThreads) - 1)
 {
 }
 
@@ -157,12 +158,19 @@ void CLineMatcher::Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t 
 
   if (nXOff < nXLim && nYOff < nYLim)
   {
+    const int64_t nWords = CBitRowLcs::Words(nXLim - nXOff, nYLim - nYOff);
+    const bool bBitRows = nWords >= m_nBitRowsFrom && nWords <= BIT_ROWS_MOST;
     int32_t nXMid = 0;
     int32_t nYMid = 0;
-    int64_t nVisits = FindMiddle(scope, nXOff, nXLim, nYOff, nYLim, nXMid, nYMid);
-    // The halves cost about half the whole together: worth a thread only
-    // where the whole was long.
-    CompareHalves(scope, nXOff, nXMid, nXLim, nYOff, nYMid, nYLim, nVisits > m_nParallelWork);
+    int64_t nVisits = FindMiddle(scope, nXOff, nXLim, nYOff, nYLim, nXMid, nYMid, bBitRows ? 2 * nWords : INT64_MAX);
+    if (nVisits < 0)
+      MatchByBitRows(scope, nXOff, nXLim, nYOff, nYLim);
+    else
+    {
+      // The halves cost about half the whole together: worth a thread only
+      // where the whole was long.
+      CompareHalves(scope, nXOff, nXMid, nXLim, nYOff, nYMid, nYLim, nVisits > m_nParallelWork);
+    }
   }
   AddKeptMatches(scope, nXLim, nYLim, nTail);
 }
@@ -230,10 +238,20 @@ void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, in
     AddMatch(*scope.pRuns, run.nStart1, run.nStart2, run.nLength);
 }
 
+void CLineMatcher::MatchByBitRows(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim)
+{
+  if (!scope.pBitRows)
+    scope.pBitRows.reset(new CBitRowLcs());
+  scope.pBitRows->Match(m_aKept.data() + nXOff, nXLim - nXOff, m_aKept.data() + m_nKept1 + nYOff, nYLim - nYOff,
+                        scope.aBoxRuns);
+  for (const TMatchRun& run : scope.aBoxRuns)
+    AddKeptMatches(scope, nXOff + run.nStart1, nYOff + run.nStart2, run.nLength);
+}
+
 // A point on a shortest edit path from (nXOff, nYOff) to (nXLim, nYLim), see
 // CSnakeSearch. Returns the diagonals visited.
 int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
-                                 int32_t& nXMid, int32_t& nYMid)
+                                 int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter)
 {
   CSnakeSearch::TLines lines;
   // The wide sweeps index both files' lines as one array in 32 bits.
@@ -243,7 +261,7 @@ int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, in
   lines.nParallelWork = m_nParallelWork;
   lines.pThreads = &m_threads;
   CSnakeSearch search(lines, *scope.pStore, nXOff, nXLim, nYOff, nYLim);
-  return search.Find(nXMid, nYMid);
+  return search.Find(nXMid, nYMid, nGiveUpAfter);
 }
 
 } // namespace VCM

@@ -14,6 +14,7 @@
 // in step (CSnakeSearch). Every search takes the very steps it takes alone,
 // so the runs never depend on the threads or on timing.
 
+#include "VCMBitRowLcs.h"
 #include "VCMDiagonalSweep.h"
 #include "VCMMatchRun.h"
 #include "VCMSnakeSearch.h"
@@ -35,12 +36,23 @@ public:
   // small searches stay on one thread, where starting one costs more than
   // it saves. Tests lower the work to reach the threaded paths, and choose
   // the width of the diagonal sweep to compare the widths.
+  //
+  // A box of no more than BIT_ROWS_MOST words of bit rows (CBitRowLcs) and
+  // at least nBitRowsFrom is searched for its middle only until the search
+  // has visited twice as many diagonals as the box has words; past that the
+  // bit rows cost less, and they match the box instead. Any box stays
+  // within three times the cheaper of the two. Small boxes keep the
+  // diagonal search, whose matches read better; tests lower the bound to
+  // reach the bit rows on small pairs.
   enum
   {
-    DEFAULT_PARALLEL_WORK = 1 << 18
+    DEFAULT_PARALLEL_WORK = 1 << 18,
+    DEFAULT_BIT_ROWS_FROM = 1 << 8,
+    BIT_ROWS_MOST = 1 << 17
   };
   explicit CLineMatcher(int64_t nParallelWork = DEFAULT_PARALLEL_WORK, int nMaxThreads = -1,
-                        CDiagonalSweep::TLanes nLanes = CDiagonalSweep::LANES_BEST);
+                        CDiagonalSweep::TLanes nLanes = CDiagonalSweep::LANES_BEST,
+                        int64_t nBitRowsFrom = DEFAULT_BIT_ROWS_FROM);
 
   // Replaces aRuns with the runs of one longest common subsequence, in
   // ascending order in both files, each at least one line long and no two
@@ -58,6 +70,9 @@ private:
     CSnakeSearch::TStore own;
     const CSnakeSearch::TStore* pStore = nullptr;
     std::vector<TMatchRun>* pRuns = nullptr;
+    // Made when a box of this thread is first matched by bit rows.
+    std::unique_ptr<CBitRowLcs> pBitRows;
+    std::vector<TMatchRun> aBoxRuns;
   };
 
   void SetAside(const int32_t* pIds1, int32_t nFrom1, int32_t nTo1, const int32_t* pIds2,
@@ -66,7 +81,8 @@ private:
   void CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, int32_t nXLim, int32_t nYOff, int32_t nYMid,
                      int32_t nYLim, bool bParallel);
   int64_t FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int32_t& nXMid,
-                     int32_t& nYMid);
+                     int32_t& nYMid, int64_t nGiveUpAfter);
+  void MatchByBitRows(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim);
   static void AddMatch(std::vector<TMatchRun>& aRuns, int32_t nLine1, int32_t nLine2, int32_t nCount);
   void AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t nCount);
 
@@ -81,6 +97,7 @@ private:
   int32_t m_nKept1;
   int32_t m_nKept2;
   const int64_t m_nParallelWork;
+  const int64_t m_nBitRowsFrom;
   CThreadBudget m_threads;
 };
 

@@ -85,15 +85,19 @@ void CSnakeSearch::Start(TSide& side, int nSide, const TStore& store, int32_t d,
   pSlot[2 * m_nAhead] = nIdB;
 }
 
-int64_t CSnakeSearch::Find(int32_t& nXMid, int32_t& nYMid)
+int64_t CSnakeSearch::Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter)
 {
   for (int32_t nStep = 1;; ++nStep)
   {
     if (Step<true>(nStep) || Step<false>(nStep))
       break;
+    if (Visits() > nGiveUpAfter)
+      return -1;
     // By the time this many diagonals were visited a step spans enough of
-    // them to pay for handing steps between two threads.
-    if (Visits() > m_lines.nParallelWork && m_lines.pThreads->Take())
+    // them to pay for handing steps between two threads. A search that may
+    // still give up stays on this one, so that whether it does never
+    // depends on the threads.
+    if (nGiveUpAfter == INT64_MAX && Visits() > m_lines.nParallelWork && m_lines.pThreads->Take())
     {
       InStep(nStep + 1);
       m_lines.pThreads->Return();

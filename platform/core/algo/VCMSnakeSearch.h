@@ -60,8 +60,10 @@ public:
   CSnakeSearch(const TLines& lines, const TStore& store, int32_t nXOff, int32_t nXLim, int32_t nYOff,
                int32_t nYLim);
 
-  // The point where the paths meet; returns the diagonals visited.
-  int64_t Find(int32_t& nXMid, int32_t& nYMid);
+  // The point where the paths meet; returns the diagonals visited, or -1
+  // when more than nGiveUpAfter were visited before they met. Only a search
+  // that cannot give up takes a second thread.
+  int64_t Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter = INT64_MAX);
 
 private:
   // What one side owns, on cache lines apart from the other side's.

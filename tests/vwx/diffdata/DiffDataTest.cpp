@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -436,4 +437,52 @@ TEST(DiffDataRows, EmittersStopAtTheFirstMissingLine)
     }
     EXPECT_EQ(data.GetDiffTotal(), 0) << "a failed block adds no block";
   }
+}
+
+// A pair that differs on every line puts thousands of rows into one changed
+// block, whose scripts are built on several threads after the walk: each
+// row gets the script it gets on its own (kept, dropped, or none for a text
+// over the limit), and equal scripts share one pooled text.
+TEST(DiffDataPool, ScriptsOfManyRowsAsEachRowAlone)
+{
+  std::wstring strLeft;
+  std::wstring strRight;
+  // Not a multiple of the threads' shares: the rows at their edges are of
+  // every kind.
+  const int nLines = 6007;
+  for (int i = 0; i < nLines; ++i)
+  {
+    const std::wstring strNumber = std::to_wstring(i % 50);
+    strLeft += L"value " + strNumber + L" = old;\n";
+    if (i % 3 == 0)
+      strRight += L"value " + strNumber + L" = new;\n";
+    else if (i % 3 == 1)
+      strRight += L"unrelated " + std::to_wstring(i) + L"\n";
+    else
+      strRight += std::wstring(CDiffData::INTRA_LINE_TEXT_LIMIT, L'v') + L"\n";
+  }
+  CTwoFiles files(strLeft, strRight);
+  files.Compare(false, 50);
+  const CDiffData& data = files.data;
+  ASSERT_EQ(data.m_arrLinePairs.GetCount(), nLines);
+  CDiffData alone;
+  std::set<std::wstring> scripts;
+  int nKept = 0;
+  for (int r = 0; r < nLines; ++r)
+  {
+    const CDiffData::TLinePair& row = data.m_arrLinePairs[r];
+    ASSERT_EQ(row.m_eStatus, eLineModified) << r;
+    CDiffData::TLinePair single = row;
+    single.m_refEdits = CStringRef();
+    if (row.m_refText2.GetString().length() < CDiffData::INTRA_LINE_TEXT_LIMIT)
+      alone.GenerateIntraLineEdits(single, false, 50);
+    ASSERT_EQ(row.m_refEdits.IsNull(), single.m_refEdits.IsNull()) << r;
+    if (row.m_refEdits.IsNull())
+      continue;
+    ++nKept;
+    ASSERT_EQ(row.m_refEdits.GetString(), single.m_refEdits.GetString()) << r;
+    scripts.insert(row.m_refEdits.GetString().ToStdWstring());
+  }
+  EXPECT_EQ(nKept, (nLines + 2) / 3);
+  EXPECT_EQ(data.m_poolEdits.GetCount(), static_cast<int>(scripts.size()));
 }
