@@ -96,6 +96,7 @@ CDiffFile::CDiffFile(int nMaxLines, int nMaxLineLength, THashFunction pfnHash)
     m_pfnHash(pfnHash != nullptr ? pfnHash : &CDiffFile::DefaultHash),
     m_pText(nullptr),
     m_nTextCapacity(0),
+    m_nTextMapped(0),
     m_tText{nullptr},
     m_nSpecialLines(0),
     m_nLongestLine(0),
@@ -113,7 +114,7 @@ CDiffFile::CDiffFile(int nMaxLines, int nMaxLineLength, THashFunction pfnHash)
 
 CDiffFile::~CDiffFile()
 {
-  std::free(m_pText);
+  FreeBlock(m_pText, m_nTextMapped);
 }
 
 // Four independent lanes over long texts, so the multiplications of one
@@ -199,7 +200,7 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
   size_t nBytes = 0;
   size_t nHint = pStream->GetLengthHint() / sizeof(wchar_t) + 2;
   if (nHint > m_nTextCapacity && nHint <= MAX_TEXT_CHARS)
-    GrowText(nHint);
+    GrowText(nHint, 0);
   ReserveLines(nHint);
   TSplitState state = {0, 0, 0, false};
   CLineSplitter behind(&m_pText, m_pfnHash, m_bCutForDisplay ? static_cast<size_t>(m_nMaxLineLength) : SIZE_MAX);
@@ -222,9 +223,9 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
       size_t nCapacity = m_nTextCapacity == 0 ? FIRST_CAPACITY : m_nTextCapacity * 2;
       nCapacity = nCapacity < MAX_TEXT_CHARS + 1 ? nCapacity : MAX_TEXT_CHARS + 1;
       if (behind.IsRunning())
-        behind.WhileIdle([this, nCapacity]() { GrowText(nCapacity); });
+        behind.WhileIdle([this, nCapacity, nBytes]() { GrowText(nCapacity, nBytes); });
       else
-        GrowText(nCapacity);
+        GrowText(nCapacity, nBytes);
       nRoom = (m_nTextCapacity - 1) * sizeof(wchar_t);
     }
     size_t nAsk = nRoom - nBytes;
@@ -266,14 +267,20 @@ void CDiffFile::ReserveLines(size_t nChars)
   AskForLargePages(m_aHash.data(), m_aHash.capacity() * sizeof(uint64_t));
 }
 
-void CDiffFile::GrowText(size_t nCapacity)
+// The first nKeepBytes bytes move to the grown block: the last character
+// read may be one in part.
+void CDiffFile::GrowText(size_t nCapacity, size_t nKeepBytes)
 {
-  void* pGrown = std::realloc(m_pText, nCapacity * sizeof(wchar_t));
+  size_t nMapped = 0;
+  void* pGrown = AllocateBlock(nCapacity * sizeof(wchar_t), nMapped);
   if (pGrown == nullptr)
     throw std::bad_alloc();
+  if (nKeepBytes > 0)
+    std::memcpy(pGrown, m_pText, nKeepBytes);
+  FreeBlock(m_pText, m_nTextMapped);
   m_pText = static_cast<wchar_t*>(pGrown);
+  m_nTextMapped = nMapped;
   m_nTextCapacity = nCapacity;
-  AskForLargePages(m_pText, nCapacity * sizeof(wchar_t));
 }
 
 // Splits the characters read since the last call; a line still open at the

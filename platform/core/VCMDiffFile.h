@@ -128,7 +128,7 @@ private:
   void Clear();
   size_t ReadAll(VFH::CReadStream* pStream);
   void ReserveLines(size_t nChars);
-  void GrowText(size_t nCapacity);
+  void GrowText(size_t nCapacity, size_t nKeepBytes);
   void SplitLines(TSplitState& state, size_t nChars);
   // Where a segment's own lines go in the line tables.
   struct TPlacedSegment
@@ -156,6 +156,8 @@ private:
   // The text as read, each line followed by a NUL in place of its line end.
   wchar_t* m_pText;
   size_t m_nTextCapacity;
+  // How the text's block was mapped (see AllocateBlock).
+  size_t m_nTextMapped;
   TStringHolder m_tText;
   std::vector<int32_t> m_aStart;
   std::vector<int32_t> m_aLength;

@@ -25,5 +25,16 @@ inline void AskForLargePages(const void* pBlock, size_t nBytes)
 #endif
 }
 
+// Storage of nBytes for a block filled once. From LARGE_BLOCK_FROM bytes on
+// it is mapped on its own, starting at a large page and in whole large
+// pages, so that every page of it is a large one: a fresh process pays for
+// each small page it touches (a fault, and clearing), and the blocks of a
+// pair's texts would otherwise take thousands. nMapped is what FreeBlock
+// needs back: the bytes mapped, or 0 for storage from the heap. Returns
+// null when there is no memory.
+const size_t LARGE_BLOCK_FROM = size_t(1) << 20;
+void* AllocateBlock(size_t nBytes, size_t& nMapped);
+void FreeBlock(void* pBlock, size_t nMapped);
+
 } // namespace VCM
 } // namespace KOLVEX
