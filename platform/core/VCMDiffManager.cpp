@@ -16,8 +16,12 @@ namespace {
 
 // Interning is bound by memory latency, one lookup after the other: a large
 // pair is interned by several threads, each owning the lines whose hash falls
-// in its share. Below this many lines one thread is faster.
+// in its share. Below this many lines one thread is faster, unless the lines
+// are long: every line equal to one interned before is compared with it in
+// full, and that reading is shared out too.
 const int PARALLEL_INTERN_LINES = 1 << 18;
+const int PARALLEL_INTERN_FEWEST_LINES = 1 << 10;
+const int64_t PARALLEL_INTERN_CHARS = int64_t(1) << 23;
 const unsigned int MOST_INTERN_THREADS = 4;
 // Lines are numbered in blocks so that the ids can be written back in
 // contiguous stretches, one thread per stretch.
@@ -36,9 +40,12 @@ struct TShare
 // Most pairs part within a few lines of either end, found here before a
 // thread would have started. A long common end (nearly identical files) is
 // compared in stretches by several threads: the compare reads every line of
-// both files, faster than one thread can.
+// both files, faster than one thread can. Long lines make a long end of
+// few lines, so characters count as well as lines.
 const int SERIAL_END_LINES = 1 << 14;
+const int64_t SERIAL_END_CHARS = int64_t(1) << 20;
 const int PARALLEL_END_LINES = 1 << 16;
+const int64_t PARALLEL_END_CHARS = int64_t(1) << 22;
 const unsigned int MOST_END_THREADS = 4;
 // How often a thread looks whether an earlier stretch has parted already.
 const int END_CHECK_LINES = 1 << 10;
@@ -49,6 +56,18 @@ void LowerTo(std::atomic<int>& nValue, int nCandidate)
   while (nCandidate < nCurrent && !nValue.compare_exchange_weak(nCurrent, nCandidate, std::memory_order_relaxed))
   {
   }
+}
+
+// Whether the lines [nFrom, nCount) are worth several threads.
+template <class C>
+bool IsLongEnd(int nFrom, int nCount, C chars)
+{
+  if (nCount - nFrom >= PARALLEL_END_LINES)
+    return true;
+  int64_t nChars = 0;
+  for (int k = nFrom; k < nCount && nChars < PARALLEL_END_CHARS; ++k)
+    nChars += chars(k);
+  return nChars >= PARALLEL_END_CHARS;
 }
 
 // The first k in [nFrom, nCount) for which same(k) is false, or nCount; each
@@ -76,18 +95,20 @@ int FirstDifferenceInShares(int nFrom, int nCount, unsigned int nShares, F same)
   return nFirst.load(std::memory_order_relaxed);
 }
 
-// The first k in [0, nCount) for which same(k) is false, or nCount.
-template <class F>
-int FirstDifference(int nCount, F same)
+// The first k in [0, nCount) for which same(k) is false, or nCount;
+// chars(k) is what comparing k reads, in characters of one file.
+template <class F, class C>
+int FirstDifference(int nCount, F same, C chars)
 {
   const int nSerial = std::min(nCount, SERIAL_END_LINES);
+  int64_t nRead = 0;
   int k = 0;
-  while (k < nSerial && same(k))
-    ++k;
-  if (k < nSerial)
+  while (k < nSerial && nRead < SERIAL_END_CHARS && same(k))
+    nRead += chars(k++);
+  if (k < nSerial && nRead < SERIAL_END_CHARS)
     return k;
   const unsigned int nShares = std::min(CoreCount(), MOST_END_THREADS);
-  if (nCount - k >= PARALLEL_END_LINES && nShares >= 2)
+  if (nShares >= 2 && nCount - k >= static_cast<int>(nShares) && IsLongEnd(k, nCount, chars))
     return FirstDifferenceInShares(k, nCount, nShares, same);
   while (k < nCount && same(k))
     ++k;
@@ -107,6 +128,16 @@ int CDiffManager::LCSSortSequence(const TLCSSequence* pFirst, const TLCSSequence
   if (pFirst->nRightStart != pSecond->nRightStart)
     return pFirst->nRightStart < pSecond->nRightStart ? -1 : 1;
   return 0;
+}
+
+// The characters from line nFrom's start to the end of line nFrom + nCount - 1.
+int64_t CDiffManager::TextSpan(const CDiffFile& file, int nFrom, int nCount)
+{
+  size_t nFirstLength = 0;
+  size_t nLastLength = 0;
+  const wchar_t* pFirst = file.GetLineData(nFrom, nFirstLength);
+  const wchar_t* pLast = file.GetLineData(nFrom + nCount - 1, nLastLength);
+  return static_cast<int64_t>(pLast - pFirst) + static_cast<int64_t>(nLastLength);
 }
 
 void CDiffManager::InternLines(CDiffFile& file, CLineIdTable& table, std::vector<int32_t>& aIds)
@@ -159,7 +190,10 @@ int32_t CDiffManager::InternMiddles(const CDiffFile& left, const CDiffFile& righ
 {
   const int nLines = m1 + m2;
   unsigned int nShares = std::min(CoreCount(), MOST_INTERN_THREADS);
-  if (nLines < PARALLEL_INTERN_LINES || nShares < 2)
+  const bool bLong = nLines >= PARALLEL_INTERN_LINES ||
+                     (nLines >= PARALLEL_INTERN_FEWEST_LINES &&
+                      TextSpan(left, nFrom, m1) + TextSpan(right, nFrom, m2) >= PARALLEL_INTERN_CHARS);
+  if (!bLong || nShares < 2)
   {
     CLineIdTable table(static_cast<size_t>(nLines));
     InternRange(left, nFrom, nFrom + m1, table, pIds1);
@@ -271,10 +305,16 @@ void CDiffManager::DoDiff(CDiffFile& left, CDiffFile& right)
     right.GenerateHash(false, false);
   const int n1 = left.GetLineCount();
   const int n2 = right.GetLineCount();
-  const int nPrefix =
-    FirstDifference(std::min(n1, n2), [&](int k) { return SameLine(left, k, right, k); });
-  const int nSuffix = FirstDifference(std::min(n1, n2) - nPrefix,
-                                      [&](int k) { return SameLine(left, n1 - 1 - k, right, n2 - 1 - k); });
+  auto charsOf = [&left](int nLine) {
+    size_t nLength = 0;
+    left.GetLineData(nLine, nLength);
+    return static_cast<int64_t>(nLength) + 1;
+  };
+  const int nPrefix = FirstDifference(
+    std::min(n1, n2), [&](int k) { return SameLine(left, k, right, k); }, charsOf);
+  const int nSuffix = FirstDifference(
+    std::min(n1, n2) - nPrefix, [&](int k) { return SameLine(left, n1 - 1 - k, right, n2 - 1 - k); },
+    [&](int k) { return charsOf(n1 - 1 - k); });
 
   m_arrLCS.RemoveAll(false);
   if (nPrefix > 0)

@@ -237,6 +237,97 @@ TEST(DiffManagerMatching, LongCommonEndsPartWhereOnePassFinds)
   }
 }
 
+// Long lines make a long common end of few lines, compared in stretches
+// like a long end of many: the ends taken are those one pass finds, with
+// the parting line among the first lines compared alone (about 350 of these
+// lines), past them, at the stretches' edges (about 762, 1175 and 1587) or
+// at the end. The lines' texts differ only at
+// their ends, so every compare reads them whole.
+TEST(DiffManagerMatching, CommonEndsOfLongLinesPartWhereOnePassFinds)
+{
+  const int N = 2000;
+  const std::wstring strPad(3000, L'x');
+  const std::vector<std::vector<int>> aChanged = {
+    {}, {0}, {300}, {349}, {350}, {351}, {761}, {762}, {763}, {1174}, {1175}, {1586}, {1587}, {N - 1},
+    {900, 1100}, {762, 763},
+  };
+  std::wstring strLeft;
+  for (int i = 0; i < N; ++i)
+    strLeft += strPad + std::to_wstring(i) + L"\n";
+  CDiffFile left;
+  ReadText(left, strLeft);
+  left.GenerateHash(false, false);
+  for (const std::vector<int>& aLines : aChanged)
+  {
+    SCOPED_TRACE(testing::Message() << "first change " << (aLines.empty() ? -1 : aLines[0]));
+    std::wstring strRight;
+    for (int i = 0; i < N; ++i)
+    {
+      const bool bChanged = std::find(aLines.begin(), aLines.end(), i) != aLines.end();
+      strRight += strPad + (bChanged ? L"c" : L"") + std::to_wstring(i) + L"\n";
+    }
+    CDiffFile right;
+    ReadText(right, strRight);
+    right.GenerateHash(false, false);
+    CDiffManager manager;
+    manager.DoDiff(left, right);
+    std::vector<TLCSSequence> aExpected;
+    int nFrom = 0;
+    for (int nLine : aLines)
+    {
+      if (nLine > nFrom)
+        aExpected.push_back(TLCSSequence(nFrom, nFrom, nLine - nFrom));
+      nFrom = nLine + 1;
+    }
+    if (N > nFrom)
+      aExpected.push_back(TLCSSequence(nFrom, nFrom, N - nFrom));
+    aExpected.push_back(TLCSSequence(N, N, 0));
+    ASSERT_EQ(manager.m_arrLCS.GetCount(), static_cast<int>(aExpected.size()));
+    for (size_t k = 0; k < aExpected.size(); ++k)
+      EXPECT_EQ(manager.m_arrLCS[static_cast<int>(k)], aExpected[k]) << k;
+  }
+}
+
+// A pair of few but long lines is interned on several threads too: equal
+// lines keep one class, and lines differing only in their last characters
+// do not share one.
+TEST(DiffManagerMatching, LongLinesKeepTheirClasses)
+{
+  std::mt19937 random(23);
+  const std::wstring strPad(7000, L'y');
+  std::wstring strLeft;
+  std::wstring strRight;
+  const int nLines = 1200;
+  int nDeleted = 0;
+  for (int i = 0; i < nLines; ++i)
+  {
+    const std::wstring strLine = strPad + std::to_wstring(random() % 300);
+    strLeft += strLine + L"\n";
+    const bool bDelete = i == 0 || i == nLines - 1 || random() % 10 == 0;
+    if (bDelete)
+      ++nDeleted;
+    else
+      strRight += strLine + L"\n";
+    if (random() % 10 == 0)
+      strRight += strPad + L"fresh" + std::to_wstring(i) + L"\n";
+  }
+  CDiffFile left;
+  CDiffFile right;
+  ReadText(left, strLeft);
+  ReadText(right, strRight);
+  left.GenerateHash(false, false);
+  right.GenerateHash(false, false);
+  CDiffManager manager;
+  manager.DoDiff(left, right);
+  EXPECT_EQ(MatchedLines(manager), nLines - nDeleted);
+  for (int k = 0; k + 1 < manager.m_arrLCS.GetCount(); ++k)
+  {
+    const TLCSSequence& run = manager.m_arrLCS[k];
+    for (int n = 0; n < run.nCount; ++n)
+      ASSERT_EQ(left.GetLineString(run.nLeftStart + n), right.GetLineString(run.nRightStart + n));
+  }
+}
+
 TEST(DiffManagerRuns, ComparatorOrdersWithoutOverflow)
 {
   const TLCSSequence low(INT_MIN, 5, 1);
