@@ -2,8 +2,9 @@
 // The rows of a two-pane text comparison, built from the core's line diff of
 // two files or from a three-way merge result (file 1 against file 2), with
 // the difference and conflict blocks that drive change navigation and the
-// "Diff %d of %d" counters. GUI thread only: one scratch text serves every
-// intra-line computation.
+// "Diff %d of %d" counters. One thread at a time: m_strScript is the scratch
+// text of the scripts built on the caller's thread; a producer's helper
+// threads have texts of their own and end before it returns.
 
 #include "VCMArray.h"
 #include "VCMDiffManager.h"
