@@ -34,6 +34,41 @@ uint64_t OneValueForAll(const wchar_t*, size_t)
   return 7;
 }
 
+void ReadHashed(CDiffFile& file, const std::wstring& strText, bool bWhitespace)
+{
+  ReadText(file, strText);
+  file.GenerateHash(bWhitespace, false);
+}
+
+// The left file (hashed under bWhitespace) against a right one whose line i
+// is lineOf(i, changed), equal to the left's but for the changed lines
+// (ascending): the runs are the stretches between the changes.
+template <class F>
+void ExpectEndsPartAt(CDiffFile& left, int nLines, const std::vector<int>& aChanged, bool bWhitespace, F lineOf)
+{
+  std::wstring strRight;
+  for (int i = 0; i < nLines; ++i)
+    strRight += lineOf(i, std::find(aChanged.begin(), aChanged.end(), i) != aChanged.end()) + L"\n";
+  CDiffFile right;
+  ReadHashed(right, strRight, bWhitespace);
+  CDiffManager manager;
+  manager.DoDiff(left, right);
+  std::vector<TLCSSequence> aExpected;
+  int nFrom = 0;
+  for (int nLine : aChanged)
+  {
+    if (nLine > nFrom)
+      aExpected.push_back(TLCSSequence(nFrom, nFrom, nLine - nFrom));
+    nFrom = nLine + 1;
+  }
+  if (nLines > nFrom)
+    aExpected.push_back(TLCSSequence(nFrom, nFrom, nLines - nFrom));
+  aExpected.push_back(TLCSSequence(nLines, nLines, 0));
+  ASSERT_EQ(manager.m_arrLCS.GetCount(), static_cast<int>(aExpected.size()));
+  for (size_t k = 0; k < aExpected.size(); ++k)
+    EXPECT_EQ(manager.m_arrLCS[static_cast<int>(k)], aExpected[k]) << k;
+}
+
 } // namespace
 
 TEST(DiffManagerMatching, IgnoreSettings)
@@ -153,10 +188,8 @@ TEST(DiffManagerMatching, LargePairsKeepTheirClasses)
     }
     CDiffFile left;
     CDiffFile right;
-    ReadText(left, strLeft);
-    ReadText(right, strRight);
-    left.GenerateHash(bWhitespace, false);
-    right.GenerateHash(bWhitespace, false);
+    ReadHashed(left, strLeft, bWhitespace);
+    ReadHashed(right, strRight, bWhitespace);
     CDiffManager manager;
     manager.DoDiff(left, right);
     EXPECT_EQ(MatchedLines(manager), nLines - nDeleted);
@@ -207,32 +240,9 @@ TEST(DiffManagerMatching, LongCommonEndsPartWhereOnePassFinds)
     {
       SCOPED_TRACE(testing::Message() << "white space " << bWhitespace << ", first change "
                                       << (aLines.empty() ? -1 : aLines[0]));
-      std::wstring strRight;
-      for (int i = 0; i < N; ++i)
-      {
-        const bool bChanged = std::find(aLines.begin(), aLines.end(), i) != aLines.end();
-        strRight += (bChanged ? L"changed " : bWhitespace ? L"line\t " : L"line ") + std::to_wstring(i) + L"\n";
-      }
-      CDiffFile right;
-      ReadText(right, strRight);
-      right.GenerateHash(bWhitespace, false);
-      CDiffManager manager;
-      manager.DoDiff(left, right);
-
-      std::vector<TLCSSequence> aExpected;
-      int nFrom = 0;
-      for (int nLine : aLines)
-      {
-        if (nLine > nFrom)
-          aExpected.push_back(TLCSSequence(nFrom, nFrom, nLine - nFrom));
-        nFrom = nLine + 1;
-      }
-      if (N > nFrom)
-        aExpected.push_back(TLCSSequence(nFrom, nFrom, N - nFrom));
-      aExpected.push_back(TLCSSequence(N, N, 0));
-      ASSERT_EQ(manager.m_arrLCS.GetCount(), static_cast<int>(aExpected.size()));
-      for (size_t k = 0; k < aExpected.size(); ++k)
-        EXPECT_EQ(manager.m_arrLCS[static_cast<int>(k)], aExpected[k]) << k;
+      ExpectEndsPartAt(left, N, aLines, bWhitespace, [bWhitespace](int i, bool bChanged) {
+        return (bChanged ? L"changed " : bWhitespace ? L"line\t " : L"line ") + std::to_wstring(i);
+      });
     }
   }
 }
@@ -241,8 +251,8 @@ TEST(DiffManagerMatching, LongCommonEndsPartWhereOnePassFinds)
 // like a long end of many: the ends taken are those one pass finds, with
 // the parting line among the first lines compared alone (about 350 of these
 // lines), past them, at the stretches' edges (about 762, 1175 and 1587) or
-// at the end. The lines' texts differ only at
-// their ends, so every compare reads them whole.
+// at the end. The lines' texts differ only at their ends, so every compare
+// reads them whole.
 TEST(DiffManagerMatching, CommonEndsOfLongLinesPartWhereOnePassFinds)
 {
   const int N = 2000;
@@ -255,36 +265,13 @@ TEST(DiffManagerMatching, CommonEndsOfLongLinesPartWhereOnePassFinds)
   for (int i = 0; i < N; ++i)
     strLeft += strPad + std::to_wstring(i) + L"\n";
   CDiffFile left;
-  ReadText(left, strLeft);
-  left.GenerateHash(false, false);
+  ReadHashed(left, strLeft, false);
   for (const std::vector<int>& aLines : aChanged)
   {
     SCOPED_TRACE(testing::Message() << "first change " << (aLines.empty() ? -1 : aLines[0]));
-    std::wstring strRight;
-    for (int i = 0; i < N; ++i)
-    {
-      const bool bChanged = std::find(aLines.begin(), aLines.end(), i) != aLines.end();
-      strRight += strPad + (bChanged ? L"c" : L"") + std::to_wstring(i) + L"\n";
-    }
-    CDiffFile right;
-    ReadText(right, strRight);
-    right.GenerateHash(false, false);
-    CDiffManager manager;
-    manager.DoDiff(left, right);
-    std::vector<TLCSSequence> aExpected;
-    int nFrom = 0;
-    for (int nLine : aLines)
-    {
-      if (nLine > nFrom)
-        aExpected.push_back(TLCSSequence(nFrom, nFrom, nLine - nFrom));
-      nFrom = nLine + 1;
-    }
-    if (N > nFrom)
-      aExpected.push_back(TLCSSequence(nFrom, nFrom, N - nFrom));
-    aExpected.push_back(TLCSSequence(N, N, 0));
-    ASSERT_EQ(manager.m_arrLCS.GetCount(), static_cast<int>(aExpected.size()));
-    for (size_t k = 0; k < aExpected.size(); ++k)
-      EXPECT_EQ(manager.m_arrLCS[static_cast<int>(k)], aExpected[k]) << k;
+    ExpectEndsPartAt(left, N, aLines, false, [&strPad](int i, bool bChanged) {
+      return strPad + (bChanged ? L"c" : L"") + std::to_wstring(i);
+    });
   }
 }
 
@@ -313,10 +300,8 @@ TEST(DiffManagerMatching, LongLinesKeepTheirClasses)
   }
   CDiffFile left;
   CDiffFile right;
-  ReadText(left, strLeft);
-  ReadText(right, strRight);
-  left.GenerateHash(false, false);
-  right.GenerateHash(false, false);
+  ReadHashed(left, strLeft, false);
+  ReadHashed(right, strRight, false);
   CDiffManager manager;
   manager.DoDiff(left, right);
   EXPECT_EQ(MatchedLines(manager), nLines - nDeleted);
