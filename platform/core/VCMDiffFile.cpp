@@ -200,7 +200,12 @@ size_t CDiffFile::ReadAll(VFH::CReadStream* pStream)
   size_t nBytes = 0;
   size_t nHint = pStream->GetLengthHint() / sizeof(wchar_t) + 2;
   if (nHint > m_nTextCapacity && nHint <= MAX_TEXT_CHARS)
+  {
     GrowText(nHint, 0);
+    // The stream tells its length, which bounds the characters: a text of
+    // one-byte characters (nearly any source) fills the block whole.
+    PopulateBlock(m_pText, m_nTextMapped);
+  }
   ReserveLines(nHint);
   TSplitState state = {0, 0, 0, false};
   CLineSplitter behind(&m_pText, m_pfnHash, m_bCutForDisplay ? static_cast<size_t>(m_nMaxLineLength) : SIZE_MAX);

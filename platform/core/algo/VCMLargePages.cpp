@@ -1,5 +1,7 @@
 #include "VCMLargePages.h"
 
+#include "VCMRunShares.h"
+
 #include <cstdlib>
 
 namespace KOLVEX {
@@ -8,6 +10,10 @@ namespace VCM {
 namespace {
 
 const size_t LARGE_PAGE = size_t(1) << 21;
+const size_t SMALL_PAGE = size_t(1) << 12;
+// Each thread clears at least this much; more than this many rarely help.
+const size_t POPULATE_SHARE_FROM = size_t(1) << 23;
+const unsigned int MOST_POPULATE_THREADS = 8;
 
 } // namespace
 
@@ -41,6 +47,25 @@ void FreeBlock(void* pBlock, size_t nMapped)
     munmap(pBlock, nMapped);
   else
     std::free(pBlock);
+}
+
+void PopulateBlock(void* pBlock, size_t nMapped)
+{
+  if (nMapped < POPULATE_FROM)
+    return;
+  const size_t nPages = nMapped / LARGE_PAGE;
+  const unsigned int nShares = static_cast<unsigned int>(
+    std::min<size_t>(std::min<size_t>(CoreCount(), MOST_POPULATE_THREADS), nMapped / POPULATE_SHARE_FROM));
+  char* const pStart = static_cast<char*>(pBlock);
+  RunShares(nShares, [=](unsigned int nShare) {
+    char* const pFrom = pStart + nPages * nShare / nShares * LARGE_PAGE;
+    char* const pTo = pStart + nPages * (nShare + 1) / nShares * LARGE_PAGE;
+    // A write to every small page: where the system gave no large page,
+    // each small one is still brought in here. The pages are fresh, so
+    // writing a zero changes nothing.
+    for (char* p = pFrom; p < pTo; p += SMALL_PAGE)
+      *static_cast<volatile char*>(p) = 0;
+  });
 }
 
 } // namespace VCM

@@ -36,5 +36,14 @@ const size_t LARGE_BLOCK_FROM = size_t(1) << 20;
 void* AllocateBlock(size_t nBytes, size_t& nMapped);
 void FreeBlock(void* pBlock, size_t nMapped);
 
+// Brings a block from AllocateBlock that nothing has written yet into
+// memory on several threads at once, from POPULATE_FROM bytes on. Clearing
+// fresh pages is most of what filling a large block costs, and a single
+// thread writing it would clear each page in turn as it reaches it; several
+// threads clear them many times faster. Only for a block about to be filled
+// whole: every page of it is taken.
+const size_t POPULATE_FROM = size_t(1) << 24;
+void PopulateBlock(void* pBlock, size_t nMapped);
+
 } // namespace VCM
 } // namespace KOLVEX
