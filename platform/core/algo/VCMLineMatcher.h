@@ -6,7 +6,8 @@
 // lines whose id occurs in one file only are set aside, since no common
 // subsequence can hold them; the rest goes to the linear-space greedy
 // algorithm of Myers (a middle snake per step, divide and conquer) with no
-// cost cut-off, so the result is always minimal.
+// cost cut-off, and a small box whose lines mostly differ to the bit rows
+// of CBitRowLcs, which are exact too: the result is always minimal.
 //
 // Large searches use more threads: the two halves of a split are matched at
 // the same time, each into a list of its own joined in order, and a long
