@@ -22,29 +22,32 @@ void CBitRowLcs::Match(const int32_t* a, int32_t n1, const int32_t* b, int32_t n
 {
   aRuns.clear();
   m_nWords = (static_cast<size_t>(n1) + 63) / 64;
-  BuildMasks(a, n1);
+  BuildMasks(a, n1, b, n2);
   FillRows(b, n2);
   WalkBack(n1, n2, aRuns);
 }
 
-void CBitRowLcs::BuildMasks(const int32_t* a, int32_t n1)
+// Only ids both sequences hold get a mask: the others never match, and the
+// masks then take no more words than the rows do.
+void CBitRowLcs::BuildMasks(const int32_t* a, int32_t n1, const int32_t* b, int32_t n2)
 {
   size_t nSlots = 16;
-  while (nSlots < static_cast<size_t>(n1) * 2)
+  while (nSlots < static_cast<size_t>(n2) * 2)
     nSlots *= 2;
   m_nSlotMask = nSlots - 1;
   m_aSlotId.assign(nSlots, -1);
-  m_aSlotMask.resize(nSlots);
+  m_aSlotMask.assign(nSlots, -1);
+  for (int32_t j = 0; j < n2; ++j)
+    m_aSlotId[FindSlot(b[j])] = b[j];
   m_aMasks.clear();
   int32_t nMasks = 0;
   for (int32_t i = 0; i < n1; ++i)
   {
-    size_t nSlot = SpreadId(a[i]) & m_nSlotMask;
-    while (m_aSlotId[nSlot] >= 0 && m_aSlotId[nSlot] != a[i])
-      nSlot = (nSlot + 1) & m_nSlotMask;
+    const size_t nSlot = FindSlot(a[i]);
     if (m_aSlotId[nSlot] < 0)
+      continue;
+    if (m_aSlotMask[nSlot] < 0)
     {
-      m_aSlotId[nSlot] = a[i];
       m_aSlotMask[nSlot] = nMasks++;
       m_aMasks.resize(static_cast<size_t>(nMasks) * m_nWords, 0);
     }
@@ -55,18 +58,20 @@ void CBitRowLcs::BuildMasks(const int32_t* a, int32_t n1)
   m_aMasks.resize(static_cast<size_t>(nMasks + 1) * m_nWords, 0);
 }
 
-const uint64_t* CBitRowLcs::MaskOf(int32_t nId) const
+// The slot holding nId, or the free one where it belongs.
+size_t CBitRowLcs::FindSlot(int32_t nId) const
 {
   size_t nSlot = SpreadId(nId) & m_nSlotMask;
-  for (;;)
-  {
-    const int32_t nSlotId = m_aSlotId[nSlot];
-    if (nSlotId == nId)
-      return &m_aMasks[static_cast<size_t>(m_aSlotMask[nSlot]) * m_nWords];
-    if (nSlotId < 0)
-      return &m_aMasks[static_cast<size_t>(m_nZeroMask) * m_nWords];
+  while (m_aSlotId[nSlot] >= 0 && m_aSlotId[nSlot] != nId)
     nSlot = (nSlot + 1) & m_nSlotMask;
-  }
+  return nSlot;
+}
+
+// Every id of the second sequence has a slot.
+const uint64_t* CBitRowLcs::MaskOf(int32_t nId) const
+{
+  const int32_t nMask = m_aSlotMask[FindSlot(nId)];
+  return &m_aMasks[static_cast<size_t>(nMask >= 0 ? nMask : m_nZeroMask) * m_nWords];
 }
 
 // Row j + 1 from row j: V' = (V + (V & M)) | (V & ~M), M the mask of b[j],

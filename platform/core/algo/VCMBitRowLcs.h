@@ -32,7 +32,8 @@ public:
   void Match(const int32_t* a, int32_t n1, const int32_t* b, int32_t n2, std::vector<TMatchRun>& aRuns);
 
 private:
-  void BuildMasks(const int32_t* a, int32_t n1);
+  void BuildMasks(const int32_t* a, int32_t n1, const int32_t* b, int32_t n2);
+  size_t FindSlot(int32_t nId) const;
   const uint64_t* MaskOf(int32_t nId) const;
   void FillRows(const int32_t* b, int32_t n2);
   void WalkBack(int32_t n1, int32_t n2, std::vector<TMatchRun>& aRuns) const;
@@ -42,9 +43,9 @@ private:
   bool Bit(int32_t j, int32_t i) const { return (Row(j)[i >> 6] >> (i & 63)) & 1; }
 
   size_t m_nWords;
-  // Per id of the first sequence, the lines holding it as bits; one mask
-  // of zeros behind them for ids it does not hold. Ids reach their mask
-  // through a small open-addressed table.
+  // Per id both sequences hold, the lines of the first holding it as bits;
+  // one mask of zeros behind them for the second's other ids. The second's
+  // ids reach their mask through a small open-addressed table.
   std::vector<uint64_t> m_aMasks;
   std::vector<int32_t> m_aSlotId;
   std::vector<int32_t> m_aSlotMask;
