@@ -144,7 +144,9 @@ private:
 };
 
 // The walk's rows wait for their scripts until the walk is done, and get
-// them then on several threads when there are many (AddPutOffScripts).
+// them then on several threads when there are many (AddPutOffScripts). A
+// walk that stops at a line a file lacks still leaves the rows before it
+// with their scripts, as when each row got its own at once.
 class CDiffData::CScriptsAfterWalk
 {
 public:
@@ -153,13 +155,28 @@ public:
   CScriptsAfterWalk& operator=(const CScriptsAfterWalk&) = delete;
   ~CScriptsAfterWalk() { m_data.m_pPutOffScripts = nullptr; }
 
+  template <class F>
+  void Walk(F walk, bool bIgnoreCase, unsigned short nPercent)
+  {
+    try
+    {
+      walk();
+    }
+    catch (...)
+    {
+      Build(bIgnoreCase, nPercent);
+      throw;
+    }
+    Build(bIgnoreCase, nPercent);
+  }
+
+private:
   void Build(bool bIgnoreCase, unsigned short nPercent)
   {
     m_data.m_pPutOffScripts = nullptr;
     m_data.AddPutOffScripts(m_aRows, bIgnoreCase, nPercent);
   }
 
-private:
   CDiffData& m_data;
   std::vector<int> m_aRows;
 };
@@ -180,8 +197,7 @@ void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnor
   m_bHasTooManyLines = left.HasTooManyLines() || right.HasTooManyLines();
   m_arrLCS.Sort(&VCM::CDiffManager::LCSSortSequence);
   CScriptsAfterWalk scripts(*this);
-  WalkRuns(left, right, bIgnoreCase, nPercent);
-  scripts.Build(bIgnoreCase, nPercent);
+  scripts.Walk([&]() { WalkRuns(left, right, bIgnoreCase, nPercent); }, bIgnoreCase, nPercent);
 }
 
 void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, unsigned short nPercent)
@@ -260,8 +276,8 @@ void CDiffData::GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase,
   file1.ExpandTabs(nTabSize);
   file2.ExpandTabs(nTabSize);
   CScriptsAfterWalk scripts(*this);
-  AddChunks(file1, file2, pMergeData->m_arrMergeChunks, bIgnoreCase, nPercent);
-  scripts.Build(bIgnoreCase, nPercent);
+  scripts.Walk([&]() { AddChunks(file1, file2, pMergeData->m_arrMergeChunks, bIgnoreCase, nPercent); },
+               bIgnoreCase, nPercent);
 }
 
 void CDiffData::AddChunks(CDiffFile& file1, CDiffFile& file2, const VCM::CArray<VCM::TMergeChunk>& arrChunks,

@@ -48,6 +48,17 @@ public:
   CDiffData data;
 };
 
+void AddChunk(CMergeData& merge, TMergeStatus eKind, int nStart1, int nCount1, int nStart2, int nCount2)
+{
+  TMergeChunk chunk;
+  chunk.tStatus = eKind;
+  chunk.nFile1Start = nStart1;
+  chunk.nFile1Count = nCount1;
+  chunk.nFile2Start = nStart2;
+  chunk.nFile2Count = nCount2;
+  merge.m_arrMergeChunks.Add(chunk);
+}
+
 } // namespace
 
 TEST(DiffDataRows, WorkedExample)
@@ -186,23 +197,14 @@ TEST(DiffDataMerge, ChunksOfEveryKind)
   CMergeData merge;
   ReadText(merge.m_oFile1, JoinLines({L"a", L"b1", L"c", L"d", L"e"}), false);
   ReadText(merge.m_oFile2, JoinLines({L"a", L"b2", L"c", L"x", L"e", L"f"}), false);
-  auto addChunk = [&merge](TMergeStatus eKind, int nStart1, int nCount1, int nStart2, int nCount2) {
-    TMergeChunk chunk;
-    chunk.tStatus = eKind;
-    chunk.nFile1Start = nStart1;
-    chunk.nFile1Count = nCount1;
-    chunk.nFile2Start = nStart2;
-    chunk.nFile2Count = nCount2;
-    merge.m_arrMergeChunks.Add(chunk);
-  };
-  addChunk(KOLVEX::VCM::eMergeUnchanged, 0, 1, 0, 1);
-  addChunk(KOLVEX::VCM::eMergeFile2, 1, 1, 1, 1);
-  addChunk(KOLVEX::VCM::eMergeUnchanged, 2, 1, 2, 1);
-  addChunk(KOLVEX::VCM::eMergeConflict, 3, 1, 3, 1);
-  addChunk(KOLVEX::VCM::eMergeUnchanged, 4, 1, 4, 1);
+  AddChunk(merge, KOLVEX::VCM::eMergeUnchanged, 0, 1, 0, 1);
+  AddChunk(merge, KOLVEX::VCM::eMergeFile2, 1, 1, 1, 1);
+  AddChunk(merge, KOLVEX::VCM::eMergeUnchanged, 2, 1, 2, 1);
+  AddChunk(merge, KOLVEX::VCM::eMergeConflict, 3, 1, 3, 1);
+  AddChunk(merge, KOLVEX::VCM::eMergeUnchanged, 4, 1, 4, 1);
   // Both files deleted the same base line: nothing to show.
-  addChunk(KOLVEX::VCM::eMergeFile1And2, -1, 0, -1, 0);
-  addChunk(KOLVEX::VCM::eMergeFile2, -1, 0, 5, 1);
+  AddChunk(merge, KOLVEX::VCM::eMergeFile1And2, -1, 0, -1, 0);
+  AddChunk(merge, KOLVEX::VCM::eMergeFile2, -1, 0, 5, 1);
 
   // Flags of an earlier two-file run stay through merge runs.
   CTwoFiles cut(std::wstring(30, L'z'), L"z\n", 10, 20);
@@ -248,6 +250,30 @@ TEST(DiffDataMerge, ChunksOfEveryKind)
     EXPECT_TRUE(data.HasLongLine());
     EXPECT_FALSE(data.HasTooManyLines());
   }
+}
+
+// A merge result whose chunk runs past the files throws at the first line
+// they lack. The rows before it are in with the scripts they get when each
+// is built at once, and the data is left to emit on its own again.
+TEST(DiffDataMerge, WalkThatThrowsKeepsTheScriptsOfItsRows)
+{
+  CMergeData merge;
+  ReadText(merge.m_oFile1, JoinLines({L"a", L"b1", L"c"}), false);
+  ReadText(merge.m_oFile2, JoinLines({L"a", L"b2", L"c"}), false);
+  AddChunk(merge, KOLVEX::VCM::eMergeUnchanged, 0, 1, 0, 1);
+  AddChunk(merge, KOLVEX::VCM::eMergeFile2, 1, 1, 1, 1);
+  // Two lines from the last one: the files have only one of them.
+  AddChunk(merge, KOLVEX::VCM::eMergeFile2, 2, 2, 2, 2);
+  CDiffData data;
+  EXPECT_THROW(data.GenerateLinePairs(&merge, false, 0, 4), EArrayIndexOutOfRange);
+  ASSERT_EQ(data.m_arrLinePairs.GetCount(), 3);
+  EXPECT_EQ(data.m_arrLinePairs[0].m_refEdits.GetString(), "");
+  EXPECT_EQ(data.m_arrLinePairs[1].m_refEdits.GetString(), "S1L1R1");
+  EXPECT_EQ(data.m_arrLinePairs[2].m_refEdits.GetString(), "S1");
+
+  data.GenerateLinePairsModifyBlock(merge.m_oFile1, merge.m_oFile2, 1, 1, 1, 1, false, 0, false);
+  ASSERT_EQ(data.m_arrLinePairs.GetCount(), 4);
+  EXPECT_EQ(data.m_arrLinePairs[3].m_refEdits.GetString(), "S1L1R1");
 }
 
 TEST(DiffDataPool, RowsShareOneScript)
