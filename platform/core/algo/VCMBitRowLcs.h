@@ -28,7 +28,8 @@ public:
 
   // Replaces aRuns with the runs of one longest common subsequence of
   // a[0, n1) and b[0, n2), ascending in both and none abutting in both;
-  // no closing run. Both lengths must be at least 1.
+  // no closing run. Both lengths must be at least 1 and no id negative (a
+  // free slot of the id table holds -1).
   void Match(const int32_t* a, int32_t n1, const int32_t* b, int32_t n2, std::vector<TMatchRun>& aRuns);
 
 private:
