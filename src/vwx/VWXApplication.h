@@ -46,6 +46,7 @@ class CWorkspace;
 namespace VWX {
 
 class CCrashHandler;
+class CExitSignals;
 class CFrame;
 class CMappingNodeFactory;
 class CNode;
@@ -198,12 +199,24 @@ public:
   // information (null when there is none): English for a language written
   // right to left, else the system default.
   static int ChooseLanguage(const wxLanguageInfo* pInfo);
+  // The language the toolkit is asked for: ChooseLanguage's when
+  // pfnInstalled finds its locale, else English when it finds that, else
+  // wxLANGUAGE_UNKNOWN, for which the client runs in C.UTF-8.
+  // wxLANGUAGE_DEFAULT is the locale the environment names.
+  static int ChooseInstalledLanguage(const wxLanguageInfo* pInfo, bool (*pfnInstalled)(int));
+  // True when no installed locale served and the client runs in C.UTF-8.
+  bool IsInLocaleFallback() const { return m_bLocaleFallback; }
+  // The orderly close File > Exit starts, asked for from outside the
+  // event loop (a signal); ends the loop when there is no frame to close.
+  void RequestExit();
 
   void OnIdle(wxIdleEvent& event);
   void OnQueryEndSession(wxCloseEvent& event);
 
 private:
   void PrepareToolkit();
+  void PrepareLocale();
+  void ListenForExitSignals();
   bool InitialiseAppDataDir();
   void CreateFrame();
   // Steps of the idle pass.
@@ -216,6 +229,7 @@ private:
                      const VCM::CFilePath& tRelative);
   // Everything the crash handler needs is made before any crash.
   void PrepareCrashHandler();
+  void ReleaseCrashHandler();
 
   VCM::CMutex m_tUpdateQueueLock;
   CFrame* m_pFrame;
@@ -247,6 +261,8 @@ private:
   // runs again after a failed start.
   bool m_bToolkitPrepared;
   CCrashHandler* m_pCrashHandler;
+  CExitSignals* m_pExitSignals;
+  bool m_bLocaleFallback;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -4,6 +4,7 @@
 #include "VWXApplication.h"
 #include "VWXDlgConfig.h"
 #include "VWXFloatingFrame.h"
+#include "VWXHelpController.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXPerspective.h"
 #include "VWXWndDetail.h"
@@ -358,7 +359,7 @@ wxBitmap CFrameBase::GetButtonBitmap(EBtnImageId nId)
 
 wxHtmlHelpController* CFrameBase::CreateHelpController()
 {
-  return new wxHtmlHelpController(HELP_WINDOW_STYLE, nullptr);
+  return new CHelpController(HELP_WINDOW_STYLE);
 }
 
 namespace {
