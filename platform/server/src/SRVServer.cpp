@@ -106,10 +106,16 @@ int CServer::Run() {
       Serve(fds, now);
     }
     m_hub.OnTimer(now);
+    // Only the sessions with something to do: with thousands of them, a
+    // round over all on every wake-up would fall behind their deadlines.
     for (const auto& session : m_sessions) {
-      session->OnTimer(now);
+      if (const auto deadline = session->NextDeadline(); deadline && *deadline <= now) {
+        session->OnTimer(now);
+      }
       // What other sessions queued for this one goes out now.
-      session->OnWritable();
+      if (session->WantsWrite()) {
+        session->OnWritable();
+      }
     }
     DropClosed();
   }
@@ -205,7 +211,9 @@ void CServer::Accept(TTime now) {
     if (m_scripted) {
       m_playerSession = m_sessions.back().get();
     }
-    m_sessions.back()->Start(now);
+    // A batch of accepts can take a while: each session's deadlines run
+    // from its own.
+    m_sessions.back()->Start(TClock::now());
   }
 }
 
@@ -233,22 +241,26 @@ std::shared_ptr<IConversation> CServer::NewConversation() {
 
 void CServer::DropClosed() {
   const std::size_t before = m_sessions.size();
-  for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-    if ((*it)->IsClosed()) {
-      if (it->get() == m_playerSession) {
-        m_playerSession = nullptr;
-      }
-      it = m_sessions.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  m_sessions.erase(std::remove_if(m_sessions.begin(), m_sessions.end(),
+                                  [this](const std::unique_ptr<CSession>& session) {
+                                    if (!session->IsClosed()) {
+                                      return false;
+                                    }
+                                    if (session.get() == m_playerSession) {
+                                      m_playerSession = nullptr;
+                                    }
+                                    return true;
+                                  }),
+                   m_sessions.end());
   ReturnMemory(before - m_sessions.size());
 }
 
 void CServer::ReturnMemory(std::size_t dropped) {
   m_droppedSinceTrim += dropped;
   if (m_droppedSinceTrim >= kTrimAfterSessions || (dropped != 0 && m_sessions.empty())) {
+    if (m_sessions.empty()) {
+      std::vector<std::unique_ptr<CSession>>().swap(m_sessions);
+    }
     ::malloc_trim(0);
     m_droppedSinceTrim = 0;
   }

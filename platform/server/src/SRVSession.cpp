@@ -86,14 +86,16 @@ void CSession::DispatchFrames(TTime now) {
 }
 
 void CSession::Guarded(const WIRE::CMessage* message, const std::function<void()>& step) {
-  const std::string what = message != nullptr ? "frame code " + std::to_string(message->GetCode()) : "the session";
+  auto what = [message] {
+    return message != nullptr ? "frame code " + std::to_string(message->GetCode()) : std::string("the session");
+  };
   try {
     step();
   } catch (const WIRE::EDecodeError& e) {
-    Note("cannot decode " + what + ": " + e.what() + ", closing");
+    Note("cannot decode " + what() + ": " + e.what() + ", closing");
     Shut();
   } catch (const std::exception& e) {
-    Note("cannot handle " + what + ": " + e.what() + ", closing");
+    Note("cannot handle " + what() + ": " + e.what() + ", closing");
     Shut();
   }
 }
