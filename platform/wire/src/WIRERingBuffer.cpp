@@ -109,6 +109,9 @@ void CRingBuffer::FinaliseWrite(std::size_t size) {
 }
 
 CRingBuffer::TConstBlock CRingBuffer::GetPtrForRead() const {
+  if (m_used == 0) {
+    return {m_store.data(), 0};  // the store may not be there yet
+  }
   return {m_store.data() + m_head, std::min(m_used, m_store.size() - m_head)};
 }
 
