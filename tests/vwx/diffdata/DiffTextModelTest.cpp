@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,6 +38,8 @@ struct TCase
   TSide right;
   bool bIgnoreWhiteSpace;
   bool bIgnoreCase;
+  // Compared with the character classes of a UTF-8 locale, not the C one.
+  bool bUtf8Locale;
   long nD;
   // One digit per row.
   const char* pszStatuses;
@@ -85,10 +88,20 @@ private:
 std::string Utf16(const std::wstring& strText)
 {
   std::string strBytes = "\xFF\xFE";
+  auto unit = [&strBytes](unsigned long nUnit) {
+    strBytes += static_cast<char>(nUnit & 0xFF);
+    strBytes += static_cast<char>((nUnit >> 8) & 0xFF);
+  };
   for (wchar_t c : strText)
   {
-    strBytes += static_cast<char>(c & 0xFF);
-    strBytes += static_cast<char>((c >> 8) & 0xFF);
+    const unsigned long nCode = static_cast<unsigned long>(c);
+    if (nCode < 0x10000)
+    {
+      unit(nCode);
+      continue;
+    }
+    unit(0xD800 + ((nCode - 0x10000) >> 10));
+    unit(0xDC00 + ((nCode - 0x10000) & 0x3FF));
   }
   return strBytes;
 }
@@ -121,47 +134,67 @@ std::vector<TCase> Cases()
     {"characters of two, three and four bytes",
      {"na\xC3\xAFve caf\xC3\xA9\n\xC4\x8D\xC5\xA1 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\nplain\n", UTF8},
      {"na\xC3\xAFve cafe\n\xC4\x8D\xC5\xA1 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\nplain \xF0\x9F\x98\x80\n", UTF8},
-     false, false, 4, "4141", false,
+     false, false, false, 4, "414", false,
      {L"na\u00EFve caf\u00E9", L"\u010D\u0161 \u4E2D\u6587 \U0001F600", L"plain"},
      {L"na\u00EFve cafe", L"\u010D\u0161 \u4E2D\u6587 \U0001F600", L"plain \U0001F600"}},
     {"a Latin-1 file against the same text in UTF-8",
      {"caf\xE9\n\xC0 la\tcarte\n\xFF\n", LATIN1},
      {"caf\xC3\xA9\n\xC3\x80 la\tcarte\n\xC3\xBF!\n", UTF8},
-     false, false, 2, "114", false,
+     false, false, false, 2, "114", false,
      {L"caf\u00E9", L"\u00C0 la    carte", L"\u00FF"},
      {L"caf\u00E9", L"\u00C0 la    carte", L"\u00FF!"}},
     {"a UTF-16 file against UTF-8",
      {Utf16(L"x\ty\n\u20AC\n\U0001F600\n"), UTF16},
      {"x\ty\n\xE2\x82\xAC \n\xF0\x9F\x98\x80\n", UTF8},
-     false, false, 2, "141", false,
+     false, false, false, 2, "141", false,
      {L"x   y", L"\u20AC", L"\U0001F600"},
      {L"x   y", L"\u20AC ", L"\U0001F600"}},
     {"broken UTF-8 bytes",
      {"a\xFF" "b\nok\n\xC3(\n\xE2\x82\n", UTF8},
      {"a\xFF" "b\nok!\n\xC3(\n\xE2\x82\n", UTF8},
-     false, false, 2, "1411", false,
+     false, false, false, 2, "1411", false,
      {L"a\uFFFDb", L"ok", L"\uFFFD(", L"\uFFFD\uFFFD"},
      {L"a\uFFFDb", L"ok!", L"\uFFFD(", L"\uFFFD\uFFFD"}},
     {"a line of 65,537 characters cut at 65,536",
      {"first\n" + LongLine('a') + "last\n", UTF8},
      {"first\n" + LongLine('b') + "last\n", UTF8},
-     false, false, 2, "141", true,
+     false, false, false, 2, "141", true,
      {L"first", LongLineShown(), L"last"},
      {L"first", LongLineShown(), L"last"}},
     {"NBSP and ideographic space when ignoring white space",
      {"a\xC2\xA0" "b\nx\xE3\x80\x80y\nend\n", UTF8},
      {"ab\nxy\nend\n", UTF8},
-     true, false, 4, "4441", false,
+     true, false, false, 4, "441", false,
+     {L"a\u00A0b", L"x\u3000y", L"end"},
+     {L"ab", L"xy", L"end"}},
+    {"NBSP and ideographic space when ignoring white space in a UTF-8 locale",
+     {"a\xC2\xA0" "b\nx\xE3\x80\x80y\nend\n", UTF8},
+     {"ab\nxy\nend\n", UTF8},
+     true, false, true, 2, "411", false,
      {L"a\u00A0b", L"x\u3000y", L"end"},
      {L"ab", L"xy", L"end"}},
     {"accented capitals when ignoring case",
      {"\xC3\x89t\xC3\xA9\nAbc\n", UTF8},
      {"\xC3\xA9t\xC3\xA9\nabc\n", UTF8},
-     false, true, 2, "41", false,
+     false, true, false, 2, "41", false,
      {L"\u00C9t\u00E9", L"Abc"},
      {L"\u00E9t\u00E9", L"abc"}},
   };
 }
+
+// The character classes for the life of the object, the C locale's after.
+class CCharacterClasses
+{
+public:
+  explicit CCharacterClasses(bool bUtf8) : m_bSet(!bUtf8 || std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {}
+  ~CCharacterClasses() { std::setlocale(LC_CTYPE, "C"); }
+  CCharacterClasses(const CCharacterClasses&) = delete;
+  CCharacterClasses& operator=(const CCharacterClasses&) = delete;
+  bool IsSet() const { return m_bSet; }
+
+private:
+  bool m_bSet;
+};
 
 std::string Statuses(const CDiffData& data)
 {
@@ -186,6 +219,9 @@ TEST(DiffTextModel, RowsAndTextsOfEveryEncoding)
   for (const TCase& c : Cases())
   {
     SCOPED_TRACE(c.pszName);
+    CCharacterClasses classes(c.bUtf8Locale);
+    if (c.bUtf8Locale && !classes.IsSet())
+      continue;
     CFilePair files;
     CDiffFile left;
     CDiffFile right;
@@ -201,7 +237,7 @@ TEST(DiffTextModel, RowsAndTextsOfEveryEncoding)
     EXPECT_EQ(left.GetLineCount() + right.GetLineCount() - 2 * nMatched, c.nD);
     EXPECT_EQ(Statuses(data), c.pszStatuses);
     EXPECT_EQ(data.HasLongLine(), c.bLongLine);
-    EXPECT_TRUE(Texts(left) == c.aLeftTexts);
-    EXPECT_TRUE(Texts(right) == c.aRightTexts);
+    EXPECT_EQ(Texts(left), c.aLeftTexts);
+    EXPECT_EQ(Texts(right), c.aRightTexts);
   }
 }
