@@ -155,6 +155,14 @@ std::vector<TCase> Cases()
      false, false, false, 2, "1411", false,
      {L"a\uFFFDb", L"ok", L"\uFFFD(", L"\uFFFD\uFFFD"},
      {L"a\uFFFDb", L"ok!", L"\uFFFD(", L"\uFFFD\uFFFD"}},
+    // The one row that differs from what the wide-character engine gave: it
+    // read both broken bytes as the same U+FFFD, and matched the lines.
+    {"lines that differ only in broken bytes",
+     {"x\xFE\nsame\n", UTF8},
+     {"x\xFF\nsame\n", UTF8},
+     false, false, false, 2, "41", false,
+     {L"x\uFFFD", L"same"},
+     {L"x\uFFFD", L"same"}},
     {"a line of 65,537 characters cut at 65,536",
      {"first\n" + LongLine('a') + "last\n", UTF8},
      {"first\n" + LongLine('b') + "last\n", UTF8},
@@ -240,4 +248,88 @@ TEST(DiffTextModel, RowsAndTextsOfEveryEncoding)
     EXPECT_EQ(Texts(left), c.aLeftTexts);
     EXPECT_EQ(Texts(right), c.aRightTexts);
   }
+}
+
+namespace {
+
+long ResidentKb()
+{
+  long nPages = 0;
+  long nResident = 0;
+  FILE* pFile = std::fopen("/proc/self/statm", "r");
+  if (pFile == nullptr)
+    return 0;
+  if (std::fscanf(pFile, "%ld %ld", &nPages, &nResident) != 2)
+    nResident = 0;
+  std::fclose(pFile);
+  return nResident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Line k of the left file; every hundredth line differs on the right.
+std::string Line(int k, bool bRight)
+{
+  std::string strLine = k % 7 == 0 ? "\t" : "";
+  strLine += (bRight && k % 100 == 50 ? "changed " : "line ") + std::to_string(k);
+  return strLine + (k % 3 == 0 ? " caf\xC3\xA9" : "");
+}
+
+std::wstring Shown(int k, bool bRight)
+{
+  std::wstring strLine = k % 7 == 0 ? L"    " : L"";
+  strLine += (bRight && k % 100 == 50 ? L"changed " : L"line ") + std::to_wstring(k);
+  return strLine + (k % 3 == 0 ? L" caf\u00E9" : L"");
+}
+
+} // namespace
+
+// The rows' texts are widened when they are read, a line at a time, with
+// only the lines read last kept: reading every row of a large diff in turn
+// holds no more memory at its end than at its start, and each text is the
+// one the line shows.
+TEST(DiffTextModel, ReadingEveryRowWidensWithinTheCache)
+{
+  const int LINES = 1000000;
+  std::string strLeft;
+  std::string strRight;
+  for (int k = 0; k < LINES; ++k)
+  {
+    strLeft += Line(k, false) + "\n";
+    strRight += Line(k, true) + "\n";
+  }
+  CFilePair files;
+  CDiffFile left;
+  CDiffFile right;
+  files.Read(left, {strLeft, UTF8}, "left");
+  files.Read(right, {strRight, UTF8}, "right");
+  std::string().swap(strLeft);
+  std::string().swap(strRight);
+  left.GenerateHash(false, false);
+  right.GenerateHash(false, false);
+  CDiffData data;
+  data.GenerateLinePairs(left, right, false, 50, 4);
+  ASSERT_EQ(data.m_arrLinePairs.GetCount(), LINES);
+
+  const long nBefore = ResidentKb();
+  int nLine = 0;
+  CString strText;
+  for (int r = 0; r < data.m_arrLinePairs.GetCount(); ++r)
+  {
+    data.GetLineInfo1(static_cast<unsigned int>(r), nLine, strText);
+    if (nLine >= 0)
+    {
+      ASSERT_EQ(strText.ToStdWstring(), Shown(nLine, false)) << r;
+    }
+    data.GetLineInfo2(static_cast<unsigned int>(r), nLine, strText);
+    if (nLine >= 0)
+    {
+      ASSERT_EQ(strText.ToStdWstring(), Shown(nLine, true)) << r;
+    }
+  }
+  const long nGrown = ResidentKb() - nBefore;
+#if !defined(__SANITIZE_ADDRESS__)
+  // The sanitizer keeps freed memory aside for a while, which is no growth
+  // of the cache's.
+  EXPECT_LT(nGrown, 32 * 1024);
+#endif
+  RecordProperty("grown_kb", static_cast<int>(nGrown));
 }
