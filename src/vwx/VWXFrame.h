@@ -299,6 +299,12 @@ private:
   void SelectNeighbourPsp(int nStep);
   // Each use opens another floating frame, showing the same node.
   void LaunchGettingStarted(CNodePtr node);
+  // A getting-started node opens once it has a page to show: a node of
+  // its own type, which the later subsystem gives it.
+  static bool CanLaunchGettingStarted(CNodePtr node);
+  // The page in the user's web browser; when none starts, the client says
+  // so in a box and in the log pane.
+  void OpenWebPage(const wxString& strAddress);
 
   void OnRegisterServer(wxCommandEvent& event);
   void OnSelectRepository(wxCommandEvent& event);
@@ -332,7 +338,7 @@ private:
   void OnUpdateMultiplePsps(wxUpdateUIEvent& event);
   void OnUpdateShowLog(wxUpdateUIEvent& event);
   void OnUpdateOnline(wxUpdateUIEvent& event);
-  void OnUpdateAdminPsp(wxUpdateUIEvent& event);
+  void OnUpdateGettingStarted(wxUpdateUIEvent& event);
   void OnUpdateWSPsp(wxUpdateUIEvent& event);
   void OnUpdateMyWorkPsp(wxUpdateUIEvent& event);
   void OnUpdateProjectPsp(wxUpdateUIEvent& event);
