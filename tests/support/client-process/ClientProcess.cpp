@@ -113,7 +113,8 @@ Window FindWindow(Display* pDisplay, Window nParent, long nPid, const std::strin
   for (unsigned int i = 0; i < nChildren && nFound == 0; ++i)
   {
     XWindowAttributes tAttributes;
-    if (CardinalProperty(pDisplay, pChildren[i], "_NET_WM_PID") == nPid && Title(pDisplay, pChildren[i]) == strTitle &&
+    if (CardinalProperty(pDisplay, pChildren[i], "_NET_WM_PID") == nPid &&
+        Title(pDisplay, pChildren[i]).rfind(strTitle, 0) == 0 &&
         XGetWindowAttributes(pDisplay, pChildren[i], &tAttributes) != 0 && tAttributes.map_state == IsViewable)
       nFound = pChildren[i];
     else
@@ -207,8 +208,10 @@ std::string CClientProcess::HeldDumpFile() const
 
 bool CClientProcess::SendKeys(unsigned long nWindow, const std::vector<std::string>& aKeys) const
 {
-  std::vector<std::string> aArgs = {"xdotool", "windowfocus", "--sync", std::to_string(nWindow), "key",
-                                    "--clearmodifiers"};
+  std::vector<std::string> aArgs = {"xdotool"};
+  if (nWindow != 0)
+    aArgs.insert(aArgs.end(), {"windowfocus", "--sync", std::to_string(nWindow)});
+  aArgs.insert(aArgs.end(), {"key", "--clearmodifiers"});
   aArgs.insert(aArgs.end(), aKeys.begin(), aKeys.end());
   std::vector<std::string> aTexts = aArgs;
   std::vector<char*> aArgv = Pointers(aTexts);
@@ -220,6 +223,21 @@ bool CClientProcess::SendKeys(unsigned long nWindow, const std::vector<std::stri
   }
   int nStatus = 0;
   return nPid > 0 && ::waitpid(nPid, &nStatus, 0) == nPid && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+bool CClientProcess::Click(unsigned long nWindow, int nX, int nFromBottom, int nButton) const
+{
+  int nHeight = 0;
+  {
+    CDisplay tDisplay;
+    XWindowAttributes tAttributes;
+    if (tDisplay.Get() == nullptr || XGetWindowAttributes(tDisplay.Get(), nWindow, &tAttributes) == 0)
+      return false;
+    nHeight = tAttributes.height;
+  }
+  return !RunTool({"xdotool", "mousemove", "--window", std::to_string(nWindow), std::to_string(nX),
+                   std::to_string(nHeight - nFromBottom), "click", std::to_string(nButton), "getmouselocation"})
+            .empty();
 }
 
 bool CClientProcess::RequestClose(unsigned long nWindow) const

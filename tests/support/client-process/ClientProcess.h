@@ -34,14 +34,18 @@ public:
   bool IsStarted() const { return m_nPid > 0; }
   pid_t GetPid() const { return m_nPid; }
 
-  // The shown top-level window titled strTitle, once the window manager (or
+  // The shown top-level window whose title begins with strTitle, once the window manager (or
   // the bare X server) has mapped it; 0 when none came within the time.
   unsigned long WaitForWindow(const std::string& strTitle, std::chrono::milliseconds tLimit);
   // The crash handler's dump file the process holds open; empty when none.
   std::string HeldDumpFile() const;
 
-  // Focuses the window and types the keys (xdotool's names, "ctrl+q").
+  // Focuses the window and types the keys (xdotool's names, "ctrl+q");
+  // window 0 types them where the focus is, into an open menu say.
   bool SendKeys(unsigned long nWindow, const std::vector<std::string>& aKeys) const;
+  // Clicks the button at nX from the window's left and nFromBottom above
+  // its bottom edge.
+  bool Click(unsigned long nWindow, int nX, int nFromBottom, int nButton) const;
   // What a window manager sends when the close button is pressed.
   bool RequestClose(unsigned long nWindow) const;
   bool Signal(int nSignal) const;
