@@ -3,13 +3,13 @@
 // can be taken out. Whatever the bytes, the connection may only go offline:
 // no crash, no leak, no hang.
 
+#include "FakeClientSide.h"
 #include "FakeProxy.h"
 #include "KVXBaseException.h"
 #include "VCMDebugTrace.h"
 #include "VRMConnectionImpl.h"
 #include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
 
 #include <wx/init.h>
 
@@ -70,7 +70,7 @@ struct THarness
   }
 
   wxInitializer tToolkit;
-  VWX::CApplication tApp;
+  TEST::CFakeClientSide tApp;
   CFuzzProxy tProxy;
 };
 
