@@ -36,7 +36,8 @@ protected:
 };
 
 // A poll flushes first, which ends with the outgoing buffer empty, and then
-// reads what has come.
+// reads what has come; a frame read is dispatched, and the dispatch flushes
+// what its handling wrote, before the read is told as data received.
 TEST_F(ClientSideTest, APollHandsOnTheTransportsEventsInTheOrderItRaisesThem)
 {
   struct TCase
@@ -47,7 +48,9 @@ TEST_F(ClientSideTest, APollHandsOnTheTransportsEventsInTheOrderItRaisesThem)
   };
   const TCase aCases[] = {
     {"nothing has come", false, {VRM::CONNECTION_EVENT_DATA_SENT}},
-    {"a frame has come", true, {VRM::CONNECTION_EVENT_DATA_SENT, VRM::CONNECTION_EVENT_DATA_RECEIVED}},
+    {"a frame has come",
+     true,
+     {VRM::CONNECTION_EVENT_DATA_SENT, VRM::CONNECTION_EVENT_DATA_SENT, VRM::CONNECTION_EVENT_DATA_RECEIVED}},
   };
   ASSERT_EQ(&VRM::ClientSide(), &m_tApp);
   size_t nSeen = 0;
