@@ -211,7 +211,7 @@ string(APPEND _index "</UL>\n</BODY></HTML>\n")
 file(WRITE "${STAGE_DIR}/${_book}.hhk" "${_index}")
 
 file(WRITE "${STAGE_DIR}/${_book}.hhp"
-  "[OPTIONS]\nContents file=${_book}.hhc\nIndex file=${_book}.hhk\nDefault topic=ch01.html\nTitle=${_title}\nCharset=UTF-8\n\n[FILES]\n")
+  "[OPTIONS]\nContents file=${_book}.hhc\nIndex file=${_book}.hhk\nDefault topic=ch01.html\nTitle=${_title}\n\n[FILES]\n")
 foreach(_file IN LISTS _files)
   file(APPEND "${STAGE_DIR}/${_book}.hhp" "${_file}\n")
 endforeach()

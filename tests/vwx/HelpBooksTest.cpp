@@ -359,7 +359,7 @@ TEST(HelpIdScanner, FindsTheLocationsASourceNames)
 
 TEST(HelpIdScanner, TellsWhereALocationIsNamed)
 {
-  const CHelpIdScanner tScanner({{"USER_GUIDE", "kolvex-user-guide"}});
+  const CHelpIdScanner tScanner(std::map<std::string, std::string>{{"USER_GUIDE", "kolvex-user-guide"}});
   THelpIdScan tScan;
   tScanner.Scan("a\nb\n  GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 2, 1, L\"\");\nx(nChapter);\n"
                 "GetRealHelpFilePath(USER_GUIDE, nChapter, 1, L\"\");",
