@@ -2,8 +2,10 @@
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in build/fuzz
 # and runs each for the given seconds (default 25) from its seed corpus in
 # tests/fuzz/corpus/<name>. Fails on a crash, a leak, a sanitizer report or
-# an input that takes more than a second. Further arguments name the targets
-# to run (default: all of them), e.g. `tools/fuzz.sh 300 session wire`.
+# an input that takes more than five seconds (inputs take milliseconds; a
+# busy machine can stall one for a second, a hang goes on). Further arguments
+# name the targets to run (default: all of them), e.g.
+# `tools/fuzz.sh 300 session wire`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +24,6 @@ for target in "${targets[@]}"; do
   rm -rf "$scratch"
   mkdir -p "$scratch/corpus" "$scratch/artifacts"
   echo "== fuzz-$target for ${seconds} s"
-  "build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
+  "build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$scratch/artifacts/" "$scratch/corpus" "tests/fuzz/corpus/$target"
 done

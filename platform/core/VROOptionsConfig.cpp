@@ -1,6 +1,7 @@
 #include "VROOptionsConfig.h"
 
 #include "VCMDirectories.h"
+#include "VROOptionsFile.h"
 
 #include <wx/fileconf.h>
 #include <wx/mstream.h>
@@ -32,8 +33,7 @@ std::unique_ptr<wxFileConfig> OpenOptions()
     wxMemoryInputStream tNothing(nullptr, 0);
     return std::make_unique<wxFileConfig>(tNothing);
   }
-  return std::make_unique<wxFileConfig>(wxString("KOLVEX Client"), wxEmptyString, strPath, wxEmptyString,
-                                        wxCONFIG_USE_LOCAL_FILE);
+  return std::make_unique<COptionsFile>(strPath);
 }
 
 // Serialises the read-create-write of the identity between processes.
@@ -234,8 +234,7 @@ VCM::CIdentity COptionsConfig::GetInstallationIdentity()
     return VCM::CIdentity(aBytes);
   aBytes = RandomIdentity();
   pConfig->Write(IDENTITY_KEY, ToHex(aBytes));
-  pConfig->Flush();
-  ::chmod(GetOptionsPath().utf8_str(), 0600);
+  SaveFile(*pConfig);
   return VCM::CIdentity(aBytes);
 }
 

@@ -15,5 +15,9 @@ namespace FUZZ {
   std::abort();
 }
 
+// The toolkit's assertions stop the target as a fault: a dialog or a
+// message is what a user would meet instead.
+void AbortOnToolkitAssert();
+
 } // namespace FUZZ
 } // namespace KOLVEX

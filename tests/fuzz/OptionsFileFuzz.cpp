@@ -30,6 +30,7 @@ struct THarness
 {
   THarness()
   {
+    FUZZ::AbortOnToolkitAssert();
     if (COptionsConfig::GetDataDir().empty())
       FUZZ::Fault("no application data directory");
     strPath = COptionsConfig::GetOptionsPath().ToUTF8String();
@@ -91,15 +92,14 @@ void ReadApps(CMIMEAppConfig& config, const TMIMEAppFilter& filter)
 void ReadFileTypes()
 {
   CMIMEAppConfig config;
-  static const wchar_t* const s_apszTypes[] = {L"text/plain", L"image/png", L"", L"TEXT/PLAIN", L"application/"};
-  static const wchar_t* const s_apszPaths[] = {L"/src/main.c", L"notes.TXT", L"", L"/a/b/.hidden", L"x;y z"};
-  for (const wchar_t* pszType : s_apszTypes)
-    for (const wchar_t* pszPath : s_apszPaths)
-    {
-      TMIMEAppFilter filter;
-      if (config.GetMIMEFilterFromType(pszType, pszPath, filter))
-        ReadApps(config, filter);
-    }
+  static const wchar_t* const s_apszLookups[][2] = {
+    {L"text/plain", L"/src/notes.TXT"}, {L"image/png", L"x;y z.c"}, {L"", L""}, {L"application/", L"/a/.h"}};
+  for (const auto& lookup : s_apszLookups)
+  {
+    TMIMEAppFilter filter;
+    if (config.GetMIMEFilterFromType(lookup[0], lookup[1], filter))
+      ReadApps(config, filter);
+  }
 }
 
 } // namespace

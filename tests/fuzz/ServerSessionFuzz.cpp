@@ -99,7 +99,7 @@ struct THarness
   {
     // Losing the store in a power cut is no concern here; waiting for the
     // disk on every input would be.
-    sqlite3_exec(store.Handle(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    sqlite3_exec(store.Handle(), "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
     store.SeedDemo();
     AddUser(store, "demo", CRights::kAll);
     AddUser(store, "guest", 0);
