@@ -1,7 +1,7 @@
 #include "VROOptionsConfig.h"
 
 #include "VCMDirectories.h"
-#include "VROOptionsFile.h"
+#include "VROConfigParseGuard.h"
 
 #include <wx/fileconf.h>
 #include <wx/mstream.h>
@@ -33,7 +33,10 @@ std::unique_ptr<wxFileConfig> OpenOptions()
     wxMemoryInputStream tNothing(nullptr, 0);
     return std::make_unique<wxFileConfig>(tNothing);
   }
-  return std::make_unique<COptionsFile>(strPath);
+  // The file is parsed as the object is made.
+  const CConfigParseGuard guard;
+  return std::make_unique<wxFileConfig>(wxString("KOLVEX Client"), wxEmptyString, strPath, wxEmptyString,
+                                        wxCONFIG_USE_LOCAL_FILE);
 }
 
 // Serialises the read-create-write of the identity between processes.
@@ -234,7 +237,8 @@ VCM::CIdentity COptionsConfig::GetInstallationIdentity()
     return VCM::CIdentity(aBytes);
   aBytes = RandomIdentity();
   pConfig->Write(IDENTITY_KEY, ToHex(aBytes));
-  SaveFile(*pConfig);
+  pConfig->Flush();
+  ::chmod(GetOptionsPath().utf8_str(), 0600);
   return VCM::CIdentity(aBytes);
 }
 

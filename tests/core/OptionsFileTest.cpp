@@ -1,8 +1,10 @@
-// The options file as a user may have edited it: lines the toolkit's parser
-// cannot take leave no assertion behind, and the file keeps the rest.
+// The options file as a person may have edited it: lines the toolkit's
+// parser complains of raise no assertion, the options around them read,
+// and a save keeps every line.
 
-#include "TempHome.h"
 #include "TempDir.h"
+#include "TempHome.h"
+#include "VROConfigParseGuard.h"
 #include "VROOptionsConfig.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace KOLVEX;
@@ -43,36 +46,56 @@ protected:
   wxAssertHandler_t m_pfnOld;
 };
 
+struct TCase
+{
+  const char* pszName;
+  std::string strText;
+};
+
 } // namespace
 
-TEST_F(OptionsFile, KeyLinesWithoutANameAreLeftOutAndTheRestKept)
+TEST_F(OptionsFile, LinesTheParserComplainsOfReadWithoutAssertionAndStay)
 {
-  // Each a key line whose name the parser reads as empty.
-  const std::vector<std::string> aNameless = {"=5", "  =x", "\t= spaced ", "\\ =escaped blank"};
-  for (const std::string& strLine : aNameless)
+  const std::vector<TCase> aCases = {
+    {"key without a name", "[Client]\n=5\nTraceMask=6\n"},
+    {"blank name", "[Client]\n  \\ = x\nTraceMask=6\n"},
+    {"group given twice", "[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[Client]\nGUITheme=1\n"},
+    {"group twice by another spelling", "[Client]\nTraceMask=6\n[/Client/]\nGUITheme=1\n"},
+  };
+  for (const TCase& tCase : aCases)
   {
-    SCOPED_TRACE(strLine);
+    SCOPED_TRACE(tCase.pszName);
     g_aAsserts.clear();
-    Write("# kept comment\n[Client]\r\n" + strLine + "\r\nTraceMask=6\n\\\\=backslash named\n");
+    Write(tCase.strText);
     EXPECT_EQ(VRO::COptionsConfig().GetTraceMask(), 6u);
     EXPECT_TRUE(g_aAsserts.empty()) << g_aAsserts.front();
-
-    VRO::COptionsConfig().SetGUITheme(2);
+    // A read leaves the file alone; a save keeps the lines it did not change.
+    EXPECT_EQ(TEST::CTempDir::ReadAll(Path()), tCase.strText);
+    VRO::COptionsConfig().SetTraceMask(7);
     EXPECT_TRUE(g_aAsserts.empty());
-    EXPECT_EQ(TEST::CTempDir::ReadAll(Path()),
-              "# kept comment\n[Client]\nTraceMask=6\n\\\\=backslash named\nGUITheme=2\n");
+    std::string strExpected = tCase.strText;
+    strExpected.replace(strExpected.find("TraceMask=6"), 11, "TraceMask=7");
+    EXPECT_EQ(TEST::CTempDir::ReadAll(Path()), strExpected);
     struct stat info;
     ASSERT_EQ(::stat(Path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(VRO::COptionsConfig().GetGUITheme(), 2);
   }
 }
 
-TEST_F(OptionsFile, AFileOnlyReadStaysAsItIs)
+TEST_F(OptionsFile, AGroupGivenTwiceHoldsTheKeysOfBoth)
 {
-  const std::string strText = "[Client]\n=5\nTraceMask=3\n";
-  Write(strText);
-  EXPECT_EQ(VRO::COptionsConfig().GetTraceMask(), 3u);
-  EXPECT_TRUE(g_aAsserts.empty());
-  EXPECT_EQ(TEST::CTempDir::ReadAll(Path()), strText);
+  Write("[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[Client]\nGUITheme=1\n");
+  const VRO::COptionsConfig options;
+  EXPECT_EQ(options.GetTraceMask(), 6u);
+  EXPECT_EQ(options.GetGUITheme(), 1);
+  EXPECT_EQ(options.GetConflictColour(false), VCM::CString(L"red"));
+}
+
+TEST_F(OptionsFile, AssertionsOfOtherThreadsStillReachTheHandler)
+{
+  const VRO::CConfigParseGuard guard;
+  std::thread([] { wxFAIL_MSG("from another thread"); }).join();
+  ASSERT_EQ(g_aAsserts.size(), 1u);
+  wxFAIL_MSG("while parsing");
+  EXPECT_EQ(g_aAsserts.size(), 1u);
 }

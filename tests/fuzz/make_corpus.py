@@ -361,6 +361,9 @@ Params=%1 %2 %3 -o %4 %5 %6 %7 %8 %9
     yield "file-types-gap", b"[FileTypes/Type1]\nType=image\n[FileTypes/Type3]\nType=text\n[FileTypes/Type1/Diff2]\nName=x\n"
     yield "syntax", b"[Client\nTraceMask\n=5\n[[x]]\nkey=va\\\nlue\n\"quoted key\"=\"v\\\"\"\n;comment\n#comment\n[/]\n[a/../b]\nk=v\n"
     yield "env", b"[FileTypes/Type1]\nType=$HOME\nSubType=${USER}\nExtension=$(x)\n[FileTypes/Type1/Editor1]\nPath=$HOME/bin/ed\n"
+    # Each once raised a toolkit assertion as the file was parsed.
+    yield "regression-nameless-key", b"[Client]\n=5\n  \\ =x\nTraceMask=1\n"
+    yield "regression-group-twice", b"[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[/Client/]\nGUITheme=1\n"
     yield "binary", bytes(range(256))
     yield "empty", b""
 
