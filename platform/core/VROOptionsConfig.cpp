@@ -2,6 +2,7 @@
 
 #include "VCMDirectories.h"
 #include "VROConfigParseGuard.h"
+#include "VROConfigTextConv.h"
 
 #include <wx/fileconf.h>
 #include <wx/mstream.h>
@@ -36,7 +37,7 @@ std::unique_ptr<wxFileConfig> OpenOptions()
   // The file is parsed as the object is made.
   const CConfigParseGuard guard;
   return std::make_unique<wxFileConfig>(wxString("KOLVEX Client"), wxEmptyString, strPath, wxEmptyString,
-                                        wxCONFIG_USE_LOCAL_FILE);
+                                        wxCONFIG_USE_LOCAL_FILE, CConfigTextConv());
 }
 
 // Serialises the read-create-write of the identity between processes.

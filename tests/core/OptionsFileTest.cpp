@@ -54,13 +54,16 @@ struct TCase
 
 } // namespace
 
-TEST_F(OptionsFile, LinesTheParserComplainsOfReadWithoutAssertionAndStay)
+TEST_F(OptionsFile, HandWrittenFilesReadWithoutAssertionAndKeepTheirLines)
 {
   const std::vector<TCase> aCases = {
     {"key without a name", "[Client]\n=5\nTraceMask=6\n"},
     {"blank name", "[Client]\n  \\ = x\nTraceMask=6\n"},
     {"group given twice", "[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[Client]\nGUITheme=1\n"},
     {"group twice by another spelling", "[Client]\nTraceMask=6\n[/Client/]\nGUITheme=1\n"},
+    {"a sequence past U+10FFFF", "[Client]\nTraceMask=6\n[Colours]\nConflict=\xF4\xBB\x9A\x99\n"},
+    {"a lone surrogate", "[Client]\nTraceMask=6\nText=\xED\xA0\x80\n"},
+    {"UTF-8 after a mark", "\xEF\xBB\xBF[Client]\nTraceMask=6\nText=caf\xC3\xA9\n"},
   };
   for (const TCase& tCase : aCases)
   {
@@ -75,6 +78,9 @@ TEST_F(OptionsFile, LinesTheParserComplainsOfReadWithoutAssertionAndStay)
     EXPECT_TRUE(g_aAsserts.empty());
     std::string strExpected = tCase.strText;
     strExpected.replace(strExpected.find("TraceMask=6"), 11, "TraceMask=7");
+    // UTF-8 needs no mark; none is written back.
+    if (strExpected.rfind("\xEF\xBB\xBF", 0) == 0)
+      strExpected.erase(0, 3);
     EXPECT_EQ(TEST::CTempDir::ReadAll(Path()), strExpected);
     struct stat info;
     ASSERT_EQ(::stat(Path().c_str(), &info), 0);
@@ -89,6 +95,15 @@ TEST_F(OptionsFile, AGroupGivenTwiceHoldsTheKeysOfBoth)
   EXPECT_EQ(options.GetTraceMask(), 6u);
   EXPECT_EQ(options.GetGUITheme(), 1);
   EXPECT_EQ(options.GetConflictColour(false), VCM::CString(L"red"));
+}
+
+TEST_F(OptionsFile, AnIdentityIsKeptInAFileThatIsNotUTF8)
+{
+  Write("[Client]\nName=\xF4\x90\x80\x80\n");
+  const VCM::CIdentity first = VRO::COptionsConfig::GetInstallationIdentity();
+  EXPECT_TRUE(g_aAsserts.empty()) << g_aAsserts.front();
+  EXPECT_TRUE(first == VRO::COptionsConfig::GetInstallationIdentity());
+  EXPECT_NE(TEST::CTempDir::ReadAll(Path()).find("Name=\xF4\x90\x80\x80\n"), std::string::npos);
 }
 
 TEST_F(OptionsFile, AssertionsOfOtherThreadsStillReachTheHandler)

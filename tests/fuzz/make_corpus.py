@@ -201,7 +201,8 @@ def session_cases():
         call(1, user_record(0, "carol", groups=(99,)), handle=1) + call(1, group_record(0, "devs", members=(1, 3)), handle=2) + \
         call(3, user_record(3, "carol", groups=(4,), flags=0x1, description="locked now"), handle=1) + \
         call(3, group_record(4, "devs2", members=(1,)), handle=2) + call(1, user_record(0, "demo"), handle=1) + \
-        call(2, u32(3), handle=1) + call(2, u32(3), handle=1) + call(4, handle=2) + call(4, handle=1) + \
+        call(2, u32(3), handle=1) + call(2, u32(3), handle=1) + call(2, u32(4), handle=2) + call(2, u32(99), handle=2) + \
+        call(4, handle=2) + call(4, handle=1) + \
         frame(1, 0, FETCH_ALL) + frame(2, 0, FETCH_ALL) + frame(1, 200) + frame(1, 0, u16(2) + u16(2) + u16(0) + u16(1) + u16(0))
     yield "issue-types", u8(PROFILE_2016) + session_start() + call(22) + call(1, u32(0) + string("Task"), handle=3) + \
         call(3, u32(1) + string("Defect"), handle=3) + call(1, u32(0) + string("Task"), handle=3) + call(2, u32(1), handle=3) + \
@@ -364,6 +365,7 @@ Params=%1 %2 %3 -o %4 %5 %6 %7 %8 %9
     # Each once raised a toolkit assertion as the file was parsed.
     yield "regression-nameless-key", b"[Client]\n=5\n  \\ =x\nTraceMask=1\n"
     yield "regression-group-twice", b"[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[/Client/]\nGUITheme=1\n"
+    yield "regression-past-unicode", b"[Client]\nName=\xf4\xbb\x9a\x99\n"
     yield "binary", bytes(range(256))
     yield "empty", b""
 
