@@ -227,6 +227,15 @@ void WriteCorpus(const std::string& strDir)
     WriteLines(path("repeat.right"),
                corpus.Change(lines, 0.10, [&corpus]() { return corpus.MakeRepetitive(1, 1000)[0]; }));
   }
+  for (int nLines : {2000, 8000})
+  {
+    CDiffCorpus corpus(7);
+    CDiffCorpus::TLines lines = corpus.MakeTabbedLines(nLines);
+    const std::string strName = "tabs" + std::to_string(nLines);
+    WriteLines(strDir + "/" + strName + ".left", lines);
+    WriteLines(strDir + "/" + strName + ".right",
+               corpus.Change(lines, 0.02, [&corpus]() { return corpus.MakeTabbedLine(); }));
+  }
   std::fflush(stdout);
 }
 
@@ -263,6 +272,8 @@ std::vector<TCase> CaseList(const std::string& strDir)
     {"unrelated 20k", path("unrelated.left"), path("unrelated.right"), false},
     {"repetitive 200k", path("repeat.left"), path("repeat.right"), false},
     {"1M white space -w", path("first.left"), path("first.ws"), true},
+    {"tabbed source 2k", path("tabs2000.left"), path("tabs2000.right"), false},
+    {"tabbed source 8k", path("tabs8000.left"), path("tabs8000.right"), false},
   };
 }
 
@@ -455,7 +466,8 @@ int main(int argc, char** argv)
   {
     for (const char* pszName : {"first.left", "first.right", "first.copy", "first.ws", "empty", "heavy.left",
                                 "heavy.right", "long.left", "long.right", "unrelated.left", "unrelated.right",
-                                "repeat.left", "repeat.right"})
+                                "repeat.left", "repeat.right", "tabs2000.left", "tabs2000.right",
+                                "tabs8000.left", "tabs8000.right"})
       unlink((strDir + "/" + pszName).c_str());
     rmdir(strDir.c_str());
   }

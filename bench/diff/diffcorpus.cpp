@@ -89,6 +89,32 @@ CDiffCorpus::TLines CDiffCorpus::MakeLines(int nCount)
   return lines;
 }
 
+std::string CDiffCorpus::MakeTabbedLine()
+{
+  std::string strText = MakeLine();
+  const size_t nText = strText.find_first_not_of(' ');
+  strText.erase(0, nText == std::string::npos ? strText.size() : nText);
+  std::string strLine(Below(7), '\t');
+  if (Chance(0.3))
+  {
+    const size_t nSpace = strText.find(' ');
+    if (nSpace != std::string::npos)
+      strText[nSpace] = '\t';
+    else
+      strText += '\t';
+  }
+  return strLine + strText;
+}
+
+CDiffCorpus::TLines CDiffCorpus::MakeTabbedLines(int nCount)
+{
+  TLines lines;
+  lines.reserve(static_cast<size_t>(nCount));
+  for (int k = 0; k < nCount; ++k)
+    lines.push_back(MakeTabbedLine());
+  return lines;
+}
+
 CDiffCorpus::TLines CDiffCorpus::MakeLongLines(int nCount, int nMinLength, int nMaxLength)
 {
   TLines lines;

@@ -24,6 +24,9 @@ public:
   // nCount lines of nMinLength to nMaxLength characters, the same mix of
   // tokens without line structure.
   TLines MakeLongLines(int nCount, int nMinLength, int nMaxLength);
+  // Source indented by tabs: each line MakeLine's text after 0 to 6 tabs in
+  // place of its spaces, 30 % of them with a tab inside as well.
+  TLines MakeTabbedLines(int nCount);
   // nCount lines drawn from nDistinct lines, the k-th weighted 1/(k+1).
   TLines MakeRepetitive(int nCount, int nDistinct);
 
@@ -38,6 +41,7 @@ public:
   std::string ReplaceWordAfter(const std::string& strLine, size_t nAfter);
 
   std::string MakeLine();
+  std::string MakeTabbedLine();
   static std::string Join(const TLines& lines);
 
 private:

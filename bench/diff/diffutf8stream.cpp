@@ -1,5 +1,6 @@
 #include "diffutf8stream.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -46,7 +47,8 @@ size_t WidenAscii(const unsigned char* p, size_t nBytes, wchar_t* pOut, size_t n
 } // namespace
 
 CUtf8ReadStream::CUtf8ReadStream()
-  : m_fd(-1), m_nPosition(0), m_nEnd(0), m_nLeft(0), m_bAtEnd(true), m_bMalformed(false), m_dSeconds(0)
+  : m_fd(-1), m_nPosition(0), m_nEnd(0), m_nLeft(0), m_bAtEnd(true), m_bMalformed(false), m_dSeconds(0),
+    m_bBytes(false), m_nMore(0), m_nCode(0), m_nLeast(0)
 {
 }
 
@@ -93,9 +95,86 @@ void CUtf8ReadStream::Refill()
   }
 }
 
+bool CUtf8ReadStream::DeliverUTF8()
+{
+  if (m_fd < 0 || m_nEnd > 0 || m_nLeft == 0)
+    return m_bBytes;
+  unsigned char aMark[3];
+  const ssize_t nRead = pread(m_fd, aMark, sizeof(aMark), 0);
+  if (nRead == 3 && aMark[0] == 0xEF && aMark[1] == 0xBB && aMark[2] == 0xBF)
+  {
+    lseek(m_fd, 3, SEEK_SET);
+    m_nLeft -= 3;
+  }
+  m_bBytes = true;
+  return true;
+}
+
+// Most bytes are ASCII and pass sixteen at a time; the others are checked
+// as strictly as the decoding checks them, across reads.
+void CUtf8ReadStream::Check(const unsigned char* p, size_t nBytes)
+{
+  size_t k = 0;
+  while (k < nBytes && !m_bMalformed)
+  {
+#if defined(__SSE2__)
+    if (m_nMore == 0)
+    {
+      while (k + 16 <= nBytes && _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k))) == 0)
+        k += 16;
+    }
+#endif
+    if (k == nBytes)
+      break;
+    const unsigned int c = p[k++];
+    if (m_nMore > 0)
+    {
+      if ((c & 0xc0) != 0x80)
+        m_bMalformed = true;
+      m_nCode = (m_nCode << 6) | (c & 0x3fu);
+      if (--m_nMore == 0 && (m_nCode < m_nLeast || m_nCode > 0x10ffff || (m_nCode >= 0xd800 && m_nCode <= 0xdfff)))
+        m_bMalformed = true;
+      continue;
+    }
+    if (c < 0x80)
+      continue;
+    m_nMore = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc2 ? 1 : -1;
+    if (m_nMore < 0 || c > 0xf4)
+    {
+      m_bMalformed = true;
+      break;
+    }
+    const unsigned int aMin[] = {0, 0x80, 0x800, 0x10000};
+    m_nLeast = aMin[m_nMore];
+    m_nCode = c & (0x3fu >> m_nMore);
+  }
+}
+
+unsigned int CUtf8ReadStream::ReadBytes(void* pBuffer, unsigned int nSize)
+{
+  ssize_t nRead = read(m_fd, pBuffer, nSize);
+  if (nRead < 0)
+  {
+    m_bMalformed = true;
+    return 0;
+  }
+  // A character cut by the file's end is malformed.
+  if (nRead == 0 && m_nMore > 0)
+    m_bMalformed = true;
+  Check(static_cast<const unsigned char*>(pBuffer), static_cast<size_t>(nRead));
+  m_nLeft -= std::min(m_nLeft, static_cast<size_t>(nRead));
+  return static_cast<unsigned int>(nRead);
+}
+
 unsigned int CUtf8ReadStream::Read(void* pBuffer, unsigned int nSize, bool /*bExact*/)
 {
   auto start = std::chrono::steady_clock::now();
+  if (m_bBytes)
+  {
+    const unsigned int nRead = ReadBytes(pBuffer, nSize);
+    m_dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return nRead;
+  }
   wchar_t* const pFirst = static_cast<wchar_t*>(pBuffer);
   wchar_t* pOut = pFirst;
   wchar_t* const pOutEnd = pFirst + nSize / sizeof(wchar_t);

@@ -1,25 +1,27 @@
 #pragma once
-// A text as lines, read from a stream of wide characters, for the line diff
-// and the three-way merge.
+// A text as lines, read from a stream, for the line diff and the three-way
+// merge.
 //
-// Every line is kept whole as read (no line end), in one block owned by the
-// file. Each entry of m_arrLines is the line's display text: a reference into
-// that block, or, for a line that needs it (tabs expanded, cut at the length
-// limit, NUL shown as U+FFFD), into a second block of display copies. No line
-// is copied otherwise. References handed out stay valid until the next
-// ReadFileData or ExpandTabs.
+// The text is held once, as UTF-8 bytes in one block owned by the file: a
+// stream that can deliver UTF-8 gives its bytes as they are, any other its
+// wide characters, which are turned into UTF-8 once as they arrive. A line is
+// where it starts in the block and how many bytes it holds. Lines are matched
+// on their bytes; wide text is made only for a line that is asked for
+// (GetLineText, GetLineString), with tabs expanded and the display cut
+// applied then, to that line alone. A small cache keeps the lines widened
+// last.
 //
 // Lines match on their whole text as read, NUL included, never on a display
 // text: two files that differ only beyond a cut still compare as different.
 
-#include "VCMArray.h"
 #include "VCMLineSplitter.h"
 #include "VCMString.h"
 #include "VCMStringRef.h"
+#include "VCMWideLineCache.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <string>
 #include <vector>
 
 namespace KOLVEX {
@@ -31,9 +33,9 @@ namespace VCM {
 class CDiffFile
 {
 public:
-  typedef uint64_t (*THashFunction)(const wchar_t* pText, size_t nLength);
-  // Equality of two texts as read under the matching settings.
-  typedef bool (*TTextEqual)(const wchar_t* pText1, size_t nLength1, const wchar_t* pText2, size_t nLength2);
+  typedef uint64_t (*THashFunction)(const char* pText, size_t nLength);
+  // Equality of two lines' bytes under the matching settings.
+  typedef bool (*TTextEqual)(const char* pText1, size_t nLength1, const char* pText2, size_t nLength2);
 
   enum
   {
@@ -48,17 +50,18 @@ public:
   CDiffFile(const CDiffFile&) = delete;
   CDiffFile& operator=(const CDiffFile&) = delete;
 
-  // Reads wide characters (4 bytes each) until the stream answers 0 and
-  // replaces every earlier line and flag. Lines end at LF or CR LF, which are
-  // not part of the text; a lone CR stays. With bDisplay the file keeps at
-  // most the line limit (then HasTooManyLines) and cuts display texts at the
-  // length limit (then HasLongLine); without it nothing is cut.
+  // Reads until the stream answers 0 and replaces every earlier line and
+  // flag. Lines end at LF or CR LF, which are not part of the text; a lone
+  // CR stays. With bDisplay the file keeps at most the line limit (then
+  // HasTooManyLines) and cuts display texts at the length limit, counted in
+  // characters (then HasLongLine); without it nothing is cut.
   void ReadFileData(VFH::CReadStream* pStream, bool bDisplay);
 
   // Prepares the lines for matching: ignoring white space drops every
   // character iswspace accepts, ignoring case folds a to z onto A to Z (no
   // other letters, in every locale). Works on the text as read, so it may come
-  // before or after ExpandTabs.
+  // before or after ExpandTabs. Exact hashes are made only when the matching
+  // first needs them, and only for the lines it needs.
   void GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase);
 
   // Display texts with tabs expanded to the next multiple of nTabSize columns
@@ -66,37 +69,53 @@ public:
   // any width is harmless.
   void ExpandTabs(unsigned short nTabSize);
 
-  // bDisplay: the display text; otherwise the text as read. The reference
-  // reads up to the first NUL; GetLineString gives a text with NULs whole.
+  // bDisplay: the display text; otherwise the text as read up to its first
+  // NUL. The reference widens the line when it is read; GetLineString gives a
+  // text with NULs whole.
   CStringRef GetLineText(int nLine, bool bDisplay) const;
   CString GetLineString(int nLine) const;
+  // In characters, as read.
   int GetLineLength(int nLine) const;
-  int GetLineCount() const { return m_arrLines.GetSize(); }
+  int GetLineCount() const { return static_cast<int>(m_lines.aStart.size()); }
 
   bool HasLongLine() const { return m_bHasLongLine; }
   bool HasTooManyLines() const { return m_bHasTooManyLines; }
 
-  // What the matching reads; valid after GenerateHash until the next read.
-  // Hashes of the text as read are made while reading, so a GenerateHash
-  // without ignore settings finds them ready.
-  bool HasHashes() const { return m_aHash.size() == static_cast<size_t>(GetLineCount()); }
-  uint64_t GetLineHash(int nLine) const { return m_aHash[static_cast<size_t>(nLine)]; }
-  // The text as read, NULs included, without its line end.
-  const wchar_t* GetLineData(int nLine, size_t& nLength) const
+  // What the matching reads. A read file has exact hashes to come, so a
+  // GenerateHash without ignore settings changes nothing.
+  bool HasHashes() const { return m_bHashed || m_bHashPending; }
+  // Makes the exact hashes still to come of the lines [nFrom, nTo), or of
+  // all lines when a range was made before; one thread at a time.
+  void MakeHashes(int nFrom, int nTo);
+  uint64_t GetLineHash(int nLine) const;
+  // The line's bytes as read, NULs included, without its line end.
+  const char* GetLineData(int nLine, size_t& nLength) const
   {
-    size_t i = static_cast<size_t>(nLine);
-    nLength = static_cast<size_t>(m_aLength[i]);
-    return m_pText + m_aStart[i];
+    const size_t i = static_cast<size_t>(nLine);
+    nLength = static_cast<size_t>(m_lines.aLength[i]);
+    return m_pText + m_lines.aStart[i];
   }
-  // Null when lines match on their exact texts; otherwise compares two texts
+  // The bytes of every line kept, line ends included, and whether the last
+  // one has an end of its own.
+  const char* GetLinesBytes(size_t& nBytes) const
+  {
+    nBytes = m_lines.nEnd;
+    return m_pText;
+  }
+  bool LastLineEnded() const { return m_lines.nEnd > 0 && m_pText[m_lines.nEnd - 1] == '\n'; }
+  // The lines that end before nOffset with a line end of their own.
+  int LinesEndedBefore(size_t nOffset) const;
+  // The first line that starts after a line end at or after nOffset.
+  int FirstLineAfterEndFrom(size_t nOffset) const;
+  // Null when lines match on their exact bytes; otherwise compares two lines
   // as read, skipping white space or folding case in place: no normalised
   // copy of the file is ever made.
   TTextEqual GetMatchEqual() const { return m_pfnMatchEqual; }
-  // The normalised text of one line. Without ignore settings a reference into
-  // the text as read; otherwise a scratch text valid until the next call.
-  const wchar_t* GetMatchText(int nLine, size_t& nLength) const;
+  // The normalised bytes of one line. Without ignore settings a reference
+  // into the text as read; otherwise a scratch text valid until the next call.
+  const char* GetMatchText(int nLine, size_t& nLength) const;
 
-  static uint64_t DefaultHash(const wchar_t* pText, size_t nLength);
+  static uint64_t DefaultHash(const char* pText, size_t nLength);
   // White space as the C library's iswspace tells it (ASCII answered here).
   static bool IsWhiteSpace(wchar_t c)
   {
@@ -105,78 +124,77 @@ public:
     return IsWideWhiteSpace(c);
   }
 
-  // Display texts, one per line.
-  CArray<CStringRef> m_arrLines;
-
 private:
-  enum
+  enum TWiden
   {
-    LINE_HAS_TAB = CLineSplitter::LINE_HAS_TAB,
-    LINE_HAS_NUL = CLineSplitter::LINE_HAS_NUL
+    WIDEN_WHOLE,
+    WIDEN_TO_NUL,
+    WIDEN_SHOWN
   };
 
-  // Where splitting stands while the stream is read chunk by chunk.
-  struct TSplitState
+  // What the references of GetLineText read: one line widened.
+  class CLineSource : public CTextSource
   {
-    size_t nScanned;
-    size_t nStart;
-    uint8_t nFlags;
-    bool bStopped;
+  public:
+    CLineSource(const CDiffFile& file, TWiden eWiden) : m_file(file), m_eWiden(eWiden) {}
+    const wchar_t* GetText(int32_t nOffset, std::wstring& strScratch) const override;
+    CString GetString(int32_t nOffset) const override;
+
+  private:
+    const CDiffFile& m_file;
+    const TWiden m_eWiden;
   };
 
   static bool IsWideWhiteSpace(wchar_t c);
   void Clear();
-  size_t ReadAll(VFH::CReadStream* pStream);
-  void ReserveLines(size_t nChars);
-  void GrowText(size_t nCapacity, size_t nKeepBytes);
-  void SplitLines(TSplitState& state, size_t nChars);
-  // Where a segment's own lines go in the line tables.
-  struct TPlacedSegment
-  {
-    const CLineSplitter::TSegment* pSegment;
-    size_t nAt;
-  };
-
-  void JoinSegments(const std::deque<CLineSplitter::TSegment>& aSegments, TSplitState& state);
-  bool PlaceSegmentLines(const CLineSplitter::TSegment& segment, std::vector<TPlacedSegment>& aPlaced);
-  void CopyPlacedLines(const std::vector<TPlacedSegment>& aPlaced);
-  bool AddLine(size_t nStart, size_t nLength, uint8_t nFlags);
-  bool AddHashedLine(size_t nStart, size_t nLength, uint8_t nFlags, uint64_t nHash);
-  void FillLineRefs();
-  size_t Normalise(size_t nLine, wchar_t* pOut) const;
-  void BuildDisplayTexts();
-  bool NeedsDisplayCopy(int nLine) const;
-  void AppendDisplayCopy(int nLine);
+  void ReadBytes(VFH::CReadStream* pStream);
+  void ReadWide(VFH::CReadStream* pStream);
+  void Reserve(size_t nBytes);
+  void GrowText(size_t nCapacity);
+  bool IsTextFull(VFH::CReadStream* pStream);
+  void SplitText();
+  void FindLongLines();
+  size_t ShownLength(int nLine, size_t nEnough) const;
+  void Widen(int nLine, TWiden eWiden, std::wstring& strOut) const;
+  void HashRange(size_t nFrom, size_t nTo);
+  size_t Normalise(size_t nLine, char* pOut) const;
   void CheckLine(int nLine) const;
 
   const int m_nMaxLines;
   const int m_nMaxLineLength;
   const THashFunction m_pfnHash;
 
-  // The text as read, each line followed by a NUL in place of its line end.
-  wchar_t* m_pText;
+  // The text as read, in UTF-8.
+  char* m_pText;
+  size_t m_nBytes;
   size_t m_nTextCapacity;
   // How the text's block was mapped (see AllocateBlock).
   size_t m_nTextMapped;
-  TStringHolder m_tText;
-  std::vector<int32_t> m_aStart;
-  std::vector<int32_t> m_aLength;
-  std::vector<uint8_t> m_aLineFlags;
-  int m_nSpecialLines;
-  size_t m_nLongestLine;
+  // Bytes from the stream are decoded strictly (a broken sequence shows as
+  // U+FFFD); bytes made from wide characters in the wider form that keeps
+  // every value.
+  bool m_bStrict;
+  CLineSplitter::TLines m_lines;
 
-  std::vector<wchar_t> m_aDisplay;
-  TStringHolder m_tDisplay;
   unsigned short m_nTabSize;
-  bool m_bDisplayIsText;
   bool m_bCutForDisplay;
+  CLineSource m_shownSource;
+  CLineSource m_readSource;
+  TStringHolder m_tShown;
+  TStringHolder m_tRead;
+  mutable CWideLineCache m_cache;
 
   std::vector<uint64_t> m_aHash;
+  // Exact hashes still to come; those of [m_nHashedFrom, m_nHashedTo) made.
+  bool m_bHashPending;
+  bool m_bHashed;
+  size_t m_nHashedFrom;
+  size_t m_nHashedTo;
   bool m_bIgnoreWhitespace;
   bool m_bIgnoreCase;
   TTextEqual m_pfnMatchEqual;
-  // One line's normalised text, for hashing and for GetMatchText.
-  mutable std::vector<wchar_t> m_aMatchScratch;
+  // One line's normalised text, for GetMatchText.
+  mutable std::vector<char> m_aMatchScratch;
 
   bool m_bHasLongLine;
   bool m_bHasTooManyLines;

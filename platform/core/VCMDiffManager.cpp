@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cwchar>
+#include <cstring>
 
 namespace KOLVEX {
 namespace VCM {
@@ -130,13 +130,13 @@ int CDiffManager::LCSSortSequence(const TLCSSequence* pFirst, const TLCSSequence
   return 0;
 }
 
-// The characters from line nFrom's start to the end of line nFrom + nCount - 1.
+// The bytes from line nFrom's start to the end of line nFrom + nCount - 1.
 int64_t CDiffManager::TextSpan(const CDiffFile& file, int nFrom, int nCount)
 {
   size_t nFirstLength = 0;
   size_t nLastLength = 0;
-  const wchar_t* pFirst = file.GetLineData(nFrom, nFirstLength);
-  const wchar_t* pLast = file.GetLineData(nFrom + nCount - 1, nLastLength);
+  const char* pFirst = file.GetLineData(nFrom, nFirstLength);
+  const char* pLast = file.GetLineData(nFrom + nCount - 1, nLastLength);
   return static_cast<int64_t>(pLast - pFirst) + static_cast<int64_t>(nLastLength);
 }
 
@@ -144,6 +144,7 @@ void CDiffManager::InternLines(CDiffFile& file, CLineIdTable& table, std::vector
 {
   if (!file.HasHashes())
     file.GenerateHash(false, false);
+  file.MakeHashes(0, file.GetLineCount());
   aIds.resize(static_cast<size_t>(file.GetLineCount()));
   InternRange(file, 0, file.GetLineCount(), table, aIds.data());
 }
@@ -163,7 +164,7 @@ void CDiffManager::InternRange(const CDiffFile& file, int nFrom, int nTo, CLineI
     if (i + AHEAD / 2 < nTo)
       table.PrefetchClass(file.GetLineHash(i + AHEAD / 2));
     size_t nLength = 0;
-    const wchar_t* pText = file.GetLineData(i, nLength);
+    const char* pText = file.GetLineData(i, nLength);
     pIds[i - nFrom] = table.Intern(file.GetLineHash(i), pText, nLength, pfnEqual);
   }
 }
@@ -275,23 +276,86 @@ void CDiffManager::InternLinesOf(const CDiffFile& left, const CDiffFile& right, 
     const CDiffFile& file = fileOf(aLines[k]);
     const int nLine = lineOf(aLines[k]);
     size_t nLength = 0;
-    const wchar_t* pText = file.GetLineData(nLine, nLength);
+    const char* pText = file.GetLineData(nLine, nLength);
     pIds[k] = table.Intern(file.GetLineHash(nLine), pText, nLength, file.GetMatchEqual());
   }
 }
 
+// Compared without hashes: the common ends are found before any exact
+// hash is made, and most lines compared there are equal anyway.
 bool CDiffManager::SameLine(const CDiffFile& left, int nLine1, const CDiffFile& right, int nLine2)
 {
-  if (left.GetLineHash(nLine1) != right.GetLineHash(nLine2))
-    return false;
   size_t nLength1 = 0;
   size_t nLength2 = 0;
-  const wchar_t* pText1 = left.GetLineData(nLine1, nLength1);
-  const wchar_t* pText2 = right.GetLineData(nLine2, nLength2);
+  const char* pText1 = left.GetLineData(nLine1, nLength1);
+  const char* pText2 = right.GetLineData(nLine2, nLength2);
   CDiffFile::TTextEqual pfnEqual = left.GetMatchEqual();
   if (pfnEqual != nullptr)
     return pfnEqual(pText1, nLength1, pText2, nLength2);
-  return nLength1 == nLength2 && (nLength1 == 0 || std::wmemcmp(pText1, pText2, nLength1) == 0);
+  return nLength1 == nLength2 && (nLength1 == 0 || std::memcmp(pText1, pText2, nLength1) == 0);
+}
+
+namespace {
+
+// The bytes both blocks begin with, and those both end with.
+size_t CommonPrefix(const char* p1, const char* p2, size_t n)
+{
+  const size_t STEP = 4096;
+  size_t k = 0;
+  while (k + STEP <= n && std::memcmp(p1 + k, p2 + k, STEP) == 0)
+    k += STEP;
+  while (k < n && p1[k] == p2[k])
+    ++k;
+  return k;
+}
+
+size_t CommonSuffix(const char* pEnd1, const char* pEnd2, size_t n)
+{
+  const size_t STEP = 4096;
+  size_t k = 0;
+  while (k + STEP <= n && std::memcmp(pEnd1 - k - STEP, pEnd2 - k - STEP, STEP) == 0)
+    k += STEP;
+  while (k < n && pEnd1[-1 - static_cast<ptrdiff_t>(k)] == pEnd2[-1 - static_cast<ptrdiff_t>(k)])
+    ++k;
+  return k;
+}
+
+} // namespace
+
+// Lines that are the same bytes, line ends included, are the same under
+// any setting: the blocks are compared first from either end, a memory
+// compare, and only where they part are lines compared one by one.
+void CDiffManager::CommonEnds(const CDiffFile& left, const CDiffFile& right, int& nPrefix, int& nSuffix)
+{
+  const int n1 = left.GetLineCount();
+  const int n2 = right.GetLineCount();
+  const int nShorter = std::min(n1, n2);
+  size_t nBytes1 = 0;
+  size_t nBytes2 = 0;
+  const char* p1 = left.GetLinesBytes(nBytes1);
+  const char* p2 = right.GetLinesBytes(nBytes2);
+  const size_t nShorterBytes = std::min(nBytes1, nBytes2);
+  const size_t nSameStart = nShorterBytes > 0 ? CommonPrefix(p1, p2, nShorterBytes) : 0;
+  // The lines ended within the same bytes start and end alike in both.
+  const int nBytePrefix = std::min(left.LinesEndedBefore(nSameStart), nShorter);
+  auto charsOf = [&left](int nLine) {
+    size_t nLength = 0;
+    left.GetLineData(nLine, nLength);
+    return static_cast<int64_t>(nLength) + 1;
+  };
+  nPrefix = nBytePrefix + FirstDifference(
+    nShorter - nBytePrefix, [&](int k) { return SameLine(left, nBytePrefix + k, right, nBytePrefix + k); },
+    [&](int k) { return charsOf(nBytePrefix + k); });
+
+  // A line whose line end before it lies in the same last bytes starts at the
+  // same distance from the end in both.
+  const size_t nSameEnd = nShorterBytes > 0 ? CommonSuffix(p1 + nBytes1, p2 + nBytes2, nShorterBytes) : 0;
+  const int nByteSuffix =
+    nSameEnd > 0 && n1 > 0 ? std::min(n1 - left.FirstLineAfterEndFrom(nBytes1 - nSameEnd), nShorter - nPrefix) : 0;
+  nSuffix = nByteSuffix + FirstDifference(
+    nShorter - nPrefix - nByteSuffix,
+    [&](int k) { return SameLine(left, n1 - 1 - nByteSuffix - k, right, n2 - 1 - nByteSuffix - k); },
+    [&](int k) { return charsOf(n1 - 1 - nByteSuffix - k); });
 }
 
 // The ends both files share are taken before any line is interned: the
@@ -305,16 +369,9 @@ void CDiffManager::DoDiff(CDiffFile& left, CDiffFile& right)
     right.GenerateHash(false, false);
   const int n1 = left.GetLineCount();
   const int n2 = right.GetLineCount();
-  auto charsOf = [&left](int nLine) {
-    size_t nLength = 0;
-    left.GetLineData(nLine, nLength);
-    return static_cast<int64_t>(nLength) + 1;
-  };
-  const int nPrefix = FirstDifference(
-    std::min(n1, n2), [&](int k) { return SameLine(left, k, right, k); }, charsOf);
-  const int nSuffix = FirstDifference(
-    std::min(n1, n2) - nPrefix, [&](int k) { return SameLine(left, n1 - 1 - k, right, n2 - 1 - k); },
-    [&](int k) { return charsOf(n1 - 1 - k); });
+  int nPrefix = 0;
+  int nSuffix = 0;
+  CommonEnds(left, right, nPrefix, nSuffix);
 
   m_arrLCS.RemoveAll(false);
   if (nPrefix > 0)
@@ -323,6 +380,9 @@ void CDiffManager::DoDiff(CDiffFile& left, CDiffFile& right)
   const int m2 = n2 - nPrefix - nSuffix;
   if (m1 > 0 && m2 > 0)
   {
+    // Only the middles are hashed: identical files and common ends need none.
+    left.MakeHashes(nPrefix, nPrefix + m1);
+    right.MakeHashes(nPrefix, nPrefix + m2);
     std::vector<int32_t> aIds1(static_cast<size_t>(m1));
     std::vector<int32_t> aIds2(static_cast<size_t>(m2));
     const int32_t nIdCount = InternMiddles(left, right, nPrefix, m1, m2, aIds1.data(), aIds2.data());

@@ -39,6 +39,7 @@ public:
 
 private:
   static bool SameLine(const CDiffFile& left, int nLine1, const CDiffFile& right, int nLine2);
+  static void CommonEnds(const CDiffFile& left, const CDiffFile& right, int& nPrefix, int& nSuffix);
   static int64_t TextSpan(const CDiffFile& file, int nFrom, int nCount);
   static void InternRange(const CDiffFile& file, int nFrom, int nTo, CLineIdTable& table, int32_t* pIds);
   static int32_t InternMiddles(const CDiffFile& left, const CDiffFile& right, int nFrom, int m1, int m2,

@@ -3,8 +3,7 @@
 #include "VCMRunShares.h"
 
 #include <algorithm>
-#include <climits>
-#include <system_error>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -12,225 +11,173 @@
 namespace KOLVEX {
 namespace VCM {
 
+const size_t CLineSplitter::SEGMENT_BYTES;
+
 namespace {
 
-// The reader, and the threads that keep up with it: more would wait for the
-// stream.
-const unsigned int MOST_THREADS = 3;
-const size_t CHARS_PER_LINE_GUESS = 32;
+// Below this a thread costs more than it saves.
+const size_t PARALLEL_SPLIT_BYTES = size_t(4) << 20;
+const unsigned int MOST_SPLIT_THREADS = 4;
+const size_t BYTES_PER_LINE_GUESS = 32;
 
-unsigned int ThreadCount()
-{
-  const unsigned int nCores = CoreCount();
-  const unsigned int nThreads = nCores > 1 ? nCores - 1 : 1;
-  return std::min(nThreads, MOST_THREADS);
-}
-
-} // namespace
-
-const size_t CLineSplitter::NO_END;
-const size_t CLineSplitter::SEGMENT_CHARS;
-
-CLineSplitter::CLineSplitter(wchar_t* const* ppText, THashFunction pfnHash, size_t nLongLimit)
-  : m_ppText(ppText), m_pfnHash(pfnHash), m_nLongLimit(nLongLimit), m_nHandedChars(0), m_nTaken(0), m_nDone(0),
-    m_bEnd(false)
-{
-}
-
-CLineSplitter::~CLineSplitter()
-{
-  Stop();
-}
-
-bool CLineSplitter::Start(size_t nFrom)
-{
-  m_nHandedChars = nFrom;
-  const unsigned int nThreads = ThreadCount();
-  for (unsigned int k = 0; k < nThreads; ++k)
-  {
-    try
-    {
-      m_aThreads.emplace_back([this]() { Run(); });
-    }
-    catch (const std::system_error&)
-    {
-      break;
-    }
-  }
-  return !m_aThreads.empty();
-}
-
-void CLineSplitter::AddSegment(size_t nEnd)
-{
-  TSegment segment;
-  segment.nFirst = m_nHandedChars;
-  segment.nEnd = nEnd;
-  m_aSegments.push_back(std::move(segment));
-  m_nHandedChars = nEnd;
-}
-
-void CLineSplitter::Hand(size_t nChars)
-{
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (nChars < m_nHandedChars + SEGMENT_CHARS)
-      return;
-    while (nChars >= m_nHandedChars + SEGMENT_CHARS)
-      AddSegment(m_nHandedChars + SEGMENT_CHARS);
-  }
-  m_changed.notify_all();
-}
-
-void CLineSplitter::Finish(size_t nChars)
-{
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (nChars > m_nHandedChars)
-      AddSegment(nChars);
-  }
-  Stop();
-  if (m_pFailure)
-    std::rethrow_exception(m_pFailure);
-}
-
-void CLineSplitter::Stop()
-{
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bEnd = true;
-  }
-  m_changed.notify_all();
-  for (std::thread& thread : m_aThreads)
-    thread.join();
-  m_aThreads.clear();
-}
-
-void CLineSplitter::Run()
-{
-  std::unique_lock<std::mutex> lock(m_mutex);
-  for (;;)
-  {
-    m_changed.wait(lock, [this]() { return m_nTaken < m_aSegments.size() || m_bEnd; });
-    if (m_nTaken == m_aSegments.size())
-      return;
-    TSegment& segment = m_aSegments[m_nTaken++];
-    wchar_t* const pText = *m_ppText;
-    // After a failure the rest is only counted, so that nobody waits for it.
-    const bool bSplit = !m_pFailure;
-    lock.unlock();
-    std::exception_ptr pFailure;
-    try
-    {
-      if (bSplit)
-        Split(pText, segment);
-    }
-    catch (...)
-    {
-      pFailure = std::current_exception();
-    }
-    lock.lock();
-    if (pFailure && !m_pFailure)
-      m_pFailure = pFailure;
-    ++m_nDone;
-    m_changed.notify_all();
-  }
-}
-
-// Only the lines between the segment's first and last LF are its own: it
-// writes their ends (NUL in place of LF and of a CR before it) and nothing
-// before its first LF, which the line of an earlier segment may still need.
-void CLineSplitter::Split(wchar_t* p, TSegment& segment) const
-{
-  const size_t nGuess = (segment.nEnd - segment.nFirst) / CHARS_PER_LINE_GUESS + 16;
-  segment.aStart.reserve(nGuess);
-  segment.aLength.reserve(nGuess);
-  segment.aFlags.reserve(nGuess);
-  segment.aHash.reserve(nGuess);
-  size_t nStart = 0;
-  uint8_t nFlags = 0;
-  for (size_t k = NextControl(p, segment.nFirst, segment.nEnd); k < segment.nEnd;
-       k = NextControl(p, k + 1, segment.nEnd))
-  {
-    const wchar_t c = p[k];
-    if (c == L'\t')
-    {
-      nFlags |= LINE_HAS_TAB;
-      continue;
-    }
-    if (c == L'\0')
-    {
-      nFlags |= LINE_HAS_NUL;
-      continue;
-    }
-    if (c != L'\n')
-      continue;
-    if (segment.nFirstEnd == NO_END)
-    {
-      segment.nFirstEnd = k;
-      segment.nHeadFlags = nFlags;
-    }
-    else
-    {
-      const size_t nLength = EndLine(p, nStart, k);
-      segment.aStart.push_back(static_cast<int32_t>(nStart));
-      segment.aLength.push_back(static_cast<int32_t>(nLength));
-      segment.aFlags.push_back(nFlags);
-      segment.aHash.push_back(m_pfnHash(p + nStart, nLength));
-      segment.nLongest = std::max(segment.nLongest, nLength);
-      if (nFlags != 0 || nLength > m_nLongLimit)
-        ++segment.nSpecial;
-    }
-    segment.nLastEnd = k;
-    nStart = k + 1;
-    nFlags = 0;
-  }
-  if (segment.nFirstEnd == NO_END)
-    segment.nHeadFlags = nFlags;
-  else
-    segment.nTailFlags = nFlags;
-}
-
-size_t CLineSplitter::EndLine(wchar_t* p, size_t nStart, size_t nEnd)
-{
-  size_t nLength = nEnd - nStart;
-  if (nLength > 0 && p[nEnd - 1] == L'\r')
-  {
-    --nLength;
-    p[nEnd - 1] = L'\0';
-  }
-  p[nEnd] = L'\0';
-  return nLength;
-}
-
-// Those are a few in a line of dozens of characters: skipping the others
-// sixteen at a time is most of what makes splitting keep up with reading.
-size_t CLineSplitter::NextControl(const wchar_t* p, size_t k, size_t n)
+// The first position from k on, below n, of a byte up to CR, or also of one
+// of 0x80 or more while bHigh: where splitting has something to do. Those
+// are a few in a line of dozens of bytes, skipped sixteen at a time.
+size_t NextControl(const unsigned char* p, size_t k, size_t n, bool bHigh)
 {
 #if defined(__SSE2__)
-  // Compared as unsigned: with the sign bit flipped a signed comparison
-  // orders like an unsigned one.
-  const __m128i bias = _mm_set1_epi32(INT32_MIN);
-  const __m128i limit = _mm_set1_epi32(INT32_MIN + static_cast<int32_t>(L'\r') + 1);
+  const __m128i limit = _mm_set1_epi8(static_cast<char>('\r'));
   for (; k + 16 <= n; k += 16)
   {
-    const __m128i* pBlock = reinterpret_cast<const __m128i*>(p + k);
-    uint64_t nMask = 0;
-    for (int v = 0; v < 4; ++v)
-    {
-      __m128i chars = _mm_xor_si128(_mm_loadu_si128(pBlock + v), bias);
-      nMask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi32(chars, limit))))
-               << (16 * v);
-    }
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+    // Up to CR, unsigned: the least of the byte and CR is the byte.
+    __m128i hits = _mm_cmpeq_epi8(_mm_min_epu8(bytes, limit), bytes);
+    unsigned int nMask = static_cast<unsigned int>(_mm_movemask_epi8(hits));
+    if (bHigh)
+      nMask |= static_cast<unsigned int>(_mm_movemask_epi8(bytes));
     if (nMask != 0)
-      return k + static_cast<size_t>(__builtin_ctzll(nMask)) / sizeof(wchar_t);
+      return k + static_cast<size_t>(__builtin_ctz(nMask));
   }
 #endif
   for (; k < n; ++k)
   {
-    if (static_cast<uint32_t>(p[k]) <= static_cast<uint32_t>(L'\r'))
+    if (p[k] <= '\r' || (bHigh && p[k] >= 0x80))
       return k;
   }
   return n;
+}
+
+void Reserve(CLineSplitter::TLines& lines, size_t nBytes, size_t nMaxLines)
+{
+  const size_t nGuess = std::min(nBytes / BYTES_PER_LINE_GUESS + 16, nMaxLines + 1);
+  lines.aStart.reserve(nGuess);
+  lines.aLength.reserve(nGuess);
+  lines.aFlags.reserve(nGuess);
+}
+
+template <class T>
+void CopyInto(const std::vector<T>& aFrom, std::vector<T>& aTo, size_t nAt, size_t nCount)
+{
+  if (nCount > 0)
+    std::memcpy(aTo.data() + nAt, aFrom.data(), nCount * sizeof(T));
+}
+
+} // namespace
+
+// The lines that start at nFrom (a line's start) and after, before nBefore;
+// the last of them may end beyond it. At most nMaxLines + 1, which tells
+// that there are more.
+void CLineSplitter::SplitFrom(const char* pText, size_t nBytes, size_t nFrom, size_t nBefore, size_t nMaxLines,
+                              TLines& lines)
+{
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(pText);
+  Reserve(lines, std::min(nBefore, nBytes) - std::min(nFrom, nBytes), nMaxLines);
+  size_t nStart = nFrom;
+  uint8_t nFlags = 0;
+  auto addLine = [&](size_t nEnd, size_t nNext) {
+    const size_t nLength = nEnd > nStart && p[nEnd - 1] == '\r' && nNext > nEnd ? nEnd - nStart - 1 : nEnd - nStart;
+    lines.aStart.push_back(static_cast<int32_t>(nStart));
+    lines.aLength.push_back(static_cast<int32_t>(nLength));
+    lines.aFlags.push_back(nFlags);
+    lines.nLongest = std::max(lines.nLongest, nLength);
+    lines.nEnd = nNext;
+    nStart = nNext;
+    nFlags = 0;
+  };
+  size_t k = nStart;
+  while (nStart < nBefore && nStart < nBytes && lines.aStart.size() <= nMaxLines)
+  {
+    k = NextControl(p, k, nBytes, (nFlags & LINE_NOT_ASCII) == 0);
+    if (k == nBytes)
+    {
+      addLine(nBytes, nBytes);
+      break;
+    }
+    const unsigned char c = p[k];
+    if (c >= 0x80)
+      nFlags |= LINE_NOT_ASCII;
+    else if (c == '\t')
+      nFlags |= LINE_HAS_TAB;
+    else if (c == '\0')
+      nFlags |= LINE_HAS_NUL;
+    else if (c == '\n')
+      addLine(k, k + 1);
+    ++k;
+  }
+}
+
+// Joins the shares' lines in order, up to the limit.
+bool CLineSplitter::Join(std::vector<TLines>& aShares, size_t nMaxLines, TLines& lines)
+{
+  size_t nTotal = 0;
+  for (const TLines& share : aShares)
+    nTotal += share.aStart.size();
+  const size_t nKept = std::min(nTotal, nMaxLines);
+  lines.aStart.resize(nKept);
+  lines.aLength.resize(nKept);
+  lines.aFlags.resize(nKept);
+  std::vector<size_t> aAt(aShares.size(), 0);
+  size_t nAt = 0;
+  for (size_t k = 0; k < aShares.size(); ++k)
+  {
+    aAt[k] = nAt;
+    const size_t nTake = std::min(aShares[k].aStart.size(), nKept - nAt);
+    if (nTake > 0)
+    {
+      lines.nLongest = std::max(lines.nLongest, aShares[k].nLongest);
+      lines.nEnd = nTake == aShares[k].aStart.size()
+                     ? aShares[k].nEnd
+                     : static_cast<size_t>(aShares[k].aStart[nTake]);
+    }
+    nAt += nTake;
+  }
+  RunShares(static_cast<unsigned int>(aShares.size()), [&](unsigned int nShare) {
+    TLines& share = aShares[nShare];
+    const size_t nTake = std::min(share.aStart.size(), nKept - std::min(nKept, aAt[nShare]));
+    CopyInto(share.aStart, lines.aStart, aAt[nShare], nTake);
+    CopyInto(share.aLength, lines.aLength, aAt[nShare], nTake);
+    CopyInto(share.aFlags, lines.aFlags, aAt[nShare], nTake);
+    share = TLines();
+  });
+  return nTotal > nMaxLines;
+}
+
+bool CLineSplitter::Split(const char* p, size_t nBytes, size_t nMaxLines, TLines& lines)
+{
+  lines = TLines();
+  const unsigned int nShares = nBytes < PARALLEL_SPLIT_BYTES
+                                 ? 1
+                                 : static_cast<unsigned int>(std::min<size_t>(
+                                     {MOST_SPLIT_THREADS, CoreCount(), nBytes / SEGMENT_BYTES}));
+  if (nShares <= 1)
+  {
+    SplitFrom(p, nBytes, 0, nBytes, nMaxLines, lines);
+    const bool bMore = lines.aStart.size() > nMaxLines;
+    if (bMore)
+    {
+      lines.nEnd = static_cast<size_t>(lines.aStart[nMaxLines]);
+      lines.aStart.resize(nMaxLines);
+      lines.aLength.resize(nMaxLines);
+      lines.aFlags.resize(nMaxLines);
+    }
+    return bMore;
+  }
+  // Share k takes the lines that start in its segments: from the first
+  // line start at or after its first byte.
+  const size_t nSegments = (nBytes + SEGMENT_BYTES - 1) / SEGMENT_BYTES;
+  std::vector<TLines> aShares(nShares);
+  RunShares(nShares, [&](unsigned int nShare) {
+    const size_t nBegin = nSegments * nShare / nShares * SEGMENT_BYTES;
+    const size_t nEnd = std::min(nBytes, nSegments * (nShare + 1) / nShares * SEGMENT_BYTES);
+    size_t nFrom = 0;
+    if (nBegin > 0)
+    {
+      const void* pEnd = std::memchr(p + nBegin - 1, '\n', nBytes - (nBegin - 1));
+      nFrom = pEnd != nullptr ? static_cast<size_t>(static_cast<const char*>(pEnd) - p) + 1 : nBytes;
+    }
+    SplitFrom(p, nBytes, nFrom, nEnd, nMaxLines, aShares[nShare]);
+  });
+  return Join(aShares, nMaxLines, lines);
 }
 
 } // namespace VCM

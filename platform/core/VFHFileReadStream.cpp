@@ -10,7 +10,7 @@ namespace KOLVEX {
 namespace VFH {
 
 CFileReadStream::CFileReadStream()
-  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_nFrom(encBinary), m_nTo(encBinary), m_bDecoded(false),
+  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_nFrom(encBinary), m_nTo(encBinary), m_bUTF8(false), m_bDecoded(false),
     m_nDecodedPos(0)
 {
 }
@@ -44,6 +44,7 @@ void CFileReadStream::Close()
   if (m_pFile != nullptr)
     ::fclose(m_pFile);
   m_pFile = nullptr;
+  m_bUTF8 = false;
   m_bDecoded = false;
   m_strDecoded.clear();
   m_nDecodedPos = 0;
@@ -60,13 +61,18 @@ bool CFileReadStream::ConvertsToWide() const
   return m_nMode != OPEN_BINARY && m_nTo == encWide && m_nFrom != encBinary && m_nFrom != encWide;
 }
 
-void CFileReadStream::Decode()
+void CFileReadStream::ReadWhole(std::string& strBytes)
 {
-  std::string strBytes;
   char aBlock[8192];
   size_t nRead = 0;
   while ((nRead = ::fread(aBlock, 1, sizeof(aBlock), m_pFile)) > 0)
     strBytes.append(aBlock, nRead);
+}
+
+void CFileReadStream::Decode()
+{
+  std::string strBytes;
+  ReadWhole(strBytes);
   const std::wstring strText = CTextCodec::Decode(strBytes, m_nFrom);
   m_strDecoded.assign(reinterpret_cast<const char*>(strText.data()), strText.size() * sizeof(wchar_t));
   m_nDecodedPos = 0;
@@ -77,7 +83,7 @@ unsigned int CFileReadStream::Read(void* pBuffer, unsigned int nSize, bool)
 {
   if (m_pFile == nullptr || nSize == 0)
     return 0;
-  if (!ConvertsToWide())
+  if (!ConvertsToWide() || (m_bUTF8 && !m_bDecoded))
     return static_cast<unsigned int>(::fread(pBuffer, 1, nSize, m_pFile));
   if (!m_bDecoded)
     Decode();
@@ -100,12 +106,50 @@ size_t CFileReadStream::GetLengthHint() const
   return static_cast<size_t>(tInfo.st_size - nPos);
 }
 
+// Only the file's first bytes tell its mark, and a file read with
+// automatic detection is read whole to tell its encoding: its bytes are
+// then delivered from memory.
+bool CFileReadStream::DeliverUTF8()
+{
+  if (m_pFile == nullptr || !ConvertsToWide() || m_bDecoded || m_bUTF8 || ::ftell(m_pFile) != 0)
+    return m_bUTF8;
+  if (m_nFrom == encAutoDetect)
+  {
+    ReadWhole(m_strDecoded);
+    if (!CTextCodec::IsUTF8(m_strDecoded, m_nFrom))
+    {
+      m_strDecoded.clear();
+      ::rewind(m_pFile);
+      return false;
+    }
+    m_bDecoded = true;
+    m_nDecodedPos = CTextCodec::UTF8MarkLength(m_strDecoded);
+    m_bUTF8 = true;
+    return true;
+  }
+  if (!CTextCodec::IsUTF8(std::string(), m_nFrom))
+    return false;
+  char aMark[3];
+  const size_t nRead = ::fread(aMark, 1, sizeof(aMark), m_pFile);
+  if (CTextCodec::UTF8MarkLength(std::string(aMark, nRead)) == 0)
+    ::rewind(m_pFile);
+  m_bUTF8 = true;
+  return true;
+}
+
+// Back to the first byte, delivering what the encodings say again.
 void CFileReadStream::Finish()
 {
   if (m_pFile == nullptr)
     return;
   ::rewind(m_pFile);
   m_nDecodedPos = 0;
+  if (m_bUTF8)
+  {
+    m_bUTF8 = false;
+    m_bDecoded = false;
+    m_strDecoded.clear();
+  }
 }
 
 } // namespace VFH

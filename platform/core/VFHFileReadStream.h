@@ -39,6 +39,9 @@ public:
 
   unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact) override;
   size_t GetLengthHint() const override;
+  // A text file read as UTF-8 (said so, the system's encoding, or found so)
+  // delivers its bytes instead of wide characters, without a byte-order mark.
+  bool DeliverUTF8() override;
   void Finish() override;
 
   const VCM::CString& GetPath() const { return m_strPath; }
@@ -48,6 +51,7 @@ public:
 
 private:
   bool ConvertsToWide() const;
+  void ReadWhole(std::string& strBytes);
   void Decode();
 
   FILE* m_pFile;
@@ -55,7 +59,10 @@ private:
   unsigned int m_nMode;
   TEncoding m_nFrom;
   TEncoding m_nTo;
-  // The decoded text's bytes and how far they were delivered.
+  // Delivering the file's UTF-8 bytes (DeliverUTF8).
+  bool m_bUTF8;
+  // The decoded text's bytes (or the UTF-8 bytes read to tell the encoding)
+  // and how far they were delivered.
   bool m_bDecoded;
   std::string m_strDecoded;
   size_t m_nDecodedPos;

@@ -15,6 +15,11 @@ size_t CReadStream::GetLengthHint() const
   return 0;
 }
 
+bool CReadStream::DeliverUTF8()
+{
+  return false;
+}
+
 void CReadStream::Finish() {}
 
 } // namespace VFH

@@ -22,6 +22,13 @@ public:
   // it for the end.
   virtual size_t GetLengthHint() const;
 
+  // Asked before the first read by a reader that keeps text as UTF-8: true
+  // when the stream will deliver its text as UTF-8 bytes instead of wide
+  // characters (the bytes as read, without a byte-order mark), so that they
+  // need no converting. The base, and any stream that cannot, answers false
+  // and goes on delivering what it would have. Finish ends it.
+  virtual bool DeliverUTF8();
+
   // Called when a reader is done with the stream, which goes back to its
   // first byte: the owner may hand it to another reader.
   virtual void Finish();

@@ -1,5 +1,7 @@
 #include "VFHTextCodec.h"
 
+#include "VCMUtf8.h"
+
 namespace KOLVEX {
 namespace VFH {
 
@@ -12,44 +14,12 @@ bool StartsWith(const std::string& strBytes, const char* pszMark, size_t nLength
   return strBytes.size() >= nLength && strBytes.compare(0, nLength, pszMark, nLength) == 0;
 }
 
-// The length of the UTF-8 sequence a lead byte starts, 0 for no lead byte.
-size_t SequenceLength(unsigned char cLead)
-{
-  if (cLead < 0x80)
-    return 1;
-  if (cLead >= 0xC2 && cLead <= 0xDF)
-    return 2;
-  if (cLead >= 0xE0 && cLead <= 0xEF)
-    return 3;
-  if (cLead >= 0xF0 && cLead <= 0xF4)
-    return 4;
-  return 0;
-}
-
 // The code of the sequence at nPos, or REPLACEMENT when it is broken, an
 // overlong form or a surrogate; nUsed receives how many bytes it took.
 unsigned long DecodeSequence(const std::string& strBytes, size_t nPos, size_t& nUsed)
 {
-  const unsigned char cLead = static_cast<unsigned char>(strBytes[nPos]);
-  const size_t nLength = SequenceLength(cLead);
-  nUsed = 1;
-  if (nLength == 0 || nPos + nLength > strBytes.size())
-    return REPLACEMENT;
-  if (nLength == 1)
-    return cLead;
-  unsigned long nCode = cLead & (0x7F >> nLength);
-  for (size_t i = 1; i < nLength; ++i)
-  {
-    const unsigned char cNext = static_cast<unsigned char>(strBytes[nPos + i]);
-    if ((cNext & 0xC0) != 0x80)
-      return REPLACEMENT;
-    nCode = (nCode << 6) | (cNext & 0x3F);
-  }
-  static const unsigned long aMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (nCode < aMinimum[nLength] || nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF))
-    return REPLACEMENT;
-  nUsed = nLength;
-  return nCode;
+  const unsigned char* pBytes = reinterpret_cast<const unsigned char*>(strBytes.data());
+  return VCM::CUtf8::Decode(pBytes + nPos, pBytes + strBytes.size(), true, nUsed);
 }
 
 std::wstring DecodeLatin1(const std::string& strBytes)
@@ -171,6 +141,20 @@ bool CTextCodec::IsValidUTF8(const std::string& strBytes)
     nPos += nUsed;
   }
   return true;
+}
+
+bool CTextCodec::IsUTF8(const std::string& strBytes, TEncoding nFrom)
+{
+  if (nFrom == encUTF8 || nFrom == encSystem)
+    return true;
+  if (nFrom != encAutoDetect || StartsWith(strBytes, "\xFF\xFE", 2) || StartsWith(strBytes, "\xFE\xFF", 2))
+    return false;
+  return UTF8MarkLength(strBytes) > 0 || IsValidUTF8(strBytes);
+}
+
+size_t CTextCodec::UTF8MarkLength(const std::string& strBytes)
+{
+  return StartsWith(strBytes, "\xEF\xBB\xBF", 3) ? 3 : 0;
 }
 
 std::wstring CTextCodec::Decode(const std::string& strBytes, TEncoding nFrom)

@@ -22,6 +22,11 @@ public:
   // The text of a whole file. A byte-order mark is dropped; automatic
   // detection takes a mark, else valid UTF-8, else ISO 8859-1.
   static std::wstring Decode(const std::string& strBytes, TEncoding nFrom);
+  // Whether bytes read as nFrom are UTF-8 (a file read with automatic
+  // detection: no UTF-16 mark, and a UTF-8 mark or valid UTF-8 throughout).
+  static bool IsUTF8(const std::string& strBytes, TEncoding nFrom);
+  // The bytes of a UTF-8 byte-order mark at the start, if any.
+  static size_t UTF8MarkLength(const std::string& strBytes);
 
 private:
   static void AppendUTF8(std::string& strOut, unsigned long nCode);

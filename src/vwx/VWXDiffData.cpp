@@ -20,12 +20,12 @@ using VCM::CStringRef;
 
 namespace {
 
-const wchar_t* TextOf(const CStringRef& ref)
+// Where one thread widens a row's two texts, when they are lines of a file.
+struct TRowTexts
 {
-  if (ref.IsNull())
-    return L"";
-  return ref.GetHolder()->m_pszText + ref.GetOffset();
-}
+  std::wstring str1;
+  std::wstring str2;
+};
 
 } // namespace
 
@@ -318,8 +318,6 @@ void CDiffData::AppendRows(TLineStatus eStatus, const CDiffFile* pLeft, int nSta
   const int nRows = LinesFrom(pRight, nStart2, LinesFrom(pLeft, nStart1, nCount));
   if (nRows > 0)
   {
-    const CStringRef* pTexts1 = pLeft != nullptr ? &pLeft->m_arrLines[nStart1] : nullptr;
-    const CStringRef* pTexts2 = pRight != nullptr ? &pRight->m_arrLines[nStart2] : nullptr;
     TLinePair* pRows = m_arrLinePairs.Extend(nRows);
     const TLinePair missing(eStatus, m_refEmpty, -1, m_refEmpty, -1);
     auto fill = [=, &missing](int nFrom, int nTo) {
@@ -327,14 +325,14 @@ void CDiffData::AppendRows(TLineStatus eStatus, const CDiffFile* pLeft, int nSta
       {
         TLinePair& row = pRows[k];
         row = missing;
-        if (pTexts1 != nullptr)
+        if (pLeft != nullptr)
         {
-          row.m_refText1 = pTexts1[k];
+          row.m_refText1 = pLeft->GetLineText(nStart1 + k, true);
           row.m_nLine1 = nStart1 + k;
         }
-        if (pTexts2 != nullptr)
+        if (pRight != nullptr)
         {
-          row.m_refText2 = pTexts2[k];
+          row.m_refText2 = pRight->GetLineText(nStart2 + k, true);
           row.m_nLine2 = nStart2 + k;
         }
       }
@@ -436,13 +434,16 @@ namespace {
 const size_t SCRIPT_ROWS_PER_THREAD = 512;
 const unsigned int MOST_SCRIPT_THREADS = 8;
 
-// A row's text lengths when both are short enough for a script: only the
-// limit matters, not how far a longer text goes on.
-bool ScriptLengths(const CDiffData::TLinePair& row, int& nLength1, int& nLength2)
+// A row's texts and their lengths when both are short enough for a script:
+// only the limit matters, not how far a longer text goes on.
+bool ScriptLengths(const CDiffData::TLinePair& row, TRowTexts& texts, const wchar_t*& pText1,
+                   const wchar_t*& pText2, int& nLength1, int& nLength2)
 {
   const size_t nLimit = CIntraLineScript::TEXT_LIMIT;
-  const size_t n1 = ::wcsnlen(TextOf(row.m_refText1), nLimit);
-  const size_t n2 = ::wcsnlen(TextOf(row.m_refText2), nLimit);
+  pText1 = row.m_refText1.GetText(texts.str1);
+  pText2 = row.m_refText2.GetText(texts.str2);
+  const size_t n1 = ::wcsnlen(pText1, nLimit);
+  const size_t n2 = ::wcsnlen(pText2, nLimit);
   nLength1 = static_cast<int>(n1);
   nLength2 = static_cast<int>(n2);
   return n1 < nLimit && n2 < nLimit;
@@ -452,10 +453,14 @@ bool ScriptLengths(const CDiffData::TLinePair& row, int& nLength1, int& nLength2
 
 void CDiffData::AddRowScript(TLinePair& row, bool bIgnoreCase, unsigned short nPercent)
 {
+  TRowTexts texts;
+  const wchar_t* pText1 = nullptr;
+  const wchar_t* pText2 = nullptr;
   int nLength1 = 0;
   int nLength2 = 0;
-  if (ScriptLengths(row, nLength1, nLength2))
-    AddIntraLineEdits(row, nLength1, nLength2, bIgnoreCase, nPercent);
+  if (ScriptLengths(row, texts, pText1, pText2, nLength1, nLength2) &&
+      CIntraLineScript(m_strScript).Build(pText1, nLength1, pText2, nLength2, bIgnoreCase, nPercent))
+    row.m_refEdits = m_poolEdits.AddString(m_strScript);
 }
 
 // Scripts are built for rows of changed lines only, but on a pair of files
@@ -482,14 +487,17 @@ void CDiffData::AddPutOffScripts(const std::vector<int>& aRows, bool bIgnoreCase
   VCM::RunShares(nShares, [&](unsigned int nShare) {
     VCM::CString strScript;
     CIntraLineScript script(strScript);
+    TRowTexts texts;
     const size_t nEnd = aRows.size() * (nShare + 1) / nShares;
     for (size_t k = aRows.size() * nShare / nShares; k < nEnd; ++k)
     {
       const TLinePair& row = m_arrLinePairs[aRows[k]];
+      const wchar_t* pText1 = nullptr;
+      const wchar_t* pText2 = nullptr;
       int nLength1 = 0;
       int nLength2 = 0;
-      if (ScriptLengths(row, nLength1, nLength2) &&
-          script.Build(TextOf(row.m_refText1), nLength1, TextOf(row.m_refText2), nLength2, bIgnoreCase, nPercent))
+      if (ScriptLengths(row, texts, pText1, pText2, nLength1, nLength2) &&
+          script.Build(pText1, nLength1, pText2, nLength2, bIgnoreCase, nPercent))
         aKept[nShare].push_back(TKept{aRows[k], strScript});
     }
   });
@@ -504,15 +512,12 @@ void CDiffData::AddPutOffScripts(const std::vector<int>& aRows, bool bIgnoreCase
 
 void CDiffData::GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigned short nPercent)
 {
-  AddIntraLineEdits(row, static_cast<int>(std::wcslen(TextOf(row.m_refText1))),
-                    static_cast<int>(std::wcslen(TextOf(row.m_refText2))), bIgnoreCase, nPercent);
-}
-
-// nLenA and nLenB: the lengths of the row's texts.
-void CDiffData::AddIntraLineEdits(TLinePair& row, int nLenA, int nLenB, bool bIgnoreCase, unsigned short nPercent)
-{
+  TRowTexts texts;
+  const wchar_t* pText1 = row.m_refText1.GetText(texts.str1);
+  const wchar_t* pText2 = row.m_refText2.GetText(texts.str2);
   if (CIntraLineScript(m_strScript)
-        .Build(TextOf(row.m_refText1), nLenA, TextOf(row.m_refText2), nLenB, bIgnoreCase, nPercent))
+        .Build(pText1, static_cast<int>(std::wcslen(pText1)), pText2, static_cast<int>(std::wcslen(pText2)),
+               bIgnoreCase, nPercent))
     row.m_refEdits = m_poolEdits.AddString(m_strScript);
 }
 

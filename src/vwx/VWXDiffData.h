@@ -128,7 +128,6 @@ private:
   void AddBlock(int nFirstRow, bool bConflict);
   void AddPairedRows(VCM::CDiffFile& left, VCM::CDiffFile& right, TLineStatus eStatus, int nFirst1, int nLast1,
                      int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bScripts);
-  void AddIntraLineEdits(TLinePair& row, int nLenA, int nLenB, bool bIgnoreCase, unsigned short nPercent);
   void AddRowScript(TLinePair& row, bool bIgnoreCase, unsigned short nPercent);
   void AddPutOffScripts(const std::vector<int>& aRows, bool bIgnoreCase, unsigned short nPercent);
 

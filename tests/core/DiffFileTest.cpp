@@ -2,6 +2,7 @@
 // cuts, NUL), and the limits behind the two flags.
 
 #include "DiffTextStream.h"
+#include "KVXArrayIndexOutOfRange.h"
 #include "VCMDiffFile.h"
 #include "VCMLineSplitter.h"
 #include "VFHMemReadStream.h"
@@ -80,7 +81,7 @@ TEST(DiffFileRead, LineEndsAtEveryChunking)
         file.ReadFileData(&stream, true);
       }
       SCOPED_TRACE(testing::Message() << "text #" << (&c - cases) << " chunk " << nChunk);
-      EXPECT_EQ(file.m_arrLines.GetSize(), static_cast<int>(c.aLines.size()));
+      EXPECT_EQ(file.GetLineCount(), static_cast<int>(c.aLines.size()));
       EXPECT_EQ(DisplayLines(file), c.aLines);
       for (int i = 0; i < file.GetLineCount(); ++i)
         EXPECT_EQ(file.GetLineString(i).ToStdWstring(), c.aLines[static_cast<size_t>(i)]);
@@ -128,7 +129,7 @@ TEST(DiffFileRead, LargeTextsSplitAsSmallOnes)
     {
       const std::wstring& strLine = aExpected[i];
       ASSERT_EQ(file.GetLineString(static_cast<int>(i)).ToStdWstring(), strLine) << i;
-      ASSERT_EQ(file.GetLineHash(static_cast<int>(i)), CDiffFile::DefaultHash(strLine.data(), strLine.size())) << i;
+      ASSERT_EQ(file.GetLineHash(static_cast<int>(i)), KOLVEX::TEST::HashOf(strLine)) << i;
     }
   }
 }
@@ -140,7 +141,7 @@ TEST(DiffFileRead, LargeTextsSplitAsSmallOnes)
 // texts, hashes, display texts and both flags are those of the plain split.
 TEST(DiffFileRead, LinesAcrossSegmentBordersSplitAsSmallOnes)
 {
-  const size_t SEGMENT = KOLVEX::VCM::CLineSplitter::SEGMENT_CHARS;
+  const size_t SEGMENT = KOLVEX::VCM::CLineSplitter::SEGMENT_BYTES;
   std::wstring text;
   auto fillTo = [&text](size_t nEnd) {
     while (text.size() < nEnd)
@@ -178,7 +179,7 @@ TEST(DiffFileRead, LinesAcrossSegmentBordersSplitAsSmallOnes)
       const int nLine = static_cast<int>(i);
       const std::wstring& strLine = aExpected[i];
       ASSERT_EQ(file.GetLineString(nLine).ToStdWstring(), strLine) << i;
-      ASSERT_EQ(file.GetLineHash(nLine), CDiffFile::DefaultHash(strLine.data(), strLine.size())) << i;
+      ASSERT_EQ(file.GetLineHash(nLine), KOLVEX::TEST::HashOf(strLine)) << i;
       std::wstring strDisplay = strLine;
       size_t nTab = strDisplay.find(L'\t');
       if (nTab != std::wstring::npos)
@@ -341,9 +342,9 @@ TEST(DiffFileHash, NormalisedTextsFollowTheSettings)
     file.GenerateHash(c.bWhitespace, c.bCase);
     ASSERT_TRUE(file.HasHashes());
     size_t nLength = 0;
-    const wchar_t* pText = file.GetMatchText(0, nLength);
-    EXPECT_EQ(std::wstring(pText, nLength), c.strExpected);
-    EXPECT_EQ(file.GetLineHash(0), CDiffFile::DefaultHash(c.strExpected.data(), c.strExpected.size()));
+    const char* pText = file.GetMatchText(0, nLength);
+    EXPECT_EQ(std::string(pText, nLength), KOLVEX::TEST::Utf8(c.strExpected));
+    EXPECT_EQ(file.GetLineHash(0), KOLVEX::TEST::HashOf(c.strExpected));
   }
 }
 
@@ -377,6 +378,6 @@ TEST(DiffFileHash, LargeFilesHashEveryLineOnItsOwnText)
       if (c != L' ' && c != L'\t')
         strNormal += (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
     }
-    ASSERT_EQ(file.GetLineHash(static_cast<int>(i)), CDiffFile::DefaultHash(strNormal.data(), strNormal.size())) << i;
+    ASSERT_EQ(file.GetLineHash(static_cast<int>(i)), KOLVEX::TEST::HashOf(strNormal)) << i;
   }
 }

@@ -29,7 +29,7 @@ int MatchedLines(const CDiffManager& manager)
   return nTotal;
 }
 
-uint64_t OneValueForAll(const wchar_t*, size_t)
+uint64_t OneValueForAll(const char*, size_t)
 {
   return 7;
 }
@@ -204,10 +204,10 @@ TEST(DiffManagerMatching, LargePairsKeepTheirClasses)
       {
         size_t nLength1 = 0;
         size_t nLength2 = 0;
-        const wchar_t* pText1 = left.GetMatchText(run.nLeftStart + n, nLength1);
-        const std::wstring strText1(pText1, nLength1);
-        const wchar_t* pText2 = right.GetMatchText(run.nRightStart + n, nLength2);
-        ASSERT_EQ(strText1, std::wstring(pText2, nLength2));
+        const char* pText1 = left.GetMatchText(run.nLeftStart + n, nLength1);
+        const std::string strText1(pText1, nLength1);
+        const char* pText2 = right.GetMatchText(run.nRightStart + n, nLength2);
+        ASSERT_EQ(strText1, std::string(pText2, nLength2));
       }
       nEnd1 = run.nLeftStart + run.nCount;
       nEnd2 = run.nRightStart + run.nCount;

@@ -4,6 +4,7 @@
 
 #include "VCMDiffFile.h"
 #include "VFHMemReadStream.h"
+#include "VFHTextCodec.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,6 +42,20 @@ inline void ReadText(VCM::CDiffFile& file, const std::wstring& text, bool bDispl
 {
   VFH::CMemReadStream stream(text.data(), text.size() * sizeof(wchar_t), false);
   file.ReadFileData(&stream, bDisplay);
+}
+
+// A text as the file holds it, in UTF-8, and the hash of a line so held.
+inline std::string Utf8(const std::wstring& text)
+{
+  std::string strBytes;
+  VFH::CTextCodec::Encode(text.data(), text.size(), VFH::encUTF8, strBytes);
+  return strBytes;
+}
+
+inline uint64_t HashOf(const std::wstring& text)
+{
+  const std::string strBytes = Utf8(text);
+  return VCM::CDiffFile::DefaultHash(strBytes.data(), strBytes.size());
 }
 
 // Lines joined with LF, each ended.

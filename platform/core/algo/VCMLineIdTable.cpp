@@ -44,7 +44,7 @@ void CLineIdTable::Rehash(size_t nSlots)
 }
 
 // The slot holding the class of this text, or the free slot where it belongs.
-size_t CLineIdTable::FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLength, TEqual pfnEqual) const
+size_t CLineIdTable::FindSlot(uint64_t nHash, const char* pText, size_t nLength, TEqual pfnEqual) const
 {
   size_t nSlot = Spread(nHash) & m_nMask;
   for (;;)
@@ -57,14 +57,14 @@ size_t CLineIdTable::FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLeng
     {
       if (pfnEqual != nullptr ? pfnEqual(cls.pText, cls.nLength, pText, nLength)
                               : cls.nLength == nLength &&
-                                  (nLength == 0 || std::memcmp(cls.pText, pText, nLength * sizeof(wchar_t)) == 0))
+                                  (nLength == 0 || std::memcmp(cls.pText, pText, nLength) == 0))
         return nSlot;
     }
     nSlot = (nSlot + 1) & m_nMask;
   }
 }
 
-int32_t CLineIdTable::Intern(uint64_t nHash, const wchar_t* pText, size_t nLength, TEqual pfnEqual)
+int32_t CLineIdTable::Intern(uint64_t nHash, const char* pText, size_t nLength, TEqual pfnEqual)
 {
   size_t nSlot = FindSlot(nHash, pText, nLength, pfnEqual);
   if (m_aSlots[nSlot] >= 0)

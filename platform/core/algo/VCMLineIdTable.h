@@ -18,7 +18,7 @@ class CLineIdTable
 {
 public:
   // Equality of two texts under the caller's matching settings.
-  typedef bool (*TEqual)(const wchar_t* pText1, size_t nLength1, const wchar_t* pText2, size_t nLength2);
+  typedef bool (*TEqual)(const char* pText1, size_t nLength1, const char* pText2, size_t nLength2);
 
   explicit CLineIdTable(size_t nExpectedLines = 0);
 
@@ -26,7 +26,7 @@ public:
   // the hash only narrows the search, so any hash is correct. Texts compare
   // with pfnEqual, or exactly when it is null; every text of one table must
   // be interned under the same equality.
-  int32_t Intern(uint64_t nHash, const wchar_t* pText, size_t nLength, TEqual pfnEqual = nullptr);
+  int32_t Intern(uint64_t nHash, const char* pText, size_t nLength, TEqual pfnEqual = nullptr);
 
   // Loads the slot a hash starts probing at, ahead of its Intern: interning
   // a large file is bound by memory latency, not by work.
@@ -50,7 +50,7 @@ private:
   struct TClass
   {
     uint64_t nHash;
-    const wchar_t* pText;
+    const char* pText;
     size_t nLength;
   };
 
@@ -65,7 +65,7 @@ private:
   }
 
   void Rehash(size_t nSlots);
-  size_t FindSlot(uint64_t nHash, const wchar_t* pText, size_t nLength, TEqual pfnEqual) const;
+  size_t FindSlot(uint64_t nHash, const char* pText, size_t nLength, TEqual pfnEqual) const;
 
   std::vector<TClass> m_aClasses;
   // Open addressing over class ids; -1 marks a free slot.
