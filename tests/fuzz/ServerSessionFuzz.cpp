@@ -11,6 +11,7 @@
 #include "SRVFrameLog.h"
 #include "SRVGreeter.h"
 #include "SRVHub.h"
+#include "SRVLimits.h"
 #include "SRVLoginOptions.h"
 #include "SRVRights.h"
 #include "SRVServerDetails.h"
@@ -27,9 +28,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,10 +42,11 @@ namespace {
 using namespace KOLVEX;
 using namespace KOLVEX::SRV;
 
-// Far enough ahead that every keep-alive and custom-action delay is due.
+// Far enough ahead that every keep-alive, custom-action delay and deadline
+// is due.
 constexpr std::chrono::hours kLater{1};
-// A peer that keeps the session busy this often without it taking a byte
-// is stuck, which is a fault of its own.
+constexpr std::chrono::milliseconds kTurn{1};
+// Turns for the end of the stream to reach a session that is still reading.
 constexpr int kMaxIdleRounds = 64;
 
 void AddUser(CStore& store, const std::string& name, std::uint32_t rights)
@@ -104,6 +108,10 @@ struct THarness
     AddUser(store, "demo", CRights::kAll);
     AddUser(store, "guest", 0);
     pristine = std::make_unique<CPristineStore>(store.Handle());
+    // Small, so that replies a read brings back up the output and the
+    // session waits for the peer to take them.
+    limits.outputPause = 16 * 1024;
+    limits.outputMax = 4 * 1024 * 1024;
     login.fixedChallenge = true;
     login.customActionDelayMs = 1;
     profiles = CVersionProfile::Names();
@@ -113,6 +121,7 @@ struct THarness
   CStore store;
   CFrameLog log;
   std::unique_ptr<CPristineStore> pristine;
+  TLimits limits;
   TLoginOptions login;
   std::vector<std::string> profiles;
 };
@@ -125,7 +134,7 @@ struct TSetup
     details = CVersionProfile::Details(harness.profiles[(choice & 0x0F) % harness.profiles.size()]);
     login.compression = (choice & 0x10) != 0;
     login.welcomeBeforeAuthenticated = (choice & 0x20) == 0;
-    keepAliveMs = (choice & 0x40) != 0 ? 1 : 0;
+    keepAliveMs = (choice & 0x40) != 0 ? 1000 : 0;
     login.echoCount = (choice & 0x80) != 0 ? 2 : 0;
   }
 
@@ -149,13 +158,27 @@ void Drain(int fd)
   }
 }
 
+// One turn of the server's loop for the session at the given time.
+void Turn(CSession& session, CHub& hub, int nPeer, TTime now)
+{
+  if (session.WantsRead())
+    session.OnReadable(now);
+  hub.OnTimer(now);
+  session.OnTimer(now);
+  Drain(nPeer);
+  session.OnWritable();
+}
+
 // Sends the stream as fast as the socket takes it and lets the session read
-// it, until it has all arrived or the session closed.
-void Converse(CSession& session, CHub& hub, int nPeer, const uint8_t* pData, size_t nSize)
+// it, until it has all arrived or the session closed. The clock is the
+// session's own: a turn takes a millisecond, and a session that waits for
+// a time (a login answer held back) gets there at once.
+TTime Converse(CSession& session, CHub& hub, int nPeer, const uint8_t* pData, size_t nSize, TTime now)
 {
   const int nSession = session.Fd();
   int nIdle = 0;
-  while (!session.IsClosed() && nIdle < kMaxIdleRounds)
+  TTime waitingSince = now;
+  while (!session.IsClosed())
   {
     if (nSize > 0)
     {
@@ -167,27 +190,31 @@ void Converse(CSession& session, CHub& hub, int nPeer, const uint8_t* pData, siz
       }
     }
     const size_t nBefore = Pending(nSession);
-    if (nBefore == 0 && nSize == 0)
-      return;
-    // One turn of the server's loop.
-    const TTime now = TClock::now();
-    session.OnReadable(now);
-    hub.OnTimer(now);
-    session.OnTimer(now);
-    Drain(nPeer);
-    session.OnWritable();
-    nIdle = !session.IsClosed() && Pending(nSession) >= nBefore ? nIdle + 1 : 0;
+    // Done once all has arrived and the session holds none of it back.
+    if (nBefore == 0 && nSize == 0 && session.WantsRead())
+      break;
+    Turn(session, hub, nPeer, now);
+    if (session.IsClosed() || Pending(nSession) < nBefore)
+    {
+      nIdle = 0;
+      now += kTurn;
+      continue;
+    }
+    // Waiting longer than any deadline the server keeps means it is stuck.
+    const std::optional<TTime> deadline = session.NextDeadline();
+    if (nIdle++ == 0)
+      waitingSince = now;
+    if (!deadline || now - waitingSince > kLater)
+      throw std::logic_error("the session stopped reading what the peer sent");
+    now = std::max(now + kTurn, *deadline);
   }
-  if (!session.IsClosed())
-    throw std::logic_error("the session stopped reading what the peer sent");
+  return now;
 }
 
-void Finish(CSession& session, CHub& hub, int nPeer)
+void Finish(CSession& session, CHub& hub, int nPeer, TTime now)
 {
-  const TTime later = TClock::now() + kLater;
-  hub.OnTimer(later);
-  session.OnTimer(later);
-  Drain(nPeer);
+  const TTime later = now + kLater;
+  Turn(session, hub, nPeer, later);
   ::shutdown(nPeer, SHUT_WR);
   // The end of the stream reaches the conversation as the peer leaving.
   for (int i = 0; i < kMaxIdleRounds && !session.IsClosed(); ++i)
@@ -216,11 +243,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
   SetNonBlocking(aSockets[1]);
   {
     // The hub outlives the session: the greeter leaves it as it goes.
-    CHub hub(harness.store, setup.login, setup.details);
-    CSession session(aSockets[0], 1, std::make_shared<CGreeter>(hub, setup.keepAliveMs, 1), harness.log);
-    session.Start(TClock::now());
-    Converse(session, hub, aSockets[1], pData + 1, nSize - 1);
-    Finish(session, hub, aSockets[1]);
+    CHub hub(harness.store, setup.login, setup.details, harness.limits);
+    CSession session(aSockets[0], 1, std::make_shared<CGreeter>(hub, setup.keepAliveMs, 1), harness.log,
+                     harness.limits);
+    const TTime start = TClock::now();
+    session.Start(start);
+    Finish(session, hub, aSockets[1], Converse(session, hub, aSockets[1], pData + 1, nSize - 1, start));
   }
   ::close(aSockets[1]);
   return 0;
