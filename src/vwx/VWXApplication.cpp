@@ -79,8 +79,9 @@ CApplication::CApplication()
     m_nWaitCount(0), m_pProviderList(nullptr), m_aPolledConnections(0), m_aUpdateEvents(0), m_nIdleDepth(0),
     m_bBusyCursorShown(false), m_bIdleWakeUpPending(false), m_bProgressDlgActive(false),
     m_bInProgressAnnounced(false), m_bYielding(false), m_bToolkitPrepared(false), m_pCrashHandler(nullptr),
-    m_pExitSignals(nullptr), m_bLocaleFallback(false)
+    m_pExitSignals(nullptr), m_bLocaleFallback(false), m_tClientSide(*this)
 {
+  VRM::InstallClientSide(&m_tClientSide);
   m_pConnectDB = TCoreServices::Get().pfnCreateConnectDB();
 }
 
@@ -106,6 +107,8 @@ CApplication::~CApplication()
   catch (...)
   {
   }
+  // Connections that outlive the application find nobody to tell.
+  VRM::RemoveClientSide(&m_tClientSide);
 }
 
 int CApplication::ChooseLanguage(const wxLanguageInfo* pInfo)

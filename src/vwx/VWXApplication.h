@@ -9,6 +9,7 @@
 #include "VCMStringPool.h"
 #include "VCMStringRef.h"
 #include "VWXApplicationBase.h"
+#include "VWXClientSide.h"
 #include "VWXCommandWorker.h"
 #include "VWXNodePtr.h"
 #include "VWXServerNodeFactory.h"
@@ -263,6 +264,9 @@ private:
   CCrashHandler* m_pCrashHandler;
   CExitSignals* m_pExitSignals;
   bool m_bLocaleFallback;
+  // What the connection layer reaches the client through, installed for
+  // the life of this object.
+  CClientSide m_tClientSide;
 
   wxDECLARE_EVENT_TABLE();
 };
