@@ -335,7 +335,8 @@ void CDiffManager::CommonEnds(const CDiffFile& left, const CDiffFile& right, int
   const char* p1 = left.GetLinesBytes(nBytes1);
   const char* p2 = right.GetLinesBytes(nBytes2);
   const size_t nShorterBytes = std::min(nBytes1, nBytes2);
-  const size_t nSameStart = nShorterBytes > 0 ? CommonPrefix(p1, p2, nShorterBytes) : 0;
+  // Files that share one text are the same throughout.
+  const size_t nSameStart = p1 == p2 ? nShorterBytes : nShorterBytes > 0 ? CommonPrefix(p1, p2, nShorterBytes) : 0;
   // The lines ended within the same bytes start and end alike in both.
   const int nBytePrefix = std::min(left.LinesEndedBefore(nSameStart), nShorter);
   auto charsOf = [&left](int nLine) {

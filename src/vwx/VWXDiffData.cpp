@@ -185,10 +185,13 @@ void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnor
                                   unsigned short nTabSize)
 {
   ClearLinePairArray();
+  left.ExpandTabs(nTabSize);
+  right.ExpandTabs(nTabSize);
+  // Identical files come to one text before the rows take their memory, and
+  // their matching is over at once: there is nothing to lay rows out beside.
+  const bool bSame = right.ShareTextOf(left);
   {
-    CRowsAhead ahead(*this, left.GetLineCount() > right.GetLineCount() ? left.GetLineCount() : right.GetLineCount());
-    left.ExpandTabs(nTabSize);
-    right.ExpandTabs(nTabSize);
+    CRowsAhead ahead(*this, bSame ? 0 : std::max(left.GetLineCount(), right.GetLineCount()));
     DoDiff(left, right);
   }
   m_bHasLongLine = left.HasLongLine() || right.HasLongLine();
