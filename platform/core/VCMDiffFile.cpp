@@ -490,6 +490,16 @@ void CDiffFile::MakeHashes(int nFrom, int nTo)
   }
 }
 
+void CDiffFile::DropExactHashes()
+{
+  if (m_bIgnoreWhitespace || m_bIgnoreCase)
+    return;
+  std::vector<uint64_t>().swap(m_aHash);
+  m_bHashPending = true;
+  m_bHashed = false;
+  m_nHashedFrom = m_nHashedTo = 0;
+}
+
 uint64_t CDiffFile::GetLineHash(int nLine) const
 {
   const size_t i = static_cast<size_t>(nLine);

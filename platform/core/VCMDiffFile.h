@@ -94,6 +94,9 @@ public:
   // all lines when a range was made before; one thread at a time.
   void MakeHashes(int nFrom, int nTo);
   uint64_t GetLineHash(int nLine) const;
+  // Frees exact hashes, which are made again when next asked for: once the
+  // lines are matched they only take memory.
+  void DropExactHashes();
   // The line's bytes as read, NULs included, without its line end.
   const char* GetLineData(int nLine, size_t& nLength) const
   {

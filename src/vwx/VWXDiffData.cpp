@@ -47,8 +47,10 @@ void CDiffData::ClearLinePairArray()
 
 namespace {
 
-// Below this many rows laying out their block costs less than a thread.
-const int ROWS_AHEAD_FROM = 1 << 16;
+// Below this many rows laying out their block costs less than a thread. The
+// block is laid out beside the matching's own tables, so its memory adds to
+// theirs at the peak: only a pair large enough to gain time pays that.
+const int ROWS_AHEAD_FROM = 1 << 19;
 // A run of rows this long is filled by several threads, each a stretch of
 // its own: filling a large block is bound by bringing its pages into memory,
 // which goes faster the more threads take a share, up to one per core.
