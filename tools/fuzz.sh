@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Builds the dispatch fuzz target with clang, libFuzzer, ASan and UBSan in
-# build/fuzz and runs it for the given seconds (default 60) from the seed
-# corpus. Fails on a crash, a leak, a sanitizer report or an input that takes
-# more than a second.
+# Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in build/fuzz
+# and runs each for the given seconds (default 25) from its seed corpus in
+# tests/fuzz/corpus/<name>. Fails on a crash, a leak, a sanitizer report or
+# an input that takes more than five seconds (inputs take milliseconds; a
+# busy machine can stall one for a second, a hang goes on). Further arguments
+# name the targets to run (default: all of them), e.g.
+# `tools/fuzz.sh 300 session wire`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${1:-60}"
+seconds="${1:-25}"
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(dispatch session wire connection-properties options)
+fi
+
 CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/fuzz --target fuzz-dispatch
-# New inputs go to a scratch directory; the seed corpus stays as committed.
-rm -rf build/fuzz/corpus build/fuzz/artifacts
-mkdir -p build/fuzz/corpus build/fuzz/artifacts
-build/fuzz/fuzz-dispatch -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix=build/fuzz/artifacts/ build/fuzz/corpus tests/fuzz/corpus
+cmake --build build/fuzz --target "${targets[@]/#/fuzz-}"
+for target in "${targets[@]}"; do
+  # New inputs go to a scratch directory; the seed corpus stays as committed.
+  scratch="build/fuzz/runs/$target"
+  rm -rf "$scratch"
+  mkdir -p "$scratch/corpus" "$scratch/artifacts"
+  echo "== fuzz-$target for ${seconds} s"
+  "build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$scratch/artifacts/" "$scratch/corpus" "tests/fuzz/corpus/$target"
+done

@@ -9,7 +9,8 @@ stage="$(mktemp -d /tmp/kolvex-help.XXXXXX)"
 trap 'rm -rf "$stage"' EXIT
 
 for book in kolvex-user-guide kolvex-admin-guide; do
-  cmake -DBOOK_FILE="$PWD/help/$book.book" -DTEMPLATE="$PWD/help/page.html.in" -DSTAGE_DIR="$stage/$book" \
+  cmake -DBOOK_FILE="$PWD/help/$book.book" -DPAGES_DIR="$PWD/help/$book" \
+        -DTEMPLATE="$PWD/help/page.html.in" -DSTAGE_DIR="$stage/$book" \
         -DARCHIVE="$stage/$book.zip" -P cmake/KolvexHelpBook.cmake
 done
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the dispatch fuzz target for a minute, then builds and tests both
+# Runs each fuzz target for 25 seconds, then builds and tests both
 # configurations: the default build runs every test, the sanitizer build runs
 # the headless ones. Fails if any of them fails.
 set -euo pipefail
@@ -40,7 +40,7 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 fi
 
-bash tools/fuzz.sh 60
+bash tools/fuzz.sh 25
 
 cmake --workflow --preset default
 cmake --workflow --preset asan

@@ -1,6 +1,8 @@
 #include "VROOptionsConfig.h"
 
 #include "VCMDirectories.h"
+#include "VROConfigParseGuard.h"
+#include "VROConfigTextConv.h"
 
 #include <wx/fileconf.h>
 #include <wx/mstream.h>
@@ -32,8 +34,10 @@ std::unique_ptr<wxFileConfig> OpenOptions()
     wxMemoryInputStream tNothing(nullptr, 0);
     return std::make_unique<wxFileConfig>(tNothing);
   }
+  // The file is parsed as the object is made.
+  const CConfigParseGuard guard;
   return std::make_unique<wxFileConfig>(wxString("KOLVEX Client"), wxEmptyString, strPath, wxEmptyString,
-                                        wxCONFIG_USE_LOCAL_FILE);
+                                        wxCONFIG_USE_LOCAL_FILE, CConfigTextConv());
 }
 
 // Serialises the read-create-write of the identity between processes.

@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the dispatch fuzz target into corpus/: the byte
-vectors of docs/wire-format.md, the frames the local server's scripts send,
-and the broken frames a hostile server could send."""
+"""Writes the seed corpus of each fuzz target into corpus/<target>/:
 
+- dispatch: the byte vectors of docs/wire-format.md, the frames the local
+  server's scripts send, and the broken frames a hostile server could send;
+- session: whole conversations of one peer with the local server (its
+  first byte picks how the server runs, see ServerSessionFuzz.cpp);
+- wire: inputs of each decoder of the wire codec (first byte: the decoder);
+- connection-properties: Properties blobs of the connection database;
+- options: options files.
+
+Inputs the targets once failed on are kept here as regression cases."""
+
+import hashlib
 import os
 import struct
 import sys
-
+import zlib
 
 def frame(handle, code, body=b"", caller=0, checksum=0):
     message = struct.pack(">IHHI", checksum, handle, code, caller) + body
@@ -33,7 +42,7 @@ def props(entries):
     return out
 
 
-def cases():
+def dispatch_cases():
     identity = bytes(range(0xa0, 0xb4))
     details = u32(2) + u16(2016) + u8(1) + u8(0) + string("kolvex local server") + u32(1) + u32(0) + u32(0) + identity + u32(1234)
     yield "hello", frame(0, 7, u32(1) + u32(2) + u16(2016) + u16(1) + u16(0) + u32(2) + bytes(range(1, 21)) + string("127.0.0.1"))
@@ -74,12 +83,310 @@ def cases():
     yield "cut-tail", frame(0, 18, u32(7)) + frame(0, 18, u32(8))[:-2]
 
 
+def sha1(data): return hashlib.sha1(data).digest()
+def boolean(v): return u8(1 if v else 0)
+def ids(values): return u16(len(values)) + b"".join(u32(v) for v in values)
+
+
+def raw_deflate(data, fresh_per_flush=False, pieces=1):
+    """Raw deflate as a peer sends it: a sync flush after each piece."""
+    out = b""
+    step = max(1, (len(data) + pieces - 1) // pieces)
+    stream = zlib.compressobj(6, zlib.DEFLATED, -15)
+    for i in range(0, len(data), step):
+        if fresh_per_flush and i > 0:
+            out += stream.flush(zlib.Z_FINISH)
+            stream = zlib.compressobj(6, zlib.DEFLATED, -15)
+        out += stream.compress(data[i:i + step]) + stream.flush(zlib.Z_SYNC_FLUSH)
+    return out
+
+
+# --- session ---------------------------------------------------------------
+# The first byte: bits 0-3 the version profile (9 = 2016/1, 0 = 2004/1,
+# 3 = 2005/4, 5 = 2006/2, 7 = 2006/4b), 0x10 compression, 0x20 the welcome
+# after the login, 0x40 keep-alive, 0x80 two echo round trips. The user
+# "demo" holds every right, "guest" none; each one's password is its name.
+# After the login the user enumeration has handle 1 and the group one 2.
+
+PROFILE_2016 = 9
+CHALLENGE = bytes(range(16))
+SYNC = 0x80000000
+
+
+def hello(year=2016, revision=1, host="desk"):
+    return frame(0, 7, u32(1) + u32(2) + u16(year) + u16(revision) + u16(0) + u32(2) + bytes(range(1, 21)) + string(host))
+
+
+def unix_login(user="demo", password=None, client="desk"):
+    return frame(0, 36, string(client) + string(user) + string(password if password is not None else user) + boolean(False))
+
+
+def challenge_login(user="demo", password=None):
+    digest = sha1(user.encode() + (password if password is not None else user).encode())
+    return frame(0, 9, string("desk") + string(user) + boolean(False)) + frame(0, 10, sha1(digest + CHALLENGE))
+
+
+def call(code, body=b"", handle=0, caller=SYNC):
+    return frame(handle, code, body, caller=caller)
+
+
+def session_start(user="demo"):
+    return hello() + unix_login(user)
+
+
+def repository(name, project="", issues=True, lists=((), ())):
+    body = string(name) + string(project) + boolean(issues) + boolean(project != "") + boolean(False) + string("ISS-%d")
+    for entries in lists:
+        body += u32(len(entries)) + b"".join(u32(user) + u32(permission) for user, permission in entries)
+    return body
+
+
+def user_record(id_, name, groups=(), flags=0x14, description=""):
+    return u32(id_) + string(name) + string(description) + ids(groups) + u32(flags)
+
+
+def group_record(id_, name, members=(), description=""):
+    return u32(id_) + string(name) + string(description) + ids(members)
+
+
+def custom_action_record(id_, name, value, action=True, repository_id=1, stream_id=1, availability=1):
+    return u32(id_) + u32(repository_id) + u32(stream_id) + boolean(action) + string(name) + string(value) + u32(availability)
+
+
+def file_type_record(type_, description="Source", filters="*.c;*.h", flags="A", properties=()):
+    return string(type_) + string(description) + string(filters) + string(flags) + props(properties)
+
+
+FETCH_ALL = u16(0)
+
+
+def session_cases():
+    yield "hello-only", u8(PROFILE_2016) + hello()
+    yield "login-unix", u8(PROFILE_2016) + session_start()
+    yield "login-challenge", u8(PROFILE_2016) + hello() + challenge_login()
+    yield "login-certificate", u8(PROFILE_2016) + hello() + frame(0, 12, string("demo"))
+    yield "login-failures", u8(PROFILE_2016) + hello() + unix_login("demo", "wrong") + unix_login("nobody") + \
+        frame(0, 10, bytes(20)) + challenge_login("demo", "wrong") + frame(0, 9, string("desk") + string("nobody") + boolean(True)) + \
+        frame(0, 12, string("guest-not-certified"))
+    yield "login-twice", u8(PROFILE_2016) + session_start() + unix_login() + challenge_login()
+    yield "before-hello", u8(PROFILE_2016) + frame(0, 36, b"") + hello()
+    yield "handle-before-hello", u8(PROFILE_2016) + frame(7, 1) + frame(7, 2) + frame(7, 3) + hello()
+    yield "hello-cut", u8(PROFILE_2016) + frame(0, 7, u32(1) + u16(2016))
+    yield "hello-twice", u8(PROFILE_2016) + hello() + hello(2004, 1)
+    yield "identity-refused", u8(PROFILE_2016) + hello() + frame(0, 0)
+    yield "illegal-length", u8(PROFILE_2016) + hello() + bare(5)
+    yield "cut-frame", u8(PROFILE_2016) + hello() + unix_login()[:-3]
+    yield "unhandled", u8(PROFILE_2016) + session_start() + call(999) + frame(0, 998) + call(7, handle=42) + frame(42, 0)
+    yield "guest-denied", u8(PROFILE_2016) + session_start("guest") + b"".join(
+        call(code) for code in (13, 14, 15, 18, 41, 42)) + call(40, u32(1) + u16(1)) + call(5, repository("g")) + \
+        call(6, u32(1) + string("demo")) + call(33, u32(0)) + call(1, handle=1, caller=SYNC + 1) + call(4, u32(1) + string("demo"))
+    yield "maintenance", u8(PROFILE_2016) + session_start() + b"".join(
+        call(code, caller=SYNC + i) for i, code in enumerate((13, 14, 14, 15, 15, 18, 41, 42)))
+    yield "plugins", u8(PROFILE_2016) + session_start() + frame(0, 30, u8(1)) + call(40, u32(1) + u16(1)) + \
+        call(40, u32(1) + u16(0)) + call(40, u32(99) + u16(1)) + call(40, u32(1) + u16(7)) + call(40, u32(1)) + \
+        call(39) + frame(3, 0, FETCH_ALL) + frame(3, 200) + frame(3, 0, FETCH_ALL)
+    yield "repositories", u8(PROFILE_2016) + session_start() + frame(0, 30, u8(1)) + \
+        call(5, repository("second", "main", lists=(((0, 1), (1, 0xFFFF)), ((2, 3),)))) + \
+        call(5, repository("second")) + call(5, repository("")) + call(5, repository("third") + b"x") + \
+        call(4, u32(2) + string("second")) + call(4, u32(77) + string("x"), caller=100) + frame(3, 200) + \
+        call(6, u32(2) + string("second")) + call(6, u32(2) + string("second")) + call(6, u32(1) + string("wrong"))
+    yield "repository-view", u8(PROFILE_2016) + session_start() + call(4, u32(1) + string("demo")) + \
+        call(1, handle=3) + frame(3, 0, FETCH_ALL) + frame(3, 200) + frame(3, 200)
+    enumerations = b"".join(call(code, caller=SYNC + code) for code in (1, 3, 16, 17, 22, 23, 24, 25, 26, 27, 28, 29, 31, 39))
+    fetches = b"".join(frame(handle, 0, FETCH_ALL) for handle in range(1, 17))
+    yield "enumerations", u8(PROFILE_2016) + session_start() + enumerations + fetches
+    yield "enumerations-2004", u8(0) + hello(2004, 1) + unix_login() + enumerations + fetches
+    yield "enumerations-2005", u8(3) + session_start() + enumerations + fetches + frame(3, 0, u16(1) + u16(5))
+    yield "users-and-groups", u8(PROFILE_2016) + session_start() + frame(1, 0, FETCH_ALL) + frame(2, 0, FETCH_ALL) + \
+        call(1, user_record(0, "carol", groups=(99,)), handle=1) + call(1, group_record(0, "devs", members=(1, 3)), handle=2) + \
+        call(3, user_record(3, "carol", groups=(4,), flags=0x1, description="locked now"), handle=1) + \
+        call(3, group_record(4, "devs2", members=(1,)), handle=2) + call(1, user_record(0, "demo"), handle=1) + \
+        call(2, u32(3), handle=1) + call(2, u32(3), handle=1) + call(2, u32(4), handle=2) + call(2, u32(99), handle=2) + \
+        call(4, handle=2) + call(4, handle=1) + \
+        frame(1, 0, FETCH_ALL) + frame(2, 0, FETCH_ALL) + frame(1, 200) + frame(1, 0, u16(2) + u16(2) + u16(0) + u16(1) + u16(0))
+    yield "issue-types", u8(PROFILE_2016) + session_start() + call(22) + call(1, u32(0) + string("Task"), handle=3) + \
+        call(3, u32(1) + string("Defect"), handle=3) + call(1, u32(0) + string("Task"), handle=3) + call(2, u32(1), handle=3) + \
+        frame(3, 0, FETCH_ALL)
+    yield "events", u8(PROFILE_2016) + session_start() + frame(0, 30, u8(1)) + call(13) + call(1) + frame(3, 0, FETCH_ALL) + \
+        call(2, u32(1), handle=3) + call(4, handle=3) + frame(3, 0, FETCH_ALL) + frame(0, 30, u8(0)) + call(14)
+    yield "file-types", u8(PROFILE_2016) + session_start() + call(29) + frame(3, 0, FETCH_ALL) + \
+        call(1, file_type_record("text/x-c", properties=((1, u32(7)), (9, b"ab"))), handle=3) + \
+        call(3, file_type_record("text/x-c", description="C source"), handle=3) + \
+        call(2, u32(zlib.crc32(b"text/x-c")), handle=3) + call(2, u32(zlib.crc32(b"text/plain")), handle=3) + \
+        call(1, file_type_record("text/x-c", properties=((2, b"x"), (1, b"y"))), handle=3) + call(4, handle=3)
+    yield "custom-actions", u8(PROFILE_2016) + session_start() + frame(0, 30, u8(1)) + call(31) + \
+        call(1, custom_action_record(0, "Build", "make all"), handle=3) + \
+        call(1, custom_action_record(0, "Owner", "alice", action=False), handle=3) + frame(3, 0, FETCH_ALL) + \
+        call(32, u32(1) + u32(1) + u32(1) + u32(42)) + call(32, u32(2) + u32(1) + u32(1) + u32(0)) + \
+        call(32, u32(1) + u32(9) + u32(9)) + frame(0, 35, string("built") + u16(1) + u8(1) + u8(1)) + \
+        frame(0, 35, string("late") + u16(1) + u8(1) + u8(0)) + call(32, u32(1) + u32(0) + u32(0) + u32(0)) + \
+        call(3, custom_action_record(1, "Build", "make"), handle=3) + call(2, u32(1), handle=3) + call(4, handle=3)
+    yield "custom-action-nobody-listens", u8(PROFILE_2016) + session_start() + call(31) + \
+        call(1, custom_action_record(0, "Deploy", "deploy.sh"), handle=3) + call(32, u32(1) + u32(1) + u32(2) + u32(0))
+    yield "custom-action-2006", u8(5) + session_start() + call(31) + \
+        call(1, custom_action_record(0, "Build", "make"), handle=3) + call(32, u32(1) + u32(1) + u32(1)) + \
+        call(32, u32(1) + u32(1) + u32(1) + u32(0))
+    yield "access-tables", u8(PROFILE_2016) + session_start() + call(33, u32(2) + u32(0) + u32(1) + u32(1) + u32(0xFFFFFFFF)) + \
+        call(34, u32(1) + u32(3) + u32(5)) + call(33, u32(3) + u32(0) + u32(1)) + call(34, u32(8190)) + call(33, u32(0))
+    yield "connections", u8(PROFILE_2016) + session_start() + call(17) + frame(3, 0, FETCH_ALL) + frame(3, 200)
+    yield "compression", u8(PROFILE_2016 | 0x10) + session_start() + frame(0, 20) + \
+        raw_deflate(call(17) + frame(3, 0, FETCH_ALL) + call(13) + frame(1, 0, FETCH_ALL), pieces=3)
+    yield "compression-fresh-streams", u8(7 - 1 | 0x10) + session_start() + frame(0, 20) + \
+        raw_deflate(call(22) + frame(3, 0, FETCH_ALL) + call(14) + call(15), fresh_per_flush=True, pieces=4)
+    yield "compression-broken", u8(PROFILE_2016 | 0x10) + session_start() + frame(0, 20) + b"\xff\xfe\xfd\xfc" * 4
+    yield "compression-early", u8(PROFILE_2016 | 0x10) + session_start() + call(17) + frame(0, 20) + raw_deflate(call(13))
+    yield "welcome-after", u8(PROFILE_2016 | 0x20) + session_start() + frame(1, 0, FETCH_ALL)
+    yield "welcome-after-compressed", u8(PROFILE_2016 | 0x30) + session_start() + frame(0, 20) + raw_deflate(frame(2, 0, FETCH_ALL))
+    yield "keepalive", u8(PROFILE_2016 | 0x40) + hello() + frame(0, 21, u32(1)) + frame(0, 21, u32(5)) + unix_login() + \
+        frame(0, 21, u32(2))
+    yield "echo", u8(PROFILE_2016 | 0x80) + session_start() + frame(0, 21, u32(0x10000000)) + frame(0, 21, u32(0x10000001)) + \
+        frame(0, 21, u32(0x10000001))
+    yield "chunks-2004", u8(0) + hello(2004, 1) + unix_login() + \
+        u16(17) + struct.pack(">IHHH", 0x082f01f2, 5, 9, 7) + b"ABCDEFG" + u16(17) + struct.pack(">IHHH", 1, 5, 9, 7) + b"ABCDEFG"
+    yield "notifications-toggle", u8(PROFILE_2016) + session_start() + frame(0, 30, u8(1)) + frame(0, 30, u8(0)) + frame(0, 30) + \
+        frame(0, 30, u8(1)) + call(5, repository("notified"))
+
+
+# --- wire ------------------------------------------------------------------
+# The first byte picks the decoder: 0 values, 1 property set, 2 user, 3 group,
+# 4 client connection, 5 named, 6 event, 7 custom action, 8 file type records,
+# 9 inflate, 10 deflate round trip, 11 frames, 12 compressed frames. Pieces
+# (9 to 12) are each a size byte s, then s * 16 + 1 bytes.
+
+def pieces(data, size_byte=0xFF):
+    out = b""
+    step = size_byte * 16 + 1
+    for i in range(0, len(data), step):
+        out += u8(size_byte) + data[i:i + step]
+    return out
+
+
+def wire_cases():
+    every_value = u8(0) + u8(1) + u8(1) + u8(0xAB) + u8(2) + u16(0xBEEF) + u8(3) + u32(0xDEADBEEF) + \
+        u8(4) + string("grüße") + u8(5) + bytes(range(20)) + u8(6) + bytes(range(20, 40)) + \
+        u8(7) + binary(b"\0\1\2") + u8(8) + props([(1, u32(5)), (7, b"text")])
+    yield "values", u8(0) + every_value
+    yield "values-bad-bool", u8(0) + u8(0) + u8(2)
+    yield "values-bad-utf8", u8(0) + u8(4) + u16(3) + b"\xed\xa0\x80"
+    yield "values-overlong", u8(0) + u8(4) + u16(2) + b"\xc0\x80"
+    yield "values-string-past-end", u8(0) + u8(4) + u16(100) + b"abc"
+    yield "properties", u8(1) + props([(0, u32(0xFFFFFFFF)), (1, u16(3)), (2, b"\x01"), (3, "ü".encode()), (0xFFFF, b"")])
+    yield "properties-descending", u8(1) + props([(2, b"a"), (1, b"b")])
+    yield "properties-duplicate", u8(1) + props([(1, b"a"), (1, b"b")])
+    yield "properties-huge-count", u8(1) + u16(0xFFFF) + u16(1) + u16(0)
+    yield "user-records", u8(2) + user_record(1, "demo", groups=(4, 5)) + user_record(2, "guest", description="ç")
+    yield "group-records", u8(3) + group_record(4, "devs", members=(1, 2)) + group_record(5, "empty")
+    yield "group-record-huge-count", u8(3) + u32(1) + string("g") + string("") + u16(0xFFFF) + u32(1)
+    yield "connection-records", u8(4) + u32(1) + string("demo") + string("desk") + u32(2) + string("") + string("")
+    yield "named-records", u8(5) + u32(1) + string("Bug") + u32(2) + string("Task")
+    yield "event-records", u8(6) + u32(1) + string("Log truncated") + props([(3, b"demo"), (6, u32(1700000000))])
+    yield "custom-action-records", u8(7) + custom_action_record(1, "Build", "make") + custom_action_record(2, "Owner", "x", action=False)
+    yield "custom-action-bad-bool", u8(7) + u32(1) + u32(1) + u32(1) + u8(7)
+    yield "file-type-records", u8(8) + file_type_record("text/plain", "Text", "*.txt", "A", ((1, b"x"),))
+    text = b"the quick brown fox jumps over the lazy dog " * 40
+    yield "inflate", u8(9) + pieces(raw_deflate(text, pieces=3), 3)
+    yield "inflate-fresh-streams", u8(9) + pieces(raw_deflate(text, fresh_per_flush=True, pieces=4), 1)
+    yield "inflate-garbage", u8(9) + pieces(b"\xff" * 40)
+    yield "inflate-stored", u8(9) + pieces(b"\x01\x05\x00\xfa\xffhello\x01\x00\x00\xff\xff")
+    yield "deflate", u8(10) + u8(0) + pieces(text, 2)
+    yield "deflate-fresh", u8(10) + u8(1) + pieces(text[:300], 1)
+    frames = frame(0, 7, u32(1)) + frame(3, 0x8001, u8(0), caller=SYNC) + \
+        u16(17) + struct.pack(">IHHH", 0x082f01f2, 5, 9, 7) + b"ABCDEFG" + frame(0, 18, u32(9)) * 20
+    yield "frames", u8(11) + pieces(frames, 1)
+    yield "frames-illegal", u8(11) + pieces(frame(0, 18, u32(1)) + bare(3) + frame(0, 18, u32(2)))
+    yield "frames-chunk-count-wrong", u8(11) + pieces(u16(12) + struct.pack(">IHHH", 0, 5, 9, 9) + b"AB")
+    yield "frames-compressed", u8(12) + pieces(raw_deflate(frames, pieces=5), 2)
+    yield "frames-compressed-garbage", u8(12) + pieces(raw_deflate(frames)[:20] + b"\xff" * 8)
+
+
+# --- connection-properties -------------------------------------------------
+# The blob of docs/local-databases.md: 1 authentication kind (int), 2 server
+# identity (20 bytes), 3 password digest (20 bytes), 4 auto-connect (bool).
+
+def connection_properties_cases():
+    identity = bytes(range(1, 21))
+    digest = sha1(b"alicesecret")
+    yield "password", props([(1, u32(0)), (2, identity), (3, digest), (4, b"\0")])
+    yield "certificate", props([(1, u32(1)), (2, bytes(20)), (4, b"\1")])
+    yield "unix", props([(1, u32(3)), (2, identity)])
+    yield "empty", u16(0)
+    yield "nothing", b""
+    yield "unknown-keys", props([(1, u32(0)), (9, b"kept"), (0xFFFF, b"")])
+    yield "wrong-widths", props([(1, u16(2)), (2, bytes(19)), (3, bytes(21)), (4, b"\2")])
+    yield "kind-out-of-range", props([(1, u32(0xFFFFFFFF))])
+    yield "trailing", props([(1, u32(0))]) + b"\0"
+    yield "cut", props([(2, identity)])[:-5]
+    yield "descending", props([(3, digest), (1, u32(0))])
+    yield "huge-count", u16(0xFFFF) + u16(1) + u16(4) + u32(0)
+
+
+# --- options ---------------------------------------------------------------
+
+def options_cases():
+    yield "client", b"[Client]\nTraceMask=6\nGUITheme=2\nIdentity=" + b"a1" * 20 + b"\n"
+    yield "flags", b"[Connection]\nNoMethodCallTimeout=1\nIgnoreProxyReferrals=true\n[Issues]\nShowGroupsInMyIssues=0\n" \
+        b"[Workspace]\nNoBackgroundSync=yes\n"
+    yield "colours", b"[Colours]\nBeingChanged=#123456\nBeingChangedByOthers=red\nLockedByOthers=#GGGGGG\nConflict=\nOutOfDate=%s\n"
+    yield "numbers", b"[Client]\nTraceMask=99999999999999999999\nGUITheme=-1\n"
+    yield "identity-bad", b"[Client]\nIdentity=" + b"zz" * 20 + b"\n"
+    yield "identity-zero", b"[Client]\nIdentity=" + b"00" * 20 + b"\n"
+    yield "file-types", b"""[FileTypes/Type1]
+Type=text
+SubType=plain
+Extension=*.txt;*.TXT notes*
+DefaultDiff=meld
+DefaultEditor=vi
+[FileTypes/Type1/Diff1]
+Name=meld
+Path=/usr/bin/meld
+Params="%1" "%2" --label "%3"
+Quotes=1
+[FileTypes/Type1/Diff2]
+Name=own
+Path=<kolvex>
+Params=%1 %2
+[FileTypes/Type1/Editor1]
+Name=vi
+Path=/usr/bin/vi
+Params=%1 $HOME '%2'
+[FileTypes/Type2]
+Type=
+SubType=
+Extension=*.c *.h
+DefaultMerge=kdiff3
+[FileTypes/Type2/Merge1]
+Name=kdiff3
+Path=<default>
+Params=%1 %2 %3 -o %4 %5 %6 %7 %8 %9
+"""
+    yield "file-types-gap", b"[FileTypes/Type1]\nType=image\n[FileTypes/Type3]\nType=text\n[FileTypes/Type1/Diff2]\nName=x\n"
+    yield "syntax", b"[Client\nTraceMask\n=5\n[[x]]\nkey=va\\\nlue\n\"quoted key\"=\"v\\\"\"\n;comment\n#comment\n[/]\n[a/../b]\nk=v\n"
+    yield "env", b"[FileTypes/Type1]\nType=$HOME\nSubType=${USER}\nExtension=$(x)\n[FileTypes/Type1/Editor1]\nPath=$HOME/bin/ed\n"
+    # Each once raised a toolkit assertion as the file was parsed.
+    yield "regression-nameless-key", b"[Client]\n=5\n  \\ =x\nTraceMask=1\n"
+    yield "regression-group-twice", b"[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[/Client/]\nGUITheme=1\n"
+    yield "regression-past-unicode", b"[Client]\nName=\xf4\xbb\x9a\x99\n"
+    yield "binary", bytes(range(256))
+    yield "empty", b""
+
+
+TARGETS = {
+    "dispatch": dispatch_cases,
+    "session": session_cases,
+    "wire": wire_cases,
+    "connection-properties": connection_properties_cases,
+    "options": options_cases,
+}
+
+
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
-    os.makedirs(out, exist_ok=True)
-    for name, data in cases():
-        with open(os.path.join(out, name + ".bin"), "wb") as f:
-            f.write(data)
+    here = os.path.dirname(os.path.abspath(__file__))
+    for target, cases in TARGETS.items():
+        out = os.path.join(here, "corpus", target)
+        os.makedirs(out, exist_ok=True)
+        for name, data in cases():
+            with open(os.path.join(out, name + ".bin"), "wb") as f:
+                f.write(data)
     return 0
 
 

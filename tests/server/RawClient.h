@@ -20,6 +20,7 @@ public:
   CRawClient& operator=(const CRawClient&) = delete;
 
   bool IsConnected() const { return m_fd >= 0; }
+  int Fd() const { return m_fd; }
   void Send(const TBytes& bytes);
   // Exactly size bytes, or fewer when the time-out or the end came first.
   TBytes Read(std::size_t size, std::chrono::milliseconds timeout = kTimeout);

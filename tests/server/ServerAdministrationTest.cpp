@@ -6,35 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "ServerFrames.h"
 #include "SessionFixture.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV::TEST {
 namespace {
 
-TBytes U32(std::uint32_t value) {
-  return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-          static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-}
-
-TBytes Join(std::initializer_list<TBytes> parts) {
-  TBytes all;
-  for (const TBytes& part : parts) {
-    all.insert(all.end(), part.begin(), part.end());
-  }
-  return all;
-}
-
-TBytes Text(const std::string& text) {
-  TBytes bytes;
-  WIRE::CWriter(bytes).PutString(text);
-  return bytes;
-}
-
-// Method 5 as the client's full form writes it.
+TBytes U32(std::uint32_t value) { return CServerFrames::U32(value); }
+TBytes Join(std::initializer_list<TBytes> parts) { return CServerFrames::Join(parts); }
+TBytes Text(const std::string& text) { return CServerFrames::Text(text); }
 TBytes NewRepository(const std::string& name, std::uint32_t firstCount = 2) {
-  return Join({Text(name), Text("Proj"), {1, 1, 0}, Text(name + "-$n"), U32(firstCount), U32(0), U32(0xFFFFFFFF),
-               U32(9), U32(4), U32(0)});
+  return CServerFrames::NewRepository(name, firstCount);
 }
 
 std::vector<WIRE::CMessage> Connection(const std::vector<WIRE::CMessage>& messages, std::uint16_t code) {

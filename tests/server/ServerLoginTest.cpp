@@ -6,49 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "ServerFrames.h"
 #include "ServerTestSupport.h"
 #include "WireVectors.h"
 #include "kolvex/wire/WIREFrame.h"
 #include "kolvex/wire/WIREMessage.h"
-#include "kolvex/wire/WIRESHA1.h"
 
 namespace KOLVEX::SRV::TEST {
 namespace {
 
 namespace VECTORS = WIRE::VECTORS;
 
-WIRE::CMessage AsMessage(const TBytes& frame) {
-  WIRE::CMessage msg;
-  if (frame.size() >= 2) {
-    msg.Assign(frame.data() + 2, frame.size() - 2);
-  }
-  return msg;
-}
+WIRE::CMessage AsMessage(const TBytes& frame) { return CServerFrames::AsMessage(frame); }
 
 TBytes Request(std::uint16_t code, const std::vector<std::string>& texts, bool withSecureFlag) {
-  WIRE::CMessage msg;
-  msg.SetCode(code);
-  WIRE::CWriter w = msg.Writer();
-  for (const std::string& text : texts) {
-    w.PutString(text);
-  }
-  if (withSecureFlag) {
-    w.PutBool(false);
-  }
-  return msg.ToFrame();
+  return CServerFrames::LoginRequest(code, texts, withSecureFlag);
 }
 
 TBytes Response(const std::string& user, const std::string& password) {
-  const WIRE::TRaw20 first = WIRE::CSHA1::Of((user + password).data(), user.size() + password.size());
-  WIRE::CSHA1 sha;
-  sha.Update(first.data(), first.size());
-  for (std::uint8_t i = 0; i < 16; ++i) {
-    sha.Update(&i, 1);
-  }
-  WIRE::CMessage msg;
-  msg.SetCode(10);
-  msg.Writer().PutSHA1(sha.Final());
-  return msg.ToFrame();
+  return CServerFrames::ChallengeResponse(user, password, CServerFrames::FixedChallenge());
 }
 
 // One reply as code and status; -1 for a reply without a status.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@
 namespace KOLVEX::SRV::TEST {
 
 CServerProcess::CServerProcess(std::vector<std::string> args, const std::string& stderrFile,
-                               const std::string& stdinText) {
+                               const std::string& stdinText, unsigned long descriptorLimit) {
   args.insert(args.begin(), KOLVEX_LOCAL_SERVER_BINARY);
   std::vector<char*> argv;
   for (std::string& a : args) {
@@ -31,6 +32,12 @@ CServerProcess::CServerProcess(std::vector<std::string> args, const std::string&
     const int err = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err >= 0) {
       ::dup2(err, STDERR_FILENO);
+    }
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = descriptorLimit;
+    if (descriptorLimit != 0 && ::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+      ::_exit(126);
     }
     ::execv(argv[0], argv.data());
     ::_exit(127);

@@ -18,7 +18,10 @@ class CServerProcess {
 public:
   static constexpr std::chrono::seconds kStartTimeout{10};
 
-  CServerProcess(std::vector<std::string> args, const std::string& stderrFile, const std::string& stdinText = "");
+  // descriptorLimit: the child's RLIMIT_NOFILE (soft), set before it runs
+  // the server; 0 leaves the test's own.
+  CServerProcess(std::vector<std::string> args, const std::string& stderrFile, const std::string& stdinText = "",
+                 unsigned long descriptorLimit = 0);
   ~CServerProcess();
   CServerProcess(const CServerProcess&) = delete;
   CServerProcess& operator=(const CServerProcess&) = delete;
@@ -26,6 +29,7 @@ public:
   // The first line of standard output; empty when none came in time.
   const std::string& FirstLine() const { return m_firstLine; }
   std::uint16_t Port() const { return m_port; }
+  pid_t Pid() const { return m_pid; }
   // The exit status once the process has ended within the time-out.
   std::optional<int> WaitExit(std::chrono::milliseconds timeout);
 

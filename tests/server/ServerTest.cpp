@@ -2,6 +2,7 @@
 #include <regex>
 #include <sstream>
 
+#include "ServerFrames.h"
 #include "ServerTestSupport.h"
 #include "WireVectors.h"
 #include "kolvex/wire/WIREMessage.h"
@@ -11,23 +12,9 @@ namespace {
 
 namespace VECTORS = WIRE::VECTORS;
 
-std::string Hex(const TBytes& b) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (const std::uint8_t c : b) {
-    out += kDigits[c >> 4];
-    out += kDigits[c & 15];
-  }
-  return out;
-}
+std::string Hex(const TBytes& b) { return CServerFrames::Hex(b); }
 
-WIRE::CMessage AsMessage(const TBytes& frame) {
-  WIRE::CMessage msg;
-  if (frame.size() >= 2) {
-    msg.Assign(frame.data() + 2, frame.size() - 2);
-  }
-  return msg;
-}
+WIRE::CMessage AsMessage(const TBytes& frame) { return CServerFrames::AsMessage(frame); }
 
 std::string PortHex(std::uint16_t port) {
   char b[8];

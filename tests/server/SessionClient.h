@@ -26,6 +26,7 @@ public:
   const std::vector<WIRE::CMessage>& Welcome() const { return m_welcome; }
 
   void Send(WIRE::CMessage message);
+  CRawClient& Raw() { return *m_raw; }
   // A call with the next caller id; the reply, or an empty message when
   // none came in time. What else arrived meanwhile is kept for Take().
   WIRE::CMessage Call(std::uint16_t handle, std::uint16_t code, const std::vector<std::uint8_t>& values = {});

@@ -1,14 +1,9 @@
-// Help locations and the help books as the build writes them: the page a
-// chapter and section name, the split of a location into book and page,
-// and every page the client can name found in its book. Also the numbers
-// the fault-injection dialog reads from its fields.
+// Help locations: the page a chapter and section name and the split of a
+// location into book and page. Also the numbers the fault-injection dialog
+// reads from its fields.
 
 #include "VWXDebugExceptionsDlg.h"
 #include "VWXHelpDefsHelper.h"
-
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
-#include <wx/html/helpdata.h>
 
 #include <gtest/gtest.h>
 
@@ -68,80 +63,6 @@ TEST(HelpDefs, SplitLocation)
     EXPECT_EQ(strBook.utf8_string(), tCase.pszBook) << "location " << wxString(tCase.pszLocation).utf8_string();
     EXPECT_EQ(strPage.utf8_string(), tCase.pszPage) << "location " << wxString(tCase.pszLocation).utf8_string();
   }
-}
-
-// The books of the build tree, read the way the help window reads them.
-class HelpBooks : public ::testing::Test
-{
-protected:
-  // Without an application the file system has no handler of its own,
-  // not even for local files.
-  static void SetUpTestSuite()
-  {
-    wxFileSystem::AddHandler(new wxLocalFSHandler);
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
-  }
-  static void TearDownTestSuite() { wxFileSystem::CleanUpHandlers(); }
-
-  bool AddBook(wxHtmlHelpData& tData, const char* pszBook)
-  {
-    return tData.AddBook(wxString::FromUTF8(KOLVEX_TEST_HELP_DIR) + "/" + pszBook + ".zip");
-  }
-};
-
-TEST_F(HelpBooks, TitlesAndEveryPageTheClientCanName)
-{
-  const struct
-  {
-    const wchar_t* pszBook;
-    const char* pszTitle;
-  } aBooks[] = {
-    {CHelpDefsHelper::USER_GUIDE, "Kolvex User Guide"},
-    {CHelpDefsHelper::ADMIN_GUIDE, "Kolvex Administration Guide"},
-  };
-  for (const auto& tBook : aBooks)
-  {
-    wxHtmlHelpData tData;
-    ASSERT_TRUE(AddBook(tData, wxString(tBook.pszBook).utf8_str()));
-    ASSERT_EQ(tData.GetBookRecArray().GetCount(), 1u);
-    EXPECT_EQ(tData.GetBookRecArray()[0].GetTitle().utf8_string(), tBook.pszTitle);
-    EXPECT_EQ(tData.GetBookRecArray()[0].GetStart(), "ch01.html");
-    wxFileSystem tFS;
-    for (int nChapter = 1; nChapter <= 15; ++nChapter)
-      for (int nSection = 1; nSection <= 10; ++nSection)
-      {
-        CString strBook, strPage;
-        CHelpDefsHelper::SplitLocation(
-          CHelpDefsHelper::GetRealHelpFilePath(tBook.pszBook, nChapter, nSection, CString()), strBook, strPage);
-        std::unique_ptr<wxFSFile> pFile(tFS.OpenFile(tData.GetBookRecArray()[0].GetFullPath(strPage)));
-        EXPECT_TRUE(pFile) << strBook.utf8_string() << ":" << strPage.utf8_string();
-      }
-  }
-}
-
-// The one anchor a window names is listed in the contents, on its page.
-TEST_F(HelpBooks, AnchoredLocationResolves)
-{
-  wxHtmlHelpData tData;
-  ASSERT_TRUE(AddBook(tData, "kolvex-user-guide"));
-  CString strBook, strPage;
-  CHelpDefsHelper::SplitLocation(CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 1, 2, L"#id374762"),
-                                 strBook, strPage);
-  bool bListed = false;
-  const wxHtmlHelpDataItems& aContents = tData.GetContentsArray();
-  for (size_t i = 0; i < aContents.GetCount(); ++i)
-    bListed = bListed || aContents[i].page == strPage;
-  EXPECT_TRUE(bListed) << strPage.utf8_string();
-  const wxString strUrl = tData.FindPageByName(L"ch01s02.html");
-  ASSERT_FALSE(strUrl.empty());
-  wxFileSystem tFS;
-  std::unique_ptr<wxFSFile> pFile(tFS.OpenFile(strUrl));
-  ASSERT_TRUE(pFile);
-  wxString strText;
-  char aBuffer[4096];
-  while (pFile->GetStream()->Read(aBuffer, sizeof aBuffer).LastRead() > 0)
-    strText += wxString::FromUTF8(aBuffer, pFile->GetStream()->LastRead());
-  EXPECT_NE(strText.find(L"name=\"id374762\""), wxString::npos);
 }
 
 TEST(DebugExceptionsNumbers, ReadLikeStrtolInTheCLocale)

@@ -225,7 +225,34 @@ TEST(WireRingBuffer, StateRisesWithTheQueuedBytes) {
   EXPECT_EQ(ring.GetState(), 3);
   ring.Reset();
   EXPECT_EQ(ring.GetState(), 0);
+  EXPECT_EQ(ring.Capacity(), 0u) << "Reset gives the memory back";
+}
+
+// A connection that never sends costs no buffer; the first bytes take the
+// initial capacity, and a larger frame only what it needs.
+TEST(WireRingBuffer, AllocatesNothingBeforeTheFirstByte) {
+  CRingBuffer ring(256);
+  EXPECT_EQ(ring.Capacity(), 0u);
+  EXPECT_FALSE(ring.PeekMsg());
+  EXPECT_EQ(ring.GetPtrForRead().size, 0u);
+  ring.CheckForShrink();
+  EXPECT_EQ(ring.Capacity(), 0u);
+
+  const CRingBuffer::TBlock block = ring.GetPtrForWrite();
+  EXPECT_EQ(block.size, 256u);
+  EXPECT_EQ(ring.Capacity(), 256u);
+  ring.FinaliseWrite(0);
+
+  const TBytes big = Pattern(1000, 3);
+  ring.WriteMsg(big.data(), big.size());
   EXPECT_EQ(ring.Capacity(), 1024u);
+  TBytes out(big.size());
+  ASSERT_EQ(ring.ReadMsg(out.data(), out.size()), big.size());
+  EXPECT_EQ(out, big);
+  ring.Reset();
+  EXPECT_EQ(ring.Capacity(), 0u);
+  ring.WriteMsg(big.data(), 10);
+  EXPECT_EQ(ring.Capacity(), 256u);
 }
 
 TEST(WireRingBuffer, MisuseIsRefusedWithoutLosingQueuedBytes) {

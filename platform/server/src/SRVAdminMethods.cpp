@@ -1,6 +1,8 @@
 #include "SRVAdminMethods.h"
 
 #include "SRVAccessTable.h"
+#include "SRVAdminChange.h"
+#include "SRVFaultSwitch.h"
 #include "SRVNotification.h"
 #include "SRVPluginTable.h"
 #include "SRVReply.h"
@@ -60,6 +62,7 @@ bool CAdminMethods::OnCall(ISessionIo& io, WIRE::CMessage& call) {
   std::uint8_t status = TStatus::kDenied;
   if ((m_user.rights & RightFor(code)) != 0) {
     try {
+      const CFaultSwitch::CScope faults(code);
       WIRE::CReader& in = call.Reader();
       status = maintenance              ? Maintenance(code)
                : code == kPluginRequest ? PluginRequest(io, in)
@@ -82,12 +85,15 @@ std::uint8_t CAdminMethods::Maintenance(std::uint16_t code) {
   bool done = true;
   if (code == kBeginBackup) {
     done = !m_hub.IsBackupRunning();
-    m_hub.SetBackupRunning(true);
   } else if (code == kEndBackup) {
     done = m_hub.IsBackupRunning();
-    m_hub.SetBackupRunning(false);
   }
-  m_hub.LogEvent(MaintenanceRow(code, done), TSystemEvent::Row(m_user.name));
+  CAdminChange change(m_hub);
+  change.LogEvent(MaintenanceRow(code, done), TSystemEvent::Row(m_user.name));
+  change.Commit();
+  if (code == kBeginBackup || code == kEndBackup) {
+    m_hub.SetBackupRunning(code == kBeginBackup);
+  }
   return done ? TStatus::kOk : TStatus::kFailed;
 }
 
@@ -95,13 +101,34 @@ std::uint8_t CAdminMethods::PluginRequest(ISessionIo& io, WIRE::CReader& in) {
   const std::uint32_t id = in.GetU32();
   const std::uint16_t request = in.GetU16();
   std::string name;
+  CAdminChange change(m_hub);
   if (request > 1 || !CPluginTable(m_hub.Store().Handle()).SetRunning(id, request == 1, name)) {
     io.Note("plug-in request " + std::to_string(request) + " for plug-in " + std::to_string(id) + " refused");
     return TStatus::kFailed;
   }
-  m_hub.LogEvent("Plug-in '" + name + (request == 1 ? "' started" : "' stopped"), TSystemEvent::Row(m_user.name));
-  m_hub.Notify(&io, TNotification::kPlugins, TNotification::kChanged, id);
+  change.LogEvent("Plug-in '" + name + (request == 1 ? "' started" : "' stopped"), TSystemEvent::Row(m_user.name));
+  change.Then([this, &io, id] { m_hub.Notify(&io, TNotification::kPlugins, TNotification::kChanged, id); });
+  change.Commit();
   return TStatus::kOk;
+}
+
+// The event-log row of a repository created (2) or deleted (3), and what
+// the clients hear once it is committed: 11 to all, 16 to the others, 19 to
+// those that asked for events.
+void CAdminMethods::RepositoryChanged(CAdminChange& change, ISessionIo& io, std::uint16_t type,
+                                      const std::string& name, std::uint32_t id) {
+  const bool created = type == TSystemEvent::kReposCreated;
+  WIRE::CPropertySet row = TSystemEvent::Row(m_user.name);
+  row.SetU16(TSystemEvent::kKeyType, type);
+  row.SetText(TSystemEvent::kKeyRepository, name);
+  change.LogEvent("Repository '" + name + (created ? "' created" : "' deleted"), row);
+  change.Then([this, &io, type, name, id, created] {
+    m_hub.BroadcastRepositories();
+    m_hub.Notify(&io, TNotification::kRepositories, created ? TNotification::kAdded : TNotification::kDeleted, id);
+    WIRE::CPropertySet event = TSystemEvent::Of(type);
+    event.SetText(TSystemEvent::kKeyRepository, name);
+    m_hub.Publish(event);
+  });
 }
 
 std::uint8_t CAdminMethods::AddRepository(ISessionIo& io, WIRE::CReader& in) {
@@ -120,20 +147,14 @@ std::uint8_t CAdminMethods::AddRepository(ISessionIo& io, WIRE::CReader& in) {
       table.ListSizeWith(repository.name) > WIRE::CFrame::kMaxLengthField) {
     return TStatus::kFailed;
   }
+  CAdminChange change(m_hub);
   const std::optional<std::uint32_t> id = table.Create(repository);
   if (!id) {
     io.Note("repository '" + repository.name + "' exists already");
     return TStatus::kFailed;
   }
-  WIRE::CPropertySet row = TSystemEvent::Row(m_user.name);
-  row.SetU16(TSystemEvent::kKeyType, TSystemEvent::kReposCreated);
-  row.SetText(TSystemEvent::kKeyRepository, repository.name);
-  m_hub.LogEvent("Repository '" + repository.name + "' created", row);
-  m_hub.BroadcastRepositories();
-  m_hub.Notify(&io, TNotification::kRepositories, TNotification::kAdded, *id);
-  WIRE::CPropertySet event = TSystemEvent::Of(TSystemEvent::kReposCreated);
-  event.SetText(TSystemEvent::kKeyRepository, repository.name);
-  m_hub.Publish(event);
+  RepositoryChanged(change, io, TSystemEvent::kReposCreated, repository.name, *id);
+  change.Commit();
   return TStatus::kOk;
 }
 
@@ -142,21 +163,15 @@ std::uint8_t CAdminMethods::DeleteRepository(ISessionIo& io, WIRE::CReader& in) 
   const std::uint32_t id = in.GetU32();
   const std::string name = in.GetString();
   CRepositoryTable table(m_hub.Store().Handle());
+  CAdminChange change(m_hub);
   const auto found = table.Find(id);
   if (!found || found->name != name) {
     io.Note("no repository " + std::to_string(id) + " named '" + name + "'");
     return TStatus::kFailed;
   }
   table.Delete(id);
-  WIRE::CPropertySet row = TSystemEvent::Row(m_user.name);
-  row.SetU16(TSystemEvent::kKeyType, TSystemEvent::kReposDeleted);
-  row.SetText(TSystemEvent::kKeyRepository, name);
-  m_hub.LogEvent("Repository '" + name + "' deleted", row);
-  m_hub.BroadcastRepositories();
-  m_hub.Notify(&io, TNotification::kRepositories, TNotification::kDeleted, id);
-  WIRE::CPropertySet event = TSystemEvent::Of(TSystemEvent::kReposDeleted);
-  event.SetText(TSystemEvent::kKeyRepository, name);
-  m_hub.Publish(event);
+  RepositoryChanged(change, io, TSystemEvent::kReposDeleted, name, id);
+  change.Commit();
   return TStatus::kOk;
 }
 

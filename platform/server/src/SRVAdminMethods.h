@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "SRVAdminChange.h"
 #include "SRVHub.h"
 #include "SRVUser.h"
 
@@ -9,7 +10,8 @@ namespace KOLVEX::SRV {
 
 // The administration methods on handle 0: database maintenance (13-15,
 // 18, 41, 42), plug-ins (40) and repositories (5, 6). Each checks the
-// user's right, answers its status and writes a row of the event log.
+// user's right, answers its status and writes a row of the event log; what
+// a method changes and its row commit together (CAdminChange).
 class CAdminMethods {
 public:
   static constexpr std::uint16_t kTruncateLog = 13;
@@ -32,6 +34,8 @@ private:
   std::uint8_t PluginRequest(ISessionIo& io, WIRE::CReader& in);
   std::uint8_t AddRepository(ISessionIo& io, WIRE::CReader& in);
   std::uint8_t DeleteRepository(ISessionIo& io, WIRE::CReader& in);
+  void RepositoryChanged(CAdminChange& change, ISessionIo& io, std::uint16_t type, const std::string& name,
+                         std::uint32_t id);
   std::uint32_t RightFor(std::uint16_t code) const;
 
   CHub& m_hub;

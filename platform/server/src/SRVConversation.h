@@ -19,6 +19,12 @@ public:
   virtual void OnTimer(ISessionIo& io, TTime now) = 0;
   // When OnTimer wants to run next; nothing when it waits for the client.
   virtual std::optional<TTime> NextDeadline() const = 0;
+  // While true, the frames after the one being held wait, unread, until
+  // OnTimer has let it go (an answer that must wait).
+  virtual bool IsHolding() const { return false; }
+  // False for a frame that breaks the conversation's rules: the log shows
+  // only its header, as nothing in it is to be trusted or kept.
+  virtual bool ExpectsFrame(const WIRE::CMessage&) const { return true; }
 };
 
 }  // namespace KOLVEX::SRV

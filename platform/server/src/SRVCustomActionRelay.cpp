@@ -100,6 +100,11 @@ void CCustomActionRelay::OnReply(ISessionIo& from, WIRE::CMessage& reply) {
   Complete(pending, text, handled, success);
 }
 
+bool CCustomActionRelay::IsWaiting(const ISessionIo& performer) const {
+  return std::any_of(m_pending.begin(), m_pending.end(),
+                     [&performer](const TPending& p) { return p.performer == &performer; });
+}
+
 void CCustomActionRelay::Forget(const ISessionIo& io) {
   m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
                                  [&io](const TPending& p) { return p.performer == &io; }),

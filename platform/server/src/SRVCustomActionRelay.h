@@ -30,6 +30,8 @@ public:
                        std::uint32_t repositoryId, std::uint32_t streamId, std::uint32_t changeId, TTime now);
   // A client's 35: text, u16 relay id, handled, success.
   void OnReply(ISessionIo& from, WIRE::CMessage& reply);
+  // Whether an action this client performed still waits for its 22.
+  bool IsWaiting(const ISessionIo& performer) const;
   // The client has gone: nothing goes to it any more.
   void Forget(const ISessionIo& io);
 

@@ -1,9 +1,16 @@
 #include "SRVFrameLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "SRVFileMode.h"
 #include "SRVHex.h"
+#include "SRVSecretFields.h"
 #include "SRVStartupError.h"
 #include "kolvex/wire/WIREByteOrder.h"
 #include "kolvex/wire/WIREFrame.h"
@@ -12,9 +19,22 @@ namespace KOLVEX::SRV {
 
 using WIRE::CFrame;
 
-CFrameLog::CFrameLog(const std::string& path) : m_file(std::fopen(path.c_str(), "a")) {
-  if (m_file == nullptr) {
+CFrameLog::CFrameLog(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, CFileMode::kPrivateFile);
+  if (fd < 0) {
     throw EStartupError("cannot open log " + path + ": " + std::strerror(errno));
+  }
+  // A log left by an older server may be open to others; what it holds
+  // stays readable to them until it is tightened.
+  const std::string tightened = CFileMode::Tighten(fd, path, CFileMode::kPrivateFile);
+  m_file = ::fdopen(fd, "a");
+  if (m_file == nullptr) {
+    const std::string why = std::strerror(errno);
+    ::close(fd);
+    throw EStartupError("cannot open log " + path + ": " + why);
+  }
+  if (!tightened.empty()) {
+    Note(0, "permissions tightened: " + tightened);
   }
 }
 
@@ -24,10 +44,23 @@ CFrameLog::~CFrameLog() {
   }
 }
 
-void CFrameLog::Frame(const char* direction, int client, const std::uint8_t* frame, std::size_t size) {
+void CFrameLog::Received(int client, const std::uint8_t* frame, std::size_t size, bool headerOnly) {
   if (m_file == nullptr) {
     return;
   }
+  Frame("recv", client, frame, size,
+        headerOnly ? CHex::Format(frame, std::min(size, CFrame::kValuesOffset))
+                   : CSecretFields::MaskedHex(CSecretFields::EWay::FromClient, frame, size));
+}
+
+void CFrameLog::Sent(int client, const std::uint8_t* frame, std::size_t size) {
+  if (m_file != nullptr) {
+    Frame("send", client, frame, size, CSecretFields::MaskedHex(CSecretFields::EWay::ToClient, frame, size));
+  }
+}
+
+void CFrameLog::Frame(const char* direction, int client, const std::uint8_t* frame, std::size_t size,
+                      const std::string& hex) {
   auto field = [&](std::size_t offset, std::size_t width) -> std::string {
     if (size < offset + width) {
       return "-";
@@ -36,8 +69,7 @@ void CFrameLog::Frame(const char* direction, int client, const std::uint8_t* fra
   };
   Line(std::string(direction) + " client=" + std::to_string(client) + " handle=" +
        field(CFrame::kHandleOffset, 2) + " code=" + field(CFrame::kCodeOffset, 2) +
-       " caller=" + field(CFrame::kCallerIdOffset, 4) + " length=" + field(0, 2) +
-       " hex=" + CHex::Format(frame, size));
+       " caller=" + field(CFrame::kCallerIdOffset, 4) + " length=" + field(0, 2) + " hex=" + hex);
 }
 
 void CFrameLog::Raw(int client, const std::uint8_t* data, std::size_t size) {

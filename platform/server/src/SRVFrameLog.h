@@ -13,7 +13,9 @@ namespace KOLVEX::SRV {
 //   send client=1 handle=0 code=0 caller=0 length=...
 //   sent-raw client=1 bytes=9 hex=...
 //   note client=1 <text>
-// Without a file, notes still go to standard error; frames go nowhere.
+// Secret values (CSecretFields) show as <masked:N> inside the hex. Without
+// a file, notes still go to standard error; frames go nowhere. The file is
+// the owner's alone (0600).
 class CFrameLog {
 public:
   CFrameLog() = default;
@@ -22,11 +24,16 @@ public:
   CFrameLog(const CFrameLog&) = delete;
   CFrameLog& operator=(const CFrameLog&) = delete;
 
-  void Frame(const char* direction, int client, const std::uint8_t* frame, std::size_t size);
+  // headerOnly: a frame the conversation did not expect; its values are
+  // nobody's business.
+  void Received(int client, const std::uint8_t* frame, std::size_t size, bool headerOnly = false);
+  void Sent(int client, const std::uint8_t* frame, std::size_t size);
   void Raw(int client, const std::uint8_t* data, std::size_t size);
   void Note(int client, const std::string& text);
 
 private:
+  void Frame(const char* direction, int client, const std::uint8_t* frame, std::size_t size,
+             const std::string& hex);
   void Line(const std::string& line);
 
   std::FILE* m_file = nullptr;

@@ -1,5 +1,6 @@
 #include "SRVGreeter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "SRVDetailsMessage.h"
@@ -22,8 +23,9 @@ constexpr std::uint32_t kEchoFirstValue = 0x10000000u;
 CGreeter::CGreeter(CHub& hub, unsigned keepAliveMs, std::uint32_t keepAliveStart)
     : m_details(hub.Details()),
       m_hub(hub),
+      m_limits(hub.Limits()),
       m_options(hub.Options()),
-      m_login(hub.Store(), hub.Options()),
+      m_login(hub.Store(), hub.Options(), hub.Brake(), hub.Limits()),
       m_keepAlive(keepAliveMs != 0 ? std::make_unique<CKeepAlive>(keepAliveMs, keepAliveStart) : nullptr),
       m_echo(0, kEchoFirstValue),
       m_echoesLeft(hub.Options().echoCount) {
@@ -58,10 +60,25 @@ void CGreeter::Welcome(ISessionIo& io) {
   }
 }
 
-void CGreeter::OnStart(ISessionIo&, TTime) {}
+void CGreeter::OnStart(ISessionIo&, TTime now) {
+  m_started = now;
+  m_lastFrame = now;
+}
+
+bool CGreeter::ExpectsFrame(const WIRE::CMessage& message) const {
+  return m_greeted || (message.GetHandle() == 0 && message.GetCode() == kHello);
+}
 
 void CGreeter::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   const std::uint16_t code = message.GetCode();
+  m_lastFrame = now;
+  // Whatever its handle: nothing but the hello opens the conversation.
+  if (!ExpectsFrame(message)) {
+    io.Note("frame code " + std::to_string(code) + " for handle " + std::to_string(message.GetHandle()) +
+            " before the hello, closing");
+    io.Close();
+    return;
+  }
   if (!m_details.AtLeast(2005, 1, 0)) {
     CheckChunkSum(io, message);
   }
@@ -75,14 +92,11 @@ void CGreeter::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
     }
   } else if (code == kHello) {
     OnHello(io, message, now);
-  } else if (!m_greeted) {
-    io.Note("frame code " + std::to_string(code) + " before the hello, closing");
-    io.Close();
   } else if (code == kIdentityRefused) {
     io.Note("the client refused this server's identity, closing");
     io.Close();
   } else if (CLogin::IsLoginCode(code)) {
-    OnLoginFrame(io, message);
+    OnLoginRequest(io, message, now);
   } else if (code == kCompressionOn && m_awaitingCompressionOn) {
     OnCompressionOn(io);
   } else if (code == kKeepAliveAnswer) {
@@ -138,9 +152,31 @@ void CGreeter::OnHello(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   }
 }
 
-void CGreeter::OnLoginFrame(ISessionIo& io, WIRE::CMessage& message) {
+// An answer the brake makes wait: the frame is kept, and the ones after it
+// stay unread until it has been answered.
+void CGreeter::OnLoginRequest(ISessionIo& io, WIRE::CMessage& message, TTime now) {
+  const TTime due = m_login.AnswerTime(message, now);
+  if (due <= now) {
+    OnLoginFrame(io, message, now);
+    return;
+  }
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
+  io.Note("login answer held back " + std::to_string(wait) + " ms after failed logins");
+  m_held = message;
+  m_heldUntil = due;
+}
+
+void CGreeter::ReleaseHeld(ISessionIo& io, TTime now) {
+  if (m_held && now >= m_heldUntil) {
+    WIRE::CMessage message = std::move(*m_held);
+    m_held.reset();
+    OnLoginFrame(io, message, now);
+  }
+}
+
+void CGreeter::OnLoginFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   const bool before = m_login.IsAuthenticated();
-  m_login.OnFrame(io, message);
+  m_login.OnFrame(io, message, now);
   if (!before && m_login.IsAuthenticated()) {
     AfterLogin(io);
   }
@@ -228,7 +264,39 @@ void CGreeter::OnPeerClosed(ISessionIo& io, TTime) {
   m_joined = nullptr;
 }
 
+void CGreeter::Expire(ISessionIo& io, const std::string& why) {
+  m_expired = true;
+  io.Note(why + ", closing");
+  io.Close();
+}
+
+void CGreeter::CheckDeadlines(ISessionIo& io, TTime now) {
+  if (m_expired) {
+    return;
+  }
+  if (!m_greeted) {
+    if (now >= HelloDeadline()) {
+      Expire(io, "no hello within " + std::to_string(m_limits.helloTimeout.count()) + " s");
+    }
+    return;
+  }
+  if (now < IdleDeadline()) {
+    return;
+  }
+  // A client that waits for the server is not idle: its time starts again.
+  if (m_held || (m_joined != nullptr && m_hub.Relay().IsWaiting(*m_joined))) {
+    m_lastFrame = now;
+    return;
+  }
+  Expire(io, "idle for " + std::to_string(m_limits.idleTimeout.count()) + " s");
+}
+
 void CGreeter::OnTimer(ISessionIo& io, TTime now) {
+  CheckDeadlines(io, now);
+  if (m_expired) {
+    return;
+  }
+  ReleaseHeld(io, now);
   if (m_awaitingCompressionOn) {
     return;
   }
@@ -241,7 +309,19 @@ void CGreeter::OnTimer(ISessionIo& io, TTime now) {
 }
 
 std::optional<TTime> CGreeter::NextDeadline() const {
-  return m_keepAlive && !m_awaitingCompressionOn ? m_keepAlive->NextDue() : std::nullopt;
+  if (m_expired) {
+    return std::nullopt;
+  }
+  TTime next = m_greeted ? IdleDeadline() : HelloDeadline();
+  if (m_held) {
+    next = std::min(next, m_heldUntil);
+  }
+  if (m_keepAlive && !m_awaitingCompressionOn) {
+    if (const auto due = m_keepAlive->NextDue()) {
+      next = std::min(next, *due);
+    }
+  }
+  return next;
 }
 
 }  // namespace KOLVEX::SRV

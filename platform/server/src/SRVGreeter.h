@@ -17,6 +17,11 @@ namespace KOLVEX::SRV {
 // the details of its version profile (or a referral or refusal first, as
 // configured), runs the login, switches compression on when asked to, and
 // keeps the line alive. Later stages add requests here.
+//
+// It also keeps the deadlines of TLimits: a hello within helloTimeout of
+// the accept, and after it a frame within idleTimeout while the client
+// waits for nothing; and it holds a login frame whose answer the brake on
+// guessing makes wait (CLogin::AnswerTime).
 class CGreeter : public IConversation {
 public:
   static constexpr std::uint16_t kIdentityRefused = 0;
@@ -35,10 +40,19 @@ public:
   void OnPeerClosed(ISessionIo& io, TTime now) override;
   void OnTimer(ISessionIo& io, TTime now) override;
   std::optional<TTime> NextDeadline() const override;
+  bool IsHolding() const override { return m_held.has_value(); }
+  bool ExpectsFrame(const WIRE::CMessage& message) const override;
 
 private:
+  void OnLoginRequest(ISessionIo& io, WIRE::CMessage& message, TTime now);
+  void ReleaseHeld(ISessionIo& io, TTime now);
+  // Closes the session when one of its deadlines has passed.
+  void CheckDeadlines(ISessionIo& io, TTime now);
+  TTime HelloDeadline() const { return m_started + m_limits.helloTimeout; }
+  TTime IdleDeadline() const { return m_lastFrame + m_limits.idleTimeout; }
+  void Expire(ISessionIo& io, const std::string& why);
   void OnHello(ISessionIo& io, WIRE::CMessage& message, TTime now);
-  void OnLoginFrame(ISessionIo& io, WIRE::CMessage& message);
+  void OnLoginFrame(ISessionIo& io, WIRE::CMessage& message, TTime now);
   void OnCompressionOn(ISessionIo& io);
   void AfterLogin(ISessionIo& io);
   // The client is logged in: it joins the directory and gets its
@@ -52,6 +66,7 @@ private:
 
   const TServerDetails& m_details;
   CHub& m_hub;
+  const TLimits& m_limits;
   const TLoginOptions& m_options;
   std::string m_host;
   ISessionIo* m_joined = nullptr;
@@ -61,6 +76,12 @@ private:
   CKeepAlive m_echo;
   unsigned m_echoesLeft;
   bool m_greeted = false;
+  TTime m_started{};
+  TTime m_lastFrame{};
+  // Set once a deadline closed the session: no deadline is due any more.
+  bool m_expired = false;
+  std::optional<WIRE::CMessage> m_held;
+  TTime m_heldUntil{};
   // Between 17 and the client's 20 nothing may go out.
   bool m_awaitingCompressionOn = false;
 };

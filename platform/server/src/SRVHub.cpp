@@ -17,8 +17,8 @@ constexpr const char* kClientAddress = "127.0.0.1";
 
 }  // namespace
 
-CHub::CHub(CStore& store, const TLoginOptions& options, const TServerDetails& details)
-    : m_store(store), m_options(options), m_details(details), m_relay(*this) {}
+CHub::CHub(CStore& store, const TLoginOptions& options, const TServerDetails& details, const TLimits& limits)
+    : m_store(store), m_options(options), m_details(details), m_limits(limits), m_brake(m_limits), m_relay(*this) {}
 
 void CHub::Join(ISessionIo& io, const std::string& user, const std::string& host) {
   m_directory.Join(io, user, host);
@@ -69,13 +69,21 @@ void CHub::Publish(const WIRE::CPropertySet& event) {
 }
 
 std::uint32_t CHub::LogEvent(const std::string& name, const WIRE::CPropertySet& properties) {
-  const std::uint32_t id = CEventTable(m_store.Handle()).Append(name, properties);
+  const std::uint32_t id = WriteEvent(name, properties);
+  AnnounceEvent(id);
+  return id;
+}
+
+std::uint32_t CHub::WriteEvent(const std::string& name, const WIRE::CPropertySet& properties) {
+  return CEventTable(m_store.Handle()).Append(name, properties);
+}
+
+void CHub::AnnounceEvent(std::uint32_t id) {
   Notify(nullptr, TNotification::kEventLog, TNotification::kAdded, id);
   WIRE::CPropertySet created;
   created.SetU16(TSystemEvent::kKeyType, TSystemEvent::kEventCreated);
   created.SetInt(TSystemEvent::kKeyEventId, static_cast<std::int32_t>(id));
   Publish(created);
-  return id;
 }
 
 void CHub::SendRepositories(ISessionIo& io) {

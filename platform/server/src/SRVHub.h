@@ -7,6 +7,8 @@
 #include "SRVClock.h"
 #include "SRVCustomActionRelay.h"
 #include "SRVDirectory.h"
+#include "SRVLimits.h"
+#include "SRVLoginBrake.h"
 #include "SRVLoginOptions.h"
 #include "SRVServerDetails.h"
 #include "SRVStore.h"
@@ -20,13 +22,15 @@ namespace KOLVEX::SRV {
 // (11).
 class CHub {
 public:
-  CHub(CStore& store, const TLoginOptions& options, const TServerDetails& details);
+  CHub(CStore& store, const TLoginOptions& options, const TServerDetails& details, const TLimits& limits = TLimits());
 
   CStore& Store() { return m_store; }
   CDirectory& Directory() { return m_directory; }
   CCustomActionRelay& Relay() { return m_relay; }
   const TLoginOptions& Options() const { return m_options; }
   const TServerDetails& Details() const { return m_details; }
+  const TLimits& Limits() const { return m_limits; }
+  CLoginBrake& Brake() { return m_brake; }
 
   // The client joins the logged-in ones, or leaves them; subscribers hear
   // it as events 0 and 1.
@@ -40,6 +44,10 @@ public:
   void Publish(const WIRE::CPropertySet& event);
   // A row of the event log; clients hear of it as notification and event.
   std::uint32_t LogEvent(const std::string& name, const WIRE::CPropertySet& properties);
+  // The two halves of LogEvent, for a row written in a transaction that the
+  // clients may hear of only once it is committed (CAdminChange).
+  std::uint32_t WriteEvent(const std::string& name, const WIRE::CPropertySet& properties);
+  void AnnounceEvent(std::uint32_t id);
 
   // 11 to one client, or to every logged-in one.
   void SendRepositories(ISessionIo& io);
@@ -55,6 +63,8 @@ private:
   CStore& m_store;
   const TLoginOptions& m_options;
   const TServerDetails& m_details;
+  const TLimits m_limits;
+  CLoginBrake m_brake;
   CDirectory m_directory;
   CCustomActionRelay m_relay;
   bool m_backupRunning = false;

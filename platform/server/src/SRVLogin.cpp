@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIRESHA1.h"
 
 namespace KOLVEX::SRV {
 
-CLogin::CLogin(const CStore& store, const TLoginOptions& options) : m_store(store), m_options(options) {}
+CLogin::CLogin(const CStore& store, const TLoginOptions& options, CLoginBrake& brake, const TLimits& limits)
+    : m_store(store), m_options(options), m_brake(brake), m_limits(limits) {}
 
 bool CLogin::IsLoginCode(std::uint16_t code) {
   return code == kPasswordRequest || code == kChallengeResponse || code == kCertificateRequest ||
@@ -32,7 +34,50 @@ WIRE::CMessage CLogin::Refusal(const TLoginOptions& options) {
   return msg;
 }
 
-void CLogin::OnFrame(ISessionIo& io, WIRE::CMessage& message) {
+std::string CLogin::UserOf(const WIRE::CMessage& message) const {
+  const std::uint16_t code = message.GetCode();
+  if (code == kChallengeResponse) {
+    return m_challenged ? m_challenged->name : std::string();
+  }
+  WIRE::CMessage copy;
+  copy.Assign(message.Data(), message.Size());
+  WIRE::CReader& r = copy.Reader();
+  const std::string client = r.GetString();
+  return code == kCertificateRequest ? client : r.GetString();
+}
+
+TTime CLogin::AnswerTime(const WIRE::CMessage& message, TTime now) const {
+  if (m_authenticated) {
+    return now;
+  }
+  TTime due = std::max(now, m_nextAnswer);
+  try {
+    const std::string user = UserOf(message);
+    if (!user.empty()) {
+      due = std::max(due, m_brake.AnswerTime(user, now));
+    }
+  } catch (const WIRE::EDecodeError&) {
+    // Answered by closing the connection, which tells nothing.
+  }
+  return due;
+}
+
+// The first failure costs the next answer firstLoginDelay, each further one
+// twice as much, up to maxLoginDelay.
+void CLogin::Failed(const std::string& user) {
+  ++m_failures;
+  auto delay = m_limits.firstLoginDelay;
+  for (unsigned i = 1; i < m_failures && delay < m_limits.maxLoginDelay; ++i) {
+    delay *= 2;
+  }
+  m_nextAnswer = m_now + std::min(delay, m_limits.maxLoginDelay);
+  if (!user.empty()) {
+    m_brake.OnFailure(user, m_now);
+  }
+}
+
+void CLogin::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
+  m_now = now;
   const std::uint16_t code = message.GetCode();
   if (m_authenticated) {
     io.Note("login code " + std::to_string(code) + " after the login ignored");
@@ -91,6 +136,7 @@ void CLogin::OnPasswordRequest(ISessionIo& io, WIRE::CMessage& message) {
   io.Note("password login of '" + name + "' from '" + client + "': status " + std::to_string(status));
   if (status != kOk) {
     Reply(io, kPasswordReply1, status);
+    Failed(name);
     return;
   }
   m_challenged = user;
@@ -120,6 +166,7 @@ void CLogin::OnChallengeResponse(ISessionIo& io, WIRE::CMessage& message) {
   if (!m_challenged) {
     io.Note("challenge response without a challenge");
     Reply(io, kPasswordReply2, kDenied);
+    Failed("");
     return;
   }
   WIRE::CSHA1 sha;
@@ -133,6 +180,8 @@ void CLogin::OnChallengeResponse(ISessionIo& io, WIRE::CMessage& message) {
   Reply(io, kPasswordReply2, match ? kOk : kWrongPassword);
   if (match) {
     Authenticated(io, name);
+  } else {
+    Failed(name);
   }
 }
 
@@ -146,6 +195,8 @@ void CLogin::OnCertificateRequest(ISessionIo& io, WIRE::CMessage& message) {
   Reply(io, kCertificateReply, allowed ? kOk : kDenied);
   if (allowed) {
     Authenticated(io, client);
+  } else {
+    Failed(client);
   }
 }
 
@@ -174,6 +225,9 @@ void CLogin::OnUnixRequest(ISessionIo& io, WIRE::CMessage& message) {
   io.Note("unix login of '" + name + "' from '" + client + "': status " + std::to_string(status));
   if (status != kOk) {
     Reply(io, kUnixFailure, status);
+    if (status != kServerFailure) {  // the store's fault, not the peer's
+      Failed(name);
+    }
     return;
   }
   Authenticated(io, name);

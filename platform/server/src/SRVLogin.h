@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "SRVClock.h"
+#include "SRVLimits.h"
+#include "SRVLoginBrake.h"
 #include "SRVLoginOptions.h"
 #include "SRVSessionIo.h"
 #include "SRVStore.h"
@@ -17,6 +20,11 @@ namespace KOLVEX::SRV {
 // The login stage of one client: the password challenge (9, then 10), the
 // certificate request (12) and the Unix password (36), checked against the
 // store's users. 14 goes out only once a check has passed.
+//
+// Failed logins put a brake on the next answers: the connection's next
+// login answer waits after each failure (longer with every one), and a user
+// name that failed too often is answered late on every connection
+// (CLoginBrake). The answers themselves stay as the protocol has them.
 class CLogin {
 public:
   static constexpr std::uint16_t kPasswordRequest = 9;
@@ -42,11 +50,13 @@ public:
   static constexpr std::uint8_t kNotAllowed = 12;
   static constexpr std::uint8_t kWrongPassword = 13;
 
-  CLogin(const CStore& store, const TLoginOptions& options);
+  CLogin(const CStore& store, const TLoginOptions& options, CLoginBrake& brake, const TLimits& limits);
 
   static bool IsLoginCode(std::uint16_t code);
+  // When the answer to this login frame, come at `now`, may go out.
+  TTime AnswerTime(const WIRE::CMessage& message, TTime now) const;
   // Answers one frame of the login stage.
-  void OnFrame(ISessionIo& io, WIRE::CMessage& message);
+  void OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now);
   bool IsAuthenticated() const { return m_authenticated; }
   const std::string& UserName() const { return m_userName; }
   // Runs once a check has passed, just before 14 goes out.
@@ -62,6 +72,9 @@ private:
   // A refusal or referral configured for the request; true when the
   // request is answered no further.
   bool Intercept(ISessionIo& io);
+  // The user a login frame names; empty when it names none.
+  std::string UserOf(const WIRE::CMessage& message) const;
+  void Failed(const std::string& user);
   void OnPasswordRequest(ISessionIo& io, WIRE::CMessage& message);
   void OnChallengeResponse(ISessionIo& io, WIRE::CMessage& message);
   void OnCertificateRequest(ISessionIo& io, WIRE::CMessage& message);
@@ -72,6 +85,13 @@ private:
 
   const CStore& m_store;
   const TLoginOptions& m_options;
+  CLoginBrake& m_brake;
+  const TLimits& m_limits;
+  // The time of the frame being answered, and the brake of this connection:
+  // its failures so far and when its next login answer may go out.
+  TTime m_now{};
+  unsigned m_failures = 0;
+  TTime m_nextAnswer{};
   std::optional<TUser> m_challenged;
   std::vector<std::uint8_t> m_challenge;
   bool m_authenticated = false;

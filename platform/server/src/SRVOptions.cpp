@@ -50,7 +50,9 @@ std::string COptions::Usage() {
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
-         "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--custom-action-delay MS]\n";
+         "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--custom-action-delay MS]\n"
+         "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
+         "         [--kill-after-statement METHOD:N]\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -104,7 +106,7 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     keepAliveStart = static_cast<std::uint32_t>(Number(name, value, 0xFFFFFFFFu));
   } else if (name == "--profile") {
     // Applied before the loop.
-  } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value)) {
+  } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value)) {
     throw EStartupError("unknown option " + name);
   }
 }
@@ -208,6 +210,37 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
     return false;
   }
   return true;
+}
+
+bool COptions::ApplyLimit(const std::string& name, const std::string& value) {
+  constexpr std::uint64_t kDay = 86400;
+  if (name == "--max-sessions") {
+    limits.maxSessions = static_cast<std::size_t>(Positive(name, value, 1000000));
+  } else if (name == "--hello-timeout") {
+    limits.helloTimeout = std::chrono::seconds(Positive(name, value, kDay));
+  } else if (name == "--idle-timeout") {
+    limits.idleTimeout = std::chrono::seconds(Positive(name, value, 30 * kDay));
+  } else if (name == "--max-output") {
+    limits.outputMax = static_cast<std::size_t>(Positive(name, value, std::uint64_t{1} << 40));
+  } else if (name == "--kill-after-statement") {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0) {
+      throw EStartupError("--kill-after-statement needs METHOD:N, not '" + value + "'");
+    }
+    killAfterStatement = std::make_pair(static_cast<std::uint16_t>(Number(name, value.substr(0, colon), 65535)),
+                                        static_cast<unsigned>(Positive(name, value.substr(colon + 1), 1000000)));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::uint64_t COptions::Positive(const std::string& name, const std::string& text, std::uint64_t max) {
+  const std::uint64_t value = Number(name, text, max);
+  if (value == 0) {
+    throw EStartupError(name + " must be at least 1");
+  }
+  return value;
 }
 
 void COptions::ApplyUserFlags(const std::string& value) {

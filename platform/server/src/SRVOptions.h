@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "SRVLimits.h"
 #include "SRVLoginOptions.h"
 #include "SRVServerDetails.h"
 
@@ -27,6 +29,9 @@ public:
   bool seedDemo = false;  // fill an empty store with the demo repository
   TServerDetails details;
   TLoginOptions login;
+  TLimits limits;
+  // Test only: kill the process after this statement of this method.
+  std::optional<std::pair<std::uint16_t, unsigned>> killAfterStatement;
   // In command-line order; each takes the next line of standard input.
   std::vector<TUserToAdd> usersToAdd;
 
@@ -37,8 +42,10 @@ private:
   bool ApplySwitch(const std::string& name);
   bool ApplyDetail(const std::string& name, const std::string& value);
   bool ApplyLogin(const std::string& name, const std::string& value);
+  bool ApplyLimit(const std::string& name, const std::string& value);
   void ApplyUserFlags(const std::string& value);
   static std::uint64_t Number(const std::string& name, const std::string& text, std::uint64_t max);
+  static std::uint64_t Positive(const std::string& name, const std::string& text, std::uint64_t max);
 
   std::string m_profile;
 };

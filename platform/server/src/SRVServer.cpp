@@ -1,14 +1,17 @@
 #include "SRVServer.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "SRVDetailsMessage.h"
+#include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
@@ -21,6 +24,10 @@ volatile std::sig_atomic_t g_stop = 0;
 
 // Upper bound of one poll, so a stop request that raced the call is seen.
 constexpr int kMaxPollMs = 500;
+// How long the listener rests after an accept failed for want of resources.
+constexpr std::chrono::milliseconds kListenerRest{100};
+// Sessions dropped before the freed memory goes back to the system.
+constexpr std::size_t kTrimAfterSessions = 64;
 constexpr std::uint32_t kCapabilitySecure = 1;
 
 std::unique_ptr<CFrameLog> OpenLog(const std::string& path) {
@@ -33,12 +40,19 @@ void CServer::RequestStop() { g_stop = 1; }
 
 CServer::CServer(const COptions& options)
     : m_options(options),
-      m_store(options.dataDir),
-      m_hub(m_store, m_options.login, m_options.details),
       m_log(OpenLog(options.logFile)),
+      m_store(options.dataDir),
+      m_hub(m_store, m_options.login, m_options.details, m_options.limits),
       m_script(options.scriptFile.empty() ? std::vector<TScriptStep>() : CScript::Load(options.scriptFile)),
       m_scripted(!options.scriptFile.empty()),
-      m_listener(options.port) {
+      m_listener(options.port, options.limits.listenBacklog),
+      m_refusals(options.limits.refusalNoteInterval) {
+  if (!m_store.PermissionNote().empty()) {
+    m_log->Note(0, "permissions tightened: " + m_store.PermissionNote());
+  }
+  if (m_options.killAfterStatement) {
+    CFaultSwitch::Arm(m_options.killAfterStatement->first, m_options.killAfterStatement->second);
+  }
   CDetailsMessage::Build(m_options.details);  // refuses a bad --cut-details before serving
   if (m_options.seedDemo) {
     m_store.SeedDemo();
@@ -85,14 +99,23 @@ int CServer::Run() {
       return 1;
     }
     const TTime now = TClock::now();
+    if (m_listenerRestsUntil && now >= *m_listenerRestsUntil) {
+      m_listenerRestsUntil.reset();
+    }
     if (ready > 0) {
       Serve(fds, now);
     }
     m_hub.OnTimer(now);
+    // Only the sessions with something to do: with thousands of them, a
+    // round over all on every wake-up would fall behind their deadlines.
     for (const auto& session : m_sessions) {
-      session->OnTimer(now);
+      if (const auto deadline = session->NextDeadline(); deadline && *deadline <= now) {
+        session->OnTimer(now);
+      }
       // What other sessions queued for this one goes out now.
-      session->OnWritable();
+      if (session->WantsWrite()) {
+        session->OnWritable();
+      }
     }
     DropClosed();
   }
@@ -108,9 +131,13 @@ bool CServer::ScriptHasEnded() const {
 
 std::vector<pollfd> CServer::PollSet() const {
   std::vector<pollfd> fds;
-  fds.push_back({m_listener.Fd(), POLLIN, 0});
+  fds.reserve(m_sessions.size() + 1);
+  // At the session limit the listener is still polled: a connection past it
+  // is accepted and closed at once rather than left queued.
+  fds.push_back({m_listener.Fd(), static_cast<short>(m_listenerRestsUntil ? 0 : POLLIN), 0});
   for (const auto& session : m_sessions) {
-    const short events = static_cast<short>(POLLIN | (session->WantsWrite() ? POLLOUT : 0));
+    const short events =
+        static_cast<short>((session->WantsRead() ? POLLIN : 0) | (session->WantsWrite() ? POLLOUT : 0));
     fds.push_back({session->Fd(), events, 0});
   }
   return fds;
@@ -118,14 +145,19 @@ std::vector<pollfd> CServer::PollSet() const {
 
 int CServer::PollTimeout(TTime now) const {
   int timeout = kMaxPollMs;
-  if (const auto deadline = m_hub.NextDeadline()) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now).count();
+  auto until = [&](TTime deadline) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
     timeout = std::min<int>(timeout, static_cast<int>(std::max<long long>(ms + 1, 0)));
+  };
+  if (const auto deadline = m_hub.NextDeadline()) {
+    until(*deadline);
+  }
+  if (m_listenerRestsUntil) {
+    until(*m_listenerRestsUntil);
   }
   for (const auto& session : m_sessions) {
     if (const auto deadline = session->NextDeadline()) {
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now).count();
-      timeout = std::min<int>(timeout, static_cast<int>(std::max<long long>(ms + 1, 0)));
+      until(*deadline);
     }
   }
   return timeout;
@@ -150,19 +182,53 @@ void CServer::Serve(const std::vector<pollfd>& fds, TTime now) {
 }
 
 void CServer::Accept(TTime now) {
-  for (int fd = m_listener.Accept(); fd >= 0; fd = m_listener.Accept()) {
-    const int client = m_nextClient++;
+  for (;;) {
+    const int fd = m_listener.Accept();
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) {
+        continue;
+      }
+      if ((errno == EMFILE || errno == ENFILE) && Shed(now)) {
+        continue;
+      }
+      if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        m_refusals.Note(*m_log, 0, std::string("cannot accept: ") + std::strerror(errno), now);
+        m_listenerRestsUntil = now + kListenerRest;
+      }
+      return;
+    }
     if (m_scripted && m_player) {
-      m_log->Note(client, "the script plays to one client only, closing");
+      m_log->Note(m_nextClient++, "the script plays to one client only, closing");
       ::close(fd);
       continue;
     }
-    m_sessions.push_back(std::make_unique<CSession>(fd, client, NewConversation(), *m_log));
+    if (m_sessions.size() >= m_options.limits.maxSessions) {
+      Refuse(fd, "sessions", now);
+      continue;
+    }
+    m_sessions.push_back(
+        std::make_unique<CSession>(fd, m_nextClient++, NewConversation(), *m_log, m_options.limits));
     if (m_scripted) {
       m_playerSession = m_sessions.back().get();
     }
-    m_sessions.back()->Start(now);
+    // A batch of accepts can take a while: each session's deadlines run
+    // from its own.
+    m_sessions.back()->Start(TClock::now());
   }
+}
+
+void CServer::Refuse(int fd, const char* why, TTime now) {
+  ::close(fd);
+  m_refusals.Note(*m_log, m_nextClient++,
+                  std::string("no room for another connection (") + why + "), closed at once", now);
+}
+
+bool CServer::Shed(TTime now) {
+  if (!m_listener.Shed()) {
+    return false;
+  }
+  m_refusals.Note(*m_log, m_nextClient++, "no room for another connection (descriptors), closed at once", now);
+  return true;
 }
 
 std::shared_ptr<IConversation> CServer::NewConversation() {
@@ -174,15 +240,29 @@ std::shared_ptr<IConversation> CServer::NewConversation() {
 }
 
 void CServer::DropClosed() {
-  for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-    if ((*it)->IsClosed()) {
-      if (it->get() == m_playerSession) {
-        m_playerSession = nullptr;
-      }
-      it = m_sessions.erase(it);
-    } else {
-      ++it;
+  const std::size_t before = m_sessions.size();
+  m_sessions.erase(std::remove_if(m_sessions.begin(), m_sessions.end(),
+                                  [this](const std::unique_ptr<CSession>& session) {
+                                    if (!session->IsClosed()) {
+                                      return false;
+                                    }
+                                    if (session.get() == m_playerSession) {
+                                      m_playerSession = nullptr;
+                                    }
+                                    return true;
+                                  }),
+                   m_sessions.end());
+  ReturnMemory(before - m_sessions.size());
+}
+
+void CServer::ReturnMemory(std::size_t dropped) {
+  m_droppedSinceTrim += dropped;
+  if (m_droppedSinceTrim >= kTrimAfterSessions || (dropped != 0 && m_sessions.empty())) {
+    if (m_sessions.empty()) {
+      std::vector<std::unique_ptr<CSession>>().swap(m_sessions);
     }
+    ::malloc_trim(0);
+    m_droppedSinceTrim = 0;
   }
 }
 

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "SRVHub.h"
 #include "SRVFrameLog.h"
 #include "SRVListener.h"
+#include "SRVNoteThrottle.h"
 #include "SRVOptions.h"
 #include "SRVScriptPlayer.h"
 #include "SRVSession.h"
@@ -33,18 +35,27 @@ public:
 private:
   void AddUsers();
   void Accept(TTime now);
+  // A connection taken that cannot be served: closed at once, noted.
+  void Refuse(int fd, const char* why, TTime now);
+  // Out of descriptors: what is queued is accepted and closed with the
+  // spare's help; false when even that failed and the listener must rest.
+  bool Shed(TTime now);
   std::shared_ptr<IConversation> NewConversation();
   int PollTimeout(TTime now) const;
   std::vector<pollfd> PollSet() const;
   void Serve(const std::vector<pollfd>& fds, TTime now);
   void DropClosed();
+  // glibc keeps freed heap for later; after many sessions went, the
+  // process gives it back instead.
+  void ReturnMemory(std::size_t dropped);
   bool ScriptHasEnded() const;
 
   COptions m_options;
+  // First: the store and the start write notes to it.
+  std::unique_ptr<CFrameLog> m_log;
   CStore m_store;
   // Before the sessions: they leave it as they go.
   CHub m_hub;
-  std::unique_ptr<CFrameLog> m_log;
   std::vector<TScriptStep> m_script;
   bool m_scripted;
   CListener m_listener;
@@ -52,6 +63,11 @@ private:
   std::shared_ptr<CScriptPlayer> m_player;
   const CSession* m_playerSession = nullptr;
   int m_nextClient = 1;
+  CNoteThrottle m_refusals;
+  // After an accept that failed for want of resources, the listener is
+  // left out of the poll set until then, rather than polled in vain.
+  std::optional<TTime> m_listenerRestsUntil;
+  std::size_t m_droppedSinceTrim = 0;
 };
 
 }  // namespace KOLVEX::SRV

@@ -13,14 +13,26 @@ namespace KOLVEX::SRV {
 
 using WIRE::CFrame;
 
-CSession::CSession(int fd, int clientId, std::shared_ptr<IConversation> conversation, CFrameLog& log)
-    : m_fd(fd), m_clientId(clientId), m_conversation(std::move(conversation)), m_log(log) {}
+CSession::CSession(int fd, int clientId, std::shared_ptr<IConversation> conversation, CFrameLog& log,
+                   const TLimits& limits)
+    : m_fd(fd),
+      m_clientId(clientId),
+      m_conversation(std::move(conversation)),
+      m_log(log),
+      m_limits(limits),
+      m_in(limits.firstBuffer),
+      m_out(limits.firstBuffer) {}
 
 CSession::~CSession() { Shut(); }
 
+bool CSession::WantsRead() const {
+  return !IsClosed() && !m_closing && !m_outputBackedUp && !m_conversation->IsHolding();
+}
+
 void CSession::Start(TTime now) {
+  m_now = now;
   Note("connected");
-  m_conversation->OnStart(*this, now);
+  Guarded(nullptr, [&] { m_conversation->OnStart(*this, now); });
   Flush();
 }
 
@@ -28,6 +40,7 @@ void CSession::OnReadable(TTime now) {
   if (IsClosed()) {
     return;
   }
+  m_now = now;
   const WIRE::CRingBuffer::TBlock block = m_in.GetPtrForWrite();
   const ssize_t n = ::recv(m_fd, block.data, block.size, 0);
   if (n > 0) {
@@ -41,18 +54,20 @@ void CSession::OnReadable(TTime now) {
     DispatchFrames(now);
   } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
     Note(n == 0 ? "client closed the connection" : std::string("read failed: ") + std::strerror(errno));
-    m_conversation->OnPeerClosed(*this, now);
+    Guarded(nullptr, [&] { m_conversation->OnPeerClosed(*this, now); });
     Shut();
     return;
   }
   Flush();
 }
 
+// Frames wait in the buffer while the conversation holds one or the output
+// is backed up; they are taken once that has passed.
 void CSession::DispatchFrames(TTime now) {
-  while (!IsClosed()) {
+  while (!IsClosed() && !m_closing && !m_outputBackedUp && !m_conversation->IsHolding()) {
     const auto size = m_in.PeekMsg();
     if (!size) {
-      return;
+      break;
     }
     if (*size < CFrame::kMinLengthField) {
       Note("illegal frame length " + std::to_string(*size) + ", closing");
@@ -62,45 +77,95 @@ void CSession::DispatchFrames(TTime now) {
     WIRE::CMessage message;
     m_in.ReadMsg(message.GetWritePtr(*size), *size);
     const std::vector<std::uint8_t> frame = message.ToFrame();
-    m_log.Frame("recv", m_clientId, frame.data(), frame.size());
-    try {
-      m_conversation->OnFrame(*this, message, now);
-    } catch (const WIRE::EDecodeError& e) {
-      Note("cannot decode frame code " + std::to_string(message.GetCode()) + ": " + e.what() + ", closing");
-      Shut();
-    } catch (const std::exception& e) {
-      Note("cannot handle frame code " + std::to_string(message.GetCode()) + ": " + e.what() + ", closing");
-      Shut();
-    }
+    m_log.Received(m_clientId, frame.data(), frame.size(), !m_conversation->ExpectsFrame(message));
+    Guarded(&message, [&] { m_conversation->OnFrame(*this, message, now); });
+  }
+  if (!IsClosed()) {
+    m_in.CheckForShrink();
   }
 }
 
-void CSession::OnWritable() { Flush(); }
+void CSession::Guarded(const WIRE::CMessage* message, const std::function<void()>& step) {
+  auto what = [message] {
+    return message != nullptr ? "frame code " + std::to_string(message->GetCode()) : std::string("the session");
+  };
+  try {
+    step();
+  } catch (const WIRE::EDecodeError& e) {
+    Note("cannot decode " + what() + ": " + e.what() + ", closing");
+    Shut();
+  } catch (const std::exception& e) {
+    Note("cannot handle " + what() + ": " + e.what() + ", closing");
+    Shut();
+  }
+}
 
-void CSession::OnTimer(TTime now) {
-  if (!IsClosed()) {
-    m_conversation->OnTimer(*this, now);
+void CSession::OnWritable() {
+  Flush();
+  // Output that drained may let frames waiting in the buffer through.
+  if (!IsClosed() && m_in.PeekMsg()) {
+    DispatchFrames(m_now);
     Flush();
   }
 }
 
+void CSession::OnTimer(TTime now) {
+  if (IsClosed()) {
+    return;
+  }
+  m_now = now;
+  if (m_closing) {
+    if (now >= m_lingerUntil) {
+      Note("the client takes no more output, closing without it");
+      Shut();
+    }
+    return;
+  }
+  Guarded(nullptr, [&] { m_conversation->OnTimer(*this, now); });
+  DispatchFrames(now);
+  Flush();
+}
+
 std::optional<TTime> CSession::NextDeadline() const {
-  return IsClosed() ? std::nullopt : m_conversation->NextDeadline();
+  if (IsClosed()) {
+    return std::nullopt;
+  }
+  return m_closing ? std::optional<TTime>(m_lingerUntil) : m_conversation->NextDeadline();
 }
 
 void CSession::Send(const WIRE::CMessage& message) {
+  if (IsClosed()) {
+    return;
+  }
   const std::vector<std::uint8_t> frame = message.ToFrame();
-  m_log.Frame("send", m_clientId, frame.data(), frame.size());
-  m_out.Write(frame.data(), frame.size());
+  m_log.Sent(m_clientId, frame.data(), frame.size());
+  Queue(frame.data(), frame.size());
 }
 
 void CSession::SendRaw(const std::vector<std::uint8_t>& bytes) {
+  if (IsClosed()) {
+    return;
+  }
   m_log.Raw(m_clientId, bytes.data(), bytes.size());
-  m_out.Write(bytes.data(), bytes.size());
+  Queue(bytes.data(), bytes.size());
+}
+
+// The peer that reads nothing would otherwise grow the server without end.
+void CSession::Queue(const std::uint8_t* data, std::size_t size) {
+  m_out.Write(data, size);
+  if (m_out.Size() > m_limits.outputMax) {
+    Note("unsent output passed " + std::to_string(m_limits.outputMax) + " bytes, closing");
+    Shut();
+    return;
+  }
+  m_outputBackedUp = m_outputBackedUp || m_out.Size() > m_limits.outputPause;
 }
 
 void CSession::Close() {
-  m_closing = true;
+  if (!m_closing) {
+    m_closing = true;
+    m_lingerUntil = m_now + kLinger;
+  }
   Flush();
 }
 
@@ -121,15 +186,21 @@ void CSession::Flush() {
     if (n > 0) {
       m_out.FinaliseRead(static_cast<std::size_t>(n));
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      return;  // the poll loop comes back on POLLOUT
+      break;  // the poll loop comes back on POLLOUT
     } else if (n < 0 && errno != EINTR) {
       Note(std::string("write failed: ") + std::strerror(errno));
       Shut();
       return;
     }
   }
+  if (IsClosed()) {
+    return;
+  }
+  if (m_outputBackedUp && m_out.Size() < m_limits.outputPause / 2) {
+    m_outputBackedUp = false;
+  }
   m_out.CheckForShrink();
-  if (m_closing && !IsClosed()) {
+  if (m_closing && m_out.IsEmpty()) {
     Note("closing the connection");
     Shut();
   }
@@ -140,6 +211,8 @@ void CSession::Shut() {
     ::close(m_fd);
     m_fd = -1;
   }
+  m_in.Reset();
+  m_out.Reset();
 }
 
 }  // namespace KOLVEX::SRV

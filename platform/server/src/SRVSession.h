@@ -1,28 +1,42 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "SRVClock.h"
 #include "SRVConversation.h"
 #include "SRVFrameLog.h"
+#include "SRVLimits.h"
 #include "SRVSessionIo.h"
 #include "kolvex/wire/WIRERingBuffer.h"
 
 namespace KOLVEX::SRV {
 
 // One client socket: frames in and out through ring buffers, handed to its
-// conversation. Non-blocking; the server's poll loop drives it.
+// conversation. Non-blocking; the server's poll loop drives it, and so may a
+// test harness over a socket pair: Start once, then OnReadable, OnWritable
+// and OnTimer with the time they run at, until IsClosed.
+//
+// The buffers take memory only once bytes come and give it back at the
+// close. Output that the peer does not read stops the reading of its input
+// past TLimits::outputPause (until it has drained below half of that) and
+// closes the session past TLimits::outputMax.
 class CSession : public ISessionIo {
 public:
-  CSession(int fd, int clientId, std::shared_ptr<IConversation> conversation, CFrameLog& log);
+  CSession(int fd, int clientId, std::shared_ptr<IConversation> conversation, CFrameLog& log,
+           const TLimits& limits = TLimits());
   ~CSession() override;
   CSession(const CSession&) = delete;
   CSession& operator=(const CSession&) = delete;
 
   int Fd() const { return m_fd; }
   bool IsClosed() const { return m_fd < 0; }
-  bool WantsWrite() const { return !m_out.IsEmpty(); }
+  // Whether the poll loop should wait for input: not while the output is
+  // backed up, the conversation holds a frame or the session is closing.
+  bool WantsRead() const;
+  bool WantsWrite() const { return !IsClosed() && !m_out.IsEmpty(); }
   const IConversation& Conversation() const { return *m_conversation; }
 
   void Start(TTime now);
@@ -39,7 +53,14 @@ public:
   void Note(const std::string& text) override;
 
 private:
+  // A closing session whose peer does not take the rest of its output
+  // goes without it after this long.
+  static constexpr std::chrono::seconds kLinger{10};
+
   void DispatchFrames(TTime now);
+  // Runs a step of the conversation; what it throws closes the session.
+  void Guarded(const WIRE::CMessage* message, const std::function<void()>& step);
+  void Queue(const std::uint8_t* data, std::size_t size);
   void Flush();
   void Shut();
 
@@ -47,9 +68,13 @@ private:
   int m_clientId;
   std::shared_ptr<IConversation> m_conversation;
   CFrameLog& m_log;
+  const TLimits m_limits;
   WIRE::CRingBuffer m_in;
   WIRE::CRingBuffer m_out;
+  TTime m_now{};
   bool m_closing = false;
+  TTime m_lingerUntil{};
+  bool m_outputBackedUp = false;
 };
 
 }  // namespace KOLVEX::SRV

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "SRVFaultSwitch.h"
+
 namespace KOLVEX::SRV {
 
 CStatement::CStatement(sqlite3* db, const char* sql) : m_db(db) {
@@ -46,6 +48,7 @@ bool CStatement::Step() {
   if (rc != SQLITE_DONE) {
     Fail();
   }
+  CFaultSwitch::AfterStatement();
   return false;
 }
 
@@ -80,6 +83,7 @@ void CStatement::Exec(sqlite3* db, const char* sql) {
     sqlite3_free(error);
     throw EStoreError("store: " + why);
   }
+  CFaultSwitch::AfterStatement();
 }
 
 long long CStatement::LastInsertId(sqlite3* db) { return sqlite3_last_insert_rowid(db); }

@@ -1,12 +1,17 @@
 #include "SRVStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <system_error>
 
+#include "SRVFileMode.h"
 #include "SRVPrincipalId.h"
+#include "SRVPrivateDirectory.h"
 #include "SRVStartupError.h"
 #include "SRVStatement.h"
 
@@ -25,12 +30,16 @@ constexpr long long kEveryPermission = 0xFFFFFFFFLL;
 }  // namespace
 
 CStore::CStore(const std::string& dataDir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    throw EStartupError("cannot create data directory " + dataDir + ": " + ec.message());
-  }
+  const std::string file = kFileName;
+  m_permissionNote = CPrivateDirectory::Prepare(dataDir, {file, file + "-journal", file + "-wal", file + "-shm"});
   const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
+  // Made here rather than by SQLite, so that it is private whatever the
+  // umask; SQLite gives its journals the store's mode.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, CFileMode::kPrivateFile);
+  if (fd < 0) {
+    throw EStartupError("cannot open store " + path + ": " + std::strerror(errno));
+  }
+  ::close(fd);
   if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     const std::string why = m_db ? sqlite3_errmsg(m_db) : "out of memory";

@@ -19,14 +19,18 @@ public:
   static constexpr int kSchemaVersion = 2;
   static constexpr const char* kFileName = "server.sqlite";
 
-  // Creates the directory and the database when missing, and brings a
-  // store of an older schema up to this one.
+  // Creates the directory (0700) and the database (0600) when missing,
+  // tightens them when they are wider, and brings a store of an older
+  // schema up to this one.
   explicit CStore(const std::string& dataDir);
   ~CStore();
   CStore(const CStore&) = delete;
   CStore& operator=(const CStore&) = delete;
 
   int SchemaVersion() const;
+  // What the start tightened (CPrivateDirectory), for the log; empty when
+  // everything was private already.
+  const std::string& PermissionNote() const { return m_permissionNote; }
   sqlite3* Handle() const { return m_db; }
 
   // The demo repository "demo" with its root stream "demo" and the child
@@ -49,6 +53,7 @@ private:
   static bool HasColumn(sqlite3* db, const char* table, const char* column);
 
   sqlite3* m_db = nullptr;
+  std::string m_permissionNote;
 };
 
 }  // namespace KOLVEX::SRV

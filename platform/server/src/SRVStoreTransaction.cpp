@@ -6,16 +6,18 @@
 
 namespace KOLVEX::SRV {
 
-CStoreTransaction::CStoreTransaction(sqlite3* db) : m_db(db) { CStatement::Exec(db, "BEGIN IMMEDIATE"); }
+CStoreTransaction::CStoreTransaction(sqlite3* db) : m_db(db), m_nested(sqlite3_get_autocommit(db) == 0) {
+  CStatement::Exec(db, m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+}
 
 CStoreTransaction::~CStoreTransaction() {
   if (!m_done) {
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, m_nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr, nullptr, nullptr);
   }
 }
 
 void CStoreTransaction::Commit() {
-  CStatement::Exec(m_db, "COMMIT");
+  CStatement::Exec(m_db, m_nested ? "RELEASE nested" : "COMMIT");
   m_done = true;
 }
 

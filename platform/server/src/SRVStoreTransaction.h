@@ -4,7 +4,9 @@ struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-// BEGIN IMMEDIATE now, ROLLBACK unless Commit ran.
+// BEGIN IMMEDIATE now, ROLLBACK unless Commit ran. Inside another
+// transaction it is a savepoint of that one: its Commit keeps the work for
+// the outer Commit, and without it only its own work is undone.
 class CStoreTransaction {
 public:
   explicit CStoreTransaction(sqlite3* db);
@@ -15,6 +17,7 @@ public:
 
 private:
   sqlite3* m_db;
+  bool m_nested;
   bool m_done = false;
 };
 

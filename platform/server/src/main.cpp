@@ -1,5 +1,7 @@
 // kolvex-local-server: see docs/local-server.md.
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     InstallSignals();
+    // Whatever the server or SQLite creates is the owner's alone: the store
+    // holds login digests.
+    ::umask(077);
     CServer server(options);
     std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);

@@ -13,8 +13,9 @@
 
 namespace KOLVEX::WIRE {
 
-CRingBuffer::CRingBuffer(std::size_t initialCapacity)
-    : m_store(std::max<std::size_t>(initialCapacity, 1)), m_initial(m_store.size()) {}
+// Nothing is allocated until the first byte comes: an idle connection costs
+// no buffer.
+CRingBuffer::CRingBuffer(std::size_t initialCapacity) : m_initial(std::max<std::size_t>(initialCapacity, 1)) {}
 
 std::size_t CRingBuffer::Tail() const { return Wrap(m_head + m_used); }
 
@@ -108,6 +109,9 @@ void CRingBuffer::FinaliseWrite(std::size_t size) {
 }
 
 CRingBuffer::TConstBlock CRingBuffer::GetPtrForRead() const {
+  if (m_used == 0) {
+    return {m_store.data(), 0};  // the store may not be there yet
+  }
   return {m_store.data() + m_head, std::min(m_used, m_store.size() - m_head)};
 }
 
@@ -130,6 +134,9 @@ int CRingBuffer::GetState() const {
 }
 
 void CRingBuffer::CheckForShrink() {
+  if (m_store.empty()) {
+    return;
+  }
   const std::size_t kept = m_used + m_held;
   std::size_t capacity = m_store.size();
   while (capacity / 2 >= m_initial && kept * 4 <= capacity / 2) {
@@ -141,8 +148,7 @@ void CRingBuffer::CheckForShrink() {
 }
 
 void CRingBuffer::Reset() {
-  m_store.assign(m_initial, 0);
-  m_store.shrink_to_fit();
+  std::vector<std::uint8_t>().swap(m_store);
   m_head = m_used = m_held = m_offered = 0;
   m_chunkCopy = false;
   m_compressing = false;
@@ -210,7 +216,7 @@ void CRingBuffer::Reserve(std::size_t free) {
   if (FreeBytes() >= free) {
     return;
   }
-  std::size_t capacity = m_store.size();
+  std::size_t capacity = std::max(m_store.size(), m_initial);
   while (capacity - m_used - m_held < free) {
     capacity *= 2;
   }
@@ -222,9 +228,11 @@ void CRingBuffer::Relocate(std::size_t capacity) {
   std::vector<std::uint8_t> store(capacity);
   const std::size_t kept = m_held + m_used;
   const std::size_t start = Wrap(m_head + m_store.size() - m_held);
-  const std::size_t first = std::min(kept, m_store.size() - start);
-  std::memcpy(store.data(), m_store.data() + start, first);
-  std::memcpy(store.data() + first, m_store.data(), kept - first);
+  if (kept != 0) {
+    const std::size_t first = std::min(kept, m_store.size() - start);
+    std::memcpy(store.data(), m_store.data() + start, first);
+    std::memcpy(store.data() + first, m_store.data(), kept - first);
+  }
   m_store.swap(store);
   m_head = m_held;
   m_offered = 0;

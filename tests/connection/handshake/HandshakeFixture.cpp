@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdarg>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -140,6 +141,22 @@ void HandshakeTest::Register(uint16_t nPort, int32_t nKind, const wchar_t* pszUs
   m_tProxy.m_tInfo.SetClient(L"workstation");
 }
 
+// The log shows a secret value (a password, a challenge) as <masked:N>;
+// here it reads as N zero bytes, so the frame keeps its length and layout.
+std::string HandshakeTest::Unmasked(const std::string& strHex)
+{
+  static const std::regex mask("<masked:([0-9]+)>");
+  std::string strOut;
+  auto at = strHex.cbegin();
+  for (std::sregex_iterator it(strHex.begin(), strHex.end(), mask), end; it != end; ++it)
+  {
+    strOut.append(at, strHex.cbegin() + it->position());
+    strOut.append(2 * std::stoul((*it)[1].str()), '0');
+    at = strHex.cbegin() + it->position() + it->length();
+  }
+  return strOut.append(at, strHex.cend());
+}
+
 std::vector<std::pair<int, std::string>> HandshakeTest::LogFrames(const std::string& strName,
                                                                   const char* pszDirection)
 {
@@ -155,7 +172,7 @@ std::vector<std::pair<int, std::string>> HandshakeTest::LogFrames(const std::str
     if (nCode == std::string::npos || nHex == std::string::npos)
       continue;
     int nValue = strLine[nCode + 6] == '-' ? -1 : std::stoi(strLine.substr(nCode + 6));
-    frames.emplace_back(nValue, strLine.substr(nHex + 5));
+    frames.emplace_back(nValue, Unmasked(strLine.substr(nHex + 5)));
   }
   return frames;
 }

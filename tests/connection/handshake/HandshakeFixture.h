@@ -88,6 +88,7 @@ protected:
   // Frames the server of that log received, as code and the frame's hex.
   std::vector<std::pair<int, std::string>> Received(const std::string& strName);
   std::vector<std::pair<int, std::string>> LogFrames(const std::string& strName, const char* pszDirection);
+  static std::string Unmasked(const std::string& strHex);
   bool ReceivedCode(const std::string& strName, int nCode);
   std::string Log(const std::string& strName) { return m_tDir.Read(strName + ".log"); }
   // Polls until the server's log holds the text.

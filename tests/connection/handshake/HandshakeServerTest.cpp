@@ -13,6 +13,7 @@
 #include "kolvex/wire/WIREMessage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <clocale>
 #include <string>
 
@@ -139,7 +140,8 @@ TEST_F(HandshakeServerTest, EveryReplyOfTheScriptedServerEndsAsItsTableSays)
     }
     if (test.nKind == 3)
     {
-      // The Unix request carries client, user, the password and no secure flag.
+      // The Unix request carries client, user, the password and no secure
+      // flag; the server's log keeps only the password's length.
       std::vector<std::pair<int, std::string>> frames = Received("script");
       auto unix = std::find_if(frames.begin(), frames.end(), [](const auto& frame) { return frame.first == 36; });
       ASSERT_NE(unix, frames.end());
@@ -147,7 +149,7 @@ TEST_F(HandshakeServerTest, EveryReplyOfTheScriptedServerEndsAsItsTableSays)
       WIRE::CReader& reader = msg.Reader();
       EXPECT_EQ(reader.GetString(), "workstation");
       EXPECT_EQ(reader.GetString(), "alice");
-      EXPECT_EQ(reader.GetString(), "secret");
+      EXPECT_EQ(reader.GetString(), std::string(std::strlen("secret"), '\0'));
       EXPECT_FALSE(reader.GetBool());
       EXPECT_TRUE(reader.AtEnd());
     }

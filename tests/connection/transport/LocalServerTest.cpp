@@ -210,7 +210,7 @@ TEST_F(LocalServerTest, ConnectErrorsAndAuthenticationKinds)
     if (test.bConnects)
       EXPECT_FALSE(WaitForReceived(7).empty());
     else
-      EXPECT_EQ(m_tDir.Read("frames.log").find("client="), std::string::npos);
+      EXPECT_EQ(m_tDir.Read("frames.log").find(" connected\n"), std::string::npos) << "no client reached the server";
   }
 }
 

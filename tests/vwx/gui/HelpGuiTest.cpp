@@ -227,8 +227,8 @@ TEST_F(HelpTest, UserGuideThenAdminGuideInTheHelpWindow)
     const char* pszAnchor;
   } aPages[] = {
     {L"kolvex-user-guide:ch01s02.html#id374762", "kolvex-user-guide.zip#zip:ch01s02.html", "id374762"},
-    {L"kolvex-admin-guide:ch14s03.html", "kolvex-admin-guide.zip#zip:ch14s03.html", ""},
-    {L"ch14s03.html", "kolvex-user-guide.zip#zip:ch14s03.html", ""},
+    {L"kolvex-admin-guide:ch14.html", "kolvex-admin-guide.zip#zip:ch14.html", ""},
+    {L"ch14.html", "kolvex-user-guide.zip#zip:ch14.html", ""},
     {L"", "kolvex-user-guide.zip#zip:ch01.html", ""},
     {L"kolvex-admin-guide:", "kolvex-admin-guide.zip#zip:ch01.html", ""},
   };

@@ -13,8 +13,10 @@ namespace KOLVEX::WIRE {
 // Byte queue of wire frames between a socket and the message layer. Whole
 // messages go in with WriteMsg (which prepends the length field) or as
 // ready-made frames with Write; the socket side moves contiguous blocks with
-// GetPtrForWrite/FinaliseWrite and GetPtrForRead/FinaliseRead. It grows as
-// needed and shrinks back on request.
+// GetPtrForWrite/FinaliseWrite and GetPtrForRead/FinaliseRead. Nothing is
+// allocated before the first byte comes in; it then takes the initial
+// capacity, grows as needed, shrinks back to it on request, and Reset gives
+// the memory back.
 //
 // The frame last taken by ReadMsg stays reserved in front of the queue until
 // the next read, so that RewindMsg can put it back even when writes have
@@ -67,8 +69,9 @@ public:
 
   int GetState() const;
   void CheckForShrink();
-  // Discards everything queued and returns to the initial capacity; the
-  // filter and the chunk-copy mode go too, as they belong to one connection.
+  // Discards everything queued and releases the memory until the next use;
+  // the filter and the chunk-copy mode go too, as they belong to one
+  // connection.
   void Reset();
 
   // Set while chunks must be copied in with Write rather than framed in
@@ -97,6 +100,7 @@ public:
 
   std::size_t Size() const { return m_used; }
   bool IsEmpty() const { return m_used == 0; }
+  // 0 until the first byte came and after Reset.
   std::size_t Capacity() const { return m_store.size(); }
 
 private:

@@ -1,0 +1,39 @@
+#pragma once
+// How the options file's bytes become text and back. The toolkit's own
+// choice reads text as UTF-8 unless it fails to, then as Latin-1; but its
+// UTF-8 decoder takes sequences past U+10FFFF and lone surrogates that its
+// encoder then refuses, with an assertion, so such a file could never be
+// saved again. Here the bytes are UTF-8 only when they are well-formed
+// UTF-8 (or a byte-order mark says what they are); otherwise they are
+// Latin-1, which every byte is, and are written back as they were read.
+// Text that Latin-1 cannot hold is written as UTF-8.
+
+#include <wx/convauto.h>
+#include <wx/strconv.h>
+
+namespace KOLVEX {
+namespace VRO {
+
+class CConfigTextConv : public wxMBConv
+{
+public:
+  CConfigTextConv() = default;
+  CConfigTextConv(const CConfigTextConv& other);
+  CConfigTextConv& operator=(const CConfigTextConv&) = delete;
+
+  size_t ToWChar(wchar_t* pDst, size_t nDstLen, const char* pSrc, size_t nSrcLen = wxNO_LEN) const override;
+  size_t FromWChar(char* pDst, size_t nDstLen, const wchar_t* pSrc, size_t nSrcLen = wxNO_LEN) const override;
+  size_t GetMBNulLen() const override;
+  wxMBConv* Clone() const override { return new CConfigTextConv(*this); }
+
+private:
+  static bool HasByteOrderMark(const char* pSrc, size_t nSrcLen);
+
+  // The first text converted decides, as it does for the toolkit's choice.
+  mutable wxConvAuto m_tAuto;
+  mutable bool m_bDecided = false;
+  mutable bool m_bLatin1 = false;
+};
+
+} // namespace VRO
+} // namespace KOLVEX

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace KOLVEX::SRV {
+
+// Every bound the server keeps against a peer that sends too much, too
+// slowly or nothing at all, in one place. The command line sets those that
+// tests need small (docs/local-server.md); the others stay as they are.
+struct TLimits {
+  // Counted before a session is made: past it a connection is accepted and
+  // closed at once, so the listener never backs up.
+  std::size_t maxSessions = 1000;
+  // From the accept to a complete hello.
+  std::chrono::seconds helloTimeout{10};
+  // A greeted session that has sent nothing for this long and waits for
+  // no answer of the server is closed.
+  std::chrono::seconds idleTimeout{30 * 60};
+  // Past this many unsent bytes a session is not read from until its output
+  // drains below half of it...
+  std::size_t outputPause = 4 * 1024 * 1024;
+  // ...and past this many it is closed.
+  std::size_t outputMax = 64 * 1024 * 1024;
+  // What a session's ring buffers take at their first byte; they grow as
+  // frames need.
+  std::size_t firstBuffer = 4 * 1024;
+  int listenBacklog = SOMAXCONN;
+
+  // The brake on guessing: after a failed login the connection's next login
+  // answer waits firstLoginDelay, doubling per failure up to maxLoginDelay;
+  // a user name with userFailures failures within userWindow answers every
+  // login attempt after userDelay until userWindow after the last of them.
+  std::chrono::milliseconds firstLoginDelay{100};
+  std::chrono::milliseconds maxLoginDelay{5000};
+  unsigned userFailures = 10;
+  std::chrono::seconds userWindow{60};
+  std::chrono::milliseconds userDelay{1000};
+  // User names whose failures are remembered at once; the oldest go first.
+  std::size_t trackedUsers = 10000;
+
+  // Notes about refused connections come at most this often.
+  std::chrono::seconds refusalNoteInterval{1};
+};
+
+}  // namespace KOLVEX::SRV

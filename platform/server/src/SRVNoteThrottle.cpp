@@ -1,0 +1,20 @@
+#include "SRVNoteThrottle.h"
+
+namespace KOLVEX::SRV {
+
+void CNoteThrottle::Note(CFrameLog& log, int client, const std::string& text, TTime now) {
+  if (m_started && now < m_next) {
+    ++m_skipped;
+    return;
+  }
+  std::string line = text;
+  if (m_skipped != 0) {
+    line += " (" + std::to_string(m_skipped) + " more like it not noted)";
+  }
+  log.Note(client, line);
+  m_started = true;
+  m_next = now + m_interval;
+  m_skipped = 0;
+}
+
+}  // namespace KOLVEX::SRV

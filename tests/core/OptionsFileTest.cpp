@@ -1,0 +1,116 @@
+// The options file as a person may have edited it: lines the toolkit's
+// parser complains of raise no assertion, the options around them read,
+// and a save keeps every line.
+
+#include "TempDir.h"
+#include "TempHome.h"
+#include "VROConfigParseGuard.h"
+#include "VROOptionsConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/debug.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace KOLVEX;
+
+namespace {
+
+std::vector<std::string> g_aAsserts;
+
+void RecordAssert(const wxString&, int, const wxString&, const wxString& strCondition, const wxString&)
+{
+  g_aAsserts.push_back(strCondition.utf8_string());
+}
+
+class OptionsFile : public ::testing::Test
+{
+protected:
+  OptionsFile() : m_pfnOld(wxSetAssertHandler(&RecordAssert)) { g_aAsserts.clear(); }
+  ~OptionsFile() override { wxSetAssertHandler(m_pfnOld); }
+
+  std::string Path() const { return VRO::COptionsConfig::GetOptionsPath().utf8_string(); }
+  void Write(const std::string& strText) const
+  {
+    ::mkdir((m_tHome.GetPath() + "/.kolvex").c_str(), 0750);
+    std::ofstream(Path(), std::ios::binary) << strText;
+  }
+
+  TEST::CTempHome m_tHome;
+  wxAssertHandler_t m_pfnOld;
+};
+
+struct TCase
+{
+  const char* pszName;
+  std::string strText;
+};
+
+} // namespace
+
+TEST_F(OptionsFile, HandWrittenFilesReadWithoutAssertionAndKeepTheirLines)
+{
+  const std::vector<TCase> aCases = {
+    {"key without a name", "[Client]\n=5\nTraceMask=6\n"},
+    {"blank name", "[Client]\n  \\ = x\nTraceMask=6\n"},
+    {"group given twice", "[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[Client]\nGUITheme=1\n"},
+    {"group twice by another spelling", "[Client]\nTraceMask=6\n[/Client/]\nGUITheme=1\n"},
+    {"a sequence past U+10FFFF", "[Client]\nTraceMask=6\n[Colours]\nConflict=\xF4\xBB\x9A\x99\n"},
+    {"a lone surrogate", "[Client]\nTraceMask=6\nText=\xED\xA0\x80\n"},
+    {"UTF-8 after a mark", "\xEF\xBB\xBF[Client]\nTraceMask=6\nText=caf\xC3\xA9\n"},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszName);
+    g_aAsserts.clear();
+    Write(tCase.strText);
+    EXPECT_EQ(VRO::COptionsConfig().GetTraceMask(), 6u);
+    EXPECT_TRUE(g_aAsserts.empty()) << g_aAsserts.front();
+    // A read leaves the file alone; a save keeps the lines it did not change.
+    EXPECT_EQ(TEST::CTempDir::ReadAll(Path()), tCase.strText);
+    VRO::COptionsConfig().SetTraceMask(7);
+    EXPECT_TRUE(g_aAsserts.empty());
+    std::string strExpected = tCase.strText;
+    strExpected.replace(strExpected.find("TraceMask=6"), 11, "TraceMask=7");
+    // UTF-8 needs no mark; none is written back.
+    if (strExpected.rfind("\xEF\xBB\xBF", 0) == 0)
+      strExpected.erase(0, 3);
+    EXPECT_EQ(TEST::CTempDir::ReadAll(Path()), strExpected);
+    struct stat info;
+    ASSERT_EQ(::stat(Path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+  }
+}
+
+TEST_F(OptionsFile, AGroupGivenTwiceHoldsTheKeysOfBoth)
+{
+  Write("[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[Client]\nGUITheme=1\n");
+  const VRO::COptionsConfig options;
+  EXPECT_EQ(options.GetTraceMask(), 6u);
+  EXPECT_EQ(options.GetGUITheme(), 1);
+  EXPECT_EQ(options.GetConflictColour(false), VCM::CString(L"red"));
+}
+
+TEST_F(OptionsFile, AnIdentityIsKeptInAFileThatIsNotUTF8)
+{
+  Write("[Client]\nName=\xF4\x90\x80\x80\n");
+  const VCM::CIdentity first = VRO::COptionsConfig::GetInstallationIdentity();
+  EXPECT_TRUE(g_aAsserts.empty()) << g_aAsserts.front();
+  EXPECT_TRUE(first == VRO::COptionsConfig::GetInstallationIdentity());
+  EXPECT_NE(TEST::CTempDir::ReadAll(Path()).find("Name=\xF4\x90\x80\x80\n"), std::string::npos);
+}
+
+TEST_F(OptionsFile, AssertionsOfOtherThreadsStillReachTheHandler)
+{
+  const VRO::CConfigParseGuard guard;
+  std::thread([] { wxFAIL_MSG("from another thread"); }).join();
+  ASSERT_EQ(g_aAsserts.size(), 1u);
+  wxFAIL_MSG("while parsing");
+  EXPECT_EQ(g_aAsserts.size(), 1u);
+}

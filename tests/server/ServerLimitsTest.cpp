@@ -1,0 +1,216 @@
+// The running server against peers that take more than their share: many
+// connections, no descriptors left, connections that send nothing, peers
+// that read nothing, and connects in a burst. The figures come from the
+// server process itself (/proc/PID/status, fd, stat).
+
+#include <fcntl.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ConnectionFlock.h"
+#include "ProcFigures.h"
+#include "ServerFrames.h"
+#include "ServerTestSupport.h"
+#include "SessionClient.h"
+#include "WireVectors.h"
+
+namespace KOLVEX::SRV::TEST {
+namespace {
+
+using namespace std::chrono_literals;
+using TClock = std::chrono::steady_clock;
+
+constexpr std::size_t kMiB = 1024;  // in KiB, as VmRSS counts
+
+class ServerLimits : public ServerFixture {
+protected:
+  void Start(std::vector<std::string> args, const std::string& stdinText = "", unsigned long descriptors = 0) {
+    args.insert(args.begin(), {"--data", m_dir.File("data"), "--port", "0"});
+    m_server = std::make_unique<CServerProcess>(args, m_dir.File("stderr.txt"), stdinText, descriptors);
+    ASSERT_NE(m_server->Port(), 0) << m_dir.Read("stderr.txt");
+  }
+
+  CProcFigures Figures() const { return CProcFigures(m_server->Pid()); }
+
+  template <typename TCondition>
+  static bool Within(std::chrono::milliseconds bound, TCondition condition) {
+    const auto deadline = TClock::now() + bound;
+    while (!condition()) {
+      if (TClock::now() >= deadline) {
+        return false;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    return true;
+  }
+};
+
+TEST_F(ServerLimits, PastTheSessionLimitAConnectionIsClosedAtOnceAndTheOthersAreServed) {
+  Start({"--max-sessions", "50", "--add-user", "alice"}, "pw\n");
+  std::vector<std::unique_ptr<CRawClient>> first;
+  for (int i = 0; i < 50; ++i) {
+    first.push_back(Connect());
+    first.back()->Send(WIRE::VECTORS::HelloFrame());
+    ASSERT_EQ(CServerFrames::ReadUntil(*first.back(), 0), 0) << "client " << i;
+  }
+  CRawClient extra(m_server->Port());
+  bool eof = false;
+  EXPECT_TRUE(extra.ReadToEof(eof, 2s).empty());
+  EXPECT_TRUE(eof) << "the 51st connection is closed at once";
+  EXPECT_TRUE(WaitForText("stderr.txt", "no room for another connection (sessions), closed at once"));
+  for (auto& client : first) {
+    client->Send(CServerFrames::UnixLogin("alice", "pw"));
+    EXPECT_EQ(CServerFrames::ReadUntil(*client, 14), 14);
+  }
+}
+
+// At the descriptor limit a queued connection keeps the listener readable;
+// a server that cannot take it off the queue polls in vain for ever.
+TEST_F(ServerLimits, OutOfDescriptorsTheServerDoesNotSpinAndServesAgain) {
+  Start({"--hello-timeout", "3", "--add-user", "alice"}, "pw\n", 256);
+  const CProcFigures figures = Figures();
+  const auto cpuBefore = figures.CpuTime();
+  const auto start = TClock::now();
+  CConnectionFlock idle;
+  ASSERT_TRUE(idle.Connect(m_server->Port(), 300));
+  EXPECT_TRUE(WaitForText("stderr.txt", "no room for another connection (descriptors), closed at once"));
+  EXPECT_LE(figures.OpenDescriptors(), 256u);
+  // The idle ones go at the hello deadline; a client logs in while the
+  // flock still holds its ends open.
+  std::this_thread::sleep_until(start + 4s);
+  CSessionClient client(m_server->Port());
+  EXPECT_TRUE(client.Login("alice", "pw"));
+  std::this_thread::sleep_until(start + 10s);
+  EXPECT_LT(figures.CpuTime() - cpuBefore, 500ms);
+}
+
+TEST_F(ServerLimits, SilentConnectionsGoAtTheHelloDeadlineAndTheirMemoryWithThem) {
+  constexpr std::size_t kConnections = 10000;
+  if (!CProcFigures::RaiseOwnDescriptorLimit(kConnections + 256)) {
+    GTEST_SKIP() << "the hard descriptor limit is below " << kConnections + 256;
+  }
+  Start({"--hello-timeout", "2", "--max-sessions", "20000"}, "", kConnections + 256);
+  const CProcFigures figures = Figures();
+  const std::size_t base = figures.OpenDescriptors();
+  const std::size_t rssAtStart = figures.RssKiB();
+  CConnectionFlock silent;
+  ASSERT_TRUE(silent.Connect(m_server->Port(), kConnections));
+  EXPECT_TRUE(Within(10s, [&] { return figures.OpenDescriptors() >= base + kConnections; }));
+  EXPECT_LT(figures.RssKiB(), 150 * kMiB);
+
+  EXPECT_EQ(silent.WaitForEnds(silent.LastConnected() + 2s + 3s), 0u) << "all closed within 3 s of the deadline";
+  // The server's clock starts at its accept, a moment after the connect.
+  EXPECT_EQ(silent.EndedSooner(2s - 50ms), 0u) << "none before its deadline";
+  silent.CloseAll();
+  EXPECT_TRUE(Within(5s, [&] { return figures.OpenDescriptors() <= base; }));
+  EXPECT_LE(figures.RssKiB(), rssAtStart + rssAtStart / 10) << "at the start: " << rssAtStart << " KiB";
+}
+
+// A peer that sends requests and never reads the answers: the server stops
+// reading it once its output backs up, and closes it past the hard bound.
+struct TFloodCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool closed;
+};
+
+class ServerFlood : public ServerLimits, public ::testing::WithParamInterface<TFloodCase> {
+protected:
+  // Fetches of the user list, as many of kRequests as the server takes
+  // before it stops reading or closes. How many went out.
+  static std::size_t Flood(CSessionClient& client, std::uint16_t users) {
+    constexpr std::size_t kRequests = 1000000;
+    constexpr std::size_t kBatch = 10000;
+    TBytes batch;
+    const TBytes fetch = CSessionClient::Message(users, 0, {0, 0}).ToFrame();
+    for (std::size_t i = 0; i < kBatch; ++i) {
+      batch.insert(batch.end(), fetch.begin(), fetch.end());
+    }
+    const int fd = client.Raw().Fd();
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    std::size_t sent = 0;
+    auto progress = TClock::now();
+    while (sent < kRequests * fetch.size() && TClock::now() - progress < 2s) {
+      const std::size_t at = sent % batch.size();
+      const ssize_t n = ::send(fd, batch.data() + at, batch.size() - at, MSG_NOSIGNAL);
+      if (n > 0) {
+        sent += static_cast<std::size_t>(n);
+        progress = TClock::now();
+      } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+        break;  // the server closed it
+      } else {
+        std::this_thread::sleep_for(5ms);
+      }
+    }
+    return sent / fetch.size();
+  }
+
+  static std::uint16_t UserListHandle(const std::vector<WIRE::CMessage>& welcome) {
+    for (WIRE::CMessage msg : welcome) {
+      if (msg.GetHandle() == 0 && msg.GetCode() == 8) {
+        return msg.Reader().GetU16();
+      }
+    }
+    return 0;
+  }
+};
+
+TEST_P(ServerFlood, KeepsTheServerSmallAndTheOthersServed) {
+  std::vector<std::string> args = {"--add-user", "alice", "--add-user", "bob"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  Start(args, "pw\npw\n");
+  CSessionClient greedy(m_server->Port());
+  // Its own buffer small, so the server's output backs up soon.
+  const int small = 16 * 1024;
+  ::setsockopt(greedy.Raw().Fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  ASSERT_TRUE(greedy.Login("alice", "pw"));
+  const std::uint16_t users = UserListHandle(greedy.Welcome());
+  ASSERT_NE(users, 0);
+
+  std::thread flood([&] { Flood(greedy, users); });
+  const CProcFigures figures = Figures();
+  std::size_t highest = 0;
+  for (int i = 0; i < 5; ++i) {
+    CSessionClient other(m_server->Port());
+    EXPECT_TRUE(other.Login("bob", "pw")) << "round " << i;
+    highest = std::max(highest, figures.RssKiB());
+    std::this_thread::sleep_for(300ms);
+  }
+  flood.join();
+  highest = std::max(highest, figures.RssKiB());
+  EXPECT_LT(highest, 100 * kMiB);
+  const std::string closing = "unsent output passed 1048576 bytes, closing";
+  if (GetParam().closed) {
+    EXPECT_TRUE(WaitForText("stderr.txt", closing));
+  } else {
+    EXPECT_EQ(m_dir.Read("stderr.txt").find("unsent output passed"), std::string::npos);
+  }
+  CSessionClient last(m_server->Port());
+  EXPECT_TRUE(last.Login("bob", "pw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ServerFlood,
+                         ::testing::Values(TFloodCase{"held_back", {}, false},
+                                           TFloodCase{"closed_past_the_bound", {"--max-output", "1048576"}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A listen backlog of a few makes a burst of connects wait for the SYN to
+// be sent again, a second later.
+TEST_F(ServerLimits, BackToBackConnectsDoNotWaitForASynRetry) {
+  Start({});
+  CConnectionFlock burst;
+  TClock::duration slowest{};
+  for (int i = 0; i < 200; ++i) {
+    const auto before = TClock::now();
+    ASSERT_TRUE(burst.Connect(m_server->Port(), 1));
+    slowest = std::max(slowest, TClock::now() - before);
+  }
+  EXPECT_LT(slowest, 1s);
+}
+
+}  // namespace
+}  // namespace KOLVEX::SRV::TEST
