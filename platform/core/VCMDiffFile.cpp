@@ -115,6 +115,7 @@ void CDiffFile::ReadFileData(VFH::CReadStream* pStream, bool bDisplay)
       ReadWide(pStream);
   }
   SplitText();
+  m_cache.Clear(static_cast<size_t>(GetLineCount()));
   m_nTabSize = 0;
   FindLongLines();
 }
@@ -182,11 +183,14 @@ void CDiffFile::ReadBytes(VFH::CReadStream* pStream)
 void CDiffFile::ReadWide(VFH::CReadStream* pStream)
 {
   m_bStrict = false;
-  // Most texts are nearly all ASCII: a byte per character.
-  Reserve(pStream->GetLengthHint() / sizeof(wchar_t) + CUtf8::MOST_BYTES * WIDE_PIECE_CHARS);
-  std::vector<wchar_t> aPiece(WIDE_PIECE_CHARS);
-  char* const pPiece = reinterpret_cast<char*>(aPiece.data());
-  const size_t nPieceBytes = aPiece.size() * sizeof(wchar_t);
+  // Most texts are nearly all ASCII: a byte per character. A short text
+  // takes a piece and a block of its own size, not the large piece's.
+  const size_t nHintChars = pStream->GetLengthHint() / sizeof(wchar_t);
+  const size_t nPieceChars = std::min(WIDE_PIECE_CHARS, std::max<size_t>(nHintChars + 1, 64));
+  Reserve(nHintChars + CUtf8::MOST_BYTES * nPieceChars);
+  std::unique_ptr<wchar_t[]> aPiece(new wchar_t[nPieceChars]);
+  char* const pPiece = reinterpret_cast<char*>(aPiece.get());
+  const size_t nPieceBytes = nPieceChars * sizeof(wchar_t);
   size_t nHeld = 0;
   for (;;)
   {
@@ -249,7 +253,7 @@ void CDiffFile::AdoptText(const CDiffFile& other)
   m_pText = other.m_pText;
   m_nTextCapacity = other.m_nTextCapacity;
   m_pLines = other.m_pLines;
-  m_cache.Clear();
+  m_cache.Clear(static_cast<size_t>(GetLineCount()));
 }
 
 // --- display texts ----------------------------------------------------------------
@@ -257,7 +261,7 @@ void CDiffFile::AdoptText(const CDiffFile& other)
 void CDiffFile::ExpandTabs(unsigned short nTabSize)
 {
   m_nTabSize = nTabSize;
-  m_cache.Clear();
+  m_cache.Clear(static_cast<size_t>(GetLineCount()));
   FindLongLines();
 }
 
