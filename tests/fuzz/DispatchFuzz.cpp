@@ -1,15 +1,16 @@
 // Feeds arbitrary bytes, as if the server had sent them, into the incoming
 // buffer of a connection on a socket pair and dispatches until nothing more
 // can be taken out. Whatever the bytes, the connection may only go offline:
-// no crash, no leak, no hang.
+// no crash, no leak, no hang, no toolkit assertion.
 
+#include "FakeClientSide.h"
 #include "FakeProxy.h"
+#include "FuzzFault.h"
 #include "KVXBaseException.h"
 #include "VCMDebugTrace.h"
 #include "VRMConnectionImpl.h"
 #include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
 
 #include <wx/init.h>
 
@@ -65,12 +66,13 @@ struct THarness
   THarness()
   {
     // Every trace is formatted, so its arguments are checked too.
+    KOLVEX::FUZZ::AbortOnToolkitAssert();
     VCM::CDebugTrace::SetTraceMask(4);
     VCM::CDebugTrace::SetSink(&DropTraceLine);
   }
 
   wxInitializer tToolkit;
-  VWX::CApplication tApp;
+  TEST::CFakeClientSide tApp;
   CFuzzProxy tProxy;
 };
 
