@@ -197,20 +197,20 @@ void CListLog::OnUpdateEnabled(wxUpdateUIEvent& event)
 
 // One right click reaches the list twice: the list's inner window reports
 // it, and the toolkit reports it again for the click the inner window let
-// pass. Both arrive while the one click is handled; the menu opens once
-// that is done, so the click opens one menu. The menu key's event comes
-// once.
+// pass, once the first menu has closed and while the one click is still
+// being handled. The flag stays up until that handling is done, so the
+// click opens one menu; the menu key's event comes once.
 void CListLog::OnContextMenu(wxContextMenuEvent&)
 {
   if (m_bMenuPending)
     return;
   m_bMenuPending = true;
-  CallAfter(&CListLog::ShowContextMenu);
+  ShowContextMenu();
+  CallAfter([this] { m_bMenuPending = false; });
 }
 
 void CListLog::ShowContextMenu()
 {
-  m_bMenuPending = false;
   CFrame* pFrame = CFrame::GetMainFrame();
   if (pFrame == nullptr)
     return;

@@ -67,7 +67,7 @@ private:
   int m_nErrorCount;
   VCM::CString m_strRowText;
   bool m_bNewErrorOrWarning;
-  // A menu asked for and not yet shown: the click's second report finds it.
+  // Up from a menu's opening until the click that opened it is handled.
   bool m_bMenuPending;
 
   static void (*s_pfnErrorCB)(void*);
