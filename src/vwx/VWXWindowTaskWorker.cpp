@@ -1,6 +1,7 @@
 #include "VWXWindowTaskWorker.h"
 
 #include "KVXBaseException.h"
+#include "VCMDebugTrace.h"
 #include "VDBDatabaseFactory.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
@@ -11,6 +12,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace KOLVEX {
 namespace VWX {
@@ -19,6 +21,7 @@ namespace {
 
 const wchar_t TASK_EXCEPTION[] = L"Task ended by exception: %s";
 const wchar_t TASK_UNKNOWN_EXCEPTION[] = L"Task ended by an unknown exception";
+const uint32_t TRACE_TASKS = 8;
 
 // The thread's database binding, released however the task ends.
 class CInstanceKeyBinding
@@ -33,11 +36,46 @@ private:
   const void* m_pKey;
 };
 
+// The functions a task of RunTask runs, as the target of its worker.
+class CTaskFunctions : public wxObject
+{
+public:
+  CTaskFunctions(std::function<void()> fnWork, std::function<void()> fnDone)
+    : m_fnWork(std::move(fnWork)), m_fnDone(std::move(fnDone))
+  {
+  }
+
+  void Work(void*)
+  {
+    if (m_fnWork)
+      m_fnWork();
+  }
+  void Done(void*) { m_fnDone(); }
+
+private:
+  std::function<void()> m_fnWork;
+  std::function<void()> m_fnDone;
+};
+
 VCM::CString ExceptionLine(const wxString& strMessage)
 {
   VCM::CString strLine;
   strLine.DoFormatUnicode(TASK_EXCEPTION, strMessage.wc_str());
   return strLine;
+}
+
+// A window closed with Destroy lives on to the end of the idle pass, and
+// the windows inside it with it: for a completion they are gone already.
+bool IsGoneOrGoing(wxWindow* pWindow)
+{
+  if (pWindow == nullptr)
+    return true;
+  for (wxWindow* pAncestor = pWindow; pAncestor != nullptr; pAncestor = pAncestor->GetParent())
+  {
+    if (pAncestor->IsBeingDeleted() || (wxTheApp != nullptr && wxTheApp->IsScheduledForDestruction(pAncestor)))
+      return true;
+  }
+  return false;
 }
 
 } // namespace
@@ -46,9 +84,26 @@ const CWindowTaskWorker* CWindowTaskWorker::s_pCompleting = nullptr;
 
 CWindowTaskWorker::CWindowTaskWorker(wxWindow* pWindow, wxObject* pTarget, TMethod pfnStart, TMethod pfnCompletion,
                                      void* pData)
-  : ICommandWorker(), wxThread(wxTHREAD_JOINABLE), m_pWindow(pWindow), m_pTarget(pTarget), m_pfnStart(pfnStart),
+  : ICommandWorker(), wxThread(wxTHREAD_JOINABLE), m_pWindow(pWindow),
+    m_pTargetWindow(dynamic_cast<wxWindow*>(pTarget)), m_bHadWindow(pWindow != nullptr),
+    m_bTargetIsWindow(m_pTargetWindow.get() != nullptr), m_pTarget(pTarget), m_pfnStart(pfnStart),
     m_pfnCompletion(pfnCompletion), m_pData(pData), m_pLogGuard(new CTaskLogGuard), m_bFailed(false),
     m_bStarted(false), m_bJoined(false)
+{
+  Start();
+}
+
+CWindowTaskWorker::CWindowTaskWorker(wxWindow* pWindow, std::unique_ptr<wxObject> pTarget, TMethod pfnStart,
+                                     TMethod pfnCompletion)
+  : ICommandWorker(), wxThread(wxTHREAD_JOINABLE), m_pWindow(pWindow), m_pTargetWindow(nullptr),
+    m_bHadWindow(pWindow != nullptr), m_bTargetIsWindow(false), m_pTarget(pTarget.get()), m_pfnStart(pfnStart),
+    m_pfnCompletion(pfnCompletion), m_pData(nullptr), m_pLogGuard(new CTaskLogGuard), m_bFailed(false),
+    m_bStarted(false), m_bJoined(false), m_pOwnedTarget(std::move(pTarget))
+{
+  Start();
+}
+
+void CWindowTaskWorker::Start()
 {
   CApplication& tApp = wxGetApp();
   tApp.BeginBusyCursor();
@@ -128,10 +183,22 @@ bool CWindowTaskWorker::OnAppIdle()
   return false;
 }
 
+bool CWindowTaskWorker::HasCompletionWindows() const
+{
+  if (m_bHadWindow && IsGoneOrGoing(m_pWindow.get()))
+    return false;
+  return !(m_bTargetIsWindow && IsGoneOrGoing(m_pTargetWindow.get()));
+}
+
 void CWindowTaskWorker::Complete()
 {
   if (m_pfnCompletion == nullptr)
     return;
+  if (!HasCompletionWindows())
+  {
+    VCM::CDebugTrace(TRACE_TASKS, __FILE__, __LINE__).Trace(L"Task completion skipped: its window is gone");
+    return;
+  }
   const CWindowTaskWorker* pOuter = s_pCompleting;
   s_pCompleting = this;
   try
@@ -154,6 +221,15 @@ bool CWindowTaskWorker::HasCompletingTaskFailed()
 VCM::CString CWindowTaskWorker::GetCompletingTaskFailure()
 {
   return s_pCompleting != nullptr ? s_pCompleting->m_strFailure : VCM::CString();
+}
+
+// The casts of the worker's method pointers stay here, out of new code.
+void RunTask(wxWindow* pWindow, std::function<void()> fnWork, std::function<void()> fnDone)
+{
+  typedef CWindowTaskWorker::TMethod TMethod;
+  const TMethod pfnDone = fnDone ? static_cast<TMethod>(&CTaskFunctions::Done) : nullptr;
+  std::unique_ptr<wxObject> pFunctions(new CTaskFunctions(std::move(fnWork), std::move(fnDone)));
+  new CWindowTaskWorker(pWindow, std::move(pFunctions), static_cast<TMethod>(&CTaskFunctions::Work), pfnDone);
 }
 
 } // namespace VWX

@@ -4,22 +4,32 @@
 // after the thread has ended. The worker owns itself: made with new by the
 // code that starts the task, it deletes itself after the completion. While
 // it exists the busy cursor shows, the wait count holds one wait for it and
-// the toolkit's logging is off.
+// the toolkit's logging is off. A completion belongs to its window: when the
+// window the task was given, or the target when that is a window itself, is
+// gone or going by that idle turn, the completion is skipped and only the
+// worker's own clean-up runs.
 
 #include "VCMString.h"
 #include "VWXCommandWorker.h"
 
 #include <wx/thread.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
+#include <functional>
 #include <memory>
 
 class wxObject;
-class wxWindow;
 
 namespace KOLVEX {
 namespace VWX {
 
 class CTaskLogGuard;
+
+// For new code: the work on a thread of its own, then the completion on the
+// GUI thread unless a window was given and is gone by then. The window may
+// be null, and so may either function.
+void RunTask(wxWindow* pWindow, std::function<void()> fnWork, std::function<void()> fnDone);
 
 class CWindowTaskWorker : public ICommandWorker, public wxThread
 {
@@ -45,11 +55,22 @@ protected:
   ExitCode Entry() override;
 
 private:
+  friend void RunTask(wxWindow* pWindow, std::function<void()> fnWork, std::function<void()> fnDone);
+
+  // The worker owns the target.
+  CWindowTaskWorker(wxWindow* pWindow, std::unique_ptr<wxObject> pTarget, TMethod pfnStart, TMethod pfnCompletion);
+  void Start();
   void RunStart();
   void Fail(const VCM::CString& strLine);
+  // Whether the windows the completion belongs to are still there.
+  bool HasCompletionWindows() const;
   void Complete();
 
-  wxWindow* m_pWindow;
+  // Read and reset on the GUI thread only, as the toolkit's tracking asks.
+  wxWeakRef<wxWindow> m_pWindow;
+  wxWeakRef<wxWindow> m_pTargetWindow;
+  bool m_bHadWindow;
+  bool m_bTargetIsWindow;
   wxObject* m_pTarget;
   TMethod m_pfnStart;
   TMethod m_pfnCompletion;
@@ -60,6 +81,8 @@ private:
   VCM::CString m_strFailure;
   bool m_bStarted;
   bool m_bJoined;
+  // Only for tasks started through RunTask; goes after the thread.
+  std::unique_ptr<wxObject> m_pOwnedTarget;
 
   static const CWindowTaskWorker* s_pCompleting;
 };

@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes, as if the server had sent them, into the incoming
 // buffer of a connection on a socket pair and dispatches until nothing more
 // can be taken out. Whatever the bytes, the connection may only go offline:
-// no crash, no leak, no hang.
+// no crash, no leak, no hang, no toolkit assertion.
 
 #include "FakeProxy.h"
+#include "FuzzFault.h"
 #include "KVXBaseException.h"
 #include "VCMDebugTrace.h"
 #include "VRMConnectionImpl.h"
@@ -65,6 +66,7 @@ struct THarness
   THarness()
   {
     // Every trace is formatted, so its arguments are checked too.
+    KOLVEX::FUZZ::AbortOnToolkitAssert();
     VCM::CDebugTrace::SetTraceMask(4);
     VCM::CDebugTrace::SetSink(&DropTraceLine);
   }

@@ -1,19 +1,24 @@
 // Window task workers on the test display: the start method on a thread of
 // its own, the completion at the next idle turn, the wait each holds, the
-// logging kept off while any exists, and how a failed start reaches the
-// completion.
+// logging kept off while any exists, how a failed start reaches the
+// completion, and completions that belong to a window which is gone.
 
 #include "KVXBaseException.h"
+#include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "KitFixture.h"
+#include "VCMDebugTrace.h"
 #include "VCMString.h"
 #include "VDBDatabaseFactory.h"
 #include "VWXApplication.h"
 #include "VWXTaskLogGuard.h"
 #include "VWXWindowTaskWorker.h"
 
+#include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/panel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <atomic>
 #include <functional>
@@ -29,8 +34,6 @@ namespace {
 using TEST::App;
 using TEST::Idle;
 using VWX::CWindowTaskWorker;
-
-
 
 // Idle passes until no worker is left, within a bound.
 bool IdleUntilNoWorkers()
@@ -248,6 +251,227 @@ TEST_F(TaskWorkerTest, ThrowingCompletionStillDeletesTheWorkerAndReleasesOneWait
   EXPECT_EQ(App().GetWaitCount(), 0);
   Idle();
   EXPECT_EQ(App().GetWaitCount(), 0);
+}
+
+// ---- Completions that belong to a window ----------------------------------------------------
+
+// A real idle turn, as the event loop runs it: the workers' turn first,
+// then what was closed with Destroy is deleted.
+bool IdleTurnsUntilNoWorkers()
+{
+  for (int i = 0; i < 1000 && App().GetCommandWorkerCount() > 0; ++i)
+  {
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(2);
+  }
+  wxTheApp->ProcessIdle();
+  return App().GetCommandWorkerCount() == 0;
+}
+
+const char SKIPPED_LINE[] = "Task completion skipped: its window is gone";
+const unsigned TRACE_TASKS = 8;
+
+// The trace lines of the task workers while the object lives.
+class CTaskTrace
+{
+public:
+  CTaskTrace() : m_nOldMask(VCM::CDebugTrace::GetTraceMask()) { VCM::CDebugTrace::SetTraceMask(TRACE_TASKS); }
+  ~CTaskTrace() { VCM::CDebugTrace::SetTraceMask(m_nOldMask); }
+  CTaskTrace(const CTaskTrace&) = delete;
+  CTaskTrace& operator=(const CTaskTrace&) = delete;
+
+  int Skipped() const
+  {
+    int nCount = 0;
+    for (const std::string& strLine : TEST::CTraceRecorder::Lines())
+      nCount += strLine.find(SKIPPED_LINE) != std::string::npos ? 1 : 0;
+    return nCount;
+  }
+
+private:
+  unsigned m_nOldMask;
+  TEST::CTraceRecorder m_tRecorder;
+};
+
+// How a case ends the dialog while its task runs.
+enum class EDialogEnd
+{
+  STAYS_OPEN,
+  DESTROYED,
+  DELETED,
+  PANEL_DESTROYED
+};
+
+// A dialog with a panel in it; the task's window is one of them.
+struct TTaskDialog
+{
+  TTaskDialog()
+    : pDialog(new wxDialog(nullptr, wxID_ANY, "task")), pPanel(new wxPanel(pDialog)), tDialog(pDialog), tPanel(pPanel)
+  {
+    pDialog->Show();
+  }
+  ~TTaskDialog()
+  {
+    if (tDialog)
+      tDialog->Destroy();
+    wxTheApp->ProcessIdle();
+  }
+  TTaskDialog(const TTaskDialog&) = delete;
+  TTaskDialog& operator=(const TTaskDialog&) = delete;
+
+  void End(EDialogEnd nEnd)
+  {
+    if (nEnd == EDialogEnd::DESTROYED)
+      pDialog->Destroy();
+    else if (nEnd == EDialogEnd::DELETED)
+      delete pDialog;
+    else if (nEnd == EDialogEnd::PANEL_DESTROYED)
+      pPanel->Destroy();
+  }
+
+  wxDialog* pDialog;
+  wxPanel* pPanel;
+  wxWeakRef<wxDialog> tDialog;
+  wxWeakRef<wxPanel> tPanel;
+};
+
+// A target whose completion uses the task's window, as a dialog's code does.
+class CWindowUser : public CTaskTarget
+{
+public:
+  void UseWindow(void* pData)
+  {
+    Complete(pData);
+    m_strSeenName = m_pWindow->GetName().utf8_string();
+  }
+
+  wxWindow* m_pWindow = nullptr;
+  std::string m_strSeenName;
+};
+
+// The target is the dialog itself; the count lives outside it. The start
+// waits on the gate its data points to and touches nothing of the dialog,
+// which may go while the thread runs.
+class CTargetDialog : public wxDialog
+{
+public:
+  explicit CTargetDialog(int& nCompletions) : wxDialog(nullptr, wxID_ANY, "target"), m_nCompletions(nCompletions) {}
+  void Start(void* pData) { static_cast<std::shared_future<void>*>(pData)->wait(); }
+  void Complete(void*)
+  {
+    ++m_nCompletions;
+    SetTitle("completed");
+  }
+
+private:
+  int& m_nCompletions;
+};
+
+TEST_F(TaskWorkerTest, CompletionRunsOnlyWhileItsWindowLives)
+{
+  const struct
+  {
+    const char* pszCase;
+    EDialogEnd nEnd;
+    bool bPanelIsWindow;
+    int nCompletions;
+  } aCases[] = {
+    {"dialog stays open", EDialogEnd::STAYS_OPEN, false, 1},
+    {"dialog closed with Destroy", EDialogEnd::DESTROYED, false, 0},
+    {"dialog deleted at once", EDialogEnd::DELETED, false, 0},
+    {"panel of the dialog, dialog closed with Destroy", EDialogEnd::DESTROYED, true, 0},
+    {"panel destroyed, dialog open", EDialogEnd::PANEL_DESTROYED, true, 0},
+  };
+  for (const auto& tCase : aCases)
+  {
+    CTaskTrace tTrace;
+    TTaskDialog tWindows;
+    CWindowUser tTarget;
+    CGate tGate(tTarget);
+    wxWindow* pWindow = tCase.bPanelIsWindow ? static_cast<wxWindow*>(tWindows.pPanel) : tWindows.pDialog;
+    tTarget.m_pWindow = pWindow;
+    new CWindowTaskWorker(pWindow, &tTarget, static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Start),
+                          static_cast<CWindowTaskWorker::TMethod>(&CWindowUser::UseWindow), nullptr);
+    tWindows.End(tCase.nEnd);
+    tGate.Open();
+    EXPECT_TRUE(IdleTurnsUntilNoWorkers()) << tCase.pszCase;
+    EXPECT_EQ(tTarget.m_nCompletions, tCase.nCompletions) << tCase.pszCase;
+    EXPECT_EQ(tTrace.Skipped(), 1 - tCase.nCompletions) << tCase.pszCase;
+    EXPECT_EQ(App().GetWaitCount(), 0) << tCase.pszCase << ": the worker's own clean-up ran";
+    EXPECT_EQ(VWX::CTaskLogGuard::GetCount(), 0) << tCase.pszCase;
+    EXPECT_EQ(static_cast<bool>(tWindows.tDialog), tCase.nEnd == EDialogEnd::STAYS_OPEN ||
+                                                       tCase.nEnd == EDialogEnd::PANEL_DESTROYED)
+      << tCase.pszCase;
+  }
+}
+
+TEST_F(TaskWorkerTest, CompletionOfADialogRunsOnlyWhileTheDialogLives)
+{
+  for (bool bDeleted : {false, true})
+  {
+    CTaskTrace tTrace;
+    int nCompletions = 0;
+    std::promise<void> tOpen;
+    std::shared_future<void> tOpened = tOpen.get_future().share();
+    CTargetDialog* pDialog = new CTargetDialog(nCompletions);
+    wxWeakRef<wxDialog> tDialog(pDialog);
+    new CWindowTaskWorker(nullptr, pDialog, static_cast<CWindowTaskWorker::TMethod>(&CTargetDialog::Start),
+                          static_cast<CWindowTaskWorker::TMethod>(&CTargetDialog::Complete), &tOpened);
+    if (bDeleted)
+      delete pDialog;
+    tOpen.set_value();
+    EXPECT_TRUE(IdleTurnsUntilNoWorkers());
+    EXPECT_EQ(nCompletions, bDeleted ? 0 : 1) << (bDeleted ? "deleted" : "open");
+    EXPECT_EQ(tTrace.Skipped(), bDeleted ? 1 : 0);
+    EXPECT_EQ(App().GetWaitCount(), 0);
+    if (tDialog)
+    {
+      EXPECT_EQ(tDialog->GetTitle(), "completed");
+      tDialog->Destroy();
+      wxTheApp->ProcessIdle();
+    }
+  }
+}
+
+TEST_F(TaskWorkerTest, RunTaskWorksOffTheGuiThreadAndCompletesOnItWhileTheWindowLives)
+{
+  const struct
+  {
+    const char* pszCase;
+    bool bWindow;
+    EDialogEnd nEnd;
+    int nCompletions;
+  } aCases[] = {
+    {"no window", false, EDialogEnd::STAYS_OPEN, 1},
+    {"dialog stays open", true, EDialogEnd::STAYS_OPEN, 1},
+    {"dialog closed with Destroy", true, EDialogEnd::DESTROYED, 0},
+    {"dialog deleted at once", true, EDialogEnd::DELETED, 0},
+  };
+  for (const auto& tCase : aCases)
+  {
+    CTaskTrace tTrace;
+    TTaskDialog tWindows;
+    std::promise<void> tOpen;
+    std::shared_future<void> tOpened = tOpen.get_future().share();
+    std::atomic<int> nWorkOffGui{0}, nWorkOnGui{0};
+    int nDoneOnGui = 0, nDoneOffGui = 0;
+    VWX::RunTask(
+      tCase.bWindow ? tWindows.pDialog : nullptr,
+      [&, tOpened] {
+        tOpened.wait();
+        ++(wxIsMainThread() ? nWorkOnGui : nWorkOffGui);
+      },
+      [&] { ++(wxIsMainThread() ? nDoneOnGui : nDoneOffGui); });
+    tWindows.End(tCase.nEnd);
+    tOpen.set_value();
+    EXPECT_TRUE(IdleTurnsUntilNoWorkers()) << tCase.pszCase;
+    EXPECT_EQ(nWorkOffGui.load(), 1) << tCase.pszCase;
+    EXPECT_EQ(nWorkOnGui.load(), 0) << tCase.pszCase;
+    EXPECT_EQ(nDoneOnGui, tCase.nCompletions) << tCase.pszCase;
+    EXPECT_EQ(nDoneOffGui, 0) << tCase.pszCase;
+    EXPECT_EQ(tTrace.Skipped(), 1 - tCase.nCompletions) << tCase.pszCase;
+    EXPECT_EQ(App().GetWaitCount(), 0) << tCase.pszCase;
+  }
 }
 
 } // namespace
