@@ -3,11 +3,11 @@
 // should cost little more than the one copy of the data it makes.
 
 #include "BenchRatio.h"
+#include "FakeClientSide.h"
 #include "FakeProxy.h"
 #include "VFHMemReadStream.h"
 #include "VRMConnectionImpl.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ public:
 
 void BM_QueueChunkPathB(benchmark::State& state)
 {
-  VWX::CApplication app;
+  TEST::CFakeClientSide app;
   CNewServerProxy proxy;
   VRW::TObjectInvokeRef<CBenchConnection> connection(new CBenchConnection(&proxy));
   std::vector<uint8_t> aData(CHUNK_SIZE, 0x5a);

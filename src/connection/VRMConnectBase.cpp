@@ -4,12 +4,12 @@
 #include "VCMDebugTrace.h"
 #include "VCMIdentity.h"
 #include "VCMStopWatch.h"
+#include "VRMClientSide.h"
 #include "VRMEvent.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerDisconnected.h"
 #include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -63,12 +63,12 @@ CConnectBase::CConnectBase()
   : m_nSocket(0), m_pBulkTransfer(nullptr), m_nRedirectPort(0), m_bConnected(false), m_bBeingRedirected(false),
     m_bConnectPending(false), m_nWriteTimeoutMs(DEFAULT_WRITE_TIMEOUT_MS)
 {
-  wxGetApp().AddConnection(this);
+  ClientSide().AddConnection(this);
 }
 
 CConnectBase::~CConnectBase()
 {
-  wxGetApp().RemoveConnection(this);
+  ClientSide().RemoveConnection(this);
   CloseSocket();
 }
 
@@ -351,7 +351,7 @@ void CConnectBase::ReadOnce(CEvent* pEvent, bool* pbDone, unsigned int nTimeout)
   }
   if (nRead < 0 && WouldBlock(errno))
   {
-    wxGetApp().YieldForProcessEvents();
+    ClientSide().YieldForProcessEvents();
     // A wait may rest until data comes; the idle pass (time-out 0) never does.
     bool bWoken = pEvent != nullptr && pbDone != nullptr && pEvent->Test();
     if (nTimeout > 0 && !bWoken)
@@ -463,7 +463,7 @@ ssize_t CConnectBase::ReadSocket(uint8_t* pData, size_t nSize)
 void CConnectBase::RaiseEvent(TConnectionEvent nEvent)
 {
   CConnectionEvent event(this, nEvent, 0);
-  wxGetApp().HandleConnectionEvent(event);
+  ClientSide().HandleConnectionEvent(event);
 }
 
 VCM::CString CConnectBase::GetSecurityInfo(uint32_t& nInfo) const

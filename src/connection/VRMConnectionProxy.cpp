@@ -6,18 +6,13 @@
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
 #include "VDBUserReposRecord.h"
+#include "VRMClientSide.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
 #include "VRMConnectionImpl.h"
 #include "VRMServerDisconnected.h"
 #include "VROReposViewProxy.h"
 #include "VROWorkspaceEnum.h"
-#include "VWXApplication.h"
-#include "VWXConnectionNode.h"
-#include "VWXConnectionNodePtr.h"
-#include "VWXFrame.h"
-#include "VWXNodePtr.h"
-#include "VWXServerNodeFactory.h"
 
 #include <atomic>
 #include <ctime>
@@ -36,11 +31,6 @@ int32_t SystemSeconds()
 }
 
 std::atomic<CConnectionProxy::TSecondsSource> s_pfnSeconds{&SystemSeconds};
-
-VWX::CFrame* MainFrame()
-{
-  return wxGetApp().GetFrame();
-}
 
 } // namespace
 
@@ -170,8 +160,7 @@ void CConnectionProxy::ReleaseConnection()
 
 void CConnectionProxy::SetStatusText(const VCM::CString& strText)
 {
-  if (VWX::CFrame* pFrame = MainFrame())
-    pFrame->SetKOLVEXStatusText(strText);
+  ClientSide().SetStatusText(strText);
 }
 
 void CConnectionProxy::ShowConnecting()
@@ -184,19 +173,12 @@ void CConnectionProxy::ShowConnecting()
 void CConnectionProxy::NotifyConnectionStatus()
 {
   ++m_nStatusNotices;
-  if (VWX::CFrame* pFrame = MainFrame())
-    pFrame->NtfConnectionStatus();
+  ClientSide().NtfConnectionStatus();
 }
 
 void CConnectionProxy::QueueConnectionNode()
 {
-  VWX::CFrame* pFrame = MainFrame();
-  if (pFrame == nullptr)
-    return;
-  VWX::CConnectionNodePtr node = wxGetApp().GetServerNodeFactory().GetConnectionNode(m_oServerInfo);
-  VWX::CNodePtr plain(node);
-  if (static_cast<VWX::CNode*>(plain) != nullptr)
-    pFrame->QueueNodeRedraw(plain);
+  ClientSide().QueueConnectionNodeRedraw(m_oServerInfo);
 }
 
 // --- connecting ----------------------------------------------------------------------------

@@ -1,17 +1,12 @@
 #include "VRMConnectionProxyBase.h"
 
 #include "VRMCanDoProgressUpdatesInThisThread.h"
+#include "VRMClientSide.h"
 #include "VRMProgressCancel.h"
 #include "VROOptionsConfig.h"
-#include "VRWWorkspace.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
-#include "VWXMultiProgressDlg.h"
 #include "VWXMultiProgressEvent.h"
-#include "VWXPerspectivePtr.h"
 
 #include <wx/app.h>
-#include <wx/window.h>
 
 namespace KOLVEX {
 namespace VRM {
@@ -110,16 +105,16 @@ void CConnectionProxyBase::ShowMessage(TLevel nLevel, const VCM::CString& strTex
     switch (nLevel)
     {
     case LEVEL_ERROR:
-      m_pMessageFrame->DisplayErrorMsg(strText, false);
+      ClientSide().DisplayErrorMsg(m_pMessageFrame, strText, false);
       break;
     case LEVEL_WARNING:
-      m_pMessageFrame->DisplayWarningMsg(strText);
+      ClientSide().DisplayWarningMsg(m_pMessageFrame, strText);
       break;
     case LEVEL_NOTIFICATION:
-      m_pMessageFrame->DisplayNtfMsg(strText);
+      ClientSide().DisplayNtfMsg(m_pMessageFrame, strText);
       break;
     case LEVEL_INFORMATION:
-      m_pMessageFrame->DisplayInfoMsg(strText);
+      ClientSide().DisplayInfoMsg(m_pMessageFrame, strText);
       break;
     }
     return;
@@ -232,7 +227,7 @@ void CConnectionProxyBase::BeginMethodCall()
 {
   // Only the main thread moves the busy cursor.
   if (CanDoProgressUpdatesInThisThread())
-    wxGetApp().IncrementWaitCount();
+    ClientSide().IncrementWaitCount();
   ++m_nWaitCount;
   IConnectionProxyBase::BeginMethodCall();
 }
@@ -244,7 +239,7 @@ void CConnectionProxyBase::EndMethodCall()
   {
   }
   if (nOpen > 0 && CanDoProgressUpdatesInThisThread())
-    wxGetApp().DecrementWaitCount();
+    ClientSide().DecrementWaitCount();
   IConnectionProxyBase::EndMethodCall();
 }
 
@@ -267,9 +262,7 @@ void CConnectionProxyBase::SendMultiProgressEvt(VWX::CMultiProgressEvent& event)
   event.m_pProxy = VRW::TObjectInvokeRef<CConnectionProxyBase>(this);
   // Without a main frame there is nobody to replay it; the SDK's proxies
   // run without one.
-  VWX::CFrame* pFrame = wxGetApp().GetFrame();
-  if (pFrame != nullptr)
-    pFrame->GetEventHandler()->AddPendingEvent(event);
+  ClientSide().PostToMainFrame(event);
 }
 
 void CConnectionProxyBase::OnMultiProgress(VWX::CMultiProgressEvent& event)
@@ -299,17 +292,15 @@ void CConnectionProxyBase::OnMultiProgress(VWX::CMultiProgressEvent& event)
   case VWX::PROGRESS_SET_DOCANCEL:
     // The worker has taken the change already, m_bDoCancel included;
     // through OnProgressSetDoCancel it would now look like no change.
-    wxGetApp().GetProgressWindow()->SetDoCancel(event.m_bFirstFlag);
+    ClientSide().SetProgressDoCancel(event.m_bFirstFlag);
     break;
   }
 }
 
 void CConnectionProxyBase::ShowProgressDialog()
 {
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
   m_bProgressShown = true;
-  pDlg->ShowIfApplicable();
-  pDlg->Centre(wxBOTH);
+  ClientSide().ShowProgress();
   m_oMultiProgressWatch.Pause();
 }
 
@@ -320,45 +311,29 @@ void CConnectionProxyBase::OnMultiProgressBegin(const wchar_t* pszMessage, int n
     PostProgress(VWX::MULTIPROGRESS_BEGIN, pszMessage, 0, nSteps);
     return;
   }
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
-  if (pDlg != nullptr)
-  {
-    pDlg->SetMaxProgress(nSteps);
-    pDlg->SetMessage(pszMessage);
-    wxGetApp().IncrementWaitCount();
-    ++m_nWaitCount;
-    m_oMultiProgressWatch.Start();
-    m_oUpdateWatch.Start();
-    m_bProgressShown = false;
-  }
+  IClientSide& client = ClientSide();
+  client.SetProgressMax(nSteps);
+  client.SetProgressMessage(pszMessage);
+  client.IncrementWaitCount();
+  ++m_nWaitCount;
+  m_oMultiProgressWatch.Start();
+  m_oUpdateWatch.Start();
+  m_bProgressShown = false;
   m_nMultiProgressState = 1;
 }
 
 void CConnectionProxyBase::CloseProgressDialog()
 {
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
-  if (pDlg == nullptr)
-    return;
-  pDlg->EndProgress();
-  // Give the focus back to the window the dialog covered: the topmost modal
-  // dialog when there is one, else the dialog's parent.
-  // The toolkit's window, or what the linked dialog hands out for one.
-  auto* pWindow = pDlg->GetParent();
-  VWX::CFrame* pFrame = wxGetApp().GetFrame();
-  if (pFrame != nullptr && pFrame->HaveModalDialogs())
-    pWindow = pFrame->GetTopModalDlg();
-  if (pWindow != nullptr)
-  {
-    pWindow->Enable(true);
-    pWindow->SetFocus();
-  }
+  IClientSide& client = ClientSide();
+  client.EndProgress();
+  client.RefocusAfterProgress();
   // What wxYieldIfNeeded does, without the GUI library. Not while replaying:
   // the events queued behind this one are the same worker's later progress,
   // which would run before this end has finished and be undone by it.
   wxAppConsole* pApp = wxAppConsole::GetInstance();
   if (!m_bReplaying && pApp != nullptr)
     pApp->Yield(true);
-  pDlg->HideIfApplicable();
+  client.HideProgress();
 }
 
 void CConnectionProxyBase::OnMultiProgressEnd()
@@ -373,7 +348,7 @@ void CConnectionProxyBase::OnMultiProgressEnd()
   {
   }
   if (nOpen > 0)
-    wxGetApp().DecrementWaitCount();
+    ClientSide().DecrementWaitCount();
   if (m_nMultiProgressState != 0)
   {
     CloseProgressDialog();
@@ -388,8 +363,8 @@ void CConnectionProxyBase::OnProgressBegin(const wchar_t* pszText, int nRange, b
     PostProgress(VWX::PROGRESS_BEGIN, pszText, 0, nRange, bAllowCancel, bShowNow);
     return;
   }
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
-  if (bShowNow && pDlg != nullptr && !pDlg->IsShown())
+  IClientSide& client = ClientSide();
+  if (bShowNow && !client.IsProgressShown())
     ShowProgressDialog();
   if (m_nMultiProgressState == 0)
   {
@@ -397,8 +372,7 @@ void CConnectionProxyBase::OnProgressBegin(const wchar_t* pszText, int nRange, b
     OnMultiProgressBegin(pszText, 1);
     m_nMultiProgressState = 2;
   }
-  if (pDlg != nullptr)
-    pDlg->NextProgress(pszText, nRange, bAllowCancel);
+  client.NextProgress(pszText, nRange, bAllowCancel);
 }
 
 void CConnectionProxyBase::OnProgressUpdate(int nPosition, const wchar_t* pszText)
@@ -409,22 +383,19 @@ void CConnectionProxyBase::OnProgressUpdate(int nPosition, const wchar_t* pszTex
       return;
     m_oUpdateWatch.Start();
     // The dialog is asked, never made, off the GUI thread.
-    VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindowRaw();
-    if (pDlg != nullptr && pDlg->IsPendingCancel())
+    if (ClientSide().IsProgressCancelPending())
       throw EProgressCancel();
     PostProgress(VWX::PROGRESS_UPDATE, pszText, nPosition);
     return;
   }
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
-  if (pDlg == nullptr)
-    return;
-  pDlg->Update(nPosition, pszText);
-  if (pDlg->IsShown() || m_bProgressShown)
+  IClientSide& client = ClientSide();
+  client.UpdateProgress(nPosition, pszText);
+  if (client.IsProgressShown() || m_bProgressShown)
     return;
   // A short operation never shows the dialog, nor one nearly done after a
   // second.
   const int64_t nElapsed = m_oMultiProgressWatch.Time();
-  if (nElapsed > SHOW_ANYWAY_AFTER_MS || (nElapsed > SHOW_AFTER_MS && !pDlg->IsNearlyComplete()))
+  if (nElapsed > SHOW_ANYWAY_AFTER_MS || (nElapsed > SHOW_AFTER_MS && !client.IsProgressNearlyComplete()))
     ShowProgressDialog();
 }
 
@@ -449,7 +420,7 @@ void CConnectionProxyBase::OnProgressSetAllowCancel(bool bAllow)
     PostProgress(VWX::PROGRESS_SET_ALLOWCANCEL, nullptr, 0, 0, bAllow);
     return;
   }
-  wxGetApp().GetProgressWindow()->SetAllowCancel(bAllow);
+  ClientSide().SetProgressAllowCancel(bAllow);
 }
 
 void CConnectionProxyBase::OnProgressSetDoCancel(bool bDoCancel)
@@ -460,7 +431,7 @@ void CConnectionProxyBase::OnProgressSetDoCancel(bool bDoCancel)
   if (bDoCancel && nSinceChange > 0 && nSinceChange < DOCANCEL_HOLD_MS)
     return;
   if (CanDoProgressUpdatesInThisThread())
-    wxGetApp().GetProgressWindow()->SetDoCancel(bDoCancel);
+    ClientSide().SetProgressDoCancel(bDoCancel);
   else
     PostProgress(VWX::PROGRESS_SET_DOCANCEL, nullptr, 0, 0, bDoCancel);
   m_bDoCancel = bDoCancel;
@@ -471,24 +442,20 @@ bool CConnectionProxyBase::OnProgressGetDoCancel() const
 {
   // Off the GUI thread the dialog is asked but never made: a window is
   // made on the GUI thread only.
-  VWX::CMultiProgressDlg* pDlg = CanDoProgressUpdatesInThisThread() ? wxGetApp().GetProgressWindow()
-                                                                    : wxGetApp().GetProgressWindowRaw();
-  return pDlg != nullptr && pDlg->GetDoCancel();
+  return ClientSide().GetProgressDoCancel(CanDoProgressUpdatesInThisThread());
 }
 
 // ---- Notifications and the rest --------------------------------------------------
 
 void CConnectionProxyBase::OnNotification(unsigned int nFirstKey, unsigned int nBits, unsigned int nSecondKey)
 {
-  VWX::CFrame* pFrame = wxGetApp().GetFrame();
-  if (pFrame != nullptr)
-    pFrame->OnNotification(this, nFirstKey, nBits, nSecondKey);
+  ClientSide().OnNotification(this, nFirstKey, nBits, nSecondKey);
 }
 
 void CConnectionProxyBase::OnUserReposChange()
 {
   if (m_pMessageFrame != nullptr)
-    m_pMessageFrame->Refresh(true, nullptr);
+    ClientSide().RefreshFrame(m_pMessageFrame);
 }
 
 void CConnectionProxyBase::SetEditorCallback(TEditorCallback pfnCallback, void* pvUserData)

@@ -14,6 +14,7 @@
 #include <cstdarg>
 #include <cstdint>
 
+class wxEvtHandler;
 class wxWindow;
 
 namespace KOLVEX {
@@ -36,7 +37,6 @@ class CWorkspacePtr;
 } // namespace VRW
 namespace VWX {
 class CDiffHeaders;
-class CFrame;
 class CMappingNodeFactory;
 class CMultiProgressEvent;
 class CPerspectivePtr;
@@ -159,9 +159,10 @@ public:
   static TEditorCallback GetEditorCallback(void** ppvUserData);
 
   // The graphical client's server node sets the frame right after making
-  // the proxy; a proxy without one reports to its callback.
-  VWX::CFrame* GetMessageFrame() const { return m_pMessageFrame; }
-  void SetMessageFrame(VWX::CFrame* pFrame) { m_pMessageFrame = pFrame; }
+  // the proxy; a proxy without one reports to its callback. The layer knows
+  // the frame as its event handler and reaches it through the client side.
+  wxEvtHandler* GetMessageFrame() const { return m_pMessageFrame; }
+  void SetMessageFrame(wxEvtHandler* pFrame) { m_pMessageFrame = pFrame; }
   unsigned int GetWaitCount() const { return m_nWaitCount.load(); }
   // 0 none, 1 begun by OnMultiProgressBegin, 2 begun by a lone step.
   int32_t GetMultiProgressState() const { return m_nMultiProgressState; }
@@ -171,7 +172,7 @@ public:
 protected:
   TMessageCallback m_pfnMessageCB;
   void* m_pvMessageCBData;
-  VWX::CFrame* m_pMessageFrame;
+  wxEvtHandler* m_pMessageFrame;
   // Atomic: worker threads count their method calls while the GUI thread
   // replays their progress runs on the same proxy.
   std::atomic<uint32_t> m_nWaitCount;

@@ -9,15 +9,11 @@
 #include "VFHFileWriteStream.h"
 #include "VFHMakeFileReadOnly.h"
 #include "VRMAppCommand.h"
+#include "VRMClientSide.h"
+#include "VRMDetachedWorkspace.h"
 #include "VROMIMEApp.h"
 #include "VROMIMEAppConfig.h"
 #include "VRWWorkspacePtr.h"
-#include "VWMMergeFrame.h"
-#include "VWMMergeHeaders.h"
-#include "VWXApplication.h"
-#include "VWXDiffHeaders.h"
-#include "VWXFrame.h"
-#include "VWXPerspective.h"
 #include "VWXPerspectivePtr.h"
 
 #include <wx/choicdlg.h>
@@ -62,13 +58,13 @@ const unsigned int BINARY_MODE = VFH::CFileReadStream::OPEN_BINARY;
 // The frame maps a name into the application's own temporary directory;
 // every copy needs a name of its own there, keeping the extension an
 // external program may go by.
-VCM::CString NewCopyPath(VWX::CFrame& frame, const VCM::CString& strExtension)
+VCM::CString NewCopyPath(wxEvtHandler* pFrame, const VCM::CString& strExtension)
 {
   static std::atomic<unsigned int> s_nCopies(0);
   wxString strName = wxString::Format(L"copy%u", ++s_nCopies);
   if (!strExtension.empty())
     strName << L'.' << strExtension;
-  return frame.GetTempFilePath(VCM::CString(strName));
+  return ClientSide().GetTempFilePath(pFrame, VCM::CString(strName));
 }
 
 unsigned int OpenMode(const VDB::TMIMERecord& type)
@@ -110,19 +106,6 @@ void CopyStream(VFH::CReadStream& source, VFH::CFileWriteStream& file)
   source.Finish();
   file.Close();
 }
-
-// Attached again however the run ends.
-class CDetachedWorkspace
-{
-public:
-  explicit CDetachedWorkspace(VRW::CWorkspacePtr& workspace) : m_tWorkspace(workspace) { m_tWorkspace.Detach(); }
-  ~CDetachedWorkspace() { m_tWorkspace.Attach(); }
-  CDetachedWorkspace(const CDetachedWorkspace&) = delete;
-  CDetachedWorkspace& operator=(const CDetachedWorkspace&) = delete;
-
-private:
-  VRW::CWorkspacePtr& m_tWorkspace;
-};
 
 // What the result file was before the merge program ran, so that a program
 // that ends with 0 without writing it is not taken for a merge.
@@ -186,14 +169,14 @@ bool GetFirstOfKind(VRO::CMIMEAppConfig& config, int nKind, const VRO::TMIMEAppF
 
 // Temporary files and the toolbar status come from the message frame; a
 // proxy without one uses the application's main frame.
-VWX::CFrame* LaunchFrame(VWX::CFrame* pMessageFrame)
+wxEvtHandler* LaunchFrame(wxEvtHandler* pMessageFrame)
 {
-  return pMessageFrame != nullptr ? pMessageFrame : wxGetApp().GetFrame();
+  return pMessageFrame != nullptr ? pMessageFrame : ClientSide().GetMainFrame();
 }
 
 int AskUser(const wchar_t* pszText, long nStyle)
 {
-  return wxGetApp().DisplayMessage(VCM::CString(pszText), nStyle, nullptr, VCM::CString(), VCM::CString());
+  return ClientSide().DisplayMessage(VCM::CString(pszText), nStyle, nullptr, VCM::CString(), VCM::CString());
 }
 
 } // namespace
@@ -301,7 +284,7 @@ void CConnectionProxyBase::RunKolvexDiff(wxWindow*, VWX::CPerspectivePtr perspec
   // is nowhere to open the window.
   if (!perspective)
     return;
-  perspective->DisplayDiffWindow(this, pStream1, strName1, pStream2, strName2, type1, type2, headers);
+  ClientSide().DisplayDiffWindow(perspective, this, pStream1, strName1, pStream2, strName2, type1, type2, headers);
 }
 
 void CConnectionProxyBase::RunKolvexEditor(VWX::CPerspectivePtr perspective, const VCM::CString& strPath,
@@ -312,7 +295,8 @@ void CConnectionProxyBase::RunKolvexEditor(VWX::CPerspectivePtr perspective, con
 {
   if (!perspective)
     return;
-  perspective->OpenEditor(this, strTitle, strPath, fileType, bEditable, nImage, workspace, workspacePath, pFactory);
+  ClientSide().OpenEditor(perspective, this, strTitle, strPath, fileType, bEditable, nImage, workspace, workspacePath,
+                          pFactory);
 }
 
 // ---- Launch operations -------------------------------------------------------------------
@@ -355,10 +339,10 @@ void CConnectionProxyBase::RunDiff(wxWindow* pParent, VWX::CPerspectivePtr persp
                   &workspace);
     return;
   }
-  VWX::CFrame* pFrame = LaunchFrame(m_pMessageFrame);
+  wxEvtHandler* pFrame = LaunchFrame(m_pMessageFrame);
   if (app.strPath.empty() || pStream1 == nullptr || pFrame == nullptr)
     return;
-  const VCM::CString strCopy = NewCopyPath(*pFrame, VCM::CString(wxFileName(strFile2).GetExt()));
+  const VCM::CString strCopy = NewCopyPath(pFrame, VCM::CString(wxFileName(strFile2).GetExt()));
   VFH::CFileWriteStream copy;
   if (!OpenCopy(copy, strCopy, type1))
     return;
@@ -382,12 +366,12 @@ void CConnectionProxyBase::RunDiff(wxWindow* pParent, VWX::CPerspectivePtr persp
                   &workspace);
     return;
   }
-  VWX::CFrame* pFrame = LaunchFrame(m_pMessageFrame);
+  wxEvtHandler* pFrame = LaunchFrame(m_pMessageFrame);
   if (app.strPath.empty() || pStream1 == nullptr || pStream2 == nullptr || pFrame == nullptr)
     return;
   const VCM::CString strExtension(wxFileName(strName).GetExt());
-  const VCM::CString strCopy1 = NewCopyPath(*pFrame, strExtension);
-  const VCM::CString strCopy2 = NewCopyPath(*pFrame, strExtension);
+  const VCM::CString strCopy1 = NewCopyPath(pFrame, strExtension);
+  const VCM::CString strCopy2 = NewCopyPath(pFrame, strExtension);
   VFH::CFileWriteStream copy1;
   VFH::CFileWriteStream copy2;
   if (!OpenCopy(copy1, strCopy1, type1) || !OpenCopy(copy2, strCopy2, type2))
@@ -407,7 +391,7 @@ bool CConnectionProxyBase::RunMerge(wxWindow* pParent, VFH::CReadStream* pBase, 
   VRO::TMIMEApp app;
   if (!GetMergeApp(fileType.Type, strResultPath, bUseDefault, app))
     return false;
-  VWX::CFrame* pFrame = LaunchFrame(m_pMessageFrame);
+  wxEvtHandler* pFrame = LaunchFrame(m_pMessageFrame);
   if (app.IsKolvex())
   {
     if (fileType.IsBinary())
@@ -415,15 +399,10 @@ bool CConnectionProxyBase::RunMerge(wxWindow* pParent, VFH::CReadStream* pBase, 
       DoDisplayWarningMsg(L"%s", L"The Kolvex Resolve Tool does not support binary files.");
       return false;
     }
-    const VWM::CMergeHeaders headers(strTitle, strFile1Header, strFile2Header);
-    const bool bToolbar = pFrame != nullptr && pFrame->GetToolbarStatus() == 1;
-    VWM::CMergeFrame dialog(pParent != nullptr ? pParent : GetDialogParent(), pBase, pFile1, pFile2, strResultPath,
-                            fileType, headers, bToolbar);
-    {
-      CDetachedWorkspace detached(workspace);
-      dialog.ShowModal();
-    }
-    return dialog.IsSaved();
+    const bool bToolbar = pFrame != nullptr && ClientSide().GetToolbarStatus(pFrame) == 1;
+    return ClientSide().RunMergeDialog(pParent != nullptr ? pParent : GetDialogParent(), pBase, pFile1, pFile2,
+                                       strResultPath, fileType, strTitle, strFile1Header, strFile2Header, bToolbar,
+                                       workspace);
   }
   if (app.strPath.empty() || pFrame == nullptr)
     return false;
@@ -432,7 +411,7 @@ bool CConnectionProxyBase::RunMerge(wxWindow* pParent, VFH::CReadStream* pBase, 
   for (int i = 0; i < 3; ++i)
   {
     VFH::CFileWriteStream copy;
-    aCopies[i] = NewCopyPath(*pFrame, VCM::CString());
+    aCopies[i] = NewCopyPath(pFrame, VCM::CString());
     if (aSources[i] == nullptr || !OpenCopy(copy, aCopies[i], fileType))
       return false;
     CopyStream(*aSources[i], copy);
@@ -450,8 +429,7 @@ void CConnectionProxyBase::RunEditor(VWX::CPerspectivePtr perspective, const VCM
 {
   void* pvUserData = nullptr;
   const TEditorCallback pfnEditor = GetEditorCallback(&pvUserData);
-  VWX::CFrame* pMainFrame = wxGetApp().GetFrame();
-  if (pfnEditor != nullptr && !(pMainFrame != nullptr && pMainFrame->GetModalState()))
+  if (pfnEditor != nullptr && !ClientSide().IsMainFrameModal())
   {
     pfnEditor(pvUserData, wxString(strPath).mb_str());
     return;

@@ -50,8 +50,10 @@ CApplication::CApplication()
     m_aDeferredRefreshes(0), m_pConnectDB(nullptr), m_pWindowDisabler(nullptr), m_nDisabledDialog(0),
     m_nWaitCount(0), m_pProviderList(nullptr), m_aPolledConnections(0), m_aUpdateEvents(0), m_nIdleDepth(0),
     m_bBusyCursorShown(false), m_bIdleWakeUpPending(false), m_bProgressDlgActive(false),
-    m_bInProgressAnnounced(false), m_bYielding(false), m_bToolkitPrepared(false), m_pCrashHandler(nullptr)
+    m_bInProgressAnnounced(false), m_bYielding(false), m_bToolkitPrepared(false), m_pCrashHandler(nullptr),
+    m_tClientSide(*this)
 {
+  VRM::InstallClientSide(&m_tClientSide);
   m_pConnectDB = TCoreServices::Get().pfnCreateConnectDB();
 }
 
@@ -75,6 +77,8 @@ CApplication::~CApplication()
   catch (...)
   {
   }
+  // Connections that outlive the application find nobody to tell.
+  VRM::RemoveClientSide(&m_tClientSide);
 }
 
 int CApplication::ChooseLanguage(const wxLanguageInfo* pInfo)

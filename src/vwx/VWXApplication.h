@@ -9,6 +9,7 @@
 #include "VCMStringPool.h"
 #include "VCMStringRef.h"
 #include "VWXApplicationBase.h"
+#include "VWXClientSide.h"
 #include "VWXCommandWorker.h"
 #include "VWXNodePtr.h"
 #include "VWXServerNodeFactory.h"
@@ -247,6 +248,9 @@ private:
   // runs again after a failed start.
   bool m_bToolkitPrepared;
   CCrashHandler* m_pCrashHandler;
+  // What the connection layer reaches the client through, installed for
+  // the life of this object.
+  CClientSide m_tClientSide;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -4,7 +4,6 @@
 #include "VRMProgressCancel.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
-#include "VWXMultiProgressEvent.h"
 #include "VWXProgressChangeEvent.h"
 
 #include <wx/button.h>
@@ -21,11 +20,6 @@
 
 namespace KOLVEX {
 namespace VWX {
-
-// Both event types are made here, in this order: one unit, so the order of
-// their numbers does not depend on the order in which units are loaded.
-wxDEFINE_EVENT(wxEVT_MULTIPROGRESS, CMultiProgressEvent);
-wxDEFINE_EVENT(wxEVT_PROGRESSCHANGE, CProgressChangeEvent);
 
 namespace {
 

@@ -1,7 +1,15 @@
 #include "VWXMultiProgressEvent.h"
 
+#include "VWXProgressChangeEvent.h"
+
 namespace KOLVEX {
 namespace VWX {
+
+// Both event types of the progress dialog are made here, in this order: one
+// unit, so the order of their numbers does not depend on the order in which
+// units are loaded.
+wxDEFINE_EVENT(wxEVT_MULTIPROGRESS, CMultiProgressEvent);
+wxDEFINE_EVENT(wxEVT_PROGRESSCHANGE, CProgressChangeEvent);
 
 CMultiProgressEvent::CMultiProgressEvent(const VRW::TObjectInvokeRef<VRM::CConnectionProxyBase>& proxy,
                                          TMultiProgressEvtType nType)

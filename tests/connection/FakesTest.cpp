@@ -1,13 +1,13 @@
-// The stand-ins of the application and the main frame behave as the
+// The fakes of the client side and the main frame behave as the
 // connection layer relies on: notification sinks, connection events handed
 // to the workers, the idle pass over the polled connections, the wait count.
 
+#include "FakeClientSide.h"
 #include "FakeConnection.h"
+#include "FakeFrame.h"
 #include "RecordingCommandWorker.h"
 #include "TestProxyBase.h"
 #include "VRMServerDisconnected.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,13 @@ using KOLVEX::TEST::CTestProxyBase;
 
 TEST(FakeFrame, OnlyMatchingSinksOfTheProxyBecomePending)
 {
-  VWX::CFrame frame;
+  TEST::CFakeFrame frame;
   VRW::TObjectInvokeRef<CTestProxyBase> pProxy(new CTestProxyBase());
   VRW::TObjectInvokeRef<CTestProxyBase> pOther(new CTestProxyBase());
   struct TRow
   {
     const char* pszName;
-    VWX::CFrame::TSink sink;
+    TEST::CFakeFrame::TSink sink;
     uint32_t nPending;
   };
   const TRow aRows[] = {
@@ -40,7 +40,7 @@ TEST(FakeFrame, OnlyMatchingSinksOfTheProxyBecomePending)
   for (const TRow& row : aRows)
     frame.AddNotificationSink(row.sink);
   frame.OnNotification(pProxy.GetObject(), 3, 0x6, 9);
-  const std::vector<VWX::CFrame::TSink> aSinks = frame.GetNotificationSinks();
+  const std::vector<TEST::CFakeFrame::TSink> aSinks = frame.GetNotificationSinks();
   for (size_t i = 0; i < aSinks.size(); ++i)
     EXPECT_EQ(aSinks[i].nPending, aRows[i].nPending) << aRows[i].pszName;
   EXPECT_TRUE(frame.AreNotificationsPending());
@@ -50,7 +50,7 @@ TEST(FakeFrame, OnlyMatchingSinksOfTheProxyBecomePending)
 
 TEST(FakeApplication, ConnectionEventsReachTheWorkersInOrder)
 {
-  VWX::CApplication app;
+  TEST::CFakeClientSide app;
   std::vector<std::string> aLog;
   CRecordingCommandWorker first("first", &aLog);
   CRecordingCommandWorker second("second", &aLog);
@@ -73,7 +73,7 @@ TEST(FakeApplication, ConnectionEventsReachTheWorkersInOrder)
 
 TEST(FakeApplication, AnEventDuringAHandOutIsIgnoredAndAThrowClearsTheGuard)
 {
-  VWX::CApplication app;
+  TEST::CFakeClientSide app;
   std::vector<std::string> aLog;
   CRecordingCommandWorker worker("w", &aLog);
   app.AddCommandWorker(&worker);
@@ -90,7 +90,7 @@ TEST(FakeApplication, AnEventDuringAHandOutIsIgnoredAndAThrowClearsTheGuard)
 
 TEST(FakeApplication, TheIdlePassDropsADisconnectedConnectionAndTakesItsProxyOffline)
 {
-  VWX::CApplication app;
+  TEST::CFakeClientSide app;
   VRW::TObjectInvokeRef<CTestProxyBase> pProxy(new CTestProxyBase());
   VRW::TObjectInvokeRef<CFakeConnection> pLost(new CFakeConnection());
   VRW::TObjectInvokeRef<CFakeConnection> pFailing(new CFakeConnection());
@@ -117,11 +117,11 @@ TEST(FakeApplication, TheIdlePassDropsADisconnectedConnectionAndTakesItsProxyOff
 
 TEST(FakeApplication, MessageBoxesAnswerAsScripted)
 {
-  VWX::CApplication app;
+  TEST::CFakeClientSide app;
   app.ScriptAnswer(wxID_YES);
   EXPECT_EQ(app.DisplayMessage(L"Save?", wxYES_NO, nullptr, L"", L""), wxID_YES);
   EXPECT_EQ(app.DisplayMessage(L"Done", wxOK, nullptr, L"", L""), wxID_OK);
-  const std::vector<VWX::CApplication::TMessageBox> aBoxes = app.GetMessageBoxes();
+  const std::vector<TEST::CFakeClientSide::TMessageBox> aBoxes = app.GetMessageBoxes();
   ASSERT_EQ(aBoxes.size(), 2u);
   EXPECT_EQ(aBoxes[0].strMessage, L"Save?");
   EXPECT_EQ(aBoxes[0].nStyle, static_cast<long>(wxYES_NO));

@@ -84,7 +84,7 @@ TEST_F(MessagesTest, EachLevelReachesTheFrameElseTheCallbackElseNothing)
     {
       SCOPED_TRACE(std::string(display.pszName) + " route " + std::to_string(nRoute));
       VRW::TObjectInvokeRef<TEST::CTestProxyBase> pProxy(new TEST::CTestProxyBase());
-      VWX::CFrame frame;
+      TEST::CFakeFrame frame;
       TCallbackLog callback;
       if (nRoute != NEITHER)
         pProxy->SetMessageCallback(&RecordMessage, &callback);
@@ -93,7 +93,7 @@ TEST_F(MessagesTest, EachLevelReachesTheFrameElseTheCallbackElseNothing)
 
       display.fnShow(*pProxy.GetObject(), L"Disk full");
 
-      const std::vector<VWX::CFrame::TLogLine> aLog = frame.GetLog();
+      const std::vector<TEST::CFakeFrame::TLogLine> aLog = frame.GetLog();
       if (nRoute == FRAME_AND_CALLBACK)
       {
         ASSERT_EQ(aLog.size(), 1u);
@@ -130,10 +130,10 @@ TEST_F(MessagesTest, OutsideTextWithFormatCharactersArrivesUnchanged)
     for (const TDisplay& display : Displays())
     {
       SCOPED_TRACE(std::string(display.pszName) + " " + wxString(pszText).utf8_string());
-      VWX::CFrame frame;
+      TEST::CFakeFrame frame;
       Proxy().SetMessageFrame(&frame);
       display.fnShow(Proxy(), pszText);
-      const std::vector<VWX::CFrame::TLogLine> aLog = frame.GetLog();
+      const std::vector<TEST::CFakeFrame::TLogLine> aLog = frame.GetLog();
       ASSERT_EQ(aLog.size(), 1u);
       EXPECT_EQ(aLog[0].strText, pszText);
     }
@@ -148,7 +148,7 @@ TEST_F(MessagesTest, OutsideTextInAFormatOfOursArrivesUnchanged)
   UseCallbackOnly();
   Proxy().DisplayErrorMsg(L"Connection refused: %s (%d)", strReason, 111);
 
-  const std::vector<VWX::CFrame::TLogLine> aLog = m_frame.GetLog();
+  const std::vector<TEST::CFakeFrame::TLogLine> aLog = m_frame.GetLog();
   ASSERT_EQ(aLog.size(), 2u);
   EXPECT_EQ(aLog[0].strText, L"Connection refused: 50%s %n done (111)");
   EXPECT_EQ(aLog[1].strText, L"3 files in 50%s %n done");
@@ -168,7 +168,7 @@ TEST_F(MessagesTest, DisabledInformationReachesNeitherFrameNorCallback)
   Proxy().DoDisplayInfoMsgA("%s", L"Fetched 3 streams");
 
   // Notifications are not information: they still show.
-  const std::vector<VWX::CFrame::TLogLine> aLog = m_frame.GetLog();
+  const std::vector<TEST::CFakeFrame::TLogLine> aLog = m_frame.GetLog();
   ASSERT_EQ(aLog.size(), 1u);
   EXPECT_EQ(aLog[0].nKind, 3);
   EXPECT_TRUE(m_callback.aTypes.empty());
@@ -196,7 +196,7 @@ TEST_F(MessagesTest, ANullFormatShowsTheEmptyText)
 {
   Proxy().DoDisplayErrorMsg(nullptr);
   Proxy().DoDisplayWarningMsgA(nullptr);
-  const std::vector<VWX::CFrame::TLogLine> aLog = m_frame.GetLog();
+  const std::vector<TEST::CFakeFrame::TLogLine> aLog = m_frame.GetLog();
   ASSERT_EQ(aLog.size(), 2u);
   EXPECT_EQ(aLog[0].nKind, 2);
   EXPECT_EQ(aLog[0].strText, L"");

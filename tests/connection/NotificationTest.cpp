@@ -19,11 +19,11 @@ void Editor(void*, const char*) {}
 
 TEST_F(NotificationTest, ANotificationReachesTheMainFrameOnceInOrder)
 {
-  VWX::CFrame messageFrame;
+  TEST::CFakeFrame messageFrame;
   Proxy().SetMessageFrame(&messageFrame);
   Proxy().OnNotification(3, 0x4, 9);
 
-  const std::vector<VWX::CFrame::TNotification> aSeen = m_frame.GetNotifications();
+  const std::vector<TEST::CFakeFrame::TNotification> aSeen = m_frame.GetNotifications();
   ASSERT_EQ(aSeen.size(), 1u);
   EXPECT_EQ(aSeen[0].pProxy, &Proxy());
   EXPECT_EQ(aSeen[0].nFirstKey, 3u);

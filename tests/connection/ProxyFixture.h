@@ -1,14 +1,14 @@
 #pragma once
 // A proxy of the graphical client on a fresh home and the fake clock, with
-// the stand-in application, main frame and progress dialog.
+// the fake client side, main frame and progress dialog.
 
+#include "FakeClientSide.h"
 #include "FakeClock.h"
+#include "FakeFrame.h"
+#include "FakeProgressDlg.h"
 #include "TempHome.h"
 #include "TestProxyBase.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
-#include "VWXMultiProgressDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ protected:
   }
 
   CTestProxyBase& Proxy() { return *m_pProxy.GetObject(); }
-  VWX::CMultiProgressDlg& Dialog() { return *m_app.GetProgressWindow(); }
+  TEST::CFakeProgressDlg& Dialog() { return *m_app.GetProgressWindow(); }
   // What the dialog was asked, in order; nothing when it was never made.
   std::vector<std::string> DialogCalls() const
   {
-    VWX::CMultiProgressDlg* pDlg = m_app.GetProgressWindowRaw();
+    TEST::CFakeProgressDlg* pDlg = m_app.GetProgressWindowRaw();
     return pDlg == nullptr ? std::vector<std::string>() : pDlg->GetCalls();
   }
   template <class TFunction>
@@ -45,8 +45,8 @@ protected:
 
   CTempHome m_home;
   CFakeClock m_clock;
-  VWX::CApplication m_app;
-  VWX::CFrame m_frame;
+  TEST::CFakeClientSide m_app;
+  TEST::CFakeFrame m_frame;
   VRW::TObjectInvokeRef<CTestProxyBase> m_pProxy;
 };
 

@@ -145,7 +145,7 @@ TEST_F(WorkerProgressTest, EventsOfEveryKindReplayInOrderOnTheGuiThread)
                                       "SetMaxProgress(1)", "SetMessage(Step)", "NextProgress(Step,100,1)",
                                       "Update(40,Half)", "EndProgress", "HideIfApplicable", "SetAllowCancel(0)",
                                       "SetDoCancel(0)"}));
-  for (const VWX::CMultiProgressDlg::TCall& call : m_app.GetProgressWindowRaw()->GetCallsWithThreads())
+  for (const TEST::CFakeProgressDlg::TCall& call : m_app.GetProgressWindowRaw()->GetCallsWithThreads())
     EXPECT_EQ(call.nThread, std::this_thread::get_id()) << call.strCall;
   EXPECT_EQ(Proxy().GetMultiProgressState(), 0);
   EXPECT_EQ(Proxy().GetWaitCount(), 0u);

@@ -3,6 +3,7 @@
 // can be taken out. Whatever the bytes, the connection may only go offline:
 // no crash, no leak, no hang, no toolkit assertion.
 
+#include "FakeClientSide.h"
 #include "FakeProxy.h"
 #include "FuzzFault.h"
 #include "KVXBaseException.h"
@@ -10,7 +11,6 @@
 #include "VRMConnectionImpl.h"
 #include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
 
 #include <wx/init.h>
 
@@ -72,7 +72,7 @@ struct THarness
   }
 
   wxInitializer tToolkit;
-  VWX::CApplication tApp;
+  TEST::CFakeClientSide tApp;
   CFuzzProxy tProxy;
 };
 

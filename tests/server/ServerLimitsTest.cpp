@@ -26,6 +26,17 @@ using TClock = std::chrono::steady_clock;
 
 constexpr std::size_t kMiB = 1024;  // in KiB, as VmRSS counts
 
+// Under the sanitizers the process's size is their shadow memory and the
+// freed blocks they keep back, not the server's own; and their runtime
+// checks memory through a pipe of its own, so a server out of descriptors
+// fails those checks rather than its work.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+constexpr bool kSizeIsTheServers = !kUnderSanitizers;
+
 class ServerLimits : public ServerFixture {
 protected:
   void Start(std::vector<std::string> args, const std::string& stdinText = "", unsigned long descriptors = 0) {
@@ -71,6 +82,9 @@ TEST_F(ServerLimits, PastTheSessionLimitAConnectionIsClosedAtOnceAndTheOthersAre
 // At the descriptor limit a queued connection keeps the listener readable;
 // a server that cannot take it off the queue polls in vain for ever.
 TEST_F(ServerLimits, OutOfDescriptorsTheServerDoesNotSpinAndServesAgain) {
+  if (kUnderSanitizers) {
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors the test takes away";
+  }
   Start({"--hello-timeout", "3", "--add-user", "alice"}, "pw\n", 256);
   const CProcFigures figures = Figures();
   const auto cpuBefore = figures.CpuTime();
@@ -100,14 +114,18 @@ TEST_F(ServerLimits, SilentConnectionsGoAtTheHelloDeadlineAndTheirMemoryWithThem
   CConnectionFlock silent;
   ASSERT_TRUE(silent.Connect(m_server->Port(), kConnections));
   EXPECT_TRUE(Within(10s, [&] { return figures.OpenDescriptors() >= base + kConnections; }));
-  EXPECT_LT(figures.RssKiB(), 150 * kMiB);
+  if (kSizeIsTheServers) {
+    EXPECT_LT(figures.RssKiB(), 150 * kMiB);
+  }
 
   EXPECT_EQ(silent.WaitForEnds(silent.LastConnected() + 2s + 3s), 0u) << "all closed within 3 s of the deadline";
   // The server's clock starts at its accept, a moment after the connect.
   EXPECT_EQ(silent.EndedSooner(2s - 50ms), 0u) << "none before its deadline";
   silent.CloseAll();
   EXPECT_TRUE(Within(5s, [&] { return figures.OpenDescriptors() <= base; }));
-  EXPECT_LE(figures.RssKiB(), rssAtStart + rssAtStart / 10) << "at the start: " << rssAtStart << " KiB";
+  if (kSizeIsTheServers) {
+    EXPECT_LE(figures.RssKiB(), rssAtStart + rssAtStart / 10) << "at the start: " << rssAtStart << " KiB";
+  }
 }
 
 // A peer that sends requests and never reads the answers: the server stops
@@ -182,10 +200,14 @@ TEST_P(ServerFlood, KeepsTheServerSmallAndTheOthersServed) {
   }
   flood.join();
   highest = std::max(highest, figures.RssKiB());
-  EXPECT_LT(highest, 100 * kMiB);
+  if (kSizeIsTheServers) {
+    EXPECT_LT(highest, 100 * kMiB);
+  }
   const std::string closing = "unsent output passed 1048576 bytes, closing";
   if (GetParam().closed) {
-    EXPECT_TRUE(WaitForText("stderr.txt", closing));
+    // What the kernel took of the flood is served first, slowly under the
+    // sanitizers.
+    EXPECT_TRUE(WaitForText("stderr.txt", closing, 60s));
   } else {
     EXPECT_EQ(m_dir.Read("stderr.txt").find("unsent output passed"), std::string::npos);
   }

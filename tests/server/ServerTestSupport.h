@@ -31,8 +31,9 @@ protected:
   }
 
   // Polls a text file (the frame log, stderr) until it holds needle.
-  bool WaitForText(const std::string& file, const std::string& needle) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  bool WaitForText(const std::string& file, const std::string& needle,
+                   std::chrono::seconds bound = std::chrono::seconds(5)) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     while (std::chrono::steady_clock::now() < deadline) {
       if (m_dir.Read(file).find(needle) != std::string::npos) {
         return true;

@@ -152,9 +152,9 @@ TEST_P(AppChoiceTest, WithoutAKeyOrAnApplicationTheKindsMessageAndFalse)
   // A key without applications of the kind says the same.
   VRO::CMIMEAppConfig().AddMIMEFilter(TextFilter());
   EXPECT_FALSE(Choose(false, app));
-  const std::vector<VWX::CApplication::TMessageBox> aBoxes = m_tApp.GetMessageBoxes();
+  const std::vector<TEST::CFakeClientSide::TMessageBox> aBoxes = m_tApp.GetMessageBoxes();
   ASSERT_EQ(aBoxes.size(), 2u);
-  for (const VWX::CApplication::TMessageBox& box : aBoxes)
+  for (const TEST::CFakeClientSide::TMessageBox& box : aBoxes)
   {
     EXPECT_EQ(box.strMessage, GetParam().pszMissing);
     EXPECT_EQ(box.nStyle, wxOK | wxICON_WARNING);

@@ -1,10 +1,10 @@
-// The client's own merge dialog (a stand-in here): refused for binary
+// The client's own merge dialog (a fake here): refused for binary
 // types, otherwise handed everything and answering its saved state.
 
+#include "FakeMergeDialog.h"
 #include "LaunchFixture.h"
 #include "VFHMemReadStream.h"
 #include "VRWWorkspacePtr.h"
-#include "VWMMergeFrame.h"
 
 namespace KOLVEX {
 namespace TEST {
@@ -15,14 +15,14 @@ class BuiltInMergeTest : public CLaunchFixture, public ::testing::WithParamInter
 protected:
   BuiltInMergeTest()
   {
-    VWM::CMergeFrame::Reset();
+    TEST::CFakeMergeDialog::Reset();
     VRO::TMIMEApp own;
     own.strName = L"Kolvex";
     own.strPath = VRO::TMIMEApp::KOLVEX_TOOL_PATH;
     Configure(VRO::CMIMEAppConfig::APP_MERGE, TextFilter(), own, true);
     Configure(VRO::CMIMEAppConfig::APP_MERGE, BinaryFilter(), own, true);
   }
-  ~BuiltInMergeTest() override { VWM::CMergeFrame::Reset(); }
+  ~BuiltInMergeTest() override { TEST::CFakeMergeDialog::Reset(); }
 
   bool Merge(const VDB::TMIMERecord& type, VRW::CWorkspacePtr& workspace)
   {
@@ -42,23 +42,23 @@ TEST_F(BuiltInMergeTest, ABinaryTypeIsRefusedWithTheWarning)
 {
   VRW::CWorkspacePtr workspace;
   EXPECT_FALSE(Merge(BinaryType(), workspace));
-  EXPECT_EQ(VWM::CMergeFrame::s_tRecord.nMade, 0);
-  const std::vector<VWX::CFrame::TLogLine> aLog = m_tFrame.GetLog();
+  EXPECT_EQ(TEST::CFakeMergeDialog::s_tRecord.nMade, 0);
+  const std::vector<TEST::CFakeFrame::TLogLine> aLog = m_tFrame.GetLog();
   ASSERT_EQ(aLog.size(), 1u);
-  EXPECT_EQ(aLog[0].nKind, VWX::CFrame::LOG_WARNING);
+  EXPECT_EQ(aLog[0].nKind, TEST::CFakeFrame::LOG_WARNING);
   EXPECT_EQ(aLog[0].strText, L"The Kolvex Resolve Tool does not support binary files.");
 }
 
 TEST_P(BuiltInMergeTest, TheDialogGetsEverythingAndItsSavedStateIsTheAnswer)
 {
   const bool bSaved = GetParam();
-  VWM::CMergeFrame::s_bSaved = bSaved;
+  TEST::CFakeMergeDialog::s_bSaved = bSaved;
   m_tFrame.SetToolbarStatus(1);
   CRecordingWorkspace* pWorkspace = new CRecordingWorkspace;
   VRW::CWorkspacePtr workspace(pWorkspace);
-  VWM::CMergeFrame::s_fnWhileShown = [pWorkspace] { pWorkspace->m_aEvents.push_back("shown"); };
+  TEST::CFakeMergeDialog::s_fnWhileShown = [pWorkspace] { pWorkspace->m_aEvents.push_back("shown"); };
   EXPECT_EQ(Merge(TextType(), workspace), bSaved);
-  const VWM::CMergeFrame::TRecord& record = VWM::CMergeFrame::s_tRecord;
+  const TEST::CFakeMergeDialog::TRecord& record = TEST::CFakeMergeDialog::s_tRecord;
   EXPECT_EQ(record.nMade, 1);
   EXPECT_EQ(record.strBase, m_strBase);
   EXPECT_EQ(record.strFile1, m_strFile1);
@@ -79,8 +79,8 @@ TEST_F(BuiltInMergeTest, TheToolbarFlagFollowsTheFramesStatus)
   m_tFrame.SetToolbarStatus(0);
   VRW::CWorkspacePtr workspace;
   Merge(TextType(), workspace);
-  EXPECT_EQ(VWM::CMergeFrame::s_tRecord.nMade, 1);
-  EXPECT_FALSE(VWM::CMergeFrame::s_tRecord.bToolbarFlag);
+  EXPECT_EQ(TEST::CFakeMergeDialog::s_tRecord.nMade, 1);
+  EXPECT_FALSE(TEST::CFakeMergeDialog::s_tRecord.bToolbarFlag);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(CMimeFixture, AKnownExtensionOpensWithTheDesktopsApplication)
 TEST_F(CMimeFixture, AnUnknownExtensionIsToldAndRunsNothing)
 {
   m_tProxy.RunDefaultApp(wxString::FromUTF8(m_tDir.GetPath() + "/file.unknownext"));
-  const std::vector<VWX::CApplication::TMessageBox> aBoxes = m_tApp.GetMessageBoxes();
+  const std::vector<TEST::CFakeClientSide::TMessageBox> aBoxes = m_tApp.GetMessageBoxes();
   ASSERT_EQ(aBoxes.size(), 1u);
   EXPECT_EQ(aBoxes[0].strMessage, L"There is no default way to open this kind of file");
   EXPECT_EQ(aBoxes[0].nStyle, wxOK | wxICON_INFORMATION);

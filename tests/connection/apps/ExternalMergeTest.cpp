@@ -72,7 +72,7 @@ TEST_P(ExternalMergeOutcomeTest, SavedOnlyWhenWrittenAndKept)
   VRW::CWorkspacePtr workspace;
   EXPECT_EQ(Merge(WideBytes(L"b"), WideBytes(L"1"), WideBytes(L"2"), TextType(), workspace), c.bExpected);
   std::vector<std::wstring> aShown;
-  for (const VWX::CApplication::TMessageBox& box : m_tApp.GetMessageBoxes())
+  for (const TEST::CFakeClientSide::TMessageBox& box : m_tApp.GetMessageBoxes())
   {
     aShown.push_back(box.strMessage.ToStdWstring());
     if (box.strMessage == QUESTION)

@@ -1,8 +1,10 @@
 #pragma once
 // What the launch tests share: a fresh HOME with its options file, the
-// stand-in application and main frame, a proxy reporting to the frame, the
+// fake client side and main frame, a proxy reporting to the frame, the
 // recorder program's environment and its record, and file-type records.
 
+#include "FakeClientSide.h"
+#include "FakeFrame.h"
 #include "TempDir.h"
 #include "TempHome.h"
 #include "TestProxyBase.h"
@@ -10,8 +12,6 @@
 #include "VROMIMEApp.h"
 #include "VROMIMEAppConfig.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +74,8 @@ protected:
 
   CTempHome m_tHome;
   CTempDir m_tDir;
-  VWX::CApplication m_tApp;
-  VWX::CFrame m_tFrame;
+  TEST::CFakeClientSide m_tApp;
+  TEST::CFakeFrame m_tFrame;
   CTestProxyBase m_tProxy;
   CScopedEnv m_tEnv;
   std::string m_strRecord;

@@ -1,11 +1,11 @@
-// Comparing files and streams with the client's diff window (a stand-in
+// Comparing files and streams with the client's diff window (a fake
 // perspective) or an external program (the recorder).
 
+#include "FakePerspective.h"
 #include "LaunchFixture.h"
 #include "VFHMemReadStream.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXDiffHeaders.h"
-#include "VWXPerspective.h"
 #include "VWXPerspectivePtr.h"
 
 #include <wx/filename.h>
@@ -41,7 +41,7 @@ protected:
     return pWorkspace;
   }
 
-  VWX::CPerspective m_tPerspective;
+  TEST::CFakePerspective m_tPerspective;
   VWX::CDiffHeaders m_tHeaders;
   std::string m_strFile1;
   std::string m_strFile2;
@@ -50,13 +50,13 @@ protected:
 TEST_F(RunDiffTest, TwoTextFilesOpenInTheDiffWindowDecodedFromTheirEncodings)
 {
   UseBuiltIn();
-  m_tProxy.RunDiff(nullptr, VWX::CPerspectivePtr(&m_tPerspective), m_tHeaders, wxString::FromUTF8(m_strFile1),
+  m_tProxy.RunDiff(nullptr, m_tPerspective.Handle(), m_tHeaders, wxString::FromUTF8(m_strFile1),
                    wxString::FromUTF8(m_strFile2), TextType(VFH::encUTF8), TextType(VFH::encLatin1), true);
   ASSERT_EQ(m_tPerspective.m_aDiffCalls.size(), 1u);
-  const VWX::CPerspective::TDiffCall& call = m_tPerspective.m_aDiffCalls[0];
+  const TEST::CFakePerspective::TDiffCall& call = m_tPerspective.m_aDiffCalls[0];
   EXPECT_EQ(call.pProxy, &m_tProxy);
   EXPECT_EQ(call.strTitle, L"Compare");
-  const VWX::CPerspective::TDiffSide* aSides[] = {&call.tSide1, &call.tSide2};
+  const TEST::CFakePerspective::TDiffSide* aSides[] = {&call.tSide1, &call.tSide2};
   const std::string aPaths[] = {m_strFile1, m_strFile2};
   const VFH::TEncoding aEncodings[] = {VFH::encUTF8, VFH::encLatin1};
   for (int i = 0; i < 2; ++i)
@@ -74,7 +74,7 @@ TEST_F(RunDiffTest, TwoTextFilesOpenInTheDiffWindowDecodedFromTheirEncodings)
 TEST_F(RunDiffTest, AMissingFileOpensNothingAndShowsNothing)
 {
   UseBuiltIn();
-  m_tProxy.RunDiff(nullptr, VWX::CPerspectivePtr(&m_tPerspective), m_tHeaders, L"/no/such/file.txt",
+  m_tProxy.RunDiff(nullptr, m_tPerspective.Handle(), m_tHeaders, L"/no/such/file.txt",
                    wxString::FromUTF8(m_strFile2), TextType(), TextType(), true);
   EXPECT_TRUE(m_tPerspective.m_aDiffCalls.empty());
   EXPECT_TRUE(m_tApp.GetMessageBoxes().empty());
@@ -84,7 +84,7 @@ TEST_F(RunDiffTest, AMissingFileOpensNothingAndShowsNothing)
 TEST_F(RunDiffTest, TwoFilesGoToTheExternalProgramAsThey)
 {
   Configure(VRO::CMIMEAppConfig::APP_DIFF, TextFilter(), RecorderApp(L"%1 %2"), true);
-  m_tProxy.RunDiff(nullptr, VWX::CPerspectivePtr(&m_tPerspective), m_tHeaders, wxString::FromUTF8(m_strFile1),
+  m_tProxy.RunDiff(nullptr, m_tPerspective.Handle(), m_tHeaders, wxString::FromUTF8(m_strFile1),
                    wxString::FromUTF8(m_strFile2), TextType(), TextType(), true);
   EXPECT_EQ(Recorded(), (std::vector<std::string>{KVX_RECORDER_PATH, m_strFile1, m_strFile2}));
   EXPECT_TRUE(m_tPerspective.m_aDiffCalls.empty());
@@ -97,7 +97,7 @@ TEST_F(RunDiffTest, AStreamAndAFileTheCopyKeepsTheComparedFilesExtension)
   CRecordingWorkspace* pWorkspace = RecordingWorkspace(workspace);
   const std::string strRevision = WideBytes(L"int main() { return 0; }\n");
   VFH::CMemReadStream stream(strRevision.data(), strRevision.size(), false);
-  m_tProxy.RunDiff(nullptr, VWX::CPerspectivePtr(&m_tPerspective), m_tHeaders, &stream,
+  m_tProxy.RunDiff(nullptr, m_tPerspective.Handle(), m_tHeaders, &stream,
                    wxString::FromUTF8(m_strFile2), workspace, TextType(), TextType(), true);
   const std::vector<std::string> aArgs = Recorded();
   ASSERT_EQ(aArgs.size(), 3u);
@@ -115,10 +115,10 @@ TEST_F(RunDiffTest, AStreamAndAFileInTheDiffWindow)
   VRW::CWorkspacePtr workspace;
   const std::string strRevision = WideBytes(L"rev");
   VFH::CMemReadStream stream(strRevision.data(), strRevision.size(), false);
-  m_tProxy.RunDiff(nullptr, VWX::CPerspectivePtr(&m_tPerspective), m_tHeaders, &stream,
+  m_tProxy.RunDiff(nullptr, m_tPerspective.Handle(), m_tHeaders, &stream,
                    wxString::FromUTF8(m_strFile2), workspace, TextType(), TextType(VFH::encLatin1), true);
   ASSERT_EQ(m_tPerspective.m_aDiffCalls.size(), 1u);
-  const VWX::CPerspective::TDiffCall& call = m_tPerspective.m_aDiffCalls[0];
+  const TEST::CFakePerspective::TDiffCall& call = m_tPerspective.m_aDiffCalls[0];
   EXPECT_TRUE(call.tSide1.strName.empty());
   EXPECT_EQ(call.tSide1.strBytes, strRevision);
   EXPECT_EQ(call.tSide2.strName, wxString::FromUTF8(m_strFile2));
@@ -134,7 +134,7 @@ TEST_F(RunDiffTest, TwoStreamsTwoCopiesWithTheNamesExtension)
   const std::string strNew = WideBytes(L"new\n");
   VFH::CMemReadStream stream1(strOld.data(), strOld.size(), false);
   VFH::CMemReadStream stream2(strNew.data(), strNew.size(), false);
-  m_tProxy.RunDiff(nullptr, VWX::CPerspectivePtr(&m_tPerspective), m_tHeaders, &stream1, &stream2, workspace,
+  m_tProxy.RunDiff(nullptr, m_tPerspective.Handle(), m_tHeaders, &stream1, &stream2, workspace,
                    TextType(), TextType(), true, L"/w/src/module.py");
   const std::vector<std::string> aArgs = Recorded();
   ASSERT_EQ(aArgs.size(), 3u);
@@ -153,7 +153,7 @@ TEST_F(RunDiffTest, BinaryStreamsAreCopiedByteForByte)
   const std::string strBytes = AllByteValuesWithCRLF();
   VFH::CMemReadStream stream1(strBytes.data(), strBytes.size(), false);
   VFH::CMemReadStream stream2(strBytes.data(), 100, false);
-  m_tProxy.RunDiff(nullptr, VWX::CPerspectivePtr(&m_tPerspective), m_tHeaders, &stream1, &stream2, workspace,
+  m_tProxy.RunDiff(nullptr, m_tPerspective.Handle(), m_tHeaders, &stream1, &stream2, workspace,
                    BinaryType(), BinaryType(), true, L"image.bin");
   const std::vector<std::string> aArgs = Recorded();
   ASSERT_EQ(aArgs.size(), 3u);

@@ -1,9 +1,9 @@
 // Opening a file for editing: the host's callback, the client's editor (a
-// stand-in perspective), the default external editor and read-only files.
+// fake perspective), the default external editor and read-only files.
 
+#include "FakePerspective.h"
 #include "LaunchFixture.h"
 #include "VWXDiffHeaders.h"
-#include "VWXPerspective.h"
 #include "VWXPerspectivePtr.h"
 
 #include <sys/stat.h>
@@ -49,7 +49,7 @@ protected:
 
   void Edit(VRM::TEditorType nType, bool bEditable)
   {
-    m_tProxy.RunEditor(VWX::CPerspectivePtr(&m_tPerspective), wxString::FromUTF8(m_strFile), L"Notes", TextType(),
+    m_tProxy.RunEditor(m_tPerspective.Handle(), wxString::FromUTF8(m_strFile), L"Notes", TextType(),
                        bEditable, nType, static_cast<VWX::EImageId>(0), VRW::TObjectRef<VRW::CWorkspace>(),
                        VCM::CFilePath(), nullptr);
   }
@@ -63,7 +63,7 @@ protected:
     ASSERT_TRUE(Exists(m_strDone));
   }
 
-  VWX::CPerspective m_tPerspective;
+  TEST::CFakePerspective m_tPerspective;
   std::string m_strFile;
   std::string m_strDone;
 };
@@ -92,7 +92,7 @@ TEST_F(RunEditorTest, ChoiceZeroOpensTheBuiltInEditorDespiteTheDefault)
 {
   Edit(VRM::EDITOR_KOLVEX, false);
   ASSERT_EQ(m_tPerspective.m_aEditorCalls.size(), 1u);
-  const VWX::CPerspective::TEditorCall& call = m_tPerspective.m_aEditorCalls[0];
+  const TEST::CFakePerspective::TEditorCall& call = m_tPerspective.m_aEditorCalls[0];
   EXPECT_EQ(call.pProxy, &m_tProxy);
   EXPECT_EQ(call.strTitle, L"Notes");
   EXPECT_EQ(call.strPath, wxString::FromUTF8(m_strFile));
@@ -141,7 +141,7 @@ TEST_F(RunEditorTest, AnEmptyDefaultRunsNothingAndKeepsTheFile)
   VDB::TMIMERecord type = TextType();
   type.Type = L"text/x-other";
   VRO::CMIMEAppConfig().AddMIMEFilter(other);
-  m_tProxy.RunEditor(VWX::CPerspectivePtr(&m_tPerspective), wxString::FromUTF8(m_strFile), L"Notes", type, false,
+  m_tProxy.RunEditor(m_tPerspective.Handle(), wxString::FromUTF8(m_strFile), L"Notes", type, false,
                      VRM::EDITOR_DEFAULT, static_cast<VWX::EImageId>(0), VRW::TObjectRef<VRW::CWorkspace>(),
                      VCM::CFilePath(), nullptr);
   EXPECT_FALSE(RecorderRan());

@@ -4,13 +4,13 @@
 // told; a connection whose polls move the fake clock on; and fixtures for a
 // socket pair and for local servers on 127.0.0.1.
 
+#include "FakeClientSide.h"
 #include "FakeClock.h"
 #include "ServerProcess.h"
 #include "TempDir.h"
 #include "TempHome.h"
 #include "TransportFixture.h"
 #include "VRMConnectionImpl.h"
-#include "VWXApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ protected:
   CTempHome m_tHome;
   CFakeClock m_tClock;
   SRV::TEST::CTempDir m_tDir;
-  VWX::CApplication m_tApp;
+  TEST::CFakeClientSide m_tApp;
   CHandshakeProxy m_tProxy;
   THandshakeRef m_tConnection;
 };

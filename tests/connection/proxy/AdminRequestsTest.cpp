@@ -194,9 +194,9 @@ TEST_F(AdminRequestsTest, DeletingARepositoryShowsWhatTheStatusSays)
     const wchar_t* pszText;
   };
   const TCase cases[] = {
-    {0, VWX::CFrame::LOG_INFO, L"Repository 'Main' has been deleted"},
-    {4, VWX::CFrame::LOG_WARNING, L"Failed to delete repository 'Main'.  You must enable the 'Repos Admin' policy."},
-    {9, VWX::CFrame::LOG_WARNING,
+    {0, TEST::CFakeFrame::LOG_INFO, L"Repository 'Main' has been deleted"},
+    {4, TEST::CFakeFrame::LOG_WARNING, L"Failed to delete repository 'Main'.  You must enable the 'Repos Admin' policy."},
+    {9, TEST::CFakeFrame::LOG_WARNING,
      L"Failed to delete repository 'Main'.  Please consult the event log for more details."},
   };
   for (const TCase& test : cases)
@@ -415,15 +415,15 @@ TEST_F(AdminRequestsTest, TheCompletionShowsItsTextsAndTellsTheLatestListenerOnc
   for (const TCase& test : cases)
   {
     SCOPED_TRACE(std::to_string(test.bHandled) + std::to_string(test.bSuccess));
-    const size_t nInfos = LogTexts(VWX::CFrame::LOG_INFO).size();
-    const size_t nWarnings = LogTexts(VWX::CFrame::LOG_WARNING).size();
+    const size_t nInfos = LogTexts(TEST::CFakeFrame::LOG_INFO).size();
+    const size_t nWarnings = LogTexts(TEST::CFakeFrame::LOG_WARNING).size();
     CRecordingListener first, second;
     ASSERT_EQ(Impl(connection).PerformCustomAction(5, 0, 0, 0, &first), 0);
     ASSERT_EQ(Impl(connection).PerformCustomAction(5, 0, 0, 0, &second), 0);
     peer.Send(Completion(L"done", L"Build", test.bHandled, test.bSuccess));
     ASSERT_TRUE(PollUntil([&] { return !second.aCalls.empty(); }));
-    const std::vector<std::wstring> infos = LogTexts(VWX::CFrame::LOG_INFO);
-    const std::vector<std::wstring> warnings = LogTexts(VWX::CFrame::LOG_WARNING);
+    const std::vector<std::wstring> infos = LogTexts(TEST::CFakeFrame::LOG_INFO);
+    const std::vector<std::wstring> warnings = LogTexts(TEST::CFakeFrame::LOG_WARNING);
     EXPECT_EQ(std::vector<std::wstring>(infos.begin() + long(nInfos), infos.end()), test.infos);
     EXPECT_EQ(std::vector<std::wstring>(warnings.begin() + long(nWarnings), warnings.end()), test.warnings);
     EXPECT_TRUE(first.aCalls.empty()) << "the listener replaced is never called";
@@ -432,10 +432,10 @@ TEST_F(AdminRequestsTest, TheCompletionShowsItsTextsAndTellsTheLatestListenerOnc
   }
 
   // Without a listener the texts still show.
-  const size_t nWarnings = LogTexts(VWX::CFrame::LOG_WARNING).size();
+  const size_t nWarnings = LogTexts(TEST::CFakeFrame::LOG_WARNING).size();
   peer.Send(Completion(L"", L"Deploy", true, false));
-  ASSERT_TRUE(PollUntil([&] { return LogTexts(VWX::CFrame::LOG_WARNING).size() > nWarnings; }));
-  EXPECT_EQ(LogTexts(VWX::CFrame::LOG_WARNING).back(), L"Custom Action 'Deploy' failed");
+  ASSERT_TRUE(PollUntil([&] { return LogTexts(TEST::CFakeFrame::LOG_WARNING).size() > nWarnings; }));
+  EXPECT_EQ(LogTexts(TEST::CFakeFrame::LOG_WARNING).back(), L"Custom Action 'Deploy' failed");
 }
 
 // Client A performs, client B (subscribed by its wait for events) hears of
@@ -484,7 +484,7 @@ TEST_F(AdminRequestsTest, ACustomActionTravelsFromOneClientToAnotherAndBack)
 
   ASSERT_TRUE(PollUntil([&] { return !listener.aCalls.empty(); }));
   EXPECT_EQ(listener.aCalls, (std::vector<CRecordingListener::TCall>{{L"built", true, true}}));
-  const std::vector<std::wstring> infos = LogTexts(VWX::CFrame::LOG_INFO);
+  const std::vector<std::wstring> infos = LogTexts(TEST::CFakeFrame::LOG_INFO);
   EXPECT_NE(std::find(infos.begin(), infos.end(), L"Custom Action 'Build' completed successfully"), infos.end());
 }
 
@@ -497,14 +497,14 @@ TEST_F(AdminRequestsTest, NotificationsReachTheOtherClientUntilItSwitchesThemOff
   ASSERT_TRUE(a.IsOk() && b.IsOk());
   auto notificationsOf = [&](VRM::CConnectionProxy* pProxy) {
     int nCount = 0;
-    for (const VWX::CFrame::TNotification& note : m_tFrame.GetNotifications())
+    for (const TEST::CFakeFrame::TNotification& note : m_tFrame.GetNotifications())
       nCount += note.pProxy == pProxy && note.nFirstKey == 1 ? 1 : 0;
     return nCount;
   };
   ASSERT_EQ(Impl(a).AddRepository(L"First", L""), 0);
   ASSERT_TRUE(PollUntil([&] { return notificationsOf(proxyB.GetObject()) == 1; }));
   EXPECT_EQ(notificationsOf(proxyA.GetObject()), 0) << "the client that made the change hears nothing";
-  for (const VWX::CFrame::TNotification& note : m_tFrame.GetNotifications())
+  for (const TEST::CFakeFrame::TNotification& note : m_tFrame.GetNotifications())
   {
     if (note.pProxy == proxyB.GetObject() && note.nFirstKey == 1)
     {

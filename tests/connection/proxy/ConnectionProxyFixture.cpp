@@ -119,7 +119,7 @@ int ConnectionProxyTest::ReceivedCount(const std::string& strName, int nCode)
 std::vector<std::wstring> ConnectionProxyTest::LogTexts(int nKind) const
 {
   std::vector<std::wstring> texts;
-  for (const VWX::CFrame::TLogLine& line : m_tFrame.GetLog())
+  for (const TEST::CFakeFrame::TLogLine& line : m_tFrame.GetLog())
   {
     if (line.nKind == nKind)
       texts.push_back(line.strText.ToStdWstring());

@@ -1,10 +1,12 @@
 #pragma once
 // What the connection proxy tests share: a fresh home with the local
-// connection database open, the stand-in application and main frame, a
+// connection database open, the fake client side and main frame, a
 // seconds clock the test moves, proxies made on a registration of
 // 127.0.0.1, and local servers (real or scripted) on free ports.
 
+#include "FakeClientSide.h"
 #include "FakeClock.h"
+#include "FakeFrame.h"
 #include "PeerServer.h"
 #include "ServerProcess.h"
 #include "TempDir.h"
@@ -13,8 +15,6 @@
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,8 @@ protected:
 
   CTempHome m_tHome;
   SRV::TEST::CTempDir m_tDir;
-  VWX::CApplication m_tApp;
-  VWX::CFrame m_tFrame;
+  TEST::CFakeClientSide m_tApp;
+  TEST::CFakeFrame m_tFrame;
   std::unique_ptr<VRM::CConnectDB> m_pDB;
 };
 

@@ -98,7 +98,7 @@ TEST_F(ConnectionProxyTest, ConnectShowsTheHostUntilTheLoginEndsAndMarksTheStatu
 {
   auto pServer = StartServer("server");
   TProxyRef proxy = MakeProxy(Registration(pServer->Port()), false);
-  ASSERT_TRUE(proxy->Connect()) << (LogTexts(VWX::CFrame::LOG_ERROR).empty() ? L"" : LogTexts(2)[0]);
+  ASSERT_TRUE(proxy->Connect()) << (LogTexts(TEST::CFakeFrame::LOG_ERROR).empty() ? L"" : LogTexts(2)[0]);
   EXPECT_TRUE(proxy->IsConnected());
   EXPECT_TRUE(proxy->IsOnline());
   EXPECT_FALSE(proxy->IsConnecting());
@@ -330,7 +330,7 @@ TEST_F(ConnectionProxyTest, ARefusalDuringTheWaitForTheLoginGivesNoConnection)
   EXPECT_FALSE(online.IsOk());
   EXPECT_FALSE(proxy->GetRawConnection().IsOk());
   EXPECT_FALSE(proxy->IsOnline());
-  const std::vector<std::wstring> warnings = LogTexts(VWX::CFrame::LOG_WARNING);
+  const std::vector<std::wstring> warnings = LogTexts(TEST::CFakeFrame::LOG_WARNING);
   EXPECT_NE(std::find(warnings.begin(), warnings.end(), L"Connection Refused: closed for the night"), warnings.end());
 }
 
@@ -355,16 +355,16 @@ TEST_F(ConnectionProxyTest, ARefusalDuringACallOnTheProxysOwnReferenceUnwindsThe
 
 TEST_F(ConnectionProxyTest, GoingOnlineQueuesTheServersNodeAndACloneLeavesTheWindowAlone)
 {
-  VWX::CConnectionNode node;
+  TEST::CFakeNode node;
   m_tApp.GetServerNodeFactory().SetConnectionNode(&node);
   auto pServer = StartServer("server");
   VRM::CServerInfo info = Registration(pServer->Port(), true);
   TProxyRef proxy = MakeProxy(info, true);
   EXPECT_EQ(m_pDB->GetCurrentProxy(), proxy.GetObject());
   ASSERT_TRUE(proxy->Connect());
-  std::vector<VWX::CNodePtr> dirty = m_tFrame.IdlePass();
+  std::vector<TEST::CFakeNode*> dirty = m_tFrame.IdlePass();
   ASSERT_EQ(dirty.size(), 1u);
-  EXPECT_EQ(static_cast<VWX::CNode*>(dirty[0]), &node);
+  EXPECT_EQ(dirty[0], &node);
   EXPECT_EQ(m_tApp.GetServerNodeFactory().GetAskedConnectionIDs(), std::vector<uint32_t>{info.GetConnectionID()});
 
   const size_t nTexts = m_tFrame.GetStatusTexts().size();

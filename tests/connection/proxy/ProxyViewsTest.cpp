@@ -221,7 +221,7 @@ TEST_F(ProxyViewsTest, TheAccessWordIsWrittenThroughOnceAndOnlyWhenItChanges)
   ASSERT_TRUE(VRM::CServerInfoStore::GetByID(info.GetConnectionID(), stored));
   EXPECT_EQ(stored.GetConnectionAccess(), 0x105u);
   EXPECT_EQ(proxy->GetConnectionAccess(), 0x105u);
-  EXPECT_TRUE(LogTexts(VWX::CFrame::LOG_WARNING).empty());
+  EXPECT_TRUE(LogTexts(TEST::CFakeFrame::LOG_WARNING).empty());
 }
 
 TEST_F(ProxyViewsTest, DatabaseErrorsAreShownAndWhatWasCachedStays)
@@ -233,7 +233,7 @@ TEST_F(ProxyViewsTest, DatabaseErrorsAreShownAndWhatWasCachedStays)
   proxy->SetConnectionAccess(0x7);
   EXPECT_EQ(proxy->GetConnectionAccess(), 0x7u);
   EXPECT_TRUE(Names(proxy).empty());
-  const std::vector<std::wstring> warnings = LogTexts(VWX::CFrame::LOG_WARNING);
+  const std::vector<std::wstring> warnings = LogTexts(TEST::CFakeFrame::LOG_WARNING);
   ASSERT_EQ(warnings.size(), 2u);
   const std::wstring strAccess = L"Handled exception when caching connection access (Database error: Table:[connection]";
   const std::wstring strRepos = L"Handled exception when intialising repositories (Database error: Table:[user_repos]";

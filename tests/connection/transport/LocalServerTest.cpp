@@ -119,7 +119,7 @@ protected:
 
   CTempDir m_tDir;
   std::unique_ptr<CServerProcess> m_pServer;
-  VWX::CApplication m_tApp;
+  TEST::CFakeClientSide m_tApp;
   CTransportProxy m_tProxy;
   TConnectionRef m_tConnection;
 };

@@ -4,6 +4,7 @@
 // watched and steered, and a fixture that puts the connection on one end of
 // a socket pair whose other end the test plays as the server.
 
+#include "FakeClientSide.h"
 #include "FakeClock.h"
 #include "FakeProxy.h"
 #include "VCMBuffer.h"
@@ -11,7 +12,6 @@
 #include "VRMServerInfo.h"
 #include "VROReposViewProxy.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ protected:
   void Poll() { m_tConnection->ProcessEvents(nullptr, nullptr, 0); }
   std::vector<std::wstring> Errors() const;
 
-  VWX::CApplication m_tApp;
+  TEST::CFakeClientSide m_tApp;
   CTransportProxy m_tProxy;
   TConnectionRef m_tConnection;
   int m_nPeer = -1;

@@ -70,7 +70,7 @@ TEST_F(WaitsTest, WaitForEventSubscribesOnceAndHandsOutEventsInOrder)
 
 TEST(WakeUp, ASignalFromAnotherThreadEndsTheWaitWithinOnePoll)
 {
-  VWX::CApplication app;
+  TEST::CFakeClientSide app;
   CTransportProxy proxy;
   int aSockets[2];
   ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, aSockets), 0);

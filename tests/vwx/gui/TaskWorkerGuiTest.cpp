@@ -349,14 +349,28 @@ public:
   std::string m_strSeenName;
 };
 
-// The target is the dialog itself; the count lives outside it. The start
-// waits on the gate its data points to and touches nothing of the dialog,
-// which may go while the thread runs.
+// What the start of a dialog's task is given: it says it has begun and
+// waits until the test opens it.
+struct TStartGate
+{
+  std::promise<void> tBegun;
+  std::promise<void> tOpen;
+};
+
+// The target is the dialog itself; the count lives outside it. Once begun
+// the start touches nothing of the dialog, which may then go while the
+// thread runs, as an object may while a method of it runs.
 class CTargetDialog : public wxDialog
 {
 public:
   explicit CTargetDialog(int& nCompletions) : wxDialog(nullptr, wxID_ANY, "target"), m_nCompletions(nCompletions) {}
-  void Start(void* pData) { static_cast<std::shared_future<void>*>(pData)->wait(); }
+  void Start(void* pData)
+  {
+    TStartGate* pGate = static_cast<TStartGate*>(pData);
+    std::future<void> tOpen = pGate->tOpen.get_future();
+    pGate->tBegun.set_value();
+    tOpen.wait();
+  }
   void Complete(void*)
   {
     ++m_nCompletions;
@@ -411,15 +425,16 @@ TEST_F(TaskWorkerTest, CompletionOfADialogRunsOnlyWhileTheDialogLives)
   {
     CTaskTrace tTrace;
     int nCompletions = 0;
-    std::promise<void> tOpen;
-    std::shared_future<void> tOpened = tOpen.get_future().share();
+    TStartGate tGate;
+    std::future<void> tBegun = tGate.tBegun.get_future();
     CTargetDialog* pDialog = new CTargetDialog(nCompletions);
     wxWeakRef<wxDialog> tDialog(pDialog);
     new CWindowTaskWorker(nullptr, pDialog, static_cast<CWindowTaskWorker::TMethod>(&CTargetDialog::Start),
-                          static_cast<CWindowTaskWorker::TMethod>(&CTargetDialog::Complete), &tOpened);
+                          static_cast<CWindowTaskWorker::TMethod>(&CTargetDialog::Complete), &tGate);
+    tBegun.wait();
     if (bDeleted)
       delete pDialog;
-    tOpen.set_value();
+    tGate.tOpen.set_value();
     EXPECT_TRUE(IdleTurnsUntilNoWorkers());
     EXPECT_EQ(nCompletions, bDeleted ? 0 : 1) << (bDeleted ? "deleted" : "open");
     EXPECT_EQ(tTrace.Skipped(), bDeleted ? 1 : 0);

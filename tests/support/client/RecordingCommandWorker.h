@@ -2,7 +2,7 @@
 // A command worker that records every connection event it is told about,
 // in a log it may share with other workers, and answers as scripted.
 
-#include "VWXCommandWorker.h"
+#include "FakeCommandWorker.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@
 namespace KOLVEX {
 namespace TEST {
 
-class CRecordingCommandWorker : public VWX::ICommandWorker
+class CRecordingCommandWorker : public IFakeCommandWorker
 {
 public:
   // Each call is logged as "<tag>:<operation>".

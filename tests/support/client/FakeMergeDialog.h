@@ -1,11 +1,10 @@
 #pragma once
-// Test stand-in for the modal merge dialog: it reads its three streams when
-// made, as the dialog does, records what it was given and answers IsSaved
-// as scripted. Its header shadows the merge tool's.
+// The modal merge dialog as the fake client side runs it: it reads its
+// three streams when made, as the dialog does, records what it was given
+// and answers IsSaved as scripted.
 
 #include "VCMString.h"
 #include "VDBMIMERecord.h"
-#include "VWMMergeHeaders.h"
 
 #include <functional>
 #include <string>
@@ -18,9 +17,9 @@ namespace VFH {
 class CReadStream;
 } // namespace VFH
 
-namespace VWM {
+namespace TEST {
 
-class CMergeFrame
+class CFakeMergeDialog
 {
 public:
   struct TRecord
@@ -39,12 +38,11 @@ public:
     bool bToolbarFlag = false;
   };
 
-  CMergeFrame(wxWindow* pParent, VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CReadStream* pFile2,
-              const VCM::CString& strResultPath, const VDB::TMIMERecord& fileType, const CMergeHeaders& headers,
-              bool bToolbarFlag);
-  ~CMergeFrame() {}
-  CMergeFrame(const CMergeFrame&) = delete;
-  CMergeFrame& operator=(const CMergeFrame&) = delete;
+  CFakeMergeDialog(wxWindow* pParent, VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CReadStream* pFile2,
+                   const VCM::CString& strResultPath, const VDB::TMIMERecord& fileType, const VCM::CString& strTitle,
+                   const VCM::CString& strFile1Header, const VCM::CString& strFile2Header, bool bToolbarFlag);
+  CFakeMergeDialog(const CFakeMergeDialog&) = delete;
+  CFakeMergeDialog& operator=(const CFakeMergeDialog&) = delete;
 
   // Runs the scripted hook, the user's work while the dialog is up.
   int ShowModal();
@@ -57,5 +55,5 @@ public:
   static std::function<void()> s_fnWhileShown;
 };
 
-} // namespace VWM
+} // namespace TEST
 } // namespace KOLVEX

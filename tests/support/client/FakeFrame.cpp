@@ -1,4 +1,4 @@
-#include "VWXFrame.h"
+#include "FakeFrame.h"
 
 #include "VRMConnectionProxyBase.h"
 #include "VWXMultiProgressEvent.h"
@@ -10,14 +10,14 @@
 #include <stdexcept>
 
 namespace KOLVEX {
-namespace VWX {
+namespace TEST {
 
-CFrame::CFrame()
+CFakeFrame::CFakeFrame()
 {
-  Bind(wxEVT_MULTIPROGRESS, &CFrame::OnMultiProgress, this);
+  Bind(VWX::wxEVT_MULTIPROGRESS, &CFakeFrame::OnMultiProgress, this);
 }
 
-CFrame::~CFrame()
+CFakeFrame::~CFakeFrame()
 {
   if (!m_strTempDir.empty())
   {
@@ -26,56 +26,56 @@ CFrame::~CFrame()
   }
 }
 
-void CFrame::DisplayErrorMsg(const wxString& strText, bool bFlag)
+void CFakeFrame::DisplayErrorMsg(const wxString& strText, bool bFlag)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   m_aLog.push_back(TLogLine{LOG_ERROR, strText, bFlag});
 }
 
-void CFrame::DisplayWarningMsg(const wxString& strText)
+void CFakeFrame::DisplayWarningMsg(const wxString& strText)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   m_aLog.push_back(TLogLine{LOG_WARNING, strText, false});
 }
 
-void CFrame::DisplayNtfMsg(const wxString& strText)
+void CFakeFrame::DisplayNtfMsg(const wxString& strText)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   m_aLog.push_back(TLogLine{LOG_NOTIFICATION, strText, false});
 }
 
-void CFrame::DisplayInfoMsg(const wxString& strText)
+void CFakeFrame::DisplayInfoMsg(const wxString& strText)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   m_aLog.push_back(TLogLine{LOG_INFO, strText, false});
 }
 
-std::vector<CFrame::TLogLine> CFrame::GetLog() const
+std::vector<CFakeFrame::TLogLine> CFakeFrame::GetLog() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_aLog;
 }
 
-void CFrame::SetKOLVEXStatusText(const VCM::CString& strText)
+void CFakeFrame::SetKOLVEXStatusText(const VCM::CString& strText)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   m_strStatusText = strText;
   m_aStatusTexts.push_back(strText);
 }
 
-std::vector<VCM::CString> CFrame::GetStatusTexts() const
+std::vector<VCM::CString> CFakeFrame::GetStatusTexts() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_aStatusTexts;
 }
 
-VCM::CString CFrame::GetStatusText() const
+VCM::CString CFakeFrame::GetStatusText() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_strStatusText;
 }
 
-void CFrame::NtfConnectionStatus()
+void CFakeFrame::NtfConnectionStatus()
 {
   if (!wxThread::IsMain() || m_nApplicationMode != 0 || m_bSuppressConnectionStatus)
     return;
@@ -84,19 +84,19 @@ void CFrame::NtfConnectionStatus()
   ++m_nConnectionStatusMarks;
 }
 
-int CFrame::GetConnectionStatusMarks() const
+int CFakeFrame::GetConnectionStatusMarks() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_nConnectionStatusMarks;
 }
 
-bool CFrame::IsConnectionStatusChanged() const
+bool CFakeFrame::IsConnectionStatusChanged() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_bConnectionStatusChanged;
 }
 
-void CFrame::OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
+void CFakeFrame::OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
                             unsigned int nSecondKey)
 {
   std::lock_guard<std::mutex> lock(m_lock);
@@ -113,31 +113,31 @@ void CFrame::OnNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFir
   }
 }
 
-void CFrame::AddNotificationSink(const TSink& sink)
+void CFakeFrame::AddNotificationSink(const TSink& sink)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   m_aSinks.push_back(sink);
 }
 
-std::vector<CFrame::TSink> CFrame::GetNotificationSinks() const
+std::vector<CFakeFrame::TSink> CFakeFrame::GetNotificationSinks() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_aSinks;
 }
 
-std::vector<CFrame::TNotification> CFrame::GetNotifications() const
+std::vector<CFakeFrame::TNotification> CFakeFrame::GetNotifications() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_aNotifications;
 }
 
-bool CFrame::AreNotificationsPending() const
+bool CFakeFrame::AreNotificationsPending() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_bNotificationsPending;
 }
 
-void CFrame::OnMultiProgress(CMultiProgressEvent& event)
+void CFakeFrame::OnMultiProgress(VWX::CMultiProgressEvent& event)
 {
   // A cancel raised while a worker's event is replayed must not reach the
   // event loop.
@@ -153,25 +153,23 @@ void CFrame::OnMultiProgress(CMultiProgressEvent& event)
   }
 }
 
-int CFrame::GetSwallowedExceptions() const
+int CFakeFrame::GetSwallowedExceptions() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_nSwallowed;
 }
 
-std::vector<CNodePtr> CFrame::IdlePass()
+std::vector<CFakeNode*> CFakeFrame::IdlePass()
 {
   std::lock_guard<std::mutex> lock(m_lock);
-  std::vector<CNodePtr> aDirty;
-  for (int i = 0; i < m_aDirtyNodes.GetCount(); ++i)
-    aDirty.push_back(m_aDirtyNodes[i]);
-  m_aDirtyNodes.RemoveAll(false);
+  std::vector<CFakeNode*> aDirty;
+  aDirty.swap(m_aDirtyNodes);
   m_bNotificationsPending = false;
   m_bConnectionStatusChanged = false;
   return aDirty;
 }
 
-VCM::CString CFrame::GetTempFilePath(const VCM::CString& strName)
+VCM::CString CFakeFrame::GetTempFilePath(const VCM::CString& strName)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   if (m_strTempDir.empty())
@@ -184,17 +182,17 @@ VCM::CString CFrame::GetTempFilePath(const VCM::CString& strName)
   return VCM::CString::FromUTF8Strict(m_strTempDir + "/" + strName.ToUTF8String());
 }
 
-void CFrame::Refresh(bool, const wxRect*)
+void CFakeFrame::Refresh(bool, const wxRect*)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   ++m_nRefreshes;
 }
 
-int CFrame::GetRefreshes() const
+int CFakeFrame::GetRefreshes() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_nRefreshes;
 }
 
-} // namespace VWX
+} // namespace TEST
 } // namespace KOLVEX

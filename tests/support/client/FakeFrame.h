@@ -1,13 +1,11 @@
 #pragma once
-// Test stand-in for the main frame: a real event handler, so that progress
-// events posted by worker threads run in a wx event loop, keeping its log,
-// notification sinks, status and modal state for the test to inspect. Its
-// header shadows the client's in test programs.
+// The main frame as the fake client side hands it what the connection
+// layer says: a real event handler, so that progress events posted by
+// worker threads run in a wx event loop, keeping its log, notification
+// sinks, status and modal state for the test to inspect.
 
 #include "FakeWindow.h"
-#include "VCMArray.h"
 #include "VCMString.h"
-#include "VWXNodePtr.h"
 
 #include <wx/event.h>
 
@@ -25,10 +23,14 @@ class CConnectionProxyBase;
 } // namespace VRM
 
 namespace VWX {
-
 class CMultiProgressEvent;
+} // namespace VWX
 
-class CFrame : public wxEvtHandler
+namespace TEST {
+
+class CFakeNode;
+
+class CFakeFrame : public wxEvtHandler
 {
 public:
   // Kinds of the log pane's lines.
@@ -65,10 +67,10 @@ public:
     uint32_t nPending;
   };
 
-  CFrame();
-  ~CFrame() override;
-  CFrame(const CFrame&) = delete;
-  CFrame& operator=(const CFrame&) = delete;
+  CFakeFrame();
+  ~CFakeFrame() override;
+  CFakeFrame(const CFakeFrame&) = delete;
+  CFakeFrame& operator=(const CFakeFrame&) = delete;
 
   // Log lines of kind 2, 1, 3 and 0; any thread may write them.
   void DisplayErrorMsg(const wxString& strText, bool bFlag);
@@ -101,19 +103,19 @@ public:
 
   // The handler of posted progress events: replays the event on its proxy
   // and swallows whatever the replay raises.
-  void OnMultiProgress(CMultiProgressEvent& event);
+  void OnMultiProgress(VWX::CMultiProgressEvent& event);
   int GetSwallowedExceptions() const;
 
   // The next idle pass: empties the list of nodes to mark dirty and hands
   // them over (the nodes cannot mark themselves yet); clears the pending
   // notification and status marks.
-  std::vector<CNodePtr> IdlePass();
+  std::vector<CFakeNode*> IdlePass();
 
   bool GetModalState() const { return m_bModalState; }
   void SetModalState(bool bModal) { m_bModalState = bModal; }
   bool HaveModalDialogs() const { return m_bHaveModalDialogs; }
-  TEST::CFakeWindow* GetTopModalDlg() const { return m_pTopModalDlg; }
-  void SetModalDialogs(bool bHave, TEST::CFakeWindow* pTop)
+  CFakeWindow* GetTopModalDlg() const { return m_pTopModalDlg; }
+  void SetModalDialogs(bool bHave, CFakeWindow* pTop)
   {
     m_bHaveModalDialogs = bHave;
     m_pTopModalDlg = pTop;
@@ -125,20 +127,20 @@ public:
   void SetToolbarStatus(int nStatus) { m_nToolbarStatus = nStatus; }
 
   // The window's own handler and repaint.
-  wxEvtHandler* GetEventHandler() const { return const_cast<CFrame*>(this); }
+  wxEvtHandler* GetEventHandler() const { return const_cast<CFakeFrame*>(this); }
   void Refresh(bool bEraseBackground = true, const wxRect* pRect = nullptr);
   int GetRefreshes() const;
 
   // Nodes the next idle pass marks dirty; the connection layer queues them
   // through QueueNodeRedraw, from any thread.
-  void QueueNodeRedraw(CNodePtr node)
+  void QueueNodeRedraw(CFakeNode* pNode)
   {
     std::lock_guard<std::mutex> tLock(m_lock);
-    m_aDirtyNodes.Add(node);
+    m_aDirtyNodes.push_back(pNode);
   }
-  VCM::CArray<CNodePtr> m_aDirtyNodes;
 
 private:
+  std::vector<CFakeNode*> m_aDirtyNodes;
   mutable std::mutex m_lock;
   std::vector<TLogLine> m_aLog;
   std::vector<TNotification> m_aNotifications;
@@ -152,12 +154,12 @@ private:
   bool m_bSuppressConnectionStatus = false;
   bool m_bModalState = false;
   bool m_bHaveModalDialogs = false;
-  TEST::CFakeWindow* m_pTopModalDlg = nullptr;
+  CFakeWindow* m_pTopModalDlg = nullptr;
   int m_nToolbarStatus = 0;
   int m_nRefreshes = 0;
   int m_nSwallowed = 0;
   std::string m_strTempDir;
 };
 
-} // namespace VWX
+} // namespace TEST
 } // namespace KOLVEX

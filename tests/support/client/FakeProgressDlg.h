@@ -1,8 +1,8 @@
 #pragma once
-// Test stand-in for the shared progress dialog, without a window: the state
-// machine of its overall progress and steps, its lock, and a log of every
-// action taken on it with the thread that took it. A test plays the user
-// with PressCancel. Its header shadows the client's in test programs.
+// The shared progress dialog as the fake client side drives it, without a
+// window: the state machine of its overall progress and steps, its lock,
+// and a log of every action taken on it with the thread that took it. A
+// test plays the user with PressCancel.
 
 #include "FakeWindow.h"
 
@@ -14,9 +14,9 @@
 #include <vector>
 
 namespace KOLVEX {
-namespace VWX {
+namespace TEST {
 
-class CMultiProgressDlg
+class CFakeProgressDlg
 {
 public:
   struct TCall
@@ -25,9 +25,9 @@ public:
     std::thread::id nThread;
   };
 
-  CMultiProgressDlg() {}
-  CMultiProgressDlg(const CMultiProgressDlg&) = delete;
-  CMultiProgressDlg& operator=(const CMultiProgressDlg&) = delete;
+  CFakeProgressDlg() {}
+  CFakeProgressDlg(const CFakeProgressDlg&) = delete;
+  CFakeProgressDlg& operator=(const CFakeProgressDlg&) = delete;
 
   // Restarts the overall progress with steps of 100 units each; disables
   // Cancel and forgets a pending cancel.
@@ -51,14 +51,14 @@ public:
   void HideIfApplicable();
   bool IsShown() const;
   void Centre(int nDirection = wxBOTH);
-  TEST::CFakeWindow* GetParent() const { return m_pParent; }
+  CFakeWindow* GetParent() const { return m_pParent; }
 
   // The user presses Cancel; nothing while Cancel is disabled.
   bool PressCancel();
   void InstallHostCallback() { m_bHostCallback = true; }
   // Holds the dialog's lock, as the GUI thread busy in the dialog would.
   std::unique_lock<std::mutex> HoldLock() { return std::unique_lock<std::mutex>(m_lock); }
-  void SetParent(TEST::CFakeWindow* pParent) { m_pParent = pParent; }
+  void SetParent(CFakeWindow* pParent) { m_pParent = pParent; }
 
   std::vector<std::string> GetCalls() const;
   std::vector<TCall> GetCallsWithThreads() const;
@@ -74,7 +74,7 @@ private:
   mutable std::mutex m_lock;
   mutable std::mutex m_logLock;
   std::vector<TCall> m_aCalls;
-  TEST::CFakeWindow* m_pParent = nullptr;
+  CFakeWindow* m_pParent = nullptr;
   bool m_bHostCallback = false;
   bool m_bShown = false;
   int m_nSteps = 0;
@@ -87,5 +87,5 @@ private:
   bool m_bCancelledAtOnce = false;
 };
 
-} // namespace VWX
+} // namespace TEST
 } // namespace KOLVEX

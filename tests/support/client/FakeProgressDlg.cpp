@@ -1,4 +1,4 @@
-#include "VWXMultiProgressDlg.h"
+#include "FakeProgressDlg.h"
 
 #include "VRMProgressCancel.h"
 
@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace KOLVEX {
-namespace VWX {
+namespace TEST {
 
 namespace {
 
@@ -20,13 +20,13 @@ std::string Text(const wchar_t* pszText)
 
 } // namespace
 
-void CMultiProgressDlg::Log(const std::string& strCall)
+void CFakeProgressDlg::Log(const std::string& strCall)
 {
   std::lock_guard<std::mutex> lock(m_logLock);
   m_aCalls.push_back(TCall{strCall, std::this_thread::get_id()});
 }
 
-std::vector<std::string> CMultiProgressDlg::GetCalls() const
+std::vector<std::string> CFakeProgressDlg::GetCalls() const
 {
   std::lock_guard<std::mutex> lock(m_logLock);
   std::vector<std::string> aCalls;
@@ -35,19 +35,19 @@ std::vector<std::string> CMultiProgressDlg::GetCalls() const
   return aCalls;
 }
 
-std::vector<CMultiProgressDlg::TCall> CMultiProgressDlg::GetCallsWithThreads() const
+std::vector<CFakeProgressDlg::TCall> CFakeProgressDlg::GetCallsWithThreads() const
 {
   std::lock_guard<std::mutex> lock(m_logLock);
   return m_aCalls;
 }
 
-void CMultiProgressDlg::ClearCalls()
+void CFakeProgressDlg::ClearCalls()
 {
   std::lock_guard<std::mutex> lock(m_logLock);
   m_aCalls.clear();
 }
 
-bool CMultiProgressDlg::PressCancel()
+bool CFakeProgressDlg::PressCancel()
 {
   std::lock_guard<std::mutex> lock(m_lock);
   if (!m_bCancelEnabled)
@@ -56,13 +56,13 @@ bool CMultiProgressDlg::PressCancel()
   return true;
 }
 
-void CMultiProgressDlg::ThrowIfPendingCancel() const
+void CFakeProgressDlg::ThrowIfPendingCancel() const
 {
   if (m_bPendingCancel)
     throw VRM::EProgressCancel();
 }
 
-void CMultiProgressDlg::SetMaxProgress(int nSteps)
+void CFakeProgressDlg::SetMaxProgress(int nSteps)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("SetMaxProgress(" + std::to_string(nSteps) + ")");
@@ -75,13 +75,13 @@ void CMultiProgressDlg::SetMaxProgress(int nSteps)
   m_bCancelledAtOnce = false;
 }
 
-void CMultiProgressDlg::SetMessage(const wchar_t* pszMessage)
+void CFakeProgressDlg::SetMessage(const wchar_t* pszMessage)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("SetMessage(" + Text(pszMessage) + ")");
 }
 
-void CMultiProgressDlg::NextProgress(const wchar_t* pszText, int nRange, bool bAllowCancel)
+void CFakeProgressDlg::NextProgress(const wchar_t* pszText, int nRange, bool bAllowCancel)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("NextProgress(" + Text(pszText) + "," + std::to_string(nRange) + "," + std::to_string(bAllowCancel) + ")");
@@ -93,7 +93,7 @@ void CMultiProgressDlg::NextProgress(const wchar_t* pszText, int nRange, bool bA
   m_bDoCancel = bAllowCancel;
 }
 
-void CMultiProgressDlg::Update(int nPosition, const wchar_t* pszText)
+void CFakeProgressDlg::Update(int nPosition, const wchar_t* pszText)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("Update(" + std::to_string(nPosition) + "," + Text(pszText) + ")");
@@ -101,7 +101,7 @@ void CMultiProgressDlg::Update(int nPosition, const wchar_t* pszText)
   m_nPosition = nPosition;
 }
 
-void CMultiProgressDlg::EndProgress()
+void CFakeProgressDlg::EndProgress()
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("EndProgress");
@@ -109,7 +109,7 @@ void CMultiProgressDlg::EndProgress()
   m_nPosition = m_nRange;
 }
 
-int CMultiProgressDlg::GetOverallPosition() const
+int CFakeProgressDlg::GetOverallPosition() const
 {
   // Finished steps count whole, the current one by its share of its range.
   const int nDone = std::max(m_nStep - 1, 0) * UNITS_PER_STEP;
@@ -119,14 +119,14 @@ int CMultiProgressDlg::GetOverallPosition() const
   return nDone + static_cast<int>(static_cast<long long>(nPosition) * UNITS_PER_STEP / m_nRange);
 }
 
-bool CMultiProgressDlg::IsNearlyComplete()
+bool CFakeProgressDlg::IsNearlyComplete()
 {
   std::lock_guard<std::mutex> lock(m_lock);
   const int nUnits = m_nSteps * UNITS_PER_STEP;
   return nUnits > 0 && GetOverallPosition() * 4 > nUnits * 3;
 }
 
-bool CMultiProgressDlg::IsPendingCancel()
+bool CFakeProgressDlg::IsPendingCancel()
 {
   std::unique_lock<std::mutex> lock(m_lock, std::try_to_lock);
   if (!lock.owns_lock())
@@ -134,14 +134,14 @@ bool CMultiProgressDlg::IsPendingCancel()
   return m_bPendingCancel;
 }
 
-void CMultiProgressDlg::SetAllowCancel(bool bAllow)
+void CFakeProgressDlg::SetAllowCancel(bool bAllow)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("SetAllowCancel(" + std::to_string(bAllow) + ")");
   m_bCancelEnabled = bAllow;
 }
 
-void CMultiProgressDlg::SetDoCancel(bool bDoCancel)
+void CFakeProgressDlg::SetDoCancel(bool bDoCancel)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("SetDoCancel(" + std::to_string(bDoCancel) + ")");
@@ -150,7 +150,7 @@ void CMultiProgressDlg::SetDoCancel(bool bDoCancel)
     m_bCancelledAtOnce = true;
 }
 
-bool CMultiProgressDlg::GetDoCancel()
+bool CFakeProgressDlg::GetDoCancel()
 {
   std::unique_lock<std::mutex> lock(m_lock, std::try_to_lock);
   if (!lock.owns_lock())
@@ -158,7 +158,7 @@ bool CMultiProgressDlg::GetDoCancel()
   return m_bDoCancel;
 }
 
-void CMultiProgressDlg::ShowIfApplicable()
+void CFakeProgressDlg::ShowIfApplicable()
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("ShowIfApplicable");
@@ -166,7 +166,7 @@ void CMultiProgressDlg::ShowIfApplicable()
     m_bShown = true;
 }
 
-void CMultiProgressDlg::HideIfApplicable()
+void CFakeProgressDlg::HideIfApplicable()
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log("HideIfApplicable");
@@ -174,29 +174,29 @@ void CMultiProgressDlg::HideIfApplicable()
     m_bShown = false;
 }
 
-bool CMultiProgressDlg::IsShown() const
+bool CFakeProgressDlg::IsShown() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_bShown;
 }
 
-void CMultiProgressDlg::Centre(int nDirection)
+void CFakeProgressDlg::Centre(int nDirection)
 {
   std::lock_guard<std::mutex> lock(m_lock);
   Log(nDirection == wxBOTH ? "Centre(wxBOTH)" : "Centre(" + std::to_string(nDirection) + ")");
 }
 
-bool CMultiProgressDlg::IsCancelEnabled() const
+bool CFakeProgressDlg::IsCancelEnabled() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_bCancelEnabled;
 }
 
-bool CMultiProgressDlg::WasCancelledAtOnce() const
+bool CFakeProgressDlg::WasCancelledAtOnce() const
 {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_bCancelledAtOnce;
 }
 
-} // namespace VWX
+} // namespace TEST
 } // namespace KOLVEX

@@ -1,5 +1,5 @@
 #pragma once
-// Stands for the toolkit window that the stand-in dialog and frame hand out
+// Stands for the toolkit window that the fake dialog and frame hand out
 // as a dialog's parent or the topmost modal dialog: it records being enabled
 // and focused, and needs no display.
 
