@@ -41,3 +41,8 @@ endfunction()
 foreach(lib base net core adv html aui xrc stc richtext propgrid)
   _kolvex_wx_target(${lib} ${lib})
 endforeach()
+
+# The GTK underneath wxGTK, for the few settings wxWidgets has no call for
+# (the program's resource name, the default writing direction).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(KOLVEX_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)

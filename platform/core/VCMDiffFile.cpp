@@ -48,8 +48,8 @@ CDiffFile::CDiffFile(int nMaxLines, int nMaxLineLength, THashFunction pfnHash)
     m_pText(nullptr),
     m_nBytes(0),
     m_nTextCapacity(0),
-    m_nTextMapped(0),
     m_bStrict(true),
+    m_pLines(std::make_shared<CLineSplitter::TLines>()),
     m_nTabSize(0),
     m_bCutForDisplay(false),
     m_shownSource(*this, WIDEN_SHOWN),
@@ -68,10 +68,7 @@ CDiffFile::CDiffFile(int nMaxLines, int nMaxLineLength, THashFunction pfnHash)
 {
 }
 
-CDiffFile::~CDiffFile()
-{
-  FreeBlock(m_pText, m_nTextMapped);
-}
+CDiffFile::~CDiffFile() {}
 
 uint64_t CDiffFile::DefaultHash(const char* pText, size_t nLength)
 {
@@ -85,9 +82,12 @@ bool CDiffFile::IsWideWhiteSpace(wchar_t c)
 
 void CDiffFile::Clear()
 {
+  m_pBlock.reset();
+  m_pText = nullptr;
   m_nBytes = 0;
+  m_nTextCapacity = 0;
   m_bStrict = true;
-  m_lines = CLineSplitter::TLines();
+  m_pLines = std::make_shared<CLineSplitter::TLines>();
   m_cache.Clear();
   std::vector<uint64_t>().swap(m_aHash);
   m_bHashPending = true;
@@ -115,6 +115,7 @@ void CDiffFile::ReadFileData(VFH::CReadStream* pStream, bool bDisplay)
       ReadWide(pStream);
   }
   SplitText();
+  m_cache.Clear(static_cast<size_t>(GetLineCount()));
   m_nTabSize = 0;
   FindLongLines();
 }
@@ -127,7 +128,7 @@ void CDiffFile::Reserve(size_t nBytes)
   if (nBytes <= m_nTextCapacity || nBytes > MAX_TEXT_BYTES)
     return;
   GrowText(nBytes);
-  PopulateBlock(m_pText, m_nTextMapped);
+  PopulateBlock(m_pText, m_nTextCapacity);
 }
 
 void CDiffFile::GrowText(size_t nCapacity)
@@ -138,9 +139,8 @@ void CDiffFile::GrowText(size_t nCapacity)
     throw std::bad_alloc();
   if (m_nBytes > 0)
     std::memcpy(pGrown, m_pText, m_nBytes);
-  FreeBlock(m_pText, m_nTextMapped);
-  m_pText = static_cast<char*>(pGrown);
-  m_nTextMapped = nMapped;
+  m_pBlock.reset(static_cast<char*>(pGrown), [nMapped](char* p) { FreeBlock(p, nMapped); });
+  m_pText = m_pBlock.get();
   m_nTextCapacity = nCapacity;
 }
 
@@ -183,11 +183,14 @@ void CDiffFile::ReadBytes(VFH::CReadStream* pStream)
 void CDiffFile::ReadWide(VFH::CReadStream* pStream)
 {
   m_bStrict = false;
-  // Most texts are nearly all ASCII: a byte per character.
-  Reserve(pStream->GetLengthHint() / sizeof(wchar_t) + CUtf8::MOST_BYTES * WIDE_PIECE_CHARS);
-  std::vector<wchar_t> aPiece(WIDE_PIECE_CHARS);
-  char* const pPiece = reinterpret_cast<char*>(aPiece.data());
-  const size_t nPieceBytes = aPiece.size() * sizeof(wchar_t);
+  // Most texts are nearly all ASCII: a byte per character. A short text
+  // takes a piece and a block of its own size, not the large piece's.
+  const size_t nHintChars = pStream->GetLengthHint() / sizeof(wchar_t);
+  const size_t nPieceChars = std::min(WIDE_PIECE_CHARS, std::max<size_t>(nHintChars + 1, 64));
+  Reserve(nHintChars + CUtf8::MOST_BYTES * nPieceChars);
+  std::unique_ptr<wchar_t[]> aPiece(new wchar_t[nPieceChars]);
+  char* const pPiece = reinterpret_cast<char*>(aPiece.get());
+  const size_t nPieceBytes = nPieceChars * sizeof(wchar_t);
   size_t nHeld = 0;
   for (;;)
   {
@@ -226,8 +229,31 @@ void CDiffFile::ReadWide(VFH::CReadStream* pStream)
 void CDiffFile::SplitText()
 {
   const size_t nMost = m_bCutForDisplay ? static_cast<size_t>(m_nMaxLines) : SIZE_MAX;
-  if (CLineSplitter::Split(m_pText, m_nBytes, nMost, m_lines))
+  if (CLineSplitter::Split(m_pText, m_nBytes, nMost, *m_pLines))
     m_bHasTooManyLines = true;
+}
+
+bool CDiffFile::ShareTextOf(const CDiffFile& other)
+{
+  if (&other == this || m_pText == other.m_pText)
+    return true;
+  if (m_nBytes != other.m_nBytes || m_bStrict != other.m_bStrict || m_bCutForDisplay != other.m_bCutForDisplay ||
+      m_nMaxLines != other.m_nMaxLines || m_nMaxLineLength != other.m_nMaxLineLength ||
+      (m_nBytes > 0 && std::memcmp(m_pText, other.m_pText, m_nBytes) != 0))
+    return false;
+  AdoptText(other);
+  return true;
+}
+
+// The same bytes split the same way: only the block and the line tables
+// change hands; hashes, settings and flags stay the file's own.
+void CDiffFile::AdoptText(const CDiffFile& other)
+{
+  m_pBlock = other.m_pBlock;
+  m_pText = other.m_pText;
+  m_nTextCapacity = other.m_nTextCapacity;
+  m_pLines = other.m_pLines;
+  m_cache.Clear(static_cast<size_t>(GetLineCount()));
 }
 
 // --- display texts ----------------------------------------------------------------
@@ -235,7 +261,7 @@ void CDiffFile::SplitText()
 void CDiffFile::ExpandTabs(unsigned short nTabSize)
 {
   m_nTabSize = nTabSize;
-  m_cache.Clear();
+  m_cache.Clear(static_cast<size_t>(GetLineCount()));
   FindLongLines();
 }
 
@@ -249,11 +275,11 @@ void CDiffFile::FindLongLines()
     return;
   const size_t nLimit = static_cast<size_t>(m_nMaxLineLength);
   const size_t nWidest = std::max<size_t>(m_nTabSize, 1);
-  if (m_lines.nLongest * nWidest <= nLimit)
+  if (m_pLines->nLongest * nWidest <= nLimit)
     return;
   for (int i = 0; i < GetLineCount() && !m_bHasLongLine; ++i)
   {
-    if (static_cast<size_t>(m_lines.aLength[static_cast<size_t>(i)]) * nWidest > nLimit)
+    if (static_cast<size_t>(m_pLines->aLength[static_cast<size_t>(i)]) * nWidest > nLimit)
       m_bHasLongLine = ShownLength(i, nLimit) > nLimit;
   }
 }
@@ -283,7 +309,7 @@ void CDiffFile::Widen(int nLine, TWiden eWiden, std::wstring& strOut) const
 {
   size_t nLength = 0;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(GetLineData(nLine, nLength));
-  const uint8_t nFlags = m_lines.aFlags[static_cast<size_t>(nLine)];
+  const uint8_t nFlags = m_pLines->aFlags[static_cast<size_t>(nLine)];
   if (eWiden == WIDEN_TO_NUL && (nFlags & CLineSplitter::LINE_HAS_NUL) != 0)
     nLength = static_cast<size_t>(static_cast<const unsigned char*>(std::memchr(p, 0, nLength)) - p);
   const bool bShown = eWiden == WIDEN_SHOWN;
@@ -365,7 +391,7 @@ int CDiffFile::GetLineLength(int nLine) const
   CheckLine(nLine);
   size_t nLength = 0;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(GetLineData(nLine, nLength));
-  if ((m_lines.aFlags[static_cast<size_t>(nLine)] & CLineSplitter::LINE_NOT_ASCII) == 0)
+  if ((m_pLines->aFlags[static_cast<size_t>(nLine)] & CLineSplitter::LINE_NOT_ASCII) == 0)
     return static_cast<int>(nLength);
   const unsigned char* const pEnd = p + nLength;
   int nChars = 0;
@@ -378,21 +404,21 @@ int CDiffFile::GetLineLength(int nLine) const
 
 int CDiffFile::LinesEndedBefore(size_t nOffset) const
 {
-  const std::vector<int32_t>& aStart = m_lines.aStart;
+  const std::vector<int32_t>& aStart = m_pLines->aStart;
   if (aStart.empty())
     return 0;
   // Line i < last ends where line i + 1 starts.
   int nEnded = static_cast<int>(std::upper_bound(aStart.begin() + 1, aStart.end(), static_cast<int64_t>(nOffset),
                                                  [](int64_t n, int32_t s) { return n < s; }) -
                                 (aStart.begin() + 1));
-  if (nEnded == GetLineCount() - 1 && LastLineEnded() && m_lines.nEnd <= nOffset)
+  if (nEnded == GetLineCount() - 1 && LastLineEnded() && m_pLines->nEnd <= nOffset)
     ++nEnded;
   return nEnded;
 }
 
 int CDiffFile::FirstLineAfterEndFrom(size_t nOffset) const
 {
-  const std::vector<int32_t>& aStart = m_lines.aStart;
+  const std::vector<int32_t>& aStart = m_pLines->aStart;
   return static_cast<int>(std::lower_bound(aStart.begin(), aStart.end(), static_cast<int64_t>(nOffset) + 1,
                                            [](int32_t s, int64_t n) { return s < n; }) -
                           aStart.begin());
@@ -423,7 +449,7 @@ void CDiffFile::GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase)
   m_aHash.resize(nLines);
   const unsigned int nShares = LineShares(nLines);
   RunShares(nShares, [this, nLines, nShares](unsigned int nShare) {
-    std::vector<char> aScratch(m_lines.nLongest + 1);
+    std::vector<char> aScratch(m_pLines->nLongest + 1);
     const size_t nEnd = nLines * (nShare + 1) / nShares;
     for (size_t i = nLines * nShare / nShares; i < nEnd; ++i)
       m_aHash[i] = m_pfnHash(aScratch.data(), Normalise(i, aScratch.data()));
@@ -437,7 +463,7 @@ void CDiffFile::HashRange(size_t nFrom, size_t nTo)
   RunShares(nShares, [this, nFrom, nTo, nShares](unsigned int nShare) {
     const size_t nEnd = nFrom + (nTo - nFrom) * (nShare + 1) / nShares;
     for (size_t i = nFrom + (nTo - nFrom) * nShare / nShares; i < nEnd; ++i)
-      m_aHash[i] = m_pfnHash(m_pText + m_lines.aStart[i], static_cast<size_t>(m_lines.aLength[i]));
+      m_aHash[i] = m_pfnHash(m_pText + m_pLines->aStart[i], static_cast<size_t>(m_pLines->aLength[i]));
   });
 }
 
@@ -468,6 +494,16 @@ void CDiffFile::MakeHashes(int nFrom, int nTo)
   }
 }
 
+void CDiffFile::DropExactHashes()
+{
+  if (m_bIgnoreWhitespace || m_bIgnoreCase)
+    return;
+  std::vector<uint64_t>().swap(m_aHash);
+  m_bHashPending = true;
+  m_bHashed = false;
+  m_nHashedFrom = m_nHashedTo = 0;
+}
+
 uint64_t CDiffFile::GetLineHash(int nLine) const
 {
   const size_t i = static_cast<size_t>(nLine);
@@ -478,7 +514,7 @@ uint64_t CDiffFile::GetLineHash(int nLine) const
 
 size_t CDiffFile::Normalise(size_t nLine, char* pOut) const
 {
-  return CLineBytes::Normalise(m_pText + m_lines.aStart[nLine], static_cast<size_t>(m_lines.aLength[nLine]),
+  return CLineBytes::Normalise(m_pText + m_pLines->aStart[nLine], static_cast<size_t>(m_pLines->aLength[nLine]),
                                m_bIgnoreWhitespace, m_bIgnoreCase, pOut);
 }
 
@@ -486,7 +522,7 @@ const char* CDiffFile::GetMatchText(int nLine, size_t& nLength) const
 {
   if (m_pfnMatchEqual == nullptr)
     return GetLineData(nLine, nLength);
-  m_aMatchScratch.resize(m_lines.nLongest + 1);
+  m_aMatchScratch.resize(m_pLines->nLongest + 1);
   nLength = Normalise(static_cast<size_t>(nLine), m_aMatchScratch.data());
   return m_aMatchScratch.data();
 }

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ public:
   // first needs them, and only for the lines it needs.
   void GenerateHash(bool bIgnoreWhitespace, bool bIgnoreCase);
 
+  // When this file read the same bytes as other, under the same limits,
+  // it gives its own copy up and shares other's text and lines (identical
+  // files then hold one text). Answers whether they are the same.
+  bool ShareTextOf(const CDiffFile& other);
+
   // Display texts with tabs expanded to the next multiple of nTabSize columns
   // (0: tabs kept). Always starts from the text as read, so repeating it at
   // any width is harmless.
@@ -76,7 +82,7 @@ public:
   CString GetLineString(int nLine) const;
   // In characters, as read.
   int GetLineLength(int nLine) const;
-  int GetLineCount() const { return static_cast<int>(m_lines.aStart.size()); }
+  int GetLineCount() const { return static_cast<int>(m_pLines->aStart.size()); }
 
   bool HasLongLine() const { return m_bHasLongLine; }
   bool HasTooManyLines() const { return m_bHasTooManyLines; }
@@ -88,21 +94,24 @@ public:
   // all lines when a range was made before; one thread at a time.
   void MakeHashes(int nFrom, int nTo);
   uint64_t GetLineHash(int nLine) const;
+  // Frees exact hashes, which are made again when next asked for: once the
+  // lines are matched they only take memory.
+  void DropExactHashes();
   // The line's bytes as read, NULs included, without its line end.
   const char* GetLineData(int nLine, size_t& nLength) const
   {
     const size_t i = static_cast<size_t>(nLine);
-    nLength = static_cast<size_t>(m_lines.aLength[i]);
-    return m_pText + m_lines.aStart[i];
+    nLength = static_cast<size_t>(m_pLines->aLength[i]);
+    return m_pText + m_pLines->aStart[i];
   }
   // The bytes of every line kept, line ends included, and whether the last
   // one has an end of its own.
   const char* GetLinesBytes(size_t& nBytes) const
   {
-    nBytes = m_lines.nEnd;
+    nBytes = m_pLines->nEnd;
     return m_pText;
   }
-  bool LastLineEnded() const { return m_lines.nEnd > 0 && m_pText[m_lines.nEnd - 1] == '\n'; }
+  bool LastLineEnded() const { return m_pLines->nEnd > 0 && m_pText[m_pLines->nEnd - 1] == '\n'; }
   // The lines that end before nOffset with a line end of their own.
   int LinesEndedBefore(size_t nOffset) const;
   // The first line that starts after a line end at or after nOffset.
@@ -159,22 +168,24 @@ private:
   void HashRange(size_t nFrom, size_t nTo);
   size_t Normalise(size_t nLine, char* pOut) const;
   void CheckLine(int nLine) const;
+  void AdoptText(const CDiffFile& other);
 
   const int m_nMaxLines;
   const int m_nMaxLineLength;
   const THashFunction m_pfnHash;
 
-  // The text as read, in UTF-8.
+  // The text as read, in UTF-8: the block, shared with another file that
+  // read the same bytes, and where it is.
+  std::shared_ptr<char> m_pBlock;
   char* m_pText;
   size_t m_nBytes;
   size_t m_nTextCapacity;
-  // How the text's block was mapped (see AllocateBlock).
-  size_t m_nTextMapped;
   // Bytes from the stream are decoded strictly (a broken sequence shows as
   // U+FFFD); bytes made from wide characters in the wider form that keeps
   // every value.
   bool m_bStrict;
-  CLineSplitter::TLines m_lines;
+  // Shared with the block.
+  std::shared_ptr<CLineSplitter::TLines> m_pLines;
 
   unsigned short m_nTabSize;
   bool m_bCutForDisplay;

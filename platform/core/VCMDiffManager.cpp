@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <malloc.h>
 
 namespace KOLVEX {
 namespace VCM {
@@ -297,6 +298,8 @@ bool CDiffManager::SameLine(const CDiffFile& left, int nLine1, const CDiffFile& 
 
 namespace {
 
+const int RELEASE_FROM_LINES = 1 << 16;
+
 // The bytes both blocks begin with, and those both end with.
 size_t CommonPrefix(const char* p1, const char* p2, size_t n)
 {
@@ -322,6 +325,16 @@ size_t CommonSuffix(const char* pEnd1, const char* pEnd2, size_t n)
 
 } // namespace
 
+// The tables of a large matching are freed to the heap, which keeps their
+// pages for the next allocations of the same sizes; but what comes next, a
+// diff's rows, takes a block of its own. Given back, they do not count
+// twice in the peak.
+void ReleaseFreedMemory(int nLines)
+{
+  if (nLines >= RELEASE_FROM_LINES)
+    ::malloc_trim(0);
+}
+
 // Lines that are the same bytes, line ends included, are the same under
 // any setting: the blocks are compared first from either end, a memory
 // compare, and only where they part are lines compared one by one.
@@ -335,7 +348,8 @@ void CDiffManager::CommonEnds(const CDiffFile& left, const CDiffFile& right, int
   const char* p1 = left.GetLinesBytes(nBytes1);
   const char* p2 = right.GetLinesBytes(nBytes2);
   const size_t nShorterBytes = std::min(nBytes1, nBytes2);
-  const size_t nSameStart = nShorterBytes > 0 ? CommonPrefix(p1, p2, nShorterBytes) : 0;
+  // Files that share one text are the same throughout.
+  const size_t nSameStart = p1 == p2 ? nShorterBytes : nShorterBytes > 0 ? CommonPrefix(p1, p2, nShorterBytes) : 0;
   // The lines ended within the same bytes start and end alike in both.
   const int nBytePrefix = std::min(left.LinesEndedBefore(nSameStart), nShorter);
   auto charsOf = [&left](int nLine) {
@@ -394,6 +408,9 @@ void CDiffManager::DoDiff(CDiffFile& left, CDiffFile& right)
     for (size_t k = 0; k + 1 < aRuns.size(); ++k)
       m_arrLCS.Add(TLCSSequence(aRuns[k].nStart1 + nPrefix, aRuns[k].nStart2 + nPrefix, aRuns[k].nLength));
   }
+  left.DropExactHashes();
+  right.DropExactHashes();
+  ReleaseFreedMemory(std::min(m1, m2));
   if (nSuffix > 0)
     m_arrLCS.Add(TLCSSequence(n1 - nSuffix, n2 - nSuffix, nSuffix));
   m_arrLCS.Add(TLCSSequence(n1, n2, 0));

@@ -32,7 +32,10 @@ struct TStringHolder
   const CTextSource* m_pSource = nullptr;
 };
 
-class CStringRef
+// Aligned to four bytes, not eight: a row of a diff holds three references
+// beside three 32-bit fields, which padding would take from 48 to 72 bytes,
+// on a million rows 24 MB.
+class __attribute__((packed, aligned(4))) CStringRef
 {
 public:
   CStringRef() : m_pHolder(nullptr), m_nOffset(0) {}

@@ -32,7 +32,9 @@ public:
   // The text kept under nKey into strOut; false when none is.
   bool Find(uint64_t nKey, CString& strOut) const;
   void Keep(uint64_t nKey, const std::wstring& strText);
-  void Clear();
+  // Empties the cache; it keeps at most about nLines lines from then on, so a
+  // short file's cache is as short.
+  void Clear(size_t nLines = SLOTS);
 
 private:
   struct TSlot
@@ -45,6 +47,7 @@ private:
   mutable std::mutex m_mutex;
   // Taken on the first line kept: a file never shown costs nothing.
   std::vector<TSlot> m_aSlots;
+  size_t m_nSlots = SLOTS;
 };
 
 } // namespace VCM

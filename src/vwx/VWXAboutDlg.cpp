@@ -40,6 +40,8 @@ CAboutDlg::CAboutDlg(wxWindow* pParent)
   m_pHtmlWindow->AppendToPage(L"<br></br><hr></hr>" + wxString::Format(L"<p>Version %s</p>", VERSION_TEXT) +
                               wxString::Format(L"<p>%s</p>", NOTICE_LINE) + L"<p></p>");
   SetSize(wxSize(BOX_SIZE, BOX_SIZE));
+  // The box has no Cancel button for Escape to press; Escape presses Close.
+  SetEscapeId(XRCID("btnClose"));
 }
 
 CAboutDlg::~CAboutDlg() {}

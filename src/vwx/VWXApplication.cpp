@@ -12,6 +12,8 @@
 #include "VWXFrame.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXStartProbe.h"
+#include "VWXToolkitSettings.h"
+#include "VWXExitSignals.h"
 
 #include <wx/dialog.h>
 #include <wx/filename.h>
@@ -26,7 +28,9 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <memory>
+#include <string>
 
 wxIMPLEMENT_APP_NO_MAIN(KOLVEX::VWX::CApplication);
 
@@ -35,8 +39,32 @@ namespace VWX {
 
 namespace {
 
-const wchar_t APP_NAME[] = L"Kolvex Client";
+// The program's name, which desktop entries and the window's resource name
+// know it by; the display name is the window's class and the captions'.
+const wchar_t APP_NAME[] = L"kolvex-gui";
+const char APP_NAME_UTF8[] = "kolvex-gui";
+const wchar_t APP_DISPLAY_NAME[] = L"Kolvex";
 const int APP_DIR_MODE = 0750;
+// Where neither the user's language nor English is installed: UTF-8 text
+// without anybody's language.
+const char FALLBACK_LOCALE[] = "C.UTF-8";
+const wchar_t FALLBACK_LOCALE_LINE[] =
+  L"The locale of the system language is not installed and no English one is: Kolvex runs in the C.UTF-8 locale.";
+// English as the toolkit names it, then as most systems install it.
+const int ENGLISH_LANGUAGES[] = {wxLANGUAGE_ENGLISH, wxLANGUAGE_ENGLISH_US};
+
+// The system default is the locale the environment names, which the C
+// library either has or lacks; the current locale is left as it was.
+bool IsLanguageInstalled(int nLanguage)
+{
+  if (nLanguage != wxLANGUAGE_DEFAULT)
+    return wxLocale::IsAvailable(nLanguage);
+  const char* pszCurrent = std::setlocale(LC_ALL, nullptr);
+  const std::string strCurrent = pszCurrent != nullptr ? pszCurrent : "C";
+  const bool bInstalled = std::setlocale(LC_ALL, "") != nullptr;
+  std::setlocale(LC_ALL, strCurrent.c_str());
+  return bInstalled;
+}
 
 } // namespace
 
@@ -51,7 +79,7 @@ CApplication::CApplication()
     m_nWaitCount(0), m_pProviderList(nullptr), m_aPolledConnections(0), m_aUpdateEvents(0), m_nIdleDepth(0),
     m_bBusyCursorShown(false), m_bIdleWakeUpPending(false), m_bProgressDlgActive(false),
     m_bInProgressAnnounced(false), m_bYielding(false), m_bToolkitPrepared(false), m_pCrashHandler(nullptr),
-    m_tClientSide(*this)
+    m_pExitSignals(nullptr), m_bLocaleFallback(false), m_tClientSide(*this)
 {
   VRM::InstallClientSide(&m_tClientSide);
   m_pConnectDB = TCoreServices::Get().pfnCreateConnectDB();
@@ -63,6 +91,8 @@ CApplication::~CApplication()
 {
   try
   {
+    delete m_pExitSignals;
+    m_pExitSignals = nullptr;
     delete m_pWindowDisabler;
     m_pWindowDisabler = nullptr;
     delete m_pCrashHandler;
@@ -88,6 +118,21 @@ int CApplication::ChooseLanguage(const wxLanguageInfo* pInfo)
   return wxLANGUAGE_DEFAULT;
 }
 
+// English is tried where the language chosen is not installed: the
+// user's own, or English itself for a language written right to left.
+int CApplication::ChooseInstalledLanguage(const wxLanguageInfo* pInfo, bool (*pfnInstalled)(int))
+{
+  const int nLanguage = ChooseLanguage(pInfo);
+  if (pfnInstalled(nLanguage))
+    return nLanguage;
+  for (int nEnglish : ENGLISH_LANGUAGES)
+  {
+    if (nEnglish != nLanguage && pfnInstalled(nEnglish))
+      return nEnglish;
+  }
+  return wxLANGUAGE_UNKNOWN;
+}
+
 bool CApplication::OnInit()
 {
   if (m_pFrame != nullptr)
@@ -96,6 +141,9 @@ bool CApplication::OnInit()
   VCM::CDebugTrace::SetTraceMask(tOptions.GetTraceMask());
   if (m_nAppMode == APP_MODE_GUI || m_nAppMode == APP_MODE_WS_MONITOR)
     PrepareCrashHandler();
+  if (m_nAppMode == APP_MODE_GUI || m_nAppMode == APP_MODE_WS_MONITOR ||
+      m_nAppMode == APP_MODE_WS_MONITOR_NO_CRASH_HANDLER)
+    ListenForExitSignals();
   PrepareToolkit();
   m_strResourcePath = VCM::GetResourcePath(tOptions.GetGUITheme(), nullptr, m_tLocale.GetCanonicalName(), true);
   m_tResourceFS.ChangePathTo(m_strResourcePath, true);
@@ -104,6 +152,8 @@ bool CApplication::OnInit()
   wxXmlResource::Get()->InitAllHandlers();
   VCM::CResourcePath::SetZipPath(m_strResourcePath);
   CreateFrame();
+  if (m_bLocaleFallback)
+    m_pFrame->DisplayInfoMsg(FALLBACK_LOCALE_LINE);
   if (m_nAppMode != APP_MODE_GUI)
     return true;
   try
@@ -122,11 +172,11 @@ bool CApplication::OnInit()
 void CApplication::PrepareToolkit()
 {
   if (!m_bToolkitPrepared)
-  {
-    m_tLocale.Init(ChooseLanguage(wxLocale::GetLanguageInfo(wxLocale::GetSystemLanguage())), wxLOCALE_LOAD_DEFAULT);
-    VCM::AddCatalog(&m_tLocale);
-  }
+    PrepareLocale();
   SetAppName(APP_NAME);
+  SetAppDisplayName(APP_DISPLAY_NAME);
+  if (m_nAppMode != APP_MODE_HOSTED)
+    CToolkitSettings::SetProgramName(APP_NAME_UTF8);
   if (!m_bToolkitPrepared)
   {
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
@@ -134,6 +184,28 @@ void CApplication::PrepareToolkit()
     wxInitAllImageHandlers();
   }
   m_bToolkitPrepared = true;
+}
+
+// The toolkit is asked only for a language whose locale is installed: for
+// another it would set the plain C locale, which cannot hold the text of a
+// file name beyond ASCII, and say so in a box at every start. The fallback
+// is quiet here; the log pane has its line once the frame is up. The
+// toolkit has taken its writing direction from the environment's
+// language, which the fallback does not run in.
+void CApplication::PrepareLocale()
+{
+  const int nLanguage =
+    ChooseInstalledLanguage(wxLocale::GetLanguageInfo(wxLocale::GetSystemLanguage()), &IsLanguageInstalled);
+  if (nLanguage != wxLANGUAGE_DEFAULT)
+    CToolkitSettings::SetLeftToRight();
+  if (nLanguage != wxLANGUAGE_UNKNOWN)
+  {
+    m_tLocale.Init(nLanguage, wxLOCALE_LOAD_DEFAULT);
+    VCM::AddCatalog(&m_tLocale);
+    return;
+  }
+  std::setlocale(LC_ALL, FALLBACK_LOCALE);
+  m_bLocaleFallback = true;
 }
 
 bool CApplication::InitialiseAppDataDir()
@@ -199,6 +271,8 @@ bool CApplication::CheckAppDirAccess(const wxString& strDir)
 int CApplication::OnExit()
 {
   TCoreServices& tCore = TCoreServices::Get();
+  delete m_pExitSignals;
+  m_pExitSignals = nullptr;
   OnExitBase();
   tCore.pfnDeleteUpdateQueue();
   // Unlinked before deletion, so the list never holds a deleted worker
@@ -225,7 +299,30 @@ int CApplication::OnExit()
     tCore.pfnDeleteConnectDB(m_pConnectDB);
     m_pConnectDB = nullptr;
   }
+  // An orderly end leaves no dump file; a crash in what follows ends the
+  // process as a crash without a handler would.
+  ReleaseCrashHandler();
   return 0;
+}
+
+void CApplication::ListenForExitSignals()
+{
+  if (m_pExitSignals == nullptr)
+    m_pExitSignals = new CExitSignals([this] { RequestExit(); });
+}
+
+// The menu's own command, so that every road meets the frame's close
+// handler with its saving and vetoes as File > Exit does.
+void CApplication::RequestExit()
+{
+  if (m_pFrame == nullptr)
+  {
+    ExitMainLoop();
+    return;
+  }
+  wxCommandEvent tExit(wxEVT_MENU, wxID_EXIT);
+  tExit.SetEventObject(m_pFrame);
+  m_pFrame->GetEventHandler()->AddPendingEvent(tExit);
 }
 
 bool CApplication::OnExceptionInMainLoop()

@@ -47,6 +47,7 @@ class CWorkspace;
 namespace VWX {
 
 class CCrashHandler;
+class CExitSignals;
 class CFrame;
 class CMappingNodeFactory;
 class CNode;
@@ -199,12 +200,24 @@ public:
   // information (null when there is none): English for a language written
   // right to left, else the system default.
   static int ChooseLanguage(const wxLanguageInfo* pInfo);
+  // The language the toolkit is asked for: ChooseLanguage's when
+  // pfnInstalled finds its locale, else English when it finds that, else
+  // wxLANGUAGE_UNKNOWN, for which the client runs in C.UTF-8.
+  // wxLANGUAGE_DEFAULT is the locale the environment names.
+  static int ChooseInstalledLanguage(const wxLanguageInfo* pInfo, bool (*pfnInstalled)(int));
+  // True when no installed locale served and the client runs in C.UTF-8.
+  bool IsInLocaleFallback() const { return m_bLocaleFallback; }
+  // The orderly close File > Exit starts, asked for from outside the
+  // event loop (a signal); ends the loop when there is no frame to close.
+  void RequestExit();
 
   void OnIdle(wxIdleEvent& event);
   void OnQueryEndSession(wxCloseEvent& event);
 
 private:
   void PrepareToolkit();
+  void PrepareLocale();
+  void ListenForExitSignals();
   bool InitialiseAppDataDir();
   void CreateFrame();
   // Steps of the idle pass.
@@ -217,6 +230,7 @@ private:
                      const VCM::CFilePath& tRelative);
   // Everything the crash handler needs is made before any crash.
   void PrepareCrashHandler();
+  void ReleaseCrashHandler();
 
   VCM::CMutex m_tUpdateQueueLock;
   CFrame* m_pFrame;
@@ -248,6 +262,8 @@ private:
   // runs again after a failed start.
   bool m_bToolkitPrepared;
   CCrashHandler* m_pCrashHandler;
+  CExitSignals* m_pExitSignals;
+  bool m_bLocaleFallback;
   // What the connection layer reaches the client through, installed for
   // the life of this object.
   CClientSide m_tClientSide;

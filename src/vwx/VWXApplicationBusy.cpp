@@ -222,6 +222,15 @@ void CApplication::PrepareCrashHandler()
   wxHandleFatalExceptions(true);
 }
 
+void CApplication::ReleaseCrashHandler()
+{
+  if (m_pCrashHandler == nullptr)
+    return;
+  wxHandleFatalExceptions(false);
+  delete m_pCrashHandler;
+  m_pCrashHandler = nullptr;
+}
+
 // Inside the signal handler: nothing here may allocate, lock or touch the
 // toolkit. Without a prepared handler the process still ends with 255.
 void CApplication::OnFatalException()

@@ -47,8 +47,10 @@ void CDiffData::ClearLinePairArray()
 
 namespace {
 
-// Below this many rows laying out their block costs less than a thread.
-const int ROWS_AHEAD_FROM = 1 << 16;
+// Below this many rows laying out their block costs less than a thread. The
+// block is laid out beside the matching's own tables, so its memory adds to
+// theirs at the peak: only a pair large enough to gain time pays that.
+const int ROWS_AHEAD_FROM = 1 << 19;
 // A run of rows this long is filled by several threads, each a stretch of
 // its own: filling a large block is bound by bringing its pages into memory,
 // which goes faster the more threads take a share, up to one per core.
@@ -185,10 +187,13 @@ void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnor
                                   unsigned short nTabSize)
 {
   ClearLinePairArray();
+  left.ExpandTabs(nTabSize);
+  right.ExpandTabs(nTabSize);
+  // Identical files come to one text before the rows take their memory, and
+  // their matching is over at once: there is nothing to lay rows out beside.
+  const bool bSame = right.ShareTextOf(left);
   {
-    CRowsAhead ahead(*this, left.GetLineCount() > right.GetLineCount() ? left.GetLineCount() : right.GetLineCount());
-    left.ExpandTabs(nTabSize);
-    right.ExpandTabs(nTabSize);
+    CRowsAhead ahead(*this, bSame ? 0 : std::max(left.GetLineCount(), right.GetLineCount()));
     DoDiff(left, right);
   }
   m_bHasLongLine = left.HasLongLine() || right.HasLongLine();

@@ -113,17 +113,19 @@ wxBEGIN_EVENT_TABLE(CFrame, wxFrame)
   EVT_MENU(ID_PSP_ADMIN, CFrame::OnPspAdmin)
   EVT_MENU_RANGE(ID_PSP_MENU_FIRST, ID_PSP_MENU_LAST, CFrame::OnPspMenu)
   EVT_MENU_HIGHLIGHT_ALL(CFrame::OnMenuHighlight)
-  EVT_UPDATE_UI(ID_REGISTER_SERVER, CFrame::OnUpdateTrue)
-  EVT_UPDATE_UI(ID_SELECT_REPOSITORY, CFrame::OnUpdateTrue)
+  // Disabled until the server registration, the repository selection and
+  // the administration perspective are built.
+  EVT_UPDATE_UI(ID_REGISTER_SERVER, CFrame::OnUpdateFalse)
+  EVT_UPDATE_UI(ID_SELECT_REPOSITORY, CFrame::OnUpdateFalse)
   EVT_UPDATE_UI(wxID_EXIT, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_OPTIONS, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_USER_GUIDE, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_ADMIN_GUIDE, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_KNOWLEDGE_BASE, CFrame::OnUpdateTrue)
-  EVT_UPDATE_UI(ID_GS_WS, CFrame::OnUpdateTrue)
-  EVT_UPDATE_UI(ID_GS_STREAM, CFrame::OnUpdateTrue)
-  EVT_UPDATE_UI(ID_GS_MERGING, CFrame::OnUpdateTrue)
-  EVT_UPDATE_UI(ID_GS_PROJECTS, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_GS_WS, CFrame::OnUpdateGettingStarted)
+  EVT_UPDATE_UI(ID_GS_STREAM, CFrame::OnUpdateGettingStarted)
+  EVT_UPDATE_UI(ID_GS_MERGING, CFrame::OnUpdateGettingStarted)
+  EVT_UPDATE_UI(ID_GS_PROJECTS, CFrame::OnUpdateGettingStarted)
   EVT_UPDATE_UI(wxID_ABOUT, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_REFRESH, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_TOOLBAR_MENU, CFrame::OnUpdateTrue)
@@ -141,7 +143,7 @@ wxBEGIN_EVENT_TABLE(CFrame, wxFrame)
   EVT_UPDATE_UI(ID_PSP_MERGE, CFrame::OnUpdateMergePsp)
   EVT_UPDATE_UI(ID_PSP_ISSUES, CFrame::OnUpdateIssuesPsp)
   EVT_UPDATE_UI(ID_PSP_REPORTS, CFrame::OnUpdateReportsPsp)
-  EVT_UPDATE_UI(ID_PSP_ADMIN, CFrame::OnUpdateAdminPsp)
+  EVT_UPDATE_UI(ID_PSP_ADMIN, CFrame::OnUpdateFalse)
   KOLVEX_EVT(wxEVT_MULTIPROGRESS, CMultiProgressEvent, CFrame::OnMultiProgressEvent)
   EVT_IDLE(CFrame::OnIdle)
   EVT_CLOSE(CFrame::OnCloseWindow)
@@ -279,8 +281,8 @@ void CFrame::PopulateMenuBar()
   pView->AppendSubMenu(MenuOf(PERSPECTIVE_ITEMS), L"Perspective", wxEmptyString);
   pView->AppendSeparator();
   wxMenu* pToolbar = new wxMenu;
-  pToolbar->AppendCheckItem(ID_TB_SMALL, L"&Show Small Images", L"Show the toolbar with small images");
-  pToolbar->AppendCheckItem(ID_TB_BIG, L"&Show Large Images", L"Show the toolbar with large images");
+  pToolbar->AppendCheckItem(ID_TB_SMALL, L"Show S&mall Images", L"Show the toolbar with small images");
+  pToolbar->AppendCheckItem(ID_TB_BIG, L"Show &Large Images", L"Show the toolbar with large images");
   pView->Append(new wxMenuItem(pView, ID_TOOLBAR_MENU, L"Toolbar", wxEmptyString, wxITEM_NORMAL, pToolbar));
   pView->AppendSeparator();
   pView->AppendCheckItem(ID_SHOW_LOG, L"Show &Log", L"Show/Hide the Log Window");
@@ -355,14 +357,24 @@ void CFrame::OnViewTBBig(wxCommandEvent&)
   SetToolbarStatus(TOOLBAR_LARGE);
 }
 
+// The row is drawn again with the other strip and the frame's layout
+// gives it its new height; the choice is kept for the next start.
 void CFrame::SetToolbarStatus(TToolbarState nState)
 {
+  const bool bChanged = nState != GetToolbarStatus();
   CFrameBase::SetToolbarStatus(nState);
   if (m_pViewMenu != nullptr)
   {
     for (int i = 0; i < 2; ++i)
       m_pViewMenu->Check(ID_TB_SMALL + i, nState == i);
   }
+  if (m_pPerspectivesTB != nullptr)
+  {
+    m_pPerspectivesTB->ShowImages(nState == TOOLBAR_SMALL);
+    Layout();
+  }
+  if (bChanged)
+    m_tSettings.Write(TB_SIZE_KEY, static_cast<long>(nState == TOOLBAR_LARGE ? 1 : 0));
   RefreshPerspectiveWnds();
 }
 
@@ -615,75 +627,6 @@ void CFrame::OnLaunchOptions(wxCommandEvent&)
   tSheet.RunPropertySheet();
 }
 
-const wchar_t CFrame::KNOWLEDGE_BASE_ADDRESS[] = KOLVEX_KNOWLEDGE_BASE_ADDRESS;
-
-namespace {
-
-bool LaunchDefaultBrowser(const wxString& strAddress, int nFlags)
-{
-  return wxLaunchDefaultBrowser(strAddress, nFlags);
-}
-
-CFrame::TBrowserLauncher s_pfnBrowserLauncher = &LaunchDefaultBrowser;
-
-} // namespace
-
-CFrame::TBrowserLauncher CFrame::SetBrowserLauncher(TBrowserLauncher pfnLauncher)
-{
-  const TBrowserLauncher pfnOld = s_pfnBrowserLauncher;
-  s_pfnBrowserLauncher = pfnLauncher;
-  return pfnOld;
-}
-
-void CFrame::OnLaunchUserGuide(wxCommandEvent&)
-{
-  LaunchHelp(VCM::CString());
-}
-
-void CFrame::OnLaunchAdminGuide(wxCommandEvent&)
-{
-  LaunchHelp(VCM::CString(CHelpDefsHelper::ADMIN_GUIDE) + L":");
-}
-
-void CFrame::OnLaunchKnowledgeBase(wxCommandEvent&)
-{
-  s_pfnBrowserLauncher(KNOWLEDGE_BASE_ADDRESS, 0);
-}
-
-void CFrame::LaunchGettingStarted(CNodePtr node)
-{
-  CFloatingFrame* pFrame = new CFloatingFrame(false);
-  pFrame->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
-}
-
-void CFrame::OnLaunchGSWS(wxCommandEvent&)
-{
-  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedWSNode());
-}
-
-void CFrame::OnLaunchGSStream(wxCommandEvent&)
-{
-  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedStreamNode());
-}
-
-void CFrame::OnLaunchGSMerging(wxCommandEvent&)
-{
-  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedMergeNode());
-}
-
-void CFrame::OnLaunchGSProjects(wxCommandEvent&)
-{
-  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedProjectNode());
-}
-
-// A box whose resource did not load is not shown: the command does nothing.
-void CFrame::OnHelpAbout(wxCommandEvent&)
-{
-  CAboutDlg tDlg(this);
-  if (tDlg.IsOk())
-    tDlg.ShowModal();
-}
-
 // ---- Update-UI ----------------------------------------------------------------------------
 
 void CFrame::OnUpdateTrue(wxUpdateUIEvent& event)
@@ -711,11 +654,6 @@ void CFrame::OnUpdateOnline(wxUpdateUIEvent& event)
 {
   VRM::CConnectionProxy* pProxy = GetContextProxy(nullptr);
   event.Enable(pProxy != nullptr && pProxy->IsConnected());
-}
-
-void CFrame::OnUpdateAdminPsp(wxUpdateUIEvent& event)
-{
-  event.Enable(true);
 }
 
 void CFrame::OnUpdateWSPsp(wxUpdateUIEvent& event)

@@ -72,6 +72,14 @@ public:
   // place, and gets the one it replaced back.
   typedef bool (*TBrowserLauncher)(const wxString& strAddress, int nFlags);
   static TBrowserLauncher SetBrowserLauncher(TBrowserLauncher pfnLauncher);
+  // The page in the user's web browser; when none starts, the client says
+  // so in a box and in the log pane.
+  void OpenWebPage(const wxString& strAddress);
+  // A getting-started node opens in a floating frame of its own once it
+  // has a page to show: a node of its own type, which the later subsystem
+  // gives it. Until then nothing opens.
+  static bool CanLaunchGettingStarted(CNodePtr node);
+  void LaunchGettingStarted(CNodePtr node);
   // The knowledge base's web page.
   static const wchar_t KNOWLEDGE_BASE_ADDRESS[];
 
@@ -298,7 +306,6 @@ private:
   void RemoveQueued(VCM::CArray<CNodePtr>& aQueue, const std::function<bool(const CNodePtr&)>& fnPick);
   void SelectNeighbourPsp(int nStep);
   // Each use opens another floating frame, showing the same node.
-  void LaunchGettingStarted(CNodePtr node);
 
   void OnRegisterServer(wxCommandEvent& event);
   void OnSelectRepository(wxCommandEvent& event);
@@ -332,7 +339,7 @@ private:
   void OnUpdateMultiplePsps(wxUpdateUIEvent& event);
   void OnUpdateShowLog(wxUpdateUIEvent& event);
   void OnUpdateOnline(wxUpdateUIEvent& event);
-  void OnUpdateAdminPsp(wxUpdateUIEvent& event);
+  void OnUpdateGettingStarted(wxUpdateUIEvent& event);
   void OnUpdateWSPsp(wxUpdateUIEvent& event);
   void OnUpdateMyWorkPsp(wxUpdateUIEvent& event);
   void OnUpdateProjectPsp(wxUpdateUIEvent& event);

@@ -4,6 +4,7 @@
 #include "VWXApplication.h"
 #include "VWXDlgConfig.h"
 #include "VWXFloatingFrame.h"
+#include "VWXHelpController.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXPerspective.h"
 #include "VWXWndDetail.h"
@@ -43,6 +44,8 @@ void RemoveFirst(VCM::CArray<long>& aIds, long nId)
 
 } // namespace
 
+const wchar_t CFrameBase::TB_SIZE_KEY[] = L"TB Size State";
+
 CFrameBase::CFrameBase()
   : m_pImageFactory(nullptr), m_pHelpController(nullptr), m_aModalDlgs(0), m_aNonModalDlgs(0),
     m_aFloatingFrames(0), m_aPerspectives(0), m_aNodeWindows(0), m_aCopyNodes(0), m_bCopyIsCut(false),
@@ -50,7 +53,7 @@ CFrameBase::CFrameBase()
     m_nGUITheme(0)
 {
   const CDlgConfig tSettings(L"Main", 0, 0);
-  m_nToolbarState = tSettings.Read(L"TB Size State", 0L) != 0 ? TOOLBAR_LARGE : TOOLBAR_SMALL;
+  m_nToolbarState = tSettings.Read(TB_SIZE_KEY, 0L) != 0 ? TOOLBAR_LARGE : TOOLBAR_SMALL;
   m_nGUITheme = VRO::COptionsConfig().GetGUITheme();
   const bool bDark = m_nGUITheme == DARK_THEME;
   m_tThemeBackground = bDark ? DARK_BACKGROUND : *wxWHITE;
@@ -358,7 +361,7 @@ wxBitmap CFrameBase::GetButtonBitmap(EBtnImageId nId)
 
 wxHtmlHelpController* CFrameBase::CreateHelpController()
 {
-  return new wxHtmlHelpController(HELP_WINDOW_STYLE, nullptr);
+  return new CHelpController(HELP_WINDOW_STYLE);
 }
 
 namespace {

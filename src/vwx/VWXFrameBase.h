@@ -111,6 +111,8 @@ public:
   wxHtmlHelpController* GetHelpController() const { return m_pHelpController; }
 
   TToolbarState GetToolbarStatus() const { return m_nToolbarState; }
+  // The main window's setting that holds the toolbar's size: 1 for large.
+  static const wchar_t TB_SIZE_KEY[];
   int GetGUITheme() const { return m_nGUITheme; }
   VCM::CString GetTempFilePath(const VCM::CString& strName);
 

@@ -10,6 +10,8 @@
 #include <wx/statusbr.h>
 #include <wx/thread.h>
 
+#include <cwchar>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -69,7 +71,7 @@ CListLog::CListLog(wxWindow* pParent)
   : CSavableListCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxSIMPLE_BORDER | wxHSCROLL,
                      wxDefaultValidator, VCM::CString(wxListCtrlNameStr), 0),
-    m_nMaxWidth(-1), m_nInfoCount(0), m_nWarningCount(0), m_nErrorCount(0), m_bNewErrorOrWarning(false)
+    m_nMaxWidth(-1), m_nInfoCount(0), m_nWarningCount(0), m_nErrorCount(0), m_bNewErrorOrWarning(false), m_bMenuPending(false)
 {
   Hide();
   CreateImageList();
@@ -100,9 +102,15 @@ void CListLog::LogError(const wchar_t* pszText)
 void CListLog::AddRow(const wchar_t* pszText, TListLogEvtType nType)
 {
   const wchar_t* pszMessage = pszText != nullptr ? pszText : L"";
+  // A row is one line: messages written for a box end in a line break,
+  // which a row would keep and an export would write as a second record.
+  size_t nLength = std::wcslen(pszMessage);
+  while (nLength > 0 && (pszMessage[nLength - 1] == L'\n' || pszMessage[nLength - 1] == L'\r'))
+    --nLength;
+  const VCM::CString strMessage(pszMessage, nLength);
   if (!wxThread::IsMain())
   {
-    CListLogEvent tEvent(VCM::CString(pszMessage), nType);
+    CListLogEvent tEvent(strMessage, nType);
     GetEventHandler()->AddPendingEvent(tEvent);
     return;
   }
@@ -110,7 +118,7 @@ void CListLog::AddRow(const wchar_t* pszText, TListLogEvtType nType)
   if (bWarningOrError)
     m_bNewErrorOrWarning = true;
   // The message is an argument, never part of the format.
-  m_strRowText.DoFormatUnicode(L"%s - %s", wxDateTime::Now().Format(L"%H:%M:%S").wc_str(), pszMessage);
+  m_strRowText.DoFormatUnicode(L"%s - %s", wxDateTime::Now().Format(L"%H:%M:%S").wc_str(), strMessage.wc_str());
   EnlargeColumnToFitMsg(m_strRowText.wc_str());
   const long nRow = InsertItem(GetItemCount(), m_strRowText, ImageOf(nType));
   EnsureVisible(nRow);
@@ -187,8 +195,22 @@ void CListLog::OnUpdateEnabled(wxUpdateUIEvent& event)
   event.Enable(true);
 }
 
+// One right click reaches the list twice: the list's inner window reports
+// it, and the toolkit reports it again for the click the inner window let
+// pass. Both arrive while the one click is handled; the menu opens once
+// that is done, so the click opens one menu. The menu key's event comes
+// once.
 void CListLog::OnContextMenu(wxContextMenuEvent&)
 {
+  if (m_bMenuPending)
+    return;
+  m_bMenuPending = true;
+  CallAfter(&CListLog::ShowContextMenu);
+}
+
+void CListLog::ShowContextMenu()
+{
+  m_bMenuPending = false;
   CFrame* pFrame = CFrame::GetMainFrame();
   if (pFrame == nullptr)
     return;

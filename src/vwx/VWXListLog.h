@@ -54,6 +54,7 @@ public:
   void OnClear(wxCommandEvent& event);
   void OnExport(wxCommandEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
+  void ShowContextMenu();
   void OnListLog(CListLogEvent& event);
 
 private:
@@ -66,6 +67,8 @@ private:
   int m_nErrorCount;
   VCM::CString m_strRowText;
   bool m_bNewErrorOrWarning;
+  // A menu asked for and not yet shown: the click's second report finds it.
+  bool m_bMenuPending;
 
   static void (*s_pfnErrorCB)(void*);
   static void* s_pvErrorCBData;

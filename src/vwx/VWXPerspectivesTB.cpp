@@ -38,19 +38,41 @@ CPerspectivesTB::CPerspectivesTB(wxWindow* pParent)
   const bool bSmall = pFrame == nullptr || pFrame->GetToolbarStatus() == CFrameBase::TOOLBAR_SMALL;
   for (const TButton& tButton : BUTTONS)
   {
-    wxBitmap tNormal;
-    wxBitmap tDisabled;
-    if (pFrame != nullptr)
-    {
-      tNormal = bSmall ? pFrame->GetToolbarBitmap(tButton.nImage) : pFrame->GetBigToolbarBitmap(tButton.nImage);
-      tDisabled =
-        bSmall ? pFrame->GetToolbarDisabledBitmap(tButton.nImage) : pFrame->GetBigToolbarDisabledBitmap(tButton.nImage);
-    }
-    if (tNormal.IsOk())
-      SetToolBitmapSize(tNormal.GetSize());
-    AddTool(tButton.nCommand, tButton.pszLabel, tNormal, tDisabled, wxITEM_CHECK, tButton.pszLabel, tButton.pszHelp);
+    TImages tImages = ImagesOf(tButton.nImage, bSmall);
+    if (tImages.tNormal.IsOk())
+      SetToolBitmapSize(tImages.tNormal.GetSize());
+    AddTool(tButton.nCommand, tButton.pszLabel, tImages.tNormal, tImages.tDisabled, wxITEM_CHECK, tButton.pszLabel,
+            tButton.pszHelp);
   }
   Realize();
+}
+
+CPerspectivesTB::TImages CPerspectivesTB::ImagesOf(ETBImageId nImage, bool bSmall)
+{
+  TImages tImages;
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+  {
+    tImages.tNormal = bSmall ? pFrame->GetToolbarBitmap(nImage) : pFrame->GetBigToolbarBitmap(nImage);
+    tImages.tDisabled = bSmall ? pFrame->GetToolbarDisabledBitmap(nImage) : pFrame->GetBigToolbarDisabledBitmap(nImage);
+  }
+  return tImages;
+}
+
+// The tools keep their state; only their pictures and the row's height
+// change.
+void CPerspectivesTB::ShowImages(bool bSmall)
+{
+  for (const TButton& tButton : BUTTONS)
+  {
+    TImages tImages = ImagesOf(tButton.nImage, bSmall);
+    if (!tImages.tNormal.IsOk())
+      continue;
+    SetToolBitmapSize(tImages.tNormal.GetSize());
+    SetToolNormalBitmap(tButton.nCommand, tImages.tNormal);
+    SetToolDisabledBitmap(tButton.nCommand, tImages.tDisabled);
+  }
+  Realize();
+  InvalidateBestSize();
 }
 
 void CPerspectivesTB::ToggleTools(unsigned int nCommand)

@@ -2,6 +2,8 @@
 // The row of perspective buttons of the main window: one toggle button per
 // perspective kind, the active one shown pressed.
 
+#include "VWXImageFactory.h"
+
 #include <wx/toolbar.h>
 
 namespace KOLVEX {
@@ -18,6 +20,18 @@ public:
 
   // Shows that command's button pressed and every other released.
   void ToggleTools(unsigned int nCommand);
+  // Draws the buttons with the small (16 pixel) or the large (32 pixel)
+  // pictures of the main frame's strips.
+  void ShowImages(bool bSmall);
+
+private:
+  struct TImages
+  {
+    wxBitmap tNormal;
+    wxBitmap tDisabled;
+  };
+
+  static TImages ImagesOf(ETBImageId nImage, bool bSmall);
 };
 
 } // namespace VWX

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -379,5 +380,29 @@ TEST(DiffFileHash, LargeFilesHashEveryLineOnItsOwnText)
         strNormal += (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
     }
     ASSERT_EQ(file.GetLineHash(static_cast<int>(i)), KOLVEX::TEST::HashOf(strNormal)) << i;
+  }
+}
+
+// Wide characters are held as UTF-8 and widened back when asked for: every
+// value a wide stream can deliver comes back as it was, those without a
+// UTF-8 form of their own (surrogates, values beyond Unicode, negative ones)
+// included, and counts as one character.
+TEST(DiffFileRead, EveryWideValueComesBackAsRead)
+{
+  const uint32_t VALUES[] = {0x7F,     0x80,       0x7FF,      0x800,      0xD800,     0xDFFF,    0xFFFD,
+                             0xFFFF,   0x10000,    0x10FFFF,   0x110000,   0x1FFFFF,   0x200000,  0x3FFFFFF,
+                             0x4000000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
+  std::wstring strLine;
+  for (uint32_t nValue : VALUES)
+    strLine += static_cast<wchar_t>(nValue);
+  strLine += L"\tend";
+  CDiffFile file;
+  ReadText(file, strLine + L"\n" + strLine);
+  ASSERT_EQ(file.GetLineCount(), 2);
+  for (int nLine = 0; nLine < 2; ++nLine)
+  {
+    EXPECT_EQ(file.GetLineString(nLine).ToStdWstring(), strLine);
+    EXPECT_EQ(file.GetLineLength(nLine), static_cast<int>(strLine.size()));
+    EXPECT_EQ(file.GetLineText(nLine, false).GetString().ToStdWstring(), strLine);
   }
 }

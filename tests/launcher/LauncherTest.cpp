@@ -70,7 +70,7 @@ TEST(LauncherTest, ArgumentsAreNotPassedOnAndTheWindowOpensOnTheDisplay)
   EXPECT_EQ(tResult.nStatus, 0) << tResult.strStderr;
   EXPECT_EQ(tResult.strStdout.find("sage"), std::string::npos) << tResult.strStdout;
   EXPECT_EQ(tResult.strStderr.find("sage"), std::string::npos) << tResult.strStderr;
-  EXPECT_NE(tTree.strStdout.find("\"Kolvex\": (\".\" \"Kolvex Client\")"), std::string::npos) << tTree.strStdout;
+  EXPECT_NE(tTree.strStdout.find("\"Kolvex\": (\"kolvex-gui\" \"Kolvex\")"), std::string::npos) << tTree.strStdout;
 
   std::map<std::string, std::string> mapProbe = TEST::ParseKeyValues(ReadFile(strOut));
   EXPECT_EQ(mapProbe["argc"], "1");
@@ -79,7 +79,7 @@ TEST(LauncherTest, ArgumentsAreNotPassedOnAndTheWindowOpensOnTheDisplay)
   EXPECT_EQ(mapProbe["mode"], "0");
   EXPECT_EQ(mapProbe["shown"], "1");
   EXPECT_EQ(mapProbe["title"], "Kolvex");
-  EXPECT_EQ(mapProbe["app"], "Kolvex Client");
+  EXPECT_EQ(mapProbe["app"], "kolvex-gui");
 
   struct stat tInfo;
   ASSERT_EQ(::stat((tHome.GetPath() + "/.kolvex").c_str(), &tInfo), 0);

@@ -2,6 +2,8 @@
 // Runs a program from an argument vector (no shell) with changes to the
 // environment, and collects its exit status and output.
 
+#include "ProcessArguments.h"
+
 #include <chrono>
 #include <map>
 #include <optional>
@@ -19,9 +21,6 @@ struct TChildResult
   std::string strStdout;
   std::string strStderr;
 };
-
-// Environment changes: a value sets the variable, nullopt removes it.
-typedef std::map<std::string, std::optional<std::string>> TEnvChanges;
 
 TChildResult RunChild(const std::vector<std::string>& aArgs, const TEnvChanges& mapEnv,
                       std::chrono::milliseconds tTimeout);

@@ -58,7 +58,7 @@ TEST_F(UiHostTest, EnsureInitialisedTwiceStartsOnceInMode2)
   EXPECT_EQ(m_mapOut["init1.frame"], "1");
   EXPECT_EQ(m_mapOut["init1.shown"], "0");
   EXPECT_EQ(m_mapOut["init1.crash-handler"], "0");
-  EXPECT_EQ(m_mapOut["init1.app"], "Kolvex Client");
+  EXPECT_EQ(m_mapOut["init1.app"], "kolvex-gui");
   // The first call's OnInit sets the mask, so only the second call's line
   // is written.
   size_t nLines = 0;

@@ -1,9 +1,10 @@
-// kolvex-artwork ICON_THEME_DIR OUTPUT_DIR XPM_FILE
+// kolvex-artwork ICON_THEME_DIR OUTPUT_DIR XPM_FILE DESKTOP_ICON_DIR
 //
 // Cuts the client's image strips out of an icon theme in the freedesktop
 // layout (<size>x<size>/<context>/<name>.png): node and check-box strips,
 // toolbar strips in five sizes with greyed twins, the button and message-box
-// strips, the wizard logo and the 48x48 application icon as XPM source. Which
+// strips, the wizard logo, the 48x48 application icon as XPM source and the
+// application icon at the sizes a desktop's launchers show. Which
 // picture sits in which cell is the one table below; cells it leaves out get
 // the strip's filler picture.
 
@@ -142,6 +143,8 @@ const TCell MSGBOX_TABLE[] = {
   {3, "legacy/dialog-question", 0},
 };
 const char APP_ICON[] = "places/network-server";
+// The sizes of the icon the desktop entry names.
+const int DESKTOP_ICON_SIZES[] = {48, 256};
 
 const int WIZARD_LOGO_WIDTH = 116;
 const int WIZARD_LOGO_HEIGHT = 260;
@@ -157,10 +160,13 @@ public:
   bool Failed() const { return m_bFailed; }
 
   // The picture at that size: the theme's own when it has one, else its
-  // 48-pixel picture scaled.
+  // largest picture scaled down for a large size, or its 48-pixel picture
+  // scaled.
   wxImage Icon(const std::string& strIcon, int nSize, double dHue = 0)
   {
     wxImage tImage = Load(std::to_string(nSize) + "x" + std::to_string(nSize) + "/" + strIcon + ".png");
+    if (!tImage.IsOk() && nSize > 48)
+      tImage = Load("512x512/" + strIcon + ".png");
     if (!tImage.IsOk())
       tImage = Load("48x48/" + strIcon + ".png");
     if (!tImage.IsOk())
@@ -237,7 +243,11 @@ public:
 
   bool Save(const wxImage& tImage, const std::string& strName, wxBitmapType nType = wxBITMAP_TYPE_PNG)
   {
-    const std::string strPath = m_strOutDir + "/" + strName;
+    return SaveAt(tImage, m_strOutDir + "/" + strName, nType);
+  }
+
+  bool SaveAt(const wxImage& tImage, const std::string& strPath, wxBitmapType nType = wxBITMAP_TYPE_PNG)
+  {
     if (tImage.SaveFile(wxString::FromUTF8(strPath), nType))
       return true;
     std::fprintf(stderr, "kolvex-artwork: cannot write %s\n", strPath.c_str());
@@ -407,9 +417,9 @@ void WriteToolbarStrips(CArtwork& tArt)
 
 int main(int argc, char** argv)
 {
-  if (argc != 4)
+  if (argc != 5)
   {
-    std::fprintf(stderr, "usage: kolvex-artwork ICON_THEME_DIR OUTPUT_DIR XPM_FILE\n");
+    std::fprintf(stderr, "usage: kolvex-artwork ICON_THEME_DIR OUTPUT_DIR XPM_FILE DESKTOP_ICON_DIR\n");
     return 2;
   }
   wxInitializer tInitializer;
@@ -423,5 +433,7 @@ int main(int argc, char** argv)
   tArt.Save(tArt.Strip(MSGBOX_TABLE, Count(MSGBOX_TABLE), 0, 4, 48, TOOLBAR_FILLER), "msgboximages.png");
   tArt.Save(tArt.WizardLogo(), "wizardlogo.bmp", wxBITMAP_TYPE_BMP);
   tArt.SaveXpm(tArt.Icon(APP_ICON, 48), argv[3], "kolvex_icon_xpm");
+  for (int nSize : DESKTOP_ICON_SIZES)
+    tArt.SaveAt(tArt.Icon(APP_ICON, nSize), std::string(argv[4]) + "/kolvex-gui-" + std::to_string(nSize) + ".png");
   return tArt.Failed() ? 1 : 0;
 }

@@ -127,6 +127,7 @@ std::wstring LongLineShown()
 const TEncoding UTF8 = KOLVEX::VFH::encUTF8;
 const TEncoding LATIN1 = KOLVEX::VFH::encLatin1;
 const TEncoding UTF16 = KOLVEX::VFH::encUTF16;
+const TEncoding AUTO = KOLVEX::VFH::encAutoDetect;
 
 std::vector<TCase> Cases()
 {
@@ -143,6 +144,12 @@ std::vector<TCase> Cases()
      false, false, false, 2, "114", false,
      {L"caf\u00E9", L"\u00C0 la    carte", L"\u00FF"},
      {L"caf\u00E9", L"\u00C0 la    carte", L"\u00FF!"}},
+    {"detected encodings: UTF-8 with its mark against Latin-1",
+     {"\xEF\xBB\xBF" "caf\xC3\xA9\n", AUTO},
+     {"caf\xE9\n", AUTO},
+     false, false, false, 0, "1", false,
+     {L"caf\u00E9"},
+     {L"caf\u00E9"}},
     {"a UTF-16 file against UTF-8",
      {Utf16(L"x\ty\n\u20AC\n\U0001F600\n"), UTF16},
      {"x\ty\n\xE2\x82\xAC \n\xF0\x9F\x98\x80\n", UTF8},

@@ -29,6 +29,12 @@ namespace {
 TProbeRecord s_tRecord;
 std::vector<std::string> s_aTraceLines;
 std::function<void()> s_fnBody;
+std::function<void()> s_fnOnStarted;
+
+void RunOnStarted()
+{
+  s_fnOnStarted();
+}
 
 void RunBody()
 {
@@ -125,11 +131,14 @@ CGuiHome::CGuiHome(unsigned nTraceMask, int nTheme)
     << "[Client]\nTraceMask=" << nTraceMask << "\nGUITheme=" << nTheme << "\n";
 }
 
-void RunInFullClient(std::function<void()> fnBody)
+void RunInFullClient(std::function<void()> fnBody, std::function<void()> fnOnStarted)
 {
   CProbe tProbe;
   s_fnBody = std::move(fnBody);
+  s_fnOnStarted = std::move(fnOnStarted);
   CProbe::Record().pfnOnFirstTick = &RunBody;
+  if (s_fnOnStarted)
+    CProbe::Record().pfnOnStarted = &RunOnStarted;
   CProbe::Record().nTicksLeft = 2;
   EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
 }

@@ -84,8 +84,9 @@ public:
 };
 
 // Starts the full client in-process, runs the body at the loop's first tick
-// and ends the loop soon after.
-void RunInFullClient(std::function<void()> fnBody);
+// and ends the loop soon after. fnOnStarted runs once the toolkit is up,
+// before the client's OnInit.
+void RunInFullClient(std::function<void()> fnBody, std::function<void()> fnOnStarted = std::function<void()>());
 
 // The full client's main frame, while RunInFullClient's body runs.
 VWX::CFrame& MainFrame();

@@ -4,6 +4,8 @@
 // sheet and the About box.
 
 #include "KitFixture.h"
+#include "LogRecorder.h"
+#include "VWXListLog.h"
 #include "ManagedDisplay.h"
 #include "ResourceArchive.h"
 #include "VROOptionsConfig.h"
@@ -394,41 +396,79 @@ std::vector<CFloatingFrame*> OpenFloatingFrames()
   return aFrames;
 }
 
-TEST_F(HelpTest, EachGettingStartedCommandOpensAFrameOfItsOwnOnOneNode)
+// A getting-started node with a page of its own (the later subsystem's
+// node types) opens in a frame of its own at every launch; the factory's
+// nodes have none yet, so their commands open nothing.
+class CGettingStartedPage : public CNode
+{
+public:
+  TNodeType GetType() const override { return static_cast<TNodeType>(149); }
+  VCM::CString GetTitle() const override { return L"Getting Started: Test"; }
+};
+
+TEST_F(HelpTest, GettingStartedOpensAFrameOnlyForANodeWithAPage)
 {
   CServerNodeFactory& tFactory = wxGetApp().GetServerNodeFactory();
-  const struct
+  for (int nCommand : {ID_GS_WS, ID_GS_STREAM, ID_GS_MERGING, ID_GS_PROJECTS})
   {
-    int nCommand;
-    CNode* pNode;
-    const char* pszTitle;
-  } aCases[] = {
-    {ID_GS_WS, tFactory.GetGettingStartedWSNode(), "Getting Started: Navigating the GUI"},
-    {ID_GS_STREAM, tFactory.GetGettingStartedStreamNode(), "Getting Started: Streams"},
-    {ID_GS_MERGING, tFactory.GetGettingStartedMergeNode(), "Getting Started: Merging"},
-    {ID_GS_PROJECTS, tFactory.GetGettingStartedProjectNode(), "Getting Started: Projects"},
-  };
-  for (const auto& tCase : aCases)
-  {
-    ASSERT_TRUE(OpenFloatingFrames().empty());
-    Command(tCase.nCommand);
-    Command(tCase.nCommand);
-    const std::vector<CFloatingFrame*> aFrames = OpenFloatingFrames();
-    ASSERT_EQ(aFrames.size(), 2u) << tCase.pszTitle;
-    EXPECT_NE(aFrames[0], aFrames[1]);
-    for (CFloatingFrame* pFrame : aFrames)
-    {
-      ASSERT_NE(pFrame, nullptr);
-      EXPECT_FALSE(pFrame->IsModal());
-      EXPECT_TRUE(pFrame->IsShown());
-      EXPECT_EQ(static_cast<CNode*>(pFrame->GetNode()), tCase.pNode);
-      EXPECT_EQ(pFrame->GetTitle().utf8_string(), tCase.pszTitle);
-    }
-    for (CFloatingFrame* pFrame : aFrames)
-      pFrame->Close(true);
+    Command(nCommand);
+    EXPECT_TRUE(OpenFloatingFrames().empty()) << nCommand;
   }
-  EXPECT_NE(aCases[0].pNode, aCases[1].pNode);
-  EXPECT_NE(aCases[2].pNode, aCases[3].pNode);
+  EXPECT_FALSE(CFrame::CanLaunchGettingStarted(tFactory.GetGettingStartedWSNode()));
+
+  CGettingStartedPage tPage;
+  ASSERT_TRUE(CFrame::CanLaunchGettingStarted(CNodePtr(&tPage)));
+  Frame().LaunchGettingStarted(CNodePtr(&tPage));
+  Frame().LaunchGettingStarted(CNodePtr(&tPage));
+  const std::vector<CFloatingFrame*> aFrames = OpenFloatingFrames();
+  ASSERT_EQ(aFrames.size(), 2u);
+  EXPECT_NE(aFrames[0], aFrames[1]);
+  for (CFloatingFrame* pFrame : aFrames)
+  {
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_FALSE(pFrame->IsModal());
+    EXPECT_TRUE(pFrame->IsShown());
+    EXPECT_EQ(static_cast<CNode*>(pFrame->GetNode()), &tPage);
+    EXPECT_EQ(pFrame->GetTitle().utf8_string(), "Getting Started: Test");
+  }
+  for (CFloatingFrame* pFrame : aFrames)
+    pFrame->Close(true);
+}
+
+// No browser to start: BROWSER names a program that is not there and PATH
+// holds no desktop handler. The client says so in its own words, once in a
+// box and once in the log pane, and the toolkit's raw error stays out.
+TEST(KnowledgeBaseTest, WithoutABrowserTheClientSaysSoInABoxAndTheLog)
+{
+  TEST::CGuiHome tHome;
+  const std::string strOldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::setenv("BROWSER", "/nonexistent/web-browser", 1);
+  ::setenv("PATH", (tHome.GetPath() + "/empty-bin").c_str(), 1);
+  const std::string strLine =
+    std::string("Could not open the web page ") + KOLVEX_TEST_KB_ADDRESS + ": no web browser was found.";
+  std::vector<std::pair<wxLogLevel, std::string>> aRecords;
+  TEST::CLogRecorder* pLog = nullptr;
+  int nRows = -1;
+  TEST::RunInFullClient(
+    [&] {
+      CFrame& tFrame = TEST::MainFrame();
+      wxCommandEvent tEvent(wxEVT_MENU, ID_KNOWLEDGE_BASE);
+      tFrame.GetEventHandler()->ProcessEvent(tEvent);
+      nRows = 0;
+      CListLog* pList = tFrame.GetListLog();
+      for (int i = 0; i < pList->GetItemCount(); ++i)
+        nRows += pList->GetItemText(i).utf8_string().find(strLine) != std::string::npos ? 1 : 0;
+      aRecords = pLog->GetRecords();
+      delete pLog;
+      pLog = nullptr;
+    },
+    [&] { pLog = new TEST::CLogRecorder; });
+  ::setenv("PATH", strOldPath.c_str(), 1);
+  ::unsetenv("BROWSER");
+  EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{strLine});
+  EXPECT_EQ(nRows, 1);
+  for (const auto& tRecord : aRecords)
+    EXPECT_GT(tRecord.first, wxLOG_Warning) << "logged: " << tRecord.second;
 }
 
 // ---- Options ----------------------------------------------------------------------

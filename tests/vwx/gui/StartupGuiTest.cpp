@@ -69,7 +69,7 @@ TEST(StartupGuiTest, HostedStartRunsOnInitOnceInMode2WithTheFrameHidden)
   EXPECT_TRUE(tRecord.tState.bFrame);
   EXPECT_FALSE(tRecord.tState.bFrameShown);
   EXPECT_EQ(tRecord.strTitle, "Kolvex");
-  EXPECT_EQ(tRecord.strAppName, "Kolvex Client");
+  EXPECT_EQ(tRecord.strAppName, "kolvex-gui");
   EXPECT_TRUE(wxGetApp().AppModeUI());
   EXPECT_EQ(wxGetApp().GetTopWindow(), wxGetApp().GetFrame());
 }

@@ -1,0 +1,138 @@
+// The main frame's Help menu: the two books, the knowledge base's web page,
+// the getting-started windows and the About box.
+
+#include "VWXFrame.h"
+
+#include "VWXAboutDlg.h"
+#include "VWXApplication.h"
+#include "VWXFloatingFrame.h"
+#include "VWXFrameDefs.h"
+#include "VWXHelpDefsHelper.h"
+#include "VWXNode.h"
+
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace KOLVEX {
+namespace VWX {
+
+using namespace FrameDefs;
+
+const wchar_t CFrame::KNOWLEDGE_BASE_ADDRESS[] = KOLVEX_KNOWLEDGE_BASE_ADDRESS;
+
+namespace {
+
+const wchar_t NO_BROWSER_FORMAT[] = L"Could not open the web page %s: no web browser was found.";
+
+// The toolkit reports its own failure in its raw words; the client says
+// what failed in its own.
+bool LaunchDefaultBrowser(const wxString& strAddress, int nFlags)
+{
+  wxLogNull tQuiet;
+  return wxLaunchDefaultBrowser(strAddress, nFlags);
+}
+
+CFrame::TBrowserLauncher s_pfnBrowserLauncher = &LaunchDefaultBrowser;
+
+} // namespace
+
+CFrame::TBrowserLauncher CFrame::SetBrowserLauncher(TBrowserLauncher pfnLauncher)
+{
+  const TBrowserLauncher pfnOld = s_pfnBrowserLauncher;
+  s_pfnBrowserLauncher = pfnLauncher;
+  return pfnOld;
+}
+
+void CFrame::OpenWebPage(const wxString& strAddress)
+{
+  if (s_pfnBrowserLauncher(strAddress, 0))
+    return;
+  VCM::CString strText;
+  strText.DoFormatUnicode(NO_BROWSER_FORMAT, strAddress.wc_str());
+  DoDisplayErrorMsg(strText, false);
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->DisplayMessage(strText, wxOK | wxICON_ERROR, this, VCM::CString(), VCM::CString());
+}
+
+void CFrame::OnLaunchUserGuide(wxCommandEvent&)
+{
+  LaunchHelp(VCM::CString());
+}
+
+void CFrame::OnLaunchAdminGuide(wxCommandEvent&)
+{
+  LaunchHelp(VCM::CString(CHelpDefsHelper::ADMIN_GUIDE) + L":");
+}
+
+void CFrame::OnLaunchKnowledgeBase(wxCommandEvent&)
+{
+  OpenWebPage(KNOWLEDGE_BASE_ADDRESS);
+}
+
+bool CFrame::CanLaunchGettingStarted(CNodePtr node)
+{
+  return node && node->GetType() != NODE_TYPE_NONE;
+}
+
+// Until its node has a page the window would be empty: the command, which
+// the update-UI handler disables meanwhile, opens nothing.
+void CFrame::LaunchGettingStarted(CNodePtr node)
+{
+  if (!CanLaunchGettingStarted(node))
+    return;
+  CFloatingFrame* pFrame = new CFloatingFrame(false);
+  pFrame->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
+}
+
+void CFrame::OnLaunchGSWS(wxCommandEvent&)
+{
+  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedWSNode());
+}
+
+void CFrame::OnLaunchGSStream(wxCommandEvent&)
+{
+  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedStreamNode());
+}
+
+void CFrame::OnLaunchGSMerging(wxCommandEvent&)
+{
+  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedMergeNode());
+}
+
+void CFrame::OnLaunchGSProjects(wxCommandEvent&)
+{
+  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedProjectNode());
+}
+
+void CFrame::OnUpdateGettingStarted(wxUpdateUIEvent& event)
+{
+  CServerNodeFactory& tFactory = wxGetApp().GetServerNodeFactory();
+  CNodePtr node;
+  switch (event.GetId())
+  {
+  case ID_GS_WS:
+    node = tFactory.GetGettingStartedWSNode();
+    break;
+  case ID_GS_STREAM:
+    node = tFactory.GetGettingStartedStreamNode();
+    break;
+  case ID_GS_MERGING:
+    node = tFactory.GetGettingStartedMergeNode();
+    break;
+  default:
+    node = tFactory.GetGettingStartedProjectNode();
+    break;
+  }
+  event.Enable(CanLaunchGettingStarted(node));
+}
+
+// A box whose resource did not load is not shown: the command does nothing.
+void CFrame::OnHelpAbout(wxCommandEvent&)
+{
+  CAboutDlg tDlg(this);
+  if (tDlg.IsOk())
+    tDlg.ShowModal();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,25 @@
+#pragma once
+// The controller of the client's help window: the toolkit's own, with
+// Escape closing the window as its window manager's close button does.
+
+#include <wx/html/helpctrl.h>
+
+class wxKeyEvent;
+
+namespace KOLVEX {
+namespace VWX {
+
+class CHelpController : public wxHtmlHelpController
+{
+public:
+  explicit CHelpController(int nStyle);
+
+protected:
+  wxWindow* CreateHelpWindow() override;
+
+private:
+  void OnCharHook(wxKeyEvent& event);
+};
+
+} // namespace VWX
+} // namespace KOLVEX

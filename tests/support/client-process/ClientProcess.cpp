@@ -1,0 +1,313 @@
+#include "ClientProcess.h"
+
+#include "ProcessArguments.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A program run to its end with no shell; its standard output, or empty.
+std::string RunTool(const std::vector<std::string>& aArgs)
+{
+  int aPipe[2];
+  if (::pipe(aPipe) != 0)
+    return std::string();
+  std::vector<std::string> aTexts = aArgs;
+  std::vector<char*> aArgv = Pointers(aTexts);
+  const pid_t nPid = ::fork();
+  if (nPid == 0)
+  {
+    ::dup2(aPipe[1], 1);
+    ::close(aPipe[0]);
+    ::close(aPipe[1]);
+    ::execvp(aArgv[0], aArgv.data());
+    ::_exit(127);
+  }
+  ::close(aPipe[1]);
+  std::string strOut;
+  char szBuffer[512];
+  for (ssize_t n; (n = ::read(aPipe[0], szBuffer, sizeof(szBuffer))) > 0;)
+    strOut.append(szBuffer, static_cast<size_t>(n));
+  ::close(aPipe[0]);
+  int nStatus = 0;
+  if (nPid > 0)
+    ::waitpid(nPid, &nStatus, 0);
+  return nPid > 0 && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 ? strOut : std::string();
+}
+
+// The display connection of one call.
+class CDisplay
+{
+public:
+  CDisplay() : m_pDisplay(XOpenDisplay(nullptr)) {}
+  ~CDisplay()
+  {
+    if (m_pDisplay != nullptr)
+      XCloseDisplay(m_pDisplay);
+  }
+  CDisplay(const CDisplay&) = delete;
+  CDisplay& operator=(const CDisplay&) = delete;
+
+  Display* Get() const { return m_pDisplay; }
+
+private:
+  Display* m_pDisplay;
+};
+
+long CardinalProperty(Display* pDisplay, Window nWindow, const char* pszName)
+{
+  Atom nType = None;
+  int nFormat = 0;
+  unsigned long nItems = 0, nAfter = 0;
+  unsigned char* pData = nullptr;
+  long nValue = -1;
+  if (XGetWindowProperty(pDisplay, nWindow, XInternAtom(pDisplay, pszName, False), 0, 1, False, XA_CARDINAL, &nType,
+                         &nFormat, &nItems, &nAfter, &pData) == Success &&
+      pData != nullptr && nItems == 1 && nFormat == 32)
+    nValue = static_cast<long>(*reinterpret_cast<unsigned long*>(pData));
+  if (pData != nullptr)
+    XFree(pData);
+  return nValue;
+}
+
+std::string Title(Display* pDisplay, Window nWindow)
+{
+  char* pszName = nullptr;
+  std::string strTitle;
+  if (XFetchName(pDisplay, nWindow, &pszName) != 0 && pszName != nullptr)
+    strTitle = pszName;
+  if (pszName != nullptr)
+    XFree(pszName);
+  return strTitle;
+}
+
+// Depth first through the tree: under a window manager the client's window
+// sits inside the manager's frame.
+Window FindWindow(Display* pDisplay, Window nParent, long nPid, const std::string& strTitle)
+{
+  Window nRoot = 0, nParentOut = 0;
+  Window* pChildren = nullptr;
+  unsigned int nChildren = 0;
+  if (XQueryTree(pDisplay, nParent, &nRoot, &nParentOut, &pChildren, &nChildren) == 0)
+    return 0;
+  Window nFound = 0;
+  for (unsigned int i = 0; i < nChildren && nFound == 0; ++i)
+  {
+    XWindowAttributes tAttributes;
+    if (CardinalProperty(pDisplay, pChildren[i], "_NET_WM_PID") == nPid &&
+        Title(pDisplay, pChildren[i]).rfind(strTitle, 0) == 0 &&
+        XGetWindowAttributes(pDisplay, pChildren[i], &tAttributes) != 0 && tAttributes.map_state == IsViewable)
+      nFound = pChildren[i];
+    else
+      nFound = FindWindow(pDisplay, pChildren[i], nPid, strTitle);
+  }
+  if (pChildren != nullptr)
+    XFree(pChildren);
+  return nFound;
+}
+
+} // namespace
+
+CClientProcess::CClientProcess(const std::string& strProgram, const TEnv& mapEnv, const std::string& strArgv0,
+                               const std::string& strWorkingDir)
+  : m_nPid(-1), m_bExited(false), m_nStatus(-1)
+{
+  char szErr[] = "/tmp/kolvex-client-err-XXXXXX";
+  const int nErr = ::mkstemp(szErr);
+  if (nErr < 0)
+    return;
+  m_strErrPath = szErr;
+  std::vector<std::string> aArgTexts = {strArgv0.empty() ? strProgram : strArgv0};
+  std::vector<std::string> aEnvTexts = ChangedEnvironment(mapEnv);
+  std::vector<char*> aArgv = Pointers(aArgTexts);
+  std::vector<char*> aEnvp = Pointers(aEnvTexts);
+  m_nPid = ::fork();
+  if (m_nPid == 0)
+  {
+    ::setpgid(0, 0);
+    const int nNull = ::open("/dev/null", O_RDWR);
+    ::dup2(nNull, 0);
+    ::dup2(nNull, 1);
+    ::dup2(nErr, 2);
+    if (!strWorkingDir.empty() && ::chdir(strWorkingDir.c_str()) != 0)
+      ::_exit(126);
+    ::execve(strProgram.c_str(), aArgv.data(), aEnvp.data());
+    ::_exit(127);
+  }
+  ::close(nErr);
+  if (m_nPid > 0)
+    ::setpgid(m_nPid, m_nPid);
+}
+
+CClientProcess::~CClientProcess()
+{
+  if (m_nPid > 0 && !m_bExited)
+  {
+    ::kill(-m_nPid, SIGKILL);
+    int nStatus = 0;
+    ::waitpid(m_nPid, &nStatus, 0);
+  }
+  if (!m_strErrPath.empty())
+    ::unlink(m_strErrPath.c_str());
+}
+
+unsigned long CClientProcess::WaitForWindow(const std::string& strTitle, std::chrono::milliseconds tLimit)
+{
+  const auto tEnd = std::chrono::steady_clock::now() + tLimit;
+  CDisplay tDisplay;
+  if (tDisplay.Get() == nullptr)
+    return 0;
+  while (std::chrono::steady_clock::now() < tEnd)
+  {
+    if (const Window nWindow = FindWindow(tDisplay.Get(), DefaultRootWindow(tDisplay.Get()), m_nPid, strTitle))
+      return nWindow;
+    if (Reap())
+      return 0;
+    std::this_thread::sleep_for(20ms);
+  }
+  return 0;
+}
+
+std::string CClientProcess::HeldDumpFile() const
+{
+  const std::string strDir = "/proc/" + std::to_string(m_nPid) + "/fd";
+  DIR* pDir = ::opendir(strDir.c_str());
+  if (pDir == nullptr)
+    return std::string();
+  std::string strFound;
+  while (dirent* pEntry = ::readdir(pDir))
+  {
+    char szTarget[512] = {};
+    const std::string strLink = strDir + "/" + pEntry->d_name;
+    if (::readlink(strLink.c_str(), szTarget, sizeof(szTarget) - 1) > 0 &&
+        std::string(szTarget).rfind("/tmp/kolvex-crash-", 0) == 0)
+      strFound = szTarget;
+  }
+  ::closedir(pDir);
+  return strFound;
+}
+
+bool CClientProcess::SendKeys(unsigned long nWindow, const std::vector<std::string>& aKeys) const
+{
+  std::vector<std::string> aArgs = {"xdotool"};
+  if (nWindow != 0)
+    aArgs.insert(aArgs.end(), {"windowfocus", "--sync", std::to_string(nWindow)});
+  aArgs.insert(aArgs.end(), {"key", "--clearmodifiers"});
+  aArgs.insert(aArgs.end(), aKeys.begin(), aKeys.end());
+  std::vector<std::string> aTexts = aArgs;
+  std::vector<char*> aArgv = Pointers(aTexts);
+  const pid_t nPid = ::fork();
+  if (nPid == 0)
+  {
+    ::execvp(aArgv[0], aArgv.data());
+    ::_exit(127);
+  }
+  int nStatus = 0;
+  return nPid > 0 && ::waitpid(nPid, &nStatus, 0) == nPid && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+bool CClientProcess::Click(unsigned long nWindow, int nX, int nFromBottom, int nButton) const
+{
+  int nHeight = 0;
+  {
+    CDisplay tDisplay;
+    XWindowAttributes tAttributes;
+    if (tDisplay.Get() == nullptr || XGetWindowAttributes(tDisplay.Get(), nWindow, &tAttributes) == 0)
+      return false;
+    nHeight = tAttributes.height;
+  }
+  return !RunTool({"xdotool", "mousemove", "--window", std::to_string(nWindow), std::to_string(nX),
+                   std::to_string(nHeight - nFromBottom), "click", std::to_string(nButton), "getmouselocation"})
+            .empty();
+}
+
+bool CClientProcess::RequestClose(unsigned long nWindow) const
+{
+  CDisplay tDisplay;
+  Display* pDisplay = tDisplay.Get();
+  if (pDisplay == nullptr)
+    return false;
+  XEvent tEvent = {};
+  tEvent.xclient.type = ClientMessage;
+  tEvent.xclient.window = nWindow;
+  tEvent.xclient.message_type = XInternAtom(pDisplay, "WM_PROTOCOLS", False);
+  tEvent.xclient.format = 32;
+  tEvent.xclient.data.l[0] = static_cast<long>(XInternAtom(pDisplay, "WM_DELETE_WINDOW", False));
+  tEvent.xclient.data.l[1] = CurrentTime;
+  const bool bSent = XSendEvent(pDisplay, nWindow, False, NoEventMask, &tEvent) != 0;
+  XSync(pDisplay, False);
+  return bSent;
+}
+
+bool CClientProcess::Signal(int nSignal) const
+{
+  return m_nPid > 0 && ::kill(m_nPid, nSignal) == 0;
+}
+
+std::string CClientProcess::WindowClass(unsigned long nWindow) const
+{
+  const std::string strOut = RunTool({"xprop", "-id", std::to_string(nWindow), "WM_CLASS"});
+  const size_t nEquals = strOut.find(" = ");
+  if (nEquals == std::string::npos)
+    return std::string();
+  std::string strValue = strOut.substr(nEquals + 3);
+  while (!strValue.empty() && strValue.back() == '\n')
+    strValue.pop_back();
+  return strValue;
+}
+
+bool CClientProcess::Reap()
+{
+  int nStatus = 0;
+  if (m_bExited || m_nPid <= 0 || ::waitpid(m_nPid, &nStatus, WNOHANG) != m_nPid)
+    return m_bExited;
+  m_bExited = true;
+  m_nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+  return true;
+}
+
+int CClientProcess::WaitForExit(std::chrono::milliseconds tLimit)
+{
+  if (m_nPid <= 0)
+    return -1;
+  const auto tEnd = std::chrono::steady_clock::now() + tLimit;
+  while (!Reap() && std::chrono::steady_clock::now() < tEnd)
+    std::this_thread::sleep_for(1ms);
+  if (m_bExited)
+    return m_nStatus;
+  ::kill(-m_nPid, SIGKILL);
+  int nStatus = 0;
+  ::waitpid(m_nPid, &nStatus, 0);
+  m_bExited = true;
+  return -1;
+}
+
+std::string CClientProcess::ReadStderr() const
+{
+  std::ifstream tIn(m_strErrPath);
+  std::stringstream tText;
+  tText << tIn.rdbuf();
+  return tText.str();
+}
+
+} // namespace TEST
+} // namespace KOLVEX

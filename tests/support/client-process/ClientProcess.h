@@ -1,0 +1,72 @@
+#pragma once
+// The client started as a user starts it: a process and process group of
+// its own with the HOME and environment given, its standard error kept; its
+// main window found on the display by the process id, and the process
+// driven from outside as a user, a window manager or the system does: keys,
+// the close request of the window's close button, signals.
+
+#include "ProcessArguments.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+class CClientProcess
+{
+public:
+  typedef TEnvChanges TEnv;
+
+  // strArgv0 empty: the program's path, as a shell passes it.
+  CClientProcess(const std::string& strProgram, const TEnv& mapEnv, const std::string& strArgv0 = std::string(),
+                 const std::string& strWorkingDir = std::string());
+  // A process still running goes with its whole group.
+  ~CClientProcess();
+  CClientProcess(const CClientProcess&) = delete;
+  CClientProcess& operator=(const CClientProcess&) = delete;
+
+  bool IsStarted() const { return m_nPid > 0; }
+  pid_t GetPid() const { return m_nPid; }
+
+  // The shown top-level window whose title begins with strTitle, once the window manager (or
+  // the bare X server) has mapped it; 0 when none came within the time.
+  unsigned long WaitForWindow(const std::string& strTitle, std::chrono::milliseconds tLimit);
+  // The crash handler's dump file the process holds open; empty when none.
+  std::string HeldDumpFile() const;
+
+  // Focuses the window and types the keys (xdotool's names, "ctrl+q");
+  // window 0 types them where the focus is, into an open menu say.
+  bool SendKeys(unsigned long nWindow, const std::vector<std::string>& aKeys) const;
+  // Clicks the button at nX from the window's left and nFromBottom above
+  // its bottom edge.
+  bool Click(unsigned long nWindow, int nX, int nFromBottom, int nButton) const;
+  // What a window manager sends when the close button is pressed.
+  bool RequestClose(unsigned long nWindow) const;
+  bool Signal(int nSignal) const;
+  // The window's WM_CLASS as xprop prints it, without the property name.
+  std::string WindowClass(unsigned long nWindow) const;
+
+  // The exit status; -1 when it ended by a signal or not within the time,
+  // in which case its group is killed.
+  int WaitForExit(std::chrono::milliseconds tLimit);
+  bool HasExited() const { return m_bExited; }
+  std::string ReadStderr() const;
+
+private:
+  // Reaps the process if it has ended; true once it has.
+  bool Reap();
+
+  pid_t m_nPid;
+  bool m_bExited;
+  int m_nStatus;
+  std::string m_strErrPath;
+};
+
+} // namespace TEST
+} // namespace KOLVEX

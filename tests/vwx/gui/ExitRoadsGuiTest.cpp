@@ -1,0 +1,101 @@
+// Every way out of the running client, started as a process: each ends it
+// with status 0, writes the settings File > Exit writes and leaves no crash
+// dump file behind.
+
+#include "ClientProcess.h"
+#include "ExitRoads.h"
+#include "TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace KOLVEX {
+namespace {
+
+using namespace std::chrono_literals;
+using TEST::CClientProcess;
+using TEST::TExitRoad;
+
+const char MAIN_TITLE[] = "Kolvex";
+
+std::string ReadFile(const std::string& strPath)
+{
+  std::ifstream tIn(strPath);
+  std::stringstream tText;
+  tText << tIn.rdbuf();
+  return tText.str();
+}
+
+struct TRun
+{
+  int nStatus = -2;
+  std::string strSettings;
+  std::string strDumpFile;
+  bool bDumpFileLeft = true;
+  std::string strStderr;
+};
+
+// One start in a fresh HOME, ended by the road once the window is up and
+// the crash handler holds its dump file.
+TRun RunAndEnd(const TExitRoad& tRoad)
+{
+  TEST::CTempHome tHome;
+  TRun tRun;
+  CClientProcess tClient(KOLVEX_TEST_CLIENT_BINARY, {{"KOLVEX_RES_DIR", std::string(KOLVEX_TEST_RES_DIR)}});
+  const unsigned long nWindow = tClient.WaitForWindow(MAIN_TITLE, 20s);
+  if (nWindow == 0)
+  {
+    ADD_FAILURE() << "no main window: " << tClient.ReadStderr();
+    return tRun;
+  }
+  for (int i = 0; i < 100 && tRun.strDumpFile.empty(); ++i, usleep(20000))
+    tRun.strDumpFile = tClient.HeldDumpFile();
+  EXPECT_FALSE(tRun.strDumpFile.empty()) << "the crash handler holds no dump file";
+  EXPECT_TRUE(TEST::RequestExit(tClient, nWindow, tRoad)) << tRoad.pszName;
+  tRun.nStatus = tClient.WaitForExit(10s);
+  tRun.strSettings = ReadFile(tHome.GetPath() + "/.kolvexrc");
+  tRun.bDumpFileLeft = !tRun.strDumpFile.empty() && ::access(tRun.strDumpFile.c_str(), F_OK) == 0;
+  tRun.strStderr = tClient.ReadStderr();
+  return tRun;
+}
+
+} // namespace
+
+namespace TEST {
+
+void PrintTo(const TExitRoad& tRoad, std::ostream* pOut)
+{
+  *pOut << tRoad.pszName;
+}
+
+} // namespace TEST
+
+namespace {
+
+class ExitRoadTest : public ::testing::TestWithParam<TExitRoad>
+{
+};
+
+TEST_P(ExitRoadTest, EndsWithStatusZeroTheSettingsOfFileExitAndNoDumpFile)
+{
+  const TRun tBaseline = RunAndEnd(TEST::ExitRoads().front());
+  ASSERT_EQ(tBaseline.nStatus, 0) << tBaseline.strStderr;
+  ASSERT_FALSE(tBaseline.bDumpFileLeft) << tBaseline.strDumpFile;
+
+  const TRun tRun = RunAndEnd(GetParam());
+  EXPECT_EQ(tRun.nStatus, 0) << tRun.strStderr;
+  EXPECT_EQ(tRun.strSettings, tBaseline.strSettings);
+  EXPECT_FALSE(tRun.bDumpFileLeft) << tRun.strDumpFile;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ExitRoadTest, ::testing::ValuesIn(TEST::ExitRoads()),
+                         [](const ::testing::TestParamInfo<TExitRoad>& tInfo) { return std::string(tInfo.param.pszName); });
+
+} // namespace
+} // namespace KOLVEX
