@@ -101,8 +101,9 @@ void BringIntoMemory(VCM::CArray<CDiffData::TLinePair>& arrRows, const std::atom
 // needs the rows, and what is left then comes in as the walk fills it (a long
 // block on several threads): a pair whose lines are matched quickly does not
 // wait for a block laid out on one thread. There are at least as many rows as
-// the longer file has lines, and usually only a few percent more, so an
-// eighth more are reserved; the walk reserves again only when more come.
+// the longer file has lines, and on the pairs this large that are nearly
+// alike only a little more, so a sixty-fourth more are reserved (what is
+// brought in counts in the peak); the walk reserves again when more come.
 // Until it is destroyed, nothing else may touch the rows.
 class CDiffData::CRowsAhead
 {
@@ -116,7 +117,7 @@ public:
       m_thread = std::thread([this, &data, nRows]() {
         try
         {
-          data.ReserveRows(nRows + nRows / 8);
+          data.ReserveRows(nRows + nRows / 64);
           BringIntoMemory(data.m_arrLinePairs, m_bStop);
         }
         catch (const std::bad_alloc&)
