@@ -117,7 +117,9 @@ TEST(RoutingGuiTest, FrameHandlersGoBeforeThePerspective)
     EXPECT_NE(bLogWanted, MainFrame().IsLogWanted()) << "Show Log ran";
     EXPECT_TRUE(MainFrame().ProcessCommand(20122));
     EXPECT_TRUE(tPerspective.aCommands.empty());
-    EXPECT_TRUE(SendQuery(20122));
+    // Select Repository is disabled until it has its work, by the frame's
+    // own update handler, so the perspective is never asked.
+    EXPECT_FALSE(SendQuery(20122));
     EXPECT_TRUE(tPerspective.aQueries.empty());
     MainFrame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
   });
