@@ -86,6 +86,13 @@ unsigned long long CTextCtrl::LineAt(int nY) const
   return static_cast<unsigned long long>(m_nTopLine) + static_cast<unsigned long long>(nY / nHeight);
 }
 
+bool CTextCtrl::ExistingLineAt(int nY, unsigned int& nLine) const
+{
+  const unsigned long long nAt = LineAt(nY);
+  nLine = static_cast<unsigned int>(nAt);
+  return nAt < m_pOwner->GetNumberOfLines();
+}
+
 void CTextCtrl::ScrollToPosition(unsigned int nTopLine, unsigned int nHorzPos)
 {
   m_nTopLine = nTopLine;
@@ -263,14 +270,13 @@ void CTextCtrl::OnLeftDown(wxMouseEvent& event)
   if (m_pOwner == nullptr)
     return;
   m_pOwner->OnTextCtrlSetFocus(CtrlName());
-  const unsigned long long nLine = LineAt(event.GetY());
-  if (nLine >= m_pOwner->GetNumberOfLines())
+  unsigned int nAt = 0;
+  if (!ExistingLineAt(event.GetY(), nAt))
   {
     m_pOwner->SetSelection(VCM::CArray<unsigned int>());
     m_nAnchorLine = 0;
     return;
   }
-  const unsigned int nAt = static_cast<unsigned int>(nLine);
   if (event.ShiftDown())
     SelectRange(nAt, m_nAnchorLine);
   else if (event.ControlDown())
@@ -294,16 +300,16 @@ void CTextCtrl::OnLeftDClick(wxMouseEvent& event)
   if (m_pOwner == nullptr)
     return;
   m_pOwner->OnTextCtrlSetFocus(CtrlName());
-  const unsigned long long nLine = LineAt(event.GetY());
-  if (nLine >= m_pOwner->GetNumberOfLines())
+  unsigned int nLine = 0;
+  if (!ExistingLineAt(event.GetY(), nLine))
   {
     m_pOwner->SetSelection(VCM::CArray<unsigned int>());
     return;
   }
   VCM::CArray<unsigned int> arrBlock;
-  m_pOwner->GetBlockFromLine(static_cast<unsigned int>(nLine), CtrlName(), arrBlock);
+  m_pOwner->GetBlockFromLine(nLine, CtrlName(), arrBlock);
   m_pOwner->SetSelection(arrBlock);
-  m_pOwner->DoLeftDClick(static_cast<unsigned int>(nLine), CtrlName());
+  m_pOwner->DoLeftDClick(nLine, CtrlName());
 }
 
 void CTextCtrl::OnRightDown(wxMouseEvent& event)
@@ -312,10 +318,9 @@ void CTextCtrl::OnRightDown(wxMouseEvent& event)
     return;
   m_pOwner->OnTextCtrlSetFocus(CtrlName());
   SetFocus();
-  const unsigned long long nLine = LineAt(event.GetY());
-  if (nLine >= m_pOwner->GetNumberOfLines())
+  unsigned int nAt = 0;
+  if (!ExistingLineAt(event.GetY(), nAt))
     return;
-  const unsigned int nAt = static_cast<unsigned int>(nLine);
   if (!m_pOwner->IsLineSelected(nAt, CtrlName()))
     SelectRange(nAt, nAt);
   CCommonMenu tMenu(this, false, false, false);
@@ -336,9 +341,9 @@ void CTextCtrl::OnMouseMoved(wxMouseEvent& event)
 {
   if (m_pOwner == nullptr)
     return;
-  const unsigned long long nLine = LineAt(event.GetY());
-  if (nLine < m_pOwner->GetNumberOfLines())
-    m_pOwner->OnMouseMoveOverLine(static_cast<unsigned int>(nLine));
+  unsigned int nLine = 0;
+  if (ExistingLineAt(event.GetY(), nLine))
+    m_pOwner->OnMouseMoveOverLine(nLine);
 }
 
 void CTextCtrl::OnKeyDown(wxKeyEvent& event)

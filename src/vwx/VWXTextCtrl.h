@@ -62,6 +62,8 @@ private:
   const wchar_t* CtrlName() const;
   // The line under a vertical position of the pane.
   unsigned long long LineAt(int nY) const;
+  // False below the last line.
+  bool ExistingLineAt(int nY, unsigned int& nLine) const;
   void PaintLine(wxDC& dc, unsigned int nLine, int nY, int nWidth);
   void DrawOutline(wxDC& dc, unsigned int nLine, unsigned int nCount, int nY, int nWidth);
   void SelectRange(unsigned int nFrom, unsigned int nTo);
