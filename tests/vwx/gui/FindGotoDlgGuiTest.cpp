@@ -11,6 +11,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/fileconf.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobox.h>
@@ -87,6 +88,14 @@ protected:
     return aTexts;
   }
   const TEvents& Events() { return m_pOwner->Counts().aFindEvents; }
+  // A value of the dialog's group in .kolvexrc, read as the file says;
+  // -1 when it is not there.
+  long Stored(const wchar_t* pszKey) const
+  {
+    wxFileConfig tFile(wxEmptyString, wxEmptyString, wxString::FromUTF8(SettingsPath()), wxEmptyString,
+                       wxCONFIG_USE_LOCAL_FILE);
+    return tFile.ReadLong(wxString(L"/Dlgs/Diff Wnd\\Find/") + pszKey, -1);
+  }
 
   CFindDlg* m_pDialog = nullptr;
 };
@@ -185,10 +194,8 @@ TEST_F(FindDlgTest, FindNextStoresDirectionAndCaseAndSendsTheirFlags)
   m_pDialog->GetCaseCheck()->SetValue(true);
   Search(L"needle");
   EXPECT_EQ(Events(), (TEvents{{4, "needle"}}));
-  const std::string strSettings = SettingsText();
-  EXPECT_NE(strSettings.find("Diff Wnd"), std::string::npos) << strSettings;
-  EXPECT_TRUE(TEST::HasLine(strSettings, "direction=0")) << strSettings;
-  EXPECT_TRUE(TEST::HasLine(strSettings, "casesensitive=1")) << strSettings;
+  EXPECT_EQ(Stored(L"direction"), 0) << SettingsText();
+  EXPECT_EQ(Stored(L"casesensitive"), 1) << SettingsText();
   Restart();
   EXPECT_FALSE(m_pDialog->IsNext());
   EXPECT_TRUE(m_pDialog->IsCaseSensitive());
@@ -197,7 +204,7 @@ TEST_F(FindDlgTest, FindNextStoresDirectionAndCaseAndSendsTheirFlags)
   m_pOwner->ResetCounts();
   Search(L"needle");
   EXPECT_EQ(Events(), (TEvents{{1, "needle"}}));
-  EXPECT_TRUE(TEST::HasLine(SettingsText(), "direction=1"));
+  EXPECT_EQ(Stored(L"direction"), 1);
 }
 
 TEST_F(FindDlgTest, FindSelectedShowsThePassedSelectionElseTheLastText)

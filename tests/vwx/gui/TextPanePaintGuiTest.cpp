@@ -147,8 +147,8 @@ TEST_F(TextPanePaintTest, BelowTheLastRowAndInAnEmptyViewTheOwnersColoursForNoLi
     SetRows(nCount);
     const wxImage tImage = Grab(m_pOwner->GetLeft());
     const int nBelow = static_cast<int>(nCount) * m_pOwner->GetLineHeight();
-    // The owner's overlay scroll bar tints the pane's last pixel row.
-    for (int y : {nBelow, nBelow + 7, tImage.GetHeight() - 2})
+    // The owner's overlay scroll bar tints the pane's last pixel rows.
+    for (int y : {nBelow, nBelow + 7, tImage.GetHeight() - 12})
       for (int x : {0, 10, 200, tImage.GetWidth() - 1})
         EXPECT_TRUE(Is(tImage, x, y, CTextViewOwner::BELOW_COLOUR))
           << x << "," << y << " " << int(tImage.GetRed(x, y)) << "/" << int(tImage.GetGreen(x, y)) << "/"

@@ -19,6 +19,8 @@ void CTextViewFixture::SetUp()
 void CTextViewFixture::SizeHost(int nWidth, int nHeight)
 {
   m_pHost->SetClientSize(nWidth, nHeight);
+  // The window system answers the new size later.
+  WaitFor([&] { return m_pHost->GetClientSize() == wxSize(nWidth, nHeight); });
   m_pOwner->SetSize(m_pHost->GetClientSize());
   m_pOwner->Layout();
   Settle();
