@@ -1,5 +1,7 @@
 #include "MergeFixture.h"
 
+#include "diffprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -55,7 +57,15 @@ TChildResult RunDiff3(const std::string& strDir, const std::string& strFile1, co
     aArgs.push_back("-E");
   for (const std::string* pName : {&strFile1, &strBase, &strFile2})
     aArgs.push_back(strDir + "/" + *pName);
-  return RunChild(aArgs, TEnvChanges(), TOOL_TIMEOUT);
+  // Spawned and waited for at once: the oracle runs hundreds of times.
+  BENCH::TProcessResult process;
+  TChildResult result;
+  if (BENCH::CDiffProcess::Run(aArgs, true, true, process))
+  {
+    result.nStatus = process.nExitCode;
+    result.strStdout = process.strOutput;
+  }
+  return result;
 }
 
 } // namespace TEST
