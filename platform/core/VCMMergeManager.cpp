@@ -31,7 +31,8 @@ void ChangesOf(const std::vector<int32_t>& aBase, const std::vector<int32_t>& aF
     aRuns.push_back(TMatchRun{run.nLeftStart, run.nRightStart, run.nCount});
   }
   CChangeSlide::HunksOf(aRuns, aHunks);
-  CChangeSlide::Slide(aHunks, aBase.data(), static_cast<int32_t>(aBase.size()), aFile.data());
+  CChangeSlide::Slide(aHunks, aBase.data(), static_cast<int32_t>(aBase.size()), aFile.data(),
+                      static_cast<int32_t>(aFile.size()));
 }
 
 } // namespace

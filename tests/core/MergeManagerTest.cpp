@@ -161,6 +161,10 @@ const TSlideCase SLIDE_CASES[] = {
   {"two deletions join and go down", {1, 0, 0, 0, 2}, {1, 0, 2}, {{1, 2, 1, 1}, {3, 4, 2, 2}}, {{2, 4, 2, 2}}},
   {"a replacement stays", {1, 0, 0, 2}, {1, 0, 3, 2}, {{2, 3, 2, 3}}, {{2, 3, 2, 3}}},
   {"at the end of the file", {1, 0, 0}, {1, 0}, {{1, 2, 1, 1}}, {{2, 3, 2, 2}}},
+  {"a deletion passes an insertion to join a change", {1, 0, 0, 0, 0, 2}, {3, 0, 4, 0, 2},
+   {{0, 2, 0, 1}, {3, 3, 2, 3}, {4, 5, 4, 4}}, {{0, 3, 0, 1}, {4, 4, 2, 3}}},
+  {"an insertion goes down to the change below", {1, 0, 2}, {1, 0, 0, 3}, {{1, 1, 1, 2}, {2, 3, 3, 4}},
+   {{2, 3, 2, 4}}},
 };
 
 std::string HunksText(const std::vector<TEditHunk>& aHunks)
@@ -180,7 +184,8 @@ TEST_P(ChangeSlideCases, PlacesThePureChanges)
 {
   const TSlideCase& c = GetParam();
   std::vector<TEditHunk> aHunks = c.aIn;
-  CChangeSlide::Slide(aHunks, c.aIds1.data(), static_cast<int32_t>(c.aIds1.size()), c.aIds2.data());
+  CChangeSlide::Slide(aHunks, c.aIds1.data(), static_cast<int32_t>(c.aIds1.size()), c.aIds2.data(),
+                      static_cast<int32_t>(c.aIds2.size()));
   EXPECT_EQ(HunksText(aHunks), HunksText(c.aOut)) << c.pszName;
 }
 
