@@ -12,6 +12,7 @@
 #include "VWXTextCtrl.h"
 #include "VWXTextCtrlParent.h"
 
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
@@ -87,8 +88,10 @@ public:
       *pbDrawBorder = true;
     return nLine % 10 == 0;
   }
-  bool IsBottomOfBlock(unsigned int nLine, const wchar_t* /*pszCtrlName*/, bool /*bForSelection*/,
-                       bool* pbDrawBorder) override
+  // Kept out of line: an owner's answer is a call in another file, which
+  // the strip makes and the baseline loop must make too.
+  [[gnu::noinline]] bool IsBottomOfBlock(unsigned int nLine, const wchar_t* /*pszCtrlName*/, bool /*bForSelection*/,
+                                         bool* pbDrawBorder) override
   {
     if (pbDrawBorder != nullptr)
       *pbDrawBorder = true;
@@ -240,12 +243,15 @@ BENCHMARK(StripMillionRows)->Unit(benchmark::kMillisecond);
 
 void AskEveryRowsBlockEnd(benchmark::State& state)
 {
-  CBenchOwner& tOwner = SelectedMillion();
+  // Through the owner's interface, as the strip asks: the compiler may not
+  // see which owner answers.
+  CTextCtrlParent* pOwner = &SelectedMillion();
   for (auto _ : state)
   {
+    benchmark::DoNotOptimize(pOwner);
     unsigned int nEnds = 0;
     for (unsigned int i = 0; i < MANY_ROWS; ++i)
-      nEnds += tOwner.IsBottomOfBlock(i, L"", true, nullptr) ? 1 : 0;
+      nEnds += pOwner->IsBottomOfBlock(i, L"", true, nullptr) ? 1 : 0;
     benchmark::DoNotOptimize(nEnds);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <wx/dcclient.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace KOLVEX {
@@ -51,26 +52,35 @@ void CSummaryCtrl::DoPaint()
   dc.SetPen(*wxTRANSPARENT_PEN);
   if (nCount == 0 || tSize.GetHeight() < MIN_BANDED_HEIGHT)
     return;
-  // In 64 bits: a million lines on a strip some thousand rows high pass 2^32.
+  // The row below line i is (i + 1) * usable / count + 1, in 64 bits: the
+  // product passes 2^32 at a million lines on a strip some thousand rows
+  // high. It is worked out once per run of lines that share it, so a line
+  // costs its question and no division.
   const uint64_t nUsable = static_cast<uint64_t>(tSize.GetHeight() - 2);
   const int nClientWidth = GetClientSize().GetWidth();
   bool bPending = false;
   unsigned int nPending = 0;
   uint64_t nY0 = 1;
-  for (unsigned int i = 0; i < nCount; ++i)
+  uint64_t nLine = 0;
+  while (nLine < nCount)
   {
-    if (m_pOwner->IsBottomOfBlock(i, L"", true, nullptr))
+    const uint64_t nY1 = (nLine + 1) * nUsable / nCount + 1;
+    // The first line whose row below lies further down.
+    const uint64_t nRunEnd = std::min<uint64_t>((nY1 * nCount + nUsable - 1) / nUsable - 1, nCount);
+    for (; nLine < nRunEnd; ++nLine)
     {
-      bPending = true;
-      nPending = i;
-    }
-    const uint64_t nY1 = (static_cast<uint64_t>(i) + 1) * nUsable / nCount + 1;
-    if (nY1 > nY0 && bPending)
-    {
-      m_pOwner->SetGDIColors(dc, static_cast<int>(nPending), L"");
-      dc.DrawRectangle(1, static_cast<int>(nY0), nClientWidth - 2, static_cast<int>(nY1 - nY0));
-      nY0 = nY1;
-      bPending = false;
+      if (m_pOwner->IsBottomOfBlock(static_cast<unsigned int>(nLine), L"", true, nullptr))
+      {
+        bPending = true;
+        nPending = static_cast<unsigned int>(nLine);
+      }
+      if (bPending && nY1 > nY0)
+      {
+        m_pOwner->SetGDIColors(dc, static_cast<int>(nPending), L"");
+        dc.DrawRectangle(1, static_cast<int>(nY0), nClientWidth - 2, static_cast<int>(nY1 - nY0));
+        nY0 = nY1;
+        bPending = false;
+      }
     }
   }
 }

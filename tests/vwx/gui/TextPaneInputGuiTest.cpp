@@ -5,6 +5,7 @@
 
 #include "TextViewFixture.h"
 
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
 namespace KOLVEX {
@@ -193,7 +194,7 @@ TEST_F(TextPaneInputTest, TheKeyboardTable)
     ScrollTo(tCase.nPos == MAX ? nMax : tCase.nPos);
     Select(tCase.aSelected);
     m_pOwner->SetCaretLine(tCase.nCaret);
-    Key(Left(), tCase.nKey, tCase.bShift, tCase.bCtrl);
+    EXPECT_FALSE(Key(Left(), tCase.nKey, tCase.bShift, tCase.bCtrl)) << "no key is passed on";
     EXPECT_EQ(m_pOwner->Selected(), tCase.aAfter);
     EXPECT_EQ(m_pOwner->GetCaretLine(), tCase.nCaretAfter);
     int nExpected = tCase.nPosAfter;
@@ -314,6 +315,40 @@ TEST_F(TextPaneInputTest, ScrollBarsComeFromTheCachedMetricsOnly)
   EXPECT_TRUE(m_pOwner->Counts().aLineTexts.empty());
   EXPECT_EQ(m_pOwner->Counts().nLineInfos, 0);
   EXPECT_EQ(m_pOwner->Counts().nFontChanges, 0);
+}
+
+TEST_F(TextPaneInputTest, ThePaneIsAWindowOfItsNameAndTheFactoryMakesAnEmptyOne)
+{
+  EXPECT_EQ(Left()->GetName(), "DiffWndLeft");
+  EXPECT_EQ(Right()->GetName(), "DiffWndRight");
+  EXPECT_TRUE(Left()->HasFlag(wxBORDER_SIMPLE));
+  EXPECT_TRUE(Left()->HasFlag(wxWANTS_CHARS));
+  EXPECT_EQ(m_pOwner->GetStrip()->GetSize().GetWidth(), 10);
+  EXPECT_TRUE(m_pOwner->GetStrip()->HasFlag(wxBORDER_NONE));
+  m_pOwner->GetLeft()->SetToolTipLabel(L"first");
+  m_pOwner->GetLeft()->SetToolTipLabel(L"changed 12:00 by someone");
+  ASSERT_NE(Left()->GetToolTip(), nullptr);
+  EXPECT_EQ(Left()->GetToolTip()->GetTip(), "changed 12:00 by someone");
+  wxObject* pMade = wxCreateDynamicObject(L"CTextCtrl");
+  VWX::CTextCtrl* pPane = dynamic_cast<VWX::CTextCtrl*>(pMade);
+  ASSERT_NE(pPane, nullptr);
+  EXPECT_EQ(pPane->GetHandle(), nullptr) << "no window";
+  EXPECT_EQ(pPane->GetLineCount(), 0);
+  delete pMade;
+}
+
+TEST_F(TextPaneInputTest, EverySizeChangeIsToldToTheOwner)
+{
+  m_pOwner->ResetCounts();
+  SizeHost(700, 300);
+  const int nShrunk = m_pOwner->Counts().nResized;
+  EXPECT_GE(nShrunk, 2) << "both panes shrank";
+  SizeHost(700, 300);
+  EXPECT_EQ(m_pOwner->Counts().nResized, nShrunk) << "no change, nothing told";
+  SizeHost(900, 420);
+  EXPECT_GE(m_pOwner->Counts().nResized, nShrunk + 2);
+  // The pane counts the rows it can show from its full height.
+  EXPECT_EQ(m_pOwner->GetLeft()->GetLineCount(), Left()->GetSize().GetHeight() / m_pOwner->GetLineHeight());
 }
 
 TEST_F(TextPaneInputTest, ARealClickAndArrowKeyReachThePane)

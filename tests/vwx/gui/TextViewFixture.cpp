@@ -60,7 +60,7 @@ void CTextViewFixture::Mouse(wxWindow* pPane, wxEventType nType, int nRow, bool 
   MouseAtY(pPane, nType, nRow * nHeight + nHeight / 2, bShift, bCtrl);
 }
 
-void CTextViewFixture::Key(wxWindow* pPane, int nKeyCode, bool bShift, bool bCtrl)
+bool CTextViewFixture::Key(wxWindow* pPane, int nKeyCode, bool bShift, bool bCtrl)
 {
   wxKeyEvent event(wxEVT_KEY_DOWN);
   event.SetEventObject(pPane);
@@ -68,6 +68,7 @@ void CTextViewFixture::Key(wxWindow* pPane, int nKeyCode, bool bShift, bool bCtr
   event.SetShiftDown(bShift);
   event.SetControlDown(bCtrl);
   pPane->GetEventHandler()->ProcessEvent(event);
+  return event.GetSkipped();
 }
 
 wxImage CTextViewFixture::Grab(wxWindow* pWindow)

@@ -21,7 +21,8 @@ protected:
   // at a pixel row; for the wheel, Shift stands for rolling up.
   static void Mouse(wxWindow* pPane, wxEventType nType, int nRow, bool bShift = false, bool bCtrl = false);
   static void MouseAtY(wxWindow* pPane, wxEventType nType, int nY, bool bShift = false, bool bCtrl = false);
-  static void Key(wxWindow* pPane, int nKeyCode, bool bShift = false, bool bCtrl = false);
+  // True when the pane passed the key on.
+  static bool Key(wxWindow* pPane, int nKeyCode, bool bShift = false, bool bCtrl = false);
   // The client area as the screen shows it, once it is painted.
   static wxImage Grab(wxWindow* pWindow);
   static bool Is(const wxImage& tImage, int x, int y, const wxColour& colour);
