@@ -2,6 +2,9 @@
 
 #include "VCMUtf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace KOLVEX {
 namespace VFH {
 
@@ -130,10 +133,22 @@ std::wstring CTextCodec::DecodeUTF16(const std::string& strBytes, size_t nStart,
   return strText;
 }
 
+// Runs of ASCII, most of a source text, are passed eight bytes at a time.
 bool CTextCodec::IsValidUTF8(const std::string& strBytes)
 {
-  for (size_t nPos = 0; nPos < strBytes.size();)
+  const size_t nSize = strBytes.size();
+  for (size_t nPos = 0; nPos < nSize;)
   {
+    uint64_t nWord = 0;
+    if (nPos + sizeof(nWord) <= nSize)
+    {
+      std::memcpy(&nWord, strBytes.data() + nPos, sizeof(nWord));
+      if ((nWord & 0x8080808080808080ULL) == 0)
+      {
+        nPos += sizeof(nWord);
+        continue;
+      }
+    }
     size_t nUsed = 1;
     if (DecodeSequence(strBytes, nPos, nUsed) == REPLACEMENT && nUsed == 1 &&
         static_cast<unsigned char>(strBytes[nPos]) >= 0x80)
