@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 namespace KOLVEX {
 namespace VFH {
@@ -129,7 +130,7 @@ size_t CFileReadStream::GetLengthHint() const
 }
 
 // Only the file's first bytes tell its mark, and a file read with
-// automatic detection is read whole to tell its encoding.
+// automatic detection is read through once to tell its encoding.
 bool CFileReadStream::DeliverUTF8()
 {
   if (m_pFile == nullptr || !ConvertsToWide() || m_bDecoded || m_bUTF8 || ::ftell(m_pFile) != 0)
@@ -139,11 +140,8 @@ bool CFileReadStream::DeliverUTF8()
   // stream closes would double what a large file costs.
   if (m_nFrom == encAutoDetect)
   {
-    std::string strBytes;
-    ReadWhole(strBytes);
-    const bool bUTF8 = CTextCodec::IsUTF8(strBytes, m_nFrom);
-    const size_t nMark = CTextCodec::UTF8MarkLength(strBytes);
-    std::string().swap(strBytes);
+    size_t nMark = 0;
+    const bool bUTF8 = ReadsAsUTF8(nMark);
     ::rewind(m_pFile);
     if (!bUTF8)
       return false;
@@ -175,6 +173,39 @@ void CFileReadStream::Finish()
     m_bUTF8 = false;
     m_bDecoded = false;
     m_strDecoded.clear();
+  }
+}
+
+// Whether automatic detection finds UTF-8, told a block at a time: a
+// sequence cut by the end of a block is finished in the next. nMark: the
+// bytes of a UTF-8 mark.
+bool CFileReadStream::ReadsAsUTF8(size_t& nMark)
+{
+  const size_t BLOCK = size_t(1) << 20;
+  std::string strBlock;
+  std::string strCarry;
+  std::vector<char> aBuffer(BLOCK);
+  bool bFirst = true;
+  for (;;)
+  {
+    const size_t nRead = ::fread(aBuffer.data(), 1, BLOCK, m_pFile);
+    strBlock.assign(strCarry);
+    strBlock.append(aBuffer.data(), nRead);
+    if (bFirst && (nRead < BLOCK || strBlock.size() >= 3))
+    {
+      bFirst = false;
+      nMark = CTextCodec::UTF8MarkLength(strBlock);
+      // A mark decides, as it does for the whole text.
+      if (nMark > 0 || strBlock.compare(0, 2, "\xFF\xFE") == 0 || strBlock.compare(0, 2, "\xFE\xFF") == 0)
+        return CTextCodec::IsUTF8(strBlock, encAutoDetect);
+    }
+    if (nRead == 0)
+      return CTextCodec::IsUTF8(strBlock, encAutoDetect);
+    const size_t nWhole = CTextCodec::WholeSequencesLength(strBlock);
+    strCarry.assign(strBlock, nWhole, std::string::npos);
+    strBlock.resize(nWhole);
+    if (!CTextCodec::IsUTF8(strBlock, encAutoDetect))
+      return false;
   }
 }
 

@@ -172,6 +172,23 @@ size_t CTextCodec::UTF8MarkLength(const std::string& strBytes)
   return StartsWith(strBytes, "\xEF\xBB\xBF", 3) ? 3 : 0;
 }
 
+size_t CTextCodec::WholeSequencesLength(const std::string& strBytes)
+{
+  const size_t nSize = strBytes.size();
+  for (size_t nBack = 1; nBack <= 3 && nBack <= nSize; ++nBack)
+  {
+    const unsigned char c = static_cast<unsigned char>(strBytes[nSize - nBack]);
+    if (c < 0x80)
+      return nSize;
+    if (c >= 0xC0)
+    {
+      const size_t nNeeds = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      return nNeeds > nBack ? nSize - nBack : nSize;
+    }
+  }
+  return nSize;
+}
+
 TEncoding CTextCodec::Resolve(const std::string& strBytes, TEncoding nFrom)
 {
   if (nFrom != encAutoDetect)
