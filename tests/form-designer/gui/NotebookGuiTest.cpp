@@ -20,38 +20,24 @@ using KOLVEX::VWE::IDesignCanvas;
 
 namespace {
 
-class CTestNotebook : public wxNotebook, public KOLVEX::VWE::CWindowCtrlBase
+class CTestNotebook : public KOLVEX::TEST::CTestWindowCtrl<wxNotebook>
 {
 public:
   CTestNotebook(IDesignCanvas* pCanvas, CCtrlBase* pParent, wxWindow* pWindowParent)
-    : wxNotebook(pWindowParent, wxID_ANY), KOLVEX::VWE::CWindowCtrlBase(pCanvas, pParent, ctrlNotebook, childrenPanels)
+    : CTestWindowCtrl<wxNotebook>(pCanvas, pParent, ctrlNotebook, childrenPanels, L"Notebook", pWindowParent, wxID_ANY)
   {
   }
-  KOLVEX::VCM::CString GetTreeText() override { return L"Notebook"; }
-  KOLVEX::VWX::EImageId GetTreeImage() override { return static_cast<KOLVEX::VWX::EImageId>(89); }
-  wxWindow* GetWindow() override { return this; }
-  KOLVEX::VCM::CString GetTitle() override { return L"Notebook"; }
-  int GetCount() override { return 0; }
-  int GetNextId() override { return 0; }
-  void SetIdCount(int) override {}
 };
 
-class CTestPage : public wxPanel, public KOLVEX::VWE::CWindowCtrlBase
+class CTestPage : public KOLVEX::TEST::CTestWindowCtrl<wxPanel>
 {
 public:
   CTestPage(IDesignCanvas* pCanvas, CTestNotebook* pNotebook)
-    : wxPanel(pNotebook, wxID_ANY), KOLVEX::VWE::CWindowCtrlBase(pCanvas, pNotebook, ctrlPanel, childrenSizer)
+    : CTestWindowCtrl<wxPanel>(pCanvas, pNotebook, ctrlPanel, childrenSizer, L"Panel", pNotebook, wxID_ANY)
   {
     static_cast<CCtrlBase*>(pNotebook)->AddChild(this, static_cast<CCtrlBase*>(pNotebook)->GetLastChild(m_nCursor));
     pNotebook->AddPage(this, L"page");
   }
-  KOLVEX::VCM::CString GetTreeText() override { return L"Panel"; }
-  KOLVEX::VWX::EImageId GetTreeImage() override { return static_cast<KOLVEX::VWX::EImageId>(88); }
-  wxWindow* GetWindow() override { return this; }
-  KOLVEX::VCM::CString GetTitle() override { return L"Panel"; }
-  int GetCount() override { return 0; }
-  int GetNextId() override { return 0; }
-  void SetIdCount(int) override {}
 
   CBoxSizer* AddSizer()
   {
