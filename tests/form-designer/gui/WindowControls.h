@@ -10,6 +10,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <utility>
+
 namespace KOLVEX {
 namespace TEST {
 
@@ -22,36 +24,47 @@ public:
   int GetCount() const;
 };
 
-class CTestButton : public wxButton, public VWE::CWindowCtrlBase
+// A control of the model on a real wx window of the given class.
+template <class TWindow>
+class CTestWindowCtrl : public TWindow, public VWE::CWindowCtrlBase
+{
+public:
+  template <class... TArgs>
+  CTestWindowCtrl(VWE::IDesignCanvas* pCanvas, VWE::CCtrlBase* pParent, TCtrlType eKind, TChildrenType eChildren,
+                  const wchar_t* pszTitle, TArgs&&... args)
+    : TWindow(std::forward<TArgs>(args)...), VWE::CWindowCtrlBase(pCanvas, pParent, eKind, eChildren),
+      m_pszTitle(pszTitle)
+  {
+  }
+  VCM::CString GetTreeText() override { return m_pszTitle; }
+  VWX::EImageId GetTreeImage() override { return static_cast<VWX::EImageId>(87); }
+  wxWindow* GetWindow() override { return this; }
+  VCM::CString GetTitle() override { return m_pszTitle; }
+  int GetCount() override { return 0; }
+  int GetNextId() override { return 0; }
+  void SetIdCount(int) override {}
+
+private:
+  const wchar_t* m_pszTitle;
+};
+
+class CTestButton : public CTestWindowCtrl<wxButton>
 {
 public:
   CTestButton(VWE::IDesignCanvas* pCanvas, VWE::CCtrlBase* pParent, wxWindow* pWindowParent)
-    : wxButton(pWindowParent, wxID_ANY, L"OK"), VWE::CWindowCtrlBase(pCanvas, pParent, ctrlButton, childrenNone)
+    : CTestWindowCtrl<wxButton>(pCanvas, pParent, ctrlButton, childrenNone, L"Button", pWindowParent, wxID_ANY,
+                                L"OK")
   {
   }
-  VCM::CString GetTreeText() override { return L"Button"; }
-  VWX::EImageId GetTreeImage() override { return static_cast<VWX::EImageId>(87); }
-  wxWindow* GetWindow() override { return this; }
-  VCM::CString GetTitle() override { return L"Button"; }
-  int GetCount() override { return 0; }
-  int GetNextId() override { return 0; }
-  void SetIdCount(int) override {}
 };
 
-class CTestPanel : public wxPanel, public VWE::CWindowCtrlBase
+class CTestPanel : public CTestWindowCtrl<wxPanel>
 {
 public:
   CTestPanel(VWE::IDesignCanvas* pCanvas, wxWindow* pWindowParent)
-    : wxPanel(pWindowParent, wxID_ANY), VWE::CWindowCtrlBase(pCanvas, nullptr, ctrlPanel, childrenSizer)
+    : CTestWindowCtrl<wxPanel>(pCanvas, nullptr, ctrlPanel, childrenSizer, L"Panel", pWindowParent, wxID_ANY)
   {
   }
-  VCM::CString GetTreeText() override { return L"Panel"; }
-  VWX::EImageId GetTreeImage() override { return static_cast<VWX::EImageId>(88); }
-  wxWindow* GetWindow() override { return this; }
-  VCM::CString GetTitle() override { return L"Panel"; }
-  int GetCount() override { return 0; }
-  int GetNextId() override { return 0; }
-  void SetIdCount(int) override {}
 };
 
 // A hidden frame holding a panel control; sizers and buttons go into it.

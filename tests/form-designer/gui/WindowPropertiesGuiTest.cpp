@@ -296,3 +296,31 @@ TEST(PropertyGrid, UnsignedNumbersRefuseNegativeInput)
   EXPECT_TRUE(pGrid->ChangePropertyValue(L"Border Width", 6L));
   EXPECT_TRUE(pGrid->ChangePropertyValue(L"Width", -1L)) << "a size may be -1";
 }
+
+TEST(PropertyGrid, FontsReachTheNodeAndMissingGridPropertiesChangeNothing)
+{
+  CFormFixture form;
+  CProperties properties;
+  properties.AddColourProperty(L"Styles", L"Background Colour", L"", new wxColour(1, 2, 3));
+  properties.AddFontProperty(L"Styles", L"Font", L"", *wxNORMAL_FONT);
+  properties.AddNumericProperty(L"Size", L"Width", L"", 17);
+  wxPropertyGrid* pGrid = properties.GetPropertyGrid(form.m_pFrame);
+  wxFont tBig = *wxNORMAL_FONT;
+  tBig.SetPointSize(tBig.GetPointSize() + 7);
+  wxVariant font;
+  font << tBig;
+  pGrid->SetPropertyValue(L"Font", font);
+  properties.UpdateFromGrid(pGrid);
+  CPropertyNode* pFont = Node(properties, L"Font");
+  ASSERT_TRUE(pFont->m_tFont.IsOk());
+  EXPECT_EQ(pFont->m_tFont.GetPointSize(), tBig.GetPointSize());
+
+  CProperties other;
+  other.AddStringProperty(L"Styles", L"Label", L"", L"x");
+  wxPropertyGrid* pOtherGrid = other.GetPropertyGrid(form.m_pFrame);
+  properties.UpdateFromGrid(pOtherGrid);
+  EXPECT_EQ(Node(properties, L"Background Colour")->m_strValue, L"#010203");
+  EXPECT_EQ(*Node(properties, L"Background Colour")->m_pColour, wxColour(1, 2, 3));
+  EXPECT_EQ(Node(properties, L"Font")->m_tFont.GetPointSize(), tBig.GetPointSize());
+  EXPECT_EQ(Node(properties, L"Width")->m_nValue, 17);
+}
