@@ -4,6 +4,9 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/utils.h>
+
+#include <chrono>
 
 namespace KOLVEX {
 namespace TEST {
@@ -54,6 +57,19 @@ CAssertCounter::~CAssertCounter()
 int CAssertCounter::GetCount() const
 {
   return g_nAsserts;
+}
+
+bool WaitFor(const std::function<bool()>& fnDone)
+{
+  const auto tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fnDone())
+  {
+    if (std::chrono::steady_clock::now() > tDeadline)
+      return false;
+    wxYield();
+    wxMilliSleep(10);
+  }
+  return true;
 }
 
 CFormFixture::CFormFixture()

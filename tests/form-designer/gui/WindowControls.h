@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <functional>
 #include <utility>
 
 namespace KOLVEX {
@@ -23,6 +24,9 @@ public:
   ~CAssertCounter();
   int GetCount() const;
 };
+
+// Lets the toolkit run until the condition holds; false after some seconds.
+bool WaitFor(const std::function<bool()>& fnDone);
 
 // A control of the model on a real wx window of the given class.
 template <class TWindow>

@@ -8,12 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 #include <string>
 #include <vector>
 
+using KOLVEX::TEST::CAssertCounter;
 using KOLVEX::TEST::CFormFixture;
 using KOLVEX::TEST::CTestButton;
 using KOLVEX::VCM::CArray;
@@ -22,6 +27,7 @@ using KOLVEX::VWE::CCtrlBase;
 using KOLVEX::VWE::CFieldListSource;
 using KOLVEX::VWE::CProperties;
 using KOLVEX::VWE::CPropertyNode;
+using KOLVEX::TEST::WaitFor;
 namespace VDB = KOLVEX::VDB;
 namespace VRO = KOLVEX::VRO;
 
@@ -91,6 +97,79 @@ std::vector<std::wstring> Expected(bool bField)
   names.insert(names.end(), COMMON.begin(), COMMON.end());
   return names;
 }
+
+// Answers every modal dialog at once with OK and keeps its message, so a
+// refusal the grid reports in a message box cannot stall the program.
+class CModalAnswerer : public wxModalDialogHook
+{
+public:
+  CModalAnswerer() { Register(); }
+  ~CModalAnswerer() override { Unregister(); }
+
+  std::vector<std::wstring> m_astrMessages;
+
+protected:
+  int Enter(wxDialog* pDialog) override
+  {
+    wxMessageDialog* pMessage = wxDynamicCast(pDialog, wxMessageDialog);
+    m_astrMessages.push_back(pMessage != nullptr ? pMessage->GetMessage().ToStdWstring() : L"?");
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// A shown grid beside the form, its "Border Width" editor open and under
+// the pointer, which is where the display sends the keys.
+struct TShownGrid
+{
+  TShownGrid() : properties(t.List()), pGrid(properties.GetPropertyGrid(t.form.m_pFrame))
+  {
+    t.form.m_pFrame->SetSize(760, 420);
+    pGrid->Move(420, 0);
+    t.form.m_pFrame->Show();
+    t.form.m_pFrame->Raise();
+  }
+
+  // Opens the editor with its text selected, so typed keys replace it.
+  wxTextCtrl* OpenEditor()
+  {
+    if (!WaitFor([&] { return pGrid->IsShownOnScreen(); }))
+      return nullptr;
+    pGrid->SelectProperty(L"Border Width", true);
+    wxTextCtrl* pEditor = wxDynamicCast(pGrid->GetEditorControl(), wxTextCtrl);
+    if (pEditor == nullptr || !WaitFor([&] { return pEditor->IsShownOnScreen(); }))
+      return nullptr;
+    tInput.MouseMove(pEditor->GetScreenRect().GetPosition() + wxPoint(5, pEditor->GetSize().GetHeight() / 2));
+    pEditor->SetFocus();
+    if (!WaitFor([&] { return pEditor->HasFocus(); }))
+      return nullptr;
+    pEditor->SelectAll();
+    return pEditor;
+  }
+
+  // Types the text and Enter, as a user would.
+  bool Type(wxTextCtrl* pEditor, const wxString& strText)
+  {
+    tInput.Text(strText.utf8_str());
+    if (!WaitFor([&] { return pEditor->GetValue() == strText; }))
+      return false;
+    tInput.Char(WXK_RETURN);
+    // Nothing to wait for when the grid refuses; give the key time to land.
+    for (int i = 0; i < 20; ++i)
+    {
+      wxYield();
+      wxMilliSleep(10);
+    }
+    return true;
+  }
+
+  long Value() const { return pGrid->GetPropertyByName(L"Border Width")->GetValue().GetLong(); }
+
+  TButtonForm t;
+  CProperties properties;
+  wxPropertyGrid* pGrid;
+  wxUIActionSimulator tInput;
+};
 
 } // namespace
 
@@ -295,6 +374,30 @@ TEST(PropertyGrid, UnsignedNumbersRefuseNegativeInput)
   EXPECT_EQ(pGrid->GetPropertyByName(L"Border Width")->GetValue().GetLong(), 0);
   EXPECT_TRUE(pGrid->ChangePropertyValue(L"Border Width", 6L));
   EXPECT_TRUE(pGrid->ChangePropertyValue(L"Width", -1L)) << "a size may be -1";
+}
+
+TEST(PropertyGrid, TypingANegativeBorderWidthIsRefused)
+{
+  CAssertCounter asserts;
+  CModalAnswerer answerer;
+  TShownGrid g;
+  ASSERT_EQ(g.Value(), 0);
+  wxTextCtrl* pEditor = g.OpenEditor();
+  ASSERT_NE(pEditor, nullptr) << "the editor never took the focus";
+  ASSERT_TRUE(g.Type(pEditor, L"-5")) << "the typed keys never reached the editor: " << pEditor->GetValue();
+  EXPECT_EQ(g.Value(), 0) << "the grid kept the old value";
+  EXPECT_EQ(answerer.m_astrMessages, std::vector<std::wstring>{L"Value must be 0 or higher."})
+      << "the user is told why";
+  EXPECT_EQ(asserts.GetCount(), 0);
+
+  // The same keys with a number the grid accepts do change the value, so
+  // the refusal above is the grid's and not lost keys.
+  pEditor = g.OpenEditor();
+  ASSERT_NE(pEditor, nullptr);
+  ASSERT_TRUE(g.Type(pEditor, L"6"));
+  EXPECT_TRUE(WaitFor([&] { return g.Value() == 6; })) << g.Value();
+  EXPECT_EQ(asserts.GetCount(), 0);
+  EXPECT_EQ(answerer.m_astrMessages.size(), 1u) << "an accepted value tells nothing";
 }
 
 TEST(PropertyGrid, FontsReachTheNodeAndMissingGridPropertiesChangeNothing)
