@@ -69,6 +69,10 @@ public:
   // Rewrites the caller's text into its long form on the way.
   void TurnOnPropWithWXId(VCM::CString& strFlags);
 
+  // The style the grid is created with. The grid handles Tab itself and
+  // keeps tab traversal out of the style it reports afterwards.
+  static const long GRID_STYLE;
+
   wxPropertyGrid* GetPropertyGrid(wxWindow* pParent);
   // Takes the grid's values and answers the set as it was before.
   CProperties UpdateFromGrid(wxPropertyGrid* pGrid);

@@ -10,9 +10,9 @@
 namespace KOLVEX {
 namespace VWE {
 
-namespace {
+const long CProperties::GRID_STYLE = wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL | wxBORDER_NONE;
 
-const long GRID_STYLE = wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL | wxBORDER_NONE;
+namespace {
 
 // Numbers that end up unsigned in the stored form; the grid refuses a
 // negative one rather than let it become a four-billion border.

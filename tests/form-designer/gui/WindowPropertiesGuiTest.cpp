@@ -295,8 +295,11 @@ TEST(PropertyGrid, AnEmptySetShowsOneCategory)
   EXPECT_TRUE(pRoot->Item(0)->IsCategory());
   EXPECT_EQ(pRoot->Item(0)->GetLabel(), L"There are no properties for this control");
   EXPECT_EQ(pGrid->GetSize(), wxSize(300, 300));
-  // The toolkit keeps tab traversal (0x80000) out of the style word it reports.
-  EXPECT_EQ(pGrid->GetWindowStyleFlag() & 0x2000C0, 0x2000C0);
+  // Tab traversal (0x80000) leaves no trace on a created grid: the toolkit
+  // drops it from the style word, so the grid is checked against the style
+  // it is created with, less that one bit.
+  EXPECT_EQ(CProperties::GRID_STYLE, 0x2800C0);
+  EXPECT_EQ(pGrid->GetWindowStyleFlag() & 0x2800C0, CProperties::GRID_STYLE & ~wxTAB_TRAVERSAL);
 }
 
 TEST(PropertyGrid, ShowsEditsAndReadsBack)
