@@ -10,8 +10,7 @@ namespace KOLVEX {
 namespace VFH {
 
 CFileReadStream::CFileReadStream()
-  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_nFrom(encBinary), m_nTo(encBinary), m_bUTF8(false), m_bDecoded(false),
-    m_nDecodedPos(0)
+  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_bUTF8(false), m_bDecoded(false), m_nDecodedPos(0)
 {
 }
 
@@ -50,15 +49,16 @@ void CFileReadStream::Close()
   m_nDecodedPos = 0;
 }
 
-void CFileReadStream::SetEncoding(TEncoding nFrom, TEncoding nTo)
-{
-  m_nFrom = nFrom;
-  m_nTo = nTo;
-}
-
 bool CFileReadStream::ConvertsToWide() const
 {
-  return m_nMode != OPEN_BINARY && m_nTo == encWide && m_nFrom != encBinary && m_nFrom != encWide;
+  return m_nMode != OPEN_BINARY && !IsRaw() && EncodingsConvert();
+}
+
+bool CFileReadStream::DeliversWide() const
+{
+  if (m_bUTF8 || IsRaw())
+    return false;
+  return ConvertsToWide() || (m_nMode != OPEN_BINARY && CReadStream::DeliversWide());
 }
 
 void CFileReadStream::ReadWhole(std::string& strBytes)
@@ -73,7 +73,7 @@ void CFileReadStream::Decode()
 {
   std::string strBytes;
   ReadWhole(strBytes);
-  const std::wstring strText = CTextCodec::Decode(strBytes, m_nFrom);
+  const std::wstring strText = CTextCodec::Decode(strBytes, GetFromEncoding());
   m_strDecoded.assign(reinterpret_cast<const char*>(strText.data()), strText.size() * sizeof(wchar_t));
   m_nDecodedPos = 0;
   m_bDecoded = true;
@@ -113,10 +113,10 @@ bool CFileReadStream::DeliverUTF8()
 {
   if (m_pFile == nullptr || !ConvertsToWide() || m_bDecoded || m_bUTF8 || ::ftell(m_pFile) != 0)
     return m_bUTF8;
-  if (m_nFrom == encAutoDetect)
+  if (GetFromEncoding() == encAutoDetect)
   {
     ReadWhole(m_strDecoded);
-    if (!CTextCodec::IsUTF8(m_strDecoded, m_nFrom))
+    if (!CTextCodec::IsUTF8(m_strDecoded, GetFromEncoding()))
     {
       m_strDecoded.clear();
       ::rewind(m_pFile);
@@ -127,7 +127,7 @@ bool CFileReadStream::DeliverUTF8()
     m_bUTF8 = true;
     return true;
   }
-  if (!CTextCodec::IsUTF8(std::string(), m_nFrom))
+  if (!CTextCodec::IsUTF8(std::string(), GetFromEncoding()))
     return false;
   char aMark[3];
   const size_t nRead = ::fread(aMark, 1, sizeof(aMark), m_pFile);
@@ -137,19 +137,22 @@ bool CFileReadStream::DeliverUTF8()
   return true;
 }
 
-// Back to the first byte, delivering what the encodings say again.
-void CFileReadStream::Finish()
+// Back to the first byte, delivering what the encodings and the option
+// bits say again.
+bool CFileReadStream::Finish()
 {
   if (m_pFile == nullptr)
-    return;
-  ::rewind(m_pFile);
+    return false;
+  const bool bDone = ::fseek(m_pFile, 0, SEEK_SET) == 0;
+  ::clearerr(m_pFile);
   m_nDecodedPos = 0;
-  if (m_bUTF8)
+  if (m_bUTF8 || IsRaw())
   {
     m_bUTF8 = false;
     m_bDecoded = false;
     m_strDecoded.clear();
   }
+  return bDone;
 }
 
 } // namespace VFH
