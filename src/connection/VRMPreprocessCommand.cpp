@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -49,6 +50,34 @@ void Pump()
   if (HasGUI())
     wxTheApp->Yield(true);
 }
+
+// Disables every enabled top-level window for its life and enables them
+// again, those still there: a window may be destroyed while the command
+// runs (its owner closed by the program), and is then left alone.
+class CTopLevelDisabler
+{
+public:
+  CTopLevelDisabler()
+  {
+    for (wxWindow* pWindow : wxTopLevelWindows)
+      if (pWindow->IsEnabled() && pWindow->IsShown())
+      {
+        pWindow->Disable();
+        m_aDisabled.emplace_back(pWindow);
+      }
+  }
+  ~CTopLevelDisabler()
+  {
+    for (wxWeakRef<wxWindow>& pWindow : m_aDisabled)
+      if (pWindow)
+        pWindow->Enable();
+  }
+  CTopLevelDisabler(const CTopLevelDisabler&) = delete;
+  CTopLevelDisabler& operator=(const CTopLevelDisabler&) = delete;
+
+private:
+  std::vector<wxWeakRef<wxWindow>> m_aDisabled;
+};
 
 } // namespace
 
@@ -159,7 +188,7 @@ CPreprocessCommand::TOutcome CPreprocessCommand::Run(const VCM::CString& strBusy
   TOutcome nOutcome = RUN_NOT_STARTED;
   {
     // Disabled before the busy message is made, which so stays enabled.
-    std::unique_ptr<wxWindowDisabler> pDisabler(HasGUI() ? new wxWindowDisabler(true) : nullptr);
+    std::unique_ptr<CTopLevelDisabler> pDisabler(HasGUI() ? new CTopLevelDisabler : nullptr);
     std::unique_ptr<wxBusyInfo> pBusy(HasGUI() ? new wxBusyInfo(strBusyMessage) : nullptr);
     const long nPid = Spawn();
     if (nPid > 0)
