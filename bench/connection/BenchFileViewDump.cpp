@@ -117,7 +117,8 @@ void BM_DumpSmallBinary(benchmark::State& state)
 {
   Dump(state, Binaries().Small());
 }
-BENCHMARK(BM_DumpSmallBinary)->UseRealTime()->Unit(benchmark::kMicrosecond);
+// The same unit as the baseline: the ratio is taken between the times as reported.
+BENCHMARK(BM_DumpSmallBinary)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_HashLargeBinary(benchmark::State& state)
 {
