@@ -12,6 +12,8 @@ CMemReadStream::CMemReadStream(const void* pBuffer, size_t nLength, bool bOwns)
     m_nLength(pBuffer != nullptr ? nLength : 0),
     m_nPosition(0),
     m_bOwns(bOwns),
+    m_nEncoding(encSystem),
+    m_bLFOnly(false),
     m_bUTF8(false),
     m_bDecoded(false)
 {

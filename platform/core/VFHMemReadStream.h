@@ -41,6 +41,15 @@ public:
   // Back to the first byte, so the same block can be read again.
   void Rewind();
 
+  // A block knows nothing of what its text was: a caller that knows says so.
+  void SetTextKind(TEncoding nEncoding, bool bLFOnly)
+  {
+    m_nEncoding = nEncoding;
+    m_bLFOnly = bLFOnly;
+  }
+  TEncoding GetEncoding() const override { return m_nEncoding; }
+  bool IsLFOnly() const override { return m_bLFOnly; }
+
 private:
   bool Converts() const;
   void Decode();
@@ -49,6 +58,8 @@ private:
   size_t m_nLength;
   size_t m_nPosition;
   bool m_bOwns;
+  TEncoding m_nEncoding;
+  bool m_bLFOnly;
   bool m_bUTF8;
   bool m_bDecoded;
   std::string m_strDecoded;

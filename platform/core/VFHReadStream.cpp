@@ -86,5 +86,15 @@ bool CReadStream::ReadLine(VCM::CString& strLine)
   return bAny;
 }
 
+TEncoding CReadStream::GetEncoding() const
+{
+  return encSystem;
+}
+
+bool CReadStream::IsLFOnly() const
+{
+  return false;
+}
+
 } // namespace VFH
 } // namespace KOLVEX

@@ -69,6 +69,14 @@ public:
   // units) rather than bytes.
   virtual bool DeliversWide() const;
 
+  // What the text was read as, for a reader that writes text of it again:
+  // its encoding, and whether its lines end with LF alone (false for CR LF,
+  // and for a text without any line break). A stream answers once it has
+  // been read; the base knows nothing and answers the system's encoding and
+  // false.
+  virtual TEncoding GetEncoding() const;
+  virtual bool IsLFOnly() const;
+
   // The next line up to its LF, without the LF and a CR before it, in the
   // form the stream delivers (wide characters, else bytes taken as UTF-8).
   // False at the end, when nothing was left to read.
