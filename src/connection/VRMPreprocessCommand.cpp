@@ -33,9 +33,12 @@ std::atomic<double> s_dTimeLimit(120.0);
 // windows stay painted, and a quick command costs little.
 const std::chrono::milliseconds POLL_PAUSE(10);
 
+// A console program's application object is no wxApp: it is asked as what
+// it is.
 bool HasGUI()
 {
-  return wxTheApp != nullptr && wxTheApp->IsGUI();
+  const wxAppConsole* pApp = wxAppConsole::GetInstance();
+  return pApp != nullptr && pApp->IsGUI();
 }
 
 // The top-level window of the window with the keyboard focus.
