@@ -8,6 +8,8 @@
 #include "VCMRunShares.h"
 #include "VCMThreeWayMerge.h"
 
+#include <algorithm>
+
 namespace KOLVEX {
 namespace VCM {
 
@@ -87,17 +89,21 @@ void CMergeManager::DoMerge(CDiffFile& base, CDiffFile& file1, CDiffFile& file2,
   std::vector<int32_t> aFile2;
   int32_t nIdCount = 0;
   {
-    CLineIdTable table(static_cast<size_t>(base.GetLineCount()) + static_cast<size_t>(file1.GetLineCount()) +
-                       static_cast<size_t>(file2.GetLineCount()));
+    // Most lines of the files are the base's: sized for the longest and a
+    // little more, the table grows should they differ more.
+    const size_t nLongest = static_cast<size_t>(
+      std::max(base.GetLineCount(), std::max(file1.GetLineCount(), file2.GetLineCount())));
+    CLineIdTable table(nLongest + nLongest / 8);
+    // The ids are all the matching reads: each file's hashes go once it is
+    // interned (the table keeps those of its classes).
     CDiffManager::InternLines(base, table, aBase);
+    base.DropExactHashes();
     CDiffManager::InternLines(file1, table, aFile1);
+    file1.DropExactHashes();
     CDiffManager::InternLines(file2, table, aFile2);
+    file2.DropExactHashes();
     nIdCount = table.GetCount();
   }
-  // The ids are all the matching reads from here on.
-  base.DropExactHashes();
-  file1.DropExactHashes();
-  file2.DropExactHashes();
   const CDiffFile* apFiles[3] = {&base, &file1, &file2};
   std::vector<int32_t>* apIds[3] = {&aBase, &aFile1, &aFile2};
   SetEndIds(apFiles, apIds, nIdCount);
