@@ -34,6 +34,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -287,7 +288,7 @@ T Median(std::vector<T> aValues, double T::*pMember)
   return aValues[aValues.size() / 2];
 }
 
-void Compare(const TMergeCase& c, const std::string& strMarks, TCaseResult& out)
+void CompareHere(const TMergeCase& c, const std::string& strMarks, TCaseResult& out)
 {
   TProcessResult kept;
   CDiffProcess::Run(Diff3Args(c), true, true, kept);
@@ -301,6 +302,55 @@ void Compare(const TMergeCase& c, const std::string& strMarks, TCaseResult& out)
     if (ChangedLines({"diff", c.strBase, *pFile}) != ChangedLines({"diff", "--minimal", c.strBase, *pFile}))
       out.bDiffMinimal = false;
   }
+}
+
+// Compared in a child process of its own: the texts compared take a few
+// hundred megabytes, and a process started from this one afterwards would
+// take its peak memory as the start of its own.
+void Compare(const TMergeCase& c, const std::string& strMarks, TCaseResult& out)
+{
+  int aPipe[2];
+  if (pipe(aPipe) != 0)
+    return;
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0)
+  {
+    close(aPipe[0]);
+    TCaseResult here;
+    CompareHere(c, strMarks, here);
+    std::string strAnswer = std::to_string(here.nBlocks) + " " + (here.bSameText ? "1" : "0") + " " +
+                            (here.bDiffMinimal ? "1" : "0");
+    for (int nPlace : here.aApart)
+      strAnswer += " " + std::to_string(nPlace);
+    const ssize_t nWritten = write(aPipe[1], strAnswer.data(), strAnswer.size());
+    _exit(nWritten == static_cast<ssize_t>(strAnswer.size()) ? 0 : 1);
+  }
+  close(aPipe[1]);
+  std::string strAnswer;
+  char aBuffer[65536];
+  ssize_t nRead = 0;
+  while ((nRead = read(aPipe[0], aBuffer, sizeof(aBuffer))) != 0)
+  {
+    if (nRead > 0)
+      strAnswer.append(aBuffer, static_cast<size_t>(nRead));
+    else if (errno != EINTR)
+      break;
+  }
+  close(aPipe[0]);
+  int nStatus = 0;
+  while (pid > 0 && waitpid(pid, &nStatus, 0) < 0 && errno == EINTR)
+  {
+  }
+  std::istringstream in(strAnswer);
+  int nSame = 0;
+  int nMinimal = 0;
+  in >> out.nBlocks >> nSame >> nMinimal;
+  out.bSameText = nSame == 1;
+  out.bDiffMinimal = nMinimal == 1;
+  int nPlace = 0;
+  while (in >> nPlace)
+    out.aApart.push_back(nPlace);
 }
 
 bool MeasureCase(const std::string& strSelf, const TMergeCase& c, int nReps, const std::string& strMarks,

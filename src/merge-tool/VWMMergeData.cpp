@@ -46,6 +46,10 @@ void CMergeData::Init(VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CR
   m_oBase.ReadFileData(apStreams[0], false);
   m_oFile1.ReadFileData(apStreams[1], false);
   m_oFile2.ReadFileData(apStreams[2], false);
+  // Equal versions hold one text: a file taken over unchanged costs nothing.
+  m_oFile1.ShareTextOf(m_oBase);
+  if (!m_oFile2.ShareTextOf(m_oBase))
+    m_oFile2.ShareTextOf(m_oFile1);
   SetResultKind(apStreams);
 }
 
