@@ -9,6 +9,7 @@
 #include "BenchRatio.h"
 #include "GuiBenchToolkit.h"
 
+#include "VWXImageFactory.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXNode.h"
@@ -34,6 +35,7 @@ const int NODES = 1000;
 class CCheapNode : public CNode
 {
 public:
+  CCheapNode() : CNode(KOLVEX::VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, KOLVEX::VWX::IMG_APPLICATION, KOLVEX::VWX::IMG_APPLICATION, KOLVEX::VCM::CString(), 0) {}
   int nRefreshes = 0;
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "KitFixture.h"
 #include "LogRecorder.h"
+#include "VWXImageFactory.h"
 #include "VWXListLog.h"
 #include "ManagedDisplay.h"
 #include "ResourceArchive.h"
@@ -402,7 +403,7 @@ std::vector<CFloatingFrame*> OpenFloatingFrames()
 class CGettingStartedPage : public CNode
 {
 public:
-  TNodeType GetType() const override { return static_cast<TNodeType>(149); }
+  CGettingStartedPage() : CNode(NODE_TYPE_GETTING_STARTED_WS, nullptr, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(), 0) {}
   VCM::CString GetTitle() const override { return L"Getting Started: Test"; }
 };
 
