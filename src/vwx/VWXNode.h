@@ -430,6 +430,8 @@ public:
   // before it goes.
   void AddLink(CNode* pNode, bool bRefresh);
   void RemoveLink(CNode* pNode);
+  const VCM::CArray<CNode*>& GetDirtyLinks() const { return m_aDirtyLinks; }
+  const VCM::CArray<CNode*>& GetRefreshLinks() const { return m_aRefreshLinks; }
   void SetChildrenChecked(bool bState);
 
   // Queues the node for deletion by the next idle pass of the application,
@@ -449,8 +451,6 @@ protected:
   // Builds the children; PerformRefresh calls it.
   virtual void PopulateChildren() {}
 
-  const VCM::CArray<CNode*>& GetDirtyLinks() const { return m_aDirtyLinks; }
-  const VCM::CArray<CNode*>& GetRefreshLinks() const { return m_aRefreshLinks; }
   void SetFilterObject(CFilterObject* pFilter) { m_pFilterObject = pFilter; }
   void SetStyleBit(unsigned int nBit, bool bFlag) { m_nStyle = bFlag ? (m_nStyle | nBit) : (m_nStyle & ~nBit); }
 

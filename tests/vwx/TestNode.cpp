@@ -97,6 +97,8 @@ void CTestNode::PopulateChildren()
   VCM::CArray<CNodePtr> aChildren;
   if (!DoRefreshEx(aChildren))
     DoRefresh(aChildren);
+  if (!m_bPlanned)
+    return;
   const VCM::CArray<CNodePtr> aOld(GetChildren());
   for (int i = 0; i < aOld.GetCount(); ++i)
   {

@@ -64,15 +64,20 @@ class CTestNode : public CNode
 public:
   // The default type is that of no class the client converts test nodes
   // to: a typed handle never takes a test node for a node of its class.
-  static const TNodeType DEFAULT_TYPE = VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE;
+  static constexpr TNodeType DEFAULT_TYPE = VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE;
 
   explicit CTestNode(const wchar_t* pszName = L"", unsigned int nStyle = 0, TNodeType nType = DEFAULT_TYPE,
                      VWX::CNodeFactory* pFactory = nullptr);
   ~CTestNode() override;
 
   // --- what the test sets ---
-  // The children the next population produces, in order.
-  void SetPlannedChildren(const std::vector<CNode*>& aChildren) { m_aPlanned = aChildren; }
+  // The children each population produces from now on, in order. Until a
+  // plan is set a population keeps the children AddChild gave the node.
+  void SetPlannedChildren(const std::vector<CNode*>& aChildren)
+  {
+    m_aPlanned = aChildren;
+    m_bPlanned = true;
+  }
   // Gives the node these children now, as a population would.
   void Populate(const std::vector<CNode*>& aChildren);
   // The next populations throw with the text (empty: they do not).
@@ -111,6 +116,7 @@ private:
   TCallLog m_tOwnLog;
   TCallLog* m_pLog;
   std::vector<CNode*> m_aPlanned;
+  bool m_bPlanned = false;
   VCM::CString m_strFailure;
   std::vector<VCM::CString> m_aHeaders;
   std::map<int, VCM::CString> m_mapCells;
