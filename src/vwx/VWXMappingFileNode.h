@@ -20,7 +20,9 @@ public:
   const VRO::TFile& GetFile() const { return m_tFile; }
   // An existing node takes the newer record.
   void SetFile(const VRO::TFile& file) { m_tFile = file; }
+  // The record's name, the newer record's once it has one.
   VCM::CString GetTitle() const override { return m_tFile.strName; }
+  VCM::CString GetTreeTxt() const override { return m_tFile.strName; }
 
 private:
   VRO::TFile m_tFile;

@@ -21,6 +21,7 @@ namespace {
 using namespace VWX;
 using TEST::CTestFilter;
 using TEST::CTestNode;
+using TEST::NodeNames;
 using TEST::TCallLog;
 
 std::vector<int> Widths(const CNode& node, int nColumns)
@@ -51,14 +52,6 @@ std::vector<std::string> TreeChildren(CNode& node)
 std::vector<std::string> ListChildren(CNode& node)
 {
   return Walk(node, &CNode::GetFirstListChildItem, &CNode::GetNextListChildItem);
-}
-
-std::vector<std::string> Names(const VCM::CArray<CNodePtr>& aNodes)
-{
-  std::vector<std::string> aNames;
-  for (int i = 0; i < aNodes.GetCount(); ++i)
-    aNames.push_back(aNodes[i]->GetName().utf8_string());
-  return aNames;
 }
 
 TEST(NodeModel, StyleBitsAndTheirAccessors)
@@ -312,21 +305,21 @@ TEST(NodeParents, AllParentsOfADiamondAndOfACycle)
   p2.AddChild(&n);
   VCM::CArray<CNodePtr> aNodes;
   n.GetAllParents(aNodes);
-  EXPECT_EQ(Names(aNodes), (std::vector<std::string>{"G", "P1", "P2", "N"}));
+  EXPECT_EQ(NodeNames(aNodes), (std::vector<std::string>{"G", "P1", "P2", "N"}));
   n.GetAllParents(aNodes);
   EXPECT_EQ(aNodes.GetCount(), 4) << "nodes already listed are not listed again";
 
   VCM::CArray<CNodePtr> aFromP2;
   aFromP2.Add(CNodePtr(&g));
   p2.GetAllParents(aFromP2);
-  EXPECT_EQ(Names(aFromP2), (std::vector<std::string>{"G", "P2"}));
+  EXPECT_EQ(NodeNames(aFromP2), (std::vector<std::string>{"G", "P2"}));
 
   CTestNode a(L"A"), b(L"B"), c(L"C");
   a.AddChild(&b);
   b.AddChild(&a);
   VCM::CArray<CNodePtr> aCycle;
   a.GetAllParents(aCycle);
-  EXPECT_EQ(Names(aCycle), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(NodeNames(aCycle), (std::vector<std::string>{"B", "A"}));
   EXPECT_FALSE(a.IsChildOf(CNodePtr(&c), 999999));
   EXPECT_TRUE(a.IsChildOf(CNodePtr(&a), 2)) << "a node in a cycle is its own ancestor";
   EXPECT_FALSE(a.IsChildOf(CNodePtr(&a), 1));

@@ -82,41 +82,20 @@ public:
 
 } // namespace
 
-template <>
-struct TNodeHandleType<CTasksTestNode>
-{
-  static constexpr TNodeType value = static_cast<TNodeType>(160);
-};
-template <>
-struct TNodeHandleType<CWorkTestNode>
-{
-  static constexpr TNodeType value = static_cast<TNodeType>(164);
-};
-template <>
-struct TNodeHandleType<CMyTasksTestNode>
-{
-  static constexpr TNodeType value = static_cast<TNodeType>(70);
-};
-template <>
-struct TNodeHandleType<CLinkedTasksTestNode>
-{
-  static constexpr TNodeType value = static_cast<TNodeType>(71);
-};
-template <>
-struct TNodeHandleType<CItemTestNode>
-{
-  static constexpr TNodeType value = static_cast<TNodeType>(155);
-};
-template <>
-struct TNodeHandleType<CFeatureTestNode>
-{
-  static constexpr TNodeType value = static_cast<TNodeType>(155);
-};
-template <>
-struct TNodeHandleType<CSortTestNode>
-{
-  static constexpr TNodeType value = NODE_TYPE_NONE;
-};
+#define KOLVEX_TEST_TIE(NodeClass, nType)                                   \
+  template <>                                                               \
+  struct TNodeHandleType<NodeClass>                                         \
+  {                                                                         \
+    static constexpr TNodeType value = static_cast<TNodeType>(nType);       \
+  };
+KOLVEX_TEST_TIE(CTasksTestNode, 160)
+KOLVEX_TEST_TIE(CWorkTestNode, 164)
+KOLVEX_TEST_TIE(CMyTasksTestNode, 70)
+KOLVEX_TEST_TIE(CLinkedTasksTestNode, 71)
+KOLVEX_TEST_TIE(CItemTestNode, 155)
+KOLVEX_TEST_TIE(CFeatureTestNode, 155)
+KOLVEX_TEST_TIE(CSortTestNode, 186)
+#undef KOLVEX_TEST_TIE
 
 namespace {
 

@@ -115,6 +115,14 @@ void CTestNode::ConstructFilterObject(CPerspectivePtr)
   SetFilterObject(m_pFilterToBuild);
 }
 
+std::vector<std::string> NodeNames(const VCM::CArray<CNodePtr>& aNodes)
+{
+  std::vector<std::string> aNames;
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+    aNames.push_back(aNodes[i] ? aNodes[i]->GetName().utf8_string() : std::string());
+  return aNames;
+}
+
 void CTestNodeFactory::RemoveNode(CNode* pNode)
 {
   ++nRemoved;

@@ -126,6 +126,9 @@ private:
   bool* m_pGone = nullptr;
 };
 
+// The names of the nodes, in order.
+std::vector<std::string> NodeNames(const VCM::CArray<CNodePtr>& aNodes);
+
 // A factory that counts the nodes handed back to it and deletes them.
 class CTestNodeFactory : public VWX::CNodeFactory
 {

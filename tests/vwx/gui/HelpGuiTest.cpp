@@ -403,8 +403,10 @@ std::vector<CFloatingFrame*> OpenFloatingFrames()
 class CGettingStartedPage : public CNode
 {
 public:
-  CGettingStartedPage() : CNode(NODE_TYPE_GETTING_STARTED_WS, nullptr, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(), 0) {}
-  VCM::CString GetTitle() const override { return L"Getting Started: Test"; }
+  CGettingStartedPage()
+    : CNode(NODE_TYPE_GETTING_STARTED_WS, nullptr, IMG_APPLICATION, IMG_APPLICATION, L"Getting Started: Test", 0)
+  {
+  }
 };
 
 TEST_F(HelpTest, GettingStartedOpensAFrameOnlyForANodeWithAPage)

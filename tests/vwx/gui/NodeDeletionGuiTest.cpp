@@ -17,17 +17,10 @@ namespace KOLVEX {
 namespace {
 
 using TEST::CTestNode;
+using TEST::NodeNames;
 using TEST::CTestNodeFactory;
 using VWX::CNode;
 using VWX::CNodePtr;
-
-std::vector<std::string> Names(const VCM::CArray<CNodePtr>& aNodes)
-{
-  std::vector<std::string> aNames;
-  for (int i = 0; i < aNodes.GetCount(); ++i)
-    aNames.push_back(aNodes[i]->GetName().utf8_string());
-  return aNames;
-}
 
 TEST(NodeDeletionGuiTest, TheIdlePassDeletesANodeOrHandsItToItsFactoryOnce)
 {
@@ -98,18 +91,18 @@ TEST(NodeDeletionGuiTest, AChildOfTwoParentsSurvivesWithTheOtherOneOnly)
     pParent->AddChild(pShared);
     pParent->AddChild(pOnly);
     tOther.AddChild(pShared);
-    ASSERT_EQ(Names(pShared->GetParents()), (std::vector<std::string>{"parent", "other"}));
+    ASSERT_EQ(NodeNames(pShared->GetParents()), (std::vector<std::string>{"parent", "other"}));
 
     pParent->Delete();
     TEST::Idle();
     EXPECT_TRUE(bParentGone);
     EXPECT_TRUE(bOnlyGone) << "a child no other node holds goes in the same pass";
     ASSERT_FALSE(bSharedGone);
-    EXPECT_EQ(Names(pShared->GetParents()), std::vector<std::string>{"other"});
+    EXPECT_EQ(NodeNames(pShared->GetParents()), std::vector<std::string>{"other"});
     EXPECT_TRUE(pShared->IsChildOf(CNodePtr(&tOther), 999999));
     VCM::CArray<CNodePtr> aAll;
     pShared->GetAllParents(aAll);
-    EXPECT_EQ(Names(aAll), (std::vector<std::string>{"other", "B"}));
+    EXPECT_EQ(NodeNames(aAll), (std::vector<std::string>{"other", "B"}));
     EXPECT_EQ(pShared->GetToolTipTxt(), "other/B");
     EXPECT_EQ(tOther.GetChildCount(), 1);
 
