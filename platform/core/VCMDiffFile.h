@@ -112,6 +112,9 @@ public:
     return m_pText;
   }
   bool LastLineEnded() const { return m_pLines->nEnd > 0 && m_pText[m_pLines->nEnd - 1] == '\n'; }
+  // Whether the text ends with a line break (an empty text does not): what
+  // the merged text's own end follows.
+  bool HasFinalLineBreak() const { return LastLineEnded(); }
   // The lines that end before nOffset with a line end of their own.
   int LinesEndedBefore(size_t nOffset) const;
   // The first line that starts after a line end at or after nOffset.

@@ -55,90 +55,129 @@ void Reserve(CLineSplitter::TLines& lines, size_t nBytes, size_t nMaxLines)
   lines.aFlags.reserve(nGuess);
 }
 
-template <class T>
-void CopyInto(const std::vector<T>& aFrom, std::vector<T>& aTo, size_t nAt, size_t nCount)
+// The lines that start at nFrom (a line's start) and after, before nBefore;
+// the last of them may end beyond it. At most nMaxLines + 1, which tells
+// that there are more. Each goes to addLine(start, length, flags, next start).
+template <class F>
+void SplitLines(const char* pText, size_t nBytes, size_t nFrom, size_t nBefore, size_t nMaxLines, F addLine)
 {
-  if (nCount > 0)
-    std::memcpy(aTo.data() + nAt, aFrom.data(), nCount * sizeof(T));
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(pText);
+  size_t nStart = nFrom;
+  size_t nCount = 0;
+  uint8_t nFlags = 0;
+  auto endLine = [&](size_t nEnd, size_t nNext) {
+    const size_t nLength = nEnd > nStart && p[nEnd - 1] == '\r' && nNext > nEnd ? nEnd - nStart - 1 : nEnd - nStart;
+    addLine(nStart, nLength, nFlags, nNext);
+    ++nCount;
+    nStart = nNext;
+    nFlags = 0;
+  };
+  size_t k = nStart;
+  while (nStart < nBefore && nStart < nBytes && nCount <= nMaxLines)
+  {
+    k = NextControl(p, k, nBytes, (nFlags & CLineSplitter::LINE_NOT_ASCII) == 0);
+    if (k == nBytes)
+    {
+      endLine(nBytes, nBytes);
+      break;
+    }
+    const unsigned char c = p[k];
+    if (c >= 0x80)
+      nFlags |= CLineSplitter::LINE_NOT_ASCII;
+    else if (c == '\t')
+      nFlags |= CLineSplitter::LINE_HAS_TAB;
+    else if (c == '\0')
+      nFlags |= CLineSplitter::LINE_HAS_NUL;
+    else if (c == '\n')
+      endLine(k, k + 1);
+    ++k;
+  }
+}
+
+// The lines that start in [nFrom, nBefore), both line starts or the end:
+// one for each line end in it, and one for a last line without an end.
+size_t CountLines(const char* p, size_t nBytes, size_t nFrom, size_t nBefore)
+{
+  if (nFrom >= nBefore)
+    return 0;
+  size_t nCount = 0;
+  const char* q = p + nFrom;
+  const char* const pEnd = p + nBefore;
+  while (q < pEnd && (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(pEnd - q)))) != nullptr)
+  {
+    ++nCount;
+    ++q;
+  }
+  if (nBefore == nBytes && p[nBytes - 1] != '\n')
+    ++nCount;
+  return nCount;
 }
 
 } // namespace
 
-// The lines that start at nFrom (a line's start) and after, before nBefore;
-// the last of them may end beyond it. At most nMaxLines + 1, which tells
-// that there are more.
-void CLineSplitter::SplitFrom(const char* pText, size_t nBytes, size_t nFrom, size_t nBefore, size_t nMaxLines,
-                              TLines& lines)
+void CLineSplitter::SplitAlone(const char* p, size_t nBytes, size_t nMaxLines, TLines& lines)
 {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(pText);
-  Reserve(lines, std::min(nBefore, nBytes) - std::min(nFrom, nBytes), nMaxLines);
-  size_t nStart = nFrom;
-  uint8_t nFlags = 0;
-  auto addLine = [&](size_t nEnd, size_t nNext) {
-    const size_t nLength = nEnd > nStart && p[nEnd - 1] == '\r' && nNext > nEnd ? nEnd - nStart - 1 : nEnd - nStart;
+  Reserve(lines, nBytes, nMaxLines);
+  SplitLines(p, nBytes, 0, nBytes, nMaxLines, [&lines](size_t nStart, size_t nLength, uint8_t nFlags, size_t nNext) {
     lines.aStart.push_back(static_cast<int32_t>(nStart));
     lines.aLength.push_back(static_cast<int32_t>(nLength));
     lines.aFlags.push_back(nFlags);
     lines.nLongest = std::max(lines.nLongest, nLength);
     lines.nEnd = nNext;
-    nStart = nNext;
-    nFlags = 0;
-  };
-  size_t k = nStart;
-  while (nStart < nBefore && nStart < nBytes && lines.aStart.size() <= nMaxLines)
-  {
-    k = NextControl(p, k, nBytes, (nFlags & LINE_NOT_ASCII) == 0);
-    if (k == nBytes)
-    {
-      addLine(nBytes, nBytes);
-      break;
-    }
-    const unsigned char c = p[k];
-    if (c >= 0x80)
-      nFlags |= LINE_NOT_ASCII;
-    else if (c == '\t')
-      nFlags |= LINE_HAS_TAB;
-    else if (c == '\0')
-      nFlags |= LINE_HAS_NUL;
-    else if (c == '\n')
-      addLine(k, k + 1);
-    ++k;
-  }
+  });
 }
 
-// Joins the shares' lines in order, up to the limit.
-bool CLineSplitter::Join(std::vector<TLines>& aShares, size_t nMaxLines, TLines& lines)
+// Each share's lines are counted first, so that the table is taken once at
+// its size and every share writes its lines straight into their place: no
+// share holds a table of its own beside the whole one.
+bool CLineSplitter::SplitShares(const char* p, size_t nBytes, unsigned int nShares, size_t nMaxLines,
+                                TLines& lines)
 {
-  size_t nTotal = 0;
-  for (const TLines& share : aShares)
-    nTotal += share.aStart.size();
+  // Share k takes the lines that start in its segments: from the first
+  // line start at or after its first byte, up to the next share's.
+  const size_t nSegments = (nBytes + SEGMENT_BYTES - 1) / SEGMENT_BYTES;
+  std::vector<size_t> aFrom(nShares + 1, nBytes);
+  aFrom[0] = 0;
+  for (unsigned int k = 1; k < nShares; ++k)
+  {
+    const size_t nBegin = std::max(nSegments * k / nShares * SEGMENT_BYTES, aFrom[k - 1]);
+    const void* pEnd = nBegin > 0 && nBegin <= nBytes ? std::memchr(p + nBegin - 1, '\n', nBytes - (nBegin - 1)) : nullptr;
+    aFrom[k] = pEnd != nullptr ? static_cast<size_t>(static_cast<const char*>(pEnd) - p) + 1 : nBytes;
+  }
+  std::vector<size_t> aAt(nShares + 1, 0);
+  RunShares(nShares, [&](unsigned int nShare) {
+    aAt[nShare + 1] = CountLines(p, nBytes, aFrom[nShare], aFrom[nShare + 1]);
+  });
+  for (unsigned int k = 0; k < nShares; ++k)
+    aAt[k + 1] += aAt[k];
+  const size_t nTotal = aAt[nShares];
   const size_t nKept = std::min(nTotal, nMaxLines);
   lines.aStart.resize(nKept);
   lines.aLength.resize(nKept);
   lines.aFlags.resize(nKept);
-  std::vector<size_t> aAt(aShares.size(), 0);
-  size_t nAt = 0;
-  for (size_t k = 0; k < aShares.size(); ++k)
-  {
-    aAt[k] = nAt;
-    const size_t nTake = std::min(aShares[k].aStart.size(), nKept - nAt);
-    if (nTake > 0)
-    {
-      lines.nLongest = std::max(lines.nLongest, aShares[k].nLongest);
-      lines.nEnd = nTake == aShares[k].aStart.size()
-                     ? aShares[k].nEnd
-                     : static_cast<size_t>(aShares[k].aStart[nTake]);
-    }
-    nAt += nTake;
-  }
-  RunShares(static_cast<unsigned int>(aShares.size()), [&](unsigned int nShare) {
-    TLines& share = aShares[nShare];
-    const size_t nTake = std::min(share.aStart.size(), nKept - std::min(nKept, aAt[nShare]));
-    CopyInto(share.aStart, lines.aStart, aAt[nShare], nTake);
-    CopyInto(share.aLength, lines.aLength, aAt[nShare], nTake);
-    CopyInto(share.aFlags, lines.aFlags, aAt[nShare], nTake);
-    share = TLines();
+  lines.nEnd = nBytes;
+  std::vector<size_t> aLongest(nShares, 0);
+  RunShares(nShares, [&](unsigned int nShare) {
+    size_t nAt = aAt[nShare];
+    if (nAt >= nKept)
+      return;
+    // The share that holds the first line past the limit tells where the
+    // kept lines end; no other share writes there.
+    SplitLines(p, nBytes, aFrom[nShare], aFrom[nShare + 1], nKept - nAt,
+               [&](size_t nStart, size_t nLength, uint8_t nFlags, size_t) {
+                 if (nAt == nKept)
+                 {
+                   lines.nEnd = nStart;
+                   return;
+                 }
+                 lines.aStart[nAt] = static_cast<int32_t>(nStart);
+                 lines.aLength[nAt] = static_cast<int32_t>(nLength);
+                 lines.aFlags[nAt] = nFlags;
+                 aLongest[nShare] = std::max(aLongest[nShare], nLength);
+                 ++nAt;
+               });
   });
+  lines.nLongest = *std::max_element(aLongest.begin(), aLongest.end());
   return nTotal > nMaxLines;
 }
 
@@ -149,35 +188,18 @@ bool CLineSplitter::Split(const char* p, size_t nBytes, size_t nMaxLines, TLines
                                  ? 1
                                  : static_cast<unsigned int>(std::min<size_t>(
                                      {MOST_SPLIT_THREADS, CoreCount(), nBytes / SEGMENT_BYTES}));
-  if (nShares <= 1)
+  if (nShares > 1)
+    return SplitShares(p, nBytes, nShares, nMaxLines, lines);
+  SplitAlone(p, nBytes, nMaxLines, lines);
+  const bool bMore = lines.aStart.size() > nMaxLines;
+  if (bMore)
   {
-    SplitFrom(p, nBytes, 0, nBytes, nMaxLines, lines);
-    const bool bMore = lines.aStart.size() > nMaxLines;
-    if (bMore)
-    {
-      lines.nEnd = static_cast<size_t>(lines.aStart[nMaxLines]);
-      lines.aStart.resize(nMaxLines);
-      lines.aLength.resize(nMaxLines);
-      lines.aFlags.resize(nMaxLines);
-    }
-    return bMore;
+    lines.nEnd = static_cast<size_t>(lines.aStart[nMaxLines]);
+    lines.aStart.resize(nMaxLines);
+    lines.aLength.resize(nMaxLines);
+    lines.aFlags.resize(nMaxLines);
   }
-  // Share k takes the lines that start in its segments: from the first
-  // line start at or after its first byte.
-  const size_t nSegments = (nBytes + SEGMENT_BYTES - 1) / SEGMENT_BYTES;
-  std::vector<TLines> aShares(nShares);
-  RunShares(nShares, [&](unsigned int nShare) {
-    const size_t nBegin = nSegments * nShare / nShares * SEGMENT_BYTES;
-    const size_t nEnd = std::min(nBytes, nSegments * (nShare + 1) / nShares * SEGMENT_BYTES);
-    size_t nFrom = 0;
-    if (nBegin > 0)
-    {
-      const void* pEnd = std::memchr(p + nBegin - 1, '\n', nBytes - (nBegin - 1));
-      nFrom = pEnd != nullptr ? static_cast<size_t>(static_cast<const char*>(pEnd) - p) + 1 : nBytes;
-    }
-    SplitFrom(p, nBytes, nFrom, nEnd, nMaxLines, aShares[nShare]);
-  });
-  return Join(aShares, nMaxLines, lines);
+  return bMore;
 }
 
 } // namespace VCM

@@ -2,7 +2,7 @@
 // Splits a text of UTF-8 bytes into lines: where each starts, how many bytes
 // it holds without its line end (LF, or CR LF), and what widening it needs.
 // A large text is split by several threads, each taking the lines that
-// start in its share of the bytes; the shares' tables are joined in order.
+// start in its share of the bytes, straight into its place in one table.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +39,8 @@ public:
   static bool Split(const char* p, size_t nBytes, size_t nMaxLines, TLines& lines);
 
 private:
-  static void SplitFrom(const char* p, size_t nBytes, size_t nFrom, size_t nBefore, size_t nMaxLines,
-                        TLines& lines);
-  static bool Join(std::vector<TLines>& aShares, size_t nMaxLines, TLines& lines);
+  static void SplitAlone(const char* p, size_t nBytes, size_t nMaxLines, TLines& lines);
+  static bool SplitShares(const char* p, size_t nBytes, unsigned int nShares, size_t nMaxLines, TLines& lines);
 };
 
 } // namespace VCM

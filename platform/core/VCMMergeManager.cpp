@@ -1,11 +1,124 @@
 #include "VCMMergeManager.h"
 
+#include "VCMChangeSlide.h"
+#include "VCMDiffFile.h"
+#include "VCMDiffManager.h"
+#include "VCMLineIdTable.h"
+#include "VCMMergeBlock.h"
+#include "VCMRunShares.h"
+#include "VCMThreeWayMerge.h"
+
 namespace KOLVEX {
 namespace VCM {
+
+namespace {
+
+// Below this many lines in a pair both matches run on the caller's thread:
+// a thread costs more than such a match.
+const int PARALLEL_MATCH_LINES = 1 << 15;
+
+// The changes of one file against the base, placed where they read best.
+void ChangesOf(const std::vector<int32_t>& aBase, const std::vector<int32_t>& aFile, int32_t nIdCount,
+               std::vector<TEditHunk>& aHunks)
+{
+  CArray<TLCSSequence> arrRuns;
+  CDiffManager::MatchLines(aBase, aFile, nIdCount, arrRuns);
+  std::vector<TMatchRun> aRuns;
+  aRuns.reserve(static_cast<size_t>(arrRuns.GetCount()));
+  for (int i = 0; i < arrRuns.GetCount(); ++i)
+  {
+    const TLCSSequence& run = arrRuns[i];
+    aRuns.push_back(TMatchRun{run.nLeftStart, run.nRightStart, run.nCount});
+  }
+  CChangeSlide::HunksOf(aRuns, aHunks);
+  CChangeSlide::Slide(aHunks, aBase.data(), static_cast<int32_t>(aBase.size()), aFile.data(),
+                      static_cast<int32_t>(aFile.size()));
+}
+
+} // namespace
 
 CMergeManager::CMergeManager() {}
 
 CMergeManager::~CMergeManager() {}
+
+// A last line without a break gets an id of its own, shared only with the
+// same text ending the same way in another of the three files.
+void CMergeManager::SetEndIds(const CDiffFile* apFiles[3], std::vector<int32_t>* apIds[3], int32_t& nIdCount)
+{
+  std::vector<std::pair<int32_t, int32_t>> aSeen;
+  for (int k = 0; k < 3; ++k)
+  {
+    std::vector<int32_t>& aIds = *apIds[k];
+    if (aIds.empty() || apFiles[k]->LastLineEnded())
+      continue;
+    int32_t& nId = aIds.back();
+    int32_t nOwn = -1;
+    for (const std::pair<int32_t, int32_t>& seen : aSeen)
+    {
+      if (seen.first == nId)
+        nOwn = seen.second;
+    }
+    if (nOwn < 0)
+    {
+      nOwn = nIdCount++;
+      aSeen.push_back({nId, nOwn});
+    }
+    nId = nOwn;
+  }
+}
+
+TMergeChunk CMergeManager::ChunkOf(const TMergeBlock& block)
+{
+  TMergeChunk chunk;
+  chunk.tStatus = static_cast<TMergeStatus>(block.eKind);
+  chunk.nBaseCount = block.nBaseCount;
+  chunk.nBaseStart = block.nBaseCount > 0 ? block.nBaseStart : -1;
+  chunk.nFile1Count = block.nFile1Count;
+  chunk.nFile1Start = block.nFile1Count > 0 ? block.nFile1Start : -1;
+  chunk.nFile2Count = block.nFile2Count;
+  chunk.nFile2Start = block.nFile2Count > 0 ? block.nFile2Start : -1;
+  return chunk;
+}
+
+void CMergeManager::DoMerge(CDiffFile& base, CDiffFile& file1, CDiffFile& file2, bool /*bUnused*/)
+{
+  std::vector<int32_t> aBase;
+  std::vector<int32_t> aFile1;
+  std::vector<int32_t> aFile2;
+  int32_t nIdCount = 0;
+  {
+    CLineIdTable table(static_cast<size_t>(base.GetLineCount()) + static_cast<size_t>(file1.GetLineCount()) +
+                       static_cast<size_t>(file2.GetLineCount()));
+    CDiffManager::InternLines(base, table, aBase);
+    CDiffManager::InternLines(file1, table, aFile1);
+    CDiffManager::InternLines(file2, table, aFile2);
+    nIdCount = table.GetCount();
+  }
+  // The ids are all the matching reads from here on.
+  base.DropExactHashes();
+  file1.DropExactHashes();
+  file2.DropExactHashes();
+  const CDiffFile* apFiles[3] = {&base, &file1, &file2};
+  std::vector<int32_t>* apIds[3] = {&aBase, &aFile1, &aFile2};
+  SetEndIds(apFiles, apIds, nIdCount);
+
+  std::vector<TEditHunk> aHunks1;
+  std::vector<TEditHunk> aHunks2;
+  const bool bLarge = aBase.size() + std::max(aFile1.size(), aFile2.size()) >= static_cast<size_t>(PARALLEL_MATCH_LINES);
+  RunShares(bLarge ? 2u : 1u, [&](unsigned int nShare) {
+    if (nShare == 0)
+      ChangesOf(aBase, aFile1, nIdCount, aHunks1);
+    if (nShare == 1 || !bLarge)
+      ChangesOf(aBase, aFile2, nIdCount, aHunks2);
+  });
+
+  std::vector<TMergeBlock> aBlocks;
+  CThreeWayMerge::Combine(static_cast<int32_t>(aBase.size()), aHunks1, aFile1.data(), aHunks2, aFile2.data(),
+                          aBlocks);
+  m_arrMergeChunks.RemoveAll(true);
+  for (const TMergeBlock& block : aBlocks)
+    m_arrMergeChunks.Add(ChunkOf(block));
+}
 
 } // namespace VCM
 } // namespace KOLVEX

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 
 namespace KOLVEX {
 namespace VFH {
 
 CFileReadStream::CFileReadStream()
-  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_nFrom(encBinary), m_nTo(encBinary), m_bUTF8(false), m_bDecoded(false),
+  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_nFrom(encBinary), m_nTo(encBinary), m_nFound(encBinary), m_bSawLF(false),
+    m_bSawCRLF(false), m_bLastCR(false), m_bUTF8(false), m_bDecoded(false),
     m_nDecodedPos(0)
 {
 }
@@ -48,12 +51,16 @@ void CFileReadStream::Close()
   m_bDecoded = false;
   m_strDecoded.clear();
   m_nDecodedPos = 0;
+  m_bSawLF = false;
+  m_bSawCRLF = false;
+  m_bLastCR = false;
 }
 
 void CFileReadStream::SetEncoding(TEncoding nFrom, TEncoding nTo)
 {
   m_nFrom = nFrom;
   m_nTo = nTo;
+  m_nFound = nFrom;
 }
 
 bool CFileReadStream::ConvertsToWide() const
@@ -73,7 +80,9 @@ void CFileReadStream::Decode()
 {
   std::string strBytes;
   ReadWhole(strBytes);
+  m_nFound = CTextCodec::Resolve(strBytes, m_nFrom);
   const std::wstring strText = CTextCodec::Decode(strBytes, m_nFrom);
+  NoteLineEnds(strText.data(), strText.size());
   m_strDecoded.assign(reinterpret_cast<const char*>(strText.data()), strText.size() * sizeof(wchar_t));
   m_nDecodedPos = 0;
   m_bDecoded = true;
@@ -84,7 +93,11 @@ unsigned int CFileReadStream::Read(void* pBuffer, unsigned int nSize, bool)
   if (m_pFile == nullptr || nSize == 0)
     return 0;
   if (!ConvertsToWide() || (m_bUTF8 && !m_bDecoded))
-    return static_cast<unsigned int>(::fread(pBuffer, 1, nSize, m_pFile));
+  {
+    const size_t nRead = ::fread(pBuffer, 1, nSize, m_pFile);
+    NoteLineEnds(static_cast<const char*>(pBuffer), nRead);
+    return static_cast<unsigned int>(nRead);
+  }
   if (!m_bDecoded)
     Decode();
   const size_t nCount = std::min<size_t>(nSize, m_strDecoded.size() - m_nDecodedPos);
@@ -125,6 +138,8 @@ bool CFileReadStream::DeliverUTF8()
     m_bDecoded = true;
     m_nDecodedPos = CTextCodec::UTF8MarkLength(m_strDecoded);
     m_bUTF8 = true;
+    m_nFound = encUTF8;
+    NoteLineEnds(m_strDecoded.data(), m_strDecoded.size());
     return true;
   }
   if (!CTextCodec::IsUTF8(std::string(), m_nFrom))
@@ -150,6 +165,42 @@ void CFileReadStream::Finish()
     m_bDecoded = false;
     m_strDecoded.clear();
   }
+}
+
+// Only whether a CR LF or a lone LF came matters, so the search stops at
+// the first CR LF.
+void CFileReadStream::NoteLineEnds(const char* pBytes, size_t nCount)
+{
+  if (m_bSawCRLF || nCount == 0)
+    return;
+  const char* pEnd = pBytes + nCount;
+  for (const char* p = pBytes; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(pEnd - p)))) != nullptr; ++p)
+  {
+    m_bSawLF = true;
+    if (p > pBytes ? p[-1] == '\r' : m_bLastCR)
+    {
+      m_bSawCRLF = true;
+      return;
+    }
+  }
+  m_bLastCR = pEnd[-1] == '\r';
+}
+
+void CFileReadStream::NoteLineEnds(const wchar_t* pText, size_t nCount)
+{
+  if (m_bSawCRLF || nCount == 0)
+    return;
+  const wchar_t* pEnd = pText + nCount;
+  for (const wchar_t* p = pText; (p = std::wmemchr(p, L'\n', static_cast<size_t>(pEnd - p))) != nullptr; ++p)
+  {
+    m_bSawLF = true;
+    if (p > pText ? p[-1] == L'\r' : m_bLastCR)
+    {
+      m_bSawCRLF = true;
+      return;
+    }
+  }
+  m_bLastCR = pEnd[-1] == L'\r';
 }
 
 } // namespace VFH

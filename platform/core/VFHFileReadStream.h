@@ -43,6 +43,11 @@ public:
   // delivers its bytes instead of wide characters, without a byte-order mark.
   bool DeliverUTF8() override;
   void Finish() override;
+  // Once read: the encoding decoded from, automatic detection resolved to
+  // what it found (UTF-8, UTF-16 or ISO 8859-1; an empty file UTF-8), and
+  // whether the text has a line break and none of them is CR LF.
+  TEncoding GetEncoding() const override { return m_nFound; }
+  bool IsLFOnly() const override { return m_bSawLF && !m_bSawCRLF; }
 
   const VCM::CString& GetPath() const { return m_strPath; }
   unsigned int GetMode() const { return m_nMode; }
@@ -53,12 +58,19 @@ private:
   bool ConvertsToWide() const;
   void ReadWhole(std::string& strBytes);
   void Decode();
+  void NoteLineEnds(const char* pBytes, size_t nCount);
+  void NoteLineEnds(const wchar_t* pText, size_t nCount);
 
   FILE* m_pFile;
   VCM::CString m_strPath;
   unsigned int m_nMode;
   TEncoding m_nFrom;
   TEncoding m_nTo;
+  TEncoding m_nFound;
+  // The line ends delivered so far; the last unit delivered was a CR.
+  bool m_bSawLF;
+  bool m_bSawCRLF;
+  bool m_bLastCR;
   // Delivering the file's UTF-8 bytes (DeliverUTF8).
   bool m_bUTF8;
   // The decoded text's bytes (or the UTF-8 bytes read to tell the encoding)

@@ -9,7 +9,9 @@ CMemReadStream::CMemReadStream(const void* pBuffer, size_t nLength, bool bOwns)
   : m_pBuffer(static_cast<const char*>(pBuffer)),
     m_nLength(pBuffer != nullptr ? nLength : 0),
     m_nPosition(0),
-    m_bOwns(bOwns)
+    m_bOwns(bOwns),
+    m_nEncoding(encSystem),
+    m_bLFOnly(false)
 {
 }
 

@@ -27,11 +27,22 @@ public:
   // Back to the first byte, so the same block can be read again.
   void Rewind() { m_nPosition = 0; }
 
+  // A block knows nothing of what its text was: a caller that knows says so.
+  void SetTextKind(TEncoding nEncoding, bool bLFOnly)
+  {
+    m_nEncoding = nEncoding;
+    m_bLFOnly = bLFOnly;
+  }
+  TEncoding GetEncoding() const override { return m_nEncoding; }
+  bool IsLFOnly() const override { return m_bLFOnly; }
+
 private:
   const char* m_pBuffer;
   size_t m_nLength;
   size_t m_nPosition;
   bool m_bOwns;
+  TEncoding m_nEncoding;
+  bool m_bLFOnly;
 };
 
 } // namespace VFH

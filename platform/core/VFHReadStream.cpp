@@ -22,5 +22,15 @@ bool CReadStream::DeliverUTF8()
 
 void CReadStream::Finish() {}
 
+TEncoding CReadStream::GetEncoding() const
+{
+  return encSystem;
+}
+
+bool CReadStream::IsLFOnly() const
+{
+  return false;
+}
+
 } // namespace VFH
 } // namespace KOLVEX

@@ -1,6 +1,8 @@
 #pragma once
 // Base of the core's input streams, owned through CPtr.
 
+#include "VFHEncoding.h"
+
 #include <cstddef>
 
 namespace KOLVEX {
@@ -32,6 +34,14 @@ public:
   // Called when a reader is done with the stream, which goes back to its
   // first byte: the owner may hand it to another reader.
   virtual void Finish();
+
+  // What the text was read as, for a reader that writes text of it again:
+  // its encoding, and whether its lines end with LF alone (false for CR LF,
+  // and for a text without any line break). A stream answers once it has
+  // been read; the base knows nothing and answers the system's encoding and
+  // false.
+  virtual TEncoding GetEncoding() const;
+  virtual bool IsLFOnly() const;
 };
 
 } // namespace VFH

@@ -157,6 +157,15 @@ size_t CTextCodec::UTF8MarkLength(const std::string& strBytes)
   return StartsWith(strBytes, "\xEF\xBB\xBF", 3) ? 3 : 0;
 }
 
+TEncoding CTextCodec::Resolve(const std::string& strBytes, TEncoding nFrom)
+{
+  if (nFrom != encAutoDetect)
+    return nFrom;
+  if (StartsWith(strBytes, "\xFF\xFE", 2) || StartsWith(strBytes, "\xFE\xFF", 2))
+    return encUTF16;
+  return IsUTF8(strBytes, nFrom) ? encUTF8 : encLatin1;
+}
+
 std::wstring CTextCodec::Decode(const std::string& strBytes, TEncoding nFrom)
 {
   const bool bUTF8Mark = StartsWith(strBytes, "\xEF\xBB\xBF", 3);

@@ -27,6 +27,10 @@ public:
   static bool IsUTF8(const std::string& strBytes, TEncoding nFrom);
   // The bytes of a UTF-8 byte-order mark at the start, if any.
   static size_t UTF8MarkLength(const std::string& strBytes);
+  // What Decode reads bytes of nFrom as: automatic detection resolved to
+  // UTF-16 (a mark), UTF-8 (a mark or valid UTF-8, an empty text too) or
+  // ISO 8859-1; any other encoding is itself.
+  static TEncoding Resolve(const std::string& strBytes, TEncoding nFrom);
 
 private:
   static void AppendUTF8(std::string& strOut, unsigned long nCode);

@@ -1,24 +1,115 @@
 #pragma once
-// The three-way merge model, so far only what the diff rows read of it: the
-// three texts and the chunk list of the merge manager it extends. Kept in the
-// header so that the diff data, which must not depend on the merge window,
-// can read it without linking the merge tool.
+// The model of one three-way merge of a text file: the base, file 1 and file
+// 2 as loaded texts, the merge engine's chunks, and the bookkeeping that
+// keeps the chunks in step with the merged text while the user takes sides
+// and types in the result pane. It also decides the encoding and the
+// line-end kind of the saved result.
+//
+// The chunks' merged-text fields (nMergeStart, nMergeCount) say where each
+// chunk sits in the result; every operation keeps chunk k + 1 starting where
+// chunk k ends. Line numbers are 0-based. Nothing here reports errors: an
+// index outside the chunk list raises the array's index exception.
+//
+// No wx GUI: the model lives in a library of its own, which the diff rows
+// read without the merge window.
 
+#include "VCMArray.h"
 #include "VCMDiffFile.h"
+#include "VCMMap.h"
 #include "VCMMergeManager.h"
+#include "VCMString.h"
+#include "VFHEncoding.h"
+#include "VWMModifiedLines.h"
 
 namespace KOLVEX {
+namespace VFH {
+class CReadStream;
+}
 namespace VWM {
 
 class CMergeData : public VCM::CMergeManager
 {
 public:
-  CMergeData() {}
-  ~CMergeData() override {}
+  typedef VCM::CArray<TModifiedLines> TRanges;
+
+  CMergeData();
+  ~CMergeData() override;
+  CMergeData(const CMergeData&) = delete;
+  CMergeData& operator=(const CMergeData&) = delete;
+
+  // Loads the three texts, in the order base, file 1, file 2 (a null stream
+  // reads as an empty text), and decides the result's encoding and line
+  // ends. The streams stay the caller's.
+  void Init(VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CReadStream* pFile2);
+  // Merges again under the settings; forgets the typed lines and the kept
+  // result text.
+  void GenerateMergeChunks(bool bIgnoreWhitespace, bool bIgnoreCase);
+  bool HasConflict() const;
+
+  // The lines of the two files beside a merged line, and back.
+  bool GetFile12LinesFromMerge(unsigned int nMergeLine, int& nFile1Line, int& nFile2Line) const;
+  bool GetChunkFromFile12(int nFile1Line, int nFile2Line, int& nIndex, VCM::TMergeChunk*& pChunk);
+  bool GetMergeLineFromFile12(int nFile1Line, int nFile2Line, unsigned int& nMergeLine) const;
+
+  // The status of a merged line's chunk, and whether the user typed into it.
+  bool GetMergeLineStatus(unsigned int nMergeLine, VCM::TMergeStatus& tStatus, bool& bModified) const;
+  // The user typed nCount lines from nMergeLine on.
+  void SetModifiedLines(unsigned int nMergeLine, unsigned int nCount);
+  void UnsetModifiedLinesFromChunk(int nIndex);
+  // A side was taken: the chunk now holds nNewCount merged lines.
+  void PropogateMergeLineCountChanges(int nIndex, unsigned int nNewCount);
+  // The user inserted (nDelta > 0) or removed whole lines at nMergeLine.
+  void OnMergeLineCountChange(unsigned int nMergeLine, int nDelta);
+  // Takes the lines [nLine, nLine + nCount) out of the ranges' counts; the
+  // starts stay. True when a range changed.
+  bool DeleteForModifiedLines(TRanges& ranges, unsigned int nLine, int nCount);
+
+  // Set by the merge control once the result pane was filled from the chunks.
+  bool IsPopulated() const { return m_bPopulated; }
+  void SetPopulated(bool bPopulated) { m_bPopulated = bPopulated; }
+  VFH::TEncoding GetResultEncoding() const { return m_nResultEncoding; }
+  // LF line ends for the result; false: CR LF.
+  bool IsResultLF() const { return m_bResultLF; }
+
+  // The first merged text, as the result pane's filling makes it: each
+  // chunk's chosen lines (a conflict as empty lines, as many as its longer
+  // side), the chunks' merged-text fields written on the way. Lines are
+  // joined by the result's line end; the text ends with one when the
+  // version that gave its last line had one there.
+  void BuildResultText(VCM::CString& strText);
+
+  // The merged text as the result pane last held it, for a second display
+  // of the same model; a new merge forgets it.
+  void SetResultText(const VCM::CString& strText);
+  const VCM::CString& GetResultText() const { return m_strResultText; }
+  bool HasResultText() const { return m_bHasResultText; }
+
+  // The ranges typed into a chunk, as a copy; false when there are none.
+  bool GetModifiedLines(int nIndex, TRanges& ranges) const;
 
   VCM::CDiffFile m_oBase;
   VCM::CDiffFile m_oFile1;
   VCM::CDiffFile m_oFile2;
+
+private:
+  // The first chunk holding the merged line, or -1.
+  int FindChunk(unsigned int nMergeLine) const;
+  // The first chunk whose merged lines end after the line (bAtEnd: at or after).
+  int FindChunkEndingAfter(unsigned int nMergeLine, bool bAtEnd) const;
+  void SetResultKind(VFH::CReadStream* apStreams[3]);
+  bool IsLineEnded(const VCM::CDiffFile& file, int nLine) const;
+  bool AppendLines(const VCM::CDiffFile& file, int nStart, int nCount, const wchar_t* pszEnd, bool bFirst,
+                   VCM::CString& strText) const;
+  const VCM::CDiffFile& SupplierOf(const VCM::TMergeChunk& chunk, int& nStart, int& nCount) const;
+  bool EndsWithBreak(const VCM::TMergeChunk& chunk) const;
+
+  VCM::CMap<int, TRanges> m_mapModifiedLines;
+  bool m_bPopulated;
+  VFH::TEncoding m_nResultEncoding;
+  bool m_bResultLF;
+
+  VCM::CString m_strResultText;
+  bool m_bHasResultText;
 };
 
 } // namespace VWM

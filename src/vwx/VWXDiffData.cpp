@@ -5,12 +5,9 @@
 #include "VWMMergeData.h"
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cwchar>
 #include <new>
-#include <system_error>
-#include <thread>
 
 namespace KOLVEX {
 namespace VWX {
@@ -47,10 +44,6 @@ void CDiffData::ClearLinePairArray()
 
 namespace {
 
-// Below this many rows laying out their block costs less than a thread. The
-// block is laid out beside the matching's own tables, so its memory adds to
-// theirs at the peak: only a pair large enough to gain time pays that.
-const int ROWS_AHEAD_FROM = 1 << 19;
 // A run of rows this long is filled by several threads, each a stretch of
 // its own: filling a large block is bound by bringing its pages into memory,
 // which goes faster the more threads take a share, up to one per core.
@@ -76,75 +69,7 @@ int RangeLength(int nFirst, int nLast)
   return static_cast<int>(std::min<int64_t>(std::max<int64_t>(nLength, 0), INT_MAX));
 }
 
-// Brings the rows' reserved block into memory by writing it, a stretch at
-// a time until bStop is set, then empties the rows again. A default row is
-// what the block holds anyway; writing one in every few is enough to bring
-// in every page (a page holds far more rows).
-void BringIntoMemory(VCM::CArray<CDiffData::TLinePair>& arrRows, const std::atomic<bool>& bStop)
-{
-  const int STRETCH = 1 << 12;
-  const int EVERY = 32;
-  while (!bStop.load(std::memory_order_relaxed) && arrRows.GetCapacity() - arrRows.GetCount() >= STRETCH)
-  {
-    CDiffData::TLinePair* pRows = arrRows.Extend(STRETCH);
-    for (int k = 0; k < STRETCH; k += EVERY)
-      pRows[k] = CDiffData::TLinePair();
-  }
-  arrRows.RemoveAll(false);
-}
-
 } // namespace
-
-// Brings the rows' block into memory on a second thread while the lines are
-// matched: a large block costs as much to bring into memory as to fill. Its
-// storage comes zeroed and unwritten, so this goes on only until the walk
-// needs the rows, and what is left then comes in as the walk fills it (a long
-// block on several threads): a pair whose lines are matched quickly does not
-// wait for a block laid out on one thread. There are at least as many rows as
-// the longer file has lines, and on the pairs this large that are nearly
-// alike only a little more, so a sixty-fourth more are reserved (what is
-// brought in counts in the peak); the walk reserves again when more come.
-// Until it is destroyed, nothing else may touch the rows.
-class CDiffData::CRowsAhead
-{
-public:
-  CRowsAhead(CDiffData& data, int nRows) : m_bStop(false)
-  {
-    if (nRows < ROWS_AHEAD_FROM || nRows <= data.m_arrLinePairs.GetCapacity())
-      return;
-    try
-    {
-      m_thread = std::thread([this, &data, nRows]() {
-        try
-        {
-          data.ReserveRows(nRows + nRows / 64);
-          BringIntoMemory(data.m_arrLinePairs, m_bStop);
-        }
-        catch (const std::bad_alloc&)
-        {
-          // The walk reserves again and reports it then.
-        }
-      });
-    }
-    catch (const std::system_error&)
-    {
-      // The walk reserves on its own.
-    }
-  }
-  CRowsAhead(const CRowsAhead&) = delete;
-  CRowsAhead& operator=(const CRowsAhead&) = delete;
-
-  ~CRowsAhead()
-  {
-    m_bStop.store(true, std::memory_order_relaxed);
-    if (m_thread.joinable())
-      m_thread.join();
-  }
-
-private:
-  std::atomic<bool> m_bStop;
-  std::thread m_thread;
-};
 
 // The walk's rows wait for their scripts until the walk is done, and get
 // them then on several threads when there are many (AddPutOffScripts). A
@@ -190,13 +115,11 @@ void CDiffData::GenerateLinePairs(CDiffFile& left, CDiffFile& right, bool bIgnor
   ClearLinePairArray();
   left.ExpandTabs(nTabSize);
   right.ExpandTabs(nTabSize);
-  // Identical files come to one text before the rows take their memory, and
-  // their matching is over at once: there is nothing to lay rows out beside.
-  const bool bSame = right.ShareTextOf(left);
-  {
-    CRowsAhead ahead(*this, bSame ? 0 : std::max(left.GetLineCount(), right.GetLineCount()));
-    DoDiff(left, right);
-  }
+  // Identical files come to one text before the rows take their memory.
+  // The rows' block is taken only once the matching has given its tables
+  // back, so the two never count together in the peak.
+  right.ShareTextOf(left);
+  DoDiff(left, right);
   m_bHasLongLine = left.HasLongLine() || right.HasLongLine();
   // Either file cut at its line limit: a cut left file would otherwise show
   // as complete, its lost tail as inserted rows.

@@ -115,7 +115,6 @@ public:
   bool m_bHasTooManyLines;
 
 private:
-  class CRowsAhead;
   class CScriptsAfterWalk;
 
   static int CountBlocksUpTo(const VCM::CArray<TLineBlock>& arrBlocks, unsigned int nRow);

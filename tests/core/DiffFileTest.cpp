@@ -92,16 +92,17 @@ TEST(DiffFileRead, LineEndsAtEveryChunking)
   }
 }
 
-// Texts of some megabytes are split on a second thread while the stream is
-// still read, also while the block grows and when the line limit stops the
-// split: the lines, their texts, hashes and flags are those of the plain
-// split of the same text.
+// Texts of some megabytes are split by several threads into one table,
+// also after the block grew and when the line limit stops the split inside
+// a later share: the lines, their texts, hashes and flags are those of the
+// plain split of the same text, and the kept lines end where the first one
+// past the limit starts.
 TEST(DiffFileRead, LargeTextsSplitAsSmallOnes)
 {
   std::mt19937 random(5);
   const wchar_t PIECES[] = L"ab \t\r\n\nxyz\0";
   std::wstring text;
-  while (text.size() < 3000000)
+  while (text.size() < 5000000)
     text += PIECES[random() % (sizeof(PIECES) / sizeof(wchar_t) - 1)];
   text += L"tail without an end";
   std::vector<std::wstring> aExpected = SplitPlainly(text);
@@ -112,7 +113,7 @@ TEST(DiffFileRead, LargeTextsSplitAsSmallOnes)
     SCOPED_TRACE(testing::Message() << "way " << nWay);
     // 0: all at once with a length hint; 1: odd pieces and no hint, so the
     // block grows while the second thread splits; 2: a line limit.
-    const int nLimit = nWay == 2 ? 400000 : CDiffFile::DEFAULT_MAX_LINES;
+    const int nLimit = nWay == 2 ? 400000 : 2000000;
     CDiffFile file(nLimit);
     if (nWay == 1)
     {
@@ -126,6 +127,17 @@ TEST(DiffFileRead, LargeTextsSplitAsSmallOnes)
     const size_t nLines = std::min(aExpected.size(), static_cast<size_t>(nLimit));
     ASSERT_EQ(file.GetLineCount(), static_cast<int>(nLines));
     EXPECT_EQ(file.HasTooManyLines(), nWay == 2);
+    // Every character is one byte: line k + 1 starts after the k-th LF.
+    size_t nKeptBytes = text.size();
+    if (nWay == 2)
+    {
+      nKeptBytes = 0;
+      for (int k = 0; k < nLimit; ++k)
+        nKeptBytes = text.find(L'\n', nKeptBytes) + 1;
+    }
+    size_t nBytes = 0;
+    file.GetLinesBytes(nBytes);
+    EXPECT_EQ(nBytes, nKeptBytes);
     for (size_t i = 0; i < nLines; ++i)
     {
       const std::wstring& strLine = aExpected[i];

@@ -1,0 +1,208 @@
+#include "VWMMergeData.h"
+
+#include "VFHReadStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace KOLVEX {
+namespace VWM {
+
+using VCM::CDiffFile;
+using VCM::CString;
+using VCM::TMergeChunk;
+
+namespace {
+
+// A character above U+00FF starts with a byte of 0xC4 or more in the texts
+// as read (UTF-8, or the wider form of wide text): such a text cannot be
+// written as ISO 8859-1.
+bool HasCharAboveLatin1(const CDiffFile& file)
+{
+  size_t nBytes = 0;
+  const unsigned char* pText = reinterpret_cast<const unsigned char*>(file.GetLinesBytes(nBytes));
+  return std::find_if(pText, pText + nBytes, [](unsigned char c) { return c >= 0xC4; }) != pText + nBytes;
+}
+
+bool HasLineBreak(const CDiffFile& file)
+{
+  return file.GetLineCount() > 1 || file.HasFinalLineBreak();
+}
+
+} // namespace
+
+CMergeData::CMergeData()
+  : m_bPopulated(false), m_nResultEncoding(VFH::encSystem), m_bResultLF(false), m_bHasResultText(false)
+{
+}
+
+CMergeData::~CMergeData() {}
+
+void CMergeData::Init(VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CReadStream* pFile2)
+{
+  VFH::CReadStream empty;
+  VFH::CReadStream* apStreams[3] = {pBase != nullptr ? pBase : &empty, pFile1 != nullptr ? pFile1 : &empty,
+                                    pFile2 != nullptr ? pFile2 : &empty};
+  m_oBase.ReadFileData(apStreams[0], false);
+  m_oFile1.ReadFileData(apStreams[1], false);
+  m_oFile2.ReadFileData(apStreams[2], false);
+  SetResultKind(apStreams);
+}
+
+// Each property on its own: when file 2 agrees with the base the result
+// takes file 1's, else file 2's. A text without a line break has no kind of
+// line end and counts as the base's. ISO 8859-1 is kept only when no text
+// in another encoding holds a character it cannot write.
+void CMergeData::SetResultKind(VFH::CReadStream* apStreams[3])
+{
+  const VFH::TEncoding nBase = apStreams[0]->GetEncoding();
+  const VFH::TEncoding nFile1 = apStreams[1]->GetEncoding();
+  const VFH::TEncoding nFile2 = apStreams[2]->GetEncoding();
+  m_nResultEncoding = nFile2 == nBase ? nFile1 : nFile2;
+  if (m_nResultEncoding == VFH::encLatin1)
+  {
+    const CDiffFile* apFiles[3] = {&m_oBase, &m_oFile1, &m_oFile2};
+    const VFH::TEncoding anEncodings[3] = {nBase, nFile1, nFile2};
+    for (int k = 0; k < 3; ++k)
+    {
+      if (anEncodings[k] != VFH::encLatin1 && HasCharAboveLatin1(*apFiles[k]))
+        m_nResultEncoding = VFH::encUTF8;
+    }
+  }
+
+  const bool bBaseLF = apStreams[0]->IsLFOnly();
+  const bool bFile1LF = HasLineBreak(m_oFile1) ? apStreams[1]->IsLFOnly() : bBaseLF;
+  const bool bFile2LF = HasLineBreak(m_oFile2) ? apStreams[2]->IsLFOnly() : bBaseLF;
+  m_bResultLF = bFile2LF == bBaseLF ? bFile1LF : bFile2LF;
+}
+
+void CMergeData::GenerateMergeChunks(bool bIgnoreWhitespace, bool bIgnoreCase)
+{
+  m_oBase.GenerateHash(bIgnoreWhitespace, bIgnoreCase);
+  m_oFile1.GenerateHash(bIgnoreWhitespace, bIgnoreCase);
+  m_oFile2.GenerateHash(bIgnoreWhitespace, bIgnoreCase);
+  DoMerge(m_oBase, m_oFile1, m_oFile2, false);
+  m_mapModifiedLines.RemoveAll(true);
+  m_strResultText.clear();
+  m_bHasResultText = false;
+}
+
+bool CMergeData::HasConflict() const
+{
+  for (int i = 0; i < m_arrMergeChunks.GetCount(); ++i)
+  {
+    if (m_arrMergeChunks[i].tStatus == VCM::eMergeConflict)
+      return true;
+  }
+  return false;
+}
+
+void CMergeData::SetResultText(const CString& strText)
+{
+  m_strResultText = strText;
+  m_bHasResultText = true;
+}
+
+// --- the first merged text ------------------------------------------------------
+
+bool CMergeData::IsLineEnded(const CDiffFile& file, int nLine) const
+{
+  return nLine + 1 < file.GetLineCount() || file.HasFinalLineBreak();
+}
+
+// The version whose lines the chunk shows first, and which of them; null
+// lines (a conflict) come from no version.
+const CDiffFile& CMergeData::SupplierOf(const TMergeChunk& chunk, int& nStart, int& nCount) const
+{
+  switch (chunk.tStatus)
+  {
+  case VCM::eMergeBase:
+    nStart = chunk.nBaseStart;
+    nCount = chunk.nBaseCount;
+    return m_oBase;
+  case VCM::eMergeFile1:
+    nStart = chunk.nFile1Start;
+    nCount = chunk.nFile1Count;
+    return m_oFile1;
+  case VCM::eMergeUnchanged:
+  case VCM::eMergeFile2:
+  case VCM::eMergeFile1And2:
+    nStart = chunk.nFile2Start;
+    nCount = chunk.nFile2Count;
+    return m_oFile2;
+  case VCM::eMergeConflict:
+    break;
+  }
+  nStart = 0;
+  nCount = chunk.tStatus == VCM::eMergeConflict ? std::max(chunk.nFile1Count, chunk.nFile2Count) : 0;
+  return m_oBase;
+}
+
+// Whether the chunk's last line had a line break after it in its version; a
+// conflict's when either side's had.
+bool CMergeData::EndsWithBreak(const TMergeChunk& chunk) const
+{
+  if (chunk.tStatus == VCM::eMergeConflict)
+  {
+    return (chunk.nFile1Count > 0 && IsLineEnded(m_oFile1, chunk.nFile1Start + chunk.nFile1Count - 1)) ||
+           (chunk.nFile2Count > 0 && IsLineEnded(m_oFile2, chunk.nFile2Start + chunk.nFile2Count - 1));
+  }
+  int nStart = 0;
+  int nCount = 0;
+  const CDiffFile& file = SupplierOf(chunk, nStart, nCount);
+  return nCount > 0 && IsLineEnded(file, nStart + nCount - 1);
+}
+
+// Lines are taken whole: a NUL inside one is kept.
+bool CMergeData::AppendLines(const CDiffFile& file, int nStart, int nCount, const wchar_t* pszEnd, bool bFirst,
+                             CString& strText) const
+{
+  for (int i = 0; i < nCount; ++i)
+  {
+    if (!bFirst)
+      strText += pszEnd;
+    bFirst = false;
+    strText += file.GetLineString(nStart + i);
+  }
+  return bFirst;
+}
+
+void CMergeData::BuildResultText(CString& strText)
+{
+  strText.clear();
+  size_t nBytes = 0;
+  m_oFile2.GetLinesBytes(nBytes);
+  strText.reserve(nBytes + nBytes / 16);
+  const wchar_t* pszEnd = m_bResultLF ? L"\n" : L"\r\n";
+  bool bFirst = true;
+  int nLines = 0;
+  int nLast = -1;
+  for (int i = 0; i < m_arrMergeChunks.GetCount(); ++i)
+  {
+    TMergeChunk& chunk = m_arrMergeChunks[i];
+    int nStart = 0;
+    int nCount = 0;
+    const CDiffFile& file = SupplierOf(chunk, nStart, nCount);
+    chunk.nMergeStart = nLines;
+    chunk.nMergeCount = nCount;
+    if (chunk.tStatus == VCM::eMergeConflict)
+    {
+      for (int k = 0; k < nCount; ++k)
+      {
+        if (!bFirst)
+          strText += pszEnd;
+        bFirst = false;
+      }
+    }
+    else
+      bFirst = AppendLines(file, nStart, nCount, pszEnd, bFirst, strText);
+    nLines += nCount;
+    if (nCount > 0)
+      nLast = i;
+  }
+  if (nLast >= 0 && EndsWithBreak(m_arrMergeChunks[nLast]))
+    strText += pszEnd;
+}
+
+} // namespace VWM
+} // namespace KOLVEX

@@ -1,0 +1,103 @@
+// What a read stream tells of its text once read: the encoding found and
+// whether its lines end with LF alone.
+
+#include "TempDir.h"
+#include "VCMDiffFile.h"
+#include "VFHFileReadStream.h"
+#include "VFHMemReadStream.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+using KOLVEX::TEST::CTempDir;
+using KOLVEX::VCM::CDiffFile;
+using KOLVEX::VFH::CFileReadStream;
+using KOLVEX::VFH::CMemReadStream;
+using KOLVEX::VFH::TEncoding;
+
+namespace {
+
+struct TKindCase
+{
+  const char* pszName;
+  std::string strBytes;
+  TEncoding nMode;
+  TEncoding nEncoding;
+  bool bLFOnly;
+  int nLines;
+};
+
+const TKindCase KIND_CASES[] = {
+  {"UTF-8 with LF", "a\nb\n", KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, true, 2},
+  {"UTF-8 with CR LF", "a\r\nb\r\n", KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, false, 2},
+  {"one CR LF among LFs", "a\nb\r\nc\n", KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, false, 3},
+  {"UTF-8 mark", "\xEF\xBB\xBF" "a\n", KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, true, 1},
+  {"UTF-16 mark with CR LF", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), KOLVEX::VFH::encAutoDetect,
+   KOLVEX::VFH::encUTF16, false, 2},
+  {"UTF-16 mark with LF", std::string("\xFF\xFE" "a\0\n\0", 6), KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF16,
+   true, 1},
+  {"not UTF-8: ISO 8859-1", "caf\xE9\n", KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encLatin1, true, 1},
+  {"empty file", "", KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, false, 0},
+  {"no line break", "abc", KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, false, 1},
+  {"a lone CR is no line end", "a\rb", KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, false, 1},
+  {"said to be UTF-8", "a\r\n", KOLVEX::VFH::encUTF8, KOLVEX::VFH::encUTF8, false, 1},
+  {"said to be ISO 8859-1", "a\n", KOLVEX::VFH::encLatin1, KOLVEX::VFH::encLatin1, true, 1},
+  {"the system's encoding", "a\n", KOLVEX::VFH::encSystem, KOLVEX::VFH::encSystem, true, 1},
+};
+
+class TextKindCases : public ::testing::TestWithParam<TKindCase>
+{
+};
+
+TEST_P(TextKindCases, FileStreamTellsWhatItRead)
+{
+  const TKindCase& c = GetParam();
+  CTempDir dir;
+  const std::string strPath = dir.GetPath() + "/text";
+  {
+    std::ofstream out(strPath, std::ios::binary);
+    out.write(c.strBytes.data(), static_cast<std::streamsize>(c.strBytes.size()));
+  }
+  CFileReadStream stream;
+  ASSERT_TRUE(stream.Open(dir.File("text"), CFileReadStream::OPEN_TEXT));
+  stream.SetEncoding(c.nMode, KOLVEX::VFH::encWide);
+  CDiffFile file;
+  file.ReadFileData(&stream, false);
+  EXPECT_EQ(file.GetLineCount(), c.nLines) << c.pszName;
+  EXPECT_EQ(stream.GetEncoding(), c.nEncoding) << c.pszName;
+  EXPECT_EQ(stream.IsLFOnly(), c.bLFOnly) << c.pszName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TextKindCases, ::testing::ValuesIn(KIND_CASES));
+
+TEST(TextKind, MemoryStreamTellsWhatItIsTold)
+{
+  const char szText[] = "a\n";
+  CMemReadStream stream(szText, 2, false);
+  EXPECT_EQ(stream.GetEncoding(), KOLVEX::VFH::encSystem);
+  EXPECT_FALSE(stream.IsLFOnly());
+  stream.SetTextKind(KOLVEX::VFH::encLatin1, true);
+  EXPECT_EQ(stream.GetEncoding(), KOLVEX::VFH::encLatin1);
+  EXPECT_TRUE(stream.IsLFOnly());
+}
+
+TEST(TextKind, FinalLineBreak)
+{
+  const struct
+  {
+    const wchar_t* pszText;
+    bool bBreak;
+  } cases[] = {{L"", false}, {L"a", false}, {L"a\n", true}, {L"a\r\n", true}, {L"\n", true}, {L"a\nb", false}};
+  for (const auto& c : cases)
+  {
+    const std::wstring strText = c.pszText;
+    CMemReadStream stream(strText.data(), strText.size() * sizeof(wchar_t), false);
+    CDiffFile file;
+    file.ReadFileData(&stream, false);
+    EXPECT_EQ(file.HasFinalLineBreak(), c.bBreak) << static_cast<int>(strText.size());
+  }
+}
+
+} // namespace
