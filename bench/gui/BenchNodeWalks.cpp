@@ -1,6 +1,7 @@
 // The ancestor test and the list of all ancestors on a lattice of shared
 // parents: 40 levels of 1,000 nodes, each node below two nodes of the level
-// above, so that a bottom node has about 2^40 paths to the top. Both walks
+// above, so that a bottom node has about 2^40 paths to the top and reaches
+// every node of the upper levels. Both walks
 // must cost the graph's size, measured against a breadth-first walk over
 // the same graph held as plain index vectors.
 
@@ -34,10 +35,11 @@ public:
   }
 };
 
-// Node i of level l is below nodes i and (i + 1) % WIDTH of level l - 1.
+// Node i of level l is below nodes 2i and 2i + 1 (modulo the width) of
+// level l - 1: the ancestors double at each level up until they fill it.
 int ParentOf(int nIndex, int nWhich)
 {
-  return nWhich == 0 ? nIndex : (nIndex + 1) % WIDTH;
+  return (2 * nIndex + nWhich) % WIDTH;
 }
 
 struct TLattice
@@ -66,6 +68,26 @@ struct TLattice
   }
   CNode* Bottom() const { return aNodes[(LEVELS - 1) * WIDTH].get(); }
   CNode* Top() const { return aNodes[WIDTH / 2].get(); }
+
+  // The bottom node and its ancestors, as the plain walk counts them.
+  int CountFromBottom() const
+  {
+    std::vector<char> aSeen(LEVELS * WIDTH, 0);
+    std::vector<int> aQueue{(LEVELS - 1) * WIDTH};
+    aSeen[aQueue[0]] = 1;
+    for (size_t nHead = 0; nHead < aQueue.size(); ++nHead)
+    {
+      for (int nParent : aParents[aQueue[nHead]])
+      {
+        if (!aSeen[nParent])
+        {
+          aSeen[nParent] = 1;
+          aQueue.push_back(nParent);
+        }
+      }
+    }
+    return static_cast<int>(aQueue.size());
+  }
 };
 
 const TLattice& Lattice()
@@ -102,8 +124,7 @@ void AllParentsAcrossTheLattice(benchmark::State& state)
     nCount = aNodes.GetCount();
     benchmark::DoNotOptimize(nCount);
   }
-  // Every level above the bottom node has its whole width in reach.
-  if (nCount != (LEVELS - 1) * WIDTH + 1)
+  if (nCount != tLattice.CountFromBottom() || nCount < 30 * WIDTH)
     state.SkipWithError("the list does not hold every ancestor once");
 }
 BENCHMARK(AllParentsAcrossTheLattice)->Unit(benchmark::kMillisecond);

@@ -42,7 +42,9 @@ CNode::CNode(TNodeType nType, CNodeFactory* pFactory, EImageId, EImageId nImage,
     m_bOwnTab(false),
     m_bSinkRegistered(false),
     m_bInitialised(false),
-    m_bQueuedAlone(false)
+    m_bQueuedAlone(false),
+    m_nWalkMark(0),
+    m_nWalkIndex(0)
 {
 }
 

@@ -487,6 +487,11 @@ private:
   bool m_bInitialised;
   // Set while the main frame's queue of single refreshes holds the node.
   bool m_bQueuedAlone;
+  // The last walk over parents that met the node (IsChildOf,
+  // GetAllParents), and where that walk put it in its tables: a walk marks
+  // what it met without a set to look up.
+  mutable uint64_t m_nWalkMark;
+  mutable int32_t m_nWalkIndex;
 };
 
 inline TNodeType CNodePtr::GetType() const

@@ -4,7 +4,6 @@
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
 
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -161,6 +160,18 @@ void CNode::RemoveChild(CNode* pChild)
   pChild->RemoveParent(CNodePtr(this));
 }
 
+namespace {
+
+// Each walk over parents has a mark of its own; nodes are walked on the GUI
+// thread only, and a walk calls out to nothing, so walks never overlap.
+uint64_t NextWalkMark()
+{
+  static uint64_t s_nLastMark = 0;
+  return ++s_nLastMark;
+}
+
+} // namespace
+
 // Level by level, so that a node first met at some level is never walked
 // again at a deeper one: the level limit keeps its meaning, a cycle ends,
 // and a graph of many shared parents costs its size, not its paths.
@@ -168,7 +179,8 @@ bool CNode::IsChildOf(const CNodePtr& node, int nLevels) const
 {
   if (nLevels < 1 || !node)
     return false;
-  std::unordered_set<uint32_t> aSeen{m_nNodeID};
+  const uint64_t nMark = NextWalkMark();
+  m_nWalkMark = nMark;
   std::vector<const CNode*> aLevel{this};
   std::vector<const CNode*> aNext;
   for (int nLevel = 1; nLevel <= nLevels && !aLevel.empty(); ++nLevel)
@@ -183,8 +195,11 @@ bool CNode::IsChildOf(const CNodePtr& node, int nLevels) const
           continue;
         if (parent == node)
           return true;
-        if (aSeen.insert(parent->GetNodeID()).second)
+        if (parent->m_nWalkMark != nMark)
+        {
+          parent->m_nWalkMark = nMark;
           aNext.push_back(parent);
+        }
       }
     }
     aLevel.swap(aNext);
@@ -192,35 +207,107 @@ bool CNode::IsChildOf(const CNodePtr& node, int nLevels) const
   return false;
 }
 
+namespace {
+
+// The tables of the last ancestry walk. They keep their room between walks
+// (on the GUI thread, one walk at a time): a large ancestry asked for again
+// and again then costs no fresh memory each time.
+struct TAncestryTables
+{
+  std::vector<CNode*> aReached;
+  std::vector<int> aFirstParent;
+  std::vector<int> aParentIndex;
+  std::vector<char> aEntered;
+  std::vector<int> aOrder;
+  std::vector<std::pair<int, int>> aStack;
+
+  void Clear()
+  {
+    aReached.clear();
+    aFirstParent.clear();
+    aParentIndex.clear();
+    aOrder.clear();
+    aStack.clear();
+  }
+};
+
+TAncestryTables& AncestryTables()
+{
+  static TAncestryTables s_tTables;
+  return s_tTables;
+}
+
+} // namespace
+
 // Depth first, each node appended once its parents are: a node is marked
 // when it is entered, so a cycle ends instead of entering it again, and the
-// nodes the list already holds count as walked.
+// nodes the list already holds count as walked. The ancestry is gathered
+// level by level first into plain index tables, which the depth-first walk
+// then follows: in the order it jumps between nodes it would otherwise meet
+// each one far from the last in memory.
 void CNode::GetAllParents(VCM::CArray<CNodePtr>& aNodes)
 {
-  std::unordered_set<uint32_t> aSeen;
+  const uint64_t nMark = NextWalkMark();
   for (int i = 0; i < aNodes.GetCount(); ++i)
   {
     if (aNodes[i])
-      aSeen.insert(aNodes[i]->GetNodeID());
-  }
-  if (!aSeen.insert(m_nNodeID).second)
-    return;
-  std::vector<std::pair<CNode*, int>> aStack{{this, 0}};
-  while (!aStack.empty())
-  {
-    CNode* pNode = aStack.back().first;
-    const int nNext = aStack.back().second;
-    if (nNext < pNode->m_aParents.GetCount())
     {
-      ++aStack.back().second;
-      CNode* pParent = pNode->m_aParents[nNext];
-      if (pParent != nullptr && aSeen.insert(pParent->GetNodeID()).second)
-        aStack.emplace_back(pParent, 0);
+      aNodes[i]->m_nWalkMark = nMark;
+      aNodes[i]->m_nWalkIndex = -1;
+    }
+  }
+  if (m_nWalkMark == nMark)
+    return;
+  m_nWalkMark = nMark;
+  m_nWalkIndex = 0;
+  TAncestryTables& t = AncestryTables();
+  t.Clear();
+  t.aReached.push_back(this);
+  for (size_t nHead = 0; nHead < t.aReached.size(); ++nHead)
+  {
+    t.aFirstParent.push_back(static_cast<int>(t.aParentIndex.size()));
+    const VCM::CArray<CNodePtr>& aParents = t.aReached[nHead]->m_aParents;
+    for (int i = 0; i < aParents.GetCount(); ++i)
+    {
+      CNode* pParent = aParents[i];
+      if (pParent == nullptr)
+        continue;
+      if (pParent->m_nWalkMark != nMark)
+      {
+        pParent->m_nWalkMark = nMark;
+        pParent->m_nWalkIndex = static_cast<int32_t>(t.aReached.size());
+        t.aReached.push_back(pParent);
+      }
+      if (pParent->m_nWalkIndex >= 0)
+        t.aParentIndex.push_back(pParent->m_nWalkIndex);
+    }
+  }
+  t.aFirstParent.push_back(static_cast<int>(t.aParentIndex.size()));
+
+  t.aEntered.assign(t.aReached.size(), 0);
+  t.aStack.emplace_back(0, t.aFirstParent[0]);
+  t.aEntered[0] = 1;
+  while (!t.aStack.empty())
+  {
+    const int nNode = t.aStack.back().first;
+    const int nNext = t.aStack.back().second;
+    if (nNext < t.aFirstParent[nNode + 1])
+    {
+      ++t.aStack.back().second;
+      const int nParent = t.aParentIndex[nNext];
+      if (!t.aEntered[nParent])
+      {
+        t.aEntered[nParent] = 1;
+        t.aStack.emplace_back(nParent, t.aFirstParent[nParent]);
+      }
       continue;
     }
-    aNodes.Add(CNodePtr(pNode));
-    aStack.pop_back();
+    t.aOrder.push_back(nNode);
+    t.aStack.pop_back();
   }
+  aNodes.Reserve(aNodes.GetCount() + static_cast<int>(t.aOrder.size()));
+  for (int nNode : t.aOrder)
+    aNodes.Add(CNodePtr(t.aReached[nNode]));
 }
 
 namespace {

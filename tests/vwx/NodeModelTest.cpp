@@ -229,6 +229,16 @@ TEST_F(NodeChildren, CheckingTheChildrenReachesTheVisibleOnes)
   EXPECT_TRUE(m_tHidden.IsChecked());
 }
 
+TEST_F(NodeChildren, AFailingRefreshIsContainedAndTriedAgain)
+{
+  m_tParent.SetRefreshFailure(L"the server went away");
+  EXPECT_NO_THROW(EXPECT_EQ(m_tParent.GetChildCount(), 0));
+  EXPECT_FALSE(m_tParent.IsInitialised());
+  m_tParent.SetRefreshFailure(L"");
+  EXPECT_EQ(m_tParent.GetChildCount(), 2) << "the next demand populates the node";
+  EXPECT_EQ(m_tParent.Log().Count("Refresh parent 0 0 0"), 2);
+}
+
 // --- parents ----------------------------------------------------------------
 
 TEST(NodeParents, AncestorsWithinLevels)
