@@ -8,6 +8,9 @@
 #include "VCMRunShares.h"
 #include "VCMThreeWayMerge.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace KOLVEX {
 namespace VCM {
 
@@ -80,24 +83,55 @@ TMergeChunk CMergeManager::ChunkOf(const TMergeBlock& block)
   return chunk;
 }
 
+bool CMergeManager::SameText(const CDiffFile& first, const CDiffFile& second)
+{
+  size_t nBytes1 = 0;
+  size_t nBytes2 = 0;
+  const char* pText1 = first.GetLinesBytes(nBytes1);
+  const char* pText2 = second.GetLinesBytes(nBytes2);
+  return nBytes1 == nBytes2 && first.GetLineCount() == second.GetLineCount() &&
+         (pText1 == pText2 || nBytes1 == 0 || std::memcmp(pText1, pText2, nBytes1) == 0);
+}
+
+// Three equal texts are one unchanged chunk (none when empty), whatever the
+// settings: nothing to match.
 void CMergeManager::DoMerge(CDiffFile& base, CDiffFile& file1, CDiffFile& file2, bool /*bUnused*/)
 {
+  m_arrMergeChunks.RemoveAll(true);
+  const bool bSameFiles = SameText(file1, file2);
+  if (bSameFiles && SameText(base, file1))
+  {
+    if (base.GetLineCount() > 0)
+    {
+      const int32_t nLines = base.GetLineCount();
+      m_arrMergeChunks.Add(ChunkOf(TMergeBlock{TMergeBlock::KIND_SAME, 0, nLines, 0, nLines, 0, nLines}));
+    }
+    return;
+  }
   std::vector<int32_t> aBase;
   std::vector<int32_t> aFile1;
   std::vector<int32_t> aFile2;
   int32_t nIdCount = 0;
   {
-    CLineIdTable table(static_cast<size_t>(base.GetLineCount()) + static_cast<size_t>(file1.GetLineCount()) +
-                       static_cast<size_t>(file2.GetLineCount()));
+    // Most lines of the files are the base's: sized for the longest and a
+    // little more, the table grows should they differ more.
+    const size_t nLongest = static_cast<size_t>(
+      std::max(base.GetLineCount(), std::max(file1.GetLineCount(), file2.GetLineCount())));
+    CLineIdTable table(nLongest + nLongest / 8);
+    // The ids are all the matching reads: each file's hashes go once it is
+    // interned (the table keeps those of its classes).
     CDiffManager::InternLines(base, table, aBase);
+    base.DropExactHashes();
     CDiffManager::InternLines(file1, table, aFile1);
-    CDiffManager::InternLines(file2, table, aFile2);
+    file1.DropExactHashes();
+    // Two equal files are one: interned and matched once.
+    if (bSameFiles)
+      aFile2 = aFile1;
+    else
+      CDiffManager::InternLines(file2, table, aFile2);
+    file2.DropExactHashes();
     nIdCount = table.GetCount();
   }
-  // The ids are all the matching reads from here on.
-  base.DropExactHashes();
-  file1.DropExactHashes();
-  file2.DropExactHashes();
   const CDiffFile* apFiles[3] = {&base, &file1, &file2};
   std::vector<int32_t>* apIds[3] = {&aBase, &aFile1, &aFile2};
   SetEndIds(apFiles, apIds, nIdCount);
@@ -105,17 +139,24 @@ void CMergeManager::DoMerge(CDiffFile& base, CDiffFile& file1, CDiffFile& file2,
   std::vector<TEditHunk> aHunks1;
   std::vector<TEditHunk> aHunks2;
   const bool bLarge = aBase.size() + std::max(aFile1.size(), aFile2.size()) >= static_cast<size_t>(PARALLEL_MATCH_LINES);
-  RunShares(bLarge ? 2u : 1u, [&](unsigned int nShare) {
-    if (nShare == 0)
-      ChangesOf(aBase, aFile1, nIdCount, aHunks1);
-    if (nShare == 1 || !bLarge)
-      ChangesOf(aBase, aFile2, nIdCount, aHunks2);
-  });
+  if (bSameFiles)
+  {
+    ChangesOf(aBase, aFile1, nIdCount, aHunks1);
+    aHunks2 = aHunks1;
+  }
+  else
+  {
+    RunShares(bLarge ? 2u : 1u, [&](unsigned int nShare) {
+      if (nShare == 0)
+        ChangesOf(aBase, aFile1, nIdCount, aHunks1);
+      if (nShare == 1 || !bLarge)
+        ChangesOf(aBase, aFile2, nIdCount, aHunks2);
+    });
+  }
 
   std::vector<TMergeBlock> aBlocks;
   CThreeWayMerge::Combine(static_cast<int32_t>(aBase.size()), aHunks1, aFile1.data(), aHunks2, aFile2.data(),
                           aBlocks);
-  m_arrMergeChunks.RemoveAll(true);
   for (const TMergeBlock& block : aBlocks)
     m_arrMergeChunks.Add(ChunkOf(block));
 }

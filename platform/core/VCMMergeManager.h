@@ -37,6 +37,7 @@ public:
 private:
   static void SetEndIds(const CDiffFile* apFiles[3], std::vector<int32_t>* apIds[3], int32_t& nIdCount);
   static TMergeChunk ChunkOf(const TMergeBlock& block);
+  static bool SameText(const CDiffFile& first, const CDiffFile& second);
 };
 
 } // namespace VCM

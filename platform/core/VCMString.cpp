@@ -30,6 +30,22 @@ std::string CString::ToUTF8String() const
   return std::string(buffer.data(), buffer.length());
 }
 
+bool CString::IsNumber(bool /*bAllowDecimals*/) const
+{
+  size_t nPos = 0;
+  if (!empty() && ((*this)[0] == L'+' || (*this)[0] == L'-'))
+    nPos = 1;
+  if (nPos >= length())
+    return false;
+  for (; nPos < length(); ++nPos)
+  {
+    const wxUniChar c = (*this)[nPos];
+    if (c < L'0' || c > L'9')
+      return false;
+  }
+  return true;
+}
+
 CString& CString::DoFormatUnicode(const wchar_t* pszFormat, ...)
 {
   va_list args;

@@ -49,6 +49,10 @@ public:
   static CString FromUTF8Strict(const std::string& text) { return FromUTF8Strict(text.data(), text.size()); }
   std::string ToUTF8String() const;
 
+  // An optional sign and one or more ASCII digits, nothing around them. The
+  // flag is part of the call's shape and changes nothing.
+  bool IsNumber(bool bAllowDecimals) const;
+
   bool operator==(const CString& other) const { return compare(other) == 0; }
   bool operator==(const wxString& other) const { return compare(other) == 0; }
   bool operator==(const wchar_t* pszText) const { return compare(pszText != nullptr ? pszText : L"") == 0; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 namespace KOLVEX {
 namespace VFH {
@@ -68,12 +69,21 @@ bool CFileReadStream::ConvertsToWide() const
   return m_nMode != OPEN_BINARY && m_nTo == encWide && m_nFrom != encBinary && m_nFrom != encWide;
 }
 
+// Sized by the file, so a large one is read in one go and never copied to
+// grow.
 void CFileReadStream::ReadWhole(std::string& strBytes)
 {
-  char aBlock[8192];
+  const size_t nHint = GetLengthHint();
+  strBytes.resize(nHint + 1);
+  size_t nHave = 0;
   size_t nRead = 0;
-  while ((nRead = ::fread(aBlock, 1, sizeof(aBlock), m_pFile)) > 0)
-    strBytes.append(aBlock, nRead);
+  while ((nRead = ::fread(&strBytes[nHave], 1, strBytes.size() - nHave, m_pFile)) > 0)
+  {
+    nHave += nRead;
+    if (nHave == strBytes.size())
+      strBytes.resize(strBytes.size() * 2);
+  }
+  strBytes.resize(nHave);
 }
 
 void CFileReadStream::Decode()
@@ -120,26 +130,25 @@ size_t CFileReadStream::GetLengthHint() const
 }
 
 // Only the file's first bytes tell its mark, and a file read with
-// automatic detection is read whole to tell its encoding: its bytes are
-// then delivered from memory.
+// automatic detection is read through once to tell its encoding.
 bool CFileReadStream::DeliverUTF8()
 {
   if (m_pFile == nullptr || !ConvertsToWide() || m_bDecoded || m_bUTF8 || ::ftell(m_pFile) != 0)
     return m_bUTF8;
+  // The bytes read to tell are let go again and the file read anew: a reader
+  // keeps the text it is given, and a second copy held here until the
+  // stream closes would double what a large file costs.
   if (m_nFrom == encAutoDetect)
   {
-    ReadWhole(m_strDecoded);
-    if (!CTextCodec::IsUTF8(m_strDecoded, m_nFrom))
-    {
-      m_strDecoded.clear();
-      ::rewind(m_pFile);
+    size_t nMark = 0;
+    const bool bUTF8 = ReadsAsUTF8(nMark);
+    ::rewind(m_pFile);
+    if (!bUTF8)
       return false;
-    }
-    m_bDecoded = true;
-    m_nDecodedPos = CTextCodec::UTF8MarkLength(m_strDecoded);
+    if (nMark > 0 && ::fseek(m_pFile, static_cast<long>(nMark), SEEK_SET) != 0)
+      return false;
     m_bUTF8 = true;
     m_nFound = encUTF8;
-    NoteLineEnds(m_strDecoded.data(), m_strDecoded.size());
     return true;
   }
   if (!CTextCodec::IsUTF8(std::string(), m_nFrom))
@@ -164,6 +173,39 @@ void CFileReadStream::Finish()
     m_bUTF8 = false;
     m_bDecoded = false;
     m_strDecoded.clear();
+  }
+}
+
+// Whether automatic detection finds UTF-8, told a block at a time: a
+// sequence cut by the end of a block is finished in the next. nMark: the
+// bytes of a UTF-8 mark.
+bool CFileReadStream::ReadsAsUTF8(size_t& nMark)
+{
+  const size_t BLOCK = size_t(1) << 20;
+  std::string strBlock;
+  std::string strCarry;
+  std::vector<char> aBuffer(BLOCK);
+  bool bFirst = true;
+  for (;;)
+  {
+    const size_t nRead = ::fread(aBuffer.data(), 1, BLOCK, m_pFile);
+    strBlock.assign(strCarry);
+    strBlock.append(aBuffer.data(), nRead);
+    if (bFirst && (nRead < BLOCK || strBlock.size() >= 3))
+    {
+      bFirst = false;
+      nMark = CTextCodec::UTF8MarkLength(strBlock);
+      // A mark decides, as it does for the whole text.
+      if (nMark > 0 || strBlock.compare(0, 2, "\xFF\xFE") == 0 || strBlock.compare(0, 2, "\xFE\xFF") == 0)
+        return CTextCodec::IsUTF8(strBlock, encAutoDetect);
+    }
+    if (nRead == 0)
+      return CTextCodec::IsUTF8(strBlock, encAutoDetect);
+    const size_t nWhole = CTextCodec::WholeSequencesLength(strBlock);
+    strCarry.assign(strBlock, nWhole, std::string::npos);
+    strBlock.resize(nWhole);
+    if (!CTextCodec::IsUTF8(strBlock, encAutoDetect))
+      return false;
   }
 }
 

@@ -57,6 +57,7 @@ public:
 private:
   bool ConvertsToWide() const;
   void ReadWhole(std::string& strBytes);
+  bool ReadsAsUTF8(size_t& nMark);
   void Decode();
   void NoteLineEnds(const char* pBytes, size_t nCount);
   void NoteLineEnds(const wchar_t* pText, size_t nCount);

@@ -2,6 +2,9 @@
 
 #include "VCMUtf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace KOLVEX {
 namespace VFH {
 
@@ -130,10 +133,22 @@ std::wstring CTextCodec::DecodeUTF16(const std::string& strBytes, size_t nStart,
   return strText;
 }
 
+// Runs of ASCII, most of a source text, are passed eight bytes at a time.
 bool CTextCodec::IsValidUTF8(const std::string& strBytes)
 {
-  for (size_t nPos = 0; nPos < strBytes.size();)
+  const size_t nSize = strBytes.size();
+  for (size_t nPos = 0; nPos < nSize;)
   {
+    uint64_t nWord = 0;
+    if (nPos + sizeof(nWord) <= nSize)
+    {
+      std::memcpy(&nWord, strBytes.data() + nPos, sizeof(nWord));
+      if ((nWord & 0x8080808080808080ULL) == 0)
+      {
+        nPos += sizeof(nWord);
+        continue;
+      }
+    }
     size_t nUsed = 1;
     if (DecodeSequence(strBytes, nPos, nUsed) == REPLACEMENT && nUsed == 1 &&
         static_cast<unsigned char>(strBytes[nPos]) >= 0x80)
@@ -155,6 +170,23 @@ bool CTextCodec::IsUTF8(const std::string& strBytes, TEncoding nFrom)
 size_t CTextCodec::UTF8MarkLength(const std::string& strBytes)
 {
   return StartsWith(strBytes, "\xEF\xBB\xBF", 3) ? 3 : 0;
+}
+
+size_t CTextCodec::WholeSequencesLength(const std::string& strBytes)
+{
+  const size_t nSize = strBytes.size();
+  for (size_t nBack = 1; nBack <= 3 && nBack <= nSize; ++nBack)
+  {
+    const unsigned char c = static_cast<unsigned char>(strBytes[nSize - nBack]);
+    if (c < 0x80)
+      return nSize;
+    if (c >= 0xC0)
+    {
+      const size_t nNeeds = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      return nNeeds > nBack ? nSize - nBack : nSize;
+    }
+  }
+  return nSize;
 }
 
 TEncoding CTextCodec::Resolve(const std::string& strBytes, TEncoding nFrom)

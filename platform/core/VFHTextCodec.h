@@ -27,6 +27,9 @@ public:
   static bool IsUTF8(const std::string& strBytes, TEncoding nFrom);
   // The bytes of a UTF-8 byte-order mark at the start, if any.
   static size_t UTF8MarkLength(const std::string& strBytes);
+  // The bytes up to a UTF-8 sequence cut by the end, if any (a lead byte in
+  // the last three bytes whose sequence needs more than follow it).
+  static size_t WholeSequencesLength(const std::string& strBytes);
   // What Decode reads bytes of nFrom as: automatic detection resolved to
   // UTF-16 (a mark), UTF-8 (a mark or valid UTF-8, an empty text too) or
   // ISO 8859-1; any other encoding is itself.

@@ -5,6 +5,7 @@
 // missing directory or file gives the defaults. docs/options.md lists the
 // keys.
 
+#include "VCMArray.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
 
@@ -49,6 +50,19 @@ public:
   VCM::CString GetLockedByOthersColour(bool bDefault) const;
   VCM::CString GetConflictColour(bool bDefault) const;
   VCM::CString GetOutOfDateColour(bool bDefault) const;
+
+  // The texts of the find dialogs, newest first, at most twenty; the
+  // first empty entry ends the list. Storing skips empty texts and drops
+  // the keys of entries no longer held.
+  void GetFindHistory(VCM::CArray<VCM::CString>& arrHistory) const;
+  void SetFindHistory(const VCM::CArray<VCM::CString>& arrHistory);
+  // A find dialog hides after each search; it starts from the view's
+  // selected text.
+  bool GetHideOnFind() const { return ReadFlag(L"/Find/HideOnFind"); }
+  bool GetFindSelected() const { return ReadFlag(L"/Find/FindSelected"); }
+  void SetHideOnFind(bool b) { WriteFlag(L"/Find/HideOnFind", b); }
+  void SetFindSelected(bool b) { WriteFlag(L"/Find/FindSelected", b); }
+  static const int FIND_HISTORY_SIZE = 20;
 
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.

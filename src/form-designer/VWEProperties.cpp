@@ -1,10 +1,21 @@
 #include "VWEProperties.h"
 
+#include <wx/colour.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace KOLVEX {
 namespace VWE {
 
+int ComparePropertyNodes(CPropertyNode* const* ppA, CPropertyNode* const* ppB)
+{
+  return (*ppB)->m_strCategory.compare((*ppA)->m_strCategory);
+}
+
 CProperties::CProperties(const CProperties& other)
-  : m_apNodes(Duplicates(other.m_apNodes)), m_bAddingSizerItem(other.m_bAddingSizerItem)
+  : m_apNodes(Duplicates(other.m_apNodes)), m_bAddingSizerItem(other.m_bAddingSizerItem),
+    m_bSortRequired(other.m_bSortRequired)
 {
 }
 
@@ -18,6 +29,7 @@ CProperties& CProperties::operator=(const CProperties& other)
     DeleteNodes(m_apNodes);
     m_apNodes = apCopies;
     m_bAddingSizerItem = other.m_bAddingSizerItem;
+    m_bSortRequired = other.m_bSortRequired;
   }
   return *this;
 }
@@ -60,29 +72,129 @@ CPropertyNode* CProperties::FindNode(const VCM::CString& strName) const
   return nullptr;
 }
 
-void CProperties::AddStringProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                                    const VCM::CString& strHelp, const VCM::CString& strValue)
+CPropertyNode* CProperties::GetNode(const VCM::CString& strName, bool& bCreated)
 {
   CPropertyNode* pNode = FindNode(strName);
-  if (pNode == nullptr)
+  bCreated = pNode == nullptr;
+  return bCreated ? new CPropertyNode() : pNode;
+}
+
+// A reused node starts again from a new node's values, apart from its two
+// marks; its old colour object goes, so the caller's new one is taken over
+// rather than copied and left behind.
+CPropertyNode* CProperties::PrepareNode(const VCM::CString& strCategory, const VCM::CString& strName,
+                                        const VCM::CString& strHelp, CPropertyNode::TPropertyType eType)
+{
+  bool bCreated = false;
+  CPropertyNode* pNode = GetNode(strName, bCreated);
+  if (bCreated)
   {
-    CPropertyNode* pNew = new CPropertyNode();
     try
     {
-      m_apNodes.Add(pNew);
+      m_apNodes.Add(pNode);
     }
     catch (...)
     {
-      delete pNew;
+      delete pNode;
       throw;
     }
-    pNode = pNew;
+    m_bSortRequired = true;
+  }
+  else
+  {
+    const bool bActive = pNode->m_bActive;
+    const bool bProcessed = pNode->m_bProcessed;
+    *pNode = CPropertyNode();
+    pNode->m_bActive = bActive;
+    pNode->m_bProcessed = bProcessed;
   }
   pNode->m_strName = strName;
   pNode->m_strCategory = strCategory;
   pNode->m_strHelp = strHelp;
-  pNode->m_eType = CPropertyNode::propString;
-  pNode->m_strValue = strValue;
+  pNode->m_eType = eType;
+  pNode->m_bSizerItem = m_bAddingSizerItem;
+  return pNode;
+}
+
+void CProperties::AddStringProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                                    const VCM::CString& strHelp, const VCM::CString& strValue)
+{
+  PrepareNode(strCategory, strName, strHelp, CPropertyNode::propString)->m_strValue = strValue;
+}
+
+void CProperties::AddBoolProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                                  const VCM::CString& strHelp, const VCM::CString& strWXId, bool bValue)
+{
+  CPropertyNode* pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propBool);
+  pNode->m_strValue = strWXId;
+  pNode->m_bValue = bValue;
+}
+
+void CProperties::AddNumericProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                                     const VCM::CString& strHelp, int nValue)
+{
+  PrepareNode(strCategory, strName, strHelp, CPropertyNode::propNumber)->m_nValue = nValue;
+}
+
+void CProperties::AddStringArrayProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                                         const VCM::CString& strHelp, VCM::CArray<VCM::CString> astrLabels,
+                                         int nSelected, wxArrayInt anValues, VCM::CArray<VCM::CString> astrWXIds)
+{
+  const VCM::CString strSelected = astrLabels.GetAt(nSelected);
+  CPropertyNode* pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propStringArray);
+  pNode->m_astrChoices = astrLabels;
+  pNode->m_anChoiceValues = anValues;
+  pNode->m_astrChoiceWXIds = astrWXIds;
+  pNode->m_nValue = nSelected;
+  pNode->m_strValue = strSelected;
+}
+
+void CProperties::AddColourProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                                    const VCM::CString& strHelp, wxColour* pColour)
+{
+  CPropertyNode* pNode = nullptr;
+  try
+  {
+    pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propColour);
+  }
+  catch (...)
+  {
+    delete pColour;
+    throw;
+  }
+  pNode->SetColour(pColour);
+}
+
+void CProperties::AddFontProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                                  const VCM::CString& strHelp, wxFont tFont)
+{
+  PrepareNode(strCategory, strName, strHelp, CPropertyNode::propFont)->m_tFont = tFont;
+}
+
+bool CProperties::GetPropertyByName(const VCM::CString& strName, CPropertyNode*& pNode, bool bMarkProcessed)
+{
+  pNode = FindNode(strName);
+  if (pNode == nullptr)
+    return false;
+  if (!bMarkProcessed)
+    return pNode->m_bActive;
+  if (pNode->m_bProcessed)
+    return false;
+  pNode->m_bProcessed = true;
+  return pNode->m_bActive;
+}
+
+void CProperties::DeactivatePropertyByName(const VCM::CString& strName)
+{
+  CPropertyNode* pNode = FindNode(strName);
+  if (pNode != nullptr)
+    pNode->m_bActive = false;
+}
+
+void CProperties::ResetProcessing()
+{
+  for (int i = 0; i < m_apNodes.GetCount(); ++i)
+    m_apNodes.GetAt(i)->m_bProcessed = false;
 }
 
 CPropertyNode* CProperties::GetFirstProperty(int& nCursor) const
@@ -97,6 +209,31 @@ CPropertyNode* CProperties::GetNextProperty(int& nCursor) const
   if (nCursor < 0 || nCursor >= m_apNodes.GetCount())
     return nullptr;
   return m_apNodes.GetAt(nCursor);
+}
+
+CPropertyNode* CProperties::GetNextProperty(int& nCursor, bool& bNewCategory) const
+{
+  const CPropertyNode* pOld = nCursor >= 0 && nCursor < m_apNodes.GetCount() ? m_apNodes.GetAt(nCursor) : nullptr;
+  CPropertyNode* pNext = GetNextProperty(nCursor);
+  bNewCategory = pOld != nullptr && pNext != nullptr && pOld->m_strCategory != pNext->m_strCategory;
+  return pNext;
+}
+
+// The array's own sort is not stable, and the nodes of one category must
+// keep the order their control gave them.
+void CProperties::SortByCategory()
+{
+  if (!m_bSortRequired)
+    return;
+  std::vector<CPropertyNode*> apSorted;
+  for (int i = 0; i < m_apNodes.GetCount(); ++i)
+    apSorted.push_back(m_apNodes.GetAt(i));
+  std::stable_sort(apSorted.begin(), apSorted.end(), [](CPropertyNode* pA, CPropertyNode* pB) {
+    return ComparePropertyNodes(&pA, &pB) < 0;
+  });
+  for (int i = 0; i < m_apNodes.GetCount(); ++i)
+    m_apNodes.SetAt(i, apSorted[static_cast<size_t>(i)]);
+  m_bSortRequired = false;
 }
 
 } // namespace VWE

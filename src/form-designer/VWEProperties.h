@@ -7,32 +7,85 @@
 #include "VCMString.h"
 #include "VWEPropertyNode.h"
 
+#include <wx/dynarray.h>
+#include <wx/font.h>
+
+class wxColour;
+class wxPropertyGrid;
+class wxWindow;
+
 namespace KOLVEX {
 namespace VWE {
+
+// Categories in descending code-point order; equal ones compare 0.
+int ComparePropertyNodes(CPropertyNode* const* ppA, CPropertyNode* const* ppB);
 
 class CProperties
 {
 public:
-  CProperties() : m_bAddingSizerItem(false) {}
+  CProperties() : m_bAddingSizerItem(false), m_bSortRequired(false) {}
   CProperties(const CProperties& other);
   CProperties& operator=(const CProperties& other);
   ~CProperties();
 
-  // A property of a name already present reuses that node where it stands.
+  // A property of a name already present reuses that node where it stands;
+  // its active and processed marks stay as they were.
   void AddStringProperty(const VCM::CString& strCategory, const VCM::CString& strName,
                          const VCM::CString& strHelp, const VCM::CString& strValue);
+  void AddBoolProperty(const VCM::CString& strCategory, const VCM::CString& strName, const VCM::CString& strHelp,
+                       const VCM::CString& strWXId, bool bValue);
+  void AddNumericProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                          const VCM::CString& strHelp, int nValue);
+  // Throws the array's index error, changing nothing, for a selection
+  // outside the labels.
+  void AddStringArrayProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                              const VCM::CString& strHelp, VCM::CArray<VCM::CString> astrLabels, int nSelected,
+                              wxArrayInt anValues, VCM::CArray<VCM::CString> astrWXIds);
+  // The set takes over the colour object.
+  void AddColourProperty(const VCM::CString& strCategory, const VCM::CString& strName,
+                         const VCM::CString& strHelp, wxColour* pColour);
+  void AddFontProperty(const VCM::CString& strCategory, const VCM::CString& strName, const VCM::CString& strHelp,
+                       wxFont tFont);
+
+  // The node of that name, or a new one the caller owns until it is added.
+  CPropertyNode* GetNode(const VCM::CString& strName, bool& bCreated);
+  // With marking, a node answers true only once per pass.
+  bool GetPropertyByName(const VCM::CString& strName, CPropertyNode*& pNode, bool bMarkProcessed);
+  void DeactivatePropertyByName(const VCM::CString& strName);
+  void ResetProcessing();
 
   // Walks the nodes in set order; null past the end.
   CPropertyNode* GetFirstProperty(int& nCursor) const;
   CPropertyNode* GetNextProperty(int& nCursor) const;
+  CPropertyNode* GetNextProperty(int& nCursor, bool& bNewCategory) const;
+
+  // Stable; runs only when nodes were added since the last sort.
+  void SortByCategory();
+
+  // The texts the XRC writer stores for the sizer item and for the style.
+  VCM::CString GetSizerItemFlags() const;
+  VCM::CString GetStyleFlags() const;
+  void TurnOffAllFlags();
+  // Rewrites the caller's text into its long form on the way.
+  void TurnOnPropWithWXId(VCM::CString& strFlags);
+
+  wxPropertyGrid* GetPropertyGrid(wxWindow* pParent);
+  // Takes the grid's values and answers the set as it was before.
+  CProperties UpdateFromGrid(wxPropertyGrid* pGrid);
+
+  void SetAddingSizerItem(bool bAdding) { m_bAddingSizerItem = bAdding; }
 
 private:
   CPropertyNode* FindNode(const VCM::CString& strName) const;
+  CPropertyNode* PrepareNode(const VCM::CString& strCategory, const VCM::CString& strName,
+                             const VCM::CString& strHelp, CPropertyNode::TPropertyType eType);
+  VCM::CString FlagText(bool bSizerItem) const;
   static VCM::CArray<CPropertyNode*> Duplicates(const VCM::CArray<CPropertyNode*>& apNodes);
   static void DeleteNodes(VCM::CArray<CPropertyNode*>& apNodes);
 
   VCM::CArray<CPropertyNode*> m_apNodes;
   bool m_bAddingSizerItem;
+  bool m_bSortRequired;
 };
 
 } // namespace VWE

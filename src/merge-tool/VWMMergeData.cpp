@@ -46,6 +46,10 @@ void CMergeData::Init(VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CR
   m_oBase.ReadFileData(apStreams[0], false);
   m_oFile1.ReadFileData(apStreams[1], false);
   m_oFile2.ReadFileData(apStreams[2], false);
+  // Equal versions hold one text: a file taken over unchanged costs nothing.
+  m_oFile1.ShareTextOf(m_oBase);
+  if (!m_oFile2.ShareTextOf(m_oBase))
+    m_oFile2.ShareTextOf(m_oFile1);
   SetResultKind(apStreams);
 }
 
@@ -154,27 +158,9 @@ bool CMergeData::EndsWithBreak(const TMergeChunk& chunk) const
 }
 
 // Lines are taken whole: a NUL inside one is kept.
-bool CMergeData::AppendLines(const CDiffFile& file, int nStart, int nCount, const wchar_t* pszEnd, bool bFirst,
-                             CString& strText) const
+template <class F>
+bool CMergeData::WalkResult(F fnLine)
 {
-  for (int i = 0; i < nCount; ++i)
-  {
-    if (!bFirst)
-      strText += pszEnd;
-    bFirst = false;
-    strText += file.GetLineString(nStart + i);
-  }
-  return bFirst;
-}
-
-void CMergeData::BuildResultText(CString& strText)
-{
-  strText.clear();
-  size_t nBytes = 0;
-  m_oFile2.GetLinesBytes(nBytes);
-  strText.reserve(nBytes + nBytes / 16);
-  const wchar_t* pszEnd = m_bResultLF ? L"\n" : L"\r\n";
-  bool bFirst = true;
   int nLines = 0;
   int nLast = -1;
   for (int i = 0; i < m_arrMergeChunks.GetCount(); ++i)
@@ -185,22 +171,51 @@ void CMergeData::BuildResultText(CString& strText)
     const CDiffFile& file = SupplierOf(chunk, nStart, nCount);
     chunk.nMergeStart = nLines;
     chunk.nMergeCount = nCount;
-    if (chunk.tStatus == VCM::eMergeConflict)
-    {
-      for (int k = 0; k < nCount; ++k)
-      {
-        if (!bFirst)
-          strText += pszEnd;
-        bFirst = false;
-      }
-    }
-    else
-      bFirst = AppendLines(file, nStart, nCount, pszEnd, bFirst, strText);
+    const bool bEmpty = chunk.tStatus == VCM::eMergeConflict;
+    for (int k = 0; k < nCount; ++k)
+      fnLine(bEmpty ? nullptr : &file, nStart + k, nLines + k > 0);
     nLines += nCount;
     if (nCount > 0)
       nLast = i;
   }
-  if (nLast >= 0 && EndsWithBreak(m_arrMergeChunks[nLast]))
+  return nLast >= 0 && EndsWithBreak(m_arrMergeChunks[nLast]);
+}
+
+void CMergeData::BuildResultText(CString& strText)
+{
+  strText.clear();
+  size_t nBytes = 0;
+  m_oFile2.GetLinesBytes(nBytes);
+  strText.reserve(nBytes + nBytes / 16);
+  const wchar_t* pszEnd = m_bResultLF ? L"\n" : L"\r\n";
+  const bool bEnded = WalkResult([&](const CDiffFile* pFile, int nLine, bool bAfterLine) {
+    if (bAfterLine)
+      strText += pszEnd;
+    if (pFile != nullptr)
+      strText += pFile->GetLineString(nLine);
+  });
+  if (bEnded)
+    strText += pszEnd;
+}
+
+void CMergeData::BuildResultText(std::string& strText)
+{
+  strText.clear();
+  size_t nBytes = 0;
+  m_oFile2.GetLinesBytes(nBytes);
+  strText.reserve(nBytes + nBytes / 16);
+  const char* pszEnd = m_bResultLF ? "\n" : "\r\n";
+  const bool bEnded = WalkResult([&](const CDiffFile* pFile, int nLine, bool bAfterLine) {
+    if (bAfterLine)
+      strText += pszEnd;
+    if (pFile != nullptr)
+    {
+      size_t nLength = 0;
+      const char* pText = pFile->GetLineData(nLine, nLength);
+      strText.append(pText, nLength);
+    }
+  });
+  if (bEnded)
     strText += pszEnd;
 }
 

@@ -21,6 +21,8 @@
 #include "VFHEncoding.h"
 #include "VWMModifiedLines.h"
 
+#include <string>
+
 namespace KOLVEX {
 namespace VFH {
 class CReadStream;
@@ -77,6 +79,10 @@ public:
   // joined by the result's line end; the text ends with one when the
   // version that gave its last line had one there.
   void BuildResultText(VCM::CString& strText);
+  // The same text as UTF-8 bytes, the lines as read: what a styled text
+  // control takes without a wide copy of the whole file (a million lines
+  // would cost four bytes a character more).
+  void BuildResultText(std::string& strText);
 
   // The merged text as the result pane last held it, for a second display
   // of the same model; a new merge forgets it.
@@ -98,8 +104,11 @@ private:
   int FindChunkEndingAfter(unsigned int nMergeLine, bool bAtEnd) const;
   void SetResultKind(VFH::CReadStream* apStreams[3]);
   bool IsLineEnded(const VCM::CDiffFile& file, int nLine) const;
-  bool AppendLines(const VCM::CDiffFile& file, int nStart, int nCount, const wchar_t* pszEnd, bool bFirst,
-                   VCM::CString& strText) const;
+  // Writes the chunks' merged-text fields and hands each merged line to
+  // fnLine (null: a conflict's empty line) with whether a line end comes
+  // before it; answers whether the text ends with a line end.
+  template <class F>
+  bool WalkResult(F fnLine);
   const VCM::CDiffFile& SupplierOf(const VCM::TMergeChunk& chunk, int& nStart, int& nCount) const;
   bool EndsWithBreak(const VCM::TMergeChunk& chunk) const;
 

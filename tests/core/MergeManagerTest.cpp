@@ -73,6 +73,10 @@ const TMergeCase MERGE_CASES[] = {
   {"all differ", L"x\n", L"y\n", L"z\n", false, false, "5 b=0+1 f1=0+1 f2=0+1"},
   {"same change", L"x\n", L"y\n", L"y\n", false, false, "4 b=0+1 f1=0+1 f2=0+1"},
   {"all equal", L"x\n", L"x\n", L"x\n", false, false, "0 b=0+1 f1=0+1 f2=0+1"},
+  {"both files alike, changed in two places", L"a\nb\nc\nd\ne\n", L"a\nB\nc\ne\n", L"a\nB\nc\ne\n", false, false,
+   "0 b=0+1 f1=0+1 f2=0+1 | 4 b=1+1 f1=1+1 f2=1+1 | 0 b=2+1 f1=2+1 f2=2+1 | 4 b=3+1 f1=-1+0 f2=-1+0 | "
+   "0 b=4+1 f1=3+1 f2=3+1"},
+  {"all equal under the settings only", L"a b\n", L"a  b\n", L"A b\n", true, true, "0 b=0+1 f1=0+1 f2=0+1"},
   {"neighbouring lines", L"a\nb\nc\nd\n", L"a\nB\nc\nd\n", L"a\nb\nC\nd\n", false, false,
    "0 b=0+1 f1=0+1 f2=0+1 | 5 b=1+2 f1=1+2 f2=1+2 | 0 b=3+1 f1=3+1 f2=3+1"},
   {"insertions at one place", L"a\nb\nc\nd\n", L"a\nb\nX\nc\nd\n", L"a\nb\nY\nc\nd\n", false, false,

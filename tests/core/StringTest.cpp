@@ -71,3 +71,21 @@ TEST(CoreString, MovesLeaveTheSourceEmpty)
   source = std::move(target);
   EXPECT_EQ(source, CString(L"a text long enough to live on the heap"));
 }
+
+TEST(CoreString, IsNumberTakesAnOptionallySignedRunOfAsciiDigits)
+{
+  const struct
+  {
+    const wchar_t* pszText;
+    bool bNumber;
+  } aCases[] = {
+    {L"0", true},   {L"42", true},   {L"-7", true},  {L"+3", true},   {L"", false},
+    {L" 1", false}, {L"1 ", false},  {L"1a", false}, {L"-", false},   {L"+", false},
+    {L"1.5", false}, {L"\x0663", false}, {L"--1", false}, {L"1-", false},
+  };
+  for (const auto& c : aCases)
+  {
+    EXPECT_EQ(CString(c.pszText).IsNumber(false), c.bNumber) << CString(c.pszText).ToUTF8String();
+    EXPECT_EQ(CString(c.pszText).IsNumber(true), c.bNumber) << "the flag changes nothing";
+  }
+}

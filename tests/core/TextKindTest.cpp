@@ -45,6 +45,14 @@ const TKindCase KIND_CASES[] = {
   {"said to be UTF-8", "a\r\n", KOLVEX::VFH::encUTF8, KOLVEX::VFH::encUTF8, false, 1},
   {"said to be ISO 8859-1", "a\n", KOLVEX::VFH::encLatin1, KOLVEX::VFH::encLatin1, true, 1},
   {"the system's encoding", "a\n", KOLVEX::VFH::encSystem, KOLVEX::VFH::encSystem, true, 1},
+  // Detection reads blocks of a megabyte: a character across the first
+  // border, and a byte no UTF-8 has after it.
+  {"UTF-8 across a block border", std::string((1 << 20) - 1, 'a') + "\xC3\xA9\n", KOLVEX::VFH::encAutoDetect,
+   KOLVEX::VFH::encUTF8, true, 1},
+  {"ISO 8859-1 past the first block", std::string((1 << 20) + 5, 'a') + "\xE9\r\n", KOLVEX::VFH::encAutoDetect,
+   KOLVEX::VFH::encLatin1, false, 1},
+  {"a cut sequence at the very end", std::string((1 << 20) + 1, 'a') + "\xC3", KOLVEX::VFH::encAutoDetect,
+   KOLVEX::VFH::encLatin1, false, 1},
 };
 
 class TextKindCases : public ::testing::TestWithParam<TKindCase>

@@ -109,7 +109,7 @@ struct TTextCase
   std::string strBase;
   std::string strFile1;
   std::string strFile2;
-  const wchar_t* pszText;
+  std::wstring strText;
   const char* pszMerged;
 };
 
@@ -124,6 +124,8 @@ const TTextCase TEXT_CASES[] = {
   {"file 1 deletes the end", "a\nb\nc\n", "a\n", "a\nb\nc\n", L"a\n", "0+1 1+0"},
   {"file 1 empties the text", "a\nb\n", "", "a\nb\n", L"", "0+0"},
   {"file 2 adds a last line without a break", "a\n", "a\n", "a\nb", L"a\nb", "0+1 1+1"},
+  {"a taken line keeps its NUL and what follows it", "a\nb\n", std::string("a\np\0q\xC3\xA9\n", 8), "a\nb\n",
+   std::wstring(L"a\np\0q\u00E9\n", 7), "0+1 1+1"},
 };
 
 class MergeFirstText : public ::testing::TestWithParam<TTextCase>
@@ -138,7 +140,10 @@ TEST_P(MergeFirstText, IsWhatTheFillingShows)
   fixture.Load(model);
   CString strText;
   model.BuildResultText(strText);
-  EXPECT_EQ(strText.ToStdWstring(), std::wstring(c.pszText)) << c.pszName;
+  EXPECT_EQ(strText.ToStdWstring(), c.strText) << c.pszName;
+  std::string strBytes;
+  model.BuildResultText(strBytes);
+  EXPECT_EQ(strBytes, CString(c.strText.data(), c.strText.size()).ToUTF8String()) << c.pszName;
   std::string strMerged;
   for (int i = 0; i < model.m_arrMergeChunks.GetCount(); ++i)
   {

@@ -1,0 +1,84 @@
+#include "VWEPropertyNode.h"
+
+#include <wx/colour.h>
+
+#include <utility>
+
+namespace KOLVEX {
+namespace VWE {
+
+CPropertyNode::CPropertyNode()
+  : m_eType(propString), m_bValue(false), m_nValue(0), m_pColour(nullptr), m_bActive(true), m_bProcessed(false),
+    m_bSizerItem(false)
+{
+}
+
+CPropertyNode::CPropertyNode(const CPropertyNode& other)
+  : m_strName(other.m_strName), m_strCategory(other.m_strCategory), m_strHelp(other.m_strHelp),
+    m_eType(other.m_eType), m_strValue(other.m_strValue), m_bValue(other.m_bValue), m_nValue(other.m_nValue),
+    m_astrChoices(other.m_astrChoices), m_anChoiceValues(other.m_anChoiceValues),
+    m_astrChoiceWXIds(other.m_astrChoiceWXIds),
+    m_pColour(other.m_pColour != nullptr ? new wxColour(*other.m_pColour) : nullptr), m_tFont(other.m_tFont),
+    m_bActive(other.m_bActive), m_bProcessed(other.m_bProcessed), m_bSizerItem(other.m_bSizerItem)
+{
+}
+
+CPropertyNode& CPropertyNode::operator=(const CPropertyNode& other)
+{
+  if (&other != this)
+  {
+    CPropertyNode copy(other);
+    std::swap(m_strName, copy.m_strName);
+    std::swap(m_strCategory, copy.m_strCategory);
+    std::swap(m_strHelp, copy.m_strHelp);
+    m_eType = copy.m_eType;
+    std::swap(m_strValue, copy.m_strValue);
+    m_bValue = copy.m_bValue;
+    m_nValue = copy.m_nValue;
+    m_astrChoices = copy.m_astrChoices;
+    m_anChoiceValues = copy.m_anChoiceValues;
+    m_astrChoiceWXIds = copy.m_astrChoiceWXIds;
+    std::swap(m_pColour, copy.m_pColour);
+    m_tFont = copy.m_tFont;
+    m_bActive = copy.m_bActive;
+    m_bProcessed = copy.m_bProcessed;
+    m_bSizerItem = copy.m_bSizerItem;
+  }
+  return *this;
+}
+
+CPropertyNode::~CPropertyNode()
+{
+  delete m_pColour;
+}
+
+bool CPropertyNode::SetChoice(const VCM::CString& strLabel)
+{
+  for (int i = 0; i < m_astrChoices.GetCount(); ++i)
+  {
+    if (m_astrChoices.GetAt(i) == strLabel)
+    {
+      m_strValue = m_astrChoices.GetAt(i);
+      m_nValue = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+void CPropertyNode::SetColour(wxColour* pColour)
+{
+  if (m_pColour == nullptr)
+    m_pColour = pColour;
+  else if (pColour != nullptr && pColour != m_pColour)
+    *m_pColour = *pColour;
+  if (pColour == nullptr)
+    return;
+  VCM::CString strText;
+  strText.Printf(L"#%02X%02X%02X", static_cast<unsigned>(m_pColour->Red()), static_cast<unsigned>(m_pColour->Green()),
+                 static_cast<unsigned>(m_pColour->Blue()));
+  m_strValue = strText;
+}
+
+} // namespace VWE
+} // namespace KOLVEX
