@@ -235,6 +235,8 @@ void CApplication::CreateFrame()
   {
     pFrame->Initialise();
     SetTopWindow(pFrame.get());
+    if (m_nAppMode == APP_MODE_GUI)
+      CToolkitSettings::PrepareFirstShow(pFrame.get());
     pFrame->Show(m_nAppMode == APP_MODE_GUI);
   }
   catch (...)

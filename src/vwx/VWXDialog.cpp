@@ -3,6 +3,7 @@
 #include "VWXApplication.h"
 #include "VWXDialogShowModalHelper.h"
 #include "VWXFrame.h"
+#include "VWXToolkitSettings.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -42,6 +43,13 @@ int CDialog::ShowModal()
   const int nResult = wxDialog::ShowModal();
   OnPostModal(nResult);
   return nResult;
+}
+
+bool CDialog::Show(bool bShow)
+{
+  if (bShow)
+    CToolkitSettings::PrepareFirstShow(this);
+  return wxDialog::Show(bShow);
 }
 
 void CDialog::OnPreModal() {}

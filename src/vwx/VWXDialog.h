@@ -27,6 +27,10 @@ public:
   // A dialog without a window (its resource failed to load) is never shown:
   // wxID_CANCEL at once, no hook called and nothing registered.
   int ShowModal() override;
+  // The first show gives the controls and the window real sizes for GTK's
+  // first layout (CToolkitSettings::PrepareFirstShow); a modal run shows
+  // through here too.
+  bool Show(bool bShow = true) override;
 
   // Called once the dialog is registered, before the modal loop.
   virtual void OnPreModal();

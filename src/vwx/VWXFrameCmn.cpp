@@ -1,5 +1,7 @@
 #include "VWXFrameCmn.h"
 
+#include "VWXToolkitSettings.h"
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -9,6 +11,13 @@ CFrameCmn::CFrameCmn(wxWindow* pParent, int nId, const VCM::CString& strTitle, c
                      const wxSize& tSize, long nStyle, const VCM::CString& strName)
   : wxFrame(pParent, nId, strTitle, tPosition, tSize, nStyle, strName)
 {
+}
+
+bool CFrameCmn::Show(bool bShow)
+{
+  if (bShow)
+    CToolkitSettings::PrepareFirstShow(this);
+  return wxFrame::Show(bShow);
 }
 
 } // namespace VWX

@@ -16,6 +16,10 @@ public:
   CFrameCmn();
   CFrameCmn(wxWindow* pParent, int nId, const VCM::CString& strTitle, const wxPoint& tPosition, const wxSize& tSize,
             long nStyle, const VCM::CString& strName);
+
+  // The first show gives the controls and the window real sizes for GTK's
+  // first layout (CToolkitSettings::PrepareFirstShow).
+  bool Show(bool bShow = true) override;
 };
 
 } // namespace VWX

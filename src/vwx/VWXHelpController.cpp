@@ -1,6 +1,9 @@
 #include "VWXHelpController.h"
 
+#include "VWXToolkitSettings.h"
+
 #include <wx/event.h>
+#include <wx/html/helpfrm.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -20,6 +23,13 @@ wxWindow* CHelpController::CreateHelpWindow()
   if (bNew && pTop != nullptr)
     pTop->Bind(wxEVT_CHAR_HOOK, &CHelpController::OnCharHook, this);
   return pWindow;
+}
+
+wxHtmlHelpFrame* CHelpController::CreateHelpFrame(wxHtmlHelpData* pData)
+{
+  wxHtmlHelpFrame* pFrame = wxHtmlHelpController::CreateHelpFrame(pData);
+  CToolkitSettings::PrepareFirstShow(pFrame);
+  return pFrame;
 }
 
 // Escape with no modifier closes; every other key, and Escape with one,

@@ -16,6 +16,9 @@ public:
 
 protected:
   wxWindow* CreateHelpWindow() override;
+  // The toolkit's frame, prepared for its first show, which follows at once
+  // (CToolkitSettings::PrepareFirstShow).
+  wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* pData) override;
 
 private:
   void OnCharHook(wxKeyEvent& event);

@@ -1,5 +1,7 @@
 #include "VWXRichTextCtrl.h"
 
+#include "VWXToolkitSettings.h"
+
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
@@ -101,6 +103,7 @@ void CRichTextCtrl::OnFormat(wxCommandEvent& event)
   wxRichTextFormattingDialog tDialog(bParagraph ? PARAGRAPH_PAGES : CHARACTER_PAGES, this, _("Formatting"), wxID_ANY,
                                      wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
   tDialog.GetStyle(this, tRange);
+  CToolkitSettings::PrepareFirstShow(&tDialog);
   if (tDialog.ShowModal() == wxID_OK)
     tDialog.ApplyStyle(this, tRange, bParagraph ? PARAGRAPH_APPLY : CHARACTER_APPLY);
 }

@@ -67,19 +67,31 @@ void CSummaryCtrl::DoPaint()
     const uint64_t nY1 = (nLine + 1) * nUsable / nCount + 1;
     // The first line whose row below lies further down.
     const uint64_t nRunEnd = std::min<uint64_t>((nY1 * nCount + nUsable - 1) / nUsable - 1, nCount);
-    for (; nLine < nRunEnd; ++nLine)
+    while (nLine < nRunEnd)
     {
       if (m_pOwner->IsBottomOfBlock(static_cast<unsigned int>(nLine), L"", true, nullptr))
       {
         bPending = true;
         nPending = static_cast<unsigned int>(nLine);
       }
+      ++nLine;
       if (bPending && nY1 > nY0)
       {
         m_pOwner->SetGDIColors(dc, static_cast<int>(nPending), L"");
         dc.DrawRectangle(1, static_cast<int>(nY0), nClientWidth - 2, static_cast<int>(nY1 - nY0));
         nY0 = nY1;
         bPending = false;
+        break;
+      }
+    }
+    // The run's band is drawn: a block end in the rest of the run waits for
+    // the next row.
+    for (; nLine < nRunEnd; ++nLine)
+    {
+      if (m_pOwner->IsBottomOfBlock(static_cast<unsigned int>(nLine), L"", true, nullptr))
+      {
+        bPending = true;
+        nPending = static_cast<unsigned int>(nLine);
       }
     }
   }

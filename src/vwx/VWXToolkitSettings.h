@@ -2,6 +2,9 @@
 // Settings of the toolkit's GTK underneath wxWidgets that wxWidgets has no
 // call for. Each is made before the first window is.
 
+class wxTopLevelWindow;
+class wxWindow;
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -15,6 +18,26 @@ public:
   // names: GTK chose the direction from it before the client chose its
   // own language.
   static void SetLeftToRight();
+  // Called just before a top-level window is first shown, so that GTK's
+  // first layout of it, which runs before the window's sizers have placed
+  // anything, meets real sizes:
+  // - A control stands at the size it was made with until its sizer places
+  //   it, and wxWidgets makes some (a list box, a tree, an HTML window)
+  //   smaller than the GTK widget under them can be: their scroll bars are
+  //   then laid out below their least length. Each child is grown to its
+  //   least size first; the sizers then place them as ever.
+  // - Under a window manager wxWidgets holds the first show back until it
+  //   has heard the frame's extents, and realises the window meanwhile with
+  //   a stand-in allocation of a pixel or two; GTK's show then lays the
+  //   window's own bars out in that stand-in, below the menu bar's and the
+  //   tool bar's least size. The window takes its own size as allocation
+  //   first; the window manager's size follows as ever.
+  // A window already realised or shown is left as it is.
+  static void PrepareFirstShow(wxTopLevelWindow* pWindow);
+
+private:
+  static void GrowToLeastSizes(wxWindow* pParent);
+  static void AllocateOwnSize(wxTopLevelWindow* pWindow);
 };
 
 } // namespace VWX
