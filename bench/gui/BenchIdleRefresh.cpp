@@ -11,6 +11,7 @@
 
 #include "VWXApplication.h"
 #include "VWXFrame.h"
+#include "VWXImageFactory.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
 
@@ -34,6 +35,11 @@ const int NODES = 1000;
 class CCheapNode : public CNode
 {
 public:
+  CCheapNode()
+    : CNode(KOLVEX::VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, KOLVEX::VWX::IMG_APPLICATION,
+            KOLVEX::VWX::IMG_APPLICATION, KOLVEX::VCM::CString(), 0)
+  {
+  }
   int nRefreshes = 0;
 
 protected:

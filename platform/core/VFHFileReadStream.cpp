@@ -13,7 +13,7 @@ namespace KOLVEX {
 namespace VFH {
 
 CFileReadStream::CFileReadStream()
-  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_nFrom(encBinary), m_nTo(encBinary), m_nFound(encBinary), m_bSawLF(false),
+  : m_pFile(nullptr), m_nMode(OPEN_BINARY), m_nFound(encBinary), m_bSawLF(false),
     m_bSawCRLF(false), m_bLastCR(false), m_bUTF8(false), m_bDecoded(false),
     m_nDecodedPos(0)
 {
@@ -59,14 +59,20 @@ void CFileReadStream::Close()
 
 void CFileReadStream::SetEncoding(TEncoding nFrom, TEncoding nTo)
 {
-  m_nFrom = nFrom;
-  m_nTo = nTo;
+  CReadStream::SetEncoding(nFrom, nTo);
   m_nFound = nFrom;
 }
 
 bool CFileReadStream::ConvertsToWide() const
 {
-  return m_nMode != OPEN_BINARY && m_nTo == encWide && m_nFrom != encBinary && m_nFrom != encWide;
+  return m_nMode != OPEN_BINARY && !IsRaw() && EncodingsConvert();
+}
+
+bool CFileReadStream::DeliversWide() const
+{
+  if (m_bUTF8 || IsRaw())
+    return false;
+  return ConvertsToWide() || (m_nMode != OPEN_BINARY && CReadStream::DeliversWide());
 }
 
 // Sized by the file, so a large one is read in one go and never copied to
@@ -90,8 +96,8 @@ void CFileReadStream::Decode()
 {
   std::string strBytes;
   ReadWhole(strBytes);
-  m_nFound = CTextCodec::Resolve(strBytes, m_nFrom);
-  const std::wstring strText = CTextCodec::Decode(strBytes, m_nFrom);
+  m_nFound = CTextCodec::Resolve(strBytes, GetFromEncoding());
+  const std::wstring strText = CTextCodec::Decode(strBytes, GetFromEncoding());
   NoteLineEnds(strText.data(), strText.size());
   m_strDecoded.assign(reinterpret_cast<const char*>(strText.data()), strText.size() * sizeof(wchar_t));
   m_nDecodedPos = 0;
@@ -138,7 +144,7 @@ bool CFileReadStream::DeliverUTF8()
   // The bytes read to tell are let go again and the file read anew: a reader
   // keeps the text it is given, and a second copy held here until the
   // stream closes would double what a large file costs.
-  if (m_nFrom == encAutoDetect)
+  if (GetFromEncoding() == encAutoDetect)
   {
     size_t nMark = 0;
     const bool bUTF8 = ReadsAsUTF8(nMark);
@@ -151,7 +157,7 @@ bool CFileReadStream::DeliverUTF8()
     m_nFound = encUTF8;
     return true;
   }
-  if (!CTextCodec::IsUTF8(std::string(), m_nFrom))
+  if (!CTextCodec::IsUTF8(std::string(), GetFromEncoding()))
     return false;
   char aMark[3];
   const size_t nRead = ::fread(aMark, 1, sizeof(aMark), m_pFile);
@@ -161,19 +167,22 @@ bool CFileReadStream::DeliverUTF8()
   return true;
 }
 
-// Back to the first byte, delivering what the encodings say again.
-void CFileReadStream::Finish()
+// Back to the first byte, delivering what the encodings and the option
+// bits say again.
+bool CFileReadStream::Finish()
 {
   if (m_pFile == nullptr)
-    return;
-  ::rewind(m_pFile);
+    return false;
+  const bool bDone = ::fseek(m_pFile, 0, SEEK_SET) == 0;
+  ::clearerr(m_pFile);
   m_nDecodedPos = 0;
-  if (m_bUTF8)
+  if (m_bUTF8 || IsRaw())
   {
     m_bUTF8 = false;
     m_bDecoded = false;
     m_strDecoded.clear();
   }
+  return bDone;
 }
 
 // Whether automatic detection finds UTF-8, told a block at a time: a

@@ -1,8 +1,9 @@
 #pragma once
-// A file opened for reading. Binary files and streams without a conversion
-// deliver the file's bytes unchanged; a text file whose encoding is turned
-// into the internal wide form (SetEncoding(e, 2)) delivers the text as
-// wchar_t units, decoded from e when the first bytes are asked for.
+// A file opened for reading. Binary files, streams without a conversion and
+// streams reading raw (OPT_RAW) deliver the file's bytes unchanged; a text
+// file whose encoding is turned into the internal wide form
+// (SetEncoding(e, 2)) delivers the text as wchar_t units, decoded from e
+// when the first bytes are asked for.
 
 #include "VCMString.h"
 #include "VFHEncoding.h"
@@ -17,11 +18,16 @@ namespace VFH {
 class CFileReadStream : public CReadStream
 {
 public:
-  // Open modes: text files are opened with 9, binary ones with 0.
+  // Open modes: binary files are opened with 0, text files with 9, a file
+  // version read for display in its file type's encoding with 4097 and a
+  // file the client wrote itself (a copy, a command's output, a dump) with
+  // 4129. Every mode but 0 reads text; the encodings say how.
   enum TOpenMode : unsigned int
   {
     OPEN_BINARY = 0,
-    OPEN_TEXT = 9
+    OPEN_TEXT = 9,
+    OPEN_TEXT_ENCODED = 4097,
+    OPEN_TEXT_WRITTEN = 4129
   };
 
   CFileReadStream();
@@ -35,14 +41,15 @@ public:
   bool IsOpen() const { return m_pFile != nullptr; }
   void Close();
   // Only before the first Read; a binary stream ignores it.
-  void SetEncoding(TEncoding nFrom, TEncoding nTo);
+  void SetEncoding(TEncoding nFrom, TEncoding nTo) override;
 
   unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact) override;
   size_t GetLengthHint() const override;
   // A text file read as UTF-8 (said so, the system's encoding, or found so)
   // delivers its bytes instead of wide characters, without a byte-order mark.
   bool DeliverUTF8() override;
-  void Finish() override;
+  bool Finish() override;
+  bool DeliversWide() const override;
   // Once read: the encoding decoded from, automatic detection resolved to
   // what it found (UTF-8, UTF-16 or ISO 8859-1; an empty file UTF-8), and
   // whether the text has a line break and none of them is CR LF.
@@ -51,8 +58,6 @@ public:
 
   const VCM::CString& GetPath() const { return m_strPath; }
   unsigned int GetMode() const { return m_nMode; }
-  TEncoding GetFromEncoding() const { return m_nFrom; }
-  TEncoding GetToEncoding() const { return m_nTo; }
 
 private:
   bool ConvertsToWide() const;
@@ -65,8 +70,6 @@ private:
   FILE* m_pFile;
   VCM::CString m_strPath;
   unsigned int m_nMode;
-  TEncoding m_nFrom;
-  TEncoding m_nTo;
   TEncoding m_nFound;
   // The line ends delivered so far; the last unit delivered was a CR.
   bool m_bSawLF;

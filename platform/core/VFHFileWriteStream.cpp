@@ -56,7 +56,10 @@ bool CFileWriteStream::ConvertsWideBytes() const
 
 void CFileWriteStream::AppendText(const wchar_t* pszText, size_t nLength)
 {
-  CTextCodec::Encode(pszText, nLength, m_nTo, m_strPending);
+  if (m_nTo == encWide)
+    m_strPending.append(reinterpret_cast<const char*>(pszText), nLength * sizeof(wchar_t));
+  else
+    CTextCodec::Encode(pszText, nLength, m_nTo, m_strPending);
 }
 
 void CFileWriteStream::WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine)
@@ -65,7 +68,7 @@ void CFileWriteStream::WriteLine(const wchar_t* pszText, size_t nLength, bool bE
     throw EFileError(EBADF);
   AppendText(pszText, nLength);
   if (bEndLine)
-    m_strPending += '\n';
+    AppendText(L"\n", 1);
   if (m_strPending.size() >= FLUSH_SIZE)
     Flush();
 }

@@ -20,11 +20,19 @@ namespace VFH {
 class CFileWriteStream : public CWriteStream
 {
 public:
-  // Open flags: text files are opened with 9, binary ones with 0; both
-  // create the file or empty an existing one.
+  // Open flags; each creates the file or empties an existing one. Binary
+  // files are opened with 0, text files with 9 or 4097 (a file version in
+  // its file type's encoding), the dump of a binary file with 1 (wide
+  // characters in and on disk: SetEncoding(2, 2)), and a temporary copy
+  // written as its bytes come with 64. What is written is always what the
+  // encodings say; the flags name the use.
   enum TOpenFlags : unsigned int
   {
-    OPEN_TEXT = 9
+    OPEN_BINARY = 0,
+    OPEN_DUMP = 1,
+    OPEN_TEXT = 9,
+    OPEN_COPY = 64,
+    OPEN_TEXT_ENCODED = 4097
   };
 
   CFileWriteStream();
@@ -38,7 +46,8 @@ public:
   bool IsOpen() const { return m_nFile >= 0; }
   // From the encoding of the text handed in to the encoding on disk. The
   // system encoding is UTF-8 whatever the locale, so that a file reads back
-  // the same on every machine; no byte-order mark is written.
+  // the same on every machine; no byte-order mark is written. The wide form
+  // on disk keeps the wchar_t units as they are.
   void SetEncoding(TEncoding nFrom, TEncoding nTo);
   // Writes nLength characters of the text, then LF when bEndLine is set.
   void WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine);

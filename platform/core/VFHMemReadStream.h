@@ -1,9 +1,14 @@
 #pragma once
-// A read stream over a block of memory; the bytes are delivered unchanged.
+// A read stream over a block of memory. The bytes are delivered unchanged,
+// unless the encodings turn a text into the internal wide form
+// (SetEncoding(e, 2) with e a text encoding): then the block is decoded from
+// e when the first bytes are asked for and delivered as wchar_t units, as a
+// file stream does. OPT_RAW delivers the block as it is.
 
 #include "VFHReadStream.h"
 
 #include <cstddef>
+#include <string>
 
 namespace KOLVEX {
 namespace VFH {
@@ -19,13 +24,22 @@ public:
   CMemReadStream& operator=(const CMemReadStream&) = delete;
 
   unsigned int Read(void* pBuffer, unsigned int nSize, bool bExact) override;
-  size_t GetLengthHint() const override { return m_nLength - m_nPosition; }
-  void Finish() override { Rewind(); }
+  size_t GetLengthHint() const override;
+  // A UTF-8 text (said so, the system's encoding, or found so) is delivered
+  // as its bytes, without a byte-order mark.
+  bool DeliverUTF8() override;
+  bool Finish() override
+  {
+    Rewind();
+    return true;
+  }
+  void SetEncoding(TEncoding nFrom, TEncoding nTo) override;
+  bool DeliversWide() const override;
 
   size_t GetLength() const { return m_nLength; }
   size_t GetPosition() const { return m_nPosition; }
   // Back to the first byte, so the same block can be read again.
-  void Rewind() { m_nPosition = 0; }
+  void Rewind();
 
   // A block knows nothing of what its text was: a caller that knows says so.
   void SetTextKind(TEncoding nEncoding, bool bLFOnly)
@@ -37,12 +51,18 @@ public:
   bool IsLFOnly() const override { return m_bLFOnly; }
 
 private:
+  bool Converts() const;
+  void Decode();
+
   const char* m_pBuffer;
   size_t m_nLength;
   size_t m_nPosition;
   bool m_bOwns;
   TEncoding m_nEncoding;
   bool m_bLFOnly;
+  bool m_bUTF8;
+  bool m_bDecoded;
+  std::string m_strDecoded;
 };
 
 } // namespace VFH

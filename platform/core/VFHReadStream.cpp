@@ -1,7 +1,13 @@
 #include "VFHReadStream.h"
 
+#include "VFHTextCodec.h"
+
+#include <string>
+
 namespace KOLVEX {
 namespace VFH {
+
+CReadStream::CReadStream() : m_nFrom(encBinary), m_nTo(encBinary), m_nOptionBits(OPT_DEFAULT) {}
 
 CReadStream::~CReadStream() {}
 
@@ -20,7 +26,65 @@ bool CReadStream::DeliverUTF8()
   return false;
 }
 
-void CReadStream::Finish() {}
+bool CReadStream::Finish()
+{
+  return true;
+}
+
+void CReadStream::SetEncoding(TEncoding nFrom, TEncoding nTo)
+{
+  m_nFrom = nFrom;
+  m_nTo = nTo;
+}
+
+void CReadStream::SetOptionBits(unsigned int nSet, unsigned int nClear)
+{
+  const bool bWasRaw = IsRaw();
+  m_nOptionBits = (m_nOptionBits | nSet) & ~nClear;
+  if (IsRaw() != bWasRaw)
+    Finish();
+}
+
+bool CReadStream::EncodingsConvert() const
+{
+  return m_nTo == encWide && m_nFrom != encBinary && m_nFrom != encWide;
+}
+
+// Stored wide characters are delivered as they are, and so are wide.
+bool CReadStream::DeliversWide() const
+{
+  return !IsRaw() && m_nTo == encWide && m_nFrom != encBinary;
+}
+
+// One unit at a time: only a short first line is ever read this way, and
+// the stream must stay right behind the line for the next reader.
+bool CReadStream::ReadLine(VCM::CString& strLine)
+{
+  const bool bWide = DeliversWide();
+  std::wstring strWide;
+  std::string strBytes;
+  bool bAny = false;
+  for (;;)
+  {
+    wchar_t cWide = 0;
+    char cByte = 0;
+    if (bWide ? Read(&cWide, sizeof(cWide), true) != sizeof(cWide) : Read(&cByte, 1, true) != 1)
+      break;
+    bAny = true;
+    if ((bWide ? cWide : static_cast<wchar_t>(cByte)) == L'\n')
+      break;
+    if (bWide)
+      strWide += cWide;
+    else
+      strBytes += cByte;
+  }
+  if (!bWide)
+    strWide = CTextCodec::Decode(strBytes, encUTF8);
+  if (!strWide.empty() && strWide.back() == L'\r')
+    strWide.pop_back();
+  strLine = VCM::CString(strWide.c_str(), strWide.size());
+  return bAny;
+}
 
 TEncoding CReadStream::GetEncoding() const
 {

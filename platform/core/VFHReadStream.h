@@ -1,6 +1,7 @@
 #pragma once
 // Base of the core's input streams, owned through CPtr.
 
+#include "VCMString.h"
 #include "VFHEncoding.h"
 
 #include <cstddef>
@@ -11,6 +12,19 @@ namespace VFH {
 class CReadStream
 {
 public:
+  // How a stream delivers what it holds. A new stream delivers text: its
+  // stored bytes after the conversion its encodings ask for. With RAW on it
+  // delivers the stored bytes as they are (a byte-order mark included),
+  // whatever the encodings say; RAW wins over the text bits.
+  enum TOptionBits : unsigned int
+  {
+    OPT_TEXT = 0x01,
+    OPT_CONVERT = 0x08,
+    OPT_RAW = 0x40,
+    OPT_DEFAULT = OPT_TEXT | OPT_CONVERT
+  };
+
+  CReadStream();
   virtual ~CReadStream();
 
   // Delivers up to nSize bytes into pBuffer and answers how many; 0 means the
@@ -27,13 +41,33 @@ public:
   // Asked before the first read by a reader that keeps text as UTF-8: true
   // when the stream will deliver its text as UTF-8 bytes instead of wide
   // characters (the bytes as read, without a byte-order mark), so that they
-  // need no converting. The base, and any stream that cannot, answers false
-  // and goes on delivering what it would have. Finish ends it.
+  // need no converting. The base, a stream delivering its raw bytes, and
+  // any stream that cannot, answers false and goes on delivering what it
+  // would have. Finish ends it.
   virtual bool DeliverUTF8();
 
   // Called when a reader is done with the stream, which goes back to its
-  // first byte: the owner may hand it to another reader.
-  virtual void Finish();
+  // first byte: the owner may hand it to another reader. False when it
+  // could not (a closed file); the base, an empty stream, always can.
+  virtual bool Finish();
+
+  // From the encoding of the stored bytes to the one delivered; only before
+  // the first Read. A text is converted only into the internal wide form
+  // (2) from a text encoding; anything else is delivered as stored.
+  virtual void SetEncoding(TEncoding nFrom, TEncoding nTo);
+  TEncoding GetFromEncoding() const { return m_nFrom; }
+  TEncoding GetToEncoding() const { return m_nTo; }
+
+  // Sets, then clears, bits of TOptionBits. A change between the raw bytes
+  // and the converted text takes the stream back to its first byte: the two
+  // forms share no position.
+  void SetOptionBits(unsigned int nSet, unsigned int nClear);
+  unsigned int GetOptionBits() const { return m_nOptionBits; }
+  bool IsRaw() const { return (m_nOptionBits & OPT_RAW) != 0; }
+
+  // Whether what Read delivers from here on is wide characters (wchar_t
+  // units) rather than bytes.
+  virtual bool DeliversWide() const;
 
   // What the text was read as, for a reader that writes text of it again:
   // its encoding, and whether its lines end with LF alone (false for CR LF,
@@ -42,6 +76,20 @@ public:
   // false.
   virtual TEncoding GetEncoding() const;
   virtual bool IsLFOnly() const;
+
+  // The next line up to its LF, without the LF and a CR before it, in the
+  // form the stream delivers (wide characters, else bytes taken as UTF-8).
+  // False at the end, when nothing was left to read.
+  bool ReadLine(VCM::CString& strLine);
+
+protected:
+  // Whether the encodings ask for a conversion into the wide form.
+  bool EncodingsConvert() const;
+
+private:
+  TEncoding m_nFrom;
+  TEncoding m_nTo;
+  unsigned int m_nOptionBits;
 };
 
 } // namespace VFH

@@ -15,6 +15,8 @@ namespace {
 // [FileTypes/Type<n>] holds a key, [FileTypes/Type<n>/<Kind><m>] its
 // applications; both numbered from 1 without gaps.
 const wxString TYPES_GROUP = "/FileTypes";
+const wxString PREPROCESS_KEY = "DiffPreProcessCmd";
+const wxString FORMAT_XML_KEY = "FormatXML";
 
 const wchar_t* KindName(CMIMEAppConfig::TAppKind nKind)
 {
@@ -228,6 +230,41 @@ void CMIMEAppConfig::SetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter,
   AddMIMEFilter(filter);
   m_pConfig->Write(FindGroup(filter) + "/Default" + KindName(nKind), wxString(strName));
   COptionsConfig::SaveFile(*m_pConfig);
+}
+
+// --- display settings --------------------------------------------------------
+
+VCM::CString CMIMEAppConfig::GetDiffPreProcessCmd(const TMIMEAppFilter& filter) const
+{
+  const wxString strGroup = FindGroup(filter);
+  if (strGroup.empty())
+    return VCM::CString();
+  return VCM::CString(m_pConfig->Read(strGroup + "/" + PREPROCESS_KEY, wxString()));
+}
+
+bool CMIMEAppConfig::SetDiffPreProcessCmd(const TMIMEAppFilter& filter, const VCM::CString& strCommand)
+{
+  AddMIMEFilter(filter);
+  const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + PREPROCESS_KEY, wxString(strCommand));
+  COptionsConfig::SaveFile(*m_pConfig);
+  return bStored;
+}
+
+bool CMIMEAppConfig::FormatXML(const TMIMEAppFilter& filter) const
+{
+  const wxString strGroup = FindGroup(filter);
+  bool bFormat = false;
+  if (!strGroup.empty())
+    m_pConfig->Read(strGroup + "/" + FORMAT_XML_KEY, &bFormat, false);
+  return bFormat;
+}
+
+bool CMIMEAppConfig::SetFormatXML(const TMIMEAppFilter& filter, bool bFormat)
+{
+  AddMIMEFilter(filter);
+  const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + FORMAT_XML_KEY, bFormat);
+  COptionsConfig::SaveFile(*m_pConfig);
+  return bStored;
 }
 
 } // namespace VRO

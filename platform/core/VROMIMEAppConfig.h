@@ -58,6 +58,16 @@ public:
   void AddMIMEApp(TAppKind nKind, const TMIMEAppFilter& filter, const TMIMEApp& app);
   void SetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, const VCM::CString& strName);
 
+  // The file type's display settings, read by the text diff and the
+  // editor: the command that converts a version before it is shown (empty:
+  // none) and whether XML is shown pretty-printed (false when not stored).
+  // A setter adds the key when it is new and saves the file; it answers
+  // whether the value was stored.
+  VCM::CString GetDiffPreProcessCmd(const TMIMEAppFilter& filter) const;
+  bool SetDiffPreProcessCmd(const TMIMEAppFilter& filter, const VCM::CString& strCommand);
+  bool FormatXML(const TMIMEAppFilter& filter) const;
+  bool SetFormatXML(const TMIMEAppFilter& filter, bool bFormat);
+
 private:
   // The group of the key, empty when the settings have none.
   wxString FindGroup(const TMIMEAppFilter& filter) const;

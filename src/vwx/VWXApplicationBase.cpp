@@ -15,11 +15,24 @@ const wchar_t HELP_DIR[] = L"/opt/kolvex/help";
 
 } // namespace
 
+// The core's temporary files go into this application's directory too.
+VCM::CString CApplicationBase::TempDirSource(const void* pContext)
+{
+  const VCM::CString strDir = static_cast<const CApplicationBase*>(pContext)->GetTempDirPath();
+  return strDir == TEMP_DIR_ERROR ? VCM::CString() : strDir;
+}
+
 const wchar_t CApplicationBase::TEMP_DIR_ERROR[] = L"<error>";
 
-CApplicationBase::CApplicationBase() : m_pProgressWindow(nullptr) {}
+CApplicationBase::CApplicationBase() : m_pProgressWindow(nullptr)
+{
+  VCM::CTempFilePath::SetDirectorySource(&TempDirSource, this);
+}
 
-CApplicationBase::~CApplicationBase() {}
+CApplicationBase::~CApplicationBase()
+{
+  VCM::CTempFilePath::SetDirectorySource(nullptr, this);
+}
 
 VCM::CString CApplicationBase::GetHelpLocation() const
 {

@@ -48,6 +48,8 @@ public:
   static const wchar_t TEMP_DIR_ERROR[];
 
 private:
+  static VCM::CString TempDirSource(const void* pContext);
+
   // Read by worker threads while the GUI thread replaces it.
   std::atomic<CMultiProgressDlg*> m_pProgressWindow;
   mutable VCM::CString m_strTempDir;

@@ -1,5 +1,6 @@
 #include "VWXConnectionNodeFactory.h"
 
+#include "VWXNode.h"
 #include "VWXReposNodeFactory.h"
 
 namespace KOLVEX {
@@ -10,6 +11,11 @@ namespace VWX {
 CConnectionNodeFactory::CConnectionNodeFactory() {}
 
 CConnectionNodeFactory::~CConnectionNodeFactory() {}
+
+void CConnectionNodeFactory::RemoveNode(CNode* pNode)
+{
+  delete pNode;
+}
 
 void CConnectionNodeFactory::SetReposFactory(unsigned int nReposID, CReposNodeFactory* pFactory)
 {

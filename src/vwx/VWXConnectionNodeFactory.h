@@ -4,6 +4,7 @@
 // owned here.
 
 #include "VWXFactoryMap.h"
+#include "VWXNodeFactory.h"
 
 namespace KOLVEX {
 
@@ -15,13 +16,17 @@ namespace VWX {
 
 class CReposNodeFactory;
 
-class CConnectionNodeFactory
+class CConnectionNodeFactory : public CNodeFactory
 {
 public:
   CConnectionNodeFactory();
   CConnectionNodeFactory(const CConnectionNodeFactory&) = delete;
   CConnectionNodeFactory& operator=(const CConnectionNodeFactory&) = delete;
-  virtual ~CConnectionNodeFactory();
+  ~CConnectionNodeFactory() override;
+
+  // It caches none of its nodes yet: it deletes the node.
+  void RemoveNode(CNode* pNode) override;
+  CConnectionNodeFactory* GetConnectionFactory() override { return this; }
 
   // The proxy of the server's connection node; null when there is none.
   virtual VRM::CConnectionProxy* GetConnection() const { return nullptr; }

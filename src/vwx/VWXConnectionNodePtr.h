@@ -1,12 +1,4 @@
 #pragma once
-// Handle of the node of one server connection; never owns it.
+// The handle CConnectionNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CConnectionNode)
-
-} // namespace VWX
-} // namespace KOLVEX

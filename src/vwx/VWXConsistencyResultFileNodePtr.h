@@ -1,12 +1,4 @@
 #pragma once
-// Handle of a file result of the consistency check; never owns it.
+// The handle CConsistencyResultFileNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CConsistencyResultFileNode)
-
-} // namespace VWX
-} // namespace KOLVEX

@@ -1,12 +1,4 @@
 #pragma once
-// Handle of a folder result of the consistency check; never owns it.
+// The handle CConsistencyResultFolderNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CConsistencyResultFolderNode)
-
-} // namespace VWX
-} // namespace KOLVEX

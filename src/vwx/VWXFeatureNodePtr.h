@@ -1,12 +1,4 @@
 #pragma once
-// Handle of a feature node; never owns it.
+// The handle CFeatureNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CFeatureNode)
-
-} // namespace VWX
-} // namespace KOLVEX

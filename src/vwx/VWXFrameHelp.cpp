@@ -7,6 +7,7 @@
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrameDefs.h"
+#include "VWXGettingStartedNode.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXNode.h"
 
@@ -69,9 +70,11 @@ void CFrame::OnLaunchKnowledgeBase(wxCommandEvent&)
   OpenWebPage(KNOWLEDGE_BASE_ADDRESS);
 }
 
+// The factory's own getting-started nodes have no page yet; a node of a
+// class that shows one can be launched.
 bool CFrame::CanLaunchGettingStarted(CNodePtr node)
 {
-  return node && node->GetType() != NODE_TYPE_NONE;
+  return node && dynamic_cast<CGettingStartedNode*>(static_cast<CNode*>(node)) == nullptr;
 }
 
 // Until its node has a page the window would be empty: the command, which

@@ -1,8 +1,10 @@
 #pragma once
 // A getting-started page of the server level (navigating the client,
 // streams, merging, projects), shown in a window of its own from the Help
-// menu. The server node factory owns one of each kind.
+// menu. The server node factory owns one of each kind; until the pages are
+// built a node of this class has none.
 
+#include "VWXImageFactory.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
@@ -11,11 +13,11 @@ namespace VWX {
 class CGettingStartedNode : public CNode
 {
 public:
-  explicit CGettingStartedNode(const VCM::CString& strTitle) : m_strTitle(strTitle) {}
-  VCM::CString GetTitle() const override { return m_strTitle; }
-
-private:
-  VCM::CString m_strTitle;
+  // The kind is one of the four getting-started types.
+  CGettingStartedNode(TNodeType nKind, CNodeFactory* pFactory, const VCM::CString& strTitle)
+    : CNode(nKind, pFactory, IMG_APPLICATION, IMG_APPLICATION, strTitle, 0)
+  {
+  }
 };
 
 } // namespace VWX

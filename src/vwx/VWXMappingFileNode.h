@@ -3,6 +3,7 @@
 // node factory from the file's record.
 
 #include "VROFile.h"
+#include "VWXImageFactory.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
@@ -11,12 +12,17 @@ namespace VWX {
 class CMappingFileNode : public CNode
 {
 public:
-  explicit CMappingFileNode(const VRO::TFile& file) : m_tFile(file) {}
+  CMappingFileNode(CNodeFactory* pFactory, const VRO::TFile& file)
+    : CNode(NODE_TYPE_MAPPING_FILE, pFactory, IMG_APPLICATION, IMG_APPLICATION, file.strName, 0), m_tFile(file)
+  {
+  }
 
   const VRO::TFile& GetFile() const { return m_tFile; }
   // An existing node takes the newer record.
   void SetFile(const VRO::TFile& file) { m_tFile = file; }
+  // The record's name, the newer record's once it has one.
   VCM::CString GetTitle() const override { return m_tFile.strName; }
+  VCM::CString GetTreeTxt() const override { return m_tFile.strName; }
 
 private:
   VRO::TFile m_tFile;

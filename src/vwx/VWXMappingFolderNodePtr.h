@@ -1,12 +1,4 @@
 #pragma once
-// Handle of a workspace folder node; never owns it.
+// The handle CMappingFolderNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CMappingFolderNode)
-
-} // namespace VWX
-} // namespace KOLVEX

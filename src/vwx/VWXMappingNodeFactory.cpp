@@ -31,6 +31,28 @@ CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const
 
 CMappingNodeFactory::~CMappingNodeFactory() {}
 
+void CMappingNodeFactory::RemoveNode(CNode* pNode)
+{
+  if (pNode == nullptr)
+    return;
+  if (static_cast<CNode*>(m_tRootNode) == pNode)
+    m_tRootNode = CNodePtr();
+  for (auto it = m_mapFileNodes.begin(); it != m_mapFileNodes.end(); ++it)
+  {
+    if (it->second.get() == pNode)
+    {
+      m_mapFileNodes.erase(it);
+      return;
+    }
+  }
+  delete pNode;
+}
+
+CConnectionNodeFactory* CMappingNodeFactory::GetConnectionFactory()
+{
+  return m_pReposFactory != nullptr ? m_pReposFactory->GetConnectionFactory() : nullptr;
+}
+
 CMappingFileNodePtr CMappingNodeFactory::GetMappingFileNode(const VRO::TFile& file, unsigned int nID,
                                                             const VCM::CFilePath& /*relative*/, bool bCreate)
 {
@@ -42,7 +64,7 @@ CMappingFileNodePtr CMappingNodeFactory::GetMappingFileNode(const VRO::TFile& fi
   }
   if (!bCreate)
     return CMappingFileNodePtr();
-  CMappingFileNode* pNode = new CMappingFileNode(file);
+  CMappingFileNode* pNode = new CMappingFileNode(this, file);
   m_mapFileNodes[nID].reset(pNode);
   return CMappingFileNodePtr(pNode);
 }
@@ -65,10 +87,11 @@ void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes
     AddOnce(aToRefresh, pNode);
     if (pNode == nullptr)
       continue;
-    CNodePtr parent;
-    unsigned int nCursor = 0;
-    for (bool bMore = pNode->GetFirstParent(parent, nCursor); bMore; bMore = pNode->GetNextParent(parent, nCursor))
-      AddOnce(aToRefresh, parent);
+    // The parents as they stand: reading them must not refresh the node
+    // ahead of its turn.
+    const VCM::CArray<CNodePtr>& aParents = pNode->GetParents();
+    for (int j = 0; j < aParents.GetCount(); ++j)
+      AddOnce(aToRefresh, aParents[j]);
   }
   AddOnce(aToRefresh, m_tRootNode);
   if (m_pReposFactory != nullptr)

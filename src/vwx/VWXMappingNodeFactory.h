@@ -8,6 +8,7 @@
 #include "VCMFilePath.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXMappingFileNodePtr.h"
+#include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 
 #include <map>
@@ -24,13 +25,19 @@ namespace VWX {
 class CMappingFileNode;
 class CReposNodeFactory;
 
-class CMappingNodeFactory
+class CMappingNodeFactory : public CNodeFactory
 {
 public:
   CMappingNodeFactory(CReposNodeFactory* pReposFactory, const VRW::CWorkspacePtr& workspace);
   CMappingNodeFactory(const CMappingNodeFactory&) = delete;
   CMappingNodeFactory& operator=(const CMappingNodeFactory&) = delete;
-  virtual ~CMappingNodeFactory();
+  ~CMappingNodeFactory() override;
+
+  // Takes the node out of the file nodes, or forgets it as the root, and
+  // deletes it.
+  void RemoveNode(CNode* pNode) override;
+  // The repository factory's connection factory; null without one.
+  CConnectionNodeFactory* GetConnectionFactory() override;
 
   CReposNodeFactory* GetReposFactory() const { return m_pReposFactory; }
   const VRW::CWorkspacePtr& GetWorkspace() const { return m_tWorkspace; }

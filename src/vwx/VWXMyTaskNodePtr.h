@@ -1,12 +1,4 @@
 #pragma once
-// Handle of a task of the my-work page; never owns it.
+// The handle CMyTaskNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CMyTaskNode)
-
-} // namespace VWX
-} // namespace KOLVEX

@@ -1,12 +1,4 @@
 #pragma once
-// Handle of a pending merge of the my-work page; never owns it.
+// The handle CMyTaskPendingMergeNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CMyTaskPendingMergeNode)
-
-} // namespace VWX
-} // namespace KOLVEX

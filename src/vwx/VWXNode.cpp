@@ -1,9 +1,14 @@
 #include "VWXNode.h"
 
 #include "KVXBaseException.h"
+#include "VCMStringCompare.h"
 #include "VWXApplication.h"
+#include "VWXFilterObject.h"
 #include "VWXFrame.h"
+#include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
+#include "VWXPerspective.h"
+#include "VWXWndDetail.h"
 
 #include <wx/utils.h>
 
@@ -12,34 +17,46 @@ namespace VWX {
 
 uint32_t s_tNextNodeID = 1;
 
-CNode::CNode()
-  : m_nNodeID(s_tNextNodeID++), m_bInitialised(false), m_bSinkRegistered(false), m_bQueuedAlone(false), m_aChildren(0), m_aParents(0)
+wxIMPLEMENT_ABSTRACT_CLASS(CNode, wxObject);
+
+CNode::CNode(TNodeType nType, CNodeFactory* pFactory, EImageId, EImageId nImage, const VCM::CString& strName,
+             unsigned int nStyle)
+  : m_pFactory(pFactory),
+    m_aChildren(0),
+    m_pFilterObject(nullptr),
+    m_nNodeID(s_tNextNodeID++),
+    m_nType(nType),
+    m_aParents(1),
+    m_aColWidths(4),
+    m_strName(strName),
+    m_nStyle(nStyle),
+    m_nImage(nImage),
+    m_bColumnClickSort(true),
+    m_nListSortCol(-1),
+    m_bReverseOrder(false),
+    m_bOffline(false),
+    m_bChecked(true),
+    m_bMultiSelect(false),
+    m_bRefreshOnOpen(true),
+    m_bFilterWhenEmpty(false),
+    m_bOwnTab(false),
+    m_bSinkRegistered(false),
+    m_bInitialised(false),
+    m_bQueuedAlone(false),
+    m_nWalkMark(0),
+    m_nWalkIndex(0)
 {
 }
 
+// Parents and children are left alone: a factory takes its nodes back in
+// any order, and a list of a node already gone is never read from here.
 CNode::~CNode()
 {
   DeregisterNotificationSink();
-  for (int i = 0; i < m_aChildren.GetCount(); ++i)
-  {
-    const int nIndex = m_aChildren[i]->m_aParents.FindIdx(this);
-    if (nIndex >= 0)
-      m_aChildren[i]->m_aParents.RemoveAt(nIndex, 1);
-  }
-  for (int i = 0; i < m_aParents.GetCount(); ++i)
-  {
-    const int nIndex = m_aParents[i]->m_aChildren.FindIdx(this);
-    if (nIndex >= 0)
-      m_aParents[i]->m_aChildren.RemoveAt(nIndex, 1);
-  }
+  if (m_pFilterObject != nullptr)
+    m_pFilterObject->DetachFromNode();
   if (CFrame* pFrame = CFrame::GetMainFrame())
     pFrame->PurgeNode(this);
-}
-
-void CNode::SetDirty(bool bFlag)
-{
-  if (CFrame* pFrame = CFrame::GetMainFrame())
-    pFrame->RefreshNodeWindows(CNodePtr(this), bFlag);
 }
 
 namespace {
@@ -83,6 +100,98 @@ void CNode::Refresh(int nDepth, bool bForce, bool bDeferred)
   }
 }
 
+// The children's parent lists stay: the next population lists them once
+// more, and a parent is listed once. The list is let go of before the
+// children are emptied, so a chain that leads back here ends.
+void CNode::Empty()
+{
+  VCM::CArray<CNodePtr> aChildren(m_aChildren);
+  m_aChildren.RemoveAll(true);
+  m_bInitialised = false;
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    CNode* pChild = aChildren[i];
+    if (pChild != nullptr && pChild->m_aParents.GetCount() == 1)
+      pChild->Empty();
+  }
+}
+
+void CNode::SetDirty(bool bFlag)
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->RefreshNodeWindows(CNodePtr(this), bFlag);
+}
+
+void CNode::SetParentsDirty(bool bFlag)
+{
+  for (int i = 0; i < m_aParents.GetCount(); ++i)
+  {
+    if (CNode* pParent = m_aParents[i])
+      pParent->SetDirty(bFlag);
+  }
+}
+
+int32_t CNode::GetDisplayWndType()
+{
+  return 0;
+}
+
+// The offline view is never given the node: it shows the same page for
+// every node of a server that is away.
+IWndDetail* CNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int)
+{
+  Refresh(0, false, false);
+  if (!perspective)
+    return nullptr;
+  if (m_bOffline)
+    return perspective->GetOfflineView(pPrevious);
+  IWndDetail* pList = perspective->GetListView(pPrevious);
+  if (pList != nullptr)
+    pList->SetNode(CNodePtr(this));
+  return pList;
+}
+
+VCM::CString CNode::GetTitle() const
+{
+  return m_strName;
+}
+
+VCM::CString CNode::GetStatusText() const
+{
+  VCM::CString strText;
+  strText.DoFormatUnicode(L"%d Items", m_aChildren.GetCount());
+  return strText;
+}
+
+VCM::CString CNode::GetListColTxt(int nColumn)
+{
+  return nColumn == 0 ? GetTreeTxt() : VCM::CString();
+}
+
+int CNode::GetTreeSortCol() const
+{
+  return -1;
+}
+
+bool CNode::CanCheck(CNodePtr)
+{
+  return true;
+}
+
+void CNode::SetChecked(bool bState, bool)
+{
+  m_bChecked = bState;
+}
+
+// The second text is asked for first: a node that fetches texts on demand
+// sees them in this order.
+int CNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
+{
+  const VCM::CString strB = GetChildListColTxt(b, nColumn);
+  const VCM::CString strA = GetChildListColTxt(a, nColumn);
+  return VCM::StringCompare(strA, strB, true, false);
+}
+
 void CNode::PerformRefresh(bool bDeferred)
 {
   if (bDeferred)
@@ -114,39 +223,256 @@ void CNode::PerformRefresh(bool bDeferred)
     pFrame->FlagNodeHasBeenRefreshed(CNodePtr(this), false);
 }
 
-bool CNode::IsChildOf(const CNodePtr& node, int nLevels) const
+VCM::CString CNode::GetTreeTxt() const
 {
-  if (nLevels <= 0 || !node)
-    return false;
-  for (int i = 0; i < m_aParents.GetCount(); ++i)
-  {
-    if (CNodePtr(m_aParents[i]) == node || m_aParents[i]->IsChildOf(node, nLevels - 1))
-      return true;
-  }
+  return m_strName;
+}
+
+VCM::CString CNode::GetChildTreeTxt(CNodePtr child)
+{
+  return child ? child->GetTreeTxt() : VCM::CString();
+}
+
+EImageId CNode::GetTreeImage(bool) const
+{
+  return m_nImage;
+}
+
+EImageId CNode::GetChildTreeImage(CNodePtr child, bool bState)
+{
+  return child ? child->GetTreeImage(bState) : m_nImage;
+}
+
+VCM::CString CNode::GetTabTxt()
+{
+  return GetTreeTxt();
+}
+
+EImageId CNode::GetTabImage(bool bState)
+{
+  return GetTreeImage(bState);
+}
+
+int CNode::GetListItemColourEnum()
+{
+  return COLOUR_NONE;
+}
+
+int CNode::GetChildListItemColourEnum(CNodePtr child) const
+{
+  return child ? child->GetListItemColourEnum() : static_cast<int>(COLOUR_NONE);
+}
+
+bool CNode::GetListItemColour(wxColour*&) const
+{
   return false;
 }
 
-bool CNode::GetFirstParent(CNodePtr& parent, unsigned int& nCursor) const
+VCM::CString CNode::GetToolTip()
 {
-  nCursor = 0;
-  return GetNextParent(parent, nCursor);
+  return VCM::CString();
 }
 
-bool CNode::GetNextParent(CNodePtr& parent, unsigned int& nCursor) const
+bool CNode::IsBold()
 {
-  if (nCursor >= static_cast<unsigned int>(m_aParents.GetCount()))
-    return false;
-  parent = m_aParents[static_cast<int>(nCursor++)];
-  return true;
+  return false;
 }
 
-void CNode::AddChild(CNode* pChild)
+int CNode::GetListColCount() const
 {
-  if (pChild == nullptr || m_aChildren.Find(pChild))
+  return 0;
+}
+
+VCM::CString CNode::GetListColHeader(int) const
+{
+  return VCM::CString();
+}
+
+int CNode::GetListColWidth(int nColumn) const
+{
+  if (nColumn < 0 || nColumn >= m_aColWidths.GetCount())
+    return -1;
+  return m_aColWidths[nColumn];
+}
+
+int CNode::GetListColFormat(int) const
+{
+  return 0;
+}
+
+EImageId CNode::GetListImage(bool bState)
+{
+  return GetTreeImage(bState);
+}
+
+EImageId CNode::GetChildListImage(CNodePtr child, bool bState)
+{
+  return child ? child->GetListImage(bState) : m_nImage;
+}
+
+VCM::CString CNode::GetChildListColTxt(CNodePtr child, int nColumn)
+{
+  return child ? child->GetListColTxt(nColumn) : VCM::CString();
+}
+
+void CNode::DeleteFilterObject() {}
+
+bool CNode::CanDrag() const
+{
+  return false;
+}
+
+bool CNode::CanDrop(const VCM::CArray<CNodePtr>&) const
+{
+  return false;
+}
+
+bool CNode::DoDrop(const VCM::CArray<CNodePtr>&)
+{
+  return false;
+}
+
+void CNode::DoRefresh(VCM::CArray<CNodePtr>&) {}
+
+bool CNode::DoRefreshEx(VCM::CArray<CNodePtr>&)
+{
+  return false;
+}
+
+void CNode::DoTreeExpansion(CPerspectivePtr) {}
+
+bool CNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+{
+  return false;
+}
+
+bool CNode::OnTreeActivateItem(CPerspectivePtr)
+{
+  return false;
+}
+
+bool CNode::OnTreeUpdateUI(unsigned int)
+{
+  return false;
+}
+
+void CNode::PopulateTreeMenu(CCommonMenu&) {}
+
+bool CNode::OnChildTreeUpdateUI(unsigned int, CNodePtr)
+{
+  return false;
+}
+
+bool CNode::OnChildTreeCmd(unsigned int, CPerspectivePtr, CNodePtr)
+{
+  return false;
+}
+
+// Widths stored for another set of columns mean nothing once a column
+// beyond them is asked for, so the table starts again.
+void CNode::SetListColWidth(int nColumn, int nWidth)
+{
+  if (nColumn < 0)
     return;
-  m_aChildren.Add(pChild);
-  pChild->m_aParents.Add(this);
+  if (nColumn >= m_aColWidths.GetCount())
+  {
+    const int nColumns = GetListColCount() > 0 ? GetListColCount() : 1;
+    m_aColWidths.RemoveAll(true);
+    for (int i = 0; i < nColumns; ++i)
+      m_aColWidths.Add(-1);
+  }
+  if (nColumn < m_aColWidths.GetCount())
+    m_aColWidths.SetAt(nColumn, nWidth);
 }
+
+void CNode::SetListImage(EImageId nImage)
+{
+  m_nImage = nImage;
+}
+
+bool CNode::OnListCmd(unsigned int nCommand, CPerspectivePtr perspective)
+{
+  return OnTreeCmd(nCommand, perspective);
+}
+
+bool CNode::OnListActivateItem(CPerspectivePtr perspective)
+{
+  return OnTreeActivateItem(perspective);
+}
+
+bool CNode::OnListUpdateUI(unsigned int nCommand)
+{
+  return OnTreeUpdateUI(nCommand);
+}
+
+void CNode::PopulateListMenu(CCommonMenu& menu)
+{
+  PopulateTreeMenu(menu);
+}
+
+bool CNode::OnChildListUpdateUI(unsigned int nCommand, CNodePtr child)
+{
+  return OnChildTreeUpdateUI(nCommand, child);
+}
+
+bool CNode::OnChildListCmd(unsigned int nCommand, CPerspectivePtr perspective, CNodePtr child)
+{
+  return OnChildTreeCmd(nCommand, perspective, child);
+}
+
+VCM::CString CNode::GetFileDnDSource()
+{
+  return VCM::CString();
+}
+
+bool CNode::OnListMultiCmd(unsigned int, const VCM::CArray<CNodePtr>&, CPerspectivePtr)
+{
+  return false;
+}
+
+bool CNode::OnListMultiUpdateUI(unsigned int, const VCM::CArray<CNodePtr>&)
+{
+  return false;
+}
+
+void CNode::PopulateMultiListMenu(CCommonMenu&, const VCM::CArray<CNodePtr>&) {}
+
+void CNode::OnChildChecked(CNodePtr, bool) {}
+
+bool CNode::OnlyDisplayedWithChildren() const
+{
+  return false;
+}
+
+void CNode::OnAsyncMethodComplete(unsigned int, VCM::CBuffer&) {}
+
+void CNode::OnNotifications(unsigned int) {}
+
+// The perspective of a later call is not used: the node keeps the filter
+// it built first.
+CFilterObject* CNode::GetFilterObject(CPerspectivePtr perspective)
+{
+  if (GetChildCount() <= 0 && !m_bFilterWhenEmpty)
+    return nullptr;
+  if (m_pFilterObject == nullptr)
+  {
+    ConstructFilterObject(perspective);
+    if (m_pFilterObject != nullptr)
+      m_pFilterObject->Initialise();
+  }
+  return m_pFilterObject;
+}
+
+CFilterObject* CNode::GetRawFilterObject()
+{
+  return m_pFilterObject;
+}
+
+void CNode::ConstructFilterObject(CPerspectivePtr) {}
+
+void CNode::DoEditPaste() {}
+
+void CNode::OnAsyncMethodFailed(unsigned int) {}
 
 void CNode::Delete()
 {
@@ -156,33 +482,25 @@ void CNode::Delete()
     DoDelete();
 }
 
-// The children keep no pointer to this node once it is gone: a child that
-// another parent holds stays with that parent alone. Node factories take
-// their nodes back with the repository views; until then a node is its
-// own to delete.
+// No child keeps an entry for this node once it is gone; a child that
+// another parent holds stays with that parent alone, and one left without
+// a parent follows this node.
 void CNode::DoDelete()
 {
-  VCM::CArray<CNode*> aOrphans(0);
   for (int i = 0; i < m_aChildren.GetCount(); ++i)
   {
     CNode* pChild = m_aChildren[i];
-    if (pChild->m_aParents.GetCount() < 2)
-      aOrphans.Add(pChild);
-    const int nIndex = pChild->m_aParents.FindIdx(this);
-    if (nIndex >= 0)
-      pChild->m_aParents.RemoveAt(nIndex, 1);
+    if (pChild == nullptr)
+      continue;
+    pChild->RemoveParent(CNodePtr(this));
+    if (pChild->m_aParents.GetCount() == 0)
+      pChild->Delete();
   }
   m_aChildren.RemoveAll(true);
-  for (int i = 0; i < aOrphans.GetCount(); ++i)
-    aOrphans[i]->Delete();
-  delete this;
-}
-
-VCM::CString CNode::GetStatusText() const
-{
-  VCM::CString strText;
-  strText.DoFormatUnicode(L"%d Items", m_aChildren.GetCount());
-  return strText;
+  if (m_pFactory != nullptr)
+    m_pFactory->RemoveNode(this);
+  else
+    delete this;
 }
 
 void CNode::RegisterNotificationSink(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nMask,
@@ -210,16 +528,6 @@ void CNode::RegisterWaitingForAsyncMethodCall(VRM::CConnectionProxyBase* pProxy,
 {
   if (CFrame* pFrame = CFrame::GetMainFrame())
     pFrame->RegisterWaitingForAsyncMethodCall(this, pProxy, nCallID);
-}
-
-bool CNode::OnChildTreeUpdateUI(unsigned int nCommand, CNodePtr child)
-{
-  return child && child->OnTreeUpdateUI(nCommand);
-}
-
-bool CNode::OnChildListUpdateUI(unsigned int nCommand, CNodePtr child)
-{
-  return child && child->OnListUpdateUI(nCommand);
 }
 
 } // namespace VWX

@@ -3,10 +3,13 @@
 // clearing or destroying a handle never touches its node, which lives until
 // its factory deletes it.
 
-#include "VWXNode.h"
+#include <cstdint>
 
 namespace KOLVEX {
 namespace VWX {
+
+class CNode;
+enum TNodeType : int32_t;
 
 class CNodePtr
 {
@@ -30,14 +33,12 @@ public:
   // Null for an empty handle: callers test emptiness first.
   CNode* operator->() const { return m_pNode; }
   operator CNode*() const { return m_pNode; }
-  TNodeType GetType() const { return m_pNode != nullptr ? m_pNode->GetType() : NODE_TYPE_NONE; }
+  // The node's type; NODE_TYPE_NONE for an empty handle.
+  TNodeType GetType() const;
 
   // Nodes are the same when their ids are; an empty handle names no node,
   // so it equals nothing, not even another empty handle.
-  bool operator==(const CNodePtr& other) const
-  {
-    return m_pNode != nullptr && other.m_pNode != nullptr && m_pNode->GetNodeID() == other.m_pNode->GetNodeID();
-  }
+  bool operator==(const CNodePtr& other) const;
   // Declared so that inequality keeps this meaning: without it the
   // conversion to CNode* would compare raw pointers, and two empty handles
   // would not differ.
@@ -49,3 +50,7 @@ private:
 
 } // namespace VWX
 } // namespace KOLVEX
+
+// The bodies of GetType and the comparison read the node: they follow the
+// node's class there, whichever of the two headers comes first.
+#include "VWXNode.h"

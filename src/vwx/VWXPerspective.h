@@ -64,6 +64,11 @@ public:
   virtual void SelectNode(CNodePtr node) { m_tSelected = node; }
   virtual void RefreshWnd() {}
   virtual CReposNodePtr GetReposNode() const { return CReposNodePtr(); }
+  // The list view to show a node in (the previous window when it is one)
+  // and the page shown while a node's server is offline; null when the
+  // perspective has none.
+  virtual IWndDetail* GetListView(IWndDetail* /*pPrevious*/) { return nullptr; }
+  virtual IWndDetail* GetOfflineView(IWndDetail* /*pPrevious*/) { return nullptr; }
   virtual void RefreshRepos() {}
   virtual void NtfPspChange() {}
   virtual void FreezeDisplayWindow();

@@ -2,6 +2,7 @@
 
 #include "VROReposViewProxy.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXNode.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -14,6 +15,13 @@ CReposNodeFactory::CReposNodeFactory(CConnectionNodeFactory* pConnectionFactory)
 }
 
 CReposNodeFactory::~CReposNodeFactory() {}
+
+void CReposNodeFactory::RemoveNode(CNode* pNode)
+{
+  if (pNode != nullptr && static_cast<CNode*>(m_tReposNode) == pNode)
+    m_tReposNode = CNodePtr();
+  delete pNode;
+}
 
 VRO::CReposViewProxy* CReposNodeFactory::GetReposView() const
 {

@@ -6,6 +6,7 @@
 
 #include "VRWObjectInvokeRef.h"
 #include "VWXFactoryMap.h"
+#include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 
 namespace KOLVEX {
@@ -19,15 +20,17 @@ namespace VWX {
 class CConnectionNodeFactory;
 class CMappingNodeFactory;
 
-class CReposNodeFactory
+class CReposNodeFactory : public CNodeFactory
 {
 public:
   explicit CReposNodeFactory(CConnectionNodeFactory* pConnectionFactory);
   CReposNodeFactory(const CReposNodeFactory&) = delete;
   CReposNodeFactory& operator=(const CReposNodeFactory&) = delete;
-  virtual ~CReposNodeFactory();
+  ~CReposNodeFactory() override;
 
-  CConnectionNodeFactory* GetConnectionFactory() const { return m_pConnectionFactory; }
+  // Forgets the repository node when it is the one; deletes the node.
+  void RemoveNode(CNode* pNode) override;
+  CConnectionNodeFactory* GetConnectionFactory() override { return m_pConnectionFactory; }
   // The repository node; not owned.
   CNodePtr GetReposNode() const { return m_tReposNode; }
   void SetReposNode(CNodePtr node) { m_tReposNode = node; }

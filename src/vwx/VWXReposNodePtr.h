@@ -1,12 +1,4 @@
 #pragma once
-// Handle of a repository node; never owns it.
+// The handle CReposNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CReposNode)
-
-} // namespace VWX
-} // namespace KOLVEX

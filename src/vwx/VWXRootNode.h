@@ -1,6 +1,8 @@
 #pragma once
 // The root of the node tree: the parent of every server connection node.
+// The server node factory makes and owns it.
 
+#include "VWXImageFactory.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
@@ -9,9 +11,10 @@ namespace VWX {
 class CRootNode : public CNode
 {
 public:
-  CRootNode() {}
-  TNodeType GetType() const override { return NODE_TYPE_ROOT; }
-  VCM::CString GetTitle() const override { return VCM::CString(L"Servers"); }
+  explicit CRootNode(CNodeFactory* pFactory)
+    : CNode(NODE_TYPE_ROOT, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"Servers"), 0)
+  {
+  }
 };
 
 } // namespace VWX

@@ -1,12 +1,4 @@
 #pragma once
-// Handle of the root node of the node tree; never owns it.
+// The handle CRootNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CRootNode)
-
-} // namespace VWX
-} // namespace KOLVEX

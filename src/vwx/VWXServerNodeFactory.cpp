@@ -20,33 +20,72 @@ CServerNodeFactory::~CServerNodeFactory()
 
 namespace {
 
-CNodePtr GettingStarted(CGettingStartedNode*& pNode, const wchar_t* pszTitle)
+CNodePtr GettingStarted(CGettingStartedNode*& pNode, TNodeType nKind, CNodeFactory* pFactory,
+                        const wchar_t* pszTitle)
 {
   if (pNode == nullptr)
-    pNode = new CGettingStartedNode(pszTitle);
+    pNode = new CGettingStartedNode(nKind, pFactory, pszTitle);
   return CNodePtr(pNode);
+}
+
+void Forget(CGettingStartedNode*& pHeld, const CNode* pNode)
+{
+  if (pHeld == pNode)
+    pHeld = nullptr;
 }
 
 } // namespace
 
 CNodePtr CServerNodeFactory::GetGettingStartedWSNode()
 {
-  return GettingStarted(m_pGSWSNode, L"Getting Started: Navigating the GUI");
+  return GettingStarted(m_pGSWSNode, NODE_TYPE_GETTING_STARTED_WS, this, L"Getting Started: Navigating the GUI");
 }
 
 CNodePtr CServerNodeFactory::GetGettingStartedStreamNode()
 {
-  return GettingStarted(m_pGSStreamNode, L"Getting Started: Streams");
+  return GettingStarted(m_pGSStreamNode, NODE_TYPE_GETTING_STARTED_STREAM, this, L"Getting Started: Streams");
 }
 
 CNodePtr CServerNodeFactory::GetGettingStartedMergeNode()
 {
-  return GettingStarted(m_pGSMergeNode, L"Getting Started: Merging");
+  return GettingStarted(m_pGSMergeNode, NODE_TYPE_GETTING_STARTED_MERGE, this, L"Getting Started: Merging");
 }
 
 CNodePtr CServerNodeFactory::GetGettingStartedProjectNode()
 {
-  return GettingStarted(m_pGSProjectNode, L"Getting Started: Projects");
+  return GettingStarted(m_pGSProjectNode, NODE_TYPE_GETTING_STARTED_PROJECT, this, L"Getting Started: Projects");
+}
+
+void CServerNodeFactory::RemoveNode(CNode* pNode)
+{
+  if (pNode == nullptr)
+    return;
+  if (pNode == m_pRootNode)
+    m_pRootNode = nullptr;
+  for (CGettingStartedNode** ppHeld : {&m_pGSWSNode, &m_pGSStreamNode, &m_pGSMergeNode, &m_pGSProjectNode})
+    Forget(*ppHeld, pNode);
+  __POSITION* pPosition = m_mapConnectionNodes.GetStartPosition();
+  while (pPosition != nullptr)
+  {
+    unsigned int nID = 0;
+    CConnectionNode* pHeld = nullptr;
+    m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pHeld);
+    if (pHeld == pNode)
+    {
+      m_mapConnectionNodes.RemoveAt(nID);
+      break;
+    }
+  }
+  LeaveRoot(pNode);
+  delete pNode;
+}
+
+// The root lists the connection nodes; one that goes leaves its list, so
+// the root never leads to a node that is gone.
+void CServerNodeFactory::LeaveRoot(CNode* pNode)
+{
+  if (m_pRootNode != nullptr && pNode != m_pRootNode)
+    m_pRootNode->RemoveChild(pNode);
 }
 
 void CServerNodeFactory::Empty()
@@ -57,6 +96,7 @@ void CServerNodeFactory::Empty()
     unsigned int nID = 0;
     CConnectionNode* pNode = nullptr;
     m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pNode);
+    LeaveRoot(pNode);
     delete pNode;
   }
   m_mapConnectionNodes.RemoveAll(true);
@@ -66,7 +106,10 @@ void CServerNodeFactory::SetConnectionNode(unsigned int nServerID, CConnectionNo
 {
   CConnectionNode* pOld = nullptr;
   if (m_mapConnectionNodes.GetAt(nServerID, pOld) && pOld != pNode)
+  {
+    LeaveRoot(pOld);
     delete pOld;
+  }
   m_mapConnectionNodes.SetAt(nServerID, pNode);
   if (m_pRootNode != nullptr)
     m_pRootNode->AddChild(pNode);
@@ -84,7 +127,7 @@ CRootNodePtr CServerNodeFactory::GetRootNode()
 {
   if (m_pRootNode == nullptr)
   {
-    m_pRootNode = new CRootNode;
+    m_pRootNode = new CRootNode(this);
     __POSITION* pPosition = m_mapConnectionNodes.GetStartPosition();
     while (pPosition != nullptr)
     {

@@ -1,10 +1,12 @@
 #pragma once
 // The root of all server connection nodes, held by the application. Each
 // registered server's connection node is kept under its registration
-// identifier; the factory owns them and the root node.
+// identifier; the factory owns them, the root node and the getting-started
+// nodes.
 
 #include "VCMMap.h"
 #include "VWXConnectionNodePtr.h"
+#include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 #include "VWXRootNodePtr.h"
 
@@ -19,13 +21,19 @@ class CConnectionNode;
 class CGettingStartedNode;
 class CRootNode;
 
-class CServerNodeFactory
+class CServerNodeFactory : public CNodeFactory
 {
 public:
   CServerNodeFactory() : m_pRootNode(nullptr) {}
   CServerNodeFactory(const CServerNodeFactory&) = delete;
   CServerNodeFactory& operator=(const CServerNodeFactory&) = delete;
-  ~CServerNodeFactory();
+  ~CServerNodeFactory() override;
+
+  // Forgets the node wherever the factory keeps it (a connection node also
+  // leaves the root) and deletes it.
+  void RemoveNode(CNode* pNode) override;
+  // The servers have no server above them.
+  CConnectionNodeFactory* GetConnectionFactory() override { return nullptr; }
 
   // Drops all server nodes.
   void Empty();
@@ -47,6 +55,8 @@ public:
   CNodePtr GetGettingStartedProjectNode();
 
 private:
+  void LeaveRoot(CNode* pNode);
+
   VCM::CMap<unsigned int, CConnectionNode*> m_mapConnectionNodes;
   CRootNode* m_pRootNode;
   CGettingStartedNode* m_pGSWSNode = nullptr;

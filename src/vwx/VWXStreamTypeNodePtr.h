@@ -1,12 +1,4 @@
 #pragma once
-// Handle of a project item of any kind; never owns it.
+// The handle CStreamTypeNodePtr, one of the table of typed node handles.
 
 #include "VWXTypedNodePtr.h"
-
-namespace KOLVEX {
-namespace VWX {
-
-KOLVEX_VWX_TYPED_NODE_PTR(CStreamTypeNode)
-
-} // namespace VWX
-} // namespace KOLVEX

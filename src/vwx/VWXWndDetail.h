@@ -28,7 +28,9 @@ public:
   virtual void FreezeWnd() {}
   // True also repopulates the window.
   virtual void ThawWnd(bool) {}
-  virtual CNodePtr GetNode() const { return CNodePtr(); }
+  // The node the window shows; an empty handle clears it.
+  virtual void SetNode(CNodePtr node) { m_tNode = node; }
+  virtual CNodePtr GetNode() const { return m_tNode; }
 
   int32_t GetWndType() const { return m_nWndType; }
   CPerspectivePtr GetOwnerPerspective() const { return m_tPerspective; }
@@ -38,6 +40,7 @@ public:
 private:
   CPerspectivePtr m_tPerspective;
   int32_t m_nWndType;
+  CNodePtr m_tNode;
 };
 
 } // namespace VWX

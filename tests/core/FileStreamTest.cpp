@@ -1,5 +1,6 @@
 // The file streams' modes and conversions, and the read-only switch.
 
+#include "StreamBytes.h"
 #include "TempDir.h"
 #include "VFHFileReadStream.h"
 #include "VFHFileWriteStream.h"
@@ -17,32 +18,10 @@ using namespace KOLVEX;
 
 namespace {
 
-void WriteBytes(const wxString& strPath, const std::string& strBytes)
-{
-  std::ofstream(strPath.utf8_str().data(), std::ios::binary) << strBytes;
-}
-
-std::string ReadBytes(const wxString& strPath)
-{
-  std::ifstream file(strPath.utf8_str().data(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// Everything the stream delivers, in small reads so blocks end anywhere.
-std::string Drain(VFH::CReadStream& stream)
-{
-  std::string strAll;
-  char aBlock[7];
-  unsigned int nRead = 0;
-  while ((nRead = stream.Read(aBlock, sizeof(aBlock), false)) > 0)
-    strAll.append(aBlock, nRead);
-  return strAll;
-}
-
-std::wstring AsWide(const std::string& strBytes)
-{
-  return std::wstring(reinterpret_cast<const wchar_t*>(strBytes.data()), strBytes.size() / sizeof(wchar_t));
-}
+using TEST::AsWide;
+using TEST::Drain;
+using TEST::ReadBytes;
+using TEST::WriteBytes;
 
 std::string AllByteValuesWithCRLF()
 {

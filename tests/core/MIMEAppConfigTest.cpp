@@ -177,3 +177,29 @@ TEST(MIMEAppRecordAnswers, MarkersAndTheEmptyRecord)
 }
 
 } // namespace
+
+// The display settings per file type, read back by fresh objects.
+TEST_F(MIMEAppConfigTest, DisplaySettingsPerFileType)
+{
+  const VRO::TMIMEAppFilter tXML = Filter(L"text", L"xml", L"");
+  {
+    VRO::CMIMEAppConfig config;
+    EXPECT_TRUE(config.GetDiffPreProcessCmd(m_tC).empty());
+    EXPECT_FALSE(config.FormatXML(m_tC));
+    EXPECT_TRUE(config.GetDiffPreProcessCmd(tXML).empty()) << "a key not stored";
+    EXPECT_FALSE(config.FormatXML(tXML));
+    EXPECT_TRUE(config.SetDiffPreProcessCmd(m_tC, L"/usr/bin/indent \"%1\" -o %2"));
+    EXPECT_TRUE(config.SetFormatXML(tXML, true));
+  }
+  VRO::CMIMEAppConfig config;
+  EXPECT_EQ(config.GetDiffPreProcessCmd(m_tC), L"/usr/bin/indent \"%1\" -o %2");
+  EXPECT_FALSE(config.FormatXML(m_tC));
+  EXPECT_TRUE(config.GetDiffPreProcessCmd(m_tText).empty()) << "settings are per key";
+  EXPECT_FALSE(config.FormatXML(m_tText));
+  EXPECT_TRUE(config.FormatXML(tXML));
+  EXPECT_TRUE(config.GetDiffPreProcessCmd(tXML).empty());
+  // The applications of a key stay when its display settings change.
+  EXPECT_EQ(ListApps(VRO::CMIMEAppConfig::APP_DIFF, m_tC).size(), 2u);
+  EXPECT_TRUE(config.SetFormatXML(tXML, false));
+  EXPECT_FALSE(VRO::CMIMEAppConfig().FormatXML(tXML));
+}

@@ -17,6 +17,7 @@ public:
   int m_nBeginCalls = 0;
   int m_nEndCalls = 0;
   std::vector<VCM::CString> m_aErrors;
+  std::vector<VCM::CString> m_aWarnings;
 
   IConnectionProxyBase* Clone() override { return nullptr; }
   bool IsClone() const override { return false; }
@@ -28,7 +29,7 @@ public:
   void DoDisplayInfoMsgA(const char*, ...) override {}
   void DoDisplayNtfMsg(const wchar_t*, ...) override {}
   void DoDisplayNtfMsgA(const char*, ...) override {}
-  void DoDisplayWarningMsg(const wchar_t*, ...) override {}
+  void DoDisplayWarningMsg(const wchar_t* pszFormat, ...) override;
   void DoDisplayWarningMsgA(const char*, ...) override {}
   void DoDisplayErrorMsg(const wchar_t* pszFormat, ...) override;
   void DoDisplayErrorMsgA(const char*, ...) override {}

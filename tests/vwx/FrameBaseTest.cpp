@@ -4,6 +4,7 @@
 // images.
 
 #include "TempHome.h"
+#include "TestNode.h"
 #include "VWXDlgConfig.h"
 #include "VWXFrameBase.h"
 #include "VWXImageFactory.h"
@@ -106,18 +107,18 @@ TEST_F(FrameBase, ModalStackCountsAndAnEmptyPopDoesNothing)
 TEST_F(FrameBase, ClipboardKeepsTheCutFlagAndForgetsDestroyedNodes)
 {
   CFrameBase tBase;
-  CNode a, b;
+  KOLVEX::TEST::CTestNode a(L"a"), b(L"b");
   CArray<CNodePtr> aNodes;
   aNodes.Add(CNodePtr(&a));
   aNodes.Add(CNodePtr(&b));
   tBase.SetCopyNodes(aNodes, true);
   EXPECT_TRUE(tBase.IsNodeBeingCut(CNodePtr(&a)));
   EXPECT_TRUE(tBase.IsNodeBeingCut(CNodePtr(&b)));
-  CNode other;
+  KOLVEX::TEST::CTestNode other(L"other");
   EXPECT_FALSE(tBase.IsNodeBeingCut(CNodePtr(&other)));
 
   {
-    CNode gone;
+    KOLVEX::TEST::CTestNode gone(L"gone");
     tBase.AddCopyNode(CNodePtr(&gone));
     tBase.PurgeCopyNode(&gone);
   }

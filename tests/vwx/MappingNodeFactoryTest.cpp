@@ -3,6 +3,7 @@
 // repository node, each once.
 
 #include "VROFile.h"
+#include "VWXImageFactory.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
@@ -21,7 +22,12 @@ using namespace VWX;
 class CCountedNode : public CNode
 {
 public:
-  CCountedNode(const char* pszName, std::map<std::string, int>& mapLog) : m_strName(pszName), m_mapLog(mapLog) {}
+  CCountedNode(const char* pszName, std::map<std::string, int>& mapLog) 
+    : CNode(NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(), 0),
+      m_strName(pszName),
+      m_mapLog(mapLog)
+  {
+  }
   void Refresh(int, bool, bool) override { ++m_mapLog[m_strName]; }
 
 private:

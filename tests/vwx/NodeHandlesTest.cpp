@@ -8,6 +8,7 @@
 #include "VWXConsistencyResultRenamedFileNodePtr.h"
 #include "VWXFeatureNodePtr.h"
 #include "VWXFrame.h"
+#include "VWXImageFactory.h"
 #include "VWXMappingFileNodePtr.h"
 #include "VWXMappingFolderNodePtr.h"
 #include "VWXMyGroupTaskNodePtr.h"
@@ -36,7 +37,12 @@ namespace {
 class CWatchedNode : public CNode
 {
 public:
-  explicit CWatchedNode(int& nDestroyed) : m_nDestroyed(nDestroyed), m_nCanary(CANARY) {}
+  explicit CWatchedNode(int& nDestroyed)
+    : CNode(NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, IMG_APPLICATION, IMG_APPLICATION, KOLVEX::VCM::CString(), 0),
+      m_nDestroyed(nDestroyed),
+      m_nCanary(CANARY)
+  {
+  }
   ~CWatchedNode() override { ++m_nDestroyed; }
   bool IsIntact() const { return m_nCanary == CANARY; }
 

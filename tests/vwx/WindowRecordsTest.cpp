@@ -8,6 +8,7 @@
 #include "VCMMap.h"
 #include "VCMStringPool.h"
 #include "VRMConnectionImpl.h"
+#include "VWXImageFactory.h"
 #include "VWXApplication.h"
 #include "VWXCopyFolderItem.h"
 #include "VWXCopyNodeItem.h"
@@ -198,6 +199,8 @@ namespace {
 
 class CPlainNode : public CNode
 {
+public:
+  CPlainNode() : CNode(VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, VWX::IMG_APPLICATION, VWX::IMG_APPLICATION, VCM::CString(), 0) {}
 };
 
 VCM::TIntegration Integration(uint32_t nStream, std::initializer_list<unsigned int> changes)

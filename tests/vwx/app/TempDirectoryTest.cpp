@@ -2,6 +2,7 @@
 // and its removal at exit.
 
 #include "LogRecorder.h"
+#include "VCMTempFilePath.h"
 #include "VWXApplicationBase.h"
 #include "VWXTempDirectory.h"
 
@@ -131,6 +132,22 @@ TEST_F(TempDirectoryTest, NothingIsMadeBeforeTheFirstRequestAndFilePathsCreateNo
   EXPECT_EQ(Entries(), std::vector<std::string>{"Kolvex-5"});
   // A name with directories cannot point outside.
   EXPECT_EQ(tApp.GetTempFilePath(VCM::CString(L"../../etc/passwd")).utf8_string(), strDir + "/passwd");
+}
+
+// The core's temporary names go into the application's directory, made
+// when the first one is asked for.
+TEST_F(TempDirectoryTest, TheCoresNewTemporaryNamesLieInTheApplicationsDirectory)
+{
+  CBareApplication tApp;
+  EXPECT_TRUE(Entries().empty());
+  const std::string strFirst = VCM::CTempFilePath().GetPath().utf8_string();
+  const std::string strSecond = VCM::CTempFilePath().GetPath().utf8_string();
+  const std::string strDir = tApp.GetTempDirPath().utf8_string();
+  EXPECT_NE(strFirst, strSecond);
+  EXPECT_EQ(fs::path(strFirst).parent_path().string(), strDir);
+  EXPECT_EQ(fs::path(strSecond).parent_path().string(), strDir);
+  EXPECT_FALSE(fs::exists(strFirst)) << "a name creates no file";
+  tApp.OnExitBase();
 }
 
 TEST_F(TempDirectoryTest, FailedCreationIsLoggedOnceAndNotRetried)

@@ -52,6 +52,7 @@ std::string IdsOf(wxMenu* pMenu)
 class CAnswerNode : public CNode
 {
 public:
+  CAnswerNode() : CNode(VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, VWX::IMG_APPLICATION, VWX::IMG_APPLICATION, VCM::CString(), 0) {}
   std::set<unsigned int> aTree, aList, aChildTree, aChildList, aMulti;
   std::vector<std::string> aAsked;
 

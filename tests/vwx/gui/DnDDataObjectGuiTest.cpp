@@ -2,6 +2,7 @@
 // what it empties, which nodes join a drag, and how a drop target is asked.
 
 #include "ControlsFixture.h"
+#include "VWXImageFactory.h"
 #include "VWXDnDDataObject.h"
 #include "VWXFrame.h"
 
@@ -21,9 +22,12 @@ using VWX::CNodePtr;
 class CTestNode : public VWX::CNode
 {
 public:
-  CTestNode(int nType, bool bDrag, bool bAnswer) : m_nType(nType), m_bDrag(bDrag), m_bAnswer(bAnswer) {}
-
-  VWX::TNodeType GetType() const override { return static_cast<VWX::TNodeType>(m_nType); }
+  CTestNode(int nType, bool bDrag, bool bAnswer)
+    : VWX::CNode(static_cast<VWX::TNodeType>(nType), nullptr, VWX::IMG_APPLICATION, VWX::IMG_APPLICATION, VCM::CString(), 0),
+      m_bDrag(bDrag),
+      m_bAnswer(bAnswer)
+  {
+  }
   bool CanDrag() const override { return m_bDrag; }
   bool CanDrop(const VCM::CArray<CNodePtr>& aNodes) const override
   {
@@ -50,7 +54,6 @@ private:
       m_aSeen.push_back(aNodes[i]->GetNodeID());
   }
 
-  int m_nType;
   bool m_bDrag;
   bool m_bAnswer;
 };

@@ -9,6 +9,7 @@
 #include "ManagedDisplay.h"
 #include "TitledNode.h"
 #include "VRMConnectionProxy.h"
+#include "VWXImageFactory.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
@@ -557,7 +558,7 @@ TEST(FrameGuiTest, StatusTextIsShownByTheNextIdlePass)
     idle();
     EXPECT_EQ(pBar->GetStatusText(0), "x") << "an empty text changes nothing";
 
-    CNode tParent, tChild;
+    TEST::CTitledNode tParent(L"parent"), tChild(L"child");
     tParent.AddChild(&tChild);
     MainFrame().SetKOLVEXStatusText(CNodePtr(&tParent));
     idle();
@@ -645,6 +646,8 @@ TEST(FrameGuiTest, ModalStackAndDialogs)
 
 class CCountingNode : public CNode
 {
+public:
+  CCountingNode() : CNode(VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, VWX::IMG_APPLICATION, VWX::IMG_APPLICATION, VCM::CString(), 0) {}
 };
 
 TEST(FrameGuiTest, DeletedNodeLeavesTheClipboardAndTheOtherIsRedrawn)
@@ -652,8 +655,8 @@ TEST(FrameGuiTest, DeletedNodeLeavesTheClipboardAndTheOtherIsRedrawn)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CRecordingWindow tWindow;
-    CNode tKept;
-    CNode* pDeleted = new CNode;
+    TEST::CTitledNode tKept(L"kept");
+    CNode* pDeleted = new TEST::CTitledNode(L"deleted");
     VCM::CArray<CNodePtr> aNodes;
     aNodes.Add(CNodePtr(&tKept));
     aNodes.Add(CNodePtr(pDeleted));
@@ -679,7 +682,7 @@ TEST(FrameGuiTest, RegisteredObjectsOutliveTheFrame)
     s_pLatePerspective = new CRecordingPerspective(0, {});
     MainFrame().SelectPerspective(CPerspectivePtr(s_pLatePerspective), false);
     s_pLateWindow = new CRecordingWindow;
-    s_pLateNode = new CNode;
+    s_pLateNode = new TEST::CTitledNode(L"late");
     VCM::CArray<CNodePtr> aNodes;
     aNodes.Add(CNodePtr(s_pLateNode));
     MainFrame().SetCopyNodes(aNodes, false);
@@ -866,7 +869,10 @@ TEST(FrameGuiTest, EveryArchiveHoldsEveryStripWithItsCells)
 class CRecordedNode : public CNode
 {
 public:
-  CRecordedNode(std::vector<std::string>& aGone, const char* pszName) : m_aGone(aGone), m_strName(pszName) {}
+  CRecordedNode(std::vector<std::string>& aGone, const char* pszName)
+    : CNode(VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, VWX::IMG_APPLICATION, VWX::IMG_APPLICATION, VCM::CString(), 0), m_aGone(aGone), m_strName(pszName)
+  {
+  }
   ~CRecordedNode() override { m_aGone.push_back(m_strName); }
 
 private:

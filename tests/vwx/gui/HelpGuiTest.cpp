@@ -5,6 +5,7 @@
 
 #include "KitFixture.h"
 #include "LogRecorder.h"
+#include "VWXImageFactory.h"
 #include "VWXListLog.h"
 #include "ManagedDisplay.h"
 #include "ResourceArchive.h"
@@ -402,8 +403,10 @@ std::vector<CFloatingFrame*> OpenFloatingFrames()
 class CGettingStartedPage : public CNode
 {
 public:
-  TNodeType GetType() const override { return static_cast<TNodeType>(149); }
-  VCM::CString GetTitle() const override { return L"Getting Started: Test"; }
+  CGettingStartedPage()
+    : CNode(NODE_TYPE_GETTING_STARTED_WS, nullptr, IMG_APPLICATION, IMG_APPLICATION, L"Getting Started: Test", 0)
+  {
+  }
 };
 
 TEST_F(HelpTest, GettingStartedOpensAFrameOnlyForANodeWithAPage)

@@ -16,6 +16,7 @@
 #include "VROFile.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspaceNotInitialised.h"
+#include "VWXImageFactory.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
@@ -146,7 +147,7 @@ public:
 class CCountedNode : public VWX::CNode
 {
 public:
-  explicit CCountedNode(int& nGone) : m_nGone(nGone) {}
+  explicit CCountedNode(int& nGone) : CNode(VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, VWX::IMG_APPLICATION, VWX::IMG_APPLICATION, VCM::CString(), 0), m_nGone(nGone) {}
   ~CCountedNode() override { ++m_nGone; }
 
 private:
@@ -382,7 +383,7 @@ class CRecordingMappingFactory : public VWX::CMappingNodeFactory
 {
 public:
   CRecordingMappingFactory(VWX::CReposNodeFactory* pRepos, CFakeWorkspace* pWorkspace)
-    : VWX::CMappingNodeFactory(pRepos, VRW::CWorkspacePtr(pWorkspace)), m_tKnown(VRO::TFile())
+    : VWX::CMappingNodeFactory(pRepos, VRW::CWorkspacePtr(pWorkspace)), m_tKnown(this, VRO::TFile())
   {
   }
 

@@ -9,6 +9,7 @@
 #include "KVXBaseException.h"
 #include "VCMBuffer.h"
 #include "VRMConnectionProxy.h"
+#include "VWXImageFactory.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXListLog.h"
@@ -62,7 +63,7 @@ private:
 class CRecNode : public CNode
 {
 public:
-  explicit CRecNode(const char* pszName = "") : strName(pszName) {}
+  explicit CRecNode(const char* pszName = "") : CNode(VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, VWX::IMG_APPLICATION, VWX::IMG_APPLICATION, VCM::CString(), 0), strName(pszName) {}
   void SetDirty(bool bFlag) override
   {
     ++nRedraws;

@@ -1,6 +1,8 @@
 #pragma once
-// A test node that is nothing but its title, which is also its tree text.
+// A test node that is nothing but its title, which is its name and so its
+// tree text.
 
+#include "VWXImageFactory.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
@@ -9,11 +11,11 @@ namespace TEST {
 class CTitledNode : public VWX::CNode
 {
 public:
-  explicit CTitledNode(const wchar_t* pszTitle) : m_strTitle(pszTitle) {}
-  VCM::CString GetTitle() const override { return m_strTitle; }
-
-private:
-  VCM::CString m_strTitle;
+  explicit CTitledNode(const wchar_t* pszTitle)
+    : VWX::CNode(VWX::NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, VWX::IMG_APPLICATION, VWX::IMG_APPLICATION,
+                 VCM::CString(pszTitle), 0)
+  {
+  }
 };
 
 } // namespace TEST

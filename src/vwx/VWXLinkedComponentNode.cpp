@@ -1,0 +1,25 @@
+#include "VWXLinkedComponentNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+CLinkedComponentNode::CLinkedComponentNode(CNodeFactory* pFactory, const VRO::TComponent& component,
+                                           const VCM::CString& strName)
+  : CComponentNode(NODE_TYPE_LINKED_COMPONENT, pFactory, component, strName)
+{
+}
+
+// The parents as they stand: the factory asks while the node is deleted.
+VRO::TComponent CLinkedComponentNode::GetParentComponent() const
+{
+  const VCM::CArray<CNodePtr>& aParents = GetParents();
+  for (int i = 0; i < aParents.GetCount(); ++i)
+  {
+    if (CComponentNode* pParent = ToComponentNode(aParents[i]))
+      return pParent->GetComponent();
+  }
+  return VRO::TComponent();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,3 @@
+#!/bin/sh
+# A preprocessor command that fails.
+exit 1
