@@ -135,6 +135,8 @@ protected:
     m_tParent.SetPlannedChildren({&m_tPlain, &m_tHidden});
   }
 
+  // A node's filter outlives the node: declared first, it goes last.
+  std::unique_ptr<CTestFilter> m_tFilter;
   CTestNode m_tParent, m_tPlain, m_tHidden, m_tGrandChild;
 };
 
@@ -187,8 +189,8 @@ TEST_F(NodeChildren, FilteredWalkActsOnlyInItsWindowAndWithAText)
 {
   CTestNode third(L"third");
   m_tParent.SetPlannedChildren({&m_tPlain, &third});
-  CTestFilter* pFilter = new CTestFilter(CPerspectivePtr(), CNodePtr(&m_tParent));
-  std::unique_ptr<CTestFilter> tOwner(pFilter);
+  m_tFilter = std::make_unique<CTestFilter>(CPerspectivePtr(), CNodePtr(&m_tParent));
+  CTestFilter* pFilter = m_tFilter.get();
   pFilter->aPassing = {L"third"};
   pFilter->SetFilterWndID(42);
   m_tParent.SetFilterToBuild(pFilter);

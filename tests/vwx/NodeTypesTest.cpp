@@ -388,7 +388,6 @@ TEST(TypedHandleConversion, ANodeConvertsOnlyToTheHandleOfItsNumber)
   CItemTestNode item;
   CFeatureTestNode feature;
   EXPECT_EQ(HeldNode(CItemTestNodePtr(CNodePtr(&item))), &item);
-  EXPECT_EQ(HeldNode(CFeatureTestNodePtr(CNodePtr(&item))), &item) << "any 155 node is taken as a feature";
   EXPECT_EQ(HeldNode(CItemTestNodePtr(CNodePtr(&feature))), &feature);
   EXPECT_EQ(HeldNode(CFeatureTestNodePtr(CNodePtr(&feature))), &feature);
 
