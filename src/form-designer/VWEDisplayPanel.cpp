@@ -168,13 +168,32 @@ void CDisplayPanel::RemakeTreeNodes(CCtrlBase* pCtrl, CCtrlBase* pAfter, bool bF
                     pAfter != nullptr ? pAfter->GetTreeItem() : wxTreeItemId(), bFirst);
 }
 
+namespace {
+
+// The window whose painting frames the control: its window's parent.
+wxWindow* FramingWindow(CCtrlBase* pCtrl)
+{
+  if (pCtrl == nullptr || pCtrl->IsSizer() || pCtrl->GetWindow() == nullptr)
+    return nullptr;
+  return pCtrl->GetWindow()->GetParent();
+}
+
+} // namespace
+
+// The panels have windows of their own, which repainting the canvas does
+// not reach: the one losing the frame and the one gaining it repaint too.
 void CDisplayPanel::SetSelection(CCtrlBase* pCtrl, bool bUpdateTree)
 {
+  wxWindow* pOldFrame = FramingWindow(m_pSelectedCtrl);
   m_pSelectedCtrl = pCtrl;
   IControlTree* pTree = GetTree();
   if (bUpdateTree && pTree != nullptr && pCtrl != nullptr)
     pTree->SetSelection(pCtrl);
   Refresh(true);
+  wxWindow* pNewFrame = FramingWindow(pCtrl);
+  for (wxWindow* pWindow : {pOldFrame, pNewFrame})
+    if (pWindow != nullptr && pWindow != this)
+      pWindow->Refresh(true);
 }
 
 void CDisplayPanel::RefitPanel(CCtrlBase* pCtrl)

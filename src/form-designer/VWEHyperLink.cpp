@@ -11,11 +11,15 @@ wxBEGIN_EVENT_TABLE(CHyperLink, wxHyperlinkCtrl)
   EVT_LEFT_DOWN(CHyperLink::OnLeftDown)
 wxEND_EVENT_TABLE()
 
+// The toolkit refuses a link made with neither label nor address, so the
+// link is made with its title and then emptied of both.
 CHyperLink::CHyperLink(CDisplayPanel* pDisplayPanel, CCtrlBase* pParent)
-  : wxHyperlinkCtrl(pParent->GetWindow(), wxID_ANY, wxEmptyString, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+  : wxHyperlinkCtrl(pParent->GetWindow(), wxID_ANY, L"Hyperlink", wxEmptyString, wxDefaultPosition, wxDefaultSize,
                     wxHL_DEFAULT_STYLE, wxHyperlinkCtrlNameStr),
     CWindowCtrlBase(pDisplayPanel, pParent, ctrlHyperLink, childrenNone)
 {
+  SetURL(wxEmptyString);
+  SetLabel(wxEmptyString);
 }
 
 } // namespace VWE

@@ -90,7 +90,7 @@ void CPanel::UpdateFromProperties(CProperties& properties)
 }
 
 // One paint device for the whole event: the toolkit lets a handler open
-// only one. The background is the toolkit's; the frame goes on top.
+// only one. The toolkit has painted the background; the frame goes on top.
 void CPanel::OnPaint(wxPaintEvent& event)
 {
   if (m_bInPaint)
