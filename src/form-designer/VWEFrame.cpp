@@ -22,6 +22,15 @@ CFrame::CFrame(wxWindow* pParent, IFieldSource* pFieldSource)
   m_pDisplayPanel->m_tHistory.m_nActiveState = CHistory::stateRecording;
 }
 
+// The canvas asks the frame for the tree while it empties its clipboard, so
+// it goes while the frame is still whole.
+CFrame::~CFrame()
+{
+  m_pDisplayTree = nullptr;
+  delete m_pDisplayPanel;
+  m_pDisplayPanel = nullptr;
+}
+
 void CFrame::GetFields(CCtrlBase::TCtrlType eKind, const VCM::CString& strCurrentField,
                        VCM::CArray<VCM::CString>& astrNames, wxArrayInt& anIds, int& nSelected)
 {

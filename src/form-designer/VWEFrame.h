@@ -19,6 +19,7 @@ class CFrame : public wxPanel, public IFieldSource
 public:
   // The field source may be null: then no control offers a field.
   CFrame(wxWindow* pParent, IFieldSource* pFieldSource);
+  ~CFrame() override;
 
   void GetFields(CCtrlBase::TCtrlType eKind, const VCM::CString& strCurrentField, VCM::CArray<VCM::CString>& astrNames,
                  wxArrayInt& anIds, int& nSelected) override;

@@ -182,28 +182,26 @@ TEST(CanvasDelete, AControlGoesWithItsSubtreeUnderOneAction)
   for (CCtrlBase::TCtrlType eKind : {CCtrlBase::ctrlStaticText, CCtrlBase::ctrlTextCtrl, CCtrlBase::ctrlComboBox})
     inner.push_back(form.Add(tA.pSizer, eKind));
   CCtrlBase* pAfterA = form.Add(pTop, CCtrlBase::ctrlButton);
+  const std::vector<int32_t> expected = {inner[2]->GetCtrlId(), inner[1]->GetCtrlId(), inner[0]->GetCtrlId(),
+                                         tA.pSizer->GetCtrlId(), tA.pPanel->GetCtrlId()};
+  const int32_t nFirstId = inner[0]->GetCtrlId();
   const int nBefore = form.History().m_atNodes.GetCount();
   form.Canvas().SetSelection(tA.pPanel, false);
   form.Canvas().DeleteSelectedCtrl();
   const int nAfter = form.History().m_atNodes.GetCount();
   ASSERT_EQ(nAfter - nBefore, 5);
-  const std::vector<int32_t> expected = {inner[2]->GetCtrlId(), inner[1]->GetCtrlId(), inner[0]->GetCtrlId(),
-                                         -1, -1};
   const int32_t nAction = form.History().m_atNodes.GetAt(nBefore).m_nActionId;
   for (int i = nBefore; i < nAfter; ++i)
   {
     const CHistoryNode& tEntry = form.History().m_atNodes.GetAt(i);
     EXPECT_EQ(tEntry.m_eActionType, CHistoryNode::actionDelete);
     EXPECT_EQ(tEntry.m_nActionId, nAction);
-    if (i - nBefore < 3)
-    {
-      EXPECT_EQ(tEntry.m_nCtrlId, expected[static_cast<size_t>(i - nBefore)]);
-    }
+    EXPECT_EQ(tEntry.m_nCtrlId, expected[static_cast<size_t>(i - nBefore)]);
   }
   EXPECT_EQ(form.History().m_atNodes.GetAt(nBefore + 3).m_eCtrlType, CCtrlBase::ctrlVerticalSizer);
   EXPECT_EQ(form.History().m_atNodes.GetAt(nBefore + 4).m_eCtrlType, CCtrlBase::ctrlPanel);
   EXPECT_EQ(form.History().m_atNodes.GetAt(nBefore + 2).m_nSiblingId, -1);
-  EXPECT_EQ(form.History().m_atNodes.GetAt(nBefore + 1).m_nSiblingId, inner[0]->GetCtrlId());
+  EXPECT_EQ(form.History().m_atNodes.GetAt(nBefore + 1).m_nSiblingId, nFirstId);
   EXPECT_EQ(form.Canvas().m_pSelectedCtrl, pAfterA);
   EXPECT_EQ(form.m_tTree.m_astrCalls.back(), "select Button");
   EXPECT_EQ(CheckInStep(form.Canvas()), "");
