@@ -45,6 +45,13 @@ KOLVEX::VWE::CFrame& Designer()
   return *s_pDesigner;
 }
 
+// Each form starts as a loaded one does: an empty history, recording.
+void StartForm(CDisplayPanel& canvas)
+{
+  canvas.ResetHistory(KOLVEX::VCM::CString());
+  canvas.m_tHistory.m_nActiveState = KOLVEX::VWE::CHistory::stateRecording;
+}
+
 CCtrlBase* BuildThroughCanvas(CDisplayPanel& canvas)
 {
   CCtrlBase* pTop = canvas.InsertCtrl(nullptr, nullptr, CCtrlBase::ctrlVerticalSizer, -1);
@@ -105,12 +112,14 @@ void DestroyDirectly(wxWindow* pRoot, const std::vector<wxWindow*>& apPanels)
 void FormInsertThroughCanvas(benchmark::State& state)
 {
   CDisplayPanel& canvas = *Designer().m_pDisplayPanel;
+  StartForm(canvas);
   for (auto _ : state)
   {
     CCtrlBase* pTop = BuildThroughCanvas(canvas);
     state.PauseTiming();
     canvas.SetSelection(pTop, false);
     canvas.DeleteSelectedCtrl();
+    StartForm(canvas);
     state.ResumeTiming();
   }
 }
@@ -136,6 +145,7 @@ void FormDeleteThroughCanvas(benchmark::State& state)
   for (auto _ : state)
   {
     state.PauseTiming();
+    StartForm(canvas);
     CCtrlBase* pTop = BuildThroughCanvas(canvas);
     canvas.SetSelection(pTop, false);
     state.ResumeTiming();

@@ -24,7 +24,7 @@ public:
   void GetProperties(CProperties& properties) override;
   void UpdateFromProperties(CProperties& properties) override;
 
-  KOLVEX_VWE_WINDOW_CTRL_MEMBERS();
+  KOLVEX_VWE_WINDOW_CTRL_MEMBERS(wxButton);
 };
 
 } // namespace VWE

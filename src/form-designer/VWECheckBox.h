@@ -19,7 +19,7 @@ public:
   VWX::EImageId GetTreeImage() override { return IMG_FORM_CHECKBOX; }
   VCM::CString GetTitle() override { return L"CheckBox"; }
 
-  KOLVEX_VWE_WINDOW_CTRL_MEMBERS();
+  KOLVEX_VWE_WINDOW_CTRL_MEMBERS(wxCheckBox);
 };
 
 } // namespace VWE

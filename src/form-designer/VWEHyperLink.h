@@ -20,7 +20,7 @@ public:
   VCM::CString GetTitle() override { return L"Hyperlink"; }
   bool CanHaveDuplicateField() const override { return true; }
 
-  KOLVEX_VWE_WINDOW_CTRL_MEMBERS();
+  KOLVEX_VWE_WINDOW_CTRL_MEMBERS(wxHyperlinkCtrl);
 };
 
 } // namespace VWE

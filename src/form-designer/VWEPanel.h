@@ -34,7 +34,7 @@ public:
   // is only skipped.
   bool m_bInPaint;
 
-  KOLVEX_VWE_WINDOW_CTRL_MEMBERS();
+  KOLVEX_VWE_WINDOW_CTRL_MEMBERS(wxPanel);
 
 private:
   wxString GetTabText() const;

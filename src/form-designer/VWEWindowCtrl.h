@@ -26,10 +26,17 @@ const VWX::EImageId IMG_FORM_DATE = static_cast<VWX::EImageId>(95);
 } // namespace VWE
 } // namespace KOLVEX
 
-#define KOLVEX_VWE_WINDOW_CTRL_MEMBERS()                                                                        \
+// The toolkit makes a new native control of the class each time it is asked
+// for a kind's default colours and font; each kind asks once.
+#define KOLVEX_VWE_WINDOW_CTRL_MEMBERS(CWxBase)                                                                 \
 public:                                                                                                          \
   static int32_t s_nCount;                                                                                       \
   wxWindow* GetWindow() override { return this; }                                                                \
+  wxVisualAttributes GetDefaultAttributes() const override                                                       \
+  {                                                                                                              \
+    static const wxVisualAttributes s_tDefaults = CWxBase::GetDefaultAttributes();                               \
+    return s_tDefaults;                                                                                          \
+  }                                                                                                              \
   int GetCount() override { return s_nCount; }                                                                   \
   int GetNextId() override { return ++s_nCount; }                                                                \
   void SetIdCount(int nCount) override { s_nCount = nCount; }                                                    \
