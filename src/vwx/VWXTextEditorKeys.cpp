@@ -118,7 +118,7 @@ void CTextEditorCtrl::OfferMakeWritable()
 void CTextEditorCtrl::Warn(const wchar_t* pszFormat)
 {
   if (CApplication* pApp = CApplication::GetInstance())
-    pApp->DisplayMessage(VCM::CString(wxString::Format(pszFormat, m_strFilePath)), wxOK | wxICON_WARNING, nullptr,
+    pApp->DisplayMessage(VCM::CString(wxString::Format(pszFormat, static_cast<const wxString&>(m_strFilePath))), wxOK | wxICON_WARNING, nullptr,
                          VCM::CString(), VCM::CString());
 }
 
@@ -126,7 +126,7 @@ bool CTextEditorCtrl::Ask(const wchar_t* pszFormat, const wchar_t* pszCaption, c
 {
   CApplication* pApp = CApplication::GetInstance();
   return pApp != nullptr &&
-         pApp->DisplayMessage(VCM::CString(wxString::Format(pszFormat, m_strFilePath)), QUESTION_STYLE, nullptr,
+         pApp->DisplayMessage(VCM::CString(wxString::Format(pszFormat, static_cast<const wxString&>(m_strFilePath))), QUESTION_STYLE, nullptr,
                               VCM::CString(pszCaption), VCM::CString(pszName)) == wxID_YES;
 }
 

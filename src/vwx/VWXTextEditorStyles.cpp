@@ -118,8 +118,8 @@ VRO::TSyntaxHighlighting CTextEditorCtrl::GetSyntaxHighlighting(const VDB::TMIME
   VRO::TSyntaxHighlighting eChoice = VRO::shDetect;
   if (config.GetSyntaxHighlighting(filter, eChoice))
     return eChoice;
-  int32_t nValue = VRO::shDetect;
-  if (!fileType.Properties.GetInt(HIGHLIGHTING_PROPERTY, nValue) || nValue < VRO::shNone || nValue > VRO::shPython)
+  int32_t nValue = static_cast<int32_t>(VRO::shDetect);
+  if (!fileType.Properties.GetInt(HIGHLIGHTING_PROPERTY, nValue) || nValue < 0 || nValue > static_cast<int32_t>(VRO::shPython))
     return VRO::shDetect;
   return static_cast<VRO::TSyntaxHighlighting>(nValue);
 }
