@@ -5,6 +5,7 @@
 
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
@@ -75,8 +76,14 @@ void CTextEditorFixture::AnswerBox(int nAnswer)
   std::shared_ptr<std::vector<TShownBox>> pBoxes = m_pBoxes;
   m_pDriver->Answer(nAnswer, [pBoxes](wxDialog& tDialog) {
     TShownBox tBox;
+    wxString strText;
     if (wxStaticText* pText = wxDynamicCast(tDialog.FindWindow(wxXmlResource::GetXRCID("stcMessage")), wxStaticText))
-      tBox.strText = pText->GetLabelText().utf8_string();
+      strText = pText->GetLabelText();
+    else if (wxMessageDialogBase* pStock = dynamic_cast<wxMessageDialogBase*>(&tDialog))
+      strText = pStock->GetMessage();
+    // The box wraps long messages at blanks.
+    strText.Replace(L"\n", L" ");
+    tBox.strText = strText.utf8_string();
     tBox.strCaption = tDialog.GetTitle().utf8_string();
     pBoxes->push_back(tBox);
   });

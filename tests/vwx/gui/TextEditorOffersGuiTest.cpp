@@ -229,21 +229,20 @@ TEST_F(TextEditorOffersTest, ACheckedOutFileIsOfferedToBeMadeWritable)
   EXPECT_TRUE(tKey.GetSkipped());
 }
 
-// A file of the process file system takes no new mode, root or not.
+// The file goes while the question is up, so it cannot be made writable.
 TEST_F(TextEditorOffersTest, AFileThatCannotBeMadeWritableIsReported)
 {
-  m_strPath = Path("proc-link.txt");
-  ASSERT_EQ(::symlink("/proc/version", m_strPath.utf8_str()), 0);
-  ASSERT_NE(::chmod("/proc/version", 0644), 0) << "this system lets /proc/version change mode";
   CTextEditorCtrl* pEditor = Open(VRW::CFile::STATE_BEING_CHANGED);
-  AnswerBox(wxID_YES);
+  const wxString strPath = m_strPath;
+  m_pDriver->Answer(wxID_YES, [strPath](wxDialog&) { ::unlink(strPath.utf8_str()); });
   AnswerBox(wxID_OK);
   wxKeyEvent tKey(wxEVT_KEY_DOWN);
   tKey.m_keyCode = 'x';
   pEditor->OnKeyDown(tKey);
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[1].strText, Quoted("Failed to make '%s' writable."));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].strText, Quoted("Failed to make '%s' writable."));
   EXPECT_TRUE(pEditor->GetReadOnly());
+  EXPECT_FALSE(tKey.GetSkipped());
 }
 
 TEST_F(TextEditorOffersTest, WithoutAWorkspaceTheFileIsOnlyReported)

@@ -76,9 +76,9 @@ TEST_F(TextEditorSaveTest, EncodingMarkAndLineEndsComeBackOnSaving)
     int nChars;
   } aCases[] = {
     {"UTF-16 BE with mark", std::string("\xFE\xFF\0a\0b\0\r\0\n\0c\0d\0\r\0\n", 18), "X",
-     std::string("\xFE\xFF\0X\0a\0b\0\r\0\n\0c\0d\0\r\0\n", 20), 7},
+     std::string("\xFE\xFF\0X\0a\0b\0\r\0\n\0c\0d\0\r\0\n", 20), 6},
     {"UTF-16 LE with mark", std::string("\xFF\xFE" "a\0b\0\r\0\n\0c\0d\0\r\0\n\0", 18), "X",
-     std::string("\xFF\xFEX\0a\0b\0\r\0\n\0c\0d\0\r\0\n\0", 20), 7},
+     std::string("\xFF\xFEX\0a\0b\0\r\0\n\0c\0d\0\r\0\n\0", 20), 6},
     {"UTF-8 LF", "ab\ncd\n", "X", "Xab\ncd\n", 6},
     {"UTF-8 mark CR LF", "\xEF\xBB\xBF" "ab\r\n", "X", "\xEF\xBB\xBFXab\r\n", 3},
     {"Latin-1", "caf\xE9\n", "", "caf\xE9\n", 5},
@@ -89,7 +89,10 @@ TEST_F(TextEditorSaveTest, EncodingMarkAndLineEndsComeBackOnSaving)
     SCOPED_TRACE(tCase.pszName);
     const wxString strPath = File("f.txt", tCase.strBytes);
     CTextEditorCtrl* pEditor = Open(strPath, VFH::encAutoDetect);
-    EXPECT_EQ(pEditor->GetLength(), tCase.nChars);
+    // CR LF is read as LF and written back as CR LF.
+    const wxCharBuffer tRaw = pEditor->GetTextRaw();
+    EXPECT_EQ(wxString::FromUTF8(tRaw.data(), static_cast<size_t>(pEditor->GetLength())).length(),
+              static_cast<size_t>(tCase.nChars));
     EXPECT_FALSE(pEditor->GetReadOnly());
     EXPECT_FALSE(pEditor->IsModified());
     EXPECT_FALSE(pEditor->CanUndo());

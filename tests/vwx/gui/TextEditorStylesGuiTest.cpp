@@ -11,6 +11,9 @@
 
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace KOLVEX {
@@ -49,14 +52,41 @@ protected:
     const wxRect tArea(pEditor->ClientToScreen(tStart), wxSize(tEnd.x - tStart.x, pEditor->TextHeight(0)));
     return TEST::ReadScreenArea(tArea);
   }
+  // Whether a pixel shows the colour, whole or blended with the background
+  // by the antialiasing of thin strokes (at least half of it, every channel
+  // in the same measure).
   static bool Has(const wxImage& tImage, const wxColour& tColour)
   {
+    if (!tImage.IsOk())
+      return false;
+    const wxColour tBackground(tImage.GetRed(0, 0), tImage.GetGreen(0, 0), tImage.GetBlue(0, 0));
     for (int y = 0; y < tImage.GetHeight(); ++y)
       for (int x = 0; x < tImage.GetWidth(); ++x)
-        if (tImage.GetRed(x, y) == tColour.Red() && tImage.GetGreen(x, y) == tColour.Green() &&
-            tImage.GetBlue(x, y) == tColour.Blue())
+        if (Blends(wxColour(tImage.GetRed(x, y), tImage.GetGreen(x, y), tImage.GetBlue(x, y)), tColour, tBackground))
           return true;
     return false;
+  }
+  static bool Blends(const wxColour& tPixel, const wxColour& tColour, const wxColour& tBackground)
+  {
+    const int aPixel[] = {tPixel.Red(), tPixel.Green(), tPixel.Blue()};
+    const int aColour[] = {tColour.Red(), tColour.Green(), tColour.Blue()};
+    const int aBackground[] = {tBackground.Red(), tBackground.Green(), tBackground.Blue()};
+    double dLow = 2;
+    double dHigh = -1;
+    for (int c = 0; c < 3; ++c)
+    {
+      const int nSpan = aColour[c] - aBackground[c];
+      if (std::abs(nSpan) < 40)
+      {
+        if (std::abs(aPixel[c] - aColour[c]) > 12)
+          return false;
+        continue;
+      }
+      const double dShare = static_cast<double>(aPixel[c] - aBackground[c]) / nSpan;
+      dLow = std::min(dLow, dShare);
+      dHigh = std::max(dHigh, dShare);
+    }
+    return dHigh < 0 || (dLow >= 0.5 && dHigh <= 1.02 && dHigh - dLow <= 0.1);
   }
   static int Words(const wchar_t* pszList)
   {
