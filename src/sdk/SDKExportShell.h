@@ -78,12 +78,11 @@ public:
   template <class TBody>
   void RunVoid(TBody&& fnBody)
   {
-    RunFor<int>(
-      [&]() {
-        fnBody();
-        return 0;
-      },
-      0);
+    auto fnNoResult = [&]() {
+      fnBody();
+      return 0;
+    };
+    RunFor<int>(fnNoResult, 0);
   }
 
 private:
