@@ -17,10 +17,13 @@ using KOLVEX::SDK::CHandleTable;
 
 const int OBJECT_COUNT = 100000;
 
-// Objects made one by one, as the families make the objects they register.
+// Objects made one by one, as the families make the objects they register
+// (with nothing else freed in between, so the heap hands out rising
+// addresses, as it mostly does in a program that keeps its handles).
 std::vector<std::unique_ptr<int>> MakeObjects()
 {
   std::vector<std::unique_ptr<int>> aObjects;
+  aObjects.reserve(OBJECT_COUNT);
   for (int i = 0; i < OBJECT_COUNT; ++i)
     aObjects.push_back(std::make_unique<int>(i));
   return aObjects;

@@ -12,13 +12,34 @@ void* CHandleTable::ToValue(int32_t nValue)
   return reinterpret_cast<void*>(static_cast<intptr_t>(nValue));
 }
 
+intptr_t CHandleTable::KeyAt(int nIndex) const
+{
+  return reinterpret_cast<intptr_t>(m_oHandleMap.GetKeyAt(nIndex));
+}
+
+// The first value from the counter on that is not in use, 0 never. Once the
+// counter has wrapped, the values in use from 1 on form a long run; the run
+// is measured by a binary search (in a run of consecutive values the value
+// less its index is constant), so a free value costs two searches rather
+// than a lookup for every value in use.
 int32_t CHandleTable::FindFreeValue() const
 {
-  int32_t nValue = m_nNextHandleValue;
-  void* pObject = nullptr;
-  while (nValue == 0 || m_oHandleMap.GetAt(ToValue(nValue), pObject))
-    ++nValue;
-  return nValue;
+  const int32_t nStart = m_nNextHandleValue > 0 ? m_nNextHandleValue : 1;
+  const int nFirst = m_oHandleMap.Search(ToValue(nStart), true);
+  const int nCount = m_oHandleMap.GetCount();
+  if (nFirst >= nCount || KeyAt(nFirst) != nStart)
+    return nStart;
+  int nLow = nFirst;
+  int nHigh = nCount - 1;
+  while (nLow < nHigh)
+  {
+    const int nMiddle = nLow + (nHigh - nLow + 1) / 2;
+    if (KeyAt(nMiddle) - nMiddle == nStart - nFirst)
+      nLow = nMiddle;
+    else
+      nHigh = nMiddle - 1;
+  }
+  return nStart + (nLow - nFirst) + 1;
 }
 
 void* CHandleTable::CreateOrLookup(void* pObject, THandleKind tKind)

@@ -49,6 +49,7 @@ public:
 private:
   static void* ToValue(int32_t nValue);
   int32_t FindFreeValue() const;
+  intptr_t KeyAt(int nIndex) const;
 
   mutable VCM::CMutex m_oHandleMapMutex;
   VCM::CMap<void*, void*> m_oHandleMap;

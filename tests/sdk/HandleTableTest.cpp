@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <map>
+#include <random>
 #include <vector>
 
 using KOLVEX::SDK::CHandleTable;
@@ -130,4 +133,78 @@ TEST(HandleTable, NullRegisteredTwiceGivesOneNonZeroValueThatLooksUpNull)
   EXPECT_EQ(table.CreateOrLookup(nullptr, HANDLE_WORKSPACE), pNullValue);
   EXPECT_EQ(table.GetCount(), 1);
   EXPECT_EQ(table.Lookup(pNullValue, HANDLE_REPOS), nullptr);
+}
+
+namespace {
+
+// The table's rules in their plainest form: look every candidate value up
+// in turn.
+class CReferenceTable
+{
+public:
+  explicit CReferenceTable(int32_t nCounter) : m_nNext(nCounter) {}
+  intptr_t CreateOrLookup(void* pObject)
+  {
+    auto found = m_aByObject.find(pObject);
+    if (found != m_aByObject.end())
+      return found->second;
+    intptr_t nValue = m_nNext;
+    while (nValue == 0 || m_aByValue.count(nValue) != 0)
+      ++nValue;
+    m_aByValue[nValue] = pObject;
+    m_aByObject[pObject] = nValue;
+    m_nNext = nValue + 1 >= 65536 ? 1 : static_cast<int32_t>(nValue + 1);
+    return nValue;
+  }
+  void Delete(intptr_t nValue)
+  {
+    auto found = m_aByValue.find(nValue);
+    if (found == m_aByValue.end())
+      return;
+    m_aByObject.erase(found->second);
+    m_aByValue.erase(found);
+  }
+  size_t GetCount() const { return m_aByValue.size(); }
+  intptr_t AnyValue(size_t nPick) const
+  {
+    auto it = m_aByValue.begin();
+    std::advance(it, static_cast<long>(nPick % m_aByValue.size()));
+    return it->first;
+  }
+
+private:
+  std::map<intptr_t, void*> m_aByValue;
+  std::map<void*, intptr_t> m_aByObject;
+  int32_t m_nNext;
+};
+
+} // namespace
+
+// Registrations and deletions at random around the wrap, with runs of used
+// values and gaps in them, give the values the plain rules give.
+TEST(HandleTable, ValuesAroundTheWrapFollowThePlainRules)
+{
+  const int32_t START = CHandleTable::LAST_WRAPPING_VALUE - 3000;
+  CHandleTable table;
+  table.SetNextValue(START);
+  CReferenceTable reference(START);
+  TObjects objects(12000);
+  std::mt19937 rng(65535);
+  for (int nStep = 0; nStep < 40000; ++nStep)
+  {
+    const unsigned nDice = rng() % 10;
+    if (nDice < 6 || reference.GetCount() == 0)
+    {
+      void* pObject = objects[rng() % 12000];
+      ASSERT_EQ(ValueOf(table.CreateOrLookup(pObject, HANDLE_REPOS)), reference.CreateOrLookup(pObject))
+        << "step " << nStep;
+    }
+    else
+    {
+      const intptr_t nValue = reference.AnyValue(rng());
+      table.Delete(Value(nValue));
+      reference.Delete(nValue);
+    }
+  }
+  EXPECT_EQ(static_cast<size_t>(table.GetCount()), reference.GetCount());
 }
