@@ -32,6 +32,7 @@ CExportShell::CExportShell(TNoConnection, TExitLine tExit)
 {
 }
 
+// Entry and detail lines differ only in where the export writes them.
 void CExportShell::Enter(const char* pszFormat, ...)
 {
   va_list args;
