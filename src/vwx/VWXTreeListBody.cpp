@@ -244,7 +244,7 @@ void CTreeListBody::SetItemText(const wxTreeItemId& item, unsigned int nColumn, 
   if (pItem == nullptr || pItem == m_pRoot || nColumn >= m_aColumns.size() || pItem->GetText(nColumn) == strText)
     return;
   pItem->SetText(nColumn, strText);
-  if (nColumn < m_abAutomatic.size() && m_abAutomatic[nColumn])
+  if (m_abAutomatic[nColumn] || static_cast<int>(nColumn) == m_nSortColumn)
     MarkDirty();
   else
     RefreshRow(pItem);

@@ -162,6 +162,9 @@ void CTreeListBody::OnLeftDClick(wxMouseEvent& event)
 {
   EHit eHit = HIT_NOWHERE;
   const wxTreeItemId item = HitTest(event.GetPosition(), eHit);
+  // The toolkit drops the press a double click replaces.
+  if (eHit == HIT_EXPANDER)
+    Toggle(item);
   if (eHit != HIT_ROW)
     return;
   SelectByUser(CTreeListItem::FromId(item));
