@@ -113,6 +113,21 @@ TEST(CanvasPlacement, EachParentAndChildGetTheirPlace)
   EXPECT_EQ(CheckInStep(form.Canvas()), "") << DumpModel(form.Root());
 }
 
+// The history records nothing until the designer frame switches it on.
+TEST(CanvasPlacement, ABareCanvasStartsSuspended)
+{
+  wxFrame* pWindow = new wxFrame(nullptr, wxID_ANY, L"bare");
+  KOLVEX::VWE::CDisplayPanel* pCanvas = new KOLVEX::VWE::CDisplayPanel(pWindow, nullptr);
+  EXPECT_EQ(pCanvas->m_tHistory.m_nActiveState, CHistory::stateSuspended);
+  EXPECT_EQ(pCanvas->m_pSelectedCtrl, pCanvas->m_pRootCtrl);
+  EXPECT_NE(pCanvas->InsertCtrl(nullptr, nullptr, CCtrlBase::ctrlVerticalSizer, -1), nullptr);
+  EXPECT_EQ(pCanvas->m_tHistory.m_atNodes.GetCount(), 0);
+  EXPECT_FALSE(pCanvas->m_tHistory.m_bModified);
+  pWindow->Destroy();
+  CCanvasFixture form;
+  EXPECT_EQ(form.History().m_nActiveState, CHistory::stateRecording);
+}
+
 TEST(CanvasPlacement, ARecordedIdIsKept)
 {
   CCanvasFixture form;
@@ -170,6 +185,19 @@ TEST(CanvasRefusals, InsertAndPasteRefuseWhatHasNoPlace)
   }
   EXPECT_FALSE(form.Canvas().PasteCtrl(nullptr, nullptr));
   EXPECT_TRUE(form.Canvas().PasteCtrl(pTop, nullptr));
+  EXPECT_EQ(CheckInStep(form.Canvas()), "");
+
+  // A cut sizer goes into no panel that has one.
+  TContainer tB = AddContainer(form, pTop);
+  form.Canvas().SetSelection(tB.pSizer, false);
+  form.Canvas().CutSelectedCtrl();
+  const std::string strBefore = DumpModel(form.Root());
+  const size_t nEntries = Entries(form.History()).size();
+  EXPECT_FALSE(form.Canvas().PasteCtrl(tA.pPanel, nullptr));
+  EXPECT_EQ(DumpModel(form.Root()), strBefore);
+  EXPECT_EQ(Entries(form.History()).size(), nEntries);
+  EXPECT_EQ(CheckInStep(form.Canvas()), "");
+  EXPECT_TRUE(form.Canvas().PasteCtrl(tB.pPanel, nullptr));
   EXPECT_EQ(CheckInStep(form.Canvas()), "");
 }
 
