@@ -424,7 +424,9 @@ TEST(NodeTexts, SortFollowsTheStringOrder)
 class CShownWindow : public IWndDetail
 {
 public:
-  CShownWindow() : IWndDetail(CPerspectivePtr(), 0) {}
+  CShownWindow() : IWndDetail(CPerspectivePtr(), WND_TYPE_LIST_VIEW, false) {}
+  wxWindow* GetWxWnd() override { return nullptr; }
+  void Populate() override {}
   void SetNode(CNodePtr node) override
   {
     ++nGiven;

@@ -577,7 +577,9 @@ TEST(FrameGuiTest, StatusTextIsShownByTheNextIdlePass)
 class CRecordingWindow : public IWndDetail
 {
 public:
-  CRecordingWindow() : IWndDetail(CPerspectivePtr(), 0) {}
+  CRecordingWindow() : IWndDetail(CPerspectivePtr(), WND_TYPE_LIST_VIEW, false) {}
+  wxWindow* GetWxWnd() override { return nullptr; }
+  void Populate() override {}
   void Refresh(CNodePtr node, bool) override { aRefreshed.push_back(node); }
   std::vector<CNode*> aRefreshed;
 };
