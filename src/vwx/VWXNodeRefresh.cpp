@@ -10,6 +10,7 @@
 #include "VWXFrame.h"
 #include "VWXNodeIdSet.h"
 
+#include <wx/app.h>
 #include <wx/utils.h>
 
 namespace KOLVEX {
@@ -27,6 +28,28 @@ CFrame* DeferringFrame()
   CFrame* pFrame = CFrame::GetMainFrame();
   return pFrame != nullptr && pFrame->SupportIdleNodeRefresh() ? pFrame : nullptr;
 }
+
+// The hourglass while children are produced, on every way out; without a
+// running toolkit (a tool without windows) there is no cursor to change.
+class CRefreshCursor
+{
+public:
+  CRefreshCursor() : m_bShown(wxTheApp != nullptr && wxTheApp->IsGUI())
+  {
+    if (m_bShown)
+      wxBeginBusyCursor();
+  }
+  ~CRefreshCursor()
+  {
+    if (m_bShown)
+      wxEndBusyCursor();
+  }
+  CRefreshCursor(const CRefreshCursor&) = delete;
+  CRefreshCursor& operator=(const CRefreshCursor&) = delete;
+
+private:
+  bool m_bShown;
+};
 
 // Resets a flag of the node as a walk leaves it, however it leaves.
 class CFlagGuard
@@ -88,7 +111,7 @@ void CNode::PerformRefresh(bool bDeferred)
     }
   }
   {
-    wxBusyCursor tBusy;
+    CRefreshCursor tBusy;
     const bool bWasInitialised = m_bInitialised;
     const bool bWasOffline = m_bOffline;
     VCM::CArray<CNodePtr> aNew(0);

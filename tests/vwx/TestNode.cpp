@@ -88,6 +88,11 @@ bool CTestNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 
 void CTestNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 {
+  if (m_bProducesOffline)
+  {
+    SetOffline(true);
+    return;
+  }
   if (!m_bPlanned)
   {
     for (int i = 0; i < GetChildren().GetCount(); ++i)

@@ -88,6 +88,8 @@ public:
     m_strFailure = pszText;
     m_nProducedBeforeFailure = nProducedFirst;
   }
+  // Each population finds the server away, as a node that needs one does.
+  void SetProducesOffline(bool bFlag) { m_bProducesOffline = bFlag; }
   void SetColumns(const std::vector<VCM::CString>& aHeaders) { m_aHeaders = aHeaders; }
   void SetCell(int nColumn, const VCM::CString& strText) { m_mapCells[nColumn] = strText; }
   void SetShownOnlyWithChildren(bool bFlag) { m_bOnlyWithChildren = bFlag; }
@@ -123,6 +125,7 @@ private:
   bool m_bPlanned = false;
   VCM::CString m_strFailure;
   int m_nProducedBeforeFailure = 0;
+  bool m_bProducesOffline = false;
   std::vector<VCM::CString> m_aHeaders;
   std::map<int, VCM::CString> m_mapCells;
   bool m_bOnlyWithChildren = false;

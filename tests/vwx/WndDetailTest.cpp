@@ -41,7 +41,7 @@ TEST(WndDetail, RegistersWithItsPerspectiveUnlessItIsOne)
 {
   CHostPerspective tHost;
   {
-    CCountingWindow tShown(CPerspectivePtr(&tHost));
+    CCountingWindow tShown{CPerspectivePtr(&tHost)};
     CCountingWindow tPerspectiveLike(CPerspectivePtr(&tHost), IWndDetail::WND_TYPE_PERSPECTIVE);
     EXPECT_EQ(tHost.GetWindows().GetCount(), 1);
     EXPECT_TRUE(tHost.GetWindows().Find(&tShown));
@@ -61,7 +61,7 @@ TEST(WndDetail, AWindowOutlivingItsPerspectiveReachesNothing)
 TEST(WndDetail, PopulatesAndLaysOutOncePerNode)
 {
   CHostPerspective tHost;
-  CCountingWindow tWindow(CPerspectivePtr(&tHost));
+  CCountingWindow tWindow{CPerspectivePtr(&tHost)};
   CTestNode node(L"n");
   tWindow.SetNode(CNodePtr(&node));
   tWindow.PopulateIfNecessary(true);

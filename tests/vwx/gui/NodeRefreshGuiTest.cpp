@@ -54,13 +54,18 @@ private:
   TCallLog& m_tLog;
 };
 
+// The texts of the log rows added since, without their time of day.
 std::vector<std::string> ErrorRowsSince(long nRowsBefore)
 {
   wxTheApp->ProcessPendingEvents();
   std::vector<std::string> aRows;
   CListLog* pLog = MainFrame().GetListLog();
   for (long i = nRowsBefore; i < pLog->GetItemCount(); ++i)
-    aRows.push_back(pLog->GetItemText(i).utf8_string());
+  {
+    const std::string strRow = pLog->GetItemText(i).utf8_string();
+    const size_t nText = strRow.find(" - ");
+    aRows.push_back(nText == std::string::npos ? strRow : strRow.substr(nText + 3));
+  }
   return aRows;
 }
 
