@@ -23,13 +23,15 @@ public:
   // Open flags; each creates the file or empties an existing one. Binary
   // files are opened with 0, text files with 9 or 4097 (a file version in
   // its file type's encoding), the dump of a binary file with 1 (wide
-  // characters in and on disk: SetEncoding(2, 2)), and a temporary copy
-  // written as its bytes come with 64. What is written is always what the
+  // characters in and on disk: SetEncoding(2, 2)), a node's list exported
+  // as comma-separated values with 5, and a temporary copy written as its
+  // bytes come with 64. What is written is always what the
   // encodings say; the flags name the use.
   enum TOpenFlags : unsigned int
   {
     OPEN_BINARY = 0,
     OPEN_DUMP = 1,
+    OPEN_LIST_EXPORT = 5,
     OPEN_TEXT = 9,
     OPEN_COPY = 64,
     OPEN_TEXT_ENCODED = 4097

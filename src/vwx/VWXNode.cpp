@@ -240,17 +240,7 @@ bool CNode::DoRefreshEx(VCM::CArray<CNodePtr>&)
 
 void CNode::DoTreeExpansion(CPerspectivePtr) {}
 
-bool CNode::OnTreeCmd(unsigned int, CPerspectivePtr)
-{
-  return false;
-}
-
 bool CNode::OnTreeActivateItem(CPerspectivePtr)
-{
-  return false;
-}
-
-bool CNode::OnTreeUpdateUI(unsigned int)
 {
   return false;
 }
@@ -324,18 +314,6 @@ VCM::CString CNode::GetFileDnDSource()
   return VCM::CString();
 }
 
-bool CNode::OnListMultiCmd(unsigned int, const VCM::CArray<CNodePtr>&, CPerspectivePtr)
-{
-  return false;
-}
-
-bool CNode::OnListMultiUpdateUI(unsigned int, const VCM::CArray<CNodePtr>&)
-{
-  return false;
-}
-
-void CNode::PopulateMultiListMenu(CCommonMenu&, const VCM::CArray<CNodePtr>&) {}
-
 void CNode::OnChildChecked(CNodePtr, bool) {}
 
 bool CNode::OnlyDisplayedWithChildren() const
@@ -368,8 +346,6 @@ CFilterObject* CNode::GetRawFilterObject()
 }
 
 void CNode::ConstructFilterObject(CPerspectivePtr) {}
-
-void CNode::DoEditPaste() {}
 
 void CNode::OnAsyncMethodFailed(unsigned int) {}
 

@@ -447,6 +447,11 @@ public:
   void DeregisterNotificationSink();
   void RegisterWaitingForAsyncMethodCall(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID);
 
+  // Writes the list children, unfiltered, one line of quoted cells each;
+  // false when the file cannot be opened. A write that fails part-way
+  // removes the file and throws on.
+  bool OutputListAsCSV(const VCM::CString& strPath);
+
   // Refreshes the parents, or for a node without any the parents of every
   // linked node, at every level.
   void RefreshParents(int nDepth, bool bForce, bool bDeferred);

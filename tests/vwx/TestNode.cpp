@@ -109,6 +109,30 @@ void CTestNode::Empty()
   CNode::Empty();
 }
 
+bool CTestNode::OnListCmd(unsigned int nCommand, CPerspectivePtr perspective)
+{
+  auto found = m_mapListAnswers.find(nCommand);
+  if (found == m_mapListAnswers.end())
+    return CNode::OnListCmd(nCommand, perspective);
+  Record("ListCmd " + Name() + " " + std::to_string(nCommand));
+  return found->second;
+}
+
+bool CTestNode::OnListUpdateUI(unsigned int nCommand)
+{
+  auto found = m_mapListAnswers.find(nCommand);
+  if (found == m_mapListAnswers.end())
+    return CNode::OnListUpdateUI(nCommand);
+  Record("ListUpdateUI " + Name() + " " + std::to_string(nCommand));
+  return found->second;
+}
+
+void CTestNode::PopulateListMenu(VWX::CCommonMenu& menu)
+{
+  Record("PopulateListMenu " + Name());
+  CNode::PopulateListMenu(menu);
+}
+
 void CTestNode::ConstructFilterObject(CPerspectivePtr)
 {
   ++m_nConstructFilter;

@@ -93,6 +93,10 @@ public:
   void SetColumns(const std::vector<VCM::CString>& aHeaders) { m_aHeaders = aHeaders; }
   void SetCell(int nColumn, const VCM::CString& strText) { m_mapCells[nColumn] = strText; }
   void SetShownOnlyWithChildren(bool bFlag) { m_bOnlyWithChildren = bFlag; }
+  // The answer to a list command and to its update-UI query ("ListCmd b
+  // 20100", "ListUpdateUI b 20100"); commands without one get the node's
+  // defaults.
+  void SetListAnswer(unsigned int nCommand, bool bAnswer) { m_mapListAnswers[nCommand] = bAnswer; }
   // The filter ConstructFilterObject builds; null builds none.
   void SetFilterToBuild(CTestFilter* pFilter) { m_pFilterToBuild = pFilter; }
   void SetGone(bool* pGone) { m_pGone = pGone; }
@@ -115,6 +119,9 @@ public:
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
   void ConstructFilterObject(CPerspectivePtr perspective) override;
   void Empty() override;
+  bool OnListCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnListUpdateUI(unsigned int nCommand) override;
+  void PopulateListMenu(VWX::CCommonMenu& menu) override;
 
 private:
   void Record(const std::string& strCall);
@@ -129,6 +136,7 @@ private:
   std::vector<VCM::CString> m_aHeaders;
   std::map<int, VCM::CString> m_mapCells;
   bool m_bOnlyWithChildren = false;
+  std::map<unsigned int, bool> m_mapListAnswers;
   CTestFilter* m_pFilterToBuild = nullptr;
   int m_nConstructFilter = 0;
   bool* m_pGone = nullptr;
