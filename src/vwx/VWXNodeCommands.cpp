@@ -109,13 +109,14 @@ void CNode::PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>
 }
 
 // Cells are quoted the way every list export of the client quotes them, so
-// a quote or comma inside a cell reads back as it was.
+// a quote or comma inside a cell reads back as it was. The stream's mode 5
+// ends each line with CR LF, as comma-separated files do.
 bool CNode::OutputListAsCSV(const VCM::CString& strPath)
 {
   if (wxFileExists(strPath))
     wxRemoveFile(strPath);
   VFH::CFileWriteStream tStream;
-  if (!tStream.Open(strPath, VFH::CFileWriteStream::OPEN_LIST_EXPORT, 0))
+  if (!tStream.Open(strPath, VFH::CFileWriteStream::OPEN_TEXT_CRLF, 0))
   {
     tStream.Close();
     return false;

@@ -136,11 +136,11 @@ protected:
   std::vector<std::unique_ptr<CTestNode>> children;
 };
 
-TEST_F(ListExport, EveryCellQuotedAQuoteDoubledOneLineAChild)
+TEST_F(ListExport, EveryCellQuotedAQuoteDoubledOneLineAChildEndedByCrLf)
 {
   const VCM::CString strPath(dir.File("list.csv"));
   ASSERT_TRUE(list.OutputListAsCSV(strPath));
-  EXPECT_EQ(CTempDir::ReadAll(strPath.ToUTF8String()), "\"alpha\",\"1\"\n\"beta\",\"22\"\n\"gam\"\"ma\",\"3\"\n");
+  EXPECT_EQ(CTempDir::ReadAll(strPath.ToUTF8String()), "\"alpha\",\"1\"\r\n\"beta\",\"22\"\r\n\"gam\"\"ma\",\"3\"\r\n");
 }
 
 TEST_F(ListExport, TextIsWrittenAsUtf8WithoutAMark)
@@ -149,7 +149,7 @@ TEST_F(ListExport, TextIsWrittenAsUtf8WithoutAMark)
   list.SetColumns({L"name"});
   const VCM::CString strPath(dir.File("utf8.csv"));
   ASSERT_TRUE(list.OutputListAsCSV(strPath));
-  EXPECT_EQ(CTempDir::ReadAll(strPath.ToUTF8String()).substr(0, 8), "\"caf\xC3\xA9\"\n");
+  EXPECT_EQ(CTempDir::ReadAll(strPath.ToUTF8String()).substr(0, 9), "\"caf\xC3\xA9\"\r\n");
 }
 
 TEST_F(ListExport, NoColumnsGiveEmptyLines)
@@ -158,7 +158,7 @@ TEST_F(ListExport, NoColumnsGiveEmptyLines)
   bare.Populate({children[0].get(), children[1].get()});
   const VCM::CString strPath(dir.File("bare.csv"));
   ASSERT_TRUE(bare.OutputListAsCSV(strPath));
-  EXPECT_EQ(CTempDir::ReadAll(strPath.ToUTF8String()), "\n\n");
+  EXPECT_EQ(CTempDir::ReadAll(strPath.ToUTF8String()), "\r\n\r\n");
 }
 
 TEST_F(ListExport, AnExistingFileIsReplaced)
@@ -172,7 +172,7 @@ TEST_F(ListExport, AnExistingFileIsReplaced)
   }
   list.SetColumns({L"size"});
   ASSERT_TRUE(list.OutputListAsCSV(strPath));
-  EXPECT_EQ(CTempDir::ReadAll(strPath.ToUTF8String()), "\"alpha\"\n\"beta\"\n\"gam\"\"ma\"\n");
+  EXPECT_EQ(CTempDir::ReadAll(strPath.ToUTF8String()), "\"alpha\"\r\n\"beta\"\r\n\"gam\"\"ma\"\r\n");
 }
 
 TEST_F(ListExport, AMissingFolderGivesFalseAndNoFile)
