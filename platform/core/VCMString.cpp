@@ -64,5 +64,25 @@ CString& CString::FormatV(const wchar_t* pszFormat, va_list args)
   return *this;
 }
 
+int CString::FindLineFeed() const
+{
+  const size_t nAt = find(L'\n');
+  return nAt == npos ? -1 : static_cast<int>(nAt);
+}
+
+CString CString::GetFirstLines(int nLines) const
+{
+  size_t nEnd = 0;
+  for (int i = 0; i < nLines; ++i)
+  {
+    nEnd = find(L'\n', nEnd);
+    if (nEnd == npos)
+      return *this;
+    if (i + 1 < nLines)
+      ++nEnd;
+  }
+  return CString(wxString(*this, 0, nEnd));
+}
+
 } // namespace VCM
 } // namespace KOLVEX

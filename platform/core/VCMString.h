@@ -53,6 +53,12 @@ public:
   // flag is part of the call's shape and changes nothing.
   bool IsNumber(bool bAllowDecimals) const;
 
+  // The index of the first line feed, or -1 without one.
+  int FindLineFeed() const;
+  // The text up to its n-th line feed (not included); all of it when it
+  // has fewer lines.
+  CString GetFirstLines(int nLines) const;
+
   bool operator==(const CString& other) const { return compare(other) == 0; }
   bool operator==(const wxString& other) const { return compare(other) == 0; }
   bool operator==(const wchar_t* pszText) const { return compare(pszText != nullptr ? pszText : L"") == 0; }

@@ -7,6 +7,7 @@
 #include "KVXBaseException.h"
 #include "VCMDebugTrace.h"
 #include "VWXApplication.h"
+#include "VWXFlagGuard.h"
 #include "VWXFrame.h"
 #include "VWXNodeIdSet.h"
 
@@ -51,18 +52,6 @@ private:
   bool m_bShown;
 };
 
-// Resets a flag of the node as a walk leaves it, however it leaves.
-class CFlagGuard
-{
-public:
-  explicit CFlagGuard(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
-  ~CFlagGuard() { m_bFlag = false; }
-  CFlagGuard(const CFlagGuard&) = delete;
-  CFlagGuard& operator=(const CFlagGuard&) = delete;
-
-private:
-  bool& m_bFlag;
-};
 
 } // namespace
 

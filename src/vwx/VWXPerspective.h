@@ -11,6 +11,7 @@
 #include "VWXPspType.h"
 #include "VWXReposNodePtr.h"
 #include "VWXWndDetail.h"
+#include "VWXWndLaunchMode.h"
 
 class wxCloseEvent;
 class wxMenu;
@@ -70,6 +71,11 @@ public:
   virtual IWndDetail* GetListView(IWndDetail* /*pPrevious*/) { return nullptr; }
   virtual IWndDetail* GetOfflineView(IWndDetail* /*pPrevious*/) { return nullptr; }
   virtual void RefreshRepos() {}
+  // What a list view asks of the perspective it shows nodes in: whether a
+  // child gets a row, taking a pooled view back, opening a node's window.
+  virtual bool DisplayNodeInList(CNodePtr /*parent*/, CNodePtr /*child*/) { return true; }
+  virtual void ReleaseListView(IWndDetail* /*pView*/) {}
+  virtual void OpenWindow(CNodePtr /*node*/, TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) {}
   virtual void NtfPspChange() {}
   virtual void FreezeDisplayWindow();
   virtual void ThawDisplayWindow(bool bRepopulate);

@@ -8,7 +8,9 @@ namespace VWX {
 
 enum TWndLaunchMode : int32_t
 {
-  WND_LAUNCH_DEFAULT = 0
+  WND_LAUNCH_DEFAULT = 0,
+  WND_LAUNCH_NEW_TAB = 1,
+  WND_LAUNCH_NEW_FRAME = 3
 };
 
 } // namespace VWX

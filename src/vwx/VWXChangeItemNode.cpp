@@ -1,0 +1,45 @@
+#include "VWXChangeItemNode.h"
+
+#include "VWXCurrentChangesetDelFileItemNode.h"
+#include "VWXCurrentChangesetDelFolderItemNode.h"
+#include "VWXCurrentChangesetFileItemNode.h"
+#include "VWXCurrentChangesetFolderItemNode.h"
+#include "VWXImageFactory.h"
+#include "VWXPendingChangesetItemNode.h"
+#include "VWXTypedNodePtr.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+template <class TNode>
+const VRO::TChangeItem* ItemThrough(CNodePtr node)
+{
+  TTypedNodePtr<TNode> typed(node);
+  TNode* pNode = static_cast<TNode*>(typed);
+  return pNode != nullptr ? &pNode->GetChangeItem() : nullptr;
+}
+
+} // namespace
+
+CChangeItemNode::CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item)
+  : CNode(nType, pFactory, IMG_APPLICATION, IMG_APPLICATION, item.strName, 0), m_tItem(item)
+{
+}
+
+const VRO::TChangeItem* CChangeItemNode::FindChangeItem(CNodePtr node)
+{
+  switch (node.GetType())
+  {
+    case NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM: return ItemThrough<CCurrentChangesetFileItemNode>(node);
+    case NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM: return ItemThrough<CCurrentChangesetDelFileItemNode>(node);
+    case NODE_TYPE_CURRENT_CHANGESET_FOLDER_ITEM: return ItemThrough<CCurrentChangesetFolderItemNode>(node);
+    case NODE_TYPE_CURRENT_CHANGESET_DEL_FOLDER_ITEM: return ItemThrough<CCurrentChangesetDelFolderItemNode>(node);
+    case NODE_TYPE_PENDING_CHANGESET_ITEM: return ItemThrough<CPendingChangesetItemNode>(node);
+    default: return nullptr;
+  }
+}
+
+} // namespace VWX
+} // namespace KOLVEX

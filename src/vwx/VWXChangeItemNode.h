@@ -1,0 +1,29 @@
+#pragma once
+// What the nodes of a changeset's items share: the change item each shows.
+// The list views read the item's number from it.
+
+#include "VROChangeItem.h"
+#include "VWXNode.h"
+#include "VWXNodePtr.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+class CChangeItemNode : public CNode
+{
+public:
+  const VRO::TChangeItem& GetChangeItem() const { return m_tItem; }
+
+  // The change item of a node of one of the change-item numbers (42 to 45
+  // and 47), through the handle of its number; null for any other node.
+  static const VRO::TChangeItem* FindChangeItem(CNodePtr node);
+
+protected:
+  CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item);
+
+private:
+  VRO::TChangeItem m_tItem;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,21 @@
+#pragma once
+// Sets a flag for a scope and clears it as the scope ends, however it ends:
+// the re-entry guards of walks and merges.
+
+namespace KOLVEX {
+namespace VWX {
+
+class CFlagGuard
+{
+public:
+  explicit CFlagGuard(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
+  ~CFlagGuard() { m_bFlag = false; }
+  CFlagGuard(const CFlagGuard&) = delete;
+  CFlagGuard& operator=(const CFlagGuard&) = delete;
+
+private:
+  bool& m_bFlag;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,439 @@
+// The list view's rows: construction, population, the merge of the shown
+// node's children into the rows, the cells the control asks for, change
+// reports and leaving a node. Columns and sorting are in
+// VWXListViewColumns.cpp, the events in VWXListViewEvents.cpp.
+
+#include "VWXListView.h"
+
+#include "VWXApplication.h"
+#include "VWXFlagGuard.h"
+#include "VWXFrame.h"
+#include "VWXNode.h"
+#include "VWXPerspective.h"
+
+#include <wx/imaglist.h>
+#include <wx/settings.h>
+#include <wx/tooltip.h>
+#include <wx/wupdlock.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace KOLVEX {
+namespace VWX {
+
+wxIMPLEMENT_ABSTRACT_CLASS(CListView, wxListCtrl);
+
+namespace {
+
+// Every list view is a virtual report list, whatever style its owner asks.
+long ViewStyle(long nStyle)
+{
+  return (nStyle & ~(wxLC_ICON | wxLC_SMALL_ICON | wxLC_LIST)) | wxLC_REPORT | wxLC_VIRTUAL;
+}
+
+// Rebuilds beyond this many rows, and sorts after insertion up to the other.
+const long REBUILD_ABOVE = 100;
+const long SORT_AFTER_INSERT_UP_TO = 999;
+
+// A cell shows the text before its first line feed, unless the text starts
+// with one: a cell that would show nothing shows it all.
+wxString CellText(const VCM::CString& strText)
+{
+  const int nFeed = strText.FindLineFeed();
+  return nFeed > 0 ? wxString(strText, 0, static_cast<size_t>(nFeed)) : wxString(strText);
+}
+
+} // namespace
+
+CListView::CListView(wxWindow* pParent, CPerspectivePtr perspective, IWndDetail::TWndType nType, int nId,
+                     long nStyle, unsigned int nOptions)
+  : CSavableListCtrl(pParent, nId, wxDefaultPosition, wxDefaultSize, ViewStyle(nStyle), wxDefaultValidator,
+                     VCM::CString(wxListCtrlNameStr), nOptions),
+    IWndDetail(perspective, nType, false),
+    m_bCheckBoxes(false),
+    m_bNodeSelectionMode(true),
+    m_bHeader(true),
+    m_bEmptyAreaMenu(true),
+    m_bInputLock(false),
+    m_bSortable(true),
+    m_nColCount(0),
+    m_nSortCol(-1),
+    m_pToolTip(nullptr),
+    m_bDeepRefresh(false),
+    m_bFrozen(false),
+    m_bDestroying(false),
+    m_bMerging(false),
+    m_bColumnsResized(false),
+    m_nSingleColWidth(0),
+    m_bRouting(false)
+{
+}
+
+CListView::~CListView()
+{
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->RemoveDeferredRefresh(this);
+  m_aPendingNodes.RemoveAll(true);
+  m_bDestroying = true;
+}
+
+void CListView::Initialise()
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (pFrame != nullptr && m_bCheckBoxes)
+    SetImageList(pFrame->GetCheckedImageList(), wxIMAGE_LIST_SMALL);
+  CreateAccelerators();
+}
+
+void CListView::Populate()
+{
+  CNodePtr shown = GetNode();
+  if (!shown)
+    return;
+  if (m_bHeader)
+    SetSingleStyle(wxLC_NO_HEADER, false);
+  if (m_bNodeSelectionMode)
+    SetSingleStyle(wxLC_SINGLE_SEL, !shown->IsMultiSelect());
+  m_bSortable = shown->GetColumnClickSorting();
+  m_nColCount = shown->GetListColCount();
+  DeleteAllColumns();
+  for (int c = 0; c < m_nColCount; ++c)
+    InsertColumn(c, shown->GetListColHeader(c), shown->GetListColFormat(c), shown->GetListColWidth(c));
+  if (m_nColCount > 0)
+  {
+    InsertItems();
+    return;
+  }
+  SetSingleStyle(wxLC_NO_HEADER, true);
+  InsertColumn(0, wxString(), wxLIST_FORMAT_LEFT, GetSize().GetWidth());
+  m_nColCount = 1;
+  InsertItems();
+}
+
+// The ids of the selected rows' nodes and of the focused row's node.
+void CListView::TakeSelection(std::unordered_set<uint32_t>& aIds, uint32_t& nFocusId) const
+{
+  for (long nRow = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nRow != -1;
+       nRow = GetNextItem(nRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+  {
+    if (CNodePtr node = GetItemNode(nRow))
+      aIds.insert(node->GetNodeID());
+  }
+  nFocusId = 0;
+  const long nFocus = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+  if (CNodePtr node = GetItemNode(nFocus))
+    nFocusId = node->GetNodeID();
+}
+
+void CListView::RestoreSelection(const std::unordered_set<uint32_t>& aIds, uint32_t nFocusId)
+{
+  if (GetItemCount() > 0)
+    SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  const long nCount = static_cast<long>(m_aRows.size());
+  for (long nRow = 0; nRow < nCount; ++nRow)
+  {
+    const uint32_t nId = (*m_aRows[nRow].pHandle)->GetNodeID();
+    if (nId == nFocusId)
+      SetItemState(nRow, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    if (!aIds.empty() && aIds.count(nId) != 0)
+      SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  }
+}
+
+// The walk keeps a row whose child comes at or after the cursor; rows the
+// cursor passes go, and their children, should they come later, are new
+// rows. A node that fails part-way leaves the rows merged so far, followed
+// by the old rows not reached yet.
+bool CListView::MergeRows(std::vector<TRow>& aOld)
+{
+  CNodePtr shown = GetNode();
+  std::unordered_map<const CNode*, size_t> mapOld;
+  mapOld.reserve(aOld.size());
+  for (size_t i = 0; i < aOld.size(); ++i)
+    mapOld.emplace(static_cast<CNode*>(*aOld[i].pHandle), i);
+  std::vector<TRow> aNew;
+  aNew.reserve(aOld.size());
+  size_t nCursor = 0;
+  bool bInserted = false;
+  const wxWindow* pTop = wxGetTopLevelParent(this);
+  const int nWindowId = pTop != nullptr ? pTop->GetId() : GetId();
+  try
+  {
+    CNodePtr child;
+    unsigned int nWalk = 0;
+    for (bool bMore = shown->GetFirstFilteredListChildItem(child, nWalk, nWindowId); bMore;
+         bMore = shown->GetNextFilteredListChildItem(child, nWalk, nWindowId))
+    {
+      if (!DisplayNodeInList(shown, child))
+        continue;
+      auto itOld = mapOld.find(static_cast<CNode*>(child));
+      if (itOld != mapOld.end() && itOld->second >= nCursor && aOld[itOld->second].pHandle)
+      {
+        TRow& row = aOld[itOld->second];
+        row.bInserted = false;
+        row.bBold = row.bBold || child->IsBold();
+        nCursor = itOld->second + 1;
+        aNew.push_back(std::move(row));
+        continue;
+      }
+      TRow row;
+      row.pHandle.reset(new CNodePtr(child));
+      row.bInserted = true;
+      row.bBold = child->IsBold();
+      aNew.push_back(std::move(row));
+      bInserted = true;
+    }
+  }
+  catch (...)
+  {
+    for (size_t i = nCursor; i < aOld.size(); ++i)
+    {
+      if (aOld[i].pHandle)
+        aNew.push_back(std::move(aOld[i]));
+    }
+    m_aRows = std::move(aNew);
+    throw;
+  }
+  m_aRows = std::move(aNew);
+  return bInserted;
+}
+
+void CListView::InsertItems()
+{
+  CNodePtr shown = GetNode();
+  if (!shown || m_nColCount == 0 || m_bMerging)
+    return;
+  wxWindowUpdateLocker tFreeze(this);
+  const long nOldCount = GetItemCount();
+  CFlagGuard tMerging(m_bMerging);
+  std::unordered_set<uint32_t> aIds;
+  uint32_t nFocusId = 0;
+  TakeSelection(aIds, nFocusId);
+  long nTop = -1;
+  long nBottom = -1;
+  std::vector<TRow> aOld;
+  aOld.swap(m_aRows);
+  if (nOldCount > REBUILD_ABOVE)
+  {
+    nTop = GetTopItem();
+    nBottom = nTop > 0 ? nTop + GetCountPerPage() - 1 : -1;
+    aOld.clear();
+  }
+  bool bInserted = false;
+  try
+  {
+    bInserted = MergeRows(aOld);
+  }
+  catch (...)
+  {
+    SetItemCount(static_cast<long>(m_aRows.size()));
+    RestoreSelection(aIds, nFocusId);
+    throw;
+  }
+  m_nSortCol = static_cast<int8_t>(shown->GetListSortCol());
+  if (bInserted && m_nSortCol >= 0 && static_cast<long>(m_aRows.size()) <= SORT_AFTER_INSERT_UP_TO)
+    SortRows(shown->IsReverseOrder());
+  SetItemCount(static_cast<long>(m_aRows.size()));
+  RestoreSelection(aIds, nFocusId);
+  RestoreScroll(nTop, nBottom);
+  if (!m_bColumnsResized || (nOldCount == 0 && GetItemCount() > 0))
+    SetColumnWidths();
+  wxListCtrl::Refresh();
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->SetKOLVEXStatusText(shown);
+}
+
+// A list that shrank cannot show its old rows: both ends are clamped to the
+// last row, and nothing is shown without rows.
+void CListView::RestoreScroll(long nTop, long nBottom)
+{
+  const long nLast = GetItemCount() - 1;
+  if (nTop < 0 || nLast < 0)
+    return;
+  EnsureVisible(std::min(nTop, nLast));
+  if (nBottom >= 0)
+    EnsureVisible(std::min(nBottom, nLast));
+}
+
+long CListView::InsertNodeItem(long nIndex, CNodePtr node)
+{
+  if (!GetNode())
+    return -1;
+  const long nRow = std::max(0L, std::min(nIndex, static_cast<long>(m_aRows.size())));
+  TRow row;
+  row.pHandle.reset(new CNodePtr(node));
+  row.bInserted = true;
+  row.bBold = node->IsBold();
+  m_aRows.insert(m_aRows.begin() + nRow, std::move(row));
+  SetItemCount(static_cast<long>(m_aRows.size()));
+  return nRow;
+}
+
+void CListView::UpdateNodeItem(long nRow, CNodePtr node)
+{
+  if (nRow < 0 || nRow >= static_cast<long>(m_aRows.size()))
+    return;
+  TRow& row = m_aRows[nRow];
+  row.bInserted = false;
+  row.bBold = row.bBold || node->IsBold();
+  RefreshItem(nRow);
+}
+
+// The colours are the node's answer when the row is painted; this only has
+// the row painted again.
+void CListView::SetNodeBackgroundColour(long nRow, CNodePtr, bool)
+{
+  if (nRow >= 0 && nRow < GetItemCount())
+    RefreshItem(nRow);
+}
+
+CNodePtr CListView::GetItemNode(long nRow) const
+{
+  if (nRow < 0 || nRow >= static_cast<long>(m_aRows.size()) || !m_aRows[nRow].pHandle)
+    return CNodePtr();
+  return *m_aRows[nRow].pHandle;
+}
+
+wxString CListView::OnGetItemText(long nRow, long nColumn) const
+{
+  CNodePtr shown = GetNode();
+  CNodePtr node = GetItemNode(nRow);
+  if (!shown || !node)
+    return wxString();
+  return CellText(shown->GetChildListColTxt(node, static_cast<int>(nColumn)));
+}
+
+// With check boxes, image pair k holds the checked picture at 2k and the
+// unchecked one at 2k + 1; a row the last merge inserted shows checked only
+// when its node can be checked.
+int CListView::OnGetItemImage(long nRow) const
+{
+  CNodePtr shown = GetNode();
+  CNodePtr node = GetItemNode(nRow);
+  if (!shown || !node)
+    return -1;
+  const int nImage = static_cast<int>(shown->GetChildListImage(node, false));
+  if (!m_bCheckBoxes)
+    return nImage;
+  bool bChecked = node->IsChecked();
+  if (m_aRows[nRow].bInserted)
+    bChecked = bChecked && node->CanCheck(shown);
+  return bChecked ? 2 * nImage : 2 * nImage + 1;
+}
+
+wxItemAttr* CListView::OnGetItemAttr(long nRow) const
+{
+  CNodePtr shown = GetNode();
+  CNodePtr node = GetItemNode(nRow);
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (!shown || !node || pFrame == nullptr)
+    return nullptr;
+  m_tAttr = wxItemAttr();
+  wxColour* pOwn = nullptr;
+  if (node->GetListItemColour(pOwn) && pOwn != nullptr)
+    m_tAttr.SetBackgroundColour(*pOwn);
+  else
+  {
+    switch (shown->GetChildListItemColourEnum(node))
+    {
+      case 1: m_tAttr.SetBackgroundColour(pFrame->GetBeingChangedColour()); break;
+      case 2: m_tAttr.SetBackgroundColour(pFrame->GetBeingChangedByOthersColour()); break;
+      case 3: m_tAttr.SetBackgroundColour(pFrame->GetLockedByOthersColour()); break;
+      case 4: m_tAttr.SetBackgroundColour(pFrame->GetConflictColour()); break;
+      case 5: m_tAttr.SetBackgroundColour(pFrame->GetOutOfDateColour()); break;
+      default: break;
+    }
+    if (pFrame->IsNodeBeingCut(node))
+      m_tAttr.SetTextColour(*wxLIGHT_GREY);
+  }
+  if (m_aRows[nRow].bBold || node->IsBold())
+  {
+    wxFont tFont = GetFont();
+    tFont.SetWeight(wxFONTWEIGHT_BOLD);
+    m_tAttr.SetFont(tFont);
+  }
+  return m_tAttr.HasColours() || m_tAttr.HasFont() ? &m_tAttr : nullptr;
+}
+
+void CListView::Refresh(CNodePtr node, bool bDeep)
+{
+  if (m_bFrozen || m_nColCount == 0)
+    return;
+  if (!m_aPendingNodes.Find(node))
+    m_aPendingNodes.Add(node);
+  if (!m_bDeepRefresh)
+    m_bDeepRefresh = bDeep;
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_GUI)
+    pApp->AddDeferredRefresh(this);
+  else
+    DoRefresh();
+}
+
+void CListView::DoRefresh()
+{
+  bool bMerge = m_aPendingNodes.GetCount() == 0;
+  for (int i = 0; !bMerge && i < m_aPendingNodes.GetCount(); ++i)
+    bMerge = NeedRefreshForNode(m_aPendingNodes[i], m_bDeepRefresh);
+  m_aPendingNodes.RemoveAll(true);
+  m_bDeepRefresh = false;
+  if (bMerge)
+    InsertItems();
+}
+
+bool CListView::NeedRefreshForNode(CNodePtr node, bool bDeep)
+{
+  if (m_bFrozen || m_nColCount == 0)
+    return false;
+  CNodePtr shown = GetNode();
+  if (node == shown)
+    return true;
+  for (const TRow& row : m_aRows)
+  {
+    if (row.pHandle && *row.pHandle == node)
+      return true;
+  }
+  return bDeep && shown && shown->IsChildOf(node, 999999);
+}
+
+void CListView::FreezeWnd()
+{
+  m_bFrozen = true;
+}
+
+void CListView::ThawWnd(bool bMerge)
+{
+  m_bFrozen = false;
+  if (bMerge)
+    InsertItems();
+}
+
+void CListView::OnNavigateAway(bool bKeep)
+{
+  CNodePtr shown = GetNode();
+  if (!shown)
+    return;
+  if (m_bColumnsResized)
+  {
+    for (int c = 0; c < GetColumnCount(); ++c)
+      shown->SetListColWidth(c, GetColumnWidth(c));
+  }
+  if (!m_bDestroying)
+    m_aRows.clear();
+  SetItemCount(0);
+  ClearAll();
+  SetNode(CNodePtr());
+  m_nColCount = 0;
+  if (m_pToolTip != nullptr)
+  {
+    UnsetToolTip();
+    m_pToolTip = nullptr;
+  }
+  CPerspectivePtr perspective = GetOwnerPerspective();
+  if ((m_nFlags & OPTION_POOLED) != 0 && !bKeep && perspective)
+    perspective->ReleaseListView(this);
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,184 @@
+#pragma once
+// The window that shows the list children of one node, the shown node, as
+// the rows of a report list. The rows are virtual: the view keeps one record
+// per row and the control asks for texts, images and colours as it paints,
+// so a cell always shows its node's current answer and a list of a million
+// children costs no more to fill than the records themselves. A merge
+// decides which rows exist and in which order; selection and focus follow
+// the nodes (by node id) across every merge.
+
+#include "VCMArray.h"
+#include "VCMMap.h"
+#include "VCMString.h"
+#include "VWXNodePtr.h"
+#include "VWXPerspectivePtr.h"
+#include "VWXSavableListCtrl.h"
+#include "VWXWndDetail.h"
+
+#include <wx/dnd.h>
+#include <wx/listctrl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+class wxDropSource;
+class wxDataObject;
+class wxToolTip;
+
+namespace KOLVEX {
+namespace VWX {
+
+class CCommonMenu;
+
+class CListView : public CSavableListCtrl, public IWndDetail
+{
+public:
+  // The list options of the constructor's last word, besides FLAG_HIDDEN.
+  enum TListOptions : unsigned int
+  {
+    OPTION_POOLED = 1,
+    OPTION_MERGE_AFTER_CMD = 4,
+    OPTION_OWNER_ACTIVATES = 8
+  };
+
+  CListView(wxWindow* pParent, CPerspectivePtr perspective, IWndDetail::TWndType nType, int nId, long nStyle,
+            unsigned int nOptions);
+  ~CListView() override;
+
+  // Second construction step, once the public options are set.
+  void Initialise();
+
+  // --- the virtual slots, in order ---
+  void Populate() override;
+  void Refresh(CNodePtr node, bool bDeep) override;
+  void DoRefresh() override;
+  void OnNavigateAway(bool bKeep) override;
+  void FreezeWnd() override;
+  void ThawWnd(bool bMerge) override;
+  virtual void PopulateDefaultMenu(CCommonMenu& menu);
+  virtual bool DisplayNodeInList(CNodePtr parent, CNodePtr child);
+  virtual void OnLeftDown(wxMouseEvent& event);
+  virtual void OnMouseClick(wxMouseEvent& event);
+  virtual void OnKeyDown(wxKeyEvent& event);
+  virtual void OnContextMenu(wxContextMenuEvent& event);
+  wxWindow* GetWxWnd() override { return this; }
+
+  bool ProcessEvent(wxEvent& event) override;
+
+  // --- rows ---
+  void InsertItems();
+  long InsertNodeItem(long nIndex, CNodePtr node);
+  void UpdateNodeItem(long nRow, CNodePtr node);
+  void SetNodeBackgroundColour(long nRow, CNodePtr node, bool bFresh);
+  CNodePtr GetItemNode(long nRow) const;
+  bool NeedRefreshForNode(CNodePtr node, bool bDeep);
+
+  // --- columns ---
+  void SetColumnWidths();
+  int GetColWidth(int nColumn, VCM::CMap<int, int>& mapWidths);
+  bool IsScrollBarVisible(int&) const { return true; }
+
+  // --- selection and checks ---
+  void GetSelectedNodes(VCM::CArray<CNodePtr>& aNodes) const;
+  void GetSelectedChangeItems(VCM::CArray<unsigned int>& aItems, bool bChecked);
+  void CheckAllItems(bool bState);
+  void DoEditCheck(bool bState);
+
+  int GetColumnCountShown() const { return m_nColCount; }
+  int GetSortColumn() const { return m_nSortCol; }
+  bool HasResizedColumns() const { return m_bColumnsResized; }
+  // The accelerators Initialise installed, in order.
+  const std::vector<wxAcceleratorEntry>& GetAccelerators() const { return m_aAccelerators; }
+
+  // The drop source of a drag: a seam, so that a test sees what would be
+  // dragged without a drag running.
+  virtual wxDragResult RunDropSource(wxDataObject& data, int nFlags);
+  // Shows the context menu through the main frame: a seam as well.
+  virtual bool RunPopupMenu(CCommonMenu& menu);
+
+  // The public options: set after construction, before Initialise.
+  bool m_bCheckBoxes;
+  bool m_bNodeSelectionMode;
+  bool m_bHeader;
+  bool m_bEmptyAreaMenu;
+  bool m_bInputLock;
+
+protected:
+  wxString OnGetItemText(long nRow, long nColumn) const override;
+  int OnGetItemImage(long nRow) const override;
+  wxItemAttr* OnGetItemAttr(long nRow) const override;
+
+  void OnSize(wxSizeEvent& event);
+  void OnColClick(wxListEvent& event);
+  void OnColEndDrag(wxListEvent& event);
+  void OnMouseMoved(wxMouseEvent& event);
+  void OnListItemActivated(wxListEvent& event);
+  void OnListBeginDrag(wxListEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnEditCheck(wxCommandEvent& event);
+  void OnEditUncheck(wxCommandEvent& event);
+  void OnFileExportList(wxCommandEvent& event);
+  void OnOpenNewTab(wxCommandEvent& event);
+  void OnOpenNewWindow(wxCommandEvent& event);
+  void OnUpdateEditCheck(wxUpdateUIEvent& event);
+  void OnUpdateEditUncheck(wxUpdateUIEvent& event);
+  void OnUpdateTrue(wxUpdateUIEvent& event);
+  void OnUpdateOpenNewTab(wxUpdateUIEvent& event);
+
+private:
+  // One row: its handle (the sort functions' row data), whether the last
+  // merge inserted it (the check image asks CanCheck only then) and
+  // whether it was ever bold (a row never turns plain again).
+  struct TRow
+  {
+    std::unique_ptr<CNodePtr> pHandle;
+    bool bInserted = false;
+    bool bBold = false;
+  };
+
+  void CreateAccelerators();
+  void TakeSelection(std::unordered_set<uint32_t>& aIds, uint32_t& nFocusId) const;
+  void RestoreSelection(const std::unordered_set<uint32_t>& aIds, uint32_t nFocusId);
+  bool MergeRows(std::vector<TRow>& aOld);
+  void SortRows(bool bReverse);
+  void RestoreScroll(long nTop, long nBottom);
+  long GetSelectionCount() const;
+  long GetFirstSelected() const;
+  int GetIconWidth() const;
+  int MeasureColumn(int nColumn, wxDC& dc) const;
+  bool RouteCommand(wxCommandEvent& event);
+  bool RouteUpdateUI(wxUpdateUIEvent& event);
+  void ReportException(const VCM::CString& strMessage);
+  void ToggleCheck(long nRow);
+  void UpdateToolTip(long nRow);
+
+  bool m_bSortable;
+  int32_t m_nColCount;
+  int8_t m_nSortCol;
+  VCM::CArray<CNodePtr> m_aPendingNodes;
+  wxToolTip* m_pToolTip;
+  bool m_bDeepRefresh;
+  bool m_bFrozen;
+  bool m_bDestroying;
+  bool m_bMerging;
+  bool m_bColumnsResized;
+  int32_t m_nSingleColWidth;
+  // Set while the main frame routes a command the view passed on: the
+  // frame may hand it back, and then it takes the ordinary road.
+  bool m_bRouting;
+
+  std::vector<TRow> m_aRows;
+  std::vector<wxAcceleratorEntry> m_aAccelerators;
+  mutable wxItemAttr m_tAttr;
+
+  wxDECLARE_CLASS(CListView);
+  wxDECLARE_EVENT_TABLE();
+};
+
+int SortFunction(long nItem1, long nItem2, long nView);
+int SortReverseFunction(long nItem1, long nItem2, long nView);
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,194 @@
+// The list view's columns and sorting: widths fitted to what is in view,
+// the single column that follows the control's width, header clicks and
+// the comparators over row handles.
+
+#include "VWXListView.h"
+
+#include "VCMMap.h"
+#include "VWXApplication.h"
+#include "VWXFrame.h"
+#include "VWXImageFactory.h"
+#include "VWXNode.h"
+
+#include <wx/dcclient.h>
+#include <wx/imaglist.h>
+
+#include <algorithm>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const int HEADER_MARGIN = 10;
+const int FIRST_COLUMN_MARGIN = 20;
+// Room around a cell's text, as the list paints it.
+const int CELL_PADDING = 8;
+
+} // namespace
+
+int CListView::GetColWidth(int nColumn, VCM::CMap<int, int>& mapWidths)
+{
+  int nWidth = 0;
+  if (mapWidths.GetAt(nColumn, nWidth))
+    return nWidth;
+  nWidth = GetColumnWidth(nColumn);
+  mapWidths.SetAt(nColumn, nWidth);
+  return nWidth;
+}
+
+// A virtual list holds no texts: fitting a column measures its cells in the
+// rows in view (and the image in column 0), never the whole list.
+int CListView::MeasureColumn(int nColumn, wxDC& dc) const
+{
+  int nWidest = 0;
+  const long nCount = GetItemCount();
+  if (nCount > 0)
+  {
+    const long nTop = std::max(0L, GetTopItem());
+    const long nEnd = std::min(nCount, nTop + std::max(1, GetCountPerPage()) + 1);
+    for (long nRow = nTop; nRow < nEnd; ++nRow)
+      nWidest = std::max(nWidest, dc.GetTextExtent(OnGetItemText(nRow, nColumn)).GetWidth());
+  }
+  nWidest += CELL_PADDING;
+  if (nColumn == 0)
+  {
+    int nImageWidth = 0;
+    int nImageHeight = 0;
+    if (wxImageList* pImages = GetImageList(wxIMAGE_LIST_SMALL))
+      pImages->GetSize(0, nImageWidth, nImageHeight);
+    nWidest += nImageWidth + CELL_PADDING / 2;
+  }
+  return nWidest;
+}
+
+void CListView::SetColumnWidths()
+{
+  CNodePtr shown = GetNode();
+  if (!shown)
+    return;
+  m_nSingleColWidth = 0;
+  wxClientDC dc(this);
+  dc.SetFont(GetFont());
+  VCM::CMap<int, int> mapWidths;
+  const bool bHasColumns = shown->GetListColCount() > 0;
+  const int nColumns = std::min(std::max(1, shown->GetListColCount()), GetColumnCount());
+  for (int c = 0; c < nColumns; ++c)
+  {
+    const int nNodeWidth = bHasColumns ? shown->GetListColWidth(c) : wxLIST_AUTOSIZE;
+    if (nNodeWidth != wxLIST_AUTOSIZE && nNodeWidth != wxLIST_AUTOSIZE_USEHEADER)
+      continue;
+    int nFitted = MeasureColumn(c, dc);
+    if (bHasColumns)
+    {
+      const int nHeader = dc.GetTextExtent(shown->GetListColHeader(c)).GetWidth() + HEADER_MARGIN;
+      if (c == 0)
+        nFitted += FIRST_COLUMN_MARGIN;
+      nFitted = std::max(nFitted, nHeader);
+    }
+    mapWidths.SetAt(c, nFitted);
+    if (nColumns == 1)
+      m_nSingleColWidth = nFitted;
+  }
+  for (int c = 0; c < nColumns; ++c)
+  {
+    if (!bHasColumns || shown->GetListColWidth(c) != wxLIST_AUTOSIZE_USEHEADER)
+      continue;
+    int nOthers = 0;
+    for (int o = 0; o < nColumns; ++o)
+    {
+      if (o != c)
+        nOthers += GetColWidth(o, mapWidths);
+    }
+    const int nRest = GetClientSize().GetWidth() - nOthers;
+    if (nRest > GetColWidth(c, mapWidths))
+      mapWidths.SetAt(c, nRest);
+    break;
+  }
+  for (int i = 0; i < mapWidths.GetCount(); ++i)
+  {
+    const int c = mapWidths.GetKeyAt(i);
+    const int nWidth = GetColWidth(c, mapWidths);
+    if (GetColumnWidth(c) != nWidth)
+      SetColumnWidth(c, nWidth);
+  }
+  if (!bHasColumns && nColumns == 1)
+    SetColumnWidth(0, std::max(m_nSingleColWidth, GetSize().GetWidth()));
+}
+
+void CListView::OnSize(wxSizeEvent& event)
+{
+  if (m_nColCount == 1 && GetColumnCount() == 1)
+    SetColumnWidth(0, std::max(m_nSingleColWidth, event.GetSize().GetWidth()));
+  event.Skip();
+}
+
+void CListView::OnColEndDrag(wxListEvent& event)
+{
+  m_bColumnsResized = true;
+  event.Skip();
+}
+
+void CListView::OnColClick(wxListEvent& event)
+{
+  CNodePtr shown = GetNode();
+  if (!m_bSortable || !shown)
+    return;
+  const int nColumn = event.GetColumn();
+  m_nSortCol = static_cast<int8_t>(nColumn);
+  if (nColumn == shown->GetListSortCol())
+    shown->SetReverseOrder(!shown->IsReverseOrder());
+  else
+    shown->SetReverseOrder(false);
+  shown->SetListSortCol(nColumn);
+  std::unordered_set<uint32_t> aIds;
+  uint32_t nFocusId = 0;
+  TakeSelection(aIds, nFocusId);
+  SortRows(shown->IsReverseOrder());
+  RestoreSelection(aIds, nFocusId);
+  wxListCtrl::Refresh();
+}
+
+// A stable merge sort that asks the shown node through the comparators, so
+// a node with its own Sort keeps its order and ties keep the rows' order.
+void CListView::SortRows(bool bReverse)
+{
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp != nullptr)
+    pApp->BeginBusyCursor();
+  const long nView = reinterpret_cast<long>(this);
+  auto fnCompare = bReverse ? SortReverseFunction : SortFunction;
+  try
+  {
+    std::stable_sort(m_aRows.begin(), m_aRows.end(), [&](const TRow& a, const TRow& b) {
+      return fnCompare(reinterpret_cast<long>(a.pHandle.get()), reinterpret_cast<long>(b.pHandle.get()), nView) < 0;
+    });
+  }
+  catch (...)
+  {
+    if (pApp != nullptr)
+      pApp->EndBusyCursor();
+    throw;
+  }
+  if (pApp != nullptr)
+    pApp->EndBusyCursor();
+}
+
+int SortFunction(long nItem1, long nItem2, long nView)
+{
+  const CListView* pView = reinterpret_cast<const CListView*>(nView);
+  const CNodePtr* pA = reinterpret_cast<const CNodePtr*>(nItem1);
+  const CNodePtr* pB = reinterpret_cast<const CNodePtr*>(nItem2);
+  CNodePtr shown = pView->GetNode();
+  if (pView->GetSortColumn() < 0 || !shown || pA == nullptr || pB == nullptr)
+    return 0;
+  return shown->Sort(*pA, *pB, static_cast<char>(pView->GetSortColumn()));
+}
+
+int SortReverseFunction(long nItem1, long nItem2, long nView)
+{
+  return SortFunction(nItem2, nItem1, nView);
+}
+
+} // namespace VWX
+} // namespace KOLVEX
