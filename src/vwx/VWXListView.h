@@ -86,6 +86,10 @@ public:
   void CheckAllItems(bool bState);
   void DoEditCheck(bool bState);
 
+  // The window the rows are drawn in, whose coordinates the hit test and
+  // the rows' mouse events use; the view itself when it has none.
+  wxWindow* GetRowsWindow() const;
+
   int GetColumnCountShown() const { return m_nColCount; }
   int GetSortColumn() const { return m_nSortCol; }
   bool HasResizedColumns() const { return m_bColumnsResized; }

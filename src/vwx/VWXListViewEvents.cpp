@@ -253,6 +253,16 @@ void CListView::OnUpdateOpenNewTab(wxUpdateUIEvent& event)
   event.Enable(node && node->CanOpen());
 }
 
+wxWindow* CListView::GetRowsWindow() const
+{
+  for (wxWindow* pChild : GetChildren())
+  {
+    if (pChild->GetClassInfo() != nullptr && wxString(pChild->GetClassInfo()->GetClassName()) == "wxListMainWindow")
+      return pChild;
+  }
+  return const_cast<CListView*>(this);
+}
+
 void CListView::PopulateDefaultMenu(CCommonMenu&) {}
 
 bool CListView::DisplayNodeInList(CNodePtr parent, CNodePtr child)
@@ -275,7 +285,7 @@ void CListView::OnContextMenu(wxContextMenuEvent& event)
   if (tPoint != wxDefaultPosition)
   {
     int nFlags = 0;
-    nRow = HitTest(ScreenToClient(tPoint), nFlags);
+    nRow = HitTest(GetRowsWindow()->ScreenToClient(tPoint), nFlags);
   }
   if (nRow < 0 || GetItemState(nRow, wxLIST_STATE_SELECTED) == 0)
   {
@@ -376,14 +386,16 @@ void CListView::OnLeftDown(wxMouseEvent& event)
     event.Skip();
     return;
   }
+  // The rows window of a report list reports no icon hits; in a report
+  // list the image is where column 0 starts, so the x range alone finds the
+  // box.
   int nFlags = 0;
   const long nRow = HitTest(event.GetPosition(), nFlags);
   const int w = GetIconWidth();
   const int x = event.GetX();
   CNodePtr node = GetItemNode(nRow);
   CNodePtr shown = GetNode();
-  if (nRow < 0 || (nFlags & wxLIST_HITTEST_ONITEMICON) == 0 || x < w || x >= 2 * w || !node ||
-      !node->CanCheck(shown))
+  if (nRow < 0 || x < w || x >= 2 * w || !node || !node->CanCheck(shown))
   {
     event.Skip();
     return;

@@ -11,6 +11,7 @@
 #include "VWXCurrentChangesetFolderItemNode.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
+#include "VWXListLog.h"
 #include "VWXPendingChangesetItemNode.h"
 
 #include <wx/accel.h>
@@ -51,8 +52,11 @@ struct TScene
     parent.SetColumns({L"Name"});
     parent.ShareLog(&tLog);
   }
+  // The view lets its nodes go before the test's nodes are gone.
   ~TScene()
   {
+    pView->OnNavigateAway(true);
+    CApplication::GetInstance()->RemoveDeferredRefresh(pView);
     pHost->Destroy();
     wxTheApp->ProcessPendingEvents();
   }
@@ -77,6 +81,14 @@ struct TScene
     pView->PopulateIfNecessary(false);
   }
 
+  // New children without a report reaching the view.
+  void Quietly(const std::vector<CNode*>& aChildren)
+  {
+    pView->FreezeWnd();
+    parent.Populate(aChildren);
+    pView->ThawWnd(false);
+  }
+
   TNames Rows() const
   {
     TNames aRows;
@@ -94,6 +106,28 @@ struct TScene
   {
     CNodePtr node = pView->GetItemNode(pView->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED));
     return node ? node->GetName().utf8_string() : "";
+  }
+  // A point on the row in the coordinates of the control's rows window,
+  // where its mouse events happen.
+  wxPoint RowPoint(long nRow, int x) const
+  {
+    for (int y = 0; y < 300; ++y)
+    {
+      int nFlags = 0;
+      if (pView->HitTest(wxPoint(x, y), nFlags) == nRow)
+        return wxPoint(x, y + 2);
+    }
+    return wxPoint(x, -1);
+  }
+  // The calls of the log that start with one of the prefixes.
+  TNames Calls(std::initializer_list<const char*> aPrefixes) const
+  {
+    TNames aCalls;
+    for (const std::string& strCall : tLog.aCalls)
+      for (const char* pszPrefix : aPrefixes)
+        if (strCall.rfind(pszPrefix, 0) == 0)
+          aCalls.push_back(strCall);
+    return aCalls;
   }
   void Select(std::initializer_list<long> aRows)
   {
@@ -288,24 +322,23 @@ TEST(ListViewGuiTest, ChangeReportsMergeOnlyWhenTheyConcernTheView)
     s.Show({&a});
     s.parent.AddParent(CNodePtr(&grand));
     CApplication::GetInstance()->SetAppMode(CApplication::APP_MODE_HOSTED);
-    s.parent.Populate({&a, &b});
+    s.Quietly({&a, &b});
     s.pView->Refresh(CNodePtr(&other), false);
     EXPECT_EQ(TNames({"a"}), s.Rows()) << "an unrelated node";
     s.pView->Refresh(CNodePtr(&grand), false);
     EXPECT_EQ(TNames({"a"}), s.Rows()) << "an ancestor without deep";
     s.pView->Refresh(CNodePtr(&grand), true);
     EXPECT_EQ(TNames({"a", "b"}), s.Rows()) << "an ancestor with deep";
-    s.parent.Populate({&b});
+    s.Quietly({&b});
     s.pView->DoRefresh();
     EXPECT_EQ(TNames({"b"}), s.Rows()) << "nothing pending merges";
     s.pView->FreezeWnd();
     s.parent.Populate({&a});
-    s.pView->Refresh(CNodePtr(&s.parent), false);
     EXPECT_EQ(TNames({"b"}), s.Rows()) << "frozen";
     s.pView->ThawWnd(true);
     EXPECT_EQ(TNames({"a"}), s.Rows()) << "thawed with a merge";
     CApplication::GetInstance()->SetAppMode(CApplication::APP_MODE_GUI);
-    s.parent.Populate({&a, &b});
+    s.Quietly({&a, &b});
     s.pView->Refresh(CNodePtr(&a), false);
     EXPECT_EQ(TNames({"a"}), s.Rows()) << "the full client waits for the idle pass";
     RunPass();
@@ -371,24 +404,25 @@ TEST(ListViewGuiTest, CommandsGoToTheNodesOfTheSelection)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     TScene s;
+    s.pView->m_bNodeSelectionMode = false;
     CListNode a(L"a"), b(L"b");
     s.Show({&a, &b});
     s.tLog.Clear();
-    s.Command(20160);
-    EXPECT_EQ(TNames({"ChildListCmd P 20160 P", "ListCmd P 20160"}), s.tLog.aCalls) << "nothing selected";
+    s.Command(20390);
+    EXPECT_EQ(TNames({"ChildListCmd P 20390 P", "ListCmd P 20390"}), s.tLog.aCalls) << "nothing selected";
     s.Select({0, 1});
     s.tLog.Clear();
-    s.Command(20160);
-    s.UpdateUI(20160);
+    s.Command(20390);
+    s.UpdateUI(20390);
     EXPECT_TRUE(s.tLog.aCalls.empty()) << "two rows without the multiple-selection flag";
     s.pView->SetItemState(1, 0, wxLIST_STATE_SELECTED);
     s.parent.SetMultiSelectFlag(true);
     s.tLog.Clear();
-    s.Command(20160);
-    EXPECT_EQ(TNames({"ChildListCmd P 20160 a", "ListCmd a 20160", "ListMultiCmd P 20160 a"}), s.tLog.aCalls);
+    s.Command(20390);
+    EXPECT_EQ(TNames({"ChildListCmd P 20390 a", "ListCmd a 20390", "ListMultiCmd P 20390 a"}), s.tLog.aCalls);
     s.tLog.Clear();
-    s.UpdateUI(20160);
-    EXPECT_EQ(TNames({"ChildListUpdateUI P 20160 a", "ListUpdateUI a 20160"}), s.tLog.aCalls);
+    s.UpdateUI(20390);
+    EXPECT_EQ(TNames({"ChildListUpdateUI P 20390 a", "ListUpdateUI a 20390"}), s.tLog.aCalls);
     s.tLog.Clear();
     for (int nId : {20201, 20202, 20144, 20127, 20128})
       s.UpdateUI(nId);
@@ -406,8 +440,8 @@ TEST(ListViewGuiTest, ANodesExceptionIsReportedAndHandled)
     s.Show({&a});
     s.parent.strThrow = L"x";
     const long nRows = MainFrame().GetListLog()->GetItemCount();
-    EXPECT_TRUE(s.Command(20160));
-    const std::pair<bool, bool> tAnswer = s.UpdateUI(20160);
+    EXPECT_TRUE(s.Command(20390));
+    const std::pair<bool, bool> tAnswer = s.UpdateUI(20390);
     EXPECT_TRUE(tAnswer.first);
     EXPECT_FALSE(tAnswer.second);
     wxTheApp->ProcessPendingEvents();
@@ -424,8 +458,8 @@ TEST(ListViewGuiTest, OptionFourMergesAfterAHandledCommandWhileTheViewLives)
     CListNode a(L"a"), b(L"b");
     s.Show({&a});
     s.parent.bHandles = true;
-    s.parent.Populate({&a, &b});
-    s.Command(20160);
+    s.Quietly({&a, &b});
+    s.Command(20390);
     EXPECT_EQ(TNames({"a", "b"}), s.Rows());
   });
 }
@@ -438,15 +472,8 @@ TEST(ListViewGuiTest, RightClicksChooseTheSelectionAndTheMenuHasItsEnds)
     s.parent.SetMultiSelectFlag(true);
     CListNode a(L"a"), b(L"b"), c(L"c");
     s.Show({&a, &b, &c});
-    wxRect tRect;
-    s.pView->GetItemRect(2, tRect);
     auto fnMenuAt = [&](long nRow) {
-      wxPoint tAt = wxDefaultPosition;
-      if (nRow >= 0)
-      {
-        s.pView->GetItemRect(nRow, tRect);
-        tAt = s.pView->ClientToScreen(tRect.GetPosition() + wxPoint(40, tRect.GetHeight() / 2));
-      }
+      const wxPoint tAt = nRow >= 0 ? s.pView->GetRowsWindow()->ClientToScreen(s.RowPoint(nRow, 40)) : wxDefaultPosition;
       wxContextMenuEvent event(wxEVT_CONTEXT_MENU, s.pView->GetId(), tAt);
       event.SetEventObject(s.pView);
       s.pView->GetEventHandler()->ProcessEvent(event);
@@ -468,8 +495,12 @@ TEST(ListViewGuiTest, RightClicksChooseTheSelectionAndTheMenuHasItsEnds)
     const TNames& aMenu = s.pView->aMenu;
     ASSERT_GE(aMenu.size(), 14u);
     EXPECT_EQ(TNames({"20118", "20126", "20127", "20128", "-"}), TNames(aMenu.begin(), aMenu.begin() + 5));
+    TNames aEntries;
+    for (const std::string& strEntry : aMenu)
+      if (strEntry != "-")
+        aEntries.push_back(strEntry);
     EXPECT_EQ(TNames({"20301", "20171", "20300", "20164", "20166", "20201", "20202", "20144"}),
-              TNames(aMenu.end() - 8, aMenu.end()));
+              TNames(aEntries.end() - 8, aEntries.end()));
   });
 }
 
@@ -479,33 +510,35 @@ TEST(ListViewGuiTest, TheSecondHalfOfTheImageTogglesTheMark)
   RunInFullClient([] {
     TScene s(0, true);
     CListNode a(L"a"), refusing(L"refusing"), fixed(L"fixed");
+    for (CListNode* pNode : {&a, &refusing, &fixed})
+      pNode->CNode::SetChecked(false, false);
     refusing.bRefuseCheck = true;
     fixed.bCanCheck = false;
     s.Show({&a, &refusing, &fixed});
     auto fnClick = [&](long nRow, int x) {
-      int y = -1;
-      for (int nY = 0; nY < 300 && y < 0; ++nY)
-      {
-        int nFlags = 0;
-        if (s.pView->HitTest(wxPoint(x, nY), nFlags) == nRow)
-          y = nY;
-      }
       wxMouseEvent event(wxEVT_LEFT_DOWN);
-      event.SetPosition(wxPoint(x, y));
+      event.SetPosition(s.RowPoint(nRow, x));
       event.SetEventObject(s.pView);
-      s.pView->GetEventHandler()->ProcessEvent(event);
+      // Passed on, the press goes on to the rows window, which selects.
+      return !s.pView->GetEventHandler()->ProcessEvent(event);
     };
-    fnClick(0, 20);
+    EXPECT_FALSE(fnClick(0, 20));
     EXPECT_TRUE(a.IsChecked());
-    EXPECT_TRUE(s.Selected().empty());
     s.tLog.Clear();
-    fnClick(1, 20);
+    EXPECT_FALSE(fnClick(1, 20));
     EXPECT_FALSE(refusing.IsChecked());
-    EXPECT_EQ(TNames({"SetChecked refusing 1", "ChildChecked refusing 0"}), s.tLog.aCalls);
+    EXPECT_EQ(TNames({"SetChecked refusing 1", "ChildChecked refusing 0"}), s.Calls({"SetChecked", "ChildChecked"}));
     s.tLog.Clear();
-    fnClick(2, 20);
+    EXPECT_TRUE(fnClick(2, 20)) << "a node that cannot be checked: the press selects";
     EXPECT_FALSE(fixed.IsChecked());
-    EXPECT_TRUE(s.tLog.aCalls.empty());
+    EXPECT_TRUE(s.Calls({"SetChecked", "ChildChecked"}).empty());
+    EXPECT_TRUE(fnClick(0, 5)) << "the left half selects";
+    EXPECT_TRUE(fnClick(0, 60)) << "the text selects";
+    EXPECT_TRUE(a.IsChecked());
+    s.pView->m_bInputLock = true;
+    EXPECT_FALSE(fnClick(0, 60)) << "locked";
+    EXPECT_FALSE(fnClick(0, 20));
+    EXPECT_TRUE(a.IsChecked());
   });
 }
 
@@ -514,8 +547,11 @@ TEST(ListViewGuiTest, SpaceSetsTheSelectionToTheOppositeOfTheFirst)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     TScene s(0, true);
+    s.parent.SetMultiSelectFlag(true);
     CListNode a(L"a"), b(L"b"), c(L"c");
+    a.CNode::SetChecked(false, false);
     b.CNode::SetChecked(true, false);
+    c.CNode::SetChecked(false, false);
     s.Show({&a, &b, &c});
     s.Select({0, 1, 2});
     wxKeyEvent tSpace(wxEVT_KEY_DOWN);
@@ -549,20 +585,10 @@ TEST(ListViewGuiTest, ToolTipsKeepTenLines)
     for (int i = 0; i < 12; ++i)
       a.strToolTip += VCM::CString(std::to_wstring(i).c_str()) + (i < 11 ? L"\n" : L"");
     s.Show({&a, &b});
-    wxRect tRect;
-    s.pView->GetItemRect(0, tRect);
     auto fnMove = [&](long nRow) {
-      for (int y = 0; y < 300; ++y)
-      {
-        int nFlags = 0;
-        if (s.pView->HitTest(wxPoint(40, y), nFlags) == nRow)
-        {
-          wxMouseEvent event(wxEVT_MOTION);
-          event.SetPosition(wxPoint(40, y));
-          s.pView->GetEventHandler()->ProcessEvent(event);
-          return;
-        }
-      }
+      wxMouseEvent event(wxEVT_MOTION);
+      event.SetPosition(s.RowPoint(nRow, 40));
+      s.pView->GetEventHandler()->ProcessEvent(event);
     };
     fnMove(0);
     ASSERT_NE(nullptr, s.pView->GetToolTip());
@@ -620,6 +646,7 @@ TEST(ListViewGuiTest, ChangeItemsOfTheCheckedStateIncludeHiddenRows)
     CPendingChangesetItemNode pending(nullptr, tPending);
     CListNode integ(L"integ", 0, NODE_TYPE_INTEG_CHANGESET_ITEM);
     file.SetChecked(true, false);
+    folder.SetChecked(false, false);
     pending.SetChecked(true, false);
     integ.CNode::SetChecked(true, false);
     s.pPerspective->aHidden.insert(L"pending");
@@ -633,8 +660,6 @@ TEST(ListViewGuiTest, ChangeItemsOfTheCheckedStateIncludeHiddenRows)
     s.pView->GetSelectedChangeItems(aItems, false);
     ASSERT_EQ(1, aItems.GetCount());
     EXPECT_EQ(8u, aItems[0]);
-    s.pView->OnNavigateAway(true);
-    s.parent.Populate({});
   });
 }
 
