@@ -77,7 +77,7 @@ TEST_F(TextPreviewTest, TheStylesOwnSizeValueChangesNothing)
   CTextPreviewCtrl* pFirst = Make();
   CTextPreviewCtrl* pSecond = Make();
   pFirst->SetDetails(STYLE, 12);
-  pSecond->SetDetails(CFontsInfo(ITALIC, BOLD, true, L"DejaVu Sans", CColour(200, 10, 20), CColour(250, 240, 100), 4000),
+  pSecond->SetDetails(CFontsInfo(ITALIC, BOLD, true, L"DejaVu Sans", CColour(200, 10, 20), CColour(250, 240, 100), 100),
                       12);
   EXPECT_EQ(pSecond->GetFont().GetPointSize(), 12);
   EXPECT_EQ(pSecond->GetSize(), pFirst->GetSize());
