@@ -310,7 +310,7 @@ TDiffFonts CMIMEAppConfig::GetDiffDefaultFontsScheme()
   const TSchemeColours colours = {
     {BLACK, BLACK, BLACK, BLACK, BLACK, CColour(128, 0, 0), CColour(128, 128, 128), BLACK, BLACK},
     {WHITE, CColour(255, 248, 200), CColour(255, 226, 170), CColour(214, 245, 214), CColour(250, 214, 214),
-     CColour(255, 180, 180), CColour(236, 236, 236), CColour(255, 248, 200), CColour(255, 200, 110)},
+     CColour(255, 180, 180), CColour(236, 236, 236), CColour(255, 252, 228), CColour(255, 200, 110)},
     CFontsInfo::SOLID, WHITE, CColour(51, 102, 204), CColour(0, 0, 128)};
   return MakeScheme(colours);
 }

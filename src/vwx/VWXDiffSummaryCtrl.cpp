@@ -61,14 +61,19 @@ void CDiffSummaryCtrl::SetColours(wxDC& dc, TLineStatus eStatus)
 void CDiffSummaryCtrl::OnPaint(wxPaintEvent& /*event*/)
 {
   wxPaintDC dc(this);
+  const wxSize tSize = GetClientSize();
+  PaintStrip(dc, tSize.GetWidth(), tSize.GetHeight());
+}
+
+void CDiffSummaryCtrl::PaintStrip(wxDC& dc, int nWidth, int nHeight)
+{
   if (m_pDiffParent == nullptr)
     return;
-  const wxSize tSize = GetClientSize();
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.SetBrush(wxBrush(m_pDiffParent->GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
-  dc.DrawRectangle(0, 0, tSize.GetWidth(), tSize.GetHeight());
-  if (tSize.GetHeight() >= MIN_PAINTED_HEIGHT)
-    PaintRuns(dc, tSize.GetWidth(), tSize.GetHeight());
+  dc.DrawRectangle(0, 0, nWidth, nHeight);
+  if (nHeight >= MIN_PAINTED_HEIGHT)
+    PaintRuns(dc, nWidth, nHeight);
 }
 
 // Each pixel row shows one status: of the lines beginning in it the first

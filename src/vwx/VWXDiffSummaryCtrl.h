@@ -24,6 +24,8 @@ public:
   ~CDiffSummaryCtrl() override;
 
   void OnPaint(wxPaintEvent& event) override;
+  // The whole strip of that size onto any device context.
+  void PaintStrip(wxDC& dc, int nWidth, int nHeight);
   // The owner's brush of a status; 3 and unknown values keep the brush.
   void SetColours(wxDC& dc, TLineStatus eStatus);
 

@@ -10,9 +10,6 @@
 namespace KOLVEX {
 namespace VWX {
 
-const wchar_t DIFFWND_LEFT[] = L"DiffWndLeft";
-const wchar_t DIFFWND_RIGHT[] = L"DiffWndRight";
-
 namespace {
 
 const wchar_t FONT_SIZE_KEY[] = L"font size";

@@ -9,6 +9,9 @@
 
 #include "VROFontsInfo.h"
 #include "VWXLineStatus.h"
+// The pane names DIFFWND_LEFT and DIFFWND_RIGHT; a name other than the
+// right one is the left pane.
+#include "VWXTextCtrl.h"
 #include "VWXTextCtrlParent.h"
 
 #include <wx/brush.h>
@@ -20,11 +23,6 @@ namespace VRO {
 struct TDiffFonts;
 }
 namespace VWX {
-
-// The two panes of a comparison; a name other than the right one is the
-// left pane.
-extern const wchar_t DIFFWND_LEFT[];
-extern const wchar_t DIFFWND_RIGHT[];
 
 class CDiffTextCtrlParent : public CTextCtrlParent
 {
