@@ -15,9 +15,13 @@ const wxColour CDiffTestOwner::VIEW_BACKGROUND(240, 240, 200);
 
 namespace {
 
-void ReadText(VCM::CDiffFile& file, const std::wstring& strText)
+// The text as a file holds it, in UTF-8. The file reads the block in
+// place: the bytes live as long as the file.
+void ReadText(VCM::CDiffFile& file, const std::wstring& strText, std::string& strBytes)
 {
-  VFH::CMemReadStream stream(strText.data(), strText.size() * sizeof(wchar_t), false);
+  strBytes = std::string(wxString(strText).utf8_str());
+  VFH::CMemReadStream stream(strBytes.data(), strBytes.size(), false);
+  stream.SetEncoding(VFH::encUTF8, VFH::encWide);
   file.ReadFileData(&stream, true);
 }
 
@@ -61,10 +65,11 @@ void CDiffTestOwner::Reinitialise()
 void CDiffTestOwner::Compare(const std::wstring& strLeft, const std::wstring& strRight)
 {
   Reinitialise();
-  VCM::CDiffFile left;
-  VCM::CDiffFile right;
-  ReadText(left, strLeft);
-  ReadText(right, strRight);
+  // The rows refer to the files' texts: the files live as long as the rows.
+  VCM::CDiffFile& left = m_tLeftFile;
+  VCM::CDiffFile& right = m_tRightFile;
+  ReadText(left, strLeft, m_strLeftBytes);
+  ReadText(right, strRight, m_strRightBytes);
   left.GenerateHash(m_bIgnoreWhitespace, m_bIgnoreCase);
   right.GenerateHash(m_bIgnoreWhitespace, m_bIgnoreCase);
   m_tData.GenerateLinePairs(left, right, m_bIgnoreCase, static_cast<unsigned short>(m_nIntraLinePercent),

@@ -4,6 +4,7 @@
 // over the rows of a CDiffData comparison of two texts, or over statuses
 // given row by row. It records which statuses each pane was told.
 
+#include "VCMDiffFile.h"
 #include "VWXDiffData.h"
 #include "VWXDiffHeaderCtrl.h"
 #include "VWXDiffSummaryCtrl.h"
@@ -43,6 +44,7 @@ public:
   VWX::CDiffSummaryCtrl* GetStrip() const { return m_pStrip; }
   VWX::CDiffHeaderCtrl* GetHeader(bool bRight) const { return bRight ? m_pRightHeader : m_pLeftHeader; }
   VWX::CDiffData& GetData() { return m_tData; }
+  const VCM::CArray<unsigned int>& GetSelection() const { return m_arrSelection; }
   int GetCharWidth() const { return m_nCharWidth; }
   int GetLineHeight() const { return m_nLineHeight; }
   int GetMargin() const { return GetTextMargin(); }
@@ -98,6 +100,10 @@ private:
   VWX::CDiffSummaryCtrl* m_pStrip;
   VWX::CDiffHeaderCtrl* m_pLeftHeader;
   VWX::CDiffHeaderCtrl* m_pRightHeader;
+  std::string m_strLeftBytes;
+  std::string m_strRightBytes;
+  VCM::CDiffFile m_tLeftFile;
+  VCM::CDiffFile m_tRightFile;
   VWX::CDiffData m_tData;
   bool m_bFromData;
   std::vector<VWX::TLineStatus> m_aLeft;
