@@ -107,7 +107,8 @@ CFontsInfo Style(const CColour& text, const CColour& background, int nWeight = N
 }
 
 // One scheme from its colours, entry by entry in the style order; the
-// bold entries are the conflict and the changed segments.
+// conflict is bold. The segments of a changed line share one font, so
+// only their backgrounds tell changed from unchanged.
 struct TSchemeColours
 {
   CColour aText[TDiffFonts::STYLE_COUNT];
@@ -123,7 +124,7 @@ TDiffFonts MakeScheme(const TSchemeColours& colours)
   TDiffFonts fonts;
   for (int i = 0; i < TDiffFonts::STYLE_COUNT; ++i)
   {
-    const bool bBold = i == TDiffFonts::STYLE_CONFLICT || i == TDiffFonts::STYLE_INTRA_MODIFIED;
+    const bool bBold = i == TDiffFonts::STYLE_CONFLICT;
     const int nBrush = i == TDiffFonts::STYLE_MISSING ? colours.nMissingBrush : CFontsInfo::SOLID;
     fonts.aStyles[i] = Style(colours.aText[i], colours.aBackground[i], bBold ? BOLD : NORMAL, nBrush);
   }

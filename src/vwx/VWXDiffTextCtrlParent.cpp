@@ -5,6 +5,7 @@
 
 #include <wx/dc.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace KOLVEX {
@@ -89,12 +90,18 @@ bool CDiffTextCtrlParent::IsRightPane(const wchar_t* pszCtrlName)
 
 // ---- Colours --------------------------------------------------------------------------------
 
+// A device context makes its drawing objects anew on every call, and a
+// modified line asks for the same style several times: only a change is
+// passed on. Objects are compared by their shared data: comparing two
+// fonts by value measures text.
 void CDiffTextCtrlParent::ApplyTextStyle(wxDC& dc, TTextStyle nStyle, const wxBrush& brush)
 {
-  dc.SetBrush(brush);
-  if (m_aFonts[nStyle].IsOk())
+  if (dc.GetBrush().GetRefData() != brush.GetRefData())
+    dc.SetBrush(brush);
+  if (m_aFonts[nStyle].IsOk() && dc.GetFont().GetRefData() != m_aFonts[nStyle].GetRefData())
     dc.SetFont(m_aFonts[nStyle]);
-  dc.SetTextForeground(m_aTextColours[nStyle]);
+  if (dc.GetTextForeground() != m_aTextColours[nStyle])
+    dc.SetTextForeground(m_aTextColours[nStyle]);
 }
 
 void CDiffTextCtrlParent::SetGDIColors(wxDC& dc, int nLine, const wchar_t* pszCtrlName)
@@ -179,15 +186,14 @@ bool CDiffTextCtrlParent::IsLineSelected(unsigned int nLine, const wchar_t* pszC
 
 // ---- Drawing a modified line ----------------------------------------------------------------
 
-void CDiffTextCtrlParent::CustomDrawLine(int nLine, const wchar_t* pszCtrlName, const wchar_t* pszScript,
-                                         VCM::CString& strText, wxDC& dc, int nY, int nBoxTop, int nBoxShrink,
-                                         int nX, int nRight)
+// The items of a script this pane draws, in order; a skipped item moves
+// neither the position nor the drawing, so the drawn characters are the
+// text's first ones, item after item.
+void CDiffTextCtrlParent::ParseScript(const wchar_t* pszScript, bool bRight, TLineStatus eStatus,
+                                      std::vector<TSegment>& aSegments)
 {
-  const bool bRight = IsRightPane(pszCtrlName);
-  const TLineStatus eStatus = nLine < 0 ? eLineSame : GetLineStatus(static_cast<unsigned int>(nLine), bRight);
   const TLineStatus eSame = eStatus == eLineModifiedMerge ? eLineModifiedMerge : eLineSame;
-  const int nBoxY = nY + nBoxTop;
-  const int nBoxHeight = m_nLineHeight - nBoxShrink;
+  aSegments.clear();
   size_t nPos = 0;
   const wchar_t* pszAt = pszScript != nullptr ? pszScript : L"";
   while (*pszAt != L'\0')
@@ -200,32 +206,142 @@ void CDiffTextCtrlParent::CustomDrawLine(int nLine, const wchar_t* pszCtrlName, 
         nCount = nCount * 10 + static_cast<size_t>(*pszAt - L'0');
       ++pszAt;
     }
+    TLineStatus eStyle = eSame;
     if (cCode == L'L' || cCode == L'D')
     {
       if (bRight)
         continue;
-      SetIntraModColors(dc, eStatus);
+      eStyle = eStatus;
     }
     else if (cCode == L'R')
     {
       if (!bRight)
         continue;
-      SetIntraModColors(dc, eStatus);
+      eStyle = eStatus;
     }
-    else if (cCode == L'S')
-      SetIntraModColors(dc, eSame);
-    else
+    else if (cCode != L'S')
       continue;
-    const wxString strSegment = nPos < strText.length() ? strText.Mid(nPos, nCount) : wxString();
+    aSegments.push_back(TSegment{eStyle, nPos, nCount});
+    nPos += nCount;
+  }
+}
+
+CDiffTextCtrlParent::TTextStyle CDiffTextCtrlParent::IntraTextStyle(TLineStatus eStatus)
+{
+  if (eStatus == eLineModified)
+    return TEXT_INTRA_MODIFIED;
+  return eStatus == eLineModifiedMerge ? TEXT_MODIFIED_MERGE : TEXT_INTRA_MATCHING;
+}
+
+const wxBrush& CDiffTextCtrlParent::IntraBrush(TLineStatus eStatus) const
+{
+  if (eStatus == eLineModified)
+    return m_IntraModifiedBrush;
+  return eStatus == eLineModifiedMerge ? m_aBrushes[BRUSH_MODIFIED_MERGE] : m_aBrushes[BRUSH_INTRA_MATCHING];
+}
+
+// Whether every segment's text looks the same: then the text is drawn in
+// one piece over the segments' boxes, which puts each glyph where the
+// segments would, at a fraction of the cost. A merge line draws every
+// segment in one style; a modified one in two, known alike since the fonts
+// were made.
+bool CDiffTextCtrlParent::HasOneTextStyle(const std::vector<TSegment>& aSegments) const
+{
+  if (m_bIntraStylesAlike)
+    return true;
+  for (const TSegment& tSegment : aSegments)
+    if (IntraTextStyle(tSegment.eStyle) != IntraTextStyle(aSegments.front().eStyle))
+      return false;
+  return true;
+}
+
+void CDiffTextCtrlParent::CustomDrawLine(int nLine, const wchar_t* pszCtrlName, const wchar_t* pszScript,
+                                         VCM::CString& strText, wxDC& dc, int nY, int nBoxTop, int nBoxShrink,
+                                         int nX, int nRight)
+{
+  const bool bRight = IsRightPane(pszCtrlName);
+  const TLineStatus eStatus = nLine < 0 ? eLineSame : GetLineStatus(static_cast<unsigned int>(nLine), bRight);
+  const TLineStatus eSame = eStatus == eLineModifiedMerge ? eLineModifiedMerge : eLineSame;
+  const int nBoxY = nY + nBoxTop;
+  const int nBoxHeight = m_nLineHeight - nBoxShrink;
+  ParseScript(pszScript, bRight, eStatus, m_aSegments);
+  if (!m_aSegments.empty() && HasOneTextStyle(m_aSegments))
+  {
+    DrawSegmentsAtOnce(dc, strText, eSame, nX, nY, nBoxY, nBoxHeight, nRight);
+    return;
+  }
+  for (const TSegment& tSegment : m_aSegments)
+  {
+    SetIntraModColors(dc, tSegment.eStyle);
+    const wxString strSegment =
+      tSegment.nStart < strText.length() ? strText.Mid(tSegment.nStart, tSegment.nCount) : wxString();
     const int nWidth = strSegment.empty() ? 0 : dc.GetTextExtent(strSegment).GetWidth();
     dc.DrawRectangle(nX, nBoxY, nWidth, nBoxHeight);
     dc.DrawText(strSegment, nX, nY);
     nX += nWidth;
-    nPos += nCount;
   }
   SetIntraModColors(dc, eSame);
   if (nRight > nX)
     dc.DrawRectangle(nX, nBoxY, nRight - nX, nBoxHeight);
+}
+
+// The unchanged segments' boxes and the fill to the right edge are one
+// brush: one box under the whole row, the changed segments' boxes over it,
+// then the text once. The pixels are those of box after box.
+void CDiffTextCtrlParent::DrawSegmentsAtOnce(wxDC& dc, const VCM::CString& strText, TLineStatus eSame, int nX,
+                                             int nY, int nBoxY, int nBoxHeight, int nRight)
+{
+  const TSegment& tLast = m_aSegments.back();
+  const size_t nDrawn = std::min(strText.length(), tLast.nStart + tLast.nCount);
+  const wxString strDrawn = strText.Left(nDrawn);
+  SetIntraModColors(dc, m_aSegments.front().eStyle);
+  MeasureEnds(dc, strDrawn, m_aEnds);
+  const auto endOf = [&](size_t nChars) { return nChars == 0 ? 0 : m_aEnds[std::min(nChars, nDrawn) - 1]; };
+  dc.SetBrush(IntraBrush(eSame));
+  dc.DrawRectangle(nX, nBoxY, std::max(nRight, nX + endOf(nDrawn)) - nX, nBoxHeight);
+  bool bBrushSet = false;
+  for (const TSegment& tSegment : m_aSegments)
+  {
+    if (tSegment.eStyle == eSame)
+      continue;
+    if (!bBrushSet)
+      dc.SetBrush(IntraBrush(tSegment.eStyle));
+    bBrushSet = true;
+    const int nFrom = endOf(tSegment.nStart);
+    dc.DrawRectangle(nX + nFrom, nBoxY, endOf(tSegment.nStart + tSegment.nCount) - nFrom, nBoxHeight);
+  }
+  dc.DrawText(strDrawn, nX, nY);
+  // The brush of the row's rest, as box after box would leave it.
+  dc.SetBrush(IntraBrush(eSame));
+}
+
+// The x after each character in the DC's font. In a fixed-pitch font whose
+// cells are whole pixels, printable ASCII ends at multiples of the cell,
+// which is what measuring gives, without asking the toolkit per line.
+void CDiffTextCtrlParent::MeasureEnds(wxDC& dc, const wxString& strText, wxArrayInt& aEnds)
+{
+  aEnds.clear();
+  if (strText.empty())
+    return;
+  const wxFont& tFont = dc.GetFont();
+  if (tFont.GetRefData() != m_tCellFont.GetRefData())
+  {
+    m_tCellFont = tFont;
+    const int nOne = dc.GetTextExtent(L"X").GetWidth();
+    const int nTen = dc.GetTextExtent(wxString(L'X', 10)).GetWidth();
+    m_nCellWidth = tFont.IsFixedWidth() && nTen == 10 * nOne ? nOne : 0;
+  }
+  bool bCells = m_nCellWidth > 0;
+  for (size_t i = 0; bCells && i < strText.length(); ++i)
+    bCells = strText[i] >= L' ' && strText[i] <= L'~';
+  if (!bCells)
+  {
+    dc.GetPartialTextExtents(strText, aEnds);
+    return;
+  }
+  aEnds.reserve(strText.length());
+  for (size_t i = 1; i <= strText.length(); ++i)
+    aEnds.push_back(static_cast<int>(i) * m_nCellWidth);
 }
 
 // ---- Fonts ----------------------------------------------------------------------------------
@@ -276,6 +392,12 @@ void CDiffTextCtrlParent::ApplyFonts(const VRO::TDiffFonts& fonts)
   m_brushSel = MakeBrush(fonts.tSelected);
   m_bFillSelection = fonts.bSelectedStyle;
   m_bOutlineSelection = fonts.bOutline;
+  const VRO::CFontsInfo& tMatching = fonts.aStyles[VRO::TDiffFonts::STYLE_INTRA_MATCHING];
+  const VRO::CFontsInfo& tModified = fonts.aStyles[VRO::TDiffFonts::STYLE_INTRA_MODIFIED];
+  m_bIntraStylesAlike = tMatching.GetTextColour() == tModified.GetTextColour() &&
+                        tMatching.GetStyle() == tModified.GetStyle() &&
+                        tMatching.GetWeight() == tModified.GetWeight() &&
+                        tMatching.IsUnderlined() == tModified.IsUnderlined();
 }
 
 // ---- Options --------------------------------------------------------------------------------

@@ -16,7 +16,10 @@
 
 #include <wx/brush.h>
 #include <wx/colour.h>
+#include <wx/dynarray.h>
 #include <wx/font.h>
+
+#include <vector>
 
 namespace KOLVEX {
 namespace VRO {
@@ -117,11 +120,35 @@ private:
     int nIntraLinePercent;
   };
   TOptions CurrentOptions() const;
+  // One item of an edit script as this pane draws it.
+  struct TSegment
+  {
+    TLineStatus eStyle;
+    size_t nStart;
+    size_t nCount;
+  };
+  static void ParseScript(const wchar_t* pszScript, bool bRight, TLineStatus eStatus,
+                          std::vector<TSegment>& aSegments);
+  static TTextStyle IntraTextStyle(TLineStatus eStatus);
+  const wxBrush& IntraBrush(TLineStatus eStatus) const;
+  bool HasOneTextStyle(const std::vector<TSegment>& aSegments) const;
+  void DrawSegmentsAtOnce(wxDC& dc, const VCM::CString& strText, TLineStatus eSame, int nX, int nY, int nBoxY,
+                          int nBoxHeight, int nRight);
+  void MeasureEnds(wxDC& dc, const wxString& strText, wxArrayInt& aEnds);
   void ApplyTextStyle(wxDC& dc, TTextStyle nStyle, const wxBrush& brush);
   void ApplyFonts(const VRO::TDiffFonts& fonts);
 
   bool m_bOptionsRead;
   TOptions m_tReadOptions;
+  // Scratch of the line being drawn.
+  std::vector<TSegment> m_aSegments;
+  wxArrayInt m_aEnds;
+  // The cell width of the font last measured; 0 when its cells are not
+  // whole pixels of one width.
+  wxFont m_tCellFont;
+  int m_nCellWidth = 0;
+  // The intra-line matching and modified text look the same.
+  bool m_bIntraStylesAlike = false;
 };
 
 } // namespace VWX
