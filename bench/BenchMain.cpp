@@ -21,7 +21,9 @@ std::vector<TRatioTarget>& Targets()
   return s_aTargets;
 }
 
-// Keeps the console output and remembers each benchmark's time per iteration.
+// Keeps the console output and remembers each benchmark's time per
+// iteration, each aggregate of repetitions under its own name ("_median"),
+// and which benchmarks ended in an error.
 class CCollectingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -29,24 +31,47 @@ public:
   {
     for (const Run& run : aRuns)
     {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+      if (run.error_occurred)
+        m_aFailed.push_back(run.benchmark_name());
+      else if (run.run_type == Run::RT_Iteration || run.run_type == Run::RT_Aggregate)
         m_aTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
     benchmark::ConsoleReporter::ReportRuns(aRuns);
   }
 
   const std::map<std::string, double>& GetTimes() const { return m_aTimes; }
+  // True when a run of the benchmark, or of the repetitions the aggregate
+  // of that name is made of, ended in an error.
+  bool Failed(const std::string& strName) const
+  {
+    for (const std::string& strFailed : m_aFailed)
+    {
+      if (strName.rfind(strFailed, 0) == 0)
+        return true;
+    }
+    return false;
+  }
 
 private:
   std::map<std::string, double> m_aTimes;
+  std::vector<std::string> m_aFailed;
 };
 
-int ReportRatios(const std::map<std::string, double>& aTimes)
+// A target whose benchmarks were not selected is passed over; one whose
+// benchmark failed is missed, since no time stands for it.
+int ReportRatios(const CCollectingReporter& reporter)
 {
+  const std::map<std::string, double>& aTimes = reporter.GetTimes();
   int nMissed = 0;
   std::printf("\n%-48s %-40s %8s %8s\n", "benchmark", "baseline", "ratio", "target");
   for (const TRatioTarget& target : Targets())
   {
+    if (reporter.Failed(target.pszOurs) || reporter.Failed(target.pszBaseline))
+    {
+      ++nMissed;
+      std::printf("%-48s %-40s %8s %8.2f MISSED\n", target.pszOurs, target.pszBaseline, "failed", target.dMaxRatio);
+      continue;
+    }
     auto ours = aTimes.find(target.pszOurs);
     auto baseline = aTimes.find(target.pszBaseline);
     if (ours == aTimes.end() || baseline == aTimes.end() || baseline->second <= 0)
@@ -78,5 +103,5 @@ int main(int argc, char** argv)
   KOLVEX::BENCH::CCollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return KOLVEX::BENCH::ReportRatios(reporter.GetTimes()) == 0 ? 0 : 2;
+  return KOLVEX::BENCH::ReportRatios(reporter) == 0 ? 0 : 2;
 }
