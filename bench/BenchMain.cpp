@@ -21,6 +21,12 @@ std::vector<TRatioTarget>& Targets()
   return s_aTargets;
 }
 
+std::vector<TCeilingTarget>& Ceilings()
+{
+  static std::vector<TCeilingTarget> s_aCeilings;
+  return s_aCeilings;
+}
+
 // Keeps the console output and remembers each benchmark's time per
 // iteration, each aggregate of repetitions under its own name ("_median"),
 // and which benchmarks ended in an error.
@@ -34,12 +40,16 @@ public:
       if (run.error_occurred)
         m_aFailed.push_back(run.benchmark_name());
       else if (run.run_type == Run::RT_Iteration || run.run_type == Run::RT_Aggregate)
+      {
         m_aTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+        m_aSeconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
     }
     benchmark::ConsoleReporter::ReportRuns(aRuns);
   }
 
   const std::map<std::string, double>& GetTimes() const { return m_aTimes; }
+  const std::map<std::string, double>& GetSeconds() const { return m_aSeconds; }
   // True when a run of the benchmark, or of the repetitions the aggregate
   // of that name is made of, ended in an error.
   bool Failed(const std::string& strName) const
@@ -54,6 +64,7 @@ public:
 
 private:
   std::map<std::string, double> m_aTimes;
+  std::map<std::string, double> m_aSeconds;
   std::vector<std::string> m_aFailed;
 };
 
@@ -85,11 +96,40 @@ int ReportRatios(const CCollectingReporter& reporter)
   return nMissed;
 }
 
+int ReportCeilings(const CCollectingReporter& reporter)
+{
+  const std::map<std::string, double>& aSeconds = reporter.GetSeconds();
+  int nMissed = 0;
+  for (const TCeilingTarget& target : Ceilings())
+  {
+    if (reporter.Failed(target.pszOurs))
+    {
+      ++nMissed;
+      std::printf("%-48s %-40s %8s %7.3fs MISSED\n", target.pszOurs, "(seconds per iteration)", "failed",
+                  target.dMaxSeconds);
+      continue;
+    }
+    auto ours = aSeconds.find(target.pszOurs);
+    if (ours == aSeconds.end())
+      continue;
+    const bool bMet = ours->second <= target.dMaxSeconds;
+    nMissed += bMet ? 0 : 1;
+    std::printf("%-48s %-40s %7.3fs %7.3fs %s\n", target.pszOurs, "(seconds per iteration)", ours->second,
+                target.dMaxSeconds, bMet ? "met" : "MISSED");
+  }
+  return nMissed;
+}
+
 } // namespace
 
 CRatioRegistrar::CRatioRegistrar(const char* pszOurs, const char* pszBaseline, double dMaxRatio)
 {
   Targets().push_back(TRatioTarget{pszOurs, pszBaseline, dMaxRatio});
+}
+
+CCeilingRegistrar::CCeilingRegistrar(const char* pszOurs, double dMaxSeconds)
+{
+  Ceilings().push_back(TCeilingTarget{pszOurs, dMaxSeconds});
 }
 
 } // namespace BENCH
@@ -103,5 +143,6 @@ int main(int argc, char** argv)
   KOLVEX::BENCH::CCollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return KOLVEX::BENCH::ReportRatios(reporter) == 0 ? 0 : 2;
+  const int nMissed = KOLVEX::BENCH::ReportRatios(reporter) + KOLVEX::BENCH::ReportCeilings(reporter);
+  return nMissed == 0 ? 0 : 2;
 }
