@@ -1,5 +1,6 @@
 #include "VWXToolkitSettings.h"
 
+#include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -133,12 +134,13 @@ void CToolkitSettings::GrowToLeastSizes(wxWindow* pParent)
   }
 }
 
-// The children's new least sizes may need more than the window was fitted
-// to.
+// A dialog is fitted to what its sizer needed, and the children's new least
+// sizes may need more. A frame keeps the size it was given, the user's or
+// the screen's share.
 void CToolkitSettings::GrowToSizer(wxTopLevelWindow* pWindow)
 {
   wxSizer* pSizer = pWindow->GetSizer();
-  if (pSizer == nullptr)
+  if (pSizer == nullptr || dynamic_cast<wxDialog*>(pWindow) == nullptr)
     return;
   const wxSize tNeed = pWindow->ClientToWindowSize(pSizer->GetMinSize());
   const wxSize tSize = pWindow->GetSize();

@@ -29,8 +29,8 @@ public:
   //   scroll bars are then laid out below their least length, and their
   //   entries measured below their least height. Each child is grown to
   //   its least size, which becomes its least size for its sizer too (a
-  //   scrolled window's with room for its bars), and the window to what
-  //   its sizer then needs; the sizers then place them as ever.
+  //   scrolled window's with room for its bars), and a dialog to what its
+  //   sizer then needs; the sizers then place them as ever.
   // - Under a window manager wxWidgets holds the first show back until it
   //   has heard the frame's extents, and realises the window meanwhile with
   //   a stand-in allocation of a pixel or two; GTK's show then lays the
