@@ -8,6 +8,7 @@
 #include "VCMArray.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
+#include "VROFont.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,25 @@ namespace VRO {
 class COptionsConfig
 {
 public:
+  // The kinds of window the user may have open floating by default, one
+  // check box each on the windows page of the options. No window kind asks
+  // for FLOAT_MERGE; FLOAT_NONE is that of every kind that never floats by
+  // default.
+  enum TFloatingWnd : int32_t
+  {
+    FLOAT_CHANGESET = 0,
+    FLOAT_EDITOR = 1,
+    FLOAT_DIFF = 2,
+    FLOAT_MERGE = 3,
+    FLOAT_HISTORY = 4,
+    FLOAT_ANNOTATE = 5,
+    FLOAT_ISSUE = 6,
+    FLOAT_REPORT = 7,
+    FLOAT_COMPARE = 8,
+    FLOAT_COMPONENTS = 9,
+    FLOAT_NONE = 11
+  };
+
   COptionsConfig();
   ~COptionsConfig();
   COptionsConfig(const COptionsConfig&) = delete;
@@ -63,6 +83,15 @@ public:
   void SetHideOnFind(bool b) { WriteFlag(L"/Find/HideOnFind", b); }
   void SetFindSelected(bool b) { WriteFlag(L"/Find/FindSelected", b); }
   static const int FIND_HISTORY_SIZE = 20;
+
+  // The text editor's font, one for text files and one for binary files
+  // shown as a dump: false when none is stored for the kind (the record
+  // then stays as it was). Whether editors show line numbers (false until
+  // set); one choice for every editor.
+  bool GetEditorFont(bool bBinary, CFont& font) const;
+  void SetEditorFont(bool bBinary, const CFont& font);
+  bool GetShowLineNumbersInEditor() const { return ReadFlag(L"/Editor/ShowLineNumbers"); }
+  void SetShowLineNumbersInEditor(bool b) { WriteFlag(L"/Editor/ShowLineNumbers", b); }
 
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.
