@@ -1,5 +1,7 @@
 #include "VCMXMLFileWriter.h"
 
+#include "VFHTextCodec.h"
+
 #include <wx/log.h>
 
 #include <fstream>
@@ -16,32 +18,6 @@ bool IsAllowed(unsigned int nCode)
   if (nCode >= 0xD800 && nCode <= 0xDFFF)
     return false;
   return nCode != 0xFFFE && nCode != 0xFFFF && nCode <= 0x10FFFF;
-}
-
-void AppendUTF8(std::string& strOut, unsigned int nCode)
-{
-  if (nCode < 0x80)
-  {
-    strOut += static_cast<char>(nCode);
-  }
-  else if (nCode < 0x800)
-  {
-    strOut += static_cast<char>(0xC0 | (nCode >> 6));
-    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
-  }
-  else if (nCode < 0x10000)
-  {
-    strOut += static_cast<char>(0xE0 | (nCode >> 12));
-    strOut += static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
-    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
-  }
-  else
-  {
-    strOut += static_cast<char>(0xF0 | (nCode >> 18));
-    strOut += static_cast<char>(0x80 | ((nCode >> 12) & 0x3F));
-    strOut += static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
-    strOut += static_cast<char>(0x80 | (nCode & 0x3F));
-  }
 }
 
 } // namespace
@@ -214,7 +190,7 @@ void CXMLFileWriter::AppendCodePoint(unsigned int nCode, bool bAttribute)
   default:
     break;
   }
-  AppendUTF8(m_strOut, nCode);
+  VFH::CTextCodec::AppendUTF8(m_strOut, nCode);
 }
 
 void CXMLFileWriter::AppendEscaped(const CString& strText, bool bAttribute)
