@@ -40,6 +40,7 @@ namespace VWX {
 
 class CDiffHeaders;
 class CMappingNodeFactory;
+class CTreeListView;
 enum EImageId : int32_t;
 
 class CPerspective : public IWndDetail
@@ -70,6 +71,12 @@ public:
   // perspective has none.
   virtual IWndDetail* GetListView(IWndDetail* /*pPrevious*/) { return nullptr; }
   virtual IWndDetail* GetOfflineView(IWndDetail* /*pPrevious*/) { return nullptr; }
+  // Opens the node's window where the launch mode says; the kinds of
+  // perspective that show windows open them, this one opens nothing.
+  virtual void OpenWindow(CNodePtr /*node*/, TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) {}
+  // Takes a tree-list view back into the pool, by its window id; the view
+  // keeps its node.
+  virtual void ReleaseTreeListView(CTreeListView* pView);
   virtual void RefreshRepos() {}
   // What a list view asks of the perspective it shows nodes in: whether a
   // child gets a row, taking a pooled view back, opening a node's window.
@@ -102,6 +109,7 @@ public:
   void RegisterNodeWindow(IWndDetail* pWindow);
   void UnregisterNodeWindow(IWndDetail* pWindow);
   const VCM::CArray<IWndDetail*>& GetWindows() const { return m_aWindows; }
+  const VCM::CArray<long>& GetTreeListViewPool() const { return m_anTreeListViewPool; }
 
   // Whether a kind is offered for a repository with that flag word, on a
   // server of 2009.2 or later or an older one.
@@ -114,6 +122,7 @@ private:
   bool m_bInitialised;
   CNodePtr m_tSelected;
   VCM::CArray<IWndDetail*> m_aWindows;
+  VCM::CArray<long> m_anTreeListViewPool;
 };
 
 } // namespace VWX
