@@ -79,10 +79,9 @@ public:
   virtual void ReleaseTreeListView(CTreeListView* pView);
   virtual void RefreshRepos() {}
   // What a list view asks of the perspective it shows nodes in: whether a
-  // child gets a row, taking a pooled view back, opening a node's window.
+  // child gets a row, and taking a pooled view back.
   virtual bool DisplayNodeInList(CNodePtr /*parent*/, CNodePtr /*child*/) { return true; }
   virtual void ReleaseListView(IWndDetail* /*pView*/) {}
-  virtual void OpenWindow(CNodePtr /*node*/, TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) {}
   virtual void NtfPspChange() {}
   virtual void FreezeDisplayWindow();
   virtual void ThawDisplayWindow(bool bRepopulate);
