@@ -1,11 +1,6 @@
 #pragma once
-<<<<<<< HEAD
-// Sets a flag for a scope and clears it as the scope ends, however it ends:
-// the re-entry guards of walks and merges.
-=======
 // Holds a flag set for a scope and clears it on every way out, an
 // exception's too.
->>>>>>> main
 
 namespace KOLVEX {
 namespace VWX {
