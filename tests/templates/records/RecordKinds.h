@@ -1,9 +1,10 @@
 #pragma once
-// The record kinds' test (RecordKindsTest.cpp) in pieces: each record family
-// instantiates the checks for its own records in a source of its own
-// (RecordKinds<Family>.cpp), so that no one source compiles the array
-// members of every record. This header holds what the pieces share: the
-// kinds of equality, the sample values and the checks' declarations.
+// The record kinds' test in pieces, so that no one source compiles the
+// array members of every record: each record family instantiates the checks
+// for its own records in a source of its own (RecordKinds<Family>.cpp), and
+// two sources register the tests (RecordKindsRegistration.h). This header
+// holds what the pieces share: the kinds of equality, the sample values and
+// the checks' declarations.
 
 #include "VCMFilePath.h"
 #include "VCMString.h"

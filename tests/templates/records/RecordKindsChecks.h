@@ -1,7 +1,7 @@
 #pragma once
 // The record kinds' checks, included by the family sources only: the
-// registration (RecordKindsTest.cpp) calls them without their bodies, so
-// that it instantiates none of them itself.
+// registration (RecordKindsRegistration.h) calls them without their bodies,
+// so that it instantiates none of them itself.
 
 #include "RecordKinds.h"
 #include "VCMArray.h"
