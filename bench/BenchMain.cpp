@@ -21,6 +21,12 @@ std::vector<TRatioTarget>& Targets()
   return s_aTargets;
 }
 
+std::vector<TCeilingTarget>& Ceilings()
+{
+  static std::vector<TCeilingTarget> s_aCeilings;
+  return s_aCeilings;
+}
+
 // Keeps the console output and remembers each benchmark's time per iteration.
 class CCollectingReporter : public benchmark::ConsoleReporter
 {
@@ -30,15 +36,20 @@ public:
     for (const Run& run : aRuns)
     {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+      {
         m_aTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+        m_aSeconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
     }
     benchmark::ConsoleReporter::ReportRuns(aRuns);
   }
 
   const std::map<std::string, double>& GetTimes() const { return m_aTimes; }
+  const std::map<std::string, double>& GetSeconds() const { return m_aSeconds; }
 
 private:
   std::map<std::string, double> m_aTimes;
+  std::map<std::string, double> m_aSeconds;
 };
 
 int ReportRatios(const std::map<std::string, double>& aTimes)
@@ -60,11 +71,32 @@ int ReportRatios(const std::map<std::string, double>& aTimes)
   return nMissed;
 }
 
+int ReportCeilings(const std::map<std::string, double>& aSeconds)
+{
+  int nMissed = 0;
+  for (const TCeilingTarget& target : Ceilings())
+  {
+    auto ours = aSeconds.find(target.pszOurs);
+    if (ours == aSeconds.end())
+      continue;
+    const bool bMet = ours->second <= target.dMaxSeconds;
+    nMissed += bMet ? 0 : 1;
+    std::printf("%-48s %-40s %7.3fs %7.3fs %s\n", target.pszOurs, "(seconds per iteration)", ours->second,
+                target.dMaxSeconds, bMet ? "met" : "MISSED");
+  }
+  return nMissed;
+}
+
 } // namespace
 
 CRatioRegistrar::CRatioRegistrar(const char* pszOurs, const char* pszBaseline, double dMaxRatio)
 {
   Targets().push_back(TRatioTarget{pszOurs, pszBaseline, dMaxRatio});
+}
+
+CCeilingRegistrar::CCeilingRegistrar(const char* pszOurs, double dMaxSeconds)
+{
+  Ceilings().push_back(TCeilingTarget{pszOurs, dMaxSeconds});
 }
 
 } // namespace BENCH
@@ -78,5 +110,7 @@ int main(int argc, char** argv)
   KOLVEX::BENCH::CCollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return KOLVEX::BENCH::ReportRatios(reporter.GetTimes()) == 0 ? 0 : 2;
+  const int nMissed = KOLVEX::BENCH::ReportRatios(reporter.GetTimes()) +
+                      KOLVEX::BENCH::ReportCeilings(reporter.GetSeconds());
+  return nMissed == 0 ? 0 : 2;
 }

@@ -1,18 +1,67 @@
 #include "VCMDebugTrace.h"
 
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace VCM {
 
 namespace {
 
-void WriteToStandardError(const CString& strLine)
+void WriteAll(int nFd, const std::string& strBytes)
 {
-  std::fprintf(stderr, "%s\n", strLine.ToUTF8String().c_str());
+  size_t nDone = 0;
+  while (nDone < strBytes.size())
+  {
+    const ssize_t nWritten = ::write(nFd, strBytes.data() + nDone, strBytes.size() - nDone);
+    if (nWritten < 0 && errno == EINTR)
+      continue;
+    if (nWritten <= 0)
+      return;
+    nDone += static_cast<size_t>(nWritten);
+  }
 }
 
-std::atomic<CDebugTrace::TSink> s_pfnSink{&WriteToStandardError};
+// One write per line, so lines of several threads never interleave. The
+// file is opened for each line: a program may point the variable elsewhere
+// at any time, and tracing is for debugging, not for speed.
+void WriteToTraceFileOrStandardError(const std::string& strLine)
+{
+  const std::string strBytes = strLine + '\n';
+  const char* pszFile = std::getenv("KOLVEX_TRACE_FILE");
+  if (pszFile != nullptr && *pszFile != '\0')
+  {
+    const int nFd = ::open(pszFile, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (nFd >= 0)
+    {
+      WriteAll(nFd, strBytes);
+      ::close(nFd);
+      return;
+    }
+  }
+  WriteAll(STDERR_FILENO, strBytes);
+}
+
+std::atomic<CDebugTrace::TSink> s_pfnSink{&WriteToTraceFileOrStandardError};
+
+std::string FormatBytes(const char* pszFormat, va_list args)
+{
+  va_list measure;
+  va_copy(measure, args);
+  const int nLength = std::vsnprintf(nullptr, 0, pszFormat, measure);
+  va_end(measure);
+  if (nLength <= 0)
+    return std::string();
+  std::vector<char> buffer(static_cast<size_t>(nLength) + 1);
+  std::vsnprintf(buffer.data(), buffer.size(), pszFormat, args);
+  return std::string(buffer.data(), static_cast<size_t>(nLength));
+}
 
 } // namespace
 
@@ -25,7 +74,7 @@ CDebugTrace::CDebugTrace(uint32_t nType, const char* pszFile, int nLine)
 
 void CDebugTrace::SetSink(TSink pfnSink)
 {
-  s_pfnSink.store(pfnSink != nullptr ? pfnSink : &WriteToStandardError);
+  s_pfnSink.store(pfnSink != nullptr ? pfnSink : &WriteToTraceFileOrStandardError);
 }
 
 void CDebugTrace::Trace(const wchar_t* pszFormat, ...)
@@ -37,17 +86,40 @@ void CDebugTrace::Trace(const wchar_t* pszFormat, ...)
   va_start(args, pszFormat);
   strText.FormatV(pszFormat, args);
   va_end(args);
+  Emit(strText.ToUTF8String());
+}
+
+void CDebugTrace::Trace(const char* pszFormat, ...)
+{
+  va_list args;
+  va_start(args, pszFormat);
+  VTrace(pszFormat, args);
+  va_end(args);
+}
+
+void CDebugTrace::VTrace(const char* pszFormat, va_list args)
+{
+  if (IsEnabled(m_nType))
+    Emit(FormatBytes(pszFormat, args));
+}
+
+void CDebugTrace::Emit(std::string strText) const
+{
   // Callers end their lines with a line feed or not; the sink adds its own.
-  if (!strText.empty() && strText.Last() == L'\n')
-    strText.RemoveLast();
+  if (!strText.empty() && strText.back() == '\n')
+    strText.pop_back();
   if (m_pszFile == nullptr)
   {
     s_pfnSink.load()(strText);
     return;
   }
-  CString strLine;
-  strLine.DoFormatUnicode(L"[%u] %s:%d: %s", m_nType, wxString::FromUTF8(m_pszFile).wc_str(), m_nLine,
-                          strText.wc_str());
+  char szPrefix[64];
+  std::snprintf(szPrefix, sizeof(szPrefix), "[%u] ", m_nType);
+  std::string strLine = szPrefix;
+  strLine += m_pszFile;
+  std::snprintf(szPrefix, sizeof(szPrefix), ":%d: ", m_nLine);
+  strLine += szPrefix;
+  strLine += strText;
   s_pfnSink.load()(strLine);
 }
 

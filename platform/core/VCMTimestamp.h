@@ -1,5 +1,6 @@
 #pragma once
-// A point in time in whole seconds (UTC), or unset.
+// A point in time in whole seconds (UTC), or unset. It is made from seconds
+// since 1970 or from local wall-clock parts, and read back as either.
 
 #include <cstdint>
 #include <ctime>
@@ -12,6 +13,11 @@ class CTimestamp
 public:
   CTimestamp() : m_nUTC(0), m_bSet(false) {}
   explicit CTimestamp(int64_t nUTC) : m_nUTC(nUTC), m_bSet(true) {}
+  // Local time, summer time as the zone has it on that day. Parts that name
+  // no moment of the local clock (month 13, 30 February, hour 24, an hour the
+  // clocks skip) leave the stamp unset rather than moving to another day.
+  CTimestamp(uint16_t nYear, uint16_t nMonth, uint16_t nDay, uint16_t nHour, uint16_t nMinute, uint16_t nSecond,
+             uint16_t nMilliseconds);
 
   bool IsSet() const { return m_bSet; }
   int64_t GetUTC() const { return m_nUTC; }
@@ -20,12 +26,24 @@ public:
     m_nUTC = nUTC;
     m_bSet = true;
   }
+  void Set(int64_t nSecondsSince1970) { SetUTC(nSecondsSince1970); }
+
+  // The parts of the local time; 0 for an unset stamp.
+  int GetLocalYear() const;
+  int GetLocalMonth() const;
+  int GetLocalDay() const;
+  int GetLocalHour() const;
+  int GetLocalMinute() const;
+  int GetLocalSecond() const;
+
   static CTimestamp Now() { return CTimestamp(static_cast<int64_t>(std::time(nullptr))); }
 
   bool operator==(const CTimestamp& other) const { return m_bSet == other.m_bSet && m_nUTC == other.m_nUTC; }
   bool operator!=(const CTimestamp& other) const { return !(*this == other); }
 
 private:
+  bool BreakDownLocal(struct tm& tLocal) const;
+
   int64_t m_nUTC;
   bool m_bSet;
 };

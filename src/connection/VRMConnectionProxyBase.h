@@ -81,6 +81,9 @@ public:
   void DoDisplayErrorMsgA(const char* pszFormat, ...) override;
   // Used when there is no message frame: the client SDK's proxies.
   void SetMessageCallback(TMessageCallback pfnCallback, void* pvUserData) override;
+  // Whose callback is installed: a record that goes must not leave its own
+  // behind on an object that may outlive it.
+  void* GetMessageCallbackData() const { return m_pvMessageCBData; }
 
   // Opening, comparing and merging files with the file type's application:
   // the client's own windows, the desktop's default or an external program.

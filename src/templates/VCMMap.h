@@ -59,6 +59,10 @@ public:
   void GetNextAssoc(__POSITION*& rPosition, K& key, V& value) const;
 
   int Search(const K& key, bool bInsertionIndex) const;
+  // The key at a zero-based index of the ascending order, which must be
+  // below GetCount(): with Search, a run of neighbouring keys is measured
+  // without a lookup per key.
+  const K& GetKeyAt(int nIndex) const { return m_pPairs[nIndex].key; }
   // The pointer stays valid until the map is next changed.
   bool GetPtrAt(const K& key, V*& pValue) const;
   bool GetAt(const K& key, V& value) const;

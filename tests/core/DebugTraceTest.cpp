@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using KOLVEX::VCM::CDebugTrace;
@@ -13,9 +14,9 @@ namespace {
 
 std::vector<CString> s_aLines;
 
-void Collect(const CString& strLine)
+void Collect(const std::string& strLine)
 {
-  s_aLines.push_back(strLine);
+  s_aLines.push_back(CString::FromUTF8Strict(strLine));
 }
 
 class DebugTrace : public ::testing::Test

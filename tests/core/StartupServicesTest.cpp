@@ -252,9 +252,9 @@ TEST(TempFilePathTest, StaysInsideItsDirectoryAndCreatesNothing)
 }
 
 std::vector<std::string> s_aLines;
-void RecordLine(const VCM::CString& strLine)
+void RecordLine(const std::string& strLine)
 {
-  s_aLines.push_back(strLine.utf8_string());
+  s_aLines.push_back(strLine);
 }
 
 // The mask rule of docs/debug-trace.md: a line of type T is written when

@@ -59,7 +59,7 @@ private:
   int m_nPeer;
 };
 
-void DropTraceLine(const VCM::CString&) {}
+void DropTraceLine(const std::string&) {}
 
 struct THarness
 {

@@ -89,9 +89,9 @@ const char* OnFault(void*, const char* pszStep)
   return it == s_tRecord.mapFaults.end() ? nullptr : it->second.c_str();
 }
 
-void RecordTrace(const VCM::CString& strLine)
+void RecordTrace(const std::string& strLine)
 {
-  s_aTraceLines.push_back(strLine.utf8_string());
+  s_aTraceLines.push_back(strLine);
 }
 
 } // namespace

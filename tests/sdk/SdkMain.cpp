@@ -1,0 +1,8 @@
+// Every test of this program runs with the toolkit's base started, as a
+// program on the SDK has it.
+
+#include "WxBase.h"
+
+namespace {
+::testing::Environment* const s_pWxBase = ::testing::AddGlobalTestEnvironment(new KOLVEX::TEST::CWxBaseEnvironment);
+}
