@@ -33,10 +33,34 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Werror=invalid-pch>)
 endif()
 
+# The package lists of the system headers a precompiled header holds. An
+# upgraded package installs headers with the time stamps they were packed
+# with, older than the precompiled header, so the build would go on using a
+# header made from the old ones (the compiler then fails deep inside the
+# standard headers); the package's list file, rewritten by every upgrade,
+# tells the build to make it again.
+file(GLOB KOLVEX_PCH_PACKAGE_LISTS
+  /var/lib/dpkg/info/libc6-dev:*.list /var/lib/dpkg/info/linux-libc-dev:*.list
+  /var/lib/dpkg/info/libstdc++-*-dev:*.list /var/lib/dpkg/info/wx*-headers.list
+  /var/lib/dpkg/info/libwxgtk*-dev:*.list /var/lib/dpkg/info/libgtest-dev:*.list
+  /var/lib/dpkg/info/libgmock-dev:*.list)
+
+# kolvex_precompile(target header...)
+# Precompiles the headers for one target's sources, remade when their
+# packages change.
+function(kolvex_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(KOLVEX_PCH_PACKAGE_LISTS)
+    get_target_property(_dir ${target} BINARY_DIR)
+    set_source_files_properties("${_dir}/CMakeFiles/${target}.dir/cmake_pch.hxx.cxx"
+      TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${KOLVEX_PCH_PACKAGE_LISTS}")
+  endif()
+endfunction()
+
 # kolvex_precompile_library(target)
 # The standard and wx base headers, precompiled for one library's sources.
 function(kolvex_precompile_library target)
-  target_precompile_headers(${target} PRIVATE ${KOLVEX_PCH_STANDARD} ${KOLVEX_PCH_WX_BASE})
+  kolvex_precompile(${target} ${KOLVEX_PCH_STANDARD} ${KOLVEX_PCH_WX_BASE})
 endfunction()
 
 # The wx libraries with GUI classes; wx::base and wx::net are the others.
