@@ -33,13 +33,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Werror=invalid-pch>)
 endif()
 
-# The package lists of the system headers a precompiled header holds. An
-# upgraded package installs headers with the time stamps they were packed
-# with, older than the precompiled header, so the build would go on using a
-# header made from the old ones (the compiler then fails deep inside the
-# standard headers); the package's list file, rewritten by every upgrade,
-# tells the build to make it again.
+# The package lists of the compilers and of the system headers a
+# precompiled header holds. An upgraded package installs headers with the
+# time stamps they were packed with, older than the precompiled header, so
+# the build would go on using a header made from the old ones (the compiler
+# then fails deep inside the standard headers), or one that a new compiler
+# refuses; the package's list file, rewritten by every upgrade, tells the
+# build to make it again.
 file(GLOB KOLVEX_PCH_PACKAGE_LISTS
+  /var/lib/dpkg/info/cpp-[0-9]*.list /var/lib/dpkg/info/g++-[0-9]*.list /var/lib/dpkg/info/libgcc-[0-9]*-dev:*.list
+  /var/lib/dpkg/info/clang-[0-9]*.list /var/lib/dpkg/info/libclang-common-*-dev.list
   /var/lib/dpkg/info/libc6-dev:*.list /var/lib/dpkg/info/linux-libc-dev:*.list
   /var/lib/dpkg/info/libstdc++-*-dev:*.list /var/lib/dpkg/info/wx*-headers.list
   /var/lib/dpkg/info/libwxgtk*-dev:*.list /var/lib/dpkg/info/libgtest-dev:*.list
