@@ -25,6 +25,15 @@ public:
     const uint8_t* pBytes = static_cast<const uint8_t*>(pData);
     m_aBytes.insert(m_aBytes.end(), pBytes, pBytes + nSize);
   }
+  // A buffer of nSize bytes to fill; with bKeep the bytes held so far stay
+  // at its start.
+  uint8_t* Allocate(size_t nSize, bool bKeep)
+  {
+    if (!bKeep)
+      m_aBytes.clear();
+    m_aBytes.resize(nSize);
+    return m_aBytes.data();
+  }
   void Clear() { m_aBytes.clear(); }
   const uint8_t* GetData() const { return m_aBytes.data(); }
   size_t GetSize() const { return m_aBytes.size(); }

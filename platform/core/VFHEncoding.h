@@ -16,5 +16,15 @@ enum TEncoding
   encAutoDetect = 6
 };
 
+// The byte-order mark a text was read with, so that it is written back the
+// same; the UTF-16 ones also say the byte order of the text.
+enum TByteOrderMark
+{
+  bomNone = 0,
+  bomUTF8 = 1,
+  bomUTF16LE = 2,
+  bomUTF16BE = 3
+};
+
 } // namespace VFH
 } // namespace KOLVEX

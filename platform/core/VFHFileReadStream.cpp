@@ -1,10 +1,12 @@
 #include "VFHFileReadStream.h"
 
+#include "VFHReadException.h"
 #include "VFHTextCodec.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <cwchar>
 #include <vector>
@@ -89,6 +91,8 @@ void CFileReadStream::ReadWhole(std::string& strBytes)
     if (nHave == strBytes.size())
       strBytes.resize(strBytes.size() * 2);
   }
+  if (::ferror(m_pFile))
+    throw EReadException(errno);
   strBytes.resize(nHave);
 }
 
@@ -99,6 +103,7 @@ void CFileReadStream::Decode()
   m_nFound = CTextCodec::Resolve(strBytes, GetFromEncoding());
   const std::wstring strText = CTextCodec::Decode(strBytes, GetFromEncoding());
   NoteLineEnds(strText.data(), strText.size());
+  NoteDecodedText(strBytes, m_nFound, strText);
   m_strDecoded.assign(reinterpret_cast<const char*>(strText.data()), strText.size() * sizeof(wchar_t));
   m_nDecodedPos = 0;
   m_bDecoded = true;
@@ -111,15 +116,14 @@ unsigned int CFileReadStream::Read(void* pBuffer, unsigned int nSize, bool)
   if (!ConvertsToWide() || (m_bUTF8 && !m_bDecoded))
   {
     const size_t nRead = ::fread(pBuffer, 1, nSize, m_pFile);
+    if (nRead == 0 && ::ferror(m_pFile))
+      throw EReadException(errno);
     NoteLineEnds(static_cast<const char*>(pBuffer), nRead);
     return static_cast<unsigned int>(nRead);
   }
   if (!m_bDecoded)
     Decode();
-  const size_t nCount = std::min<size_t>(nSize, m_strDecoded.size() - m_nDecodedPos);
-  m_strDecoded.copy(static_cast<char*>(pBuffer), nCount, m_nDecodedPos);
-  m_nDecodedPos += nCount;
-  return static_cast<unsigned int>(nCount);
+  return DeliverDecoded(m_strDecoded, m_nDecodedPos, pBuffer, nSize);
 }
 
 size_t CFileReadStream::GetLengthHint() const

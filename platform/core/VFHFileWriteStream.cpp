@@ -1,5 +1,6 @@
 #include "VFHFileWriteStream.h"
 
+#include "VFHEncodingError.h"
 #include "VFHFileError.h"
 #include "VFHTextCodec.h"
 
@@ -7,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string>
 
 namespace KOLVEX {
 namespace VFH {
@@ -17,7 +20,11 @@ namespace {
 const size_t FLUSH_SIZE = 64 * 1024;
 } // namespace
 
-CFileWriteStream::CFileWriteStream() : m_nFile(-1), m_bRegular(false), m_nDevice(0), m_nInode(0), m_nFrom(encUTF8), m_nTo(encUTF8) {}
+CFileWriteStream::CFileWriteStream()
+  : m_nFile(-1), m_nFlags(OPEN_BINARY), m_bRegular(false), m_nDevice(0), m_nInode(0), m_nFrom(encUTF8),
+    m_nTo(encUTF8), m_nMark(bomNone), m_bStrict(false), m_bLastCR(false)
+{
+}
 
 CFileWriteStream::~CFileWriteStream()
 {
@@ -25,11 +32,13 @@ CFileWriteStream::~CFileWriteStream()
     ::close(m_nFile);
 }
 
-bool CFileWriteStream::Open(const VCM::CString& strPath, unsigned int, unsigned int)
+bool CFileWriteStream::Open(const VCM::CString& strPath, unsigned int nFlags, unsigned int)
 {
   if (m_nFile >= 0)
     return false;
-  const int nFile = ::open(strPath.ToUTF8String().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const bool bNew = (nFlags & OPEN_NEW) != 0;
+  const int nFile = ::open(strPath.ToUTF8String().c_str(),
+                           O_WRONLY | O_CREAT | O_CLOEXEC | (bNew ? O_EXCL | O_NOFOLLOW : O_TRUNC), bNew ? 0600 : 0666);
   if (nFile < 0)
     return false;
   struct stat tInfo;
@@ -37,6 +46,8 @@ bool CFileWriteStream::Open(const VCM::CString& strPath, unsigned int, unsigned 
   m_nDevice = m_bRegular ? tInfo.st_dev : 0;
   m_nInode = m_bRegular ? tInfo.st_ino : 0;
   m_nFile = nFile;
+  m_nFlags = nFlags & ~static_cast<unsigned int>(OPEN_NEW);
+  m_bLastCR = false;
   m_strPath = strPath;
   m_strPending.clear();
   m_strWidePart.clear();
@@ -49,6 +60,12 @@ void CFileWriteStream::SetEncoding(TEncoding nFrom, TEncoding nTo)
   m_nTo = nTo;
 }
 
+void CFileWriteStream::SetByteOrderMark(TByteOrderMark nMark)
+{
+  m_nMark = nMark;
+  m_strPending += CTextCodec::MarkBytes(nMark);
+}
+
 bool CFileWriteStream::ConvertsWideBytes() const
 {
   return m_nFrom == encWide && m_nTo != encWide && m_nTo != encBinary;
@@ -56,10 +73,37 @@ bool CFileWriteStream::ConvertsWideBytes() const
 
 void CFileWriteStream::AppendText(const wchar_t* pszText, size_t nLength)
 {
+  if (m_nFlags != OPEN_TEXT_CRLF || m_nTo == encWide)
+  {
+    AppendEncoded(pszText, nLength);
+    return;
+  }
+  std::wstring strText;
+  strText.reserve(nLength + nLength / 16);
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    if (pszText[i] == L'\n' && !m_bLastCR)
+      strText += L'\r';
+    strText += pszText[i];
+    m_bLastCR = pszText[i] == L'\r';
+  }
+  AppendEncoded(strText.data(), strText.size());
+}
+
+void CFileWriteStream::AppendEncoded(const wchar_t* pszText, size_t nLength)
+{
   if (m_nTo == encWide)
+  {
     m_strPending.append(reinterpret_cast<const char*>(pszText), nLength * sizeof(wchar_t));
-  else
-    CTextCodec::Encode(pszText, nLength, m_nTo, m_strPending);
+    return;
+  }
+  if (m_bStrict)
+  {
+    const size_t nBad = CTextCodec::FirstUnencodable(pszText, nLength, m_nTo);
+    if (nBad < nLength)
+      throw EEncodingError(pszText[nBad], m_nTo);
+  }
+  CTextCodec::Encode(pszText, nLength, m_nTo, m_strPending, m_nMark == bomUTF16BE);
 }
 
 void CFileWriteStream::WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine)
@@ -113,6 +157,15 @@ void CFileWriteStream::Flush()
     nDone += static_cast<size_t>(nWritten);
   }
   m_strPending.clear();
+}
+
+void CFileWriteStream::Sync()
+{
+  if (m_nFile < 0)
+    throw EFileError(EBADF);
+  Flush();
+  if (::fsync(m_nFile) != 0)
+    throw EFileError(errno);
 }
 
 // The descriptor is released whether or not the last bytes got out.

@@ -44,7 +44,9 @@ bool CMemReadStream::DeliversWide() const
 
 void CMemReadStream::Decode()
 {
-  const std::wstring strText = CTextCodec::Decode(std::string(m_pBuffer, m_nLength), GetFromEncoding());
+  const std::string strBytes(m_pBuffer, m_nLength);
+  const std::wstring strText = CTextCodec::Decode(strBytes, GetFromEncoding());
+  NoteDecodedText(strBytes, CTextCodec::Resolve(strBytes, GetFromEncoding()), strText);
   m_strDecoded.assign(reinterpret_cast<const char*>(strText.data()), strText.size() * sizeof(wchar_t));
   m_bDecoded = true;
 }
@@ -84,6 +86,8 @@ unsigned int CMemReadStream::Read(void* pBuffer, unsigned int nSize, bool /*bExa
   const bool bConverts = Converts();
   if (bConverts && !m_bDecoded)
     Decode();
+  if (bConverts)
+    return DeliverDecoded(m_strDecoded, m_nPosition, pBuffer, nSize);
   const char* pData = bConverts ? m_strDecoded.data() : m_pBuffer;
   const size_t nTotal = bConverts ? m_strDecoded.size() : m_nLength;
   size_t nLeft = nTotal - m_nPosition;

@@ -7,7 +7,11 @@
 namespace KOLVEX {
 namespace VFH {
 
-CReadStream::CReadStream() : m_nFrom(encBinary), m_nTo(encBinary), m_nOptionBits(OPT_DEFAULT) {}
+CReadStream::CReadStream()
+  : m_nFrom(encBinary), m_nTo(encBinary), m_nOptionBits(OPT_DEFAULT), m_bTextMode(false), m_bLFEndings(true),
+    m_nMark(bomNone)
+{
+}
 
 CReadStream::~CReadStream() {}
 
@@ -48,6 +52,43 @@ void CReadStream::SetOptionBits(unsigned int nSet, unsigned int nClear)
 bool CReadStream::EncodingsConvert() const
 {
   return m_nTo == encWide && m_nFrom != encBinary && m_nFrom != encWide;
+}
+
+void CReadStream::NoteDecodedText(const std::string& strBytes, TEncoding nResolved, const std::wstring& strText)
+{
+  m_nMark = CTextCodec::FindMark(strBytes, nResolved);
+  const size_t nEnd = strText.find(L'\n');
+  m_bLFEndings = nEnd == std::wstring::npos || nEnd == 0 || strText[nEnd - 1] != L'\r';
+}
+
+// A CR is dropped only when the LF after it is delivered too, so a CR LF
+// cut by the end of a buffer waits whole for the next read.
+unsigned int CReadStream::DeliverDecoded(const std::string& strDecoded, size_t& nPos, void* pBuffer,
+                                         unsigned int nSize) const
+{
+  const size_t UNIT = sizeof(wchar_t);
+  const size_t nLeft = strDecoded.size() > nPos ? strDecoded.size() - nPos : 0;
+  if (!m_bTextMode)
+  {
+    const size_t nCount = nSize < nLeft ? nSize : nLeft;
+    strDecoded.copy(static_cast<char*>(pBuffer), nCount, nPos);
+    nPos += nCount;
+    return static_cast<unsigned int>(nCount);
+  }
+  const wchar_t* pText = reinterpret_cast<const wchar_t*>(strDecoded.data() + nPos);
+  const size_t nUnits = nLeft / UNIT;
+  wchar_t* pOut = static_cast<wchar_t*>(pBuffer);
+  const size_t nRoom = nSize / UNIT;
+  size_t nIn = 0;
+  size_t nOut = 0;
+  while (nIn < nUnits && nOut < nRoom)
+  {
+    if (pText[nIn] == L'\r' && nIn + 1 < nUnits && pText[nIn + 1] == L'\n')
+      ++nIn;
+    pOut[nOut++] = pText[nIn++];
+  }
+  nPos += nIn * UNIT;
+  return static_cast<unsigned int>(nOut * UNIT);
 }
 
 // Stored wide characters are delivered as they are, and so are wide.

@@ -5,6 +5,7 @@
 #include "VFHEncoding.h"
 
 #include <cstddef>
+#include <string>
 
 namespace KOLVEX {
 namespace VFH {
@@ -76,6 +77,18 @@ public:
   // false.
   virtual TEncoding GetEncoding() const;
   virtual bool IsLFOnly() const;
+  // For an editor that keeps one line-end style: true when the first line
+  // end of the text read is a lone LF, and for a text without any (a
+  // single line); false when it is CR LF. The byte-order mark the text
+  // began with. Both known once the text was decoded into wide characters;
+  // before that, and for a stream that does not decode, LF and no mark.
+  bool HasLFEndings() const { return m_bLFEndings; }
+  TByteOrderMark GetByteOrderMark() const { return m_nMark; }
+
+  // Text mode: while on, a CR LF of the wide text is delivered as LF alone.
+  // A CR without LF after it stays.
+  void SetTextMode(bool bOn) { m_bTextMode = bOn; }
+  bool IsTextMode() const { return m_bTextMode; }
 
   // The next line up to its LF, without the LF and a CR before it, in the
   // form the stream delivers (wide characters, else bytes taken as UTF-8).
@@ -85,11 +98,21 @@ public:
 protected:
   // Whether the encodings ask for a conversion into the wide form.
   bool EncodingsConvert() const;
+  // What a stream that decoded its bytes (read as nResolved) into the wide
+  // text learnt of them.
+  void NoteDecodedText(const std::string& strBytes, TEncoding nResolved, const std::wstring& strText);
+  // Copies wide units of the decoded text (wchar_t units held as bytes)
+  // from nPos, at most nSize bytes of them, into pBuffer, as text mode
+  // says; advances nPos past what it used and answers the bytes copied.
+  unsigned int DeliverDecoded(const std::string& strDecoded, size_t& nPos, void* pBuffer, unsigned int nSize) const;
 
 private:
   TEncoding m_nFrom;
   TEncoding m_nTo;
   unsigned int m_nOptionBits;
+  bool m_bTextMode;
+  bool m_bLFEndings;
+  TByteOrderMark m_nMark;
 };
 
 } // namespace VFH

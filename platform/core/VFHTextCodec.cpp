@@ -63,7 +63,7 @@ void CTextCodec::AppendUTF8(std::string& strOut, unsigned long nCode)
   }
 }
 
-void CTextCodec::Encode(const wchar_t* pszText, size_t nLength, TEncoding nTo, std::string& strOut)
+void CTextCodec::Encode(const wchar_t* pszText, size_t nLength, TEncoding nTo, std::string& strOut, bool bBigEndian)
 {
   for (size_t i = 0; i < nLength; ++i)
   {
@@ -73,9 +73,11 @@ void CTextCodec::Encode(const wchar_t* pszText, size_t nLength, TEncoding nTo, s
     else if (nTo == encUTF16)
     {
       const unsigned long nChar = nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF) ? REPLACEMENT : nCode;
-      auto unit = [&strOut](unsigned long nUnit) {
-        strOut += static_cast<char>(nUnit & 0xFF);
-        strOut += static_cast<char>((nUnit >> 8) & 0xFF);
+      auto unit = [&strOut, bBigEndian](unsigned long nUnit) {
+        const char cLow = static_cast<char>(nUnit & 0xFF);
+        const char cHigh = static_cast<char>((nUnit >> 8) & 0xFF);
+        strOut += bBigEndian ? cHigh : cLow;
+        strOut += bBigEndian ? cLow : cHigh;
       };
       if (nChar < 0x10000)
         unit(nChar);
@@ -87,6 +89,43 @@ void CTextCodec::Encode(const wchar_t* pszText, size_t nLength, TEncoding nTo, s
     }
     else
       AppendUTF8(strOut, nCode);
+  }
+}
+
+size_t CTextCodec::FirstUnencodable(const wchar_t* pszText, size_t nLength, TEncoding nTo)
+{
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const unsigned long nCode = static_cast<unsigned long>(pszText[i]);
+    if (nTo == encLatin1 ? nCode > 0xFF : (nCode >= 0xD800 && nCode <= 0xDFFF) || nCode > 0x10FFFF)
+      return i;
+  }
+  return nLength;
+}
+
+TByteOrderMark CTextCodec::FindMark(const std::string& strBytes, TEncoding nResolved)
+{
+  if (nResolved == encUTF16 && StartsWith(strBytes, "\xFF\xFE", 2))
+    return bomUTF16LE;
+  if (nResolved == encUTF16 && StartsWith(strBytes, "\xFE\xFF", 2))
+    return bomUTF16BE;
+  if ((nResolved == encUTF8 || nResolved == encSystem) && UTF8MarkLength(strBytes) > 0)
+    return bomUTF8;
+  return bomNone;
+}
+
+std::string CTextCodec::MarkBytes(TByteOrderMark nMark)
+{
+  switch (nMark)
+  {
+  case bomUTF8:
+    return "\xEF\xBB\xBF";
+  case bomUTF16LE:
+    return "\xFF\xFE";
+  case bomUTF16BE:
+    return "\xFE\xFF";
+  default:
+    return std::string();
   }
 }
 

@@ -16,9 +16,17 @@ class CTextCodec
 {
 public:
   // Appends the characters in the encoding: ISO 8859-1 ('?' outside it),
-  // UTF-16 little-endian, else UTF-8 (the system encoding is UTF-8 whatever
-  // the locale). No byte-order mark is written.
-  static void Encode(const wchar_t* pszText, size_t nLength, TEncoding nTo, std::string& strOut);
+  // UTF-16 (little-endian unless asked), else UTF-8 (the system encoding
+  // is UTF-8 whatever the locale). No byte-order mark is written.
+  static void Encode(const wchar_t* pszText, size_t nLength, TEncoding nTo, std::string& strOut,
+                     bool bBigEndian = false);
+  // The index of the first character the encoding cannot hold, nLength
+  // when it holds them all: what a writer that must not replace asks.
+  static size_t FirstUnencodable(const wchar_t* pszText, size_t nLength, TEncoding nTo);
+  // The mark at the start of bytes read as nResolved (what Resolve gave):
+  // a UTF-8 mark only for UTF-8, a UTF-16 one only for UTF-16.
+  static TByteOrderMark FindMark(const std::string& strBytes, TEncoding nResolved);
+  static std::string MarkBytes(TByteOrderMark nMark);
   // The text of a whole file. A byte-order mark is dropped; automatic
   // detection takes a mark, else valid UTF-8, else ISO 8859-1.
   static std::wstring Decode(const std::string& strBytes, TEncoding nFrom);

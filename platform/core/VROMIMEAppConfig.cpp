@@ -17,6 +17,8 @@ namespace {
 const wxString TYPES_GROUP = "/FileTypes";
 const wxString PREPROCESS_KEY = "DiffPreProcessCmd";
 const wxString FORMAT_XML_KEY = "FormatXML";
+const wxString HIGHLIGHTING_KEY = "SyntaxHighlighting";
+const long HIGHLIGHTING_LAST = shPython;
 
 const wchar_t* KindName(CMIMEAppConfig::TAppKind nKind)
 {
@@ -263,6 +265,34 @@ bool CMIMEAppConfig::SetFormatXML(const TMIMEAppFilter& filter, bool bFormat)
 {
   AddMIMEFilter(filter);
   const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + FORMAT_XML_KEY, bFormat);
+  COptionsConfig::SaveFile(*m_pConfig);
+  return bStored;
+}
+
+} // namespace VRO
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace VRO {
+
+// A stored value outside the list is no choice: the server's holds.
+bool CMIMEAppConfig::GetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting& nChoice) const
+{
+  const wxString strGroup = FindGroup(filter);
+  long nValue = -1;
+  if (strGroup.empty() || !m_pConfig->Read(strGroup + "/" + HIGHLIGHTING_KEY, &nValue) || nValue < 0 ||
+      nValue > HIGHLIGHTING_LAST)
+    return false;
+  nChoice = static_cast<TSyntaxHighlighting>(nValue);
+  return true;
+}
+
+bool CMIMEAppConfig::SetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting nChoice)
+{
+  if (static_cast<long>(nChoice) > HIGHLIGHTING_LAST)
+    return false;
+  AddMIMEFilter(filter);
+  const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + HIGHLIGHTING_KEY, static_cast<long>(nChoice));
   COptionsConfig::SaveFile(*m_pConfig);
   return bStored;
 }

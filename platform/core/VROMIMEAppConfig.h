@@ -8,6 +8,7 @@
 #include "VCMString.h"
 #include "VROMIMEApp.h"
 #include "VROMIMEAppFilter.h"
+#include "VROSyntaxHighlighting.h"
 
 #include <memory>
 #include <vector>
@@ -67,6 +68,11 @@ public:
   bool SetDiffPreProcessCmd(const TMIMEAppFilter& filter, const VCM::CString& strCommand);
   bool FormatXML(const TMIMEAppFilter& filter) const;
   bool SetFormatXML(const TMIMEAppFilter& filter, bool bFormat);
+  // The highlighting the user chose for the file type in the client: false
+  // (choice unchanged) when none is stored, and then the editor follows the
+  // server's choice. The setter stores a choice of 0 to 7.
+  bool GetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting& nChoice) const;
+  bool SetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting nChoice);
 
 private:
   // The group of the key, empty when the settings have none.

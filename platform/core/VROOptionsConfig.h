@@ -8,6 +8,7 @@
 #include "VCMArray.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
+#include "VROFont.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,6 +64,15 @@ public:
   void SetHideOnFind(bool b) { WriteFlag(L"/Find/HideOnFind", b); }
   void SetFindSelected(bool b) { WriteFlag(L"/Find/FindSelected", b); }
   static const int FIND_HISTORY_SIZE = 20;
+
+  // The text editor's font, one for text files and one for binary files
+  // shown as a dump: false when none is stored for the kind (the record
+  // then stays as it was). Whether editors show line numbers (false until
+  // set); one choice for every editor.
+  bool GetEditorFont(bool bBinary, CFont& font) const;
+  void SetEditorFont(bool bBinary, const CFont& font);
+  bool GetShowLineNumbersInEditor() const { return ReadFlag(L"/Editor/ShowLineNumbers"); }
+  void SetShowLineNumbersInEditor(bool b) { WriteFlag(L"/Editor/ShowLineNumbers", b); }
 
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.

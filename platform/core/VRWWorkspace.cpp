@@ -1,6 +1,8 @@
 #include "VRWWorkspace.h"
 
 #include "VROFile.h"
+#include "VRWChangeProxy.h"
+#include "VRWFile.h"
 
 namespace KOLVEX {
 namespace VRW {
@@ -42,6 +44,16 @@ bool CWorkspace::GetFileDetails(const VCM::CFilePath& /*relative*/, unsigned int
   nID = 0;
   file = VRO::TFile();
   return false;
+}
+
+TObjectInvokeRef<CChangeProxy> CWorkspace::GetChangeProxy(VDB::CTransaction* /*pTransaction*/, bool /*bCreate*/)
+{
+  return TObjectInvokeRef<CChangeProxy>();
+}
+
+TObjectInvokeRef<CFile> CWorkspace::GetFile(const VCM::CFilePath& /*relative*/)
+{
+  return TObjectInvokeRef<CFile>();
 }
 
 } // namespace VRW

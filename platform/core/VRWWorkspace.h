@@ -3,16 +3,23 @@
 // frees the object with plain delete when the last reference goes.
 
 #include "VCMFilePath.h"
+#include "VRWObjectInvokeRef.h"
 
 #include <atomic>
 #include <cstdint>
 
 namespace KOLVEX {
+namespace VDB {
+class CTransaction;
+} // namespace VDB
 namespace VRO {
 struct TFile;
 } // namespace VRO
 
 namespace VRW {
+
+class CChangeProxy;
+class CFile;
 
 class CWorkspace
 {
@@ -31,6 +38,14 @@ public:
   // The record of the file at the path below the root, false when the
   // workspace holds none. May raise EWorkspaceNotInitialised.
   virtual bool GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file);
+
+  // The change proxy through which one operation records its changes,
+  // within the transaction when one is given; an empty reference when none
+  // can be had (the stand-in has none yet).
+  virtual TObjectInvokeRef<CChangeProxy> GetChangeProxy(VDB::CTransaction* pTransaction, bool bCreate);
+  // The file at the path below the root; an empty reference when the
+  // workspace lists none there (the stand-in lists none yet).
+  virtual TObjectInvokeRef<CFile> GetFile(const VCM::CFilePath& relative);
 
   const VCM::CFilePath& GetRoot() const { return m_tRoot; }
 

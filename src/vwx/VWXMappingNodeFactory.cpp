@@ -100,5 +100,7 @@ void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes
     pNode->Refresh(0, false, true);
 }
 
+void CMappingNodeFactory::Refresh(bool /*bRecursive*/) {}
+
 } // namespace VWX
 } // namespace KOLVEX

@@ -53,6 +53,10 @@ public:
   // repository node once each; an empty array still refreshes the root.
   virtual void RefreshParentNodes(CNodePtr node);
   virtual void RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes);
+  // Refreshes the workspace's nodes after its files changed state (the
+  // editor asks after a check-out). Nothing yet: the workspace's folder
+  // and file nodes come with the workspace tree.
+  virtual void Refresh(bool bRecursive);
 
   // The workspace's root node; not owned.
   void SetRootNode(CNodePtr node) { m_tRootNode = node; }

@@ -33,6 +33,12 @@ const std::vector<std::string>& CFrameMessages::Warnings()
   return m_aWarnings;
 }
 
+const std::vector<std::string>& CFrameMessages::Infos()
+{
+  wxTheApp->ProcessPendingEvents();
+  return m_aInfos;
+}
+
 bool CFrameMessages::ProcessEvent(wxEvent& event)
 {
   if (event.GetEventType() == VWX::wxEVT_LOG_MESSAGE)
@@ -40,6 +46,8 @@ bool CFrameMessages::ProcessEvent(wxEvent& event)
     const VWX::CLogMessageEvent& tMessage = static_cast<const VWX::CLogMessageEvent&>(event);
     if (tMessage.GetKind() == VWX::CLogMessageEvent::KIND_WARNING)
       m_aWarnings.push_back(tMessage.GetText().ToUTF8String());
+    else if (tMessage.GetKind() == VWX::CLogMessageEvent::KIND_INFORMATION)
+      m_aInfos.push_back(tMessage.GetText().ToUTF8String());
     return true;
   }
   return wxEvtHandler::ProcessEvent(event);

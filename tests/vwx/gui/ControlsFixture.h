@@ -25,13 +25,16 @@ public:
   CFrameMessages(const CFrameMessages&) = delete;
   CFrameMessages& operator=(const CFrameMessages&) = delete;
 
-  // Delivers what is posted, then gives the warnings so far.
+  // Delivers what is posted, then gives the warnings (information lines)
+  // so far.
   const std::vector<std::string>& Warnings();
+  const std::vector<std::string>& Infos();
 
   bool ProcessEvent(wxEvent& event) override;
 
 private:
   std::vector<std::string> m_aWarnings;
+  std::vector<std::string> m_aInfos;
   bool m_bPushed;
 };
 

@@ -1,0 +1,16 @@
+#include "VRWFile.h"
+
+namespace KOLVEX {
+namespace VRW {
+
+CFile::~CFile() {}
+
+unsigned int CFile::GetStatus(VCM::CString* pUsedBy) const
+{
+  if (pUsedBy != nullptr)
+    pUsedBy->clear();
+  return 0;
+}
+
+} // namespace VRW
+} // namespace KOLVEX
