@@ -11,6 +11,7 @@
 #include "VWXPspType.h"
 #include "VWXReposNodePtr.h"
 #include "VWXWndDetail.h"
+#include "VWXWndLaunchMode.h"
 
 class wxCloseEvent;
 class wxMenu;
@@ -69,6 +70,9 @@ public:
   // perspective has none.
   virtual IWndDetail* GetListView(IWndDetail* /*pPrevious*/) { return nullptr; }
   virtual IWndDetail* GetOfflineView(IWndDetail* /*pPrevious*/) { return nullptr; }
+  // Opens the node's window where the launch mode says; the kinds of
+  // perspective that show windows open them, this one opens nothing.
+  virtual void OpenWindow(CNodePtr /*node*/, TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) {}
   virtual void RefreshRepos() {}
   virtual void NtfPspChange() {}
   virtual void FreezeDisplayWindow();
