@@ -115,6 +115,11 @@ protected:
   virtual void RememberItem(CNode* pNode, wxTreeItemId item);
   bool HasRootItem(wxTreeItemId item) const { return item.IsOk() && item == GetRootItem(); }
   bool IsHiddenRoot(wxTreeItemId item) const { return HasRootItem(item) && HasFlag(wxTR_HIDE_ROOT); }
+  void SetContextItem(wxTreeItemId item) { m_tContextItem = item; }
+  void ClearPending();
+  // Forgets the pending and context items when they lie in the item's
+  // subtree (the item itself excluded when bBelowOnly).
+  void ForgetInputBelow(wxTreeItemId item, bool bBelowOnly);
 
 private:
   void CreateAccelerators();

@@ -35,6 +35,11 @@ void CTreeView::SetPending(wxTreeItemId item)
     m_tPendingTimer.Stop();
 }
 
+void CTreeView::ClearPending()
+{
+  SetPending(wxTreeItemId());
+}
+
 void CTreeView::OpenPendingIfRested()
 {
   if (!m_tPendingItem.IsOk() || m_nSelectionTime + REST_MS >= Now())

@@ -130,7 +130,7 @@ void CTreeView::DeleteItemNodeRef(wxTreeItemId item)
 void CTreeView::DeleteItem(wxTreeItemId item)
 {
   DeleteItemNodeRef(item);
-  if (m_tPendingItem.IsOk() && (m_tPendingItem == item || IsDescendantOrSelf(m_tPendingItem, item)))
+  if (m_tPendingItem.IsOk() && IsDescendantOrSelf(m_tPendingItem, item))
     m_tPendingItem = wxTreeItemId();
   wxTreeItemId current = m_tContextItem.IsOk() ? m_tContextItem : GetSelection();
   if (current.IsOk() && current == item)
@@ -155,6 +155,17 @@ bool CTreeView::IsDescendantOrSelf(wxTreeItemId item, wxTreeItemId ancestor) con
       return true;
   }
   return false;
+}
+
+void CTreeView::ForgetInputBelow(wxTreeItemId item, bool bBelowOnly)
+{
+  auto fnBelow = [&](wxTreeItemId tested) {
+    return tested.IsOk() && IsDescendantOrSelf(tested, item) && !(bBelowOnly && tested == item);
+  };
+  if (fnBelow(m_tPendingItem))
+    ClearPending();
+  if (fnBelow(m_tContextItem))
+    m_tContextItem = wxTreeItemId();
 }
 
 void CTreeView::DeleteChildAt(const wxTreeItemId& parent, size_t nIndex)

@@ -158,6 +158,7 @@ TEST_P(FinaliseTable, LeavesOnlyWhatTheSelectionCanDo)
     for (int i = 0; i < tCase.nSelected; ++i)
       aSelection.Add(CNodePtr(&aNodes[i]));
     CTreeView* pView = new CTreeView(MainFrame().GetHostPanel(), CPerspectivePtr(), CNodePtr(&tParent), 0);
+    pView->SetSize(0, 0, 200, 200);
 
     CCommonMenu tMenu(nullptr, tCase.bCheckItems, tCase.bSaveList, tCase.bListMenu);
     AddNodeItems(tMenu, tCase.nAdds);
