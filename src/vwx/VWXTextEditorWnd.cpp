@@ -44,6 +44,14 @@ const TForward FORWARDS[] = {
   {20304, &CTextEditorCtrl::OnReplace, &CTextEditorCtrl::OnUpdateReplace},
 };
 
+const TForward* FindForward(int nId)
+{
+  for (const TForward& tForward : FORWARDS)
+    if (tForward.nId == nId)
+      return &tForward;
+  return nullptr;
+}
+
 } // namespace
 
 wxIMPLEMENT_CLASS(CTextEditorWnd, wxPanel);
@@ -102,20 +110,35 @@ void CTextEditorWnd::BindCommands()
 {
   for (const TForward& tForward : FORWARDS)
   {
-    const TCommandHandler pfnCommand = tForward.pfnCommand;
-    Bind(wxEVT_MENU, [this, pfnCommand](wxCommandEvent& event) { (m_pEditor->*pfnCommand)(event); }, tForward.nId);
-    if (const TUpdateHandler pfnUpdate = tForward.pfnUpdate)
-      Bind(wxEVT_UPDATE_UI, [this, pfnUpdate](wxUpdateUIEvent& event) { (m_pEditor->*pfnUpdate)(event); },
-           tForward.nId);
+    Bind(wxEVT_MENU, &CTextEditorWnd::OnForward, this, tForward.nId);
+    if (tForward.pfnUpdate != nullptr)
+      Bind(wxEVT_UPDATE_UI, &CTextEditorWnd::OnForwardUpdate, this, tForward.nId);
   }
   Bind(wxEVT_MENU, &CTextEditorWnd::OnExit, this, CTextEditorCtrl::ID_HOST_CLOSE);
-  const auto toEditor = [this](wxFindDialogEvent& event) { m_pEditor->OnFindDialog(event); };
-  Bind(wxEVT_FIND, toEditor);
-  Bind(wxEVT_FIND_NEXT, toEditor);
-  Bind(wxEVT_FIND_REPLACE, toEditor);
-  Bind(wxEVT_FIND_REPLACE_ALL, toEditor);
-  Bind(wxEVT_FIND_CLOSE, toEditor);
+  Bind(wxEVT_FIND, &CTextEditorWnd::OnFindDialog, this);
+  Bind(wxEVT_FIND_NEXT, &CTextEditorWnd::OnFindDialog, this);
+  Bind(wxEVT_FIND_REPLACE, &CTextEditorWnd::OnFindDialog, this);
+  Bind(wxEVT_FIND_REPLACE_ALL, &CTextEditorWnd::OnFindDialog, this);
+  Bind(wxEVT_FIND_CLOSE, &CTextEditorWnd::OnFindDialog, this);
   Bind(wxEVT_CLOSE_WINDOW, &CTextEditorWnd::OnCloseWindow, this);
+}
+
+void CTextEditorWnd::OnForward(wxCommandEvent& event)
+{
+  if (const TForward* pForward = FindForward(event.GetId()))
+    (m_pEditor->*pForward->pfnCommand)(event);
+}
+
+void CTextEditorWnd::OnForwardUpdate(wxUpdateUIEvent& event)
+{
+  const TForward* pForward = FindForward(event.GetId());
+  if (pForward != nullptr && pForward->pfnUpdate != nullptr)
+    (m_pEditor->*pForward->pfnUpdate)(event);
+}
+
+void CTextEditorWnd::OnFindDialog(wxFindDialogEvent& event)
+{
+  m_pEditor->OnFindDialog(event);
 }
 
 void CTextEditorWnd::FindText(const VCM::CString& strText, unsigned int nLine)

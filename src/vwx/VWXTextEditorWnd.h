@@ -11,6 +11,8 @@
 
 #include <wx/panel.h>
 
+class wxFindDialogEvent;
+
 namespace KOLVEX {
 namespace VDB {
 class TMIMERecord;
@@ -59,6 +61,11 @@ private:
   void AddToolbar(bool bBig);
   void BindCommands();
   int AskToSave(long nButtons);
+  // The main window's edit commands and the find dialogs' events, passed
+  // to the control.
+  void OnForward(wxCommandEvent& event);
+  void OnForwardUpdate(wxUpdateUIEvent& event);
+  void OnFindDialog(wxFindDialogEvent& event);
 
   CTextEditorCtrl* m_pEditor;
   // The question was answered before a close of our own.
