@@ -42,8 +42,7 @@ public:
   }
   int nRefreshes = 0;
 
-protected:
-  void PopulateChildren() override { ++nRefreshes; }
+  void DoRefresh(KOLVEX::VCM::CArray<CNodePtr>&) override { ++nRefreshes; }
 };
 
 std::vector<std::unique_ptr<CCheapNode>>& Nodes()

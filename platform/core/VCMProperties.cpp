@@ -69,5 +69,41 @@ bool CProperties::GetBool(uint16_t nKey, bool& bValue) const
   return true;
 }
 
+namespace {
+
+// A text value decodes whole and holds nothing but printing characters,
+// tabs and line ends.
+bool DecodeText(const CProperties::TValue& aValue, CString& strText)
+{
+  const std::string strBytes(aValue.begin(), aValue.end());
+  strText = wxString::FromUTF8(strBytes.data(), strBytes.size());
+  if (strText.empty() != strBytes.empty())
+    return false;
+  for (wxUniChar c : strText)
+  {
+    const wxUint32 n = c.GetValue();
+    if ((n < 0x20 && n != L'\t' && n != L'\n' && n != L'\r') || n == 0x7f)
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
+bool CProperties::FindStringInProperties(const CString& strText, bool bWholeValue, bool bIgnoreCase) const
+{
+  const wxString strWanted = bIgnoreCase ? strText.Lower() : wxString(strText);
+  for (const auto& entry : m_aValues)
+  {
+    CString strValue;
+    if (!DecodeText(entry.second, strValue))
+      continue;
+    const wxString strHeld = bIgnoreCase ? strValue.Lower() : wxString(strValue);
+    if (bWholeValue ? strHeld == strWanted : strHeld.find(strWanted) != wxString::npos)
+      return true;
+  }
+  return false;
+}
+
 } // namespace VCM
 } // namespace KOLVEX

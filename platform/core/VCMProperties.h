@@ -36,6 +36,13 @@ public:
   void Clear() { m_aValues.clear(); }
   int GetCount() const { return static_cast<int>(m_aValues.size()); }
 
+  // Whether the text occurs in a text value, ignoring case when bIgnoreCase
+  // is set, and only as a whole value when bWholeValue is; the issue filter
+  // asks with (false, true). A set keeps no field types, so a value counts
+  // as text when its bytes are valid UTF-8 without control characters other
+  // than tabs and line ends.
+  bool FindStringInProperties(const CString& strText, bool bWholeValue, bool bIgnoreCase) const;
+
   // Entries in ascending key order, the order they travel in.
   const std::map<uint16_t, TValue>& GetValues() const { return m_aValues; }
 

@@ -21,6 +21,25 @@ namespace VRO {
 class COptionsConfig
 {
 public:
+  // The kinds of window the user may have open floating by default, one
+  // check box each on the windows page of the options. No window kind asks
+  // for FLOAT_MERGE; FLOAT_NONE is that of every kind that never floats by
+  // default.
+  enum TFloatingWnd : int32_t
+  {
+    FLOAT_CHANGESET = 0,
+    FLOAT_EDITOR = 1,
+    FLOAT_DIFF = 2,
+    FLOAT_MERGE = 3,
+    FLOAT_HISTORY = 4,
+    FLOAT_ANNOTATE = 5,
+    FLOAT_ISSUE = 6,
+    FLOAT_REPORT = 7,
+    FLOAT_COMPARE = 8,
+    FLOAT_COMPONENTS = 9,
+    FLOAT_NONE = 11
+  };
+
   COptionsConfig();
   ~COptionsConfig();
   COptionsConfig(const COptionsConfig&) = delete;

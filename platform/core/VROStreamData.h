@@ -23,13 +23,14 @@ struct TStreamData
   uint32_t nStreamId;
   uint32_t nVersionId;
   VCM::CString strName;
+  VCM::CString strDescription;
 
   // The core's equality: every stored member, exactly, in order. Arrays
   // compare through its negation.
   bool operator==(const TStreamData& other) const
   {
     return nId == other.nId && tType == other.tType && nStreamId == other.nStreamId && nVersionId == other.nVersionId &&
-           strName == other.strName;
+           strName == other.strName && strDescription == other.strDescription;
   }
 };
 

@@ -43,6 +43,8 @@ CNode::CNode(TNodeType nType, CNodeFactory* pFactory, EImageId, EImageId nImage,
     m_bSinkRegistered(false),
     m_bInitialised(false),
     m_bQueuedAlone(false),
+    m_bPassingDirty(false),
+    m_bRefreshingParents(false),
     m_nWalkMark(0),
     m_nWalkIndex(0)
 {
@@ -57,78 +59,6 @@ CNode::~CNode()
     m_pFilterObject->DetachFromNode();
   if (CFrame* pFrame = CFrame::GetMainFrame())
     pFrame->PurgeNode(this);
-}
-
-namespace {
-
-// The frame that defers refreshes to its idle pass, or null when it does
-// not now.
-CFrame* DeferringFrame()
-{
-  CFrame* pFrame = CFrame::GetMainFrame();
-  return pFrame != nullptr && pFrame->SupportIdleNodeRefresh() ? pFrame : nullptr;
-}
-
-} // namespace
-
-void CNode::Refresh(int nDepth, bool bForce, bool bDeferred)
-{
-  if (bForce || !m_bInitialised)
-    PerformRefresh(bDeferred);
-  if (nDepth == 0)
-    return;
-  if (nDepth < 0 && bDeferred)
-  {
-    if (CFrame* pFrame = DeferringFrame())
-    {
-      pFrame->SetNodeNeedsRefresh(CNodePtr(this), true);
-      return;
-    }
-  }
-  for (int i = 0; i < m_aChildren.GetCount(); ++i)
-  {
-    CNode* pChild = m_aChildren[i];
-    if (nDepth > 0)
-      pChild->Refresh(nDepth - 1, bForce, bDeferred);
-    else if (pChild->IsInitialised())
-      pChild->Refresh(-1, bForce, bDeferred);
-  }
-  if (nDepth < 0)
-  {
-    if (CFrame* pFrame = DeferringFrame())
-      pFrame->FlagNodeHasBeenRefreshed(CNodePtr(this), true);
-  }
-}
-
-// The children's parent lists stay: the next population lists them once
-// more, and a parent is listed once. The list is let go of before the
-// children are emptied, so a chain that leads back here ends.
-void CNode::Empty()
-{
-  VCM::CArray<CNodePtr> aChildren(m_aChildren);
-  m_aChildren.RemoveAll(true);
-  m_bInitialised = false;
-  for (int i = 0; i < aChildren.GetCount(); ++i)
-  {
-    CNode* pChild = aChildren[i];
-    if (pChild != nullptr && pChild->m_aParents.GetCount() == 1)
-      pChild->Empty();
-  }
-}
-
-void CNode::SetDirty(bool bFlag)
-{
-  if (CFrame* pFrame = CFrame::GetMainFrame())
-    pFrame->RefreshNodeWindows(CNodePtr(this), bFlag);
-}
-
-void CNode::SetParentsDirty(bool bFlag)
-{
-  for (int i = 0; i < m_aParents.GetCount(); ++i)
-  {
-    if (CNode* pParent = m_aParents[i])
-      pParent->SetDirty(bFlag);
-  }
 }
 
 int32_t CNode::GetDisplayWndType()
@@ -190,37 +120,6 @@ int CNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
   const VCM::CString strB = GetChildListColTxt(b, nColumn);
   const VCM::CString strA = GetChildListColTxt(a, nColumn);
   return VCM::StringCompare(strA, strB, true, false);
-}
-
-void CNode::PerformRefresh(bool bDeferred)
-{
-  if (bDeferred)
-  {
-    if (CFrame* pFrame = DeferringFrame())
-    {
-      pFrame->SetNodeNeedsRefresh(CNodePtr(this), false);
-      return;
-    }
-  }
-  {
-    wxBusyCursor tBusy;
-    try
-    {
-      PopulateChildren();
-      m_bInitialised = true;
-    }
-    catch (const EBaseException& e)
-    {
-      if (CFrame* pFrame = CFrame::GetMainFrame())
-      {
-        VCM::CString strText;
-        strText.DoFormatUnicode(L"Unhandled exception - %s", VCM::CString(e.GetErrorMessage()).wc_str());
-        pFrame->DisplayErrorMsg(strText, false);
-      }
-    }
-  }
-  if (CFrame* pFrame = DeferringFrame())
-    pFrame->FlagNodeHasBeenRefreshed(CNodePtr(this), false);
 }
 
 VCM::CString CNode::GetTreeTxt() const
@@ -341,17 +240,7 @@ bool CNode::DoRefreshEx(VCM::CArray<CNodePtr>&)
 
 void CNode::DoTreeExpansion(CPerspectivePtr) {}
 
-bool CNode::OnTreeCmd(unsigned int, CPerspectivePtr)
-{
-  return false;
-}
-
 bool CNode::OnTreeActivateItem(CPerspectivePtr)
-{
-  return false;
-}
-
-bool CNode::OnTreeUpdateUI(unsigned int)
 {
   return false;
 }
@@ -425,18 +314,6 @@ VCM::CString CNode::GetFileDnDSource()
   return VCM::CString();
 }
 
-bool CNode::OnListMultiCmd(unsigned int, const VCM::CArray<CNodePtr>&, CPerspectivePtr)
-{
-  return false;
-}
-
-bool CNode::OnListMultiUpdateUI(unsigned int, const VCM::CArray<CNodePtr>&)
-{
-  return false;
-}
-
-void CNode::PopulateMultiListMenu(CCommonMenu&, const VCM::CArray<CNodePtr>&) {}
-
 void CNode::OnChildChecked(CNodePtr, bool) {}
 
 bool CNode::OnlyDisplayedWithChildren() const
@@ -469,8 +346,6 @@ CFilterObject* CNode::GetRawFilterObject()
 }
 
 void CNode::ConstructFilterObject(CPerspectivePtr) {}
-
-void CNode::DoEditPaste() {}
 
 void CNode::OnAsyncMethodFailed(unsigned int) {}
 

@@ -447,15 +447,28 @@ public:
   void DeregisterNotificationSink();
   void RegisterWaitingForAsyncMethodCall(VRM::CConnectionProxyBase* pProxy, unsigned int nCallID);
 
-protected:
-  // Builds the children; PerformRefresh calls it.
-  virtual void PopulateChildren() {}
+  // Writes the list children, unfiltered, one line of quoted cells each;
+  // false when the file cannot be opened. A write that fails part-way
+  // removes the file and throws on.
+  bool OutputListAsCSV(const VCM::CString& strPath);
 
+  // Refreshes the parents, or for a node without any the parents of every
+  // linked node, at every level.
+  void RefreshParents(int nDepth, bool bForce, bool bDeferred);
+
+protected:
   void SetFilterObject(CFilterObject* pFilter) { m_pFilterObject = pFilter; }
   void SetStyleBit(unsigned int nBit, bool bFlag) { m_nStyle = bFlag ? (m_nStyle | nBit) : (m_nStyle & ~nBit); }
 
 private:
   friend class CFrame;
+
+  // Shown once as an error row, or traced without a frame; the wait state
+  // is reset.
+  void ReportRefreshFailure(const VCM::CString& strError);
+  // Takes the new list when it differs, keeping every child's parent list
+  // right and emptying children no parent holds any more.
+  void MergeChildren(const VCM::CArray<CNodePtr>& aProduced, bool bWasInitialised);
 
   CNodeFactory* m_pFactory;
   VCM::CArray<CNodePtr> m_aChildren;
@@ -487,6 +500,9 @@ private:
   bool m_bInitialised;
   // Set while the main frame's queue of single refreshes holds the node.
   bool m_bQueuedAlone;
+  // Set while the node passes a change or a refresh on to its links.
+  bool m_bPassingDirty;
+  bool m_bRefreshingParents;
   // The last walk over parents that met the node (IsChildOf,
   // GetAllParents), and where that walk put it in its tables: a walk marks
   // what it met without a set to look up.

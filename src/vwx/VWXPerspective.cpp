@@ -17,7 +17,7 @@ bool Bit(unsigned int nFlags, int nBit)
 } // namespace
 
 CPerspective::CPerspective(TPspType nType, unsigned int nCreationFlags, unsigned int nToolBarBtnID)
-  : IWndDetail(CPerspectivePtr(), WND_TYPE_PERSPECTIVE), m_nType(nType), m_nCreationFlags(nCreationFlags),
+  : IWndDetail(CPerspectivePtr(), WND_TYPE_PERSPECTIVE, false), m_nType(nType), m_nCreationFlags(nCreationFlags),
     m_nToolBarBtnID(nToolBarBtnID), m_bInitialised(false), m_aWindows(0)
 {
   if (CFrame* pFrame = CFrame::GetMainFrame())
@@ -76,13 +76,13 @@ void CPerspective::HandleUpdateUI(wxUpdateUIEvent& event)
 
 void CPerspective::HandleClose(wxCloseEvent&) {}
 
-void CPerspective::RegisterWindow(IWndDetail* pWindow)
+void CPerspective::RegisterNodeWindow(IWndDetail* pWindow)
 {
   if (pWindow != nullptr && !m_aWindows.Find(pWindow))
     m_aWindows.Add(pWindow);
 }
 
-void CPerspective::UnregisterWindow(IWndDetail* pWindow)
+void CPerspective::UnregisterNodeWindow(IWndDetail* pWindow)
 {
   const int nIndex = m_aWindows.FindIdx(pWindow);
   if (nIndex >= 0)

@@ -59,8 +59,8 @@ public:
   CNodePtr GetSelectedNode() const { return m_tSelected; }
 
   CNodePtr GetNode() const override { return CNodePtr(); }
-  virtual wxWindow* GetWxWnd() const { return nullptr; }
-  virtual void Populate() {}
+  wxWindow* GetWxWnd() override { return nullptr; }
+  void Populate() override {}
   virtual void SelectNode(CNodePtr node) { m_tSelected = node; }
   virtual void RefreshWnd() {}
   virtual CReposNodePtr GetReposNode() const { return CReposNodePtr(); }
@@ -93,8 +93,8 @@ public:
                                  const VDB::TMIMERecord& type2, const CDiffHeaders& headers);
 
   // The detail windows inside it.
-  void RegisterWindow(IWndDetail* pWindow);
-  void UnregisterWindow(IWndDetail* pWindow);
+  void RegisterNodeWindow(IWndDetail* pWindow);
+  void UnregisterNodeWindow(IWndDetail* pWindow);
   const VCM::CArray<IWndDetail*>& GetWindows() const { return m_aWindows; }
 
   // Whether a kind is offered for a repository with that flag word, on a

@@ -196,6 +196,7 @@ TEST_F(NodeChildren, FilteredWalkActsOnlyInItsWindowAndWithAText)
   m_tParent.SetFilterToBuild(pFilter);
   m_tParent.SetFilterWhenEmpty(true);
   ASSERT_EQ(m_tParent.GetFilterObject(CPerspectivePtr()), pFilter);
+  m_tParent.Log().Clear();
   auto filtered = [this](int nWindow) {
     std::vector<std::string> aNames;
     CNodePtr child;
@@ -424,7 +425,9 @@ TEST(NodeTexts, SortFollowsTheStringOrder)
 class CShownWindow : public IWndDetail
 {
 public:
-  CShownWindow() : IWndDetail(CPerspectivePtr(), 0) {}
+  CShownWindow() : IWndDetail(CPerspectivePtr(), WND_TYPE_LIST_VIEW, false) {}
+  wxWindow* GetWxWnd() override { return nullptr; }
+  void Populate() override {}
   void SetNode(CNodePtr node) override
   {
     ++nGiven;
@@ -465,7 +468,7 @@ TEST(NodeDisplay, OfflineViewListViewOrNone)
   tPerspective.pOffline = &tOffline;
   const CPerspectivePtr perspective(&tPerspective);
 
-  node.SetOffline(true);
+  node.SetProducesOffline(true);
   EXPECT_EQ(node.GetDisplayWnd(perspective, &tPrevious, 0), &tOffline);
   EXPECT_EQ(tOffline.nGiven, 0) << "the offline view is not given the node";
   EXPECT_EQ(tPerspective.pLastPrevious, &tPrevious);

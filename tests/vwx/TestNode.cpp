@@ -77,36 +77,60 @@ VCM::CString CTestNode::GetListColHeader(int nColumn) const
   return nColumn >= 0 && nColumn < static_cast<int>(m_aHeaders.size()) ? m_aHeaders[nColumn] : VCM::CString();
 }
 
-bool CTestNode::DoRefreshEx(VCM::CArray<CNodePtr>&)
+bool CTestNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
-  if (!m_strFailure.empty())
-    throw ETestRefreshFailed(m_strFailure);
-  return false;
+  if (m_strFailure.empty())
+    return false;
+  for (int i = 0; i < m_nProducedBeforeFailure && i < static_cast<int>(m_aPlanned.size()); ++i)
+    aChildren.Add(CNodePtr(m_aPlanned[static_cast<size_t>(i)]));
+  throw ETestRefreshFailed(m_strFailure);
 }
 
 void CTestNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 {
+  if (m_bProducesOffline)
+  {
+    SetOffline(true);
+    return;
+  }
+  if (!m_bPlanned)
+  {
+    for (int i = 0; i < GetChildren().GetCount(); ++i)
+      aChildren.Add(GetChildren()[i]);
+    return;
+  }
   for (CNode* pChild : m_aPlanned)
     aChildren.Add(CNodePtr(pChild));
 }
 
-// The population a real node's refresh makes, in its least form: a child
-// no longer produced is let go of both ways, a new one is added.
-void CTestNode::PopulateChildren()
+void CTestNode::Empty()
 {
-  VCM::CArray<CNodePtr> aChildren;
-  if (!DoRefreshEx(aChildren))
-    DoRefresh(aChildren);
-  if (!m_bPlanned)
-    return;
-  const VCM::CArray<CNodePtr> aOld(GetChildren());
-  for (int i = 0; i < aOld.GetCount(); ++i)
-  {
-    if (!aChildren.Find(aOld[i]))
-      RemoveChild(aOld[i]);
-  }
-  for (int i = 0; i < aChildren.GetCount(); ++i)
-    AddChild(aChildren[i]);
+  Record("Empty " + Name());
+  CNode::Empty();
+}
+
+bool CTestNode::OnListCmd(unsigned int nCommand, CPerspectivePtr perspective)
+{
+  auto found = m_mapListAnswers.find(nCommand);
+  if (found == m_mapListAnswers.end())
+    return CNode::OnListCmd(nCommand, perspective);
+  Record("ListCmd " + Name() + " " + std::to_string(nCommand));
+  return found->second;
+}
+
+bool CTestNode::OnListUpdateUI(unsigned int nCommand)
+{
+  auto found = m_mapListAnswers.find(nCommand);
+  if (found == m_mapListAnswers.end())
+    return CNode::OnListUpdateUI(nCommand);
+  Record("ListUpdateUI " + Name() + " " + std::to_string(nCommand));
+  return found->second;
+}
+
+void CTestNode::PopulateListMenu(VWX::CCommonMenu& menu)
+{
+  Record("PopulateListMenu " + Name());
+  CNode::PopulateListMenu(menu);
 }
 
 void CTestNode::ConstructFilterObject(CPerspectivePtr)

@@ -24,7 +24,7 @@ using VWX::CPerspectivePtr;
 using VWX::TNodeType;
 
 // What nodes were asked, in order, one line per call ("Refresh b 0 0 0",
-// "SetDirty b 1", "SetChecked b 0", "ListColTxt b 1", ...). Nodes may share
+// "SetDirty b 1", "SetChecked b 0", "ListColTxt b 1", "Empty b", ...). Nodes may share
 // one so that a test sees the order across them.
 struct TCallLog
 {
@@ -72,7 +72,8 @@ public:
 
   // --- what the test sets ---
   // The children each population produces from now on, in order. Until a
-  // plan is set a population keeps the children AddChild gave the node.
+  // plan is set a population produces the children the node has, those
+  // AddChild gave it among them.
   void SetPlannedChildren(const std::vector<CNode*>& aChildren)
   {
     m_aPlanned = aChildren;
@@ -80,11 +81,22 @@ public:
   }
   // Gives the node these children now, as a population would.
   void Populate(const std::vector<CNode*>& aChildren);
-  // The next populations throw with the text (empty: they do not).
-  void SetRefreshFailure(const wchar_t* pszText) { m_strFailure = pszText; }
+  // The next populations throw with the text (empty: they do not), after
+  // producing the planned children that many: a failure part-way.
+  void SetRefreshFailure(const wchar_t* pszText, int nProducedFirst = 0)
+  {
+    m_strFailure = pszText;
+    m_nProducedBeforeFailure = nProducedFirst;
+  }
+  // Each population finds the server away, as a node that needs one does.
+  void SetProducesOffline(bool bFlag) { m_bProducesOffline = bFlag; }
   void SetColumns(const std::vector<VCM::CString>& aHeaders) { m_aHeaders = aHeaders; }
   void SetCell(int nColumn, const VCM::CString& strText) { m_mapCells[nColumn] = strText; }
   void SetShownOnlyWithChildren(bool bFlag) { m_bOnlyWithChildren = bFlag; }
+  // The answer to a list command and to its update-UI query ("ListCmd b
+  // 20100", "ListUpdateUI b 20100"); commands without one get the node's
+  // defaults.
+  void SetListAnswer(unsigned int nCommand, bool bAnswer) { m_mapListAnswers[nCommand] = bAnswer; }
   // The filter ConstructFilterObject builds; null builds none.
   void SetFilterToBuild(CTestFilter* pFilter) { m_pFilterToBuild = pFilter; }
   void SetGone(bool* pGone) { m_pGone = pGone; }
@@ -106,9 +118,10 @@ public:
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
   void ConstructFilterObject(CPerspectivePtr perspective) override;
-
-protected:
-  void PopulateChildren() override;
+  void Empty() override;
+  bool OnListCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnListUpdateUI(unsigned int nCommand) override;
+  void PopulateListMenu(VWX::CCommonMenu& menu) override;
 
 private:
   void Record(const std::string& strCall);
@@ -118,9 +131,12 @@ private:
   std::vector<CNode*> m_aPlanned;
   bool m_bPlanned = false;
   VCM::CString m_strFailure;
+  int m_nProducedBeforeFailure = 0;
+  bool m_bProducesOffline = false;
   std::vector<VCM::CString> m_aHeaders;
   std::map<int, VCM::CString> m_mapCells;
   bool m_bOnlyWithChildren = false;
+  std::map<unsigned int, bool> m_mapListAnswers;
   CTestFilter* m_pFilterToBuild = nullptr;
   int m_nConstructFilter = 0;
   bool* m_pGone = nullptr;

@@ -577,7 +577,9 @@ TEST(FrameGuiTest, StatusTextIsShownByTheNextIdlePass)
 class CRecordingWindow : public IWndDetail
 {
 public:
-  CRecordingWindow() : IWndDetail(CPerspectivePtr(), 0) {}
+  CRecordingWindow() : IWndDetail(CPerspectivePtr(), WND_TYPE_LIST_VIEW, false) {}
+  wxWindow* GetWxWnd() override { return nullptr; }
+  void Populate() override {}
   void Refresh(CNodePtr node, bool) override { aRefreshed.push_back(node); }
   std::vector<CNode*> aRefreshed;
 };
@@ -913,7 +915,7 @@ TEST(FrameGuiTest, DeletedNodesGoAtTheNextIdlePassWithTheChildrenNoOneElseHolds)
     ASSERT_TRUE(pShared->GetFirstParent(parent, nCursor));
     EXPECT_EQ(static_cast<CNode*>(parent), pOther);
     EXPECT_FALSE(pShared->GetNextParent(parent, nCursor)) << "the deleted parent is no longer linked";
-    EXPECT_EQ(pOther->GetChildCount(), 1);
+    EXPECT_EQ(pOther->GetChildren().GetCount(), 1);
     idle();
     EXPECT_EQ(aGone.size(), 3u) << "a node queued twice is deleted once";
     delete pOther;

@@ -133,7 +133,9 @@ public:
 class CRefreshedWindow : public VWX::IWndDetail
 {
 public:
-  CRefreshedWindow() : IWndDetail(VWX::CPerspectivePtr(), 0) {}
+  CRefreshedWindow() : IWndDetail(VWX::CPerspectivePtr(), WND_TYPE_LIST_VIEW, false) {}
+  wxWindow* GetWxWnd() override { return nullptr; }
+  void Populate() override {}
   void DoRefresh() override
   {
     ++m_nRefreshes;

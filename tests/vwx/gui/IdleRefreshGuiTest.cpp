@@ -80,11 +80,12 @@ public:
   std::vector<unsigned int> aKinds;
   std::function<void()> fnOnRedraw;
 
-protected:
-  void PopulateChildren() override
+  // The children stay those the test linked.
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override
   {
     ++nRefreshes;
     tRefreshThread = std::this_thread::get_id();
+    aChildren = GetChildren();
   }
 };
 

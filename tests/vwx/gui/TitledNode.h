@@ -1,6 +1,7 @@
 #pragma once
 // A test node that is nothing but its title, which is its name and so its
-// tree text.
+// tree text, and the children the test linked below it, which its refresh
+// produces again.
 
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
@@ -16,6 +17,7 @@ public:
                  VCM::CString(pszTitle), 0)
   {
   }
+  void DoRefresh(VCM::CArray<VWX::CNodePtr>& aChildren) override { aChildren = GetChildren(); }
 };
 
 } // namespace TEST
