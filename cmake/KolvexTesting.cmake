@@ -22,3 +22,23 @@ function(kolvex_add_test name)
                ${_lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# kolvex_add_sanitized_gui_tests(name FILTER pattern)
+# Registers the window tests of a program that matter under the sanitizers
+# once more, labelled "gui-sanitized", which the sanitizer configuration
+# runs. The toolkit keeps caches to the end of the process, so leaks are not
+# checked there.
+function(kolvex_add_sanitized_gui_tests name)
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  if(NOT KOLVEX_SANITIZE)
+    return()
+  endif()
+  gtest_discover_tests(${name}
+    TEST_PREFIX "sanitized."
+    TEST_FILTER "${ARG_FILTER}"
+    PROPERTIES LABELS "gui-sanitized"
+               ENVIRONMENT "LANG=C.UTF-8"
+               ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0"
+               RESOURCE_LOCK x-display
+    DISCOVERY_TIMEOUT 60)
+endfunction()

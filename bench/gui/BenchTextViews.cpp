@@ -25,6 +25,7 @@
 
 namespace {
 
+using KOLVEX::BENCH::Repaint;
 using KOLVEX::VCM::CString;
 using KOLVEX::VWX::CSummaryCtrl;
 using KOLVEX::VWX::CTextCtrl;
@@ -177,15 +178,6 @@ CBenchOwner& HundredRows()
 {
   static CBenchOwner* s_pOwner = MakeOwner(FEW_ROWS, 620);
   return *s_pOwner;
-}
-
-void Repaint(benchmark::State& state, wxWindow* pWindow)
-{
-  for (auto _ : state)
-  {
-    pWindow->Refresh(false);
-    pWindow->Update();
-  }
 }
 
 void PaneMillionRowsAllSelected(benchmark::State& state)

@@ -3,6 +3,9 @@
 #include "kolvex-ui.h"
 
 #include <wx/debug.h>
+#include <wx/window.h>
+
+#include <benchmark/benchmark.h>
 #include <wx/string.h>
 
 #include <cstdio>
@@ -62,6 +65,15 @@ void EnsureGuiToolkit()
     std::exit(1);
   }
   s_bStarted = true;
+}
+
+void Repaint(benchmark::State& state, wxWindow* pWindow)
+{
+  for (auto _ : state)
+  {
+    pWindow->Refresh(false);
+    pWindow->Update();
+  }
 }
 
 } // namespace BENCH

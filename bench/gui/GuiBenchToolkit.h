@@ -2,6 +2,11 @@
 // The client started once for every window benchmark of the program, in a
 // HOME of its own so that no user's settings or options colour a run.
 
+namespace benchmark {
+class State;
+}
+class wxWindow;
+
 namespace KOLVEX {
 namespace BENCH {
 
@@ -9,6 +14,9 @@ namespace BENCH {
 // the program when the toolkit cannot start, so that a run without a
 // display never passes for one whose targets were met.
 void EnsureGuiToolkit();
+
+// One full repaint of the window per iteration, done before the next.
+void Repaint(benchmark::State& state, wxWindow* pWindow);
 
 } // namespace BENCH
 } // namespace KOLVEX

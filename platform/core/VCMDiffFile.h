@@ -136,6 +136,10 @@ public:
     return IsWideWhiteSpace(c);
   }
 
+protected:
+  // For a reader that cut lines itself before the file read them.
+  void MarkLongLine() { m_bHasLongLine = true; }
+
 private:
   enum TWiden
   {

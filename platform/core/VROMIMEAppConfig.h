@@ -6,6 +6,7 @@
 // fresh one for every lookup.
 
 #include "VCMString.h"
+#include "VRODiffFonts.h"
 #include "VROMIMEApp.h"
 #include "VROMIMEAppFilter.h"
 #include "VROSyntaxHighlighting.h"
@@ -74,7 +75,47 @@ public:
   bool GetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting& nChoice) const;
   bool SetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting nChoice);
 
+  // The file type's diff options. A key without an entry, or an entry
+  // without the value, gives the diff views' own defaults: line numbers and
+  // white space off, white space ignored, case compared, spaces for tabs,
+  // tab size 4, intra-line percentage 70, font scheme 1. A setter stores
+  // only into an existing entry and only a value in range (tab size 0 to
+  // 64, percentage 0 to 100), saves the file and answers whether the value
+  // is stored.
+  bool ShowMIMELineNo(const TMIMEAppFilter& filter) const;
+  bool ShowMIMEWhitespace(const TMIMEAppFilter& filter) const;
+  bool IgnoreMIMEWhitespace(const TMIMEAppFilter& filter) const;
+  bool IgnoreMIMECase(const TMIMEAppFilter& filter) const;
+  bool InsertTabSpaces(const TMIMEAppFilter& filter) const;
+  int GetMIMETabSize(const TMIMEAppFilter& filter) const;
+  int GetMIMEIntraLinePercent(const TMIMEAppFilter& filter) const;
+  bool SetShowMIMELineNo(const TMIMEAppFilter& filter, bool bShow);
+  bool SetShowMIMEWhitespace(const TMIMEAppFilter& filter, bool bShow);
+  bool SetIgnoreMIMEWhitespace(const TMIMEAppFilter& filter, bool bIgnore);
+  bool SetIgnoreMIMECase(const TMIMEAppFilter& filter, bool bIgnore);
+  bool SetInsertTabSpaces(const TMIMEAppFilter& filter, bool bInsert);
+  bool SetMIMETabSize(const TMIMEAppFilter& filter, int nSize);
+  bool SetMIMEIntraLinePercent(const TMIMEAppFilter& filter, int nPercent);
+
+  // 0 the file type's own fonts, 1 default, 2 classic, 3 gray, 4 dark; a
+  // stored number is given back as it stands. The fonts read false when
+  // none are stored or the stored text is damaged, leaving fonts unchanged.
+  int GetMIMEDiffFontsScheme(const TMIMEAppFilter& filter) const;
+  bool SetMIMEDiffFontsScheme(const TMIMEAppFilter& filter, int nScheme);
+  bool GetMIMEDiffFonts(const TMIMEAppFilter& filter, TDiffFonts& fonts) const;
+  bool SetMIMEDiffFonts(const TMIMEAppFilter& filter, const TDiffFonts& fonts);
+
+  static TDiffFonts GetDiffDefaultFontsScheme();
+  static TDiffFonts GetDiffClassicFontsScheme();
+  static TDiffFonts GetDiffGrayFontsScheme();
+  static TDiffFonts GetDiffDarkFontsScheme();
+
 private:
+  bool ReadOption(const TMIMEAppFilter& filter, const wchar_t* pszKey, bool bDefault) const;
+  long ReadOption(const TMIMEAppFilter& filter, const wchar_t* pszKey, long nDefault) const;
+  bool WriteOption(const TMIMEAppFilter& filter, const wchar_t* pszKey, bool bValue);
+  bool WriteOption(const TMIMEAppFilter& filter, const wchar_t* pszKey, long nValue);
+
   // The group of the key, empty when the settings have none.
   wxString FindGroup(const TMIMEAppFilter& filter) const;
   std::vector<TMIMEAppFilter> ReadFilters() const;

@@ -213,12 +213,13 @@ std::unique_ptr<wxFileConfig> COptionsConfig::OpenFile()
   return OpenOptions();
 }
 
-void COptionsConfig::SaveFile(wxFileConfig& config)
+bool COptionsConfig::SaveFile(wxFileConfig& config)
 {
   if (GetDataDir().empty())
-    return;
-  config.Flush();
+    return false;
+  const bool bWritten = config.Flush();
   ::chmod(GetOptionsPath().utf8_str(), 0600);
+  return bWritten;
 }
 
 VCM::CIdentity COptionsConfig::GetInstallationIdentity()

@@ -106,7 +106,8 @@ public:
   // The options file for the other stores kept in it; saving makes the
   // directory and keeps the file private, as the options' own writes do.
   static std::unique_ptr<wxFileConfig> OpenFile();
-  static void SaveFile(wxFileConfig& config);
+  // False when the file could not be written.
+  static bool SaveFile(wxFileConfig& config);
 
 private:
   bool ReadFlag(const wchar_t* pszKey) const;

@@ -6,11 +6,11 @@ namespace VRO {
 namespace {
 
 // Every compare style: "Courier New", normal style and weight, no
-// underline, value 100.
+// underline, a solid background.
 CFontsInfo Style(const CColour& text, const CColour& background)
 {
   return CFontsInfo(CFontsInfo::NORMAL, CFontsInfo::NORMAL, false, VCM::CString(L"Courier New"), text, background,
-                    100);
+                    CFontsInfo::SOLID);
 }
 
 const CColour BLACK(0, 0, 0);

@@ -9,6 +9,7 @@
 #include <wx/dynarray.h>
 #include <wx/treebase.h>
 
+#include <cstddef>
 #include <cstdint>
 
 class wxSizerItem;
@@ -75,6 +76,14 @@ public:
     const wchar_t* strLabel;
     const wchar_t* strHelp;
     const wchar_t* strWXId;
+  };
+
+  // One choice of a property that picks one of several style bit sets.
+  struct TStyleChoice
+  {
+    const wchar_t* pszLabel;
+    int32_t nValue;
+    const wchar_t* pszWXId;
   };
 
   static const TPropertyTable atControlBaseFlagTable[];
@@ -150,13 +159,27 @@ public:
   static void GetStylePropsFromTable(int nFlags, CProperties& properties, const TPropertyTable* pTable);
   static void SetStylePropsFromTable(int& nFlags, CProperties& properties, const TPropertyTable* pTable);
   static int GetComboStyleSelection(int nFlags, const wxArrayInt& anValues);
+  // The choice is the one whose bits the flags meet (GetComboStyleSelection).
+  template <size_t N>
+  static void AddStyleChoiceProperty(CProperties& properties, const wchar_t* pszCategory, const wchar_t* pszName,
+                                     const wchar_t* pszHelp, const TStyleChoice (&atChoices)[N], int nFlags)
+  {
+    AddStyleChoiceProperty(properties, pszCategory, pszName, pszHelp, atChoices, N, nFlags);
+  }
+  static void AddStyleChoiceProperty(CProperties& properties, const wchar_t* pszCategory, const wchar_t* pszName,
+                                     const wchar_t* pszHelp, const TStyleChoice* pChoices, size_t nChoices,
+                                     int nFlags);
   static void SetComboStyleSelection(int& nFlags, const CPropertyNode* pNode, int nKeep);
 
   IDesignCanvas* GetDisplayPanel() const { return m_pDisplayPanel; }
   CCtrlBase* GetParent() const { return m_pParent; }
+  // Cut and paste move a control; its child list entry is the caller's.
+  void SetParent(CCtrlBase* pParent) { m_pParent = pParent; }
   TCtrlType GetCtrlType() const { return m_eCtrlType; }
   TChildrenType GetChildrenType() const { return m_eChildrenType; }
   int32_t GetCtrlId() const { return m_nCtrlId; }
+  // Undo and redo bring a control back under the id it had.
+  void SetCtrlId(int32_t nCtrlId) { m_nCtrlId = nCtrlId; }
   bool IsInNotebook() const { return m_bInNotebook; }
   const wxTreeItemId& GetTreeItem() const { return m_tTreeItem; }
   void SetTreeItem(const wxTreeItemId& tItem) { m_tTreeItem = tItem; }
@@ -164,14 +187,13 @@ public:
   static bool IsSizerKind(TCtrlType eKind) { return eKind <= ctrlFlexGridSizer; }
 
 private:
-  void AddLayoutAlignment(CProperties& properties, const wchar_t* pszName, const wchar_t* pszHelp, bool bHorizontal);
 
   IDesignCanvas* m_pDisplayPanel;
   CCtrlBase* m_pParent;
   const TCtrlType m_eCtrlType;
   VCM::CArray<CCtrlBase*> m_apChildren;
   wxTreeItemId m_tTreeItem;
-  const int32_t m_nCtrlId;
+  int32_t m_nCtrlId;
   const TChildrenType m_eChildrenType;
   const bool m_bInNotebook;
   VCM::CString m_strName;

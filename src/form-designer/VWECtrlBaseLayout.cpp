@@ -25,21 +25,14 @@ const CCtrlBase::TPropertyTable CCtrlBase::atControlBaseFlagTable[] = {
 
 namespace {
 
-struct TAlignChoice
-{
-  const wchar_t* pszLabel;
-  int nValue;
-  const wchar_t* pszWXId;
-};
-
-const TAlignChoice atAlignH[] = {
+const CCtrlBase::TStyleChoice atAlignH[] = {
   {L"Align Left", 0, L"wxALIGN_LEFT"},
   {L"Align Right", 0x200, L"wxALIGN_RIGHT"},
   {L"Alight Centre", 0x100, L"wxALIGN_CENTER_HORIZONTAL"},
   {L"Expand", 0x2000, L"wxEXPAND"},
 };
 
-const TAlignChoice atAlignV[] = {
+const CCtrlBase::TStyleChoice atAlignV[] = {
   {L"Align Top", 0, L"wxALIGN_TOP"},
   {L"Align Bottom", 0x400, L"wxALIGN_BOTTOM"},
   {L"Alight Centre", 0x800, L"wxALIGN_CENTER_VERTICAL"},
@@ -158,20 +151,21 @@ void CCtrlBase::SetComboStyleSelection(int& nFlags, const CPropertyNode* pNode, 
     nFlags |= anValues[static_cast<size_t>(pNode->m_nValue)];
 }
 
-void CCtrlBase::AddLayoutAlignment(CProperties& properties, const wchar_t* pszName, const wchar_t* pszHelp,
-                                   bool bHorizontal)
+void CCtrlBase::AddStyleChoiceProperty(CProperties& properties, const wchar_t* pszCategory, const wchar_t* pszName,
+                                       const wchar_t* pszHelp, const TStyleChoice* pChoices, size_t nChoices,
+                                       int nFlags)
 {
   VCM::CArray<VCM::CString> astrLabels;
   wxArrayInt anValues;
   VCM::CArray<VCM::CString> astrWXIds;
-  for (const TAlignChoice& choice : bHorizontal ? atAlignH : atAlignV)
+  for (size_t i = 0; i < nChoices; ++i)
   {
-    astrLabels.Add(choice.pszLabel);
-    anValues.Add(choice.nValue);
-    astrWXIds.Add(choice.pszWXId);
+    astrLabels.Add(pChoices[i].pszLabel);
+    anValues.Add(pChoices[i].nValue);
+    astrWXIds.Add(pChoices[i].pszWXId);
   }
-  const int nSelected = GetComboStyleSelection(GetFlag(), anValues);
-  properties.AddStringArrayProperty(LAYOUT, pszName, pszHelp, astrLabels, nSelected, anValues, astrWXIds);
+  properties.AddStringArrayProperty(pszCategory, pszName, pszHelp, astrLabels, GetComboStyleSelection(nFlags, anValues),
+                                    anValues, astrWXIds);
 }
 
 void CCtrlBase::GetProperties(CProperties& properties)
@@ -184,9 +178,11 @@ void CCtrlBase::GetProperties(CProperties& properties)
   properties.AddNumericProperty(LAYOUT, L"Stretch Factor",
                                 L"The ammount the control will stretch compared to other controls", GetStretchFactor());
   if (OffersAlignH(eCode))
-    AddLayoutAlignment(properties, L"Align H", L"The horizontal alignment of the control", true);
+    AddStyleChoiceProperty(properties, LAYOUT, L"Align H", L"The horizontal alignment of the control", atAlignH,
+                           GetFlag());
   if (OffersAlignV(eCode))
-    AddLayoutAlignment(properties, L"Align V", L"The vertical alignment of the control", false);
+    AddStyleChoiceProperty(properties, LAYOUT, L"Align V", L"The vertical alignment of the control", atAlignV,
+                           GetFlag());
   GetStylePropsFromTable(GetFlag(), properties, atControlBaseFlagTable);
   properties.SetAddingSizerItem(false);
 }

@@ -16,6 +16,9 @@ public:
   virtual CCtrlBase* GetSelectedCtrl() const = 0;
   // Null where no issue type's fields can be had.
   virtual IFieldSource* GetFieldSource() const = 0;
+  // A click on a control on the canvas selects it, the tree's item too when
+  // asked.
+  virtual void SetSelection(CCtrlBase* pCtrl, bool bUpdateTree) = 0;
 };
 
 } // namespace VWE

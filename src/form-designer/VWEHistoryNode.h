@@ -29,6 +29,14 @@ public:
   {
   }
 
+  // A structural change; the history gives the action id when it is added.
+  CHistoryNode(int32_t nCtrlId, int32_t nParentId, int32_t nSiblingId, TActionType eActionType, int32_t eCtrlType,
+               const VCM::CString& strName)
+    : m_nCtrlId(nCtrlId), m_nParentId(nParentId), m_nSiblingId(nSiblingId), m_eActionType(eActionType),
+      m_nActionId(0), m_eCtrlType(eCtrlType), m_strName(strName)
+  {
+  }
+
   int32_t m_nCtrlId;
   int32_t m_nParentId;
   // The sibling the control stood behind; -1 when it was first.

@@ -34,6 +34,21 @@ CProperties& CProperties::operator=(const CProperties& other)
   return *this;
 }
 
+CProperties::CProperties(CProperties&& other) noexcept
+  : m_bAddingSizerItem(other.m_bAddingSizerItem), m_bSortRequired(other.m_bSortRequired)
+{
+  m_apNodes.Swap(other.m_apNodes);
+}
+
+// The other set leaves with this one's nodes, and deletes them in time.
+CProperties& CProperties::operator=(CProperties&& other) noexcept
+{
+  m_apNodes.Swap(other.m_apNodes);
+  std::swap(m_bAddingSizerItem, other.m_bAddingSizerItem);
+  std::swap(m_bSortRequired, other.m_bSortRequired);
+  return *this;
+}
+
 CProperties::~CProperties()
 {
   DeleteNodes(m_apNodes);

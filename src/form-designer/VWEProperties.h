@@ -26,6 +26,10 @@ public:
   CProperties() : m_bAddingSizerItem(false), m_bSortRequired(false) {}
   CProperties(const CProperties& other);
   CProperties& operator=(const CProperties& other);
+  // Moving hands the nodes over, so the history can shift its entries
+  // without duplicating every set.
+  CProperties(CProperties&& other) noexcept;
+  CProperties& operator=(CProperties&& other) noexcept;
   ~CProperties();
 
   // A property of a name already present reuses that node where it stands;

@@ -25,14 +25,7 @@ namespace {
 
 const wchar_t* const STYLES = L"Styles";
 
-struct TBorderChoice
-{
-  const wchar_t* pszLabel;
-  int nValue;
-  const wchar_t* pszWXId;
-};
-
-const TBorderChoice atBorders[] = {
+const CCtrlBase::TStyleChoice atBorders[] = {
   {L"Default Border", 0, L"wxBORDER_DEFAULT"},         {L"No Border", 0x200000, L"wxNO_BORDER"},
   {L"Static Border", 0x1000000, L"wxSTATIC_BORDER"},   {L"Simple Border", 0x2000000, L"wxSIMPLE_BORDER"},
   {L"Raised Border", 0x4000000, L"wxRAISED_BORDER"},   {L"Sunken Border", 0x8000000, L"wxSUNKEN_BORDER"},
@@ -70,17 +63,7 @@ void CWindowCtrlBase::AddFieldProperty(CProperties& properties)
 
 void CWindowCtrlBase::AddBorderProperty(CProperties& properties, int nStyle)
 {
-  VCM::CArray<VCM::CString> astrLabels;
-  wxArrayInt anValues;
-  VCM::CArray<VCM::CString> astrWXIds;
-  for (const TBorderChoice& choice : atBorders)
-  {
-    astrLabels.Add(choice.pszLabel);
-    anValues.Add(choice.nValue);
-    astrWXIds.Add(choice.pszWXId);
-  }
-  properties.AddStringArrayProperty(STYLES, L"Border", L"The style of boarder around the control", astrLabels,
-                                    GetComboStyleSelection(nStyle, anValues), anValues, astrWXIds);
+  AddStyleChoiceProperty(properties, STYLES, L"Border", L"The style of boarder around the control", atBorders, nStyle);
 }
 
 void CWindowCtrlBase::GetProperties(CProperties& properties)
@@ -163,6 +146,38 @@ void CWindowCtrlBase::UpdateFromProperties(CProperties& properties)
   SetStylePropsFromTable(nStyle, properties, atControlPropertyTable);
   pWindow->SetWindowStyleFlag(AsWindowStyle(nStyle));
   CCtrlBase::UpdateFromProperties(properties);
+}
+
+void CWindowCtrlBase::GetOwnProperties(CProperties& properties, const TOwnChoice* pChoice,
+                                       const TPropertyTable* pTable, const wchar_t* pszSwitchedOff)
+{
+  CWindowCtrlBase::GetProperties(properties);
+  if (pszSwitchedOff != nullptr)
+    properties.DeactivatePropertyByName(pszSwitchedOff);
+  const int nStyle = StyleOf(*GetWindow());
+  if (pChoice != nullptr)
+    AddStyleChoiceProperty(properties, pChoice->pszCategory, pChoice->pszName, pChoice->pszHelp, pChoice->pChoices,
+                           pChoice->nChoices, nStyle);
+  GetStylePropsFromTable(nStyle, properties, pTable);
+}
+
+void CWindowCtrlBase::UpdateOwnProperties(CProperties& properties, const TOwnChoice* pChoice,
+                                          const TPropertyTable* pTable)
+{
+  wxWindow* pWindow = GetWindow();
+  int nStyle = StyleOf(*pWindow);
+  CPropertyNode* pNode = nullptr;
+  if (pChoice != nullptr && properties.GetPropertyByName(pChoice->pszName, pNode, true))
+    SetComboStyleSelection(nStyle, pNode, -1);
+  SetStylePropsFromTable(nStyle, properties, pTable);
+  pWindow->SetWindowStyleFlag(AsWindowStyle(nStyle));
+  CWindowCtrlBase::UpdateFromProperties(properties);
+}
+
+void CWindowCtrlBase::SelectOnClick()
+{
+  if (GetDisplayPanel() != nullptr)
+    GetDisplayPanel()->SetSelection(this, true);
 }
 
 void CWindowCtrlBase::PaintSelectionHandles(wxPaintDC& dc)

@@ -24,11 +24,32 @@ public:
   void GetProperties(CProperties& properties) override;
   void UpdateFromProperties(CProperties& properties) override;
 
+  // A click on the canvas selects the control instead of operating it.
+  void SelectOnClick();
+
   // The red frame around the canvas's selected control.
   void PaintSelectionHandles(wxPaintDC& dc);
 
   bool IsDefaultWidth() const { return m_bDefaultWidth; }
   bool IsDefaultHeight() const { return m_bDefaultHeight; }
+
+  // A kind's own choice property over its style bits.
+  struct TOwnChoice
+  {
+    const wchar_t* pszCategory;
+    const wchar_t* pszName;
+    const wchar_t* pszHelp;
+    const TStyleChoice* pChoices;
+    size_t nChoices;
+  };
+
+protected:
+  // The common properties, less the one switched off (may be null), then the
+  // kind's choice (may be null) and its style rows.
+  void GetOwnProperties(CProperties& properties, const TOwnChoice* pChoice, const TPropertyTable* pTable,
+                        const wchar_t* pszSwitchedOff);
+  // The kind's own first, so a common name it has taken is not applied twice.
+  void UpdateOwnProperties(CProperties& properties, const TOwnChoice* pChoice, const TPropertyTable* pTable);
 
 private:
   void AddFieldProperty(CProperties& properties);

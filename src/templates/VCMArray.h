@@ -55,6 +55,14 @@ public:
   T* Extend(int nCount);
 
   CArray& operator=(const CArray& src);
+  // Exchanges the contents without touching an element.
+  void Swap(CArray& other) noexcept
+  {
+    std::swap(m_nCapacity, other.m_nCapacity);
+    std::swap(m_nCount, other.m_nCount);
+    std::swap(m_pData, other.m_pData);
+    std::swap(m_bSortRequired, other.m_bSortRequired);
+  }
   bool operator==(const CArray& other) const;
   bool operator!=(const CArray& other) const { return !(*this == other); }
 
@@ -201,6 +209,14 @@ void CArray<T>::Grow(int nCapacity)
     return;
   }
   T* pBlock = AllocateBlock(nCapacity);
+  if constexpr (std::is_nothrow_move_assignable_v<T>)
+  {
+    // Nothing can fail once the block is there: the elements move over.
+    for (int i = 0; i < m_nCount; ++i)
+      pBlock[i] = std::move(m_pData[i]);
+    ReplaceBlock(pBlock, nCapacity);
+    return;
+  }
   try
   {
     CopyInto(pBlock);

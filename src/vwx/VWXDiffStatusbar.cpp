@@ -3,19 +3,33 @@
 #include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXLogStatusEvent.h"
+#include "VWXProgressChangeEvent.h"
+#include "VWXStatusBarLogIcon.h"
 
-#include <wx/imaglist.h>
-#include <wx/statbmp.h>
+#include <wx/gauge.h>
+
+#include <algorithm>
 
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
 
-// Information, warning, error: the field of the count and its icon's.
-const int COUNT_FIELDS[3] = {10, 8, 6};
-const int ICON_IMAGES[3] = {IMG_INFORMATION, IMG_WARNING, IMG_ERROR};
-const int FIELD_WIDTHS[CDiffStatusbar::FIELD_COUNT] = {-1, 150, 1, 1, 1, 22, 40, 22, 40, 22, 40};
+const int FIELD_WIDTHS[CDiffStatusbar::FIELD_COUNT] = {-1, 100, 100, 150, 50, 24, 60, 24, 60, 24, 60};
+const int FIELD_ERROR_ICON = 5;
+const int FIELD_ERROR_TEXT = 6;
+const int FIELD_WARNING_ICON = 7;
+const int FIELD_WARNING_TEXT = 8;
+const int FIELD_INFO_ICON = 9;
+const int FIELD_INFO_TEXT = 10;
+// The toolbar image size when there is no main frame to ask.
+const int FALLBACK_ICON_SIZE = 16;
+
+int IconSize()
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  return pFrame != nullptr ? pFrame->GetImageFactory()->GetTBSize().GetWidth() : FALLBACK_ICON_SIZE;
+}
 
 } // namespace
 
@@ -24,83 +38,181 @@ wxBEGIN_EVENT_TABLE(CDiffStatusbar, wxStatusBar)
 wxEND_EVENT_TABLE()
 
 CDiffStatusbar::CDiffStatusbar(wxWindow* pParent)
-  : wxStatusBar(pParent, wxID_ANY), m_apIcons{nullptr, nullptr, nullptr}, m_abPushed{false, false, false}
+  : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE), m_nDiffTotal(0), m_nConflictTotal(0), m_nLineTotal(0),
+    m_pProgressIcon(nullptr), m_pErrorIcon(nullptr), m_pWarningIcon(nullptr), m_pInfoIcon(nullptr),
+    m_pGauge(nullptr), m_bErrorText(false), m_bWarningText(false), m_bInfoText(false)
 {
+  int aStyles[FIELD_COUNT];
+  for (int& nStyle : aStyles)
+    nStyle = wxSB_FLAT;
   SetFieldsCount(FIELD_COUNT, FIELD_WIDTHS);
+  SetStatusStyles(FIELD_COUNT, aStyles);
+  SetMinHeight(MIN_HEIGHT);
   Bind(wxEVT_LOGSTATUS, &CDiffStatusbar::OnLogStatus, this);
+  Bind(wxEVT_PROGRESSCHANGE, &CDiffStatusbar::OnProgressChange, this);
+}
+
+CDiffStatusbar::~CDiffStatusbar()
+{
+  // The children would go with the bar anyway; destroying them first keeps
+  // the pointers from outliving them during the bar's own destruction.
+  for (wxWindow* pWindow : {static_cast<wxWindow*>(m_pGauge), static_cast<wxWindow*>(m_pProgressIcon),
+                            static_cast<wxWindow*>(m_pErrorIcon), static_cast<wxWindow*>(m_pWarningIcon),
+                            static_cast<wxWindow*>(m_pInfoIcon)})
+    if (pWindow != nullptr)
+      pWindow->Destroy();
+}
+
+CStatusBarLogIcon* CDiffStatusbar::GetLogIcon(int nKind) const
+{
+  switch (nKind)
+  {
+  case 0:
+    return m_pInfoIcon;
+  case 1:
+    return m_pWarningIcon;
+  case 2:
+    return m_pErrorIcon;
+  default:
+    return nullptr;
+  }
+}
+
+// ---- Counters -------------------------------------------------------------------------------
+
+void CDiffStatusbar::SetDiffCurrent(unsigned int nCurrent)
+{
+  m_strText = wxString::Format(L"Diff %d of %d", static_cast<int>(nCurrent), static_cast<int>(m_nDiffTotal));
+  SetStatusText(m_strText, FIELD_DIFF);
+}
+
+void CDiffStatusbar::SetConflictCurrent(unsigned int nCurrent)
+{
+  m_strText = wxString::Format(L"Conflict %d of %d", static_cast<int>(nCurrent), static_cast<int>(m_nConflictTotal));
+  SetStatusText(m_strText, FIELD_CONFLICT);
+}
+
+void CDiffStatusbar::SetLineCurrent(unsigned int nCurrent)
+{
+  m_strText = wxString::Format(L"Line %d of %d", static_cast<int>(nCurrent), static_cast<int>(m_nLineTotal));
+  SetStatusText(m_strText, FIELD_LINE);
 }
 
 void CDiffStatusbar::Clear()
 {
-  for (int i = 0; i < FIELD_COUNT; ++i)
+  const int nFields = std::min(GetFieldsCount(), FIELD_LINE + 1);
+  for (int i = 0; i < nFields; ++i)
     SetStatusText(wxEmptyString, i);
 }
 
-void CDiffStatusbar::OnLogStatus(CLogStatusEvent& event)
+void CDiffStatusbar::ClearDiffs()
 {
-  ShowCount(0, event.GetInformationCount());
-  ShowCount(1, event.GetWarningCount());
-  ShowCount(2, event.GetErrorCount());
+  if (GetFieldsCount() > FIELD_DIFF)
+    SetStatusText(wxEmptyString, FIELD_DIFF);
 }
 
-void CDiffStatusbar::ShowCount(int nKind, int nCount)
+void CDiffStatusbar::ClearConflicts()
 {
-  const int nField = COUNT_FIELDS[nKind];
-  if (m_abPushed[nKind])
+  if (GetFieldsCount() > FIELD_CONFLICT)
+    SetStatusText(wxEmptyString, FIELD_CONFLICT);
+}
+
+// ---- Progress -------------------------------------------------------------------------------
+
+void CDiffStatusbar::OnProgressChange(CProgressChangeEvent& event)
+{
+  const int nValue = event.m_nValue;
+  const int nRange = event.m_nRange;
+  if (nValue >= 1)
+  {
+    if (m_pGauge == nullptr)
+    {
+      m_pGauge = new wxGauge(this, wxID_ANY, std::max(nRange, 1), wxDefaultPosition, wxDefaultSize,
+                             wxGA_HORIZONTAL);
+      RepositionLogIcons();
+    }
+    if (m_pProgressIcon != nullptr)
+      m_pProgressIcon->Hide();
+    m_pGauge->Show();
+    // A range below the value would assert: the value is where the step is.
+    m_pGauge->SetRange(std::max(nRange, nValue));
+    m_pGauge->SetValue(nValue);
+  }
+  else if (nValue < 0)
+  {
+    if (m_pProgressIcon != nullptr)
+      m_pProgressIcon->Hide();
+    if (m_pGauge != nullptr)
+      m_pGauge->Hide();
+  }
+  else
+  {
+    if (m_pProgressIcon == nullptr)
+    {
+      m_pProgressIcon = new CStatusBarLogIcon(this, wxID_ANY, IMG_PROGRESS);
+      m_pProgressIcon->Hide();
+      RepositionLogIcons();
+    }
+    m_pProgressIcon->Show();
+  }
+}
+
+// ---- Log counts -----------------------------------------------------------------------------
+
+void CDiffStatusbar::OnLogStatus(CLogStatusEvent& event)
+{
+  ShowCount(m_pInfoIcon, m_bInfoText, FIELD_INFO_TEXT, IMG_INFORMATION, event.GetInformationCount());
+  ShowCount(m_pWarningIcon, m_bWarningText, FIELD_WARNING_TEXT, IMG_WARNING, event.GetWarningCount());
+  ShowCount(m_pErrorIcon, m_bErrorText, FIELD_ERROR_TEXT, IMG_ERROR, event.GetErrorCount());
+}
+
+void CDiffStatusbar::ShowCount(CStatusBarLogIcon*& pIcon, bool& bPushed, int nField, int nImage, int nCount)
+{
+  if (bPushed)
   {
     PopStatusText(nField);
-    m_abPushed[nKind] = false;
+    bPushed = false;
   }
   if (nCount == 0)
   {
-    if (m_apIcons[nKind] != nullptr)
-      m_apIcons[nKind]->Hide();
+    if (pIcon != nullptr)
+      pIcon->Hide();
     return;
   }
-  if (m_apIcons[nKind] == nullptr)
+  if (pIcon == nullptr)
   {
-    wxBitmap tIcon;
-    if (CFrame* pFrame = CFrame::GetMainFrame())
-    {
-      wxImageList* pList = pFrame->GetImageList();
-      if (ICON_IMAGES[nKind] < pList->GetImageCount())
-        tIcon = pList->GetBitmap(ICON_IMAGES[nKind]);
-    }
-    m_apIcons[nKind] = new wxStaticBitmap(this, wxID_ANY, tIcon);
-    m_apIcons[nKind]->Bind(wxEVT_LEFT_DOWN, &CDiffStatusbar::OnLogIconClick, this);
-    PlaceIcons();
+    pIcon = new CStatusBarLogIcon(this, wxID_ANY, static_cast<EImageId>(nImage));
+    RepositionLogIcons();
   }
-  m_apIcons[nKind]->Show();
-  PushStatusText(wxString::Format("%d", nCount), nField);
-  m_abPushed[nKind] = true;
+  pIcon->Show();
+  PushStatusText(wxString::Format(L"%d", nCount), nField);
+  bPushed = true;
 }
 
-// Each icon sits centred in the field before its count.
-void CDiffStatusbar::PlaceIcons()
+// ---- Placing --------------------------------------------------------------------------------
+
+void CDiffStatusbar::RepositionLogIcons()
 {
-  for (int nKind = 0; nKind < 3; ++nKind)
-  {
-    if (m_apIcons[nKind] == nullptr)
-      continue;
-    wxRect tField;
-    if (!GetFieldRect(COUNT_FIELDS[nKind] - 1, tField))
-      continue;
-    const wxSize tSize = m_apIcons[nKind]->GetSize();
-    m_apIcons[nKind]->Move(tField.x + (tField.width - tSize.x) / 2, tField.y + (tField.height - tSize.y) / 2);
-  }
+  RepositionLogIcon(m_pGauge, FIELD_PROGRESS);
+  RepositionLogIcon(m_pProgressIcon, FIELD_PROGRESS);
+  RepositionLogIcon(m_pErrorIcon, FIELD_ERROR_ICON);
+  RepositionLogIcon(m_pWarningIcon, FIELD_WARNING_ICON);
+  RepositionLogIcon(m_pInfoIcon, FIELD_INFO_ICON);
 }
 
-void CDiffStatusbar::OnLogIconClick(wxMouseEvent& event)
+void CDiffStatusbar::RepositionLogIcon(wxWindow* pWindow, int nField)
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
-    pFrame->ActivateLogView();
-  event.Skip();
+  wxRect tField;
+  if (pWindow == nullptr || !GetFieldRect(nField, tField))
+    return;
+  const int nSize = IconSize();
+  pWindow->SetSize(tField.x + (tField.width - nSize) / 2, tField.y + (tField.height - nSize) / 2, nSize, nSize);
 }
 
 void CDiffStatusbar::OnSize(wxSizeEvent& event)
 {
-  PlaceIcons();
   event.Skip();
+  RepositionLogIcons();
 }
 
 } // namespace VWX

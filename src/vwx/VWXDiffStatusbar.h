@@ -1,44 +1,78 @@
 #pragma once
 // The status bar of the main window, of floating frames and of the diff
-// windows. Field 0 takes free text; fields 5 to 10 show the log's error,
-// warning and information counts, each after its icon, while they are not 0.
+// windows: free text, the focused comparison's conflict, difference and
+// line counters, a progress indicator for long operations, and the log's
+// error, warning and information counts, each after an icon that opens the
+// log.
+
+#include "VCMString.h"
+#include "VWXStatusBarLogIcon.h"
 
 #include <wx/statusbr.h>
 
-class wxMouseEvent;
+class wxGauge;
 class wxSizeEvent;
-class wxStaticBitmap;
 
 namespace KOLVEX {
 namespace VWX {
 
 class CLogStatusEvent;
+class CProgressChangeEvent;
 
 class CDiffStatusbar : public wxStatusBar
 {
 public:
   static const int FIELD_COUNT = 11;
   static const int FIELD_TEXT = 0;
+  static const int FIELD_CONFLICT = 1;
+  static const int FIELD_DIFF = 2;
+  static const int FIELD_LINE = 3;
+  static const int FIELD_PROGRESS = 4;
+  static const int MIN_HEIGHT = 18;
 
   explicit CDiffStatusbar(wxWindow* pParent);
+  ~CDiffStatusbar() override;
 
-  // Clears every field.
+  // A total shows with the next "current" call; callers pass 1-based
+  // numbers.
+  void SetDiffTotal(unsigned int nTotal) { m_nDiffTotal = nTotal; }
+  void SetConflictTotal(unsigned int nTotal) { m_nConflictTotal = nTotal; }
+  void SetLineTotal(unsigned int nTotal) { m_nLineTotal = nTotal; }
+  void SetDiffCurrent(unsigned int nCurrent);
+  void SetConflictCurrent(unsigned int nCurrent);
+  void SetLineCurrent(unsigned int nCurrent);
+  // The text and the three counters; the log counts stay with their icons.
   void Clear();
+  void ClearDiffs();
+  void ClearConflicts();
+  void RepositionLogIcons();
+
+  void OnProgressChange(CProgressChangeEvent& event);
   void OnLogStatus(CLogStatusEvent& event);
 
   // The icon of a log kind (0 information, 1 warning, 2 error), null before
   // its first non-zero count.
-  wxStaticBitmap* GetLogIcon(int nKind) const { return m_apIcons[nKind]; }
+  CStatusBarLogIcon* GetLogIcon(int nKind) const;
+  CStatusBarLogIcon* GetProgressIcon() const { return m_pProgressIcon; }
+  wxGauge* GetGauge() const { return m_pGauge; }
 
 private:
-  void ShowCount(int nKind, int nCount);
-  void PlaceIcons();
+  void ShowCount(CStatusBarLogIcon*& pIcon, bool& bPushed, int nField, int nImage, int nCount);
+  void RepositionLogIcon(wxWindow* pWindow, int nField);
   void OnSize(wxSizeEvent& event);
-  // A log icon brings the main frame's log into view.
-  void OnLogIconClick(wxMouseEvent& event);
 
-  wxStaticBitmap* m_apIcons[3];
-  bool m_abPushed[3];
+  unsigned int m_nDiffTotal;
+  unsigned int m_nConflictTotal;
+  unsigned int m_nLineTotal;
+  VCM::CString m_strText;
+  CStatusBarLogIcon* m_pProgressIcon;
+  CStatusBarLogIcon* m_pErrorIcon;
+  CStatusBarLogIcon* m_pWarningIcon;
+  CStatusBarLogIcon* m_pInfoIcon;
+  wxGauge* m_pGauge;
+  bool m_bErrorText;
+  bool m_bWarningText;
+  bool m_bInfoText;
 
   wxDECLARE_EVENT_TABLE();
 };

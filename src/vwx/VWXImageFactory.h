@@ -24,6 +24,10 @@ enum EImageId : int32_t
   IMG_INFORMATION = 40,
   IMG_WARNING = 41,
   IMG_ERROR = 42,
+  // The diff options sheet's icon.
+  IMG_DIFF_OPTIONS = 46,
+  // A long operation under way, in the status bar.
+  IMG_PROGRESS = 48,
   IMG_ISSUE_FIRST = 50,
   IMG_ISSUE_SECOND_SET = 65
 };

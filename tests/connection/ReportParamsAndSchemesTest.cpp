@@ -52,7 +52,7 @@ void ExpectStyle(const VRO::CFontsInfo& style, CColour text, CColour background)
   EXPECT_EQ(style.GetStyle(), 90);
   EXPECT_EQ(style.GetWeight(), 90);
   EXPECT_FALSE(style.IsUnderlined());
-  EXPECT_EQ(style.GetValue(), 100);
+  EXPECT_EQ(style.GetBrushStyle(), 100);
 }
 
 TEST(ColourSchemes, AllSeven)

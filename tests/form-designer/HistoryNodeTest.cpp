@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -145,4 +146,21 @@ TEST(HistoryNode, TheUndoListCopiesEntriesInAndOut)
   history.RemoveAll(false);
   EXPECT_EQ(history.GetCount(), 0);
   EXPECT_EQ(undone.m_nCtrlId, 15) << "the entry taken out is a copy";
+}
+
+// The history shifts its entries when it trims the oldest: the sets move
+// with their entries instead of being duplicated.
+TEST(HistoryNode, EntriesMoveWithoutCopyingTheirSets)
+{
+  static_assert(std::is_nothrow_move_assignable_v<KOLVEX::VWE::CHistoryNode>, "entries move");
+  KOLVEX::VWE::CHistoryNode tEntry;
+  tEntry.m_tPropertiesAfter.AddStringProperty(L"Styles", L"Label", L"", L"moved");
+  KOLVEX::VWE::CPropertyNode* pBefore = nullptr;
+  tEntry.m_tPropertiesAfter.GetPropertyByName(L"Label", pBefore, false);
+  KOLVEX::VWE::CHistoryNode tTarget;
+  tTarget = std::move(tEntry);
+  KOLVEX::VWE::CPropertyNode* pAfter = nullptr;
+  ASSERT_TRUE(tTarget.m_tPropertiesAfter.GetPropertyByName(L"Label", pAfter, false));
+  EXPECT_EQ(pAfter, pBefore);
+  EXPECT_EQ(pAfter->m_strValue, L"moved");
 }

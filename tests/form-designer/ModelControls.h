@@ -14,6 +14,7 @@ class CStubCanvas : public VWE::IDesignCanvas
 public:
   VWE::CCtrlBase* GetSelectedCtrl() const override { return m_pSelected; }
   VWE::IFieldSource* GetFieldSource() const override { return m_pSource; }
+  void SetSelection(VWE::CCtrlBase* pCtrl, bool) override { m_pSelected = pCtrl; }
 
   VWE::CCtrlBase* m_pSelected = nullptr;
   VWE::IFieldSource* m_pSource = nullptr;

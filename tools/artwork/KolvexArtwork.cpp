@@ -65,6 +65,9 @@ const TCell NODE_TABLE[] = {
   {40, "legacy/dialog-information", 0},
   {41, "legacy/dialog-warning", 0},
   {42, "legacy/dialog-error", 0},
+  // The diff options sheet and a long operation in the status bar.
+  {46, "legacy/document-properties", 0},
+  {48, "legacy/appointment-soon", 0},
   // Issues: inactive, active, cleared and rejected, in four colour sets.
   {50, "legacy/non-starred", 0},
   {51, "legacy/starred", 0},

@@ -6,7 +6,6 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
-#include <chrono>
 
 namespace KOLVEX {
 namespace TEST {
@@ -57,19 +56,6 @@ CAssertCounter::~CAssertCounter()
 int CAssertCounter::GetCount() const
 {
   return g_nAsserts;
-}
-
-bool WaitFor(const std::function<bool()>& fnDone)
-{
-  const auto tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!fnDone())
-  {
-    if (std::chrono::steady_clock::now() > tDeadline)
-      return false;
-    wxYield();
-    wxMilliSleep(10);
-  }
-  return true;
 }
 
 CFormFixture::CFormFixture()

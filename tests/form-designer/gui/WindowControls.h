@@ -5,6 +5,7 @@
 #include "ModelControls.h"
 #include "VWEBoxSizer.h"
 #include "VWEFlexGridSizer.h"
+#include "WaitFor.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -24,9 +25,6 @@ public:
   ~CAssertCounter();
   int GetCount() const;
 };
-
-// Lets the toolkit run until the condition holds; false after some seconds.
-bool WaitFor(const std::function<bool()>& fnDone);
 
 // A control of the model on a real wx window of the given class.
 template <class TWindow>

@@ -16,7 +16,6 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -141,19 +140,6 @@ void RunInFullClient(std::function<void()> fnBody, std::function<void()> fnOnSta
     CProbe::Record().pfnOnStarted = &RunOnStarted;
   CProbe::Record().nTicksLeft = 2;
   EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
-}
-
-bool WaitFor(const std::function<bool()>& fnDone)
-{
-  const auto tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!fnDone())
-  {
-    if (std::chrono::steady_clock::now() > tDeadline)
-      return false;
-    wxYield();
-    wxMilliSleep(10);
-  }
-  return true;
 }
 
 CTraceRecorder::CTraceRecorder()

@@ -4,6 +4,7 @@
 // trace recorder, and screenshots of windows.
 
 #include "TempHome.h"
+#include "WaitFor.h"
 #include "kolvex-ui-probe.h"
 
 #include <functional>
@@ -90,10 +91,6 @@ void RunInFullClient(std::function<void()> fnBody, std::function<void()> fnOnSta
 
 // The full client's main frame, while RunInFullClient's body runs.
 VWX::CFrame& MainFrame();
-
-// Runs the toolkit's events until the condition holds or a generous bound
-// passes: what a window manager does to a window arrives asynchronously.
-bool WaitFor(const std::function<bool()>& fnDone);
 
 // The window's area of the screen as a PNG; false when it could not be
 // taken.

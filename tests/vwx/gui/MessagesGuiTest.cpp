@@ -147,7 +147,7 @@ TEST(MessagesGuiTest, ALogIconOfTheStatusBarBringsTheLogUp)
     ASSERT_FALSE(LogShown());
     CDiffStatusbar* pBar = MainFrame().GetDiffStatusBar();
     ASSERT_NE(pBar->GetLogIcon(0), nullptr) << "the information count shows its icon";
-    wxMouseEvent tClick(wxEVT_LEFT_DOWN);
+    wxMouseEvent tClick(wxEVT_LEFT_UP);
     tClick.SetEventObject(pBar->GetLogIcon(0));
     pBar->GetLogIcon(0)->GetEventHandler()->ProcessEvent(tClick);
     EXPECT_TRUE(LogShown());

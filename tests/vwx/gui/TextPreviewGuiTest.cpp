@@ -72,12 +72,14 @@ TEST_F(TextPreviewTest, StyleSetsColoursFontAndAHeightOfOneLine)
   EXPECT_EQ(pPreview->GetSize().x, tBefore.x);
 }
 
-TEST_F(TextPreviewTest, TheStylesOwnSizeValueChangesNothing)
+// The background's brush style is the diff views' business: the preview's
+// font and size stay.
+TEST_F(TextPreviewTest, TheBrushStyleChangesNeitherFontNorSize)
 {
   CTextPreviewCtrl* pFirst = Make();
   CTextPreviewCtrl* pSecond = Make();
   pFirst->SetDetails(STYLE, 12);
-  pSecond->SetDetails(CFontsInfo(ITALIC, BOLD, true, L"DejaVu Sans", CColour(200, 10, 20), CColour(250, 240, 100), 4000),
+  pSecond->SetDetails(CFontsInfo(ITALIC, BOLD, true, L"DejaVu Sans", CColour(200, 10, 20), CColour(250, 240, 100), 113),
                       12);
   EXPECT_EQ(pSecond->GetFont().GetPointSize(), 12);
   EXPECT_EQ(pSecond->GetSize(), pFirst->GetSize());

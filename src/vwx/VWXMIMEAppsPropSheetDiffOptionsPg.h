@@ -1,0 +1,45 @@
+#pragma once
+// The diff options of one file type on a property sheet page: line numbers,
+// white space shown and ignored, case, spaces for tabs, tab size and the
+// intra-line percentage. The page only holds the values; the sheet that
+// owns it stores them on OK.
+
+#include "VCMString.h"
+#include "VROMIMEAppFilter.h"
+#include "VWXPropertySheetPageBase.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+class CMIMEAppsPropSheetDiffOptionsPg : public CPropertySheetPageBase
+{
+public:
+  CMIMEAppsPropSheetDiffOptionsPg(CPropertySheetBase* pSheet, const VRO::TMIMEAppFilter& filter);
+
+  // Reads the values from the store and binds the controls to them.
+  void OnCreateControls() override;
+
+  bool GetShowLineNo() const { return m_bShowLineNo; }
+  bool GetShowWhitespace() const { return m_bShowWhitespace; }
+  bool GetIgnoreWhitespace() const { return m_bIgnoreWhitespace; }
+  bool GetIgnoreCase() const { return m_bIgnoreCase; }
+  bool GetInsertSpaces() const { return m_bInsertSpaces; }
+  // As typed: the sheet converts them.
+  const VCM::CString& GetTabSize() const { return m_strTabSize; }
+  const VCM::CString& GetIntraLinePercent() const { return m_strIntraLinePercent; }
+
+private:
+  void InitialiseResources();
+
+  VRO::TMIMEAppFilter m_filter;
+  bool m_bShowLineNo;
+  bool m_bShowWhitespace;
+  bool m_bIgnoreWhitespace;
+  bool m_bIgnoreCase;
+  bool m_bInsertSpaces;
+  VCM::CString m_strTabSize;
+  VCM::CString m_strIntraLinePercent;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,174 @@
+// The file types' diff options and diff fonts in the options file: the
+// defaults of a type with nothing stored, the setters' refusals, and fonts
+// read back exactly as saved.
+
+#include "TempHome.h"
+#include "VROMIMEAppConfig.h"
+#include "VROOptionsConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+using namespace KOLVEX;
+
+namespace {
+
+VRO::TMIMEAppFilter Filter(const wchar_t* pszType, const wchar_t* pszSubType)
+{
+  VRO::TMIMEAppFilter filter;
+  filter.strType = pszType;
+  filter.strSubType = pszSubType;
+  return filter;
+}
+
+class MIMEAppDiffOptionsTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { VRO::CMIMEAppConfig().AddMIMEFilter(m_tText); }
+
+  TEST::CTempHome m_tHome;
+  VRO::TMIMEAppFilter m_tText = Filter(L"text", L"plain");
+  VRO::TMIMEAppFilter m_tNone = Filter(L"text", L"x-none");
+};
+
+// What a key with nothing stored reads, and a key without an entry reads
+// the same: the views' own defaults.
+TEST_F(MIMEAppDiffOptionsTest, NothingStoredReadsAsTheViewsDefaults)
+{
+  const VRO::CMIMEAppConfig config;
+  for (const VRO::TMIMEAppFilter& filter : {m_tText, m_tNone})
+  {
+    EXPECT_FALSE(config.ShowMIMELineNo(filter));
+    EXPECT_FALSE(config.ShowMIMEWhitespace(filter));
+    EXPECT_TRUE(config.IgnoreMIMEWhitespace(filter));
+    EXPECT_FALSE(config.IgnoreMIMECase(filter));
+    EXPECT_TRUE(config.InsertTabSpaces(filter));
+    EXPECT_EQ(config.GetMIMETabSize(filter), 4);
+    EXPECT_EQ(config.GetMIMEIntraLinePercent(filter), 70);
+    EXPECT_EQ(config.GetMIMEDiffFontsScheme(filter), 1);
+    VRO::TDiffFonts fonts;
+    EXPECT_FALSE(config.GetMIMEDiffFonts(filter, fonts)) << "no custom fonts stored";
+  }
+}
+
+TEST_F(MIMEAppDiffOptionsTest, ValuesComeBackFromAFreshStore)
+{
+  {
+    VRO::CMIMEAppConfig config;
+    EXPECT_TRUE(config.SetShowMIMELineNo(m_tText, true));
+    EXPECT_TRUE(config.SetShowMIMEWhitespace(m_tText, true));
+    EXPECT_TRUE(config.SetIgnoreMIMEWhitespace(m_tText, false));
+    EXPECT_TRUE(config.SetIgnoreMIMECase(m_tText, true));
+    EXPECT_TRUE(config.SetInsertTabSpaces(m_tText, false));
+    EXPECT_TRUE(config.SetMIMETabSize(m_tText, 8));
+    EXPECT_TRUE(config.SetMIMEIntraLinePercent(m_tText, 40));
+    EXPECT_TRUE(config.SetMIMEDiffFontsScheme(m_tText, 4));
+  }
+  const VRO::CMIMEAppConfig config;
+  EXPECT_TRUE(config.ShowMIMELineNo(m_tText));
+  EXPECT_TRUE(config.ShowMIMEWhitespace(m_tText));
+  EXPECT_FALSE(config.IgnoreMIMEWhitespace(m_tText));
+  EXPECT_TRUE(config.IgnoreMIMECase(m_tText));
+  EXPECT_FALSE(config.InsertTabSpaces(m_tText));
+  EXPECT_EQ(config.GetMIMETabSize(m_tText), 8);
+  EXPECT_EQ(config.GetMIMEIntraLinePercent(m_tText), 40);
+  EXPECT_EQ(config.GetMIMEDiffFontsScheme(m_tText), 4);
+}
+
+struct TRefusal
+{
+  const char* pszName;
+  bool (*pfnSet)(VRO::CMIMEAppConfig&, const VRO::TMIMEAppFilter&);
+};
+
+const TRefusal REFUSALS[] = {
+  {"tab size -1", [](VRO::CMIMEAppConfig& c, const VRO::TMIMEAppFilter& f) { return c.SetMIMETabSize(f, -1); }},
+  {"tab size 65", [](VRO::CMIMEAppConfig& c, const VRO::TMIMEAppFilter& f) { return c.SetMIMETabSize(f, 65); }},
+  {"percentage -1",
+   [](VRO::CMIMEAppConfig& c, const VRO::TMIMEAppFilter& f) { return c.SetMIMEIntraLinePercent(f, -1); }},
+  {"percentage 101",
+   [](VRO::CMIMEAppConfig& c, const VRO::TMIMEAppFilter& f) { return c.SetMIMEIntraLinePercent(f, 101); }},
+};
+
+TEST_F(MIMEAppDiffOptionsTest, OutOfRangeValuesAreRefusedAndNothingIsStored)
+{
+  for (const TRefusal& refusal : REFUSALS)
+  {
+    VRO::CMIMEAppConfig config;
+    EXPECT_FALSE(refusal.pfnSet(config, m_tText)) << refusal.pszName;
+  }
+  const VRO::CMIMEAppConfig config;
+  EXPECT_EQ(config.GetMIMETabSize(m_tText), 4);
+  EXPECT_EQ(config.GetMIMEIntraLinePercent(m_tText), 70);
+  VRO::CMIMEAppConfig writer;
+  EXPECT_TRUE(writer.SetMIMETabSize(m_tText, 0)) << "the ends of the ranges are values";
+  EXPECT_TRUE(writer.SetMIMETabSize(m_tText, 64));
+  EXPECT_TRUE(writer.SetMIMEIntraLinePercent(m_tText, 100));
+}
+
+TEST_F(MIMEAppDiffOptionsTest, AKeyWithoutAnEntryIsNotAdded)
+{
+  VRO::CMIMEAppConfig config;
+  EXPECT_FALSE(config.SetMIMETabSize(m_tNone, 8));
+  EXPECT_FALSE(config.SetShowMIMELineNo(m_tNone, true));
+  EXPECT_FALSE(config.SetMIMEDiffFontsScheme(m_tNone, 2));
+  EXPECT_FALSE(config.SetMIMEDiffFonts(m_tNone, VRO::CMIMEAppConfig::GetDiffGrayFontsScheme()));
+  VRO::TMIMEAppFilter found;
+  EXPECT_FALSE(VRO::CMIMEAppConfig().GetMIMEFilterFromType(L"text/x-none", L"a.txt", found));
+}
+
+// The data directory replaced by a plain file: nothing can be written
+// there, not even by the superuser.
+TEST_F(MIMEAppDiffOptionsTest, AnUnwritableFileAnswersFalse)
+{
+  const std::string strDir = std::string(VRO::COptionsConfig::GetDataDir().utf8_str());
+  ASSERT_FALSE(strDir.empty());
+  VRO::CMIMEAppConfig config;
+  ASSERT_EQ(::rename(strDir.c_str(), (strDir + ".away").c_str()), 0);
+  std::FILE* pBlocker = std::fopen(strDir.c_str(), "w");
+  ASSERT_NE(pBlocker, nullptr);
+  std::fclose(pBlocker);
+  const bool bStored = config.SetMIMETabSize(m_tText, 8);
+  ::unlink(strDir.c_str());
+  ::rename((strDir + ".away").c_str(), strDir.c_str());
+  EXPECT_FALSE(bStored);
+  EXPECT_EQ(VRO::CMIMEAppConfig().GetMIMETabSize(m_tText), 4);
+}
+
+// Every value of every style, the face with a comma, the selection block
+// and both flags survive the file.
+TEST_F(MIMEAppDiffOptionsTest, CustomFontsAreReadBackAsSaved)
+{
+  VRO::TDiffFonts fonts = VRO::CMIMEAppConfig::GetDiffClassicFontsScheme();
+  for (int i = 0; i < VRO::TDiffFonts::STYLE_COUNT; ++i)
+    fonts.aStyles[i] = VRO::CFontsInfo(90 + i % 4, 90 + i % 3, i % 2 == 1, wxString::Format(L"Face, %d", i),
+                                       VRO::CColour(i, 2 * i, 255 - i), VRO::CColour(255 - i, i, 3 * i),
+                                       i == 6 ? 113 : 100 + i);
+  fonts.tSelected = VRO::CFontsInfo(93, 92, true, L"", VRO::CColour(1, 2, 3), VRO::CColour(4, 5, 6), 114);
+  fonts.tOutline = VRO::CColour(7, 8, 9);
+  fonts.bSelectedStyle = false;
+  fonts.bOutline = true;
+  ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEDiffFonts(m_tText, fonts));
+  VRO::TDiffFonts read;
+  ASSERT_TRUE(VRO::CMIMEAppConfig().GetMIMEDiffFonts(m_tText, read));
+  EXPECT_TRUE(read == fonts);
+}
+
+TEST(DiffFontSchemes, TheFourSchemesDifferAndDarkIsDark)
+{
+  const VRO::TDiffFonts aSchemes[] = {
+    VRO::CMIMEAppConfig::GetDiffDefaultFontsScheme(), VRO::CMIMEAppConfig::GetDiffClassicFontsScheme(),
+    VRO::CMIMEAppConfig::GetDiffGrayFontsScheme(), VRO::CMIMEAppConfig::GetDiffDarkFontsScheme()};
+  for (size_t i = 0; i < 4; ++i)
+    for (size_t j = i + 1; j < 4; ++j)
+      EXPECT_FALSE(aSchemes[i] == aSchemes[j]) << i << " " << j;
+  const VRO::CColour& dark = aSchemes[3].aStyles[VRO::TDiffFonts::STYLE_MATCHING].GetBackgroundColour();
+  EXPECT_LT(dark.Red(), 64);
+  EXPECT_LT(dark.Green(), 64);
+  EXPECT_LT(dark.Blue(), 64);
+}
+
+} // namespace
