@@ -27,7 +27,9 @@ std::vector<TCeilingTarget>& Ceilings()
   return s_aCeilings;
 }
 
-// Keeps the console output and remembers each benchmark's time per iteration.
+// Keeps the console output and remembers each benchmark's time per
+// iteration, each aggregate of repetitions under its own name ("_median"),
+// and which benchmarks ended in an error.
 class CCollectingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -35,7 +37,9 @@ public:
   {
     for (const Run& run : aRuns)
     {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+      if (run.error_occurred)
+        m_aFailed.push_back(run.benchmark_name());
+      else if (run.run_type == Run::RT_Iteration || run.run_type == Run::RT_Aggregate)
       {
         m_aTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
         m_aSeconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -46,18 +50,39 @@ public:
 
   const std::map<std::string, double>& GetTimes() const { return m_aTimes; }
   const std::map<std::string, double>& GetSeconds() const { return m_aSeconds; }
+  // True when a run of the benchmark, or of the repetitions the aggregate
+  // of that name is made of, ended in an error.
+  bool Failed(const std::string& strName) const
+  {
+    for (const std::string& strFailed : m_aFailed)
+    {
+      if (strName.rfind(strFailed, 0) == 0)
+        return true;
+    }
+    return false;
+  }
 
 private:
   std::map<std::string, double> m_aTimes;
   std::map<std::string, double> m_aSeconds;
+  std::vector<std::string> m_aFailed;
 };
 
-int ReportRatios(const std::map<std::string, double>& aTimes)
+// A target whose benchmarks were not selected is passed over; one whose
+// benchmark failed is missed, since no time stands for it.
+int ReportRatios(const CCollectingReporter& reporter)
 {
+  const std::map<std::string, double>& aTimes = reporter.GetTimes();
   int nMissed = 0;
   std::printf("\n%-48s %-40s %8s %8s\n", "benchmark", "baseline", "ratio", "target");
   for (const TRatioTarget& target : Targets())
   {
+    if (reporter.Failed(target.pszOurs) || reporter.Failed(target.pszBaseline))
+    {
+      ++nMissed;
+      std::printf("%-48s %-40s %8s %8.2f MISSED\n", target.pszOurs, target.pszBaseline, "failed", target.dMaxRatio);
+      continue;
+    }
     auto ours = aTimes.find(target.pszOurs);
     auto baseline = aTimes.find(target.pszBaseline);
     if (ours == aTimes.end() || baseline == aTimes.end() || baseline->second <= 0)
@@ -71,11 +96,19 @@ int ReportRatios(const std::map<std::string, double>& aTimes)
   return nMissed;
 }
 
-int ReportCeilings(const std::map<std::string, double>& aSeconds)
+int ReportCeilings(const CCollectingReporter& reporter)
 {
+  const std::map<std::string, double>& aSeconds = reporter.GetSeconds();
   int nMissed = 0;
   for (const TCeilingTarget& target : Ceilings())
   {
+    if (reporter.Failed(target.pszOurs))
+    {
+      ++nMissed;
+      std::printf("%-48s %-40s %8s %7.3fs MISSED\n", target.pszOurs, "(seconds per iteration)", "failed",
+                  target.dMaxSeconds);
+      continue;
+    }
     auto ours = aSeconds.find(target.pszOurs);
     if (ours == aSeconds.end())
       continue;
@@ -110,7 +143,6 @@ int main(int argc, char** argv)
   KOLVEX::BENCH::CCollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const int nMissed = KOLVEX::BENCH::ReportRatios(reporter.GetTimes()) +
-                      KOLVEX::BENCH::ReportCeilings(reporter.GetSeconds());
+  const int nMissed = KOLVEX::BENCH::ReportRatios(reporter) + KOLVEX::BENCH::ReportCeilings(reporter);
   return nMissed == 0 ? 0 : 2;
 }

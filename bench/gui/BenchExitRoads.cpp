@@ -1,7 +1,10 @@
 // The time from each exit road's request to the end of the client's
 // process, against File > Exit's. Each iteration starts the client as a
-// process in a fresh HOME on the display, waits for its window, then sends
-// the request and waits for the process to end; only that wait is counted.
+// process in a fresh HOME on the display, waits for its window (and opens
+// the road's menu), then sends the request and waits for the process to
+// end; only the time from the request to the end is counted. Each road is
+// started many times and compared by its median: on a loaded machine a
+// single start now and then takes several times as long as the others.
 
 #include "BenchRatio.h"
 #include "ClientProcess.h"
@@ -22,7 +25,31 @@ using namespace std::chrono_literals;
 using KOLVEX::TEST::CClientProcess;
 using KOLVEX::TEST::TExitRoad;
 
-const int ITERATIONS = 5;
+const int REPETITIONS = 15;
+
+// One start and end; what went wrong, or nullptr when the client ended with
+// status 0 on the request.
+const char* StartAndEnd(benchmark::State& state, const TExitRoad& tRoad, const std::string& strHome)
+{
+  CClientProcess tClient(KOLVEX_BENCH_CLIENT_BINARY,
+                         {{"HOME", strHome}, {"KOLVEX_RES_DIR", std::string(KOLVEX_GUI_BENCH_RES_DIR)}});
+  const unsigned long nWindow = tClient.WaitForWindow("Kolvex", 20s);
+  if (nWindow == 0)
+    return "the client showed no main window";
+  for (int i = 0; i < 100 && tClient.HeldDumpFile().empty(); ++i)
+    ::usleep(20000);
+  // Past the first drawing, as a user who wants out would be, with the
+  // road's menu open when it has one.
+  ::usleep(300000);
+  if (!KOLVEX::TEST::PrepareExit(tClient, nWindow, tRoad))
+    return "the road's menu did not open or the window took no focus";
+  const auto tStart = std::chrono::steady_clock::now();
+  if (!KOLVEX::TEST::RequestExit(tClient, nWindow, tRoad))
+    return "the request could not be sent";
+  const int nStatus = tClient.WaitForExit(10s);
+  state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count());
+  return nStatus == 0 ? nullptr : "the client did not end with status 0 within 10 s";
+}
 
 void ExitRoad(benchmark::State& state, const TExitRoad& tRoad)
 {
@@ -34,24 +61,11 @@ void ExitRoad(benchmark::State& state, const TExitRoad& tRoad)
       state.SkipWithError("no temporary HOME");
       return;
     }
-    bool bEnded = false;
-    {
-      CClientProcess tClient(KOLVEX_BENCH_CLIENT_BINARY,
-                             {{"HOME", std::string(szHome)}, {"KOLVEX_RES_DIR", std::string(KOLVEX_GUI_BENCH_RES_DIR)}});
-      const unsigned long nWindow = tClient.WaitForWindow("Kolvex", 20s);
-      for (int i = 0; nWindow != 0 && i < 100 && tClient.HeldDumpFile().empty(); ++i)
-        ::usleep(20000);
-      // Past the first drawing, as a user who wants out would be.
-      ::usleep(300000);
-      const auto tStart = std::chrono::steady_clock::now();
-      if (nWindow != 0 && KOLVEX::TEST::RequestExit(tClient, nWindow, tRoad))
-        bEnded = tClient.WaitForExit(10s) == 0;
-      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count());
-    }
+    const char* pszFault = StartAndEnd(state, tRoad, szHome);
     std::filesystem::remove_all(szHome);
-    if (!bEnded)
+    if (pszFault != nullptr)
     {
-      state.SkipWithError("the client did not end with status 0");
+      state.SkipWithError(pszFault);
       return;
     }
   }
@@ -69,8 +83,12 @@ const TExitRoad& Road(const std::string& strName)
 
 } // namespace
 
-#define KOLVEX_EXIT_ROAD(name)                                                                           \
-  BENCHMARK_CAPTURE(ExitRoad, name, Road(#name))->Iterations(ITERATIONS)->UseManualTime()->Unit(benchmark::kMillisecond)
+#define KOLVEX_EXIT_ROAD(name)                                                                             \
+  BENCHMARK_CAPTURE(ExitRoad, name, Road(#name))                                                           \
+    ->Iterations(1)                                                                                        \
+    ->Repetitions(REPETITIONS)                                                                             \
+    ->UseManualTime()                                                                                      \
+    ->Unit(benchmark::kMillisecond)
 
 KOLVEX_EXIT_ROAD(FileExit);
 KOLVEX_EXIT_ROAD(CtrlQ);
@@ -79,8 +97,10 @@ KOLVEX_EXIT_ROAD(SIGTERM);
 KOLVEX_EXIT_ROAD(SIGINT);
 KOLVEX_EXIT_ROAD(SIGHUP);
 
-KOLVEX_BENCH_RATIO("ExitRoad/CtrlQ/iterations:5/manual_time", "ExitRoad/FileExit/iterations:5/manual_time", 1.5);
-KOLVEX_BENCH_RATIO("ExitRoad/CloseButton/iterations:5/manual_time", "ExitRoad/FileExit/iterations:5/manual_time", 1.5);
-KOLVEX_BENCH_RATIO("ExitRoad/SIGTERM/iterations:5/manual_time", "ExitRoad/FileExit/iterations:5/manual_time", 1.5);
-KOLVEX_BENCH_RATIO("ExitRoad/SIGINT/iterations:5/manual_time", "ExitRoad/FileExit/iterations:5/manual_time", 1.5);
-KOLVEX_BENCH_RATIO("ExitRoad/SIGHUP/iterations:5/manual_time", "ExitRoad/FileExit/iterations:5/manual_time", 1.5);
+#define KOLVEX_EXIT_ROAD_MEDIAN(name) "ExitRoad/" #name "/iterations:1/repeats:15/manual_time_median"
+
+KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(CtrlQ), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
+KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(CloseButton), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
+KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(SIGTERM), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
+KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(SIGINT), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
+KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(SIGHUP), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);

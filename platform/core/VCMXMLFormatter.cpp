@@ -1,5 +1,7 @@
 #include "VCMXMLFormatter.h"
 
+#include "VCMXMLSafety.h"
+
 #include "VFHReadStream.h"
 #include "VFHTextCodec.h"
 
@@ -10,29 +12,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
 
 namespace KOLVEX {
 namespace VCM {
 
 namespace {
-
-// The parser may load a document's external parts through this loader; it
-// refuses every one, file or network, so a document can never bring in a
-// file of the machine it is shown on.
-xmlParserInputPtr RefuseExternal(const char*, const char*, xmlParserCtxtPtr)
-{
-  return nullptr;
-}
-
-void InstallRefusingLoader()
-{
-  static std::once_flag s_once;
-  std::call_once(s_once, [] {
-    xmlInitParser();
-    xmlSetExternalEntityLoader(&RefuseExternal);
-  });
-}
 
 // No entity substitution, no DTD loading or validation, no network, and
 // the parser's own messages kept off the standard error.

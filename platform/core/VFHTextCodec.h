@@ -42,9 +42,11 @@ public:
   // UTF-16 (a mark), UTF-8 (a mark or valid UTF-8, an empty text too) or
   // ISO 8859-1; any other encoding is itself.
   static TEncoding Resolve(const std::string& strBytes, TEncoding nFrom);
+  // Appends one code point as UTF-8; a lone surrogate or a value beyond
+  // Unicode becomes U+FFFD.
+  static void AppendUTF8(std::string& strOut, unsigned long nCode);
 
 private:
-  static void AppendUTF8(std::string& strOut, unsigned long nCode);
   static std::wstring DecodeUTF8(const std::string& strBytes, size_t nStart);
   static std::wstring DecodeUTF16(const std::string& strBytes, size_t nStart, bool bBigEndian);
   static bool IsValidUTF8(const std::string& strBytes);

@@ -43,6 +43,10 @@ public:
   {
     return wxID_CANCEL;
   }
+  int ChooseFromList(wxWindow*, const VCM::CString&, const VCM::CString&, const std::vector<VCM::CString>&) override
+  {
+    return -1;
+  }
 
   void IncrementWaitCount() override {}
   void DecrementWaitCount() override {}

@@ -2,7 +2,8 @@
 // Everything the connection layer asks of the client that runs it: the
 // transport's list of polled connections, its events and its yield; the main
 // frame's status, notifications and node refresh; the message frame of a
-// proxy; message boxes; the shared progress dialog with the wait count of
+// proxy; message boxes and the choice of one entry of a list; the shared
+// progress dialog with the wait count of
 // open calls; and the client's own diff, editor and merge windows. The
 // layer reaches the client only through this interface, so it links and
 // runs without the graphical client; the client installs its one
@@ -16,6 +17,7 @@
 #include "VRWObjectRef.h"
 
 #include <cstdint>
+#include <vector>
 
 class wxEvent;
 class wxEvtHandler;
@@ -102,6 +104,11 @@ public:
   // The toolkit's identifier of the button pressed.
   virtual int DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent,
                              const VCM::CString& strCaption, const VCM::CString& strName) = 0;
+  // A modal, resizable dialog of the caption that asks the prompt and
+  // offers the entries in their order, the first selected; the entry the
+  // user took with OK, or -1 on Cancel.
+  virtual int ChooseFromList(wxWindow* pParent, const VCM::CString& strCaption, const VCM::CString& strPrompt,
+                             const std::vector<VCM::CString>& aEntries) = 0;
 
   // ---- The wait count and the shared progress dialog ----------------------------
   // Open method calls and progress runs; never below 0.

@@ -16,7 +16,6 @@
 #include "VRWWorkspacePtr.h"
 #include "VWXPerspectivePtr.h"
 
-#include <wx/choicdlg.h>
 #include <wx/filename.h>
 #include <wx/mimetype.h>
 #include <wx/utils.h>
@@ -212,15 +211,13 @@ bool CConnectionProxyBase::GetApp(TAppKind nKind, const VCM::CString& strMIMETyp
     AskUser(texts.pszMissing, wxOK | wxICON_WARNING);
     return false;
   }
-  wxArrayString aNames;
+  std::vector<VCM::CString> aNames;
   for (const VRO::TMIMEApp& entry : aApps)
-    aNames.Add(entry.strName);
-  wxSingleChoiceDialog dialog(GetDialogParent(), texts.pszPrompt, texts.pszCaption, aNames, nullptr,
-                              wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxOK | wxCANCEL | wxCENTRE);
-  dialog.SetSelection(0);
-  if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0)
+    aNames.push_back(entry.strName);
+  const int nChosen = ClientSide().ChooseFromList(GetDialogParent(), texts.pszCaption, texts.pszPrompt, aNames);
+  if (nChosen < 0 || static_cast<size_t>(nChosen) >= aApps.size())
     return false;
-  app = aApps[static_cast<size_t>(dialog.GetSelection())];
+  app = aApps[static_cast<size_t>(nChosen)];
   return true;
 }
 

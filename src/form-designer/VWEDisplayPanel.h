@@ -13,6 +13,9 @@
 #include <wx/panel.h>
 
 namespace KOLVEX {
+namespace VSR {
+class CXRCFileWriter;
+}
 namespace VWE {
 
 class CFrame;
@@ -46,6 +49,9 @@ public:
   VCM::CString GetBackgroundColourProp(CProperties& properties);
   wxSize GetSizeProp(CProperties& properties);
   void ResetHistory(VCM::CString strXrc);
+  // The form as XRC text, and one control with its wrappers and subtree.
+  VCM::CString GenerateXRC();
+  void GenerateControl(VSR::CXRCFileWriter& writer, CCtrlBase* pCtrl);
 
   CCtrlBase* GetSelectedCtrl() const override { return m_pSelectedCtrl; }
   IFieldSource* GetFieldSource() const override;

@@ -9,6 +9,9 @@
 #include "VWXFrame.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXPerspective.h"
+#include "VWXToolkitSettings.h"
+
+#include <wx/choicdlg.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -145,6 +148,24 @@ int CClientSide::DisplayMessage(const VCM::CString& strMessage, long nStyle, wxW
                                 const VCM::CString& strCaption, const VCM::CString& strName)
 {
   return m_tApp.DisplayMessage(strMessage, nStyle, pParent, strCaption, strName);
+}
+
+// The toolkit's choice dialog, readied for its first show as the client's
+// own windows are.
+int CClientSide::ChooseFromList(wxWindow* pParent, const VCM::CString& strCaption, const VCM::CString& strPrompt,
+                                const std::vector<VCM::CString>& aEntries)
+{
+  wxArrayString aNames;
+  for (const VCM::CString& strEntry : aEntries)
+    aNames.Add(strEntry);
+  wxSingleChoiceDialog tDialog(pParent, strPrompt, strCaption, aNames, nullptr,
+                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxOK | wxCANCEL | wxCENTRE);
+  if (!aEntries.empty())
+    tDialog.SetSelection(0);
+  CToolkitSettings::PrepareFirstShow(&tDialog);
+  if (tDialog.ShowModal() != wxID_OK)
+    return -1;
+  return tDialog.GetSelection();
 }
 
 // ---- The wait count and the progress dialog ------------------------------------------------

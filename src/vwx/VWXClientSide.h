@@ -41,6 +41,8 @@ public:
 
   int DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent, const VCM::CString& strCaption,
                      const VCM::CString& strName) override;
+  int ChooseFromList(wxWindow* pParent, const VCM::CString& strCaption, const VCM::CString& strPrompt,
+                     const std::vector<VCM::CString>& aEntries) override;
 
   void IncrementWaitCount() override;
   void DecrementWaitCount() override;

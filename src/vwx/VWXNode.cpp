@@ -3,6 +3,7 @@
 #include "KVXBaseException.h"
 #include "VCMStringCompare.h"
 #include "VWXApplication.h"
+#include "VWXFilterCommonObject.h"
 #include "VWXFilterObject.h"
 #include "VWXFrame.h"
 #include "VWXNodeFactory.h"
@@ -214,7 +215,16 @@ VCM::CString CNode::GetChildListColTxt(CNodePtr child, int nColumn)
   return child ? child->GetListColTxt(nColumn) : VCM::CString();
 }
 
-void CNode::DeleteFilterObject() {}
+// The filter may outlive this hand-over while a filter bar holds it; the
+// node's next demand builds a new one.
+void CNode::DeleteFilterObject()
+{
+  if (m_pFilterObject == nullptr || CFrame::GetMainFrame() == nullptr)
+    return;
+  CFilterObject* pFilter = m_pFilterObject;
+  m_pFilterObject = nullptr;
+  pFilter->RegisterDelete();
+}
 
 bool CNode::CanDrag() const
 {
@@ -345,7 +355,10 @@ CFilterObject* CNode::GetRawFilterObject()
   return m_pFilterObject;
 }
 
-void CNode::ConstructFilterObject(CPerspectivePtr) {}
+void CNode::ConstructFilterObject(CPerspectivePtr perspective)
+{
+  m_pFilterObject = new CFilterCommonObject(perspective, CNodePtr(this));
+}
 
 void CNode::OnAsyncMethodFailed(unsigned int) {}
 

@@ -258,7 +258,8 @@ public:
   // --- the operations a node class may change, in slot order ---
 
   // Leaves no registration and no clipboard entry behind, and detaches its
-  // filter, which outlives it. Parents and children are left as they are.
+  // filter, which outlives it while a filter bar holds it. Parents and
+  // children are left as they are.
   ~CNode() override;
   // Depth 0 is the node alone, -1 its whole subtree.
   virtual void Refresh(int nDepth, bool bForce, bool bDeferred);

@@ -1,6 +1,7 @@
 #include "VWXPerspective.h"
 
 #include "VWXFrame.h"
+#include "VWXTreeListView.h"
 
 #include <wx/event.h>
 
@@ -40,6 +41,12 @@ void CPerspective::InitializeIfNecessary()
     return;
   m_bInitialised = true;
   Populate();
+}
+
+void CPerspective::ReleaseTreeListView(CTreeListView* pView)
+{
+  if (pView != nullptr && !m_anTreeListViewPool.Find(pView->GetId()))
+    m_anTreeListViewPool.Add(pView->GetId());
 }
 
 void CPerspective::FreezeDisplayWindow()

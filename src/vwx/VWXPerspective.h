@@ -11,6 +11,7 @@
 #include "VWXPspType.h"
 #include "VWXReposNodePtr.h"
 #include "VWXWndDetail.h"
+#include "VWXWndLaunchMode.h"
 
 class wxCloseEvent;
 class wxMenu;
@@ -39,6 +40,7 @@ namespace VWX {
 
 class CDiffHeaders;
 class CMappingNodeFactory;
+class CTreeListView;
 enum EImageId : int32_t;
 
 class CPerspective : public IWndDetail
@@ -69,6 +71,12 @@ public:
   // perspective has none.
   virtual IWndDetail* GetListView(IWndDetail* /*pPrevious*/) { return nullptr; }
   virtual IWndDetail* GetOfflineView(IWndDetail* /*pPrevious*/) { return nullptr; }
+  // Opens the node's window where the launch mode says; the kinds of
+  // perspective that show windows open them, this one opens nothing.
+  virtual void OpenWindow(CNodePtr /*node*/, TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) {}
+  // Takes a tree-list view back into the pool, by its window id; the view
+  // keeps its node.
+  virtual void ReleaseTreeListView(CTreeListView* pView);
   virtual void RefreshRepos() {}
   virtual void NtfPspChange() {}
   virtual void FreezeDisplayWindow();
@@ -96,6 +104,7 @@ public:
   void RegisterNodeWindow(IWndDetail* pWindow);
   void UnregisterNodeWindow(IWndDetail* pWindow);
   const VCM::CArray<IWndDetail*>& GetWindows() const { return m_aWindows; }
+  const VCM::CArray<long>& GetTreeListViewPool() const { return m_anTreeListViewPool; }
 
   // Whether a kind is offered for a repository with that flag word, on a
   // server of 2009.2 or later or an older one.
@@ -108,6 +117,7 @@ private:
   bool m_bInitialised;
   CNodePtr m_tSelected;
   VCM::CArray<IWndDetail*> m_aWindows;
+  VCM::CArray<long> m_anTreeListViewPool;
 };
 
 } // namespace VWX

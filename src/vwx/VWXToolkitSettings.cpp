@@ -1,5 +1,7 @@
 #include "VWXToolkitSettings.h"
 
+#include <wx/dialog.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -28,12 +30,81 @@ void CToolkitSettings::PrepareFirstShow(wxTopLevelWindow* pWindow)
       gtk_widget_get_visible(pWidget))
     return;
   GrowToLeastSizes(pWindow);
+  GrowToSizer(pWindow);
   AllocateOwnSize(pWindow);
+}
+
+namespace {
+
+// A trial layout far larger than any least size.
+const int TRIAL_SIDE = 1000;
+
+bool MayShow(GtkPolicyType nPolicy)
+{
+  return nPolicy == GTK_POLICY_ALWAYS || nPolicy == GTK_POLICY_AUTOMATIC;
+}
+
+// The room a bar has its least length in: what the scrolled window kept
+// apart from the bar in the trial, and never less than the other bar.
+int BarRoom(int nBarLeast, int nTrial, int nBarTrial, int nOtherBar)
+{
+  const int nApart = nTrial - nBarTrial;
+  return nBarLeast + (nApart >= nOtherBar ? nApart : nApart + nOtherBar);
+}
+
+} // namespace
+
+// GTK answers a scrolled window's least size with its bars as they will be
+// once it is mapped (thin overlays), but lays its first allocation out
+// with full bars, and its overlays leave a bar less than its length beside
+// the other: a bar then gets less than its least length. A trial layout
+// with the bars that may show tells how much room each needs.
+wxSize CToolkitSettings::ScrolledLeastSize(GtkWidget* pScrolled, const wxSize& tLeast)
+{
+  GtkScrolledWindow* pWindow = GTK_SCROLLED_WINDOW(pScrolled);
+  GtkPolicyType nHorizontal = GTK_POLICY_NEVER;
+  GtkPolicyType nVertical = GTK_POLICY_NEVER;
+  gtk_scrolled_window_get_policy(pWindow, &nHorizontal, &nVertical);
+  GtkWidget* pVBar = gtk_scrolled_window_get_vscrollbar(pWindow);
+  GtkWidget* pHBar = gtk_scrolled_window_get_hscrollbar(pWindow);
+  const bool bVertical = MayShow(nVertical) && pVBar != nullptr && gtk_widget_get_visible(pVBar);
+  const bool bHorizontal = MayShow(nHorizontal) && pHBar != nullptr && gtk_widget_get_visible(pHBar);
+  if (!bVertical && !bHorizontal)
+    return tLeast;
+  gtk_scrolled_window_set_policy(pWindow, bHorizontal ? GTK_POLICY_ALWAYS : nHorizontal,
+                                 bVertical ? GTK_POLICY_ALWAYS : nVertical);
+  GtkRequisition tTrialLeast;
+  gtk_widget_get_preferred_size(pScrolled, &tTrialLeast, nullptr);
+  GtkAllocation tTrial = {0, 0, std::max(tTrialLeast.width, TRIAL_SIDE), std::max(tTrialLeast.height, TRIAL_SIDE)};
+  gtk_widget_size_allocate(pScrolled, &tTrial);
+  GtkRequisition tVBar = {0, 0};
+  GtkRequisition tHBar = {0, 0};
+  GtkAllocation tVBarTrial = {0, 0, 0, 0};
+  GtkAllocation tHBarTrial = {0, 0, 0, 0};
+  if (bVertical)
+  {
+    gtk_widget_get_preferred_size(pVBar, &tVBar, nullptr);
+    gtk_widget_get_allocation(pVBar, &tVBarTrial);
+  }
+  if (bHorizontal)
+  {
+    gtk_widget_get_preferred_size(pHBar, &tHBar, nullptr);
+    gtk_widget_get_allocation(pHBar, &tHBarTrial);
+  }
+  gtk_scrolled_window_set_policy(pWindow, nHorizontal, nVertical);
+  wxSize tSize = tLeast;
+  if (bVertical)
+    tSize.y = std::max(tSize.y, BarRoom(tVBar.height, tTrial.height, tVBarTrial.height, tHBar.height));
+  if (bHorizontal)
+    tSize.x = std::max(tSize.x, BarRoom(tHBar.width, tTrial.width, tHBarTrial.width, tVBar.width));
+  return tSize;
 }
 
 // Windows of their own (dialogs, frames) are prepared when they are shown.
 // What GTK lays out is what GTK holds visible: a notebook's pages besides
-// the current one are hidden to wxWidgets, not to GTK.
+// the current one are hidden to wxWidgets, not to GTK. The least size
+// becomes the child's least size for its sizer too, which otherwise places
+// it at the smaller size wxWidgets has in mind.
 void CToolkitSettings::GrowToLeastSizes(wxWindow* pParent)
 {
   for (wxWindow* pChild : pParent->GetChildren())
@@ -41,13 +112,44 @@ void CToolkitSettings::GrowToLeastSizes(wxWindow* pParent)
     GtkWidget* pWidget = pChild->GetHandle();
     if (pChild->IsTopLevel() || pWidget == nullptr || !gtk_widget_get_visible(pWidget))
       continue;
-    GtkRequisition tLeast;
-    gtk_widget_get_preferred_size(pWidget, &tLeast, nullptr);
+    // Read first: the toolkit hears a trial layout as the child's size.
     const wxSize tSize = pChild->GetSize();
-    if (tLeast.width > tSize.GetWidth() || tLeast.height > tSize.GetHeight())
-      pChild->SetSize(std::max(tLeast.width, tSize.GetWidth()), std::max(tLeast.height, tSize.GetHeight()));
+    GtkRequisition tGtkLeast;
+    gtk_widget_get_preferred_size(pWidget, &tGtkLeast, nullptr);
+    wxSize tLeast(tGtkLeast.width, tGtkLeast.height);
+    if (GTK_IS_SCROLLED_WINDOW(pWidget))
+      tLeast = ScrolledLeastSize(pWidget, tLeast);
+    const wxSize tGrown(std::max(tLeast.x, tSize.x), std::max(tLeast.y, tSize.y));
+    if (tGrown != pChild->GetSize())
+      pChild->SetSize(tGrown);
+    const wxSize tEffective = pChild->GetEffectiveMinSize();
+    wxSize tMin = pChild->GetMinSize();
+    if (tLeast.x > tEffective.x)
+      tMin.x = tLeast.x;
+    if (tLeast.y > tEffective.y)
+      tMin.y = tLeast.y;
+    if (tMin != pChild->GetMinSize())
+      pChild->SetMinSize(tMin);
     GrowToLeastSizes(pChild);
   }
+}
+
+// A dialog is fitted to what its sizer needed, and the children's new least
+// sizes may need more. A frame keeps the size it was given, the user's or
+// the screen's share.
+void CToolkitSettings::GrowToSizer(wxTopLevelWindow* pWindow)
+{
+  wxSizer* pSizer = pWindow->GetSizer();
+  if (pSizer == nullptr || dynamic_cast<wxDialog*>(pWindow) == nullptr)
+    return;
+  const wxSize tNeed = pWindow->ClientToWindowSize(pSizer->GetMinSize());
+  const wxSize tSize = pWindow->GetSize();
+  const wxSize tGrown(std::max(tNeed.x, tSize.x), std::max(tNeed.y, tSize.y));
+  if (tGrown != tSize)
+    pWindow->SetSize(tGrown);
+  const wxSize tMin = pWindow->GetMinSize();
+  if (tMin.IsFullySpecified() && (tNeed.x > tMin.x || tNeed.y > tMin.y))
+    pWindow->SetMinSize(wxSize(std::max(tNeed.x, tMin.x), std::max(tNeed.y, tMin.y)));
 }
 
 void CToolkitSettings::AllocateOwnSize(wxTopLevelWindow* pWindow)

@@ -2,6 +2,8 @@
 // Settings of the toolkit's GTK underneath wxWidgets that wxWidgets has no
 // call for. Each is made before the first window is.
 
+#include <wx/gdicmn.h>
+
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -22,10 +24,13 @@ public:
   // first layout of it, which runs before the window's sizers have placed
   // anything, meets real sizes:
   // - A control stands at the size it was made with until its sizer places
-  //   it, and wxWidgets makes some (a list box, a tree, an HTML window)
-  //   smaller than the GTK widget under them can be: their scroll bars are
-  //   then laid out below their least length. Each child is grown to its
-  //   least size first; the sizers then place them as ever.
+  //   it, and wxWidgets makes some (a list box, a tree, an HTML window, a
+  //   spin button) smaller than the GTK widget under them can be: their
+  //   scroll bars are then laid out below their least length, and their
+  //   entries measured below their least height. Each child is grown to
+  //   its least size, which becomes its least size for its sizer too (a
+  //   scrolled window's with room for its bars), and a dialog to what its
+  //   sizer then needs; the sizers then place them as ever.
   // - Under a window manager wxWidgets holds the first show back until it
   //   has heard the frame's extents, and realises the window meanwhile with
   //   a stand-in allocation of a pixel or two; GTK's show then lays the
@@ -36,7 +41,9 @@ public:
   static void PrepareFirstShow(wxTopLevelWindow* pWindow);
 
 private:
+  static wxSize ScrolledLeastSize(GtkWidget* pScrolled, const wxSize& tLeast);
   static void GrowToLeastSizes(wxWindow* pParent);
+  static void GrowToSizer(wxTopLevelWindow* pWindow);
   static void AllocateOwnSize(wxTopLevelWindow* pWindow);
 };
 

@@ -87,6 +87,27 @@ TEST(Properties, TypedValuesAndEquality)
   EXPECT_TRUE(a != c);
 }
 
+// A set keeps no types: a value is text when it reads as clean UTF-8.
+TEST(Properties, FindStringSearchesTheTextValues)
+{
+  CProperties fields;
+  fields.SetString(1, L"Crash on Start");
+  fields.SetString(2, L"line one\nline two");
+  fields.SetInt(3, 0x00414243);
+  fields.SetBool(4, true);
+  struct TRow
+  {
+    const wchar_t* pszText;
+    bool bWhole, bIgnoreCase, bFound;
+  } rows[] = {{L"on st", false, true, true},   {L"ON ST", false, true, true},   {L"ON ST", false, false, false},
+              {L"two", false, true, true},     {L"ABC", false, true, false},    {L"crash on start", true, true, true},
+              {L"crash", true, true, false},   {L"missing", false, true, false}};
+  for (const TRow& row : rows)
+    EXPECT_EQ(fields.FindStringInProperties(row.pszText, row.bWhole, row.bIgnoreCase), row.bFound)
+      << VCM::CString(row.pszText).ToUTF8String() << " " << row.bWhole << row.bIgnoreCase;
+  EXPECT_FALSE(CProperties().FindStringInProperties(L"", false, true)) << "no text value at all";
+}
+
 TEST(ConstantEqualityRecords, ProviderInfoAndDisplayIntegration)
 {
   // Providers are never equal and always different: only empty arrays match.

@@ -510,6 +510,7 @@ TEST(NodeDisplay, FilterBuiltOnDemandOnceAndDetachedAsTheNodeGoes)
 
   CTestNode parent(L"p"), child(L"c");
   parent.SetPlannedChildren({&child});
+  parent.SetBuildsNoFilter(true);
   EXPECT_EQ(parent.GetFilterObject(CPerspectivePtr()), nullptr) << "children, but no filter built";
   EXPECT_EQ(parent.GetConstructFilterCount(), 1);
 }

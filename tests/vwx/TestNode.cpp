@@ -133,10 +133,13 @@ void CTestNode::PopulateListMenu(VWX::CCommonMenu& menu)
   CNode::PopulateListMenu(menu);
 }
 
-void CTestNode::ConstructFilterObject(CPerspectivePtr)
+void CTestNode::ConstructFilterObject(CPerspectivePtr perspective)
 {
   ++m_nConstructFilter;
-  SetFilterObject(m_pFilterToBuild);
+  if (m_pFilterToBuild != nullptr || m_bBuildsNoFilter)
+    SetFilterObject(m_pFilterToBuild);
+  else
+    CNode::ConstructFilterObject(perspective);
 }
 
 std::vector<std::string> NodeNames(const VCM::CArray<CNodePtr>& aNodes)

@@ -46,7 +46,7 @@ private:
 };
 
 // A filter that passes the children it names (by tree text) while it holds
-// a filter text.
+// a filter text. The test owns it.
 class CTestFilter : public VWX::CFilterObject
 {
 public:
@@ -54,6 +54,7 @@ public:
 
   bool IncludeChild(CNodePtr child) override;
   void Initialise() override { ++nInitialised; }
+  bool DeleteWhenNotNeeded() override { return false; }
 
   std::set<std::wstring> aPassing;
   int nInitialised = 0;
@@ -97,8 +98,11 @@ public:
   // 20100", "ListUpdateUI b 20100"); commands without one get the node's
   // defaults.
   void SetListAnswer(unsigned int nCommand, bool bAnswer) { m_mapListAnswers[nCommand] = bAnswer; }
-  // The filter ConstructFilterObject builds; null builds none.
+  // The filter ConstructFilterObject builds; without one it builds the
+  // node's own, the common filter.
   void SetFilterToBuild(CTestFilter* pFilter) { m_pFilterToBuild = pFilter; }
+  // ConstructFilterObject builds nothing at all.
+  void SetBuildsNoFilter(bool bFlag) { m_bBuildsNoFilter = bFlag; }
   void SetGone(bool* pGone) { m_pGone = pGone; }
   // Calls go to that log from now on (the node's own log otherwise).
   void ShareLog(TCallLog* pLog) { m_pLog = pLog; }
@@ -138,6 +142,7 @@ private:
   bool m_bOnlyWithChildren = false;
   std::map<unsigned int, bool> m_mapListAnswers;
   CTestFilter* m_pFilterToBuild = nullptr;
+  bool m_bBuildsNoFilter = false;
   int m_nConstructFilter = 0;
   bool* m_pGone = nullptr;
 };

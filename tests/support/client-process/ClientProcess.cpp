@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -54,6 +55,22 @@ std::string RunTool(const std::vector<std::string>& aArgs)
   return nPid > 0 && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 ? strOut : std::string();
 }
 
+// A program run to its end with no shell, its output left where it goes;
+// true when it ended with status 0.
+bool RunsToSuccess(const std::vector<std::string>& aArgs)
+{
+  std::vector<std::string> aTexts = aArgs;
+  std::vector<char*> aArgv = Pointers(aTexts);
+  const pid_t nPid = ::fork();
+  if (nPid == 0)
+  {
+    ::execvp(aArgv[0], aArgv.data());
+    ::_exit(127);
+  }
+  int nStatus = 0;
+  return nPid > 0 && ::waitpid(nPid, &nStatus, 0) == nPid && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
 // The display connection of one call.
 class CDisplay
 {
@@ -73,20 +90,27 @@ private:
   Display* m_pDisplay;
 };
 
-long CardinalProperty(Display* pDisplay, Window nWindow, const char* pszName)
+// The first 32-bit value of the window's property of that type; -1 when it
+// has none.
+long FirstValue(Display* pDisplay, Window nWindow, const char* pszName, Atom nPropertyType)
 {
   Atom nType = None;
   int nFormat = 0;
   unsigned long nItems = 0, nAfter = 0;
   unsigned char* pData = nullptr;
   long nValue = -1;
-  if (XGetWindowProperty(pDisplay, nWindow, XInternAtom(pDisplay, pszName, False), 0, 1, False, XA_CARDINAL, &nType,
-                         &nFormat, &nItems, &nAfter, &pData) == Success &&
+  if (XGetWindowProperty(pDisplay, nWindow, XInternAtom(pDisplay, pszName, False), 0, 1, False, nPropertyType,
+                         &nType, &nFormat, &nItems, &nAfter, &pData) == Success &&
       pData != nullptr && nItems == 1 && nFormat == 32)
     nValue = static_cast<long>(*reinterpret_cast<unsigned long*>(pData));
   if (pData != nullptr)
     XFree(pData);
   return nValue;
+}
+
+long CardinalProperty(Display* pDisplay, Window nWindow, const char* pszName)
+{
+  return FirstValue(pDisplay, nWindow, pszName, XA_CARDINAL);
 }
 
 std::string Title(Display* pDisplay, Window nWindow)
@@ -100,9 +124,15 @@ std::string Title(Display* pDisplay, Window nWindow)
   return strTitle;
 }
 
+bool IsOnScreen(Display* pDisplay, Window nWindow)
+{
+  XWindowAttributes tAttributes;
+  return XGetWindowAttributes(pDisplay, nWindow, &tAttributes) != 0 && tAttributes.map_state == IsViewable;
+}
+
 // Depth first through the tree: under a window manager the client's window
 // sits inside the manager's frame.
-Window FindWindow(Display* pDisplay, Window nParent, long nPid, const std::string& strTitle)
+Window FindWindow(Display* pDisplay, Window nParent, const std::function<bool(Window)>& fnIsIt)
 {
   Window nRoot = 0, nParentOut = 0;
   Window* pChildren = nullptr;
@@ -111,18 +141,21 @@ Window FindWindow(Display* pDisplay, Window nParent, long nPid, const std::strin
     return 0;
   Window nFound = 0;
   for (unsigned int i = 0; i < nChildren && nFound == 0; ++i)
-  {
-    XWindowAttributes tAttributes;
-    if (CardinalProperty(pDisplay, pChildren[i], "_NET_WM_PID") == nPid &&
-        Title(pDisplay, pChildren[i]).rfind(strTitle, 0) == 0 &&
-        XGetWindowAttributes(pDisplay, pChildren[i], &tAttributes) != 0 && tAttributes.map_state == IsViewable)
-      nFound = pChildren[i];
-    else
-      nFound = FindWindow(pDisplay, pChildren[i], nPid, strTitle);
-  }
+    nFound = fnIsIt(pChildren[i]) ? pChildren[i] : FindWindow(pDisplay, pChildren[i], fnIsIt);
   if (pChildren != nullptr)
     XFree(pChildren);
   return nFound;
+}
+
+// A menu of the process on the screen: a menu bar's or a context menu,
+// each a window of its own that the toolkit names by its type.
+bool IsShownMenu(Display* pDisplay, Window nWindow, long nPid)
+{
+  if (CardinalProperty(pDisplay, nWindow, "_NET_WM_PID") != nPid || !IsOnScreen(pDisplay, nWindow))
+    return false;
+  const long nType = FirstValue(pDisplay, nWindow, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+  return nType == static_cast<long>(XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False)) ||
+         nType == static_cast<long>(XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False));
 }
 
 } // namespace
@@ -178,7 +211,12 @@ unsigned long CClientProcess::WaitForWindow(const std::string& strTitle, std::ch
     return 0;
   while (std::chrono::steady_clock::now() < tEnd)
   {
-    if (const Window nWindow = FindWindow(tDisplay.Get(), DefaultRootWindow(tDisplay.Get()), m_nPid, strTitle))
+    Display* pDisplay = tDisplay.Get();
+    const Window nWindow = FindWindow(pDisplay, DefaultRootWindow(pDisplay), [&](Window nCandidate) {
+      return CardinalProperty(pDisplay, nCandidate, "_NET_WM_PID") == m_nPid &&
+             Title(pDisplay, nCandidate).rfind(strTitle, 0) == 0 && IsOnScreen(pDisplay, nCandidate);
+    });
+    if (nWindow != 0)
       return nWindow;
     if (Reap())
       return 0;
@@ -206,6 +244,11 @@ std::string CClientProcess::HeldDumpFile() const
   return strFound;
 }
 
+bool CClientProcess::Focus(unsigned long nWindow) const
+{
+  return RunsToSuccess({"xdotool", "windowfocus", "--sync", std::to_string(nWindow)});
+}
+
 bool CClientProcess::SendKeys(unsigned long nWindow, const std::vector<std::string>& aKeys) const
 {
   std::vector<std::string> aArgs = {"xdotool"};
@@ -213,16 +256,31 @@ bool CClientProcess::SendKeys(unsigned long nWindow, const std::vector<std::stri
     aArgs.insert(aArgs.end(), {"windowfocus", "--sync", std::to_string(nWindow)});
   aArgs.insert(aArgs.end(), {"key", "--clearmodifiers"});
   aArgs.insert(aArgs.end(), aKeys.begin(), aKeys.end());
-  std::vector<std::string> aTexts = aArgs;
-  std::vector<char*> aArgv = Pointers(aTexts);
-  const pid_t nPid = ::fork();
-  if (nPid == 0)
+  return RunsToSuccess(aArgs);
+}
+
+bool CClientProcess::WaitForMenu(std::chrono::milliseconds tLimit) const
+{
+  const auto tEnd = std::chrono::steady_clock::now() + tLimit;
+  CDisplay tDisplay;
+  Display* pDisplay = tDisplay.Get();
+  if (pDisplay == nullptr)
+    return false;
+  while (std::chrono::steady_clock::now() < tEnd)
   {
-    ::execvp(aArgv[0], aArgv.data());
-    ::_exit(127);
+    const Window nMenu = FindWindow(pDisplay, DefaultRootWindow(pDisplay),
+                                    [&](Window nCandidate) { return IsShownMenu(pDisplay, nCandidate, m_nPid); });
+    if (nMenu != 0)
+      return true;
+    std::this_thread::sleep_for(5ms);
   }
-  int nStatus = 0;
-  return nPid > 0 && ::waitpid(nPid, &nStatus, 0) == nPid && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+  return false;
+}
+
+bool CClientProcess::OpenMenu(unsigned long nWindow, const std::string& strKey,
+                              std::chrono::milliseconds tLimit) const
+{
+  return SendKeys(nWindow, {strKey}) && WaitForMenu(tLimit);
 }
 
 bool CClientProcess::Click(unsigned long nWindow, int nX, int nFromBottom, int nButton) const

@@ -40,9 +40,19 @@ public:
   // The crash handler's dump file the process holds open; empty when none.
   std::string HeldDumpFile() const;
 
+  // Gives the window the keyboard focus and waits until it has it.
+  bool Focus(unsigned long nWindow) const;
   // Focuses the window and types the keys (xdotool's names, "ctrl+q");
   // window 0 types them where the focus is, into an open menu say.
   bool SendKeys(unsigned long nWindow, const std::vector<std::string>& aKeys) const;
+  // Waits until a menu of the client is on the screen: one of the menu
+  // bar or a context menu; false when none came within the time.
+  bool WaitForMenu(std::chrono::milliseconds tLimit) const;
+  // Types the key that opens a menu of the window's menu bar ("alt+f") and
+  // waits for the menu. Keys typed with the opening key reach the menu bar
+  // before its menu is there to take them, so what goes into a menu goes
+  // after this, with window 0.
+  bool OpenMenu(unsigned long nWindow, const std::string& strKey, std::chrono::milliseconds tLimit) const;
   // Clicks the button at nX from the window's left and nFromBottom above
   // its bottom edge.
   bool Click(unsigned long nWindow, int nX, int nFromBottom, int nButton) const;

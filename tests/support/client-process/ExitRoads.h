@@ -15,7 +15,11 @@ class CClientProcess;
 struct TExitRoad
 {
   const char* pszName;
-  // Empty for a signal.
+  // The road's menu, by the key that opens it ("alt+f"), and the keys that
+  // select its item; empty for the roads without a menu.
+  std::string strMenuKey;
+  std::vector<std::string> aSelectKeys;
+  // The request's keys; empty for a signal and the close request.
   std::vector<std::string> aKeys;
   bool bCloseRequest;
   int nSignal;
@@ -24,7 +28,12 @@ struct TExitRoad
 // File > Exit first: the road the others are measured against.
 const std::vector<TExitRoad>& ExitRoads();
 
-// Sends the road's request to the client's main window.
+// Takes the client to where the road's request is a single act: its menu
+// open, once it is on the screen, with the item selected, or the main
+// window focused for the keys. True for a road with nothing to prepare.
+bool PrepareExit(const CClientProcess& tClient, unsigned long nWindow, const TExitRoad& tRoad);
+// Sends the road's request: the keys where the focus is (the open menu or
+// the main window), the close request to the main window, or the signal.
 bool RequestExit(const CClientProcess& tClient, unsigned long nWindow, const TExitRoad& tRoad);
 
 } // namespace TEST

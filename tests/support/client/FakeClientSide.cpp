@@ -283,6 +283,30 @@ int CFakeClientSide::DisplayMessage(const VCM::CString& strMessage, long nStyle,
   return nAnswer;
 }
 
+void CFakeClientSide::ScriptChoice(int nPick)
+{
+  std::lock_guard<std::mutex> lock(m_lock);
+  m_aPicks.push_back(nPick);
+}
+
+std::vector<CFakeClientSide::TChoice> CFakeClientSide::GetChoices() const
+{
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_aChoices;
+}
+
+int CFakeClientSide::ChooseFromList(wxWindow* pParent, const VCM::CString& strCaption, const VCM::CString& strPrompt,
+                                    const std::vector<VCM::CString>& aEntries)
+{
+  std::lock_guard<std::mutex> lock(m_lock);
+  m_aChoices.push_back(TChoice{pParent, strCaption, strPrompt, aEntries});
+  if (m_aPicks.empty())
+    return 0;
+  const int nPick = m_aPicks.front();
+  m_aPicks.pop_front();
+  return nPick;
+}
+
 // ---- Connection events -----------------------------------------------------------------
 
 void CFakeClientSide::HandleConnectionEvent(const VRM::CConnectionEvent& event)

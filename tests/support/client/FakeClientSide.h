@@ -35,6 +35,15 @@ public:
     VCM::CString strConfigName;
   };
 
+  // One choice asked for, and the list it offered.
+  struct TChoice
+  {
+    wxWindow* pParent;
+    VCM::CString strCaption;
+    VCM::CString strPrompt;
+    std::vector<VCM::CString> aEntries;
+  };
+
   // One handed-on connection event: the connection and its kind.
   struct THandedOn
   {
@@ -110,6 +119,12 @@ public:
                      const VCM::CString& strConfigName) override;
   void ScriptAnswer(int nAnswer);
   std::vector<TMessageBox> GetMessageBoxes() const;
+  // Records the choice and returns the next scripted pick (-1 is Cancel),
+  // 0 once they run out.
+  int ChooseFromList(wxWindow* pParent, const VCM::CString& strCaption, const VCM::CString& strPrompt,
+                     const std::vector<VCM::CString>& aEntries) override;
+  void ScriptChoice(int nPick);
+  std::vector<TChoice> GetChoices() const;
 
   // ---- The wait count and the progress dialog
   // Never below 0. On the main thread the first raise starts the busy
@@ -170,6 +185,8 @@ private:
   std::unique_ptr<CFakeProgressDlg> m_pProgressDlg;
   std::deque<int> m_aAnswers;
   std::vector<TMessageBox> m_aMessageBoxes;
+  std::deque<int> m_aPicks;
+  std::vector<TChoice> m_aChoices;
 };
 
 } // namespace TEST

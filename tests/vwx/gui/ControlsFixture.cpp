@@ -39,6 +39,12 @@ const std::vector<std::string>& CFrameMessages::Infos()
   return m_aInfos;
 }
 
+const std::vector<std::string>& CFrameMessages::Errors()
+{
+  wxTheApp->ProcessPendingEvents();
+  return m_aErrors;
+}
+
 bool CFrameMessages::ProcessEvent(wxEvent& event)
 {
   if (event.GetEventType() == VWX::wxEVT_LOG_MESSAGE)
@@ -48,6 +54,8 @@ bool CFrameMessages::ProcessEvent(wxEvent& event)
       m_aWarnings.push_back(tMessage.GetText().ToUTF8String());
     else if (tMessage.GetKind() == VWX::CLogMessageEvent::KIND_INFORMATION)
       m_aInfos.push_back(tMessage.GetText().ToUTF8String());
+    else if (tMessage.GetKind() == VWX::CLogMessageEvent::KIND_ERROR)
+      m_aErrors.push_back(tMessage.GetText().ToUTF8String());
     return true;
   }
   return wxEvtHandler::ProcessEvent(event);

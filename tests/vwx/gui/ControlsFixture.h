@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the control tests: the kit fixture with the client's GUI
 // theme chosen before the frame is made, a shown frame to put controls on,
-// and the warnings the client sends to the main frame's log.
+// and the warnings and errors the client sends to the main frame's log.
 
 #include "KitFixture.h"
 
@@ -25,16 +25,18 @@ public:
   CFrameMessages(const CFrameMessages&) = delete;
   CFrameMessages& operator=(const CFrameMessages&) = delete;
 
-  // Delivers what is posted, then gives the warnings (information lines)
-  // so far.
+  // Deliver what is posted, then give the warnings, information lines or
+  // errors so far.
   const std::vector<std::string>& Warnings();
   const std::vector<std::string>& Infos();
+  const std::vector<std::string>& Errors();
 
   bool ProcessEvent(wxEvent& event) override;
 
 private:
   std::vector<std::string> m_aWarnings;
   std::vector<std::string> m_aInfos;
+  std::vector<std::string> m_aErrors;
   bool m_bPushed;
 };
 

@@ -57,6 +57,7 @@ TRun RunAndEnd(const TExitRoad& tRoad)
   for (int i = 0; i < 100 && tRun.strDumpFile.empty(); ++i, usleep(20000))
     tRun.strDumpFile = tClient.HeldDumpFile();
   EXPECT_FALSE(tRun.strDumpFile.empty()) << "the crash handler holds no dump file";
+  EXPECT_TRUE(TEST::PrepareExit(tClient, nWindow, tRoad)) << tRoad.pszName << ": the menu did not open";
   EXPECT_TRUE(TEST::RequestExit(tClient, nWindow, tRoad)) << tRoad.pszName;
   tRun.nStatus = tClient.WaitForExit(10s);
   tRun.strSettings = ReadFile(tHome.GetPath() + "/.kolvexrc");

@@ -6,6 +6,7 @@
 
 #include "GuiHarness.h"
 #include "ManagedDisplay.h"
+#include "StderrCapture.h"
 #include "VWXDialog.h"
 #include "VWXFrame.h"
 #include "VWXFrameCmn.h"
@@ -15,17 +16,11 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/spinbutt.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,50 +31,10 @@ using TEST::MainFrame;
 using TEST::RunInFullClient;
 using TEST::WaitFor;
 
-// What the process writes to its standard error while the object lives,
-// kept in a file of the HOME and written on to the real standard error when
-// it ends, so that nothing said meanwhile is lost.
-class CStderrCapture
-{
-public:
-  explicit CStderrCapture(const std::string& strPath) : m_strPath(strPath)
-  {
-    std::fflush(stderr);
-    m_nSaved = ::dup(2);
-    const int nFile = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (m_nSaved >= 0 && nFile >= 0)
-      ::dup2(nFile, 2);
-    if (nFile >= 0)
-      ::close(nFile);
-  }
-  ~CStderrCapture() { Stop(); }
-  CStderrCapture(const CStderrCapture&) = delete;
-  CStderrCapture& operator=(const CStderrCapture&) = delete;
-
-  // Ends the capture and answers what was written.
-  std::string Stop()
-  {
-    if (m_nSaved >= 0)
-    {
-      std::fflush(stderr);
-      ::dup2(m_nSaved, 2);
-      ::close(m_nSaved);
-      m_nSaved = -1;
-      std::ifstream tIn(m_strPath);
-      m_strText.assign(std::istreambuf_iterator<char>(tIn), std::istreambuf_iterator<char>());
-      std::fputs(m_strText.c_str(), stderr);
-    }
-    return m_strText;
-  }
-
-private:
-  std::string m_strPath;
-  int m_nSaved = -1;
-  std::string m_strText;
-};
-
 // A panel laid out by its sizer: a list box and a tree at the sizes
-// wxWidgets makes them with.
+// wxWidgets makes them with, and beside each other a list as narrow as a
+// column of numbers and a spin button as tall as a line of text, as the
+// toolkit's own dialogs make them.
 wxPanel* ListsPanel(wxWindow* pParent)
 {
   wxPanel* pPanel = new wxPanel(pParent);
@@ -88,6 +43,13 @@ wxPanel* ListsPanel(wxWindow* pParent)
   pList->Append("a row wider than the list box is made");
   pSizer->Add(pList, 1, wxEXPAND);
   pSizer->Add(new wxTreeCtrl(pPanel, wxID_ANY), 1, wxEXPAND);
+  wxBoxSizer* pRow = new wxBoxSizer(wxHORIZONTAL);
+  wxListBox* pNumbers = new wxListBox(pPanel, wxID_ANY, wxDefaultPosition, wxSize(50, 100));
+  for (const char* pszNumber : {"8", "10", "12", "14", "16", "18", "20", "24", "36", "48", "72"})
+    pNumbers->Append(pszNumber);
+  pRow->Add(pNumbers, 0);
+  pRow->Add(new wxSpinButton(pPanel, wxID_ANY, wxDefaultPosition, wxSize(-1, 20), wxSP_VERTICAL), 0);
+  pSizer->Add(pRow, 0);
   pPanel->SetSizer(pSizer);
   return pPanel;
 }
@@ -144,11 +106,10 @@ TEST_P(FirstShowTest, ComesUpWithoutAGtkMessage)
   TEST::CManagedDisplay tDisplay;
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
-  const std::string strCapture = tHome.GetPath() + "/stderr.txt";
   const TWindowCase tCase = GetParam();
   RunInFullClient([&] {
     ASSERT_TRUE(WaitFor([] { return MainFrame().IsShownOnScreen(); }));
-    CStderrCapture tCapture(strCapture);
+    TEST::CStderrCapture tCapture;
     wxTopLevelWindow* pWindow = tCase.fnMake();
     pWindow->Show();
     EXPECT_TRUE(WaitFor([&] { return pWindow->IsShownOnScreen() && pWindow->GetClientSize().GetHeight() > 100; }))
@@ -159,12 +120,7 @@ TEST_P(FirstShowTest, ComesUpWithoutAGtkMessage)
     wxYield();
     pWindow->Destroy();
     wxYield();
-    std::istringstream tLines(tCapture.Stop());
-    for (std::string strLine; std::getline(tLines, strLine);)
-    {
-      EXPECT_EQ(strLine.find("Gtk-CRITICAL"), std::string::npos) << strLine;
-      EXPECT_EQ(strLine.find("Gtk-WARNING"), std::string::npos) << strLine;
-    }
+    EXPECT_EQ(tCapture.GtkMessages(), std::vector<std::string>());
   });
 }
 

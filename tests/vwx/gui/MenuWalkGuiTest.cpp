@@ -11,6 +11,7 @@
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
+#include "VWXImageFactory.h"
 #include "VWXListLog.h"
 #include "VWXOptionsPropSheet.h"
 #include "VWXPerspective.h"
@@ -18,6 +19,7 @@
 
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
+#include <wx/gdicmn.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -311,15 +313,20 @@ TEST(MenuWalkTest, CommandsWithoutTheirWorkAreDisabledAndOpenNothing)
   });
 }
 
-// The two image sizes of the row, as the tools' own bitmaps hold them.
+// The two image sizes of the row, as the tools' own bitmaps hold them: the
+// sizes the image-size table gives for the display's resolution (16 and 24
+// at the test display's 96 pixels per inch).
 TEST(MenuWalkTest, ToolbarRowTakesTheImageSizeChosen)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CFrame& tFrame = MainFrame();
-    const int nSmall = tFrame.GetToolbarBitmap(TBIMG_PSP_WORKSPACES).GetHeight();
-    const int nLarge = tFrame.GetBigToolbarBitmap(TBIMG_PSP_WORKSPACES).GetHeight();
+    VWX::CImageFactory tTable(wxGetDisplayPPI().x);
+    const int nSmall = tTable.GetTBSize().GetHeight();
+    const int nLarge = tTable.GetLargeTBSize().GetHeight();
     ASSERT_LT(nSmall, nLarge);
+    ASSERT_EQ(tFrame.GetToolbarBitmap(TBIMG_PSP_WORKSPACES).GetHeight(), nSmall);
+    ASSERT_EQ(tFrame.GetBigToolbarBitmap(TBIMG_PSP_WORKSPACES).GetHeight(), nLarge);
     EXPECT_EQ(ToolBitmapHeight(tFrame), nSmall);
     for (const auto& tStep : {std::make_pair(ID_TB_BIG, nLarge), std::make_pair(ID_TB_SMALL, nSmall),
                               std::make_pair(ID_TB_BIG, nLarge)})

@@ -51,13 +51,20 @@ bool Keys(CClientProcess& tClient, unsigned long nWindow, const std::vector<std:
   return bSent;
 }
 
-// Opens the window with the keys, waits for it by its title and closes it
-// with Escape.
-bool OpenAndEscape(CClientProcess& tClient, unsigned long nMain, const std::vector<std::string>& aKeys,
-                   const std::string& strTitle)
+const std::chrono::milliseconds MENU_WAIT = 10s;
+
+// Opens the menu of the menu bar with its key and, once it is on the
+// screen, types the keys into it.
+bool MenuKeys(CClientProcess& tClient, unsigned long nMain, const std::string& strMenuKey,
+              const std::vector<std::string>& aKeys)
 {
-  if (!Keys(tClient, nMain, aKeys))
-    return false;
+  return tClient.OpenMenu(nMain, strMenuKey, MENU_WAIT) && Keys(tClient, 0, aKeys);
+}
+
+// Waits for the window that was opened by its title and closes it with
+// Escape.
+bool EscapeFrom(CClientProcess& tClient, const std::string& strTitle)
+{
   const unsigned long nWindow = Focused(tClient, strTitle);
   return nWindow != 0 && Keys(tClient, nWindow, {"Escape"});
 }
@@ -80,33 +87,28 @@ TEST(QuietStartTest, NoGtkWarningFromStartToExit)
      [](CClientProcess& tC, unsigned long nW) {
        for (const char* pszMenu : {"alt+f", "alt+v", "alt+t", "alt+h"})
        {
-         if (!Keys(tC, nW, {pszMenu}) || !Keys(tC, nW, {"Escape"}))
+         if (!MenuKeys(tC, nW, pszMenu, {"Escape"}))
            return false;
        }
        return true;
      }},
     {"the About box", [](CClientProcess& tC, unsigned long nW) {
-       return OpenAndEscape(tC, nW, {"alt+h", "Up", "Return"}, "About Kolvex");
+       return MenuKeys(tC, nW, "alt+h", {"Up", "Return"}) && EscapeFrom(tC, "About Kolvex");
      }},
     {"the User Guide", [](CClientProcess& tC, unsigned long nW) {
-       return OpenAndEscape(tC, nW, {"F1"}, "Help: Kolvex User Guide");
+       return Keys(tC, nW, {"F1"}) && EscapeFrom(tC, "Help: Kolvex User Guide");
      }},
     {"the Administration Guide", [](CClientProcess& tC, unsigned long nW) {
-       return OpenAndEscape(tC, nW, {"alt+h", "Down", "Return"}, "Help: Kolvex Administration Guide");
+       return MenuKeys(tC, nW, "alt+h", {"Down", "Return"}) && EscapeFrom(tC, "Help: Kolvex Administration Guide");
      }},
     {"the Options sheet", [](CClientProcess& tC, unsigned long nW) {
-       return OpenAndEscape(tC, nW, {"ctrl+o"}, "Options");
+       return Keys(tC, nW, {"ctrl+o"}) && EscapeFrom(tC, "Options");
      }},
     {"the log pane's Save dialog", [](CClientProcess& tC, unsigned long nW) {
        // Show Log is the View menu's last item; a right click on the pane
        // opens its menu, whose Save to File is "v".
-       if (!Keys(tC, nW, {"alt+v", "Up", "Return"}) || !tC.Click(nW, 200, 60, 3))
-         return false;
-       Pause();
-       if (!Keys(tC, 0, {"v"}))
-         return false;
-       const unsigned long nDialog = Focused(tC, "Save As");
-       return nDialog != 0 && Keys(tC, nDialog, {"Escape"});
+       return MenuKeys(tC, nW, "alt+v", {"Up", "Return"}) && tC.Click(nW, 200, 60, 3) &&
+              tC.WaitForMenu(MENU_WAIT) && Keys(tC, 0, {"v"}) && EscapeFrom(tC, "Save As");
      }},
   };
   for (const TStep& tStep : aSteps)

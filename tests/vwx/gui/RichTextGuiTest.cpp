@@ -4,6 +4,7 @@
 
 #include "ControlsFixture.h"
 #include "GuiHarness.h"
+#include "StderrCapture.h"
 #include "VWXRichTextCtrl.h"
 
 #include <wx/bookctrl.h>
@@ -265,6 +266,8 @@ TEST_F(RichTextTest, TheParagraphCommandOffersFourPagesAndCancelChangesNothing)
   const bool bCanUndo = pCtrl->CanUndo();
   ASSERT_GT(nCommands, 0u);
 
+  // The pages' lists and spin buttons come up without a message of GTK.
+  TEST::CStderrCapture tCapture;
   for (const int nCommand : {CRichTextCtrl::ID_FORMAT_PARAGRAPH, CRichTextCtrl::ID_FORMAT_CHARACTER})
   {
     SCOPED_TRACE(nCommand);
@@ -275,6 +278,7 @@ TEST_F(RichTextTest, TheParagraphCommandOffersFourPagesAndCancelChangesNothing)
     EXPECT_EQ(pCtrl->GetCommandProcessor()->GetCommands().GetCount(), nCommands);
     EXPECT_EQ(pCtrl->CanUndo(), bCanUndo);
   }
+  EXPECT_EQ(tCapture.GtkMessages(), std::vector<std::string>());
 }
 
 } // namespace

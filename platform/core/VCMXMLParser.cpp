@@ -1,0 +1,258 @@
+#include "VCMXMLParser.h"
+
+#include "VCMXMLSafety.h"
+#include "VFHReadStream.h"
+#include "VFHTextCodec.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <wx/stream.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace KOLVEX {
+namespace VCM {
+
+namespace {
+
+// No entity substitution, no DTD loading, no network; the parser's own
+// messages are kept, not printed.
+const int PARSE_OPTIONS = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+CString Utf8(const xmlChar* pszText)
+{
+  return CString(wxString::FromUTF8(pszText != nullptr ? reinterpret_cast<const char*>(pszText) : ""));
+}
+
+CString ErrorText(const xmlError* pError, const char* pszFallback)
+{
+  CString strText;
+  if (pError == nullptr || pError->message == nullptr)
+  {
+    strText.Printf(L"line 0: %s", wxString::FromUTF8(pszFallback));
+    return strText;
+  }
+  wxString strMessage = wxString::FromUTF8(pError->message);
+  strMessage.Trim();
+  strText.Printf(L"line %d: %s", pError->line, strMessage);
+  return strText;
+}
+
+bool ReadFile(const CString& strPath, std::string& strBytes)
+{
+  std::ifstream file(strPath.ToUTF8String(), std::ios::binary);
+  if (!file)
+    return false;
+  strBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// The stream delivers wide characters, UTF-8 or bytes whose declaration
+// says their encoding; the parser gets UTF-8 or those bytes.
+std::string ReadStream(VFH::CReadStream& stream)
+{
+  const bool bUTF8 = stream.DeliverUTF8();
+  const bool bWide = !bUTF8 && stream.DeliversWide();
+  std::string strBytes;
+  char aBlock[16384];
+  unsigned int nRead = 0;
+  while ((nRead = stream.Read(aBlock, sizeof(aBlock), false)) > 0)
+    strBytes.append(aBlock, nRead);
+  if (!bWide)
+    return strBytes;
+  std::string strUTF8;
+  VFH::CTextCodec::Encode(reinterpret_cast<const wchar_t*>(strBytes.data()), strBytes.size() / sizeof(wchar_t),
+                          VFH::encUTF8, strUTF8);
+  return strUTF8;
+}
+
+// Without entity substitution the parser keeps an ampersand of an attribute
+// value as the reference "&#38;", for a tree that would write it out again;
+// the callbacks get the value itself.
+CString AttributeValue(const xmlChar* pszValue)
+{
+  CString strValue = Utf8(pszValue);
+  strValue.Replace(L"&#38;", L"&");
+  return strValue;
+}
+
+void OnStartElement(void* pContext, const xmlChar* pszName, const xmlChar** ppszAttributes)
+{
+  CArray<CString> astrNames;
+  CArray<CString> astrValues;
+  for (const xmlChar** pp = ppszAttributes; pp != nullptr && pp[0] != nullptr; pp += 2)
+  {
+    astrNames.Add(Utf8(pp[0]));
+    astrValues.Add(AttributeValue(pp[1]));
+  }
+  static_cast<CXMLParser*>(pContext)->StartElement(Utf8(pszName), astrNames, astrValues);
+}
+
+void OnEndElement(void* pContext, const xmlChar*)
+{
+  static_cast<CXMLParser*>(pContext)->EndElement();
+}
+
+void OnCharacters(void* pContext, const xmlChar* pText, int nLength)
+{
+  static_cast<CXMLParser*>(pContext)->Characters(pText, nLength);
+}
+
+} // namespace
+
+CXMLParser::CXMLParser(int nFlags) : m_nFlags(nFlags), m_pDoc(nullptr) {}
+
+CXMLParser::~CXMLParser()
+{
+  FreeDoc();
+}
+
+void CXMLParser::FreeDoc()
+{
+  if (m_pDoc != nullptr)
+    xmlFreeDoc(m_pDoc);
+  m_pDoc = nullptr;
+}
+
+void CXMLParser::StartElement(const CString&, const CArray<CString>&, const CArray<CString>&) {}
+
+void CXMLParser::Characters(const unsigned char*, int) {}
+
+void CXMLParser::EndElement() {}
+
+bool CXMLParser::ParseBytesToDoc(const std::string& strBytes, xmlNode*& pRoot)
+{
+  FreeDoc();
+  pRoot = nullptr;
+  m_strLastError.clear();
+  if (strBytes.size() > static_cast<size_t>(INT_MAX))
+  {
+    m_strLastError = L"line 0: the text is too long";
+    return false;
+  }
+  InstallRefusingLoader();
+  std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> pContext(xmlNewParserCtxt(), &xmlFreeParserCtxt);
+  if (pContext == nullptr)
+  {
+    m_strLastError = L"line 0: out of memory";
+    return false;
+  }
+  m_pDoc = xmlCtxtReadMemory(pContext.get(), strBytes.data(), static_cast<int>(strBytes.size()), nullptr, nullptr,
+                             PARSE_OPTIONS);
+  if (m_pDoc == nullptr || !pContext->wellFormed)
+  {
+    m_strLastError = ErrorText(xmlCtxtGetLastError(pContext.get()), "the text is not well-formed");
+    FreeDoc();
+    return false;
+  }
+  pRoot = xmlDocGetRootElement(m_pDoc);
+  if (pRoot == nullptr)
+  {
+    m_strLastError = L"line 0: the text has no root element";
+    return false;
+  }
+  return true;
+}
+
+bool CXMLParser::ParseStringToDoc(const CString& strText, xmlNode*& pRoot)
+{
+  return ParseBytesToDoc(strText.ToUTF8String(), pRoot);
+}
+
+bool CXMLParser::ParseFileToDoc(const CString& strPath, xmlNode*& pRoot)
+{
+  std::string strBytes;
+  if (!ReadFile(strPath, strBytes))
+  {
+    FreeDoc();
+    pRoot = nullptr;
+    m_strLastError = L"line 0: the file cannot be read";
+    return false;
+  }
+  return ParseBytesToDoc(strBytes, pRoot);
+}
+
+// Through a push parser whose only handlers are the three callbacks: it
+// builds no tree, and user-defined entities find no definition to expand.
+bool CXMLParser::PushBytes(const std::string& strBytes)
+{
+  m_strLastError.clear();
+  InstallRefusingLoader();
+  xmlSAXHandler tHandler;
+  std::memset(&tHandler, 0, sizeof(tHandler));
+  tHandler.startElement = &OnStartElement;
+  tHandler.endElement = &OnEndElement;
+  tHandler.characters = &OnCharacters;
+  std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> pContext(
+    xmlCreatePushParserCtxt(&tHandler, this, nullptr, 0, nullptr), &xmlFreeParserCtxt);
+  if (pContext == nullptr)
+  {
+    m_strLastError = L"line 0: out of memory";
+    return false;
+  }
+  xmlCtxtUseOptions(pContext.get(), PARSE_OPTIONS);
+  const size_t nBlock = 16384;
+  for (size_t nAt = 0; nAt < strBytes.size(); nAt += nBlock)
+  {
+    const size_t nSize = std::min(nBlock, strBytes.size() - nAt);
+    if (xmlParseChunk(pContext.get(), strBytes.data() + nAt, static_cast<int>(nSize), 0) != 0)
+      break;
+  }
+  xmlParseChunk(pContext.get(), nullptr, 0, 1);
+  if (!pContext->wellFormed)
+  {
+    m_strLastError = ErrorText(xmlCtxtGetLastError(pContext.get()), "the text is not well-formed");
+    return false;
+  }
+  return true;
+}
+
+bool CXMLParser::ParseFile(const CString& strPath)
+{
+  std::string strBytes;
+  if (!ReadFile(strPath, strBytes))
+  {
+    m_strLastError = L"line 0: the file cannot be read";
+    return false;
+  }
+  return PushBytes(strBytes);
+}
+
+bool CXMLParser::ParseStream(VFH::CReadStream* pStream)
+{
+  if (pStream == nullptr)
+  {
+    m_strLastError = L"line 0: no stream";
+    return false;
+  }
+  return PushBytes(ReadStream(*pStream));
+}
+
+bool CXMLParser::ParseStream(wxInputStream* pStream)
+{
+  if (pStream == nullptr || !pStream->IsOk())
+  {
+    m_strLastError = L"line 0: no stream";
+    return false;
+  }
+  std::string strBytes;
+  char aBlock[16384];
+  while (!pStream->Eof())
+  {
+    pStream->Read(aBlock, sizeof(aBlock));
+    const size_t nRead = pStream->LastRead();
+    if (nRead == 0)
+      break;
+    strBytes.append(aBlock, nRead);
+  }
+  return PushBytes(strBytes);
+}
+
+} // namespace VCM
+} // namespace KOLVEX

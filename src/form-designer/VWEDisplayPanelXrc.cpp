@@ -1,0 +1,136 @@
+// The form on the canvas as XRC text: each control with its values taken
+// from its property set, inside its sizer-item or notebook-page wrapper.
+
+#include "VWEDisplayPanel.h"
+
+#include "VSRXRCFileWriter.h"
+#include "VWEFlexGridSizer.h"
+#include "VWEProperties.h"
+
+#include <algorithm>
+
+namespace KOLVEX {
+namespace VWE {
+
+namespace {
+
+VCM::CString Text(CProperties& properties, const wchar_t* pszName)
+{
+  CPropertyNode* pNode = nullptr;
+  return properties.GetPropertyByName(pszName, pNode, false) ? pNode->m_strValue : VCM::CString();
+}
+
+// A negative number would be written as a huge unsigned one.
+unsigned int Number(CProperties& properties, const wchar_t* pszName)
+{
+  CPropertyNode* pNode = nullptr;
+  if (!properties.GetPropertyByName(pszName, pNode, false))
+    return 0;
+  return static_cast<unsigned int>(std::max(0, static_cast<int>(pNode->m_nValue)));
+}
+
+} // namespace
+
+VCM::CString CDisplayPanel::GenerateXRC()
+{
+  VSR::CXRCFileWriter writer;
+  writer.CreateXRCBuffer();
+  if (m_pRootCtrl != nullptr)
+    GenerateControl(writer, m_pRootCtrl);
+  writer.EndElement();
+  VCM::CString strText;
+  writer.GetBufferContent(strText);
+  writer.EndFile();
+  return strText;
+}
+
+void CDisplayPanel::GenerateControl(VSR::CXRCFileWriter& writer, CCtrlBase* pCtrl)
+{
+  CProperties properties;
+  pCtrl->GetProperties(properties);
+  int nOpen = 0;
+  if (pCtrl->IsSizerItem())
+  {
+    writer.StartSizerItemElement(properties.GetSizerItemFlags(), Number(properties, L"Border Width"),
+                                 Number(properties, L"Stretch Factor"));
+    ++nOpen;
+  }
+  const VCM::CString strName = pCtrl->GetName();
+  const VCM::CString strColour = GetBackgroundColourProp(properties);
+  const wxSize tSize = GetSizeProp(properties);
+  const VCM::CString strStyle = properties.GetStyleFlags();
+  const VCM::CString strLabel = Text(properties, L"Label");
+  const VCM::CString strToolTip = Text(properties, L"ToolTip");
+  switch (pCtrl->GetCtrlType())
+  {
+  case CCtrlBase::ctrlVerticalSizer:
+  case CCtrlBase::ctrlHorizontalSizer:
+    writer.StartBoxSizerElement(pCtrl->GetCtrlType() == CCtrlBase::ctrlVerticalSizer);
+    ++nOpen;
+    break;
+  case CCtrlBase::ctrlFlexGridSizer:
+  {
+    CFlexGridSizer* pGrid = static_cast<CFlexGridSizer*>(pCtrl);
+    writer.StartFlexGridElement(Number(properties, L"Columns"), pGrid->GetGrowableColsArray(),
+                                pGrid->GetGrowableRowsArray());
+    ++nOpen;
+    break;
+  }
+  case CCtrlBase::ctrlStaticText:
+    writer.WriteStaticTextElement(strName, strLabel, strToolTip, strColour);
+    break;
+  case CCtrlBase::ctrlTextCtrl:
+    writer.WriteTextCtrlElement(strName, strStyle, strLabel, strToolTip, strColour, tSize);
+    break;
+  case CCtrlBase::ctrlPanel:
+  {
+    CPropertyNode* pTab = nullptr;
+    if (properties.GetPropertyByName(L"Tab Label", pTab, false))
+    {
+      writer.StartNotebookPageElement(pTab->m_strValue);
+      ++nOpen;
+    }
+    writer.StartPanelElement(strName, strStyle, strToolTip, strColour);
+    ++nOpen;
+    break;
+  }
+  case CCtrlBase::ctrlNotebook:
+    writer.StartNotebookElement(strName, strStyle, strToolTip, strColour);
+    ++nOpen;
+    break;
+  case CCtrlBase::ctrlCheckBox:
+    writer.WriteCheckboxElement(strName, strLabel, false, strToolTip, strColour, tSize);
+    break;
+  case CCtrlBase::ctrlForeign:
+    writer.WriteUnknownControl(strName, strToolTip, strColour, tSize);
+    break;
+  case CCtrlBase::ctrlComboBox:
+    writer.WriteComboElement(strName, strStyle, strToolTip, strColour, tSize);
+    break;
+  case CCtrlBase::ctrlListCtrl:
+    writer.WriteListCtrlElement(strName, strStyle, strToolTip, strColour, tSize);
+    break;
+  case CCtrlBase::ctrlDatePicker:
+    writer.WriteDatePickerCtrlElement(strName, strStyle, strToolTip, strColour, tSize);
+    break;
+  case CCtrlBase::ctrlButton:
+    writer.WriteButtonElement(strName, strLabel, strStyle, strToolTip, strColour, tSize);
+    break;
+  case CCtrlBase::ctrlRichTextCtrl:
+    writer.WriteRichTextCtrlElement(strName, strStyle, strLabel, strToolTip, strColour, tSize);
+    break;
+  case CCtrlBase::ctrlHyperLink:
+    writer.WriteHyperLinkElement(strName, strLabel, strStyle, strToolTip, strColour, tSize);
+    break;
+  default:
+    break;
+  }
+  int nPos = 0;
+  for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
+    GenerateControl(writer, pChild);
+  for (; nOpen > 0; --nOpen)
+    writer.EndElement();
+}
+
+} // namespace VWE
+} // namespace KOLVEX

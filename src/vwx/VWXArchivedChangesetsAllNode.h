@@ -1,0 +1,26 @@
+#pragma once
+// The list of all archived changesets of a repository. Its filter hands
+// the typed text to it, and it asks the server for the changesets that
+// match; so far it keeps the text for its next refresh.
+
+#include "VCMString.h"
+#include "VWXNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+class CArchivedChangesetsAllNode : public CNode
+{
+public:
+  CArchivedChangesetsAllNode(CNodeFactory* pFactory, const VCM::CString& strName);
+
+  void SetFilterString(const VCM::CString& strFilter) { m_strFilter = strFilter; }
+  const VCM::CString& GetFilterString() const { return m_strFilter; }
+  void ConstructFilterObject(CPerspectivePtr perspective) override;
+
+private:
+  VCM::CString m_strFilter;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

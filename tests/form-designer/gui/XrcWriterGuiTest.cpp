@@ -1,0 +1,223 @@
+// The form on the canvas as XRC text: one golden form byte for byte and
+// loaded by the toolkit's own XRC loader, and a table of small forms
+// against the fragments each must and must not hold.
+
+#include "CanvasHarness.h"
+#include "TempDir.h"
+#include "VSRXRCFileWriter.h"
+#include "VWEFlexGridSizer.h"
+#include "VWEProperties.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/panel.h>
+#include <wx/xrc/xmlres.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using KOLVEX::TEST::CCanvasFixture;
+using KOLVEX::VCM::CString;
+using KOLVEX::VWE::CCtrlBase;
+using KOLVEX::VWE::CProperties;
+using KOLVEX::VWE::CPropertyNode;
+
+namespace {
+
+std::string Xrc(CCanvasFixture& form)
+{
+  return form.Canvas().GenerateXRC().ToUTF8String();
+}
+
+std::string Golden(const char* pszName)
+{
+  return KOLVEX::TEST::CTempDir::ReadAll(std::string(KOLVEX_FORM_GOLDEN_DIR) + "/" + pszName);
+}
+
+void Apply(CCtrlBase* pCtrl, const wchar_t* pszName, const std::function<void(CPropertyNode&)>& fnEdit)
+{
+  CProperties properties;
+  pCtrl->GetProperties(properties);
+  CPropertyNode* pNode = nullptr;
+  ASSERT_TRUE(properties.GetPropertyByName(pszName, pNode, false)) << CString(pszName);
+  fnEdit(*pNode);
+  pCtrl->UpdateFromProperties(properties);
+}
+
+// The task form: a label, an edit control bound to Title and an OK button.
+void BuildTaskForm(CCanvasFixture& form)
+{
+  form.Root()->SetName(L"ID_DIALOG_TASK");
+  // The root's own colour is the theme's button face; a fixed one keeps
+  // the golden text the same under any theme.
+  Apply(form.Root(), L"Background Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(0xEC, 0xE9, 0xD8)); });
+  CCtrlBase* pTop = form.AddTopSizer();
+  form.Add(pTop, CCtrlBase::ctrlStaticText)->GetWindow()->SetLabel(L"Name:");
+  form.Add(pTop, CCtrlBase::ctrlTextCtrl)->SetField(L"Title");
+  CCtrlBase* pButton = form.Add(pTop, CCtrlBase::ctrlButton);
+  pButton->SetName(L"OK");
+  pButton->GetWindow()->SetLabel(L"OK");
+}
+
+} // namespace
+
+TEST(XrcWriter, TheTaskFormIsWrittenAsTheGoldenText)
+{
+  CCanvasFixture form;
+  BuildTaskForm(form);
+  const std::string strText = Xrc(form);
+  EXPECT_EQ(strText, Golden("task.xrc"));
+  EXPECT_NE(strText.find("<flag>wxALIGN_LEFT|wxALL</flag>\n        <border>5</border>\n        <object class=\"wxStaticText\""),
+            std::string::npos);
+  EXPECT_NE(strText.find("<object class=\"wxTextCtrl\" name=\"Title\">"), std::string::npos);
+  EXPECT_NE(strText.find("<object class=\"wxButton\" name=\"btn:OK\">"), std::string::npos);
+}
+
+TEST(XrcWriter, TheToolkitLoadsTheWrittenForm)
+{
+  CCanvasFixture form;
+  BuildTaskForm(form);
+  const std::string strText = Xrc(form);
+  wxFileSystem::AddHandler(new wxMemoryFSHandler);
+  wxMemoryFSHandler::AddFile("XRC-task.xrc", strText.data(), strText.size());
+  wxXmlResource tResource(wxXRC_USE_LOCALE);
+  tResource.InitAllHandlers();
+  ASSERT_TRUE(tResource.Load("memory:XRC-task.xrc"));
+  wxPanel* pPanel = tResource.LoadPanel(form.m_pWindow, "ID_DIALOG_TASK");
+  EXPECT_NE(pPanel, nullptr);
+  EXPECT_NE(wxWindow::FindWindowByName("Title", pPanel), nullptr);
+  if (pPanel != nullptr)
+    pPanel->Destroy();
+  tResource.Unload("memory:XRC-task.xrc");
+  wxMemoryFSHandler::RemoveFile("XRC-task.xrc");
+}
+
+TEST(XrcWriter, EachSmallFormHoldsItsFragments)
+{
+  struct TRow
+  {
+    const char* pszCase;
+    std::function<void(CCanvasFixture&)> fnBuild;
+    std::vector<std::string> astrPresent;
+    std::vector<std::string> astrAbsent;
+  };
+  auto top = [](CCanvasFixture& f) { return f.Root()->GetChildAt(0) != nullptr ? f.Root()->GetChildAt(0) : f.AddTopSizer(); };
+  const std::vector<TRow> rows = {
+    {"an empty root",
+     [](CCanvasFixture&) {},
+     {"<resource version=\"2.3.0.1\" xmlns=\"http://www.wxwidgets.org/wxxrc\">\n  <object class=\"wxPanel\" name=\"\">\n"
+      "    <style>wxRAISED_BORDER</style>\n    <bg>#", "</bg>\n  </object>\n</resource>\n"},
+     {"sizeritem", "<size>", "<label>", "wxBoxSizer"}},
+    {"stretch 0 and 2, border 0",
+     [&](CCanvasFixture& f) {
+       CCtrlBase* pLabel = f.Add(top(f), CCtrlBase::ctrlStaticText);
+       pLabel->SetBorder(0);
+       f.Add(top(f), CCtrlBase::ctrlStaticText)->SetStretchFactor(2);
+     },
+     {"<border>0</border>\n        <object class=\"wxStaticText\"", "<border>5</border>\n        <option>2</option>"},
+     {"<option>0</option>"}},
+    {"a panel in a vertical sizer",
+     [&](CCanvasFixture& f) { f.Add(top(f), CCtrlBase::ctrlPanel); },
+     {"<flag>wxGROW|wxALL</flag>\n        <border>5</border>\n        <option>1</option>\n        <object class=\"wxPanel\""},
+     {}},
+    {"growable columns 0 and 2",
+     [](CCanvasFixture& f) {
+       CCtrlBase* pGrid = f.Add(nullptr, CCtrlBase::ctrlFlexGridSizer);
+       Apply(pGrid, L"Growable Cols", [](CPropertyNode& n) { n.m_strValue = L"0,2"; });
+     },
+     {"<object class=\"wxFlexGridSizer\">\n      <cols>2</cols>\n      <growablecols>0,2</growablecols>\n"},
+     {"growablerows", "<rows>", "vgap", "hgap"}},
+    {"a check box",
+     [&](CCanvasFixture& f) {
+       CCtrlBase* pCheck = f.Add(top(f), CCtrlBase::ctrlCheckBox);
+       pCheck->GetWindow()->SetLabel(L"");
+       wxDynamicCast(pCheck->GetWindow(), wxCheckBox)->SetValue(true);
+     },
+     {"<object class=\"wxCheckBox\" name=\"\">\n          <style>wxCHK_2STATE</style>\n          <label></label>\n          <checked>0</checked>"},
+     {}},
+    {"a button bound to a field",
+     [&](CCanvasFixture& f) {
+       CCtrlBase* pButton = f.Add(top(f), CCtrlBase::ctrlButton);
+       pButton->SetName(L"Own");
+       pButton->SetField(L"Priority");
+     },
+     {"<object class=\"wxButton\" name=\"btn:Priority\">"},
+     {"btn:Own"}},
+    {"an unbound empty hyperlink",
+     [&](CCanvasFixture& f) { f.Add(top(f), CCtrlBase::ctrlHyperLink); },
+     {"<object class=\"wxHyperlinkCtrl\" name=\"hyperlink:\">"},
+     {"<url>"}},
+    {"transparent and coloured backgrounds",
+     [&](CCanvasFixture& f) {
+       CCtrlBase* pClear = f.Add(top(f), CCtrlBase::ctrlComboBox);
+       pClear->SetName(L"Clear");
+       Apply(pClear, L"Background Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(0, 0, 255)); });
+       CCtrlBase* pRed = f.Add(top(f), CCtrlBase::ctrlListCtrl);
+       Apply(pRed, L"Background Transparent", [](CPropertyNode& n) { n.m_bValue = false; });
+       Apply(pRed, L"Background Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(255, 0, 0)); });
+     },
+     {"<bg>#FF0000</bg>"},
+     {"<bg>#0000FF</bg>"}},
+    {"a notebook of two pages",
+     [&](CCanvasFixture& f) {
+       CCtrlBase* pBook = f.Add(top(f), CCtrlBase::ctrlNotebook);
+       f.Add(pBook, CCtrlBase::ctrlPanel);
+       CCtrlBase* pSecond = f.Add(pBook, CCtrlBase::ctrlPanel);
+       Apply(pSecond, L"Tab Label", [](CPropertyNode& n) { n.m_strValue = L"Details"; });
+     },
+     {"<object class=\"wxNotebook\" name=\"\">\n          <object class=\"notebookpage\">\n            <label>Tab</label>\n            <object class=\"wxPanel\"",
+      "<object class=\"notebookpage\">\n            <label>Details</label>\n            <object class=\"wxPanel\""},
+     {}},
+    {"tool tips and styles in their orders",
+     [&](CCanvasFixture& f) {
+       for (CCtrlBase::TCtrlType eKind : {CCtrlBase::ctrlDatePicker, CCtrlBase::ctrlComboBox})
+       {
+         CCtrlBase* pCtrl = f.Add(top(f), eKind);
+         pCtrl->GetWindow()->SetToolTip(L"tip");
+       }
+     },
+     {"<object class=\"wxDatePickerCtrl\" name=\"\">\n          <style>wxNO_BORDER||wxWANTS_CHARS|wxDP_SPIN</style>\n          <tooltip>tip</tooltip>",
+      "<object class=\"wxComboBox\" name=\"\">\n          <tooltip>tip</tooltip>\n          <style>|wxCB_READONLY</style>"},
+     {}},
+    {"the files placeholder",
+     [&](CCanvasFixture& f) { f.Add(top(f), CCtrlBase::ctrlForeignFiles); },
+     {"<flag>wxALIGN_LEFT|wxALL</flag>\n        <border>5</border>\n        <object class=\"unknown\" name=\"ID_FOREIGN_FILES\">\n"
+      "          <bg>#0000FF</bg>\n          <size>-1,-1</size>\n        </object>"},
+     {}},
+  };
+  for (const TRow& row : rows)
+  {
+    SCOPED_TRACE(row.pszCase);
+    CCanvasFixture form;
+    row.fnBuild(form);
+    const std::string strText = Xrc(form);
+    for (const std::string& strPresent : row.astrPresent)
+      EXPECT_NE(strText.find(strPresent), std::string::npos) << strPresent << "\nin\n" << strText;
+    for (const std::string& strAbsent : row.astrAbsent)
+      EXPECT_EQ(strText.find(strAbsent), std::string::npos) << strAbsent << "\nin\n" << strText;
+  }
+}
+
+TEST(XrcWriter, TheFixedPlaceholderItem)
+{
+  KOLVEX::VSR::CXRCFileWriter writer;
+  writer.CreateXRCBuffer();
+  writer.WriteFilesCtrl();
+  writer.WriteHistoryCtrl();
+  writer.EndElement();
+  CString strText;
+  writer.GetBufferContent(strText);
+  writer.EndFile();
+  EXPECT_EQ(strText.ToUTF8String(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<resource version=\"2.3.0.1\" xmlns=\"http://www.wxwidgets.org/wxxrc\">\n"
+            "  <object class=\"sizeritem\">\n    <flag>wxGROW|wxALL</flag>\n    <border>5</border>\n"
+            "    <option>1</option>\n    <object class=\"unknown\" name=\"ID_FOREIGN_FILES\"/>\n  </object>\n"
+            "  <object class=\"sizeritem\">\n    <flag>wxGROW|wxALL</flag>\n    <border>5</border>\n"
+            "    <option>1</option>\n    <object class=\"unknown\" name=\"ID_FOREIGN_HISTORY\"/>\n  </object>\n"
+            "</resource>\n");
+}

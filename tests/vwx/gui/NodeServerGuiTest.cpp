@@ -1,0 +1,167 @@
+// Nodes against the local server on 127.0.0.1, in the full client: a
+// notification of a repository that another client added reaches the
+// node's sink at an idle pass and its refresh lists the repository; an
+// asynchronous call's reply reaches the node that waits for it, and a
+// connection that closes before the reply tells the node that none comes.
+
+#include "GuiHarness.h"
+#include "ReposListTestNode.h"
+#include "TempDir.h"
+#include "../../server/ServerProcess.h"
+#include "VRMConnectionImpl.h"
+#include "VRMConnectionProxy.h"
+#include "VRMServerInfo.h"
+#include "VRWObjectInvokeRef.h"
+#include "VWXFrame.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CReposListTestNode;
+using TEST::NodeNames;
+using TEST::RunInFullClient;
+
+typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
+typedef VRW::TObjectInvokeRef<VRM::CConnection> TConnection;
+
+VRM::CServerInfo Registration(uint16_t nPort)
+{
+  VRM::CServerInfo info;
+  info.SetServer(L"127.0.0.1");
+  info.SetPort(nPort);
+  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
+  info.SetUser(L"ann");
+  info.SetPassword(L"secret");
+  info.SetClient(L"workstation");
+  return info;
+}
+
+VRM::CConnectionImpl& Impl(const TConnection& connection)
+{
+  return *static_cast<VRM::CConnectionImpl*>(connection.GetObject());
+}
+
+// Idle passes of the application and its windows until the condition
+// holds or some seconds have gone.
+bool IdleUntil(const std::function<bool()>& fnDone)
+{
+  for (int i = 0; i < 2000 && !fnDone(); ++i)
+  {
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(2);
+  }
+  return fnDone();
+}
+
+class CLocalServer
+{
+public:
+  explicit CLocalServer(const std::string& strScript = std::string())
+  {
+    std::vector<std::string> args{"--data", m_tDir.GetPath() + "/data", "--port", "0", "--seed-demo",
+                                  "--add-user", "ann"};
+    if (!strScript.empty())
+    {
+      const std::string strPath = m_tDir.GetPath() + "/script.txt";
+      FILE* pFile = std::fopen(strPath.c_str(), "w");
+      std::fputs(strScript.c_str(), pFile);
+      std::fclose(pFile);
+      args.insert(args.end(), {"--script", strPath});
+    }
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n");
+  }
+  uint16_t Port() const { return m_pServer->Port(); }
+
+private:
+  TEST::CTempDir m_tDir;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+};
+
+TEST(NodeServerGuiTest, ARepositoryAnotherClientAddsReachesTheSinkAndTheList)
+{
+  TEST::CGuiHome tHome;
+  CLocalServer tServer;
+  ASSERT_NE(tServer.Port(), 0);
+  RunInFullClient([&] {
+    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    ASSERT_TRUE(proxy->Connect());
+    CReposListTestNode node(proxy.GetObject());
+    ASSERT_TRUE(IdleUntil([&] {
+      node.Refresh(0, true, false);
+      return NodeNames(node.GetChildren()) == std::vector<std::string>{"demo"};
+    }));
+    node.RegisterNotificationSink(proxy.GetObject(), 1, 0x1 | 0x4, 0);
+
+    TProxyRef other(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    ASSERT_TRUE(other->Connect());
+    TConnection connection = other->GetConnectionOnline();
+    ASSERT_TRUE(connection.IsOk());
+    ASSERT_EQ(Impl(connection).AddRepository(L"extra", L""), 0);
+    ASSERT_TRUE(IdleUntil([&] { return !node.aNotifications.empty(); }));
+    EXPECT_EQ(node.aNotifications, std::vector<unsigned int>{0x1}) << "added";
+    EXPECT_TRUE(IdleUntil([&] {
+      node.Refresh(0, true, false);
+      return NodeNames(node.GetChildren()).size() == 2;
+    }));
+    EXPECT_EQ(node.GetChildListColTxt(node.GetChildren()[0], 0), node.GetChildren()[0]->GetName());
+    node.DeregisterNotificationSink();
+    other->GoOffline();
+    proxy->GoOffline();
+  });
+}
+
+TEST(NodeServerGuiTest, AWaitingNodeGetsTheReplyOfItsCall)
+{
+  TEST::CGuiHome tHome;
+  CLocalServer tServer;
+  ASSERT_NE(tServer.Port(), 0);
+  RunInFullClient([&] {
+    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    ASSERT_TRUE(proxy->Connect());
+    TConnection connection = proxy->GetConnectionOnline();
+    ASSERT_TRUE(connection.IsOk());
+    CReposListTestNode node(proxy.GetObject());
+    const uint32_t nCall = Impl(connection).BeginAsyncCreateReposView(1, L"demo");
+    node.RegisterWaitingForAsyncMethodCall(proxy.GetObject(), nCall);
+    ASSERT_TRUE(IdleUntil([&] { return !node.aReplies.empty(); }));
+    EXPECT_EQ(node.aReplies, std::vector<std::string>{"done " + std::to_string(nCall) + " status 0"});
+    proxy->GoOffline();
+  });
+}
+
+// The script logs the client in, takes the call and closes without an
+// answer.
+TEST(NodeServerGuiTest, AConnectionClosedBeforeTheReplyFailsTheWait)
+{
+  const std::string strScript = "wait-for 7\nsend-details\nwait-for 9\n"
+                                "send 0 1 u8:0 bin:000102030405060708090a0b0c0d0e0f\n"
+                                "wait-for 10\nsend 0 2 u8:0\nsend 0 14\nwait-for 4\nsleep 200\nclose\n";
+  TEST::CGuiHome tHome;
+  CLocalServer tServer(strScript);
+  ASSERT_NE(tServer.Port(), 0);
+  RunInFullClient([&] {
+    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    ASSERT_TRUE(proxy->Connect());
+    TConnection connection = proxy->GetConnectionOnline();
+    ASSERT_TRUE(connection.IsOk());
+    CReposListTestNode node(proxy.GetObject());
+    const uint32_t nCall = Impl(connection).BeginAsyncCreateReposView(1, L"demo");
+    node.RegisterWaitingForAsyncMethodCall(proxy.GetObject(), nCall);
+    ASSERT_TRUE(IdleUntil([&] { return !node.aReplies.empty(); }));
+    EXPECT_EQ(node.aReplies, std::vector<std::string>{"failed " + std::to_string(nCall)});
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
