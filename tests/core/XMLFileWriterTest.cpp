@@ -4,12 +4,11 @@
 #include "TempDir.h"
 #include "VCMXMLFileWriter.h"
 #include "VCMXMLParser.h"
+#include "WarningCollector.h"
 
 #include <gtest/gtest.h>
 
 #include <libxml/tree.h>
-
-#include <wx/log.h>
 
 #include <functional>
 #include <string>
@@ -19,27 +18,9 @@ using KOLVEX::TEST::CTempDir;
 using KOLVEX::VCM::CString;
 using KOLVEX::VCM::CXMLFileWriter;
 using KOLVEX::VCM::CXMLParser;
+using KOLVEX::TEST::CWarningCollector;
 
 namespace {
-
-// Collects the warnings logged while it lives.
-class CLogCollector : public wxLog
-{
-public:
-  CLogCollector() : m_pOld(wxLog::SetActiveTarget(this)) {}
-  ~CLogCollector() override { wxLog::SetActiveTarget(m_pOld); }
-  std::vector<std::string> m_astrWarnings;
-
-protected:
-  void DoLogTextAtLevel(wxLogLevel nLevel, const wxString& strText) override
-  {
-    if (nLevel == wxLOG_Warning)
-      m_astrWarnings.push_back(strText.utf8_string());
-  }
-
-private:
-  wxLog* m_pOld;
-};
 
 std::string Written(const std::function<void(CXMLFileWriter&)>& fnWrite)
 {
@@ -135,7 +116,7 @@ TEST(XMLFileWriter, EscapesWhatTheParserWouldTakeOrChange)
 // XML 1.0 has no way to write them, so they go, and the document says so once.
 TEST(XMLFileWriter, LeavesOutWhatXmlDoesNotAllowAndSaysSoOnce)
 {
-  CLogCollector log;
+  CWarningCollector log;
   wxString strIn = L"a";
   strIn += wxUniChar(0x0001);
   strIn += L"b";

@@ -7,6 +7,7 @@
 #include "VSRXRCFileWriter.h"
 #include "VWEFlexGridSizer.h"
 #include "VWEProperties.h"
+#include "WarningCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <wx/panel.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -220,4 +223,34 @@ TEST(XrcWriter, TheFixedPlaceholderItem)
             "  <object class=\"sizeritem\">\n    <flag>wxGROW|wxALL</flag>\n    <border>5</border>\n"
             "    <option>1</option>\n    <object class=\"unknown\" name=\"ID_FOREIGN_HISTORY\"/>\n  </object>\n"
             "</resource>\n");
+}
+
+TEST(XrcWriter, AnEditControlsLabelIsItsValue)
+{
+  for (CCtrlBase::TCtrlType eKind : {CCtrlBase::ctrlTextCtrl, CCtrlBase::ctrlRichTextCtrl})
+  {
+    SCOPED_TRACE(static_cast<int>(eKind));
+    CCanvasFixture form;
+    CCtrlBase* pEdit = form.Add(form.AddTopSizer(), eKind);
+    Apply(pEdit, L"Label", [](CPropertyNode& n) { n.m_strValue = L"n/a"; });
+    const std::string strText = Xrc(form);
+    EXPECT_NE(strText.find("<value>n/a</value>"), std::string::npos) << strText;
+  }
+}
+
+TEST(XrcWriter, AnUnsafeLabelIsWrittenAsTextXmlAccepts)
+{
+  CCanvasFixture form;
+  CCtrlBase* pLabel = form.Add(form.AddTopSizer(), CCtrlBase::ctrlStaticText);
+  pLabel->GetWindow()->SetLabel(wxString(L"<a & \"b\">\x0001\U0001F600"));
+  KOLVEX::TEST::CWarningCollector log;
+  const std::string strText = Xrc(form);
+  EXPECT_NE(strText.find("<label>&lt;a &amp; &quot;b&quot;&gt;\xF0\x9F\x98\x80</label>"), std::string::npos)
+    << strText;
+  ASSERT_EQ(log.m_astrWarnings.size(), 1u);
+  EXPECT_NE(log.m_astrWarnings[0].find("U+0001"), std::string::npos) << log.m_astrWarnings[0];
+  KOLVEX::TEST::CTempDir dir;
+  const std::string strPath = dir.GetPath() + "/unsafe.xrc";
+  std::ofstream(strPath, std::ios::binary) << strText;
+  EXPECT_EQ(std::system(("xmllint --noout '" + strPath + "'").c_str()), 0);
 }

@@ -43,7 +43,10 @@ if grep -nE '#include <wx|\bnamespace\b|\bclass\b|\bbool\b' <<< "$outside"; then
 fi
 
 # Only KVX_ names, without a version node.
-exported() { nm -D --defined-only "$1" | awk '{ print $3 }' | sort; }
+# A library's exports are its global and weak dynamic symbols; a local one
+# (lower-case type, but for "u", a unique global) is in the table only for
+# its own relocations and binds nothing outside.
+exported() { nm -D --defined-only "$1" | awk '$2 ~ /^([A-Z]|u)$/ { print $3 }' | sort; }
 sdk_names=$(exported "$library")
 [ -n "$sdk_names" ] || fail "libkolvex-sdk exports nothing"
 if grep -v '^KVX_' <<< "$sdk_names"; then
