@@ -4,6 +4,8 @@
 # Window tests ("gui") take turns on the display: several toolkits opening
 # one X server at the same moment now and then fail to start at all.
 # LC_ALL is left as the caller has it (the test command unsets it).
+# The program compiles with the shared precompiled header its LIBS call for
+# (cmake/KolvexPrecompiled.cmake).
 function(kolvex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
@@ -12,6 +14,7 @@ function(kolvex_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   kolvex_strict_warnings(${name})
+  kolvex_precompile_test(${name} ${ARG_LIBS})
   set(_lock "")
   if("gui" IN_LIST ARG_LABELS)
     set(_lock RESOURCE_LOCK x-display)

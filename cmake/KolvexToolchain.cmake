@@ -4,11 +4,21 @@ option(KOLVEX_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
 option(KOLVEX_BUILD_TESTS "Build the tests" ON)
 option(KOLVEX_BUILD_BENCH "Build the benchmarks" ON)
 
+# ccache caches a compilation that uses a precompiled header only when it
+# is told to overlook the header's defines, its time macros and the fresh
+# timestamps of the header file itself; the launcher says so, so that a
+# machine without a ccache configuration of its own caches those compiles
+# too.
 find_program(KOLVEX_CCACHE ccache)
 if(KOLVEX_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER "${KOLVEX_CCACHE}")
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${KOLVEX_CCACHE}")
+  set(_kolvex_launcher /usr/bin/env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${KOLVEX_CCACHE}")
+  set(CMAKE_C_COMPILER_LAUNCHER ${_kolvex_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_kolvex_launcher})
 endif()
+# clang writes the build time into a precompiled header, which would make
+# every compilation that reads it a cache miss.
+add_compile_options("$<$<OR:$<COMPILE_LANG_AND_ID:C,Clang>,$<COMPILE_LANG_AND_ID:CXX,Clang>>:SHELL:-Xclang -fno-pch-timestamp>")
 
 add_compile_options(-Wall -Wextra)
 

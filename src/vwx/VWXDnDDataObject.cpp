@@ -33,7 +33,7 @@ void CDnDDataObject::Add(CNodePtr node)
     pFrame->AddCopyNode(node);
 }
 
-bool CDnDDataObject::CanDrop(CNodePtr target) const
+bool CDnDDataObject::CanDropOn(CNodePtr target)
 {
   if (!target)
     return false;
@@ -48,7 +48,7 @@ bool CDnDDataObject::CanDrop(CNodePtr target) const
   return target->CanDrop(aDragged);
 }
 
-bool CDnDDataObject::DoDrop(CNodePtr target)
+bool CDnDDataObject::DropOn(CNodePtr target)
 {
   if (!target)
     return false;

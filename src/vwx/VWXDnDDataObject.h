@@ -20,8 +20,12 @@ public:
   // Only a node that allows dragging joins the drag.
   void Add(CNodePtr node);
   // A target that is itself dragged is refused before it is asked.
-  bool CanDrop(CNodePtr target) const;
-  bool DoDrop(CNodePtr target);
+  bool CanDrop(CNodePtr target) const { return CanDropOn(target); }
+  bool DoDrop(CNodePtr target) { return DropOn(target); }
+  // The same rules for a target that holds no drag object of its own: the
+  // dragged nodes are the clipboard's, whoever made the drag.
+  static bool CanDropOn(CNodePtr target);
+  static bool DropOn(CNodePtr target);
 };
 
 } // namespace VWX

@@ -96,11 +96,20 @@ wxBEGIN_EVENT_TABLE(CTextEditorCtrl, CEditFrameXMLParser)
   EVT_UPDATE_UI(ID_DELETE, CTextEditorCtrl::OnUpdateDelete)
   EVT_UPDATE_UI(ID_FONT, CTextEditorCtrl::OnUpdateTrue)
   EVT_UPDATE_UI(ID_LINE_NUMBERS, CTextEditorCtrl::OnUpdateTrue)
-  EVT_UPDATE_UI(ID_FIND, CTextEditorCtrl::OnUpdateNotBuilt)
-  EVT_UPDATE_UI(ID_REPLACE, CTextEditorCtrl::OnUpdateNotBuilt)
-  EVT_UPDATE_UI(ID_FIND_NEXT, CTextEditorCtrl::OnUpdateNotBuilt)
-  EVT_UPDATE_UI(ID_FIND_PREVIOUS, CTextEditorCtrl::OnUpdateNotBuilt)
-  EVT_UPDATE_UI(ID_GOTO_LINE, CTextEditorCtrl::OnUpdateNotBuilt)
+  EVT_MENU(ID_FIND, CTextEditorCtrl::OnFind)
+  EVT_MENU(ID_FIND_NEXT, CTextEditorCtrl::OnFindNext)
+  EVT_MENU(ID_FIND_PREVIOUS, CTextEditorCtrl::OnFindPrev)
+  EVT_MENU(ID_REPLACE, CTextEditorCtrl::OnReplace)
+  EVT_MENU(ID_GOTO_LINE, CTextEditorCtrl::OnGotoLine)
+  EVT_UPDATE_UI(ID_FIND, CTextEditorCtrl::OnUpdateFind)
+  EVT_UPDATE_UI(ID_FIND_NEXT, CTextEditorCtrl::OnUpdateFindNext)
+  EVT_UPDATE_UI(ID_FIND_PREVIOUS, CTextEditorCtrl::OnUpdateFindPrev)
+  EVT_UPDATE_UI(ID_REPLACE, CTextEditorCtrl::OnUpdateReplace)
+  EVT_FIND(wxID_ANY, CTextEditorCtrl::OnFindDialog)
+  EVT_FIND_NEXT(wxID_ANY, CTextEditorCtrl::OnFindDialog)
+  EVT_FIND_REPLACE(wxID_ANY, CTextEditorCtrl::OnFindDialog)
+  EVT_FIND_REPLACE_ALL(wxID_ANY, CTextEditorCtrl::OnFindDialog)
+  EVT_FIND_CLOSE(wxID_ANY, CTextEditorCtrl::OnFindDialog)
   EVT_KEY_DOWN(CTextEditorCtrl::OnKeyDown)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -316,11 +325,6 @@ void CTextEditorCtrl::OnUpdateDelete(wxUpdateUIEvent& event)
 void CTextEditorCtrl::OnUpdateTrue(wxUpdateUIEvent& event)
 {
   event.Enable(true);
-}
-
-void CTextEditorCtrl::OnUpdateNotBuilt(wxUpdateUIEvent& event)
-{
-  event.Enable(false);
 }
 
 } // namespace VWX

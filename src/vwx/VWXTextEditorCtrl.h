@@ -8,7 +8,8 @@
 // Split by concern: VWXTextEditorCtrl.cpp (construction, commands,
 // toolbar, font, line numbers), VWXTextEditorStyles.cpp (highlighting),
 // VWXTextEditorPopulate.cpp (loading), VWXTextEditorSave.cpp (saving) and
-// VWXTextEditorKeys.cpp (keys and the check-out offers).
+// VWXTextEditorKeys.cpp (keys and the check-out offers) and
+// VWXTextEditorFind.cpp (find, replace and go to line).
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
@@ -95,6 +96,12 @@ public:
   void DoPopulate(VFH::CReadStream* pStream, VFH::TEncoding eEncoding, bool bAllowEdit, bool bFormatXml);
   // True when saved, and when there is no file to save to.
   bool SaveFile();
+  // The next (or previous) occurrence of the search text, once around the
+  // document; false when there is no search text or no occurrence.
+  bool DoFind(bool bDown);
+  // Searches text forward from the start of the 1-based line (0: from the
+  // caret), ignoring case and word bounds; the start point stays.
+  void FindText(const VCM::CString& strText, unsigned int nLine);
 
   void LoadFont(wxFont& font);
   void ShowLineNumbers(bool bShow);
@@ -122,6 +129,12 @@ public:
   void OnSelectAll(wxCommandEvent& event);
   void OnChangeFont(wxCommandEvent& event);
   void OnShowLineNumbers(wxCommandEvent& event);
+  void OnFind(wxCommandEvent& event);
+  void OnFindNext(wxCommandEvent& event);
+  void OnFindPrev(wxCommandEvent& event);
+  void OnReplace(wxCommandEvent& event);
+  void OnGotoLine(wxCommandEvent& event);
+  void OnFindDialog(wxFindDialogEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnUpdateSave(wxUpdateUIEvent& event);
   void OnUpdateUndo(wxUpdateUIEvent& event);
@@ -130,10 +143,11 @@ public:
   void OnUpdateCopy(wxUpdateUIEvent& event);
   void OnUpdatePaste(wxUpdateUIEvent& event);
   void OnUpdateDelete(wxUpdateUIEvent& event);
+  void OnUpdateFind(wxUpdateUIEvent& event);
+  void OnUpdateFindNext(wxUpdateUIEvent& event);
+  void OnUpdateFindPrev(wxUpdateUIEvent& event);
+  void OnUpdateReplace(wxUpdateUIEvent& event);
   void OnUpdateTrue(wxUpdateUIEvent& event);
-  // Find, replace and go to line are not built yet: their tools and
-  // accelerators stay disabled.
-  void OnUpdateNotBuilt(wxUpdateUIEvent& event);
 
   const VCM::CString& GetFilePath() const { return m_strFilePath; }
   VFH::TEncoding GetEncoding() const { return m_eEncoding; }
@@ -142,9 +156,16 @@ public:
   bool IsBinaryFont() const { return m_bBinaryFont; }
   const VRO::CFont& GetEditorFont() const { return m_tEditorFont; }
   const TEditorFileType* GetFileType() const { return m_pFileType; }
+  const VCM::CString& GetFindText() const { return m_strFindText; }
+  int GetFindFlags() const { return m_nFindFlags; }
+  CFindDlg* GetFindDlg() const { return m_pFindDlg; }
+  wxFindReplaceDialog* GetReplaceDlg() const { return m_pReplaceDlg; }
 
 private:
   static wxFont DefaultFont();
+  int SearchWrapping(bool bDown, int nFrom);
+  void Replace(const wxFindDialogEvent& event, bool bAll);
+  void ForgetFindDialog(wxObject* pSender);
   bool FormatXml(VFH::CReadStream* pStream);
   void ReadText(VFH::CReadStream* pStream);
   void ReadChunks(VFH::CReadStream* pStream);

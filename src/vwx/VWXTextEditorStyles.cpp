@@ -9,7 +9,8 @@
 #include "VWXFrame.h"
 
 #include <wx/gdicmn.h>
-#include <wx/tokenzr.h>
+
+#include <cwchar>
 
 namespace KOLVEX {
 namespace VWX {
@@ -35,13 +36,23 @@ wxColour ThemeBackground()
   return pFrame != nullptr ? pFrame->GetThemeBackgroundColour() : *wxWHITE;
 }
 
+// The items between slashes, empty ones too. Split by hand: a tokenizer's
+// inline vtable would be emitted here and show among the names that
+// libkolvex-ui exports.
 bool ListHas(const wchar_t* pszList, const wxString& strItem)
 {
-  wxStringTokenizer tItems(pszList, L"/", wxTOKEN_RET_EMPTY_ALL);
-  while (tItems.HasMoreTokens())
-    if (tItems.GetNextToken() == strItem)
+  if (*pszList == L'\0')
+    return false;
+  for (const wchar_t* pszStart = pszList;;)
+  {
+    const wchar_t* pszEnd = std::wcschr(pszStart, L'/');
+    const size_t nLength = pszEnd != nullptr ? static_cast<size_t>(pszEnd - pszStart) : std::wcslen(pszStart);
+    if (strItem == wxString(pszStart, nLength))
       return true;
-  return false;
+    if (pszEnd == nullptr)
+      return false;
+    pszStart = pszEnd + 1;
+  }
 }
 
 } // namespace

@@ -1,28 +1,158 @@
 #pragma once
-// The tree of nodes a context menu may come from. The menu asks it whether
-// a command is enabled for one of its nodes, so that the view's root can
-// speak for what lies below it.
+// A node and its descendants as a tree. Levels are listed only when their
+// item is expanded (a dummy child stands in for what is not listed yet),
+// node changes are merged into the items that are still there, and the
+// selected node opens in the perspective once the selection has rested.
 
+#include "VCMStopWatch.h"
+#include "VCMString.h"
 #include "VWXNodePtr.h"
+#include "VWXPerspectivePtr.h"
+#include "VWXWndDetail.h"
+#include "VWXWndLaunchMode.h"
+
+#include <wx/dnd.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
+
+#include <functional>
+#include <unordered_map>
+
+class wxDataObject;
 
 namespace KOLVEX {
 namespace VWX {
 
-class CTreeView
+class CNode;
+
+// Shared by every tree view; each constructor restarts it. Read through the
+// core's stop watch, so tests move it with their own clock.
+extern VCM::CStopWatch s_oStopWatch;
+
+// The control style a tree view asks for, given its own.
+long GetStyle(long nStyle);
+
+class CTreeView : public wxTreeCtrl, public IWndDetail
 {
 public:
-  explicit CTreeView(CNodePtr root) : m_tRoot(root) {}
-  virtual ~CTreeView() = default;
-  CTreeView(const CTreeView&) = delete;
-  CTreeView& operator=(const CTreeView&) = delete;
+  CTreeView(wxWindow* pParent, CPerspectivePtr perspective, CNodePtr node, long nStyle);
+  ~CTreeView() override;
 
-  CNodePtr GetRootNode() const { return m_tRoot; }
-  // The root is asked first; the node only when the root did not enable
-  // the command.
+  // --- slots, in order ---
+  void Populate() override;
+  void Refresh(CNodePtr node, bool bDeep) override;
+  virtual CNodePtr GetSelectedNode();
+  virtual void SelectNode(CNodePtr node);
+  virtual bool SelectNodeIfPossible(CNodePtr node);
+  // The view node speaks first for what lies below it.
   virtual bool UpdateUI(CNodePtr node, unsigned int nCommand);
+  virtual VCM::CString GetTreeTxt(CNodePtr parent, CNodePtr node);
+  virtual bool GetFirstChildItem(CNodePtr node, CNodePtr& child, unsigned int& nCursor);
+  virtual bool GetNextChildItem(CNodePtr node, CNodePtr& child, unsigned int& nCursor);
+  virtual bool IncludeChildNode(CNodePtr /*child*/) { return true; }
+  virtual void OpenWindow(CNodePtr node, TWndLaunchMode nMode);
+  virtual void DoItemSelected(wxTreeItemId item, TWndLaunchMode nMode);
+  virtual void OnDoubleClick(wxMouseEvent& event);
+  virtual void OnIdle(wxIdleEvent& event);
+  void DoRefresh() override {}
+  virtual void OnLeftDown(wxMouseEvent& event);
+  virtual void OnMouseClick(wxMouseEvent& event) { event.Skip(); }
+  virtual void OnKeyDown(wxKeyEvent& event) { event.Skip(); }
+  virtual void OnSelChanged(wxTreeEvent& event);
+  virtual void OnTreeItemRightClick(wxTreeEvent& event);
+  virtual void OnTreeItemMenu(wxTreeEvent& event);
+  wxWindow* GetWxWnd() override { return this; }
+
+  int OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) override;
+  bool ProcessEvent(wxEvent& event) override;
+
+  // Refreshes every top-level item's node, deep.
+  void Refresh();
+  // No node, no items, nothing mapped.
+  void Empty();
+
+  CNodePtr GetNodeFromItemId(wxTreeItemId item) const;
+  // The item the node is shown in; null when it has none.
+  wxTreeItemId FindItem(CNode* pNode) const;
+  int GetMappedCount() const { return static_cast<int>(m_mapItems.size()); }
+
+  wxTreeItemId AppendItem(CNodePtr parent, wxTreeItemId parentItem, CNodePtr node);
+  wxTreeItemId InsertItem(CNodePtr parent, wxTreeItemId parentItem, wxTreeItemId previous, CNodePtr node);
+  wxTreeItemId PrependItem(CNodePtr parent, wxTreeItemId parentItem, CNodePtr node);
+  wxTreeItemId AppendDummyItem(wxTreeItemId parent);
+  void UpdateItem(CNodePtr parent, wxTreeItemId item, CNodePtr node);
+  void DeleteItemNodeRef(wxTreeItemId item);
+  void DeleteItem(wxTreeItemId item);
+
+  void DoRefreshChildren(CNodePtr node, const wxTreeItemId& item, bool bForce);
+  void DoRefresh(CNodePtr node, const wxTreeItemId& item, bool bRecurse, bool bForce);
+  void DoItemExpanding(CNodePtr node, wxTreeItemId item);
+  void DoItemExpanding(wxTreeItemId item);
+  void ExpandNode(CNodePtr node);
+
+  // The texts from the top level down to the selection, each followed by
+  // "|"; the root item never takes part.
+  VCM::CString ExportSelection();
+  // Selects what such a path names, loading each level on the way; false
+  // when a name matched no item.
+  bool ImportSelection(const VCM::CString& strPath);
+
+  wxTreeItemId GetContextItem() const { return m_tContextItem; }
+  wxTreeItemId GetPendingItem() const { return m_tPendingItem; }
+  bool IsRefreshing() const { return m_bRefreshGuard; }
+
+  // Runs a drag of the data; tests replace it, the toolkit's drop source
+  // runs otherwise. An empty function restores the toolkit's.
+  typedef std::function<wxDragResult(wxWindow* pSource, wxDataObject& data, int nFlags)> TDragRunner;
+  static void SetDragRunner(TDragRunner fnRunner);
+
+protected:
+  void SetFrameFeedback(bool bFlag) { m_bFrameFeedback = bFlag; }
+  bool GetFrameFeedback() const { return m_bFrameFeedback; }
+  // Removes the item's own map entry and those of its subtree, each only
+  // while it still names an item of that subtree's node.
+  virtual void ForgetItem(CNode* pNode, wxTreeItemId item);
+  virtual void RememberItem(CNode* pNode, wxTreeItemId item);
+  bool HasRootItem(wxTreeItemId item) const { return item.IsOk() && item == GetRootItem(); }
+  bool IsHiddenRoot(wxTreeItemId item) const { return HasRootItem(item) && HasFlag(wxTR_HIDE_ROOT); }
+  void SetContextItem(wxTreeItemId item) { m_tContextItem = item; }
+  void ClearPending();
+  // Forgets the pending and context items when they lie in the item's
+  // subtree (the item itself excluded when bBelowOnly).
+  void ForgetInputBelow(wxTreeItemId item, bool bBelowOnly);
 
 private:
-  CNodePtr m_tRoot;
+  void CreateAccelerators();
+  void OnItemExpanding(wxTreeEvent& event);
+  void OnTreeBeginDrag(wxTreeEvent& event);
+  void OnUpdateOpenNewTab(wxUpdateUIEvent& event);
+  void OnOpenNewTab(wxCommandEvent& event);
+  void OnOpenNewWindow(wxCommandEvent& event);
+  void OnPendingTimer(wxTimerEvent& event);
+
+  void SetPending(wxTreeItemId item);
+  void OpenPendingIfRested();
+  wxTreeItemId CreateItem(CNodePtr parent, wxTreeItemId parentItem, size_t nIndex, CNodePtr node);
+  bool ShouldMergeChildren(CNodePtr node, const wxTreeItemId& item, bool bForce);
+  void RefreshChildItems(const wxTreeItemId& item, bool bForce);
+  bool RouteCommand(wxEvent& event);
+  bool RouteToNode(wxEvent& event, CNodePtr target);
+  size_t CountDescendants(wxTreeItemId item);
+  void DeleteChildAt(const wxTreeItemId& parent, size_t nIndex);
+  size_t FindChildFrom(const wxTreeItemId& item, size_t nFrom, size_t nCount, CNode* pChild);
+  bool IsDescendantOrSelf(wxTreeItemId item, wxTreeItemId ancestor) const;
+  wxTreeItemId ChildAt(const wxTreeItemId& parent, size_t nIndex);
+  static int32_t Now();
+
+  std::unordered_map<CNode*, wxTreeItemId> m_mapItems;
+  wxTreeItemId m_tContextItem;
+  bool m_bRefreshGuard;
+  wxTreeItemId m_tPendingItem;
+  int32_t m_nSelectionTime;
+  bool m_bFrameFeedback;
+  wxTimer m_tPendingTimer;
+
+  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

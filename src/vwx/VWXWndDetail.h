@@ -66,7 +66,9 @@ public:
   virtual ~IWndDetail();
   // The window is about to show another node, or to close.
   virtual void OnNavigateAway(bool /*bClosing*/) {}
-  virtual void OnPreSubmit() {}
+  // Before a submit: false stops it (a window whose unsaved changes failed
+  // to save).
+  virtual bool OnPreSubmit() { return true; }
   // The node (this window's or another) was marked dirty.
   virtual void Refresh(CNodePtr node, bool bDeep);
   // The application's deferred refresh.

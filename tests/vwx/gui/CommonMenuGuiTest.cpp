@@ -27,6 +27,7 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using TEST::MainFrame;
 using TEST::RunInFullClient;
 
 // Ids of a menu, "|" for a separator and "{...}" around a submenu's.
@@ -156,13 +157,15 @@ TEST_P(FinaliseTable, LeavesOnlyWhatTheSelectionCanDo)
     VCM::CArray<CNodePtr> aSelection(0);
     for (int i = 0; i < tCase.nSelected; ++i)
       aSelection.Add(CNodePtr(&aNodes[i]));
-    CTreeView tView{CNodePtr(&tParent)};
+    CTreeView* pView = new CTreeView(MainFrame().GetHostPanel(), CPerspectivePtr(), CNodePtr(&tParent), 0);
+    pView->SetSize(0, 0, 200, 200);
 
     CCommonMenu tMenu(nullptr, tCase.bCheckItems, tCase.bSaveList, tCase.bListMenu);
     AddNodeItems(tMenu, tCase.nAdds);
     tMenu.Finalise(aSelection, tCase.bParent ? CNodePtr(&tParent) : CNodePtr(),
-                   tCase.bTreeView ? &tView : nullptr);
+                   tCase.bTreeView ? pView : nullptr);
     EXPECT_EQ(tCase.strExpected, IdsOf(&tMenu));
+    delete pView;
   });
 }
 

@@ -89,9 +89,8 @@ TEST_F(TextEditorCommandsTest, UpdateAnswersFollowTheReadOnlyStateAndTheSelectio
     {CTextEditorCtrl::ID_REDO, false, false, false},        {CTextEditorCtrl::ID_CUT, false, false, true},
     {CTextEditorCtrl::ID_COPY, false, true, true},          {CTextEditorCtrl::ID_DELETE, false, false, true},
     {CTextEditorCtrl::ID_FONT, true, true, true},           {CTextEditorCtrl::ID_LINE_NUMBERS, true, true, true},
-    {CTextEditorCtrl::ID_FIND, false, false, false},        {CTextEditorCtrl::ID_FIND_NEXT, false, false, false},
-    {CTextEditorCtrl::ID_FIND_PREVIOUS, false, false, false}, {CTextEditorCtrl::ID_REPLACE, false, false, false},
-    {CTextEditorCtrl::ID_GOTO_LINE, false, false, false},
+    {CTextEditorCtrl::ID_FIND, true, true, true},           {CTextEditorCtrl::ID_FIND_NEXT, false, false, false},
+    {CTextEditorCtrl::ID_FIND_PREVIOUS, false, false, false}, {CTextEditorCtrl::ID_REPLACE, false, false, true},
   };
   CTextEditorCtrl* pReadOnly = MakeEditor();
   pReadOnly->PopulateFromString(L"some text", L"a.txt", false);

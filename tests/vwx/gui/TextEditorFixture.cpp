@@ -85,6 +85,9 @@ void CTextEditorFixture::AnswerBox(int nAnswer)
     strText.Replace(L"\n", L" ");
     tBox.strText = strText.utf8_string();
     tBox.strCaption = tDialog.GetTitle().utf8_string();
+    for (const char* pszButton : {"btnYes", "btnNo", "btnCancel", "btnOK"})
+      if (wxWindow* pButton = tDialog.FindWindow(wxXmlResource::GetXRCID(pszButton)); pButton != nullptr && pButton->IsShown())
+        tBox.aButtons.push_back(pszButton);
     pBoxes->push_back(tBox);
   });
 }

@@ -20,6 +20,8 @@ struct TShownBox
 {
   std::string strText;
   std::string strCaption;
+  // The answers offered: "btnYes", "btnNo", "btnCancel", "btnOK" shown.
+  std::vector<std::string> aButtons;
 };
 
 class CTextEditorFixture : public CControlsFixture

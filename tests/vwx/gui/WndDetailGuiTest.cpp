@@ -87,5 +87,16 @@ TEST(WndDetailGuiTest, AWindowDestroyedWhileQueuedNeverGetsItsRefresh)
   });
 }
 
+TEST(WndDetailGuiTest, AWindowLetsASubmitGoOnUnlessItSaysOtherwise)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    int nRefreshes = 0;
+    CFrameWindow tWindow(nRefreshes);
+    IWndDetail& tDetail = tWindow;
+    EXPECT_TRUE(tDetail.OnPreSubmit());
+  });
+}
+
 } // namespace
 } // namespace KOLVEX
