@@ -109,6 +109,9 @@ public:
   static TDiffFonts GetDiffClassicFontsScheme();
   static TDiffFonts GetDiffGrayFontsScheme();
   static TDiffFonts GetDiffDarkFontsScheme();
+  // The fonts of a scheme by its stored number: 2 classic, 3 gray, 4 dark,
+  // any other the default.
+  static TDiffFonts GetDiffBuiltInFontsScheme(int nScheme);
 
 private:
   bool ReadOption(const TMIMEAppFilter& filter, const wchar_t* pszKey, bool bDefault) const;

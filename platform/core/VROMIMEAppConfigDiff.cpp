@@ -306,6 +306,21 @@ bool CMIMEAppConfig::SetMIMEDiffFonts(const TMIMEAppFilter& filter, const TDiffF
 
 // Entries: matching, modified, modified in a merge chunk, inserted, deleted,
 // conflict, missing, intra-line matching, intra-line modified.
+TDiffFonts CMIMEAppConfig::GetDiffBuiltInFontsScheme(int nScheme)
+{
+  switch (nScheme)
+  {
+  case 2:
+    return GetDiffClassicFontsScheme();
+  case 3:
+    return GetDiffGrayFontsScheme();
+  case 4:
+    return GetDiffDarkFontsScheme();
+  default:
+    return GetDiffDefaultFontsScheme();
+  }
+}
+
 TDiffFonts CMIMEAppConfig::GetDiffDefaultFontsScheme()
 {
   const TSchemeColours colours = {

@@ -50,21 +50,6 @@ void MakeFontFromSchemeDef(wxFont& font, const VRO::CFontsInfo& info, int nSize)
                 wxFONTENCODING_DEFAULT);
 }
 
-VRO::TDiffFonts SchemeFonts(int nScheme)
-{
-  switch (nScheme)
-  {
-  case 2:
-    return VRO::CMIMEAppConfig::GetDiffClassicFontsScheme();
-  case 3:
-    return VRO::CMIMEAppConfig::GetDiffGrayFontsScheme();
-  case 4:
-    return VRO::CMIMEAppConfig::GetDiffDarkFontsScheme();
-  default:
-    return VRO::CMIMEAppConfig::GetDiffDefaultFontsScheme();
-  }
-}
-
 } // namespace
 
 CDiffTextCtrlParent::CDiffTextCtrlParent()
@@ -364,7 +349,7 @@ void CDiffTextCtrlParent::InitialiseFonts()
   {
     const int nScheme = config.GetMIMEDiffFontsScheme(filter);
     if (nScheme != 0 || !config.GetMIMEDiffFonts(filter, fonts))
-      fonts = SchemeFonts(nScheme);
+      fonts = VRO::CMIMEAppConfig::GetDiffBuiltInFontsScheme(nScheme);
   }
   ApplyFonts(fonts);
   std::printf("MatchingFont: '%s'\n", static_cast<const char*>(

@@ -13,21 +13,6 @@ namespace {
 const int DEFAULT_SCHEME = 1;
 const int SCHEME_COUNT = 5;
 
-VRO::TDiffFonts BuiltInFonts(int nScheme)
-{
-  switch (nScheme)
-  {
-  case 2:
-    return VRO::CMIMEAppConfig::GetDiffClassicFontsScheme();
-  case 3:
-    return VRO::CMIMEAppConfig::GetDiffGrayFontsScheme();
-  case 4:
-    return VRO::CMIMEAppConfig::GetDiffDarkFontsScheme();
-  default:
-    return VRO::CMIMEAppConfig::GetDiffDefaultFontsScheme();
-  }
-}
-
 } // namespace
 
 CMIMEAppsPropSheetDiffFontsPg::CMIMEAppsPropSheetDiffFontsPg(CPropertySheetBase* pSheet,
@@ -46,7 +31,7 @@ void CMIMEAppsPropSheetDiffFontsPg::InitialiseResources()
   if (m_nScheme < 0 || m_nScheme >= SCHEME_COUNT)
     m_nScheme = DEFAULT_SCHEME;
   if (m_nScheme != 0 || !config.GetMIMEDiffFonts(m_filter, m_tFonts))
-    m_tFonts = BuiltInFonts(m_nScheme);
+    m_tFonts = VRO::CMIMEAppConfig::GetDiffBuiltInFontsScheme(m_nScheme);
 }
 
 void CMIMEAppsPropSheetDiffFontsPg::OnCreateControls()
