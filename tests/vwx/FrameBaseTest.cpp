@@ -45,7 +45,7 @@ public:
   std::vector<CPerspective*> aRegistered;
 };
 
-class CCountingPerspective : public TEST::CBarePerspective
+class CCountingPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
   void NtfPspChange() override { ++nChanges; }

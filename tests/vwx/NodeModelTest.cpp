@@ -438,7 +438,7 @@ public:
 };
 
 // Hands out the views the test put in it and records what it was asked.
-class CTestPerspective : public TEST::CBarePerspective
+class CTestPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
   IWndDetail* GetListView(IWndDetail* pPrevious) override

@@ -32,7 +32,7 @@ public:
   std::vector<std::string> aCalls;
 };
 
-class CHostPerspective : public TEST::CBarePerspective
+class CHostPerspective : public KOLVEX::TEST::CBarePerspective
 {
 };
 

@@ -93,11 +93,11 @@ std::string Describe(wxMenu* pMenu)
 }
 
 // A perspective that records what the frame asks of it.
-class CRecordingPerspective : public TEST::CBarePerspective
+class CRecordingPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
   CRecordingPerspective(unsigned int nFlags, std::vector<std::string> aItems, TPspType nType = PSP_WORKSPACES)
-    : TEST::CBarePerspective(nType, nFlags), m_aItems(std::move(aItems))
+    : KOLVEX::TEST::CBarePerspective(nType, nFlags), m_aItems(std::move(aItems))
   {
   }
   void PopulateWindowsMenu(wxMenu* pMenu, VCM::CString& strTitle) override
@@ -470,6 +470,10 @@ TEST(FrameGuiTest, EveryResizePostsOneEventPerPerspective)
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(tCounter.aPerspectives.empty());
     CRecordingPerspective a(0, {}), b(0, {});
+    // Registering posted each its first event, which is no resize.
+    wxTheApp->ProcessPendingEvents();
+    tCounter.aPerspectives.clear();
+    tCounter.bAllFlagged = true;
     MainFrame().GetEventHandler()->ProcessEvent(tSize);
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(tCounter.aPerspectives, (std::vector<CPerspective*>{&a, &b}));
@@ -588,8 +592,9 @@ public:
 TEST(FrameGuiTest, FloatingFramesAndNodeWindowsInTheRegistries)
 {
   TEST::CGuiHome tHome;
-  RunInFullClient([] {
-    CTitledNode tShown(L"shown"), tOther(L"other");
+  // The frames' list views show the nodes until the client ends.
+  CTitledNode tShown(L"shown"), tOther(L"other");
+  RunInFullClient([&] {
     CFloatingFrame* pA = new CFloatingFrame(false);
     CFloatingFrame* pB = new CFloatingFrame(false);
     CFloatingFrame* pGone = new CFloatingFrame(false);

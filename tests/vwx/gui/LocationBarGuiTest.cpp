@@ -34,13 +34,14 @@ wxSize FixedMeasure(const wxWindow&, const wxString& strText)
   return wxSize(GLYPH_WIDTH * static_cast<int>(strText.length()), s_nTextHeight);
 }
 
-class CSelectingPerspective : public TEST::CBarePerspective
+class CSelectingPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
   void SelectNode(CNodePtr node) override
   {
+    // Shows nothing: the node becomes the one shown, as a window would make it.
     aSelected.push_back(node);
-    CPerspective::SelectNode(node);
+    SetDisplayNode(node);
   }
   std::vector<CNode*> aSelected;
 };

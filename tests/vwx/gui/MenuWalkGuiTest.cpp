@@ -137,7 +137,7 @@ bool RecordBrowser(const wxString& strAddress, int)
 }
 
 // Sees the frame's refresh reach the windows of the root node.
-class CRefreshWatch : public TEST::CBarePerspective
+class CRefreshWatch : public KOLVEX::TEST::CBarePerspective
 {
 public:
   void RefreshNodeWindows(CNodePtr node, bool bFlag) override

@@ -32,7 +32,7 @@ using TEST::RunInFullClient;
 
 
 // Records the commands and queries it is asked and answers none of them.
-class CRecordingPerspective : public TEST::CBarePerspective
+class CRecordingPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
   bool HandleCmd(int nCommand) override

@@ -112,7 +112,7 @@ private:
 };
 
 // Records what the view hands its perspective.
-class CTestPerspective : public TEST::CBarePerspective
+class CTestPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
   void OpenWindow(CNodePtr node, VWX::TWndLaunchMode nMode, unsigned int nFlags) override
