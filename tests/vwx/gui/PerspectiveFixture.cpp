@@ -8,8 +8,8 @@
 namespace KOLVEX {
 namespace TEST {
 
-CRecordingWnd::CRecordingWnd(wxWindow* pParent, VWX::CPerspectivePtr perspective)
-  : wxPanel(pParent), IWndDetail(perspective, WND_TYPE_HOME_PAGE, false)
+CRecordingWnd::CRecordingWnd(wxWindow* pParent, VWX::CPerspectivePtr perspective, TWndType nType)
+  : wxPanel(pParent), IWndDetail(perspective, nType, false)
 {
 }
 

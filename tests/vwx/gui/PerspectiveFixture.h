@@ -21,7 +21,7 @@ namespace TEST {
 class CRecordingWnd : public wxPanel, public VWX::IWndDetail
 {
 public:
-  CRecordingWnd(wxWindow* pParent, VWX::CPerspectivePtr perspective);
+  CRecordingWnd(wxWindow* pParent, VWX::CPerspectivePtr perspective, TWndType nType = WND_TYPE_HOME_PAGE);
 
   void OnNavigateAway(bool bClosing) override { aNavigatedAway.push_back(bClosing); }
   void Populate() override { ++nPopulated; }
@@ -41,8 +41,11 @@ public:
   }
   VWX::IWndDetail* GetDisplayWnd(VWX::CPerspectivePtr perspective, VWX::IWndDetail* pPrevious,
                                  unsigned int nFlags) override;
+  // The name until a title is set.
+  VCM::CString GetTitle() const override { return strTitle.IsEmpty() ? CTestNode::GetTitle() : strTitle; }
 
   bool bGivesWindow = true;
+  VCM::CString strTitle;
   int nAsked = 0;
 };
 
