@@ -20,6 +20,8 @@
 
 #include "VFHEncoding.h"
 
+#include <bitset>
+#include <cstdint>
 #include <unordered_map>
 
 class wxCloseEvent;
@@ -161,8 +163,13 @@ public:
   const VCM::CArray<long>& GetStreamTypeChartViewPool() const { return m_anStreamTypeChartViewPool; }
   const VCM::CArray<long>& GetTreeListViewPool() const { return m_anTreeListViewPool; }
   // A node being deleted leaves the history and the display node, found by
-  // address alone: the entries are never followed.
-  void PurgeNode(const CNode* pNode);
+  // address alone: the entries are never followed. Every deletion asks
+  // every perspective, so a node it never showed is told apart at once.
+  void PurgeNode(const CNode* pNode)
+  {
+    if (pNode == static_cast<const CNode*>(m_tDisplayNode) || m_tHistoryBits[HistoryBit(pNode)])
+      PurgeRememberedNode(pNode);
+  }
 
   // Whether a kind is offered for a repository with that access word; the
   // flag says whether the word carries the Reports and Merging rights.
@@ -177,7 +184,12 @@ private:
   void Navigate(unsigned int nTarget);
   void NavigateUp();
   void AddHistoryEntry(CNodePtr node);
+  void PurgeRememberedNode(const CNode* pNode);
   void RemoveHistoryEntries(const CNode* pNode);
+  static size_t HistoryBit(const CNode* pNode)
+  {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) * 0x9E3779B97F4A7C15ull) >> 52);
+  }
   wxWindow* TakePooled(VCM::CArray<long>& anPool);
   static void PoolId(VCM::CArray<long>& anPool, long nId);
   void FloatWindow(wxWindow* pWindow, const VCM::CString& strTitle, IWndDetail* pDetail);
@@ -198,9 +210,10 @@ private:
   unsigned int m_nOptionFlags;
   bool m_bInitialised;
   bool m_bNavigating;
-  // How often each node stands in the history, so that a deletion of a
-  // node not in it costs one look-up.
+  // How often each node stands in the history; and a bit for each node in
+  // it, by address, shared by others (a set bit only sends to the count).
   std::unordered_map<const CNode*, unsigned int> m_mapHistoryCounts;
+  std::bitset<4096> m_tHistoryBits;
 };
 
 } // namespace VWX

@@ -39,6 +39,7 @@ void CPerspective::AddHistoryEntry(CNodePtr node)
 {
   m_aHistory.Add(node);
   ++m_mapHistoryCounts[static_cast<CNode*>(node)];
+  m_tHistoryBits.set(HistoryBit(node));
 }
 
 bool CPerspective::HandleCmd(int nCommand)
@@ -134,7 +135,7 @@ bool CPerspective::HandleBaseUpdateUI(unsigned int nCommand)
 
 // ---- Deleted nodes ------------------------------------------------------------------
 
-void CPerspective::PurgeNode(const CNode* pNode)
+void CPerspective::PurgeRememberedNode(const CNode* pNode)
 {
   if (static_cast<const CNode*>(m_tDisplayNode) == pNode)
     m_tDisplayNode = CNodePtr();
@@ -164,6 +165,9 @@ void CPerspective::RemoveHistoryEntries(const CNode* pNode)
       bCurrentRemoved = true;
   }
   m_aHistory = aKept;
+  m_tHistoryBits.reset();
+  for (const auto& tEntry : m_mapHistoryCounts)
+    m_tHistoryBits.set(HistoryBit(tEntry.first));
   const int nNew = bCurrentRemoved ? nPosition - nRemovedBefore - 1 : nPosition - nRemovedBefore;
   m_nHistoryPos = m_aHistory.GetCount() == 0 ? 0 : static_cast<unsigned int>(std::max(nNew, 0));
 }
