@@ -188,7 +188,7 @@ private:
   void RemoveHistoryEntries(const CNode* pNode);
   static size_t HistoryBit(const CNode* pNode)
   {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) * 0x9E3779B97F4A7C15ull) >> 52);
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) * 0x9E3779B97F4A7C15ull) >> 48);
   }
   wxWindow* TakePooled(VCM::CArray<long>& anPool);
   static void PoolId(VCM::CArray<long>& anPool, long nId);
@@ -213,7 +213,7 @@ private:
   // How often each node stands in the history; and a bit for each node in
   // it, by address, shared by others (a set bit only sends to the count).
   std::unordered_map<const CNode*, unsigned int> m_mapHistoryCounts;
-  std::bitset<4096> m_tHistoryBits;
+  std::bitset<65536> m_tHistoryBits;
 };
 
 } // namespace VWX
