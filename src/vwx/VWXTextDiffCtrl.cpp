@@ -178,8 +178,10 @@ void CTextDiffCtrl::OnSize(wxSizeEvent& /*event*/)
   m_nLastWidth = tSize.GetWidth();
   m_nLastHeight = tSize.GetHeight();
   m_pSplitter->SetSashPosition(GetClientSize().GetWidth() / 2);
-  AdjustScrollbars();
   LayoutControls();
+  // The page may have grown past the end: the panes follow the bar.
+  AdjustScrollbars();
+  UpdateTextCtrls();
 }
 
 void CTextDiffCtrl::OnIdle(wxIdleEvent& event)
@@ -190,8 +192,9 @@ void CTextDiffCtrl::OnIdle(wxIdleEvent& event)
   const wxSize tSize = GetSize();
   m_nLastWidth = tSize.GetWidth();
   m_nLastHeight = tSize.GetHeight();
-  AdjustScrollbars();
   LayoutControls();
+  AdjustScrollbars();
+  UpdateTextCtrls();
   const int nSelected = m_arrSelection.GetCount();
   if (nSelected > 0)
     EnsureLinesVisible(m_arrSelection[0], static_cast<unsigned int>(nSelected));
@@ -241,6 +244,7 @@ wxString CTextDiffCtrl::GetLineText(unsigned int nLine, const wchar_t* pszCtrlNa
 void CTextDiffCtrl::OnTextCtrlResized()
 {
   AdjustScrollbars();
+  UpdateTextCtrls();
 }
 
 wxColour CTextDiffCtrl::GetBackgroundColour() const

@@ -131,6 +131,8 @@ public:
   int GetLineNumberWidth() const { return m_nLineNumberWidth; }
   int GetMaxLineWidth() const { return m_nMaxLineWidth; }
   const wxString& GetFocusedPane() const { return m_strFocusedCtrl; }
+  const wxFont& GetTextFont() const { return m_aFonts[TEXT_MATCHING]; }
+  CFindDlg* GetFindDlg() const { return m_pFindDlg; }
 
 private:
   void CreateControls();

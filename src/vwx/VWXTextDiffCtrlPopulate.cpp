@@ -193,14 +193,16 @@ void CTextDiffCtrl::GenerateDiffs()
                                 static_cast<unsigned short>(m_nIntraLinePercent),
                                 static_cast<unsigned short>(m_nTabSize));
   m_tNavigation.Build(m_tDiffData);
-  DropStaleSelection();
-  OnFontSizeChanged();
-  AdjustScrollbars();
   if (CDiffStatusbar* pBar = GetDiffStatusBar())
   {
     pBar->SetLineTotal(GetNumberOfLines());
     pBar->SetDiffTotal(static_cast<unsigned int>(m_tDiffData.GetDiffTotal()));
   }
+  // The counters show the new totals at once, for what stays selected.
+  DropStaleSelection();
+  UpdateStatusBar();
+  OnFontSizeChanged();
+  AdjustScrollbars();
   if (m_pSummaryCtrl != nullptr)
     m_pSummaryCtrl->Refresh(true);
 }
