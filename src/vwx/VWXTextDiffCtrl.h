@@ -132,6 +132,7 @@ public:
   int GetMaxLineWidth() const { return m_nMaxLineWidth; }
   const wxString& GetFocusedPane() const { return m_strFocusedCtrl; }
   const wxFont& GetTextFont() const { return m_aFonts[TEXT_MATCHING]; }
+  int GetLineHeight() const { return m_nLineHeight; }
   CFindDlg* GetFindDlg() const { return m_pFindDlg; }
 
 private:

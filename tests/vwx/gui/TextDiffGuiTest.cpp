@@ -4,6 +4,7 @@
 
 #include "TextDiffFixture.h"
 #include "VCMArray.h"
+#include "VRODiffFonts.h"
 #include "VROMIMEAppConfig.h"
 #include "VWXDiff.h"
 #include "VWXDiffStatusbar.h"
@@ -238,6 +239,78 @@ TEST_F(TextDiffTest, RowsNumbersCopyAndTheContextMenu)
       EXPECT_EQ(menu.FindItemByPosition(3)->GetId(), CTextDiffCtrl::ID_GOTO_LINE);
       EXPECT_EQ(menu.FindItemByPosition(3)->GetHelp(), L"Goto a specified line within the document");
     }
+}
+
+// Each cell's background at the bottom of a row's box, where no glyph
+// reaches: M intra-line modified, m intra-line matching, ? anything else.
+std::string Cells(const wxImage& tImage, CTextDiffCtrl* pCtrl, unsigned int nRow, int nCells)
+{
+  const VRO::TDiffFonts fonts = VRO::CMIMEAppConfig::GetDiffDefaultFontsScheme();
+  wxClientDC dc(pCtrl);
+  dc.SetFont(pCtrl->GetTextFont());
+  const int nCell = dc.GetTextExtent(L"X").GetWidth();
+  const int y = static_cast<int>(nRow) * pCtrl->GetLineHeight() + pCtrl->GetLineHeight() - 2;
+  std::string strCells;
+  for (int i = 0; i < nCells; ++i)
+  {
+    const int x = pCtrl->GetTextMargin() + i * nCell + nCell / 2;
+    const wxColour tAt(tImage.GetRed(x, y), tImage.GetGreen(x, y), tImage.GetBlue(x, y));
+    const VRO::CColour tModified = fonts.aStyles[VRO::TDiffFonts::STYLE_INTRA_MODIFIED].GetBackgroundColour();
+    const VRO::CColour tMatching = fonts.aStyles[VRO::TDiffFonts::STYLE_INTRA_MATCHING].GetBackgroundColour();
+    if (tAt == wxColour(tModified.Red(), tModified.Green(), tModified.Blue()))
+      strCells += 'M';
+    else if (tAt == wxColour(tMatching.Red(), tMatching.Green(), tMatching.Blue()))
+      strCells += 'm';
+    else
+      strCells += '?';
+  }
+  return strCells;
+}
+
+wxColour At(const wxImage& tImage, int x, int y)
+{
+  return wxColour(tImage.GetRed(x, y), tImage.GetGreen(x, y), tImage.GetBlue(x, y));
+}
+
+wxColour Background(int nStyle)
+{
+  const VRO::CColour tColour =
+    VRO::CMIMEAppConfig::GetDiffDefaultFontsScheme().aStyles[nStyle].GetBackgroundColour();
+  return wxColour(tColour.Red(), tColour.Green(), tColour.Blue());
+}
+
+TEST_F(TextDiffTest, ModifiedLinesAreDrawnCellByCellAndTheSidesStayAligned)
+{
+  // Half the line stays: at the default 70 % it would be one change.
+  ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEIntraLinePercent(Filter(L"text", L"plain"), 50));
+  Open(Write("left.txt", "int count = 0;\nx\nb\nc\nd\ne\n"), Write("right.txt", "int total = 0;\nx\ne\n"));
+  Ctrl()->SetSelection(VCM::CArray<unsigned int>());
+  ASSERT_EQ(Ctrl()->GetTopLine(), 0u);
+  ASSERT_TRUE(Ctrl()->GetTextFont().IsFixedWidth());
+  for (VWX::CTextCtrl* pPane : {Ctrl()->GetLeftCtrl(), Ctrl()->GetRightCtrl()})
+  {
+    const wxImage tImage = Grab(pPane);
+    EXPECT_EQ(Cells(tImage, Ctrl(), 0, 14), "mmmmMMMMMmmmmm") << pPane->GetName();
+    const int yBox = Ctrl()->GetLineHeight() - 2;
+    // The right pane's last pixels lie under the control's overlay scroll
+    // bar's shade.
+    EXPECT_EQ(At(tImage, tImage.GetWidth() - 40, yBox), Background(VRO::TDiffFonts::STYLE_INTRA_MATCHING))
+      << "the fill reaches the edge of " << pPane->GetName();
+  }
+  // Rows 2-4 are only on the left: placeholders on the right, and the "e"s
+  // face each other below them.
+  const wxImage tLeft = Grab(Ctrl()->GetLeftCtrl());
+  const wxImage tRight = Grab(Ctrl()->GetRightCtrl());
+  for (int nRow = 2; nRow <= 4; ++nRow)
+  {
+    const int y = nRow * Ctrl()->GetLineHeight() + Ctrl()->GetLineHeight() / 2;
+    EXPECT_EQ(At(tLeft, Ctrl()->GetTextMargin() + 30, y), Background(VRO::TDiffFonts::STYLE_DELETED)) << nRow;
+    EXPECT_EQ(At(tRight, Ctrl()->GetTextMargin() + 30, y), Background(VRO::TDiffFonts::STYLE_MISSING)) << nRow;
+  }
+  for (int nRow = 2; nRow <= 4; ++nRow)
+    EXPECT_EQ(Ctrl()->GetLineStatus(nRow, true), VWX::eLineMissing) << nRow;
+  EXPECT_EQ(Ctrl()->GetLineText(5, VWX::DIFFWND_LEFT), L"e");
+  EXPECT_EQ(Ctrl()->GetLineText(5, VWX::DIFFWND_RIGHT), L"e");
 }
 
 TEST_F(TextDiffTest, TheWarningBarTellsWhatWasCutOrLeftOut)
