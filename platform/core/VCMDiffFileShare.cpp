@@ -21,10 +21,12 @@ const size_t COMPARE_BYTES = size_t(1) << 20;
 // A line is looked for among the base lines from the one after the last
 // found, this far on; once this many lines came since the file was last in
 // step with the base (a deletion longer than that, or short lines found at
-// the wrong place), that much further, the count doubled before the next
-// such search when none is found.
+// the wrong place), further: as many lines on as FAR_PER_LOST times those
+// lost. The next such search waits for twice as many lost lines, until the
+// file is in step again, so the searches cost about FAR_PER_LOST compares
+// a lost line.
 const size_t NEAR_REACH = 64;
-const size_t FAR_REACH = size_t(1) << 16;
+const size_t FAR_PER_LOST = 64;
 const size_t LOST_AFTER = 16;
 const size_t IN_STEP_LINES = 4;
 
@@ -186,9 +188,8 @@ void CDiffFile::ShareLinesOf(CDiffFile& base)
       j = LikeLine(base, i, nNext, NEAR_REACH, nBytesOf);
       if (j < 0 && nLost >= nLostAfter)
       {
-        j = LikeLine(base, i, nNext + NEAR_REACH, FAR_REACH, nBytesOf);
-        if (j < 0)
-          nLostAfter *= 2;
+        j = LikeLine(base, i, nNext + NEAR_REACH, nLost * FAR_PER_LOST, nBytesOf);
+        nLostAfter = 2 * nLost;
       }
     }
     if (j >= 0)
