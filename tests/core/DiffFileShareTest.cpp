@@ -19,7 +19,8 @@ using KOLVEX::VFH::CMemReadStream;
 
 namespace {
 
-// UTF-8 bytes delivered as they are, as a file stream of a UTF-8 file does.
+// UTF-8 bytes delivered as they are, as a file stream of a UTF-8 file does;
+// the bytes stay the caller's.
 class CUtf8Stream : public CMemReadStream
 {
 public:
@@ -188,7 +189,8 @@ TEST(DiffFileLike, SameLinesShareOneTable)
   CDiffFile other;
   CUtf8Stream firstStream(strFile);
   CUtf8Stream secondStream(strFile);
-  CUtf8Stream otherStream(strFile + "x\n");
+  const std::string strOther = strFile + "x\n";
+  CUtf8Stream otherStream(strOther);
   first.ReadFileDataLike(&firstStream, base);
   second.ReadFileDataLike(&secondStream, base);
   other.ReadFileDataLike(&otherStream, base);
