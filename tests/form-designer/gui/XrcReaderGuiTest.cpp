@@ -5,6 +5,7 @@
 
 #include "CanvasHarness.h"
 #include "FormDump.h"
+#include "TempDir.h"
 #include "VWEProperties.h"
 #include "WarningCollector.h"
 #include "XrcForms.h"
@@ -16,7 +17,12 @@
 
 #include <gtk/gtk.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -443,4 +449,141 @@ TEST(XrcReader, AnObjectWhereTheFormMayNotHoldItIsPassedOver)
   // The panel with its sizer takes nothing more, the notebook only panels,
   // and the sizers take every kind.
   EXPECT_EQ(nRefused, 15 + 14);
+}
+
+namespace {
+
+CString PropertyText(CCtrlBase* pCtrl, const wchar_t* pszName)
+{
+  KOLVEX::VWE::CProperties properties;
+  pCtrl->GetProperties(properties);
+  CPropertyNode* pNode = nullptr;
+  if (!properties.GetPropertyByName(pszName, pNode, false))
+    return L"(none)";
+  if (pNode->m_eType == CPropertyNode::propFont)
+    return pNode->m_tFont.GetNativeFontInfoDesc();
+  return pNode->m_strValue;
+}
+
+// Every window kind and every sizer kind, each with something of its own
+// that the text carries, and the properties it does not carry changed too.
+void BuildEveryKind(CCanvasFixture& form)
+{
+  form.Root()->SetName(L"ID_EVERY");
+  CCtrlBase* pTop = form.AddTopSizer();
+  auto add = [&](CCtrlBase* pParent, CCtrlBase::TCtrlType eKind, const wchar_t* pszName) {
+    CCtrlBase* pCtrl = form.Add(pParent, eKind);
+    if (pszName != nullptr)
+      pCtrl->SetName(pszName);
+    return pCtrl;
+  };
+  CCtrlBase* pLabel = add(pTop, CCtrlBase::ctrlStaticText, L"Caption");
+  pLabel->GetWindow()->SetLabel(L"Caption:");
+  Apply(pLabel, L"Alignment", [](CPropertyNode& n) { n.SetChoice(L"Align Right"); });
+  CCtrlBase* pEdit = add(pTop, CCtrlBase::ctrlTextCtrl, nullptr);
+  pEdit->SetField(L"Title");
+  Apply(pEdit, L"Label", [](CPropertyNode& n) { n.m_strValue = L"untitled"; });
+  Apply(pEdit, L"Readonly", [](CPropertyNode& n) { n.m_bValue = true; });
+  CCtrlBase* pMulti = add(pTop, CCtrlBase::ctrlMultiLineTextCtrl, L"Story");
+  Apply(pMulti, L"ToolTip", [](CPropertyNode& n) { n.m_strValue = L"the story"; });
+  CCtrlBase* pPanel = add(pTop, CCtrlBase::ctrlPanel, L"Inner");
+  Apply(pPanel, L"Background Transparent", [](CPropertyNode& n) { n.m_bValue = false; });
+  Apply(pPanel, L"Background Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(0x12, 0x34, 0x56)); });
+  CCtrlBase* pAcross = add(pPanel, CCtrlBase::ctrlHorizontalSizer, nullptr);
+  CCtrlBase* pCheck = add(pAcross, CCtrlBase::ctrlCheckBox, L"Flag");
+  pCheck->GetWindow()->SetLabel(L"Flag it");
+  wxDynamicCast(pCheck->GetWindow(), wxCheckBox)->SetValue(true);
+  add(pAcross, CCtrlBase::ctrlDatePicker, nullptr)->SetField(L"Due");
+  CCtrlBase* pBook = add(pTop, CCtrlBase::ctrlNotebook, L"Book");
+  CCtrlBase* pPage = add(pBook, CCtrlBase::ctrlPanel, L"Page");
+  Apply(pPage, L"Tab Label", [](CPropertyNode& n) { n.m_strValue = L"Details"; });
+  CCtrlBase* pGrid = add(pTop, CCtrlBase::ctrlFlexGridSizer, nullptr);
+  Apply(pGrid, L"Columns", [](CPropertyNode& n) { n.m_nValue = 3; });
+  Apply(pGrid, L"Growable Cols", [](CPropertyNode& n) { n.m_strValue = L"0,2"; });
+  add(pGrid, CCtrlBase::ctrlForeign, L"Ext");
+  add(pGrid, CCtrlBase::ctrlForeignFiles, nullptr);
+  add(pGrid, CCtrlBase::ctrlForeignHistory, nullptr);
+  CCtrlBase* pCombo = add(pGrid, CCtrlBase::ctrlComboBox, nullptr);
+  pCombo->SetField(L"Priority");
+  Apply(pCombo, L"Width", [](CPropertyNode& n) { n.m_nValue = 120; });
+  add(pGrid, CCtrlBase::ctrlListCtrl, L"Watchers");
+  CCtrlBase* pButton = add(pGrid, CCtrlBase::ctrlButton, L"Go");
+  pButton->GetWindow()->SetLabel(L"Go!");
+  pButton->SetStretchFactor(2);
+  Apply(pButton, L"Foreground Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(0xFF, 0, 0)); });
+  Apply(pButton, L"Font", [](CPropertyNode& n) { n.m_tFont = n.m_tFont.Bold().Scaled(2.0f); });
+  CCtrlBase* pRich = add(pGrid, CCtrlBase::ctrlRichTextCtrl, nullptr);
+  pRich->SetField(L"Notes");
+  Apply(pRich, L"Label", [](CPropertyNode& n) { n.m_strValue = L"none yet"; });
+  CCtrlBase* pLink = add(pGrid, CCtrlBase::ctrlHyperLink, L"Help");
+  pLink->GetWindow()->SetLabel(L"Help me");
+  pLink->SetBorder(0);
+}
+
+} // namespace
+
+TEST(XrcReader, EveryKindRoundTrips)
+{
+  CCanvasFixture built;
+  BuildEveryKind(built);
+  const std::string strFirst = Xrc(built);
+  CCanvasFixture back;
+  Load(back, strFirst);
+  EXPECT_EQ(Xrc(back), strFirst);
+  EXPECT_EQ(KOLVEX::TEST::CheckInStep(back.Canvas()), "");
+  for (int eKind = CCtrlBase::ctrlVerticalSizer; eKind <= CCtrlBase::ctrlHyperLink; ++eKind)
+  {
+    // A multi-line edit control is an edit control; the foreign ones come
+    // back as foreign controls carrying the placeholders' names.
+    if (eKind == CCtrlBase::ctrlMultiLineTextCtrl || eKind == CCtrlBase::ctrlForeignFiles ||
+        eKind == CCtrlBase::ctrlForeignHistory)
+      continue;
+    EXPECT_NE(FindFirst(back.Root(), static_cast<CCtrlBase::TCtrlType>(eKind)), nullptr) << eKind;
+  }
+  // What the text does not carry is back at what a new control has.
+  CCanvasFixture fresh;
+  CCtrlBase* pTop = fresh.AddTopSizer();
+  CCtrlBase* pNewButton = fresh.Add(pTop, CCtrlBase::ctrlButton);
+  CCtrlBase* pButton = FindFirst(back.Root(), CCtrlBase::ctrlButton);
+  EXPECT_EQ(PropertyText(pButton, L"Font"), PropertyText(pNewButton, L"Font"));
+  EXPECT_EQ(PropertyText(pButton, L"Foreground Colour"), PropertyText(pNewButton, L"Foreground Colour"));
+  EXPECT_EQ(PropertyText(FindFirst(back.Root(), CCtrlBase::ctrlStaticText), L"Alignment"), L"Align Left");
+  EXPECT_FALSE(wxDynamicCast(FindFirst(back.Root(), CCtrlBase::ctrlCheckBox)->GetWindow(), wxCheckBox)->GetValue());
+  EXPECT_NE(strFirst.find("<value>untitled</value>"), std::string::npos);
+  EXPECT_NE(strFirst.find("<growablecols>0,2</growablecols>"), std::string::npos) << strFirst;
+}
+
+namespace {
+
+int RunTool(const std::string& strArguments, const std::string& strErrors)
+{
+  const int nStatus = std::system((std::string(KVX_FORMDESIGNER_PATH) + " " + strArguments + " 2>'" + strErrors + "'").c_str());
+  return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+}
+
+} // namespace
+
+TEST(FormDesignerTool, WritesTheGoldenTextBackAndItsModel)
+{
+  KOLVEX::TEST::CTempDir dir;
+  const std::string strOut = dir.GetPath() + "/o.xrc";
+  const std::string strState = dir.GetPath() + "/s.txt";
+  const std::string strErrors = dir.GetPath() + "/errors.txt";
+  ASSERT_EQ(RunTool("--xrc '" + std::string(KOLVEX_FORM_GOLDEN_DIR) + "/task.xrc' --out '" + strOut + "' --state '" +
+                      strState + "'",
+                    strErrors),
+            0)
+    << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
+  EXPECT_EQ(KOLVEX::TEST::CTempDir::ReadAll(strOut), Golden("task.xrc"));
+  const std::string strDump = KOLVEX::TEST::CTempDir::ReadAll(strState);
+  EXPECT_EQ(strDump.find("6 id=0 name=\"ID_DIALOG_TASK\"\n"), 0u) << strDump;
+  EXPECT_NE(strDump.find(" name=\"Title\" field=Title item=0/0xf0/5\n"), std::string::npos) << strDump;
+  EXPECT_NE(strDump.find(" name=\"OK\" item=0/0xf0/5\n"), std::string::npos) << strDump;
+  EXPECT_NE(strDump.find("      . Label=Name:\n"), std::string::npos) << strDump;
+
+  const std::string strBroken = dir.GetPath() + "/broken.xrc";
+  std::ofstream(strBroken) << "<resource>\n<object class=\"wxPanel\">\n";
+  EXPECT_EQ(RunTool("--xrc '" + strBroken + "' --out '" + strOut + "'", strErrors), 2);
+  const std::string strMessage = KOLVEX::TEST::CTempDir::ReadAll(strErrors);
+  EXPECT_TRUE(std::regex_search(strMessage, std::regex("line [0-9]+"))) << strMessage;
 }
