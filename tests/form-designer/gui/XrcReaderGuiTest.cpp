@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "VWEProperties.h"
 #include "WarningCollector.h"
+#include "WindowControls.h"
 #include "XrcForms.h"
 
 #include <gtest/gtest.h>
@@ -121,11 +122,11 @@ TEST(XrcReader, EachTextReadsIntoItsModel)
     {"a second style does not change the kind",
      FormAround(Item("<object class=\"wxTextCtrl\" name=\"E\"><style>wxTE_READONLY</style>"
                      "<style>wxTE_MULTILINE</style></object>")),
-     CCtrlBase::ctrlTextCtrl, {". Readonly=yes\n"}, {},
+     CCtrlBase::ctrlTextCtrl, {". Readonly=yes\n", ". Multiline=no\n"}, {},
      [](CCtrlBase* p) { EXPECT_FALSE(IsMultiLineWidget(p)); }},
     {"STYLE decides the kind only",
      FormAround(Item("<object class=\"wxTextCtrl\" name=\"E\"><STYLE>wxTE_MULTILINE|wxTE_READONLY</STYLE></object>")),
-     CCtrlBase::ctrlTextCtrl, {". Readonly=no\n"}, {},
+     CCtrlBase::ctrlTextCtrl, {". Readonly=no\n", ". Multiline=yes\n"}, {},
      [](CCtrlBase* p) { EXPECT_TRUE(IsMultiLineWidget(p)); }},
     {"size 200,-1", FormAround(Item("<object class=\"wxTextCtrl\" name=\"E\"><size>200,-1</size></object>")),
      CCtrlBase::ctrlTextCtrl, {". Width=200\n", ". Height=-1\n"}, {}, nullptr},
@@ -157,6 +158,14 @@ TEST(XrcReader, EachTextReadsIntoItsModel)
      CCtrlBase::ctrlFlexGridSizer, {". Columns=3\n", ". Column Spacing=5\n", ". Growable Cols=1,2\n"}, {}, nullptr},
     {"cols x", FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>x</cols></object>")),
      CCtrlBase::ctrlFlexGridSizer, {". Columns=0\n"}, {}, nullptr},
+    {"counts that would take all memory",
+     FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>2000000000</cols><rows>99999999999</rows>" +
+                     Item("<object class=\"wxButton\" name=\"B\"/>") + "</object>")),
+     CCtrlBase::ctrlFlexGridSizer, {". Columns=1000\n", ". Rows=1000\n"}, {}, nullptr},
+    {"growable rows and columns the items do not reach",
+     FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>3</cols><rows>2</rows><growablecols>0,2,7</growablecols>"
+                     "<growablerows>1</growablerows>" + Item("<object class=\"wxButton\" name=\"B\"/>") + "</object>")),
+     CCtrlBase::ctrlFlexGridSizer, {". Growable Cols=0,2,7\n", ". Growable Rows=1\n"}, {}, nullptr},
     {"an item's flags, border and no option",
      FormAround("<object class=\"sizeritem\"><flag>wxALL|wxEXPAND</flag><border>5</border>"
                 "<object class=\"wxStaticText\" name=\"L\"/></object>"),
@@ -202,6 +211,7 @@ TEST(XrcReader, EachTextReadsIntoItsModel)
   for (const TRow& row : rows)
   {
     SCOPED_TRACE(row.pszCase);
+    KOLVEX::TEST::CAssertCounter asserts;
     // The toolkit reports an unshown control's width as its own, not the
     // one it was given.
     CCanvasFixture form(true);
@@ -216,6 +226,10 @@ TEST(XrcReader, EachTextReadsIntoItsModel)
     if (row.fnCheck)
       row.fnCheck(pCtrl);
     EXPECT_EQ(KOLVEX::TEST::CheckInStep(form.Canvas()), "");
+    // The form is laid out once more with every item gone.
+    form.Canvas().LoadFromXrc(CString(), false);
+    form.Settle();
+    EXPECT_EQ(asserts.GetCount(), 0);
   }
 }
 
