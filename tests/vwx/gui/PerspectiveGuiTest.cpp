@@ -11,6 +11,7 @@
 #include "VFHMemReadStream.h"
 #include "VWXApplication.h"
 #include "VWXCommandIDs.h"
+#include "VWXDiff.h"
 #include "VWXDiffHeaders.h"
 #include "VWXEditor.h"
 #include "VWXFloatingFrame.h"
@@ -412,7 +413,7 @@ TEST(PerspectiveGuiTest, TheDiffFloatsTitledWithItsHeaders)
     wxSizer* pSizer = tPerspective.GetContainerPanel()->GetSizer();
     ASSERT_NE(pSizer, nullptr);
     ASSERT_EQ(pSizer->GetItemCount(), 1u);
-    EXPECT_EQ(pSizer->GetItem(static_cast<size_t>(0))->GetWindow()->GetName(), "Diff");
+    EXPECT_NE(dynamic_cast<CDiff*>(pSizer->GetItem(static_cast<size_t>(0))->GetWindow()), nullptr);
   });
 }
 
