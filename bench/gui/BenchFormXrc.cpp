@@ -24,7 +24,6 @@
 #include <wx/colour.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
-#include <wx/frame.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -58,17 +57,6 @@ const int KIND_COUNT = sizeof WINDOW_KINDS / sizeof WINDOW_KINDS[0];
 // The core parser's own options.
 const int PARSE_OPTIONS = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
-KOLVEX::VWE::CFrame& Designer()
-{
-  static KOLVEX::VWE::CFrame* s_pDesigner = nullptr;
-  if (s_pDesigner != nullptr)
-    return *s_pDesigner;
-  KOLVEX::BENCH::EnsureGuiToolkit();
-  wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"form");
-  s_pDesigner = new KOLVEX::VWE::CFrame(pHost, nullptr);
-  return *s_pDesigner;
-}
-
 void BuildForm(CDisplayPanel& canvas, int nPanels)
 {
   canvas.LoadFromXrc(CString(), false);
@@ -95,14 +83,14 @@ const std::string& FormText(int nPanels)
   auto found = s_aTexts.find(nPanels);
   if (found != s_aTexts.end())
     return found->second;
-  CDisplayPanel& canvas = *Designer().m_pDisplayPanel;
+  CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
   BuildForm(canvas, nPanels);
   return s_aTexts[nPanels] = canvas.GenerateXRC().ToUTF8String();
 }
 
 void XrcGenerate(benchmark::State& state)
 {
-  CDisplayPanel& canvas = *Designer().m_pDisplayPanel;
+  CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
   BuildForm(canvas, static_cast<int>(state.range(0)));
   for (auto _ : state)
     benchmark::DoNotOptimize(canvas.GenerateXRC());
@@ -148,7 +136,7 @@ void Libxml2ReadMemory(benchmark::State& state)
 
 void XrcLoad(benchmark::State& state)
 {
-  CDisplayPanel& canvas = *Designer().m_pDisplayPanel;
+  CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
   const CString strText = wxString::FromUTF8(FormText(static_cast<int>(state.range(0))));
   for (auto _ : state)
   {
@@ -264,7 +252,7 @@ void HandLoad(xmlNode* pObject, wxWindow* pWindow, wxSizer* pSizer)
 void Libxml2AndHandLoad(benchmark::State& state)
 {
   const std::string& strText = FormText(static_cast<int>(state.range(0)));
-  CDisplayPanel& canvas = *Designer().m_pDisplayPanel;
+  CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
   canvas.LoadFromXrc(CString(), false);
   wxWindow* pRoot = canvas.m_pRootCtrl->GetWindow();
   for (auto _ : state)
