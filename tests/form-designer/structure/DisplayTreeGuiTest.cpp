@@ -347,7 +347,9 @@ TEST_F(CRightClickTest, SelectsTheItemUnderThePointerFirst)
 
   m_astrShown.clear();
   Select(m_pEdit);
-  RightClickAt(wxPoint(5, Tree().GetClientSize().y - 5));
+  wxRect tLast;
+  ASSERT_TRUE(Tree().GetBoundingRect(m_pButton->GetTreeItem(), tLast, false));
+  RightClickAt(wxPoint(tLast.x + 10, tLast.GetBottom() + 60));
   ASSERT_EQ(m_astrShown.size(), 1u);
   EXPECT_EQ(m_astrShown[0], "Static Text");
   EXPECT_EQ(Canvas().GetSelectedCtrl(), m_pEdit);

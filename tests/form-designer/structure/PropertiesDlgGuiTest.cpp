@@ -162,11 +162,12 @@ TEST_F(CPropertiesDlgTest, ButtonsAndHyperlinksMayShare)
       << tCase.pszCase;
 
   // A text control takes the button's field; a second button too.
+  const int nBefore = Entries();
   RunProperties(m_pSecond, {SetValue("Field", "Priority"), CModalDriver::PressId(wxID_OK)});
   EXPECT_EQ(std::string(m_pSecond->GetField().utf8_str()), "Priority");
   RunProperties(pSecondButton, {SetValue("Field", "Priority"), CModalDriver::PressId(wxID_OK)});
   EXPECT_EQ(std::string(pSecondButton->GetField().utf8_str()), "Priority");
-  EXPECT_EQ(Entries(), 2);
+  EXPECT_EQ(Entries(), nBefore + 2);
 }
 
 TEST_F(CPropertiesDlgTest, CancelKeepsEverything)
