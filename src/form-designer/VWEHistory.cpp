@@ -92,22 +92,43 @@ bool CHistory::Redo()
 {
   if (!IsRecording() || m_nPosition == -1 || m_nPosition >= m_atNodes.GetCount())
     return false;
-  int nIndex = m_nPosition;
-  const int32_t nActionId = m_atNodes.GetAt(nIndex).m_nActionId;
+  const int nStart = m_nPosition;
+  const int32_t nActionId = m_atNodes.GetAt(nStart).m_nActionId;
+  int nEnd = nStart;
+  while (nEnd < m_atNodes.GetCount() && m_atNodes.GetAt(nEnd).m_nActionId == nActionId)
+    ++nEnd;
+  const std::unordered_set<int32_t> anDeleted = DeletedIds(nStart, nEnd);
   ToggleActive();
   CCtrlBase* pRecreated = nullptr;
-  for (; nIndex < m_atNodes.GetCount() && m_atNodes.GetAt(nIndex).m_nActionId == nActionId; ++nIndex)
-    if (CCtrlBase* pCtrl = RedoEntry(m_atNodes[nIndex]))
+  for (int nIndex = nStart; nIndex < nEnd; ++nIndex)
+  {
+    CHistoryNode& tEntry = m_atNodes[nIndex];
+    // A deletion recorded children before their parent: the parent's own
+    // entry takes them along at once.
+    if (tEntry.m_eActionType == CHistoryNode::actionDelete && anDeleted.count(tEntry.m_nParentId) != 0)
+      continue;
+    if (CCtrlBase* pCtrl = RedoEntry(tEntry))
       pRecreated = pCtrl;
-  m_nPosition = nIndex;
+  }
+  m_nPosition = nEnd;
   EndReplay(pRecreated);
   if (m_nPosition == m_atNodes.GetCount())
     m_nPosition = -1;
   return true;
 }
 
+std::unordered_set<int32_t> CHistory::DeletedIds(int nStart, int nEnd) const
+{
+  std::unordered_set<int32_t> anIds;
+  for (int nIndex = nStart; nIndex < nEnd; ++nIndex)
+    if (m_atNodes.GetAt(nIndex).m_eActionType == CHistoryNode::actionDelete)
+      anIds.insert(m_atNodes.GetAt(nIndex).m_nCtrlId);
+  return anIds;
+}
+
 void CHistory::EndReplay(CCtrlBase* pRecreated)
 {
+  m_mapRecreated.clear();
   ToggleActive();
   CDisplayPanel* pCanvas = GetCanvas();
   if (pCanvas == nullptr)
@@ -178,7 +199,10 @@ CCtrlBase* CHistory::Recreate(const CHistoryNode& tEntry)
     return nullptr;
   CCtrlBase* pCtrl = pCanvas->InsertCtrl(pParent, pSibling, static_cast<CCtrlBase::TCtrlType>(tEntry.m_eCtrlType),
                                          tEntry.m_nCtrlId);
-  if (pCtrl != nullptr && !tEntry.m_strName.empty())
+  if (pCtrl == nullptr)
+    return nullptr;
+  m_mapRecreated[pCtrl->GetCtrlId()] = pCtrl;
+  if (!tEntry.m_strName.empty())
     pCtrl->SetName(tEntry.m_strName);
   return pCtrl;
 }
@@ -190,6 +214,7 @@ void CHistory::DeleteCtrl(int32_t nCtrlId)
   CCtrlBase* pCtrl = FindCtrl(nCtrlId);
   if (pCtrl == nullptr)
     return;
+  m_mapRecreated.clear();
   SelectCtrl(pCtrl);
   GetCanvas()->DeleteSelectedCtrl();
 }
@@ -199,6 +224,7 @@ void CHistory::CutCtrl(int32_t nCtrlId)
   CCtrlBase* pCtrl = FindCtrl(nCtrlId);
   if (pCtrl == nullptr)
     return;
+  m_mapRecreated.clear();
   SelectCtrl(pCtrl);
   GetCanvas()->CutSelectedCtrl();
 }
@@ -239,8 +265,13 @@ void CHistory::SelectCtrl(CCtrlBase* pCtrl)
     pCanvas->SetSelection(pCtrl, false);
 }
 
+// A control this replay re-created is known without a walk through the
+// tree; every deletion or cut forgets them, since it may take them along.
 CCtrlBase* CHistory::FindCtrl(int32_t nCtrlId) const
 {
+  auto itFound = m_mapRecreated.find(nCtrlId);
+  if (itFound != m_mapRecreated.end())
+    return itFound->second;
   IControlTree* pTree = GetTree();
   return pTree != nullptr && nCtrlId >= 0 ? pTree->GetCtrlBaseFromId(nCtrlId) : nullptr;
 }

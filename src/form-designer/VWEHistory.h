@@ -6,6 +6,8 @@
 #include "VWEHistoryNode.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace KOLVEX {
 namespace VWE {
@@ -81,7 +83,12 @@ private:
   void PasteCtrl(const CHistoryNode& tEntry, bool bOnlyItsOwn);
   void ApplyProperties(int32_t nCtrlId, CProperties& properties);
   void EndReplay(CCtrlBase* pRecreated);
+  // The controls the entries of [nStart, nEnd) delete.
+  std::unordered_set<int32_t> DeletedIds(int nStart, int nEnd) const;
   void RemoveAction(int32_t nActionId);
+
+  // The controls the running replay re-created, by id.
+  std::unordered_map<int32_t, CCtrlBase*> m_mapRecreated;
 };
 
 } // namespace VWE
