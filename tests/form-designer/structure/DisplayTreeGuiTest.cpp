@@ -130,8 +130,10 @@ TEST_F(CDisplayTreeTest, AddLabelsFollowTheSelection)
     SCOPED_TRACE(tRow.tCase.pszName);
     Select(tRow.pSelected);
     std::unique_ptr<wxMenu> pMenu = BuildMenu();
+    pMenu->UpdateUI(&Tree());
     for (const auto& tEntry : ADD_ENTRIES)
     {
+      EXPECT_EQ(pMenu->FindItem(tEntry.first)->IsEnabled(), Enabled(tEntry.first)) << tEntry.second;
       const bool bChild = tRow.tCase.anChildIds.count(tEntry.first) != 0;
       EXPECT_EQ(Label(*pMenu, tEntry.first), tEntry.second + (bChild ? "(child)" : "")) << tEntry.second;
       // A notebook's parent here is a sizer, which takes every kind.

@@ -215,12 +215,16 @@ TEST_F(CPropertiesDlgTest, OnlyOkKeepsTheGeometry)
 {
   RunProperties(m_pSecond, {[](wxDialog& tDialog) { tDialog.SetSize(420, 380); }, CModalDriver::UpdateUI(),
                             CModalDriver::PressId(wxID_OK)});
-  EXPECT_NE(SettingsText().find("[Dlgs/XRCCtrlProps]"), std::string::npos) << SettingsText();
+  const std::string strStored = SettingsText();
+  EXPECT_NE(strStored.find("[Dlgs/XRCCtrlProps]"), std::string::npos) << strStored;
+  EXPECT_TRUE(HasLine(strStored, "w=420")) << strStored;
+  EXPECT_TRUE(HasLine(strStored, "h=380")) << strStored;
   wxSize tNext;
   RunProperties(m_pSecond, {[&](wxDialog& tDialog) { tNext = tDialog.GetSize(); },
                             [](wxDialog& tDialog) { tDialog.SetSize(600, 500); }, CModalDriver::UpdateUI(),
                             CModalDriver::PressId(wxID_CANCEL)});
   EXPECT_EQ(tNext, wxSize(420, 380));
+  EXPECT_EQ(SettingsText(), strStored) << "Cancel stores nothing";
   RunProperties(m_pSecond, {[&](wxDialog& tDialog) { tNext = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
   EXPECT_EQ(tNext, wxSize(420, 380));
 }
