@@ -368,6 +368,7 @@ TEST_F(CDisplayTreeTest, SelectingOnAHiddenPageBringsItForward)
   Add(pInner, CCtrlBase::ctrlPanel);
   CCtrlBase* pText = Add(Add(pInnerPage1, CCtrlBase::ctrlVerticalSizer), CCtrlBase::ctrlStaticText);
   Canvas().RefitPanel(nullptr);
+  m_pDesigner->Settle();
   wxBookCtrlBase* pOuterBook = wxDynamicCast(pOuter->GetWindow(), wxBookCtrlBase);
   wxBookCtrlBase* pInnerBook = wxDynamicCast(pInner->GetWindow(), wxBookCtrlBase);
   pOuterBook->SetSelection(0);
