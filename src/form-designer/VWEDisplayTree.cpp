@@ -1,12 +1,10 @@
 #include "VWEDisplayTree.h"
 
+#include "VWEDesignerClient.h"
 #include "VWEDisplayPanel.h"
 #include "VWEFrame.h"
-#include "VWEPropertiesDlg.h"
-#include "VWXCommandIDs.h"
-#include "VWXCommonMenu.h"
-#include "VWXFrame.h"
-#include "VWXNodePtr.h"
+
+#include <wx/menu.h>
 
 #include <iterator>
 
@@ -55,16 +53,6 @@ const int anControlIds[] = {CDisplayTree::ID_ADD_STATIC_TEXT,  CDisplayTree::ID_
                             CDisplayTree::ID_ADD_DATE,          CDisplayTree::ID_ADD_HISTORY,
                             CDisplayTree::ID_ADD_FILES};
 
-// The common menu's entries the designer has nothing to do with.
-enum TCommonIds
-{
-  ID_NEW = 20118,
-  ID_OPEN = 20126,
-  ID_OPEN_NEW_TAB = 20127,
-  ID_OPEN_NEW_WINDOW = 20128,
-  ID_PROPERTIES = 20164
-};
-
 const TAddEntry* FindAddEntry(int nId)
 {
   for (const TAddEntry& tEntry : atAddEntries)
@@ -79,12 +67,6 @@ CCtrlBase::TCtrlType LabelKind(const TAddEntry& tEntry)
   return tEntry.bDefaultName ? tEntry.eKind : CCtrlBase::ctrlForeign;
 }
 
-wxImageList* NodeImages()
-{
-  VWX::CFrame* pMain = VWX::CFrame::GetMainFrame();
-  return pMain != nullptr ? pMain->GetImageList() : nullptr;
-}
-
 } // namespace
 
 // clang-format off
@@ -93,38 +75,32 @@ wxBEGIN_EVENT_TABLE(CDisplayTree, wxTreeCtrl)
   EVT_RIGHT_DOWN(CDisplayTree::OnRightDown)
   EVT_CONTEXT_MENU(CDisplayTree::OnContextMenu)
   EVT_MENU_RANGE(CDisplayTree::ID_ADD_FIRST, CDisplayTree::ID_ADD_LAST, CDisplayTree::OnMenuSelection)
-  EVT_MENU(VWX::CMD_DELETE, CDisplayTree::OnDeleteCtrl)
-  EVT_MENU(ID_PROPERTIES, CDisplayTree::OnProperties)
-  EVT_MENU(VWX::CMD_CUT, CDisplayTree::OnCut)
+  EVT_MENU(CDisplayTree::ID_DELETE, CDisplayTree::OnDeleteCtrl)
+  EVT_MENU(CDisplayTree::ID_PROPERTIES, CDisplayTree::OnProperties)
+  EVT_MENU(CDisplayTree::ID_CUT, CDisplayTree::OnCut)
   EVT_MENU_RANGE(CDisplayTree::ID_PASTE_CHILD, CDisplayTree::ID_PASTE_NEXT, CDisplayTree::OnPaste)
-  EVT_UPDATE_UI(VWX::CMD_CUT, CDisplayTree::OnUpdateIfNotTopLevel)
-  EVT_UPDATE_UI(ID_PROPERTIES, CDisplayTree::OnUpdateIfSelected)
+  EVT_UPDATE_UI(CDisplayTree::ID_CUT, CDisplayTree::OnUpdateIfNotTopLevel)
+  EVT_UPDATE_UI(CDisplayTree::ID_PROPERTIES, CDisplayTree::OnUpdateIfCanEdit)
   EVT_UPDATE_UI_RANGE(CDisplayTree::ID_ADD_FIRST, CDisplayTree::ID_ADD_LAST, CDisplayTree::OnUpdateIfCanBeUsedToAdd)
   EVT_UPDATE_UI(CDisplayTree::ID_PASTE_CHILD, CDisplayTree::OnUpdateIfCanPasteChild)
   EVT_UPDATE_UI_RANGE(CDisplayTree::ID_PASTE_PREVIOUS, CDisplayTree::ID_PASTE_NEXT, CDisplayTree::OnUpdateIfCanPasteSibling)
-  EVT_UPDATE_UI(VWX::CMD_DELETE, CDisplayTree::OnUpdateIfSelected)
-  EVT_MENU(ID_NEW, CDisplayTree::OnUnanswered)
-  EVT_MENU_RANGE(ID_OPEN, ID_OPEN_NEW_WINDOW, CDisplayTree::OnUnanswered)
-  EVT_MENU(VWX::CMD_COPY, CDisplayTree::OnUnanswered)
-  EVT_MENU(VWX::CMD_PASTE, CDisplayTree::OnUnanswered)
-  EVT_UPDATE_UI(ID_NEW, CDisplayTree::OnUpdateUnanswered)
-  EVT_UPDATE_UI_RANGE(ID_OPEN, ID_OPEN_NEW_WINDOW, CDisplayTree::OnUpdateUnanswered)
-  EVT_UPDATE_UI(VWX::CMD_COPY, CDisplayTree::OnUpdateUnanswered)
-  EVT_UPDATE_UI(VWX::CMD_PASTE, CDisplayTree::OnUpdateUnanswered)
+  EVT_UPDATE_UI(CDisplayTree::ID_DELETE, CDisplayTree::OnUpdateIfSelected)
+  EVT_MENU(CDisplayTree::ID_NEW, CDisplayTree::OnUnanswered)
+  EVT_MENU_RANGE(CDisplayTree::ID_OPEN, CDisplayTree::ID_OPEN_NEW_WINDOW, CDisplayTree::OnUnanswered)
+  EVT_MENU(CDisplayTree::ID_COPY, CDisplayTree::OnUnanswered)
+  EVT_MENU(CDisplayTree::ID_PASTE, CDisplayTree::OnUnanswered)
+  EVT_UPDATE_UI(CDisplayTree::ID_NEW, CDisplayTree::OnUpdateUnanswered)
+  EVT_UPDATE_UI_RANGE(CDisplayTree::ID_OPEN, CDisplayTree::ID_OPEN_NEW_WINDOW, CDisplayTree::OnUpdateUnanswered)
+  EVT_UPDATE_UI(CDisplayTree::ID_COPY, CDisplayTree::OnUpdateUnanswered)
+  EVT_UPDATE_UI(CDisplayTree::ID_PASTE, CDisplayTree::OnUpdateUnanswered)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-// The image list is the main window's, shared by every tree of the client.
+// The images come with the client (CFrame::SetClient).
 CDisplayTree::CDisplayTree(wxWindow* pParent, CFrame* pFrame)
   : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTR_HAS_BUTTONS | wxTR_NO_LINES),
     m_pFrame(pFrame)
 {
-  if (wxImageList* pImages = NodeImages())
-    SetImageList(pImages);
-  m_fnShowMenu = [](VWX::CCommonMenu& tMenu) {
-    if (VWX::CFrame* pMain = VWX::CFrame::GetMainFrame())
-      pMain->PopupMenu(tMenu);
-  };
 }
 
 CDisplayTree::~CDisplayTree() {}
@@ -253,30 +229,22 @@ void CDisplayTree::OnContextMenu(wxContextMenuEvent&)
 void CDisplayTree::ShowContextMenu()
 {
   SetFocus();
-  VWX::CCommonMenu tMenu(this, false, false, false);
-  BuildContextMenu(tMenu);
-  if (m_fnShowMenu)
-    m_fnShowMenu(tMenu);
+  if (IDesignerClient* pClient = m_pFrame != nullptr ? m_pFrame->GetClient() : nullptr)
+    pClient->ShowContextMenu(*this);
 }
 
-void CDisplayTree::BuildContextMenu(VWX::CCommonMenu& tMenu)
+wxMenu* CDisplayTree::BuildAddMenu()
 {
-  wxMenu* pSizers = BuildAddMenu(anSizerIds, std::size(anSizerIds));
-  wxMenu* pControls = BuildAddMenu(anControlIds, std::size(anControlIds));
+  wxMenu* pSizers = BuildKindMenu(anSizerIds, std::size(anSizerIds));
+  wxMenu* pControls = BuildKindMenu(anControlIds, std::size(anControlIds));
   wxMenu* pAdd = new wxMenu;
   pAdd->AppendSubMenu(pControls, L"Controls");
   pAdd->AppendSubMenu(pSizers, L"Sizers");
-  tMenu.Append(wxID_ANY, L"Add", pAdd, VCM::CString());
-  tMenu.AppendSeparator();
-  tMenu.Append(VWX::CMD_CUT, L"Cut", VCM::CString());
-  tMenu.Append(ID_PASTE_CHILD, L"Paste as child", VCM::CString());
-  tMenu.Append(ID_PASTE_PREVIOUS, L"Paste previous", VCM::CString());
-  tMenu.Append(ID_PASTE_NEXT, L"Paste next", VCM::CString());
-  tMenu.Finalise(VWX::CNodePtr(), VWX::CNodePtr(), nullptr);
+  return pAdd;
 }
 
 // Without a selected control the labels stay plain.
-wxMenu* CDisplayTree::BuildAddMenu(const int* pnIds, size_t nIds)
+wxMenu* CDisplayTree::BuildKindMenu(const int* pnIds, size_t nIds)
 {
   CCtrlBase* pSelected = GetSelectedCtrl();
   wxMenu* pMenu = new wxMenu;
@@ -318,10 +286,8 @@ void CDisplayTree::OnDeleteCtrl(wxCommandEvent&)
 void CDisplayTree::OnProperties(wxCommandEvent&)
 {
   CCtrlBase* pSelected = GetSelectedCtrl();
-  if (pSelected == nullptr)
-    return;
-  CPropertiesDlg tDialog(m_pFrame, pSelected);
-  if (tDialog.ShowModal() == wxID_OK)
+  IDesignerClient* pClient = m_pFrame != nullptr ? m_pFrame->GetClient() : nullptr;
+  if (pSelected != nullptr && pClient != nullptr && pClient->EditProperties(*m_pFrame, *pSelected))
     GetCanvas()->RefitPanel(nullptr);
 }
 
@@ -376,6 +342,11 @@ void CDisplayTree::OnUpdateIfNotTopLevel(wxUpdateUIEvent& event)
 void CDisplayTree::OnUpdateIfSelected(wxUpdateUIEvent& event)
 {
   event.Enable(GetSelectedCtrl() != nullptr);
+}
+
+void CDisplayTree::OnUpdateIfCanEdit(wxUpdateUIEvent& event)
+{
+  event.Enable(GetSelectedCtrl() != nullptr && m_pFrame->GetClient() != nullptr);
 }
 
 void CDisplayTree::OnUpdateIfCanBeUsedToAdd(wxUpdateUIEvent& event)

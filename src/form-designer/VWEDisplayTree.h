@@ -11,12 +11,10 @@
 #include <wx/treectrl.h>
 
 #include <cstdint>
-#include <functional>
+
+class wxMenu;
 
 namespace KOLVEX {
-namespace VWX {
-class CCommonMenu;
-}
 namespace VWE {
 
 class CDisplayPanel;
@@ -61,9 +59,19 @@ public:
     ID_PASTE_NEXT = 20242
   };
 
-  // Shows a built context menu; the main window's pop-up service unless a
-  // test puts its own.
-  typedef std::function<void(VWX::CCommonMenu&)> TShowMenu;
+  // The client's common entries the tree answers.
+  enum TCommonIDs
+  {
+    ID_NEW = 20118,
+    ID_OPEN = 20126,
+    ID_OPEN_NEW_TAB = 20127,
+    ID_OPEN_NEW_WINDOW = 20128,
+    ID_PROPERTIES = 20164,
+    ID_DELETE = 20166,
+    ID_COPY = 20171,
+    ID_PASTE = 20300,
+    ID_CUT = 20301
+  };
 
   CDisplayTree(wxWindow* pParent, CFrame* pFrame);
   ~CDisplayTree() override;
@@ -78,9 +86,9 @@ public:
   void SetSelection(const wxTreeItemId& tItem) override;
   static CCtrlBase::TCtrlType ConvertToTCtrlType(int nCommandId, bool& bDefaultName);
 
-  // Builds the context menu for the canvas's selected control.
-  void BuildContextMenu(VWX::CCommonMenu& tMenu);
-  void SetMenuPresenter(const TShowMenu& fnShowMenu) { m_fnShowMenu = fnShowMenu; }
+  // The menu's "Add" entry for the canvas's selected control: "Controls",
+  // then "Sizers"; the caller owns it.
+  wxMenu* BuildAddMenu();
 
   CFrame* m_pFrame;
 
@@ -88,7 +96,7 @@ private:
   CDisplayPanel* GetCanvas() const;
   CCtrlBase* GetSelectedCtrl() const;
   CCtrlBase* GetItemCtrl(const wxTreeItemId& tItem) const;
-  wxMenu* BuildAddMenu(const int* pnIds, size_t nIds);
+  wxMenu* BuildKindMenu(const int* pnIds, size_t nIds);
   void ShowContextMenu();
 
   void OnItemSelected(wxTreeEvent& event);
@@ -104,11 +112,11 @@ private:
   void OnUpdateIfCanBeUsedToAdd(wxUpdateUIEvent& event);
   void OnUpdateIfCanPasteChild(wxUpdateUIEvent& event);
   void OnUpdateIfCanPasteSibling(wxUpdateUIEvent& event);
-  // Properties and Delete: always, while a control is selected.
+  // Delete: always, while a control is selected; Properties also needs the
+  // client's dialog.
   void OnUpdateIfSelected(wxUpdateUIEvent& event);
+  void OnUpdateIfCanEdit(wxUpdateUIEvent& event);
   void OnUpdateUnanswered(wxUpdateUIEvent& event);
-
-  TShowMenu m_fnShowMenu;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,6 @@
 #include "VWEFrame.h"
 
+#include "VWEDesignerClient.h"
 #include "VWEDisplayPanel.h"
 #include "VWEDisplayTree.h"
 #include "VWEFieldTypes.h"
@@ -20,7 +21,8 @@ const int MIN_PANE = 50;
 // The canvas is built suspended; the designer records from here on.
 CFrame::CFrame(wxWindow* pParent, IFieldSource* pFieldSource)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, wxPanelNameStr),
-    m_pDisplayPanel(nullptr), m_pDisplayTree(nullptr), m_pFieldSource(pFieldSource), m_pTree(nullptr)
+    m_pDisplayPanel(nullptr), m_pDisplayTree(nullptr), m_pFieldSource(pFieldSource), m_pTree(nullptr),
+    m_pClient(nullptr)
 {
   wxSplitterWindow* pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                      wxSP_3D | wxSP_LIVE_UPDATE);
@@ -48,6 +50,12 @@ CFrame::~CFrame()
   m_pTree->DeleteAllItems();
   delete m_pDisplayPanel;
   m_pDisplayPanel = nullptr;
+}
+
+void CFrame::SetClient(IDesignerClient* pClient)
+{
+  m_pClient = pClient;
+  m_pTree->SetImageList(pClient != nullptr ? pClient->GetNodeImages() : nullptr);
 }
 
 void CFrame::GetFields(CCtrlBase::TCtrlType eKind, const VCM::CString& strCurrentField,

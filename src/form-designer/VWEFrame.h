@@ -14,6 +14,7 @@ namespace VWE {
 class CDisplayPanel;
 class CDisplayTree;
 class IControlTree;
+class IDesignerClient;
 
 class CFrame : public wxPanel, public IFieldSource
 {
@@ -33,6 +34,10 @@ public:
 
   // The frame's own tree, whichever tree the canvas is given.
   CDisplayTree* GetControlTree() const { return m_pTree; }
+  // The client's menu, dialog and images (not owned); null leaves the tree
+  // without them.
+  void SetClient(IDesignerClient* pClient);
+  IDesignerClient* GetClient() const { return m_pClient; }
 
   CDisplayPanel* m_pDisplayPanel;
   // The tree the canvas keeps in step; the frame's own unless a test
@@ -42,6 +47,7 @@ public:
 private:
   IFieldSource* m_pFieldSource;
   CDisplayTree* m_pTree;
+  IDesignerClient* m_pClient;
 };
 
 } // namespace VWE

@@ -2,6 +2,8 @@
 // and their update-UI answers, real right clicks and nested notebook pages.
 
 #include "StructureFixture.h"
+#include "XrcForms.h"
+#include "VWEClientServices.h"
 #include "VWEDisplayTree.h"
 #include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
@@ -75,27 +77,35 @@ void CheckOwnItems(CCtrlBase* pCtrl, wxTreeCtrl& tree)
     CheckOwnItems(pChild, tree);
 }
 
-TEST_F(CDisplayTreeTest, ItemsMirrorTheModel)
+// The golden task form as the XRC reader loads it.
+TEST_F(CDisplayTreeTest, ItemsMirrorTheLoadedForm)
 {
-  MakeSmallForm();
+  Load(*m_pDesigner, Golden("task.xrc"));
+  m_pDesigner->Settle();
   const std::string strTree = DumpTree(Tree());
   EXPECT_EQ(strTree, ExpectedTree(Root()));
-  EXPECT_NE(strTree.find("  Box Sizer - Vertical [86]\n"
+  EXPECT_NE(strTree.find("\n  Box Sizer - Vertical [86]\n"
                          "    Static Text - 'Name:' [89]\n"
                          "    Edit Control [88]\n"
                          "    Button [87]\n"),
             std::string::npos)
     << strTree;
+  EXPECT_EQ(CheckTreeItems(), "");
   CheckOwnItems(Root(), Tree());
   EXPECT_EQ(Tree().GetCtrlBaseFromId(-1), nullptr);
-  EXPECT_EQ(Tree().GetCtrlBaseFromId(m_pButton->GetCtrlId()), m_pButton);
+  int nPos = 0;
+  CCtrlBase* pSizer = Root()->GetFirstChild(nPos);
+  ASSERT_NE(pSizer, nullptr);
+  CCtrlBase* pButton = pSizer->GetLastChild(nPos);
+  EXPECT_EQ(Tree().GetCtrlBaseFromId(pButton->GetCtrlId()), pButton);
   EXPECT_EQ(Tree().GetCtrlBaseFromId(Root()->GetCtrlId()), Root());
 
-  Select(m_pText);
+  CCtrlBase* pText = pSizer->GetFirstChild(nPos);
+  Select(pText);
   Command(CDisplayTree::ID_ADD_STATIC_TEXT);
-  CCtrlBase* pNew = m_pText->GetNextSibling();
-  ASSERT_NE(pNew, m_pEdit);
-  EXPECT_EQ(Tree().GetNextSibling(m_pText->GetTreeItem()), pNew->GetTreeItem());
+  CCtrlBase* pNew = pText->GetNextSibling();
+  ASSERT_NE(pNew, nullptr);
+  EXPECT_EQ(Tree().GetNextSibling(pText->GetTreeItem()), pNew->GetTreeItem());
   EXPECT_EQ(DumpTree(Tree()), ExpectedTree(Root()));
 }
 
@@ -335,7 +345,7 @@ protected:
 TEST_F(CRightClickTest, SelectsTheItemUnderThePointerFirst)
 {
   MakeSmallForm();
-  Tree().SetMenuPresenter([this](VWX::CCommonMenu& tMenu) {
+  VWE::CClientServices::Get().SetMenuPresenter([this](VWX::CCommonMenu& tMenu) {
     m_astrShown.push_back(Label(tMenu, CDisplayTree::ID_ADD_STATIC_TEXT));
   });
   Select(m_pText);

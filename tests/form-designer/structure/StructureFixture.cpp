@@ -4,6 +4,7 @@
 #include "VWEProperties.h"
 #include "VWEPropertyNode.h"
 #include "VWXCommonMenu.h"
+#include "VWEClientServices.h"
 #include "VWEDisplayTree.h"
 
 #include <wx/app.h>
@@ -23,6 +24,7 @@ void CStructureFixture::SetUp()
 
 void CStructureFixture::TearDown()
 {
+  VWE::CClientServices::Get().SetMenuPresenter(VWE::CClientServices::TShowMenu());
   m_pDesigner.reset();
   CKitFixture::TearDown();
 }
@@ -30,6 +32,7 @@ void CStructureFixture::TearDown()
 void CStructureFixture::MakeDesigner(bool bShown)
 {
   m_pDesigner = std::make_unique<CCanvasFixture>(bShown, true);
+  m_pDesigner->m_pDesigner->SetClient(&VWE::CClientServices::Get());
 }
 
 void CStructureFixture::Select(VWE::CCtrlBase* pCtrl)
@@ -58,7 +61,7 @@ bool CStructureFixture::Enabled(int nId)
 std::unique_ptr<wxMenu> CStructureFixture::BuildMenu()
 {
   auto pMenu = std::make_unique<VWX::CCommonMenu>(&Tree(), false, false, false);
-  Tree().BuildContextMenu(*pMenu);
+  VWE::CClientServices::BuildContextMenu(Tree(), *pMenu);
   return pMenu;
 }
 
