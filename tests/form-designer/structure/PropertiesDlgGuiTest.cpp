@@ -4,6 +4,7 @@
 
 #include "StructureFixture.h"
 #include "VWEDisplayTree.h"
+#include "VWEFlexGridSizer.h"
 #include "VWEPropertiesDlg.h"
 
 #include <wx/msgdlg.h>
@@ -227,6 +228,23 @@ TEST_F(CPropertiesDlgTest, OnlyOkKeepsTheGeometry)
   EXPECT_EQ(SettingsText(), strStored) << "Cancel stores nothing";
   RunProperties(m_pSecond, {[&](wxDialog& tDialog) { tNext = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
   EXPECT_EQ(tNext, wxSize(420, 380));
+}
+
+// An index named twice in a grid's growable lists is taken once; the
+// toolkit would assert on the second.
+TEST_F(CPropertiesDlgTest, AGrowableIndexNamedTwiceIsTakenOnce)
+{
+  CCtrlBase* pGrid = Add(m_pSizer, CCtrlBase::ctrlFlexGridSizer);
+  RunProperties(pGrid, {SetValue("Columns", "3"), SetValue("Rows", "2"), SetValue("Growable Cols", "1,1"),
+                        SetValue("Growable Rows", "0, 0"), CModalDriver::PressId(wxID_OK)});
+  auto* pSizer = static_cast<VWE::CFlexGridSizer*>(pGrid);
+  EXPECT_TRUE(pSizer->IsColGrowable(1));
+  EXPECT_TRUE(pSizer->IsRowGrowable(0));
+  EXPECT_EQ(PropertyText(pGrid, L"Growable Cols"), "1,1");
+  EXPECT_TRUE(History().Undo());
+  EXPECT_FALSE(pSizer->IsColGrowable(1));
+  EXPECT_TRUE(History().Redo());
+  EXPECT_TRUE(pSizer->IsColGrowable(1));
 }
 
 } // namespace
