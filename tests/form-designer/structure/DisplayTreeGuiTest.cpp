@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <set>
 
 namespace KOLVEX {
@@ -365,6 +367,29 @@ TEST_F(CRightClickTest, SelectsTheItemUnderThePointerFirst)
   ASSERT_EQ(m_astrShown.size(), 1u);
   EXPECT_EQ(m_astrShown[0], "Static Text");
   EXPECT_EQ(Canvas().GetSelectedCtrl(), m_pEdit);
+}
+
+// The menu as the main window's pop-up shows it: read when it opens, then
+// closed the way a click elsewhere closes it.
+TEST_F(CRightClickTest, TheClientsPopupShowsTheMenu)
+{
+  MakeSmallForm();
+  Select(m_pText);
+  Tree().Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+    wxMenu* pMenu = event.GetMenu();
+    if (pMenu == nullptr || pMenu->FindItem(CDisplayTree::ID_PASTE_NEXT) == nullptr)
+      return;
+    m_astrShown.push_back(Label(*pMenu, CDisplayTree::ID_ADD_STATIC_TEXT));
+    m_astrShown.push_back(pMenu->IsEnabled(CDisplayTree::ID_CUT) ? "cut on" : "cut off");
+    Tree().CallAfter([pMenu] { gtk_menu_popdown(GTK_MENU(pMenu->m_menu)); });
+  });
+  wxRect tRect;
+  ASSERT_TRUE(Tree().GetBoundingRect(m_pSizer->GetTreeItem(), tRect, true));
+  RightClickAt(wxPoint(tRect.x + tRect.width / 2, tRect.y + tRect.height / 2));
+  ASSERT_EQ(m_astrShown.size(), 2u);
+  EXPECT_EQ(m_astrShown[0], "Static Text(child)");
+  EXPECT_EQ(m_astrShown[1], "cut on");
+  EXPECT_EQ(Canvas().GetSelectedCtrl(), m_pSizer);
 }
 
 TEST_F(CDisplayTreeTest, SelectingOnAHiddenPageBringsItForward)
