@@ -77,6 +77,8 @@ VWE::CFrame& HiddenDesigner()
   EnsureGuiToolkit();
   wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"form");
   s_pDesigner = new VWE::CFrame(pHost, nullptr);
+  // The canvas alone: the tree is measured on its own.
+  s_pDesigner->m_pDisplayTree = nullptr;
   return *s_pDesigner;
 }
 

@@ -19,7 +19,8 @@ namespace BENCH {
 void EnsureGuiToolkit();
 
 // One form designer for the run, on a frame that is never shown, without
-// issue fields; each form a benchmark builds replaces the last.
+// issue fields and without its control tree; each form a benchmark builds
+// replaces the last.
 VWE::CFrame& HiddenDesigner();
 
 // One full repaint of the window per iteration, done before the next.
