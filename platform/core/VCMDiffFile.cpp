@@ -89,7 +89,7 @@ void CDiffFile::Clear()
   m_bStrict = true;
   m_pLines = std::make_shared<CLineSplitter::TLines>();
   m_cache.Clear();
-  std::vector<uint64_t>().swap(m_aHash);
+  CLargePageVector<uint64_t>().swap(m_aHash);
   m_bHashPending = true;
   m_bHashed = false;
   m_nHashedFrom = 0;
@@ -404,7 +404,7 @@ int CDiffFile::GetLineLength(int nLine) const
 
 int CDiffFile::LinesEndedBefore(size_t nOffset) const
 {
-  const std::vector<int32_t>& aStart = m_pLines->aStart;
+  const CLargePageVector<int32_t>& aStart = m_pLines->aStart;
   if (aStart.empty())
     return 0;
   // Line i < last ends where line i + 1 starts.
@@ -418,7 +418,7 @@ int CDiffFile::LinesEndedBefore(size_t nOffset) const
 
 int CDiffFile::FirstLineAfterEndFrom(size_t nOffset) const
 {
-  const std::vector<int32_t>& aStart = m_pLines->aStart;
+  const CLargePageVector<int32_t>& aStart = m_pLines->aStart;
   return static_cast<int>(std::lower_bound(aStart.begin(), aStart.end(), static_cast<int64_t>(nOffset) + 1,
                                            [](int32_t s, int64_t n) { return s < n; }) -
                           aStart.begin());
@@ -498,7 +498,7 @@ void CDiffFile::DropExactHashes()
 {
   if (m_bIgnoreWhitespace || m_bIgnoreCase)
     return;
-  std::vector<uint64_t>().swap(m_aHash);
+  CLargePageVector<uint64_t>().swap(m_aHash);
   m_bHashPending = true;
   m_bHashed = false;
   m_nHashedFrom = m_nHashedTo = 0;

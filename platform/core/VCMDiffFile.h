@@ -202,7 +202,7 @@ private:
   TStringHolder m_tRead;
   mutable CWideLineCache m_cache;
 
-  std::vector<uint64_t> m_aHash;
+  CLargePageVector<uint64_t> m_aHash;
   // Exact hashes still to come; those of [m_nHashedFrom, m_nHashedTo) made.
   bool m_bHashPending;
   bool m_bHashed;
