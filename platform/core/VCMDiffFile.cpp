@@ -233,13 +233,37 @@ void CDiffFile::SplitText()
     m_bHasTooManyLines = true;
 }
 
+namespace {
+
+// Two large texts are compared in shares on several threads: one thread
+// reading two blocks of tens of megabytes is bound by its own loads.
+const size_t PARALLEL_COMPARE_BYTES = size_t(1) << 22;
+const unsigned int MOST_COMPARE_THREADS = 4;
+
+bool SameBytes(const char* p1, const char* p2, size_t nBytes)
+{
+  if (nBytes == 0)
+    return true;
+  const unsigned int nShares =
+    nBytes < PARALLEL_COMPARE_BYTES ? 1 : std::min(CoreCount(), MOST_COMPARE_THREADS);
+  std::vector<char> aDiffer(nShares, 0);
+  RunShares(nShares, [&](unsigned int nShare) {
+    const size_t nFrom = nBytes * nShare / nShares;
+    const size_t nTo = nBytes * (nShare + 1) / nShares;
+    aDiffer[nShare] = std::memcmp(p1 + nFrom, p2 + nFrom, nTo - nFrom) != 0 ? 1 : 0;
+  });
+  return std::find(aDiffer.begin(), aDiffer.end(), 1) == aDiffer.end();
+}
+
+} // namespace
+
 bool CDiffFile::ShareTextOf(const CDiffFile& other)
 {
   if (&other == this || m_pText == other.m_pText)
     return true;
   if (m_nBytes != other.m_nBytes || m_bStrict != other.m_bStrict || m_bCutForDisplay != other.m_bCutForDisplay ||
       m_nMaxLines != other.m_nMaxLines || m_nMaxLineLength != other.m_nMaxLineLength ||
-      (m_nBytes > 0 && std::memcmp(m_pText, other.m_pText, m_nBytes) != 0))
+      !SameBytes(m_pText, other.m_pText, m_nBytes))
     return false;
   AdoptText(other);
   return true;

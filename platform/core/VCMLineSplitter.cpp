@@ -100,23 +100,24 @@ size_t CountLines(const char* p, size_t nBytes, size_t nFrom, size_t nBefore)
 {
   if (nFrom >= nBefore)
     return 0;
-  // Line ends are counted sixty-four bytes at a time: a search per line
-  // would cost a call for every few dozen bytes.
+  // Line ends are counted sixteen bytes at a time, in byte counters that
+  // are summed before they could overflow: a search per line would cost a
+  // call for every few dozen bytes.
   size_t nCount = 0;
   const char* q = p + nFrom;
   const char* const pEnd = p + nBefore;
 #if defined(__SSE2__)
   const __m128i newline = _mm_set1_epi8('\n');
-  for (; pEnd - q >= 64; q += 64)
+  const __m128i zero = _mm_setzero_si128();
+  while (pEnd - q >= 16)
   {
-    uint64_t nMask = 0;
-    for (int k = 0; k < 4; ++k)
-    {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * k));
-      nMask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline))))
-               << (16 * k);
-    }
-    nCount += static_cast<size_t>(__builtin_popcountll(nMask));
+    // Each step subtracts -1 where a byte is a line end: at most 255 steps.
+    const size_t nSteps = std::min<size_t>(static_cast<size_t>(pEnd - q) / 16, 255);
+    __m128i counts = zero;
+    for (size_t k = 0; k < nSteps; ++k, q += 16)
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), newline));
+    const __m128i sums = _mm_sad_epu8(counts, zero);
+    nCount += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
   }
 #endif
   for (; q < pEnd; ++q)
