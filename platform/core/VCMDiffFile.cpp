@@ -424,6 +424,21 @@ int CDiffFile::GetLineLength(int nLine) const
   return nChars;
 }
 
+bool CDiffFile::GetPlainCounts(int nLine, size_t& nNonSpace, size_t& nLeast) const
+{
+  CheckLine(nLine);
+  if ((m_pLines->aFlags[static_cast<size_t>(nLine)] & (CLineSplitter::LINE_NOT_ASCII | CLineSplitter::LINE_HAS_NUL)) != 0)
+    return false;
+  size_t nLength = 0;
+  const char* p = GetLineData(nLine, nLength);
+  // As in FindLongLines: a line this short is never cut, whatever its tabs.
+  if (m_bCutForDisplay && nLength * std::max<size_t>(m_nTabSize, 1) > static_cast<size_t>(m_nMaxLineLength))
+    return false;
+  nNonSpace = CLineBytes::NonSpaceCount(p, nLength);
+  nLeast = nLength;
+  return true;
+}
+
 // --- matching ---------------------------------------------------------------------
 
 int CDiffFile::LinesEndedBefore(size_t nOffset) const

@@ -82,6 +82,11 @@ public:
   CString GetLineString(int nLine) const;
   // In characters, as read.
   int GetLineLength(int nLine) const;
+  // The characters of the line's display text that are not white space, and
+  // that text's length at least, counted on its bytes where they are its
+  // characters (ASCII without a NUL, too short to be cut, its tabs shown as
+  // spaces); false for any other line.
+  bool GetPlainCounts(int nLine, size_t& nNonSpace, size_t& nLeast) const;
   int GetLineCount() const { return static_cast<int>(m_pLines->aStart.size()); }
 
   bool HasLongLine() const { return m_bHasLongLine; }
