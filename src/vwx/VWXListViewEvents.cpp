@@ -68,6 +68,7 @@ wxBEGIN_EVENT_TABLE(CListView, wxListCtrl)
   EVT_UPDATE_UI(ID_OPEN_NEW_TAB, CListView::OnUpdateOpenNewTab)
   EVT_UPDATE_UI(ID_OPEN_NEW_WINDOW, CListView::OnUpdateOpenNewTab)
   EVT_KEY_DOWN(CListView::OnChar)
+  EVT_IDLE(CListView::OnIdle)
 wxEND_EVENT_TABLE()
 // clang-format on
 
