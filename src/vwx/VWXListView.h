@@ -112,6 +112,9 @@ public:
   virtual wxDragResult RunDropSource(wxDataObject& data, int nFlags);
   // Shows the context menu through the main frame: a seam as well.
   virtual bool RunPopupMenu(CCommonMenu& menu);
+  // The image size mode of the main frame's pictures (0, 1 or 2), which
+  // places the check box: a seam too, the screen deciding it otherwise.
+  virtual int GetImageSizeMode() const;
 
   // The public options: set after construction, before Initialise.
   bool m_bCheckBoxes;

@@ -86,7 +86,10 @@ public:
 
   wxDragResult RunDropSource(wxDataObject& data, int nFlags) override;
   bool RunPopupMenu(VWX::CCommonMenu& menu) override;
+  int GetImageSizeMode() const override { return nSizeMode >= 0 ? nSizeMode : VWX::CListView::GetImageSizeMode(); }
 
+  // The size mode to answer; the screen's while negative.
+  int nSizeMode = -1;
   // The last drag: "files a b" or "nodes", with its flags; empty for none.
   std::string strDrag;
   int nDragFlags = -1;

@@ -17,6 +17,8 @@
 #include <wx/accel.h>
 #include <wx/frame.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +415,68 @@ TEST(ListViewGuiTest, TheSecondHalfOfTheImageTogglesTheMark)
   });
 }
 
+// The box is the second half of an image twice as wide as a node picture,
+// whose width the size mode sets.
+TEST(ListViewGuiTest, TheBoxFollowsTheSizeMode)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s(0, true);
+    CListNode a(L"a");
+    a.CNode::SetChecked(false, false);
+    s.Show({&a});
+    auto fnClick = [&](int x) {
+      wxMouseEvent event(wxEVT_LEFT_DOWN);
+      event.SetPosition(s.RowPoint(0, x));
+      event.SetEventObject(s.pView);
+      return !s.pView->GetEventHandler()->ProcessEvent(event);
+    };
+    const struct
+    {
+      int nMode;
+      int w;
+    } aModes[] = {{0, 16}, {1, 20}, {2, 24}};
+    for (const auto& tMode : aModes)
+    {
+      s.pView->nSizeMode = tMode.nMode;
+      const bool bBefore = a.IsChecked();
+      EXPECT_TRUE(fnClick(tMode.w - 1)) << "mode " << tMode.nMode << ": just left of the box selects";
+      EXPECT_EQ(bBefore, a.IsChecked());
+      EXPECT_FALSE(fnClick(tMode.w)) << "mode " << tMode.nMode << ": the box's first pixel toggles";
+      EXPECT_NE(bBefore, a.IsChecked());
+      EXPECT_FALSE(fnClick(2 * tMode.w - 1)) << "mode " << tMode.nMode << ": its last pixel toggles back";
+      EXPECT_EQ(bBefore, a.IsChecked());
+      EXPECT_TRUE(fnClick(2 * tMode.w)) << "mode " << tMode.nMode << ": right of the box selects";
+      EXPECT_EQ(bBefore, a.IsChecked());
+    }
+  });
+}
+
+// The lock stops the other buttons too; unlocked, their presses go on to
+// the control.
+TEST(ListViewGuiTest, TheInputLockStopsRightAndMiddleClicks)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s;
+    CListNode a(L"a");
+    s.Show({&a});
+    auto fnPassedOn = [&](wxEventType nType) {
+      wxMouseEvent event(nType);
+      event.SetPosition(s.RowPoint(0, 40));
+      event.SetEventObject(s.pView);
+      return !s.pView->GetEventHandler()->ProcessEvent(event);
+    };
+    for (wxEventType nType : {wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN})
+    {
+      s.pView->m_bInputLock = false;
+      EXPECT_TRUE(fnPassedOn(nType));
+      s.pView->m_bInputLock = true;
+      EXPECT_FALSE(fnPassedOn(nType));
+    }
+  });
+}
+
 TEST(ListViewGuiTest, SpaceSetsTheSelectionToTheOppositeOfTheFirst)
 {
   TEST::CGuiHome tHome;
@@ -432,6 +496,12 @@ TEST(ListViewGuiTest, SpaceSetsTheSelectionToTheOppositeOfTheFirst)
     EXPECT_TRUE(a.IsChecked());
     EXPECT_TRUE(b.IsChecked());
     EXPECT_TRUE(c.IsChecked());
+    // Without check boxes Space is the control's, and no mark changes.
+    s.pView->m_bCheckBoxes = false;
+    EXPECT_FALSE(s.pView->GetEventHandler()->ProcessEvent(tSpace));
+    EXPECT_TRUE(a.IsChecked());
+    EXPECT_TRUE(b.IsChecked());
+    s.pView->m_bCheckBoxes = true;
     s.Select({});
     s.pView->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
     wxKeyEvent tAll(wxEVT_KEY_DOWN);
@@ -466,6 +536,42 @@ TEST(ListViewGuiTest, ToolTipsKeepTenLines)
     EXPECT_EQ("0\n1\n2\n3\n4\n5\n6\n7\n8\n9", s.pView->GetToolTip()->GetTip().utf8_string());
     fnMove(1);
     EXPECT_EQ(nullptr, s.pView->GetToolTip());
+  });
+}
+
+// The pointer itself over the rows, through the toolkit: the rows window's
+// motion reaches the view.
+TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s;
+    CListNode a(L"a"), b(L"b");
+    a.strToolTip = L"first row";
+    s.Show({&a, &b});
+    s.pHost->Raise();
+    auto fnWaitFor = [](const std::function<bool()>& fnDone) {
+      const wxLongLong nEnd = wxGetLocalTimeMillis() + 5000;
+      while (!fnDone() && wxGetLocalTimeMillis() < nEnd)
+      {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+      }
+      return fnDone();
+    };
+    ASSERT_TRUE(fnWaitFor([&] { return s.pView->IsShownOnScreen() && s.RowPoint(1, 40).y >= 0; }));
+    // The row's rectangle is in the view's coordinates, the header counted.
+    auto fnHover = [&](long nRow) {
+      wxRect tRect;
+      s.pView->GetItemRect(nRow, tRect);
+      wxUIActionSimulator().MouseMove(s.pView->ClientToScreen(wxPoint(40, tRect.y + tRect.height / 2)));
+    };
+    fnHover(0);
+    EXPECT_TRUE(fnWaitFor([&] {
+      return s.pView->GetToolTip() != nullptr && s.pView->GetToolTip()->GetTip() == "first row";
+    }));
+    fnHover(1);
+    EXPECT_TRUE(fnWaitFor([&] { return s.pView->GetToolTip() == nullptr; })) << "a row without a tool tip";
   });
 }
 
