@@ -116,7 +116,11 @@ void CListView::RunStep()
 {
   {
     CFlagGuard tMerging(m_bMerging);
-    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_nStepMs);
+    const auto tStart = std::chrono::steady_clock::now();
+    const auto tEnd = tStart + std::chrono::milliseconds(m_nStepMs);
+    // The switch of a million rows takes tens of milliseconds itself: it
+    // gets a step of its own unless this one has most of its time left.
+    const auto tHalf = tStart + std::chrono::milliseconds(m_nStepMs / 2);
     try
     {
       for (unsigned int nUnits = 1; m_pWork->nPhase != TWork::PHASE_DONE; ++nUnits)
@@ -124,6 +128,8 @@ void CListView::RunStep()
         DoUnit();
         if (m_pWork->bCancelled || m_nStepMs <= 0 ||
             (nUnits % UNITS_PER_CLOCK_READ == 0 && std::chrono::steady_clock::now() >= tEnd))
+          break;
+        if (m_pWork->nPhase == TWork::PHASE_FINISH && std::chrono::steady_clock::now() >= tHalf)
           break;
       }
     }
