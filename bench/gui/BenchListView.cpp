@@ -188,18 +188,20 @@ template <typename TAction> TMeasure MeasureWork(VWX::CListView& view, TAction f
   TMeasure tMeasure;
   const TClock::time_point tStart = TClock::now();
   CStepMeter tMeter(view, tStart);
+  // Started first, so that its tick is due when the loop first turns: the
+  // loop serves it before an idle step.
+  tMeter.Start(1);
   fnAction();
   if (view.HasPendingWork())
   {
     wxGUIEventLoop tLoop;
     tMeter.m_pLoop = &tLoop;
-    tMeter.Start(1);
     tLoop.Run();
-    tMeter.Stop();
     tMeasure.dLongest = tMeter.m_dLongest;
   }
   else
     tMeasure.dLongest = Milliseconds(TClock::now() - tStart);
+  tMeter.Stop();
   const TClock::time_point tPaint = TClock::now();
   PaintNow(&view);
   tMeasure.dLongest = std::max(tMeasure.dLongest, Milliseconds(TClock::now() - tPaint));

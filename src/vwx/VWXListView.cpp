@@ -333,7 +333,7 @@ void CListView::OnNavigateAway(bool bKeep)
       shown->SetListColWidth(c, GetColumnWidth(c));
   }
   if (!m_bDestroying)
-    m_aRows.clear();
+    RetireRows(m_aRows);
   SetItemCount(0);
   ClearAll();
   SetNode(CNodePtr());

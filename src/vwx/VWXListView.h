@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class wxDropSource;
@@ -182,6 +181,8 @@ private:
   const TRow& WorkRow(size_t nPosition) const;
   void ApplySelection(const std::vector<long>& aSelect, long nFocusRow);
   void ScheduleRefresh();
+  void RetireRows(std::vector<TRow>& aRows);
+  void FreeRetired();
   void RestoreScroll(long nTop, long nBottom);
   long GetSelectionCount() const;
   long GetFirstSelected() const;
@@ -210,6 +211,9 @@ private:
 
   std::vector<TRow> m_aRows;
   std::unique_ptr<TWork> m_pWork;
+  // Rows no longer shown, freed over the next idle turns: a million row
+  // handles take tens of milliseconds to free.
+  std::vector<TRow> m_aRetired;
   int m_nStepMs;
   std::vector<wxAcceleratorEntry> m_aAccelerators;
   mutable wxItemAttr m_tAttr;

@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdint>
+#include <iterator>
 #include <numeric>
 
 namespace KOLVEX {
@@ -31,6 +34,66 @@ const size_t SORT_AFTER_INSERT_UP_TO = 999;
 const unsigned int UNITS_PER_CLOCK_READ = 64;
 
 } // namespace
+
+void CListView::TWork::TIdSet::Reset(size_t nExpected)
+{
+  size_t nSlots = 16;
+  while (nSlots < 2 * nExpected)
+    nSlots *= 2;
+  aSlots.assign(nSlots, 0);
+  nCount = 0;
+  bHasLast = false;
+}
+
+void CListView::TWork::TIdSet::Insert(uint32_t nId)
+{
+  if (nId == UINT32_MAX)
+  {
+    nCount += bHasLast ? 0 : 1;
+    bHasLast = true;
+    return;
+  }
+  if (2 * (nCount + 1) > aSlots.size())
+  {
+    std::vector<uint32_t> aOld;
+    aOld.swap(aSlots);
+    const bool bLast = bHasLast;
+    Reset(nCount + 1);
+    for (uint32_t nSlot : aOld)
+      if (nSlot != 0)
+        Insert(nSlot - 1);
+    if (bLast)
+      Insert(UINT32_MAX);
+  }
+  const size_t nMask = aSlots.size() - 1;
+  for (size_t n = (nId * size_t(2654435761u)) & nMask;; n = (n + 1) & nMask)
+  {
+    if (aSlots[n] == nId + 1)
+      return;
+    if (aSlots[n] == 0)
+    {
+      aSlots[n] = nId + 1;
+      ++nCount;
+      return;
+    }
+  }
+}
+
+bool CListView::TWork::TIdSet::Contains(uint32_t nId) const
+{
+  if (nId == UINT32_MAX)
+    return bHasLast;
+  if (aSlots.empty())
+    return false;
+  const size_t nMask = aSlots.size() - 1;
+  for (size_t n = (nId * size_t(2654435761u)) & nMask;; n = (n + 1) & nMask)
+  {
+    if (aSlots[n] == nId + 1)
+      return true;
+    if (aSlots[n] == 0)
+      return false;
+  }
+}
 
 CListView::TWork::TWork(bool bWalkFirst, bool bSort)
   : nPhase(bWalkFirst ? PHASE_WALK : PHASE_SORT), bWalk(bWalkFirst), bSortRequested(bSort)
@@ -275,7 +338,7 @@ void CListView::BeginTake()
   w.nPhase = TWork::PHASE_TAKE;
   w.nTake = 0;
   w.nTakeEnd = GetSelectedItemCount() > 0 ? static_cast<size_t>(GetItemCount()) : 0;
-  w.aIds.clear();
+  w.aIds.Reset(w.nTakeEnd > 0 ? static_cast<size_t>(GetSelectedItemCount()) : 0);
   w.nFocusId = 0;
   if (CNodePtr node = GetItemNode(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED)))
     w.nFocusId = node->GetNodeID();
@@ -286,7 +349,7 @@ void CListView::TakeUnit()
   TWork& w = *m_pWork;
   if (w.nTake >= w.nTakeEnd)
   {
-    w.nPhase = w.aIds.empty() && w.nFocusId == 0 ? TWork::PHASE_FINISH : TWork::PHASE_MARK;
+    w.nPhase = w.aIds.IsEmpty() && w.nFocusId == 0 ? TWork::PHASE_FINISH : TWork::PHASE_MARK;
     w.nMark = 0;
     w.aSelect.clear();
     w.nFocusRow = -1;
@@ -296,7 +359,7 @@ void CListView::TakeUnit()
   if (GetItemState(nRow, wxLIST_STATE_SELECTED) != 0)
   {
     if (CNodePtr node = GetItemNode(nRow))
-      w.aIds.insert(node->GetNodeID());
+      w.aIds.Insert(node->GetNodeID());
   }
 }
 
@@ -321,7 +384,7 @@ void CListView::MarkUnit()
   const uint32_t nId = (*WorkRow(nPosition).pHandle)->GetNodeID();
   if (nId == w.nFocusId)
     w.nFocusRow = static_cast<long>(nPosition);
-  if (!w.aIds.empty() && w.aIds.count(nId) != 0)
+  if (!w.aIds.IsEmpty() && w.aIds.Contains(nId))
     w.aSelect.push_back(static_cast<long>(nPosition));
 }
 
@@ -349,7 +412,10 @@ void CListView::FinishWork()
     m_aRows.swap(aSorted);
   }
   else if (w.bWalk)
+  {
     m_aRows.swap(w.aNext);
+    RetireRows(w.aNext);
+  }
   SetItemCount(static_cast<long>(m_aRows.size()));
   ApplySelection(w.aSelect, w.nFocusRow);
   if (!w.bWalk)
@@ -421,9 +487,40 @@ void CListView::ApplySelection(const std::vector<long>& aSelect, long nFocusRow)
     SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
 }
 
+void CListView::RetireRows(std::vector<TRow>& aRows)
+{
+  if (m_aRetired.empty())
+    m_aRetired.swap(aRows);
+  else
+  {
+    std::move(aRows.begin(), aRows.end(), std::back_inserter(m_aRetired));
+    aRows.clear();
+  }
+  if (!m_aRetired.empty())
+    wxWakeUpIdle();
+}
+
+// From the end, a block at a time, until a step's time is spent.
+void CListView::FreeRetired()
+{
+  const size_t BLOCK = 4096;
+  const auto tEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, m_nStepMs));
+  while (!m_aRetired.empty() && std::chrono::steady_clock::now() < tEnd)
+    m_aRetired.resize(m_aRetired.size() - std::min(BLOCK, m_aRetired.size()));
+  if (m_aRetired.empty())
+    std::vector<TRow>().swap(m_aRetired);
+}
+
 void CListView::OnIdle(wxIdleEvent& event)
 {
   event.Skip();
+  if (!m_aRetired.empty() && !m_bMerging)
+  {
+    FreeRetired();
+    if (!m_aRetired.empty())
+      event.RequestMore();
+    return;
+  }
   if (!m_pWork || m_bMerging || m_bFrozen)
     return;
   try

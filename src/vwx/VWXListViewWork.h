@@ -28,6 +28,22 @@ struct CListView::TWork
     PHASE_DONE
   };
 
+  // The ids of the selected nodes: open addressing in one block, since
+  // freeing a million separate entries would stall the step that ends the
+  // work.
+  struct TIdSet
+  {
+    void Reset(size_t nExpected);
+    void Insert(uint32_t nId);
+    bool Contains(uint32_t nId) const;
+    bool IsEmpty() const { return nCount == 0; }
+
+    std::vector<uint32_t> aSlots;
+    size_t nCount = 0;
+    // Slots hold id + 1; this id would wrap to the empty mark.
+    bool bHasLast = false;
+  };
+
   TWork(bool bWalkFirst, bool bSort);
   ~TWork();
   TWork(const TWork&) = delete;
@@ -76,7 +92,7 @@ struct CListView::TWork
   // --- the selection ---
   size_t nTake = 0;
   size_t nTakeEnd = 0;
-  std::unordered_set<uint32_t> aIds;
+  TIdSet aIds;
   uint32_t nFocusId = 0;
   size_t nMark = 0;
   std::vector<long> aSelect;

@@ -281,9 +281,17 @@ TEST(ListViewStepsGuiTest, TheWorkHoldsDeletionsAndTheBusyCursorUntilItEndsOrThe
     Merge(s, p, {"b", "a", "c"});
     EXPECT_TRUE(tApp.AreNodeDeletesHeld());
     EXPECT_TRUE(wxIsBusy());
+    bool bGone = false;
+    CListNode* pDropped = new CListNode(L"dropped");
+    pDropped->SetGone(&bGone);
+    tApp.AddDeferredNodeDelete(CNodePtr(pDropped));
+    RunPass();
+    EXPECT_FALSE(bGone) << "the rows shown may still name a node the idle pass would delete";
     RunTurns(*s.pView);
     EXPECT_FALSE(tApp.AreNodeDeletesHeld());
     EXPECT_FALSE(wxIsBusy());
+    RunPass();
+    EXPECT_TRUE(bGone) << "deleted once the work is done";
 
     Merge(s, p, {"a", "b"});
     ASSERT_TRUE(s.pView->HasPendingWork());
