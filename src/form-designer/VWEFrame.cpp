@@ -43,5 +43,17 @@ bool CFrame::GetFieldTypeForCtrl(CCtrlBase::TCtrlType eKind, VDB::TIssueValueTyp
   return VWE::GetFieldTypeForCtrl(eKind, eType);
 }
 
+bool CFrame::LoadFromXrc(const VCM::CString& strXrc, bool bKeepModified)
+{
+  const bool bLoaded = m_pDisplayPanel->LoadFromXrc(strXrc, bKeepModified);
+  Layout();
+  return bLoaded;
+}
+
+VCM::CString CFrame::GetXRCText()
+{
+  return m_pDisplayPanel->GenerateXRC();
+}
+
 } // namespace VWE
 } // namespace KOLVEX

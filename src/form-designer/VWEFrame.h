@@ -24,6 +24,11 @@ public:
   void GetFields(CCtrlBase::TCtrlType eKind, const VCM::CString& strCurrentField, VCM::CArray<VCM::CString>& astrNames,
                  wxArrayInt& anIds, int& nSelected) override;
   static bool GetFieldTypeForCtrl(CCtrlBase::TCtrlType eKind, VDB::TIssueValueType eType);
+  // The canvas's load, then the frame laid out; false when the text does
+  // not parse (the canvas's GetLastXrcError says why).
+  bool LoadFromXrc(const VCM::CString& strXrc, bool bKeepModified);
+  // The form as it stands, as XRC text.
+  VCM::CString GetXRCText();
 
   CDisplayPanel* m_pDisplayPanel;
   IControlTree* m_pDisplayTree;

@@ -209,9 +209,16 @@ void CDiffData::GenerateLinePairs(VWM::CMergeData* pMergeData, bool bIgnoreCase,
                bIgnoreCase, nPercent);
 }
 
+// Every chunk gives as many rows as its longer side: the rows take one block
+// of storage, not a doubling series of copies, which on a million rows would
+// hold the old and the new block at once.
 void CDiffData::AddChunks(CDiffFile& file1, CDiffFile& file2, const VCM::CArray<VCM::TMergeChunk>& arrChunks,
                           bool bIgnoreCase, unsigned short nPercent)
 {
+  int64_t nRows = 0;
+  for (int k = 0; k < arrChunks.GetCount(); ++k)
+    nRows += std::max(std::max(arrChunks[k].nFile1Count, arrChunks[k].nFile2Count), 0);
+  ReserveRows(static_cast<int>(std::min<int64_t>(nRows, INT_MAX)));
   for (int k = 0; k < arrChunks.GetCount(); ++k)
   {
     const VCM::TMergeChunk& chunk = arrChunks[k];

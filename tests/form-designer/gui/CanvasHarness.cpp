@@ -1,5 +1,7 @@
 #include "CanvasHarness.h"
 
+#include "FormDump.h"
+
 #include "VWESizerCtrlBase.h"
 #include "WaitFor.h"
 
@@ -28,16 +30,6 @@ namespace {
 std::string Utf8(const wxString& str)
 {
   return std::string(str.utf8_str());
-}
-
-VRO::TIssueField Field(uint32_t nId, const wchar_t* pszName, VDB::TIssueValueType eType)
-{
-  VRO::TIssueField tField;
-  tField.nID = nId;
-  tField.nTypeID = 1;
-  tField.strName = pszName;
-  tField.eValueType = eType;
-  return tField;
 }
 
 void SetItems(CCtrlBase* pCtrl, const wxTreeItemId& tItem)
@@ -150,15 +142,7 @@ void CRecordingTree::SetSelection(CCtrlBase* pCtrl)
 
 VCM::CArray<VRO::TIssueField> TestFields()
 {
-  VCM::CArray<VRO::TIssueField> atFields;
-  atFields.Add(Field(1, L"Title", VDB::issueValueString));
-  atFields.Add(Field(2, L"Estimate", VDB::issueValueInteger));
-  atFields.Add(Field(3, L"Done", VDB::issueValueBool));
-  atFields.Add(Field(4, L"Priority", VDB::issueValueEnumeration));
-  atFields.Add(Field(5, L"Assignee", VDB::issueValueUsers));
-  atFields.Add(Field(6, L"Due", VDB::issueValueDate));
-  atFields.Add(Field(7, L"Notes", VDB::issueValueString));
-  return atFields;
+  return FORMTOOL::SeedFields();
 }
 
 CCanvasFixture::CCanvasFixture(bool bShown)
