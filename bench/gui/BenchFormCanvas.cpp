@@ -42,6 +42,8 @@ KOLVEX::VWE::CFrame& Designer()
   KOLVEX::BENCH::EnsureGuiToolkit();
   wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"form");
   s_pDesigner = new KOLVEX::VWE::CFrame(pHost, nullptr);
+  // The canvas alone: the tree is measured on its own.
+  s_pDesigner->m_pDisplayTree = nullptr;
   return *s_pDesigner;
 }
 
