@@ -26,11 +26,15 @@ const int PARALLEL_MATCH_LINES = 1 << 15;
 const size_t RELEASE_FROM_LINES = 1 << 16;
 
 // The changes of one file against the base, placed where they read best.
+// The file is matched against the base, file first: of the equally short
+// alignments the search then takes the one diff takes when a version is
+// compared with its base that way round, and the slide places the changes
+// as it does. The hunks are then turned to go from the base to the file.
 void ChangesOf(const std::vector<int32_t>& aBase, const std::vector<int32_t>& aFile, int32_t nIdCount,
                std::vector<TEditHunk>& aHunks)
 {
   CArray<TLCSSequence> arrRuns;
-  CDiffManager::MatchLines(aBase, aFile, nIdCount, arrRuns);
+  CDiffManager::MatchLines(aFile, aBase, nIdCount, arrRuns);
   std::vector<TMatchRun> aRuns;
   aRuns.reserve(static_cast<size_t>(arrRuns.GetCount()));
   for (int i = 0; i < arrRuns.GetCount(); ++i)
@@ -39,8 +43,10 @@ void ChangesOf(const std::vector<int32_t>& aBase, const std::vector<int32_t>& aF
     aRuns.push_back(TMatchRun{run.nLeftStart, run.nRightStart, run.nCount});
   }
   CChangeSlide::HunksOf(aRuns, aHunks);
-  CChangeSlide::Slide(aHunks, aBase.data(), static_cast<int32_t>(aBase.size()), aFile.data(),
-                      static_cast<int32_t>(aFile.size()));
+  CChangeSlide::Slide(aHunks, aFile.data(), static_cast<int32_t>(aFile.size()), aBase.data(),
+                      static_cast<int32_t>(aBase.size()));
+  for (TEditHunk& hunk : aHunks)
+    hunk = TEditHunk{hunk.nFrom2, hunk.nTo2, hunk.nFrom1, hunk.nTo1};
 }
 
 } // namespace

@@ -80,6 +80,7 @@ private:
   void RemoveCtrl(CCtrlBase* pCtrl, bool bRecord);
   void MoveWindows(CCtrlBase* pCtrl, wxWindow* pTo);
   void RemoveTreeItems(CCtrlBase* pCtrl);
+  void RefitAfterEdit();
   void DestroyClipboardCtrl();
   IControlTree* GetTree() const;
 

@@ -105,7 +105,9 @@ void CFlexGridSizer::ApplyGrowableCols(const VCM::CString& strText)
   FillArrayFromString(m_anGrowableCols, strText);
   for (int i = 0; i < m_anGrowableCols.GetCount(); ++i)
   {
-    if (Accepts(GetCols(), m_anGrowableCols.GetAt(i)))
+    // A list may name an index twice ("1,1"); the toolkit asserts on the
+    // second.
+    if (Accepts(GetCols(), m_anGrowableCols.GetAt(i)) && !IsColGrowable(m_anGrowableCols.GetAt(i)))
       AddGrowableCol(m_anGrowableCols.GetAt(i), 0);
   }
 }
@@ -120,7 +122,7 @@ void CFlexGridSizer::ApplyGrowableRows(const VCM::CString& strText)
   FillArrayFromString(m_anGrowableRows, strText);
   for (int i = 0; i < m_anGrowableRows.GetCount(); ++i)
   {
-    if (Accepts(GetRows(), m_anGrowableRows.GetAt(i)))
+    if (Accepts(GetRows(), m_anGrowableRows.GetAt(i)) && !IsRowGrowable(m_anGrowableRows.GetAt(i)))
       AddGrowableRow(m_anGrowableRows.GetAt(i), 0);
   }
 }

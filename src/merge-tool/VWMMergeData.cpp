@@ -228,16 +228,32 @@ void CMergeData::BuildResultText(std::string& strText)
   const size_t nBytes = TextBytesOf(m_oFile2);
   strText.reserve(nBytes + nBytes / 16);
   const char* pszEnd = m_bResultLF ? "\n" : "\r\n";
+  // Lines that follow each other in a text with an LF between them are
+  // copied as one span of it: the merged text is mostly such runs.
+  const char* pSpan = nullptr;
+  const char* pSpanEnd = nullptr;
   const bool bEnded = WalkResult([&](const CDiffFile* pFile, int nLine, bool bAfterLine) {
+    size_t nLength = 0;
+    const char* pText = pFile != nullptr ? pFile->GetLineData(nLine, nLength) : nullptr;
+    if (m_bResultLF && bAfterLine && pText != nullptr && pSpan != nullptr && pText == pSpanEnd + 1 &&
+        *pSpanEnd == '\n')
+    {
+      pSpanEnd = pText + nLength;
+      return;
+    }
+    if (pSpan != nullptr)
+      strText.append(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
+    pSpan = nullptr;
     if (bAfterLine)
       strText += pszEnd;
-    if (pFile != nullptr)
+    if (pText != nullptr)
     {
-      size_t nLength = 0;
-      const char* pText = pFile->GetLineData(nLine, nLength);
-      strText.append(pText, nLength);
+      pSpan = pText;
+      pSpanEnd = pText + nLength;
     }
   });
+  if (pSpan != nullptr)
+    strText.append(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
   if (bEnded)
     strText += pszEnd;
 }

@@ -1,5 +1,6 @@
 #include "VWXDiffRowWidths.h"
 
+#include "VCMDiffFile.h"
 #include "VWXDiffData.h"
 
 #include <algorithm>
@@ -37,6 +38,64 @@ bool CDiffRowWidths::IsCellText(const wchar_t* pszText, size_t nLength)
     if (pszText[i] < L' ' || pszText[i] > L'~')
       return false;
   return true;
+}
+
+bool CDiffRowWidths::CellsBound(const char* pBytes, size_t nLength, unsigned short nTabSize, size_t& nBound)
+{
+  // One pass without branches per byte, which the compiler widens.
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(pBytes);
+  unsigned char nOdd = 0;
+  size_t nTabs = 0;
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const unsigned char c = p[i];
+    const unsigned char bTab = c == '\t';
+    nTabs += bTab;
+    nOdd |= static_cast<unsigned char>((c < 0x20) & !bTab) | static_cast<unsigned char>(c >= 0x7f);
+  }
+  // Tabs kept (no tab size) are drawn as the font draws them.
+  if (nOdd != 0 || (nTabs > 0 && nTabSize == 0))
+    return false;
+  nBound = nLength + nTabs * (nTabSize > 0 ? nTabSize - 1u : 0u);
+  return true;
+}
+
+int CDiffRowWidths::WidestLine(const VCM::CDiffFile& file, unsigned short nTabSize, int nCell, int nWidest,
+                               const std::function<int(int nLine)>& fnWidth)
+{
+  const int nLines = file.GetLineCount();
+  // The line that may be the widest first: after it, few lines can pass.
+  int nLongest = -1;
+  size_t nLongestBound = 0;
+  for (int nLine = 0; nLine < nLines; ++nLine)
+  {
+    size_t nLength = 0;
+    const char* pBytes = file.GetLineData(nLine, nLength);
+    if (nLength > nLongestBound || nLongest < 0)
+    {
+      size_t nBound = 0;
+      if (CellsBound(pBytes, nLength, nTabSize, nBound) && (nBound > nLongestBound || nLongest < 0))
+      {
+        nLongest = nLine;
+        nLongestBound = nBound;
+      }
+    }
+  }
+  if (nLongest >= 0)
+    nWidest = std::max(nWidest, fnWidth(nLongest));
+  for (int nLine = 0; nLine < nLines; ++nLine)
+  {
+    if (nLine == nLongest)
+      continue;
+    size_t nLength = 0;
+    const char* pBytes = file.GetLineData(nLine, nLength);
+    size_t nBound = 0;
+    if (!CellsBound(pBytes, nLength, nTabSize, nBound) ||
+        static_cast<unsigned long long>(nBound) * static_cast<unsigned long long>(nCell) >
+          static_cast<unsigned long long>(nWidest))
+      nWidest = std::max(nWidest, fnWidth(nLine));
+  }
+  return nWidest;
 }
 
 } // namespace VWX

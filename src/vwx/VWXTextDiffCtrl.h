@@ -157,6 +157,7 @@ private:
   void EmptySides();
   void DropStaleSelection();
   void MeasureRows(wxDC& dc);
+  int TextWidth(wxDC& dc, const VCM::CStringRef& refText, int nCell);
   void MeasureLineNumbers(wxDC& dc);
   void UpdateStatusBar();
   // The file type of the shown file, as every option look-up takes it.

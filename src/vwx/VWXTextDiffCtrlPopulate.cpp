@@ -6,6 +6,8 @@
 
 #include "VCMString.h"
 #include "VDBMIMERecord.h"
+#include "VCMDiffFile.h"
+#include "VCMStringRef.h"
 #include "VFHFileReadStream.h"
 #include "VFHMemReadStream.h"
 #include "VFHReadStream.h"
@@ -222,34 +224,53 @@ void CTextDiffCtrl::OnFontSizeChanged()
 }
 
 // A fixed-pitch font whose cells are whole pixels lays printable ASCII out
-// at the cell width per character, which is what measuring gives; only
-// other rows are measured one by one.
+// at the cell width per character, which is what measuring gives: the
+// lines' bytes then tell which few lines can be the widest, and only those
+// are looked at. Every row's text is a line of one of the two files.
 void CTextDiffCtrl::MeasureRows(wxDC& dc)
 {
-  const int nOne = dc.GetTextExtent(L"X").GetWidth();
-  const bool bCells = dc.GetFont().IsFixedWidth() && dc.GetTextExtent(wxString(L'X', 10)).GetWidth() == 10 * nOne;
   const int nRows = m_tDiffData.m_arrLinePairs.GetCount();
-  int nWidest = 0;
-  for (int nRow = 0; nRow < nRows; ++nRow)
+  if (nRows == 0)
   {
-    const CDiffData::TLinePair& row = m_tDiffData.m_arrLinePairs[nRow];
-    for (const VCM::CStringRef* pRef : {&row.m_refText1, &row.m_refText2})
+    m_nMaxLineWidth = 0;
+    return;
+  }
+  const int nOne = dc.GetTextExtent(L"X").GetWidth();
+  const bool bCells =
+    nOne > 0 && dc.GetFont().IsFixedWidth() && dc.GetTextExtent(wxString(L'X', 10)).GetWidth() == 10 * nOne;
+  int nWidest = 0;
+  if (bCells)
+  {
+    const unsigned short nTabSize = static_cast<unsigned short>(m_nTabSize);
+    for (const VCM::CDiffFile* pFile : {static_cast<const VCM::CDiffFile*>(&m_tLeftFile),
+                                        static_cast<const VCM::CDiffFile*>(&m_tRightFile)})
+      nWidest = CDiffRowWidths::WidestLine(*pFile, nTabSize, nOne, nWidest, [&](int nLine) {
+        return TextWidth(dc, pFile->GetLineText(nLine, true), nOne);
+      });
+  }
+  else
+  {
+    for (int nRow = 0; nRow < nRows; ++nRow)
     {
-      if (pRef->IsNull())
-        continue;
-      const wchar_t* pszText = pRef->GetText(m_strScratch);
-      const size_t nLength = pszText != nullptr ? std::wcslen(pszText) : 0;
-      if (nLength == 0)
-        continue;
-      int nWidth = 0;
-      if (bCells && CDiffRowWidths::IsCellText(pszText, nLength))
-        nWidth = static_cast<int>(std::min<size_t>(nLength, 1u << 24)) * nOne;
-      else
-        nWidth = dc.GetTextExtent(wxString(pszText, nLength)).GetWidth();
-      nWidest = std::max(nWidest, nWidth);
+      const CDiffData::TLinePair& row = m_tDiffData.m_arrLinePairs[nRow];
+      nWidest = std::max({nWidest, TextWidth(dc, row.m_refText1, 0), TextWidth(dc, row.m_refText2, 0)});
     }
   }
-  m_nMaxLineWidth = nRows > 0 ? nWidest + TEXT_WIDTH_SLACK : 0;
+  m_nMaxLineWidth = nWidest + TEXT_WIDTH_SLACK;
+}
+
+// With nCell, printable ASCII is that many pixels a character.
+int CTextDiffCtrl::TextWidth(wxDC& dc, const VCM::CStringRef& refText, int nCell)
+{
+  if (refText.IsNull())
+    return 0;
+  const wchar_t* pszText = refText.GetText(m_strScratch);
+  const size_t nLength = pszText != nullptr ? std::wcslen(pszText) : 0;
+  if (nLength == 0)
+    return 0;
+  if (nCell > 0 && CDiffRowWidths::IsCellText(pszText, nLength))
+    return static_cast<int>(std::min<size_t>(nLength, 1u << 24)) * nCell;
+  return dc.GetTextExtent(wxString(pszText, nLength)).GetWidth();
 }
 
 void CTextDiffCtrl::MeasureLineNumbers(wxDC& dc)

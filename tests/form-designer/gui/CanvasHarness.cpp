@@ -145,11 +145,12 @@ VCM::CArray<VRO::TIssueField> TestFields()
   return FORMTOOL::SeedFields();
 }
 
-CCanvasFixture::CCanvasFixture(bool bShown)
-  : m_tFields(TestFields()), m_pWindow(new wxFrame(nullptr, wxID_ANY, L"designer", wxDefaultPosition, wxSize(700, 600))),
+CCanvasFixture::CCanvasFixture(bool bShown, bool bRealTree)
+  : m_tFields(TestFields()), m_pWindow(new wxFrame(nullptr, wxID_ANY, L"designer", wxDefaultPosition, wxSize(900, 600))),
     m_pDesigner(new VWE::CFrame(m_pWindow, &m_tFields))
 {
-  m_pDesigner->m_pDisplayTree = &m_tTree;
+  if (!bRealTree)
+    m_pDesigner->m_pDisplayTree = &m_tTree;
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
   pSizer->Add(m_pDesigner, 1, wxEXPAND, 0);
   m_pWindow->SetSizer(pSizer);
@@ -265,6 +266,53 @@ std::vector<std::string> Entries(const VWE::CHistory& history)
     astrEntries.push_back(out.str());
   }
   return astrEntries;
+}
+
+namespace {
+
+void TreeInto(std::ostringstream& out, wxTreeCtrl& tree, const wxTreeItemId& tItem, int nDepth)
+{
+  out << std::string(static_cast<size_t>(nDepth) * 2, ' ') << Utf8(tree.GetItemText(tItem)) << " ["
+      << tree.GetItemImage(tItem) << "]\n";
+  wxTreeItemIdValue tCookie;
+  for (wxTreeItemId tChild = tree.GetFirstChild(tItem, tCookie); tChild.IsOk(); tChild = tree.GetNextChild(tItem, tCookie))
+    TreeInto(out, tree, tChild, nDepth + 1);
+}
+
+void ExpectedInto(std::ostringstream& out, CCtrlBase* pCtrl, int nDepth)
+{
+  out << std::string(static_cast<size_t>(nDepth) * 2, ' ') << Utf8(pCtrl->GetTreeText()) << " ["
+      << static_cast<int>(pCtrl->GetTreeImage()) << "]\n";
+  int nPos = 0;
+  for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
+    ExpectedInto(out, pChild, nDepth + 1);
+}
+
+} // namespace
+
+std::string DumpTree(wxTreeCtrl& tree)
+{
+  std::ostringstream out;
+  if (tree.GetRootItem().IsOk())
+    TreeInto(out, tree, tree.GetRootItem(), 0);
+  return out.str();
+}
+
+std::string ExpectedTree(CCtrlBase* pRoot)
+{
+  std::ostringstream out;
+  ExpectedInto(out, pRoot, 0);
+  return out.str();
+}
+
+std::string DumpHistory(const VWE::CHistory& history)
+{
+  std::ostringstream out;
+  out << "position " << history.m_nPosition << " state " << history.m_nActiveState << " modified "
+      << history.m_bModified << "\n";
+  for (const std::string& strEntry : Entries(history))
+    out << strEntry << "\n";
+  return out.str();
 }
 
 } // namespace TEST

@@ -285,6 +285,50 @@ TEST(DiffRowWidthsTest, TheLargestShownNumberIsTheLargerSidesLastLinePlusOne)
   }
 }
 
+// The widest line from the bytes and a few measurements is the widest of
+// measuring every line: cells for printable ASCII, anything else measured
+// (here three cells a character, wider than its bytes tell).
+TEST(DiffRowWidthsTest, TheWidestLineIsThatOfMeasuringEveryLine)
+{
+  const int CELL = 7;
+  std::mt19937 tRandom(5);
+  const std::vector<std::wstring> aPieces = {L"a", L"word ", L"\t", L"x\ty", L"\u00e9", L"\u4e2d\u6587", L"\x01",
+                                             std::wstring(40, L'z'), L"  "};
+  for (unsigned short nTabSize : {0, 1, 4, 8})
+    for (int nFile = 0; nFile < 30; ++nFile)
+    {
+      std::wstring strText;
+      const int nLines = static_cast<int>(tRandom() % 60);
+      for (int i = 0; i < nLines; ++i)
+      {
+        const int nPieces = static_cast<int>(tRandom() % 8);
+        for (int k = 0; k < nPieces; ++k)
+          strText += aPieces[tRandom() % aPieces.size()];
+        strText += L"\n";
+      }
+      CDiffFile file;
+      ReadText(file, strText);
+      file.ExpandTabs(nTabSize);
+      std::wstring strScratch;
+      auto Measure = [&](int nLine) {
+        const wchar_t* pszText = file.GetLineText(nLine, true).GetText(strScratch);
+        const size_t nLength = std::wcslen(pszText);
+        return static_cast<int>(nLength) * CELL * (CDiffRowWidths::IsCellText(pszText, nLength) ? 1 : 3);
+      };
+      int nEvery = 0;
+      for (int nLine = 0; nLine < file.GetLineCount(); ++nLine)
+        nEvery = std::max(nEvery, Measure(nLine));
+      EXPECT_EQ(CDiffRowWidths::WidestLine(file, nTabSize, CELL, 0, Measure), nEvery)
+        << "tab size " << nTabSize << ", file " << nFile;
+    }
+  // Plain lines: the longest is measured, and no other.
+  CDiffFile file;
+  ReadText(file, Lines(5000) + std::wstring(300, L'q') + L"\n" + Lines(5000));
+  int nAsked = 0;
+  EXPECT_EQ(CDiffRowWidths::WidestLine(file, 4, CELL, 0, [&](int) { return ++nAsked, 300 * CELL; }), 300 * CELL);
+  EXPECT_EQ(nAsked, 1);
+}
+
 TEST(DiffRowWidthsTest, OnlyPrintableAsciiIsLaidOutInCells)
 {
   const std::wstring strAscii = L"int count = 0; // ~";
