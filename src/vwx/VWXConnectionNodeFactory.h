@@ -62,7 +62,7 @@ public:
   // registration to the node.
   CConnectionNodePtr GetConnectionNode(const VRM::CServerInfo& info);
   // The connection node's proxy; null without a connection node.
-  VRM::CConnectionProxy* GetConnection() const;
+  virtual VRM::CConnectionProxy* GetConnection() const;
   // As stored, possibly empty.
   CNavConnectionNodePtr GetNavConnectionNodeRaw() const { return CNavConnectionNodePtr(m_pNavConnectionNode); }
   CConnectingNodePtr GetConnectingNode();
@@ -107,7 +107,7 @@ public:
   const VCM::CMap<unsigned int, CReposNodeFactory*>& GetReposFactories() const { return m_mapReposFactories; }
 
   // Forgets both my-issues filter texts and refreshes the server's subtree.
-  void Refresh();
+  virtual void Refresh();
   // Every custom action list of the server is loaded again on its next use.
   void ResetCustomActions();
   // Fetched once from the online connection while it is not empty.
