@@ -3,6 +3,7 @@
 // connection database, its tab and its one command, removal by node type
 // and the fresh tree after Empty.
 
+#include "RegistrationWizardStandIn.h"
 #include "TempHome.h"
 #include "VRMConnectDB.h"
 #include "VDBUserReposRecord.h"
@@ -35,6 +36,7 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using TEST::CWizardStandIn;
 
 // Rights known, so that no node connects by itself, and none that list
 // administration nodes.
@@ -86,15 +88,6 @@ public:
     : CNode(nType, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"typed"), 0)
   {
   }
-};
-
-class CWizardStandIn
-{
-public:
-  explicit CWizardStandIn(CFrame::TRegistrationWizard fnWizard) { CFrame::SetRegistrationWizard(std::move(fnWizard)); }
-  ~CWizardStandIn() { CFrame::SetRegistrationWizard(CFrame::TRegistrationWizard()); }
-  CWizardStandIn(const CWizardStandIn&) = delete;
-  CWizardStandIn& operator=(const CWizardStandIn&) = delete;
 };
 
 TEST(ServerNodeFactory, WithoutRegistrationsTheRootListsNothingAndOffersOnlyRegistering)

@@ -6,8 +6,7 @@
 
 #include "GuiHarness.h"
 #include "ReposListTestNode.h"
-#include "TempDir.h"
-#include "../../server/ServerProcess.h"
+#include "LocalServer.h"
 #include "VRMConnectionImpl.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
@@ -30,6 +29,8 @@ namespace {
 using namespace VWX;
 using TEST::CReposListTestNode;
 using TEST::NodeNames;
+using TEST::CLocalServer;
+using TEST::IdleUntil;
 using TEST::RunInFullClient;
 
 typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
@@ -37,56 +38,13 @@ typedef VRW::TObjectInvokeRef<VRM::CConnection> TConnection;
 
 VRM::CServerInfo Registration(uint16_t nPort)
 {
-  VRM::CServerInfo info;
-  info.SetServer(L"127.0.0.1");
-  info.SetPort(nPort);
-  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-  info.SetUser(L"ann");
-  info.SetPassword(L"secret");
-  info.SetClient(L"workstation");
-  return info;
+  return TEST::LocalRegistration(nPort, L"ann");
 }
 
 VRM::CConnectionImpl& Impl(const TConnection& connection)
 {
   return *static_cast<VRM::CConnectionImpl*>(connection.GetObject());
 }
-
-// Idle passes of the application and its windows until the condition
-// holds or some seconds have gone.
-bool IdleUntil(const std::function<bool()>& fnDone)
-{
-  for (int i = 0; i < 2000 && !fnDone(); ++i)
-  {
-    wxTheApp->ProcessIdle();
-    wxMilliSleep(2);
-  }
-  return fnDone();
-}
-
-class CLocalServer
-{
-public:
-  explicit CLocalServer(const std::string& strScript = std::string())
-  {
-    std::vector<std::string> args{"--data", m_tDir.GetPath() + "/data", "--port", "0", "--seed-demo",
-                                  "--add-user", "ann"};
-    if (!strScript.empty())
-    {
-      const std::string strPath = m_tDir.GetPath() + "/script.txt";
-      FILE* pFile = std::fopen(strPath.c_str(), "w");
-      std::fputs(strScript.c_str(), pFile);
-      std::fclose(pFile);
-      args.insert(args.end(), {"--script", strPath});
-    }
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n");
-  }
-  uint16_t Port() const { return m_pServer->Port(); }
-
-private:
-  TEST::CTempDir m_tDir;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-};
 
 TEST(NodeServerGuiTest, ARepositoryAnotherClientAddsReachesTheSinkAndTheList)
 {
@@ -148,7 +106,7 @@ TEST(NodeServerGuiTest, AConnectionClosedBeforeTheReplyFailsTheWait)
                                 "send 0 1 u8:0 bin:000102030405060708090a0b0c0d0e0f\n"
                                 "wait-for 10\nsend 0 2 u8:0\nsend 0 14\nwait-for 4\nsleep 200\nclose\n";
   TEST::CGuiHome tHome;
-  CLocalServer tServer(strScript);
+  CLocalServer tServer({}, "ann", strScript);
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
     TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
