@@ -1,11 +1,13 @@
 // Runs every benchmark, then reports each registered ratio target. The exit
 // code is non-zero when a target is missed, so the program can gate a run.
 
+#include "BenchChild.h"
 #include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,12 @@ std::vector<TRatioTarget>& Targets()
 {
   static std::vector<TRatioTarget> s_aTargets;
   return s_aTargets;
+}
+
+std::map<std::string, TChildMain>& Children()
+{
+  static std::map<std::string, TChildMain> s_mapChildren;
+  return s_mapChildren;
 }
 
 std::vector<TCeilingTarget>& Ceilings()
@@ -127,6 +135,25 @@ CRatioRegistrar::CRatioRegistrar(const char* pszOurs, const char* pszBaseline, d
   Targets().push_back(TRatioTarget{pszOurs, pszBaseline, dMaxRatio});
 }
 
+CChildRegistrar::CChildRegistrar(const char* pszName, TChildMain pfnMain)
+{
+  Children()[pszName] = pfnMain;
+}
+
+int RunChild(int argc, char** argv, bool& bChild)
+{
+  bChild = argc >= 3 && std::strcmp(argv[1], "--child") == 0;
+  if (!bChild)
+    return 0;
+  auto found = Children().find(argv[2]);
+  if (found == Children().end())
+  {
+    std::fprintf(stderr, "no child work named %s\n", argv[2]);
+    return -1;
+  }
+  return found->second(argc - 3, argv + 3);
+}
+
 CCeilingRegistrar::CCeilingRegistrar(const char* pszOurs, double dMaxSeconds)
 {
   Ceilings().push_back(TCeilingTarget{pszOurs, dMaxSeconds});
@@ -137,6 +164,10 @@ CCeilingRegistrar::CCeilingRegistrar(const char* pszOurs, double dMaxSeconds)
 
 int main(int argc, char** argv)
 {
+  bool bChild = false;
+  const int nChildResult = KOLVEX::BENCH::RunChild(argc, argv, bChild);
+  if (bChild)
+    return nChildResult;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

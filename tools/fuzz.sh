@@ -5,7 +5,8 @@
 # an input that takes more than five seconds (inputs take milliseconds; a
 # busy machine can stall one for a second, a hang goes on). Further arguments
 # name the targets to run (default: all of them), e.g.
-# `tools/fuzz.sh 300 session wire`.
+# `tools/fuzz.sh 300 session wire`. The XRC reader's target loads forms into
+# real windows: without a display it runs under xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ seconds="${1:-25}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(dispatch session wire connection-properties options)
+  targets=(dispatch session wire connection-properties options xml-parser xrc-reader)
 fi
 
 CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -24,6 +25,12 @@ for target in "${targets[@]}"; do
   rm -rf "$scratch"
   mkdir -p "$scratch/corpus" "$scratch/artifacts"
   echo "== fuzz-$target for ${seconds} s"
-  "build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+  display=()
+  leaks=""
+  if [ "$target" = xrc-reader ]; then
+    leaks="suppressions=tests/fuzz/toolkit-leaks.supp"
+    [ -n "${DISPLAY:-}" ] || display=(xvfb-run -a)
+  fi
+  LSAN_OPTIONS="$leaks" "${display[@]}" "build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$scratch/artifacts/" "$scratch/corpus" "tests/fuzz/corpus/$target"
 done

@@ -49,6 +49,21 @@ namespace {
 
 typedef std::chrono::steady_clock TClock;
 
+// The process's peak resident memory so far, in kB (0 when not told): read
+// at the end of the timed part, so the checks and the bracketed text that
+// follow it take no part in the measure.
+long PeakRssKbSoFar()
+{
+  std::ifstream in("/proc/self/status");
+  std::string strLine;
+  while (std::getline(in, strLine))
+  {
+    if (strLine.compare(0, 6, "VmHWM:") == 0)
+      return std::atol(strLine.c_str() + 6);
+  }
+  return 0;
+}
+
 double Since(TClock::time_point start)
 {
   return std::chrono::duration<double>(TClock::now() - start).count();
@@ -157,12 +172,14 @@ int RunOurs(const char* pszBase, const char* pszFile1, const char* pszFile2, con
   data.GenerateLinePairs(&model, false, 70, 4);
   const double dPairs = Since(stage);
   const double dTotal = Since(start);
+  const long nPeakRssKb = PeakRssKbSoFar();
 
   int nConflicts = 0;
   for (int i = 0; i < model.m_arrMergeChunks.GetCount(); ++i)
     nConflicts += model.m_arrMergeChunks[i].tStatus == KOLVEX::VCM::eMergeConflict ? 1 : 0;
-  std::printf("RESULT %d %d %d %.6f %.6f %.6f %.6f %.6f %.6f\n", model.m_oBase.GetLineCount(),
-              model.m_arrMergeChunks.GetCount(), nConflicts, dRead, dHash, dMerge, dResult, dPairs, dTotal);
+  std::printf("RESULT %d %d %d %.6f %.6f %.6f %.6f %.6f %.6f %ld\n", model.m_oBase.GetLineCount(),
+              model.m_arrMergeChunks.GetCount(), nConflicts, dRead, dHash, dMerge, dResult, dPairs, dTotal,
+              nPeakRssKb);
   std::fflush(stdout);
 
   // Past the measure: what is checked takes no part in it.
@@ -202,9 +219,11 @@ bool RunOursChild(const std::string& strSelf, const TMergeCase& c, const std::st
   std::string strValid;
   int nValid = 0;
   in >> strTag >> run.nLines >> run.nChunks >> run.nConflicts >> run.dRead >> run.dHash >> run.dMerge >>
-    run.dResult >> run.dPairs >> run.dTotal >> strValid >> nValid;
+    run.dResult >> run.dPairs >> run.dTotal >> run.nPeakRssKb >> strValid >> nValid;
   run.bValid = strValid == "VALID" && nValid == 1;
-  run.nPeakRssKb = result.nPeakRssKb;
+  // The timed part's own peak; the whole child's where the system does not tell it.
+  if (run.nPeakRssKb <= 0)
+    run.nPeakRssKb = result.nPeakRssKb;
   return strTag == "RESULT";
 }
 

@@ -50,6 +50,10 @@ CDiffFile::CDiffFile(int nMaxLines, int nMaxLineLength, THashFunction pfnHash)
     m_nTextCapacity(0),
     m_bStrict(true),
     m_pLines(std::make_shared<CLineSplitter::TLines>()),
+    m_bLastLineEnded(false),
+    m_nSpareRoom(0),
+    m_nSpareUsed(0),
+    m_bLinesElsewhere(false),
     m_nTabSize(0),
     m_bCutForDisplay(false),
     m_shownSource(*this, WIDEN_SHOWN),
@@ -88,8 +92,11 @@ void CDiffFile::Clear()
   m_nTextCapacity = 0;
   m_bStrict = true;
   m_pLines = std::make_shared<CLineSplitter::TLines>();
+  m_bLastLineEnded = false;
+  m_nSpareUsed = 0;
+  m_bLinesElsewhere = false;
   m_cache.Clear();
-  std::vector<uint64_t>().swap(m_aHash);
+  CLargePageVector<uint64_t>().swap(m_aHash);
   m_bHashPending = true;
   m_bHashed = false;
   m_nHashedFrom = 0;
@@ -115,6 +122,13 @@ void CDiffFile::ReadFileData(VFH::CReadStream* pStream, bool bDisplay)
       ReadWide(pStream);
   }
   SplitText();
+  AfterSplit();
+}
+
+void CDiffFile::AfterSplit()
+{
+  m_nSpareRoom = 0;
+  m_bLastLineEnded = m_pLines->nEnd > 0 && m_pText[m_pLines->nEnd - 1] == '\n';
   m_cache.Clear(static_cast<size_t>(GetLineCount()));
   m_nTabSize = 0;
   FindLongLines();
@@ -122,13 +136,14 @@ void CDiffFile::ReadFileData(VFH::CReadStream* pStream, bool bDisplay)
 
 // The stream tells its length, which sizes the block: it is brought into
 // memory at once (several threads clear a large one faster than the reader
-// would page by page) and filled whole.
+// would page by page) and filled whole. Spare room asked for comes after it
+// and is left to be touched when it is used.
 void CDiffFile::Reserve(size_t nBytes)
 {
   if (nBytes <= m_nTextCapacity || nBytes > MAX_TEXT_BYTES)
     return;
-  GrowText(nBytes);
-  PopulateBlock(m_pText, m_nTextCapacity);
+  GrowText(std::min(nBytes + m_nSpareRoom, MAX_TEXT_BYTES));
+  PopulateBlock(m_pText, nBytes);
 }
 
 void CDiffFile::GrowText(size_t nCapacity)
@@ -233,13 +248,41 @@ void CDiffFile::SplitText()
     m_bHasTooManyLines = true;
 }
 
+namespace {
+
+// Two large texts are compared in shares on several threads: one thread
+// reading two blocks of tens of megabytes is bound by its own loads.
+const size_t PARALLEL_COMPARE_BYTES = size_t(1) << 22;
+const unsigned int MOST_COMPARE_THREADS = 4;
+
+bool SameBytes(const char* p1, const char* p2, size_t nBytes)
+{
+  if (nBytes == 0)
+    return true;
+  const unsigned int nShares =
+    nBytes < PARALLEL_COMPARE_BYTES ? 1 : std::min(CoreCount(), MOST_COMPARE_THREADS);
+  std::vector<char> aDiffer(nShares, 0);
+  RunShares(nShares, [&](unsigned int nShare) {
+    const size_t nFrom = nBytes * nShare / nShares;
+    const size_t nTo = nBytes * (nShare + 1) / nShares;
+    aDiffer[nShare] = std::memcmp(p1 + nFrom, p2 + nFrom, nTo - nFrom) != 0 ? 1 : 0;
+  });
+  return std::find(aDiffer.begin(), aDiffer.end(), 1) == aDiffer.end();
+}
+
+} // namespace
+
+// Lines that lie partly in another file's text are compared line by line.
 bool CDiffFile::ShareTextOf(const CDiffFile& other)
 {
-  if (&other == this || m_pText == other.m_pText)
+  if (&other == this || m_pLines == other.m_pLines)
     return true;
-  if (m_nBytes != other.m_nBytes || m_bStrict != other.m_bStrict || m_bCutForDisplay != other.m_bCutForDisplay ||
-      m_nMaxLines != other.m_nMaxLines || m_nMaxLineLength != other.m_nMaxLineLength ||
-      (m_nBytes > 0 && std::memcmp(m_pText, other.m_pText, m_nBytes) != 0))
+  if (m_bStrict != other.m_bStrict || m_bCutForDisplay != other.m_bCutForDisplay ||
+      m_nMaxLines != other.m_nMaxLines || m_nMaxLineLength != other.m_nMaxLineLength)
+    return false;
+  if (m_bLinesElsewhere || other.m_bLinesElsewhere ? !HasSameLinesAs(other)
+                                                    : m_nBytes != other.m_nBytes ||
+                                                        !SameBytes(m_pText, other.m_pText, m_nBytes))
     return false;
   AdoptText(other);
   return true;
@@ -251,8 +294,13 @@ void CDiffFile::AdoptText(const CDiffFile& other)
 {
   m_pBlock = other.m_pBlock;
   m_pText = other.m_pText;
-  m_nTextCapacity = other.m_nTextCapacity;
+  m_nBytes = other.m_nBytes;
+  // The room after the text stays other's to hand out.
+  m_nTextCapacity = other.m_nBytes;
+  m_nSpareUsed = 0;
   m_pLines = other.m_pLines;
+  m_bLastLineEnded = other.m_bLastLineEnded;
+  m_bLinesElsewhere = other.m_bLinesElsewhere;
   m_cache.Clear(static_cast<size_t>(GetLineCount()));
 }
 
@@ -400,12 +448,27 @@ int CDiffFile::GetLineLength(int nLine) const
   return nChars;
 }
 
+bool CDiffFile::GetPlainCounts(int nLine, size_t& nNonSpace, size_t& nLeast) const
+{
+  CheckLine(nLine);
+  if ((m_pLines->aFlags[static_cast<size_t>(nLine)] & (CLineSplitter::LINE_NOT_ASCII | CLineSplitter::LINE_HAS_NUL)) != 0)
+    return false;
+  size_t nLength = 0;
+  const char* p = GetLineData(nLine, nLength);
+  // As in FindLongLines: a line this short is never cut, whatever its tabs.
+  if (m_bCutForDisplay && nLength * std::max<size_t>(m_nTabSize, 1) > static_cast<size_t>(m_nMaxLineLength))
+    return false;
+  nNonSpace = CLineBytes::NonSpaceCount(p, nLength);
+  nLeast = nLength;
+  return true;
+}
+
 // --- matching ---------------------------------------------------------------------
 
 int CDiffFile::LinesEndedBefore(size_t nOffset) const
 {
-  const std::vector<int32_t>& aStart = m_pLines->aStart;
-  if (aStart.empty())
+  const CLargePageVector<int32_t>& aStart = m_pLines->aStart;
+  if (aStart.empty() || m_bLinesElsewhere)
     return 0;
   // Line i < last ends where line i + 1 starts.
   int nEnded = static_cast<int>(std::upper_bound(aStart.begin() + 1, aStart.end(), static_cast<int64_t>(nOffset),
@@ -418,7 +481,9 @@ int CDiffFile::LinesEndedBefore(size_t nOffset) const
 
 int CDiffFile::FirstLineAfterEndFrom(size_t nOffset) const
 {
-  const std::vector<int32_t>& aStart = m_pLines->aStart;
+  const CLargePageVector<int32_t>& aStart = m_pLines->aStart;
+  if (m_bLinesElsewhere)
+    return GetLineCount();
   return static_cast<int>(std::lower_bound(aStart.begin(), aStart.end(), static_cast<int64_t>(nOffset) + 1,
                                            [](int32_t s, int64_t n) { return s < n; }) -
                           aStart.begin());
@@ -498,7 +563,7 @@ void CDiffFile::DropExactHashes()
 {
   if (m_bIgnoreWhitespace || m_bIgnoreCase)
     return;
-  std::vector<uint64_t>().swap(m_aHash);
+  CLargePageVector<uint64_t>().swap(m_aHash);
   m_bHashPending = true;
   m_bHashed = false;
   m_nHashedFrom = m_nHashedTo = 0;

@@ -70,6 +70,28 @@ public:
   // files then hold one text). Answers whether they are the same.
   bool ShareTextOf(const CDiffFile& other);
 
+  // The next read leaves this many bytes of room after the text, not
+  // brought into memory: where files read with ReadFileDataLike keep the
+  // lines of theirs this one lacks.
+  void SetSpareRoom(size_t nBytes) { m_nSpareRoom = nBytes; }
+  // Reads as ReadFileData(pStream, false) does a text that is mostly base's
+  // lines (base read before, not for display). The stream's bytes are first
+  // compared with base's text: the same bytes throughout are not kept, the
+  // file shares base's text and lines. Otherwise a line with the bytes of a
+  // base line near its place is read from base's block, and only the others
+  // are kept, in base's spare room; a file they do not fit in keeps a text of
+  // its own. Three versions of one file then hold about one text.
+  void ReadFileDataLike(VFH::CReadStream* pStream, CDiffFile& base);
+  // False when the lines lie partly in another file's text (ReadFileDataLike).
+  bool HasOwnText() const { return !m_bLinesElsewhere; }
+  // The same lines, with the same bytes, and the same final line break.
+  bool HasSameLinesAs(const CDiffFile& other) const;
+  // Whether the line holds a byte of 0x80 or more.
+  bool IsLineNotAscii(int nLine) const
+  {
+    return (m_pLines->aFlags[static_cast<size_t>(nLine)] & CLineSplitter::LINE_NOT_ASCII) != 0;
+  }
+
   // Display texts with tabs expanded to the next multiple of nTabSize columns
   // (0: tabs kept). Always starts from the text as read, so repeating it at
   // any width is harmless.
@@ -82,6 +104,11 @@ public:
   CString GetLineString(int nLine) const;
   // In characters, as read.
   int GetLineLength(int nLine) const;
+  // The characters of the line's display text that are not white space, and
+  // that text's length at least, counted on its bytes where they are its
+  // characters (ASCII without a NUL, too short to be cut, its tabs shown as
+  // spaces); false for any other line.
+  bool GetPlainCounts(int nLine, size_t& nNonSpace, size_t& nLeast) const;
   int GetLineCount() const { return static_cast<int>(m_pLines->aStart.size()); }
 
   bool HasLongLine() const { return m_bHasLongLine; }
@@ -105,13 +132,14 @@ public:
     return m_pText + m_pLines->aStart[i];
   }
   // The bytes of every line kept, line ends included, and whether the last
-  // one has an end of its own.
+  // one has an end of its own. None for a file whose lines lie partly in
+  // another's text (HasOwnText false): they are in no order there.
   const char* GetLinesBytes(size_t& nBytes) const
   {
-    nBytes = m_pLines->nEnd;
+    nBytes = m_bLinesElsewhere ? 0 : m_pLines->nEnd;
     return m_pText;
   }
-  bool LastLineEnded() const { return m_pLines->nEnd > 0 && m_pText[m_pLines->nEnd - 1] == '\n'; }
+  bool LastLineEnded() const { return m_bLastLineEnded; }
   // Whether the text ends with a line break (an empty text does not): what
   // the merged text's own end follows.
   bool HasFinalLineBreak() const { return LastLineEnded(); }
@@ -176,6 +204,16 @@ private:
   size_t Normalise(size_t nLine, char* pOut) const;
   void CheckLine(int nLine) const;
   void AdoptText(const CDiffFile& other);
+  void AfterSplit();
+  // ReadFileDataLike's parts: the bytes compared with base's while they
+  // are the same (true: the same throughout), then the lines placed.
+  bool ReadComparing(VFH::CReadStream* pStream, const CDiffFile& base);
+  void ShareLinesOf(CDiffFile& base);
+  bool IsLineLike(const CDiffFile& base, size_t nLine, size_t nBaseLine) const;
+  // The base line with the bytes of line nLine whose next line has the
+  // bytes of the next one, from nNext on and fewer than nReach lines after
+  // it, or -1; nBytesOf, when still -1, takes the first with the bytes.
+  int32_t LikeLine(const CDiffFile& base, size_t nLine, size_t nNext, size_t nReach, int32_t& nBytesOf) const;
 
   const int m_nMaxLines;
   const int m_nMaxLineLength;
@@ -193,6 +231,13 @@ private:
   bool m_bStrict;
   // Shared with the block.
   std::shared_ptr<CLineSplitter::TLines> m_pLines;
+  bool m_bLastLineEnded;
+  // Room asked for after the next text; what files read like this one
+  // took of the room after this text.
+  size_t m_nSpareRoom;
+  size_t m_nSpareUsed;
+  // The lines start in another file's block (ReadFileDataLike).
+  bool m_bLinesElsewhere;
 
   unsigned short m_nTabSize;
   bool m_bCutForDisplay;
@@ -202,7 +247,7 @@ private:
   TStringHolder m_tRead;
   mutable CWideLineCache m_cache;
 
-  std::vector<uint64_t> m_aHash;
+  CLargePageVector<uint64_t> m_aHash;
   // Exact hashes still to come; those of [m_nHashedFrom, m_nHashedTo) made.
   bool m_bHashPending;
   bool m_bHashed;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <malloc.h>
 
 namespace KOLVEX {
 namespace VCM {
@@ -19,13 +20,21 @@ namespace {
 // Below this many lines in a pair both matches run on the caller's thread:
 // a thread costs more than such a match.
 const int PARALLEL_MATCH_LINES = 1 << 15;
+// From this many base lines the freed tables of the matching are given back
+// to the system: what follows (the merged text, the diff rows) takes blocks
+// of its own, and the heap's kept pages would count in the peak beside them.
+const size_t RELEASE_FROM_LINES = 1 << 16;
 
 // The changes of one file against the base, placed where they read best.
+// The file is matched against the base, file first: of the equally short
+// alignments the search then takes the one diff takes when a version is
+// compared with its base that way round, and the slide places the changes
+// as it does. The hunks are then turned to go from the base to the file.
 void ChangesOf(const std::vector<int32_t>& aBase, const std::vector<int32_t>& aFile, int32_t nIdCount,
                std::vector<TEditHunk>& aHunks)
 {
   CArray<TLCSSequence> arrRuns;
-  CDiffManager::MatchLines(aBase, aFile, nIdCount, arrRuns);
+  CDiffManager::MatchLines(aFile, aBase, nIdCount, arrRuns);
   std::vector<TMatchRun> aRuns;
   aRuns.reserve(static_cast<size_t>(arrRuns.GetCount()));
   for (int i = 0; i < arrRuns.GetCount(); ++i)
@@ -34,8 +43,10 @@ void ChangesOf(const std::vector<int32_t>& aBase, const std::vector<int32_t>& aF
     aRuns.push_back(TMatchRun{run.nLeftStart, run.nRightStart, run.nCount});
   }
   CChangeSlide::HunksOf(aRuns, aHunks);
-  CChangeSlide::Slide(aHunks, aBase.data(), static_cast<int32_t>(aBase.size()), aFile.data(),
-                      static_cast<int32_t>(aFile.size()));
+  CChangeSlide::Slide(aHunks, aFile.data(), static_cast<int32_t>(aFile.size()), aBase.data(),
+                      static_cast<int32_t>(aBase.size()));
+  for (TEditHunk& hunk : aHunks)
+    hunk = TEditHunk{hunk.nFrom2, hunk.nTo2, hunk.nFrom1, hunk.nTo1};
 }
 
 } // namespace
@@ -85,12 +96,7 @@ TMergeChunk CMergeManager::ChunkOf(const TMergeBlock& block)
 
 bool CMergeManager::SameText(const CDiffFile& first, const CDiffFile& second)
 {
-  size_t nBytes1 = 0;
-  size_t nBytes2 = 0;
-  const char* pText1 = first.GetLinesBytes(nBytes1);
-  const char* pText2 = second.GetLinesBytes(nBytes2);
-  return nBytes1 == nBytes2 && first.GetLineCount() == second.GetLineCount() &&
-         (pText1 == pText2 || nBytes1 == 0 || std::memcmp(pText1, pText2, nBytes1) == 0);
+  return first.HasSameLinesAs(second);
 }
 
 // Three equal texts are one unchanged chunk (none when empty), whatever the
@@ -108,6 +114,13 @@ void CMergeManager::DoMerge(CDiffFile& base, CDiffFile& file1, CDiffFile& file2,
     }
     return;
   }
+  MergeLines(base, file1, file2, bSameFiles);
+  if (static_cast<size_t>(base.GetLineCount()) >= RELEASE_FROM_LINES)
+    ::malloc_trim(0);
+}
+
+void CMergeManager::MergeLines(CDiffFile& base, CDiffFile& file1, CDiffFile& file2, bool bSameFiles)
+{
   std::vector<int32_t> aBase;
   std::vector<int32_t> aFile1;
   std::vector<int32_t> aFile2;
@@ -157,6 +170,7 @@ void CMergeManager::DoMerge(CDiffFile& base, CDiffFile& file1, CDiffFile& file2,
   std::vector<TMergeBlock> aBlocks;
   CThreeWayMerge::Combine(static_cast<int32_t>(aBase.size()), aHunks1, aFile1.data(), aHunks2, aFile2.data(),
                           aBlocks);
+  m_arrMergeChunks.Reserve(static_cast<int>(aBlocks.size()));
   for (const TMergeBlock& block : aBlocks)
     m_arrMergeChunks.Add(ChunkOf(block));
 }

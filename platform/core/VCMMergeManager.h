@@ -35,6 +35,8 @@ public:
   CArray<TMergeChunk> m_arrMergeChunks;
 
 private:
+  // The merge of three texts not all the same; bSameFiles: file 1 and file 2 are.
+  void MergeLines(CDiffFile& base, CDiffFile& file1, CDiffFile& file2, bool bSameFiles);
   static void SetEndIds(const CDiffFile* apFiles[3], std::vector<int32_t>* apIds[3], int32_t& nIdCount);
   static TMergeChunk ChunkOf(const TMergeBlock& block);
   static bool SameText(const CDiffFile& first, const CDiffFile& second);

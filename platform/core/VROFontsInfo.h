@@ -32,6 +32,17 @@ public:
   const CColour& GetBackgroundColour() const { return m_background; }
   int GetBrushStyle() const { return m_nBrushStyle; }
 
+  void SetFont(int nStyle, int nWeight, bool bUnderlined, const VCM::CString& strFace)
+  {
+    m_nStyle = nStyle;
+    m_nWeight = nWeight;
+    m_bUnderlined = bUnderlined;
+    m_strFace = strFace;
+  }
+  void SetTextColour(const CColour& text) { m_text = text; }
+  void SetBackgroundColour(const CColour& background) { m_background = background; }
+  void SetBrushStyle(int nBrushStyle) { m_nBrushStyle = nBrushStyle; }
+
   bool operator==(const CFontsInfo& other) const
   {
     return m_nStyle == other.m_nStyle && m_nWeight == other.m_nWeight && m_bUnderlined == other.m_bUnderlined &&

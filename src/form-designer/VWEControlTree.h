@@ -1,9 +1,12 @@
 #pragma once
 // What the design canvas asks of the control tree beside it: items made,
-// removed and selected as the form changes. The designer's tree implements
-// it; tests record the calls.
+// removed and selected as the form changes, and controls found again by id
+// for undo and redo. The designer's tree (CDisplayTree) implements it; tests
+// may record the calls.
 
 #include <wx/treebase.h>
+
+#include <cstdint>
 
 namespace KOLVEX {
 namespace VWE {
@@ -22,6 +25,9 @@ public:
   // Removes the item and the items below it.
   virtual void Delete(const wxTreeItemId& tItem) = 0;
   virtual void SetSelection(CCtrlBase* pCtrl) = 0;
+  virtual void SetSelection(const wxTreeItemId& tItem) = 0;
+  // The control shown by an item of the tree; null for a negative id.
+  virtual CCtrlBase* GetCtrlBaseFromId(int32_t nCtrlId) = 0;
   // Rebuilds every item from the canvas's root.
   virtual void Populate() = 0;
 };

@@ -52,6 +52,12 @@ public:
   // The form as XRC text, and one control with its wrappers and subtree.
   VCM::CString GenerateXRC();
   void GenerateControl(VSR::CXRCFileWriter& writer, CCtrlBase* pCtrl);
+  // The form read from XRC text in place of the current one, with a fresh
+  // history that records. A text that does not parse changes nothing and
+  // answers false (GetLastXrcError). With keep the form stays modified when
+  // it was, or when the text is not the one last loaded or saved.
+  bool LoadFromXrc(const VCM::CString& strXrc, bool bKeep);
+  const VCM::CString& GetLastXrcError() const { return m_strLastXrcError; }
 
   CCtrlBase* GetSelectedCtrl() const override { return m_pSelectedCtrl; }
   IFieldSource* GetFieldSource() const override;
@@ -74,10 +80,12 @@ private:
   void RemoveCtrl(CCtrlBase* pCtrl, bool bRecord);
   void MoveWindows(CCtrlBase* pCtrl, wxWindow* pTo);
   void RemoveTreeItems(CCtrlBase* pCtrl);
+  void RefitAfterEdit();
   void DestroyClipboardCtrl();
   IControlTree* GetTree() const;
 
   wxWindow* m_pClipboardHolder;
+  VCM::CString m_strLastXrcError;
 };
 
 } // namespace VWE

@@ -131,7 +131,7 @@ void CDisplayPanel::DeleteSelectedCtrl()
   m_pSelectedCtrl = pNext;
   DeleteCtrl(pCtrl);
   SetSelection(pNext, true);
-  RefitPanel(nullptr);
+  RefitAfterEdit();
 }
 
 void CDisplayPanel::DeleteCtrl(CCtrlBase* pCtrl)
@@ -209,7 +209,7 @@ void CDisplayPanel::CutSelectedCtrl()
   DestroyClipboardCtrl();
   m_pClipboardCtrl = pCtrl;
   SetSelection(pNext, true);
-  RefitPanel(nullptr);
+  RefitAfterEdit();
 }
 
 bool CDisplayPanel::PasteCtrl(CCtrlBase* pParent, CCtrlBase* pAfter)
@@ -228,8 +228,15 @@ bool CDisplayPanel::PasteCtrl(CCtrlBase* pParent, CCtrlBase* pAfter)
     RemakeTreeNodes(pCtrl, pAfter, true);
   if (m_tHistory.IsRecording())
     m_tHistory.NewAction(EntryFor(CHistoryNode::actionPaste, pCtrl, pParent, pAfter));
-  RefitPanel(nullptr);
+  RefitAfterEdit();
   return true;
+}
+
+// A replay lays the form out once at its end, not once per control.
+void CDisplayPanel::RefitAfterEdit()
+{
+  if (!m_tHistory.IsReplaying())
+    RefitPanel(nullptr);
 }
 
 bool CDisplayPanel::CanPasteChild()

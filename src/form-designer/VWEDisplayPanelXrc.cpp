@@ -5,7 +5,10 @@
 
 #include "VSRXRCFileWriter.h"
 #include "VWEFlexGridSizer.h"
+#include "VWEControlTree.h"
+#include "VWEFrame.h"
 #include "VWEProperties.h"
+#include "VWEXRCReader.h"
 
 #include <algorithm>
 
@@ -130,6 +133,35 @@ void CDisplayPanel::GenerateControl(VSR::CXRCFileWriter& writer, CCtrlBase* pCtr
     GenerateControl(writer, pChild);
   for (; nOpen > 0; --nOpen)
     writer.EndElement();
+}
+
+// Parsed before anything goes: a text from the server or the XRC tab that
+// does not parse leaves the form, its history and its saved text alone.
+bool CDisplayPanel::LoadFromXrc(const VCM::CString& strXrc, bool bKeep)
+{
+  CXRCReader reader(this);
+  if (!strXrc.empty() && !reader.Parse(strXrc))
+  {
+    m_strLastXrcError = reader.GetError();
+    return false;
+  }
+  m_strLastXrcError.clear();
+  const bool bWasModified = m_tHistory.m_bModified;
+  int nPos = 0;
+  CCtrlBase* pTop = m_pRootCtrl != nullptr ? m_pRootCtrl->GetFirstChild(nPos) : nullptr;
+  if (pTop != nullptr)
+  {
+    SetSelection(pTop, true);
+    DeleteSelectedCtrl();
+  }
+  m_tHistory.Reset(bKeep && (bWasModified || strXrc != m_strSavedXRC));
+  if (!strXrc.empty())
+    reader.Read();
+  m_tHistory.m_nActiveState = CHistory::stateRecording;
+  if (IControlTree* pTree = GetTree())
+    pTree->Populate();
+  m_strSavedXRC = strXrc;
+  return true;
 }
 
 } // namespace VWE

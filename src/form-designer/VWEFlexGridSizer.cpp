@@ -20,7 +20,39 @@ bool Accepts(int nCount, unsigned int nIndex)
   return nCount == 0 || nIndex < static_cast<unsigned int>(nCount);
 }
 
+// Only the growable indexes below the count, with their proportions.
+void KeepBelow(wxArrayInt& anIndexes, wxArrayInt& anProportions, size_t nCount)
+{
+  for (size_t i = anIndexes.size(); i-- > 0;)
+  {
+    if (anIndexes[i] < 0 || static_cast<size_t>(anIndexes[i]) >= nCount)
+    {
+      anIndexes.RemoveAt(i);
+      if (i < anProportions.size())
+        anProportions.RemoveAt(i);
+    }
+  }
+}
+
 } // namespace
+
+// The toolkit asserts on a growable row or column that the items do not
+// reach, as in a grid whose items were deleted or that has fewer items than
+// rows: such an index waits, kept, until the items reach it.
+void CFlexGridSizer::RepositionChildren(const wxSize& tMinSize)
+{
+  const wxArrayInt anRows = m_growableRows;
+  const wxArrayInt anRowProportions = m_growableRowsProportions;
+  const wxArrayInt anCols = m_growableCols;
+  const wxArrayInt anColProportions = m_growableColsProportions;
+  KeepBelow(m_growableRows, m_growableRowsProportions, m_rowHeights.size());
+  KeepBelow(m_growableCols, m_growableColsProportions, m_colWidths.size());
+  wxFlexGridSizer::RepositionChildren(tMinSize);
+  m_growableRows = anRows;
+  m_growableRowsProportions = anRowProportions;
+  m_growableCols = anCols;
+  m_growableColsProportions = anColProportions;
+}
 
 VCM::CString CFlexGridSizer::CreateStringFromArray(const VCM::CArray<unsigned int>& anIndexes)
 {
@@ -73,7 +105,9 @@ void CFlexGridSizer::ApplyGrowableCols(const VCM::CString& strText)
   FillArrayFromString(m_anGrowableCols, strText);
   for (int i = 0; i < m_anGrowableCols.GetCount(); ++i)
   {
-    if (Accepts(GetCols(), m_anGrowableCols.GetAt(i)))
+    // A list may name an index twice ("1,1"); the toolkit asserts on the
+    // second.
+    if (Accepts(GetCols(), m_anGrowableCols.GetAt(i)) && !IsColGrowable(m_anGrowableCols.GetAt(i)))
       AddGrowableCol(m_anGrowableCols.GetAt(i), 0);
   }
 }
@@ -88,20 +122,21 @@ void CFlexGridSizer::ApplyGrowableRows(const VCM::CString& strText)
   FillArrayFromString(m_anGrowableRows, strText);
   for (int i = 0; i < m_anGrowableRows.GetCount(); ++i)
   {
-    if (Accepts(GetRows(), m_anGrowableRows.GetAt(i)))
+    if (Accepts(GetRows(), m_anGrowableRows.GetAt(i)) && !IsRowGrowable(m_anGrowableRows.GetAt(i)))
       AddGrowableRow(m_anGrowableRows.GetAt(i), 0);
   }
 }
 
 // The counts come before the growable lists, so the new counts decide
-// which indexes the sizer takes. No count or gap goes below 0.
+// which indexes the sizer takes. No count or gap goes below 0, and no
+// count above MAX_COUNT.
 void CFlexGridSizer::UpdateFromProperties(CProperties& properties)
 {
   CPropertyNode* pNode = nullptr;
   if (properties.GetPropertyByName(L"Columns", pNode, true))
-    SetCols(std::max(0, static_cast<int>(pNode->m_nValue)));
+    SetCols(std::min(static_cast<int>(MAX_COUNT), std::max(0, static_cast<int>(pNode->m_nValue))));
   if (properties.GetPropertyByName(L"Rows", pNode, true))
-    SetRows(std::max(0, static_cast<int>(pNode->m_nValue)));
+    SetRows(std::min(static_cast<int>(MAX_COUNT), std::max(0, static_cast<int>(pNode->m_nValue))));
   if (properties.GetPropertyByName(L"Column Spacing", pNode, true))
     SetVGap(std::max(0, static_cast<int>(pNode->m_nValue)));
   if (properties.GetPropertyByName(L"Row Spacing", pNode, true))

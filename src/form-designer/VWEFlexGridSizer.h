@@ -23,6 +23,9 @@ public:
   void GetProperties(CProperties& properties) override;
   void UpdateFromProperties(CProperties& properties) override;
   TChildAlignment GetChildAlignment() override { return childAlignBoth; }
+  // The counts a grid takes; the toolkit keeps a size for every row and
+  // column, so a count from a hostile text would take all memory.
+  static constexpr int MAX_COUNT = 1000;
 
   static VCM::CString CreateStringFromArray(const VCM::CArray<unsigned int>& anIndexes);
   // Keeps the pieces that are plain digits; the rest is dropped unsaid.
@@ -30,6 +33,9 @@ public:
 
   const VCM::CArray<unsigned int>& GetGrowableColsArray() const { return m_anGrowableCols; }
   const VCM::CArray<unsigned int>& GetGrowableRowsArray() const { return m_anGrowableRows; }
+
+protected:
+  void RepositionChildren(const wxSize& tMinSize) override;
 
 private:
   void ApplyGrowableCols(const VCM::CString& strText);

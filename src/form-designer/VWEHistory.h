@@ -6,11 +6,16 @@
 #include "VWEHistoryNode.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace KOLVEX {
 namespace VWE {
 
+class CCtrlBase;
+class CDisplayPanel;
 class CFrame;
+class IControlTree;
 
 class CHistory
 {
@@ -22,7 +27,7 @@ public:
     stateSuspended = 2
   };
 
-  // Entries are kept behind the newest this many, one trimmed per action.
+  // Beyond this many entries the oldest action goes before a new one.
   static const int MAX_ENTRIES = 20;
 
   explicit CHistory(CFrame* pFrame)
@@ -33,12 +38,22 @@ public:
   // Every recorded action marks the form modified.
   int GetNewActionId();
   void ToggleActive() { m_nActiveState = !m_nActiveState; }
+  // Whole actions: false, and nothing changed, with nothing to replay or
+  // while not recording.
   void TrimList();
   void NewAction(CHistoryNode tEntry);
   // The entries added next with MultiAction form one action.
   void StartMultiAction();
   void MultiAction(CHistoryNode tEntry);
+  // A name given after the insert was recorded is the one a redo gives.
+  void RenameLastInsert(CCtrlBase* pCtrl);
+  bool Undo();
+  bool Redo();
   void Reset(bool bModified);
+
+  // For the frame's undo and redo commands.
+  bool CanUndo() const { return m_nPosition != 0 && m_atNodes.GetCount() > 0; }
+  bool CanRedo() const { return m_nPosition != -1 && m_nPosition < m_atNodes.GetCount(); }
 
   bool IsRecording() const { return m_nActiveState == stateRecording; }
   bool IsReplaying() const { return m_nActiveState == stateReplaying; }
@@ -51,6 +66,29 @@ public:
   int32_t m_nLastActionId;
   int32_t m_nActiveState;
   bool m_bModified;
+
+private:
+  CDisplayPanel* GetCanvas() const;
+  IControlTree* GetTree() const;
+  CCtrlBase* FindCtrl(int32_t nCtrlId) const;
+  // Makes the control the canvas's selection, through its tree item.
+  void SelectCtrl(CCtrlBase* pCtrl);
+  // Each answers the control it re-created, else null; an entry whose
+  // control or parent is gone changes nothing.
+  CCtrlBase* UndoEntry(CHistoryNode& tEntry);
+  CCtrlBase* RedoEntry(CHistoryNode& tEntry);
+  CCtrlBase* Recreate(const CHistoryNode& tEntry);
+  void DeleteCtrl(int32_t nCtrlId);
+  void CutCtrl(int32_t nCtrlId);
+  void PasteCtrl(const CHistoryNode& tEntry, bool bOnlyItsOwn);
+  void ApplyProperties(int32_t nCtrlId, CProperties& properties);
+  void EndReplay(CCtrlBase* pRecreated);
+  // The controls the entries of [nStart, nEnd) delete.
+  std::unordered_set<int32_t> DeletedIds(int nStart, int nEnd) const;
+  void RemoveAction(int32_t nActionId);
+
+  // The controls the running replay re-created, by id.
+  std::unordered_map<int32_t, CCtrlBase*> m_mapRecreated;
 };
 
 } // namespace VWE

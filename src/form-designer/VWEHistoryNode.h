@@ -37,6 +37,13 @@ public:
   {
   }
 
+  // A property change, recorded after the dialog applied it.
+  CHistoryNode(int32_t nCtrlId, const CProperties& tPropertiesBefore, const CProperties& tPropertiesAfter)
+    : m_nCtrlId(nCtrlId), m_nParentId(-1), m_nSiblingId(-1), m_eActionType(actionProperties), m_nActionId(0),
+      m_eCtrlType(0), m_tPropertiesBefore(tPropertiesBefore), m_tPropertiesAfter(tPropertiesAfter)
+  {
+  }
+
   int32_t m_nCtrlId;
   int32_t m_nParentId;
   // The sibling the control stood behind; -1 when it was first.

@@ -34,8 +34,14 @@ void CTextCtrl::GetProperties(CProperties& properties)
   GetOwnProperties(properties, nullptr, atTextCtrlPropertyTable, L"Vertical Scrollbar");
 }
 
+// The toolkit makes one-line and multi-line controls of different widgets,
+// and treats a control whose style bit changed as the other one: the bit
+// stays as the control was made.
 void CTextCtrl::UpdateFromProperties(CProperties& properties)
 {
+  CPropertyNode* pNode = nullptr;
+  if (properties.GetPropertyByName(L"Multiline", pNode, false))
+    pNode->m_bValue = IsMultiLine();
   UpdateOwnProperties(properties, nullptr, atTextCtrlPropertyTable);
 }
 

@@ -19,9 +19,30 @@ namespace {
 // written as ISO 8859-1.
 bool HasCharAboveLatin1(const CDiffFile& file)
 {
+  for (int i = 0; i < file.GetLineCount(); ++i)
+  {
+    if (!file.IsLineNotAscii(i))
+      continue;
+    size_t nLength = 0;
+    const unsigned char* pText = reinterpret_cast<const unsigned char*>(file.GetLineData(i, nLength));
+    if (std::find_if(pText, pText + nLength, [](unsigned char c) { return c >= 0xC4; }) != pText + nLength)
+      return true;
+  }
+  return false;
+}
+
+// The bytes of a text's lines with a line end each: what the merged text
+// takes about, to be held without growing.
+size_t TextBytesOf(const CDiffFile& file)
+{
   size_t nBytes = 0;
-  const unsigned char* pText = reinterpret_cast<const unsigned char*>(file.GetLinesBytes(nBytes));
-  return std::find_if(pText, pText + nBytes, [](unsigned char c) { return c >= 0xC4; }) != pText + nBytes;
+  for (int i = 0; i < file.GetLineCount(); ++i)
+  {
+    size_t nLength = 0;
+    file.GetLineData(i, nLength);
+    nBytes += nLength + 1;
+  }
+  return nBytes;
 }
 
 bool HasLineBreak(const CDiffFile& file)
@@ -43,9 +64,13 @@ void CMergeData::Init(VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CR
   VFH::CReadStream empty;
   VFH::CReadStream* apStreams[3] = {pBase != nullptr ? pBase : &empty, pFile1 != nullptr ? pFile1 : &empty,
                                     pFile2 != nullptr ? pFile2 : &empty};
+  // The files are mostly the base's lines: those are read from the base's
+  // text, and the room after it holds the files' other lines. A file with
+  // the base's bytes is compared as it is read and kept not at all.
+  m_oBase.SetSpareRoom(apStreams[1]->GetLengthHint() + apStreams[2]->GetLengthHint());
   m_oBase.ReadFileData(apStreams[0], false);
-  m_oFile1.ReadFileData(apStreams[1], false);
-  m_oFile2.ReadFileData(apStreams[2], false);
+  m_oFile1.ReadFileDataLike(apStreams[1], m_oBase);
+  m_oFile2.ReadFileDataLike(apStreams[2], m_oBase);
   // Equal versions hold one text: a file taken over unchanged costs nothing.
   m_oFile1.ShareTextOf(m_oBase);
   if (!m_oFile2.ShareTextOf(m_oBase))
@@ -184,8 +209,7 @@ bool CMergeData::WalkResult(F fnLine)
 void CMergeData::BuildResultText(CString& strText)
 {
   strText.clear();
-  size_t nBytes = 0;
-  m_oFile2.GetLinesBytes(nBytes);
+  const size_t nBytes = TextBytesOf(m_oFile2);
   strText.reserve(nBytes + nBytes / 16);
   const wchar_t* pszEnd = m_bResultLF ? L"\n" : L"\r\n";
   const bool bEnded = WalkResult([&](const CDiffFile* pFile, int nLine, bool bAfterLine) {
@@ -201,20 +225,35 @@ void CMergeData::BuildResultText(CString& strText)
 void CMergeData::BuildResultText(std::string& strText)
 {
   strText.clear();
-  size_t nBytes = 0;
-  m_oFile2.GetLinesBytes(nBytes);
+  const size_t nBytes = TextBytesOf(m_oFile2);
   strText.reserve(nBytes + nBytes / 16);
   const char* pszEnd = m_bResultLF ? "\n" : "\r\n";
+  // Lines that follow each other in a text with an LF between them are
+  // copied as one span of it: the merged text is mostly such runs.
+  const char* pSpan = nullptr;
+  const char* pSpanEnd = nullptr;
   const bool bEnded = WalkResult([&](const CDiffFile* pFile, int nLine, bool bAfterLine) {
+    size_t nLength = 0;
+    const char* pText = pFile != nullptr ? pFile->GetLineData(nLine, nLength) : nullptr;
+    if (m_bResultLF && bAfterLine && pText != nullptr && pSpan != nullptr && pText == pSpanEnd + 1 &&
+        *pSpanEnd == '\n')
+    {
+      pSpanEnd = pText + nLength;
+      return;
+    }
+    if (pSpan != nullptr)
+      strText.append(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
+    pSpan = nullptr;
     if (bAfterLine)
       strText += pszEnd;
-    if (pFile != nullptr)
+    if (pText != nullptr)
     {
-      size_t nLength = 0;
-      const char* pText = pFile->GetLineData(nLine, nLength);
-      strText.append(pText, nLength);
+      pSpan = pText;
+      pSpanEnd = pText + nLength;
     }
   });
+  if (pSpan != nullptr)
+    strText.append(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
   if (bEnded)
     strText += pszEnd;
 }

@@ -1,5 +1,6 @@
 #include "VWXToolbar.h"
 
+#include "VWXTextDiffCtrl.h"
 #include "VWXToolbarClient.h"
 
 namespace KOLVEX {
@@ -13,6 +14,11 @@ CToolbar::CToolbar(wxWindow* pParent, IToolbarClient* pClient, bool bLargeIcons)
   if (m_pClient != nullptr)
     m_pClient->AppendToolbarTools(this, bLargeIcons);
   Realize();
+}
+
+CToolbar::CToolbar(wxWindow* pParent, CTextDiffCtrl* pCtrl, bool bLargeIcons)
+  : CToolbar(pParent, static_cast<IToolbarClient*>(pCtrl), bLargeIcons)
+{
 }
 
 CToolbar::~CToolbar() {}

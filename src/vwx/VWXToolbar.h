@@ -8,6 +8,7 @@
 namespace KOLVEX {
 namespace VWX {
 
+class CTextDiffCtrl;
 class IToolbarClient;
 
 class CToolbar : public wxToolBar
@@ -15,6 +16,8 @@ class CToolbar : public wxToolBar
 public:
   // The client outlives the tool bar.
   CToolbar(wxWindow* pParent, IToolbarClient* pClient, bool bLargeIcons);
+  // The text diff window's: the control's tools and commands.
+  CToolbar(wxWindow* pParent, CTextDiffCtrl* pCtrl, bool bLargeIcons);
   ~CToolbar() override;
 
   // Menu and update-UI events go to the client's handler, whose answer is

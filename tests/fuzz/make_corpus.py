@@ -7,7 +7,9 @@
   first byte picks how the server runs, see ServerSessionFuzz.cpp);
 - wire: inputs of each decoder of the wire codec (first byte: the decoder);
 - connection-properties: Properties blobs of the connection database;
-- options: options files.
+- options: options files;
+- xml-parser and xrc-reader: the golden form texts of the designer's tests
+  and the small texts of its reader tests.
 
 Inputs the targets once failed on are kept here as regression cases."""
 
@@ -370,12 +372,51 @@ Params=%1 %2 %3 -o %4 %5 %6 %7 %8 %9
     yield "empty", b""
 
 
+def form_cases():
+    golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "form-designer", "gui", "golden")
+    for name in sorted(os.listdir(golden)):
+        with open(os.path.join(golden, name), "rb") as f:
+            yield "golden-" + os.path.splitext(name)[0], f.read()
+
+    def form(body):
+        return (b'<resource version="2.3.0.1" xmlns="http://www.wxwidgets.org/wxxrc">'
+                b'<object class="wxPanel" name="F"><object class="wxBoxSizer"><orient>wxVERTICAL</orient>'
+                + body + b"</object></object></resource>")
+
+    def item(body):
+        return b'<object class="sizeritem"><flag>wxALL|wxEXPAND</flag><border>5</border><option>1</option>' + body + b"</object>"
+
+    yield "every-window", form(b"".join(item(b'<object class="%s" name="N"><label>L</label><tooltip>T</tooltip>'
+                                              b"<style>wxTE_MULTILINE</style><bg>#ff0000</bg><size>20,-1</size>"
+                                              b"<value>v</value><checked>1</checked></object>" % c)
+                                         for c in (b"wxStaticText", b"wxTextCtrl", b"wxRichTextCtrl", b"wxCheckBox",
+                                                   b"wxComboBox", b"wxListCtrl", b"wxDatePickerCtrl", b"wxButton",
+                                                   b"wxHyperlinkCtrl", b"unknown")))
+    yield "grid", form(item(b'<object class="wxFlexGridSizer"><cols>3</cols><rows>2</rows><vgap>5</vgap><hgap>4</hgap>'
+                            b"<growablecols>0,2</growablecols><growablerows>1</growablerows>"
+                            + item(b'<object class="wxButton" name="btn:B"/>') + b"</object>"))
+    yield "notebook", form(item(b'<object class="wxNotebook" name="B"><object class="notebookpage"><label>Details</label>'
+                                b'<object class="wxPanel" name="P"><object class="wxBoxSizer"><orient>wxHORIZONTAL</orient>'
+                                + item(b'<object class="wxStaticText"/>') + b"</object></object></object></object>"))
+    yield "misplaced", form(b'<object class="notebookpage"><label>X</label><object class="wxPanel"/></object>'
+                            + item(b'<object class="wxPanel"><object class="wxBoxSizer"/><object class="wxBoxSizer"/>'
+                                   b'<object class="wxStaticText"/></object>'))
+    yield "dialog", (b'<resource><object class="wxDialog" name="D"><title>T</title><object class="wxPanel" name="I">'
+                     b'<object class="wxBoxSizer">' + item(b'<object class="wxGauge"/>') + b"</object></object></object></resource>")
+    yield "entities", (b'<?xml version="1.0"?><!DOCTYPE resource [<!ENTITY e "secret">]><resource><!-- c --><?pi x?>'
+                       b'<object class="wxPanel"><tooltip>&e;</tooltip><label>A &amp; B &#x41;</label></object></resource>')
+    yield "broken", b'<resource>\n<object class="wxPanel">\n</resource>'
+    yield "empty", b""
+
+
 TARGETS = {
     "dispatch": dispatch_cases,
     "session": session_cases,
     "wire": wire_cases,
     "connection-properties": connection_properties_cases,
     "options": options_cases,
+    "xml-parser": form_cases,
+    "xrc-reader": form_cases,
 }
 
 

@@ -242,6 +242,11 @@ TEST(MergeInvariants, HoldOnRandomMerges)
     ExpectChunkKinds(model, base, file1, file2, bWhitespace, bCase, strWhere);
     KOLVEX::VCM::CString strText;
     model.BuildResultText(strText);
+    // The bytes of the merged text (copied a span of lines at a time) are the
+    // text's, line by line.
+    std::string strBytes;
+    model.BuildResultText(strBytes);
+    EXPECT_EQ(strText.ToUTF8String(), strBytes) << strWhere;
     ExpectContiguous(model, strWhere);
     RunRandomCalls(random, model, strWhere);
     if (HasFatalFailure())

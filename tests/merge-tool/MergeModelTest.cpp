@@ -124,6 +124,8 @@ const TTextCase TEXT_CASES[] = {
   {"file 1 deletes the end", "a\nb\nc\n", "a\n", "a\nb\nc\n", L"a\n", "0+1 1+0"},
   {"file 1 empties the text", "a\nb\n", "", "a\nb\n", L"", "0+0"},
   {"file 2 adds a last line without a break", "a\n", "a\n", "a\nb", L"a\nb", "0+1 1+1"},
+  {"LF kept from file 2, a line of file 1's CR LF text among its lines", "a\r\nb\r\nc\r\n", "a\r\nB\r\nc\r\n",
+   "a\nb\nc\n", L"a\nB\nc\n", "0+1 1+1 2+1"},
   {"a taken line keeps its NUL and what follows it", "a\nb\n", std::string("a\np\0q\xC3\xA9\n", 8), "a\nb\n",
    std::wstring(L"a\np\0q\u00E9\n", 7), "0+1 1+1"},
 };

@@ -1,12 +1,12 @@
 // The merge of the benchmark's corpus against the system's diff3: source-like
 // files of 20,000 lines, changed independently on each side.
 //
-// Both match the base against each file minimally, but where several
-// alignments are as short (a file of many empty lines and braces, changed at
-// every third line) the two may choose differently, and a block then takes
-// other lines. At 1 % the texts are the same byte for byte; at 30 % the
-// places where they part are counted and kept under one and a half in a
-// hundred of diff3's bracketed blocks (here 12 to 30 of about 2,400).
+// Both match each file against the base minimally, file first, and place the
+// changes alike, so the bracketed texts are the same byte for byte. Only
+// where diff itself is not minimal for a pair (it cuts a costly search
+// short, here on one pair at 30 %) do the two part, at those places; they
+// are counted there and kept under one in a hundred of diff3's bracketed
+// blocks (7 of 2,365).
 
 #include "MergeFixture.h"
 #include "MergeMarkers.h"
@@ -15,12 +15,14 @@
 #include "VFHMemReadStream.h"
 #include "VWMMergeData.h"
 #include "diffcorpus.h"
+#include "diffprocess.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 using KOLVEX::BENCH::CDiffCorpus;
 using KOLVEX::TEST::CMergeFixture;
@@ -35,8 +37,20 @@ struct TOracleCase
 {
   uint64_t nSeed;
   double dChange;
-  bool bSameBytes;
 };
+
+long ChangedLines(const std::vector<std::string>& aArgs)
+{
+  KOLVEX::BENCH::TProcessResult result;
+  return KOLVEX::BENCH::CDiffProcess::Run(aArgs, true, false, result) ? result.nChangedLines : -1;
+}
+
+// Whether the system's diff finds a shortest diff of the file against the
+// base, as diff --minimal does.
+bool DiffIsMinimal(const std::string& strFile, const std::string& strBase)
+{
+  return ChangedLines({"diff", strFile, strBase}) == ChangedLines({"diff", "--minimal", strFile, strBase});
+}
 
 // The places where two texts part, as the line diff finds them.
 int PlacesApart(const std::string& strFirst, const std::string& strSecond)
@@ -96,7 +110,9 @@ TEST_P(MergeOracle, BracketsAsTheSystemsDiff3)
   CMergeMarkers::Write(model, fixture.Path("base"), fixture.Path("f1"), fixture.Path("f2"), strMarked);
   const TChildResult diff3 = RunDiff3(fixture.GetDir(), "f1", "base", "f2", false);
   ASSERT_GT(Count(diff3.strStdout, "<<<<<<< "), 0);
-  if (c.bSameBytes)
+  const bool bMinimal =
+    DiffIsMinimal(fixture.Path("f1"), fixture.Path("base")) && DiffIsMinimal(fixture.Path("f2"), fixture.Path("base"));
+  if (bMinimal)
   {
     ASSERT_EQ(diff3.strStdout.size(), strMarked.size());
     EXPECT_TRUE(diff3.strStdout == strMarked);
@@ -106,15 +122,15 @@ TEST_P(MergeOracle, BracketsAsTheSystemsDiff3)
     const int nBlocks = Count(diff3.strStdout, "<<<<<<< ");
     const int nApart = PlacesApart(strMarked, diff3.strStdout);
     std::printf("seed %d: %d of diff3's %d blocks apart\n", static_cast<int>(c.nSeed), nApart, nBlocks);
-    EXPECT_LE(nApart * 200, nBlocks * 3);
+    EXPECT_LE(nApart * 100, nBlocks);
     EXPECT_NEAR(Count(strMarked, "<<<<<<< "), nBlocks, nBlocks / 100);
   }
   const TChildResult overlaps = RunDiff3(fixture.GetDir(), "f1", "base", "f2", true);
   EXPECT_EQ(model.HasConflict() ? 1 : 0, overlaps.nStatus);
 }
 
-const TOracleCase ORACLE_CASES[] = {{1, 0.01, true},  {2, 0.01, true},  {3, 0.01, true},  {4, 0.01, true},
-                                    {1, 0.30, false}, {2, 0.30, false}, {3, 0.30, false}, {4, 0.30, false}};
+const TOracleCase ORACLE_CASES[] = {{1, 0.01}, {2, 0.01}, {3, 0.01}, {4, 0.01},
+                                    {1, 0.30}, {2, 0.30}, {3, 0.30}, {4, 0.30}};
 
 INSTANTIATE_TEST_SUITE_P(Corpus, MergeOracle, ::testing::ValuesIn(ORACLE_CASES));
 

@@ -1,5 +1,7 @@
 #include "CanvasHarness.h"
 
+#include "FormDump.h"
+
 #include "VWESizerCtrlBase.h"
 #include "WaitFor.h"
 
@@ -28,16 +30,6 @@ namespace {
 std::string Utf8(const wxString& str)
 {
   return std::string(str.utf8_str());
-}
-
-VRO::TIssueField Field(uint32_t nId, const wchar_t* pszName, VDB::TIssueValueType eType)
-{
-  VRO::TIssueField tField;
-  tField.nID = nId;
-  tField.nTypeID = 1;
-  tField.strName = pszName;
-  tField.eValueType = eType;
-  return tField;
 }
 
 void SetItems(CCtrlBase* pCtrl, const wxTreeItemId& tItem)
@@ -150,22 +142,15 @@ void CRecordingTree::SetSelection(CCtrlBase* pCtrl)
 
 VCM::CArray<VRO::TIssueField> TestFields()
 {
-  VCM::CArray<VRO::TIssueField> atFields;
-  atFields.Add(Field(1, L"Title", VDB::issueValueString));
-  atFields.Add(Field(2, L"Estimate", VDB::issueValueInteger));
-  atFields.Add(Field(3, L"Done", VDB::issueValueBool));
-  atFields.Add(Field(4, L"Priority", VDB::issueValueEnumeration));
-  atFields.Add(Field(5, L"Assignee", VDB::issueValueUsers));
-  atFields.Add(Field(6, L"Due", VDB::issueValueDate));
-  atFields.Add(Field(7, L"Notes", VDB::issueValueString));
-  return atFields;
+  return FORMTOOL::SeedFields();
 }
 
-CCanvasFixture::CCanvasFixture(bool bShown)
-  : m_tFields(TestFields()), m_pWindow(new wxFrame(nullptr, wxID_ANY, L"designer", wxDefaultPosition, wxSize(700, 600))),
+CCanvasFixture::CCanvasFixture(bool bShown, bool bRealTree)
+  : m_tFields(TestFields()), m_pWindow(new wxFrame(nullptr, wxID_ANY, L"designer", wxDefaultPosition, wxSize(900, 600))),
     m_pDesigner(new VWE::CFrame(m_pWindow, &m_tFields))
 {
-  m_pDesigner->m_pDisplayTree = &m_tTree;
+  if (!bRealTree)
+    m_pDesigner->m_pDisplayTree = &m_tTree;
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
   pSizer->Add(m_pDesigner, 1, wxEXPAND, 0);
   m_pWindow->SetSizer(pSizer);
@@ -281,6 +266,53 @@ std::vector<std::string> Entries(const VWE::CHistory& history)
     astrEntries.push_back(out.str());
   }
   return astrEntries;
+}
+
+namespace {
+
+void TreeInto(std::ostringstream& out, wxTreeCtrl& tree, const wxTreeItemId& tItem, int nDepth)
+{
+  out << std::string(static_cast<size_t>(nDepth) * 2, ' ') << Utf8(tree.GetItemText(tItem)) << " ["
+      << tree.GetItemImage(tItem) << "]\n";
+  wxTreeItemIdValue tCookie;
+  for (wxTreeItemId tChild = tree.GetFirstChild(tItem, tCookie); tChild.IsOk(); tChild = tree.GetNextChild(tItem, tCookie))
+    TreeInto(out, tree, tChild, nDepth + 1);
+}
+
+void ExpectedInto(std::ostringstream& out, CCtrlBase* pCtrl, int nDepth)
+{
+  out << std::string(static_cast<size_t>(nDepth) * 2, ' ') << Utf8(pCtrl->GetTreeText()) << " ["
+      << static_cast<int>(pCtrl->GetTreeImage()) << "]\n";
+  int nPos = 0;
+  for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
+    ExpectedInto(out, pChild, nDepth + 1);
+}
+
+} // namespace
+
+std::string DumpTree(wxTreeCtrl& tree)
+{
+  std::ostringstream out;
+  if (tree.GetRootItem().IsOk())
+    TreeInto(out, tree, tree.GetRootItem(), 0);
+  return out.str();
+}
+
+std::string ExpectedTree(CCtrlBase* pRoot)
+{
+  std::ostringstream out;
+  ExpectedInto(out, pRoot, 0);
+  return out.str();
+}
+
+std::string DumpHistory(const VWE::CHistory& history)
+{
+  std::ostringstream out;
+  out << "position " << history.m_nPosition << " state " << history.m_nActiveState << " modified "
+      << history.m_bModified << "\n";
+  for (const std::string& strEntry : Entries(history))
+    out << strEntry << "\n";
+  return out.str();
 }
 
 } // namespace TEST

@@ -5,6 +5,7 @@
 
 #include "VWEControlTree.h"
 #include "VWEDisplayPanel.h"
+#include "VWEDisplayTree.h"
 #include "VWEFieldListSource.h"
 #include "VWEFrame.h"
 
@@ -24,6 +25,9 @@ public:
                           bool bFirst) override;
   void Delete(const wxTreeItemId& tItem) override;
   void SetSelection(VWE::CCtrlBase* pCtrl) override;
+  void SetSelection(const wxTreeItemId&) override { m_astrCalls.push_back("select item"); }
+  // Finds nothing: the canvas's own tests replay no history.
+  VWE::CCtrlBase* GetCtrlBaseFromId(int32_t) override { return nullptr; }
   void Populate() override { m_astrCalls.push_back("populate"); }
 
   // "insert <tree text> first|last|behind", "delete", "select <tree text>".
@@ -40,12 +44,15 @@ VCM::CArray<VRO::TIssueField> TestFields();
 class CCanvasFixture
 {
 public:
-  explicit CCanvasFixture(bool bShown = false);
+  // The canvas keeps a tree that records its calls, or, with bRealTree, the
+  // designer frame's own control tree.
+  explicit CCanvasFixture(bool bShown = false, bool bRealTree = false);
   ~CCanvasFixture();
 
   VWE::CDisplayPanel& Canvas() { return *m_pDesigner->m_pDisplayPanel; }
   VWE::CCtrlBase* Root() { return Canvas().m_pRootCtrl; }
   VWE::CHistory& History() { return Canvas().m_tHistory; }
+  VWE::CDisplayTree& Tree() { return *m_pDesigner->GetControlTree(); }
   // Appends under the parent (null: the root) and fails the test on a refusal.
   VWE::CCtrlBase* Add(VWE::CCtrlBase* pParent, VWE::CCtrlBase::TCtrlType eKind);
   // A vertical sizer in the root.
@@ -73,6 +80,12 @@ std::string DumpModel(VWE::CCtrlBase* pRoot);
 std::string CheckInStep(VWE::CDisplayPanel& canvas);
 // The history's entries, one "action kind ctrl parent sibling #actionid" each.
 std::vector<std::string> Entries(const VWE::CHistory& history);
+// The tree's items depth first, one line each: indent, text, image.
+std::string DumpTree(wxTreeCtrl& tree);
+// What the tree should hold for the model, in the same form.
+std::string ExpectedTree(VWE::CCtrlBase* pRoot);
+// Position, state, modified, then the entries.
+std::string DumpHistory(const VWE::CHistory& history);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -3,6 +3,7 @@
 // against the fragments each must and must not hold.
 
 #include "CanvasHarness.h"
+#include "XrcForms.h"
 #include "TempDir.h"
 #include "VSRXRCFileWriter.h"
 #include "VWEFlexGridSizer.h"
@@ -29,44 +30,10 @@ using KOLVEX::VWE::CCtrlBase;
 using KOLVEX::VWE::CProperties;
 using KOLVEX::VWE::CPropertyNode;
 
-namespace {
-
-std::string Xrc(CCanvasFixture& form)
-{
-  return form.Canvas().GenerateXRC().ToUTF8String();
-}
-
-std::string Golden(const char* pszName)
-{
-  return KOLVEX::TEST::CTempDir::ReadAll(std::string(KOLVEX_FORM_GOLDEN_DIR) + "/" + pszName);
-}
-
-void Apply(CCtrlBase* pCtrl, const wchar_t* pszName, const std::function<void(CPropertyNode&)>& fnEdit)
-{
-  CProperties properties;
-  pCtrl->GetProperties(properties);
-  CPropertyNode* pNode = nullptr;
-  ASSERT_TRUE(properties.GetPropertyByName(pszName, pNode, false)) << CString(pszName);
-  fnEdit(*pNode);
-  pCtrl->UpdateFromProperties(properties);
-}
-
-// The task form: a label, an edit control bound to Title and an OK button.
-void BuildTaskForm(CCanvasFixture& form)
-{
-  form.Root()->SetName(L"ID_DIALOG_TASK");
-  // The root's own colour is the theme's button face; a fixed one keeps
-  // the golden text the same under any theme.
-  Apply(form.Root(), L"Background Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(0xEC, 0xE9, 0xD8)); });
-  CCtrlBase* pTop = form.AddTopSizer();
-  form.Add(pTop, CCtrlBase::ctrlStaticText)->GetWindow()->SetLabel(L"Name:");
-  form.Add(pTop, CCtrlBase::ctrlTextCtrl)->SetField(L"Title");
-  CCtrlBase* pButton = form.Add(pTop, CCtrlBase::ctrlButton);
-  pButton->SetName(L"OK");
-  pButton->GetWindow()->SetLabel(L"OK");
-}
-
-} // namespace
+using KOLVEX::TEST::Apply;
+using KOLVEX::TEST::BuildTaskForm;
+using KOLVEX::TEST::Golden;
+using KOLVEX::TEST::Xrc;
 
 TEST(XrcWriter, TheTaskFormIsWrittenAsTheGoldenText)
 {
