@@ -4,7 +4,7 @@
 // deleting a registration, creating a repository and the custom actions.
 
 #include "GuiHarness.h"
-#include "LocalServerFixture.h"
+#include "LocalServer.h"
 #include "ModalDriver.h"
 #include "RegistrationWizardStandIn.h"
 #include "VRMConnectionImpl.h"

@@ -1,15 +1,14 @@
-#include "LocalServerFixture.h"
+#include "LocalServer.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 namespace KOLVEX {
 namespace TEST {
-
-CLocalServer::CLocalServer(const std::string& strScript) : CLocalServer({}, "ann", strScript) {}
 
 CLocalServer::CLocalServer(const std::vector<std::string>& aExtra, const std::string& strUser,
                            const std::string& strScript, bool bSeedDemo)
