@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,11 @@ const TWaitCase atWaitCases[] = {
    "wait-for 10\nsend 0 2 u8:0\nsend 0 14\nwait-for 4\nsleep 200\nclose\n",
    "failed ", "", false},
 };
+
+void PrintTo(const TWaitCase& tCase, std::ostream* pOut)
+{
+  *pOut << tCase.pszName;
+}
 
 class NodeServerWait : public ::testing::TestWithParam<TWaitCase>
 {
