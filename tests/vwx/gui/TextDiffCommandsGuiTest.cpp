@@ -221,6 +221,11 @@ TEST_F(TextDiffCommandsTest, TheToolBarHoldsTheNineToolsInOrder)
     EXPECT_TRUE(pTool->GetNormalBitmap().IsOk()) << i;
   }
   EXPECT_EQ(pToolbar->GetToolBitmapSize(), wxSize(16, 16));
+  {
+    VWX::CDiff tLarge(m_pHost, nullptr, nullptr, m_tFiles.File("left.txt"), nullptr, m_tFiles.File("right.txt"), Type(),
+                      Type(), Headers(), true, 0);
+    EXPECT_EQ(tLarge.GetTextDiffWnd()->GetToolbar()->GetToolBitmapSize(), wxSize(24, 24)) << "the large tools";
+  }
   // Update-UI answers through the tool bar: nothing found yet.
   pToolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
   EXPECT_FALSE(pToolbar->GetToolEnabled(20305));

@@ -220,7 +220,8 @@ TEST_F(TextDiffTest, RowsNumbersCopyAndTheContextMenu)
   Click(3, true);
   ASSERT_EQ(Selected(), Range(1, 3));
   EXPECT_EQ(Ctrl()->GetFocusedPane(), "DiffWndLeft");
-  Command(CTextDiffCtrl::ID_COPY);
+  // Ctrl+C from the keyboard, through the control's keys.
+  ASSERT_TRUE(PressKey(pLeft, 'C', wxMOD_CONTROL));
   EXPECT_EQ(ClipboardText(), "B\n\nC\n");
 
   for (const wchar_t* pszPane : {VWX::DIFFWND_LEFT, VWX::DIFFWND_RIGHT})
