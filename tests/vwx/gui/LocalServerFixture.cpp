@@ -3,45 +3,58 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include <cstdio>
-#include <vector>
+#include <fstream>
+#include <sstream>
 
 namespace KOLVEX {
 namespace TEST {
 
-CLocalServer::CLocalServer(const std::string& strScript)
+CLocalServer::CLocalServer(const std::string& strScript) : CLocalServer({}, "ann", strScript) {}
+
+CLocalServer::CLocalServer(const std::vector<std::string>& aExtra, const std::string& strUser,
+                           const std::string& strScript, bool bSeedDemo)
 {
-  std::vector<std::string> args{"--data", m_tDir.GetPath() + "/data", "--port", "0", "--seed-demo",
-                                "--add-user", "ann"};
+  std::vector<std::string> args{"--data", m_tDir.GetPath() + "/data", "--port", "0", "--add-user", strUser,
+                                "--log",  m_tDir.GetPath() + "/frames.log"};
+  if (bSeedDemo)
+    args.push_back("--seed-demo");
+  args.insert(args.end(), aExtra.begin(), aExtra.end());
   if (!strScript.empty())
   {
     const std::string strPath = m_tDir.GetPath() + "/script.txt";
-    FILE* pFile = std::fopen(strPath.c_str(), "w");
-    std::fputs(strScript.c_str(), pFile);
-    std::fclose(pFile);
+    std::ofstream(strPath) << strScript;
     args.insert(args.end(), {"--script", strPath});
   }
   m_pServer = std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n");
 }
 
-VRM::CServerInfo LocalRegistration(uint16_t nPort)
+std::string CLocalServer::Log() const
+{
+  std::ifstream tFile(m_tDir.GetPath() + "/frames.log");
+  std::ostringstream tText;
+  tText << tFile.rdbuf();
+  return tText.str();
+}
+
+VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword)
 {
   VRM::CServerInfo info;
   info.SetServer(L"127.0.0.1");
   info.SetPort(nPort);
   info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-  info.SetUser(L"ann");
-  info.SetPassword(L"secret");
+  info.SetUser(pszUser);
+  info.SetPassword(pszPassword);
   info.SetClient(L"workstation");
   return info;
 }
 
-bool IdleUntil(const std::function<bool()>& fnDone)
+bool IdleUntil(const std::function<bool()>& fnDone, int nMilliseconds)
 {
-  for (int i = 0; i < 2000 && !fnDone(); ++i)
+  for (int i = 0; i < nMilliseconds / 5 && !fnDone(); ++i)
   {
+    wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
-    wxMilliSleep(2);
+    wxMilliSleep(5);
   }
   return fnDone();
 }
