@@ -24,9 +24,12 @@ class CLocalServer
 public:
   // A script, when given, is played instead of the server's own conversation.
   explicit CLocalServer(const std::string& strScript = std::string());
-  // Extra flags follow the data directory, the demo seed and the user.
+  // Extra flags follow the data directory, the demo seed and the user. The
+  // passwords of users the flags add follow "secret" on standard input, one
+  // a line.
   CLocalServer(const std::vector<std::string>& aExtra, const std::string& strUser,
-               const std::string& strScript = std::string(), bool bSeedDemo = true);
+               const std::string& strScript = std::string(), bool bSeedDemo = true,
+               const std::string& strMorePasswords = std::string());
 
   uint16_t Port() const { return m_pServer->Port(); }
   // The frame log so far: notes, logins, frames.

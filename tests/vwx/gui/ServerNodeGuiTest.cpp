@@ -1,12 +1,12 @@
-// Server nodes in the full client against the local server on 127.0.0.1:
-// registering a server from the root, the server node's texts, images,
+// Server nodes in the full client against the local server on 127.0.0.1
+// (registering one from the root is with the Register Server wizard): the
+// server node's texts, images,
 // menu and commands, the connect in the background with its one worker,
 // deleting a registration, creating a repository and the custom actions.
 
 #include "GuiHarness.h"
 #include "LocalServerFixture.h"
 #include "ModalDriver.h"
-#include "RegistrationWizardStandIn.h"
 #include "VRMConnectionImpl.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
@@ -52,7 +52,6 @@ namespace {
 using namespace VWX;
 using TEST::CLocalServer;
 using TEST::CModalDriver;
-using TEST::CWizardStandIn;
 using TEST::IdleUntil;
 using TEST::LocalRegistration;
 using TEST::MainFrame;
@@ -168,60 +167,6 @@ void AddRepositoryElsewhere(uint16_t nPort, const wchar_t* pszName)
   ASSERT_TRUE(connection.IsOk());
   ASSERT_EQ(static_cast<VRM::CConnectionImpl*>(connection.GetObject())->AddRepository(pszName, L""), 0);
   other->GoOffline();
-}
-
-// ---- Register Server ---------------------------------------------------------------------------
-
-TEST(ServerNodeGuiTest, RegisteringFromTheRootListsConnectsAndRefreshesTheNewServer)
-{
-  TEST::CGuiHome tHome;
-  CLocalServer tServer({}, "alice");
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    uint32_t nRegistered = 0;
-    CWizardStandIn tWizard([&](wxWindow* pParent, VRM::CServerInfo& info) {
-      EXPECT_EQ(pParent, wxGetApp().GetVisibleFrame()) << "no parent: the visible frame";
-      info = LocalRegistration(tServer.Port(), L"alice");
-      const bool bStored = info.Add();
-      nRegistered = info.GetConnectionID();
-      return bStored;
-    });
-    EXPECT_TRUE(Root().OnTreeUpdateUI(CMD_REGISTER_SERVER));
-    EXPECT_TRUE(Root().OnTreeCmd(CMD_REGISTER_SERVER, CPerspectivePtr()));
-    ASSERT_NE(nRegistered, 0u);
-    EXPECT_TRUE(Servers().HasRootNode());
-    ASSERT_EQ(ChildTexts(Root()), std::vector<std::string>{"127.0.0.1"});
-    CConnectionNode* pNode = static_cast<CConnectionNode*>(CConnectionNodePtr(Root().GetChildren()[0]));
-    ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(pNode->GetConnection()->GetConnectionID(), nRegistered);
-    int nQueued = 0;
-    for (int i = 0; i < MainFrame().GetSingleRefreshNodes().GetCount(); ++i)
-      nQueued += MainFrame().GetSingleRefreshNodes()[i] == CNodePtr(pNode) ? 1 : 0;
-    EXPECT_EQ(nQueued, 1) << "refreshed alone at idle, once";
-    ASSERT_TRUE(IdleUntil([&] { return tServer.LogHas("'alice' is logged in"); })) << tServer.Log();
-    ASSERT_TRUE(IdleUntil([&] { return ChildTexts(*pNode).size() == 2; }));
-    EXPECT_EQ(ChildTexts(*pNode), (std::vector<std::string>{"demo", "Issue Types"}));
-    EXPECT_EQ(MainFrame().GetSingleRefreshNodes().GetCount(), 0);
-  });
-}
-
-TEST(ServerNodeGuiTest, AWizardThatRegistersNothingRefreshesNothing)
-{
-  TEST::CGuiHome tHome;
-  CLocalServer tServer({}, "alice");
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    int nRuns = 0;
-    CWizardStandIn tWizard([&](wxWindow*, VRM::CServerInfo&) {
-      ++nRuns;
-      return false;
-    });
-    Root().OnTreeCmd(CMD_REGISTER_SERVER, CPerspectivePtr());
-    EXPECT_EQ(nRuns, 1);
-    EXPECT_FALSE(Servers().HasRootNode()) << "the root was not refreshed";
-    EXPECT_EQ(Servers().GetConnectionNodeCount(), 0);
-    EXPECT_FALSE(tServer.LogHas("logged in"));
-  });
 }
 
 // ---- The server node ---------------------------------------------------------------------------
