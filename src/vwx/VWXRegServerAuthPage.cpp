@@ -67,8 +67,10 @@ void CRegServerAuthPage::UpdateRadio(wxRadioButton* pRadio, bool* pbValue)
   wxFont tBold = pRadio->GetFont();
   tBold.MakeBold();
   pRadio->SetFont(tBold);
+  // The toolkit's radio needs its own natural height, which holds the
+  // indicator with its padding.
   if (s_nIndicatorSpace == 0)
-    s_nIndicatorSpace = wxRendererNative::Get().GetCheckBoxSize(pRadio).x;
+    s_nIndicatorSpace = std::max(wxRendererNative::Get().GetCheckBoxSize(pRadio).x, pRadio->GetBestSize().y);
   wxClientDC dc(pRadio);
   dc.SetFont(tBold);
   const wxSize tText = dc.GetTextExtent(pRadio->GetLabelText());

@@ -8,20 +8,19 @@
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 namespace KOLVEX {
 namespace VWX {
-
-wxBEGIN_EVENT_TABLE(CRegServerFwellPage, CWizardPage)
-  EVT_BUTTON(XRCID("btnTest"), CRegServerFwellPage::OnTestConnection)
-wxEND_EVENT_TABLE()
 
 CRegServerFwellPage::CRegServerFwellPage(CRegServerWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"RegServerFarewellPg"), VCM::CString(L"Completing the Register Server Wizard"),
                 VCM::CString(L"The details of the server you will register are shown below")),
     m_pWizard(pWizard)
 {
+  // Bound to the button the resource made: an identifier looked up before
+  // the resource was loaded need not be the one the button carries.
+  if (wxWindow* pTest = FindWindow(L"btnTest"))
+    pTest->Bind(wxEVT_BUTTON, &CRegServerFwellPage::OnTestConnection, this);
 }
 
 // The summary comes from the pages, so it may be built before the

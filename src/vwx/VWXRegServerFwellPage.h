@@ -21,8 +21,6 @@ private:
   void OnTestConnection(wxCommandEvent& event);
 
   CRegServerWizard* m_pWizard;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

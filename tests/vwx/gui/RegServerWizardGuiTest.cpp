@@ -346,7 +346,9 @@ TEST(RegServerWizardGuiTest, WithoutAUsableEvaluationSettingTheRegistrationIsSto
       const std::vector<VRM::CServerInfo> aInfos = Registrations();
       ASSERT_EQ(aInfos.size(), 1u);
       EXPECT_EQ(aInfos[0].GetUser(), L"ZoraDerudodiz1");
-      EXPECT_TRUE(IdleUntil([&] { return tSetup.tServer.LogHas("ZoraDerudodiz1"); })) << tSetup.tServer.Log();
+      EXPECT_TRUE(IdleUntil([&] {
+        return tSetup.tServer.LogHas("challenge response of 'ZoraDerudodiz1' does not match");
+      })) << tSetup.tServer.Log();
       Deliver();
       EXPECT_FALSE(tSetup.tServer.LogHas("'ZoraDerudodiz1' is logged in")) << tSetup.tServer.Log();
     });
@@ -576,12 +578,15 @@ TEST(RegServerWizardGuiTest, TheTestButtonConnectsWithoutStoringAnything)
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
     CFakeClock tClock;
-    const std::string strDatabase = VRO::COptionsConfig::GetDataDir().utf8_string();
+    const std::string strDatabase = VRO::COptionsConfig::GetDataDir().utf8_string() + "/connections.db";
+    const std::string strBefore = FileText(strDatabase);
     for (const char* pszPassword : {"secret", "wrong"})
     {
       SCOPED_TRACE(pszPassword);
       const bool bRight = std::string(pszPassword) == "secret";
       const int nLogins = Count(tServer.Log(), "'alice' is logged in");
+      const int nFailures = Count(tServer.Log(), "'alice' does not match");
+      const int nCloses = Count(tServer.Log(), "client closed the connection");
       CModalDriver tDriver;
       tDriver.Script(Then(ToAuthentication(tServer.Port()),
                           {CModalDriver::Press("btnNext"),
@@ -589,19 +594,25 @@ TEST(RegServerWizardGuiTest, TheTestButtonConnectsWithoutStoringAnything)
                              SetText(tDialog, "edtPassword", pszPassword);
                              SetText(tDialog, "edtPasswordConfirmation", pszPassword);
                            },
-                           CModalDriver::Press("btnNext"), CModalDriver::Press("btnTest"),
-                           CModalDriver::Press("btnCancel")}));
+                           CModalDriver::Press("btnNext"),
+                           [&](wxDialog& tDialog) {
+                             EXPECT_EQ(PageTitle(tDialog), "Completing the Register Server Wizard");
+                             wxWindow* pTest = tDialog.FindWindow(wxXmlResource::GetXRCID("btnTest"));
+                             ASSERT_NE(pTest, nullptr);
+                             EXPECT_TRUE(pTest->IsShown() && pTest->IsEnabled());
+                           },
+                           CModalDriver::Press("btnTest"), CModalDriver::Press("btnCancel")}));
       VRM::CServerInfo info;
       EXPECT_FALSE(CFrame::RunRegistrationWizard(nullptr, info));
+      EXPECT_TRUE(IdleUntil([&] { return Count(tServer.Log(), "client closed the connection") == nCloses + 1; }))
+        << "closed down: " << tServer.Log();
       Deliver();
       EXPECT_EQ(Count(LogRows(), "Connection successful"), bRight ? 1 : 0) << LogRows();
       EXPECT_EQ(Count(tServer.Log(), "'alice' is logged in"), nLogins + (bRight ? 1 : 0)) << tServer.Log();
-      if (!bRight)
-      {
-        EXPECT_TRUE(IdleUntil([&] { return tServer.LogHas("failed login"); })) << tServer.Log();
-      }
-      EXPECT_TRUE(IdleUntil([&] { return tServer.LogHas("client closed the connection"); })) << tServer.Log();
+      EXPECT_EQ(Count(tServer.Log(), "'alice' does not match"), nFailures + (bRight ? 0 : 1)) << tServer.Log();
+      EXPECT_EQ(Count(tServer.Log(), "client closed the connection"), nCloses + 1) << "one connection";
       EXPECT_TRUE(Registrations().empty()) << "nothing stored";
+      EXPECT_EQ(FileText(strDatabase), strBefore) << "the database is unchanged";
       MainFrame().GetListLog()->DeleteAllItems();
     }
   });

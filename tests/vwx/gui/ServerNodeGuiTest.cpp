@@ -220,7 +220,7 @@ TEST(ServerNodeGuiTest, TheNodeShowsItsServerAndOffersWhatItsRightsAllow)
     EXPECT_EQ(pNode->GetTabTxt(), VCM::CString(L"127.0.0.1"));
     EXPECT_TRUE(pNode->GetToolTipTxt().empty());
     EXPECT_EQ(pNode->GetTreeImage(false), static_cast<EImageId>(2)) << "offline";
-    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20112, 20116, 20166}));
+    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20112, 20116, 20164, 20166}));
     EXPECT_EQ(pNode->OnTreeUpdateUI(20050), true) << "the range 20001-20099 always";
     EXPECT_EQ(pNode->OnTreeUpdateUI(20300), false);
 
@@ -228,7 +228,7 @@ TEST(ServerNodeGuiTest, TheNodeShowsItsServerAndOffersWhatItsRightsAllow)
     ASSERT_TRUE(pNode->GetConnection()->IsConnected());
     EXPECT_EQ(pNode->GetConnection()->GetConnectionAccess(), 0x808u);
     EXPECT_EQ(pNode->GetTreeImage(false), static_cast<EImageId>(1)) << "connected";
-    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20113, 20116, 20122, 20154, 20166, 20169}));
+    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20113, 20116, 20122, 20154, 20164, 20166, 20169}));
     EXPECT_FALSE(pNode->OnTreeCmd(20116, CPerspectivePtr())) << "left to other handlers";
 
     const std::vector<TMenuRow> aMenu = MenuOf(*pNode);
@@ -254,7 +254,7 @@ TEST(ServerNodeGuiTest, WithoutRightsTheNodeOffersNeitherRepositoriesNorCustomAc
 {
   RunConnected({"--connection-access", "0"}, true, [&](CConnectionNode* pNode, CLocalServer&) {
     EXPECT_EQ(pNode->GetConnection()->GetConnectionAccess(), 0u);
-    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20113, 20116, 20154, 20166, 20169}));
+    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20113, 20116, 20154, 20164, 20166, 20169}));
     EXPECT_EQ(Labels(MenuOf(*pNode)), (std::vector<std::string>{"&Connect", "Di&sconnect", "-", "Create &Repository",
                                                                  "-", "&Global Properties", "-"}));
     pNode->Refresh(0, true, false);
