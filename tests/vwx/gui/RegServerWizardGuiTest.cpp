@@ -4,7 +4,7 @@
 // and editing registrations.
 
 #include "GuiHarness.h"
-#include "LocalServerFixture.h"
+#include "LocalServer.h"
 #include "ModalDriver.h"
 #include "VCMSHA1Digest.h"
 #include "VRMConnectDB.h"

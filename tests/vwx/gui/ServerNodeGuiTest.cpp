@@ -5,7 +5,7 @@
 // deleting a registration, creating a repository and the custom actions.
 
 #include "GuiHarness.h"
-#include "LocalServerFixture.h"
+#include "LocalServer.h"
 #include "ModalDriver.h"
 #include "VRMConnectionImpl.h"
 #include "VRMConnectionProxy.h"

@@ -1,15 +1,14 @@
-#include "LocalServerFixture.h"
+#include "LocalServer.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 namespace KOLVEX {
 namespace TEST {
-
-CLocalServer::CLocalServer(const std::string& strScript) : CLocalServer({}, "ann", strScript) {}
 
 CLocalServer::CLocalServer(const std::vector<std::string>& aExtra, const std::string& strUser,
                            const std::string& strScript, bool bSeedDemo, const std::string& strMorePasswords)
@@ -25,7 +24,8 @@ CLocalServer::CLocalServer(const std::vector<std::string>& aExtra, const std::st
     std::ofstream(strPath) << strScript;
     args.insert(args.end(), {"--script", strPath});
   }
-  m_pServer = std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n" + strMorePasswords);
+  m_pServer =
+    std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n" + strMorePasswords);
 }
 
 std::string CLocalServer::Log() const
