@@ -41,7 +41,20 @@ CRegServerWizard::~CRegServerWizard() {}
 
 bool CRegServerWizard::Run()
 {
+  FitPages();
   return CWizard::Run(m_pTypePage);
+}
+
+// The wizard fits itself to the first page; a taller page shown later would
+// have its last controls squeezed to nothing.
+void CRegServerWizard::FitPages()
+{
+  CWizardPage* const aPages[] = {m_pTypePage, m_pServerPage, m_pAuthPage, m_pUserPage, m_pFarewellPage};
+  wxSize tLargest;
+  for (CWizardPage* pPage : aPages)
+    tLargest.IncTo(pPage->GetBestSize());
+  for (CWizardPage* pPage : aPages)
+    pPage->SetMinSize(tLargest);
 }
 
 void CRegServerWizard::UpdateServerInfo()

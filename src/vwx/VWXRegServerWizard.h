@@ -45,6 +45,7 @@ public:
 private:
   using CWizard::Run;
 
+  void FitPages();
   void FillEvaluation();
   void FillFromPages();
   bool StoreRegistration();

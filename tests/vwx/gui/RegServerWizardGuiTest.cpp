@@ -330,29 +330,36 @@ TEST(RegServerWizardGuiTest, TheEvaluationRoadStoresTheOptionsDigestAndLogsIn)
   });
 }
 
-TEST(RegServerWizardGuiTest, WithoutAUsableEvaluationSettingTheRegistrationIsStoredAndRefused)
+// The full client runs once per test: the toolkit's header renderer does
+// not outlive one application.
+void ExpectStoredAndRefused(const std::string& strOption)
 {
-  for (const std::string& strOption : {std::string(), HexOf(LoginDigest("ZoraDerudodiz1", EVALUATION_PASSWORD)).substr(1)})
-  {
-    SCOPED_TRACE(strOption.empty() ? "unset" : "39 hex digits");
-    TEvaluationServer tSetup(strOption);
-    ASSERT_NE(tSetup.tServer.Port(), 0);
-    RunInFullClient([&] {
-      CModalDriver tDriver;
-      tDriver.Script({CModalDriver::Press("btnNext"),
-                      [&](wxDialog& tDialog) { WaitForRows(tDialog, 1); },
-                      CModalDriver::Press("btnNext"), CModalDriver::Press("btnFinish")});
-      Root().OnTreeCmd(CMD_REGISTER_SERVER, CPerspectivePtr());
-      const std::vector<VRM::CServerInfo> aInfos = Registrations();
-      ASSERT_EQ(aInfos.size(), 1u);
-      EXPECT_EQ(aInfos[0].GetUser(), L"ZoraDerudodiz1");
-      EXPECT_TRUE(IdleUntil([&] {
-        return tSetup.tServer.LogHas("challenge response of 'ZoraDerudodiz1' does not match");
-      })) << tSetup.tServer.Log();
-      Deliver();
-      EXPECT_FALSE(tSetup.tServer.LogHas("'ZoraDerudodiz1' is logged in")) << tSetup.tServer.Log();
-    });
-  }
+  TEvaluationServer tSetup(strOption);
+  ASSERT_NE(tSetup.tServer.Port(), 0);
+  RunInFullClient([&] {
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), [&](wxDialog& tDialog) { WaitForRows(tDialog, 1); },
+                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnFinish")});
+    Root().OnTreeCmd(CMD_REGISTER_SERVER, CPerspectivePtr());
+    const std::vector<VRM::CServerInfo> aInfos = Registrations();
+    ASSERT_EQ(aInfos.size(), 1u);
+    EXPECT_EQ(aInfos[0].GetUser(), L"ZoraDerudodiz1");
+    EXPECT_TRUE(IdleUntil([&] {
+      return tSetup.tServer.LogHas("challenge response of 'ZoraDerudodiz1' does not match");
+    })) << tSetup.tServer.Log();
+    Deliver();
+    EXPECT_FALSE(tSetup.tServer.LogHas("'ZoraDerudodiz1' is logged in")) << tSetup.tServer.Log();
+  });
+}
+
+TEST(RegServerWizardGuiTest, WithoutAnEvaluationSettingTheRegistrationIsStoredAndRefused)
+{
+  ExpectStoredAndRefused(std::string());
+}
+
+TEST(RegServerWizardGuiTest, WithAnEvaluationSettingOfThirtyNineDigitsTheRegistrationIsStoredAndRefused)
+{
+  ExpectStoredAndRefused(HexOf(LoginDigest("ZoraDerudodiz1", EVALUATION_PASSWORD)).substr(1));
 }
 
 // ---- The probe --------------------------------------------------------------------------------
