@@ -215,7 +215,8 @@ public:
 class CWizardHome
 {
 public:
-  explicit CWizardHome(const std::string& strPorts) : m_strOldUser(wxGetenv("USER") ? wxGetenv("USER") : "")
+  explicit CWizardHome(const std::string& strPorts, unsigned nTraceMask = 0)
+    : m_tHome(nTraceMask), m_strOldUser(wxGetenv("USER") ? wxGetenv("USER") : "")
   {
     wxSetEnv("USER", "Alice");
     WriteOptions({{L"/Connection/FinderPorts", strPorts}});
@@ -251,7 +252,7 @@ std::vector<CModalDriver::TStep> Then(std::vector<CModalDriver::TStep> aFirst,
 struct TEvaluationServer
 {
   explicit TEvaluationServer(const std::string& strOption)
-    : tHome(""), tServer({"--add-user", "ZoraDerudodiz1"}, "alice", std::string(), true,
+    : tHome("", 0xFFFFFFFF), tServer({"--add-user", "ZoraDerudodiz1"}, "alice", std::string(), true,
                          std::string(EVALUATION_PASSWORD) + "\n")
   {
     std::vector<std::pair<const wchar_t*, std::string>> aValues{
@@ -320,6 +321,7 @@ TEST(RegServerWizardGuiTest, TheEvaluationRoadStoresTheOptionsDigestAndLogsIn)
       << tSetup.tServer.Log();
     Deliver();
     const std::string strRows = LogRows();
+    ASSERT_FALSE(TEST::CTraceRecorder::Lines().empty()) << "every trace type is on";
     for (const std::string& strSecret : {std::string(EVALUATION_PASSWORD), strDigest})
     {
       EXPECT_EQ(strRows.find(strSecret), std::string::npos);
