@@ -31,6 +31,7 @@
 #include <wx/fileconf.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -282,6 +283,12 @@ TEST(RegServerWizardGuiTest, TheEvaluationRoadStoresTheOptionsDigestAndLogsIn)
                       EXPECT_FALSE(Enabled(tDialog, "rdoLocalServer"));
                       EXPECT_TRUE(Control<wxRadioButton>(tDialog, "rdoSharedServer")->GetValue());
                       EXPECT_TRUE(Control<wxCheckBox>(tDialog, "chkEvaluation")->GetValue());
+                      for (const char* pszImage : {"bmpPersonalServer", "bmpSharedServer"})
+                      {
+                        wxStaticBitmap* pImage = Control<wxStaticBitmap>(tDialog, pszImage);
+                        ASSERT_NE(pImage, nullptr) << pszImage;
+                        EXPECT_EQ(pImage->GetBitmap().GetSize(), wxSize(48, 48)) << pszImage;
+                      }
                     },
                     CModalDriver::Press("btnNext"),
                     [&](wxDialog& tDialog) {
