@@ -459,7 +459,7 @@ TEST(ServerNodeGuiTest, TheFirstRepositoryIsCreatedWithoutAQuestionAndBecomesThe
     CReposNode* pContext = static_cast<CReposNode*>(MainFrame().GetReposContext());
     ASSERT_NE(pContext, nullptr);
     EXPECT_EQ(pContext->GetName(), VCM::CString(L"fresh"));
-    EXPECT_EQ(MainFrame().GetTitle().utf8_string(), "fresh - Kolvex");
+    EXPECT_EQ(MainFrame().GetTitle().utf8_string(), "Repository 'fresh' - Kolvex");
     EXPECT_EQ(MainFrame().GetCreatedPerspectives().size(), 1u);
     pNode->GetConnection()->GoOffline();
   });
