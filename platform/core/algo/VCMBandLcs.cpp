@@ -6,10 +6,6 @@
 #include <exception>
 #include <thread>
 
-#if defined(__x86_64__)
-#include <x86intrin.h>
-#endif
-
 namespace KOLVEX {
 namespace VCM {
 
@@ -22,10 +18,10 @@ const int32_t DENSE_SHARE = 128;
 
 inline uint64_t AddWithCarry(uint64_t x, uint64_t y, unsigned char& nCarry)
 {
-#if defined(__x86_64__)
-  unsigned long long nSum = 0;
-  nCarry = _addcarry_u64(nCarry, x, y, &nSum);
-  return nSum;
+#if defined(__SIZEOF_INT128__)
+  const unsigned __int128 nSum = static_cast<unsigned __int128>(x) + y + nCarry;
+  nCarry = static_cast<unsigned char>(nSum >> 64);
+  return static_cast<uint64_t>(nSum);
 #else
   const uint64_t nPart = x + y;
   const uint64_t nSum = nPart + nCarry;
@@ -194,6 +190,8 @@ void CBandLcs::Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRo
   pass.aRow.assign(nWords, ~uint64_t(0));
   pass.aCursor.assign(pass.aStart.begin(), pass.aStart.end() - 1);
   uint64_t* pRow = pass.aRow.data();
+  // No word above this one holds a clear bit (the rows start all ones).
+  ptrdiff_t nTopClear = -1;
   for (int32_t j = 0; j < nRows; ++j)
   {
     const int32_t nLocal = m_aLocal[static_cast<size_t>(b[j * nStep])];
@@ -207,29 +205,36 @@ void CBandLcs::Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRo
     const size_t nLast = static_cast<size_t>(nTo) >> 6;
     const int32_t nMask = pass.aMaskOf[static_cast<size_t>(nLocal)];
     if (nMask >= 0)
-      SweepDense(pRow, pass.aMasks.data() + static_cast<size_t>(nMask) * nWords, nFirst, nLast);
+      SweepDense(pRow, pass.aMasks.data() + static_cast<size_t>(nMask) * nWords, nFirst, nLast, nTopClear);
     else
       SweepSparse(pRow, pass.aAt.data(), pass.aAt.data() + pass.aStart[static_cast<size_t>(nLocal) + 1],
-                  pass.aCursor[static_cast<size_t>(nLocal)], nFirst, nLast);
+                  pass.aCursor[static_cast<size_t>(nLocal)], nFirst, nLast, nTopClear);
   }
 }
 
 // V' = (V + (V & M)) | (V & ~M) over the words nFirst to nLast.
-void CBandLcs::SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast)
+void CBandLcs::SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast, ptrdiff_t& nTopClear)
 {
   unsigned char nCarry = 0;
+  ptrdiff_t nTop = nTopClear;
   for (size_t w = nFirst; w <= nLast; ++w)
   {
     const uint64_t v = pRow[w];
     const uint64_t m = pMask[w];
-    pRow[w] = AddWithCarry(v, v & m, nCarry) | (v & ~m);
+    const uint64_t t = AddWithCarry(v, v & m, nCarry) | (v & ~m);
+    pRow[w] = t;
+    nTop = t != ~uint64_t(0) ? static_cast<ptrdiff_t>(w) : nTop;
   }
+  nTopClear = std::max(nTopClear, nTop);
 }
 
 // The same where M has bits only at the positions pAt[nCursor...] (ascending,
-// up to pEnd): a word without one and without a carry coming in stays.
+// up to pEnd): a word without one and without a carry coming in stays, and
+// so does an all-ones word a carry passes through. A carry is followed
+// word by word only up to the last word that holds a clear bit; above it,
+// it goes on to the next word with a match, or out of the window.
 void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pEnd, int32_t& nCursor,
-                           size_t nFirst, size_t nLast)
+                           size_t nFirst, size_t nLast, ptrdiff_t& nTopClear)
 {
   const int32_t* p = pAt + nCursor;
   const int64_t nBegin = static_cast<int64_t>(nFirst) * 64;
@@ -239,21 +244,31 @@ void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pE
   const int64_t nStop = static_cast<int64_t>(nLast + 1) * 64;
   unsigned char nCarry = 0;
   size_t w = nFirst;
+  ptrdiff_t nTop = nTopClear;
+  auto carry = [&](size_t nUpTo) {
+    const size_t nClearEnd = std::min(nUpTo, static_cast<size_t>(nTop + 1));
+    for (; nCarry != 0 && w < nClearEnd; ++w)
+      pRow[w] = CarryInto(pRow[w], nCarry);
+  };
   while (p < pEnd && *p < nStop)
   {
     const size_t nWord = static_cast<size_t>(*p) >> 6;
-    for (; nCarry != 0 && w < nWord; ++w)
-      pRow[w] = CarryInto(pRow[w], nCarry);
+    if (w < nWord)
+    {
+      carry(nWord);
+      w = nWord;
+    }
     uint64_t m = 0;
     while (p < pEnd && (static_cast<size_t>(*p) >> 6) == nWord)
       m |= uint64_t(1) << (*p++ & 63);
-    w = nWord;
     const uint64_t v = pRow[w];
-    pRow[w] = AddWithCarry(v, v & m, nCarry) | (v & ~m);
+    const uint64_t t = AddWithCarry(v, v & m, nCarry) | (v & ~m);
+    pRow[w] = t;
+    nTop = t != ~uint64_t(0) ? std::max(nTop, static_cast<ptrdiff_t>(w)) : nTop;
     ++w;
   }
-  for (; nCarry != 0 && w <= nLast; ++w)
-    pRow[w] = CarryInto(pRow[w], nCarry);
+  carry(nLast + 1);
+  nTopClear = nTop;
 }
 
 // The column where the row down and the row up add to the most (the first
