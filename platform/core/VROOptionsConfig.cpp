@@ -176,6 +176,34 @@ VCM::CString COptionsConfig::ReadColour(const wchar_t* pszKey, const wchar_t* ps
   return VCM::CString(strValue);
 }
 
+namespace {
+
+// By kind, 0 to 9: the key under /Windows, named after the check box.
+const wchar_t* const FLOAT_KEYS[] = {
+  L"/Windows/FloatChangeset", L"/Windows/FloatEditor", L"/Windows/FloatDiff",    L"/Windows/FloatMerge",
+  L"/Windows/FloatHistory",   L"/Windows/FloatAnnotate", L"/Windows/FloatIssue", L"/Windows/FloatReport",
+  L"/Windows/FloatCompare",   L"/Windows/FloatComponents"};
+
+const wchar_t* FloatKey(COptionsConfig::TFloatingWnd nKind)
+{
+  const int nKinds = static_cast<int>(sizeof(FLOAT_KEYS) / sizeof(FLOAT_KEYS[0]));
+  return nKind >= 0 && nKind < nKinds ? FLOAT_KEYS[nKind] : nullptr;
+}
+
+} // namespace
+
+bool COptionsConfig::FloatWindowByDefault(TFloatingWnd nKind) const
+{
+  const wchar_t* pszKey = FloatKey(nKind);
+  return pszKey != nullptr && ReadFlag(pszKey);
+}
+
+void COptionsConfig::SetFloatWindowByDefault(TFloatingWnd nKind, bool bFloat)
+{
+  if (const wchar_t* pszKey = FloatKey(nKind))
+    WriteFlag(pszKey, bFloat);
+}
+
 bool COptionsConfig::ReadFlag(const wchar_t* pszKey) const
 {
   bool bValue = false;

@@ -55,6 +55,12 @@ public:
   void SetShowGroupsInMyIssues(bool b) { WriteFlag(L"/Issues/ShowGroupsInMyIssues", b); }
   void SetNoBackgroundSync(bool b) { WriteFlag(L"/Workspace/NoBackgroundSync", b); }
 
+  // Whether the user opens that kind of window floating by default (the
+  // check boxes of the options' windows page); false until set, and always
+  // false for a kind without a check box, whose setter does nothing.
+  bool FloatWindowByDefault(TFloatingWnd nKind) const;
+  void SetFloatWindowByDefault(TFloatingWnd nKind, bool bFloat);
+
   // The trace types the core writes (CDebugTrace); 0 by default.
   uint32_t GetTraceMask() const;
   void SetTraceMask(uint32_t nMask);

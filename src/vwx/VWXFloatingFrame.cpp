@@ -1,5 +1,6 @@
 #include "VWXFloatingFrame.h"
 
+#include "VWXApplication.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
 #include "VWXListLog.h"
@@ -15,7 +16,7 @@ wxEND_EVENT_TABLE()
 CFloatingFrame::CFloatingFrame(bool bModal)
   : CFrameCmn(nullptr, wxID_ANY, VCM::CString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
               VCM::CString(wxFrameNameStr)),
-    m_bModal(bModal), m_bClosed(false), m_pStatusBar(nullptr)
+    CPerspective(PSP_FLOATING_WINDOW, VCM::CString(), IMG_APPLICATION, 5), m_bModal(bModal), m_bClosed(false), m_pStatusBar(nullptr)
 {
   m_pStatusBar = new CDiffStatusbar(this);
   SetStatusBar(m_pStatusBar);
@@ -27,6 +28,7 @@ CFloatingFrame::CFloatingFrame(bool bModal)
     if (CListLog* pLog = pFrame->GetListLog())
       pLog->NotifyLogChanges();
   }
+  RefreshWnd();
 }
 
 // A frame deleted without closing must not stay registered.
@@ -44,11 +46,34 @@ void CFloatingFrame::Unregister()
     pFrame->UnregisterFloatingFrame(this);
 }
 
-void CFloatingFrame::OpenWindow(CNodePtr node, TWndLaunchMode, unsigned int)
+// An empty node opens nothing and leaves the frame as it was.
+void CFloatingFrame::OpenWindow(CNodePtr node, TWndLaunchMode nMode, unsigned int nFlags)
 {
-  m_tNode = node;
-  if (node)
-    SetTitle(node->GetTreeTxt());
+  if (!node)
+    return;
+  CPerspective::OpenWindow(node, nMode, nFlags);
+  SetTitle(node->GetTitle());
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    SetIcons(pFrame->GetIconFromID(node->GetTreeImage(true)));
+  Show(true);
+  if (IsEnabled() && nMode != WND_LAUNCH_NEW_FRAME)
+  {
+    if (CApplication* pApp = CApplication::GetInstance())
+      pApp->AddDeferredWindowRaise(this);
+  }
+}
+
+// Kind 11 is never floated, so the window stays in this frame.
+void CFloatingFrame::OpenRawWindow(wxWindow* pWindow, const VCM::CString& strTitle, IWndDetail* pDetail, CNodePtr)
+{
+  if (pWindow == nullptr)
+    return;
+  pWindow->Reparent(GetContainingWnd());
+  if (pDetail != nullptr)
+    CPerspective::OpenWndDetail(VRO::COptionsConfig::FLOAT_NONE, pDetail, strTitle, strTitle, IMG_APPLICATION);
+  else
+    CPerspective::OpenRawWnd(VRO::COptionsConfig::FLOAT_NONE, pWindow, strTitle, strTitle, IMG_APPLICATION);
+  SetTitle(strTitle);
   Show(true);
 }
 

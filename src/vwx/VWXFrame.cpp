@@ -442,9 +442,13 @@ void CFrame::UnregisterPerspective(CPerspectivePtr perspective, bool bHide)
   }
 }
 
+// The perspective lays itself out once the frame's queue reaches the event,
+// when its derived class is whole.
 void CFrame::OnPspRegistered(CPerspectivePtr& perspective)
 {
   CFrameBase::OnPspRegistered(perspective);
+  CPspInitResizeEvent tInit(perspective, false);
+  GetEventHandler()->AddPendingEvent(tInit);
 }
 
 void CFrame::EndNonModalDialog(wxWindow* pWindow)
@@ -456,7 +460,8 @@ void CFrame::EndNonModalDialog(wxWindow* pWindow)
 
 void CFrame::SelectNeighbourPsp(int nStep)
 {
-  const VCM::CArray<CPerspective*>& aPerspectives = GetPerspectives();
+  VCM::CArray<CPerspective*> aPerspectives(0);
+  GetFramePerspectives(aPerspectives);
   const int nCount = aPerspectives.GetCount();
   if (nCount < 2)
     return;
@@ -527,8 +532,12 @@ void CFrame::OnPspAdmin(wxCommandEvent&)
 void CFrame::OnPspInitResize(CPspInitResizeEvent& event)
 {
   CPerspectivePtr perspective = event.GetPerspective();
-  if (perspective && GetPerspectives().Find(perspective.GetPerspective()))
+  if (!perspective || !GetPerspectives().Find(perspective.GetPerspective()))
+    return;
+  if (event.IsInitialised())
     perspective->OnSize();
+  else
+    perspective->InitializeIfNecessary();
 }
 
 // The choosing of a context comes with the server registration and the
@@ -555,19 +564,16 @@ VRM::CConnectionProxy* CFrame::GetContextProxy(VRO::CReposViewProxy** ppView) co
 }
 
 // Servers before 2009.2 know nothing of the flags that switch Merging and
-// Reports off, so there those kinds are always offered; a server not
-// connected is taken for a recent one.
+// Reports off, so there those kinds are always offered.
 bool CFrame::EnablePsp(TPspType nType, bool bNeedConnection) const
 {
   VRO::CReposViewProxy* pView = nullptr;
   VRM::CConnectionProxy* pProxy = GetContextProxy(&pView);
   if (pProxy == nullptr)
     return false;
-  const bool bConnected = pProxy->IsConnected();
-  if (bNeedConnection && !bConnected)
+  if (bNeedConnection && !pProxy->IsConnected())
     return false;
-  const bool bRecentServer = !bConnected || pProxy->IsServerVersionAtLeast(2009, 2, false);
-  return CPerspective::IsPSPShown(nType, pView->GetReposFlags(), bRecentServer);
+  return CPerspective::IsPSPShown(nType, pView->GetReposFlags(), CPerspective::AreRightsKnown(pProxy));
 }
 
 // ---- Commands of the frame --------------------------------------------------------------
@@ -641,7 +647,9 @@ void CFrame::OnUpdateFalse(wxUpdateUIEvent& event)
 
 void CFrame::OnUpdateMultiplePsps(wxUpdateUIEvent& event)
 {
-  event.Enable(GetPerspectives().GetCount() > 1);
+  VCM::CArray<CPerspective*> aPerspectives(0);
+  GetFramePerspectives(aPerspectives);
+  event.Enable(aPerspectives.GetCount() > 1);
 }
 
 void CFrame::OnUpdateShowLog(wxUpdateUIEvent& event)

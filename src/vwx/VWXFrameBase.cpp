@@ -88,8 +88,10 @@ void CFrameBase::UnregisterPerspective(CPerspectivePtr perspective, bool /*bFlag
   if (m_tActivePerspective != perspective)
     return;
   m_tActivePerspective = CPerspectivePtr();
-  if (m_aPerspectives.GetCount() > 0)
-    SelectPerspective(CPerspectivePtr(m_aPerspectives[m_aPerspectives.GetCount() - 1]), true);
+  VCM::CArray<CPerspective*> aLeft(0);
+  GetFramePerspectives(aLeft);
+  if (aLeft.GetCount() > 0)
+    SelectPerspective(CPerspectivePtr(aLeft[aLeft.GetCount() - 1]), true);
 }
 
 void CFrameBase::LaunchAssociatedEditor(const VCM::CString&) {}
@@ -123,6 +125,15 @@ void CFrameBase::RegisterPerspective(CPerspectivePtr perspective)
     return;
   OnPspRegistered(perspective);
   m_aPerspectives.Add(perspective.GetPerspective());
+}
+
+void CFrameBase::GetFramePerspectives(VCM::CArray<CPerspective*>& aPerspectives) const
+{
+  for (int i = 0; i < m_aPerspectives.GetCount(); ++i)
+  {
+    if (m_aPerspectives[i]->GetType() != PSP_FLOATING_WINDOW)
+      aPerspectives.Add(m_aPerspectives[i]);
+  }
 }
 
 void CFrameBase::RefreshPerspectiveWnds()

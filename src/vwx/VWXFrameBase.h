@@ -57,7 +57,11 @@ public:
   // Perspectives.
   void RegisterPerspective(CPerspectivePtr perspective);
   void RefreshPerspectiveWnds();
+  // Every registered perspective, floating frames among them.
   const VCM::CArray<CPerspective*>& GetPerspectives() const { return m_aPerspectives; }
+  // The registered perspectives of the frame itself: floating frames are
+  // perspectives too, but never selected, counted or stepped onto.
+  void GetFramePerspectives(VCM::CArray<CPerspective*>& aPerspectives) const;
   CPerspectivePtr GetActivePerspective() const { return m_tActivePerspective; }
 
   // Floating frames.

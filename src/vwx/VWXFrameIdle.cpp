@@ -538,6 +538,9 @@ void CFrame::RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionPro
 void CFrame::PurgeNode(const CNode* pNode)
 {
   PurgeCopyNode(pNode);
+  const VCM::CArray<CPerspective*>& aPerspectives = GetPerspectives();
+  for (int i = 0; i < aPerspectives.GetCount(); ++i)
+    aPerspectives[i]->PurgeNode(pNode);
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->PurgeDeferredNodeDelete(pNode);
   m_tMutex.Lock();

@@ -21,6 +21,8 @@ namespace VWX {
 enum EImageId : int32_t
 {
   IMG_APPLICATION = 0,
+  // A diff window.
+  IMG_DIFF = 13,
   IMG_INFORMATION = 40,
   IMG_WARNING = 41,
   IMG_ERROR = 42,
@@ -28,6 +30,8 @@ enum EImageId : int32_t
   IMG_DIFF_OPTIONS = 46,
   // A long operation under way, in the status bar.
   IMG_PROGRESS = 48,
+  // A text shown in the built-in editor.
+  IMG_TEXT_EDITOR = 49,
   IMG_ISSUE_FIRST = 50,
   IMG_ISSUE_SECOND_SET = 65
 };
@@ -42,6 +46,9 @@ enum ETBImageId : int32_t
   TBIMG_FIND = 6,
   TBIMG_FIND_NEXT = 7,
   TBIMG_INCREASE_TEXT_SIZE = 9,
+  TBIMG_BACK = 10,
+  TBIMG_FORWARD = 11,
+  TBIMG_UP = 12,
   TBIMG_NEW = 13,
   TBIMG_OPTIONS = 14,
   TBIMG_PASTE = 15,

@@ -64,7 +64,7 @@ void CLocationBar::RefreshItems(CNodePtr node, bool)
 
 CNodePtr CLocationBar::GetSelectedNode() const
 {
-  return m_tPerspective ? m_tPerspective->GetSelectedNode() : CNodePtr();
+  return m_tPerspective ? m_tPerspective->GetDisplayNode() : CNodePtr();
 }
 
 int CLocationBar::GetStepWidth(int nIndex) const

@@ -34,6 +34,9 @@ public:
   // quotes through it.
   static void AppendQuotedCell(VCM::CString& strLine, const wxString& strCell);
 
+  // The options word given to the constructor.
+  uint32_t GetListOptions() const { return m_nFlags; }
+
 protected:
   uint32_t m_nFlags;
 

@@ -3,6 +3,7 @@
 // repository offers, the size modes of the image factory and the issue
 // images.
 
+#include "BarePerspective.h"
 #include "TempHome.h"
 #include "TestNode.h"
 #include "VWXDlgConfig.h"
@@ -44,10 +45,9 @@ public:
   std::vector<CPerspective*> aRegistered;
 };
 
-class CCountingPerspective : public CPerspective
+class CCountingPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
-  CCountingPerspective() : CPerspective(PSP_WORKSPACES, 0, 0) {}
   void NtfPspChange() override { ++nChanges; }
   int nChanges = 0;
 };

@@ -2,6 +2,7 @@
 // children and parents, texts, sorting, the display window and the filter
 // built on demand.
 
+#include "BarePerspective.h"
 #include "TestNode.h"
 #include "VWXFilterObject.h"
 #include "VWXNode.h"
@@ -437,10 +438,9 @@ public:
 };
 
 // Hands out the views the test put in it and records what it was asked.
-class CTestPerspective : public CPerspective
+class CTestPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
-  CTestPerspective() : CPerspective(static_cast<TPspType>(0), 0, 0) {}
   IWndDetail* GetListView(IWndDetail* pPrevious) override
   {
     aAsked.push_back("list");

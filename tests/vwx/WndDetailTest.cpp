@@ -2,6 +2,7 @@
 // perspective, populating and laying out once per node, and the floating
 // names and float-by-default options of the window types.
 
+#include "BarePerspective.h"
 #include "TestNode.h"
 #include "VWXPerspective.h"
 #include "VWXWndDetail.h"
@@ -31,10 +32,8 @@ public:
   std::vector<std::string> aCalls;
 };
 
-class CHostPerspective : public CPerspective
+class CHostPerspective : public KOLVEX::TEST::CBarePerspective
 {
-public:
-  CHostPerspective() : CPerspective(PSP_WORKSPACES, 0, 0) {}
 };
 
 TEST(WndDetail, RegistersWithItsPerspectiveUnlessItIsOne)

@@ -11,6 +11,7 @@
 #include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
+#include "VWXPerspective.h"
 #include "VWXPspType.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     TAvailabilityCase{"NoProxy", NO_PROXY, true, 2009, 2, ALL_BITS, "00000000", "00"},
     // Connected without a repository view: online, but no kind offered.
     TAvailabilityCase{"NoReposView", NO_REPOS_VIEW, true, 2009, 2, ALL_BITS, "00100000", "00"},
-    // Not connected: the server counts as recent, so the flags decide.
+    // Not connected: the word kept counts as knowing the rights, so the
+    // flags decide.
     TAvailabilityCase{"DisconnectedAllBits", WHOLE, false, 2005, 1, ALL_BITS, "11000000", "11"},
     TAvailabilityCase{"DisconnectedNoBits", WHOLE, false, 2005, 1, 0, "10000000", "00"},
     TAvailabilityCase{"RecentAllBits", WHOLE, true, 2009, 2, ALL_BITS, "11111110", "11"},
@@ -188,6 +190,32 @@ INSTANTIATE_TEST_SUITE_P(
     TAvailabilityCase{"OlderNoBits", WHOLE, true, 2009, 1, 0, "10101010", "11"},
     TAvailabilityCase{"OlderOtherBitsStillCount", WHOLE, true, 2008, 4, 1u << 1 | 1u << 26, "11101110", "11"}),
   [](const ::testing::TestParamInfo<TAvailabilityCase>& tInfo) { return std::string(tInfo.param.pszName); });
+
+// Whether a connection's access words carry the Reports and Merging
+// rights, which every caller asks the one function.
+TEST(EnablePspGuiTest, RightsAreKnownOfflineAndFrom2009Point2)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    EXPECT_FALSE(CPerspective::AreRightsKnown(nullptr)) << "no connection";
+    VRW::TObjectInvokeRef<CVersionProxy> proxy(new CVersionProxy);
+    proxy->bConnected = false;
+    proxy->nYear = 2005;
+    EXPECT_TRUE(CPerspective::AreRightsKnown(proxy.GetObject())) << "offline";
+    proxy->bConnected = true;
+    const struct
+    {
+      int nYear, nRevision;
+      bool bKnown;
+    } CASES[] = {{2009, 1, false}, {2009, 2, true}, {2008, 9, false}, {2010, 0, true}};
+    for (const auto& tCase : CASES)
+    {
+      proxy->nYear = tCase.nYear;
+      proxy->nRevision = tCase.nRevision;
+      EXPECT_EQ(CPerspective::AreRightsKnown(proxy.GetObject()), tCase.bKnown) << tCase.nYear << "/" << tCase.nRevision;
+    }
+  });
+}
 
 TEST(EnablePspGuiTest, OnlineFollowsTheConnectionAndADeletedContextGoes)
 {

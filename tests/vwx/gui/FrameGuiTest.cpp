@@ -4,6 +4,7 @@
 // Each case starts the client in-process and runs its body at the loop's
 // first tick.
 
+#include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "CountingFSHandler.h"
 #include "ManagedDisplay.h"
@@ -92,11 +93,11 @@ std::string Describe(wxMenu* pMenu)
 }
 
 // A perspective that records what the frame asks of it.
-class CRecordingPerspective : public CPerspective
+class CRecordingPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
-  CRecordingPerspective(unsigned int nFlags, std::vector<std::string> aItems, unsigned int nButton = 0)
-    : CPerspective(PSP_WORKSPACES, nFlags, nButton), m_aItems(std::move(aItems))
+  CRecordingPerspective(unsigned int nFlags, std::vector<std::string> aItems, TPspType nType = PSP_WORKSPACES)
+    : KOLVEX::TEST::CBarePerspective(nType, nFlags), m_aItems(std::move(aItems))
   {
   }
   void PopulateWindowsMenu(wxMenu* pMenu, VCM::CString& strTitle) override
@@ -469,6 +470,10 @@ TEST(FrameGuiTest, EveryResizePostsOneEventPerPerspective)
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(tCounter.aPerspectives.empty());
     CRecordingPerspective a(0, {}), b(0, {});
+    // Registering posted each its first event, which is no resize.
+    wxTheApp->ProcessPendingEvents();
+    tCounter.aPerspectives.clear();
+    tCounter.bAllFlagged = true;
     MainFrame().GetEventHandler()->ProcessEvent(tSize);
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(tCounter.aPerspectives, (std::vector<CPerspective*>{&a, &b}));
@@ -525,9 +530,9 @@ TEST(FrameGuiTest, PerspectiveMenuGoesBeforeHelpOnlyWhenOffered)
         strTitles += pBar->GetMenuLabelText(i).utf8_string() + " ";
       return strTitles;
     };
-    CRecordingPerspective tWithMenu(CPerspective::CREATE_WINDOWS_MENU, {"One", "Two"}, 20287);
-    CRecordingPerspective tWithout(0, {"One"}, 20288);
-    CRecordingPerspective tEmpty(CPerspective::CREATE_WINDOWS_MENU, {}, 20289);
+    CRecordingPerspective tWithMenu(CPerspective::CREATE_WINDOWS_MENU, {"One", "Two"}, PSP_WORKSPACES);
+    CRecordingPerspective tWithout(0, {"One"}, PSP_MY_TASKS);
+    CRecordingPerspective tEmpty(CPerspective::CREATE_WINDOWS_MENU, {}, PSP_REPOSITORY);
     MainFrame().SelectPerspective(CPerspectivePtr(&tWithMenu), false);
     EXPECT_EQ(titles(), "File View Tools Windows Help ");
     EXPECT_TRUE(MainFrame().GetPerspectivesTB()->GetToolState(20287));
@@ -587,8 +592,9 @@ public:
 TEST(FrameGuiTest, FloatingFramesAndNodeWindowsInTheRegistries)
 {
   TEST::CGuiHome tHome;
-  RunInFullClient([] {
-    CTitledNode tShown(L"shown"), tOther(L"other");
+  // The frames' list views show the nodes until the client ends.
+  CTitledNode tShown(L"shown"), tOther(L"other");
+  RunInFullClient([&] {
     CFloatingFrame* pA = new CFloatingFrame(false);
     CFloatingFrame* pB = new CFloatingFrame(false);
     CFloatingFrame* pGone = new CFloatingFrame(false);

@@ -4,6 +4,7 @@
 // list views and records the windows it is asked to open, and a view whose
 // popup menu and drop source are seams.
 
+#include "BarePerspective.h"
 #include "TestNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXListView.h"
@@ -58,12 +59,11 @@ public:
   bool bOwnSortReversed = false;
 };
 
-class CPoolPerspective : public VWX::CPerspective
+class CPoolPerspective : public CBarePerspective
 {
 public:
-  CPoolPerspective() : VWX::CPerspective(VWX::PSP_WORKSPACES, 0, 0) {}
 
-  void ReleaseListView(VWX::IWndDetail* pView) override { aReleased.push_back(pView); }
+  void ReleaseListView(VWX::CListView* pView) override { aReleased.push_back(pView); }
   void OpenWindow(CNodePtr node, VWX::TWndLaunchMode nMode, unsigned int nFlags) override;
   bool DisplayNodeInList(CNodePtr, CNodePtr child) override { return aHidden.count(child->GetName()) == 0; }
 

@@ -3,6 +3,7 @@
 // read back from a bitmap, where the separators are the only columns dark
 // over the whole text height.
 
+#include "BarePerspective.h"
 #include "KitFixture.h"
 #include "TitledNode.h"
 #include "VWXLocationBar.h"
@@ -33,14 +34,14 @@ wxSize FixedMeasure(const wxWindow&, const wxString& strText)
   return wxSize(GLYPH_WIDTH * static_cast<int>(strText.length()), s_nTextHeight);
 }
 
-class CSelectingPerspective : public CPerspective
+class CSelectingPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
-  CSelectingPerspective() : CPerspective(PSP_WORKSPACES, 0, 0) {}
   void SelectNode(CNodePtr node) override
   {
+    // Shows nothing: the node becomes the one shown, as a window would make it.
     aSelected.push_back(node);
-    CPerspective::SelectNode(node);
+    SetDisplayNode(node);
   }
   std::vector<CNode*> aSelected;
 };

@@ -5,6 +5,7 @@
 // whose work is not built yet are found disabled, and sending them opens
 // nothing.
 
+#include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "VWXAboutDlg.h"
@@ -136,10 +137,9 @@ bool RecordBrowser(const wxString& strAddress, int)
 }
 
 // Sees the frame's refresh reach the windows of the root node.
-class CRefreshWatch : public CPerspective
+class CRefreshWatch : public KOLVEX::TEST::CBarePerspective
 {
 public:
-  CRefreshWatch() : CPerspective(PSP_WORKSPACES, 0, 0) {}
   void RefreshNodeWindows(CNodePtr node, bool bFlag) override
   {
     ++nRefreshes;

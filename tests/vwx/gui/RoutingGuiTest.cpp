@@ -3,6 +3,7 @@
 // context menu, the input lock while the application yields, and the
 // clean-up when showing a context menu throws.
 
+#include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
@@ -31,10 +32,9 @@ using TEST::RunInFullClient;
 
 
 // Records the commands and queries it is asked and answers none of them.
-class CRecordingPerspective : public CPerspective
+class CRecordingPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
-  CRecordingPerspective() : CPerspective(PSP_WORKSPACES, 0, 20287) {}
   bool HandleCmd(int nCommand) override
   {
     aCommands.push_back(nCommand);

@@ -2,6 +2,7 @@
 // node's columns, rows and dummies, a node shown in two places, the merges,
 // expansion, activation, command routing, the failures and leaving.
 
+#include "BarePerspective.h"
 #include "ControlsFixture.h"
 #include "GuiHarness.h"
 #include "TestNode.h"
@@ -111,10 +112,9 @@ private:
 };
 
 // Records what the view hands its perspective.
-class CTestPerspective : public VWX::CPerspective
+class CTestPerspective : public KOLVEX::TEST::CBarePerspective
 {
 public:
-  CTestPerspective() : CPerspective(VWX::PSP_WORKSPACES, 0, 0) {}
   void OpenWindow(CNodePtr node, VWX::TWndLaunchMode nMode, unsigned int nFlags) override
   {
     aCalls.push_back("OpenWindow " + static_cast<CTestNode*>(static_cast<VWX::CNode*>(node))->Name() + " " +

@@ -6,7 +6,7 @@
 namespace KOLVEX {
 namespace TEST {
 
-COpenRecordingPerspective::COpenRecordingPerspective() : VWX::CPerspective(VWX::PSP_WORKSPACES, 0, 0) {}
+COpenRecordingPerspective::COpenRecordingPerspective() {}
 
 COpenRecordingPerspective::~COpenRecordingPerspective() = default;
 

@@ -2,6 +2,7 @@
 // A tree view on a real window of the full client, over test nodes, with a
 // perspective that records the windows it is asked to open.
 
+#include "BarePerspective.h"
 #include "TestNode.h"
 #include "VWXPerspective.h"
 #include "VWXTreeView.h"
@@ -14,7 +15,7 @@ namespace KOLVEX {
 namespace TEST {
 
 // Records "name mode" for every window it opens.
-class COpenRecordingPerspective : public VWX::CPerspective
+class COpenRecordingPerspective : public CBarePerspective
 {
 public:
   COpenRecordingPerspective();
