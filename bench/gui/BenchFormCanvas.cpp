@@ -12,7 +12,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -32,20 +31,6 @@ const int PER_PANEL = 19;
 const CCtrlBase::TCtrlType KINDS[] = {CCtrlBase::ctrlStaticText, CCtrlBase::ctrlTextCtrl, CCtrlBase::ctrlCheckBox,
                                       CCtrlBase::ctrlComboBox, CCtrlBase::ctrlButton};
 const int KIND_COUNT = sizeof KINDS / sizeof KINDS[0];
-
-// One hidden designer for the run; each form replaces the last.
-KOLVEX::VWE::CFrame& Designer()
-{
-  static KOLVEX::VWE::CFrame* s_pDesigner = nullptr;
-  if (s_pDesigner != nullptr)
-    return *s_pDesigner;
-  KOLVEX::BENCH::EnsureGuiToolkit();
-  wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"form");
-  s_pDesigner = new KOLVEX::VWE::CFrame(pHost, nullptr);
-  // The canvas alone: the tree is measured on its own.
-  s_pDesigner->m_pDisplayTree = nullptr;
-  return *s_pDesigner;
-}
 
 // Each form starts as a loaded one does: an empty history, recording.
 void StartForm(CDisplayPanel& canvas)
@@ -113,7 +98,7 @@ void DestroyDirectly(wxWindow* pRoot, const std::vector<wxWindow*>& apPanels)
 // While recording, as the designer runs; the history keeps its last entries.
 void FormInsertThroughCanvas(benchmark::State& state)
 {
-  CDisplayPanel& canvas = *Designer().m_pDisplayPanel;
+  CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
   StartForm(canvas);
   for (auto _ : state)
   {
@@ -129,7 +114,7 @@ BENCHMARK(FormInsertThroughCanvas)->Unit(benchmark::kMillisecond);
 
 void FormInsertDirectly(benchmark::State& state)
 {
-  wxWindow* pRoot = Designer().m_pDisplayPanel->m_pRootCtrl->GetWindow();
+  wxWindow* pRoot = KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel->m_pRootCtrl->GetWindow();
   for (auto _ : state)
   {
     std::vector<wxWindow*> apPanels = BuildDirectly(pRoot);
@@ -143,7 +128,7 @@ BENCHMARK(FormInsertDirectly)->Unit(benchmark::kMillisecond);
 // One deletion of the top sizer, recording every control it takes.
 void FormDeleteThroughCanvas(benchmark::State& state)
 {
-  CDisplayPanel& canvas = *Designer().m_pDisplayPanel;
+  CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
   for (auto _ : state)
   {
     state.PauseTiming();
@@ -158,7 +143,7 @@ BENCHMARK(FormDeleteThroughCanvas)->Unit(benchmark::kMillisecond);
 
 void FormDestroyDirectly(benchmark::State& state)
 {
-  wxWindow* pRoot = Designer().m_pDisplayPanel->m_pRootCtrl->GetWindow();
+  wxWindow* pRoot = KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel->m_pRootCtrl->GetWindow();
   for (auto _ : state)
   {
     state.PauseTiming();

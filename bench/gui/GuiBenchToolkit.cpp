@@ -1,8 +1,10 @@
 #include "GuiBenchToolkit.h"
 
+#include "VWEFrame.h"
 #include "kolvex-ui.h"
 
 #include <wx/debug.h>
+#include <wx/frame.h>
 #include <wx/window.h>
 
 #include <benchmark/benchmark.h>
@@ -65,6 +67,19 @@ void EnsureGuiToolkit()
     std::exit(1);
   }
   s_bStarted = true;
+}
+
+VWE::CFrame& HiddenDesigner()
+{
+  static VWE::CFrame* s_pDesigner = nullptr;
+  if (s_pDesigner != nullptr)
+    return *s_pDesigner;
+  EnsureGuiToolkit();
+  wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"form");
+  s_pDesigner = new VWE::CFrame(pHost, nullptr);
+  // The canvas alone: the tree is measured on its own.
+  s_pDesigner->m_pDisplayTree = nullptr;
+  return *s_pDesigner;
 }
 
 void Repaint(benchmark::State& state, wxWindow* pWindow)

@@ -8,12 +8,20 @@ class State;
 class wxWindow;
 
 namespace KOLVEX {
+namespace VWE {
+class CFrame;
+}
 namespace BENCH {
 
 // Starts the application (hosted, its frame hidden) on first call; exits
 // the program when the toolkit cannot start, so that a run without a
 // display never passes for one whose targets were met.
 void EnsureGuiToolkit();
+
+// One form designer for the run, on a frame that is never shown, without
+// issue fields and without its control tree; each form a benchmark builds
+// replaces the last.
+VWE::CFrame& HiddenDesigner();
 
 // One full repaint of the window per iteration, done before the next.
 void Repaint(benchmark::State& state, wxWindow* pWindow);

@@ -96,7 +96,7 @@ void CDiffFile::Clear()
   m_nSpareUsed = 0;
   m_bLinesElsewhere = false;
   m_cache.Clear();
-  std::vector<uint64_t>().swap(m_aHash);
+  CLargePageVector<uint64_t>().swap(m_aHash);
   m_bHashPending = true;
   m_bHashed = false;
   m_nHashedFrom = 0;
@@ -248,6 +248,30 @@ void CDiffFile::SplitText()
     m_bHasTooManyLines = true;
 }
 
+namespace {
+
+// Two large texts are compared in shares on several threads: one thread
+// reading two blocks of tens of megabytes is bound by its own loads.
+const size_t PARALLEL_COMPARE_BYTES = size_t(1) << 22;
+const unsigned int MOST_COMPARE_THREADS = 4;
+
+bool SameBytes(const char* p1, const char* p2, size_t nBytes)
+{
+  if (nBytes == 0)
+    return true;
+  const unsigned int nShares =
+    nBytes < PARALLEL_COMPARE_BYTES ? 1 : std::min(CoreCount(), MOST_COMPARE_THREADS);
+  std::vector<char> aDiffer(nShares, 0);
+  RunShares(nShares, [&](unsigned int nShare) {
+    const size_t nFrom = nBytes * nShare / nShares;
+    const size_t nTo = nBytes * (nShare + 1) / nShares;
+    aDiffer[nShare] = std::memcmp(p1 + nFrom, p2 + nFrom, nTo - nFrom) != 0 ? 1 : 0;
+  });
+  return std::find(aDiffer.begin(), aDiffer.end(), 1) == aDiffer.end();
+}
+
+} // namespace
+
 // Lines that lie partly in another file's text are compared line by line.
 bool CDiffFile::ShareTextOf(const CDiffFile& other)
 {
@@ -258,7 +282,7 @@ bool CDiffFile::ShareTextOf(const CDiffFile& other)
     return false;
   if (m_bLinesElsewhere || other.m_bLinesElsewhere ? !HasSameLinesAs(other)
                                                     : m_nBytes != other.m_nBytes ||
-                                                        (m_nBytes > 0 && std::memcmp(m_pText, other.m_pText, m_nBytes) != 0))
+                                                        !SameBytes(m_pText, other.m_pText, m_nBytes))
     return false;
   AdoptText(other);
   return true;
@@ -424,11 +448,26 @@ int CDiffFile::GetLineLength(int nLine) const
   return nChars;
 }
 
+bool CDiffFile::GetPlainCounts(int nLine, size_t& nNonSpace, size_t& nLeast) const
+{
+  CheckLine(nLine);
+  if ((m_pLines->aFlags[static_cast<size_t>(nLine)] & (CLineSplitter::LINE_NOT_ASCII | CLineSplitter::LINE_HAS_NUL)) != 0)
+    return false;
+  size_t nLength = 0;
+  const char* p = GetLineData(nLine, nLength);
+  // As in FindLongLines: a line this short is never cut, whatever its tabs.
+  if (m_bCutForDisplay && nLength * std::max<size_t>(m_nTabSize, 1) > static_cast<size_t>(m_nMaxLineLength))
+    return false;
+  nNonSpace = CLineBytes::NonSpaceCount(p, nLength);
+  nLeast = nLength;
+  return true;
+}
+
 // --- matching ---------------------------------------------------------------------
 
 int CDiffFile::LinesEndedBefore(size_t nOffset) const
 {
-  const std::vector<int32_t>& aStart = m_pLines->aStart;
+  const CLargePageVector<int32_t>& aStart = m_pLines->aStart;
   if (aStart.empty() || m_bLinesElsewhere)
     return 0;
   // Line i < last ends where line i + 1 starts.
@@ -442,7 +481,7 @@ int CDiffFile::LinesEndedBefore(size_t nOffset) const
 
 int CDiffFile::FirstLineAfterEndFrom(size_t nOffset) const
 {
-  const std::vector<int32_t>& aStart = m_pLines->aStart;
+  const CLargePageVector<int32_t>& aStart = m_pLines->aStart;
   if (m_bLinesElsewhere)
     return GetLineCount();
   return static_cast<int>(std::lower_bound(aStart.begin(), aStart.end(), static_cast<int64_t>(nOffset) + 1,
@@ -524,7 +563,7 @@ void CDiffFile::DropExactHashes()
 {
   if (m_bIgnoreWhitespace || m_bIgnoreCase)
     return;
-  std::vector<uint64_t>().swap(m_aHash);
+  CLargePageVector<uint64_t>().swap(m_aHash);
   m_bHashPending = true;
   m_bHashed = false;
   m_nHashedFrom = m_nHashedTo = 0;

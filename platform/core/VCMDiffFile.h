@@ -104,6 +104,11 @@ public:
   CString GetLineString(int nLine) const;
   // In characters, as read.
   int GetLineLength(int nLine) const;
+  // The characters of the line's display text that are not white space, and
+  // that text's length at least, counted on its bytes where they are its
+  // characters (ASCII without a NUL, too short to be cut, its tabs shown as
+  // spaces); false for any other line.
+  bool GetPlainCounts(int nLine, size_t& nNonSpace, size_t& nLeast) const;
   int GetLineCount() const { return static_cast<int>(m_pLines->aStart.size()); }
 
   bool HasLongLine() const { return m_bHasLongLine; }
@@ -242,7 +247,7 @@ private:
   TStringHolder m_tRead;
   mutable CWideLineCache m_cache;
 
-  std::vector<uint64_t> m_aHash;
+  CLargePageVector<uint64_t> m_aHash;
   // Exact hashes still to come; those of [m_nHashedFrom, m_nHashedTo) made.
   bool m_bHashPending;
   bool m_bHashed;

@@ -363,7 +363,9 @@ void CDiffManager::CommonEnds(const CDiffFile& left, const CDiffFile& right, int
 
   // A line whose line end before it lies in the same last bytes starts at the
   // same distance from the end in both.
-  const size_t nSameEnd = nShorterBytes > 0 ? CommonSuffix(p1 + nBytes1, p2 + nBytes2, nShorterBytes) : 0;
+  const size_t nSameEnd = p1 == p2            ? nShorterBytes
+                          : nShorterBytes > 0 ? CommonSuffix(p1 + nBytes1, p2 + nBytes2, nShorterBytes)
+                                              : 0;
   const int nByteSuffix =
     nSameEnd > 0 && n1 > 0 ? std::min(n1 - left.FirstLineAfterEndFrom(nBytes1 - nSameEnd), nShorter - nPrefix) : 0;
   nSuffix = nByteSuffix + FirstDifference(

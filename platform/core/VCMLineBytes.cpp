@@ -3,7 +3,11 @@
 #include "VCMDiffFile.h"
 #include "VCMUtf8.h"
 
+#include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace KOLVEX {
 namespace VCM {
@@ -84,6 +88,39 @@ size_t CLineBytes::SpaceAt(const char* p, const char* pEnd)
   const uint32_t nCode = CUtf8::DecodeStrict(reinterpret_cast<const unsigned char*>(p),
                                              reinterpret_cast<const unsigned char*>(pEnd), nUsed);
   return CDiffFile::IsWhiteSpace(static_cast<wchar_t>(nCode)) ? nUsed : 0;
+}
+
+// Sixteen bytes at a time, counted in byte lanes summed every 255 steps.
+size_t CLineBytes::NonSpaceCount(const char* p, size_t nLength)
+{
+  size_t nSpaces = 0;
+  size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i beforeTab = _mm_set1_epi8('\t' - 1);
+  const __m128i afterReturn = _mm_set1_epi8('\r' + 1);
+  const __m128i zero = _mm_setzero_si128();
+  while (nLength - k >= 16)
+  {
+    const size_t nSteps = std::min<size_t>((nLength - k) / 16, 255);
+    __m128i counts = zero;
+    for (size_t s = 0; s < nSteps; ++s, k += 16)
+    {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+      // Signed compares: a byte of 0x80 or more is below the tab, no space.
+      const __m128i control = _mm_and_si128(_mm_cmpgt_epi8(bytes, beforeTab), _mm_cmplt_epi8(bytes, afterReturn));
+      counts = _mm_sub_epi8(counts, _mm_or_si128(_mm_cmpeq_epi8(bytes, space), control));
+    }
+    const __m128i sums = _mm_sad_epu8(counts, zero);
+    nSpaces += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; k < nLength; ++k)
+  {
+    const char c = p[k];
+    nSpaces += (c == ' ' || (c >= '\t' && c <= '\r')) ? 1 : 0;
+  }
+  return nLength - nSpaces;
 }
 
 // Four independent lanes over long lines, so the multiplications of one

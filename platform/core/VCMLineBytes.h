@@ -22,6 +22,8 @@ public:
   static size_t Normalise(const char* p, size_t nLength, bool bIgnoreWhitespace, bool bIgnoreCase, char* pOut);
   // The bytes of the white-space character at p, 0 when p starts none.
   static size_t SpaceAt(const char* p, const char* pEnd);
+  // The bytes of p[0, nLength) that are not ASCII white space.
+  static size_t NonSpaceCount(const char* p, size_t nLength);
 };
 
 } // namespace VCM

@@ -100,14 +100,28 @@ size_t CountLines(const char* p, size_t nBytes, size_t nFrom, size_t nBefore)
 {
   if (nFrom >= nBefore)
     return 0;
+  // Line ends are counted sixteen bytes at a time, in byte counters that
+  // are summed before they could overflow: a search per line would cost a
+  // call for every few dozen bytes.
   size_t nCount = 0;
   const char* q = p + nFrom;
   const char* const pEnd = p + nBefore;
-  while (q < pEnd && (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(pEnd - q)))) != nullptr)
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  const __m128i zero = _mm_setzero_si128();
+  while (pEnd - q >= 16)
   {
-    ++nCount;
-    ++q;
+    // Each step subtracts -1 where a byte is a line end: at most 255 steps.
+    const size_t nSteps = std::min<size_t>(static_cast<size_t>(pEnd - q) / 16, 255);
+    __m128i counts = zero;
+    for (size_t k = 0; k < nSteps; ++k, q += 16)
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), newline));
+    const __m128i sums = _mm_sad_epu8(counts, zero);
+    nCount += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
   }
+#endif
+  for (; q < pEnd; ++q)
+    nCount += *q == '\n' ? 1 : 0;
   if (nBefore == nBytes && p[nBytes - 1] != '\n')
     ++nCount;
   return nCount;
@@ -161,6 +175,13 @@ bool CLineSplitter::SplitShares(const char* p, size_t nBytes, unsigned int nShar
     size_t nAt = aAt[nShare];
     if (nAt >= nKept)
       return;
+    // Each share keeps what it writes per line in its own locals, written
+    // out once at its end: the shares' slots of aLongest lie in one cache
+    // line, which writes per line would pass from core to core.
+    int32_t* const pStart = lines.aStart.data();
+    int32_t* const pLength = lines.aLength.data();
+    uint8_t* const pFlags = lines.aFlags.data();
+    size_t nLongest = 0;
     // The share that holds the first line past the limit tells where the
     // kept lines end; no other share writes there.
     SplitLines(p, nBytes, aFrom[nShare], aFrom[nShare + 1], nKept - nAt,
@@ -170,12 +191,13 @@ bool CLineSplitter::SplitShares(const char* p, size_t nBytes, unsigned int nShar
                    lines.nEnd = nStart;
                    return;
                  }
-                 lines.aStart[nAt] = static_cast<int32_t>(nStart);
-                 lines.aLength[nAt] = static_cast<int32_t>(nLength);
-                 lines.aFlags[nAt] = nFlags;
-                 aLongest[nShare] = std::max(aLongest[nShare], nLength);
+                 pStart[nAt] = static_cast<int32_t>(nStart);
+                 pLength[nAt] = static_cast<int32_t>(nLength);
+                 pFlags[nAt] = nFlags;
+                 nLongest = std::max(nLongest, nLength);
                  ++nAt;
                });
+    aLongest[nShare] = nLongest;
   });
   lines.nLongest = *std::max_element(aLongest.begin(), aLongest.end());
   return nTotal > nMaxLines;

@@ -4,9 +4,10 @@
 // A large text is split by several threads, each taking the lines that
 // start in its share of the bytes, straight into its place in one table.
 
+#include "VCMLargePages.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
@@ -26,9 +27,11 @@ public:
 
   struct TLines
   {
-    std::vector<int32_t> aStart;
-    std::vector<int32_t> aLength;
-    std::vector<uint8_t> aFlags;
+    // Filled once, 9 bytes a line: in large pages from a few ten thousand
+    // lines on.
+    CLargePageVector<int32_t> aStart;
+    CLargePageVector<int32_t> aLength;
+    CLargePageVector<uint8_t> aFlags;
     size_t nLongest = 0;
     // Where the last line kept ends, its line end included.
     size_t nEnd = 0;

@@ -241,8 +241,10 @@ CCtrlBase* CXRCReader::ProcessSizeritem(CXMLTreeWrapper& tree, CCtrlBase* pParen
     return nullptr;
   if (pCtrl == pParent || pCtrl->GetParent() != pParent)
     return pParent;
+  // The control's own properties were applied as it was read; only the
+  // item's settings, which the base lists, are applied again.
   CProperties properties;
-  pCtrl->GetProperties(properties);
+  pCtrl->CCtrlBase::GetProperties(properties);
   properties.TurnOnPropWithWXId(strFlags);
   CPropertyNode* pNode = nullptr;
   if (properties.GetPropertyByName(L"Border Width", pNode, false))
@@ -302,6 +304,7 @@ CCtrlBase* CXRCReader::ProcessContainer(CXMLTreeWrapper& tree, CCtrlBase* pCtrl)
   CProperties properties;
   pCtrl->GetProperties(properties);
   properties.TurnOffAllFlags();
+  KeepUnstored(properties);
   ReadNameAndField(tree, pCtrl, properties, false);
   for (bool bChild = tree.GetFirstChild(); bChild; bChild = tree.GetNextChild())
   {
@@ -310,6 +313,7 @@ CCtrlBase* CXRCReader::ProcessContainer(CXMLTreeWrapper& tree, CCtrlBase* pCtrl)
     else
       CheckwxWindowProps(tree, properties);
   }
+  KeepNaturalSize(properties);
   pCtrl->UpdateFromProperties(properties);
   return pCtrl;
 }

@@ -75,6 +75,8 @@ private:
   CCtrlBase* ReadChildObject(CXMLTreeWrapper& tree, CCtrlBase* pParent);
   void ReadObjectsOnly(CXMLTreeWrapper& tree, CCtrlBase* pParent);
   bool Fail(xmlNode* pAt, const wchar_t* pszMessage);
+  static void KeepUnstored(CProperties& properties);
+  static void KeepNaturalSize(CProperties& properties);
 
   xmlNode* m_pForm;
   CString m_strError;

@@ -49,6 +49,39 @@ void SetBackground(CProperties& properties, wxColour* pRead)
     pColour.release();
 }
 
+} // namespace
+
+// The text carries neither: applying the values just read would only cost
+// the toolkit a restyle of the window and mark them as set, so that the
+// controls made inside it later would take them over.
+void CXRCReader::KeepUnstored(CProperties& properties)
+{
+  properties.DeactivatePropertyByName(L"Font");
+  properties.DeactivatePropertyByName(L"Foreground Colour");
+}
+
+namespace {
+
+int NumberOf(CProperties& properties, const wchar_t* pszName)
+{
+  CPropertyNode* pNode = nullptr;
+  return properties.GetPropertyByName(pszName, pNode, false) ? pNode->m_nValue : 0;
+}
+
+} // namespace
+
+// A control at its natural size that the text leaves there is not sized
+// again: that would ask the toolkit for its best size once more.
+void CXRCReader::KeepNaturalSize(CProperties& properties)
+{
+  if (NumberOf(properties, L"Width") != -1 || NumberOf(properties, L"Height") != -1)
+    return;
+  properties.DeactivatePropertyByName(L"Width");
+  properties.DeactivatePropertyByName(L"Height");
+}
+
+namespace {
+
 void SetSize(CProperties& properties, const VCM::CString& strSize)
 {
   const int nComma = strSize.Find(L',');
@@ -107,6 +140,7 @@ CCtrlBase* CXRCReader::ProcessWindow(CXMLTreeWrapper& tree, CCtrlBase* pParent, 
   CProperties properties;
   pCtrl->GetProperties(properties);
   properties.TurnOffAllFlags();
+  KeepUnstored(properties);
   ReadNameAndField(tree, pCtrl, properties, rule.bPrefixedName);
   for (bool bChild = tree.GetFirstChild(); bChild; bChild = tree.GetNextChild())
   {
@@ -117,6 +151,7 @@ CCtrlBase* CXRCReader::ProcessWindow(CXMLTreeWrapper& tree, CCtrlBase* pParent, 
     else
       CheckwxWindowProps(tree, properties);
   }
+  KeepNaturalSize(properties);
   pCtrl->UpdateFromProperties(properties);
   return pCtrl;
 }

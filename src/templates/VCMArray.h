@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <new>
+#include <sys/mman.h>
 #include <type_traits>
 #include <utility>
 
@@ -83,6 +84,7 @@ private:
            std::is_trivially_destructible_v<T>;
   }
   static T* AllocateBlock(int nCapacity);
+  static void AskForLargePages(void* pBlock, size_t nBytes);
   static void ReleaseBlock(T* pBlock);
   static int GrownCapacity(int nCapacity, int nIndex);
   bool IsOwnElement(const T& value) const;
@@ -138,6 +140,7 @@ T* CArray<T>::AllocateBlock(int nCapacity)
     void* pBlock = std::calloc(static_cast<size_t>(nCapacity), sizeof(T));
     if (pBlock == nullptr)
       throw std::bad_alloc();
+    AskForLargePages(pBlock, static_cast<size_t>(nCapacity) * sizeof(T));
     return static_cast<T*>(pBlock);
   }
   else
@@ -153,6 +156,26 @@ void CArray<T>::ReleaseBlock(T* pBlock)
     std::free(pBlock);
   else
     delete[] pBlock;
+}
+
+// A large zeroed block comes fresh from the system, untouched: the whole
+// large pages inside it are asked for as such, so that filling it (a diff's
+// million rows) takes a fault per large page instead of one per small page.
+template <class T>
+void CArray<T>::AskForLargePages(void* pBlock, size_t nBytes)
+{
+#ifdef MADV_HUGEPAGE
+  const uintptr_t LARGE_PAGE = uintptr_t(1) << 21;
+  if (nBytes < 2 * LARGE_PAGE)
+    return;
+  const uintptr_t nFirst = (reinterpret_cast<uintptr_t>(pBlock) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+  const uintptr_t nEnd = (reinterpret_cast<uintptr_t>(pBlock) + nBytes) & ~(LARGE_PAGE - 1);
+  if (nEnd > nFirst)
+    madvise(reinterpret_cast<void*>(nFirst), nEnd - nFirst, MADV_HUGEPAGE);
+#else
+  (void)pBlock;
+  (void)nBytes;
+#endif
 }
 
 // Capacity that holds nIndex: 16 from empty, doubling until it exceeds nIndex.

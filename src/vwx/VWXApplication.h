@@ -127,6 +127,11 @@ public:
   // Deletes the queued nodes, and the children their deletion queues, in
   // order.
   void ProcessDeferredNodeDeletes();
+  // While a window's background work still shows nodes a refresh may have
+  // dropped, the idle pass keeps the queued nodes; holds are counted.
+  void HoldNodeDeletes() { ++m_nNodeDeleteHolds; }
+  void ReleaseNodeDeletes();
+  bool AreNodeDeletesHeld() const { return m_nNodeDeleteHolds > 0; }
   const VCM::CString& GetResourceArchivePath() const { return m_strResourcePath; }
   wxFileSystem& GetResourceFileSystem() { return m_tResourceFS; }
   const wxWindowDisabler* GetWindowDisabler() const { return m_pWindowDisabler; }
@@ -253,6 +258,7 @@ private:
   VCM::CStringPool m_tUpdatePathPool;
   VCM::CArray<TUpdateEvent> m_aUpdateEvents;
   int m_nIdleDepth;
+  int m_nNodeDeleteHolds = 0;
   bool m_bBusyCursorShown;
   bool m_bIdleWakeUpPending;
   bool m_bProgressDlgActive;

@@ -92,7 +92,8 @@ void CApplication::OnIdle(wxIdleEvent& event)
       if (m_pFrame != nullptr && m_pFrame->HaveModalDialogs() == 0)
       {
         ProcessDeferredRaises();
-        ProcessDeferredNodeDeletes();
+        if (m_nNodeDeleteHolds == 0)
+          ProcessDeferredNodeDeletes();
       }
     }
   }
@@ -229,6 +230,12 @@ void CApplication::ProcessDeferredNodeDeletes()
     m_aDeferredDeletes.RemoveAt(0, 1);
     pNode->DoDelete();
   }
+}
+
+void CApplication::ReleaseNodeDeletes()
+{
+  if (m_nNodeDeleteHolds > 0 && --m_nNodeDeleteHolds == 0 && m_aDeferredDeletes.GetCount() > 0)
+    DoWakeUpIdle();
 }
 
 void CApplication::DoWakeUpIdle()

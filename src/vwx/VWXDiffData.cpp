@@ -355,13 +355,33 @@ void CDiffData::AddPairedRows(CDiffFile& left, CDiffFile& right, TLineStatus eSt
     }
     row.m_refEdits = CStringRef();
     m_arrLinePairs.Add(row);
-    if (!bScripts)
+    if (!bScripts || IsOutOfReach(left, row.m_nLine1, right, row.m_nLine2, nPercent))
       continue;
     if (m_pPutOffScripts != nullptr)
       m_pPutOffScripts->push_back(m_arrLinePairs.GetCount() - 1);
     else
       AddRowScript(m_arrLinePairs[m_arrLinePairs.GetCount() - 1], bIgnoreCase, nPercent);
   }
+}
+
+// Most rows of two files that differ throughout pair lines of very different
+// lengths, whose script the first bound of the walk rejects: told from the
+// lines' bytes, such a row is not widened at all. Lines this cannot tell
+// about, and a missing side, go the whole way.
+bool CDiffData::IsOutOfReach(const CDiffFile& left, int nLine1, const CDiffFile& right, int nLine2,
+                             unsigned short nPercent)
+{
+  size_t nNonSpace1 = 0;
+  size_t nNonSpace2 = 0;
+  size_t nLeast1 = 0;
+  size_t nLeast2 = 0;
+  if (nLine1 < 0 || nLine2 < 0 || !left.GetPlainCounts(nLine1, nNonSpace1, nLeast1) ||
+      !right.GetPlainCounts(nLine2, nNonSpace2, nLeast2))
+    return false;
+  // A display text this long gets no script in the walk at all.
+  const size_t nLimit = CIntraLineScript::TEXT_LIMIT;
+  return nLeast1 >= nLimit || nLeast2 >= nLimit ||
+         CIntraLineScript::IsOutOfReach(static_cast<int>(nNonSpace1), static_cast<int>(nNonSpace2), nPercent);
 }
 
 namespace {

@@ -128,6 +128,8 @@ private:
   void AddPairedRows(VCM::CDiffFile& left, VCM::CDiffFile& right, TLineStatus eStatus, int nFirst1, int nLast1,
                      int nFirst2, int nLast2, bool bIgnoreCase, unsigned short nPercent, bool bScripts);
   void AddRowScript(TLinePair& row, bool bIgnoreCase, unsigned short nPercent);
+  static bool IsOutOfReach(const VCM::CDiffFile& left, int nLine1, const VCM::CDiffFile& right, int nLine2,
+                           unsigned short nPercent);
   void AddPutOffScripts(const std::vector<int>& aRows, bool bIgnoreCase, unsigned short nPercent);
 
   // While a producer walks, the rows whose scripts are put off until the

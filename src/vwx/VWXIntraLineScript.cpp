@@ -85,9 +85,8 @@ bool CIntraLineScript::Build(const wchar_t* pA, int nLenA, const wchar_t* pB, in
   }
   const int nW1 = bBounded ? restA.From(0) : CountNonSpace(pA, nLenA);
   const int nW2 = bBounded ? restB.From(0) : CountNonSpace(pB, nLenB);
-  const int nW = nW1 > nW2 ? nW1 : nW2;
   // The script is kept only when more than this many characters are counted.
-  const int nNeed = static_cast<int32_t>(nPercent) * nW / 100;
+  const int nNeed = Needed(nW1, nW2, nPercent);
   m_strScript.clear();
   int m = 0;
   int i = 0;

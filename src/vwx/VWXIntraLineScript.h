@@ -30,7 +30,20 @@ public:
   // SCRIPT_LIMIT characters of script.
   bool Build(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, bool bIgnoreCase, unsigned short nPercent);
 
+  // Whether lines of nNonSpace1 and nNonSpace2 characters that are not white
+  // space can never get a script kept: even all of the shorter one matched
+  // would not be enough. Build answers false for them at once.
+  static bool IsOutOfReach(int nNonSpace1, int nNonSpace2, unsigned short nPercent)
+  {
+    return (nNonSpace1 < nNonSpace2 ? nNonSpace1 : nNonSpace2) <= Needed(nNonSpace1, nNonSpace2, nPercent);
+  }
+
 private:
+  // The matched characters a script must pass to be kept.
+  static int Needed(int nNonSpace1, int nNonSpace2, unsigned short nPercent)
+  {
+    return static_cast<int>(nPercent) * (nNonSpace1 > nNonSpace2 ? nNonSpace1 : nNonSpace2) / 100;
+  }
   void AppendRun(wchar_t cLetter, int nCount);
   bool Resynchronise(const wchar_t* pA, int nLenA, const wchar_t* pB, int nLenB, int& i, int& j,
                      const CNonSpaceCounts* pRestA, const CNonSpaceCounts* pRestB, int nCeiling);

@@ -5,6 +5,8 @@
 
 #include "VWXListView.h"
 
+#include "VWXListViewWork.h"
+
 #include "VWXApplication.h"
 #include "VWXFlagGuard.h"
 #include "VWXFrame.h"
@@ -32,9 +34,8 @@ long ViewStyle(long nStyle)
   return (nStyle & ~(wxLC_ICON | wxLC_SMALL_ICON | wxLC_LIST)) | wxLC_REPORT | wxLC_VIRTUAL;
 }
 
-// Rebuilds beyond this many rows, and sorts after insertion up to the other.
-const long REBUILD_ABOVE = 100;
-const long SORT_AFTER_INSERT_UP_TO = 999;
+// The time one step of a merge or sort may take, by default.
+const int STEP_MILLISECONDS = 50;
 
 // A cell shows the text before its first line feed, unless the text starts
 // with one: a cell that would show nothing shows it all.
@@ -66,12 +67,14 @@ CListView::CListView(wxWindow* pParent, CPerspectivePtr perspective, IWndDetail:
     m_bMerging(false),
     m_bColumnsResized(false),
     m_nSingleColWidth(0),
-    m_bRouting(false)
+    m_bRouting(false),
+    m_nStepMs(STEP_MILLISECONDS)
 {
 }
 
 CListView::~CListView()
 {
+  m_pWork.reset();
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->RemoveDeferredRefresh(this);
   m_aPendingNodes.RemoveAll(true);
@@ -91,6 +94,7 @@ void CListView::Populate()
   CNodePtr shown = GetNode();
   if (!shown)
     return;
+  CancelWork();
   if (m_bHeader)
     SetSingleStyle(wxLC_NO_HEADER, false);
   if (m_bNodeSelectionMode)
@@ -111,137 +115,13 @@ void CListView::Populate()
   InsertItems();
 }
 
-// The ids of the selected rows' nodes and of the focused row's node.
-void CListView::TakeSelection(std::unordered_set<uint32_t>& aIds, uint32_t& nFocusId) const
-{
-  for (long nRow = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nRow != -1;
-       nRow = GetNextItem(nRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-  {
-    if (CNodePtr node = GetItemNode(nRow))
-      aIds.insert(node->GetNodeID());
-  }
-  nFocusId = 0;
-  const long nFocus = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
-  if (CNodePtr node = GetItemNode(nFocus))
-    nFocusId = node->GetNodeID();
-}
-
-void CListView::RestoreSelection(const std::unordered_set<uint32_t>& aIds, uint32_t nFocusId)
-{
-  if (GetItemCount() > 0)
-    SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-  const long nCount = static_cast<long>(m_aRows.size());
-  for (long nRow = 0; nRow < nCount; ++nRow)
-  {
-    const uint32_t nId = (*m_aRows[nRow].pHandle)->GetNodeID();
-    if (nId == nFocusId)
-      SetItemState(nRow, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
-    if (!aIds.empty() && aIds.count(nId) != 0)
-      SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-  }
-}
-
-// The walk keeps a row whose child comes at or after the cursor; rows the
-// cursor passes go, and their children, should they come later, are new
-// rows. A node that fails part-way leaves the rows merged so far, followed
-// by the old rows not reached yet.
-bool CListView::MergeRows(std::vector<TRow>& aOld)
-{
-  CNodePtr shown = GetNode();
-  std::unordered_map<const CNode*, size_t> mapOld;
-  mapOld.reserve(aOld.size());
-  for (size_t i = 0; i < aOld.size(); ++i)
-    mapOld.emplace(static_cast<CNode*>(*aOld[i].pHandle), i);
-  std::vector<TRow> aNew;
-  aNew.reserve(aOld.size());
-  size_t nCursor = 0;
-  bool bInserted = false;
-  const wxWindow* pTop = wxGetTopLevelParent(this);
-  const int nWindowId = pTop != nullptr ? pTop->GetId() : GetId();
-  try
-  {
-    CNodePtr child;
-    unsigned int nWalk = 0;
-    for (bool bMore = shown->GetFirstFilteredListChildItem(child, nWalk, nWindowId); bMore;
-         bMore = shown->GetNextFilteredListChildItem(child, nWalk, nWindowId))
-    {
-      if (!DisplayNodeInList(shown, child))
-        continue;
-      auto itOld = mapOld.find(static_cast<CNode*>(child));
-      if (itOld != mapOld.end() && itOld->second >= nCursor && aOld[itOld->second].pHandle)
-      {
-        TRow& row = aOld[itOld->second];
-        row.bInserted = false;
-        row.bBold = row.bBold || child->IsBold();
-        nCursor = itOld->second + 1;
-        aNew.push_back(std::move(row));
-        continue;
-      }
-      TRow row;
-      row.pHandle.reset(new CNodePtr(child));
-      row.bInserted = true;
-      row.bBold = child->IsBold();
-      aNew.push_back(std::move(row));
-      bInserted = true;
-    }
-  }
-  catch (...)
-  {
-    for (size_t i = nCursor; i < aOld.size(); ++i)
-    {
-      if (aOld[i].pHandle)
-        aNew.push_back(std::move(aOld[i]));
-    }
-    m_aRows = std::move(aNew);
-    throw;
-  }
-  m_aRows = std::move(aNew);
-  return bInserted;
-}
-
 void CListView::InsertItems()
 {
   CNodePtr shown = GetNode();
   if (!shown || m_nColCount == 0 || m_bMerging)
     return;
-  wxWindowUpdateLocker tFreeze(this);
-  const long nOldCount = GetItemCount();
-  CFlagGuard tMerging(m_bMerging);
-  std::unordered_set<uint32_t> aIds;
-  uint32_t nFocusId = 0;
-  TakeSelection(aIds, nFocusId);
-  long nTop = -1;
-  long nBottom = -1;
-  std::vector<TRow> aOld;
-  aOld.swap(m_aRows);
-  if (nOldCount > REBUILD_ABOVE)
-  {
-    nTop = GetTopItem();
-    nBottom = nTop > 0 ? nTop + GetCountPerPage() - 1 : -1;
-    aOld.clear();
-  }
-  bool bInserted = false;
-  try
-  {
-    bInserted = MergeRows(aOld);
-  }
-  catch (...)
-  {
-    SetItemCount(static_cast<long>(m_aRows.size()));
-    RestoreSelection(aIds, nFocusId);
-    throw;
-  }
-  m_nSortCol = static_cast<int8_t>(shown->GetListSortCol());
-  if (bInserted && m_nSortCol >= 0 && static_cast<long>(m_aRows.size()) <= SORT_AFTER_INSERT_UP_TO)
-    SortRows(shown->IsReverseOrder());
-  SetItemCount(static_cast<long>(m_aRows.size()));
-  RestoreSelection(aIds, nFocusId);
-  RestoreScroll(nTop, nBottom);
-  if (!m_bColumnsResized || (nOldCount == 0 && GetItemCount() > 0))
-    SetColumnWidths();
-  wxListCtrl::Refresh();
-  if (CFrame* pFrame = CFrame::GetMainFrame())
-    pFrame->SetKOLVEXStatusText(shown);
+  const unsigned int nWas = CancelWork();
+  StartWork(true, (nWas & WORK_SORT) != 0);
 }
 
 // A list that shrank cannot show its old rows: both ends are clamped to the
@@ -260,6 +140,8 @@ long CListView::InsertNodeItem(long nIndex, CNodePtr node)
 {
   if (!GetNode())
     return -1;
+  // The work under way names rows by position: it starts again.
+  const unsigned int nWas = CancelWork();
   const long nRow = std::max(0L, std::min(nIndex, static_cast<long>(m_aRows.size())));
   TRow row;
   row.pHandle.reset(new CNodePtr(node));
@@ -267,6 +149,8 @@ long CListView::InsertNodeItem(long nIndex, CNodePtr node)
   row.bBold = node->IsBold();
   m_aRows.insert(m_aRows.begin() + nRow, std::move(row));
   SetItemCount(static_cast<long>(m_aRows.size()));
+  if (nWas != 0)
+    StartWork((nWas & WORK_WALK) != 0, (nWas & WORK_SORT) != 0);
   return nRow;
 }
 
@@ -364,6 +248,11 @@ void CListView::Refresh(CNodePtr node, bool bDeep)
     m_aPendingNodes.Add(node);
   if (!m_bDeepRefresh)
     m_bDeepRefresh = bDeep;
+  ScheduleRefresh();
+}
+
+void CListView::ScheduleRefresh()
+{
   CApplication* pApp = CApplication::GetInstance();
   if (pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_GUI)
     pApp->AddDeferredRefresh(this);
@@ -371,8 +260,31 @@ void CListView::Refresh(CNodePtr node, bool bDeep)
     DoRefresh();
 }
 
+// While a merge walks, a report for the shown node starts it again (the new
+// walk answers every report so far); other reports, and all of them while
+// the rows are sorted, wait for the end of the work.
 void CListView::DoRefresh()
 {
+  if (m_pWork)
+  {
+    CNodePtr shown = GetNode();
+    if (m_bMerging || !m_pWork->bWalk)
+    {
+      // Nothing pending asks for a merge: it comes after the work.
+      if (m_aPendingNodes.GetCount() == 0 && shown)
+        m_aPendingNodes.Add(shown);
+      return;
+    }
+    bool bRestart = m_aPendingNodes.GetCount() == 0;
+    for (int i = 0; !bRestart && i < m_aPendingNodes.GetCount(); ++i)
+      bRestart = m_aPendingNodes[i] == shown || (m_bDeepRefresh && shown && shown->IsChildOf(m_aPendingNodes[i], 999999));
+    if (!bRestart)
+      return;
+    m_aPendingNodes.RemoveAll(true);
+    m_bDeepRefresh = false;
+    InsertItems();
+    return;
+  }
   bool bMerge = m_aPendingNodes.GetCount() == 0;
   for (int i = 0; !bMerge && i < m_aPendingNodes.GetCount(); ++i)
     bMerge = NeedRefreshForNode(m_aPendingNodes[i], m_bDeepRefresh);
@@ -411,6 +323,7 @@ void CListView::ThawWnd(bool bMerge)
 
 void CListView::OnNavigateAway(bool bKeep)
 {
+  CancelWork();
   CNodePtr shown = GetNode();
   if (!shown)
     return;
@@ -420,7 +333,7 @@ void CListView::OnNavigateAway(bool bKeep)
       shown->SetListColWidth(c, GetColumnWidth(c));
   }
   if (!m_bDestroying)
-    m_aRows.clear();
+    RetireRows(m_aRows);
   SetItemCount(0);
   ClearAll();
   SetNode(CNodePtr());

@@ -5,7 +5,9 @@
 // so a cell always shows its node's current answer and a list of a million
 // children costs no more to fill than the records themselves. A merge
 // decides which rows exist and in which order; selection and focus follow
-// the nodes (by node id) across every merge.
+// the nodes (by node id) across every merge. Merges and sorts run in steps
+// of bounded time: the first at once, the rest at the next idle turns, and
+// the rows switch to the result in one go at the end.
 
 #include "VCMArray.h"
 #include "VCMMap.h"
@@ -20,7 +22,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class wxDropSource;
@@ -68,6 +69,8 @@ public:
   bool ProcessEvent(wxEvent& event) override;
 
   // --- rows ---
+  // Merges the shown node's children into the rows: at once for a small
+  // list, otherwise over the next idle turns (see HasPendingWork).
   void InsertItems();
   long InsertNodeItem(long nIndex, CNodePtr node);
   void UpdateNodeItem(long nRow, CNodePtr node);
@@ -90,6 +93,13 @@ public:
   // the rows' mouse events use; the view itself when it has none.
   wxWindow* GetRowsWindow() const;
 
+  // Whether a merge or a sort is under way; the rows shown are the ones
+  // before it until it ends.
+  bool HasPendingWork() const { return m_pWork != nullptr; }
+  // The time one step of a merge or sort may take; 0 makes every step the
+  // least there is (one child walked, one row placed by the sort).
+  void SetStepTime(int nMilliseconds) { m_nStepMs = nMilliseconds; }
+
   int GetColumnCountShown() const { return m_nColCount; }
   int GetSortColumn() const { return m_nSortCol; }
   bool HasResizedColumns() const { return m_bColumnsResized; }
@@ -101,6 +111,9 @@ public:
   virtual wxDragResult RunDropSource(wxDataObject& data, int nFlags);
   // Shows the context menu through the main frame: a seam as well.
   virtual bool RunPopupMenu(CCommonMenu& menu);
+  // The image size mode of the main frame's pictures (0, 1 or 2), which
+  // places the check box: a seam too, the screen deciding it otherwise.
+  virtual int GetImageSizeMode() const;
 
   // The public options: set after construction, before Initialise.
   bool m_bCheckBoxes;
@@ -130,6 +143,7 @@ protected:
   void OnUpdateEditUncheck(wxUpdateUIEvent& event);
   void OnUpdateTrue(wxUpdateUIEvent& event);
   void OnUpdateOpenNewTab(wxUpdateUIEvent& event);
+  void OnIdle(wxIdleEvent& event);
 
 private:
   // One row: its handle (the sort functions' row data), whether the last
@@ -142,11 +156,33 @@ private:
     bool bBold = false;
   };
 
+  // The state of a merge or sort under way (VWXListViewWork.cpp).
+  struct TWork;
+  enum TWorkKind : unsigned int
+  {
+    WORK_WALK = 1,
+    WORK_SORT = 2
+  };
+
   void CreateAccelerators();
-  void TakeSelection(std::unordered_set<uint32_t>& aIds, uint32_t& nFocusId) const;
-  void RestoreSelection(const std::unordered_set<uint32_t>& aIds, uint32_t nFocusId);
-  bool MergeRows(std::vector<TRow>& aOld);
-  void SortRows(bool bReverse);
+  void StartWork(bool bWalk, bool bSort);
+  unsigned int CancelWork();
+  void RunStep();
+  void DoUnit();
+  void WalkUnit();
+  void EndWalk();
+  void BeginSort(size_t nRows);
+  void SortUnit();
+  void BeginTake();
+  void TakeUnit();
+  void MarkUnit();
+  void FinishWork();
+  void FailWork();
+  const TRow& WorkRow(size_t nPosition) const;
+  void ApplySelection(const std::vector<long>& aSelect, long nFocusRow);
+  void ScheduleRefresh();
+  void RetireRows(std::vector<TRow>& aRows);
+  void FreeRetired();
   void RestoreScroll(long nTop, long nBottom);
   long GetSelectionCount() const;
   long GetFirstSelected() const;
@@ -174,6 +210,11 @@ private:
   bool m_bRouting;
 
   std::vector<TRow> m_aRows;
+  std::unique_ptr<TWork> m_pWork;
+  // Rows no longer shown, freed over the next idle turns: a million row
+  // handles take tens of milliseconds to free.
+  std::vector<TRow> m_aRetired;
+  int m_nStepMs;
   std::vector<wxAcceleratorEntry> m_aAccelerators;
   mutable wxItemAttr m_tAttr;
 

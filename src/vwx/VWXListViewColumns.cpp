@@ -1,8 +1,11 @@
 // The list view's columns and sorting: widths fitted to what is in view,
 // the single column that follows the control's width, header clicks and
-// the comparators over row handles.
+// the comparators over row handles (the sort itself runs in steps, in
+// VWXListViewWork.cpp).
 
 #include "VWXListView.h"
+
+#include "VWXListViewWork.h"
 
 #include "VCMMap.h"
 #include "VWXApplication.h"
@@ -141,37 +144,15 @@ void CListView::OnColClick(wxListEvent& event)
   else
     shown->SetReverseOrder(false);
   shown->SetListSortCol(nColumn);
-  std::unordered_set<uint32_t> aIds;
-  uint32_t nFocusId = 0;
-  TakeSelection(aIds, nFocusId);
-  SortRows(shown->IsReverseOrder());
-  RestoreSelection(aIds, nFocusId);
-  wxListCtrl::Refresh();
-}
-
-// A stable merge sort that asks the shown node through the comparators, so
-// a node with its own Sort keeps its order and ties keep the rows' order.
-void CListView::SortRows(bool bReverse)
-{
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr)
-    pApp->BeginBusyCursor();
-  const long nView = reinterpret_cast<long>(this);
-  auto fnCompare = bReverse ? SortReverseFunction : SortFunction;
-  try
+  // A walk under way sorts its result with these settings; a sort under
+  // way starts again with them.
+  if (m_pWork && m_pWork->bWalk && m_pWork->nPhase == TWork::PHASE_WALK)
   {
-    std::stable_sort(m_aRows.begin(), m_aRows.end(), [&](const TRow& a, const TRow& b) {
-      return fnCompare(reinterpret_cast<long>(a.pHandle.get()), reinterpret_cast<long>(b.pHandle.get()), nView) < 0;
-    });
+    m_pWork->bSortRequested = true;
+    return;
   }
-  catch (...)
-  {
-    if (pApp != nullptr)
-      pApp->EndBusyCursor();
-    throw;
-  }
-  if (pApp != nullptr)
-    pApp->EndBusyCursor();
+  const unsigned int nWas = CancelWork();
+  StartWork((nWas & WORK_WALK) != 0, true);
 }
 
 int SortFunction(long nItem1, long nItem2, long nView)

@@ -68,6 +68,7 @@ wxBEGIN_EVENT_TABLE(CListView, wxListCtrl)
   EVT_UPDATE_UI(ID_OPEN_NEW_TAB, CListView::OnUpdateOpenNewTab)
   EVT_UPDATE_UI(ID_OPEN_NEW_WINDOW, CListView::OnUpdateOpenNewTab)
   EVT_KEY_DOWN(CListView::OnChar)
+  EVT_IDLE(CListView::OnIdle)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -371,10 +372,15 @@ void CListView::OnKeyDown(wxKeyEvent& event)
 // the box.
 int CListView::GetIconWidth() const
 {
+  const int nMode = GetImageSizeMode();
+  return nMode == 1 ? 20 : nMode == 2 ? 24 : 16;
+}
+
+int CListView::GetImageSizeMode() const
+{
   CFrame* pFrame = CFrame::GetMainFrame();
   CImageFactory* pFactory = pFrame != nullptr ? pFrame->GetImageFactory() : nullptr;
-  const int nMode = pFactory != nullptr ? pFactory->GetSizeMode() : 0;
-  return nMode == 1 ? 20 : nMode == 2 ? 24 : 16;
+  return pFactory != nullptr ? pFactory->GetSizeMode() : 0;
 }
 
 void CListView::OnLeftDown(wxMouseEvent& event)

@@ -35,7 +35,7 @@ size_t ResidentPages(const void* pBlock, size_t nBytes)
 
 } // namespace
 
-TEST(LargePages, BlocksFromAMegabyteAreWholeAlignedLargePages)
+TEST(LargePages, LargeBlocksAreWholeAlignedLargePages)
 {
   for (size_t nBytes : {size_t(1000), LARGE_BLOCK_FROM - 1, LARGE_BLOCK_FROM, LARGE_PAGE, LARGE_PAGE + 1,
                         5 * LARGE_PAGE - 3})

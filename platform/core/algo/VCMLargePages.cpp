@@ -3,6 +3,7 @@
 #include "VCMRunShares.h"
 
 #include <cstdlib>
+#include <sys/mman.h>
 
 namespace KOLVEX {
 namespace VCM {
@@ -17,12 +18,17 @@ const unsigned int MOST_POPULATE_THREADS = 8;
 
 } // namespace
 
+size_t MappedBytes(size_t nBytes)
+{
+  return nBytes < LARGE_BLOCK_FROM ? 0 : (nBytes + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+}
+
 void* AllocateBlock(size_t nBytes, size_t& nMapped)
 {
   nMapped = 0;
-  if (nBytes < LARGE_BLOCK_FROM)
+  const size_t nSize = MappedBytes(nBytes);
+  if (nSize == 0)
     return std::malloc(nBytes > 0 ? nBytes : 1);
-  const size_t nSize = (nBytes + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
   // Mapped one large page longer than needed, then cut to the aligned part.
   void* pMap = mmap(nullptr, nSize + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pMap == MAP_FAILED)

@@ -1,40 +1,71 @@
 #pragma once
 // Large blocks that are filled once (a file's text, its line tables, the id
-// table's slots) take a fraction of the page faults and address translations
-// in large pages. Only memory not touched yet is affected, so ask right after
-// allocating; where the system offers no such pages nothing changes.
+// table) take a fraction of the page faults and address translations in
+// large pages; where the system offers no such pages nothing changes.
 
 #include <cstddef>
 #include <cstdint>
-#include <sys/mman.h>
+#include <new>
+#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
 
-inline void AskForLargePages(const void* pBlock, size_t nBytes)
-{
-#ifdef MADV_HUGEPAGE
-  const uintptr_t LARGE_PAGE = uintptr_t(1) << 21;
-  uintptr_t nFirst = (reinterpret_cast<uintptr_t>(pBlock) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
-  uintptr_t nEnd = (reinterpret_cast<uintptr_t>(pBlock) + nBytes) & ~(LARGE_PAGE - 1);
-  if (nEnd > nFirst)
-    madvise(reinterpret_cast<void*>(nFirst), nEnd - nFirst, MADV_HUGEPAGE);
-#else
-  (void)pBlock;
-  (void)nBytes;
-#endif
-}
-
 // Storage of nBytes for a block filled once. From LARGE_BLOCK_FROM bytes on
 // it is mapped on its own, starting at a large page and in whole large
 // pages, so that every page of it is a large one: a fresh process pays for
-// each small page it touches (a fault, and clearing), and the blocks of a
-// pair's texts would otherwise take thousands. nMapped is what FreeBlock
-// needs back: the bytes mapped, or 0 for storage from the heap. Returns
-// null when there is no memory.
-const size_t LARGE_BLOCK_FROM = size_t(1) << 20;
+// each small page it touches (a fault, and clearing, several microseconds
+// each on a virtual machine), and the blocks of a pair's texts and tables
+// would otherwise take thousands. Clearing one large page costs less than
+// the faults of a quarter of it in small ones, so the bound is a quarter of
+// a large page. nMapped is what FreeBlock needs back: the bytes mapped
+// (MappedBytes), or 0 for storage from the heap. Returns null when there is
+// no memory.
+const size_t LARGE_BLOCK_FROM = size_t(1) << 19;
 void* AllocateBlock(size_t nBytes, size_t& nMapped);
 void FreeBlock(void* pBlock, size_t nMapped);
+// What AllocateBlock maps for nBytes: the whole large pages, or 0.
+size_t MappedBytes(size_t nBytes);
+
+// The same storage for a std::vector: the engine's per-line tables (line
+// starts, hashes, the id table) are blocks filled once as well.
+template <class T>
+struct TLargePageAllocator
+{
+  typedef T value_type;
+
+  TLargePageAllocator() noexcept {}
+  template <class U>
+  TLargePageAllocator(const TLargePageAllocator<U>&) noexcept
+  {
+  }
+
+  T* allocate(size_t nCount)
+  {
+    if (nCount > SIZE_MAX / sizeof(T))
+      throw std::bad_alloc();
+    size_t nMapped = 0;
+    void* pBlock = AllocateBlock(nCount * sizeof(T), nMapped);
+    if (pBlock == nullptr)
+      throw std::bad_alloc();
+    return static_cast<T*>(pBlock);
+  }
+  void deallocate(T* pBlock, size_t nCount) noexcept { FreeBlock(pBlock, MappedBytes(nCount * sizeof(T))); }
+
+  template <class U>
+  bool operator==(const TLargePageAllocator<U>&) const noexcept
+  {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const TLargePageAllocator<U>&) const noexcept
+  {
+    return false;
+  }
+};
+
+template <class T>
+using CLargePageVector = std::vector<T, TLargePageAllocator<T>>;
 
 // Brings a block from AllocateBlock that nothing has written yet into
 // memory on several threads at once, from POPULATE_FROM bytes on. Clearing

@@ -22,16 +22,12 @@ size_t SlotsFor(size_t nLines)
 CLineIdTable::CLineIdTable(size_t nExpectedLines) : m_nMask(0)
 {
   m_aClasses.reserve(nExpectedLines);
-  AskForLargePages(m_aClasses.data(), m_aClasses.capacity() * sizeof(TClass));
   Rehash(SlotsFor(nExpectedLines));
 }
 
 void CLineIdTable::Rehash(size_t nSlots)
 {
-  std::vector<int32_t> aSlots;
-  aSlots.reserve(nSlots);
-  AskForLargePages(aSlots.data(), nSlots * sizeof(int32_t));
-  aSlots.assign(nSlots, -1);
+  CLargePageVector<int32_t> aSlots(nSlots, -1);
   m_aSlots.swap(aSlots);
   m_nMask = nSlots - 1;
   for (size_t nId = 0; nId < m_aClasses.size(); ++nId)

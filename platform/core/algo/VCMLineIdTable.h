@@ -7,9 +7,10 @@
 // The table keeps pointers to the interned texts, not copies: the texts must
 // stay in place while the table is used.
 
+#include "VCMLargePages.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
@@ -67,9 +68,9 @@ private:
   void Rehash(size_t nSlots);
   size_t FindSlot(uint64_t nHash, const char* pText, size_t nLength, TEqual pfnEqual) const;
 
-  std::vector<TClass> m_aClasses;
+  CLargePageVector<TClass> m_aClasses;
   // Open addressing over class ids; -1 marks a free slot.
-  std::vector<int32_t> m_aSlots;
+  CLargePageVector<int32_t> m_aSlots;
   size_t m_nMask;
 };
 

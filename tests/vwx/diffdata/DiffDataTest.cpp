@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -511,4 +512,59 @@ TEST(DiffDataPool, ScriptsOfManyRowsAsEachRowAlone)
   }
   EXPECT_EQ(nKept, (nLines + 2) / 3);
   EXPECT_EQ(data.m_poolEdits.GetCount(), static_cast<int>(scripts.size()));
+}
+
+// A row whose lines have too few characters in common reach to keep a
+// script is told so from their bytes, without widening them; lines the
+// bytes cannot tell about (not ASCII, a NUL, a missing side) are widened.
+// Either way each row keeps the script it keeps when built alone.
+TEST(DiffDataPool, RowsOutOfReachKeepWhatTheyKeepAlone)
+{
+  struct TCase
+  {
+    std::wstring strLeft;
+    std::wstring strRight;
+    unsigned short nPercent;
+    bool bKept;
+    int nMaxLength = CDiffFile::DEFAULT_MAX_LINE_LENGTH;
+  };
+  const TCase aCases[] = {
+    {L"abcdefg", L"abcdefghij", 70, false},     // 7 of 10 needed, 7 at most
+    {L"abcdefgh", L"abcdefghij", 70, true},     // 8 at most, and matched
+    {L"\tab cd\tef", L"ab cd ef", 50, true},    // tabs show as spaces
+    {L"ab  cd", L"ab\tcd\t\t", 100, false},      // every one matched: not more than all
+    {L"", L"abc", 0, false},
+    {L"   ", L"\t", 0, false},
+    {L"a", L"xyz", 0, false},
+    {L"caf\u00e9 au lait", L"caf\u00e9 au lai", 70, true},
+    {L"caf\u00e9", L"caf\u00e9 au lait", 70, false},
+    {std::wstring(L"abc\0def", 7), L"abcdef", 50, true},
+    {std::wstring(CDiffData::INTRA_LINE_TEXT_LIMIT, L'v'), L"vvv", 0, false},
+    // Cut for display, the texts are the same ten characters.
+    {L"abcdefghij and then some more", L"abcdefghij", 70, true, 10},
+    {L"ab\tcdefghij", L"ab  cdefghXYZ", 70, true, 10},
+  };
+  for (const TCase& c : aCases)
+  {
+    SCOPED_TRACE(testing::Message() << "left \"" << c.strLeft.c_str() << "\" at " << c.nPercent);
+    CTwoFiles files(L"same\n" + c.strLeft + L"\n", L"same\n" + c.strRight + L"\n", CDiffFile::DEFAULT_MAX_LINES,
+                    c.nMaxLength);
+    files.Compare(false, c.nPercent);
+    ASSERT_EQ(files.data.m_arrLinePairs.GetCount(), 2);
+    const CDiffData::TLinePair& row = files.data.m_arrLinePairs[1];
+    ASSERT_EQ(row.m_eStatus, eLineModified);
+    CDiffData::TLinePair single = row;
+    single.m_refEdits = CStringRef();
+    // Built alone, a row has no length limit.
+    CDiffData alone;
+    if (std::max(row.m_refText1.GetString().length(), row.m_refText2.GetString().length()) <
+        CDiffData::INTRA_LINE_TEXT_LIMIT)
+      alone.GenerateIntraLineEdits(single, false, c.nPercent);
+    EXPECT_EQ(!row.m_refEdits.IsNull(), c.bKept);
+    ASSERT_EQ(row.m_refEdits.IsNull(), single.m_refEdits.IsNull());
+    if (!row.m_refEdits.IsNull())
+    {
+      EXPECT_EQ(row.m_refEdits.GetString(), single.m_refEdits.GetString());
+    }
+  }
 }

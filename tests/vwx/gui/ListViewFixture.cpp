@@ -125,5 +125,24 @@ bool CSeamListView::RunPopupMenu(VWX::CCommonMenu& menu)
   return true;
 }
 
+void RunPass()
+{
+  wxIdleEvent tIdle;
+  MainFrame().ProcessWindowEvent(tIdle);
+  VWX::CApplication::GetInstance()->ProcessEvent(tIdle);
+}
+
+int RunTurns(VWX::CListView& view)
+{
+  int nTurns = 0;
+  while (view.HasPendingWork() && nTurns < 100000)
+  {
+    wxIdleEvent tIdle;
+    view.ProcessWindowEvent(tIdle);
+    ++nTurns;
+  }
+  return nTurns;
+}
+
 } // namespace TEST
 } // namespace KOLVEX

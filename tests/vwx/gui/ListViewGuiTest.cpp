@@ -17,6 +17,8 @@
 #include <wx/accel.h>
 #include <wx/frame.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
@@ -35,140 +37,11 @@ using TEST::CSeamListView;
 using TEST::MainFrame;
 using TEST::RunInFullClient;
 using TEST::TCallLog;
+using TEST::TScene;
+using TEST::RunPass;
+using TEST::TNames;
 
-typedef std::vector<std::string> TNames;
 
-// A shown frame with one list view on it, a pooling perspective and a
-// shown node with columns.
-struct TScene
-{
-  explicit TScene(unsigned int nOptions = 0, bool bCheckBoxes = false, bool bWithPerspective = true)
-  {
-    pHost = new wxFrame(nullptr, wxID_ANY, "list", wxDefaultPosition, wxSize(500, 400));
-    if (bWithPerspective)
-      pPerspective.reset(new CPoolPerspective());
-    pView = MakeView(nOptions, bCheckBoxes);
-    pHost->Show();
-    parent.SetColumns({L"Name"});
-    parent.ShareLog(&tLog);
-  }
-  // The view lets its nodes go before the test's nodes are gone.
-  ~TScene()
-  {
-    pView->OnNavigateAway(true);
-    CApplication::GetInstance()->RemoveDeferredRefresh(pView);
-    pHost->Destroy();
-    wxTheApp->ProcessPendingEvents();
-  }
-
-  CSeamListView* MakeView(unsigned int nOptions, bool bCheckBoxes)
-  {
-    CSeamListView* pNew = new CSeamListView(pHost, CPerspectivePtr(pPerspective.get()), nOptions);
-    pNew->SetSize(0, 0, 480, 300);
-    pNew->m_bCheckBoxes = bCheckBoxes;
-    pNew->Initialise();
-    return pNew;
-  }
-
-  // Gives the parent these children and shows it.
-  void Show(const std::vector<CNode*>& aChildren)
-  {
-    parent.Populate(aChildren);
-    for (CNode* pChild : aChildren)
-      if (CListNode* pList = dynamic_cast<CListNode*>(pChild))
-        pList->ShareLog(&tLog);
-    pView->SetNode(CNodePtr(&parent));
-    pView->PopulateIfNecessary(false);
-  }
-
-  // New children without a report reaching the view.
-  void Quietly(const std::vector<CNode*>& aChildren)
-  {
-    pView->FreezeWnd();
-    parent.Populate(aChildren);
-    pView->ThawWnd(false);
-  }
-
-  TNames Rows() const
-  {
-    TNames aRows;
-    for (long i = 0; i < pView->GetItemCount(); ++i)
-      aRows.push_back(pView->GetItemNode(i)->GetName().utf8_string());
-    return aRows;
-  }
-  TNames Selected() const
-  {
-    VCM::CArray<CNodePtr> aNodes;
-    pView->GetSelectedNodes(aNodes);
-    return TEST::NodeNames(aNodes);
-  }
-  std::string Focused() const
-  {
-    CNodePtr node = pView->GetItemNode(pView->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED));
-    return node ? node->GetName().utf8_string() : "";
-  }
-  // A point on the row in the coordinates of the control's rows window,
-  // where its mouse events happen.
-  wxPoint RowPoint(long nRow, int x) const
-  {
-    for (int y = 0; y < 300; ++y)
-    {
-      int nFlags = 0;
-      if (pView->HitTest(wxPoint(x, y), nFlags) == nRow)
-        return wxPoint(x, y + 2);
-    }
-    return wxPoint(x, -1);
-  }
-  // The calls of the log that start with one of the prefixes.
-  TNames Calls(std::initializer_list<const char*> aPrefixes) const
-  {
-    TNames aCalls;
-    for (const std::string& strCall : tLog.aCalls)
-      for (const char* pszPrefix : aPrefixes)
-        if (strCall.rfind(pszPrefix, 0) == 0)
-          aCalls.push_back(strCall);
-    return aCalls;
-  }
-  void Select(std::initializer_list<long> aRows)
-  {
-    for (long nRow : aRows)
-      pView->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-  }
-  void ClickHeader(int nColumn)
-  {
-    wxListEvent event(wxEVT_LIST_COL_CLICK, pView->GetId());
-    event.m_col = nColumn;
-    event.SetEventObject(pView);
-    pView->GetEventHandler()->ProcessEvent(event);
-  }
-  bool Command(int nId)
-  {
-    wxCommandEvent event(wxEVT_MENU, nId);
-    event.SetEventObject(pView);
-    return pView->ProcessEvent(event);
-  }
-  // Handled and enabled.
-  std::pair<bool, bool> UpdateUI(int nId)
-  {
-    wxUpdateUIEvent event(nId);
-    event.SetEventObject(pView);
-    const bool bHandled = pView->ProcessEvent(event);
-    return {bHandled, event.GetSetEnabled() && event.GetEnabled()};
-  }
-
-  TCallLog tLog;
-  wxFrame* pHost = nullptr;
-  std::unique_ptr<CPoolPerspective> pPerspective;
-  CSeamListView* pView = nullptr;
-  CListNode parent{L"P"};
-};
-
-void RunPass()
-{
-  wxIdleEvent tIdle;
-  MainFrame().ProcessWindowEvent(tIdle);
-  CApplication::GetInstance()->ProcessEvent(tIdle);
-}
 
 TEST(ListViewGuiTest, ClassAndAccelerators)
 {
@@ -542,6 +415,68 @@ TEST(ListViewGuiTest, TheSecondHalfOfTheImageTogglesTheMark)
   });
 }
 
+// The box is the second half of an image twice as wide as a node picture,
+// whose width the size mode sets.
+TEST(ListViewGuiTest, TheBoxFollowsTheSizeMode)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s(0, true);
+    CListNode a(L"a");
+    a.CNode::SetChecked(false, false);
+    s.Show({&a});
+    auto fnClick = [&](int x) {
+      wxMouseEvent event(wxEVT_LEFT_DOWN);
+      event.SetPosition(s.RowPoint(0, x));
+      event.SetEventObject(s.pView);
+      return !s.pView->GetEventHandler()->ProcessEvent(event);
+    };
+    const struct
+    {
+      int nMode;
+      int w;
+    } aModes[] = {{0, 16}, {1, 20}, {2, 24}};
+    for (const auto& tMode : aModes)
+    {
+      s.pView->nSizeMode = tMode.nMode;
+      const bool bBefore = a.IsChecked();
+      EXPECT_TRUE(fnClick(tMode.w - 1)) << "mode " << tMode.nMode << ": just left of the box selects";
+      EXPECT_EQ(bBefore, a.IsChecked());
+      EXPECT_FALSE(fnClick(tMode.w)) << "mode " << tMode.nMode << ": the box's first pixel toggles";
+      EXPECT_NE(bBefore, a.IsChecked());
+      EXPECT_FALSE(fnClick(2 * tMode.w - 1)) << "mode " << tMode.nMode << ": its last pixel toggles back";
+      EXPECT_EQ(bBefore, a.IsChecked());
+      EXPECT_TRUE(fnClick(2 * tMode.w)) << "mode " << tMode.nMode << ": right of the box selects";
+      EXPECT_EQ(bBefore, a.IsChecked());
+    }
+  });
+}
+
+// The lock stops the other buttons too; unlocked, their presses go on to
+// the control.
+TEST(ListViewGuiTest, TheInputLockStopsRightAndMiddleClicks)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s;
+    CListNode a(L"a");
+    s.Show({&a});
+    auto fnPassedOn = [&](wxEventType nType) {
+      wxMouseEvent event(nType);
+      event.SetPosition(s.RowPoint(0, 40));
+      event.SetEventObject(s.pView);
+      return !s.pView->GetEventHandler()->ProcessEvent(event);
+    };
+    for (wxEventType nType : {wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN})
+    {
+      s.pView->m_bInputLock = false;
+      EXPECT_TRUE(fnPassedOn(nType));
+      s.pView->m_bInputLock = true;
+      EXPECT_FALSE(fnPassedOn(nType));
+    }
+  });
+}
+
 TEST(ListViewGuiTest, SpaceSetsTheSelectionToTheOppositeOfTheFirst)
 {
   TEST::CGuiHome tHome;
@@ -561,6 +496,12 @@ TEST(ListViewGuiTest, SpaceSetsTheSelectionToTheOppositeOfTheFirst)
     EXPECT_TRUE(a.IsChecked());
     EXPECT_TRUE(b.IsChecked());
     EXPECT_TRUE(c.IsChecked());
+    // Without check boxes Space is the control's, and no mark changes.
+    s.pView->m_bCheckBoxes = false;
+    EXPECT_FALSE(s.pView->GetEventHandler()->ProcessEvent(tSpace));
+    EXPECT_TRUE(a.IsChecked());
+    EXPECT_TRUE(b.IsChecked());
+    s.pView->m_bCheckBoxes = true;
     s.Select({});
     s.pView->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
     wxKeyEvent tAll(wxEVT_KEY_DOWN);
@@ -595,6 +536,42 @@ TEST(ListViewGuiTest, ToolTipsKeepTenLines)
     EXPECT_EQ("0\n1\n2\n3\n4\n5\n6\n7\n8\n9", s.pView->GetToolTip()->GetTip().utf8_string());
     fnMove(1);
     EXPECT_EQ(nullptr, s.pView->GetToolTip());
+  });
+}
+
+// The pointer itself over the rows, through the toolkit: the rows window's
+// motion reaches the view.
+TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s;
+    CListNode a(L"a"), b(L"b");
+    a.strToolTip = L"first row";
+    s.Show({&a, &b});
+    s.pHost->Raise();
+    auto fnWaitFor = [](const std::function<bool()>& fnDone) {
+      const wxLongLong nEnd = wxGetLocalTimeMillis() + 5000;
+      while (!fnDone() && wxGetLocalTimeMillis() < nEnd)
+      {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+      }
+      return fnDone();
+    };
+    ASSERT_TRUE(fnWaitFor([&] { return s.pView->IsShownOnScreen() && s.RowPoint(1, 40).y >= 0; }));
+    // The row's rectangle is in the view's coordinates, the header counted.
+    auto fnHover = [&](long nRow) {
+      wxRect tRect;
+      s.pView->GetItemRect(nRow, tRect);
+      wxUIActionSimulator().MouseMove(s.pView->ClientToScreen(wxPoint(40, tRect.y + tRect.height / 2)));
+    };
+    fnHover(0);
+    EXPECT_TRUE(fnWaitFor([&] {
+      return s.pView->GetToolTip() != nullptr && s.pView->GetToolTip()->GetTip() == "first row";
+    }));
+    fnHover(1);
+    EXPECT_TRUE(fnWaitFor([&] { return s.pView->GetToolTip() == nullptr; })) << "a row without a tool tip";
   });
 }
 

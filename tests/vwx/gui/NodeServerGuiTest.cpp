@@ -5,9 +5,8 @@
 // connection that closes before the reply tells the node that none comes.
 
 #include "GuiHarness.h"
+#include "LocalServerFixture.h"
 #include "ReposListTestNode.h"
-#include "TempDir.h"
-#include "../../server/ServerProcess.h"
 #include "VRMConnectionImpl.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
@@ -30,63 +29,18 @@ namespace {
 using namespace VWX;
 using TEST::CReposListTestNode;
 using TEST::NodeNames;
+using TEST::CLocalServer;
+using TEST::IdleUntil;
+using TEST::LocalRegistration;
 using TEST::RunInFullClient;
 
 typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
 typedef VRW::TObjectInvokeRef<VRM::CConnection> TConnection;
 
-VRM::CServerInfo Registration(uint16_t nPort)
-{
-  VRM::CServerInfo info;
-  info.SetServer(L"127.0.0.1");
-  info.SetPort(nPort);
-  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-  info.SetUser(L"ann");
-  info.SetPassword(L"secret");
-  info.SetClient(L"workstation");
-  return info;
-}
-
 VRM::CConnectionImpl& Impl(const TConnection& connection)
 {
   return *static_cast<VRM::CConnectionImpl*>(connection.GetObject());
 }
-
-// Idle passes of the application and its windows until the condition
-// holds or some seconds have gone.
-bool IdleUntil(const std::function<bool()>& fnDone)
-{
-  for (int i = 0; i < 2000 && !fnDone(); ++i)
-  {
-    wxTheApp->ProcessIdle();
-    wxMilliSleep(2);
-  }
-  return fnDone();
-}
-
-class CLocalServer
-{
-public:
-  explicit CLocalServer(const std::string& strScript = std::string())
-  {
-    std::vector<std::string> args{"--data", m_tDir.GetPath() + "/data", "--port", "0", "--seed-demo",
-                                  "--add-user", "ann"};
-    if (!strScript.empty())
-    {
-      const std::string strPath = m_tDir.GetPath() + "/script.txt";
-      FILE* pFile = std::fopen(strPath.c_str(), "w");
-      std::fputs(strScript.c_str(), pFile);
-      std::fclose(pFile);
-      args.insert(args.end(), {"--script", strPath});
-    }
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n");
-  }
-  uint16_t Port() const { return m_pServer->Port(); }
-
-private:
-  TEST::CTempDir m_tDir;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-};
 
 TEST(NodeServerGuiTest, ARepositoryAnotherClientAddsReachesTheSinkAndTheList)
 {
@@ -94,7 +48,7 @@ TEST(NodeServerGuiTest, ARepositoryAnotherClientAddsReachesTheSinkAndTheList)
   CLocalServer tServer;
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
     ASSERT_TRUE(proxy->Connect());
     CReposListTestNode node(proxy.GetObject());
     ASSERT_TRUE(IdleUntil([&] {
@@ -103,7 +57,7 @@ TEST(NodeServerGuiTest, ARepositoryAnotherClientAddsReachesTheSinkAndTheList)
     }));
     node.RegisterNotificationSink(proxy.GetObject(), 1, 0x1 | 0x4, 0);
 
-    TProxyRef other(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    TProxyRef other(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
     ASSERT_TRUE(other->Connect());
     TConnection connection = other->GetConnectionOnline();
     ASSERT_TRUE(connection.IsOk());
@@ -127,7 +81,7 @@ TEST(NodeServerGuiTest, AWaitingNodeGetsTheReplyOfItsCall)
   CLocalServer tServer;
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
     ASSERT_TRUE(proxy->Connect());
     TConnection connection = proxy->GetConnectionOnline();
     ASSERT_TRUE(connection.IsOk());
@@ -151,7 +105,7 @@ TEST(NodeServerGuiTest, AConnectionClosedBeforeTheReplyFailsTheWait)
   CLocalServer tServer(strScript);
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
     ASSERT_TRUE(proxy->Connect());
     TConnection connection = proxy->GetConnectionOnline();
     ASSERT_TRUE(connection.IsOk());

@@ -8,7 +8,6 @@
 #include "IdleDriver.h"
 #include "PerspectiveFixture.h"
 #include "VDBMIMERecord.h"
-#include "VFHMemReadStream.h"
 #include "VWXApplication.h"
 #include "VWXCommandIDs.h"
 #include "VWXDiff.h"
@@ -27,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -387,28 +387,33 @@ TEST(PerspectiveGuiTest, TheEditorFloatsOrReplacesTheWindowAsTheOptionSays)
 TEST(PerspectiveGuiTest, TheDiffFloatsTitledWithItsHeaders)
 {
   TEST::CGuiHome tHome;
-  RunInFullClient([] {
+  // Without streams the diff reads the versions from their paths.
+  const std::string strLeft = tHome.GetPath() + "/left.txt";
+  const std::string strRight = tHome.GetPath() + "/right.txt";
+  std::ofstream(strLeft, std::ios::binary) << "left\n";
+  std::ofstream(strRight, std::ios::binary) << "right\n";
+  RunInFullClient([&] {
     CPanelPerspective tPerspective;
     TOptions().SetFloatWindowByDefault(TOptions::FLOAT_DIFF, true);
-    const char szLeft[] = "left\n";
-    const char szRight[] = "right\n";
-    VFH::CMemReadStream tLeft(szLeft, sizeof(szLeft) - 1, false);
-    VFH::CMemReadStream tRight(szRight, sizeof(szRight) - 1, false);
     CDiffHeaders tHeaders(VCM::CString(L"a.txt#3 - a.txt#4"), VCM::CString(L"#3"), VCM::CString(L"#4"));
-    tPerspective.DisplayDiffWindow(nullptr, &tLeft, VCM::CString(L"a.txt#3"), &tRight, VCM::CString(L"a.txt#4"),
-                                   VDB::TMIMERecord(), VDB::TMIMERecord(), tHeaders);
+    VDB::TMIMERecord tText;
+    tText.Type = L"text/plain";
+    tText.Flags = L"u";
+    const VCM::CString strLeftPath(wxString::FromUTF8(strLeft));
+    const VCM::CString strRightPath(wxString::FromUTF8(strRight));
+    tPerspective.DisplayDiffWindow(nullptr, nullptr, strLeftPath, nullptr, strRightPath, tText, tText, tHeaders);
     ASSERT_EQ(MainFrame().GetFloatingFrames().GetCount(), 1);
     CFloatingFrame* pFrame = LastFloatingFrame();
     ASSERT_NE(pFrame, nullptr);
     EXPECT_EQ(pFrame->GetTitle(), "a.txt#3 - a.txt#4");
     EXPECT_EQ(pFrame->GetDisplayIWnd(), nullptr) << "a diff is placed as a plain window";
+    ASSERT_EQ(pFrame->GetContainerPanel()->GetSizer()->GetItemCount(), 1u);
+    EXPECT_NE(dynamic_cast<CDiff*>(pFrame->GetContainerPanel()->GetSizer()->GetItem(static_cast<size_t>(0))->GetWindow()),
+              nullptr);
     EXPECT_EQ(tPerspective.GetDisplayIWnd(), nullptr);
 
     TOptions().SetFloatWindowByDefault(TOptions::FLOAT_DIFF, false);
-    VFH::CMemReadStream tLeftAgain(szLeft, sizeof(szLeft) - 1, false);
-    VFH::CMemReadStream tRightAgain(szRight, sizeof(szRight) - 1, false);
-    tPerspective.DisplayDiffWindow(nullptr, &tLeftAgain, VCM::CString(L"a"), &tRightAgain, VCM::CString(L"b"),
-                                   VDB::TMIMERecord(), VDB::TMIMERecord(), tHeaders);
+    tPerspective.DisplayDiffWindow(nullptr, nullptr, strLeftPath, nullptr, strRightPath, tText, tText, tHeaders);
     EXPECT_EQ(MainFrame().GetFloatingFrames().GetCount(), 1) << "cleared, the diff is shown here";
     wxSizer* pSizer = tPerspective.GetContainerPanel()->GetSizer();
     ASSERT_NE(pSizer, nullptr);
