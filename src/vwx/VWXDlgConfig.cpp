@@ -275,7 +275,7 @@ bool CDlgConfig::Initialise(wxWindow* pWindow, TSize nSize) const
     return false;
   }
   pWindow->SetSize(tStored.x, tStored.y, nWidth, nHeight, wxSIZE_AUTO);
-  if (pWindow->GetParent() != nullptr && wxDynamicCast(pWindow, wxDialog) != nullptr)
+  if (pWindow->GetParent() != nullptr && dynamic_cast<wxDialog*>(pWindow) != nullptr)
     pWindow->CentreOnParent(wxBOTH);
   return true;
 }

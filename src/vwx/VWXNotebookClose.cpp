@@ -115,14 +115,18 @@ void CNotebook::FloatSelectedTab()
   pFrame->OpenRawWindow(pPage, strCaption, info.m_pWndDetail, info.m_tNode);
 }
 
+// A child being destroyed is a window base only by now: it is found by
+// address and its record by the id it still holds.
 void CNotebook::RemoveChild(wxWindowBase* pChild)
 {
-  wxWindow* pWindow = static_cast<wxWindow*>(pChild);
-  const int nIndex = pWindow != nullptr ? GetPageIndex(pWindow) : wxNOT_FOUND;
-  if (nIndex != wxNOT_FOUND)
+  for (size_t i = 0; pChild != nullptr && i < GetPageCount(); ++i)
   {
-    RemovePageInfo(pWindow);
-    RemovePage(nIndex);
+    if (static_cast<wxWindowBase*>(GetPage(i)) == pChild)
+    {
+      m_mapPageInfo.RemoveAt(pChild->GetId());
+      RemovePage(i);
+      break;
+    }
   }
   CNotebookBase::RemoveChild(pChild);
 }
