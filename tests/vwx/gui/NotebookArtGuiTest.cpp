@@ -3,6 +3,7 @@
 // menu drawn and measured on memory device contexts.
 
 #include "ControlsFixture.h"
+#include "GuiHarness.h"
 #include "VWXNotebookBase.h"
 #include "VWXNotebookDarkArt.h"
 #include "VWXNotebookLightArt.h"
@@ -424,6 +425,8 @@ TEST_P(NotebookThemeTest, TakesTheThemesArtAndBackgroundAndReportsPlainPageChang
   pBook->SetSelection(1);
   const std::vector<std::tuple<int, int, int>> aExpected = {{4711, 2, 0}, {4711, 0, 2}, {4711, 1, 0}};
   EXPECT_EQ(aSeen, aExpected);
+  Settle();
+  TEST::SaveScreenshot(m_pHost, TEST::ScreenshotDir() + "/notebook-theme-" + std::to_string(GetParam()) + ".png");
   pBook->Destroy();
 }
 
