@@ -344,7 +344,7 @@ TEST_F(NotebookArtTest, RowButtonsDrawTheirGlyphsWhereTheyBelong)
     EXPECT_EQ(Count(tImage, tOut, tActive), 0) << nId;
   }
   wxRect tUntouched(1, 2, 3, 4);
-  const wxImage tImage = Draw(wxAUI_BUTTON_CUSTOM1 - 1, wxAUI_BUTTON_STATE_NORMAL, wxLEFT, &tUntouched);
+  const wxImage tImage = Draw(wxAUI_BUTTON_OPTIONS, wxAUI_BUTTON_STATE_NORMAL, wxLEFT, &tUntouched);
   EXPECT_EQ(Count(tImage, tAll, GREEN), 200 * 20);
   EXPECT_EQ(tUntouched, wxRect(1, 2, 3, 4));
 }

@@ -360,6 +360,11 @@ TEST(NotebookGuiTest, TheTabMenuActsOnTheClickedTab)
   RunInFullClient([] {
     std::vector<std::string> aAsked;
     CBook book;
+    EXPECT_EQ(book.pBook->GetId(), 5002);
+    // The toolkit adds keyboard traversal to every notebook.
+    EXPECT_EQ(book.pBook->GetWindowStyleFlag() & ~static_cast<long>(wxTAB_TRAVERSAL),
+              wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                wxAUI_NB_WINDOWLIST_BUTTON | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_MIDDLE_CLICK_CLOSE | wxBORDER_NONE);
     book.AddEditor("one", CNotebook::ADD_SELECT, &aAsked);
     EXPECT_TRUE(book.Enabled(CNotebook::ID_CLOSE_TAB));
     EXPECT_FALSE(book.Enabled(CNotebook::ID_CLOSE_OTHER_TABS)) << "one tab";
