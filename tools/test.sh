@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs each fuzz target for 25 seconds, then builds and tests both
-# configurations: the default build runs every test, the sanitizer build runs
-# the headless ones. Fails if any of them fails.
+# Runs each fuzz target for 25 seconds (the XML parser and the XRC reader,
+# which read forms from the server and the XRC tab, for a minute), then
+# builds and tests both configurations: the default build runs every test,
+# the sanitizer build runs the headless ones. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,7 +41,8 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 fi
 
-bash tools/fuzz.sh 25
+bash tools/fuzz.sh 25 dispatch session wire connection-properties options
+bash tools/fuzz.sh 60 xml-parser xrc-reader
 
 cmake --workflow --preset default
 cmake --workflow --preset asan

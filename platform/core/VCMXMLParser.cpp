@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -160,9 +161,46 @@ bool CXMLParser::ParseBytesToDoc(const std::string& strBytes, xmlNode*& pRoot)
   return true;
 }
 
+// One pass over the text straight into UTF-8, without the toolkit's
+// measuring pass and copies; a code point UTF-8 cannot carry (a lone
+// surrogate, one past U+10FFFF) becomes U+FFFD, which the parser reads as
+// text.
+std::string CXMLParser::ToUTF8(const CString& strText)
+{
+  const wxString::const_iterator end = strText.end();
+  std::string strBytes;
+  strBytes.reserve(strText.length() + strText.length() / 8 + 16);
+  for (wxString::const_iterator it = strText.begin(); it != end; ++it)
+  {
+    uint32_t c = static_cast<uint32_t>((*it).GetValue());
+    if (c < 0x80)
+    {
+      strBytes.push_back(static_cast<char>(c));
+      continue;
+    }
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+      c = 0xFFFD;
+    if (c < 0x800)
+      strBytes.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    else
+    {
+      if (c < 0x10000)
+        strBytes.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      else
+      {
+        strBytes.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        strBytes.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      }
+      strBytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    }
+    strBytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return strBytes;
+}
+
 bool CXMLParser::ParseStringToDoc(const CString& strText, xmlNode*& pRoot)
 {
-  return ParseBytesToDoc(strText.ToUTF8String(), pRoot);
+  return ParseBytesToDoc(ToUTF8(strText), pRoot);
 }
 
 bool CXMLParser::ParseFileToDoc(const CString& strPath, xmlNode*& pRoot)

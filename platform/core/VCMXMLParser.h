@@ -9,6 +9,8 @@
 #include "VCMString.h"
 #include "VCMArray.h"
 
+#include <string>
+
 typedef struct _xmlNode xmlNode;
 typedef struct _xmlDoc xmlDoc;
 class wxInputStream;
@@ -46,6 +48,9 @@ public:
   // "line %d: %s" with the parser's message for the last failed parse.
   const CString& GetLastError() const { return m_strLastError; }
   int GetFlags() const { return m_nFlags; }
+
+  // The text as the parser reads it.
+  static std::string ToUTF8(const CString& strText);
 
 private:
   bool ParseBytesToDoc(const std::string& strBytes, xmlNode*& pRoot);

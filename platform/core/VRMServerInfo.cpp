@@ -1,5 +1,7 @@
 #include "VRMServerInfo.h"
 
+#include "VRMServerInfoStore.h"
+
 #include <atomic>
 
 namespace KOLVEX {
@@ -12,7 +14,7 @@ std::atomic<CServerInfo::TStore> s_pfnStore{nullptr};
 CServerInfo::CServerInfo()
   : m_nPort(0), m_nAuthKind(AUTH_PASSWORD), m_bUseSecure(false), m_bAutoConnect(false), m_bAutoConnectAfterFailure(false),
     m_bAutoConnectSDK(false),
-    m_nConnectionID(0), m_nConnectionAccess(0)
+    m_nConnectionID(0), m_nConnectionAccess(0), m_bLocalServer(false), m_bDefault(false)
 {
   m_aPasswordDigest.fill(0);
 }
@@ -28,6 +30,31 @@ void CServerInfo::SetStore(TStore pfnStore)
   s_pfnStore.store(pfnStore);
 }
 
+bool CServerInfo::Add()
+{
+  return CServerInfoStore::Add(*this);
+}
+
+bool CServerInfo::Delete() const
+{
+  return CServerInfoStore::Delete(*this);
+}
+
+bool CServerInfo::GetFirst()
+{
+  return CServerInfoStore::GetFirst(*this);
+}
+
+bool CServerInfo::GetNext()
+{
+  return CServerInfoStore::GetNext(*this);
+}
+
+bool CServerInfo::GetByID(uint32_t nServerID)
+{
+  return CServerInfoStore::GetByID(nServerID, *this);
+}
+
 bool CServerInfo::operator==(const CServerInfo& other) const
 {
   return m_strServer == other.m_strServer && m_nPort == other.m_nPort && m_nAuthKind == other.m_nAuthKind &&
@@ -36,7 +63,8 @@ bool CServerInfo::operator==(const CServerInfo& other) const
          m_tServerIdentity == other.m_tServerIdentity && m_bAutoConnect == other.m_bAutoConnect &&
          m_bAutoConnectAfterFailure == other.m_bAutoConnectAfterFailure &&
          m_bAutoConnectSDK == other.m_bAutoConnectSDK && m_nConnectionID == other.m_nConnectionID &&
-         m_nConnectionAccess == other.m_nConnectionAccess;
+         m_nConnectionAccess == other.m_nConnectionAccess && m_strDisplayName == other.m_strDisplayName &&
+         m_bLocalServer == other.m_bLocalServer && m_bDefault == other.m_bDefault;
 }
 
 } // namespace VRM

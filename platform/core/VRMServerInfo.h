@@ -59,11 +59,29 @@ public:
   void SetConnectionID(uint32_t nID) { m_nConnectionID = nID; }
   uint32_t GetConnectionAccess() const { return m_nConnectionAccess; }
   void SetConnectionAccess(uint32_t nAccess) { m_nConnectionAccess = nAccess; }
+  // The name the tree shows; the host while none is stored.
+  const VCM::CString& GetDisplayName() const { return m_strDisplayName.empty() ? m_strServer : m_strDisplayName; }
+  void SetDisplayName(const VCM::CString& strName) { m_strDisplayName = strName; }
+  bool IsLocalServer() const { return m_bLocalServer; }
+  void SetLocalServer(bool bLocal) { m_bLocalServer = bLocal; }
+  bool IsDefault() const { return m_bDefault; }
+  void SetDefault(bool bDefault) { m_bDefault = bDefault; }
 
   // Stores the registration through the installed hook.
   bool Update();
   // Null removes the hook.
   static void SetStore(TStore pfnStore);
+
+  // The registrations of the open local connection database: Add stores
+  // this one under the next free ID, which it then carries; Delete removes
+  // it with its repositories; the walk goes in ascending ID order and loads
+  // each registration over this one. Each answers false when there is no
+  // open database, no such registration or the database refuses.
+  bool Add();
+  bool Delete() const;
+  bool GetFirst();
+  bool GetNext();
+  bool GetByID(uint32_t nServerID);
 
   bool operator==(const CServerInfo& other) const;
   bool operator!=(const CServerInfo& other) const { return !(*this == other); }
@@ -83,6 +101,9 @@ private:
   bool m_bAutoConnectSDK;
   uint32_t m_nConnectionID;
   uint32_t m_nConnectionAccess;
+  VCM::CString m_strDisplayName;
+  bool m_bLocalServer;
+  bool m_bDefault;
 };
 
 } // namespace VRM

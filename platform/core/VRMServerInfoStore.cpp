@@ -102,6 +102,9 @@ void CServerInfoStore::FromRecord(const TRecord& record, CServerInfo& info)
   info.SetAutoConnect(record.AutoConnect != 0);
   info.SetAutoConnectAfterFailure(record.AutoConnectAfterFailure != 0);
   info.SetConnectionAccess(record.ConnectionAccess);
+  info.SetDisplayName(record.DisplayName);
+  info.SetLocalServer(record.LocalServer != 0);
+  info.SetDefault(record.DefaultServer != 0);
   int32_t nKind = CServerInfo::AUTH_PASSWORD;
   record.Properties.GetInt(TRecord::propAuthenticationKind, nKind);
   info.SetAuthKind(nKind);
@@ -135,6 +138,10 @@ bool CServerInfoStore::Add(CServerInfo& info)
     record = TRecord();
     ToRecord(info, record);
     record.ConnectionID = nID;
+    // Only a new registration takes these; an update keeps them as stored.
+    record.DisplayName = info.GetDisplayName() == info.GetServer() ? VCM::CString() : info.GetDisplayName();
+    record.LocalServer = info.IsLocalServer() ? 1 : 0;
+    record.DefaultServer = info.IsDefault() ? 1 : 0;
     return it.Add(&record, false);
   });
   if (bAdded)

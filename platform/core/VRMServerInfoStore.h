@@ -19,9 +19,8 @@ public:
   // Stores a new registration under the next free identifier, which the
   // registration then carries.
   static bool Add(CServerInfo& info);
-  // Changes the stored registration with the same identifier; the values a
-  // registration does not hold (display name, local and default flags)
-  // stay as they were stored.
+  // Changes the stored registration with the same identifier; the display
+  // name and the local and default flags stay as they were stored.
   static bool Update(CServerInfo& info);
   // Also forgets the repositories of the registration.
   static bool Delete(const CServerInfo& info);

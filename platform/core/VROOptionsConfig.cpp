@@ -22,6 +22,8 @@ namespace {
 const wchar_t IDENTITY_KEY[] = L"/Client/Identity";
 const wchar_t TRACE_MASK_KEY[] = L"/Client/TraceMask";
 const wchar_t GUI_THEME_KEY[] = L"/Client/GUITheme";
+const wchar_t LAST_SERVER_KEY[] = L"/Perspectives/LastServer";
+const wchar_t LAST_REPOSITORY_KEY[] = L"/Perspectives/LastRepository";
 const int THEME_COUNT = 3;
 
 // Without a home there is no file: the options are the defaults, held in
@@ -129,6 +131,18 @@ uint32_t COptionsConfig::GetTraceMask() const
 void COptionsConfig::SetTraceMask(uint32_t nMask)
 {
   WriteNumber(TRACE_MASK_KEY, static_cast<long>(nMask));
+}
+
+void COptionsConfig::GetPspLastRepository(unsigned int& nServerID, unsigned int& nReposID) const
+{
+  nServerID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_SERVER_KEY)));
+  nReposID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_REPOSITORY_KEY)));
+}
+
+void COptionsConfig::SetPspLastRepository(unsigned int nServerID, unsigned int nReposID)
+{
+  WriteNumber(LAST_SERVER_KEY, static_cast<long>(nServerID));
+  WriteNumber(LAST_REPOSITORY_KEY, static_cast<long>(nReposID));
 }
 
 int COptionsConfig::GetGUITheme() const

@@ -64,6 +64,10 @@ public:
   // The trace types the core writes (CDebugTrace); 0 by default.
   uint32_t GetTraceMask() const;
   void SetTraceMask(uint32_t nMask);
+  // The server (its connection ID) and the repository last worked in; 0
+  // and 0 when none is stored.
+  void GetPspLastRepository(unsigned int& nServerID, unsigned int& nReposID) const;
+  void SetPspLastRepository(unsigned int nServerID, unsigned int nReposID);
   // 0 classic, 1 light, 2 dark; any other stored value reads as 0.
   int GetGUITheme() const;
   void SetGUITheme(int nTheme);

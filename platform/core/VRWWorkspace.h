@@ -48,6 +48,10 @@ public:
   virtual TObjectInvokeRef<CFile> GetFile(const VCM::CFilePath& relative);
 
   const VCM::CFilePath& GetRoot() const { return m_tRoot; }
+  // The ID of the workspace's record in the local workspace database; 0
+  // for one that has none.
+  uint32_t GetWorkspaceID() const { return m_nWorkspaceID; }
+  void SetWorkspaceID(uint32_t nID) { m_nWorkspaceID = nID; }
 
   // Lets go of the workspace's files and records while an outside program
   // may change them, and takes them up again afterwards.
@@ -60,6 +64,7 @@ public:
 private:
   VCM::CFilePath m_tRoot;
   bool m_bDetached = false;
+  uint32_t m_nWorkspaceID = 0;
 };
 
 } // namespace VRW

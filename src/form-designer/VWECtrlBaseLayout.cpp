@@ -158,6 +158,9 @@ void CCtrlBase::AddStyleChoiceProperty(CProperties& properties, const wchar_t* p
   VCM::CArray<VCM::CString> astrLabels;
   wxArrayInt anValues;
   VCM::CArray<VCM::CString> astrWXIds;
+  astrLabels.Reserve(static_cast<int>(nChoices));
+  anValues.reserve(nChoices);
+  astrWXIds.Reserve(static_cast<int>(nChoices));
   for (size_t i = 0; i < nChoices; ++i)
   {
     astrLabels.Add(pChoices[i].pszLabel);

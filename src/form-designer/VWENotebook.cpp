@@ -3,6 +3,8 @@
 #include "VWEDisplayPanel.h"
 #include "VWEProperties.h"
 
+#include <gtk/gtk.h>
+
 namespace KOLVEX {
 namespace VWE {
 
@@ -33,10 +35,32 @@ wxBEGIN_EVENT_TABLE(CNotebook, wxNotebook)
 wxEND_EVENT_TABLE()
 
 // Pages come with the panels the canvas puts in.
+//
+// The toolkit scrolls the tabs that do not fit and leaves those out of
+// sight without a size: one brought into sight while its notebook is
+// hidden (a notebook on another page) is drawn with no size when the
+// notebook shows. The canvas sizes a notebook to its best size, so a
+// notebook here shows every tab and its best size holds them all.
 CNotebook::CNotebook(CDisplayPanel* pDisplayPanel, CCtrlBase* pParent)
   : wxNotebook(pParent->GetWindow(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, L"notebook"),
     CWindowCtrlBase(pDisplayPanel, pParent, ctrlNotebook, childrenPanels)
 {
+  gtk_notebook_set_scrollable(GTK_NOTEBOOK(m_widget), FALSE);
+}
+
+// The notebook's own measure, not the size the canvas last asked of it, so
+// that the best size shrinks again when a tab goes or gets a shorter label.
+wxSize CNotebook::DoGetBestSize() const
+{
+  wxSize tBest = wxNotebook::DoGetBestSize();
+  GtkWidgetClass* pClass = GTK_WIDGET_GET_CLASS(m_widget);
+  int nMin = 0;
+  int nNatural = 0;
+  pClass->get_preferred_width(m_widget, &nMin, &nNatural);
+  tBest.IncTo(wxSize(nMin, 0));
+  pClass->get_preferred_height(m_widget, &nMin, &nNatural);
+  tBest.IncTo(wxSize(0, nMin));
+  return tBest;
 }
 
 void CNotebook::GetProperties(CProperties& properties)

@@ -157,9 +157,10 @@ void CProperties::AddStringArrayProperty(const VCM::CString& strCategory, const 
 {
   const VCM::CString strSelected = astrLabels.GetAt(nSelected);
   CPropertyNode* pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propStringArray);
-  pNode->m_astrChoices = astrLabels;
+  // The arrays are this call's own copies: they go to the node as they are.
+  pNode->m_astrChoices.Swap(astrLabels);
   pNode->m_anChoiceValues = anValues;
-  pNode->m_astrChoiceWXIds = astrWXIds;
+  pNode->m_astrChoiceWXIds.Swap(astrWXIds);
   pNode->m_nValue = nSelected;
   pNode->m_strValue = strSelected;
 }

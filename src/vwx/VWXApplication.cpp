@@ -273,6 +273,9 @@ bool CApplication::CheckAppDirAccess(const wxString& strDir)
 int CApplication::OnExit()
 {
   TCoreServices& tCore = TCoreServices::Get();
+  // The servers' connections close while the client side and the local
+  // connection database still stand.
+  m_tServerNodeFactory.Empty();
   delete m_pExitSignals;
   m_pExitSignals = nullptr;
   OnExitBase();

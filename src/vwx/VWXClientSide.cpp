@@ -80,10 +80,10 @@ void CClientSide::QueueConnectionNodeRedraw(const VRM::CServerInfo& info)
   CFrame* pFrame = m_tApp.GetFrame();
   if (pFrame == nullptr)
     return;
-  CConnectionNodePtr node = m_tApp.GetServerNodeFactory().GetConnectionNode(info);
-  CNodePtr plain(node);
-  if (static_cast<CNode*>(plain) != nullptr)
-    pFrame->QueueNodeRedraw(plain);
+  // Only a node the tree already has: a proxy's notice makes no node.
+  CConnectionNode* pNode = nullptr;
+  if (m_tApp.GetServerNodeFactory().GetConnectionNodes().GetAt(info.GetConnectionID(), pNode) && pNode != nullptr)
+    pFrame->QueueNodeRedraw(CNodePtr(pNode));
 }
 
 void CClientSide::PostToMainFrame(const wxEvent& event)

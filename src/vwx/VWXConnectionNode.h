@@ -1,25 +1,31 @@
 #pragma once
-// The node of one registered server. It refers to the factory of the
-// server's nodes, which it does not own and which takes it back.
+// A registered server in the explorer tree. It owns the server's connection
+// proxy, which records itself in the local connection database and shows
+// its messages in the main window, and lists the server's repositories and
+// the administration nodes the user's rights allow. The server's node
+// factory owns the node.
 
-#include "VWXConnectionNodeFactory.h"
-#include "VWXImageFactory.h"
-#include "VWXNode.h"
+#include "VRMConnectionProxy.h"
+#include "VRWObjectInvokeRef.h"
+#include "VWXConnectionNodeBase.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CConnectionNode : public CNode
+class CConnectionNode : public CConnectionNodeBase
 {
 public:
-  explicit CConnectionNode(CConnectionNodeFactory* pFactory)
-    : CNode(NODE_TYPE_CONNECTION, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(), 0), m_pFactory(pFactory)
-  {
-  }
-  CConnectionNodeFactory* GetConnectionFactory() const { return m_pFactory; }
+  CConnectionNode(CConnectionNodeFactory* pFactory, const VRM::CServerInfo& info);
+  // Closes the server's connection down; nothing it throws gets out.
+  ~CConnectionNode() override;
+
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  VRM::CConnectionProxy* GetConnection() const override { return m_tProxy.GetObject(); }
 
 private:
-  CConnectionNodeFactory* m_pFactory;
+  void AppendAdministration(VCM::CArray<CNodePtr>& aChildren, unsigned int nAccess);
+
+  VRW::TObjectInvokeRef<VRM::CConnectionProxy> m_tProxy;
 };
 
 } // namespace VWX

@@ -540,12 +540,6 @@ void CFrame::OnPspInitResize(CPspInitResizeEvent& event)
     perspective->InitializeIfNecessary();
 }
 
-// The choosing of a context comes with the server registration and the
-// repository selection.
-void CFrame::SetReposContext(CReposNodePtr repos, bool)
-{
-  m_tReposContext = repos;
-}
 
 VRM::CConnectionProxy* CFrame::GetContextProxy(VRO::CReposViewProxy** ppView) const
 {

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class wxBookCtrlBase;
@@ -37,6 +38,7 @@ namespace VRM {
 class CConnectionEvent;
 class CConnectionProxy;
 class CConnectionProxyBase;
+class CServerInfo;
 } // namespace VRM
 
 namespace VRO {
@@ -122,9 +124,28 @@ public:
   void SetKOLVEXStatusText(CNodePtr node);
   // The repository the frame works in; empty when there is none.
   CReposNodePtr GetReposContext() const { return m_tReposContext; }
-  // Makes the repository the context. Switching the perspectives, the title
-  // and the remembered context comes with the server registration.
+  // Makes the repository the context and names it in the title. Switching
+  // the perspectives and the remembered context come with the repository
+  // selection.
   void SetReposContext(CReposNodePtr repos, bool bForce);
+  // The repository's projects or streams perspective. Until the
+  // perspectives of a repository come they are only recorded ("projects
+  // NAME", "streams NAME").
+  void CreateProjectsPerspective(CReposNodePtr repos);
+  void CreateStreamsPerspective(CReposNodePtr repos);
+  const std::vector<std::string>& GetCreatedPerspectives() const { return m_aCreatedPerspectives; }
+
+  // Registers a new server through the registration wizard; the root then
+  // lists it, and its node connects and is refreshed at idle.
+  void RegisterServer(wxWindow* pParent);
+  // The registration wizard, which fills a registration, stores it and
+  // answers true, or answers false when cancelled. Until the wizard comes a
+  // stand-in takes its place; without one nothing registers or edits a
+  // server.
+  typedef std::function<bool(wxWindow* pParent, VRM::CServerInfo& info)> TRegistrationWizard;
+  static void SetRegistrationWizard(TRegistrationWizard fnWizard);
+  static bool HasRegistrationWizard();
+  static bool RunRegistrationWizard(wxWindow* pParent, VRM::CServerInfo& info);
   // Whether the context's repository offers the perspective kind; the flag
   // asks for a connected server.
   bool EnablePsp(TPspType nType, bool bNeedConnection) const;
@@ -385,6 +406,7 @@ private:
   bool m_bShowLog;
   bool m_bRefreshingFrame;
   CReposNodePtr m_tReposContext;
+  std::vector<std::string> m_aCreatedPerspectives;
   bool m_bLogWindowAllowed;
   CDlgConfig m_tSettings;
   COnIdleTimer* m_pIdleTimer;

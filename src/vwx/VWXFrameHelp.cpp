@@ -7,7 +7,11 @@
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrameDefs.h"
+#include "VWXGettingStartedMergeNode.h"
 #include "VWXGettingStartedNode.h"
+#include "VWXGettingStartedProjectNode.h"
+#include "VWXGettingStartedStreamNode.h"
+#include "VWXGettingStartedWSNode.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXNode.h"
 
@@ -89,22 +93,22 @@ void CFrame::LaunchGettingStarted(CNodePtr node)
 
 void CFrame::OnLaunchGSWS(wxCommandEvent&)
 {
-  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedWSNode());
+  LaunchGettingStarted(CNodePtr(wxGetApp().GetServerNodeFactory().GetGettingStartedWSNode()));
 }
 
 void CFrame::OnLaunchGSStream(wxCommandEvent&)
 {
-  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedStreamNode());
+  LaunchGettingStarted(CNodePtr(wxGetApp().GetServerNodeFactory().GetGettingStartedStreamNode()));
 }
 
 void CFrame::OnLaunchGSMerging(wxCommandEvent&)
 {
-  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedMergeNode());
+  LaunchGettingStarted(CNodePtr(wxGetApp().GetServerNodeFactory().GetGettingStartedMergeNode()));
 }
 
 void CFrame::OnLaunchGSProjects(wxCommandEvent&)
 {
-  LaunchGettingStarted(wxGetApp().GetServerNodeFactory().GetGettingStartedProjectNode());
+  LaunchGettingStarted(CNodePtr(wxGetApp().GetServerNodeFactory().GetGettingStartedProjectNode()));
 }
 
 void CFrame::OnUpdateGettingStarted(wxUpdateUIEvent& event)
@@ -114,16 +118,16 @@ void CFrame::OnUpdateGettingStarted(wxUpdateUIEvent& event)
   switch (event.GetId())
   {
   case ID_GS_WS:
-    node = tFactory.GetGettingStartedWSNode();
+    node = CNodePtr(tFactory.GetGettingStartedWSNode());
     break;
   case ID_GS_STREAM:
-    node = tFactory.GetGettingStartedStreamNode();
+    node = CNodePtr(tFactory.GetGettingStartedStreamNode());
     break;
   case ID_GS_MERGING:
-    node = tFactory.GetGettingStartedMergeNode();
+    node = CNodePtr(tFactory.GetGettingStartedMergeNode());
     break;
   default:
-    node = tFactory.GetGettingStartedProjectNode();
+    node = CNodePtr(tFactory.GetGettingStartedProjectNode());
     break;
   }
   event.Enable(CanLaunchGettingStarted(node));

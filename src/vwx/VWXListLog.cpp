@@ -167,7 +167,7 @@ void CListLog::NotifyLogChanges()
 {
   for (wxWindow* pWindow : wxTopLevelWindows)
   {
-    wxFrame* pFrame = wxDynamicCast(pWindow, wxFrame);
+    wxFrame* pFrame = dynamic_cast<wxFrame*>(pWindow);
     wxStatusBar* pBar = pFrame != nullptr ? pFrame->GetStatusBar() : nullptr;
     if (pBar == nullptr)
       continue;

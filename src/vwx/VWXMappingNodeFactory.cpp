@@ -1,6 +1,7 @@
 #include "VWXMappingNodeFactory.h"
 
 #include "VWXMappingFileNode.h"
+#include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 
 #include <vector>
@@ -95,7 +96,7 @@ void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes
   }
   AddOnce(aToRefresh, m_tRootNode);
   if (m_pReposFactory != nullptr)
-    AddOnce(aToRefresh, m_pReposFactory->GetReposNode());
+    AddOnce(aToRefresh, static_cast<CNode*>(CNodePtr(m_pReposFactory->GetReposNode())));
   for (CNode* pNode : aToRefresh)
     pNode->Refresh(0, false, true);
 }

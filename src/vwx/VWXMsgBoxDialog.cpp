@@ -35,13 +35,9 @@ const TStyleButton FOCUS_ORDER[] = {{"btnNo", wxNO}, {"btnCancel", wxCANCEL}, {"
 
 } // namespace
 
+// The buttons are bound when the dialog is made, not in the static table:
+// the resource's ids are numbered afresh each time the application starts.
 wxBEGIN_EVENT_TABLE(CMessageBoxDialog, CDialog)
-  EVT_BUTTON(XRCID("btnYes"), CMessageBoxDialog::OnYes)
-  EVT_BUTTON(XRCID("btnNo"), CMessageBoxDialog::OnNo)
-  EVT_BUTTON(XRCID("btnOK"), CMessageBoxDialog::OnOK)
-  EVT_BUTTON(XRCID("btnCancel"), CMessageBoxDialog::OnCancel)
-  EVT_UPDATE_UI(XRCID("btnYes"), CMessageBoxDialog::OnUpdateUI)
-  EVT_UPDATE_UI(XRCID("btnOK"), CMessageBoxDialog::OnUpdateUI)
   EVT_CHECKBOX(wxID_ANY, CMessageBoxDialog::OnCheckbox)
 wxEND_EVENT_TABLE()
 
@@ -51,6 +47,12 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, CMessageBoxBase* pOwner,
   : m_tResource(PSZRESOURCEDLGNAME), m_pOwner(pOwner), m_nStyle(nStyle), m_strConfirm(strConfirm),
     m_pCheckboxSizer(nullptr)
 {
+  Bind(wxEVT_BUTTON, &CMessageBoxDialog::OnYes, this, XRCID("btnYes"));
+  Bind(wxEVT_BUTTON, &CMessageBoxDialog::OnNo, this, XRCID("btnNo"));
+  Bind(wxEVT_BUTTON, &CMessageBoxDialog::OnOK, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &CMessageBoxDialog::OnCancel, this, XRCID("btnCancel"));
+  Bind(wxEVT_UPDATE_UI, &CMessageBoxDialog::OnUpdateUI, this, XRCID("btnYes"));
+  Bind(wxEVT_UPDATE_UI, &CMessageBoxDialog::OnUpdateUI, this, XRCID("btnOK"));
   if (!m_tResource.CreateDialog(this, pParent))
     return;
   if (!strCaption.empty())

@@ -53,8 +53,19 @@ CNode::CNode(TNodeType nType, CNodeFactory* pFactory, EImageId, EImageId nImage,
 
 // Parents and children are left alone: a factory takes its nodes back in
 // any order, and a list of a node already gone is never read from here.
+namespace {
+CNode::TDestructionObserver s_pfnDestructionObserver = nullptr;
+} // namespace
+
+void CNode::SetDestructionObserver(TDestructionObserver pfnObserver)
+{
+  s_pfnDestructionObserver = pfnObserver;
+}
+
 CNode::~CNode()
 {
+  if (s_pfnDestructionObserver != nullptr)
+    s_pfnDestructionObserver(this);
   DeregisterNotificationSink();
   if (m_pFilterObject != nullptr)
     m_pFilterObject->DetachFromNode();

@@ -261,6 +261,10 @@ public:
   // filter, which outlives it while a filter bar holds it. Parents and
   // children are left as they are.
   ~CNode() override;
+  // Told first in every node's destruction, for the tests of who deletes
+  // which node when; null, the default, tells no one.
+  typedef void (*TDestructionObserver)(const CNode* pNode);
+  static void SetDestructionObserver(TDestructionObserver pfnObserver);
   // Depth 0 is the node alone, -1 its whole subtree.
   virtual void Refresh(int nDepth, bool bForce, bool bDeferred);
   virtual void Empty();

@@ -1,91 +1,143 @@
 #include "VWXServerNodeFactory.h"
 
 #include "VRMServerInfo.h"
+#include "VRWWorkspace.h"
 #include "VWXConnectionNode.h"
-#include "VWXGettingStartedNode.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXCreateProjectStreamViewNode.h"
+#include "VWXGettingStartedMergeNode.h"
+#include "VWXGettingStartedProjectNode.h"
+#include "VWXGettingStartedStreamNode.h"
+#include "VWXGettingStartedWSNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMyReviewsRootNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXRootNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-CServerNodeFactory::~CServerNodeFactory()
-{
-  Empty();
-  delete m_pRootNode;
-  delete m_pGSWSNode;
-  delete m_pGSStreamNode;
-  delete m_pGSMergeNode;
-  delete m_pGSProjectNode;
-}
-
 namespace {
 
-CNodePtr GettingStarted(CGettingStartedNode*& pNode, TNodeType nKind, CNodeFactory* pFactory,
-                        const wchar_t* pszTitle)
+template <class T>
+T* Singleton(T*& pNode, CServerNodeFactory* pFactory)
 {
   if (pNode == nullptr)
-    pNode = new CGettingStartedNode(nKind, pFactory, pszTitle);
-  return CNodePtr(pNode);
+    pNode = new T(pFactory);
+  return pNode;
 }
 
-void Forget(CGettingStartedNode*& pHeld, const CNode* pNode)
+template <class T>
+void DeleteSlot(T*& pNode)
 {
-  if (pHeld == pNode)
-    pHeld = nullptr;
+  delete pNode;
+  pNode = nullptr;
+}
+
+template <class T>
+bool ForgetSlot(T*& pHeld, const CNode* pNode)
+{
+  if (pHeld == nullptr || pHeld->GetNodeID() != pNode->GetNodeID())
+    return false;
+  pHeld = nullptr;
+  return true;
 }
 
 } // namespace
 
-CNodePtr CServerNodeFactory::GetGettingStartedWSNode()
+CServerNodeFactory::CServerNodeFactory()
+  : m_pRootNode(nullptr), m_pMyReviewsRootNode(nullptr), m_pNavRootNode(nullptr), m_pGSWSNode(nullptr),
+    m_pGSMergeNode(nullptr), m_pGSStreamNode(nullptr), m_pGSProjectNode(nullptr),
+    m_pCreateProjectStreamViewNode(nullptr)
 {
-  return GettingStarted(m_pGSWSNode, NODE_TYPE_GETTING_STARTED_WS, this, L"Getting Started: Navigating the GUI");
 }
 
-CNodePtr CServerNodeFactory::GetGettingStartedStreamNode()
+CServerNodeFactory::~CServerNodeFactory()
 {
-  return GettingStarted(m_pGSStreamNode, NODE_TYPE_GETTING_STARTED_STREAM, this, L"Getting Started: Streams");
+  Empty();
 }
 
-CNodePtr CServerNodeFactory::GetGettingStartedMergeNode()
+CRootNodePtr CServerNodeFactory::GetRootNode()
 {
-  return GettingStarted(m_pGSMergeNode, NODE_TYPE_GETTING_STARTED_MERGE, this, L"Getting Started: Merging");
+  return CRootNodePtr(Singleton(m_pRootNode, this));
 }
 
-CNodePtr CServerNodeFactory::GetGettingStartedProjectNode()
+CMyReviewsRootNodePtr CServerNodeFactory::GetMyReviewsRootNode()
 {
-  return GettingStarted(m_pGSProjectNode, NODE_TYPE_GETTING_STARTED_PROJECT, this, L"Getting Started: Projects");
+  return CMyReviewsRootNodePtr(Singleton(m_pMyReviewsRootNode, this));
+}
+
+CGettingStartedWSNodePtr CServerNodeFactory::GetGettingStartedWSNode()
+{
+  return CGettingStartedWSNodePtr(Singleton(m_pGSWSNode, this));
+}
+
+CGettingStartedStreamNodePtr CServerNodeFactory::GetGettingStartedStreamNode()
+{
+  return CGettingStartedStreamNodePtr(Singleton(m_pGSStreamNode, this));
+}
+
+CGettingStartedMergeNodePtr CServerNodeFactory::GetGettingStartedMergeNode()
+{
+  return CGettingStartedMergeNodePtr(Singleton(m_pGSMergeNode, this));
+}
+
+CGettingStartedProjectNodePtr CServerNodeFactory::GetGettingStartedProjectNode()
+{
+  return CGettingStartedProjectNodePtr(Singleton(m_pGSProjectNode, this));
+}
+
+CCreateProjectStreamViewNodePtr CServerNodeFactory::GetCreateProjectStreamViewNode()
+{
+  return CCreateProjectStreamViewNodePtr(Singleton(m_pCreateProjectStreamViewNode, this));
+}
+
+bool CServerNodeFactory::HasRootNode() const
+{
+  return m_pRootNode != nullptr && m_pRootNode->IsInitialised();
+}
+
+bool CServerNodeFactory::HasMyReviewsRootNode() const
+{
+  return m_pMyReviewsRootNode != nullptr && m_pMyReviewsRootNode->IsInitialised();
+}
+
+CConnectionNodePtr CServerNodeFactory::GetConnectionNode(const VRM::CServerInfo& info)
+{
+  const unsigned int nID = info.GetConnectionID();
+  CConnectionNode* pNode = nullptr;
+  if (m_mapConnectionNodes.GetAt(nID, pNode) && pNode != nullptr)
+    return CConnectionNodePtr(pNode);
+  CConnectionNodeFactory* pFactory = new CConnectionNodeFactory(this);
+  pNode = static_cast<CConnectionNode*>(pFactory->GetConnectionNode(info));
+  m_mapConnectionNodes.SetAt(nID, pNode);
+  return CConnectionNodePtr(pNode);
 }
 
 void CServerNodeFactory::RemoveNode(CNode* pNode)
 {
   if (pNode == nullptr)
     return;
-  if (pNode == m_pRootNode)
-    m_pRootNode = nullptr;
-  for (CGettingStartedNode** ppHeld : {&m_pGSWSNode, &m_pGSStreamNode, &m_pGSMergeNode, &m_pGSProjectNode})
-    Forget(*ppHeld, pNode);
-  __POSITION* pPosition = m_mapConnectionNodes.GetStartPosition();
-  while (pPosition != nullptr)
+  if (pNode->GetType() == NODE_TYPE_CONNECTION)
   {
-    unsigned int nID = 0;
-    CConnectionNode* pHeld = nullptr;
-    m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pHeld);
-    if (pHeld == pNode)
+    __POSITION* pPosition = m_mapConnectionNodes.GetStartPosition();
+    while (pPosition != nullptr)
     {
-      m_mapConnectionNodes.RemoveAt(nID);
-      break;
+      unsigned int nID = 0;
+      CConnectionNode* pHeld = nullptr;
+      m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pHeld);
+      if (pHeld != nullptr && pHeld->GetNodeID() == pNode->GetNodeID())
+      {
+        m_mapConnectionNodes.RemoveAt(nID);
+        break;
+      }
     }
+    return;
   }
-  LeaveRoot(pNode);
+  ForgetSlot(m_pRootNode, pNode) || ForgetSlot(m_pMyReviewsRootNode, pNode) || ForgetSlot(m_pNavRootNode, pNode) ||
+    ForgetSlot(m_pGSWSNode, pNode) || ForgetSlot(m_pGSStreamNode, pNode) || ForgetSlot(m_pGSMergeNode, pNode) ||
+    ForgetSlot(m_pGSProjectNode, pNode) || ForgetSlot(m_pCreateProjectStreamViewNode, pNode);
   delete pNode;
-}
-
-// The root lists the connection nodes; one that goes leaves its list, so
-// the root never leads to a node that is gone.
-void CServerNodeFactory::LeaveRoot(CNode* pNode)
-{
-  if (m_pRootNode != nullptr && pNode != m_pRootNode)
-    m_pRootNode->RemoveChild(pNode);
 }
 
 void CServerNodeFactory::Empty()
@@ -96,48 +148,54 @@ void CServerNodeFactory::Empty()
     unsigned int nID = 0;
     CConnectionNode* pNode = nullptr;
     m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pNode);
-    LeaveRoot(pNode);
-    delete pNode;
+    if (pNode != nullptr)
+      delete pNode->GetConnectionFactory();
   }
   m_mapConnectionNodes.RemoveAll(true);
+  DeleteSlot(m_pRootNode);
+  DeleteSlot(m_pMyReviewsRootNode);
+  DeleteSlot(m_pNavRootNode);
+  DeleteSlot(m_pGSWSNode);
+  DeleteSlot(m_pGSMergeNode);
+  DeleteSlot(m_pGSStreamNode);
+  DeleteSlot(m_pGSProjectNode);
+  DeleteSlot(m_pCreateProjectStreamViewNode);
 }
 
-void CServerNodeFactory::SetConnectionNode(unsigned int nServerID, CConnectionNode* pNode)
+void CServerNodeFactory::RefreshWorkspace(VRW::TObjectRef<VRW::CWorkspace> workspace)
 {
-  CConnectionNode* pOld = nullptr;
-  if (m_mapConnectionNodes.GetAt(nServerID, pOld) && pOld != pNode)
+  if (!workspace.IsOk())
+    return;
+  const uint32_t nWorkspaceID = workspace.GetObject()->GetWorkspaceID();
+  __POSITION* pPosition = m_mapConnectionNodes.GetStartPosition();
+  while (pPosition != nullptr)
   {
-    LeaveRoot(pOld);
-    delete pOld;
-  }
-  m_mapConnectionNodes.SetAt(nServerID, pNode);
-  if (m_pRootNode != nullptr)
-    m_pRootNode->AddChild(pNode);
-}
-
-CConnectionNodePtr CServerNodeFactory::GetConnectionNode(const VRM::CServerInfo& info) const
-{
-  CConnectionNode* pNode = nullptr;
-  if (!m_mapConnectionNodes.GetAt(info.GetConnectionID(), pNode))
-    pNode = nullptr;
-  return CConnectionNodePtr(pNode);
-}
-
-CRootNodePtr CServerNodeFactory::GetRootNode()
-{
-  if (m_pRootNode == nullptr)
-  {
-    m_pRootNode = new CRootNode(this);
-    __POSITION* pPosition = m_mapConnectionNodes.GetStartPosition();
-    while (pPosition != nullptr)
+    unsigned int nID = 0;
+    CConnectionNode* pNode = nullptr;
+    m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pNode);
+    CConnectionNodeFactory* pFactory = pNode != nullptr ? pNode->GetConnectionFactory() : nullptr;
+    if (pFactory == nullptr)
+      continue;
+    __POSITION* pRepos = pFactory->GetReposFactories().GetStartPosition();
+    while (pRepos != nullptr)
     {
-      unsigned int nID = 0;
-      CConnectionNode* pNode = nullptr;
-      m_mapConnectionNodes.GetNextAssoc(pPosition, nID, pNode);
-      m_pRootNode->AddChild(pNode);
+      unsigned int nReposID = 0;
+      CReposNodeFactory* pReposFactory = nullptr;
+      pFactory->GetReposFactories().GetNextAssoc(pRepos, nReposID, pReposFactory);
+      if (pReposFactory == nullptr)
+        continue;
+      __POSITION* pMapping = pReposFactory->GetMappingFactories().GetStartPosition();
+      while (pMapping != nullptr)
+      {
+        unsigned int nMappingID = 0;
+        CMappingNodeFactory* pMappingFactory = nullptr;
+        pReposFactory->GetMappingFactories().GetNextAssoc(pMapping, nMappingID, pMappingFactory);
+        if (pMappingFactory != nullptr && pMappingFactory->GetWorkspace().IsOk() &&
+            pMappingFactory->GetWorkspace().GetObject()->GetWorkspaceID() == nWorkspaceID)
+          pMappingFactory->Refresh(true);
+      }
     }
   }
-  return CRootNodePtr(m_pRootNode);
 }
 
 } // namespace VWX

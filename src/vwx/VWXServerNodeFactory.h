@@ -1,68 +1,79 @@
 #pragma once
-// The root of all server connection nodes, held by the application. Each
-// registered server's connection node is kept under its registration
-// identifier; the factory owns them, the root node and the getting-started
-// nodes.
+// The top of the node tree, held by the application for its whole life: the
+// nodes that exist once per application (the explorer's root, the
+// my-reviews root, the getting-started pages, the view that offers to
+// create a project stream) and, per registered server that was asked for,
+// its connection node, whose own factory holds everything of that server.
+// One connection node factory, one server node and one connection proxy
+// per connection ID, until Empty.
 
 #include "VCMMap.h"
-#include "VWXConnectionNodePtr.h"
+#include "VRWObjectRef.h"
 #include "VWXNodeFactory.h"
-#include "VWXNodePtr.h"
-#include "VWXRootNodePtr.h"
+#include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
+
 namespace VRM {
 class CServerInfo;
 } // namespace VRM
 
-namespace VWX {
+namespace VRW {
+class CWorkspace;
+} // namespace VRW
 
-class CConnectionNode;
-class CGettingStartedNode;
-class CRootNode;
+namespace VWX {
 
 class CServerNodeFactory : public CNodeFactory
 {
 public:
-  CServerNodeFactory() : m_pRootNode(nullptr) {}
+  CServerNodeFactory();
   CServerNodeFactory(const CServerNodeFactory&) = delete;
   CServerNodeFactory& operator=(const CServerNodeFactory&) = delete;
+  // Empties what is left; the application empties it at its exit first.
   ~CServerNodeFactory() override;
 
-  // Forgets the node wherever the factory keeps it (a connection node also
-  // leaves the root) and deletes it.
+  // Forgets the node wherever the factory keeps it and deletes it; a
+  // connection node only leaves the map, its own factory owns it.
   void RemoveNode(CNode* pNode) override;
-  // The servers have no server above them.
   CConnectionNodeFactory* GetConnectionFactory() override { return nullptr; }
 
-  // Drops all server nodes.
-  void Empty();
+  // Each made on first request, with this factory as its only argument.
+  CRootNodePtr GetRootNode();
+  CMyReviewsRootNodePtr GetMyReviewsRootNode();
+  CGettingStartedWSNodePtr GetGettingStartedWSNode();
+  CGettingStartedStreamNodePtr GetGettingStartedStreamNode();
+  CGettingStartedMergeNodePtr GetGettingStartedMergeNode();
+  CGettingStartedProjectNodePtr GetGettingStartedProjectNode();
+  CCreateProjectStreamViewNodePtr GetCreateProjectStreamViewNode();
+  // Whether the node exists and has listed its children once.
+  bool HasRootNode() const;
+  bool HasMyReviewsRootNode() const;
 
+  // The node of the registration's connection ID, made with its factory
+  // and proxy on the first request; an existing node keeps its registration.
+  CConnectionNodePtr GetConnectionNode(const VRM::CServerInfo& info);
   int GetConnectionNodeCount() const { return m_mapConnectionNodes.GetCount(); }
   const VCM::CMap<unsigned int, CConnectionNode*>& GetConnectionNodes() const { return m_mapConnectionNodes; }
-  // The node of the registered server the registration names, by its
-  // identifier; an empty handle when the tree has none.
-  CConnectionNodePtr GetConnectionNode(const VRM::CServerInfo& info) const;
-  // Takes the node of a registered server, replacing one under that id.
-  void SetConnectionNode(unsigned int nServerID, CConnectionNode* pNode);
-  // Made on first use.
-  CRootNodePtr GetRootNode();
-  // The getting-started node of each kind, made on first request and kept
-  // until the factory goes.
-  CNodePtr GetGettingStartedWSNode();
-  CNodePtr GetGettingStartedStreamNode();
-  CNodePtr GetGettingStartedMergeNode();
-  CNodePtr GetGettingStartedProjectNode();
+
+  // Drops the whole tree: every server's factory in ascending connection
+  // ID order, then the nodes of this level. Later requests make new ones.
+  void Empty();
+  // Refreshes every workspace node factory of that workspace.
+  void RefreshWorkspace(VRW::TObjectRef<VRW::CWorkspace> workspace);
 
 private:
-  void LeaveRoot(CNode* pNode);
-
   VCM::CMap<unsigned int, CConnectionNode*> m_mapConnectionNodes;
   CRootNode* m_pRootNode;
-  CGettingStartedNode* m_pGSWSNode = nullptr;
-  CGettingStartedNode* m_pGSStreamNode = nullptr;
-  CGettingStartedNode* m_pGSMergeNode = nullptr;
-  CGettingStartedNode* m_pGSProjectNode = nullptr;
+  CMyReviewsRootNode* m_pMyReviewsRootNode;
+  // Made by the navigation tree, which comes with the repository
+  // selection.
+  CNode* m_pNavRootNode;
+  CGettingStartedWSNode* m_pGSWSNode;
+  CGettingStartedMergeNode* m_pGSMergeNode;
+  CGettingStartedStreamNode* m_pGSStreamNode;
+  CGettingStartedProjectNode* m_pGSProjectNode;
+  CCreateProjectStreamViewNode* m_pCreateProjectStreamViewNode;
 };
 
 } // namespace VWX

@@ -84,7 +84,7 @@ bool CStartProbe::AnswerMessageBox(const wxString& strText, long nStyle, int& nA
   if (!s_bInstalled || s_tProbe.pfnMessageBox == nullptr)
     return false;
   nAnswer = s_tProbe.pfnMessageBox(s_tProbe.pUser, strText.utf8_string().c_str(), nStyle);
-  return true;
+  return nAnswer >= 0;
 }
 
 void CStartProbe::Fault(const char* pszStep)

@@ -32,13 +32,10 @@ TControl* FindControl(wxWindow* pParent, const char* pszName)
 
 } // namespace
 
+// The resource's buttons are bound when the wizard is made, not in the
+// static table: their ids are numbered afresh each time the application starts.
 wxBEGIN_EVENT_TABLE(CWizard, CDialog)
-  EVT_BUTTON(XRCID("btnNext"), CWizard::OnBtnForward)
-  EVT_BUTTON(XRCID("btnBack"), CWizard::OnBtnBackward)
-  EVT_BUTTON(XRCID("btnFinish"), CWizard::OnBtnFinish)
-  EVT_BUTTON(XRCID("btnCancel"), CWizard::OnCancel)
   EVT_BUTTON(wxID_CANCEL, CWizard::OnCancel)
-  EVT_BUTTON(XRCID("btnHelp"), CWizard::OnBtnHelp)
   EVT_INIT_DIALOG(CWizard::OnInitDialog)
 wxEND_EVENT_TABLE()
 
@@ -49,6 +46,11 @@ CWizard::CWizard(wxWindow* pParent, const VCM::CString& strTitle, const wchar_t*
     m_strHelpLocation(pszHelpLocation != nullptr ? pszHelpLocation : L""), m_tSettings(strConfigName, 0, 0),
     m_nSize(nSize), m_tResource(PSZ_RES_ID), m_bCreated(false), m_bPageMissing(false)
 {
+  Bind(wxEVT_BUTTON, &CWizard::OnBtnForward, this, XRCID("btnNext"));
+  Bind(wxEVT_BUTTON, &CWizard::OnBtnBackward, this, XRCID("btnBack"));
+  Bind(wxEVT_BUTTON, &CWizard::OnBtnFinish, this, XRCID("btnFinish"));
+  Bind(wxEVT_BUTTON, &CWizard::OnCancel, this, XRCID("btnCancel"));
+  Bind(wxEVT_BUTTON, &CWizard::OnBtnHelp, this, XRCID("btnHelp"));
   m_bCreated = m_tResource.CreateDialog(this, pParent);
   if (!m_bCreated)
     wxDialog::Create(pParent, wxID_ANY, strTitle);

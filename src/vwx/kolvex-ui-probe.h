@@ -29,7 +29,8 @@ typedef struct TKVXUIProbe
   void (*pfnInitialised)(void* pUser, int bResult, const TKVXUIProbeState* pState);
   /* While a main loop runs, about every 50 ms; non-zero ends the loop. */
   int (*pfnLoopTick)(void* pUser, const TKVXUIProbeState* pState);
-  /* Answers a message box in its place: the toolkit's button identifier. */
+  /* Answers a message box in its place: the toolkit's button identifier; a
+   * negative answer lets the box be shown. */
   int (*pfnMessageBox)(void* pUser, const char* pszText, long nStyle);
   /* Asked at the named steps ("frame": the main frame's construction,
    * "repos": its repository initialisation); a text makes the step throw

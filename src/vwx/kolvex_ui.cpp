@@ -102,8 +102,11 @@ CApplication* StartToolkit()
   return pApp;
 }
 
+// The application goes with the toolkit, so a later hosted call starts
+// again rather than answering for an application that is gone.
 void StopToolkit()
 {
+  s_bInitialised = false;
   if (!s_bToolkitUp)
     return;
   wxEntryCleanup();
@@ -165,7 +168,6 @@ void RunMode(CApplication::TAppMode nMode)
   }
   s_bInitialised = true;
   pApp->SetAppMode(nMode);
-  s_bInitialised = true;
   wxString strReason;
   if (RunOnInit(pApp, strReason))
   {

@@ -12,6 +12,8 @@
 #include <vector>
 
 using KOLVEX::VCM::AllocateBlock;
+using KOLVEX::VCM::CLargePageVector;
+using KOLVEX::VCM::FitsLargePages;
 using KOLVEX::VCM::FreeBlock;
 using KOLVEX::VCM::LARGE_BLOCK_FROM;
 using KOLVEX::VCM::POPULATE_FROM;
@@ -35,7 +37,7 @@ size_t ResidentPages(const void* pBlock, size_t nBytes)
 
 } // namespace
 
-TEST(LargePages, LargeBlocksAreWholeAlignedLargePages)
+TEST(LargePages, BlocksFromAMegabyteAreWholeAlignedLargePages)
 {
   for (size_t nBytes : {size_t(1000), LARGE_BLOCK_FROM - 1, LARGE_BLOCK_FROM, LARGE_PAGE, LARGE_PAGE + 1,
                         5 * LARGE_PAGE - 3})
@@ -80,5 +82,34 @@ TEST(LargePages, PopulatingBringsInLargeBlocksOnly)
       nNonZero += pBlock[k] != 0;
     EXPECT_EQ(nNonZero, 0u);
     FreeBlock(pBlock, nMapped);
+  }
+}
+
+// A table takes large pages only where rounding up to them adds at most an
+// eighth: a diff's tables of a few hundred thousand lines would otherwise
+// hold a good part of its peak in the unused rest of their last page.
+TEST(LargePages, TablesTakeLargePagesOnlyWhenTheyFitThem)
+{
+  const struct
+  {
+    size_t nBytes;
+    bool bFits;
+  } aCases[] = {
+    {LARGE_BLOCK_FROM - 1, false},
+    {800 * 1024, false},
+    {LARGE_PAGE - LARGE_PAGE / 9, true},
+    {LARGE_PAGE, true},
+    {LARGE_PAGE + 1, false},
+    {4000000, true},
+    {9 * LARGE_PAGE + 1, true},
+  };
+  for (const auto& c : aCases)
+  {
+    SCOPED_TRACE(testing::Message() << c.nBytes << " bytes");
+    EXPECT_EQ(FitsLargePages(c.nBytes), c.bFits);
+    CLargePageVector<char> aTable(c.nBytes);
+    aTable.back() = 'z';
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(aTable.data()) % LARGE_PAGE == 0, c.bFits);
+    EXPECT_EQ(aTable.front() + aTable.back(), 'z');
   }
 }

@@ -88,6 +88,22 @@ TEST_F(OptionsFile, HandWrittenFilesReadWithoutAssertionAndKeepTheirLines)
   }
 }
 
+TEST_F(OptionsFile, TheLastRepositoryIsZeroUntilStoredAndKeptAsAPair)
+{
+  unsigned int nServer = 7;
+  unsigned int nRepos = 7;
+  VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos);
+  EXPECT_EQ(nServer, 0u);
+  EXPECT_EQ(nRepos, 0u);
+  VRO::COptionsConfig().SetPspLastRepository(3, 4000000000u);
+  VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos);
+  EXPECT_EQ(nServer, 3u);
+  EXPECT_EQ(nRepos, 4000000000u) << "all 32 bits";
+  const std::string strText = TEST::CTempDir::ReadAll(Path());
+  EXPECT_NE(strText.find("[Perspectives]"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("LastServer=3"), std::string::npos) << strText;
+}
+
 TEST_F(OptionsFile, AGroupGivenTwiceHoldsTheKeysOfBoth)
 {
   Write("[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[Client]\nGUITheme=1\n");

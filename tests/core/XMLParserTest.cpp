@@ -194,3 +194,24 @@ TEST(XMLParser, TheFileAndStreamFormsCallBack)
   EXPECT_EQ(broken.GetLastError().ToUTF8String().rfind("line 3: ", 0), 0u) << broken.GetLastError();
   EXPECT_FALSE(broken.ParseFile(dir.File("none.xml")));
 }
+
+TEST(XMLParser, HandsTheTextOverAsUtf8)
+{
+  const struct
+  {
+    const wchar_t* pszText;
+    const char* pszBytes;
+  } rows[] = {
+    {L"<a/>", "<a/>"},
+    {L"\u00E9", "\xC3\xA9"},
+    {L"\u20AC", "\xE2\x82\xAC"},
+    {L"\U0001F600", "\xF0\x9F\x98\x80"},
+    {L"", ""},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(KOLVEX::VCM::CXMLParser::ToUTF8(KOLVEX::VCM::CString(row.pszText)), row.pszBytes) << row.pszBytes;
+  // A lone surrogate has no UTF-8 form; it reads as the replacement mark.
+  wxString strLone;
+  strLone.append(1, static_cast<wxUniChar>(0xD800));
+  EXPECT_EQ(KOLVEX::VCM::CXMLParser::ToUTF8(KOLVEX::VCM::CString(strLone)), "\xEF\xBF\xBD");
+}

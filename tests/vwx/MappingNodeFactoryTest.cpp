@@ -6,6 +6,7 @@
 #include "VWXImageFactory.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 
 #include <gtest/gtest.h>
@@ -59,13 +60,12 @@ TEST(MappingNodeFactory, FileNodesAreFoundByIdentifierAndTakeTheNewerRecord)
 TEST(MappingNodeFactory, RefreshCoversNodesParentsRootAndRepositoryOnce)
 {
   std::map<std::string, int> mapLog;
-  CCountedNode tRepos("repos", mapLog), tRoot("root", mapLog), tFolder("folder", mapLog);
+  CCountedNode tRoot("root", mapLog), tFolder("folder", mapLog);
   CCountedNode tFirst("first", mapLog), tSecond("second", mapLog);
   tFolder.AddChild(&tFirst);
   tFolder.AddChild(&tSecond);
   tRoot.AddChild(&tFolder);
-  CReposNodeFactory tRepository(nullptr);
-  tRepository.SetReposNode(&tRepos);
+  CReposNodeFactory tRepository(nullptr, nullptr);
   CMappingNodeFactory tFactory(&tRepository, VRW::CWorkspacePtr(new VRW::CWorkspace));
   EXPECT_EQ(tFactory.GetReposFactory(), &tRepository);
   tFactory.SetRootNode(&tRoot);
@@ -74,16 +74,17 @@ TEST(MappingNodeFactory, RefreshCoversNodesParentsRootAndRepositoryOnce)
   aNodes.Add(&tFirst);
   aNodes.Add(&tSecond);
   tFactory.RefreshParentNodes(aNodes);
-  const std::map<std::string, int> mapAll = {{"first", 1}, {"second", 1}, {"folder", 1}, {"root", 1}, {"repos", 1}};
+  const std::map<std::string, int> mapAll = {{"first", 1}, {"second", 1}, {"folder", 1}, {"root", 1}};
   EXPECT_EQ(mapLog, mapAll) << "a shared parent once";
+  EXPECT_TRUE(tRepository.GetReposNode()->IsInitialised()) << "the repository node is refreshed too";
 
   mapLog.clear();
   tFactory.RefreshParentNodes(VCM::CArray<CNodePtr>());
-  EXPECT_EQ(mapLog, (std::map<std::string, int>{{"root", 1}, {"repos", 1}}));
+  EXPECT_EQ(mapLog, (std::map<std::string, int>{{"root", 1}}));
 
   mapLog.clear();
   tFactory.RefreshParentNodes(CNodePtr(&tRoot));
-  EXPECT_EQ(mapLog, (std::map<std::string, int>{{"root", 1}, {"repos", 1}})) << "the root given is covered";
+  EXPECT_EQ(mapLog, (std::map<std::string, int>{{"root", 1}})) << "the root given is covered";
 }
 
 } // namespace

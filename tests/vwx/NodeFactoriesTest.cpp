@@ -7,6 +7,7 @@
 #include "VWXComponentNode.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXGettingStartedMergeNode.h"
 #include "VWXLinkedComponentNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -28,9 +29,9 @@ using namespace VWX;
 TEST(NodeFactories, EachAnswersTheConnectionFactoryItBelongsTo)
 {
   CServerNodeFactory tServers;
-  CConnectionNodeFactory tConnection;
-  CReposNodeFactory tRepos(&tConnection);
-  CReposNodeFactory tOrphanRepos(nullptr);
+  CConnectionNodeFactory tConnection(&tServers);
+  CReposNodeFactory tRepos(&tConnection, nullptr);
+  CReposNodeFactory tOrphanRepos(nullptr, nullptr);
   CMappingNodeFactory tMapping(&tRepos, VRW::CWorkspacePtr());
   CMappingNodeFactory tOrphanMapping(nullptr, VRW::CWorkspacePtr());
   const std::pair<CNodeFactory*, CConnectionNodeFactory*> aRows[] = {
@@ -41,44 +42,26 @@ TEST(NodeFactories, EachAnswersTheConnectionFactoryItBelongsTo)
     EXPECT_EQ(row.first->GetConnectionFactory(), row.second) << "row " << (&row - aRows);
 }
 
-TEST(NodeFactories, TheServerFactoryForgetsWhatItGivesBack)
+TEST(NodeFactories, TheServerFactoryMakesAFreshSingletonAfterADeletion)
 {
   CServerNodeFactory tServers;
-  CConnectionNodeFactory tConnection;
-  CConnectionNode* pFirst = new CConnectionNode(&tConnection);
-  CConnectionNode* pSecond = new CConnectionNode(&tConnection);
-  tServers.SetConnectionNode(1, pFirst);
-  tServers.SetConnectionNode(2, pSecond);
-  CRootNodePtr root = tServers.GetRootNode();
-  CNode* pRoot = static_cast<CRootNode*>(root);
-  ASSERT_EQ(pRoot->GetChildren().GetCount(), 2);
-  EXPECT_EQ(pRoot->GetNodeFactory(), &tServers);
-
-  tServers.RemoveNode(pFirst);
-  EXPECT_EQ(tServers.GetConnectionNodeCount(), 1);
-  ASSERT_EQ(pRoot->GetChildren().GetCount(), 1) << "the root no longer lists it";
-  EXPECT_EQ(static_cast<CNode*>(pRoot->GetChildren()[0]), pSecond);
-
-  tServers.SetConnectionNode(2, new CConnectionNode(&tConnection));
-  ASSERT_EQ(pRoot->GetChildren().GetCount(), 1) << "a replaced node leaves the root too";
-  EXPECT_NE(static_cast<CNode*>(pRoot->GetChildren()[0]), pSecond);
-
-  CNodePtr guide = tServers.GetGettingStartedMergeNode();
+  CNodePtr guide(tServers.GetGettingStartedMergeNode());
   EXPECT_EQ(guide->GetNodeFactory(), &tServers);
   guide->Delete();
-  EXPECT_NE(static_cast<CNode*>(tServers.GetGettingStartedMergeNode()), nullptr) << "a fresh node is made";
-  EXPECT_EQ(tServers.GetGettingStartedMergeNode().GetType(), NODE_TYPE_GETTING_STARTED_MERGE);
+  CNodePtr fresh(tServers.GetGettingStartedMergeNode());
+  EXPECT_NE(static_cast<CNode*>(fresh), nullptr) << "a fresh node is made";
+  EXPECT_EQ(fresh.GetType(), NODE_TYPE_GETTING_STARTED_MERGE);
 }
 
 TEST(NodeFactories, RepositoryAndWorkspaceFactoriesForgetTheirNodes)
 {
-  CConnectionNodeFactory tConnection;
-  CReposNodeFactory tRepos(&tConnection);
-  CReposNode* pRepos = new CReposNode(&tRepos);
-  tRepos.SetReposNode(CNodePtr(pRepos));
+  CConnectionNodeFactory tConnection(nullptr);
+  CReposNodeFactory tRepos(&tConnection, nullptr);
+  CReposNode* pRepos = static_cast<CReposNode*>(tRepos.GetReposNode());
   EXPECT_EQ(pRepos->GetNodeFactory(), &tRepos);
+  const uint32_t nFirst = pRepos->GetNodeID();
   pRepos->Delete();
-  EXPECT_FALSE(tRepos.GetReposNode());
+  EXPECT_NE(tRepos.GetReposNode()->GetNodeID(), nFirst) << "the deleted node is forgotten: a new one is made";
 
   CMappingNodeFactory tMapping(&tRepos, VRW::CWorkspacePtr());
   VRO::TFile tFile;

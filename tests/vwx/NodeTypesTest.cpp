@@ -3,6 +3,10 @@
 
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXGettingStartedMergeNode.h"
+#include "VWXGettingStartedProjectNode.h"
+#include "VWXGettingStartedStreamNode.h"
+#include "VWXGettingStartedWSNode.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
@@ -343,7 +347,7 @@ TEST(NodeTypes, TheNumbersOfTheEnumeration)
 
 TEST(NodeTypes, AConstructedNodeAnswersItsNumber)
 {
-  CReposNodeFactory tFactory(nullptr);
+  CReposNodeFactory tFactory(nullptr, nullptr);
   CReposNode repos(&tFactory);
   EXPECT_EQ(CNodePtr(&repos).GetType(), 8);
   CReposNodePtr typed{CNodePtr(&repos)};
@@ -366,8 +370,8 @@ TEST(TypedHandleConversion, ANodeConvertsOnlyToTheHandleOfItsNumber)
   EXPECT_EQ(CRootNodePtr(root).operator->(), static_cast<CNode*>(root));
   EXPECT_EQ(CConnectionNodePtr(root).operator->(), nullptr);
 
-  CConnectionNodeFactory tConnection;
-  CConnectionNode connection(&tConnection);
+  CConnectionNodeFactory tConnection(&tServers);
+  CConnectionNode connection(&tConnection, VRM::CServerInfo());
   EXPECT_EQ(HeldNode(CConnectionNodePtr(CNodePtr(&connection))), &connection);
   EXPECT_EQ(CRootNodePtr(CNodePtr(&connection)).operator->(), nullptr);
 
@@ -432,17 +436,17 @@ TEST(TypedHandleConversion, TypedToGenericAndBackKeepsTheNode)
 TEST(TypedHandleConversion, NoConstructedNodeAnswersTheNumberOfNoNode)
 {
   CServerNodeFactory tServers;
-  CConnectionNodeFactory tConnection;
-  CReposNodeFactory tRepos(&tConnection);
-  CConnectionNode connection(&tConnection);
+  CConnectionNodeFactory tConnection(&tServers);
+  CReposNodeFactory tRepos(&tConnection, nullptr);
+  CConnectionNode connection(&tConnection, VRM::CServerInfo());
   CReposNode repos(&tRepos);
   CMyTasksTestNode myTasks;
   CWorkTestNode work;
   const CNodePtr aNodes[] = {CNodePtr(tServers.GetRootNode()),
-                             tServers.GetGettingStartedWSNode(),
-                             tServers.GetGettingStartedStreamNode(),
-                             tServers.GetGettingStartedMergeNode(),
-                             tServers.GetGettingStartedProjectNode(),
+                             CNodePtr(tServers.GetGettingStartedWSNode()),
+                             CNodePtr(tServers.GetGettingStartedStreamNode()),
+                             CNodePtr(tServers.GetGettingStartedMergeNode()),
+                             CNodePtr(tServers.GetGettingStartedProjectNode()),
                              CNodePtr(&connection),
                              CNodePtr(&repos),
                              CNodePtr(&myTasks),

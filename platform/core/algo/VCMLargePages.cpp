@@ -23,6 +23,11 @@ size_t MappedBytes(size_t nBytes)
   return nBytes < LARGE_BLOCK_FROM ? 0 : (nBytes + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
 }
 
+bool FitsLargePages(size_t nBytes)
+{
+  return nBytes >= LARGE_BLOCK_FROM && MappedBytes(nBytes) - nBytes <= nBytes / 8;
+}
+
 void* AllocateBlock(size_t nBytes, size_t& nMapped)
 {
   nMapped = 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -15,20 +16,25 @@ namespace VCM {
 // it is mapped on its own, starting at a large page and in whole large
 // pages, so that every page of it is a large one: a fresh process pays for
 // each small page it touches (a fault, and clearing, several microseconds
-// each on a virtual machine), and the blocks of a pair's texts and tables
-// would otherwise take thousands. Clearing one large page costs less than
-// the faults of a quarter of it in small ones, so the bound is a quarter of
-// a large page. nMapped is what FreeBlock needs back: the bytes mapped
-// (MappedBytes), or 0 for storage from the heap. Returns null when there is
-// no memory.
-const size_t LARGE_BLOCK_FROM = size_t(1) << 19;
+// each on a virtual machine), and the blocks of a pair's texts would
+// otherwise take thousands. nMapped is what FreeBlock needs back: the bytes
+// mapped (MappedBytes), or 0 for storage from the heap. Returns null when
+// there is no memory.
+const size_t LARGE_BLOCK_FROM = size_t(1) << 20;
 void* AllocateBlock(size_t nBytes, size_t& nMapped);
 void FreeBlock(void* pBlock, size_t nMapped);
 // What AllocateBlock maps for nBytes: the whole large pages, or 0.
 size_t MappedBytes(size_t nBytes);
+// Whether a table of nBytes fits whole large pages closely enough to take
+// them: rounded up, a table of 800 KB would hold 2 MB in memory, and the
+// engine's peak counts every such table (a diff's line starts, lengths and
+// hashes, on both files). From LARGE_BLOCK_FROM bytes on, when at most an
+// eighth more is mapped than asked for.
+bool FitsLargePages(size_t nBytes);
 
-// The same storage for a std::vector: the engine's per-line tables (line
-// starts, hashes, the id table) are blocks filled once as well.
+// The same storage for a std::vector, for the tables that fit large pages:
+// the engine's per-line tables (line starts, hashes, the id table) are
+// blocks filled once as well. Other sizes come from the heap.
 template <class T>
 struct TLargePageAllocator
 {
@@ -44,13 +50,18 @@ struct TLargePageAllocator
   {
     if (nCount > SIZE_MAX / sizeof(T))
       throw std::bad_alloc();
+    const size_t nBytes = nCount * sizeof(T);
     size_t nMapped = 0;
-    void* pBlock = AllocateBlock(nCount * sizeof(T), nMapped);
+    void* pBlock = FitsLargePages(nBytes) ? AllocateBlock(nBytes, nMapped) : std::malloc(nBytes > 0 ? nBytes : 1);
     if (pBlock == nullptr)
       throw std::bad_alloc();
     return static_cast<T*>(pBlock);
   }
-  void deallocate(T* pBlock, size_t nCount) noexcept { FreeBlock(pBlock, MappedBytes(nCount * sizeof(T))); }
+  void deallocate(T* pBlock, size_t nCount) noexcept
+  {
+    const size_t nBytes = nCount * sizeof(T);
+    FreeBlock(pBlock, FitsLargePages(nBytes) ? MappedBytes(nBytes) : 0);
+  }
 
   template <class U>
   bool operator==(const TLargePageAllocator<U>&) const noexcept

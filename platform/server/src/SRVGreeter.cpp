@@ -161,7 +161,8 @@ void CGreeter::OnLoginRequest(ISessionIo& io, WIRE::CMessage& message, TTime now
     return;
   }
   const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
-  io.Note("login answer held back " + std::to_string(wait) + " ms after failed logins");
+  io.Note("login answer held back " + std::to_string(wait) + " ms" +
+          (m_options.loginDelayMs > 0 ? std::string(" (login delay)") : std::string(" after failed logins")));
   m_held = message;
   m_heldUntil = due;
 }

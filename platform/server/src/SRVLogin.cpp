@@ -50,7 +50,7 @@ TTime CLogin::AnswerTime(const WIRE::CMessage& message, TTime now) const {
   if (m_authenticated) {
     return now;
   }
-  TTime due = std::max(now, m_nextAnswer);
+  TTime due = std::max(now + std::chrono::milliseconds(m_options.loginDelayMs), m_nextAnswer);
   try {
     const std::string user = UserOf(message);
     if (!user.empty()) {

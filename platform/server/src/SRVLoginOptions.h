@@ -33,6 +33,9 @@ struct TLoginOptions {
   std::map<std::uint8_t, std::string> failFetch;
   // How long a custom action nobody listens for waits for its 22.
   unsigned customActionDelayMs = 2000;
+  // Every login answer waits this long after its request came (a slow
+  // server, for the client's background connect).
+  unsigned loginDelayMs = 0;
 };
 
 // A user to add before serving; the password is the next line of stdin.

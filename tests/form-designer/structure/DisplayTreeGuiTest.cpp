@@ -2,6 +2,7 @@
 // and their update-UI answers, real right clicks and nested notebook pages.
 
 #include "StructureFixture.h"
+#include "StderrCapture.h"
 #include "XrcForms.h"
 #include "VWEClientServices.h"
 #include "VWEDisplayTree.h"
@@ -18,7 +19,10 @@
 
 #include <gtk/gtk.h>
 
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace TEST {
@@ -392,31 +396,75 @@ TEST_F(CRightClickTest, TheClientsPopupShowsTheMenu)
   EXPECT_EQ(Canvas().GetSelectedCtrl(), m_pSizer);
 }
 
-TEST_F(CDisplayTreeTest, SelectingOnAHiddenPageBringsItForward)
+// Two pages of an outer notebook, the second holding an inner notebook of
+// two pages with a static text on its first. The outer shows its first page
+// and the inner its second, chosen while the inner was out of sight.
+class CNestedNotebookTest : public CDisplayTreeTest
 {
-  CCtrlBase* pSizer = Add(nullptr, CCtrlBase::ctrlVerticalSizer);
-  CCtrlBase* pOuter = Add(pSizer, CCtrlBase::ctrlNotebook);
-  Add(pOuter, CCtrlBase::ctrlPanel);
-  CCtrlBase* pOuterPage2 = Add(pOuter, CCtrlBase::ctrlPanel);
-  CCtrlBase* pInner = Add(Add(pOuterPage2, CCtrlBase::ctrlVerticalSizer), CCtrlBase::ctrlNotebook);
-  CCtrlBase* pInnerPage1 = Add(pInner, CCtrlBase::ctrlPanel);
-  Add(pInner, CCtrlBase::ctrlPanel);
-  CCtrlBase* pText = Add(Add(pInnerPage1, CCtrlBase::ctrlVerticalSizer), CCtrlBase::ctrlStaticText);
-  Canvas().RefitPanel(nullptr);
-  m_pDesigner->Settle();
-  wxBookCtrlBase* pOuterBook = wxDynamicCast(pOuter->GetWindow(), wxBookCtrlBase);
-  wxBookCtrlBase* pInnerBook = wxDynamicCast(pInner->GetWindow(), wxBookCtrlBase);
-  pOuterBook->SetSelection(0);
-  pInnerBook->SetSelection(1);
-  m_pDesigner->Settle();
+protected:
+  void SetUp() override
+  {
+    CDisplayTreeTest::SetUp();
+    m_pCapture = std::make_unique<CStderrCapture>();
+    CCtrlBase* pSizer = Add(nullptr, CCtrlBase::ctrlVerticalSizer);
+    CCtrlBase* pOuter = Add(pSizer, CCtrlBase::ctrlNotebook);
+    Add(pOuter, CCtrlBase::ctrlPanel);
+    CCtrlBase* pOuterPage2 = Add(pOuter, CCtrlBase::ctrlPanel);
+    CCtrlBase* pInner = Add(Add(pOuterPage2, CCtrlBase::ctrlVerticalSizer), CCtrlBase::ctrlNotebook);
+    CCtrlBase* pInnerPage1 = Add(pInner, CCtrlBase::ctrlPanel);
+    Add(pInner, CCtrlBase::ctrlPanel);
+    m_pText = Add(Add(pInnerPage1, CCtrlBase::ctrlVerticalSizer), CCtrlBase::ctrlStaticText);
+    Canvas().RefitPanel(nullptr);
+    m_pDesigner->Settle();
+    m_pOuterBook = wxDynamicCast(pOuter->GetWindow(), wxBookCtrlBase);
+    m_pInnerBook = wxDynamicCast(pInner->GetWindow(), wxBookCtrlBase);
+    ASSERT_NE(m_pOuterBook, nullptr);
+    ASSERT_NE(m_pInnerBook, nullptr);
+    m_pOuterBook->SetSelection(0);
+    m_pInnerBook->SetSelection(1);
+    m_pDesigner->Settle();
+  }
+
+  // What GTK said since the form was made; a notebook sized narrower than
+  // its tabs has the toolkit draw a tab with no size on the page's first
+  // showing.
+  std::vector<std::string> GtkMessages() { return m_pCapture->GtkMessages(); }
+
+  std::unique_ptr<CStderrCapture> m_pCapture;
+  CCtrlBase* m_pText = nullptr;
+  wxBookCtrlBase* m_pOuterBook = nullptr;
+  wxBookCtrlBase* m_pInnerBook = nullptr;
+};
+
+TEST_F(CNestedNotebookTest, SelectingOnAHiddenPageBringsItForward)
+{
   Tree().SetFocus();
   m_pDesigner->Settle();
 
-  Select(pText);
+  Select(m_pText);
   m_pDesigner->Settle();
-  EXPECT_EQ(pOuterBook->GetSelection(), 1);
-  EXPECT_EQ(pInnerBook->GetSelection(), 0);
+  EXPECT_EQ(m_pOuterBook->GetSelection(), 1);
+  EXPECT_EQ(m_pInnerBook->GetSelection(), 0);
   EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == &Tree(); }));
+  EXPECT_EQ(GtkMessages(), std::vector<std::string>());
+}
+
+TEST_F(CNestedNotebookTest, ThePageWithTheInnerNotebookShowsWithoutAGtkMessage)
+{
+  m_pOuterBook->SetSelection(1);
+  m_pDesigner->Settle();
+  EXPECT_TRUE(m_pInnerBook->IsShownOnScreen());
+  // Every tab of a notebook here is in sight, so none waits for a size.
+  for (wxBookCtrlBase* pBook : {m_pOuterBook, m_pInnerBook})
+  {
+    for (size_t i = 0; i < pBook->GetPageCount(); ++i)
+    {
+      GtkWidget* pTab = gtk_notebook_get_tab_label(GTK_NOTEBOOK(pBook->m_widget), pBook->GetPage(i)->m_widget);
+      ASSERT_NE(pTab, nullptr);
+      EXPECT_TRUE(gtk_widget_get_child_visible(pTab)) << "tab " << i << " scrolled out of sight";
+    }
+  }
+  EXPECT_EQ(GtkMessages(), std::vector<std::string>());
 }
 
 } // namespace

@@ -49,6 +49,7 @@ public:
 class CProxyConnectionFactory : public CConnectionNodeFactory
 {
 public:
+  CProxyConnectionFactory() : CConnectionNodeFactory(nullptr) {}
   VRM::CConnectionProxy* GetConnection() const override { return pProxy; }
   VRM::CConnectionProxy* pProxy = nullptr;
 };
@@ -68,7 +69,7 @@ enum TChain
 class CContext
 {
 public:
-  CContext(TChain nChain, uint32_t nFlags) : m_tProxy(new CVersionProxy), m_tReposFactory(&m_tConnectionFactory)
+  CContext(TChain nChain, uint32_t nFlags) : m_tProxy(new CVersionProxy), m_tReposFactory(&m_tConnectionFactory, nullptr)
   {
     if (nChain != NO_PROXY)
       m_tConnectionFactory.pProxy = m_tProxy.GetObject();
@@ -80,7 +81,6 @@ public:
       m_tReposFactory.SetReposView(new VRO::CReposViewProxy(m_tProxy.GetObject(), tRecord));
     }
     m_pNode.reset(new CReposNode(nChain == NO_FACTORY ? nullptr : &m_tReposFactory));
-    m_tReposFactory.SetReposNode(CNodePtr(m_pNode.get()));
     if (nChain != NO_CONTEXT)
       MainFrame().SetReposContext(CReposNodePtr(m_pNode.get()), false);
   }

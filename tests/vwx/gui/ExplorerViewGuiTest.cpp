@@ -4,6 +4,7 @@
 #include "GuiHarness.h"
 #include "TreeViewFixture.h"
 #include "VWXApplication.h"
+#include "VRMServerInfo.h"
 #include "VWXConnectionNode.h"
 #include "VWXRootNode.h"
 #include "VWXExplorerView.h"
@@ -147,8 +148,12 @@ TEST(ExplorerViewGuiTest, CollapsingAServerLeavesItWithoutChildItemsAndOnlyAtThe
 {
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
-    CConnectionNode tServer(nullptr);
-    CConnectionNode tDeepServer(nullptr);
+    // Rights known, so neither server connects by itself; with none of
+    // the rights that list administration nodes.
+    VRM::CServerInfo info;
+    info.SetConnectionAccess(CConnectionNodeBase::ACCESS_CREATE_REPOSITORY);
+    CConnectionNode tServer(nullptr, info);
+    CConnectionNode tDeepServer(nullptr, info);
     CTreeTestNode root(L"Root");
     CTreeTestNode repos(L"Repos", CNode::STYLE_TREE_LEAF);
     // Loaded once, so that its children are the ones added here.

@@ -481,35 +481,30 @@ TEST(FrameGuiTest, EveryResizePostsOneEventPerPerspective)
   });
 }
 
-class CRecordingFactory : public CConnectionNodeFactory
-{
-public:
-  explicit CRecordingFactory(VRM::CConnectionProxy* pProxy) : m_pProxy(pProxy) {}
-  VRM::CConnectionProxy* GetConnection() const override { return m_pProxy; }
-  void Refresh() override { ++nRefreshes; }
-  int nRefreshes = 0;
-
-private:
-  VRM::CConnectionProxy* m_pProxy;
-};
-
-TEST(FrameGuiTest, RefreshReachesEveryFactoryProxyAndTheRootNode)
+TEST(FrameGuiTest, RefreshReachesEveryServerItsProxyAndTheRootNode)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    // A refreshed registered proxy builds its repository views from the
-    // local connection database.
-    VRW::TObjectInvokeRef<VRM::CConnectionProxy> tProxy(new VRM::CConnectionProxy(VRM::CServerInfo(), true));
-    CRecordingFactory tWithProxy(tProxy.GetObject()), tWithout(nullptr);
     CServerNodeFactory& tServers = wxGetApp().GetServerNodeFactory();
-    tServers.SetConnectionNode(1, new CConnectionNode(&tWithProxy));
-    tServers.SetConnectionNode(2, new CConnectionNode(&tWithout));
+    std::vector<CConnectionNode*> aNodes;
+    for (uint32_t nID : {1u, 2u})
+    {
+      VRM::CServerInfo info;
+      info.SetServer(L"127.0.0.1");
+      info.SetConnectionID(nID);
+      aNodes.push_back(static_cast<CConnectionNode*>(tServers.GetConnectionNode(info)));
+    }
     CRecordingPerspective tView(0, {});
     wxCommandEvent tF5(wxEVT_MENU, 20265);
     MainFrame().GetEventHandler()->ProcessEvent(tF5);
-    EXPECT_EQ(tWithProxy.nRefreshes, 1);
-    EXPECT_EQ(tWithout.nRefreshes, 1);
-    EXPECT_TRUE(tProxy->AreReposViewsInitialised());
+    // A refreshed registered proxy builds its repository views from the
+    // local connection database; the server's subtree waits for the idle
+    // pass.
+    for (CConnectionNode* pNode : aNodes)
+    {
+      EXPECT_TRUE(pNode->GetConnection()->AreReposViewsInitialised());
+      EXPECT_TRUE(MainFrame().GetRecursiveRefreshNodes().Find(CNodePtr(pNode)));
+    }
     CNode* pRoot = static_cast<CNode*>(tServers.GetRootNode().operator->());
     EXPECT_EQ(tView.aRefreshed, std::vector<CNode*>{pRoot}) << "the root node was marked dirty";
     EXPECT_EQ(tView.aRefreshFlags, std::vector<bool>{true});

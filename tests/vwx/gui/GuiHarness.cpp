@@ -79,7 +79,7 @@ int OnMessageBox(void*, const char* pszText, long nStyle)
 {
   s_tRecord.aMessageBoxes.push_back(pszText);
   s_tRecord.aMessageStyles.push_back(nStyle);
-  return wxID_OK;
+  return s_tRecord.nMessageBoxAnswer;
 }
 
 const char* OnFault(void*, const char* pszStep)

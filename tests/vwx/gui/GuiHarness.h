@@ -36,6 +36,9 @@ struct TProbeRecord
   std::string strAppName;
   std::vector<std::string> aMessageBoxes;
   std::vector<long> aMessageStyles;
+  // What the probe answers a message box with; a negative answer lets the
+  // box be shown.
+  int nMessageBoxAnswer = 5100;
   // Step name to the text its fault throws.
   std::map<std::string, std::string> mapFaults;
   // Loop ticks to let pass before ending the loop; -1 never ends it.

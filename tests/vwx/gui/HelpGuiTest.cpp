@@ -15,6 +15,7 @@
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
 #include "VWXFrameBase.h"
+#include "VWXGettingStartedWSNode.h"
 #include "VWXNode.h"
 #include "VWXOptionsPropSheet.h"
 
@@ -417,7 +418,7 @@ TEST_F(HelpTest, GettingStartedOpensAFrameOnlyForANodeWithAPage)
     Command(nCommand);
     EXPECT_TRUE(OpenFloatingFrames().empty()) << nCommand;
   }
-  EXPECT_FALSE(CFrame::CanLaunchGettingStarted(tFactory.GetGettingStartedWSNode()));
+  EXPECT_FALSE(CFrame::CanLaunchGettingStarted(CNodePtr(tFactory.GetGettingStartedWSNode())));
 
   CGettingStartedPage tPage;
   ASSERT_TRUE(CFrame::CanLaunchGettingStarted(CNodePtr(&tPage)));

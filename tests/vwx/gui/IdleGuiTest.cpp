@@ -14,6 +14,9 @@
 #include "VRMConnectionImpl.h"
 #include "VRMServerDisconnected.h"
 #include "VROFile.h"
+#include "VROReposViewProxy.h"
+#include "VRMServerInfo.h"
+#include "VDBUserReposRecord.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspaceNotInitialised.h"
 #include "VWXImageFactory.h"
@@ -416,16 +419,24 @@ protected:
   void SetUp() override
   {
     IdleTest::SetUp();
-    m_pConnectionFactory = std::make_unique<VWX::CConnectionNodeFactory>();
-    VWX::CReposNodeFactory* pRepos = new VWX::CReposNodeFactory(m_pConnectionFactory.get());
-    m_pConnectionFactory->SetReposFactory(7, pRepos);
+    VRM::CServerInfo info;
+    info.SetServer(L"127.0.0.1");
+    info.SetConnectionID(3);
+    VWX::CConnectionNode* pServer =
+      static_cast<VWX::CConnectionNode*>(App().GetServerNodeFactory().GetConnectionNode(info));
+    VDB::TUserReposRecord tRecord;
+    tRecord.ReposID = 7;
+    tRecord.ReposName = L"repos";
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(pServer->GetConnection(), tRecord));
+    pServer->GetConnectionFactory()->GetReposNode(m_tView.GetObject());
+    VWX::CReposNodeFactory* pRepos = nullptr;
+    ASSERT_TRUE(pServer->GetConnectionFactory()->GetReposFactories().GetAt(7, pRepos));
     m_pOther = new CFakeWorkspace(L"/other");
     m_pWorkspace = new CFakeWorkspace(L"/ws");
     m_pOtherFactory = new CRecordingMappingFactory(pRepos, m_pOther);
     m_pFactory = new CRecordingMappingFactory(pRepos, m_pWorkspace);
     pRepos->SetMappingFactory(1, m_pOtherFactory);
     pRepos->SetMappingFactory(2, m_pFactory);
-    App().GetServerNodeFactory().SetConnectionNode(3, new VWX::CConnectionNode(m_pConnectionFactory.get()));
     m_nTraceMask = VCM::CDebugTrace::GetTraceMask();
     VCM::CDebugTrace::SetTraceMask(4);
     m_pTrace = std::make_unique<TEST::CTraceRecorder>();
@@ -435,11 +446,11 @@ protected:
     m_pTrace.reset();
     VCM::CDebugTrace::SetTraceMask(m_nTraceMask);
     App().GetServerNodeFactory().Empty();
-    m_pConnectionFactory.reset();
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
     IdleTest::TearDown();
   }
 
-  std::unique_ptr<VWX::CConnectionNodeFactory> m_pConnectionFactory;
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tView;
   CFakeWorkspace* m_pOther = nullptr;
   CFakeWorkspace* m_pWorkspace = nullptr;
   CRecordingMappingFactory* m_pOtherFactory = nullptr;

@@ -5,7 +5,7 @@
 // to a file holds one line per repository row.
 
 #include "GuiHarness.h"
-#include "LocalServerFixture.h"
+#include "LocalServer.h"
 #include "ReposListTestNode.h"
 #include "TempDir.h"
 #include "VRMConnectionImpl.h"
@@ -73,7 +73,7 @@ TEST(ListViewServerGuiTest, RepositoriesAnotherClientAddsAndDeletesComeAndGoInTh
   CLocalServer tServer;
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(LocalRegistration(tServer.Port(), L"ann"), false));
     ASSERT_TRUE(proxy->Connect());
     CReposListTestNode node(proxy.GetObject());
     wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, "repositories", wxDefaultPosition, wxSize(500, 400));
@@ -93,7 +93,7 @@ TEST(ListViewServerGuiTest, RepositoriesAnotherClientAddsAndDeletesComeAndGoInTh
     pView->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 
-    TProxyRef other(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
+    TProxyRef other(new VRM::CConnectionProxy(LocalRegistration(tServer.Port(), L"ann"), false));
     ASSERT_TRUE(other->Connect());
     TConnection connection = other->GetConnectionOnline();
     ASSERT_TRUE(connection.IsOk());

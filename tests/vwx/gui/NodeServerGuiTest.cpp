@@ -5,8 +5,8 @@
 // connection that closes before the reply tells the node that none comes.
 
 #include "GuiHarness.h"
-#include "LocalServerFixture.h"
 #include "ReposListTestNode.h"
+#include "LocalServer.h"
 #include "VRMConnectionImpl.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
@@ -31,11 +31,15 @@ using TEST::CReposListTestNode;
 using TEST::NodeNames;
 using TEST::CLocalServer;
 using TEST::IdleUntil;
-using TEST::LocalRegistration;
 using TEST::RunInFullClient;
 
 typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
 typedef VRW::TObjectInvokeRef<VRM::CConnection> TConnection;
+
+VRM::CServerInfo Registration(uint16_t nPort)
+{
+  return TEST::LocalRegistration(nPort, L"ann");
+}
 
 VRM::CConnectionImpl& Impl(const TConnection& connection)
 {
@@ -48,7 +52,7 @@ TEST(NodeServerGuiTest, ARepositoryAnotherClientAddsReachesTheSinkAndTheList)
   CLocalServer tServer;
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
     ASSERT_TRUE(proxy->Connect());
     CReposListTestNode node(proxy.GetObject());
     ASSERT_TRUE(IdleUntil([&] {
@@ -57,7 +61,7 @@ TEST(NodeServerGuiTest, ARepositoryAnotherClientAddsReachesTheSinkAndTheList)
     }));
     node.RegisterNotificationSink(proxy.GetObject(), 1, 0x1 | 0x4, 0);
 
-    TProxyRef other(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
+    TProxyRef other(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
     ASSERT_TRUE(other->Connect());
     TConnection connection = other->GetConnectionOnline();
     ASSERT_TRUE(connection.IsOk());
@@ -81,7 +85,7 @@ TEST(NodeServerGuiTest, AWaitingNodeGetsTheReplyOfItsCall)
   CLocalServer tServer;
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
     ASSERT_TRUE(proxy->Connect());
     TConnection connection = proxy->GetConnectionOnline();
     ASSERT_TRUE(connection.IsOk());
@@ -102,10 +106,10 @@ TEST(NodeServerGuiTest, AConnectionClosedBeforeTheReplyFailsTheWait)
                                 "send 0 1 u8:0 bin:000102030405060708090a0b0c0d0e0f\n"
                                 "wait-for 10\nsend 0 2 u8:0\nsend 0 14\nwait-for 4\nsleep 200\nclose\n";
   TEST::CGuiHome tHome;
-  CLocalServer tServer(strScript);
+  CLocalServer tServer({}, "ann", strScript);
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(LocalRegistration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
     ASSERT_TRUE(proxy->Connect());
     TConnection connection = proxy->GetConnectionOnline();
     ASSERT_TRUE(connection.IsOk());

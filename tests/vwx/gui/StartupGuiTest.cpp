@@ -8,6 +8,7 @@
 #include "VWXFrame.h"
 #include "kolvex-ui.h"
 
+#include <wx/app.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/stream.h>
@@ -37,6 +38,16 @@ std::string ModeOf(const std::string& strPath)
   return szMode;
 }
 
+// These tests are of a start: CTest runs each in a process of its own. Run
+// one after another in one process, a test that finds the application of an
+// earlier one still up says so rather than measuring that start.
+const char NEEDS_ITS_OWN_PROCESS[] = "needs a process of its own: an earlier test left the application up";
+
+bool AnApplicationIsUp()
+{
+  return wxTheApp != nullptr;
+}
+
 std::string ReadEntry(wxFileSystem& tFileSystem, const wxString& strName)
 {
   std::unique_ptr<wxFSFile> pFile(tFileSystem.OpenFile(strName));
@@ -52,6 +63,8 @@ std::string ReadEntry(wxFileSystem& tFileSystem, const wxString& strName)
 
 TEST(StartupGuiTest, HostedStartRunsOnInitOnceInMode2WithTheFrameHidden)
 {
+  if (AnApplicationIsUp())
+    GTEST_SKIP() << NEEDS_ITS_OWN_PROCESS;
   TEST::CGuiHome tHome(2);
   CProbe tProbe;
   TEST::CTraceRecorder tTrace;
@@ -76,6 +89,8 @@ TEST(StartupGuiTest, HostedStartRunsOnInitOnceInMode2WithTheFrameHidden)
 
 TEST(StartupGuiTest, ResourceArchiveOfTheThemeIsOpenByBareNames)
 {
+  if (AnApplicationIsUp())
+    GTEST_SKIP() << NEEDS_ITS_OWN_PROCESS;
   TEST::CGuiHome tHome(0, 2);
   ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
   const wxString strArchive = wxGetApp().GetResourceArchivePath();
@@ -88,6 +103,8 @@ TEST(StartupGuiTest, ResourceArchiveOfTheThemeIsOpenByBareNames)
 
 TEST(StartupGuiTest, FailureInFrameConstructionFailsTheStartAndTheNextCallRetries)
 {
+  if (AnApplicationIsUp())
+    GTEST_SKIP() << NEEDS_ITS_OWN_PROCESS;
   TEST::CGuiHome tHome;
   CProbe tProbe;
   CProbe::Record().mapFaults["frame"] = "no frame today";
@@ -107,6 +124,8 @@ TEST(StartupGuiTest, FailureInFrameConstructionFailsTheStartAndTheNextCallRetrie
 
 TEST(StartupGuiTest, UnusableAppDataDirFailsTheStartUntilHomeIsFixed)
 {
+  if (AnApplicationIsUp())
+    GTEST_SKIP() << NEEDS_ITS_OWN_PROCESS;
   TEST::CGuiHome tHome;
   const std::string strFile = tHome.GetPath() + "/not-a-dir";
   std::ofstream(strFile) << "x";
@@ -127,6 +146,8 @@ TEST(StartupGuiTest, UnusableAppDataDirFailsTheStartUntilHomeIsFixed)
 
 TEST(StartupGuiTest, UnwritableAppDataDirIsRefused)
 {
+  if (AnApplicationIsUp())
+    GTEST_SKIP() << NEEDS_ITS_OWN_PROCESS;
   if (::geteuid() == 0)
     GTEST_SKIP() << "access() grants root everything";
   TEST::CGuiHome tHome;
@@ -168,6 +189,8 @@ void ShootTheFrame()
 
 TEST(StartupGuiTest, FullClientShowsTheFrameAndGoesOnAfterARepositoryFailure)
 {
+  if (AnApplicationIsUp())
+    GTEST_SKIP() << NEEDS_ITS_OWN_PROCESS;
   TEST::CGuiHome tHome;
   CProbe tProbe;
   CProbe::Record().mapFaults["repos"] = "server gone";
@@ -185,6 +208,25 @@ TEST(StartupGuiTest, FullClientShowsTheFrameAndGoesOnAfterARepositoryFailure)
   EXPECT_EQ(s_aLoggedErrors, std::vector<std::string>{"Exception during repository initialisation: server gone"});
   EXPECT_FALSE(s_strFullClientShot.empty());
   EXPECT_EQ(wxTheApp, nullptr) << "cleaned up after the run";
+}
+
+// A host that calls in after the run has ended and cleaned up gets a new
+// application, never a success over one that is gone.
+TEST(StartupGuiTest, AHostedCallAfterTheRunHasEndedStartsAgain)
+{
+  if (AnApplicationIsUp())
+    GTEST_SKIP() << NEEDS_ITS_OWN_PROCESS;
+  TEST::CGuiHome tHome;
+  CProbe tProbe;
+  CProbe::Record().nTicksLeft = 1;
+  EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
+  ASSERT_EQ(wxTheApp, nullptr);
+
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  ASSERT_NE(wxTheApp, nullptr);
+  EXPECT_EQ(CProbe::Record().nInitialised, 2);
+  EXPECT_EQ(CProbe::Record().tState.nMode, 2);
+  EXPECT_NE(wxGetApp().GetFrame(), nullptr);
 }
 
 TEST(StartupGuiTest, ExceptionFromAnEventHandlerIsDroppedAndTheLoopGoesOn)

@@ -1,0 +1,91 @@
+#include "VWXConnectionNode.h"
+
+#include "VWXApplication.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXEventLogNode.h"
+#include "VWXFrame.h"
+#include "VWXGroupsNode.h"
+#include "VWXIssueAdminNode.h"
+#include "VWXMIMEAdminNode.h"
+#include "VWXPluginsNode.h"
+#include "VWXPolicySetsNode.h"
+#include "VWXReposNode.h"
+#include "VWXScriptsNode.h"
+#include "VWXUsersNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+CConnectionNode::CConnectionNode(CConnectionNodeFactory* pFactory, const VRM::CServerInfo& info)
+  : CConnectionNodeBase(NODE_TYPE_CONNECTION, pFactory),
+    m_tProxy(VRW::TObjectInvokeRef<VRM::CConnectionProxy>(new VRM::CConnectionProxy(info, true)))
+{
+  CApplication* pApp = CApplication::GetInstance();
+  m_tProxy->SetMessageFrame(pApp != nullptr ? pApp->GetFrame() : nullptr);
+}
+
+CConnectionNode::~CConnectionNode()
+{
+  if (!m_tProxy.IsOk())
+    return;
+  try
+  {
+    // The main window may be gone by now: its messages go nowhere then.
+    m_tProxy->SetMessageFrame(CFrame::GetMainFrame());
+    m_tProxy->DoClosedown();
+  }
+  catch (...)
+  {
+  }
+  try
+  {
+    m_tProxy = VRW::TObjectInvokeRef<VRM::CConnectionProxy>();
+  }
+  catch (...)
+  {
+  }
+}
+
+bool CConnectionNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
+{
+  CConnectionNodeBase::DoRefreshEx(aChildren);
+  VRM::CConnectionProxy* pProxy = GetConnection();
+  if (pProxy == nullptr)
+    return true;
+  CConnectionNodeFactory* pFactory = GetConnectionFactory();
+  VRO::CReposViewProxy* pView = nullptr;
+  unsigned int nPosition = 0;
+  for (bool b = pProxy->GetFirstRepos(pView, nPosition); b; b = pProxy->GetNextRepos(pView, nPosition))
+  {
+    CReposNodePtr repos = pFactory->GetReposNode(pView);
+    if (static_cast<CReposNode*>(repos) != nullptr)
+      aChildren.Add(CNodePtr(repos));
+  }
+  AppendAdministration(aChildren, pProxy->GetConnectionAccess());
+  return true;
+}
+
+void CConnectionNode::AppendAdministration(VCM::CArray<CNodePtr>& aChildren, unsigned int nAccess)
+{
+  CConnectionNodeFactory* pFactory = GetConnectionFactory();
+  if ((nAccess & ACCESS_USERS) != 0)
+  {
+    aChildren.Add(CNodePtr(pFactory->GetUsersNode()));
+    aChildren.Add(CNodePtr(pFactory->GetGroupsNode()));
+  }
+  if ((nAccess & ACCESS_POLICIES) != 0)
+    aChildren.Add(CNodePtr(pFactory->GetPolicySetsNode()));
+  if ((nAccess & ACCESS_FILE_TYPES) != 0)
+    aChildren.Add(CNodePtr(pFactory->GetMIMEAdminNode()));
+  if ((nAccess & ACCESS_EVENTS) != 0)
+    aChildren.Add(CNodePtr(pFactory->GetEventLogNode()));
+  if ((nAccess & ACCESS_PLUGINS) != 0)
+    aChildren.Add(CNodePtr(pFactory->GetPluginsNode()));
+  if ((nAccess & ACCESS_SCRIPTS) != 0)
+    aChildren.Add(CNodePtr(pFactory->GetScriptsNode()));
+  if ((nAccess & ACCESS_ISSUES) != 0)
+    aChildren.Add(CNodePtr(pFactory->GetIssueAdminNode()));
+}
+
+} // namespace VWX
+} // namespace KOLVEX

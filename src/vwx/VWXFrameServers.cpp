@@ -1,0 +1,92 @@
+// The frame's part in registering servers and in the repository context.
+
+#include "VWXFrame.h"
+
+#include "VRMServerInfo.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNode.h"
+#include "VWXFrameDefs.h"
+#include "VWXReposNode.h"
+#include "VWXRootNode.h"
+#include "VWXServerNodeFactory.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+CFrame::TRegistrationWizard& RegistrationWizard()
+{
+  static CFrame::TRegistrationWizard s_fnWizard;
+  return s_fnWizard;
+}
+
+} // namespace
+
+void CFrame::SetRegistrationWizard(TRegistrationWizard fnWizard)
+{
+  RegistrationWizard() = std::move(fnWizard);
+}
+
+bool CFrame::HasRegistrationWizard()
+{
+  return static_cast<bool>(RegistrationWizard());
+}
+
+bool CFrame::RunRegistrationWizard(wxWindow* pParent, VRM::CServerInfo& info)
+{
+  // A copy: the wizard may replace itself while it runs.
+  TRegistrationWizard fnWizard = RegistrationWizard();
+  if (!fnWizard)
+    return false;
+  CApplication* pApp = CApplication::GetInstance();
+  if (pParent == nullptr && pApp != nullptr)
+    pParent = pApp->GetVisibleFrame();
+  return fnWizard(pParent, info);
+}
+
+void CFrame::RegisterServer(wxWindow* pParent)
+{
+  VRM::CServerInfo info;
+  if (!RunRegistrationWizard(pParent, info))
+    return;
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp == nullptr)
+    return;
+  CServerNodeFactory& tServers = pApp->GetServerNodeFactory();
+  tServers.GetRootNode()->Refresh(1, true, false);
+  CConnectionNodePtr node = tServers.GetConnectionNode(info);
+  if (static_cast<CConnectionNode*>(node) == nullptr)
+    return;
+  node->Connect();
+  node->Refresh(0, true, true);
+}
+
+void CFrame::SetReposContext(CReposNodePtr repos, bool)
+{
+  m_tReposContext = repos;
+  CReposNode* pRepos = static_cast<CReposNode*>(repos);
+  if (pRepos == nullptr)
+  {
+    SetTitle(FrameDefs::FRAME_TITLE);
+    return;
+  }
+  VCM::CString strTitle;
+  strTitle.DoFormatUnicode(L"%s - %s", pRepos->GetTitle().wc_str(), FrameDefs::FRAME_TITLE);
+  SetTitle(strTitle);
+}
+
+void CFrame::CreateProjectsPerspective(CReposNodePtr repos)
+{
+  CReposNode* pRepos = static_cast<CReposNode*>(repos);
+  m_aCreatedPerspectives.push_back("projects " + (pRepos != nullptr ? pRepos->GetName().ToUTF8String() : std::string()));
+}
+
+void CFrame::CreateStreamsPerspective(CReposNodePtr repos)
+{
+  CReposNode* pRepos = static_cast<CReposNode*>(repos);
+  m_aCreatedPerspectives.push_back("streams " + (pRepos != nullptr ? pRepos->GetName().ToUTF8String() : std::string()));
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,31 @@
+#pragma once
+// The actions of one issue type's workflow. Kept by the connection node factory per issue type ID.
+
+#include "VROIssueType.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXImageFactory.h"
+#include "VWXNode.h"
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VWX {
+
+class CIssueAdminActionsNode : public CNode
+{
+public:
+  CIssueAdminActionsNode(CConnectionNodeFactory* pFactory, const VRO::TIssueType& type)
+    : CNode(NODE_TYPE_ISSUE_ADMIN_ACTIONS, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"Actions"), STYLE_CAN_OPEN), m_tType(type)
+  {
+  }
+
+  // The factory keeps the node under the type's ID and never updates it.
+  const VRO::TIssueType& GetIssueType() const { return m_tType; }
+  uint32_t GetKey() const { return m_tType.nID; }
+
+private:
+  VRO::TIssueType m_tType;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,31 @@
+#pragma once
+// The form of one issue type, which the form designer edits. Kept by the connection node factory per issue type ID.
+
+#include "VROIssueType.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXImageFactory.h"
+#include "VWXNode.h"
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VWX {
+
+class CIssueAdminFormEditorNode : public CNode
+{
+public:
+  CIssueAdminFormEditorNode(CConnectionNodeFactory* pFactory, const VRO::TIssueType& type)
+    : CNode(NODE_TYPE_ISSUE_ADMIN_FORM_EDITOR, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"Form"), STYLE_CAN_OPEN), m_tType(type)
+  {
+  }
+
+  // The factory keeps the node under the type's ID and never updates it.
+  const VRO::TIssueType& GetIssueType() const { return m_tType; }
+  uint32_t GetKey() const { return m_tType.nID; }
+
+private:
+  VRO::TIssueType m_tType;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

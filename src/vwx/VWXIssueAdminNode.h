@@ -1,0 +1,21 @@
+#pragma once
+// The issue administration of a server; its issue types come with the issue administration.
+
+#include "VWXConnectionNodeFactory.h"
+#include "VWXImageFactory.h"
+#include "VWXNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+class CIssueAdminNode : public CNode
+{
+public:
+  explicit CIssueAdminNode(CConnectionNodeFactory* pFactory)
+    : CNode(NODE_TYPE_ISSUE_ADMIN, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"Issue Types"), STYLE_CAN_OPEN)
+  {
+  }
+};
+
+} // namespace VWX
+} // namespace KOLVEX

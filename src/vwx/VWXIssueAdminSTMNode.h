@@ -1,0 +1,31 @@
+#pragma once
+// The state transitions of one issue type, as a grid of states and actions. Kept by the connection node factory per issue type ID.
+
+#include "VROIssueType.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXImageFactory.h"
+#include "VWXNode.h"
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VWX {
+
+class CIssueAdminSTMNode : public CNode
+{
+public:
+  CIssueAdminSTMNode(CConnectionNodeFactory* pFactory, const VRO::TIssueType& type)
+    : CNode(NODE_TYPE_ISSUE_ADMIN_STM, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"State Transitions"), STYLE_CAN_OPEN), m_tType(type)
+  {
+  }
+
+  // The factory keeps the node under the type's ID and never updates it.
+  const VRO::TIssueType& GetIssueType() const { return m_tType; }
+  uint32_t GetKey() const { return m_tType.nID; }
+
+private:
+  VRO::TIssueType m_tType;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,31 @@
+#pragma once
+// The states of one issue type's workflow. Kept by the connection node factory per issue type ID.
+
+#include "VROIssueType.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXImageFactory.h"
+#include "VWXNode.h"
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VWX {
+
+class CIssueAdminStatesNode : public CNode
+{
+public:
+  CIssueAdminStatesNode(CConnectionNodeFactory* pFactory, const VRO::TIssueType& type)
+    : CNode(NODE_TYPE_ISSUE_ADMIN_STATES, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"States"), STYLE_CAN_OPEN), m_tType(type)
+  {
+  }
+
+  // The factory keeps the node under the type's ID and never updates it.
+  const VRO::TIssueType& GetIssueType() const { return m_tType; }
+  uint32_t GetKey() const { return m_tType.nID; }
+
+private:
+  VRO::TIssueType m_tType;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

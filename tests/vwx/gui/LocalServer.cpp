@@ -1,0 +1,62 @@
+#include "LocalServer.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace KOLVEX {
+namespace TEST {
+
+CLocalServer::CLocalServer(const std::vector<std::string>& aExtra, const std::string& strUser,
+                           const std::string& strScript, bool bSeedDemo)
+{
+  std::vector<std::string> args{"--data", m_tDir.GetPath() + "/data", "--port", "0", "--add-user", strUser,
+                                "--log",  m_tDir.GetPath() + "/frames.log"};
+  if (bSeedDemo)
+    args.push_back("--seed-demo");
+  args.insert(args.end(), aExtra.begin(), aExtra.end());
+  if (!strScript.empty())
+  {
+    const std::string strPath = m_tDir.GetPath() + "/script.txt";
+    std::ofstream(strPath) << strScript;
+    args.insert(args.end(), {"--script", strPath});
+  }
+  m_pServer = std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n");
+}
+
+std::string CLocalServer::Log() const
+{
+  std::ifstream tFile(m_tDir.GetPath() + "/frames.log");
+  std::ostringstream tText;
+  tText << tFile.rdbuf();
+  return tText.str();
+}
+
+VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword)
+{
+  VRM::CServerInfo info;
+  info.SetServer(L"127.0.0.1");
+  info.SetPort(nPort);
+  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
+  info.SetUser(pszUser);
+  info.SetPassword(pszPassword);
+  info.SetClient(L"workstation");
+  return info;
+}
+
+bool IdleUntil(const std::function<bool()>& fnDone, int nMilliseconds)
+{
+  for (int i = 0; i < nMilliseconds / 5 && !fnDone(); ++i)
+  {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(5);
+  }
+  return fnDone();
+}
+
+} // namespace TEST
+} // namespace KOLVEX

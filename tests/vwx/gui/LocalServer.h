@@ -1,0 +1,46 @@
+#pragma once
+// The local server of the window tests that talk to one: started on a free
+// port of 127.0.0.1 in a fresh data directory with the demo repository and
+// one user whose password is "secret", its frame log kept; and idle passes
+// of the client until a condition holds.
+
+#include "TempDir.h"
+#include "VRMServerInfo.h"
+#include "../../server/ServerProcess.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+class CLocalServer
+{
+public:
+  // Extra flags follow the data directory, the demo seed and the user; a
+  // script, when given, is played instead of the server's own conversation.
+  explicit CLocalServer(const std::vector<std::string>& aExtra = {}, const std::string& strUser = "ann",
+                        const std::string& strScript = std::string(), bool bSeedDemo = true);
+
+  uint16_t Port() const { return m_pServer->Port(); }
+  // The frame log so far: notes, logins, frames.
+  std::string Log() const;
+  bool LogHas(const std::string& strText) const { return Log().find(strText) != std::string::npos; }
+
+private:
+  CTempDir m_tDir;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+};
+
+// A password registration of 127.0.0.1 for the user.
+VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword = L"secret");
+
+// Idle passes of the application and its windows until the condition holds
+// or some seconds have gone.
+bool IdleUntil(const std::function<bool()>& fnDone, int nMilliseconds = 10000);
+
+} // namespace TEST
+} // namespace KOLVEX
