@@ -68,13 +68,12 @@ private:
 class CReposContext
 {
 public:
-  explicit CReposContext(VRM::CConnectionProxy* pProxy) : m_tReposFactory(nullptr)
+  explicit CReposContext(VRM::CConnectionProxy* pProxy) : m_tReposFactory(nullptr, nullptr)
   {
     VDB::TUserReposRecord tRecord;
     tRecord.ReposID = 1;
     m_tReposFactory.SetReposView(new VRO::CReposViewProxy(pProxy, tRecord));
     m_pNode.reset(new CReposNode(&m_tReposFactory));
-    m_tReposFactory.SetReposNode(CNodePtr(m_pNode.get()));
   }
   CReposNodePtr Node() const { return CReposNodePtr(m_pNode.get()); }
 
