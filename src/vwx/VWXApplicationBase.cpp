@@ -53,6 +53,10 @@ VCM::CString CApplicationBase::GetTempDirPath() const
 
 VCM::CString CApplicationBase::GetTempFilePath(const VCM::CString& strName) const
 {
+  // A copy without a name of its own gets a new one: the directory itself
+  // is no file to write.
+  if (strName.empty())
+    return VCM::CTempFilePath().GetPath();
   return VCM::CTempFilePath(GetTempDirPath(), strName).GetPath();
 }
 

@@ -33,7 +33,8 @@ public:
 
   // Made on first call; "<error>" from a failed creation on, with no retry.
   VCM::CString GetTempDirPath() const;
-  // A path for the name inside the temporary directory; creates no file.
+  // A path for the name inside the temporary directory; an empty name
+  // gives a new name there at each call. Creates no file.
   VCM::CString GetTempFilePath(const VCM::CString& strName) const;
   // Removes the temporary directory and everything in it.
   void OnExitBase();

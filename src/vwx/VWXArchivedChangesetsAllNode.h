@@ -9,9 +9,13 @@
 namespace KOLVEX {
 namespace VWX {
 
+class CReposNodeFactory;
+
 class CArchivedChangesetsAllNode : public CNode
 {
 public:
+  // The repository's "All Changesets" node.
+  explicit CArchivedChangesetsAllNode(CReposNodeFactory* pFactory);
   CArchivedChangesetsAllNode(CNodeFactory* pFactory, const VCM::CString& strName);
 
   void SetFilterString(const VCM::CString& strFilter) { m_strFilter = strFilter; }

@@ -1,7 +1,14 @@
 #include "VWXDiff.h"
 
+#include "VWXApplication.h"
 #include "VWXDiffHeaders.h"
+#include "VWXImageDiffWnd.h"
+#include "VWXImageLoad.h"
 #include "VWXTextDiffWnd.h"
+#include "VFHFileError.h"
+#include "VFHFileWriteStream.h"
+#include "VFHReadStream.h"
+#include "VCMTempFilePath.h"
 
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -14,6 +21,29 @@ namespace {
 const wchar_t SETTINGS_GROUP[] = L"Diff Frame";
 const int ID_SHOW_PREV_CHANGES = 20324;
 const int ID_SHOW_NEXT_CHANGES = 20325;
+const unsigned int COPY_BLOCK = 1024;
+
+// Restores a stream's option bits when a copy ends, however it ends, and
+// hands the stream back at its first byte for the next reader.
+class CRawReading
+{
+public:
+  explicit CRawReading(VFH::CReadStream* pStream) : m_pStream(pStream), m_nBits(pStream->GetOptionBits())
+  {
+    m_pStream->SetOptionBits(VFH::CReadStream::OPT_RAW, 0);
+  }
+  ~CRawReading()
+  {
+    m_pStream->SetOptionBits(m_nBits, ~m_nBits);
+    m_pStream->Finish();
+  }
+  CRawReading(const CRawReading&) = delete;
+  CRawReading& operator=(const CRawReading&) = delete;
+
+private:
+  VFH::CReadStream* m_pStream;
+  unsigned int m_nBits;
+};
 
 } // namespace
 
@@ -54,7 +84,9 @@ void CDiff::Populate(VRM::IConnectionProxyBase* pProxy, VFH::CReadStream* pStrea
 {
   wxImage image1;
   wxImage image2;
-  if (!ImageCheck(pStream1, strPath1, pStream2, strPath2, image1, image2))
+  if (ImageCheck(pStream1, strPath1, pStream2, strPath2, image1, image2))
+    PopulateImage(image1, image2, headers);
+  else
     PopulateText(pProxy, pStream1, strPath1, pStream2, strPath2, type1, type2, headers, nTopLine);
   SetSizer(m_pSizer);
   Layout();
@@ -80,19 +112,97 @@ void CDiff::PopulateText(VRM::IConnectionProxyBase* pProxy, VFH::CReadStream* pS
   m_pSizer->Add(m_pTextDiffWnd, 1, wxEXPAND, 0);
 }
 
-// Images are compared by the image diff window, which this build does not
-// have yet: every pair is text.
-bool CDiff::ImageCheck(VFH::CReadStream* /*pStream1*/, const VCM::CString& /*strPath1*/,
-                       VFH::CReadStream* /*pStream2*/, const VCM::CString& /*strPath2*/, wxImage& /*image1*/,
-                       wxImage& /*image2*/)
+void CDiff::PopulateImage(wxImage& image1, wxImage& image2, const CDiffHeaders& headers)
 {
-  return false;
+  if (m_pImageDiffWnd != nullptr)
+  {
+    m_pSizer->Clear(false);
+    m_pImageDiffWnd->Populate(&image1, &image2, headers);
+  }
+  else
+  {
+    // Whatever the panel held (a text comparison) goes.
+    m_pTextDiffWnd = nullptr;
+    m_pSizer->Clear(true);
+    m_pImageDiffWnd = new CImageDiffWnd(this, &image1, &image2, headers, m_bLargeToolbar);
+  }
+  m_pSizer->Add(m_pImageDiffWnd, 1, wxEXPAND, 0);
+}
+
+// The version loaded first decides: the first one, unless only the second
+// has a path. Once it is a picture the other side is loaded too, and shows
+// nothing when it is not one.
+bool CDiff::ImageCheck(VFH::CReadStream* pStream1, const VCM::CString& strPath1, VFH::CReadStream* pStream2,
+                       const VCM::CString& strPath2, wxImage& image1, wxImage& image2)
+{
+  VCM::CString strName1;
+  VCM::CString strName2;
+  if (!strPath1.empty())
+    strName1 = strPath1;
+  else if (!strPath2.empty())
+    strName2 = strPath2;
+  else
+    CreateTempFile(pStream1, strName1);
+  const bool bFirstIsOne = !strName1.empty();
+  if (LoadImageForView(bFirstIsOne ? strName1 : strName2, bFirstIsOne ? image1 : image2).nResult != IMAGE_LOADED)
+    return false;
+  if (bFirstIsOne)
+  {
+    if (!strPath2.empty())
+      strName2 = strPath2;
+    else
+      CreateTempFile(pStream2, strName2);
+  }
+  else
+    CreateTempFile(pStream1, strName1);
+  const VCM::CString& strOther = bFirstIsOne ? strName2 : strName1;
+  wxImage& other = bFirstIsOne ? image2 : image1;
+  const TImageLoadResult result = LoadImageForView(strOther, other);
+  if (result.nResult == IMAGE_TOO_LARGE)
+    WarnImageTooLarge(strOther, result);
+  if (result.nResult != IMAGE_LOADED)
+    other = wxNullImage;
+  return true;
+}
+
+// The stored bytes, never a conversion of them: a picture handed over with
+// a text encoding in its record must reach the decoder intact.
+void CDiff::CreateTempFile(VFH::CReadStream* pStream, VCM::CString& strPath)
+{
+  CApplication* pApp = CApplication::GetInstance();
+  strPath = pApp != nullptr ? pApp->GetTempFilePath(VCM::CString()) : VCM::CString(VCM::CTempFilePath().GetPath());
+  if (pStream == nullptr)
+    return;
+  VFH::CFileWriteStream file;
+  if (!file.Open(strPath, VFH::CFileWriteStream::OPEN_COPY | VFH::CFileWriteStream::OPEN_NEW, 0600))
+  {
+    strPath.clear();
+    return;
+  }
+  file.SetEncoding(VFH::encBinary, VFH::encBinary);
+  CRawReading tRaw(pStream);
+  try
+  {
+    char aBuffer[COPY_BLOCK];
+    unsigned int nRead = 0;
+    while ((nRead = pStream->Read(aBuffer, COPY_BLOCK, false)) != 0)
+      file.Write(aBuffer, nRead);
+    file.Close();
+  }
+  catch (const VFH::EFileError&)
+  {
+    // A partial copy would decode as a damaged picture, or not at all.
+    file.Discard();
+    strPath.clear();
+  }
 }
 
 bool CDiff::Show(bool bShow)
 {
   const bool bResult = wxPanel::Show(bShow);
-  if (m_pTextDiffWnd != nullptr)
+  if (m_pImageDiffWnd != nullptr)
+    m_pImageDiffWnd->Show(bShow);
+  else if (m_pTextDiffWnd != nullptr)
     m_pTextDiffWnd->Show(bShow);
   return bResult;
 }

@@ -61,12 +61,17 @@ public:
   void Populate() override {}
 
   CTextDiffWnd* GetTextDiffWnd() const { return m_pTextDiffWnd; }
+  CImageDiffWnd* GetImageDiffWnd() const { return m_pImageDiffWnd; }
   const CDlgConfig& GetSettings() const { return m_dlgConfig; }
 
 private:
   // Whether the versions are shown as images; the two pictures when so.
   bool ImageCheck(VFH::CReadStream* pStream1, const VCM::CString& strPath1, VFH::CReadStream* pStream2,
                   const VCM::CString& strPath2, wxImage& image1, wxImage& image2);
+  // A copy of the stream's stored bytes in a new temporary file; the path
+  // alone for a null stream, an empty one when the copy failed.
+  void CreateTempFile(VFH::CReadStream* pStream, VCM::CString& strPath);
+  void PopulateImage(wxImage& image1, wxImage& image2, const CDiffHeaders& headers);
   void PopulateText(VRM::IConnectionProxyBase* pProxy, VFH::CReadStream* pStream1, const VCM::CString& strPath1,
                     VFH::CReadStream* pStream2, const VCM::CString& strPath2, const VDB::TMIMERecord& type1,
                     const VDB::TMIMERecord& type2, const CDiffHeaders& headers, unsigned int nTopLine);

@@ -15,15 +15,33 @@ public:
   CFactoryMap() {}
   CFactoryMap(const CFactoryMap&) = delete;
   CFactoryMap& operator=(const CFactoryMap&) = delete;
-  ~CFactoryMap()
+  ~CFactoryMap() { DeleteAll(); }
+
+  // Deletes every factory in ascending id and empties the map.
+  void DeleteAll()
   {
-    __POSITION* pPosition = m_map.GetStartPosition();
-    while (pPosition != nullptr)
+    while (m_map.GetCount() > 0)
     {
-      unsigned int nID = 0;
       V* pValue = nullptr;
-      m_map.GetNextAssoc(pPosition, nID, pValue);
+      const unsigned int nID = m_map.GetKeyAt(0);
+      m_map.GetAt(nID, pValue);
+      m_map.RemoveAt(nID);
       delete pValue;
+    }
+  }
+  // Takes out the first entry, in ascending id, that holds the factory,
+  // without deleting it: its caller owns it from then on.
+  void Forget(const V* pValue)
+  {
+    for (int i = 0; i < m_map.GetCount(); ++i)
+    {
+      V* pHeld = nullptr;
+      const unsigned int nID = m_map.GetKeyAt(i);
+      if (m_map.GetAt(nID, pHeld) && pHeld == pValue)
+      {
+        m_map.RemoveAt(nID);
+        return;
+      }
     }
   }
 

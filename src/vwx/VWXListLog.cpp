@@ -162,7 +162,9 @@ void CListLog::DoIdleUpdates()
 }
 
 // Posted also on the GUI thread: a status bar learns the counts when it
-// next handles events, never in the middle of the row being added.
+// next handles events, never in the middle of the row being added. The
+// top-level windows hold dialogs as well (the progress window lives on once
+// made), which only a checked cast may take for what they are not.
 void CListLog::NotifyLogChanges()
 {
   for (wxWindow* pWindow : wxTopLevelWindows)

@@ -9,6 +9,7 @@
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 #include "VWXReposNodePtr.h"
+#include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
 
@@ -31,7 +32,8 @@ public:
   CReposNodeFactory& operator=(const CReposNodeFactory&) = delete;
   ~CReposNodeFactory() override;
 
-  // Forgets the repository node when it is the one; deletes the node.
+  // Takes the node out of its slot and deletes it; the repository node
+  // stays until the factory goes.
   void RemoveNode(CNode* pNode) override;
   CConnectionNodeFactory* GetConnectionFactory() override { return m_pConnectionFactory; }
   // The repository node, made on first use and named after the view's
@@ -40,6 +42,22 @@ public:
   // The repository's view, whose flag word tells which perspective kinds
   // the repository offers; null when there is none.
   VRO::CReposViewProxy* GetReposView() const;
+  // The repository's single nodes, each made on first use and kept.
+  CStreamsNodePtr GetStreamsNode();
+  CMyWorkspacesNodePtr GetMyWorkspacesNode();
+  CStreamHierarchyNodePtr GetStreamHierarchyNode();
+  CIssueViewsNodePtr GetIssueViewsNode();
+  CMIMEAdminNodePtr GetMIMEAdminNode();
+  CReposScriptsNodePtr GetReposScriptsNode();
+  CReportsNodePtr GetReportsNode();
+  CMergePathsNodePtr GetMergePathsNode();
+  CComponentsAdminNodePtr GetComponentsAdminNode();
+  CArchivedChangesetsAllNodePtr GetArchivedChangesetsAllNode();
+
+  // The page an issue type's form opened on last; 0 when none was stored.
+  int GetIssueXRCInitPage(unsigned int nIssueTypeID) const;
+  void SetIssueXRCInitPage(unsigned int nIssueTypeID, int nPage);
+
   // Takes another view object of the repository.
   void SetRepos(VRO::CReposViewProxy* pView);
   void SetReposView(VRO::CReposViewProxy* pView) { SetRepos(pView); }
@@ -54,10 +72,32 @@ public:
   // Takes the factory of a workspace, replacing (and deleting) one under
   // that id.
   void SetMappingFactory(unsigned int nWorkspaceID, CMappingNodeFactory* pFactory);
+  // Forgets a workspace's factory without deleting it: the caller owns it.
+  void RemoveMappingFactory(const CMappingNodeFactory* pFactory) { m_tMappingFactories.Forget(pFactory); }
 
 private:
+  // The single nodes other than the repository node, in the order they are
+  // deleted at teardown.
+  enum ESingle
+  {
+    SINGLE_ISSUE_VIEWS,
+    SINGLE_STREAMS,
+    SINGLE_MY_WORKSPACES,
+    SINGLE_STREAM_HIERARCHY,
+    SINGLE_MIME_ADMIN,
+    SINGLE_REPORTS,
+    SINGLE_MERGE_PATHS,
+    SINGLE_COMPONENTS_ADMIN,
+    SINGLE_REPOS_SCRIPTS,
+    SINGLE_ARCHIVED_CHANGESETS_ALL,
+    SINGLE_COUNT
+  };
+  template <class T> T* GetSingle(ESingle nSlot);
+
   CConnectionNodeFactory* m_pConnectionFactory;
   CReposNode* m_pReposNode;
+  CNode* m_apSingles[SINGLE_COUNT];
+  VCM::CMap<unsigned int, int> m_mapIssueXRCInitPages;
   VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tReposView;
   CFactoryMap<CMappingNodeFactory> m_tMappingFactories;
 };

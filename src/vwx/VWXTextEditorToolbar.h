@@ -3,23 +3,17 @@
 // and update-UI questions go to the control (or to a handler given in its
 // place) although the toolbar is no child of it.
 
-#include <wx/toolbar.h>
+#include "VWXViewToolbar.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 class CTextEditorCtrl;
 
-class CTextEditorToolbar : public wxToolBar
+class CTextEditorToolbar : public CViewToolbar
 {
 public:
   CTextEditorToolbar(wxWindow* pParent, CTextEditorCtrl* pEditor, bool bBig, wxEvtHandler* pHandler);
-
-  bool ProcessEvent(wxEvent& event) override;
-
-private:
-  CTextEditorCtrl* m_pEditor;
-  wxEvtHandler* m_pHandler;
 };
 
 } // namespace VWX

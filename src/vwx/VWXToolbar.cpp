@@ -1,5 +1,6 @@
 #include "VWXToolbar.h"
 
+#include "VWXImageDiffCtrl.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXToolbarClient.h"
 
@@ -17,6 +18,11 @@ CToolbar::CToolbar(wxWindow* pParent, IToolbarClient* pClient, bool bLargeIcons)
 }
 
 CToolbar::CToolbar(wxWindow* pParent, CTextDiffCtrl* pCtrl, bool bLargeIcons)
+  : CToolbar(pParent, static_cast<IToolbarClient*>(pCtrl), bLargeIcons)
+{
+}
+
+CToolbar::CToolbar(wxWindow* pParent, CImageDiffCtrl* pCtrl, bool bLargeIcons)
   : CToolbar(pParent, static_cast<IToolbarClient*>(pCtrl), bLargeIcons)
 {
 }

@@ -8,6 +8,7 @@
 namespace KOLVEX {
 namespace VWX {
 
+class CImageDiffCtrl;
 class CTextDiffCtrl;
 class IToolbarClient;
 
@@ -18,6 +19,8 @@ public:
   CToolbar(wxWindow* pParent, IToolbarClient* pClient, bool bLargeIcons);
   // The text diff window's: the control's tools and commands.
   CToolbar(wxWindow* pParent, CTextDiffCtrl* pCtrl, bool bLargeIcons);
+  // The image diff window's: the two zoom tools.
+  CToolbar(wxWindow* pParent, CImageDiffCtrl* pCtrl, bool bLargeIcons);
   ~CToolbar() override;
 
   // Menu and update-UI events go to the client's handler, whose answer is

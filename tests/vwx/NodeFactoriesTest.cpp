@@ -53,7 +53,7 @@ TEST(NodeFactories, TheServerFactoryMakesAFreshSingletonAfterADeletion)
   EXPECT_EQ(fresh.GetType(), NODE_TYPE_GETTING_STARTED_MERGE);
 }
 
-TEST(NodeFactories, RepositoryAndWorkspaceFactoriesForgetTheirNodes)
+TEST(NodeFactories, RepositoryKeepsItsNodeAndWorkspaceFactoryForgetsItsNodes)
 {
   CConnectionNodeFactory tConnection(nullptr);
   CReposNodeFactory tRepos(&tConnection, nullptr);
@@ -61,7 +61,7 @@ TEST(NodeFactories, RepositoryAndWorkspaceFactoriesForgetTheirNodes)
   EXPECT_EQ(pRepos->GetNodeFactory(), &tRepos);
   const uint32_t nFirst = pRepos->GetNodeID();
   pRepos->Delete();
-  EXPECT_NE(tRepos.GetReposNode()->GetNodeID(), nFirst) << "the deleted node is forgotten: a new one is made";
+  EXPECT_EQ(tRepos.GetReposNode()->GetNodeID(), nFirst) << "the repository node stays until its factory goes";
 
   CMappingNodeFactory tMapping(&tRepos, VRW::CWorkspacePtr());
   VRO::TFile tFile;

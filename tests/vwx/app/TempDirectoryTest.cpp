@@ -132,6 +132,16 @@ TEST_F(TempDirectoryTest, NothingIsMadeBeforeTheFirstRequestAndFilePathsCreateNo
   EXPECT_EQ(Entries(), std::vector<std::string>{"Kolvex-5"});
   // A name with directories cannot point outside.
   EXPECT_EQ(tApp.GetTempFilePath(VCM::CString(L"../../etc/passwd")).utf8_string(), strDir + "/passwd");
+
+  // No name: a new file name in the directory at each call, never the
+  // directory itself.
+  const std::string strNew1 = tApp.GetTempFilePath(VCM::CString()).utf8_string();
+  const std::string strNew2 = tApp.GetTempFilePath(VCM::CString()).utf8_string();
+  EXPECT_EQ(fs::path(strNew1).parent_path().string(), strDir);
+  EXPECT_EQ(fs::path(strNew2).parent_path().string(), strDir);
+  EXPECT_NE(strNew1, strNew2);
+  EXPECT_NE(strNew1, strDir);
+  EXPECT_FALSE(fs::exists(strNew1));
 }
 
 // The core's temporary names go into the application's directory, made

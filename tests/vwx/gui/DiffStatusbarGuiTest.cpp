@@ -2,14 +2,18 @@
 // log counts with their icons, and an icon's click from a floating frame.
 
 #include "ControlsFixture.h"
+#include "VWXApplication.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
+#include "VWXListLog.h"
 #include "VWXLogStatusEvent.h"
 #include "VWXProgressChangeEvent.h"
 
 #include <wx/frame.h>
 #include <wx/gauge.h>
+
+#include <string>
 
 namespace KOLVEX {
 namespace {
@@ -174,6 +178,23 @@ TEST_F(DiffStatusbarTest, AnIconOfAFloatingFramesBarShowsTheMainFramesLog)
   tUp.SetEventObject(pBar->GetLogIcon(1));
   pBar->GetLogIcon(1)->GetEventHandler()->ProcessEvent(tUp);
   EXPECT_TRUE(pMain->IsLogWanted());
+  pFloating->Close(true);
+}
+
+// The counts reach every frame's bar and pass over the dialogs among the
+// top-level windows, such as the progress window that lives on once made.
+TEST_F(DiffStatusbarTest, ANewFloatingFrameLearnsTheLogCountsPastTheProgressWindow)
+{
+  VWX::CFrame* pMain = VWX::CFrame::GetMainFrame();
+  ASSERT_NE(pMain->GetListLog(), nullptr);
+  ASSERT_NE(VWX::CApplication::GetInstance()->GetProgressWindow(), nullptr);
+  pMain->GetListLog()->LogWarning(L"a warning before the frame");
+  VWX::CFloatingFrame* pFloating = new VWX::CFloatingFrame(false);
+  wxTheApp->ProcessPendingEvents();
+  CDiffStatusbar* pBar = pFloating->GetDiffStatusBar();
+  EXPECT_TRUE(Shown(pBar->GetLogIcon(1)));
+  EXPECT_EQ(std::string(pBar->GetStatusText(8).utf8_str()),
+            std::to_string(pMain->GetListLog()->GetWarningCount()));
   pFloating->Close(true);
 }
 

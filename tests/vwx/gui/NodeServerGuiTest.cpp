@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,10 +80,41 @@ TEST(NodeServerGuiTest, ARepositoryAnotherClientAddsReachesTheSinkAndTheList)
   });
 }
 
-TEST(NodeServerGuiTest, AWaitingNodeGetsTheReplyOfItsCall)
+// A node waiting for the reply of an asynchronous call, over a server that
+// answers it or one whose script logs the client in, takes the call and
+// closes without an answer.
+struct TWaitCase
 {
+  const char* pszName;
+  const char* pszScript;
+  const char* pszBefore;
+  const char* pszAfter;
+  bool bStillOnline;
+};
+
+const TWaitCase atWaitCases[] = {
+  {"AWaitingNodeGetsTheReplyOfItsCall", "", "done ", " status 0", true},
+  {"AConnectionClosedBeforeTheReplyFailsTheWait",
+   "wait-for 7\nsend-details\nwait-for 9\n"
+   "send 0 1 u8:0 bin:000102030405060708090a0b0c0d0e0f\n"
+   "wait-for 10\nsend 0 2 u8:0\nsend 0 14\nwait-for 4\nsleep 200\nclose\n",
+   "failed ", "", false},
+};
+
+void PrintTo(const TWaitCase& tCase, std::ostream* pOut)
+{
+  *pOut << tCase.pszName;
+}
+
+class NodeServerWait : public ::testing::TestWithParam<TWaitCase>
+{
+};
+
+TEST_P(NodeServerWait, TheNodeLearnsHowItsCallEnded)
+{
+  const TWaitCase& tCase = GetParam();
   TEST::CGuiHome tHome;
-  CLocalServer tServer;
+  CLocalServer tServer({}, "ann", tCase.pszScript);
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
     TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
@@ -93,33 +125,16 @@ TEST(NodeServerGuiTest, AWaitingNodeGetsTheReplyOfItsCall)
     const uint32_t nCall = Impl(connection).BeginAsyncCreateReposView(1, L"demo");
     node.RegisterWaitingForAsyncMethodCall(proxy.GetObject(), nCall);
     ASSERT_TRUE(IdleUntil([&] { return !node.aReplies.empty(); }));
-    EXPECT_EQ(node.aReplies, std::vector<std::string>{"done " + std::to_string(nCall) + " status 0"});
-    proxy->GoOffline();
+    EXPECT_EQ(node.aReplies, std::vector<std::string>{tCase.pszBefore + std::to_string(nCall) + tCase.pszAfter});
+    if (tCase.bStillOnline)
+      proxy->GoOffline();
   });
 }
 
-// The script logs the client in, takes the call and closes without an
-// answer.
-TEST(NodeServerGuiTest, AConnectionClosedBeforeTheReplyFailsTheWait)
-{
-  const std::string strScript = "wait-for 7\nsend-details\nwait-for 9\n"
-                                "send 0 1 u8:0 bin:000102030405060708090a0b0c0d0e0f\n"
-                                "wait-for 10\nsend 0 2 u8:0\nsend 0 14\nwait-for 4\nsleep 200\nclose\n";
-  TEST::CGuiHome tHome;
-  CLocalServer tServer({}, "ann", strScript);
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
-    ASSERT_TRUE(proxy->Connect());
-    TConnection connection = proxy->GetConnectionOnline();
-    ASSERT_TRUE(connection.IsOk());
-    CReposListTestNode node(proxy.GetObject());
-    const uint32_t nCall = Impl(connection).BeginAsyncCreateReposView(1, L"demo");
-    node.RegisterWaitingForAsyncMethodCall(proxy.GetObject(), nCall);
-    ASSERT_TRUE(IdleUntil([&] { return !node.aReplies.empty(); }));
-    EXPECT_EQ(node.aReplies, std::vector<std::string>{"failed " + std::to_string(nCall)});
-  });
-}
+INSTANTIATE_TEST_SUITE_P(Replies, NodeServerWait, ::testing::ValuesIn(atWaitCases),
+                         [](const ::testing::TestParamInfo<TWaitCase>& tInfo) {
+                           return std::string(tInfo.param.pszName);
+                         });
 
 } // namespace
 } // namespace KOLVEX

@@ -658,6 +658,10 @@ TEST(ExplorerServerGuiTest, TheExplorerShowsTheServerAndExpandingItConnectsAndLi
     pView->CollapseServerNode(CConnectionNodePtr(pNode));
     EXPECT_EQ(pView->GetChildrenCount(server, true), 0u);
     EXPECT_FALSE(pView->FindItem(static_cast<CNode*>(pNode->GetChildren()[0])).IsOk()) << "no map entries";
+    EXPECT_EQ(pView->GetMappedCount(), 2) << "the root's and the server's entries alone";
+    pView->Refresh(CNodePtr(pNode), false);
+    EXPECT_TRUE(IdleUntil([&] { return ItemTexts(*pView, server) == std::vector<std::string>{"demo", "extra"}; }))
+      << "a later refresh of the server's node: " << ::testing::PrintToString(ItemTexts(*pView, server));
     pView->SetItemHasChildren(server, true);
     pView->Expand(server);
     EXPECT_TRUE(IdleUntil([&] { return ItemTexts(*pView, server) == std::vector<std::string>{"demo", "extra"}; }))

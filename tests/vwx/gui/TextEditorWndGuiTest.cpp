@@ -5,6 +5,7 @@
 
 #include "StreamBytes.h"
 #include "TextEditorFixture.h"
+#include "ToolbarClick.h"
 #include "VDBMIMERecord.h"
 #include "VWXFindDlg.h"
 #include "VWXTextEditorCtrl.h"
@@ -15,7 +16,6 @@
 #include <wx/fdrepdlg.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/uiaction.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,9 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-
-// Last: the toolkit's own headers after those of wxWidgets.
-#include <gtk/gtk.h>
 
 namespace KOLVEX {
 namespace {
@@ -35,21 +32,6 @@ using VWX::CTextEditorWnd;
 
 const std::vector<std::string> YES_NO = {"btnYes", "btnNo"};
 const std::vector<std::string> YES_NO_CANCEL = {"btnYes", "btnNo", "btnCancel"};
-
-// The toolkit wraps the toolbar widget in others of its own.
-GtkWidget* FindGtkToolbar(GtkWidget* pWidget)
-{
-  if (pWidget == nullptr || GTK_IS_TOOLBAR(pWidget))
-    return pWidget;
-  if (!GTK_IS_CONTAINER(pWidget))
-    return nullptr;
-  GList* pChildren = gtk_container_get_children(GTK_CONTAINER(pWidget));
-  GtkWidget* pFound = nullptr;
-  for (GList* pChild = pChildren; pChild != nullptr && pFound == nullptr; pChild = pChild->next)
-    pFound = FindGtkToolbar(static_cast<GtkWidget*>(pChild->data));
-  g_list_free(pChildren);
-  return pFound;
-}
 
 // Records the close events that reach the window and lets them go on.
 class CCloseSpy : public wxEvtHandler
@@ -179,24 +161,8 @@ TEST_F(TextEditorWndTest, ClickingFindOnABigToolbarOpensTheControlsDialog)
       pToolBar = pFound;
   ASSERT_NE(pToolBar, nullptr);
   EXPECT_EQ(pToolBar->FindById(20311)->GetNormalBitmap().GetSize(), wxSize(24, 24));
-  Settle();
-  // The toolkit cannot tell where a tool is on this system; the toolbar
-  // widget can.
-  GtkWidget* pBar = FindGtkToolbar(static_cast<GtkWidget*>(pToolBar->GetHandle()));
-  ASSERT_NE(pBar, nullptr);
-  GtkToolItem* pItem = gtk_toolbar_get_nth_item(GTK_TOOLBAR(pBar), pToolBar->GetToolPos(20311));
-  ASSERT_NE(pItem, nullptr);
-  int nX = 0;
-  int nY = 0;
-  ASSERT_TRUE(gtk_widget_translate_coordinates(GTK_WIDGET(pItem), pBar, 0, 0, &nX, &nY));
-  const wxPoint tFind(nX + gtk_widget_get_allocated_width(GTK_WIDGET(pItem)) / 2,
-                      nY + gtk_widget_get_allocated_height(GTK_WIDGET(pItem)) / 2);
   m_pHost->Raise();
-  Settle();
-  wxUIActionSimulator tInput;
-  tInput.MouseMove(pToolBar->ClientToScreen(tFind));
-  Settle();
-  tInput.MouseClick();
+  ASSERT_TRUE(TEST::ClickTool(pToolBar, 20311));
   EXPECT_TRUE(TEST::WaitFor([&] { return m_pEditor->GetFindDlg() != nullptr; }));
 }
 
