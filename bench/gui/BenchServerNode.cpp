@@ -26,7 +26,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,17 +42,21 @@ using VWX::CNodePtr;
 const int REPOSITORIES = 2000;
 const uint32_t CONNECTION_ID = 1;
 
-// An in-memory store holding the registration's repositories, a server
-// node over it and one refresh done: what a second refresh starts from.
+// A connection database of its own (in a directory removed at exit, never
+// the user's) holding the registration's repositories, a server node over it
+// and one refresh done: what a second refresh starts from.
 struct TServer
 {
+  std::string strDir;
   std::unique_ptr<VRM::CConnectDB> pDB;
   std::unique_ptr<VWX::CConnectionNodeFactory> pFactory;
   VWX::CConnectionNode* pNode = nullptr;
   std::vector<std::pair<uint32_t, CNode*>> aSorted;
 
-  TServer() : pDB(new VRM::CConnectDB(VCM::CFilePath()))
+  TServer() : strDir(MakeDir()), pDB(new VRM::CConnectDB(VCM::CFilePath(wxString::FromUTF8(strDir + "/connections.db"))))
   {
+    if (!pDB->GetOpenError().empty())
+      return;
     {
       VRM::CConnectDBAutoAttach attach(pDB.get());
       VDB::CTransaction transaction(pDB.get(), 60000);
@@ -85,6 +92,14 @@ struct TServer
   {
     pFactory.reset();
     pDB.reset();
+    std::error_code error;
+    std::filesystem::remove_all(strDir, error);
+  }
+  static std::string MakeDir()
+  {
+    char szTemplate[] = "/tmp/kolvex-bench-XXXXXX";
+    // Without a directory of its own the store fails to open: never the user's.
+    return ::mkdtemp(szTemplate) != nullptr ? szTemplate : std::string("/nonexistent/kolvex-bench");
   }
   VRM::CConnectionProxy* Proxy() const { return pNode->GetConnection(); }
 };
@@ -98,6 +113,11 @@ TServer& Server()
 void SecondRefreshOfAServerNode(benchmark::State& state)
 {
   TServer& tServer = Server();
+  if (!tServer.pDB->GetOpenError().empty())
+  {
+    state.SkipWithError("no connection database");
+    return;
+  }
   for (auto _ : state)
   {
     tServer.pNode->Refresh(0, true, false);
@@ -111,6 +131,11 @@ BENCHMARK(SecondRefreshOfAServerNode)->Unit(benchmark::kMicrosecond);
 void WalkTheViewsWithOneLookupEach(benchmark::State& state)
 {
   TServer& tServer = Server();
+  if (!tServer.pDB->GetOpenError().empty())
+  {
+    state.SkipWithError("no connection database");
+    return;
+  }
   std::vector<CNode*> aFound;
   aFound.reserve(REPOSITORIES);
   for (auto _ : state)

@@ -1,15 +1,59 @@
 #pragma once
-// The search for servers that answer on the local network.
+// The search for servers that answer: a thread that tries the loopback
+// ports of the options (FinderPorts), one second each, and lists every peer
+// that exchanges a hello and the server details. It sends no credentials.
+// The list may be read from any thread while it grows; destroying the
+// finder ends the search.
+
+#include "VCMArray.h"
 
 #include <wx/string.h>
+#include <wx/thread.h>
 
+#include <atomic>
 #include <cstdint>
+#include <ctime>
 
 namespace KOLVEX {
 namespace VRM {
 
-class CServerFinder
+class CServerFinder : public wxThread
 {
+public:
+  struct TServerInfo;
+  // Whole seconds; the probe of the Register Server wizard measures its
+  // limit with it.
+  typedef time_t (*TClock)();
+  enum
+  {
+    PROBE_TIMEOUT_MS = 1000
+  };
+
+  CServerFinder();
+  ~CServerFinder() override;
+  CServerFinder(const CServerFinder&) = delete;
+  CServerFinder& operator=(const CServerFinder&) = delete;
+
+  int GetCount() const;
+  TServerInfo GetServer(int nIndex) const;
+
+  static time_t Now();
+  // Null restores wxGetUTCTime.
+  static void SetClock(TClock pfnClock);
+  // One port of 127.0.0.1: true with the server's name, host and port when
+  // a peer answered the hello with the details within the time-out.
+  static bool Probe(int nPort, const std::atomic<bool>& bStop, TServerInfo& server);
+
+protected:
+  ExitCode Entry() override;
+
+private:
+  VCM::CArray<int> m_aPorts;
+  mutable wxMutex m_tLock;
+  VCM::CArray<TServerInfo>* m_pFound;
+  std::atomic<bool> m_bStop;
+  std::atomic<bool> m_bStarted;
+
 public:
   // One server that answered the search.
   struct TServerInfo

@@ -6,6 +6,7 @@
 
 #include <wx/fileconf.h>
 #include <wx/mstream.h>
+#include <wx/tokenzr.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -262,6 +263,30 @@ bool COptionsConfig::SaveFile(wxFileConfig& config)
   const bool bWritten = config.Flush();
   ::chmod(GetOptionsPath().utf8_str(), 0600);
   return bWritten;
+}
+
+VCM::CIdentity::TBytes COptionsConfig::GetEvaluationPassword() const
+{
+  VCM::CIdentity::TBytes aDigest{};
+  wxString strHex;
+  if (!m_pConfig->Read(L"/Connection/EvaluationPassword", &strHex) || !ParseIdentity(strHex, aDigest))
+    aDigest.fill(0);
+  return aDigest;
+}
+
+VCM::CArray<int> COptionsConfig::GetFinderPorts() const
+{
+  wxString strPorts;
+  m_pConfig->Read(L"/Connection/FinderPorts", &strPorts, L"2010");
+  VCM::CArray<int> aPorts;
+  wxStringTokenizer tokens(strPorts, L", ");
+  while (tokens.HasMoreTokens())
+  {
+    unsigned long nPort = 0;
+    if (tokens.GetNextToken().ToULong(&nPort, 10) && nPort >= 1 && nPort <= 65535)
+      aPorts.Add(static_cast<int>(nPort));
+  }
+  return aPorts;
 }
 
 VCM::CIdentity COptionsConfig::GetInstallationIdentity()

@@ -103,6 +103,15 @@ public:
   bool GetShowLineNumbersInEditor() const { return ReadFlag(L"/Editor/ShowLineNumbers"); }
   void SetShowLineNumbersInEditor(bool b) { WriteFlag(L"/Editor/ShowLineNumbers", b); }
 
+  // The login digest of the evaluation account, as the options file keeps
+  // it (40 hex digits); all zero, which no server accepts, when it is unset
+  // or malformed. The client never writes it.
+  VCM::CIdentity::TBytes GetEvaluationPassword() const;
+  // The loopback ports the server search tries, in the order given; "2010"
+  // by default, an empty value for none. Entries that are not ports are
+  // skipped.
+  VCM::CArray<int> GetFinderPorts() const;
+
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.
   static VCM::CIdentity GetInstallationIdentity();

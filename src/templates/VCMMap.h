@@ -195,19 +195,24 @@ int CMap<K, V>::Search(const K& key, bool bInsertionIndex) const
 {
   if (m_pPairs == nullptr)
     return bInsertionIndex ? 0 : -1;
+  // The first pair not before the key, found without testing for equality
+  // on the way: the steps depend only on the count, so the compiler can take
+  // each one without a branch for scalar keys.
   int nLow = 0;
-  int nHigh = m_nCount - 1;
-  while (nLow <= nHigh)
+  if (m_nCount > 0)
   {
-    int nMiddle = (nLow + nHigh) / 2;
-    const K& probe = m_pPairs[nMiddle].key;
-    if (KeysEqual(probe, key))
-      return nMiddle;
-    if (KeyBefore(key, probe))
-      nHigh = nMiddle - 1;
-    else
-      nLow = nMiddle + 1;
+    const TPair* pBase = m_pPairs;
+    int nCount = m_nCount;
+    while (nCount > 1)
+    {
+      const int nHalf = nCount / 2;
+      pBase = KeyBefore(pBase[nHalf].key, key) ? pBase + nHalf : pBase;
+      nCount -= nHalf;
+    }
+    nLow = static_cast<int>(pBase - m_pPairs) + (KeyBefore(pBase->key, key) ? 1 : 0);
   }
+  if (nLow < m_nCount && KeysEqual(m_pPairs[nLow].key, key))
+    return nLow;
   return bInsertionIndex ? nLow : -1;
 }
 

@@ -72,8 +72,6 @@ bool CConnectionNodeBase::OnTreeUpdateUI(unsigned int nCommand)
     return pProxy != nullptr && (bConnected || pProxy->ShouldAutoConnect()) &&
            (pProxy->GetConnectionAccess() & ACCESS_CREATE_REPOSITORY) != 0;
   case CMD_EDIT_SERVER:
-    // The registration wizard edits it; until one is there nothing can.
-    return CFrame::HasRegistrationWizard();
   case CMD_DELETE:
     return true;
   default:

@@ -138,13 +138,9 @@ public:
   // Registers a new server through the registration wizard; the root then
   // lists it, and its node connects and is refreshed at idle.
   void RegisterServer(wxWindow* pParent);
-  // The registration wizard, which fills a registration, stores it and
-  // answers true, or answers false when cancelled. Until the wizard comes a
-  // stand-in takes its place; without one nothing registers or edits a
-  // server.
-  typedef std::function<bool(wxWindow* pParent, VRM::CServerInfo& info)> TRegistrationWizard;
-  static void SetRegistrationWizard(TRegistrationWizard fnWizard);
-  static bool HasRegistrationWizard();
+  // The Register Server wizard on the parent (the visible frame when it is
+  // null), starting from the registration: true when Finish stored it, which
+  // info then holds; false when cancelled.
   static bool RunRegistrationWizard(wxWindow* pParent, VRM::CServerInfo& info);
   // Whether the context's repository offers the perspective kind; the flag
   // asks for a connected server.

@@ -6,6 +6,7 @@
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXFrameDefs.h"
+#include "VWXRegServerWizard.h"
 #include "VWXReposNode.h"
 #include "VWXRootNode.h"
 #include "VWXServerNodeFactory.h"
@@ -13,36 +14,16 @@
 namespace KOLVEX {
 namespace VWX {
 
-namespace {
-
-CFrame::TRegistrationWizard& RegistrationWizard()
-{
-  static CFrame::TRegistrationWizard s_fnWizard;
-  return s_fnWizard;
-}
-
-} // namespace
-
-void CFrame::SetRegistrationWizard(TRegistrationWizard fnWizard)
-{
-  RegistrationWizard() = std::move(fnWizard);
-}
-
-bool CFrame::HasRegistrationWizard()
-{
-  return static_cast<bool>(RegistrationWizard());
-}
-
 bool CFrame::RunRegistrationWizard(wxWindow* pParent, VRM::CServerInfo& info)
 {
-  // A copy: the wizard may replace itself while it runs.
-  TRegistrationWizard fnWizard = RegistrationWizard();
-  if (!fnWizard)
-    return false;
   CApplication* pApp = CApplication::GetInstance();
   if (pParent == nullptr && pApp != nullptr)
     pParent = pApp->GetVisibleFrame();
-  return fnWizard(pParent, info);
+  CRegServerWizard tWizard(pParent, info);
+  if (!tWizard.Run())
+    return false;
+  info = tWizard.GetServerInfo();
+  return true;
 }
 
 void CFrame::RegisterServer(wxWindow* pParent)

@@ -124,10 +124,7 @@ void CReposNodeFactory::SetIssueXRCInitPage(unsigned int nIssueTypeID, int nPage
 CReposNodePtr CReposNodeFactory::GetReposNode()
 {
   if (m_pReposNode == nullptr)
-  {
-    VRO::CReposViewProxy* pView = GetReposView();
-    m_pReposNode = new CReposNode(this, pView != nullptr ? pView->GetReposName() : VCM::CString());
-  }
+    m_pReposNode = new CReposNode(this);
   return CReposNodePtr(m_pReposNode);
 }
 

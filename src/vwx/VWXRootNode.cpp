@@ -41,11 +41,9 @@ void CRootNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendSeparator();
 }
 
-// Registering needs the registration wizard; until it is there the
-// command stays off.
 bool CRootNode::OnTreeUpdateUI(unsigned int nCommand)
 {
-  return nCommand == CMD_REGISTER_SERVER && CFrame::HasRegistrationWizard();
+  return nCommand == CMD_REGISTER_SERVER;
 }
 
 bool CRootNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr)

@@ -3,7 +3,6 @@
 // connection database, its tab and its one command, removal by node type
 // and the fresh tree after Empty.
 
-#include "RegistrationWizardStandIn.h"
 #include "TempHome.h"
 #include "VRMConnectDB.h"
 #include "VDBUserReposRecord.h"
@@ -36,7 +35,6 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
-using TEST::CWizardStandIn;
 
 // Rights known, so that no node connects by itself, and none that list
 // administration nodes.
@@ -115,8 +113,6 @@ TEST(ServerNodeFactory, WithoutRegistrationsTheRootListsNothingAndOffersOnlyRegi
         aIDs.push_back(nID);
     return aIDs;
   };
-  EXPECT_TRUE(enabled().empty()) << "no registration wizard: nothing to offer";
-  CWizardStandIn tWizard([](wxWindow*, VRM::CServerInfo&) { return false; });
   EXPECT_EQ(enabled(), std::vector<unsigned int>{CMD_REGISTER_SERVER});
   EXPECT_FALSE(pRoot->OnTreeCmd(CMD_CONNECT, CPerspectivePtr()));
 }

@@ -3,8 +3,9 @@
 // Cuts the client's image strips out of an icon theme in the freedesktop
 // layout (<size>x<size>/<context>/<name>.png): node and check-box strips,
 // toolbar strips in five sizes with greyed twins, the button and message-box
-// strips, the wizard logo, the 48x48 application icon as XPM source and the
-// application icon at the sizes a desktop's launchers show. Which
+// strips, the wizard logo, the Register Server wizard's two server pictures,
+// the 48x48 application icon as XPM source and the application icon at the
+// sizes a desktop's launchers show. Which
 // picture sits in which cell is the one table below; cells it leaves out get
 // the strip's filler picture.
 
@@ -334,6 +335,16 @@ public:
     return tLogo;
   }
 
+  // A BMP keeps no alpha: the picture goes onto the window colour of the
+  // default theme.
+  wxImage OnWindowColour(const std::string& strIcon, int nSize)
+  {
+    wxImage tImage(nSize, nSize);
+    tImage.SetRGB(wxRect(0, 0, nSize, nSize), 0xf6, 0xf5, 0xf4);
+    tImage.Paste(Icon(strIcon, nSize), 0, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
+    return tImage;
+  }
+
 private:
   wxImage Load(const std::string& strRelative)
   {
@@ -438,6 +449,9 @@ int main(int argc, char** argv)
   tArt.Save(tArt.Strip(BUTTON_TABLE, Count(BUTTON_TABLE), 0, 2, 24, TOOLBAR_FILLER), "btnimages.png");
   tArt.Save(tArt.Strip(MSGBOX_TABLE, Count(MSGBOX_TABLE), 0, 4, 48, TOOLBAR_FILLER), "msgboximages.png");
   tArt.Save(tArt.WizardLogo(), "wizardlogo.bmp", wxBITMAP_TYPE_BMP);
+  // The Register Server wizard's two kinds of server.
+  tArt.Save(tArt.OnWindowColour("devices/computer", 48), "RegServerPersonalServer.bmp", wxBITMAP_TYPE_BMP);
+  tArt.Save(tArt.OnWindowColour("places/network-workgroup", 48), "RegServerSharedServer.bmp", wxBITMAP_TYPE_BMP);
   tArt.SaveXpm(tArt.Icon(APP_ICON, 48), argv[3], "kolvex_icon_xpm");
   for (int nSize : DESKTOP_ICON_SIZES)
     tArt.SaveAt(tArt.Icon(APP_ICON, nSize), std::string(argv[4]) + "/kolvex-gui-" + std::to_string(nSize) + ".png");

@@ -11,7 +11,7 @@ namespace KOLVEX {
 namespace TEST {
 
 CLocalServer::CLocalServer(const std::vector<std::string>& aExtra, const std::string& strUser,
-                           const std::string& strScript, bool bSeedDemo)
+                           const std::string& strScript, bool bSeedDemo, const std::string& strMorePasswords)
 {
   std::vector<std::string> args{"--data", m_tDir.GetPath() + "/data", "--port", "0", "--add-user", strUser,
                                 "--log",  m_tDir.GetPath() + "/frames.log"};
@@ -24,7 +24,8 @@ CLocalServer::CLocalServer(const std::vector<std::string>& aExtra, const std::st
     std::ofstream(strPath) << strScript;
     args.insert(args.end(), {"--script", strPath});
   }
-  m_pServer = std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n");
+  m_pServer =
+    std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.GetPath() + "/stderr.txt", "secret\n" + strMorePasswords);
 }
 
 std::string CLocalServer::Log() const

@@ -22,8 +22,11 @@ class CLocalServer
 public:
   // Extra flags follow the data directory, the demo seed and the user; a
   // script, when given, is played instead of the server's own conversation.
+  // The passwords of users the flags add follow "secret" on standard input,
+  // one a line.
   explicit CLocalServer(const std::vector<std::string>& aExtra = {}, const std::string& strUser = "ann",
-                        const std::string& strScript = std::string(), bool bSeedDemo = true);
+                        const std::string& strScript = std::string(), bool bSeedDemo = true,
+                        const std::string& strMorePasswords = std::string());
 
   uint16_t Port() const { return m_pServer->Port(); }
   // The frame log so far: notes, logins, frames.

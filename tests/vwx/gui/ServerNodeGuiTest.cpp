@@ -1,12 +1,12 @@
-// Server nodes in the full client against the local server on 127.0.0.1:
-// registering a server from the root, the server node's texts, images,
+// Server nodes in the full client against the local server on 127.0.0.1
+// (registering one from the root is with the Register Server wizard): the
+// server node's texts, images,
 // menu and commands, the connect in the background with its one worker,
 // deleting a registration, creating a repository and the custom actions.
 
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
-#include "RegistrationWizardStandIn.h"
 #include "VRMConnectionImpl.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
@@ -52,7 +52,6 @@ namespace {
 using namespace VWX;
 using TEST::CLocalServer;
 using TEST::CModalDriver;
-using TEST::CWizardStandIn;
 using TEST::IdleUntil;
 using TEST::LocalRegistration;
 using TEST::MainFrame;
@@ -170,60 +169,6 @@ void AddRepositoryElsewhere(uint16_t nPort, const wchar_t* pszName)
   other->GoOffline();
 }
 
-// ---- Register Server ---------------------------------------------------------------------------
-
-TEST(ServerNodeGuiTest, RegisteringFromTheRootListsConnectsAndRefreshesTheNewServer)
-{
-  TEST::CGuiHome tHome;
-  CLocalServer tServer({}, "alice");
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    uint32_t nRegistered = 0;
-    CWizardStandIn tWizard([&](wxWindow* pParent, VRM::CServerInfo& info) {
-      EXPECT_EQ(pParent, wxGetApp().GetVisibleFrame()) << "no parent: the visible frame";
-      info = LocalRegistration(tServer.Port(), L"alice");
-      const bool bStored = info.Add();
-      nRegistered = info.GetConnectionID();
-      return bStored;
-    });
-    EXPECT_TRUE(Root().OnTreeUpdateUI(CMD_REGISTER_SERVER));
-    EXPECT_TRUE(Root().OnTreeCmd(CMD_REGISTER_SERVER, CPerspectivePtr()));
-    ASSERT_NE(nRegistered, 0u);
-    EXPECT_TRUE(Servers().HasRootNode());
-    ASSERT_EQ(ChildTexts(Root()), std::vector<std::string>{"127.0.0.1"});
-    CConnectionNode* pNode = static_cast<CConnectionNode*>(CConnectionNodePtr(Root().GetChildren()[0]));
-    ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(pNode->GetConnection()->GetConnectionID(), nRegistered);
-    int nQueued = 0;
-    for (int i = 0; i < MainFrame().GetSingleRefreshNodes().GetCount(); ++i)
-      nQueued += MainFrame().GetSingleRefreshNodes()[i] == CNodePtr(pNode) ? 1 : 0;
-    EXPECT_EQ(nQueued, 1) << "refreshed alone at idle, once";
-    ASSERT_TRUE(IdleUntil([&] { return tServer.LogHas("'alice' is logged in"); })) << tServer.Log();
-    ASSERT_TRUE(IdleUntil([&] { return ChildTexts(*pNode).size() == 2; }));
-    EXPECT_EQ(ChildTexts(*pNode), (std::vector<std::string>{"demo", "Issue Types"}));
-    EXPECT_EQ(MainFrame().GetSingleRefreshNodes().GetCount(), 0);
-  });
-}
-
-TEST(ServerNodeGuiTest, AWizardThatRegistersNothingRefreshesNothing)
-{
-  TEST::CGuiHome tHome;
-  CLocalServer tServer({}, "alice");
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    int nRuns = 0;
-    CWizardStandIn tWizard([&](wxWindow*, VRM::CServerInfo&) {
-      ++nRuns;
-      return false;
-    });
-    Root().OnTreeCmd(CMD_REGISTER_SERVER, CPerspectivePtr());
-    EXPECT_EQ(nRuns, 1);
-    EXPECT_FALSE(Servers().HasRootNode()) << "the root was not refreshed";
-    EXPECT_EQ(Servers().GetConnectionNodeCount(), 0);
-    EXPECT_FALSE(tServer.LogHas("logged in"));
-  });
-}
-
 // ---- The server node ---------------------------------------------------------------------------
 
 struct TMenuRow
@@ -275,7 +220,7 @@ TEST(ServerNodeGuiTest, TheNodeShowsItsServerAndOffersWhatItsRightsAllow)
     EXPECT_EQ(pNode->GetTabTxt(), VCM::CString(L"127.0.0.1"));
     EXPECT_TRUE(pNode->GetToolTipTxt().empty());
     EXPECT_EQ(pNode->GetTreeImage(false), static_cast<EImageId>(2)) << "offline";
-    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20112, 20116, 20166}));
+    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20112, 20116, 20164, 20166}));
     EXPECT_EQ(pNode->OnTreeUpdateUI(20050), true) << "the range 20001-20099 always";
     EXPECT_EQ(pNode->OnTreeUpdateUI(20300), false);
 
@@ -283,7 +228,7 @@ TEST(ServerNodeGuiTest, TheNodeShowsItsServerAndOffersWhatItsRightsAllow)
     ASSERT_TRUE(pNode->GetConnection()->IsConnected());
     EXPECT_EQ(pNode->GetConnection()->GetConnectionAccess(), 0x808u);
     EXPECT_EQ(pNode->GetTreeImage(false), static_cast<EImageId>(1)) << "connected";
-    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20113, 20116, 20122, 20154, 20166, 20169}));
+    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20113, 20116, 20122, 20154, 20164, 20166, 20169}));
     EXPECT_FALSE(pNode->OnTreeCmd(20116, CPerspectivePtr())) << "left to other handlers";
 
     const std::vector<TMenuRow> aMenu = MenuOf(*pNode);
@@ -309,7 +254,7 @@ TEST(ServerNodeGuiTest, WithoutRightsTheNodeOffersNeitherRepositoriesNorCustomAc
 {
   RunConnected({"--connection-access", "0"}, true, [&](CConnectionNode* pNode, CLocalServer&) {
     EXPECT_EQ(pNode->GetConnection()->GetConnectionAccess(), 0u);
-    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20113, 20116, 20154, 20166, 20169}));
+    EXPECT_EQ(Enabled(*pNode), (std::vector<unsigned int>{20113, 20116, 20154, 20164, 20166, 20169}));
     EXPECT_EQ(Labels(MenuOf(*pNode)), (std::vector<std::string>{"&Connect", "Di&sconnect", "-", "Create &Repository",
                                                                  "-", "&Global Properties", "-"}));
     pNode->Refresh(0, true, false);
@@ -514,7 +459,7 @@ TEST(ServerNodeGuiTest, TheFirstRepositoryIsCreatedWithoutAQuestionAndBecomesThe
     CReposNode* pContext = static_cast<CReposNode*>(MainFrame().GetReposContext());
     ASSERT_NE(pContext, nullptr);
     EXPECT_EQ(pContext->GetName(), VCM::CString(L"fresh"));
-    EXPECT_EQ(MainFrame().GetTitle().utf8_string(), "fresh - Kolvex");
+    EXPECT_EQ(MainFrame().GetTitle().utf8_string(), "Repository 'fresh' - Kolvex");
     EXPECT_EQ(MainFrame().GetCreatedPerspectives().size(), 1u);
     pNode->GetConnection()->GoOffline();
   });
