@@ -155,6 +155,21 @@ void CFloatingFrame::OpenRawWindow(wxWindow* pWindow, const VCM::CString& strTit
   Show(true);
 }
 
+CFloatingFrame* CFloatingFrame::FloatWindow(wxWindow* pWindow, const VCM::CString& strTitle, IWndDetail* pDetail)
+{
+  if (pWindow == nullptr)
+    return nullptr;
+  CFloatingFrame* pFrame = new CFloatingFrame(false);
+  pFrame->OpenRawWindow(pWindow, strTitle, pDetail, CNodePtr());
+  pWindow->Show(true);
+  if (pDetail != nullptr)
+    pDetail->PopulateIfNecessary(true);
+  pFrame->Show(true);
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->AddDeferredWindowRaise(pFrame);
+  return pFrame;
+}
+
 // ---- Commands ---------------------------------------------------------------------------
 
 // The commands are the main window's: it routes them to whoever answers.

@@ -57,6 +57,9 @@ public:
                   const VCM::CString& strToolTip, EImageId nImage) override;
   // Moves the window into the frame and shows it there, under the title.
   void OpenRawWindow(wxWindow* pWindow, const VCM::CString& strTitle, IWndDetail* pDetail, CNodePtr node);
+  // A window leaving its tab or perspective for a new frame of its own, raised
+  // at the next idle pass.
+  static CFloatingFrame* FloatWindow(wxWindow* pWindow, const VCM::CString& strTitle, IWndDetail* pDetail);
   // Closing the shown window closes the frame.
   bool CloseWindow(wxWindow* pWindow) override;
   void HandleClose(wxCloseEvent& event) override;

@@ -329,14 +329,7 @@ void CNotebook::AddNewWindow(wxWindow* pWindow, const VCM::CString& strCaption, 
     return;
   if (nAddFlags & ADD_FLOATING)
   {
-    CFloatingFrame* pFrame = new CFloatingFrame(false);
-    pFrame->OpenRawWindow(pWindow, strCaption, pDetail, CNodePtr());
-    pWindow->Show(true);
-    if (pDetail != nullptr)
-      pDetail->PopulateIfNecessary(true);
-    pFrame->Show(true);
-    if (CApplication* pApp = CApplication::GetInstance())
-      pApp->AddDeferredWindowRaise(pFrame);
+    CFloatingFrame::FloatWindow(pWindow, strCaption, pDetail);
     return;
   }
   if (GetPageIndex(pWindow) != wxNOT_FOUND)
