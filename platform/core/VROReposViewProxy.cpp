@@ -3,17 +3,25 @@
 #include "VRMConnection.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROStreamEnum.h"
+#include "VROWorkspaceEnum.h"
 
 namespace KOLVEX {
 namespace VRO {
 
 CReposViewProxy::CReposViewProxy(VRM::IConnectionProxyBase* pProxy, const VDB::TUserReposRecord& record)
   : m_pProxy(pProxy), m_nConnectionID(record.ConnectionID), m_nReposID(record.ReposID),
-    m_strReposName(record.ReposName), m_nReposFlags(record.ReposFlags), m_bOnline(false), m_pWorkspaceEnum(nullptr)
+    m_strReposName(record.ReposName), m_nReposFlags(record.ReposFlags), m_bOnline(false)
 {
 }
 
 CReposViewProxy::~CReposViewProxy() {}
+
+CWorkspaceEnum* CReposViewProxy::GetWorkspaceEnum()
+{
+  if (!m_pWorkspaceEnum)
+    m_pWorkspaceEnum = std::make_unique<CWorkspaceEnum>(this);
+  return m_pWorkspaceEnum.get();
+}
 
 void CReposViewProxy::GoOnline()
 {
