@@ -9,9 +9,12 @@
 #include "TextEditorFixture.h"
 #include "VDBMIMERecord.h"
 #include "VFHMemReadStream.h"
+#include "VROOptionsConfig.h"
 #include "VROMIMEAppConfig.h"
 #include "VWXApplication.h"
 #include "VWXEditor.h"
+#include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
 #include "VWXImageEditorCtrl.h"
 #include "VWXImageEditorWnd.h"
 #include "VWXTextEditorCtrl.h"
@@ -20,6 +23,7 @@
 #include <wx/dir.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -475,6 +479,34 @@ TEST_F(EditorTest, ClosingThroughTheHostAsksForAModifiedText)
     }
     EXPECT_EQ(TEST::ReadBytes(strPath), tCase.strFile);
   }
+}
+
+// A floating frame asks the editor it shows before it closes.
+TEST_F(EditorTest, AFloatingFrameClosesOnlyWhenItsEditorLetsIt)
+{
+  const wxString strPath = File("a.txt", "old\n");
+  VRO::COptionsConfig().SetFloatWindowByDefault(VRO::COptionsConfig::FLOAT_EDITOR, true);
+  Perspective().OpenEditor(L"Floating", strPath, VFH::encUTF8, true, VWX::IMG_TEXT_EDITOR);
+  const VCM::CArray<long>& aFrames = VWX::CFrame::GetMainFrame()->GetFloatingFrames();
+  ASSERT_EQ(aFrames.GetCount(), 1);
+  wxWeakRef<VWX::CFloatingFrame> pFrame(
+    dynamic_cast<VWX::CFloatingFrame*>(wxWindow::FindWindowById(aFrames[0])));
+  ASSERT_TRUE(pFrame);
+  CEditor* pPanel = dynamic_cast<CEditor*>(pFrame->GetDisplayIWnd());
+  ASSERT_NE(pPanel, nullptr);
+  ASSERT_NE(pPanel->GetTextEditorWnd(), nullptr);
+  pPanel->GetTextEditorWnd()->GetEditor()->InsertText(0, L"new ");
+
+  AnswerBox(wxID_CANCEL);
+  EXPECT_FALSE(pFrame->Close(false));
+  ASSERT_TRUE(pFrame);
+  EXPECT_TRUE(pFrame->IsShown());
+  AnswerBox(wxID_NO);
+  EXPECT_TRUE(pFrame->Close(false));
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].aButtons, YES_NO_CANCEL);
+  EXPECT_EQ(TEST::ReadBytes(strPath), "old\n");
+  EXPECT_TRUE(!pFrame || !pFrame->IsShown() || pFrame->IsBeingDeleted());
 }
 
 // The close command cannot be vetoed by the question, so it offers Yes and
