@@ -6,6 +6,10 @@
 #include <exception>
 #include <thread>
 
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
+
 namespace KOLVEX {
 namespace VCM {
 
@@ -16,25 +20,33 @@ namespace {
 // in, which costs more per word but touches far fewer.
 const int32_t DENSE_SHARE = 128;
 
-inline uint64_t AddWithCarry(uint64_t x, uint64_t y, unsigned char& nCarry)
+// *pOut = x + y + nCarry, the carry out in nCarry. Written to memory, which
+// the compiler keeps as one chain of add-with-carry instructions.
+inline void AddWithCarry(uint64_t x, uint64_t y, unsigned char& nCarry, uint64_t* pOut)
 {
-#if defined(__SIZEOF_INT128__)
-  const unsigned __int128 nSum = static_cast<unsigned __int128>(x) + y + nCarry;
-  nCarry = static_cast<unsigned char>(nSum >> 64);
-  return static_cast<uint64_t>(nSum);
+#if defined(__x86_64__)
+  nCarry = _addcarry_u64(nCarry, x, y, reinterpret_cast<unsigned long long*>(pOut));
 #else
   const uint64_t nPart = x + y;
   const uint64_t nSum = nPart + nCarry;
   nCarry = static_cast<unsigned char>((nPart < x) | (nSum < nPart));
-  return nSum;
+  *pOut = nSum;
 #endif
+}
+
+// V' = (V + (V & M)) | (V & ~M) for one word.
+inline uint64_t Step(uint64_t* pWord, uint64_t m, unsigned char& nCarry)
+{
+  const uint64_t v = *pWord;
+  AddWithCarry(v, v & m, nCarry, pWord);
+  return *pWord |= v & ~m;
 }
 
 // A word without matches that a carry reaches: its lowest clear bit is set
 // and the carry stops there, or it passes an all-ones word.
-inline uint64_t CarryInto(uint64_t v, unsigned char& nCarry)
+inline void CarryInto(uint64_t* pWord, unsigned char& nCarry)
 {
-  return AddWithCarry(v, 0, nCarry) | v;
+  Step(pWord, 0, nCarry);
 }
 
 int32_t ZerosBelow(const std::vector<uint64_t>& aRow, int32_t n)
@@ -190,8 +202,6 @@ void CBandLcs::Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRo
   pass.aRow.assign(nWords, ~uint64_t(0));
   pass.aCursor.assign(pass.aStart.begin(), pass.aStart.end() - 1);
   uint64_t* pRow = pass.aRow.data();
-  // No word above this one holds a clear bit (the rows start all ones).
-  ptrdiff_t nTopClear = -1;
   for (int32_t j = 0; j < nRows; ++j)
   {
     const int32_t nLocal = m_aLocal[static_cast<size_t>(b[j * nStep])];
@@ -205,36 +215,27 @@ void CBandLcs::Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRo
     const size_t nLast = static_cast<size_t>(nTo) >> 6;
     const int32_t nMask = pass.aMaskOf[static_cast<size_t>(nLocal)];
     if (nMask >= 0)
-      SweepDense(pRow, pass.aMasks.data() + static_cast<size_t>(nMask) * nWords, nFirst, nLast, nTopClear);
+      SweepDense(pRow, pass.aMasks.data() + static_cast<size_t>(nMask) * nWords, nFirst, nLast);
     else
       SweepSparse(pRow, pass.aAt.data(), pass.aAt.data() + pass.aStart[static_cast<size_t>(nLocal) + 1],
-                  pass.aCursor[static_cast<size_t>(nLocal)], nFirst, nLast, nTopClear);
+                  pass.aCursor[static_cast<size_t>(nLocal)], nFirst, nLast);
   }
 }
 
 // V' = (V + (V & M)) | (V & ~M) over the words nFirst to nLast.
-void CBandLcs::SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast, ptrdiff_t& nTopClear)
+void CBandLcs::SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast)
 {
   unsigned char nCarry = 0;
-  ptrdiff_t nTop = nTopClear;
   for (size_t w = nFirst; w <= nLast; ++w)
-  {
-    const uint64_t v = pRow[w];
-    const uint64_t m = pMask[w];
-    const uint64_t t = AddWithCarry(v, v & m, nCarry) | (v & ~m);
-    pRow[w] = t;
-    nTop = t != ~uint64_t(0) ? static_cast<ptrdiff_t>(w) : nTop;
-  }
-  nTopClear = std::max(nTopClear, nTop);
+    Step(pRow + w, pMask[w], nCarry);
 }
 
 // The same where M has bits only at the positions pAt[nCursor...] (ascending,
 // up to pEnd): a word without one and without a carry coming in stays, and
-// so does an all-ones word a carry passes through. A carry is followed
-// word by word only up to the last word that holds a clear bit; above it,
-// it goes on to the next word with a match, or out of the window.
+// so does an all-ones word a carry passes through; the first other word it
+// reaches takes it up (its lowest clear bit is set).
 void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pEnd, int32_t& nCursor,
-                           size_t nFirst, size_t nLast, ptrdiff_t& nTopClear)
+                           size_t nFirst, size_t nLast)
 {
   const int32_t* p = pAt + nCursor;
   const int64_t nBegin = static_cast<int64_t>(nFirst) * 64;
@@ -244,11 +245,20 @@ void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pE
   const int64_t nStop = static_cast<int64_t>(nLast + 1) * 64;
   unsigned char nCarry = 0;
   size_t w = nFirst;
-  ptrdiff_t nTop = nTopClear;
+  // Passes a carry on from word w up to (not into) word nUpTo.
   auto carry = [&](size_t nUpTo) {
-    const size_t nClearEnd = std::min(nUpTo, static_cast<size_t>(nTop + 1));
-    for (; nCarry != 0 && w < nClearEnd; ++w)
-      pRow[w] = CarryInto(pRow[w], nCarry);
+    if (nCarry == 0)
+      return;
+    const uint64_t ALL = ~uint64_t(0);
+    while (w + 4 <= nUpTo && (pRow[w] & pRow[w + 1] & pRow[w + 2] & pRow[w + 3]) == ALL)
+      w += 4;
+    while (w < nUpTo && pRow[w] == ALL)
+      ++w;
+    if (w < nUpTo)
+    {
+      CarryInto(pRow + w, nCarry);
+      ++w;
+    }
   };
   while (p < pEnd && *p < nStop)
   {
@@ -261,14 +271,10 @@ void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pE
     uint64_t m = 0;
     while (p < pEnd && (static_cast<size_t>(*p) >> 6) == nWord)
       m |= uint64_t(1) << (*p++ & 63);
-    const uint64_t v = pRow[w];
-    const uint64_t t = AddWithCarry(v, v & m, nCarry) | (v & ~m);
-    pRow[w] = t;
-    nTop = t != ~uint64_t(0) ? std::max(nTop, static_cast<ptrdiff_t>(w)) : nTop;
+    Step(pRow + w, m, nCarry);
     ++w;
   }
   carry(nLast + 1);
-  nTopClear = nTop;
 }
 
 // The column where the row down and the row up add to the most (the first

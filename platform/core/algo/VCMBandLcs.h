@@ -85,10 +85,9 @@ private:
   void Prepare(TPass& pass, const int32_t* a, ptrdiff_t nStep, int32_t n1) const;
   void Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRows, int64_t nLow, int64_t nHigh,
              int32_t n1) const;
-  static void SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast,
-                         ptrdiff_t& nTopClear);
+  static void SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast);
   static void SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pEnd, int32_t& nCursor,
-                          size_t nFirst, size_t nLast, ptrdiff_t& nTopClear);
+                          size_t nFirst, size_t nLast);
   static int32_t Crossing(const TPass& down, const TPass& up, int32_t n1, TSplit& split);
 
   // Global id to the ids of the box's first sequence, -1 elsewhere; every
