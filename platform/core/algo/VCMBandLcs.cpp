@@ -155,37 +155,59 @@ int64_t CBandLcs::Split(const int32_t* a, int32_t n1, const int32_t* b, int32_t 
   return int64_t(n1) + n2 - 2 * int64_t(nLength);
 }
 
-// Positions of each id in ascending order, and masks for the frequent ones;
-// line i is a[i * nStep].
+// Masks for the frequent ids, and for each other id the words it occurs in
+// with its bits there, in ascending order; line i is a[i * nStep].
 void CBandLcs::Prepare(TPass& pass, const int32_t* a, ptrdiff_t nStep, int32_t n1) const
 {
-  auto line = [a, nStep](int32_t i) { return a[i * nStep]; };
+  auto local = [this, a, nStep](int32_t i) { return static_cast<size_t>(m_aLocal[static_cast<size_t>(a[i * nStep])]); };
   const size_t nLocal = static_cast<size_t>(m_nLocal);
+  // Per id: its lines, then the last word seen and the words counted.
   pass.aStart.assign(nLocal + 1, 0);
   for (int32_t i = 0; i < n1; ++i)
-    ++pass.aStart[static_cast<size_t>(m_aLocal[static_cast<size_t>(line(i))]) + 1];
-  for (size_t l = 0; l < nLocal; ++l)
-    pass.aStart[l + 1] += pass.aStart[l];
-  pass.aCursor.assign(pass.aStart.begin(), pass.aStart.end() - 1);
-  pass.aAt.resize(static_cast<size_t>(n1));
-  for (int32_t i = 0; i < n1; ++i)
-    pass.aAt[static_cast<size_t>(pass.aCursor[static_cast<size_t>(m_aLocal[static_cast<size_t>(line(i))])]++)] = i;
-
+    ++pass.aStart[local(i) + 1];
   const size_t nWords = (static_cast<size_t>(n1) + 63) / 64;
   const int32_t nDenseFrom = m_nMasksFrom > 0 ? m_nMasksFrom : std::max(2, n1 / DENSE_SHARE);
   pass.aMaskOf.assign(nLocal, -1);
   int32_t nMasks = 0;
   for (size_t l = 0; l < nLocal; ++l)
   {
-    if (pass.aStart[l + 1] - pass.aStart[l] >= nDenseFrom)
+    if (pass.aStart[l + 1] >= nDenseFrom)
       pass.aMaskOf[l] = nMasks++;
   }
   pass.aMasks.assign(static_cast<size_t>(nMasks) * nWords, 0);
+  pass.aCursor.assign(nLocal, -1);
+  std::fill(pass.aStart.begin(), pass.aStart.end(), 0);
   for (int32_t i = 0; i < n1; ++i)
   {
-    const int32_t nMask = pass.aMaskOf[static_cast<size_t>(m_aLocal[static_cast<size_t>(line(i))])];
-    if (nMask >= 0)
-      pass.aMasks[static_cast<size_t>(nMask) * nWords + (static_cast<size_t>(i) >> 6)] |= uint64_t(1) << (i & 63);
+    const size_t l = local(i);
+    const int32_t nWord = i >> 6;
+    if (pass.aMaskOf[l] >= 0)
+      pass.aMasks[static_cast<size_t>(pass.aMaskOf[l]) * nWords + static_cast<size_t>(nWord)] |= uint64_t(1) << (i & 63);
+    else if (pass.aCursor[l] != nWord)
+    {
+      pass.aCursor[l] = nWord;
+      ++pass.aStart[l + 1];
+    }
+  }
+  for (size_t l = 0; l < nLocal; ++l)
+    pass.aStart[l + 1] += pass.aStart[l];
+  pass.aWordAt.resize(static_cast<size_t>(pass.aStart[nLocal]));
+  pass.aBitsAt.resize(static_cast<size_t>(pass.aStart[nLocal]));
+  pass.aCursor.assign(pass.aStart.begin(), pass.aStart.end() - 1);
+  for (int32_t i = 0; i < n1; ++i)
+  {
+    const size_t l = local(i);
+    if (pass.aMaskOf[l] >= 0)
+      continue;
+    const int32_t nWord = i >> 6;
+    int32_t& nNext = pass.aCursor[l];
+    if (nNext == pass.aStart[l] || pass.aWordAt[static_cast<size_t>(nNext) - 1] != nWord)
+    {
+      pass.aWordAt[static_cast<size_t>(nNext)] = nWord;
+      pass.aBitsAt[static_cast<size_t>(nNext)] = 0;
+      ++nNext;
+    }
+    pass.aBitsAt[static_cast<size_t>(nNext) - 1] |= uint64_t(1) << (i & 63);
   }
 }
 
@@ -217,7 +239,7 @@ void CBandLcs::Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRo
     if (nMask >= 0)
       SweepDense(pRow, pass.aMasks.data() + static_cast<size_t>(nMask) * nWords, nFirst, nLast);
     else
-      SweepSparse(pRow, pass.aAt.data(), pass.aAt.data() + pass.aStart[static_cast<size_t>(nLocal) + 1],
+      SweepSparse(pRow, pass.aWordAt.data(), pass.aBitsAt.data(), pass.aStart[static_cast<size_t>(nLocal) + 1],
                   pass.aCursor[static_cast<size_t>(nLocal)], nFirst, nLast);
   }
 }
@@ -230,19 +252,18 @@ void CBandLcs::SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, 
     Step(pRow + w, pMask[w], nCarry);
 }
 
-// The same where M has bits only at the positions pAt[nCursor...] (ascending,
-// up to pEnd): a word without one and without a carry coming in stays, and
-// so does an all-ones word a carry passes through; the first other word it
-// reaches takes it up (its lowest clear bit is set).
-void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pEnd, int32_t& nCursor,
-                           size_t nFirst, size_t nLast)
+// The same where M has bits only in the words pWordAt[nCursor...] (ascending,
+// up to nEnd), pBitsAt the bits there: a word without any and without a
+// carry coming in stays, and so does an all-ones word a carry passes
+// through; the first other word it reaches takes it up (its lowest clear bit
+// is set).
+void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pWordAt, const uint64_t* pBitsAt, int32_t nEnd,
+                           int32_t& nCursor, size_t nFirst, size_t nLast)
 {
-  const int32_t* p = pAt + nCursor;
-  const int64_t nBegin = static_cast<int64_t>(nFirst) * 64;
-  while (p < pEnd && *p < nBegin)
-    ++p;
-  nCursor = static_cast<int32_t>(p - pAt);
-  const int64_t nStop = static_cast<int64_t>(nLast + 1) * 64;
+  int32_t k = nCursor;
+  while (k < nEnd && static_cast<size_t>(pWordAt[k]) < nFirst)
+    ++k;
+  nCursor = k;
   unsigned char nCarry = 0;
   size_t w = nFirst;
   // Passes a carry on from word w up to (not into) word nUpTo.
@@ -260,18 +281,12 @@ void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pE
       ++w;
     }
   };
-  while (p < pEnd && *p < nStop)
+  for (; k < nEnd && static_cast<size_t>(pWordAt[k]) <= nLast; ++k)
   {
-    const size_t nWord = static_cast<size_t>(*p) >> 6;
-    if (w < nWord)
-    {
-      carry(nWord);
-      w = nWord;
-    }
-    uint64_t m = 0;
-    while (p < pEnd && (static_cast<size_t>(*p) >> 6) == nWord)
-      m |= uint64_t(1) << (*p++ & 63);
-    Step(pRow + w, m, nCarry);
+    const size_t nWord = static_cast<size_t>(pWordAt[k]);
+    carry(nWord);
+    w = nWord;
+    Step(pRow + w, pBitsAt[k], nCarry);
     ++w;
   }
   carry(nLast + 1);
