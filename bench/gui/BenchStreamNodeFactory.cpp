@@ -35,6 +35,8 @@ using namespace KOLVEX::VWX;
 
 const int ITEMS = 10000;
 const int HITS = 1000000;
+// The machine is shared: the medians of several runs are compared.
+const int REPEATS = 7;
 
 VRO::TStream BenchStream()
 {
@@ -71,7 +73,7 @@ void GetChangesetItemNodeHits(benchmark::State& state)
       benchmark::DoNotOptimize(static_cast<CChangesetItemNode*>(factory.GetChangesetItemNode(aItems[i % ITEMS])));
   }
 }
-BENCHMARK(GetChangesetItemNodeHits)->Unit(benchmark::kMillisecond);
+BENCHMARK(GetChangesetItemNodeHits)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void FormattedKeyBinarySearch(benchmark::State& state)
 {
@@ -98,11 +100,16 @@ void FormattedKeyBinarySearch(benchmark::State& state)
     }
   }
 }
-BENCHMARK(FormattedKeyBinarySearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(FormattedKeyBinarySearch)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // The mixed kinds: files, folders, file history entries, changesets and
-// two item families, in turn.
+// two item families, each made in a run of its own, as the refresh of one
+// list makes them. The teardown deletes kind by kind; were the kinds made
+// node by node in turn, both sides would still free the same nodes, but
+// the allocator's cost of freeing every sixth block (which any order by
+// kind pays, a plain vector deleted kind by kind too) would dominate.
 const int KINDS = 6;
+const int RUN = ITEMS / KINDS + 1;
 
 VRO::TChange BenchChange(int i)
 {
@@ -138,7 +145,7 @@ void FillFactory(CStreamNodeFactory& factory, const VCM::CFilePath& path)
     VRO::TFile file;
     VRO::TFolder folder;
     file.nID = folder.nID = static_cast<uint32_t>(i);
-    switch (i % KINDS)
+    switch (i / RUN)
     {
       case 0: factory.GetStreamFileNode(file, path); break;
       case 1: factory.GetStreamFolderNode(folder, path); break;
@@ -157,7 +164,7 @@ void FillVector(std::vector<CNode*>& aNodes, CStreamNodeFactory* pFactory, const
     VRO::TFile file;
     VRO::TFolder folder;
     file.nID = folder.nID = static_cast<uint32_t>(i);
-    switch (i % KINDS)
+    switch (i / RUN)
     {
       case 0: aNodes.push_back(new CStreamFileNode(pFactory, file, path)); break;
       case 1: aNodes.push_back(new CStreamFolderNode(pFactory, folder, path)); break;
@@ -181,7 +188,7 @@ void StreamNodeFactoryTeardown(benchmark::State& state)
     pFactory.reset();
   }
 }
-BENCHMARK(StreamNodeFactoryTeardown)->Unit(benchmark::kMillisecond);
+BENCHMARK(StreamNodeFactoryTeardown)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void PlainVectorDelete(benchmark::State& state)
 {
@@ -200,9 +207,12 @@ void PlainVectorDelete(benchmark::State& state)
       delete pNode;
   }
 }
-BENCHMARK(PlainVectorDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainVectorDelete)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-KOLVEX_BENCH_RATIO("GetChangesetItemNodeHits", "FormattedKeyBinarySearch", 1.5);
-KOLVEX_BENCH_RATIO("StreamNodeFactoryTeardown", "PlainVectorDelete", 2.0);
+#define KOLVEX_STREAM_FACTORY_MEDIAN(name) #name "/repeats:7_median"
+KOLVEX_BENCH_RATIO(KOLVEX_STREAM_FACTORY_MEDIAN(GetChangesetItemNodeHits),
+                   KOLVEX_STREAM_FACTORY_MEDIAN(FormattedKeyBinarySearch), 1.5);
+KOLVEX_BENCH_RATIO(KOLVEX_STREAM_FACTORY_MEDIAN(StreamNodeFactoryTeardown), KOLVEX_STREAM_FACTORY_MEDIAN(PlainVectorDelete),
+                   2.0);

@@ -53,6 +53,16 @@ T* Single(T*& pField, CStreamNodeFactory* pFactory)
   return pField;
 }
 
+// Every node of the map in ascending key order, by index: no lookup per
+// node.
+template <class K, class T>
+void DeleteMapped(VCM::CMap<K, T*>& map)
+{
+  for (int i = 0; i < map.GetCount(); ++i)
+    delete map.GetValueAt(i);
+  map.RemoveAll(false);
+}
+
 template <class T>
 void DeleteSingle(T*& pField)
 {
@@ -86,21 +96,21 @@ CStreamNodeFactory::~CStreamNodeFactory()
 
 void CStreamNodeFactory::DeleteCachedNodes()
 {
-  DeleteValues(m_mapFileNodes);
-  DeleteValues(m_mapDelFileNodes);
-  DeleteValues(m_mapFolderNodes);
-  DeleteValues(m_mapDelFolderNodes);
-  DeleteValues(m_mapReviewChangesetNodes);
-  DeleteValues(m_mapReviewItemNodes);
-  DeleteValues(m_mapServerCurrentChangesetNodes);
-  DeleteValues(m_mapClobberChangesetNodes);
-  DeleteValues(m_mapLinkedTasksNodes);
-  DeleteValues(m_mapServerCurrentItemNodes);
-  DeleteValues(m_mapClobberItemNodes);
-  DeleteValues(m_mapShelveChangesetNodes);
-  DeleteValues(m_mapShelveItemNodes);
-  DeleteValues(m_mapStreamFileHistoryNodes);
-  DeleteValues(m_mapMergePathChangesetNodes);
+  DeleteMapped(m_mapFileNodes);
+  DeleteMapped(m_mapDelFileNodes);
+  DeleteMapped(m_mapFolderNodes);
+  DeleteMapped(m_mapDelFolderNodes);
+  DeleteMapped(m_mapReviewChangesetNodes);
+  DeleteMapped(m_mapReviewItemNodes);
+  DeleteMapped(m_mapServerCurrentChangesetNodes);
+  DeleteMapped(m_mapClobberChangesetNodes);
+  DeleteMapped(m_mapLinkedTasksNodes);
+  DeleteMapped(m_mapServerCurrentItemNodes);
+  DeleteMapped(m_mapClobberItemNodes);
+  DeleteMapped(m_mapShelveChangesetNodes);
+  DeleteMapped(m_mapShelveItemNodes);
+  DeleteMapped(m_mapStreamFileHistoryNodes);
+  DeleteMapped(m_mapMergePathChangesetNodes);
 }
 
 void CStreamNodeFactory::DeleteSingleNodes()
@@ -120,13 +130,13 @@ void CStreamNodeFactory::DeleteSingleNodes()
 
 void CStreamNodeFactory::DeleteSharedFolderNodes()
 {
-  DeleteValues(m_mapFileHistoryItemNodes);
-  DeleteValues(m_mapChangesetNodes);
-  DeleteValues(m_mapChangesetItemNodes);
-  DeleteValues(m_mapComponentNodes);
-  DeleteValues(m_mapLinkedComponentNodes);
-  DeleteValues(m_mapLinkedFoldersNodes);
-  DeleteValues(m_mapLinkedFolderNodes);
+  DeleteMapped(m_mapFileHistoryItemNodes);
+  DeleteMapped(m_mapChangesetNodes);
+  DeleteMapped(m_mapChangesetItemNodes);
+  DeleteMapped(m_mapComponentNodes);
+  DeleteMapped(m_mapLinkedComponentNodes);
+  DeleteMapped(m_mapLinkedFoldersNodes);
+  DeleteMapped(m_mapLinkedFolderNodes);
 }
 
 CConnectionNodeFactory* CStreamNodeFactory::GetConnectionFactory()
