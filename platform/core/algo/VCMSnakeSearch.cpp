@@ -100,8 +100,11 @@ int64_t CSnakeSearch::Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter,
     // By the time this many diagonals were visited a step spans enough of
     // them to pay for handing steps between two threads. A search that may
     // still give up on its visits stays on this one, so that whether it
-    // does never depends on the threads.
-    if (nGiveUpAfter == INT64_MAX && Visits() > m_lines.nParallelWork && m_lines.pThreads->Take())
+    // does never depends on the threads; one that may give up on its steps
+    // stays too: it is short, and two threads handing steps to each other
+    // on a busy processor wait for each other more than they gain.
+    if (nGiveUpAfter == INT64_MAX && m_nMostSteps == INT32_MAX && Visits() > m_lines.nParallelWork &&
+        m_lines.pThreads->Take())
     {
       const bool bMet = InStep(nStep + 1);
       m_lines.pThreads->Return();

@@ -62,9 +62,8 @@ public:
 
   // The point where the paths meet; returns the diagonals visited, or -1
   // when more than nGiveUpAfter were visited, or each side took nMostSteps
-  // edits, before they met. A search that may give up on visits stays on one
-  // thread; the steps are the same on two, so one that may give up on steps
-  // takes a second thread as well.
+  // edits, before they met. Only a search that cannot give up takes a
+  // second thread.
   int64_t Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter = INT64_MAX, int32_t nMostSteps = INT32_MAX);
   // After a search that gave up: how far its two sides got, in lines of
   // both files together, each from its own corner along its furthest path.
