@@ -59,8 +59,8 @@ CSnakeSearch::CSnakeSearch(const TLines& lines, const TStore& store, int32_t nXO
                            int32_t nYLim)
   : m_lines(lines), m_nAhead(store.nAhead), m_nBias(store.nBias), m_nXOff(nXOff), m_nXLim(nXLim), m_nYOff(nYOff),
     m_nYLim(nYLim), m_nDMin(nXOff - nYLim), m_nDMax(nXLim - nYOff),
-    m_bOdd(((nXOff - nYOff - (nXLim - nYLim)) & 1) != 0), m_nMostSteps(INT32_MAX), m_nXMid(0),
-    m_nYMid(0)
+    m_bOdd(((nXOff - nYOff - (nXLim - nYLim)) & 1) != 0), m_nMostSteps(INT32_MAX), m_nNextStep(1),
+    m_nXMid(0), m_nYMid(0)
 {
   Start(m_forward, 0, store, nXOff - nYOff, nXOff, lines.a[nXOff], lines.b[nYOff]);
   Start(m_backward, 1, store, nXLim - nYLim, nXLim, lines.a[nXLim - 1], lines.b[nYLim - 1]);
@@ -89,27 +89,31 @@ void CSnakeSearch::Start(TSide& side, int nSide, const TStore& store, int32_t d,
 int64_t CSnakeSearch::Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps)
 {
   m_nMostSteps = nMostSteps;
-  for (int32_t nStep = 1;; ++nStep)
+  for (int32_t nStep = m_nNextStep;; ++nStep)
   {
+    m_nNextStep = nStep;
     if (nStep > m_nMostSteps)
       return -1;
     if (Step<true>(nStep) || Step<false>(nStep))
       break;
     if (Visits() > nGiveUpAfter)
+    {
+      m_nNextStep = nStep + 1;
       return -1;
+    }
     // By the time this many diagonals were visited a step spans enough of
     // them to pay for handing steps between two threads. A search that may
     // still give up on its visits stays on this one, so that whether it
-    // does never depends on the threads; one that may give up on its steps
-    // stays too: it is short, and two threads handing steps to each other
-    // on a busy processor wait for each other more than they gain.
-    if (nGiveUpAfter == INT64_MAX && m_nMostSteps == INT32_MAX && Visits() > m_lines.nParallelWork &&
-        m_lines.pThreads->Take())
+    // does never depends on the threads; its steps are the same on two.
+    if (nGiveUpAfter == INT64_MAX && Visits() > m_lines.nParallelWork && m_lines.pThreads->Take())
     {
       const bool bMet = InStep(nStep + 1);
       m_lines.pThreads->Return();
       if (!bMet)
+      {
+        m_nNextStep = m_nMostSteps + 1;
         return -1;
+      }
       break;
     }
   }
