@@ -185,7 +185,7 @@ void CConnectionObject::OnOpenReposView(ISessionIo& io, WIRE::CMessage& call) {
                                       CRepositoryTable(m_store.Handle()).MayOpen(repository->id, m_user.id));
   std::optional<std::uint16_t> handle;
   if (allowed) {
-    handle = Announce(io, std::make_shared<CReposViewObject>(repository->id));
+    handle = Announce(io, std::make_shared<CReposViewObject>(m_hub, m_user, repository->id));
   }
   WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : repository ? TStatus::kDenied : TStatus::kFailed);
   if (handle) {
