@@ -185,6 +185,22 @@ std::shared_ptr<wxFileConfig> SharedOptions()
   return pConfig;
 }
 
+// The last repository as read from one parse of the thread, since the bold
+// marks of the trees ask for it at every repaint; the parse it came from
+// is held weakly, so a new parse is never taken for the old one.
+struct TLastRepository
+{
+  std::weak_ptr<wxFileConfig> pFrom;
+  unsigned int nServerID = 0;
+  unsigned int nReposID = 0;
+};
+
+TLastRepository& LastRepository()
+{
+  thread_local TLastRepository s_tLast;
+  return s_tLast;
+}
+
 } // namespace
 
 COptionsConfig::COptionsConfig() : m_pConfig(SharedOptions()) {}
@@ -220,12 +236,20 @@ void COptionsConfig::SetTraceMask(uint32_t nMask)
 
 void COptionsConfig::GetPspLastRepository(unsigned int& nServerID, unsigned int& nReposID) const
 {
-  nServerID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_SERVER_KEY)));
-  nReposID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_REPOSITORY_KEY)));
+  TLastRepository& tLast = LastRepository();
+  if (tLast.pFrom.lock() != m_pConfig)
+  {
+    tLast.nServerID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_SERVER_KEY)));
+    tLast.nReposID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_REPOSITORY_KEY)));
+    tLast.pFrom = m_pConfig;
+  }
+  nServerID = tLast.nServerID;
+  nReposID = tLast.nReposID;
 }
 
 void COptionsConfig::SetPspLastRepository(unsigned int nServerID, unsigned int nReposID)
 {
+  LastRepository() = TLastRepository();
   WriteNumber(LAST_SERVER_KEY, static_cast<long>(nServerID));
   WriteNumber(LAST_REPOSITORY_KEY, static_cast<long>(nReposID));
 }
