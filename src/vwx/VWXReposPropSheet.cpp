@@ -13,8 +13,9 @@ namespace VWX {
 
 namespace {
 
-// The user guide's chapter on repositories.
-const int HELP_CHAPTER = 3;
+// The user guide's page on working with a repository.
+const int HELP_CHAPTER = 2;
+const int HELP_SECTION = 3;
 
 VCM::CString NameOf(const VRO::CReposViewProxy* pView)
 {
@@ -32,8 +33,8 @@ void Warn(const wxString& strText)
 
 CReposPropSheet::CReposPropSheet(wxWindow* pParent, VRO::CReposViewProxy* pView)
   : CPropertySheetBase(pParent, L"Repository Properties",
-                       CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, 1,
-                                                            VCM::CString(L"repository-properties"))
+                       CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
+                                                            L"#properties")
                          .wc_str(),
                        VCM::CString(L"ReposProperties"), static_cast<EImageId>(4), CDlgConfig::eSizeMedium),
     m_pView(pView), m_pNamePage(nullptr), m_bRenamed(false)
