@@ -19,7 +19,8 @@ thread_local std::vector<CConnectDB*> t_aAttached;
 
 std::atomic<CConnectDB*> CConnectDB::s_pOpen{nullptr};
 
-CConnectDB::CConnectDB(const VCM::CFilePath& path) : m_connections(this), m_userRepos(this), m_userIssueTypes(this), m_pCurrentProxy(nullptr)
+CConnectDB::CConnectDB(const VCM::CFilePath& path) : m_connections(this), m_userRepos(this), m_userIssueTypes(this), m_mappings(this),
+    m_pCurrentProxy(nullptr)
 {
   VCM::CString strPath = path.IsEmpty() ? GetDefaultPath() : path.GeneratePath();
   try
@@ -31,6 +32,7 @@ CConnectDB::CConnectDB(const VCM::CFilePath& path) : m_connections(this), m_user
     m_connections.GetSchema();
     m_userRepos.GetSchema();
     m_userIssueTypes.GetSchema();
+    m_mappings.GetSchema();
     s_pOpen.store(this);
     CServerInfo::SetStore(&CServerInfoStore::Update);
   }

@@ -10,6 +10,7 @@
 #include "VCMString.h"
 #include "VDBConnectionTable.h"
 #include "VDBDatabase.h"
+#include "VDBMappingTable.h"
 #include "VDBUserIssueTypeTable.h"
 #include "VDBUserReposTable.h"
 
@@ -38,6 +39,8 @@ public:
   VDB::CConnectionTable* GetConnectionTable() { return &m_connections; }
   VDB::CUserReposTable* GetUserReposTable() { return &m_userRepos; }
   VDB::CUserIssueTypeTable* GetUserIssueTypeTable() { return &m_userIssueTypes; }
+  // The workspaces of this client.
+  VDB::CMappingTable* GetMappingTable() { return &m_mappings; }
 
   // The proxy of the registered server being worked with; not owned.
   IConnectionProxyBase* GetCurrentProxy() const { return m_pCurrentProxy; }
@@ -57,6 +60,7 @@ private:
   VDB::CConnectionTable m_connections;
   VDB::CUserReposTable m_userRepos;
   VDB::CUserIssueTypeTable m_userIssueTypes;
+  VDB::CMappingTable m_mappings;
   IConnectionProxyBase* m_pCurrentProxy;
   VCM::CString m_strOpenError;
   std::recursive_mutex m_attachMutex;

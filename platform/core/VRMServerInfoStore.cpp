@@ -176,6 +176,12 @@ bool CServerInfoStore::Delete(const CServerInfo& info)
            repos.SetKeyFilter(&row, 1, VDB::kftEqual);
            while (repos.GetFirst(&row, true))
              repos.Delete(&row);
+           VDB::CIterator<VDB::TMappingRecord> mappings(db.GetMappingTable(), 1, &transaction);
+           VDB::TMappingRecord mapping;
+           mapping.ConnectionID = info.GetConnectionID();
+           mappings.SetKeyFilter(&mapping, 1, VDB::kftEqual);
+           while (mappings.GetFirst(&mapping, true))
+             mappings.Delete(&mapping);
            return true;
          });
 }

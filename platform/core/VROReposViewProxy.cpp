@@ -1,19 +1,29 @@
 #include "VROReposViewProxy.h"
 
 #include "VRMConnection.h"
+#include "TDBThrowExcept.h"
 #include "VRMIConnectionProxyBase.h"
+#include "VRMServerDisconnected.h"
 #include "VROStreamEnum.h"
+#include "VROWorkspaceEnum.h"
 
 namespace KOLVEX {
 namespace VRO {
 
 CReposViewProxy::CReposViewProxy(VRM::IConnectionProxyBase* pProxy, const VDB::TUserReposRecord& record)
   : m_pProxy(pProxy), m_nConnectionID(record.ConnectionID), m_nReposID(record.ReposID),
-    m_strReposName(record.ReposName), m_nReposFlags(record.ReposFlags), m_bOnline(false), m_pWorkspaceEnum(nullptr)
+    m_strReposName(record.ReposName), m_nReposFlags(record.ReposFlags), m_bOnline(false)
 {
 }
 
 CReposViewProxy::~CReposViewProxy() {}
+
+CWorkspaceEnum* CReposViewProxy::GetWorkspaceEnum()
+{
+  if (!m_pWorkspaceEnum)
+    m_pWorkspaceEnum = std::make_unique<CWorkspaceEnum>(this);
+  return m_pWorkspaceEnum.get();
+}
 
 void CReposViewProxy::GoOnline()
 {
@@ -40,6 +50,9 @@ void CReposViewProxy::Closedown()
 
 VRW::TObjectInvokeRef<CReposView> CReposViewProxy::GetReposViewOnline()
 {
+  // The fault switch stands for a server that went away just now.
+  if (TDB::ThrowExceptOnServerDisconnected())
+    throw VRM::EServerDisconnected();
   if (!m_bOnline || m_pProxy == nullptr)
     return VRW::TObjectInvokeRef<CReposView>();
   VRW::TObjectInvokeRef<VRM::CConnection> connection = m_pProxy->GetConnectionOnline();

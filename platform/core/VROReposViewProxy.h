@@ -12,6 +12,7 @@
 #include "VRWRefCounted.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace KOLVEX {
 namespace VRM {
@@ -50,11 +51,12 @@ public:
   void Closedown();
 
   // The server's view of the repository, opened on first use while the
-  // server is online; an empty reference while it is not.
+  // server is online; an empty reference while it is not. Throws
+  // EServerDisconnected while the fault switch of that name is on.
   VRW::TObjectInvokeRef<CReposView> GetReposViewOnline();
-  // The workspaces of the repository on this machine; null while none are
-  // known.
-  CWorkspaceEnum* GetWorkspaceEnum() const { return m_pWorkspaceEnum; }
+  // The workspaces of the repository on this machine, made on first use
+  // and owned by the view.
+  CWorkspaceEnum* GetWorkspaceEnum();
 
 private:
   VRM::IConnectionProxyBase* m_pProxy;
@@ -64,7 +66,7 @@ private:
   uint32_t m_nReposFlags;
   bool m_bOnline;
   VRW::TObjectInvokeRef<CReposView> m_tView;
-  CWorkspaceEnum* m_pWorkspaceEnum;
+  std::unique_ptr<CWorkspaceEnum> m_pWorkspaceEnum;
 };
 
 } // namespace VRO

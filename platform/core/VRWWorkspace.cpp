@@ -1,5 +1,6 @@
 #include "VRWWorkspace.h"
 
+#include "VDBMappingRecord.h"
 #include "VROFile.h"
 #include "VRWChangeProxy.h"
 #include "VRWFile.h"
@@ -7,7 +8,29 @@
 namespace KOLVEX {
 namespace VRW {
 
+CWorkspace::CWorkspace(const VCM::CFilePath& root) : m_nRefCount(0), m_tRoot(root)
+{
+  m_aStreamPaths.Add(VCM::CFilePath());
+  m_aLocalPaths.Add(root);
+}
+
 CWorkspace::~CWorkspace() {}
+
+bool CWorkspace::IsSimpleWorkspace() const
+{
+  return m_aLocalPaths.GetCount() == 1 && m_aStreamPaths[0].GetSegmentCount() == 0;
+}
+
+void CWorkspace::SetFromRecord(const VDB::TMappingRecord& record)
+{
+  m_nWorkspaceID = record.MappingID;
+  m_nStreamID = record.StreamID;
+  m_strName = record.Name;
+  m_strFriendlyName = record.FriendlyName;
+  m_bStreamLocked = record.StreamLocked;
+  record.GetMultiPathEntries(m_aStreamPaths, m_aLocalPaths);
+  m_tRoot = m_aLocalPaths.GetCount() > 0 ? m_aLocalPaths[0] : VCM::CFilePath();
+}
 
 // Items are compared whole, so "/a/bc" is not inside "/a/b".
 bool CWorkspace::ManagesPath(const VCM::CFilePath& path, VCM::CFilePath* pServerPath, VCM::CFilePath* pRelative)

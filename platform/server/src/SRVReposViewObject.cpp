@@ -4,6 +4,7 @@
 
 #include "SRVAdminChange.h"
 #include "SRVHub.h"
+#include "SRVMergeBegin.h"
 #include "SRVReply.h"
 #include "SRVRepositoryTable.h"
 #include "SRVRights.h"
@@ -22,6 +23,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     }
     return;
   }
+  if (message.GetCallerId() != 0 && CMergeBegin::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +
           " is not handled");
   if (message.GetCallerId() != 0) {
@@ -30,22 +34,22 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
 }
 
 std::uint8_t CReposViewObject::Rename(ISessionIo& io, WIRE::CMessage& message) {
-  if ((m_user.rights & CRights::kRepositories) == 0) {
+  if ((m_context.rights & CRights::kRepositories) == 0 || m_context.hub == nullptr) {
     return TStatus::kDenied;
   }
   try {
     WIRE::CReader& in = message.Reader();
     const std::string name = in.GetString();
-    CRepositoryTable table(m_hub.Store().Handle());
+    CRepositoryTable table(m_context.hub->Store().Handle());
     if (!in.AtEnd() || name.empty() || table.ListSizeWith(name) > WIRE::CFrame::kMaxLengthField) {
       return TStatus::kFailed;
     }
-    CAdminChange change(m_hub);
+    CAdminChange change(*m_context.hub);
     if (!table.Rename(m_repositoryId, name)) {
       io.Note("repository name '" + name + "' is taken");
       return TStatus::kFailed;
     }
-    change.Then([this] { m_hub.BroadcastRepositories(); });
+    change.Then([this] { m_context.hub->BroadcastRepositories(); });
     change.Commit();
     return TStatus::kOk;
   } catch (const WIRE::EDecodeError& e) {

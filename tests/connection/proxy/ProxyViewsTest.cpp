@@ -12,6 +12,7 @@
 #include "VCMFilePath.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
 
 #include <sqlite3.h>
@@ -184,7 +185,9 @@ TEST_F(ProxyViewsTest, AViewOpensTheServersViewOnlyWhileOnline)
   ASSERT_TRUE(view.IsOk());
   EXPECT_TRUE(pDemo->GetReposViewOnline() == view) << "opened once";
   EXPECT_EQ(ReceivedCount("server", 4), 1);
-  EXPECT_EQ(pDemo->GetWorkspaceEnum(), nullptr);
+  ASSERT_NE(pDemo->GetWorkspaceEnum(), nullptr);
+  VRW::TObjectRef<VRW::CWorkspace> none;
+  EXPECT_FALSE(pDemo->GetWorkspaceEnum()->GetFirst(none)) << "no workspace is registered";
   VRO::CReposViewProxy* pFound = nullptr;
   VRW::TObjectRef<VRW::CWorkspace> workspace;
   VCM::CFilePath workspacePath;

@@ -157,11 +157,21 @@ TEST(XrcReader, EachTextReadsIntoItsModel)
                      "<growablecols>1,2</growablecols></object>")),
      CCtrlBase::ctrlFlexGridSizer, {". Columns=3\n", ". Column Spacing=5\n", ". Growable Cols=1,2\n"}, {}, nullptr},
     {"cols x", FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>x</cols></object>")),
-     CCtrlBase::ctrlFlexGridSizer, {". Columns=0\n"}, {}, nullptr},
+     CCtrlBase::ctrlFlexGridSizer, {". Columns=1\n", ". Rows=0\n"}, {}, nullptr},
     {"counts that would take all memory",
      FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>2000000000</cols><rows>99999999999</rows>" +
                      Item("<object class=\"wxButton\" name=\"B\"/>") + "</object>")),
      CCtrlBase::ctrlFlexGridSizer, {". Columns=1000\n", ". Rows=1000\n"}, {}, nullptr},
+    {"neither count given, around an item",
+     FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>0</cols><rows>0</rows>" +
+                     Item("<object class=\"wxButton\" name=\"B\"/>") + "</object>")),
+     CCtrlBase::ctrlFlexGridSizer, {". Columns=1\n", ". Rows=0\n"}, {}, nullptr},
+    {"more items than both counts hold",
+     FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>1</cols><rows>1</rows>" +
+                     Item("<object class=\"wxButton\" name=\"B1\"/>") + Item("<object class=\"wxButton\" name=\"B2\"/>") +
+                     Item("<object class=\"wxButton\" name=\"B3\"/>") + "</object>")),
+     CCtrlBase::ctrlFlexGridSizer, {". Columns=1\n", ". Rows=3\n"}, {},
+     [](CCtrlBase* p) { EXPECT_EQ(p->GetChildCount(), 3); }},
     {"growable rows and columns the items do not reach",
      FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>3</cols><rows>2</rows><growablecols>0,2,7</growablecols>"
                      "<growablerows>1</growablerows>" + Item("<object class=\"wxButton\" name=\"B\"/>") + "</object>")),
