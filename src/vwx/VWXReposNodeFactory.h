@@ -66,6 +66,10 @@ public:
   // The repository's custom action lists are loaded again on their next
   // use; the repository's nodes that keep such lists come with them.
   void ResetCustomActions() {}
+  // The workspaces' nodes load their custom actions again on their next
+  // use. No workspace node keeps a custom action list yet, so there is
+  // nothing to forget.
+  void ResetMappingCustomActions() {}
 
   const VCM::CMap<unsigned int, CMappingNodeFactory*>& GetMappingFactories() const
   {
