@@ -6,6 +6,10 @@
 #include <exception>
 #include <thread>
 
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
+
 namespace KOLVEX {
 namespace VCM {
 
@@ -16,25 +20,33 @@ namespace {
 // in, which costs more per word but touches far fewer.
 const int32_t DENSE_SHARE = 128;
 
-inline uint64_t AddWithCarry(uint64_t x, uint64_t y, unsigned char& nCarry)
+// *pOut = x + y + nCarry, the carry out in nCarry. Written to memory, which
+// the compiler keeps as one chain of add-with-carry instructions.
+inline void AddWithCarry(uint64_t x, uint64_t y, unsigned char& nCarry, uint64_t* pOut)
 {
-#if defined(__SIZEOF_INT128__)
-  const unsigned __int128 nSum = static_cast<unsigned __int128>(x) + y + nCarry;
-  nCarry = static_cast<unsigned char>(nSum >> 64);
-  return static_cast<uint64_t>(nSum);
+#if defined(__x86_64__)
+  nCarry = _addcarry_u64(nCarry, x, y, reinterpret_cast<unsigned long long*>(pOut));
 #else
   const uint64_t nPart = x + y;
   const uint64_t nSum = nPart + nCarry;
   nCarry = static_cast<unsigned char>((nPart < x) | (nSum < nPart));
-  return nSum;
+  *pOut = nSum;
 #endif
+}
+
+// V' = (V + (V & M)) | (V & ~M) for one word.
+inline uint64_t Step(uint64_t* pWord, uint64_t m, unsigned char& nCarry)
+{
+  const uint64_t v = *pWord;
+  AddWithCarry(v, v & m, nCarry, pWord);
+  return *pWord |= v & ~m;
 }
 
 // A word without matches that a carry reaches: its lowest clear bit is set
 // and the carry stops there, or it passes an all-ones word.
-inline uint64_t CarryInto(uint64_t v, unsigned char& nCarry)
+inline void CarryInto(uint64_t* pWord, unsigned char& nCarry)
 {
-  return AddWithCarry(v, 0, nCarry) | v;
+  Step(pWord, 0, nCarry);
 }
 
 int32_t ZerosBelow(const std::vector<uint64_t>& aRow, int32_t n)
@@ -143,37 +155,59 @@ int64_t CBandLcs::Split(const int32_t* a, int32_t n1, const int32_t* b, int32_t 
   return int64_t(n1) + n2 - 2 * int64_t(nLength);
 }
 
-// Positions of each id in ascending order, and masks for the frequent ones;
-// line i is a[i * nStep].
+// Masks for the frequent ids, and for each other id the words it occurs in
+// with its bits there, in ascending order; line i is a[i * nStep].
 void CBandLcs::Prepare(TPass& pass, const int32_t* a, ptrdiff_t nStep, int32_t n1) const
 {
-  auto line = [a, nStep](int32_t i) { return a[i * nStep]; };
+  auto local = [this, a, nStep](int32_t i) { return static_cast<size_t>(m_aLocal[static_cast<size_t>(a[i * nStep])]); };
   const size_t nLocal = static_cast<size_t>(m_nLocal);
+  // Per id: its lines, then the last word seen and the words counted.
   pass.aStart.assign(nLocal + 1, 0);
   for (int32_t i = 0; i < n1; ++i)
-    ++pass.aStart[static_cast<size_t>(m_aLocal[static_cast<size_t>(line(i))]) + 1];
-  for (size_t l = 0; l < nLocal; ++l)
-    pass.aStart[l + 1] += pass.aStart[l];
-  pass.aCursor.assign(pass.aStart.begin(), pass.aStart.end() - 1);
-  pass.aAt.resize(static_cast<size_t>(n1));
-  for (int32_t i = 0; i < n1; ++i)
-    pass.aAt[static_cast<size_t>(pass.aCursor[static_cast<size_t>(m_aLocal[static_cast<size_t>(line(i))])]++)] = i;
-
+    ++pass.aStart[local(i) + 1];
   const size_t nWords = (static_cast<size_t>(n1) + 63) / 64;
   const int32_t nDenseFrom = m_nMasksFrom > 0 ? m_nMasksFrom : std::max(2, n1 / DENSE_SHARE);
   pass.aMaskOf.assign(nLocal, -1);
   int32_t nMasks = 0;
   for (size_t l = 0; l < nLocal; ++l)
   {
-    if (pass.aStart[l + 1] - pass.aStart[l] >= nDenseFrom)
+    if (pass.aStart[l + 1] >= nDenseFrom)
       pass.aMaskOf[l] = nMasks++;
   }
   pass.aMasks.assign(static_cast<size_t>(nMasks) * nWords, 0);
+  pass.aCursor.assign(nLocal, -1);
+  std::fill(pass.aStart.begin(), pass.aStart.end(), 0);
   for (int32_t i = 0; i < n1; ++i)
   {
-    const int32_t nMask = pass.aMaskOf[static_cast<size_t>(m_aLocal[static_cast<size_t>(line(i))])];
-    if (nMask >= 0)
-      pass.aMasks[static_cast<size_t>(nMask) * nWords + (static_cast<size_t>(i) >> 6)] |= uint64_t(1) << (i & 63);
+    const size_t l = local(i);
+    const int32_t nWord = i >> 6;
+    if (pass.aMaskOf[l] >= 0)
+      pass.aMasks[static_cast<size_t>(pass.aMaskOf[l]) * nWords + static_cast<size_t>(nWord)] |= uint64_t(1) << (i & 63);
+    else if (pass.aCursor[l] != nWord)
+    {
+      pass.aCursor[l] = nWord;
+      ++pass.aStart[l + 1];
+    }
+  }
+  for (size_t l = 0; l < nLocal; ++l)
+    pass.aStart[l + 1] += pass.aStart[l];
+  pass.aWordAt.resize(static_cast<size_t>(pass.aStart[nLocal]));
+  pass.aBitsAt.resize(static_cast<size_t>(pass.aStart[nLocal]));
+  pass.aCursor.assign(pass.aStart.begin(), pass.aStart.end() - 1);
+  for (int32_t i = 0; i < n1; ++i)
+  {
+    const size_t l = local(i);
+    if (pass.aMaskOf[l] >= 0)
+      continue;
+    const int32_t nWord = i >> 6;
+    int32_t& nNext = pass.aCursor[l];
+    if (nNext == pass.aStart[l] || pass.aWordAt[static_cast<size_t>(nNext) - 1] != nWord)
+    {
+      pass.aWordAt[static_cast<size_t>(nNext)] = nWord;
+      pass.aBitsAt[static_cast<size_t>(nNext)] = 0;
+      ++nNext;
+    }
+    pass.aBitsAt[static_cast<size_t>(nNext) - 1] |= uint64_t(1) << (i & 63);
   }
 }
 
@@ -190,8 +224,6 @@ void CBandLcs::Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRo
   pass.aRow.assign(nWords, ~uint64_t(0));
   pass.aCursor.assign(pass.aStart.begin(), pass.aStart.end() - 1);
   uint64_t* pRow = pass.aRow.data();
-  // No word above this one holds a clear bit (the rows start all ones).
-  ptrdiff_t nTopClear = -1;
   for (int32_t j = 0; j < nRows; ++j)
   {
     const int32_t nLocal = m_aLocal[static_cast<size_t>(b[j * nStep])];
@@ -205,70 +237,59 @@ void CBandLcs::Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRo
     const size_t nLast = static_cast<size_t>(nTo) >> 6;
     const int32_t nMask = pass.aMaskOf[static_cast<size_t>(nLocal)];
     if (nMask >= 0)
-      SweepDense(pRow, pass.aMasks.data() + static_cast<size_t>(nMask) * nWords, nFirst, nLast, nTopClear);
+      SweepDense(pRow, pass.aMasks.data() + static_cast<size_t>(nMask) * nWords, nFirst, nLast);
     else
-      SweepSparse(pRow, pass.aAt.data(), pass.aAt.data() + pass.aStart[static_cast<size_t>(nLocal) + 1],
-                  pass.aCursor[static_cast<size_t>(nLocal)], nFirst, nLast, nTopClear);
+      SweepSparse(pRow, pass.aWordAt.data(), pass.aBitsAt.data(), pass.aStart[static_cast<size_t>(nLocal) + 1],
+                  pass.aCursor[static_cast<size_t>(nLocal)], nFirst, nLast);
   }
 }
 
 // V' = (V + (V & M)) | (V & ~M) over the words nFirst to nLast.
-void CBandLcs::SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast, ptrdiff_t& nTopClear)
+void CBandLcs::SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast)
 {
   unsigned char nCarry = 0;
-  ptrdiff_t nTop = nTopClear;
   for (size_t w = nFirst; w <= nLast; ++w)
-  {
-    const uint64_t v = pRow[w];
-    const uint64_t m = pMask[w];
-    const uint64_t t = AddWithCarry(v, v & m, nCarry) | (v & ~m);
-    pRow[w] = t;
-    nTop = t != ~uint64_t(0) ? static_cast<ptrdiff_t>(w) : nTop;
-  }
-  nTopClear = std::max(nTopClear, nTop);
+    Step(pRow + w, pMask[w], nCarry);
 }
 
-// The same where M has bits only at the positions pAt[nCursor...] (ascending,
-// up to pEnd): a word without one and without a carry coming in stays, and
-// so does an all-ones word a carry passes through. A carry is followed
-// word by word only up to the last word that holds a clear bit; above it,
-// it goes on to the next word with a match, or out of the window.
-void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pEnd, int32_t& nCursor,
-                           size_t nFirst, size_t nLast, ptrdiff_t& nTopClear)
+// The same where M has bits only in the words pWordAt[nCursor...] (ascending,
+// up to nEnd), pBitsAt the bits there: a word without any and without a
+// carry coming in stays, and so does an all-ones word a carry passes
+// through; the first other word it reaches takes it up (its lowest clear bit
+// is set).
+void CBandLcs::SweepSparse(uint64_t* pRow, const int32_t* pWordAt, const uint64_t* pBitsAt, int32_t nEnd,
+                           int32_t& nCursor, size_t nFirst, size_t nLast)
 {
-  const int32_t* p = pAt + nCursor;
-  const int64_t nBegin = static_cast<int64_t>(nFirst) * 64;
-  while (p < pEnd && *p < nBegin)
-    ++p;
-  nCursor = static_cast<int32_t>(p - pAt);
-  const int64_t nStop = static_cast<int64_t>(nLast + 1) * 64;
+  int32_t k = nCursor;
+  while (k < nEnd && static_cast<size_t>(pWordAt[k]) < nFirst)
+    ++k;
+  nCursor = k;
   unsigned char nCarry = 0;
   size_t w = nFirst;
-  ptrdiff_t nTop = nTopClear;
+  // Passes a carry on from word w up to (not into) word nUpTo.
   auto carry = [&](size_t nUpTo) {
-    const size_t nClearEnd = std::min(nUpTo, static_cast<size_t>(nTop + 1));
-    for (; nCarry != 0 && w < nClearEnd; ++w)
-      pRow[w] = CarryInto(pRow[w], nCarry);
-  };
-  while (p < pEnd && *p < nStop)
-  {
-    const size_t nWord = static_cast<size_t>(*p) >> 6;
-    if (w < nWord)
+    if (nCarry == 0)
+      return;
+    const uint64_t ALL = ~uint64_t(0);
+    while (w + 4 <= nUpTo && (pRow[w] & pRow[w + 1] & pRow[w + 2] & pRow[w + 3]) == ALL)
+      w += 4;
+    while (w < nUpTo && pRow[w] == ALL)
+      ++w;
+    if (w < nUpTo)
     {
-      carry(nWord);
-      w = nWord;
+      CarryInto(pRow + w, nCarry);
+      ++w;
     }
-    uint64_t m = 0;
-    while (p < pEnd && (static_cast<size_t>(*p) >> 6) == nWord)
-      m |= uint64_t(1) << (*p++ & 63);
-    const uint64_t v = pRow[w];
-    const uint64_t t = AddWithCarry(v, v & m, nCarry) | (v & ~m);
-    pRow[w] = t;
-    nTop = t != ~uint64_t(0) ? std::max(nTop, static_cast<ptrdiff_t>(w)) : nTop;
+  };
+  for (; k < nEnd && static_cast<size_t>(pWordAt[k]) <= nLast; ++k)
+  {
+    const size_t nWord = static_cast<size_t>(pWordAt[k]);
+    carry(nWord);
+    w = nWord;
+    Step(pRow + w, pBitsAt[k], nCarry);
     ++w;
   }
   carry(nLast + 1);
-  nTopClear = nTop;
 }
 
 // The column where the row down and the row up add to the most (the first

@@ -70,12 +70,13 @@ public:
   }
 
 private:
-  // One direction's pass: where each id occurs in its sequence, the
-  // frequent ids as masks, and the row of bits.
+  // One direction's pass: the frequent ids as masks, the words where each
+  // other id occurs with its bits there, and the row of bits.
   struct TPass
   {
     std::vector<int32_t> aStart;
-    std::vector<int32_t> aAt;
+    std::vector<int32_t> aWordAt;
+    std::vector<uint64_t> aBitsAt;
     std::vector<int32_t> aCursor;
     std::vector<int32_t> aMaskOf;
     std::vector<uint64_t> aMasks;
@@ -85,10 +86,9 @@ private:
   void Prepare(TPass& pass, const int32_t* a, ptrdiff_t nStep, int32_t n1) const;
   void Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRows, int64_t nLow, int64_t nHigh,
              int32_t n1) const;
-  static void SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast,
-                         ptrdiff_t& nTopClear);
-  static void SweepSparse(uint64_t* pRow, const int32_t* pAt, const int32_t* pEnd, int32_t& nCursor,
-                          size_t nFirst, size_t nLast, ptrdiff_t& nTopClear);
+  static void SweepDense(uint64_t* pRow, const uint64_t* pMask, size_t nFirst, size_t nLast);
+  static void SweepSparse(uint64_t* pRow, const int32_t* pWordAt, const uint64_t* pBitsAt, int32_t nEnd,
+                          int32_t& nCursor, size_t nFirst, size_t nLast);
   static int32_t Crossing(const TPass& down, const TPass& up, int32_t n1, TSplit& split);
 
   // Global id to the ids of the box's first sequence, -1 elsewhere; every

@@ -209,15 +209,22 @@ void CLineMatcher::CompareLong(TScope& scope, int32_t nXOff, int32_t nXLim, int3
   const int32_t nReach = static_cast<int32_t>(std::max<int64_t>(nSide / BAND_GIVE_UP_SHARE, 1));
   int32_t nXMid = 0;
   int32_t nYMid = 0;
-  const int64_t nVisits =
-    FindMiddle(scope, nXOff, nXLim, nYOff, nYLim, nXMid, nYMid, INT64_MAX, nEdits >= 0 ? INT32_MAX : nReach);
+  int64_t nLines = 0;
+  const int64_t nVisits = FindMiddle(scope, nXOff, nXLim, nYOff, nYLim, nXMid, nYMid, INT64_MAX,
+                                     nEdits >= 0 ? INT32_MAX : nReach, &nLines);
   if (nVisits >= 0)
     CompareHalves(scope, nXOff, nXMid, nXLim, nYOff, nYMid, nYLim, nVisits > m_nParallelWork);
   else
   {
-    // The search went about nReach edits out from either corner without
-    // meeting: the box has at least twice as many.
-    SplitByBand(scope, nXOff, nXLim, nYOff, nYLim, nReach);
+    // The search went nReach edits out from either corner without meeting,
+    // over nLines lines: the box has at least twice as many, and about as
+    // many as that rate over the whole box gives. A band an eighth wider
+    // than that most often proves the first split; one too narrow still
+    // bounds the next.
+    const int64_t nRate = 2 * int64_t(nReach) * (int64_t(nX) + nY) / std::max<int64_t>(nLines, 1);
+    const int64_t nGuess = std::max<int64_t>(nRate + nRate / 8, 2 * int64_t(nReach));
+    SplitByBand(scope, nXOff, nXLim, nYOff, nYLim,
+                std::max<int32_t>(CBandLcs::HalfWidthFor(std::min<int64_t>(nGuess, int64_t(nX) + nY), nX, nY), 1));
   }
 }
 
@@ -325,7 +332,8 @@ void CLineMatcher::MatchByBitRows(TScope& scope, int32_t nXOff, int32_t nXLim, i
 // A point on a shortest edit path from (nXOff, nYOff) to (nXLim, nYLim), see
 // CSnakeSearch. Returns the diagonals visited.
 int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
-                                 int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps)
+                                 int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps,
+                                 int64_t* pReach)
 {
   CSnakeSearch::TLines lines;
   // The wide sweeps index both files' lines as one array in 32 bits.
@@ -335,7 +343,10 @@ int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, in
   lines.nParallelWork = m_nParallelWork;
   lines.pThreads = &m_threads;
   CSnakeSearch search(lines, *scope.pStore, nXOff, nXLim, nYOff, nYLim);
-  return search.Find(nXMid, nYMid, nGiveUpAfter, nMostSteps);
+  const int64_t nVisits = search.Find(nXMid, nYMid, nGiveUpAfter, nMostSteps);
+  if (nVisits < 0 && pReach != nullptr)
+    *pReach = search.Reach();
+  return nVisits;
 }
 
 } // namespace VCM

@@ -103,7 +103,8 @@ private:
   void SplitByBand(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
                    int32_t nHalfWidth);
   int64_t FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int32_t& nXMid,
-                     int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps = INT32_MAX);
+                     int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps = INT32_MAX,
+                     int64_t* pReach = nullptr);
   void MatchByBitRows(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim);
   static void AddMatch(std::vector<TMatchRun>& aRuns, int32_t nLine1, int32_t nLine2, int32_t nCount);
   void AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t nCount);

@@ -115,6 +115,23 @@ int64_t CSnakeSearch::Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter,
   return Visits();
 }
 
+int64_t CSnakeSearch::Reach() const
+{
+  int64_t nForward = 0;
+  int64_t nBackward = 0;
+  for (int32_t d = m_forward.nMin; d <= m_forward.nMax; d += 2)
+  {
+    const int64_t x = *Slot(const_cast<TSide&>(m_forward), d);
+    nForward = std::max(nForward, 2 * x - d - (int64_t(m_nXOff) + m_nYOff));
+  }
+  for (int32_t d = m_backward.nMin; d <= m_backward.nMax; d += 2)
+  {
+    const int64_t x = *Slot(const_cast<TSide&>(m_backward), d);
+    nBackward = std::max(nBackward, int64_t(m_nXLim) + m_nYLim - (2 * x - d));
+  }
+  return nForward + nBackward;
+}
+
 // One more edit on one side: the band of diagonals widens by one each side
 // while it stays inside the box, otherwise it keeps its parity by narrowing.
 // The slot just outside holds a value that loses every choice. With an odd

@@ -66,6 +66,9 @@ public:
   // thread; the steps are the same on two, so one that may give up on steps
   // takes a second thread as well.
   int64_t Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter = INT64_MAX, int32_t nMostSteps = INT32_MAX);
+  // After a search that gave up: how far its two sides got, in lines of
+  // both files together, each from its own corner along its furthest path.
+  int64_t Reach() const;
 
 private:
   // What one side owns, on cache lines apart from the other side's.
