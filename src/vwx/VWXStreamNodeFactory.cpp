@@ -11,6 +11,7 @@
 #include "VWXComponentsNode.h"
 #include "VWXDstMergeRulesNode.h"
 #include "VWXFileHistoryBaseNode.h"
+#include "VWXGuiThreadCheck.h"
 #include "VWXLinkedComponentNode.h"
 #include "VWXLinkedFolderComponentNode.h"
 #include "VWXLinkedFoldersComponentNode.h"
@@ -146,6 +147,7 @@ CConnectionNodeFactory* CStreamNodeFactory::GetConnectionFactory()
 
 void CStreamNodeFactory::UpdateStream(const VRO::TStream& stream)
 {
+  AssertGuiThread();
   const bool bTextsChanged = stream.strName != m_tStream.strName || stream.strDescription != m_tStream.strDescription;
   m_tStream = stream;
   if (bTextsChanged && m_pStreamNode != nullptr)
@@ -154,6 +156,7 @@ void CStreamNodeFactory::UpdateStream(const VRO::TStream& stream)
 
 CStreamNodePtr CStreamNodeFactory::GetStreamNode()
 {
+  AssertGuiThread();
   if (m_pStreamNode == nullptr)
     m_pStreamNode = new CStreamNode(this, m_pReposFactory);
   return CStreamNodePtr(m_pStreamNode);
@@ -161,6 +164,7 @@ CStreamNodePtr CStreamNodeFactory::GetStreamNode()
 
 CStreamTypeChangesetsNodePtr CStreamNodeFactory::GetStreamTypeChangesetsNode(const VRO::TStreamData& item)
 {
+  AssertGuiThread();
   if (m_pStreamTypeChangesetsNode == nullptr)
   {
     m_pStreamTypeChangesetsNode = new CStreamTypeChangesetsNode(this, item);
@@ -174,52 +178,62 @@ CStreamTypeChangesetsNodePtr CStreamNodeFactory::GetStreamTypeChangesetsNode(con
 
 CArchivedChangesetsNodePtr CStreamNodeFactory::GetArchivedChangesetsNode()
 {
+  AssertGuiThread();
   return CArchivedChangesetsNodePtr(Single(m_pArchivedChangesetsNode, this));
 }
 
 CReviewChangesetsNodePtr CStreamNodeFactory::GetReviewChangesetsNode()
 {
+  AssertGuiThread();
   return CReviewChangesetsNodePtr(Single(m_pReviewChangesetsNode, this));
 }
 
 CServerCurrentChangesetsNodePtr CStreamNodeFactory::GetServerCurrentChangesetsNode()
 {
+  AssertGuiThread();
   return CServerCurrentChangesetsNodePtr(Single(m_pServerCurrentChangesetsNode, this));
 }
 
 CShelveChangesetsNodePtr CStreamNodeFactory::GetShelveChangesetsNode()
 {
+  AssertGuiThread();
   return CShelveChangesetsNodePtr(Single(m_pShelveChangesetsNode, this));
 }
 
 CStreamPendingMergesNodePtr CStreamNodeFactory::GetStreamPendingMergesNode()
 {
+  AssertGuiThread();
   return CStreamPendingMergesNodePtr(Single(m_pStreamPendingMergesNode, this));
 }
 
 CSrcMergeRulesNodePtr CStreamNodeFactory::GetSrcMergeRulesNode()
 {
+  AssertGuiThread();
   return CSrcMergeRulesNodePtr(Single(m_pSrcMergeRulesNode, this));
 }
 
 CDstMergeRulesNodePtr CStreamNodeFactory::GetDstMergeRulesNode()
 {
+  AssertGuiThread();
   return CDstMergeRulesNodePtr(Single(m_pDstMergeRulesNode, this));
 }
 
 CComponentsNodePtr CStreamNodeFactory::GetComponentsNode()
 {
+  AssertGuiThread();
   return CComponentsNodePtr(Single(m_pComponentsNode, this));
 }
 
 CManageComponentsNodePtr CStreamNodeFactory::GetManageComponentsNode()
 {
+  AssertGuiThread();
   return CManageComponentsNodePtr(Single(m_pManageComponentsNode, this));
 }
 
 CSlowMergeChangesetNodePtr CStreamNodeFactory::GetSlowMergeChangesetNode(const unsigned int& nDstStreamID,
                                                                          const VCM::CArray<VCM::CString>& astrChangeIDs)
 {
+  AssertGuiThread();
   CSlowMergeChangesetNode* pNode = Single(m_pSlowMergeChangesetNode, this);
   if (pNode->InUse())
     return CSlowMergeChangesetNodePtr();
@@ -232,6 +246,7 @@ CClobberChangesetDlgNodePtr CStreamNodeFactory::GetClobberChangesetDlgNode(const
                                                                            const VCM::CString& strSecond,
                                                                            const VCM::CString& strThird)
 {
+  AssertGuiThread();
   CClobberChangesetDlgNode* pNode = Single(m_pClobberChangesetDlgNode, this);
   if (pNode->InUse())
     return CClobberChangesetDlgNodePtr();
@@ -241,6 +256,7 @@ CClobberChangesetDlgNodePtr CStreamNodeFactory::GetClobberChangesetDlgNode(const
 
 bool CStreamNodeFactory::GetComponentsNodeIfLoaded(CComponentsNodePtr& node)
 {
+  AssertGuiThread();
   if (m_pComponentsNode == nullptr)
     return false;
   node = m_pComponentsNode;
@@ -249,6 +265,7 @@ bool CStreamNodeFactory::GetComponentsNodeIfLoaded(CComponentsNodePtr& node)
 
 void CStreamNodeFactory::RefreshChangesets()
 {
+  AssertGuiThread();
   if (m_pArchivedChangesetsNode != nullptr)
     m_pArchivedChangesetsNode->Refresh(0, true, true);
   if (m_pStreamTypeChangesetsNode != nullptr)
@@ -257,6 +274,7 @@ void CStreamNodeFactory::RefreshChangesets()
 
 void CStreamNodeFactory::ResetCustomActions()
 {
+  AssertGuiThread();
   if (m_pStreamNode != nullptr)
     m_pStreamNode->SetCustomActionsLoaded(false);
   if (m_pReposFactory != nullptr)

@@ -19,6 +19,7 @@
 #include "VWXFileHistoryChildStreamNode.h"
 #include "VWXFileHistoryParentStreamNode.h"
 #include "VWXFileHistoryRevNode.h"
+#include "VWXGuiThreadCheck.h"
 #include "VWXLinkedComponentNode.h"
 #include "VWXLinkedFolderComponentNode.h"
 #include "VWXLinkedFoldersComponentNode.h"
@@ -107,25 +108,29 @@ TNode* Listed(VCM::CArray<CStreamChangesetDlgNode*>& aList, std::unique_ptr<TNod
 VCM::CString CStreamNodeFactory::GetItemKey(const VRO::TChangeItem& item)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nID));
+  strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nID));
+  return strKey;
 }
 
 VCM::CString CStreamNodeFactory::GetMergePathKey(const VRO::TChange& change, const VRO::TMergePath& mergePath)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%s/%d/%d", change.pszID.wc_str(), static_cast<int>(mergePath.nSrcStreamID),
-                                static_cast<int>(mergePath.nDstStreamID));
+  strKey.DoFormatUnicode(L"%s/%d/%d", change.pszID.wc_str(), static_cast<int>(mergePath.nSrcStreamID),
+                         static_cast<int>(mergePath.nDstStreamID));
+  return strKey;
 }
 
 VCM::CString CStreamNodeFactory::GetHistoryKey(const VRO::THistoryItem& item, unsigned int nFileID)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%d/%d/%d/%d", static_cast<int>(item.nKind), static_cast<int>(item.nStreamID),
-                                static_cast<int>(nFileID), static_cast<int>(item.nRevision));
+  strKey.DoFormatUnicode(L"%d/%d/%d/%d", static_cast<int>(item.nKind), static_cast<int>(item.nStreamID),
+                         static_cast<int>(nFileID), static_cast<int>(item.nRevision));
+  return strKey;
 }
 
 CStreamFileNodePtr CStreamNodeFactory::GetStreamFileNode(const VRO::TFile& file, const VCM::CFilePath& path)
 {
+  AssertGuiThread();
   // A file met again may have changed on the server: its windows redraw.
   return CStreamFileNodePtr(FindOrMake(
     m_mapFileNodes, static_cast<unsigned int>(file.nID), [&] { return new CStreamFileNode(this, file, path); },
@@ -138,29 +143,34 @@ CStreamFileNodePtr CStreamNodeFactory::GetStreamFileNode(const VRO::TFile& file,
 CStreamDelFileNodePtr CStreamNodeFactory::GetStreamDelFileNode(const VRO::TDeletedFile& file,
                                                                const VCM::CFilePath& path)
 {
+  AssertGuiThread();
   return CStreamDelFileNodePtr(RecordPathNode(m_mapDelFileNodes, this, file, path));
 }
 
 CStreamFolderNodePtr CStreamNodeFactory::GetStreamFolderNode(const VRO::TFolder& folder, const VCM::CFilePath& path)
 {
+  AssertGuiThread();
   return CStreamFolderNodePtr(RecordPathNode(m_mapFolderNodes, this, folder, path));
 }
 
 CStreamDelFolderNodePtr CStreamNodeFactory::GetStreamDelFolderNode(const VRO::TDeletedFolder& folder,
                                                                    const VCM::CFilePath& path)
 {
+  AssertGuiThread();
   return CStreamDelFolderNodePtr(RecordPathNode(m_mapDelFolderNodes, this, folder, path));
 }
 
 CStreamFileHistoryNodePtr CStreamNodeFactory::GetStreamFileHistoryNode(const VCM::CFilePath& path,
                                                                        unsigned int nFileID, EImageId nImage)
 {
+  AssertGuiThread();
   return CStreamFileHistoryNodePtr(
     KeptNode(m_mapStreamFileHistoryNodes, nFileID, [&] { return new CStreamFileHistoryNode(this, path, nFileID, nImage); }));
 }
 
 CChangesetNodePtr CStreamNodeFactory::GetChangesetNode(const VRO::TChange& change)
 {
+  AssertGuiThread();
   return CChangesetNodePtr(FindOrMake(
     m_mapChangesetNodes, change.pszID, [&] { return new CChangesetNode(this, change); },
     [&](CChangesetNode* pNode) { pNode->UpdateChange(change); }));
@@ -168,53 +178,63 @@ CChangesetNodePtr CStreamNodeFactory::GetChangesetNode(const VRO::TChange& chang
 
 CChangesetItemNodePtr CStreamNodeFactory::GetChangesetItemNode(const VRO::TChangeItem& item)
 {
+  AssertGuiThread();
   return CChangesetItemNodePtr(ItemNode(m_mapChangesetItemNodes, this, item));
 }
 
 CReviewChangesetNodePtr CStreamNodeFactory::GetReviewChangesetNode(const VRO::TChange& change)
 {
+  AssertGuiThread();
   return CReviewChangesetNodePtr(NumberedChangeNode(m_mapReviewChangesetNodes, this, change));
 }
 
 CReviewChangesetItemNodePtr CStreamNodeFactory::GetReviewChangesetItemNode(const VRO::TChangeItem& item)
 {
+  AssertGuiThread();
   return CReviewChangesetItemNodePtr(ItemNode(m_mapReviewItemNodes, this, item));
 }
 
 CServerCurrentChangesetNodePtr CStreamNodeFactory::GetServerCurrentChangesetNode(const VRO::TChange& change)
 {
+  AssertGuiThread();
   return CServerCurrentChangesetNodePtr(NumberedChangeNode(m_mapServerCurrentChangesetNodes, this, change));
 }
 
 CServerCurrentChangesetItemNodePtr CStreamNodeFactory::GetServerCurrentChangesetItemNode(const VRO::TChangeItem& item)
 {
+  AssertGuiThread();
   return CServerCurrentChangesetItemNodePtr(ItemNode(m_mapServerCurrentItemNodes, this, item));
 }
 
 CShelveChangesetNodePtr CStreamNodeFactory::GetShelveChangesetNode(const VRO::TChange& change)
 {
+  AssertGuiThread();
   return CShelveChangesetNodePtr(NumberedChangeNode(m_mapShelveChangesetNodes, this, change));
 }
 
 CShelveChangesetItemNodePtr CStreamNodeFactory::GetShelveChangesetItemNode(const VRO::TChangeItem& item)
 {
+  AssertGuiThread();
   return CShelveChangesetItemNodePtr(ItemNode(m_mapShelveItemNodes, this, item));
 }
 
 CClobberChangesetNodePtr CStreamNodeFactory::GetClobberChangesetNode(const unsigned int& nNumber,
                                                                      const VCM::CString& strText)
 {
+  AssertGuiThread();
   return CClobberChangesetNodePtr(
     KeptNode(m_mapClobberChangesetNodes, nNumber, [&] { return new CClobberChangesetNode(this, nNumber, strText); }));
 }
 
 CClobberChangesetItemNodePtr CStreamNodeFactory::GetClobberChangesetItemNode(const VRO::TChangeItem& item)
 {
+  AssertGuiThread();
   return CClobberChangesetItemNodePtr(ItemNode(m_mapClobberItemNodes, this, item));
 }
 
 CChangesetLinkedTasksNodePtr CStreamNodeFactory::GetUnmergedDatasNode(const unsigned int& nNumber)
 {
+  AssertGuiThread();
   return CChangesetLinkedTasksNodePtr(
     KeptNode(m_mapLinkedTasksNodes, nNumber, [&] { return new CChangesetLinkedTasksNode(this, nNumber); }));
 }
@@ -223,6 +243,7 @@ CMergePathChangesetNodePtr CStreamNodeFactory::GetMergePathChangesetNode(const V
                                                                          const VRO::TChange& change,
                                                                          VDB::TMergePathChangeState nState)
 {
+  AssertGuiThread();
   return CMergePathChangesetNodePtr(FindOrMake(
     m_mapMergePathChangesetNodes, GetMergePathKey(change, mergePath),
     [&] { return new CMergePathChangesetNode(this, mergePath, change, nState); },
@@ -233,6 +254,7 @@ CMergePathChangesetNodePtr CStreamNodeFactory::GetMergePathChangesetNode(const V
 CNodePtr CStreamNodeFactory::GetFileHistoryItemNode(const VRO::THistoryItem& item, unsigned int nFileID,
                                                     const VCM::CFilePath& path)
 {
+  AssertGuiThread();
   const unsigned int nEffectiveID = item.nFileID != 0 ? item.nFileID : nFileID;
   const VCM::CString strKey = GetHistoryKey(item, nEffectiveID);
   CFileHistoryBaseNode** ppHeld = nullptr;
@@ -250,6 +272,7 @@ CNodePtr CStreamNodeFactory::GetFileHistoryItemNode(const VRO::THistoryItem& ite
 
 CComponentNodePtr CStreamNodeFactory::GetComponentNode(const VRO::TComponent& component, const VCM::CString& strName)
 {
+  AssertGuiThread();
   return CComponentNodePtr(FindOrMake(
     m_mapComponentNodes, CComponentNode::GetKey(component), [&] { return new CComponentNode(this, component, strName); },
     [&](CComponentNode* pNode) { pNode->UpdateComponent(component, strName); }));
@@ -259,6 +282,7 @@ CLinkedComponentNodePtr CStreamNodeFactory::GetLinkedComponentNode(const VRO::TC
                                                                    const VRO::TComponent& parent,
                                                                    const VCM::CString& strName)
 {
+  AssertGuiThread();
   return CLinkedComponentNodePtr(FindOrMake(
     m_mapLinkedComponentNodes, CLinkedComponentNode::GetKey(component, parent),
     [&] { return new CLinkedComponentNode(this, component, strName); },
@@ -268,6 +292,7 @@ CLinkedComponentNodePtr CStreamNodeFactory::GetLinkedComponentNode(const VRO::TC
 CLinkedFoldersComponentNodePtr CStreamNodeFactory::GetLinkedFoldersComponentNode(const unsigned int& nNumber,
                                                                                  const VCM::CFilePath& path)
 {
+  AssertGuiThread();
   return CLinkedFoldersComponentNodePtr(
     KeptNode(m_mapLinkedFoldersNodes, nNumber, [&] { return new CLinkedFoldersComponentNode(this, path); }));
 }
@@ -276,6 +301,7 @@ CLinkedFolderComponentNodePtr CStreamNodeFactory::GetLinkedFolderComponentNode(c
                                                                                const VCM::CString& strFirst,
                                                                                const VCM::CString& strSecond)
 {
+  AssertGuiThread();
   return CLinkedFolderComponentNodePtr(KeptNode(m_mapLinkedFolderNodes,
                                                 CLinkedFolderComponentNode::GetKey(strFirst, nNumber),
                                                 [&] { return new CLinkedFolderComponentNode(this, strFirst, strSecond); }));
@@ -284,6 +310,7 @@ CLinkedFolderComponentNodePtr CStreamNodeFactory::GetLinkedFolderComponentNode(c
 CStreamChangesetDlgNodePtr CStreamNodeFactory::GetStreamChangesetDlgNode(const VRO::TChange& change,
                                                                          TChangesetDlgAction nAction)
 {
+  AssertGuiThread();
   return CStreamChangesetDlgNodePtr(Listed(
     m_aDlgNodes, std::make_unique<CStreamChangesetDlgNode>(this, change, nAction, NODE_TYPE_STREAM_CHANGESET_DLG)));
 }
@@ -293,6 +320,7 @@ CReviewChangesetDlgNodePtr CStreamNodeFactory::GetReviewChangesetDlgNode(const V
                                                                          const VRO::TIssue& issue,
                                                                          unsigned int nNumber)
 {
+  AssertGuiThread();
   return CReviewChangesetDlgNodePtr(
     Listed(m_aDlgNodes, std::make_unique<CReviewChangesetDlgNode>(this, change, nAction, issue, nNumber)));
 }
@@ -301,6 +329,7 @@ CReviewChangesetDlgNodePtr CStreamNodeFactory::GetReviewChangesetDlgNode(const V
 // generic handle of it converts to its own typed handle only.
 CStreamChangesetDlgNodePtr CStreamNodeFactory::GetViewShelvesetChangesetDlgNode(const VRO::TChange& change)
 {
+  AssertGuiThread();
   return CStreamChangesetDlgNodePtr(
     Listed(m_aDlgNodes, std::make_unique<CViewShelvesetChangesetDlgNode>(this, change)));
 }

@@ -24,6 +24,7 @@
 #include "VWXComponentsNode.h"
 #include "VWXDstMergeRulesNode.h"
 #include "VWXFileHistoryBaseNode.h"
+#include "VWXGuiThreadCheck.h"
 #include "VWXLinkedComponentNode.h"
 #include "VWXLinkedFolderComponentNode.h"
 #include "VWXLinkedFoldersComponentNode.h"
@@ -95,6 +96,7 @@ void ClearIfHeld(T*& pField, const CNode* pNode)
 
 void CStreamNodeFactory::RemoveNode(CNode* pNode)
 {
+  AssertGuiThread();
   if (pNode == nullptr)
     return;
   if (m_pStreamNode != nullptr && pNode->GetNodeID() == m_pStreamNode->GetNodeID())
