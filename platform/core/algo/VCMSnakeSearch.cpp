@@ -10,8 +10,11 @@ namespace VCM {
 namespace {
 
 // Turns of a wait spent spinning, about the time of a long step, before the
-// waiting thread sleeps.
+// waiting thread sleeps; after a spin that ended in sleep, a side spins a
+// quarter as long the next time (down to the fewest), after one that did
+// not, twice as long again.
 const int SPIN_TURNS = 1024;
+const int SPIN_FEWEST_TURNS = 16;
 // Slots a sweep's block of lanes may reach beyond the band, and slots on a
 // cache line.
 const size_t SWEEP_MARGIN = 16;
@@ -214,12 +217,13 @@ void CSnakeSearch::Run(int32_t nStep)
 {
   TSide& own = bForward ? m_forward : m_backward;
   const TSide& other = bForward ? m_backward : m_forward;
+  int nSpinTurns = SPIN_TURNS;
   for (;; ++nStep)
   {
     if (nStep > m_nMostSteps)
       return;
     const int32_t nAfter = m_bOdd ? nStep - 1 : bForward ? nStep - 2 : nStep;
-    Await([this, &other, nAfter]() { return other.nSteps.load() >= nAfter || m_bFound.load(); });
+    Await([this, &other, nAfter]() { return other.nSteps.load() >= nAfter || m_bFound.load(); }, nSpinTurns);
     if (m_bFound.load())
       return;
     const bool bMet = Step<bForward>(nStep);
@@ -267,14 +271,18 @@ bool CSnakeSearch::AloneFrom(int32_t nStep)
 // yielded could keep the core the thread it waits for needs, while the
 // wake-up of a sleeper goes to an idle core.
 template <typename TReady>
-void CSnakeSearch::Await(TReady ready)
+void CSnakeSearch::Await(TReady ready, int& nSpinTurns)
 {
-  for (int nTurns = 0; nTurns < SPIN_TURNS; ++nTurns)
+  for (int nTurns = 0; nTurns < nSpinTurns; ++nTurns)
   {
     if (ready())
+    {
+      nSpinTurns = std::min(SPIN_TURNS, 2 * nSpinTurns);
       return;
+    }
     Pause();
   }
+  nSpinTurns = std::max(SPIN_FEWEST_TURNS, nSpinTurns / 4);
   std::unique_lock<std::mutex> lock(m_wakeLock);
   m_nSleepers.fetch_add(1);
   while (!ready())

@@ -97,7 +97,7 @@ private:
   bool AloneFrom(int32_t nStep);
   bool InStep(int32_t nStep);
   template <typename TReady>
-  void Await(TReady ready);
+  void Await(TReady ready, int& nSpinTurns);
   void Wake();
   int64_t Visits() const { return m_forward.nVisits + m_backward.nVisits; }
 
