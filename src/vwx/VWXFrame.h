@@ -24,6 +24,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 class wxBookCtrlBase;
@@ -134,6 +135,10 @@ public:
   void CreateProjectsPerspective(CReposNodePtr repos);
   void CreateStreamsPerspective(CReposNodePtr repos);
   const std::vector<std::string>& GetCreatedPerspectives() const { return m_aCreatedPerspectives; }
+  // The repository selection. Until its dialog comes the call is only
+  // recorded (the flag and the parent) and answers false, as if cancelled.
+  bool SelectRepository(bool bFlag, wxWindow* pParent);
+  const std::vector<std::pair<bool, wxWindow*>>& GetRepositorySelections() const { return m_aRepositorySelections; }
 
   // Registers a new server through the registration wizard; the root then
   // lists it, and its node connects and is refreshed at idle.
@@ -403,6 +408,7 @@ private:
   bool m_bRefreshingFrame;
   CReposNodePtr m_tReposContext;
   std::vector<std::string> m_aCreatedPerspectives;
+  std::vector<std::pair<bool, wxWindow*>> m_aRepositorySelections;
   bool m_bLogWindowAllowed;
   CDlgConfig m_tSettings;
   COnIdleTimer* m_pIdleTimer;

@@ -57,6 +57,12 @@ void CFrame::SetReposContext(CReposNodePtr repos, bool)
   SetTitle(strTitle);
 }
 
+bool CFrame::SelectRepository(bool bFlag, wxWindow* pParent)
+{
+  m_aRepositorySelections.emplace_back(bFlag, pParent);
+  return false;
+}
+
 void CFrame::CreateProjectsPerspective(CReposNodePtr repos)
 {
   CReposNode* pRepos = static_cast<CReposNode*>(repos);

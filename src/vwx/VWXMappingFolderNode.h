@@ -20,9 +20,17 @@ public:
   }
 
   CMappingNodeFactory* GetMappingFactory() const { return m_pFactory; }
+  // The workspace's root folder on disk and display name; empty without a
+  // workspace.
+  VCM::CString GetLocalPath() const;
+  VCM::CString GetFriendlyName() const;
+  // The path of the workspace's stream on the server.
+  VCM::CString GetStreamPath() const { return m_strStreamPath; }
+  void SetStreamPath(const VCM::CString& strPath) { m_strStreamPath = strPath; }
 
 private:
   CMappingNodeFactory* m_pFactory;
+  VCM::CString m_strStreamPath;
 };
 
 } // namespace VWX

@@ -210,11 +210,19 @@ void CNotebook::UpdateTab(wxWindow* pWindow, CNodePtr node)
   const int nIndex = GetPageIndex(pWindow);
   if (nIndex == wxNOT_FOUND)
     return;
+  RefreshTab(pWindow, node);
+  if (GetSelection() != nIndex)
+    SetSelection(nIndex);
+}
+
+void CNotebook::RefreshTab(wxWindow* pWindow, CNodePtr node)
+{
+  const int nIndex = pWindow != nullptr && node ? GetPageIndex(pWindow) : wxNOT_FOUND;
+  if (nIndex == wxNOT_FOUND)
+    return;
   SetPageText(nIndex, node->GetTabTxt());
   SetPageToolTip(nIndex, node->GetToolTipTxt());
   SetPageBitmap(nIndex, GetImageBitmap(node->GetTabImage(true)));
-  if (GetSelection() != nIndex)
-    SetSelection(nIndex);
 }
 
 void CNotebook::SetCurrentPage(CNodePtr node, unsigned int nFlags)

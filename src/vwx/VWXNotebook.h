@@ -84,6 +84,9 @@ public:
   int GetWndDirection(wxWindow* pWindow) const;
 
   IWndDetail* GetCurrentWndDetail() const;
+  // The page's caption, tooltip and bitmap from the node again; nothing
+  // for a window that is not a page.
+  void RefreshTab(wxWindow* pWindow, CNodePtr node);
   void NavigateToNextPage();
   void NavigateToPrevPage();
   void SetWindowTitle(wxWindow* pWindow, const VCM::CString& strTitle);
