@@ -209,7 +209,12 @@ void CNotebookPsp::HandleClose(wxCloseEvent& event)
   if (CNotebook* pNotebook = m_pNotebook)
     pNotebook->HandleClose(event);
   if (!(event.CanVeto() && event.GetVeto()))
-    CPerspective::HandleClose(event);
+    CloseAfterTabs(event);
+}
+
+void CNotebookPsp::CloseAfterTabs(wxCloseEvent& event)
+{
+  CPerspective::HandleClose(event);
 }
 
 // ---- Node windows ---------------------------------------------------------------------------

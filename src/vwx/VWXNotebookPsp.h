@@ -58,6 +58,13 @@ public:
   bool CloseAllTabs();
 
   CNotebook* GetNotebook() const { return m_pNotebook; }
+
+protected:
+  // What closing the perspective does once every tab agreed; the base's
+  // close here.
+  virtual void CloseAfterTabs(wxCloseEvent& event);
+
+public:
   // Null until the window is built, or once its window is gone.
   CPspCtrler* GetCtrler() const;
   wxPanel* GetRightPanel() const { return m_pRightPanel; }
