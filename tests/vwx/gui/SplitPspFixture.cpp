@@ -57,9 +57,10 @@ void CRecordingCtrler::SetDisplayNode(VWX::CNodePtr node)
 }
 
 CTestNotebookPsp::CTestNotebookPsp(wxWindow* pParent, VWX::CReposNodePtr repository, bool bWithCtrler,
-                                   unsigned int nFlags, const wchar_t* pszName)
+                                   unsigned int nFlags, const wchar_t* pszName,
+                                   VWX::CMappingFolderNodePtr workspace)
   : wxPanel(pParent), VWX::CNotebookPsp(VWX::PSP_WORKSPACE, VCM::CString(pszName), VWX::IMG_APPLICATION, repository,
-                                       VWX::CMappingFolderNodePtr(), nFlags),
+                                       workspace, nFlags),
     m_bWithCtrler(bWithCtrler)
 {
 }

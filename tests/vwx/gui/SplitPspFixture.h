@@ -60,7 +60,8 @@ class CTestNotebookPsp : public wxPanel, public VWX::CNotebookPsp
 {
 public:
   CTestNotebookPsp(wxWindow* pParent, VWX::CReposNodePtr repository = VWX::CReposNodePtr(), bool bWithCtrler = true,
-                   unsigned int nFlags = FILTER_TOOLBAR, const wchar_t* pszName = L"Notebook test");
+                   unsigned int nFlags = FILTER_TOOLBAR, const wchar_t* pszName = L"Notebook test",
+                   VWX::CMappingFolderNodePtr workspace = VWX::CMappingFolderNodePtr());
 
   wxWindow* GetWxWnd() override { return this; }
   VWX::CReposNodePtr GetReposNode() const override { return GetRepository(); }
