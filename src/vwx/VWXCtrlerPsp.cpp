@@ -3,7 +3,7 @@
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXPspCtrler.h"
-#include "VWXRoutingGuard.h"
+#include "VWXPspRouting.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -165,40 +165,15 @@ void CCtrlerPsp::OpenRawWnd(VRO::COptionsConfig::TFloatingWnd, wxWindow* pWindow
 
 // ---- Routing --------------------------------------------------------------------------------
 
-bool CCtrlerPsp::RouteToCurrent(wxEvent& event) const
-{
-  wxWindow* pWnd = m_pCurrentWnd;
-  if (pWnd == nullptr)
-    return false;
-  event.SetEventObject(pWnd);
-  return pWnd->GetEventHandler()->ProcessEvent(event);
-}
-
+// The shown node window after the perspective's own handling.
 bool CCtrlerPsp::HandleCmd(int nCommand)
 {
-  if (s_bRouting)
-    return false;
-  CRoutingGuard tGuard(s_bRouting);
-  if (HandleBaseCmd(nCommand))
-    return true;
-  wxCommandEvent tEvent(wxEVT_MENU, nCommand);
-  if (RouteToCurrent(tEvent))
-    return true;
-  return CPerspective::HandleCmd(nCommand);
+  return CPspRouting::RouteCmd(s_bRouting, *this, nCommand, m_pCurrentWnd);
 }
 
 void CCtrlerPsp::HandleUpdateUI(wxUpdateUIEvent& event)
 {
-  if (s_bRouting)
-    return;
-  CRoutingGuard tGuard(s_bRouting);
-  if (HandleBaseUpdateUI(static_cast<unsigned int>(event.GetId())))
-  {
-    event.Enable(true);
-    return;
-  }
-  if (!RouteToCurrent(event))
-    CPerspective::HandleUpdateUI(event);
+  CPspRouting::RouteUpdateUI(s_bRouting, *this, event, m_pCurrentWnd);
 }
 
 } // namespace VWX

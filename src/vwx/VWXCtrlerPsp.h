@@ -53,7 +53,6 @@ public:
 private:
   void BuildDetailPanel();
   void SplitOnce();
-  bool RouteToCurrent(wxEvent& event) const;
 
   CPspCtrler* m_pCtrler;
   wxWeakRef<wxPanel> m_pDetailPanel;

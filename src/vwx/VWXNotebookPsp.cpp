@@ -8,7 +8,7 @@
 #include "VWXPspCtrler.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXRoutingGuard.h"
+#include "VWXPspRouting.h"
 #include "VWXSplitPspSplitter.h"
 
 #include <wx/panel.h>
@@ -273,40 +273,15 @@ void CNotebookPsp::RefreshNodeWindows(CNodePtr node, bool bFlag)
 
 // ---- Routing --------------------------------------------------------------------------------
 
-bool CNotebookPsp::RouteToFocus(wxEvent& event) const
-{
-  wxWindow* pFocus = wxWindow::FindFocus();
-  if (pFocus == nullptr)
-    return false;
-  event.SetEventObject(pFocus);
-  return pFocus->GetEventHandler()->ProcessEvent(event);
-}
-
+// The focused window, whoever it is, after the perspective's own handling.
 bool CNotebookPsp::HandleCmd(int nCommand)
 {
-  if (s_bProcessingEvents)
-    return false;
-  CRoutingGuard tGuard(s_bProcessingEvents);
-  if (HandleBaseCmd(nCommand))
-    return true;
-  wxCommandEvent tEvent(wxEVT_MENU, nCommand);
-  if (RouteToFocus(tEvent))
-    return true;
-  return CPerspective::HandleCmd(nCommand);
+  return CPspRouting::RouteCmd(s_bProcessingEvents, *this, nCommand, wxWindow::FindFocus());
 }
 
 void CNotebookPsp::HandleUpdateUI(wxUpdateUIEvent& event)
 {
-  if (s_bProcessingEvents)
-    return;
-  CRoutingGuard tGuard(s_bProcessingEvents);
-  if (HandleBaseUpdateUI(static_cast<unsigned int>(event.GetId())))
-  {
-    event.Enable(true);
-    return;
-  }
-  if (!RouteToFocus(event))
-    CPerspective::HandleUpdateUI(event);
+  CPspRouting::RouteUpdateUI(s_bProcessingEvents, *this, event, wxWindow::FindFocus());
 }
 
 } // namespace VWX

@@ -78,7 +78,6 @@ private:
   void BuildCtrler();
   // The node that stands for the own node, or the node itself.
   CNodePtr GetNodeToRefresh(CNodePtr node, bool bFlag) const;
-  bool RouteToFocus(wxEvent& event) const;
 
   CPspCtrler* m_pCtrler;
   wxWeakRef<CNotebook> m_pNotebook;

@@ -21,6 +21,8 @@ namespace KOLVEX {
 namespace {
 
 using TEST::CHostFrame;
+using TEST::CountWindows;
+using TEST::SameBitmap;
 using TEST::MainFrame;
 using TEST::RunInFullClient;
 using namespace VWX;
@@ -48,13 +50,6 @@ private:
   CReposNodePtr m_tRepository;
 };
 
-int CountWindows(wxWindow* pWindow)
-{
-  int nCount = 1;
-  for (wxWindow* pChild : pWindow->GetChildren())
-    nCount += CountWindows(pChild);
-  return nCount;
-}
 
 TEST(FilterPerspectiveGuiTest, TheSplitterStripSitsAboveTheContainingWindowMadeOnce)
 {

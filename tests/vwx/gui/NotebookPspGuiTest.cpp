@@ -36,6 +36,8 @@ namespace {
 
 using TEST::App;
 using TEST::CHostFrame;
+using TEST::CountWindows;
+using TEST::SameBitmap;
 using TEST::CRecordingWnd;
 using TEST::CShowNode;
 using TEST::CShowNodes;
@@ -45,13 +47,6 @@ using TEST::RunInFullClient;
 using TOptions = VRO::COptionsConfig;
 using namespace VWX;
 
-int CountWindows(wxWindow* pWindow)
-{
-  int nCount = 1;
-  for (wxWindow* pChild : pWindow->GetChildren())
-    nCount += CountWindows(pChild);
-  return nCount;
-}
 
 wxWindow* ItemWindow(wxWindow* pPanel, size_t nItem)
 {
@@ -455,14 +450,6 @@ public:
   EImageId nImage = IMG_APPLICATION;
 };
 
-bool SameBitmap(const wxBitmap& tFirst, const wxBitmap& tSecond)
-{
-  if (!tFirst.IsOk() || !tSecond.IsOk() || tFirst.GetSize() != tSecond.GetSize())
-    return false;
-  const wxImage a = tFirst.ConvertToImage();
-  const wxImage b = tSecond.ConvertToImage();
-  return std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-}
 
 TEST(NotebookPspGuiTest, ANodeInTwoTabsUpdatesBoth)
 {

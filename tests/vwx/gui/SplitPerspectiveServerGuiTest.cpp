@@ -21,13 +21,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace KOLVEX {
 namespace {
 
 using TEST::CHostFrame;
+using TEST::CountWindows;
+using TEST::SameBitmap;
 using TEST::CLocalServer;
 using TEST::CServerRepos;
 using TEST::CTestNotebookPsp;
@@ -44,27 +46,28 @@ bool Enabled(CPerspective& tPerspective, int nCommand)
   return tEvent.GetEnabled();
 }
 
-bool SameBitmap(const wxBitmap& tFirst, const wxBitmap& tSecond)
-{
-  if (!tFirst.IsOk() || !tSecond.IsOk() || tFirst.GetSize() != tSecond.GetSize())
-    return false;
-  const wxImage a = tFirst.ConvertToImage();
-  const wxImage b = tSecond.ConvertToImage();
-  return std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-}
 
 wxBitmap Toolbar(int nImage)
 {
   return MainFrame().GetToolbarBitmap(static_cast<ETBImageId>(nImage));
 }
 
-TEST(SplitPerspectiveServerGuiTest, TheConnectionCommandsFollowAndToggleTheRepositorysServer)
+// A local server with alice and the demo repository; in the full client,
+// the repository's node through the registered server.
+void RunWithDemo(const std::function<void(CLocalServer&, CServerRepos&)>& fnTest)
 {
   TEST::CGuiHome tHome;
   CLocalServer tServer({}, "alice");
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
     CServerRepos tRepos(LocalRegistration(tServer.Port(), L"alice"));
+    fnTest(tServer, tRepos);
+  });
+}
+
+TEST(SplitPerspectiveServerGuiTest, TheConnectionCommandsFollowAndToggleTheRepositorysServer)
+{
+  RunWithDemo([](CLocalServer& tServer, CServerRepos& tRepos) {
     CHostFrame tHost;
     CTestNotebookPsp* pPsp = new CTestNotebookPsp(tHost.Get(), tRepos.Node());
     tHost.Fill(pPsp);
@@ -140,11 +143,7 @@ struct CWorkspaceScene
 
 TEST(SplitPerspectiveServerGuiTest, TheRepositoryToolbarShowsServerRepositoryStateAndWorkspace)
 {
-  TEST::CGuiHome tHome;
-  CLocalServer tServer({}, "alice");
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    CServerRepos tRepos(LocalRegistration(tServer.Port(), L"alice"));
+  RunWithDemo([](CLocalServer&, CServerRepos& tRepos) {
     CHostFrame tHost;
     CPspReposTB* pBar = new CPspReposTB(tHost.Get());
     EXPECT_EQ(pBar->GetReposLabel()->GetLabelText(), "1234567890123456789012345");
@@ -186,11 +185,7 @@ TEST(SplitPerspectiveServerGuiTest, TheRepositoryToolbarShowsServerRepositorySta
 
 TEST(SplitPerspectiveServerGuiTest, AWorkspaceGivesTheSixLineToolTip)
 {
-  TEST::CGuiHome tHome;
-  CLocalServer tServer({}, "alice");
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    CServerRepos tRepos(LocalRegistration(tServer.Port(), L"alice"));
+  RunWithDemo([](CLocalServer&, CServerRepos& tRepos) {
     CWorkspaceScene tWorkspace(tRepos.Node()->GetFactory());
     CHostFrame tHost;
     CTestNotebookPsp* pPsp = new CTestNotebookPsp(tHost.Get(), tRepos.Node(), true, CPerspective::FILTER_TOOLBAR,

@@ -10,7 +10,10 @@
 #include "VWXServerNodeFactory.h"
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 namespace KOLVEX {
 namespace TEST {
@@ -26,6 +29,23 @@ VRO::CReposViewProxy* NewView(VRM::IConnectionProxyBase* pProxy, unsigned int nR
 }
 
 } // namespace
+
+int CountWindows(wxWindow* pWindow)
+{
+  int nCount = 1;
+  for (wxWindow* pChild : pWindow->GetChildren())
+    nCount += CountWindows(pChild);
+  return nCount;
+}
+
+bool SameBitmap(const wxBitmap& tFirst, const wxBitmap& tSecond)
+{
+  if (!tFirst.IsOk() || !tSecond.IsOk() || tFirst.GetSize() != tSecond.GetSize())
+    return false;
+  const wxImage a = tFirst.ConvertToImage();
+  const wxImage b = tSecond.ConvertToImage();
+  return std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
 
 CHostFrame::CHostFrame(const wxSize& tSize)
   : m_pFrame(new wxFrame(nullptr, wxID_ANY, L"Perspective host", wxPoint(0, 0), tSize))

@@ -78,6 +78,11 @@ private:
 
 typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
 
+// The window and all below it.
+int CountWindows(wxWindow* pWindow);
+// The same size and the same colours, pixel by pixel.
+bool SameBitmap(const wxBitmap& tFirst, const wxBitmap& tSecond);
+
 // A repository node with its factory and view on a proxy that never
 // connects; the factory has no server factory, so it has no connection.
 class CDetachedRepos
