@@ -215,6 +215,17 @@ void CNotebook::UpdateTab(wxWindow* pWindow, CNodePtr node)
     SetSelection(nIndex);
 }
 
+bool CNotebook::MayShowNode(const CNode* pNode) const
+{
+  for (int i = 0; i < m_mapPageInfo.GetCount(); ++i)
+  {
+    const CNode* pShown = static_cast<CNode*>(m_mapPageInfo.GetValueAt(i).m_tNode);
+    if (pShown == pNode || pShown == nullptr)
+      return true;
+  }
+  return false;
+}
+
 void CNotebook::RefreshTab(wxWindow* pWindow, CNodePtr node)
 {
   const int nIndex = pWindow != nullptr && node ? GetPageIndex(pWindow) : wxNOT_FOUND;

@@ -224,8 +224,10 @@ void CNotebookPsp::CloseAfterTabs(wxCloseEvent& event)
 // above it will.
 CNodePtr CNotebookPsp::GetNodeToRefresh(CNodePtr node, bool bFlag) const
 {
+  if (!bFlag || static_cast<CReposNode*>(m_tRepository) == nullptr || !node)
+    return node;
   CNodePtr own = GetNode();
-  if (!bFlag || static_cast<CReposNode*>(m_tRepository) == nullptr || !own || !node)
+  if (!own)
     return node;
   bool bStandsForOwn = false;
   switch (node.GetType())
@@ -260,7 +262,8 @@ void CNotebookPsp::RefreshNodeWindows(CNodePtr node, bool bFlag)
   node = GetNodeToRefresh(node, bFlag);
   CNotebook* pNotebook = m_pNotebook;
   const VCM::CArray<IWndDetail*>& aWindows = GetWindows();
-  if (pNotebook != nullptr && node)
+  // Most nodes are shown in no tab: the records tell at a glance.
+  if (pNotebook != nullptr && node && pNotebook->MayShowNode(static_cast<CNode*>(node)))
   {
     for (int i = 0; i < aWindows.GetCount(); ++i)
     {
