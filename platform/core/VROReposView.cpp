@@ -1,6 +1,11 @@
 #include "VROReposView.h"
 
+#include "VROQuickMergeState.h"
+#include "VRORemoteCall.h"
+#include "VROSlowMergeState.h"
 #include "VROStreamEnum.h"
+#include "VROSubmitState.h"
+#include "VRWWorkspace.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -19,6 +24,34 @@ CStreamEnum* CReposView::GetStreamEnum() const
 void CReposView::SetStreamEnum(CStreamEnum* pStreams)
 {
   m_tStreamEnum = VRW::TObjectInvokeRef<CStreamEnum>(pStreams);
+}
+
+VRW::TObjectInvokeRef<CQuickMergeState> CReposView::BeginQuickMerge()
+{
+  VCM::CBuffer arguments;
+  return CRemoteCall::Begin<CQuickMergeState>(*this, METHOD_BEGIN_QUICK_MERGE, arguments);
+}
+
+VRW::TObjectInvokeRef<CSlowMergeState> CReposView::BeginSlowMerge()
+{
+  VCM::CBuffer arguments;
+  return CRemoteCall::Begin<CSlowMergeState>(*this, METHOD_BEGIN_SLOW_MERGE, arguments);
+}
+
+VRW::TObjectInvokeRef<CSubmitState> CReposView::BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(workspace.GetObject() != nullptr ? workspace->GetWorkspaceID() : 0));
+  arguments.Add(strText);
+  return CRemoteCall::Begin<CSubmitState>(*this, METHOD_BEGIN_SUBMIT, arguments);
+}
+
+unsigned char CReposView::RenameRepository(const VCM::CString& strName)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(strName);
+  VCM::CBuffer reply;
+  return CRemoteCall::Status(*this, METHOD_RENAME_REPOSITORY, arguments, reply);
 }
 
 } // namespace VRO

@@ -2,15 +2,20 @@
 // Remote object of type 1: one repository as the server shows it to this client. The server creates it and addresses
 // it by its handle; the requests it offers come with the views that use it.
 
+#include "VCMString.h"
 #include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
+#include "VRWWorkspacePtr.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
+class CQuickMergeState;
+class CSlowMergeState;
 class CStreamEnum;
+class CSubmitState;
 
 class CReposView : public VRM::CMsgTarget
 {
@@ -24,6 +29,26 @@ public:
   // before. Changed rights reset it, so that the streams are fetched again.
   CStreamEnum* GetStreamEnum() const;
   void SetStreamEnum(CStreamEnum* pStreams);
+  // The server gives the repository the new name; 0 when it
+  // did, non-zero when it refused (a name taken, whatever its case, or no
+  // right to rename). The clients hear the new name with the repository
+  // list.
+  unsigned char RenameRepository(const VCM::CString& strName);
+
+  enum : uint16_t
+  {
+    METHOD_RENAME_REPOSITORY = 3,
+    METHOD_BEGIN_SUBMIT = 11,
+    METHOD_BEGIN_QUICK_MERGE = 41,
+    METHOD_BEGIN_SLOW_MERGE = 46
+  };
+  // A new merge or submit object of the server's, each a counted
+  // reference that is empty when the server made none. Release tells the
+  // server the client is done with it.
+  VRW::TObjectInvokeRef<CQuickMergeState> BeginQuickMerge();
+  VRW::TObjectInvokeRef<CSlowMergeState> BeginSlowMerge();
+  // An empty workspace begins a submit that only clobbers stream folders.
+  VRW::TObjectInvokeRef<CSubmitState> BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText);
 
 private:
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;

@@ -63,7 +63,7 @@ public:
   // below GetCount(): with Search, a run of neighbouring keys is measured
   // without a lookup per key.
   const K& GetKeyAt(int nIndex) const { return m_pPairs[nIndex].key; }
-  // Its value, under the same rule: a walk over every value in key order.
+  // The value at such an index, for a walk of the whole map in key order.
   const V& GetValueAt(int nIndex) const { return m_pPairs[nIndex].value; }
   // The pointer stays valid until the map is next changed.
   bool GetPtrAt(const K& key, V*& pValue) const;

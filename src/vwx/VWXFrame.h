@@ -24,7 +24,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 class wxBookCtrlBase;
@@ -135,10 +134,15 @@ public:
   void CreateProjectsPerspective(CReposNodePtr repos);
   void CreateStreamsPerspective(CReposNodePtr repos);
   const std::vector<std::string>& GetCreatedPerspectives() const { return m_aCreatedPerspectives; }
-  // The repository selection. Until its dialog comes the call is only
-  // recorded (the flag and the parent) and answers false, as if cancelled.
+  // The server deleted the repository: its perspectives go. Until the
+  // perspectives of a repository come the repository is only recorded.
+  void NtfReposDelete(unsigned int nReposID);
+  const std::vector<unsigned int>& GetDeletedRepositories() const { return m_aDeletedRepositories; }
+  // The repository selection on the parent (the visible frame when null):
+  // OK makes the chosen repository the context; otherwise a frame without
+  // a context gets an empty one. False when the user cancelled. The checks
+  // that spare the user the choice come with the repository context.
   bool SelectRepository(bool bFlag, wxWindow* pParent);
-  const std::vector<std::pair<bool, wxWindow*>>& GetRepositorySelections() const { return m_aRepositorySelections; }
 
   // Registers a new server through the registration wizard; the root then
   // lists it, and its node connects and is refreshed at idle.
@@ -408,7 +412,7 @@ private:
   bool m_bRefreshingFrame;
   CReposNodePtr m_tReposContext;
   std::vector<std::string> m_aCreatedPerspectives;
-  std::vector<std::pair<bool, wxWindow*>> m_aRepositorySelections;
+  std::vector<unsigned int> m_aDeletedRepositories;
   bool m_bLogWindowAllowed;
   CDlgConfig m_tSettings;
   COnIdleTimer* m_pIdleTimer;

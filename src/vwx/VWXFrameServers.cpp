@@ -7,6 +7,7 @@
 #include "VWXConnectionNode.h"
 #include "VWXFrameDefs.h"
 #include "VWXRegServerWizard.h"
+#include "VWXReposSelectionDlg.h"
 #include "VWXReposNode.h"
 #include "VWXRootNode.h"
 #include "VWXServerNodeFactory.h"
@@ -57,9 +58,24 @@ void CFrame::SetReposContext(CReposNodePtr repos, bool)
   SetTitle(strTitle);
 }
 
-bool CFrame::SelectRepository(bool bFlag, wxWindow* pParent)
+void CFrame::NtfReposDelete(unsigned int nReposID)
 {
-  m_aRepositorySelections.emplace_back(bFlag, pParent);
+  m_aDeletedRepositories.push_back(nReposID);
+}
+
+bool CFrame::SelectRepository(bool, wxWindow* pParent)
+{
+  CApplication* pApp = CApplication::GetInstance();
+  if (pParent == nullptr && pApp != nullptr)
+    pParent = pApp->GetVisibleFrame();
+  CReposSelectionDlg tDialog(pParent);
+  if (tDialog.ShowModal() == wxID_OK)
+  {
+    SetReposContext(tDialog.GetSelectedRepos(), false);
+    return true;
+  }
+  if (static_cast<CReposNode*>(m_tReposContext) == nullptr)
+    SetReposContext(CReposNodePtr(), false);
   return false;
 }
 

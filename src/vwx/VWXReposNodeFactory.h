@@ -53,6 +53,8 @@ public:
   CMergePathsNodePtr GetMergePathsNode();
   CComponentsAdminNodePtr GetComponentsAdminNode();
   CArchivedChangesetsAllNodePtr GetArchivedChangesetsAllNode();
+  // The repository in the navigation tree.
+  CNavReposNodePtr GetNavReposNode();
 
   // The page an issue type's form opened on last; 0 when none was stored.
   int GetIssueXRCInitPage(unsigned int nIssueTypeID) const;
@@ -64,6 +66,10 @@ public:
   // The repository's custom action lists are loaded again on their next
   // use; the repository's nodes that keep such lists come with them.
   void ResetCustomActions() {}
+  // The workspaces' nodes load their custom actions again on their next
+  // use. No workspace node keeps a custom action list yet, so there is
+  // nothing to forget.
+  void ResetMappingCustomActions() {}
 
   const VCM::CMap<unsigned int, CMappingNodeFactory*>& GetMappingFactories() const
   {
@@ -90,6 +96,7 @@ private:
     SINGLE_COMPONENTS_ADMIN,
     SINGLE_REPOS_SCRIPTS,
     SINGLE_ARCHIVED_CHANGESETS_ALL,
+    SINGLE_NAV_REPOS,
     SINGLE_COUNT
   };
   template <class T> T* GetSingle(ESingle nSlot);

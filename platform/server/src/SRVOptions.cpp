@@ -46,12 +46,13 @@ std::string COptions::Usage() {
          "         [--platform N] [--detail-text TEXT] [--detail-number1 N] [--detail-number2 N]\n"
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
-         "         [--cut-details N] [--seed-demo] [--add-user NAME [--user-flags LIST]]...\n"
+         "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]...\n"
+         "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
          "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--custom-action-delay MS]\n"
-         "         [--login-delay MS]\n"
+         "         [--login-delay MS] [--force-answer TYPE:METHOD:ANSWER[@N]]...\n"
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--kill-after-statement METHOD:N]\n";
 }
@@ -105,6 +106,13 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     keepAliveMs = static_cast<unsigned>(Number(name, value, 86400000));
   } else if (name == "--keepalive-start") {
     keepAliveStart = static_cast<std::uint32_t>(Number(name, value, 0xFFFFFFFFu));
+  } else if (name == "--repository") {
+    const std::size_t colon = value.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+      throw EStartupError("--repository needs NAME:FLAGS");
+    }
+    repositories.emplace_back(value.substr(0, colon),
+                              static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 0xFFFFFFFFu)));
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value)) {
@@ -203,6 +211,8 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
       throw EStartupError("--fail-fetch needs TYPE:TEXT, not '" + value + "'");
     }
     login.failFetch[static_cast<std::uint8_t>(Number(name, value.substr(0, colon), 255))] = value.substr(colon + 1);
+  } else if (name == "--force-answer") {
+    login.forcedAnswers.push_back(TForcedAnswer::Parse(value));
   } else if (name == "--custom-action-delay") {
     login.customActionDelayMs = static_cast<unsigned>(Number(name, value, 3600000));
   } else if (name == "--login-delay") {

@@ -1,5 +1,7 @@
 #include "SRVRepositoryTable.h"
 
+#include "SRVChangeTable.h"
+
 #include "SRVStatement.h"
 #include "kolvex/wire/WIREMessage.h"
 
@@ -103,12 +105,31 @@ bool CRepositoryTable::MayOpen(std::uint32_t id, std::uint32_t userId) const {
 
 void CRepositoryTable::Delete(std::uint32_t id) {
   CStoreTransaction transaction(m_db);
+  CChangeTable(m_db).DeleteRepository(id);
   CStatement(m_db, "DELETE FROM stream WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM repository_access WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM repository_option WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM custom_action WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM repository WHERE id = ?1").Bind(1, id).Run();
   transaction.Commit();
+}
+
+void CRepositoryTable::Ensure(const std::string& name, std::uint32_t flags) {
+  TNewRepository repository;
+  repository.name = name;
+  Create(repository);
+  CStatement(m_db, "UPDATE repository SET flags = ?1 WHERE name = ?2").Bind(1, flags).Bind(2, name).Run();
+}
+
+bool CRepositoryTable::Rename(std::uint32_t id, const std::string& name) {
+  CStatement taken(m_db, "SELECT COUNT(*) FROM repository WHERE lower(name) = lower(?1) AND id != ?2");
+  taken.Bind(1, name).Bind(2, id);
+  if (taken.Step() && taken.Int(0) != 0) {
+    return false;
+  }
+  CStatement rename(m_db, "UPDATE repository SET name = ?1 WHERE id = ?2");
+  rename.Bind(1, name).Bind(2, id).Run();
+  return rename.Changes() == 1;
 }
 
 }  // namespace KOLVEX::SRV

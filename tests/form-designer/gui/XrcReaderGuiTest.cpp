@@ -611,3 +611,69 @@ TEST(FormDesignerTool, WritesTheGoldenTextBackAndItsModel)
   const std::string strMessage = KOLVEX::TEST::CTempDir::ReadAll(strErrors);
   EXPECT_TRUE(std::regex_search(strMessage, std::regex("line [0-9]+"))) << strMessage;
 }
+
+namespace {
+
+// Every window below the form's root with its place and size, depth first.
+std::string Geometry(wxWindow* pWindow)
+{
+  std::string strText;
+  for (wxWindow* pChild : pWindow->GetChildren())
+  {
+    const wxRect tRect = pChild->GetRect();
+    strText += wxString::Format(L"%s %d,%d %dx%d\n", pChild->GetClassInfo()->GetClassName(), tRect.x, tRect.y,
+                                tRect.width, tRect.height)
+                 .ToStdString() +
+               Geometry(pChild);
+  }
+  return strText;
+}
+
+// Each control laid out and fitted, the deepest first, then the canvas.
+void FitEveryControl(KOLVEX::VWE::CDisplayPanel& canvas, CCtrlBase* pCtrl)
+{
+  int nPos = 0;
+  for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
+    FitEveryControl(canvas, pChild);
+  pCtrl->GetWindow()->Layout();
+  pCtrl->GetWindow()->Fit();
+  if (pCtrl == canvas.m_pRootCtrl)
+    canvas.Layout();
+}
+
+// Panels in a vertical sizer, each with a grid of controls of several kinds.
+void BuildPanelsOfGrids(CCanvasFixture& form)
+{
+  const CCtrlBase::TCtrlType aeKinds[] = {CCtrlBase::ctrlStaticText, CCtrlBase::ctrlTextCtrl, CCtrlBase::ctrlCheckBox,
+                                          CCtrlBase::ctrlComboBox, CCtrlBase::ctrlButton, CCtrlBase::ctrlDatePicker};
+  CCtrlBase* pTop = form.AddTopSizer();
+  for (int nPanel = 0; nPanel < 3; ++nPanel)
+  {
+    CCtrlBase* pGrid = form.Add(form.Add(pTop, CCtrlBase::ctrlPanel), CCtrlBase::ctrlFlexGridSizer);
+    for (int i = 0; i < 5; ++i)
+      form.Add(pGrid, aeKinds[(nPanel + i) % 6]);
+  }
+}
+
+} // namespace
+
+// The refit fits only what its hosts' layout does not size anyway: every
+// window ends where laying out and fitting each control puts it.
+TEST(CanvasRefit, EachWindowEndsWhereFittingEveryControlPutsIt)
+{
+  for (auto fnBuild : {&BuildEveryKind, &BuildPanelsOfGrids})
+    for (bool bShown : {false, true})
+    {
+      CCanvasFixture refitted(bShown);
+      fnBuild(refitted);
+      refitted.Canvas().RefitPanel(nullptr);
+      refitted.Settle();
+      CCanvasFixture fitted(bShown);
+      fnBuild(fitted);
+      FitEveryControl(fitted.Canvas(), fitted.Root());
+      fitted.Settle();
+      const std::string strFitted = Geometry(fitted.Root()->GetWindow());
+      EXPECT_EQ(Geometry(refitted.Root()->GetWindow()), strFitted) << bShown;
+      EXPECT_NE(strFitted.find("wxPanel"), std::string::npos);
+    }
+}

@@ -6,6 +6,7 @@
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "LocalServer.h"
+#include "ModalDriver.h"
 #include "SplitPspFixture.h"
 #include "VROOptionsConfig.h"
 #include "VWXCommandIDs.h"
@@ -22,6 +23,7 @@
 #include "VWXSplitPspTB.h"
 #include "WaitFor.h"
 
+#include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -369,10 +371,12 @@ TEST(NotebookPspGuiTest, SelectRepositoryComesBeforeTheFocusedWindow)
   RunInFullClient([] {
     CFocusScene tScene;
     ASSERT_TRUE(TEST::WaitFor([&] { return wxWindow::FindFocus() == tScene.pText; }));
-    const size_t nBefore = MainFrame().GetRepositorySelections().size();
+    TEST::CModalDriver tDriver;
+    std::string strTitle;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); });
     EXPECT_TRUE(tScene.pPsp->HandleCmd(CMD_SELECT_REPOSITORY));
-    ASSERT_EQ(MainFrame().GetRepositorySelections().size(), nBefore + 1);
-    EXPECT_EQ(MainFrame().GetRepositorySelections().back(), std::make_pair(false, static_cast<wxWindow*>(nullptr)));
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u);
+    EXPECT_EQ(strTitle, "Repository Selection");
     EXPECT_TRUE(tScene.aReached.empty());
   });
 }

@@ -6,9 +6,11 @@
 
 #include "GuiHarness.h"
 #include "LocalServer.h"
+#include "ModalDriver.h"
 #include "SplitPspFixture.h"
 #include "VDBMappingRecord.h"
 #include "VRWWorkspace.h"
+#include "VWXApplication.h"
 #include "VWXCommandIDs.h"
 #include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
@@ -16,6 +18,7 @@
 #include "VWXPspReposTB.h"
 #include "VWXReposNode.h"
 
+#include <wx/dialog.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
@@ -94,10 +97,17 @@ TEST(SplitPerspectiveServerGuiTest, TheConnectionCommandsFollowAndToggleTheRepos
     EXPECT_TRUE(pPsp->HandleCmd(CMD_CONNECT));
     EXPECT_FALSE(tRepos.Proxy()->IsConnected());
 
-    const size_t nSelections = MainFrame().GetRepositorySelections().size();
+    TEST::CModalDriver tDriver;
+    wxWindow* pParent = nullptr;
+    std::string strTitle;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) {
+      strTitle = tDialog.GetTitle().utf8_string();
+      pParent = tDialog.GetParent();
+    });
     EXPECT_TRUE(pPsp->HandleCmd(CMD_SELECT_REPOSITORY));
-    ASSERT_EQ(MainFrame().GetRepositorySelections().size(), nSelections + 1);
-    EXPECT_EQ(MainFrame().GetRepositorySelections().back(), std::make_pair(false, static_cast<wxWindow*>(nullptr)));
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u);
+    EXPECT_EQ(strTitle, "Repository Selection");
+    EXPECT_EQ(pParent, wxGetApp().GetVisibleFrame()) << "no parent given: the visible frame";
   });
 }
 
