@@ -2,8 +2,8 @@
 // Remote object of type 1: one repository as the server shows it to this client. The server creates it and addresses
 // it by its handle; the requests it offers come with the views that use it.
 
-#include "VRMMsgTarget.h"
 #include "VCMString.h"
+#include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
 
@@ -29,9 +29,15 @@ public:
   // before. Changed rights reset it, so that the streams are fetched again.
   CStreamEnum* GetStreamEnum() const;
   void SetStreamEnum(CStreamEnum* pStreams);
+  // The server gives the repository the new name; 0 when it
+  // did, non-zero when it refused (a name taken, whatever its case, or no
+  // right to rename). The clients hear the new name with the repository
+  // list.
+  unsigned char RenameRepository(const VCM::CString& strName);
 
   enum : uint16_t
   {
+    METHOD_RENAME_REPOSITORY = 3,
     METHOD_BEGIN_SUBMIT = 11,
     METHOD_BEGIN_QUICK_MERGE = 41,
     METHOD_BEGIN_SLOW_MERGE = 46

@@ -31,7 +31,8 @@ void CComponentNode::UpdateComponent(const VRO::TComponent& component, const VCM
 VCM::CString CComponentNode::GetKey(const VRO::TComponent& component)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%d/%d", static_cast<int>(component.nID), component.IsReversed() ? 1 : 0);
+  strKey.DoFormatUnicode(L"%d/%d", static_cast<int>(component.nID), component.IsReversed() ? 1 : 0);
+  return strKey;
 }
 
 CComponentNode* ToComponentNode(CNodePtr node)

@@ -24,8 +24,9 @@ VRO::TComponent CLinkedComponentNode::GetParentComponent() const
 VCM::CString CLinkedComponentNode::GetKey(const VRO::TComponent& component, const VRO::TComponent& parent)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%d/%d/%d/%d", static_cast<int>(parent.nID), parent.IsReversed() ? 1 : 0,
-                                static_cast<int>(component.nID), component.IsReversed() ? 1 : 0);
+  strKey.DoFormatUnicode(L"%d/%d/%d/%d", static_cast<int>(parent.nID), parent.IsReversed() ? 1 : 0,
+                         static_cast<int>(component.nID), component.IsReversed() ? 1 : 0);
+  return strKey;
 }
 
 } // namespace VWX

@@ -16,7 +16,8 @@ CLinkedFolderComponentNode::CLinkedFolderComponentNode(CStreamNodeFactory* pFact
 VCM::CString CLinkedFolderComponentNode::GetKey(const VCM::CString& strText, const unsigned int& nNumber)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%d-%s", static_cast<int>(nNumber), strText.wc_str());
+  strKey.DoFormatUnicode(L"%d-%s", static_cast<int>(nNumber), strText.wc_str());
+  return strKey;
 }
 
 } // namespace VWX

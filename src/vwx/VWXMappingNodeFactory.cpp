@@ -1,6 +1,7 @@
 #include "VWXMappingNodeFactory.h"
 
 #include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 
@@ -38,6 +39,11 @@ void CMappingNodeFactory::RemoveNode(CNode* pNode)
     return;
   if (static_cast<CNode*>(m_tRootNode) == pNode)
     m_tRootNode = CNodePtr();
+  if (m_pRootFolder.get() == pNode)
+  {
+    m_pRootFolder.reset();
+    return;
+  }
   for (auto it = m_mapFileNodes.begin(); it != m_mapFileNodes.end(); ++it)
   {
     if (it->second.get() == pNode)
@@ -47,6 +53,17 @@ void CMappingNodeFactory::RemoveNode(CNode* pNode)
     }
   }
   delete pNode;
+}
+
+CMappingFolderNodePtr CMappingNodeFactory::GetMappingNode()
+{
+  if (!m_pRootFolder)
+  {
+    m_pRootFolder.reset(new CMappingFolderNode(this, VRO::TFolder(), 0, VCM::CFilePath()));
+    if (!m_tRootNode)
+      m_tRootNode = CNodePtr(m_pRootFolder.get());
+  }
+  return CMappingFolderNodePtr(m_pRootFolder.get());
 }
 
 CConnectionNodeFactory* CMappingNodeFactory::GetConnectionFactory()

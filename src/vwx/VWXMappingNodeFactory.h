@@ -8,6 +8,7 @@
 #include "VCMFilePath.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXMappingFileNodePtr.h"
+#include "VWXMappingFolderNodePtr.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 
@@ -23,6 +24,7 @@ struct TFile;
 namespace VWX {
 
 class CMappingFileNode;
+class CMappingFolderNode;
 class CReposNodeFactory;
 
 class CMappingNodeFactory : public CNodeFactory
@@ -58,7 +60,10 @@ public:
   // and file nodes come with the workspace tree.
   virtual void Refresh(bool bRecursive);
 
-  // The workspace's root node; not owned.
+  // The workspace's root folder, made on first use and owned; it becomes
+  // the root node unless one was set.
+  CMappingFolderNodePtr GetMappingNode();
+  // The workspace's root node; not owned when set.
   void SetRootNode(CNodePtr node) { m_tRootNode = node; }
   CNodePtr GetRootNode() const { return m_tRootNode; }
 
@@ -66,6 +71,7 @@ private:
   CReposNodeFactory* m_pReposFactory;
   VRW::CWorkspacePtr m_tWorkspace;
   CNodePtr m_tRootNode;
+  std::unique_ptr<CMappingFolderNode> m_pRootFolder;
   std::map<unsigned int, std::unique_ptr<CMappingFileNode>> m_mapFileNodes;
 };
 

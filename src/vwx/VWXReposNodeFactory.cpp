@@ -8,6 +8,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergePathsNode.h"
 #include "VWXMyWorkspacesNode.h"
+#include "VWXNavReposNode.h"
 #include "VWXNode.h"
 #include "VWXReportsNode.h"
 #include "VWXReposNode.h"
@@ -108,6 +109,11 @@ CComponentsAdminNodePtr CReposNodeFactory::GetComponentsAdminNode()
 CArchivedChangesetsAllNodePtr CReposNodeFactory::GetArchivedChangesetsAllNode()
 {
   return CArchivedChangesetsAllNodePtr(GetSingle<CArchivedChangesetsAllNode>(SINGLE_ARCHIVED_CHANGESETS_ALL));
+}
+
+CNavReposNodePtr CReposNodeFactory::GetNavReposNode()
+{
+  return CNavReposNodePtr(GetSingle<CNavReposNode>(SINGLE_NAV_REPOS));
 }
 
 int CReposNodeFactory::GetIssueXRCInitPage(unsigned int nIssueTypeID) const

@@ -53,6 +53,8 @@ public:
   CMergePathsNodePtr GetMergePathsNode();
   CComponentsAdminNodePtr GetComponentsAdminNode();
   CArchivedChangesetsAllNodePtr GetArchivedChangesetsAllNode();
+  // The repository in the navigation tree.
+  CNavReposNodePtr GetNavReposNode();
 
   // The page an issue type's form opened on last; 0 when none was stored.
   int GetIssueXRCInitPage(unsigned int nIssueTypeID) const;
@@ -94,6 +96,7 @@ private:
     SINGLE_COMPONENTS_ADMIN,
     SINGLE_REPOS_SCRIPTS,
     SINGLE_ARCHIVED_CHANGESETS_ALL,
+    SINGLE_NAV_REPOS,
     SINGLE_COUNT
   };
   template <class T> T* GetSingle(ESingle nSlot);

@@ -33,14 +33,17 @@ VCM::CString CStreamChangesetDlgNode::GetTitle(TChangesetDlgAction nAction, cons
     case CHANGESET_DLG_SUBMIT:
     case CHANGESET_DLG_SHELVE:
     case CHANGESET_DLG_SHELVE_AND_REVERT:
-      return strTitle.DoFormatUnicode(L"%s changeset", ActionWord(nAction));
+      strTitle.DoFormatUnicode(L"%s changeset", ActionWord(nAction));
+      return strTitle;
     case CHANGESET_DLG_VIEW_SHELVED:
-      return strTitle.DoFormatUnicode(L"%s changeset 'shelveset/%d'", ActionWord(nAction), change.nID);
+      strTitle.DoFormatUnicode(L"%s changeset 'shelveset/%d'", ActionWord(nAction), static_cast<int>(change.nID));
+      return strTitle;
     default:
       break;
   }
   const VCM::CString& strID = change.strDisplayID.empty() ? change.pszID : change.strDisplayID;
-  return strTitle.DoFormatUnicode(L"%s changeset '%s'", ActionWord(nAction), strID.wc_str());
+  strTitle.DoFormatUnicode(L"%s changeset '%s'", ActionWord(nAction), strID.wc_str());
+  return strTitle;
 }
 
 } // namespace VWX

@@ -108,21 +108,24 @@ TNode* Listed(VCM::CArray<CStreamChangesetDlgNode*>& aList, std::unique_ptr<TNod
 VCM::CString CStreamNodeFactory::GetItemKey(const VRO::TChangeItem& item)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nID));
+  strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nID));
+  return strKey;
 }
 
 VCM::CString CStreamNodeFactory::GetMergePathKey(const VRO::TChange& change, const VRO::TMergePath& mergePath)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%s/%d/%d", change.pszID.wc_str(), static_cast<int>(mergePath.nSrcStreamID),
-                                static_cast<int>(mergePath.nDstStreamID));
+  strKey.DoFormatUnicode(L"%s/%d/%d", change.pszID.wc_str(), static_cast<int>(mergePath.nSrcStreamID),
+                         static_cast<int>(mergePath.nDstStreamID));
+  return strKey;
 }
 
 VCM::CString CStreamNodeFactory::GetHistoryKey(const VRO::THistoryItem& item, unsigned int nFileID)
 {
   VCM::CString strKey;
-  return strKey.DoFormatUnicode(L"%d/%d/%d/%d", static_cast<int>(item.nKind), static_cast<int>(item.nStreamID),
-                                static_cast<int>(nFileID), static_cast<int>(item.nRevision));
+  strKey.DoFormatUnicode(L"%d/%d/%d/%d", static_cast<int>(item.nKind), static_cast<int>(item.nStreamID),
+                         static_cast<int>(nFileID), static_cast<int>(item.nRevision));
+  return strKey;
 }
 
 CStreamFileNodePtr CStreamNodeFactory::GetStreamFileNode(const VRO::TFile& file, const VCM::CFilePath& path)

@@ -46,7 +46,8 @@ std::string COptions::Usage() {
          "         [--platform N] [--detail-text TEXT] [--detail-number1 N] [--detail-number2 N]\n"
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
-         "         [--cut-details N] [--seed-demo] [--add-user NAME [--user-flags LIST]]...\n"
+         "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]...\n"
+         "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -105,6 +106,13 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     keepAliveMs = static_cast<unsigned>(Number(name, value, 86400000));
   } else if (name == "--keepalive-start") {
     keepAliveStart = static_cast<std::uint32_t>(Number(name, value, 0xFFFFFFFFu));
+  } else if (name == "--repository") {
+    const std::size_t colon = value.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+      throw EStartupError("--repository needs NAME:FLAGS");
+    }
+    repositories.emplace_back(value.substr(0, colon),
+                              static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 0xFFFFFFFFu)));
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value)) {

@@ -34,6 +34,8 @@ public:
   std::optional<std::pair<std::uint16_t, unsigned>> killAfterStatement;
   // In command-line order; each takes the next line of standard input.
   std::vector<TUserToAdd> usersToAdd;
+  // --repository NAME:FLAGS, in command-line order, after the demo seed.
+  std::vector<std::pair<std::string, std::uint32_t>> repositories;
 
   static const std::vector<std::string>& UserFlagNames();
 

@@ -13,6 +13,7 @@
 #include "SRVDetailsMessage.h"
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
+#include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
 
@@ -56,6 +57,9 @@ CServer::CServer(const COptions& options)
   CDetailsMessage::Build(m_options.details);  // refuses a bad --cut-details before serving
   if (m_options.seedDemo) {
     m_store.SeedDemo();
+  }
+  for (const auto& [name, flags] : m_options.repositories) {
+    CRepositoryTable(m_store.Handle()).Ensure(name, flags);
   }
   AddUsers();
   // TLS is not built: the server never offers a secure connection.
