@@ -8,6 +8,7 @@
 #include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "ReposChain.h"
 #include "VWXAboutDlg.h"
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
@@ -255,6 +256,10 @@ TEST(MenuWalkTest, EveryEnabledCommandDoesWhatTheTableNames)
   CHelpDir tHelp;
   RunInFullClient([] {
     CFrame& tFrame = MainFrame();
+    // The row's buttons for a repository that is not the frame's context:
+    // shown, and disabled with the frame's perspective commands.
+    TEST::CReposChain tChain(TEST::NO_CONTEXT, 0);
+    tFrame.GetPerspectivesTB()->SetRepos(tChain.Node());
     CModalDriver tDriver;
     std::vector<TItem> aItems = CollectItems(tFrame);
     ASSERT_FALSE(aItems.empty());
@@ -285,8 +290,8 @@ TEST(MenuWalkTest, CommandsWithoutTheirWorkAreDisabledAndOpenNothing)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CFrame& tFrame = MainFrame();
-    // Without a repository the row offers only Administration.
-    tFrame.GetPerspectivesTB()->SetRepos(CReposNodePtr());
+    TEST::CReposChain tChain(TEST::NO_CONTEXT, 0);
+    tFrame.GetPerspectivesTB()->SetRepos(tChain.Node());
     std::map<std::string, TItem> mapItems;
     for (const TItem& tItem : CollectItems(tFrame))
       mapItems[tItem.strPath] = tItem;
