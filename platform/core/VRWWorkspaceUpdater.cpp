@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,9 +182,22 @@ bool CWorkspaceUpdater::LocalPath(const std::string& strStreamPath, std::string&
 
 bool CWorkspaceUpdater::CheckAnswer(const std::vector<WIRE::TFileItemRecord>& aItems)
 {
+  // An item's path must continue the path of the folder it names as its
+  // parent: "a/b" in the root is no file of the root.
+  std::map<uint32_t, std::string> mapFolders;
+  for (const WIRE::TFileItemRecord& item : aItems)
+    if (item.kind == WIRE::TFileItemRecord::kFolder || item.kind == WIRE::TFileItemRecord::kDeletedFolder)
+      mapFolders.emplace(item.id, item.name);
   bool bSafe = true;
   for (const WIRE::TFileItemRecord& item : aItems)
   {
+    const auto itParent = mapFolders.find(item.parentId);
+    if (!item.name.empty() && itParent != mapFolders.end() && ParentOf(item.name) != itParent->second)
+    {
+      Refuse(item.name);
+      bSafe = false;
+      continue;
+    }
     const bool bRoot = item.name.empty() && (item.kind == WIRE::TFileItemRecord::kFolder) && item.parentId == 0;
     VCM::CArray<VCM::CString> aParts;
     const VCM::CString strName = Text(item.name);
