@@ -18,6 +18,7 @@
 #include "kolvex/wire/WIRESHA1.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <random>
@@ -28,7 +29,6 @@ namespace TEST {
 namespace {
 
 const uint16_t VIEW_HANDLE = 7;
-const uint32_t HEAD = 10;
 // The most one reply of a piece holds after its status and count.
 const uint32_t PIECE = 65520;
 
@@ -125,8 +125,8 @@ protected:
     in.Get(nFirst);
     VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
     reply.AddWire([&](WIRE::CWriter& out) {
-      out.PutU32(HEAD);
-      const std::vector<TPeerItem> aItems = nSince >= HEAD ? std::vector<TPeerItem>() : m_aItems;
+      out.PutU32(m_nHead);
+      const std::vector<TPeerItem> aItems = nSince >= m_nHead ? std::vector<TPeerItem>() : m_aItems;
       out.PutU32(static_cast<uint32_t>(aItems.size()));
       out.PutU16(static_cast<uint16_t>(aItems.size() - std::min<size_t>(nFirst, aItems.size())));
       for (size_t n = nFirst; n < aItems.size(); ++n)
@@ -138,7 +138,7 @@ protected:
         record.parentId = item.nParent;
         record.name = item.strPath;
         record.revision = 1;
-        record.changesetId = HEAD;
+        record.changesetId = m_nHead;
         record.sha1 = SHA1Of(item);
         record.size = static_cast<uint32_t>(item.strBytes.size());
         record.mimeType = "application/octet-stream";
@@ -160,7 +160,7 @@ protected:
       {
         VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
         reply.AddWire([&](WIRE::CWriter& out) {
-          out.PutU32(HEAD);
+          out.PutU32(m_nHead);
           out.PutU32(static_cast<uint32_t>(item.strBytes.size()));
           out.PutSHA1(SHA1Of(item));
           out.PutU32(PIECE);
@@ -215,6 +215,7 @@ protected:
   }
 
   CPeerServer m_peer;
+  std::atomic<uint32_t> m_nHead{10};
   std::vector<TPeerItem> m_aItems;
   std::mutex m_lock;
   size_t m_nLargestPiece = 0;
@@ -369,6 +370,30 @@ TEST_F(WorkspacePeerTest, AFolderReplacedByALinkOutOfTheWorkspaceIsNotWrittenThr
   const std::vector<std::wstring> aRefused = Errors();
   EXPECT_EQ(std::count(aRefused.begin(), aRefused.end(), std::wstring(L"Refused unsafe path 'dir/a.txt' from the server.")),
             1);
+}
+
+TEST_F(WorkspacePeerTest, AFileDeletedOnTheServerLeavesTheDiskAndListsAsDeleted)
+{
+  Play({{0, 1, 0, "", ""}, {1, 2, 1, "keep.txt", "keep\n"}, {1, 3, 1, "gone.txt", "gone\n"}});
+  const std::string strW = NewFolder("W");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  ASSERT_TRUE(Update(workspace));
+  ASSERT_TRUE(Exists(strW + "/gone.txt"));
+  m_nHead = 11;
+  m_aItems = {{0, 1, 0, "", ""}, {3, 3, 1, "gone.txt", ""}};
+  ASSERT_TRUE(Update(workspace));
+  EXPECT_FALSE(Exists(strW + "/gone.txt"));
+  EXPECT_EQ(ReadFile(strW + "/keep.txt"), "keep\n");
+  EXPECT_EQ(workspace.GetObject()->GetRootSyncChangesetRef(), 11u);
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = workspace.GetObject()->GetFileEnum(L"", true, 3);
+  ASSERT_TRUE(files.IsOk());
+  VRO::CFileEnum::TEntry entry;
+  EXPECT_TRUE(files->GetDeletedFileByName(L"gone.txt", entry));
+  EXPECT_FALSE(files->GetFileByName(L"gone.txt", entry));
+  EXPECT_TRUE(files->GetFileByName(L"keep.txt", entry));
+  EXPECT_FALSE(workspace.GetObject()->GetFileEnum(L"", false, 3)->GetDeletedFileByName(L"gone.txt", entry))
+    << "deleted items only when asked for";
 }
 
 TEST_F(WorkspacePeerTest, TheListingNeverShowsAnUnsafeNameTheDatabaseHolds)
