@@ -222,6 +222,10 @@ public:
   // Opens the perspective of a workspace that was asked for while the
   // frame could not do so.
   void CreateWorkspacePerspectiveNow(CMappingFolderNodePtr workspace);
+  // Records the workspace whose perspective the next idle pass opens, or
+  // selects when it is open; an empty handle asks for none.
+  void CreateWorkspacePerspective(CMappingFolderNodePtr workspace) { m_tPendingWorkspace = workspace; }
+  CMappingFolderNodePtr GetPendingWorkspace() const { return m_tPendingWorkspace; }
 
   // Whether a node refresh may wait for the next idle pass. Off the GUI
   // thread always, so that nodes and windows are touched only there.

@@ -79,7 +79,9 @@ enum ETBImageId : int32_t
   // The repository toolbar's connection state and its select button.
   TBIMG_SERVER_CONNECTED = 61,
   TBIMG_SELECT_REPOSITORY = 62,
-  TBIMG_SERVER_DISCONNECTED = 68
+  TBIMG_SERVER_DISCONNECTED = 68,
+  // The workspace selector's open button.
+  TBIMG_WS_OPEN = 71
 };
 
 // Cell of the button strip.

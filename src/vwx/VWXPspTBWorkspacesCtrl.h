@@ -1,25 +1,38 @@
 #pragma once
-// The workspace chooser beside the perspective buttons.
+// The workspace selector beside the perspective buttons: an open button and
+// the list of the open workspace perspectives' workspaces, made at the
+// first refresh.
+
+#include "VWXPspTBWSComboParent.h"
 
 #include <wx/panel.h>
-
-class wxChoice;
 
 namespace KOLVEX {
 namespace VWX {
 
-class CPspTBWorkspacesCtrl : public wxPanel
+class CPspTBWorkspacesCombo;
+
+class CPspTBWorkspacesCtrl : public wxPanel, public CPspTBWSComboParent
 {
 public:
+  // The command of the open button.
+  static const int ID_OPEN = 20126;
+
   explicit CPspTBWorkspacesCtrl(wxWindow* pParent);
 
-  // Lists the workspaces of the repository context; there are none until a
-  // repository is selected.
+  wxWindow* GetParentWnd() override { return this; }
+  wxBitmapComboBox* GetCombo() override;
+
+  // Lists the workspaces again, keeping the selected position (not the
+  // workspace) while the list still has it; opens nothing.
   void RefreshWorkspaces();
-  wxChoice* GetChoice() const { return m_pChoice; }
+  void CreateIfNecessary();
 
 private:
-  wxChoice* m_pChoice;
+  void FillCombo();
+  void CreateControls();
+
+  CPspTBWorkspacesCombo* m_pCombo;
 };
 
 } // namespace VWX
