@@ -74,11 +74,10 @@ bool CPspTBWSComboParent::EnableNavigateBtn()
   CMappingFolderNode* pSelected = GetWorkspace().operator->();
   if (pSelected == nullptr)
     return false;
-  CMappingFolderNode* pActive = WorkspaceOf(pFrame->GetActivePerspective().operator->());
-  CPerspective* pActivePerspective = pFrame->GetActivePerspective().operator->();
-  if (pActivePerspective == nullptr || pActivePerspective->GetType() != PSP_WORKSPACE)
+  CPerspective* pActive = pFrame->GetActivePerspective().operator->();
+  if (pActive == nullptr || pActive->GetType() != PSP_WORKSPACE)
     return true;
-  return pActive != pSelected;
+  return WorkspaceOf(pActive) != pSelected;
 }
 
 void CPspTBWSComboParent::OnOpenUpdateUI(wxUpdateUIEvent& event)
