@@ -42,9 +42,8 @@ public:
   // and always 0 for other folders.
   int GetChangesCount() const;
   void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
-  // The path of the workspace's stream on the server.
-  VCM::CString GetStreamPath() const { return m_strStreamPath; }
-  void SetStreamPath(const VCM::CString& strPath) { m_strStreamPath = strPath; }
+  // The workspace's stream path (its name); empty without a workspace.
+  VCM::CString GetStreamPath() const;
 
   // The workspace brought up to date on the calling thread. The update
   // workers come with the workspace tree; until then the call is counted
@@ -61,7 +60,6 @@ private:
   unsigned int m_nParentFolderID;
   VCM::CFilePath m_tPath;
   int m_nChangesCount;
-  VCM::CString m_strStreamPath;
   int m_nSynchronousUpdates;
   bool m_bSynchronousUpdateAnswer;
 };
