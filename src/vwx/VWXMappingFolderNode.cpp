@@ -60,6 +60,8 @@ EImageId CMappingFolderNode::GetTreeImage(bool bExpanded) const
 
 VCM::CString CMappingFolderNode::GetStreamPath() const
 {
+  if (!m_strStreamPath.empty())
+    return m_strStreamPath;
   if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
     return VCM::CString();
   return m_pFactory->GetWorkspace().GetObject()->GetName();

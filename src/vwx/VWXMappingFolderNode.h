@@ -46,8 +46,10 @@ public:
   // and always 0 for other folders.
   int GetChangesCount() const;
   void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
-  // The workspace's stream path (its name); empty without a workspace.
+  // The workspace's stream path (its name); empty without a workspace. A
+  // path set here is shown instead, until the workspace tree comes.
   VCM::CString GetStreamPath() const;
+  void SetStreamPath(const VCM::CString& strPath) { m_strStreamPath = strPath; }
 
   // The workspace brought up to date on the calling thread. The update
   // workers come with the workspace tree; until then the call is counted
@@ -63,6 +65,7 @@ private:
   VRO::TFolder m_tFolder;
   unsigned int m_nParentFolderID;
   VCM::CFilePath m_tPath;
+  VCM::CString m_strStreamPath;
   int m_nChangesCount;
   int m_nSynchronousUpdates;
   bool m_bSynchronousUpdateAnswer;
