@@ -2,11 +2,26 @@
 
 #include "VDBMappingRecord.h"
 #include "VROFile.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROWorkspaceCalls.h"
 #include "VRWChangeProxy.h"
 #include "VRWFile.h"
+#include "VRWInvalidWorkspacePath.h"
+#include "VRWPathRules.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspaceLister.h"
+#include "VRWWorkspaceUpdater.h"
+#include "VROFileEnum.h"
+#include "VDBIterator.h"
+
+#include <cstdlib>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace VRW {
+
+CWorkspace::CWorkspace() : m_nRefCount(0) {}
 
 CWorkspace::CWorkspace(const VCM::CFilePath& root) : m_nRefCount(0), m_tRoot(root)
 {
@@ -15,6 +30,247 @@ CWorkspace::CWorkspace(const VCM::CFilePath& root) : m_nRefCount(0), m_tRoot(roo
 }
 
 CWorkspace::~CWorkspace() {}
+
+VCM::CString CWorkspace::GetDisplayName() const
+{
+  return m_strFriendlyName.empty() ? m_strName : m_strFriendlyName;
+}
+
+VCM::CString CWorkspace::GetDBPath(const VDB::TMappingRecord& record)
+{
+  VCM::CString strName;
+  strName.DoFormatUnicode(L"ws-%u-%u-%u", record.ConnectionID, record.ReposID, record.MappingID);
+  return strName;
+}
+
+std::string CWorkspace::GetDBFile(const VDB::TMappingRecord& record)
+{
+  VCM::CArray<VCM::CFilePath> aStream;
+  VCM::CArray<VCM::CFilePath> aLocal;
+  record.GetMultiPathEntries(aStream, aLocal);
+  std::string strFolder;
+  if (record.DBInHome)
+  {
+    const char* pszHome = getenv("HOME");
+    strFolder = std::string(pszHome != nullptr ? pszHome : "") + "/.kolvex/workspaces";
+  }
+  else if (aLocal.GetCount() > 0)
+    strFolder = aLocal[0].GeneratePath(L'/', true).ToUTF8String() + "/" +
+                VCM::CString(CPathRules::DB_FOLDER_NAME).ToUTF8String();
+  return strFolder + "/" + GetDBPath(record).ToUTF8String() + ".db";
+}
+
+VCM::CString CWorkspace::GetDBPath() const
+{
+  return m_strDBName;
+}
+
+CWSDatabase* CWorkspace::GetDB()
+{
+  std::lock_guard<std::mutex> lock(m_dbMutex);
+  std::unique_ptr<CWSDatabase>& pDB = m_mapDBs[std::this_thread::get_id()];
+  if (!pDB)
+  {
+    auto pNew = std::make_unique<CWSDatabase>();
+    pNew->OpenFile(m_strDBName.ToUTF8String());
+    pDB = std::move(pNew);
+    VDB::TWSStreamRecord stream;
+    if (pDB->GetStreamRecord(1, stream))
+      m_nFlags = stream.Flags;
+  }
+  return pDB.get();
+}
+
+void CWorkspace::CloseDB()
+{
+  std::lock_guard<std::mutex> lock(m_dbMutex);
+  m_mapDBs.clear();
+}
+
+VCM::CFilePath CWorkspace::MakeExternalPath(const VCM::CString& strRelative) const
+{
+  return VCM::CFilePath(VCM::CString::FromUTF8Strict(MakeLocalPath(strRelative)));
+}
+
+// A parsed path has lost empty and "." items already; its other items are
+// checked one by one.
+VCM::CFilePath CWorkspace::MakeExternalPath(const VCM::CFilePath& relative) const
+{
+  for (int i = 0; i < relative.GetSegmentCount(); ++i)
+    if (!CPathRules::IsSafeItem(relative.GetSegment(i)))
+      throw EInvalidWorkspacePath(relative.GeneratePath(L'/', false));
+  return MakeExternalPath(relative.GeneratePath(L'/', false));
+}
+
+std::string CWorkspace::MakeLocalPath(const VCM::CString& strRelative) const
+{
+  return CPathRules::Join(m_tRoot.GeneratePath(L'/', true).ToUTF8String(), strRelative);
+}
+
+bool CWorkspace::ManagesPathSrc(const VCM::CFilePath& streamPath, VCM::CFilePath* pLocal) const
+{
+  for (int nMap = 0; nMap < m_aStreamPaths.GetCount(); ++nMap)
+  {
+    const VCM::CFilePath& source = m_aStreamPaths[nMap];
+    if (streamPath.GetSegmentCount() < source.GetSegmentCount())
+      continue;
+    bool bInside = true;
+    for (int i = 0; i < source.GetSegmentCount() && bInside; ++i)
+      bInside = streamPath.GetSegment(i) == source.GetSegment(i);
+    if (!bInside)
+      continue;
+    if (pLocal != nullptr)
+    {
+      VCM::CFilePath local = m_aLocalPaths[nMap];
+      VCM::CString strPath = local.GeneratePath(L'/', local.IsAbsolute());
+      for (int i = source.GetSegmentCount(); i < streamPath.GetSegmentCount(); ++i)
+        strPath += L"/" + streamPath.GetSegment(i);
+      *pLocal = VCM::CFilePath(strPath);
+    }
+    return true;
+  }
+  return false;
+}
+
+uint32_t CWorkspace::GetRootFolderID()
+{
+  VDB::TWSStreamRecord stream;
+  return GetDB()->GetStreamRecord(1, stream) ? stream.RootFolderID : 0;
+}
+
+uint32_t CWorkspace::GetRootSyncChangesetRef()
+{
+  VDB::TWSStreamRecord stream;
+  return GetDB()->GetStreamRecord(1, stream) ? stream.SyncChangesetID : 0;
+}
+
+bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
+{
+  if (m_pReposView == nullptr)
+    return false;
+  VRW::TObjectInvokeRef<VRO::CReposView> view;
+  try
+  {
+    view = m_pReposView->GetReposViewOnline();
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+  if (!view.IsOk())
+    return false;
+  uint32_t nHead = 0;
+  try
+  {
+    if (VRO::CWorkspaceCalls(*view.GetObject()).Head(m_nStreamID, nHead) != VRO::CWorkspaceCalls::STATUS_OK)
+      return false;
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+  CWSDatabase* pDB = GetDB();
+  VDB::TWSStreamRecord stream;
+  pDB->GetStreamRecord(1, stream);
+  stream.StreamKey = 1;
+  // The files changed since the workspace's changeset learn their heads.
+  if (nHead > stream.SyncChangesetID)
+  {
+    std::vector<WIRE::TFileItemRecord> aItems;
+    uint32_t nAgain = 0;
+    try
+    {
+      if (VRO::CWorkspaceCalls(*view.GetObject()).ChangesSince(m_nStreamID, stream.SyncChangesetID, nAgain, aItems) !=
+          VRO::CWorkspaceCalls::STATUS_OK)
+        return false;
+    }
+    catch (const EBaseException&)
+    {
+      return false;
+    }
+    for (const WIRE::TFileItemRecord& item : aItems)
+    {
+      VDB::TFileRecord file;
+      file.FileID = item.id;
+      VDB::CIterator<VDB::TFileRecord> it(pDB->GetFileTable(), 0, nullptr);
+      if (item.kind == WIRE::TFileItemRecord::kFile && it.GetEqual(&file, false) && file.HeadRevision != item.revision)
+      {
+        file.HeadRevision = item.revision;
+        pDB->Update(pDB->GetFileTable(), file);
+      }
+    }
+  }
+  stream.HeadChangesetID = nHead;
+  pDB->PutStreamRecord(stream);
+  return true;
+}
+
+VRW::TObjectInvokeRef<VRO::CFileEnum> CWorkspace::GetFileEnum(const VCM::CString& strPath, bool bWithDeleted,
+                                                              int nMode)
+{
+  CWorkspaceLister lister(*this);
+  uint32_t nFolderID = 0;
+  if (!lister.FindFolder(strPath, nFolderID))
+    return VRW::TObjectInvokeRef<VRO::CFileEnum>();
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files(new VRO::CFileEnum(nullptr, 0));
+  lister.Fill(*files.GetObject(), nFolderID, strPath, bWithDeleted, nMode);
+  return files;
+}
+
+bool CWorkspace::GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision,
+                                     const VCM::CFilePath& path, VCM::CFilePath& out, const VCM::CFilePath& tempDir,
+                                     VDB::TMIMERecord& /*mime*/, bool /*bFlag*/)
+{
+  out = VCM::CFilePath();
+  const VCM::CString strName = path.GetLastItem();
+  if (nStreamID != m_nStreamID || !CPathRules::IsSafeItem(strName))
+    return false;
+  const std::string strTarget = CPathRules::Join(tempDir.GeneratePath(L'/', true).ToUTF8String(), strName);
+  CWSDatabase* pDB = GetDB();
+  // The last local revision, else the downloaded one, when the store has it.
+  for (uint8_t nType : {VDB::TFileRevRecord::TYPE_LOCAL, VDB::TFileRevRecord::TYPE_SERVER})
+  {
+    VDB::TFileRevRecord revision;
+    revision.FileID = nFileID;
+    revision.StreamKey = 1;
+    revision.Revision = nRevision;
+    revision.Type = nType;
+    VDB::CIterator<VDB::TFileRevRecord> it(pDB->GetFileRevTable(), 0, nullptr);
+    if (it.GetEqual(&revision, false) && pDB->GetContentStore().Has(revision.SHA1))
+    {
+      unlink(strTarget.c_str());
+      if (!CWorkspaceUpdater::WriteStored(*pDB, revision.SHA1, strTarget))
+        return false;
+      out = VCM::CFilePath(VCM::CString::FromUTF8Strict(strTarget));
+      return true;
+    }
+  }
+  if (m_pReposView == nullptr)
+    return false;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
+  if (!view.IsOk())
+    return false;
+  unlink(strTarget.c_str());
+  std::string strSHA1;
+  if (!CWorkspaceUpdater(*this, *view.GetObject()).FetchRevision(nFileID, nRevision, strTarget, strSHA1))
+    return false;
+  out = VCM::CFilePath(VCM::CString::FromUTF8Strict(strTarget));
+  return true;
+}
+
+VCM::CString CWorkspace::GetMIMETypeOfFile(uint32_t nFileID, uint32_t /*nRevision*/)
+{
+  VDB::TFileRecord file;
+  file.FileID = nFileID;
+  VDB::CIterator<VDB::TFileRecord> it(GetDB()->GetFileTable(), 0, nullptr);
+  return it.GetEqual(&file, false) ? file.MIMEType : VCM::CString();
+}
+
+bool CWorkspace::IsOutOfDate()
+{
+  VDB::TWSStreamRecord stream;
+  return GetDB()->GetStreamRecord(1, stream) && stream.HeadChangesetID > stream.SyncChangesetID;
+}
 
 bool CWorkspace::IsSimpleWorkspace() const
 {
@@ -25,6 +281,11 @@ void CWorkspace::SetFromRecord(const VDB::TMappingRecord& record)
 {
   m_nWorkspaceID = record.MappingID;
   m_nStreamID = record.StreamID;
+  m_nReposID = record.ReposID;
+  m_nConnectionID = record.ConnectionID;
+  m_strStreamPath = record.StreamPath;
+  m_bDBInHome = record.DBInHome;
+  m_strDBName = VCM::CString::FromUTF8Strict(GetDBFile(record));
   m_strName = record.Name;
   m_strFriendlyName = record.FriendlyName;
   m_bStreamLocked = record.StreamLocked;
@@ -61,12 +322,24 @@ bool CWorkspace::ManagesPath(const VCM::CFilePath& path, VCM::CFilePath* pServer
   return true;
 }
 
-// The stand-in keeps no local file records.
-bool CWorkspace::GetFileDetails(const VCM::CFilePath& /*relative*/, unsigned int& nID, VRO::TFile& file)
+// A workspace whose database is missing holds no records.
+bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file)
 {
   nID = 0;
   file = VRO::TFile();
-  return false;
+  if (m_strDBName.empty() || relative.GetSegmentCount() == 0)
+    return false;
+  VCM::CString strFolder;
+  for (int i = 0; i + 1 < relative.GetSegmentCount(); ++i)
+    strFolder += (i > 0 ? L"/" : L"") + relative.GetSegment(i);
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = GetFileEnum(strFolder, false, 2);
+  VRO::CFileEnum::TEntry entry;
+  if (!files.IsOk() || !files->GetFileByName(relative.GetLastItem(), entry))
+    return false;
+  nID = entry.nID;
+  file.nID = entry.nID;
+  file.strName = entry.strName;
+  return true;
 }
 
 TObjectInvokeRef<CChangeProxy> CWorkspace::GetChangeProxy(VDB::CTransaction* /*pTransaction*/, bool /*bCreate*/)

@@ -36,6 +36,8 @@ public:
   std::vector<TUserToAdd> usersToAdd;
   // --repository NAME:FLAGS, in command-line order, after the demo seed.
   std::vector<std::pair<std::string, std::uint32_t>> repositories;
+  // --import STREAM:DIR: the folder's files as one changeset of the stream.
+  std::vector<std::pair<std::uint32_t, std::string>> imports;
 
   static const std::vector<std::string>& UserFlagNames();
 

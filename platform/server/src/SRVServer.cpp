@@ -13,6 +13,7 @@
 #include "SRVDetailsMessage.h"
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
+#include "SRVImport.h"
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
@@ -60,6 +61,9 @@ CServer::CServer(const COptions& options)
   }
   for (const auto& [name, flags] : m_options.repositories) {
     CRepositoryTable(m_store.Handle()).Ensure(name, flags);
+  }
+  for (const auto& [stream, folder] : m_options.imports) {
+    CImport::Run(m_store.Handle(), stream, folder);
   }
   AddUsers();
   // TLS is not built: the server never offers a secure connection.

@@ -7,11 +7,13 @@
 #include "kolvex/wire/WIREClientConnectionRecord.h"
 #include "kolvex/wire/WIRECustomActionRecord.h"
 #include "kolvex/wire/WIREEventRecord.h"
+#include "kolvex/wire/WIREFileItemRecord.h"
 #include "kolvex/wire/WIREFileTypeRecord.h"
 #include "kolvex/wire/WIREGroupRecord.h"
 #include "kolvex/wire/WIRENamedRecord.h"
 #include "kolvex/wire/WIREReader.h"
 #include "kolvex/wire/WIREUserRecord.h"
+#include "kolvex/wire/WIREWorkspaceRecord.h"
 #include "kolvex/wire/WIREWriter.h"
 
 namespace KOLVEX::WIRE {
@@ -38,6 +40,8 @@ public:
   static bool Put(CWriter& writer, const TEventRecord& record);
   static bool Put(CWriter& writer, const TCustomActionRecord& record);
   static bool Put(CWriter& writer, const TFileTypeRecord& record);
+  static bool Put(CWriter& writer, const TWorkspaceRecord& record);
+  static bool Put(CWriter& writer, const TFileItemRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -46,6 +50,8 @@ public:
   static void Get(CReader& reader, TEventRecord& record);
   static void Get(CReader& reader, TCustomActionRecord& record);
   static void Get(CReader& reader, TFileTypeRecord& record);
+  static void Get(CReader& reader, TWorkspaceRecord& record);
+  static void Get(CReader& reader, TFileItemRecord& record);
 
 private:
   // Encodes aside and appends only a complete record.
@@ -58,6 +64,8 @@ private:
   static bool Encode(CWriter& w, const TEventRecord& record);
   static bool Encode(CWriter& w, const TCustomActionRecord& record);
   static bool Encode(CWriter& w, const TFileTypeRecord& record);
+  static bool Encode(CWriter& w, const TWorkspaceRecord& record);
+  static bool Encode(CWriter& w, const TFileItemRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE
