@@ -11,6 +11,7 @@
 #include "VWXMappingFolderNodePtr.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
+#include "VWXTypedNodePtr.h"
 
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ public:
   const VRW::CWorkspacePtr& GetWorkspace() const { return m_tWorkspace; }
   // The workspace has gone: the factory keeps its nodes but no workspace.
   void ReleaseWorkspace() { m_tWorkspace = VRW::CWorkspacePtr(); }
+  // Another object of the workspace, or none; the one held before loses
+  // its count.
+  void SetWorkspace(const VRW::CWorkspacePtr& workspace) { m_tWorkspace = workspace; }
 
   // The node of the file's record, found by file identifier and updated
   // from the record; made when there is none and bCreate is true, else an
@@ -63,6 +67,10 @@ public:
   // The workspace's root folder, made on first use and owned; it becomes
   // the root node unless one was set.
   CMappingFolderNodePtr GetMappingNode();
+  // The root folder while the factory holds one; made by none.
+  CMappingFolderNode* GetHeldMappingNode() const { return m_pRootFolder.get(); }
+  // The workspace in the navigation tree, made on first use and owned.
+  CNavWorkspaceNodePtr GetNavWorkspaceNode();
   // The workspace's root node; not owned when set.
   void SetRootNode(CNodePtr node) { m_tRootNode = node; }
   CNodePtr GetRootNode() const { return m_tRootNode; }
@@ -72,6 +80,7 @@ private:
   VRW::CWorkspacePtr m_tWorkspace;
   CNodePtr m_tRootNode;
   std::unique_ptr<CMappingFolderNode> m_pRootFolder;
+  CNode* m_pNavWorkspaceNode = nullptr;
   std::map<unsigned int, std::unique_ptr<CMappingFileNode>> m_mapFileNodes;
 };
 

@@ -1,6 +1,7 @@
 #include "VWXReposNodeFactory.h"
 
 #include "VROReposViewProxy.h"
+#include "VRWWorkspace.h"
 #include "VWXArchivedChangesetsAllNode.h"
 #include "VWXComponentsAdminNode.h"
 #include "VWXIssueViewsNode.h"
@@ -8,7 +9,9 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergePathsNode.h"
 #include "VWXMyWorkspacesNode.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXNavReposNode.h"
+#include "VWXNavWorkspacesNode.h"
 #include "VWXNode.h"
 #include "VWXReportsNode.h"
 #include "VWXReposNode.h"
@@ -114,6 +117,28 @@ CArchivedChangesetsAllNodePtr CReposNodeFactory::GetArchivedChangesetsAllNode()
 CNavReposNodePtr CReposNodeFactory::GetNavReposNode()
 {
   return CNavReposNodePtr(GetSingle<CNavReposNode>(SINGLE_NAV_REPOS));
+}
+
+CNavWorkspacesNodePtr CReposNodeFactory::GetNavWorkspacesNode()
+{
+  return CNavWorkspacesNodePtr(GetSingle<CNavWorkspacesNode>(SINGLE_NAV_WORKSPACES));
+}
+
+CMappingFolderNodePtr CReposNodeFactory::GetMappingNode(VRW::TObjectRef<VRW::CWorkspace> workspace)
+{
+  VRW::CWorkspace* pWorkspace = workspace.GetObject();
+  if (pWorkspace == nullptr)
+    return CMappingFolderNodePtr();
+  const unsigned int nID = pWorkspace->GetWorkspaceID();
+  CMappingNodeFactory* pFactory = nullptr;
+  if (!m_tMappingFactories.GetMap().GetAt(nID, pFactory) || pFactory == nullptr)
+  {
+    pFactory = new CMappingNodeFactory(this, VRW::CWorkspacePtr(pWorkspace));
+    m_tMappingFactories.Set(nID, pFactory);
+  }
+  else if (pFactory->GetWorkspace().GetObject() != pWorkspace)
+    pFactory->SetWorkspace(VRW::CWorkspacePtr(pWorkspace));
+  return pFactory->GetMappingNode();
 }
 
 int CReposNodeFactory::GetIssueXRCInitPage(unsigned int nIssueTypeID) const

@@ -5,7 +5,9 @@
 // factories and holds a counted reference to the view.
 
 #include "VRWObjectInvokeRef.h"
+#include "VRWObjectRef.h"
 #include "VWXFactoryMap.h"
+#include "VWXMappingFolderNodePtr.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 #include "VWXReposNodePtr.h"
@@ -16,6 +18,9 @@ namespace KOLVEX {
 namespace VRO {
 class CReposViewProxy;
 } // namespace VRO
+namespace VRW {
+class CWorkspace;
+} // namespace VRW
 
 namespace VWX {
 
@@ -55,6 +60,11 @@ public:
   CArchivedChangesetsAllNodePtr GetArchivedChangesetsAllNode();
   // The repository in the navigation tree.
   CNavReposNodePtr GetNavReposNode();
+  // The repository's workspaces in the navigation tree.
+  CNavWorkspacesNodePtr GetNavWorkspacesNode();
+  // The workspace's root folder node, through its workspace factory, made
+  // on first use; a cached factory takes the given workspace object.
+  CMappingFolderNodePtr GetMappingNode(VRW::TObjectRef<VRW::CWorkspace> workspace);
 
   // The page an issue type's form opened on last; 0 when none was stored.
   int GetIssueXRCInitPage(unsigned int nIssueTypeID) const;
@@ -97,6 +107,7 @@ private:
     SINGLE_REPOS_SCRIPTS,
     SINGLE_ARCHIVED_CHANGESETS_ALL,
     SINGLE_NAV_REPOS,
+    SINGLE_NAV_WORKSPACES,
     SINGLE_COUNT
   };
   template <class T> T* GetSingle(ESingle nSlot);
