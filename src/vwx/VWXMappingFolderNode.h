@@ -20,9 +20,14 @@ public:
   }
 
   CMappingNodeFactory* GetMappingFactory() const { return m_pFactory; }
+  // Whether the workspace's custom actions were loaded; a reset of the
+  // factories' custom actions has them loaded again.
+  bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
+  void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
 
 private:
   CMappingNodeFactory* m_pFactory;
+  bool m_bCustomActionsLoaded = false;
 };
 
 } // namespace VWX

@@ -1,6 +1,7 @@
 #include "VWXMappingNodeFactory.h"
 
 #include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 
@@ -30,7 +31,30 @@ CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const
 {
 }
 
-CMappingNodeFactory::~CMappingNodeFactory() {}
+CMappingNodeFactory::~CMappingNodeFactory()
+{
+  delete m_pRootFolder;
+  m_pRootFolder = nullptr;
+}
+
+CMappingFolderNodePtr CMappingNodeFactory::GetMappingNode()
+{
+  if (m_pRootFolder == nullptr)
+  {
+    VCM::CString strName;
+    if (m_tWorkspace.IsOk())
+      strName = m_tWorkspace->GetFriendlyName();
+    m_pRootFolder = new CMappingFolderNode(this, strName);
+    m_tRootNode = CNodePtr(m_pRootFolder);
+  }
+  return CMappingFolderNodePtr(m_pRootFolder);
+}
+
+void CMappingNodeFactory::ResetCustomActions()
+{
+  if (m_pRootFolder != nullptr)
+    m_pRootFolder->SetCustomActionsLoaded(false);
+}
 
 void CMappingNodeFactory::RemoveNode(CNode* pNode)
 {
@@ -38,6 +62,8 @@ void CMappingNodeFactory::RemoveNode(CNode* pNode)
     return;
   if (static_cast<CNode*>(m_tRootNode) == pNode)
     m_tRootNode = CNodePtr();
+  if (pNode == m_pRootFolder)
+    m_pRootFolder = nullptr;
   for (auto it = m_mapFileNodes.begin(); it != m_mapFileNodes.end(); ++it)
   {
     if (it->second.get() == pNode)

@@ -8,6 +8,7 @@
 #include "VCMFilePath.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXMappingFileNodePtr.h"
+#include "VWXMappingFolderNodePtr.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 
@@ -23,6 +24,7 @@ struct TFile;
 namespace VWX {
 
 class CMappingFileNode;
+class CMappingFolderNode;
 class CReposNodeFactory;
 
 class CMappingNodeFactory : public CNodeFactory
@@ -43,6 +45,14 @@ public:
   const VRW::CWorkspacePtr& GetWorkspace() const { return m_tWorkspace; }
   // The workspace has gone: the factory keeps its nodes but no workspace.
   void ReleaseWorkspace() { m_tWorkspace = VRW::CWorkspacePtr(); }
+  // Another object of the workspace, or none; the one held before loses
+  // its count.
+  void SetWorkspace(const VRW::CWorkspacePtr& workspace) { m_tWorkspace = workspace; }
+  // The workspace's root folder, made on first use and named after the
+  // workspace; the factory owns it.
+  CMappingFolderNodePtr GetMappingNode();
+  // The root folder loads the workspace's custom actions again.
+  void ResetCustomActions();
 
   // The node of the file's record, found by file identifier and updated
   // from the record; made when there is none and bCreate is true, else an
@@ -66,6 +76,7 @@ private:
   CReposNodeFactory* m_pReposFactory;
   VRW::CWorkspacePtr m_tWorkspace;
   CNodePtr m_tRootNode;
+  CMappingFolderNode* m_pRootFolder = nullptr;
   std::map<unsigned int, std::unique_ptr<CMappingFileNode>> m_mapFileNodes;
 };
 

@@ -464,6 +464,8 @@ public:
 protected:
   void SetFilterObject(CFilterObject* pFilter) { m_pFilterObject = pFilter; }
   void SetStyleBit(unsigned int nBit, bool bFlag) { m_nStyle = bFlag ? (m_nStyle | nBit) : (m_nStyle & ~nBit); }
+  // For the classes whose node is reused under another name.
+  void SetNodeName(const VCM::CString& strName) { m_strName = strName; }
 
 private:
   friend class CFrame;

@@ -26,6 +26,8 @@ public:
   VCM::CString GetTreeTxt() const override;
   VCM::CString GetTitle() const override;
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
+  bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
+  void ResetCustomActions() { m_bCustomActionsLoaded = false; }
 
   static constexpr EImageId IMAGE = static_cast<EImageId>(4);
 
@@ -47,6 +49,7 @@ private:
   CReposNodeFactory* m_pFactory;
   bool m_bReposDeleted;
   bool m_bRefreshing;
+  bool m_bCustomActionsLoaded = false;
 };
 
 } // namespace VWX

@@ -78,7 +78,7 @@ public:
       VDB::TUserReposRecord tRecord;
       tRecord.ReposID = 3;
       tRecord.ReposFlags = nFlags;
-      m_tReposFactory.SetReposView(new VRO::CReposViewProxy(m_tProxy.GetObject(), tRecord));
+      m_tReposFactory.SetRepos(new VRO::CReposViewProxy(m_tProxy.GetObject(), tRecord));
     }
     m_pNode.reset(new CReposNode(nChain == NO_FACTORY ? nullptr : &m_tReposFactory));
     if (nChain != NO_CONTEXT)

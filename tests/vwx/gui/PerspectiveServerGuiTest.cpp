@@ -72,7 +72,7 @@ public:
   {
     VDB::TUserReposRecord tRecord;
     tRecord.ReposID = 1;
-    m_tReposFactory.SetReposView(new VRO::CReposViewProxy(pProxy, tRecord));
+    m_tReposFactory.SetRepos(new VRO::CReposViewProxy(pProxy, tRecord));
     m_pNode.reset(new CReposNode(&m_tReposFactory));
   }
   CReposNodePtr Node() const { return CReposNodePtr(m_pNode.get()); }

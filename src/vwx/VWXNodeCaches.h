@@ -1,0 +1,78 @@
+#pragma once
+// What the node factories do with their caches: find a node by key or make
+// it, take an entry out for one node, and delete what a cache or a list
+// holds. A node whose construction throws is freed by the new expression
+// and never stored.
+
+#include "VCMArray.h"
+#include "VCMMap.h"
+#include "VWXNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+// The cached node of the key, brought up to date by onHit; else the node
+// make() builds, stored under the key.
+template <class K, class T, class FMake, class FHit>
+T* FindOrMake(VCM::CMap<K, T*>& map, const K& key, FMake make, FHit onHit)
+{
+  T** ppSlot = nullptr;
+  if (map.GetPtrAt(key, ppSlot) && *ppSlot != nullptr)
+  {
+    onHit(*ppSlot);
+    return *ppSlot;
+  }
+  T* pNode = make();
+  map.SetAt(key, pNode);
+  return pNode;
+}
+
+// Takes out the key's entry when it holds this very node (by node ID).
+template <class K, class T>
+bool RemoveEntry(VCM::CMap<K, T*>& map, const K& key, const CNode* pNode)
+{
+  T* pHeld = nullptr;
+  if (!map.GetAt(key, pHeld) || pHeld == nullptr || pHeld->GetNodeID() != pNode->GetNodeID())
+    return false;
+  map.RemoveAt(key);
+  return true;
+}
+
+// Deletes every node in ascending key order, then empties the map.
+template <class K, class T>
+void DeleteValues(VCM::CMap<K, T*>& map)
+{
+  for (int i = 0; i < map.GetCount(); ++i)
+  {
+    T* pNode = nullptr;
+    if (map.GetAt(map.GetKeyAt(i), pNode))
+      delete pNode;
+  }
+  map.RemoveAll(false);
+}
+
+template <class T>
+void DeleteValues(VCM::CArray<T*>& aList)
+{
+  for (int i = 0; i < aList.GetCount(); ++i)
+    delete aList[i];
+  aList.RemoveAll(false);
+}
+
+// Takes the entry with the node's ID out of the list; false when none has.
+template <class T>
+bool RemoveListed(VCM::CArray<T*>& aList, const CNode* pNode)
+{
+  for (int i = 0; i < aList.GetCount(); ++i)
+  {
+    if (aList[i]->GetNodeID() == pNode->GetNodeID())
+    {
+      aList.RemoveAt(i, 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace VWX
+} // namespace KOLVEX
