@@ -100,12 +100,17 @@ void CConnectionObject::SendAccessTable(ISessionIo& io, CStore& store, int kind)
 }
 
 std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::uint8_t type, bool perQuery) {
+  return Announce(io, type, perQuery, SourceFor(type));
+}
+
+std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::uint8_t type, bool perQuery,
+                                                         std::unique_ptr<IRecordSource> source) {
   std::optional<std::string> failFetch;
   const auto& fails = m_hub.Options().failFetch;
   if (const auto it = fails.find(type); it != fails.end()) {
     failFetch = it->second;
   }
-  auto object = std::make_shared<CEnumObject>(type, perQuery, SourceFor(type), m_user.rights, failFetch);
+  auto object = std::make_shared<CEnumObject>(type, perQuery, std::move(source), m_user.rights, failFetch);
   if (const std::uint32_t key = NotificationKey(type)) {
     CHub& hub = m_hub;
     object->SetOnChanged([&hub, &io, key](std::uint32_t bits, std::uint32_t id) { hub.Notify(&io, key, bits, id); });
@@ -185,7 +190,10 @@ void CConnectionObject::OnOpenReposView(ISessionIo& io, WIRE::CMessage& call) {
                                       CRepositoryTable(m_store.Handle()).MayOpen(repository->id, m_user.id));
   std::optional<std::uint16_t> handle;
   if (allowed) {
-    handle = Announce(io, std::make_shared<CReposViewObject>(repository->id));
+    auto announce = [this](ISessionIo& viewIo, std::uint8_t type, std::unique_ptr<IRecordSource> source) {
+      return Announce(viewIo, type, true, std::move(source));
+    };
+    handle = Announce(io, std::make_shared<CReposViewObject>(repository->id, m_store.Handle(), announce));
   }
   WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : repository ? TStatus::kDenied : TStatus::kFailed);
   if (handle) {

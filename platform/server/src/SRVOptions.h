@@ -34,6 +34,21 @@ public:
   std::optional<std::pair<std::uint16_t, unsigned>> killAfterStatement;
   // In command-line order; each takes the next line of standard input.
   std::vector<TUserToAdd> usersToAdd;
+  // --repository NAME:FLAGS, in command-line order: a repository added
+  // with a root stream of its name, or an existing one's flags set.
+  struct TRepositoryFlags {
+    std::string name;
+    std::uint32_t flags = 0;
+  };
+  std::vector<TRepositoryFlags> repositories;
+  // --project-item REPOSITORY:KIND:NAME[:DESCRIPTION], in command-line order.
+  struct TProjectItem {
+    std::string repository;
+    std::uint32_t kind = 0;
+    std::string name;
+    std::string description;
+  };
+  std::vector<TProjectItem> projectItems;
 
   static const std::vector<std::string>& UserFlagNames();
 
@@ -43,6 +58,7 @@ private:
   bool ApplyDetail(const std::string& name, const std::string& value);
   bool ApplyLogin(const std::string& name, const std::string& value);
   bool ApplyLimit(const std::string& name, const std::string& value);
+  bool ApplyContent(const std::string& name, const std::string& value);
   void ApplyUserFlags(const std::string& value);
   static std::uint64_t Number(const std::string& name, const std::string& text, std::uint64_t max);
   static std::uint64_t Positive(const std::string& name, const std::string& text, std::uint64_t max);

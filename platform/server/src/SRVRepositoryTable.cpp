@@ -104,6 +104,7 @@ bool CRepositoryTable::MayOpen(std::uint32_t id, std::uint32_t userId) const {
 void CRepositoryTable::Delete(std::uint32_t id) {
   CStoreTransaction transaction(m_db);
   CStatement(m_db, "DELETE FROM stream WHERE repository_id = ?1").Bind(1, id).Run();
+  CStatement(m_db, "DELETE FROM stream_data WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM repository_access WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM repository_option WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM custom_action WHERE repository_id = ?1").Bind(1, id).Run();

@@ -57,6 +57,14 @@ CServer::CServer(const COptions& options)
   if (m_options.seedDemo) {
     m_store.SeedDemo();
   }
+  for (const COptions::TRepositoryFlags& repository : m_options.repositories) {
+    m_store.SetRepository(repository.name, repository.flags);
+  }
+  for (const COptions::TProjectItem& item : m_options.projectItems) {
+    if (!m_store.AddProjectItem(item.repository, item.kind, item.name, item.description)) {
+      throw EStartupError("--project-item " + item.repository + ": there is no such repository");
+    }
+  }
   AddUsers();
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;

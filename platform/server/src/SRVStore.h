@@ -38,6 +38,13 @@ public:
   // the plug-in "indexer", put into a store that holds no repository yet; a store with
   // repositories is left as it is. True when it seeded.
   bool SeedDemo();
+  // Sets the repository's flags, adding it with a root stream of its name
+  // when there is none of that name.
+  void SetRepository(const std::string& name, std::uint32_t flags);
+  // Adds a project item to the repository of that name; false when there
+  // is none.
+  bool AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,
+                      const std::string& description);
   int RepositoryCount() const;
   // Stream names of a repository, parents before children.
   std::vector<std::string> StreamNames(const std::string& repository) const;

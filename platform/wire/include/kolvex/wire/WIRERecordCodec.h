@@ -11,6 +11,7 @@
 #include "kolvex/wire/WIREGroupRecord.h"
 #include "kolvex/wire/WIRENamedRecord.h"
 #include "kolvex/wire/WIREReader.h"
+#include "kolvex/wire/WIREStreamRecord.h"
 #include "kolvex/wire/WIREUserRecord.h"
 #include "kolvex/wire/WIREWriter.h"
 
@@ -38,6 +39,8 @@ public:
   static bool Put(CWriter& writer, const TEventRecord& record);
   static bool Put(CWriter& writer, const TCustomActionRecord& record);
   static bool Put(CWriter& writer, const TFileTypeRecord& record);
+  static bool Put(CWriter& writer, const TStreamRecord& record);
+  static bool Put(CWriter& writer, const TStreamDataRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -46,6 +49,8 @@ public:
   static void Get(CReader& reader, TEventRecord& record);
   static void Get(CReader& reader, TCustomActionRecord& record);
   static void Get(CReader& reader, TFileTypeRecord& record);
+  static void Get(CReader& reader, TStreamRecord& record);
+  static void Get(CReader& reader, TStreamDataRecord& record);
 
 private:
   // Encodes aside and appends only a complete record.
@@ -58,6 +63,8 @@ private:
   static bool Encode(CWriter& w, const TEventRecord& record);
   static bool Encode(CWriter& w, const TCustomActionRecord& record);
   static bool Encode(CWriter& w, const TFileTypeRecord& record);
+  static bool Encode(CWriter& w, const TStreamRecord& record);
+  static bool Encode(CWriter& w, const TStreamDataRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE
