@@ -174,7 +174,10 @@ void CDiffManager::MatchLines(const std::vector<int32_t>& aIds1, const std::vect
                               int32_t nIdCount, CArray<TLCSSequence>& arrRuns)
 {
   std::vector<TMatchRun> aRuns;
-  CLineMatcher matcher;
+  // The merge places its changes as diff does after the diagonal search:
+  // the band would choose other alignments among the equally short ones.
+  CLineMatcher matcher(CLineMatcher::DEFAULT_PARALLEL_WORK, -1, CDiagonalSweep::LANES_BEST,
+                       CLineMatcher::DEFAULT_BIT_ROWS_FROM, INT64_MAX);
   matcher.Match(aIds1.data(), static_cast<int32_t>(aIds1.size()), aIds2.data(),
                 static_cast<int32_t>(aIds2.size()), nIdCount, aRuns);
   arrRuns.RemoveAll(false);
@@ -402,6 +405,9 @@ void CDiffManager::DoDiff(CDiffFile& left, CDiffFile& right)
     std::vector<int32_t> aIds1(static_cast<size_t>(m1));
     std::vector<int32_t> aIds2(static_cast<size_t>(m2));
     const int32_t nIdCount = InternMiddles(left, right, nPrefix, m1, m2, aIds1.data(), aIds2.data());
+    // The matching reads the ids alone: the hashes go before its tables come.
+    left.DropExactHashes();
+    right.DropExactHashes();
     std::vector<TMatchRun> aRuns;
     CLineMatcher matcher;
     matcher.Match(aIds1.data(), m1, aIds2.data(), m2, nIdCount, aRuns);

@@ -109,10 +109,10 @@ int CFilePath::GetPatternPrecedence() const
   return nFixed;
 }
 
-CString CFilePath::GeneratePath(wchar_t cSeparator) const
+CString CFilePath::GeneratePath(wchar_t cSeparator, bool bLeadingSeparator) const
 {
   CString strPath;
-  if (m_bAbsolute)
+  if (m_bAbsolute || (bLeadingSeparator && m_aSegments.GetCount() > 0))
     strPath += cSeparator;
   for (int i = 0; i < m_aSegments.GetCount(); ++i)
   {

@@ -23,7 +23,9 @@ public:
   // absolute path is required, a relative one is refused and leaves the
   // path empty.
   bool Parse(const wxString& strPath, int nSeparator, bool bRequireAbsolute);
-  CString GeneratePath(wchar_t cSeparator = L'/') const;
+  // With bLeadingSeparator, a path with items starts with the separator
+  // whether or not it is absolute: the form that follows a stream's path.
+  CString GeneratePath(wchar_t cSeparator = L'/', bool bLeadingSeparator = false) const;
 
   bool IsEmpty() const { return !m_bAbsolute && m_aSegments.GetCount() == 0; }
   bool IsAbsolute() const { return m_bAbsolute; }

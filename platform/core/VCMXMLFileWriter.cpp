@@ -4,6 +4,7 @@
 
 #include <wx/log.h>
 
+#include <cstdint>
 #include <fstream>
 
 namespace KOLVEX {
@@ -18,6 +19,63 @@ bool IsAllowed(unsigned int nCode)
   if (nCode >= 0xD800 && nCode <= 0xDFFF)
     return false;
   return nCode != 0xFFFE && nCode != 0xFFFF && nCode <= 0x10FFFF;
+}
+
+// A printable ASCII character that stands for itself in text and in
+// attribute values alike: nearly every character a document holds.
+bool IsPlain(uint32_t nCode)
+{
+  return nCode >= 0x20 && nCode < 0x7F && nCode != '&' && nCode != '<' && nCode != '>' && nCode != '"' &&
+         nCode != '\'';
+}
+
+// The sequence at pAt, checked as the toolkit's strict converter checks it;
+// false for what is not UTF-8 (the writer's own output always is).
+bool DecodeSequence(const unsigned char*& pAt, const unsigned char* pEnd, uint32_t& nCode)
+{
+  const uint32_t nLead = *pAt;
+  const int nMore = nLead >= 0xF0 ? 3 : nLead >= 0xE0 ? 2 : nLead >= 0xC0 ? 1 : -1;
+  if (nMore < 0 || nLead > 0xF4 || pEnd - pAt <= nMore)
+    return false;
+  nCode = nLead & (0x3F >> nMore);
+  for (int i = 1; i <= nMore; ++i)
+  {
+    if ((pAt[i] & 0xC0) != 0x80)
+      return false;
+    nCode = (nCode << 6) | (pAt[i] & 0x3F);
+  }
+  static const uint32_t s_anLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (nCode < s_anLeast[nMore] || nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF))
+    return false;
+  pAt += nMore + 1;
+  return true;
+}
+
+// Decodes in blocks into a string sized once for the whole text.
+bool DecodeUTF8(const std::string& strBytes, wxString& strText)
+{
+  strText.clear();
+  strText.reserve(strBytes.size());
+  const unsigned char* pAt = reinterpret_cast<const unsigned char*>(strBytes.data());
+  const unsigned char* const pEnd = pAt + strBytes.size();
+  wchar_t aBlock[4096];
+  size_t nBlock = 0;
+  while (pAt < pEnd)
+  {
+    uint32_t nCode = *pAt;
+    if (nCode < 0x80)
+      ++pAt;
+    else if (!DecodeSequence(pAt, pEnd, nCode))
+      return false;
+    aBlock[nBlock++] = static_cast<wchar_t>(nCode);
+    if (nBlock == sizeof(aBlock) / sizeof(aBlock[0]))
+    {
+      strText.append(aBlock, nBlock);
+      nBlock = 0;
+    }
+  }
+  strText.append(aBlock, nBlock);
+  return true;
 }
 
 } // namespace
@@ -195,19 +253,41 @@ void CXMLFileWriter::AppendCodePoint(unsigned int nCode, bool bAttribute)
 
 void CXMLFileWriter::AppendEscaped(const CString& strText, bool bAttribute)
 {
-  for (wxString::const_iterator it = strText.begin(); it != strText.end(); ++it)
-    AppendCodePoint(static_cast<unsigned int>(static_cast<wxUniChar>(*it).GetValue()), bAttribute);
+  static_assert(sizeof(wxStringCharType) == sizeof(uint32_t), "the string holds UTF-32 code units");
+  const wxStringCharType* pText = strText.wx_str();
+  const size_t nLength = strText.length();
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const uint32_t nCode = static_cast<uint32_t>(pText[i]);
+    if (IsPlain(nCode))
+      m_strOut += static_cast<char>(nCode);
+    else
+      AppendCodePoint(nCode, bAttribute);
+  }
 }
 
-// Our own names and values in the program's text are plain ASCII or UTF-8.
+// Our own names and values in the program's text are plain ASCII or UTF-8;
+// only one that is not plain goes through the wide form.
 void CXMLFileWriter::AppendEscaped(const char* pszText, bool bAttribute)
 {
-  AppendEscaped(CString(wxString::FromUTF8(pszText != nullptr ? pszText : "")), bAttribute);
+  const char* pszAt = pszText != nullptr ? pszText : "";
+  const size_t nStart = m_strOut.size();
+  for (; *pszAt != '\0'; ++pszAt)
+  {
+    if (!IsPlain(static_cast<unsigned char>(*pszAt)))
+    {
+      m_strOut.resize(nStart);
+      AppendEscaped(CString(wxString::FromUTF8(pszText)), bAttribute);
+      return;
+    }
+    m_strOut += *pszAt;
+  }
 }
 
 void CXMLFileWriter::GetBufferContent(CString& strText) const
 {
-  strText = CString(wxString::FromUTF8(m_strOut.data(), m_strOut.size()));
+  if (!DecodeUTF8(m_strOut, strText))
+    strText = CString(wxString::FromUTF8(m_strOut.data(), m_strOut.size()));
 }
 
 bool CXMLFileWriter::EndFile()

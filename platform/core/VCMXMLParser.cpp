@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -129,14 +130,24 @@ void CXMLParser::EndElement() {}
 
 bool CXMLParser::ParseBytesToDoc(const std::string& strBytes, xmlNode*& pRoot)
 {
-  FreeDoc();
-  pRoot = nullptr;
-  m_strLastError.clear();
   if (strBytes.size() > static_cast<size_t>(INT_MAX))
   {
+    FreeDoc();
+    pRoot = nullptr;
     m_strLastError = L"line 0: the text is too long";
     return false;
   }
+  return ParseToDoc(pRoot, [&strBytes](xmlParserCtxt* pContext) {
+    return xmlCtxtReadMemory(pContext, strBytes.data(), static_cast<int>(strBytes.size()), nullptr, nullptr,
+                             PARSE_OPTIONS);
+  });
+}
+
+bool CXMLParser::ParseToDoc(xmlNode*& pRoot, const std::function<xmlDoc*(xmlParserCtxt*)>& read)
+{
+  FreeDoc();
+  pRoot = nullptr;
+  m_strLastError.clear();
   InstallRefusingLoader();
   std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> pContext(xmlNewParserCtxt(), &xmlFreeParserCtxt);
   if (pContext == nullptr)
@@ -144,8 +155,7 @@ bool CXMLParser::ParseBytesToDoc(const std::string& strBytes, xmlNode*& pRoot)
     m_strLastError = L"line 0: out of memory";
     return false;
   }
-  m_pDoc = xmlCtxtReadMemory(pContext.get(), strBytes.data(), static_cast<int>(strBytes.size()), nullptr, nullptr,
-                             PARSE_OPTIONS);
+  m_pDoc = read(pContext.get());
   if (m_pDoc == nullptr || !pContext->wellFormed)
   {
     m_strLastError = ErrorText(xmlCtxtGetLastError(pContext.get()), "the text is not well-formed");
@@ -161,46 +171,136 @@ bool CXMLParser::ParseBytesToDoc(const std::string& strBytes, xmlNode*& pRoot)
   return true;
 }
 
-// One pass over the text straight into UTF-8, without the toolkit's
-// measuring pass and copies; a code point UTF-8 cannot carry (a lone
-// surrogate, one past U+10FFFF) becomes U+FFFD, which the parser reads as
-// text.
-std::string CXMLParser::ToUTF8(const CString& strText)
+namespace {
+
+// A code point UTF-8 cannot carry (a lone surrogate, one past U+10FFFF)
+// becomes U+FFFD, which the parser reads as text.
+uint32_t Encodable(uint32_t c)
 {
-  const wxString::const_iterator end = strText.end();
-  std::string strBytes;
-  strBytes.reserve(strText.length() + strText.length() / 8 + 16);
-  for (wxString::const_iterator it = strText.begin(); it != end; ++it)
+  return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF ? 0xFFFD : c;
+}
+
+size_t UTF8Length(uint32_t c)
+{
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+char* PutUTF8(char* pOut, uint32_t c)
+{
+  if (c < 0x80)
   {
-    uint32_t c = static_cast<uint32_t>((*it).GetValue());
-    if (c < 0x80)
-    {
-      strBytes.push_back(static_cast<char>(c));
-      continue;
-    }
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-      c = 0xFFFD;
-    if (c < 0x800)
-      strBytes.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    *pOut++ = static_cast<char>(c);
+    return pOut;
+  }
+  if (c < 0x800)
+    *pOut++ = static_cast<char>(0xC0 | (c >> 6));
+  else
+  {
+    if (c < 0x10000)
+      *pOut++ = static_cast<char>(0xE0 | (c >> 12));
     else
     {
-      if (c < 0x10000)
-        strBytes.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      else
-      {
-        strBytes.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        strBytes.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      }
-      strBytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      *pOut++ = static_cast<char>(0xF0 | (c >> 18));
+      *pOut++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     }
-    strBytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *pOut++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
   }
+  *pOut++ = static_cast<char>(0x80 | (c & 0x3F));
+  return pOut;
+}
+
+// Hands the parser the text as UTF-8 a block at a time, converted straight
+// into the parser's own buffer: the whole text is never copied, neither into
+// UTF-8 first nor again into the parser's input. A character that does not
+// fit at the end of a block waits for the next one.
+struct TWideReader
+{
+  const wxStringCharType* pText;
+  size_t nLength;
+  size_t nAt;
+  char aPending[4];
+  int nPending;
+  int nPendingAt;
+};
+
+char* PutPending(TWideReader& reader, char* pOut, const char* pEnd)
+{
+  while (reader.nPendingAt < reader.nPending && pOut < pEnd)
+    *pOut++ = reader.aPending[reader.nPendingAt++];
+  return pOut;
+}
+
+// Form text is nearly all ASCII: eight characters at a time while they are.
+char* PutASCIIRun(TWideReader& reader, char* pOut, const char* pEnd)
+{
+  const size_t nRoom = std::min(static_cast<size_t>(pEnd - pOut), reader.nLength - reader.nAt);
+  const wxStringCharType* pText = reader.pText + reader.nAt;
+  size_t i = 0;
+  for (; i + 8 <= nRoom; i += 8)
+  {
+    uint32_t nBits = 0;
+    for (size_t k = 0; k < 8; ++k)
+      nBits |= static_cast<uint32_t>(pText[i + k]);
+    if (nBits >= 0x80)
+      break;
+    for (size_t k = 0; k < 8; ++k)
+      pOut[i + k] = static_cast<char>(pText[i + k]);
+  }
+  reader.nAt += i;
+  return pOut + i;
+}
+
+int ReadWide(void* pContext, char* pBuffer, int nSize)
+{
+  TWideReader& reader = *static_cast<TWideReader*>(pContext);
+  const char* pEnd = pBuffer + nSize;
+  char* pOut = PutPending(reader, pBuffer, pEnd);
+  while (pOut < pEnd && reader.nAt < reader.nLength)
+  {
+    pOut = PutASCIIRun(reader, pOut, pEnd);
+    if (pOut == pEnd || reader.nAt == reader.nLength)
+      break;
+    const uint32_t c = Encodable(static_cast<uint32_t>(reader.pText[reader.nAt++]));
+    if (c < 0x80)
+      *pOut++ = static_cast<char>(c);
+    else if (pEnd - pOut >= 4)
+      pOut = PutUTF8(pOut, c);
+    else
+    {
+      reader.nPending = static_cast<int>(PutUTF8(reader.aPending, c) - reader.aPending);
+      reader.nPendingAt = 0;
+      pOut = PutPending(reader, pOut, pEnd);
+    }
+  }
+  return static_cast<int>(pOut - pBuffer);
+}
+
+} // namespace
+
+// Straight from the string's own characters into a buffer of the exact
+// size, measured first: no toolkit conversion, no copies, no growing.
+std::string CXMLParser::ToUTF8(const CString& strText)
+{
+  static_assert(sizeof(wxStringCharType) == sizeof(uint32_t), "the string holds UTF-32 code units");
+  const wxStringCharType* pText = strText.wx_str();
+  const size_t nLength = strText.length();
+  size_t nBytes = 0;
+  for (size_t i = 0; i < nLength; ++i)
+    nBytes += UTF8Length(Encodable(static_cast<uint32_t>(pText[i])));
+  std::string strBytes(nBytes, '\0');
+  char* pOut = strBytes.data();
+  for (size_t i = 0; i < nLength; ++i)
+    pOut = PutUTF8(pOut, Encodable(static_cast<uint32_t>(pText[i])));
   return strBytes;
 }
 
 bool CXMLParser::ParseStringToDoc(const CString& strText, xmlNode*& pRoot)
 {
-  return ParseBytesToDoc(ToUTF8(strText), pRoot);
+  static_assert(sizeof(wxStringCharType) == sizeof(uint32_t), "the string holds UTF-32 code units");
+  TWideReader reader{strText.wx_str(), strText.length(), 0, {}, 0, 0};
+  return ParseToDoc(pRoot, [&reader](xmlParserCtxt* pContext) {
+    return xmlCtxtReadIO(pContext, &ReadWide, nullptr, &reader, nullptr, nullptr, PARSE_OPTIONS);
+  });
 }
 
 bool CXMLParser::ParseFileToDoc(const CString& strPath, xmlNode*& pRoot)

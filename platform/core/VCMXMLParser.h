@@ -9,10 +9,12 @@
 #include "VCMString.h"
 #include "VCMArray.h"
 
+#include <functional>
 #include <string>
 
 typedef struct _xmlNode xmlNode;
 typedef struct _xmlDoc xmlDoc;
+typedef struct _xmlParserCtxt xmlParserCtxt;
 class wxInputStream;
 
 namespace KOLVEX {
@@ -54,6 +56,9 @@ public:
 
 private:
   bool ParseBytesToDoc(const std::string& strBytes, xmlNode*& pRoot);
+  // Reads a new tree through the given call, which parses on the context
+  // it is handed, and keeps it or the parser's message.
+  bool ParseToDoc(xmlNode*& pRoot, const std::function<xmlDoc*(xmlParserCtxt*)>& read);
   bool PushBytes(const std::string& strBytes);
   void FreeDoc();
 

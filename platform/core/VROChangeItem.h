@@ -11,8 +11,11 @@ namespace VRO {
 
 struct TChangeItem
 {
-  TChangeItem() : nID(0) {}
+  TChangeItem() : nChangeID(0), nID(0) {}
 
+  // The changeset's number and ID text, then the item's number in it.
+  uint32_t nChangeID;
+  VCM::CString pszChangeID;
   uint32_t nID;
   VCM::CString strName;
 };

@@ -12,17 +12,21 @@ namespace VRO {
 
 struct TComponent
 {
-  TComponent() : nID(0) {}
+  TComponent() : nID(0), nFlags(0) {}
 
   uint32_t nID;
   VCM::CFilePath tPath;
   VCM::CFilePath tSourcePath;
+  // Bit 0: the folder is shared the other way round, from this stream out.
+  uint32_t nFlags;
+
+  bool IsReversed() const { return (nFlags & 1u) != 0; }
 
   // The core's equality: every stored member, exactly, in order. Arrays
   // compare through its negation.
   bool operator==(const TComponent& other) const
   {
-    return nID == other.nID && tPath == other.tPath && tSourcePath == other.tSourcePath;
+    return nID == other.nID && tPath == other.tPath && tSourcePath == other.tSourcePath && nFlags == other.nFlags;
   }
 };
 

@@ -1,10 +1,12 @@
 #include "VROReposView.h"
 
-#include "VCMBuffer.h"
-#include "VRMConnection.h"
-#include "VRMIConnectionProxyBase.h"
+#include "VROQuickMergeState.h"
+#include "VRORemoteCall.h"
+#include "VROSlowMergeState.h"
 #include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
+#include "VROSubmitState.h"
+#include "VRWWorkspace.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -25,9 +27,7 @@ CStreamEnum* CReposView::GetStreamEnum()
   if (!m_tStreamEnum.IsOk())
   {
     VCM::CBuffer arguments;
-    VRW::TObjectInvokeRef<VRM::CMsgTarget> object =
-      RequestObject(METHOD_GET_STREAM_ENUM, arguments, wxCLASSINFO(CStreamEnum));
-    SetStreamEnum(dynamic_cast<CStreamEnum*>(object.GetObject()));
+    SetStreamEnum(CRemoteCall::Begin<CStreamEnum>(*this, METHOD_GET_STREAM_ENUM, arguments).GetObject());
   }
   return m_tStreamEnum.GetObject();
 }
@@ -37,37 +37,32 @@ VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumForID(uint32
   VCM::CBuffer arguments;
   arguments.Add(nItemID);
   arguments.Add(bWithChildren);
-  VRW::TObjectInvokeRef<VRM::CMsgTarget> object =
-    RequestObject(METHOD_GET_STREAM_DATA_ENUM_FOR_ID, arguments, wxCLASSINFO(CStreamDataEnum));
-  return VRW::TObjectInvokeRef<CStreamDataEnum>(dynamic_cast<CStreamDataEnum*>(object.GetObject()));
-}
-
-// The reply is the status, then the handle of the object the server has
-// announced just before it.
-VRW::TObjectInvokeRef<VRM::CMsgTarget> CReposView::RequestObject(uint16_t nMethod, VCM::CBuffer& arguments,
-                                                                 const wxClassInfo* pClass)
-{
-  VCM::CBuffer reply = MethodCall(nMethod, arguments, false);
-  uint8_t nStatus = 0;
-  uint16_t nHandle = 0;
-  if (reply.GetUnreadSize() < 3)
-    return VRW::TObjectInvokeRef<VRM::CMsgTarget>();
-  reply.Get(nStatus);
-  reply.Get(nHandle);
-  if (nStatus != 0 || GetProxy() == nullptr)
-    return VRW::TObjectInvokeRef<VRM::CMsgTarget>();
-  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetProxy()->GetConnectionOnline();
-  if (!connection.IsOk())
-    return VRW::TObjectInvokeRef<VRM::CMsgTarget>();
-  VRW::TObjectInvokeRef<VRM::CMsgTarget> object = connection->ObjectFromHandle(nHandle);
-  if (!object.IsOk() || !object->IsKindOf(pClass))
-    return VRW::TObjectInvokeRef<VRM::CMsgTarget>();
-  return object;
+  return CRemoteCall::Begin<CStreamDataEnum>(*this, METHOD_GET_STREAM_DATA_ENUM_FOR_ID, arguments);
 }
 
 void CReposView::SetStreamEnum(CStreamEnum* pStreams)
 {
   m_tStreamEnum = VRW::TObjectInvokeRef<CStreamEnum>(pStreams);
+}
+
+VRW::TObjectInvokeRef<CQuickMergeState> CReposView::BeginQuickMerge()
+{
+  VCM::CBuffer arguments;
+  return CRemoteCall::Begin<CQuickMergeState>(*this, METHOD_BEGIN_QUICK_MERGE, arguments);
+}
+
+VRW::TObjectInvokeRef<CSlowMergeState> CReposView::BeginSlowMerge()
+{
+  VCM::CBuffer arguments;
+  return CRemoteCall::Begin<CSlowMergeState>(*this, METHOD_BEGIN_SLOW_MERGE, arguments);
+}
+
+VRW::TObjectInvokeRef<CSubmitState> CReposView::BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(workspace.GetObject() != nullptr ? workspace->GetWorkspaceID() : 0));
+  arguments.Add(strText);
+  return CRemoteCall::Begin<CSubmitState>(*this, METHOD_BEGIN_SUBMIT, arguments);
 }
 
 } // namespace VRO

@@ -3,15 +3,20 @@
 // it by its handle; it hands out the repository's streams and its project items (docs/wire-format.md).
 
 #include "VRMMsgTarget.h"
+#include "VCMString.h"
 #include "VRWObjectInvokeRef.h"
+#include "VRWWorkspacePtr.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
+class CQuickMergeState;
+class CSlowMergeState;
 class CStreamDataEnum;
 class CStreamEnum;
+class CSubmitState;
 
 class CReposView : public VRM::CMsgTarget
 {
@@ -39,12 +44,21 @@ public:
   // server lists the items below it too. Empty when the server refuses.
   VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForID(uint32_t nItemID, bool bWithChildren);
 
-private:
-  // The object whose handle the server's reply names, when it is of the
-  // class asked for.
-  VRW::TObjectInvokeRef<VRM::CMsgTarget> RequestObject(uint16_t nMethod, VCM::CBuffer& arguments,
-                                                       const wxClassInfo* pClass);
+  enum : uint16_t
+  {
+    METHOD_BEGIN_SUBMIT = 11,
+    METHOD_BEGIN_QUICK_MERGE = 41,
+    METHOD_BEGIN_SLOW_MERGE = 46
+  };
+  // A new merge or submit object of the server's, each a counted
+  // reference that is empty when the server made none. Release tells the
+  // server the client is done with it.
+  VRW::TObjectInvokeRef<CQuickMergeState> BeginQuickMerge();
+  VRW::TObjectInvokeRef<CSlowMergeState> BeginSlowMerge();
+  // An empty workspace begins a submit that only clobbers stream folders.
+  VRW::TObjectInvokeRef<CSubmitState> BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText);
 
+private:
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;
 };
 

@@ -1,7 +1,9 @@
 #include "VROReposViewProxy.h"
 
 #include "VRMConnection.h"
+#include "TDBThrowExcept.h"
 #include "VRMIConnectionProxyBase.h"
+#include "VRMServerDisconnected.h"
 #include "VROStreamEnum.h"
 #include "VROWorkspaceEnum.h"
 
@@ -48,6 +50,9 @@ void CReposViewProxy::Closedown()
 
 VRW::TObjectInvokeRef<CReposView> CReposViewProxy::GetReposViewOnline()
 {
+  // The fault switch stands for a server that went away just now.
+  if (TDB::ThrowExceptOnServerDisconnected())
+    throw VRM::EServerDisconnected();
   if (!m_bOnline || m_pProxy == nullptr)
     return VRW::TObjectInvokeRef<CReposView>();
   VRW::TObjectInvokeRef<VRM::CConnection> connection = m_pProxy->GetConnectionOnline();

@@ -51,7 +51,8 @@ public:
   void Closedown();
 
   // The server's view of the repository, opened on first use while the
-  // server is online; an empty reference while it is not.
+  // server is online; an empty reference while it is not. Throws
+  // EServerDisconnected while the fault switch of that name is on.
   VRW::TObjectInvokeRef<CReposView> GetReposViewOnline();
   // The workspaces of the repository on this machine, made on first use
   // and owned by the view.

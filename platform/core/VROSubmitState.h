@@ -1,7 +1,11 @@
 #pragma once
-// Remote object of type 11: a submit in progress. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 11: a submit in progress, begun by a repository
+// view. Without a workspace it offers the clobber of a stream folder: the
+// target folder becomes identical to the source's, as one new changeset.
 
+#include "VCMArray.h"
+#include "VCMFilePath.h"
+#include "VCMString.h"
 #include "VRMMsgTarget.h"
 
 #include <cstdint>
@@ -14,7 +18,29 @@ class CSubmitState : public VRM::CMsgTarget
   wxDECLARE_ABSTRACT_CLASS(CSubmitState);
 
 public:
+  enum : uint16_t
+  {
+    METHOD_CLOBBER_STREAM_FOLDER = 1
+  };
+  // The results of ClobberStreamFolder.
+  enum : uint8_t
+  {
+    CLOBBER_OK = 0,
+    CLOBBER_NO_PERMISSION = 4,
+    CLOBBER_IDENTICAL = 5
+  };
+
   CSubmitState(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+  // The source folder at the changeset (0: its latest state) over the
+  // target folder; an empty path is the stream's root. nChangesetID is the
+  // new changeset of the target on success.
+  uint8_t ClobberStreamFolder(unsigned int& nChangesetID, const VCM::CString& strDescription,
+                              unsigned int nSourceStreamID, unsigned int nSourceChangesetID,
+                              const VCM::CFilePath& sourcePath, unsigned int nTargetStreamID,
+                              const VCM::CFilePath& targetPath, bool bFlag, const VCM::CString& strDisplayText,
+                              const VCM::CArray<unsigned int>& aNumbers);
+  void Release();
 };
 
 } // namespace VRO

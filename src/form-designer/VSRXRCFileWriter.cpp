@@ -1,5 +1,7 @@
 #include "VSRXRCFileWriter.h"
 
+#include <string>
+
 namespace KOLVEX {
 namespace VSR {
 
@@ -9,9 +11,7 @@ typedef VCM::CString CString;
 
 CString SizeText(const wxSize& tSize)
 {
-  CString strText;
-  strText.Printf(L"%d,%d", tSize.x, tSize.y);
-  return strText;
+  return CString(wxString(std::to_wstring(tSize.x) + L"," + std::to_wstring(tSize.y)));
 }
 
 bool IsRealSize(const wxSize& tSize)
@@ -99,13 +99,14 @@ void CXRCFileWriter::StartBoxSizerElement(bool bVertical)
 
 CString CXRCFileWriter::IndexList(const VCM::CArray<unsigned int>& anIndexes)
 {
-  CString strText;
+  std::wstring strText;
   for (int i = 0; i < anIndexes.GetCount(); ++i)
   {
-    const wxString strNumber = wxString::Format(L"%d", static_cast<int>(anIndexes.GetAt(i)));
-    strText = CString(strText.empty() ? strNumber : strText + L"," + strNumber);
+    if (i > 0)
+      strText += L',';
+    strText += std::to_wstring(static_cast<int>(anIndexes.GetAt(i)));
   }
-  return strText;
+  return CString(wxString(strText));
 }
 
 void CXRCFileWriter::StartFlexGridElement(unsigned int nCols, VCM::CArray<unsigned int> anGrowableCols,

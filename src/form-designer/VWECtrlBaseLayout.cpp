@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cwchar>
 
 namespace KOLVEX {
 namespace VWE {
@@ -43,7 +44,19 @@ const wchar_t* const LAYOUT = L"Layout";
 
 bool IsEndRow(const CCtrlBase::TPropertyTable& row)
 {
-  return VCM::CString(row.strCategory) == L"end";
+  return std::wcscmp(row.strCategory, L"end") == 0;
+}
+
+// The choices' labels and wx names as the property keeps them; handed to
+// the set as they are made, without a copy.
+VCM::CArray<VCM::CString> ChoiceTexts(const CCtrlBase::TStyleChoice* pChoices, size_t nChoices,
+                                      const wchar_t* CCtrlBase::TStyleChoice::*pText)
+{
+  VCM::CArray<VCM::CString> astrTexts;
+  astrTexts.Reserve(static_cast<int>(nChoices));
+  for (size_t i = 0; i < nChoices; ++i)
+    astrTexts.Add(pChoices[i].*pText);
+  return astrTexts;
 }
 
 bool OffersAlignH(CCtrlBase::TChildAlignment eCode)
@@ -155,20 +168,14 @@ void CCtrlBase::AddStyleChoiceProperty(CProperties& properties, const wchar_t* p
                                        const wchar_t* pszHelp, const TStyleChoice* pChoices, size_t nChoices,
                                        int nFlags)
 {
-  VCM::CArray<VCM::CString> astrLabels;
   wxArrayInt anValues;
-  VCM::CArray<VCM::CString> astrWXIds;
-  astrLabels.Reserve(static_cast<int>(nChoices));
   anValues.reserve(nChoices);
-  astrWXIds.Reserve(static_cast<int>(nChoices));
   for (size_t i = 0; i < nChoices; ++i)
-  {
-    astrLabels.Add(pChoices[i].pszLabel);
     anValues.Add(pChoices[i].nValue);
-    astrWXIds.Add(pChoices[i].pszWXId);
-  }
-  properties.AddStringArrayProperty(pszCategory, pszName, pszHelp, astrLabels, GetComboStyleSelection(nFlags, anValues),
-                                    anValues, astrWXIds);
+  const int nSelected = GetComboStyleSelection(nFlags, anValues);
+  properties.AddStringArrayProperty(pszCategory, pszName, pszHelp,
+                                    ChoiceTexts(pChoices, nChoices, &TStyleChoice::pszLabel), nSelected, anValues,
+                                    ChoiceTexts(pChoices, nChoices, &TStyleChoice::pszWXId));
 }
 
 void CCtrlBase::GetProperties(CProperties& properties)
@@ -176,17 +183,23 @@ void CCtrlBase::GetProperties(CProperties& properties)
   if (!IsSizerItem())
     return;
   const TChildAlignment eCode = m_pParent->GetChildAlignment();
+  // The item is looked up once: finding it walks the parent's children
+  // and its sizer's items.
+  const wxSizerItem* pItem = GetOurSizerItem();
+  const int nFlag = pItem != nullptr ? pItem->GetFlag() : 0;
   properties.SetAddingSizerItem(true);
-  properties.AddNumericProperty(LAYOUT, L"Border Width", L"The size of the controls border", GetBorder());
+  properties.AddNumericProperty(LAYOUT, L"Border Width", L"The size of the controls border",
+                                pItem != nullptr ? pItem->GetBorder() : 0);
   properties.AddNumericProperty(LAYOUT, L"Stretch Factor",
-                                L"The ammount the control will stretch compared to other controls", GetStretchFactor());
+                                L"The ammount the control will stretch compared to other controls",
+                                pItem != nullptr ? pItem->GetProportion() : 0);
   if (OffersAlignH(eCode))
     AddStyleChoiceProperty(properties, LAYOUT, L"Align H", L"The horizontal alignment of the control", atAlignH,
-                           GetFlag());
+                           nFlag);
   if (OffersAlignV(eCode))
     AddStyleChoiceProperty(properties, LAYOUT, L"Align V", L"The vertical alignment of the control", atAlignV,
-                           GetFlag());
-  GetStylePropsFromTable(GetFlag(), properties, atControlBaseFlagTable);
+                           nFlag);
+  GetStylePropsFromTable(nFlag, properties, atControlBaseFlagTable);
   properties.SetAddingSizerItem(false);
 }
 

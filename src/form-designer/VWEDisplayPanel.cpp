@@ -202,14 +202,32 @@ void CDisplayPanel::RefitPanel(CCtrlBase* pCtrl)
     pCtrl = m_pRootCtrl;
   if (pCtrl == nullptr)
     return;
-  int nPos = 0;
-  for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
-    RefitPanel(pChild);
+  RefitChildren(pCtrl);
   wxWindow* pWindow = pCtrl->GetWindow();
   pWindow->Layout();
   pWindow->Fit();
   if (pCtrl == m_pRootCtrl)
     Layout();
+}
+
+// Below the control asked for, two kinds are left to a layout that follows
+// anyway: a sizer, whose window is the host that is laid out and fitted in
+// its own turn, once all it holds is done; and a control without children
+// that is an item of a sizer, which is laid out but not fitted, since its
+// host's layout sizes it from the item's minimum whatever size it had.
+void CDisplayPanel::RefitChildren(CCtrlBase* pCtrl)
+{
+  int nPos = 0;
+  for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
+  {
+    RefitChildren(pChild);
+    if (pChild->IsSizer())
+      continue;
+    wxWindow* pWindow = pChild->GetWindow();
+    pWindow->Layout();
+    if (pChild->GetChildCount() > 0 || !pChild->IsSizerItem())
+      pWindow->Fit();
+  }
 }
 
 VCM::CString CDisplayPanel::GetBackgroundColourProp(CProperties& properties)

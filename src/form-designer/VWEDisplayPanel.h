@@ -44,7 +44,8 @@ public:
   bool CanPasteSibling();
   void RemakeTreeNodes(CCtrlBase* pCtrl, CCtrlBase* pAfter, bool bFirst);
   void SetSelection(CCtrlBase* pCtrl, bool bUpdateTree) override;
-  // The deepest controls first, each laid out and fitted.
+  // The deepest controls first, each window laid out and fitted unless its
+  // host's layout sizes it anyway.
   void RefitPanel(CCtrlBase* pCtrl);
   VCM::CString GetBackgroundColourProp(CProperties& properties);
   wxSize GetSizeProp(CProperties& properties);
@@ -73,6 +74,7 @@ public:
   VCM::CString m_strSavedXRC;
 
 private:
+  void RefitChildren(CCtrlBase* pCtrl);
   CCtrlBase* CreateCtrl(CCtrlBase* pParent, CCtrlBase::TCtrlType eKind);
   bool CanTake(CCtrlBase* pParent, CCtrlBase* pAfter, CCtrlBase::TCtrlType eKind) const;
   void PlaceCtrl(CCtrlBase* pParent, CCtrlBase* pCtrl, int nPos);

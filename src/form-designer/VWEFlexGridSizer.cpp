@@ -54,6 +54,24 @@ void CFlexGridSizer::RepositionChildren(const wxSize& tMinSize)
   m_growableColsProportions = anColProportions;
 }
 
+// A form may hold more items than both its counts allow, from a text or
+// from lowering a count: the toolkit asserts on every layout then. The
+// columns stay as given and the rows grow to take the items.
+void CFlexGridSizer::FitRowsTo(size_t nItems)
+{
+  if (GetCols() == 0 || GetRows() == 0)
+    return;
+  const size_t nCols = static_cast<size_t>(GetCols());
+  if (nItems > nCols * static_cast<size_t>(GetRows()))
+    SetRows(static_cast<int>((nItems + nCols - 1) / nCols));
+}
+
+wxSizerItem* CFlexGridSizer::DoInsert(size_t nIndex, wxSizerItem* pItem)
+{
+  FitRowsTo(GetItemCount() + 1);
+  return wxFlexGridSizer::DoInsert(nIndex, pItem);
+}
+
 VCM::CString CFlexGridSizer::CreateStringFromArray(const VCM::CArray<unsigned int>& anIndexes)
 {
   VCM::CString strText;
@@ -128,8 +146,8 @@ void CFlexGridSizer::ApplyGrowableRows(const VCM::CString& strText)
 }
 
 // The counts come before the growable lists, so the new counts decide
-// which indexes the sizer takes. No count or gap goes below 0, and no
-// count above MAX_COUNT.
+// which indexes the sizer takes. No count or gap goes below 0, no count
+// above MAX_COUNT, and the two counts are never both 0.
 void CFlexGridSizer::UpdateFromProperties(CProperties& properties)
 {
   CPropertyNode* pNode = nullptr;
@@ -137,6 +155,11 @@ void CFlexGridSizer::UpdateFromProperties(CProperties& properties)
     SetCols(std::min(static_cast<int>(MAX_COUNT), std::max(0, static_cast<int>(pNode->m_nValue))));
   if (properties.GetPropertyByName(L"Rows", pNode, true))
     SetRows(std::min(static_cast<int>(MAX_COUNT), std::max(0, static_cast<int>(pNode->m_nValue))));
+  // With neither count the toolkit cannot work out the other one and
+  // divides by zero on the next layout; a grid takes one column then.
+  if (GetCols() == 0 && GetRows() == 0)
+    SetCols(1);
+  FitRowsTo(GetItemCount());
   if (properties.GetPropertyByName(L"Column Spacing", pNode, true))
     SetVGap(std::max(0, static_cast<int>(pNode->m_nValue)));
   if (properties.GetPropertyByName(L"Row Spacing", pNode, true))

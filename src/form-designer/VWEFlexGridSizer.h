@@ -36,8 +36,10 @@ public:
 
 protected:
   void RepositionChildren(const wxSize& tMinSize) override;
+  wxSizerItem* DoInsert(size_t nIndex, wxSizerItem* pItem) override;
 
 private:
+  void FitRowsTo(size_t nItems);
   void ApplyGrowableCols(const VCM::CString& strText);
   void ApplyGrowableRows(const VCM::CString& strText);
 

@@ -3,6 +3,7 @@
 #include <wx/colour.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
@@ -77,12 +78,16 @@ void CProperties::DeleteNodes(VCM::CArray<CPropertyNode*>& apNodes)
   apNodes.RemoveAll(false);
 }
 
+// Every property added and every one looked up walks the set: names of
+// another length are passed over without comparing their characters.
 CPropertyNode* CProperties::FindNode(const VCM::CString& strName) const
 {
+  const size_t nLength = strName.length();
   for (int i = 0; i < m_apNodes.GetCount(); ++i)
   {
-    if (m_apNodes.GetAt(i)->m_strName == strName)
-      return m_apNodes.GetAt(i);
+    CPropertyNode* pNode = m_apNodes.GetAt(i);
+    if (pNode->m_strName.length() == nLength && pNode->m_strName == strName)
+      return pNode;
   }
   return nullptr;
 }
@@ -96,9 +101,9 @@ CPropertyNode* CProperties::GetNode(const VCM::CString& strName, bool& bCreated)
 
 // A reused node starts again from a new node's values, apart from its two
 // marks; its old colour object goes, so the caller's new one is taken over
-// rather than copied and left behind.
-CPropertyNode* CProperties::PrepareNode(const VCM::CString& strCategory, const VCM::CString& strName,
-                                        const VCM::CString& strHelp, CPropertyNode::TPropertyType eType)
+// rather than copied and left behind. The texts move into the node.
+CPropertyNode* CProperties::PrepareNode(VCM::CString& strCategory, VCM::CString& strName, VCM::CString& strHelp,
+                                        CPropertyNode::TPropertyType eType)
 {
   bool bCreated = false;
   CPropertyNode* pNode = GetNode(strName, bCreated);
@@ -123,37 +128,37 @@ CPropertyNode* CProperties::PrepareNode(const VCM::CString& strCategory, const V
     pNode->m_bActive = bActive;
     pNode->m_bProcessed = bProcessed;
   }
-  pNode->m_strName = strName;
-  pNode->m_strCategory = strCategory;
-  pNode->m_strHelp = strHelp;
+  pNode->m_strName = std::move(strName);
+  pNode->m_strCategory = std::move(strCategory);
+  pNode->m_strHelp = std::move(strHelp);
   pNode->m_eType = eType;
   pNode->m_bSizerItem = m_bAddingSizerItem;
   return pNode;
 }
 
-void CProperties::AddStringProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                                    const VCM::CString& strHelp, const VCM::CString& strValue)
+void CProperties::AddStringProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+                                    VCM::CString strValue)
 {
-  PrepareNode(strCategory, strName, strHelp, CPropertyNode::propString)->m_strValue = strValue;
+  PrepareNode(strCategory, strName, strHelp, CPropertyNode::propString)->m_strValue = std::move(strValue);
 }
 
-void CProperties::AddBoolProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                                  const VCM::CString& strHelp, const VCM::CString& strWXId, bool bValue)
+void CProperties::AddBoolProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+                                  VCM::CString strWXId, bool bValue)
 {
   CPropertyNode* pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propBool);
-  pNode->m_strValue = strWXId;
+  pNode->m_strValue = std::move(strWXId);
   pNode->m_bValue = bValue;
 }
 
-void CProperties::AddNumericProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                                     const VCM::CString& strHelp, int nValue)
+void CProperties::AddNumericProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+                                     int nValue)
 {
   PrepareNode(strCategory, strName, strHelp, CPropertyNode::propNumber)->m_nValue = nValue;
 }
 
-void CProperties::AddStringArrayProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                                         const VCM::CString& strHelp, VCM::CArray<VCM::CString> astrLabels,
-                                         int nSelected, wxArrayInt anValues, VCM::CArray<VCM::CString> astrWXIds)
+void CProperties::AddStringArrayProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+                                         VCM::CArray<VCM::CString> astrLabels, int nSelected, wxArrayInt anValues,
+                                         VCM::CArray<VCM::CString> astrWXIds)
 {
   const VCM::CString strSelected = astrLabels.GetAt(nSelected);
   CPropertyNode* pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propStringArray);
@@ -165,8 +170,8 @@ void CProperties::AddStringArrayProperty(const VCM::CString& strCategory, const 
   pNode->m_strValue = strSelected;
 }
 
-void CProperties::AddColourProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                                    const VCM::CString& strHelp, wxColour* pColour)
+void CProperties::AddColourProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+                                    wxColour* pColour)
 {
   CPropertyNode* pNode = nullptr;
   try
@@ -181,8 +186,8 @@ void CProperties::AddColourProperty(const VCM::CString& strCategory, const VCM::
   pNode->SetColour(pColour);
 }
 
-void CProperties::AddFontProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                                  const VCM::CString& strHelp, wxFont tFont)
+void CProperties::AddFontProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+                                  wxFont tFont)
 {
   PrepareNode(strCategory, strName, strHelp, CPropertyNode::propFont)->m_tFont = tFont;
 }

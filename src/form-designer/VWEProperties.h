@@ -33,23 +33,21 @@ public:
   ~CProperties();
 
   // A property of a name already present reuses that node where it stands;
-  // its active and processed marks stay as they were.
-  void AddStringProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                         const VCM::CString& strHelp, const VCM::CString& strValue);
-  void AddBoolProperty(const VCM::CString& strCategory, const VCM::CString& strName, const VCM::CString& strHelp,
-                       const VCM::CString& strWXId, bool bValue);
-  void AddNumericProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                          const VCM::CString& strHelp, int nValue);
+  // its active and processed marks stay as they were. The texts are taken
+  // by value and moved into the node: most callers hand over literals.
+  void AddStringProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+                         VCM::CString strValue);
+  void AddBoolProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp, VCM::CString strWXId,
+                       bool bValue);
+  void AddNumericProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp, int nValue);
   // Throws the array's index error, changing nothing, for a selection
   // outside the labels.
-  void AddStringArrayProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                              const VCM::CString& strHelp, VCM::CArray<VCM::CString> astrLabels, int nSelected,
-                              wxArrayInt anValues, VCM::CArray<VCM::CString> astrWXIds);
+  void AddStringArrayProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+                              VCM::CArray<VCM::CString> astrLabels, int nSelected, wxArrayInt anValues,
+                              VCM::CArray<VCM::CString> astrWXIds);
   // The set takes over the colour object.
-  void AddColourProperty(const VCM::CString& strCategory, const VCM::CString& strName,
-                         const VCM::CString& strHelp, wxColour* pColour);
-  void AddFontProperty(const VCM::CString& strCategory, const VCM::CString& strName, const VCM::CString& strHelp,
-                       wxFont tFont);
+  void AddColourProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp, wxColour* pColour);
+  void AddFontProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp, wxFont tFont);
 
   // The node of that name, or a new one the caller owns until it is added.
   CPropertyNode* GetNode(const VCM::CString& strName, bool& bCreated);
@@ -85,8 +83,8 @@ public:
 
 private:
   CPropertyNode* FindNode(const VCM::CString& strName) const;
-  CPropertyNode* PrepareNode(const VCM::CString& strCategory, const VCM::CString& strName,
-                             const VCM::CString& strHelp, CPropertyNode::TPropertyType eType);
+  CPropertyNode* PrepareNode(VCM::CString& strCategory, VCM::CString& strName, VCM::CString& strHelp,
+                             CPropertyNode::TPropertyType eType);
   VCM::CString FlagText(bool bSizerItem) const;
   static VCM::CArray<CPropertyNode*> Duplicates(const VCM::CArray<CPropertyNode*>& apNodes);
   static void DeleteNodes(VCM::CArray<CPropertyNode*>& apNodes);

@@ -44,13 +44,19 @@ VCM::CString CProperties::FlagText(bool bSizerItem) const
     if (node.m_bSizerItem != bSizerItem)
       continue;
     if (node.m_eType == CPropertyNode::propBool && node.m_bValue)
-      strText += node.m_strValue + L"|";
+    {
+      strText += node.m_strValue;
+      strText += L'|';
+    }
     else if (HasFlagNames(node))
     {
       const VCM::CString strWXId = SelectedWXId(node);
       const bool bDefault = !bSizerItem && (strWXId == L"wxBORDER_DEFAULT" || strWXId == L"wxNB_TOP");
       if (!strWXId.empty() && !bDefault)
-        strText += strWXId + L"|";
+      {
+        strText += strWXId;
+        strText += L'|';
+      }
     }
   }
   if (!strText.empty())

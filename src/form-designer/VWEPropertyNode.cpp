@@ -74,10 +74,22 @@ void CPropertyNode::SetColour(wxColour* pColour)
     *m_pColour = *pColour;
   if (pColour == nullptr)
     return;
-  VCM::CString strText;
-  strText.Printf(L"#%02X%02X%02X", static_cast<unsigned>(m_pColour->Red()), static_cast<unsigned>(m_pColour->Green()),
-                 static_cast<unsigned>(m_pColour->Blue()));
-  m_strValue = strText;
+  m_strValue = ColourText(*m_pColour);
+}
+
+// "#RRGGBB" in upper case, written digit by digit: every window's property
+// set holds two colours, and formatting them was the set's slowest part.
+VCM::CString CPropertyNode::ColourText(const wxColour& colour)
+{
+  static const wchar_t s_aszDigits[] = L"0123456789ABCDEF";
+  const unsigned char anParts[] = {colour.Red(), colour.Green(), colour.Blue()};
+  wchar_t aszText[7] = {L'#'};
+  for (size_t i = 0; i < 3; ++i)
+  {
+    aszText[1 + 2 * i] = s_aszDigits[anParts[i] >> 4];
+    aszText[2 + 2 * i] = s_aszDigits[anParts[i] & 0xF];
+  }
+  return VCM::CString(aszText, 7);
 }
 
 } // namespace VWE

@@ -37,6 +37,8 @@ public:
   // A node without a colour object takes the caller's; one that has its
   // own copies the value, and the caller keeps its object.
   void SetColour(wxColour* pColour);
+  // The colour as a colour property's text holds it: "#RRGGBB".
+  static VCM::CString ColourText(const wxColour& colour);
 
   // Also the property's label and its key everywhere.
   VCM::CString m_strName;

@@ -63,6 +63,8 @@ public:
   // below GetCount(): with Search, a run of neighbouring keys is measured
   // without a lookup per key.
   const K& GetKeyAt(int nIndex) const { return m_pPairs[nIndex].key; }
+  // The value at such an index, for a walk of the whole map in key order.
+  const V& GetValueAt(int nIndex) const { return m_pPairs[nIndex].value; }
   // The pointer stays valid until the map is next changed.
   bool GetPtrAt(const K& key, V*& pValue) const;
   bool GetAt(const K& key, V& value) const;

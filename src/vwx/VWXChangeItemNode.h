@@ -13,6 +13,9 @@ class CChangeItemNode : public CNode
 {
 public:
   const VRO::TChangeItem& GetChangeItem() const { return m_tItem; }
+  // A factory that meets the item again keeps the node and takes the
+  // fresher record.
+  void SetChangeItem(const VRO::TChangeItem& item) { m_tItem = item; }
 
   // The change item of a node of one of the change-item numbers (42 to 45
   // and 47), through the handle of its number; null for any other node.

@@ -1,19 +1,17 @@
 #pragma once
-// An archived changeset of a changeset list. So far it holds its name and the changeset's full
-// description.
+// A changeset submitted to a stream, kept under its ID text.
 
-#include "VWXDescribedChangesetNode.h"
+#include "VWXChangeRecordNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CChangesetNode : public CDescribedChangesetNode
+class CStreamNodeFactory;
+
+class CChangesetNode : public CChangeRecordNode
 {
 public:
-  CChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription)
-    : CDescribedChangesetNode(NODE_TYPE_CHANGESET, pFactory, strName, strDescription)
-  {
-  }
+  CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 };
 
 } // namespace VWX

@@ -19,6 +19,22 @@ CComponentNode::CComponentNode(TNodeType nType, CNodeFactory* pFactory, const VR
 {
 }
 
+void CComponentNode::UpdateComponent(const VRO::TComponent& component, const VCM::CString& strName)
+{
+  if (component == m_tComponent && strName == GetName())
+    return;
+  m_tComponent = component;
+  SetNodeName(strName);
+  SetDirty(true);
+}
+
+VCM::CString CComponentNode::GetKey(const VRO::TComponent& component)
+{
+  VCM::CString strKey;
+  strKey.DoFormatUnicode(L"%d/%d", static_cast<int>(component.nID), component.IsReversed() ? 1 : 0);
+  return strKey;
+}
+
 CComponentNode* ToComponentNode(CNodePtr node)
 {
   const TNodeType nType = node.GetType();

@@ -16,6 +16,12 @@ public:
   CComponentNode(CNodeFactory* pFactory, const VRO::TComponent& component, const VCM::CString& strName);
 
   const VRO::TComponent& GetComponent() const { return m_tComponent; }
+  // Takes the record and the name and has the node's windows redraw it,
+  // unless both are as kept.
+  void UpdateComponent(const VRO::TComponent& component, const VCM::CString& strName);
+  // "%d/%d": the component's ID, then 1 when it is shared the other way
+  // round, else 0.
+  static VCM::CString GetKey(const VRO::TComponent& component);
   // Whether the component occurs among the node's component ancestors:
   // the parents of either component number, and theirs. A cycle of linked
   // components ends the walk.

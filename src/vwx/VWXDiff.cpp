@@ -1,14 +1,10 @@
 #include "VWXDiff.h"
 
-#include "VWXApplication.h"
 #include "VWXDiffHeaders.h"
 #include "VWXImageDiffWnd.h"
 #include "VWXImageLoad.h"
+#include "VWXRawTempCopy.h"
 #include "VWXTextDiffWnd.h"
-#include "VFHFileError.h"
-#include "VFHFileWriteStream.h"
-#include "VFHReadStream.h"
-#include "VCMTempFilePath.h"
 
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -21,29 +17,6 @@ namespace {
 const wchar_t SETTINGS_GROUP[] = L"Diff Frame";
 const int ID_SHOW_PREV_CHANGES = 20324;
 const int ID_SHOW_NEXT_CHANGES = 20325;
-const unsigned int COPY_BLOCK = 1024;
-
-// Restores a stream's option bits when a copy ends, however it ends, and
-// hands the stream back at its first byte for the next reader.
-class CRawReading
-{
-public:
-  explicit CRawReading(VFH::CReadStream* pStream) : m_pStream(pStream), m_nBits(pStream->GetOptionBits())
-  {
-    m_pStream->SetOptionBits(VFH::CReadStream::OPT_RAW, 0);
-  }
-  ~CRawReading()
-  {
-    m_pStream->SetOptionBits(m_nBits, ~m_nBits);
-    m_pStream->Finish();
-  }
-  CRawReading(const CRawReading&) = delete;
-  CRawReading& operator=(const CRawReading&) = delete;
-
-private:
-  VFH::CReadStream* m_pStream;
-  unsigned int m_nBits;
-};
 
 } // namespace
 
@@ -165,36 +138,9 @@ bool CDiff::ImageCheck(VFH::CReadStream* pStream1, const VCM::CString& strPath1,
   return true;
 }
 
-// The stored bytes, never a conversion of them: a picture handed over with
-// a text encoding in its record must reach the decoder intact.
 void CDiff::CreateTempFile(VFH::CReadStream* pStream, VCM::CString& strPath)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  strPath = pApp != nullptr ? pApp->GetTempFilePath(VCM::CString()) : VCM::CString(VCM::CTempFilePath().GetPath());
-  if (pStream == nullptr)
-    return;
-  VFH::CFileWriteStream file;
-  if (!file.Open(strPath, VFH::CFileWriteStream::OPEN_COPY | VFH::CFileWriteStream::OPEN_NEW, 0600))
-  {
-    strPath.clear();
-    return;
-  }
-  file.SetEncoding(VFH::encBinary, VFH::encBinary);
-  CRawReading tRaw(pStream);
-  try
-  {
-    char aBuffer[COPY_BLOCK];
-    unsigned int nRead = 0;
-    while ((nRead = pStream->Read(aBuffer, COPY_BLOCK, false)) != 0)
-      file.Write(aBuffer, nRead);
-    file.Close();
-  }
-  catch (const VFH::EFileError&)
-  {
-    // A partial copy would decode as a damaged picture, or not at all.
-    file.Discard();
-    strPath.clear();
-  }
+  CopyStreamToTempFile(pStream, strPath);
 }
 
 bool CDiff::Show(bool bShow)

@@ -11,6 +11,7 @@
 #include "VRMConnectionProxyBase.h"
 #include "VWXApplication.h"
 #include "VWXListLog.h"
+#include "VWXNotebook.h"
 #include "VWXMappingFolderNodePtr.h"
 #include "VWXOnIdleTimer.h"
 #include "VWXPerspective.h"
@@ -538,6 +539,7 @@ void CFrame::RegisterWaitingForAsyncMethodCall(CNode* pNode, VRM::CConnectionPro
 void CFrame::PurgeNode(const CNode* pNode)
 {
   PurgeCopyNode(pNode);
+  CNotebook::PurgeNodeEverywhere(pNode);
   const VCM::CArray<CPerspective*>& aPerspectives = GetPerspectives();
   for (int i = 0; i < aPerspectives.GetCount(); ++i)
     aPerspectives[i]->PurgeNode(pNode);

@@ -21,5 +21,13 @@ VRO::TComponent CLinkedComponentNode::GetParentComponent() const
   return VRO::TComponent();
 }
 
+VCM::CString CLinkedComponentNode::GetKey(const VRO::TComponent& component, const VRO::TComponent& parent)
+{
+  VCM::CString strKey;
+  strKey.DoFormatUnicode(L"%d/%d/%d/%d", static_cast<int>(parent.nID), parent.IsReversed() ? 1 : 0,
+                         static_cast<int>(component.nID), component.IsReversed() ? 1 : 0);
+  return strKey;
+}
+
 } // namespace VWX
 } // namespace KOLVEX

@@ -16,6 +16,9 @@ public:
   // The component of the node's first parent that is a component node of
   // either number; an empty record when there is none.
   VRO::TComponent GetParentComponent() const;
+
+  // "%d/%d/%d/%d": the parent's ID and reversed flag, then the component's.
+  static VCM::CString GetKey(const VRO::TComponent& component, const VRO::TComponent& parent);
 };
 
 } // namespace VWX

@@ -1,5 +1,10 @@
 #include "VWXNotebookBase.h"
 
+#include "VWXFrame.h"
+#include "VWXNotebookDarkArt.h"
+#include "VWXNotebookLightArt.h"
+
+#include <wx/aui/dockart.h>
 #include <wx/bookctrl.h>
 
 namespace KOLVEX {
@@ -8,18 +13,36 @@ namespace VWX {
 CNotebookBase::CNotebookBase(wxWindow* pParent, int nId, const wxPoint& tPosition, const wxSize& tSize, long nStyle)
   : wxAuiNotebook(pParent, nId, tPosition, tSize, nStyle)
 {
-  Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CNotebookBase::OnPageChanged, this);
+  Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CNotebookBase::OnNotebookPageChanged, this);
+  ApplyTheme();
 }
 
-// The windows above know plain notebook events only.
-void CNotebookBase::OnPageChanged(wxAuiNotebookEvent& event)
+// The classic theme keeps the toolkit's own tabs.
+void CNotebookBase::ApplyTheme()
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (pFrame == nullptr)
+    return;
+  if (pFrame->GetGUITheme() == 1)
+    SetArtProvider(new CNotebookLightArt);
+  else if (pFrame->GetGUITheme() == 2)
+    SetArtProvider(new CNotebookDarkArt);
+  const wxColour& tBackground = pFrame->GetThemeBackgroundColour();
+  SetBackgroundColour(tBackground);
+  if (wxAuiDockArt* pDockArt = m_mgr.GetArtProvider())
+    pDockArt->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, tBackground);
+}
+
+// Sent through the notebook's own handlers, so that a handler pushed onto
+// it sees the change too; it goes up to the parents from there.
+void CNotebookBase::OnNotebookPageChanged(wxAuiNotebookEvent& event)
 {
   event.Skip();
-  if (event.GetEventObject() != this || GetParent() == nullptr)
+  if (event.GetEventObject() != this)
     return;
   wxBookCtrlEvent tChanged(wxEVT_NOTEBOOK_PAGE_CHANGED, GetId(), event.GetSelection(), event.GetOldSelection());
   tChanged.SetEventObject(this);
-  GetParent()->GetEventHandler()->ProcessEvent(tChanged);
+  GetEventHandler()->ProcessEvent(tChanged);
 }
 
 } // namespace VWX

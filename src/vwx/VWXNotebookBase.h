@@ -1,6 +1,7 @@
 #pragma once
-// The client's tabbed notebook for the themes that draw their own tabs. Its
-// parent hears of every page change as of a plain notebook's.
+// The client's tabbed notebook. It takes the GUI theme's tab art and
+// background, and every window above hears of a page change as of a plain
+// notebook's.
 
 #include <wx/aui/auibook.h>
 
@@ -14,7 +15,8 @@ public:
   CNotebookBase(wxWindow* pParent, int nId, const wxPoint& tPosition, const wxSize& tSize, long nStyle);
 
 private:
-  void OnPageChanged(wxAuiNotebookEvent& event);
+  void ApplyTheme();
+  void OnNotebookPageChanged(wxAuiNotebookEvent& event);
 };
 
 } // namespace VWX

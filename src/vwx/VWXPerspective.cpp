@@ -150,7 +150,7 @@ void CPerspective::OpenWndDetail(VRO::COptionsConfig::TFloatingWnd nKind, IWndDe
   if (pWindow == nullptr)
     return;
   if (VRO::COptionsConfig().FloatWindowByDefault(nKind))
-    FloatWindow(pWindow->GetWxWnd(), strTitle, pWindow);
+    CFloatingFrame::FloatWindow(pWindow->GetWxWnd(), strTitle, pWindow);
   else
     OpenWndDetail(pWindow);
 }
@@ -161,22 +161,11 @@ void CPerspective::OpenRawWnd(VRO::COptionsConfig::TFloatingWnd nKind, wxWindow*
   if (pWindow == nullptr)
     return;
   if (VRO::COptionsConfig().FloatWindowByDefault(nKind))
-    FloatWindow(pWindow, strTitle, nullptr);
+    CFloatingFrame::FloatWindow(pWindow, strTitle, nullptr);
   else
     OpenRawWnd(pWindow);
 }
 
-void CPerspective::FloatWindow(wxWindow* pWindow, const VCM::CString& strTitle, IWndDetail* pDetail)
-{
-  CFloatingFrame* pFrame = new CFloatingFrame(false);
-  pFrame->OpenRawWindow(pWindow, strTitle, pDetail, CNodePtr());
-  pWindow->Show(true);
-  if (pDetail != nullptr)
-    pDetail->PopulateIfNecessary(true);
-  pFrame->Show(true);
-  if (CApplication* pApp = CApplication::GetInstance())
-    pApp->AddDeferredWindowRaise(pFrame);
-}
 
 void CPerspective::DoNavigateAway(wxWindow* pWindow)
 {

@@ -192,7 +192,6 @@ private:
   }
   wxWindow* TakePooled(VCM::CArray<long>& anPool);
   static void PoolId(VCM::CArray<long>& anPool, long nId);
-  void FloatWindow(wxWindow* pWindow, const VCM::CString& strTitle, IWndDetail* pDetail);
 
   VCM::CArray<IWndDetail*> m_aWindows;
   TPspType m_nType;

@@ -1,19 +1,17 @@
 #pragma once
-// A changeset up for review. So far it holds its name and the changeset's full
-// description.
+// A changeset of a stream up for review, kept under its number.
 
-#include "VWXDescribedChangesetNode.h"
+#include "VWXChangeRecordNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CReviewChangesetNode : public CDescribedChangesetNode
+class CStreamNodeFactory;
+
+class CReviewChangesetNode : public CChangeRecordNode
 {
 public:
-  CReviewChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription)
-    : CDescribedChangesetNode(NODE_TYPE_REVIEW_CHANGESET, pFactory, strName, strDescription)
-  {
-  }
+  CReviewChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 };
 
 } // namespace VWX

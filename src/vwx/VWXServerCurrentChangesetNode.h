@@ -1,19 +1,18 @@
 #pragma once
-// A changeset being worked on, as the server lists it. So far it holds its name and the changeset's full
-// description.
+// A changeset being worked on in a stream, as the server lists it, kept under
+// its number.
 
-#include "VWXDescribedChangesetNode.h"
+#include "VWXChangeRecordNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CServerCurrentChangesetNode : public CDescribedChangesetNode
+class CStreamNodeFactory;
+
+class CServerCurrentChangesetNode : public CChangeRecordNode
 {
 public:
-  CServerCurrentChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription)
-    : CDescribedChangesetNode(NODE_TYPE_SERVER_CURRENT_CHANGESET, pFactory, strName, strDescription)
-  {
-  }
+  CServerCurrentChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 };
 
 } // namespace VWX

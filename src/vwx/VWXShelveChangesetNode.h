@@ -1,19 +1,17 @@
 #pragma once
-// A shelved changeset. So far it holds its name and the changeset's full
-// description.
+// A changeset shelved in a stream, kept under its number.
 
-#include "VWXDescribedChangesetNode.h"
+#include "VWXChangeRecordNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CShelveChangesetNode : public CDescribedChangesetNode
+class CStreamNodeFactory;
+
+class CShelveChangesetNode : public CChangeRecordNode
 {
 public:
-  CShelveChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription)
-    : CDescribedChangesetNode(NODE_TYPE_SHELVE_CHANGESET, pFactory, strName, strDescription)
-  {
-  }
+  CShelveChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 };
 
 } // namespace VWX

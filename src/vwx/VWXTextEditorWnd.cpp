@@ -8,6 +8,7 @@
 #include <wx/fdrepdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -180,9 +181,12 @@ void CTextEditorWnd::OnExit(wxCommandEvent& /*event*/)
 {
   if (m_pEditor->IsModified() && AskToSave(wxYES_NO) == wxID_YES && !m_pEditor->SaveFile())
     return;
+  // A host's close handler may destroy the window.
+  wxWeakRef<CTextEditorWnd> self(this);
   m_bAnswered = true;
   Close(true);
-  m_bAnswered = false;
+  if (self)
+    m_bAnswered = false;
 }
 
 } // namespace VWX

@@ -1,8 +1,11 @@
 // The core's stand-ins the client's idle work and workers rely on: the
-// per-thread database binding, the workspace's path test and the crash
-// report archive.
+// per-thread database binding, the workspace's path test, the path forms,
+// the repository view's fault switch and the crash report archive.
 
+#include "TDBThrowExcept.h"
 #include "TempDir.h"
+#include "VRMServerDisconnected.h"
+#include "VROReposViewProxy.h"
 #include "VCMCrashReport.h"
 #include "VCMFilePath.h"
 #include "VDBDatabaseFactory.h"
@@ -69,6 +72,42 @@ TEST(WorkspaceStandIn, ManagesWholeItemsBelowItsRoot)
     }
   }
   EXPECT_FALSE(VRW::CWorkspace().ManagesPath(CFilePath(L"/a"), nullptr, nullptr)) << "no root manages nothing";
+}
+
+TEST(FilePathStandIn, TheLeadingSeparatorIsWrittenForEveryPathWithItems)
+{
+  struct TCase
+  {
+    const wchar_t* pszPath;
+    wchar_t cSeparator;
+    bool bLeading;
+    const wchar_t* pszWritten;
+  };
+  const TCase aCases[] = {
+      {L"dir/sub", L'/', true, L"/dir/sub"},   {L"dir/sub", L'/', false, L"dir/sub"},
+      {L"/dir/sub", L'/', true, L"/dir/sub"},  {L"/dir/sub", L'/', false, L"/dir/sub"},
+      {L"dir\\sub", L'\\', true, L"\\dir\\sub"}, {L"", L'/', true, L""},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(wxString(tCase.pszPath).utf8_string());
+    CFilePath tPath;
+    tPath.Parse(tCase.pszPath);
+    EXPECT_EQ(tPath.GeneratePath(tCase.cSeparator, tCase.bLeading), VCM::CString(tCase.pszWritten));
+  }
+}
+
+TEST(ReposViewProxyStandIn, TheDisconnectionSwitchMakesTheOnlineViewThrow)
+{
+  VDB::TUserReposRecord tRecord;
+  VRO::CReposViewProxy tView(nullptr, tRecord);
+  EXPECT_FALSE(tView.GetReposViewOnline().IsOk()) << "offline: an empty view";
+  TDB::SetThrowExceptOnServerDisconnected(true);
+  struct TOff
+  {
+    ~TOff() { TDB::SetThrowExceptOnServerDisconnected(false); }
+  } tOff;
+  EXPECT_THROW(tView.GetReposViewOnline(), VRM::EServerDisconnected);
 }
 
 std::map<std::string, std::string> ReadArchive(const std::string& strPath)

@@ -2,6 +2,7 @@
 // subsequence, and the same runs whether the halves of its splits are
 // matched on other threads or not.
 
+#include "VCMBandLcs.h"
 #include "VCMBitRowLcs.h"
 #include "VCMLineMatcher.h"
 
@@ -13,6 +14,7 @@
 #include <random>
 #include <vector>
 
+using KOLVEX::VCM::CBandLcs;
 using KOLVEX::VCM::CBitRowLcs;
 using KOLVEX::VCM::CDiagonalSweep;
 using KOLVEX::VCM::CLineMatcher;
@@ -223,36 +225,126 @@ TEST(BitRowLcs, LongestOnEveryLengthAroundWordBorders)
   }
 }
 
-// Boxes whose lines mostly differ give up the diagonal search for the bit
-// rows, here on every size: the runs stay a longest common subsequence,
-// and whether a box gives up never depends on the threads.
-TEST(LineMatcher, BitRowsOnBoxesOfEverySize)
+// The band alone: a split it proves is a longest path through the box and
+// each side's length is that side's own longest; one it cannot prove still
+// bounds the edits from above; the least half-width for the box's edits
+// always proves. Lengths around word borders (the carry between words, a
+// window starting or ending inside a word), few ids or many, every id by
+// mask, by positions or as the share decides, and files of unequal length
+// (the band reaches from diagonal 0 to n1 - n2).
+TEST(BandLcs, ProvenSplitsAreLongest)
 {
-  std::mt19937 random(99);
-  int nDiffering = 0;
-  for (int nPair = 0; nPair < 200; ++nPair)
+  const int aLines[] = {2, 3, 63, 64, 65, 129, 300};
+  std::mt19937 random(77);
+  int nUnproven = 0;
+  for (int nCase = 0; nCase < 3 * static_cast<int>(sizeof aLines / sizeof aLines[0]); ++nCase)
   {
-    std::vector<int32_t> a;
-    std::vector<int32_t> b;
-    const int nIds = 2 + static_cast<int>(random() % 20);
-    MakePair(random, static_cast<int>(random() % 500), nIds, 20 + static_cast<int>(random() % 80), a, b);
-    const int32_t n1 = static_cast<int32_t>(a.size());
-    const int32_t n2 = static_cast<int32_t>(b.size());
-    std::vector<TMatchRun> aDiagonals;
-    std::vector<TMatchRun> aAlone;
-    std::vector<TMatchRun> aThreaded;
-    CLineMatcher diagonals(INT64_MAX, 1, CDiagonalSweep::LANES_BEST, INT64_MAX);
-    CLineMatcher alone(INT64_MAX, 1, CDiagonalSweep::LANES_BEST, 1);
-    CLineMatcher threaded(0, 3, CDiagonalSweep::LANES_BEST, 1);
-    diagonals.Match(a.data(), n1, b.data(), n2, nIds, aDiagonals);
-    alone.Match(a.data(), n1, b.data(), n2, nIds, aAlone);
-    threaded.Match(a.data(), n1, b.data(), n2, nIds, aThreaded);
-    SCOPED_TRACE(testing::Message() << "pair " << nPair);
-    EXPECT_EQ(CheckedLength(aAlone, a, b), PlainLcs(a, b));
-    EXPECT_TRUE(SameRuns(aAlone, aThreaded));
-    nDiffering += SameRuns(aAlone, aDiagonals) ? 0 : 1;
+    const int nLines = aLines[nCase / 3];
+    const int32_t nMasksFrom = nCase % 3 == 0 ? 0 : nCase % 3 == 1 ? 1 : INT32_MAX;
+    CBandLcs band(64, nMasksFrom);
+    for (int nPair = 0; nPair < 20; ++nPair)
+    {
+      std::vector<int32_t> a;
+      std::vector<int32_t> b;
+      const int nIds = nPair % 3 == 0 ? 2 : 2 + static_cast<int>(random() % 62);
+      MakePair(random, nLines, nIds, 5 + static_cast<int>(random() % 90), a, b);
+      if (nPair == 0)
+      {
+        // A match in the first word whose carry runs out of it and is taken
+        // up only by the second, which holds no match of that line.
+        a.assign(static_cast<size_t>(nLines) + 64, 1);
+        a[0] = 2;
+        a[64] = 0;
+        b = {0, 2};
+      }
+      if (b.size() < 2)
+        b.assign({0, 1});
+      const int32_t n1 = static_cast<int32_t>(a.size());
+      const int32_t n2 = static_cast<int32_t>(b.size());
+      const int nLongest = PlainLcs(a, b);
+      const int64_t nEdits = int64_t(n1) + n2 - 2 * nLongest;
+      const int32_t nLeast = CBandLcs::HalfWidthFor(nEdits, n1, n2);
+      for (int32_t nHalfWidth : {0, 1, nLeast / 2, nLeast, nLeast + 70})
+      {
+        CBandLcs::TSplit split;
+        const int64_t nFound = band.Split(a.data(), n1, b.data(), n2, nHalfWidth, nullptr, 0, split);
+        SCOPED_TRACE(testing::Message() << n1 << " by " << n2 << ", " << nIds << " ids, half-width " << nHalfWidth
+                                        << ", masks from " << nMasksFrom);
+        EXPECT_GE(nFound, nEdits);
+        EXPECT_EQ(split.nY, n2 / 2);
+        if (!CBandLcs::Proves(nFound, n1, n2, nHalfWidth))
+        {
+          EXPECT_LT(nHalfWidth, nLeast);
+          ++nUnproven;
+          continue;
+        }
+        EXPECT_EQ(nFound, nEdits);
+        const std::vector<int32_t> aHead(a.begin(), a.begin() + split.nX);
+        const std::vector<int32_t> bHead(b.begin(), b.begin() + split.nY);
+        const std::vector<int32_t> aTail(a.begin() + split.nX, a.end());
+        const std::vector<int32_t> bTail(b.begin() + split.nY, b.end());
+        EXPECT_EQ(split.nLength1, PlainLcs(aHead, bHead));
+        EXPECT_EQ(split.nLength2, PlainLcs(aTail, bTail));
+      }
+    }
   }
-  // The bit rows walk back along other matches than the diagonals take:
-  // some pairs must show it, or the bit rows were never reached.
-  EXPECT_GT(nDiffering, 20);
+  // Narrow bands must have failed to prove somewhere, or the check was idle.
+  EXPECT_GT(nUnproven, 20);
+}
+
+// Searches other than the diagonals on boxes of every size: the bit rows,
+// where a box's lines mostly differ and the diagonal search gives up; the
+// band, its boxes' edits known or found after the diagonal search gave up,
+// alone and with its passes and the searches on threads. The runs stay a
+// longest common subsequence, whether a box goes to them never depends on
+// the threads, and they take other matches than the diagonals on some
+// pairs, or they were never reached.
+TEST(LineMatcher, OtherSearchesOnBoxesOfEverySize)
+{
+  struct TSearch
+  {
+    const char* pszName;
+    unsigned int nSeed;
+    int nPairs;
+    int nMostIds;
+    int nMostLines;
+    int nLeastChange;
+    int nChangeSpread;
+    int64_t nBitRowsFrom;
+    int64_t nBandFrom;
+  };
+  const TSearch aSearches[] = {
+    {"bit rows", 99, 200, 20, 500, 20, 80, 1, INT64_MAX},
+    {"band", 123, 160, 40, 600, 3, 60, INT64_MAX, 1},
+  };
+  for (const TSearch& search : aSearches)
+  {
+    std::mt19937 random(search.nSeed);
+    int nDiffering = 0;
+    for (int nPair = 0; nPair < search.nPairs; ++nPair)
+    {
+      std::vector<int32_t> a;
+      std::vector<int32_t> b;
+      const int nIds = 2 + static_cast<int>(random() % static_cast<unsigned int>(search.nMostIds));
+      MakePair(random, static_cast<int>(random() % static_cast<unsigned int>(search.nMostLines)), nIds,
+               search.nLeastChange + static_cast<int>(random() % static_cast<unsigned int>(search.nChangeSpread)), a,
+               b);
+      const int32_t n1 = static_cast<int32_t>(a.size());
+      const int32_t n2 = static_cast<int32_t>(b.size());
+      std::vector<TMatchRun> aDiagonals;
+      std::vector<TMatchRun> aAlone;
+      std::vector<TMatchRun> aThreaded;
+      CLineMatcher diagonals(INT64_MAX, 1, CDiagonalSweep::LANES_BEST, INT64_MAX, INT64_MAX);
+      CLineMatcher alone(INT64_MAX, 1, CDiagonalSweep::LANES_BEST, search.nBitRowsFrom, search.nBandFrom);
+      CLineMatcher threaded(0, 3, CDiagonalSweep::LANES_BEST, search.nBitRowsFrom, search.nBandFrom);
+      diagonals.Match(a.data(), n1, b.data(), n2, nIds, aDiagonals);
+      alone.Match(a.data(), n1, b.data(), n2, nIds, aAlone);
+      threaded.Match(a.data(), n1, b.data(), n2, nIds, aThreaded);
+      SCOPED_TRACE(testing::Message() << search.pszName << ", pair " << nPair);
+      EXPECT_EQ(CheckedLength(aAlone, a, b), PlainLcs(a, b));
+      EXPECT_TRUE(SameRuns(aAlone, aThreaded));
+      nDiffering += SameRuns(aAlone, aDiagonals) ? 0 : 1;
+    }
+    EXPECT_GT(nDiffering, 20) << search.pszName;
+  }
 }

@@ -105,6 +105,15 @@ TEST(XMLFileWriter, EscapesWhatTheParserWouldTakeOrChange)
     });
     EXPECT_EQ(strText, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"") + row.pszAttribute + "\">" +
                          row.pszText + "</r>\n");
+    // The narrow form of a value, as the program's own texts come, is
+    // written the same.
+    const std::string strNarrow = Written([&](CXMLFileWriter& w) {
+      w.StartElement("r");
+      w.WriteAttribute("a", CString(row.pszIn).ToUTF8String().c_str());
+      w.WriteValue(CString(row.pszIn));
+      w.EndElement();
+    });
+    EXPECT_EQ(strNarrow, strText);
     CXMLParser parser(0);
     xmlNode* pRoot = nullptr;
     ASSERT_TRUE(parser.ParseStringToDoc(CString(wxString::FromUTF8(strText)), pRoot)) << parser.GetLastError();

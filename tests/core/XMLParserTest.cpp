@@ -195,6 +195,31 @@ TEST(XMLParser, TheFileAndStreamFormsCallBack)
   EXPECT_FALSE(broken.ParseFile(dir.File("none.xml")));
 }
 
+// The text reaches the parser in blocks: characters of every UTF-8 length
+// at every place around a block's end, and a lone surrogate, read as they
+// stand (the surrogate as the replacement mark).
+TEST(XMLParser, ReadsLongTextWhateverFallsOnTheBlockEnds)
+{
+  const wchar_t* const apszWide[] = {L"\u00E9", L"\u20AC", L"\U0001F600", L"&amp;"};
+  const char* const apszBytes[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "&"};
+  wxString strText = L"<r>";
+  std::string strExpected;
+  for (int i = 0; i < 20000; ++i)
+  {
+    strText.append(static_cast<size_t>(i % 13), L'a');
+    strExpected.append(static_cast<size_t>(i % 13), 'a');
+    strText += apszWide[i % 4];
+    strExpected += apszBytes[i % 4];
+  }
+  strText.append(1, static_cast<wxUniChar>(0xDC00));
+  strExpected += "\xEF\xBF\xBD";
+  strText += L"</r>";
+  CXMLParser parser(0);
+  xmlNode* pRoot = nullptr;
+  ASSERT_TRUE(parser.ParseStringToDoc(CString(strText), pRoot)) << parser.GetLastError();
+  EXPECT_EQ(Contents(pRoot), strExpected);
+}
+
 TEST(XMLParser, HandsTheTextOverAsUtf8)
 {
   const struct

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "SRVForcedAnswer.h"
 #include "SRVOptions.h"
 #include "SRVStartupError.h"
 
@@ -28,6 +29,28 @@ TEST(ServerOptions, ProfileSetsDefaultsThatLaterOptionsOverride) {
   EXPECT_EQ(defaults.details.capabilities, 0u);
   EXPECT_TRUE(defaults.details.withIdentity && defaults.details.withBuild);
   EXPECT_EQ(defaults.keepAliveMs, 0u);
+}
+
+TEST(ServerOptions, ForcedAnswersRepeatAndTakeTheirCallsByTypeMethodAndCount) {
+  const COptions o = COptions::Parse({"--data", "d", "--force-answer", "41:2:6@2", "--force-answer", "0x2e:0x2:close",
+                                      "--force-answer", "41:2:3@3"});
+  ASSERT_EQ(o.login.forcedAnswers.size(), 3u);
+  EXPECT_EQ(o.login.forcedAnswers[1].type, 46);
+  EXPECT_TRUE(o.login.forcedAnswers[1].close);
+  CForcedAnswers answers(o.login.forcedAnswers);
+  std::vector<int> statuses;
+  for (int i = 0; i < 4; ++i) {
+    const auto rule = answers.Take(41, 2);
+    statuses.push_back(rule ? rule->status : -1);
+  }
+  EXPECT_EQ(statuses, (std::vector<int>{-1, 6, 3, -1}));
+  EXPECT_FALSE(answers.Take(41, 1)) << "another method of the type";
+  EXPECT_FALSE(answers.Take(11, 2)) << "another type";
+  for (int i = 0; i < 2; ++i) {
+    const auto rule = answers.Take(46, 2);
+    ASSERT_TRUE(rule) << "without @N every call";
+    EXPECT_TRUE(rule->close);
+  }
 }
 
 struct TBadArgs {
@@ -63,7 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgs{"unknown_profile", {"--data", "d", "--profile", "1999/1"}, "unknown version profile '1999/1'"},
         TBadArgs{"short_identity", {"--data", "d", "--identity", "0102"}, "--identity needs 20 bytes"},
         TBadArgs{"unknown_option", {"--data", "d", "--colour", "red"}, "unknown option --colour"},
-        TBadArgs{"stray_word", {"--data", "d", "extra"}, "unexpected argument 'extra'"}),
+        TBadArgs{"stray_word", {"--data", "d", "extra"}, "unexpected argument 'extra'"},
+        TBadArgs{"forced_answer_short", {"--data", "d", "--force-answer", "41:2"}, "--force-answer needs TYPE:METHOD"},
+        TBadArgs{"forced_answer_word", {"--data", "d", "--force-answer", "41:2:later"}, "--force-answer needs"},
+        TBadArgs{"forced_answer_type", {"--data", "d", "--force-answer", "256:2:1"}, "--force-answer needs"},
+        TBadArgs{"forced_answer_status", {"--data", "d", "--force-answer", "41:2:300"}, "--force-answer needs"},
+        TBadArgs{"forced_answer_zeroth", {"--data", "d", "--force-answer", "41:2:1@0"}, "counts calls from 1"},
+        TBadArgs{"forced_answer_sign", {"--data", "d", "--force-answer", "41:-2:1"}, "--force-answer needs"}),
     [](const ::testing::TestParamInfo<TBadArgs>& info) { return std::string(info.param.name); });
 
 }  // namespace

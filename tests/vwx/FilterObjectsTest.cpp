@@ -134,7 +134,10 @@ TEST_F(Filters, SetSelectionNamesTheEntry)
 TEST_F(Filters, TheFullDescriptionSearchesChangesetsOnly)
 {
   auto pFilter = Make<CFilterChangesetObject>();
-  CChangesetNode changeset(nullptr, L"12", L"Fixes the login page");
+  VRO::TChange change;
+  change.pszID = L"12";
+  change.pszDescription = L"Fixes the login page";
+  CChangesetNode changeset(nullptr, change);
   CTestNode plain(L"login");
   plain.SetCell(0, L"login");
   pFilter->SetSelection(21, L"Full Description");

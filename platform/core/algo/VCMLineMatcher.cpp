@@ -14,6 +14,17 @@ namespace {
 // More threads than this rarely help: the halves of a split shrink fast.
 const int MOST_THREADS = 8;
 
+// A box whose edits are more than this share of its longer side costs the
+// diagonal search more than the band (the square of the edits against the
+// lines times the edits over 64, twice over for the halves).
+const int64_t BAND_EDIT_SHARE = 16;
+// Where the edits are not known, the diagonal search of a long box gives up
+// for the band once each side has gone this share of the box's longer side
+// in edits (about its square in diagonals): by then the band costs less
+// than going on.
+const int64_t BAND_GIVE_UP_SHARE = 64;
+const bool BAND_HALVES_PARALLEL = false;
+
 int ThreadsToUse(int nMaxThreads)
 {
   if (nMaxThreads < 0)
@@ -26,9 +37,10 @@ int ThreadsToUse(int nMaxThreads)
 } // namespace
 
 CLineMatcher::CLineMatcher(int64_t nParallelWork, int nMaxThreads, CDiagonalSweep::TLanes nLanes,
-                           int64_t nBitRowsFrom)
+                           int64_t nBitRowsFrom, int64_t nBandFrom)
   : m_sweep(nLanes), m_plainSweep(CDiagonalSweep::LANES_PLAIN), m_nKept1(0), m_nKept2(0),
-    m_nParallelWork(nParallelWork), m_nBitRowsFrom(nBitRowsFrom), m_threads(ThreadsToUse(nMaxThreads) - 1)
+    m_nParallelWork(nParallelWork), m_nBitRowsFrom(nBitRowsFrom), m_nBandFrom(nBandFrom), m_nIdCount(0),
+    m_threads(ThreadsToUse(nMaxThreads) - 1)
 {
 }
 
@@ -36,6 +48,7 @@ void CLineMatcher::Match(const int32_t* pIds1, int32_t n1, const int32_t* pIds2,
                          int32_t nIdCount, std::vector<TMatchRun>& aRuns)
 {
   aRuns.clear();
+  m_nIdCount = nIdCount;
 
   int32_t nPrefix = 0;
   while (nPrefix < n1 && nPrefix < n2 && pIds1[nPrefix] == pIds2[nPrefix])
@@ -139,7 +152,8 @@ void CLineMatcher::AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t
 }
 
 // Matches the kept lines [nXOff, nXLim) against [nYOff, nYLim).
-void CLineMatcher::Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim)
+void CLineMatcher::Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
+                           int64_t nEdits)
 {
   const int32_t* a = m_aKept.data();
   const int32_t* b = m_aKept.data() + m_nKept1;
@@ -156,7 +170,10 @@ void CLineMatcher::Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t 
   nXLim -= nTail;
   nYLim -= nTail;
 
-  if (nXOff < nXLim && nYOff < nYLim)
+  if (nXOff < nXLim && nYOff < nYLim && nYLim - nYOff >= 2 &&
+      CBitRowLcs::Words(nXLim - nXOff, nYLim - nYOff) >= m_nBandFrom)
+    CompareLong(scope, nXOff, nXLim, nYOff, nYLim, nEdits);
+  else if (nXOff < nXLim && nYOff < nYLim)
   {
     const int64_t nWords = CBitRowLcs::Words(nXLim - nXOff, nYLim - nYOff);
     const bool bBitRows = nWords >= m_nBitRowsFrom && nWords <= BIT_ROWS_MOST;
@@ -175,15 +192,79 @@ void CLineMatcher::Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t 
   AddKeptMatches(scope, nXLim, nYLim, nTail);
 }
 
+// A box long enough for the band, its first and last lines differing: the
+// band where the edits are known and dense, else the middle snake, which
+// gives up for the band when the edits are not known and turn out dense.
+void CLineMatcher::CompareLong(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
+                               int64_t nEdits)
+{
+  const int32_t nX = nXLim - nXOff;
+  const int32_t nY = nYLim - nYOff;
+  const int64_t nSide = std::max(nX, nY);
+  if (nEdits >= 0 && nEdits * BAND_EDIT_SHARE >= nSide)
+  {
+    SplitByBand(scope, nXOff, nXLim, nYOff, nYLim, CBandLcs::HalfWidthFor(nEdits, nX, nY));
+    return;
+  }
+  const int32_t nReach = static_cast<int32_t>(std::max<int64_t>(nSide / BAND_GIVE_UP_SHARE, 1));
+  int32_t nXMid = 0;
+  int32_t nYMid = 0;
+  int64_t nLines = 0;
+  const int64_t nVisits = FindMiddle(scope, nXOff, nXLim, nYOff, nYLim, nXMid, nYMid, INT64_MAX,
+                                     nEdits >= 0 ? INT32_MAX : nReach, &nLines);
+  if (nVisits >= 0)
+    CompareHalves(scope, nXOff, nXMid, nXLim, nYOff, nYMid, nYLim, nVisits > m_nParallelWork);
+  else
+  {
+    // The search went nReach edits out from either corner without meeting,
+    // over nLines lines: the box has at least twice as many, and about as
+    // many as that rate over the whole box gives. A band an eighth wider
+    // than that most often proves the first split; one too narrow still
+    // bounds the next.
+    const int64_t nRate = 2 * int64_t(nReach) * (int64_t(nX) + nY) / std::max<int64_t>(nLines, 1);
+    const int64_t nGuess = std::max<int64_t>(nRate + nRate / 8, 2 * int64_t(nReach));
+    SplitByBand(scope, nXOff, nXLim, nYOff, nYLim,
+                std::max<int32_t>(CBandLcs::HalfWidthFor(std::min<int64_t>(nGuess, int64_t(nX) + nY), nX, nY), 1));
+  }
+}
+
+// Splits at the box's middle row where the band proves a longest path
+// crosses it, widening the band until it does: a split it cannot prove is
+// still a common subsequence, so its edits bound the box's, and a band of
+// half their slack proves the next. The halves' edits are then known.
+void CLineMatcher::SplitByBand(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
+                               int32_t nHalfWidth)
+{
+  if (!scope.pBand)
+    scope.pBand.reset(new CBandLcs(m_nIdCount));
+  const int32_t nX = nXLim - nXOff;
+  const int32_t nY = nYLim - nYOff;
+  const int32_t* a = m_aKept.data() + nXOff;
+  const int32_t* b = m_aKept.data() + m_nKept1 + nYOff;
+  CBandLcs::TSplit split;
+  for (;;)
+  {
+    const int64_t nFound = scope.pBand->Split(a, nX, b, nY, nHalfWidth, &m_threads, m_nParallelWork, split);
+    if (CBandLcs::Proves(nFound, nX, nY, nHalfWidth))
+      break;
+    const int32_t nProven = CBandLcs::HalfWidthFor(nFound, nX, nY);
+    nHalfWidth = nProven <= 4 * int64_t(nHalfWidth) ? nProven : 4 * nHalfWidth;
+  }
+  const int64_t nEdits1 = int64_t(split.nX) + split.nY - 2 * int64_t(split.nLength1);
+  const int64_t nEdits2 = int64_t(nX - split.nX) + (nY - split.nY) - 2 * int64_t(split.nLength2);
+  CompareHalves(scope, nXOff, nXOff + split.nX, nXLim, nYOff, nYOff + split.nY, nYLim, BAND_HALVES_PARALLEL,
+                nEdits1, nEdits2);
+}
+
 // The first half goes to a thread of its own with its own diagonals and runs;
 // the second stays here with a list of its own, so both lists join in order.
 void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, int32_t nXLim, int32_t nYOff,
-                                 int32_t nYMid, int32_t nYLim, bool bParallel)
+                                 int32_t nYMid, int32_t nYLim, bool bParallel, int64_t nEdits1, int64_t nEdits2)
 {
   if (!bParallel || !m_threads.Take())
   {
-    Compare(scope, nXOff, nXMid, nYOff, nYMid);
-    Compare(scope, nXMid, nXLim, nYMid, nYLim);
+    Compare(scope, nXOff, nXMid, nYOff, nYMid, nEdits1);
+    Compare(scope, nXMid, nXLim, nYMid, nYLim, nEdits2);
     return;
   }
   std::vector<TMatchRun> aFirst;
@@ -199,7 +280,7 @@ void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, in
     worker = std::thread([&]() {
       try
       {
-        Compare(first, nXOff, nXMid, nYOff, nYMid);
+        Compare(first, nXOff, nXMid, nYOff, nYMid, nEdits1);
       }
       catch (...)
       {
@@ -211,8 +292,8 @@ void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, in
   {
     // No thread or no storage for it: the halves one after the other.
     m_threads.Return();
-    Compare(scope, nXOff, nXMid, nYOff, nYMid);
-    Compare(scope, nXMid, nXLim, nYMid, nYLim);
+    Compare(scope, nXOff, nXMid, nYOff, nYMid, nEdits1);
+    Compare(scope, nXMid, nXLim, nYMid, nYLim, nEdits2);
     return;
   }
   TScope second;
@@ -220,7 +301,7 @@ void CLineMatcher::CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, in
   second.pRuns = &aSecond;
   try
   {
-    Compare(second, nXMid, nXLim, nYMid, nYLim);
+    Compare(second, nXMid, nXLim, nYMid, nYLim, nEdits2);
   }
   catch (...)
   {
@@ -251,7 +332,8 @@ void CLineMatcher::MatchByBitRows(TScope& scope, int32_t nXOff, int32_t nXLim, i
 // A point on a shortest edit path from (nXOff, nYOff) to (nXLim, nYLim), see
 // CSnakeSearch. Returns the diagonals visited.
 int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
-                                 int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter)
+                                 int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps,
+                                 int64_t* pReach)
 {
   CSnakeSearch::TLines lines;
   // The wide sweeps index both files' lines as one array in 32 bits.
@@ -261,7 +343,10 @@ int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, in
   lines.nParallelWork = m_nParallelWork;
   lines.pThreads = &m_threads;
   CSnakeSearch search(lines, *scope.pStore, nXOff, nXLim, nYOff, nYLim);
-  return search.Find(nXMid, nYMid, nGiveUpAfter);
+  const int64_t nVisits = search.Find(nXMid, nYMid, nGiveUpAfter, nMostSteps);
+  if (nVisits < 0 && pReach != nullptr)
+    *pReach = search.Reach();
+  return nVisits;
 }
 
 } // namespace VCM

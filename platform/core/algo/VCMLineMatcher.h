@@ -7,7 +7,9 @@
 // subsequence can hold them; the rest goes to the linear-space greedy
 // algorithm of Myers (a middle snake per step, divide and conquer) with no
 // cost cut-off, and a small box whose lines mostly differ to the bit rows
-// of CBitRowLcs, which are exact too: the result is always minimal.
+// of CBitRowLcs, which are exact too, and a long box whose edits are dense
+// to the band of CBandLcs, split where it proves a longest path crosses its
+// middle: the result is always minimal.
 //
 // Large searches use more threads: the two halves of a split are matched at
 // the same time, each into a list of its own joined in order, and a long
@@ -15,6 +17,7 @@
 // in step (CSnakeSearch). Every search takes the very steps it takes alone,
 // so the runs never depend on the threads or on timing.
 
+#include "VCMBandLcs.h"
 #include "VCMBitRowLcs.h"
 #include "VCMDiagonalSweep.h"
 #include "VCMMatchRun.h"
@@ -45,15 +48,27 @@ public:
   // within three times the cheaper of the two. Small boxes keep the
   // diagonal search, whose matches read better; tests lower the bound to
   // reach the bit rows on small pairs.
+  //
+  // A box of at least nBandFrom words (by default those too large for the
+  // bit rows) whose edits are dense for its length is split by the band of
+  // CBandLcs instead of the middle snake: where its edits are not known yet,
+  // once the middle-snake search has visited more diagonals than a band
+  // split costs (the square of a 64th of its longer side), and its halves,
+  // whose edits the split gives, by whichever costs less. The diagonal
+  // search costs the square of the edits, the band the lines times the
+  // edits. The band finds another longest common subsequence than the
+  // diagonals would; INT64_MAX keeps to the diagonals (the merge, whose
+  // placing of changes is tuned to them).
   enum
   {
     DEFAULT_PARALLEL_WORK = 1 << 18,
     DEFAULT_BIT_ROWS_FROM = 1 << 8,
-    BIT_ROWS_MOST = 1 << 17
+    BIT_ROWS_MOST = 1 << 17,
+    DEFAULT_BAND_FROM = BIT_ROWS_MOST + 1
   };
   explicit CLineMatcher(int64_t nParallelWork = DEFAULT_PARALLEL_WORK, int nMaxThreads = -1,
                         CDiagonalSweep::TLanes nLanes = CDiagonalSweep::LANES_BEST,
-                        int64_t nBitRowsFrom = DEFAULT_BIT_ROWS_FROM);
+                        int64_t nBitRowsFrom = DEFAULT_BIT_ROWS_FROM, int64_t nBandFrom = DEFAULT_BAND_FROM);
 
   // Replaces aRuns with the runs of one longest common subsequence, in
   // ascending order in both files, each at least one line long and no two
@@ -74,15 +89,22 @@ private:
     // Made when a box of this thread is first matched by bit rows.
     std::unique_ptr<CBitRowLcs> pBitRows;
     std::vector<TMatchRun> aBoxRuns;
+    // Made when a box of this thread is first split by the band.
+    std::unique_ptr<CBandLcs> pBand;
   };
 
   void SetAside(const int32_t* pIds1, int32_t nFrom1, int32_t nTo1, const int32_t* pIds2,
                 int32_t nFrom2, int32_t nTo2, int32_t nIdCount);
-  void Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim);
+  // nEdits: the box's minimal edits where known, else -1.
+  void Compare(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int64_t nEdits = -1);
   void CompareHalves(TScope& scope, int32_t nXOff, int32_t nXMid, int32_t nXLim, int32_t nYOff, int32_t nYMid,
-                     int32_t nYLim, bool bParallel);
+                     int32_t nYLim, bool bParallel, int64_t nEdits1 = -1, int64_t nEdits2 = -1);
+  void CompareLong(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int64_t nEdits);
+  void SplitByBand(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
+                   int32_t nHalfWidth);
   int64_t FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int32_t& nXMid,
-                     int32_t& nYMid, int64_t nGiveUpAfter);
+                     int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps = INT32_MAX,
+                     int64_t* pReach = nullptr);
   void MatchByBitRows(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim);
   static void AddMatch(std::vector<TMatchRun>& aRuns, int32_t nLine1, int32_t nLine2, int32_t nCount);
   void AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t nCount);
@@ -99,6 +121,8 @@ private:
   int32_t m_nKept2;
   const int64_t m_nParallelWork;
   const int64_t m_nBitRowsFrom;
+  const int64_t m_nBandFrom;
+  int32_t m_nIdCount;
   CThreadBudget m_threads;
 };
 

@@ -59,7 +59,8 @@ CSnakeSearch::CSnakeSearch(const TLines& lines, const TStore& store, int32_t nXO
                            int32_t nYLim)
   : m_lines(lines), m_nAhead(store.nAhead), m_nBias(store.nBias), m_nXOff(nXOff), m_nXLim(nXLim), m_nYOff(nYOff),
     m_nYLim(nYLim), m_nDMin(nXOff - nYLim), m_nDMax(nXLim - nYOff),
-    m_bOdd(((nXOff - nYOff - (nXLim - nYLim)) & 1) != 0), m_nXMid(0), m_nYMid(0)
+    m_bOdd(((nXOff - nYOff - (nXLim - nYLim)) & 1) != 0), m_nMostSteps(INT32_MAX), m_nXMid(0),
+    m_nYMid(0)
 {
   Start(m_forward, 0, store, nXOff - nYOff, nXOff, lines.a[nXOff], lines.b[nYOff]);
   Start(m_backward, 1, store, nXLim - nYLim, nXLim, lines.a[nXLim - 1], lines.b[nYLim - 1]);
@@ -85,28 +86,50 @@ void CSnakeSearch::Start(TSide& side, int nSide, const TStore& store, int32_t d,
   pSlot[2 * m_nAhead] = nIdB;
 }
 
-int64_t CSnakeSearch::Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter)
+int64_t CSnakeSearch::Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps)
 {
+  m_nMostSteps = nMostSteps;
   for (int32_t nStep = 1;; ++nStep)
   {
+    if (nStep > m_nMostSteps)
+      return -1;
     if (Step<true>(nStep) || Step<false>(nStep))
       break;
     if (Visits() > nGiveUpAfter)
       return -1;
     // By the time this many diagonals were visited a step spans enough of
     // them to pay for handing steps between two threads. A search that may
-    // still give up stays on this one, so that whether it does never
-    // depends on the threads.
+    // still give up on its visits stays on this one, so that whether it
+    // does never depends on the threads.
     if (nGiveUpAfter == INT64_MAX && Visits() > m_lines.nParallelWork && m_lines.pThreads->Take())
     {
-      InStep(nStep + 1);
+      const bool bMet = InStep(nStep + 1);
       m_lines.pThreads->Return();
+      if (!bMet)
+        return -1;
       break;
     }
   }
   nXMid = m_nXMid;
   nYMid = m_nYMid;
   return Visits();
+}
+
+int64_t CSnakeSearch::Reach() const
+{
+  int64_t nForward = 0;
+  int64_t nBackward = 0;
+  for (int32_t d = m_forward.nMin; d <= m_forward.nMax; d += 2)
+  {
+    const int64_t x = *Slot(const_cast<TSide&>(m_forward), d);
+    nForward = std::max(nForward, 2 * x - d - (int64_t(m_nXOff) + m_nYOff));
+  }
+  for (int32_t d = m_backward.nMin; d <= m_backward.nMax; d += 2)
+  {
+    const int64_t x = *Slot(const_cast<TSide&>(m_backward), d);
+    nBackward = std::max(nBackward, int64_t(m_nXLim) + m_nYLim - (2 * x - d));
+  }
+  return nForward + nBackward;
 }
 
 // One more edit on one side: the band of diagonals widens by one each side
@@ -186,6 +209,8 @@ void CSnakeSearch::Run(int32_t nStep)
   const TSide& other = bForward ? m_backward : m_forward;
   for (;; ++nStep)
   {
+    if (nStep > m_nMostSteps)
+      return;
     const int32_t nAfter = m_bOdd ? nStep - 1 : bForward ? nStep - 2 : nStep;
     Await([this, &other, nAfter]() { return other.nSteps.load() >= nAfter || m_bFound.load(); });
     if (m_bFound.load())
@@ -201,8 +226,9 @@ void CSnakeSearch::Run(int32_t nStep)
   }
 }
 
-// The backward side on a second thread from nStep on, the forward side here.
-void CSnakeSearch::InStep(int32_t nStep)
+// The backward side on a second thread from nStep on, the forward side here;
+// whether the sides met within the steps allowed.
+bool CSnakeSearch::InStep(int32_t nStep)
 {
   m_forward.nSteps.store(nStep - 1, std::memory_order_relaxed);
   m_backward.nSteps.store(nStep - 1, std::memory_order_relaxed);
@@ -213,14 +239,21 @@ void CSnakeSearch::InStep(int32_t nStep)
   }
   catch (...)
   {
-    for (;; ++nStep)
-    {
-      if (Step<true>(nStep) || Step<false>(nStep))
-        return;
-    }
+    return AloneFrom(nStep);
   }
   Run<true>(nStep);
   backward.join();
+  return m_bFound.load();
+}
+
+bool CSnakeSearch::AloneFrom(int32_t nStep)
+{
+  for (; nStep <= m_nMostSteps; ++nStep)
+  {
+    if (Step<true>(nStep) || Step<false>(nStep))
+      return true;
+  }
+  return false;
 }
 
 // Spins for about the time of a long step, then sleeps: a thread that only

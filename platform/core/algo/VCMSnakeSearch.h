@@ -61,9 +61,14 @@ public:
                int32_t nYLim);
 
   // The point where the paths meet; returns the diagonals visited, or -1
-  // when more than nGiveUpAfter were visited before they met. Only a search
-  // that cannot give up takes a second thread.
-  int64_t Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter = INT64_MAX);
+  // when more than nGiveUpAfter were visited, or each side took nMostSteps
+  // edits, before they met. A search that may give up on visits stays on one
+  // thread; the steps are the same on two, so one that may give up on steps
+  // takes a second thread as well.
+  int64_t Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter = INT64_MAX, int32_t nMostSteps = INT32_MAX);
+  // After a search that gave up: how far its two sides got, in lines of
+  // both files together, each from its own corner along its furthest path.
+  int64_t Reach() const;
 
 private:
   // What one side owns, on cache lines apart from the other side's.
@@ -88,7 +93,8 @@ private:
                              int32_t nYBound) const;
   template <bool bForward>
   void Run(int32_t nStep);
-  void InStep(int32_t nStep);
+  bool AloneFrom(int32_t nStep);
+  bool InStep(int32_t nStep);
   template <typename TReady>
   void Await(TReady ready);
   void Wake();
@@ -104,6 +110,7 @@ private:
   const int32_t m_nDMin;
   const int32_t m_nDMax;
   const bool m_bOdd;
+  int32_t m_nMostSteps;
   int32_t m_nXMid;
   int32_t m_nYMid;
   TSide m_forward;

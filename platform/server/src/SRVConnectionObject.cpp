@@ -160,6 +160,9 @@ bool CConnectionObject::OnFrame(ISessionIo& io, WIRE::CMessage& message) {
     }
     return true;
   }
+  if (ForceAnswer(io, message, 0)) {
+    return true;
+  }
   if (const TEnumMethod* method = FindEnumMethod(code)) {
     OnEnumMethod(io, message, *method);
   } else if (code == kSetFileAccess || code == kSetStreamAccess) {
@@ -190,10 +193,7 @@ void CConnectionObject::OnOpenReposView(ISessionIo& io, WIRE::CMessage& call) {
                                       CRepositoryTable(m_store.Handle()).MayOpen(repository->id, m_user.id));
   std::optional<std::uint16_t> handle;
   if (allowed) {
-    auto announce = [this](ISessionIo& viewIo, std::uint8_t type, std::unique_ptr<IRecordSource> source) {
-      return Announce(viewIo, type, true, std::move(source));
-    };
-    handle = Announce(io, std::make_shared<CReposViewObject>(repository->id, m_store.Handle(), announce));
+    handle = Announce(io, std::make_shared<CReposViewObject>(repository->id, ObjectContext(io)));
   }
   WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : repository ? TStatus::kDenied : TStatus::kFailed);
   if (handle) {
@@ -289,6 +289,39 @@ void CConnectionObject::OnSetAccess(ISessionIo& io, WIRE::CMessage& call, int ki
   m_hub.Notify(&io, kind == 0 ? TNotification::kFileAccess : TNotification::kStreamAccess, TNotification::kChanged, 0);
 }
 
+TObjectContext CConnectionObject::ObjectContext(ISessionIo& io) {
+  TObjectContext context;
+  context.hub = &m_hub;
+  context.userId = m_user.id;
+  // The session owns this object and its objects, and both go with it.
+  context.announce = [this, &io](std::shared_ptr<IServerObject> object) { return Announce(io, std::move(object)); };
+  context.announceEnum = [this, &io](std::uint8_t type, std::unique_ptr<IRecordSource> source) {
+    return Announce(io, type, true, std::move(source));
+  };
+  return context;
+}
+
+// Instead of the call, the answer a --force-answer rule gives it.
+bool CConnectionObject::ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type) {
+  if (call.GetCallerId() == 0) {
+    return false;
+  }
+  const std::optional<TForcedAnswer> rule = m_hub.ForcedAnswers().Take(type, call.GetCode());
+  if (!rule) {
+    return false;
+  }
+  if (rule->close) {
+    io.Note("forced answer to method " + std::to_string(call.GetCode()) + " of type " + std::to_string(type) +
+            ": closing");
+    io.Close();
+    return true;
+  }
+  io.Note("forced answer to method " + std::to_string(call.GetCode()) + " of type " + std::to_string(type) +
+          ": status " + std::to_string(rule->status));
+  io.Send(ReplyTo(call, rule->status));
+  return true;
+}
+
 void CConnectionObject::OnObjectFrame(ISessionIo& io, WIRE::CMessage& message) {
   const std::uint16_t handle = message.GetHandle();
   const std::shared_ptr<IServerObject> object = m_objects.Find(handle);
@@ -301,6 +334,9 @@ void CConnectionObject::OnObjectFrame(ISessionIo& io, WIRE::CMessage& message) {
   }
   if (message.GetCode() == kRelease && message.GetCallerId() == 0) {
     OnRelease(io, handle);
+    return;
+  }
+  if (ForceAnswer(io, message, object->Type())) {
     return;
   }
   object->OnMessage(io, message);

@@ -5,6 +5,7 @@
 
 #include "SRVAdminMethods.h"
 #include "SRVHub.h"
+#include "SRVObjectContext.h"
 #include "SRVObjectTable.h"
 #include "SRVRecordSource.h"
 #include "SRVUser.h"
@@ -82,6 +83,8 @@ private:
   void OnOpenReposView(ISessionIo& io, WIRE::CMessage& call);
   void OnPerformCustomAction(ISessionIo& io, WIRE::CMessage& call);
   void OnEnableNotifications(ISessionIo& io, WIRE::CMessage& message);
+  TObjectContext ObjectContext(ISessionIo& io);
+  bool ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type);
 
   CHub& m_hub;
   CStore& m_store;

@@ -7,6 +7,7 @@
 #include "SRVClock.h"
 #include "SRVCustomActionRelay.h"
 #include "SRVDirectory.h"
+#include "SRVForcedAnswer.h"
 #include "SRVLimits.h"
 #include "SRVLoginBrake.h"
 #include "SRVLoginOptions.h"
@@ -31,6 +32,7 @@ public:
   const TServerDetails& Details() const { return m_details; }
   const TLimits& Limits() const { return m_limits; }
   CLoginBrake& Brake() { return m_brake; }
+  CForcedAnswers& ForcedAnswers() { return m_forcedAnswers; }
 
   // The client joins the logged-in ones, or leaves them; subscribers hear
   // it as events 0 and 1.
@@ -67,6 +69,7 @@ private:
   CLoginBrake m_brake;
   CDirectory m_directory;
   CCustomActionRelay m_relay;
+  CForcedAnswers m_forcedAnswers;
   bool m_backupRunning = false;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SRVForcedAnswer.h"
 #include "SRVRights.h"
 
 namespace KOLVEX::SRV {
@@ -31,6 +32,8 @@ struct TLoginOptions {
   std::uint32_t connectionAccess = 0x100;
   // Enumeration types whose fetches fail with this text (200, then 2).
   std::map<std::uint8_t, std::string> failFetch;
+  // Method calls answered with a chosen status or a closed connection.
+  std::vector<TForcedAnswer> forcedAnswers;
   // How long a custom action nobody listens for waits for its 22.
   unsigned customActionDelayMs = 2000;
   // Every login answer waits this long after its request came (a slow

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "SRVChangeTable.h"
 #include "SRVFileMode.h"
 #include "SRVPrincipalId.h"
 #include "SRVPrivateDirectory.h"
@@ -145,6 +146,7 @@ void CStore::CreateTables() {
                    "CREATE TABLE IF NOT EXISTS repository_access (repository_id INTEGER NOT NULL, "
                    "list INTEGER NOT NULL, position INTEGER NOT NULL, user_id INTEGER NOT NULL, "
                    "permission INTEGER NOT NULL, PRIMARY KEY (repository_id, list, position))");
+  CChangeTable::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();
@@ -166,10 +168,17 @@ bool CStore::SeedDemo() {
   const long long repository = CStatement::LastInsertId(m_db);
   CStatement(m_db, "INSERT INTO stream (name, repository_id) VALUES ('demo', ?1)").Bind(1, repository).Run();
   const long long root = CStatement::LastInsertId(m_db);
-  CStatement(m_db, "INSERT INTO stream (name, repository_id, parent_id) VALUES ('demo_dev', ?1, ?2)")
-      .Bind(1, repository)
-      .Bind(2, root)
-      .Run();
+  long long children[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    CStatement(m_db, "INSERT INTO stream (name, repository_id, parent_id) VALUES (?3, ?1, ?2)")
+        .Bind(1, repository)
+        .Bind(2, root)
+        .Bind(3, std::string(i == 0 ? "demo_dev" : "demo_test"))
+        .Run();
+    children[i] = CStatement::LastInsertId(m_db);
+  }
+  CChangeTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository), static_cast<std::uint32_t>(root),
+                              static_cast<std::uint32_t>(children[0]), static_cast<std::uint32_t>(children[1]));
   CStatement(m_db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
   CStatement(m_db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
   CStatement(m_db,

@@ -34,9 +34,11 @@ public:
   sqlite3* Handle() const { return m_db; }
 
   // The demo repository "demo" with its root stream "demo" and the child
-  // stream "demo_dev", the issue type "Bug", the file type "text/plain" and
-  // the plug-in "indexer", put into a store that holds no repository yet; a store with
-  // repositories is left as it is. True when it seeded.
+  // streams "demo_dev" and "demo_test" with their files and changesets, the
+  // merge rule from "demo_dev" to "demo", the issue type "Bug", the file
+  // type "text/plain" and the plug-in "indexer", put into a store that
+  // holds no repository yet; a store with repositories is left as it is.
+  // True when it seeded.
   bool SeedDemo();
   // Sets the repository's flags, adding it with a root stream of its name
   // when there is none of that name.

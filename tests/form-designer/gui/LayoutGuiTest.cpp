@@ -258,6 +258,42 @@ TEST(Sizers, ColumnSpacingWidensTheGapBetweenRows)
   EXPECT_EQ(pGrid->GetItem(size_t(1))->GetPosition().x - pGrid->GetItem(size_t(0))->GetPosition().x, nColStep);
 }
 
+// Counts that cannot place the items are fitted, not left to the toolkit,
+// which divides by zero without either count and asserts on every layout
+// with too few cells.
+TEST(Sizers, CountsThatCannotHoldTheItemsAreFitted)
+{
+  CFormFixture form;
+  CFlexGridSizer* pGrid = form.AddGridSizer();
+  for (int i = 0; i < 5; ++i)
+    form.AddButton(pGrid)->SetMinSize(wxSize(40, 30));
+  CAssertCounter counter;
+  const struct
+  {
+    int nCols, nRows;
+    int nWantCols, nWantRows;
+  } rows[] = {
+    {0, 0, 1, 0}, {2, 2, 2, 3}, {1, 1, 1, 5}, {3, 0, 3, 0}, {0, 2, 0, 2}, {5, 1, 5, 1},
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(testing::Message() << row.nCols << " x " << row.nRows);
+    CProperties properties;
+    pGrid->GetProperties(properties);
+    Node(properties, L"Columns")->m_nValue = row.nCols;
+    Node(properties, L"Rows")->m_nValue = row.nRows;
+    pGrid->UpdateFromProperties(properties);
+    form.m_pPanel->Layout();
+    EXPECT_EQ(pGrid->GetCols(), row.nWantCols);
+    EXPECT_EQ(pGrid->GetRows(), row.nWantRows);
+  }
+  // An item added to a full grid takes a new row.
+  form.AddButton(pGrid);
+  form.m_pPanel->Layout();
+  EXPECT_EQ(pGrid->GetRows(), 2);
+  EXPECT_EQ(counter.GetCount(), 0);
+}
+
 TEST(Sizers, RefusedAndStrayIndexesRaiseNoAssertion)
 {
   CFormFixture form;

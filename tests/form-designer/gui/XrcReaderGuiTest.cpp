@@ -157,11 +157,21 @@ TEST(XrcReader, EachTextReadsIntoItsModel)
                      "<growablecols>1,2</growablecols></object>")),
      CCtrlBase::ctrlFlexGridSizer, {". Columns=3\n", ". Column Spacing=5\n", ". Growable Cols=1,2\n"}, {}, nullptr},
     {"cols x", FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>x</cols></object>")),
-     CCtrlBase::ctrlFlexGridSizer, {". Columns=0\n"}, {}, nullptr},
+     CCtrlBase::ctrlFlexGridSizer, {". Columns=1\n", ". Rows=0\n"}, {}, nullptr},
     {"counts that would take all memory",
      FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>2000000000</cols><rows>99999999999</rows>" +
                      Item("<object class=\"wxButton\" name=\"B\"/>") + "</object>")),
      CCtrlBase::ctrlFlexGridSizer, {". Columns=1000\n", ". Rows=1000\n"}, {}, nullptr},
+    {"neither count given, around an item",
+     FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>0</cols><rows>0</rows>" +
+                     Item("<object class=\"wxButton\" name=\"B\"/>") + "</object>")),
+     CCtrlBase::ctrlFlexGridSizer, {". Columns=1\n", ". Rows=0\n"}, {}, nullptr},
+    {"more items than both counts hold",
+     FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>1</cols><rows>1</rows>" +
+                     Item("<object class=\"wxButton\" name=\"B1\"/>") + Item("<object class=\"wxButton\" name=\"B2\"/>") +
+                     Item("<object class=\"wxButton\" name=\"B3\"/>") + "</object>")),
+     CCtrlBase::ctrlFlexGridSizer, {". Columns=1\n", ". Rows=3\n"}, {},
+     [](CCtrlBase* p) { EXPECT_EQ(p->GetChildCount(), 3); }},
     {"growable rows and columns the items do not reach",
      FormAround(Item("<object class=\"wxFlexGridSizer\"><cols>3</cols><rows>2</rows><growablecols>0,2,7</growablecols>"
                      "<growablerows>1</growablerows>" + Item("<object class=\"wxButton\" name=\"B\"/>") + "</object>")),
@@ -600,4 +610,70 @@ TEST(FormDesignerTool, WritesTheGoldenTextBackAndItsModel)
   EXPECT_EQ(RunTool("--xrc '" + strBroken + "' --out '" + strOut + "'", strErrors), 2);
   const std::string strMessage = KOLVEX::TEST::CTempDir::ReadAll(strErrors);
   EXPECT_TRUE(std::regex_search(strMessage, std::regex("line [0-9]+"))) << strMessage;
+}
+
+namespace {
+
+// Every window below the form's root with its place and size, depth first.
+std::string Geometry(wxWindow* pWindow)
+{
+  std::string strText;
+  for (wxWindow* pChild : pWindow->GetChildren())
+  {
+    const wxRect tRect = pChild->GetRect();
+    strText += wxString::Format(L"%s %d,%d %dx%d\n", pChild->GetClassInfo()->GetClassName(), tRect.x, tRect.y,
+                                tRect.width, tRect.height)
+                 .ToStdString() +
+               Geometry(pChild);
+  }
+  return strText;
+}
+
+// Each control laid out and fitted, the deepest first, then the canvas.
+void FitEveryControl(KOLVEX::VWE::CDisplayPanel& canvas, CCtrlBase* pCtrl)
+{
+  int nPos = 0;
+  for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
+    FitEveryControl(canvas, pChild);
+  pCtrl->GetWindow()->Layout();
+  pCtrl->GetWindow()->Fit();
+  if (pCtrl == canvas.m_pRootCtrl)
+    canvas.Layout();
+}
+
+// Panels in a vertical sizer, each with a grid of controls of several kinds.
+void BuildPanelsOfGrids(CCanvasFixture& form)
+{
+  const CCtrlBase::TCtrlType aeKinds[] = {CCtrlBase::ctrlStaticText, CCtrlBase::ctrlTextCtrl, CCtrlBase::ctrlCheckBox,
+                                          CCtrlBase::ctrlComboBox, CCtrlBase::ctrlButton, CCtrlBase::ctrlDatePicker};
+  CCtrlBase* pTop = form.AddTopSizer();
+  for (int nPanel = 0; nPanel < 3; ++nPanel)
+  {
+    CCtrlBase* pGrid = form.Add(form.Add(pTop, CCtrlBase::ctrlPanel), CCtrlBase::ctrlFlexGridSizer);
+    for (int i = 0; i < 5; ++i)
+      form.Add(pGrid, aeKinds[(nPanel + i) % 6]);
+  }
+}
+
+} // namespace
+
+// The refit fits only what its hosts' layout does not size anyway: every
+// window ends where laying out and fitting each control puts it.
+TEST(CanvasRefit, EachWindowEndsWhereFittingEveryControlPutsIt)
+{
+  for (auto fnBuild : {&BuildEveryKind, &BuildPanelsOfGrids})
+    for (bool bShown : {false, true})
+    {
+      CCanvasFixture refitted(bShown);
+      fnBuild(refitted);
+      refitted.Canvas().RefitPanel(nullptr);
+      refitted.Settle();
+      CCanvasFixture fitted(bShown);
+      fnBuild(fitted);
+      FitEveryControl(fitted.Canvas(), fitted.Root());
+      fitted.Settle();
+      const std::string strFitted = Geometry(fitted.Root()->GetWindow());
+      EXPECT_EQ(Geometry(refitted.Root()->GetWindow()), strFitted) << bShown;
+      EXPECT_NE(strFitted.find("wxPanel"), std::string::npos);
+    }
 }

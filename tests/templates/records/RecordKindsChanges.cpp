@@ -31,6 +31,16 @@ VRO::TTaskPluginXRef Sample<VRO::TTaskPluginXRef>(int k)
   return r;
 }
 
+template <>
+VRO::THistoryItem Sample<VRO::THistoryItem>(int k)
+{
+  VRO::THistoryItem r;
+  r.nKind = 1;
+  r.nRevision = k;
+  r.pszChangeID = SampleText(k);
+  return r;
+}
+
 RECORD_KIND(VRO::TChange, REAL_EQUALITY)
 RECORD_KIND(VDB::TChangeInteg, REAL_EQUALITY)
 RECORD_KIND(VRO::TTaskPluginXRef, REAL_EQUALITY)

@@ -20,6 +20,8 @@
 #include "VWXPspInitResizeEvent.h"
 #include "VWXStreamTypeChartView.h"
 #include "VWXStreamTypeListView.h"
+#include "VWXTextEditorCtrl.h"
+#include "VWXTextEditorWnd.h"
 #include "VWXTreeListView.h"
 
 #include <wx/toolbar.h>
@@ -367,7 +369,8 @@ TEST(PerspectiveGuiTest, TheEditorFloatsOrReplacesTheWindowAsTheOptionSays)
     EXPECT_EQ(pFrame->GetTitle(), "Notes title");
     auto* pEditor = dynamic_cast<CEditor*>(pFrame->GetDisplayIWnd());
     ASSERT_NE(pEditor, nullptr);
-    EXPECT_EQ(pEditor->GetValue(), "line one\nline two");
+    ASSERT_NE(pEditor->GetTextEditorWnd(), nullptr);
+    EXPECT_EQ(pEditor->GetTextEditorWnd()->GetEditor()->GetText(), "line one\nline two");
     EXPECT_EQ(pEditor->GetParent(), pFrame->GetContainerPanel());
     EXPECT_TRUE(pEditor->IsShown());
     EXPECT_TRUE(pFrame->IsShown());
@@ -379,7 +382,8 @@ TEST(PerspectiveGuiTest, TheEditorFloatsOrReplacesTheWindowAsTheOptionSays)
     EXPECT_EQ(MainFrame().GetFloatingFrames().GetCount(), 1);
     auto* pInPlace = dynamic_cast<CEditor*>(tPerspective.GetDisplayIWnd());
     ASSERT_NE(pInPlace, nullptr) << "the editor replaces the display window";
-    EXPECT_EQ(pInPlace->GetValue(), "text");
+    ASSERT_NE(pInPlace->GetTextEditorWnd(), nullptr);
+    EXPECT_EQ(pInPlace->GetTextEditorWnd()->GetEditor()->GetText(), "text");
     EXPECT_EQ(wxWindow::FindWindowById(nShownId), nullptr);
   });
 }

@@ -53,13 +53,14 @@ protected:
   }
 };
 
-// Ctrl+F and F3 come from the keyboard; the find dialog's own controls are
-// driven as a click on them would.
+// Ctrl+F and F3 come from the keyboard, the focus given without a click;
+// the find dialog's own controls are driven as a click on them would.
 TEST_F(TextEditorFindTest, TheStartPointIsMetOnceAfterTheWrap)
 {
   CTextEditorCtrl* pEditor = Show(L"foo 1\nfoo 2\nfoo 3\n");
-  ASSERT_TRUE(Type(WXK_HOME));
   pEditor->GotoPos(pEditor->PositionFromLine(1));
+  ASSERT_TRUE(FocusWithoutClick());
+  ASSERT_EQ(pEditor->GetCurrentPos(), pEditor->PositionFromLine(1));
   wxUIActionSimulator tInput;
   tInput.Char('f', wxMOD_CONTROL);
   ASSERT_TRUE(TEST::WaitFor([&] { return pEditor->GetFindDlg() != nullptr; })) << "Ctrl+F opened no dialog";

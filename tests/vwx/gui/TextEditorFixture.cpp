@@ -12,8 +12,11 @@
 #include <wx/xrc/xmlres.h>
 
 #include <dirent.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace KOLVEX {
 namespace TEST {
@@ -69,6 +72,21 @@ bool CTextEditorFixture::Type(int nKey, int nModifiers)
   tInput.Char(nKey, nModifiers);
   Settle();
   return true;
+}
+
+bool CTextEditorFixture::FocusWithoutClick()
+{
+  m_pHost->Raise();
+  Settle();
+  GdkWindow* pWindow = gtk_widget_get_window(static_cast<GtkWidget*>(m_pHost->GetHandle()));
+  if (pWindow == nullptr || !GDK_IS_X11_WINDOW(pWindow))
+    return false;
+  const std::string strCommand =
+    "xdotool windowfocus --sync " + std::to_string(GDK_WINDOW_XID(pWindow)) + " >/dev/null 2>&1";
+  if (std::system(strCommand.c_str()) != 0)
+    return false;
+  m_pEditor->SetFocus();
+  return WaitFor([this] { return m_pEditor->HasFocus(); });
 }
 
 void CTextEditorFixture::AnswerBox(int nAnswer)

@@ -40,6 +40,10 @@ protected:
   // focus and types the key as the keyboard would; false when the editor
   // never got the focus.
   bool Type(int nKey, int nModifiers = 0);
+  // Gives the host frame the X input focus (xdotool) and the editor the
+  // keyboard focus without a click, so the caret stays where it is; false
+  // when the focus never came.
+  bool FocusWithoutClick();
   // The next message box answers nAnswer and is recorded in Boxes().
   void AnswerBox(int nAnswer);
   const std::vector<TShownBox>& Boxes() const { return *m_pBoxes; }

@@ -1,0 +1,67 @@
+#include "SRVForcedAnswer.h"
+
+#include "SRVStartupError.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+unsigned long Number(const std::string& text, unsigned long max, const std::string& value) {
+  std::size_t used = 0;
+  unsigned long n = 0;
+  try {
+    n = std::stoul(text, &used, 0);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (text.empty() || used != text.size() || n > max || text[0] == '-' || text[0] == '+') {
+    throw EStartupError("--force-answer needs TYPE:METHOD:ANSWER[@N], not '" + value + "'");
+  }
+  return n;
+}
+
+}  // namespace
+
+TForcedAnswer TForcedAnswer::Parse(const std::string& value) {
+  const std::size_t first = value.find(':');
+  const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+  if (second == std::string::npos) {
+    throw EStartupError("--force-answer needs TYPE:METHOD:ANSWER[@N], not '" + value + "'");
+  }
+  TForcedAnswer rule;
+  rule.type = static_cast<std::uint8_t>(Number(value.substr(0, first), 255, value));
+  rule.method = static_cast<std::uint16_t>(Number(value.substr(first + 1, second - first - 1), 0x7FFF, value));
+  std::string answer = value.substr(second + 1);
+  if (const std::size_t at = answer.find('@'); at != std::string::npos) {
+    rule.nth = static_cast<unsigned>(Number(answer.substr(at + 1), 1000000, value));
+    if (rule.nth == 0) {
+      throw EStartupError("--force-answer counts calls from 1, not '" + value + "'");
+    }
+    answer = answer.substr(0, at);
+  }
+  if (answer == "close") {
+    rule.close = true;
+  } else {
+    rule.status = static_cast<std::uint8_t>(Number(answer, 255, value));
+  }
+  return rule;
+}
+
+std::optional<TForcedAnswer> CForcedAnswers::Take(std::uint8_t type, std::uint16_t method) {
+  bool any = false;
+  for (const TForcedAnswer& rule : m_rules) {
+    any = any || (rule.type == type && rule.method == method);
+  }
+  if (!any) {
+    return std::nullopt;
+  }
+  const unsigned call = ++m_counts[{type, method}];
+  for (const TForcedAnswer& rule : m_rules) {
+    if (rule.type == type && rule.method == method && (rule.nth == 0 || rule.nth == call)) {
+      return rule;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "SRVChangeTable.h"
+
+struct sqlite3;
+
+namespace KOLVEX::SRV {
+
+// What the merge objects do to the store: a quick merge applies one
+// changeset's items to another stream as a new changeset, a clobber makes a
+// folder of one stream identical to a folder of another (or of its state
+// at a changeset). Both need the submit right on the target.
+class CMergeWork {
+public:
+  // The results the merge objects answer with.
+  static constexpr std::uint8_t kOk = 0;
+  static constexpr std::uint8_t kFailed = 1;
+  static constexpr std::uint8_t kNoSubmitRight = 4;
+  static constexpr std::uint8_t kIdentical = 5;
+  static constexpr std::uint8_t kConflict = 6;
+  // The permission of the global stream table that allows a submit.
+  static constexpr std::uint32_t kSubmitPermission = 0x4;
+
+  struct TResult {
+    std::uint8_t status = kFailed;
+    std::uint32_t changesetId = 0;
+  };
+
+  CMergeWork(sqlite3* db, std::uint32_t userId) : m_db(db), m_userId(userId), m_changes(db) {}
+
+  // Whether the global stream table grants the user the submit right,
+  // through everyone (0), the user or a group holding the user.
+  bool MaySubmit() const;
+  // A destination file that is neither the source's before the changeset
+  // nor the changeset's own is a conflict, and nothing is written.
+  TResult QuickMerge(const CChangeTable::TChangeset& change, std::uint32_t destStreamId,
+                     const std::string& description);
+  TResult Clobber(std::uint32_t sourceStreamId, std::uint32_t sourceChangesetId, const std::string& sourcePath,
+                  std::uint32_t targetStreamId, const std::string& targetPath, const std::string& description,
+                  const std::string& displayText);
+
+private:
+  sqlite3* m_db;
+  std::uint32_t m_userId;
+  CChangeTable m_changes;
+};
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,19 @@
+#pragma once
+// A stream a file went on to, in the file's history.
+
+#include "VWXFileHistoryBaseNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+class CStreamNodeFactory;
+
+class CFileHistoryChildStreamNode : public CFileHistoryBaseNode
+{
+public:
+  CFileHistoryChildStreamNode(CStreamNodeFactory* pFactory, unsigned int nFileID, const VCM::CFilePath& path,
+                              const VRO::THistoryItem& item);
+};
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,19 @@
+#pragma once
+// The stream a file came from, in the file's history.
+
+#include "VWXFileHistoryBaseNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+class CStreamNodeFactory;
+
+class CFileHistoryParentStreamNode : public CFileHistoryBaseNode
+{
+public:
+  CFileHistoryParentStreamNode(CStreamNodeFactory* pFactory, unsigned int nFileID, const VCM::CFilePath& path,
+                               const VRO::THistoryItem& item);
+};
+
+} // namespace VWX
+} // namespace KOLVEX

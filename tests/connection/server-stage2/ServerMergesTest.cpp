@@ -1,0 +1,214 @@
+// Merges, rollbacks and clobbers of the demo repository, from the core's
+// merge and submit objects to the local server and back: quick merges as
+// new changesets or conflicts, the interactive merge's start in the log,
+// stream folders made identical, the submit right, and answers forced by
+// the server's switch.
+
+#include "HandshakeFixture.h"
+
+#include "KVXBaseException.h"
+#include "VROQuickMergeState.h"
+#include "VROReposView.h"
+#include "VROSlowMergeState.h"
+#include "VROSubmitState.h"
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using SRV::TEST::CServerProcess;
+
+const int32_t UNIX_LOGIN = 3;
+// The demo's streams.
+const unsigned int DEMO = 1;
+const unsigned int DEMO_DEV = 2;
+const unsigned int DEMO_TEST = 3;
+const uint16_t SET_STREAM_ACCESS = 34;
+
+class ServerMergesTest : public HandshakeTest
+{
+protected:
+  ~ServerMergesTest() override
+  {
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+  }
+
+  // "ann" holds every right; the demo's view is open.
+  void Start(std::vector<std::string> args = {})
+  {
+    const std::vector<std::string> users = {"--seed-demo", "--add-user", "ann"};
+    args.insert(args.end(), users.begin(), users.end());
+    m_pServer = StartServer("server", args, "pw\n");
+    MakeConnection();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_tConnection->SetRegistered(false);
+    Register(m_pServer->Port(), UNIX_LOGIN, L"ann");
+    m_tProxy.m_tInfo.SetPassword(L"pw");
+    ASSERT_TRUE(m_tConnection->Connect(true) && m_tConnection->Authenticate(L"workstation", L"ann", L"pw"));
+    ASSERT_TRUE(PollUntil([this] { return m_tConnection->GetUserRepos().GetCount() > 0; }));
+    VRO::CReposView* pView = nullptr;
+    ASSERT_TRUE(m_tConnection->CreateReposViewOnline(1, L"demo", pView));
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>(pView);
+  }
+
+  // The quick merge's result, 0xFF when it could not start.
+  unsigned QuickMerge(const wchar_t* pszChange, unsigned int nFrom, unsigned int nInto,
+                      uint32_t* pnChangeset = nullptr)
+  {
+    VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+    EXPECT_TRUE(tMerge.IsOk());
+    if (!tMerge.IsOk())
+      return 0xFF;
+    unsigned nResult = 0xFF;
+    if (tMerge->Start(nFrom, pszChange, nInto, L"merged", 0))
+      nResult = tMerge->Finalise();
+    if (pnChangeset != nullptr)
+      *pnChangeset = tMerge->GetMergedChangesetID();
+    tMerge->Release();
+    return nResult;
+  }
+
+  unsigned Clobber(unsigned int nFrom, unsigned int nChangeset, const wchar_t* pszFrom, unsigned int nInto,
+                   const wchar_t* pszInto, uint32_t* pnChangeset = nullptr)
+  {
+    VRW::TObjectInvokeRef<VRO::CSubmitState> tSubmit = m_tView->BeginSubmit(VRW::CWorkspacePtr(), L"");
+    EXPECT_TRUE(tSubmit.IsOk());
+    if (!tSubmit.IsOk())
+      return 0xFF;
+    unsigned int nNew = 99;
+    const unsigned nResult = tSubmit->ClobberStreamFolder(nNew, L"Synchronised", nFrom, nChangeset,
+                                                          VCM::CFilePath(pszFrom), nInto, VCM::CFilePath(pszInto),
+                                                          true, L"", VCM::CArray<unsigned int>());
+    if (pnChangeset != nullptr)
+      *pnChangeset = nNew;
+    tSubmit->Release();
+    return nResult;
+  }
+
+  std::unique_ptr<CServerProcess> m_pServer;
+  VRW::TObjectInvokeRef<VRO::CReposView> m_tView;
+};
+
+TEST_F(ServerMergesTest, AQuickMergeIsANewChangesetOfTheDestinationAndAConflictAnswersItsOwnStatus)
+{
+  Start();
+  uint32_t nChangeset = 0;
+  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO, &nChangeset), 0u);
+  EXPECT_EQ(nChangeset, 7u) << "after the demo's six";
+  // demo holds a.txt as changeset 1 wrote it; changeset 3 changed the one 2 wrote.
+  EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 6u);
+  EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO, &nChangeset), 0u);
+  EXPECT_EQ(nChangeset, 8u) << "the conflict wrote nothing";
+  EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 0u);
+  EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 6"));
+  EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 0, changeset 9"));
+}
+
+TEST_F(ServerMergesTest, AQuickMergeOfAnUnknownOrForeignChangeDoesNotStart)
+{
+  Start();
+  struct TCase
+  {
+    const wchar_t* pszChange;
+    unsigned int nFrom;
+    unsigned int nInto;
+  };
+  for (const TCase& c : {TCase{L"42", DEMO_DEV, DEMO}, TCase{L"6", DEMO_DEV, DEMO}, TCase{L"1", DEMO_DEV, DEMO_DEV},
+                         TCase{L"1", DEMO_DEV, 77}})
+  {
+    SCOPED_TRACE(std::to_string(c.nFrom) + " into " + std::to_string(c.nInto));
+    EXPECT_EQ(QuickMerge(c.pszChange, c.nFrom, c.nInto), 0xFFu);
+  }
+}
+
+TEST_F(ServerMergesTest, TheInteractiveMergeLogsItsStartWithReferencesAndRollbackFlag)
+{
+  Start();
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> tMerge = m_tView->BeginSlowMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  VCM::CArray<VCM::CString> aReferences;
+  aReferences.Add(L"2");
+  aReferences.Add(L"3");
+  ASSERT_TRUE(tMerge->SetChangeReferences(aReferences));
+  EXPECT_TRUE(tMerge->Start(VCM::CFilePath(L"/tmp/merge"), DEMO_DEV, L"3", DEMO, false, false));
+  EXPECT_EQ(tMerge->GetTempDir(), VCM::CFilePath(L"/tmp/merge"));
+  tMerge->Release();
+
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> tRollback = m_tView->BeginSlowMerge();
+  ASSERT_TRUE(tRollback.IsOk());
+  EXPECT_TRUE(tRollback->Start(VCM::CFilePath(L"/tmp/rb"), DEMO_DEV, L"5", DEMO_DEV, true, false));
+  EXPECT_FALSE(tRollback->Start(VCM::CFilePath(L"/tmp/rb"), DEMO_DEV, L"6", DEMO_DEV, true, false))
+      << "changeset 6 is demo_test's";
+  EXPECT_TRUE(PollUntilLogged("server", "slow merge start from stream 2 references '2,3' into stream 1, rollback 0"));
+  EXPECT_TRUE(PollUntilLogged("server", "slow merge start from stream 2 references '5' into stream 2, rollback 1"));
+}
+
+TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdentical)
+{
+  Start();
+  uint32_t nChangeset = 0;
+  EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"", &nChangeset), 0u);
+  EXPECT_EQ(nChangeset, 7u);
+  EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"", &nChangeset), 5u);
+  EXPECT_EQ(nChangeset, 0u);
+  // At changeset 2 a.txt was older than it is now.
+  EXPECT_EQ(Clobber(DEMO_DEV, 2, L"", DEMO_TEST, L""), 0u);
+  // A folder into a folder of its own name: the rest of the stream stays.
+  EXPECT_EQ(Clobber(DEMO_DEV, 0, L"dir", DEMO, L"dir"), 0u);
+  EXPECT_EQ(Clobber(DEMO_DEV, 0, L"/dir/", DEMO, L"dir"), 5u);
+  EXPECT_EQ(Clobber(DEMO_DEV, 0, L"dir/sub", DEMO, L"dir/sub"), 5u);
+  EXPECT_TRUE(PollUntilLogged("server", "clobber of stream 3 with stream 2: status 0, changeset 7 'Synchronised'"));
+}
+
+TEST_F(ServerMergesTest, WithoutTheSubmitRightNeitherClobberNorQuickMergeWrites)
+{
+  Start();
+  VCM::CBuffer table;
+  table.Add(static_cast<uint32_t>(1));
+  table.Add(static_cast<uint32_t>(0));
+  table.Add(static_cast<uint32_t>(0x2));
+  VCM::CBuffer reply = m_tConnection->MethodCall(SET_STREAM_ACCESS, table, false);
+  uint8_t nStatus = 0xFF;
+  reply.Get(nStatus);
+  ASSERT_EQ(nStatus, 0);
+  EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L""), 4u);
+  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO), 4u);
+}
+
+TEST_F(ServerMergesTest, AForcedAnswerTakesOnlyTheNthCallOfItsTypeAndMethod)
+{
+  Start({"--force-answer", "41:2:9@2", "--force-answer", "46:2:1"});
+  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO), 0u);
+  EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO), 9u);
+  EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO), 0u) << "the forced answer wrote nothing";
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> tMerge = m_tView->BeginSlowMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  EXPECT_FALSE(tMerge->Start(VCM::CFilePath(L"/tmp/m"), DEMO_DEV, L"3", DEMO, false, false));
+  EXPECT_TRUE(PollUntilLogged("server", "forced answer to method 2 of type 41: status 9"));
+}
+
+TEST_F(ServerMergesTest, AForcedCloseEndsTheCallWithTheLostConnection)
+{
+  Start({"--force-answer", "41:2:close@2"});
+  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO), 0u);
+  VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  ASSERT_TRUE(tMerge->Start(DEMO_DEV, L"2", DEMO, L"merged", 0));
+  try
+  {
+    tMerge->Finalise();
+    ADD_FAILURE() << "the call came back";
+  }
+  catch (const EBaseException& e)
+  {
+    EXPECT_EQ(e.GetErrorMessage(), VCM::CString(L"Connection to server lost"));
+  }
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
