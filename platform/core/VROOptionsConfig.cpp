@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <time.h>
 
 namespace KOLVEX {
 namespace VRO {
@@ -101,9 +102,108 @@ wxString ToHex(const VCM::CIdentity::TBytes& aBytes)
   return strHex;
 }
 
+// What tells one state of the options file from another: its path and,
+// when it exists, its inode, size and modification time to the nanosecond.
+struct TFileStamp
+{
+  wxString strPath;
+  bool bExists = false;
+  dev_t nDevice = 0;
+  ino_t nInode = 0;
+  off_t nSize = 0;
+  struct timespec tModified = {};
+
+  bool operator==(const TFileStamp& other) const
+  {
+    return strPath == other.strPath && bExists == other.bExists && nDevice == other.nDevice &&
+           nInode == other.nInode && nSize == other.nSize && tModified.tv_sec == other.tModified.tv_sec &&
+           tModified.tv_nsec == other.tModified.tv_nsec;
+  }
+};
+
+TFileStamp StampOf(const wxString& strPath)
+{
+  TFileStamp tStamp;
+  tStamp.strPath = strPath;
+  struct stat tInfo;
+  if (::stat(strPath.utf8_str(), &tInfo) != 0)
+    return tStamp;
+  tStamp.bExists = true;
+  tStamp.nDevice = tInfo.st_dev;
+  tStamp.nInode = tInfo.st_ino;
+  tStamp.nSize = tInfo.st_size;
+  tStamp.tModified = tInfo.st_mtim;
+  return tStamp;
+}
+
+// File times advance in clock ticks of a few milliseconds: a file written
+// less than this before it was parsed may change again without its time
+// changing, so such a parse is not kept.
+const long SETTLED_NANOSECONDS = 50L * 1000 * 1000;
+
+bool IsSettled(const TFileStamp& tStamp)
+{
+  if (!tStamp.bExists)
+    return true;
+  struct timespec tNow;
+  ::clock_gettime(CLOCK_REALTIME, &tNow);
+  const long long nAge = (static_cast<long long>(tNow.tv_sec) - tStamp.tModified.tv_sec) * 1000000000LL +
+                         (tNow.tv_nsec - tStamp.tModified.tv_nsec);
+  return nAge >= SETTLED_NANOSECONDS;
+}
+
+// The parsed file, kept per thread so that the nodes that read an option at
+// every repaint do not parse the file each time; the objects of a thread
+// share it while the file stays as it was parsed. A write through any of
+// them reaches the file at once, which then reads as changed.
+struct TParsedOptions
+{
+  TFileStamp tStamp;
+  std::shared_ptr<wxFileConfig> pConfig;
+};
+
+TParsedOptions& ParsedOptions()
+{
+  thread_local TParsedOptions s_tParsed;
+  return s_tParsed;
+}
+
+std::shared_ptr<wxFileConfig> SharedOptions()
+{
+  const VCM::CString strPath = COptionsConfig::GetOptionsPath();
+  if (strPath.empty())
+    return std::shared_ptr<wxFileConfig>(OpenOptions());
+  TParsedOptions& s_tParsed = ParsedOptions();
+  const TFileStamp tStamp = StampOf(strPath);
+  if (s_tParsed.pConfig && s_tParsed.tStamp == tStamp)
+    return s_tParsed.pConfig;
+  std::shared_ptr<wxFileConfig> pConfig(OpenOptions());
+  if (IsSettled(tStamp))
+    s_tParsed = {tStamp, pConfig};
+  else
+    s_tParsed = TParsedOptions();
+  return pConfig;
+}
+
+// The last repository as read from one parse of the thread, since the bold
+// marks of the trees ask for it at every repaint; the parse it came from
+// is held weakly, so a new parse is never taken for the old one.
+struct TLastRepository
+{
+  std::weak_ptr<wxFileConfig> pFrom;
+  unsigned int nServerID = 0;
+  unsigned int nReposID = 0;
+};
+
+TLastRepository& LastRepository()
+{
+  thread_local TLastRepository s_tLast;
+  return s_tLast;
+}
+
 } // namespace
 
-COptionsConfig::COptionsConfig() : m_pConfig(OpenOptions()) {}
+COptionsConfig::COptionsConfig() : m_pConfig(SharedOptions()) {}
 
 COptionsConfig::~COptionsConfig() {}
 
@@ -136,12 +236,20 @@ void COptionsConfig::SetTraceMask(uint32_t nMask)
 
 void COptionsConfig::GetPspLastRepository(unsigned int& nServerID, unsigned int& nReposID) const
 {
-  nServerID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_SERVER_KEY)));
-  nReposID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_REPOSITORY_KEY)));
+  TLastRepository& tLast = LastRepository();
+  if (tLast.pFrom.lock() != m_pConfig)
+  {
+    tLast.nServerID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_SERVER_KEY)));
+    tLast.nReposID = static_cast<unsigned int>(static_cast<uint32_t>(ReadNumber(LAST_REPOSITORY_KEY)));
+    tLast.pFrom = m_pConfig;
+  }
+  nServerID = tLast.nServerID;
+  nReposID = tLast.nReposID;
 }
 
 void COptionsConfig::SetPspLastRepository(unsigned int nServerID, unsigned int nReposID)
 {
+  LastRepository() = TLastRepository();
   WriteNumber(LAST_SERVER_KEY, static_cast<long>(nServerID));
   WriteNumber(LAST_REPOSITORY_KEY, static_cast<long>(nReposID));
 }
@@ -248,7 +356,9 @@ void COptionsConfig::WriteNumber(const wchar_t* pszKey, long nValue)
 // Reading leaves the directory alone; the first write makes it.
 void COptionsConfig::Save()
 {
-  SaveFile(*m_pConfig);
+  // A value the file did not take must not reach the next object.
+  if (!SaveFile(*m_pConfig) && ParsedOptions().pConfig == m_pConfig)
+    ParsedOptions() = TParsedOptions();
 }
 
 std::unique_ptr<wxFileConfig> COptionsConfig::OpenFile()

@@ -1,6 +1,7 @@
 #pragma once
 // The client options store. Each object reads the options file when it is
-// made, so a fresh object always sees the latest saved values. The file lies
+// made, so a fresh object always sees the latest saved values; the objects
+// of one thread share one parse while the file has not changed since. The file lies
 // in the application data directory; reading never creates it, and a
 // missing directory or file gives the defaults. docs/options.md lists the
 // keys.
@@ -136,7 +137,7 @@ private:
   void WriteNumber(const wchar_t* pszKey, long nValue);
   void Save();
 
-  std::unique_ptr<wxFileConfig> m_pConfig;
+  std::shared_ptr<wxFileConfig> m_pConfig;
 };
 
 } // namespace VRO

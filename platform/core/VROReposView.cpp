@@ -65,5 +65,13 @@ VRW::TObjectInvokeRef<CSubmitState> CReposView::BeginSubmit(VRW::CWorkspacePtr w
   return CRemoteCall::Begin<CSubmitState>(*this, METHOD_BEGIN_SUBMIT, arguments);
 }
 
+unsigned char CReposView::RenameRepository(const VCM::CString& strName)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(strName);
+  VCM::CBuffer reply;
+  return CRemoteCall::Status(*this, METHOD_RENAME_REPOSITORY, arguments, reply);
+}
+
 } // namespace VRO
 } // namespace KOLVEX

@@ -2,8 +2,8 @@
 // Remote object of type 1: one repository as the server shows it to this client. The server creates it and addresses
 // it by its handle; it hands out the repository's streams and its project items (docs/wire-format.md).
 
-#include "VRMMsgTarget.h"
 #include "VCMString.h"
+#include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
 
@@ -43,9 +43,15 @@ public:
   // A new enumeration of the one project item; with bWithChildren the
   // server lists the items below it too. Empty when the server refuses.
   VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForID(uint32_t nItemID, bool bWithChildren);
+  // The server gives the repository the new name; 0 when it
+  // did, non-zero when it refused (a name taken, whatever its case, or no
+  // right to rename). The clients hear the new name with the repository
+  // list.
+  unsigned char RenameRepository(const VCM::CString& strName);
 
   enum : uint16_t
   {
+    METHOD_RENAME_REPOSITORY = 3,
     METHOD_BEGIN_SUBMIT = 11,
     METHOD_BEGIN_QUICK_MERGE = 41,
     METHOD_BEGIN_SLOW_MERGE = 46

@@ -22,6 +22,7 @@
 #include "VWXIssueAdminTypeNode.h"
 #include "VWXMIMEAdminNode.h"
 #include "VWXMIMENode.h"
+#include "VWXNavConnectionNode.h"
 #include "VWXPluginNode.h"
 #include "VWXPluginsNode.h"
 #include "VWXPolicySetNode.h"
@@ -161,6 +162,8 @@ CConnectionNodeFactory::~CConnectionNodeFactory()
   DeleteSlot(m_pIssueAdminNode);
   DeleteSlot(m_pMIMEAdminNode);
   DeleteSlot(m_pConnectingNode);
+  // Its base reads the connection node's proxy while it goes.
+  DeleteSlot(m_pNavConnectionNode);
   // Last: its destructor closes the server's connection, which the nodes
   // above may still have used while they went.
   DeleteSlot(m_pConnectionNode);
@@ -185,6 +188,11 @@ VRM::CConnectionProxy* CConnectionNodeFactory::GetConnection() const
 CConnectingNodePtr CConnectionNodeFactory::GetConnectingNode()
 {
   return CConnectingNodePtr(Singleton(m_pConnectingNode, this));
+}
+
+CNavConnectionNodePtr CConnectionNodeFactory::GetNavConnectionNode()
+{
+  return CNavConnectionNodePtr(Singleton(m_pNavConnectionNode, this));
 }
 
 CUsersNodePtr CConnectionNodeFactory::GetUsersNode()
@@ -434,6 +442,9 @@ void CConnectionNodeFactory::RemoveNode(CNode* pNode)
     return;
   case NODE_TYPE_CONNECTING:
     ForgetSlot(m_pConnectingNode, pNode);
+    break;
+  case NODE_TYPE_NAV_CONNECTION:
+    ForgetSlot(m_pNavConnectionNode, pNode);
     break;
   case NODE_TYPE_GROUPS:
     ForgetSlot(m_pGroupsNode, pNode);

@@ -3,8 +3,7 @@
 // "Connecting..." placeholder, its administration nodes and one repository
 // node factory per repository, each made on first request and kept under
 // the object's server-side identity, so that a later request with a fresh
-// record meets the same node. It owns all of them but the navigation
-// connection node, and it is the way every node below the server reaches
+// record meets the same node. It owns all of them, and it is the way every node below the server reaches
 // the server's connection proxy.
 
 #include "VCMMap.h"
@@ -63,6 +62,9 @@ public:
   CConnectionNodePtr GetConnectionNode(const VRM::CServerInfo& info);
   // The connection node's proxy; null without a connection node.
   virtual VRM::CConnectionProxy* GetConnection() const;
+  // The server in the navigation tree, made on first use; the factory
+  // deletes it just before the connection node.
+  CNavConnectionNodePtr GetNavConnectionNode();
   // As stored, possibly empty.
   CNavConnectionNodePtr GetNavConnectionNodeRaw() const { return CNavConnectionNodePtr(m_pNavConnectionNode); }
   CConnectingNodePtr GetConnectingNode();

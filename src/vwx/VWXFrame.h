@@ -134,6 +134,15 @@ public:
   void CreateProjectsPerspective(CReposNodePtr repos);
   void CreateStreamsPerspective(CReposNodePtr repos);
   const std::vector<std::string>& GetCreatedPerspectives() const { return m_aCreatedPerspectives; }
+  // The server deleted the repository: its perspectives go. Until the
+  // perspectives of a repository come the repository is only recorded.
+  void NtfReposDelete(unsigned int nReposID);
+  const std::vector<unsigned int>& GetDeletedRepositories() const { return m_aDeletedRepositories; }
+  // The repository selection on the parent (the visible frame when null):
+  // OK makes the chosen repository the context; otherwise a frame without
+  // a context gets an empty one. False when the user cancelled. The checks
+  // that spare the user the choice come with the repository context.
+  bool SelectRepository(bool bFlag, wxWindow* pParent);
 
   // Registers a new server through the registration wizard; the root then
   // lists it, and its node connects and is refreshed at idle.
@@ -403,6 +412,7 @@ private:
   bool m_bRefreshingFrame;
   CReposNodePtr m_tReposContext;
   std::vector<std::string> m_aCreatedPerspectives;
+  std::vector<unsigned int> m_aDeletedRepositories;
   bool m_bLogWindowAllowed;
   CDlgConfig m_tSettings;
   COnIdleTimer* m_pIdleTimer;

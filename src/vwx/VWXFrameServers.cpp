@@ -7,6 +7,7 @@
 #include "VWXConnectionNode.h"
 #include "VWXFrameDefs.h"
 #include "VWXRegServerWizard.h"
+#include "VWXReposSelectionDlg.h"
 #include "VWXReposNode.h"
 #include "VWXRootNode.h"
 #include "VWXServerNodeFactory.h"
@@ -55,6 +56,27 @@ void CFrame::SetReposContext(CReposNodePtr repos, bool)
   VCM::CString strTitle;
   strTitle.DoFormatUnicode(L"%s - %s", pRepos->GetTitle().wc_str(), FrameDefs::FRAME_TITLE);
   SetTitle(strTitle);
+}
+
+void CFrame::NtfReposDelete(unsigned int nReposID)
+{
+  m_aDeletedRepositories.push_back(nReposID);
+}
+
+bool CFrame::SelectRepository(bool, wxWindow* pParent)
+{
+  CApplication* pApp = CApplication::GetInstance();
+  if (pParent == nullptr && pApp != nullptr)
+    pParent = pApp->GetVisibleFrame();
+  CReposSelectionDlg tDialog(pParent);
+  if (tDialog.ShowModal() == wxID_OK)
+  {
+    SetReposContext(tDialog.GetSelectedRepos(), false);
+    return true;
+  }
+  if (static_cast<CReposNode*>(m_tReposContext) == nullptr)
+    SetReposContext(CReposNodePtr(), false);
+  return false;
 }
 
 void CFrame::CreateProjectsPerspective(CReposNodePtr repos)

@@ -1,8 +1,14 @@
 #pragma once
-// The root folder of a workspace under its repository node; its files and
-// folders come with the workspace tree. It refers to the workspace's node
-// factory, which it does not own.
+// A folder of a workspace; the one made for the workspace's root is its
+// top-level folder, which the repository node lists and the navigation
+// tree shows. Its own files and folders, its menu and its commands come
+// with the workspace tree; what stands here is what the repository and
+// navigation nodes ask of it. It refers to the workspace's node factory,
+// which owns it.
 
+#include "VCMFilePath.h"
+#include "VCMString.h"
+#include "VROFolder.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNode.h"
@@ -13,13 +19,41 @@ namespace VWX {
 class CMappingFolderNode : public CNode
 {
 public:
-  CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName)
-    : CNode(NODE_TYPE_MAPPING_FOLDER, pFactory, IMG_APPLICATION, IMG_APPLICATION, strName, STYLE_CAN_OPEN),
-      m_pFactory(pFactory)
-  {
-  }
+  // The folder of the record below its parent; folder 0 with no parent and
+  // an empty path is the workspace's root.
+  CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO::TFolder& folder, unsigned int nParentFolderID,
+                     const VCM::CFilePath& path);
+  CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName);
 
   CMappingNodeFactory* GetMappingFactory() const { return m_pFactory; }
+  bool IsTopLevelFolder() const { return m_bTopLevel; }
+  unsigned int GetParentFolderID() const { return m_nParentFolderID; }
+  const VCM::CFilePath& GetPath() const { return m_tPath; }
+
+  // 0 without a workspace; the root shows the workspace's picture, other
+  // folders a folder's, open or closed.
+  EImageId GetTreeImage(bool bExpanded) const override;
+  // Only the root, while its workspace has changed items.
+  bool IsBold() override;
+  // Folders first, then files; within a kind, by name.
+  int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
+
+  // The number of changed items beside the root; 0 until they are counted,
+  // and always 0 for other folders.
+  int GetChangesCount() const;
+  void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
+  // The path of the workspace's stream on the server.
+  VCM::CString GetStreamPath() const { return m_strStreamPath; }
+  void SetStreamPath(const VCM::CString& strPath) { m_strStreamPath = strPath; }
+
+  // The workspace brought up to date on the calling thread. The update
+  // workers come with the workspace tree; until then the call is counted
+  // and answers what it was set to (true at first).
+  bool DoSynchronousUpdate(CPerspectivePtr perspective, bool bRecursive, bool bPreview, unsigned int nChangeID,
+                           bool bForce);
+  int GetSynchronousUpdateCount() const { return m_nSynchronousUpdates; }
+  void SetSynchronousUpdateAnswer(bool bAnswer) { m_bSynchronousUpdateAnswer = bAnswer; }
+
   // Whether the workspace's custom actions were loaded; a reset of the
   // factories' custom actions has them loaded again.
   bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
@@ -27,6 +61,14 @@ public:
 
 private:
   CMappingNodeFactory* m_pFactory;
+  bool m_bTopLevel;
+  VRO::TFolder m_tFolder;
+  unsigned int m_nParentFolderID;
+  VCM::CFilePath m_tPath;
+  int m_nChangesCount;
+  VCM::CString m_strStreamPath;
+  int m_nSynchronousUpdates;
+  bool m_bSynchronousUpdateAnswer;
   bool m_bCustomActionsLoaded = false;
 };
 

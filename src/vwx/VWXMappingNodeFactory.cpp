@@ -31,28 +31,11 @@ CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const
 {
 }
 
-CMappingNodeFactory::~CMappingNodeFactory()
-{
-  delete m_pRootFolder;
-  m_pRootFolder = nullptr;
-}
-
-CMappingFolderNodePtr CMappingNodeFactory::GetMappingNode()
-{
-  if (m_pRootFolder == nullptr)
-  {
-    VCM::CString strName;
-    if (m_tWorkspace.IsOk())
-      strName = m_tWorkspace->GetFriendlyName();
-    m_pRootFolder = new CMappingFolderNode(this, strName);
-    m_tRootNode = CNodePtr(m_pRootFolder);
-  }
-  return CMappingFolderNodePtr(m_pRootFolder);
-}
+CMappingNodeFactory::~CMappingNodeFactory() {}
 
 void CMappingNodeFactory::ResetCustomActions()
 {
-  if (m_pRootFolder != nullptr)
+  if (m_pRootFolder)
     m_pRootFolder->SetCustomActionsLoaded(false);
 }
 
@@ -62,8 +45,11 @@ void CMappingNodeFactory::RemoveNode(CNode* pNode)
     return;
   if (static_cast<CNode*>(m_tRootNode) == pNode)
     m_tRootNode = CNodePtr();
-  if (pNode == m_pRootFolder)
-    m_pRootFolder = nullptr;
+  if (m_pRootFolder.get() == pNode)
+  {
+    m_pRootFolder.reset();
+    return;
+  }
   for (auto it = m_mapFileNodes.begin(); it != m_mapFileNodes.end(); ++it)
   {
     if (it->second.get() == pNode)
@@ -73,6 +59,17 @@ void CMappingNodeFactory::RemoveNode(CNode* pNode)
     }
   }
   delete pNode;
+}
+
+CMappingFolderNodePtr CMappingNodeFactory::GetMappingNode()
+{
+  if (!m_pRootFolder)
+  {
+    m_pRootFolder.reset(new CMappingFolderNode(this, VRO::TFolder(), 0, VCM::CFilePath()));
+    if (!m_tRootNode)
+      m_tRootNode = CNodePtr(m_pRootFolder.get());
+  }
+  return CMappingFolderNodePtr(m_pRootFolder.get());
 }
 
 CConnectionNodeFactory* CMappingNodeFactory::GetConnectionFactory()

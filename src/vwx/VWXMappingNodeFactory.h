@@ -48,9 +48,6 @@ public:
   // Another object of the workspace, or none; the one held before loses
   // its count.
   void SetWorkspace(const VRW::CWorkspacePtr& workspace) { m_tWorkspace = workspace; }
-  // The workspace's root folder, made on first use and named after the
-  // workspace; the factory owns it.
-  CMappingFolderNodePtr GetMappingNode();
   // The root folder loads the workspace's custom actions again.
   void ResetCustomActions();
 
@@ -68,7 +65,10 @@ public:
   // and file nodes come with the workspace tree.
   virtual void Refresh(bool bRecursive);
 
-  // The workspace's root node; not owned.
+  // The workspace's root folder, made on first use and owned; it becomes
+  // the root node unless one was set.
+  CMappingFolderNodePtr GetMappingNode();
+  // The workspace's root node; not owned when set.
   void SetRootNode(CNodePtr node) { m_tRootNode = node; }
   CNodePtr GetRootNode() const { return m_tRootNode; }
 
@@ -76,7 +76,7 @@ private:
   CReposNodeFactory* m_pReposFactory;
   VRW::CWorkspacePtr m_tWorkspace;
   CNodePtr m_tRootNode;
-  CMappingFolderNode* m_pRootFolder = nullptr;
+  std::unique_ptr<CMappingFolderNode> m_pRootFolder;
   std::map<unsigned int, std::unique_ptr<CMappingFileNode>> m_mapFileNodes;
 };
 

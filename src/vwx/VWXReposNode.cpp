@@ -1,7 +1,12 @@
 #include "VWXReposNode.h"
 
 #include "VRMConnectionProxy.h"
+#include "VROCustomActionEnum.h"
+#include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
 #include "VWXArchivedChangesetsAllNode.h"
 #include "VWXComponentsAdminNode.h"
 #include "VWXConnectionNodeFactory.h"
@@ -37,17 +42,43 @@ bool ServerAtLeast(CReposNodeFactory* pFactory, int nMajor, int nMinor)
   return pConnection != nullptr && pConnection->IsServerVersionAtLeast(nMajor, nMinor, true);
 }
 
+// Cleared on every way out of the refresh.
+class CRefreshingScope
+{
+public:
+  explicit CRefreshingScope(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
+  ~CRefreshingScope() { m_bFlag = false; }
+  CRefreshingScope(const CRefreshingScope&) = delete;
+  CRefreshingScope& operator=(const CRefreshingScope&) = delete;
+
+private:
+  bool& m_bFlag;
+};
+
 } // namespace
 
 CReposNode::CReposNode(CReposNodeFactory* pFactory)
   : CNode(NODE_TYPE_REPOSITORY, pFactory, IMAGE, IMAGE, NameOf(ViewOf(pFactory)), STYLE_CAN_OPEN),
-    m_pFactory(pFactory), m_bReposDeleted(false), m_bRefreshing(false)
+    m_bReposDeleted(false), m_bCustomActionsLoaded(false), m_bRefreshing(false), m_pFactory(pFactory)
 {
 }
 
 VRO::CReposViewProxy* CReposNode::GetView() const
 {
   return ViewOf(GetFactory());
+}
+
+VRM::CConnectionProxy* CReposNode::GetServerConnection() const
+{
+  CReposNodeFactory* pFactory = GetFactory();
+  CConnectionNodeFactory* pServer = pFactory != nullptr ? pFactory->GetConnectionFactory() : nullptr;
+  return pServer != nullptr ? pServer->GetConnection() : nullptr;
+}
+
+VRM::IConnectionProxyBase* CReposNode::GetReposConnection() const
+{
+  VRO::CReposViewProxy* pView = GetView();
+  return pView != nullptr ? pView->GetProxy() : nullptr;
 }
 
 VCM::CString CReposNode::GetTreeTxt() const
@@ -63,18 +94,35 @@ VCM::CString CReposNode::GetTitle() const
   return VCM::CString(wxString::Format(L"Repository '%s'", static_cast<const wxString&>(pView->GetReposName())));
 }
 
+bool CReposNode::IsBold()
+{
+  unsigned int nServerID = 0;
+  unsigned int nReposID = 0;
+  VRO::COptionsConfig().GetPspLastRepository(nServerID, nReposID);
+  VRM::CConnectionProxy* pConnection = GetServerConnection();
+  const VRO::CReposViewProxy* pView = GetView();
+  if (pConnection == nullptr || pView == nullptr)
+    return false;
+  return pConnection->GetServerInfo().GetConnectionID() == nServerID && pView->GetReposID() == nReposID;
+}
+
 void CReposNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 {
   if (m_bRefreshing)
     return;
+  CRefreshingScope tScope(m_bRefreshing);
   CReposNodeFactory* pFactory = GetFactory();
   const VRO::CReposViewProxy* pView = GetView();
   if (pView == nullptr)
     return;
-  m_bRefreshing = true;
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_GUI)
+    AppendWorkspaces(pFactory, aChildren);
   AppendChildren(pFactory, pView->GetReposFlags(), aChildren);
-  m_bRefreshing = false;
 }
+
+// The root folder of each of the repository's workspaces on this machine.
+void CReposNode::AppendWorkspaces(CReposNodeFactory*, VCM::CArray<CNodePtr>&) const {}
 
 // The feature word is read once by the caller, so one refresh lists one
 // consistent set of branches.
@@ -96,6 +144,40 @@ void CReposNode::AppendChildren(CReposNodeFactory* pFactory, uint32_t nFeatures,
     aChildren.Add(static_cast<CNodePtr>(pFactory->GetMergePathsNode()));
   if (ServerAtLeast(pFactory, 2014, 1))
     aChildren.Add(static_cast<CNodePtr>(pFactory->GetComponentsAdminNode()));
+}
+
+// ---- Custom actions --------------------------------------------------------------------------
+
+void CReposNode::GetCustomActions()
+{
+  VRM::CConnectionProxy* pConnection = GetServerConnection();
+  if (pConnection == nullptr || !pConnection->IsConnected())
+  {
+    m_bCustomActionsLoaded = false;
+    return;
+  }
+  if (m_bCustomActionsLoaded)
+    return;
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = pConnection->GetConnectionOnline();
+  const VRO::CReposViewProxy* pView = GetView();
+  if (!connection.IsOk() || pView == nullptr)
+    return;
+  VRO::CCustomActionEnum* pActions = connection->GetCustomActionEnum(pView->GetReposID(), 0, true);
+  if (pActions == nullptr)
+    return;
+  m_aCustomActions.RemoveAll(true);
+  m_aCustomActionIDs.RemoveAll(true);
+  unsigned int nNextID = 20001;
+  VRO::TCustomAction action;
+  unsigned int nPosition = 0;
+  for (bool b = pActions->GetFirst(action, nPosition); b; b = pActions->GetNext(action, nPosition))
+  {
+    if ((action.nAvailability & 0x2) == 0)
+      continue;
+    m_aCustomActions.Add(action);
+    m_aCustomActionIDs.Add(nNextID++);
+  }
+  m_bCustomActionsLoaded = true;
 }
 
 } // namespace VWX

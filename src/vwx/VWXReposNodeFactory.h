@@ -97,6 +97,8 @@ public:
   CMergesNodePtr GetMergesNode();
   CMergeIssuesNodePtr GetMergeIssuesNode();
   CArchivedChangesetsAllNodePtr GetArchivedChangesetsAllNode();
+  // The repository in the navigation tree.
+  CNavReposNodePtr GetNavReposNode();
 
   // --- keyed nodes: made on first use of the key, brought up to date on
   // later ones ---
@@ -291,9 +293,9 @@ private:
   CMergeIssuesNode* m_pMergeIssuesNode;
   CReposScriptsNode* m_pReposScriptsNode;
   CMyShelvesetsNode* m_pMyShelvesetsNode;
-  // The navigation nodes of the repository, held as nodes until their
-  // getters come with the navigation tree.
-  CNode* m_pNavReposNode;
+  CNavReposNode* m_pNavReposNode;
+  // The navigation tree's workspaces of the repository, held as a node
+  // until its getter comes.
   CNode* m_pNavWorkspacesNode;
   CMergesNode* m_pMergesNode;
   CStreamTypeReleasesNode* m_pStreamTypeReleasesNode;

@@ -63,6 +63,7 @@ T* CReposNodeFactory::GetSingle(T*& pSlot)
 // --- single nodes -------------------------------------------------------------------------------
 
 CReposNodePtr CReposNodeFactory::GetReposNode() { return CReposNodePtr(GetSingle(m_pReposNode)); }
+CNavReposNodePtr CReposNodeFactory::GetNavReposNode() { return CNavReposNodePtr(GetSingle(m_pNavReposNode)); }
 CStreamsNodePtr CReposNodeFactory::GetStreamsNode() { return CStreamsNodePtr(GetSingle(m_pStreamsNode)); }
 CProjectsNodePtr CReposNodeFactory::GetProjectsNode() { return CProjectsNodePtr(GetSingle(m_pProjectsNode)); }
 CMyTasksNodePtr CReposNodeFactory::GetMyTasksNode() { return CMyTasksNodePtr(GetSingle(m_pMyTasksNode)); }

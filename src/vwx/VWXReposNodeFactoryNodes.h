@@ -40,6 +40,7 @@
 #include "VWXMyTasksNode.h"
 #include "VWXMyWorkNode.h"
 #include "VWXMyWorkspacesNode.h"
+#include "VWXNavReposNode.h"
 #include "VWXNodeCaches.h"
 #include "VWXProjectBacklogNode.h"
 #include "VWXProjectNode.h"

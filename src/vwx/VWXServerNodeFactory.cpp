@@ -11,6 +11,7 @@
 #include "VWXGettingStartedWSNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyReviewsRootNode.h"
+#include "VWXNavRootNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXRootNode.h"
 
@@ -90,6 +91,11 @@ CGettingStartedProjectNodePtr CServerNodeFactory::GetGettingStartedProjectNode()
 CCreateProjectStreamViewNodePtr CServerNodeFactory::GetCreateProjectStreamViewNode()
 {
   return CCreateProjectStreamViewNodePtr(Singleton(m_pCreateProjectStreamViewNode, this));
+}
+
+CNavRootNodePtr CServerNodeFactory::GetNavRootNode()
+{
+  return CNavRootNodePtr(Singleton(m_pNavRootNode, this));
 }
 
 bool CServerNodeFactory::HasRootNode() const

@@ -46,6 +46,8 @@ public:
   CGettingStartedMergeNodePtr GetGettingStartedMergeNode();
   CGettingStartedProjectNodePtr GetGettingStartedProjectNode();
   CCreateProjectStreamViewNodePtr GetCreateProjectStreamViewNode();
+  // The top of the navigation tree the repository selection shows.
+  CNavRootNodePtr GetNavRootNode();
   // Whether the node exists and has listed its children once.
   bool HasRootNode() const;
   bool HasMyReviewsRootNode() const;
@@ -66,9 +68,7 @@ private:
   VCM::CMap<unsigned int, CConnectionNode*> m_mapConnectionNodes;
   CRootNode* m_pRootNode;
   CMyReviewsRootNode* m_pMyReviewsRootNode;
-  // Made by the navigation tree, which comes with the repository
-  // selection.
-  CNode* m_pNavRootNode;
+  CNavRootNode* m_pNavRootNode;
   CGettingStartedWSNode* m_pGSWSNode;
   CGettingStartedMergeNode* m_pGSMergeNode;
   CGettingStartedStreamNode* m_pGSStreamNode;

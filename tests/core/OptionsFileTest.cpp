@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <wx/debug.h>
+#include <wx/fileconf.h>
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,4 +132,41 @@ TEST_F(OptionsFile, AssertionsOfOtherThreadsStillReachTheHandler)
   ASSERT_EQ(g_aAsserts.size(), 1u);
   wxFAIL_MSG("while parsing");
   EXPECT_EQ(g_aAsserts.size(), 1u);
+}
+
+// The objects of a thread share one parse; any change of the file reaches
+// the next object, however soon after the parse it comes.
+TEST_F(OptionsFile, EveryChangeOfTheFileReachesTheNextObject)
+{
+  VRO::COptionsConfig tOld;
+  tOld.SetPspLastRepository(3, 4);
+  unsigned int nServer = 0, nRepos = 0;
+  VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos);
+  EXPECT_EQ(nServer, 3u);
+  EXPECT_EQ(nRepos, 4u);
+
+  // Rewritten in place, the same size, at once: the same inode, perhaps the
+  // same file time.
+  Write("[Perspectives]\nLastServer=5\nLastRepository=6\n");
+  VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos);
+  Write("[Perspectives]\nLastServer=7\nLastRepository=8\n");
+  VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos);
+  EXPECT_EQ(nServer, 7u);
+  EXPECT_EQ(nRepos, 8u);
+
+  // Settled, and then changed by another store of the file.
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos);
+  {
+    std::unique_ptr<wxFileConfig> pOther = VRO::COptionsConfig::OpenFile();
+    pOther->Write(L"/Perspectives/LastServer", 9L);
+    ASSERT_TRUE(VRO::COptionsConfig::SaveFile(*pOther));
+  }
+  VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos);
+  EXPECT_EQ(nServer, 9u);
+  EXPECT_EQ(nRepos, 8u);
+
+  // Another thread parses on its own.
+  std::thread([&] { VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos); }).join();
+  EXPECT_EQ(nServer, 9u);
 }

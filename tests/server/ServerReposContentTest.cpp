@@ -20,10 +20,10 @@ TEST(ServerReposViewOptions, RepositoriesAndProjectItemsFromTheCommandLine) {
   const COptions options = COptions::Parse({"--data", "d", "--repository", "demo:0x2", "--repository", "a:b:7",
                                             "--project-item", "demo:4:r1", "--project-item", "demo:5:f:x:y"});
   ASSERT_EQ(options.repositories.size(), 2u);
-  EXPECT_EQ(options.repositories[0].name, "demo");
-  EXPECT_EQ(options.repositories[0].flags, 2u);
-  EXPECT_EQ(options.repositories[1].name, "a:b") << "the flags follow the last colon";
-  EXPECT_EQ(options.repositories[1].flags, 7u);
+  EXPECT_EQ(options.repositories[0].first, "demo");
+  EXPECT_EQ(options.repositories[0].second, 2u);
+  EXPECT_EQ(options.repositories[1].first, "a:b") << "the flags follow the last colon";
+  EXPECT_EQ(options.repositories[1].second, 7u);
   ASSERT_EQ(options.projectItems.size(), 2u);
   EXPECT_EQ(options.projectItems[0].kind, 4u);
   EXPECT_EQ(options.projectItems[0].name, "r1");
@@ -46,16 +46,17 @@ TEST(ServerReposViewOptions, ARepositoryIsAddedOnceAndItsFlagsSetAfterwards) {
   CTempDir dir;
   CStore store(dir.Path());
   store.SeedDemo();
-  store.SetRepository("demo", 0x80000);
-  store.SetRepository("extra", 0);
-  store.SetRepository("extra", 0x20);
+  const std::vector<std::string> demoStreams = store.StreamNames("demo");
+  CRepositoryTable(store.Handle()).Ensure("demo", 0x80000);
+  CRepositoryTable(store.Handle()).Ensure("extra", 0);
+  CRepositoryTable(store.Handle()).Ensure("extra", 0x20);
   EXPECT_EQ(store.RepositoryCount(), 2);
   const std::vector<CRepositoryTable::TRepository> all = CRepositoryTable(store.Handle()).All();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].flags, 0x80000u);
   EXPECT_EQ(all[1].name, "extra");
   EXPECT_EQ(all[1].flags, 0x20u);
-  EXPECT_EQ(store.StreamNames("demo"), (std::vector<std::string>{"demo", "demo_dev"})) << "its streams stay";
+  EXPECT_EQ(store.StreamNames("demo"), demoStreams) << "its streams stay";
   EXPECT_EQ(store.StreamNames("extra"), std::vector<std::string>{"extra"});
   EXPECT_TRUE(store.AddProjectItem("extra", 1, "v1", ""));
   EXPECT_FALSE(store.AddProjectItem("none", 1, "v1", ""));

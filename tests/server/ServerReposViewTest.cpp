@@ -70,7 +70,8 @@ TEST_F(ServerReposView, HandsOutTheRepositorysStreamsWithParentsAndPaths) {
   const std::uint16_t streams = HandOut(*client, demo, 1, 10);
   ASSERT_NE(streams, 0);
   const std::vector<WIRE::TStreamRecord> expected = {{1, 0, "demo", "", "demo"},
-                                                     {2, 1, "demo_dev", "", "demo/demo_dev"}};
+                                                     {2, 1, "demo_dev", "", "demo/demo_dev"},
+                                                     {3, 1, "demo_test", "", "demo/demo_test"}};
   EXPECT_EQ(Fetch<WIRE::TStreamRecord>(*client, streams), expected);
   EXPECT_NE(HandOut(*client, demo, 1, 10), streams) << "a new enumeration per call";
 
@@ -78,7 +79,7 @@ TEST_F(ServerReposView, HandsOutTheRepositorysStreamsWithParentsAndPaths) {
   ASSERT_NE(other, 0);
   const std::uint16_t otherStreams = HandOut(*client, other, 1, 10);
   EXPECT_EQ(Fetch<WIRE::TStreamRecord>(*client, otherStreams),
-            (std::vector<WIRE::TStreamRecord>{{3, 0, "other", "", "other"}}))
+            (std::vector<WIRE::TStreamRecord>{{4, 0, "other", "", "other"}}))
       << "the added repository's root stream of its name";
   EXPECT_EQ(Status(client->Call(demo, 9)), 2) << "a call the view does not know";
 }

@@ -594,7 +594,7 @@ TEST_F(ReposNodeFactoryWorkspaces, ASecondViewObjectRefetchesEveryWorkspace)
   {
     CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(Raw(tRepos.GetMappingNode(workspace)));
     ASSERT_NE(pRoot, nullptr);
-    EXPECT_EQ(pRoot->GetName(), workspace.GetObject()->GetFriendlyName());
+    EXPECT_EQ(pRoot->GetMappingFactory()->GetWorkspace().GetObject(), workspace.GetObject());
     EXPECT_EQ(Raw(tRepos.GetMappingNode(workspace)), pRoot) << "one root per workspace";
     mapOld[workspace.GetObject()->GetWorkspaceID()] = workspace.GetObject();
   }

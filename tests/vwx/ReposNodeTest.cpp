@@ -7,11 +7,15 @@
 #include "VRWObjectInvokeRef.h"
 #include "VROReposViewProxy.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VRWWorkspacePtr.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +112,122 @@ TEST(ReposNode, ListsTheBranchesItsFeaturesAndServerAllow)
     EXPECT_EQ(ChildNames(pNode), row.aNames) << "server " << row.nYear << ", flags 0x" << std::hex << row.nFlags;
     EXPECT_EQ(ChildNames(pNode), row.aNames) << "a second refresh lists the same nodes";
   }
+}
+
+} // namespace
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+
+// A server of 2016 that is connected or not as the test says.
+class CSwitchedProxy : public VRM::CConnectionProxy
+{
+public:
+  CSwitchedProxy() : VRM::CConnectionProxy(VRM::CServerInfo(), false) {}
+  bool IsConnected() override { return bConnected; }
+  bool IsServerVersionAtLeast(int, int, bool) override { return true; }
+  bool bConnected = false;
+};
+
+class CSwitchedServer : public CConnectionNodeFactory
+{
+public:
+  CSwitchedServer() : CConnectionNodeFactory(nullptr), m_tProxy(new CSwitchedProxy) {}
+  VRM::CConnectionProxy* GetConnection() const override { return m_tProxy.GetObject(); }
+  CSwitchedProxy& Proxy() const { return *m_tProxy.GetObject(); }
+
+private:
+  VRW::TObjectInvokeRef<CSwitchedProxy> m_tProxy;
+};
+
+VRO::CReposViewProxy* ViewOn(CSwitchedServer& tServer, uint32_t nFlags)
+{
+  VDB::TUserReposRecord tRecord;
+  tRecord.ReposID = 1;
+  tRecord.ReposName = L"demo";
+  tRecord.ReposFlags = nFlags;
+  return new VRO::CReposViewProxy(&tServer.Proxy(), tRecord);
+}
+
+// Connected or offline, with and without the right to administer
+// repositories; the custom-action item follows the server connection even
+// when the repository offers no custom actions.
+TEST(ReposNode, CommandStatesFollowTheConnectionAndTheRepositoriesRight)
+{
+  struct TRow
+  {
+    bool bConnected;
+    unsigned int nAccess;
+    std::vector<unsigned int> aEnabled;
+  };
+  const std::vector<unsigned int> aAsked = {20102, 20123, 20142, 20154, 20164, 20165, 20166, 20212, 20001, 20099, 20100};
+  const TRow aRows[] = {
+    {false, 0, {20001, 20099}},
+    {false, 0x8, {20001, 20099}},
+    {true, 0, {20102, 20123, 20154, 20164, 20212, 20001, 20099}},
+    {true, 0x8, {20102, 20123, 20142, 20154, 20164, 20165, 20166, 20212, 20001, 20099}},
+  };
+  for (const TRow& row : aRows)
+  {
+    CSwitchedServer tServer;
+    tServer.Proxy().bConnected = row.bConnected;
+    tServer.Proxy().GetServerInfo().SetConnectionAccess(row.nAccess);
+    CReposNodeFactory tRepos(&tServer, ViewOn(tServer, 0));
+    CReposNode* pNode = static_cast<CReposNode*>(tRepos.GetReposNode());
+    std::vector<unsigned int> aEnabled;
+    for (unsigned int nID : aAsked)
+      if (pNode->OnTreeUpdateUI(nID))
+        aEnabled.push_back(nID);
+    EXPECT_EQ(aEnabled, row.aEnabled) << "connected " << row.bConnected << ", access " << row.nAccess;
+  }
+}
+
+// The workspace roots among the children, as last listed.
+class CWorkspacesReposNode : public CReposNode
+{
+public:
+  CWorkspacesReposNode(CReposNodeFactory* pFactory, const std::vector<CNode*>& aRoots)
+    : CReposNode(pFactory), m_aRoots(aRoots)
+  {
+  }
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override
+  {
+    for (CNode* pRoot : m_aRoots)
+      aChildren.Add(CNodePtr(pRoot));
+    CReposNode::DoRefresh(aChildren);
+  }
+
+private:
+  std::vector<CNode*> m_aRoots;
+};
+
+TEST(ReposNode, UpdateAllWorkspacesStopsAtTheFirstThatFails)
+{
+  CSwitchedServer tServer;
+  CReposNodeFactory tRepos(&tServer, ViewOn(tServer, 0));
+  std::vector<std::unique_ptr<CMappingNodeFactory>> aWorkspaces;
+  std::vector<CMappingFolderNode*> aRoots;
+  for (int i = 0; i < 3; ++i)
+  {
+    aWorkspaces.emplace_back(new CMappingNodeFactory(&tRepos, VRW::CWorkspacePtr()));
+    aRoots.push_back(static_cast<CMappingFolderNode*>(aWorkspaces.back()->GetMappingNode()));
+    ASSERT_TRUE(aRoots.back()->IsTopLevelFolder());
+  }
+  aRoots[1]->SetSynchronousUpdateAnswer(false);
+  CWorkspacesReposNode tNode(&tRepos, {aRoots[0], aRoots[1], aRoots[2]});
+
+  EXPECT_TRUE(tNode.OnTreeCmd(20102, CPerspectivePtr()));
+  EXPECT_EQ(aRoots[0]->GetSynchronousUpdateCount(), 0) << "no child listed yet: nothing updated";
+
+  tNode.Refresh(0, true, false);
+  EXPECT_TRUE(tNode.OnTreeCmd(20102, CPerspectivePtr()));
+  EXPECT_EQ(aRoots[0]->GetSynchronousUpdateCount(), 1);
+  EXPECT_EQ(aRoots[1]->GetSynchronousUpdateCount(), 1);
+  EXPECT_EQ(aRoots[2]->GetSynchronousUpdateCount(), 0) << "the second answered false";
+  tNode.Empty();
 }
 
 } // namespace

@@ -46,8 +46,9 @@ std::string COptions::Usage() {
          "         [--platform N] [--detail-text TEXT] [--detail-number1 N] [--detail-number2 N]\n"
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
-         "         [--cut-details N] [--seed-demo] [--add-user NAME [--user-flags LIST]]...\n"
-         "         [--repository NAME:FLAGS]... [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION]]...\n"
+         "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]...\n"
+         "         [--add-user NAME [--user-flags LIST]]...\n"
+         "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -106,6 +107,13 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     keepAliveMs = static_cast<unsigned>(Number(name, value, 86400000));
   } else if (name == "--keepalive-start") {
     keepAliveStart = static_cast<std::uint32_t>(Number(name, value, 0xFFFFFFFFu));
+  } else if (name == "--repository") {
+    const std::size_t colon = value.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+      throw EStartupError("--repository needs NAME:FLAGS");
+    }
+    repositories.emplace_back(value.substr(0, colon),
+                              static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 0xFFFFFFFFu)));
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value) &&
@@ -116,14 +124,7 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
 
 // The store's content the tests set up besides the demo.
 bool COptions::ApplyContent(const std::string& name, const std::string& value) {
-  if (name == "--repository") {
-    const std::size_t colon = value.rfind(':');
-    if (colon == std::string::npos || colon == 0) {
-      throw EStartupError("--repository needs NAME:FLAGS, not '" + value + "'");
-    }
-    repositories.push_back(
-        {value.substr(0, colon), static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 0xFFFFFFFFu))});
-  } else if (name == "--project-item") {
+  if (name == "--project-item") {
     const std::size_t first = value.find(':');
     const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
     if (first == std::string::npos || first == 0 || second == std::string::npos || second + 1 >= value.size()) {

@@ -34,13 +34,8 @@ public:
   std::optional<std::pair<std::uint16_t, unsigned>> killAfterStatement;
   // In command-line order; each takes the next line of standard input.
   std::vector<TUserToAdd> usersToAdd;
-  // --repository NAME:FLAGS, in command-line order: a repository added
-  // with a root stream of its name, or an existing one's flags set.
-  struct TRepositoryFlags {
-    std::string name;
-    std::uint32_t flags = 0;
-  };
-  std::vector<TRepositoryFlags> repositories;
+  // --repository NAME:FLAGS, in command-line order, after the demo seed.
+  std::vector<std::pair<std::string, std::uint32_t>> repositories;
   // --project-item REPOSITORY:KIND:NAME[:DESCRIPTION], in command-line order.
   struct TProjectItem {
     std::string repository;

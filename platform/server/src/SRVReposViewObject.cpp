@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "SRVAdminChange.h"
 #include "SRVHub.h"
 #include "SRVMergeBegin.h"
 #include "SRVReply.h"
+#include "SRVRepositoryTable.h"
+#include "SRVRights.h"
 #include "SRVStatus.h"
+#include "SRVStoreError.h"
 #include "SRVStreamDataTable.h"
 #include "SRVStreamTable.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -13,14 +17,41 @@
 namespace KOLVEX::SRV {
 
 void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
-  const std::string what = "repository view of " + std::to_string(m_repositoryId) + ": ";
-  if (message.GetCode() == kGetStreamEnum && message.GetCallerId() != 0) {
-    io.Note(what + "streams");
-    HandOut(io, message, kStreamEnumType,
-            std::make_unique<CStreamTable>(m_context.hub->Store().Handle(), m_repositoryId));
+  if (message.GetCode() == kRename) {
+    const std::uint8_t status = Rename(io, message);
+    io.Note("repository view of " + std::to_string(m_repositoryId) + ": rename: status " + std::to_string(status));
+    if (message.GetCallerId() != 0) {
+      io.Send(ReplyTo(message, status));
+    }
     return;
   }
-  if (message.GetCode() == kGetStreamDataEnumForId && message.GetCallerId() != 0) {
+  if (message.GetCallerId() != 0 && OnEnumCall(io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CMergeBegin::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +
+          " is not handled");
+  if (message.GetCallerId() != 0) {
+    io.Send(ReplyTo(message, TStatus::kNotSupported));
+  }
+}
+
+// Methods 1 and 2: a new enumeration over the repository's streams or one
+// of its project items.
+bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
+  if (m_context.hub == nullptr || !m_context.announceEnum) {
+    return false;
+  }
+  sqlite3* db = m_context.hub->Store().Handle();
+  const std::string what = "repository view of " + std::to_string(m_repositoryId) + ": ";
+  if (message.GetCode() == kGetStreamEnum) {
+    io.Note(what + "streams");
+    HandOut(io, message, kStreamEnumType, std::make_unique<CStreamTable>(db, m_repositoryId));
+    return true;
+  }
+  if (message.GetCode() == kGetStreamDataEnumForId) {
     std::uint32_t id = 0;
     try {
       WIRE::CReader& in = message.Reader();
@@ -29,20 +60,13 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     } catch (const WIRE::EDecodeError& e) {
       io.Note(what + "project item: " + e.what());
       io.Send(ReplyTo(message, TStatus::kFailed));
-      return;
+      return true;
     }
     io.Note(what + "project item " + std::to_string(id));
-    HandOut(io, message, kStreamDataEnumType,
-            std::make_unique<CStreamDataTable>(m_context.hub->Store().Handle(), m_repositoryId, id));
-    return;
+    HandOut(io, message, kStreamDataEnumType, std::make_unique<CStreamDataTable>(db, m_repositoryId, id));
+    return true;
   }
-  if (message.GetCallerId() != 0 && CMergeBegin::OnCall(m_context, m_repositoryId, io, message)) {
-    return;
-  }
-  io.Note(what + "code " + std::to_string(message.GetCode()) + " is not handled");
-  if (message.GetCallerId() != 0) {
-    io.Send(ReplyTo(message, TStatus::kNotSupported));
-  }
+  return false;
 }
 
 void CReposViewObject::HandOut(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type,
@@ -53,6 +77,33 @@ void CReposViewObject::HandOut(ISessionIo& io, WIRE::CMessage& call, std::uint8_
     reply.Writer().PutU16(*handle);
   }
   io.Send(reply);
+}
+
+std::uint8_t CReposViewObject::Rename(ISessionIo& io, WIRE::CMessage& message) {
+  if ((m_context.rights & CRights::kRepositories) == 0 || m_context.hub == nullptr) {
+    return TStatus::kDenied;
+  }
+  try {
+    WIRE::CReader& in = message.Reader();
+    const std::string name = in.GetString();
+    CRepositoryTable table(m_context.hub->Store().Handle());
+    if (!in.AtEnd() || name.empty() || table.ListSizeWith(name) > WIRE::CFrame::kMaxLengthField) {
+      return TStatus::kFailed;
+    }
+    CAdminChange change(*m_context.hub);
+    if (!table.Rename(m_repositoryId, name)) {
+      io.Note("repository name '" + name + "' is taken");
+      return TStatus::kFailed;
+    }
+    change.Then([this] { m_context.hub->BroadcastRepositories(); });
+    change.Commit();
+    return TStatus::kOk;
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note(std::string("rename: the payload does not decode: ") + e.what());
+  } catch (const EStoreError& e) {
+    io.Note(std::string("rename: ") + e.what());
+  }
+  return TStatus::kFailed;
 }
 
 }  // namespace KOLVEX::SRV

@@ -14,13 +14,14 @@ namespace KOLVEX::SRV {
 // type 10) and one project item by id (method 2, u32 id and a bool: a
 // stream data enumeration, type 49); the reply is the status and the new
 // object's handle, announced before it. It begins merges and submits
-// (CMergeBegin); other calls get status 2. It goes when the client
-// releases it.
+// (CMergeBegin) and renames the repository (3); other calls get status
+// 2. It goes when the client releases it.
 class CReposViewObject : public IServerObject {
 public:
   static constexpr std::uint8_t kType = 1;
   static constexpr std::uint16_t kGetStreamEnum = 1;
   static constexpr std::uint16_t kGetStreamDataEnumForId = 2;
+  static constexpr std::uint16_t kRename = 3;
   static constexpr std::uint8_t kStreamEnumType = 10;
   static constexpr std::uint8_t kStreamDataEnumType = 49;
 
@@ -31,7 +32,11 @@ public:
   void OnMessage(ISessionIo& io, WIRE::CMessage& message) override;
 
 private:
+  bool OnEnumCall(ISessionIo& io, WIRE::CMessage& message);
   void HandOut(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type, std::unique_ptr<IRecordSource> source);
+  // The repositories right renames; a name another repository bears,
+  // whatever its case, or an empty one fails. Every client hears 11 again.
+  std::uint8_t Rename(ISessionIo& io, WIRE::CMessage& message);
 
   std::uint32_t m_repositoryId;
   TObjectContext m_context;

@@ -115,4 +115,22 @@ void CRepositoryTable::Delete(std::uint32_t id) {
   transaction.Commit();
 }
 
+void CRepositoryTable::Ensure(const std::string& name, std::uint32_t flags) {
+  TNewRepository repository;
+  repository.name = name;
+  Create(repository);
+  CStatement(m_db, "UPDATE repository SET flags = ?1 WHERE name = ?2").Bind(1, flags).Bind(2, name).Run();
+}
+
+bool CRepositoryTable::Rename(std::uint32_t id, const std::string& name) {
+  CStatement taken(m_db, "SELECT COUNT(*) FROM repository WHERE lower(name) = lower(?1) AND id != ?2");
+  taken.Bind(1, name).Bind(2, id);
+  if (taken.Step() && taken.Int(0) != 0) {
+    return false;
+  }
+  CStatement rename(m_db, "UPDATE repository SET name = ?1 WHERE id = ?2");
+  rename.Bind(1, name).Bind(2, id).Run();
+  return rename.Changes() == 1;
+}
+
 }  // namespace KOLVEX::SRV

@@ -39,6 +39,11 @@ public:
   // The new id; nothing when the name is taken.
   std::optional<std::uint32_t> Create(const TNewRepository& repository);
   void Delete(std::uint32_t id);
+  // False when another repository bears the name, whatever its case.
+  bool Rename(std::uint32_t id, const std::string& name);
+  // The repository of the name with these flags: an existing one keeps
+  // everything else, a new one gets its root stream (--repository).
+  void Ensure(const std::string& name, std::uint32_t flags);
   // Whether the user may open the repository: when its first access list
   // is empty, or an entry for everyone (0), the user or a group holding
   // the user grants any permission.

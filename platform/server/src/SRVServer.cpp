@@ -13,6 +13,7 @@
 #include "SRVDetailsMessage.h"
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
+#include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
 
@@ -57,8 +58,8 @@ CServer::CServer(const COptions& options)
   if (m_options.seedDemo) {
     m_store.SeedDemo();
   }
-  for (const COptions::TRepositoryFlags& repository : m_options.repositories) {
-    m_store.SetRepository(repository.name, repository.flags);
+  for (const auto& [name, flags] : m_options.repositories) {
+    CRepositoryTable(m_store.Handle()).Ensure(name, flags);
   }
   for (const COptions::TProjectItem& item : m_options.projectItems) {
     if (!m_store.AddProjectItem(item.repository, item.kind, item.name, item.description)) {

@@ -190,21 +190,6 @@ bool CStore::SeedDemo() {
   return true;
 }
 
-void CStore::SetRepository(const std::string& name, std::uint32_t flags) {
-  CStoreTransaction transaction(m_db);
-  CStatement update(m_db, "UPDATE repository SET flags = ?2 WHERE name = ?1");
-  update.Bind(1, name).Bind(2, static_cast<long long>(flags)).Run();
-  if (update.Changes() == 0) {
-    CStatement(m_db, "INSERT INTO repository (name, flags) VALUES (?1, ?2)")
-        .Bind(1, name)
-        .Bind(2, static_cast<long long>(flags))
-        .Run();
-    const long long repository = CStatement::LastInsertId(m_db);
-    CStatement(m_db, "INSERT INTO stream (name, repository_id) VALUES (?1, ?2)").Bind(1, name).Bind(2, repository).Run();
-  }
-  transaction.Commit();
-}
-
 bool CStore::AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,
                             const std::string& description) {
   CStatement insert(m_db,

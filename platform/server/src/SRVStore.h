@@ -40,9 +40,6 @@ public:
   // holds no repository yet; a store with repositories is left as it is.
   // True when it seeded.
   bool SeedDemo();
-  // Sets the repository's flags, adding it with a root stream of its name
-  // when there is none of that name.
-  void SetRepository(const std::string& name, std::uint32_t flags);
   // Adds a project item to the repository of that name; false when there
   // is none.
   bool AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,

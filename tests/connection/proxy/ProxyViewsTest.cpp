@@ -246,6 +246,35 @@ TEST_F(ProxyViewsTest, DatabaseErrorsAreShownAndWhatWasCachedStays)
   EXPECT_FALSE(proxy->AreReposViewsInitialised());
 }
 
+// Request 3 of the view: the new name reaches every client with the
+// repository list; a name taken whatever its case, and a user without the
+// repositories right, are refused. --repository adds a repository.
+TEST_F(ProxyViewsTest, TheServerRenamesARepositoryOnlyToAFreeNameAndForAnAdministrator)
+{
+  auto pServer = StartServer("server", {"--seed-demo", "--repository", "extra:0x20"});
+  TProxyRef proxy = MakeProxy(Registration(pServer->Port()), false);
+  ASSERT_TRUE(proxy->Connect());
+  ASSERT_TRUE(PollUntil([&] { return Names(proxy) == TNames{L"demo", L"extra"}; })) << Names(proxy).size();
+  EXPECT_EQ(ByName(proxy, L"extra")->GetReposFlags(), 0x20u);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = ByName(proxy, L"demo")->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  EXPECT_NE(view->RenameRepository(L"EXTRA"), 0) << "taken, whatever its case";
+  EXPECT_NE(view->RenameRepository(L""), 0);
+  EXPECT_EQ(view->RenameRepository(L"renamed"), 0);
+  EXPECT_TRUE(PollUntil([&] { return ByName(proxy, L"renamed") != nullptr && ByName(proxy, L"demo") == nullptr; }))
+    << ::testing::PrintToString(Names(proxy));
+  proxy->GoOffline();
+
+  auto pNobody = StartServer("nobody", {"--seed-demo", "--user-rights", "none"});
+  TProxyRef other = MakeProxy(Registration(pNobody->Port()), false);
+  ASSERT_TRUE(other->Connect());
+  ASSERT_TRUE(PollUntil([&] { return ByName(other, L"demo") != nullptr; }));
+  VRW::TObjectInvokeRef<VRO::CReposView> refused = ByName(other, L"demo")->GetReposViewOnline();
+  ASSERT_TRUE(refused.IsOk());
+  EXPECT_EQ(refused->RenameRepository(L"mine"), 4);
+  other->GoOffline();
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX

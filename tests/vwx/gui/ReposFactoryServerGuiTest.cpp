@@ -5,12 +5,12 @@
 // cached node as it was.
 
 #include "GuiHarness.h"
+#include "LocalServerRegistration.h"
 #include "TempDir.h"
 #include "WaitFor.h"
 #include "../../server/ServerProcess.h"
 #include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
-#include "VRMServerInfo.h"
 #include "VROReposViewProxy.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXReposNodeFactory.h"
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,18 +35,6 @@ using namespace VWX;
 using TEST::RunInFullClient;
 
 typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
-
-VRM::CServerInfo Registration(uint16_t nPort)
-{
-  VRM::CServerInfo info;
-  info.SetServer(L"127.0.0.1");
-  info.SetPort(nPort);
-  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-  info.SetUser(L"ann");
-  info.SetPassword(L"secret");
-  info.SetClient(L"workstation");
-  return info;
-}
 
 // The demo repository (streams "demo" 1 and "demo_dev" 2) with one task,
 // item 1, and a frame log to count the server's lists in.
@@ -86,14 +75,22 @@ private:
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
 };
 
-VRO::CReposViewProxy* DemoView(VRM::CConnectionProxy* pProxy)
+// In the full client: logged in to the server, with a factory over an
+// online view of the demo repository.
+void WithDemoFactory(const CLocalServer& tServer,
+                     const std::function<void(VRM::CConnectionProxy*, VRO::CReposViewProxy*, CReposNodeFactory&)>& test)
 {
-  VDB::TUserReposRecord tRecord;
-  tRecord.ReposID = 1;
-  tRecord.ReposName = L"demo";
-  VRO::CReposViewProxy* pView = new VRO::CReposViewProxy(pProxy, tRecord);
-  pView->GoOnline();
-  return pView;
+  RunInFullClient([&] {
+    TProxyRef proxy(new VRM::CConnectionProxy(TEST::LocalServerRegistration(tServer.Port()), false));
+    ASSERT_TRUE(proxy->Connect());
+    VDB::TUserReposRecord tRecord;
+    tRecord.ReposID = 1;
+    tRecord.ReposName = L"demo";
+    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(proxy.GetObject(), tRecord));
+    view->GoOnline();
+    CReposNodeFactory tRepos(nullptr, view.GetObject());
+    test(proxy.GetObject(), view.GetObject(), tRepos);
+  });
 }
 
 TEST(ReposFactoryServerGuiTest, AnUnknownStreamIsLookedForTwiceAndAKnownOneNotAtAll)
@@ -101,11 +98,7 @@ TEST(ReposFactoryServerGuiTest, AnUnknownStreamIsLookedForTwiceAndAKnownOneNotAt
   TEST::CGuiHome tHome;
   CLocalServer tServer;
   ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
-    ASSERT_TRUE(proxy->Connect());
-    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(DemoView(proxy.GetObject()));
-    CReposNodeFactory tRepos(nullptr, view.GetObject());
+  WithDemoFactory(tServer, [&](VRM::CConnectionProxy* proxy, VRO::CReposViewProxy*, CReposNodeFactory& tRepos) {
 
     EXPECT_EQ(static_cast<CNode*>(CNodePtr(tRepos.GetStreamNode(99u))), nullptr);
     ASSERT_TRUE(TEST::WaitFor([&] { return tServer.Lists(10) >= 2; }));
@@ -130,11 +123,7 @@ TEST(ReposFactoryServerGuiTest, AProjectItemComesByIDAndOfflineARefetchGivesNoth
   TEST::CGuiHome tHome;
   CLocalServer tServer;
   ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
-    ASSERT_TRUE(proxy->Connect());
-    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(DemoView(proxy.GetObject()));
-    CReposNodeFactory tRepos(nullptr, view.GetObject());
+  WithDemoFactory(tServer, [&](VRM::CConnectionProxy* proxy, VRO::CReposViewProxy* view, CReposNodeFactory& tRepos) {
 
     CNode* pTask = static_cast<CNode*>(CNodePtr(tRepos.GetStreamDataNode(1u, false)));
     ASSERT_NE(pTask, nullptr);

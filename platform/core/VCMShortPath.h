@@ -1,0 +1,17 @@
+#pragma once
+// A path or name made short enough for a narrow label.
+
+#include "VCMString.h"
+
+namespace KOLVEX {
+namespace VCM {
+
+// The text itself when it has at most nMax characters. Otherwise its first
+// part, "..." and as many of its last parts as fit, cut at the separator
+// ("a/.../y/z"); when not even the first and the last part fit, "..."
+// before the last part, or before the text's last characters. Never longer
+// than nMax (nMax below 4 gives the text's last nMax characters).
+CString GetShortPath(const CString& strText, size_t nMax, wchar_t cSeparator);
+
+} // namespace VCM
+} // namespace KOLVEX

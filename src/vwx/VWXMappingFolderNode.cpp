@@ -1,0 +1,87 @@
+#include "VWXMappingFolderNode.h"
+
+#include "VRWWorkspace.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const EImageId IMAGE_WORKSPACE = static_cast<EImageId>(5);
+const EImageId IMAGE_FOLDER_OPEN = static_cast<EImageId>(19);
+const EImageId IMAGE_FOLDER = static_cast<EImageId>(20);
+const unsigned int STYLE_FOLDER = CNode::STYLE_CAN_OPEN | CNode::STYLE_CAN_CUT | CNode::STYLE_CAN_COPY |
+                                  CNode::STYLE_CAN_PASTE;
+
+// The order of the kinds of a workspace folder's children; a kind not
+// listed goes after them all.
+const TNodeType CHILD_ORDER[] = {NODE_TYPE_MAPPING_FOLDER,        NODE_TYPE_MAPPING_DEL_FOLDER,
+                                 NODE_TYPE_MAPPING_CLIENT_FOLDER, NODE_TYPE_MAPPING_FILE,
+                                 NODE_TYPE_MAPPING_DEL_FILE,      NODE_TYPE_MAPPING_CLIENT_FILE};
+
+int RankOf(TNodeType nType)
+{
+  int nRank = 0;
+  for (TNodeType nListed : CHILD_ORDER)
+  {
+    if (nListed == nType)
+      return nRank;
+    ++nRank;
+  }
+  return nRank;
+}
+
+} // namespace
+
+CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO::TFolder& folder,
+                                       unsigned int nParentFolderID, const VCM::CFilePath& path)
+  : CNode(NODE_TYPE_MAPPING_FOLDER, pFactory, IMAGE_FOLDER_OPEN, IMAGE_FOLDER, VCM::CString(), STYLE_FOLDER),
+    m_pFactory(pFactory), m_bTopLevel(folder.nID == 0 && nParentFolderID == 0 && path.IsEmpty()), m_tFolder(folder),
+    m_nParentFolderID(nParentFolderID), m_tPath(path), m_nChangesCount(-1), m_nSynchronousUpdates(0),
+    m_bSynchronousUpdateAnswer(true)
+{
+}
+
+CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName)
+  : CNode(NODE_TYPE_MAPPING_FOLDER, pFactory, IMG_APPLICATION, IMG_APPLICATION, strName, STYLE_CAN_OPEN),
+    m_pFactory(pFactory), m_bTopLevel(true), m_nParentFolderID(0), m_nChangesCount(-1), m_nSynchronousUpdates(0),
+    m_bSynchronousUpdateAnswer(true)
+{
+}
+
+EImageId CMappingFolderNode::GetTreeImage(bool bExpanded) const
+{
+  if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+    return static_cast<EImageId>(0);
+  if (m_bTopLevel)
+    return IMAGE_WORKSPACE;
+  return bExpanded ? IMAGE_FOLDER_OPEN : IMAGE_FOLDER;
+}
+
+bool CMappingFolderNode::IsBold()
+{
+  return m_bTopLevel && GetChangesCount() != 0;
+}
+
+int CMappingFolderNode::Sort(CNodePtr a, CNodePtr b, char)
+{
+  const int nRankA = RankOf(a.GetType());
+  const int nRankB = RankOf(b.GetType());
+  if (nRankA != nRankB)
+    return nRankA - nRankB;
+  return CNode::Sort(a, b, 0);
+}
+
+int CMappingFolderNode::GetChangesCount() const
+{
+  return m_bTopLevel && m_nChangesCount > 0 ? m_nChangesCount : 0;
+}
+
+bool CMappingFolderNode::DoSynchronousUpdate(CPerspectivePtr, bool, bool, unsigned int, bool)
+{
+  ++m_nSynchronousUpdates;
+  return m_bSynchronousUpdateAnswer;
+}
+
+} // namespace VWX
+} // namespace KOLVEX
