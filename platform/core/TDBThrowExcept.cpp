@@ -1,6 +1,7 @@
 #include "TDBThrowExcept.h"
 
 #include <atomic>
+#include <random>
 
 namespace KOLVEX {
 namespace TDB {
@@ -35,6 +36,22 @@ void SetThrowExceptOnServerDisconnected(bool bOn) { s_bOnServerDisconnected = bO
 void SetThrowExceptOnCount(bool bOn) { s_bOnCount = bOn; }
 void SetThrowExceptCount(int nCount) { s_nCount = nCount; }
 void SetThrowExceptRndPercent(int nPercent) { s_nRndPercent = nPercent; }
+
+bool WriteFailsNow(bool bSwitchOn)
+{
+  if (!bSwitchOn)
+    return false;
+  if (s_bOnCount)
+  {
+    int nLeft = s_nCount.load();
+    while (nLeft > 0 && !s_nCount.compare_exchange_weak(nLeft, nLeft - 1))
+    {
+    }
+    return nLeft == 1;
+  }
+  thread_local std::minstd_rand generator(std::random_device{}());
+  return static_cast<int>(generator() % 100) >= s_nRndPercent;
+}
 
 } // namespace TDB
 } // namespace KOLVEX

@@ -26,5 +26,11 @@ void SetThrowExceptOnCount(bool bOn);
 void SetThrowExceptCount(int nCount);
 void SetThrowExceptRndPercent(int nPercent);
 
+// Whether a database write whose switch is in that state fails now. On
+// count, the count falls by one for each write whose switch is on and the
+// write that brings it to 0 fails: the n-th such write, once. At random, a
+// write fails unless it falls within the rate of success.
+bool WriteFailsNow(bool bSwitchOn);
+
 } // namespace TDB
 } // namespace KOLVEX

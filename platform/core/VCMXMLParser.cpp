@@ -9,6 +9,10 @@
 
 #include <wx/stream.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -236,6 +240,20 @@ char* PutASCIIRun(TWideReader& reader, char* pOut, const char* pEnd)
   const size_t nRoom = std::min(static_cast<size_t>(pEnd - pOut), reader.nLength - reader.nAt);
   const wxStringCharType* pText = reader.pText + reader.nAt;
   size_t i = 0;
+#if defined(__SSE2__)
+  // Two loads of four units, tested together, narrowed to eight bytes.
+  const __m128i tHigh = _mm_set1_epi32(~0x7F);
+  for (; i + 8 <= nRoom; i += 8)
+  {
+    const __m128i tFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i));
+    const __m128i tSecond = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pText + i + 4));
+    const __m128i tBits = _mm_and_si128(_mm_or_si128(tFirst, tSecond), tHigh);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(tBits, _mm_setzero_si128())) != 0xFFFF)
+      break;
+    const __m128i tWords = _mm_packs_epi32(tFirst, tSecond);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pOut + i), _mm_packus_epi16(tWords, tWords));
+  }
+#else
   for (; i + 8 <= nRoom; i += 8)
   {
     uint32_t nBits = 0;
@@ -246,6 +264,7 @@ char* PutASCIIRun(TWideReader& reader, char* pOut, const char* pEnd)
     for (size_t k = 0; k < 8; ++k)
       pOut[i + k] = static_cast<char>(pText[i + k]);
   }
+#endif
   reader.nAt += i;
   return pOut + i;
 }

@@ -29,6 +29,10 @@ struct TFolderRecord : public TRecordBase
 
   uint32_t nID;
   VCM::CString strName;
+  // 0 for the workspace's root folder.
+  uint32_t nParentID = 0;
+  bool bDeleted = false;
+  uint32_t nChangesetID = 0;
 
   // Never equal and never different, as the core defines them: arrays of equal
   // count compare equal whatever they hold.

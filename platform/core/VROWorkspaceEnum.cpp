@@ -6,7 +6,14 @@
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
 #include "VROReposViewProxy.h"
+#include "VROReposView.h"
+#include "VROWorkspaceCalls.h"
+#include "VRWPathRules.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace VRO {
@@ -119,6 +126,241 @@ bool CWorkspaceEnum::FindWorkspaceForPath(const VCM::CFilePath& path, VRW::TObje
     }
   }
   return false;
+}
+
+namespace {
+
+// Whether one folder is the other or lies inside it, item by item.
+bool Nested(const VCM::CFilePath& a, const VCM::CFilePath& b)
+{
+  const int nCount = std::min(a.GetSegmentCount(), b.GetSegmentCount());
+  for (int i = 0; i < nCount; ++i)
+    if (a.GetSegment(i) != b.GetSegment(i))
+      return false;
+  return true;
+}
+
+WIRE::TWorkspaceRecord ToWire(const VDB::TMappingRecord& row, uint32_t nFlags)
+{
+  WIRE::TWorkspaceRecord record;
+  record.id = row.MappingID;
+  record.streamId = row.StreamID;
+  record.name = row.Name.ToUTF8String();
+  record.friendlyName = row.FriendlyName.ToUTF8String();
+  record.flags = nFlags;
+  VCM::CArray<VCM::CFilePath> aStream;
+  VCM::CArray<VCM::CFilePath> aLocal;
+  row.GetMultiPathEntries(aStream, aLocal);
+  for (int i = 0; i < aStream.GetCount(); ++i)
+    record.maps.emplace_back(aStream[i].GeneratePath().ToUTF8String(), aLocal[i].GeneratePath().ToUTF8String());
+  return record;
+}
+
+void PutMappingRow(VDB::TMappingRecord& row)
+{
+  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
+  if (pDB == nullptr)
+    throw VDB::EDatabaseError(VCM::CString(L"mapping"), VCM::CString(L"The connection database is not open"));
+  VRM::CConnectDBAutoAttach attach(pDB);
+  VRW::CWSDatabase::CheckAddFault(pDB->GetMappingTable());
+  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
+  it.Add(&row, true);
+}
+
+void RemoveMappingRow(uint32_t nID)
+{
+  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
+  if (pDB == nullptr)
+    return;
+  VRM::CConnectDBAutoAttach attach(pDB);
+  VRW::CWSDatabase::CheckDeleteFault(pDB->GetMappingTable());
+  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
+  VDB::TMappingRecord row;
+  row.MappingID = nID;
+  it.Delete(&row);
+}
+
+// The database file and, when nothing else is left in it, its folder.
+void RemoveDBFile(const std::string& strFile)
+{
+  unlink(strFile.c_str());
+  unlink((strFile + "-journal").c_str());
+  unlink((strFile + "-wal").c_str());
+  unlink((strFile + "-shm").c_str());
+  const size_t nSlash = strFile.rfind('/');
+  if (nSlash != std::string::npos)
+    rmdir(strFile.substr(0, nSlash).c_str());
+}
+
+} // namespace
+
+bool CWorkspaceEnum::ValidateMappingArrays(const VCM::CArray<VCM::CFilePath>& aMappedPaths,
+                                           const VCM::CArray<VCM::CFilePath>& aRootPaths, bool /*bReport*/)
+{
+  if (aRootPaths.GetCount() == 0 || aRootPaths.GetCount() != aMappedPaths.GetCount())
+    return false;
+  for (int i = 0; i < aRootPaths.GetCount(); ++i)
+  {
+    if (!aRootPaths[i].IsAbsolute() || aRootPaths[i].GetSegmentCount() == 0)
+      return false;
+    for (int n = 0; n < aMappedPaths[i].GetSegmentCount(); ++n)
+      if (!VRW::CPathRules::IsSafeItem(aMappedPaths[i].GetSegment(n)))
+        return false;
+    for (int j = 0; j < i; ++j)
+      if (Nested(aRootPaths[i], aRootPaths[j]))
+        return false;
+  }
+  return true;
+}
+
+bool CWorkspaceEnum::CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aRootPaths, bool /*bMultiUser*/,
+                                                bool /*bFlag*/, VCM::CFilePath& found)
+{
+  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
+  if (pDB == nullptr)
+    return false;
+  std::vector<VDB::TMappingRecord> aRows;
+  {
+    VRM::CConnectDBAutoAttach attach(pDB);
+    VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
+    VDB::TMappingRecord row;
+    for (bool bFound = it.GetFirst(&row, false); bFound; bFound = it.GetNext(&row, false))
+      aRows.push_back(row);
+  }
+  for (const VDB::TMappingRecord& row : aRows)
+  {
+    VCM::CArray<VCM::CFilePath> aStream;
+    VCM::CArray<VCM::CFilePath> aLocal;
+    row.GetMultiPathEntries(aStream, aLocal);
+    for (int i = 0; i < aLocal.GetCount(); ++i)
+      for (int j = 0; j < aRootPaths.GetCount(); ++j)
+        if (Nested(aLocal[i], aRootPaths[j]))
+        {
+          found = aLocal[i];
+          return true;
+        }
+  }
+  return false;
+}
+
+bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM::CString& strStreamPath,
+                                  const VCM::CArray<VCM::CFilePath>& aRootPaths,
+                                  const VCM::CArray<VCM::CFilePath>& aMappedPaths, uint32_t* pnNewID, bool bHistoric,
+                                  bool bDBInHome, bool bReadOnly, const VCM::CString& strFriendlyName,
+                                  bool bMultiUser, bool bMonitor)
+{
+  if (pnNewID != nullptr)
+    *pnNewID = 0;
+  VCM::CFilePath found;
+  if (m_pView == nullptr || !ValidateMappingArrays(aMappedPaths, aRootPaths, true) ||
+      CheckForExistingWorkspaces(aRootPaths, bMultiUser, false, found))
+    return false;
+  VRW::TObjectInvokeRef<CReposView> view = m_pView->GetReposViewOnline();
+  if (!view.IsOk())
+    return false;
+  const uint32_t nFlags = (bReadOnly ? VRW::CWorkspace::FLAG_READ_ONLY : 0) |
+                          (bMultiUser ? VRW::CWorkspace::FLAG_MULTI_USER : 0) |
+                          (bMonitor ? VRW::CWorkspace::FLAG_MONITOR : 0) |
+                          (bHistoric ? VRW::CWorkspace::FLAG_HISTORIC : 0);
+  VDB::TMappingRecord row;
+  row.ConnectionID = m_pView->GetConnectionID();
+  row.ReposID = m_pView->GetReposID();
+  row.StreamID = nStreamID;
+  row.StreamPath = strStreamPath;
+  row.FriendlyName = strFriendlyName;
+  row.Name = strFriendlyName.empty() ? VCM::CFilePath(strStreamPath).GetLastItem() : strFriendlyName;
+  row.DBInHome = bDBInHome;
+  row.SetMultiPathEntries(aMappedPaths, aRootPaths);
+  CWorkspaceCalls calls(*view.GetObject());
+  if (calls.Add(ToWire(row, nFlags), row.MappingID) != CWorkspaceCalls::STATUS_OK || row.MappingID == 0)
+    return false;
+  const std::string strFile = VRW::CWorkspace::GetDBFile(row);
+  // Whatever fails after the server's row leaves neither it nor a file.
+  auto fnUndo = [&]() {
+    calls.Delete(row.MappingID);
+    RemoveDBFile(strFile);
+  };
+  try
+  {
+    {
+      VRW::CWSDatabase db;
+      db.OpenFile(strFile);
+      VDB::TWSStreamRecord stream;
+      stream.StreamKey = 1;
+      stream.StreamID = nStreamID;
+      stream.StreamPath = strStreamPath;
+      stream.Flags = nFlags;
+      stream.LineEnding = static_cast<uint32_t>(nLineEnding);
+      db.Add(db.GetStreamTable(), stream);
+    }
+    PutMappingRow(row);
+  }
+  catch (...)
+  {
+    fnUndo();
+    throw;
+  }
+  if (pnNewID != nullptr)
+    *pnNewID = row.MappingID;
+  return true;
+}
+
+bool CWorkspaceEnum::UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& strName, bool bReadOnly,
+                                     bool bMonitor)
+{
+  VRW::TObjectRef<VRW::CWorkspace> workspace = GetWorkspaceByID(nWorkspaceID);
+  if (!workspace.IsOk() || strName.empty())
+    return false;
+  VRW::TObjectInvokeRef<CReposView> view = m_pView->GetReposViewOnline();
+  if (!view.IsOk())
+    return false;
+  VDB::TMappingRecord row;
+  for (const VDB::TMappingRecord& candidate : ReadRows())
+    if (candidate.MappingID == nWorkspaceID)
+      row = candidate;
+  VRW::CWSDatabase* pDB = workspace.GetObject()->GetDB();
+  VDB::TWSStreamRecord stream;
+  pDB->GetStreamRecord(1, stream);
+  stream.StreamKey = 1;
+  uint32_t nFlags = stream.Flags & ~(VRW::CWorkspace::FLAG_READ_ONLY | VRW::CWorkspace::FLAG_MONITOR);
+  nFlags |= (bReadOnly ? VRW::CWorkspace::FLAG_READ_ONLY : 0) | (bMonitor ? VRW::CWorkspace::FLAG_MONITOR : 0);
+  row.Name = strName;
+  row.FriendlyName = strName;
+  if (CWorkspaceCalls(*view.GetObject()).Update(ToWire(row, nFlags)) != CWorkspaceCalls::STATUS_OK)
+    return false;
+  stream.Flags = nFlags;
+  pDB->PutStreamRecord(stream);
+  PutMappingRow(row);
+  Take(row);
+  workspace.GetObject()->SetFlags(nFlags);
+  return true;
+}
+
+unsigned int CWorkspaceEnum::DeleteWorkspace(uint32_t nWorkspaceID)
+{
+  if (m_pView == nullptr)
+    return CWorkspaceCalls::STATUS_FAILED;
+  VRW::TObjectInvokeRef<CReposView> view = m_pView->GetReposViewOnline();
+  if (!view.IsOk())
+    return CWorkspaceCalls::STATUS_FAILED;
+  const uint8_t nStatus = CWorkspaceCalls(*view.GetObject()).Delete(nWorkspaceID);
+  if (nStatus != CWorkspaceCalls::STATUS_OK)
+    return nStatus;
+  std::string strFile;
+  for (const VDB::TMappingRecord& row : ReadRows())
+    if (row.MappingID == nWorkspaceID)
+      strFile = VRW::CWorkspace::GetDBFile(row);
+  auto it = m_mapWorkspaces.find(nWorkspaceID);
+  if (it != m_mapWorkspaces.end())
+  {
+    it->second.GetObject()->CloseDB();
+    it->second.GetObject()->SetReposViewProxy(nullptr, nullptr);
+    m_mapWorkspaces.erase(it);
+  }
+  RemoveMappingRow(nWorkspaceID);
+  if (!strFile.empty())
+    RemoveDBFile(strFile);
+  return 0;
 }
 
 } // namespace VRO

@@ -4,6 +4,9 @@
 // for the view's registration and repository, each as one workspace object
 // that stays the same while the enumeration lives.
 
+#include "VCMArray.h"
+#include "VCMFilePath.h"
+#include "VCMString.h"
 #include "VRWObjectRef.h"
 
 #include <cstdint>
@@ -11,9 +14,6 @@
 #include <vector>
 
 namespace KOLVEX {
-namespace VCM {
-class CFilePath;
-}
 namespace VDB {
 class TMappingRecord;
 }
@@ -46,6 +46,33 @@ public:
   // path's place in the repository (when asked for) are filled in.
   virtual bool FindWorkspaceForPath(const VCM::CFilePath& path, VRW::TObjectRef<VRW::CWorkspace>& workspace,
                                     VCM::CFilePath& workspacePath, VCM::CFilePath* pReposPath);
+
+  // A new workspace of the stream: the server registers it, the mapping
+  // table gets its row and its database is made (in the first local
+  // folder's ".kolvex", or at home). Root paths are the local folders,
+  // mapped paths the stream paths of the same maps. False, with nothing
+  // left behind, when the maps are not valid, a folder is another
+  // workspace's, the server refuses or a write fails; a database write
+  // that fails raises its EDatabaseError after the same clean-up.
+  virtual bool AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM::CString& strStreamPath,
+                            const VCM::CArray<VCM::CFilePath>& aRootPaths,
+                            const VCM::CArray<VCM::CFilePath>& aMappedPaths, uint32_t* pnNewID, bool bHistoric,
+                            bool bDBInHome, bool bReadOnly, const VCM::CString& strFriendlyName, bool bMultiUser,
+                            bool bMonitor);
+  // Renames the workspace and sets its two flags; true when done.
+  virtual bool UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& strName, bool bReadOnly, bool bMonitor);
+  // 0 when the workspace is gone from the server, the mapping table and
+  // the disk (its database; the files stay); else the server's status.
+  virtual unsigned int DeleteWorkspace(uint32_t nWorkspaceID);
+  // True when a workspace of this client already maps one of the folders,
+  // or a folder inside or around one; found receives that workspace's folder.
+  virtual bool CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aRootPaths, bool bMultiUser, bool bFlag,
+                                          VCM::CFilePath& found);
+  // Whether the maps can make a workspace: as many stream paths as local
+  // folders, at least one; absolute local folders, none inside another;
+  // stream paths of safe items.
+  virtual bool ValidateMappingArrays(const VCM::CArray<VCM::CFilePath>& aMappedPaths,
+                                     const VCM::CArray<VCM::CFilePath>& aRootPaths, bool bReport);
 
 private:
   // The repository's rows; empty when no connection database is open.

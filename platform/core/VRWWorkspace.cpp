@@ -2,11 +2,21 @@
 
 #include "VDBMappingRecord.h"
 #include "VROFile.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROWorkspaceCalls.h"
 #include "VRWChangeProxy.h"
 #include "VRWFile.h"
+#include "VRWInvalidWorkspacePath.h"
+#include "VRWPathRules.h"
+#include "VRWWSDatabase.h"
+
+#include <cstdlib>
 
 namespace KOLVEX {
 namespace VRW {
+
+CWorkspace::CWorkspace() : m_nRefCount(0) {}
 
 CWorkspace::CWorkspace(const VCM::CFilePath& root) : m_nRefCount(0), m_tRoot(root)
 {
@@ -15,6 +25,159 @@ CWorkspace::CWorkspace(const VCM::CFilePath& root) : m_nRefCount(0), m_tRoot(roo
 }
 
 CWorkspace::~CWorkspace() {}
+
+VCM::CString CWorkspace::GetDisplayName() const
+{
+  return m_strFriendlyName.empty() ? m_strName : m_strFriendlyName;
+}
+
+VCM::CString CWorkspace::GetDBPath(const VDB::TMappingRecord& record)
+{
+  VCM::CString strName;
+  strName.DoFormatUnicode(L"ws-%u-%u-%u", record.ConnectionID, record.ReposID, record.MappingID);
+  return strName;
+}
+
+std::string CWorkspace::GetDBFile(const VDB::TMappingRecord& record)
+{
+  VCM::CArray<VCM::CFilePath> aStream;
+  VCM::CArray<VCM::CFilePath> aLocal;
+  record.GetMultiPathEntries(aStream, aLocal);
+  std::string strFolder;
+  if (record.DBInHome)
+  {
+    const char* pszHome = getenv("HOME");
+    strFolder = std::string(pszHome != nullptr ? pszHome : "") + "/.kolvex/workspaces";
+  }
+  else if (aLocal.GetCount() > 0)
+    strFolder = aLocal[0].GeneratePath(L'/', true).ToUTF8String() + "/" +
+                VCM::CString(CPathRules::DB_FOLDER_NAME).ToUTF8String();
+  return strFolder + "/" + GetDBPath(record).ToUTF8String() + ".db";
+}
+
+VCM::CString CWorkspace::GetDBPath() const
+{
+  return m_strDBName;
+}
+
+CWSDatabase* CWorkspace::GetDB()
+{
+  std::lock_guard<std::mutex> lock(m_dbMutex);
+  std::unique_ptr<CWSDatabase>& pDB = m_mapDBs[std::this_thread::get_id()];
+  if (!pDB)
+  {
+    auto pNew = std::make_unique<CWSDatabase>();
+    pNew->OpenFile(m_strDBName.ToUTF8String());
+    pDB = std::move(pNew);
+    VDB::TWSStreamRecord stream;
+    if (pDB->GetStreamRecord(1, stream))
+      m_nFlags = stream.Flags;
+  }
+  return pDB.get();
+}
+
+void CWorkspace::CloseDB()
+{
+  std::lock_guard<std::mutex> lock(m_dbMutex);
+  m_mapDBs.clear();
+}
+
+VCM::CFilePath CWorkspace::MakeExternalPath(const VCM::CString& strRelative) const
+{
+  return VCM::CFilePath(VCM::CString::FromUTF8Strict(MakeLocalPath(strRelative)));
+}
+
+// A parsed path has lost empty and "." items already; its other items are
+// checked one by one.
+VCM::CFilePath CWorkspace::MakeExternalPath(const VCM::CFilePath& relative) const
+{
+  for (int i = 0; i < relative.GetSegmentCount(); ++i)
+    if (!CPathRules::IsSafeItem(relative.GetSegment(i)))
+      throw EInvalidWorkspacePath(relative.GeneratePath(L'/', false));
+  return MakeExternalPath(relative.GeneratePath(L'/', false));
+}
+
+std::string CWorkspace::MakeLocalPath(const VCM::CString& strRelative) const
+{
+  return CPathRules::Join(m_tRoot.GeneratePath(L'/', true).ToUTF8String(), strRelative);
+}
+
+bool CWorkspace::ManagesPathSrc(const VCM::CFilePath& streamPath, VCM::CFilePath* pLocal) const
+{
+  for (int nMap = 0; nMap < m_aStreamPaths.GetCount(); ++nMap)
+  {
+    const VCM::CFilePath& source = m_aStreamPaths[nMap];
+    if (streamPath.GetSegmentCount() < source.GetSegmentCount())
+      continue;
+    bool bInside = true;
+    for (int i = 0; i < source.GetSegmentCount() && bInside; ++i)
+      bInside = streamPath.GetSegment(i) == source.GetSegment(i);
+    if (!bInside)
+      continue;
+    if (pLocal != nullptr)
+    {
+      VCM::CFilePath local = m_aLocalPaths[nMap];
+      VCM::CString strPath = local.GeneratePath(L'/', local.IsAbsolute());
+      for (int i = source.GetSegmentCount(); i < streamPath.GetSegmentCount(); ++i)
+        strPath += L"/" + streamPath.GetSegment(i);
+      *pLocal = VCM::CFilePath(strPath);
+    }
+    return true;
+  }
+  return false;
+}
+
+uint32_t CWorkspace::GetRootFolderID()
+{
+  VDB::TWSStreamRecord stream;
+  return GetDB()->GetStreamRecord(1, stream) ? stream.RootFolderID : 0;
+}
+
+uint32_t CWorkspace::GetRootSyncChangesetRef()
+{
+  VDB::TWSStreamRecord stream;
+  return GetDB()->GetStreamRecord(1, stream) ? stream.SyncChangesetID : 0;
+}
+
+bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
+{
+  if (m_pReposView == nullptr)
+    return false;
+  VRW::TObjectInvokeRef<VRO::CReposView> view;
+  try
+  {
+    view = m_pReposView->GetReposViewOnline();
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+  if (!view.IsOk())
+    return false;
+  uint32_t nHead = 0;
+  try
+  {
+    if (VRO::CWorkspaceCalls(*view.GetObject()).Head(m_nStreamID, nHead) != VRO::CWorkspaceCalls::STATUS_OK)
+      return false;
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+  CWSDatabase* pDB = GetDB();
+  VDB::TWSStreamRecord stream;
+  pDB->GetStreamRecord(1, stream);
+  stream.StreamKey = 1;
+  stream.HeadChangesetID = nHead;
+  pDB->PutStreamRecord(stream);
+  return true;
+}
+
+bool CWorkspace::IsOutOfDate()
+{
+  VDB::TWSStreamRecord stream;
+  return GetDB()->GetStreamRecord(1, stream) && stream.HeadChangesetID > stream.SyncChangesetID;
+}
 
 bool CWorkspace::IsSimpleWorkspace() const
 {
@@ -25,6 +188,11 @@ void CWorkspace::SetFromRecord(const VDB::TMappingRecord& record)
 {
   m_nWorkspaceID = record.MappingID;
   m_nStreamID = record.StreamID;
+  m_nReposID = record.ReposID;
+  m_nConnectionID = record.ConnectionID;
+  m_strStreamPath = record.StreamPath;
+  m_bDBInHome = record.DBInHome;
+  m_strDBName = VCM::CString::FromUTF8Strict(GetDBFile(record));
   m_strName = record.Name;
   m_strFriendlyName = record.FriendlyName;
   m_bStreamLocked = record.StreamLocked;

@@ -9,6 +9,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace KOLVEX {
 namespace VDB {
@@ -27,11 +32,12 @@ namespace VRW {
 
 class CChangeProxy;
 class CFile;
+class CWSDatabase;
 
 class CWorkspace
 {
 public:
-  CWorkspace() : m_nRefCount(0) {}
+  CWorkspace();
   // A workspace over the local folder at the root path.
   explicit CWorkspace(const VCM::CFilePath& root);
   CWorkspace(const CWorkspace&) = delete;
@@ -55,6 +61,64 @@ public:
   virtual TObjectInvokeRef<CFile> GetFile(const VCM::CFilePath& relative);
 
   const VCM::CFilePath& GetRoot() const { return m_tRoot; }
+  uint32_t GetReposID() const { return m_nReposID; }
+  uint32_t GetConnectionID() const { return m_nConnectionID; }
+  // The friendly name when there is one, else the name.
+  VCM::CString GetDisplayName() const;
+  // The stream's path as the server shows it ("/demo/demo_dev"), and its
+  // kind (0: a stream of the repository).
+  const VCM::CString& GetDisplayStreamPath() const { return m_strStreamPath; }
+  int GetDisplayStreamType() const { return 0; }
+  bool IsMultiUser() const { return (m_nFlags & FLAG_MULTI_USER) != 0; }
+  bool IsReadOnly() const { return (m_nFlags & FLAG_READ_ONLY) != 0; }
+  uint32_t GetFlags() const { return m_nFlags; }
+  void SetFlags(uint32_t nFlags) { m_nFlags = nFlags; }
+  // The stand-in keeps no issue rules.
+  bool HasRequiredIssueType() const { return false; }
+
+  // Map n's stream path (empty: the stream's root) and local folder.
+  const VCM::CFilePath& GetPathMapSource(int nMap) const { return m_aStreamPaths[nMap]; }
+  const VCM::CFilePath& GetPathMapDest(int nMap) const { return m_aLocalPaths[nMap]; }
+
+  // Where the workspace database lies: in the root's ".kolvex" folder, or
+  // in "$HOME/.kolvex/workspaces" when the workspace keeps it at home.
+  bool IsWorkspaceStoredInHomeDir() const { return m_bDBInHome; }
+  VCM::CString GetDBPath() const;
+  // The database file's name without ".db" for a workspace of that record.
+  static VCM::CString GetDBPath(const VDB::TMappingRecord& record);
+  static std::string GetDBFile(const VDB::TMappingRecord& record);
+  // The calling thread's connection to the workspace database, opened on
+  // first use; throws EDatabaseError when it cannot be opened.
+  CWSDatabase* GetDB();
+  // Lets go of every thread's connection (before the file goes).
+  void CloseDB();
+
+  // The local disk path of a path below the workspace (items joined by
+  // '/', no leading '/'; "" is the root). Throws EInvalidWorkspacePath for
+  // an item that is empty, "." or "..", holds '/' or NUL, or names the
+  // workspace's own folder.
+  VCM::CFilePath MakeExternalPath(const VCM::CString& strRelative) const;
+  VCM::CFilePath MakeExternalPath(const VCM::CFilePath& relative) const;
+  // The same as UTF-8 text, for the file system calls.
+  std::string MakeLocalPath(const VCM::CString& strRelative) const;
+  // Whether a stream path lies in one of the maps; pLocal, when given,
+  // receives its local path.
+  bool ManagesPathSrc(const VCM::CFilePath& streamPath, VCM::CFilePath* pLocal) const;
+
+  // The root folder's ID and the changeset the workspace was last brought
+  // to (0 until the first update).
+  uint32_t GetRootFolderID();
+  uint32_t GetRootSyncChangesetRef();
+  // Asks the server for the stream's head; true when it answered. The
+  // head is kept for IsOutOfDate and the listings' state bits.
+  bool RefreshServerStatus(bool bForce);
+  // Whether the server's head, as last asked, is newer than the workspace.
+  bool IsOutOfDate();
+
+  static constexpr uint32_t FLAG_READ_ONLY = 0x1;
+  static constexpr uint32_t FLAG_MULTI_USER = 0x2;
+  static constexpr uint32_t FLAG_MONITOR = 0x4;
+  static constexpr uint32_t FLAG_HISTORIC = 0x8;
   // The ID of the workspace's record in the local workspace database; 0
   // for one that has none.
   uint32_t GetWorkspaceID() const { return m_nWorkspaceID; }
@@ -94,6 +158,14 @@ public:
 
 private:
   VCM::CFilePath m_tRoot;
+  uint32_t m_nReposID = 0;
+  uint32_t m_nConnectionID = 0;
+  VCM::CString m_strStreamPath;
+  uint32_t m_nFlags = 0;
+  bool m_bDBInHome = false;
+  VCM::CString m_strDBName;
+  std::mutex m_dbMutex;
+  std::map<std::thread::id, std::unique_ptr<CWSDatabase>> m_mapDBs;
   bool m_bDetached = false;
   uint32_t m_nWorkspaceID = 0;
   uint32_t m_nStreamID = 0;

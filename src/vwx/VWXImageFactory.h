@@ -75,7 +75,11 @@ enum ETBImageId : int32_t
   TBIMG_PSP_MERGING = 64,
   TBIMG_PSP_ISSUES = 65,
   TBIMG_PSP_REPORTS = 66,
-  TBIMG_PSP_ADMINISTRATION = 67
+  TBIMG_PSP_ADMINISTRATION = 67,
+  // The repository toolbar's connection state and its select button.
+  TBIMG_SERVER_CONNECTED = 61,
+  TBIMG_SELECT_REPOSITORY = 62,
+  TBIMG_SERVER_DISCONNECTED = 68
 };
 
 // Cell of the button strip.

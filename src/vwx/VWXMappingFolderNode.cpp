@@ -83,5 +83,19 @@ bool CMappingFolderNode::DoSynchronousUpdate(CPerspectivePtr, bool, bool, unsign
   return m_bSynchronousUpdateAnswer;
 }
 
+VCM::CString CMappingFolderNode::GetLocalPath() const
+{
+  if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+    return VCM::CString();
+  return m_pFactory->GetWorkspace()->GetRoot().GeneratePath();
+}
+
+VCM::CString CMappingFolderNode::GetFriendlyName() const
+{
+  if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+    return VCM::CString();
+  return m_pFactory->GetWorkspace()->GetFriendlyName();
+}
+
 } // namespace VWX
 } // namespace KOLVEX

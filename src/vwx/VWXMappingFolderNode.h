@@ -26,6 +26,10 @@ public:
   CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName);
 
   CMappingNodeFactory* GetMappingFactory() const { return m_pFactory; }
+  // The workspace's root folder on disk and display name, which the
+  // repository toolbar shows; empty without a workspace.
+  VCM::CString GetLocalPath() const;
+  VCM::CString GetFriendlyName() const;
   bool IsTopLevelFolder() const { return m_bTopLevel; }
   unsigned int GetParentFolderID() const { return m_nParentFolderID; }
   const VCM::CFilePath& GetPath() const { return m_tPath; }

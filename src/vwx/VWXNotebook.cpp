@@ -210,11 +210,30 @@ void CNotebook::UpdateTab(wxWindow* pWindow, CNodePtr node)
   const int nIndex = GetPageIndex(pWindow);
   if (nIndex == wxNOT_FOUND)
     return;
+  RefreshTab(pWindow, node);
+  if (GetSelection() != nIndex)
+    SetSelection(nIndex);
+}
+
+bool CNotebook::MayShowNode(const CNode* pNode) const
+{
+  for (int i = 0; i < m_mapPageInfo.GetCount(); ++i)
+  {
+    const CNode* pShown = static_cast<CNode*>(m_mapPageInfo.GetValueAt(i).m_tNode);
+    if (pShown == pNode || pShown == nullptr)
+      return true;
+  }
+  return false;
+}
+
+void CNotebook::RefreshTab(wxWindow* pWindow, CNodePtr node)
+{
+  const int nIndex = pWindow != nullptr && node ? GetPageIndex(pWindow) : wxNOT_FOUND;
+  if (nIndex == wxNOT_FOUND)
+    return;
   SetPageText(nIndex, node->GetTabTxt());
   SetPageToolTip(nIndex, node->GetToolTipTxt());
   SetPageBitmap(nIndex, GetImageBitmap(node->GetTabImage(true)));
-  if (GetSelection() != nIndex)
-    SetSelection(nIndex);
 }
 
 void CNotebook::SetCurrentPage(CNodePtr node, unsigned int nFlags)

@@ -84,6 +84,13 @@ public:
   int GetWndDirection(wxWindow* pWindow) const;
 
   IWndDetail* GetCurrentWndDetail() const;
+  // The page's caption, tooltip and bitmap from the node again; nothing
+  // for a window that is not a page.
+  void RefreshTab(wxWindow* pWindow, CNodePtr node);
+  // Whether a page may show the node: its record names it, or a record
+  // names no node (its window may show one). A walk over the records
+  // alone, by address.
+  bool MayShowNode(const CNode* pNode) const;
   void NavigateToNextPage();
   void NavigateToPrevPage();
   void SetWindowTitle(wxWindow* pWindow, const VCM::CString& strTitle);

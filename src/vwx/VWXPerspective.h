@@ -180,6 +180,10 @@ public:
   // rights: none, no; offline, yes; online, from server 2009.2 on.
   static bool AreRightsKnown(VRM::IConnectionProxyBase* pProxy);
 
+protected:
+  // For a subclass that makes the panel its windows open in itself.
+  void SetContainerPanel(wxWindow* pPanel) { m_pContainerPanel = pPanel; }
+
 private:
   void Navigate(unsigned int nTarget);
   void NavigateUp();

@@ -231,8 +231,10 @@ TEST_F(StreamFactoryRemoval, ANodeTheFactoryDoesNotHoldOnlyGoes)
   CNode* pArchived = NodeOf(factory.GetArchivedChangesetsNode());
   CNode* pFile = NodeOf(factory.GetStreamFileNode(Named<VRO::TFile>(1, L"f"), VCM::CFilePath(L"/dev")));
   CNode* pStream = NodeOf(factory.GetStreamNode());
+  CNode* pSlowMerge = NodeOf(factory.GetSlowMergeChangesetNode(4, References()));
+  CNode* pClobber = NodeOf(factory.GetClobberChangesetDlgNode(1, L"a", L"b", L"c"));
   for (TNodeType nType : {NODE_TYPE_ARCHIVED_CHANGESETS, NODE_TYPE_STREAM_FILE, NODE_TYPE_LINKED_COMPONENT,
-                          NODE_TYPE_STREAM})
+                          NODE_TYPE_STREAM, NODE_TYPE_SLOW_MERGE_CHANGESET, NODE_TYPE_CLOBBER_CHANGESET_DLG})
   {
     CTestNode* pStray = new CTestNode(L"stray", 0, nType, &factory);
     const uint32_t nID = pStray->GetNodeID();
@@ -242,6 +244,9 @@ TEST_F(StreamFactoryRemoval, ANodeTheFactoryDoesNotHoldOnlyGoes)
   EXPECT_EQ(NodeOf(factory.GetArchivedChangesetsNode()), pArchived);
   EXPECT_EQ(NodeOf(factory.GetStreamFileNode(Named<VRO::TFile>(1, L"f"), VCM::CFilePath(L"/dev"))), pFile);
   EXPECT_EQ(NodeOf(factory.GetStreamNode()), pStream);
+  EXPECT_EQ(NodeOf(factory.GetSlowMergeChangesetNode(4, References())), pSlowMerge)
+    << "the reusable nodes' fields are cleared only for their own node";
+  EXPECT_EQ(NodeOf(factory.GetClobberChangesetDlgNode(1, L"a", L"b", L"c")), pClobber);
 }
 
 // The order the factory's teardown keeps: maps of the stream's items and

@@ -65,6 +65,55 @@ bool Clear(const std::vector<uint64_t>& aRow, int32_t i)
   return ((aRow[static_cast<size_t>(i) >> 6] >> (i & 63)) & 1) == 0;
 }
 
+// Runs first here and second on a thread of its own when pThreads gives one,
+// else one after the other; the first failure is passed on once both ended.
+template <class F, class G>
+void RunBoth(F first, G second, CThreadBudget* pThreads)
+{
+  std::thread worker;
+  std::exception_ptr pFailure;
+  if (pThreads != nullptr && pThreads->Take())
+  {
+    try
+    {
+      worker = std::thread([&]() {
+        try
+        {
+          second();
+        }
+        catch (...)
+        {
+          pFailure = std::current_exception();
+        }
+      });
+    }
+    catch (...)
+    {
+      pThreads->Return();
+    }
+  }
+  if (!worker.joinable())
+  {
+    first();
+    second();
+    return;
+  }
+  try
+  {
+    first();
+  }
+  catch (...)
+  {
+    worker.join();
+    pThreads->Return();
+    throw;
+  }
+  worker.join();
+  pThreads->Return();
+  if (pFailure)
+    std::rethrow_exception(pFailure);
+}
+
 } // namespace
 
 CBandLcs::CBandLcs(int32_t nIdCount, int32_t nMasksFrom)
@@ -97,62 +146,26 @@ int64_t CBandLcs::Split(const int32_t* a, int32_t n1, const int32_t* b, int32_t 
     Prepare(m_down, a, 1, n1);
     Sweep(m_down, b, 1, nMid, nLow, nHigh, n1);
   };
-  std::exception_ptr pFailure;
-  if (pThreads != nullptr && Work(n1, n2, nHalfWidth) > nParallelWork && pThreads->Take())
+  try
   {
-    std::thread worker;
-    try
-    {
-      worker = std::thread([&]() {
-        try
-        {
-          up();
-        }
-        catch (...)
-        {
-          pFailure = std::current_exception();
-        }
-      });
-    }
-    catch (...)
-    {
-      pThreads->Return();
-      pThreads = nullptr;
-    }
-    if (pThreads != nullptr)
-    {
-      try
-      {
-        down();
-      }
-      catch (...)
-      {
-        worker.join();
-        pThreads->Return();
-        throw;
-      }
-      worker.join();
-      pThreads->Return();
-    }
-    else
-    {
-      down();
-      up();
-    }
+    RunBoth(down, up, pThreads != nullptr && Work(n1, n2, nHalfWidth) > nParallelWork ? pThreads : nullptr);
   }
-  else
+  catch (...)
   {
-    down();
-    up();
+    ForgetLocal(a, n1);
+    throw;
   }
-  for (int32_t i = 0; i < n1; ++i)
-    m_aLocal[static_cast<size_t>(a[i])] = -1;
-  if (pFailure)
-    std::rethrow_exception(pFailure);
+  ForgetLocal(a, n1);
 
   split.nY = nMid;
   const int32_t nLength = Crossing(m_down, m_up, n1, split);
   return int64_t(n1) + n2 - 2 * int64_t(nLength);
+}
+
+void CBandLcs::ForgetLocal(const int32_t* a, int32_t n1)
+{
+  for (int32_t i = 0; i < n1; ++i)
+    m_aLocal[static_cast<size_t>(a[i])] = -1;
 }
 
 // Masks for the frequent ids, and for each other id the words it occurs in

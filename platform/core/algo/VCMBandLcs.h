@@ -83,6 +83,7 @@ private:
     std::vector<uint64_t> aRow;
   };
 
+  void ForgetLocal(const int32_t* a, int32_t n1);
   void Prepare(TPass& pass, const int32_t* a, ptrdiff_t nStep, int32_t n1) const;
   void Sweep(TPass& pass, const int32_t* b, ptrdiff_t nStep, int32_t nRows, int64_t nLow, int64_t nHigh,
              int32_t n1) const;

@@ -209,19 +209,23 @@ void CLineMatcher::CompareLong(TScope& scope, int32_t nXOff, int32_t nXLim, int3
   const int32_t nReach = static_cast<int32_t>(std::max<int64_t>(nSide / BAND_GIVE_UP_SHARE, 1));
   int32_t nXMid = 0;
   int32_t nYMid = 0;
-  int64_t nLines = 0;
+  // The search went nReach edits out from either corner without meeting,
+  // over nLines lines: the box has at least twice as many, and about as many
+  // as that rate over the whole box gives. Fewer than the band pays for:
+  // the search goes on.
+  int64_t nRate = 0;
+  auto goOn = [&](int64_t nLines) {
+    nRate = 2 * int64_t(nReach) * (int64_t(nX) + nY) / std::max<int64_t>(nLines, 1);
+    return nRate * BAND_EDIT_SHARE < nSide;
+  };
   const int64_t nVisits = FindMiddle(scope, nXOff, nXLim, nYOff, nYLim, nXMid, nYMid, INT64_MAX,
-                                     nEdits >= 0 ? INT32_MAX : nReach, &nLines);
+                                     nEdits >= 0 ? INT32_MAX : nReach, goOn);
   if (nVisits >= 0)
     CompareHalves(scope, nXOff, nXMid, nXLim, nYOff, nYMid, nYLim, nVisits > m_nParallelWork);
   else
   {
-    // The search went nReach edits out from either corner without meeting,
-    // over nLines lines: the box has at least twice as many, and about as
-    // many as that rate over the whole box gives. A band an eighth wider
-    // than that most often proves the first split; one too narrow still
-    // bounds the next.
-    const int64_t nRate = 2 * int64_t(nReach) * (int64_t(nX) + nY) / std::max<int64_t>(nLines, 1);
+    // A band an eighth wider than the rate gives most often proves the
+    // first split; one too narrow still bounds the next.
     const int64_t nGuess = std::max<int64_t>(nRate + nRate / 8, 2 * int64_t(nReach));
     SplitByBand(scope, nXOff, nXLim, nYOff, nYLim,
                 std::max<int32_t>(CBandLcs::HalfWidthFor(std::min<int64_t>(nGuess, int64_t(nX) + nY), nX, nY), 1));
@@ -333,7 +337,7 @@ void CLineMatcher::MatchByBitRows(TScope& scope, int32_t nXOff, int32_t nXLim, i
 // CSnakeSearch. Returns the diagonals visited.
 int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim,
                                  int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps,
-                                 int64_t* pReach)
+                                 const std::function<bool(int64_t)>& goOn)
 {
   CSnakeSearch::TLines lines;
   // The wide sweeps index both files' lines as one array in 32 bits.
@@ -344,8 +348,8 @@ int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, in
   lines.pThreads = &m_threads;
   CSnakeSearch search(lines, *scope.pStore, nXOff, nXLim, nYOff, nYLim);
   const int64_t nVisits = search.Find(nXMid, nYMid, nGiveUpAfter, nMostSteps);
-  if (nVisits < 0 && pReach != nullptr)
-    *pReach = search.Reach();
+  if (nVisits < 0 && goOn && goOn(search.Reach()))
+    return search.Find(nXMid, nYMid);
   return nVisits;
 }
 

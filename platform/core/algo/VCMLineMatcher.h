@@ -25,6 +25,7 @@
 #include "VCMThreadBudget.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -104,7 +105,7 @@ private:
                    int32_t nHalfWidth);
   int64_t FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim, int32_t& nXMid,
                      int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps = INT32_MAX,
-                     int64_t* pReach = nullptr);
+                     const std::function<bool(int64_t)>& goOn = nullptr);
   void MatchByBitRows(TScope& scope, int32_t nXOff, int32_t nXLim, int32_t nYOff, int32_t nYLim);
   static void AddMatch(std::vector<TMatchRun>& aRuns, int32_t nLine1, int32_t nLine2, int32_t nCount);
   void AddKeptMatches(TScope& scope, int32_t nX, int32_t nY, int32_t nCount);

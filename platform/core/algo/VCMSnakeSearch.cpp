@@ -10,8 +10,11 @@ namespace VCM {
 namespace {
 
 // Turns of a wait spent spinning, about the time of a long step, before the
-// waiting thread sleeps.
+// waiting thread sleeps; after a spin that ended in sleep, a side spins a
+// quarter as long the next time (down to the fewest), after one that did
+// not, twice as long again.
 const int SPIN_TURNS = 1024;
+const int SPIN_FEWEST_TURNS = 16;
 // Slots a sweep's block of lanes may reach beyond the band, and slots on a
 // cache line.
 const size_t SWEEP_MARGIN = 16;
@@ -59,8 +62,8 @@ CSnakeSearch::CSnakeSearch(const TLines& lines, const TStore& store, int32_t nXO
                            int32_t nYLim)
   : m_lines(lines), m_nAhead(store.nAhead), m_nBias(store.nBias), m_nXOff(nXOff), m_nXLim(nXLim), m_nYOff(nYOff),
     m_nYLim(nYLim), m_nDMin(nXOff - nYLim), m_nDMax(nXLim - nYOff),
-    m_bOdd(((nXOff - nYOff - (nXLim - nYLim)) & 1) != 0), m_nMostSteps(INT32_MAX), m_nXMid(0),
-    m_nYMid(0)
+    m_bOdd(((nXOff - nYOff - (nXLim - nYLim)) & 1) != 0), m_nMostSteps(INT32_MAX), m_nNextStep(1),
+    m_nXMid(0), m_nYMid(0)
 {
   Start(m_forward, 0, store, nXOff - nYOff, nXOff, lines.a[nXOff], lines.b[nYOff]);
   Start(m_backward, 1, store, nXLim - nYLim, nXLim, lines.a[nXLim - 1], lines.b[nYLim - 1]);
@@ -89,24 +92,31 @@ void CSnakeSearch::Start(TSide& side, int nSide, const TStore& store, int32_t d,
 int64_t CSnakeSearch::Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter, int32_t nMostSteps)
 {
   m_nMostSteps = nMostSteps;
-  for (int32_t nStep = 1;; ++nStep)
+  for (int32_t nStep = m_nNextStep;; ++nStep)
   {
+    m_nNextStep = nStep;
     if (nStep > m_nMostSteps)
       return -1;
     if (Step<true>(nStep) || Step<false>(nStep))
       break;
     if (Visits() > nGiveUpAfter)
+    {
+      m_nNextStep = nStep + 1;
       return -1;
+    }
     // By the time this many diagonals were visited a step spans enough of
     // them to pay for handing steps between two threads. A search that may
     // still give up on its visits stays on this one, so that whether it
-    // does never depends on the threads.
+    // does never depends on the threads; its steps are the same on two.
     if (nGiveUpAfter == INT64_MAX && Visits() > m_lines.nParallelWork && m_lines.pThreads->Take())
     {
       const bool bMet = InStep(nStep + 1);
       m_lines.pThreads->Return();
       if (!bMet)
+      {
+        m_nNextStep = m_nMostSteps + 1;
         return -1;
+      }
       break;
     }
   }
@@ -207,12 +217,13 @@ void CSnakeSearch::Run(int32_t nStep)
 {
   TSide& own = bForward ? m_forward : m_backward;
   const TSide& other = bForward ? m_backward : m_forward;
+  int nSpinTurns = SPIN_TURNS;
   for (;; ++nStep)
   {
     if (nStep > m_nMostSteps)
       return;
     const int32_t nAfter = m_bOdd ? nStep - 1 : bForward ? nStep - 2 : nStep;
-    Await([this, &other, nAfter]() { return other.nSteps.load() >= nAfter || m_bFound.load(); });
+    Await([this, &other, nAfter]() { return other.nSteps.load() >= nAfter || m_bFound.load(); }, nSpinTurns);
     if (m_bFound.load())
       return;
     const bool bMet = Step<bForward>(nStep);
@@ -260,14 +271,18 @@ bool CSnakeSearch::AloneFrom(int32_t nStep)
 // yielded could keep the core the thread it waits for needs, while the
 // wake-up of a sleeper goes to an idle core.
 template <typename TReady>
-void CSnakeSearch::Await(TReady ready)
+void CSnakeSearch::Await(TReady ready, int& nSpinTurns)
 {
-  for (int nTurns = 0; nTurns < SPIN_TURNS; ++nTurns)
+  for (int nTurns = 0; nTurns < nSpinTurns; ++nTurns)
   {
     if (ready())
+    {
+      nSpinTurns = std::min(SPIN_TURNS, 2 * nSpinTurns);
       return;
+    }
     Pause();
   }
+  nSpinTurns = std::max(SPIN_FEWEST_TURNS, nSpinTurns / 4);
   std::unique_lock<std::mutex> lock(m_wakeLock);
   m_nSleepers.fetch_add(1);
   while (!ready())

@@ -64,7 +64,8 @@ public:
   // when more than nGiveUpAfter were visited, or each side took nMostSteps
   // edits, before they met. A search that may give up on visits stays on one
   // thread; the steps are the same on two, so one that may give up on steps
-  // takes a second thread as well.
+  // takes a second thread as well. Called again after giving up, the search
+  // goes on from where it stopped, with the new limits.
   int64_t Find(int32_t& nXMid, int32_t& nYMid, int64_t nGiveUpAfter = INT64_MAX, int32_t nMostSteps = INT32_MAX);
   // After a search that gave up: how far its two sides got, in lines of
   // both files together, each from its own corner along its furthest path.
@@ -96,7 +97,7 @@ private:
   bool AloneFrom(int32_t nStep);
   bool InStep(int32_t nStep);
   template <typename TReady>
-  void Await(TReady ready);
+  void Await(TReady ready, int& nSpinTurns);
   void Wake();
   int64_t Visits() const { return m_forward.nVisits + m_backward.nVisits; }
 
@@ -111,6 +112,7 @@ private:
   const int32_t m_nDMax;
   const bool m_bOdd;
   int32_t m_nMostSteps;
+  int32_t m_nNextStep;
   int32_t m_nXMid;
   int32_t m_nYMid;
   TSide m_forward;

@@ -1,6 +1,7 @@
 #include "SRVRepositoryTable.h"
 
 #include "SRVChangeTable.h"
+#include "SRVWorkspaceTable.h"
 
 #include "SRVStatement.h"
 #include "kolvex/wire/WIREMessage.h"
@@ -106,6 +107,7 @@ bool CRepositoryTable::MayOpen(std::uint32_t id, std::uint32_t userId) const {
 void CRepositoryTable::Delete(std::uint32_t id) {
   CStoreTransaction transaction(m_db);
   CChangeTable(m_db).DeleteRepository(id);
+  CWorkspaceTable(m_db).DeleteRepository(id);
   CStatement(m_db, "DELETE FROM stream WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM stream_data WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM repository_access WHERE repository_id = ?1").Bind(1, id).Run();

@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "SRVChangeTable.h"
+#include "SRVFileTree.h"
+#include "SRVWorkspaceTable.h"
 #include "SRVFileMode.h"
 #include "SRVPrincipalId.h"
 #include "SRVPrivateDirectory.h"
@@ -147,6 +149,8 @@ void CStore::CreateTables() {
                    "list INTEGER NOT NULL, position INTEGER NOT NULL, user_id INTEGER NOT NULL, "
                    "permission INTEGER NOT NULL, PRIMARY KEY (repository_id, list, position))");
   CChangeTable::CreateTables(m_db);
+  CWorkspaceTable::CreateTables(m_db);
+  CFileTree::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();

@@ -52,6 +52,39 @@ bool CRecordCodec::Put(CWriter& writer, const TCustomActionRecord& record) { ret
 bool CRecordCodec::Put(CWriter& writer, const TFileTypeRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TStreamRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TStreamDataRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TWorkspaceRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TFileItemRecord& record) { return Append(writer, record); }
+
+bool CRecordCodec::Encode(CWriter& w, const TWorkspaceRecord& record) {
+  if (record.maps.size() > 0xFFFF) {
+    return false;
+  }
+  w.PutU32(record.id);
+  w.PutU32(record.userId);
+  w.PutU32(record.streamId);
+  w.PutString(record.name);
+  w.PutString(record.friendlyName);
+  w.PutU32(record.flags);
+  w.PutU16(static_cast<std::uint16_t>(record.maps.size()));
+  for (const auto& map : record.maps) {
+    w.PutString(map.first);
+    w.PutString(map.second);
+  }
+  return true;
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TFileItemRecord& record) {
+  w.PutU8(record.kind);
+  w.PutU32(record.id);
+  w.PutU32(record.parentId);
+  w.PutString(record.name);
+  w.PutU32(record.revision);
+  w.PutU32(record.changesetId);
+  w.PutSHA1(record.sha1);
+  w.PutU32(record.size);
+  w.PutString(record.mimeType);
+  return true;
+}
 
 bool CRecordCodec::Encode(CWriter& w, const TUserRecord& record) {
   w.PutU32(record.id);
@@ -195,6 +228,33 @@ void CRecordCodec::Get(CReader& r, TFileTypeRecord& record) {
   record.filters = r.GetString();
   record.flags = r.GetString();
   record.properties = r.GetProperties();
+}
+
+void CRecordCodec::Get(CReader& r, TWorkspaceRecord& record) {
+  record.id = r.GetU32();
+  record.userId = r.GetU32();
+  record.streamId = r.GetU32();
+  record.name = r.GetString();
+  record.friendlyName = r.GetString();
+  record.flags = r.GetU32();
+  record.maps.clear();
+  for (std::uint16_t n = r.GetU16(); n > 0; --n) {
+    std::string source = r.GetString();
+    std::string dest = r.GetString();
+    record.maps.emplace_back(std::move(source), std::move(dest));
+  }
+}
+
+void CRecordCodec::Get(CReader& r, TFileItemRecord& record) {
+  record.kind = r.GetU8();
+  record.id = r.GetU32();
+  record.parentId = r.GetU32();
+  record.name = r.GetString();
+  record.revision = r.GetU32();
+  record.changesetId = r.GetU32();
+  record.sha1 = r.GetSHA1();
+  record.size = r.GetU32();
+  record.mimeType = r.GetString();
 }
 
 }  // namespace KOLVEX::WIRE

@@ -545,6 +545,39 @@ TEST_F(EditorTest, TheCloseCommandAsksYesOrNoAndAFailedSaveKeepsTheEditor)
   EXPECT_EQ(Boxes().size(), 4u);
 }
 
+// Destroys the window it was pushed on when a close reaches it, as a host
+// that removes what closes would.
+class CDestroyingHost : public wxEvtHandler
+{
+public:
+  explicit CDestroyingHost(wxWindow* pWindow) : m_pWindow(pWindow) { pWindow->PushEventHandler(this); }
+  bool ProcessEvent(wxEvent& event) override
+  {
+    if (event.GetEventType() != wxEVT_CLOSE_WINDOW || m_pWindow == nullptr)
+      return wxEvtHandler::ProcessEvent(event);
+    wxWindow* pWindow = m_pWindow;
+    m_pWindow = nullptr;
+    pWindow->RemoveEventHandler(this);
+    pWindow->Destroy();
+    return true;
+  }
+
+private:
+  wxWindow* m_pWindow;
+};
+
+// The close command's window may be gone when its close returns.
+TEST_F(EditorTest, AHostMayDestroyTheWindowThatTheCloseCommandCloses)
+{
+  OpenLocal(File("a.txt", "text\n"));
+  wxWeakRef<CEditor> pPanel(m_pPanel);
+  CDestroyingHost tPanelHost(m_pPanel);
+  Command(20107);
+  EXPECT_FALSE(pPanel);
+  m_pPanel = nullptr;
+  m_pEditor = nullptr;
+}
+
 // The real key path: Escape in the control, and Ctrl+S through the panel's
 // text editor, saving in place of the file and keeping its mode.
 TEST_F(EditorTest, EscapeAndCtrlSFromTheKeyboard)

@@ -7,12 +7,14 @@
 #include "kolvex/wire/WIREClientConnectionRecord.h"
 #include "kolvex/wire/WIRECustomActionRecord.h"
 #include "kolvex/wire/WIREEventRecord.h"
+#include "kolvex/wire/WIREFileItemRecord.h"
 #include "kolvex/wire/WIREFileTypeRecord.h"
 #include "kolvex/wire/WIREGroupRecord.h"
 #include "kolvex/wire/WIRENamedRecord.h"
 #include "kolvex/wire/WIREReader.h"
 #include "kolvex/wire/WIREStreamRecord.h"
 #include "kolvex/wire/WIREUserRecord.h"
+#include "kolvex/wire/WIREWorkspaceRecord.h"
 #include "kolvex/wire/WIREWriter.h"
 
 namespace KOLVEX::WIRE {
@@ -41,6 +43,8 @@ public:
   static bool Put(CWriter& writer, const TFileTypeRecord& record);
   static bool Put(CWriter& writer, const TStreamRecord& record);
   static bool Put(CWriter& writer, const TStreamDataRecord& record);
+  static bool Put(CWriter& writer, const TWorkspaceRecord& record);
+  static bool Put(CWriter& writer, const TFileItemRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -51,6 +55,8 @@ public:
   static void Get(CReader& reader, TFileTypeRecord& record);
   static void Get(CReader& reader, TStreamRecord& record);
   static void Get(CReader& reader, TStreamDataRecord& record);
+  static void Get(CReader& reader, TWorkspaceRecord& record);
+  static void Get(CReader& reader, TFileItemRecord& record);
 
 private:
   // Encodes aside and appends only a complete record.
@@ -65,6 +71,8 @@ private:
   static bool Encode(CWriter& w, const TFileTypeRecord& record);
   static bool Encode(CWriter& w, const TStreamRecord& record);
   static bool Encode(CWriter& w, const TStreamDataRecord& record);
+  static bool Encode(CWriter& w, const TWorkspaceRecord& record);
+  static bool Encode(CWriter& w, const TFileItemRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE

@@ -1,0 +1,48 @@
+#pragma once
+// One file of a workspace as its database keeps it: where it lies, the
+// revision the workspace holds, and the snapshot of the file on disk that
+// the last get left (size, time and digest), against which a later listing
+// tells whether the file was changed.
+
+#include "VCMString.h"
+#include "VDBRecordBase.h"
+
+#include <cstdint>
+
+namespace KOLVEX {
+namespace VDB {
+
+class TFileRecord : public TRecordBase
+{
+public:
+  TFileRecord() = default;
+  TFileRecord(const TFileRecord&) = default;
+  TFileRecord& operator=(const TFileRecord&) = default;
+  ~TFileRecord() override = default;
+
+  TFileRecord* Clone() const override { return new TFileRecord(*this); }
+  void Delete() override { delete this; }
+  void CopyFrom(const TRecordBase* pOther) override
+  {
+    const TFileRecord* pRecord = dynamic_cast<const TFileRecord*>(pOther);
+    if (pRecord != nullptr && pRecord != this)
+      *this = *pRecord;
+  }
+
+  uint32_t FileID = 0;
+  uint32_t FolderID = 0;
+  VCM::CString Name;
+  // The server revision the workspace holds, and its changeset.
+  uint32_t Revision = 0;
+  uint32_t ChangesetID = 0;
+  // The revision's SHA-1, 40 hex digits.
+  VCM::CString SHA1;
+  uint32_t Size = 0;
+  // Seconds since 1970 of the file as the last get wrote it.
+  uint32_t ModifiedTime = 0;
+  bool Deleted = false;
+  VCM::CString MIMEType;
+};
+
+} // namespace VDB
+} // namespace KOLVEX

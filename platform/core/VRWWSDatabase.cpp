@@ -1,0 +1,87 @@
+#include "VRWWSDatabase.h"
+
+#include "TDBThrowExcept.h"
+#include "VDBDatabaseError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace KOLVEX {
+namespace VRW {
+
+CWSDatabase::CWSDatabase() : m_files(this), m_fileRevisions(this), m_folders(this), m_streams(this), m_content(this) {}
+
+namespace {
+
+// Each missing folder of the path is made 0700; the last one, found wider,
+// is tightened to it.
+void MakePrivateFolder(const std::string& strFolder)
+{
+  for (size_t nSlash = strFolder.find('/', 1); ; nSlash = strFolder.find('/', nSlash + 1))
+  {
+    const std::string strPart = strFolder.substr(0, nSlash);
+    if (!strPart.empty() && mkdir(strPart.c_str(), 0700) != 0 && errno != EEXIST)
+      throw VDB::EDatabaseError(nullptr, VCM::CString(L"Cannot make the folder '") +
+                                           VCM::CString::FromUTF8Strict(strPart) + L"'");
+    if (nSlash == std::string::npos)
+      break;
+  }
+  struct stat info;
+  if (lstat(strFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    throw VDB::EDatabaseError(nullptr, VCM::CString(L"Not a folder: '") + VCM::CString::FromUTF8Strict(strFolder) +
+                                         L"'");
+  if ((info.st_mode & 077) != 0)
+    chmod(strFolder.c_str(), info.st_mode & 0700);
+}
+
+void Fault(VDB::CTable* pTable, const wchar_t* pszWhat)
+{
+  throw VDB::EDatabaseError(pTable, VCM::CString(L"Forced failure of ") + pszWhat);
+}
+
+} // namespace
+
+void CWSDatabase::OpenFile(const std::string& strPath)
+{
+  const size_t nSlash = strPath.rfind('/');
+  if (nSlash != std::string::npos && nSlash > 0)
+    MakePrivateFolder(strPath.substr(0, nSlash));
+  Open(VCM::CString::FromUTF8Strict(strPath), 0600);
+  m_content.Prepare();
+}
+
+bool CWSDatabase::GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record)
+{
+  VDB::CIterator<VDB::TWSStreamRecord> it(&m_streams, 0, nullptr);
+  record = VDB::TWSStreamRecord();
+  record.StreamKey = nKey;
+  return it.GetEqual(&record, false);
+}
+
+void CWSDatabase::PutStreamRecord(const VDB::TWSStreamRecord& record)
+{
+  VDB::TWSStreamRecord copy = record;
+  Update(&m_streams, copy);
+}
+
+void CWSDatabase::CheckAddFault(VDB::CTable* pTable)
+{
+  if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBAdd()))
+    Fault(pTable, L"an add");
+}
+
+void CWSDatabase::CheckUpdateFault(VDB::CTable* pTable)
+{
+  if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBUpdate()))
+    Fault(pTable, L"an update");
+}
+
+void CWSDatabase::CheckDeleteFault(VDB::CTable* pTable)
+{
+  if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBDelete()))
+    Fault(pTable, L"a delete");
+}
+
+} // namespace VRW
+} // namespace KOLVEX

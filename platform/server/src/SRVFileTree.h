@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kolvex/wire/WIRERaw20.h"
+
+struct sqlite3;
+
+namespace KOLVEX::SRV {
+
+// A stream's folders and files as the workspaces see them, from what the
+// stream's changesets wrote (CChangeTable): every folder and file of a
+// stream keeps one id for good, deleted ones included, and every revision
+// of a file its bytes once, as zlib pieces under the bytes' SHA-1.
+class CFileTree {
+public:
+  // The most bytes of one piece of a revision: what one reply holds after
+  // its status, the total size, the digest and the piece's count.
+  static constexpr std::uint32_t kPieceSize = 65472;
+
+  struct TRevision {
+    std::uint32_t revision = 0;
+    std::uint32_t changesetId = 0;
+    WIRE::TRaw20 sha1{};
+    std::uint32_t size = 0;
+  };
+  struct TItem {
+    std::uint32_t id = 0;
+    std::uint32_t parentId = 0;
+    // From the stream's root, '/' between items; "" is the root folder.
+    std::string path;
+    bool folder = false;
+    bool deleted = false;
+    // A file's last revision (of its deletion, for a deleted file); a
+    // folder's changeset is the last one that touched a file below it.
+    TRevision last;
+    std::string mimeType;
+  };
+
+  explicit CFileTree(sqlite3* db) : m_db(db) {}
+  static void CreateTables(sqlite3* db);
+
+  // Every item of the stream, the root folder first, parents before their
+  // children; deleted items keep their place.
+  std::vector<TItem> Items(std::uint32_t streamId);
+  // The stream's last changeset, 0 when it has none.
+  std::uint32_t Head(std::uint32_t streamId) const;
+  // A revision of a file of the stream; nothing for an unknown one.
+  std::optional<TRevision> Revision(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t revision);
+  // The n-th piece of the bytes with that digest, inflated.
+  std::optional<std::vector<std::uint8_t>> Piece(const WIRE::TRaw20& sha1, std::uint32_t index) const;
+  // Keeps the bytes (once per digest) and answers their digest.
+  WIRE::TRaw20 PutBlob(const std::string& bytes);
+
+  static std::string MimeTypeOf(const std::string& path);
+
+private:
+  std::uint32_t ItemId(std::uint32_t streamId, const std::string& path, bool folder);
+
+  sqlite3* m_db;
+};
+
+}  // namespace KOLVEX::SRV

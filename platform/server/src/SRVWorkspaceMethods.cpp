@@ -1,0 +1,299 @@
+#include "SRVWorkspaceMethods.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SRVChangeTable.h"
+#include "SRVFileTree.h"
+#include "SRVHub.h"
+#include "SRVReply.h"
+#include "SRVStatus.h"
+#include "SRVStoreError.h"
+#include "SRVWorkspaceTable.h"
+#include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIRERecordCodec.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+// Room left in one reply for the records of an answer.
+constexpr std::size_t kReplyRoom = WIRE::CFrame::kMaxLengthField - 64;
+
+struct TCall {
+  const TObjectContext& context;
+  std::uint32_t repositoryId;
+  ISessionIo& io;
+  WIRE::CMessage& call;
+  sqlite3* db;
+
+  bool StreamIsOurs(std::uint32_t streamId) const {
+    const std::optional<std::uint32_t> repository = CChangeTable(db).RepositoryOf(streamId);
+    return repository && *repository == repositoryId;
+  }
+};
+
+WIRE::TFileItemRecord Record(const CFileTree::TItem& item, const std::string& name) {
+  WIRE::TFileItemRecord record;
+  record.kind = item.folder ? (item.deleted ? WIRE::TFileItemRecord::kDeletedFolder : WIRE::TFileItemRecord::kFolder)
+                            : (item.deleted ? WIRE::TFileItemRecord::kDeletedFile : WIRE::TFileItemRecord::kFile);
+  record.id = item.id;
+  record.parentId = item.parentId;
+  record.name = name;
+  record.revision = item.last.revision;
+  record.changesetId = item.last.changesetId;
+  record.sha1 = item.last.sha1;
+  record.size = item.last.size;
+  record.mimeType = item.mimeType;
+  return record;
+}
+
+// Appends the record when the reply still holds it.
+template <class TRecord>
+bool Fits(std::vector<std::uint8_t>& records, const TRecord& record, std::size_t room) {
+  std::vector<std::uint8_t> one;
+  WIRE::CWriter out(one);
+  if (!WIRE::CRecordCodec::Put(out, record) || records.size() + one.size() > room) {
+    return false;
+  }
+  records.insert(records.end(), one.begin(), one.end());
+  return true;
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The registry's payload after the id: stream, names, flags and maps.
+bool ReadWorkspace(WIRE::CReader& in, CWorkspaceTable::TWorkspace& workspace) {
+  WIRE::TWorkspaceRecord record;
+  WIRE::CRecordCodec::Get(in, record);
+  workspace.streamId = record.streamId;
+  workspace.name = record.name;
+  workspace.friendlyName = record.friendlyName;
+  workspace.flags = record.flags;
+  workspace.maps = record.maps;
+  return in.AtEnd() && !workspace.name.empty();
+}
+
+void Send(const TCall& c, std::uint8_t status, const std::function<void(WIRE::CWriter&)>& fill = nullptr) {
+  WIRE::CMessage reply = ReplyTo(c.call, status);
+  if (status == TStatus::kOk && fill) {
+    WIRE::CWriter out = reply.Writer();
+    fill(out);
+  }
+  c.io.Send(reply);
+}
+
+void Add(const TCall& c) {
+  CWorkspaceTable::TWorkspace workspace;
+  if (!ReadWorkspace(c.call.Reader(), workspace) || !c.StreamIsOurs(workspace.streamId)) {
+    Send(c, TStatus::kFailed);
+    return;
+  }
+  workspace.repositoryId = c.repositoryId;
+  workspace.userId = c.context.userId;
+  const std::uint32_t id = CWorkspaceTable(c.db).Add(workspace);
+  c.io.Note("workspace " + std::to_string(id) + " '" + workspace.name + "' registered");
+  Send(c, TStatus::kOk, [id](WIRE::CWriter& w) { w.PutU32(id); });
+}
+
+// Only the owner changes or removes a workspace of the registry.
+std::uint8_t Owned(const TCall& c, std::uint32_t id) {
+  const auto found = CWorkspaceTable(c.db).Find(id);
+  if (!found || found->repositoryId != c.repositoryId) {
+    return TStatus::kFailed;
+  }
+  return found->userId == c.context.userId ? TStatus::kOk : TStatus::kDenied;
+}
+
+void Update(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  CWorkspaceTable::TWorkspace workspace;
+  workspace.id = in.GetU32();
+  std::uint8_t status = ReadWorkspace(in, workspace) && c.StreamIsOurs(workspace.streamId) ? Owned(c, workspace.id)
+                                                                                           : TStatus::kFailed;
+  if (status == TStatus::kOk && !CWorkspaceTable(c.db).Update(workspace)) {
+    status = TStatus::kFailed;
+  }
+  Send(c, status);
+}
+
+void Delete(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t id = in.GetU32();
+  std::uint8_t status = in.AtEnd() ? Owned(c, id) : TStatus::kFailed;
+  if (status == TStatus::kOk && !CWorkspaceTable(c.db).Delete(id)) {
+    status = TStatus::kFailed;
+  }
+  c.io.Note("workspace " + std::to_string(id) + " deleted: status " + std::to_string(status));
+  Send(c, status);
+}
+
+void List(const TCall& c) {
+  const auto list = CWorkspaceTable(c.db).List(c.repositoryId, c.context.userId);
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  std::uint16_t count = 0;
+  std::vector<std::uint8_t> records;
+  for (const auto& w : list) {
+    if (!Fits(records, WIRE::TWorkspaceRecord{w.id, w.userId, w.streamId, w.name, w.friendlyName, w.flags, w.maps},
+              kReplyRoom)) {
+      break;
+    }
+    ++count;
+  }
+  reply.Writer().PutU16(count);
+  reply.Writer().PutRaw(records.data(), records.size());
+  c.io.Send(reply);
+}
+
+void ListFolder(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  const std::string folder = in.GetString();
+  if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
+    Send(c, TStatus::kFailed);
+    return;
+  }
+  const auto items = CFileTree(c.db).Items(streamId);
+  std::uint32_t folderId = 0;
+  bool found = false;
+  for (const auto& item : items) {
+    if (item.folder && item.path == folder) {
+      folderId = item.id;
+      found = true;
+    }
+  }
+  if (!found) {
+    Send(c, TStatus::kFailed);
+    return;
+  }
+  std::vector<std::uint8_t> records;
+  std::uint16_t count = 0;
+  for (const auto& item : items) {
+    if (!item.path.empty() && item.parentId == folderId && Fits(records, Record(item, NameOf(item.path)), kReplyRoom)) {
+      ++count;
+    }
+  }
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  reply.Writer().PutU32(folderId);
+  reply.Writer().PutU16(count);
+  reply.Writer().PutRaw(records.data(), records.size());
+  c.io.Send(reply);
+}
+
+void Head(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
+    Send(c, TStatus::kFailed);
+    return;
+  }
+  const std::uint32_t head = CFileTree(c.db).Head(streamId);
+  Send(c, TStatus::kOk, [head](WIRE::CWriter& w) { w.PutU32(head); });
+}
+
+// Folders always (the client keeps those it lacks), files and deleted
+// files whose last changeset is after the client's, from the first-th on.
+void ChangesSince(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  const std::uint32_t since = in.GetU32();
+  const std::uint32_t first = in.GetU32();
+  if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
+    Send(c, TStatus::kFailed);
+    return;
+  }
+  CFileTree tree(c.db);
+  const std::uint32_t head = tree.Head(streamId);
+  std::vector<WIRE::TFileItemRecord> changed;
+  for (const auto& item : tree.Items(streamId)) {
+    if (item.folder || item.last.changesetId > since) {
+      changed.push_back(Record(item, item.path));
+    }
+  }
+  std::vector<std::uint8_t> records;
+  std::uint16_t count = 0;
+  for (std::size_t n = first; n < changed.size() && Fits(records, changed[n], kReplyRoom); ++n) {
+    ++count;
+  }
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  reply.Writer().PutU32(head);
+  reply.Writer().PutU32(static_cast<std::uint32_t>(changed.size()));
+  reply.Writer().PutU16(count);
+  reply.Writer().PutRaw(records.data(), records.size());
+  c.io.Send(reply);
+}
+
+void Revision(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  const std::uint32_t fileId = in.GetU32();
+  const std::uint32_t revision = in.GetU32();
+  if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
+    Send(c, TStatus::kFailed);
+    return;
+  }
+  const auto found = CFileTree(c.db).Revision(streamId, fileId, revision);
+  if (!found) {
+    Send(c, TStatus::kFailed);
+    return;
+  }
+  Send(c, TStatus::kOk, [&found](WIRE::CWriter& w) {
+    w.PutU32(found->changesetId);
+    w.PutU32(found->size);
+    w.PutSHA1(found->sha1);
+    w.PutU32(CFileTree::kPieceSize);
+  });
+}
+
+void Piece(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const WIRE::TRaw20 sha1 = in.GetSHA1();
+  const std::uint32_t index = in.GetU32();
+  const auto piece = in.AtEnd() ? CFileTree(c.db).Piece(sha1, index) : std::nullopt;
+  if (!piece) {
+    Send(c, TStatus::kFailed);
+    return;
+  }
+  Send(c, TStatus::kOk, [&piece](WIRE::CWriter& w) { w.PutBinary(piece->data(), piece->size()); });
+}
+
+}  // namespace
+
+bool CWorkspaceMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
+                               WIRE::CMessage& call) {
+  void (*method)(const TCall&) = nullptr;
+  switch (call.GetCode()) {
+    case kAdd: method = Add; break;
+    case kUpdate: method = Update; break;
+    case kDelete: method = Delete; break;
+    case kList: method = List; break;
+    case kListFolder: method = ListFolder; break;
+    case kHead: method = Head; break;
+    case kChangesSince: method = ChangesSince; break;
+    case kRevision: method = Revision; break;
+    case kPiece: method = Piece; break;
+    default: return false;
+  }
+  if (context.hub == nullptr) {
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return true;
+  }
+  const TCall c{context, repositoryId, io, call, context.hub->Store().Handle()};
+  try {
+    method(c);
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note(std::string("workspace method ") + std::to_string(call.GetCode()) + ": the payload does not decode: " +
+            e.what());
+    io.Send(ReplyTo(call, TStatus::kFailed));
+  } catch (const EStoreError& e) {
+    io.Note(std::string("workspace method ") + std::to_string(call.GetCode()) + ": " + e.what());
+    io.Send(ReplyTo(call, TStatus::kFailed));
+  }
+  return true;
+}
+
+}  // namespace KOLVEX::SRV

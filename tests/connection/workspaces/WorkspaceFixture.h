@@ -1,0 +1,106 @@
+#pragma once
+// User A of the demo repository logged in to the local server, with the
+// connection database open and the repository's view online: what a
+// workspace of this client needs to be made, listed and filled.
+
+#include "HandshakeFixture.h"
+
+#include "VCMArray.h"
+#include "VCMFilePath.h"
+#include "VRMConnectDB.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+class WorkspaceTest : public HandshakeTest
+{
+protected:
+  static constexpr unsigned int DEMO_DEV = 2;
+
+  ~WorkspaceTest() override
+  {
+    m_pView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+  }
+
+  // Users A and B, the demo seed with the repository flags of the tests.
+  void Start(const std::string& strUser = "A", std::vector<std::string> args = {})
+  {
+    const std::vector<std::string> fixed = {"--seed-demo", "--repository", "demo:0x128082", "--add-user", "A",
+                                            "--add-user", "B"};
+    args.insert(args.begin(), fixed.begin(), fixed.end());
+    m_pServer = StartServer("server", args, "pwA\npwB\n");
+    Connect(strUser);
+  }
+
+  void Connect(const std::string& strUser)
+  {
+    MakeConnection();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_tConnection->SetRegistered(false);
+    const VCM::CString strName(strUser.c_str(), wxConvUTF8);
+    const VCM::CString strPassword = VCM::CString(L"pw") + strName;
+    Register(m_pServer->Port(), 3, strName.wc_str());
+    m_tProxy.m_tInfo.SetPassword(strPassword);
+    ASSERT_TRUE(m_tConnection->Connect(true) &&
+                m_tConnection->Authenticate(L"workstation", strName.wc_str(), strPassword.wc_str()));
+    ASSERT_TRUE(PollUntil([this] { return m_tConnection->GetUserRepos().GetCount() > 0; }));
+    VDB::TUserReposRecord record;
+    record.ConnectionID = 1;
+    record.ReposID = 1;
+    record.ReposName = L"demo";
+    m_pView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(&m_tProxy, record));
+    m_pView->GoOnline();
+  }
+
+  VRO::CWorkspaceEnum& Workspaces() { return *m_pView->GetWorkspaceEnum(); }
+
+  // A workspace of demo_dev with one map, the whole stream in the folder.
+  uint32_t AddMain(const std::string& strFolder, bool bInHome = false, const wchar_t* pszName = L"Main")
+  {
+    VCM::CArray<VCM::CFilePath> aRoots;
+    aRoots.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
+    VCM::CArray<VCM::CFilePath> aMapped;
+    aMapped.Add(VCM::CFilePath());
+    uint32_t nID = 0;
+    if (!Workspaces().AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID, false, bInHome, false,
+                                   pszName, false, false))
+      return 0;
+    return nID;
+  }
+
+  // A fresh folder of the test's own.
+  std::string NewFolder(const std::string& strName)
+  {
+    const std::string strPath = m_tDir.File(strName);
+    mkdir(strPath.c_str(), 0755);
+    return strPath;
+  }
+
+  static bool Exists(const std::string& strPath)
+  {
+    struct stat info;
+    return lstat(strPath.c_str(), &info) == 0;
+  }
+  static unsigned Mode(const std::string& strPath)
+  {
+    struct stat info;
+    return lstat(strPath.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0xFFFFu;
+  }
+
+  VRM::CConnectDB m_db{VCM::CFilePath()};
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_pView;
+};
+
+} // namespace TEST
+} // namespace KOLVEX

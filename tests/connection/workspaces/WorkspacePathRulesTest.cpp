@@ -1,0 +1,78 @@
+// The path rules: which workspace-relative paths reach the disk, and the
+// local path of those that do.
+
+#include "KVXBaseException.h"
+#include "VCMFilePath.h"
+#include "VRWInvalidWorkspacePath.h"
+#include "VRWPathRules.h"
+#include "VRWWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KOLVEX {
+namespace {
+
+TEST(WorkspacePathRulesTest, UnsafeItemsThrowAndSafeOnesLieBelowTheRoot)
+{
+  VRW::CWorkspace workspace(VCM::CFilePath(L"/home/u/W"));
+  const VCM::CString strNul(L"x\0y", 3);
+  for (const VCM::CString& strPath :
+       {VCM::CString(L"dir/../x"), VCM::CString(L"a//b"), VCM::CString(L".KOLVEX/x"), VCM::CString(L"x/_kolvex"),
+        strNul, VCM::CString(L".."), VCM::CString(L"./a"), VCM::CString(L"/abs"), VCM::CString(L"a/")})
+  {
+    SCOPED_TRACE(strPath.ToUTF8String());
+    try
+    {
+      workspace.MakeExternalPath(strPath);
+      ADD_FAILURE() << "no exception";
+    }
+    catch (const EBaseException& e)
+    {
+      VCM::CString strShown = strPath;
+      strShown.Replace(VCM::CString(L"\0", 1), L"\\0");
+      EXPECT_EQ(e.GetErrorMessage(), VCM::CString(L"Invalid workspace path '") + strShown + L"'");
+    }
+  }
+  EXPECT_EQ(workspace.MakeExternalPath(VCM::CString(L"dir/sub/c.txt")).GeneratePath(),
+            VCM::CString(L"/home/u/W/dir/sub/c.txt"));
+  EXPECT_EQ(workspace.MakeExternalPath(VCM::CString(L"")).GeneratePath(), VCM::CString(L"/home/u/W"));
+  EXPECT_EQ(workspace.MakeExternalPath(VCM::CFilePath(L"dir/sub/c.txt")).GeneratePath(),
+            VCM::CString(L"/home/u/W/dir/sub/c.txt"));
+  EXPECT_THROW(workspace.MakeExternalPath(VCM::CFilePath(L"dir/../x")), VRW::EInvalidWorkspacePath);
+}
+
+TEST(WorkspacePathRulesTest, AFolderReachedThroughALinkOutOfTheRootIsNotInside)
+{
+  char szTemplate[] = "/tmp/kolvex-rules-XXXXXX";
+  ASSERT_NE(mkdtemp(szTemplate), nullptr);
+  const std::string strBase = szTemplate;
+  const std::string strRoot = strBase + "/W";
+  const std::string strOutside = strBase + "/outside";
+  ASSERT_EQ(mkdir(strRoot.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(strOutside.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((strRoot + "/dir").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(strOutside.c_str(), (strRoot + "/link").c_str()), 0);
+  EXPECT_TRUE(VRW::CPathRules::IsFolderInside(strRoot, strRoot));
+  EXPECT_TRUE(VRW::CPathRules::IsFolderInside(strRoot + "/dir", strRoot));
+  EXPECT_FALSE(VRW::CPathRules::IsFolderInside(strRoot + "/link", strRoot));
+  EXPECT_FALSE(VRW::CPathRules::IsFolderInside(strOutside, strRoot));
+  EXPECT_FALSE(VRW::CPathRules::IsFolderInside(strRoot + "/missing", strRoot));
+  VCM::CArray<VCM::CString> aItems;
+  aItems.Add(L"link");
+  aItems.Add(L"new");
+  EXPECT_FALSE(VRW::CPathRules::MakeFoldersInside(strRoot, aItems, 2));
+  struct stat info;
+  EXPECT_NE(lstat((strOutside + "/new").c_str(), &info), 0) << "nothing made outside";
+  aItems[0] = L"dir";
+  EXPECT_TRUE(VRW::CPathRules::MakeFoldersInside(strRoot, aItems, 2));
+  EXPECT_EQ(lstat((strRoot + "/dir/new").c_str(), &info), 0);
+  EXPECT_EQ(system(("rm -rf '" + strBase + "'").c_str()), 0);
+}
+
+} // namespace
+} // namespace KOLVEX

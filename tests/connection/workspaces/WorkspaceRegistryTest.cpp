@@ -1,0 +1,160 @@
+// Making and deleting workspaces: the database file in the workspace's
+// folder or at home with the owner's modes, the mapping row, the server's
+// registry row, and the fault switches of the database writes.
+
+#include "WorkspaceFixture.h"
+
+#include "TDBDatabaseError.h"
+#include "TDBThrowExcept.h"
+#include "VROWorkspaceCalls.h"
+#include "VRWWorkspace.h"
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+class WorkspaceRegistryTest : public WorkspaceTest
+{
+protected:
+  ~WorkspaceRegistryTest() override
+  {
+    TDB::SetThrowExceptOnDBAdd(false);
+    TDB::SetThrowExceptOnCount(false);
+    TDB::SetThrowExceptCount(0);
+  }
+
+  // The IDs of the server's registry rows of user A in demo.
+  std::vector<uint32_t> ServerRows()
+  {
+    std::vector<uint32_t> aIDs;
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    EXPECT_TRUE(view.IsOk());
+    if (!view.IsOk())
+      return aIDs;
+    std::vector<WIRE::TWorkspaceRecord> aRecords;
+    EXPECT_EQ(VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords), 0u);
+    for (const auto& record : aRecords)
+      aIDs.push_back(record.id);
+    return aIDs;
+  }
+
+  std::vector<uint32_t> MappingRows()
+  {
+    std::vector<uint32_t> aIDs;
+    VRW::TObjectRef<VRW::CWorkspace> workspace;
+    for (bool b = Workspaces().GetFirst(workspace); b; b = Workspaces().GetNext(workspace))
+      aIDs.push_back(workspace.GetObject()->GetWorkspaceID());
+    return aIDs;
+  }
+};
+
+TEST_F(WorkspaceRegistryTest, MakesTheDatabaseTheMappingRowAndTheServerRowAndDeletesThem)
+{
+  Start();
+  const std::string strW = NewFolder("W");
+  const uint32_t nID = AddMain(strW);
+  ASSERT_NE(nID, 0u);
+
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(nID);
+  ASSERT_TRUE(workspace.IsOk());
+  VRW::CWorkspace& ws = *workspace.GetObject();
+  EXPECT_EQ(ws.GetDisplayName(), VCM::CString(L"Main"));
+  EXPECT_EQ(ws.GetDisplayStreamPath(), VCM::CString(L"/demo/demo_dev"));
+  EXPECT_EQ(ws.GetStreamID(), DEMO_DEV);
+  EXPECT_TRUE(ws.IsSimpleWorkspace());
+  EXPECT_FALSE(ws.IsWorkspaceStoredInHomeDir());
+  const std::string strDB = ws.GetDBPath().ToUTF8String();
+  EXPECT_EQ(strDB, strW + "/.kolvex/ws-1-1-" + std::to_string(nID) + ".db");
+  EXPECT_EQ(Mode(strDB), 0600u);
+  EXPECT_EQ(Mode(strW + "/.kolvex"), 0700u);
+  EXPECT_EQ(ws.GetRootSyncChangesetRef(), 0u) << "not updated yet";
+  EXPECT_EQ(MappingRows(), std::vector<uint32_t>{nID});
+  EXPECT_EQ(ServerRows(), std::vector<uint32_t>{nID});
+
+  EXPECT_FALSE(AddMain(strW, false, L"Again")) << "the folder is Main's";
+  EXPECT_EQ(ServerRows(), std::vector<uint32_t>{nID});
+
+  EXPECT_EQ(Workspaces().DeleteWorkspace(nID), 0u);
+  EXPECT_TRUE(MappingRows().empty());
+  EXPECT_TRUE(ServerRows().empty());
+  EXPECT_FALSE(Exists(strDB));
+  EXPECT_FALSE(Exists(strW + "/.kolvex")) << "nothing else was in it";
+  EXPECT_TRUE(Exists(strW)) << "the workspace's folder stays";
+  EXPECT_NE(Workspaces().DeleteWorkspace(nID), 0u) << "gone already";
+  EXPECT_NE(Workspaces().DeleteWorkspace(4242), 0u) << "never known";
+}
+
+TEST_F(WorkspaceRegistryTest, AWorkspaceStoredAtHomeKeepsItsDatabaseUnderTheHomeFolder)
+{
+  Start();
+  const std::string strW = NewFolder("W");
+  const uint32_t nID = AddMain(strW, true);
+  ASSERT_NE(nID, 0u);
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(nID);
+  ASSERT_TRUE(workspace.IsOk());
+  EXPECT_TRUE(workspace.GetObject()->IsWorkspaceStoredInHomeDir());
+  const std::string strDB = workspace.GetObject()->GetDBPath().ToUTF8String();
+  EXPECT_EQ(strDB, m_tHome.GetPath() + "/.kolvex/workspaces/ws-1-1-" + std::to_string(nID) + ".db");
+  EXPECT_EQ(Mode(strDB), 0600u);
+  EXPECT_EQ(Mode(m_tHome.GetPath() + "/.kolvex/workspaces"), 0700u);
+  EXPECT_FALSE(Exists(strW + "/.kolvex"));
+  EXPECT_EQ(Workspaces().DeleteWorkspace(nID), 0u);
+  EXPECT_FALSE(Exists(strDB));
+}
+
+TEST_F(WorkspaceRegistryTest, TheOwnerAloneChangesOrDeletesARegistryRow)
+{
+  Start();
+  const uint32_t nID = AddMain(NewFolder("W"));
+  ASSERT_NE(nID, 0u);
+  EXPECT_TRUE(Workspaces().UpdateWorkspace(nID, L"Renamed", true, false));
+  EXPECT_EQ(Workspaces().GetWorkspaceByID(nID).GetObject()->GetDisplayName(), VCM::CString(L"Renamed"));
+  EXPECT_TRUE(Workspaces().GetWorkspaceByID(nID).GetObject()->IsReadOnly());
+  EXPECT_FALSE(Workspaces().UpdateWorkspace(nID, L"", false, false)) << "no name";
+  EXPECT_FALSE(Workspaces().UpdateWorkspace(4242, L"X", false, false));
+
+  // B sees none of A's rows and may neither change nor delete them.
+  m_pView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
+  Connect("B");
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  VRO::CWorkspaceCalls calls(*view.GetObject());
+  std::vector<WIRE::TWorkspaceRecord> aRecords;
+  EXPECT_EQ(calls.List(aRecords), 0u);
+  EXPECT_TRUE(aRecords.empty());
+  EXPECT_EQ(calls.Delete(nID), 4u);
+  WIRE::TWorkspaceRecord record;
+  record.id = nID;
+  record.streamId = DEMO_DEV;
+  record.name = "Taken";
+  EXPECT_EQ(calls.Update(record), 4u);
+}
+
+TEST_F(WorkspaceRegistryTest, TheNthDatabaseWriteFailsToItsCallerAndLeavesNothingBehind)
+{
+  Start();
+  const std::string strW = NewFolder("W");
+  // The first add is the stream record of the new database, the second the
+  // mapping row: each fails in turn, and the next try succeeds.
+  for (int nCount : {1, 2})
+  {
+    SCOPED_TRACE(nCount);
+    TDB::SetThrowExceptOnCount(true);
+    TDB::SetThrowExceptCount(nCount);
+    TDB::SetThrowExceptOnDBAdd(true);
+    EXPECT_THROW(AddMain(strW), TDB::EDatabaseError);
+    TDB::SetThrowExceptOnDBAdd(false);
+    EXPECT_TRUE(MappingRows().empty());
+    EXPECT_TRUE(ServerRows().empty());
+    EXPECT_FALSE(Exists(strW + "/.kolvex"));
+  }
+  TDB::SetThrowExceptOnDBAdd(true);
+  const uint32_t nID = AddMain(strW);
+  TDB::SetThrowExceptOnDBAdd(false);
+  EXPECT_NE(nID, 0u) << "the count was spent: the next add is normal";
+  EXPECT_EQ(MappingRows(), std::vector<uint32_t>{nID});
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
