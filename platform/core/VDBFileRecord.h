@@ -42,6 +42,8 @@ public:
   uint32_t ModifiedTime = 0;
   bool Deleted = false;
   VCM::CString MIMEType;
+  // The newest revision the server last told of (0: not asked).
+  uint32_t HeadRevision = 0;
 };
 
 } // namespace VDB

@@ -16,6 +16,7 @@ const TFieldDef CFileTable::s_atFieldDefs[] = {
   {L"ModifiedTime", 3, 0},
   {L"Deleted", 1, 0},
   {L"MIMEType", 4, 0},
+  {L"HeadRevision", 3, 0},
   {nullptr, 0, 0},
 };
 
@@ -36,6 +37,7 @@ const TRecordField CFileTable::s_atRecordFields[] = {
   TRecordField(&TFileRecord::ModifiedTime),
   TRecordField(&TFileRecord::Deleted),
   TRecordField(&TFileRecord::MIMEType),
+  TRecordField(&TFileRecord::HeadRevision),
 };
 
 } // namespace VDB

@@ -7,5 +7,49 @@ wxIMPLEMENT_ABSTRACT_CLASS(CFileEnum, VRM::CMsgTarget);
 
 CFileEnum::CFileEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
 
+namespace {
+
+bool Find(const VCM::CArray<CFileEnum::TEntry>& aEntries, const VCM::CString& strName, CFileEnum::TEntry& entry)
+{
+  for (int i = 0; i < aEntries.GetCount(); ++i)
+    if (aEntries[i].strName == strName)
+    {
+      entry = aEntries[i];
+      return true;
+    }
+  return false;
+}
+
+} // namespace
+
+bool CFileEnum::GetFileByName(const VCM::CString& strName, TEntry& entry) const
+{
+  return Find(m_aFiles, strName, entry);
+}
+
+bool CFileEnum::GetDeletedFileByName(const VCM::CString& strName, TEntry& entry) const
+{
+  return Find(m_aDeletedFiles, strName, entry);
+}
+
+bool CFileEnum::GetFileByID(uint32_t nID, TEntry& entry) const
+{
+  for (int i = 0; i < m_aFiles.GetCount(); ++i)
+    if (m_aFiles[i].nID == nID)
+    {
+      entry = m_aFiles[i];
+      return true;
+    }
+  return false;
+}
+
+void CFileEnum::Release()
+{
+  m_aFolders.RemoveAll(false);
+  m_aDeletedFolders.RemoveAll(false);
+  m_aFiles.RemoveAll(false);
+  m_aDeletedFiles.RemoveAll(false);
+}
+
 } // namespace VRO
 } // namespace KOLVEX

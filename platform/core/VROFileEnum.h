@@ -1,7 +1,12 @@
 #pragma once
 // Remote object of type 0: files of a folder. The server creates it and addresses
 // it by its handle; the requests it offers come with the views that use it.
+// A workspace's listing of one of its folders uses the same class, filled
+// from the workspace database (no handle): its folders, deleted folders,
+// files and deleted files, each with its state bits.
 
+#include "VCMArray.h"
+#include "VCMString.h"
 #include "VRMMsgTarget.h"
 
 #include <cstdint>
@@ -14,7 +19,52 @@ class CFileEnum : public VRM::CMsgTarget
   wxDECLARE_ABSTRACT_CLASS(CFileEnum);
 
 public:
+  // The state bits a listing computes; never stored.
+  enum : uint32_t
+  {
+    STATE_OUT_OF_DATE = 128,
+    STATE_MODIFIED = 256
+  };
+
+  struct TEntry
+  {
+    uint32_t nID = 0;
+    VCM::CString strName;
+    uint32_t nRevision = 0;
+    uint32_t nChangesetID = 0;
+    uint32_t nState = 0;
+    uint32_t nSize = 0;
+    VCM::CString strMIMEType;
+  };
+
   CFileEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+  int GetFolderCount() const { return m_aFolders.GetCount(); }
+  const TEntry& GetFolder(int n) const { return m_aFolders[n]; }
+  int GetDeletedFolderCount() const { return m_aDeletedFolders.GetCount(); }
+  const TEntry& GetDeletedFolder(int n) const { return m_aDeletedFolders[n]; }
+  int GetFileCount() const { return m_aFiles.GetCount(); }
+  const TEntry& GetFile(int n) const { return m_aFiles[n]; }
+  int GetDeletedFileCount() const { return m_aDeletedFiles.GetCount(); }
+  const TEntry& GetDeletedFile(int n) const { return m_aDeletedFiles[n]; }
+  // Names are compared exactly.
+  bool GetFileByName(const VCM::CString& strName, TEntry& entry) const;
+  bool GetDeletedFileByName(const VCM::CString& strName, TEntry& entry) const;
+  // The file of that ID, of a stream listing.
+  bool GetFileByID(uint32_t nID, TEntry& entry) const;
+
+  void AddFolder(const TEntry& entry) { m_aFolders.Add(entry); }
+  void AddDeletedFolder(const TEntry& entry) { m_aDeletedFolders.Add(entry); }
+  void AddFile(const TEntry& entry) { m_aFiles.Add(entry); }
+  void AddDeletedFile(const TEntry& entry) { m_aDeletedFiles.Add(entry); }
+  // The listing is done with; a local one holds nothing of the server's.
+  void Release();
+
+private:
+  VCM::CArray<TEntry> m_aFolders;
+  VCM::CArray<TEntry> m_aDeletedFolders;
+  VCM::CArray<TEntry> m_aFiles;
+  VCM::CArray<TEntry> m_aDeletedFiles;
 };
 
 } // namespace VRO

@@ -1,6 +1,9 @@
 #include "VROReposView.h"
 
+#include "VROFileEnum.h"
 #include "VROQuickMergeState.h"
+#include "VROWorkspaceCalls.h"
+#include "VRWWorkspaceUpdater.h"
 #include "VRORemoteCall.h"
 #include "VROSlowMergeState.h"
 #include "VROStreamDataEnum.h"
@@ -71,6 +74,51 @@ unsigned char CReposView::RenameRepository(const VCM::CString& strName)
   arguments.Add(strName);
   VCM::CBuffer reply;
   return CRemoteCall::Status(*this, METHOD_RENAME_REPOSITORY, arguments, reply);
+}
+
+VRW::TObjectInvokeRef<CFileEnum> CReposView::GetStreamFileEnum(uint32_t nStreamID, const VCM::CString& strFolder,
+                                                               bool bWithDeleted, bool /*bFlag*/)
+{
+  uint32_t nFolderID = 0;
+  std::vector<WIRE::TFileItemRecord> aItems;
+  if (CWorkspaceCalls(*this).ListFolder(nStreamID, strFolder.ToUTF8String(), nFolderID, aItems) !=
+      CWorkspaceCalls::STATUS_OK)
+    return VRW::TObjectInvokeRef<CFileEnum>();
+  VRW::TObjectInvokeRef<CFileEnum> files(new CFileEnum(nullptr, 0));
+  for (const WIRE::TFileItemRecord& item : aItems)
+  {
+    CFileEnum::TEntry entry;
+    entry.nID = item.id;
+    entry.strName = wxString::FromUTF8(item.name.data(), item.name.size());
+    entry.nRevision = item.revision;
+    entry.nChangesetID = item.changesetId;
+    entry.nSize = item.size;
+    entry.strMIMEType = wxString::FromUTF8(item.mimeType.data(), item.mimeType.size());
+    switch (item.kind)
+    {
+    case WIRE::TFileItemRecord::kFolder: files->AddFolder(entry); break;
+    case WIRE::TFileItemRecord::kFile: files->AddFile(entry); break;
+    case WIRE::TFileItemRecord::kDeletedFolder:
+      if (bWithDeleted)
+        files->AddDeletedFolder(entry);
+      break;
+    case WIRE::TFileItemRecord::kDeletedFile:
+      if (bWithDeleted)
+        files->AddDeletedFile(entry);
+      break;
+    default: break;
+    }
+  }
+  return files;
+}
+
+bool CReposView::UpdateToLatest(VRW::CWorkspacePtr workspace, int /*nMode*/, VCM::CArray<VCM::CString>& aConflicts,
+                                bool /*bFlag*/)
+{
+  aConflicts.RemoveAll(false);
+  if (!workspace.IsOk())
+    return false;
+  return VRW::CWorkspaceUpdater(*workspace.GetObject(), *this).UpdateToLatest();
 }
 
 } // namespace VRO

@@ -2,6 +2,7 @@
 // Remote object of type 1: one repository as the server shows it to this client. The server creates it and addresses
 // it by its handle; it hands out the repository's streams and its project items (docs/wire-format.md).
 
+#include "VCMArray.h"
 #include "VCMString.h"
 #include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
@@ -12,6 +13,7 @@
 namespace KOLVEX {
 namespace VRO {
 
+class CFileEnum;
 class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
@@ -63,6 +65,16 @@ public:
   VRW::TObjectInvokeRef<CSlowMergeState> BeginSlowMerge();
   // An empty workspace begins a submit that only clobbers stream folders.
   VRW::TObjectInvokeRef<CSubmitState> BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText);
+
+  // The server's listing of a stream folder ("" the root, items joined by
+  // '/'): its folders and files with their last revisions; empty when the
+  // server refuses.
+  VRW::TObjectInvokeRef<CFileEnum> GetStreamFileEnum(uint32_t nStreamID, const VCM::CString& strFolder,
+                                                     bool bWithDeleted, bool bFlag);
+  // Brings a workspace without local changes to the stream's head (nMode
+  // 1 or 2 alike so far; conflicts stay empty without local changes); true
+  // when it holds the head.
+  bool UpdateToLatest(VRW::CWorkspacePtr workspace, int nMode, VCM::CArray<VCM::CString>& aConflicts, bool bFlag);
 
 private:
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;

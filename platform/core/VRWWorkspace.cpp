@@ -10,8 +10,13 @@
 #include "VRWInvalidWorkspacePath.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
+#include "VRWWorkspaceLister.h"
+#include "VRWWorkspaceUpdater.h"
+#include "VROFileEnum.h"
+#include "VDBIterator.h"
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace VRW {
@@ -168,9 +173,97 @@ bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
   VDB::TWSStreamRecord stream;
   pDB->GetStreamRecord(1, stream);
   stream.StreamKey = 1;
+  // The files changed since the workspace's changeset learn their heads.
+  if (nHead > stream.SyncChangesetID)
+  {
+    std::vector<WIRE::TFileItemRecord> aItems;
+    uint32_t nAgain = 0;
+    try
+    {
+      if (VRO::CWorkspaceCalls(*view.GetObject()).ChangesSince(m_nStreamID, stream.SyncChangesetID, nAgain, aItems) !=
+          VRO::CWorkspaceCalls::STATUS_OK)
+        return false;
+    }
+    catch (const EBaseException&)
+    {
+      return false;
+    }
+    for (const WIRE::TFileItemRecord& item : aItems)
+    {
+      VDB::TFileRecord file;
+      file.FileID = item.id;
+      VDB::CIterator<VDB::TFileRecord> it(pDB->GetFileTable(), 0, nullptr);
+      if (item.kind == WIRE::TFileItemRecord::kFile && it.GetEqual(&file, false) && file.HeadRevision != item.revision)
+      {
+        file.HeadRevision = item.revision;
+        pDB->Update(pDB->GetFileTable(), file);
+      }
+    }
+  }
   stream.HeadChangesetID = nHead;
   pDB->PutStreamRecord(stream);
   return true;
+}
+
+VRW::TObjectInvokeRef<VRO::CFileEnum> CWorkspace::GetFileEnum(const VCM::CString& strPath, bool bWithDeleted,
+                                                              int nMode)
+{
+  CWorkspaceLister lister(*this);
+  uint32_t nFolderID = 0;
+  if (!lister.FindFolder(strPath, nFolderID))
+    return VRW::TObjectInvokeRef<VRO::CFileEnum>();
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files(new VRO::CFileEnum(nullptr, 0));
+  lister.Fill(*files.GetObject(), nFolderID, strPath, bWithDeleted, nMode);
+  return files;
+}
+
+bool CWorkspace::GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision,
+                                     const VCM::CFilePath& path, VCM::CFilePath& out, const VCM::CFilePath& tempDir,
+                                     VDB::TMIMERecord& /*mime*/, bool /*bFlag*/)
+{
+  out = VCM::CFilePath();
+  const VCM::CString strName = path.GetLastItem();
+  if (nStreamID != m_nStreamID || !CPathRules::IsSafeItem(strName))
+    return false;
+  const std::string strTarget = CPathRules::Join(tempDir.GeneratePath(L'/', true).ToUTF8String(), strName);
+  CWSDatabase* pDB = GetDB();
+  // The last local revision, else the downloaded one, when the store has it.
+  for (uint8_t nType : {VDB::TFileRevRecord::TYPE_LOCAL, VDB::TFileRevRecord::TYPE_SERVER})
+  {
+    VDB::TFileRevRecord revision;
+    revision.FileID = nFileID;
+    revision.StreamKey = 1;
+    revision.Revision = nRevision;
+    revision.Type = nType;
+    VDB::CIterator<VDB::TFileRevRecord> it(pDB->GetFileRevTable(), 0, nullptr);
+    if (it.GetEqual(&revision, false) && pDB->GetContentStore().Has(revision.SHA1))
+    {
+      unlink(strTarget.c_str());
+      if (!CWorkspaceUpdater::WriteStored(*pDB, revision.SHA1, strTarget))
+        return false;
+      out = VCM::CFilePath(VCM::CString::FromUTF8Strict(strTarget));
+      return true;
+    }
+  }
+  if (m_pReposView == nullptr)
+    return false;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
+  if (!view.IsOk())
+    return false;
+  unlink(strTarget.c_str());
+  std::string strSHA1;
+  if (!CWorkspaceUpdater(*this, *view.GetObject()).FetchRevision(nFileID, nRevision, strTarget, strSHA1))
+    return false;
+  out = VCM::CFilePath(VCM::CString::FromUTF8Strict(strTarget));
+  return true;
+}
+
+VCM::CString CWorkspace::GetMIMETypeOfFile(uint32_t nFileID, uint32_t /*nRevision*/)
+{
+  VDB::TFileRecord file;
+  file.FileID = nFileID;
+  VDB::CIterator<VDB::TFileRecord> it(GetDB()->GetFileTable(), 0, nullptr);
+  return it.GetEqual(&file, false) ? file.MIMEType : VCM::CString();
 }
 
 bool CWorkspace::IsOutOfDate()
@@ -229,12 +322,24 @@ bool CWorkspace::ManagesPath(const VCM::CFilePath& path, VCM::CFilePath* pServer
   return true;
 }
 
-// The stand-in keeps no local file records.
-bool CWorkspace::GetFileDetails(const VCM::CFilePath& /*relative*/, unsigned int& nID, VRO::TFile& file)
+// A workspace whose database is missing holds no records.
+bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file)
 {
   nID = 0;
   file = VRO::TFile();
-  return false;
+  if (m_strDBName.empty() || relative.GetSegmentCount() == 0)
+    return false;
+  VCM::CString strFolder;
+  for (int i = 0; i + 1 < relative.GetSegmentCount(); ++i)
+    strFolder += (i > 0 ? L"/" : L"") + relative.GetSegment(i);
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = GetFileEnum(strFolder, false, 2);
+  VRO::CFileEnum::TEntry entry;
+  if (!files.IsOk() || !files->GetFileByName(relative.GetLastItem(), entry))
+    return false;
+  nID = entry.nID;
+  file.nID = entry.nID;
+  file.strName = entry.strName;
+  return true;
 }
 
 TObjectInvokeRef<CChangeProxy> CWorkspace::GetChangeProxy(VDB::CTransaction* /*pTransaction*/, bool /*bCreate*/)

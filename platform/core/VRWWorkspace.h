@@ -23,7 +23,12 @@ class TMappingRecord;
 namespace VRM {
 class IConnectionProxyBase;
 } // namespace VRM
+namespace VDB {
+class TMIMERecord;
+}
 namespace VRO {
+class CFileEnum;
+class CReposView;
 class CReposViewProxy;
 struct TFile;
 } // namespace VRO
@@ -114,6 +119,23 @@ public:
   bool RefreshServerStatus(bool bForce);
   // Whether the server's head, as last asked, is newer than the workspace.
   bool IsOutOfDate();
+
+  // The listing of a folder below the workspace ("" the root) from the
+  // workspace database: its folders, files and, with bWithDeleted, its
+  // deleted folders and files. nMode 3 computes the modified bit (256) of
+  // each file against the disk, 2 leaves it; the out-of-date bit (128)
+  // follows the heads RefreshServerStatus brought. Names that break the
+  // path rules are never listed. Empty when the folder is not known.
+  VRW::TObjectInvokeRef<VRO::CFileEnum> GetFileEnum(const VCM::CString& strPath, bool bWithDeleted, int nMode);
+  // One revision of a file of the stream written read-only into the
+  // temporary folder under the path's last item: from the content store
+  // when the workspace has its bytes, else from the server, SHA-1 checked.
+  // out receives the file written; false, with nothing written, when the
+  // server refuses or the bytes do not match.
+  bool GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path,
+                           VCM::CFilePath& out, const VCM::CFilePath& tempDir, VDB::TMIMERecord& mime, bool bFlag);
+  // The MIME type the database holds for the file.
+  VCM::CString GetMIMETypeOfFile(uint32_t nFileID, uint32_t nRevision);
 
   static constexpr uint32_t FLAG_READ_ONLY = 0x1;
   static constexpr uint32_t FLAG_MULTI_USER = 0x2;

@@ -13,7 +13,8 @@
 namespace KOLVEX::SRV::TEST {
 
 CServerProcess::CServerProcess(std::vector<std::string> args, const std::string& stderrFile,
-                               const std::string& stdinText, unsigned long descriptorLimit) {
+                               const std::string& stdinText, unsigned long descriptorLimit,
+                               std::chrono::seconds startTimeout) {
   args.insert(args.begin(), KOLVEX_LOCAL_SERVER_BINARY);
   std::vector<char*> argv;
   for (std::string& a : args) {
@@ -54,7 +55,7 @@ CServerProcess::CServerProcess(std::vector<std::string> args, const std::string&
   if (m_pid < 0) {
     throw std::runtime_error("fork failed");
   }
-  ReadFirstLine();
+  ReadFirstLine(startTimeout);
 }
 
 CServerProcess::~CServerProcess() {
@@ -68,8 +69,8 @@ CServerProcess::~CServerProcess() {
   }
 }
 
-void CServerProcess::ReadFirstLine() {
-  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+void CServerProcess::ReadFirstLine(std::chrono::seconds startTimeout) {
+  const auto deadline = std::chrono::steady_clock::now() + startTimeout;
   std::string line;
   while (std::chrono::steady_clock::now() < deadline) {
     pollfd p{m_stdout, POLLIN, 0};

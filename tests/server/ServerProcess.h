@@ -19,9 +19,10 @@ public:
   static constexpr std::chrono::seconds kStartTimeout{10};
 
   // descriptorLimit: the child's RLIMIT_NOFILE (soft), set before it runs
-  // the server; 0 leaves the test's own.
+  // the server; 0 leaves the test's own. startTimeout: how long the first
+  // line may take (a server that imports much before it listens).
   CServerProcess(std::vector<std::string> args, const std::string& stderrFile, const std::string& stdinText = "",
-                 unsigned long descriptorLimit = 0);
+                 unsigned long descriptorLimit = 0, std::chrono::seconds startTimeout = kStartTimeout);
   ~CServerProcess();
   CServerProcess(const CServerProcess&) = delete;
   CServerProcess& operator=(const CServerProcess&) = delete;
@@ -34,7 +35,7 @@ public:
   std::optional<int> WaitExit(std::chrono::milliseconds timeout);
 
 private:
-  void ReadFirstLine();
+  void ReadFirstLine(std::chrono::seconds startTimeout);
 
   pid_t m_pid = -1;
   int m_stdout = -1;

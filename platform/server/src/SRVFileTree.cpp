@@ -40,13 +40,16 @@ struct TTouch {
   std::string content;
 };
 
-// Every item the stream's changesets wrote, path by path, in their order.
-std::map<std::string, std::vector<TTouch>> History(sqlite3* db, std::uint32_t streamId) {
+// Every item the stream's changesets wrote, path by path, in their order;
+// only that path's when one is given.
+std::map<std::string, std::vector<TTouch>> History(sqlite3* db, std::uint32_t streamId,
+                                                   const std::string* pPath = nullptr) {
   std::map<std::string, std::vector<TTouch>> history;
   CStatement rows(db,
                   "SELECT i.path, i.action, i.content, c.id FROM change_item i JOIN changeset c "
-                  "ON c.id = i.changeset_id WHERE c.stream_id = ?1 ORDER BY c.id, i.position");
-  rows.Bind(1, streamId);
+                  "ON c.id = i.changeset_id WHERE c.stream_id = ?1 AND (?2 = 0 OR i.path = ?3) "
+                  "ORDER BY c.id, i.position");
+  rows.Bind(1, streamId).Bind(2, pPath != nullptr ? 1LL : 0LL).Bind(3, pPath != nullptr ? *pPath : std::string());
   while (rows.Step()) {
     history[rows.Text(0)].push_back({static_cast<std::uint32_t>(rows.Int(3)), rows.Text(1) == "delete", rows.Text(2)});
   }
@@ -192,7 +195,7 @@ std::optional<CFileTree::TRevision> CFileTree::Revision(std::uint32_t streamId, 
     return std::nullopt;
   }
   const std::string path = find.Text(0);
-  const auto history = History(m_db, streamId);
+  const auto history = History(m_db, streamId, &path);
   const auto it = history.find(path);
   if (it == history.end() || revision > it->second.size() || it->second[revision - 1].deleted) {
     return std::nullopt;

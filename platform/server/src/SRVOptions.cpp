@@ -46,7 +46,7 @@ std::string COptions::Usage() {
          "         [--platform N] [--detail-text TEXT] [--detail-number1 N] [--detail-number2 N]\n"
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
-         "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]...\n"
+         "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
@@ -114,6 +114,13 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     }
     repositories.emplace_back(value.substr(0, colon),
                               static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 0xFFFFFFFFu)));
+  } else if (name == "--import") {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) {
+      throw EStartupError("--import needs STREAM:DIR");
+    }
+    imports.emplace_back(static_cast<std::uint32_t>(Number(name, value.substr(0, colon), 0xFFFFFFFFu)),
+                         value.substr(colon + 1));
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value) &&

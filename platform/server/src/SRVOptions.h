@@ -44,6 +44,8 @@ public:
     std::string description;
   };
   std::vector<TProjectItem> projectItems;
+  // --import STREAM:DIR: the folder's files as one changeset of the stream.
+  std::vector<std::pair<std::uint32_t, std::string>> imports;
 
   static const std::vector<std::string>& UserFlagNames();
 

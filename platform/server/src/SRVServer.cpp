@@ -13,6 +13,7 @@
 #include "SRVDetailsMessage.h"
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
+#include "SRVImport.h"
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
@@ -65,6 +66,9 @@ CServer::CServer(const COptions& options)
     if (!m_store.AddProjectItem(item.repository, item.kind, item.name, item.description)) {
       throw EStartupError("--project-item " + item.repository + ": there is no such repository");
     }
+  }
+  for (const auto& [stream, folder] : m_options.imports) {
+    CImport::Run(m_store.Handle(), stream, folder);
   }
   AddUsers();
   // TLS is not built: the server never offers a secure connection.

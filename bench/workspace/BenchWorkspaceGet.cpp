@@ -1,0 +1,315 @@
+// Getting files from the local server into a workspace through the
+// connection layer (pieces, SHA-1 checks, the database writes and the files
+// on disk) against a raw loopback TCP copy of the same bytes between two
+// threads of this program, written to disk the same way: one file of
+// 256 MiB of random bytes, and 20,000 files of 1 KiB. The client side's
+// peak memory may grow by 64 MiB at most for the large file.
+
+#include "BenchRatio.h"
+#include "FakeClientSide.h"
+#include "FakeProxy.h"
+#include "ServerProcess.h"
+#include "TempHome.h"
+#include "VRMConnectDB.h"
+#include "VRMConnectionImpl.h"
+#include "VRMServerInfo.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWObjectInvokeRef.h"
+#include "VRWWorkspace.h"
+#include "VRWWorkspacePtr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <memory>
+#include <netinet/in.h>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+
+const size_t LARGE_SIZE = 256u << 20;
+const int SMALL_COUNT = 20000;
+const size_t SMALL_SIZE = 1024;
+const uint32_t LARGE_STREAM = 2;
+const uint32_t SMALL_STREAM = 3;
+
+long PeakRSSKiB()
+{
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Random bytes written in slices, never held whole.
+void WriteRandomFile(const std::string& strPath, size_t nSize, uint32_t nSeed)
+{
+  std::mt19937 generator(nSeed);
+  std::vector<uint32_t> aSlice(1 << 14);
+  const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (size_t nDone = 0; nDone < nSize;)
+  {
+    for (uint32_t& n : aSlice)
+      n = generator();
+    const size_t nPart = std::min(nSize - nDone, aSlice.size() * sizeof(uint32_t));
+    if (write(nFd, aSlice.data(), nPart) != static_cast<ssize_t>(nPart))
+      break;
+    nDone += nPart;
+  }
+  close(nFd);
+}
+
+class CBenchProxy : public TEST::CFakeProxy
+{
+public:
+  VRM::CServerInfo m_tInfo;
+  VRW::TObjectInvokeRef<VRM::CConnection> m_tOnline;
+  VRW::TObjectInvokeRef<VRM::CConnection> GetConnectionOnline() override { return m_tOnline; }
+  VRM::CServerInfo& GetServerInfo() override { return m_tInfo; }
+  bool IsServerVersionAtLeast(int, int, bool) override { return true; }
+  bool IsServerVersionAtLeast(int, int, int, bool) override { return true; }
+};
+
+// The server with both imports, user A logged in, the demo's view online.
+class CSetting
+{
+public:
+  CSetting()
+  {
+    m_strBase = m_home.GetPath() + "/bench";
+    mkdir(m_strBase.c_str(), 0700);
+    mkdir((m_strBase + "/large").c_str(), 0700);
+    mkdir((m_strBase + "/small").c_str(), 0700);
+    WriteRandomFile(m_strBase + "/large/large.bin", LARGE_SIZE, 1);
+    for (int i = 0; i < SMALL_COUNT; ++i)
+    {
+      const std::string strFolder = m_strBase + "/small/d" + std::to_string(i / 1000);
+      mkdir(strFolder.c_str(), 0700);
+      WriteRandomFile(strFolder + "/f" + std::to_string(i) + ".bin", SMALL_SIZE, 100 + i);
+    }
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_strBase + "/data", "--port", "0", "--seed-demo",
+                               "--add-user", "A", "--import", std::to_string(LARGE_STREAM) + ":" + m_strBase + "/large",
+                               "--import", std::to_string(SMALL_STREAM) + ":" + m_strBase + "/small"},
+      m_strBase + "/server.err", "pwA\n", 0, std::chrono::seconds(120));
+    m_tConnection = VRW::TObjectInvokeRef<VRM::CConnectionImpl>(new VRM::CConnectionImpl(&m_proxy));
+    m_proxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_proxy.m_tInfo.SetServer(L"127.0.0.1");
+    m_proxy.m_tInfo.SetPort(m_pServer->Port());
+    m_proxy.m_tInfo.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
+    m_proxy.m_tInfo.SetUser(L"A");
+    m_proxy.m_tInfo.SetPassword(L"pwA");
+    m_proxy.m_tInfo.SetClient(L"bench");
+    const bool bConnected = m_tConnection->Connect(true);
+    m_bReady = bConnected && m_tConnection->Authenticate(L"bench", L"A", L"pwA");
+    if (!m_bReady)
+      fprintf(stderr, "server '%s', connected %d\n", m_pServer->FirstLine().c_str(), bConnected ? 1 : 0);
+    VDB::TUserReposRecord record;
+    record.ConnectionID = 1;
+    record.ReposID = 1;
+    record.ReposName = L"demo";
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(&m_proxy, record));
+    m_tView->GoOnline();
+  }
+  ~CSetting()
+  {
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
+    m_proxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+    m_tConnection = VRW::TObjectInvokeRef<VRM::CConnectionImpl>();
+  }
+
+  // A fresh workspace of the stream brought to its head; false on failure.
+  bool GetInto(uint32_t nStream, const std::string& strFolder)
+  {
+    mkdir(strFolder.c_str(), 0700);
+    VCM::CArray<VCM::CFilePath> aRoots;
+    aRoots.Add(VCM::CFilePath(VCM::CString::FromUTF8Strict(strFolder)));
+    VCM::CArray<VCM::CFilePath> aMapped;
+    aMapped.Add(VCM::CFilePath());
+    uint32_t nID = 0;
+    VRO::CWorkspaceEnum* pWorkspaces = m_tView->GetWorkspaceEnum();
+    if (!pWorkspaces->AddWorkspace(nStream, 0, L"/demo/bench", aRoots, aMapped, &nID, false, false, false, L"Bench",
+                                   false, false))
+      return false;
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_tView->GetReposViewOnline();
+    VCM::CArray<VCM::CString> aConflicts;
+    VRW::CWorkspacePtr workspace(pWorkspaces->GetWorkspaceByID(nID));
+    const bool bOk = view.IsOk() && view->UpdateToLatest(workspace, 1, aConflicts, true);
+    workspace = VRW::CWorkspacePtr();
+    pWorkspaces->DeleteWorkspace(nID);
+    return bOk;
+  }
+
+  std::string Folder(const std::string& strName) const { return m_strBase + "/" + strName; }
+  bool IsReady() const { return m_bReady; }
+
+private:
+  TEST::CTempHome m_home;
+  TEST::CFakeClientSide m_app;
+  std::string m_strBase;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  VRM::CConnectDB m_db{VCM::CFilePath()};
+  CBenchProxy m_proxy;
+  VRW::TObjectInvokeRef<VRM::CConnectionImpl> m_tConnection;
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tView;
+  bool m_bReady = false;
+};
+
+CSetting& Setting()
+{
+  static CSetting s_setting;
+  return s_setting;
+}
+
+void RemoveFolder(const std::string& strFolder)
+{
+  const std::string strCommand = "chmod -R u+w '" + strFolder + "' 2>/dev/null; rm -rf '" + strFolder + "'";
+  if (system(strCommand.c_str()) != 0)
+    return;
+}
+
+void WorkspaceGet(benchmark::State& state, uint32_t nStream, size_t nBytes, size_t nFiles, const char* pszName)
+{
+  CSetting& setting = Setting();
+  if (!setting.IsReady())
+  {
+    state.SkipWithError("the local server did not log the bench in");
+    return;
+  }
+  // The server packs each revision the first time it is listed: once,
+  // outside the measurement.
+  const std::string strWarm = setting.Folder(std::string(pszName) + "-warm");
+  if (!setting.GetInto(nStream, strWarm))
+  {
+    state.SkipWithError("the warm-up update failed");
+    return;
+  }
+  RemoveFolder(strWarm);
+  const long nStartKiB = PeakRSSKiB();
+  int nRun = 0;
+  for (auto _ : state)
+  {
+    const std::string strFolder = setting.Folder(std::string(pszName) + std::to_string(nRun++));
+    if (!setting.GetInto(nStream, strFolder))
+    {
+      state.SkipWithError("the update failed");
+      return;
+    }
+    state.PauseTiming();
+    RemoveFolder(strFolder);
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nBytes));
+  state.counters["files/s"] = benchmark::Counter(static_cast<double>(state.iterations() * nFiles),
+                                                 benchmark::Counter::kIsRate);
+  const double dGrowthMiB = static_cast<double>(PeakRSSKiB() - nStartKiB) / 1024.0;
+  state.counters["peak_rss_growth_MiB"] = dGrowthMiB;
+  if (nFiles == 1 && dGrowthMiB > 64.0)
+    state.SkipWithError("the client's peak memory grew by more than 64 MiB");
+}
+
+// The same files, sent over one loopback TCP connection from one thread to
+// another, which writes each to its own file.
+void RawCopy(benchmark::State& state, const std::vector<std::string>& aSources, size_t nBytes, const char* pszName)
+{
+  CSetting& setting = Setting();
+  int nRun = 0;
+  for (auto _ : state)
+  {
+    const std::string strFolder = setting.Folder(std::string(pszName) + std::to_string(nRun++));
+    mkdir(strFolder.c_str(), 0700);
+    const int nListen = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t nLength = sizeof(address);
+    bind(nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    listen(nListen, 1);
+    getsockname(nListen, reinterpret_cast<sockaddr*>(&address), &nLength);
+    std::thread sender([&]() {
+      const int nSocket = socket(AF_INET, SOCK_STREAM, 0);
+      connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+      std::vector<char> aBuffer(65520);
+      for (const std::string& strSource : aSources)
+      {
+        const int nFd = open(strSource.c_str(), O_RDONLY);
+        ssize_t nRead = 0;
+        while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
+          for (ssize_t nSent = 0; nSent < nRead;)
+            nSent += send(nSocket, aBuffer.data() + nSent, static_cast<size_t>(nRead - nSent), 0);
+        close(nFd);
+      }
+      close(nSocket);
+    });
+    const int nPeer = accept(nListen, nullptr, nullptr);
+    std::vector<char> aBuffer(65520);
+    const size_t nPerFile = nBytes / aSources.size();
+    for (size_t n = 0; n < aSources.size(); ++n)
+    {
+      const int nFd = open((strFolder + "/f" + std::to_string(n)).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0444);
+      for (size_t nDone = 0; nDone < nPerFile;)
+      {
+        const ssize_t nGot = recv(nPeer, aBuffer.data(), std::min(aBuffer.size(), nPerFile - nDone), 0);
+        if (nGot <= 0)
+          break;
+        if (write(nFd, aBuffer.data(), static_cast<size_t>(nGot)) != nGot)
+          break;
+        nDone += static_cast<size_t>(nGot);
+      }
+      close(nFd);
+    }
+    sender.join();
+    close(nPeer);
+    close(nListen);
+    state.PauseTiming();
+    RemoveFolder(strFolder);
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nBytes));
+  state.counters["files/s"] = benchmark::Counter(static_cast<double>(state.iterations() * aSources.size()),
+                                                 benchmark::Counter::kIsRate);
+}
+
+void BM_WorkspaceGetLargeFile(benchmark::State& state)
+{
+  WorkspaceGet(state, LARGE_STREAM, LARGE_SIZE, 1, "large-ws");
+}
+
+void BM_RawCopyLargeFile(benchmark::State& state)
+{
+  RawCopy(state, {Setting().Folder("large/large.bin")}, LARGE_SIZE, "large-raw");
+}
+
+void BM_WorkspaceGetSmallFiles(benchmark::State& state)
+{
+  WorkspaceGet(state, SMALL_STREAM, SMALL_COUNT * SMALL_SIZE, SMALL_COUNT, "small-ws");
+}
+
+void BM_RawCopySmallFiles(benchmark::State& state)
+{
+  std::vector<std::string> aSources;
+  for (int i = 0; i < SMALL_COUNT; ++i)
+    aSources.push_back(Setting().Folder("small/d" + std::to_string(i / 1000) + "/f" + std::to_string(i) + ".bin"));
+  RawCopy(state, aSources, SMALL_COUNT * SMALL_SIZE, "small-raw");
+}
+
+// The large file first: its peak memory is measured before the copies run.
+BENCHMARK(BM_WorkspaceGetLargeFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RawCopyLargeFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WorkspaceGetSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawCopySmallFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("BM_WorkspaceGetLargeFile", "BM_RawCopyLargeFile", 2.0);

@@ -1,0 +1,431 @@
+// Getting files from a server the test plays: contents that must reach the
+// disk byte for byte, a revision whose bytes do not match its SHA-1, and
+// hostile answers (unsafe names, a folder replaced by a link out of the
+// workspace) that must leave the workspace and everything outside it as
+// they were.
+
+#include "PeerServer.h"
+#include "WorkspaceFixture.h"
+
+#include "VCMSHA1Digest.h"
+#include "VDBFileRecord.h"
+#include "VDBMIMERecord.h"
+#include "VRMServerInfo.h"
+#include "VROFileEnum.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspacePtr.h"
+#include "kolvex/wire/WIRERecordCodec.h"
+#include "kolvex/wire/WIRESHA1.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <sstream>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+const uint16_t VIEW_HANDLE = 7;
+// The most one reply of a piece holds after its status and count.
+const uint32_t PIECE = 65520;
+
+struct TPeerItem
+{
+  uint8_t nKind;
+  uint32_t nID;
+  uint32_t nParent;
+  std::string strPath;
+  std::string strBytes;
+  bool bBadSHA1 = false;
+};
+
+std::string ReadFile(const std::string& strPath)
+{
+  std::ifstream in(strPath, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Every path below the folder, with its kind and bytes, links not followed.
+std::string Listing(const std::string& strFolder)
+{
+  const std::string strList = strFolder + ".list";
+  EXPECT_EQ(system(("cd '" + strFolder + "' && find . -not -path '*/.kolvex*' -printf '%y %p %s\\n' | sort > '" +
+                    strList + "'")
+                     .c_str()),
+            0);
+  return ReadFile(strList);
+}
+
+class WorkspacePeerTest : public WorkspaceTest
+{
+protected:
+  ~WorkspacePeerTest() override
+  {
+    m_pView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+  }
+
+  void Play(const std::vector<TPeerItem>& aItems)
+  {
+    m_aItems = aItems;
+    m_peer.On(4, [](CPeerServer& server, const VCM::CBuffer& request) {
+      VCM::CBuffer made = Message(0, 6);
+      made.Add(VIEW_HANDLE);
+      made.Add(uint8_t{1});
+      server.Send(made);
+      VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
+      reply.Add(VIEW_HANDLE);
+      server.Send(reply);
+    });
+    m_peer.On(60, [](CPeerServer& server, const VCM::CBuffer& request) {
+      static uint32_t s_nNext = 1;
+      VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
+      reply.Add(s_nNext++);
+      server.Send(reply);
+    });
+    m_peer.On(62, [](CPeerServer& server, const VCM::CBuffer& request) {
+      server.Send(CPeerServer::ReplyTo(request, 0));
+    });
+    m_peer.On(66, [this](CPeerServer& server, const VCM::CBuffer& request) { Changes(server, request); });
+    m_peer.On(67, [this](CPeerServer& server, const VCM::CBuffer& request) { Revision(server, request); });
+    m_peer.On(68, [this](CPeerServer& server, const VCM::CBuffer& request) { Piece(server, request); });
+    MakeConnection();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_tConnection->SetRegistered(false);
+    Register(m_peer.Port(), VRM::CServerInfo::AUTH_PASSWORD, L"A");
+    m_tProxy.m_tInfo.SetPassword(L"pwA");
+    ASSERT_TRUE(m_tConnection->Connect(true) && m_tConnection->Authenticate(L"workstation", L"A", L"pwA"));
+    VDB::TUserReposRecord record;
+    record.ConnectionID = 1;
+    record.ReposID = 1;
+    record.ReposName = L"demo";
+    m_pView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(&m_tProxy, record));
+    m_pView->GoOnline();
+  }
+
+  WIRE::TRaw20 SHA1Of(const TPeerItem& item) const
+  {
+    WIRE::TRaw20 digest = WIRE::CSHA1::Of(item.strBytes.data(), item.strBytes.size());
+    if (item.bBadSHA1)
+      digest[0] ^= 0xFF;
+    return digest;
+  }
+
+  void Changes(CPeerServer& server, const VCM::CBuffer& request)
+  {
+    VCM::CBuffer in = request;
+    uint32_t nStream = 0, nSince = 0, nFirst = 0;
+    in.Get(nStream);
+    in.Get(nSince);
+    in.Get(nFirst);
+    VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
+    reply.AddWire([&](WIRE::CWriter& out) {
+      out.PutU32(m_nHead);
+      const std::vector<TPeerItem> aItems = nSince >= m_nHead ? std::vector<TPeerItem>() : m_aItems;
+      out.PutU32(static_cast<uint32_t>(aItems.size()));
+      out.PutU16(static_cast<uint16_t>(aItems.size() - std::min<size_t>(nFirst, aItems.size())));
+      for (size_t n = nFirst; n < aItems.size(); ++n)
+      {
+        const TPeerItem& item = aItems[n];
+        WIRE::TFileItemRecord record;
+        record.kind = item.nKind;
+        record.id = item.nID;
+        record.parentId = item.nParent;
+        record.name = item.strPath;
+        record.revision = 1;
+        record.changesetId = m_nHead;
+        record.sha1 = SHA1Of(item);
+        record.size = static_cast<uint32_t>(item.strBytes.size());
+        record.mimeType = "application/octet-stream";
+        WIRE::CRecordCodec::Put(out, record);
+      }
+    });
+    server.Send(reply);
+  }
+
+  void Revision(CPeerServer& server, const VCM::CBuffer& request)
+  {
+    VCM::CBuffer in = request;
+    uint32_t nStream = 0, nID = 0, nRevision = 0;
+    in.Get(nStream);
+    in.Get(nID);
+    in.Get(nRevision);
+    for (const TPeerItem& item : m_aItems)
+      if (item.nID == nID)
+      {
+        VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
+        reply.AddWire([&](WIRE::CWriter& out) {
+          out.PutU32(m_nHead);
+          out.PutU32(static_cast<uint32_t>(item.strBytes.size()));
+          out.PutSHA1(SHA1Of(item));
+          out.PutU32(PIECE);
+        });
+        server.Send(reply);
+        return;
+      }
+    server.Send(CPeerServer::ReplyTo(request, 1));
+  }
+
+  void Piece(CPeerServer& server, const VCM::CBuffer& request)
+  {
+    VCM::CBuffer in = request;
+    WIRE::TRaw20 digest{};
+    uint32_t nIndex = 0;
+    in.GetWire([&](WIRE::CReader& reader) {
+      digest = reader.GetSHA1();
+      nIndex = reader.GetU32();
+    });
+    for (const TPeerItem& item : m_aItems)
+      if (SHA1Of(item) == digest && static_cast<size_t>(nIndex) * PIECE < item.strBytes.size())
+      {
+        const size_t nStart = static_cast<size_t>(nIndex) * PIECE;
+        const size_t nSize = std::min<size_t>(PIECE, item.strBytes.size() - nStart);
+        {
+          std::lock_guard<std::mutex> lock(m_lock);
+          m_nLargestPiece = std::max(m_nLargestPiece, nSize);
+        }
+        VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
+        reply.AddWire([&](WIRE::CWriter& out) {
+          out.PutBinary(reinterpret_cast<const uint8_t*>(item.strBytes.data()) + nStart, nSize);
+        });
+        server.Send(reply);
+        return;
+      }
+    server.Send(CPeerServer::ReplyTo(request, 1));
+  }
+
+  bool Update(VRW::TObjectRef<VRW::CWorkspace>& workspace)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    EXPECT_TRUE(view.IsOk());
+    VCM::CArray<VCM::CString> aConflicts;
+    return view.IsOk() && view->UpdateToLatest(VRW::CWorkspacePtr(workspace), 1, aConflicts, true);
+  }
+
+  VRW::TObjectRef<VRW::CWorkspace> Make(const std::string& strFolder)
+  {
+    const uint32_t nID = AddMain(strFolder);
+    EXPECT_NE(nID, 0u);
+    return Workspaces().GetWorkspaceByID(nID);
+  }
+
+  CPeerServer m_peer;
+  std::atomic<uint32_t> m_nHead{10};
+  std::vector<TPeerItem> m_aItems;
+  std::mutex m_lock;
+  size_t m_nLargestPiece = 0;
+};
+
+std::string RandomBytes(size_t nSize)
+{
+  std::mt19937 generator(46);
+  std::string strBytes(nSize, '\0');
+  for (char& c : strBytes)
+    c = static_cast<char>(generator() & 0xFF);
+  return strBytes;
+}
+
+std::vector<TPeerItem> ContentTable()
+{
+  std::string strHigh;
+  for (int c = 0x80; c <= 0xFF; ++c)
+    strHigh += static_cast<char>(c);
+  const std::vector<std::pair<std::string, std::string>> aContents = {
+    {"empty.txt", ""},
+    {"lf.txt", "\n"},
+    {"crlf.txt", "one\r\ntwo\rthree\r\n"},
+    {"nul.bin", std::string("a\0b\0\0c", 6)},
+    {"high.bin", strHigh},
+    {"nofinal.txt", "no final newline"},
+    {"exact.bin", RandomBytes(65525)},
+    {"over.bin", RandomBytes(65526)},
+    {"big.bin", RandomBytes(3 * 1024 * 1024)},
+    {"\xC3\xA4 b.txt", "umlaut\n"},
+  };
+  std::vector<TPeerItem> aItems = {{0, 1, 0, "", ""}};
+  uint32_t nID = 2;
+  for (const auto& content : aContents)
+    aItems.push_back({1, nID++, 1, content.first, content.second});
+  return aItems;
+}
+
+TEST_F(WorkspacePeerTest, EveryContentReachesTheDiskByteForByteInAnUpdateAndAsARevision)
+{
+  const std::vector<TPeerItem> aTable = ContentTable();
+  Play(aTable);
+  const std::string strW = NewFolder("W");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  // A revision on its own first, into a workspace that holds none yet.
+  const std::string strTemp = NewFolder("temp");
+  for (const TPeerItem& item : aTable)
+  {
+    if (item.nKind != 1)
+      continue;
+    SCOPED_TRACE(item.strPath);
+    VCM::CFilePath out;
+    VDB::TMIMERecord mime;
+    const VCM::CString strName = VCM::CString::FromUTF8Strict(item.strPath);
+    ASSERT_TRUE(workspace.GetObject()->GetFileRevisionFile(
+      DEMO_DEV, item.nID, 1, VCM::CFilePath(strName), out,
+      VCM::CFilePath(VCM::CString::FromUTF8Strict(strTemp)), mime, false));
+    EXPECT_TRUE(ReadFile(strTemp + "/" + item.strPath) == item.strBytes);
+  }
+  ASSERT_TRUE(Update(workspace));
+  for (const TPeerItem& item : aTable)
+  {
+    if (item.nKind != 1)
+      continue;
+    SCOPED_TRACE(item.strPath);
+    const std::string strOnDisk = ReadFile(strW + "/" + item.strPath);
+    EXPECT_EQ(strOnDisk.size(), item.strBytes.size());
+    EXPECT_TRUE(strOnDisk == item.strBytes);
+  }
+  std::lock_guard<std::mutex> lock(m_lock);
+  EXPECT_EQ(m_nLargestPiece, PIECE);
+  EXPECT_LE(m_nLargestPiece, 65525u);
+}
+
+TEST_F(WorkspacePeerTest, ARevisionWhoseBytesDoNotMatchItsSHA1IsNotWritten)
+{
+  std::vector<TPeerItem> aItems = {{0, 1, 0, "", ""}, {1, 2, 1, "bad.txt", "what the digest does not say\n"}};
+  aItems[1].bBadSHA1 = true;
+  Play(aItems);
+  const std::string strW = NewFolder("W");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  EXPECT_FALSE(Update(workspace));
+  EXPECT_FALSE(Exists(strW + "/bad.txt"));
+  EXPECT_EQ(Listing(strW), "d . 4096\n");
+  EXPECT_EQ(workspace.GetObject()->GetRootSyncChangesetRef(), 0u) << "the workspace is not at the head";
+  const std::string strTemp = NewFolder("temp");
+  VCM::CFilePath out;
+  VDB::TMIMERecord mime;
+  EXPECT_FALSE(workspace.GetObject()->GetFileRevisionFile(DEMO_DEV, 2, 1, VCM::CFilePath(L"bad.txt"), out,
+                                                          VCM::CFilePath(VCM::CString::FromUTF8Strict(strTemp)), mime,
+                                                          false));
+  EXPECT_FALSE(Exists(strTemp + "/bad.txt"));
+}
+
+TEST_F(WorkspacePeerTest, UnsafeNamesMakeTheUpdateWriteNothingAndAreRefusedOnceEach)
+{
+  const std::vector<std::string> aHostile = {"..", "a/b", "", ".kolvex", "_KOLVEX", std::string("n\0l", 3),
+                                             "x/../../escape", ".kolvex/ws.db"};
+  std::vector<TPeerItem> aItems = {{0, 1, 0, "", ""}, {1, 2, 1, "good.txt", "good\n"}};
+  uint32_t nID = 10;
+  for (const std::string& strName : aHostile)
+  {
+    aItems.push_back({1, nID++, 1, strName, "hostile\n"});
+    aItems.push_back({1, nID++, 1, strName, "twice\n"});
+  }
+  Play(aItems);
+  const std::string strW = NewFolder("W");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  const std::string strBefore = Listing(m_tDir.Path());
+  EXPECT_FALSE(Update(workspace));
+  EXPECT_EQ(Listing(m_tDir.Path()), strBefore) << "nothing in W or beside it changed";
+  EXPECT_FALSE(Exists(strW + "/good.txt")) << "not even the safe file";
+  std::vector<std::wstring> aRefused = Errors();
+  for (const std::string& strName : aHostile)
+  {
+    std::string strShown;
+    for (char c : strName)
+      strShown += c == 0 ? std::string("\\0") : std::string(1, c);
+    const std::wstring strLine =
+      L"Refused unsafe path '" + VCM::CString::FromUTF8Strict(strShown).ToStdWstring() + L"' from the server.";
+    EXPECT_EQ(std::count(aRefused.begin(), aRefused.end(), strLine), 1) << strShown;
+  }
+}
+
+TEST_F(WorkspacePeerTest, AFolderReplacedByALinkOutOfTheWorkspaceIsNotWrittenThrough)
+{
+  Play({{0, 1, 0, "", ""}, {0, 2, 1, "dir", ""}, {1, 3, 2, "dir/a.txt", "first\n"}});
+  const std::string strW = NewFolder("W");
+  const std::string strOutside = NewFolder("outside");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  ASSERT_TRUE(Update(workspace));
+  ASSERT_EQ(ReadFile(strW + "/dir/a.txt"), "first\n");
+  // The folder goes and a link to a folder outside takes its place; the
+  // server has a new revision of the file in it.
+  ASSERT_EQ(system(("rm -rf '" + strW + "/dir' && ln -s '" + strOutside + "' '" + strW + "/dir'").c_str()), 0);
+  m_aItems = {{0, 1, 0, "", ""}, {0, 2, 1, "dir", ""}, {1, 3, 2, "dir/a.txt", "second\n"}};
+  {
+    VRW::CWSDatabase* pDB = workspace.GetObject()->GetDB();
+    VDB::TWSStreamRecord stream;
+    ASSERT_TRUE(pDB->GetStreamRecord(1, stream));
+    stream.SyncChangesetID = 0;
+    pDB->PutStreamRecord(stream);
+  }
+  const std::string strBefore = Listing(m_tDir.Path());
+  EXPECT_FALSE(Update(workspace));
+  EXPECT_EQ(Listing(m_tDir.Path()), strBefore);
+  EXPECT_FALSE(Exists(strOutside + "/a.txt"));
+  const std::vector<std::wstring> aRefused = Errors();
+  EXPECT_EQ(std::count(aRefused.begin(), aRefused.end(), std::wstring(L"Refused unsafe path 'dir/a.txt' from the server.")),
+            1);
+}
+
+TEST_F(WorkspacePeerTest, AFileDeletedOnTheServerLeavesTheDiskAndListsAsDeleted)
+{
+  Play({{0, 1, 0, "", ""}, {1, 2, 1, "keep.txt", "keep\n"}, {1, 3, 1, "gone.txt", "gone\n"}});
+  const std::string strW = NewFolder("W");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  ASSERT_TRUE(Update(workspace));
+  ASSERT_TRUE(Exists(strW + "/gone.txt"));
+  m_nHead = 11;
+  m_aItems = {{0, 1, 0, "", ""}, {3, 3, 1, "gone.txt", ""}};
+  ASSERT_TRUE(Update(workspace));
+  EXPECT_FALSE(Exists(strW + "/gone.txt"));
+  EXPECT_EQ(ReadFile(strW + "/keep.txt"), "keep\n");
+  EXPECT_EQ(workspace.GetObject()->GetRootSyncChangesetRef(), 11u);
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = workspace.GetObject()->GetFileEnum(L"", true, 3);
+  ASSERT_TRUE(files.IsOk());
+  VRO::CFileEnum::TEntry entry;
+  EXPECT_TRUE(files->GetDeletedFileByName(L"gone.txt", entry));
+  EXPECT_FALSE(files->GetFileByName(L"gone.txt", entry));
+  EXPECT_TRUE(files->GetFileByName(L"keep.txt", entry));
+  EXPECT_FALSE(workspace.GetObject()->GetFileEnum(L"", false, 3)->GetDeletedFileByName(L"gone.txt", entry))
+    << "deleted items only when asked for";
+}
+
+TEST_F(WorkspacePeerTest, TheListingNeverShowsAnUnsafeNameTheDatabaseHolds)
+{
+  Play({{0, 1, 0, "", ""}, {1, 2, 1, "good.txt", "good\n"}});
+  const std::string strW = NewFolder("W");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  ASSERT_TRUE(Update(workspace));
+  VRW::CWSDatabase* pDB = workspace.GetObject()->GetDB();
+  uint32_t nID = 100;
+  for (const VCM::CString& strName : {VCM::CString(L".."), VCM::CString(L"a/b"), VCM::CString(L""),
+                                      VCM::CString(L".kolvex"), VCM::CString(L"_KOLVEX"), VCM::CString(L"n\0l", 3)})
+  {
+    VDB::TFileRecord file;
+    file.FileID = nID++;
+    file.FolderID = 1;
+    file.Name = strName;
+    pDB->Update(pDB->GetFileTable(), file);
+    VDB::TFolderRecord folder;
+    folder.nID = nID++;
+    folder.nParentID = 1;
+    folder.strName = strName;
+    pDB->Update(pDB->GetFolderTable(), folder);
+  }
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = workspace.GetObject()->GetFileEnum(L"", true, 3);
+  ASSERT_TRUE(files.IsOk());
+  ASSERT_EQ(files->GetFileCount(), 1);
+  EXPECT_EQ(files->GetFile(0).strName, VCM::CString(L"good.txt"));
+  EXPECT_EQ(files->GetFolderCount(), 0);
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
