@@ -543,7 +543,12 @@ void CFrame::OnPspInitResize(CPspInitResizeEvent& event)
 
 VRM::CConnectionProxy* CFrame::GetContextProxy(VRO::CReposViewProxy** ppView) const
 {
-  CReposNode* pRepos = m_tReposContext.operator->();
+  return GetReposProxy(m_tReposContext, ppView);
+}
+
+VRM::CConnectionProxy* CFrame::GetReposProxy(const CReposNodePtr& repos, VRO::CReposViewProxy** ppView)
+{
+  CReposNode* pRepos = repos.operator->();
   CReposNodeFactory* pFactory = pRepos != nullptr ? pRepos->GetFactory() : nullptr;
   if (pFactory == nullptr)
     return nullptr;

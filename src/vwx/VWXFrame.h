@@ -124,6 +124,9 @@ public:
   void SetKOLVEXStatusText(CNodePtr node);
   // The repository the frame works in; empty when there is none.
   CReposNodePtr GetReposContext() const { return m_tReposContext; }
+  // The connection proxy of the repository's server, and the repository's
+  // view when asked for; null when either chain breaks.
+  static VRM::CConnectionProxy* GetReposProxy(const CReposNodePtr& repos, VRO::CReposViewProxy** ppView);
   // Makes the repository the context and names it in the title. Switching
   // the perspectives and the remembered context come with the repository
   // selection.

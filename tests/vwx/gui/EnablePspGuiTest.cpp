@@ -4,6 +4,7 @@
 // directly and through the update-UI queries of the perspective commands.
 
 #include "GuiHarness.h"
+#include "ReposChain.h"
 #include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
@@ -31,68 +32,14 @@ using TEST::MainFrame;
 using TEST::RunInFullClient;
 
 
-// A server whose connection and version the test sets; it never connects.
-class CVersionProxy : public VRM::CConnectionProxy
-{
-public:
-  CVersionProxy() : VRM::CConnectionProxy(VRM::CServerInfo(), false) {}
-  bool IsConnected() override { return bConnected; }
-  bool IsServerVersionAtLeast(int nMajor, int nMinor, bool) override
-  {
-    return nYear > nMajor || (nYear == nMajor && nRevision >= nMinor);
-  }
-  bool bConnected = false;
-  int nYear = 2009;
-  int nRevision = 2;
-};
-
-class CProxyConnectionFactory : public CConnectionNodeFactory
-{
-public:
-  CProxyConnectionFactory() : CConnectionNodeFactory(nullptr) {}
-  VRM::CConnectionProxy* GetConnection() const override { return pProxy; }
-  VRM::CConnectionProxy* pProxy = nullptr;
-};
-
-// Where the chain from the context to the server is broken, if anywhere.
-enum TChain
-{
-  NO_CONTEXT,
-  NO_FACTORY,
-  NO_REPOS_VIEW,
-  NO_PROXY,
-  WHOLE
-};
-
-// A repository node, its factory and view, and its server's factory and
-// proxy, made the frame's context as far as the chain goes.
-class CContext
-{
-public:
-  CContext(TChain nChain, uint32_t nFlags) : m_tProxy(new CVersionProxy), m_tReposFactory(&m_tConnectionFactory, nullptr)
-  {
-    if (nChain != NO_PROXY)
-      m_tConnectionFactory.pProxy = m_tProxy.GetObject();
-    if (nChain != NO_REPOS_VIEW)
-    {
-      VDB::TUserReposRecord tRecord;
-      tRecord.ReposID = 3;
-      tRecord.ReposFlags = nFlags;
-      m_tReposFactory.SetRepos(new VRO::CReposViewProxy(m_tProxy.GetObject(), tRecord));
-    }
-    m_pNode.reset(new CReposNode(nChain == NO_FACTORY ? nullptr : &m_tReposFactory));
-    if (nChain != NO_CONTEXT)
-      MainFrame().SetReposContext(CReposNodePtr(m_pNode.get()), false);
-  }
-  CVersionProxy& Proxy() { return *m_tProxy.GetObject(); }
-  void DeleteNode() { m_pNode.reset(); }
-
-private:
-  VRW::TObjectInvokeRef<CVersionProxy> m_tProxy;
-  CProxyConnectionFactory m_tConnectionFactory;
-  CReposNodeFactory m_tReposFactory;
-  std::unique_ptr<CReposNode> m_pNode;
-};
+using TEST::CReposChain;
+using TEST::CVersionProxy;
+using TEST::NO_CONTEXT;
+using TEST::NO_FACTORY;
+using TEST::NO_PROXY;
+using TEST::NO_REPOS_VIEW;
+using TEST::TChain;
+using TEST::WHOLE;
 
 const TPspType KINDS[] = {PSP_WORKSPACES, PSP_WORKSPACE,  PSP_ISSUES,   PSP_REPORTS,
                           PSP_REPOSITORY, PSP_ADMINISTRATION, PSP_MERGING, PSP_PROJECTS, PSP_MY_TASKS};
@@ -104,7 +51,7 @@ TEST(EnablePspGuiTest, BrokenChainOffersNothing)
   RunInFullClient([] {
     for (TChain nChain : {NO_CONTEXT, NO_FACTORY, NO_REPOS_VIEW, NO_PROXY})
     {
-      CContext tContext(nChain, 0xffffffffu);
+      CReposChain tContext(nChain, 0xffffffffu);
       for (bool bConnected : {false, true})
       {
         tContext.Proxy().bConnected = bConnected;
@@ -161,7 +108,7 @@ TEST_P(Availability, FollowsServerAndFlags)
   const TAvailabilityCase& tCase = GetParam();
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
-    CContext tContext(tCase.nChain, tCase.nFlags);
+    CReposChain tContext(tCase.nChain, tCase.nFlags);
     tContext.Proxy().bConnected = tCase.bConnected;
     tContext.Proxy().nYear = tCase.nYear;
     tContext.Proxy().nRevision = tCase.nRevision;
@@ -221,7 +168,7 @@ TEST(EnablePspGuiTest, OnlineFollowsTheConnectionAndADeletedContextGoes)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
-    CContext tContext(WHOLE, 0);
+    CReposChain tContext(WHOLE, 0);
     for (bool bConnected : {true, false, true})
     {
       tContext.Proxy().bConnected = bConnected;

@@ -6,6 +6,7 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "ReposChain.h"
 #include "CountingFSHandler.h"
 #include "ManagedDisplay.h"
 #include "TitledNode.h"
@@ -528,6 +529,9 @@ TEST(FrameGuiTest, PerspectiveMenuGoesBeforeHelpOnlyWhenOffered)
     CRecordingPerspective tWithMenu(CPerspective::CREATE_WINDOWS_MENU, {"One", "Two"}, PSP_WORKSPACES);
     CRecordingPerspective tWithout(0, {"One"}, PSP_MY_TASKS);
     CRecordingPerspective tEmpty(CPerspective::CREATE_WINDOWS_MENU, {}, PSP_REPOSITORY);
+    // A repository that offers My Tasks as well as Workspaces.
+    TEST::CReposChain tChain(TEST::WHOLE, 0x4000000);
+    MainFrame().GetPerspectivesTB()->SetRepos(tChain.Node());
     MainFrame().SelectPerspective(CPerspectivePtr(&tWithMenu), false);
     EXPECT_EQ(titles(), "File View Tools Windows Help ");
     EXPECT_TRUE(MainFrame().GetPerspectivesTB()->GetToolState(20287));

@@ -8,6 +8,7 @@
 #include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "ReposChain.h"
 #include "VWXAboutDlg.h"
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
@@ -98,7 +99,10 @@ std::vector<TItem> CollectItems(CFrame& tFrame)
   for (size_t i = 0; i < pTools->GetToolsCount(); ++i)
   {
     const wxToolBarToolBase* pTool = pTools->GetToolByPos(static_cast<int>(i));
-    aItems.push_back({pTool->GetId(), "Toolbar/" + pTool->GetLabel().utf8_string(), pTool->IsEnabled(),
+    if (pTool->IsSeparator())
+      continue;
+    // The labels stand a space apart from their pictures.
+    aItems.push_back({pTool->GetId(), "Toolbar/" + pTool->GetLabel().Strip(wxString::leading).utf8_string(), pTool->IsEnabled(),
                       pTool->CanBeToggled(), pTool->IsToggled()});
   }
   return aItems;
@@ -252,6 +256,10 @@ TEST(MenuWalkTest, EveryEnabledCommandDoesWhatTheTableNames)
   CHelpDir tHelp;
   RunInFullClient([] {
     CFrame& tFrame = MainFrame();
+    // The row's buttons for a repository that is not the frame's context:
+    // shown, and disabled with the frame's perspective commands.
+    TEST::CReposChain tChain(TEST::NO_CONTEXT, 0);
+    tFrame.GetPerspectivesTB()->SetRepos(tChain.Node());
     CModalDriver tDriver;
     std::vector<TItem> aItems = CollectItems(tFrame);
     ASSERT_FALSE(aItems.empty());
@@ -282,6 +290,8 @@ TEST(MenuWalkTest, CommandsWithoutTheirWorkAreDisabledAndOpenNothing)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CFrame& tFrame = MainFrame();
+    TEST::CReposChain tChain(TEST::NO_CONTEXT, 0);
+    tFrame.GetPerspectivesTB()->SetRepos(tChain.Node());
     std::map<std::string, TItem> mapItems;
     for (const TItem& tItem : CollectItems(tFrame))
       mapItems[tItem.strPath] = tItem;
@@ -327,6 +337,7 @@ TEST(MenuWalkTest, ToolbarRowTakesTheImageSizeChosen)
     ASSERT_LT(nSmall, nLarge);
     ASSERT_EQ(tFrame.GetToolbarBitmap(TBIMG_PSP_WORKSPACES).GetHeight(), nSmall);
     ASSERT_EQ(tFrame.GetBigToolbarBitmap(TBIMG_PSP_WORKSPACES).GetHeight(), nLarge);
+    tFrame.GetPerspectivesTB()->SetRepos(CReposNodePtr());
     EXPECT_EQ(ToolBitmapHeight(tFrame), nSmall);
     for (const auto& tStep : {std::make_pair(ID_TB_BIG, nLarge), std::make_pair(ID_TB_SMALL, nSmall),
                               std::make_pair(ID_TB_BIG, nLarge)})
@@ -336,6 +347,8 @@ TEST(MenuWalkTest, ToolbarRowTakesTheImageSizeChosen)
       for (size_t i = 0; i < pTools->GetToolsCount(); ++i)
       {
         const wxToolBarToolBase* pTool = pTools->GetToolByPos(static_cast<int>(i));
+        if (pTool->IsSeparator())
+          continue;
         EXPECT_EQ(pTool->GetNormalBitmap().GetHeight(), tStep.second) << pTool->GetLabel().utf8_string();
         EXPECT_EQ(pTool->GetNormalBitmap().GetWidth(), tStep.second) << pTool->GetLabel().utf8_string();
       }
