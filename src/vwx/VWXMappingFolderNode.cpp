@@ -58,6 +58,15 @@ EImageId CMappingFolderNode::GetTreeImage(bool bExpanded) const
   return bExpanded ? IMAGE_FOLDER_OPEN : IMAGE_FOLDER;
 }
 
+VCM::CString CMappingFolderNode::GetStreamPath() const
+{
+  if (!m_strStreamPath.empty())
+    return m_strStreamPath;
+  if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+    return VCM::CString();
+  return m_pFactory->GetWorkspace().GetObject()->GetName();
+}
+
 bool CMappingFolderNode::IsBold()
 {
   return m_bTopLevel && GetChangesCount() != 0;

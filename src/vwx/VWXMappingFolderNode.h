@@ -46,8 +46,9 @@ public:
   // and always 0 for other folders.
   int GetChangesCount() const;
   void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
-  // The path of the workspace's stream on the server.
-  VCM::CString GetStreamPath() const { return m_strStreamPath; }
+  // The workspace's stream path (its name); empty without a workspace. A
+  // path set here is shown instead, until the workspace tree comes.
+  VCM::CString GetStreamPath() const;
   void SetStreamPath(const VCM::CString& strPath) { m_strStreamPath = strPath; }
 
   // The workspace brought up to date on the calling thread. The update
@@ -69,8 +70,8 @@ private:
   VRO::TFolder m_tFolder;
   unsigned int m_nParentFolderID;
   VCM::CFilePath m_tPath;
-  int m_nChangesCount;
   VCM::CString m_strStreamPath;
+  int m_nChangesCount;
   int m_nSynchronousUpdates;
   bool m_bSynchronousUpdateAnswer;
   bool m_bCustomActionsLoaded = false;

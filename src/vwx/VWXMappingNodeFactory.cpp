@@ -2,6 +2,7 @@
 
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXNavWorkspaceNode.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 
@@ -31,7 +32,12 @@ CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const
 {
 }
 
-CMappingNodeFactory::~CMappingNodeFactory() {}
+// The navigation node goes before the root folder it names.
+CMappingNodeFactory::~CMappingNodeFactory()
+{
+  delete m_pNavWorkspaceNode;
+  m_pNavWorkspaceNode = nullptr;
+}
 
 void CMappingNodeFactory::ResetCustomActions()
 {
@@ -45,6 +51,12 @@ void CMappingNodeFactory::RemoveNode(CNode* pNode)
     return;
   if (static_cast<CNode*>(m_tRootNode) == pNode)
     m_tRootNode = CNodePtr();
+  if (m_pNavWorkspaceNode == pNode)
+  {
+    m_pNavWorkspaceNode = nullptr;
+    delete pNode;
+    return;
+  }
   if (m_pRootFolder.get() == pNode)
   {
     m_pRootFolder.reset();
@@ -70,6 +82,13 @@ CMappingFolderNodePtr CMappingNodeFactory::GetMappingNode()
       m_tRootNode = CNodePtr(m_pRootFolder.get());
   }
   return CMappingFolderNodePtr(m_pRootFolder.get());
+}
+
+CNavWorkspaceNodePtr CMappingNodeFactory::GetNavWorkspaceNode()
+{
+  if (m_pNavWorkspaceNode == nullptr)
+    m_pNavWorkspaceNode = new CNavWorkspaceNode(this);
+  return CNavWorkspaceNodePtr(static_cast<CNavWorkspaceNode*>(m_pNavWorkspaceNode));
 }
 
 CConnectionNodeFactory* CMappingNodeFactory::GetConnectionFactory()

@@ -11,6 +11,7 @@
 #include "VWXMappingFolderNodePtr.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
+#include "VWXTypedNodePtr.h"
 
 #include <map>
 #include <memory>
@@ -68,6 +69,10 @@ public:
   // The workspace's root folder, made on first use and owned; it becomes
   // the root node unless one was set.
   CMappingFolderNodePtr GetMappingNode();
+  // The root folder while the factory holds one; made by none.
+  CMappingFolderNode* GetHeldMappingNode() const { return m_pRootFolder.get(); }
+  // The workspace in the navigation tree, made on first use and owned.
+  CNavWorkspaceNodePtr GetNavWorkspaceNode();
   // The workspace's root node; not owned when set.
   void SetRootNode(CNodePtr node) { m_tRootNode = node; }
   CNodePtr GetRootNode() const { return m_tRootNode; }
@@ -77,6 +82,7 @@ private:
   VRW::CWorkspacePtr m_tWorkspace;
   CNodePtr m_tRootNode;
   std::unique_ptr<CMappingFolderNode> m_pRootFolder;
+  CNode* m_pNavWorkspaceNode = nullptr;
   std::map<unsigned int, std::unique_ptr<CMappingFileNode>> m_mapFileNodes;
 };
 

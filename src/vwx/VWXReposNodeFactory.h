@@ -99,6 +99,8 @@ public:
   CArchivedChangesetsAllNodePtr GetArchivedChangesetsAllNode();
   // The repository in the navigation tree.
   CNavReposNodePtr GetNavReposNode();
+  // The repository's workspaces in the navigation tree.
+  CNavWorkspacesNodePtr GetNavWorkspacesNode();
 
   // --- keyed nodes: made on first use of the key, brought up to date on
   // later ones ---
@@ -294,9 +296,7 @@ private:
   CReposScriptsNode* m_pReposScriptsNode;
   CMyShelvesetsNode* m_pMyShelvesetsNode;
   CNavReposNode* m_pNavReposNode;
-  // The navigation tree's workspaces of the repository, held as a node
-  // until its getter comes.
-  CNode* m_pNavWorkspacesNode;
+  CNavWorkspacesNode* m_pNavWorkspacesNode;
   CMergesNode* m_pMergesNode;
   CStreamTypeReleasesNode* m_pStreamTypeReleasesNode;
   // 73-75

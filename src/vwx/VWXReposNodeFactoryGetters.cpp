@@ -64,6 +64,10 @@ T* CReposNodeFactory::GetSingle(T*& pSlot)
 
 CReposNodePtr CReposNodeFactory::GetReposNode() { return CReposNodePtr(GetSingle(m_pReposNode)); }
 CNavReposNodePtr CReposNodeFactory::GetNavReposNode() { return CNavReposNodePtr(GetSingle(m_pNavReposNode)); }
+CNavWorkspacesNodePtr CReposNodeFactory::GetNavWorkspacesNode()
+{
+  return CNavWorkspacesNodePtr(GetSingle(m_pNavWorkspacesNode));
+}
 CStreamsNodePtr CReposNodeFactory::GetStreamsNode() { return CStreamsNodePtr(GetSingle(m_pStreamsNode)); }
 CProjectsNodePtr CReposNodeFactory::GetProjectsNode() { return CProjectsNodePtr(GetSingle(m_pProjectsNode)); }
 CMyTasksNodePtr CReposNodeFactory::GetMyTasksNode() { return CMyTasksNodePtr(GetSingle(m_pMyTasksNode)); }

@@ -41,6 +41,7 @@
 #include "VWXMyWorkNode.h"
 #include "VWXMyWorkspacesNode.h"
 #include "VWXNavReposNode.h"
+#include "VWXNavWorkspacesNode.h"
 #include "VWXNodeCaches.h"
 #include "VWXProjectBacklogNode.h"
 #include "VWXProjectNode.h"

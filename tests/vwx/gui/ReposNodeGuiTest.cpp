@@ -5,6 +5,10 @@
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
+#include "VDBIterator.h"
+#include "VDBMappingRecord.h"
+#include "VRMConnectDB.h"
+#include "VRMConnectDBAutoAttach.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
@@ -16,11 +20,15 @@
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
 #include "VWXListLog.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXNavWorkspaceNode.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXReposImportWizard.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXServerNodeFactory.h"
+#include "VRWWorkspace.h"
 
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -127,6 +135,84 @@ TEST(ReposNodeGuiTest, TheRepositoryListsTheBranchesItsFlagsOffer)
   });
 }
 
+// A workspace of the repository on this machine, a row of the connection
+// database's mapping table.
+void AddWorkspace(TConnected& t, uint32_t nID, const wchar_t* pszFriendly)
+{
+  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
+  ASSERT_NE(pDB, nullptr);
+  VRM::CConnectDBAutoAttach attach(pDB);
+  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
+  VDB::TMappingRecord row;
+  row.MappingID = nID;
+  row.ConnectionID = t.pServer->GetConnection()->GetServerInfo().GetConnectionID();
+  row.ReposID = t.pRepos->GetFactory()->GetReposView()->GetReposID();
+  row.StreamID = 1;
+  row.Name = L"ws";
+  row.FriendlyName = pszFriendly;
+  VCM::CArray<VCM::CFilePath> aStream;
+  VCM::CArray<VCM::CFilePath> aLocal;
+  aStream.Add(VCM::CFilePath(L""));
+  aLocal.Add(VCM::CFilePath(L"/tmp/ws"));
+  row.SetMultiPathEntries(aStream, aLocal);
+  ASSERT_TRUE(it.Add(&row, false));
+}
+
+// The workspace IDs of the leading workspace folders, then the other
+// branches' names.
+std::vector<std::string> ChildKinds(CNode& node)
+{
+  node.Refresh(0, true, false);
+  std::vector<std::string> aKinds;
+  for (int i = 0; i < node.GetChildren().GetCount(); ++i)
+  {
+    CNode* pChild = node.GetChildren()[i];
+    if (pChild->GetType() != NODE_TYPE_MAPPING_FOLDER)
+    {
+      aKinds.push_back(pChild->GetTreeTxt().ToUTF8String());
+      continue;
+    }
+    CMappingFolderNode* pFolder = static_cast<CMappingFolderNode*>(pChild);
+    const VRW::CWorkspacePtr& workspace = pFolder->GetMappingFactory()->GetWorkspace();
+    aKinds.push_back("workspace " + std::to_string(workspace.IsOk() ? workspace.GetObject()->GetWorkspaceID() : 0) +
+                     (pFolder->IsTopLevelFolder() ? "" : " (not its root)"));
+  }
+  return aKinds;
+}
+
+TEST(ReposNodeGuiTest, TheFullClientListsTheWorkspacesFirstAndOtherModesNone)
+{
+  RunOnDemo({"--repository", "demo:0"}, [](TConnected& t) {
+    AddWorkspace(t, 7, L"Seven");
+    AddWorkspace(t, 3, L"Three");
+    EXPECT_EQ(ChildKinds(*t.pRepos),
+              (std::vector<std::string>{"workspace 3", "workspace 7", "Streams", "Shared Folders"}));
+    EXPECT_EQ(ChildKinds(*t.pRepos),
+              (std::vector<std::string>{"workspace 3", "workspace 7", "Streams", "Shared Folders"}))
+      << "the same folders at the next refresh";
+
+    wxGetApp().SetAppMode(CApplication::APP_MODE_HOSTED);
+    EXPECT_EQ(ChildKinds(*t.pRepos), (std::vector<std::string>{"Streams", "Shared Folders"}));
+    wxGetApp().SetAppMode(CApplication::APP_MODE_GUI);
+  });
+}
+
+// A navigation workspace item without a folder adds nothing to a menu.
+TEST(ReposNodeGuiTest, AWorkspaceItemWithoutAFolderHasAnEmptyMenu)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    CNavWorkspaceNode tBlank(nullptr);
+    CCommonMenu tTree(nullptr, false, false, false);
+    const size_t nTreeItems = tTree.GetMenuItemCount();
+    tBlank.PopulateTreeMenu(tTree);
+    EXPECT_EQ(tTree.GetMenuItemCount(), nTreeItems) << "what every menu starts with, nothing more";
+    CCommonMenu tList(nullptr, false, false, true);
+    const size_t nListItems = tList.GetMenuItemCount();
+    tBlank.PopulateMultiListMenu(tList, VCM::CArray<CNodePtr>());
+    EXPECT_EQ(tList.GetMenuItemCount(), nListItems);
+  });
+}
 // ---- Menu --------------------------------------------------------------------------------------
 
 struct TMenuRow
