@@ -20,6 +20,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 class wxTopLevelWindow;
 class wxWindowDisabler;
@@ -273,6 +275,11 @@ private:
   // What the connection layer reaches the client through, installed for
   // the life of this object.
   CClientSide m_tClientSide;
+  // The deletion queue is walked from this entry on, and where each queued
+  // node's entries are is kept, so that a pass over many nodes, each of
+  // which purges itself on deletion, stays linear.
+  int m_nDeferredDeleteHead = 0;
+  std::unordered_map<const CNode*, std::vector<int>> m_mapDeferredDeleteEntries;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -207,29 +207,47 @@ void CApplication::AddDeferredWindowRaise(wxTopLevelWindow* pWindow)
 
 void CApplication::AddDeferredNodeDelete(CNodePtr node)
 {
-  if (node)
-    m_aDeferredDeletes.Add(node);
+  if (!node)
+    return;
+  m_mapDeferredDeleteEntries[static_cast<CNode*>(node)].push_back(m_aDeferredDeletes.GetCount());
+  m_aDeferredDeletes.Add(node);
 }
 
+// Entries are emptied, not removed, so that a pass under way keeps its
+// place; a node with no entry left costs nothing here.
 void CApplication::PurgeDeferredNodeDelete(const CNode* pNode)
 {
-  for (int i = m_aDeferredDeletes.GetCount() - 1; i >= 0; --i)
-  {
-    if (static_cast<CNode*>(m_aDeferredDeletes[i]) == pNode)
-      m_aDeferredDeletes.RemoveAt(i, 1);
-  }
+  auto it = m_mapDeferredDeleteEntries.find(pNode);
+  if (it == m_mapDeferredDeleteEntries.end())
+    return;
+  for (int nIndex : it->second)
+    m_aDeferredDeletes[nIndex] = CNodePtr();
+  m_mapDeferredDeleteEntries.erase(it);
 }
 
 // The head is taken off before its deletion: the node's destructor purges
 // its other entries, and the children it queues join the end of this pass.
+// A deletion that throws leaves the rest for the next pass.
 void CApplication::ProcessDeferredNodeDeletes()
 {
-  while (m_aDeferredDeletes.GetCount() > 0)
+  while (m_nDeferredDeleteHead < m_aDeferredDeletes.GetCount())
   {
-    CNode* pNode = static_cast<CNode*>(m_aDeferredDeletes[0]);
-    m_aDeferredDeletes.RemoveAt(0, 1);
+    CNode* pNode = static_cast<CNode*>(m_aDeferredDeletes[m_nDeferredDeleteHead]);
+    m_aDeferredDeletes[m_nDeferredDeleteHead++] = CNodePtr();
+    if (pNode == nullptr)
+      continue;
+    // A node's entries are in queue order, so the head is its first.
+    auto it = m_mapDeferredDeleteEntries.find(pNode);
+    if (it != m_mapDeferredDeleteEntries.end())
+    {
+      it->second.erase(it->second.begin());
+      if (it->second.empty())
+        m_mapDeferredDeleteEntries.erase(it);
+    }
     pNode->DoDelete();
   }
+  m_aDeferredDeletes.RemoveAll(false);
+  m_nDeferredDeleteHead = 0;
 }
 
 void CApplication::ReleaseNodeDeletes()

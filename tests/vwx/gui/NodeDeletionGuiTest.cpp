@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,42 @@ TEST(NodeDeletionGuiTest, AChildOfTwoParentsSurvivesWithTheOtherOneOnly)
 
     tOther.RemoveChild(pShared);
     delete pShared;
+  });
+}
+
+// A long queue in which nodes are queued twice, and some go by other means
+// before the pass: each node is deleted once, in queue order, and the
+// pass leaves nothing queued behind for the next one.
+TEST(NodeDeletionGuiTest, TwiceQueuedAndAlreadyGoneNodesAreDeletedOnce)
+{
+  TEST::CGuiHome tHome;
+  TEST::RunInFullClient([] {
+    constexpr int COUNT = 3000;
+    std::vector<CTestNode*> apNodes;
+    std::unique_ptr<bool[]> abGone(new bool[COUNT]());
+    for (int i = 0; i < COUNT; ++i)
+    {
+      apNodes.push_back(new CTestNode(std::to_wstring(i).c_str()));
+      apNodes.back()->SetGone(&abGone[i]);
+    }
+    for (int i = 0; i < COUNT; ++i)
+      apNodes[i]->Delete();
+    for (int i = 0; i < COUNT; i += 3)
+      apNodes[i]->Delete();
+    for (int i = 1; i < COUNT; i += 3)
+      delete apNodes[i];
+    for (int i = 0; i < COUNT; ++i)
+      EXPECT_EQ(abGone[i], i % 3 == 1) << i;
+    TEST::Idle();
+    for (int i = 0; i < COUNT; ++i)
+      EXPECT_TRUE(abGone[i]) << i;
+
+    bool bLater = false;
+    CTestNode* pLater = new CTestNode(L"later");
+    pLater->SetGone(&bLater);
+    pLater->Delete();
+    TEST::Idle();
+    EXPECT_TRUE(bLater) << "the queue takes new nodes after a long pass";
   });
 }
 
