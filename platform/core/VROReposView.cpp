@@ -6,6 +6,7 @@
 #include "VRWWorkspaceUpdater.h"
 #include "VRORemoteCall.h"
 #include "VROSlowMergeState.h"
+#include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
 #include "VROSubmitState.h"
 #include "VRWWorkspace.h"
@@ -19,9 +20,27 @@ CReposView::CReposView(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VR
 
 CReposView::~CReposView() {}
 
-CStreamEnum* CReposView::GetStreamEnum() const
+CStreamEnum* CReposView::GetCachedStreamEnum() const
 {
   return m_tStreamEnum.GetObject();
+}
+
+CStreamEnum* CReposView::GetStreamEnum()
+{
+  if (!m_tStreamEnum.IsOk())
+  {
+    VCM::CBuffer arguments;
+    SetStreamEnum(CRemoteCall::Begin<CStreamEnum>(*this, METHOD_GET_STREAM_ENUM, arguments).GetObject());
+  }
+  return m_tStreamEnum.GetObject();
+}
+
+VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumForID(uint32_t nItemID, bool bWithChildren)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nItemID);
+  arguments.Add(bWithChildren);
+  return CRemoteCall::Begin<CStreamDataEnum>(*this, METHOD_GET_STREAM_DATA_ENUM_FOR_ID, arguments);
 }
 
 void CReposView::SetStreamEnum(CStreamEnum* pStreams)

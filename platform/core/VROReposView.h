@@ -1,6 +1,6 @@
 #pragma once
 // Remote object of type 1: one repository as the server shows it to this client. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// it by its handle; it hands out the repository's streams and its project items (docs/wire-format.md).
 
 #include "VCMArray.h"
 #include "VCMString.h"
@@ -16,6 +16,7 @@ namespace VRO {
 class CFileEnum;
 class CQuickMergeState;
 class CSlowMergeState;
+class CStreamDataEnum;
 class CStreamEnum;
 class CSubmitState;
 
@@ -27,10 +28,23 @@ public:
   CReposView(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
   ~CReposView() override;
 
-  // The view's stream enumeration once the server has handed one out; null
-  // before. Changed rights reset it, so that the streams are fetched again.
-  CStreamEnum* GetStreamEnum() const;
+  enum : uint16_t
+  {
+    METHOD_GET_STREAM_ENUM = 1,
+    METHOD_GET_STREAM_DATA_ENUM_FOR_ID = 2
+  };
+
+  // The view's stream enumeration, asked of the server on first use; null
+  // when the server hands none out. Changed rights reset it, so that the
+  // streams are fetched again.
+  CStreamEnum* GetStreamEnum();
+  // The enumeration as far as the server has handed one out, asking
+  // nothing.
+  CStreamEnum* GetCachedStreamEnum() const;
   void SetStreamEnum(CStreamEnum* pStreams);
+  // A new enumeration of the one project item; with bWithChildren the
+  // server lists the items below it too. Empty when the server refuses.
+  VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForID(uint32_t nItemID, bool bWithChildren);
   // The server gives the repository the new name; 0 when it
   // did, non-zero when it refused (a name taken, whatever its case, or no
   // right to rename). The clients hear the new name with the repository

@@ -38,8 +38,8 @@ void CReposViewProxy::GoOffline()
 
 void CReposViewProxy::Refresh()
 {
-  if (m_tView.IsOk() && m_tView->GetStreamEnum() != nullptr)
-    m_tView->GetStreamEnum()->Reset();
+  if (m_tView.IsOk() && m_tView->GetCachedStreamEnum() != nullptr)
+    m_tView->GetCachedStreamEnum()->Reset();
 }
 
 void CReposViewProxy::Closedown()

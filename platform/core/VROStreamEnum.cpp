@@ -10,14 +10,20 @@ CStreamEnum::CStreamEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : 
 bool CStreamEnum::WriteRec(VCM::CBuffer& buffer, const TStream& record)
 {
   buffer.Add(static_cast<uint32_t>(record.nID));
+  buffer.Add(static_cast<uint32_t>(record.nParentID));
   buffer.Add(record.strName);
+  buffer.Add(record.strDescription);
+  buffer.Add(record.strPath);
   return true;
 }
 
 bool CStreamEnum::ReadRec(TStream& record, VCM::CBuffer& buffer)
 {
   buffer.Get(record.nID);
+  buffer.Get(record.nParentID);
   buffer.Get(record.strName);
+  buffer.Get(record.strDescription);
+  buffer.Get(record.strPath);
   return true;
 }
 

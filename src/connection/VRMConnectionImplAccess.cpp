@@ -263,8 +263,8 @@ void CConnectionImpl::ResetOnlineStreamEnums()
     if (pView == nullptr)
       continue;
     VRW::TObjectInvokeRef<VRO::CReposView> view = pView->GetReposViewOnline();
-    if (view.IsOk() && view->GetStreamEnum() != nullptr)
-      view->GetStreamEnum()->Reset();
+    if (view.IsOk() && view->GetCachedStreamEnum() != nullptr)
+      view->GetCachedStreamEnum()->Reset();
   }
 }
 

@@ -1,22 +1,43 @@
 #pragma once
-// One issue. So far it holds the issue's field values, which the issue
-// filter searches.
+// One issue: its record, or for an issue not yet saved its type and the
+// values the issue form takes, and the field values the issue filter
+// searches.
 
 #include "VCMProperties.h"
+#include "VROIssue.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
+class CReposNodeFactory;
+
 class CIssueNode : public CNode
 {
 public:
   CIssueNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CProperties& fields);
+  // An existing issue, named after its reference.
+  CIssueNode(CReposNodeFactory* pFactory, const VRO::TIssue& issue);
+  // An issue of that type not yet saved, named "New <type name>".
+  CIssueNode(CReposNodeFactory* pFactory, unsigned int nIssueTypeID, unsigned int nSecond, const VCM::CString& strTypeName,
+             unsigned int nFourth);
+
+  const VRO::TIssue& GetIssue() const { return m_tIssue; }
+  // Takes a changed record, follows its child flag and has the node's
+  // windows redraw it.
+  void UpdateIssue(const VRO::TIssue& issue);
+  unsigned int GetIssueTypeID() const { return m_nIssueTypeID; }
+  unsigned int GetNewIssueSecond() const { return m_nSecond; }
+  unsigned int GetNewIssueFourth() const { return m_nFourth; }
 
   const VCM::CProperties& GetProperties() const { return m_tFields; }
 
 private:
   VCM::CProperties m_tFields;
+  VRO::TIssue m_tIssue;
+  unsigned int m_nIssueTypeID = 0;
+  unsigned int m_nSecond = 0;
+  unsigned int m_nFourth = 0;
 };
 
 } // namespace VWX

@@ -14,7 +14,8 @@ namespace VWX {
 class CMIMENode : public CNode
 {
 public:
-  CMIMENode(CConnectionNodeFactory* pFactory, const VDB::TMIMERecord& record)
+  // Under a server's connection factory or a repository's factory.
+  CMIMENode(CNodeFactory* pFactory, const VDB::TMIMERecord& record)
     : CNode(NODE_TYPE_MIME, pFactory, IMG_APPLICATION, IMG_APPLICATION, record.Type, STYLE_TREE_LEAF), m_tRecord(record)
   {
   }

@@ -59,6 +59,11 @@ public:
   int GetSynchronousUpdateCount() const { return m_nSynchronousUpdates; }
   void SetSynchronousUpdateAnswer(bool bAnswer) { m_bSynchronousUpdateAnswer = bAnswer; }
 
+  // Whether the workspace's custom actions were loaded; a reset of the
+  // factories' custom actions has them loaded again.
+  bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
+  void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
+
 private:
   CMappingNodeFactory* m_pFactory;
   bool m_bTopLevel;
@@ -69,6 +74,7 @@ private:
   int m_nChangesCount;
   int m_nSynchronousUpdates;
   bool m_bSynchronousUpdateAnswer;
+  bool m_bCustomActionsLoaded = false;
 };
 
 } // namespace VWX

@@ -39,6 +39,12 @@ CMappingNodeFactory::~CMappingNodeFactory()
   m_pNavWorkspaceNode = nullptr;
 }
 
+void CMappingNodeFactory::ResetCustomActions()
+{
+  if (m_pRootFolder)
+    m_pRootFolder->SetCustomActionsLoaded(false);
+}
+
 void CMappingNodeFactory::RemoveNode(CNode* pNode)
 {
   if (pNode == nullptr)

@@ -49,6 +49,8 @@ public:
   // Another object of the workspace, or none; the one held before loses
   // its count.
   void SetWorkspace(const VRW::CWorkspacePtr& workspace) { m_tWorkspace = workspace; }
+  // The root folder loads the workspace's custom actions again.
+  void ResetCustomActions();
 
   // The node of the file's record, found by file identifier and updated
   // from the record; made when there is none and bCreate is true, else an

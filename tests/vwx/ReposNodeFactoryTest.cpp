@@ -14,6 +14,7 @@
 #include "VWXReportsNode.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReposNodeFactoryNodes.h"
 #include "VWXReposScriptsNode.h"
 #include "VWXStreamHierarchyNode.h"
 #include "VWXStreamsNode.h"
@@ -62,6 +63,31 @@ std::vector<TSingleRow> SingleRows()
      NODE_TYPE_COMPONENTS_ADMIN, L"Shared Folders"},
     {"GetArchivedChangesetsAllNode", [](CReposNodeFactory& f) { return Raw(f.GetArchivedChangesetsAllNode()); },
      NODE_TYPE_ARCHIVED_CHANGESETS_ALL, L"All Changesets"},
+    {"GetProjectsNode", [](CReposNodeFactory& f) { return Raw(f.GetProjectsNode()); }, NODE_TYPE_PROJECTS,
+     L"Projects"},
+    {"GetMyTasksNode", [](CReposNodeFactory& f) { return Raw(f.GetMyTasksNode()); }, NODE_TYPE_MY_TASKS, L"My Tasks"},
+    {"GetMyWorkNode", [](CReposNodeFactory& f) { return Raw(f.GetMyWorkNode()); }, NODE_TYPE_MY_WORK, L"My Work"},
+    {"GetIssueFindResultNode", [](CReposNodeFactory& f) { return Raw(f.GetIssueFindResultNode()); },
+     NODE_TYPE_ISSUE_FIND_RESULT, L"Search Results"},
+    {"GetMyIssuesNode", [](CReposNodeFactory& f) { return Raw(f.GetMyIssuesNode()); }, NODE_TYPE_MY_ISSUES,
+     L"My Issues"},
+    {"GetIssuesNode", [](CReposNodeFactory& f) { return Raw(f.GetIssuesNode()); }, NODE_TYPE_ISSUES, L"Issues"},
+    {"GetMyReviewsNode", [](CReposNodeFactory& f) { return Raw(f.GetMyReviewsNode()); }, NODE_TYPE_MY_REVIEWS,
+     L"My Reviews"},
+    {"GetMyShelvesetsNode", [](CReposNodeFactory& f) { return Raw(f.GetMyShelvesetsNode()); },
+     NODE_TYPE_MY_SHELVESETS, L"My Shelved Changesets"},
+    {"GetAllPendingMergeChangesetsNode",
+     [](CReposNodeFactory& f) { return Raw(f.GetAllPendingMergeChangesetsNode()); },
+     NODE_TYPE_ALL_PENDING_MERGE_CHANGESETS, L"All Pending Merges"},
+    {"GetMergeChangesetsNode", [](CReposNodeFactory& f) { return Raw(f.GetMergeChangesetsNode()); },
+     NODE_TYPE_MERGE_CHANGESETS, L"Merge Changesets"},
+    {"GetUnshelveChangesetsNode", [](CReposNodeFactory& f) { return Raw(f.GetUnshelveChangesetsNode()); },
+     NODE_TYPE_UNSHELVE_CHANGESETS, L"Shelved Changesets"},
+    {"GetUnshelveStreamsNode", [](CReposNodeFactory& f) { return Raw(f.GetUnshelveStreamsNode()); },
+     NODE_TYPE_UNSHELVE_STREAMS, L"Streams"},
+    {"GetMergesNode", [](CReposNodeFactory& f) { return Raw(f.GetMergesNode()); }, NODE_TYPE_MERGES, L"Merging"},
+    {"GetMergeIssuesNode", [](CReposNodeFactory& f) { return Raw(f.GetMergeIssuesNode()); }, NODE_TYPE_MERGE_ISSUES,
+     L"Merge Issues"},
   };
 }
 

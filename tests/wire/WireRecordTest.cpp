@@ -68,6 +68,10 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   fileType.flags = "A";
   fileType.properties.SetBool(1, true);
   EXPECT_EQ(Decoded<TFileTypeRecord>(Encoded(fileType)), fileType);
+  TStreamRecord stream{12, 3, "dev ä", "work in progress", "Main/dev ä"};
+  EXPECT_EQ(Decoded<TStreamRecord>(Encoded(stream)), stream);
+  TStreamDataRecord item{40, 4, 12, 7, "1.0", "first release"};
+  EXPECT_EQ(Decoded<TStreamDataRecord>(Encoded(item)), item);
   // Its id is the type's CRC-32, as zlib and every other CRC-32 give it.
   EXPECT_EQ(CRecordCodec::FileTypeId("123456789"), 0xCBF43926u);
 }

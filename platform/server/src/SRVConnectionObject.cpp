@@ -100,12 +100,17 @@ void CConnectionObject::SendAccessTable(ISessionIo& io, CStore& store, int kind)
 }
 
 std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::uint8_t type, bool perQuery) {
+  return Announce(io, type, perQuery, SourceFor(type));
+}
+
+std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::uint8_t type, bool perQuery,
+                                                         std::unique_ptr<IRecordSource> source) {
   std::optional<std::string> failFetch;
   const auto& fails = m_hub.Options().failFetch;
   if (const auto it = fails.find(type); it != fails.end()) {
     failFetch = it->second;
   }
-  auto object = std::make_shared<CEnumObject>(type, perQuery, SourceFor(type), m_user.rights, failFetch);
+  auto object = std::make_shared<CEnumObject>(type, perQuery, std::move(source), m_user.rights, failFetch);
   if (const std::uint32_t key = NotificationKey(type)) {
     CHub& hub = m_hub;
     object->SetOnChanged([&hub, &io, key](std::uint32_t bits, std::uint32_t id) { hub.Notify(&io, key, bits, id); });
@@ -291,6 +296,9 @@ TObjectContext CConnectionObject::ObjectContext(ISessionIo& io) {
   context.rights = m_user.rights;
   // The session owns this object and its objects, and both go with it.
   context.announce = [this, &io](std::shared_ptr<IServerObject> object) { return Announce(io, std::move(object)); };
+  context.announceEnum = [this, &io](std::uint8_t type, std::unique_ptr<IRecordSource> source) {
+    return Announce(io, type, true, std::move(source));
+  };
   return context;
 }
 

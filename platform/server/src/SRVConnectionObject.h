@@ -73,6 +73,8 @@ private:
   // Makes the object, announces it with 6; the handle, or nothing when the
   // table is full.
   std::optional<std::uint16_t> Announce(ISessionIo& io, std::uint8_t type, bool perQuery);
+  std::optional<std::uint16_t> Announce(ISessionIo& io, std::uint8_t type, bool perQuery,
+                                        std::unique_ptr<IRecordSource> source);
   std::optional<std::uint16_t> Announce(ISessionIo& io, std::shared_ptr<IServerObject> object);
   std::unique_ptr<IRecordSource> SourceFor(std::uint8_t type);
   void OnEnumMethod(ISessionIo& io, WIRE::CMessage& call, const TEnumMethod& method);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "SRVRecordSource.h"
 #include "SRVServerObject.h"
 
 namespace KOLVEX::SRV {
@@ -21,6 +22,8 @@ struct TObjectContext {
   // The user's rights (CRights).
   std::uint32_t rights = 0;
   std::function<std::optional<std::uint16_t>(std::shared_ptr<IServerObject>)> announce;
+  // The same for a new per-query enumeration of that type over the source.
+  std::function<std::optional<std::uint16_t>(std::uint8_t, std::unique_ptr<IRecordSource>)> announceEnum;
 };
 
 }  // namespace KOLVEX::SRV

@@ -48,6 +48,7 @@ std::string COptions::Usage() {
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
+         "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -122,9 +123,33 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
                          value.substr(colon + 1));
   } else if (name == "--profile") {
     // Applied before the loop.
-  } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value)) {
+  } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value) &&
+             !ApplyContent(name, value)) {
     throw EStartupError("unknown option " + name);
   }
+}
+
+// The store's content the tests set up besides the demo.
+bool COptions::ApplyContent(const std::string& name, const std::string& value) {
+  if (name == "--project-item") {
+    const std::size_t first = value.find(':');
+    const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+    if (first == std::string::npos || first == 0 || second == std::string::npos || second + 1 >= value.size()) {
+      throw EStartupError("--project-item needs REPOSITORY:KIND:NAME[:DESCRIPTION], not '" + value + "'");
+    }
+    TProjectItem item;
+    item.repository = value.substr(0, first);
+    item.kind = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 5));
+    const std::size_t third = value.find(':', second + 1);
+    item.name = value.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1);
+    if (third != std::string::npos) {
+      item.description = value.substr(third + 1);
+    }
+    projectItems.push_back(item);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 bool COptions::ApplySwitch(const std::string& name) {

@@ -36,6 +36,14 @@ public:
   std::vector<TUserToAdd> usersToAdd;
   // --repository NAME:FLAGS, in command-line order, after the demo seed.
   std::vector<std::pair<std::string, std::uint32_t>> repositories;
+  // --project-item REPOSITORY:KIND:NAME[:DESCRIPTION], in command-line order.
+  struct TProjectItem {
+    std::string repository;
+    std::uint32_t kind = 0;
+    std::string name;
+    std::string description;
+  };
+  std::vector<TProjectItem> projectItems;
   // --import STREAM:DIR: the folder's files as one changeset of the stream.
   std::vector<std::pair<std::uint32_t, std::string>> imports;
 
@@ -47,6 +55,7 @@ private:
   bool ApplyDetail(const std::string& name, const std::string& value);
   bool ApplyLogin(const std::string& name, const std::string& value);
   bool ApplyLimit(const std::string& name, const std::string& value);
+  bool ApplyContent(const std::string& name, const std::string& value);
   void ApplyUserFlags(const std::string& value);
   static std::uint64_t Number(const std::string& name, const std::string& text, std::uint64_t max);
   static std::uint64_t Positive(const std::string& name, const std::string& text, std::uint64_t max);

@@ -10,6 +10,8 @@
 #include "SRVRights.h"
 #include "SRVStatus.h"
 #include "SRVStoreError.h"
+#include "SRVStreamDataTable.h"
+#include "SRVStreamTable.h"
 #include "SRVWorkspaceMethods.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
@@ -24,6 +26,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     }
     return;
   }
+  if (message.GetCallerId() != 0 && OnEnumCall(io, message)) {
+    return;
+  }
   if (message.GetCallerId() != 0 && CMergeBegin::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
@@ -35,6 +40,47 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCallerId() != 0) {
     io.Send(ReplyTo(message, TStatus::kNotSupported));
   }
+}
+
+// Methods 1 and 2: a new enumeration over the repository's streams or one
+// of its project items.
+bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
+  if (m_context.hub == nullptr || !m_context.announceEnum) {
+    return false;
+  }
+  sqlite3* db = m_context.hub->Store().Handle();
+  const std::string what = "repository view of " + std::to_string(m_repositoryId) + ": ";
+  if (message.GetCode() == kGetStreamEnum) {
+    io.Note(what + "streams");
+    HandOut(io, message, kStreamEnumType, std::make_unique<CStreamTable>(db, m_repositoryId));
+    return true;
+  }
+  if (message.GetCode() == kGetStreamDataEnumForId) {
+    std::uint32_t id = 0;
+    try {
+      WIRE::CReader& in = message.Reader();
+      id = in.GetU32();
+      in.GetBool();  // the items below it: the local server lists the one item
+    } catch (const WIRE::EDecodeError& e) {
+      io.Note(what + "project item: " + e.what());
+      io.Send(ReplyTo(message, TStatus::kFailed));
+      return true;
+    }
+    io.Note(what + "project item " + std::to_string(id));
+    HandOut(io, message, kStreamDataEnumType, std::make_unique<CStreamDataTable>(db, m_repositoryId, id));
+    return true;
+  }
+  return false;
+}
+
+void CReposViewObject::HandOut(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type,
+                               std::unique_ptr<IRecordSource> source) {
+  const std::optional<std::uint16_t> handle = m_context.announceEnum(type, std::move(source));
+  WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : TStatus::kFailed);
+  if (handle) {
+    reply.Writer().PutU16(*handle);
+  }
+  io.Send(reply);
 }
 
 std::uint8_t CReposViewObject::Rename(ISessionIo& io, WIRE::CMessage& message) {

@@ -1,19 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "SRVObjectContext.h"
+#include "SRVRecordSource.h"
 #include "SRVServerObject.h"
 
 namespace KOLVEX::SRV {
 
-// A repository view (type 1) opened by method 4. It begins merges and
-// submits (CMergeBegin) and renames the repository (3); other calls on it
-// get status 2. It goes when the client releases it.
+// A repository view (type 1) opened by method 4. It hands out, each for
+// one query, the repository's streams (method 1: a stream enumeration,
+// type 10) and one project item by id (method 2, u32 id and a bool: a
+// stream data enumeration, type 49); the reply is the status and the new
+// object's handle, announced before it. It begins merges and submits
+// (CMergeBegin) and renames the repository (3); other calls get status
+// 2. It goes when the client releases it.
 class CReposViewObject : public IServerObject {
 public:
   static constexpr std::uint8_t kType = 1;
+  static constexpr std::uint16_t kGetStreamEnum = 1;
+  static constexpr std::uint16_t kGetStreamDataEnumForId = 2;
   static constexpr std::uint16_t kRename = 3;
+  static constexpr std::uint8_t kStreamEnumType = 10;
+  static constexpr std::uint8_t kStreamDataEnumType = 49;
 
   CReposViewObject(std::uint32_t repositoryId, TObjectContext context)
       : m_repositoryId(repositoryId), m_context(std::move(context)) {}
@@ -22,6 +32,8 @@ public:
   void OnMessage(ISessionIo& io, WIRE::CMessage& message) override;
 
 private:
+  bool OnEnumCall(ISessionIo& io, WIRE::CMessage& message);
+  void HandOut(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type, std::unique_ptr<IRecordSource> source);
   // The repositories right renames; a name another repository bears,
   // whatever its case, or an empty one fails. Every client hears 11 again.
   std::uint8_t Rename(ISessionIo& io, WIRE::CMessage& message);

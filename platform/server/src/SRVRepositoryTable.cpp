@@ -109,6 +109,7 @@ void CRepositoryTable::Delete(std::uint32_t id) {
   CChangeTable(m_db).DeleteRepository(id);
   CWorkspaceTable(m_db).DeleteRepository(id);
   CStatement(m_db, "DELETE FROM stream WHERE repository_id = ?1").Bind(1, id).Run();
+  CStatement(m_db, "DELETE FROM stream_data WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM repository_access WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM repository_option WHERE repository_id = ?1").Bind(1, id).Run();
   CStatement(m_db, "DELETE FROM custom_action WHERE repository_id = ?1").Bind(1, id).Run();

@@ -62,6 +62,11 @@ CServer::CServer(const COptions& options)
   for (const auto& [name, flags] : m_options.repositories) {
     CRepositoryTable(m_store.Handle()).Ensure(name, flags);
   }
+  for (const COptions::TProjectItem& item : m_options.projectItems) {
+    if (!m_store.AddProjectItem(item.repository, item.kind, item.name, item.description)) {
+      throw EStartupError("--project-item " + item.repository + ": there is no such repository");
+    }
+  }
   for (const auto& [stream, folder] : m_options.imports) {
     CImport::Run(m_store.Handle(), stream, folder);
   }

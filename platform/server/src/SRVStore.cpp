@@ -107,7 +107,15 @@ void CStore::CreateTables() {
       m_db,
       "CREATE TABLE IF NOT EXISTS stream (id INTEGER PRIMARY KEY, "
       "repository_id INTEGER NOT NULL REFERENCES repository(id), parent_id INTEGER REFERENCES stream(id), "
-      "name TEXT NOT NULL)");
+      "name TEXT NOT NULL, description TEXT NOT NULL DEFAULT '')");
+  if (!HasColumn(m_db, "stream", "description")) {
+    CStatement::Exec(m_db, "ALTER TABLE stream ADD COLUMN description TEXT NOT NULL DEFAULT ''");
+  }
+  CStatement::Exec(m_db,
+                   "CREATE TABLE IF NOT EXISTS stream_data (id INTEGER PRIMARY KEY, "
+                   "repository_id INTEGER NOT NULL REFERENCES repository(id), "
+                   "kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 5), stream_id INTEGER NOT NULL DEFAULT 0, "
+                   "version_id INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL, description TEXT NOT NULL)");
   CStatement::Exec(m_db, (std::string("CREATE TABLE IF NOT EXISTS user (") + kUserColumns + ")").c_str());
   CStatement::Exec(m_db,
                    "CREATE TABLE IF NOT EXISTS user_group (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
@@ -184,6 +192,15 @@ bool CStore::SeedDemo() {
       .Run();
   transaction.Commit();
   return true;
+}
+
+bool CStore::AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,
+                            const std::string& description) {
+  CStatement insert(m_db,
+                    "INSERT INTO stream_data (repository_id, kind, name, description) "
+                    "SELECT id, ?2, ?3, ?4 FROM repository WHERE name = ?1");
+  insert.Bind(1, repository).Bind(2, static_cast<long long>(kind)).Bind(3, name).Bind(4, description).Run();
+  return insert.Changes() == 1;
 }
 
 int CStore::RepositoryCount() const {

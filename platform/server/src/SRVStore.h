@@ -40,6 +40,10 @@ public:
   // holds no repository yet; a store with repositories is left as it is.
   // True when it seeded.
   bool SeedDemo();
+  // Adds a project item to the repository of that name; false when there
+  // is none.
+  bool AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,
+                      const std::string& description);
   int RepositoryCount() const;
   // Stream names of a repository, parents before children.
   std::vector<std::string> StreamNames(const std::string& repository) const;

@@ -50,6 +50,8 @@ bool CRecordCodec::Put(CWriter& writer, const TNamedRecord& record) { return App
 bool CRecordCodec::Put(CWriter& writer, const TEventRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TCustomActionRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileTypeRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TStreamRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TStreamDataRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TWorkspaceRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileItemRecord& record) { return Append(writer, record); }
 
@@ -182,6 +184,42 @@ void CRecordCodec::Get(CReader& r, TCustomActionRecord& record) {
   record.name = r.GetString();
   record.value = r.GetString();
   record.availability = r.GetU32();
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TStreamRecord& record) {
+  w.PutU32(record.id);
+  w.PutU32(record.parentId);
+  w.PutString(record.name);
+  w.PutString(record.description);
+  w.PutString(record.path);
+  return true;
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TStreamDataRecord& record) {
+  w.PutU32(record.id);
+  w.PutU32(record.kind);
+  w.PutU32(record.streamId);
+  w.PutU32(record.versionId);
+  w.PutString(record.name);
+  w.PutString(record.description);
+  return true;
+}
+
+void CRecordCodec::Get(CReader& r, TStreamRecord& record) {
+  record.id = r.GetU32();
+  record.parentId = r.GetU32();
+  record.name = r.GetString();
+  record.description = r.GetString();
+  record.path = r.GetString();
+}
+
+void CRecordCodec::Get(CReader& r, TStreamDataRecord& record) {
+  record.id = r.GetU32();
+  record.kind = r.GetU32();
+  record.streamId = r.GetU32();
+  record.versionId = r.GetU32();
+  record.name = r.GetString();
+  record.description = r.GetString();
 }
 
 void CRecordCodec::Get(CReader& r, TFileTypeRecord& record) {

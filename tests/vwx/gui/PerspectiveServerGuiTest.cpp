@@ -5,11 +5,11 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "LocalServerRegistration.h"
 #include "TempDir.h"
 #include "../../server/ServerProcess.h"
 #include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
-#include "VRMServerInfo.h"
 #include "VROReposViewProxy.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXCommandIDs.h"
@@ -34,18 +34,6 @@ using TEST::MainFrame;
 using TEST::RunInFullClient;
 
 typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
-
-VRM::CServerInfo Registration(uint16_t nPort)
-{
-  VRM::CServerInfo info;
-  info.SetServer(L"127.0.0.1");
-  info.SetPort(nPort);
-  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-  info.SetUser(L"ann");
-  info.SetPassword(L"secret");
-  info.SetClient(L"workstation");
-  return info;
-}
 
 // A server of that version profile with the demo repository and one user.
 class CLocalServer
@@ -72,7 +60,7 @@ public:
   {
     VDB::TUserReposRecord tRecord;
     tRecord.ReposID = 1;
-    m_tReposFactory.SetReposView(new VRO::CReposViewProxy(pProxy, tRecord));
+    m_tReposFactory.SetRepos(new VRO::CReposViewProxy(pProxy, tRecord));
     m_pNode.reset(new CReposNode(&m_tReposFactory));
   }
   CReposNodePtr Node() const { return CReposNodePtr(m_pNode.get()); }
@@ -97,7 +85,7 @@ TEST(PerspectiveServerGuiTest, TheConnectionCommandFollowsTheFramesRepository)
   RunInFullClient([&] {
     TEST::CBarePerspective tPerspective;
     EXPECT_FALSE(Enabled(tPerspective, CMD_CONNECT_DISCONNECT)) << "no repository context";
-    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(TEST::LocalServerRegistration(tServer.Port()), false));
     ASSERT_TRUE(proxy->Connect());
     CReposContext tContext(proxy.GetObject());
     MainFrame().SetReposContext(tContext.Node(), false);
@@ -117,7 +105,7 @@ TEST(PerspectiveServerGuiTest, AServerBefore2009Point2SendsNoReportsOrMergingRig
   CLocalServer tServer("2007/2");
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(Registration(tServer.Port()), false));
+    TProxyRef proxy(new VRM::CConnectionProxy(TEST::LocalServerRegistration(tServer.Port()), false));
     ASSERT_TRUE(proxy->Connect());
     ASSERT_TRUE(proxy->IsConnected());
     EXPECT_FALSE(CPerspective::AreRightsKnown(proxy.GetObject()));

@@ -26,7 +26,7 @@ CReposChain::CReposChain(TChain nChain, uint32_t nFlags)
     VDB::TUserReposRecord tRecord;
     tRecord.ReposID = 3;
     tRecord.ReposFlags = nFlags;
-    m_tReposFactory.SetReposView(new VRO::CReposViewProxy(m_tProxy.GetObject(), tRecord));
+    m_tReposFactory.SetRepos(new VRO::CReposViewProxy(m_tProxy.GetObject(), tRecord));
   }
   m_pNode.reset(new VWX::CReposNode(nChain == NO_FACTORY ? nullptr : &m_tReposFactory));
   if (nChain != NO_CONTEXT)

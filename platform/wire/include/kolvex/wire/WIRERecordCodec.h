@@ -12,6 +12,7 @@
 #include "kolvex/wire/WIREGroupRecord.h"
 #include "kolvex/wire/WIRENamedRecord.h"
 #include "kolvex/wire/WIREReader.h"
+#include "kolvex/wire/WIREStreamRecord.h"
 #include "kolvex/wire/WIREUserRecord.h"
 #include "kolvex/wire/WIREWorkspaceRecord.h"
 #include "kolvex/wire/WIREWriter.h"
@@ -40,6 +41,8 @@ public:
   static bool Put(CWriter& writer, const TEventRecord& record);
   static bool Put(CWriter& writer, const TCustomActionRecord& record);
   static bool Put(CWriter& writer, const TFileTypeRecord& record);
+  static bool Put(CWriter& writer, const TStreamRecord& record);
+  static bool Put(CWriter& writer, const TStreamDataRecord& record);
   static bool Put(CWriter& writer, const TWorkspaceRecord& record);
   static bool Put(CWriter& writer, const TFileItemRecord& record);
 
@@ -50,6 +53,8 @@ public:
   static void Get(CReader& reader, TEventRecord& record);
   static void Get(CReader& reader, TCustomActionRecord& record);
   static void Get(CReader& reader, TFileTypeRecord& record);
+  static void Get(CReader& reader, TStreamRecord& record);
+  static void Get(CReader& reader, TStreamDataRecord& record);
   static void Get(CReader& reader, TWorkspaceRecord& record);
   static void Get(CReader& reader, TFileItemRecord& record);
 
@@ -64,6 +69,8 @@ private:
   static bool Encode(CWriter& w, const TEventRecord& record);
   static bool Encode(CWriter& w, const TCustomActionRecord& record);
   static bool Encode(CWriter& w, const TFileTypeRecord& record);
+  static bool Encode(CWriter& w, const TStreamRecord& record);
+  static bool Encode(CWriter& w, const TStreamDataRecord& record);
   static bool Encode(CWriter& w, const TWorkspaceRecord& record);
   static bool Encode(CWriter& w, const TFileItemRecord& record);
 };

@@ -1,0 +1,111 @@
+// The repository view's enumerations on the running server: its streams
+// with their parents and paths, one project item by id (nothing for another
+// repository's or an unknown id), and calls it does not know.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ServerFrames.h"
+#include "SessionFixture.h"
+#include "kolvex/wire/WIRERecordCodec.h"
+
+namespace KOLVEX::SRV::TEST {
+namespace {
+
+TBytes U32(std::uint32_t value) { return CServerFrames::U32(value); }
+TBytes Join(std::initializer_list<TBytes> parts) { return CServerFrames::Join(parts); }
+TBytes Text(const std::string& text) { return CServerFrames::Text(text); }
+
+class ServerReposView : public SessionFixture {
+protected:
+  // The view of the repository; 0 when refused.
+  std::uint16_t OpenView(CSessionClient& client, std::uint32_t repository) {
+    WIRE::CMessage reply = client.Call(0, 4, Join({U32(repository), Text("")}));
+    if (Status(reply) != 0) {
+      return 0;
+    }
+    reply.Reader().GetU8();
+    return reply.Reader().GetU16();
+  }
+
+  // The enumeration the view's method hands out, checked against the 6
+  // before the reply; 0 when the method failed.
+  std::uint16_t HandOut(CSessionClient& client, std::uint16_t view, std::uint16_t method, std::uint8_t type,
+                        const TBytes& values = {}) {
+    WIRE::CMessage reply = client.Call(view, method, values);
+    const std::vector<WIRE::CMessage> before = client.BeforeReply();
+    if (Status(reply) != 0) {
+      return 0;
+    }
+    reply.Reader().GetU8();
+    const std::uint16_t handle = reply.Reader().GetU16();
+    EXPECT_EQ(Announced(before, type), handle) << "announced before the reply";
+    return handle;
+  }
+
+  template <class TRecord>
+  std::vector<TRecord> Fetch(CSessionClient& client, std::uint16_t handle) {
+    client.Send(CSessionClient::Message(handle, 0, {0, 0}));
+    std::vector<TRecord> records;
+    for (WIRE::CMessage msg : client.TakeUntil(handle, 1)) {
+      if (msg.GetHandle() == handle && msg.GetCode() == 0) {
+        const TBytes values = CSessionClient::Values(msg);
+        WIRE::CReader r(values.data(), values.size());
+        TRecord record;
+        WIRE::CRecordCodec::Get(r, record);
+        records.push_back(record);
+      }
+    }
+    return records;
+  }
+};
+
+TEST_F(ServerReposView, HandsOutTheRepositorysStreamsWithParentsAndPaths) {
+  StartWithUsers({"--repository", "other:0"});
+  auto client = LogIn("plain");
+  const std::uint16_t demo = OpenView(*client, 1);
+  ASSERT_NE(demo, 0);
+  const std::uint16_t streams = HandOut(*client, demo, 1, 10);
+  ASSERT_NE(streams, 0);
+  const std::vector<WIRE::TStreamRecord> expected = {{1, 0, "demo", "", "demo"},
+                                                     {2, 1, "demo_dev", "", "demo/demo_dev"},
+                                                     {3, 1, "demo_test", "", "demo/demo_test"}};
+  EXPECT_EQ(Fetch<WIRE::TStreamRecord>(*client, streams), expected);
+  EXPECT_NE(HandOut(*client, demo, 1, 10), streams) << "a new enumeration per call";
+
+  const std::uint16_t other = OpenView(*client, 2);
+  ASSERT_NE(other, 0);
+  const std::uint16_t otherStreams = HandOut(*client, other, 1, 10);
+  EXPECT_EQ(Fetch<WIRE::TStreamRecord>(*client, otherStreams),
+            (std::vector<WIRE::TStreamRecord>{{4, 0, "other", "", "other"}}))
+      << "the added repository's root stream of its name";
+  EXPECT_EQ(Status(client->Call(demo, 9)), 2) << "a call the view does not know";
+}
+
+TEST_F(ServerReposView, HandsOutOneProjectItemOfItsOwnRepository) {
+  StartWithUsers({"--repository", "other:0", "--project-item", "demo:3:fix:the first fix", "--project-item",
+                  "other:0:plan"});
+  auto client = LogIn("plain");
+  const std::uint16_t demo = OpenView(*client, 1);
+  ASSERT_NE(demo, 0);
+  const struct {
+    std::uint32_t id;
+    std::vector<WIRE::TStreamDataRecord> records;
+  } cases[] = {
+      {1, {{1, 3, 0, 0, "fix", "the first fix"}}},
+      {2, {}},  // the other repository's
+      {9, {}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.id);
+    const std::uint16_t items = HandOut(*client, demo, 2, 49, Join({U32(test.id), {0}}));
+    ASSERT_NE(items, 0);
+    EXPECT_EQ(Fetch<WIRE::TStreamDataRecord>(*client, items), test.records);
+  }
+  EXPECT_EQ(Status(client->Call(demo, 2, U32(1))), 1) << "a payload cut short";
+}
+
+}  // namespace
+}  // namespace KOLVEX::SRV::TEST
