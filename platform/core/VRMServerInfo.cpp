@@ -55,6 +55,14 @@ bool CServerInfo::GetByID(uint32_t nServerID)
   return CServerInfoStore::GetByID(nServerID, *this);
 }
 
+bool CServerInfo::SetAsDefault()
+{
+  if (!CServerInfoStore::SetAsDefault(*this))
+    return false;
+  m_bDefault = true;
+  return true;
+}
+
 bool CServerInfo::operator==(const CServerInfo& other) const
 {
   return m_strServer == other.m_strServer && m_nPort == other.m_nPort && m_nAuthKind == other.m_nAuthKind &&

@@ -82,6 +82,10 @@ public:
   bool GetFirst();
   bool GetNext();
   bool GetByID(uint32_t nServerID);
+  // Makes this stored registration the one default server of the database:
+  // every other loses the mark, in one transaction. False when it is not
+  // stored or the database refuses; then nothing changed.
+  bool SetAsDefault();
 
   bool operator==(const CServerInfo& other) const;
   bool operator!=(const CServerInfo& other) const { return !(*this == other); }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRM {
@@ -159,6 +160,36 @@ bool CServerInfoStore::Update(CServerInfo& info)
              return false;
            ToRecord(info, record);
            return it.Update(&record, false);
+         });
+}
+
+bool CServerInfoStore::SetAsDefault(const CServerInfo& info)
+{
+  const uint32_t nDefaultID = info.GetConnectionID();
+  return nDefaultID != 0 && InTransaction([&](CConnectDB& db, VDB::CTransaction& transaction) {
+           VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, &transaction);
+           TRecord record;
+           record.ConnectionID = nDefaultID;
+           if (!it.GetEqual(&record, false))
+             return false;
+           // The rows to change are gathered first, so that no update moves
+           // the walk.
+           std::vector<uint32_t> aChanged;
+           for (bool bFound = it.GetFirst(&record, false); bFound; bFound = it.GetNext(&record, false))
+           {
+             if ((record.DefaultServer != 0) != (record.ConnectionID == nDefaultID))
+               aChanged.push_back(record.ConnectionID);
+           }
+           for (uint32_t nID : aChanged)
+           {
+             record.ConnectionID = nID;
+             if (!it.GetEqual(&record, true))
+               return false;
+             record.DefaultServer = nID == nDefaultID ? 1 : 0;
+             if (!it.Update(&record, false))
+               return false;
+           }
+           return true;
          });
 }
 

@@ -22,6 +22,8 @@ public:
   // Changes the stored registration with the same identifier; the display
   // name and the local and default flags stay as they were stored.
   static bool Update(CServerInfo& info);
+  // The registration becomes the only one marked default.
+  static bool SetAsDefault(const CServerInfo& info);
   // Also forgets the repositories of the registration.
   static bool Delete(const CServerInfo& info);
 

@@ -113,10 +113,9 @@ wxBEGIN_EVENT_TABLE(CFrame, wxFrame)
   EVT_MENU(ID_PSP_ADMIN, CFrame::OnPspAdmin)
   EVT_MENU_RANGE(ID_PSP_MENU_FIRST, ID_PSP_MENU_LAST, CFrame::OnPspMenu)
   EVT_MENU_HIGHLIGHT_ALL(CFrame::OnMenuHighlight)
-  // Disabled until the server registration, the repository selection and
-  // the administration perspective are built.
-  EVT_UPDATE_UI(ID_REGISTER_SERVER, CFrame::OnUpdateFalse)
-  EVT_UPDATE_UI(ID_SELECT_REPOSITORY, CFrame::OnUpdateFalse)
+  EVT_UPDATE_UI(ID_REGISTER_SERVER, CFrame::OnUpdateTrue)
+  EVT_UPDATE_UI(ID_SELECT_REPOSITORY, CFrame::OnUpdateTrue)
+  // Disabled until the administration perspective is built.
   EVT_UPDATE_UI(wxID_EXIT, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_OPTIONS, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_USER_GUIDE, CFrame::OnUpdateTrue)
@@ -208,14 +207,6 @@ void CFrame::Initialise()
   }
   if (VRO::COptionsConfig().NoMethodCallTimeout())
     DisplayInfoMsg(L"Method call timeouts have been disabled.");
-}
-
-// The repository context comes with the server registration; what it
-// applies first holds without one.
-void CFrame::InitialiseRepos()
-{
-  CStartProbe::Fault("repos");
-  ShowLog();
 }
 
 void CFrame::ConstructMainScreen()
@@ -576,11 +567,6 @@ bool CFrame::EnablePsp(TPspType nType, bool bNeedConnection) const
 }
 
 // ---- Commands of the frame --------------------------------------------------------------
-
-// The wizard and the repository dialog come with the server registration.
-void CFrame::OnRegisterServer(wxCommandEvent&) {}
-
-void CFrame::OnSelectRepository(wxCommandEvent&) {}
 
 void CFrame::OnExit(wxCommandEvent&)
 {

@@ -56,6 +56,7 @@ class COnIdleTimer;
 class CPerspectivesTB;
 class CPspInitResizeEvent;
 class CPspTBWorkspacesCtrl;
+class CReposNodeFactory;
 
 class CFrame : public wxFrame, public CFrameBase
 {
@@ -97,9 +98,6 @@ public:
   void OnPspRegistered(CPerspectivePtr& perspective) override;
 
   void Initialise();
-  // Selects no repository context yet, so the title stays "Kolvex"; the log
-  // is shown or hidden as the show-log flag says.
-  void InitialiseRepos();
   // A notebook for the GUI theme: the client's own for themes 1 and 2, the
   // toolkit's for every other.
   wxBookCtrlBase* CreateNotebook(wxWindow* pParent, int nId, const wxPoint& tPosition, const wxSize& tSize,
@@ -122,15 +120,39 @@ public:
   // Shown by the next idle pass; an empty text changes nothing.
   void SetKOLVEXStatusText(const VCM::CString& strText);
   void SetKOLVEXStatusText(CNodePtr node);
-  // The repository the frame works in; empty when there is none.
-  CReposNodePtr GetReposContext() const { return m_tReposContext; }
   // The connection proxy of the repository's server, and the repository's
   // view when asked for; null when either chain breaks.
   static VRM::CConnectionProxy* GetReposProxy(const CReposNodePtr& repos, VRO::CReposViewProxy** ppView);
-  // Makes the repository the context and names it in the title. Switching
-  // the perspectives and the remembered context come with the repository
-  // selection.
+
+  // ---- The repository context (VWXFrameReposContext.cpp) ----
+  // The repository the frame works in; empty when there is none.
+  CReposNodePtr GetReposContext() const { return m_tReposContext; }
+  // Without a context the user is asked for one first; may still be empty.
+  CReposNodePtr GetReposContextWithSelect(wxWindow* pParent);
+  // Makes the repository (or none) the context: the outgoing context's
+  // perspective state is saved, the toolbar, the title and the remembered
+  // last repository and default server follow, and the new context's state
+  // is restored. The same repository without force changes nothing; either
+  // way a disconnected server that connects by itself is connected.
   void SetReposContext(CReposNodePtr repos, bool bForce);
+  // At start-up: the last repository, else the user's choice (the
+  // registration wizard first while no server is registered).
+  void InitialiseRepos();
+  // The user's choice on the parent (the visible frame when null): the
+  // wizard while no server is registered; with one server a repository is
+  // created when it has none, and its only repository is taken when
+  // bAutoSelect allows; else "Repository Selection". A cancel leaves an
+  // existing context, and gives a frame without one the empty context.
+  // False when the user cancelled.
+  bool SelectRepository(bool bAutoSelect, wxWindow* pParent);
+  // The per-repository group "Main-<id>" of the dialog settings: "Active
+  // Psp" and "Active WS" of the context, written and restored.
+  void SetActiveReposPspCtx();
+  void GetActiveReposPspCtx();
+  // "Kolvex", or "<text> - Kolvex", on the active floating frame while
+  // there is one, else on the main window.
+  void SetKOLVEXTitle(const VCM::CString& strText);
+  // ---- end of the repository context ----
   // The repository's projects or streams perspective. Until the
   // perspectives of a repository come they are only recorded ("projects
   // NAME", "streams NAME").
@@ -141,12 +163,6 @@ public:
   // perspectives of a repository come the repository is only recorded.
   void NtfReposDelete(unsigned int nReposID);
   const std::vector<unsigned int>& GetDeletedRepositories() const { return m_aDeletedRepositories; }
-  // The repository selection on the parent (the visible frame when null):
-  // OK makes the chosen repository the context; otherwise a frame without
-  // a context gets an empty one. False when the user cancelled. The checks
-  // that spare the user the choice come with the repository context.
-  bool SelectRepository(bool bFlag, wxWindow* pParent);
-
   // Registers a new server through the registration wizard; the root then
   // lists it, and its node connects and is refreshed at idle.
   void RegisterServer(wxWindow* pParent);
@@ -338,6 +354,12 @@ private:
   // Removes the entries of the queue the test picks, the last first.
   void RemoveQueued(VCM::CArray<CNodePtr>& aQueue, const std::function<bool(const CNodePtr&)>& fnPick);
   void SelectNeighbourPsp(int nStep);
+  // The repository context's own steps.
+  bool ChooseOnlyRepository(bool bAutoSelect);
+  void RememberContext(CReposNodeFactory* pFactory);
+  void ConnectContextIfAuto();
+  CMappingFolderNodePtr ReadSavedPspState(CReposNodeFactory* pFactory, VRO::CReposViewProxy* pView, long& nType);
+  void OpenRestoredPsp(long nType, CMappingFolderNodePtr savedWorkspace);
   // Each use opens another floating frame, showing the same node.
 
   void OnRegisterServer(wxCommandEvent& event);

@@ -16,6 +16,7 @@
 #include "VWXOnIdleTimer.h"
 #include "VWXPerspective.h"
 #include "VWXPerspectivesTB.h"
+#include "VWXStartProbe.h"
 #include "VWXReposNode.h"
 
 #include <wx/log.h>
@@ -45,6 +46,7 @@ bool s_bDisplayedOnIdlyExceptionMsg = false;
 void CFrame::OnIdle(wxIdleEvent& event)
 {
   event.Skip();
+  CStartProbe::Idle();
   m_tMutex.Lock();
   if (s_bProcessingOnIdle)
   {

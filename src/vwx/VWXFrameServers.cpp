@@ -1,4 +1,4 @@
-// The frame's part in registering servers and in the repository context.
+// The frame's part in registering servers.
 
 #include "VWXFrame.h"
 
@@ -7,7 +7,6 @@
 #include "VWXConnectionNode.h"
 #include "VWXFrameDefs.h"
 #include "VWXRegServerWizard.h"
-#include "VWXReposSelectionDlg.h"
 #include "VWXReposNode.h"
 #include "VWXRootNode.h"
 #include "VWXServerNodeFactory.h"
@@ -44,39 +43,9 @@ void CFrame::RegisterServer(wxWindow* pParent)
   node->Refresh(0, true, true);
 }
 
-void CFrame::SetReposContext(CReposNodePtr repos, bool)
-{
-  m_tReposContext = repos;
-  CReposNode* pRepos = static_cast<CReposNode*>(repos);
-  if (pRepos == nullptr)
-  {
-    SetTitle(FrameDefs::FRAME_TITLE);
-    return;
-  }
-  VCM::CString strTitle;
-  strTitle.DoFormatUnicode(L"%s - %s", pRepos->GetTitle().wc_str(), FrameDefs::FRAME_TITLE);
-  SetTitle(strTitle);
-}
-
 void CFrame::NtfReposDelete(unsigned int nReposID)
 {
   m_aDeletedRepositories.push_back(nReposID);
-}
-
-bool CFrame::SelectRepository(bool, wxWindow* pParent)
-{
-  CApplication* pApp = CApplication::GetInstance();
-  if (pParent == nullptr && pApp != nullptr)
-    pParent = pApp->GetVisibleFrame();
-  CReposSelectionDlg tDialog(pParent);
-  if (tDialog.ShowModal() == wxID_OK)
-  {
-    SetReposContext(tDialog.GetSelectedRepos(), false);
-    return true;
-  }
-  if (static_cast<CReposNode*>(m_tReposContext) == nullptr)
-    SetReposContext(CReposNodePtr(), false);
-  return false;
 }
 
 void CFrame::CreateProjectsPerspective(CReposNodePtr repos)

@@ -24,6 +24,12 @@ public:
   static bool AnswerMessageBox(const wxString& strText, long nStyle, int& nAnswer);
   // Throws EBaseException when the probe fails the step.
   static void Fault(const char* pszStep);
+  // True when the probe leaves the step out.
+  static bool Skips(const char* pszStep);
+  static void Idle();
+  // The state as the probe's callbacks see it; the texts live until the
+  // next call.
+  static TKVXUIProbeState State();
 };
 
 } // namespace VWX

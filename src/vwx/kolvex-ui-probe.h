@@ -18,6 +18,9 @@ typedef struct TKVXUIProbeState
   int bFrameShown;
   const char* pszTitle;     /* UTF-8; empty without a frame */
   const char* pszAppName;   /* UTF-8 */
+  int nServerImage;         /* the tree image of the repository context's
+                               server node; -1 without a context */
+  int nTopWindows;          /* top-level windows of the toolkit */
 } TKVXUIProbeState;
 
 typedef struct TKVXUIProbe
@@ -36,10 +39,21 @@ typedef struct TKVXUIProbe
    * "repos": its repository initialisation); a text makes the step throw
    * the client's base exception with it. */
   const char* (*pfnFault)(void* pUser, const char* pszStep);
+  /* Asked at the named steps that may be left out ("repos-choice": the
+   * choice of the repository context at start-up); non-zero leaves the step
+   * out. */
+  int (*pfnSkip)(void* pUser, const char* pszStep);
+  /* Answers a modal dialog (titled so, UTF-8) in its place: the toolkit's
+   * result identifier; a negative answer lets the dialog be shown. */
+  int (*pfnModal)(void* pUser, const char* pszTitle);
+  /* Each idle pass of the main frame. */
+  void (*pfnIdle)(void* pUser);
 } TKVXUIProbe;
 
 /* Copies the probe; null removes it. */
 void kvxui_probe_install(const TKVXUIProbe* pProbe);
+/* The state now; its texts stay valid until the next call. */
+void kvxui_probe_state(TKVXUIProbeState* pState);
 
 #ifdef __cplusplus
 }

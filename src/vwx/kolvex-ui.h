@@ -44,6 +44,23 @@ TKVXUIReturnCode KVXUI_RunWSMonitor(KVXUI_HINSTANCE hInstance, char cFlag);
  * client could not start, and the next call tries again. */
 TKVXUIReturnCode KVXUI_EnsureInitialised(void);
 
+/* For a host, after KVXUI_EnsureInitialised. Each writes its trace line
+ * (trace type 2) first; the three that need the hosted runtime's main frame
+ * (the idle timer, the repository context and the progress callback) answer
+ * kvxuiFailure without one. */
+/* Drives the client's idle processing from the host's event loop. */
+TKVXUIReturnCode KVXUI_StartIdleTimer(void);
+/* Chooses the repository context as a start of the full client does;
+ * kvxuiSuccess when the frame then has one. */
+TKVXUIReturnCode KVXUI_InitialiseActiveRepos(void);
+/* Deletes the client's top-level windows, last before unloading. */
+TKVXUIReturnCode KVXUI_OnDispose(void);
+/* A null callback switches that callback off; the data is handed back as
+ * the callback's first argument. */
+TKVXUIReturnCode KVXUI_SetProgressCB(TKVXUIProgressCB pfnCallback, void* pUserData);
+TKVXUIReturnCode KVXUI_SetEditorCB(TKVXUIEditorCB pfnCallback, void* pUserData);
+TKVXUIReturnCode KVXUI_SetErrorLogCB(TKVXUIErrorLogCB pfnCallback, void* pUserData);
+
 #ifdef __cplusplus
 }
 #endif

@@ -265,4 +265,10 @@ void kvxui_probe_install(const TKVXUIProbe* pProbe)
   KOLVEX::VWX::CStartProbe::Install(pProbe);
 }
 
+void kvxui_probe_state(TKVXUIProbeState* pState)
+{
+  if (pState != nullptr)
+    *pState = KOLVEX::VWX::CStartProbe::State();
+}
+
 } // extern "C"

@@ -150,3 +150,48 @@ TEST(ConnectDB, AttachmentEndsWithItsScope)
 }
 
 } // namespace
+
+// The default server is one registration of the database: marking another
+// takes the mark from the first, and a registration that is not stored
+// changes nothing.
+TEST(ConnectDB, OneDefaultServerPerDatabase)
+{
+  TEST::CTempHome home;
+  CConnectDB db{VCM::CFilePath()};
+  ASSERT_EQ(CConnectDB::GetDB(), &db) << db.GetOpenError().ToUTF8String();
+  CServerInfo aInfos[3] = {Registration(0), Registration(0), Registration(0)};
+  for (CServerInfo& info : aInfos)
+    ASSERT_TRUE(info.Add());
+  auto Defaults = [] {
+    std::string strMarks;
+    CServerInfo walked;
+    for (bool b = walked.GetFirst(); b; b = walked.GetNext())
+      strMarks += walked.IsDefault() ? '1' : '0';
+    return strMarks;
+  };
+  EXPECT_EQ(Defaults(), "000");
+  ASSERT_TRUE(aInfos[1].SetAsDefault());
+  EXPECT_TRUE(aInfos[1].IsDefault());
+  EXPECT_EQ(Defaults(), "010");
+  ASSERT_TRUE(aInfos[2].SetAsDefault());
+  EXPECT_EQ(Defaults(), "001");
+  ASSERT_TRUE(aInfos[2].SetAsDefault()) << "again changes nothing";
+  EXPECT_EQ(Defaults(), "001");
+
+  CServerInfo gone = Registration(0);
+  gone.SetConnectionID(99);
+  EXPECT_FALSE(gone.SetAsDefault());
+  EXPECT_FALSE(gone.IsDefault());
+  EXPECT_FALSE(CServerInfo().SetAsDefault()) << "never stored";
+  EXPECT_EQ(Defaults(), "001");
+
+  // An update keeps the mark as stored.
+  CServerInfo read;
+  ASSERT_TRUE(read.GetByID(aInfos[2].GetConnectionID()));
+  read.SetDefault(false);
+  read.SetPort(7003);
+  ASSERT_TRUE(CServerInfoStore::Update(read));
+  EXPECT_EQ(Defaults(), "001");
+  db.CloseDB();
+  EXPECT_FALSE(aInfos[0].SetAsDefault()) << "no open database";
+}

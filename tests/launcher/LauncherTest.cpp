@@ -58,7 +58,8 @@ TEST(LauncherTest, ArgumentsAreNotPassedOnAndTheWindowOpensOnTheDisplay)
                      {"KOLVEX_RES_DIR", std::string(KOLVEX_TEST_RES_DIR)},
                      {"LD_PRELOAD", std::string(KOLVEX_TEST_PROBE_PRELOAD)},
                      {"KOLVEX_PROBE_OUT", strOut},
-                     {"KOLVEX_PROBE_QUIT", strQuit}},
+                     {"KOLVEX_PROBE_QUIT", strQuit},
+                     {"KOLVEX_PROBE_SKIP", std::string("repos-choice")}},
                     RUN_TIMEOUT);
   });
   for (int i = 0; i < 400 && ReadFile(strOut).find("initialised=1") == std::string::npos; ++i)

@@ -17,12 +17,25 @@ namespace KOLVEX {
 namespace TEST {
 
 TChildResult RunChild(const std::vector<std::string>& aArgs, const TEnvChanges& mapEnv,
-                      std::chrono::milliseconds tTimeout)
+                      std::chrono::milliseconds tTimeout, const std::optional<std::string>& strStdin)
 {
   char szOut[] = "/tmp/kolvex-child-out-XXXXXX";
   char szErr[] = "/tmp/kolvex-child-err-XXXXXX";
+  char szIn[] = "/tmp/kolvex-child-in-XXXXXX";
   const int nOut = ::mkstemp(szOut);
   const int nErr = ::mkstemp(szErr);
+  int nIn = -1;
+  if (strStdin)
+  {
+    nIn = ::mkstemp(szIn);
+    if (nIn >= 0)
+    {
+      const ssize_t nWritten = ::write(nIn, strStdin->data(), strStdin->size());
+      (void)nWritten;
+      ::lseek(nIn, 0, SEEK_SET);
+      ::unlink(szIn);
+    }
+  }
   std::vector<std::string> aArgTexts = aArgs;
   std::vector<std::string> aEnvTexts = ChangedEnvironment(mapEnv);
   std::vector<char*> aArgv = Pointers(aArgTexts);
@@ -31,6 +44,8 @@ TChildResult RunChild(const std::vector<std::string>& aArgs, const TEnvChanges& 
   const pid_t nPid = ::fork();
   if (nPid == 0)
   {
+    if (nIn >= 0)
+      ::dup2(nIn, 0);
     ::dup2(nOut, 1);
     ::dup2(nErr, 2);
     ::execve(aArgv[0], aArgv.data(), aEnvp.data());
@@ -50,6 +65,8 @@ TChildResult RunChild(const std::vector<std::string>& aArgs, const TEnvChanges& 
     tResult.nStatus = WEXITSTATUS(nStatus);
   ::close(nOut);
   ::close(nErr);
+  if (nIn >= 0)
+    ::close(nIn);
   tResult.strStdout = CTempDir::ReadAll(szOut);
   tResult.strStderr = CTempDir::ReadAll(szErr);
   ::unlink(szOut);

@@ -22,8 +22,10 @@ struct TChildResult
   std::string strStderr;
 };
 
+// With a text for standard input, the child reads that text and then its
+// end; without one it shares the test's.
 TChildResult RunChild(const std::vector<std::string>& aArgs, const TEnvChanges& mapEnv,
-                      std::chrono::milliseconds tTimeout);
+                      std::chrono::milliseconds tTimeout, const std::optional<std::string>& strStdin = std::nullopt);
 
 // "key=value" lines of a text, the later of two equal keys winning.
 std::map<std::string, std::string> ParseKeyValues(const std::string& strText);

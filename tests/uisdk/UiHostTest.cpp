@@ -1,7 +1,12 @@
 // libkolvex-ui driven by a C host program, one process per case.
 
+#include "../server/ServerProcess.h"
 #include "ChildProcess.h"
+#include "TempDir.h"
 #include "TempHome.h"
+#include "VCMFilePath.h"
+#include "VRMConnectDB.h"
+#include "VRMServerInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +14,10 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace {
@@ -39,9 +47,51 @@ protected:
     std::ofstream(m_tHome.GetPath() + "/.kolvex/options.conf") << strText;
   }
 
+  // A local server with the demo repository and the user "ann", registered
+  // in the test's HOME; the registration logs in by itself.
+  void RegisterDemoServer()
+  {
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_tData.GetPath() + "/data", "--port", "0", "--seed-demo", "--add-user", "ann"},
+      m_tData.GetPath() + "/stderr.txt", "secret\n");
+    ASSERT_NE(m_pServer->Port(), 0) << "the local server did not start";
+    VRM::CConnectDB db{VCM::CFilePath()};
+    ASSERT_EQ(VRM::CConnectDB::GetDB(), &db);
+    VRM::CServerInfo info;
+    info.SetServer(L"127.0.0.1");
+    info.SetPort(m_pServer->Port());
+    info.SetUser(L"ann");
+    info.SetPassword(L"secret");
+    info.SetClient(L"host");
+    info.SetAutoConnect(true);
+    ASSERT_TRUE(info.Add());
+    db.CloseDB();
+  }
+
+  // The UI SDK's trace lines on the host's standard error from the first
+  // that begins so, in order; other output between them is passed over.
+  static std::vector<std::string> TraceLines(const std::string& strStderr, const std::string& strFirst)
+  {
+    std::vector<std::string> aLines;
+    std::istringstream tLines(strStderr);
+    std::string strLine;
+    while (std::getline(tLines, strLine))
+    {
+      if (aLines.empty() && strLine.compare(0, strFirst.size(), strFirst) != 0)
+        continue;
+      if (strLine.compare(0, 6, "KVXUI_") == 0 || strLine.compare(0, 2, "  ") == 0)
+        aLines.push_back(strLine);
+    }
+    return aLines;
+  }
+
   TEST::CTempHome m_tHome;
+  TEST::CTempDir m_tData;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   std::map<std::string, std::string> m_mapOut;
 };
+
+const char TRACE_ON[] = "[Client]\nTraceMask=2\n";
 
 TEST_F(UiHostTest, EnsureInitialisedTwiceStartsOnceInMode2)
 {
@@ -94,6 +144,102 @@ TEST_F(UiHostTest, HomeNamingAFileFailsWithoutAFrameUntilHomeIsFixed)
                                    "/.kolvex"),
             std::string::npos)
     << tResult.strStderr;
+}
+
+TEST_F(UiHostTest, InitialiseActiveReposTakesTheOnlyRepositoryOfTheOnlyServer)
+{
+  WriteOptions(TRACE_ON);
+  RegisterDemoServer();
+  const TChildResult tResult = Run({"repos"});
+  ASSERT_EQ(tResult.nStatus, 0) << tResult.strStderr;
+  EXPECT_EQ(m_mapOut["ensure"], "0");
+  EXPECT_EQ(m_mapOut["repos"], "0");
+  EXPECT_EQ(m_mapOut.count("modal"), 0u) << "no dialog: " << m_mapOut["modal"];
+  EXPECT_EQ(m_mapOut["title"], "Repository 'demo' - Kolvex");
+  EXPECT_EQ(m_mapOut["server-image"], "1") << "connected";
+  EXPECT_EQ(TraceLines(tResult.strStderr, "KVXUI_InitialiseActiveRepos()"),
+            (std::vector<std::string>{"KVXUI_InitialiseActiveRepos()", "  Returns kvxuiSuccess"}))
+    << tResult.strStderr;
+}
+
+TEST_F(UiHostTest, InitialiseActiveReposWithTheWizardAndTheDialogCancelledFails)
+{
+  WriteOptions(std::string(TRACE_ON) + "[Connection]\nFinderPorts=\n");
+  const TChildResult tResult = Run({"repos"});
+  ASSERT_EQ(tResult.nStatus, 0) << tResult.strStderr;
+  EXPECT_EQ(m_mapOut["repos"], "1");
+  EXPECT_NE(tResult.strStdout.find("modal=Register Server\nmodal=Repository Selection\n"), std::string::npos)
+    << tResult.strStdout;
+  EXPECT_EQ(m_mapOut["title"], "Kolvex");
+  EXPECT_EQ(m_mapOut["server-image"], "-1");
+  EXPECT_EQ(TraceLines(tResult.strStderr, "KVXUI_InitialiseActiveRepos()"),
+            (std::vector<std::string>{"KVXUI_InitialiseActiveRepos()", "  Returns kvxuiFailure"}))
+    << tResult.strStderr;
+}
+
+TEST_F(UiHostTest, InitialiseActiveReposReportsTheCoreExceptionAndFails)
+{
+  WriteOptions(TRACE_ON);
+  const TChildResult tResult = Run({"repos", "boom"});
+  ASSERT_EQ(tResult.nStatus, 0) << tResult.strStderr;
+  EXPECT_EQ(m_mapOut["repos"], "1");
+  EXPECT_EQ(m_mapOut.count("modal"), 0u) << "the fault comes before any choice";
+  EXPECT_EQ(TraceLines(tResult.strStderr, "KVXUI_InitialiseActiveRepos()"),
+            (std::vector<std::string>{"KVXUI_InitialiseActiveRepos()", "  ** Handled exception 'boom'",
+                                      "  Returns kvxuiFailure"}))
+    << tResult.strStderr;
+}
+
+// A pointer is traced as lower-case hex after "0x"; a null one as "0x0".
+TEST_F(UiHostTest, SettersTraceTheirPointersAndANullSwitchesTheCallbackOff)
+{
+  WriteOptions(TRACE_ON);
+  const TChildResult tResult = Run({"setters"});
+  ASSERT_EQ(tResult.nStatus, 0) << tResult.strStderr;
+  EXPECT_EQ(m_mapOut["progress.on"], "0");
+  EXPECT_EQ(m_mapOut["progress.off"], "0");
+  EXPECT_EQ(m_mapOut["editor.off"], "0");
+  EXPECT_EQ(m_mapOut["errorlog.off"], "0");
+  EXPECT_EQ(TraceLines(tResult.strStderr, "KVXUI_SetProgressCB("),
+            (std::vector<std::string>{m_mapOut["progress.on.text"], "KVXUI_SetProgressCB(0x0,0x0)",
+                                      "KVXUI_SetEditorCB(0x0,0x0)", "KVXUI_SetErrorLogCB(0x0,0x0)"}))
+    << tResult.strStderr;
+}
+
+TEST_F(UiHostTest, AfterStartIdleTimerIdlePassesRunFromTheHostsLoop)
+{
+  WriteOptions(TRACE_ON);
+  const TChildResult tResult = Run({"idle", "5"});
+  ASSERT_EQ(tResult.nStatus, 0) << tResult.strStderr;
+  EXPECT_EQ(m_mapOut["timer"], "0");
+  EXPECT_GE(std::stoi(m_mapOut["passes"]), 5) << "the loop's turns were bounded before five passes came";
+  EXPECT_NE(tResult.strStderr.find("KVXUI_StartIdleTimer()\n"), std::string::npos) << tResult.strStderr;
+}
+
+TEST_F(UiHostTest, OnDisposeDeletesEveryTopWindowAndAgainSucceedsAtOnce)
+{
+  WriteOptions(TRACE_ON);
+  const TChildResult tResult = Run({"dispose"});
+  ASSERT_EQ(tResult.nStatus, 0) << tResult.strStderr;
+  EXPECT_EQ(m_mapOut["progress"], "0");
+  EXPECT_GE(std::stoi(m_mapOut["top.before"]), 2) << "the frame and the progress dialog";
+  EXPECT_EQ(m_mapOut["first"], "0");
+  EXPECT_EQ(m_mapOut["top.after"], "0");
+  EXPECT_EQ(m_mapOut["second"], "0");
+  EXPECT_EQ(m_mapOut["timer.after"], "1") << "no frame is left";
+  EXPECT_EQ(TraceLines(tResult.strStderr, "KVXUI_OnDispose()"),
+            (std::vector<std::string>{"KVXUI_OnDispose()", "KVXUI_OnDispose()", "KVXUI_StartIdleTimer()"}))
+    << tResult.strStderr;
+}
+
+TEST_F(UiHostTest, WithoutAFrameTheFramesFunctionsFail)
+{
+  const TChildResult tResult = Run({"no-frame"}, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+  ASSERT_EQ(tResult.nStatus, 0) << tResult.strStderr;
+  EXPECT_EQ(m_mapOut["timer"], "1");
+  EXPECT_EQ(m_mapOut["repos"], "1");
+  EXPECT_EQ(m_mapOut["progress"], "1");
+  EXPECT_EQ(m_mapOut["inits"], "0");
 }
 
 struct TMonitorCase

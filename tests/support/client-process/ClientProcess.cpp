@@ -203,6 +203,17 @@ CClientProcess::~CClientProcess()
     ::unlink(m_strErrPath.c_str());
 }
 
+bool CClientProcess::PassFirstStart(std::chrono::milliseconds tLimit)
+{
+  for (const char* pszTitle : {"Register Server", "Repository Selection"})
+  {
+    const unsigned long nWindow = WaitForWindow(pszTitle, tLimit);
+    if (nWindow == 0 || !SendKeys(nWindow, {"Escape"}))
+      return false;
+  }
+  return true;
+}
+
 unsigned long CClientProcess::WaitForWindow(const std::string& strTitle, std::chrono::milliseconds tLimit)
 {
   const auto tEnd = std::chrono::steady_clock::now() + tLimit;

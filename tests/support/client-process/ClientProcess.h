@@ -37,6 +37,10 @@ public:
   // The shown top-level window whose title begins with strTitle, once the window manager (or
   // the bare X server) has mapped it; 0 when none came within the time.
   unsigned long WaitForWindow(const std::string& strTitle, std::chrono::milliseconds tLimit);
+  // A first start in a fresh HOME asks for a server, then for a
+  // repository: both are cancelled with Escape, as a user who only looks
+  // around would. False when either did not come within the time.
+  bool PassFirstStart(std::chrono::milliseconds tLimit);
   // The crash handler's dump file the process holds open; empty when none.
   std::string HeldDumpFile() const;
 

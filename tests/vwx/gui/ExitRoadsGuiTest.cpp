@@ -48,6 +48,11 @@ TRun RunAndEnd(const TExitRoad& tRoad)
   TEST::CTempHome tHome;
   TRun tRun;
   CClientProcess tClient(KOLVEX_TEST_CLIENT_BINARY, {{"KOLVEX_RES_DIR", std::string(KOLVEX_TEST_RES_DIR)}});
+  if (!tClient.PassFirstStart(20s))
+  {
+    ADD_FAILURE() << "the first start's dialogs did not come: " << tClient.ReadStderr();
+    return tRun;
+  }
   const unsigned long nWindow = tClient.WaitForWindow(MAIN_TITLE, 20s);
   if (nWindow == 0)
   {

@@ -88,6 +88,11 @@ const char* OnFault(void*, const char* pszStep)
   return it == s_tRecord.mapFaults.end() ? nullptr : it->second.c_str();
 }
 
+int OnSkip(void*, const char* pszStep)
+{
+  return s_tRecord.setSkips.count(pszStep) != 0 ? 1 : 0;
+}
+
 void RecordTrace(const std::string& strLine)
 {
   s_aTraceLines.push_back(strLine);
@@ -104,6 +109,7 @@ CProbe::CProbe()
   tProbe.pfnLoopTick = &OnLoopTick;
   tProbe.pfnMessageBox = &OnMessageBox;
   tProbe.pfnFault = &OnFault;
+  tProbe.pfnSkip = &OnSkip;
   kvxui_probe_install(&tProbe);
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ struct TProbeRecord
   int nMessageBoxAnswer = 5100;
   // Step name to the text its fault throws.
   std::map<std::string, std::string> mapFaults;
+  // Steps the probe leaves out. A full client's start leaves out the choice
+  // of the repository context unless a test takes it out of the set: on a
+  // fresh HOME that choice is the Register Server wizard.
+  std::set<std::string> setSkips{"repos-choice"};
   // Loop ticks to let pass before ending the loop; -1 never ends it.
   int nTicksLeft = 0;
   // Runs once the toolkit is up, before OnInit.

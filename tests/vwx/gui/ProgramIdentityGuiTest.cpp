@@ -63,6 +63,7 @@ TEST_P(ProgramIdentityTest, MainWindowsClassIsTheProgramsWhateverItsFirstArgumen
     break;
   }
   CClientProcess tClient(strProgram, {{"KOLVEX_RES_DIR", std::string(KOLVEX_TEST_RES_DIR)}}, strArgv0, strDir);
+  ASSERT_TRUE(tClient.PassFirstStart(20s)) << tClient.ReadStderr();
   const unsigned long nWindow = tClient.WaitForWindow("Kolvex", 20s);
   ASSERT_NE(nWindow, 0u) << tClient.ReadStderr();
   EXPECT_EQ(tClient.WindowClass(nWindow), "\"kolvex-gui\", \"Kolvex\"");

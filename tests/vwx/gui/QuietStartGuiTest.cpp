@@ -79,6 +79,8 @@ TEST(QuietStartTest, NoGtkWarningFromStartToExit)
   CClientProcess tClient(KOLVEX_TEST_CLIENT_BINARY, {{"KOLVEX_RES_DIR", std::string(KOLVEX_TEST_RES_DIR)},
                                                      {"KOLVEX_HELP_DIR", std::string(KOLVEX_TEST_HELP_DIR)},
                                                      {"GSETTINGS_BACKEND", std::string("memory")}});
+  // The first start's wizard and repository dialog are part of the road.
+  ASSERT_TRUE(tClient.PassFirstStart(20s)) << tClient.ReadStderr();
   const unsigned long nMain = tClient.WaitForWindow(MAIN_TITLE, 20s);
   ASSERT_NE(nMain, 0u) << tClient.ReadStderr();
   Pause();
