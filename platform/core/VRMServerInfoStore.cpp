@@ -68,6 +68,29 @@ bool InTransaction(F work)
   }
 }
 
+// The row of that ID becomes the one default server of the table. The rows
+// to change are gathered first, so that no update moves the walk.
+bool MarkOnlyDefault(VDB::CIterator<TRecord>& it, uint32_t nDefaultID)
+{
+  TRecord record;
+  std::vector<uint32_t> aChanged;
+  for (bool bFound = it.GetFirst(&record, false); bFound; bFound = it.GetNext(&record, false))
+  {
+    if ((record.DefaultServer != 0) != (record.ConnectionID == nDefaultID))
+      aChanged.push_back(record.ConnectionID);
+  }
+  for (uint32_t nID : aChanged)
+  {
+    record.ConnectionID = nID;
+    if (!it.GetEqual(&record, true))
+      return false;
+    record.DefaultServer = nID == nDefaultID ? 1 : 0;
+    if (!it.Update(&record, false))
+      return false;
+  }
+  return true;
+}
+
 } // namespace
 
 void CServerInfoStore::ToRecord(const CServerInfo& info, TRecord& record)
@@ -143,7 +166,10 @@ bool CServerInfoStore::Add(CServerInfo& info)
     record.DisplayName = info.GetDisplayName() == info.GetServer() ? VCM::CString() : info.GetDisplayName();
     record.LocalServer = info.IsLocalServer() ? 1 : 0;
     record.DefaultServer = info.IsDefault() ? 1 : 0;
-    return it.Add(&record, false);
+    if (!it.Add(&record, false))
+      return false;
+    // A new default takes the mark from the one before.
+    return record.DefaultServer == 0 || MarkOnlyDefault(it, nID);
   });
   if (bAdded)
     info.SetConnectionID(nID);
@@ -170,26 +196,7 @@ bool CServerInfoStore::SetAsDefault(const CServerInfo& info)
            VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, &transaction);
            TRecord record;
            record.ConnectionID = nDefaultID;
-           if (!it.GetEqual(&record, false))
-             return false;
-           // The rows to change are gathered first, so that no update moves
-           // the walk.
-           std::vector<uint32_t> aChanged;
-           for (bool bFound = it.GetFirst(&record, false); bFound; bFound = it.GetNext(&record, false))
-           {
-             if ((record.DefaultServer != 0) != (record.ConnectionID == nDefaultID))
-               aChanged.push_back(record.ConnectionID);
-           }
-           for (uint32_t nID : aChanged)
-           {
-             record.ConnectionID = nID;
-             if (!it.GetEqual(&record, true))
-               return false;
-             record.DefaultServer = nID == nDefaultID ? 1 : 0;
-             if (!it.Update(&record, false))
-               return false;
-           }
-           return true;
+           return it.GetEqual(&record, false) && MarkOnlyDefault(it, nDefaultID);
          });
 }
 

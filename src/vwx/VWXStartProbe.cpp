@@ -4,6 +4,7 @@
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
+#include "VWXPerspective.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStartFault.h"
@@ -59,6 +60,7 @@ TKVXUIProbeState CurrentState(TStateTexts& tTexts)
 {
   TKVXUIProbeState tState = TKVXUIProbeState();
   tState.nServerImage = -1;
+  tState.nActivePsp = -1;
   CApplication* pApp = wxTheApp != nullptr ? &wxGetApp() : nullptr;
   CFrame* pFrame = pApp != nullptr ? pApp->GetFrame() : nullptr;
   if (pApp != nullptr)
@@ -72,6 +74,8 @@ TKVXUIProbeState CurrentState(TStateTexts& tTexts)
     tState.bFrameShown = pFrame->IsShown() ? 1 : 0;
     tTexts.strTitle = pFrame->GetTitle().utf8_string();
     tState.nServerImage = ContextServerImage(*pFrame);
+    CPerspectivePtr active = pFrame->GetActivePerspective();
+    tState.nActivePsp = active ? static_cast<int>(active->GetType()) : -1;
   }
   tState.nTopWindows = static_cast<int>(wxTopLevelWindows.GetCount());
   tState.pszTitle = tTexts.strTitle.c_str();

@@ -21,6 +21,8 @@ typedef struct TKVXUIProbeState
   int nServerImage;         /* the tree image of the repository context's
                                server node; -1 without a context */
   int nTopWindows;          /* top-level windows of the toolkit */
+  int nActivePsp;           /* the type of the main frame's active
+                               perspective; -1 without one */
 } TKVXUIProbeState;
 
 typedef struct TKVXUIProbe

@@ -192,6 +192,11 @@ TEST(ConnectDB, OneDefaultServerPerDatabase)
   read.SetPort(7003);
   ASSERT_TRUE(CServerInfoStore::Update(read));
   EXPECT_EQ(Defaults(), "001");
+
+  CServerInfo added = Registration(0);
+  added.SetDefault(true);
+  ASSERT_TRUE(added.Add());
+  EXPECT_EQ(Defaults(), "0001") << "a new default takes the mark";
   db.CloseDB();
   EXPECT_FALSE(aInfos[0].SetAsDefault()) << "no open database";
 }

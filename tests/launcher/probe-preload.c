@@ -32,8 +32,10 @@ static void OnInitialised(void* pUser, int bResult, const TKVXUIProbeState* pSta
 {
   char szLine[512];
   (void)pUser;
-  snprintf(szLine, sizeof(szLine), "result=%d\nmode=%d\nshown=%d\ntitle=%s\napp=%s\nserver-image=%d\ninitialised=1\n",
-           bResult, pState->nMode, pState->bFrameShown, pState->pszTitle, pState->pszAppName, pState->nServerImage);
+  snprintf(szLine, sizeof(szLine), "result=%d\nmode=%d\nshown=%d\ntitle=%s\napp=%s\nserver-image=%d\nactive-psp=%d\n"
+           "initialised=1\n",
+           bResult, pState->nMode, pState->bFrameShown, pState->pszTitle, pState->pszAppName, pState->nServerImage,
+           pState->nActivePsp);
   Write(szLine);
 }
 

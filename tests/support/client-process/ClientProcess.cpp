@@ -71,11 +71,21 @@ bool RunsToSuccess(const std::vector<std::string>& aArgs)
   return nPid > 0 && ::waitpid(nPid, &nStatus, 0) == nPid && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
 }
 
+// A window of the client may go while a walk reads it (a dialog closed by
+// the key just sent): the read fails and the walk goes on, where Xlib's own
+// handler would end the test program.
+int IgnoreVanishedWindows(Display*, XErrorEvent* pError)
+{
+  if (pError->error_code != BadWindow)
+    std::fprintf(stderr, "X error %d of request %d\n", pError->error_code, pError->request_code);
+  return 0;
+}
+
 // The display connection of one call.
 class CDisplay
 {
 public:
-  CDisplay() : m_pDisplay(XOpenDisplay(nullptr)) {}
+  CDisplay() : m_pDisplay(XOpenDisplay(nullptr)) { XSetErrorHandler(&IgnoreVanishedWindows); }
   ~CDisplay()
   {
     if (m_pDisplay != nullptr)

@@ -169,6 +169,18 @@ bool OpensModal(CFrame& tFrame, const TItem& tItem, CModalDriver& tDriver,
   return bSeen;
 }
 
+// Every dialog the command opens, each cancelled; true when their titles
+// were these.
+bool OpensModalsTitled(CFrame& tFrame, const TItem& tItem, CModalDriver& tDriver,
+                       const std::vector<std::string>& aTitles)
+{
+  std::vector<std::string> aSeen;
+  for (size_t i = 0; i < aTitles.size(); ++i)
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { aSeen.push_back(tDialog.GetTitle().utf8_string()); });
+  Send(tFrame, tItem);
+  return aSeen == aTitles && tDriver.AllUsed();
+}
+
 const std::map<int, TEffect>& Effects()
 {
   static const std::map<int, TEffect> s_mapEffects = {
@@ -199,6 +211,19 @@ const std::map<int, TEffect>& Effects()
         const bool bShownBefore = tFrame.GetListLog()->IsShown();
         Send(tFrame, tItem);
         return tFrame.GetListLog()->IsShown() != bShownBefore && tFrame.IsLogWanted() == !tItem.bChecked;
+      }}},
+    // Without a registered server each choice of a repository asks for one
+    // first.
+    {ID_REGISTER_SERVER,
+     {"opens the Register Server wizard, then the repository choice",
+      [](CFrame& tFrame, const TItem& tItem, CModalDriver& tDriver) {
+        return OpensModalsTitled(tFrame, tItem, tDriver,
+                                 {"Register Server", "Register Server", "Repository Selection"});
+      }}},
+    {ID_SELECT_REPOSITORY,
+     {"opens the repository choice",
+      [](CFrame& tFrame, const TItem& tItem, CModalDriver& tDriver) {
+        return OpensModalsTitled(tFrame, tItem, tDriver, {"Register Server", "Repository Selection"});
       }}},
     {ID_OPTIONS,
      {"opens the Options sheet",
@@ -300,8 +325,6 @@ TEST(MenuWalkTest, CommandsWithoutTheirWorkAreDisabledAndOpenNothing)
       const char* pszPath;
       int nId;
     } aDisabled[] = {
-      {"File/Register Server", ID_REGISTER_SERVER},
-      {"File/Select Repository", ID_SELECT_REPOSITORY},
       {"View/Perspective/Administration", ID_PSP_ADMIN},
       {"Toolbar/Administration", ID_PSP_ADMIN},
       {"Help/Getting Started/Navigating the GUI", ID_GS_WS},

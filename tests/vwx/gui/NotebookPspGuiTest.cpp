@@ -372,11 +372,12 @@ TEST(NotebookPspGuiTest, SelectRepositoryComesBeforeTheFocusedWindow)
     CFocusScene tScene;
     ASSERT_TRUE(TEST::WaitFor([&] { return wxWindow::FindFocus() == tScene.pText; }));
     TEST::CModalDriver tDriver;
-    std::string strTitle;
-    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); });
+    std::vector<std::string> aTitles;
+    // Without a registered server the choice asks for one first.
+    for (int i = 0; i < 2; ++i)
+      tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { aTitles.push_back(tDialog.GetTitle().utf8_string()); });
     EXPECT_TRUE(tScene.pPsp->HandleCmd(CMD_SELECT_REPOSITORY));
-    EXPECT_EQ(tDriver.GetEntered().size(), 1u);
-    EXPECT_EQ(strTitle, "Repository Selection");
+    EXPECT_EQ(aTitles, (std::vector<std::string>{"Register Server", "Repository Selection"}));
     EXPECT_TRUE(tScene.aReached.empty());
   });
 }

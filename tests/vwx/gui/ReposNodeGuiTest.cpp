@@ -337,14 +337,18 @@ TEST(ReposNodeGuiTest, ADeletedRepositoryLeavesTheServerAndTheTree)
     EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty()) << "cancelled: no notice";
     EXPECT_FALSE(t.tServer.LogHas("method 6")) << "the server is not asked";
 
-    std::string strTitle;
+    // The server then has no repository: creating one is offered first,
+    // and cancelled, the user chooses.
+    std::vector<std::string> aTitles;
     tDriver.Script(Confirmation(strTexts, true, wxID_OK));
-    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); });
+    for (int i = 0; i < 2; ++i)
+      tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { aTitles.push_back(tDialog.GetTitle().utf8_string()); });
     EXPECT_TRUE(t.pRepos->OnTreeCmd(20166, CPerspectivePtr()));
     EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{NOTICE});
     EXPECT_TRUE(Logged("Repository 'demo' has been deleted")) << ::testing::PrintToString(LogRows());
     EXPECT_EQ(MainFrame().GetDeletedRepositories(), std::vector<unsigned int>{1});
-    EXPECT_EQ(strTitle, "Repository Selection") << "the user chooses another repository";
+    EXPECT_EQ(aTitles, (std::vector<std::string>{"Create Repository", "Repository Selection"}))
+      << "the user chooses another repository";
     EXPECT_EQ(static_cast<CReposNode*>(MainFrame().GetReposContext()), nullptr);
     EXPECT_EQ(t.pRepos->GetFactory(), nullptr);
     EXPECT_TRUE(t.pRepos->GetTreeTxt().empty());

@@ -5,6 +5,7 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "ModalDriver.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXFrame.h"
@@ -115,11 +116,15 @@ TEST(RoutingGuiTest, FrameHandlersGoBeforeThePerspective)
     const bool bLogWanted = MainFrame().IsLogWanted();
     EXPECT_TRUE(MainFrame().ProcessCommand(20264));
     EXPECT_NE(bLogWanted, MainFrame().IsLogWanted()) << "Show Log ran";
+    // Select Repository is the frame's: without a server it asks for one,
+    // then for a repository, and the perspective is never asked.
+    TEST::CModalDriver tDriver;
+    tDriver.Answer(wxID_CANCEL);
+    tDriver.Answer(wxID_CANCEL);
     EXPECT_TRUE(MainFrame().ProcessCommand(20122));
+    EXPECT_EQ(tDriver.GetEntered().size(), 2u);
     EXPECT_TRUE(tPerspective.aCommands.empty());
-    // Select Repository is disabled until it has its work, by the frame's
-    // own update handler, so the perspective is never asked.
-    EXPECT_FALSE(SendQuery(20122));
+    EXPECT_TRUE(SendQuery(20122)) << "answered by the frame's own update handler";
     EXPECT_TRUE(tPerspective.aQueries.empty());
     MainFrame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
   });
