@@ -40,6 +40,20 @@ void TraceSetter(const char* pszName, const void* pCallback, const void* pData)
            reinterpret_cast<uintptr_t>(pData));
 }
 
+// Nothing a call raises crosses into the C caller.
+template <class F>
+TKVXUIReturnCode Guarded(F fnCall)
+{
+  try
+  {
+    return fnCall();
+  }
+  catch (...)
+  {
+    return kvxuiFailure;
+  }
+}
+
 // The hosted application's main frame; null when start-up never made one.
 CFrame* HostedFrame()
 {
@@ -98,8 +112,7 @@ extern "C" {
 
 TKVXUIReturnCode KVXUI_StartIdleTimer(void)
 {
-  try
-  {
+  return Guarded([&]() -> TKVXUIReturnCode {
     Trace("KVXUI_StartIdleTimer()\n");
     if (!EnsureInitialised())
       return kvxuiFailure;
@@ -108,44 +121,29 @@ TKVXUIReturnCode KVXUI_StartIdleTimer(void)
       return kvxuiFailure;
     pFrame->StartIdleTimer();
     return kvxuiSuccess;
-  }
-  catch (...)
-  {
-    return kvxuiFailure;
-  }
+  });
 }
 
 TKVXUIReturnCode KVXUI_InitialiseActiveRepos(void)
 {
-  try
-  {
+  return Guarded([&]() -> TKVXUIReturnCode {
     Trace("KVXUI_InitialiseActiveRepos()\n");
     return InitialiseActiveRepos();
-  }
-  catch (...)
-  {
-    return kvxuiFailure;
-  }
+  });
 }
 
 TKVXUIReturnCode KVXUI_OnDispose(void)
 {
-  try
-  {
+  return Guarded([&]() -> TKVXUIReturnCode {
     Trace("KVXUI_OnDispose()\n");
     DeleteTopWindows();
     return kvxuiSuccess;
-  }
-  catch (...)
-  {
-    return kvxuiFailure;
-  }
+  });
 }
 
 TKVXUIReturnCode KVXUI_SetProgressCB(TKVXUIProgressCB pfnCallback, void* pUserData)
 {
-  try
-  {
+  return Guarded([&]() -> TKVXUIReturnCode {
     TraceSetter("KVXUI_SetProgressCB", reinterpret_cast<const void*>(pfnCallback), pUserData);
     CApplication* pApp = CApplication::GetInstance();
     if (pApp == nullptr || pApp->GetFrame() == nullptr)
@@ -155,39 +153,25 @@ TKVXUIReturnCode KVXUI_SetProgressCB(TKVXUIProgressCB pfnCallback, void* pUserDa
       return kvxuiFailure;
     pDialog->SetProgressCallback(pfnCallback, pUserData);
     return kvxuiSuccess;
-  }
-  catch (...)
-  {
-    return kvxuiFailure;
-  }
+  });
 }
 
 TKVXUIReturnCode KVXUI_SetEditorCB(TKVXUIEditorCB pfnCallback, void* pUserData)
 {
-  try
-  {
+  return Guarded([&]() -> TKVXUIReturnCode {
     TraceSetter("KVXUI_SetEditorCB", reinterpret_cast<const void*>(pfnCallback), pUserData);
     VRM::CConnectionProxyBase::SetEditorCallback(pfnCallback, pUserData);
     return kvxuiSuccess;
-  }
-  catch (...)
-  {
-    return kvxuiFailure;
-  }
+  });
 }
 
 TKVXUIReturnCode KVXUI_SetErrorLogCB(TKVXUIErrorLogCB pfnCallback, void* pUserData)
 {
-  try
-  {
+  return Guarded([&]() -> TKVXUIReturnCode {
     TraceSetter("KVXUI_SetErrorLogCB", reinterpret_cast<const void*>(pfnCallback), pUserData);
     CListLog::SetErrorLogCB(pfnCallback, pUserData);
     return kvxuiSuccess;
-  }
-  catch (...)
-  {
-    return kvxuiFailure;
-  }
+  });
 }
 
 } // extern "C"

@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/textctrl.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/utils.h>
@@ -165,6 +166,32 @@ CModalDriver::TStep CModalDriver::Tick(int nId, bool bValue)
     wxCheckBox* pBox = wxDynamicCast(tDialog.FindWindow(nId), wxCheckBox);
     ASSERT_NE(pBox, nullptr) << "no check box " << nId;
     Click(pBox, bValue);
+  };
+}
+
+namespace {
+
+wxTextCtrl* FirstShownText(wxWindow* pWindow)
+{
+  for (wxWindow* pChild : pWindow->GetChildren())
+  {
+    if (wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(pChild))
+      if (pText->IsShownOnScreen())
+        return pText;
+    if (wxTextCtrl* pFound = FirstShownText(pChild))
+      return pFound;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+CModalDriver::TStep CModalDriver::TypeInFirstText(const wchar_t* pszText)
+{
+  return [pszText](wxDialog& tDialog) {
+    wxTextCtrl* pText = FirstShownText(&tDialog);
+    ASSERT_NE(pText, nullptr) << "no text box shown";
+    pText->SetValue(pszText);
   };
 }
 

@@ -52,6 +52,9 @@ public:
   // Ticks or clears a check box and tells the dialog, as a click would:
   // nothing happens while it is disabled.
   static TStep Tick(int nId, bool bValue = true);
+  // Puts the text in the first text box shown on the screen, in window
+  // order, as typing would.
+  static TStep TypeInFirstText(const wchar_t* pszText);
   static void Click(wxCheckBox* pBox, bool bValue);
   // The close button of the title bar.
   static TStep Close();

@@ -93,19 +93,6 @@ int Count(const std::string& strText, const std::string& strPart)
   return nCount;
 }
 
-wxTextCtrl* FirstTextCtrl(wxWindow* pWindow)
-{
-  for (wxWindow* pChild : pWindow->GetChildren())
-  {
-    if (wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(pChild))
-      if (pText->IsShownOnScreen())
-        return pText;
-    if (wxTextCtrl* pFound = FirstTextCtrl(pChild))
-      return pFound;
-  }
-  return nullptr;
-}
-
 // ---- The start-up choice ------------------------------------------------------------------------
 
 TEST(ReposContextGuiTest, FirstStartWithoutAServerAsksForOneThenForARepositoryAndStaysWithout)
@@ -194,11 +181,7 @@ TEST(ReposContextGuiTest, AServerWithoutRepositoriesOffersTheCreationAndNoDialog
   RunChoosingInFullClient(
     [&](CModalDriver& tDriver) {
       tDriver.Script({TEST::TitleInto(aTitles),
-                      [](wxDialog& tDialog) {
-                        wxTextCtrl* pName = FirstTextCtrl(&tDialog);
-                        ASSERT_NE(pName, nullptr);
-                        pName->SetValue(L"fresh");
-                      },
+                      CModalDriver::TypeInFirstText(L"fresh"),
                       CModalDriver::Press("btnFinish")});
     },
     [&](CModalDriver& tDriver) {

@@ -137,19 +137,6 @@ bool Shows(wxDialog& tDialog, const std::string& strText)
   return false;
 }
 
-wxTextCtrl* FirstTextCtrl(wxWindow* pWindow)
-{
-  for (wxWindow* pChild : pWindow->GetChildren())
-  {
-    if (wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(pChild))
-      if (pText->IsShownOnScreen())
-        return pText;
-    if (wxTextCtrl* pFound = FirstTextCtrl(pChild))
-      return pFound;
-  }
-  return nullptr;
-}
-
 std::string SettingsText()
 {
   std::ifstream tFile(wxGetHomeDir().utf8_string() + "/.kolvexrc");
@@ -440,11 +427,7 @@ TEST(ServerNodeGuiTest, DeletingTheRegistrationAsksAndTheRootStopsListingIt)
 
 CModalDriver::TStep NameTheRepository(const wchar_t* pszName)
 {
-  return [pszName](wxDialog& tDialog) {
-    wxTextCtrl* pName = FirstTextCtrl(&tDialog);
-    ASSERT_NE(pName, nullptr);
-    pName->SetValue(pszName);
-  };
+  return CModalDriver::TypeInFirstText(pszName);
 }
 
 TEST(ServerNodeGuiTest, TheFirstRepositoryIsCreatedWithoutAQuestionAndBecomesTheContext)
