@@ -158,13 +158,6 @@ public:
   // NAME", "streams NAME").
   void CreateProjectsPerspective(CReposNodePtr repos);
   void CreateStreamsPerspective(CReposNodePtr repos);
-  // TEMPORARY until the perspectives land.
-  void CreateMyWorkspacesPerspective(CReposNodePtr repos);
-  void CreateIssuesPerspective(CReposNodePtr repos);
-  void CreateReportsPerspective(CReposNodePtr repos);
-  void CreateMergeManagerPerspective(CReposNodePtr repos);
-  void CreateMyWorkPerspective(CReposNodePtr repos);
-  void CreateAdminPerspective();
   const std::vector<std::string>& GetCreatedPerspectives() const { return m_aCreatedPerspectives; }
   // The server deleted the repository: its perspectives go. Until the
   // perspectives of a repository come the repository is only recorded.
