@@ -58,11 +58,6 @@ void CFrame::SetReposContext(CReposNodePtr repos, bool)
   SetTitle(strTitle);
 }
 
-void CFrame::NtfReposDelete(unsigned int nReposID)
-{
-  m_aDeletedRepositories.push_back(nReposID);
-}
-
 bool CFrame::SelectRepository(bool, wxWindow* pParent)
 {
   CApplication* pApp = CApplication::GetInstance();
@@ -77,18 +72,6 @@ bool CFrame::SelectRepository(bool, wxWindow* pParent)
   if (static_cast<CReposNode*>(m_tReposContext) == nullptr)
     SetReposContext(CReposNodePtr(), false);
   return false;
-}
-
-void CFrame::CreateProjectsPerspective(CReposNodePtr repos)
-{
-  CReposNode* pRepos = static_cast<CReposNode*>(repos);
-  m_aCreatedPerspectives.push_back("projects " + (pRepos != nullptr ? pRepos->GetName().ToUTF8String() : std::string()));
-}
-
-void CFrame::CreateStreamsPerspective(CReposNodePtr repos)
-{
-  CReposNode* pRepos = static_cast<CReposNode*>(repos);
-  m_aCreatedPerspectives.push_back("streams " + (pRepos != nullptr ? pRepos->GetName().ToUTF8String() : std::string()));
 }
 
 } // namespace VWX
