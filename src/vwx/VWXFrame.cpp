@@ -115,7 +115,6 @@ wxBEGIN_EVENT_TABLE(CFrame, wxFrame)
   EVT_MENU_HIGHLIGHT_ALL(CFrame::OnMenuHighlight)
   EVT_UPDATE_UI(ID_REGISTER_SERVER, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_SELECT_REPOSITORY, CFrame::OnUpdateTrue)
-  // Disabled until the administration perspective is built.
   EVT_UPDATE_UI(wxID_EXIT, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_OPTIONS, CFrame::OnUpdateTrue)
   EVT_UPDATE_UI(ID_USER_GUIDE, CFrame::OnUpdateTrue)
@@ -142,7 +141,7 @@ wxBEGIN_EVENT_TABLE(CFrame, wxFrame)
   EVT_UPDATE_UI(ID_PSP_MERGE, CFrame::OnUpdateMergePsp)
   EVT_UPDATE_UI(ID_PSP_ISSUES, CFrame::OnUpdateIssuesPsp)
   EVT_UPDATE_UI(ID_PSP_REPORTS, CFrame::OnUpdateReportsPsp)
-  EVT_UPDATE_UI(ID_PSP_ADMIN, CFrame::OnUpdateFalse)
+  EVT_UPDATE_UI(ID_PSP_ADMIN, CFrame::OnUpdateTrue)
   KOLVEX_EVT(wxEVT_MULTIPROGRESS, CMultiProgressEvent, CFrame::OnMultiProgressEvent)
   EVT_IDLE(CFrame::OnIdle)
   EVT_CLOSE(CFrame::OnCloseWindow)
@@ -410,127 +409,12 @@ void CFrame::ShowStatusText()
 
 // ---- Perspectives ----------------------------------------------------------------------
 
-void CFrame::SelectPerspective(CPerspectivePtr perspective, bool bFlag)
-{
-  CFrameBase::SelectPerspective(perspective, bFlag);
-  UpdateWindowsMenu(perspective);
-  UnTogglePspButtons(perspective ? perspective->GetToolBarBtnID() : 0);
-}
-
-// While the frame goes, nothing is selected in the place of a perspective
-// that leaves.
-void CFrame::UnregisterPerspective(CPerspectivePtr perspective, bool bHide)
-{
-  if (m_bSessionEnding && GetActivePerspective() == perspective)
-    CFrameBase::SelectPerspective(CPerspectivePtr(), false);
-  CFrameBase::UnregisterPerspective(perspective, bHide);
-  if (bHide && perspective)
-    m_aPspsToHide.Add(perspective);
-  if (!GetActivePerspective())
-  {
-    UpdateWindowsMenu(CPerspectivePtr());
-    UnTogglePspButtons(0);
-  }
-}
-
-// The perspective lays itself out once the frame's queue reaches the event,
-// when its derived class is whole.
-void CFrame::OnPspRegistered(CPerspectivePtr& perspective)
-{
-  CFrameBase::OnPspRegistered(perspective);
-  CPspInitResizeEvent tInit(perspective, false);
-  GetEventHandler()->AddPendingEvent(tInit);
-}
-
 void CFrame::EndNonModalDialog(wxWindow* pWindow)
 {
   CFrameBase::EndNonModalDialog(pWindow);
   if (GetNonModalDlgs().GetCount() == 0 && IsShown())
     Raise();
 }
-
-void CFrame::SelectNeighbourPsp(int nStep)
-{
-  VCM::CArray<CPerspective*> aPerspectives(0);
-  GetFramePerspectives(aPerspectives);
-  const int nCount = aPerspectives.GetCount();
-  if (nCount < 2)
-    return;
-  const int nActive = aPerspectives.FindIdx(GetActivePerspective().GetPerspective());
-  const int nNext = nActive < 0 ? 0 : (nActive + nStep + nCount) % nCount;
-  SelectPerspective(CPerspectivePtr(aPerspectives[nNext]), false);
-}
-
-void CFrame::OnPreviousPsp(wxCommandEvent&)
-{
-  SelectNeighbourPsp(-1);
-}
-
-void CFrame::OnNextPsp(wxCommandEvent&)
-{
-  SelectNeighbourPsp(1);
-}
-
-// Perspectives are made with the repository context; until one is
-// selected a button must not stay pressed for a perspective that is not
-// there.
-void CFrame::KeepPspButtons()
-{
-  CPerspectivePtr active = GetActivePerspective();
-  UnTogglePspButtons(active ? active->GetToolBarBtnID() : 0);
-}
-
-void CFrame::OnPspWorkspaces(wxCommandEvent&)
-{
-  KeepPspButtons();
-}
-
-void CFrame::OnPspMyWork(wxCommandEvent&)
-{
-  KeepPspButtons();
-}
-
-void CFrame::OnPspStreams(wxCommandEvent&)
-{
-  KeepPspButtons();
-}
-
-void CFrame::OnPspProjects(wxCommandEvent&)
-{
-  KeepPspButtons();
-}
-
-void CFrame::OnPspMerge(wxCommandEvent&)
-{
-  KeepPspButtons();
-}
-
-void CFrame::OnPspIssues(wxCommandEvent&)
-{
-  KeepPspButtons();
-}
-
-void CFrame::OnPspReports(wxCommandEvent&)
-{
-  KeepPspButtons();
-}
-
-void CFrame::OnPspAdmin(wxCommandEvent&)
-{
-  KeepPspButtons();
-}
-
-void CFrame::OnPspInitResize(CPspInitResizeEvent& event)
-{
-  CPerspectivePtr perspective = event.GetPerspective();
-  if (!perspective || !GetPerspectives().Find(perspective.GetPerspective()))
-    return;
-  if (event.IsInitialised())
-    perspective->OnSize();
-  else
-    perspective->InitializeIfNecessary();
-}
-
 
 VRM::CConnectionProxy* CFrame::GetContextProxy(VRO::CReposViewProxy** ppView) const
 {
@@ -709,13 +593,6 @@ void CFrame::OnActivate(wxActivateEvent& event)
 }
 
 void CFrame::OnMaximize(wxMaximizeEvent& event)
-{
-  event.Skip();
-}
-
-// What the frame writes and asks on closing comes with the closing work; the
-// toolkit's default closes it.
-void CFrame::OnCloseWindow(wxCloseEvent& event)
 {
   event.Skip();
 }

@@ -93,6 +93,7 @@ public:
   void DisplayWarningMsg(const wxString& strText) override;
   void DisplayErrorMsg(const wxString& strText, bool bShowBox) override;
   void UnregisterPerspective(CPerspectivePtr perspective, bool bHide) override;
+  void LaunchAssociatedEditor(const VCM::CString& strPath) override;
   void EndNonModalDialog(wxWindow* pWindow) override;
   void SetToolbarStatus(TToolbarState nState) override;
   void OnPspRegistered(CPerspectivePtr& perspective) override;
@@ -153,16 +154,6 @@ public:
   // there is one, else on the main window.
   void SetKOLVEXTitle(const VCM::CString& strText);
   // ---- end of the repository context ----
-  // The repository's projects or streams perspective. Until the
-  // perspectives of a repository come they are only recorded ("projects
-  // NAME", "streams NAME").
-  void CreateProjectsPerspective(CReposNodePtr repos);
-  void CreateStreamsPerspective(CReposNodePtr repos);
-  const std::vector<std::string>& GetCreatedPerspectives() const { return m_aCreatedPerspectives; }
-  // The server deleted the repository: its perspectives go. Until the
-  // perspectives of a repository come the repository is only recorded.
-  void NtfReposDelete(unsigned int nReposID);
-  const std::vector<unsigned int>& GetDeletedRepositories() const { return m_aDeletedRepositories; }
   // Registers a new server through the registration wizard; the root then
   // lists it, and its node connects and is refreshed at idle.
   void RegisterServer(wxWindow* pParent);
@@ -229,15 +220,6 @@ public:
     uint32_t m_nCallID;
   };
 
-  // Marks the connection status changed for the next idle pass; any
-  // thread may call it.
-  void NtfConnectionStatus();
-  // Brings the connection nodes and the perspective buttons up to date with
-  // the connections' states.
-  void UpdateConnectionStatus();
-  // Opens the perspective of a workspace that was asked for while the
-  // frame could not do so.
-  void CreateWorkspacePerspectiveNow(CMappingFolderNodePtr workspace);
   // Records the workspace whose perspective the next idle pass opens, or
   // selects when it is open; an empty handle asks for none.
   void CreateWorkspacePerspective(CMappingFolderNodePtr workspace) { m_tPendingWorkspace = workspace; }
@@ -274,6 +256,45 @@ public:
   void PurgeNode(const CNode* pNode);
   // Replays a progress event posted by a worker thread on its proxy.
   void OnMultiProgress(CMultiProgressEvent& event);
+
+  // ---- Perspectives, connection status and closing ----
+  // The perspective of the kind for the repository is selected, made on
+  // the host panel and populated when there is none; Workspaces and My
+  // Tasks are told to refresh when found. Nothing is made without a host
+  // panel.
+  void CreateMyWorkspacesPerspective(CReposNodePtr repos);
+  void CreateIssuesPerspective(CReposNodePtr repos);
+  void CreateReportsPerspective(CReposNodePtr repos);
+  void CreateStreamsPerspective(CReposNodePtr repos);
+  void CreateMergeManagerPerspective(CReposNodePtr repos);
+  void CreateProjectsPerspective(CReposNodePtr repos);
+  void CreateMyWorkPerspective(CReposNodePtr repos);
+  // The one Administration perspective, whatever repository it shows.
+  void CreateAdminPerspective();
+  // Opens or selects the workspace's perspective now, switching the
+  // context to the workspace's repository first.
+  void CreateWorkspacePerspectiveNow(CMappingFolderNodePtr workspace);
+  // Whether every tab of the workspace's perspective agreed to close; true
+  // when it has none.
+  bool CloseWorkspacePspTabs(CMappingFolderNodePtr workspace);
+  // The host panel's sizer stacks the perspectives made on it.
+  void UpdatePspPanel();
+  // Marks the connection status changed for the next idle pass; any
+  // thread may call it. Nothing is marked outside the full client or once
+  // the desktop session ends.
+  void NtfConnectionStatus();
+  bool IsConnectionStatusChanged() const { return m_bConnectionStatusChanged; }
+  // Brings the connection nodes, every perspective's repository contents,
+  // the perspective buttons and the title up to date.
+  void UpdateConnectionStatus();
+  // The server deleted the repository: the perspectives that show it go,
+  // the selection moving away from them first.
+  void NtfReposDelete(unsigned int nReposID);
+  // Workspaces changed: the selection moves away from a perspective whose
+  // workspace is gone, and the workspace lists are made again.
+  void NtfWorkspaceUpdate();
+  const VCM::CArray<TAsyncMethodItem>& GetAsyncMethods() const { return m_aAsyncMethods; }
+  const VCM::CArray<TNotificationItem>& GetNotificationSinks() const { return m_aNotificationSinks; }
 
   // Set while the UI SDK runs a modal dialog for a host.
   void SetModalState(bool bModal) { m_bModalState = bModal; }
@@ -360,6 +381,16 @@ private:
   void ConnectContextIfAuto();
   CMappingFolderNodePtr ReadSavedPspState(CReposNodeFactory* pFactory, VRO::CReposViewProxy* pView, long& nType);
   void OpenRestoredPsp(long nType, CMappingFolderNodePtr savedWorkspace);
+  void CreateReposPerspective(TPspType nType, CReposNodePtr repos,
+                              CPerspective* (*pfnMake)(wxWindow*, CReposNodePtr));
+  // Selects another perspective in the place of the one at the index of
+  // the list, which is about to go or lose its workspace.
+  void SelectAwayFrom(const VCM::CArray<CPerspective*>& aPerspectives, int nIndex);
+  // The window's settings of the "Main" group, written as it closes.
+  void SaveFrameSettings();
+  // Whether a perspective vetoed the close; that one is then selected.
+  bool PerspectiveVetoesClose(wxCloseEvent& event);
+  void ForgetNodeHandles();
   // Each use opens another floating frame, showing the same node.
 
   void OnRegisterServer(wxCommandEvent& event);
@@ -388,7 +419,6 @@ private:
   void OnPspIssues(wxCommandEvent& event);
   void OnPspReports(wxCommandEvent& event);
   void OnPspAdmin(wxCommandEvent& event);
-  void KeepPspButtons();
   void OnPspMenu(wxCommandEvent& event);
   void OnMenuHighlight(wxMenuEvent& event);
   void OnUpdateMultiplePsps(wxUpdateUIEvent& event);
@@ -435,13 +465,12 @@ private:
   VCM::CArray<CPerspectivePtr> m_aPspsToHide;
   CMappingFolderNodePtr m_tPendingWorkspace;
   bool m_bRoutingCommand;
-  bool m_bSessionEnding;
+  // Read by other threads as they report a connection's status.
+  std::atomic<bool> m_bSessionEnding;
   std::atomic<bool> m_bConnectionStatusChanged;
   bool m_bShowLog;
   bool m_bRefreshingFrame;
   CReposNodePtr m_tReposContext;
-  std::vector<std::string> m_aCreatedPerspectives;
-  std::vector<unsigned int> m_aDeletedRepositories;
   bool m_bLogWindowAllowed;
   CDlgConfig m_tSettings;
   COnIdleTimer* m_pIdleTimer;

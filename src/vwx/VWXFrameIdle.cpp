@@ -434,18 +434,6 @@ void CFrame::ApplyHandovers()
     RecordNotification(tNtf.pProxy, tNtf.nFirstKey, tNtf.nBits, tNtf.nSecondKey);
 }
 
-// The toolbar's buttons follow the connections' states; the connection
-// nodes redraw through the redraw queue.
-void CFrame::UpdateConnectionStatus()
-{
-  if (m_pPerspectivesTB != nullptr)
-    m_pPerspectivesTB->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-}
-
-// The workspaces perspective that opens it comes with the perspective
-// factory; until then the request is dropped.
-void CFrame::CreateWorkspacePerspectiveNow(CMappingFolderNodePtr) {}
-
 wxTimer* CFrame::GetIdleTimer() const
 {
   return m_pIdleTimer;
@@ -457,12 +445,6 @@ void CFrame::StartIdleTimer()
     m_pIdleTimer = new COnIdleTimer(this);
   m_pIdleTimer->Start(IDLE_TIMER_MS, wxTIMER_CONTINUOUS);
   m_bIdleTimerRunning = true;
-}
-
-void CFrame::NtfConnectionStatus()
-{
-  m_bConnectionStatusChanged = true;
-  wxWakeUpIdle();
 }
 
 void CFrame::RegisterNotificationSink(VRM::CConnectionProxyBase* pProxy, CNode* pNode, unsigned int nFirstKey,

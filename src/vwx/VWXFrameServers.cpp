@@ -43,22 +43,5 @@ void CFrame::RegisterServer(wxWindow* pParent)
   node->Refresh(0, true, true);
 }
 
-void CFrame::NtfReposDelete(unsigned int nReposID)
-{
-  m_aDeletedRepositories.push_back(nReposID);
-}
-
-void CFrame::CreateProjectsPerspective(CReposNodePtr repos)
-{
-  CReposNode* pRepos = static_cast<CReposNode*>(repos);
-  m_aCreatedPerspectives.push_back("projects " + (pRepos != nullptr ? pRepos->GetName().ToUTF8String() : std::string()));
-}
-
-void CFrame::CreateStreamsPerspective(CReposNodePtr repos)
-{
-  CReposNode* pRepos = static_cast<CReposNode*>(repos);
-  m_aCreatedPerspectives.push_back("streams " + (pRepos != nullptr ? pRepos->GetName().ToUTF8String() : std::string()));
-}
-
 } // namespace VWX
 } // namespace KOLVEX

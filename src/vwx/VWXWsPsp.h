@@ -1,23 +1,26 @@
 #pragma once
-// The perspective of one workspace. What stands here is what the main
-// window's workspace selector asks of it: its kind and its workspace; its
-// windows come with the workspace views.
+// The perspective of one workspace: the tree of the workspace's folder, its
+// nodes opening in the notebook. It keeps its workspace node, which the
+// main window's workspace selector lists.
 
-#include "VWXMappingFolderNodePtr.h"
-#include "VWXPerspective.h"
+#include "VWXTreeNotebookPsp.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CWsPsp : public CPerspective
+class CWsPsp : public CTreeNotebookPsp
 {
 public:
-  CWsPsp(CMappingFolderNodePtr workspace, const VCM::CString& strName);
+  CWsPsp(wxWindow* pParent, CMappingFolderNodePtr workspace);
 
-  CMappingFolderNodePtr GetWorkspace() const { return m_tWorkspace; }
+  CMappingFolderNodePtr GetWorkspace() const { return GetWorkspaceNode(); }
+  // The repository the workspace belongs to; empty when the workspace is
+  // gone.
+  CReposNodePtr GetReposNode() const override;
+  CNodePtr GetCtrlerRoot() const override;
 
-private:
-  CMappingFolderNodePtr m_tWorkspace;
+  // The repository of a workspace node; empty when a link is missing.
+  static CReposNodePtr ReposOf(CMappingFolderNodePtr workspace);
 };
 
 } // namespace VWX

@@ -537,11 +537,13 @@ TEST(IdleRefreshGuiTest, NothingRunsOnceTheSessionEnds)
     CStatusQueries tStatus;
     CRecNode tQueued;
     MainFrame().SetNodeNeedsRefresh(CNodePtr(&tQueued), false);
+    MainFrame().NtfConnectionStatus();
     wxCloseEvent tEnd(wxEVT_QUERY_END_SESSION);
     MainFrame().OnQueryEndSession(tEnd);
     ASSERT_TRUE(MainFrame().IsSessionEnding());
+    EXPECT_GT(tStatus.Pass(), 0) << "a status reported before the end is still brought up to date";
     MainFrame().NtfConnectionStatus();
-    EXPECT_GT(tStatus.Pass(), 0) << "the connection status is still brought up to date";
+    EXPECT_FALSE(MainFrame().IsConnectionStatusChanged()) << "one reported after it is not kept";
     RunPass();
     EXPECT_EQ(0, tQueued.nRefreshes);
   });

@@ -225,6 +225,14 @@ const std::map<int, TEffect>& Effects()
       [](CFrame& tFrame, const TItem& tItem, CModalDriver& tDriver) {
         return OpensModalsTitled(tFrame, tItem, tDriver, {"Register Server", "Repository Selection"});
       }}},
+    {ID_PSP_ADMIN,
+     {"opens the Administration perspective and presses its button",
+      [](CFrame& tFrame, const TItem& tItem, CModalDriver&) {
+        Send(tFrame, tItem);
+        CPerspectivePtr active = tFrame.GetActivePerspective();
+        return active && active->GetType() == PSP_ADMINISTRATION && active->GetWxWnd()->IsShown() &&
+               tFrame.GetPerspectivesTB()->GetToolState(ID_PSP_ADMIN);
+      }}},
     {ID_OPTIONS,
      {"opens the Options sheet",
       [](CFrame& tFrame, const TItem& tItem, CModalDriver& tDriver) {
@@ -325,8 +333,6 @@ TEST(MenuWalkTest, CommandsWithoutTheirWorkAreDisabledAndOpenNothing)
       const char* pszPath;
       int nId;
     } aDisabled[] = {
-      {"View/Perspective/Administration", ID_PSP_ADMIN},
-      {"Toolbar/Administration", ID_PSP_ADMIN},
       {"Help/Getting Started/Navigating the GUI", ID_GS_WS},
       {"Help/Getting Started/Streams", ID_GS_STREAM},
       {"Help/Getting Started/Merging", ID_GS_MERGING},
@@ -342,7 +348,6 @@ TEST(MenuWalkTest, CommandsWithoutTheirWorkAreDisabledAndOpenNothing)
       EXPECT_EQ(wxTopLevelWindows.GetCount(), nWindows) << tCase.pszPath << " opened a window";
       EXPECT_EQ(tFrame.GetFloatingFrames().GetCount(), 0) << tCase.pszPath;
     }
-    EXPECT_FALSE(tFrame.GetPerspectivesTB()->GetToolState(ID_PSP_ADMIN)) << "the button stays up";
   });
 }
 

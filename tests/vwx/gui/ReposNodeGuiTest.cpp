@@ -24,6 +24,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXNavWorkspaceNode.h"
 #include "VWXMsgBoxBase.h"
+#include "VWXPerspective.h"
 #include "VWXReposImportWizard.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
@@ -319,6 +320,16 @@ std::vector<CModalDriver::TStep> Confirmation(std::string& strTexts, bool bTick,
   return aSteps;
 }
 
+// The registered perspectives that show the repository.
+int PerspectivesOf(CReposNode* pRepos)
+{
+  int nCount = 0;
+  const VCM::CArray<CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
+  for (int i = 0; i < aPerspectives.GetCount(); ++i)
+    nCount += aPerspectives[i]->GetReposNode().operator->() == pRepos ? 1 : 0;
+  return nCount;
+}
+
 const char CONFIRMATION[] =
   "Delete Repository|Are you sure you want to delete the repository?|This will not delete the actual database "
   "files, so the repository could be recreated. All existing workspaces will need to be recreated though.|Delete the "
@@ -328,6 +339,8 @@ TEST(ReposNodeGuiTest, ADeletedRepositoryLeavesTheServerAndTheTree)
 {
   RunOnDemo({"--connection-access", "0x8"}, [](TConnected& t) {
     MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
+    MainFrame().CreateStreamsPerspective(CReposNodePtr(t.pRepos));
+    ASSERT_EQ(PerspectivesOf(t.pRepos), 1);
     CModalDriver tDriver;
     std::string strTexts;
     TEST::CProbe::Record().aMessageBoxes.clear();
@@ -346,7 +359,7 @@ TEST(ReposNodeGuiTest, ADeletedRepositoryLeavesTheServerAndTheTree)
     EXPECT_TRUE(t.pRepos->OnTreeCmd(20166, CPerspectivePtr()));
     EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{NOTICE});
     EXPECT_TRUE(Logged("Repository 'demo' has been deleted")) << ::testing::PrintToString(LogRows());
-    EXPECT_EQ(MainFrame().GetDeletedRepositories(), std::vector<unsigned int>{1});
+    EXPECT_EQ(PerspectivesOf(t.pRepos), 0) << "the repository's perspectives went";
     EXPECT_EQ(aTitles, (std::vector<std::string>{"Create Repository", "Repository Selection"}))
       << "the user chooses another repository";
     EXPECT_EQ(static_cast<CReposNode*>(MainFrame().GetReposContext()), nullptr);
@@ -366,12 +379,13 @@ TEST(ReposNodeGuiTest, ARefusedDeleteChangesNothing)
 {
   RunOnDemo({"--connection-access", "0x8", "--user-rights", "none"}, [](TConnected& t) {
     MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
+    MainFrame().CreateStreamsPerspective(CReposNodePtr(t.pRepos));
     CModalDriver tDriver;
     tDriver.Answer(wxID_OK);
     EXPECT_TRUE(t.pRepos->OnTreeCmd(20166, CPerspectivePtr()));
     EXPECT_TRUE(Logged("Failed to delete repository 'demo'.  You must enable the 'Repos Admin' policy."))
       << ::testing::PrintToString(LogRows());
-    EXPECT_TRUE(MainFrame().GetDeletedRepositories().empty());
+    EXPECT_EQ(PerspectivesOf(t.pRepos), 1) << "its perspective stays";
     EXPECT_EQ(static_cast<CReposNode*>(MainFrame().GetReposContext()), t.pRepos) << "the context stays";
     EXPECT_EQ(t.pRepos->GetTreeTxt(), VCM::CString(L"demo"));
     EXPECT_TRUE(t.pRepos->OnTreeUpdateUI(20166));

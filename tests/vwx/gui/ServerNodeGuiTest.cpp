@@ -21,6 +21,7 @@
 #include "VWXExplorerView.h"
 #include "VWXFrame.h"
 #include "VWXMsgBoxBase.h"
+#include "VWXPerspective.h"
 #include "VWXReposNode.h"
 #include "VWXRootNode.h"
 #include "VWXSelectCustomActionDlg.h"
@@ -443,7 +444,10 @@ TEST(ServerNodeGuiTest, TheFirstRepositoryIsCreatedWithoutAQuestionAndBecomesThe
     ASSERT_NE(pContext, nullptr);
     EXPECT_EQ(pContext->GetName(), VCM::CString(L"fresh"));
     EXPECT_EQ(MainFrame().GetTitle().utf8_string(), "Repository 'fresh' - Kolvex");
-    EXPECT_EQ(MainFrame().GetCreatedPerspectives().size(), 1u);
+    CPerspectivePtr active = MainFrame().GetActivePerspective();
+    ASSERT_TRUE(active) << "the new repository's perspective is shown";
+    EXPECT_TRUE(active->GetType() == PSP_PROJECTS || active->GetType() == PSP_REPOSITORY) << active->GetType();
+    EXPECT_EQ(active->GetReposNode().operator->(), pContext);
     pNode->GetConnection()->GoOffline();
   });
 }

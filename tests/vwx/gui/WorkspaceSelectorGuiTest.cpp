@@ -44,13 +44,11 @@ struct CWorkspace
   CMappingFolderNode tFolder;
 };
 
-// A workspace perspective without windows of its own.
+// A workspace perspective on the frame's host panel, never populated.
 class CTestWsPsp : public CWsPsp
 {
 public:
-  explicit CTestWsPsp(CWorkspace& tWorkspace) : CWsPsp(tWorkspace.Node(), VCM::CString(L"ws")) {}
-  wxWindow* GetWxWnd() override { return nullptr; }
-  CReposNodePtr GetReposNode() const override { return CReposNodePtr(); }
+  explicit CTestWsPsp(CWorkspace& tWorkspace) : CWsPsp(MainFrame().GetHostPanel(), tWorkspace.Node()) {}
 };
 
 CPspTBWorkspacesCtrl& Selector()
