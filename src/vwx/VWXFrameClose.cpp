@@ -32,6 +32,7 @@ void CFrame::OnCloseWindow(wxCloseEvent& event)
       return;
     SaveFrameSettings();
   }
+  SetActiveReposPspCtx();
   SetSizer(nullptr, true);
   m_pSplitter = nullptr;
   m_pHostPanel = nullptr;

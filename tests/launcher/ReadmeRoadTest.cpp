@@ -86,6 +86,7 @@ TEST(ReadmeRoadTest, TheRunScriptsStepsOpenTheDemoRepositoryConnected)
   EXPECT_EQ(mapProbe["result"], "1");
   EXPECT_EQ(mapProbe["title"], "Repository 'demo' - Kolvex");
   EXPECT_EQ(mapProbe["server-image"], "1") << "the server node is connected";
+  EXPECT_EQ(mapProbe["active-psp"], "0") << "Workspaces: the demo repository offers no Projects";
   EXPECT_EQ(strProbe.find("modal="), std::string::npos) << "no wizard and no dialog: " << strProbe;
   EXPECT_EQ(Count(ReadAll(strFrames), "'" + strUser + "' is logged in"), 1) << ReadAll(strFrames);
 }

@@ -96,14 +96,34 @@ std::string DialogSettingsText()
   return tText.str();
 }
 
+// Read as text, so that it also works while no application runs: the
+// file keeps a key's blanks escaped with a backslash.
 std::string DialogSetting(const std::string& strGroup, const std::string& strKey)
 {
-  wxFileConfig tFile(wxEmptyString, wxEmptyString, wxGetHomeDir() + "/.kolvexrc", wxEmptyString,
-                     wxCONFIG_USE_LOCAL_FILE);
-  wxString strValue;
-  if (!tFile.Read(wxString::FromUTF8("/" + strGroup + "/" + strKey), &strValue))
-    return "<none>";
-  return strValue.utf8_string();
+  std::istringstream tLines(DialogSettingsText());
+  std::string strLine;
+  bool bInGroup = false;
+  while (std::getline(tLines, strLine))
+  {
+    if (!strLine.empty() && strLine[0] == '[')
+    {
+      bInGroup = strLine == "[" + strGroup + "]";
+      continue;
+    }
+    const size_t nEquals = strLine.find('=');
+    if (!bInGroup || nEquals == std::string::npos)
+      continue;
+    std::string strName;
+    for (size_t i = 0; i < nEquals; ++i)
+    {
+      if (strLine[i] == '\\' && i + 1 < nEquals)
+        ++i;
+      strName += strLine[i];
+    }
+    if (strName == strKey)
+      return strLine.substr(nEquals + 1);
+  }
+  return "<none>";
 }
 
 } // namespace TEST

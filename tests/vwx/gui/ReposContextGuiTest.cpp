@@ -16,6 +16,8 @@
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
+#include "VWXPerspective.h"
+#include "VWXPerspectivesTB.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXServerNodeFactory.h"
@@ -39,6 +41,7 @@ using TEST::RunChoosingInFullClient;
 using TEST::RunInFullClient;
 
 const int ID_SELECT_REPOSITORY = 20122;
+const int ID_PSP_ADMIN = 20294;
 const char DEMO_TITLE[] = "Repository 'demo' - Kolvex";
 
 std::string Title()
@@ -110,6 +113,10 @@ TEST(ReposContextGuiTest, FirstStartWithoutAServerAsksForOneThenForARepositoryAn
       EXPECT_EQ(aTitles, (std::vector<std::string>{"Register Server", "Repository Selection"}));
       EXPECT_EQ(Title(), "Kolvex");
       EXPECT_EQ(ContextName(), "<none>");
+      CPerspectivePtr active = MainFrame().GetActivePerspective();
+      ASSERT_TRUE(active);
+      EXPECT_EQ(active->GetType(), PSP_ADMINISTRATION);
+      EXPECT_TRUE(MainFrame().GetPerspectivesTB()->GetToolState(ID_PSP_ADMIN)) << "20294 pressed";
     });
   EXPECT_EQ(TEST::StoredLastRepository(), std::make_pair(0u, 0u)) << "nothing to remember";
 }
@@ -272,15 +279,24 @@ TEST_P(ReposContextSame, TheCurrentRepositoryWithoutForceOnlyConnectsAnAutoConne
     // proxy's.
     pServer->GetConnection()->SetHasPreviousFailures(false);
     ASSERT_FALSE(pServer->GetConnection()->IsConnected());
+    // Marks that a switch would overwrite.
+    VRO::COptionsConfig().SetPspLastRepository(99, 99);
     MainFrame().SetTitle(L"left alone");
 
     MainFrame().SetReposContext(demo, false);
     EXPECT_EQ(pServer->GetConnection()->IsConnected(), GetParam().bAutoConnect);
-    EXPECT_EQ(Title(), "left alone");
+    EXPECT_EQ(TEST::StoredLastRepository(), std::make_pair(99u, 99u)) << "no switch was made";
     EXPECT_EQ(ContextName(), "demo");
+    if (!GetParam().bAutoConnect)
+    {
+      // A connection's new state titles the window again; without one the
+      // title stays.
+      EXPECT_EQ(Title(), "left alone");
+    }
 
     MainFrame().SetReposContext(demo, true);
     EXPECT_EQ(Title(), DEMO_TITLE) << "forced, the switch is made again";
+    EXPECT_EQ(TEST::StoredLastRepository(), std::make_pair(nID, 1u));
     pServer->GetConnection()->GoOffline();
   });
 }
