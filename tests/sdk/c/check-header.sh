@@ -64,8 +64,8 @@ for name in $declared; do
 done
 if [ -n "$ui_library" ]; then
   ui_names=$(exported "$ui_library")
-  if grep -vE '^(KVXUI_|KVX_|kvxui_probe_install$)' <<< "$ui_names"; then
-    fail "libkolvex-ui exports names beyond KVXUI_*, KVX_* and kvxui_probe_install"
+  if grep -vE '^(KVXUI_|KVX_|kvxui_probe_install$|kvxui_probe_state$)' <<< "$ui_names"; then
+    fail "libkolvex-ui exports names beyond KVXUI_*, KVX_* and the start-up probe's two"
   fi
   [ "$(grep '^KVX_' <<< "$ui_names")" = "$sdk_names" ] || fail "libkolvex-ui's KVX_ names differ from libkolvex-sdk's"
   for name in $declared; do
