@@ -470,21 +470,15 @@ void CFrame::RefreshFrame()
     CApplication* pApp = CApplication::GetInstance();
     if (pApp != nullptr)
     {
-      CServerNodeFactory& tServers = pApp->GetServerNodeFactory();
-      __POSITION* pPosition = tServers.GetConnectionNodes().GetStartPosition();
-      while (pPosition != nullptr)
-      {
-        unsigned int nID = 0;
-        CConnectionNode* pNode = nullptr;
-        tServers.GetConnectionNodes().GetNextAssoc(pPosition, nID, pNode);
-        CConnectionNodeFactory* pFactory = pNode != nullptr ? pNode->GetConnectionFactory() : nullptr;
+      ForEachServerNode([](CConnectionNode& tNode) {
+        CConnectionNodeFactory* pFactory = tNode.GetConnectionFactory();
         if (pFactory == nullptr)
-          continue;
+          return;
         pFactory->Refresh();
         if (VRM::CConnectionProxy* pProxy = pFactory->GetConnection())
           pProxy->Refresh();
-      }
-      CRootNodePtr root = tServers.GetRootNode();
+      });
+      CRootNodePtr root = pApp->GetServerNodeFactory().GetRootNode();
       root->SetDirty(true);
     }
   }

@@ -48,6 +48,7 @@ class CReposViewProxy;
 namespace VWX {
 
 class CCommonMenu;
+class CConnectionNode;
 class CDiffStatusbar;
 class CListLog;
 class CLogMessageEvent;
@@ -391,6 +392,15 @@ private:
   // Whether a perspective vetoed the close; that one is then selected.
   bool PerspectiveVetoesClose(wxCloseEvent& event);
   void ForgetNodeHandles();
+  // While a command is routed, the frame closes, the application waits or
+  // yields or a worker holds it, the idle pass does nothing but the
+  // connection status.
+  bool IsIdleWorkHeld() const;
+  // A connection node's subtree, refreshed now or, while idle work is
+  // held, by the first pass that may.
+  void RefreshConnectionSubtree(CNode* pNode);
+  // Every server node the application's factory holds.
+  static void ForEachServerNode(const std::function<void(CConnectionNode&)>& fnVisit);
   // Each use opens another floating frame, showing the same node.
 
   void OnRegisterServer(wxCommandEvent& event);

@@ -101,10 +101,7 @@ void CFrame::RunIdleSteps(bool& bWaitersEmptied)
       throw;
     }
   }
-  CApplication* pApp = CApplication::GetInstance();
-  if (m_bRoutingCommand || m_bSessionEnding)
-    return;
-  if (pApp != nullptr && (pApp->GetWaitCount() > 0 || pApp->GetCommandWorkerCount() > 0 || pApp->IsYielding()))
+  if (IsIdleWorkHeld())
     return;
   if (m_tPendingWorkspace.operator->() != nullptr)
   {
@@ -133,6 +130,14 @@ void CFrame::RunIdleSteps(bool& bWaitersEmptied)
     m_pListLog->DoIdleUpdates();
   if (wxLog* pLog = wxLog::GetActiveTarget())
     pLog->Flush();
+}
+
+bool CFrame::IsIdleWorkHeld() const
+{
+  if (m_bRoutingCommand || m_bSessionEnding)
+    return true;
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr && (pApp->GetWaitCount() > 0 || pApp->GetCommandWorkerCount() > 0 || pApp->IsYielding());
 }
 
 // The pending status text, the waiters and the sinks stay for a later pass.

@@ -57,29 +57,50 @@ void CFrame::NtfConnectionStatus()
   wxWakeUpIdle();
 }
 
+void CFrame::ForEachServerNode(const std::function<void(CConnectionNode&)>& fnVisit)
+{
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp == nullptr)
+    return;
+  CServerNodeFactory& tServers = pApp->GetServerNodeFactory();
+  __POSITION* pPosition = tServers.GetConnectionNodes().GetStartPosition();
+  while (pPosition != nullptr)
+  {
+    unsigned int nID = 0;
+    CConnectionNode* pNode = nullptr;
+    tServers.GetConnectionNodes().GetNextAssoc(pPosition, nID, pNode);
+    if (pNode != nullptr)
+      fnVisit(*pNode);
+  }
+}
+
+// A server node refreshed while a synchronous call yields would start a
+// connect of its own in the middle of the one that yields, so the refresh
+// waits for a pass that is free.
+void CFrame::RefreshConnectionSubtree(CNode* pNode)
+{
+  if (!IsIdleWorkHeld())
+  {
+    pNode->Refresh(-1, true, true);
+    return;
+  }
+  m_tMutex.Lock();
+  QueueNodeRefresh(CNodePtr(pNode), true);
+  m_tMutex.Unlock();
+}
+
 void CFrame::UpdateConnectionStatus()
 {
-  if (CApplication* pApp = CApplication::GetInstance())
-  {
-    CServerNodeFactory& tServers = pApp->GetServerNodeFactory();
-    __POSITION* pPosition = tServers.GetConnectionNodes().GetStartPosition();
-    while (pPosition != nullptr)
+  ForEachServerNode([this](CConnectionNode& tNode) {
+    RefreshConnectionSubtree(&tNode);
+    CConnectionNodeFactory* pFactory = tNode.GetConnectionFactory();
+    CNavConnectionNode* pNav = pFactory != nullptr ? pFactory->GetNavConnectionNodeRaw().operator->() : nullptr;
+    if (pNav != nullptr)
     {
-      unsigned int nID = 0;
-      CConnectionNode* pNode = nullptr;
-      tServers.GetConnectionNodes().GetNextAssoc(pPosition, nID, pNode);
-      if (pNode == nullptr)
-        continue;
-      pNode->Refresh(-1, true, true);
-      CConnectionNodeFactory* pFactory = pNode->GetConnectionFactory();
-      CNavConnectionNode* pNav = pFactory != nullptr ? pFactory->GetNavConnectionNodeRaw().operator->() : nullptr;
-      if (pNav != nullptr)
-      {
-        pNav->Refresh(-1, true, true);
-        pNav->SetDirty(false);
-      }
+      RefreshConnectionSubtree(pNav);
+      pNav->SetDirty(false);
     }
-  }
+  });
   const VCM::CArray<CPerspective*>& aPerspectives = GetPerspectives();
   for (int i = 0; i < aPerspectives.GetCount(); ++i)
     aPerspectives[i]->RefreshRepos();

@@ -16,8 +16,7 @@ CTreeNotebookPsp::CTreeNotebookPsp(wxWindow* pParent, TPspType nType, const VCM:
 void CTreeNotebookPsp::RefreshRepos()
 {
   ++m_nReposRefreshes;
-  if (CPspCtrler* pCtrler = GetCtrler())
-    pCtrler->Populate();
+  CNotebookPsp::RefreshRepos();
 }
 
 CPspCtrler* CTreeNotebookPsp::CreateCtrler(wxWindow* pParent)

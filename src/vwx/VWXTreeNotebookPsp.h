@@ -21,8 +21,7 @@ public:
 
   wxWindow* GetWxWnd() override { return this; }
   CReposNodePtr GetReposNode() const override { return GetRepository(); }
-  // The tree lists its node again, one level: what the repository offers
-  // may have changed with its connection.
+  // The repository toolbar shows the repository's state again; counted.
   void RefreshRepos() override;
   CPspCtrler* CreateCtrler(wxWindow* pParent) override;
 

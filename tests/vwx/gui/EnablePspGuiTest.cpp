@@ -93,7 +93,7 @@ struct TAvailabilityCase
   int nYear, nRevision;
   uint32_t nFlags;
   // Workspaces, My Tasks, Repository, Projects, Merging, Issues, Reports,
-  // Administration.
+  // Administration (always: it needs no repository).
   const char* pszCommands;
   // Reports and Merging without a connected server required.
   const char* pszUnconnected;
@@ -123,19 +123,19 @@ TEST_P(Availability, FollowsServerAndFlags)
 INSTANTIATE_TEST_SUITE_P(
   Cases, Availability,
   ::testing::Values(
-    TAvailabilityCase{"NoContext", NO_CONTEXT, true, 2009, 2, ALL_BITS, "00000000", "00"},
-    TAvailabilityCase{"NoProxy", NO_PROXY, true, 2009, 2, ALL_BITS, "00000000", "00"},
+    TAvailabilityCase{"NoContext", NO_CONTEXT, true, 2009, 2, ALL_BITS, "00000001", "00"},
+    TAvailabilityCase{"NoProxy", NO_PROXY, true, 2009, 2, ALL_BITS, "00000001", "00"},
     // Connected without a repository view: online, but no kind offered.
-    TAvailabilityCase{"NoReposView", NO_REPOS_VIEW, true, 2009, 2, ALL_BITS, "00100000", "00"},
+    TAvailabilityCase{"NoReposView", NO_REPOS_VIEW, true, 2009, 2, ALL_BITS, "00100001", "00"},
     // Not connected: the word kept counts as knowing the rights, so the
     // flags decide.
-    TAvailabilityCase{"DisconnectedAllBits", WHOLE, false, 2005, 1, ALL_BITS, "11000000", "11"},
-    TAvailabilityCase{"DisconnectedNoBits", WHOLE, false, 2005, 1, 0, "10000000", "00"},
-    TAvailabilityCase{"RecentAllBits", WHOLE, true, 2009, 2, ALL_BITS, "11111110", "11"},
-    TAvailabilityCase{"RecentNoBits", WHOLE, true, 2010, 1, 0, "10100000", "00"},
+    TAvailabilityCase{"DisconnectedAllBits", WHOLE, false, 2005, 1, ALL_BITS, "11000001", "11"},
+    TAvailabilityCase{"DisconnectedNoBits", WHOLE, false, 2005, 1, 0, "10000001", "00"},
+    TAvailabilityCase{"RecentAllBits", WHOLE, true, 2009, 2, ALL_BITS, "11111111", "11"},
+    TAvailabilityCase{"RecentNoBits", WHOLE, true, 2010, 1, 0, "10100001", "00"},
     // Before 2009.2 Merging and Reports are offered without their bits.
-    TAvailabilityCase{"OlderNoBits", WHOLE, true, 2009, 1, 0, "10101010", "11"},
-    TAvailabilityCase{"OlderOtherBitsStillCount", WHOLE, true, 2008, 4, 1u << 1 | 1u << 26, "11101110", "11"}),
+    TAvailabilityCase{"OlderNoBits", WHOLE, true, 2009, 1, 0, "10101011", "11"},
+    TAvailabilityCase{"OlderOtherBitsStillCount", WHOLE, true, 2008, 4, 1u << 1 | 1u << 26, "11101111", "11"}),
   [](const ::testing::TestParamInfo<TAvailabilityCase>& tInfo) { return std::string(tInfo.param.pszName); });
 
 // Whether a connection's access words carry the Reports and Merging

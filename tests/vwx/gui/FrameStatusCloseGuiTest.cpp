@@ -128,6 +128,32 @@ TEST(FrameStatusGuiTest, TheUpdateRefreshesEveryServerAndItsNavigationNode)
   });
 }
 
+void FramePass()
+{
+  wxIdleEvent tIdle;
+  MainFrame().GetEventHandler()->ProcessEvent(tIdle);
+}
+
+// A server node refreshed inside a synchronous call's yield would start a
+// connect of its own within that call.
+TEST(FrameStatusGuiTest, WhileTheApplicationWaitsTheServersRefreshWaitsForAFreePass)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CConnectionNode* pNode = ServerNode(LocalRegistration(1, L"ann"));
+    CRefreshCounter tPerspective;
+    wxGetApp().IncrementWaitCount();
+    MainFrame().NtfConnectionStatus();
+    FramePass();
+    EXPECT_FALSE(MainFrame().IsConnectionStatusChanged());
+    EXPECT_EQ(tPerspective.nRefreshed, 1) << "the rest is brought up to date at once";
+    EXPECT_TRUE(Queued(MainFrame().GetRecursiveRefreshNodes(), pNode));
+    wxGetApp().DecrementWaitCount();
+    FramePass();
+    EXPECT_FALSE(Queued(MainFrame().GetRecursiveRefreshNodes(), pNode)) << "refreshed by the free pass";
+  });
+}
+
 // The admin tree lists the server; the drop reaches the tree at idle.
 TEST(FrameStatusGuiTest, AServerThatDropsTheConnectionShowsOfflineWithoutAUserAction)
 {

@@ -26,6 +26,7 @@
 #include "VWXTreeNotebookPsp.h"
 #include "VWXTreeView.h"
 #include "VWXWsPsp.h"
+#include "WorkspaceFixture.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -212,25 +213,13 @@ TEST(PerspectiveCreationGuiTest, AdministrationIsOneForEveryRepositoryAndRefresh
 
 // ---- Workspaces ------------------------------------------------------------------------------
 
-// A workspace of a repository of a registered (offline) server, and its
-// root folder node.
-struct CServerWorkspace
+// A workspace of a repository of a registered (offline) server.
+struct CServerWorkspace : TEST::CTestWorkspace
 {
   CServerWorkspace(CReposNodePtr repos, const wchar_t* pszName, bool bGone = false)
-    : pWorkspace(bGone ? nullptr : new VRW::CWorkspace),
-      tFactory(repos->GetFactory(), VRW::CWorkspacePtr(pWorkspace)), tFolder(&tFactory, VCM::CString(pszName))
+    : TEST::CTestWorkspace(pszName, repos->GetFactory(), bGone)
   {
-    if (pWorkspace != nullptr)
-    {
-      VDB::TMappingRecord tRecord;
-      tRecord.FriendlyName = pszName;
-      pWorkspace->SetFromRecord(tRecord);
-    }
   }
-  CMappingFolderNodePtr Node() { return CMappingFolderNodePtr(&tFolder); }
-  VRW::CWorkspace* pWorkspace;
-  CMappingNodeFactory tFactory;
-  CMappingFolderNode tFolder;
 };
 
 CWsPsp* WsPspOf(CServerWorkspace& tWorkspace)

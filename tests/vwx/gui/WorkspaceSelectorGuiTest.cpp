@@ -10,6 +10,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXPspTBWorkspacesCtrl.h"
 #include "VWXWsPsp.h"
+#include "WorkspaceFixture.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/bmpcbox.h>
@@ -27,22 +28,7 @@ using namespace VWX;
 using TEST::MainFrame;
 using TEST::RunInFullClient;
 
-// A workspace of that friendly name and its root folder node.
-struct CWorkspace
-{
-  explicit CWorkspace(const wchar_t* pszName)
-    : pWorkspace(new VRW::CWorkspace), tFactory(nullptr, VRW::CWorkspacePtr(pWorkspace)),
-      tFolder(&tFactory, VCM::CString(L"ws"))
-  {
-    VDB::TMappingRecord tRecord;
-    tRecord.FriendlyName = pszName;
-    pWorkspace->SetFromRecord(tRecord);
-  }
-  CMappingFolderNodePtr Node() { return CMappingFolderNodePtr(&tFolder); }
-  VRW::CWorkspace* pWorkspace;
-  CMappingNodeFactory tFactory;
-  CMappingFolderNode tFolder;
-};
+typedef TEST::CTestWorkspace CWorkspace;
 
 // A workspace perspective on the frame's host panel, never populated.
 class CTestWsPsp : public CWsPsp
