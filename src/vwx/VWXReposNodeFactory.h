@@ -13,6 +13,7 @@
 #include "VRWObjectRef.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
+#include "VWXPerspectivePtr.h"
 #include "VWXReposNodePtr.h"
 #include "VWXTypedNodePtr.h"
 
@@ -206,6 +207,12 @@ public:
   void OnMergeWorkerCompleted(void* pData);
   // The nodes that show merge state, those made so far, refreshed.
   void RefreshAfterMerge(unsigned int nDstStreamID);
+
+  // --- synchronisation ---
+  // Makes the target stream's folder (empty: the whole stream) identical
+  // to a source the user picks and confirms, as one new changeset; what
+  // fails is written to the log pane.
+  void SynchroniseStream(CPerspectivePtr perspective, unsigned int nTargetStreamID, const VCM::CFilePath& targetPath);
 
   // --- refreshes and resets ---
   void ResetCustomActions();
