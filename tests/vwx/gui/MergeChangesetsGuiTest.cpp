@@ -6,18 +6,16 @@
 // old server, on a lost line and when the view cannot be had. None of it
 // asks a node factory from the worker's thread.
 
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "LocalServer.h"
 #include "LogRecorder.h"
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
-#include "VRMConnectionProxy.h"
 #include "VRMServerDisconnected.h"
-#include "VROReposViewProxy.h"
 #include "VWXAllPendingMergeChangesetsNode.h"
 #include "VWXConnectionNode.h"
-#include "VWXConnectionNodeFactory.h"
 #include "VWXDlgConfig.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
@@ -29,7 +27,6 @@
 #include "VWXProjectsNode.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXServerNodeFactory.h"
 #include "VWXSlowMergeChangesetNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
@@ -42,10 +39,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <functional>
-#include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -138,28 +132,13 @@ struct TDemo
 // thread meanwhile.
 void RunOnDemo(const std::vector<std::string>& aExtra, const std::function<void(TDemo&)>& fnTest)
 {
-  TEST::CGuiHome tHome;
-  CLocalServer tServer(aExtra);
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
+  TEST::RunOnDemoRepos(aExtra, [&](TEST::TDemoRepos& tRepos) {
     COffThreadCount tOffThread;
     TEST::CLogRecorder tLog;
-    VRM::CServerInfo info = TEST::LocalRegistration(tServer.Port(), L"ann");
-    ASSERT_TRUE(info.Add());
-    CConnectionNode* pServer = static_cast<CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
-    pServer->Connect();
-    ASSERT_TRUE(pServer->GetConnection()->IsConnected());
-    VRO::CReposViewProxy* pView = nullptr;
-    ASSERT_TRUE(pServer->GetConnection()->GetReposByName(L"demo", pView));
-    CReposNode* pReposNode = static_cast<CReposNode*>(pServer->GetConnectionFactory()->GetReposNode(pView));
-    ASSERT_NE(pReposNode, nullptr);
-    TDemo tDemo{pServer, pReposNode->GetFactory(), tServer, tLog};
-    TEST::CProbe::Record().aMessageBoxes.clear();
-    TEST::CProbe::Record().aMessageStyles.clear();
+    TDemo tDemo{tRepos.pServer, tRepos.pFactory, tRepos.tServer, tLog};
     fnTest(tDemo);
     EXPECT_TRUE(IdleUntil([] { return App().GetCommandWorkerCount() == 0; }));
     EXPECT_EQ(s_nOffThread.load(), 0) << "a factory was asked off the GUI thread";
-    pServer->GetConnection()->GoOffline();
   });
 }
 
@@ -194,19 +173,9 @@ bool WorkersDone()
   return IdleUntil([] { return App().GetCommandWorkerCount() == 0; });
 }
 
-// The log pane's rows, without their time.
 std::vector<std::string> LogRows()
 {
-  wxTheApp->ProcessPendingEvents();
-  std::vector<std::string> aRows;
-  CListLog* pLog = MainFrame().GetListLog();
-  for (long i = 0; pLog != nullptr && i < pLog->GetItemCount(); ++i)
-  {
-    const std::string strRow = pLog->GetItemText(i).utf8_string();
-    const size_t nDash = strRow.find(" - ");
-    aRows.push_back(nDash == std::string::npos ? strRow : strRow.substr(nDash + 3));
-  }
-  return aRows;
+  return TEST::LogPaneRows();
 }
 
 bool Logged(const std::string& strRow)
