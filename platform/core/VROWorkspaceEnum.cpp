@@ -162,7 +162,6 @@ void PutMappingRow(VDB::TMappingRecord& row)
   if (pDB == nullptr)
     throw VDB::EDatabaseError(VCM::CString(L"mapping"), VCM::CString(L"The connection database is not open"));
   VRM::CConnectDBAutoAttach attach(pDB);
-  VRW::CWSDatabase::CheckAddFault(pDB->GetMappingTable());
   VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
   it.Add(&row, true);
 }
@@ -173,7 +172,6 @@ void RemoveMappingRow(uint32_t nID)
   if (pDB == nullptr)
     return;
   VRM::CConnectDBAutoAttach attach(pDB);
-  VRW::CWSDatabase::CheckDeleteFault(pDB->GetMappingTable());
   VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
   VDB::TMappingRecord row;
   row.MappingID = nID;

@@ -71,17 +71,5 @@ void CWSDatabase::CheckAddFault(VDB::CTable* pTable)
     Fault(pTable, L"an add");
 }
 
-void CWSDatabase::CheckUpdateFault(VDB::CTable* pTable)
-{
-  if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBUpdate()))
-    Fault(pTable, L"an update");
-}
-
-void CWSDatabase::CheckDeleteFault(VDB::CTable* pTable)
-{
-  if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBDelete()))
-    Fault(pTable, L"a delete");
-}
-
 } // namespace VRW
 } // namespace KOLVEX

@@ -36,8 +36,9 @@ public:
   bool GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record);
   void PutStreamRecord(const VDB::TWSStreamRecord& record);
 
-  // The writes of the workspace's code: each throws EDatabaseError when
-  // its fault switch says so, before it touches the table.
+  // The writes of the workspace's code. The table engine asks the fault
+  // switches for each; the checks below serve the writes that go round it
+  // (the content store's).
   template <class TRecord>
   void Add(VDB::CTable* pTable, TRecord& record);
   template <class TRecord>
@@ -46,8 +47,6 @@ public:
   void Remove(VDB::CTable* pTable, TRecord& record);
 
   static void CheckAddFault(VDB::CTable* pTable);
-  static void CheckUpdateFault(VDB::CTable* pTable);
-  static void CheckDeleteFault(VDB::CTable* pTable);
 
 private:
   VDB::CFileTable m_files;
@@ -68,7 +67,6 @@ namespace VRW {
 template <class TRecord>
 void CWSDatabase::Add(VDB::CTable* pTable, TRecord& record)
 {
-  CheckAddFault(pTable);
   VDB::CIterator<TRecord> it(pTable, 0, nullptr);
   it.Add(&record, false);
 }
@@ -76,7 +74,6 @@ void CWSDatabase::Add(VDB::CTable* pTable, TRecord& record)
 template <class TRecord>
 void CWSDatabase::Update(VDB::CTable* pTable, TRecord& record)
 {
-  CheckUpdateFault(pTable);
   VDB::CIterator<TRecord> it(pTable, 0, nullptr);
   it.Update(&record, true);
 }
@@ -84,7 +81,6 @@ void CWSDatabase::Update(VDB::CTable* pTable, TRecord& record)
 template <class TRecord>
 void CWSDatabase::Remove(VDB::CTable* pTable, TRecord& record)
 {
-  CheckDeleteFault(pTable);
   VDB::CIterator<TRecord> it(pTable, 0, nullptr);
   it.Delete(&record);
 }
