@@ -8,6 +8,7 @@
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VRWWorkspaceLister.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -331,6 +332,8 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
     Refuse(item.name);
     return false;
   }
+  if (bKnown && !file.Deleted && CWorkspaceLister::IsModified(strLocal, file))
+    return ApplyOverLocalChange(item, file, strLocal);
   std::string strGot;
   if (!FetchRevision(item.id, item.revision, strLocal, strGot) || strGot != strSHA1.ToUTF8String())
     return false;
@@ -378,6 +381,12 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
     {
       Refuse(item.name);
       return false;
+    }
+    // Changes on disk are never thrown away: the file stays, named.
+    if (CWorkspaceLister::IsModified(strLocal, file))
+    {
+      AddConflict(item.name);
+      return true;
     }
     if (unlink(strLocal.c_str()) != 0 && errno != ENOENT)
       return false;
@@ -429,7 +438,12 @@ bool CWorkspaceUpdater::UpdateToLatest()
   }
   if (!bOk)
     return false;
-  stream.SyncChangesetID = nHead;
+  if (nHead != stream.SyncChangesetID)
+    m_pDB->PutFolderRevisions();
+  // A file left as the disk holds it keeps the workspace behind the head,
+  // so that the next update brings its change again.
+  if (!m_bConflicts)
+    stream.SyncChangesetID = nHead;
   stream.HeadChangesetID = nHead;
   stream.RootFolderID = nRootID;
   m_pDB->PutStreamRecord(stream);
