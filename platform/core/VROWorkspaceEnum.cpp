@@ -356,7 +356,7 @@ unsigned int CWorkspaceEnum::DeleteWorkspace(uint32_t nWorkspaceID)
   if (pDB != nullptr)
   {
     pAttach = std::make_unique<VRM::CConnectDBAutoAttach>(pDB);
-    pTransaction = std::make_unique<VDB::CTransaction>(pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+    pTransaction.reset(new VDB::CTransaction(pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
     RemoveMappingRow(nWorkspaceID);
   }
   const uint8_t nStatus = CWorkspaceCalls(*view.GetObject()).Delete(nWorkspaceID);

@@ -340,6 +340,13 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
   struct stat info;
   if (lstat(strLocal.c_str(), &info) != 0)
     return false;
+  RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime));
+  return true;
+}
+
+void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
+                                  const VCM::CString& strSHA1, uint32_t nModifiedTime)
+{
   file.FolderID = item.parentId;
   file.Name = Text(NameOf(item.name));
   file.Revision = item.revision;
@@ -347,7 +354,7 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
   file.ChangesetID = item.changesetId;
   file.SHA1 = strSHA1;
   file.Size = item.size;
-  file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+  file.ModifiedTime = nModifiedTime;
   file.Deleted = false;
   file.MIMEType = Text(item.mimeType);
   VDB::TFileRevRecord revision;
@@ -362,7 +369,6 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
   m_pDB->Update(m_pDB->GetFileTable(), file);
   m_pDB->Update(m_pDB->GetFileRevTable(), revision);
   transaction.Commit();
-  return true;
 }
 
 bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)

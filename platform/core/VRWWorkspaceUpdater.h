@@ -69,6 +69,10 @@ private:
   bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal);
   bool MergeIntoDisk(const WIRE::TFileItemRecord& item, const VDB::TFileRecord& file, const std::string& strLocal);
   void AddConflict(const std::string& strPath);
+  // The file and revision records of a revision the workspace now holds;
+  // nModifiedTime is the file's time as written (0: the disk holds more).
+  void RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const VCM::CString& strSHA1,
+                 uint32_t nModifiedTime);
   // The local path of a stream path, through the map that holds it, with
   // the map's folder; false when no map holds it.
   // pBelow, when given, receives the items below the map's folder.

@@ -7,13 +7,11 @@
 
 #include "VCMSHA1Digest.h"
 #include "VDBIterator.h"
-#include "VDBTransaction.h"
 #include "VRWUpdateMerge.h"
 #include "VRWWSDatabase.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,24 +132,7 @@ bool CWorkspaceUpdater::MergeIntoDisk(const WIRE::TFileItemRecord& item, const V
   // The record holds the new revision; the disk differs from it by the
   // changes made here, which the listing finds by the digest.
   VDB::TFileRecord merged = file;
-  merged.Revision = item.revision;
-  merged.HeadRevision = item.revision;
-  merged.ChangesetID = item.changesetId;
-  merged.SHA1 = strTheirsKey;
-  merged.Size = item.size;
-  merged.ModifiedTime = 0;
-  VDB::TFileRevRecord revision;
-  revision.FileID = item.id;
-  revision.StreamKey = 1;
-  revision.Revision = item.revision;
-  revision.Type = VDB::TFileRevRecord::TYPE_SERVER;
-  revision.Time = static_cast<uint32_t>(time(nullptr));
-  revision.SHA1 = strTheirsKey;
-  revision.Size = item.size;
-  VDB::CTransaction transaction(m_pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
-  m_pDB->Update(m_pDB->GetFileTable(), merged);
-  m_pDB->Update(m_pDB->GetFileRevTable(), revision);
-  transaction.Commit();
+  RecordGot(item, merged, strTheirsKey, 0);
   return true;
 }
 
