@@ -436,7 +436,7 @@ TEST(PerspectiveCreationGuiTest, AGoneWorkspacesPerspectiveStaysOpenButLosesTheS
     EXPECT_EQ(WsPspOf(tGone), pGone) << "still open";
     ASSERT_NE(Active(), nullptr);
     EXPECT_NE(Active(), pGone);
-    EXPECT_EQ(Active()->GetType(), PSP_ADMINISTRATION) << "alone, it gives way to Administration";
+    EXPECT_EQ(Active()->GetType(), PSP_WORKSPACES) << "it gives way to the Workspaces perspective the context restored";
 
     MainFrame().CreateWorkspacePerspectiveNow(tKept.Node());
     CWsPsp* pKept = WsPspOf(tKept);

@@ -63,6 +63,8 @@ public:
     m_tReposFactory.SetRepos(new VRO::CReposViewProxy(pProxy, tRecord));
     m_pNode.reset(new CReposNode(&m_tReposFactory));
   }
+  // The perspectives the frame made for the repository go with it.
+  ~CReposContext() { TEST::MainFrame().NtfReposDelete(1); }
   CReposNodePtr Node() const { return CReposNodePtr(m_pNode.get()); }
 
 private:

@@ -88,14 +88,6 @@ std::pair<unsigned int, unsigned int> StoredLastRepository()
   return {nServer, nRepos};
 }
 
-std::string DialogSettingsText()
-{
-  std::ifstream tFile(wxGetHomeDir().utf8_string() + "/.kolvexrc");
-  std::ostringstream tText;
-  tText << tFile.rdbuf();
-  return tText.str();
-}
-
 // Read as text, so that it also works while no application runs: the
 // file keeps a key's blanks escaped with a backslash.
 std::string DialogSetting(const std::string& strGroup, const std::string& strKey)

@@ -5,6 +5,7 @@
 // out) and a driver for the dialogs of that choice, Escape as a dialog
 // gets it, and what the client remembered.
 
+#include "DemoReposFixture.h"
 #include "ModalDriver.h"
 #include "VRMServerInfo.h"
 
@@ -36,8 +37,6 @@ CModalDriver::TStep TitleInto(std::vector<std::string>& aTitles);
 
 // The last repository of the client options: (server ID, repository ID).
 std::pair<unsigned int, unsigned int> StoredLastRepository();
-// The dialog settings file of the HOME.
-std::string DialogSettingsText();
 // The value of a key in a group of that file, or "<none>".
 std::string DialogSetting(const std::string& strGroup, const std::string& strKey);
 

@@ -340,7 +340,7 @@ TEST(ReposNodeGuiTest, ADeletedRepositoryLeavesTheServerAndTheTree)
   RunOnDemo({"--connection-access", "0x8"}, [](TConnected& t) {
     MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
     MainFrame().CreateStreamsPerspective(CReposNodePtr(t.pRepos));
-    ASSERT_EQ(PerspectivesOf(t.pRepos), 1);
+    ASSERT_EQ(PerspectivesOf(t.pRepos), 2) << "the Workspaces perspective the context restored, and Streams";
     CModalDriver tDriver;
     std::string strTexts;
     TEST::CProbe::Record().aMessageBoxes.clear();
@@ -385,7 +385,7 @@ TEST(ReposNodeGuiTest, ARefusedDeleteChangesNothing)
     EXPECT_TRUE(t.pRepos->OnTreeCmd(20166, CPerspectivePtr()));
     EXPECT_TRUE(Logged("Failed to delete repository 'demo'.  You must enable the 'Repos Admin' policy."))
       << ::testing::PrintToString(LogRows());
-    EXPECT_EQ(PerspectivesOf(t.pRepos), 1) << "its perspective stays";
+    EXPECT_EQ(PerspectivesOf(t.pRepos), 2) << "its perspectives stay";
     EXPECT_EQ(static_cast<CReposNode*>(MainFrame().GetReposContext()), t.pRepos) << "the context stays";
     EXPECT_EQ(t.pRepos->GetTreeTxt(), VCM::CString(L"demo"));
     EXPECT_TRUE(t.pRepos->OnTreeUpdateUI(20166));
