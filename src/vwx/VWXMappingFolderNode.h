@@ -33,6 +33,13 @@ public:
   bool IsTopLevelFolder() const { return m_bTopLevel; }
   unsigned int GetParentFolderID() const { return m_nParentFolderID; }
   const VCM::CFilePath& GetPath() const { return m_tPath; }
+  unsigned int GetFolderID() const { return m_tFolder.nID; }
+  const VRO::TFolder& GetFolder() const { return m_tFolder; }
+  // The factory met the folder again: the newer record and path are kept.
+  void UpdateFolder(const VRO::TFolder& folder, const VCM::CFilePath& path);
+  // A folder still without an ID (the root before its first listing)
+  // takes the workspace's root folder ID.
+  void CheckFolderID();
 
   // 0 without a workspace; the root shows the workspace's picture, other
   // folders a folder's, open or closed.

@@ -169,19 +169,6 @@ void CReposNodeFactory::RemoveNode(CNode* pNode)
   }
 }
 
-namespace {
-
-template <class T>
-bool ClearIfHeld(T*& pSlot, const CNode* pNode)
-{
-  if (pSlot == nullptr || static_cast<CNode*>(pSlot)->GetNodeID() != pNode->GetNodeID())
-    return false;
-  pSlot = nullptr;
-  return true;
-}
-
-} // namespace
-
 bool CReposNodeFactory::ClearSingle(CNode* pNode)
 {
   switch (pNode->GetType())
