@@ -58,6 +58,11 @@ void CMappingFolderNode::UpdateFolder(const VRO::TFolder& folder, const VCM::CFi
   CNodeCallLog::Record(this, "UpdateFolder");
 }
 
+void CMappingFolderNode::DoRefresh(VCM::CArray<CNodePtr>&)
+{
+  CNodeCallLog::Record(this, "DoRefresh");
+}
+
 void CMappingFolderNode::CheckFolderID()
 {
   if (m_tFolder.nID != 0 || m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())

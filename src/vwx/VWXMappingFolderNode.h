@@ -46,6 +46,8 @@ public:
   EImageId GetTreeImage(bool bExpanded) const override;
   // Only the root, while its workspace has changed items.
   bool IsBold() override;
+  // Lists nothing yet: the folder's items come with the workspace listing.
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
   // Folders first, then files; within a kind, by name.
   int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
 
