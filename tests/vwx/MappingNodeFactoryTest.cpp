@@ -263,3 +263,79 @@ TEST_F(ActiveIssues, OKKeepsTheOfferAndWithoutIssueTrackingNothingIsOffered)
 
 } // namespace
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+
+// Answers the tree update-UI of the commands it enables, and notes each
+// question.
+class CAskedNode : public CNode
+{
+public:
+  CAskedNode(std::vector<std::string>& aAsked, const char* pszName, bool bEnable)
+    : CNode(NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(), 0),
+      m_aAsked(aAsked), m_strName(pszName), m_bEnable(bEnable)
+  {
+  }
+  bool OnTreeUpdateUI(unsigned int nCommand) override
+  {
+    m_aAsked.push_back(m_strName + ":" + std::to_string(nCommand));
+    return m_bEnable;
+  }
+
+private:
+  std::vector<std::string>& m_aAsked;
+  std::string m_strName;
+  bool m_bEnable;
+};
+
+TEST(MappingItemMultiUpdateUI, SingleItemCommandsAreOffNoOneAskedOthersFollowTheItems)
+{
+  std::vector<std::string> aAsked;
+  CAskedNode a(aAsked, "a", true), b(aAsked, "b", true), no(aAsked, "no", false);
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  VCM::CArray<CNodePtr> aBoth;
+  aBoth.Add(&a);
+  aBoth.Add(&b);
+  for (unsigned int nCommand : {20110u, 20111u, 20115u, 20129u, 20130u, 20134u, 20159u, 20165u, 20181u, 20182u, 20183u,
+                                20184u, 20185u, 20186u, 20118u, 20126u, 20138u, 20150u, 20158u, 20177u, 20193u, 20201u,
+                                20202u, 20300u})
+  {
+    EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(nCommand, aBoth)) << nCommand;
+    EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(nCommand, VCM::CArray<CNodePtr>())) << nCommand;
+  }
+  EXPECT_TRUE(aAsked.empty()) << "no item is asked about those";
+  for (unsigned int nCommand : {20141u, 20191u, 20195u, 20169u})
+  {
+    aAsked.clear();
+    EXPECT_TRUE(factory.OnMappingItemMultiUpdateUI(nCommand, aBoth)) << nCommand;
+    const std::string strCommand = std::to_string(nCommand);
+    EXPECT_EQ(aAsked, (std::vector<std::string>{"a:" + strCommand, "b:" + strCommand}));
+  }
+  EXPECT_TRUE(factory.OnMappingItemMultiUpdateUI(20195, VCM::CArray<CNodePtr>())) << "an empty selection enables";
+}
+
+TEST(MappingItemMultiUpdateUI, TheFirstFalseOrEmptyHandleDisablesAndEndsTheQuestions)
+{
+  std::vector<std::string> aAsked;
+  CAskedNode a(aAsked, "a", true), no(aAsked, "no", false), b(aAsked, "b", true);
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  VCM::CArray<CNodePtr> aNodes;
+  aNodes.Add(&a);
+  aNodes.Add(&no);
+  aNodes.Add(&b);
+  EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(20195, aNodes));
+  EXPECT_EQ(aAsked, (std::vector<std::string>{"a:20195", "no:20195"}));
+  aAsked.clear();
+  VCM::CArray<CNodePtr> aWithEmpty;
+  aWithEmpty.Add(&a);
+  aWithEmpty.Add(CNodePtr());
+  aWithEmpty.Add(&b);
+  EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(20195, aWithEmpty));
+  EXPECT_EQ(aAsked, (std::vector<std::string>{"a:20195"}));
+}
+
+} // namespace
+} // namespace KOLVEX
