@@ -47,13 +47,6 @@ namespace VWX {
 
 namespace {
 
-template <class T>
-void DeleteSingle(T*& pField)
-{
-  delete pField;
-  pField = nullptr;
-}
-
 unsigned int FileIDOf(const CChangeItemNode& node)
 {
   return node.GetChangeItem().nFileID;

@@ -98,6 +98,14 @@ void DeleteValues(VCM::CArray<T*>& aList)
   aList.RemoveAll(false);
 }
 
+// Deletes the field's node, if any, and clears the field.
+template <class T>
+void DeleteSingle(T*& pField)
+{
+  delete pField;
+  pField = nullptr;
+}
+
 // Takes the entry with the node's ID out of the list; false when none has.
 template <class T>
 bool RemoveListed(VCM::CArray<T*>& aList, const CNode* pNode)

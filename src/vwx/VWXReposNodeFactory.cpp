@@ -10,17 +10,6 @@
 namespace KOLVEX {
 namespace VWX {
 
-namespace {
-
-template <class T>
-void DeleteSingle(T*& pNode)
-{
-  delete pNode;
-  pNode = nullptr;
-}
-
-} // namespace
-
 int SortChanges(const VRO::TChange* a, const VRO::TChange* b)
 {
   if (a->nID < b->nID)
