@@ -10,7 +10,8 @@
 namespace KOLVEX {
 namespace VRW {
 
-CWSDatabase::CWSDatabase() : m_files(this), m_fileRevisions(this), m_folders(this), m_streams(this), m_content(this) {}
+CWSDatabase::CWSDatabase() : m_files(this), m_fileRevisions(this), m_folders(this), m_streams(this), m_changes(this),
+    m_changeItems(this), m_content(this) {}
 
 namespace {
 

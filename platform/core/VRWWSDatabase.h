@@ -4,6 +4,8 @@
 // only. Every write through it honours the engine's fault switches, so
 // that tests can make the n-th write fail as a full disk would.
 
+#include "VDBChangeItemTable.h"
+#include "VDBChangeTable.h"
 #include "VDBDatabase.h"
 #include "VDBFileRevTable.h"
 #include "VDBFileTable.h"
@@ -29,6 +31,9 @@ public:
   VDB::CFileRevTable* GetFileRevTable() { return &m_fileRevisions; }
   VDB::CFolderTable* GetFolderTable() { return &m_folders; }
   VDB::CWSStreamTable* GetStreamTable() { return &m_streams; }
+  // The local changesets and their items.
+  VDB::CChangeTable* GetChangeTable() { return &m_changes; }
+  VDB::CChangeItemTable* GetChangeItemTable() { return &m_changeItems; }
   CContentStore& GetContentStore() { return m_content; }
 
   // Key 1 is the workspace's own stream; false when the database has no
@@ -54,6 +59,8 @@ private:
   VDB::CFileRevTable m_fileRevisions;
   VDB::CFolderTable m_folders;
   VDB::CWSStreamTable m_streams;
+  VDB::CChangeTable m_changes;
+  VDB::CChangeItemTable m_changeItems;
   CContentStore m_content;
 };
 
