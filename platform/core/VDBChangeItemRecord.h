@@ -56,8 +56,10 @@ struct TChangeItemRecord : public TRecordBase
   VCM::CString strLocalSHA1;
   uint32_t nLocalSize = 0;
   uint32_t nLocalTime = 0;
-  // An update found the server's head newer than the base.
+  // An update found the server's head newer than the base, in that
+  // submitted changeset.
   bool bConflict = false;
+  uint32_t nPendingChangeID = 0;
 
   // The core's equality: every stored member, exactly, in order. Arrays
   // compare through its negation.
@@ -67,7 +69,7 @@ struct TChangeItemRecord : public TRecordBase
            nItemID == other.nItemID && strMovePath == other.strMovePath && bCheckedOut == other.bCheckedOut &&
            nBaseRevision == other.nBaseRevision && nLocalRevision == other.nLocalRevision &&
            strLocalSHA1 == other.strLocalSHA1 && nLocalSize == other.nLocalSize && nLocalTime == other.nLocalTime &&
-           bConflict == other.bConflict;
+           bConflict == other.bConflict && nPendingChangeID == other.nPendingChangeID;
   }
 };
 

@@ -19,6 +19,7 @@ const TFieldDef CChangeItemTable::s_atFieldDefs[] = {
   {L"LocalSize", 3, 0},
   {L"LocalTime", 3, 0},
   {L"Conflict", 1, 0},
+  {L"PendingChangeID", 3, 0},
   {nullptr, 0, 0},
 };
 
@@ -43,6 +44,7 @@ const TRecordField CChangeItemTable::s_atRecordFields[] = {
   TRecordField(&TChangeItemRecord::nLocalSize),
   TRecordField(&TChangeItemRecord::nLocalTime),
   TRecordField(&TChangeItemRecord::bConflict),
+  TRecordField(&TChangeItemRecord::nPendingChangeID),
 };
 
 } // namespace VDB

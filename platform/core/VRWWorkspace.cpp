@@ -9,6 +9,7 @@
 #include "VRWFile.h"
 #include "VRWInvalidWorkspacePath.h"
 #include "VRWPathRules.h"
+#include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspaceLister.h"
 #include "VRWWorkspaceUpdater.h"
@@ -21,9 +22,10 @@
 namespace KOLVEX {
 namespace VRW {
 
-CWorkspace::CWorkspace() : m_nRefCount(0) {}
+CWorkspace::CWorkspace() : m_nRefCount(0), m_pServerStatus(std::make_unique<CServerFileStatus>()) {}
 
-CWorkspace::CWorkspace(const VCM::CFilePath& root) : m_nRefCount(0), m_tRoot(root)
+CWorkspace::CWorkspace(const VCM::CFilePath& root)
+  : m_nRefCount(0), m_tRoot(root), m_pServerStatus(std::make_unique<CServerFileStatus>())
 {
   m_aStreamPaths.Add(VCM::CFilePath());
   m_aLocalPaths.Add(root);
@@ -144,7 +146,7 @@ uint32_t CWorkspace::GetRootSyncChangesetRef()
   return GetDB()->GetStreamRecord(1, stream) ? stream.SyncChangesetID : 0;
 }
 
-bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
+bool CWorkspace::RefreshServerStatus(bool bForce)
 {
   if (m_pReposView == nullptr)
     return false;
@@ -202,7 +204,7 @@ bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
   }
   stream.HeadChangesetID = nHead;
   pDB->PutStreamRecord(stream);
-  return true;
+  return !bForce || RefreshLockStatus(*view.GetObject());
 }
 
 VRW::TObjectInvokeRef<VRO::CFileEnum> CWorkspace::GetFileEnum(const VCM::CString& strPath, bool bWithDeleted,
@@ -340,11 +342,6 @@ bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nI
   file.nID = entry.nID;
   file.strName = entry.strName;
   return true;
-}
-
-TObjectInvokeRef<CChangeProxy> CWorkspace::GetChangeProxy(VDB::CTransaction* /*pTransaction*/, bool /*bCreate*/)
-{
-  return TObjectInvokeRef<CChangeProxy>();
 }
 
 TObjectInvokeRef<CFile> CWorkspace::GetFile(const VCM::CFilePath& /*relative*/)

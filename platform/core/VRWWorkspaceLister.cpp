@@ -2,6 +2,7 @@
 
 #include "VCMSHA1Digest.h"
 #include "VDBIterator.h"
+#include "VRWChangeStates.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -78,6 +79,7 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
         files.AddFolder(entry);
     }
   }
+  const CChangeStates states(m_workspace);
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -93,8 +95,9 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     entry.nChangesetID = file.ChangesetID;
     entry.nSize = file.Size;
     entry.strMIMEType = file.MIMEType;
-    if (file.HeadRevision > file.Revision)
+    if (file.HeadRevision > file.Revision && file.Revision != 0)
       entry.nState |= VRO::CFileEnum::STATE_OUT_OF_DATE;
+    entry.nState |= states.Bits(file.FileID, &entry.strUsedBy);
     if (file.Deleted)
     {
       files.AddDeletedFile(entry);
@@ -103,7 +106,8 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     if (nMode == 3)
     {
       const VCM::CString strRelative = strPath.empty() ? file.Name : strPath + L"/" + file.Name;
-      if (IsModified(m_workspace.MakeLocalPath(strRelative), file))
+      VDB::TFileRecord snapshot;
+      if (states.Snapshot(file, snapshot) && IsModified(m_workspace.MakeLocalPath(strRelative), snapshot))
         entry.nState |= VRO::CFileEnum::STATE_MODIFIED;
     }
     files.AddFile(entry);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIREClientConnectionRecord.h"
 #include "kolvex/wire/WIRECustomActionRecord.h"
 #include "kolvex/wire/WIREEventRecord.h"
@@ -45,6 +46,9 @@ public:
   static bool Put(CWriter& writer, const TStreamDataRecord& record);
   static bool Put(CWriter& writer, const TWorkspaceRecord& record);
   static bool Put(CWriter& writer, const TFileItemRecord& record);
+  static bool Put(CWriter& writer, const TFileStatusRecord& record);
+  static bool Put(CWriter& writer, const TSubmitItemRecord& record);
+  static bool Put(CWriter& writer, const TChangesetRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -57,6 +61,9 @@ public:
   static void Get(CReader& reader, TStreamDataRecord& record);
   static void Get(CReader& reader, TWorkspaceRecord& record);
   static void Get(CReader& reader, TFileItemRecord& record);
+  static void Get(CReader& reader, TFileStatusRecord& record);
+  static void Get(CReader& reader, TSubmitItemRecord& record);
+  static void Get(CReader& reader, TChangesetRecord& record);
 
 private:
   // Encodes aside and appends only a complete record.
@@ -73,6 +80,9 @@ private:
   static bool Encode(CWriter& w, const TStreamDataRecord& record);
   static bool Encode(CWriter& w, const TWorkspaceRecord& record);
   static bool Encode(CWriter& w, const TFileItemRecord& record);
+  static bool Encode(CWriter& w, const TFileStatusRecord& record);
+  static bool Encode(CWriter& w, const TSubmitItemRecord& record);
+  static bool Encode(CWriter& w, const TChangesetRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE
