@@ -6,6 +6,7 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWPathRules.h"
+#include "VRWUpdateConflicts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
@@ -393,7 +394,7 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
   return true;
 }
 
-bool CWorkspaceUpdater::UpdateToLatest()
+bool CWorkspaceUpdater::UpdateToLatest(VCM::CArray<VCM::CString>* pConflicts)
 {
   VDB::TWSStreamRecord stream;
   m_pDB->GetStreamRecord(1, stream);
@@ -407,8 +408,12 @@ bool CWorkspaceUpdater::UpdateToLatest()
     return false;
   bool bOk = true;
   uint32_t nRootID = stream.RootFolderID;
+  CUpdateConflicts held(m_workspace);
   for (const WIRE::TFileItemRecord& item : aItems)
   {
+    const bool bFile = item.kind == WIRE::TFileItemRecord::kFile || item.kind == WIRE::TFileItemRecord::kDeletedFile;
+    if (bFile && held.Holds(item))
+      continue;
     switch (item.kind)
     {
     case WIRE::TFileItemRecord::kFolder:
@@ -427,6 +432,9 @@ bool CWorkspaceUpdater::UpdateToLatest()
       bOk = false;
     }
   }
+  held.Save();
+  if (pConflicts != nullptr)
+    *pConflicts = held.GetConflicts();
   if (!bOk)
     return false;
   stream.SyncChangesetID = nHead;

@@ -31,8 +31,10 @@ class CWorkspaceUpdater
 public:
   CWorkspaceUpdater(CWorkspace& workspace, VRO::CReposView& view);
 
-  // True when the workspace now holds the head.
-  bool UpdateToLatest();
+  // True when the workspace now holds the head. Files being changed in the
+  // workspace stay as they are; pConflicts receives those the server
+  // changed since their change began.
+  bool UpdateToLatest(VCM::CArray<VCM::CString>* pConflicts = nullptr);
   // Fetches one revision's bytes into the content store (when missing)
   // and, when strTarget is not empty, writes them there read-only through
   // a temporary file of the same folder; false, with nothing written, when

@@ -87,16 +87,27 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   const std::uint32_t streamId = in.GetU32();
   const std::uint32_t workspaceId = in.GetU32();
   const std::string description = in.GetString();
-  std::vector<WIRE::TSubmitItemRecord> items;
+  const bool last = in.GetBool();
   for (std::uint16_t n = in.GetU16(); n > 0; --n) {
     WIRE::TSubmitItemRecord item;
     WIRE::CRecordCodec::Get(in, item);
-    items.push_back(item);
+    m_items.push_back(item);
   }
+  if (!in.AtEnd() || m_items.size() > kMaxItems) {
+    m_items.clear();
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return;
+  }
+  if (!last) {
+    io.Send(ReplyTo(call, TStatus::kOk));
+    return;
+  }
+  const std::vector<WIRE::TSubmitItemRecord> items = std::move(m_items);
+  m_items.clear();
   sqlite3* db = m_context.hub->Store().Handle();
   CChangeTable changes(db);
   std::uint8_t status = TStatus::kOk;
-  if (!in.AtEnd() || items.empty() || changes.RepositoryOf(streamId) != m_repositoryId) {
+  if (items.empty() || changes.RepositoryOf(streamId) != m_repositoryId) {
     status = TStatus::kFailed;
   } else if (!CMergeWork(db, m_context.userId).MaySubmit()) {
     status = CMergeWork::kNoSubmitRight;

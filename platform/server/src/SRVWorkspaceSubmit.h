@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SRVObjectContext.h"
+#include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIRERaw20.h"
 
 namespace KOLVEX::SRV {
@@ -26,6 +27,7 @@ public:
   static constexpr std::uint8_t kBadBytes = 9;
   // The most bytes one submit uploads.
   static constexpr std::size_t kMaxUpload = 512u << 20;
+  static constexpr std::size_t kMaxItems = 200000;
 
   CWorkspaceSubmit(const TObjectContext& context, std::uint32_t repositoryId)
       : m_context(context), m_repositoryId(repositoryId) {}
@@ -44,6 +46,8 @@ private:
   std::uint32_t m_repositoryId;
   std::map<WIRE::TRaw20, std::string> m_uploads;
   std::size_t m_uploaded = 0;
+  // The items sent so far; the call that says it is the last submits.
+  std::vector<WIRE::TSubmitItemRecord> m_items;
 };
 
 }  // namespace KOLVEX::SRV
