@@ -142,12 +142,14 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     } else if (item.action == WIRE::TSubmitItemRecord::kDelete) {
       apply.push_back({item.path, "delete", ""});
     } else {
-      const auto bytes = m_uploads.find(item.sha1);
-      if (bytes == m_uploads.end() || bytes->second.size() != item.size ||
-          WIRE::CSHA1::Of(bytes->second.data(), bytes->second.size()) != item.sha1) {
+      // Empty bytes need no piece.
+      const auto uploaded = m_uploads.find(item.sha1);
+      const std::string none;
+      const std::string& bytes = uploaded == m_uploads.end() ? none : uploaded->second;
+      if (bytes.size() != item.size || WIRE::CSHA1::Of(bytes.data(), bytes.size()) != item.sha1) {
         status = kBadBytes;
       } else {
-        apply.push_back({item.path, item.action == WIRE::TSubmitItemRecord::kAdd ? "add" : "edit", bytes->second});
+        apply.push_back({item.path, item.action == WIRE::TSubmitItemRecord::kAdd ? "add" : "edit", bytes});
       }
     }
   }

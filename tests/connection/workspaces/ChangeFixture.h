@@ -70,9 +70,12 @@ class ChangeTest : public WorkspaceTest
 protected:
   static constexpr unsigned int CHECKOUT = 2;
 
+  // More options of the server, for a test class that needs them.
+  virtual std::vector<std::string> ServerArgs() const { return {}; }
+
   void SetUp() override
   {
-    Start("A");
+    Start("A", ServerArgs());
     ASSERT_TRUE(m_tB.Connect(m_pServer->Port(), "B"));
     m_strA = NewFolder("WA");
     m_strB = NewFolder("WB");
@@ -189,6 +192,27 @@ protected:
     for (int i = 0; i < files->GetDeletedFileCount(); ++i)
       put("deleted-file", files->GetDeletedFile(i));
     return out.str();
+  }
+
+  // The ID of a file listed in the folder, deleted ones included; 0 when
+  // none is.
+  static uint32_t FileID(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName)
+  {
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = ws.GetFileEnum(pszFolder, true, 2);
+    VRO::CFileEnum::TEntry entry;
+    if (files.IsOk() && (files->GetFileByName(pszName, entry) || files->GetDeletedFileByName(pszName, entry)))
+      return entry.nID;
+    return 0;
+  }
+
+  // One lock taken or given up and committed.
+  static bool Lock(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName, bool bLock = true)
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(ws);
+    const uint32_t nID = FileID(ws, pszFolder, pszName);
+    const VRW::TFileResult nResult =
+      bLock ? proxy->AddFileLock(nID, pszName, true) : proxy->RemoveFileLock(nID, pszName);
+    return nResult == VRW::frSuccess && !proxy->Commit(false);
   }
 
   static std::string ReadFile(const std::string& strPath)

@@ -211,15 +211,6 @@ VCM::CFilePath P(const wchar_t* pszPath)
   return VCM::CFilePath(pszPath);
 }
 
-uint32_t FileID(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName)
-{
-  VRW::TObjectInvokeRef<VRO::CFileEnum> files = ws.GetFileEnum(pszFolder, true, 2);
-  VRO::CFileEnum::TEntry entry;
-  if (files.IsOk() && (files->GetFileByName(pszName, entry) || files->GetDeletedFileByName(pszName, entry)))
-    return entry.nID;
-  return 0;
-}
-
 const std::vector<TRuleCase>& CommitRuleTest::Cases()
 {
   static const std::vector<TRuleCase> s_aCases = {
@@ -314,7 +305,7 @@ const std::vector<TRuleCase>& CommitRuleTest::Cases()
      },
      [](VRW::CChangeProxy& proxy, VRW::CWorkspace& ws) {
        VCM::CFilePath path = P(L"dir/b.txt");
-       return proxy.ReinstateFile(FileID(ws, L"dir", L"b.txt"), path, nullptr, L"", false);
+       return proxy.ReinstateFile(ChangeTest::FileID(ws, L"dir", L"b.txt"), path, nullptr, L"", false);
      },
      [](ChangeResultsTest& test) {
        auto& t = static_cast<CommitRuleTest&>(test);
@@ -332,7 +323,7 @@ const std::vector<TRuleCase>& CommitRuleTest::Cases()
      [](ChangeResultsTest& test) {
        auto& t = static_cast<CommitRuleTest&>(test);
        EXPECT_EQ(State(t.WsA(), L"dir/new.txt") & 48u, 48u);
-       EXPECT_GE(FileID(t.WsA(), L"dir", L"new.txt"), 0x80000000u);
+       EXPECT_GE(ChangeTest::FileID(t.WsA(), L"dir", L"new.txt"), 0x80000000u);
      }},
   };
   return s_aCases;
