@@ -5,33 +5,44 @@ namespace VRO {
 
 wxIMPLEMENT_ABSTRACT_CLASS(CChangeEnum, VRM::CMsgTarget);
 
-CChangeEnum::CChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
+CChangeEnum::CChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : CEnumBase<TChange>(pProxy, nHandle) {}
+
+// The display text travels as strDisplayID, the one text of the record a
+// changeset list shows in place of its number.
+bool CChangeEnum::WriteRec(VCM::CBuffer& buffer, const TChange& record)
+{
+  buffer.Add(static_cast<uint32_t>(record.nID));
+  buffer.Add(record.pszID);
+  buffer.Add(static_cast<uint32_t>(record.nStreamID));
+  buffer.Add(record.pszDescription);
+  buffer.Add(record.strDisplayID);
+  return true;
+}
+
+bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
+{
+  buffer.Get(record.nID);
+  buffer.Get(record.pszID);
+  buffer.Get(record.nStreamID);
+  buffer.Get(record.pszDescription);
+  buffer.Get(record.strDisplayID);
+  return true;
+}
+
+void CChangeEnum::AddLocal(const TChange& change)
+{
+  SetLocal();
+  AddRec(change);
+}
 
 bool CChangeEnum::GetFirst(TChange& change)
 {
-  m_nNext = 0;
-  return GetNext(change);
+  return GetFirst(change, m_nPosition);
 }
 
 bool CChangeEnum::GetNext(TChange& change)
 {
-  if (m_nNext >= m_aChanges.GetCount())
-    return false;
-  change = m_aChanges[m_nNext++];
-  return true;
-}
-
-bool CChangeEnum::GetChange(uint32_t nID, TChange& change) const
-{
-  for (int i = 0; i < m_aChanges.GetCount(); ++i)
-  {
-    if (m_aChanges[i].nID == nID)
-    {
-      change = m_aChanges[i];
-      return true;
-    }
-  }
-  return false;
+  return GetNext(change, m_nPosition);
 }
 
 uint32_t CChangeEnum::GetProperty(const TChange& change, int nProperty) const

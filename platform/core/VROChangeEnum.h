@@ -1,18 +1,19 @@
 #pragma once
-// Remote object of type 7: changesets. The server creates it and addresses
-// it by its handle. A workspace also fills one without a handle with its
-// local changesets (CWorkspace::GetLocalChanges).
+// Remote object of type 7: changesets. A repository view hands one out for
+// the submitted changesets of a stream, newest first; the records are
+// listed in docs/wire-format.md. A workspace also fills one without a
+// handle with its local, pending or taken-in changesets
+// (CWorkspace::GetLocalChanges and the like).
 
-#include "VCMArray.h"
 #include "VROChange.h"
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CChangeEnum : public VRM::CMsgTarget
+class CChangeEnum : public CEnumBase<TChange>
 {
   wxDECLARE_ABSTRACT_CLASS(CChangeEnum);
 
@@ -26,21 +27,33 @@ public:
 
   CChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
-  void AddChange(const TChange& change) { m_aChanges.Add(change); }
-  int GetCount() const { return m_aChanges.GetCount(); }
-  // The walk in the order the changesets were listed; false at the end.
+  // A list made here rather than fetched: complete as it stands, with the
+  // changesets added to it.
+  void SetLocal()
+  {
+    m_bRequested = true;
+    m_bComplete = true;
+  }
+  void AddLocal(const TChange& change);
+  using CEnumBase<TChange>::GetFirst;
+  using CEnumBase<TChange>::GetNext;
+  // The walk with a position of its own; false at the end.
   bool GetFirst(TChange& change);
   bool GetNext(TChange& change);
   // The changeset of that number; false when none is listed.
-  bool GetChange(uint32_t nID, TChange& change) const;
+  bool GetChange(uint32_t nID, TChange& change) { return GetByID(nID, change); }
   // Property 4 is the item count; others are 0.
   uint32_t GetProperty(const TChange& change, int nProperty) const;
   // Property 5 tells a changeset a merge made; others are false.
   bool GetBoolProperty(const TChange& change, int nProperty) const;
 
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const TChange& record) override;
+  bool ReadRec(TChange& record, VCM::CBuffer& buffer) override;
+  unsigned int GetRecID(const TChange& record) override { return record.nID; }
+
 private:
-  VCM::CArray<TChange> m_aChanges;
-  int m_nNext = 0;
+  unsigned int m_nPosition = 0;
 };
 
 } // namespace VRO

@@ -68,6 +68,7 @@ CServerFileStatus& CWorkspace::GetServerFileStatus()
 TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetLocalChanges()
 {
   TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
+  changes->SetLocal();
   CLocalChanges local(*this);
   std::map<uint32_t, uint32_t> mapCounts;
   for (const VDB::TChangeItemRecord& item : local.Items(0))
@@ -85,7 +86,7 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetLocalChanges()
     change.nItemCount = mapCounts[record.ChangeID];
     change.nStreamID = m_nStreamID;
     change.nMappingID = m_nWorkspaceID;
-    changes->AddChange(change);
+    changes->AddLocal(change);
   }
   return changes;
 }
@@ -93,6 +94,7 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetLocalChanges()
 TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetPendingChanges()
 {
   TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
+  changes->SetLocal();
   std::map<uint32_t, uint32_t> mapCounts;
   for (const VDB::TChangeItemRecord& item : CLocalChanges(*this).Items(0))
     if (item.bConflict)
@@ -108,7 +110,7 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetPendingChanges()
     change.nItemCount = one.second;
     change.nStreamID = m_nStreamID;
     change.nMappingID = m_nWorkspaceID;
-    changes->AddChange(change);
+    changes->AddLocal(change);
   }
   return changes;
 }
@@ -131,6 +133,7 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
   }
   const uint32_t nSync = GetRootSyncChangesetRef();
   TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
+  changes->SetLocal();
   for (const WIRE::TChangesetRecord& record : aRecords)
   {
     if (record.id > nSync)
@@ -144,7 +147,7 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
     change.pszClientName = Text(record.user);
     change.nItemCount = record.itemCount;
     change.nStreamID = m_nStreamID;
-    changes->AddChange(change);
+    changes->AddLocal(change);
   }
   return changes;
 }

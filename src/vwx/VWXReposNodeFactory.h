@@ -13,6 +13,7 @@
 #include "VRWObjectRef.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
+#include "VWXPerspectivePtr.h"
 #include "VWXReposNodePtr.h"
 #include "VWXTypedNodePtr.h"
 
@@ -190,6 +191,12 @@ public:
   // Takes another view object of the repository and fetches every
   // workspace factory's workspace anew through it.
   void SetRepos(VRO::CReposViewProxy* pView);
+
+  // --- synchronisation ---
+  // Makes the target stream's folder (empty: the whole stream) identical
+  // to a source the user picks and confirms, as one new changeset; what
+  // fails is written to the log pane.
+  void SynchroniseStream(CPerspectivePtr perspective, unsigned int nTargetStreamID, const VCM::CFilePath& targetPath);
 
   // --- refreshes and resets ---
   void ResetCustomActions();

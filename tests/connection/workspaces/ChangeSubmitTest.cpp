@@ -89,7 +89,10 @@ TEST_F(ChangeSubmitTest, AGoodSubmitMakesOneChangesetWithItsItems)
   EXPECT_EQ(State(B(), L"a.txt"), 0u);
   EXPECT_EQ(State(B(), L"dir/new.txt"), 0u);
   EXPECT_LT(FileID(B(), L"dir", L"new.txt"), 0x80000000u);
-  EXPECT_EQ(B().GetLocalChanges()->GetProperty(VRO::TChange(), VRO::CChangeEnum::PROPERTY_ITEM_COUNT), 0u);
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> left = B().GetLocalChanges();
+  VRO::TChange change;
+  for (bool b = left->GetFirst(change); b; b = left->GetNext(change))
+    EXPECT_EQ(left->GetProperty(change, VRO::CChangeEnum::PROPERTY_ITEM_COUNT), 0u);
 
   // A's update: the new file, the deleted one and the head of the changed one.
   ASSERT_TRUE(Update(A()));

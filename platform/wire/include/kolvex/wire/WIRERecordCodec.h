@@ -44,6 +44,7 @@ public:
   static bool Put(CWriter& writer, const TFileTypeRecord& record);
   static bool Put(CWriter& writer, const TStreamRecord& record);
   static bool Put(CWriter& writer, const TStreamDataRecord& record);
+  static bool Put(CWriter& writer, const TChangesetRecord& record);
   static bool Put(CWriter& writer, const TWorkspaceRecord& record);
   static bool Put(CWriter& writer, const TFileItemRecord& record);
   static bool Put(CWriter& writer, const TFileStatusRecord& record);
@@ -59,6 +60,7 @@ public:
   static void Get(CReader& reader, TFileTypeRecord& record);
   static void Get(CReader& reader, TStreamRecord& record);
   static void Get(CReader& reader, TStreamDataRecord& record);
+  static void Get(CReader& reader, TChangesetRecord& record);
   static void Get(CReader& reader, TWorkspaceRecord& record);
   static void Get(CReader& reader, TFileItemRecord& record);
   static void Get(CReader& reader, TFileStatusRecord& record);
@@ -78,6 +80,7 @@ private:
   static bool Encode(CWriter& w, const TFileTypeRecord& record);
   static bool Encode(CWriter& w, const TStreamRecord& record);
   static bool Encode(CWriter& w, const TStreamDataRecord& record);
+  static bool Encode(CWriter& w, const TChangesetRecord& record);
   static bool Encode(CWriter& w, const TWorkspaceRecord& record);
   static bool Encode(CWriter& w, const TFileItemRecord& record);
   static bool Encode(CWriter& w, const TFileStatusRecord& record);
