@@ -66,7 +66,7 @@ uint8_t CChangeCalls::Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const 
   return STATUS_OK;
 }
 
-uint8_t CChangeCalls::Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetRecord>& aChanges)
+uint8_t CChangeCalls::Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetSummaryRecord>& aChanges)
 {
   return CRemoteCall::WireStatus(
     m_view, METHOD_CHANGESETS,

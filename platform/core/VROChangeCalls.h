@@ -36,7 +36,7 @@ public:
   uint8_t Lock(uint32_t nStreamID, uint32_t nFileID, bool bLock);
   uint8_t Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const std::vector<uint32_t>& aFileIDs, bool bChanging);
   // The changesets after nAfter, oldest first, as many as one reply holds.
-  uint8_t Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetRecord>& aChanges);
+  uint8_t Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetSummaryRecord>& aChanges);
 
 private:
   CReposView& m_view;

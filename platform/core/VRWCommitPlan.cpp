@@ -1,13 +1,12 @@
 #include "VRWCommitPlan.h"
 
-#include "VCMSHA1Digest.h"
 #include "VDBIterator.h"
+#include "VRWFileDigest.h"
 #include "VRWPathRules.h"
 #include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,28 +30,6 @@ bool Exists(const std::string& strLocal)
 {
   struct stat info;
   return lstat(strLocal.c_str(), &info) == 0;
-}
-
-// The digest of a file's bytes, read piece by piece.
-bool HashFile(const std::string& strLocal, VCM::CString& strSHA1, uint64_t& nSize)
-{
-  const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (nFd < 0)
-    return false;
-  VCM::CSHA1Digest digest;
-  std::vector<uint8_t> aBuffer(1 << 16);
-  ssize_t nRead = 0;
-  nSize = 0;
-  while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
-  {
-    digest.Update(aBuffer.data(), static_cast<size_t>(nRead));
-    nSize += static_cast<uint64_t>(nRead);
-  }
-  close(nFd);
-  if (nRead < 0)
-    return false;
-  strSHA1 = VCM::CSHA1Digest::ToHex(digest.Final());
-  return true;
 }
 
 bool IsBelow(const VCM::CString& strPath, const VCM::CString& strFolder)
@@ -315,7 +292,7 @@ TFileResult CCommitPlan::Checkin(const VCM::CString& strPath, bool bKeepCheckedO
     return frUnresolvedConflicts;
   VCM::CString strSHA1;
   uint64_t nSize = 0;
-  if (!HashFile(strLocal, strSHA1, nSize) || nSize > UINT32_MAX)
+  if (!CFileDigest::Of(strLocal, strSHA1, nSize) || nSize > UINT32_MAX)
     return frFailed;
   item->nLocalRevision += 1;
   item->strLocalSHA1 = strSHA1;

@@ -1,13 +1,10 @@
 #include "VRWFileSnapshot.h"
 
-#include "VCMSHA1Digest.h"
+#include "VRWFileDigest.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace KOLVEX {
 namespace VRW {
@@ -21,16 +18,7 @@ bool CFileSnapshot::SameSizeAndTime(const std::string& strLocal, uint32_t nSize,
 
 bool CFileSnapshot::SameDigest(const std::string& strLocal, const VCM::CString& strSHA1)
 {
-  const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (nFd < 0)
-    return false;
-  VCM::CSHA1Digest digest;
-  std::vector<uint8_t> aBuffer(1 << 16);
-  ssize_t nRead = 0;
-  while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
-    digest.Update(aBuffer.data(), static_cast<size_t>(nRead));
-  close(nFd);
-  return nRead == 0 && VCM::CSHA1Digest::ToHex(digest.Final()) == strSHA1;
+  return CFileDigest::Matches(strLocal, strSHA1);
 }
 
 TFileResult CFileSnapshot::ChangedFromServer(const VCM::CString& strPath)

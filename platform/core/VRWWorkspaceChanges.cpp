@@ -119,7 +119,7 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
 {
   if (m_pReposView == nullptr)
     return TObjectInvokeRef<VRO::CChangeEnum>();
-  std::vector<WIRE::TChangesetRecord> aRecords;
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
   try
   {
     VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
@@ -134,7 +134,7 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
   const uint32_t nSync = GetRootSyncChangesetRef();
   TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
   changes->SetLocal();
-  for (const WIRE::TChangesetRecord& record : aRecords)
+  for (const WIRE::TChangesetSummaryRecord& record : aRecords)
   {
     if (record.id > nSync)
       break;

@@ -1,8 +1,8 @@
 #include "VRWWorkspaceLister.h"
 
-#include "VCMSHA1Digest.h"
 #include "VDBIterator.h"
 #include "VRWChangeStates.h"
+#include "VRWFileDigest.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -45,16 +45,10 @@ bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileR
     return false;
   if (static_cast<uint64_t>(info.st_size) == file.Size && static_cast<uint32_t>(info.st_mtime) == file.ModifiedTime)
     return false;
-  const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (nFd < 0)
-    return false;
-  VCM::CSHA1Digest digest;
-  std::vector<uint8_t> aBuffer(1 << 16);
-  ssize_t nRead = 0;
-  while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
-    digest.Update(aBuffer.data(), static_cast<size_t>(nRead));
-  close(nFd);
-  return VCM::CSHA1Digest::ToHex(digest.Final()) != file.SHA1;
+  // A file that cannot be read is not taken for a modified one.
+  VCM::CString strSHA1;
+  uint64_t nSize = 0;
+  return CFileDigest::Of(strLocal, strSHA1, nSize) && strSHA1 != file.SHA1;
 }
 
 void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,

@@ -120,8 +120,8 @@ void CChangeState::NoteSubmitter(std::uint32_t changesetId, std::uint32_t userId
       .Run();
 }
 
-std::vector<WIRE::TChangesetRecord> CChangeState::Changesets(std::uint32_t streamId, std::uint32_t after) const {
-  std::vector<WIRE::TChangesetRecord> list;
+std::vector<WIRE::TChangesetSummaryRecord> CChangeState::Changesets(std::uint32_t streamId, std::uint32_t after) const {
+  std::vector<WIRE::TChangesetSummaryRecord> list;
   CStatement rows(m_db,
                   "SELECT c.id, c.id_text, c.description, IFNULL(u.user_id, 0), IFNULL(u.time, 0), "
                   "(SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id) FROM changeset c "
@@ -129,7 +129,7 @@ std::vector<WIRE::TChangesetRecord> CChangeState::Changesets(std::uint32_t strea
                   "ORDER BY c.id");
   rows.Bind(1, streamId).Bind(2, after);
   while (rows.Step()) {
-    WIRE::TChangesetRecord record;
+    WIRE::TChangesetSummaryRecord record;
     record.id = static_cast<std::uint32_t>(rows.Int(0));
     record.idText = rows.Text(1);
     record.description = rows.Text(2);

@@ -36,7 +36,7 @@ public:
 
   void NoteSubmitter(std::uint32_t changesetId, std::uint32_t userId, std::uint32_t time);
   // The stream's changesets after the one given, oldest first.
-  std::vector<WIRE::TChangesetRecord> Changesets(std::uint32_t streamId, std::uint32_t after) const;
+  std::vector<WIRE::TChangesetSummaryRecord> Changesets(std::uint32_t streamId, std::uint32_t after) const;
 
 private:
   std::string UserName(std::uint32_t userId) const;

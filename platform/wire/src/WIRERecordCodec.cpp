@@ -57,7 +57,7 @@ bool CRecordCodec::Put(CWriter& writer, const TWorkspaceRecord& record) { return
 bool CRecordCodec::Put(CWriter& writer, const TFileItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileStatusRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TSubmitItemRecord& record) { return Append(writer, record); }
-bool CRecordCodec::Put(CWriter& writer, const TChangesetRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryRecord& record) { return Append(writer, record); }
 
 bool CRecordCodec::Encode(CWriter& w, const TWorkspaceRecord& record) {
   if (record.maps.size() > 0xFFFF) {
@@ -312,7 +312,7 @@ void CRecordCodec::Get(CReader& r, TSubmitItemRecord& record) {
   record.size = r.GetU32();
 }
 
-bool CRecordCodec::Encode(CWriter& w, const TChangesetRecord& record) {
+bool CRecordCodec::Encode(CWriter& w, const TChangesetSummaryRecord& record) {
   w.PutU32(record.id);
   w.PutString(record.idText);
   w.PutString(record.description);
@@ -322,7 +322,7 @@ bool CRecordCodec::Encode(CWriter& w, const TChangesetRecord& record) {
   return true;
 }
 
-void CRecordCodec::Get(CReader& r, TChangesetRecord& record) {
+void CRecordCodec::Get(CReader& r, TChangesetSummaryRecord& record) {
   record.id = r.GetU32();
   record.idText = r.GetString();
   record.description = r.GetString();

@@ -40,7 +40,7 @@ struct TSubmitItemRecord {
 };
 
 // A submitted changeset of a stream.
-struct TChangesetRecord {
+struct TChangesetSummaryRecord {
   std::uint32_t id = 0;
   std::string idText;
   std::string description;
@@ -48,7 +48,7 @@ struct TChangesetRecord {
   std::uint32_t time = 0;
   std::uint32_t itemCount = 0;
 
-  bool operator==(const TChangesetRecord& o) const {
+  bool operator==(const TChangesetSummaryRecord& o) const {
     return id == o.id && idText == o.idText && description == o.description && user == o.user && time == o.time &&
            itemCount == o.itemCount;
   }

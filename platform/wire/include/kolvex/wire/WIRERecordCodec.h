@@ -49,7 +49,7 @@ public:
   static bool Put(CWriter& writer, const TFileItemRecord& record);
   static bool Put(CWriter& writer, const TFileStatusRecord& record);
   static bool Put(CWriter& writer, const TSubmitItemRecord& record);
-  static bool Put(CWriter& writer, const TChangesetRecord& record);
+  static bool Put(CWriter& writer, const TChangesetSummaryRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -65,7 +65,7 @@ public:
   static void Get(CReader& reader, TFileItemRecord& record);
   static void Get(CReader& reader, TFileStatusRecord& record);
   static void Get(CReader& reader, TSubmitItemRecord& record);
-  static void Get(CReader& reader, TChangesetRecord& record);
+  static void Get(CReader& reader, TChangesetSummaryRecord& record);
 
 private:
   // Encodes aside and appends only a complete record.
@@ -85,7 +85,7 @@ private:
   static bool Encode(CWriter& w, const TFileItemRecord& record);
   static bool Encode(CWriter& w, const TFileStatusRecord& record);
   static bool Encode(CWriter& w, const TSubmitItemRecord& record);
-  static bool Encode(CWriter& w, const TChangesetRecord& record);
+  static bool Encode(CWriter& w, const TChangesetSummaryRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE
