@@ -226,7 +226,9 @@ TFileResult CChangeProxy::IsFileChanged(VCM::CFilePath& path, int nType, void* /
     return nResult;
   if (!m_tWorkspace.IsOk())
     return frContentsChanged;
-  return CFileSnapshot(*m_tWorkspace.GetObject()).Changed(PathText(path), nType);
+  if (!m_pSnapshot)
+    m_pSnapshot = std::make_unique<CFileSnapshot>(*m_tWorkspace.GetObject());
+  return m_pSnapshot->Changed(PathText(path), nType);
 }
 
 TObjectInvokeRef<CChangeItemProxy> CChangeProxy::GetItemProxy()
@@ -244,6 +246,7 @@ bool CChangeProxy::Commit(bool bProgress)
     return true;
   m_bCommitted = true;
   m_pPlan.reset();
+  m_pSnapshot.reset();
   return false;
 }
 

@@ -28,6 +28,7 @@ namespace VRW {
 class CCheckinParams;
 class CChangeItemProxy;
 class CCommitPlan;
+class CFileSnapshot;
 class CWorkspace;
 
 class CChangeProxy : public CRefCounted
@@ -81,7 +82,7 @@ public:
   TFileResult IsFileChangedFromServer(VCM::CFilePath& path);
   // The file on disk against its last snapshot (the last local revision,
   // else the downloaded one): type 1 by size and time, type 2 by SHA-1.
-  // 10 unchanged, else 9.
+  // 10 unchanged, else 9. The snapshots are read at the first question.
   TFileResult IsFileChanged(VCM::CFilePath& path, int nType, void* pReserved);
 
   CWorkspace* GetWorkspace() const { return m_tWorkspace.GetObject(); }
@@ -112,6 +113,7 @@ private:
 
   TObjectRef<CWorkspace> m_tWorkspace;
   std::unique_ptr<CCommitPlan> m_pPlan;
+  std::unique_ptr<CFileSnapshot> m_pSnapshot;
   std::set<std::pair<int, VCM::CString>> m_setDone;
   bool m_bCommitted = false;
 };

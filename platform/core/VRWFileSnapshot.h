@@ -1,12 +1,17 @@
 #pragma once
 // Whether a workspace file differs from its last snapshot: the last local
 // revision when the file has one, else the revision the last get wrote.
+// The first question reads every snapshot of the workspace at once, so
+// that asking of many files costs little more than looking at them; the
+// answers hold for the records as they were then (one change proxy's
+// operation).
 
 #include "VCMString.h"
 #include "VRWFileResult.h"
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace KOLVEX {
 namespace VRW {
@@ -29,7 +34,19 @@ public:
   static bool SameDigest(const std::string& strLocal, const VCM::CString& strSHA1);
 
 private:
+  struct TSnap
+  {
+    std::string strLocal;
+    VCM::CString strSHA1;
+    uint32_t nSize;
+    uint32_t nTime;
+  };
+
+  void Index();
+
   CWorkspace& m_workspace;
+  bool m_bIndexed = false;
+  std::unordered_map<std::wstring, TSnap> m_mapIndex;
 };
 
 } // namespace VRW
