@@ -171,8 +171,8 @@ CFrame::CFrame()
 
 CFrame::~CFrame()
 {
-  SetToolBar(nullptr);
   m_bSessionEnding = true;
+  SetToolBar(nullptr);
   CApplication* pApp = CApplication::GetInstance();
   if (pApp != nullptr && pApp->GetFrame() == this)
     pApp->SetFrame(nullptr);
@@ -182,6 +182,12 @@ CFrame::~CFrame()
     delete m_pIdleTimer;
     m_pIdleTimer = nullptr;
   }
+}
+
+bool CFrame::Destroy()
+{
+  m_bSessionEnding = true;
+  return wxFrame::Destroy();
 }
 
 CFrame* CFrame::GetMainFrame()

@@ -63,6 +63,9 @@ public:
   // A parentless window, not yet shown.
   CFrame();
   ~CFrame() override;
+  // From here on the frame is closing (IsSessionEnding), through the idle
+  // passes until the toolkit deletes it.
+  bool Destroy() override;
   CFrame(const CFrame&) = delete;
   CFrame& operator=(const CFrame&) = delete;
 
