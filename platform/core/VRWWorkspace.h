@@ -5,7 +5,9 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VROFileEnum.h"
 #include "VRWObjectInvokeRef.h"
+#include "kolvex/wire/WIREFileItemRecord.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace KOLVEX {
 namespace VDB {
@@ -146,6 +149,9 @@ public:
   // head is kept for IsOutOfDate and the listings' state bits. With bForce
   // the owners of locks and who else changes which file come too.
   bool RefreshServerStatus(bool bForce);
+  // Keeps the stream's head and the last revisions of the files the server
+  // named as changed since the workspace's changeset.
+  void NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems);
   // Whether the server's head, as last asked, is newer than the workspace.
   bool IsOutOfDate();
 
@@ -208,6 +214,9 @@ public:
   std::atomic<int32_t> m_nRefCount;
 
 private:
+  // The listed live file of the path below the root, with the listing's mode.
+  bool FindFile(const VCM::CFilePath& relative, int nMode, VRO::CFileEnum::TEntry& entry);
+
   VCM::CFilePath m_tRoot;
   uint32_t m_nReposID = 0;
   uint32_t m_nConnectionID = 0;

@@ -9,6 +9,7 @@
 #include "VRWUpdateConflicts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VRWWorkspaceLister.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -332,12 +333,21 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
     Refuse(item.name);
     return false;
   }
+  if (bKnown && !file.Deleted && CWorkspaceLister::IsModified(strLocal, file))
+    return ApplyOverLocalChange(item, file, strLocal);
   std::string strGot;
   if (!FetchRevision(item.id, item.revision, strLocal, strGot) || strGot != strSHA1.ToUTF8String())
     return false;
   struct stat info;
   if (lstat(strLocal.c_str(), &info) != 0)
     return false;
+  RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime));
+  return true;
+}
+
+void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
+                                  const VCM::CString& strSHA1, uint32_t nModifiedTime)
+{
   file.FolderID = item.parentId;
   file.Name = Text(NameOf(item.name));
   file.Revision = item.revision;
@@ -345,7 +355,7 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
   file.ChangesetID = item.changesetId;
   file.SHA1 = strSHA1;
   file.Size = item.size;
-  file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+  file.ModifiedTime = nModifiedTime;
   file.Deleted = false;
   file.MIMEType = Text(item.mimeType);
   VDB::TFileRevRecord revision;
@@ -360,7 +370,6 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
   m_pDB->Update(m_pDB->GetFileTable(), file);
   m_pDB->Update(m_pDB->GetFileRevTable(), revision);
   transaction.Commit();
-  return true;
 }
 
 bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
@@ -380,6 +389,12 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
       Refuse(item.name);
       return false;
     }
+    // Changes on disk are never thrown away: the file stays, named.
+    if (CWorkspaceLister::IsModified(strLocal, file))
+    {
+      AddConflict(item.name);
+      return true;
+    }
     if (unlink(strLocal.c_str()) != 0 && errno != ENOENT)
       return false;
   }
@@ -394,7 +409,7 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
   return true;
 }
 
-bool CWorkspaceUpdater::UpdateToLatest(VCM::CArray<VCM::CString>* pConflicts)
+bool CWorkspaceUpdater::UpdateToLatest()
 {
   VDB::TWSStreamRecord stream;
   m_pDB->GetStreamRecord(1, stream);
@@ -432,12 +447,19 @@ bool CWorkspaceUpdater::UpdateToLatest(VCM::CArray<VCM::CString>* pConflicts)
       bOk = false;
     }
   }
+  // Files being changed here are in conflict without holding the whole
+  // workspace back: their change items keep the conflict.
   held.Save();
-  if (pConflicts != nullptr)
-    *pConflicts = held.GetConflicts();
+  for (int i = 0; m_pConflicts != nullptr && i < held.GetConflicts().GetCount(); ++i)
+    m_pConflicts->Add(held.GetConflicts()[i]);
   if (!bOk)
     return false;
-  stream.SyncChangesetID = nHead;
+  if (nHead != stream.SyncChangesetID)
+    m_pDB->PutFolderRevisions();
+  // A file left as the disk holds it keeps the workspace behind the head,
+  // so that the next update brings its change again.
+  if (!m_bConflicts)
+    stream.SyncChangesetID = nHead;
   stream.HeadChangesetID = nHead;
   stream.RootFolderID = nRootID;
   m_pDB->PutStreamRecord(stream);

@@ -16,6 +16,9 @@
 #include <vector>
 
 namespace KOLVEX {
+namespace VDB {
+class TFileRecord;
+}
 namespace VRO {
 class CReposView;
 class CWorkspaceCalls;
@@ -31,10 +34,20 @@ class CWorkspaceUpdater
 public:
   CWorkspaceUpdater(CWorkspace& workspace, VRO::CReposView& view);
 
-  // True when the workspace now holds the head. Files being changed in the
-  // workspace stay as they are; pConflicts receives those the server
-  // changed since their change began.
-  bool UpdateToLatest(VCM::CArray<VCM::CString>* pConflicts = nullptr);
+  // How files changed on disk without a check-out meet incoming changes:
+  // mode 1 leaves them as they are, mode 2 merges the server's change into
+  // them when no line was changed both ways. A file left as it is, or with
+  // both ways' changes to the same lines, is named (by its stream path) in
+  // the conflicts, and the workspace stays behind the head for it.
+  void SetMode(int nMode, VCM::CArray<VCM::CString>* pConflicts)
+  {
+    m_nMode = nMode;
+    m_pConflicts = pConflicts;
+  }
+
+  // True when the workspace now holds the head, or all of it that does not
+  // conflict with changes on disk.
+  bool UpdateToLatest();
   // Fetches one revision's bytes into the content store (when missing)
   // and, when strTarget is not empty, writes them there read-only through
   // a temporary file of the same folder; false, with nothing written, when
@@ -52,6 +65,14 @@ private:
   bool ApplyFolder(const WIRE::TFileItemRecord& item);
   bool ApplyFile(const WIRE::TFileItemRecord& item);
   bool ApplyDeletedFile(const WIRE::TFileItemRecord& item);
+  // A new revision of a file changed on disk (VRWWorkspaceUpdaterLocal.cpp).
+  bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal);
+  bool MergeIntoDisk(const WIRE::TFileItemRecord& item, const VDB::TFileRecord& file, const std::string& strLocal);
+  void AddConflict(const std::string& strPath);
+  // The file and revision records of a revision the workspace now holds;
+  // nModifiedTime is the file's time as written (0: the disk holds more).
+  void RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const VCM::CString& strSHA1,
+                 uint32_t nModifiedTime);
   // The local path of a stream path, through the map that holds it, with
   // the map's folder; false when no map holds it.
   // pBelow, when given, receives the items below the map's folder.
@@ -62,6 +83,9 @@ private:
   VRO::CReposView& m_view;
   CWSDatabase* m_pDB;
   std::set<std::string> m_setRefused;
+  int m_nMode = 1;
+  VCM::CArray<VCM::CString>* m_pConflicts = nullptr;
+  bool m_bConflicts = false;
 };
 
 } // namespace VRW
