@@ -19,10 +19,10 @@ class CChangeCalls
 public:
   enum : uint16_t
   {
-    METHOD_FILE_STATUS = 70,
-    METHOD_LOCK = 71,
-    METHOD_CHANGING = 72,
-    METHOD_CHANGESETS = 73
+    METHOD_FILE_STATUS = 80,
+    METHOD_LOCK = 81,
+    METHOD_CHANGING = 82,
+    METHOD_CHANGESETS = 83
   };
   enum : uint8_t
   {

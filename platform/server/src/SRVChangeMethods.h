@@ -12,10 +12,10 @@ namespace KOLVEX::SRV {
 // submitted changesets (docs/wire-format.md).
 class CChangeMethods {
 public:
-  static constexpr std::uint16_t kFileStatus = 70;
-  static constexpr std::uint16_t kLock = 71;
-  static constexpr std::uint16_t kChanging = 72;
-  static constexpr std::uint16_t kChangesets = 73;
+  static constexpr std::uint16_t kFileStatus = 80;
+  static constexpr std::uint16_t kLock = 81;
+  static constexpr std::uint16_t kChanging = 82;
+  static constexpr std::uint16_t kChangesets = 83;
   // The answer to a lock held by another user.
   static constexpr std::uint8_t kLockedByOther = 6;
 

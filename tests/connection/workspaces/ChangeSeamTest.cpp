@@ -14,7 +14,7 @@ class ChangeSeamTest : public ChangeTest
 {
 protected:
   // The first lock call of the repository view is refused.
-  std::vector<std::string> ServerArgs() const override { return {"--force-answer", "1:71:1@1"}; }
+  std::vector<std::string> ServerArgs() const override { return {"--force-answer", "1:81:1@1"}; }
 };
 
 TEST_F(ChangeSeamTest, TheNextCommitFailsOnce)
