@@ -45,10 +45,14 @@ bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileR
     return false;
   if (static_cast<uint64_t>(info.st_size) == file.Size && static_cast<uint32_t>(info.st_mtime) == file.ModifiedTime)
     return false;
-  // A file that cannot be read is not taken for a modified one.
   VCM::CString strSHA1;
+  return DigestOf(strLocal, strSHA1) && strSHA1 != file.SHA1;
+}
+
+bool CWorkspaceLister::DigestOf(const std::string& strLocal, VCM::CString& strSHA1)
+{
   uint64_t nSize = 0;
-  return CFileDigest::Of(strLocal, strSHA1, nSize) && strSHA1 != file.SHA1;
+  return CFileDigest::Of(strLocal, strSHA1, nSize);
 }
 
 void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
