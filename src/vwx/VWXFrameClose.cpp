@@ -7,6 +7,7 @@
 
 #include "VWXApplication.h"
 #include "VWXFrameDefs.h"
+#include "VWXGuiThreadCall.h"
 #include "VWXPerspective.h"
 #include "VWXServerNodeFactory.h"
 
@@ -43,6 +44,8 @@ void CFrame::OnCloseWindow(wxCloseEvent& event)
   if (CApplication* pApp = CApplication::GetInstance())
   {
     pApp->GetServerNodeFactory().Empty();
+    // No worker hands work to the frame from here on.
+    CGuiCallsClosed tClosed;
     pApp->SetFrame(nullptr);
   }
   wxTopLevelWindowBase::OnCloseWindow(event);

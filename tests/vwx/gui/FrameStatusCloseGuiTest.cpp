@@ -8,9 +8,12 @@
 #include "LocalServer.h"
 #include "PerspectiveFixture.h"
 #include "TestNode.h"
+#include "VRMConnectionEvent.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VWXAdminPsp.h"
+#include "VWXCommandWorker.h"
+#include "VWXMultiProgressEvent.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
@@ -35,6 +38,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -177,6 +181,66 @@ TEST(FrameStatusGuiTest, AServerThatDropsTheConnectionShowsOfflineWithoutAUserAc
     EXPECT_TRUE(IdleUntil([&] { return fnImage() == 2; })) << "offline: " << fnImage();
     EXPECT_EQ(pNode->GetTreeImage(false), static_cast<EImageId>(2));
     pAdmin->Destroy();
+  });
+}
+
+// ---- Posted events ---------------------------------------------------------------------------
+
+class CConnectedCounter : public ICommandWorker
+{
+public:
+  bool OnConnected(VRM::CConnection*) override
+  {
+    ++nConnected;
+    return true;
+  }
+  int nConnected = 0;
+};
+
+TEST(FrameStatusGuiTest, AConnectionEventPostedToTheFrameReachesEveryCommandWorker)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CConnectedCounter tFirst, tSecond;
+    wxGetApp().AddCommandWorker(&tFirst);
+    wxGetApp().AddCommandWorker(&tSecond);
+    VRM::CConnectionEvent tEvent(nullptr, VRM::CONNECTION_EVENT_CONNECTED, 0);
+    MainFrame().GetEventHandler()->AddPendingEvent(tEvent);
+    wxTheApp->ProcessPendingEvents();
+    wxGetApp().RemoveCommandWorker(&tFirst);
+    wxGetApp().RemoveCommandWorker(&tSecond);
+    EXPECT_EQ(tFirst.nConnected, 1);
+    EXPECT_EQ(tSecond.nConnected, 1);
+  });
+}
+
+// A replayed step that fails ends there: the worker learns of it by its
+// own calls.
+class CFailingProgressProxy : public VRM::CConnectionProxy
+{
+public:
+  CFailingProgressProxy() : VRM::CConnectionProxy(VRM::CServerInfo(), false) {}
+  void OnProgressUpdate(int nPosition, const wchar_t*) override
+  {
+    aPositions.push_back(nPosition);
+    throw std::runtime_error("cancelled");
+  }
+  std::vector<int> aPositions;
+};
+
+TEST(FrameStatusGuiTest, AProgressStepPostedByAWorkerIsReplayedOnItsProxyAndAFailureStaysThere)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    VRW::TObjectInvokeRef<CFailingProgressProxy> tProxy(new CFailingProgressProxy);
+    std::thread([&] {
+      CMultiProgressEvent tEvent(VRW::TObjectInvokeRef<VRM::CConnectionProxyBase>(tProxy.GetObject()),
+                                 PROGRESS_UPDATE);
+      tEvent.m_nPosition = 7;
+      MainFrame().GetEventHandler()->AddPendingEvent(tEvent);
+    }).join();
+    EXPECT_NO_THROW(wxTheApp->ProcessPendingEvents());
+    EXPECT_EQ(tProxy->aPositions, std::vector<int>{7});
   });
 }
 

@@ -67,6 +67,12 @@ void RunWithTwoServers(const std::function<void(TServers&)>& fnTest)
   ASSERT_NE(tY.Port(), 0);
   RunInFullClient([&] {
     TServers tServers{Connected(tX.Port(), L"X"), Connected(tY.Port(), L"Y")};
+    // The servers' nodes are refreshed for the connects before a dialog
+    // opens, so that no refresh runs inside its loop.
+    ASSERT_TRUE(TEST::IdleUntil([] {
+      return !MainFrame().IsConnectionStatusChanged() && MainFrame().GetRecursiveRefreshNodes().GetCount() == 0 &&
+             MainFrame().GetSingleRefreshNodes().GetCount() == 0;
+    }));
     fnTest(tServers);
     tServers.pX->GetConnection()->GoOffline();
     tServers.pY->GetConnection()->GoOffline();
