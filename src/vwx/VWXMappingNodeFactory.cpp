@@ -97,17 +97,17 @@ CConnectionNodeFactory* CMappingNodeFactory::GetConnectionFactory()
 }
 
 CMappingFileNodePtr CMappingNodeFactory::GetMappingFileNode(const VRO::TFile& file, unsigned int nID,
-                                                            const VCM::CFilePath& /*relative*/, bool bCreate)
+                                                            const VCM::CFilePath& relative, bool bCreate)
 {
   auto found = m_mapFileNodes.find(nID);
   if (found != m_mapFileNodes.end())
   {
-    found->second->SetFile(file);
+    found->second->UpdateFile(file, relative);
     return CMappingFileNodePtr(found->second.get());
   }
   if (!bCreate)
     return CMappingFileNodePtr();
-  CMappingFileNode* pNode = new CMappingFileNode(this, file);
+  CMappingFileNode* pNode = new CMappingFileNode(this, file, nID, relative);
   m_mapFileNodes[nID].reset(pNode);
   return CMappingFileNodePtr(pNode);
 }

@@ -1,0 +1,91 @@
+#include "VWXMappingDelFileNode.h"
+
+#include "VWXMappingNodeFactory.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const EImageId IMG_DELETED_FILE = static_cast<EImageId>(15);
+
+enum : unsigned int
+{
+  ID_SHOW_HISTORY = 20110,
+  ID_OPEN = 20126,
+  ID_OPEN_USING = 20129,
+  ID_OPEN_DEFAULT_EDITOR = 20130,
+  ID_OPEN_OWN_EDITOR = 20159,
+  ID_REVERT = 20174,
+  ID_REINSTATE = 20192
+};
+
+} // namespace
+
+CMappingDelFileNode::CMappingDelFileNode(CMappingNodeFactory* pFactory, const VRO::TDeletedFile& file,
+                                         unsigned int nParentFolderID, const VCM::CFilePath& path)
+  : CMappingFolderItemNode(NODE_TYPE_MAPPING_DEL_FILE, pFactory, path, IMG_DELETED_FILE, IMG_DELETED_FILE,
+                           STYLE_TREE_LEAF | STYLE_CAN_OPEN),
+    m_tFile(file), m_nParentFolderID(nParentFolderID), m_bLocalDelete(false)
+{
+  m_bOwnTab = true;
+  SetIsLocalDelete();
+}
+
+CMappingDelFileNode::~CMappingDelFileNode() = default;
+
+int32_t CMappingDelFileNode::GetDisplayWndType()
+{
+  return 5;
+}
+
+bool CMappingDelFileNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+{
+  // History, opening, revert and reinstate come with their issues; until
+  // then nothing is handled here.
+  return false;
+}
+
+bool CMappingDelFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
+{
+  return OnTreeCmd(ID_OPEN, perspective);
+}
+
+bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
+{
+  switch (nCommand)
+  {
+  case ID_SHOW_HISTORY:
+  case ID_OPEN:
+  case ID_OPEN_USING:
+  case ID_OPEN_DEFAULT_EDITOR:
+  case ID_OPEN_OWN_EDITOR:
+    return true;
+  case ID_REVERT:
+    return HasWorkspaceChanges() && m_bLocalDelete;
+  case ID_REINSTATE:
+    return HasWorkspaceChanges();
+  default:
+    return false;
+  }
+}
+
+VCM::CString CMappingDelFileNode::GetNameColTxt()
+{
+  return m_tFile.strName;
+}
+
+void CMappingDelFileNode::UpdateFile(const VRO::TDeletedFile& file)
+{
+  m_tFile = file;
+  SetIsLocalDelete();
+}
+
+void CMappingDelFileNode::SetIsLocalDelete()
+{
+  // The workspace answers who changes its files once its change records
+  // come; until then it cannot say and the flag keeps its value.
+}
+
+} // namespace VWX
+} // namespace KOLVEX
