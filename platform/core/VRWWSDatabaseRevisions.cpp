@@ -144,9 +144,7 @@ bool CWSDatabase::GetFileRevisionFile(const CGenFileRevParams& params, const VCM
     nRevision = file.Revision;
   if (m_pWorkspace == nullptr || nRevision == 0)
     return false;
-  VDB::TMIMERecord mime = params.m_mime;
-  return m_pWorkspace->GetFileRevisionFile(m_pWorkspace->GetStreamID(), file.FileID, nRevision, path, out, tempDir,
-                                           mime, false);
+  return m_pWorkspace->WriteRevisionFile(m_pWorkspace->GetStreamID(), file.FileID, nRevision, path, out, tempDir);
 }
 
 bool CWSDatabase::SaveStatistics(const VCM::CFilePath& path)

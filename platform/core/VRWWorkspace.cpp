@@ -230,7 +230,17 @@ VRW::TObjectInvokeRef<VRO::CFileEnum> CWorkspace::GetFileEnum(const VCM::CString
 
 bool CWorkspace::GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision,
                                      const VCM::CFilePath& path, VCM::CFilePath& out, const VCM::CFilePath& tempDir,
-                                     VDB::TMIMERecord& /*mime*/, bool /*bFlag*/)
+                                     VDB::TMIMERecord& mime, bool /*bFlag*/)
+{
+  if (!WriteRevisionFile(nStreamID, nFileID, nRevision, path, out, tempDir))
+    return false;
+  // The file type the workspace knows the file by.
+  mime = GetDB()->GetMIMERecordFromType(GetMIMETypeOfFile(nFileID, nRevision));
+  return true;
+}
+
+bool CWorkspace::WriteRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision,
+                                   const VCM::CFilePath& path, VCM::CFilePath& out, const VCM::CFilePath& tempDir)
 {
   out = VCM::CFilePath();
   const VCM::CString strName = path.GetLastItem();

@@ -136,10 +136,13 @@ public:
   // One revision of a file of the stream written read-only into the
   // temporary folder under the path's last item: from the content store
   // when the workspace has its bytes, else from the server, SHA-1 checked.
-  // out receives the file written; false, with nothing written, when the
-  // server refuses or the bytes do not match.
+  // out receives the file written and mime the file's type; false, with
+  // nothing written, when the server refuses or the bytes do not match.
   bool GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path,
                            VCM::CFilePath& out, const VCM::CFilePath& tempDir, VDB::TMIMERecord& mime, bool bFlag);
+  // The same without the file type, which the caller does not want.
+  bool WriteRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path,
+                         VCM::CFilePath& out, const VCM::CFilePath& tempDir);
   // The MIME type the database holds for the file.
   VCM::CString GetMIMETypeOfFile(uint32_t nFileID, uint32_t nRevision);
 

@@ -333,7 +333,7 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
     return false;
   }
   if (bKnown && !file.Deleted && CWorkspaceLister::IsModified(strLocal, file))
-    return ApplyOverLocalChange(item, file, strLocal);
+    return ApplyOverLocalChange(item, file, strLocal, strSHA1);
   std::string strGot;
   if (!FetchRevision(item.id, item.revision, strLocal, strGot) || strGot != strSHA1.ToUTF8String())
     return false;

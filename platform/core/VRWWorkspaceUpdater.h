@@ -66,7 +66,8 @@ private:
   bool ApplyFile(const WIRE::TFileItemRecord& item);
   bool ApplyDeletedFile(const WIRE::TFileItemRecord& item);
   // A new revision of a file changed on disk (VRWWorkspaceUpdaterLocal.cpp).
-  bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal);
+  bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
+                            const VCM::CString& strSHA1);
   bool MergeIntoDisk(const WIRE::TFileItemRecord& item, const VDB::TFileRecord& file, const std::string& strLocal);
   void AddConflict(const std::string& strPath);
   // The file and revision records of a revision the workspace now holds;

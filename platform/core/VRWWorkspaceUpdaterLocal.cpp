@@ -9,6 +9,7 @@
 #include "VDBIterator.h"
 #include "VRWUpdateMerge.h"
 #include "VRWWSDatabase.h"
+#include "VRWWorkspaceLister.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -93,8 +94,18 @@ void CWorkspaceUpdater::AddConflict(const std::string& strPath)
 }
 
 bool CWorkspaceUpdater::ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
-                                             const std::string& strLocal)
+                                             const std::string& strLocal, const VCM::CString& strSHA1)
 {
+  // The disk holds the new revision already (a get whose records could
+  // not be written): nothing of the user's to keep, only the records.
+  VCM::CString strOnDisk;
+  struct stat info;
+  if (CWorkspaceLister::DigestOf(strLocal, strOnDisk) && strOnDisk == strSHA1 &&
+      m_pDB->GetContentStore().Has(strSHA1) && lstat(strLocal.c_str(), &info) == 0)
+  {
+    RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime));
+    return true;
+  }
   // The new revision is kept either way, for the merge and for later.
   std::string strGot;
   if (!FetchRevision(item.id, item.revision, std::string(), strGot))

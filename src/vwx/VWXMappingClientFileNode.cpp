@@ -3,6 +3,7 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXNodeCallLog.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -32,6 +33,7 @@ CMappingClientFileNode::CMappingClientFileNode(CMappingNodeFactory* pFactory, co
 {
   m_bExistsOnClient = true;
   m_bOwnTab = true;
+  CNodeCallLog::Record(this, "CMappingClientFileNode");
 }
 
 CMappingClientFileNode::~CMappingClientFileNode() = default;
@@ -96,6 +98,7 @@ void CMappingClientFileNode::UpdateFile(const VCM::CFilePath&)
 {
   m_bIgnoreKnown = false;
   SetDirty(false);
+  CNodeCallLog::Record(this, "UpdateFile");
 }
 
 bool CMappingClientFileNode::ShouldBeIgnored() const

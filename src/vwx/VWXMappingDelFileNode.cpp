@@ -1,6 +1,7 @@
 #include "VWXMappingDelFileNode.h"
 
 #include "VWXMappingNodeFactory.h"
+#include "VWXNodeCallLog.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -30,6 +31,7 @@ CMappingDelFileNode::CMappingDelFileNode(CMappingNodeFactory* pFactory, const VR
 {
   m_bOwnTab = true;
   SetIsLocalDelete();
+  CNodeCallLog::Record(this, "CMappingDelFileNode");
 }
 
 CMappingDelFileNode::~CMappingDelFileNode() = default;
@@ -79,6 +81,7 @@ void CMappingDelFileNode::UpdateFile(const VRO::TDeletedFile& file)
 {
   m_tFile = file;
   SetIsLocalDelete();
+  CNodeCallLog::Record(this, "UpdateFile");
 }
 
 void CMappingDelFileNode::SetIsLocalDelete()

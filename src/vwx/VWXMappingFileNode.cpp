@@ -8,6 +8,7 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXNodeCallLog.h"
 #include "VWXReposNodeFactory.h"
 
 #include <wx/datetime.h>
@@ -111,6 +112,7 @@ CMappingFileNode::CMappingFileNode(CMappingNodeFactory* pFactory, const VRO::TFi
     m_bSizeAndTimeCurrent(false), m_bExistenceCurrent(false)
 {
   m_bOwnTab = true;
+  CNodeCallLog::Record(this, "CMappingFileNode");
 }
 
 CMappingFileNode::~CMappingFileNode() = default;
@@ -369,6 +371,7 @@ void CMappingFileNode::UpdateFile(const VRO::TFile& file, const VCM::CFilePath& 
   if (bChanged)
     SetDirty(false);
   ClearCaches();
+  CNodeCallLog::Record(this, "UpdateFile");
 }
 
 void CMappingFileNode::ClearCaches()

@@ -1,6 +1,7 @@
 #include "VWXMappingFolderNode.h"
 
 #include "VRWWorkspace.h"
+#include "VWXNodeCallLog.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -40,6 +41,7 @@ CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO:
     m_nParentFolderID(nParentFolderID), m_tPath(path), m_nChangesCount(-1), m_nSynchronousUpdates(0),
     m_bSynchronousUpdateAnswer(true)
 {
+  CNodeCallLog::Record(this, "CMappingFolderNode");
 }
 
 CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName)
@@ -47,6 +49,25 @@ CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM:
     m_pFactory(pFactory), m_bTopLevel(true), m_nParentFolderID(0), m_nChangesCount(-1), m_nSynchronousUpdates(0),
     m_bSynchronousUpdateAnswer(true)
 {
+}
+
+void CMappingFolderNode::UpdateFolder(const VRO::TFolder& folder, const VCM::CFilePath& path)
+{
+  m_tFolder = folder;
+  m_tPath = path;
+  CNodeCallLog::Record(this, "UpdateFolder");
+}
+
+void CMappingFolderNode::DoRefresh(VCM::CArray<CNodePtr>&)
+{
+  CNodeCallLog::Record(this, "DoRefresh");
+}
+
+void CMappingFolderNode::CheckFolderID()
+{
+  if (m_tFolder.nID != 0 || m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+    return;
+  m_tFolder.nID = m_pFactory->GetWorkspace()->GetRootFolderID();
 }
 
 EImageId CMappingFolderNode::GetTreeImage(bool bExpanded) const

@@ -33,12 +33,21 @@ public:
   bool IsTopLevelFolder() const { return m_bTopLevel; }
   unsigned int GetParentFolderID() const { return m_nParentFolderID; }
   const VCM::CFilePath& GetPath() const { return m_tPath; }
+  unsigned int GetFolderID() const { return m_tFolder.nID; }
+  const VRO::TFolder& GetFolder() const { return m_tFolder; }
+  // The factory met the folder again: the newer record and path are kept.
+  void UpdateFolder(const VRO::TFolder& folder, const VCM::CFilePath& path);
+  // A folder still without an ID (the root before its first listing)
+  // takes the workspace's root folder ID.
+  void CheckFolderID();
 
   // 0 without a workspace; the root shows the workspace's picture, other
   // folders a folder's, open or closed.
   EImageId GetTreeImage(bool bExpanded) const override;
   // Only the root, while its workspace has changed items.
   bool IsBold() override;
+  // Lists nothing yet: the folder's items come with the workspace listing.
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
   // Folders first, then files; within a kind, by name.
   int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
 

@@ -14,8 +14,10 @@
 #include "VRWFile.h"
 #include "VRWGenFileRevParams.h"
 #include "VRWWSDatabase.h"
+#include "VRWWorkspacePtr.h"
 
 #include <map>
+#include <sys/time.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -334,7 +336,17 @@ TEST_F(WorkspaceTablesTest, ARevisionIsWrittenFromTheStoreOrTheServerReadOnly)
     EXPECT_EQ(ReadFile(strTemp + "/a.txt"), c.pszBytes);
     EXPECT_EQ(Mode(strTemp + "/a.txt") & 0222, 0u);
   }
+  // The workspace's own form also tells the file's type.
   VCM::CFilePath out;
+  VDB::TMIMERecord mime;
+  ASSERT_TRUE(Ws().GetFileRevisionFile(DEMO_DEV, entry.nID, 2, VCM::CFilePath(L"a.txt"), out, PathOf(strTemp), mime,
+                                       false));
+  EXPECT_EQ(ReadFile(strTemp + "/a.txt"), "a 2\n");
+  EXPECT_EQ(mime.Type, VCM::CString(L"text/plain"));
+  EXPECT_EQ(mime.Filters, VCM::CString(L"*.txt"));
+  EXPECT_EQ(VRW::CWorkspacePtr(m_tWorkspace).GetDB(), &DB()) << "this thread's connection";
+  EXPECT_EQ(VRW::CWorkspacePtr().GetDB(), nullptr);
+
   EXPECT_FALSE(DB().GetFileRevisionFile(VRW::CGenFileRevParams(entry.nID, 2, 9), VCM::CFilePath(L"a.txt"), out,
                                         PathOf(strTemp)));
   EXPECT_FALSE(DB().GetFileRevisionFile(VRW::CGenFileRevParams(4242, 2, 0), VCM::CFilePath(L"a.txt"), out,
@@ -395,6 +407,11 @@ TEST_F(WorkspaceTablesTest, TheNthWriteOfAnUpdateThrowsToItsCallerAndTheRowsStay
     VCM::CArray<VCM::CString> aConflicts;
     EXPECT_THROW(UpdateWorkspace(m_tWorkspace, 1, aConflicts), TDB::EDatabaseError);
     c.fnSwitch(false);
+    // Whatever the failed update left on disk keeps another time than its
+    // record knows: the next update must tell a get it did from a change.
+    const std::string strA = strW + "/a.txt";
+    struct timeval atTimes[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimes(strA.c_str(), atTimes), 0);
     const auto rowsAfter = FileRows();
     ASSERT_EQ(rowsAfter.size(), rowsBefore.size()) << "no row lost";
     for (const auto& row : rowsBefore)
@@ -404,8 +421,7 @@ TEST_F(WorkspaceTablesTest, TheNthWriteOfAnUpdateThrowsToItsCallerAndTheRowsStay
     ASSERT_TRUE(Update()) << "the count was spent: the next update is normal";
     c.fnSwitch(false);
     EXPECT_FALSE(Ws().IsOutOfDate());
-    const std::string strA = ReadFile(strW + "/a.txt");
-    EXPECT_EQ(strA, "a " + std::to_string(nChangeset + 1) + "\n");
+    EXPECT_EQ(ReadFile(strA), "a " + std::to_string(nChangeset + 1) + "\n");
     m_tWorkspace = VRW::TObjectRef<VRW::CWorkspace>();
   }
 }
