@@ -16,10 +16,6 @@ const EImageId IMG_CLIENT_FILE = static_cast<EImageId>(127);
 enum : unsigned int
 {
   ID_ADD = 20104,
-  ID_OPEN = 20126,
-  ID_OPEN_USING = 20129,
-  ID_OPEN_DEFAULT_EDITOR = 20130,
-  ID_OPEN_OWN_EDITOR = 20159,
   ID_RENAME = 20165,
   ID_DELETE = 20166
 };
@@ -62,14 +58,12 @@ bool CMappingClientFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
 
 bool CMappingClientFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  if (IsOpenCommand(nCommand))
+    return true;
   switch (nCommand)
   {
   case ID_ADD:
     return HasWorkspaceChanges() && !ShouldBeIgnored();
-  case ID_OPEN:
-  case ID_OPEN_USING:
-  case ID_OPEN_DEFAULT_EDITOR:
-  case ID_OPEN_OWN_EDITOR:
     return true;
   case ID_RENAME:
   case ID_DELETE:

@@ -13,10 +13,6 @@ const EImageId IMG_DELETED_FILE = static_cast<EImageId>(15);
 enum : unsigned int
 {
   ID_SHOW_HISTORY = 20110,
-  ID_OPEN = 20126,
-  ID_OPEN_USING = 20129,
-  ID_OPEN_DEFAULT_EDITOR = 20130,
-  ID_OPEN_OWN_EDITOR = 20159,
   ID_REVERT = 20174,
   ID_REINSTATE = 20192
 };
@@ -55,13 +51,11 @@ bool CMappingDelFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
 
 bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  if (IsOpenCommand(nCommand))
+    return true;
   switch (nCommand)
   {
   case ID_SHOW_HISTORY:
-  case ID_OPEN:
-  case ID_OPEN_USING:
-  case ID_OPEN_DEFAULT_EDITOR:
-  case ID_OPEN_OWN_EDITOR:
     return true;
   case ID_REVERT:
     return HasWorkspaceChanges() && m_bLocalDelete;

@@ -43,10 +43,6 @@ enum : unsigned int
   ID_SHOW_HISTORY = 20110,
   ID_SHOW_ANNOTATED_HISTORY = 20111,
   ID_SUBMIT = 20115,
-  ID_OPEN = 20126,
-  ID_OPEN_USING = 20129,
-  ID_OPEN_DEFAULT_EDITOR = 20130,
-  ID_OPEN_OWN_EDITOR = 20159,
   ID_PROPERTIES = 20164,
   ID_RENAME = 20165,
   ID_DELETE = 20166,
@@ -75,10 +71,6 @@ bool IsTableCommand(unsigned int nCommand)
   case ID_SHOW_HISTORY:
   case ID_SHOW_ANNOTATED_HISTORY:
   case ID_SUBMIT:
-  case ID_OPEN:
-  case ID_OPEN_USING:
-  case ID_OPEN_DEFAULT_EDITOR:
-  case ID_OPEN_OWN_EDITOR:
   case ID_PROPERTIES:
   case ID_RENAME:
   case ID_DELETE:
@@ -197,7 +189,7 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
 {
   // The actions of the table come with the workspace commands, the file
   // opening and the differences; until then they are not handled here.
-  if (IsTableCommand(nCommand))
+  if (IsTableCommand(nCommand) || IsOpenCommand(nCommand))
     return false;
   return CMappingFolderItemNode::OnTreeCmd(nCommand, perspective);
 }
@@ -209,6 +201,8 @@ bool CMappingFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
 
 bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  if (IsOpenCommand(nCommand))
+    return true;
   const bool bW = HasWorkspaceChanges();
   switch (nCommand)
   {
@@ -216,10 +210,6 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   case ID_SYNC_DETAILED:
     return !IsCheckedOut();
   case ID_SHOW_HISTORY:
-  case ID_OPEN:
-  case ID_OPEN_USING:
-  case ID_OPEN_DEFAULT_EDITOR:
-  case ID_OPEN_OWN_EDITOR:
   case ID_PROPERTIES:
     return true;
   case ID_SHOW_ANNOTATED_HISTORY:

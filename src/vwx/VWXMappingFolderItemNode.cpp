@@ -43,6 +43,12 @@ bool CMappingFolderItemNode::ExistsOnClient() const
   return m_bExistsOnClient;
 }
 
+bool CMappingFolderItemNode::IsOpenCommand(unsigned int nCommand)
+{
+  return nCommand == ID_OPEN || nCommand == ID_OPEN_USING || nCommand == ID_OPEN_DEFAULT_EDITOR ||
+         nCommand == ID_OPEN_OWN_EDITOR;
+}
+
 VRW::CWorkspacePtr CMappingFolderItemNode::GetWorkspace() const
 {
   return m_pMappingFactory != nullptr ? m_pMappingFactory->GetWorkspace() : VRW::CWorkspacePtr();

@@ -30,6 +30,17 @@ public:
   CMappingNodeFactory* GetMappingFactory() const { return m_pMappingFactory; }
 
 protected:
+  // The commands that open a file, in the workspace item menu; the first
+  // is also the double-click.
+  enum : unsigned int
+  {
+    ID_OPEN = 20126,
+    ID_OPEN_USING = 20129,
+    ID_OPEN_DEFAULT_EDITOR = 20130,
+    ID_OPEN_OWN_EDITOR = 20159
+  };
+  static bool IsOpenCommand(unsigned int nCommand);
+
   // The factory's workspace; an empty reference once it is gone.
   VRW::CWorkspacePtr GetWorkspace() const;
   // The item's path on the local disk; empty without a workspace or for a
