@@ -6,6 +6,7 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWPathRules.h"
+#include "VRWUpdateConflicts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspaceLister.h"
@@ -422,8 +423,12 @@ bool CWorkspaceUpdater::UpdateToLatest()
     return false;
   bool bOk = true;
   uint32_t nRootID = stream.RootFolderID;
+  CUpdateConflicts held(m_workspace);
   for (const WIRE::TFileItemRecord& item : aItems)
   {
+    const bool bFile = item.kind == WIRE::TFileItemRecord::kFile || item.kind == WIRE::TFileItemRecord::kDeletedFile;
+    if (bFile && held.Holds(item))
+      continue;
     switch (item.kind)
     {
     case WIRE::TFileItemRecord::kFolder:
@@ -442,6 +447,11 @@ bool CWorkspaceUpdater::UpdateToLatest()
       bOk = false;
     }
   }
+  // Files being changed here are in conflict without holding the whole
+  // workspace back: their change items keep the conflict.
+  held.Save();
+  for (int i = 0; m_pConflicts != nullptr && i < held.GetConflicts().GetCount(); ++i)
+    m_pConflicts->Add(held.GetConflicts()[i]);
   if (!bOk)
     return false;
   if (nHead != stream.SyncChangesetID)

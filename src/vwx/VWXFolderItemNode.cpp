@@ -5,52 +5,37 @@ namespace VWX {
 
 namespace {
 
+const int FORMAT_LEFT = 0;
+const int FORMAT_RIGHT = 1;
+const int FORMAT_CENTRE = 2;
+
 struct TColumn
 {
   const wchar_t* pszHeader;
   int nFormat;
 };
 
-// Formats are the list control's: 0 left, 1 right, 2 centred.
-const TColumn s_aColumns[] = {
-  {L"Name", 0}, {L"Revision", 1}, {L"Size", 1}, {L"Modified", 2}, {L"Used By", 0}, {L"File Type", 0}};
-const int s_nColumns = static_cast<int>(sizeof(s_aColumns) / sizeof(s_aColumns[0]));
+const TColumn COLUMNS[] = {
+  {L"Name", FORMAT_LEFT},    {L"Revision", FORMAT_RIGHT}, {L"Size", FORMAT_RIGHT},
+  {L"Modified", FORMAT_CENTRE}, {L"Used By", FORMAT_LEFT}, {L"File Type", FORMAT_LEFT},
+};
+const int COLUMN_COUNT = static_cast<int>(sizeof(COLUMNS) / sizeof(COLUMNS[0]));
 
 bool IsColumn(int nColumn)
 {
-  return nColumn >= 0 && nColumn < s_nColumns;
+  return nColumn >= 0 && nColumn < COLUMN_COUNT;
 }
 
 } // namespace
 
 CFolderItemNode::CFolderItemNode(TNodeType nType, CNodeFactory* pFactory, const VCM::CFilePath& path,
-                                 unsigned int nStreamID, EImageId nStateImage, EImageId nImage, unsigned int nStyle)
-  : CNode(nType, pFactory, nStateImage, nImage, path.GetLastItem(), nStyle), m_tPath(path), m_nStreamID(nStreamID)
+                                 unsigned int nStreamID, EImageId nFirstImage, EImageId nTreeImage,
+                                 unsigned int nStyle)
+  : CNode(nType, pFactory, nFirstImage, nTreeImage, path.GetLastItem(), nStyle), m_tPath(path), m_nStreamID(nStreamID)
 {
 }
 
-CFolderItemNode::~CFolderItemNode() = default;
-
-VCM::CString CFolderItemNode::GetListColTxt(int nColumn)
-{
-  switch (nColumn)
-  {
-  case N_NAME_COL:
-    return GetNameColTxt();
-  case N_REVN_COL:
-    return GetRevisionColTxt();
-  case N_SIZE_COL:
-    return GetSizeColTxt();
-  case N_DATE_COL:
-    return GetDateColTxt();
-  case N_LOCKED_COL:
-    return GetLockedByColTxt();
-  case N_MIME_COL:
-    return GetFileTypeColTxt();
-  default:
-    return VCM::CString();
-  }
-}
+CFolderItemNode::~CFolderItemNode() {}
 
 VCM::CString CFolderItemNode::GetTreeTxt() const
 {
@@ -59,17 +44,31 @@ VCM::CString CFolderItemNode::GetTreeTxt() const
 
 int CFolderItemNode::GetListColCount() const
 {
-  return s_nColumns;
+  return COLUMN_COUNT;
 }
 
 VCM::CString CFolderItemNode::GetListColHeader(int nColumn) const
 {
-  return IsColumn(nColumn) ? VCM::CString(s_aColumns[nColumn].pszHeader) : VCM::CString();
+  return IsColumn(nColumn) ? VCM::CString(COLUMNS[nColumn].pszHeader) : VCM::CString();
 }
 
 int CFolderItemNode::GetListColFormat(int nColumn) const
 {
-  return IsColumn(nColumn) ? s_aColumns[nColumn].nFormat : 0;
+  return IsColumn(nColumn) ? COLUMNS[nColumn].nFormat : FORMAT_LEFT;
+}
+
+VCM::CString CFolderItemNode::GetListColTxt(int nColumn)
+{
+  switch (nColumn)
+  {
+    case N_NAME_COL: return GetNameColTxt();
+    case N_REVN_COL: return GetRevisionColTxt();
+    case N_SIZE_COL: return GetSizeColTxt();
+    case N_DATE_COL: return GetDateColTxt();
+    case N_LOCKED_COL: return GetLockedByColTxt();
+    case N_MIME_COL: return GetFileTypeColTxt();
+    default: return VCM::CString();
+  }
 }
 
 VCM::CString CFolderItemNode::GetNameColTxt()

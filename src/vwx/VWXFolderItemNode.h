@@ -1,13 +1,11 @@
 #pragma once
-// Base of every node that stands for a file or a folder, of a server
-// stream or of a local workspace: the item's path in its stream, the stream,
-// and the six columns a folder's list shows of its files and sub-folders.
+// What every node of a file or folder shares, in a stream or in a
+// workspace: the item's path in its stream, the stream, and the six list
+// columns in which a folder shows its items. Each column's text comes from
+// its own virtual operation, empty here.
 
 #include "VCMFilePath.h"
-#include "VCMString.h"
 #include "VWXNode.h"
-
-#include <cstdint>
 
 namespace KOLVEX {
 namespace VWX {
@@ -22,18 +20,22 @@ public:
   static const int N_LOCKED_COL = 4;
   static const int N_MIME_COL = 5;
 
-  // The node's name is the path's last item.
+  // Named after the path's last item.
   CFolderItemNode(TNodeType nType, CNodeFactory* pFactory, const VCM::CFilePath& path, unsigned int nStreamID,
-                  EImageId nStateImage, EImageId nImage, unsigned int nStyle);
+                  EImageId nFirstImage, EImageId nTreeImage, unsigned int nStyle);
   ~CFolderItemNode() override;
 
-  VCM::CString GetListColTxt(int nColumn) override;
+  const VCM::CFilePath& GetPath() const { return m_tPath; }
+  unsigned int GetStreamID() const { return m_nStreamID; }
+
+  // The path's last item, as the path stands now.
   VCM::CString GetTreeTxt() const override;
   int GetListColCount() const override;
+  // Empty and left beyond the six columns.
   VCM::CString GetListColHeader(int nColumn) const override;
   int GetListColFormat(int nColumn) const override;
+  VCM::CString GetListColTxt(int nColumn) override;
 
-  // The texts of the node's own list row; empty here.
   virtual VCM::CString GetNameColTxt();
   virtual VCM::CString GetRevisionColTxt();
   virtual VCM::CString GetSizeColTxt();
@@ -41,15 +43,13 @@ public:
   virtual VCM::CString GetLockedByColTxt();
   virtual VCM::CString GetFileTypeColTxt();
 
-  const VCM::CFilePath& GetPath() const { return m_tPath; }
-  unsigned int GetStreamID() const { return m_nStreamID; }
-
 protected:
+  // For the classes whose item moves or is renamed.
   void SetPath(const VCM::CFilePath& path) { m_tPath = path; }
 
 private:
   VCM::CFilePath m_tPath;
-  uint32_t m_nStreamID;
+  unsigned int m_nStreamID;
 };
 
 } // namespace VWX

@@ -27,7 +27,7 @@ CMappingClientFileNode::CMappingClientFileNode(CMappingNodeFactory* pFactory, co
                            STYLE_TREE_LEAF | STYLE_CAN_OPEN),
     m_bIgnoreKnown(false), m_bIgnored(false)
 {
-  m_bExistsOnClient = true;
+  SetExistsOnClient(true);
   m_bOwnTab = true;
   CNodeCallLog::Record(this, "CMappingClientFileNode");
 }

@@ -308,13 +308,13 @@ VCM::CString CMappingFileNode::GetFileTypeColTxt()
 bool CMappingFileNode::ExistsOnClient() const
 {
   if (m_bExistenceCurrent)
-    return m_bExistsOnClient;
+    return CMappingFolderItemNode::ExistsOnClient();
   const VCM::CString strLocal = GetLocalPathText();
   const bool bExists =
     !strLocal.empty() && (wxFileExists(strLocal) || VCM::IsSymbolicLink(static_cast<const wchar_t*>(strLocal.wc_str())));
-  if (bExists != m_bExistsOnClient)
+  if (bExists != CMappingFolderItemNode::ExistsOnClient())
   {
-    m_bExistsOnClient = bExists;
+    SetExistsOnClient(bExists);
     const_cast<CMappingFileNode*>(this)->SetDirty(false);
   }
   m_bExistenceCurrent = true;
@@ -350,7 +350,7 @@ void CMappingFileNode::UpdateFile(const VRO::TFile& file, const VCM::CFilePath& 
   {
     SetPath(path);
     const VCM::CString strLocal = GetLocalPathText();
-    m_bExistsOnClient = !strLocal.empty() && VCM::CheckFileExists(strLocal.wc_str(), nullptr);
+    SetExistsOnClient(!strLocal.empty() && VCM::CheckFileExists(strLocal.wc_str(), nullptr));
     bChanged = true;
   }
   if (file != m_tFile)

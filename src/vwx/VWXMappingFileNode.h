@@ -54,6 +54,9 @@ public:
   bool IsBinaryType() const;
 
   const VRO::TFile& GetFile() const { return m_tFile; }
+  // The record's state bits (VRO::TFile::STATE_...).
+  unsigned int GetFileState() const { return m_tFile.nState; }
+  void SetFileState(unsigned int nState) { m_tFile.nState = static_cast<uint16_t>(nState); }
   unsigned int GetParentFolderID() const { return m_nParentFolderID; }
   // The local file's size in bytes as last read; 0 until read.
   uint64_t GetLocalSize() const { return m_nLocalSize; }

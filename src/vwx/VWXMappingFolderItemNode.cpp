@@ -1,37 +1,50 @@
 #include "VWXMappingFolderItemNode.h"
 
 #include "KVXBaseException.h"
-#include "VROReposViewProxy.h"
 #include "VRMConnectionProxy.h"
+#include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
 
-unsigned int StreamOf(const CMappingNodeFactory* pFactory)
+// The checked-out bit of a controlled file's state word.
+const unsigned int STATE_CHECKED_OUT = 0x1;
+
+unsigned int StreamOf(CMappingNodeFactory* pFactory)
 {
-  if (pFactory == nullptr)
-    return 0;
-  const VRW::CWorkspacePtr& workspace = pFactory->GetWorkspace();
-  return workspace.GetObject() != nullptr ? workspace->GetStreamID() : 0;
+  return pFactory != nullptr && pFactory->GetWorkspace().IsOk() ? pFactory->GetWorkspace()->GetStreamID() : 0;
+}
+
+bool IsTaken(int nState, unsigned int nFileState)
+{
+  const bool bCheckedOut = (nFileState & STATE_CHECKED_OUT) != 0;
+  if (nState == CMappingFolderItemNode::GET_CHECKED_OUT)
+    return bCheckedOut;
+  if (nState == CMappingFolderItemNode::GET_NOT_CHECKED_OUT)
+    return !bCheckedOut;
+  return false;
 }
 
 } // namespace
 
 CMappingFolderItemNode::CMappingFolderItemNode(TNodeType nType, CMappingNodeFactory* pFactory,
-                                               const VCM::CFilePath& path, EImageId nStateImage, EImageId nImage,
+                                               const VCM::CFilePath& path, EImageId nFirstImage, EImageId nTreeImage,
                                                unsigned int nStyle)
-  : CFolderItemNode(nType, pFactory, path, StreamOf(pFactory), nStateImage, nImage, nStyle), m_bExistsOnClient(false),
-    m_pMappingFactory(pFactory)
+  : CFolderItemNode(nType, pFactory, path, StreamOf(pFactory), nFirstImage, nTreeImage, nStyle),
+    m_pMappingFactory(pFactory), m_bExistsOnClient(false)
 {
 }
 
-CMappingFolderItemNode::~CMappingFolderItemNode() = default;
+CMappingFolderItemNode::~CMappingFolderItemNode() {}
 
 bool CMappingFolderItemNode::ExistsOnServer() const
 {
@@ -41,6 +54,31 @@ bool CMappingFolderItemNode::ExistsOnServer() const
 bool CMappingFolderItemNode::ExistsOnClient() const
 {
   return m_bExistsOnClient;
+}
+
+void CMappingFolderItemNode::PopulateTreeMenu(CCommonMenu& menu)
+{
+  if (m_pMappingFactory != nullptr)
+    m_pMappingFactory->PopulateMappingItemMenu(menu);
+}
+
+void CMappingFolderItemNode::GetFiles(int nState, VCM::CArray<VCM::CFilePath>& aPaths)
+{
+  Refresh(0, false, false);
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool bMore = GetFirstChildItem(child, nCursor); bMore; bMore = GetNextChildItem(child, nCursor))
+  {
+    CMappingFileNode* pFile = static_cast<CMappingFileNode*>(CMappingFileNodePtr(child));
+    if (pFile != nullptr && IsTaken(nState, pFile->GetFileState()))
+      aPaths.Add(pFile->GetPath());
+  }
+  for (bool bMore = GetFirstChildItem(child, nCursor); bMore; bMore = GetNextChildItem(child, nCursor))
+  {
+    CMappingFolderNode* pFolder = static_cast<CMappingFolderNode*>(CMappingFolderNodePtr(child));
+    if (pFolder != nullptr)
+      pFolder->GetFiles(nState, aPaths);
+  }
 }
 
 bool CMappingFolderItemNode::IsOpenCommand(unsigned int nCommand)
@@ -57,7 +95,7 @@ VRW::CWorkspacePtr CMappingFolderItemNode::GetWorkspace() const
 VCM::CString CMappingFolderItemNode::GetLocalPathText() const
 {
   const VRW::CWorkspacePtr workspace = GetWorkspace();
-  if (workspace.GetObject() == nullptr)
+  if (!workspace.IsOk())
     return VCM::CString();
   try
   {

@@ -1,10 +1,11 @@
 #pragma once
-// Base of every node of a workspace: binds the node to the workspace's node
-// factory and answers whether the item is on the server and on the disk.
-// The questions its subclasses' command states share (the workspace-changes
-// feature of the repository, the server connection) are answered here.
+// What every node of a workspace item shares: its workspace's node
+// factory, the stream the workspace maps, whether the item exists on the
+// server and on the local disk, the one context menu of all workspace items,
+// and the paths of the files at and below a folder for the bulk file
+// commands.
 
-#include "VCMFilePath.h"
+#include "VCMArray.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXFolderItemNode.h"
 
@@ -16,20 +17,37 @@ class CMappingNodeFactory;
 class CMappingFolderItemNode : public CFolderItemNode
 {
 public:
+  // Which controlled files GetFiles takes.
+  enum TGetState
+  {
+    GET_CHECKED_OUT = 0,
+    GET_NOT_CHECKED_OUT = 1
+  };
+
+  // In the stream of the factory's workspace (0 without one); not on the
+  // client until a subclass finds it there.
+  CMappingFolderItemNode(TNodeType nType, CMappingNodeFactory* pFactory, const VCM::CFilePath& path,
+                         EImageId nFirstImage, EImageId nTreeImage, unsigned int nStyle);
+  ~CMappingFolderItemNode() override;
+
+  CMappingNodeFactory* GetMappingFactory() const { return m_pMappingFactory; }
+  virtual bool ExistsOnServer() const;
+  virtual bool ExistsOnClient() const;
+  // The factory's menu of workspace items.
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+  // Appends the paths of the selected controlled files of this folder,
+  // then those of its controlled sub-folders, depth first; populates
+  // children that never were.
+  void GetFiles(int nState, VCM::CArray<VCM::CFilePath>& aPaths);
+
   // The repository feature bit of the workspace changes: check-outs,
   // check-ins, adds, deletes, renames and the local changesets.
   static const unsigned int REPOS_FLAG_WORKSPACE_CHANGES = 0x80;
 
-  CMappingFolderItemNode(TNodeType nType, CMappingNodeFactory* pFactory, const VCM::CFilePath& path,
-                         EImageId nStateImage, EImageId nImage, unsigned int nStyle);
-  ~CMappingFolderItemNode() override;
-
-  virtual bool ExistsOnServer() const;
-  virtual bool ExistsOnClient() const;
-
-  CMappingNodeFactory* GetMappingFactory() const { return m_pMappingFactory; }
-
 protected:
+  // A file node learns it while it is shown.
+  void SetExistsOnClient(bool bExists) const { m_bExistsOnClient = bExists; }
+
   // The commands that open a file, in the workspace item menu; the first
   // is also the double-click.
   enum : unsigned int
@@ -53,11 +71,9 @@ protected:
   // Whether the repository's server connection is up.
   bool IsServerConnected() const;
 
-  // Set by the subclasses; false at construction.
-  mutable bool m_bExistsOnClient;
-
 private:
   CMappingNodeFactory* m_pMappingFactory;
+  mutable bool m_bExistsOnClient;
 };
 
 } // namespace VWX

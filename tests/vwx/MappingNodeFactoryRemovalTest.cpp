@@ -192,3 +192,38 @@ TEST_F(MappingRemoval, EachCacheGoesInAscendingKeyOrderAndTheWindowsInListOrder)
 
 } // namespace
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using namespace TEST;
+
+// Through the repository factory's own getter: the factory that went with
+// its root is forgotten, and the next request makes a new factory and root.
+TEST(MappingFactoryRegistration, TheNextRequestAfterTheLastRemovalMakesANewFactory)
+{
+  CDestructionLog log;
+  CReposNodeFactory repos(nullptr, nullptr);
+  VRW::CWorkspace* pWorkspace = new VRW::CWorkspace;
+  VDB::TMappingRecord record;
+  record.MappingID = 4;
+  pWorkspace->SetFromRecord(record);
+  VRW::TObjectRef<VRW::CWorkspace> workspace(pWorkspace);
+  CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(repos.GetMappingNode(workspace));
+  ASSERT_NE(pRoot, nullptr);
+  CMappingNodeFactory* pFactory = pRoot->GetMappingFactory();
+  EXPECT_EQ(repos.GetMappingFactories().GetCount(), 1);
+  const uint32_t nRoot = pRoot->GetNodeID();
+  pFactory->RemoveNode(pRoot);
+  EXPECT_EQ(log.TimesGone(nRoot), 1);
+  EXPECT_EQ(repos.GetMappingFactories().GetCount(), 0);
+  CMappingFolderNode* pNewRoot = static_cast<CMappingFolderNode*>(repos.GetMappingNode(workspace));
+  ASSERT_NE(pNewRoot, nullptr);
+  EXPECT_NE(pNewRoot->GetNodeID(), nRoot);
+  EXPECT_EQ(repos.GetMappingFactories().GetCount(), 1);
+  EXPECT_EQ(pNewRoot->GetMappingFactory()->GetWorkspace().GetObject(), pWorkspace);
+}
+
+} // namespace
+} // namespace KOLVEX
