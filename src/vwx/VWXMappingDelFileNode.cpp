@@ -1,5 +1,8 @@
 #include "VWXMappingDelFileNode.h"
 
+#include "VCMIdentity.h"
+#include "VRWLockProxy.h"
+#include "VRWWorkspace.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 
@@ -80,8 +83,14 @@ void CMappingDelFileNode::UpdateFile(const VRO::TDeletedFile& file)
 
 void CMappingDelFileNode::SetIsLocalDelete()
 {
-  // The workspace answers who changes its files once its change records
-  // come; until then it cannot say and the flag keeps its value.
+  const VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (!workspace.IsOk())
+    return;
+  VRW::TObjectInvokeRef<VRW::CLockProxy> locks = workspace->GetLockProxy(nullptr);
+  if (!locks.IsOk())
+    return;
+  unsigned int nChangeID = 0;
+  m_bLocalDelete = locks->IsFileBeingChanged(m_tFile.nID, VCM::CIdentity(), nullptr, &nChangeID, nullptr);
 }
 
 } // namespace VWX

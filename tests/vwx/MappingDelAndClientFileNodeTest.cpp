@@ -4,6 +4,7 @@
 #include "MappingFileNodeFixture.h"
 #include "VCMFilePath.h"
 #include "VRODeletedFile.h"
+#include "VDBChangeItemRecord.h"
 #include "VRWWSDatabase.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingDelFileNode.h"
@@ -77,6 +78,35 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
   }
   EXPECT_FALSE(Make()->OnTreeActivateItem(CPerspectivePtr()));
+}
+
+// The deletion is a change of this workspace not yet submitted: Revert.
+TEST_F(MappingDelFileNodeTest, ALocalDeletionOffersRevertAndReinstate)
+{
+  VDB::TChangeItemRecord tItem;
+  tItem.nID = 1;
+  tItem.nChangeID = 1;
+  tItem.nItemID = 9;
+  tItem.nType = VDB::TChangeItemRecord::TYPE_DELETE;
+  tItem.strName = L"src/gone.txt";
+  VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
+  pDB->Add(pDB->GetChangeItemTable(), tItem);
+  auto pNode = Make();
+  EXPECT_TRUE(pNode->IsLocalDelete());
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(20174));
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(20192));
+  SetFeatures(0);
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20174)) << "not without the workspace-changes feature";
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20192));
+
+  // Submitted meanwhile: the next update from the factory asks again.
+  pDB->Remove(pDB->GetChangeItemTable(), tItem);
+  SetFeatures(0x80);
+  EXPECT_TRUE(pNode->IsLocalDelete()) << "kept until the factory updates the node";
+  pNode->UpdateFile(pNode->GetFile());
+  EXPECT_FALSE(pNode->IsLocalDelete());
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20174));
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(20192));
 }
 
 class MappingClientFileNodeTest : public MappingItemFixture
