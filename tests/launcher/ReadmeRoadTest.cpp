@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -25,14 +24,6 @@ using TEST::TChildResult;
 
 const std::chrono::seconds RUN_TIMEOUT(60);
 const char PASSWORD[] = "demo";
-
-std::string ReadAll(const std::string& strPath)
-{
-  std::ifstream tFile(strPath);
-  std::stringstream tText;
-  tText << tFile.rdbuf();
-  return tText.str();
-}
 
 int Count(const std::string& strText, const std::string& strPart)
 {
@@ -67,7 +58,7 @@ TEST(ReadmeRoadTest, TheRunScriptsStepsOpenTheDemoRepositoryConnected)
   const std::string strOut = tHome.GetPath() + "/probe.out";
   const std::string strQuit = tHome.GetPath() + "/probe.quit";
   std::thread tQuit([&] {
-    for (int i = 0; i < 2000 && ReadAll(strOut).find("initialised=1") == std::string::npos; ++i)
+    for (int i = 0; i < 2000 && TEST::CTempDir::ReadAll(strOut).find("initialised=1") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     std::ofstream(strQuit) << "quit";
   });
@@ -81,14 +72,14 @@ TEST(ReadmeRoadTest, TheRunScriptsStepsOpenTheDemoRepositoryConnected)
   tQuit.join();
   EXPECT_EQ(tClient.nStatus, 0) << "the client ended by itself: " << tClient.strStderr;
 
-  const std::string strProbe = ReadAll(strOut);
+  const std::string strProbe = TEST::CTempDir::ReadAll(strOut);
   std::map<std::string, std::string> mapProbe = TEST::ParseKeyValues(strProbe);
   EXPECT_EQ(mapProbe["result"], "1");
   EXPECT_EQ(mapProbe["title"], "Repository 'demo' - Kolvex");
   EXPECT_EQ(mapProbe["server-image"], "1") << "the server node is connected";
   EXPECT_EQ(mapProbe["active-psp"], "0") << "Workspaces: the demo repository offers no Projects";
   EXPECT_EQ(strProbe.find("modal="), std::string::npos) << "no wizard and no dialog: " << strProbe;
-  EXPECT_EQ(Count(ReadAll(strFrames), "'" + strUser + "' is logged in"), 1) << ReadAll(strFrames);
+  EXPECT_EQ(Count(TEST::CTempDir::ReadAll(strFrames), "'" + strUser + "' is logged in"), 1) << TEST::CTempDir::ReadAll(strFrames);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ReposContextFixture.h"
+#include "TempDir.h"
 #include "VCMSHA1Digest.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
@@ -29,7 +30,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,14 +64,6 @@ template <class T>
 T* Control(wxDialog& tDialog, const char* pszName)
 {
   return dynamic_cast<T*>(tDialog.FindWindow(wxXmlResource::GetXRCID(pszName)));
-}
-
-std::string ReadAll(const std::string& strPath)
-{
-  std::ifstream tFile(strPath);
-  std::ostringstream tText;
-  tText << tFile.rdbuf();
-  return tText.str();
 }
 
 int Count(const std::string& strText, const std::string& strPart)
@@ -179,7 +171,7 @@ TEST(FirstStartRoadGuiTest, TheWizardThenTheChoiceThenTheRepositoryAndARestartRe
   const std::string strOut = tHome.GetPath() + "/probe.out";
   const std::string strQuit = tHome.GetPath() + "/probe.quit";
   std::thread tQuit([&] {
-    for (int i = 0; i < 2000 && ReadAll(strOut).find("initialised=1") == std::string::npos; ++i)
+    for (int i = 0; i < 2000 && TEST::CTempDir::ReadAll(strOut).find("initialised=1") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     std::ofstream(strQuit) << "quit";
   });
@@ -192,7 +184,7 @@ TEST(FirstStartRoadGuiTest, TheWizardThenTheChoiceThenTheRepositoryAndARestartRe
                                                     std::chrono::seconds(60));
   tQuit.join();
   EXPECT_EQ(tClient.nStatus, 0) << tClient.strStderr;
-  const std::string strProbe = ReadAll(strOut);
+  const std::string strProbe = TEST::CTempDir::ReadAll(strOut);
   std::map<std::string, std::string> mapProbe = TEST::ParseKeyValues(strProbe);
   EXPECT_EQ(strProbe.find("modal="), std::string::npos) << "neither wizard nor dialog: " << strProbe;
   EXPECT_EQ(mapProbe["title"], "Repository 'demo' - Kolvex");
