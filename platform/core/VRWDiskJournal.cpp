@@ -65,9 +65,15 @@ bool CDiskJournal::Stat(const std::string& strPath, time_t& nTime, off_t& nSize)
   return true;
 }
 
-bool CDiskJournal::Inside(const std::string& strPath) const
+bool CDiskJournal::Inside(const std::string& strPath)
 {
-  return CPathRules::IsFolderInside(FolderOf(strPath), m_strRoot);
+  const std::string strFolder = FolderOf(strPath);
+  if (m_setInside.count(strFolder) != 0)
+    return true;
+  if (!CPathRules::IsFolderInside(strFolder, m_strRoot))
+    return false;
+  m_setInside.insert(strFolder);
+  return true;
 }
 
 bool CDiskJournal::Chmod(const std::string& strPath, mode_t nMode)
@@ -125,6 +131,7 @@ bool CDiskJournal::Rename(const std::string& strFrom, const std::string& strTo)
   if (lstat(strFrom.c_str(), &info) != 0 || rename(strFrom.c_str(), strTo.c_str()) != 0)
     return false;
   m_aSteps.push_back({kRenamed, strTo, strFrom, 0});
+  m_setInside.clear();
   return true;
 }
 
@@ -145,6 +152,7 @@ bool CDiskJournal::RemoveFolder(const std::string& strPath)
       rmdir(strPath.c_str()) != 0)
     return false;
   m_aSteps.push_back({kRemovedFolder, strPath, std::string(), info.st_mode & 07777});
+  m_setInside.clear();
   return true;
 }
 
