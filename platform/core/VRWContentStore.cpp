@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,23 +57,72 @@ bool CContentStore::Has(const VCM::CString& strSHA1)
   return nResult == SQLITE_ROW;
 }
 
+// One deflate state for every piece: making a fresh one costs more than
+// packing a small piece.
+struct CContentStore::TPacker
+{
+  z_stream stream{};
+  bool bReady = false;
+  ~TPacker()
+  {
+    if (bReady)
+      deflateEnd(&stream);
+  }
+};
+
+CContentStore::CContentStore(VDB::CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
+
+CContentStore::~CContentStore() = default;
+
+size_t CContentStore::Pack(const uint8_t* pData, size_t nSize, int nLevel, std::vector<uint8_t>& aOut)
+{
+  if (m_pPacker == nullptr)
+    m_pPacker = std::make_unique<TPacker>();
+  z_stream& stream = m_pPacker->stream;
+  if (!m_pPacker->bReady)
+  {
+    if (deflateInit(&stream, nLevel) != Z_OK)
+      Fail(SQLITE_NOMEM);
+    m_pPacker->bReady = true;
+  }
+  else if (deflateReset(&stream) != Z_OK || deflateParams(&stream, nLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    Fail(SQLITE_ERROR);
+  aOut.resize(deflateBound(&stream, static_cast<uLong>(nSize)));
+  stream.next_in = const_cast<Bytef*>(pData);
+  stream.avail_in = static_cast<uInt>(nSize);
+  stream.next_out = aOut.data();
+  stream.avail_out = static_cast<uInt>(aOut.size());
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+    Fail(SQLITE_ERROR);
+  return aOut.size() - stream.avail_out;
+}
+
+// Bytes that do not shrink (already packed, random) are kept in stored
+// blocks: deflating them would cost far more than it saves. A slice from
+// the piece's start decides; a small piece is tried whole.
+size_t CContentStore::PackPiece(const uint8_t* pData, size_t nSize)
+{
+  const size_t nSample = std::min<size_t>(nSize, 4096);
+  const size_t nTried = Pack(pData, nSample, Z_BEST_SPEED, m_aPacked);
+  const bool bShrinks = nTried * 10 <= nSample * 9;
+  if (bShrinks && nSample == nSize)
+    return nTried;
+  return Pack(pData, nSize, bShrinks ? Z_BEST_SPEED : Z_NO_COMPRESSION, m_aPacked);
+}
+
 void CContentStore::AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, const uint8_t* pData, size_t nSize)
 {
-  uLongf nPacked = compressBound(static_cast<uLong>(nSize));
-  std::vector<uint8_t> aPacked(nPacked);
-  if (compress2(aPacked.data(), &nPacked, pData, static_cast<uLong>(nSize), Z_BEST_SPEED) != Z_OK)
-    Fail(SQLITE_ERROR);
-  sqlite3_stmt* pRaw = nullptr;
-  int nResult = sqlite3_prepare_v2(Handle(), "INSERT OR REPLACE INTO content_piece (sha1, position, data) "
-                                             "VALUES (?1, ?2, ?3)", -1, &pRaw, nullptr);
-  TStatement statement(pRaw);
-  if (nResult != SQLITE_OK)
-    Fail(nResult);
+  const size_t nPacked = PackPiece(pData, nSize);
+  sqlite3_stmt* pRaw =
+    m_pDatabase->AcquireStatement("INSERT OR REPLACE INTO content_piece (sha1, position, data) VALUES (?1, ?2, ?3)",
+                                  nullptr);
+  std::unique_ptr<sqlite3_stmt, std::function<void(sqlite3_stmt*)>> statement(
+    pRaw, [this](sqlite3_stmt* p) { m_pDatabase->ReleaseStatement(p); });
   const std::string strKey = strSHA1.ToUTF8String();
-  sqlite3_bind_text(pRaw, 1, strKey.data(), static_cast<int>(strKey.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(pRaw, 1, strKey.data(), static_cast<int>(strKey.size()), SQLITE_STATIC);
   sqlite3_bind_int64(pRaw, 2, nPosition);
-  sqlite3_bind_blob(pRaw, 3, aPacked.data(), static_cast<int>(nPacked), SQLITE_TRANSIENT);
-  nResult = sqlite3_step(pRaw);
+  sqlite3_bind_blob(pRaw, 3, m_aPacked.data(), static_cast<int>(nPacked), SQLITE_STATIC);
+  const int nResult = sqlite3_step(pRaw);
   if (nResult != SQLITE_DONE)
     Fail(nResult);
 }

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -22,7 +24,10 @@ namespace VRW {
 class CContentStore
 {
 public:
-  explicit CContentStore(VDB::CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
+  explicit CContentStore(VDB::CDatabase* pDatabase);
+  ~CContentStore();
+  CContentStore(const CContentStore&) = delete;
+  CContentStore& operator=(const CContentStore&) = delete;
 
   // Creates the store's tables when they are missing.
   void Prepare();
@@ -36,10 +41,19 @@ public:
   bool Read(const VCM::CString& strSHA1, const std::function<bool(const uint8_t*, size_t)>& fnPiece);
 
 private:
+  struct TPacker;
+
+  // Packs into aOut and answers the packed size.
+  size_t Pack(const uint8_t* pData, size_t nSize, int nLevel, std::vector<uint8_t>& aOut);
+  // Packs a piece into m_aPacked at the level that suits it.
+  size_t PackPiece(const uint8_t* pData, size_t nSize);
   sqlite3* Handle() const;
   [[noreturn]] void Fail(int nResult) const;
 
   VDB::CDatabase* m_pDatabase;
+  // Reused from piece to piece.
+  std::unique_ptr<TPacker> m_pPacker;
+  std::vector<uint8_t> m_aPacked;
 };
 
 } // namespace VRW
