@@ -101,7 +101,12 @@ struct CRevisionFetch::TCurrent
 
 CRevisionFetch::CRevisionFetch(CWSDatabase& db, VRO::CReposView& view) : m_db(db), m_view(view) {}
 
-CRevisionFetch::~CRevisionFetch() = default;
+CRevisionFetch::~CRevisionFetch()
+{
+  // A revision cut short by an exception leaves no half-written bytes.
+  if (m_pCurrent != nullptr)
+    m_db.GetContentStore().Abandon();
+}
 
 VCM::CString CRevisionFetch::HexOf(const WIRE::TRaw20& digest)
 {
@@ -165,7 +170,10 @@ bool CRevisionFetch::End(uint8_t nStatus)
     bPlaced = current.pFile == nullptr || current.pFile->Place();
   }
   if (!bPlaced)
+  {
+    m_db.GetContentStore().Abandon();
     m_db.Execute("ROLLBACK TO revision", nullptr);
+  }
   m_db.Execute("RELEASE revision", nullptr);
   m_pCurrent.reset();
   return bPlaced;
