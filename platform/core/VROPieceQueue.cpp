@@ -103,7 +103,7 @@ void CPieceQueue::WaitFor(TState& state, const TKey& key)
       pConnection->GetAsyncMethodCallResult(it->first, reply);
       // What a failed download still had on its way is of no use.
       if (!state.aFailed[it->second.first])
-        state.mapArrived[it->second] = reply;
+        state.mapArrived[it->second] = std::move(reply);
       it = state.mapInFlight.erase(it);
       bProgress = true;
     }
@@ -172,8 +172,9 @@ void CPieceQueue::Run(const std::vector<TDownload>& aDownloads, const TPieceSink
       {
         const TKey key(n, nPiece);
         WaitFor(state, key);
-        VCM::CBuffer reply = state.mapArrived[key];
-        state.mapArrived.erase(key);
+        const auto found = state.mapArrived.find(key);
+        VCM::CBuffer reply = std::move(found->second);
+        state.mapArrived.erase(found);
         nStatus = ReadPiece(reply, [&](const uint8_t* pData, size_t nSize) {
           if (nPiece == 0 && state.aPieceSize[n] == 0 && nSize > 0 && nSize < download.nSize)
             state.aPieceSize[n] = static_cast<uint32_t>(nSize);

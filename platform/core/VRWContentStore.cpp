@@ -139,17 +139,13 @@ size_t CContentStore::Pack(const uint8_t* pData, size_t nSize, int nLevel, std::
   return aOut.size() - stream.avail_out;
 }
 
-// Bytes that do not shrink (already packed, random) are kept in stored
-// blocks: deflating them would cost far more than it saves. A slice from
-// the piece's start decides; a small piece is tried whole.
-size_t CContentStore::PackPiece(const uint8_t* pData, size_t nSize)
+// Bytes that do not shrink (already packed, random) are not deflated:
+// that would cost far more than it saves. A slice from the piece's start,
+// packed fast, decides.
+bool CContentStore::Shrinks(const uint8_t* pData, size_t nSize)
 {
   const size_t nSample = std::min<size_t>(nSize, 4096);
-  const size_t nTried = Pack(pData, nSample, Z_BEST_SPEED, m_aPacked);
-  const bool bShrinks = nTried * 10 <= nSample * 9;
-  if (bShrinks && nSample == nSize)
-    return nTried;
-  return Pack(pData, nSize, bShrinks ? Z_BEST_SPEED : Z_NO_COMPRESSION, m_aPacked);
+  return Pack(pData, nSample, Z_BEST_SPEED, m_aPacked) * 10 <= nSample * 9;
 }
 
 // The file being written: the bytes of one digest, piece by piece, under a
@@ -163,6 +159,7 @@ struct CContentStore::TWriter
   std::string strTemp;
   int nFd = -1;
   uint32_t nNext = 0;
+  bool bPack = true;
 };
 
 std::string CContentStore::Folder() const
@@ -230,16 +227,18 @@ void CContentStore::OpenFile(TWriter& writer)
   if (writer.nFd < 0)
     Fail(SQLITE_CANTOPEN);
   writer.strTemp = strTemplate;
-  WriteRecord(writer, writer.aFirst.data(), writer.aFirst.size());
+  WriteRecord(writer, writer.aFirst.data(), writer.aFirst.size(), false);
   writer.aFirst.clear();
 }
 
-// Each piece is its own zlib stream after its packed size (u32, big-endian).
-void CContentStore::WriteRecord(TWriter& writer, const uint8_t* pPacked, size_t nPacked)
+// Each piece is its size (u32, big-endian; bit 31 set for bytes kept as
+// they are) and then its bytes, otherwise a zlib stream of its own.
+void CContentStore::WriteRecord(TWriter& writer, const uint8_t* pData, size_t nSize, bool bRaw)
 {
-  const uint8_t aHeader[4] = {static_cast<uint8_t>(nPacked >> 24), static_cast<uint8_t>(nPacked >> 16),
-                              static_cast<uint8_t>(nPacked >> 8), static_cast<uint8_t>(nPacked)};
-  if (!WriteAll(writer.nFd, aHeader, sizeof(aHeader)) || !WriteAll(writer.nFd, pPacked, nPacked))
+  const uint32_t nField = static_cast<uint32_t>(nSize) | (bRaw ? RAW_BIT : 0);
+  const uint8_t aHeader[4] = {static_cast<uint8_t>(nField >> 24), static_cast<uint8_t>(nField >> 16),
+                              static_cast<uint8_t>(nField >> 8), static_cast<uint8_t>(nField)};
+  if (!WriteAll(writer.nFd, aHeader, sizeof(aHeader)) || !WriteAll(writer.nFd, pData, nSize))
     Fail(SQLITE_FULL);
 }
 
@@ -251,14 +250,24 @@ void CContentStore::AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, co
   TWriter& writer = *m_pWriter;
   if (nPosition != writer.nNext)
     Fail(SQLITE_MISUSE);
-  const size_t nPacked = PackPiece(pData, nSize);
+  // The bytes of one revision are mostly alike: every 16th piece decides
+  // for those that follow it.
+  if (nPosition % 16 == 0)
+    writer.bPack = Shrinks(pData, nSize);
   if (nPosition == 0)
+  {
+    // Perhaps a row: zlib, in stored blocks when the bytes do not shrink.
+    const size_t nPacked = Pack(pData, nSize, writer.bPack ? Z_BEST_SPEED : Z_NO_COMPRESSION, m_aPacked);
     writer.aFirst.assign(m_aPacked.begin(), m_aPacked.begin() + static_cast<std::ptrdiff_t>(nPacked));
+  }
   else
   {
     if (writer.nFd < 0)
       OpenFile(writer);
-    WriteRecord(writer, m_aPacked.data(), nPacked);
+    if (writer.bPack)
+      WriteRecord(writer, m_aPacked.data(), Pack(pData, nSize, Z_BEST_SPEED, m_aPacked), false);
+    else
+      WriteRecord(writer, pData, nSize, true);
   }
   ++writer.nNext;
 }
@@ -339,13 +348,16 @@ bool CContentStore::ReadFile(int nFd, const std::function<bool(const uint8_t*, s
       return true;
     if (nGot != static_cast<ssize_t>(sizeof(aHeader)))
       return false;
-    const size_t nPacked = (size_t(aHeader[0]) << 24) | (size_t(aHeader[1]) << 16) | (size_t(aHeader[2]) << 8) |
-                           size_t(aHeader[3]);
-    if (nPacked > (1u << 24))
+    const uint32_t nField = (uint32_t(aHeader[0]) << 24) | (uint32_t(aHeader[1]) << 16) |
+                            (uint32_t(aHeader[2]) << 8) | uint32_t(aHeader[3]);
+    const size_t nStored = nField & ~RAW_BIT;
+    if (nStored > (1u << 24))
       return false;
-    aPacked.resize(nPacked);
-    if (ReadAll(nFd, aPacked.data(), nPacked) != static_cast<ssize_t>(nPacked) ||
-        !Inflate(aPacked.data(), nPacked, aPiece, fnPiece))
+    aPacked.resize(nStored);
+    if (ReadAll(nFd, aPacked.data(), nStored) != static_cast<ssize_t>(nStored))
+      return false;
+    const bool bRaw = (nField & RAW_BIT) != 0;
+    if (bRaw ? !fnPiece(aPacked.data(), nStored) : !Inflate(aPacked.data(), nStored, aPiece, fnPiece))
       return false;
   }
 }

@@ -54,13 +54,14 @@ public:
 private:
   struct TPacker;
   struct TWriter;
+  static const uint32_t RAW_BIT = 0x80000000u;
 
   std::string Folder() const;
   std::string FileOf(const std::string& strKey) const;
   // Starts the bytes of a digest, dropping those begun before.
   void Begin(const std::string& strKey);
   void OpenFile(TWriter& writer);
-  void WriteRecord(TWriter& writer, const uint8_t* pPacked, size_t nPacked);
+  void WriteRecord(TWriter& writer, const uint8_t* pData, size_t nSize, bool bRaw);
   void PutRow(const char* pszSQL, const std::string& strKey, const std::function<void(sqlite3_stmt*)>& fnBind);
   static bool Inflate(const uint8_t* pPacked, size_t nPacked, std::vector<uint8_t>& aPiece,
                       const std::function<bool(const uint8_t*, size_t)>& fnPiece);
@@ -68,8 +69,8 @@ private:
 
   // Packs into aOut and answers the packed size.
   size_t Pack(const uint8_t* pData, size_t nSize, int nLevel, std::vector<uint8_t>& aOut);
-  // Packs a piece into m_aPacked at the level that suits it.
-  size_t PackPiece(const uint8_t* pData, size_t nSize);
+  // Whether deflating the bytes is worth it.
+  bool Shrinks(const uint8_t* pData, size_t nSize);
   sqlite3* Handle() const;
   [[noreturn]] void Fail(int nResult) const;
 

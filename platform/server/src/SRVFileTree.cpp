@@ -23,7 +23,16 @@ void CFileTree::CreateTables(sqlite3* db) {
                    "pieces INTEGER NOT NULL)");
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS blob_piece (sha1 BLOB NOT NULL, position INTEGER NOT NULL, "
-                   "data BLOB NOT NULL, PRIMARY KEY (sha1, position))");
+                   "data BLOB NOT NULL, raw INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (sha1, position))");
+  // Stores made before every piece was packed.
+  bool hasRaw = false;
+  {
+    CStatement column(db, "SELECT 1 FROM pragma_table_info('blob_piece') WHERE name = 'raw'");
+    hasRaw = column.Step();
+  }
+  if (!hasRaw) {
+    CStatement::Exec(db, "ALTER TABLE blob_piece ADD COLUMN raw INTEGER NOT NULL DEFAULT 0");
+  }
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS tree_revision (stream_id INTEGER NOT NULL, path TEXT NOT NULL, "
                    "revision INTEGER NOT NULL, changeset_id INTEGER NOT NULL, deleted INTEGER NOT NULL, "
@@ -88,17 +97,25 @@ WIRE::TRaw20 CFileTree::PutBlob(const std::string& bytes) {
   const std::size_t pieces = bytes.empty() ? 0 : (bytes.size() + kPieceSize - 1) / kPieceSize;
   for (std::size_t n = 0; n < pieces; ++n) {
     const std::size_t size = std::min<std::size_t>(kPieceSize, bytes.size() - n * kPieceSize);
+    const Bytef* piece = reinterpret_cast<const Bytef*>(bytes.data() + n * kPieceSize);
     uLongf packedSize = compressBound(static_cast<uLong>(size));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(bytes.data() + n * kPieceSize),
-                 static_cast<uLong>(size)) != Z_OK) {
+    if (compress2(packed.data(), &packedSize, piece, static_cast<uLong>(size), Z_BEST_SPEED) != Z_OK) {
       throw EStoreError("a revision does not compress");
     }
-    packed.resize(packedSize);
-    CStatement(m_db, "INSERT INTO blob_piece (sha1, position, data) VALUES (?1, ?2, ?3)")
+    // Bytes that do not shrink are kept as they are: serving them then
+    // costs no inflating.
+    const bool raw = packedSize >= size;
+    if (raw) {
+      packed.assign(piece, piece + size);
+    } else {
+      packed.resize(packedSize);
+    }
+    CStatement(m_db, "INSERT INTO blob_piece (sha1, position, data, raw) VALUES (?1, ?2, ?3, ?4)")
         .BindBlob(1, Bytes(sha1))
         .Bind(2, static_cast<long long>(n))
         .BindBlob(3, packed)
+        .Bind(4, raw ? 1 : 0)
         .Run();
   }
   CStatement(m_db, "INSERT INTO blob (sha1, size, pieces) VALUES (?1, ?2, ?3)")
@@ -111,18 +128,24 @@ WIRE::TRaw20 CFileTree::PutBlob(const std::string& bytes) {
 
 std::optional<std::vector<std::uint8_t>> CFileTree::Piece(const WIRE::TRaw20& sha1, std::uint32_t index) const {
   CStatement find(m_db,
-                  "SELECT p.data, b.size FROM blob_piece p JOIN blob b ON b.sha1 = p.sha1 "
+                  "SELECT p.data, b.size, p.raw FROM blob_piece p JOIN blob b ON b.sha1 = p.sha1 "
                   "WHERE p.sha1 = ?1 AND p.position = ?2");
   find.BindBlob(1, Bytes(sha1)).Bind(2, index);
   if (!find.Step()) {
     return std::nullopt;
   }
-  const std::vector<std::uint8_t> packed = find.Blob(0);
+  std::vector<std::uint8_t> stored = find.Blob(0);
   const long long total = find.Int(1);
   const long long rest = total - static_cast<long long>(index) * kPieceSize;
   uLongf size = static_cast<uLongf>(std::min<long long>(kPieceSize, rest));
+  if (rest <= 0 || (find.Int(2) != 0 && stored.size() != size)) {
+    throw EStoreError("a stored piece does not have its size");
+  }
+  if (find.Int(2) != 0) {
+    return stored;
+  }
   std::vector<std::uint8_t> piece(size);
-  if (rest <= 0 || uncompress(piece.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK) {
+  if (uncompress(piece.data(), &size, stored.data(), static_cast<uLong>(stored.size())) != Z_OK) {
     throw EStoreError("a stored piece does not inflate");
   }
   piece.resize(size);
