@@ -38,6 +38,21 @@ public:
     std::lock_guard<std::mutex> lock(m_oMutex);
     m_aTargets.erase(pTarget);
   }
+  // Each target of the connection, under the registry's lock: none of
+  // them can be freed meanwhile, since a target leaves the registry first.
+  template <class TFn>
+  void ForEachOf(const CConnection* pConnection, TFn fnEach)
+  {
+    std::lock_guard<std::mutex> lock(m_oMutex);
+    for (auto& entry : m_aTargets)
+    {
+      if (entry.second == pConnection)
+      {
+        entry.second = nullptr;
+        fnEach(const_cast<CMsgTarget*>(entry.first));
+      }
+    }
+  }
   bool Belongs(const CMsgTarget* pTarget, const CConnection* pConnection)
   {
     std::lock_guard<std::mutex> lock(m_oMutex);
@@ -94,6 +109,13 @@ void CMsgTarget::SetConnection(CConnection* pConnection)
 bool CMsgTarget::IsMsgTargetPresentInMap(const CMsgTarget* pTarget, const CConnection* pConnection)
 {
   return pTarget != nullptr && Registry().Belongs(pTarget, pConnection);
+}
+
+void CMsgTarget::ForgetConnection(const CConnection* pConnection)
+{
+  if (pConnection == nullptr)
+    return;
+  Registry().ForEachOf(pConnection, [](CMsgTarget* pTarget) { pTarget->m_pConnection = nullptr; });
 }
 
 uint32_t CMsgTarget::NextSyncCallerID()

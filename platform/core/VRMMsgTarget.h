@@ -76,6 +76,10 @@ public:
   // True while the target is alive and belongs to that connection. Answered
   // from a registry of live targets, so a freed target is never touched.
   static bool IsMsgTargetPresentInMap(const CMsgTarget* pTarget, const CConnection* pConnection);
+  // The connection goes: every live target of it forgets it, so that a
+  // target held beyond it sends nothing (EServerDisconnected) instead of
+  // reaching freed memory.
+  static void ForgetConnection(const CConnection* pConnection);
 
 private:
   struct TWait;

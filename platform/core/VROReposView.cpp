@@ -1,5 +1,6 @@
 #include "VROReposView.h"
 
+#include "VROChangeEnum.h"
 #include "VROFileEnum.h"
 #include "VROQuickMergeState.h"
 #include "VROWorkspaceCalls.h"
@@ -41,6 +42,13 @@ VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumForID(uint32
   arguments.Add(nItemID);
   arguments.Add(bWithChildren);
   return CRemoteCall::Begin<CStreamDataEnum>(*this, METHOD_GET_STREAM_DATA_ENUM_FOR_ID, arguments);
+}
+
+VRW::TObjectInvokeRef<CChangeEnum> CReposView::GetStreamChangeEnum(uint32_t nStreamID)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nStreamID);
+  return CRemoteCall::Begin<CChangeEnum>(*this, METHOD_GET_STREAM_CHANGE_ENUM, arguments);
 }
 
 void CReposView::SetStreamEnum(CStreamEnum* pStreams)

@@ -13,6 +13,7 @@
 namespace KOLVEX {
 namespace VRO {
 
+class CChangeEnum;
 class CFileEnum;
 class CQuickMergeState;
 class CSlowMergeState;
@@ -45,6 +46,9 @@ public:
   // A new enumeration of the one project item; with bWithChildren the
   // server lists the items below it too. Empty when the server refuses.
   VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForID(uint32_t nItemID, bool bWithChildren);
+  // A new enumeration of the stream's submitted changesets, newest first;
+  // empty when the server refuses.
+  VRW::TObjectInvokeRef<CChangeEnum> GetStreamChangeEnum(uint32_t nStreamID);
   // The server gives the repository the new name; 0 when it
   // did, non-zero when it refused (a name taken, whatever its case, or no
   // right to rename). The clients hear the new name with the repository
@@ -54,6 +58,7 @@ public:
   enum : uint16_t
   {
     METHOD_RENAME_REPOSITORY = 3,
+    METHOD_GET_STREAM_CHANGE_ENUM = 4,
     METHOD_BEGIN_SUBMIT = 11,
     METHOD_BEGIN_QUICK_MERGE = 41,
     METHOD_BEGIN_SLOW_MERGE = 46

@@ -7,6 +7,16 @@ wxIMPLEMENT_ABSTRACT_CLASS(CStreamEnum, VRM::CMsgTarget);
 
 CStreamEnum::CStreamEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : CEnumBase<TStream>(pProxy, nHandle) {}
 
+VCM::CString CStreamEnum::GetPathFromID(unsigned int nStreamID, bool bRelative)
+{
+  TStream stream;
+  if (!GetByID(nStreamID, stream))
+    return VCM::CString();
+  if (bRelative || stream.strPath.StartsWith(L"/"))
+    return stream.strPath;
+  return VCM::CString(L"/") + stream.strPath;
+}
+
 bool CStreamEnum::WriteRec(VCM::CBuffer& buffer, const TStream& record)
 {
   buffer.Add(static_cast<uint32_t>(record.nID));

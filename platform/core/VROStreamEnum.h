@@ -18,6 +18,11 @@ class CStreamEnum : public CEnumBase<TStream>
 public:
   CStreamEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
+  // The stream's path from the repository's root, "/demo/demo_dev"; with
+  // bRelative without the leading separator, "demo/demo_dev". Empty for a
+  // stream the enumeration does not hold.
+  VCM::CString GetPathFromID(unsigned int nStreamID, bool bRelative);
+
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TStream& record) override;
   bool ReadRec(TStream& record, VCM::CBuffer& buffer) override;

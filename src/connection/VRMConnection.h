@@ -58,7 +58,7 @@ class CConnection : public CMsgTarget
 {
 public:
   CConnection() : CMsgTarget(nullptr, 0) { SetConnection(this); }
-  ~CConnection() override {}
+  ~CConnection() override { ForgetConnection(this); }
 
   virtual bool WaitForConnection(bool bWaitForAuthentication) = 0;
   virtual bool Authenticate(const wchar_t* pszClient, const wchar_t* pszUser, const wchar_t* pszPassword) = 0;

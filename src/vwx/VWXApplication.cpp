@@ -145,12 +145,10 @@ bool CApplication::OnInit()
       m_nAppMode == APP_MODE_WS_MONITOR_NO_CRASH_HANDLER)
     ListenForExitSignals();
   PrepareToolkit();
-  m_strResourcePath = VCM::GetResourcePath(tOptions.GetGUITheme(), nullptr, m_tLocale.GetCanonicalName(), true);
-  m_tResourceFS.ChangePathTo(m_strResourcePath, true);
+  UseResourceArchive(VCM::GetResourcePath(tOptions.GetGUITheme(), nullptr, m_tLocale.GetCanonicalName(), true));
   if (!InitialiseAppDataDir())
     return false;
   wxXmlResource::Get()->InitAllHandlers();
-  VCM::CResourcePath::SetZipPath(m_strResourcePath);
   CreateFrame();
   if (m_bLocaleFallback)
     m_pFrame->DisplayInfoMsg(FALLBACK_LOCALE_LINE);
@@ -256,6 +254,13 @@ bool CApplication::CreateAppDir(const wxString& strDir)
   strMessage.DoFormatUnicode(L"Failed to create the directory '%s'.", strDir.wc_str());
   DisplayMessage(strMessage, wxOK | wxICON_ERROR, nullptr, VCM::CString(), VCM::CString());
   return false;
+}
+
+void CApplication::UseResourceArchive(const VCM::CString& strPath)
+{
+  m_strResourcePath = strPath;
+  m_tResourceFS.ChangePathTo(m_strResourcePath, true);
+  VCM::CResourcePath::SetZipPath(m_strResourcePath);
 }
 
 bool CApplication::CheckAppDirAccess(const wxString& strDir)

@@ -134,6 +134,9 @@ public:
   void HoldNodeDeletes() { ++m_nNodeDeleteHolds; }
   void ReleaseNodeDeletes();
   bool AreNodeDeletesHeld() const { return m_nNodeDeleteHolds > 0; }
+  // Where dialogs, pages and pictures are read from: the archive's
+  // location as VCM::GetResourcePath gives it, for every reader at once.
+  void UseResourceArchive(const VCM::CString& strPath);
   const VCM::CString& GetResourceArchivePath() const { return m_strResourcePath; }
   wxFileSystem& GetResourceFileSystem() { return m_tResourceFS; }
   const wxWindowDisabler* GetWindowDisabler() const { return m_pWindowDisabler; }

@@ -11,6 +11,7 @@
 #include "VWXDiffStatusbar.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrameDefs.h"
+#include "VWXGuiThreadCall.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXListLog.h"
 #include "VWXLogMessageEvent.h"
@@ -161,9 +162,9 @@ CFrame::CFrame()
     m_pWorkspacesCtrl(nullptr), m_pHostPanel(nullptr), m_pSplitter(nullptr), m_pListLog(nullptr),
     m_pContextMenu(nullptr), m_aAsyncMethods(0), m_aNotificationSinks(0), m_bNotificationsPending(false),
     m_aSingleRefreshNodes(0), m_aRecursiveRefreshNodes(0), m_aDirtyNodes(0), m_aPspsToHide(0),
-    m_bRoutingCommand(false), m_bSessionEnding(false), m_bConnectionStatusChanged(false), m_bShowLog(false),
-    m_bRefreshingFrame(false), m_bLogWindowAllowed(true), m_tSettings(L"Main", 0, 0), m_pIdleTimer(nullptr),
-    m_bIdleTimerRunning(false), m_bModalState(false), m_tStoredPosition(wxDefaultPosition)
+    m_bRoutingCommand(false), m_bSessionEnding(false), m_bIdleNodeRefresh(true), m_bConnectionStatusChanged(false),
+    m_bShowLog(false), m_bRefreshingFrame(false), m_bLogWindowAllowed(true), m_tSettings(L"Main", 0, 0),
+    m_pIdleTimer(nullptr), m_bIdleTimerRunning(false), m_bModalState(false), m_tStoredPosition(wxDefaultPosition)
 {
   CStartProbe::Fault("frame");
   SetIcons(GetImageFactory()->GetKolvexIcon());
@@ -171,17 +172,28 @@ CFrame::CFrame()
 
 CFrame::~CFrame()
 {
-  SetToolBar(nullptr);
   m_bSessionEnding = true;
+  SetToolBar(nullptr);
   CApplication* pApp = CApplication::GetInstance();
   if (pApp != nullptr && pApp->GetFrame() == this)
+  {
+    // No worker hands work to a frame that is going; what is queued on it
+    // already goes with its event queue.
+    CGuiCallsClosed tClosed;
     pApp->SetFrame(nullptr);
+  }
   if (m_pIdleTimer != nullptr)
   {
     m_pIdleTimer->Stop();
     delete m_pIdleTimer;
     m_pIdleTimer = nullptr;
   }
+}
+
+bool CFrame::Destroy()
+{
+  m_bSessionEnding = true;
+  return wxFrame::Destroy();
 }
 
 CFrame* CFrame::GetMainFrame()

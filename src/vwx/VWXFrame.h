@@ -63,6 +63,9 @@ public:
   // A parentless window, not yet shown.
   CFrame();
   ~CFrame() override;
+  // From here on the frame is closing (IsSessionEnding), through the idle
+  // passes until the toolkit deletes it.
+  bool Destroy() override;
   CFrame(const CFrame&) = delete;
   CFrame& operator=(const CFrame&) = delete;
 
@@ -228,8 +231,13 @@ public:
   CMappingFolderNodePtr GetPendingWorkspace() const { return m_tPendingWorkspace; }
 
   // Whether a node refresh may wait for the next idle pass. Off the GUI
-  // thread always, so that nodes and windows are touched only there.
+  // thread always, so that nodes and windows are touched only there. On the
+  // GUI thread never while the idle-refresh switch is off.
   bool SupportIdleNodeRefresh();
+  // The idle-refresh switch, on from construction: off, node refreshes run
+  // at once (CIdleNodeRefreshOff turns it off for a scope).
+  bool GetIdleNodeRefresh() const { return m_bIdleNodeRefresh; }
+  void SetIdleNodeRefresh(bool bOn) { m_bIdleNodeRefresh = bOn; }
   // A refresh of the node alone or of its subtree: at once when it cannot
   // wait, else queued for the next pass, absorbed by a queued ancestor's
   // subtree refresh.
@@ -414,6 +422,7 @@ private:
   CMappingFolderNodePtr m_tPendingWorkspace;
   bool m_bRoutingCommand;
   bool m_bSessionEnding;
+  bool m_bIdleNodeRefresh;
   std::atomic<bool> m_bConnectionStatusChanged;
   bool m_bShowLog;
   bool m_bRefreshingFrame;

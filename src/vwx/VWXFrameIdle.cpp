@@ -254,7 +254,8 @@ bool CFrame::SupportIdleNodeRefresh()
     return true;
   m_tMutex.Lock();
   CApplication* pApp = CApplication::GetInstance();
-  const bool bSupported = !(pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_HOSTED) &&
+  const bool bSupported = m_bIdleNodeRefresh &&
+                          !(pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_HOSTED) &&
                           !s_bProcessingOnIdle && HaveModalDialogs() == 0;
   m_tMutex.Unlock();
   return bSupported;

@@ -2,6 +2,7 @@
 
 #include "VROChange.h"
 #include "VROReposViewProxy.h"
+#include "VWXGuiThreadCheck.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactoryNodes.h"
 #include "VWXStreamNodeFactory.h"
@@ -138,6 +139,7 @@ void CReposNodeFactory::DeleteSingles()
 
 void CReposNodeFactory::RemoveNode(CNode* pNode)
 {
+  AssertGuiThread();
   if (pNode == nullptr || pNode->GetType() == NODE_TYPE_REPOSITORY)
     return;
   if (pNode->GetType() == NODE_TYPE_STREAM_TYPE_ITEM)

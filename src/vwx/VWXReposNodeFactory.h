@@ -13,6 +13,7 @@
 #include "VRWObjectRef.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
+#include "VWXPerspectivePtr.h"
 #include "VWXReposNodePtr.h"
 #include "VWXTypedNodePtr.h"
 
@@ -48,6 +49,7 @@ namespace VWX {
 class CConnectionNodeFactory;
 class CMappingNodeFactory;
 class CStreamNodeFactory;
+struct TMergeWorkerParams;
 
 // The order of the merge's changesets: ascending by changeset number.
 int SortChanges(const VRO::TChange* a, const VRO::TChange* b);
@@ -191,6 +193,27 @@ public:
   // workspace factory's workspace anew through it.
   void SetRepos(VRO::CReposViewProxy* pView);
 
+  // --- merges between streams ---
+  // Asks how unless the caller chose, then merges on a worker: on the
+  // server changeset by changeset, or loaded into the source stream's
+  // interactive merge, which opens in a modal window of its own. False
+  // when the repository is offline or its server cannot merge changesets;
+  // true when the merge started or the user cancelled. The changes are
+  // copied, not changed.
+  bool MergeChangesets(const unsigned int& nSrcStreamID, const unsigned int& nDstStreamID,
+                       VCM::CArray<VRO::TChange>& aChanges, bool bChoicePreset, bool bAutomatic, bool bMergeOption);
+  // The worker's task and its completion, which destroys the record.
+  void OnMergeWorker(void* pData);
+  void OnMergeWorkerCompleted(void* pData);
+  // The nodes that show merge state, those made so far, refreshed.
+  void RefreshAfterMerge(unsigned int nDstStreamID);
+
+  // --- synchronisation ---
+  // Makes the target stream's folder (empty: the whole stream) identical
+  // to a source the user picks and confirms, as one new changeset; what
+  // fails is written to the log pane.
+  void SynchroniseStream(CPerspectivePtr perspective, unsigned int nTargetStreamID, const VCM::CFilePath& targetPath);
+
   // --- refreshes and resets ---
   void ResetCustomActions();
   void ResetMappingCustomActions();
@@ -208,6 +231,9 @@ public:
   const VCM::CArray<CNode*>& GetRetiredNodes() const { return m_aRetired; }
 
 private:
+  void MergeOnServer(TMergeWorkerParams& tParams, VCM::CArray<VRO::TChange>& aRemaining);
+  void LoadInteractiveMerge(TMergeWorkerParams& tParams, const VCM::CArray<VRO::TChange>& aRemaining);
+
   template <class T>
   T* GetSingle(T*& pSlot);
   // Clears the single-node member that holds the node; false when none.

@@ -13,6 +13,7 @@
 #include "VROStreamEnum.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
+#include "VWXGuiThreadCheck.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactoryNodes.h"
@@ -126,6 +127,7 @@ CStreamTypeListNodePtr CReposNodeFactory::GetStreamTypeListNode(CStreamTypeNodeP
 
 CStreamNodePtr CReposNodeFactory::GetStreamNode(const VRO::TStream& stream)
 {
+  AssertGuiThread();
   CStreamNodeFactory* pStreamFactory = nullptr;
   if (m_mapStreamFactories.GetAt(stream.nID, pStreamFactory) && pStreamFactory != nullptr)
     pStreamFactory->UpdateStream(stream);
@@ -139,6 +141,7 @@ CStreamNodePtr CReposNodeFactory::GetStreamNode(const VRO::TStream& stream)
 
 CStreamNodePtr CReposNodeFactory::GetStreamNode(unsigned int nStreamID)
 {
+  AssertGuiThread();
   CStreamNodeFactory* pStreamFactory = nullptr;
   if (m_mapStreamFactories.GetAt(nStreamID, pStreamFactory) && pStreamFactory != nullptr)
     return pStreamFactory->GetStreamNode();

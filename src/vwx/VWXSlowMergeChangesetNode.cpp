@@ -1,7 +1,12 @@
 #include "VWXSlowMergeChangesetNode.h"
 
+#include "KVXBaseException.h"
+#include "VRMMsgTarget.h"
 #include "VWXImageFactory.h"
+#include "VWXMergeChangesetPanel.h"
+#include "VWXPerspective.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXWndDetail.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -9,11 +14,50 @@ namespace VWX {
 CSlowMergeChangesetNode::CSlowMergeChangesetNode(CStreamNodeFactory* pFactory)
   : CNode(NODE_TYPE_SLOW_MERGE_CHANGESET, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"Merge Changeset"),
           STYLE_CAN_OPEN),
-    m_pStreamFactory(pFactory), m_nDstStreamID(0)
+    m_pStreamFactory(pFactory), m_nDstStreamID(0), m_bLoading(false)
 {
 }
 
 CSlowMergeChangesetNode::~CSlowMergeChangesetNode() = default;
+
+// A merge nobody goes on with is of no use to the server either. Its
+// connection may be gone by now, and then so is the merge.
+CSlowMergeChangesetNode::TLoadedMerge::~TLoadedMerge()
+{
+  VRO::CSlowMergeState* pState = tState.GetObject();
+  if (pState == nullptr || pState->GetConnection() == nullptr ||
+      !VRM::CMsgTarget::IsMsgTargetPresentInMap(pState, pState->GetConnection()))
+    return;
+  try
+  {
+    pState->Release();
+  }
+  catch (const EBaseException&)
+  {
+    // The line went while the message left: the server ends the merge
+    // with the session.
+  }
+}
+
+int32_t CSlowMergeChangesetNode::GetDisplayWndType()
+{
+  return IWndDetail::WND_TYPE_CHANGESET;
+}
+
+IWndDetail* CSlowMergeChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail*, unsigned int)
+{
+  if (!perspective)
+    return nullptr;
+  std::unique_ptr<TLoadedMerge> pMerge = TakeLoadedMerge();
+  if (!pMerge)
+  {
+    pMerge = std::make_unique<TLoadedMerge>();
+    pMerge->nDstStreamID = m_nDstStreamID;
+    pMerge->tDstStream.nID = m_nDstStreamID;
+    pMerge->astrChangeIDs = m_astrChangeIDs;
+  }
+  return new CMergeChangesetPanel(perspective->GetContainingWnd(), perspective, std::move(pMerge));
+}
 
 void CSlowMergeChangesetNode::Update(const unsigned int& nDstStreamID, const VCM::CArray<VCM::CString>& astrChangeIDs)
 {

@@ -7,13 +7,18 @@
 // LoadMerge is the merge's server side and is defined with the merge
 // operations: it begins the slow merge on the server, sends the change
 // references, starts the merge state, and ends by handing what it loaded
-// to KeepLoadedMerge.
+// to KeepLoadedMerge. It may run on a worker thread; the node's own state
+// changes on the GUI thread only.
 
 #include "VCMArray.h"
 #include "VCMString.h"
 #include "VROChange.h"
+#include "VROSlowMergeState.h"
+#include "VROStream.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXNode.h"
 
+#include <atomic>
 #include <memory>
 
 namespace KOLVEX {
@@ -26,19 +31,39 @@ class CSlowMergeChangesetNode : public CNode
 public:
   // A merge loaded for a window: the stream it goes into, the changesets'
   // references (the last one is this merge's), the changesets to merge
-  // after it and the choice passed on to those merges.
+  // after it, the choice passed on to those merges, and the server's merge
+  // state, which is let go with the loaded merge unless taken out first.
   struct TLoadedMerge
   {
+    TLoadedMerge() = default;
+    TLoadedMerge(const TLoadedMerge&) = delete;
+    TLoadedMerge& operator=(const TLoadedMerge&) = delete;
+    ~TLoadedMerge();
+
     unsigned int nDstStreamID = 0;
     VCM::CArray<VCM::CString> astrChangeIDs;
     VCM::CArray<VRO::TChange> aRemaining;
     bool bAutoMerge = false;
+    // The destination's record; only its ID is known when the stream list
+    // lacked it.
+    VRO::TStream tDstStream;
+    VRW::TObjectInvokeRef<VRO::CSlowMergeState> tState;
   };
 
   explicit CSlowMergeChangesetNode(CStreamNodeFactory* pFactory);
   ~CSlowMergeChangesetNode() override;
 
-  bool InUse() const { return m_pLoaded != nullptr; }
+  // The changeset window of the loaded merge.
+  int32_t GetDisplayWndType() override;
+  // Takes the loaded merge over into a new window; a node with nothing
+  // loaded shows its references without a merge behind them.
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
+
+  // Also while a merge handed the node is still loading.
+  bool InUse() const { return m_bLoading.load() || m_pLoaded != nullptr; }
+  // The node is in use from here until LoadMerge ends: for a merge that
+  // takes the node on the GUI thread and loads it on another.
+  void MarkLoading() { m_bLoading = true; }
   // The next merge: its destination stream and the references of its
   // changesets.
   void Update(const unsigned int& nDstStreamID, const VCM::CArray<VCM::CString>& astrChangeIDs);
@@ -48,7 +73,8 @@ public:
 
   // True when the merge of the last reference is loaded; the rollback flag
   // of the merge state is !bFirst when the node's stream is its own
-  // destination, false otherwise.
+  // destination, false otherwise. A failure lets the server's merge state
+  // go and leaves the node free. Any thread.
   bool LoadMerge(bool bFirst, const VCM::CArray<VRO::TChange>& aRemaining, bool bAutoMerge);
 
   // The node is in use from here.
@@ -63,6 +89,7 @@ private:
   unsigned int m_nDstStreamID;
   VCM::CArray<VCM::CString> m_astrChangeIDs;
   std::unique_ptr<TLoadedMerge> m_pLoaded;
+  std::atomic<bool> m_bLoading;
 };
 
 } // namespace VWX

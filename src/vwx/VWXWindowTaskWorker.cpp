@@ -5,6 +5,7 @@
 #include "VDBDatabaseFactory.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
+#include "VWXGuiThreadCall.h"
 #include "VWXTaskLogGuard.h"
 
 #include <wx/app.h>
@@ -114,7 +115,8 @@ void CWindowTaskWorker::Start()
 }
 
 // A worker deleted while its thread still runs (at shut-down) waits for it:
-// the thread uses the object until it returns.
+// the thread uses the object until it returns. Meanwhile the GUI thread runs
+// nothing handed to it, so a task waiting for such work gives it up.
 CWindowTaskWorker::~CWindowTaskWorker()
 {
   if (CFrame* pFrame = CFrame::GetMainFrame())
@@ -123,7 +125,10 @@ CWindowTaskWorker::~CWindowTaskWorker()
     pApp->RemoveCommandWorker(this);
   m_pLogGuard.reset();
   if (m_bStarted && !m_bJoined)
+  {
+    CGuiCallsClosed tClosed;
     Wait();
+  }
 }
 
 wxThread::ExitCode CWindowTaskWorker::Entry()

@@ -6,6 +6,7 @@
 #include "TempHome.h"
 #include "VRMMethodCallTimeout.h"
 #include "VRMMsgTarget.h"
+#include "VRMServerDisconnected.h"
 #include "VROOptionsConfig.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,21 @@ TEST_F(MsgTarget, PresenceFollowsTheTargetsLife)
   m_pTarget.reset();
   EXPECT_FALSE(VRM::CMsgTarget::IsMsgTargetPresentInMap(pRaw, &m_oConnection));
   EXPECT_FALSE(VRM::CMsgTarget::IsMsgTargetPresentInMap(nullptr, &m_oConnection));
+}
+
+TEST_F(MsgTarget, ATargetHeldBeyondItsConnectionForgetsIt)
+{
+  auto pGone = std::make_unique<CFakeConnection>();
+  CTarget tHeld(&m_oProxy, 7);
+  pGone->SetObjectHandleMap(7, &tHeld);
+  ASSERT_EQ(tHeld.GetConnection(), pGone.get());
+  const VRM::CConnection* pAddress = pGone.get();
+  pGone.reset();
+  EXPECT_EQ(tHeld.GetConnection(), nullptr);
+  EXPECT_FALSE(VRM::CMsgTarget::IsMsgTargetPresentInMap(&tHeld, pAddress));
+  CBuffer msg;
+  EXPECT_THROW(tHeld.SendMsg(200, msg), VRM::EServerDisconnected);
+  EXPECT_EQ(m_pTarget->GetConnection(), &m_oConnection) << "another connection's target keeps it";
 }
 
 TEST_F(MsgTarget, OutsideTextIsNeverAFormat)

@@ -107,5 +107,35 @@ TEST_F(ServerReposView, HandsOutOneProjectItemOfItsOwnRepository) {
   EXPECT_EQ(Status(client->Call(demo, 2, U32(1))), 1) << "a payload cut short";
 }
 
+TEST_F(ServerReposView, HandsOutAStreamsChangesetsNewestFirst) {
+  StartWithUsers({"--repository", "other:0"});
+  auto client = LogIn("plain");
+  const std::uint16_t demo = OpenView(*client, 1);
+  ASSERT_NE(demo, 0);
+  const struct {
+    std::uint32_t stream;
+    std::vector<std::uint32_t> ids;
+  } cases[] = {
+      {2, {5, 4, 3, 2, 1}},
+      {3, {6}},
+      {1, {}},
+      {4, {}},  // the other repository's
+      {99, {}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.stream);
+    const std::uint16_t changesets = HandOut(*client, demo, 4, 7, U32(test.stream));
+    ASSERT_NE(changesets, 0);
+    std::vector<std::uint32_t> ids;
+    for (const WIRE::TChangesetRecord& record : Fetch<WIRE::TChangesetRecord>(*client, changesets)) {
+      EXPECT_EQ(record.idText, std::to_string(record.id));
+      EXPECT_EQ(record.streamId, test.stream);
+      ids.push_back(record.id);
+    }
+    EXPECT_EQ(ids, test.ids);
+  }
+  EXPECT_EQ(Status(client->Call(demo, 4, {1, 2})), 1) << "a payload cut short";
+}
+
 }  // namespace
 }  // namespace KOLVEX::SRV::TEST

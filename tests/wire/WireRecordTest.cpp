@@ -72,6 +72,8 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   EXPECT_EQ(Decoded<TStreamRecord>(Encoded(stream)), stream);
   TStreamDataRecord item{40, 4, 12, 7, "1.0", "first release"};
   EXPECT_EQ(Decoded<TStreamDataRecord>(Encoded(item)), item);
+  TChangesetRecord changeset{9, "9", 2, "a.txt again ä", "review 9"};
+  EXPECT_EQ(Decoded<TChangesetRecord>(Encoded(changeset)), changeset);
   // Its id is the type's CRC-32, as zlib and every other CRC-32 give it.
   EXPECT_EQ(CRecordCodec::FileTypeId("123456789"), 0xCBF43926u);
 }

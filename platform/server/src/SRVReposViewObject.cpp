@@ -10,6 +10,7 @@
 #include "SRVRights.h"
 #include "SRVStatus.h"
 #include "SRVStoreError.h"
+#include "SRVStreamChangesetTable.h"
 #include "SRVStreamDataTable.h"
 #include "SRVStreamTable.h"
 #include "SRVWorkspaceMethods.h"
@@ -42,8 +43,8 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   }
 }
 
-// Methods 1 and 2: a new enumeration over the repository's streams or one
-// of its project items.
+// Methods 1, 2 and 4: a new enumeration over the repository's streams, one
+// of its project items or a stream's changesets.
 bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
   if (m_context.hub == nullptr || !m_context.announceEnum) {
     return false;
@@ -68,6 +69,19 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
     }
     io.Note(what + "project item " + std::to_string(id));
     HandOut(io, message, kStreamDataEnumType, std::make_unique<CStreamDataTable>(db, m_repositoryId, id));
+    return true;
+  }
+  if (message.GetCode() == kGetStreamChangesetEnum) {
+    std::uint32_t id = 0;
+    try {
+      id = message.Reader().GetU32();
+    } catch (const WIRE::EDecodeError& e) {
+      io.Note(what + "changesets: " + e.what());
+      io.Send(ReplyTo(message, TStatus::kFailed));
+      return true;
+    }
+    io.Note(what + "changesets of stream " + std::to_string(id));
+    HandOut(io, message, kChangesetEnumType, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, id));
     return true;
   }
   return false;

@@ -12,7 +12,8 @@ namespace KOLVEX::SRV {
 // A repository view (type 1) opened by method 4. It hands out, each for
 // one query, the repository's streams (method 1: a stream enumeration,
 // type 10) and one project item by id (method 2, u32 id and a bool: a
-// stream data enumeration, type 49); the reply is the status and the new
+// stream data enumeration, type 49) and a stream's changesets (method 4,
+// u32 stream: a changeset enumeration, type 7); the reply is the status and the new
 // object's handle, announced before it. It begins merges and submits
 // (CMergeBegin) and renames the repository (3); other calls get status
 // 2. It goes when the client releases it.
@@ -22,6 +23,8 @@ public:
   static constexpr std::uint16_t kGetStreamEnum = 1;
   static constexpr std::uint16_t kGetStreamDataEnumForId = 2;
   static constexpr std::uint16_t kRename = 3;
+  static constexpr std::uint16_t kGetStreamChangesetEnum = 4;
+  static constexpr std::uint8_t kChangesetEnumType = 7;
   static constexpr std::uint8_t kStreamEnumType = 10;
   static constexpr std::uint8_t kStreamDataEnumType = 49;
 

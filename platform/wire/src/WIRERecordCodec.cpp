@@ -52,6 +52,7 @@ bool CRecordCodec::Put(CWriter& writer, const TCustomActionRecord& record) { ret
 bool CRecordCodec::Put(CWriter& writer, const TFileTypeRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TStreamRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TStreamDataRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TChangesetRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TWorkspaceRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileItemRecord& record) { return Append(writer, record); }
 
@@ -203,6 +204,23 @@ bool CRecordCodec::Encode(CWriter& w, const TStreamDataRecord& record) {
   w.PutString(record.name);
   w.PutString(record.description);
   return true;
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TChangesetRecord& record) {
+  w.PutU32(record.id);
+  w.PutString(record.idText);
+  w.PutU32(record.streamId);
+  w.PutString(record.description);
+  w.PutString(record.displayText);
+  return true;
+}
+
+void CRecordCodec::Get(CReader& r, TChangesetRecord& record) {
+  record.id = r.GetU32();
+  record.idText = r.GetString();
+  record.streamId = r.GetU32();
+  record.description = r.GetString();
+  record.displayText = r.GetString();
 }
 
 void CRecordCodec::Get(CReader& r, TStreamRecord& record) {

@@ -1,10 +1,12 @@
 #pragma once
-// A copy of the client's resource archive with some entries left out, made
-// the archive that resources are looked up in for the life of the object:
-// the way to test a window whose resource cannot be loaded.
+// A copy of the client's resource archive with some entries left out and
+// others added, made the archive that resources are looked up in for the
+// life of the object: the way to test a window whose resource cannot be
+// loaded, or a page built from a template of the test's own.
 
 #include "VCMString.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,10 @@ namespace TEST {
 class CArchiveWithout
 {
 public:
-  // Entry names as in the archive, "MessageBox.xrc" for instance.
-  CArchiveWithout(const std::string& strDir, const std::vector<std::string>& aLeftOut);
+  // Entry names as in the archive, "MessageBox.xrc" for instance; an added
+  // entry (name to content) replaces one of the same name.
+  CArchiveWithout(const std::string& strDir, const std::vector<std::string>& aLeftOut,
+                  const std::map<std::string, std::string>& mapAdded = {});
   ~CArchiveWithout();
   CArchiveWithout(const CArchiveWithout&) = delete;
   CArchiveWithout& operator=(const CArchiveWithout&) = delete;
@@ -25,6 +29,8 @@ public:
   int GetCopied() const { return m_nCopied; }
 
 private:
+  static void Use(const VCM::CString& strPath);
+
   VCM::CString m_strPrevious;
   bool m_bReady;
   int m_nCopied;

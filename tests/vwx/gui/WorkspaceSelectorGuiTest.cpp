@@ -206,5 +206,22 @@ TEST(WorkspaceSelectorGuiTest, OpenIsOffWhileTheFrameCloses)
   });
 }
 
+// Destroyed, the frame is closing until the toolkit deletes it at the next
+// idle pass.
+TEST(WorkspaceSelectorGuiTest, OpenIsOffOnceTheFrameIsDestroyed)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CWorkspace tOne(L"one");
+    CTestWsPsp tPsp(tOne);
+    Selector().RefreshWorkspaces();
+    ASSERT_FALSE(MainFrame().IsSessionEnding());
+    ASSERT_TRUE(OpenEnabled());
+    ASSERT_TRUE(MainFrame().Destroy());
+    EXPECT_TRUE(MainFrame().IsSessionEnding());
+    EXPECT_FALSE(OpenEnabled());
+  });
+}
+
 } // namespace
 } // namespace KOLVEX

@@ -43,6 +43,7 @@ public:
   static bool Put(CWriter& writer, const TFileTypeRecord& record);
   static bool Put(CWriter& writer, const TStreamRecord& record);
   static bool Put(CWriter& writer, const TStreamDataRecord& record);
+  static bool Put(CWriter& writer, const TChangesetRecord& record);
   static bool Put(CWriter& writer, const TWorkspaceRecord& record);
   static bool Put(CWriter& writer, const TFileItemRecord& record);
 
@@ -55,6 +56,7 @@ public:
   static void Get(CReader& reader, TFileTypeRecord& record);
   static void Get(CReader& reader, TStreamRecord& record);
   static void Get(CReader& reader, TStreamDataRecord& record);
+  static void Get(CReader& reader, TChangesetRecord& record);
   static void Get(CReader& reader, TWorkspaceRecord& record);
   static void Get(CReader& reader, TFileItemRecord& record);
 
@@ -71,6 +73,7 @@ private:
   static bool Encode(CWriter& w, const TFileTypeRecord& record);
   static bool Encode(CWriter& w, const TStreamRecord& record);
   static bool Encode(CWriter& w, const TStreamDataRecord& record);
+  static bool Encode(CWriter& w, const TChangesetRecord& record);
   static bool Encode(CWriter& w, const TWorkspaceRecord& record);
   static bool Encode(CWriter& w, const TFileItemRecord& record);
 };

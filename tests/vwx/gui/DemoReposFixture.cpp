@@ -1,0 +1,73 @@
+#include "DemoReposFixture.h"
+
+#include "GuiHarness.h"
+#include "VRMConnectionProxy.h"
+#include "VRMServerInfo.h"
+#include "VROReposViewProxy.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNode.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXListLog.h"
+#include "VWXReposNode.h"
+#include "VWXServerNodeFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/utils.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace KOLVEX {
+namespace TEST {
+
+void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest)
+{
+  CGuiHome tHome;
+  CLocalServer tServer(aExtra);
+  ASSERT_NE(tServer.Port(), 0);
+  RunInFullClient([&] {
+    VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"ann");
+    ASSERT_TRUE(info.Add());
+    VWX::CConnectionNode* pServer =
+      static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
+    pServer->Connect();
+    ASSERT_TRUE(pServer->GetConnection()->IsConnected());
+    VRO::CReposViewProxy* pView = nullptr;
+    ASSERT_TRUE(pServer->GetConnection()->GetReposByName(L"demo", pView));
+    VWX::CReposNode* pRepos = static_cast<VWX::CReposNode*>(pServer->GetConnectionFactory()->GetReposNode(pView));
+    ASSERT_NE(pRepos, nullptr);
+    ASSERT_NE(pRepos->GetFactory(), nullptr);
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().aMessageStyles.clear();
+    TDemoRepos tDemo{tServer, pServer, pRepos, pRepos->GetFactory(), pView};
+    fnTest(tDemo);
+    pServer->GetConnection()->GoOffline();
+  });
+}
+
+std::vector<std::string> LogPaneRows()
+{
+  wxTheApp->ProcessPendingEvents();
+  std::vector<std::string> aRows;
+  VWX::CListLog* pLog = MainFrame().GetListLog();
+  for (long i = 0; pLog != nullptr && i < pLog->GetItemCount(); ++i)
+  {
+    const std::string strRow = pLog->GetItemText(i).utf8_string();
+    const size_t nDash = strRow.find(" - ");
+    aRows.push_back(nDash == std::string::npos ? strRow : strRow.substr(nDash + 3));
+  }
+  return aRows;
+}
+
+std::string DialogSettingsText()
+{
+  std::ifstream tIn(wxGetHomeDir().utf8_string() + "/.kolvexrc");
+  std::ostringstream tText;
+  tText << tIn.rdbuf();
+  return tText.str();
+}
+
+} // namespace TEST
+} // namespace KOLVEX

@@ -1,0 +1,44 @@
+#pragma once
+// The full client logged in to a local server of the test's own as "ann",
+// with the node, factory and view of the demo repository (streams "demo" 1,
+// "demo_dev" 2 and "demo_test" 3), and what the client told the user: the
+// rows of the log pane and the message boxes the probe answered.
+
+#include "LocalServer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRO {
+class CReposViewProxy;
+} // namespace VRO
+namespace VWX {
+class CConnectionNode;
+class CReposNode;
+class CReposNodeFactory;
+} // namespace VWX
+
+namespace TEST {
+
+struct TDemoRepos
+{
+  CLocalServer& tServer;
+  VWX::CConnectionNode* pServer;
+  VWX::CReposNode* pRepos;
+  VWX::CReposNodeFactory* pFactory;
+  VRO::CReposViewProxy* pView;
+};
+
+// The server starts with aExtra after the demo seed; the probe's message
+// box answers and records are cleared before the test runs.
+void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest);
+
+// The log pane's rows, without their time.
+std::vector<std::string> LogPaneRows();
+// The settings file of the test's HOME.
+std::string DialogSettingsText();
+
+} // namespace TEST
+} // namespace KOLVEX

@@ -1,0 +1,551 @@
+// The merge of changesets between two streams of the demo repository on the
+// local server on 127.0.0.1, in the full client: the question and its
+// remembered answers, the merges on the server with their progress, the
+// interactive merge in its modal window when asked for or after a failure,
+// the refresh of what shows merge state, and what happens offline, on an
+// old server, on a lost line and when the view cannot be had. None of it
+// asks a node factory from the worker's thread.
+
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "IdleDriver.h"
+#include "LocalServer.h"
+#include "LogRecorder.h"
+#include "ModalDriver.h"
+#include "TDBThrowExcept.h"
+#include "VRMServerDisconnected.h"
+#include "VWXAllPendingMergeChangesetsNode.h"
+#include "VWXConnectionNode.h"
+#include "VWXDlgConfig.h"
+#include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
+#include "VWXListLog.h"
+#include "VWXMergeChangesetPanel.h"
+#include "VWXMergePathsNode.h"
+#include "VWXMsgBoxBase.h"
+#include "VWXMultiProgressEvent.h"
+#include "VWXProjectsNode.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSlowMergeChangesetNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamPendingMergesNode.h"
+
+#include <wx/debug.h>
+#include <wx/msgdlg.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::App;
+using TEST::CLocalServer;
+using TEST::CModalDriver;
+using TEST::IdleUntil;
+using TEST::MainFrame;
+using TEST::RunInFullClient;
+
+const unsigned int DEMO = 1;
+const unsigned int DEMO_DEV = 2;
+
+const char ONE_QUESTION[] =
+  "Do you want Kolvex to automatically merge this changeset? 'No' will launch the Resolve Tool so you can preview and "
+  "edit what changes get merged.";
+const char SEVERAL_QUESTION[] =
+  "Do you want Kolvex to automatically merge these changesets? 'No' will launch the Resolve Tool so you can preview "
+  "and edit what changes get merged. 'No' will combine all the selected changesets and merge it as 1 changeset. "
+  "'Yes' will merge each changeset individually.";
+const long QUESTION_STYLE = wxYES | wxNO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION;
+
+// Counts the factories' reports of a call off the GUI thread, from any
+// thread, and passes every report on to the harness's handler.
+std::atomic<int> s_nOffThread{0};
+wxAssertHandler_t s_pfnPreviousAssert = nullptr;
+
+void CountOffThread(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCondition,
+                    const wxString& strMessage)
+{
+  if (strMessage.Contains("off the GUI thread"))
+    ++s_nOffThread;
+  if (s_pfnPreviousAssert != nullptr)
+    s_pfnPreviousAssert(strFile, nLine, strFunction, strCondition, strMessage);
+}
+
+class COffThreadCount
+{
+public:
+  COffThreadCount()
+  {
+    s_nOffThread = 0;
+    s_pfnPreviousAssert = wxSetAssertHandler(&CountOffThread);
+  }
+  ~COffThreadCount() { wxSetAssertHandler(s_pfnPreviousAssert); }
+  COffThreadCount(const COffThreadCount&) = delete;
+  COffThreadCount& operator=(const COffThreadCount&) = delete;
+};
+
+// The progress calls the worker posts to the main frame.
+class CProgressRecorder
+{
+public:
+  CProgressRecorder() { MainFrame().Bind(wxEVT_MULTIPROGRESS, &CProgressRecorder::OnProgress, this); }
+  ~CProgressRecorder() { MainFrame().Unbind(wxEVT_MULTIPROGRESS, &CProgressRecorder::OnProgress, this); }
+  CProgressRecorder(const CProgressRecorder&) = delete;
+  CProgressRecorder& operator=(const CProgressRecorder&) = delete;
+
+  std::vector<std::string> aCalls;
+
+private:
+  void OnProgress(CMultiProgressEvent& event)
+  {
+    if (event.m_nType == MULTIPROGRESS_BEGIN)
+      aCalls.push_back("all " + event.m_strText.utf8_string() + " " + std::to_string(event.m_nCount));
+    else if (event.m_nType == MULTIPROGRESS_END)
+      aCalls.push_back("all end");
+    else if (event.m_nType == PROGRESS_BEGIN)
+      aCalls.push_back("one " + event.m_strText.utf8_string() + " " + std::to_string(event.m_nCount));
+    else if (event.m_nType == PROGRESS_END)
+      aCalls.push_back("one end");
+    event.Skip();
+  }
+};
+
+struct TDemo
+{
+  CConnectionNode* pServer;
+  CReposNodeFactory* pRepos;
+  CLocalServer& tServer;
+  TEST::CLogRecorder& tLog;
+};
+
+// In the full client, logged in to a local server started with aExtra, with
+// the demo repository's factory; the factories are never asked off the GUI
+// thread meanwhile.
+void RunOnDemo(const std::vector<std::string>& aExtra, const std::function<void(TDemo&)>& fnTest)
+{
+  TEST::RunOnDemoRepos(aExtra, [&](TEST::TDemoRepos& tRepos) {
+    COffThreadCount tOffThread;
+    TEST::CLogRecorder tLog;
+    TDemo tDemo{tRepos.pServer, tRepos.pFactory, tRepos.tServer, tLog};
+    fnTest(tDemo);
+    EXPECT_TRUE(IdleUntil([] { return App().GetCommandWorkerCount() == 0; }));
+    EXPECT_EQ(s_nOffThread.load(), 0) << "a factory was asked off the GUI thread";
+  });
+}
+
+VRO::TChange DevChange(unsigned int nID)
+{
+  VRO::TChange change;
+  change.nID = nID;
+  change.pszID = std::to_wstring(nID);
+  change.nStreamID = DEMO_DEV;
+  change.pszDescription = L"merged " + std::to_wstring(nID);
+  return change;
+}
+
+VCM::CArray<VRO::TChange> DevChanges(const std::vector<unsigned int>& aIDs)
+{
+  VCM::CArray<VRO::TChange> aChanges;
+  for (unsigned int nID : aIDs)
+    aChanges.Add(DevChange(nID));
+  return aChanges;
+}
+
+int Count(const std::string& strText, const std::string& strPart)
+{
+  int nCount = 0;
+  for (size_t nAt = strText.find(strPart); nAt != std::string::npos; nAt = strText.find(strPart, nAt + 1))
+    ++nCount;
+  return nCount;
+}
+
+bool WorkersDone()
+{
+  return IdleUntil([] { return App().GetCommandWorkerCount() == 0; });
+}
+
+std::vector<std::string> LogRows()
+{
+  return TEST::LogPaneRows();
+}
+
+bool Logged(const std::string& strRow)
+{
+  for (const std::string& strLine : LogRows())
+    if (strLine == strRow)
+      return true;
+  return false;
+}
+
+// The shown modal floating frames, and the merge windows in them.
+std::vector<CFloatingFrame*> ModalFrames()
+{
+  std::vector<CFloatingFrame*> aFrames;
+  const VCM::CArray<long>& anIDs = MainFrame().GetFloatingFrames();
+  for (int i = 0; i < anIDs.GetCount(); ++i)
+  {
+    CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(anIDs[i]));
+    if (pFrame != nullptr && pFrame->IsModal() && pFrame->IsShown() && !pFrame->IsClosed())
+      aFrames.push_back(pFrame);
+  }
+  return aFrames;
+}
+
+CMergeChangesetPanel* MergeWindow(CFloatingFrame* pFrame)
+{
+  return dynamic_cast<CMergeChangesetPanel*>(pFrame->FindWindow("pnlMergeChangeset"));
+}
+
+std::vector<std::string> Texts(const VCM::CArray<VCM::CString>& aTexts)
+{
+  std::vector<std::string> aResult;
+  for (int i = 0; i < aTexts.GetCount(); ++i)
+    aResult.push_back(aTexts[i].utf8_string());
+  return aResult;
+}
+
+void CloseFrames()
+{
+  for (CFloatingFrame* pFrame : ModalFrames())
+    pFrame->Close(true);
+  App().ProcessIdle();
+  App().ProcessIdle();
+}
+
+// The nodes that show merge state, made and not yet filled.
+struct TMergeStateNodes
+{
+  explicit TMergeStateNodes(CReposNodeFactory& tRepos)
+    : pRules(static_cast<CMergePathsNode*>(tRepos.GetMergePathsNode())),
+      pAllPending(static_cast<CAllPendingMergeChangesetsNode*>(tRepos.GetAllPendingMergeChangesetsNode())),
+      pProjects(static_cast<CProjectsNode*>(tRepos.GetProjectsNode())),
+      pDemo(static_cast<CStreamNode*>(tRepos.GetStreamNode(DEMO)))
+  {
+  }
+
+  CNode* DemoPending() const
+  {
+    return static_cast<CStreamPendingMergesNode*>(pDemo->GetStreamFactory()->GetStreamPendingMergesNode());
+  }
+  bool AllRefreshed() const
+  {
+    return pRules->IsInitialised() && pAllPending->IsInitialised() && pProjects->IsInitialised() &&
+           DemoPending()->IsInitialised();
+  }
+  bool NoneRefreshed() const
+  {
+    return !pRules->IsInitialised() && !pAllPending->IsInitialised() && !pProjects->IsInitialised() &&
+           !DemoPending()->IsInitialised();
+  }
+
+  CMergePathsNode* pRules;
+  CAllPendingMergeChangesetsNode* pAllPending;
+  CProjectsNode* pProjects;
+  CStreamNode* pDemo;
+};
+
+// ---- The question and the merges on the server ---------------------------------------------
+
+TEST(MergeChangesetsGuiTest, YesToOneChangesetMergesItOnTheServerWithProgressAndRefreshes)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    TMergeStateNodes tNodes(*t.pRepos);
+    ASSERT_TRUE(tNodes.NoneRefreshed());
+    CProgressRecorder tProgress;
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({1});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{ONE_QUESTION});
+    EXPECT_EQ(TEST::CProbe::Record().aMessageStyles, std::vector<long>{QUESTION_STYLE});
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1"); }));
+    EXPECT_EQ(Count(t.tServer.Log(), "quick merge of change"), 1);
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1: status 0"));
+    EXPECT_TRUE(IdleUntil([&] { return tNodes.AllRefreshed(); }))
+      << "merge rules, all pending merges, the destination's pending merges and the projects";
+    EXPECT_EQ(tProgress.aCalls, (std::vector<std::string>{"all Performing Merges 1", "one Processing Changeset 1 100",
+                                                          "one end", "all end"}));
+    EXPECT_TRUE(ModalFrames().empty()) << "nothing to resolve";
+    EXPECT_EQ(aChanges.GetCount(), 1) << "the caller's list stays";
+  });
+}
+
+TEST(MergeChangesetsGuiTest, TheQuestionHasItsCaptionAndItsTickedAnswerIsKeptUnderItsName)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    TEST::CProbe::Record().nMessageBoxAnswer = -1;
+    CModalDriver tDriver;
+    std::string strTitle;
+    tDriver.Script({[&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); },
+                    CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN), CModalDriver::Press("btnYes")});
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({1});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    EXPECT_EQ(strTitle, "Auto-Merge Changeset");
+    EXPECT_TRUE(tDriver.AllUsed());
+    VWX::CDlgConfig tConfig(L"MsgAutoMergeSingle", 0, 0);
+    bool bShow = true;
+    long nAnswer = 0;
+    EXPECT_TRUE(tConfig.Read(L"show", &bShow));
+    EXPECT_FALSE(bShow);
+    EXPECT_TRUE(tConfig.Read(L"retcode", &nAnswer));
+    EXPECT_EQ(nAnswer, wxID_YES);
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1"); }));
+  });
+}
+
+TEST(MergeChangesetsGuiTest, ARememberedAnswerSkipsTheQuestionForOneAndForSeveral)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    VWX::CDlgConfig tConfig(L"MsgAutoMergeSingle", 0, 0);
+    tConfig.Write(L"show", false);
+    tConfig.Write(L"retcode", static_cast<long>(wxID_YES));
+    TEST::CProbe::Record().nMessageBoxAnswer = -1;
+    CModalDriver tDriver;
+    VCM::CArray<VRO::TChange> aOne = DevChanges({1});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aOne, false, false, false));
+    ASSERT_TRUE(WorkersDone());
+    VCM::CArray<VRO::TChange> aTwo = DevChanges({3, 2});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aTwo, false, false, false));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(tDriver.GetEntered().empty()) << "no question shown";
+    EXPECT_TRUE(IdleUntil([&] { return Count(t.tServer.Log(), "quick merge of change") == 3; }));
+    const std::string strLog = t.tServer.Log();
+    EXPECT_LT(strLog.find("quick merge of change '2'"), strLog.find("quick merge of change '3'")) << "by number";
+    EXPECT_EQ(Count(strLog, ": status 0, changeset"), 3) << strLog;
+  });
+}
+
+TEST(MergeChangesetsGuiTest, CancelMergesNothingAndOnAnOldServerOnlyTheOkQuestionComes)
+{
+  struct TCase
+  {
+    const char* pszProfile;
+    std::vector<unsigned int> aIDs;
+    int nAnswer;
+    std::string strQuestion;
+    long nStyle;
+  };
+  const std::vector<TCase> aCases = {
+    {"2016/1", {1}, wxID_CANCEL, ONE_QUESTION, QUESTION_STYLE},
+    {"2016/1", {1, 2}, wxID_CANCEL, SEVERAL_QUESTION, QUESTION_STYLE},
+    {"2008/4", {1, 2}, wxID_CANCEL, "Are you sure you want to automatically merge these changes on the server?",
+     wxOK | wxCANCEL | wxICON_QUESTION},
+    {"2008/4", {1}, wxID_CANCEL, ONE_QUESTION, QUESTION_STYLE},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    RunOnDemo({"--profile", tCase.pszProfile}, [&](TDemo& t) {
+      TEST::CProbe::Record().nMessageBoxAnswer = tCase.nAnswer;
+      VCM::CArray<VRO::TChange> aChanges = DevChanges(tCase.aIDs);
+      EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false)) << tCase.pszProfile;
+      EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{tCase.strQuestion})
+        << tCase.pszProfile;
+      EXPECT_EQ(TEST::CProbe::Record().aMessageStyles, std::vector<long>{tCase.nStyle}) << tCase.pszProfile;
+      EXPECT_EQ(App().GetCommandWorkerCount(), 0) << "no task";
+    });
+  }
+}
+
+TEST(MergeChangesetsGuiTest, OnAnOldServerTwoAutomaticMergesStopAtTheFailureAndReportIt)
+{
+  RunOnDemo({"--profile", "2008/4", "--force-answer", "41:2:6@2"}, [](TDemo& t) {
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_OK;
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({3, 1, 2});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(IdleUntil([] { return Logged("Failed to merge change '2'."); })) << ::testing::PrintToString(LogRows());
+    const std::string strLog = t.tServer.Log();
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1: status 0")) << strLog;
+    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '3'")) << "not attempted";
+    EXPECT_FALSE(t.tServer.LogHas("slow merge")) << "no interactive merge without the question's No";
+    EXPECT_TRUE(ModalFrames().empty());
+  });
+}
+
+// ---- The interactive merge ---------------------------------------------------------------
+
+TEST(MergeChangesetsGuiTest, TheSecondOfThreeFailingOpensTheRestInTheInteractiveMergeAndStillRefreshes)
+{
+  RunOnDemo({"--force-answer", "41:2:6@2"}, [](TDemo& t) {
+    TMergeStateNodes tNodes(*t.pRepos);
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({3, 2, 1});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{SEVERAL_QUESTION});
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1: status 0"));
+    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '3'"));
+    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '2' into stream 1, rollback 0"))
+      << t.tServer.Log();
+    const std::vector<CFloatingFrame*> aFrames = ModalFrames();
+    ASSERT_EQ(aFrames.size(), 1u);
+    EXPECT_EQ(aFrames[0]->GetTitle(), "Merge Changeset");
+    CMergeChangesetPanel* pWindow = MergeWindow(aFrames[0]);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(Texts(pWindow->GetMerge().astrChangeIDs), std::vector<std::string>{"2"});
+    ASSERT_EQ(pWindow->GetMerge().aRemaining.GetCount(), 1);
+    EXPECT_EQ(pWindow->GetMerge().aRemaining[0].pszID, VCM::CString(L"3"));
+    EXPECT_TRUE(pWindow->GetMerge().bAutoMerge);
+    EXPECT_EQ(pWindow->GetMerge().tDstStream.strName, VCM::CString(L"demo"));
+    EXPECT_TRUE(pWindow->GetMerge().tState.IsOk());
+    EXPECT_TRUE(IdleUntil([&] { return tNodes.AllRefreshed(); })) << "one changeset merged";
+    CloseFrames();
+  });
+}
+
+TEST(MergeChangesetsGuiTest, NoWithTwoChangesetsLoadsOneInteractiveMergeAndRefreshesNothing)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    TMergeStateNodes tNodes(*t.pRepos);
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_NO;
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({2, 1});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_FALSE(t.tServer.LogHas("quick merge"));
+    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '1,2' into stream 1, rollback 0"))
+      << t.tServer.Log();
+    EXPECT_EQ(Count(t.tServer.Log(), "slow merge start"), 1);
+    const std::vector<CFloatingFrame*> aFrames = ModalFrames();
+    ASSERT_EQ(aFrames.size(), 1u);
+    ASSERT_NE(MergeWindow(aFrames[0]), nullptr);
+    EXPECT_EQ(Texts(MergeWindow(aFrames[0])->GetMerge().astrChangeIDs), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(MergeWindow(aFrames[0])->GetMerge().aRemaining.GetCount(), 0);
+    App().ProcessIdle();
+    App().ProcessIdle();
+    EXPECT_TRUE(tNodes.NoneRefreshed()) << "nothing merged on the server";
+    CloseFrames();
+  });
+}
+
+TEST(MergeChangesetsGuiTest, NoWhileTheStreamsMergeNodeIsInUseFails)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    CStreamNode* pDev = static_cast<CStreamNode*>(t.pRepos->GetStreamNode(DEMO_DEV));
+    ASSERT_NE(pDev, nullptr);
+    VCM::CArray<VCM::CString> aEarlier;
+    aEarlier.Add(VCM::CString(L"5"));
+    CSlowMergeChangesetNode* pNode =
+      static_cast<CSlowMergeChangesetNode*>(pDev->GetStreamFactory()->GetSlowMergeChangesetNode(3, aEarlier));
+    ASSERT_NE(pNode, nullptr);
+    pNode->KeepLoadedMerge(std::make_unique<CSlowMergeChangesetNode::TLoadedMerge>());
+    struct TCase
+    {
+      std::vector<unsigned int> aIDs;
+      const char* pszWarning;
+    };
+    for (const TCase& tCase : {TCase{{1, 2}, "Failed to merge changes."}, TCase{{1}, "Failed to merge change '1'."}})
+    {
+      TEST::CProbe::Record().nMessageBoxAnswer = wxID_NO;
+      VCM::CArray<VRO::TChange> aChanges = DevChanges(tCase.aIDs);
+      EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+      ASSERT_TRUE(WorkersDone());
+      EXPECT_TRUE(IdleUntil([&] { return Logged(tCase.pszWarning); })) << ::testing::PrintToString(LogRows());
+    }
+    EXPECT_FALSE(t.tServer.LogHas("slow merge")) << "nothing loaded";
+    EXPECT_TRUE(ModalFrames().empty());
+    EXPECT_EQ(Texts(pNode->GetChangeIDs()), std::vector<std::string>{"5"}) << "the earlier merge is untouched";
+    EXPECT_EQ(pNode->GetDstStreamID(), 3u);
+    EXPECT_TRUE(pNode->InUse());
+  });
+}
+
+TEST(MergeChangesetsGuiTest, ASlowMergeTheServerRefusesIsLetGoAndReported)
+{
+  RunOnDemo({"--force-answer", "46:2:1"}, [](TDemo& t) {
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_NO;
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({1});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(IdleUntil([] { return Logged("Failed to merge change '1'."); }));
+    EXPECT_TRUE(ModalFrames().empty());
+    CStreamNode* pDev = static_cast<CStreamNode*>(t.pRepos->GetStreamNode(DEMO_DEV));
+    VCM::CArray<VCM::CString> aNext;
+    aNext.Add(VCM::CString(L"2"));
+    EXPECT_NE(static_cast<CSlowMergeChangesetNode*>(pDev->GetStreamFactory()->GetSlowMergeChangesetNode(1, aNext)),
+              nullptr)
+      << "the node is free again";
+    EXPECT_TRUE(IdleUntil([&] {
+      const std::string strLog = t.tServer.Log();
+      const size_t nRefused = strLog.find("forced answer to method 2 of type 46");
+      return nRefused != std::string::npos && strLog.find(" code=200 ", nRefused) != std::string::npos;
+    })) << "the merge object is let go:\n"
+        << t.tServer.Log();
+  });
+}
+
+// ---- Offline, old servers and lost lines ---------------------------------------------------
+
+TEST(MergeChangesetsGuiTest, ALostLineEndsTheMergeKeepsTheFirstAndRefreshes)
+{
+  RunOnDemo({"--force-answer", "41:2:close@2"}, [](TDemo& t) {
+    TMergeStateNodes tNodes(*t.pRepos);
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({1, 2, 3});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    ASSERT_TRUE(WorkersDone());
+    wxLog::FlushActive();
+    EXPECT_NE(std::find(t.tLog.GetErrors().begin(), t.tLog.GetErrors().end(),
+                        "Merge ended: Connection to server lost"),
+              t.tLog.GetErrors().end())
+      << ::testing::PrintToString(t.tLog.GetErrors());
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1: status 0"));
+    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '3'"));
+    EXPECT_TRUE(ModalFrames().empty());
+    EXPECT_TRUE(IdleUntil([&] { return tNodes.pRules->IsInitialised() && tNodes.pAllPending->IsInitialised(); }))
+      << "the first merged";
+  });
+}
+
+TEST(MergeChangesetsGuiTest, OfflineNothingStarts)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    t.pServer->GetConnection()->GoOffline();
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({1});
+    EXPECT_FALSE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, true, true, false));
+    EXPECT_EQ(App().GetCommandWorkerCount(), 0) << "no task";
+    EXPECT_TRUE(MainFrame().GetIdleNodeRefresh());
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+  });
+}
+
+TEST(MergeChangesetsGuiTest, AServerOlderThan2008Point4SaysItCannotMerge)
+{
+  RunOnDemo({"--profile", "2008/3"}, [](TDemo& t) {
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({1});
+    EXPECT_FALSE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{
+                "You can only merge changesets on the server with the 2008/4 Kolvex Server or later."});
+    EXPECT_EQ(TEST::CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxICON_EXCLAMATION});
+    EXPECT_EQ(App().GetCommandWorkerCount(), 0);
+    App().ProcessIdle();
+    EXPECT_FALSE(t.tServer.LogHas("merge")) << "no merge sent";
+  });
+}
+
+TEST(MergeChangesetsGuiTest, TheIdleRefreshComesBackWhenTheViewCannotBeHad)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    ASSERT_TRUE(MainFrame().SupportIdleNodeRefresh());
+    TDB::SetThrowExceptOnServerDisconnected(true);
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({1});
+    EXPECT_THROW(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, true, true, false), VRM::EServerDisconnected);
+    TDB::SetThrowExceptOnServerDisconnected(false);
+    EXPECT_TRUE(MainFrame().GetIdleNodeRefresh());
+    EXPECT_TRUE(MainFrame().SupportIdleNodeRefresh());
+    EXPECT_EQ(App().GetCommandWorkerCount(), 0);
+  });
+}
+
+} // namespace
+} // namespace KOLVEX

@@ -1,0 +1,338 @@
+// Synchronising a stream in the full client against the local server on
+// 127.0.0.1: the stream selector, the confirmation with its remembered
+// answers, the changeset each source makes in "demo_test", the errors of
+// the log pane, and the one node refreshed afterwards.
+
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "VCMFilePath.h"
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWCStreamSelector.h"
+#include "VWCStreamSelectorPage.h"
+#include "VWXConnectionNode.h"
+#include "VWXFrame.h"
+#include "VWXMsgBoxBase.h"
+#include "VWXPerspectivePtr.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CModalDriver;
+using TEST::CProbe;
+using TEST::MainFrame;
+using TEST::TDemoRepos;
+
+const unsigned int DEMO_DEV = 2;
+const unsigned int DEMO_TEST = 3;
+
+const char QUESTION[] =
+  "Are you sure you want to synchronise this stream with '/demo/demo_dev'?  This will change all the files in this "
+  "stream so they are identical. Merge tracking into this stream will no longer be predictable.";
+
+// What the user picks in the selector: a stream by its path, a folder, and
+// a changeset by the choice's text ("" for the latest entry); no stream
+// path leaves no stream chosen.
+struct TPick
+{
+  explicit TPick(std::string strPickStream = "/demo/demo_dev", std::string strPickFolder = std::string(),
+                 std::string strPickChangeset = std::string())
+    : strStream(std::move(strPickStream)), strFolder(std::move(strPickFolder)),
+      strChangeset(std::move(strPickChangeset))
+  {
+  }
+  std::string strStream;
+  std::string strFolder;
+  std::string strChangeset;
+};
+
+// The selector's steps: the pick, then OK; what it listed is kept.
+CModalDriver::TStep Pick(const TPick& tPick, std::vector<std::string>* pListed = nullptr)
+{
+  return [tPick, pListed](wxDialog& tDialog) {
+    VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
+    ASSERT_NE(pSelector, nullptr);
+    VWC::CStreamSelectorPage* pPage = pSelector->GetPage();
+    wxListBox* pStreams = pPage->GetStreamList();
+    if (pListed != nullptr)
+    {
+      pListed->push_back(tDialog.GetTitle().utf8_string());
+      for (unsigned int i = 0; i < pStreams->GetCount(); ++i)
+        pListed->push_back(pStreams->GetString(i).utf8_string());
+    }
+    if (tPick.strStream.empty())
+      pStreams->SetSelection(wxNOT_FOUND);
+    else
+    {
+      const int nAt = pStreams->FindString(wxString::FromUTF8(tPick.strStream));
+      ASSERT_NE(nAt, wxNOT_FOUND) << tPick.strStream;
+      pStreams->SetSelection(nAt);
+      wxCommandEvent tEvent(wxEVT_LISTBOX, pStreams->GetId());
+      tEvent.SetEventObject(pStreams);
+      tEvent.SetInt(nAt);
+      pStreams->ProcessWindowEvent(tEvent);
+    }
+    pPage->GetFolderCtrl()->SetValue(wxString::FromUTF8(tPick.strFolder));
+    wxChoice* pChangesets = pPage->GetChangesetChoice();
+    if (pListed != nullptr)
+      for (unsigned int i = 0; i < pChangesets->GetCount(); ++i)
+        pListed->push_back(pChangesets->GetString(i).utf8_string());
+    if (!tPick.strChangeset.empty())
+    {
+      const int nAt = pChangesets->FindString(wxString::FromUTF8(tPick.strChangeset));
+      ASSERT_NE(nAt, wxNOT_FOUND) << tPick.strChangeset;
+      pChangesets->SetSelection(nAt);
+    }
+  };
+}
+
+// Into the folder of "demo_test" ("" for all of it).
+void Synchronise(TDemoRepos& t, CModalDriver& tDriver, const TPick& tPick, const char* pszTarget = "")
+{
+  tDriver.Script({Pick(tPick), CModalDriver::PressId(wxID_OK)});
+  t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath(wxString::FromUTF8(pszTarget)));
+}
+
+// The descriptions of a stream's changesets, newest first.
+std::vector<std::string> Descriptions(TDemoRepos& t, unsigned int nStreamID)
+{
+  std::vector<std::string> aTexts;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  if (!view.IsOk())
+    return aTexts;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view->GetStreamChangeEnum(nStreamID);
+  VRO::TChange change;
+  unsigned int nAt = 0;
+  for (bool bMore = changes.IsOk() && changes->GetFirst(change, nAt); bMore; bMore = changes->GetNext(change, nAt))
+    aTexts.push_back(change.pszDescription.ToUTF8String());
+  return aTexts;
+}
+
+bool Contains(const VCM::CArray<CNodePtr>& aNodes, CNode* pNode)
+{
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+    if (static_cast<CNode*>(aNodes[i]) == pNode)
+      return true;
+  return false;
+}
+
+std::vector<std::string> Errors()
+{
+  std::vector<std::string> aErrors;
+  for (const std::string& strRow : TEST::LogPaneRows())
+    if (strRow.find("Failed to copy streams.") != std::string::npos)
+      aErrors.push_back(strRow);
+  return aErrors;
+}
+
+// ---- The confirmation --------------------------------------------------------------------------
+
+TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CModalDriver tDriver;
+    std::vector<std::string> aListed;
+    CProbe::Record().nMessageBoxAnswer = wxID_NO;
+    tDriver.Script({Pick(TPick(), &aListed), CModalDriver::PressId(wxID_OK)});
+    t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
+    EXPECT_EQ(aListed, (std::vector<std::string>{"Select a Project Item", "/demo", "/demo/demo_dev", "/demo/demo_test",
+                                                 "Latest", "Changeset 5", "Changeset 4", "Changeset 3", "Changeset 2",
+                                                 "Changeset 1"}));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{QUESTION});
+    EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxYES | wxNO | wxICON_QUESTION});
+    EXPECT_FALSE(t.tServer.LogHas("clobber")) << "No submits nothing";
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 1u);
+
+    // The box itself: its caption, and No remembered under its name.
+    CProbe::Record().nMessageBoxAnswer = -1;
+    std::string strTitle;
+    tDriver.Script({Pick(TPick()), CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({[&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); },
+                    CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN), CModalDriver::Press("btnNo")});
+    t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
+    EXPECT_EQ(strTitle, "Synchronise Stream");
+    const std::string strSettings = TEST::DialogSettingsText();
+    EXPECT_NE(strSettings.find("[Dlgs/MsgStreamSyncConfirmation]"), std::string::npos) << strSettings;
+    EXPECT_NE(strSettings.find("retcode=5104"), std::string::npos) << strSettings;
+
+    // Remembered No: no box, and never a submit.
+    const size_t nShown = tDriver.GetEntered().size();
+    Synchronise(t, tDriver, TPick());
+    EXPECT_EQ(tDriver.GetEntered().size(), nShown + 1) << "the selector alone";
+    EXPECT_FALSE(t.tServer.LogHas("clobber"));
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 1u);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(tDriver.AllUsed());
+  });
+}
+
+TEST(ReposSyncGuiTest, ARememberedYesSubmitsWithoutAsking)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CProbe::Record().nMessageBoxAnswer = -1;
+    CModalDriver tDriver;
+    tDriver.Script({Pick(TPick()), CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN), CModalDriver::Press("btnYes")});
+    t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
+    ASSERT_EQ(Descriptions(t, DEMO_TEST).size(), 2u);
+
+    const size_t nShown = tDriver.GetEntered().size();
+    Synchronise(t, tDriver, TPick("/demo/demo_dev", "dir"));
+    EXPECT_EQ(tDriver.GetEntered().size(), nShown + 1) << "the selector alone";
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 3u);
+    EXPECT_TRUE(tDriver.AllUsed());
+  });
+}
+
+// ---- What each source makes --------------------------------------------------------------------
+
+TEST(ReposSyncGuiTest, EachSourceMakesOneChangesetDescribedByIt)
+{
+  const struct
+  {
+    TPick tPick;
+    const char* pszTarget;
+    const char* pszDescription;
+    const char* pszDisplay;
+  } cases[] = {
+    {TPick(), "", "Synchronised with '/demo/demo_dev'", ""},
+    {TPick("/demo/demo_dev", "dir/sub"), "", "Synchronised with '/demo/demo_dev/dir/sub'", ""},
+    {TPick("/demo/demo_dev", "/dir/"), "dir", "Synchronised with '/demo/demo_dev/dir'", ""},
+    {TPick("/demo/demo_dev", "", "Changeset 3"), "", "Synchronised with '/demo/demo_dev' (Changeset 3)",
+     "Changeset 3"},
+    {TPick("/demo/demo_dev", "dir", "Changeset 1"), "", "Synchronised with '/demo/demo_dev/dir' (Changeset 1)",
+     "Changeset 1"},
+  };
+  for (const auto& test : cases)
+  {
+    SCOPED_TRACE(test.pszDescription);
+    TEST::RunOnDemoRepos({}, [&](TDemoRepos& t) {
+      CStreamNode* pSource = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(DEMO_DEV));
+      CStreamNode* pTarget = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(DEMO_TEST));
+      ASSERT_NE(pSource, nullptr);
+      ASSERT_NE(pTarget, nullptr);
+      ASSERT_TRUE(TEST::IdleUntil([] { return MainFrame().GetRecursiveRefreshNodes().GetCount() == 0; }));
+      CProbe::Record().nMessageBoxAnswer = wxID_YES;
+      CModalDriver tDriver;
+      Synchronise(t, tDriver, test.tPick, test.pszTarget);
+      EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(TEST::LogPaneRows());
+      EXPECT_EQ(Descriptions(t, DEMO_TEST),
+                (std::vector<std::string>{test.pszDescription, "The test file"}));
+      const std::string strNote = std::string("clobber of stream 3 with stream 2: status 0, changeset 7 '") +
+                                  test.pszDescription + "' display '" + test.pszDisplay + "'";
+      EXPECT_TRUE(TEST::WaitFor([&] { return t.tServer.LogHas(strNote); })) << strNote << "\n" << t.tServer.Log();
+      EXPECT_TRUE(Contains(MainFrame().GetRecursiveRefreshNodes(), pTarget)) << "the target's node is refreshed";
+      EXPECT_FALSE(Contains(MainFrame().GetRecursiveRefreshNodes(), pSource)) << "the source's is not";
+      EXPECT_FALSE(Contains(MainFrame().GetSingleRefreshNodes(), pSource));
+    });
+  }
+}
+
+// ---- What fails --------------------------------------------------------------------------------
+
+TEST(ReposSyncGuiTest, AnIdenticalSourceIsAnErrorRowAndWritesNothing)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    CModalDriver tDriver;
+    Synchronise(t, tDriver, TPick());
+    ASSERT_EQ(Descriptions(t, DEMO_TEST).size(), 2u);
+    CStreamNode* pTarget = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(DEMO_TEST));
+    ASSERT_TRUE(TEST::IdleUntil([] { return MainFrame().GetRecursiveRefreshNodes().GetCount() == 0; }));
+    Synchronise(t, tDriver, TPick());
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Failed to copy streams. The 2 streams are identical."});
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 2u);
+    EXPECT_FALSE(Contains(MainFrame().GetRecursiveRefreshNodes(), pTarget)) << "nothing to refresh";
+  });
+}
+
+TEST(ReposSyncGuiTest, WithoutTheSubmitRightNothingIsWritten)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    // The stream access table: everyone may read, nobody submit.
+    VCM::CBuffer table;
+    table.Add(static_cast<uint32_t>(1));
+    table.Add(static_cast<uint32_t>(0));
+    table.Add(static_cast<uint32_t>(0x2));
+    VRW::TObjectInvokeRef<VRM::CConnection> connection = t.pServer->GetConnection()->GetConnectionOnline();
+    ASSERT_TRUE(connection.IsOk());
+    VCM::CBuffer reply = connection->MethodCall(34, table, false);
+    uint8_t nStatus = 0xFF;
+    reply.Get(nStatus);
+    ASSERT_EQ(nStatus, 0);
+
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    CModalDriver tDriver;
+    Synchronise(t, tDriver, TPick());
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{"Failed to copy streams. You do not have permission to submit to the version."});
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 1u);
+  });
+}
+
+TEST(ReposSyncGuiTest, ACancelledSelectorEndsItWithoutAWord)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    CModalDriver tDriver;
+    tDriver.Script({Pick(TPick()), CModalDriver::PressId(wxID_CANCEL)});
+    t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_FALSE(t.tServer.LogHas("clobber"));
+    EXPECT_TRUE(tDriver.AllUsed());
+  });
+}
+
+TEST(ReposSyncGuiTest, AnUnusableChoiceOrAnOfflineViewIsAnErrorRow)
+{
+  const struct
+  {
+    TPick tPick;
+    bool bOffline;
+    const char* pszError;
+  } cases[] = {
+    {TPick(""), false, "Failed to copy streams. The selected stream information is incorrect."},
+    {TPick("/demo/demo_dev", "dir/../.."), false, "Failed to copy streams. The selected stream information is incorrect."},
+    {TPick(""), true, "Failed to copy streams. Failed to go online."},
+  };
+  for (const auto& test : cases)
+  {
+    SCOPED_TRACE(test.pszError);
+    TEST::RunOnDemoRepos({}, [&](TDemoRepos& t) {
+      if (test.bOffline)
+        t.pView->GoOffline();
+      CProbe::Record().nMessageBoxAnswer = wxID_YES;
+      CModalDriver tDriver;
+      Synchronise(t, tDriver, test.tPick);
+      EXPECT_EQ(Errors(), std::vector<std::string>{test.pszError});
+      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "no question";
+      EXPECT_FALSE(t.tServer.LogHas("clobber"));
+    });
+  }
+}
+
+} // namespace
+} // namespace KOLVEX
