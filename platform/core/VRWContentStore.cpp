@@ -2,6 +2,7 @@
 
 #include "VDBDatabase.h"
 #include "VDBDatabaseError.h"
+#include "VRWWriteBehind.h"
 
 #include <sqlite3.h>
 #include <zlib.h>
@@ -27,21 +28,6 @@ struct TStatementFree
   void operator()(sqlite3_stmt* pStatement) const { sqlite3_finalize(pStatement); }
 };
 typedef std::unique_ptr<sqlite3_stmt, TStatementFree> TStatement;
-
-bool WriteAll(int nFd, const uint8_t* pData, size_t nSize)
-{
-  while (nSize > 0)
-  {
-    const ssize_t nWritten = write(nFd, pData, nSize);
-    if (nWritten < 0 && errno == EINTR)
-      continue;
-    if (nWritten <= 0)
-      return false;
-    pData += nWritten;
-    nSize -= static_cast<size_t>(nWritten);
-  }
-  return true;
-}
 
 // What was read, short only at the end of the file; -1 on an error.
 ssize_t ReadAll(int nFd, uint8_t* pData, size_t nSize)
@@ -200,6 +186,9 @@ void CContentStore::Abandon()
     return;
   if (m_pWriter->nFd >= 0)
   {
+    // No queued write may meet the descriptor closed.
+    if (m_pBehind != nullptr)
+      m_pBehind->Wait(m_pWriter->nFd);
     close(m_pWriter->nFd);
     unlink(m_pWriter->strTemp.c_str());
   }
@@ -238,7 +227,13 @@ void CContentStore::WriteRecord(TWriter& writer, const uint8_t* pData, size_t nS
   const uint32_t nField = static_cast<uint32_t>(nSize) | (bRaw ? RAW_BIT : 0);
   const uint8_t aHeader[4] = {static_cast<uint8_t>(nField >> 24), static_cast<uint8_t>(nField >> 16),
                               static_cast<uint8_t>(nField >> 8), static_cast<uint8_t>(nField)};
-  if (!WriteAll(writer.nFd, aHeader, sizeof(aHeader)) || !WriteAll(writer.nFd, pData, nSize))
+  if (m_pBehind != nullptr)
+  {
+    m_pBehind->Write(writer.nFd, aHeader, sizeof(aHeader));
+    m_pBehind->Write(writer.nFd, pData, nSize);
+  }
+  else if (!CWriteBehind::WriteAll(writer.nFd, aHeader, sizeof(aHeader)) ||
+           !CWriteBehind::WriteAll(writer.nFd, pData, nSize))
     Fail(SQLITE_FULL);
 }
 
@@ -285,9 +280,10 @@ void CContentStore::Finish(const VCM::CString& strSHA1, uint64_t nSize)
   std::unique_ptr<TWriter> pWriter = std::move(m_pWriter);
   if (pWriter->nFd >= 0)
   {
+    const bool bWritten = m_pBehind == nullptr || m_pBehind->Wait(pWriter->nFd);
     const int nFd = pWriter->nFd;
     pWriter->nFd = -1;
-    if (close(nFd) != 0 || rename(pWriter->strTemp.c_str(), FileOf(strKey).c_str()) != 0)
+    if (close(nFd) != 0 || !bWritten || rename(pWriter->strTemp.c_str(), FileOf(strKey).c_str()) != 0)
     {
       unlink(pWriter->strTemp.c_str());
       Fail(SQLITE_IOERR);

@@ -27,6 +27,8 @@ class CDatabase;
 
 namespace VRW {
 
+class CWriteBehind;
+
 class CContentStore
 {
 public:
@@ -48,6 +50,8 @@ public:
   // Hands the bytes out piece by piece; false when the store lacks them or
   // a piece does not inflate.
   bool Read(const VCM::CString& strSHA1, const std::function<bool(const uint8_t*, size_t)>& fnPiece);
+  // Files of the store are written through that, while it is set.
+  void SetWriteBehind(CWriteBehind* pBehind) { m_pBehind = pBehind; }
   // Removes the store's folder of that database file, with the database.
   static void RemoveFolderOf(const std::string& strDBFile);
 
@@ -78,6 +82,7 @@ private:
   // Reused from piece to piece.
   std::unique_ptr<TPacker> m_pPacker;
   std::unique_ptr<TWriter> m_pWriter;
+  CWriteBehind* m_pBehind = nullptr;
   std::vector<uint8_t> m_aPacked;
 };
 

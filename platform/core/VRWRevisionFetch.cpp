@@ -5,6 +5,9 @@
 #include "VROPieceQueue.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWWSDatabase.h"
+#include "VRWWriteBehind.h"
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdlib>
@@ -22,21 +25,6 @@ namespace {
 const size_t BATCH_FILES = 1000;
 const uint64_t BATCH_BYTES = 64u << 20;
 
-bool WriteAll(int nFd, const uint8_t* pData, size_t nSize)
-{
-  while (nSize > 0)
-  {
-    const ssize_t nWritten = write(nFd, pData, nSize);
-    if (nWritten < 0 && errno == EINTR)
-      continue;
-    if (nWritten <= 0)
-      return false;
-    pData += nWritten;
-    nSize -= static_cast<size_t>(nWritten);
-  }
-  return true;
-}
-
 std::string ParentOf(const std::string& strPath)
 {
   const size_t nSlash = strPath.rfind('/');
@@ -50,7 +38,7 @@ std::string ParentOf(const std::string& strPath)
 class CRevisionFetch::CTempFile
 {
 public:
-  explicit CTempFile(const std::string& strTarget) : m_strTarget(strTarget)
+  CTempFile(const std::string& strTarget, CWriteBehind* pBehind = nullptr) : m_strTarget(strTarget), m_pBehind(pBehind)
   {
     std::string strTemplate = ParentOf(strTarget) + "/.kolvex-get-XXXXXX";
     m_nFd = mkstemp(&strTemplate[0]);
@@ -59,6 +47,9 @@ public:
   }
   ~CTempFile()
   {
+    // No queued write may meet the descriptor closed.
+    if (m_pBehind != nullptr && m_nFd >= 0)
+      m_pBehind->Wait(m_nFd);
     if (m_nFd >= 0)
       close(m_nFd);
     if (!m_strPath.empty())
@@ -68,11 +59,17 @@ public:
   CTempFile& operator=(const CTempFile&) = delete;
 
   bool IsOpen() const { return m_nFd >= 0; }
-  bool Write(const uint8_t* pData, size_t nSize) { return WriteAll(m_nFd, pData, nSize); }
+  bool Write(const uint8_t* pData, size_t nSize)
+  {
+    if (m_pBehind == nullptr)
+      return CWriteBehind::WriteAll(m_nFd, pData, nSize);
+    m_pBehind->Write(m_nFd, pData, nSize);
+    return true;
+  }
   // No write bits: files not checked out are read-only.
   bool Place()
   {
-    if (fchmod(m_nFd, 0444) != 0 || close(m_nFd) != 0)
+    if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, 0444) != 0 || close(m_nFd) != 0)
       return false;
     m_nFd = -1;
     if (rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
@@ -83,6 +80,7 @@ public:
 
 private:
   std::string m_strTarget;
+  CWriteBehind* m_pBehind;
   std::string m_strPath;
   int m_nFd = -1;
 };
@@ -106,6 +104,8 @@ CRevisionFetch::~CRevisionFetch()
   // A revision cut short by an exception leaves no half-written bytes.
   if (m_pCurrent != nullptr)
     m_db.GetContentStore().Abandon();
+  m_pCurrent.reset();
+  m_db.GetContentStore().SetWriteBehind(nullptr);
 }
 
 VCM::CString CRevisionFetch::HexOf(const WIRE::TRaw20& digest)
@@ -137,7 +137,10 @@ void CRevisionFetch::Begin(size_t nTarget)
   m_pCurrent->strKey = HexOf(target.sha1);
   if (!target.strPath.empty())
   {
-    m_pCurrent->pFile = std::make_unique<CTempFile>(target.strPath);
+    // Bytes of more than one piece are written behind; one piece is not
+    // worth handing over.
+    m_pCurrent->pFile = std::make_unique<CTempFile>(
+      target.strPath, target.nSize > VRO::CPieceQueue::MAX_PIECE ? m_pBehind.get() : nullptr);
     m_pCurrent->bGood = m_pCurrent->pFile->IsOpen();
   }
   if (m_pBatch == nullptr)
@@ -202,6 +205,11 @@ size_t CRevisionFetch::Run(const std::vector<TTarget>& aTargets, const TPlaced& 
     aDownloads[n].nPieceSize = aTargets[n].nPieceSize;
   }
   size_t nFailed = 0;
+  const bool bLarge = std::any_of(aTargets.begin(), aTargets.end(),
+                                  [](const TTarget& target) { return target.nSize > VRO::CPieceQueue::MAX_PIECE; });
+  if (bLarge && m_pBehind == nullptr)
+    m_pBehind = std::make_unique<CWriteBehind>();
+  m_db.GetContentStore().SetWriteBehind(m_pBehind.get());
   VRO::CPieceQueue(m_view).Run(
     aDownloads,
     [&](size_t nTarget, const uint8_t* pData, size_t nSize) {
@@ -218,6 +226,7 @@ size_t CRevisionFetch::Run(const std::vector<TTarget>& aTargets, const TPlaced& 
       fnPlaced(nTarget);
       CommitBatchWhenFull(aTargets[nTarget].nSize);
     });
+  m_db.GetContentStore().SetWriteBehind(nullptr);
   if (m_pBatch != nullptr)
     m_pBatch->Commit();
   m_pBatch.reset();

@@ -28,6 +28,7 @@ class CReposView;
 namespace VRW {
 
 class CWSDatabase;
+class CWriteBehind;
 
 class CRevisionFetch
 {
@@ -71,6 +72,8 @@ private:
   CWSDatabase& m_db;
   VRO::CReposView& m_view;
   const std::vector<TTarget>* m_pTargets = nullptr;
+  // Before the current target: it goes last.
+  std::unique_ptr<CWriteBehind> m_pBehind;
   std::unique_ptr<TCurrent> m_pCurrent;
   std::unique_ptr<VDB::CTransaction> m_pBatch;
   size_t m_nBatchFiles = 0;
