@@ -118,6 +118,7 @@ sqlite3_stmt* CDatabase::AcquireStatement(const std::string& strSQL, CTable* pTa
 {
   if (m_pHandle == nullptr)
     throw EDatabaseError(pTable, VCM::CString(L"The database is not open"));
+  ++m_mapStatementUses[strSQL];
   sqlite3_stmt* pStatement = nullptr;
   auto it = m_aIdleStatements.find(strSQL);
   if (it != m_aIdleStatements.end())

@@ -6,6 +6,7 @@
 #include "VCMString.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,10 @@ public:
   void NoteChange() { ++m_nChangeStamp; }
 
   sqlite3_stmt* AcquireStatement(const std::string& strSQL, CTable* pTable);
+  // How often each statement ran on this connection since it was opened or
+  // the statistics were last cleared.
+  const std::map<std::string, uint64_t>& GetStatementUses() const { return m_mapStatementUses; }
+  void ClearStatistics() { m_mapStatementUses.clear(); }
   void ReleaseStatement(sqlite3_stmt* pStatement);
 
   // Runs a fixed statement of our own that takes no values.
@@ -69,6 +74,7 @@ private:
   uint64_t m_nChangeStamp;
   std::unordered_multimap<std::string, sqlite3_stmt*> m_aIdleStatements;
   std::vector<sqlite3_stmt*> m_aLentStatements;
+  std::map<std::string, uint64_t> m_mapStatementUses;
 };
 
 } // namespace VDB

@@ -6,6 +6,7 @@
 
 #include "VCMString.h"
 #include "VDBRecordBase.h"
+#include "VDBWSStreamRecord.h"
 
 #include <cstdint>
 
@@ -44,6 +45,19 @@ public:
   VCM::CString MIMEType;
   // The newest revision the server last told of (0: not asked).
   uint32_t HeadRevision = 0;
+
+  // The file's entry in that stream of the workspace database: the key its
+  // revisions are kept under (1: the workspace keeps local revisions beside
+  // the downloaded ones) and the revision it holds. Negative when the
+  // workspace never got the file.
+  int FindStreamInfo(const TWSStreamRecord& stream, unsigned int& nKey, unsigned int& nRevision) const
+  {
+    if (stream.StreamKey == 0 || Revision == 0)
+      return -1;
+    nKey = 1;
+    nRevision = Revision;
+    return 0;
+  }
 };
 
 } // namespace VDB

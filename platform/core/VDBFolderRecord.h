@@ -3,6 +3,7 @@
 
 #include "VCMString.h"
 #include "VDBRecordBase.h"
+#include "VDBWSStreamRecord.h"
 
 #include <cstdint>
 
@@ -33,6 +34,18 @@ struct TFolderRecord : public TRecordBase
   uint32_t nParentID = 0;
   bool bDeleted = false;
   uint32_t nChangesetID = 0;
+
+  // The folder's entry in that stream of the workspace database: the key
+  // its revision records are kept under and its revision there, the
+  // changeset of its last change. Negative while it has none.
+  int FindStreamInfo(const TWSStreamRecord& stream, unsigned int& nKey, unsigned int& nRevision) const
+  {
+    if (stream.StreamKey == 0 || nChangesetID == 0)
+      return -1;
+    nKey = 1;
+    nRevision = nChangesetID;
+    return 0;
+  }
 
   // Never equal and never different, as the core defines them: arrays of equal
   // count compare equal whatever they hold.

@@ -5,6 +5,7 @@
 #include "VDBRowCodec.h"
 #include "VDBTable.h"
 #include "VDBTransaction.h"
+#include "TDBThrowExcept.h"
 
 namespace KOLVEX {
 namespace VDB {
@@ -263,22 +264,38 @@ bool CIteratorBase::Insert(const TRecordBase& record)
   return true;
 }
 
+void CIteratorBase::CheckFault(bool bSwitchOn, const wchar_t* pszWhat) const
+{
+  if (TDB::WriteFailsNow(bSwitchOn))
+    throw EDatabaseError(m_pTable, VCM::CString(L"Forced failure of ") + pszWhat);
+}
+
 bool CIteratorBase::DB_Add(TRecordBase* pRecord, bool bChangeExisting)
 {
   Check(pRecord, false);
-  if (bChangeExisting && DB_Update(pRecord, false))
+  CheckFault(TDB::ThrowExceptOnDBAdd(), L"an add");
+  if (bChangeExisting && UpdateRow(*pRecord))
     return true;
   return Insert(*pRecord);
 }
 
 bool CIteratorBase::DB_Update(TRecordBase* pRecord, bool bAddMissing)
 {
-  const CTableSchema& schema = Check(pRecord, false);
+  Check(pRecord, false);
   if (m_bAddNew)
   {
+    CheckFault(TDB::ThrowExceptOnDBAdd(), L"an add");
     m_bAddNew = false;
     return Insert(*pRecord);
   }
+  CheckFault(TDB::ThrowExceptOnDBUpdate(), L"an update");
+  return UpdateRow(*pRecord) || (bAddMissing && Insert(*pRecord));
+}
+
+bool CIteratorBase::UpdateRow(const TRecordBase& record)
+{
+  const CTableSchema& schema = *m_pSchema;
+  const TRecordBase* pRecord = &record;
   CStatement update(*m_pTable->GetDatabase(), schema.GetUpdateSQL(), m_pTable);
   BindRecord(update, *pRecord);
   const TIndexDef& primary = schema.GetIndex(0);
@@ -290,17 +307,16 @@ bool CIteratorBase::DB_Update(TRecordBase* pRecord, bool bAddMissing)
     CRowCodec::BindKey(update, schema.GetFieldCount() + 1 + k, value);
   }
   update.Run();
-  if (update.GetChanges() > 0)
-  {
-    m_pTable->GetDatabase()->NoteChange();
-    return true;
-  }
-  return bAddMissing && Insert(*pRecord);
+  if (update.GetChanges() == 0)
+    return false;
+  m_pTable->GetDatabase()->NoteChange();
+  return true;
 }
 
 bool CIteratorBase::DB_Delete(TRecordBase* pRecord)
 {
   const CTableSchema& schema = Check(pRecord, false);
+  CheckFault(TDB::ThrowExceptOnDBDelete(), L"a delete");
   CStatement erase(*m_pTable->GetDatabase(), schema.GetDeleteSQL(), m_pTable);
   const TIndexDef& primary = schema.GetIndex(0);
   const CRecordLayout& layout = m_pTable->GetLayout();

@@ -51,6 +51,10 @@ public:
   // At most nCount rows per walk from a positioning read; 0 for no limit.
   bool DB_SetTopCount(int nCount);
 
+  // Each write first asks the engine's fault switches (TDBThrowExcept.h)
+  // and throws EDatabaseError, touching nothing, when its write is to fail.
+  // An add by DB_AddNew's DB_Update counts as an add.
+
   // The next DB_Update adds its record as a new row.
   bool DB_AddNew();
   bool DB_Add(TRecordBase* pRecord, bool bChangeExisting);
@@ -87,6 +91,9 @@ private:
   void KeyOfRecord(const TRecordBase& record, std::vector<TKeyValue>& aKey, int nFields) const;
   void BindRecord(CStatement& statement, const TRecordBase& record) const;
   bool Insert(const TRecordBase& record);
+  // Changes the row with the record's primary key; false when there is none.
+  bool UpdateRow(const TRecordBase& record);
+  void CheckFault(bool bSwitchOn, const wchar_t* pszWhat) const;
   void EndWalk();
 
   CTable* m_pTable;

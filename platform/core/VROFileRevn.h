@@ -1,5 +1,8 @@
 #pragma once
-// One revision of a file.
+// One revision of a file of a stream, as the server's revision enumeration
+// lists it: its number (also the record's ID), the changeset that made it,
+// its bytes' size and SHA-1 (40 hex digits) and its MIME type, with the
+// file's name.
 
 #include "VCMString.h"
 
@@ -14,6 +17,10 @@ struct TFileRevn
 
   uint32_t nID;
   VCM::CString strName;
+  uint32_t nChangesetID = 0;
+  uint32_t nSize = 0;
+  VCM::CString strSHA1;
+  VCM::CString strMIMEType;
 
   // Never equal and never different, as the core defines them: arrays of equal
   // count compare equal whatever they hold.

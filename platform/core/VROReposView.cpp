@@ -2,6 +2,8 @@
 
 #include "VROChangeEnum.h"
 #include "VROFileEnum.h"
+#include "VROFileRevnEnum.h"
+#include "VROUpdateState.h"
 #include "VROQuickMergeState.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWWorkspaceUpdater.h"
@@ -120,13 +122,39 @@ VRW::TObjectInvokeRef<CFileEnum> CReposView::GetStreamFileEnum(uint32_t nStreamI
   return files;
 }
 
-bool CReposView::UpdateToLatest(VRW::CWorkspacePtr workspace, int /*nMode*/, VCM::CArray<VCM::CString>& aConflicts,
+bool CReposView::UpdateToLatest(VRW::CWorkspacePtr workspace, int nMode, VCM::CArray<VCM::CString>& aConflicts,
                                 bool /*bFlag*/)
 {
   aConflicts.RemoveAll(false);
   if (!workspace.IsOk())
     return false;
-  return VRW::CWorkspaceUpdater(*workspace.GetObject(), *this).UpdateToLatest();
+  VRW::CWorkspaceUpdater updater(*workspace.GetObject(), *this);
+  updater.SetMode(nMode, &aConflicts);
+  return updater.UpdateToLatest();
+}
+
+VRW::TObjectInvokeRef<CFileRevnEnum> CReposView::GetFileRevnEnum(uint32_t nStreamID, uint32_t nFileID, bool bFlag)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nStreamID);
+  arguments.Add(nFileID);
+  arguments.Add(bFlag);
+  return CRemoteCall::Begin<CFileRevnEnum>(*this, METHOD_GET_FILE_REVN_ENUM, arguments);
+}
+
+VRW::TObjectInvokeRef<CUpdateState> CReposView::BeginUpdate(uint32_t nWorkspaceID, uint32_t nStreamID,
+                                                            VRW::CWorkspacePtr workspace, uint32_t nFlags)
+{
+  if (!workspace.IsOk())
+    return VRW::TObjectInvokeRef<CUpdateState>();
+  VCM::CBuffer arguments;
+  arguments.Add(nWorkspaceID);
+  arguments.Add(nStreamID);
+  arguments.Add(nFlags);
+  VRW::TObjectInvokeRef<CUpdateState> state = CRemoteCall::Begin<CUpdateState>(*this, METHOD_BEGIN_UPDATE, arguments);
+  if (state.IsOk())
+    state->SetWorkspace(workspace);
+  return state;
 }
 
 } // namespace VRO

@@ -15,11 +15,13 @@ namespace VRO {
 
 class CChangeEnum;
 class CFileEnum;
+class CFileRevnEnum;
 class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
 class CStreamEnum;
 class CSubmitState;
+class CUpdateState;
 
 class CReposView : public VRM::CMsgTarget
 {
@@ -76,10 +78,26 @@ public:
   // server refuses.
   VRW::TObjectInvokeRef<CFileEnum> GetStreamFileEnum(uint32_t nStreamID, const VCM::CString& strFolder,
                                                      bool bWithDeleted, bool bFlag);
-  // Brings a workspace without local changes to the stream's head (nMode
-  // 1 or 2 alike so far; conflicts stay empty without local changes); true
-  // when it holds the head.
+  // Brings a workspace to the stream's head; true when it holds it, or all
+  // of it that does not meet a file changed on disk. Such a file is never
+  // overwritten: with nMode 2 the server's change is merged into it when
+  // the two change different lines, otherwise (and always with nMode 1) it
+  // stays as it is and its stream path is added to the conflicts.
   bool UpdateToLatest(VRW::CWorkspacePtr workspace, int nMode, VCM::CArray<VCM::CString>& aConflicts, bool bFlag);
+
+  enum : uint16_t
+  {
+    METHOD_GET_FILE_REVN_ENUM = 69,
+    METHOD_BEGIN_UPDATE = 70
+  };
+  // The revisions of a file of the stream, oldest first; empty when the
+  // server hands none out. The bool is passed on and means nothing here.
+  VRW::TObjectInvokeRef<CFileRevnEnum> GetFileRevnEnum(uint32_t nStreamID, uint32_t nFileID, bool bFlag);
+  // An update of the workspace (its ID and stream, as the registry holds
+  // them), which the state then holds; empty when the server refuses (not
+  // the caller's workspace, or another stream). The flags are passed on.
+  VRW::TObjectInvokeRef<CUpdateState> BeginUpdate(uint32_t nWorkspaceID, uint32_t nStreamID,
+                                                  VRW::CWorkspacePtr workspace, uint32_t nFlags);
 
 private:
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;

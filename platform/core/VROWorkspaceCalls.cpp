@@ -13,7 +13,7 @@ namespace {
 
 // The status, and the reply read by fnRead when it is 0; a reply that does
 // not decode is the server's failure.
-uint8_t Call(CReposView& view, uint16_t nMethod, const std::function<void(WIRE::CWriter&)>& fnWrite,
+uint8_t Call(VRM::CMsgTarget& view, uint16_t nMethod, const std::function<void(WIRE::CWriter&)>& fnWrite,
              const std::function<void(WIRE::CReader&)>& fnRead)
 {
   VCM::CBuffer arguments;
@@ -102,16 +102,28 @@ uint8_t CWorkspaceCalls::Head(uint32_t nStreamID, uint32_t& nHead)
 uint8_t CWorkspaceCalls::ChangesSince(uint32_t nStreamID, uint32_t nSince, uint32_t& nHead,
                                       std::vector<WIRE::TFileItemRecord>& aItems)
 {
+  return ChangedItems(
+    m_view, METHOD_CHANGES_SINCE,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nStreamID);
+      out.PutU32(nSince);
+    },
+    nHead, aItems);
+}
+
+uint8_t CWorkspaceCalls::ChangedItems(VRM::CMsgTarget& target, uint16_t nMethod,
+                                      const std::function<void(WIRE::CWriter&)>& fnArguments, uint32_t& nHead,
+                                      std::vector<WIRE::TFileItemRecord>& aItems)
+{
   aItems.clear();
   uint32_t nTotal = 0;
   do
   {
     const size_t nBefore = aItems.size();
     const uint8_t nStatus = Call(
-      m_view, METHOD_CHANGES_SINCE,
+      target, nMethod,
       [&](WIRE::CWriter& out) {
-        out.PutU32(nStreamID);
-        out.PutU32(nSince);
+        fnArguments(out);
         out.PutU32(static_cast<uint32_t>(aItems.size()));
       },
       [&](WIRE::CReader& in) {

@@ -7,6 +7,7 @@
 
 #include "kolvex/wire/WIREFileItemRecord.h"
 #include "kolvex/wire/WIREWorkspaceRecord.h"
+#include "kolvex/wire/WIREWriter.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace KOLVEX {
+namespace VRM {
+class CMsgTarget;
+}
 namespace VRO {
 
 class CReposView;
@@ -62,6 +66,12 @@ public:
   // named by their paths from the stream's root.
   uint8_t ChangesSince(uint32_t nStreamID, uint32_t nSince, uint32_t& nHead,
                        std::vector<WIRE::TFileItemRecord>& aItems);
+  // The same pages from any object whose method answers them: the head,
+  // the count of items, then as many as fit; the arguments are followed by
+  // the index of the first item wanted.
+  static uint8_t ChangedItems(VRM::CMsgTarget& target, uint16_t nMethod,
+                              const std::function<void(WIRE::CWriter&)>& fnArguments, uint32_t& nHead,
+                              std::vector<WIRE::TFileItemRecord>& aItems);
   // A revision's size, digest and piece size; its pieces come through
   // CPieceQueue.
   uint8_t Revision(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, TRevisionInfo& info);

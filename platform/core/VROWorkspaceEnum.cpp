@@ -3,6 +3,7 @@
 #include "VDBDatabaseError.h"
 #include "VDBIterator.h"
 #include "VDBMappingRecord.h"
+#include "VDBTransaction.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
 #include "VROReposViewProxy.h"
@@ -14,6 +15,7 @@
 #include "VRWWorkspace.h"
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace KOLVEX {
@@ -163,7 +165,6 @@ void PutMappingRow(VDB::TMappingRecord& row)
   if (pDB == nullptr)
     throw VDB::EDatabaseError(VCM::CString(L"mapping"), VCM::CString(L"The connection database is not open"));
   VRM::CConnectDBAutoAttach attach(pDB);
-  VRW::CWSDatabase::CheckAddFault(pDB->GetMappingTable());
   VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
   it.Add(&row, true);
 }
@@ -174,7 +175,6 @@ void RemoveMappingRow(uint32_t nID)
   if (pDB == nullptr)
     return;
   VRM::CConnectDBAutoAttach attach(pDB);
-  VRW::CWSDatabase::CheckDeleteFault(pDB->GetMappingTable());
   VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
   VDB::TMappingRecord row;
   row.MappingID = nID;
@@ -345,13 +345,29 @@ unsigned int CWorkspaceEnum::DeleteWorkspace(uint32_t nWorkspaceID)
   VRW::TObjectInvokeRef<CReposView> view = m_pView->GetReposViewOnline();
   if (!view.IsOk())
     return CWorkspaceCalls::STATUS_FAILED;
-  const uint8_t nStatus = CWorkspaceCalls(*view.GetObject()).Delete(nWorkspaceID);
-  if (nStatus != CWorkspaceCalls::STATUS_OK)
-    return nStatus;
   std::string strFile;
   for (const VDB::TMappingRecord& row : ReadRows())
     if (row.MappingID == nWorkspaceID)
       strFile = VRW::CWorkspace::GetDBFile(row);
+  // The mapping row goes first, in a transaction that commits only once the
+  // server has let the workspace go: a failed delete leaves the server's
+  // row, a refusal the mapping row, and either way the next try is whole.
+  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
+  std::unique_ptr<VRM::CConnectDBAutoAttach> pAttach;
+  std::unique_ptr<VDB::CTransaction> pTransaction;
+  if (pDB != nullptr)
+  {
+    pAttach = std::make_unique<VRM::CConnectDBAutoAttach>(pDB);
+    pTransaction.reset(new VDB::CTransaction(pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
+    RemoveMappingRow(nWorkspaceID);
+  }
+  const uint8_t nStatus = CWorkspaceCalls(*view.GetObject()).Delete(nWorkspaceID);
+  if (nStatus != CWorkspaceCalls::STATUS_OK)
+    return nStatus;
+  if (pTransaction != nullptr)
+    pTransaction->Commit();
+  pTransaction.reset();
+  pAttach.reset();
   auto it = m_mapWorkspaces.find(nWorkspaceID);
   if (it != m_mapWorkspaces.end())
   {
@@ -359,7 +375,6 @@ unsigned int CWorkspaceEnum::DeleteWorkspace(uint32_t nWorkspaceID)
     it->second.GetObject()->SetReposViewProxy(nullptr, nullptr);
     m_mapWorkspaces.erase(it);
   }
-  RemoveMappingRow(nWorkspaceID);
   if (!strFile.empty())
     RemoveDBFile(strFile);
   return 0;

@@ -9,7 +9,7 @@ unsigned int CFile::GetStatus(VCM::CString* pUsedBy) const
 {
   if (pUsedBy != nullptr)
     pUsedBy->clear();
-  return 0;
+  return m_nState;
 }
 
 } // namespace VRW

@@ -10,7 +10,11 @@
 namespace KOLVEX {
 namespace VRW {
 
-CWSDatabase::CWSDatabase() : m_files(this), m_fileRevisions(this), m_folders(this), m_streams(this), m_content(this) {}
+CWSDatabase::CWSDatabase()
+  : m_files(this), m_fileRevisions(this), m_folders(this), m_streams(this), m_folderRevisions(this), m_mime(this),
+    m_ignorePatterns(this), m_content(this)
+{
+}
 
 namespace {
 
@@ -56,7 +60,15 @@ bool CWSDatabase::GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record)
   VDB::CIterator<VDB::TWSStreamRecord> it(&m_streams, 0, nullptr);
   record = VDB::TWSStreamRecord();
   record.StreamKey = nKey;
-  return it.GetEqual(&record, false);
+  if (it.GetEqual(&record, false))
+    return true;
+  if (nKey != 2)
+    return false;
+  record.StreamKey = 1;
+  if (!it.GetEqual(&record, false))
+    return false;
+  record.StreamKey = 2;
+  return true;
 }
 
 void CWSDatabase::PutStreamRecord(const VDB::TWSStreamRecord& record)
@@ -69,18 +81,6 @@ void CWSDatabase::CheckAddFault(VDB::CTable* pTable)
 {
   if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBAdd()))
     Fault(pTable, L"an add");
-}
-
-void CWSDatabase::CheckUpdateFault(VDB::CTable* pTable)
-{
-  if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBUpdate()))
-    Fault(pTable, L"an update");
-}
-
-void CWSDatabase::CheckDeleteFault(VDB::CTable* pTable)
-{
-  if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBDelete()))
-    Fault(pTable, L"a delete");
 }
 
 } // namespace VRW

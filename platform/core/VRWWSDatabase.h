@@ -7,19 +7,30 @@
 #include "VDBDatabase.h"
 #include "VDBFileRevTable.h"
 #include "VDBFileTable.h"
+#include "VDBFolderRevTable.h"
 #include "VDBFolderTable.h"
+#include "VDBIgnorePatternTable.h"
+#include "VDBMIMETable.h"
 #include "VDBWSStreamTable.h"
 #include "VRWContentStore.h"
 
 #include <string>
 
 namespace KOLVEX {
+namespace VCM {
+class CFilePath;
+}
 namespace VRW {
+
+class CGenFileRevParams;
+class CWorkspace;
 
 class CWSDatabase : public VDB::CDatabase
 {
 public:
   CWSDatabase();
+  // The workspace this connection serves, for revisions the store lacks.
+  void SetWorkspace(CWorkspace* pWorkspace) { m_pWorkspace = pWorkspace; }
 
   // Opens the file, making it (0600) and its folder (0700) when missing;
   // throws EDatabaseError when it cannot.
@@ -29,15 +40,65 @@ public:
   VDB::CFileRevTable* GetFileRevTable() { return &m_fileRevisions; }
   VDB::CFolderTable* GetFolderTable() { return &m_folders; }
   VDB::CWSStreamTable* GetStreamTable() { return &m_streams; }
+  VDB::CFolderRevTable* GetFolderRevTable() { return &m_folderRevisions; }
+  VDB::CMIMETable* GetMIMETable() { return &m_mime; }
+  VDB::CIgnorePatternTable* GetIgnorePatternTable() { return &m_ignorePatterns; }
   CContentStore& GetContentStore() { return m_content; }
 
-  // Key 1 is the workspace's own stream; false when the database has no
-  // record of that key.
+  // Key 1 is the workspace's own stream as the server holds it, key 2 the
+  // same stream with the workspace's local changes: until a local change
+  // keeps a record of its own it answers key 1's values under key 2. False
+  // when the database has no such record.
   bool GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record);
   void PutStreamRecord(const VDB::TWSStreamRecord& record);
+  uint32_t GetRootFolderID();
 
-  // The writes of the workspace's code: each throws EDatabaseError when
-  // its fault switch says so, before it touches the table.
+  // The revision record of a folder: what it held deleted at the revision
+  // its record names (TFolderRecord::FindStreamInfo). Written only when it
+  // changed.
+  bool GetFolderRevRecord(uint32_t nFolderID, uint32_t nKey, uint32_t nRevision, VDB::TFolderRevRecord& record);
+  void PutFolderRevision(const VDB::TFolderRecord& folder);
+  // The same for every folder, after an update changed items.
+  void PutFolderRevisions();
+
+  // File types. The record of that MIME type; a type the table lacks
+  // answers a fresh record of that name (automatic encoding).
+  VDB::TMIMERecord GetMIMERecordFromType(const VCM::CString& strType);
+  void PutMIMERecord(const VDB::TMIMERecord& record);
+  // The MIME type of a local file: the first type one of whose filters
+  // matches the name, else text/plain or application/octet-stream by its
+  // bytes (the first 8 KiB, or all with bReadWhole): binary when one is NUL
+  // or more than nTolerance percent are control bytes other than tab, line
+  // breaks, form feed and escape. Empty when the file cannot be read.
+  VCM::CString GetMIMETypeOfFile(const VCM::CFilePath& path, bool bReadWhole, int nTolerance);
+
+  // Whether a local file or folder, by its path below the workspace, is
+  // ignored: the workspace's own folders and temporary files always are,
+  // else a pattern of its kind matches its name (or its path, for a
+  // pattern holding '/').
+  bool ShouldFileBeIgnored(const VCM::CFilePath& path, bool bIsFolder);
+  void AddIgnorePattern(const VCM::CString& strPattern, bool bForFolders);
+  bool RemoveIgnorePattern(const VCM::CString& strPattern, bool bForFolders);
+
+  // One kept revision written read-only into the temporary folder under the
+  // path's last item: the last local revision (stream key 2), else the
+  // downloaded one; a revision the store lacks is asked of the server
+  // through the workspace. out receives the file; false with nothing
+  // written when there is no such revision or its bytes cannot be had.
+  bool GetFileRevisionFile(const CGenFileRevParams& params, const VCM::CFilePath& path, VCM::CFilePath& out,
+                           const VCM::CFilePath& tempDir);
+  // Writes the kept bytes of that file revision to the target read-only;
+  // false when the store has none (nothing written).
+  bool WriteKeptRevision(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision, const std::string& strTarget);
+
+  // The statistics of this thread's connection as text: the rows of each
+  // table and how often each statement ran. False when the file cannot be
+  // written.
+  bool SaveStatistics(const VCM::CFilePath& path);
+
+  // The writes of the workspace's code. The table engine asks the fault
+  // switches for each; the checks below serve the writes that go round it
+  // (the content store's).
   template <class TRecord>
   void Add(VDB::CTable* pTable, TRecord& record);
   template <class TRecord>
@@ -46,15 +107,17 @@ public:
   void Remove(VDB::CTable* pTable, TRecord& record);
 
   static void CheckAddFault(VDB::CTable* pTable);
-  static void CheckUpdateFault(VDB::CTable* pTable);
-  static void CheckDeleteFault(VDB::CTable* pTable);
 
 private:
   VDB::CFileTable m_files;
   VDB::CFileRevTable m_fileRevisions;
   VDB::CFolderTable m_folders;
   VDB::CWSStreamTable m_streams;
+  VDB::CFolderRevTable m_folderRevisions;
+  VDB::CMIMETable m_mime;
+  VDB::CIgnorePatternTable m_ignorePatterns;
   CContentStore m_content;
+  CWorkspace* m_pWorkspace = nullptr;
 };
 
 } // namespace VRW
@@ -68,7 +131,6 @@ namespace VRW {
 template <class TRecord>
 void CWSDatabase::Add(VDB::CTable* pTable, TRecord& record)
 {
-  CheckAddFault(pTable);
   VDB::CIterator<TRecord> it(pTable, 0, nullptr);
   it.Add(&record, false);
 }
@@ -76,7 +138,6 @@ void CWSDatabase::Add(VDB::CTable* pTable, TRecord& record)
 template <class TRecord>
 void CWSDatabase::Update(VDB::CTable* pTable, TRecord& record)
 {
-  CheckUpdateFault(pTable);
   VDB::CIterator<TRecord> it(pTable, 0, nullptr);
   it.Update(&record, true);
 }
@@ -84,7 +145,6 @@ void CWSDatabase::Update(VDB::CTable* pTable, TRecord& record)
 template <class TRecord>
 void CWSDatabase::Remove(VDB::CTable* pTable, TRecord& record)
 {
-  CheckDeleteFault(pTable);
   VDB::CIterator<TRecord> it(pTable, 0, nullptr);
   it.Delete(&record);
 }

@@ -7,6 +7,7 @@
 #include "VROWorkspaceCalls.h"
 #include "VRWChangeProxy.h"
 #include "VRWFile.h"
+#include "VRWGenFileRevParams.h"
 #include "VRWInvalidWorkspacePath.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
@@ -73,6 +74,7 @@ CWSDatabase* CWorkspace::GetDB()
   {
     auto pNew = std::make_unique<CWSDatabase>();
     pNew->OpenFile(m_strDBName.ToUTF8String());
+    pNew->SetWorkspace(this);
     pDB = std::move(pNew);
     VDB::TWSStreamRecord stream;
     if (pDB->GetStreamRecord(1, stream))
@@ -169,18 +171,15 @@ bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
   {
     return false;
   }
-  CWSDatabase* pDB = GetDB();
-  VDB::TWSStreamRecord stream;
-  pDB->GetStreamRecord(1, stream);
-  stream.StreamKey = 1;
+  uint32_t nSince = GetRootSyncChangesetRef();
+  std::vector<WIRE::TFileItemRecord> aItems;
   // The files changed since the workspace's changeset learn their heads.
-  if (nHead > stream.SyncChangesetID)
+  if (nHead > nSince)
   {
-    std::vector<WIRE::TFileItemRecord> aItems;
     uint32_t nAgain = 0;
     try
     {
-      if (VRO::CWorkspaceCalls(*view.GetObject()).ChangesSince(m_nStreamID, stream.SyncChangesetID, nAgain, aItems) !=
+      if (VRO::CWorkspaceCalls(*view.GetObject()).ChangesSince(m_nStreamID, nSince, nAgain, aItems) !=
           VRO::CWorkspaceCalls::STATUS_OK)
         return false;
     }
@@ -188,21 +187,33 @@ bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
     {
       return false;
     }
-    for (const WIRE::TFileItemRecord& item : aItems)
+  }
+  NoteServerHeads(nHead, aItems);
+  return true;
+}
+
+void CWorkspace::NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems)
+{
+  CWSDatabase* pDB = GetDB();
+  for (const WIRE::TFileItemRecord& item : aItems)
+  {
+    VDB::TFileRecord file;
+    file.FileID = item.id;
+    VDB::CIterator<VDB::TFileRecord> it(pDB->GetFileTable(), 0, nullptr);
+    if (item.kind == WIRE::TFileItemRecord::kFile && it.GetEqual(&file, false) && file.HeadRevision != item.revision)
     {
-      VDB::TFileRecord file;
-      file.FileID = item.id;
-      VDB::CIterator<VDB::TFileRecord> it(pDB->GetFileTable(), 0, nullptr);
-      if (item.kind == WIRE::TFileItemRecord::kFile && it.GetEqual(&file, false) && file.HeadRevision != item.revision)
-      {
-        file.HeadRevision = item.revision;
-        pDB->Update(pDB->GetFileTable(), file);
-      }
+      file.HeadRevision = item.revision;
+      pDB->Update(pDB->GetFileTable(), file);
     }
   }
-  stream.HeadChangesetID = nHead;
-  pDB->PutStreamRecord(stream);
-  return true;
+  VDB::TWSStreamRecord stream;
+  pDB->GetStreamRecord(1, stream);
+  stream.StreamKey = 1;
+  if (stream.HeadChangesetID != nHead)
+  {
+    stream.HeadChangesetID = nHead;
+    pDB->PutStreamRecord(stream);
+  }
 }
 
 VRW::TObjectInvokeRef<VRO::CFileEnum> CWorkspace::GetFileEnum(const VCM::CString& strPath, bool bWithDeleted,
@@ -219,31 +230,28 @@ VRW::TObjectInvokeRef<VRO::CFileEnum> CWorkspace::GetFileEnum(const VCM::CString
 
 bool CWorkspace::GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision,
                                      const VCM::CFilePath& path, VCM::CFilePath& out, const VCM::CFilePath& tempDir,
-                                     VDB::TMIMERecord& /*mime*/, bool /*bFlag*/)
+                                     VDB::TMIMERecord& mime, bool /*bFlag*/)
+{
+  if (!WriteRevisionFile(nStreamID, nFileID, nRevision, path, out, tempDir))
+    return false;
+  // The file type the workspace knows the file by.
+  mime = GetDB()->GetMIMERecordFromType(GetMIMETypeOfFile(nFileID, nRevision));
+  return true;
+}
+
+bool CWorkspace::WriteRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision,
+                                   const VCM::CFilePath& path, VCM::CFilePath& out, const VCM::CFilePath& tempDir)
 {
   out = VCM::CFilePath();
   const VCM::CString strName = path.GetLastItem();
   if (nStreamID != m_nStreamID || !CPathRules::IsSafeItem(strName))
     return false;
   const std::string strTarget = CPathRules::Join(tempDir.GeneratePath(L'/', true).ToUTF8String(), strName);
-  CWSDatabase* pDB = GetDB();
   // The last local revision, else the downloaded one, when the store has it.
-  for (uint8_t nType : {VDB::TFileRevRecord::TYPE_LOCAL, VDB::TFileRevRecord::TYPE_SERVER})
+  if (nRevision != 0 && GetDB()->WriteKeptRevision(nFileID, CGenFileRevParams::STREAM_LOCAL, nRevision, strTarget))
   {
-    VDB::TFileRevRecord revision;
-    revision.FileID = nFileID;
-    revision.StreamKey = 1;
-    revision.Revision = nRevision;
-    revision.Type = nType;
-    VDB::CIterator<VDB::TFileRevRecord> it(pDB->GetFileRevTable(), 0, nullptr);
-    if (it.GetEqual(&revision, false) && pDB->GetContentStore().Has(revision.SHA1))
-    {
-      unlink(strTarget.c_str());
-      if (!CWorkspaceUpdater::WriteStored(*pDB, revision.SHA1, strTarget))
-        return false;
-      out = VCM::CFilePath(VCM::CString::FromUTF8Strict(strTarget));
-      return true;
-    }
+    out = VCM::CFilePath(VCM::CString::FromUTF8Strict(strTarget));
+    return true;
   }
   if (m_pReposView == nullptr)
     return false;
@@ -323,18 +331,23 @@ bool CWorkspace::ManagesPath(const VCM::CFilePath& path, VCM::CFilePath* pServer
 }
 
 // A workspace whose database is missing holds no records.
-bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file)
+bool CWorkspace::FindFile(const VCM::CFilePath& relative, int nMode, VRO::CFileEnum::TEntry& entry)
 {
-  nID = 0;
-  file = VRO::TFile();
   if (m_strDBName.empty() || relative.GetSegmentCount() == 0)
     return false;
   VCM::CString strFolder;
   for (int i = 0; i + 1 < relative.GetSegmentCount(); ++i)
     strFolder += (i > 0 ? L"/" : L"") + relative.GetSegment(i);
-  VRW::TObjectInvokeRef<VRO::CFileEnum> files = GetFileEnum(strFolder, false, 2);
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = GetFileEnum(strFolder, false, nMode);
+  return files.IsOk() && files->GetFileByName(relative.GetLastItem(), entry);
+}
+
+bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file)
+{
+  nID = 0;
+  file = VRO::TFile();
   VRO::CFileEnum::TEntry entry;
-  if (!files.IsOk() || !files->GetFileByName(relative.GetLastItem(), entry))
+  if (!FindFile(relative, 2, entry))
     return false;
   nID = entry.nID;
   file.nID = entry.nID;
@@ -347,9 +360,13 @@ TObjectInvokeRef<CChangeProxy> CWorkspace::GetChangeProxy(VDB::CTransaction* /*p
   return TObjectInvokeRef<CChangeProxy>();
 }
 
-TObjectInvokeRef<CFile> CWorkspace::GetFile(const VCM::CFilePath& /*relative*/)
+// The state is the listing's with the disk looked at (n = 3).
+TObjectInvokeRef<CFile> CWorkspace::GetFile(const VCM::CFilePath& relative)
 {
-  return TObjectInvokeRef<CFile>();
+  VRO::CFileEnum::TEntry entry;
+  if (!FindFile(relative, 3, entry))
+    return TObjectInvokeRef<CFile>();
+  return TObjectInvokeRef<CFile>(new CFile(entry.nID, entry.strName, entry.nRevision, entry.nState));
 }
 
 } // namespace VRW

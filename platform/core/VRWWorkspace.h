@@ -5,7 +5,9 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VROFileEnum.h"
 #include "VRWObjectInvokeRef.h"
+#include "kolvex/wire/WIREFileItemRecord.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace KOLVEX {
 namespace VDB {
@@ -117,6 +120,9 @@ public:
   // Asks the server for the stream's head; true when it answered. The
   // head is kept for IsOutOfDate and the listings' state bits.
   bool RefreshServerStatus(bool bForce);
+  // Keeps the stream's head and the last revisions of the files the server
+  // named as changed since the workspace's changeset.
+  void NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems);
   // Whether the server's head, as last asked, is newer than the workspace.
   bool IsOutOfDate();
 
@@ -130,10 +136,13 @@ public:
   // One revision of a file of the stream written read-only into the
   // temporary folder under the path's last item: from the content store
   // when the workspace has its bytes, else from the server, SHA-1 checked.
-  // out receives the file written; false, with nothing written, when the
-  // server refuses or the bytes do not match.
+  // out receives the file written and mime the file's type; false, with
+  // nothing written, when the server refuses or the bytes do not match.
   bool GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path,
                            VCM::CFilePath& out, const VCM::CFilePath& tempDir, VDB::TMIMERecord& mime, bool bFlag);
+  // The same without the file type, which the caller does not want.
+  bool WriteRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path,
+                         VCM::CFilePath& out, const VCM::CFilePath& tempDir);
   // The MIME type the database holds for the file.
   VCM::CString GetMIMETypeOfFile(uint32_t nFileID, uint32_t nRevision);
 
@@ -179,6 +188,9 @@ public:
   std::atomic<int32_t> m_nRefCount;
 
 private:
+  // The listed live file of the path below the root, with the listing's mode.
+  bool FindFile(const VCM::CFilePath& relative, int nMode, VRO::CFileEnum::TEntry& entry);
+
   VCM::CFilePath m_tRoot;
   uint32_t m_nReposID = 0;
   uint32_t m_nConnectionID = 0;

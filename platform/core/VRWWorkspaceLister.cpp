@@ -44,6 +44,12 @@ bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileR
     return false;
   if (static_cast<uint64_t>(info.st_size) == file.Size && static_cast<uint32_t>(info.st_mtime) == file.ModifiedTime)
     return false;
+  VCM::CString strSHA1;
+  return DigestOf(strLocal, strSHA1) && strSHA1 != file.SHA1;
+}
+
+bool CWorkspaceLister::DigestOf(const std::string& strLocal, VCM::CString& strSHA1)
+{
   const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (nFd < 0)
     return false;
@@ -53,7 +59,10 @@ bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileR
   while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
     digest.Update(aBuffer.data(), static_cast<size_t>(nRead));
   close(nFd);
-  return VCM::CSHA1Digest::ToHex(digest.Final()) != file.SHA1;
+  if (nRead < 0)
+    return false;
+  strSHA1 = VCM::CSHA1Digest::ToHex(digest.Final());
+  return true;
 }
 
 void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,

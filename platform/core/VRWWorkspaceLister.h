@@ -30,6 +30,8 @@ public:
   void Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted, int nMode);
   // Whether the file on disk differs from what the last get wrote.
   static bool IsModified(const std::string& strLocal, const VDB::TFileRecord& file);
+  // The SHA-1 of the file's bytes (40 hex digits); false when it cannot be read.
+  static bool DigestOf(const std::string& strLocal, VCM::CString& strSHA1);
 
 private:
   CWorkspace& m_workspace;

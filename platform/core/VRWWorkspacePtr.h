@@ -15,6 +15,9 @@ public:
   CWorkspacePtr(const TObjectRef<CWorkspace>& other) : TObjectRef<CWorkspace>(other) {}
 
   CWorkspace* operator->() const { return GetObject(); }
+  // The calling thread's connection to the workspace's database; null for
+  // an empty handle.
+  CWSDatabase* GetDB() const { return GetObject() != nullptr ? GetObject()->GetDB() : nullptr; }
 
   // The workspace's Detach and Attach; an empty handle has nothing to do.
   void Detach() const

@@ -9,12 +9,14 @@
 #include "VRWRevisionFetch.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VRWWorkspaceLister.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -246,12 +248,14 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
     Refuse(item.name);
     return false;
   }
+  if (bKnown && !file.Deleted && CWorkspaceLister::IsModified(strLocal, file))
+    return ApplyOverLocalChange(item, file, strLocal, strSHA1);
   // Bytes the store keeps already need no download.
   if (m_pDB->GetContentStore().Has(strSHA1))
   {
     if (!WriteStored(*m_pDB, strSHA1, strLocal))
       return false;
-    RecordFile(item, file, strLocal);
+    RecordPlaced(item, file, strLocal);
     return true;
   }
   CRevisionFetch::TTarget target;
@@ -264,11 +268,17 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
   return true;
 }
 
-void CWorkspaceUpdater::RecordFile(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
-                                   const std::string& strLocal)
+void CWorkspaceUpdater::RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
+                                     const std::string& strLocal)
 {
-  const VCM::CString strSHA1 = CRevisionFetch::HexOf(item.sha1);
   struct stat info;
+  const uint32_t nTime = lstat(strLocal.c_str(), &info) == 0 ? static_cast<uint32_t>(info.st_mtime) : 0;
+  RecordGot(item, file, CRevisionFetch::HexOf(item.sha1), nTime);
+}
+
+void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
+                                  const VCM::CString& strSHA1, uint32_t nModifiedTime)
+{
   file.FolderID = item.parentId;
   file.Name = Text(NameOf(item.name));
   file.Revision = item.revision;
@@ -276,7 +286,7 @@ void CWorkspaceUpdater::RecordFile(const WIRE::TFileItemRecord& item, VDB::TFile
   file.ChangesetID = item.changesetId;
   file.SHA1 = strSHA1;
   file.Size = item.size;
-  file.ModifiedTime = lstat(strLocal.c_str(), &info) == 0 ? static_cast<uint32_t>(info.st_mtime) : 0;
+  file.ModifiedTime = nModifiedTime;
   file.Deleted = false;
   file.MIMEType = Text(item.mimeType);
   VDB::TFileRevRecord revision;
@@ -287,8 +297,14 @@ void CWorkspaceUpdater::RecordFile(const WIRE::TFileItemRecord& item, VDB::TFile
   revision.Time = static_cast<uint32_t>(time(nullptr));
   revision.SHA1 = strSHA1;
   revision.Size = item.size;
+  // Inside the batch of a fetch, the batch's transaction holds both.
+  std::unique_ptr<VDB::CTransaction> pTransaction;
+  if (m_pDB->GetTransaction() == nullptr)
+    pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
   m_pDB->Update(m_pDB->GetFileTable(), file);
   m_pDB->Update(m_pDB->GetFileRevTable(), revision);
+  if (pTransaction != nullptr)
+    pTransaction->Commit();
 }
 
 bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
@@ -307,6 +323,12 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
     {
       Refuse(item.name);
       return false;
+    }
+    // Changes on disk are never thrown away: the file stays, named.
+    if (CWorkspaceLister::IsModified(strLocal, file))
+    {
+      AddConflict(item.name);
+      return true;
     }
     if (unlink(strLocal.c_str()) != 0 && errno != ENOENT)
       return false;
@@ -337,7 +359,6 @@ bool CWorkspaceUpdater::UpdateToLatest()
   bool bOk = true;
   uint32_t nRootID = stream.RootFolderID;
   TPlan plan;
-  VDB::CTransaction transaction(m_pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
   for (const WIRE::TFileItemRecord& item : aItems)
   {
     switch (item.kind)
@@ -358,15 +379,19 @@ bool CWorkspaceUpdater::UpdateToLatest()
       bOk = false;
     }
   }
-  transaction.Commit();
   // The files whose bytes must come from the server, all in one stream of
   // requests.
   const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(
-    plan.aTargets, [&](size_t n) { RecordFile(*plan.aItems[n], plan.aFiles[n], plan.aTargets[n].strPath); });
+    plan.aTargets, [&](size_t n) { RecordPlaced(*plan.aItems[n], plan.aFiles[n], plan.aTargets[n].strPath); });
   bOk = nFailed == 0 && bOk;
   if (!bOk)
     return false;
-  stream.SyncChangesetID = nHead;
+  if (nHead != stream.SyncChangesetID)
+    m_pDB->PutFolderRevisions();
+  // A file left as the disk holds it keeps the workspace behind the head,
+  // so that the next update brings its change again.
+  if (!m_bConflicts)
+    stream.SyncChangesetID = nHead;
   stream.HeadChangesetID = nHead;
   stream.RootFolderID = nRootID;
   m_pDB->PutStreamRecord(stream);

@@ -2,9 +2,8 @@
 // Brings a workspace without local changes to the stream's head: new and
 // changed files are fetched together, many pieces in flight, checked
 // against their SHA-1, kept in the content store and put in place
-// read-only (CRevisionFetch); files deleted on
-// the server leave the disk; the records and the root's sync changeset
-// follow. An answer that names an unsafe path, or a folder that leads out
+// read-only (CRevisionFetch); files deleted on the server leave the disk;
+// the records and the root's sync changeset follow. An answer that names an unsafe path, or a folder that leads out
 // of the workspace, makes the update write nothing at all.
 
 #include "VCMArray.h"
@@ -19,6 +18,9 @@
 #include <vector>
 
 namespace KOLVEX {
+namespace VDB {
+class TFileRecord;
+}
 namespace VRO {
 class CReposView;
 class CWorkspaceCalls;
@@ -34,7 +36,19 @@ class CWorkspaceUpdater
 public:
   CWorkspaceUpdater(CWorkspace& workspace, VRO::CReposView& view);
 
-  // True when the workspace now holds the head.
+  // How files changed on disk without a check-out meet incoming changes:
+  // mode 1 leaves them as they are, mode 2 merges the server's change into
+  // them when no line was changed both ways. A file left as it is, or with
+  // both ways' changes to the same lines, is named (by its stream path) in
+  // the conflicts, and the workspace stays behind the head for it.
+  void SetMode(int nMode, VCM::CArray<VCM::CString>* pConflicts)
+  {
+    m_nMode = nMode;
+    m_pConflicts = pConflicts;
+  }
+
+  // True when the workspace now holds the head, or all of it that does not
+  // conflict with changes on disk.
   bool UpdateToLatest();
   // Fetches one revision's bytes into the content store (when missing)
   // and, when strTarget is not empty, writes them there read-only through
@@ -62,8 +76,18 @@ private:
   // Puts a file that needs its bytes in the plan, or writes it from the
   // store; false when its path is refused or the write failed.
   bool PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan);
-  void RecordFile(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal);
+  // RecordGot of a file just written, with its time on disk.
+  void RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal);
   bool ApplyDeletedFile(const WIRE::TFileItemRecord& item);
+  // A new revision of a file changed on disk (VRWWorkspaceUpdaterLocal.cpp).
+  bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
+                            const VCM::CString& strSHA1);
+  bool MergeIntoDisk(const WIRE::TFileItemRecord& item, const VDB::TFileRecord& file, const std::string& strLocal);
+  void AddConflict(const std::string& strPath);
+  // The file and revision records of a revision the workspace now holds;
+  // nModifiedTime is the file's time as written (0: the disk holds more).
+  void RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const VCM::CString& strSHA1,
+                 uint32_t nModifiedTime);
   // The local path of a stream path, through the map that holds it, with
   // the map's folder; false when no map holds it.
   // pBelow, when given, receives the items below the map's folder.
@@ -74,6 +98,9 @@ private:
   VRO::CReposView& m_view;
   CWSDatabase* m_pDB;
   std::set<std::string> m_setRefused;
+  int m_nMode = 1;
+  VCM::CArray<VCM::CString>* m_pConflicts = nullptr;
+  bool m_bConflicts = false;
 };
 
 } // namespace VRW

@@ -208,7 +208,12 @@ public:
   // The nodes that show merge state, those made so far, refreshed.
   void RefreshAfterMerge(unsigned int nDstStreamID);
 
-  // --- synchronisation ---
+  // --- rollback and synchronisation ---
+  // Loads an interactive merge of the changeset back out of its own stream
+  // and shows it in a modal floating frame, where the user checks and
+  // submits the reversing changes; false, after saying why, when it could
+  // not, and false without a word offline.
+  bool RollbackChangeset(const unsigned int& nStreamID, const VRO::TChange& change);
   // Makes the target stream's folder (empty: the whole stream) identical
   // to a source the user picks and confirms, as one new changeset; what
   // fails is written to the log pane.

@@ -1,9 +1,10 @@
 // The table engine on real SQLite files: walks in key order, lookups,
 // changes during a walk, transactions seen from a second connection, and
-// the database error family.
+// the database error family, and the fault switches every write honours.
 
 #include "RecordLayoutCheck.h"
 #include "TDBDatabaseError.h"
+#include "TDBThrowExcept.h"
 #include "TempDir.h"
 #include "VDBConnectionTable.h"
 #include "VDBDatabase.h"
@@ -196,6 +197,98 @@ TEST_F(UserReposTable, WritesByPrimaryKey)
   EXPECT_EQ(KeyOf(fresh), TKey(0, 0));
   EXPECT_EQ(fresh.ReposName, VCM::CString());
   EXPECT_THROW(it.ExecSP(&fresh, 1), VDB::EDatabaseError);
+}
+
+// Each kind of write asks its own switch: with the count set, the n-th
+// write whose switch is on throws to its caller and changes nothing; the
+// writes of other kinds and the ones after it go through.
+TEST_F(UserReposTable, TheNthWriteOfASwitchedKindThrowsAndTheTableKeepsItsRows)
+{
+  struct TOff
+  {
+    ~TOff()
+    {
+      TDB::SetThrowExceptOnDBAdd(false);
+      TDB::SetThrowExceptOnDBUpdate(false);
+      TDB::SetThrowExceptOnDBDelete(false);
+      TDB::SetThrowExceptOnCount(false);
+      TDB::SetThrowExceptCount(0);
+    }
+  } off;
+  enum TWrite
+  {
+    kAdd,
+    kAddOrChange,
+    kAddNew,
+    kUpdate,
+    kUpdateOrAdd,
+    kDelete
+  };
+  struct TCase
+  {
+    const char* pszName;
+    void (*fnSwitch)(bool);
+    TWrite eWrite;
+  };
+  const TCase aCases[] = {{"add", &TDB::SetThrowExceptOnDBAdd, kAdd},
+                          {"add or change", &TDB::SetThrowExceptOnDBAdd, kAddOrChange},
+                          {"add after AddNew", &TDB::SetThrowExceptOnDBAdd, kAddNew},
+                          {"update", &TDB::SetThrowExceptOnDBUpdate, kUpdate},
+                          {"update or add", &TDB::SetThrowExceptOnDBUpdate, kUpdateOrAdd},
+                          {"delete", &TDB::SetThrowExceptOnDBDelete, kDelete}};
+  const TKeys aBefore = AllKeys();
+  for (const TCase& c : aCases)
+  {
+    SCOPED_TRACE(c.pszName);
+    // Writes 1 and 2 of the switched kind pass, the third throws.
+    TDB::SetThrowExceptOnCount(true);
+    TDB::SetThrowExceptCount(3);
+    c.fnSwitch(true);
+    auto write = [&](uint32_t nRepos) {
+      CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+      TUserReposRecord record = Repos(c.eWrite == kDelete || c.eWrite == kUpdate ? 1 : 9, nRepos);
+      record.ReposFlags = 77;
+      switch (c.eWrite)
+      {
+      case kAdd: it.Add(&record, false); break;
+      case kAddOrChange: it.Add(&record, true); break;
+      case kAddNew:
+        it.AddNew();
+        it.Update(&record, false);
+        break;
+      case kUpdate:
+      case kUpdateOrAdd: it.Update(&record, c.eWrite == kUpdateOrAdd); break;
+      case kDelete: it.Delete(&record); break;
+      }
+    };
+    // Writes of another kind neither count nor fail.
+    TUserReposRecord other = Repos(2, 5);
+    CIterator<TUserReposRecord> it(&m_table, 0, nullptr);
+    if (c.eWrite != kUpdate && c.eWrite != kUpdateOrAdd)
+    {
+      EXPECT_TRUE(it.Update(&other, false));
+    }
+    const uint32_t aRepos[] = {30, 20, 10};
+    write(aRepos[0]);
+    write(aRepos[1]);
+    const TKeys aKept = AllKeys();
+    EXPECT_THROW(write(aRepos[2]), TDB::EDatabaseError);
+    EXPECT_EQ(AllKeys(), aKept) << "the failed write changed nothing";
+    TUserReposRecord read = Repos(1, 10);
+    ASSERT_TRUE(it.GetEqual(&read, false));
+    EXPECT_EQ(read.ReposFlags, 1010u);
+    EXPECT_NO_THROW(write(aRepos[2])) << "once: the next write is normal";
+    c.fnSwitch(false);
+    // Back to the rows of the fixture for the next case.
+    for (TKey key : AllKeys())
+    {
+      TUserReposRecord record = Repos(key.first, key.second);
+      CIterator<TUserReposRecord> cleaner(&m_table, 0, nullptr);
+      cleaner.Delete(&record);
+    }
+    for (TKey key : aBefore)
+      Add(key);
+  }
 }
 
 TEST_F(UserReposTable, ReadsWithoutRowsAnswerFalse)

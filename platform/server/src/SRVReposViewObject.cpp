@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SRVAdminChange.h"
+#include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
 #include "SRVMergeBegin.h"
 #include "SRVReply.h"
@@ -13,6 +14,7 @@
 #include "SRVStreamChangesetTable.h"
 #include "SRVStreamDataTable.h"
 #include "SRVStreamTable.h"
+#include "SRVUpdateStateObject.h"
 #include "SRVWorkspaceMethods.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
@@ -31,6 +33,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CMergeBegin::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CUpdateStateObject::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   if (message.GetCallerId() != 0 && CWorkspaceMethods::OnCall(m_context, m_repositoryId, io, message)) {
@@ -82,6 +87,24 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
     }
     io.Note(what + "changesets of stream " + std::to_string(id));
     HandOut(io, message, kChangesetEnumType, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, id));
+    return true;
+  }
+  if (message.GetCode() == kGetFileRevnEnum) {
+    std::uint32_t streamId = 0;
+    std::uint32_t fileId = 0;
+    try {
+      WIRE::CReader& in = message.Reader();
+      streamId = in.GetU32();
+      fileId = in.GetU32();
+      in.GetBool();  // nothing of the local server's depends on it
+    } catch (const WIRE::EDecodeError& e) {
+      io.Note(what + "file revisions: " + e.what());
+      io.Send(ReplyTo(message, TStatus::kFailed));
+      return true;
+    }
+    io.Note(what + "revisions of file " + std::to_string(fileId) + " of stream " + std::to_string(streamId));
+    HandOut(io, message, kFileRevnEnumType,
+            std::make_unique<CFileRevisionSource>(db, m_repositoryId, streamId, fileId));
     return true;
   }
   return false;

@@ -12,10 +12,12 @@ namespace KOLVEX::SRV {
 // A repository view (type 1) opened by method 4. It hands out, each for
 // one query, the repository's streams (method 1: a stream enumeration,
 // type 10) and one project item by id (method 2, u32 id and a bool: a
-// stream data enumeration, type 49) and a stream's changesets (method 4,
-// u32 stream: a changeset enumeration, type 7); the reply is the status and the new
+// stream data enumeration, type 49), a stream's changesets (method 4,
+// u32 stream: a changeset enumeration, type 7) and the revisions of one
+// file (69, type 9); the reply is the status and the new
 // object's handle, announced before it. It begins merges and submits
-// (CMergeBegin) and renames the repository (3); other calls get status
+// (CMergeBegin) and workspace updates (CUpdateStateObject, 70), renames
+// the repository (3); other calls get status
 // 2. It goes when the client releases it.
 class CReposViewObject : public IServerObject {
 public:
@@ -27,6 +29,9 @@ public:
   static constexpr std::uint8_t kChangesetEnumType = 7;
   static constexpr std::uint8_t kStreamEnumType = 10;
   static constexpr std::uint8_t kStreamDataEnumType = 49;
+  // u32 stream, u32 file, bool: the file's revisions (type 9).
+  static constexpr std::uint16_t kGetFileRevnEnum = 69;
+  static constexpr std::uint8_t kFileRevnEnumType = 9;
 
   CReposViewObject(std::uint32_t repositoryId, TObjectContext context)
       : m_repositoryId(repositoryId), m_context(std::move(context)) {}

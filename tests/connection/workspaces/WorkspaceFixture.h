@@ -10,10 +10,14 @@
 #include "VRMConnectDB.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROSubmitState.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
+#include "VRWWorkspacePtr.h"
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -76,6 +80,41 @@ protected:
                                    pszName, false, false))
       return 0;
     return nID;
+  }
+
+  // The workspace brought to the stream's head by the repository view.
+  bool UpdateWorkspace(VRW::TObjectRef<VRW::CWorkspace>& workspace, int nMode, VCM::CArray<VCM::CString>& aConflicts)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    EXPECT_TRUE(view.IsOk());
+    return view.IsOk() && view->UpdateToLatest(VRW::CWorkspacePtr(workspace), nMode, aConflicts, true);
+  }
+
+  // The logged-in user makes the folder of a stream hold exactly what a
+  // folder of a stream held at a changeset (0: latest): one new changeset.
+  unsigned Clobber(unsigned int nFrom, unsigned int nChangeset, const wchar_t* pszFrom, unsigned int nInto,
+                   const wchar_t* pszInto)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CSubmitState> submit =
+      view.IsOk() ? view->BeginSubmit(VRW::CWorkspacePtr(), L"") : VRW::TObjectInvokeRef<VRO::CSubmitState>();
+    EXPECT_TRUE(submit.IsOk());
+    if (!submit.IsOk())
+      return 0xFF;
+    unsigned int nNew = 0;
+    const unsigned nResult =
+      submit->ClobberStreamFolder(nNew, L"Changed elsewhere", nFrom, nChangeset, VCM::CFilePath(pszFrom), nInto,
+                                  VCM::CFilePath(pszInto), true, L"", VCM::CArray<unsigned int>());
+    submit->Release();
+    return nResult;
+  }
+
+  static std::string ReadFile(const std::string& strPath)
+  {
+    std::ifstream in(strPath, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
   }
 
   // A fresh folder of the test's own.

@@ -27,14 +27,6 @@ const TFiles DEMO_DEV_FILES = {{"a.txt", "a 5\n"},
                                {"dir/b.txt", "dir b\n"},
                                {"dir/sub/c.txt", "dir sub c\n"}};
 
-std::string ReadFile(const std::string& strPath)
-{
-  std::ifstream in(strPath, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 std::string SHA1Of(const std::string& strBytes)
 {
   return VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size())).ToUTF8String();
@@ -55,10 +47,8 @@ protected:
 
   bool Update()
   {
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
-    EXPECT_TRUE(view.IsOk());
     VCM::CArray<VCM::CString> aConflicts;
-    return view.IsOk() && view->UpdateToLatest(VRW::CWorkspacePtr(m_tWorkspace), 1, aConflicts, true);
+    return UpdateWorkspace(m_tWorkspace, 1, aConflicts);
   }
 
   VRW::CWorkspace& Ws() { return *m_tWorkspace.GetObject(); }

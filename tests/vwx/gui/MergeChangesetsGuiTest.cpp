@@ -483,6 +483,35 @@ TEST(MergeChangesetsGuiTest, ASlowMergeTheServerRefusesIsLetGoAndReported)
   });
 }
 
+TEST(MergeChangesetsGuiTest, AMergeIntoTheNodesOwnStreamIsARollbackUnlessTheFirstFlagIsSet)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    CStreamNode* pDev = static_cast<CStreamNode*>(t.pRepos->GetStreamNode(DEMO_DEV));
+    ASSERT_NE(pDev, nullptr);
+    struct TCase
+    {
+      bool bFirst;
+      const char* pszLogged;
+    };
+    for (const TCase& tCase : {TCase{false, "references '4' into stream 2, rollback 1"},
+                               TCase{true, "references '4' into stream 2, rollback 0"}})
+    {
+      VCM::CArray<VCM::CString> aReferences;
+      aReferences.Add(VCM::CString(L"4"));
+      CSlowMergeChangesetNode* pNode = static_cast<CSlowMergeChangesetNode*>(
+        pDev->GetStreamFactory()->GetSlowMergeChangesetNode(DEMO_DEV, aReferences));
+      ASSERT_NE(pNode, nullptr);
+      ASSERT_TRUE(pNode->LoadMerge(tCase.bFirst, VCM::CArray<VRO::TChange>(), false));
+      EXPECT_TRUE(t.tServer.LogHas(tCase.pszLogged)) << t.tServer.Log();
+      EXPECT_TRUE(pNode->InUse()) << "until a window takes it";
+      ASSERT_NE(pNode->GetLoadedMerge(), nullptr);
+      EXPECT_EQ(pNode->GetLoadedMerge()->tDstStream.strName, VCM::CString(L"demo_dev"));
+      pNode->TakeLoadedMerge();
+      EXPECT_FALSE(pNode->InUse());
+    }
+  });
+}
+
 // ---- Offline, old servers and lost lines ---------------------------------------------------
 
 TEST(MergeChangesetsGuiTest, ALostLineEndsTheMergeKeepsTheFirstAndRefreshes)

@@ -206,6 +206,43 @@ TEST(ReposSyncGuiTest, ARememberedYesSubmitsWithoutAsking)
   });
 }
 
+// ---- The selector -------------------------------------------------------------------------------
+
+TEST(ReposSyncGuiTest, TheSelectorOpensWithTheChoiceItIsGivenAndTellsItBack)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VCM::CFilePath stream(L"/demo/demo_dev");
+    VCM::CFilePath folder(L"dir/sub");
+    VCM::CString strChange(L"3");
+    VWC::CStreamSelector tSelector(nullptr, t.pFactory, stream, folder, strChange, false);
+    CModalDriver tDriver;
+    std::string strTitle, strStream, strFolder, strChangeset;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strTitle = tDialog.GetTitle().utf8_string();
+                      VWC::CStreamSelectorPage* pPage = tSelector.GetPage();
+                      strStream = pPage->GetStreamList()->GetStringSelection().utf8_string();
+                      strFolder = pPage->GetFolderCtrl()->GetValue().utf8_string();
+                      strChangeset = pPage->GetChangesetChoice()->GetStringSelection().utf8_string();
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    ASSERT_EQ(tSelector.RunPropertySheet(), wxID_OK);
+    EXPECT_EQ(strTitle, "Stream Selector");
+    EXPECT_EQ(strStream, "/demo/demo_dev");
+    EXPECT_EQ(strFolder, "dir/sub");
+    EXPECT_EQ(strChangeset, "Changeset 3");
+    unsigned int nStreamID = 0, nChangesetID = 0;
+    VCM::CFilePath path;
+    bool bLatest = true;
+    VCM::CString strDisplay;
+    ASSERT_TRUE(tSelector.GetSelectedStreamInfo(nStreamID, nChangesetID, path, bLatest, strDisplay));
+    EXPECT_EQ(nStreamID, DEMO_DEV);
+    EXPECT_EQ(nChangesetID, 3u);
+    EXPECT_EQ(path.GeneratePath(L'/', true), VCM::CString(L"/dir/sub"));
+    EXPECT_FALSE(bLatest);
+    EXPECT_EQ(strDisplay, VCM::CString(L"Changeset 3"));
+  });
+}
+
 // ---- What each source makes --------------------------------------------------------------------
 
 TEST(ReposSyncGuiTest, EachSourceMakesOneChangesetDescribedByIt)

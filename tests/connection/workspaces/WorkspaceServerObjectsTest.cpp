@@ -1,0 +1,133 @@
+// The server objects a repository view hands out for workspaces: a file's
+// revision enumeration and a workspace update, which tells the workspace
+// what changed on the server without getting it.
+
+#include "WorkspaceFixture.h"
+
+#include "VCMSHA1Digest.h"
+#include "VROFileEnum.h"
+#include "VROFileRevnEnum.h"
+#include "VROUpdateState.h"
+#include "VRWFile.h"
+
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+constexpr unsigned int DEMO_TEST = 3;
+
+class WorkspaceServerObjectsTest : public WorkspaceTest
+{
+protected:
+  VRW::TObjectInvokeRef<VRO::CReposView> View()
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    EXPECT_TRUE(view.IsOk());
+    return view;
+  }
+
+  uint32_t FileID(const wchar_t* pszFolder, const wchar_t* pszName)
+  {
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = View()->GetStreamFileEnum(DEMO_DEV, pszFolder, false, false);
+    VRO::CFileEnum::TEntry entry;
+    EXPECT_TRUE(files.IsOk() && files->GetFileByName(pszName, entry));
+    return entry.nID;
+  }
+
+  // Each revision as "number changeset size bytes-digest".
+  std::vector<std::string> Revisions(uint32_t nStreamID, uint32_t nFileID)
+  {
+    std::vector<std::string> aRevisions;
+    VRW::TObjectInvokeRef<VRO::CFileRevnEnum> revisions = View()->GetFileRevnEnum(nStreamID, nFileID, false);
+    EXPECT_TRUE(revisions.IsOk());
+    if (!revisions.IsOk())
+      return aRevisions;
+    VRO::TFileRevn revision;
+    unsigned int nPosition = 0;
+    for (bool b = revisions->GetFirst(revision, nPosition); b; b = revisions->GetNext(revision, nPosition))
+    {
+      EXPECT_EQ(revision.strMIMEType, VCM::CString(L"text/plain"));
+      aRevisions.push_back(std::to_string(revision.nID) + " " + std::to_string(revision.nChangesetID) + " " +
+                           std::to_string(revision.nSize) + " " + revision.strSHA1.ToUTF8String());
+    }
+    revisions->Release();
+    return aRevisions;
+  }
+
+  static std::string Line(uint32_t nRevision, uint32_t nChangeset, const std::string& strBytes)
+  {
+    return std::to_string(nRevision) + " " + std::to_string(nChangeset) + " " + std::to_string(strBytes.size()) +
+           " " + VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size())).ToUTF8String();
+  }
+};
+
+TEST_F(WorkspaceServerObjectsTest, AFilesRevisionsAreListedOldestFirstWithTheirBytesDigests)
+{
+  Start();
+  const uint32_t nA = FileID(L"", L"a.txt");
+  std::vector<std::string> aExpected;
+  for (uint32_t n = 1; n <= 5; ++n)
+    aExpected.push_back(Line(n, n, "a " + std::to_string(n) + "\n"));
+  EXPECT_EQ(Revisions(DEMO_DEV, nA), aExpected);
+  const uint32_t nDirA = FileID(L"dir", L"a.txt");
+  EXPECT_EQ(Revisions(DEMO_DEV, nDirA), std::vector<std::string>{Line(1, 1, "dir a\n")});
+
+  EXPECT_TRUE(Revisions(DEMO_DEV, 4242).empty()) << "an unknown file";
+  EXPECT_TRUE(Revisions(DEMO_TEST, nA).empty()) << "a file of another stream";
+  EXPECT_TRUE(Revisions(77, nA).empty()) << "no such stream";
+
+  // Deleted on the server: its one revision stays, the deletion is none.
+  ASSERT_EQ(Clobber(DEMO_TEST, 0, L"", DEMO_DEV, L"dir"), 0u);
+  EXPECT_EQ(Revisions(DEMO_DEV, nDirA), std::vector<std::string>{Line(1, 1, "dir a\n")});
+}
+
+TEST_F(WorkspaceServerObjectsTest, AnUpdateTellsTheWorkspaceWhatChangedWithoutGettingIt)
+{
+  Start();
+  const std::string strW = NewFolder("W");
+  const uint32_t nID = AddMain(strW);
+  ASSERT_NE(nID, 0u);
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(nID);
+  ASSERT_TRUE(workspace.IsOk());
+  VCM::CArray<VCM::CString> aConflicts;
+  ASSERT_TRUE(UpdateWorkspace(workspace, 1, aConflicts));
+  ASSERT_EQ(Clobber(DEMO_DEV, 4, L"", DEMO_DEV, L""), 0u);
+
+  // Not the workspace's stream, nor an unknown workspace.
+  EXPECT_FALSE(View()->BeginUpdate(nID, DEMO_TEST, VRW::CWorkspacePtr(workspace), 0).IsOk());
+  EXPECT_FALSE(View()->BeginUpdate(nID + 100, DEMO_DEV, VRW::CWorkspacePtr(workspace), 0).IsOk());
+  EXPECT_FALSE(View()->BeginUpdate(nID, DEMO_DEV, VRW::CWorkspacePtr(), 0).IsOk());
+
+  VRW::TObjectInvokeRef<VRO::CUpdateState> early = View()->BeginUpdate(nID, DEMO_DEV, VRW::CWorkspacePtr(workspace), 0);
+  ASSERT_TRUE(early.IsOk());
+  EXPECT_FALSE(early->Finalise()) << "nothing started";
+  early->Release();
+
+  VRW::TObjectInvokeRef<VRO::CUpdateState> state = View()->BeginUpdate(nID, DEMO_DEV, VRW::CWorkspacePtr(workspace), 0);
+  ASSERT_TRUE(state.IsOk());
+  ASSERT_TRUE(state->Start());
+  EXPECT_EQ(state->GetChangedCount(), 1u) << "only a.txt changed";
+  EXPECT_GT(state->GetHead(), workspace.GetObject()->GetRootSyncChangesetRef());
+  EXPECT_TRUE(workspace.GetObject()->IsOutOfDate());
+  VRW::TObjectInvokeRef<VRW::CFile> file = workspace.GetObject()->GetFile(VCM::CFilePath(L"a.txt"));
+  ASSERT_TRUE(file.IsOk());
+  EXPECT_EQ(file->GetStatus(nullptr), VRW::CFile::STATE_OUT_OF_DATE);
+  EXPECT_EQ(ReadFile(strW + "/a.txt"), "a 5\n") << "told, not got";
+  ASSERT_TRUE(state->Finalise());
+  state->Release();
+  EXPECT_TRUE(PollUntilLogged("server", "workspace " + std::to_string(nID) + " update finalised at changeset"));
+
+  // Another user may not update A's workspace.
+  workspace = VRW::TObjectRef<VRW::CWorkspace>();
+  m_pView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
+  Connect("B");
+  VRW::CWorkspacePtr stranger(new VRW::CWorkspace());
+  EXPECT_FALSE(View()->BeginUpdate(nID, DEMO_DEV, stranger, 0).IsOk());
+  EXPECT_TRUE(PollUntilLogged("server", "workspace " + std::to_string(nID) + " begin update: status 4"));
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
