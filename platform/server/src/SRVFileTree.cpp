@@ -158,15 +158,11 @@ std::uint32_t CFileTree::Head(std::uint32_t streamId) const {
   return find.Step() ? static_cast<std::uint32_t>(find.Int(0)) : 0;
 }
 
-CFileTree::TMark CFileTree::Index(std::uint32_t streamId) {
-  CStatement state(m_db, "SELECT COALESCE(MAX(id), 0), COUNT(*) FROM changeset WHERE stream_id = ?1");
-  state.Bind(1, streamId);
-  TMark now;
-  if (state.Step()) {
-    now.changesetId = static_cast<std::uint32_t>(state.Int(0));
-    now.changesets = static_cast<std::uint32_t>(state.Int(1));
-  }
-  CStatement find(m_db, "SELECT changeset_id, changesets, token FROM tree_mark WHERE stream_id = ?1");
+// The stream's state now (its last changeset and how many it has) and as
+// far as the index reaches, with the indexing's token.
+CFileTree::TMark CFileTree::ReadMark(std::uint32_t streamId, bool indexed) const {
+  CStatement find(m_db, indexed ? "SELECT changeset_id, changesets, token FROM tree_mark WHERE stream_id = ?1"
+                                : "SELECT COALESCE(MAX(id), 0), COUNT(*), 0 FROM changeset WHERE stream_id = ?1");
   find.Bind(1, streamId);
   TMark mark;
   if (find.Step()) {
@@ -174,6 +170,12 @@ CFileTree::TMark CFileTree::Index(std::uint32_t streamId) {
     mark.changesets = static_cast<std::uint32_t>(find.Int(1));
     mark.token = find.Int(2);
   }
+  return mark;
+}
+
+CFileTree::TMark CFileTree::Index(std::uint32_t streamId) {
+  TMark now = ReadMark(streamId, false);
+  TMark mark = ReadMark(streamId, true);
   if (mark.changesetId == now.changesetId && mark.changesets == now.changesets) {
     return mark;
   }

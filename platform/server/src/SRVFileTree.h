@@ -73,6 +73,7 @@ private:
   // Brings the stream's index up to its last changeset and answers how far
   // it reaches.
   TMark Index(std::uint32_t streamId);
+  TMark ReadMark(std::uint32_t streamId, bool indexed) const;
   std::vector<TItem> Build(std::uint32_t streamId);
   // The ids of the stream's items by path, new paths given theirs.
   std::vector<std::uint32_t> ItemIds(std::uint32_t streamId, const std::vector<TItem>& items);
