@@ -58,7 +58,7 @@ public:
 private:
   struct TPacker;
   struct TWriter;
-  static const uint32_t RAW_BIT = 0x80000000u;
+  static constexpr uint32_t RAW_BIT = 0x80000000u;
 
   std::string Folder() const;
   std::string FileOf(const std::string& strKey) const;

@@ -144,7 +144,7 @@ void CRevisionFetch::Begin(size_t nTarget)
     m_pCurrent->bGood = m_pCurrent->pFile->IsOpen();
   }
   if (m_pBatch == nullptr)
-    m_pBatch = std::make_unique<VDB::CTransaction>(&m_db, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+    m_pBatch = std::make_unique<VDB::CTransaction>(&m_db, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
   // The pieces of a revision whose digest turns out wrong must go again.
   m_db.Execute("SAVEPOINT revision", nullptr);
 }

@@ -300,7 +300,7 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   // Inside the batch of a fetch, the batch's transaction holds both.
   std::unique_ptr<VDB::CTransaction> pTransaction;
   if (m_pDB->GetTransaction() == nullptr)
-    pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+    pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
   m_pDB->Update(m_pDB->GetFileTable(), file);
   m_pDB->Update(m_pDB->GetFileRevTable(), revision);
   if (pTransaction != nullptr)
