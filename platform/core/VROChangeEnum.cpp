@@ -29,5 +29,31 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
   return true;
 }
 
+void CChangeEnum::AddLocal(const TChange& change)
+{
+  SetLocal();
+  AddRec(change);
+}
+
+bool CChangeEnum::GetFirst(TChange& change)
+{
+  return GetFirst(change, m_nPosition);
+}
+
+bool CChangeEnum::GetNext(TChange& change)
+{
+  return GetNext(change, m_nPosition);
+}
+
+uint32_t CChangeEnum::GetProperty(const TChange& change, int nProperty) const
+{
+  return nProperty == PROPERTY_ITEM_COUNT ? change.nItemCount : 0;
+}
+
+bool CChangeEnum::GetBoolProperty(const TChange& change, int nProperty) const
+{
+  return nProperty == PROPERTY_MERGE && (change.bIsMergeChange || change.bPendingMerge);
+}
+
 } // namespace VRO
 } // namespace KOLVEX

@@ -1,7 +1,9 @@
 #pragma once
 // Remote object of type 7: changesets. A repository view hands one out for
 // the submitted changesets of a stream, newest first; the records are
-// listed in docs/wire-format.md.
+// listed in docs/wire-format.md. A workspace also fills one without a
+// handle with its local, pending or taken-in changesets
+// (CWorkspace::GetLocalChanges and the like).
 
 #include "VROChange.h"
 #include "VROEnumBase.h"
@@ -16,12 +18,42 @@ class CChangeEnum : public CEnumBase<TChange>
   wxDECLARE_ABSTRACT_CLASS(CChangeEnum);
 
 public:
+  // The properties a caller may ask of a listed changeset.
+  enum : int
+  {
+    PROPERTY_ITEM_COUNT = 4,
+    PROPERTY_MERGE = 5
+  };
+
   CChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+  // A list made here rather than fetched: complete as it stands, with the
+  // changesets added to it.
+  void SetLocal()
+  {
+    m_bRequested = true;
+    m_bComplete = true;
+  }
+  void AddLocal(const TChange& change);
+  using CEnumBase<TChange>::GetFirst;
+  using CEnumBase<TChange>::GetNext;
+  // The walk with a position of its own; false at the end.
+  bool GetFirst(TChange& change);
+  bool GetNext(TChange& change);
+  // The changeset of that number; false when none is listed.
+  bool GetChange(uint32_t nID, TChange& change) { return GetByID(nID, change); }
+  // Property 4 is the item count; others are 0.
+  uint32_t GetProperty(const TChange& change, int nProperty) const;
+  // Property 5 tells a changeset a merge made; others are false.
+  bool GetBoolProperty(const TChange& change, int nProperty) const;
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TChange& record) override;
   bool ReadRec(TChange& record, VCM::CBuffer& buffer) override;
   unsigned int GetRecID(const TChange& record) override { return record.nID; }
+
+private:
+  unsigned int m_nPosition = 0;
 };
 
 } // namespace VRO

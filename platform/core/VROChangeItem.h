@@ -18,6 +18,8 @@ struct TChangeItem
   VCM::CString pszChangeID;
   uint32_t nID;
   VCM::CString strName;
+  // The file or folder the item stands for; 0 when it names none.
+  uint32_t nFileID = 0;
 };
 
 } // namespace VRO

@@ -22,6 +22,11 @@ public:
   // The state bits a listing computes; never stored.
   enum : uint32_t
   {
+    STATE_CHECKED_OUT = 1,
+    STATE_LOCKED_BY_OTHER = 2,
+    STATE_BEING_ADDED = 16,
+    STATE_BEING_CHANGED = 32,
+    STATE_LOCKED_BY_ME = 64,
     STATE_OUT_OF_DATE = 128,
     STATE_MODIFIED = 256
   };
@@ -35,6 +40,8 @@ public:
     uint32_t nState = 0;
     uint32_t nSize = 0;
     VCM::CString strMIMEType;
+    // The other users who lock or change the file, as the server last told.
+    VCM::CString strUsedBy;
   };
 
   CFileEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);

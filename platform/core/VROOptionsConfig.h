@@ -55,6 +55,10 @@ public:
   void SetIgnoreProxyReferrals(bool b) { WriteFlag(L"/Connection/IgnoreProxyReferrals", b); }
   void SetShowGroupsInMyIssues(bool b) { WriteFlag(L"/Issues/ShowGroupsInMyIssues", b); }
   void SetNoBackgroundSync(bool b) { WriteFlag(L"/Workspace/NoBackgroundSync", b); }
+  // Whether a workspace change first offers to activate issues; on until
+  // the user cancels the offer.
+  bool PromptActiveIssueCreate() const { return !ReadFlag(L"/Issues/NoPromptActiveIssueCreate"); }
+  void SetPromptActiveIssueCreate(bool b) { WriteFlag(L"/Issues/NoPromptActiveIssueCreate", !b); }
 
   // Whether the user opens that kind of window floating by default (the
   // check boxes of the options' windows page); false until set, and always

@@ -7,6 +7,9 @@
 #include "VRMConnection.h"
 #include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
+#include "KVXBaseException.h"
+
+#include <functional>
 
 #include <cstdint>
 
@@ -35,6 +38,30 @@ public:
       return STATUS_NO_REPLY;
     uint8_t nStatus = STATUS_NO_REPLY;
     reply.Get(nStatus);
+    return nStatus;
+  }
+
+  // The same with arguments written and a reply read through the wire
+  // codec; a reply that does not decode is the server's failure.
+  static uint8_t WireStatus(VRM::CMsgTarget& target, uint16_t nMethod,
+                            const std::function<void(WIRE::CWriter&)>& fnWrite,
+                            const std::function<void(WIRE::CReader&)>& fnRead)
+  {
+    VCM::CBuffer arguments;
+    if (fnWrite)
+      arguments.AddWire(fnWrite);
+    VCM::CBuffer reply;
+    const uint8_t nStatus = Status(target, nMethod, arguments, reply);
+    if (nStatus != STATUS_OK || !fnRead)
+      return nStatus;
+    try
+    {
+      reply.GetWire(fnRead);
+    }
+    catch (const EBaseException&)
+    {
+      return STATUS_NO_REPLY;
+    }
     return nStatus;
   }
 

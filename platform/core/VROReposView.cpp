@@ -75,7 +75,10 @@ VRW::TObjectInvokeRef<CSubmitState> CReposView::BeginSubmit(VRW::CWorkspacePtr w
   VCM::CBuffer arguments;
   arguments.Add(static_cast<uint32_t>(workspace.GetObject() != nullptr ? workspace->GetWorkspaceID() : 0));
   arguments.Add(strText);
-  return CRemoteCall::Begin<CSubmitState>(*this, METHOD_BEGIN_SUBMIT, arguments);
+  VRW::TObjectInvokeRef<CSubmitState> submit = CRemoteCall::Begin<CSubmitState>(*this, METHOD_BEGIN_SUBMIT, arguments);
+  if (submit.IsOk())
+    submit->SetWorkspace(workspace);
+  return submit;
 }
 
 unsigned char CReposView::RenameRepository(const VCM::CString& strName)

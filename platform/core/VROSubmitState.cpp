@@ -1,6 +1,7 @@
 #include "VROSubmitState.h"
 
 #include "VRORemoteCall.h"
+#include "VRWWorkspaceSubmitter.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -47,6 +48,21 @@ uint8_t CSubmitState::ClobberStreamFolder(unsigned int& nChangesetID, const VCM:
     reply.Get(nNew);
   nChangesetID = nNew;
   return nStatus;
+}
+
+bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
+                                  bool bKeepCheckedOut, unsigned int* pChangesetID, uint8_t* pStatus)
+{
+  uint32_t nChangesetID = 0;
+  uint8_t nStatus = CRemoteCall::STATUS_NO_REPLY;
+  if (m_tWorkspace.IsOk())
+    nStatus = VRW::CWorkspaceSubmitter(*m_tWorkspace.GetObject(), *this)
+                .Submit(strDescription, pItems, bKeepCheckedOut, nChangesetID);
+  if (pChangesetID != nullptr)
+    *pChangesetID = nChangesetID;
+  if (pStatus != nullptr)
+    *pStatus = nStatus;
+  return nStatus != CRemoteCall::STATUS_OK;
 }
 
 void CSubmitState::Release()

@@ -7,6 +7,7 @@
 #include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VRMMsgTarget.h"
+#include "VRWWorkspacePtr.h"
 
 #include <cstdint>
 
@@ -40,7 +41,19 @@ public:
                               const VCM::CFilePath& sourcePath, unsigned int nTargetStreamID,
                               const VCM::CFilePath& targetPath, bool bFlag, const VCM::CString& strDisplayText,
                               const VCM::CArray<unsigned int>& aNumbers);
+  // The workspace whose local changes SubmitToServer sends.
+  void SetWorkspace(const VRW::CWorkspacePtr& workspace) { m_tWorkspace = workspace; }
+  // Submits the items of the workspace's local changesets (their file IDs;
+  // null: every item) as one changeset with the description. False when
+  // it was made; nChangesetID, when given, receives it and nStatus the
+  // server's answer (6 a file another user locks, 7 a stale base, 8 a
+  // name that is not a plain path).
+  bool SubmitToServer(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
+                      bool bKeepCheckedOut = false, unsigned int* pChangesetID = nullptr, uint8_t* pStatus = nullptr);
   void Release();
+
+private:
+  VRW::CWorkspacePtr m_tWorkspace;
 };
 
 } // namespace VRO

@@ -1,12 +1,23 @@
 #pragma once
 // The changes one operation makes to a workspace's files, recorded until
-// Commit. Held through TObjectInvokeRef. The stand-in records nothing yet:
-// every operation answers that it failed, and a workspace hands none out.
+// Commit. Held through TObjectInvokeRef. Each operation answers at once
+// whether it can be done (a TFileResult) and only records what it will do:
+// nothing reaches the disk, the database or the server before Commit, and
+// a proxy released without Commit leaves everything as it was. An empty
+// changeset text means the workspace's default local changeset, made on
+// first use.
 
 #include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VRWFileResult.h"
+#include "VRWObjectInvokeRef.h"
+#include "VRWObjectRef.h"
 #include "VRWRefCounted.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <utility>
 
 namespace KOLVEX {
 namespace VCM {
@@ -14,19 +25,97 @@ struct TIntegrations;
 }
 namespace VRW {
 
+class CCheckinParams;
+class CChangeItemProxy;
+class CCommitPlan;
+class CFileSnapshot;
+class CWorkspace;
+
 class CChangeProxy : public CRefCounted
 {
 public:
-  CChangeProxy() {}
+  // A proxy of no workspace records nothing: every operation fails.
+  CChangeProxy();
+  explicit CChangeProxy(CWorkspace* pWorkspace);
   ~CChangeProxy() override;
 
-  // Checks the file at the workspace path out; nOptions as the callers
-  // pass them, pIntegrations may be null, an empty changeset text means the
-  // default local changeset.
+  // Checks the file out. Option 2 makes it writable, 8 asks the server for
+  // the locks and heads first. 3 not controlled, 4 missing on disk, 5
+  // already checked out, 6 locked by another user.
   virtual TFileResult EditFile(VCM::CFilePath& path, unsigned int nOptions, const VCM::TIntegrations* pIntegrations,
                                const VCM::CString& strChangeset, bool bFlag);
-  // Puts what was recorded into effect; false when it took effect.
+  // 2 already controlled or added, 4 missing on disk.
+  TFileResult AddFile(VCM::CFilePath& path, bool bFlag, const VCM::TIntegrations* pIntegrations, bool bFlag2,
+                      const VCM::CString& strText, const VCM::CString& strChangeset);
+  TFileResult AddFolder(VCM::CFilePath& path, const VCM::CString& strChangeset, bool bFlag);
+  // The file's bytes become a new local revision. 7 not checked out, 8
+  // unresolved conflicts.
+  TFileResult CheckinFile(VCM::CFilePath& path, const CCheckinParams& params);
+  // Back to the last local revision, else to the downloaded one.
+  TFileResult UndoFileCheckout(VCM::CFilePath& path, bool bFlag);
+  // The downloaded revision back: an add is forgotten (its file removed
+  // only with bDeleteAdded), a delete undone, a move taken back. nWhat 0
+  // is the whole item.
+  TFileResult RevertFile(VCM::CFilePath& path, unsigned int nWhat, bool bDeleteAdded);
+  TFileResult RevertFolder(VCM::CFilePath& path, bool bWhole, bool bDeleteAdded);
+  // The file listed as deleted; the local copy goes only with bDeleteLocal.
+  TFileResult DeleteFile(VCM::CFilePath& path, const VCM::TIntegrations* pIntegrations,
+                         const VCM::CString& strChangeset, bool bDeleteLocal);
+  TFileResult DeleteFolder(VCM::CFilePath& path, const VCM::CString& strChangeset, bool bDeleteLocal);
+  // Refused (1) onto an existing target; the stream's root cannot move.
+  TFileResult MoveFile(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset, bool bFlag,
+                       bool bFlag2);
+  TFileResult MoveFolder(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset, bool bFlag,
+                         bool bFlag2);
+  // A deleted file or folder back with its last revision.
+  TFileResult ReinstateFile(unsigned int nFileID, VCM::CFilePath& path, const VCM::TIntegrations* pIntegrations,
+                            const VCM::CString& strChangeset, bool bFlag);
+  TFileResult ReinstateFolder(unsigned int nFolderID, VCM::CFilePath& path, bool bContents,
+                              const VCM::CString& strChangeset);
+  TFileResult AddFileLock(unsigned int nFileID, const VCM::CString& strName, bool bFlag);
+  TFileResult RemoveFileLock(unsigned int nFileID, const VCM::CString& strName);
+  TFileResult UpdateFileFileType(unsigned int nFileID, VCM::CFilePath& path, const VCM::CString& strType,
+                                 const VCM::CString& strText);
+
+  // 11 an added file, 9 when a local revision differs from the downloaded
+  // one, else 10.
+  TFileResult IsFileChangedFromServer(VCM::CFilePath& path);
+  // The file on disk against its last snapshot (the last local revision,
+  // else the downloaded one): type 1 by size and time, type 2 by SHA-1.
+  // 10 unchanged, else 9. The snapshots are read at the first question.
+  TFileResult IsFileChanged(VCM::CFilePath& path, int nType, void* pReserved);
+
+  CWorkspace* GetWorkspace() const { return m_tWorkspace.GetObject(); }
+  // The items of the workspace's local changesets.
+  TObjectInvokeRef<CChangeItemProxy> GetItemProxy();
+
+  // Puts what was recorded into effect: false (0) when it took effect,
+  // true (1) when nothing changed. With bProgress the connection shows its
+  // steps. A database error is thrown once the disk and the server are
+  // back as they were.
   virtual bool Commit(bool bProgress);
+
+  // Test seams: the next Commit of any proxy answers 1 and changes
+  // nothing; the next operation of that name ("EditFile", ...) on that
+  // workspace path answers the result without recording anything.
+  static void FailNextCommit();
+  static void ForceResult(const wchar_t* pszOperation, const VCM::CString& strPath, TFileResult nResult);
+
+private:
+  // Whether the operation on the path was recorded already in this proxy:
+  // a file selected twice is changed once.
+  bool IsRepeat(int nKind, const VCM::CFilePath& path);
+  static VCM::CString PathText(const VCM::CFilePath& path);
+  // The forced result for the operation on the path, once; false when none.
+  static bool TakeForced(const wchar_t* pszOperation, const VCM::CString& strPath, TFileResult& nResult);
+  TFileResult Run(const wchar_t* pszOperation, const VCM::CString& strPath, int nRepeatKind,
+                  const std::function<TFileResult(CCommitPlan&)>& fnRecord);
+
+  TObjectRef<CWorkspace> m_tWorkspace;
+  std::unique_ptr<CCommitPlan> m_pPlan;
+  std::unique_ptr<CFileSnapshot> m_pSnapshot;
+  std::set<std::pair<int, VCM::CString>> m_setDone;
+  bool m_bCommitted = false;
 };
 
 } // namespace VRW

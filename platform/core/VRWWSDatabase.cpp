@@ -11,8 +11,8 @@ namespace KOLVEX {
 namespace VRW {
 
 CWSDatabase::CWSDatabase()
-  : m_files(this), m_fileRevisions(this), m_folders(this), m_streams(this), m_folderRevisions(this), m_mime(this),
-    m_ignorePatterns(this), m_content(this)
+  : m_files(this), m_fileRevisions(this), m_folders(this), m_streams(this), m_changes(this), m_changeItems(this),
+    m_folderRevisions(this), m_mime(this), m_ignorePatterns(this), m_content(this)
 {
 }
 

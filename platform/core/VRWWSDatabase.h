@@ -4,6 +4,8 @@
 // only. Every write through it honours the engine's fault switches, so
 // that tests can make the n-th write fail as a full disk would.
 
+#include "VDBChangeItemTable.h"
+#include "VDBChangeTable.h"
 #include "VDBDatabase.h"
 #include "VDBFileRevTable.h"
 #include "VDBFileTable.h"
@@ -40,6 +42,9 @@ public:
   VDB::CFileRevTable* GetFileRevTable() { return &m_fileRevisions; }
   VDB::CFolderTable* GetFolderTable() { return &m_folders; }
   VDB::CWSStreamTable* GetStreamTable() { return &m_streams; }
+  // The local changesets and their items.
+  VDB::CChangeTable* GetChangeTable() { return &m_changes; }
+  VDB::CChangeItemTable* GetChangeItemTable() { return &m_changeItems; }
   VDB::CFolderRevTable* GetFolderRevTable() { return &m_folderRevisions; }
   VDB::CMIMETable* GetMIMETable() { return &m_mime; }
   VDB::CIgnorePatternTable* GetIgnorePatternTable() { return &m_ignorePatterns; }
@@ -113,6 +118,8 @@ private:
   VDB::CFileRevTable m_fileRevisions;
   VDB::CFolderTable m_folders;
   VDB::CWSStreamTable m_streams;
+  VDB::CChangeTable m_changes;
+  VDB::CChangeItemTable m_changeItems;
   VDB::CFolderRevTable m_folderRevisions;
   VDB::CMIMETable m_mime;
   VDB::CIgnorePatternTable m_ignorePatterns;

@@ -10,6 +10,7 @@
 #include "VRWGenFileRevParams.h"
 #include "VRWInvalidWorkspacePath.h"
 #include "VRWPathRules.h"
+#include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspaceLister.h"
 #include "VRWWorkspaceUpdater.h"
@@ -22,9 +23,10 @@
 namespace KOLVEX {
 namespace VRW {
 
-CWorkspace::CWorkspace() : m_nRefCount(0) {}
+CWorkspace::CWorkspace() : m_nRefCount(0), m_pServerStatus(std::make_unique<CServerFileStatus>()) {}
 
-CWorkspace::CWorkspace(const VCM::CFilePath& root) : m_nRefCount(0), m_tRoot(root)
+CWorkspace::CWorkspace(const VCM::CFilePath& root)
+  : m_nRefCount(0), m_tRoot(root), m_pServerStatus(std::make_unique<CServerFileStatus>())
 {
   m_aStreamPaths.Add(VCM::CFilePath());
   m_aLocalPaths.Add(root);
@@ -146,7 +148,7 @@ uint32_t CWorkspace::GetRootSyncChangesetRef()
   return GetDB()->GetStreamRecord(1, stream) ? stream.SyncChangesetID : 0;
 }
 
-bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
+bool CWorkspace::RefreshServerStatus(bool bForce)
 {
   if (m_pReposView == nullptr)
     return false;
@@ -189,7 +191,7 @@ bool CWorkspace::RefreshServerStatus(bool /*bForce*/)
     }
   }
   NoteServerHeads(nHead, aItems);
-  return true;
+  return !bForce || RefreshLockStatus(*view.GetObject());
 }
 
 void CWorkspace::NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems)
@@ -353,11 +355,6 @@ bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nI
   file.nID = entry.nID;
   file.strName = entry.strName;
   return true;
-}
-
-TObjectInvokeRef<CChangeProxy> CWorkspace::GetChangeProxy(VDB::CTransaction* /*pTransaction*/, bool /*bCreate*/)
-{
-  return TObjectInvokeRef<CChangeProxy>();
 }
 
 // The state is the listing's with the disk looked at (n = 3).

@@ -30,6 +30,7 @@ namespace VDB {
 class TMIMERecord;
 }
 namespace VRO {
+class CChangeEnum;
 class CFileEnum;
 class CReposView;
 class CReposViewProxy;
@@ -38,8 +39,11 @@ struct TFile;
 
 namespace VRW {
 
+class CChangeItemProxy;
 class CChangeProxy;
 class CFile;
+class CLockProxy;
+class CServerFileStatus;
 class CWSDatabase;
 
 class CWorkspace
@@ -60,10 +64,34 @@ public:
   // workspace holds none. May raise EWorkspaceNotInitialised.
   virtual bool GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file);
 
-  // The change proxy through which one operation records its changes,
-  // within the transaction when one is given; an empty reference when none
-  // can be had (the stand-in has none yet).
+  // The change proxy through which one operation records its changes; an
+  // empty reference when the workspace has no database.
   virtual TObjectInvokeRef<CChangeProxy> GetChangeProxy(VDB::CTransaction* pTransaction, bool bCreate);
+  // Who locks or changes the workspace's files.
+  TObjectInvokeRef<CLockProxy> GetLockProxy(VDB::CTransaction* pTransaction);
+  // The local changesets and their items.
+  TObjectInvokeRef<CChangeItemProxy> GetChangeItemProxy();
+  // The local changesets as changeset records: the default one flagged,
+  // the item count as property 4, a merge's changeset as property 5.
+  TObjectInvokeRef<VRO::CChangeEnum> GetLocalChanges();
+  // The submitted changesets an update held back because they change files
+  // being changed here (each with its items in conflict).
+  TObjectInvokeRef<VRO::CChangeEnum> GetPendingChanges();
+  // The submitted changesets the workspace has taken in, oldest first, from
+  // the server; empty when it cannot be asked.
+  TObjectInvokeRef<VRO::CChangeEnum> GetIntegChanges();
+  // What the server last said of locks and of files others change.
+  CServerFileStatus& GetServerFileStatus();
+  // Test seam: the next GetChangeProxy of any workspace answers empty.
+  static void GiveNoChangeProxyOnce();
+
+  // Built with the workspace update and the file opening; until then each
+  // answers its failure (true for RebaseToStream and Move, false else).
+  bool LockStream(bool bLock);
+  bool RebaseToStream(uint32_t nStreamID, const VCM::CString& strPath);
+  bool Move(const VCM::CFilePath& newRoot);
+  bool AssociateTask(uint32_t nTaskID);
+  bool DiffFileRevWithLocal(uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path);
   // The file at the path below the root; an empty reference when the
   // workspace lists none there (the stand-in lists none yet).
   virtual TObjectInvokeRef<CFile> GetFile(const VCM::CFilePath& relative);
@@ -118,7 +146,8 @@ public:
   uint32_t GetRootFolderID();
   uint32_t GetRootSyncChangesetRef();
   // Asks the server for the stream's head; true when it answered. The
-  // head is kept for IsOutOfDate and the listings' state bits.
+  // head is kept for IsOutOfDate and the listings' state bits. With bForce
+  // the owners of locks and who else changes which file come too.
   bool RefreshServerStatus(bool bForce);
   // Keeps the stream's head and the last revisions of the files the server
   // named as changed since the workspace's changeset.
@@ -210,6 +239,9 @@ private:
   VCM::CArray<VCM::CFilePath> m_aLocalPaths;
   VRO::CReposViewProxy* m_pReposView = nullptr;
   VRM::IConnectionProxyBase* m_pConnection = nullptr;
+  std::unique_ptr<CServerFileStatus> m_pServerStatus;
+  // Asks the server who locks and changes the stream's files.
+  bool RefreshLockStatus(VRO::CReposView& view);
 };
 
 } // namespace VRW

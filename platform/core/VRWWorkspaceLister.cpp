@@ -1,7 +1,8 @@
 #include "VRWWorkspaceLister.h"
 
-#include "VCMSHA1Digest.h"
 #include "VDBIterator.h"
+#include "VRWChangeStates.h"
+#include "VRWFileDigest.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -50,19 +51,8 @@ bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileR
 
 bool CWorkspaceLister::DigestOf(const std::string& strLocal, VCM::CString& strSHA1)
 {
-  const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (nFd < 0)
-    return false;
-  VCM::CSHA1Digest digest;
-  std::vector<uint8_t> aBuffer(1 << 16);
-  ssize_t nRead = 0;
-  while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
-    digest.Update(aBuffer.data(), static_cast<size_t>(nRead));
-  close(nFd);
-  if (nRead < 0)
-    return false;
-  strSHA1 = VCM::CSHA1Digest::ToHex(digest.Final());
-  return true;
+  uint64_t nSize = 0;
+  return CFileDigest::Of(strLocal, strSHA1, nSize);
 }
 
 void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
@@ -87,6 +77,7 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
         files.AddFolder(entry);
     }
   }
+  const CChangeStates states(m_workspace);
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -102,8 +93,9 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     entry.nChangesetID = file.ChangesetID;
     entry.nSize = file.Size;
     entry.strMIMEType = file.MIMEType;
-    if (file.HeadRevision > file.Revision)
+    if (file.HeadRevision > file.Revision && file.Revision != 0)
       entry.nState |= VRO::CFileEnum::STATE_OUT_OF_DATE;
+    entry.nState |= states.Bits(file.FileID, &entry.strUsedBy);
     if (file.Deleted)
     {
       files.AddDeletedFile(entry);
@@ -112,7 +104,8 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     if (nMode == 3)
     {
       const VCM::CString strRelative = strPath.empty() ? file.Name : strPath + L"/" + file.Name;
-      if (IsModified(m_workspace.MakeLocalPath(strRelative), file))
+      VDB::TFileRecord snapshot;
+      if (states.Snapshot(file, snapshot) && IsModified(m_workspace.MakeLocalPath(strRelative), snapshot))
         entry.nState |= VRO::CFileEnum::STATE_MODIFIED;
     }
     files.AddFile(entry);

@@ -7,6 +7,7 @@
 #include "VROWorkspaceCalls.h"
 #include "VRWPathRules.h"
 #include "VRWRevisionFetch.h"
+#include "VRWUpdateConflicts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspaceLister.h"
@@ -359,8 +360,12 @@ bool CWorkspaceUpdater::UpdateToLatest()
   bool bOk = true;
   uint32_t nRootID = stream.RootFolderID;
   TPlan plan;
+  CUpdateConflicts held(m_workspace);
   for (const WIRE::TFileItemRecord& item : aItems)
   {
+    const bool bFile = item.kind == WIRE::TFileItemRecord::kFile || item.kind == WIRE::TFileItemRecord::kDeletedFile;
+    if (bFile && held.Holds(item))
+      continue;
     switch (item.kind)
     {
     case WIRE::TFileItemRecord::kFolder:
@@ -384,6 +389,11 @@ bool CWorkspaceUpdater::UpdateToLatest()
   const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(
     plan.aTargets, [&](size_t n) { RecordPlaced(*plan.aItems[n], plan.aFiles[n], plan.aTargets[n].strPath); });
   bOk = nFailed == 0 && bOk;
+  // Files being changed here are in conflict without holding the whole
+  // workspace back: their change items keep the conflict.
+  held.Save();
+  for (int i = 0; m_pConflicts != nullptr && i < held.GetConflicts().GetCount(); ++i)
+    m_pConflicts->Add(held.GetConflicts()[i]);
   if (!bOk)
     return false;
   if (nHead != stream.SyncChangesetID)

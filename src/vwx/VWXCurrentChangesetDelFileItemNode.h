@@ -10,6 +10,8 @@ class CCurrentChangesetDelFileItemNode : public CChangeItemNode
 {
 public:
   CCurrentChangesetDelFileItemNode(CNodeFactory* pFactory, const VRO::TChangeItem& item);
+  // The factory met the item again: the fresher record is kept.
+  void UpdateChangeItem(const VRO::TChangeItem& item);
 };
 
 } // namespace VWX

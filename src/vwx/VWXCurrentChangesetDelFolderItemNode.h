@@ -10,6 +10,8 @@ class CCurrentChangesetDelFolderItemNode : public CChangeItemNode
 {
 public:
   CCurrentChangesetDelFolderItemNode(CNodeFactory* pFactory, const VRO::TChangeItem& item);
+  // The factory met the item again: the fresher record is kept.
+  void UpdateChangeItem(const VRO::TChangeItem& item);
 };
 
 } // namespace VWX

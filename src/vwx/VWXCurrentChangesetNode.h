@@ -1,19 +1,21 @@
 #pragma once
-// A changeset being worked on in a workspace. So far it holds its name and the changeset's full
-// description.
+// A changeset being worked on in a workspace: a local changeset. So far it
+// holds its record, its name and the changeset's full description; its
+// items and commands come with the changeset lists.
 
-#include "VWXDescribedChangesetNode.h"
+#include "VWXChangeRecordNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CCurrentChangesetNode : public CDescribedChangesetNode
+class CCurrentChangesetNode : public CChangeRecordNode
 {
 public:
-  CCurrentChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription)
-    : CDescribedChangesetNode(NODE_TYPE_CURRENT_CHANGESET, pFactory, strName, strDescription)
-  {
-  }
+  CCurrentChangesetNode(CNodeFactory* pFactory, const VRO::TChange& change);
+  CCurrentChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription);
+
+  // The factory met the changeset again: the fresher record is kept.
+  void UpdateChange(const VRO::TChange& change);
 };
 
 } // namespace VWX

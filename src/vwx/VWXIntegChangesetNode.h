@@ -1,19 +1,20 @@
 #pragma once
-// A changeset of an integration list. So far it holds its name and the changeset's full
-// description.
+// A submitted changeset of a workspace. So far it holds its record, its
+// name and the changeset's full description; its items come with the
+// changeset lists.
 
-#include "VWXDescribedChangesetNode.h"
+#include "VWXChangeRecordNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CIntegChangesetNode : public CDescribedChangesetNode
+class CIntegChangesetNode : public CChangeRecordNode
 {
 public:
-  CIntegChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription)
-    : CDescribedChangesetNode(NODE_TYPE_INTEG_CHANGESET, pFactory, strName, strDescription)
-  {
-  }
+  CIntegChangesetNode(CNodeFactory* pFactory, const VRO::TChange& change);
+
+  // The factory met the changeset again: its record is replaced.
+  void ReplaceChange(const VRO::TChange& change);
 };
 
 } // namespace VWX

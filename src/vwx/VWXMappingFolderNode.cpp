@@ -1,6 +1,7 @@
 #include "VWXMappingFolderNode.h"
 
 #include "VRWWorkspace.h"
+#include "VWXNodeCallLog.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -35,23 +36,44 @@ int RankOf(TNodeType nType)
 
 CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO::TFolder& folder,
                                        unsigned int nParentFolderID, const VCM::CFilePath& path)
-  : CNode(NODE_TYPE_MAPPING_FOLDER, pFactory, IMAGE_FOLDER_OPEN, IMAGE_FOLDER, VCM::CString(), STYLE_FOLDER),
-    m_pFactory(pFactory), m_bTopLevel(folder.nID == 0 && nParentFolderID == 0 && path.IsEmpty()), m_tFolder(folder),
-    m_nParentFolderID(nParentFolderID), m_tPath(path), m_nChangesCount(-1), m_nSynchronousUpdates(0),
+  : CMappingFolderItemNode(NODE_TYPE_MAPPING_FOLDER, pFactory, path, IMAGE_FOLDER_OPEN, IMAGE_FOLDER, STYLE_FOLDER),
+    m_bTopLevel(folder.nID == 0 && nParentFolderID == 0 && path.IsEmpty()), m_tFolder(folder),
+    m_nParentFolderID(nParentFolderID), m_nChangesCount(-1), m_nSynchronousUpdates(0),
+    m_bSynchronousUpdateAnswer(true)
+{
+  CNodeCallLog::Record(this, "CMappingFolderNode");
+}
+
+CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName)
+  : CMappingFolderItemNode(NODE_TYPE_MAPPING_FOLDER, pFactory, VCM::CFilePath(strName), IMG_APPLICATION,
+                           IMG_APPLICATION, STYLE_CAN_OPEN),
+    m_bTopLevel(true), m_nParentFolderID(0), m_nChangesCount(-1), m_nSynchronousUpdates(0),
     m_bSynchronousUpdateAnswer(true)
 {
 }
 
-CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName)
-  : CNode(NODE_TYPE_MAPPING_FOLDER, pFactory, IMG_APPLICATION, IMG_APPLICATION, strName, STYLE_CAN_OPEN),
-    m_pFactory(pFactory), m_bTopLevel(true), m_nParentFolderID(0), m_nChangesCount(-1), m_nSynchronousUpdates(0),
-    m_bSynchronousUpdateAnswer(true)
+void CMappingFolderNode::UpdateFolder(const VRO::TFolder& folder, const VCM::CFilePath& path)
 {
+  m_tFolder = folder;
+  SetPath(path);
+  CNodeCallLog::Record(this, "UpdateFolder");
+}
+
+void CMappingFolderNode::DoRefresh(VCM::CArray<CNodePtr>&)
+{
+  CNodeCallLog::Record(this, "DoRefresh");
+}
+
+void CMappingFolderNode::CheckFolderID()
+{
+  if (m_tFolder.nID != 0 || GetMappingFactory() == nullptr || !GetMappingFactory()->GetWorkspace().IsOk())
+    return;
+  m_tFolder.nID = GetMappingFactory()->GetWorkspace()->GetRootFolderID();
 }
 
 EImageId CMappingFolderNode::GetTreeImage(bool bExpanded) const
 {
-  if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+  if (GetMappingFactory() == nullptr || !GetMappingFactory()->GetWorkspace().IsOk())
     return static_cast<EImageId>(0);
   if (m_bTopLevel)
     return IMAGE_WORKSPACE;
@@ -62,9 +84,9 @@ VCM::CString CMappingFolderNode::GetStreamPath() const
 {
   if (!m_strStreamPath.empty())
     return m_strStreamPath;
-  if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+  if (GetMappingFactory() == nullptr || !GetMappingFactory()->GetWorkspace().IsOk())
     return VCM::CString();
-  return m_pFactory->GetWorkspace().GetObject()->GetName();
+  return GetMappingFactory()->GetWorkspace().GetObject()->GetName();
 }
 
 bool CMappingFolderNode::IsBold()
@@ -94,16 +116,16 @@ bool CMappingFolderNode::DoSynchronousUpdate(CPerspectivePtr, bool, bool, unsign
 
 VCM::CString CMappingFolderNode::GetLocalPath() const
 {
-  if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+  if (GetMappingFactory() == nullptr || !GetMappingFactory()->GetWorkspace().IsOk())
     return VCM::CString();
-  return m_pFactory->GetWorkspace()->GetRoot().GeneratePath();
+  return GetMappingFactory()->GetWorkspace()->GetRoot().GeneratePath();
 }
 
 VCM::CString CMappingFolderNode::GetFriendlyName() const
 {
-  if (m_pFactory == nullptr || !m_pFactory->GetWorkspace().IsOk())
+  if (GetMappingFactory() == nullptr || !GetMappingFactory()->GetWorkspace().IsOk())
     return VCM::CString();
-  return m_pFactory->GetWorkspace()->GetFriendlyName();
+  return GetMappingFactory()->GetWorkspace()->GetFriendlyName();
 }
 
 } // namespace VWX

@@ -11,12 +11,12 @@
 #include "VROFolder.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXNode.h"
+#include "VWXMappingFolderItemNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CMappingFolderNode : public CNode
+class CMappingFolderNode : public CMappingFolderItemNode
 {
 public:
   // The folder of the record below its parent; folder 0 with no parent and
@@ -25,20 +25,28 @@ public:
                      const VCM::CFilePath& path);
   CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName);
 
-  CMappingNodeFactory* GetMappingFactory() const { return m_pFactory; }
   // The workspace's root folder on disk and display name, which the
   // repository toolbar shows; empty without a workspace.
   VCM::CString GetLocalPath() const;
   VCM::CString GetFriendlyName() const;
   bool IsTopLevelFolder() const { return m_bTopLevel; }
   unsigned int GetParentFolderID() const { return m_nParentFolderID; }
-  const VCM::CFilePath& GetPath() const { return m_tPath; }
+  unsigned int GetFolderID() const { return m_tFolder.nID; }
+  const VRO::TFolder& GetFolder() const { return m_tFolder; }
+  // The factory met the folder again: the newer record and path are kept.
+  void UpdateFolder(const VRO::TFolder& folder, const VCM::CFilePath& path);
+  // A folder still without an ID (the root before its first listing)
+  // takes the workspace's root folder ID.
+  void CheckFolderID();
 
   // 0 without a workspace; the root shows the workspace's picture, other
   // folders a folder's, open or closed.
   EImageId GetTreeImage(bool bExpanded) const override;
   // Only the root, while its workspace has changed items.
   bool IsBold() override;
+  VCM::CString GetNameColTxt() override { return GetTreeTxt(); }
+  // Lists nothing yet: the folder's items come with the workspace listing.
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
   // Folders first, then files; within a kind, by name.
   int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
 
@@ -65,11 +73,9 @@ public:
   void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
 
 private:
-  CMappingNodeFactory* m_pFactory;
   bool m_bTopLevel;
   VRO::TFolder m_tFolder;
   unsigned int m_nParentFolderID;
-  VCM::CFilePath m_tPath;
   VCM::CString m_strStreamPath;
   int m_nChangesCount;
   int m_nSynchronousUpdates;

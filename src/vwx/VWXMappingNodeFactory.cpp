@@ -1,94 +1,42 @@
 #include "VWXMappingNodeFactory.h"
 
-#include "VWXMappingFileNode.h"
+#include "VROOptionsConfig.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStream.h"
+#include "VROStreamEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXActiveIssueSelectionDlg.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXIntegChangesetsNode.h"
 #include "VWXMappingFolderNode.h"
-#include "VWXNavWorkspaceNode.h"
-#include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
-
-#include <vector>
+#include "VWXStreamNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
 
-void AddOnce(std::vector<CNode*>& aNodes, CNode* pNode)
-{
-  if (pNode == nullptr)
-    return;
-  for (CNode* pHeld : aNodes)
-  {
-    if (pHeld == pNode)
-      return;
-  }
-  aNodes.push_back(pNode);
-}
+// The repository feature word's issue tracking bit.
+const unsigned int FEATURE_ISSUES = 0x2;
+const int ANSWER_CANCEL = 5101;
 
 } // namespace
 
 CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const VRW::CWorkspacePtr& workspace)
-  : m_pReposFactory(pReposFactory), m_tWorkspace(workspace)
+  : m_pMyChangesetsNode(nullptr), m_pIntegChangesetsNode(nullptr), m_pPendingChangesetsNode(nullptr),
+    m_pActiveIssuesNode(nullptr), m_pWorkspaceChangesNode(nullptr), m_pWorkspaceIssuesNode(nullptr),
+    m_pNavWorkspaceNode(nullptr), m_pReposFactory(pReposFactory), m_tWorkspace(workspace), m_nSyncChangesetRef(0)
 {
 }
 
-// The navigation node goes before the root folder it names.
 CMappingNodeFactory::~CMappingNodeFactory()
 {
-  delete m_pNavWorkspaceNode;
-  m_pNavWorkspaceNode = nullptr;
-}
-
-void CMappingNodeFactory::ResetCustomActions()
-{
-  if (m_pRootFolder)
-    m_pRootFolder->SetCustomActionsLoaded(false);
-}
-
-void CMappingNodeFactory::RemoveNode(CNode* pNode)
-{
-  if (pNode == nullptr)
-    return;
-  if (static_cast<CNode*>(m_tRootNode) == pNode)
-    m_tRootNode = CNodePtr();
-  if (m_pNavWorkspaceNode == pNode)
-  {
-    m_pNavWorkspaceNode = nullptr;
-    delete pNode;
-    return;
-  }
-  if (m_pRootFolder.get() == pNode)
-  {
-    m_pRootFolder.reset();
-    return;
-  }
-  for (auto it = m_mapFileNodes.begin(); it != m_mapFileNodes.end(); ++it)
-  {
-    if (it->second.get() == pNode)
-    {
-      m_mapFileNodes.erase(it);
-      return;
-    }
-  }
-  delete pNode;
-}
-
-CMappingFolderNodePtr CMappingNodeFactory::GetMappingNode()
-{
-  if (!m_pRootFolder)
-  {
-    m_pRootFolder.reset(new CMappingFolderNode(this, VRO::TFolder(), 0, VCM::CFilePath()));
-    if (!m_tRootNode)
-      m_tRootNode = CNodePtr(m_pRootFolder.get());
-  }
-  return CMappingFolderNodePtr(m_pRootFolder.get());
-}
-
-CNavWorkspaceNodePtr CMappingNodeFactory::GetNavWorkspaceNode()
-{
-  if (m_pNavWorkspaceNode == nullptr)
-    m_pNavWorkspaceNode = new CNavWorkspaceNode(this);
-  return CNavWorkspaceNodePtr(static_cast<CNavWorkspaceNode*>(m_pNavWorkspaceNode));
+  DeleteNodes();
+  m_tWorkspace = VRW::CWorkspacePtr();
 }
 
 CConnectionNodeFactory* CMappingNodeFactory::GetConnectionFactory()
@@ -96,54 +44,81 @@ CConnectionNodeFactory* CMappingNodeFactory::GetConnectionFactory()
   return m_pReposFactory != nullptr ? m_pReposFactory->GetConnectionFactory() : nullptr;
 }
 
-CMappingFileNodePtr CMappingNodeFactory::GetMappingFileNode(const VRO::TFile& file, unsigned int nID,
-                                                            const VCM::CFilePath& /*relative*/, bool bCreate)
+VRM::CConnectionProxy* CMappingNodeFactory::GetConnection() const
 {
-  auto found = m_mapFileNodes.find(nID);
-  if (found != m_mapFileNodes.end())
-  {
-    found->second->SetFile(file);
-    return CMappingFileNodePtr(found->second.get());
-  }
-  if (!bCreate)
-    return CMappingFileNodePtr();
-  CMappingFileNode* pNode = new CMappingFileNode(this, file);
-  m_mapFileNodes[nID].reset(pNode);
-  return CMappingFileNodePtr(pNode);
+  CConnectionNodeFactory* pConnections = m_pReposFactory != nullptr ? m_pReposFactory->GetConnectionFactory() : nullptr;
+  return pConnections != nullptr ? pConnections->GetConnection() : nullptr;
 }
 
-void CMappingNodeFactory::RefreshParentNodes(CNodePtr node)
+CStreamNodeFactory* CMappingNodeFactory::GetStreamFactory()
 {
-  VCM::CArray<CNodePtr> aNodes;
-  if (node)
-    aNodes.Add(node);
-  RefreshParentNodes(aNodes);
+  VRO::CReposViewProxy* pRepos = m_pReposFactory != nullptr ? m_pReposFactory->GetReposView() : nullptr;
+  if (pRepos == nullptr)
+    return nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = pRepos->GetReposViewOnline();
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  if (pStreams == nullptr || !m_tWorkspace.IsOk())
+    return nullptr;
+  VRO::TStream stream;
+  if (!pStreams->GetByID(m_tWorkspace->GetStreamID(), stream))
+    return nullptr;
+  CStreamNode* pStreamNode = static_cast<CStreamNode*>(m_pReposFactory->GetStreamNode(stream));
+  return pStreamNode != nullptr ? pStreamNode->GetStreamFactory() : nullptr;
 }
 
-// Each node once, however many of the given nodes share it as a parent.
-void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes)
+unsigned int CMappingNodeFactory::GetSynchronisedChangesetRef()
 {
-  std::vector<CNode*> aToRefresh;
-  for (int i = 0; i < aNodes.GetCount(); ++i)
-  {
-    CNode* pNode = aNodes[i];
-    AddOnce(aToRefresh, pNode);
-    if (pNode == nullptr)
-      continue;
-    // The parents as they stand: reading them must not refresh the node
-    // ahead of its turn.
-    const VCM::CArray<CNodePtr>& aParents = pNode->GetParents();
-    for (int j = 0; j < aParents.GetCount(); ++j)
-      AddOnce(aToRefresh, aParents[j]);
-  }
-  AddOnce(aToRefresh, m_tRootNode);
-  if (m_pReposFactory != nullptr)
-    AddOnce(aToRefresh, static_cast<CNode*>(CNodePtr(m_pReposFactory->GetReposNode())));
-  for (CNode* pNode : aToRefresh)
-    pNode->Refresh(0, false, true);
+  if (m_nSyncChangesetRef == 0 && m_tWorkspace.IsOk())
+    m_nSyncChangesetRef = m_tWorkspace->GetRootSyncChangesetRef();
+  return m_nSyncChangesetRef;
 }
 
-void CMappingNodeFactory::Refresh(bool /*bRecursive*/) {}
+void CMappingNodeFactory::ResetSynchronisedChangesetRef()
+{
+  m_nSyncChangesetRef = 0;
+  if (m_pIntegChangesetsNode != nullptr)
+    m_pIntegChangesetsNode->SetDirty(true);
+}
+
+void CMappingNodeFactory::ResetCustomActions()
+{
+  CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(GetMappingNode());
+  pRoot->SetCustomActionsLoaded(false);
+}
+
+bool CMappingNodeFactory::HasIssueTracking() const
+{
+  VRO::CReposViewProxy* pRepos = m_pReposFactory != nullptr ? m_pReposFactory->GetReposView() : nullptr;
+  return pRepos != nullptr && (pRepos->GetReposFlags() & FEATURE_ISSUES) != 0;
+}
+
+// The issues the user picks become the workspace's once the repository's
+// user issues can be written; until then the choice is asked for and the
+// Cancel answer remembered.
+bool CMappingNodeFactory::CheckActiveIssues()
+{
+  if (!HasIssueTracking())
+    return true;
+  VRO::COptionsConfig options;
+  if (!options.PromptActiveIssueCreate())
+    return true;
+  if (m_tWorkspace.IsOk() && m_tWorkspace->HasRequiredIssueType())
+    return true;
+  CApplication* pApp = CApplication::GetInstance();
+  wxWindow* pParent = pApp != nullptr ? pApp->GetFrame() : nullptr;
+  CActiveIssueSelectionDlg dialog(pParent, m_pReposFactory, m_tWorkspace.IsOk() ? m_tWorkspace->GetWorkspaceID() : 0,
+                                  true);
+  if (dialog.GetIssueCount() <= 0)
+    return true;
+  if (dialog.ShowModal() == ANSWER_CANCEL)
+    options.SetPromptActiveIssueCreate(false);
+  return true;
+}
+
+int CMappingNodeFactory::CompareFilePaths(const VCM::CFilePath* a, const VCM::CFilePath* b)
+{
+  return b->GetSegmentCount() - a->GetSegmentCount();
+}
 
 } // namespace VWX
 } // namespace KOLVEX

@@ -1,89 +1,219 @@
 #pragma once
-// The node factory of one workspace: it keeps the workspace (an empty
-// reference once the workspace is gone), the nodes of its files by file
-// identifier, and the workspace's root node. It belongs to the repository
-// node factory of the workspace's repository.
+// The node factory of one workspace. Every node that stands for something
+// of the workspace (its root folder, its controlled, local-only and deleted
+// files and folders, its local, submitted and pending changesets and their
+// items, file histories, changeset windows, its pages and its node in the
+// navigation tree) is made here on first request, cached under what
+// identifies it and owned here; handles never own. A node leaves through
+// RemoveNode, and the factory deletes itself when the last one has gone.
+// The repository node factory of the workspace's repository owns it until
+// then. GUI thread only.
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
+#include "VCMMap.h"
+#include "VCMString.h"
 #include "VRWWorkspacePtr.h"
-#include "VWXMappingFileNodePtr.h"
-#include "VWXMappingFolderNodePtr.h"
+#include "VWXChangesetDlgAction.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 #include "VWXTypedNodePtr.h"
 
-#include <map>
-#include <memory>
-
 namespace KOLVEX {
 
+namespace VDB {
+class TChangeRecord;
+class TFileRevRecord;
+struct TChangeItemRecord;
+} // namespace VDB
+
+namespace VRM {
+class CConnectionProxy;
+} // namespace VRM
+
 namespace VRO {
+struct TChange;
+struct TChangeItem;
+struct TDeletedFile;
+struct TDeletedFolder;
 struct TFile;
+struct TFolder;
 } // namespace VRO
 
 namespace VWX {
 
-class CMappingFileNode;
-class CMappingFolderNode;
+class CChangesetDlgResolveData;
+class CCommonMenu;
 class CReposNodeFactory;
+class CStreamNodeFactory;
 
 class CMappingNodeFactory : public CNodeFactory
 {
 public:
+  // Every cache empty, no node made; takes a share of the workspace.
   CMappingNodeFactory(CReposNodeFactory* pReposFactory, const VRW::CWorkspacePtr& workspace);
   CMappingNodeFactory(const CMappingNodeFactory&) = delete;
   CMappingNodeFactory& operator=(const CMappingNodeFactory&) = delete;
+  // Deletes every node still held, without RemoveNode: the changeset kinds
+  // first, the workspace items, histories and tasks, then the changeset
+  // windows and the single nodes; then lets go of the workspace.
   ~CMappingNodeFactory() override;
 
-  // Takes the node out of the file nodes, or forgets it as the root, and
-  // deletes it.
+  // Takes the entry that holds this very node out of its cache, deletes
+  // the node once, and the factory itself when nothing is left.
   void RemoveNode(CNode* pNode) override;
-  // The repository factory's connection factory; null without one.
   CConnectionNodeFactory* GetConnectionFactory() override;
+  // True when no cache, list or single node holds a node.
+  bool IsEmpty() const;
 
   CReposNodeFactory* GetReposFactory() const { return m_pReposFactory; }
+  // The server's connection; null without a connection node.
+  VRM::CConnectionProxy* GetConnection() const;
+  // The factory of the workspace's stream, while the repository is online
+  // and knows the stream; null otherwise.
+  CStreamNodeFactory* GetStreamFactory();
   const VRW::CWorkspacePtr& GetWorkspace() const { return m_tWorkspace; }
   // The workspace has gone: the factory keeps its nodes but no workspace.
   void ReleaseWorkspace() { m_tWorkspace = VRW::CWorkspacePtr(); }
   // Another object of the workspace, or none; the one held before loses
   // its count.
   void SetWorkspace(const VRW::CWorkspacePtr& workspace) { m_tWorkspace = workspace; }
+
+  // The changeset the workspace is synchronised to; 0 is not remembered,
+  // so a later call asks the workspace again.
+  unsigned int GetSynchronisedChangesetRef();
+  // Forgets it and has the submitted changesets redraw.
+  void ResetSynchronisedChangesetRef();
   // The root folder loads the workspace's custom actions again.
   void ResetCustomActions();
+  // Offers to activate issues before the workspace changes; always true.
+  bool CheckActiveIssues();
+  // Deepest paths first: the element count of b minus that of a.
+  static int CompareFilePaths(const VCM::CFilePath* a, const VCM::CFilePath* b);
 
-  // The node of the file's record, found by file identifier and updated
-  // from the record; made when there is none and bCreate is true, else an
-  // empty handle.
-  virtual CMappingFileNodePtr GetMappingFileNode(const VRO::TFile& file, unsigned int nID,
-                                                 const VCM::CFilePath& relative, bool bCreate);
-  // Refreshes the nodes and their parents, the workspace root and the
-  // repository node once each; an empty array still refreshes the root.
-  virtual void RefreshParentNodes(CNodePtr node);
-  virtual void RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes);
-  // Refreshes the workspace's nodes after its files changed state (the
-  // editor asks after a check-out). Nothing yet: the workspace's folder
-  // and file nodes come with the workspace tree.
-  virtual void Refresh(bool bRecursive);
-
-  // The workspace's root folder, made on first use and owned; it becomes
-  // the root node unless one was set.
+  // --- workspace items ---
+  // The workspace's root folder, cached under folder key 0.
   CMappingFolderNodePtr GetMappingNode();
   // The root folder while the factory holds one; made by none.
-  CMappingFolderNode* GetHeldMappingNode() const { return m_pRootFolder.get(); }
-  // The workspace in the navigation tree, made on first use and owned.
+  CMappingFolderNode* GetHeldMappingNode() const;
+  // Found by the record's file ID and updated with the record and path;
+  // made when there is none and bCreate is true, else an empty handle.
+  virtual CMappingFileNodePtr GetMappingFileNode(const VRO::TFile& file, unsigned int nParentFolderID,
+                                                 const VCM::CFilePath& path, bool bCreate);
+  CMappingFolderNodePtr GetMappingFolderNode(const VRO::TFolder& folder, unsigned int nParentFolderID,
+                                             const VCM::CFilePath& path);
+  CMappingClientFileNodePtr GetMappingClientFileNode(const VCM::CFilePath& path);
+  CMappingClientFolderNodePtr GetMappingClientFolderNode(const VCM::CFilePath& path);
+  CMappingDelFileNodePtr GetMappingDelFileNode(const VRO::TDeletedFile& file, unsigned int nParentFolderID,
+                                               const VCM::CFilePath& path);
+  CMappingDelFolderNodePtr GetMappingDelFolderNode(const VRO::TDeletedFolder& folder, unsigned int nParentFolderID,
+                                                   const VCM::CFilePath& path);
+  // The cached nodes of a file or folder ID; nothing is made.
+  CNodePtr FindMappingFileNode(unsigned int nFileID) const;
+  CNodePtr FindMappingFolderNode(unsigned int nFolderID) const;
+
+  // --- changesets and their items ---
+  CCurrentChangesetNodePtr GetCurrentChangesetNode(const VRO::TChange& change);
+  CIntegChangesetNodePtr GetIntegChangesetNode(const VRO::TChange& change);
+  CPendingChangesetNodePtr GetPendingChangesetNode(const VRO::TChange& change,
+                                                   CChangesetDlgResolveData* pResolveData, bool bFlag);
+  // Lookups that never make a node: an empty handle for an unknown text.
+  CIntegChangesetNodePtr GetIntegChangesetNode(const VCM::CString& strChangeID) const;
+  CPendingChangesetNodePtr GetPendingChangesetNode(const VCM::CString& strChangeID) const;
+  // The first cached local changeset, in key order, that is the default.
+  CCurrentChangesetNodePtr GetCurrentChangesetNode() const;
+  CCurrentChangesetFileItemNodePtr GetCurrentChangesetFileItemNode(const VRO::TChangeItem& item);
+  CCurrentChangesetDelFileItemNodePtr GetCurrentChangesetDelFileItemNode(const VRO::TChangeItem& item);
+  CCurrentChangesetFolderItemNodePtr GetCurrentChangesetFolderItemNode(const VRO::TChangeItem& item);
+  CCurrentChangesetDelFolderItemNodePtr GetCurrentChangesetDelFolderItemNode(const VRO::TChangeItem& item);
+  CIntegChangesetItemNodePtr GetIntegChangesetItemNode(const VRO::TChangeItem& item);
+  CPendingChangesetItemNodePtr GetPendingChangesetItemNode(const VRO::TChangeItem& item,
+                                                           CChangesetDlgResolveData* pResolveData);
+
+  // --- histories, tasks and changeset windows: later requests of a key
+  // meet the node as it was made ---
+  CWSFileHistoryNodePtr GetWSFileHistoryNode(const VCM::CFilePath& path, unsigned int nFileID, EImageId nImage);
+  CWSFileHistorySubmittedRevNodePtr GetFileHistorySubmittedRevNode(const VDB::TFileRevRecord& revision,
+                                                                   const VCM::CFilePath& path, unsigned int nNumber,
+                                                                   const VDB::TChangeRecord& change,
+                                                                   const VDB::TChangeItemRecord& item);
+  CWSFileHistoryLocalRevNodePtr GetFileHistoryLocalRevNode(const VDB::TFileRevRecord& revision,
+                                                           const VCM::CFilePath& path);
+  CChangesetMyTasksNodePtr GetChangesetMyTasksNode(unsigned int nChangesetID);
+  // A new node on every call.
+  CWSChangesetDlgNodePtr GetWSChangesetDlgNode(const VRO::TChange& change, TChangesetDlgAction nAction,
+                                               const VCM::CArray<unsigned int>& aItemIDs);
+
+  // --- single nodes, made on first use and kept ---
+  CMyChangesetsNodePtr GetMyChangesetsNode();
+  CIntegChangesetsNodePtr GetIntegChangesetsNode();
+  CPendingChangesetsNodePtr GetPendingChangesetsNode();
+  CActiveIssuesNodePtr GetActiveIssuesNode();
+  CWorkspaceChangesNodePtr GetWorkspaceChangesNode();
+  CWorkspaceIssuesNodePtr GetWorkspaceIssuesNode();
   CNavWorkspaceNodePtr GetNavWorkspaceNode();
-  // The workspace's root node; not owned when set.
-  void SetRootNode(CNodePtr node) { m_tRootNode = node; }
-  CNodePtr GetRootNode() const { return m_tRootNode; }
+
+  // --- renewal after an operation ---
+  // The whole workspace and the repository nodes that show it.
+  virtual void Refresh(bool bIdle);
+  // The nodes with their loaded descendants and their parents once each;
+  // many nodes, or local changeset items other than files, renew the
+  // whole workspace instead.
+  virtual void RefreshParentNodes(CNodePtr node);
+  virtual void RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes);
+
+  // --- the context menu of workspace items ---
+  void PopulateMappingItemMenu(CCommonMenu& menu);
+  // Whether the command is enabled for the selection of several items.
+  bool OnMappingItemMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes);
+
+  // "%s/%d": the item's change ID text and its number.
+  static VCM::CString GetItemKey(const VRO::TChangeItem& item);
+  // "%d/%d/%d": the revision record's second, third and fourth 32-bit
+  // fields.
+  static VCM::CString GetRevisionKey(const VDB::TFileRevRecord& revision);
 
 private:
+  void DeleteNodes();
+  bool ForgetWorkspaceItem(CNode* pNode);
+  bool ForgetChangeset(CNode* pNode);
+  bool ForgetSingle(CNode* pNode);
+  void ForgetHistory(CNode* pNode);
+  // The path's text in the key text member.
+  const VCM::CString& PathKey(const VCM::CFilePath& path);
+  bool HasIssueTracking() const;
+
+  VCM::CMap<unsigned int, CMappingFileNode*> m_mapFileNodes;
+  VCM::CMap<unsigned int, CMappingFolderNode*> m_mapFolderNodes;
+  VCM::CMap<VCM::CString, CMappingClientFileNode*> m_mapClientFileNodes;
+  VCM::CMap<VCM::CString, CMappingClientFolderNode*> m_mapClientFolderNodes;
+  VCM::CMap<unsigned int, CMappingDelFileNode*> m_mapDelFileNodes;
+  VCM::CMap<unsigned int, CMappingDelFolderNode*> m_mapDelFolderNodes;
+  VCM::CMap<VCM::CString, CCurrentChangesetNode*> m_mapCurrentChangesetNodes;
+  VCM::CMap<unsigned int, CCurrentChangesetFileItemNode*> m_mapCurrentFileItemNodes;
+  VCM::CMap<unsigned int, CCurrentChangesetDelFileItemNode*> m_mapCurrentDelFileItemNodes;
+  VCM::CMap<unsigned int, CCurrentChangesetFolderItemNode*> m_mapCurrentFolderItemNodes;
+  VCM::CMap<unsigned int, CCurrentChangesetDelFolderItemNode*> m_mapCurrentDelFolderItemNodes;
+  VCM::CMap<VCM::CString, CIntegChangesetNode*> m_mapIntegChangesetNodes;
+  VCM::CMap<VCM::CString, CIntegChangesetItemNode*> m_mapIntegItemNodes;
+  VCM::CMap<VCM::CString, CPendingChangesetNode*> m_mapPendingChangesetNodes;
+  VCM::CMap<VCM::CString, CPendingChangesetItemNode*> m_mapPendingItemNodes;
+  VCM::CMap<unsigned int, CWSFileHistoryNode*> m_mapFileHistoryNodes;
+  VCM::CMap<VCM::CString, CWSFileHistorySubmittedRevNode*> m_mapSubmittedRevNodes;
+  VCM::CMap<VCM::CString, CWSFileHistoryLocalRevNode*> m_mapLocalRevNodes;
+  VCM::CMap<unsigned int, CChangesetMyTasksNode*> m_mapTasksNodes;
+  VCM::CArray<CWSChangesetDlgNode*> m_aDlgNodes;
+  CMyChangesetsNode* m_pMyChangesetsNode;
+  CIntegChangesetsNode* m_pIntegChangesetsNode;
+  CPendingChangesetsNode* m_pPendingChangesetsNode;
+  CActiveIssuesNode* m_pActiveIssuesNode;
+  CWorkspaceChangesNode* m_pWorkspaceChangesNode;
+  CWorkspaceIssuesNode* m_pWorkspaceIssuesNode;
+  CNavWorkspaceNode* m_pNavWorkspaceNode;
   CReposNodeFactory* m_pReposFactory;
   VRW::CWorkspacePtr m_tWorkspace;
-  CNodePtr m_tRootNode;
-  std::unique_ptr<CMappingFolderNode> m_pRootFolder;
-  CNode* m_pNavWorkspaceNode = nullptr;
-  std::map<unsigned int, std::unique_ptr<CMappingFileNode>> m_mapFileNodes;
+  VCM::CString m_strKey;
+  unsigned int m_nSyncChangesetRef;
 };
 
 } // namespace VWX

@@ -38,6 +38,45 @@ bool RemoveEntry(VCM::CMap<K, T*>& map, const K& key, const CNode* pNode)
   return true;
 }
 
+// Takes out the first entry, in key order, that holds this very node.
+template <class K, class T>
+void ForgetHeld(VCM::CMap<K, T*>& map, const CNode* pNode)
+{
+  for (int i = 0; i < map.GetCount(); ++i)
+  {
+    T* pHeld = nullptr;
+    const K key = map.GetKeyAt(i);
+    if (map.GetAt(key, pHeld) && pHeld != nullptr && pHeld->GetNodeID() == pNode->GetNodeID())
+    {
+      map.RemoveAt(key);
+      return;
+    }
+  }
+}
+
+// Under the key the node gives, else wherever the map holds it. A node of
+// another class under the type's number gives no key.
+template <class K, class T, class FKey>
+void ForgetKeyed(VCM::CMap<K, T*>& map, CNode* pNode, FKey key)
+{
+  const T* pTyped = dynamic_cast<const T*>(pNode);
+  if (pTyped != nullptr && RemoveEntry(map, key(*pTyped), pNode))
+    return;
+  ForgetHeld(map, pNode);
+}
+
+// Clears the field when it holds this very node; false when it holds none
+// or another.
+template <class T>
+bool ClearIfHeld(T*& pField, const CNode* pNode)
+{
+  if (pField == nullptr || static_cast<CNode*>(pField)->GetNodeID() != pNode->GetNodeID())
+    return false;
+  pField = nullptr;
+  return true;
+}
+
+
 // Deletes every node in ascending key order, then empties the map.
 template <class K, class T>
 void DeleteValues(VCM::CMap<K, T*>& map)
@@ -57,6 +96,14 @@ void DeleteValues(VCM::CArray<T*>& aList)
   for (int i = 0; i < aList.GetCount(); ++i)
     delete aList[i];
   aList.RemoveAll(false);
+}
+
+// Deletes the field's node, if any, and clears the field.
+template <class T>
+void DeleteSingle(T*& pField)
+{
+  delete pField;
+  pField = nullptr;
 }
 
 // Takes the entry with the node's ID out of the list; false when none has.

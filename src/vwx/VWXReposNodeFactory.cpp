@@ -10,17 +10,6 @@
 namespace KOLVEX {
 namespace VWX {
 
-namespace {
-
-template <class T>
-void DeleteSingle(T*& pNode)
-{
-  delete pNode;
-  pNode = nullptr;
-}
-
-} // namespace
-
 int SortChanges(const VRO::TChange* a, const VRO::TChange* b)
 {
   if (a->nID < b->nID)
@@ -170,19 +159,6 @@ void CReposNodeFactory::RemoveNode(CNode* pNode)
     delete pNode;
   }
 }
-
-namespace {
-
-template <class T>
-bool ClearIfHeld(T*& pSlot, const CNode* pNode)
-{
-  if (pSlot == nullptr || static_cast<CNode*>(pSlot)->GetNodeID() != pNode->GetNodeID())
-    return false;
-  pSlot = nullptr;
-  return true;
-}
-
-} // namespace
 
 bool CReposNodeFactory::ClearSingle(CNode* pNode)
 {

@@ -64,13 +64,6 @@ void DeleteMapped(VCM::CMap<K, T*>& map)
   map.RemoveAll(false);
 }
 
-template <class T>
-void DeleteSingle(T*& pField)
-{
-  delete pField;
-  pField = nullptr;
-}
-
 } // namespace
 
 CStreamNodeFactory::CStreamNodeFactory(CReposNodeFactory* pReposFactory, const VRO::TStream& stream)

@@ -56,44 +56,6 @@
 namespace KOLVEX {
 namespace VWX {
 
-namespace {
-
-// Takes out the first entry, in key order, that holds this very node.
-template <class K, class T>
-void ForgetHeld(VCM::CMap<K, T*>& map, const CNode* pNode)
-{
-  for (int i = 0; i < map.GetCount(); ++i)
-  {
-    T* pHeld = nullptr;
-    const K key = map.GetKeyAt(i);
-    if (map.GetAt(key, pHeld) && pHeld != nullptr && pHeld->GetNodeID() == pNode->GetNodeID())
-    {
-      map.RemoveAt(key);
-      return;
-    }
-  }
-}
-
-// Under the key the node gives, else wherever the map holds it. A node of
-// another class under the type's number gives no key.
-template <class K, class T, class FKey>
-void ForgetKeyed(VCM::CMap<K, T*>& map, CNode* pNode, FKey key)
-{
-  const T* pTyped = dynamic_cast<const T*>(pNode);
-  if (pTyped != nullptr && RemoveEntry(map, key(*pTyped), pNode))
-    return;
-  ForgetHeld(map, pNode);
-}
-
-template <class T>
-void ClearIfHeld(T*& pField, const CNode* pNode)
-{
-  if (pField != nullptr && pField->GetNodeID() == pNode->GetNodeID())
-    pField = nullptr;
-}
-
-} // namespace
-
 void CStreamNodeFactory::RemoveNode(CNode* pNode)
 {
   AssertGuiThread();

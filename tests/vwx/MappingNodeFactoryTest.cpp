@@ -1,90 +1,340 @@
-// The workspace node factory's least form: file nodes by file identifier,
-// and the refresh of nodes with their parents, the workspace root and the
-// repository node, each once.
+// The workspace node factory's getters, lookups, access and the issue
+// offer: one table over the cases of its caches.
 
-#include "VROFile.h"
-#include "VWXImageFactory.h"
+#include "MappingNodeFactoryFixture.h"
+#include "VCMArray.h"
+#include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
+#include "VWXActiveIssueSelectionDlg.h"
+#include "VWXChangesetMyTasksNode.h"
+#include "VWXCurrentChangesetFileItemNode.h"
+#include "VWXCurrentChangesetFolderItemNode.h"
+#include "VWXCurrentChangesetNode.h"
 #include "VWXMappingFileNode.h"
-#include "VWXMappingNodeFactory.h"
-#include "VWXReposNode.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXWSFileHistoryLocalRevNode.h"
+#include "VWXWSFileHistoryNode.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using namespace TEST;
+
+TEST(MappingNodeFactory, AFreshFactoryIsEmptyAndEachKindFillsIt)
+{
+  for (const TMappingKind& kind : MappingKinds())
+  {
+    CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+    EXPECT_TRUE(factory.IsEmpty());
+    CNode* pNode = kind.get(factory);
+    ASSERT_NE(pNode, nullptr) << kind.nType;
+    EXPECT_EQ(pNode->GetType(), kind.nType);
+    EXPECT_EQ(pNode->GetNodeFactory(), &factory);
+    EXPECT_FALSE(factory.IsEmpty()) << kind.nType;
+  }
+}
+
+TEST(MappingNodeFactory, EveryKindButTheChangesetWindowIsHandedOutAgain)
+{
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  for (const TMappingKind& kind : MappingKinds())
+  {
+    CNode* pFirst = kind.get(factory);
+    CNode* pSecond = kind.get(factory);
+    if (kind.nType == NODE_TYPE_WS_CHANGESET_DLG)
+      EXPECT_NE(pFirst->GetNodeID(), pSecond->GetNodeID()) << "each request adds a window's node";
+    else
+      EXPECT_EQ(pFirst, pSecond) << kind.nType;
+  }
+}
+
+TEST(MappingNodeFactory, TheSameFileRecordMeetsTheSameNodeWithTheNewerRecordAndPath)
+{
+  CCallLog log;
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  VRO::TFile file = Named<VRO::TFile>(4, L"a.txt");
+  CMappingFileNode* pFirst =
+    static_cast<CMappingFileNode*>(factory.GetMappingFileNode(file, 2, VCM::CFilePath(L"a.txt"), true));
+  file.strName = L"b.txt";
+  CMappingFileNode* pSecond =
+    static_cast<CMappingFileNode*>(factory.GetMappingFileNode(file, 9, VCM::CFilePath(L"dir/b.txt"), true));
+  EXPECT_EQ(pFirst, pSecond);
+  EXPECT_EQ(pSecond->GetFile().strName, "b.txt");
+  EXPECT_EQ(pSecond->GetPath().GeneratePath(), "dir/b.txt");
+  EXPECT_EQ(pSecond->GetParentFolderID(), 2u) << "the folder it was made below";
+  EXPECT_EQ(log.aCalls, (std::vector<std::string>{"CMappingFileNode", "UpdateFile"}));
+}
+
+TEST(MappingNodeFactory, AnUncachedFileAskedNotToBeMadeGivesAnEmptyHandle)
+{
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  EXPECT_EQ(NodeOf(factory.GetMappingFileNode(Named<VRO::TFile>(4, L"a"), 2, VCM::CFilePath(L"a"), false)), nullptr);
+  EXPECT_TRUE(factory.IsEmpty());
+  EXPECT_EQ(static_cast<CNode*>(factory.FindMappingFileNode(4)), nullptr);
+}
+
+TEST(MappingNodeFactory, HistoryRevisionAndTaskNodesOfOneKeyStayAsMade)
+{
+  CCallLog log;
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  CWSFileHistoryNode* pHistory = static_cast<CWSFileHistoryNode*>(
+    factory.GetWSFileHistoryNode(VCM::CFilePath(L"a"), 4, static_cast<EImageId>(13)));
+  EXPECT_EQ(static_cast<CWSFileHistoryNode*>(
+              factory.GetWSFileHistoryNode(VCM::CFilePath(L"other"), 4, static_cast<EImageId>(8))),
+            pHistory);
+  EXPECT_EQ(pHistory->GetPath().GeneratePath(), "a");
+  EXPECT_EQ(pHistory->GetFileImage(), static_cast<EImageId>(13));
+
+  CWSFileHistoryLocalRevNode* pRevision = static_cast<CWSFileHistoryLocalRevNode*>(
+    factory.GetFileHistoryLocalRevNode(Revision(1, 2, 3), VCM::CFilePath(L"a")));
+  VDB::TFileRevRecord other = Revision(1, 2, 3);
+  other.FileID = 99;
+  other.Size = 7;
+  EXPECT_EQ(static_cast<CWSFileHistoryLocalRevNode*>(factory.GetFileHistoryLocalRevNode(other, VCM::CFilePath(L"b"))),
+            pRevision)
+    << "stream, revision and time make the key";
+  EXPECT_EQ(pRevision->GetRevision().FileID, 4u);
+  EXPECT_NE(static_cast<CWSFileHistoryLocalRevNode*>(
+              factory.GetFileHistoryLocalRevNode(Revision(1, 2, 4), VCM::CFilePath(L"a"))),
+            pRevision);
+
+  CChangesetMyTasksNode* pTasks = static_cast<CChangesetMyTasksNode*>(factory.GetChangesetMyTasksNode(6));
+  EXPECT_EQ(static_cast<CChangesetMyTasksNode*>(factory.GetChangesetMyTasksNode(6)), pTasks);
+  EXPECT_EQ(log.aCalls,
+            (std::vector<std::string>{"CWSFileHistoryNode", "CWSFileHistoryLocalRevNode", "CWSFileHistoryLocalRevNode",
+                                      "CChangesetMyTasksNode"}))
+    << "no update call";
+}
+
+TEST(MappingNodeFactory, LookupsByChangeTextMakeNothing)
+{
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  EXPECT_EQ(NodeOf(factory.GetIntegChangesetNode(VCM::CString(L"s9"))), nullptr);
+  EXPECT_EQ(NodeOf(factory.GetPendingChangesetNode(VCM::CString(L"p9"))), nullptr);
+  EXPECT_EQ(NodeOf(factory.GetCurrentChangesetNode()), nullptr);
+  EXPECT_TRUE(factory.IsEmpty());
+
+  CNode* pSubmitted = NodeOf(factory.GetIntegChangesetNode(Change(2, L"s2")));
+  EXPECT_EQ(NodeOf(factory.GetIntegChangesetNode(VCM::CString(L"s2"))), pSubmitted);
+  NodeOf(factory.GetCurrentChangesetNode(Change(1, L"a")));
+  EXPECT_EQ(NodeOf(factory.GetCurrentChangesetNode()), nullptr) << "no default changeset cached";
+  VRO::TChange defaults = Change(3, L"b");
+  defaults.bIsDefault = true;
+  CNode* pDefault = NodeOf(factory.GetCurrentChangesetNode(defaults));
+  EXPECT_EQ(NodeOf(factory.GetCurrentChangesetNode()), pDefault);
+}
+
+TEST(MappingNodeFactory, ACachedChangesetOrItemTakesTheFresherRecord)
+{
+  CCallLog log;
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  CCurrentChangesetNode* pChange =
+    static_cast<CCurrentChangesetNode*>(factory.GetCurrentChangesetNode(Change(1, L"c1", L"old")));
+  factory.GetCurrentChangesetNode(Change(1, L"c1", L"new"));
+  EXPECT_EQ(pChange->GetChange().pszDescription, "new");
+  CCurrentChangesetFileItemNode* pItem =
+    static_cast<CCurrentChangesetFileItemNode*>(factory.GetCurrentChangesetFileItemNode(FileItem(4, L"a")));
+  factory.GetCurrentChangesetFileItemNode(FileItem(4, L"b"));
+  EXPECT_EQ(pItem->GetChangeItem().strName, "b");
+  EXPECT_EQ(log.aCalls, (std::vector<std::string>{"CCurrentChangesetNode", "UpdateChange",
+                                                  "CCurrentChangesetFileItemNode", "UpdateFileChangeItem"}));
+}
+
+TEST(MappingNodeFactory, AChangeItemLinksToTheWorkspaceNodeItStandsForWithoutMakingOne)
+{
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  CCurrentChangesetFileItemNode* pFileItem =
+    static_cast<CCurrentChangesetFileItemNode*>(factory.GetCurrentChangesetFileItemNode(FileItem(4, L"a")));
+  CCurrentChangesetFolderItemNode* pFolderItem =
+    static_cast<CCurrentChangesetFolderItemNode*>(factory.GetCurrentChangesetFolderItemNode(FileItem(2, L"d")));
+  EXPECT_EQ(static_cast<CNode*>(pFileItem->GetLinkNode()), nullptr) << "the file is not loaded";
+  EXPECT_EQ(static_cast<CNode*>(pFolderItem->GetLinkNode()), nullptr);
+  CNode* pFile = NodeOf(factory.GetMappingFileNode(Named<VRO::TFile>(4, L"a"), 2, VCM::CFilePath(L"a"), true));
+  CNode* pFolder = NodeOf(factory.GetMappingFolderNode(Folder(2), 1, VCM::CFilePath(L"d")));
+  EXPECT_EQ(static_cast<CNode*>(pFileItem->GetLinkNode()), pFile);
+  EXPECT_EQ(static_cast<CNode*>(pFolderItem->GetLinkNode()), pFolder);
+}
+
+TEST(MappingNodeFactory, TheRootLivesUnderFolderKeyZero)
+{
+  CStoredWorkspace stored;
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr(stored.pWorkspace));
+  EXPECT_EQ(factory.GetHeldMappingNode(), nullptr);
+  CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(factory.GetMappingNode());
+  EXPECT_EQ(factory.GetHeldMappingNode(), pRoot);
+  EXPECT_EQ(static_cast<CNode*>(factory.FindMappingFolderNode(0)), pRoot);
+  EXPECT_TRUE(pRoot->IsTopLevelFolder());
+  EXPECT_EQ(static_cast<CMappingFolderNode*>(factory.GetMappingNode()), pRoot);
+  EXPECT_EQ(static_cast<CNode*>(factory.FindMappingFolderNode(5)), nullptr) << "not under its folder ID";
+  pRoot->SetCustomActionsLoaded(true);
+  factory.ResetCustomActions();
+  EXPECT_FALSE(pRoot->AreCustomActionsLoaded());
+}
+
+TEST(MappingNodeFactory, TheSynchronisedChangesetIsAskedUntilKnown)
+{
+  CMappingNodeFactory none(nullptr, VRW::CWorkspacePtr());
+  EXPECT_EQ(none.GetSynchronisedChangesetRef(), 0u);
+  EXPECT_EQ(none.GetSynchronisedChangesetRef(), 0u) << "0 is not remembered";
+
+  CStoredWorkspace stored;
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr(stored.pWorkspace));
+  EXPECT_EQ(factory.GetSynchronisedChangesetRef(), 9u);
+  CNode* pSubmitted = NodeOf(factory.GetIntegChangesetsNode());
+  CDirtyProbe probe(pSubmitted);
+  factory.ResetSynchronisedChangesetRef();
+  EXPECT_EQ(probe.Count(), 1) << "the submitted changesets redraw";
+  EXPECT_EQ(factory.GetSynchronisedChangesetRef(), 9u);
+}
+
+TEST(MappingNodeFactory, CompareFilePathsPutsTheDeepestFirst)
+{
+  VCM::CArray<VCM::CFilePath> aPaths;
+  aPaths.Add(VCM::CFilePath(L"a"));
+  aPaths.Add(VCM::CFilePath(L"a/b/c"));
+  aPaths.Add(VCM::CFilePath(L"a/b"));
+  aPaths.Sort(&CMappingNodeFactory::CompareFilePaths);
+  EXPECT_EQ(aPaths[0].GeneratePath(), "a/b/c");
+  EXPECT_EQ(aPaths[1].GeneratePath(), "a/b");
+  EXPECT_EQ(aPaths[2].GeneratePath(), "a");
+  const VCM::CFilePath one(L"x"), other(L"y");
+  EXPECT_EQ(CMappingNodeFactory::CompareFilePaths(&one, &other), 0);
+}
+
+// A repository with issue tracking whose workspace is offered issue 7.
+class ActiveIssues : public ::testing::Test
+{
+protected:
+  ActiveIssues()
+    : m_pView(new VRO::CReposViewProxy(nullptr, VDB::TUserReposRecord())), m_tRepos(nullptr, m_pView.GetObject()),
+      m_tFactory(&m_tRepos, VRW::CWorkspacePtr())
+  {
+    m_pView->SetReposFlags(0x2);
+    VRO::COptionsConfig().SetPromptActiveIssueCreate(true);
+    CActiveIssueSelectionDlg::SetIssueSource(&OfferSeven);
+  }
+  ~ActiveIssues() override
+  {
+    CActiveIssueSelectionDlg::SetIssueSource(nullptr);
+    CActiveIssueSelectionDlg::SetAnswer(5101, VCM::CArray<unsigned int>());
+    VRO::COptionsConfig().SetPromptActiveIssueCreate(true);
+  }
+
+  static void OfferSeven(CReposNodeFactory*, unsigned int, VCM::CArray<unsigned int>& aIDs)
+  {
+    ++s_nOffers;
+    aIDs.Add(7);
+  }
+
+  static int s_nOffers;
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_pView;
+  CReposNodeFactory m_tRepos;
+  CMappingNodeFactory m_tFactory;
+};
+
+int ActiveIssues::s_nOffers = 0;
+
+TEST_F(ActiveIssues, CancelAnswersTrueAndStopsTheOffer)
+{
+  s_nOffers = 0;
+  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
+  EXPECT_EQ(s_nOffers, 1);
+  EXPECT_FALSE(VRO::COptionsConfig().PromptActiveIssueCreate());
+  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
+  EXPECT_EQ(s_nOffers, 1) << "not offered again";
+}
+
+TEST_F(ActiveIssues, OKKeepsTheOfferAndWithoutIssueTrackingNothingIsOffered)
+{
+  VCM::CArray<unsigned int> aSelected;
+  aSelected.Add(7);
+  CActiveIssueSelectionDlg::SetAnswer(5100, aSelected);
+  s_nOffers = 0;
+  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
+  EXPECT_TRUE(VRO::COptionsConfig().PromptActiveIssueCreate());
+  m_pView->SetReposFlags(0x80);
+  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
+  EXPECT_EQ(s_nOffers, 1);
+}
+
+} // namespace
+} // namespace KOLVEX
 
 namespace KOLVEX {
 namespace {
 
 using namespace VWX;
 
-// Counts its refreshes in a log shared by the test's nodes.
-class CCountedNode : public CNode
+// Answers the tree update-UI of the commands it enables, and notes each
+// question.
+class CAskedNode : public CNode
 {
 public:
-  CCountedNode(const char* pszName, std::map<std::string, int>& mapLog) 
+  CAskedNode(std::vector<std::string>& aAsked, const char* pszName, bool bEnable)
     : CNode(NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(), 0),
-      m_strName(pszName),
-      m_mapLog(mapLog)
+      m_aAsked(aAsked), m_strName(pszName), m_bEnable(bEnable)
   {
   }
-  void Refresh(int, bool, bool) override { ++m_mapLog[m_strName]; }
+  bool OnTreeUpdateUI(unsigned int nCommand) override
+  {
+    m_aAsked.push_back(m_strName + ":" + std::to_string(nCommand));
+    return m_bEnable;
+  }
 
 private:
+  std::vector<std::string>& m_aAsked;
   std::string m_strName;
-  std::map<std::string, int>& m_mapLog;
+  bool m_bEnable;
 };
 
-VRO::TFile File(uint32_t nID, const wchar_t* pszName)
+TEST(MappingItemMultiUpdateUI, SingleItemCommandsAreOffNoOneAskedOthersFollowTheItems)
 {
-  VRO::TFile tFile;
-  tFile.nID = nID;
-  tFile.strName = pszName;
-  return tFile;
+  std::vector<std::string> aAsked;
+  CAskedNode a(aAsked, "a", true), b(aAsked, "b", true), no(aAsked, "no", false);
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  VCM::CArray<CNodePtr> aBoth;
+  aBoth.Add(&a);
+  aBoth.Add(&b);
+  for (unsigned int nCommand : {20110u, 20111u, 20115u, 20129u, 20130u, 20134u, 20159u, 20165u, 20181u, 20182u, 20183u,
+                                20184u, 20185u, 20186u, 20118u, 20126u, 20138u, 20150u, 20158u, 20177u, 20193u, 20201u,
+                                20202u, 20300u})
+  {
+    EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(nCommand, aBoth)) << nCommand;
+    EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(nCommand, VCM::CArray<CNodePtr>())) << nCommand;
+  }
+  EXPECT_TRUE(aAsked.empty()) << "no item is asked about those";
+  for (unsigned int nCommand : {20141u, 20191u, 20195u, 20169u})
+  {
+    aAsked.clear();
+    EXPECT_TRUE(factory.OnMappingItemMultiUpdateUI(nCommand, aBoth)) << nCommand;
+    const std::string strCommand = std::to_string(nCommand);
+    EXPECT_EQ(aAsked, (std::vector<std::string>{"a:" + strCommand, "b:" + strCommand}));
+  }
+  EXPECT_TRUE(factory.OnMappingItemMultiUpdateUI(20195, VCM::CArray<CNodePtr>())) << "an empty selection enables";
 }
 
-TEST(MappingNodeFactory, FileNodesAreFoundByIdentifierAndTakeTheNewerRecord)
+TEST(MappingItemMultiUpdateUI, TheFirstFalseOrEmptyHandleDisablesAndEndsTheQuestions)
 {
-  CMappingNodeFactory tFactory(nullptr, VRW::CWorkspacePtr());
-  const VCM::CFilePath tPath(L"src/a.c");
-  EXPECT_EQ(static_cast<CNode*>(CNodePtr(tFactory.GetMappingFileNode(File(5, L"a.c"), 5, tPath, false))), nullptr)
-    << "no node is made unasked";
-  CMappingFileNodePtr made = tFactory.GetMappingFileNode(File(5, L"a.c"), 5, tPath, true);
-  ASSERT_NE(static_cast<CNode*>(CNodePtr(made)), nullptr);
-  CMappingFileNodePtr again = tFactory.GetMappingFileNode(File(5, L"b.c"), 5, tPath, false);
-  EXPECT_EQ(static_cast<CNode*>(CNodePtr(again)), static_cast<CNode*>(CNodePtr(made)));
-  EXPECT_EQ(again->GetTitle(), "b.c");
-}
-
-TEST(MappingNodeFactory, RefreshCoversNodesParentsRootAndRepositoryOnce)
-{
-  std::map<std::string, int> mapLog;
-  CCountedNode tRoot("root", mapLog), tFolder("folder", mapLog);
-  CCountedNode tFirst("first", mapLog), tSecond("second", mapLog);
-  tFolder.AddChild(&tFirst);
-  tFolder.AddChild(&tSecond);
-  tRoot.AddChild(&tFolder);
-  CReposNodeFactory tRepository(nullptr, nullptr);
-  CMappingNodeFactory tFactory(&tRepository, VRW::CWorkspacePtr(new VRW::CWorkspace));
-  EXPECT_EQ(tFactory.GetReposFactory(), &tRepository);
-  tFactory.SetRootNode(&tRoot);
-
+  std::vector<std::string> aAsked;
+  CAskedNode a(aAsked, "a", true), no(aAsked, "no", false), b(aAsked, "b", true);
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
   VCM::CArray<CNodePtr> aNodes;
-  aNodes.Add(&tFirst);
-  aNodes.Add(&tSecond);
-  tFactory.RefreshParentNodes(aNodes);
-  const std::map<std::string, int> mapAll = {{"first", 1}, {"second", 1}, {"folder", 1}, {"root", 1}};
-  EXPECT_EQ(mapLog, mapAll) << "a shared parent once";
-  EXPECT_TRUE(tRepository.GetReposNode()->IsInitialised()) << "the repository node is refreshed too";
-
-  mapLog.clear();
-  tFactory.RefreshParentNodes(VCM::CArray<CNodePtr>());
-  EXPECT_EQ(mapLog, (std::map<std::string, int>{{"root", 1}}));
-
-  mapLog.clear();
-  tFactory.RefreshParentNodes(CNodePtr(&tRoot));
-  EXPECT_EQ(mapLog, (std::map<std::string, int>{{"root", 1}})) << "the root given is covered";
+  aNodes.Add(&a);
+  aNodes.Add(&no);
+  aNodes.Add(&b);
+  EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(20195, aNodes));
+  EXPECT_EQ(aAsked, (std::vector<std::string>{"a:20195", "no:20195"}));
+  aAsked.clear();
+  VCM::CArray<CNodePtr> aWithEmpty;
+  aWithEmpty.Add(&a);
+  aWithEmpty.Add(CNodePtr());
+  aWithEmpty.Add(&b);
+  EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(20195, aWithEmpty));
+  EXPECT_EQ(aAsked, (std::vector<std::string>{"a:20195"}));
 }
 
 } // namespace

@@ -63,7 +63,9 @@ TEST(NodeFactories, RepositoryKeepsItsNodeAndWorkspaceFactoryForgetsItsNodes)
   pRepos->Delete();
   EXPECT_EQ(tRepos.GetReposNode()->GetNodeID(), nFirst) << "the repository node stays until its factory goes";
 
+  // The root keeps the factory alive once the file has gone.
   CMappingNodeFactory tMapping(&tRepos, VRW::CWorkspacePtr());
+  tMapping.GetMappingNode();
   VRO::TFile tFile;
   tFile.nID = 4;
   tFile.strName = L"a.c";

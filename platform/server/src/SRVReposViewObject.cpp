@@ -14,6 +14,7 @@
 #include "SRVStreamChangesetTable.h"
 #include "SRVStreamDataTable.h"
 #include "SRVStreamTable.h"
+#include "SRVChangeMethods.h"
 #include "SRVUpdateStateObject.h"
 #include "SRVWorkspaceMethods.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -39,6 +40,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CWorkspaceMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CChangeMethods::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +

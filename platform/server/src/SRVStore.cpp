@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "SRVChangeTable.h"
+#include "SRVChangeState.h"
 #include "SRVFileTree.h"
 #include "SRVWorkspaceTable.h"
 #include "SRVFileMode.h"
@@ -154,6 +155,7 @@ void CStore::CreateTables() {
   CChangeTable::CreateTables(m_db);
   CWorkspaceTable::CreateTables(m_db);
   CFileTree::CreateTables(m_db);
+  CChangeState::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();

@@ -22,6 +22,8 @@ void CSubmitObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   }
   if (message.GetCode() == kClobberStreamFolder) {
     Clobber(io, message);
+  } else if (m_context.hub != nullptr && m_workspace.OnCall(io, message)) {
+    return;
   } else {
     io.Send(ReplyTo(message, TStatus::kNotSupported));
   }

@@ -55,6 +55,9 @@ bool CRecordCodec::Put(CWriter& writer, const TStreamDataRecord& record) { retur
 bool CRecordCodec::Put(CWriter& writer, const TChangesetRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TWorkspaceRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileItemRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TFileStatusRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TSubmitItemRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryRecord& record) { return Append(writer, record); }
 
 bool CRecordCodec::Encode(CWriter& w, const TWorkspaceRecord& record) {
   if (record.maps.size() > 0xFFFF) {
@@ -273,6 +276,59 @@ void CRecordCodec::Get(CReader& r, TFileItemRecord& record) {
   record.sha1 = r.GetSHA1();
   record.size = r.GetU32();
   record.mimeType = r.GetString();
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TFileStatusRecord& record) {
+  w.PutU32(record.fileId);
+  w.PutString(record.lockUser);
+  w.PutBool(record.lockedByMe);
+  w.PutString(record.usedBy);
+  return true;
+}
+
+void CRecordCodec::Get(CReader& r, TFileStatusRecord& record) {
+  record.fileId = r.GetU32();
+  record.lockUser = r.GetString();
+  record.lockedByMe = r.GetBool();
+  record.usedBy = r.GetString();
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TSubmitItemRecord& record) {
+  w.PutU8(record.action);
+  w.PutU32(record.fileId);
+  w.PutString(record.path);
+  w.PutU32(record.baseRevision);
+  w.PutSHA1(record.sha1);
+  w.PutU32(record.size);
+  return true;
+}
+
+void CRecordCodec::Get(CReader& r, TSubmitItemRecord& record) {
+  record.action = r.GetU8();
+  record.fileId = r.GetU32();
+  record.path = r.GetString();
+  record.baseRevision = r.GetU32();
+  record.sha1 = r.GetSHA1();
+  record.size = r.GetU32();
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TChangesetSummaryRecord& record) {
+  w.PutU32(record.id);
+  w.PutString(record.idText);
+  w.PutString(record.description);
+  w.PutString(record.user);
+  w.PutU32(record.time);
+  w.PutU32(record.itemCount);
+  return true;
+}
+
+void CRecordCodec::Get(CReader& r, TChangesetSummaryRecord& record) {
+  record.id = r.GetU32();
+  record.idText = r.GetString();
+  record.description = r.GetString();
+  record.user = r.GetString();
+  record.time = r.GetU32();
+  record.itemCount = r.GetU32();
 }
 
 }  // namespace KOLVEX::WIRE

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIREClientConnectionRecord.h"
 #include "kolvex/wire/WIRECustomActionRecord.h"
 #include "kolvex/wire/WIREEventRecord.h"
@@ -46,6 +47,9 @@ public:
   static bool Put(CWriter& writer, const TChangesetRecord& record);
   static bool Put(CWriter& writer, const TWorkspaceRecord& record);
   static bool Put(CWriter& writer, const TFileItemRecord& record);
+  static bool Put(CWriter& writer, const TFileStatusRecord& record);
+  static bool Put(CWriter& writer, const TSubmitItemRecord& record);
+  static bool Put(CWriter& writer, const TChangesetSummaryRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -59,6 +63,9 @@ public:
   static void Get(CReader& reader, TChangesetRecord& record);
   static void Get(CReader& reader, TWorkspaceRecord& record);
   static void Get(CReader& reader, TFileItemRecord& record);
+  static void Get(CReader& reader, TFileStatusRecord& record);
+  static void Get(CReader& reader, TSubmitItemRecord& record);
+  static void Get(CReader& reader, TChangesetSummaryRecord& record);
 
 private:
   // Encodes aside and appends only a complete record.
@@ -76,6 +83,9 @@ private:
   static bool Encode(CWriter& w, const TChangesetRecord& record);
   static bool Encode(CWriter& w, const TWorkspaceRecord& record);
   static bool Encode(CWriter& w, const TFileItemRecord& record);
+  static bool Encode(CWriter& w, const TFileStatusRecord& record);
+  static bool Encode(CWriter& w, const TSubmitItemRecord& record);
+  static bool Encode(CWriter& w, const TChangesetSummaryRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE

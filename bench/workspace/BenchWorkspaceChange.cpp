@@ -1,0 +1,399 @@
+// Changing workspace files against the plain work underneath, in the same
+// run: IsFileChanged of 100,000 unchanged 1 KiB files by SHA-1 against
+// reading and hashing the same bytes, and by size and time against lstat
+// of the same paths; 10,000 check-outs in one change proxy and one commit
+// against 10,000 row updates and 10,000 chmod in one SQLite transaction;
+// an update that brings 10,000 new 1 KiB revisions over loopback against
+// writing the same files directly.
+
+#include "BenchRatio.h"
+#include "FakeClientSide.h"
+#include "FakeProxy.h"
+#include "ServerProcess.h"
+#include "TempHome.h"
+#include "VCMSHA1Digest.h"
+#include "VRMConnectDB.h"
+#include "VRMConnectionImpl.h"
+#include "VRMServerInfo.h"
+#include "VROFileEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROSubmitState.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWChangeProxy.h"
+#include "VRWObjectInvokeRef.h"
+#include "VRWWorkspace.h"
+#include "VRWWorkspacePtr.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <memory>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+
+const int MANY = 100000;
+const int CHECKOUTS = 10000;
+const int NEW_FILES = 10000;
+const size_t FILE_SIZE = 1024;
+const uint32_t MANY_STREAM = 2;
+const uint32_t NEW_STREAM = 3;
+
+std::string Bytes(uint32_t nSeed)
+{
+  std::mt19937 generator(nSeed);
+  std::string strBytes(FILE_SIZE, '\0');
+  for (char& c : strBytes)
+    c = static_cast<char>(generator() & 0xFF);
+  return strBytes;
+}
+
+void Write(const std::string& strPath, const std::string& strBytes, mode_t nMode = 0644)
+{
+  const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, nMode);
+  if (nFd >= 0 && write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
+    perror("write");
+  if (nFd >= 0)
+    close(nFd);
+}
+
+std::wstring Relative(int n)
+{
+  return L"d" + std::to_wstring(n / 1000) + L"/f" + std::to_wstring(n) + L".bin";
+}
+
+class CBenchProxy : public TEST::CFakeProxy
+{
+public:
+  VRM::CServerInfo m_tInfo;
+  VRW::TObjectInvokeRef<VRM::CConnection> m_tOnline;
+  VRW::TObjectInvokeRef<VRM::CConnection> GetConnectionOnline() override { return m_tOnline; }
+  VRM::CServerInfo& GetServerInfo() override { return m_tInfo; }
+  bool IsServerVersionAtLeast(int, int, bool) override { return true; }
+  bool IsServerVersionAtLeast(int, int, int, bool) override { return true; }
+};
+
+// The server with 100,000 files of 1 KiB in one stream and an empty one,
+// user A logged in, a workspace of the first stream brought to its head.
+class CSetting
+{
+public:
+  CSetting()
+  {
+    m_strBase = m_home.GetPath() + "/bench-change";
+    mkdir(m_strBase.c_str(), 0700);
+    mkdir((m_strBase + "/many").c_str(), 0700);
+    mkdir((m_strBase + "/empty").c_str(), 0700);
+    Write(m_strBase + "/empty/start.txt", "start\n");
+    for (int i = 0; i < MANY; ++i)
+    {
+      mkdir((m_strBase + "/many/d" + std::to_string(i / 1000)).c_str(), 0700);
+      Write(m_strBase + "/many/" + VCM::CString(Relative(i)).ToUTF8String(), Bytes(static_cast<uint32_t>(i)));
+    }
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_strBase + "/data", "--port", "0", "--seed-demo", "--repository",
+                               "demo:0x128082", "--add-user", "A", "--import",
+                               std::to_string(MANY_STREAM) + ":" + m_strBase + "/many", "--import",
+                               std::to_string(NEW_STREAM) + ":" + m_strBase + "/empty"},
+      m_strBase + "/server.err", "pwA\n", 0, std::chrono::seconds(300));
+    m_tConnection = VRW::TObjectInvokeRef<VRM::CConnectionImpl>(new VRM::CConnectionImpl(&m_proxy));
+    m_proxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_proxy.m_tInfo.SetServer(L"127.0.0.1");
+    m_proxy.m_tInfo.SetPort(m_pServer->Port());
+    m_proxy.m_tInfo.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
+    m_proxy.m_tInfo.SetUser(L"A");
+    m_proxy.m_tInfo.SetPassword(L"pwA");
+    m_proxy.m_tInfo.SetClient(L"bench");
+    m_bReady = m_tConnection->Connect(true) && m_tConnection->Authenticate(L"bench", L"A", L"pwA");
+    VDB::TUserReposRecord record;
+    record.ConnectionID = 1;
+    record.ReposID = 1;
+    record.ReposName = L"demo";
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(&m_proxy, record));
+    m_tView->GoOnline();
+    m_tMany = m_bReady ? NewWorkspace(MANY_STREAM, "many-ws") : VRW::CWorkspacePtr();
+    m_bReady = m_tMany.IsOk() && Update(m_tMany);
+  }
+  ~CSetting()
+  {
+    m_tMany = VRW::CWorkspacePtr();
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
+    m_proxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+    m_tConnection = VRW::TObjectInvokeRef<VRM::CConnectionImpl>();
+  }
+
+  VRW::CWorkspacePtr NewWorkspace(uint32_t nStream, const std::string& strName)
+  {
+    const std::string strFolder = Folder(strName);
+    mkdir(strFolder.c_str(), 0700);
+    VCM::CArray<VCM::CFilePath> aRoots;
+    aRoots.Add(VCM::CFilePath(VCM::CString::FromUTF8Strict(strFolder)));
+    VCM::CArray<VCM::CFilePath> aMapped;
+    aMapped.Add(VCM::CFilePath());
+    uint32_t nID = 0;
+    VRO::CWorkspaceEnum* pWorkspaces = m_tView->GetWorkspaceEnum();
+    if (!pWorkspaces->AddWorkspace(nStream, 0, L"/demo/bench", aRoots, aMapped, &nID, false, false, false,
+                                   VCM::CString::FromUTF8Strict(strName), false, false))
+      return VRW::CWorkspacePtr();
+    return VRW::CWorkspacePtr(pWorkspaces->GetWorkspaceByID(nID));
+  }
+
+  bool Update(VRW::CWorkspacePtr workspace)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_tView->GetReposViewOnline();
+    VCM::CArray<VCM::CString> aConflicts;
+    return view.IsOk() && view->UpdateToLatest(workspace, 1, aConflicts, true);
+  }
+
+  std::string Folder(const std::string& strName) const { return m_strBase + "/" + strName; }
+  bool IsReady() const { return m_bReady; }
+  VRW::CWorkspace& Many() { return *m_tMany.GetObject(); }
+  VRO::CReposViewProxy& View() { return *m_tView.GetObject(); }
+
+private:
+  TEST::CTempHome m_home;
+  TEST::CFakeClientSide m_app;
+  std::string m_strBase;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  VRM::CConnectDB m_db{VCM::CFilePath()};
+  CBenchProxy m_proxy;
+  VRW::TObjectInvokeRef<VRM::CConnectionImpl> m_tConnection;
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tView;
+  VRW::CWorkspacePtr m_tMany;
+  bool m_bReady = false;
+};
+
+CSetting& Setting()
+{
+  static CSetting s_setting;
+  return s_setting;
+}
+
+bool Ready(benchmark::State& state)
+{
+  if (Setting().IsReady())
+    return true;
+  state.SkipWithError("the local server did not serve the bench workspace");
+  return false;
+}
+
+void BM_IsFileChangedDigest(benchmark::State& state)
+{
+  if (!Ready(state))
+    return;
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Setting().Many().GetChangeProxy(nullptr, true);
+  // The proxy reads the snapshots at its first question, once.
+  VCM::CFilePath first(Relative(0));
+  proxy->IsFileChanged(first, 2, nullptr);
+  for (auto _ : state)
+    for (int i = 0; i < MANY; ++i)
+    {
+      VCM::CFilePath path(Relative(i));
+      if (proxy->IsFileChanged(path, 2, nullptr) != VRW::frUnchanged)
+        state.SkipWithError("an unchanged file counted as changed");
+    }
+}
+
+void BM_ReadAndHash(benchmark::State& state)
+{
+  if (!Ready(state))
+    return;
+  std::vector<uint8_t> aBuffer(1 << 16);
+  for (auto _ : state)
+    for (int i = 0; i < MANY; ++i)
+    {
+      const std::string strPath = Setting().Folder("many-ws/") + VCM::CString(Relative(i)).ToUTF8String();
+      const int nFd = open(strPath.c_str(), O_RDONLY);
+      VCM::CSHA1Digest digest;
+      ssize_t nRead = 0;
+      while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
+        digest.Update(aBuffer.data(), static_cast<size_t>(nRead));
+      close(nFd);
+      benchmark::DoNotOptimize(digest.Final());
+    }
+}
+
+void BM_IsFileChangedSizeAndTime(benchmark::State& state)
+{
+  if (!Ready(state))
+    return;
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Setting().Many().GetChangeProxy(nullptr, true);
+  // The proxy reads the snapshots at its first question, once.
+  VCM::CFilePath first(Relative(0));
+  proxy->IsFileChanged(first, 1, nullptr);
+  for (auto _ : state)
+    for (int i = 0; i < MANY; ++i)
+    {
+      VCM::CFilePath path(Relative(i));
+      if (proxy->IsFileChanged(path, 1, nullptr) != VRW::frUnchanged)
+        state.SkipWithError("an unchanged file counted as changed");
+    }
+}
+
+void BM_Lstat(benchmark::State& state)
+{
+  if (!Ready(state))
+    return;
+  for (auto _ : state)
+    for (int i = 0; i < MANY; ++i)
+    {
+      const std::string strPath = Setting().Folder("many-ws/") + VCM::CString(Relative(i)).ToUTF8String();
+      struct stat info;
+      benchmark::DoNotOptimize(lstat(strPath.c_str(), &info));
+    }
+}
+
+void BM_CheckOutInOneCommit(benchmark::State& state)
+{
+  if (!Ready(state))
+    return;
+  for (auto _ : state)
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Setting().Many().GetChangeProxy(nullptr, true);
+    for (int i = 0; i < CHECKOUTS; ++i)
+    {
+      VCM::CFilePath path(Relative(i));
+      if (proxy->EditFile(path, 2, nullptr, VCM::CString(), false) != VRW::frSuccess)
+        state.SkipWithError("a check-out was refused");
+    }
+    if (proxy->Commit(false))
+      state.SkipWithError("the commit failed");
+    state.PauseTiming();
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> undo = Setting().Many().GetChangeProxy(nullptr, true);
+    for (int i = 0; i < CHECKOUTS; ++i)
+    {
+      VCM::CFilePath path(Relative(i));
+      undo->UndoFileCheckout(path, true);
+    }
+    undo->Commit(false);
+    state.ResumeTiming();
+  }
+}
+
+void BM_RowUpdatesAndChmod(benchmark::State& state)
+{
+  if (!Ready(state))
+    return;
+  sqlite3* pDB = nullptr;
+  sqlite3_open(Setting().Folder("rows.db").c_str(), &pDB);
+  sqlite3_exec(pDB, "CREATE TABLE IF NOT EXISTS row (id INTEGER PRIMARY KEY, checked_out INTEGER, path TEXT)", nullptr,
+               nullptr, nullptr);
+  sqlite3_exec(pDB, "BEGIN", nullptr, nullptr, nullptr);
+  for (int i = 0; i < CHECKOUTS; ++i)
+    sqlite3_exec(pDB, ("INSERT OR REPLACE INTO row VALUES (" + std::to_string(i) + ", 0, 'x')").c_str(), nullptr,
+                 nullptr, nullptr);
+  sqlite3_exec(pDB, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_stmt* pUpdate = nullptr;
+  sqlite3_prepare_v2(pDB, "UPDATE row SET checked_out = ?1 WHERE id = ?2", -1, &pUpdate, nullptr);
+  int nFlag = 1;
+  for (auto _ : state)
+  {
+    sqlite3_exec(pDB, "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < CHECKOUTS; ++i)
+    {
+      sqlite3_bind_int(pUpdate, 1, nFlag);
+      sqlite3_bind_int(pUpdate, 2, i);
+      sqlite3_step(pUpdate);
+      sqlite3_reset(pUpdate);
+      const std::string strPath = Setting().Folder("many-ws/") + VCM::CString(Relative(i)).ToUTF8String();
+      chmod(strPath.c_str(), nFlag != 0 ? 0644 : 0444);
+    }
+    sqlite3_exec(pDB, "COMMIT", nullptr, nullptr, nullptr);
+    nFlag = 1 - nFlag;
+  }
+  sqlite3_finalize(pUpdate);
+  sqlite3_close(pDB);
+  for (int i = 0; i < CHECKOUTS; ++i)
+    chmod((Setting().Folder("many-ws/") + VCM::CString(Relative(i)).ToUTF8String()).c_str(), 0444);
+}
+
+// Another workspace submits 10,000 new files; the measured update brings
+// them into a third.
+void BM_UpdateNewRevisions(benchmark::State& state)
+{
+  if (!Ready(state))
+    return;
+  int nRun = 0;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    const std::string strRun = std::to_string(nRun++);
+    VRW::CWorkspacePtr source = Setting().NewWorkspace(NEW_STREAM, "new-source" + strRun);
+    VRW::CWorkspacePtr target = Setting().NewWorkspace(NEW_STREAM, "new-target" + strRun);
+    if (!source.IsOk() || !target.IsOk() || !Setting().Update(source) || !Setting().Update(target))
+    {
+      state.SkipWithError("the workspaces could not be made");
+      return;
+    }
+    const std::string strRoot = Setting().Folder("new-source" + strRun);
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = source->GetChangeProxy(nullptr, true);
+    mkdir((strRoot + "/r" + strRun).c_str(), 0755);
+    for (int i = 0; i < NEW_FILES; ++i)
+    {
+      const std::string strName = "r" + strRun + "/n" + std::to_string(i) + ".bin";
+      Write(strRoot + "/" + strName, Bytes(static_cast<uint32_t>(1000000 + i + nRun * NEW_FILES)));
+    }
+    VCM::CFilePath folder(VCM::CString::FromUTF8Strict("r" + strRun));
+    proxy->AddFolder(folder, VCM::CString(), false);
+    for (int i = 0; i < NEW_FILES; ++i)
+    {
+      VCM::CFilePath path(VCM::CString::FromUTF8Strict("r" + strRun + "/n" + std::to_string(i) + ".bin"));
+      proxy->AddFile(path, true, nullptr, true, VCM::CString(), VCM::CString());
+    }
+    VRW::TObjectInvokeRef<VRO::CReposView> view = Setting().View().GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CSubmitState> submit =
+      proxy->Commit(false) || !view.IsOk() ? VRW::TObjectInvokeRef<VRO::CSubmitState>()
+                                           : view->BeginSubmit(source, VCM::CString());
+    if (!submit.IsOk() || submit->SubmitToServer(L"new files", nullptr))
+    {
+      state.SkipWithError("the submit failed");
+      return;
+    }
+    submit->Release();
+    state.ResumeTiming();
+    if (!Setting().Update(target))
+      state.SkipWithError("the update failed");
+  }
+  state.counters["files/s"] =
+    benchmark::Counter(static_cast<double>(state.iterations() * NEW_FILES), benchmark::Counter::kIsRate);
+}
+
+void BM_WriteFilesDirectly(benchmark::State& state)
+{
+  if (!Ready(state))
+    return;
+  int nRun = 0;
+  for (auto _ : state)
+  {
+    const std::string strFolder = Setting().Folder("direct" + std::to_string(nRun++));
+    mkdir(strFolder.c_str(), 0755);
+    for (int i = 0; i < NEW_FILES; ++i)
+      Write(strFolder + "/n" + std::to_string(i) + ".bin", Bytes(static_cast<uint32_t>(1000000 + i)), 0444);
+  }
+  state.counters["files/s"] =
+    benchmark::Counter(static_cast<double>(state.iterations() * NEW_FILES), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_IsFileChangedDigest)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadAndHash)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_IsFileChangedSizeAndTime)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Lstat)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CheckOutInOneCommit)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RowUpdatesAndChmod)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UpdateNewRevisions)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WriteFilesDirectly)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("BM_IsFileChangedDigest", "BM_ReadAndHash", 1.5);
+KOLVEX_BENCH_RATIO("BM_IsFileChangedSizeAndTime", "BM_Lstat", 2.0);
+KOLVEX_BENCH_RATIO("BM_CheckOutInOneCommit", "BM_RowUpdatesAndChmod", 3.0);
+KOLVEX_BENCH_RATIO("BM_UpdateNewRevisions", "BM_WriteFilesDirectly", 4.0);

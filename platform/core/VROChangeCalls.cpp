@@ -1,0 +1,81 @@
+#include "VROChangeCalls.h"
+
+#include "VROReposView.h"
+#include "VRORemoteCall.h"
+#include "kolvex/wire/WIRERecordCodec.h"
+
+namespace KOLVEX {
+namespace VRO {
+
+namespace {
+
+template <class TRecord>
+void ReadList(WIRE::CReader& in, std::vector<TRecord>& aRecords)
+{
+  aRecords.clear();
+  for (uint16_t n = in.GetU16(); n > 0; --n)
+  {
+    TRecord record;
+    WIRE::CRecordCodec::Get(in, record);
+    aRecords.push_back(record);
+  }
+}
+
+} // namespace
+
+uint8_t CChangeCalls::FileStatus(uint32_t nStreamID, std::vector<WIRE::TFileStatusRecord>& aStatus)
+{
+  return CRemoteCall::WireStatus(
+    m_view, METHOD_FILE_STATUS, [&](WIRE::CWriter& out) { out.PutU32(nStreamID); },
+    [&](WIRE::CReader& in) { ReadList(in, aStatus); });
+}
+
+uint8_t CChangeCalls::Lock(uint32_t nStreamID, uint32_t nFileID, bool bLock)
+{
+  return CRemoteCall::WireStatus(
+    m_view, METHOD_LOCK,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nStreamID);
+      out.PutU32(nFileID);
+      out.PutBool(bLock);
+    },
+    nullptr);
+}
+
+uint8_t CChangeCalls::Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const std::vector<uint32_t>& aFileIDs,
+                               bool bChanging)
+{
+  // One call per id list the wire can count.
+  for (size_t nFirst = 0; nFirst < aFileIDs.size(); nFirst += WIRE::CRecordCodec::kMaxIds)
+  {
+    const std::vector<uint32_t> aSome(aFileIDs.begin() + static_cast<std::ptrdiff_t>(nFirst),
+                                      aFileIDs.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                           aFileIDs.size(), nFirst + WIRE::CRecordCodec::kMaxIds)));
+    const uint8_t nStatus = CRemoteCall::WireStatus(
+      m_view, METHOD_CHANGING,
+      [&](WIRE::CWriter& out) {
+        out.PutU32(nStreamID);
+        out.PutU32(nWorkspaceID);
+        WIRE::CRecordCodec::PutIds(out, aSome);
+        out.PutBool(bChanging);
+      },
+      nullptr);
+    if (nStatus != STATUS_OK)
+      return nStatus;
+  }
+  return STATUS_OK;
+}
+
+uint8_t CChangeCalls::Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetSummaryRecord>& aChanges)
+{
+  return CRemoteCall::WireStatus(
+    m_view, METHOD_CHANGESETS,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nStreamID);
+      out.PutU32(nAfter);
+    },
+    [&](WIRE::CReader& in) { ReadList(in, aChanges); });
+}
+
+} // namespace VRO
+} // namespace KOLVEX

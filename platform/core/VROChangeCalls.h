@@ -1,0 +1,46 @@
+#pragma once
+// The repository view's requests for changes in workspaces: who locks or
+// changes the files of a stream, a lock taken or given up, files marked as
+// being changed in a workspace, and the stream's submitted changesets.
+// Each answers the server's status (0 done, 6 locked by another user).
+
+#include "kolvex/wire/WIREChangeRecords.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRO {
+
+class CReposView;
+
+class CChangeCalls
+{
+public:
+  enum : uint16_t
+  {
+    METHOD_FILE_STATUS = 80,
+    METHOD_LOCK = 81,
+    METHOD_CHANGING = 82,
+    METHOD_CHANGESETS = 83
+  };
+  enum : uint8_t
+  {
+    STATUS_OK = 0,
+    STATUS_LOCKED_BY_OTHER = 6
+  };
+
+  explicit CChangeCalls(CReposView& view) : m_view(view) {}
+
+  uint8_t FileStatus(uint32_t nStreamID, std::vector<WIRE::TFileStatusRecord>& aStatus);
+  uint8_t Lock(uint32_t nStreamID, uint32_t nFileID, bool bLock);
+  uint8_t Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const std::vector<uint32_t>& aFileIDs, bool bChanging);
+  // The changesets after nAfter, oldest first, as many as one reply holds.
+  uint8_t Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetSummaryRecord>& aChanges);
+
+private:
+  CReposView& m_view;
+};
+
+} // namespace VRO
+} // namespace KOLVEX

@@ -1,0 +1,49 @@
+#include "VRWChangeItemProxy.h"
+
+#include "VRWLocalChanges.h"
+#include "VRWWorkspace.h"
+
+namespace KOLVEX {
+namespace VRW {
+
+CChangeItemProxy::CChangeItemProxy(CWorkspace* pWorkspace) : m_tWorkspace(pWorkspace) {}
+
+CChangeItemProxy::~CChangeItemProxy() {}
+
+bool CChangeItemProxy::GetFirstChange(VDB::TChangeRecord& change)
+{
+  if (!m_tWorkspace.IsOk())
+    return false;
+  m_aChanges = CLocalChanges(*m_tWorkspace.GetObject()).Changes();
+  m_nNextChange = 0;
+  return GetNextChange(change);
+}
+
+bool CChangeItemProxy::GetNextChange(VDB::TChangeRecord& change)
+{
+  if (m_nNextChange >= m_aChanges.size())
+    return false;
+  change = m_aChanges[m_nNextChange++];
+  return true;
+}
+
+bool CChangeItemProxy::GetFirstItem(uint32_t nChangeID, VDB::TChangeItemRecord& item, bool /*bFlag*/,
+                                    bool /*bFlag2*/)
+{
+  if (!m_tWorkspace.IsOk())
+    return false;
+  m_aItems = CLocalChanges(*m_tWorkspace.GetObject()).Items(nChangeID);
+  m_nNextItem = 0;
+  return GetNextItem(item);
+}
+
+bool CChangeItemProxy::GetNextItem(VDB::TChangeItemRecord& item, bool /*bFlag*/)
+{
+  if (m_nNextItem >= m_aItems.size())
+    return false;
+  item = m_aItems[m_nNextItem++];
+  return true;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

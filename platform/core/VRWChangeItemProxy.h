@@ -1,0 +1,40 @@
+#pragma once
+// Walks a workspace's local changesets and the items of one of them. Held
+// through TObjectInvokeRef; each walk reads the database afresh at its
+// first call.
+
+#include "VDBChangeItemRecord.h"
+#include "VDBChangeRecord.h"
+#include "VRWObjectRef.h"
+#include "VRWRefCounted.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRW {
+
+class CWorkspace;
+
+class CChangeItemProxy : public CRefCounted
+{
+public:
+  explicit CChangeItemProxy(CWorkspace* pWorkspace);
+  ~CChangeItemProxy() override;
+
+  bool GetFirstChange(VDB::TChangeRecord& change);
+  bool GetNextChange(VDB::TChangeRecord& change);
+  // The items of the changeset (0: of all), in the order they were made.
+  bool GetFirstItem(uint32_t nChangeID, VDB::TChangeItemRecord& item, bool bFlag = false, bool bFlag2 = false);
+  bool GetNextItem(VDB::TChangeItemRecord& item, bool bFlag = false);
+
+private:
+  TObjectRef<CWorkspace> m_tWorkspace;
+  std::vector<VDB::TChangeRecord> m_aChanges;
+  size_t m_nNextChange = 0;
+  std::vector<VDB::TChangeItemRecord> m_aItems;
+  size_t m_nNextItem = 0;
+};
+
+} // namespace VRW
+} // namespace KOLVEX

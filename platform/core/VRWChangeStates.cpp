@@ -1,0 +1,65 @@
+#include "VRWChangeStates.h"
+
+#include "VROFileEnum.h"
+#include "VRWLocalChanges.h"
+#include "VRWServerFileStatus.h"
+#include "VRWWorkspace.h"
+
+namespace KOLVEX {
+namespace VRW {
+
+CChangeStates::CChangeStates(CWorkspace& workspace) : m_workspace(workspace)
+{
+  for (const VDB::TChangeItemRecord& item : CLocalChanges(workspace).Items(0))
+    m_mapItems[item.nItemID] = item;
+}
+
+const VDB::TChangeItemRecord* CChangeStates::Find(uint32_t nFileID) const
+{
+  const auto it = m_mapItems.find(nFileID);
+  return it == m_mapItems.end() ? nullptr : &it->second;
+}
+
+uint32_t CChangeStates::Bits(uint32_t nFileID, VCM::CString* pUsedBy) const
+{
+  uint32_t nBits = 0;
+  if (const VDB::TChangeItemRecord* pItem = Find(nFileID))
+  {
+    nBits |= VRO::CFileEnum::STATE_BEING_CHANGED;
+    if (pItem->bCheckedOut)
+      nBits |= VRO::CFileEnum::STATE_CHECKED_OUT;
+    if (pItem->nType == VDB::TChangeItemRecord::TYPE_ADD)
+      nBits |= VRO::CFileEnum::STATE_BEING_ADDED;
+  }
+  CServerFileStatus::TStatus status;
+  if (m_workspace.GetServerFileStatus().Get(nFileID, status))
+  {
+    if (status.bLockedByMe)
+      nBits |= VRO::CFileEnum::STATE_LOCKED_BY_ME;
+    else if (!status.strLockUser.empty())
+      nBits |= VRO::CFileEnum::STATE_LOCKED_BY_OTHER;
+    if (pUsedBy != nullptr)
+      *pUsedBy = status.strUsedBy;
+  }
+  return nBits;
+}
+
+bool CChangeStates::Snapshot(const VDB::TFileRecord& file, VDB::TFileRecord& snapshot) const
+{
+  snapshot = file;
+  const VDB::TChangeItemRecord* pItem = Find(file.FileID);
+  if (pItem == nullptr)
+    return true;
+  if (pItem->bCheckedOut || pItem->nType == VDB::TChangeItemRecord::TYPE_ADD)
+    return false;
+  if (pItem->nLocalRevision > 0)
+  {
+    snapshot.SHA1 = pItem->strLocalSHA1;
+    snapshot.Size = pItem->nLocalSize;
+    snapshot.ModifiedTime = pItem->nLocalTime;
+  }
+  return true;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

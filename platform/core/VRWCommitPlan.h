@@ -1,0 +1,140 @@
+#pragma once
+// What one change proxy will do when it is committed: the records as they
+// will be (an overlay on the workspace database), the steps on disk and the
+// calls to the server, in order. Recording an operation only checks it and
+// adds to the plan; nothing reaches the disk, the database or the server
+// before CCommitWriter carries the plan out.
+
+#include "VCMString.h"
+#include "VDBChangeItemRecord.h"
+#include "VDBChangeRecord.h"
+#include "VDBFileRecord.h"
+#include "VDBFileRevRecord.h"
+#include "VDBFolderRecord.h"
+#include "VRWFileResult.h"
+#include "VRWLocalChanges.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRW {
+
+class CWorkspace;
+
+class CCommitPlan
+{
+public:
+  struct TDiskStep
+  {
+    enum TKind
+    {
+      kWritable,
+      kReadOnly,
+      kRemove,
+      kRename,
+      kMakeFolder,
+      kRemoveFolder,
+      kRestore
+    };
+    TKind eKind;
+    std::string strPath;
+    std::string strOther;
+    std::string strSHA1;
+    mode_t nMode = 0444;
+    time_t nTime = 0;
+  };
+  struct TServerStep
+  {
+    enum TKind
+    {
+      kLock,
+      kUnlock,
+      kChanging,
+      kNotChanging
+    };
+    TKind eKind;
+    uint32_t nFileID;
+  };
+  // Bytes of a file on disk that go to the content store under the digest.
+  struct TStore
+  {
+    std::string strPath;
+    VCM::CString strSHA1;
+    uint64_t nSize;
+  };
+
+  explicit CCommitPlan(CWorkspace& workspace);
+
+  TFileResult Edit(const VCM::CString& strPath, unsigned int nOptions, const VCM::CString& strChangeset);
+  TFileResult Add(const VCM::CString& strPath, const VCM::CString& strChangeset);
+  TFileResult AddFolder(const VCM::CString& strPath, const VCM::CString& strChangeset);
+  TFileResult Checkin(const VCM::CString& strPath, bool bKeepCheckedOut);
+  TFileResult Undo(const VCM::CString& strPath);
+  TFileResult Revert(const VCM::CString& strPath, bool bDeleteAdded);
+  TFileResult RevertFolder(const VCM::CString& strPath, bool bDeleteAdded);
+  TFileResult Delete(const VCM::CString& strPath, const VCM::CString& strChangeset, bool bDeleteLocal);
+  TFileResult DeleteFolder(const VCM::CString& strPath, const VCM::CString& strChangeset, bool bDeleteLocal);
+  TFileResult Move(const VCM::CString& strFrom, const VCM::CString& strTo);
+  TFileResult MoveFolder(const VCM::CString& strFrom, const VCM::CString& strTo);
+  TFileResult Reinstate(uint32_t nFileID, const VCM::CString& strChangeset);
+  TFileResult ReinstateFolder(uint32_t nFolderID, bool bContents);
+  TFileResult Lock(uint32_t nFileID, bool bLock);
+  TFileResult SetFileType(uint32_t nFileID, const VCM::CString& strType);
+
+  // The records as the plan leaves them.
+  bool FileAt(const VCM::CString& strPath, VDB::TFileRecord& file);
+  std::optional<VDB::TChangeItemRecord> ItemOf(uint32_t nItemID);
+
+  bool IsEmpty() const;
+  const std::vector<TDiskStep>& DiskSteps() const { return m_aDisk; }
+  const std::vector<TServerStep>& ServerSteps() const { return m_aServer; }
+  const std::vector<TStore>& Stores() const { return m_aStores; }
+  const std::map<uint32_t, std::optional<VDB::TFileRecord>>& Files() const { return m_mapFiles; }
+  const std::map<uint32_t, std::optional<VDB::TFolderRecord>>& Folders() const { return m_mapFolders; }
+  const std::map<uint32_t, std::optional<VDB::TChangeItemRecord>>& Items() const { return m_mapItems; }
+  const std::vector<VDB::TChangeRecord>& NewChanges() const { return m_aNewChanges; }
+  const std::vector<VDB::TFileRevRecord>& NewRevisions() const { return m_aRevisions; }
+  // Files whose local revisions go with a revert.
+  const std::vector<uint32_t>& DroppedRevisions() const { return m_aDroppedRevisions; }
+
+private:
+  bool FolderAt(const VCM::CString& strPath, VDB::TFolderRecord& folder);
+  std::optional<VDB::TFolderRecord> FolderOf(uint32_t nFolderID);
+  std::optional<VDB::TFileRecord> FileOf(uint32_t nFileID);
+  bool PathOf(const VDB::TFileRecord& file, VCM::CString& strPath);
+  void PutFile(const VDB::TFileRecord& file) { m_mapFiles[file.FileID] = file; }
+  void PutItem(const VDB::TChangeItemRecord& item) { m_mapItems[item.nItemID] = item; }
+  // The changeset of the identifier text, made when it is missing.
+  uint32_t ChangeFor(const VCM::CString& strText);
+  VDB::TChangeItemRecord NewItem(const VCM::CString& strPath, uint32_t nType, uint32_t nItemID,
+                                 const VCM::CString& strChangeset);
+  std::string Local(const VCM::CString& strPath) const;
+  // Brings a file back to its downloaded revision.
+  void RestoreDownloaded(const VDB::TFileRecord& file, const std::string& strLocal);
+  // The items below a folder path (the folder's own included).
+  std::vector<VDB::TChangeItemRecord> ItemsBelow(const VCM::CString& strFolder);
+  bool IsLockedByOther(uint32_t nFileID);
+
+  CWorkspace& m_workspace;
+  CLocalChanges m_changes;
+  std::map<uint32_t, std::optional<VDB::TFileRecord>> m_mapFiles;
+  std::map<uint32_t, std::optional<VDB::TFolderRecord>> m_mapFolders;
+  std::map<uint32_t, std::optional<VDB::TChangeItemRecord>> m_mapItems;
+  std::vector<VDB::TChangeRecord> m_aNewChanges;
+  std::vector<VDB::TFileRevRecord> m_aRevisions;
+  std::vector<uint32_t> m_aDroppedRevisions;
+  std::vector<TDiskStep> m_aDisk;
+  std::vector<TServerStep> m_aServer;
+  std::vector<TStore> m_aStores;
+  uint32_t m_nNextLocalID = 0;
+  uint32_t m_nNextItemRow = 0;
+  uint32_t m_nNextChange = 0;
+};
+
+} // namespace VRW
+} // namespace KOLVEX

@@ -1,0 +1,45 @@
+#pragma once
+// Carries a commit plan out: the server first (locks and the files marked
+// as being changed), then the disk through a journal, then the database in
+// one transaction. When a step fails, what was done before it is undone in
+// the opposite order, so a failing commit changes neither disk, database
+// nor server.
+
+#include <cstdint>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRO {
+class CReposView;
+}
+namespace VRW {
+
+class CCommitPlan;
+class CDiskJournal;
+class CWorkspace;
+
+class CCommitWriter
+{
+public:
+  CCommitWriter(CWorkspace& workspace, const CCommitPlan& plan) : m_workspace(workspace), m_plan(plan) {}
+
+  // True when everything took effect. A database error is thrown on to
+  // the caller once the disk and the server are back as they were.
+  bool Run(bool bProgress);
+
+private:
+  bool RunServer(VRO::CReposView* pView, std::vector<size_t>& aDone);
+  void UndoServer(VRO::CReposView* pView, const std::vector<size_t>& aDone);
+  bool RunDisk(CDiskJournal& journal);
+  // Both false when a file checked in cannot be read as it was hashed.
+  bool WriteDatabase();
+  bool StoreContents();
+  void Progress(int nStep);
+
+  CWorkspace& m_workspace;
+  const CCommitPlan& m_plan;
+  bool m_bProgress = false;
+};
+
+} // namespace VRW
+} // namespace KOLVEX

@@ -1,0 +1,232 @@
+#include "VRWDiskJournal.h"
+
+#include "VCMString.h"
+#include "VRWPathRules.h"
+#include "VRWWSDatabase.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KOLVEX {
+namespace VRW {
+
+namespace {
+
+std::string FolderOf(const std::string& strPath)
+{
+  const size_t nSlash = strPath.rfind('/');
+  return nSlash == std::string::npos || nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
+}
+
+bool WriteAll(int nFd, const uint8_t* pData, size_t nSize)
+{
+  while (nSize > 0)
+  {
+    const ssize_t nWritten = write(nFd, pData, nSize);
+    if (nWritten < 0 && errno == EINTR)
+      continue;
+    if (nWritten <= 0)
+      return false;
+    pData += nWritten;
+    nSize -= static_cast<size_t>(nWritten);
+  }
+  return true;
+}
+
+// A free temporary name beside the path.
+std::string TempBeside(const std::string& strPath, const char* pszKind)
+{
+  std::string strTemplate = FolderOf(strPath) + "/.kolvex-" + pszKind + "-XXXXXX";
+  const int nFd = mkstemp(&strTemplate[0]);
+  if (nFd < 0)
+    return std::string();
+  close(nFd);
+  return strTemplate;
+}
+
+} // namespace
+
+CDiskJournal::~CDiskJournal()
+{
+  if (!m_bDone)
+    Rollback();
+}
+
+bool CDiskJournal::Stat(const std::string& strPath, time_t& nTime, off_t& nSize)
+{
+  struct stat info;
+  if (lstat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return false;
+  nTime = info.st_mtime;
+  nSize = info.st_size;
+  return true;
+}
+
+bool CDiskJournal::Inside(const std::string& strPath) const
+{
+  return CPathRules::IsFolderInside(FolderOf(strPath), m_strRoot);
+}
+
+bool CDiskJournal::Chmod(const std::string& strPath, mode_t nMode)
+{
+  struct stat info;
+  if (!Inside(strPath) || lstat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return false;
+  if ((info.st_mode & 07777) == nMode)
+    return true;
+  if (chmod(strPath.c_str(), nMode) != 0)
+    return false;
+  m_aSteps.push_back({kMode, strPath, std::string(), info.st_mode & 07777});
+  return true;
+}
+
+bool CDiskJournal::MakeWritable(const std::string& strPath, bool bWritable)
+{
+  struct stat info;
+  if (lstat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return false;
+  const mode_t nMode = info.st_mode & 07777;
+  return Chmod(strPath, bWritable ? (nMode | ((nMode & 0444) >> 1) | S_IWUSR) : (nMode & ~mode_t(0222)));
+}
+
+bool CDiskJournal::PutAside(const std::string& strPath, std::string& strAside)
+{
+  strAside = TempBeside(strPath, "aside");
+  if (strAside.empty())
+    return false;
+  if (rename(strPath.c_str(), strAside.c_str()) != 0)
+  {
+    unlink(strAside.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool CDiskJournal::Remove(const std::string& strPath)
+{
+  struct stat info;
+  if (!Inside(strPath) || lstat(strPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+    return false;
+  std::string strAside;
+  if (!PutAside(strPath, strAside))
+    return false;
+  m_aSteps.push_back({kAside, strPath, strAside, 0});
+  return true;
+}
+
+bool CDiskJournal::Rename(const std::string& strFrom, const std::string& strTo)
+{
+  struct stat info;
+  if (!Inside(strFrom) || !Inside(strTo) || lstat(strTo.c_str(), &info) == 0 || errno != ENOENT)
+    return false;
+  if (lstat(strFrom.c_str(), &info) != 0 || rename(strFrom.c_str(), strTo.c_str()) != 0)
+    return false;
+  m_aSteps.push_back({kRenamed, strTo, strFrom, 0});
+  return true;
+}
+
+bool CDiskJournal::MakeFolder(const std::string& strPath)
+{
+  if (!Inside(strPath))
+    return false;
+  if (mkdir(strPath.c_str(), 0755) != 0)
+    return errno == EEXIST && CPathRules::IsFolderInside(strPath, m_strRoot);
+  m_aSteps.push_back({kMadeFolder, strPath, std::string(), 0});
+  return true;
+}
+
+bool CDiskJournal::RemoveFolder(const std::string& strPath)
+{
+  struct stat info;
+  if (!Inside(strPath) || lstat(strPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+      rmdir(strPath.c_str()) != 0)
+    return false;
+  m_aSteps.push_back({kRemovedFolder, strPath, std::string(), info.st_mode & 07777});
+  return true;
+}
+
+bool CDiskJournal::WriteStored(CWSDatabase& db, const std::string& strSHA1, const std::string& strPath, mode_t nMode,
+                               time_t nTime)
+{
+  if (!Inside(strPath))
+    return false;
+  const std::string strTemp = TempBeside(strPath, "put");
+  if (strTemp.empty())
+    return false;
+  const int nFd = open(strTemp.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  bool bOk = nFd >= 0 && db.GetContentStore().Read(VCM::CString::FromUTF8Strict(strSHA1),
+                                                   [&](const uint8_t* pData, size_t nSize) {
+                                                     return WriteAll(nFd, pData, nSize);
+                                                   });
+  if (nFd >= 0)
+  {
+    bOk = fchmod(nFd, nMode) == 0 && bOk;
+    bOk = close(nFd) == 0 && bOk;
+  }
+  if (bOk)
+  {
+    const struct timespec aTimes[2] = {{nTime, 0}, {nTime, 0}};
+    bOk = utimensat(AT_FDCWD, strTemp.c_str(), aTimes, 0) == 0;
+  }
+  struct stat info;
+  std::string strAside;
+  if (bOk && lstat(strPath.c_str(), &info) == 0)
+  {
+    bOk = !S_ISDIR(info.st_mode) && PutAside(strPath, strAside);
+    if (bOk)
+      m_aSteps.push_back({kAside, strPath, strAside, 0});
+  }
+  if (!bOk || rename(strTemp.c_str(), strPath.c_str()) != 0)
+  {
+    unlink(strTemp.c_str());
+    return false;
+  }
+  m_aSteps.push_back({kPlaced, strPath, std::string(), 0});
+  return true;
+}
+
+void CDiskJournal::Rollback()
+{
+  for (auto it = m_aSteps.rbegin(); it != m_aSteps.rend(); ++it)
+  {
+    switch (it->eKind)
+    {
+    case kMode:
+      chmod(it->strPath.c_str(), it->nMode);
+      break;
+    case kAside:
+      rename(it->strOther.c_str(), it->strPath.c_str());
+      break;
+    case kRenamed:
+      rename(it->strPath.c_str(), it->strOther.c_str());
+      break;
+    case kMadeFolder:
+      rmdir(it->strPath.c_str());
+      break;
+    case kRemovedFolder:
+      if (mkdir(it->strPath.c_str(), it->nMode) == 0)
+        chmod(it->strPath.c_str(), it->nMode);
+      break;
+    case kPlaced:
+      unlink(it->strPath.c_str());
+      break;
+    }
+  }
+  m_aSteps.clear();
+  m_bDone = true;
+}
+
+void CDiskJournal::Finish()
+{
+  for (const TStep& step : m_aSteps)
+    if (step.eKind == kAside)
+      unlink(step.strOther.c_str());
+  m_aSteps.clear();
+  m_bDone = true;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

@@ -1,0 +1,78 @@
+#pragma once
+// The disk side of a commit: every change to the workspace's files goes
+// through here and is noted, so that a commit that fails later, on the
+// server or in the database, can put every byte, name and mode back.
+// Files a step replaces or removes are kept aside under a temporary name
+// in their own folder until the commit is over. Every step checks first
+// that its folder's real path lies inside the workspace folder.
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRW {
+
+class CWSDatabase;
+
+class CDiskJournal
+{
+public:
+  // strRoot: the real workspace folder every path must stay inside.
+  explicit CDiskJournal(std::string strRoot) : m_strRoot(std::move(strRoot)) {}
+  CDiskJournal(const CDiskJournal&) = delete;
+  CDiskJournal& operator=(const CDiskJournal&) = delete;
+  // Puts everything back unless Finish was called.
+  ~CDiskJournal();
+
+  bool Chmod(const std::string& strPath, mode_t nMode);
+  // Adds or removes the write bits of the owner, group and others, as far
+  // as the read bits allow.
+  bool MakeWritable(const std::string& strPath, bool bWritable);
+  bool Remove(const std::string& strPath);
+  // Refused when the target exists.
+  bool Rename(const std::string& strFrom, const std::string& strTo);
+  bool MakeFolder(const std::string& strPath);
+  bool RemoveFolder(const std::string& strPath);
+  // The bytes of the content store under the digest, with that mode and
+  // modification time, in place of whatever the path holds.
+  bool WriteStored(CWSDatabase& db, const std::string& strSHA1, const std::string& strPath, mode_t nMode,
+                   time_t nTime);
+
+  // Undoes every step, newest first.
+  void Rollback();
+  // Keeps every step and lets go of what was kept aside.
+  void Finish();
+
+  // The modification time and size of a file, false when it is missing.
+  static bool Stat(const std::string& strPath, time_t& nTime, off_t& nSize);
+
+private:
+  enum TKind
+  {
+    kMode,
+    kAside,
+    kRenamed,
+    kMadeFolder,
+    kRemovedFolder,
+    kPlaced
+  };
+  struct TStep
+  {
+    TKind eKind;
+    std::string strPath;
+    std::string strOther;
+    mode_t nMode;
+  };
+
+  bool Inside(const std::string& strPath) const;
+  // Moves the file aside; strAside receives its temporary name.
+  bool PutAside(const std::string& strPath, std::string& strAside);
+
+  std::string m_strRoot;
+  std::vector<TStep> m_aSteps;
+  bool m_bDone = false;
+};
+
+} // namespace VRW
+} // namespace KOLVEX

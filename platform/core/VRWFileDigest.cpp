@@ -1,0 +1,41 @@
+#include "VRWFileDigest.h"
+
+#include "VCMSHA1Digest.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRW {
+
+bool CFileDigest::Of(const std::string& strLocal, VCM::CString& strSHA1, uint64_t& nSize)
+{
+  const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (nFd < 0)
+    return false;
+  VCM::CSHA1Digest digest;
+  std::vector<uint8_t> aBuffer(1 << 16);
+  ssize_t nRead = 0;
+  nSize = 0;
+  while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
+  {
+    digest.Update(aBuffer.data(), static_cast<size_t>(nRead));
+    nSize += static_cast<uint64_t>(nRead);
+  }
+  close(nFd);
+  if (nRead < 0)
+    return false;
+  strSHA1 = VCM::CSHA1Digest::ToHex(digest.Final());
+  return true;
+}
+
+bool CFileDigest::Matches(const std::string& strLocal, const VCM::CString& strSHA1)
+{
+  VCM::CString strActual;
+  uint64_t nSize = 0;
+  return Of(strLocal, strActual, nSize) && strActual == strSHA1;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

@@ -1,0 +1,113 @@
+#include "VRWFileSnapshot.h"
+
+#include "VDBIterator.h"
+#include "VRWFileDigest.h"
+#include "VRWLocalChanges.h"
+#include "VRWPathRules.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
+
+#include <sys/stat.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRW {
+
+bool CFileSnapshot::SameSizeAndTime(const std::string& strLocal, uint32_t nSize, uint32_t nTime)
+{
+  struct stat info;
+  return lstat(strLocal.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         static_cast<uint64_t>(info.st_size) == nSize && static_cast<uint32_t>(info.st_mtime) == nTime;
+}
+
+bool CFileSnapshot::SameDigest(const std::string& strLocal, const VCM::CString& strSHA1)
+{
+  return CFileDigest::Matches(strLocal, strSHA1);
+}
+
+TFileResult CFileSnapshot::ChangedFromServer(const VCM::CString& strPath)
+{
+  CLocalChanges changes(m_workspace);
+  VDB::TFileRecord file;
+  if (!changes.FindFile(strPath, file))
+    return frNotControlled;
+  VDB::TChangeItemRecord item;
+  if (!changes.FindItem(file.FileID, item))
+    return frUnchanged;
+  if (item.nType == VDB::TChangeItemRecord::TYPE_ADD)
+    return frAddedFile;
+  return item.nLocalRevision > 0 && item.strLocalSHA1 != file.SHA1 ? frContentsChanged : frUnchanged;
+}
+
+void CFileSnapshot::Index()
+{
+  m_bIndexed = true;
+  CWSDatabase& db = *m_workspace.GetDB();
+  std::unordered_map<uint32_t, VCM::CString> mapFolders;
+  const uint32_t nRoot = m_workspace.GetRootFolderID();
+  {
+    std::unordered_map<uint32_t, VDB::TFolderRecord> mapRecords;
+    VDB::CIterator<VDB::TFolderRecord> it(db.GetFolderTable(), 0, nullptr);
+    VDB::TFolderRecord folder;
+    for (bool b = it.GetFirst(&folder, false); b; b = it.GetNext(&folder, false))
+      if (!folder.bDeleted)
+        mapRecords[folder.nID] = folder;
+    // Parents come before children in no particular order: each path is
+    // made once, from the root down; a broken chain leaves it out.
+    for (const auto& one : mapRecords)
+    {
+      std::vector<uint32_t> aChain;
+      uint32_t nID = one.first;
+      while (nID != nRoot && mapFolders.count(nID) == 0 && aChain.size() <= mapRecords.size())
+      {
+        const auto found = mapRecords.find(nID);
+        if (found == mapRecords.end() || !CPathRules::IsSafeItem(found->second.strName))
+          break;
+        aChain.push_back(nID);
+        nID = found->second.nParentID;
+      }
+      if (nID != nRoot && mapFolders.count(nID) == 0)
+        continue;
+      VCM::CString strPath = nID == nRoot ? VCM::CString() : mapFolders[nID];
+      for (auto at = aChain.rbegin(); at != aChain.rend(); ++at)
+      {
+        const VCM::CString& strName = mapRecords[*at].strName;
+        strPath = strPath.empty() ? strName : VCM::CString(strPath + L"/" + strName);
+        mapFolders[*at] = strPath;
+      }
+    }
+  }
+  std::unordered_map<uint32_t, VDB::TChangeItemRecord> mapItems;
+  for (const VDB::TChangeItemRecord& item : CLocalChanges(m_workspace).Items(0))
+    mapItems[item.nItemID] = item;
+  VDB::CIterator<VDB::TFileRecord> it(db.GetFileTable(), 0, nullptr);
+  VDB::TFileRecord file;
+  for (bool b = it.GetFirst(&file, false); b; b = it.GetNext(&file, false))
+  {
+    const auto folder = file.FolderID == nRoot ? mapFolders.end() : mapFolders.find(file.FolderID);
+    if (file.Deleted || !CPathRules::IsSafeItem(file.Name) || (file.FolderID != nRoot && folder == mapFolders.end()))
+      continue;
+    const VCM::CString strPath = folder == mapFolders.end() ? file.Name : VCM::CString(folder->second + L"/" + file.Name);
+    TSnap snap{m_workspace.MakeLocalPath(strPath), file.SHA1, file.Size, file.ModifiedTime};
+    const auto item = mapItems.find(file.FileID);
+    if (item != mapItems.end() && item->second.nLocalRevision > 0)
+      snap = {snap.strLocal, item->second.strLocalSHA1, item->second.nLocalSize, item->second.nLocalTime};
+    m_mapIndex.emplace(strPath.ToStdWstring(), std::move(snap));
+  }
+}
+
+TFileResult CFileSnapshot::Changed(const VCM::CString& strPath, int nType)
+{
+  if (!m_bIndexed)
+    Index();
+  const auto found = m_mapIndex.find(strPath.ToStdWstring());
+  if (found == m_mapIndex.end())
+    return frContentsChanged;
+  const TSnap& snap = found->second;
+  const bool bSame =
+    nType == 1 ? SameSizeAndTime(snap.strLocal, snap.nSize, snap.nTime) : SameDigest(snap.strLocal, snap.strSHA1);
+  return bSame ? frUnchanged : frContentsChanged;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

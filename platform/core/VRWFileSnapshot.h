@@ -1,0 +1,53 @@
+#pragma once
+// Whether a workspace file differs from its last snapshot: the last local
+// revision when the file has one, else the revision the last get wrote.
+// The first question reads every snapshot of the workspace at once, so
+// that asking of many files costs little more than looking at them; the
+// answers hold for the records as they were then (one change proxy's
+// operation).
+
+#include "VCMString.h"
+#include "VRWFileResult.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace KOLVEX {
+namespace VRW {
+
+class CWorkspace;
+
+class CFileSnapshot
+{
+public:
+  explicit CFileSnapshot(CWorkspace& workspace) : m_workspace(workspace) {}
+
+  // 11 an added file, 9 a local revision that differs from the downloaded
+  // one, else 10; 3 for a path the workspace does not control.
+  TFileResult ChangedFromServer(const VCM::CString& strPath);
+  // Type 1 compares size and time, type 2 the SHA-1: 10 unchanged, else 9.
+  TFileResult Changed(const VCM::CString& strPath, int nType);
+
+  // The same tests on one file against a snapshot.
+  static bool SameSizeAndTime(const std::string& strLocal, uint32_t nSize, uint32_t nTime);
+  static bool SameDigest(const std::string& strLocal, const VCM::CString& strSHA1);
+
+private:
+  struct TSnap
+  {
+    std::string strLocal;
+    VCM::CString strSHA1;
+    uint32_t nSize;
+    uint32_t nTime;
+  };
+
+  void Index();
+
+  CWorkspace& m_workspace;
+  bool m_bIndexed = false;
+  std::unordered_map<std::wstring, TSnap> m_mapIndex;
+};
+
+} // namespace VRW
+} // namespace KOLVEX

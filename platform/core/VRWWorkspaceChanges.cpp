@@ -1,0 +1,205 @@
+// The workspace's local changes: its proxies, its changeset lists and what
+// the server says of locks.
+
+#include "VRWWorkspace.h"
+
+#include "KVXBaseException.h"
+#include "VROChangeCalls.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VRWChangeItemProxy.h"
+#include "VRWChangeProxy.h"
+#include "VRWLocalChanges.h"
+#include "VRWLockProxy.h"
+#include "VRWServerFileStatus.h"
+
+#include <atomic>
+#include <map>
+
+namespace KOLVEX {
+namespace VRW {
+
+namespace {
+
+std::atomic<bool> s_bNoChangeProxy(false);
+
+VCM::CString Text(const std::string& strUTF8)
+{
+  try
+  {
+    return VCM::CString::FromUTF8Strict(strUTF8);
+  }
+  catch (const EBaseException&)
+  {
+    return VCM::CString();
+  }
+}
+
+} // namespace
+
+void CWorkspace::GiveNoChangeProxyOnce()
+{
+  s_bNoChangeProxy = true;
+}
+
+TObjectInvokeRef<CChangeProxy> CWorkspace::GetChangeProxy(VDB::CTransaction* /*pTransaction*/, bool /*bCreate*/)
+{
+  if (s_bNoChangeProxy.exchange(false) || m_strDBName.empty())
+    return TObjectInvokeRef<CChangeProxy>();
+  return TObjectInvokeRef<CChangeProxy>(new CChangeProxy(this));
+}
+
+TObjectInvokeRef<CLockProxy> CWorkspace::GetLockProxy(VDB::CTransaction* /*pTransaction*/)
+{
+  return TObjectInvokeRef<CLockProxy>(new CLockProxy(this));
+}
+
+TObjectInvokeRef<CChangeItemProxy> CWorkspace::GetChangeItemProxy()
+{
+  return TObjectInvokeRef<CChangeItemProxy>(new CChangeItemProxy(this));
+}
+
+CServerFileStatus& CWorkspace::GetServerFileStatus()
+{
+  return *m_pServerStatus;
+}
+
+TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetLocalChanges()
+{
+  TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
+  changes->SetLocal();
+  CLocalChanges local(*this);
+  std::map<uint32_t, uint32_t> mapCounts;
+  for (const VDB::TChangeItemRecord& item : local.Items(0))
+    ++mapCounts[item.nChangeID];
+  for (const VDB::TChangeRecord& record : local.Changes())
+  {
+    VRO::TChange change;
+    change.nID = record.ChangeID;
+    change.pszID = record.IDText;
+    change.strDisplayID = record.IDText;
+    change.pszDescription = record.Description;
+    change.bIsDefault = record.IsDefault;
+    change.bIsMergeChange = record.IsMerge;
+    change.bIsOurChange = true;
+    change.nItemCount = mapCounts[record.ChangeID];
+    change.nStreamID = m_nStreamID;
+    change.nMappingID = m_nWorkspaceID;
+    changes->AddLocal(change);
+  }
+  return changes;
+}
+
+TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetPendingChanges()
+{
+  TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
+  changes->SetLocal();
+  std::map<uint32_t, uint32_t> mapCounts;
+  for (const VDB::TChangeItemRecord& item : CLocalChanges(*this).Items(0))
+    if (item.bConflict)
+      ++mapCounts[item.nPendingChangeID];
+  for (const auto& one : mapCounts)
+  {
+    VRO::TChange change;
+    change.nID = one.first;
+    change.pszID = VCM::CString(std::to_wstring(one.first));
+    change.strDisplayID = change.pszID;
+    change.bPending = true;
+    change.bHasConflicts = true;
+    change.nItemCount = one.second;
+    change.nStreamID = m_nStreamID;
+    change.nMappingID = m_nWorkspaceID;
+    changes->AddLocal(change);
+  }
+  return changes;
+}
+
+TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
+{
+  if (m_pReposView == nullptr)
+    return TObjectInvokeRef<VRO::CChangeEnum>();
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+  try
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
+    if (!view.IsOk() || VRO::CChangeCalls(*view.GetObject()).Changesets(m_nStreamID, 0, aRecords) !=
+                          VRO::CChangeCalls::STATUS_OK)
+      return TObjectInvokeRef<VRO::CChangeEnum>();
+  }
+  catch (const EBaseException&)
+  {
+    return TObjectInvokeRef<VRO::CChangeEnum>();
+  }
+  const uint32_t nSync = GetRootSyncChangesetRef();
+  TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
+  changes->SetLocal();
+  for (const WIRE::TChangesetSummaryRecord& record : aRecords)
+  {
+    if (record.id > nSync)
+      break;
+    VRO::TChange change;
+    change.nID = record.id;
+    change.nServerRefNo = record.id;
+    change.pszID = Text(record.idText);
+    change.strDisplayID = change.pszID;
+    change.pszDescription = Text(record.description);
+    change.pszClientName = Text(record.user);
+    change.nItemCount = record.itemCount;
+    change.nStreamID = m_nStreamID;
+    changes->AddLocal(change);
+  }
+  return changes;
+}
+
+bool CWorkspace::RefreshLockStatus(VRO::CReposView& view)
+{
+  std::vector<WIRE::TFileStatusRecord> aStatus;
+  try
+  {
+    if (VRO::CChangeCalls(view).FileStatus(m_nStreamID, aStatus) != VRO::CChangeCalls::STATUS_OK)
+      return false;
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+  std::map<uint32_t, CServerFileStatus::TStatus> mapStatus;
+  for (const WIRE::TFileStatusRecord& record : aStatus)
+  {
+    CServerFileStatus::TStatus& status = mapStatus[record.fileId];
+    status.strLockUser = Text(record.lockUser);
+    status.bLockedByMe = record.lockedByMe;
+    status.strUsedBy = Text(record.usedBy);
+  }
+  m_pServerStatus->Replace(std::move(mapStatus));
+  return true;
+}
+
+bool CWorkspace::LockStream(bool /*bLock*/)
+{
+  return false;
+}
+
+bool CWorkspace::RebaseToStream(uint32_t /*nStreamID*/, const VCM::CString& /*strPath*/)
+{
+  return true;
+}
+
+bool CWorkspace::Move(const VCM::CFilePath& /*newRoot*/)
+{
+  return true;
+}
+
+bool CWorkspace::AssociateTask(uint32_t /*nTaskID*/)
+{
+  return false;
+}
+
+bool CWorkspace::DiffFileRevWithLocal(uint32_t /*nFileID*/, uint32_t /*nRevision*/, const VCM::CFilePath& /*path*/)
+{
+  return false;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

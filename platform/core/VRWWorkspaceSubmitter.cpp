@@ -1,0 +1,289 @@
+#include "VRWWorkspaceSubmitter.h"
+
+#include "KVXBaseException.h"
+#include "VCMSHA1Digest.h"
+#include "VDBIterator.h"
+#include "VDBTransaction.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VRORemoteCall.h"
+#include "VROWorkspaceCalls.h"
+#include "VRWLocalChanges.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
+#include "kolvex/wire/WIRERecordCodec.h"
+
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KOLVEX {
+namespace VRW {
+
+namespace {
+
+// The most items one call carries: each is well under 300 bytes.
+constexpr size_t ITEMS_PER_CALL = 150;
+
+bool ReadPieces(const std::string& strLocal, const std::function<bool(const uint8_t*, size_t)>& fnPiece)
+{
+  const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (nFd < 0)
+    return false;
+  std::vector<uint8_t> aBuffer(CWorkspaceSubmitter::PIECE_SIZE);
+  ssize_t nRead = 0;
+  bool bOk = true;
+  while (bOk && (nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
+    bOk = fnPiece(aBuffer.data(), static_cast<size_t>(nRead));
+  close(nFd);
+  return bOk && nRead == 0;
+}
+
+VCM::CString Hex(const WIRE::TRaw20& digest)
+{
+  VCM::CSHA1Digest::TDigest copy;
+  std::copy(digest.begin(), digest.end(), copy.begin());
+  return VCM::CSHA1Digest::ToHex(copy);
+}
+
+} // namespace
+
+std::string CWorkspaceSubmitter::StreamPath(const VCM::CString& strPath) const
+{
+  const VCM::CString strSource = m_workspace.GetPathMapSource(0).GeneratePath(L'/', false);
+  return (strSource.empty() ? strPath : VCM::CString(strSource + L"/" + strPath)).ToUTF8String();
+}
+
+bool CWorkspaceSubmitter::Collect(const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent)
+{
+  for (const VDB::TChangeItemRecord& item : CLocalChanges(m_workspace).Items(0))
+  {
+    bool bWanted = pItems == nullptr;
+    for (int i = 0; pItems != nullptr && i < pItems->GetCount() && !bWanted; ++i)
+      bWanted = (*pItems)[i] == item.nItemID;
+    if (!bWanted)
+      continue;
+    TSent sent{item, {}, {}};
+    sent.record.fileId = item.nItemID;
+    sent.record.baseRevision = item.nBaseRevision;
+    switch (item.nType)
+    {
+    case VDB::TChangeItemRecord::TYPE_ADD:
+      sent.record.action = WIRE::TSubmitItemRecord::kAdd;
+      sent.record.baseRevision = 0;
+      sent.record.path = StreamPath(item.strName);
+      sent.strLocal = m_workspace.MakeLocalPath(item.strName);
+      break;
+    case VDB::TChangeItemRecord::TYPE_DELETE:
+      sent.record.action = WIRE::TSubmitItemRecord::kDelete;
+      sent.record.path = StreamPath(item.strName);
+      break;
+    case VDB::TChangeItemRecord::TYPE_EDIT:
+      if (!item.strMovePath.empty())
+      {
+        // The server knows no moves: the old path goes, the new one comes.
+        TSent gone = sent;
+        gone.record.action = WIRE::TSubmitItemRecord::kDelete;
+        gone.record.path = StreamPath(item.strName);
+        aSent.push_back(gone);
+        sent.record.action = WIRE::TSubmitItemRecord::kAdd;
+        sent.record.baseRevision = 0;
+        sent.record.path = StreamPath(item.strMovePath);
+        sent.strLocal = m_workspace.MakeLocalPath(item.strMovePath);
+        break;
+      }
+      sent.record.action = WIRE::TSubmitItemRecord::kEdit;
+      sent.record.path = StreamPath(item.strName);
+      sent.strLocal = m_workspace.MakeLocalPath(item.strName);
+      break;
+    default:
+      // Folders follow the files below them.
+      sent.record.action = 0xFF;
+      break;
+    }
+    aSent.push_back(sent);
+  }
+  return !aSent.empty();
+}
+
+uint8_t CWorkspaceSubmitter::Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record)
+{
+  VCM::CSHA1Digest digest;
+  uint64_t nSize = 0;
+  if (!ReadPieces(strLocal, [&](const uint8_t* pData, size_t nLength) {
+        digest.Update(pData, nLength);
+        nSize += nLength;
+        return true;
+      }) ||
+      nSize > UINT32_MAX)
+    return VRO::CRemoteCall::STATUS_NO_REPLY;
+  const VCM::CSHA1Digest::TDigest sha1 = digest.Final();
+  std::copy(sha1.begin(), sha1.end(), record.sha1.begin());
+  record.size = static_cast<uint32_t>(nSize);
+  uint8_t nStatus = VRO::CRemoteCall::STATUS_OK;
+  if (!ReadPieces(strLocal, [&](const uint8_t* pData, size_t nLength) {
+        nStatus = VRO::CRemoteCall::WireStatus(
+          m_submit, METHOD_PUT_PIECE,
+          [&](WIRE::CWriter& out) {
+            out.PutSHA1(record.sha1);
+            out.PutBinary(pData, nLength);
+          },
+          nullptr);
+        return nStatus == VRO::CRemoteCall::STATUS_OK;
+      }))
+    return nStatus == VRO::CRemoteCall::STATUS_OK ? static_cast<uint8_t>(VRO::CRemoteCall::STATUS_NO_REPLY) : nStatus;
+  return nStatus;
+}
+
+uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent,
+                                       uint32_t& nChangesetID)
+{
+  std::vector<const WIRE::TSubmitItemRecord*> aRecords;
+  for (const TSent& sent : aSent)
+    if (sent.record.action != 0xFF)
+      aRecords.push_back(&sent.record);
+  size_t nFirst = 0;
+  do
+  {
+    const size_t nEnd = std::min(aRecords.size(), nFirst + ITEMS_PER_CALL);
+    const bool bLast = nEnd == aRecords.size();
+    const uint8_t nStatus = VRO::CRemoteCall::WireStatus(
+      m_submit, METHOD_SUBMIT_ITEMS,
+      [&](WIRE::CWriter& out) {
+        out.PutU32(m_workspace.GetStreamID());
+        out.PutU32(m_workspace.GetWorkspaceID());
+        out.PutString(strDescription.ToUTF8String());
+        out.PutBool(bLast);
+        out.PutU16(static_cast<uint16_t>(nEnd - nFirst));
+        for (size_t n = nFirst; n < nEnd; ++n)
+          WIRE::CRecordCodec::Put(out, *aRecords[n]);
+      },
+      [&](WIRE::CReader& in) {
+        if (bLast)
+          nChangesetID = in.GetU32();
+      });
+    if (nStatus != VRO::CRemoteCall::STATUS_OK)
+      return nStatus;
+    nFirst = nEnd;
+  } while (nFirst < aRecords.size());
+  return VRO::CRemoteCall::STATUS_OK;
+}
+
+uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
+                                    bool bKeepCheckedOut, uint32_t& nChangesetID)
+{
+  nChangesetID = 0;
+  std::vector<TSent> aSent;
+  if (!Collect(pItems, aSent))
+    return VRO::CRemoteCall::STATUS_NO_REPLY;
+  for (TSent& sent : aSent)
+  {
+    if (sent.strLocal.empty())
+      continue;
+    const uint8_t nStatus = Upload(sent.strLocal, sent.record);
+    if (nStatus != VRO::CRemoteCall::STATUS_OK)
+      return nStatus;
+  }
+  const uint8_t nStatus = SendItems(strDescription, aSent, nChangesetID);
+  if (nStatus != VRO::CRemoteCall::STATUS_OK)
+    return nStatus;
+  // The changeset is made; records that cannot follow now follow at the
+  // next update.
+  Settle(aSent, nChangesetID, bKeepCheckedOut);
+  return VRO::CRemoteCall::STATUS_OK;
+}
+
+bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut)
+{
+  std::vector<WIRE::TFileItemRecord> aItems;
+  uint32_t nHead = 0;
+  try
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view =
+      m_workspace.GetReposViewProxy() != nullptr ? m_workspace.GetReposViewProxy()->GetReposViewOnline()
+                                                 : VRW::TObjectInvokeRef<VRO::CReposView>();
+    if (!view.IsOk() || VRO::CWorkspaceCalls(*view.GetObject())
+                            .ChangesSince(m_workspace.GetStreamID(), nChangesetID - 1, nHead, aItems) !=
+                          VRO::CWorkspaceCalls::STATUS_OK)
+      aItems.clear();
+  }
+  catch (const EBaseException&)
+  {
+    aItems.clear();
+  }
+  std::map<std::string, WIRE::TFileItemRecord> mapNew;
+  for (const WIRE::TFileItemRecord& item : aItems)
+    if (item.changesetId == nChangesetID)
+      mapNew[item.name] = item;
+  CWSDatabase& db = *m_workspace.GetDB();
+  CLocalChanges changes(m_workspace);
+  VDB::CTransaction transaction(&db, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+  for (const TSent& sent : aSent)
+  {
+    VDB::TChangeItemRecord item = sent.item;
+    db.Remove(db.GetChangeItemTable(), item);
+    if (sent.record.action == 0xFF)
+      continue;
+    VDB::TFileRecord file;
+    const bool bKnown = changes.FindFileByID(sent.record.fileId, file);
+    const auto found = mapNew.find(sent.record.path);
+    const bool bGone = sent.record.action == WIRE::TSubmitItemRecord::kDelete;
+    if (!bKnown || found == mapNew.end() || (bGone && sent.item.nType != VDB::TChangeItemRecord::TYPE_DELETE))
+      continue;
+    const WIRE::TFileItemRecord& now = found->second;
+    if (file.FileID != now.id)
+    {
+      // An added file takes its server ID, in a folder the server knows.
+      db.Remove(db.GetFileTable(), file);
+      if (file.FolderID >= CLocalChanges::FIRST_LOCAL_ID)
+        continue;
+      file.FileID = now.id;
+    }
+    file.Revision = now.revision;
+    file.HeadRevision = now.revision;
+    file.ChangesetID = now.changesetId;
+    file.Deleted = bGone;
+    if (!bGone)
+    {
+      struct stat info;
+      file.SHA1 = Hex(now.sha1);
+      file.Size = now.size;
+      if (!bKeepCheckedOut)
+        chmod(sent.strLocal.c_str(), 0444);
+      if (lstat(sent.strLocal.c_str(), &info) == 0)
+        file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+      VDB::TFileRevRecord revision;
+      revision.FileID = file.FileID;
+      revision.StreamKey = 1;
+      revision.Revision = now.revision;
+      revision.Type = VDB::TFileRevRecord::TYPE_SERVER;
+      revision.Time = static_cast<uint32_t>(time(nullptr));
+      revision.SHA1 = file.SHA1;
+      revision.Size = file.Size;
+      if (!db.GetContentStore().Has(file.SHA1))
+      {
+        uint32_t nPosition = 0;
+        ReadPieces(sent.strLocal, [&](const uint8_t* pData, size_t nLength) {
+          db.GetContentStore().AddPiece(file.SHA1, nPosition++, pData, nLength);
+          return true;
+        });
+        db.GetContentStore().Finish(file.SHA1, file.Size);
+      }
+      db.Update(db.GetFileRevTable(), revision);
+    }
+    db.Update(db.GetFileTable(), file);
+  }
+  VDB::TWSStreamRecord stream;
+  if (db.GetStreamRecord(1, stream) && stream.SyncChangesetID + 1 == nChangesetID)
+  {
+    stream.SyncChangesetID = nChangesetID;
+    stream.HeadChangesetID = std::max(stream.HeadChangesetID, nChangesetID);
+    db.PutStreamRecord(stream);
+  }
+  transaction.Commit();
+  return true;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

@@ -1,0 +1,67 @@
+#pragma once
+// Sends a workspace's local changes to the server as one changeset: the
+// bytes of every added or edited file first, piece by piece, then the
+// items, and, once the server has made the changeset, brings the records
+// of the submitted files to their new revisions (added items take their
+// server IDs) and lets go of their change items. A refused submit changes
+// nothing here.
+
+#include "VCMArray.h"
+#include "VCMString.h"
+#include "VDBChangeItemRecord.h"
+#include "kolvex/wire/WIREChangeRecords.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRM {
+class CMsgTarget;
+}
+namespace VRO {
+class CReposView;
+}
+namespace VRW {
+
+class CWorkspace;
+
+class CWorkspaceSubmitter
+{
+public:
+  enum : uint16_t
+  {
+    METHOD_PUT_PIECE = 2,
+    METHOD_SUBMIT_ITEMS = 3
+  };
+  // The most bytes of one uploaded piece.
+  static constexpr size_t PIECE_SIZE = 60000;
+
+  CWorkspaceSubmitter(CWorkspace& workspace, VRM::CMsgTarget& submit) : m_workspace(workspace), m_submit(submit) {}
+
+  // The server's status (0 done); nChangesetID is the new changeset. The
+  // items are change items' file IDs; null submits them all.
+  uint8_t Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems, bool bKeepCheckedOut,
+                 uint32_t& nChangesetID);
+
+private:
+  struct TSent
+  {
+    VDB::TChangeItemRecord item;
+    WIRE::TSubmitItemRecord record;
+    std::string strLocal;
+  };
+
+  bool Collect(const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent);
+  uint8_t Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record);
+  uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID);
+  // The records of the submitted files after the new changeset.
+  bool Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut);
+  std::string StreamPath(const VCM::CString& strPath) const;
+
+  CWorkspace& m_workspace;
+  VRM::CMsgTarget& m_submit;
+};
+
+} // namespace VRW
+} // namespace KOLVEX

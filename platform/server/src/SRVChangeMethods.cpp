@@ -1,0 +1,141 @@
+#include "SRVChangeMethods.h"
+
+#include <string>
+#include <vector>
+
+#include "SRVChangeState.h"
+#include "SRVChangeTable.h"
+#include "SRVHub.h"
+#include "SRVReply.h"
+#include "SRVStatus.h"
+#include "SRVStoreError.h"
+#include "SRVStoreTransaction.h"
+#include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIRERecordCodec.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+constexpr std::size_t kReplyRoom = WIRE::CFrame::kMaxLengthField - 64;
+
+struct TCall {
+  const TObjectContext& context;
+  std::uint32_t repositoryId;
+  ISessionIo& io;
+  WIRE::CMessage& call;
+  sqlite3* db;
+
+  bool StreamIsOurs(std::uint32_t streamId) const {
+    const std::optional<std::uint32_t> repository = CChangeTable(db).RepositoryOf(streamId);
+    return repository && *repository == repositoryId;
+  }
+};
+
+// As many records as one reply holds, after their count.
+template <class TRecord>
+void SendRecords(const TCall& c, const std::vector<TRecord>& list) {
+  std::vector<std::uint8_t> records;
+  std::uint16_t count = 0;
+  for (const TRecord& record : list) {
+    std::vector<std::uint8_t> one;
+    WIRE::CWriter out(one);
+    if (count == 0xFFFF || !WIRE::CRecordCodec::Put(out, record) || records.size() + one.size() > kReplyRoom) {
+      break;
+    }
+    records.insert(records.end(), one.begin(), one.end());
+    ++count;
+  }
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  reply.Writer().PutU16(count);
+  reply.Writer().PutRaw(records.data(), records.size());
+  c.io.Send(reply);
+}
+
+void FileStatus(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
+    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
+    return;
+  }
+  SendRecords(c, CChangeState(c.db).Status(streamId, c.context.userId));
+}
+
+void Lock(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  const std::uint32_t fileId = in.GetU32();
+  const bool lock = in.GetBool();
+  if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
+    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
+    return;
+  }
+  CChangeState state(c.db);
+  const bool done = lock ? state.Lock(streamId, fileId, c.context.userId) : state.Unlock(streamId, fileId, c.context.userId);
+  c.io.Note("file " + std::to_string(fileId) + (lock ? " lock" : " unlock") + " by user " +
+            std::to_string(c.context.userId) + (done ? ": done" : ": refused"));
+  c.io.Send(ReplyTo(c.call, done ? TStatus::kOk : (lock ? CChangeMethods::kLockedByOther : TStatus::kFailed)));
+}
+
+void Changing(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  const std::uint32_t workspaceId = in.GetU32();
+  const std::vector<std::uint32_t> fileIds = WIRE::CRecordCodec::GetIds(in);
+  const bool changing = in.GetBool();
+  if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
+    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
+    return;
+  }
+  CChangeState state(c.db);
+  CStoreTransaction transaction(c.db);
+  for (std::uint32_t fileId : fileIds) {
+    state.SetChanging(streamId, fileId, c.context.userId, workspaceId, changing);
+  }
+  transaction.Commit();
+  c.io.Send(ReplyTo(c.call, TStatus::kOk));
+}
+
+void Changesets(const TCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  const std::uint32_t after = in.GetU32();
+  if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
+    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
+    return;
+  }
+  SendRecords(c, CChangeState(c.db).Changesets(streamId, after));
+}
+
+}  // namespace
+
+bool CChangeMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
+                            WIRE::CMessage& call) {
+  void (*method)(const TCall&) = nullptr;
+  switch (call.GetCode()) {
+    case kFileStatus: method = FileStatus; break;
+    case kLock: method = Lock; break;
+    case kChanging: method = Changing; break;
+    case kChangesets: method = Changesets; break;
+    default: return false;
+  }
+  if (context.hub == nullptr) {
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return true;
+  }
+  const TCall c{context, repositoryId, io, call, context.hub->Store().Handle()};
+  try {
+    method(c);
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note(std::string("change method ") + std::to_string(call.GetCode()) + ": the payload does not decode: " +
+            e.what());
+    io.Send(ReplyTo(call, TStatus::kFailed));
+  } catch (const EStoreError& e) {
+    io.Note(std::string("change method ") + std::to_string(call.GetCode()) + ": " + e.what());
+    io.Send(ReplyTo(call, TStatus::kFailed));
+  }
+  return true;
+}
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,145 @@
+#include "SRVChangeState.h"
+
+#include <set>
+
+#include "SRVStatement.h"
+#include "SRVUserTable.h"
+
+namespace KOLVEX::SRV {
+
+void CChangeState::CreateTables(sqlite3* db) {
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS file_lock (stream_id INTEGER NOT NULL, file_id INTEGER NOT NULL, "
+                   "user_id INTEGER NOT NULL, PRIMARY KEY (stream_id, file_id))");
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS file_changing (stream_id INTEGER NOT NULL, file_id INTEGER NOT NULL, "
+                   "user_id INTEGER NOT NULL, workspace_id INTEGER NOT NULL, "
+                   "PRIMARY KEY (stream_id, file_id, user_id, workspace_id))");
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS changeset_user (changeset_id INTEGER PRIMARY KEY, "
+                   "user_id INTEGER NOT NULL, time INTEGER NOT NULL)");
+}
+
+std::optional<std::uint32_t> CChangeState::LockOwner(std::uint32_t streamId, std::uint32_t fileId) const {
+  CStatement find(m_db, "SELECT user_id FROM file_lock WHERE stream_id = ?1 AND file_id = ?2");
+  find.Bind(1, streamId).Bind(2, fileId);
+  return find.Step() ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(find.Int(0))) : std::nullopt;
+}
+
+bool CChangeState::Lock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId) {
+  const std::optional<std::uint32_t> owner = LockOwner(streamId, fileId);
+  if (owner) {
+    return *owner == userId;
+  }
+  CStatement(m_db, "INSERT INTO file_lock (stream_id, file_id, user_id) VALUES (?1, ?2, ?3)")
+      .Bind(1, streamId)
+      .Bind(2, fileId)
+      .Bind(3, userId)
+      .Run();
+  return true;
+}
+
+bool CChangeState::Unlock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId) {
+  if (LockOwner(streamId, fileId) != userId) {
+    return false;
+  }
+  CStatement(m_db, "DELETE FROM file_lock WHERE stream_id = ?1 AND file_id = ?2").Bind(1, streamId).Bind(2, fileId).Run();
+  return true;
+}
+
+void CChangeState::SetChanging(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId,
+                               std::uint32_t workspaceId, bool changing) {
+  CStatement(m_db, changing ? "INSERT OR IGNORE INTO file_changing (stream_id, file_id, user_id, workspace_id) "
+                              "VALUES (?1, ?2, ?3, ?4)"
+                            : "DELETE FROM file_changing WHERE stream_id = ?1 AND file_id = ?2 AND user_id = ?3 "
+                              "AND workspace_id = ?4")
+      .Bind(1, streamId)
+      .Bind(2, fileId)
+      .Bind(3, userId)
+      .Bind(4, workspaceId)
+      .Run();
+}
+
+void CChangeState::ClearChanging(std::uint32_t streamId, std::uint32_t userId,
+                                 const std::vector<std::uint32_t>& fileIds) {
+  for (std::uint32_t fileId : fileIds) {
+    CStatement(m_db, "DELETE FROM file_changing WHERE stream_id = ?1 AND file_id = ?2 AND user_id = ?3")
+        .Bind(1, streamId)
+        .Bind(2, fileId)
+        .Bind(3, userId)
+        .Run();
+  }
+}
+
+std::string CChangeState::UserName(std::uint32_t userId) const {
+  const std::optional<WIRE::TUserRecord> user = CUserTable(m_db).Find(userId);
+  return user ? user->name : std::to_string(userId);
+}
+
+std::vector<WIRE::TFileStatusRecord> CChangeState::Status(std::uint32_t streamId, std::uint32_t userId) const {
+  std::map<std::uint32_t, WIRE::TFileStatusRecord> files;
+  std::map<std::uint32_t, std::set<std::string>> others;
+  CStatement locks(m_db, "SELECT file_id, user_id FROM file_lock WHERE stream_id = ?1");
+  locks.Bind(1, streamId);
+  while (locks.Step()) {
+    const auto fileId = static_cast<std::uint32_t>(locks.Int(0));
+    const auto owner = static_cast<std::uint32_t>(locks.Int(1));
+    WIRE::TFileStatusRecord& status = files[fileId];
+    status.fileId = fileId;
+    status.lockUser = UserName(owner);
+    status.lockedByMe = owner == userId;
+    if (owner != userId) {
+      others[fileId].insert(status.lockUser);
+    }
+  }
+  CStatement changing(m_db, "SELECT DISTINCT file_id, user_id FROM file_changing WHERE stream_id = ?1");
+  changing.Bind(1, streamId);
+  while (changing.Step()) {
+    const auto fileId = static_cast<std::uint32_t>(changing.Int(0));
+    const auto user = static_cast<std::uint32_t>(changing.Int(1));
+    files[fileId].fileId = fileId;
+    if (user != userId) {
+      others[fileId].insert(UserName(user));
+    }
+  }
+  std::vector<WIRE::TFileStatusRecord> list;
+  for (auto& [fileId, status] : files) {
+    for (const std::string& name : others[fileId]) {
+      status.usedBy += (status.usedBy.empty() ? "" : ", ") + name;
+    }
+    list.push_back(status);
+  }
+  return list;
+}
+
+void CChangeState::NoteSubmitter(std::uint32_t changesetId, std::uint32_t userId, std::uint32_t time) {
+  CStatement(m_db, "INSERT OR REPLACE INTO changeset_user (changeset_id, user_id, time) VALUES (?1, ?2, ?3)")
+      .Bind(1, changesetId)
+      .Bind(2, userId)
+      .Bind(3, time)
+      .Run();
+}
+
+std::vector<WIRE::TChangesetSummaryRecord> CChangeState::Changesets(std::uint32_t streamId, std::uint32_t after) const {
+  std::vector<WIRE::TChangesetSummaryRecord> list;
+  CStatement rows(m_db,
+                  "SELECT c.id, c.id_text, c.description, IFNULL(u.user_id, 0), IFNULL(u.time, 0), "
+                  "(SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id) FROM changeset c "
+                  "LEFT JOIN changeset_user u ON u.changeset_id = c.id WHERE c.stream_id = ?1 AND c.id > ?2 "
+                  "ORDER BY c.id");
+  rows.Bind(1, streamId).Bind(2, after);
+  while (rows.Step()) {
+    WIRE::TChangesetSummaryRecord record;
+    record.id = static_cast<std::uint32_t>(rows.Int(0));
+    record.idText = rows.Text(1);
+    record.description = rows.Text(2);
+    const auto user = static_cast<std::uint32_t>(rows.Int(3));
+    record.user = user == 0 ? std::string() : UserName(user);
+    record.time = static_cast<std::uint32_t>(rows.Int(4));
+    record.itemCount = static_cast<std::uint32_t>(rows.Int(5));
+    list.push_back(record);
+  }
+  return list;
+}
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,182 @@
+#include "SRVWorkspaceSubmit.h"
+
+#include <cctype>
+#include <ctime>
+#include <set>
+
+#include "SRVChangeState.h"
+#include "SRVChangeTable.h"
+#include "SRVFileTree.h"
+#include "SRVHub.h"
+#include "SRVMergeWork.h"
+#include "SRVReply.h"
+#include "SRVStatus.h"
+#include "SRVStoreError.h"
+#include "SRVStoreTransaction.h"
+#include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIRERecordCodec.h"
+#include "kolvex/wire/WIRESHA1.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+bool IsMetadataName(const std::string& item) {
+  std::string lower;
+  for (char c : item) {
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return lower == ".kolvex" || lower == "_kolvex";
+}
+
+}  // namespace
+
+bool CWorkspaceSubmit::IsPlainPath(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) {
+    return false;
+  }
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string item = path.substr(start, end - start);
+    if (item.empty() || item == "." || item == ".." || IsMetadataName(item)) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
+  if (call.GetCode() != kPutPiece && call.GetCode() != kSubmitItems) {
+    return false;
+  }
+  try {
+    if (call.GetCode() == kPutPiece) {
+      PutPiece(io, call);
+    } else {
+      Submit(io, call);
+    }
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note(std::string("submit: the payload does not decode: ") + e.what());
+    io.Send(ReplyTo(call, TStatus::kFailed));
+  } catch (const EStoreError& e) {
+    io.Note(std::string("submit: ") + e.what());
+    io.Send(ReplyTo(call, TStatus::kFailed));
+  }
+  return true;
+}
+
+// The pieces of one digest come in order; a piece beyond the upload limit
+// is refused.
+void CWorkspaceSubmit::PutPiece(ISessionIo& io, WIRE::CMessage& call) {
+  WIRE::CReader& in = call.Reader();
+  const WIRE::TRaw20 sha1 = in.GetSHA1();
+  const std::vector<std::uint8_t> bytes = in.GetBinary();
+  if (!in.AtEnd() || m_uploaded + bytes.size() > kMaxUpload) {
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return;
+  }
+  m_uploads[sha1].append(bytes.begin(), bytes.end());
+  m_uploaded += bytes.size();
+  io.Send(ReplyTo(call, TStatus::kOk));
+}
+
+void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
+  WIRE::CReader& in = call.Reader();
+  const std::uint32_t streamId = in.GetU32();
+  const std::uint32_t workspaceId = in.GetU32();
+  const std::string description = in.GetString();
+  const bool last = in.GetBool();
+  for (std::uint16_t n = in.GetU16(); n > 0; --n) {
+    WIRE::TSubmitItemRecord item;
+    WIRE::CRecordCodec::Get(in, item);
+    m_items.push_back(item);
+  }
+  if (!in.AtEnd() || m_items.size() > kMaxItems) {
+    m_items.clear();
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return;
+  }
+  if (!last) {
+    io.Send(ReplyTo(call, TStatus::kOk));
+    return;
+  }
+  const std::vector<WIRE::TSubmitItemRecord> items = std::move(m_items);
+  m_items.clear();
+  sqlite3* db = m_context.hub->Store().Handle();
+  CChangeTable changes(db);
+  std::uint8_t status = TStatus::kOk;
+  if (items.empty() || changes.RepositoryOf(streamId) != m_repositoryId) {
+    status = TStatus::kFailed;
+  } else if (!CMergeWork(db, m_context.userId).MaySubmit()) {
+    status = CMergeWork::kNoSubmitRight;
+  }
+  const CChangeTable::TFiles files = status == TStatus::kOk ? changes.Files(streamId) : CChangeTable::TFiles();
+  CFileTree tree(db);
+  std::map<std::string, std::uint32_t> ids;
+  for (const auto& item : status == TStatus::kOk ? tree.Items(streamId) : std::vector<CFileTree::TItem>()) {
+    if (!item.folder) {
+      ids[item.path] = item.id;
+    }
+  }
+  CChangeState state(db);
+  std::set<std::string> seen;
+  std::vector<CChangeTable::TItem> apply;
+  for (const WIRE::TSubmitItemRecord& item : items) {
+    if (status != TStatus::kOk) {
+      break;
+    }
+    const auto there = files.find(item.path);
+    const auto id = ids.find(item.path);
+    const std::optional<std::uint32_t> owner =
+        id == ids.end() ? std::nullopt : state.LockOwner(streamId, id->second);
+    if (!IsPlainPath(item.path) || !seen.insert(item.path).second || item.action > WIRE::TSubmitItemRecord::kDelete) {
+      status = kInvalidName;
+    } else if (owner && *owner != m_context.userId) {
+      status = kLockedByOther;
+    } else if (item.action == WIRE::TSubmitItemRecord::kAdd ? there != files.end()
+                                                            : there == files.end() ||
+                                                                  there->second.revision != item.baseRevision) {
+      status = kStaleBase;
+    } else if (item.action == WIRE::TSubmitItemRecord::kDelete) {
+      apply.push_back({item.path, "delete", ""});
+    } else {
+      // Empty bytes need no piece.
+      const auto uploaded = m_uploads.find(item.sha1);
+      const std::string none;
+      const std::string& bytes = uploaded == m_uploads.end() ? none : uploaded->second;
+      if (bytes.size() != item.size || WIRE::CSHA1::Of(bytes.data(), bytes.size()) != item.sha1) {
+        status = kBadBytes;
+      } else {
+        apply.push_back({item.path, item.action == WIRE::TSubmitItemRecord::kAdd ? "add" : "edit", bytes});
+      }
+    }
+  }
+  std::uint32_t changesetId = 0;
+  if (status == TStatus::kOk) {
+    CStoreTransaction transaction(db);
+    changesetId = changes.Commit(streamId, description, "", apply);
+    state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
+    std::vector<std::uint32_t> done;
+    for (const auto& item : CFileTree(db).Items(streamId)) {
+      if (seen.count(item.path) != 0) {
+        done.push_back(item.id);
+      }
+    }
+    state.ClearChanging(streamId, m_context.userId, done);
+    transaction.Commit();
+    m_uploads.clear();
+    m_uploaded = 0;
+  }
+  io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
+          " of " + std::to_string(items.size()) + " items: status " + std::to_string(status) + ", changeset " +
+          std::to_string(changesetId));
+  WIRE::CMessage reply = ReplyTo(call, status);
+  if (status == TStatus::kOk) {
+    reply.Writer().PutU32(changesetId);
+  }
+  io.Send(reply);
+}
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SRVObjectContext.h"
+#include "kolvex/wire/WIREChangeRecords.h"
+#include "kolvex/wire/WIRERaw20.h"
+
+namespace KOLVEX::SRV {
+
+// A workspace's submit: the bytes of new revisions come first, piece by
+// piece, then the list of items. Every item is checked before anything is
+// written, and the changeset is made in one transaction: a file another
+// user locks, a base revision that is no longer the head, a name that is
+// not a plain path or bytes that do not match their digest refuse the
+// whole submit and make no revision.
+class CWorkspaceSubmit {
+public:
+  static constexpr std::uint16_t kPutPiece = 2;
+  static constexpr std::uint16_t kSubmitItems = 3;
+  static constexpr std::uint8_t kLockedByOther = 6;
+  static constexpr std::uint8_t kStaleBase = 7;
+  static constexpr std::uint8_t kInvalidName = 8;
+  static constexpr std::uint8_t kBadBytes = 9;
+  // The most bytes one submit uploads.
+  static constexpr std::size_t kMaxUpload = 512u << 20;
+  static constexpr std::size_t kMaxItems = 200000;
+
+  CWorkspaceSubmit(const TObjectContext& context, std::uint32_t repositoryId)
+      : m_context(context), m_repositoryId(repositoryId) {}
+
+  // False when the call is not one of these.
+  bool OnCall(ISessionIo& io, WIRE::CMessage& call);
+
+  // Whether a path from the stream's root may name a file of the stream.
+  static bool IsPlainPath(const std::string& path);
+
+private:
+  void PutPiece(ISessionIo& io, WIRE::CMessage& call);
+  void Submit(ISessionIo& io, WIRE::CMessage& call);
+
+  const TObjectContext& m_context;
+  std::uint32_t m_repositoryId;
+  std::map<WIRE::TRaw20, std::string> m_uploads;
+  std::size_t m_uploaded = 0;
+  // The items sent so far; the call that says it is the last submits.
+  std::vector<WIRE::TSubmitItemRecord> m_items;
+};
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kolvex/wire/WIRERaw20.h"
+
+namespace KOLVEX::WIRE {
+
+// Who locks or changes one file of a stream, as the caller sees it: the
+// lock's owner (empty: none), whether that is the caller, and the other
+// users who lock or change it, ", " between them.
+struct TFileStatusRecord {
+  std::uint32_t fileId = 0;
+  std::string lockUser;
+  bool lockedByMe = false;
+  std::string usedBy;
+
+  bool operator==(const TFileStatusRecord& o) const {
+    return fileId == o.fileId && lockUser == o.lockUser && lockedByMe == o.lockedByMe && usedBy == o.usedBy;
+  }
+};
+
+// One item of a submit: what is done to the path, the server revision the
+// change was based on (0 for an add) and, but for a delete, the digest and
+// size of the bytes uploaded before.
+struct TSubmitItemRecord {
+  enum : std::uint8_t { kAdd = 0, kEdit = 1, kDelete = 3 };
+  std::uint8_t action = kEdit;
+  std::uint32_t fileId = 0;
+  std::string path;  // UTF-8, from the stream's root
+  std::uint32_t baseRevision = 0;
+  TRaw20 sha1{};
+  std::uint32_t size = 0;
+
+  bool operator==(const TSubmitItemRecord& o) const {
+    return action == o.action && fileId == o.fileId && path == o.path && baseRevision == o.baseRevision &&
+           sha1 == o.sha1 && size == o.size;
+  }
+};
+
+// A submitted changeset of a stream.
+struct TChangesetSummaryRecord {
+  std::uint32_t id = 0;
+  std::string idText;
+  std::string description;
+  std::string user;
+  std::uint32_t time = 0;
+  std::uint32_t itemCount = 0;
+
+  bool operator==(const TChangesetSummaryRecord& o) const {
+    return id == o.id && idText == o.idText && description == o.description && user == o.user && time == o.time &&
+           itemCount == o.itemCount;
+  }
+};
+
+}  // namespace KOLVEX::WIRE

@@ -1,0 +1,163 @@
+// The workspace node factory's renewal of its nodes after an operation:
+// the whole workspace with the repository nodes that show it, or the
+// touched nodes and each of their parents once. The display is frozen for
+// the whole run, so that the views repaint once at the end.
+
+#include "VWXApplication.h"
+#include "VWXCurrentChangesetFileItemNode.h"
+#include "VWXFrame.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMergesNode.h"
+#include "VWXMyChangesetsNode.h"
+#include "VWXMyReviewsNode.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+// More nodes than this renew the whole workspace instead.
+const int MAX_SINGLE_REFRESHES = 100;
+// Deep enough for any tree.
+const int ALL_LEVELS = 999999;
+
+// Freezes the main frame's display window while it lives, when there is
+// a frame.
+class CFrozenDisplay
+{
+public:
+  CFrozenDisplay()
+  {
+    CApplication* pApp = CApplication::GetInstance();
+    m_pFrame = pApp != nullptr ? pApp->GetFrame() : nullptr;
+    if (m_pFrame != nullptr)
+      m_pFrame->FreezeDisplayWindow();
+  }
+  ~CFrozenDisplay()
+  {
+    if (m_pFrame != nullptr)
+      m_pFrame->ThawDisplayWindow(true);
+  }
+  CFrozenDisplay(const CFrozenDisplay&) = delete;
+  CFrozenDisplay& operator=(const CFrozenDisplay&) = delete;
+
+private:
+  CFrame* m_pFrame;
+};
+
+bool Holds(const VCM::CArray<CNodePtr>& aNodes, const CNodePtr& node)
+{
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+  {
+    if (aNodes[i] == node)
+      return true;
+  }
+  return false;
+}
+
+// Whether renewing the parents already covers the node: they hold it, it
+// is the current node or the current node lies above it.
+bool IsCovered(const VCM::CArray<CNodePtr>& aParents, const CNodePtr& node, const CNodePtr& current)
+{
+  return Holds(aParents, node) || node == current || (current && node->IsChildOf(current, ALL_LEVELS));
+}
+
+bool IsOtherLocalChangeItem(TNodeType nType)
+{
+  return nType == NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM || nType == NODE_TYPE_CURRENT_CHANGESET_FOLDER_ITEM ||
+         nType == NODE_TYPE_CURRENT_CHANGESET_DEL_FOLDER_ITEM;
+}
+
+} // namespace
+
+void CMappingNodeFactory::Refresh(bool bIdle)
+{
+  CFrozenDisplay frozen;
+  CNodePtr root(GetMappingNode());
+  root->Refresh(-1, true, bIdle);
+  root->SetDirty(false);
+  if (m_pReposFactory == nullptr)
+    return;
+  CNodePtr repos(m_pReposFactory->GetReposNode());
+  if (repos)
+  {
+    repos->Refresh(0, true, bIdle);
+    repos->SetDirty(false);
+  }
+  CNodePtr merges(m_pReposFactory->GetMergesNode());
+  if (merges && merges->IsInitialised())
+    merges->Refresh(-1, true, bIdle);
+  if (HasIssueTracking())
+  {
+    CNodePtr reviews(m_pReposFactory->GetMyReviewsNode());
+    if (reviews && reviews->IsInitialised())
+      reviews->Refresh(0, true, bIdle);
+  }
+  m_pReposFactory->RefreshTasks();
+}
+
+void CMappingNodeFactory::RefreshParentNodes(CNodePtr node)
+{
+  VCM::CArray<CNodePtr> aNodes;
+  aNodes.Add(node);
+  RefreshParentNodes(aNodes);
+}
+
+void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes)
+{
+  if (aNodes.GetCount() > MAX_SINGLE_REFRESHES)
+  {
+    Refresh(true);
+    return;
+  }
+  CFrozenDisplay frozen;
+  VCM::CArray<CNodePtr> aParents;
+  bool bFullRefresh = false;
+  CNodePtr current;
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+  {
+    current = aNodes[i];
+    if (current.GetType() == NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM)
+      current = static_cast<CCurrentChangesetFileItemNode*>(static_cast<CNode*>(current))->GetLinkNode();
+    else if (IsOtherLocalChangeItem(current.GetType()))
+      bFullRefresh = true;
+    if (!current)
+      continue;
+    current->Refresh(-1, true, true);
+    // The parents as they stand after the node's own renewal.
+    const VCM::CArray<CNodePtr> aNodeParents = current->GetParents();
+    for (int j = 0; j < aNodeParents.GetCount(); ++j)
+    {
+      if (!Holds(aParents, aNodeParents[j]))
+        aParents.Add(aNodeParents[j]);
+    }
+  }
+  if (bFullRefresh)
+  {
+    Refresh(true);
+    return;
+  }
+  CNodePtr root(GetMappingNode());
+  CNodePtr repos(m_pReposFactory != nullptr ? CNodePtr(m_pReposFactory->GetReposNode()) : CNodePtr());
+  if (!IsCovered(aParents, root, current))
+    aParents.Add(root);
+  if (repos && !IsCovered(aParents, repos, current))
+    aParents.Add(repos);
+  for (int i = 0; i < aParents.GetCount(); ++i)
+  {
+    if (aParents[i])
+      aParents[i]->Refresh(0, true, true);
+  }
+  CNodePtr changesets(m_pMyChangesetsNode);
+  if (changesets && !IsCovered(aParents, changesets, current))
+    changesets->Refresh(-1, true, true);
+  root->SetDirty(false);
+  if (repos)
+    repos->SetDirty(false);
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,243 @@
+// Submits from one workspace and updates of the other: refusals that make
+// no revision, the changeset a good submit makes, and an update over files
+// being changed. Contents travel byte for byte both ways.
+
+#include "ChangeFixture.h"
+
+#include "VCMSHA1Digest.h"
+#include "VDBMIMERecord.h"
+
+#include <random>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+class ChangeSubmitTest : public ChangeTest
+{
+protected:
+  static VRO::TChange LastInteg(VRW::CWorkspace& ws, int* pCount = nullptr)
+  {
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = ws.GetIntegChanges();
+    VRO::TChange change;
+    VRO::TChange last;
+    int nCount = 0;
+    for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change), ++nCount)
+      last = change;
+    if (pCount != nullptr)
+      *pCount = nCount;
+    return last;
+  }
+
+  void EditAndWrite(VRW::CWorkspace& ws, const std::string& strRoot, const wchar_t* pszPath, const std::string& strBytes)
+  {
+    ASSERT_TRUE(Edit(ws, pszPath));
+    WriteFile(strRoot + "/" + VCM::CString(pszPath).ToUTF8String(), strBytes);
+  }
+};
+
+TEST_F(ChangeSubmitTest, ALockedFileRefusesTheWholeSubmit)
+{
+  ASSERT_TRUE(Lock(A(), L"dir", L"a.txt"));
+  EditAndWrite(B(), m_strB, L"a.txt", "B a\n");
+  EditAndWrite(B(), m_strB, L"dir/a.txt", "B dir a\n");
+  EditAndWrite(B(), m_strB, L"dir/b.txt", "B dir b\n");
+  int nBefore = 0;
+  const VRO::TChange before = LastInteg(B(), &nBefore);
+  EXPECT_EQ(Submit(B(), L"three files"), 6);
+  ASSERT_TRUE(A().RefreshServerStatus(true));
+  EXPECT_FALSE(A().IsOutOfDate());
+  int nAfter = 0;
+  ASSERT_TRUE(Update(B()));
+  EXPECT_EQ(LastInteg(B(), &nAfter).nID, before.nID);
+  EXPECT_EQ(nAfter, nBefore);
+  // B keeps its changes to try again once the lock is gone.
+  EXPECT_EQ(State(B(), L"dir/a.txt") & 33u, 33u);
+  EXPECT_EQ(ReadFile(m_strB + "/dir/a.txt"), "B dir a\n");
+  ASSERT_TRUE(Lock(A(), L"dir", L"a.txt", false));
+  unsigned int nChangeset = 0;
+  EXPECT_EQ(Submit(B(), L"three files", &nChangeset), 0);
+  EXPECT_NE(nChangeset, 0u);
+}
+
+TEST_F(ChangeSubmitTest, AStaleBaseIsRefused)
+{
+  EditAndWrite(A(), m_strA, L"a.txt", "A first\n");
+  ASSERT_EQ(Submit(A(), L"A's a"), 0);
+  EditAndWrite(B(), m_strB, L"a.txt", "B second\n");
+  EXPECT_EQ(Submit(B(), L"B's a"), 7);
+  ASSERT_TRUE(Update(A()));
+  EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "A first\n");
+  EXPECT_EQ(LastInteg(A()).pszDescription, L"A's a");
+}
+
+TEST_F(ChangeSubmitTest, AGoodSubmitMakesOneChangesetWithItsItems)
+{
+  EditAndWrite(B(), m_strB, L"a.txt", "B a\n");
+  WriteFile(m_strB + "/dir/new.txt", "new from B\n");
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(B());
+    VCM::CFilePath added(L"dir/new.txt");
+    VCM::CFilePath gone(L"dir/b.txt");
+    ASSERT_EQ(proxy->AddFile(added, true, nullptr, true, L"", L""), VRW::frSuccess);
+    ASSERT_EQ(proxy->DeleteFile(gone, nullptr, L"", true), VRW::frSuccess);
+    ASSERT_FALSE(proxy->Commit(false));
+  }
+  unsigned int nChangeset = 0;
+  ASSERT_EQ(Submit(B(), L"one good changeset", &nChangeset), 0);
+  // B holds what it submitted, nothing is left to change.
+  EXPECT_EQ(State(B(), L"a.txt"), 0u);
+  EXPECT_EQ(State(B(), L"dir/new.txt"), 0u);
+  EXPECT_LT(FileID(B(), L"dir", L"new.txt"), 0x80000000u);
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> left = B().GetLocalChanges();
+  VRO::TChange change;
+  for (bool b = left->GetFirst(change); b; b = left->GetNext(change))
+    EXPECT_EQ(left->GetProperty(change, VRO::CChangeEnum::PROPERTY_ITEM_COUNT), 0u);
+
+  // A's update: the new file, the deleted one and the head of the changed one.
+  ASSERT_TRUE(Update(A()));
+  EXPECT_EQ(ReadFile(m_strA + "/dir/new.txt"), "new from B\n");
+  EXPECT_EQ(Mode(m_strA + "/dir/new.txt") & 0222, 0u);
+  EXPECT_FALSE(Exists(m_strA + "/dir/b.txt"));
+  VRO::CFileEnum::TEntry entry;
+  EXPECT_TRUE(A().GetFileEnum(L"dir", true, 3)->GetDeletedFileByName(L"b.txt", entry));
+  EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "B a\n");
+  const VRO::TChange last = LastInteg(A());
+  EXPECT_EQ(last.nID, nChangeset);
+  EXPECT_EQ(last.pszDescription, L"one good changeset");
+  EXPECT_EQ(last.pszClientName, L"B");
+  EXPECT_EQ(last.nItemCount, 3u);
+  EXPECT_EQ(A().GetRootSyncChangesetRef(), nChangeset);
+}
+
+TEST_F(ChangeSubmitTest, AnUpdateLeavesFilesBeingChangedAndNotesTheirConflicts)
+{
+  EditAndWrite(A(), m_strA, L"dir/a.txt", "A's work\n");
+  EditAndWrite(A(), m_strA, L"dir/b.txt", "A's other work\n");
+  EditAndWrite(B(), m_strB, L"dir/a.txt", "B's dir a\n");
+  unsigned int nChangeset = 0;
+  ASSERT_EQ(Submit(B(), L"B's dir a", &nChangeset), 0);
+  VCM::CArray<VCM::CString> aConflicts;
+  ASSERT_TRUE(Update(A(), &aConflicts));
+  EXPECT_EQ(ReadFile(m_strA + "/dir/a.txt"), "A's work\n");
+  ASSERT_EQ(aConflicts.GetCount(), 1);
+  EXPECT_EQ(aConflicts[0], L"dir/a.txt");
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = A().GetPendingChanges();
+  VRO::TChange change;
+  ASSERT_TRUE(pending->GetFirst(change));
+  EXPECT_EQ(change.nID, nChangeset);
+  EXPECT_TRUE(change.bHasConflicts);
+  EXPECT_FALSE(pending->GetNext(change));
+  EXPECT_EQ(State(A(), L"dir/a.txt") & (128u | 33u), 128u | 33u);
+  // A conflict must be resolved before the file is checked in.
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+  VCM::CFilePath path(L"dir/a.txt");
+  EXPECT_EQ(proxy->CheckinFile(path, VRW::CCheckinParams()), VRW::frUnresolvedConflicts);
+  // Files not in conflict took the head; a second update notes nothing new.
+  ASSERT_TRUE(Update(A(), &aConflicts));
+  EXPECT_EQ(aConflicts.GetCount(), 0);
+  EXPECT_EQ(LastInteg(A()).nID, nChangeset);
+  EXPECT_EQ(A().GetRootSyncChangesetRef(), nChangeset);
+}
+
+struct TContent
+{
+  const char* pszName;
+  std::string strBytes;
+};
+
+std::vector<TContent> Contents()
+{
+  std::string strRandom(3u << 20, '\0');
+  std::mt19937 generator(47);
+  for (char& c : strRandom)
+    c = static_cast<char>(generator() & 0xFF);
+  std::string strHigh;
+  for (int c = 0x80; c <= 0xFF; ++c)
+    strHigh += static_cast<char>(c);
+  return {{"empty.txt", ""},
+          {"newline.txt", "\n"},
+          {"crlf.txt", "one\r\ntwo\rthree\r\n"},
+          {"nul.bin", std::string("a\0b\0\0c", 6)},
+          {"high.bin", strHigh},
+          {"nofinal.txt", "no final newline"},
+          {"random.bin", strRandom},
+          {"\xC3\xA4 b.txt", "umlaut name\n"}};
+}
+
+TEST_F(ChangeSubmitTest, ContentsTravelByteForByte)
+{
+  const std::vector<TContent> aContents = Contents();
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(B());
+    for (const TContent& content : aContents)
+    {
+      WriteFile(m_strB + "/" + content.pszName, content.strBytes);
+      VCM::CFilePath path(VCM::CString::FromUTF8Strict(content.pszName));
+      ASSERT_EQ(proxy->AddFile(path, true, nullptr, true, L"", L""), VRW::frSuccess) << content.pszName;
+    }
+    ASSERT_FALSE(proxy->Commit(false));
+  }
+  ASSERT_EQ(Submit(B(), L"contents"), 0);
+  ASSERT_TRUE(Update(A()));
+  for (const TContent& content : aContents)
+  {
+    SCOPED_TRACE(content.pszName);
+    const std::string strLocal = m_strA + "/" + content.pszName;
+    const VCM::CString strName = VCM::CString::FromUTF8Strict(content.pszName);
+    EXPECT_EQ(ReadFile(strLocal), content.strBytes);
+    const std::string strV1 = "v1 " + content.strBytes.substr(0, 100) + content.pszName;
+    VCM::CFilePath path(strName);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+      ASSERT_EQ(proxy->EditFile(path, CHECKOUT, nullptr, L"", false), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+      WriteFile(strLocal, strV1);
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> checkin = Proxy(A());
+      VRW::CCheckinParams params;
+      params.KeepCheckedOut(true);
+      ASSERT_EQ(checkin->CheckinFile(path, params), VRW::frSuccess);
+      ASSERT_FALSE(checkin->Commit(false));
+    }
+    WriteFile(strLocal, "v2");
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+      ASSERT_EQ(proxy->UndoFileCheckout(path, true), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    EXPECT_EQ(ReadFile(strLocal), strV1);
+    // The store writes the last local revision.
+    const uint32_t nID = FileID(A(), L"", strName.wc_str());
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = A().GetFileEnum(L"", false, 2);
+    VRO::CFileEnum::TEntry entry;
+    ASSERT_TRUE(files->GetFileByName(strName, entry));
+    VCM::CFilePath out;
+    VDB::TMIMERecord mime;
+    const std::string strTemp = NewFolder("temp");
+    ASSERT_TRUE(A().GetFileRevisionFile(DEMO_DEV, nID, 1, path, out,
+                                        VCM::CFilePath(VCM::CString::FromUTF8Strict(strTemp)), mime, false));
+    EXPECT_EQ(ReadFile(out.GeneratePath(L'/', true).ToUTF8String()), strV1);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+      ASSERT_EQ(proxy->RevertFile(path, 0, false), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    EXPECT_EQ(ReadFile(strLocal), content.strBytes);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+      ASSERT_EQ(proxy->DeleteFile(path, nullptr, L"", true), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    EXPECT_FALSE(Exists(strLocal));
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+      ASSERT_EQ(proxy->ReinstateFile(nID, path, nullptr, L"", false), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    EXPECT_EQ(ReadFile(strLocal), content.strBytes);
+  }
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX

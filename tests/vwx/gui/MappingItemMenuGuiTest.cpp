@@ -1,0 +1,102 @@
+// The context menu of workspace items: every entry in order, with its
+// label, help text and whether it carries a toolbar picture. Pictures need
+// the main frame, so the case runs in the full client.
+
+#include "GuiHarness.h"
+#include "VWXApplication.h"
+#include "VWXCommonMenu.h"
+#include "VWXMappingNodeFactory.h"
+
+#include <wx/menu.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::RunInFullClient;
+
+// One line per entry, "|" for a separator; a sub-menu's entries follow
+// its own line, indented.
+void Describe(wxMenu* pMenu, const std::string& strIndent, std::vector<std::string>& aLines)
+{
+  for (wxMenuItem* pItem : pMenu->GetMenuItems())
+  {
+    if (pItem->IsSeparator())
+    {
+      aLines.push_back(strIndent + "|");
+      continue;
+    }
+    aLines.push_back(strIndent + std::to_string(pItem->GetId()) + " " + pItem->GetItemLabel().utf8_string() + " / " +
+                     pItem->GetHelp().utf8_string() + (pItem->GetBitmap().IsOk() ? " [image]" : ""));
+    if (pItem->GetSubMenu() != nullptr)
+      Describe(pItem->GetSubMenu(), strIndent + "  ", aLines);
+  }
+}
+
+TEST(MappingItemMenuGuiTest, EveryEntryInOrderWithItsLabelHelpAndPicture)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+    CCommonMenu menu(nullptr, false, false, false);
+    const size_t nFixed = menu.GetMenuItemCount();
+    factory.PopulateMappingItemMenu(menu);
+    std::vector<std::string> aLines;
+    Describe(&menu, "", aLines);
+    aLines.erase(aLines.begin(), aLines.begin() + static_cast<long>(nFixed));
+    const std::vector<std::string> aExpected = {
+      "20115 &Submit Changes / Submit changes to Server [image]",
+      "|",
+      "20104 &Add / Add the selected file(s) [image]",
+      "20169 Check&out / Checkout the selected file(s) [image]",
+      "20174 Re&vert / Revert all edits for the selected file(s) [image]",
+      "20195 E&xclude / Exclude from source control [image]",
+      "|",
+      "20183 Show Differences / Show the changes made to the file [image]",
+      "20110 Show History / List the revisions of the file [image]",
+      "20111 Show Annotated History / Show the line-by-line history of the file [image]",
+      "|",
+      "20210 Advanced /  [image]",
+      "  20159 Open With Kolvex Editor  Shift+Double Click / Open with the Kolvex editor",
+      "  20130 Open With Default Editor  Ctrl+Double Click / Open with the editor associated with this type of file",
+      "  20129 Open Using / Open the file with a selected editor",
+      "  |",
+      "  0 Differences / ",
+      "    20183 Local Changes / Diff the local file against the last downloaded server head revision [image]",
+      "    20181 Local Changes Since Checkin / Diff the local file against the local head revision [image]",
+      "    20184 Server Version / Diff the local file against the latest version on the server [image]",
+      "    |",
+      "    20186 Local Changes Using / Diff the local file against the server head revision using a selected editor "
+      "[image]",
+      "    20182 Local Changes Since Checkin Using / Diff the local file against the local head revision using a "
+      "selected editor [image]",
+      "    20185 Server Version Using / Diff the local file against the latest version on the server using a selected "
+      "editor [image]",
+      "  |",
+      "  20170 &Create Local Revision / Checkin the selected file(s)",
+      "  20172 &Undo Local Revision / Undo all edits since the selected file(s) were checked out",
+      "  |",
+      "  20165 &Rename / Rename the selected file",
+      "  20208 &Move / Move the selected file",
+      "  20192 Reinstate / Reinstate the selected file(s)",
+      "  |",
+      "  20101 S&ynchronise / Synchronize the selected file(s)",
+      "  20134 &Check Consistency / Check for edited/missing files [image]",
+      "  20141 View Outstanding Changes / Show none integrated changes for this folder",
+      "  |",
+      "  20189 Loc&k / Lock the selected file(s) [image]",
+      "  20190 &Unlock / Unlock the selected file(s) [image]",
+      "  20191 &Unlock / Unlock the selected file(s) [image]",
+      "|",
+    };
+    EXPECT_EQ(aLines, aExpected);
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
