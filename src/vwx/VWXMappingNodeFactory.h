@@ -13,6 +13,7 @@
 #include "VCMFilePath.h"
 #include "VCMMap.h"
 #include "VCMString.h"
+#include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXChangesetDlgAction.h"
 #include "VWXNodeFactory.h"
@@ -30,6 +31,10 @@ struct TChangeItemRecord;
 namespace VRM {
 class CConnectionProxy;
 } // namespace VRM
+
+namespace VRW {
+class CChangeProxy;
+} // namespace VRW
 
 namespace VRO {
 struct TChange;
@@ -161,6 +166,13 @@ public:
   // whole workspace instead.
   virtual void RefreshParentNodes(CNodePtr node);
   virtual void RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes);
+  // Whether a file of the local changes at or below the folder (at the
+  // path it is moved to, when it moves) really differs: first from the
+  // server's view, else by size and time, then by content. Stops at the
+  // first changed file; bHasAddedFiles tells whether an added file was met
+  // up to there.
+  bool HasFolderContentChanged(const VCM::CFilePath& folderPath, VRW::TObjectInvokeRef<VRW::CChangeProxy> changeProxy,
+                               bool& bHasAddedFiles);
 
   // --- the context menu of workspace items ---
   void PopulateMappingItemMenu(CCommonMenu& menu);

@@ -1,8 +1,12 @@
 // The workspace node factory's renewal of its nodes after an operation:
 // the whole workspace with the repository nodes that show it, or the
 // touched nodes and each of their parents once. The display is frozen for
-// the whole run, so that the views repaint once at the end.
+// the whole run, so that the views repaint once at the end. And the test
+// whether the local changes below a folder really change a file.
 
+#include "VDBChangeItemRecord.h"
+#include "VRWChangeItemProxy.h"
+#include "VRWChangeProxy.h"
 #include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXFrame.h"
@@ -69,6 +73,31 @@ bool IsOtherLocalChangeItem(TNodeType nType)
 {
   return nType == NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM || nType == NODE_TYPE_CURRENT_CHANGESET_FOLDER_ITEM ||
          nType == NODE_TYPE_CURRENT_CHANGESET_DEL_FOLDER_ITEM;
+}
+
+bool IsFileItem(uint32_t nType)
+{
+  return nType != VDB::TChangeItemRecord::TYPE_ADD_FOLDER && nType != VDB::TChangeItemRecord::TYPE_DELETE_FOLDER;
+}
+
+// The path is the folder or lies below it, item by item, exactly.
+bool IsAtOrBelow(const VCM::CFilePath& path, const VCM::CFilePath& folder)
+{
+  if (path.GetSegmentCount() < folder.GetSegmentCount())
+    return false;
+  for (int i = 0; i < folder.GetSegmentCount(); ++i)
+  {
+    if (path.GetSegment(i) != folder.GetSegment(i))
+      return false;
+  }
+  return true;
+}
+
+// Where the item's file is now: the path it moves to, when it moves.
+VCM::CFilePath CurrentPathOf(const VDB::TChangeItemRecord& item)
+{
+  const VCM::CFilePath moved(item.strMovePath);
+  return moved.GetSegmentCount() > 0 ? moved : VCM::CFilePath(item.strName);
 }
 
 } // namespace
@@ -157,6 +186,38 @@ void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes
   root->SetDirty(false);
   if (repos)
     repos->SetDirty(false);
+}
+
+bool CMappingNodeFactory::HasFolderContentChanged(const VCM::CFilePath& folderPath,
+                                                  VRW::TObjectInvokeRef<VRW::CChangeProxy> changeProxy,
+                                                  bool& bHasAddedFiles)
+{
+  bHasAddedFiles = false;
+  VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items =
+    changeProxy.IsOk() ? changeProxy->GetItemProxy() : VRW::TObjectInvokeRef<VRW::CChangeItemProxy>();
+  if (!items.IsOk())
+    return false;
+  VDB::TChangeItemRecord item;
+  for (bool bMore = items->GetFirstItem(0, item, false, false); bMore; bMore = items->GetNextItem(item, false))
+  {
+    if (!IsFileItem(item.nType))
+      continue;
+    VCM::CFilePath path = CurrentPathOf(item);
+    if (!IsAtOrBelow(path, folderPath))
+      continue;
+    if ((item.nType & 0xFFFF) == VDB::TChangeItemRecord::TYPE_ADD)
+      bHasAddedFiles = true;
+    const VRW::TFileResult nServer = changeProxy->IsFileChangedFromServer(path);
+    if (nServer == VRW::frContentsChanged)
+      return true;
+    if (nServer == VRW::frAddedFile)
+      continue;
+    if (changeProxy->IsFileChanged(path, 1, nullptr) == VRW::frUnchanged)
+      continue;
+    if (changeProxy->IsFileChanged(path, 2, nullptr) != VRW::frUnchanged)
+      return true;
+  }
+  return false;
 }
 
 } // namespace VWX

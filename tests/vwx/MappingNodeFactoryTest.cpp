@@ -339,3 +339,26 @@ TEST(MappingItemMultiUpdateUI, TheFirstFalseOrEmptyHandleDisablesAndEndsTheQuest
 
 } // namespace
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+
+TEST(MappingNodeFactoryAccess, WithoutAnOnlineRepositoryThereIsNoStreamFactoryNorConnection)
+{
+  CMappingNodeFactory orphan(nullptr, VRW::CWorkspacePtr());
+  EXPECT_EQ(orphan.GetStreamFactory(), nullptr);
+  EXPECT_EQ(orphan.GetConnection(), nullptr);
+  EXPECT_EQ(orphan.GetConnectionFactory(), nullptr);
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(nullptr, VDB::TUserReposRecord()));
+  CReposNodeFactory repos(nullptr, view.GetObject());
+  CMappingNodeFactory offline(&repos, VRW::CWorkspacePtr(new VRW::CWorkspace));
+  EXPECT_FALSE(view->IsOnline());
+  EXPECT_EQ(offline.GetStreamFactory(), nullptr) << "the repository is offline";
+  EXPECT_EQ(offline.GetReposFactory(), &repos);
+  EXPECT_EQ(offline.GetConnection(), nullptr);
+}
+
+} // namespace
+} // namespace KOLVEX
