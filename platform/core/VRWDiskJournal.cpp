@@ -3,6 +3,7 @@
 #include "VCMString.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
+#include "VRWWriteBehind.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -19,21 +20,6 @@ std::string FolderOf(const std::string& strPath)
 {
   const size_t nSlash = strPath.rfind('/');
   return nSlash == std::string::npos || nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
-}
-
-bool WriteAll(int nFd, const uint8_t* pData, size_t nSize)
-{
-  while (nSize > 0)
-  {
-    const ssize_t nWritten = write(nFd, pData, nSize);
-    if (nWritten < 0 && errno == EINTR)
-      continue;
-    if (nWritten <= 0)
-      return false;
-    pData += nWritten;
-    nSize -= static_cast<size_t>(nWritten);
-  }
-  return true;
 }
 
 // A free temporary name beside the path.
@@ -159,7 +145,7 @@ bool CDiskJournal::WriteStored(CWSDatabase& db, const std::string& strSHA1, cons
   const int nFd = open(strTemp.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
   bool bOk = nFd >= 0 && db.GetContentStore().Read(VCM::CString::FromUTF8Strict(strSHA1),
                                                    [&](const uint8_t* pData, size_t nSize) {
-                                                     return WriteAll(nFd, pData, nSize);
+                                                     return CWriteBehind::WriteAll(nFd, pData, nSize);
                                                    });
   if (nFd >= 0)
   {

@@ -157,7 +157,8 @@ void ListFolder(const TCall& c) {
     Send(c, TStatus::kFailed);
     return;
   }
-  const auto items = CFileTree(c.db).Items(streamId);
+  const auto snapshot = CFileTree(c.db).Snapshot(streamId);
+  const auto& items = *snapshot;
   std::uint32_t folderId = 0;
   bool found = false;
   for (const auto& item : items) {
@@ -207,21 +208,25 @@ void ChangesSince(const TCall& c) {
     return;
   }
   CFileTree tree(c.db);
+  const auto snapshot = tree.Snapshot(streamId);
   const std::uint32_t head = tree.Head(streamId);
-  std::vector<WIRE::TFileItemRecord> changed;
-  for (const auto& item : tree.Items(streamId)) {
-    if (item.folder || item.last.changesetId > since) {
-      changed.push_back(Record(item, item.path));
-    }
-  }
   std::vector<std::uint8_t> records;
   std::uint16_t count = 0;
-  for (std::size_t n = first; n < changed.size() && Fits(records, changed[n], kReplyRoom); ++n) {
-    ++count;
+  std::uint32_t total = 0;
+  bool full = false;
+  for (const auto& item : *snapshot) {
+    if (!item.folder && item.last.changesetId <= since) {
+      continue;
+    }
+    if (total++ < first || full) {
+      continue;
+    }
+    full = !Fits(records, Record(item, item.path), kReplyRoom);
+    count += full ? 0 : 1;
   }
   WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
   reply.Writer().PutU32(head);
-  reply.Writer().PutU32(static_cast<std::uint32_t>(changed.size()));
+  reply.Writer().PutU32(total);
   reply.Writer().PutU16(count);
   reply.Writer().PutRaw(records.data(), records.size());
   c.io.Send(reply);
