@@ -39,5 +39,12 @@ bool MakeFileWritable(const wchar_t* pszPath, bool* pbWasReadOnly)
   return ::chmod(CString(pszPath).ToUTF8String().c_str(), (nMode & 07777) | S_IWUSR) == 0;
 }
 
+bool IsSymbolicLink(const wchar_t* pszPath)
+{
+  struct stat tStatus;
+  return pszPath != nullptr && *pszPath != L'\0' &&
+         ::lstat(CString(pszPath).ToUTF8String().c_str(), &tStatus) == 0 && S_ISLNK(tStatus.st_mode);
+}
+
 } // namespace VCM
 } // namespace KOLVEX

@@ -18,5 +18,9 @@ bool CheckFileExists(const wchar_t* pszPath, bool* pbReadOnly);
 // when not null, receives whether the bit was clear before.
 bool MakeFileWritable(const wchar_t* pszPath, bool* pbWasReadOnly);
 
+// True when the path itself is a symbolic link, whether or not it leads
+// anywhere.
+bool IsSymbolicLink(const wchar_t* pszPath);
+
 } // namespace VCM
 } // namespace KOLVEX

@@ -1,24 +1,113 @@
 #include "VWXMappingClientFileNode.h"
 
-#include "VWXImageFactory.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-CMappingClientFileNode::CMappingClientFileNode(CMappingNodeFactory* pFactory, const VCM::CFilePath& path)
-  : CNode(NODE_TYPE_MAPPING_CLIENT_FILE, pFactory, IMG_APPLICATION, IMG_APPLICATION, path.GetLastItem(),
-          CNode::STYLE_TREE_LEAF),
-    m_tPath(path)
+namespace {
+
+const EImageId IMG_IGNORED_FILE = static_cast<EImageId>(9);
+const EImageId IMG_CLIENT_FILE = static_cast<EImageId>(127);
+
+enum : unsigned int
 {
+  ID_ADD = 20104,
+  ID_RENAME = 20165,
+  ID_DELETE = 20166
+};
+
+} // namespace
+
+CMappingClientFileNode::CMappingClientFileNode(CMappingNodeFactory* pFactory, const VCM::CFilePath& path)
+  : CMappingFolderItemNode(NODE_TYPE_MAPPING_CLIENT_FILE, pFactory, path, IMG_IGNORED_FILE, IMG_IGNORED_FILE,
+                           STYLE_TREE_LEAF | STYLE_CAN_OPEN),
+    m_bIgnoreKnown(false), m_bIgnored(false)
+{
+  SetExistsOnClient(true);
+  m_bOwnTab = true;
   CNodeCallLog::Record(this, "CMappingClientFileNode");
 }
 
-void CMappingClientFileNode::UpdateFile(const VCM::CFilePath& path)
+CMappingClientFileNode::~CMappingClientFileNode() = default;
+
+int32_t CMappingClientFileNode::GetDisplayWndType()
 {
-  m_tPath = path;
+  return 5;
+}
+
+EImageId CMappingClientFileNode::GetTreeImage(bool) const
+{
+  return ShouldBeIgnored() ? IMG_IGNORED_FILE : IMG_CLIENT_FILE;
+}
+
+bool CMappingClientFileNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+{
+  // Opening and the rename on disk come with their issues; add and delete
+  // go to the parent folder's selection handling.
+  return false;
+}
+
+bool CMappingClientFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
+{
+  return OnTreeCmd(ID_OPEN, perspective);
+}
+
+bool CMappingClientFileNode::OnTreeUpdateUI(unsigned int nCommand)
+{
+  if (IsOpenCommand(nCommand))
+    return true;
+  switch (nCommand)
+  {
+  case ID_ADD:
+    return HasWorkspaceChanges() && !ShouldBeIgnored();
+    return true;
+  case ID_RENAME:
+  case ID_DELETE:
+    return HasWorkspaceChanges();
+  default:
+    return false;
+  }
+}
+
+VCM::CString CMappingClientFileNode::GetFileDnDSource()
+{
+  return GetLocalPathText();
+}
+
+VCM::CString CMappingClientFileNode::GetNameColTxt()
+{
+  return GetPath().GetLastItem();
+}
+
+bool CMappingClientFileNode::ExistsOnServer() const
+{
+  return false;
+}
+
+void CMappingClientFileNode::UpdateFile(const VCM::CFilePath&)
+{
+  m_bIgnoreKnown = false;
+  SetDirty(false);
   CNodeCallLog::Record(this, "UpdateFile");
+}
+
+bool CMappingClientFileNode::ShouldBeIgnored() const
+{
+  if (m_bIgnoreKnown)
+    return m_bIgnored;
+  const bool bOld = m_bIgnored;
+  m_bIgnored = false;
+  const VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (workspace.GetObject() != nullptr && workspace->GetDB()->ShouldFileBeIgnored(GetPath(), false))
+    m_bIgnored = true;
+  m_bIgnoreKnown = true;
+  if (m_bIgnored != bOld)
+    const_cast<CMappingClientFileNode*>(this)->SetDirty(true);
+  return m_bIgnored;
 }
 
 } // namespace VWX

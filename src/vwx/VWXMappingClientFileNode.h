@@ -1,26 +1,43 @@
 #pragma once
-// A file of a workspace folder on disk that is not under source control.
-// So far its path alone; its states and commands come with the workspace
-// items.
+// A file on the local disk inside a workspace folder that is not under
+// source control. It shows whether the workspace's ignore rules cover it,
+// and offers adding it, renaming it on disk, deleting it and opening it.
 
 #include "VCMFilePath.h"
-#include "VWXNode.h"
+#include "VWXMappingFolderItemNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 class CMappingNodeFactory;
 
-class CMappingClientFileNode : public CNode
+class CMappingClientFileNode : public CMappingFolderItemNode
 {
 public:
   CMappingClientFileNode(CMappingNodeFactory* pFactory, const VCM::CFilePath& path);
+  ~CMappingClientFileNode() override;
 
-  const VCM::CFilePath& GetPath() const { return m_tPath; }
+  int32_t GetDisplayWndType() override;
+  EImageId GetTreeImage(bool bSelected) const override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnTreeActivateItem(CPerspectivePtr perspective) override;
+  // Commands outside its own table are off: a client-only file is never
+  // cut or copied.
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  VCM::CString GetFileDnDSource() override;
+  VCM::CString GetNameColTxt() override;
+  bool ExistsOnServer() const override;
+
+  // The node keeps its path, which is its key: the ignore rules are asked
+  // again.
   void UpdateFile(const VCM::CFilePath& path);
+  // Whether the workspace's ignore rules cover the file; asked once after
+  // each update.
+  bool ShouldBeIgnored() const;
 
 private:
-  VCM::CFilePath m_tPath;
+  mutable bool m_bIgnoreKnown;
+  mutable bool m_bIgnored;
 };
 
 } // namespace VWX

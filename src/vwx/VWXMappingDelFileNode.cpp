@@ -1,24 +1,96 @@
 #include "VWXMappingDelFileNode.h"
 
-#include "VWXImageFactory.h"
+#include "VCMIdentity.h"
+#include "VRWLockProxy.h"
+#include "VRWWorkspace.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 
 namespace KOLVEX {
 namespace VWX {
 
+namespace {
+
+const EImageId IMG_DELETED_FILE = static_cast<EImageId>(15);
+
+enum : unsigned int
+{
+  ID_SHOW_HISTORY = 20110,
+  ID_REVERT = 20174,
+  ID_REINSTATE = 20192
+};
+
+} // namespace
+
 CMappingDelFileNode::CMappingDelFileNode(CMappingNodeFactory* pFactory, const VRO::TDeletedFile& file,
                                          unsigned int nParentFolderID, const VCM::CFilePath& path)
-  : CNode(NODE_TYPE_MAPPING_DEL_FILE, pFactory, IMG_APPLICATION, IMG_APPLICATION, file.strName, CNode::STYLE_TREE_LEAF),
-    m_tFile(file), m_nParentFolderID(nParentFolderID), m_tPath(path)
+  : CMappingFolderItemNode(NODE_TYPE_MAPPING_DEL_FILE, pFactory, path, IMG_DELETED_FILE, IMG_DELETED_FILE,
+                           STYLE_TREE_LEAF | STYLE_CAN_OPEN),
+    m_tFile(file), m_nParentFolderID(nParentFolderID), m_bLocalDelete(false)
 {
+  m_bOwnTab = true;
+  SetIsLocalDelete();
   CNodeCallLog::Record(this, "CMappingDelFileNode");
+}
+
+CMappingDelFileNode::~CMappingDelFileNode() = default;
+
+int32_t CMappingDelFileNode::GetDisplayWndType()
+{
+  return 5;
+}
+
+bool CMappingDelFileNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+{
+  // History, opening, revert and reinstate come with their issues; until
+  // then nothing is handled here.
+  return false;
+}
+
+bool CMappingDelFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
+{
+  return OnTreeCmd(ID_OPEN, perspective);
+}
+
+bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
+{
+  if (IsOpenCommand(nCommand))
+    return true;
+  switch (nCommand)
+  {
+  case ID_SHOW_HISTORY:
+    return true;
+  case ID_REVERT:
+    return HasWorkspaceChanges() && m_bLocalDelete;
+  case ID_REINSTATE:
+    return HasWorkspaceChanges();
+  default:
+    return false;
+  }
+}
+
+VCM::CString CMappingDelFileNode::GetNameColTxt()
+{
+  return m_tFile.strName;
 }
 
 void CMappingDelFileNode::UpdateFile(const VRO::TDeletedFile& file)
 {
   m_tFile = file;
+  SetIsLocalDelete();
   CNodeCallLog::Record(this, "UpdateFile");
+}
+
+void CMappingDelFileNode::SetIsLocalDelete()
+{
+  const VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (!workspace.IsOk())
+    return;
+  VRW::TObjectInvokeRef<VRW::CLockProxy> locks = workspace->GetLockProxy(nullptr);
+  if (!locks.IsOk())
+    return;
+  unsigned int nChangeID = 0;
+  m_bLocalDelete = locks->IsFileBeingChanged(m_tFile.nID, VCM::CIdentity(), nullptr, &nChangeID, nullptr);
 }
 
 } // namespace VWX

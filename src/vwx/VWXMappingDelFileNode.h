@@ -1,31 +1,46 @@
 #pragma once
-// A file deleted from a workspace folder. So far its record and place;
-// its states and commands come with the workspace items.
+// A file deleted in the workspace's stream and still shown, so that its
+// deletion can be reverted while it is a local change, or the file
+// reinstated; its last content and history can still be looked at.
 
 #include "VCMFilePath.h"
 #include "VRODeletedFile.h"
-#include "VWXNode.h"
+#include "VWXMappingFolderItemNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 class CMappingNodeFactory;
 
-class CMappingDelFileNode : public CNode
+class CMappingDelFileNode : public CMappingFolderItemNode
 {
 public:
   CMappingDelFileNode(CMappingNodeFactory* pFactory, const VRO::TDeletedFile& file, unsigned int nParentFolderID,
                       const VCM::CFilePath& path);
+  ~CMappingDelFileNode() override;
+
+  int32_t GetDisplayWndType() override;
+  // Commands outside its own table are off: a deleted file is never cut
+  // or copied.
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnTreeActivateItem(CPerspectivePtr perspective) override;
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  VCM::CString GetNameColTxt() override;
+
+  // Takes the newer record and asks again whether the deletion is local.
+  void UpdateFile(const VRO::TDeletedFile& file);
+  // Whether this workspace deletes the file in a change not yet submitted;
+  // kept as it was when the workspace cannot say.
+  void SetIsLocalDelete();
+  bool IsLocalDelete() const { return m_bLocalDelete; }
 
   const VRO::TDeletedFile& GetFile() const { return m_tFile; }
   unsigned int GetParentFolderID() const { return m_nParentFolderID; }
-  const VCM::CFilePath& GetPath() const { return m_tPath; }
-  void UpdateFile(const VRO::TDeletedFile& file);
 
 private:
   VRO::TDeletedFile m_tFile;
   unsigned int m_nParentFolderID;
-  VCM::CFilePath m_tPath;
+  bool m_bLocalDelete;
 };
 
 } // namespace VWX

@@ -1,53 +1,90 @@
 #pragma once
-// The node of one controlled file of a workspace, made by the workspace's
-// node factory from the file's record, below the folder of its parent
-// folder ID, at its workspace path. Its images, states and columns come
-// with the workspace items; the file's state word is set by whoever knows
-// it until then.
+// The node of one controlled file of a workspace: a file that the stream
+// holds on the server and the workspace has a record of. Its image, row
+// colour and tooltip tell the file's state; its list row shows the record
+// and the local file's size and time, read from the disk lazily and again
+// after each refresh.
 
 #include "VCMFilePath.h"
+#include "VCMTimestamp.h"
 #include "VROFile.h"
-#include "VWXImageFactory.h"
 #include "VWXMappingFolderItemNode.h"
-#include "VWXNodeCallLog.h"
+
+#include <cstdint>
 
 namespace KOLVEX {
 namespace VWX {
 
+class CMappingNodeFactory;
+
 class CMappingFileNode : public CMappingFolderItemNode
 {
 public:
-  CMappingFileNode(CMappingNodeFactory* pFactory, const VRO::TFile& file, unsigned int nParentFolderID = 0,
-                   const VCM::CFilePath& path = VCM::CFilePath())
-    : CMappingFolderItemNode(NODE_TYPE_MAPPING_FILE, pFactory, path, IMG_APPLICATION, IMG_APPLICATION, 0),
-      m_tFile(file), m_nParentFolderID(nParentFolderID), m_nFileState(0)
-  {
-    CNodeCallLog::Record(this, "CMappingFileNode");
-  }
+  CMappingFileNode(CMappingNodeFactory* pFactory, const VRO::TFile& file, unsigned int nParentFolderID,
+                   const VCM::CFilePath& path);
+  ~CMappingFileNode() override;
 
-  const VRO::TFile& GetFile() const { return m_tFile; }
-  unsigned int GetParentFolderID() const { return m_nParentFolderID; }
-  // The file status word: 0x1 checked out, 0x2 locked by another user,
-  // 0x20 being changed by you, 0x40 locked by you, 0x80 changed on the
-  // server, 0x100 modified but not checked out.
-  unsigned int GetFileState() const { return m_nFileState; }
-  void SetFileState(unsigned int nState) { m_nFileState = nState; }
-  // The factory met the file again: the newer record and path are kept.
-  void UpdateFile(const VRO::TFile& file, const VCM::CFilePath& path)
-  {
-    m_tFile = file;
-    SetPath(path);
-    CNodeCallLog::Record(this, "UpdateFile");
-  }
+  int32_t GetDisplayWndType() override;
+  EImageId GetTreeImage(bool bSelected) const override;
+  int GetListItemColourEnum() override;
+  VCM::CString GetToolTip() override;
+  // Adds no children: the local size, time and existence are read again.
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnTreeActivateItem(CPerspectivePtr perspective) override;
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  VCM::CString GetFileDnDSource() override;
+  VCM::CString GetNameColTxt() override;
+  VCM::CString GetRevisionColTxt() override;
+  VCM::CString GetSizeColTxt() override;
+  VCM::CString GetDateColTxt() override;
+  VCM::CString GetLockedByColTxt() override;
+  VCM::CString GetFileTypeColTxt() override;
+  // Whether the local file is there; a dangling link counts as a file.
+  bool ExistsOnClient() const override;
+
   // The record's name, the newer record's once it has one.
   VCM::CString GetTitle() const override { return m_tFile.strName; }
-  VCM::CString GetTreeTxt() const override { return m_tFile.strName; }
-  VCM::CString GetNameColTxt() override { return GetTreeTxt(); }
+
+  // The factory met the file again, maybe under another path.
+  void UpdateFile(const VRO::TFile& file, const VCM::CFilePath& path);
+  // Reads the local file's size and time unless they are current.
+  void UpdateFileSizeAndModTime() const;
+  // Whether the workspace's type of the file is a binary one.
+  bool IsBinaryType() const;
+
+  const VRO::TFile& GetFile() const { return m_tFile; }
+  // The record's state bits (VRO::TFile::STATE_...).
+  unsigned int GetFileState() const { return m_tFile.nState; }
+  void SetFileState(unsigned int nState) { m_tFile.nState = static_cast<uint16_t>(nState); }
+  unsigned int GetParentFolderID() const { return m_nParentFolderID; }
+  // The local file's size in bytes as last read; 0 until read.
+  uint64_t GetLocalSize() const { return m_nLocalSize; }
+  const VCM::CTimestamp& GetLocalModTime() const { return m_tLocalModTime; }
+
+  // Text of the size column for that many bytes.
+  static VCM::CString FormatSize(uint64_t nBytes);
 
 private:
+  bool HasState(uint16_t nBits) const { return (m_tFile.nState & nBits) != 0; }
+  bool IsCheckedOut() const { return HasState(VRO::TFile::STATE_CHECKED_OUT); }
+  bool IsBeingChanged() const { return HasState(VRO::TFile::STATE_BEING_CHANGED); }
+  bool IsLockedByOthers() const { return HasState(VRO::TFile::STATE_LOCKED_BY_OTHERS); }
+  bool IsLockedByMe() const { return HasState(VRO::TFile::STATE_LOCKED_BY_ME); }
+  bool IsOutOfDate() const { return HasState(VRO::TFile::STATE_OUT_OF_DATE); }
+  // Whether the user may remove another user's lock.
+  bool MayRemoveOthersLock() const;
+  void ClearCaches();
+
   VRO::TFile m_tFile;
   unsigned int m_nParentFolderID;
-  unsigned int m_nFileState;
+  mutable VCM::CTimestamp m_tLocalModTime;
+  // The whole size: files beyond 4 GiB show their true size.
+  mutable uint64_t m_nLocalSize;
+  mutable bool m_bBinaryType;
+  mutable bool m_bBinaryKnown;
+  mutable bool m_bSizeAndTimeCurrent;
+  mutable bool m_bExistenceCurrent;
 };
 
 } // namespace VWX

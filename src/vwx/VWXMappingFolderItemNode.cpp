@@ -1,9 +1,14 @@
 #include "VWXMappingFolderItemNode.h"
 
+#include "KVXBaseException.h"
+#include "VRMConnectionProxy.h"
+#include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXConnectionNodeFactory.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
@@ -74,6 +79,47 @@ void CMappingFolderItemNode::GetFiles(int nState, VCM::CArray<VCM::CFilePath>& a
     if (pFolder != nullptr)
       pFolder->GetFiles(nState, aPaths);
   }
+}
+
+bool CMappingFolderItemNode::IsOpenCommand(unsigned int nCommand)
+{
+  return nCommand == ID_OPEN || nCommand == ID_OPEN_USING || nCommand == ID_OPEN_DEFAULT_EDITOR ||
+         nCommand == ID_OPEN_OWN_EDITOR;
+}
+
+VRW::CWorkspacePtr CMappingFolderItemNode::GetWorkspace() const
+{
+  return m_pMappingFactory != nullptr ? m_pMappingFactory->GetWorkspace() : VRW::CWorkspacePtr();
+}
+
+VCM::CString CMappingFolderItemNode::GetLocalPathText() const
+{
+  const VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (!workspace.IsOk())
+    return VCM::CString();
+  try
+  {
+    return workspace->MakeExternalPath(GetPath()).GeneratePath(L'/', false);
+  }
+  catch (const EBaseException&)
+  {
+    // A name the workspace refuses has no local file.
+    return VCM::CString();
+  }
+}
+
+bool CMappingFolderItemNode::HasReposFeature(unsigned int nFlag) const
+{
+  CReposNodeFactory* pRepos = m_pMappingFactory != nullptr ? m_pMappingFactory->GetReposFactory() : nullptr;
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  return pView != nullptr && (pView->GetReposFlags() & nFlag) != 0;
+}
+
+bool CMappingFolderItemNode::IsServerConnected() const
+{
+  CConnectionNodeFactory* pConnection = m_pMappingFactory != nullptr ? m_pMappingFactory->GetConnectionFactory() : nullptr;
+  VRM::CConnectionProxy* pProxy = pConnection != nullptr ? pConnection->GetConnection() : nullptr;
+  return pProxy != nullptr && pProxy->IsConnected();
 }
 
 } // namespace VWX

@@ -6,6 +6,7 @@
 // commands.
 
 #include "VCMArray.h"
+#include "VRWWorkspacePtr.h"
 #include "VWXFolderItemNode.h"
 
 namespace KOLVEX {
@@ -39,12 +40,40 @@ public:
   // children that never were.
   void GetFiles(int nState, VCM::CArray<VCM::CFilePath>& aPaths);
 
+  // The repository feature bit of the workspace changes: check-outs,
+  // check-ins, adds, deletes, renames and the local changesets.
+  static const unsigned int REPOS_FLAG_WORKSPACE_CHANGES = 0x80;
+
 protected:
-  void SetExistsOnClient(bool bExists) { m_bExistsOnClient = bExists; }
+  // A file node learns it while it is shown.
+  void SetExistsOnClient(bool bExists) const { m_bExistsOnClient = bExists; }
+
+  // The commands that open a file, in the workspace item menu; the first
+  // is also the double-click.
+  enum : unsigned int
+  {
+    ID_OPEN = 20126,
+    ID_OPEN_USING = 20129,
+    ID_OPEN_DEFAULT_EDITOR = 20130,
+    ID_OPEN_OWN_EDITOR = 20159
+  };
+  static bool IsOpenCommand(unsigned int nCommand);
+
+  // The factory's workspace; an empty reference once it is gone.
+  VRW::CWorkspacePtr GetWorkspace() const;
+  // The item's path on the local disk; empty without a workspace or for a
+  // path the workspace refuses.
+  VCM::CString GetLocalPathText() const;
+  // Whether the repository has that feature bit; false without a
+  // repository.
+  bool HasReposFeature(unsigned int nFlag) const;
+  bool HasWorkspaceChanges() const { return HasReposFeature(REPOS_FLAG_WORKSPACE_CHANGES); }
+  // Whether the repository's server connection is up.
+  bool IsServerConnected() const;
 
 private:
   CMappingNodeFactory* m_pMappingFactory;
-  bool m_bExistsOnClient;
+  mutable bool m_bExistsOnClient;
 };
 
 } // namespace VWX

@@ -388,7 +388,7 @@ class CRecordingMappingFactory : public VWX::CMappingNodeFactory
 {
 public:
   CRecordingMappingFactory(VWX::CReposNodeFactory* pRepos, CFakeWorkspace* pWorkspace)
-    : VWX::CMappingNodeFactory(pRepos, VRW::CWorkspacePtr(pWorkspace)), m_tKnown(this, VRO::TFile())
+    : VWX::CMappingNodeFactory(pRepos, VRW::CWorkspacePtr(pWorkspace)), m_tKnown(this, VRO::TFile(), 0, VCM::CFilePath())
   {
   }
 

@@ -1,0 +1,180 @@
+// The deleted and the client-only file nodes of a workspace: what they
+// show and which of their commands are on.
+
+#include "MappingFileNodeFixture.h"
+#include "VCMFilePath.h"
+#include "VRODeletedFile.h"
+#include "VDBChangeItemRecord.h"
+#include "VRWWSDatabase.h"
+#include "VWXMappingClientFileNode.h"
+#include "VWXMappingDelFileNode.h"
+
+#include <gtest/gtest.h>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::MappingItemFixture;
+
+struct TCommandRow
+{
+  unsigned int nCommand;
+  bool bW;
+  bool bEnabled;
+};
+
+class MappingDelFileNodeTest : public MappingItemFixture
+{
+protected:
+  std::unique_ptr<CMappingDelFileNode> Make()
+  {
+    VRO::TDeletedFile tFile;
+    tFile.nID = 9;
+    tFile.strName = L"gone.txt";
+    return std::make_unique<CMappingDelFileNode>(m_pFactory.get(), tFile, 2, VCM::CFilePath(L"src/gone.txt"));
+  }
+};
+
+TEST_F(MappingDelFileNodeTest, NodeKindAndName)
+{
+  auto pNode = Make();
+  EXPECT_EQ(pNode->GetType(), NODE_TYPE_MAPPING_DEL_FILE);
+  EXPECT_EQ(pNode->GetNodeImage(), 15);
+  EXPECT_EQ(pNode->GetTreeImage(false), 15);
+  EXPECT_EQ(pNode->GetTreeImage(true), 15);
+  EXPECT_EQ(pNode->GetStyle(), 3u);
+  EXPECT_TRUE(pNode->HasOwnTab());
+  EXPECT_FALSE(pNode->ExistsOnClient());
+  EXPECT_TRUE(pNode->ExistsOnServer());
+  EXPECT_EQ(pNode->GetDisplayWndType(), 5);
+  EXPECT_EQ(pNode->GetParentFolderID(), 2u);
+  EXPECT_EQ(pNode->GetListColTxt(0), "gone.txt");
+  for (int nColumn = 1; nColumn < 6; ++nColumn)
+    EXPECT_EQ(pNode->GetListColTxt(nColumn), "") << nColumn;
+  EXPECT_EQ(pNode->GetTreeTxt(), "gone.txt");
+  VRO::TDeletedFile tNewer;
+  tNewer.nID = 9;
+  tNewer.strName = L"renamed.txt";
+  pNode->UpdateFile(tNewer);
+  EXPECT_EQ(pNode->GetNameColTxt(), "renamed.txt");
+}
+
+// The deletion is not a local change (submitted): Reinstate, no Revert.
+TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
+{
+  const TCommandRow aRows[] = {
+    {20192, true, true},   {20174, true, false},  {20192, false, false}, {20174, false, false},
+    {20110, false, true},  {20126, false, true},  {20129, false, true},  {20130, false, true},
+    {20159, false, true},  {20171, true, false},  {20301, true, false},  {20164, true, false},
+    {20165, true, false},  {20166, true, false},  {20111, true, false},  {20169, true, false},
+  };
+  for (const TCommandRow& row : aRows)
+  {
+    SetFeatures(row.bW ? 0x80 : 0);
+    auto pNode = Make();
+    EXPECT_FALSE(pNode->IsLocalDelete());
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
+    EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
+  }
+  EXPECT_FALSE(Make()->OnTreeActivateItem(CPerspectivePtr()));
+}
+
+// The deletion is a change of this workspace not yet submitted: Revert.
+TEST_F(MappingDelFileNodeTest, ALocalDeletionOffersRevertAndReinstate)
+{
+  VDB::TChangeItemRecord tItem;
+  tItem.nID = 1;
+  tItem.nChangeID = 1;
+  tItem.nItemID = 9;
+  tItem.nType = VDB::TChangeItemRecord::TYPE_DELETE;
+  tItem.strName = L"src/gone.txt";
+  VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
+  pDB->Add(pDB->GetChangeItemTable(), tItem);
+  auto pNode = Make();
+  EXPECT_TRUE(pNode->IsLocalDelete());
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(20174));
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(20192));
+  SetFeatures(0);
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20174)) << "not without the workspace-changes feature";
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20192));
+
+  // Submitted meanwhile: the next update from the factory asks again.
+  pDB->Remove(pDB->GetChangeItemTable(), tItem);
+  SetFeatures(0x80);
+  EXPECT_TRUE(pNode->IsLocalDelete()) << "kept until the factory updates the node";
+  pNode->UpdateFile(pNode->GetFile());
+  EXPECT_FALSE(pNode->IsLocalDelete());
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20174));
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(20192));
+}
+
+class MappingClientFileNodeTest : public MappingItemFixture
+{
+protected:
+  std::unique_ptr<CMappingClientFileNode> Make(const wchar_t* pszPath)
+  {
+    return std::make_unique<CMappingClientFileNode>(m_pFactory.get(), VCM::CFilePath(pszPath));
+  }
+};
+
+TEST_F(MappingClientFileNodeTest, NodeKindAndName)
+{
+  WriteFile("notes.md", 4);
+  auto pNode = Make(L"notes.md");
+  EXPECT_EQ(pNode->GetType(), NODE_TYPE_MAPPING_CLIENT_FILE);
+  EXPECT_EQ(pNode->GetNodeImage(), 9);
+  EXPECT_EQ(pNode->GetStyle(), 3u);
+  EXPECT_TRUE(pNode->HasOwnTab());
+  EXPECT_TRUE(pNode->ExistsOnClient());
+  EXPECT_FALSE(pNode->ExistsOnServer());
+  EXPECT_EQ(pNode->GetDisplayWndType(), 5);
+  EXPECT_EQ(pNode->GetListColTxt(0), "notes.md");
+  for (int nColumn = 1; nColumn < 6; ++nColumn)
+    EXPECT_EQ(pNode->GetListColTxt(nColumn), "") << nColumn;
+  EXPECT_EQ(pNode->GetFileDnDSource(), wxString::FromUTF8(LocalPath("notes.md")));
+  EXPECT_EQ(Make(L"")->GetNameColTxt(), "") << "an empty path has no name";
+}
+
+TEST_F(MappingClientFileNodeTest, AnIgnoredFileShowsImageNineAndOffersNoAdd)
+{
+  m_pWorkspace->GetDB()->AddIgnorePattern(L"*.o", false);
+  auto pIgnored = Make(L"main.o");
+  auto pPlain = Make(L"main.c");
+  EXPECT_TRUE(pIgnored->ShouldBeIgnored());
+  EXPECT_EQ(pIgnored->GetTreeImage(false), 9);
+  EXPECT_EQ(pIgnored->GetTreeImage(true), 9);
+  EXPECT_FALSE(pIgnored->OnTreeUpdateUI(20104));
+  EXPECT_EQ(pPlain->GetTreeImage(false), 127);
+  EXPECT_TRUE(pPlain->OnTreeUpdateUI(20104));
+
+  // The rules change: the answer is kept until the parent's refresh
+  // updates the node.
+  ASSERT_TRUE(m_pWorkspace->GetDB()->RemoveIgnorePattern(L"*.o", false));
+  EXPECT_EQ(pIgnored->GetTreeImage(false), 9);
+  pIgnored->UpdateFile(VCM::CFilePath(L"main.o"));
+  EXPECT_EQ(pIgnored->GetTreeImage(false), 127);
+  EXPECT_TRUE(pIgnored->OnTreeUpdateUI(20104));
+}
+
+TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
+{
+  const TCommandRow aRows[] = {
+    {20104, true, true},   {20104, false, false}, {20165, true, true},   {20165, false, false},
+    {20166, true, true},   {20166, false, false}, {20126, false, true},  {20129, false, true},
+    {20130, false, true},  {20159, false, true},  {20171, true, false},  {20301, true, false},
+    {20164, true, false},  {20110, true, false},  {20183, true, false},  {20184, true, false},
+  };
+  for (const TCommandRow& row : aRows)
+  {
+    SetFeatures(row.bW ? 0x80 : 0);
+    EXPECT_EQ(Make(L"main.c")->OnTreeUpdateUI(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
+  }
+  auto pNode = Make(L"main.c");
+  for (unsigned int nCommand : {20104u, 20126u, 20165u, 20166u, 20171u})
+    EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
+  EXPECT_FALSE(pNode->OnTreeActivateItem(CPerspectivePtr()));
+}
+
+} // namespace
+} // namespace KOLVEX

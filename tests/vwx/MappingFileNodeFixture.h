@@ -1,0 +1,83 @@
+#pragma once
+// A workspace over a fresh folder, in a repository whose feature word the
+// test chooses, behind a connection whose access word it chooses: what the
+// workspace file nodes ask for their images and command states.
+
+#include "FakeProxy.h"
+#include "TempDir.h"
+#include "VDBMappingRecord.h"
+#include "VDBUserReposRecord.h"
+#include "VROReposViewProxy.h"
+#include "VRWWorkspace.h"
+#include "VRWWorkspacePtr.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXReposNodeFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace KOLVEX {
+namespace TEST {
+
+class CAccessProxy : public CFakeProxy
+{
+public:
+  unsigned int GetConnectionAccess() const override { return m_nAccess; }
+  unsigned int m_nAccess = 0;
+};
+
+class MappingItemFixture : public ::testing::Test
+{
+protected:
+  static const uint32_t W = 0x80;
+
+  void SetUp() override
+  {
+    VDB::TUserReposRecord record;
+    record.ReposFlags = W;
+    m_pView = new VRO::CReposViewProxy(&m_tProxy, record);
+    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_pView);
+    // A workspace of one map, whose database lies in the folder.
+    VDB::TMappingRecord tRecord;
+    tRecord.MappingID = 1;
+    tRecord.ConnectionID = 1;
+    tRecord.ReposID = 1;
+    tRecord.StreamID = 4;
+    VCM::CArray<VCM::CFilePath> aStreams;
+    aStreams.Add(VCM::CFilePath());
+    VCM::CArray<VCM::CFilePath> aLocals;
+    aLocals.Add(VCM::CFilePath(wxString::FromUTF8(m_tDir.GetPath())));
+    tRecord.SetMultiPathEntries(aStreams, aLocals);
+    m_pWorkspace = new VRW::CWorkspace();
+    m_pWorkspace->SetFromRecord(tRecord);
+    m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(m_pRepos.get(), VRW::CWorkspacePtr(m_pWorkspace));
+  }
+  void TearDown() override
+  {
+    m_pWorkspace->CloseDB();
+    m_pFactory.reset();
+    m_pRepos.reset();
+  }
+
+  void SetFeatures(uint32_t nFlags) { m_pView->SetReposFlags(nFlags); }
+  // A file of that many bytes below the workspace folder.
+  void WriteFile(const std::string& strName, size_t nBytes)
+  {
+    std::ofstream out(m_tDir.GetPath() + "/" + strName, std::ios::binary);
+    out << std::string(nBytes, 'x');
+  }
+  std::string LocalPath(const std::string& strName) const { return m_tDir.GetPath() + "/" + strName; }
+
+  CTempDir m_tDir;
+  CAccessProxy m_tProxy;
+  VRO::CReposViewProxy* m_pView = nullptr;
+  VRW::CWorkspace* m_pWorkspace = nullptr;
+  std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
+  std::unique_ptr<VWX::CMappingNodeFactory> m_pFactory;
+};
+
+} // namespace TEST
+} // namespace KOLVEX
