@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <random>
@@ -40,9 +41,18 @@ namespace {
 
 using namespace KOLVEX;
 
-const int MANY = 100000;
-const int CHECKOUTS = 10000;
-const int NEW_FILES = 10000;
+// The counts of the targets; KOLVEX_BENCH_CHANGE_SCALE=N divides them for
+// a quick look on a slow machine.
+int Scaled(int nCount)
+{
+  const char* pszScale = getenv("KOLVEX_BENCH_CHANGE_SCALE");
+  const int nScale = pszScale != nullptr ? atoi(pszScale) : 1;
+  return nScale > 1 ? nCount / nScale : nCount;
+}
+
+const int MANY = Scaled(100000);
+const int CHECKOUTS = Scaled(10000);
+const int NEW_FILES = Scaled(10000);
 const size_t FILE_SIZE = 1024;
 const uint32_t MANY_STREAM = 2;
 const uint32_t NEW_STREAM = 3;

@@ -157,31 +157,5 @@ uint8_t CWorkspaceCalls::Revision(uint32_t nStreamID, uint32_t nFileID, uint32_t
     });
 }
 
-uint8_t CWorkspaceCalls::Download(const TRevisionInfo& info,
-                                  const std::function<bool(const uint8_t*, size_t)>& fnPiece)
-{
-  if (info.nSize > 0 && info.nPieceSize == 0)
-    return STATUS_FAILED;
-  uint64_t nDone = 0;
-  for (uint32_t nIndex = 0; nDone < info.nSize; ++nIndex)
-  {
-    std::vector<uint8_t> aPiece;
-    const uint8_t nStatus = Call(
-      m_view, METHOD_PIECE,
-      [&](WIRE::CWriter& out) {
-        out.PutSHA1(info.sha1);
-        out.PutU32(nIndex);
-      },
-      [&](WIRE::CReader& in) { aPiece = in.GetBinary(); });
-    if (nStatus != STATUS_OK)
-      return nStatus;
-    const uint64_t nExpected = std::min<uint64_t>(info.nPieceSize, info.nSize - nDone);
-    if (aPiece.size() != nExpected || !fnPiece(aPiece.data(), aPiece.size()))
-      return STATUS_FAILED;
-    nDone += aPiece.size();
-  }
-  return STATUS_OK;
-}
-
 } // namespace VRO
 } // namespace KOLVEX

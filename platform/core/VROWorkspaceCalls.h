@@ -1,9 +1,9 @@
 #pragma once
 // The repository view's requests for workspaces: the server's registry of
 // this user's workspaces, a stream folder's listing, the stream's head,
-// the items changed since a changeset and a revision's bytes, piece by
-// piece. Each answers the server's status (0 done); a reply that does not
-// decode counts as a failure of the server (1).
+// the items changed since a changeset and what a revision is. Each
+// answers the server's status (0 done); a reply that does not decode
+// counts as a failure of the server (1).
 
 #include "kolvex/wire/WIREFileItemRecord.h"
 #include "kolvex/wire/WIREWorkspaceRecord.h"
@@ -72,10 +72,9 @@ public:
   static uint8_t ChangedItems(VRM::CMsgTarget& target, uint16_t nMethod,
                               const std::function<void(WIRE::CWriter&)>& fnArguments, uint32_t& nHead,
                               std::vector<WIRE::TFileItemRecord>& aItems);
+  // A revision's size, digest and piece size; its pieces come through
+  // CPieceQueue.
   uint8_t Revision(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, TRevisionInfo& info);
-  // Hands the revision's bytes to fnPiece in order; a piece refused or of
-  // the wrong size stops with that failure.
-  uint8_t Download(const TRevisionInfo& info, const std::function<bool(const uint8_t*, size_t)>& fnPiece);
 
 private:
   CReposView& m_view;

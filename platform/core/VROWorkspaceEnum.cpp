@@ -9,6 +9,7 @@
 #include "VROReposViewProxy.h"
 #include "VROReposView.h"
 #include "VROWorkspaceCalls.h"
+#include "VRWContentStore.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -187,6 +188,7 @@ void RemoveDBFile(const std::string& strFile)
   unlink((strFile + "-journal").c_str());
   unlink((strFile + "-wal").c_str());
   unlink((strFile + "-shm").c_str());
+  VRW::CContentStore::RemoveFolderOf(strFile);
   const size_t nSlash = strFile.rfind('/');
   if (nSlash != std::string::npos)
     rmdir(strFile.substr(0, nSlash).c_str());

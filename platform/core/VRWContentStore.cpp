@@ -2,10 +2,19 @@
 
 #include "VDBDatabase.h"
 #include "VDBDatabaseError.h"
+#include "VRWWriteBehind.h"
 
 #include <sqlite3.h>
 #include <zlib.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +28,24 @@ struct TStatementFree
   void operator()(sqlite3_stmt* pStatement) const { sqlite3_finalize(pStatement); }
 };
 typedef std::unique_ptr<sqlite3_stmt, TStatementFree> TStatement;
+
+// What was read, short only at the end of the file; -1 on an error.
+ssize_t ReadAll(int nFd, uint8_t* pData, size_t nSize)
+{
+  size_t nDone = 0;
+  while (nDone < nSize)
+  {
+    const ssize_t nRead = read(nFd, pData + nDone, nSize - nDone);
+    if (nRead < 0 && errno == EINTR)
+      continue;
+    if (nRead < 0)
+      return -1;
+    if (nRead == 0)
+      break;
+    nDone += static_cast<size_t>(nRead);
+  }
+  return static_cast<ssize_t>(nDone);
+}
 
 } // namespace
 
@@ -55,76 +82,309 @@ bool CContentStore::Has(const VCM::CString& strSHA1)
   return nResult == SQLITE_ROW;
 }
 
+// One deflate state for every piece: making a fresh one costs more than
+// packing a small piece.
+struct CContentStore::TPacker
+{
+  z_stream stream{};
+  bool bReady = false;
+  ~TPacker()
+  {
+    if (bReady)
+      deflateEnd(&stream);
+  }
+};
+
+CContentStore::CContentStore(VDB::CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
+
+CContentStore::~CContentStore()
+{
+  Abandon();
+}
+
+size_t CContentStore::Pack(const uint8_t* pData, size_t nSize, int nLevel, std::vector<uint8_t>& aOut)
+{
+  if (m_pPacker == nullptr)
+    m_pPacker = std::make_unique<TPacker>();
+  z_stream& stream = m_pPacker->stream;
+  if (!m_pPacker->bReady)
+  {
+    if (deflateInit(&stream, nLevel) != Z_OK)
+      Fail(SQLITE_NOMEM);
+    m_pPacker->bReady = true;
+  }
+  else if (deflateReset(&stream) != Z_OK || deflateParams(&stream, nLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    Fail(SQLITE_ERROR);
+  aOut.resize(deflateBound(&stream, static_cast<uLong>(nSize)));
+  stream.next_in = const_cast<Bytef*>(pData);
+  stream.avail_in = static_cast<uInt>(nSize);
+  stream.next_out = aOut.data();
+  stream.avail_out = static_cast<uInt>(aOut.size());
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+    Fail(SQLITE_ERROR);
+  return aOut.size() - stream.avail_out;
+}
+
+// Bytes that do not shrink (already packed, random) are not deflated:
+// that would cost far more than it saves. A slice from the piece's start,
+// packed fast, decides.
+bool CContentStore::Shrinks(const uint8_t* pData, size_t nSize)
+{
+  const size_t nSample = std::min<size_t>(nSize, 4096);
+  return Pack(pData, nSample, Z_BEST_SPEED, m_aPacked) * 10 <= nSample * 9;
+}
+
+// The file being written: the bytes of one digest, piece by piece, under a
+// temporary name until Finish.
+struct CContentStore::TWriter
+{
+  std::string strKey;
+  // The first piece, packed, until a second one comes: bytes of one piece
+  // stay a row of the database, which costs less than a file of their own.
+  std::vector<uint8_t> aFirst;
+  std::string strTemp;
+  int nFd = -1;
+  uint32_t nNext = 0;
+  bool bPack = true;
+};
+
+std::string CContentStore::Folder() const
+{
+  const std::string strDB = m_pDatabase->GetPath().ToUTF8String();
+  if (strDB.empty())
+    throw VDB::EDatabaseError(VCM::CString(L"content"), VCM::CString(L"The database has no file"));
+  return strDB + ".content";
+}
+
+std::string CContentStore::FileOf(const std::string& strKey) const
+{
+  // Keys are hex digests: nothing in them can leave the folder.
+  if (strKey.empty() || strKey.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    throw VDB::EDatabaseError(VCM::CString(L"content"), VCM::CString(L"Not a digest"));
+  return Folder() + "/" + strKey;
+}
+
+void CContentStore::RemoveFolderOf(const std::string& strDBFile)
+{
+  const std::string strFolder = strDBFile + ".content";
+  DIR* pDir = opendir(strFolder.c_str());
+  if (pDir == nullptr)
+    return;
+  while (const dirent* pEntry = readdir(pDir))
+  {
+    const std::string strName = pEntry->d_name;
+    if (strName != "." && strName != "..")
+      unlink((strFolder + "/" + strName).c_str());
+  }
+  closedir(pDir);
+  rmdir(strFolder.c_str());
+}
+
+void CContentStore::Abandon()
+{
+  if (m_pWriter == nullptr)
+    return;
+  if (m_pWriter->nFd >= 0)
+  {
+    // No queued write may meet the descriptor closed.
+    if (m_pBehind != nullptr)
+      m_pBehind->Wait(m_pWriter->nFd);
+    close(m_pWriter->nFd);
+    unlink(m_pWriter->strTemp.c_str());
+  }
+  m_pWriter.reset();
+}
+
+void CContentStore::Begin(const std::string& strKey)
+{
+  Abandon();
+  FileOf(strKey);
+  m_pWriter = std::make_unique<TWriter>();
+  m_pWriter->strKey = strKey;
+}
+
+void CContentStore::OpenFile(TWriter& writer)
+{
+  const std::string strFolder = Folder();
+  if (mkdir(strFolder.c_str(), 0700) != 0 && errno != EEXIST)
+    Fail(SQLITE_CANTOPEN);
+  struct stat info;
+  if (lstat(strFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    Fail(SQLITE_CANTOPEN);
+  std::string strTemplate = strFolder + "/.new-XXXXXX";
+  writer.nFd = mkstemp(&strTemplate[0]);
+  if (writer.nFd < 0)
+    Fail(SQLITE_CANTOPEN);
+  writer.strTemp = strTemplate;
+  WriteRecord(writer, writer.aFirst.data(), writer.aFirst.size(), false);
+  writer.aFirst.clear();
+}
+
+// Each piece is its size (u32, big-endian; bit 31 set for bytes kept as
+// they are) and then its bytes, otherwise a zlib stream of its own.
+void CContentStore::WriteRecord(TWriter& writer, const uint8_t* pData, size_t nSize, bool bRaw)
+{
+  const uint32_t nField = static_cast<uint32_t>(nSize) | (bRaw ? RAW_BIT : 0);
+  const uint8_t aHeader[4] = {static_cast<uint8_t>(nField >> 24), static_cast<uint8_t>(nField >> 16),
+                              static_cast<uint8_t>(nField >> 8), static_cast<uint8_t>(nField)};
+  if (m_pBehind != nullptr)
+  {
+    m_pBehind->Write(writer.nFd, aHeader, sizeof(aHeader));
+    m_pBehind->Write(writer.nFd, pData, nSize);
+  }
+  else if (!CWriteBehind::WriteAll(writer.nFd, aHeader, sizeof(aHeader)) ||
+           !CWriteBehind::WriteAll(writer.nFd, pData, nSize))
+    Fail(SQLITE_FULL);
+}
+
 void CContentStore::AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, const uint8_t* pData, size_t nSize)
 {
-  uLongf nPacked = compressBound(static_cast<uLong>(nSize));
-  std::vector<uint8_t> aPacked(nPacked);
-  if (compress2(aPacked.data(), &nPacked, pData, static_cast<uLong>(nSize), Z_BEST_SPEED) != Z_OK)
-    Fail(SQLITE_ERROR);
-  sqlite3_stmt* pRaw = nullptr;
-  int nResult = sqlite3_prepare_v2(Handle(), "INSERT OR REPLACE INTO content_piece (sha1, position, data) "
-                                             "VALUES (?1, ?2, ?3)", -1, &pRaw, nullptr);
-  TStatement statement(pRaw);
-  if (nResult != SQLITE_OK)
-    Fail(nResult);
   const std::string strKey = strSHA1.ToUTF8String();
-  sqlite3_bind_text(pRaw, 1, strKey.data(), static_cast<int>(strKey.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int64(pRaw, 2, nPosition);
-  sqlite3_bind_blob(pRaw, 3, aPacked.data(), static_cast<int>(nPacked), SQLITE_TRANSIENT);
-  nResult = sqlite3_step(pRaw);
-  if (nResult != SQLITE_DONE)
-    Fail(nResult);
+  if (nPosition == 0 || m_pWriter == nullptr || m_pWriter->strKey != strKey)
+    Begin(strKey);
+  TWriter& writer = *m_pWriter;
+  if (nPosition != writer.nNext)
+    Fail(SQLITE_MISUSE);
+  // The bytes of one revision are mostly alike: every 16th piece decides
+  // for those that follow it.
+  if (nPosition % 16 == 0)
+    writer.bPack = Shrinks(pData, nSize);
+  if (nPosition == 0)
+  {
+    // Perhaps a row: zlib, in stored blocks when the bytes do not shrink.
+    const size_t nPacked = Pack(pData, nSize, writer.bPack ? Z_BEST_SPEED : Z_NO_COMPRESSION, m_aPacked);
+    writer.aFirst.assign(m_aPacked.begin(), m_aPacked.begin() + static_cast<std::ptrdiff_t>(nPacked));
+  }
+  else
+  {
+    if (writer.nFd < 0)
+      OpenFile(writer);
+    if (writer.bPack)
+      WriteRecord(writer, m_aPacked.data(), Pack(pData, nSize, Z_BEST_SPEED, m_aPacked), false);
+    else
+      WriteRecord(writer, pData, nSize, true);
+  }
+  ++writer.nNext;
 }
 
 void CContentStore::Finish(const VCM::CString& strSHA1, uint64_t nSize)
 {
-  sqlite3_stmt* pRaw = nullptr;
-  int nResult =
-    sqlite3_prepare_v2(Handle(), "INSERT OR REPLACE INTO content (sha1, size) VALUES (?1, ?2)", -1, &pRaw, nullptr);
-  TStatement statement(pRaw);
-  if (nResult != SQLITE_OK)
-    Fail(nResult);
   const std::string strKey = strSHA1.ToUTF8String();
-  sqlite3_bind_text(pRaw, 1, strKey.data(), static_cast<int>(strKey.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int64(pRaw, 2, static_cast<sqlite3_int64>(nSize));
-  nResult = sqlite3_step(pRaw);
+  // Bytes without pieces: an empty revision.
+  if (m_pWriter == nullptr || m_pWriter->strKey != strKey)
+  {
+    if (nSize != 0)
+      Fail(SQLITE_MISUSE);
+    Begin(strKey);
+  }
+  std::unique_ptr<TWriter> pWriter = std::move(m_pWriter);
+  if (pWriter->nFd >= 0)
+  {
+    const bool bWritten = m_pBehind == nullptr || m_pBehind->Wait(pWriter->nFd);
+    const int nFd = pWriter->nFd;
+    pWriter->nFd = -1;
+    if (close(nFd) != 0 || !bWritten || rename(pWriter->strTemp.c_str(), FileOf(strKey).c_str()) != 0)
+    {
+      unlink(pWriter->strTemp.c_str());
+      Fail(SQLITE_IOERR);
+    }
+  }
+  else if (pWriter->nNext > 0)
+    PutRow("INSERT OR REPLACE INTO content_piece (sha1, position, data) VALUES (?1, 0, ?2)", strKey,
+           [&](sqlite3_stmt* pStatement) {
+             sqlite3_bind_blob(pStatement, 2, pWriter->aFirst.data(), static_cast<int>(pWriter->aFirst.size()),
+                               SQLITE_STATIC);
+           });
+  PutRow("INSERT OR REPLACE INTO content (sha1, size) VALUES (?1, ?2)", strKey, [&](sqlite3_stmt* pStatement) {
+    sqlite3_bind_int64(pStatement, 2, static_cast<sqlite3_int64>(nSize));
+  });
+  m_pDatabase->NoteChange();
+}
+
+void CContentStore::PutRow(const char* pszSQL, const std::string& strKey,
+                           const std::function<void(sqlite3_stmt*)>& fnBind)
+{
+  sqlite3_stmt* pRaw = m_pDatabase->AcquireStatement(pszSQL, nullptr);
+  std::unique_ptr<sqlite3_stmt, std::function<void(sqlite3_stmt*)>> statement(
+    pRaw, [this](sqlite3_stmt* p) { m_pDatabase->ReleaseStatement(p); });
+  sqlite3_bind_text(pRaw, 1, strKey.data(), static_cast<int>(strKey.size()), SQLITE_STATIC);
+  fnBind(pRaw);
+  const int nResult = sqlite3_step(pRaw);
   if (nResult != SQLITE_DONE)
     Fail(nResult);
-  m_pDatabase->NoteChange();
+}
+
+bool CContentStore::Inflate(const uint8_t* pPacked, size_t nPacked, std::vector<uint8_t>& aPiece,
+                            const std::function<bool(const uint8_t*, size_t)>& fnPiece)
+{
+  // A piece is at most what one server reply holds; the buffer grows only
+  // when a piece needs more.
+  for (;;)
+  {
+    uLongf nSize = static_cast<uLongf>(aPiece.size());
+    const int nZ = uncompress(aPiece.data(), &nSize, pPacked, static_cast<uLong>(nPacked));
+    if (nZ == Z_BUF_ERROR && aPiece.size() < (1u << 24))
+    {
+      aPiece.resize(aPiece.size() * 2);
+      continue;
+    }
+    return nZ == Z_OK && fnPiece(aPiece.data(), nSize);
+  }
+}
+
+bool CContentStore::ReadFile(int nFd, const std::function<bool(const uint8_t*, size_t)>& fnPiece)
+{
+  std::vector<uint8_t> aPacked;
+  std::vector<uint8_t> aPiece(1 << 16);
+  for (;;)
+  {
+    uint8_t aHeader[4];
+    const ssize_t nGot = ReadAll(nFd, aHeader, sizeof(aHeader));
+    if (nGot == 0)
+      return true;
+    if (nGot != static_cast<ssize_t>(sizeof(aHeader)))
+      return false;
+    const uint32_t nField = (uint32_t(aHeader[0]) << 24) | (uint32_t(aHeader[1]) << 16) |
+                            (uint32_t(aHeader[2]) << 8) | uint32_t(aHeader[3]);
+    const size_t nStored = nField & ~RAW_BIT;
+    if (nStored > (1u << 24))
+      return false;
+    aPacked.resize(nStored);
+    if (ReadAll(nFd, aPacked.data(), nStored) != static_cast<ssize_t>(nStored))
+      return false;
+    const bool bRaw = (nField & RAW_BIT) != 0;
+    if (bRaw ? !fnPiece(aPacked.data(), nStored) : !Inflate(aPacked.data(), nStored, aPiece, fnPiece))
+      return false;
+  }
 }
 
 bool CContentStore::Read(const VCM::CString& strSHA1, const std::function<bool(const uint8_t*, size_t)>& fnPiece)
 {
   if (!Has(strSHA1))
     return false;
+  const std::string strKey = strSHA1.ToUTF8String();
+  const int nFd = open(FileOf(strKey).c_str(), O_RDONLY | O_CLOEXEC);
+  if (nFd >= 0)
+  {
+    const bool bRead = ReadFile(nFd, fnPiece);
+    close(nFd);
+    return bRead;
+  }
+  // Bytes of one piece, and those of a store made before the bytes moved
+  // to files, are rows.
   sqlite3_stmt* pRaw = nullptr;
   int nResult = sqlite3_prepare_v2(Handle(), "SELECT data FROM content_piece WHERE sha1 = ?1 ORDER BY position", -1,
                                    &pRaw, nullptr);
   TStatement statement(pRaw);
   if (nResult != SQLITE_OK)
     Fail(nResult);
-  const std::string strKey = strSHA1.ToUTF8String();
   sqlite3_bind_text(pRaw, 1, strKey.data(), static_cast<int>(strKey.size()), SQLITE_TRANSIENT);
-  // A piece is at most what one server reply holds; inflate into a buffer
-  // that grows only when a piece needs more.
   std::vector<uint8_t> aPiece(1 << 16);
   while ((nResult = sqlite3_step(pRaw)) == SQLITE_ROW)
   {
     const uint8_t* pPacked = static_cast<const uint8_t*>(sqlite3_column_blob(pRaw, 0));
-    const uLong nPacked = static_cast<uLong>(sqlite3_column_bytes(pRaw, 0));
-    for (;;)
-    {
-      uLongf nSize = static_cast<uLongf>(aPiece.size());
-      const int nZ = uncompress(aPiece.data(), &nSize, pPacked, nPacked);
-      if (nZ == Z_BUF_ERROR && aPiece.size() < (1u << 24))
-      {
-        aPiece.resize(aPiece.size() * 2);
-        continue;
-      }
-      if (nZ != Z_OK || !fnPiece(aPiece.data(), nSize))
-        return false;
-      break;
-    }
+    if (!Inflate(pPacked, static_cast<size_t>(sqlite3_column_bytes(pRaw, 0)), aPiece, fnPiece))
+      return false;
   }
   if (nResult != SQLITE_DONE)
     Fail(nResult);

@@ -3,6 +3,7 @@
 #include "VCMString.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
+#include "VRWWriteBehind.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -19,21 +20,6 @@ std::string FolderOf(const std::string& strPath)
 {
   const size_t nSlash = strPath.rfind('/');
   return nSlash == std::string::npos || nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
-}
-
-bool WriteAll(int nFd, const uint8_t* pData, size_t nSize)
-{
-  while (nSize > 0)
-  {
-    const ssize_t nWritten = write(nFd, pData, nSize);
-    if (nWritten < 0 && errno == EINTR)
-      continue;
-    if (nWritten <= 0)
-      return false;
-    pData += nWritten;
-    nSize -= static_cast<size_t>(nWritten);
-  }
-  return true;
 }
 
 // A free temporary name beside the path.
@@ -65,9 +51,15 @@ bool CDiskJournal::Stat(const std::string& strPath, time_t& nTime, off_t& nSize)
   return true;
 }
 
-bool CDiskJournal::Inside(const std::string& strPath) const
+bool CDiskJournal::Inside(const std::string& strPath)
 {
-  return CPathRules::IsFolderInside(FolderOf(strPath), m_strRoot);
+  const std::string strFolder = FolderOf(strPath);
+  if (m_setInside.count(strFolder) != 0)
+    return true;
+  if (!CPathRules::IsFolderInside(strFolder, m_strRoot))
+    return false;
+  m_setInside.insert(strFolder);
+  return true;
 }
 
 bool CDiskJournal::Chmod(const std::string& strPath, mode_t nMode)
@@ -125,6 +117,7 @@ bool CDiskJournal::Rename(const std::string& strFrom, const std::string& strTo)
   if (lstat(strFrom.c_str(), &info) != 0 || rename(strFrom.c_str(), strTo.c_str()) != 0)
     return false;
   m_aSteps.push_back({kRenamed, strTo, strFrom, 0});
+  m_setInside.clear();
   return true;
 }
 
@@ -145,6 +138,7 @@ bool CDiskJournal::RemoveFolder(const std::string& strPath)
       rmdir(strPath.c_str()) != 0)
     return false;
   m_aSteps.push_back({kRemovedFolder, strPath, std::string(), info.st_mode & 07777});
+  m_setInside.clear();
   return true;
 }
 
@@ -159,7 +153,7 @@ bool CDiskJournal::WriteStored(CWSDatabase& db, const std::string& strSHA1, cons
   const int nFd = open(strTemp.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
   bool bOk = nFd >= 0 && db.GetContentStore().Read(VCM::CString::FromUTF8Strict(strSHA1),
                                                    [&](const uint8_t* pData, size_t nSize) {
-                                                     return WriteAll(nFd, pData, nSize);
+                                                     return CWriteBehind::WriteAll(nFd, pData, nSize);
                                                    });
   if (nFd >= 0)
   {

@@ -6,6 +6,7 @@
 // in their own folder until the commit is over. Every step checks first
 // that its folder's real path lies inside the workspace folder.
 
+#include <set>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -65,12 +66,15 @@ private:
     mode_t nMode;
   };
 
-  bool Inside(const std::string& strPath) const;
+  // Whether the path's folder lies inside the root; a folder found inside
+  // stays so for the commit unless a step of this journal moves folders.
+  bool Inside(const std::string& strPath);
   // Moves the file aside; strAside receives its temporary name.
   bool PutAside(const std::string& strPath, std::string& strAside);
 
   std::string m_strRoot;
   std::vector<TStep> m_aSteps;
+  std::set<std::string> m_setInside;
   bool m_bDone = false;
 };
 

@@ -6,6 +6,7 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWPathRules.h"
+#include "VRWRevisionFetch.h"
 #include "VRWUpdateConflicts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,13 +36,6 @@ VCM::CString Text(const std::string& strUTF8)
   {
     return VCM::CString();
   }
-}
-
-VCM::CString Hex(const WIRE::TRaw20& digest)
-{
-  VCM::CSHA1Digest::TDigest copy;
-  std::copy(digest.begin(), digest.end(), copy.begin());
-  return VCM::CSHA1Digest::ToHex(copy);
 }
 
 std::string ParentOf(const std::string& strPath)
@@ -74,63 +69,6 @@ bool ExistingFoldersInside(const std::string& strRoot, const VCM::CArray<VCM::CS
   }
   return true;
 }
-
-bool WriteAll(int nFd, const uint8_t* pData, size_t nSize)
-{
-  while (nSize > 0)
-  {
-    const ssize_t nWritten = write(nFd, pData, nSize);
-    if (nWritten < 0 && errno == EINTR)
-      continue;
-    if (nWritten <= 0)
-      return false;
-    pData += nWritten;
-    nSize -= static_cast<size_t>(nWritten);
-  }
-  return true;
-}
-
-// A temporary file beside the target, made exclusively, that becomes the
-// target read-only or goes.
-class CTempFile
-{
-public:
-  explicit CTempFile(const std::string& strTarget) : m_strTarget(strTarget)
-  {
-    std::string strTemplate = ParentOf(strTarget) + "/.kolvex-get-XXXXXX";
-    m_nFd = mkstemp(&strTemplate[0]);
-    if (m_nFd >= 0)
-      m_strPath = strTemplate;
-  }
-  ~CTempFile()
-  {
-    if (m_nFd >= 0)
-      close(m_nFd);
-    if (!m_strPath.empty())
-      unlink(m_strPath.c_str());
-  }
-  CTempFile(const CTempFile&) = delete;
-  CTempFile& operator=(const CTempFile&) = delete;
-
-  bool IsOpen() const { return m_nFd >= 0; }
-  bool Write(const uint8_t* pData, size_t nSize) { return WriteAll(m_nFd, pData, nSize); }
-  // No write bits: files not checked out are read-only.
-  bool Place()
-  {
-    if (fchmod(m_nFd, 0444) != 0 || close(m_nFd) != 0)
-      return false;
-    m_nFd = -1;
-    if (rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
-      return false;
-    m_strPath.clear();
-    return true;
-  }
-
-private:
-  std::string m_strTarget;
-  std::string m_strPath;
-  int m_nFd = -1;
-};
 
 } // namespace
 
@@ -231,14 +169,7 @@ bool CWorkspaceUpdater::CheckAnswer(const std::vector<WIRE::TFileItemRecord>& aI
 
 bool CWorkspaceUpdater::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget)
 {
-  CTempFile file(strTarget);
-  if (!file.IsOpen())
-    return false;
-  if (!db.GetContentStore().Read(strSHA1, [&](const uint8_t* pData, size_t nSize) {
-        return file.Write(pData, nSize);
-      }))
-    return false;
-  return file.Place();
+  return CRevisionFetch::WriteStored(db, strSHA1, strTarget);
 }
 
 bool CWorkspaceUpdater::FetchRevision(uint32_t nFileID, uint32_t nRevision, const std::string& strTarget,
@@ -248,33 +179,18 @@ bool CWorkspaceUpdater::FetchRevision(uint32_t nFileID, uint32_t nRevision, cons
   VRO::CWorkspaceCalls::TRevisionInfo info;
   if (calls.Revision(m_workspace.GetStreamID(), nFileID, nRevision, info) != VRO::CWorkspaceCalls::STATUS_OK)
     return false;
-  const VCM::CString strKey = Hex(info.sha1);
+  const VCM::CString strKey = CRevisionFetch::HexOf(info.sha1);
   strSHA1 = strKey.ToUTF8String();
   if (m_pDB->GetContentStore().Has(strKey))
     return strTarget.empty() || WriteStored(*m_pDB, strKey, strTarget);
-  std::unique_ptr<CTempFile> pFile;
-  if (!strTarget.empty())
-  {
-    pFile = std::make_unique<CTempFile>(strTarget);
-    if (!pFile->IsOpen())
-      return false;
-  }
-  VCM::CSHA1Digest digest;
-  uint32_t nPosition = 0;
-  VDB::CTransaction transaction(m_pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
-  const uint8_t nStatus = calls.Download(info, [&](const uint8_t* pData, size_t nSize) {
-    digest.Update(pData, nSize);
-    m_pDB->GetContentStore().AddPiece(strKey, nPosition++, pData, nSize);
-    return pFile == nullptr || pFile->Write(pData, nSize);
-  });
-  if (nStatus != VRO::CWorkspaceCalls::STATUS_OK || VCM::CSHA1Digest::ToHex(digest.Final()) != strKey)
+  if (info.nSize > 0 && info.nPieceSize == 0)
     return false;
-  CWSDatabase::CheckAddFault(m_pDB->GetFileRevTable());
-  m_pDB->GetContentStore().Finish(strKey, info.nSize);
-  if (pFile != nullptr && !pFile->Place())
-    return false;
-  transaction.Commit();
-  return true;
+  CRevisionFetch::TTarget target;
+  target.sha1 = info.sha1;
+  target.nSize = info.nSize;
+  target.nPieceSize = info.nPieceSize;
+  target.strPath = strTarget;
+  return CRevisionFetch(*m_pDB, m_view).Run({target}, [](size_t) {}) == 0;
 }
 
 bool CWorkspaceUpdater::ApplyFolder(const WIRE::TFileItemRecord& item)
@@ -315,13 +231,13 @@ bool CWorkspaceUpdater::ApplyFolder(const WIRE::TFileItemRecord& item)
   return true;
 }
 
-bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
+bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
 {
   VDB::TFileRecord file;
   file.FileID = item.id;
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 0, nullptr);
   const bool bKnown = it.GetEqual(&file, false);
-  const VCM::CString strSHA1 = Hex(item.sha1);
+  const VCM::CString strSHA1 = CRevisionFetch::HexOf(item.sha1);
   if (bKnown && !file.Deleted && file.Revision == item.revision && file.SHA1 == strSHA1)
     return true;
   std::string strLocal;
@@ -335,14 +251,30 @@ bool CWorkspaceUpdater::ApplyFile(const WIRE::TFileItemRecord& item)
   }
   if (bKnown && !file.Deleted && CWorkspaceLister::IsModified(strLocal, file))
     return ApplyOverLocalChange(item, file, strLocal, strSHA1);
-  std::string strGot;
-  if (!FetchRevision(item.id, item.revision, strLocal, strGot) || strGot != strSHA1.ToUTF8String())
-    return false;
-  struct stat info;
-  if (lstat(strLocal.c_str(), &info) != 0)
-    return false;
-  RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime));
+  // Bytes the store keeps already need no download.
+  if (m_pDB->GetContentStore().Has(strSHA1))
+  {
+    if (!WriteStored(*m_pDB, strSHA1, strLocal))
+      return false;
+    RecordPlaced(item, file, strLocal);
+    return true;
+  }
+  CRevisionFetch::TTarget target;
+  target.sha1 = item.sha1;
+  target.nSize = item.size;
+  target.strPath = strLocal;
+  plan.aTargets.push_back(target);
+  plan.aItems.push_back(&item);
+  plan.aFiles.push_back(file);
   return true;
+}
+
+void CWorkspaceUpdater::RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
+                                     const std::string& strLocal)
+{
+  struct stat info;
+  const uint32_t nTime = lstat(strLocal.c_str(), &info) == 0 ? static_cast<uint32_t>(info.st_mtime) : 0;
+  RecordGot(item, file, CRevisionFetch::HexOf(item.sha1), nTime);
 }
 
 void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
@@ -366,10 +298,14 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   revision.Time = static_cast<uint32_t>(time(nullptr));
   revision.SHA1 = strSHA1;
   revision.Size = item.size;
-  VDB::CTransaction transaction(m_pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+  // Inside the batch of a fetch, the batch's transaction holds both.
+  std::unique_ptr<VDB::CTransaction> pTransaction;
+  if (m_pDB->GetTransaction() == nullptr)
+    pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
   m_pDB->Update(m_pDB->GetFileTable(), file);
   m_pDB->Update(m_pDB->GetFileRevTable(), revision);
-  transaction.Commit();
+  if (pTransaction != nullptr)
+    pTransaction->Commit();
 }
 
 bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
@@ -423,6 +359,7 @@ bool CWorkspaceUpdater::UpdateToLatest()
     return false;
   bool bOk = true;
   uint32_t nRootID = stream.RootFolderID;
+  TPlan plan;
   CUpdateConflicts held(m_workspace);
   for (const WIRE::TFileItemRecord& item : aItems)
   {
@@ -438,7 +375,7 @@ bool CWorkspaceUpdater::UpdateToLatest()
       bOk = ApplyFolder(item) && bOk;
       break;
     case WIRE::TFileItemRecord::kFile:
-      bOk = ApplyFile(item) && bOk;
+      bOk = PlanFile(item, plan) && bOk;
       break;
     case WIRE::TFileItemRecord::kDeletedFile:
       bOk = ApplyDeletedFile(item) && bOk;
@@ -447,6 +384,11 @@ bool CWorkspaceUpdater::UpdateToLatest()
       bOk = false;
     }
   }
+  // The files whose bytes must come from the server, all in one stream of
+  // requests.
+  const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(
+    plan.aTargets, [&](size_t n) { RecordPlaced(*plan.aItems[n], plan.aFiles[n], plan.aTargets[n].strPath); });
+  bOk = nFailed == 0 && bOk;
   // Files being changed here are in conflict without holding the whole
   // workspace back: their change items keep the conflict.
   held.Save();

@@ -1,13 +1,15 @@
 #pragma once
 // Brings a workspace without local changes to the stream's head: new and
-// changed files are fetched piece by piece, checked against their SHA-1,
-// kept in the content store and put in place read-only; files deleted on
-// the server leave the disk; the records and the root's sync changeset
-// follow. An answer that names an unsafe path, or a folder that leads out
+// changed files are fetched together, many pieces in flight, checked
+// against their SHA-1, kept in the content store and put in place
+// read-only (CRevisionFetch); files deleted on the server leave the disk;
+// the records and the root's sync changeset follow. An answer that names an unsafe path, or a folder that leads out
 // of the workspace, makes the update write nothing at all.
 
 #include "VCMArray.h"
 #include "VCMString.h"
+#include "VDBFileRecord.h"
+#include "VRWRevisionFetch.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
 
 #include <cstdint>
@@ -63,7 +65,19 @@ private:
   bool CheckAnswer(const std::vector<WIRE::TFileItemRecord>& aItems);
   void Refuse(const std::string& strPath);
   bool ApplyFolder(const WIRE::TFileItemRecord& item);
-  bool ApplyFile(const WIRE::TFileItemRecord& item);
+  // The files of an answer whose bytes must be downloaded, with the records
+  // they will update.
+  struct TPlan
+  {
+    std::vector<CRevisionFetch::TTarget> aTargets;
+    std::vector<const WIRE::TFileItemRecord*> aItems;
+    std::vector<VDB::TFileRecord> aFiles;
+  };
+  // Puts a file that needs its bytes in the plan, or writes it from the
+  // store; false when its path is refused or the write failed.
+  bool PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan);
+  // RecordGot of a file just written, with its time on disk.
+  void RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal);
   bool ApplyDeletedFile(const WIRE::TFileItemRecord& item);
   // A new revision of a file changed on disk (VRWWorkspaceUpdaterLocal.cpp).
   bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,

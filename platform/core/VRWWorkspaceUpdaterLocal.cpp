@@ -97,17 +97,19 @@ bool CWorkspaceUpdater::ApplyOverLocalChange(const WIRE::TFileItemRecord& item, 
                                              const std::string& strLocal, const VCM::CString& strSHA1)
 {
   // The disk holds the new revision already (a get whose records could
-  // not be written): nothing of the user's to keep, only the records.
+  // not be written): nothing of the user's to keep, only the records, and
+  // the bytes when the store lost them with the records' batch.
   VCM::CString strOnDisk;
   struct stat info;
-  if (CWorkspaceLister::DigestOf(strLocal, strOnDisk) && strOnDisk == strSHA1 &&
-      m_pDB->GetContentStore().Has(strSHA1) && lstat(strLocal.c_str(), &info) == 0)
+  std::string strGot;
+  if (CWorkspaceLister::DigestOf(strLocal, strOnDisk) && strOnDisk == strSHA1 && lstat(strLocal.c_str(), &info) == 0)
   {
+    if (!m_pDB->GetContentStore().Has(strSHA1) && !FetchRevision(item.id, item.revision, std::string(), strGot))
+      return false;
     RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime));
     return true;
   }
   // The new revision is kept either way, for the merge and for later.
-  std::string strGot;
   if (!FetchRevision(item.id, item.revision, std::string(), strGot))
     return false;
   if (m_nMode == 2 && MergeIntoDisk(item, file, strLocal))

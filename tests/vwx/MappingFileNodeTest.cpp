@@ -7,9 +7,13 @@
 #include "VROFile.h"
 #include "VWXMappingFileNode.h"
 
+#include <wx/datetime.h>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <utime.h>
 #include <unistd.h>
 
 #include <string>
@@ -198,6 +202,24 @@ TEST_F(MappingFileNodeTest, AMissingFileHasNoSizeOrTimeAndADanglingLinkExists)
   pNode = Make(Record(0), L"ln");
   EXPECT_TRUE(pNode->ExistsOnClient());
   EXPECT_EQ(pNode->GetTreeImage(false), 13);
+}
+
+// A file whose modification time is the epoch shows when its status last
+// changed instead.
+TEST_F(MappingFileNodeTest, TheModifiedColumnShowsTheLocalTime)
+{
+  WriteFile("a.txt", 10);
+  struct utimbuf tTimes;
+  tTimes.actime = 0;
+  tTimes.modtime = 0;
+  ASSERT_EQ(::utime(LocalPath("a.txt").c_str(), &tTimes), 0);
+  struct stat tStatus;
+  ASSERT_EQ(::stat(LocalPath("a.txt").c_str(), &tStatus), 0);
+  CMappingFileNode* pNode = Make(Record(0));
+  EXPECT_EQ(pNode->GetLocalModTime().GetUTC(), 0) << "not read before it is shown";
+  const VCM::CString strDate = pNode->GetDateColTxt();
+  EXPECT_EQ(pNode->GetLocalModTime().GetUTC(), static_cast<int64_t>(tStatus.st_ctime));
+  EXPECT_EQ(strDate, wxDateTime(static_cast<time_t>(tStatus.st_ctime)).Format(L"%Y-%m-%d %H:%M:%S"));
 }
 
 TEST_F(MappingFileNodeTest, ARefreshReadsTheDiskAgain)

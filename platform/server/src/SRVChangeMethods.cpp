@@ -5,12 +5,10 @@
 
 #include "SRVChangeState.h"
 #include "SRVChangeTable.h"
-#include "SRVHub.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
-#include "SRVStoreError.h"
 #include "SRVStoreTransaction.h"
-#include "kolvex/wire/WIREDecodeError.h"
+#include "SRVViewCall.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV {
@@ -19,22 +17,9 @@ namespace {
 
 constexpr std::size_t kReplyRoom = WIRE::CFrame::kMaxLengthField - 64;
 
-struct TCall {
-  const TObjectContext& context;
-  std::uint32_t repositoryId;
-  ISessionIo& io;
-  WIRE::CMessage& call;
-  sqlite3* db;
-
-  bool StreamIsOurs(std::uint32_t streamId) const {
-    const std::optional<std::uint32_t> repository = CChangeTable(db).RepositoryOf(streamId);
-    return repository && *repository == repositoryId;
-  }
-};
-
 // As many records as one reply holds, after their count.
 template <class TRecord>
-void SendRecords(const TCall& c, const std::vector<TRecord>& list) {
+void SendRecords(const TViewCall& c, const std::vector<TRecord>& list) {
   std::vector<std::uint8_t> records;
   std::uint16_t count = 0;
   for (const TRecord& record : list) {
@@ -52,7 +37,7 @@ void SendRecords(const TCall& c, const std::vector<TRecord>& list) {
   c.io.Send(reply);
 }
 
-void FileStatus(const TCall& c) {
+void FileStatus(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t streamId = in.GetU32();
   if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
@@ -62,7 +47,7 @@ void FileStatus(const TCall& c) {
   SendRecords(c, CChangeState(c.db).Status(streamId, c.context.userId));
 }
 
-void Lock(const TCall& c) {
+void Lock(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t streamId = in.GetU32();
   const std::uint32_t fileId = in.GetU32();
@@ -78,7 +63,7 @@ void Lock(const TCall& c) {
   c.io.Send(ReplyTo(c.call, done ? TStatus::kOk : (lock ? CChangeMethods::kLockedByOther : TStatus::kFailed)));
 }
 
-void Changing(const TCall& c) {
+void Changing(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t streamId = in.GetU32();
   const std::uint32_t workspaceId = in.GetU32();
@@ -97,7 +82,7 @@ void Changing(const TCall& c) {
   c.io.Send(ReplyTo(c.call, TStatus::kOk));
 }
 
-void Changesets(const TCall& c) {
+void Changesets(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t streamId = in.GetU32();
   const std::uint32_t after = in.GetU32();
@@ -112,7 +97,7 @@ void Changesets(const TCall& c) {
 
 bool CChangeMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
                             WIRE::CMessage& call) {
-  void (*method)(const TCall&) = nullptr;
+  TViewMethod method = nullptr;
   switch (call.GetCode()) {
     case kFileStatus: method = FileStatus; break;
     case kLock: method = Lock; break;
@@ -120,21 +105,7 @@ bool CChangeMethods::OnCall(const TObjectContext& context, std::uint32_t reposit
     case kChangesets: method = Changesets; break;
     default: return false;
   }
-  if (context.hub == nullptr) {
-    io.Send(ReplyTo(call, TStatus::kFailed));
-    return true;
-  }
-  const TCall c{context, repositoryId, io, call, context.hub->Store().Handle()};
-  try {
-    method(c);
-  } catch (const WIRE::EDecodeError& e) {
-    io.Note(std::string("change method ") + std::to_string(call.GetCode()) + ": the payload does not decode: " +
-            e.what());
-    io.Send(ReplyTo(call, TStatus::kFailed));
-  } catch (const EStoreError& e) {
-    io.Note(std::string("change method ") + std::to_string(call.GetCode()) + ": " + e.what());
-    io.Send(ReplyTo(call, TStatus::kFailed));
-  }
+  RunViewMethod(method, "change", context, repositoryId, io, call);
   return true;
 }
 

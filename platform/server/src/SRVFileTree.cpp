@@ -2,7 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <random>
 
 #include "SRVStatement.h"
 #include "SRVStoreError.h"
@@ -20,7 +23,23 @@ void CFileTree::CreateTables(sqlite3* db) {
                    "pieces INTEGER NOT NULL)");
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS blob_piece (sha1 BLOB NOT NULL, position INTEGER NOT NULL, "
-                   "data BLOB NOT NULL, PRIMARY KEY (sha1, position))");
+                   "data BLOB NOT NULL, raw INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (sha1, position))");
+  // Stores made before every piece was packed.
+  bool hasRaw = false;
+  {
+    CStatement column(db, "SELECT 1 FROM pragma_table_info('blob_piece') WHERE name = 'raw'");
+    hasRaw = column.Step();
+  }
+  if (!hasRaw) {
+    CStatement::Exec(db, "ALTER TABLE blob_piece ADD COLUMN raw INTEGER NOT NULL DEFAULT 0");
+  }
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS tree_revision (stream_id INTEGER NOT NULL, path TEXT NOT NULL, "
+                   "revision INTEGER NOT NULL, changeset_id INTEGER NOT NULL, deleted INTEGER NOT NULL, "
+                   "sha1 BLOB, size INTEGER NOT NULL, PRIMARY KEY (stream_id, path, revision))");
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS tree_mark (stream_id INTEGER PRIMARY KEY, changeset_id INTEGER NOT NULL, "
+                   "changesets INTEGER NOT NULL, token INTEGER NOT NULL)");
 }
 
 namespace {
@@ -34,26 +53,28 @@ std::string ParentOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-struct TTouch {
-  std::uint32_t changesetId;
-  bool deleted;
-  std::string content;
+WIRE::TRaw20 Raw(const std::vector<std::uint8_t>& bytes) {
+  WIRE::TRaw20 raw{};
+  if (bytes.size() == raw.size()) {
+    std::copy(bytes.begin(), bytes.end(), raw.begin());
+  }
+  return raw;
+}
+
+// The last listing built, per database and stream, with the index state it
+// was built from.
+struct TSnapshot {
+  sqlite3* db = nullptr;
+  std::uint32_t streamId = 0;
+  std::uint32_t changesetId = 0;
+  std::uint32_t changesets = 0;
+  long long token = 0;
+  std::shared_ptr<const std::vector<CFileTree::TItem>> items;
 };
 
-// Every item the stream's changesets wrote, path by path, in their order;
-// only that path's when one is given.
-std::map<std::string, std::vector<TTouch>> History(sqlite3* db, std::uint32_t streamId,
-                                                   const std::string* pPath = nullptr) {
-  std::map<std::string, std::vector<TTouch>> history;
-  CStatement rows(db,
-                  "SELECT i.path, i.action, i.content, c.id FROM change_item i JOIN changeset c "
-                  "ON c.id = i.changeset_id WHERE c.stream_id = ?1 AND (?2 = 0 OR i.path = ?3) "
-                  "ORDER BY c.id, i.position");
-  rows.Bind(1, streamId).Bind(2, pPath != nullptr ? 1LL : 0LL).Bind(3, pPath != nullptr ? *pPath : std::string());
-  while (rows.Step()) {
-    history[rows.Text(0)].push_back({static_cast<std::uint32_t>(rows.Int(3)), rows.Text(1) == "delete", rows.Text(2)});
-  }
-  return history;
+std::vector<TSnapshot>& Snapshots() {
+  static std::vector<TSnapshot> s_snapshots;
+  return s_snapshots;
 }
 
 }  // namespace
@@ -66,20 +87,6 @@ std::string CFileTree::MimeTypeOf(const std::string& path) {
   return "application/octet-stream";
 }
 
-std::uint32_t CFileTree::ItemId(std::uint32_t streamId, const std::string& path, bool folder) {
-  CStatement(m_db, "INSERT OR IGNORE INTO file_item (stream_id, path, folder) VALUES (?1, ?2, ?3)")
-      .Bind(1, streamId)
-      .Bind(2, path)
-      .Bind(3, folder ? 1 : 0)
-      .Run();
-  CStatement find(m_db, "SELECT id FROM file_item WHERE stream_id = ?1 AND path = ?2");
-  find.Bind(1, streamId).Bind(2, path);
-  if (!find.Step()) {
-    throw EStoreError("no id for '" + path + "'");
-  }
-  return static_cast<std::uint32_t>(find.Int(0));
-}
-
 WIRE::TRaw20 CFileTree::PutBlob(const std::string& bytes) {
   const WIRE::TRaw20 sha1 = WIRE::CSHA1::Of(bytes.data(), bytes.size());
   CStatement known(m_db, "SELECT 1 FROM blob WHERE sha1 = ?1");
@@ -90,17 +97,25 @@ WIRE::TRaw20 CFileTree::PutBlob(const std::string& bytes) {
   const std::size_t pieces = bytes.empty() ? 0 : (bytes.size() + kPieceSize - 1) / kPieceSize;
   for (std::size_t n = 0; n < pieces; ++n) {
     const std::size_t size = std::min<std::size_t>(kPieceSize, bytes.size() - n * kPieceSize);
+    const Bytef* piece = reinterpret_cast<const Bytef*>(bytes.data() + n * kPieceSize);
     uLongf packedSize = compressBound(static_cast<uLong>(size));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(bytes.data() + n * kPieceSize),
-                 static_cast<uLong>(size)) != Z_OK) {
+    if (compress2(packed.data(), &packedSize, piece, static_cast<uLong>(size), Z_BEST_SPEED) != Z_OK) {
       throw EStoreError("a revision does not compress");
     }
-    packed.resize(packedSize);
-    CStatement(m_db, "INSERT INTO blob_piece (sha1, position, data) VALUES (?1, ?2, ?3)")
+    // Bytes that do not shrink are kept as they are: serving them then
+    // costs no inflating.
+    const bool raw = packedSize >= size;
+    if (raw) {
+      packed.assign(piece, piece + size);
+    } else {
+      packed.resize(packedSize);
+    }
+    CStatement(m_db, "INSERT INTO blob_piece (sha1, position, data, raw) VALUES (?1, ?2, ?3, ?4)")
         .BindBlob(1, Bytes(sha1))
         .Bind(2, static_cast<long long>(n))
         .BindBlob(3, packed)
+        .Bind(4, raw ? 1 : 0)
         .Run();
   }
   CStatement(m_db, "INSERT INTO blob (sha1, size, pieces) VALUES (?1, ?2, ?3)")
@@ -113,18 +128,24 @@ WIRE::TRaw20 CFileTree::PutBlob(const std::string& bytes) {
 
 std::optional<std::vector<std::uint8_t>> CFileTree::Piece(const WIRE::TRaw20& sha1, std::uint32_t index) const {
   CStatement find(m_db,
-                  "SELECT p.data, b.size FROM blob_piece p JOIN blob b ON b.sha1 = p.sha1 "
+                  "SELECT p.data, b.size, p.raw FROM blob_piece p JOIN blob b ON b.sha1 = p.sha1 "
                   "WHERE p.sha1 = ?1 AND p.position = ?2");
   find.BindBlob(1, Bytes(sha1)).Bind(2, index);
   if (!find.Step()) {
     return std::nullopt;
   }
-  const std::vector<std::uint8_t> packed = find.Blob(0);
+  std::vector<std::uint8_t> stored = find.Blob(0);
   const long long total = find.Int(1);
   const long long rest = total - static_cast<long long>(index) * kPieceSize;
   uLongf size = static_cast<uLongf>(std::min<long long>(kPieceSize, rest));
+  if (rest <= 0 || (find.Int(2) != 0 && stored.size() != size)) {
+    throw EStoreError("a stored piece does not have its size");
+  }
+  if (find.Int(2) != 0) {
+    return stored;
+  }
   std::vector<std::uint8_t> piece(size);
-  if (rest <= 0 || uncompress(piece.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK) {
+  if (uncompress(piece.data(), &size, stored.data(), static_cast<uLong>(stored.size())) != Z_OK) {
     throw EStoreError("a stored piece does not inflate");
   }
   piece.resize(size);
@@ -137,24 +158,122 @@ std::uint32_t CFileTree::Head(std::uint32_t streamId) const {
   return find.Step() ? static_cast<std::uint32_t>(find.Int(0)) : 0;
 }
 
-std::vector<CFileTree::TItem> CFileTree::Items(std::uint32_t streamId) {
+// The stream's state now (its last changeset and how many it has) and as
+// far as the index reaches, with the indexing's token.
+CFileTree::TMark CFileTree::ReadMark(std::uint32_t streamId, bool indexed) const {
+  CStatement find(m_db, indexed ? "SELECT changeset_id, changesets, token FROM tree_mark WHERE stream_id = ?1"
+                                : "SELECT COALESCE(MAX(id), 0), COUNT(*), 0 FROM changeset WHERE stream_id = ?1");
+  find.Bind(1, streamId);
+  TMark mark;
+  if (find.Step()) {
+    mark.changesetId = static_cast<std::uint32_t>(find.Int(0));
+    mark.changesets = static_cast<std::uint32_t>(find.Int(1));
+    mark.token = find.Int(2);
+  }
+  return mark;
+}
+
+CFileTree::TMark CFileTree::Index(std::uint32_t streamId) {
+  TMark now = ReadMark(streamId, false);
+  TMark mark = ReadMark(streamId, true);
+  if (mark.changesetId == now.changesetId && mark.changesets == now.changesets) {
+    return mark;
+  }
   CStoreTransaction transaction(m_db);
-  const std::map<std::string, std::vector<TTouch>> history = History(m_db, streamId);
+  // Changesets only ever get higher numbers: when fewer than indexed lie at
+  // or below the mark, some went (a repository deleted), and the stream is
+  // indexed again from its first.
+  CStatement below(m_db, "SELECT COUNT(*) FROM changeset WHERE stream_id = ?1 AND id <= ?2");
+  below.Bind(1, streamId).Bind(2, mark.changesetId);
+  if (!below.Step() || below.Int(0) != mark.changesets) {
+    CStatement(m_db, "DELETE FROM tree_revision WHERE stream_id = ?1").Bind(1, streamId).Run();
+    mark.changesetId = 0;
+  }
+  std::map<std::string, std::uint32_t> revisions;
+  CStatement known(m_db, "SELECT path, MAX(revision) FROM tree_revision WHERE stream_id = ?1 GROUP BY path");
+  known.Bind(1, streamId);
+  while (known.Step()) {
+    revisions[known.Text(0)] = static_cast<std::uint32_t>(known.Int(1));
+  }
+  // One content at a time: a stream's history may be far larger than memory.
+  CStatement rows(m_db,
+                  "SELECT i.path, i.action, i.content, c.id FROM change_item i JOIN changeset c "
+                  "ON c.id = i.changeset_id WHERE c.stream_id = ?1 AND c.id > ?2 ORDER BY c.id, i.position");
+  rows.Bind(1, streamId).Bind(2, mark.changesetId);
+  while (rows.Step()) {
+    const std::string path = rows.Text(0);
+    const bool deleted = rows.Text(1) == "delete";
+    CStatement add(m_db,
+                   "INSERT INTO tree_revision (stream_id, path, revision, changeset_id, deleted, sha1, size) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    add.Bind(1, streamId).Bind(2, path).Bind(3, ++revisions[path]).Bind(4, rows.Int(3)).Bind(5, deleted ? 1 : 0);
+    if (deleted) {
+      add.Bind(7, 0LL);
+    } else {
+      const std::string content = rows.Text(2);
+      add.BindBlob(6, Bytes(PutBlob(content))).Bind(7, static_cast<long long>(content.size()));
+    }
+    add.Run();
+  }
+  now.token = static_cast<long long>(std::random_device()()) << 31 ^ static_cast<long long>(std::random_device()());
+  CStatement(m_db,
+             "INSERT OR REPLACE INTO tree_mark (stream_id, changeset_id, changesets, token) VALUES (?1, ?2, ?3, ?4)")
+      .Bind(1, streamId)
+      .Bind(2, now.changesetId)
+      .Bind(3, now.changesets)
+      .Bind(4, now.token)
+      .Run();
+  transaction.Commit();
+  return now;
+}
+
+std::vector<std::uint32_t> CFileTree::ItemIds(std::uint32_t streamId, const std::vector<TItem>& items) {
+  std::map<std::string, std::uint32_t> ids;
+  CStatement known(m_db, "SELECT path, id FROM file_item WHERE stream_id = ?1");
+  known.Bind(1, streamId);
+  while (known.Step()) {
+    ids[known.Text(0)] = static_cast<std::uint32_t>(known.Int(1));
+  }
+  std::vector<std::uint32_t> result;
+  result.reserve(items.size());
+  for (const TItem& item : items) {
+    auto it = ids.find(item.path);
+    if (it == ids.end()) {
+      CStatement(m_db, "INSERT INTO file_item (stream_id, path, folder) VALUES (?1, ?2, ?3)")
+          .Bind(1, streamId)
+          .Bind(2, item.path)
+          .Bind(3, item.folder ? 1 : 0)
+          .Run();
+      it = ids.emplace(item.path, static_cast<std::uint32_t>(CStatement::LastInsertId(m_db))).first;
+    }
+    result.push_back(it->second);
+  }
+  return result;
+}
+
+std::vector<CFileTree::TItem> CFileTree::Build(std::uint32_t streamId) {
+  // Each path's last revision: the rows come in path order, revisions rising.
+  std::map<std::string, TItem> last;
+  CStatement rows(m_db,
+                  "SELECT path, revision, changeset_id, deleted, sha1, size FROM tree_revision "
+                  "WHERE stream_id = ?1 ORDER BY path, revision");
+  rows.Bind(1, streamId);
+  while (rows.Step()) {
+    TItem& file = last[rows.Text(0)];
+    file.deleted = rows.Int(3) != 0;
+    file.last.revision = static_cast<std::uint32_t>(rows.Int(1));
+    file.last.changesetId = static_cast<std::uint32_t>(rows.Int(2));
+    file.last.sha1 = file.deleted ? WIRE::TRaw20{} : Raw(rows.Blob(4));
+    file.last.size = file.deleted ? 0 : static_cast<std::uint32_t>(rows.Int(5));
+  }
   // Folders by path: whether a live file lies below, and the last changeset.
   std::map<std::string, std::pair<bool, std::uint32_t>> folders;
   folders[""] = {true, 0};
   std::vector<TItem> files;
-  for (const auto& [path, touches] : history) {
-    TItem file;
+  files.reserve(last.size());
+  for (auto& [path, file] : last) {
     file.path = path;
-    file.deleted = touches.back().deleted;
     file.mimeType = MimeTypeOf(path);
-    file.last.revision = static_cast<std::uint32_t>(touches.size());
-    file.last.changesetId = touches.back().changesetId;
-    if (!file.deleted) {
-      file.last.sha1 = PutBlob(touches.back().content);
-      file.last.size = static_cast<std::uint32_t>(touches.back().content.size());
-    }
     for (std::string folder = ParentOf(path);; folder = ParentOf(folder)) {
       auto& state = folders[folder];
       state.first = state.first || !file.deleted;
@@ -163,9 +282,10 @@ std::vector<CFileTree::TItem> CFileTree::Items(std::uint32_t streamId) {
         break;
       }
     }
-    files.push_back(file);
+    files.push_back(std::move(file));
   }
   std::vector<TItem> items;
+  items.reserve(folders.size() + files.size());
   for (const auto& [path, state] : folders) {
     TItem folder;
     folder.path = path;
@@ -174,18 +294,45 @@ std::vector<CFileTree::TItem> CFileTree::Items(std::uint32_t streamId) {
     folder.last.changesetId = state.second;
     items.push_back(folder);
   }
-  items.insert(items.end(), files.begin(), files.end());
+  std::move(files.begin(), files.end(), std::back_inserter(items));
+  CStoreTransaction transaction(m_db);
+  const std::vector<std::uint32_t> ids = ItemIds(streamId, items);
+  transaction.Commit();
   std::map<std::string, std::uint32_t> folderIds;
-  for (TItem& item : items) {
-    item.id = ItemId(streamId, item.path, item.folder);
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    TItem& item = items[n];
+    item.id = ids[n];
     if (item.folder) {
       folderIds[item.path] = item.id;
     }
     item.parentId = item.path.empty() ? 0 : folderIds[ParentOf(item.path)];
   }
-  transaction.Commit();
   return items;
 }
+
+std::shared_ptr<const std::vector<CFileTree::TItem>> CFileTree::Snapshot(std::uint32_t streamId) {
+  const TMark mark = Index(streamId);
+  std::vector<TSnapshot>& snapshots = Snapshots();
+  for (const TSnapshot& snapshot : snapshots) {
+    if (snapshot.db == m_db && snapshot.streamId == streamId && snapshot.changesetId == mark.changesetId &&
+        snapshot.changesets == mark.changesets && snapshot.token == mark.token) {
+      return snapshot.items;
+    }
+  }
+  auto items = std::make_shared<const std::vector<TItem>>(Build(streamId));
+  snapshots.erase(std::remove_if(snapshots.begin(), snapshots.end(),
+                                 [&](const TSnapshot& s) { return s.db == m_db && s.streamId == streamId; }),
+                  snapshots.end());
+  // A few streams' listings at most: the oldest goes first.
+  constexpr std::size_t kKept = 8;
+  if (snapshots.size() >= kKept) {
+    snapshots.erase(snapshots.begin());
+  }
+  snapshots.push_back({m_db, streamId, mark.changesetId, mark.changesets, mark.token, items});
+  return items;
+}
+
+std::vector<CFileTree::TItem> CFileTree::Items(std::uint32_t streamId) { return *Snapshot(streamId); }
 
 std::optional<CFileTree::TRevision> CFileTree::Revision(std::uint32_t streamId, std::uint32_t fileId,
                                                         std::uint32_t revision) {
@@ -195,19 +342,19 @@ std::optional<CFileTree::TRevision> CFileTree::Revision(std::uint32_t streamId, 
     return std::nullopt;
   }
   const std::string path = find.Text(0);
-  const auto history = History(m_db, streamId, &path);
-  const auto it = history.find(path);
-  if (it == history.end() || revision > it->second.size() || it->second[revision - 1].deleted) {
+  Index(streamId);
+  CStatement row(m_db,
+                 "SELECT changeset_id, deleted, sha1, size FROM tree_revision "
+                 "WHERE stream_id = ?1 AND path = ?2 AND revision = ?3");
+  row.Bind(1, streamId).Bind(2, path).Bind(3, revision);
+  if (!row.Step() || row.Int(1) != 0) {
     return std::nullopt;
   }
-  const TTouch& touch = it->second[revision - 1];
-  CStoreTransaction transaction(m_db);
   TRevision result;
   result.revision = revision;
-  result.changesetId = touch.changesetId;
-  result.sha1 = PutBlob(touch.content);
-  result.size = static_cast<std::uint32_t>(touch.content.size());
-  transaction.Commit();
+  result.changesetId = static_cast<std::uint32_t>(row.Int(0));
+  result.sha1 = Raw(row.Blob(2));
+  result.size = static_cast<std::uint32_t>(row.Int(3));
   return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ namespace KOLVEX::SRV {
 // stream's changesets wrote (CChangeTable): every folder and file of a
 // stream keeps one id for good, deleted ones included, and every revision
 // of a file its bytes once, as zlib pieces under the bytes' SHA-1.
+// What the changesets wrote is indexed once (each revision's digest and
+// size in tree_revision), the first time a stream is asked for after a new
+// changeset; a listing reads the index, never the contents.
 class CFileTree {
 public:
   // The most bytes of one piece of a revision: what one reply holds after
@@ -46,6 +50,9 @@ public:
   // Every item of the stream, the root folder first, parents before their
   // children; deleted items keep their place.
   std::vector<TItem> Items(std::uint32_t streamId);
+  // The same, shared: built once per state of the stream, so that the
+  // pages of one long answer do not build it again.
+  std::shared_ptr<const std::vector<TItem>> Snapshot(std::uint32_t streamId);
   // The stream's last changeset, 0 when it has none.
   std::uint32_t Head(std::uint32_t streamId) const;
   // A revision of a file of the stream; nothing for an unknown one.
@@ -58,7 +65,18 @@ public:
   static std::string MimeTypeOf(const std::string& path);
 
 private:
-  std::uint32_t ItemId(std::uint32_t streamId, const std::string& path, bool folder);
+  struct TMark {
+    std::uint32_t changesetId = 0;
+    std::uint32_t changesets = 0;
+    long long token = 0;
+  };
+  // Brings the stream's index up to its last changeset and answers how far
+  // it reaches.
+  TMark Index(std::uint32_t streamId);
+  TMark ReadMark(std::uint32_t streamId, bool indexed) const;
+  std::vector<TItem> Build(std::uint32_t streamId);
+  // The ids of the stream's items by path, new paths given theirs.
+  std::vector<std::uint32_t> ItemIds(std::uint32_t streamId, const std::vector<TItem>& items);
 
   sqlite3* m_db;
 };

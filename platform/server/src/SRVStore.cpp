@@ -52,6 +52,9 @@ CStore::CStore(const std::string& dataDir) {
     throw EStartupError("cannot open store " + path + ": " + why);
   }
   try {
+    // Revisions are served piece by piece from the store: reading it
+    // through a mapping saves a copy and a system call per page.
+    CStatement::Exec(m_db, "PRAGMA mmap_size = 1073741824");
     CreateSchema();
   } catch (const EStoreError& e) {
     sqlite3_close(m_db);

@@ -6,12 +6,10 @@
 
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
-#include "SRVHub.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
-#include "SRVStoreError.h"
+#include "SRVViewCall.h"
 #include "SRVWorkspaceTable.h"
-#include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV {
@@ -20,19 +18,6 @@ namespace {
 
 // Room left in one reply for the records of an answer.
 constexpr std::size_t kReplyRoom = WIRE::CFrame::kMaxLengthField - 64;
-
-struct TCall {
-  const TObjectContext& context;
-  std::uint32_t repositoryId;
-  ISessionIo& io;
-  WIRE::CMessage& call;
-  sqlite3* db;
-
-  bool StreamIsOurs(std::uint32_t streamId) const {
-    const std::optional<std::uint32_t> repository = CChangeTable(db).RepositoryOf(streamId);
-    return repository && *repository == repositoryId;
-  }
-};
 
 WIRE::TFileItemRecord Record(const CFileTree::TItem& item, const std::string& name) {
   WIRE::TFileItemRecord record;
@@ -78,7 +63,7 @@ bool ReadWorkspace(WIRE::CReader& in, CWorkspaceTable::TWorkspace& workspace) {
   return in.AtEnd() && !workspace.name.empty();
 }
 
-void Send(const TCall& c, std::uint8_t status, const std::function<void(WIRE::CWriter&)>& fill = nullptr) {
+void Send(const TViewCall& c, std::uint8_t status, const std::function<void(WIRE::CWriter&)>& fill = nullptr) {
   WIRE::CMessage reply = ReplyTo(c.call, status);
   if (status == TStatus::kOk && fill) {
     WIRE::CWriter out = reply.Writer();
@@ -87,7 +72,7 @@ void Send(const TCall& c, std::uint8_t status, const std::function<void(WIRE::CW
   c.io.Send(reply);
 }
 
-void Add(const TCall& c) {
+void Add(const TViewCall& c) {
   CWorkspaceTable::TWorkspace workspace;
   if (!ReadWorkspace(c.call.Reader(), workspace) || !c.StreamIsOurs(workspace.streamId)) {
     Send(c, TStatus::kFailed);
@@ -101,7 +86,7 @@ void Add(const TCall& c) {
 }
 
 // Only the owner changes or removes a workspace of the registry.
-std::uint8_t Owned(const TCall& c, std::uint32_t id) {
+std::uint8_t Owned(const TViewCall& c, std::uint32_t id) {
   const auto found = CWorkspaceTable(c.db).Find(id);
   if (!found || found->repositoryId != c.repositoryId) {
     return TStatus::kFailed;
@@ -109,7 +94,7 @@ std::uint8_t Owned(const TCall& c, std::uint32_t id) {
   return found->userId == c.context.userId ? TStatus::kOk : TStatus::kDenied;
 }
 
-void Update(const TCall& c) {
+void Update(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   CWorkspaceTable::TWorkspace workspace;
   workspace.id = in.GetU32();
@@ -121,7 +106,7 @@ void Update(const TCall& c) {
   Send(c, status);
 }
 
-void Delete(const TCall& c) {
+void Delete(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t id = in.GetU32();
   std::uint8_t status = in.AtEnd() ? Owned(c, id) : TStatus::kFailed;
@@ -132,7 +117,7 @@ void Delete(const TCall& c) {
   Send(c, status);
 }
 
-void List(const TCall& c) {
+void List(const TViewCall& c) {
   const auto list = CWorkspaceTable(c.db).List(c.repositoryId, c.context.userId);
   WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
   std::uint16_t count = 0;
@@ -149,7 +134,7 @@ void List(const TCall& c) {
   c.io.Send(reply);
 }
 
-void ListFolder(const TCall& c) {
+void ListFolder(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t streamId = in.GetU32();
   const std::string folder = in.GetString();
@@ -157,7 +142,8 @@ void ListFolder(const TCall& c) {
     Send(c, TStatus::kFailed);
     return;
   }
-  const auto items = CFileTree(c.db).Items(streamId);
+  const auto snapshot = CFileTree(c.db).Snapshot(streamId);
+  const auto& items = *snapshot;
   std::uint32_t folderId = 0;
   bool found = false;
   for (const auto& item : items) {
@@ -184,7 +170,7 @@ void ListFolder(const TCall& c) {
   c.io.Send(reply);
 }
 
-void Head(const TCall& c) {
+void Head(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t streamId = in.GetU32();
   if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
@@ -197,7 +183,7 @@ void Head(const TCall& c) {
 
 // Folders always (the client keeps those it lacks), files and deleted
 // files whose last changeset is after the client's, from the first-th on.
-void ChangesSince(const TCall& c) {
+void ChangesSince(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t streamId = in.GetU32();
   const std::uint32_t since = in.GetU32();
@@ -207,27 +193,31 @@ void ChangesSince(const TCall& c) {
     return;
   }
   CFileTree tree(c.db);
+  const auto snapshot = tree.Snapshot(streamId);
   const std::uint32_t head = tree.Head(streamId);
-  std::vector<WIRE::TFileItemRecord> changed;
-  for (const auto& item : tree.Items(streamId)) {
-    if (item.folder || item.last.changesetId > since) {
-      changed.push_back(Record(item, item.path));
-    }
-  }
   std::vector<std::uint8_t> records;
   std::uint16_t count = 0;
-  for (std::size_t n = first; n < changed.size() && Fits(records, changed[n], kReplyRoom); ++n) {
-    ++count;
+  std::uint32_t total = 0;
+  bool full = false;
+  for (const auto& item : *snapshot) {
+    if (!item.folder && item.last.changesetId <= since) {
+      continue;
+    }
+    if (total++ < first || full) {
+      continue;
+    }
+    full = !Fits(records, Record(item, item.path), kReplyRoom);
+    count += full ? 0 : 1;
   }
   WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
   reply.Writer().PutU32(head);
-  reply.Writer().PutU32(static_cast<std::uint32_t>(changed.size()));
+  reply.Writer().PutU32(total);
   reply.Writer().PutU16(count);
   reply.Writer().PutRaw(records.data(), records.size());
   c.io.Send(reply);
 }
 
-void Revision(const TCall& c) {
+void Revision(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const std::uint32_t streamId = in.GetU32();
   const std::uint32_t fileId = in.GetU32();
@@ -249,7 +239,7 @@ void Revision(const TCall& c) {
   });
 }
 
-void Piece(const TCall& c) {
+void Piece(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const WIRE::TRaw20 sha1 = in.GetSHA1();
   const std::uint32_t index = in.GetU32();
@@ -265,7 +255,7 @@ void Piece(const TCall& c) {
 
 bool CWorkspaceMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
                                WIRE::CMessage& call) {
-  void (*method)(const TCall&) = nullptr;
+  TViewMethod method = nullptr;
   switch (call.GetCode()) {
     case kAdd: method = Add; break;
     case kUpdate: method = Update; break;
@@ -278,21 +268,7 @@ bool CWorkspaceMethods::OnCall(const TObjectContext& context, std::uint32_t repo
     case kPiece: method = Piece; break;
     default: return false;
   }
-  if (context.hub == nullptr) {
-    io.Send(ReplyTo(call, TStatus::kFailed));
-    return true;
-  }
-  const TCall c{context, repositoryId, io, call, context.hub->Store().Handle()};
-  try {
-    method(c);
-  } catch (const WIRE::EDecodeError& e) {
-    io.Note(std::string("workspace method ") + std::to_string(call.GetCode()) + ": the payload does not decode: " +
-            e.what());
-    io.Send(ReplyTo(call, TStatus::kFailed));
-  } catch (const EStoreError& e) {
-    io.Note(std::string("workspace method ") + std::to_string(call.GetCode()) + ": " + e.what());
-    io.Send(ReplyTo(call, TStatus::kFailed));
-  }
+  RunViewMethod(method, "workspace", context, repositoryId, io, call);
   return true;
 }
 

@@ -139,7 +139,11 @@ void CRingBuffer::CheckForShrink() {
   }
   const std::size_t kept = m_used + m_held;
   std::size_t capacity = m_store.size();
-  while (capacity / 2 >= m_initial && kept * 4 <= capacity / 2) {
+  // A ring that carried frames of the largest size keeps room for them: a
+  // connection that moves one large frame after another would otherwise
+  // grow and shrink, moving its bytes, for each of them.
+  const std::size_t floor = capacity >= kLargeFrameRoom ? std::max(m_initial, kLargeFrameRoom) : m_initial;
+  while (capacity / 2 >= floor && kept * 4 <= capacity / 2) {
     capacity /= 2;
   }
   if (capacity < m_store.size()) {

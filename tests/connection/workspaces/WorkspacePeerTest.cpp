@@ -12,6 +12,7 @@
 #include "VDBMIMERecord.h"
 #include "VRMServerInfo.h"
 #include "VROFileEnum.h"
+#include "VRWRevisionFetch.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspacePtr.h"
 #include "kolvex/wire/WIRERecordCodec.h"
@@ -183,6 +184,12 @@ protected:
     for (const TPeerItem& item : m_aItems)
       if (SHA1Of(item) == digest && static_cast<size_t>(nIndex) * PIECE < item.strBytes.size())
       {
+        if (item.nID == m_nRefusedFile && nIndex == m_nRefusedPiece)
+        {
+          m_nRefusedFile = 0;
+          server.Send(CPeerServer::ReplyTo(request, 1));
+          return;
+        }
         const size_t nStart = static_cast<size_t>(nIndex) * PIECE;
         const size_t nSize = std::min<size_t>(PIECE, item.strBytes.size() - nStart);
         {
@@ -219,7 +226,22 @@ protected:
   std::vector<TPeerItem> m_aItems;
   std::mutex m_lock;
   size_t m_nLargestPiece = 0;
+  // The piece of that file refused once (0: none).
+  std::atomic<uint32_t> m_nRefusedFile{0};
+  std::atomic<uint32_t> m_nRefusedPiece{0};
 };
+
+// The files of the workspace's content folder (its bytes of more than one
+// piece), none when it is missing.
+size_t ContentFiles(const std::string& strW)
+{
+  const std::string strCount = strW + ".count";
+  EXPECT_EQ(system(("find '" + strW + "/.kolvex' -path '*.content/*' -type f 2>/dev/null | wc -l > '" + strCount +
+                    "'")
+                     .c_str()),
+            0);
+  return static_cast<size_t>(std::stoul(ReadFile(strCount)));
+}
 
 std::string RandomBytes(size_t nSize)
 {
@@ -228,6 +250,15 @@ std::string RandomBytes(size_t nSize)
   for (char& c : strBytes)
     c = static_cast<char>(generator() & 0xFF);
   return strBytes;
+}
+
+// Text of several pieces, which packs well.
+std::string LongText()
+{
+  std::string strText;
+  for (int n = 0; strText.size() < 5 * PIECE / 2; ++n)
+    strText += "line " + std::to_string(n) + " of a text that packs well\n";
+  return strText;
 }
 
 std::vector<TPeerItem> ContentTable()
@@ -245,6 +276,7 @@ std::vector<TPeerItem> ContentTable()
     {"exact.bin", RandomBytes(65525)},
     {"over.bin", RandomBytes(65526)},
     {"big.bin", RandomBytes(3 * 1024 * 1024)},
+    {"long.txt", LongText()},
     {"\xC3\xA4 b.txt", "umlaut\n"},
   };
   std::vector<TPeerItem> aItems = {{0, 1, 0, "", ""}};
@@ -291,10 +323,48 @@ TEST_F(WorkspacePeerTest, EveryContentReachesTheDiskByteForByteInAnUpdateAndAsAR
   EXPECT_LE(m_nLargestPiece, 65525u);
 }
 
+// Every file of the table in one update, many pieces in flight: one piece
+// in the middle of the large file refused leaves that file out and the
+// others in place; the next update brings it; deleting the workspace takes
+// its kept bytes along.
+TEST_F(WorkspacePeerTest, AnUpdateGetsEveryContentAtOnceAndAPieceRefusedMidwayLeavesOnlyItsFileOut)
+{
+  const std::vector<TPeerItem> aTable = ContentTable();
+  Play(aTable);
+  const std::string strW = NewFolder("W");
+  const uint32_t nWorkspace = AddMain(strW);
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(nWorkspace);
+  ASSERT_TRUE(workspace.IsOk());
+  const auto big = std::find_if(aTable.begin(), aTable.end(), [](const TPeerItem& item) { return item.strPath == "big.bin"; });
+  ASSERT_NE(big, aTable.end());
+  m_nRefusedPiece = 20;
+  m_nRefusedFile = big->nID;
+  EXPECT_FALSE(Update(workspace));
+  EXPECT_FALSE(Exists(strW + "/big.bin"));
+  EXPECT_EQ(Listing(strW).find(".kolvex-get-"), std::string::npos) << "no temporary file stays";
+  for (const TPeerItem& item : aTable)
+  {
+    if (item.nKind != 1 || item.strPath == "big.bin")
+      continue;
+    SCOPED_TRACE(item.strPath);
+    EXPECT_TRUE(ReadFile(strW + "/" + item.strPath) == item.strBytes);
+  }
+  EXPECT_EQ(ContentFiles(strW), 3u) << "exact.bin, over.bin and long.txt: the refused bytes are not kept";
+  ASSERT_TRUE(Update(workspace));
+  EXPECT_TRUE(ReadFile(strW + "/big.bin") == big->strBytes);
+  EXPECT_EQ(ContentFiles(strW), 4u) << "and big.bin";
+  workspace = VRW::TObjectRef<VRW::CWorkspace>();
+  EXPECT_EQ(Workspaces().DeleteWorkspace(nWorkspace), 0);
+  EXPECT_EQ(ContentFiles(strW), 0u);
+}
+
 TEST_F(WorkspacePeerTest, ARevisionWhoseBytesDoNotMatchItsSHA1IsNotWritten)
 {
-  std::vector<TPeerItem> aItems = {{0, 1, 0, "", ""}, {1, 2, 1, "bad.txt", "what the digest does not say\n"}};
+  std::vector<TPeerItem> aItems = {{0, 1, 0, "", ""},
+                                   {1, 2, 1, "bad.txt", "what the digest does not say\n"},
+                                   {1, 3, 1, "bad.bin", RandomBytes(3 * PIECE + 7)}};
   aItems[1].bBadSHA1 = true;
+  aItems[2].bBadSHA1 = true;
   Play(aItems);
   const std::string strW = NewFolder("W");
   VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
@@ -302,6 +372,9 @@ TEST_F(WorkspacePeerTest, ARevisionWhoseBytesDoNotMatchItsSHA1IsNotWritten)
   EXPECT_FALSE(Update(workspace));
   EXPECT_FALSE(Exists(strW + "/bad.txt"));
   EXPECT_EQ(Listing(strW), "d . 4096\n");
+  EXPECT_EQ(ContentFiles(strW), 0u) << "the store keeps none of the bytes";
+  EXPECT_FALSE(workspace.GetObject()->GetDB()->GetContentStore().Has(
+    VRW::CRevisionFetch::HexOf(WIRE::CSHA1::Of(aItems[2].strBytes.data(), aItems[2].strBytes.size()))));
   EXPECT_EQ(workspace.GetObject()->GetRootSyncChangesetRef(), 0u) << "the workspace is not at the head";
   const std::string strTemp = NewFolder("temp");
   VCM::CFilePath out;

@@ -15,7 +15,8 @@ namespace KOLVEX::WIRE {
 // ready-made frames with Write; the socket side moves contiguous blocks with
 // GetPtrForWrite/FinaliseWrite and GetPtrForRead/FinaliseRead. Nothing is
 // allocated before the first byte comes in; it then takes the initial
-// capacity, grows as needed, shrinks back to it on request, and Reset gives
+// capacity, grows as needed, shrinks back to it on request (not below room
+// for two of the largest frames once it held that much), and Reset gives
 // the memory back.
 //
 // The frame last taken by ReadMsg stays reserved in front of the queue until
@@ -33,6 +34,8 @@ public:
   };
 
   static constexpr std::size_t kDefaultCapacity = 64 * 1024;
+  // Room for two of the largest frames.
+  static constexpr std::size_t kLargeFrameRoom = 128 * 1024;
   // Fill levels behind GetState: 0 empty, 1 some, 2 enough, 3 a lot.
   static constexpr std::size_t kAdequateBytes = 64 * 1024;
   static constexpr std::size_t kFullBytes = 1024 * 1024;

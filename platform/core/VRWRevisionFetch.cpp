@@ -1,0 +1,237 @@
+#include "VRWRevisionFetch.h"
+
+#include "VCMSHA1Digest.h"
+#include "VDBTransaction.h"
+#include "VROPieceQueue.h"
+#include "VROWorkspaceCalls.h"
+#include "VRWWSDatabase.h"
+#include "VRWWriteBehind.h"
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KOLVEX {
+namespace VRW {
+
+namespace {
+
+// A batch ends after this many files or bytes, whichever comes first: few
+// commits, and a lost batch is cheap to fetch again.
+const size_t BATCH_FILES = 1000;
+const uint64_t BATCH_BYTES = 64u << 20;
+
+std::string ParentOf(const std::string& strPath)
+{
+  const size_t nSlash = strPath.rfind('/');
+  return nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash);
+}
+
+} // namespace
+
+// A temporary file beside the target, made exclusively, that becomes the
+// target read-only or goes.
+class CRevisionFetch::CTempFile
+{
+public:
+  CTempFile(const std::string& strTarget, CWriteBehind* pBehind = nullptr) : m_strTarget(strTarget), m_pBehind(pBehind)
+  {
+    std::string strTemplate = ParentOf(strTarget) + "/.kolvex-get-XXXXXX";
+    m_nFd = mkstemp(&strTemplate[0]);
+    if (m_nFd >= 0)
+      m_strPath = strTemplate;
+  }
+  ~CTempFile()
+  {
+    // No queued write may meet the descriptor closed.
+    if (m_pBehind != nullptr && m_nFd >= 0)
+      m_pBehind->Wait(m_nFd);
+    if (m_nFd >= 0)
+      close(m_nFd);
+    if (!m_strPath.empty())
+      unlink(m_strPath.c_str());
+  }
+  CTempFile(const CTempFile&) = delete;
+  CTempFile& operator=(const CTempFile&) = delete;
+
+  bool IsOpen() const { return m_nFd >= 0; }
+  bool Write(const uint8_t* pData, size_t nSize)
+  {
+    if (m_pBehind == nullptr)
+      return CWriteBehind::WriteAll(m_nFd, pData, nSize);
+    m_pBehind->Write(m_nFd, pData, nSize);
+    return true;
+  }
+  // No write bits: files not checked out are read-only.
+  bool Place()
+  {
+    if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, 0444) != 0 || close(m_nFd) != 0)
+      return false;
+    m_nFd = -1;
+    if (rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
+      return false;
+    m_strPath.clear();
+    return true;
+  }
+
+private:
+  std::string m_strTarget;
+  CWriteBehind* m_pBehind;
+  std::string m_strPath;
+  int m_nFd = -1;
+};
+
+// The target being received: its file, its digest so far, the position of
+// its next piece in the store and whether it is still good.
+struct CRevisionFetch::TCurrent
+{
+  size_t nTarget = 0;
+  VCM::CString strKey;
+  std::unique_ptr<CTempFile> pFile;
+  VCM::CSHA1Digest digest;
+  uint32_t nPosition = 0;
+  bool bGood = true;
+};
+
+CRevisionFetch::CRevisionFetch(CWSDatabase& db, VRO::CReposView& view) : m_db(db), m_view(view) {}
+
+CRevisionFetch::~CRevisionFetch()
+{
+  // A revision cut short by an exception leaves no half-written bytes.
+  if (m_pCurrent != nullptr)
+    m_db.GetContentStore().Abandon();
+  m_pCurrent.reset();
+  m_db.GetContentStore().SetWriteBehind(nullptr);
+}
+
+VCM::CString CRevisionFetch::HexOf(const WIRE::TRaw20& digest)
+{
+  VCM::CSHA1Digest::TDigest copy;
+  std::copy(digest.begin(), digest.end(), copy.begin());
+  return VCM::CSHA1Digest::ToHex(copy);
+}
+
+bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget)
+{
+  CTempFile file(strTarget);
+  if (!file.IsOpen())
+    return false;
+  if (!db.GetContentStore().Read(strSHA1, [&](const uint8_t* pData, size_t nSize) {
+        return file.Write(pData, nSize);
+      }))
+    return false;
+  return file.Place();
+}
+
+void CRevisionFetch::Begin(size_t nTarget)
+{
+  if (m_pCurrent != nullptr && m_pCurrent->nTarget == nTarget)
+    return;
+  const TTarget& target = (*m_pTargets)[nTarget];
+  m_pCurrent = std::make_unique<TCurrent>();
+  m_pCurrent->nTarget = nTarget;
+  m_pCurrent->strKey = HexOf(target.sha1);
+  if (!target.strPath.empty())
+  {
+    // Bytes of more than one piece are written behind; one piece is not
+    // worth handing over.
+    m_pCurrent->pFile = std::make_unique<CTempFile>(
+      target.strPath, target.nSize > VRO::CPieceQueue::MAX_PIECE ? m_pBehind.get() : nullptr);
+    m_pCurrent->bGood = m_pCurrent->pFile->IsOpen();
+  }
+  if (m_pBatch == nullptr)
+    m_pBatch = std::make_unique<VDB::CTransaction>(&m_db, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
+  // The pieces of a revision whose digest turns out wrong must go again.
+  m_db.Execute("SAVEPOINT revision", nullptr);
+}
+
+bool CRevisionFetch::Piece(const uint8_t* pData, size_t nSize)
+{
+  TCurrent& current = *m_pCurrent;
+  if (!current.bGood)
+    return false;
+  current.digest.Update(pData, nSize);
+  m_db.GetContentStore().AddPiece(current.strKey, current.nPosition++, pData, nSize);
+  current.bGood = current.pFile == nullptr || current.pFile->Write(pData, nSize);
+  return current.bGood;
+}
+
+bool CRevisionFetch::End(uint8_t nStatus)
+{
+  TCurrent& current = *m_pCurrent;
+  const TTarget& target = (*m_pTargets)[current.nTarget];
+  bool bPlaced = current.bGood && nStatus == VRO::CWorkspaceCalls::STATUS_OK &&
+                 VCM::CSHA1Digest::ToHex(current.digest.Final()) == current.strKey;
+  if (bPlaced)
+  {
+    CWSDatabase::CheckAddFault(m_db.GetFileRevTable());
+    m_db.GetContentStore().Finish(current.strKey, target.nSize);
+    bPlaced = current.pFile == nullptr || current.pFile->Place();
+  }
+  if (!bPlaced)
+  {
+    m_db.GetContentStore().Abandon();
+    m_db.Execute("ROLLBACK TO revision", nullptr);
+  }
+  m_db.Execute("RELEASE revision", nullptr);
+  m_pCurrent.reset();
+  return bPlaced;
+}
+
+void CRevisionFetch::CommitBatchWhenFull(uint32_t nSize)
+{
+  ++m_nBatchFiles;
+  m_nBatchBytes += nSize;
+  if (m_nBatchFiles < BATCH_FILES && m_nBatchBytes < BATCH_BYTES)
+    return;
+  m_pBatch->Commit();
+  m_pBatch.reset();
+  m_nBatchFiles = 0;
+  m_nBatchBytes = 0;
+}
+
+size_t CRevisionFetch::Run(const std::vector<TTarget>& aTargets, const TPlaced& fnPlaced)
+{
+  m_pTargets = &aTargets;
+  std::vector<VRO::CPieceQueue::TDownload> aDownloads(aTargets.size());
+  for (size_t n = 0; n < aTargets.size(); ++n)
+  {
+    aDownloads[n].sha1 = aTargets[n].sha1;
+    aDownloads[n].nSize = aTargets[n].nSize;
+    aDownloads[n].nPieceSize = aTargets[n].nPieceSize;
+  }
+  size_t nFailed = 0;
+  const bool bLarge = std::any_of(aTargets.begin(), aTargets.end(),
+                                  [](const TTarget& target) { return target.nSize > VRO::CPieceQueue::MAX_PIECE; });
+  if (bLarge && m_pBehind == nullptr)
+    m_pBehind = std::make_unique<CWriteBehind>();
+  m_db.GetContentStore().SetWriteBehind(m_pBehind.get());
+  VRO::CPieceQueue(m_view).Run(
+    aDownloads,
+    [&](size_t nTarget, const uint8_t* pData, size_t nSize) {
+      Begin(nTarget);
+      return Piece(pData, nSize);
+    },
+    [&](size_t nTarget, uint8_t nStatus) {
+      Begin(nTarget);
+      if (!End(nStatus))
+      {
+        ++nFailed;
+        return;
+      }
+      fnPlaced(nTarget);
+      CommitBatchWhenFull(aTargets[nTarget].nSize);
+    });
+  m_db.GetContentStore().SetWriteBehind(nullptr);
+  if (m_pBatch != nullptr)
+    m_pBatch->Commit();
+  m_pBatch.reset();
+  return nFailed;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

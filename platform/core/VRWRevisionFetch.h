@@ -1,0 +1,84 @@
+#pragma once
+// Downloads revisions into the content store and, where given, their
+// target files, many requests in flight at once: each revision's bytes are
+// checked against its SHA-1 as they come and go to a temporary file beside
+// the target and to the store in a savepoint of their own; only a revision
+// whose digest matches takes its place, read-only, and keeps its pieces.
+// The writes of many revisions share one transaction, committed in
+// batches, so that many small files do not cost a commit each.
+
+#include "kolvex/wire/WIRERaw20.h"
+#include "VCMString.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace VDB {
+class CTransaction;
+}
+namespace VRO {
+class CReposView;
+}
+
+namespace VRW {
+
+class CWSDatabase;
+class CWriteBehind;
+
+class CRevisionFetch
+{
+public:
+  struct TTarget
+  {
+    WIRE::TRaw20 sha1{};
+    uint32_t nSize = 0;
+    // 0 when the server did not tell: the first piece does.
+    uint32_t nPieceSize = 0;
+    // Empty: the store alone takes the bytes.
+    std::string strPath;
+  };
+  // The n-th target is in place; what the caller writes for it joins the
+  // batch's transaction.
+  typedef std::function<void(size_t)> TPlaced;
+
+  CRevisionFetch(CWSDatabase& db, VRO::CReposView& view);
+  ~CRevisionFetch();
+
+  // Answers how many targets failed (refused, short, of another digest or
+  // not writable); a database error is thrown to the caller and undoes the
+  // batch it fell in.
+  size_t Run(const std::vector<TTarget>& aTargets, const TPlaced& fnPlaced);
+  // Writes the stored bytes of a digest to the target, read-only; false when
+  // the store lacks them or the file cannot be written.
+  static bool WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget);
+  // The digest as the store keys it.
+  static VCM::CString HexOf(const WIRE::TRaw20& digest);
+
+private:
+  class CTempFile;
+  struct TCurrent;
+
+  void Begin(size_t nTarget);
+  bool Piece(const uint8_t* pData, size_t nSize);
+  // Ends the current target; true when it took its place.
+  bool End(uint8_t nStatus);
+  void CommitBatchWhenFull(uint32_t nSize);
+
+  CWSDatabase& m_db;
+  VRO::CReposView& m_view;
+  const std::vector<TTarget>* m_pTargets = nullptr;
+  // Before the current target: it goes last.
+  std::unique_ptr<CWriteBehind> m_pBehind;
+  std::unique_ptr<TCurrent> m_pCurrent;
+  std::unique_ptr<VDB::CTransaction> m_pBatch;
+  size_t m_nBatchFiles = 0;
+  uint64_t m_nBatchBytes = 0;
+};
+
+} // namespace VRW
+} // namespace KOLVEX
