@@ -346,6 +346,32 @@ TEST(ReposContextGuiTest, TheOutgoingContextsPerspectiveTypeIsSavedInItsGroup)
   });
 }
 
+// Nobody answers a question while the desktop session ends, yet the next
+// start must still find the perspective the user left.
+TEST(ReposContextGuiTest, AnEndingSessionStillSavesTheContextsPerspective)
+{
+  TEST::CGuiHome tHome;
+  CLocalServer tServer({}, "ann");
+  ASSERT_NE(tServer.Port(), 0);
+  TEST::RegisterBeforeStart(AutoRegistration(tServer.Port()));
+  std::string strActiveType = "<none>";
+  RunChoosingInFullClient([](CModalDriver&) {},
+                          [&](CModalDriver&) {
+                            ASSERT_EQ(ContextName(), "demo");
+                            CPerspectivePtr tActive = MainFrame().GetActivePerspective();
+                            ASSERT_TRUE(tActive);
+                            strActiveType = std::to_string(static_cast<int>(tActive->GetType()));
+                            EXPECT_EQ(TEST::DialogSetting("Dlgs/Main-1", "Active Psp"), "<none>")
+                              << "nothing saved before the close";
+                            wxCloseEvent tEnd(wxEVT_QUERY_END_SESSION);
+                            MainFrame().GetEventHandler()->ProcessEvent(tEnd);
+                            MainFrame().Close(false);
+                          });
+  EXPECT_EQ(TEST::DialogSetting("Dlgs/Main-1", "Active Psp"), strActiveType) << TEST::DialogSettingsText();
+  for (const char* pszKey : {"x", "TB Size State", "Show Log"})
+    EXPECT_EQ(TEST::DialogSetting("Dlgs/Main", pszKey), "<none>") << pszKey;
+}
+
 // ---- The title -----------------------------------------------------------------------------------
 
 TEST(ReposContextGuiTest, TheTitleGoesToTheActiveFloatingFrameWhileThereIsOne)
