@@ -373,6 +373,28 @@ TEST(PerspectiveCreationGuiTest, ALateLayoutEventIsSafeAndNoFailureEscapesIt)
   });
 }
 
+// Once a perspective has left the frame's list, a layout event still queued
+// for it must not lay it out again.
+TEST(PerspectiveCreationGuiTest, ALayoutEventOfAnUnregisteredPerspectiveLeavesItAlone)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CPanelPerspective tPsp;
+    ASSERT_EQ(tPsp.nInitialised, 1) << "registered and initialised by its first event";
+    const auto Send = [&tPsp](bool bResize) {
+      CPspInitResizeEvent tEvent(CPerspectivePtr(&tPsp), bResize);
+      MainFrame().GetEventHandler()->ProcessEvent(tEvent);
+    };
+    Send(true);
+    EXPECT_EQ(tPsp.nSized, 1) << "a registered perspective is sized";
+    MainFrame().UnregisterPerspective(CPerspectivePtr(&tPsp), false);
+    Send(true);
+    Send(false);
+    EXPECT_EQ(tPsp.nSized, 1);
+    EXPECT_EQ(tPsp.nInitialised, 1);
+  });
+}
+
 // ---- Deletions -------------------------------------------------------------------------------
 
 TEST(PerspectiveCreationGuiTest, ADeletedRepositoryTakesItsPerspectivesAndTheSelectionMoves)
