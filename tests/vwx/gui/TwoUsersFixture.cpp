@@ -1,6 +1,7 @@
 #include "TwoUsersFixture.h"
 
 #include "GuiHarness.h"
+#include "VCMDirectories.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VROFileEnum.h"
@@ -50,15 +51,25 @@ VWX::CConnectionNode* Connect(uint16_t nPort, const wchar_t* pszUser, const wcha
 VRW::TObjectRef<VRW::CWorkspace> AddUpdatedWorkspace(VRO::CReposViewProxy* pView, const std::string& strFolder,
                                                      const wchar_t* pszName)
 {
-  ::mkdir(strFolder.c_str(), 0700);
+  return AddUpdatedWorkspace(pView, {{std::wstring(), strFolder}}, pszName, false);
+}
+
+VRW::TObjectRef<VRW::CWorkspace> AddUpdatedWorkspace(VRO::CReposViewProxy* pView,
+                                                     const std::vector<std::pair<std::wstring, std::string>>& aMaps,
+                                                     const wchar_t* pszName, bool bMultiUser)
+{
   VCM::CArray<VCM::CFilePath> aRoots;
-  aRoots.Add(VCM::CFilePath(wxString::FromUTF8(strFolder)));
   VCM::CArray<VCM::CFilePath> aMapped;
-  aMapped.Add(VCM::CFilePath());
+  for (const auto& map : aMaps)
+  {
+    VCM::EnsureDirectoryExists(VCM::CString(wxString::FromUTF8(map.second)), true, 0700);
+    aRoots.Add(VCM::CFilePath(wxString::FromUTF8(map.second)));
+    aMapped.Add(VCM::CFilePath(wxString(map.first)));
+  }
   uint32_t nID = 0;
   VRO::CWorkspaceEnum* pWorkspaces = pView->GetWorkspaceEnum();
   if (pWorkspaces == nullptr || !pWorkspaces->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID,
-                                                           false, false, false, pszName, false, false))
+                                                           false, false, false, pszName, bMultiUser, false))
     return VRW::TObjectRef<VRW::CWorkspace>();
   VRW::TObjectRef<VRW::CWorkspace> ws = pWorkspaces->GetWorkspaceByID(nID);
   if (!ws.IsOk() || !UpdateWorkspace(*ws.GetObject()))

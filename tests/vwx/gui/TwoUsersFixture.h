@@ -10,6 +10,7 @@
 #include "VRWWorkspace.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct TTwoUsers
 // head; an empty reference when either failed.
 VRW::TObjectRef<VRW::CWorkspace> AddUpdatedWorkspace(VRO::CReposViewProxy* pView, const std::string& strFolder,
                                                      const wchar_t* pszName);
+// The same with every map (stream path, local folder) and the multi-user
+// flag given; the folders are made first.
+VRW::TObjectRef<VRW::CWorkspace> AddUpdatedWorkspace(VRO::CReposViewProxy* pView,
+                                                     const std::vector<std::pair<std::wstring, std::string>>& aMaps,
+                                                     const wchar_t* pszName, bool bMultiUser);
 // Brings the workspace to the stream's head; false when refused.
 bool UpdateWorkspace(VRW::CWorkspace& ws);
 
