@@ -5,7 +5,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
+#include "VWXWarningBox.h"
 #include "VWXFilePropSheetGenPg.h"
 #include "VWXFilePropSheetSecurityPg.h"
 #include "VWXHelpDefsHelper.h"
@@ -111,11 +111,9 @@ bool CFilePropSheet::OnOk()
 
 bool CFilePropSheet::UpdateFileType(const VCM::CString& strType)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  const auto fail = [pApp](bool bSay) {
-    if (bSay && pApp != nullptr)
-      pApp->DisplayMessage(VCM::CString(DATABASE_ERROR), wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(),
-                           VCM::CString());
+  const auto fail = [](bool bSay) {
+    if (bSay)
+      ShowWarningBox(DATABASE_ERROR);
     return false;
   };
   if (!m_tWorkspace.IsOk())

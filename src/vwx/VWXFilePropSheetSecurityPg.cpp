@@ -3,7 +3,7 @@
 #include "VRMConnectionProxy.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VWXApplication.h"
+#include "VWXWarningBox.h"
 #include "VWXFilePropSheet.h"
 
 #include <wx/checkbox.h>
@@ -20,12 +20,6 @@ const int PAGE_HEIGHT = 400;
 
 // The server's answer when the user lacks the permissions right.
 const unsigned char STATUS_DENIED = 4;
-
-void Say(const VCM::CString& strText)
-{
-  if (CApplication* pApp = CApplication::GetInstance())
-    pApp->DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
-}
 
 } // namespace
 
@@ -79,7 +73,7 @@ void CFilePropSheetSecurityPg::DoOk()
     pRepos != nullptr ? pRepos->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk())
   {
-    Say(L"Unable to connect to server when updating the file permissions.\nThe permissions have not been updated.");
+    ShowWarningBox(L"Unable to connect to server when updating the file permissions.\nThe permissions have not been updated.");
     return;
   }
   VCM::CArray<unsigned int> aIDs;
@@ -98,7 +92,7 @@ void CFilePropSheetSecurityPg::DoOk()
     strText.DoFormatUnicode(
       L"An unexpected server error occurred when updating the %s permissions.\nPlease consult the administrator.",
       pszKind);
-  Say(strText);
+  ShowWarningBox(strText);
 }
 
 void CFilePropSheetSecurityPg::OnInheritFromParentCheck(wxCommandEvent& event)

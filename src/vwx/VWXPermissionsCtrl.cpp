@@ -4,7 +4,7 @@
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
 #include "VROUserEnum.h"
-#include "VWXApplication.h"
+#include "VWXWarningBox.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -18,12 +18,6 @@ namespace KOLVEX {
 namespace VWX {
 
 namespace {
-
-void Warn(const wchar_t* pszText)
-{
-  if (CApplication* pApp = CApplication::GetInstance())
-    pApp->DisplayMessage(VCM::CString(pszText), wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
-}
 
 void CopyPairs(const VCM::CArray<unsigned int>* pIDs, const VCM::CArray<unsigned int>* pRights,
                VCM::CArray<unsigned int>& aIDs, VCM::CArray<unsigned int>& aRights)
@@ -154,33 +148,43 @@ void CPermissionsCtrl::ShowRights(int nRow)
   m_pRights->Enable(bRow && !IsInherited() && !m_bReadOnly);
 }
 
+void CPermissionsCtrl::ForEachPrincipal(const std::function<bool(unsigned int, const VCM::CString&)>& fnSee) const
+{
+  VRW::TObjectInvokeRef<VRM::CConnection> connection =
+    m_pConnection != nullptr ? m_pConnection->GetRawConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  if (!connection.IsOk())
+    return;
+  if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
+  {
+    VRO::TUser user;
+    unsigned int nPosition = 0;
+    for (bool b = pUsers->GetFirst(user, nPosition); b; b = pUsers->GetNext(user, nPosition))
+      if (!fnSee(user.nID, user.strName))
+        return;
+  }
+  if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
+  {
+    VRO::TGroup group;
+    unsigned int nPosition = 0;
+    for (bool b = pGroups->GetFirst(group, nPosition); b; b = pGroups->GetNext(group, nPosition))
+      if (!fnSee(group.nID, VCM::CString(L"Group ") + group.strName))
+        return;
+  }
+}
+
 VCM::CString CPermissionsCtrl::PrincipalName(unsigned int nID) const
 {
   if (nID == 0)
     return L"Everyone";
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    m_pConnection != nullptr ? m_pConnection->GetRawConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
-  if (connection.IsOk())
-  {
-    if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
-    {
-      VRO::TUser user;
-      unsigned int nPosition = 0;
-      for (bool b = pUsers->GetFirst(user, nPosition); b; b = pUsers->GetNext(user, nPosition))
-        if (user.nID == nID)
-          return user.strName;
-    }
-    if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
-    {
-      VRO::TGroup group;
-      unsigned int nPosition = 0;
-      for (bool b = pGroups->GetFirst(group, nPosition); b; b = pGroups->GetNext(group, nPosition))
-        if (group.nID == nID)
-          return VCM::CString(L"Group ") + group.strName;
-    }
-  }
   VCM::CString strName;
-  return strName.DoFormatUnicode(L"User or group %u", nID);
+  ForEachPrincipal([&](unsigned int nOne, const VCM::CString& strOne) {
+    if (nOne == nID)
+      strName = strOne;
+    return strName.empty();
+  });
+  if (strName.empty())
+    strName.DoFormatUnicode(L"User or group %u", nID);
+  return strName;
 }
 
 bool CPermissionsCtrl::GetPermissions(VCM::CArray<unsigned int>& aIDs, VCM::CArray<unsigned int>& aRights) const
@@ -203,7 +207,7 @@ bool CPermissionsCtrl::CheckPermissions()
     return true;
   if (m_aIDs.GetCount() == 0)
   {
-    Warn(L"You must specify permissions for one or more users/groups.");
+    ShowWarningBox(L"You must specify permissions for one or more users/groups.");
     return false;
   }
   bool bAnyRights = false;
@@ -211,14 +215,14 @@ bool CPermissionsCtrl::CheckPermissions()
   {
     if (m_aRights[i] != 0 && (m_aRights[i] & RIGHT_READ) == 0)
     {
-      Warn(L"You must include the 'read' permission rights when including any other rights.");
+      ShowWarningBox(L"You must include the 'read' permission rights when including any other rights.");
       return false;
     }
     bAnyRights = bAnyRights || m_aRights[i] != 0;
   }
   if (!bAnyRights)
   {
-    Warn(L"One or more users/groups must have permission rights.");
+    ShowWarningBox(L"One or more users/groups must have permission rights.");
     return false;
   }
   return true;
@@ -232,25 +236,10 @@ bool CPermissionsCtrl::ChoosePrincipal(unsigned int& nID)
 {
   VCM::CArray<unsigned int> aCandidates;
   aCandidates.Add(0);
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    m_pConnection != nullptr ? m_pConnection->GetRawConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
-  if (connection.IsOk())
-  {
-    if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
-    {
-      VRO::TUser user;
-      unsigned int nPosition = 0;
-      for (bool b = pUsers->GetFirst(user, nPosition); b; b = pUsers->GetNext(user, nPosition))
-        aCandidates.Add(user.nID);
-    }
-    if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
-    {
-      VRO::TGroup group;
-      unsigned int nPosition = 0;
-      for (bool b = pGroups->GetFirst(group, nPosition); b; b = pGroups->GetNext(group, nPosition))
-        aCandidates.Add(group.nID);
-    }
-  }
+  ForEachPrincipal([&](unsigned int nOne, const VCM::CString&) {
+    aCandidates.Add(nOne);
+    return true;
+  });
   wxArrayString aNames;
   VCM::CArray<unsigned int> aOffered;
   for (int i = 0; i < aCandidates.GetCount(); ++i)

@@ -8,6 +8,8 @@
 #include "VCMArray.h"
 #include "VCMString.h"
 
+#include <functional>
+
 class wxButton;
 class wxCheckBox;
 class wxCheckListBox;
@@ -83,6 +85,9 @@ protected:
   // The user or group to add, picked by the user; false when none was.
   virtual bool ChoosePrincipal(unsigned int& nID);
   VCM::CString PrincipalName(unsigned int nID) const;
+  // The connection's users, then its groups, with their names, while fnSee
+  // answers true.
+  void ForEachPrincipal(const std::function<bool(unsigned int, const VCM::CString&)>& fnSee) const;
 
 private:
   bool IsInherited() const;
