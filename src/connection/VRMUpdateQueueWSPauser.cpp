@@ -18,9 +18,7 @@ CUpdateQueueWSPauser::~CUpdateQueueWSPauser()
 
 VCM::CString CUpdateQueueWSPauser::QueueName() const
 {
-  VCM::CString strName;
-  strName.Format(L"%d", static_cast<int>(m_workspace.GetObject()->GetWorkspaceID()));
-  return strName;
+  return VCM::CString(wxString::Format(L"%d", static_cast<int>(m_workspace.GetObject()->GetWorkspaceID())));
 }
 
 void CUpdateQueueWSPauser::Send(int nType) const
