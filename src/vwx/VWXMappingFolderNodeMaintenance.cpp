@@ -4,10 +4,6 @@
 // may go) and move (its files carried to an empty folder).
 
 #include "VCMDirectories.h"
-#include "VDBIterator.h"
-#include "VDBMappingRecord.h"
-#include "VRMConnectDB.h"
-#include "VRMConnectDBAutoAttach.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -47,27 +43,6 @@ CFrame* MainFrame()
 {
   CApplication* pApp = CApplication::GetInstance();
   return pApp != nullptr ? pApp->GetFrame() : nullptr;
-}
-
-// Every local folder of every workspace registered on this client.
-VCM::CArray<VCM::CFilePath> RegisteredLocalFolders()
-{
-  VCM::CArray<VCM::CFilePath> aFolders;
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  if (pDB == nullptr)
-    return aFolders;
-  VRM::CConnectDBAutoAttach attach(pDB);
-  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
-  VDB::TMappingRecord row;
-  for (bool bFound = it.GetFirst(&row, false); bFound; bFound = it.GetNext(&row, false))
-  {
-    VCM::CArray<VCM::CFilePath> aStream;
-    VCM::CArray<VCM::CFilePath> aLocal;
-    row.GetMultiPathEntries(aStream, aLocal);
-    for (int i = 0; i < aLocal.GetCount(); ++i)
-      aFolders.Add(aLocal[i]);
-  }
-  return aFolders;
 }
 
 // Whether the folder is one of the folders or lies below one, item by item.
@@ -227,7 +202,7 @@ bool CMappingFolderNode::ChooseMoveTarget(CPerspectivePtr perspective, const wxS
     VCM::CFilePath chosen;
     if (!chosen.Parse(strFolder, '/', true))
       continue;
-    if (LiesInAny(chosen, RegisteredLocalFolders()))
+    if (LiesInAny(chosen, CWorkspaceFolderEraser::ReadLocalFolders(0)))
     {
       Tell(wxString::Format(L"The folder '%s' is part of another workspace. You cannot move a workspace into "
                             L"another workspace.",

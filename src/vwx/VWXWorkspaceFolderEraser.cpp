@@ -86,9 +86,9 @@ bool CWorkspaceFolderEraser::Erase(const VCM::CString& strFolder, bool bParents)
   return true;
 }
 
-std::vector<std::string> CWorkspaceFolderEraser::ReadOtherFolders(uint32_t nOwnID)
+VCM::CArray<VCM::CFilePath> CWorkspaceFolderEraser::ReadLocalFolders(uint32_t nExceptID)
 {
-  std::vector<std::string> aFolders;
+  VCM::CArray<VCM::CFilePath> aFolders;
   VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
   if (pDB == nullptr)
     return aFolders;
@@ -97,14 +97,23 @@ std::vector<std::string> CWorkspaceFolderEraser::ReadOtherFolders(uint32_t nOwnI
   VDB::TMappingRecord row;
   for (bool bFound = it.GetFirst(&row, false); bFound; bFound = it.GetNext(&row, false))
   {
-    if (row.MappingID == nOwnID)
+    if (nExceptID != 0 && row.MappingID == nExceptID)
       continue;
     VCM::CArray<VCM::CFilePath> aStream;
     VCM::CArray<VCM::CFilePath> aLocal;
     row.GetMultiPathEntries(aStream, aLocal);
     for (int i = 0; i < aLocal.GetCount(); ++i)
-      aFolders.push_back(aLocal[i].GeneratePath().ToUTF8String());
+      aFolders.Add(aLocal[i]);
   }
+  return aFolders;
+}
+
+std::vector<std::string> CWorkspaceFolderEraser::ReadOtherFolders(uint32_t nOwnID)
+{
+  std::vector<std::string> aFolders;
+  const VCM::CArray<VCM::CFilePath> aLocal = ReadLocalFolders(nOwnID);
+  for (int i = 0; i < aLocal.GetCount(); ++i)
+    aFolders.push_back(aLocal[i].GeneratePath().ToUTF8String());
   return aFolders;
 }
 

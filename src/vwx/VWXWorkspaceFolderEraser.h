@@ -6,6 +6,8 @@
 // as the links on their way resolve, so a link cannot smuggle a folder past
 // the rules; erasing itself never follows a link.
 
+#include "VCMArray.h"
+#include "VCMFilePath.h"
 #include "VCMString.h"
 
 #include <cstdint>
@@ -28,7 +30,9 @@ public:
   // its empty parents; false when it may not or could not be erased.
   bool Erase(const VCM::CString& strFolder, bool bParents) const;
 
-  // Every local folder of the registered workspaces but the one of nOwnID.
+  // Every local folder of the registered workspaces but the one of
+  // nExceptID (0: of them all).
+  static VCM::CArray<VCM::CFilePath> ReadLocalFolders(uint32_t nExceptID);
   static std::vector<std::string> ReadOtherFolders(uint32_t nOwnID);
 
 private:
