@@ -37,6 +37,7 @@ class CChangeProxy;
 } // namespace VRW
 
 namespace VRO {
+class CSyncState;
 struct TChange;
 struct TChangeItem;
 struct TDeletedFile;
@@ -221,6 +222,9 @@ private:
 
   // Locks, synchronising and integration.
   void ChangeFileLocks(const VCM::CArray<CNodePtr>& aNodes, bool bLock);
+  // The selection's controlled files and workspace folders as the items
+  // of the synchronisation.
+  void AddSyncItems(VRO::CSyncState& state, const VCM::CArray<CNodePtr>& aNodes);
 
   VCM::CMap<unsigned int, CMappingFileNode*> m_mapFileNodes;
   VCM::CMap<unsigned int, CMappingFolderNode*> m_mapFolderNodes;
