@@ -61,6 +61,10 @@ public:
   bool GetDeleteWSParentFolders() const { return ReadFlag(L"/Workspace/DeleteWSParentFolders"); }
   void SetDeleteWSFiles(bool b) { WriteFlag(L"/Workspace/DeleteWSFiles", b); }
   void SetDeleteWSParentFolders(bool b) { WriteFlag(L"/Workspace/DeleteWSParentFolders", b); }
+  // Whether an update to latest first shows what it brings from other
+  // workspaces; on until the user switches it off.
+  bool GetUpdatePreviews() const { return !ReadFlag(L"/Workspace/NoUpdatePreviews"); }
+  void SetUpdatePreviews(bool b) { WriteFlag(L"/Workspace/NoUpdatePreviews", !b); }
   // Integration: whether an update or integration tries to merge
   // conflicting changes by itself, and whether an integration puts what it
   // takes in into a new local changeset.

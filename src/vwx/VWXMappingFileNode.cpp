@@ -189,6 +189,12 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
 {
   // The actions of the table come with the workspace commands, the file
   // opening and the differences; until then they are not handled here.
+  if (nCommand == ID_UNLOCK_OTHERS)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      RemoveOthersLock();
+    return true;
+  }
   if (IsTableCommand(nCommand) || IsOpenCommand(nCommand))
     return false;
   return CMappingFolderItemNode::OnTreeCmd(nCommand, perspective);
@@ -209,9 +215,9 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
 // The actions of the rows come with the file opening, the differences and
 // history, the properties, the workspace commands and the lock removal;
 // each row is enabled here once its action does what its label says.
-bool CMappingFileNode::IsActionBuilt(unsigned int)
+bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return nCommand == ID_UNLOCK_OTHERS;
 }
 
 bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const

@@ -58,6 +58,10 @@ public:
   // not its action is built yet; false for any other command.
   bool IsCommandAllowed(unsigned int nCommand) const;
 
+  // Another user's lock of the file removed on the server, after the
+  // stream's question; the user's connection must hold the right.
+  void RemoveOthersLock();
+
   const VRO::TFile& GetFile() const { return m_tFile; }
   // The record's state bits (VRO::TFile::STATE_...).
   unsigned int GetFileState() const { return m_tFile.nState; }

@@ -38,8 +38,7 @@ CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO:
                                        unsigned int nParentFolderID, const VCM::CFilePath& path)
   : CMappingFolderItemNode(NODE_TYPE_MAPPING_FOLDER, pFactory, path, IMAGE_FOLDER_OPEN, IMAGE_FOLDER, STYLE_FOLDER),
     m_bTopLevel(folder.nID == 0 && nParentFolderID == 0 && path.IsEmpty()), m_tFolder(folder),
-    m_nParentFolderID(nParentFolderID), m_nChangesCount(-1), m_nSynchronousUpdates(0),
-    m_bSynchronousUpdateAnswer(true)
+    m_nParentFolderID(nParentFolderID), m_nChangesCount(-1), m_nSynchronousUpdates(0)
 {
   CNodeCallLog::Record(this, "CMappingFolderNode");
 }
@@ -47,8 +46,7 @@ CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO:
 CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName)
   : CMappingFolderItemNode(NODE_TYPE_MAPPING_FOLDER, pFactory, VCM::CFilePath(strName), IMG_APPLICATION,
                            IMG_APPLICATION, STYLE_CAN_OPEN),
-    m_bTopLevel(true), m_nParentFolderID(0), m_nChangesCount(-1), m_nSynchronousUpdates(0),
-    m_bSynchronousUpdateAnswer(true)
+    m_bTopLevel(true), m_nParentFolderID(0), m_nChangesCount(-1), m_nSynchronousUpdates(0)
 {
 }
 
@@ -106,12 +104,6 @@ int CMappingFolderNode::Sort(CNodePtr a, CNodePtr b, char)
 int CMappingFolderNode::GetChangesCount() const
 {
   return m_bTopLevel && m_nChangesCount > 0 ? m_nChangesCount : 0;
-}
-
-bool CMappingFolderNode::DoSynchronousUpdate(CPerspectivePtr, bool, bool, unsigned int, bool)
-{
-  ++m_nSynchronousUpdates;
-  return m_bSynchronousUpdateAnswer;
 }
 
 VCM::CString CMappingFolderNode::GetLocalPath() const

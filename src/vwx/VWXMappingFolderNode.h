@@ -9,6 +9,7 @@
 #include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VROFolder.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMappingFolderItemNode.h"
@@ -16,6 +17,16 @@
 #include <functional>
 
 class wxWindow;
+
+namespace KOLVEX {
+namespace VRM {
+class CConnectionProxy;
+class IConnectionProxyBase;
+} // namespace VRM
+namespace VRO {
+class CReposViewProxy;
+} // namespace VRO
+} // namespace KOLVEX
 
 namespace KOLVEX {
 namespace VWX {
@@ -63,13 +74,72 @@ public:
   VCM::CString GetStreamPath() const;
   void SetStreamPath(const VCM::CString& strPath) { m_strStreamPath = strPath; }
 
-  // The workspace brought up to date on the calling thread. The update
-  // workers come with the workspace tree; until then the call is counted
-  // and answers what it was set to (true at first).
-  bool DoSynchronousUpdate(CPerspectivePtr perspective, bool bRecursive, bool bPreview, unsigned int nChangeID,
-                           bool bForce);
+  // --- update to latest and switch to another stream (the root's) ---
+  // What an update carries from its start to its completion; made on the
+  // GUI thread, where its end also is.
+  struct TUpdateWorkspaceParams
+  {
+    // Begins the overall progress "Updating '%s'" (the local root, at most
+    // 40 characters) and holds the log window back.
+    TUpdateWorkspaceParams(CPerspectivePtr perspective, CMappingFolderNodePtr node, int nIntegType, bool bRefresh,
+                           bool bOpenPerspective, unsigned int nTaskID, bool bQuiet);
+    // Lets the log window come again and ends a progress still running.
+    ~TUpdateWorkspaceParams();
+    TUpdateWorkspaceParams(const TUpdateWorkspaceParams&) = delete;
+    TUpdateWorkspaceParams& operator=(const TUpdateWorkspaceParams&) = delete;
+
+    CPerspectivePtr perspective;
+    CMappingFolderNodePtr node;
+    VRM::CConnectionProxy* pProgress;
+    int nIntegType;
+    unsigned int nTaskID;
+    // The workspace's own view and connection, given back at the end.
+    VRO::CReposViewProxy* pReposView;
+    VRM::IConnectionProxyBase* pConnection;
+    VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> worker;
+    bool bConflicts;
+    bool bRefresh;
+    bool bOpenPerspective;
+    bool bQuiet;
+    bool bSucceeded;
+  };
+  struct TRebaseWorkspaceParams
+  {
+    CPerspectivePtr perspective;
+    VRW::CWorkspacePtr workspace;
+    unsigned int nStreamID = 0;
+    bool bFailed = false;
+    VRO::CReposViewProxy* pReposView = nullptr;
+    VRM::IConnectionProxyBase* pConnection = nullptr;
+    VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> worker;
+    bool bFirst = false;
+    bool bSecond = false;
+  };
+
+  // On a task of its own, after the preview unless bOpenPerspective; false
+  // when the preview stopped it or nothing could be prepared.
+  bool DoAsyncUpdate(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective, unsigned int nTaskID,
+                     bool bQuiet);
+  // The same at once on the calling thread, without preview.
+  bool DoSynchronousUpdate(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective, unsigned int nTaskID,
+                           bool bQuiet);
+  // How often a synchronous update was asked for.
   int GetSynchronousUpdateCount() const { return m_nSynchronousUpdates; }
-  void SetSynchronousUpdateAnswer(bool bAnswer) { m_bSynchronousUpdateAnswer = bAnswer; }
+  TUpdateWorkspaceParams* DoUpdateCommon(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective,
+                                         unsigned int nTaskID, bool bSynchronous, bool bQuiet);
+  void OnUpdateWorker(void* pParams);
+  void OnUpdateWorkerCompleted(void* pParams);
+  // Switch Workspace: checks, asks for the stream in the workspace's
+  // sheet, closes the workspace's tabs and starts the switch.
+  void DoRebase(CPerspectivePtr perspective);
+  void DoAsyncRebase(CPerspectivePtr perspective, unsigned int nStreamID, bool bFirst, bool bSecond);
+  void OnRebaseWorker(void* pParams);
+  void OnRebaseWorkerCompleted(void* pParams);
+  // Locks (true) or unlocks the workspace's stream for other users'
+  // submits; a refusal is shown and changes nothing.
+  void LockStream(bool bLock);
+  // "Updating '%s'" with the local root shortened to 40 characters.
+  static VCM::CString UpdateTitle(const VRW::CWorkspace& workspace);
 
   // Whether the workspace's custom actions were loaded; a reset of the
   // factories' custom actions has them loaded again.
@@ -91,6 +161,9 @@ public:
   static void SetFolderAsker(const TAskFolder& fnAsk);
 
 private:
+  void CompleteSucceededUpdate(TUpdateWorkspaceParams& params, CMappingNodeFactory& factory);
+  // Gives the workspace back its own view and connection.
+  void RestoreView(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection);
   // Asks until the user picks an empty folder outside every workspace (made
   // when missing) or cancels.
   bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);
@@ -101,7 +174,6 @@ private:
   VCM::CString m_strStreamPath;
   int m_nChangesCount;
   int m_nSynchronousUpdates;
-  bool m_bSynchronousUpdateAnswer;
   bool m_bCustomActionsLoaded = false;
   bool m_bRemoved = false;
 };

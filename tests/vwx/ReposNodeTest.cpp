@@ -216,7 +216,6 @@ TEST(ReposNode, UpdateAllWorkspacesStopsAtTheFirstThatFails)
     aRoots.push_back(static_cast<CMappingFolderNode*>(aWorkspaces.back()->GetMappingNode()));
     ASSERT_TRUE(aRoots.back()->IsTopLevelFolder());
   }
-  aRoots[1]->SetSynchronousUpdateAnswer(false);
   CWorkspacesReposNode tNode(&tRepos, {aRoots[0], aRoots[1], aRoots[2]});
 
   EXPECT_TRUE(tNode.OnTreeCmd(20102, CPerspectivePtr()));
@@ -225,8 +224,8 @@ TEST(ReposNode, UpdateAllWorkspacesStopsAtTheFirstThatFails)
   tNode.Refresh(0, true, false);
   EXPECT_TRUE(tNode.OnTreeCmd(20102, CPerspectivePtr()));
   EXPECT_EQ(aRoots[0]->GetSynchronousUpdateCount(), 1);
-  EXPECT_EQ(aRoots[1]->GetSynchronousUpdateCount(), 1);
-  EXPECT_EQ(aRoots[2]->GetSynchronousUpdateCount(), 0) << "the second answered false";
+  EXPECT_EQ(aRoots[1]->GetSynchronousUpdateCount(), 0) << "the first answered false";
+  EXPECT_EQ(aRoots[2]->GetSynchronousUpdateCount(), 0);
   tNode.Empty();
 }
 

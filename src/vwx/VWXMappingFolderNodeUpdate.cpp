@@ -1,0 +1,352 @@
+// The workspace root's update to latest and its switch to another stream.
+// Each runs its one core call on a task of its own, through a clone of the
+// server connection whose repository view the workspace uses meanwhile;
+// the completion, back on the GUI thread, tells the user, renews the nodes
+// and gives the workspace its own view back.
+
+#include "KVXBaseException.h"
+#include "VCMShortPath.h"
+#include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
+#include "VROOptionsConfig.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXFrame.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXPerspective.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamsNode.h"
+#include "VWXUpdatePreviewDlg.h"
+#include "VWXWindowTaskWorker.h"
+#include "VWXWorkspacePropSheet.h"
+
+#include <wx/log.h>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+// A local changeset's item count.
+const int PROPERTY_ITEM_COUNT = 4;
+const int UPDATE_STEPS = 5;
+
+CFrame* MainFrame()
+{
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr ? pApp->GetFrame() : nullptr;
+}
+
+void Tell(const wchar_t* pszText)
+{
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->DisplayMessage(pszText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
+}
+
+// Puts a clone of the workspace's connection, with the clone's view of the
+// same repository, into the workspace; the clone is kept in the reference.
+void UseClone(VRW::CWorkspace& workspace, VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>& clone)
+{
+  VRO::CReposViewProxy* pView = workspace.GetReposViewProxy();
+  if (pView == nullptr || workspace.GetConnection() == nullptr)
+    return;
+  clone = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>(workspace.GetConnection()->Clone());
+  VRO::CReposViewProxy* pCloneView = nullptr;
+  if (clone.IsOk() && clone->GetReposByID(pView->GetReposID(), pCloneView) && pCloneView != nullptr)
+    workspace.SetReposViewProxy(pCloneView, clone.GetObject());
+}
+
+} // namespace
+
+VCM::CString CMappingFolderNode::UpdateTitle(const VRW::CWorkspace& workspace)
+{
+  const VCM::CString strRoot =
+    workspace.GetPathMapCount() > 0 ? workspace.GetPathMapDest(0).GeneratePath() : VCM::CString();
+  return VCM::CString(
+    wxString::Format(L"Updating '%s'", wxString(VCM::GetShortPath(strRoot, 40, L'/'))));
+}
+
+// ---- The update record ----------------------------------------------------------------
+
+CMappingFolderNode::TUpdateWorkspaceParams::TUpdateWorkspaceParams(CPerspectivePtr perspective,
+                                                                   CMappingFolderNodePtr node, int nIntegType,
+                                                                   bool bRefresh, bool bOpenPerspective,
+                                                                   unsigned int nTaskID, bool bQuiet)
+  : perspective(perspective), node(node), pProgress(nullptr), nIntegType(nIntegType), nTaskID(nTaskID),
+    pReposView(nullptr), pConnection(nullptr), bConflicts(false), bRefresh(bRefresh),
+    bOpenPerspective(bOpenPerspective), bQuiet(bQuiet), bSucceeded(false)
+{
+  CMappingFolderNode* pNode = static_cast<CMappingFolderNode*>(node);
+  CMappingNodeFactory* pFactory = pNode != nullptr ? pNode->GetMappingFactory() : nullptr;
+  pProgress = pFactory != nullptr ? pFactory->GetConnection() : nullptr;
+  if (pProgress != nullptr && pFactory->GetWorkspace().IsOk())
+    pProgress->OnMultiProgressBegin(UpdateTitle(*pFactory->GetWorkspace().GetObject()).wc_str(), UPDATE_STEPS);
+  if (CFrame* pFrame = MainFrame())
+    pFrame->SetLogWindowAllowed(false);
+}
+
+CMappingFolderNode::TUpdateWorkspaceParams::~TUpdateWorkspaceParams()
+{
+  if (CFrame* pFrame = MainFrame())
+    pFrame->SetLogWindowAllowed(true);
+  if (pProgress != nullptr)
+  {
+    pProgress->OnMultiProgressEnd();
+    pProgress = nullptr;
+  }
+}
+
+// ---- Update to latest --------------------------------------------------------------------
+
+bool CMappingFolderNode::DoAsyncUpdate(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective,
+                                       unsigned int nTaskID, bool bQuiet)
+{
+  if (!bOpenPerspective)
+  {
+    CUpdatePreviewDlg preview(perspective ? perspective.GetContainingWnd() : nullptr, GetMappingFactory());
+    if (!preview.RunDialog())
+      return false;
+  }
+  TUpdateWorkspaceParams* pParams = DoUpdateCommon(perspective, bRefresh, bOpenPerspective, nTaskID, false, bQuiet);
+  if (pParams == nullptr)
+    return false;
+  new CWindowTaskWorker(perspective ? perspective.GetContainingWnd() : nullptr, this,
+                        static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnUpdateWorker),
+                        static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnUpdateWorkerCompleted),
+                        pParams);
+  return true;
+}
+
+bool CMappingFolderNode::DoSynchronousUpdate(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective,
+                                             unsigned int nTaskID, bool bQuiet)
+{
+  ++m_nSynchronousUpdates;
+  TUpdateWorkspaceParams* pParams = DoUpdateCommon(perspective, bRefresh, bOpenPerspective, nTaskID, true, bQuiet);
+  if (pParams == nullptr)
+    return false;
+  OnUpdateWorker(pParams);
+  OnUpdateWorkerCompleted(pParams);
+  return true;
+}
+
+CMappingFolderNode::TUpdateWorkspaceParams* CMappingFolderNode::DoUpdateCommon(CPerspectivePtr perspective,
+                                                                                bool bRefresh, bool bOpenPerspective,
+                                                                                unsigned int nTaskID,
+                                                                                bool bSynchronous, bool bQuiet)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || pFactory->GetConnection() == nullptr || !pFactory->GetWorkspace().IsOk())
+    return nullptr;
+  const int nIntegType = VRO::COptionsConfig().GetAutoMerge() ? 2 : 1;
+  VRW::CWorkspacePtr workspace(pFactory->GetWorkspace());
+  TUpdateWorkspaceParams* pParams = new TUpdateWorkspaceParams(perspective, CMappingFolderNodePtr(this), nIntegType,
+                                                               bRefresh, bOpenPerspective, nTaskID, bQuiet);
+  pParams->pReposView = workspace->GetReposViewProxy();
+  pParams->pConnection = workspace->GetConnection();
+  if (!bSynchronous)
+    UseClone(*workspace.GetObject(), pParams->worker);
+  return pParams;
+}
+
+void CMappingFolderNode::OnUpdateWorker(void* pData)
+{
+  TUpdateWorkspaceParams* pParams = static_cast<TUpdateWorkspaceParams*>(pData);
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRW::CWorkspacePtr workspace(pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr());
+  VRO::CReposViewProxy* pView = workspace.IsOk() ? workspace->GetReposViewProxy() : nullptr;
+  VRM::IConnectionProxyBase* pConnection = nullptr;
+  try
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> online =
+      pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+    if (!online.IsOk())
+      return;
+    pConnection = workspace->GetConnection();
+    if (pConnection != nullptr)
+      pConnection->OnMultiProgressBegin(UpdateTitle(*workspace.GetObject()).wc_str(), UPDATE_STEPS);
+    VCM::CArray<VCM::CString> aConflicts;
+    pParams->bSucceeded = online->UpdateToLatest(workspace, pParams->nIntegType, aConflicts, true);
+    pParams->bConflicts = aConflicts.GetCount() > 0;
+    if (pConnection != nullptr)
+      pConnection->OnMultiProgressEnd();
+  }
+  catch (const EBaseException& e)
+  {
+    if (pConnection != nullptr)
+      pConnection->OnMultiProgressEnd();
+    wxLogError(L"Update ended: %s", wxString(e.GetErrorMessage()));
+  }
+}
+
+void CMappingFolderNode::OnUpdateWorkerCompleted(void* pData)
+{
+  std::unique_ptr<TUpdateWorkspaceParams> pParams(static_cast<TUpdateWorkspaceParams*>(pData));
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pParams->pProgress != nullptr)
+  {
+    pParams->pProgress->OnMultiProgressEnd();
+    pParams->pProgress = nullptr;
+  }
+  if (pParams->bConflicts && !pParams->bQuiet && pFactory != nullptr)
+  {
+    pParams->bConflicts = false;
+    pFactory->LaunchConflictDlg(pParams->perspective);
+  }
+  if (pParams->bSucceeded && pFactory != nullptr)
+    CompleteSucceededUpdate(*pParams, *pFactory);
+  RestoreView(pParams->pReposView, pParams->pConnection);
+  if (pParams->worker.IsOk())
+    pParams->worker->GoOffline();
+}
+
+void CMappingFolderNode::CompleteSucceededUpdate(TUpdateWorkspaceParams& params, CMappingNodeFactory& factory)
+{
+  if (params.bRefresh)
+    factory.Refresh(true);
+  factory.ResetSynchronisedChangesetRef();
+  if (params.bOpenPerspective && !params.bQuiet)
+  {
+    if (CFrame* pFrame = MainFrame())
+      pFrame->CreateWorkspacePerspective(CMappingFolderNodePtr(this));
+  }
+  if (params.nTaskID != 0)
+  {
+    VRW::CWorkspacePtr workspace;
+    try
+    {
+      workspace = factory.GetWorkspace();
+      if (workspace.IsOk())
+        workspace->AssociateTask(params.nTaskID);
+    }
+    catch (const EBaseException& e)
+    {
+      if (VRM::CConnectionProxy* pConnection = factory.GetConnection())
+        pConnection->DisplayErrorMsg(wxString::Format(
+          L"Handled exception whilst refreshing workspace serverstatus (%s)", wxString(e.GetErrorMessage())));
+    }
+    CReposNodeFactory* pRepos = factory.GetReposFactory();
+    if (params.bRefresh && pRepos != nullptr)
+    {
+      CStreamsNodePtr streams = pRepos->GetStreamsNode();
+      if (CStreamsNode* pStreams = static_cast<CStreamsNode*>(streams))
+        pStreams->Refresh(-1, true, true);
+    }
+  }
+  RestoreView(params.pReposView, params.pConnection);
+  if (!params.bQuiet)
+  {
+    UpdateTreeText();
+    if (params.bRefresh)
+    {
+      Refresh(-1, true, true);
+      SetDirty(true);
+      if (params.perspective)
+        params.perspective->RefreshRepos();
+    }
+  }
+}
+
+void CMappingFolderNode::RestoreView(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRW::CWorkspacePtr workspace(pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr());
+  if (workspace.IsOk() && pView != nullptr)
+    workspace->SetReposViewProxy(pView, pConnection);
+}
+
+// ---- Switch to another stream ----------------------------------------------------------
+
+void CMappingFolderNode::DoRebase(CPerspectivePtr perspective)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (!IsTopLevelFolder() || pFactory == nullptr)
+    return;
+  VRW::CWorkspacePtr workspace(pFactory->GetWorkspace());
+  if (!workspace.IsOk())
+    return;
+  if (!workspace->IsSimpleWorkspace())
+  {
+    Tell(L"You can't switch a multipath workspace to another stream");
+    return;
+  }
+  VRM::IConnectionProxyBase* pConnection = workspace->GetConnection();
+  if (pConnection == nullptr || !pConnection->IsServerVersionAtLeast(2010, 1, 4, true))
+  {
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetLocalChanges();
+    VRO::TChange change;
+    for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+    {
+      if (changes->GetProperty(change, PROPERTY_ITEM_COUNT) != 0)
+      {
+        Tell(L"You can't switch a workspace with current changes");
+        return;
+      }
+    }
+  }
+  CWorkspacePropSheet sheet(MainFrame(), pFactory->GetReposFactory(), workspace);
+  sheet.DisableAutoRebase();
+  if (sheet.RunPropertySheet() != wxID_OK)
+    return;
+  CFrame* pFrame = MainFrame();
+  if (pFrame != nullptr && !pFrame->CloseWorkspacePspTabs(CMappingFolderNodePtr(this)))
+    return;
+  DoAsyncRebase(perspective, sheet.GetStreamID(), true, false);
+}
+
+void CMappingFolderNode::DoAsyncRebase(CPerspectivePtr perspective, unsigned int nStreamID, bool bFirst,
+                                       bool bSecond)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRW::CWorkspacePtr workspace(pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr());
+  if (!workspace.IsOk())
+    return;
+  TRebaseWorkspaceParams* pParams = new TRebaseWorkspaceParams;
+  pParams->perspective = perspective;
+  pParams->workspace = workspace;
+  pParams->nStreamID = nStreamID;
+  pParams->pReposView = workspace->GetReposViewProxy();
+  pParams->pConnection = workspace->GetConnection();
+  pParams->bFirst = bFirst;
+  pParams->bSecond = bSecond;
+  UseClone(*workspace.GetObject(), pParams->worker);
+  new CWindowTaskWorker(perspective ? perspective.GetContainingWnd() : nullptr, this,
+                        static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnRebaseWorker),
+                        static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnRebaseWorkerCompleted),
+                        pParams);
+}
+
+void CMappingFolderNode::OnRebaseWorker(void* pData)
+{
+  TRebaseWorkspaceParams* pParams = static_cast<TRebaseWorkspaceParams*>(pData);
+  // A switch that ends in an exception failed: it says so afterwards.
+  pParams->bFailed = true;
+  try
+  {
+    pParams->bFailed = pParams->workspace->RebaseToStream(pParams->nStreamID, pParams->bFirst, pParams->bSecond);
+  }
+  catch (const EBaseException& e)
+  {
+    wxLogError(L"Rebase ended: %s", wxString(e.GetErrorMessage()));
+  }
+}
+
+void CMappingFolderNode::OnRebaseWorkerCompleted(void* pData)
+{
+  std::unique_ptr<TRebaseWorkspaceParams> pParams(static_cast<TRebaseWorkspaceParams*>(pData));
+  if (pParams->bFailed)
+    Tell(L"Failed to switch workspace to another stream");
+  RestoreView(pParams->pReposView, pParams->pConnection);
+  UpdateTreeText();
+  Refresh(-1, true, true);
+  SetDirty(true);
+  if (pParams->perspective)
+    pParams->perspective->RefreshRepos();
+  if (pParams->worker.IsOk())
+    pParams->worker->GoOffline();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,210 @@
+// The workspace root's update to latest against the local server: B
+// submits, A's root sees it is out of date and updates, on a task of its
+// own or at once; what the user is shown and what the workspace keeps.
+
+#include "BarePerspective.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "TDBThrowExcept.h"
+#include "TwoUsersFixture.h"
+#include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMultiProgressDlg.h"
+#include "VWXWindowTaskWorker.h"
+
+#include <wx/dialog.h>
+#include <wx/gauge.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
+
+#include <gtest/gtest.h>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using VWX::CMappingFolderNode;
+
+bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+  VCM::CFilePath path(pszPath);
+  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
+         !proxy->Commit(false);
+}
+
+// B changes a.txt to revision 6.
+void BSubmitsA(TTwoUsers& t, const std::string& strBytes = "B's revision 6\n")
+{
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+  WriteFile(t.strFolderB + "/a.txt", strBytes);
+  ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
+}
+
+// What Refresh Status does: the server asked, the root's status renewed.
+void RefreshStatus(TTwoUsers& t)
+{
+  ASSERT_TRUE(t.wsA.GetObject()->RefreshServerStatus(true));
+  t.pRootA->UpdateServerStatus();
+}
+
+// Every error line the toolkit's log takes while the object lives.
+class CErrorLines : public wxLog
+{
+public:
+  CErrorLines() : m_pOld(wxLog::SetActiveTarget(this)) {}
+  ~CErrorLines() override { wxLog::SetActiveTarget(m_pOld); }
+  std::vector<std::string> aLines;
+
+protected:
+  void DoLogTextAtLevel(wxLogLevel nLevel, const wxString& strText) override
+  {
+    if (nLevel == wxLOG_Error)
+      aLines.push_back(strText.utf8_string());
+  }
+
+private:
+  wxLog* m_pOld;
+};
+
+} // namespace
+
+// The road of an update: out of date after B's submit, up to date with
+// B's bytes after the update, through the workspace's own view again.
+TEST(WorkspaceUpdateGuiTest, AnUpdateToLatestBringsBsRevisionAndTheWorkspaceKeepsItsOwnView)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    BSubmitsA(t);
+    RefreshStatus(t);
+    EXPECT_EQ(static_cast<int>(t.pRootA->GetTreeImage(false)), 96);
+    EXPECT_EQ(t.pRootA->GetServerStatusText(), VCM::CString(L"No"));
+
+    VRO::COptionsConfig().SetUpdatePreviews(false);
+    VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+    CModalDriver tDriver;
+    CBarePerspective tPsp;
+    ASSERT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, false, 0, false));
+    EXPECT_TRUE(tDriver.GetEntered().empty()) << "no preview with previews off";
+    EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the task works through a clone";
+    ASSERT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "B's revision 6\n");
+    VWX::CMappingFileNode* pFile = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(pFile->GetRevisionColTxt(), VCM::CString(L"6/6"));
+    RefreshStatus(t);
+    EXPECT_EQ(static_cast<int>(t.pRootA->GetTreeImage(false)), 5);
+    EXPECT_EQ(t.pRootA->GetServerStatusText(), VCM::CString(L"Yes"));
+  });
+}
+
+// Previews on: a cancelled preview starts nothing and begins no progress;
+// an update that opens the perspective shows no preview.
+TEST(WorkspaceUpdateGuiTest, APreviewCancelledStartsNothingAndOpeningThePerspectiveSkipsIt)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    BSubmitsA(t);
+    VRO::COptionsConfig().SetUpdatePreviews(true);
+    wxGetApp().GetProgressWindow()->SetMessage(L"-no progress-");
+    CBarePerspective tPsp;
+    {
+      CModalDriver tDriver;
+      std::string strTitle;
+      tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
+      EXPECT_FALSE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, false, 0, false));
+      EXPECT_EQ(strTitle, "Update Preview");
+      EXPECT_EQ(wxGetApp().GetProgressWindow()->GetMessageLabel()->GetLabel(), "-no progress-");
+      EXPECT_NE(ReadFile(t.strFolderA + "/a.txt"), "B's revision 6\n");
+    }
+    {
+      CModalDriver tDriver;
+      VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+      ASSERT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, true, 0, false));
+      EXPECT_TRUE(tDriver.GetEntered().empty());
+      ASSERT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+      EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "B's revision 6\n");
+    }
+  });
+}
+
+// The progress names the local root, shortened to 40 characters, in five
+// steps.
+TEST(WorkspaceUpdateGuiTest, TheProgressTitleNamesTheShortenedLocalRoot)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const std::string strLong = wxGetHomeDir().utf8_string() + "/a-rather-long-folder-name/for-the-workspace/WL";
+    VRW::TObjectRef<VRW::CWorkspace> ws = AddUpdatedWorkspace(t.a.pView, strLong, L"L");
+    ASSERT_TRUE(ws.IsOk());
+    const std::string strTitle = CMappingFolderNode::UpdateTitle(*ws.GetObject()).ToUTF8String();
+    ASSERT_EQ(strTitle.compare(0, 10, "Updating '"), 0) << strTitle;
+    EXPECT_LE(strTitle.size(), std::string("Updating ''").size() + 40);
+    EXPECT_NE(strTitle.find("/WL'"), std::string::npos) << strTitle;
+    EXPECT_EQ(CMappingFolderNode::UpdateTitle(*t.wsA.GetObject()).ToUTF8String(),
+              "Updating '" + t.strFolderA + "'");
+
+    VWX::CMappingFolderNodePtr root = t.a.pFactory->GetMappingNode(ws);
+    CMappingFolderNode::TUpdateWorkspaceParams* pParams =
+      static_cast<CMappingFolderNode*>(root)->DoUpdateCommon(VWX::CPerspectivePtr(), false, false, 0, true, true);
+    ASSERT_NE(pParams, nullptr);
+    EXPECT_EQ(wxGetApp().GetProgressWindow()->GetMessageLabel()->GetLabel().utf8_string(), strTitle);
+    EXPECT_EQ(wxGetApp().GetProgressWindow()->GetOverallGauge()->GetRange(), 5);
+    EXPECT_FALSE(MainFrame().IsLogWindowAllowed());
+    delete pParams;
+    EXPECT_TRUE(MainFrame().IsLogWindowAllowed());
+  });
+}
+
+// A quiet update with conflicts tells nothing and leaves the caption; a
+// failing update with a task associates none and logs its exception; the
+// workspace's own view comes back in every case.
+TEST(WorkspaceUpdateGuiTest, QuietConflictsFailuresAndExceptionsLeaveTheViewAsItWas)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
+    BSubmitsA(t);
+    VRO::COptionsConfig().SetAutoMerge(false);
+    VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+    CBarePerspective tPsp;
+    {
+      t.pRootA->UpdateTreeText();
+      const VCM::CString strCaption = t.pRootA->GetTreeTxt();
+      CModalDriver tDriver;
+      EXPECT_TRUE(t.pRootA->DoSynchronousUpdate(VWX::CPerspectivePtr(&tPsp), true, false, 0, true));
+      EXPECT_TRUE(tDriver.GetEntered().empty()) << "no conflict box for a quiet update";
+      EXPECT_EQ(t.pRootA->GetTreeTxt(), strCaption);
+      EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView);
+      VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+      VRO::TChange change;
+      EXPECT_TRUE(pending.IsOk() && pending->GetFirst(change)) << "the update left a conflict";
+    }
+    {
+      CErrorLines tErrors;
+      TDB::SetThrowExceptOnServerDisconnected(true);
+      t.pRootA->DoSynchronousUpdate(VWX::CPerspectivePtr(&tPsp), true, false, 7, false);
+      TDB::SetThrowExceptOnServerDisconnected(false);
+      EXPECT_EQ(t.wsA.GetObject()->GetAssociatedTask(), 0u);
+      EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView);
+      ASSERT_EQ(tErrors.aLines.size(), 1u);
+      EXPECT_EQ(tErrors.aLines[0].compare(0, 13, "Update ended:"), 0) << tErrors.aLines[0];
+    }
+    {
+      // An asynchronous update that fails gives the view back too.
+      TDB::SetThrowExceptOnServerDisconnected(true);
+      ASSERT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, true, 7, false));
+      EXPECT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+      TDB::SetThrowExceptOnServerDisconnected(false);
+      EXPECT_EQ(t.wsA.GetObject()->GetAssociatedTask(), 0u);
+    }
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
