@@ -135,6 +135,23 @@ public:
   void DoAsyncRebase(CPerspectivePtr perspective, unsigned int nStreamID, bool bFirst, bool bSecond);
   void OnRebaseWorker(void* pParams);
   void OnRebaseWorkerCompleted(void* pParams);
+  // --- the menu of the root and of mapped folders, and its commands ---
+  // Other folders get the workspace items' menu.
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+  void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes) override;
+  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
+  // A command of the menu is enabled once its action is built and the
+  // state of the workspace allows it; nothing once the workspace is gone.
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  // What the state of the node, its workspace and its server allows, the
+  // conditions taken in order and the feature word read once.
+  bool IsCommandAllowed(unsigned int nCommand) const;
+  bool IsActionBuilt(unsigned int nCommand) const;
+  static bool IsFolderCommand(unsigned int nCommand);
+  // The repository's feature word; 0 without a repository view.
+  uint32_t GetReposFlags() const;
+
   // Locks (true) or unlocks the workspace's stream for other users'
   // submits; a refusal is shown and changes nothing.
   void LockStream(bool bLock);
