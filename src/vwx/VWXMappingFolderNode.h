@@ -16,6 +16,9 @@
 #include "VWXMappingNodeFactory.h"
 
 #include <cstdint>
+#include <functional>
+
+class wxWindow;
 
 namespace KOLVEX {
 namespace VWX {
@@ -82,9 +85,9 @@ public:
   // -1 has the root count its changes again at the next display.
   void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
   // Once the workspace is deleted the node shows no text, no image and no
-  // command.
-  bool IsDeleted() const { return m_bDeleted; }
-  void SetDeleted() { m_bDeleted = true; }
+  // command, for good.
+  bool IsRemoved() const { return m_bDeleted; }
+  void MarkRemoved() { m_bDeleted = true; }
 
   // ---- Texts and display ----
   // Composes the root's caption; nothing for other folders or without a
@@ -125,11 +128,26 @@ public:
   bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
   void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
 
+  // --- the whole workspace, from its root: Fix Workspace rebuilds its
+  // database on its own stream, Delete removes it from the client (and its
+  // local folders as the user chooses), Move takes its files to an empty
+  // folder. Other folders do nothing. ---
+  void DoFixWorkspace(CPerspectivePtr perspective);
+  void DoDeleteWorkspace(CPerspectivePtr perspective);
+  void DoMoveWorkspace(CPerspectivePtr perspective);
+  // How Move asks for a folder (the toolkit's folder dialog unless a test
+  // puts its own): false for Cancel, else the chosen folder in strChosen.
+  typedef std::function<bool(wxWindow* pParent, const wxString& strStart, wxString& strChosen)> TAskFolder;
+  static void SetFolderAsker(const TAskFolder& fnAsk);
+
 private:
   // Whether the local directory of the folder's path is there.
   bool IsOnDisk() const;
   // Reports a core failure on the workspace's connection's log.
   void ReportFailure(const wchar_t* pszFormat, const VCM::CString& strMessage) const;
+  // Asks until the user picks an empty folder outside every workspace (made
+  // when missing) or cancels.
+  bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);
 
   bool m_bTopLevel;
   VRO::TFolder m_tFolder;

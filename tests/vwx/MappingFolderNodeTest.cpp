@@ -402,7 +402,7 @@ TEST_F(MappingFolderNodeTest, ADeletedWorkspaceShowsNothingAndIsNotRefreshed)
   AddLocalChange(1, 2);
   CMappingFolderNode* pRoot = Root();
   pRoot->SetItemCounts(1, 1);
-  pRoot->SetDeleted();
+  pRoot->MarkRemoved();
   EXPECT_EQ(pRoot->GetTreeTxt(), "");
   EXPECT_EQ(pRoot->GetTabTxt(), "");
   EXPECT_EQ(pRoot->GetStatusText(), "");
