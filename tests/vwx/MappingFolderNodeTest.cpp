@@ -11,11 +11,14 @@
 #include "VDBChangeItemRecord.h"
 #include "VDBChangeRecord.h"
 #include "VDBWSStreamRecord.h"
+#include "VRODeletedFile.h"
 #include "VRODeletedFolder.h"
 #include "VROFile.h"
 #include "VROOptionsConfig.h"
 #include "VRWWSDatabase.h"
+#include "VWXMappingClientFileNode.h"
 #include "VWXMappingClientFolderNode.h"
+#include "VWXMappingDelFileNode.h"
 #include "VWXMappingDelFolderNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
@@ -27,6 +30,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -412,6 +416,106 @@ TEST_F(MappingFolderNodeTest, ADeletedWorkspaceShowsNothingAndIsNotRefreshed)
   CListingCount tListings;
   pRoot->Refresh(0, true, false);
   EXPECT_EQ(tListings.Get(), 0);
+}
+
+// The children of one folder of every kind, and one of no workspace kind.
+class MappingFolderSortTest : public MappingFolderNodeTest
+{
+protected:
+  CMappingFileNode* File(const wchar_t* pszName, uint32_t nRevision, const wchar_t* pszUsedBy, const wchar_t* pszType)
+  {
+    VRO::TFile tFile;
+    tFile.nID = static_cast<uint32_t>(m_aFiles.size()) + 20;
+    tFile.strName = pszName;
+    tFile.nRevision = nRevision;
+    tFile.nHeadRevision = nRevision;
+    tFile.strLockedBy = pszUsedBy;
+    tFile.strMIMEType = pszType;
+    m_aFiles.push_back(std::make_unique<CMappingFileNode>(m_pFactory.get(), tFile, 5, VCM::CFilePath(pszName)));
+    return m_aFiles.back().get();
+  }
+  // Sorts the handles with the folder's comparison of that column.
+  std::vector<CNode*> Sorted(CMappingFolderNode* pFolder, std::vector<CNode*> aNodes, char nColumn)
+  {
+    std::stable_sort(aNodes.begin(), aNodes.end(),
+                     [&](CNode* a, CNode* b) { return pFolder->Sort(CNodePtr(a), CNodePtr(b), nColumn) < 0; });
+    return aNodes;
+  }
+  // A file's modification time, in seconds since the epoch.
+  void SetTime(const std::string& strName, time_t nTime)
+  {
+    struct timespec aTimes[2] = {{nTime, 0}, {nTime, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, LocalPath(strName).c_str(), aTimes, 0), 0);
+  }
+
+  std::vector<std::unique_ptr<CMappingFileNode>> m_aFiles;
+};
+
+TEST_F(MappingFolderSortTest, KindsComeInTheirOrderAndUnknownKindsLast)
+{
+  CMappingFolderNode* pParent = Folder(L"p");
+  CMappingFolderNode* pFolder = Folder(L"p/z", 8);
+  VRO::TDeletedFolder tDeleted;
+  tDeleted.nID = 9;
+  CMappingDelFolderNode tDelFolder(m_pFactory.get(), tDeleted, 5, VCM::CFilePath(L"p/y"));
+  CMappingClientFolderNode tClientFolder(m_pFactory.get(), VCM::CFilePath(L"p/x"));
+  CMappingFileNode* pFile = File(L"a.txt", 1, L"", L"text/plain");
+  VRO::TDeletedFile tDeletedFile;
+  tDeletedFile.nID = 10;
+  CMappingDelFileNode tDelFile(m_pFactory.get(), tDeletedFile, 5, VCM::CFilePath(L"p/b"));
+  CMappingClientFileNode tClientFile(m_pFactory.get(), VCM::CFilePath(L"p/c"));
+  TEST::CTestNode tOther(L"0");
+  const std::vector<CNode*> aOrder = {pFolder, &tDelFolder, &tClientFolder, pFile, &tDelFile, &tClientFile, &tOther};
+  for (char nColumn : {0, 2, 3})
+  {
+    EXPECT_EQ(Sorted(pParent, {&tOther, &tClientFile, &tDelFile, pFile, &tClientFolder, &tDelFolder, pFolder}, nColumn),
+              aOrder)
+      << int(nColumn);
+  }
+  EXPECT_LT(pParent->Sort(CNodePtr(&tDelFolder), CNodePtr(pFile), 2), 0) << "a deleted folder before a file";
+  EXPECT_GT(pParent->Sort(CNodePtr(pFile), CNodePtr(&tDelFolder), 2), 0);
+  TEST::CTestNode tOther2(L"1", 0, VWX::NODE_TYPE_STREAM);
+  EXPECT_EQ(pParent->Sort(CNodePtr(&tOther), CNodePtr(&tOther2), 0), 0) << "two kinds outside the order are equal";
+  EXPECT_EQ(pParent->Sort(CNodePtr(), CNodePtr(), 0), 0);
+}
+
+TEST_F(MappingFolderSortTest, FoldersGoByNameWhateverTheColumn)
+{
+  CMappingFolderNode* pParent = Folder(L"p");
+  CMappingFolderNode* pB = Folder(L"p/b", 8);
+  CMappingFolderNode* pA = Folder(L"p/A", 9);
+  for (char nColumn : {0, 1, 2, 3, 4, 5})
+    EXPECT_EQ(Sorted(pParent, {pB, pA}, nColumn), (std::vector<CNode*>{pA, pB})) << int(nColumn);
+}
+
+// Each column compares its own value; sizes beyond 4 GiB and far apart
+// keep their sign.
+TEST_F(MappingFolderSortTest, ControlledFilesGoByTheColumn)
+{
+  WriteFile("a.txt", 1);
+  const int nFile = ::open(LocalPath("B.bin").c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(nFile, 0);
+  ASSERT_EQ(::ftruncate(nFile, static_cast<off_t>(5) * 1024 * 1024 * 1024 + 2048), 0) << "a sparse file";
+  ::close(nFile);
+  SetTime("a.txt", 2000000000);
+  SetTime("B.bin", 1000000000);
+  CMappingFolderNode* pParent = Folder(L"p");
+  CMappingFileNode* pA = File(L"a.txt", 7, L"zoe", L"text/plain");
+  CMappingFileNode* pB = File(L"B.bin", 12, L"Bob", L"application/octet-stream");
+  const struct
+  {
+    char nColumn;
+    CMappingFileNode* pFirst;
+  } aRows[] = {{0, pA}, {1, pA}, {2, pA}, {3, pB}, {4, pB}, {5, pB}};
+  for (const auto& row : aRows)
+  {
+    CMappingFileNode* pSecond = row.pFirst == pA ? pB : pA;
+    EXPECT_LT(pParent->Sort(CNodePtr(row.pFirst), CNodePtr(pSecond), row.nColumn), 0) << int(row.nColumn);
+    EXPECT_GT(pParent->Sort(CNodePtr(pSecond), CNodePtr(row.pFirst), row.nColumn), 0) << int(row.nColumn);
+  }
+  EXPECT_EQ(pParent->Sort(CNodePtr(pA), CNodePtr(pB), 6), 0) << "any other column";
+  EXPECT_EQ(pParent->Sort(CNodePtr(pA), CNodePtr(pA), 2), 0);
+  EXPECT_EQ(pB->GetLocalSize(), static_cast<uint64_t>(5) * 1024 * 1024 * 1024 + 2048) << "read for the comparison";
 }
 
 TEST_F(MappingFolderNodeTest, WithoutAWorkspaceEveryAnswerIsEmpty)
