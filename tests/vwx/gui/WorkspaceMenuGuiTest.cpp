@@ -9,6 +9,7 @@
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXMappingNodeFactory.h"
 
 #include <wx/menu.h>

@@ -7,6 +7,7 @@
 #include "VRWWorkspace.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXConnectionNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"

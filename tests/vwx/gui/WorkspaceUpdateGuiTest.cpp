@@ -15,6 +15,10 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXFrame.h"
+#include "VROChangeEnum.h"
+#include "VROChange.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXWindowTaskWorker.h"
 
