@@ -1,6 +1,8 @@
 #pragma once
 // A folder of a stream.
 
+#include "VCMString.h"
+
 #include <cstdint>
 
 namespace KOLVEX {
@@ -11,6 +13,7 @@ struct TFolder
   TFolder() : nID(0) {}
 
   uint32_t nID;
+  VCM::CString strName;
 
   // Never equal and never different, as the core defines them: arrays of equal
   // count compare equal whatever they hold.

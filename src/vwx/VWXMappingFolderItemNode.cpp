@@ -122,5 +122,24 @@ bool CMappingFolderItemNode::IsServerConnected() const
   return pProxy != nullptr && pProxy->IsConnected();
 }
 
+bool CMappingFolderItemNode::NextChildOfOwnType(bool bFirst, CNodePtr& child, unsigned int& nCursor)
+{
+  for (bool bMore = bFirst ? GetFirstChildItem(child, nCursor) : GetNextChildItem(child, nCursor); bMore;
+       bMore = GetNextChildItem(child, nCursor))
+    if (child.GetType() == GetType())
+      return true;
+  return false;
+}
+
+VCM::CFilePath CMappingFolderItemNode::ChildPathOf(const VCM::CString& strName) const
+{
+  // Only '/' separates: a name from the disk or the database holds none,
+  // and a backslash in it stays part of the name.
+  VCM::CFilePath child;
+  child.Parse(strName, L'/', false);
+  child.Prepend(GetPath());
+  return child;
+}
+
 } // namespace VWX
 } // namespace KOLVEX

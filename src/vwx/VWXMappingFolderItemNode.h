@@ -70,6 +70,11 @@ protected:
   bool HasWorkspaceChanges() const { return HasReposFeature(REPOS_FLAG_WORKSPACE_CHANGES); }
   // Whether the repository's server connection is up.
   bool IsServerConnected() const;
+  // The first (or next) child of this node's own type, for a folder whose
+  // tree shows only its sub-folders.
+  bool NextChildOfOwnType(bool bFirst, CNodePtr& child, unsigned int& nCursor);
+  // The path of the child of that name: one more item, as it stands.
+  VCM::CFilePath ChildPathOf(const VCM::CString& strName) const;
 
 private:
   CMappingNodeFactory* m_pMappingFactory;
