@@ -94,6 +94,8 @@ private:
   TPair* CopyPairs(int nCapacity) const;
   void InsertInPlace(int nIndex, TPair& pair);
   void InsertGrowing(int nIndex, TPair& pair);
+  template <class FFill>
+  void Rebuild(int nCapacity, int nCount, FFill fill);
 
   int32_t m_nCapacity;
   int32_t m_nCount;
@@ -296,14 +298,25 @@ template <class K, class V>
 void CMap<K, V>::InsertGrowing(int nIndex, TPair& pair)
 {
   int nCapacity = m_pPairs != nullptr ? DoubledCapacity(m_nCapacity) : m_nCapacity;
-  TPair* pBlock = new TPair[nCapacity];
-  try
-  {
+  Rebuild(nCapacity, m_nCount + 1, [&](TPair* pBlock) {
     for (int i = 0; i < nIndex; ++i)
       TransferPair(pBlock[i], m_pPairs[i]);
     TransferPair(pBlock[nIndex], pair);
     for (int i = nIndex; i < m_nCount; ++i)
       TransferPair(pBlock[i + 1], m_pPairs[i]);
+  });
+}
+
+// A new block of nCapacity slots that fill() gives nCount pairs; the map
+// takes it only once it is complete, so a failure keeps the old block.
+template <class K, class V>
+template <class FFill>
+void CMap<K, V>::Rebuild(int nCapacity, int nCount, FFill fill)
+{
+  TPair* pBlock = new TPair[nCapacity];
+  try
+  {
+    fill(pBlock);
   }
   catch (...)
   {
@@ -313,7 +326,7 @@ void CMap<K, V>::InsertGrowing(int nIndex, TPair& pair)
   delete[] m_pPairs;
   m_pPairs = pBlock;
   m_nCapacity = nCapacity;
-  ++m_nCount;
+  m_nCount = nCount;
 }
 
 template <class K, class V>
@@ -366,12 +379,9 @@ void CMap<K, V>::SetAtMany(const TPair* pPairs, int nCount)
       return;
     }
   }
-  const int nCapacity = CapacityFor(m_nCapacity, nTotal);
-  // Pairs that move without throwing make the loop throw-free; the others
+  // Pairs that move without throwing make the fill throw-free; the others
   // are copied, so a failure leaves the map as it was.
-  TPair* pBlock = new TPair[nCapacity];
-  try
-  {
+  Rebuild(CapacityFor(m_nCapacity, nTotal), nTotal, [&](TPair* pBlock) {
     int nOld = 0;
     int nNext = 0;
     for (int nOut = 0; nOut < nTotal; ++nOut)
@@ -385,16 +395,7 @@ void CMap<K, V>::SetAtMany(const TPair* pPairs, int nCount)
       else
         TransferPair(pBlock[nOut], m_pPairs[nOld++]);
     }
-  }
-  catch (...)
-  {
-    delete[] pBlock;
-    throw;
-  }
-  delete[] m_pPairs;
-  m_pPairs = pBlock;
-  m_nCapacity = nCapacity;
-  m_nCount = nTotal;
+  });
 }
 
 // The vacated slot is reset, so a text, record or reference it held is

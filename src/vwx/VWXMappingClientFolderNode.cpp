@@ -1,8 +1,6 @@
 #include "VWXMappingClientFolderNode.h"
 
-#include "KVXBaseException.h"
 #include "VRMConnectionProxy.h"
-#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXLocalDirListing.h"
 #include "VWXMappingClientFileNode.h"
@@ -159,24 +157,7 @@ void CMappingClientFolderNode::UpdateFolder(const VCM::CFilePath&)
 
 bool CMappingClientFolderNode::ShouldBeIgnored() const
 {
-  if (m_bIgnoreKnown)
-    return m_bIgnored;
-  const bool bOld = m_bIgnored;
-  m_bIgnored = false;
-  const VRW::CWorkspacePtr workspace = GetWorkspace();
-  try
-  {
-    if (workspace.GetObject() != nullptr && workspace->GetDB()->ShouldFileBeIgnored(GetPath(), true))
-      m_bIgnored = true;
-  }
-  catch (const EBaseException&)
-  {
-    // No rules to read: the folder shows as not ignored.
-  }
-  m_bIgnoreKnown = true;
-  if (m_bIgnored != bOld)
-    const_cast<CMappingClientFolderNode*>(this)->SetDirty(true);
-  return m_bIgnored;
+  return AskIgnoreRules(true, m_bIgnoreKnown, m_bIgnored);
 }
 
 } // namespace VWX

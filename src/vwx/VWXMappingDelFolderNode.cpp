@@ -40,6 +40,18 @@ bool FindRevision(VRW::CWSDatabase& db, uint32_t nFolderID, VDB::TFolderRevRecor
 }
 
 
+// Each entry of a revision's list as the record of a deleted item.
+template <class TRecord, class FEach>
+void ForEachEntry(const VCM::CDirectoryData& entries, FEach each)
+{
+  for (__POSITION* pos = entries.GetStartPosition(); pos != nullptr;)
+  {
+    TRecord record;
+    entries.GetNextItem(pos, record.strName, record.nID);
+    each(record);
+  }
+}
+
 } // namespace
 
 CMappingDelFolderNode::CMappingDelFolderNode(CMappingNodeFactory* pFactory, const VRO::TDeletedFolder& folder,
@@ -72,26 +84,12 @@ bool CMappingDelFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   if (!FindRevision(*workspace->GetDB(), m_tFolder.nID, revision))
     return true;
   const CMappingNodeFactory::CListingBatch batch(pFactory);
-  VCM::CString strName;
-  uint32_t nID = 0;
-  const VCM::CDirectoryData folders = revision.GetDeletedFolders();
-  for (__POSITION* pos = folders.GetStartPosition(); pos != nullptr;)
-  {
-    folders.GetNextItem(pos, strName, nID);
-    VRO::TDeletedFolder folder;
-    folder.nID = nID;
-    folder.strName = strName;
-    aChildren.Add(CNodePtr(pFactory->GetMappingDelFolderNode(folder, m_tFolder.nID, ChildPathOf(strName))));
-  }
-  const VCM::CDirectoryData files = revision.GetDeletedFiles();
-  for (__POSITION* pos = files.GetStartPosition(); pos != nullptr;)
-  {
-    files.GetNextItem(pos, strName, nID);
-    VRO::TDeletedFile file;
-    file.nID = nID;
-    file.strName = strName;
-    aChildren.Add(CNodePtr(pFactory->GetMappingDelFileNode(file, m_tFolder.nID, ChildPathOf(strName))));
-  }
+  ForEachEntry<VRO::TDeletedFolder>(revision.GetDeletedFolders(), [&](const VRO::TDeletedFolder& folder) {
+    aChildren.Add(CNodePtr(pFactory->GetMappingDelFolderNode(folder, m_tFolder.nID, ChildPathOf(folder.strName))));
+  });
+  ForEachEntry<VRO::TDeletedFile>(revision.GetDeletedFiles(), [&](const VRO::TDeletedFile& file) {
+    aChildren.Add(CNodePtr(pFactory->GetMappingDelFileNode(file, m_tFolder.nID, ChildPathOf(file.strName))));
+  });
   return true;
 }
 

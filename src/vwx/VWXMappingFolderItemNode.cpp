@@ -3,6 +3,7 @@
 #include "KVXBaseException.h"
 #include "VRMConnectionProxy.h"
 #include "VROReposViewProxy.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXMappingFileNode.h"
@@ -129,6 +130,27 @@ bool CMappingFolderItemNode::NextChildOfOwnType(bool bFirst, CNodePtr& child, un
     if (child.GetType() == GetType())
       return true;
   return false;
+}
+
+bool CMappingFolderItemNode::AskIgnoreRules(bool bFolder, bool& bKnown, bool& bIgnored) const
+{
+  if (bKnown)
+    return bIgnored;
+  const bool bOld = bIgnored;
+  bIgnored = false;
+  const VRW::CWorkspacePtr workspace = GetWorkspace();
+  try
+  {
+    bIgnored = workspace.GetObject() != nullptr && workspace->GetDB()->ShouldFileBeIgnored(GetPath(), bFolder);
+  }
+  catch (const EBaseException&)
+  {
+    // No rules to read.
+  }
+  bKnown = true;
+  if (bIgnored != bOld)
+    const_cast<CMappingFolderItemNode*>(this)->SetDirty(true);
+  return bIgnored;
 }
 
 VCM::CFilePath CMappingFolderItemNode::ChildPathOf(const VCM::CString& strName) const

@@ -15,16 +15,9 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using namespace TEST;
 using TEST::MappingFolderListingFixture;
 using TChild = MappingFolderListingFixture::TChild;
-
-enum
-{
-  CLIENT_FILE = 12,
-  CLIENT_FOLDER = 13,
-  DEL_FILE = 14,
-  DEL_FOLDER = 15
-};
 
 class MappingClientFolderNodeTest : public MappingFolderListingFixture
 {

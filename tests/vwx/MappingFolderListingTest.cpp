@@ -14,22 +14,9 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using namespace TEST;
 using TEST::MappingFolderListingFixture;
 using TChild = MappingFolderListingFixture::TChild;
-
-enum
-{
-  FILE_ = 10,
-  FOLDER = 11,
-  CLIENT_FILE = 12,
-  CLIENT_FOLDER = 13,
-  DEL_FILE = 14,
-  DEL_FOLDER = 15,
-  LOCAL_CHANGESETS = 16,
-  SUBMITTED = 19,
-  PENDING = 20,
-  ACTIVE_ISSUES = 67
-};
 
 class MappingFolderListingTest : public MappingFolderListingFixture
 {
