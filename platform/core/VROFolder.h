@@ -1,6 +1,7 @@
 #pragma once
 // A folder of a stream.
 
+#include "VCMArray.h"
 #include "VCMString.h"
 
 #include <cstdint>
@@ -14,6 +15,12 @@ struct TFolder
 
   uint32_t nID;
   VCM::CString strName;
+  // Its own user and group IDs with their right masks, and its parent's;
+  // empty own arrays: it inherits its parent's.
+  VCM::CArray<unsigned int> aUserIDs;
+  VCM::CArray<unsigned int> aRights;
+  VCM::CArray<unsigned int> aParentUserIDs;
+  VCM::CArray<unsigned int> aParentRights;
 
   // Never equal and never different, as the core defines them: arrays of equal
   // count compare equal whatever they hold.

@@ -13,6 +13,10 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMappingFolderItemNode.h"
 
+#include <functional>
+
+class wxWindow;
+
 namespace KOLVEX {
 
 class EBaseException;
@@ -99,11 +103,24 @@ public:
   // For the root, its one local folder; empty with several maps.
   VCM::CString GetToolTipTxt() override;
   // Set by the delete-workspace command: the folder lists nothing more.
-  bool IsRemoved() const { return m_bRemoved; }
   void SetRemoved(bool bRemoved) { m_bRemoved = bRemoved; }
   // The controlled sub-folders and files the last listing found.
   unsigned int GetFolderCount() const { return m_nFolderCount; }
   unsigned int GetFileCount() const { return m_nFileCount; }
+
+  // --- the whole workspace, from its root: Fix Workspace rebuilds its
+  // database on its own stream, Delete removes it from the client (and its
+  // local folders as the user chooses), Move takes its files to an empty
+  // folder. Other folders do nothing. ---
+  void DoFixWorkspace(CPerspectivePtr perspective);
+  void DoDeleteWorkspace(CPerspectivePtr perspective);
+  void DoMoveWorkspace(CPerspectivePtr perspective);
+  // Set once the workspace was deleted: the node stays empty for good.
+  bool IsRemoved() const { return m_bRemoved; }
+  // How Move asks for a folder (the toolkit's folder dialog unless a test
+  // puts its own): false for Cancel, else the chosen folder in strChosen.
+  typedef std::function<bool(wxWindow* pParent, const wxString& strStart, wxString& strChosen)> TAskFolder;
+  static void SetFolderAsker(const TAskFolder& fnAsk);
 
 private:
   // Whether the folder's local directory exists, asked again.
@@ -116,9 +133,12 @@ private:
   // The workspace's own report of a failure; nothing without a connection.
   void ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const;
 
-  bool m_bRemoved = false;
   unsigned int m_nFolderCount = 0;
   unsigned int m_nFileCount = 0;
+
+  // Asks until the user picks an empty folder outside every workspace (made
+  // when missing) or cancels.
+  bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);
 
   bool m_bTopLevel;
   VRO::TFolder m_tFolder;
@@ -128,6 +148,7 @@ private:
   int m_nSynchronousUpdates;
   bool m_bSynchronousUpdateAnswer;
   bool m_bCustomActionsLoaded = false;
+  bool m_bRemoved = false;
 };
 
 } // namespace VWX
