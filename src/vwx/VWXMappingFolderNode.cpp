@@ -14,7 +14,7 @@
 #include "VWXPspType.h"
 #include "VWXTypedNodePtr.h"
 
-#include <wx/filefn.h>
+#include <wx/dir.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -130,8 +130,7 @@ CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO:
     m_bDeleted(false), m_nFolderCount(0), m_nFileCount(0), m_nServerStatus(SERVER_STATUS_UNKNOWN),
     m_nSynchronousUpdates(0)
 {
-  if (GetWorkspace().IsOk())
-    SetExistsOnClient(IsOnDisk());
+  UpdateExistsOnClient();
   UpdateTreeText();
   SetMultiSelect(true);
   // The workspace as a whole is never cut or copied.
@@ -152,8 +151,7 @@ void CMappingFolderNode::UpdateFolder(const VRO::TFolder& folder, const VCM::CFi
   m_tFolder = folder;
   if (path != GetPath())
     SetPath(path);
-  if (GetWorkspace().IsOk())
-    SetExistsOnClient(IsOnDisk());
+  UpdateExistsOnClient();
   CNodeCallLog::Record(this, "UpdateFolder");
 }
 
@@ -171,10 +169,10 @@ void CMappingFolderNode::SetItemCounts(unsigned int nFolders, unsigned int nFile
   m_nFileCount = nFiles;
 }
 
-bool CMappingFolderNode::IsOnDisk() const
+void CMappingFolderNode::UpdateExistsOnClient()
 {
-  const VCM::CString strLocal = GetLocalPathText();
-  return !strLocal.empty() && wxDirExists(strLocal);
+  if (GetWorkspace().IsOk())
+    SetExistsOnClient(wxDir::Exists(GetLocalPathText()));
 }
 
 // ---- Queries -------------------------------------------------------------------------------------
@@ -319,13 +317,13 @@ void CMappingFolderNode::UpdateServerStatus()
   }
   catch (const EBaseException& e)
   {
-    ReportFailure(L"Handled exception whilst updating workspace status (%s)", e.GetErrorMessage());
+    ReportFailure(L"Handled exception whilst updating workspace status (%s)", e);
   }
 }
 
-void CMappingFolderNode::ReportFailure(const wchar_t* pszFormat, const VCM::CString& strMessage) const
+void CMappingFolderNode::ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const
 {
-  const wxString strText = wxString::Format(pszFormat, static_cast<const wxString&>(strMessage));
+  const wxString strText = wxString::Format(pszFormat, static_cast<const wxString&>(e.GetErrorMessage()));
   VRM::CConnectionProxy* pConnection = GetMappingFactory() != nullptr ? GetMappingFactory()->GetConnection() : nullptr;
   if (pConnection != nullptr)
     pConnection->DisplayErrorMsg(strText);
@@ -470,13 +468,8 @@ void CMappingFolderNode::PerformRefresh(bool bDeferred)
   }
   catch (const EBaseException& e)
   {
-    ReportFailure(L"Handled exception whilst refreshing workspace node (%s)", e.GetErrorMessage());
+    ReportFailure(L"Handled exception whilst refreshing workspace node (%s)", e);
   }
-}
-
-void CMappingFolderNode::DoRefresh(VCM::CArray<CNodePtr>&)
-{
-  CNodeCallLog::Record(this, "DoRefresh");
 }
 
 } // namespace VWX

@@ -32,7 +32,12 @@ class CReposViewProxy;
 } // namespace KOLVEX
 
 namespace KOLVEX {
+
+class EBaseException;
+
 namespace VWX {
+
+class CLocalDirListing;
 
 class CMappingFolderNode : public CMappingFolderItemNode
 {
@@ -95,10 +100,10 @@ public:
   void SetItemCounts(unsigned int nFolders, unsigned int nFiles);
   // -1 has the root count its changes again at the next display.
   void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
-  // Once the workspace is deleted the node shows no text, no image and no
-  // command, for good.
+  // Set by the delete-workspace command: from then on the node shows no
+  // text, no image and no command, and lists nothing more.
   bool IsRemoved() const { return m_bDeleted; }
-  void MarkRemoved() { m_bDeleted = true; }
+  void SetRemoved(bool bRemoved) { m_bDeleted = bRemoved; }
 
   // ---- Texts and display ----
   // Composes the root's caption; nothing for other folders or without a
@@ -122,9 +127,29 @@ public:
   bool OnListActivateItem(CPerspectivePtr perspective) override;
   VCM::CString GetNameColTxt() override { return GetTreeTxt(); }
 
-  // ---- Until the workspace listing comes ----
-  // Lists nothing: the folder's items come with the workspace listing.
-  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
+  // --- the listing of the folder's children ---
+  // The root's extra nodes; then, from the workspace database, the
+  // controlled and deleted sub-folders, the controlled and deleted files
+  // (those only where the folder shows files), then what only the local
+  // disk holds: files, then folders. True when the list is complete or
+  // there is nothing to list, false when the workspace could not be
+  // opened.
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  // One local-only file node per local file (hidden ones included) that
+  // no controlled file of the list names.
+  void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren);
+  // One local-only folder node per local directory that no controlled
+  // folder of the list names, the workspace's own folders aside; a link
+  // to a directory is a local-only file unless a controlled file has its
+  // name.
+  void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren);
+  // Whether a local changeset of the workspace adds this folder.
+  bool IsFolderBeingAdded();
+  // Asks the server for the workspace's status, then takes the node's
+  // status from the workspace; the core's answer, false on any failure.
+  bool RefreshServerStatus(bool bForce);
+  // For the root, its one local folder; empty with several maps.
+  VCM::CString GetToolTipTxt() override;
 
   // --- update to latest and switch to another stream (the root's) ---
   // What an update carries from its start to its completion; made on the
@@ -231,10 +256,16 @@ private:
   void CompleteSucceededUpdate(TUpdateWorkspaceParams& params, CMappingNodeFactory& factory);
   // Gives the workspace back its own view and connection.
   void RestoreView(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection);
-  // Whether the local directory of the folder's path is there.
-  bool IsOnDisk() const;
-  // Reports a core failure on the workspace's connection's log.
-  void ReportFailure(const wchar_t* pszFormat, const VCM::CString& strMessage) const;
+  // Whether the folder's local directory exists, asked again.
+  void UpdateExistsOnClient();
+  // The listing's parts, in the order they append.
+  void AddRootNodes(VCM::CArray<CNodePtr>& aChildren);
+  bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown);
+  void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
+  void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
+  // Reports a core failure on the workspace's connection's log (the main
+  // frame's without a connection).
+  void ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const;
   // Asks until the user picks an empty folder outside every workspace (made
   // when missing) or cancels.
   bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);

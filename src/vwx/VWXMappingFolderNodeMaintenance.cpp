@@ -143,7 +143,7 @@ void CMappingFolderNode::DoDeleteWorkspace(CPerspectivePtr /*perspective*/)
                           wxString(workspace->GetDisplayName())));
     return;
   }
-  MarkRemoved();
+  SetRemoved(true);
   RefreshParents(-1, true, true);
   pRepos->RemoveMappingFactory(pFactory);
   pRepos->RefreshTasks();

@@ -406,7 +406,7 @@ TEST_F(MappingFolderNodeTest, ADeletedWorkspaceShowsNothingAndIsNotRefreshed)
   AddLocalChange(1, 2);
   CMappingFolderNode* pRoot = Root();
   pRoot->SetItemCounts(1, 1);
-  pRoot->MarkRemoved();
+  pRoot->SetRemoved(true);
   EXPECT_EQ(pRoot->GetTreeTxt(), "");
   EXPECT_EQ(pRoot->GetTabTxt(), "");
   EXPECT_EQ(pRoot->GetStatusText(), "");

@@ -198,7 +198,7 @@ TEST(WorkspaceMenuGuiTest, ADeletedWorkspacesRootEnablesNothing)
 {
   RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
     EXPECT_TRUE(t.pRootA->OnTreeUpdateUI(20102));
-    t.pRootA->MarkRemoved();
+    t.pRootA->SetRemoved(true);
     for (const unsigned int nId : {20102u, 20101u, 20136u, 20171u, 20300u, 20144u, 20001u})
       EXPECT_FALSE(t.pRootA->OnTreeUpdateUI(nId)) << nId;
   });
