@@ -12,6 +12,7 @@
 #include "VRWWorkspace.h"
 #include "VRWWorkspaceLister.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -283,7 +284,7 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   file.FolderID = item.parentId;
   file.Name = Text(NameOf(item.name));
   file.Revision = item.revision;
-  file.HeadRevision = item.revision;
+  file.HeadRevision = m_bKeepHeads ? std::max(file.HeadRevision, item.revision) : item.revision;
   file.ChangesetID = item.changesetId;
   file.SHA1 = strSHA1;
   file.Size = item.size;
@@ -337,7 +338,7 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
   file.FolderID = item.parentId;
   file.Name = Text(NameOf(item.name));
   file.Revision = item.revision;
-  file.HeadRevision = item.revision;
+  file.HeadRevision = m_bKeepHeads ? std::max(file.HeadRevision, item.revision) : item.revision;
   file.ChangesetID = item.changesetId;
   file.Deleted = true;
   file.MIMEType = Text(item.mimeType);
