@@ -239,11 +239,15 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 0, nullptr);
   const bool bKnown = it.GetEqual(&file, false);
   const VCM::CString strSHA1 = CRevisionFetch::HexOf(item.sha1);
-  if (bKnown && !file.Deleted && file.Revision == item.revision && file.SHA1 == strSHA1)
-    return true;
   std::string strLocal;
   std::string strMapRoot;
-  if (!LocalPath(item.name, strLocal, strMapRoot))
+  const bool bMapped = LocalPath(item.name, strLocal, strMapRoot);
+  struct stat there;
+  // A synchronisation writes a file the disk lost again; an update leaves it.
+  const bool bMissing = m_bKeepHeads && bMapped && lstat(strLocal.c_str(), &there) != 0 && errno == ENOENT;
+  if (bKnown && !file.Deleted && file.Revision == item.revision && file.SHA1 == strSHA1 && !bMissing)
+    return true;
+  if (!bMapped)
     return true;
   if (!CPathRules::IsFolderInside(ParentOf(strLocal), strMapRoot))
   {
