@@ -23,20 +23,6 @@ namespace VRO {
 
 namespace {
 
-VRW::TObjectInvokeRef<CReposView> OnlineView(VRW::CWorkspace& workspace)
-{
-  if (workspace.GetReposViewProxy() == nullptr)
-    return VRW::TObjectInvokeRef<CReposView>();
-  try
-  {
-    return workspace.GetReposViewProxy()->GetReposViewOnline();
-  }
-  catch (const EBaseException&)
-  {
-    return VRW::TObjectInvokeRef<CReposView>();
-  }
-}
-
 // The pending changeset of that ID, or the first one for 0.
 uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
 {
@@ -67,7 +53,7 @@ bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
     return false;
   VRW::CWorkspace& workspace = *m_workspace.GetObject();
   const uint32_t nPending = PendingChange(workspace, nChangeID);
-  VRW::TObjectInvokeRef<CReposView> view = OnlineView(workspace);
+  VRW::TObjectInvokeRef<CReposView> view = workspace.OnlineView();
   if (nPending == 0 || !view.IsOk())
     return false;
   uint32_t nTaken = 0;
@@ -124,7 +110,7 @@ bool CIntegState::Finalise()
   if (!m_bStarted || !m_workspace.IsOk())
     return false;
   VRW::CWorkspace& workspace = *m_workspace.GetObject();
-  VRW::TObjectInvokeRef<CReposView> view = OnlineView(workspace);
+  VRW::TObjectInvokeRef<CReposView> view = workspace.OnlineView();
   VRW::CWSDatabase& db = *workspace.GetDB();
   for (TItem& item : m_aItems)
   {

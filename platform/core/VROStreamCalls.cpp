@@ -19,6 +19,17 @@ uint8_t CStreamCalls::ItemsAt(uint32_t nStreamID, uint32_t nChangeset, uint32_t&
     nTaken, aItems);
 }
 
+uint8_t CStreamCalls::TwoNumbers(uint16_t nMethod, uint32_t nFirst, uint32_t nSecond)
+{
+  return CRemoteCall::WireStatus(
+    m_view, nMethod,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nFirst);
+      out.PutU32(nSecond);
+    },
+    nullptr);
+}
+
 uint8_t CStreamCalls::LockStream(uint32_t nStreamID, bool bLock)
 {
   return CRemoteCall::WireStatus(
@@ -42,35 +53,17 @@ uint8_t CStreamCalls::StreamLockState(uint32_t nStreamID, bool& bLocked, bool& b
 
 uint8_t CStreamCalls::RemoveLock(uint32_t nStreamID, uint32_t nFileID)
 {
-  return CRemoteCall::WireStatus(
-    m_view, METHOD_REMOVE_LOCK,
-    [&](WIRE::CWriter& out) {
-      out.PutU32(nStreamID);
-      out.PutU32(nFileID);
-    },
-    nullptr);
+  return TwoNumbers(METHOD_REMOVE_LOCK, nStreamID, nFileID);
 }
 
 uint8_t CStreamCalls::AssociateTask(uint32_t nWorkspaceID, uint32_t nTaskID)
 {
-  return CRemoteCall::WireStatus(
-    m_view, METHOD_ASSOCIATE_TASK,
-    [&](WIRE::CWriter& out) {
-      out.PutU32(nWorkspaceID);
-      out.PutU32(nTaskID);
-    },
-    nullptr);
+  return TwoNumbers(METHOD_ASSOCIATE_TASK, nWorkspaceID, nTaskID);
 }
 
 uint8_t CStreamCalls::Rebase(uint32_t nWorkspaceID, uint32_t nStreamID)
 {
-  return CRemoteCall::WireStatus(
-    m_view, METHOD_REBASE,
-    [&](WIRE::CWriter& out) {
-      out.PutU32(nWorkspaceID);
-      out.PutU32(nStreamID);
-    },
-    nullptr);
+  return TwoNumbers(METHOD_REBASE, nWorkspaceID, nStreamID);
 }
 
 uint8_t CStreamCalls::Move(uint32_t nWorkspaceID, const std::string& strFolder)

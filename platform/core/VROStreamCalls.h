@@ -51,6 +51,9 @@ public:
   uint8_t Move(uint32_t nWorkspaceID, const std::string& strFolder);
 
 private:
+  // A method whose payload is two numbers and whose answer its status.
+  uint8_t TwoNumbers(uint16_t nMethod, uint32_t nFirst, uint32_t nSecond);
+
   CReposView& m_view;
 };
 

@@ -18,20 +18,6 @@ namespace {
 const uint32_t LATEST = 0xFFFFFFFFu;
 const uint32_t NONE = 0;
 
-VRW::TObjectInvokeRef<CReposView> OnlineView(VRW::CWorkspace& workspace)
-{
-  if (workspace.GetReposViewProxy() == nullptr)
-    return VRW::TObjectInvokeRef<CReposView>();
-  try
-  {
-    return workspace.GetReposViewProxy()->GetReposViewOnline();
-  }
-  catch (const EBaseException&)
-  {
-    return VRW::TObjectInvokeRef<CReposView>();
-  }
-}
-
 // Every changeset of the stream, oldest first, page by page.
 bool AllChangesets(CReposView& view, uint32_t nStreamID, std::vector<WIRE::TChangesetSummaryRecord>& aAll)
 {
@@ -84,19 +70,9 @@ bool CSyncState::SyncToLatest(bool /*bFlag*/)
 
 bool CSyncState::SyncToDateTime(const VCM::CTimestamp& time)
 {
-  if (!m_workspace.IsOk() || !time.IsSet())
-    return false;
-  VRW::TObjectInvokeRef<CReposView> view = OnlineView(*m_workspace.GetObject());
   std::vector<WIRE::TChangesetSummaryRecord> aAll;
-  try
-  {
-    if (!view.IsOk() || !AllChangesets(*view.GetObject(), m_workspace->GetStreamID(), aAll))
-      return false;
-  }
-  catch (const EBaseException&)
-  {
+  if (!time.IsSet() || !Changesets(aAll))
     return false;
-  }
   uint32_t nChangeset = NONE;
   for (const WIRE::TChangesetSummaryRecord& change : aAll)
     if (static_cast<int64_t>(change.time) <= time.GetUTC())
@@ -107,24 +83,29 @@ bool CSyncState::SyncToDateTime(const VCM::CTimestamp& time)
 
 bool CSyncState::SyncToChangeset(const VCM::CString& strChangeset)
 {
-  if (!m_workspace.IsOk() || strChangeset.empty())
-    return false;
-  VRW::TObjectInvokeRef<CReposView> view = OnlineView(*m_workspace.GetObject());
   std::vector<WIRE::TChangesetSummaryRecord> aAll;
-  try
-  {
-    if (!view.IsOk() || !AllChangesets(*view.GetObject(), m_workspace->GetStreamID(), aAll))
-      return false;
-  }
-  catch (const EBaseException&)
-  {
+  if (strChangeset.empty() || !Changesets(aAll))
     return false;
-  }
   uint32_t nChangeset = NONE;
   for (const WIRE::TChangesetSummaryRecord& change : aAll)
     if (Text(change.idText) == strChangeset || VCM::CString(std::to_wstring(change.id)) == strChangeset)
       nChangeset = change.id;
   return nChangeset != NONE && SyncTo(nChangeset);
+}
+
+bool CSyncState::Changesets(std::vector<WIRE::TChangesetSummaryRecord>& aAll)
+{
+  if (!m_workspace.IsOk())
+    return false;
+  VRW::TObjectInvokeRef<CReposView> view = m_workspace->OnlineView();
+  try
+  {
+    return view.IsOk() && AllChangesets(*view.GetObject(), m_workspace->GetStreamID(), aAll);
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
 }
 
 bool CSyncState::Finalise()
@@ -147,7 +128,7 @@ bool CSyncState::SyncTo(uint32_t nChangeset)
   if (!m_workspace.IsOk() || (m_aFileIDs.empty() && m_aFolderIDs.empty()))
     return false;
   VRW::CWorkspace& workspace = *m_workspace.GetObject();
-  VRW::TObjectInvokeRef<CReposView> view = OnlineView(workspace);
+  VRW::TObjectInvokeRef<CReposView> view = workspace.OnlineView();
   if (!view.IsOk())
     return false;
   uint32_t nTaken = 0;

@@ -225,6 +225,9 @@ public:
   // workspace out has gone. Neither is owned.
   VRM::IConnectionProxyBase* GetConnection() const { return m_pConnection; }
   VRO::CReposViewProxy* GetReposViewProxy() const { return m_pReposView; }
+  // The repository view online, empty when there is none or it cannot be
+  // had (VRWWorkspaceStream.cpp).
+  TObjectInvokeRef<VRO::CReposView> OnlineView();
   void SetReposViewProxy(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection)
   {
     m_pReposView = pView;
@@ -266,9 +269,6 @@ private:
   std::unique_ptr<CServerFileStatus> m_pServerStatus;
   // Asks the server who locks and changes the stream's files.
   bool RefreshLockStatus(VRO::CReposView& view);
-  // The repository view online, empty when there is none or it cannot be
-  // had (VRWWorkspaceStream.cpp).
-  TObjectInvokeRef<VRO::CReposView> OnlineView();
   // Keeps the stream, its path and the maps' folders in the local mapping
   // table's row of the workspace.
   void PutMappingRow();

@@ -43,6 +43,23 @@ protected:
   uint32_t FileA(const wchar_t* pszFolder, const wchar_t* pszName) { return FileID(A(), pszFolder, pszName); }
 };
 
+TEST_F(WorkspaceSyncTest, AnUpdateBringsTheRevisionAnotherUserSubmitted)
+{
+  EditAndSubmitB();
+  ASSERT_TRUE(A().RefreshServerStatus(true));
+  EXPECT_TRUE(A().IsOutOfDate());
+  EXPECT_EQ(State(A(), L"a.txt") & 128u, 128u);
+  ASSERT_TRUE(Update(A()));
+  EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "B a\n");
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = A().GetFileEnum(L"", false, 3);
+  VRO::CFileEnum::TEntry entry;
+  ASSERT_TRUE(files.IsOk() && files->GetFileByName(L"a.txt", entry));
+  EXPECT_EQ(entry.nRevision, 6u);
+  EXPECT_EQ(entry.nState & 128u, 0u);
+  ASSERT_TRUE(A().RefreshServerStatus(true));
+  EXPECT_FALSE(A().IsOutOfDate());
+}
+
 TEST_F(WorkspaceSyncTest, AChangesetTargetLeavesThatChangesetsBytesInTheChosenFilesOnly)
 {
   const VCM::CString strThird = ChangesetText(L"a.txt, revision 3");
