@@ -1,6 +1,8 @@
 #include "VROFileEnum.h"
 
+#include "KVXBaseException.h"
 #include "VROReposView.h"
+#include "VROStreamCalls.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -16,9 +18,18 @@ void CFileEnum::SetReposView(CReposView* pView)
   m_view = VRW::TObjectInvokeRef<CReposView>(pView);
 }
 
-bool CFileEnum::UnlockFile(uint32_t /*nStreamID*/, uint32_t /*nFileID*/)
+bool CFileEnum::UnlockFile(uint32_t nStreamID, uint32_t nFileID)
 {
-  return true;
+  if (!m_view.IsOk())
+    return true;
+  try
+  {
+    return CStreamCalls(*m_view.GetObject()).RemoveLock(nStreamID, nFileID) != CStreamCalls::STATUS_OK;
+  }
+  catch (const EBaseException&)
+  {
+    return true;
+  }
 }
 
 namespace {

@@ -1,7 +1,41 @@
 #include "VROIntegState.h"
 
+#include "KVXBaseException.h"
+#include "VDBIterator.h"
+#include "VDBTransaction.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamCalls.h"
+#include "VRWLocalChanges.h"
+#include "VRWRevisionFetch.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspaceLister.h"
+#include "VRWWorkspaceUpdater.h"
+
+#include <algorithm>
+#include <map>
+#include <sys/stat.h>
+
 namespace KOLVEX {
 namespace VRO {
+
+namespace {
+
+// The pending changeset of that ID, or the first one for 0.
+uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
+{
+  VRW::TObjectInvokeRef<CChangeEnum> pending = workspace.GetPendingChanges();
+  if (!pending.IsOk())
+    return 0;
+  TChange change;
+  if (nChangeID != 0)
+    return pending->GetChange(nChangeID, change) ? nChangeID : 0;
+  return pending->GetFirst(change) ? change.nID : 0;
+}
+
+} // namespace
 
 CIntegState::CIntegState(VRM::IConnectionProxyBase* pConnection, VRW::CWorkspacePtr workspace, bool bCreateNew,
                          const VCM::CString& strText)
@@ -11,14 +45,116 @@ CIntegState::CIntegState(VRM::IConnectionProxyBase* pConnection, VRW::CWorkspace
 
 CIntegState::~CIntegState() {}
 
-bool CIntegState::Start(int /*nIntegType*/, bool /*bFlag*/, uint32_t /*nChangeID*/)
+bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
 {
-  return false;
+  Cleanup();
+  m_bConflicts = false;
+  if (!m_workspace.IsOk())
+    return false;
+  VRW::CWorkspace& workspace = *m_workspace.GetObject();
+  const uint32_t nPending = PendingChange(workspace, nChangeID);
+  VRW::TObjectInvokeRef<CReposView> view = workspace.OnlineView();
+  if (nPending == 0 || !view.IsOk())
+    return false;
+  uint32_t nTaken = 0;
+  std::vector<WIRE::TFileItemRecord> aItems;
+  try
+  {
+    if (CStreamCalls(*view.GetObject()).ItemsAt(workspace.GetStreamID(), nPending, nTaken, aItems) !=
+        CStreamCalls::STATUS_OK)
+      return false;
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+  std::map<uint32_t, const WIRE::TFileItemRecord*> mapAt;
+  for (const WIRE::TFileItemRecord& item : aItems)
+    if (item.kind == WIRE::TFileItemRecord::kFile)
+      mapAt[item.id] = &item;
+  VRW::CLocalChanges changes(workspace);
+  for (const VDB::TChangeItemRecord& change : changes.Items(0))
+  {
+    const auto itAt = mapAt.find(change.nItemID);
+    VDB::TFileRecord file;
+    VCM::CString strPath;
+    if (!change.bConflict || change.nPendingChangeID != nPending || itAt == mapAt.end() ||
+        !changes.FindFileByID(change.nItemID, file) || !changes.PathOfFile(file, strPath))
+      continue;
+    const WIRE::TFileItemRecord& at = *itAt->second;
+    TItem item;
+    item.nItemID = change.nID;
+    item.nFileID = change.nItemID;
+    item.nNewBase = at.revision;
+    item.bCheckedOut = change.bCheckedOut;
+    item.strSHA1 = VRW::CRevisionFetch::HexOf(at.sha1);
+    item.nSize = at.size;
+    item.strLocal = workspace.MakeLocalPath(strPath);
+    VCM::CString strLocalSHA1;
+    const bool bRead = VRW::CWorkspaceLister::DigestOf(item.strLocal, strLocalSHA1);
+    const bool bSame = bRead && strLocalSHA1 == item.strSHA1;
+    const bool bText = at.mimeType.compare(0, 5, "text/") == 0;
+    // The disk still holds the old base: nothing of the user's to keep.
+    item.bTake = nIntegType == 2 && bRead && !bSame && strLocalSHA1 == file.SHA1;
+    item.bConflict = !item.bTake && !bSame && bText;
+    m_bConflicts = m_bConflicts || item.bConflict;
+    m_aItems.push_back(item);
+  }
+  m_nChangeID = nPending;
+  m_bStarted = true;
+  return true;
 }
 
 bool CIntegState::Finalise()
 {
-  return false;
+  if (!m_bStarted || !m_workspace.IsOk())
+    return false;
+  VRW::CWorkspace& workspace = *m_workspace.GetObject();
+  VRW::TObjectInvokeRef<CReposView> view = workspace.OnlineView();
+  VRW::CWSDatabase& db = *workspace.GetDB();
+  for (TItem& item : m_aItems)
+  {
+    if (!item.bTake)
+      continue;
+    std::string strSHA1;
+    if (!view.IsOk() || !VRW::CWorkspaceUpdater(workspace, *view.GetObject())
+                           .FetchRevision(item.nFileID, item.nNewBase, item.strLocal, strSHA1))
+    {
+      // Without the server's bytes the file stays the user's to merge.
+      item.bTake = false;
+      item.bConflict = true;
+      m_bConflicts = true;
+      continue;
+    }
+    if (item.bCheckedOut)
+      chmod(item.strLocal.c_str(), 0644);
+  }
+  VDB::CTransaction transaction(&db, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+  VRW::CLocalChanges changes(workspace);
+  for (const TItem& item : m_aItems)
+  {
+    VDB::TChangeItemRecord change;
+    VDB::TFileRecord file;
+    if (!changes.FindItem(item.nFileID, change) || !changes.FindFileByID(item.nFileID, file))
+      continue;
+    change.nBaseRevision = item.nNewBase;
+    change.bConflict = item.bConflict;
+    change.nPendingChangeID = item.bConflict ? m_nChangeID : 0;
+    db.Update(db.GetChangeItemTable(), change);
+    file.Revision = item.nNewBase;
+    file.HeadRevision = std::max(file.HeadRevision, item.nNewBase);
+    if (item.bTake)
+    {
+      struct stat info;
+      file.SHA1 = item.strSHA1;
+      file.Size = item.nSize;
+      file.ModifiedTime = lstat(item.strLocal.c_str(), &info) == 0 ? static_cast<uint32_t>(info.st_mtime) : 0;
+    }
+    db.Update(db.GetFileTable(), file);
+  }
+  transaction.Commit();
+  m_bStarted = false;
+  return true;
 }
 
 void CIntegState::Cleanup()

@@ -12,6 +12,7 @@
 #include "VRWWorkspacePtr.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace KOLVEX {
@@ -50,6 +51,12 @@ protected:
     uint32_t nFileID = 0;
     uint32_t nNewBase = 0;
     bool bConflict = false;
+    // The server's bytes replace a file that holds no change of its own.
+    bool bTake = false;
+    bool bCheckedOut = false;
+    std::string strLocal;
+    VCM::CString strSHA1;
+    uint32_t nSize = 0;
   };
 
   VRM::IConnectionProxyBase* m_pConnection;

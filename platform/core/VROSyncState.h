@@ -12,6 +12,7 @@
 #include "VCMString.h"
 #include "VCMTimestamp.h"
 #include "VRWWorkspacePtr.h"
+#include "kolvex/wire/WIREChangeRecords.h"
 
 #include <cstdint>
 #include <map>
@@ -75,6 +76,8 @@ public:
 private:
   // Brings the chosen items to the stream's state at the changeset.
   bool SyncTo(uint32_t nChangeset);
+  // The stream's changesets, oldest first; false when the server does not tell.
+  bool Changesets(std::vector<WIRE::TChangesetSummaryRecord>& aAll);
 
   VRW::CWorkspacePtr m_workspace;
   VDB::CTransaction* m_pTransaction;

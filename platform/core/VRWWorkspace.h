@@ -200,6 +200,13 @@ public:
   uint32_t GetWorkspaceID() const { return m_nWorkspaceID; }
   void SetWorkspaceID(uint32_t nID) { m_nWorkspaceID = nID; }
   uint32_t GetStreamID() const { return m_nStreamID; }
+  // Takes another stream: the workspace's own fields (the database is the
+  // caller's).
+  void SetStream(uint32_t nStreamID, const VCM::CString& strPath)
+  {
+    m_nStreamID = nStreamID;
+    m_strStreamPath = strPath;
+  }
   const VCM::CString& GetName() const { return m_strName; }
   const VCM::CString& GetFriendlyName() const { return m_strFriendlyName; }
   bool IsStreamLocked() const { return m_bStreamLocked; }
@@ -218,6 +225,9 @@ public:
   // workspace out has gone. Neither is owned.
   VRM::IConnectionProxyBase* GetConnection() const { return m_pConnection; }
   VRO::CReposViewProxy* GetReposViewProxy() const { return m_pReposView; }
+  // The repository view online, empty when there is none or it cannot be
+  // had (VRWWorkspaceStream.cpp).
+  TObjectInvokeRef<VRO::CReposView> OnlineView();
   void SetReposViewProxy(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection)
   {
     m_pReposView = pView;
@@ -259,6 +269,9 @@ private:
   std::unique_ptr<CServerFileStatus> m_pServerStatus;
   // Asks the server who locks and changes the stream's files.
   bool RefreshLockStatus(VRO::CReposView& view);
+  // Keeps the stream, its path and the maps' folders in the local mapping
+  // table's row of the workspace.
+  void PutMappingRow();
 };
 
 } // namespace VRW

@@ -8,6 +8,7 @@
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamCalls.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
@@ -173,27 +174,23 @@ bool CWorkspace::RefreshLockStatus(VRO::CReposView& view)
     status.strUsedBy = Text(record.usedBy);
   }
   m_pServerStatus->Replace(std::move(mapStatus));
+  // Whoever holds it, a locked stream takes no submits but theirs.
+  bool bLocked = false;
+  bool bMine = false;
+  try
+  {
+    if (VRO::CStreamCalls(view).StreamLockState(m_nStreamID, bLocked, bMine) == VRO::CStreamCalls::STATUS_OK &&
+        bLocked != m_bStreamLocked)
+    {
+      m_bStreamLocked = bLocked;
+      PutMappingRow();
+    }
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
   return true;
-}
-
-int CWorkspace::LockStream(bool /*bLock*/)
-{
-  return 1;
-}
-
-bool CWorkspace::RebaseToStream(uint32_t /*nStreamID*/, bool /*bFirst*/, bool /*bKeepChanges*/)
-{
-  return true;
-}
-
-bool CWorkspace::Move(const VCM::CFilePath& /*target*/)
-{
-  return true;
-}
-
-bool CWorkspace::AssociateTask(uint32_t /*nTaskID*/)
-{
-  return false;
 }
 
 bool CWorkspace::DiffFileRevWithLocal(uint32_t /*nFileID*/, uint32_t /*nRevision*/, const VCM::CFilePath& /*path*/)

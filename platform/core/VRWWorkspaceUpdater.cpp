@@ -12,6 +12,7 @@
 #include "VRWWorkspace.h"
 #include "VRWWorkspaceLister.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -238,11 +239,15 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 0, nullptr);
   const bool bKnown = it.GetEqual(&file, false);
   const VCM::CString strSHA1 = CRevisionFetch::HexOf(item.sha1);
-  if (bKnown && !file.Deleted && file.Revision == item.revision && file.SHA1 == strSHA1)
-    return true;
   std::string strLocal;
   std::string strMapRoot;
-  if (!LocalPath(item.name, strLocal, strMapRoot))
+  const bool bMapped = LocalPath(item.name, strLocal, strMapRoot);
+  struct stat there;
+  // A synchronisation writes a file the disk lost again; an update leaves it.
+  const bool bMissing = m_bKeepHeads && bMapped && lstat(strLocal.c_str(), &there) != 0 && errno == ENOENT;
+  if (bKnown && !file.Deleted && file.Revision == item.revision && file.SHA1 == strSHA1 && !bMissing)
+    return true;
+  if (!bMapped)
     return true;
   if (!CPathRules::IsFolderInside(ParentOf(strLocal), strMapRoot))
   {
@@ -283,7 +288,7 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   file.FolderID = item.parentId;
   file.Name = Text(NameOf(item.name));
   file.Revision = item.revision;
-  file.HeadRevision = item.revision;
+  file.HeadRevision = m_bKeepHeads ? std::max(file.HeadRevision, item.revision) : item.revision;
   file.ChangesetID = item.changesetId;
   file.SHA1 = strSHA1;
   file.Size = item.size;
@@ -337,7 +342,7 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
   file.FolderID = item.parentId;
   file.Name = Text(NameOf(item.name));
   file.Revision = item.revision;
-  file.HeadRevision = item.revision;
+  file.HeadRevision = m_bKeepHeads ? std::max(file.HeadRevision, item.revision) : item.revision;
   file.ChangesetID = item.changesetId;
   file.Deleted = true;
   file.MIMEType = Text(item.mimeType);

@@ -56,6 +56,22 @@ public:
   // the server refuses or the bytes do not match their SHA-1.
   bool FetchRevision(uint32_t nFileID, uint32_t nRevision, const std::string& strTarget, std::string& strSHA1);
 
+  // The files of the stream's state at a changeset (the answer of
+  // CStreamCalls::ItemsAt, the changeset nTaken) that the choice names,
+  // by their IDs or a folder's path ("" all), brought to that state, with
+  // the folders they need (VRWWorkspaceUpdaterSync.cpp). A file the
+  // changeset lacks leaves the disk; files being changed are left alone
+  // (aHeld). The workspace's changeset follows a choice of the whole stream
+  // and goes back to an older changeset, so that an update brings all
+  // again. True when every chosen file not held holds its state.
+  struct TSyncChoice
+  {
+    std::set<uint32_t> setFileIDs;
+    std::set<std::string> setFolders;
+  };
+  bool SyncItems(const std::vector<WIRE::TFileItemRecord>& aItems, uint32_t nTaken, const TSyncChoice& choice,
+                 std::vector<WIRE::TFileItemRecord>& aDone, std::vector<WIRE::TFileItemRecord>& aHeld);
+
   // Writes bytes of the content store to the target read-only, through a
   // temporary file of its folder.
   static bool WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget);
@@ -101,6 +117,8 @@ private:
   int m_nMode = 1;
   VCM::CArray<VCM::CString>* m_pConflicts = nullptr;
   bool m_bConflicts = false;
+  // A synchronisation to an older changeset keeps what the files' heads are.
+  bool m_bKeepHeads = false;
 };
 
 } // namespace VRW

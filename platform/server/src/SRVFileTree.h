@@ -69,6 +69,12 @@ public:
 
   static std::string MimeTypeOf(const std::string& path);
 
+  // Every item of the stream as it was after the changeset (its last
+  // changeset at most): the folders as they are now, each file with the
+  // last revision it had then, one that did not exist yet deleted with
+  // revision 0 (SRVFileTreeAt.cpp).
+  std::vector<TItem> ItemsAt(std::uint32_t streamId, std::uint32_t changesetId);
+
 private:
   struct TMark {
     std::uint32_t changesetId = 0;

@@ -17,6 +17,7 @@
 #include "SRVStreamTable.h"
 #include "SRVChangeMethods.h"
 #include "SRVUpdateStateObject.h"
+#include "SRVStreamWorkMethods.h"
 #include "SRVWorkspaceMethods.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
@@ -47,6 +48,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CItemPermissions::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CStreamWorkMethods::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +

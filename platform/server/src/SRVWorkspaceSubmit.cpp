@@ -11,6 +11,7 @@
 #include "SRVMergeWork.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
+#include "SRVStreamWork.h"
 #include "SRVStoreError.h"
 #include "SRVStoreTransaction.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -111,6 +112,8 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     status = TStatus::kFailed;
   } else if (!CMergeWork(db, m_context.userId).MaySubmit()) {
     status = CMergeWork::kNoSubmitRight;
+  } else if (CStreamWork(db).LockedByOther(streamId, m_context.userId)) {
+    status = CStreamWork::kStreamLocked;
   }
   const CChangeTable::TFiles files = status == TStatus::kOk ? changes.Files(streamId) : CChangeTable::TFiles();
   CFileTree tree(db);
