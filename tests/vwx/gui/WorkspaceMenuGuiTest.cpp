@@ -58,10 +58,14 @@ std::vector<int> MenuOf(CMappingFolderNode& node)
 std::vector<int> TopOf(CMappingFolderNode& node)
 {
   VWX::CCommonMenu menu(nullptr, false, false, false);
+  // The common menu's own rows come first; the node's follow them.
+  const size_t nCommon = menu.GetMenuItemCount();
   node.PopulateTreeMenu(menu);
   std::vector<int> aIds;
+  size_t nItem = 0;
   for (wxMenuItem* pItem : menu.GetMenuItems())
-    aIds.push_back(pItem->IsSeparator() ? 0 : pItem->GetId());
+    if (nItem++ >= nCommon)
+      aIds.push_back(pItem->IsSeparator() ? 0 : pItem->GetId());
   return aIds;
 }
 

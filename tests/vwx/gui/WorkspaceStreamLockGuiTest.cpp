@@ -47,6 +47,15 @@ VWX::CMappingFileNode* AsNodeOfA(TTwoUsers& t)
   return t.FileNodeA(L"a.txt");
 }
 
+// The node takes the server's lock states as the folder's listing gives
+// them (the workspace's file record holds none).
+void TakeListedState(TTwoUsers& t, VWX::CMappingFileNode& file)
+{
+  VRO::TFile tListed = file.GetFile();
+  tListed.nState = static_cast<uint16_t>(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt"));
+  file.UpdateFile(tListed, file.GetPath());
+}
+
 } // namespace
 
 // While A holds the stream's lock the root shows it and B cannot submit;
@@ -88,13 +97,13 @@ TEST(WorkspaceStreamLockGuiTest, AFailedLockOrUnlockSaysWhich)
 // No leaves the lock and asks again next time.
 TEST(WorkspaceStreamLockGuiTest, TheRightToRemoveAnothersLockAsksOncePerStreamNode)
 {
-  RunWithTwoUsers({"--connection-access", "0x2100"}, [](TTwoUsers& t) {
+  RunWithTwoUsers({"--connection-access", "0x2100", "--repository", "demo:130"}, [](TTwoUsers& t) {
     ASSERT_TRUE(Lock(*t.wsB.GetObject(), L"a.txt"));
     VWX::CMappingFileNode* pFile = AsNodeOfA(t);
     ASSERT_NE(pFile, nullptr);
     ASSERT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
     ASSERT_NE(t.pFactoryA->GetStreamFactory(), nullptr);
-    pFile->UpdateFile(pFile->GetFile(), pFile->GetPath());
+    TakeListedState(t, *pFile);
 
     CProbe::Record().nMessageBoxAnswer = wxID_NO;
     ASSERT_TRUE(pFile->OnTreeUpdateUI(UNLOCK_OTHERS));
@@ -112,6 +121,7 @@ TEST(WorkspaceStreamLockGuiTest, TheRightToRemoveAnothersLockAsksOncePerStreamNo
 
     ASSERT_TRUE(Lock(*t.wsB.GetObject(), L"a.txt"));
     pFile = AsNodeOfA(t);
+    TakeListedState(t, *pFile);
     pFile->OnTreeCmd(UNLOCK_OTHERS, VWX::CPerspectivePtr());
     EXPECT_EQ(CProbe::Record().aMessageBoxes.size(), 2u) << "not asked again in the same stream";
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, 0u);
@@ -120,10 +130,12 @@ TEST(WorkspaceStreamLockGuiTest, TheRightToRemoveAnothersLockAsksOncePerStreamNo
 
 TEST(WorkspaceStreamLockGuiTest, WithoutTheRightTheRemovalIsDisabled)
 {
-  RunWithTwoUsers({}, [](TTwoUsers& t) {
+  RunWithTwoUsers({"--repository", "demo:130"}, [](TTwoUsers& t) {
     ASSERT_TRUE(Lock(*t.wsB.GetObject(), L"a.txt"));
     VWX::CMappingFileNode* pFile = AsNodeOfA(t);
     ASSERT_NE(pFile, nullptr);
+    TakeListedState(t, *pFile);
+    ASSERT_EQ(pFile->GetFile().nState & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
     EXPECT_FALSE(pFile->OnTreeUpdateUI(UNLOCK_OTHERS));
     EXPECT_TRUE(pFile->OnTreeCmd(UNLOCK_OTHERS, VWX::CPerspectivePtr()));
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());

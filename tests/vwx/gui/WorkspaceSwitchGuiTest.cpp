@@ -187,7 +187,9 @@ TEST(WorkspaceSwitchGuiTest, AFailedSwitchSaysSo)
 TEST(WorkspaceSwitchGuiTest, FixRebuildsTheRootsWorkspaceAndAsksNoConsistencyOnNewServers)
 {
   RunWithTwoUsers({"--profile", "2010/1d"}, [](TTwoUsers& t) {
-    VWX::CMappingFolderNodePtr dir = t.pFactoryA->GetMappingFolderNode(VRO::TFolder(), 1, VCM::CFilePath(L"dir"));
+    VRO::TFolder tDir;
+    tDir.nID = 5;
+    VWX::CMappingFolderNodePtr dir = t.pFactoryA->GetMappingFolderNode(tDir, 1, VCM::CFilePath(L"dir"));
     CBarePerspective tPsp;
     static_cast<CMappingFolderNode*>(dir)->DoFixWorkspace(VWX::CPerspectivePtr(&tPsp));
     EXPECT_TRUE(Boxes().empty()) << "a sub-folder fixes nothing";
@@ -195,10 +197,11 @@ TEST(WorkspaceSwitchGuiTest, FixRebuildsTheRootsWorkspaceAndAsksNoConsistencyOnN
     ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
     CProbe::Record().nMessageBoxAnswer = wxID_YES;
     VRO::COptionsConfig().SetUpdatePreviews(false);
+    VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
     t.pRootA->DoFixWorkspace(VWX::CPerspectivePtr(&tPsp));
     ASSERT_EQ(Boxes().size(), 1u) << ::testing::PrintToString(Boxes());
     EXPECT_EQ(Boxes()[0], "Are you sure you want to recreate your workspace database?");
-    VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+    EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the update after the rebuild runs";
     EXPECT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
     EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
   });
