@@ -18,7 +18,12 @@
 #include <thread>
 #include <vector>
 
+class wxWindow;
+
 namespace KOLVEX {
+namespace VWX {
+class CPerspectivePtr;
+} // namespace VWX
 namespace VDB {
 class CTransaction;
 class TMappingRecord;
@@ -45,6 +50,7 @@ class CFile;
 class CLockProxy;
 class CServerFileStatus;
 class CWSDatabase;
+class CWorkspacePtr;
 
 class CWorkspace
 {
@@ -92,6 +98,15 @@ public:
   bool Move(const VCM::CFilePath& newRoot);
   bool AssociateTask(uint32_t nTaskID);
   bool DiffFileRevWithLocal(uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path);
+  // Compares the local file with a read-only temporary copy of one of its
+  // kept revisions, on the workspace's connection: kind 1 the revision last
+  // downloaded (nRevision 0: the one the workspace holds), kind 2 the last
+  // local revision, else the downloaded one. Built into the client's
+  // library (VWXWorkspaceDiff.cpp), which owns the comparison windows and
+  // the temporary directory.
+  void DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective, int nKind, uint32_t nFileID,
+                            const VCM::CFilePath& path, uint32_t nRevision, const CWorkspacePtr& workspace,
+                            bool bPreferred);
   // The file at the path below the root; an empty reference when the
   // workspace lists none there (the stand-in lists none yet).
   virtual TObjectInvokeRef<CFile> GetFile(const VCM::CFilePath& relative);

@@ -44,11 +44,11 @@ EImageId CMappingClientFileNode::GetTreeImage(bool) const
   return ShouldBeIgnored() ? IMG_IGNORED_FILE : IMG_CLIENT_FILE;
 }
 
-bool CMappingClientFileNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CMappingClientFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // Opening and the rename on disk come with their issues; add and delete
-  // go to the parent folder's selection handling.
-  return false;
+  // The rename on disk comes with its issue; add and delete go to the
+  // parent folder's selection handling.
+  return HandleOpenCommand(nCommand, perspective);
 }
 
 bool CMappingClientFileNode::OnTreeActivateItem(CPerspectivePtr perspective)

@@ -35,6 +35,14 @@ public:
   // each update.
   bool ShouldBeIgnored() const;
 
+  // --- opening (VWXMappingClientFileNodeOpen.cpp) ---
+  // The local file, its type judged from its name and bytes; never the
+  // Open-with dialog.
+  void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind) override;
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pCurrent, unsigned int nFlags) override;
+  // The type of the local file by the client options' rule.
+  VDB::TMIMERecord GetLocalType() const;
+
 private:
   mutable bool m_bIgnoreKnown;
   mutable bool m_bIgnored;

@@ -40,11 +40,16 @@ int32_t CMappingDelFileNode::GetDisplayWndType()
   return 5;
 }
 
-bool CMappingDelFileNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CMappingDelFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // History, opening, revert and reinstate come with their issues; until
-  // then nothing is handled here.
-  return false;
+  if (nCommand == ID_SHOW_HISTORY)
+  {
+    OnShowLocalHistory(perspective);
+    return true;
+  }
+  // Revert and reinstate come with their issues; until then they are not
+  // handled here.
+  return HandleOpenCommand(nCommand, perspective);
 }
 
 bool CMappingDelFileNode::OnTreeActivateItem(CPerspectivePtr perspective)

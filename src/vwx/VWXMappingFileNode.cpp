@@ -187,9 +187,11 @@ void CMappingFileNode::DoRefresh(VCM::CArray<CNodePtr>&)
 
 bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // The actions of the table come with the workspace commands, the file
-  // opening and the differences; until then they are not handled here.
-  if (IsTableCommand(nCommand) || IsOpenCommand(nCommand))
+  if (HandleOpenCommand(nCommand, perspective) || HandleDiffCommand(nCommand, perspective))
+    return true;
+  // The other actions of the table come with the workspace commands and
+  // the properties; until then they are not handled here.
+  if (IsTableCommand(nCommand))
     return false;
   return CMappingFolderItemNode::OnTreeCmd(nCommand, perspective);
 }

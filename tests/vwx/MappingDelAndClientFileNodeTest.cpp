@@ -75,9 +75,12 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
+    // Opening and history are the window tests' (FileOpenGuiTest).
+    if (row.nCommand != 20110 && (row.nCommand < 20126 || row.nCommand > 20159))
+    {
+      EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
+    }
   }
-  EXPECT_FALSE(Make()->OnTreeActivateItem(CPerspectivePtr()));
 }
 
 // The deletion is a change of this workspace not yet submitted: Revert.
@@ -171,9 +174,8 @@ TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
     EXPECT_EQ(Make(L"main.c")->OnTreeUpdateUI(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
   }
   auto pNode = Make(L"main.c");
-  for (unsigned int nCommand : {20104u, 20126u, 20165u, 20166u, 20171u})
+  for (unsigned int nCommand : {20104u, 20165u, 20166u, 20171u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
-  EXPECT_FALSE(pNode->OnTreeActivateItem(CPerspectivePtr()));
 }
 
 } // namespace
