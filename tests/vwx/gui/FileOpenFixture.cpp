@@ -2,6 +2,9 @@
 
 #include "DesktopDefaultApp.h"
 #include "VROFileEnum.h"
+#include "VROSubmitState.h"
+#include "VRWChangeProxy.h"
+#include "VRWCheckinParams.h"
 #include "VROMIMEAppConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -117,6 +120,103 @@ VWX::CMappingFileNode* TFileWs::File(const wchar_t* pszPath)
   return static_cast<VWX::CMappingFileNode*>(pMapping->GetMappingFileNode(file, 0, path, true));
 }
 
+namespace {
+
+VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& strRoot, const wchar_t* pszName)
+{
+  ::mkdir(strRoot.c_str(), 0755);
+  VCM::CArray<VCM::CFilePath> aRoots;
+  aRoots.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
+  VCM::CArray<VCM::CFilePath> aMapped;
+  aMapped.Add(VCM::CFilePath());
+  uint32_t nID = 0;
+  if (!t.pView->GetWorkspaceEnum()->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID, false, false,
+                                                 false, pszName, false, false))
+    return VRW::TObjectRef<VRW::CWorkspace>();
+  VRW::TObjectRef<VRW::CWorkspace> workspace = t.pView->GetWorkspaceEnum()->GetWorkspaceByID(nID);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VCM::CArray<VCM::CString> aConflicts;
+  if (workspace.GetObject() == nullptr || !view.IsOk() ||
+      !view->UpdateToLatest(VRW::CWorkspacePtr(workspace), 1, aConflicts, true))
+    return VRW::TObjectRef<VRW::CWorkspace>();
+  return workspace;
+}
+
+bool EditIn(VRW::CWorkspace& ws, const wchar_t* pszPath, const std::string& strFile, const std::string& strBytes,
+            bool bCheckIn)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+  VCM::CFilePath path(pszPath);
+  if (!proxy.IsOk() || proxy->EditFile(path, 2, nullptr, VCM::CString(), false) != VRW::frSuccess)
+    return false;
+  std::ofstream(strFile, std::ios::binary | std::ios::trunc) << strBytes;
+  if (bCheckIn && proxy->CheckinFile(path, VRW::CCheckinParams()) != VRW::frSuccess)
+    return false;
+  return !proxy->Commit(false);
+}
+
+} // namespace
+
+bool TFileWs::EditAndWrite(const wchar_t* pszPath, const std::string& strBytes, bool bCheckIn)
+{
+  return EditIn(*workspace.GetObject(), pszPath, Local(wxString(pszPath).utf8_string()), strBytes, bCheckIn);
+}
+
+bool TFileWs::SubmitElsewhere(const wchar_t* pszPath, const std::string& strBytes)
+{
+  const std::string strOther = strRoot + "-other";
+  VRW::TObjectRef<VRW::CWorkspace> other = AddWorkspace(t, strOther, L"Other");
+  if (other.GetObject() == nullptr ||
+      !EditIn(*other.GetObject(), pszPath, strOther + "/" + wxString(pszPath).utf8_string(), strBytes, false))
+    return false;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CSubmitState> submit =
+    view.IsOk() ? view->BeginSubmit(VRW::CWorkspacePtr(other), L"") : VRW::TObjectInvokeRef<VRO::CSubmitState>();
+  if (!submit.IsOk())
+    return false;
+  uint8_t nStatus = 0xFD;
+  submit->SubmitToServer(L"Changed elsewhere", nullptr, false, nullptr, &nStatus);
+  submit->Release();
+  return nStatus == 0;
+}
+
+namespace {
+
+void AddDiffApp(const wchar_t* pszName, const wxString& strPath, bool bDefault)
+{
+  VRO::CMIMEAppConfig config;
+  VRO::TMIMEAppFilter filter;
+  filter.strType = L"text";
+  filter.strSubType = L"plain";
+  VRO::TMIMEApp app;
+  app.strName = pszName;
+  app.strPath = strPath;
+  app.strParams = L"%1 %2";
+  config.AddMIMEApp(VRO::CMIMEAppConfig::APP_DIFF, filter, app);
+  if (bDefault)
+    config.SetDefaultApp(VRO::CMIMEAppConfig::APP_DIFF, filter, app.strName);
+}
+
+} // namespace
+
+void UseRecorderAsDiff(bool bTwo)
+{
+  AddDiffApp(L"Recorder", wxString::FromUTF8(KVX_RECORDER_PATH), true);
+  if (bTwo)
+    AddDiffApp(L"Second recorder", wxString::FromUTF8(KVX_RECORDER_PATH), false);
+}
+
+void UseBuiltInDiff()
+{
+  AddDiffApp(L"Kolvex Diff", VRO::TMIMEApp::KOLVEX_TOOL_PATH, true);
+}
+
+bool RecorderRan()
+{
+  struct stat tInfo;
+  return ::stat(RecordPath().c_str(), &tInfo) == 0;
+}
+
 std::string TFileWs::TempDir()
 {
   return wxGetApp().GetTempDirPath().ToUTF8String();
@@ -133,8 +233,7 @@ void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSetting
                                 tEnv.Set(strName, strValue);
                               });
   const std::string strRoot = tDir.GetPath() + "/ws";
-  ::mkdir(strRoot.c_str(), 0755);
-  RunOnDemoRepos({}, [&](TDemoRepos& t) {
+  RunOnDemoRepos({"--repository", "demo:0x128082"}, [&](TDemoRepos& t) {
     if (bPlainSettings)
     {
       VRO::CMIMEAppConfig config;
@@ -143,18 +242,8 @@ void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSetting
       filter.strSubType = L"plain";
       config.SetEditorApps(filter, {VWX::CPreferredEditor::OwnEditor()});
     }
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
-    VCM::CArray<VCM::CFilePath> aMapped;
-    aMapped.Add(VCM::CFilePath());
-    uint32_t nID = 0;
-    ASSERT_TRUE(t.pView->GetWorkspaceEnum()->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID,
-                                                         false, false, false, L"Main", false, false));
-    VRW::TObjectRef<VRW::CWorkspace> workspace = t.pView->GetWorkspaceEnum()->GetWorkspaceByID(nID);
+    VRW::TObjectRef<VRW::CWorkspace> workspace = AddWorkspace(t, strRoot, L"Main");
     ASSERT_TRUE(workspace.GetObject() != nullptr);
-    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-    VCM::CArray<VCM::CString> aConflicts;
-    ASSERT_TRUE(view.IsOk() && view->UpdateToLatest(VRW::CWorkspacePtr(workspace), 1, aConflicts, true));
     VWX::CMappingFolderNodePtr root = t.pFactory->GetMappingNode(workspace);
     ASSERT_TRUE(static_cast<VWX::CMappingFolderNode*>(root) != nullptr);
     TFileWs ws{t, VRW::CWorkspacePtr(workspace), root->GetMappingFactory(), strRoot, {}};

@@ -55,16 +55,29 @@ struct TFileWs
   std::string Local(const std::string& strPath) const { return strRoot + "/" + strPath; }
   // The application's temporary directory.
   static std::string TempDir();
+  // Checks the file out, writes the bytes and, with bCheckIn, makes them a
+  // local revision; false when the workspace refuses.
+  bool EditAndWrite(const wchar_t* pszPath, const std::string& strBytes, bool bCheckIn);
+  // Another workspace of the same user submits the bytes as the file's new
+  // head; false when the server refuses.
+  bool SubmitElsewhere(const wchar_t* pszPath, const std::string& strBytes);
 };
 
 // Runs the test on a fresh workspace. The recorder writes to the record
 // file; text/plain files have the built-in editor as default editor unless
 // bPlainSettings is false.
 void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSettings = true);
+// Files of text/plain compare with the recorder, run as "recorder FILE1
+// FILE2"; with bTwo a second recorder entry comes after it.
+void UseRecorderAsDiff(bool bTwo = false);
+// Files of text/plain compare in the client's own diff window.
+void UseBuiltInDiff();
 
 // The recorder's arguments, argv[0] first, once it has run; empty when it
 // did not within the wait.
 std::vector<std::string> RecorderArgs();
+// Whether the recorder has run by now, without waiting.
+bool RecorderRan();
 // Every text of the dialog's static texts, one a line, each unwrapped.
 std::string DialogTexts(wxWindow& tWindow);
 std::string ReadBytes(const std::string& strPath);
