@@ -59,6 +59,18 @@ bool CMappingDelFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
 
 bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
+}
+
+// Opening is built. History, revert and reinstate come with their own
+// work; each row is enabled here once its action does what its label says.
+bool CMappingDelFileNode::IsActionBuilt(unsigned int nCommand)
+{
+  return IsOpenCommand(nCommand);
+}
+
+bool CMappingDelFileNode::IsCommandAllowed(unsigned int nCommand) const
+{
   if (IsOpenCommand(nCommand))
     return true;
   switch (nCommand)

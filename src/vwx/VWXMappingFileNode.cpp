@@ -203,6 +203,32 @@ bool CMappingFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
 
 bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  if (!IsTableCommand(nCommand) && !IsOpenCommand(nCommand))
+    return CMappingFolderItemNode::OnTreeUpdateUI(nCommand);
+  return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
+}
+
+// The actions of the other rows come with the history, the properties,
+// the workspace commands and the lock removal; each row is enabled here
+// once its action does what its label says.
+bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
+{
+  switch (nCommand)
+  {
+  case ID_DIFF_SINCE_CHECKIN:
+  case ID_DIFF_SINCE_CHECKIN_USING:
+  case ID_DIFF_LOCAL:
+  case ID_DIFF_SERVER:
+  case ID_DIFF_SERVER_USING:
+  case ID_DIFF_LOCAL_USING:
+    return true;
+  default:
+    return IsOpenCommand(nCommand);
+  }
+}
+
+bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const
+{
   if (IsOpenCommand(nCommand))
     return true;
   const bool bW = HasWorkspaceChanges();
@@ -245,7 +271,7 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   case ID_UNLOCK_OTHERS:
     return bW && IsLockedByOthers() && MayRemoveOthersLock();
   default:
-    return CMappingFolderItemNode::OnTreeUpdateUI(nCommand);
+    return false;
   }
 }
 

@@ -13,6 +13,10 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMappingFolderItemNode.h"
 
+#include <functional>
+
+class wxWindow;
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -72,7 +76,25 @@ public:
   bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
   void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
 
+  // --- the whole workspace, from its root: Fix Workspace rebuilds its
+  // database on its own stream, Delete removes it from the client (and its
+  // local folders as the user chooses), Move takes its files to an empty
+  // folder. Other folders do nothing. ---
+  void DoFixWorkspace(CPerspectivePtr perspective);
+  void DoDeleteWorkspace(CPerspectivePtr perspective);
+  void DoMoveWorkspace(CPerspectivePtr perspective);
+  // Set once the workspace was deleted: the node stays empty for good.
+  bool IsRemoved() const { return m_bRemoved; }
+  // How Move asks for a folder (the toolkit's folder dialog unless a test
+  // puts its own): false for Cancel, else the chosen folder in strChosen.
+  typedef std::function<bool(wxWindow* pParent, const wxString& strStart, wxString& strChosen)> TAskFolder;
+  static void SetFolderAsker(const TAskFolder& fnAsk);
+
 private:
+  // Asks until the user picks an empty folder outside every workspace (made
+  // when missing) or cancels.
+  bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);
+
   bool m_bTopLevel;
   VRO::TFolder m_tFolder;
   unsigned int m_nParentFolderID;
@@ -81,6 +103,7 @@ private:
   int m_nSynchronousUpdates;
   bool m_bSynchronousUpdateAnswer;
   bool m_bCustomActionsLoaded = false;
+  bool m_bRemoved = false;
 };
 
 } // namespace VWX

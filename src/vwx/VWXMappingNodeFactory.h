@@ -179,6 +179,30 @@ public:
   // Whether the command is enabled for the selection of several items.
   bool OnMappingItemMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes);
 
+  // --- locks, synchronising, submitting and pending integration ---
+  // Records a lock (or its removal) for each controlled file of the
+  // selection in one change proxy, commits it once and renews the
+  // selection; a refused commit is reported through the workspace's
+  // connection.
+  void FileLock(const VCM::CArray<CNodePtr>& aNodes);
+  void FileUnlock(const VCM::CArray<CNodePtr>& aNodes);
+  // The controlled files and workspace folders of the selection brought
+  // to the latest revision, or (detailed) to a changeset, a date or the
+  // latest as the changeset text or the user's choice says.
+  void FileSyncLatest(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
+  void FileSyncDetailed(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh, VCM::CString strChangeset);
+  // Submits the selected files of the local changeset of the first
+  // selected file being changed.
+  void FileSubmit(CPerspectivePtr perspective, const VCM::CArray<CNodePtr>& aNodes);
+  // Integrates a pending changeset (0: the first one) and synchronises the
+  // workspace's top folder, on a background task unless bSynchronous.
+  void IntegratePendingChanges(CPerspectivePtr perspective, unsigned int nChangeID, bool bSynchronous);
+  void OnIntegratePendingWorker(void* pTask);
+  void OnIntegratePendingWorkerComplete(void* pTask);
+  // Tells the user that an update left conflicts and opens the first
+  // pending changeset in the perspective; always 0.
+  int LaunchConflictDlg(CPerspectivePtr perspective);
+
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
   // "%d/%d/%d": the revision record's second, third and fourth 32-bit
@@ -194,6 +218,9 @@ private:
   // The path's text in the key text member.
   const VCM::CString& PathKey(const VCM::CFilePath& path);
   bool HasIssueTracking() const;
+
+  // Locks, synchronising and integration.
+  void ChangeFileLocks(const VCM::CArray<CNodePtr>& aNodes, bool bLock);
 
   VCM::CMap<unsigned int, CMappingFileNode*> m_mapFileNodes;
   VCM::CMap<unsigned int, CMappingFolderNode*> m_mapFolderNodes;
