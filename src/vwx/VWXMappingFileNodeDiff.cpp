@@ -11,6 +11,7 @@
 #include "VWXApplication.h"
 #include "VWXDiffHeaders.h"
 #include "VWXFrame.h"
+#include "VWXMappingFileNodeCommands.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
@@ -19,18 +20,9 @@
 namespace KOLVEX {
 namespace VWX {
 
-namespace {
+using namespace MAPPING_FILE;
 
-enum : unsigned int
-{
-  ID_SHOW_HISTORY = 20110,
-  ID_DIFF_SINCE_CHECKIN = 20181,
-  ID_DIFF_SINCE_CHECKIN_USING = 20182,
-  ID_DIFF_LOCAL = 20183,
-  ID_DIFF_SERVER = 20184,
-  ID_DIFF_SERVER_USING = 20185,
-  ID_DIFF_LOCAL_USING = 20186
-};
+namespace {
 
 // The comparison kinds of the workspace's own revisions.
 const int DIFF_DOWNLOADED = 1;

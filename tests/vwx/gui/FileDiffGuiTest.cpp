@@ -28,6 +28,14 @@ CPerspectivePtr Psp(TFileWs& ws)
   return CPerspectivePtr(&ws.tPerspective);
 }
 
+CMappingDelFileNode* DeletedNode(TFileWs& ws, uint32_t nID, const wchar_t* pszName, const wchar_t* pszPath)
+{
+  VRO::TDeletedFile file;
+  file.nID = nID;
+  file.strName = pszName;
+  return static_cast<CMappingDelFileNode*>(ws.pMapping->GetMappingDelFileNode(file, 0, VCM::CFilePath(pszPath)));
+}
+
 bool InTempDir(const std::string& strPath)
 {
   return strPath.rfind(TFileWs::TempDir() + "/", 0) == 0;
@@ -151,11 +159,7 @@ TEST(FileDiffGuiTest, TheHistoryOfAFileIsOneNodeKeepingItsFirstImage)
     const std::string strWindow = "window " + std::to_string(NODE_TYPE_WS_FILE_HISTORY) + " 0";
     EXPECT_EQ(ws.tPerspective.aCalls, (std::vector<std::string>{strWindow, strWindow}));
 
-    VRO::TDeletedFile gone;
-    gone.nID = 77;
-    gone.strName = L"gone.txt";
-    CMappingDelFileNode* pDeleted = static_cast<CMappingDelFileNode*>(
-      ws.pMapping->GetMappingDelFileNode(gone, 0, VCM::CFilePath(L"gone.txt")));
+    CMappingDelFileNode* pDeleted = DeletedNode(ws, 77, L"gone.txt", L"gone.txt");
     EXPECT_TRUE(pDeleted->OnTreeCmd(20110, Psp(ws)));
     EXPECT_EQ(ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"gone.txt"), 77, nFirst)->GetFileImage(),
               static_cast<EImageId>(15));
@@ -165,25 +169,14 @@ TEST(FileDiffGuiTest, TheHistoryOfAFileIsOneNodeKeepingItsFirstImage)
 TEST(FileDiffGuiTest, ServerHistoryOfADeletedFileWithoutRecordSaysSo)
 {
   TEST::RunOnFileWs([](TFileWs& ws) {
-    VRO::TDeletedFile gone;
-    gone.nID = 999;
-    gone.strName = L"gone.txt";
-    CMappingDelFileNode* pDeleted = static_cast<CMappingDelFileNode*>(
-      ws.pMapping->GetMappingDelFileNode(gone, 0, VCM::CFilePath(L"dir/gone.txt")));
+    CMappingDelFileNode* pDeleted = DeletedNode(ws, 999, L"gone.txt", L"dir/gone.txt");
     pDeleted->OnShowServerHistory(Psp(ws));
     const std::vector<std::string> aRows = TEST::LogPaneRows();
     ASSERT_FALSE(aRows.empty());
     EXPECT_EQ(aRows.back(), "Failed to show history for file 'dir/gone.txt'. The file record does not exist.");
     EXPECT_TRUE(ws.tPerspective.aCalls.empty());
 
-    CMappingDelFileNode* pKnown = static_cast<CMappingDelFileNode*>(ws.pMapping->GetMappingDelFileNode(
-      [&] {
-        VRO::TDeletedFile file;
-        file.nID = ws.File(L"a.txt")->GetFile().nID;
-        file.strName = L"a.txt";
-        return file;
-      }(),
-      0, VCM::CFilePath(L"a.txt")));
+    CMappingDelFileNode* pKnown = DeletedNode(ws, ws.File(L"a.txt")->GetFile().nID, L"a.txt", L"a.txt");
     pKnown->OnShowServerHistory(Psp(ws));
     EXPECT_EQ(ws.tPerspective.aCalls,
               std::vector<std::string>{"window " + std::to_string(NODE_TYPE_STREAM_FILE_HISTORY) + " 0"});
