@@ -203,6 +203,12 @@ public:
   // pending changeset in the perspective; always 0.
   int LaunchConflictDlg(CPerspectivePtr perspective);
 
+  // --- file properties of a selection ---
+  // The controlled files among the nodes (local changeset file items by
+  // their workspace file nodes): one opens its own sheet, several one sheet
+  // whose chosen file type every one of them then takes, or none does.
+  void OnEditProperties(const VCM::CArray<CNodePtr>& aNodes);
+
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
   // "%d/%d/%d": the revision record's second, third and fourth 32-bit
