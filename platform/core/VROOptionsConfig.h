@@ -135,6 +135,14 @@ public:
   // skipped.
   VCM::CArray<int> GetFinderPorts() const;
 
+  // --- consistency-check filters ---
+  // The include (bInclude) or exclude patterns of the workspace of that
+  // ID, in order; ALL_WORKSPACES for those that belong to no workspace.
+  // An empty pattern is never stored.
+  static constexpr unsigned int ALL_WORKSPACES = 0xFFFFFFFFu;
+  void GetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, VCM::CArray<VCM::CString>& aPatterns) const;
+  void SetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, const VCM::CArray<VCM::CString>& aPatterns);
+
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.
   static VCM::CIdentity GetInstallationIdentity();
