@@ -2,6 +2,7 @@
 // A folder of a stream.
 
 #include "VCMArray.h"
+#include "VCMString.h"
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@ struct TFolder
   TFolder() : nID(0) {}
 
   uint32_t nID;
+  VCM::CString strName;
   // Its own user and group IDs with their right masks, and its parent's;
   // empty own arrays: it inherits its parent's.
   VCM::CArray<unsigned int> aUserIDs;

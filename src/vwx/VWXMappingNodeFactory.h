@@ -20,6 +20,8 @@
 #include "VWXNodePtr.h"
 #include "VWXTypedNodePtr.h"
 
+#include <memory>
+
 namespace KOLVEX {
 
 namespace VDB {
@@ -179,6 +181,22 @@ public:
   // Whether the command is enabled for the selection of several items.
   bool OnMappingItemMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes);
 
+  // --- the new nodes of one listing ---
+  // While one lives, the new controlled, local-only and deleted files and
+  // folders wait, and enter their caches in one merge when the last one
+  // ends, so that a large folder's first listing moves each cache once
+  // instead of once per node. The getters and lookups find them meanwhile.
+  class CListingBatch
+  {
+  public:
+    explicit CListingBatch(CMappingNodeFactory* pFactory);
+    ~CListingBatch();
+    CListingBatch(const CListingBatch&) = delete;
+    CListingBatch& operator=(const CListingBatch&) = delete;
+
+  private:
+    CMappingNodeFactory* m_pFactory;
+  };
   // --- locks, synchronising, submitting and pending integration ---
   // Records a lock (or its removal) for each controlled file of the
   // selection in one change proxy, commits it once and renews the
@@ -216,6 +234,11 @@ public:
   static VCM::CString GetRevisionKey(const VDB::TFileRevRecord& revision);
 
 private:
+  struct TPendingNodes;
+  // Stores the waiting nodes in their caches.
+  void MergePendingNodes();
+  bool IsHoldingNodes() const { return m_nListingDepth > 0; }
+
   void DeleteNodes();
   bool ForgetWorkspaceItem(CNode* pNode);
   bool ForgetChangeset(CNode* pNode);
@@ -259,6 +282,9 @@ private:
   VRW::CWorkspacePtr m_tWorkspace;
   VCM::CString m_strKey;
   unsigned int m_nSyncChangesetRef;
+  // The open listing batches and what they hold back.
+  int m_nListingDepth = 0;
+  std::unique_ptr<TPendingNodes> m_pPending;
 };
 
 } // namespace VWX
