@@ -155,8 +155,10 @@ TEST(MappingItemMenuGuiTest, AFileNodeShowsOnlyTheEntriesWithAnAction)
       {
         if (nId < 20100 || nId > 20210 || nId == CMD_COPY)
           continue;
-        // Opening and the comparisons are built (FileOpenGuiTest, FileDiffGuiTest).
-        if (nId == 20126 || nId == 20129 || nId == 20130 || nId == 20159 || (nId >= 20181 && nId <= 20186))
+        // Opening, the comparisons and a controlled file's properties are
+        // built (FileOpenGuiTest, FileDiffGuiTest).
+        if (nId == 20126 || nId == 20129 || nId == 20130 || nId == 20159 || (nId >= 20181 && nId <= 20186) ||
+            (nId == 20164 && pNode == &file))
         {
           EXPECT_TRUE(pNode->OnTreeUpdateUI(static_cast<unsigned int>(nId)));
           continue;
