@@ -6,8 +6,6 @@
 #include "TDBDatabaseError.h"
 #include "VDBFileRecord.h"
 #include "VDBFileRevRecord.h"
-#include "VDBIterator.h"
-#include "VDBWSStreamRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VRMConnectionProxyBase.h"
 #include "VROReposView.h"
@@ -19,6 +17,7 @@
 #include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXEditor.h"
+#include "VWXLocalFileRevision.h"
 #include "VWXFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
@@ -35,39 +34,20 @@ namespace {
 
 const EImageId IMG_DELETED_FILE = static_cast<EImageId>(15);
 
-// The workspace database's record of the file; false when it holds none.
-bool FindFileRecord(VRW::CWSDatabase& db, uint32_t nFileID, VDB::TFileRecord& file)
-{
-  file.FileID = nFileID;
-  VDB::CIterator<VDB::TFileRecord> it(db.GetFileTable(), 0, nullptr);
-  return it.GetEqual(&file, false);
-}
-
 bool WriteLastRevision(VRW::CWSDatabase& db, uint32_t nFileID, const VCM::CFilePath& path, VCM::CFilePath& out,
                        VCM::CString& strType)
 {
   VDB::TFileRecord file;
-  if (!FindFileRecord(db, nFileID, file))
-    return false;
-  VDB::TWSStreamRecord stream;
-  unsigned int nKey = 0;
-  unsigned int nRevision = 0;
-  if (!db.GetStreamRecord(VRW::CGenFileRevParams::STREAM_LOCAL, stream) ||
-      file.FindStreamInfo(stream, nKey, nRevision) < 0)
-    return false;
   VDB::TFileRevRecord revision;
-  revision.FileID = nFileID;
-  revision.StreamKey = nKey;
-  revision.Revision = nRevision;
-  VDB::CIterator<VDB::TFileRevRecord> it(db.GetFileRevTable(), 0, nullptr);
-  if (!it.GetEqual(&revision, false))
+  if (!CLocalFileRevision::Find(db, nFileID, file, revision))
     return false;
   // The revision records keep no type of their own: the file's is theirs.
   strType = file.MIMEType;
   const VCM::CString strDir = wxGetApp().MakeTempCopyDir();
   return !strDir.empty() &&
-         db.GetFileRevisionFile(VRW::CGenFileRevParams(nFileID, VRW::CGenFileRevParams::STREAM_LOCAL, nRevision, 0),
-                                path, out, VCM::CFilePath(strDir));
+         db.GetFileRevisionFile(
+           VRW::CGenFileRevParams(nFileID, VRW::CGenFileRevParams::STREAM_LOCAL, revision.Revision, 0), path, out,
+           VCM::CFilePath(strDir));
 }
 
 void LogError(const wxString& strText)
@@ -154,7 +134,7 @@ void CMappingDelFileNode::OnShowServerHistory(CPerspectivePtr perspective)
     return;
   const wxString strPath = GetPath().GeneratePath();
   VDB::TFileRecord file;
-  if (!FindFileRecord(*workspace->GetDB(), m_tFile.nID, file))
+  if (!CLocalFileRevision::FindFile(*workspace->GetDB(), m_tFile.nID, file))
   {
     LogError(wxString::Format(L"Failed to show history for file '%s'. The file record does not exist.", strPath));
     return;

@@ -166,8 +166,13 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
 {
   if (HandleOpenCommand(nCommand, perspective) || HandleDiffCommand(nCommand, perspective))
     return true;
-  // The other actions of the table come with the workspace commands and
-  // the properties; until then they are not handled here.
+  if (nCommand == ID_PROPERTIES)
+  {
+    OnEditProperties();
+    return true;
+  }
+  // The other actions of the table come with the workspace commands; until
+  // then they are not handled here.
   if (IsTableCommand(nCommand))
     return false;
   return CMappingFolderItemNode::OnTreeCmd(nCommand, perspective);
@@ -185,12 +190,13 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// The actions of the other rows come with the history, the properties,
-// the workspace commands and the lock removal; each row is enabled here
-// once its action does what its label says.
+// The actions of the other rows come with the annotated history, the
+// workspace commands and the lock removal; each row is enabled here once its action
+// does what its label says.
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
+  return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES || nCommand == ID_SHOW_HISTORY ||
+         (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
 }
 
 bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const

@@ -81,6 +81,11 @@ public:
   // application the preferred editor of the file's type.
   void PromptForAlwaysOpenWithThisApp(CPerspectivePtr perspective, bool bOwnEditor);
 
+  // --- properties (VWXMappingFileNodeProperties.cpp) ---
+  // The file's property sheet over its workspace records; nothing without
+  // them. OK renews the node and its parents.
+  void OnEditProperties();
+
   // --- differences and history (VWXMappingFileNodeDiff.cpp) ---
   void OnShowHistory(CPerspectivePtr perspective);
   // The local file against the revision last downloaded, against the last
