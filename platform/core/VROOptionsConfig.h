@@ -50,6 +50,11 @@ public:
   bool IgnoreProxyReferrals() const { return ReadFlag(L"/Connection/IgnoreProxyReferrals"); }
   bool ShowGroupsInMyIssues() const { return ReadFlag(L"/Issues/ShowGroupsInMyIssues"); }
   bool NoBackgroundSync() const { return ReadFlag(L"/Workspace/NoBackgroundSync"); }
+  // How a file not under source control is judged text or binary: all of
+  // its bytes or only its first ones, and the share of control bytes in
+  // percent (1 to 100) beyond which it is binary.
+  bool ReadEntireFileOnAdd() const { return ReadFlag(L"/Workspace/ReadEntireFileOnAdd"); }
+  int FileAddBinaryTolerance() const;
 
   void SetNoMethodCallTimeout(bool b) { WriteFlag(L"/Connection/NoMethodCallTimeout", b); }
   void SetIgnoreProxyReferrals(bool b) { WriteFlag(L"/Connection/IgnoreProxyReferrals", b); }
