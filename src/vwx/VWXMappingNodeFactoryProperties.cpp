@@ -17,7 +17,6 @@ namespace VWX {
 
 namespace {
 
-const unsigned int ID_PROPERTIES = 20164;
 const wchar_t DATABASE_ERROR[] = L"Failed to update File Type.\nAn unexpected database error occurred.";
 const wchar_t COMMIT_ERROR[] = L"Failed to update File Type.\nAn unexpected database error occurred during commit.";
 
@@ -45,7 +44,7 @@ void CMappingNodeFactory::OnEditProperties(const VCM::CArray<CNodePtr>& aNodes)
     return;
   if (aFiles.GetCount() == 1)
   {
-    aFiles[0]->OnTreeCmd(ID_PROPERTIES, CPerspectivePtr());
+    aFiles[0]->OnEditProperties();
     return;
   }
   VCM::CString strPathText;
