@@ -62,11 +62,11 @@ bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening is built. History, revert and reinstate come with their own
+// Opening and history are built. Revert and reinstate come with their own
 // work; each row is enabled here once its action does what its label says.
 bool CMappingDelFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand);
+  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY;
 }
 
 bool CMappingDelFileNode::IsCommandAllowed(unsigned int nCommand) const

@@ -190,12 +190,12 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// The actions of the other rows come with the history, the workspace
-// commands and the lock removal; each row is enabled here once its action
+// The actions of the other rows come with the annotated history, the
+// workspace commands and the lock removal; each row is enabled here once its action
 // does what its label says.
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES ||
+  return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES || nCommand == ID_SHOW_HISTORY ||
          (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
 }
 

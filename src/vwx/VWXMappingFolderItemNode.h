@@ -96,6 +96,11 @@ protected:
   // command.
   bool HandleOpenCommand(unsigned int nCommand, CPerspectivePtr perspective);
 public:
+  // Whether a modifier key is held; the toolkit's answer unless a test
+  // gives its own (null: the toolkit's again), as tests share one display.
+  typedef bool (*TKeyState)(int nKeyCode);
+  static void SetKeyStateSource(TKeyState pfnKeyState);
+  static bool IsKeyHeld(int nKeyCode);
   // Opens the node's file with that kind of editor.
   virtual void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind);
 protected:

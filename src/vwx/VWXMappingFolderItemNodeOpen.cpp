@@ -19,15 +19,31 @@
 namespace KOLVEX {
 namespace VWX {
 
+namespace {
+
+CMappingFolderItemNode::TKeyState g_pfnKeyState = nullptr;
+
+} // namespace
+
+void CMappingFolderItemNode::SetKeyStateSource(TKeyState pfnKeyState)
+{
+  g_pfnKeyState = pfnKeyState;
+}
+
+bool CMappingFolderItemNode::IsKeyHeld(int nKeyCode)
+{
+  return g_pfnKeyState != nullptr ? g_pfnKeyState(nKeyCode) : wxGetKeyState(static_cast<wxKeyCode>(nKeyCode));
+}
+
 bool CMappingFolderItemNode::HandleOpenCommand(unsigned int nCommand, CPerspectivePtr perspective)
 {
   switch (nCommand)
   {
   case ID_OPEN:
     // Control is asked first: with both held the default application opens.
-    if (wxGetKeyState(WXK_CONTROL))
+    if (IsKeyHeld(WXK_CONTROL))
       OpenWithDefaultApp(perspective);
-    else if (wxGetKeyState(WXK_SHIFT))
+    else if (IsKeyHeld(WXK_SHIFT))
       OnOpen(perspective, VRM::EDITOR_KOLVEX);
     else
       OnOpen(perspective, VRM::EDITOR_DEFAULT);

@@ -75,8 +75,9 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    // Opening is built, and is the window tests' (FileOpenGuiTest).
-    const bool bBuilt = row.nCommand >= 20126 && row.nCommand <= 20159;
+    // Opening and history are built, and are the window tests'
+    // (FileOpenGuiTest, FileDiffGuiTest).
+    const bool bBuilt = row.nCommand == 20110 || (row.nCommand >= 20126 && row.nCommand <= 20159);
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
     if (!bBuilt && row.nCommand != 20110)
     {

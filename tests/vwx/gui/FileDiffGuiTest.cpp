@@ -166,6 +166,41 @@ TEST(FileDiffGuiTest, TheHistoryOfAFileIsOneNodeKeepingItsFirstImage)
   });
 }
 
+// The rows of the history window: the revisions the workspace keeps,
+// newest first.
+std::vector<std::string> HistoryRows(CWSFileHistoryNode& history)
+{
+  history.Refresh(0, true, false);
+  std::vector<std::string> aRows;
+  for (int i = 0; i < history.GetChildren().GetCount(); ++i)
+  {
+    CNodePtr child = history.GetChildren()[i];
+    aRows.push_back(child->GetListColTxt(0).ToUTF8String() + " " + child->GetListColTxt(1).ToUTF8String() + " " +
+                    child->GetListColTxt(3).ToUTF8String());
+  }
+  return aRows;
+}
+
+TEST(FileDiffGuiTest, TheHistoryListsTheRevisionsTheWorkspaceKeeps)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    const uint32_t nID = pNode->GetFile().nID;
+    const uint32_t nRevision = pNode->GetFile().nRevision;
+    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), nID, IMG_APPLICATION);
+    const std::string strDownloaded = "Revision " + std::to_string(nRevision) + " Downloaded 4 bytes";
+    EXPECT_EQ(HistoryRows(*static_cast<CWSFileHistoryNode*>(history)), std::vector<std::string>{strDownloaded});
+    EXPECT_EQ(history->GetListColCount(), 4);
+    EXPECT_EQ(history->GetListColHeader(1), VCM::CString(L"Kind"));
+
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "checked in\n", true));
+    const std::vector<std::string> aRows = HistoryRows(*static_cast<CWSFileHistoryNode*>(history));
+    ASSERT_EQ(aRows.size(), 2u);
+    EXPECT_NE(aRows[0].find(" Local 11 bytes"), std::string::npos) << aRows[0];
+    EXPECT_EQ(aRows[1], strDownloaded);
+  });
+}
+
 TEST(FileDiffGuiTest, ServerHistoryOfADeletedFileWithoutRecordSaysSo)
 {
   TEST::RunOnFileWs([](TFileWs& ws) {

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,37 +31,32 @@ using TEST::TFileWs;
 const std::string OWN_EDITOR_LOCAL = "editor a.txt text/plain editable yes workspace yes path 'a.txt' factory yes";
 const std::string OWN_EDITOR_COPY = "editor a.txt text/plain editable no workspace no path '' factory no";
 
-// Holds the keys down for the life of the object, as the user would.
+// The modifier keys the file nodes see as held for the life of the object.
+// The window tests share one display, so no test presses real modifiers a
+// neighbour could see.
 class CKeysHeld
 {
 public:
-  explicit CKeysHeld(std::vector<int> aKeys) : m_aKeys(std::move(aKeys))
+  explicit CKeysHeld(std::vector<int> aKeys)
   {
-    for (int nKey : m_aKeys)
-      m_tSim.KeyDown(nKey);
-    Settle(m_aKeys);
+    Held() = std::move(aKeys);
+    CMappingFolderItemNode::SetKeyStateSource(&IsHeld);
   }
   ~CKeysHeld()
   {
-    for (auto it = m_aKeys.rbegin(); it != m_aKeys.rend(); ++it)
-      m_tSim.KeyUp(*it);
-    Settle({});
+    CMappingFolderItemNode::SetKeyStateSource(nullptr);
+    Held().clear();
   }
+  CKeysHeld(const CKeysHeld&) = delete;
+  CKeysHeld& operator=(const CKeysHeld&) = delete;
 
 private:
-  // Until the toolkit sees exactly these modifiers held.
-  static void Settle(const std::vector<int>& aHeld)
+  static std::vector<int>& Held()
   {
-    TEST::IdleUntil([&] {
-      for (int nKey : {WXK_CONTROL, WXK_SHIFT})
-        if (wxGetKeyState(static_cast<wxKeyCode>(nKey)) != (std::find(aHeld.begin(), aHeld.end(), nKey) != aHeld.end()))
-          return false;
-      return true;
-    });
+    static std::vector<int> s_aHeld;
+    return s_aHeld;
   }
-
-  wxUIActionSimulator m_tSim;
-  std::vector<int> m_aKeys;
+  static bool IsHeld(int nKeyCode) { return std::find(Held().begin(), Held().end(), nKeyCode) != Held().end(); }
 };
 
 VRO::TDeletedFile Deleted(uint32_t nID, const wchar_t* pszName)

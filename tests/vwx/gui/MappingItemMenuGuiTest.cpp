@@ -129,9 +129,9 @@ std::vector<int> ShownIds(CNode& node)
   return aIds;
 }
 
-// Without a workspace, history and properties would be allowed by the
-// files' states: their actions are not built yet, so of the workspace
-// entries only opening and the comparisons are shown.
+// Of the workspace entries the files' states allow without a workspace,
+// those whose actions are built are shown and enabled, the others are not
+// shown.
 TEST(MappingItemMenuGuiTest, AFileNodeShowsOnlyTheEntriesWithAnAction)
 {
   TEST::CGuiHome tHome;
@@ -155,10 +155,10 @@ TEST(MappingItemMenuGuiTest, AFileNodeShowsOnlyTheEntriesWithAnAction)
       {
         if (nId < 20100 || nId > 20210 || nId == CMD_COPY)
           continue;
-        // Opening, the comparisons and a controlled file's properties are
-        // built (FileOpenGuiTest, FileDiffGuiTest).
+        // Opening, the comparisons, history and a controlled file's
+        // properties are built (FileOpenGuiTest, FileDiffGuiTest).
         if (nId == 20126 || nId == 20129 || nId == 20130 || nId == 20159 || (nId >= 20181 && nId <= 20186) ||
-            (nId == 20164 && pNode == &file))
+            (nId == 20164 && pNode == &file) || (nId == 20110 && pNode != &client))
         {
           EXPECT_TRUE(pNode->OnTreeUpdateUI(static_cast<unsigned int>(nId)));
           continue;
