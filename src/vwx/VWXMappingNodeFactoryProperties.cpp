@@ -58,6 +58,10 @@ void CMappingNodeFactory::OnEditProperties(const VCM::CArray<CNodePtr>& aNodes)
   if (sheet.RunPropertySheet() != wxID_OK)
     return;
   const VCM::CString strChosen = sheet.GetMIMEType();
+  // Files of different types propose none: OK without a choice leaves each
+  // its own rather than taking every type away.
+  if (strChosen.empty())
+    return;
   VCM::CArray<CNodePtr> aRenewed;
   try
   {

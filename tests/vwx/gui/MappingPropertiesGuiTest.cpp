@@ -119,6 +119,30 @@ TEST(MappingPropertiesGuiTest, TwoFilesOfDifferentTypesTakeTheTypeChosenForBoth)
   });
 }
 
+TEST(MappingPropertiesGuiTest, OkWithoutAChosenTypeLeavesEveryFileItsOwn)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    TSelection s(t);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = s.tWs.Workspace().GetChangeProxy(nullptr, true);
+      VCM::CFilePath path(L"dir/b.txt");
+      ASSERT_EQ(proxy->UpdateFileFileType(s.b.nID, path, L"application/octet-stream", L""), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+      s.b = s.tWs.File(L"dir", L"b.txt");
+    }
+    VCM::CArray<VWX::CNodePtr> aNodes;
+    aNodes.Add(s.Node(s.a, L"a.txt"));
+    aNodes.Add(s.Node(s.b, L"dir/b.txt"));
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::PressId(wxID_OK)});
+    s.tFactory.OnEditProperties(aNodes);
+    EXPECT_EQ(s.TypeOf(s.a), "text/plain");
+    EXPECT_EQ(s.TypeOf(s.b), "application/octet-stream");
+    EXPECT_TRUE(s.tFactory.aRenewals.empty());
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+  });
+}
+
 TEST(MappingPropertiesGuiTest, FilesOfOneTypeProposeItAndCancelChangesNothing)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
