@@ -484,8 +484,14 @@ TEST_F(MappingFolderSortTest, FoldersGoByNameWhateverTheColumn)
   CMappingFolderNode* pParent = Folder(L"p");
   CMappingFolderNode* pB = Folder(L"p/b", 8);
   CMappingFolderNode* pA = Folder(L"p/A", 9);
+  CMappingClientFolderNode tClientB(m_pFactory.get(), VCM::CFilePath(L"p/b"));
+  CMappingClientFolderNode tClientA(m_pFactory.get(), VCM::CFilePath(L"p/a"));
   for (char nColumn : {0, 1, 2, 3, 4, 5})
+  {
     EXPECT_EQ(Sorted(pParent, {pB, pA}, nColumn), (std::vector<CNode*>{pA, pB})) << int(nColumn);
+    EXPECT_EQ(Sorted(pParent, {&tClientB, &tClientA}, nColumn), (std::vector<CNode*>{&tClientA, &tClientB}))
+      << int(nColumn);
+  }
 }
 
 // Each column compares its own value; sizes beyond 4 GiB and far apart

@@ -1,13 +1,17 @@
 #include "SRVSession.h"
 
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "kolvex/wire/WIREByteOrder.h"
 #include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIREEncodeError.h"
 #include "kolvex/wire/WIREFrame.h"
 
 namespace KOLVEX::SRV {
@@ -134,26 +138,66 @@ std::optional<TTime> CSession::NextDeadline() const {
   return m_closing ? std::optional<TTime>(m_lingerUntil) : m_conversation->NextDeadline();
 }
 
-void CSession::Send(const WIRE::CMessage& message) {
+void CSession::Send(const WIRE::CMessage& message) { Send(message, nullptr, 0); }
+
+void CSession::Send(const WIRE::CMessage& message, const std::uint8_t* tail, std::size_t tailSize) {
   if (IsClosed()) {
     return;
   }
   if (m_log.IsOn()) {
-    const std::vector<std::uint8_t> frame = message.ToFrame();
+    WIRE::CMessage whole = message;
+    if (tailSize != 0) {
+      whole.Writer().PutRaw(tail, tailSize);
+    }
+    const std::vector<std::uint8_t> frame = whole.ToFrame();
     m_log.Sent(m_clientId, frame.data(), frame.size());
     Queue(frame.data(), frame.size());
     return;
   }
   // The same bytes as the frame, without making it: a piece of a download
-  // is copied once less.
-  if (message.Size() > CFrame::kMaxLengthField) {
-    // Refused as making the frame refuses it.
-    (void)CFrame::FromMessage(message.Data(), message.Size());
+  // is copied once only, into the output.
+  const std::size_t size = message.Size() + tailSize;
+  if (size > CFrame::kMaxLengthField) {
+    throw WIRE::EEncodeError("message of " + std::to_string(size) + " bytes exceeds the frame limit of " +
+                             std::to_string(CFrame::kMaxLengthField));
   }
   std::uint8_t length[CFrame::kLengthFieldSize];
-  WIRE::StoreU16(length, static_cast<std::uint16_t>(message.Size()));
-  m_out.Write(length, sizeof(length));
-  Queue(message.Data(), message.Size());
+  WIRE::StoreU16(length, static_cast<std::uint16_t>(size));
+  const iovec parts[] = {{length, sizeof(length)},
+                         {const_cast<std::uint8_t*>(message.Data()), message.Size()},
+                         {const_cast<std::uint8_t*>(tail), tailSize}};
+  // With nothing queued before it, a large value goes to the socket from
+  // where it lies; only what the socket does not take now is queued.
+  std::size_t sent = tailSize != 0 && m_out.IsEmpty() && !m_out.HasInputFilter() ? SendNow(parts, 3) : 0;
+  if (IsClosed()) {
+    return;
+  }
+  for (const iovec& part : parts) {
+    const std::size_t taken = std::min(sent, part.iov_len);
+    sent -= taken;
+    m_out.Write(static_cast<const std::uint8_t*>(part.iov_base) + taken, part.iov_len - taken);
+  }
+  Queue(nullptr, 0);
+}
+
+std::size_t CSession::SendNow(const iovec* parts, std::size_t count) {
+  msghdr header{};
+  header.msg_iov = const_cast<iovec*>(parts);
+  header.msg_iovlen = count;
+  for (;;) {
+    const ssize_t n = ::sendmsg(m_fd, &header, MSG_NOSIGNAL);
+    if (n >= 0) {
+      return static_cast<std::size_t>(n);
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      return 0;
+    }
+    if (errno != EINTR) {
+      Note(std::string("write failed: ") + std::strerror(errno));
+      Shut();
+      return 0;
+    }
+  }
 }
 
 void CSession::SendRaw(const std::vector<std::uint8_t>& bytes) {
