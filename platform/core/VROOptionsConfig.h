@@ -50,6 +50,11 @@ public:
   bool IgnoreProxyReferrals() const { return ReadFlag(L"/Connection/IgnoreProxyReferrals"); }
   bool ShowGroupsInMyIssues() const { return ReadFlag(L"/Issues/ShowGroupsInMyIssues"); }
   bool NoBackgroundSync() const { return ReadFlag(L"/Workspace/NoBackgroundSync"); }
+  // How a file not under source control is judged text or binary: all of
+  // its bytes or only its first ones, and the share of control bytes in
+  // percent (1 to 100) beyond which it is binary.
+  bool ReadEntireFileOnAdd() const { return ReadFlag(L"/Workspace/ReadEntireFileOnAdd"); }
+  int FileAddBinaryTolerance() const;
 
   void SetNoMethodCallTimeout(bool b) { WriteFlag(L"/Connection/NoMethodCallTimeout", b); }
   void SetIgnoreProxyReferrals(bool b) { WriteFlag(L"/Connection/IgnoreProxyReferrals", b); }
@@ -129,6 +134,14 @@ public:
   // by default, an empty value for none. Entries that are not ports are
   // skipped.
   VCM::CArray<int> GetFinderPorts() const;
+
+  // --- consistency-check filters ---
+  // The include (bInclude) or exclude patterns of the workspace of that
+  // ID, in order; ALL_WORKSPACES for those that belong to no workspace.
+  // An empty pattern is never stored.
+  static constexpr unsigned int ALL_WORKSPACES = 0xFFFFFFFFu;
+  void GetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, VCM::CArray<VCM::CString>& aPatterns) const;
+  void SetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, const VCM::CArray<VCM::CString>& aPatterns);
 
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.
