@@ -46,14 +46,28 @@ public:
     for (const Run& run : aRuns)
     {
       if (run.error_occurred)
-        m_aFailed.push_back(run.benchmark_name());
+        m_aFailed.push_back(TargetName(run));
       else if (run.run_type == Run::RT_Iteration || run.run_type == Run::RT_Aggregate)
       {
-        m_aTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-        m_aSeconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        m_aTimes[TargetName(run)] = run.GetAdjustedRealTime();
+        m_aSeconds[TargetName(run)] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       }
     }
     benchmark::ConsoleReporter::ReportRuns(aRuns);
+  }
+
+  // The name a target gives a benchmark: its own, without the
+  // "/iterations:N" that a fixed count of iterations adds to it.
+  static std::string TargetName(const Run& run)
+  {
+    std::string strName = run.benchmark_name();
+    if (run.run_name.iterations.empty())
+      return strName;
+    const std::string strIterations = "/" + run.run_name.iterations;
+    const size_t nAt = strName.find(strIterations);
+    if (nAt != std::string::npos)
+      strName.erase(nAt, strIterations.size());
+    return strName;
   }
 
   const std::map<std::string, double>& GetTimes() const { return m_aTimes; }

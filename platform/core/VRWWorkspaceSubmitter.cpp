@@ -13,6 +13,7 @@
 #include "VRWWorkspace.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -194,6 +195,60 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VC
   return VRO::CRemoteCall::STATUS_OK;
 }
 
+// An added folder the new changeset made takes its server ID, and the
+// files and folders in it follow, so that the files added in it take
+// theirs too. Parents come before their children.
+void CWorkspaceSubmitter::SettleFolders(const std::vector<TSent>& aSent,
+                                        const std::map<std::string, WIRE::TFileItemRecord>& mapNew)
+{
+  std::vector<const VDB::TChangeItemRecord*> aFolders;
+  for (const TSent& sent : aSent)
+    if (sent.item.nType == VDB::TChangeItemRecord::TYPE_ADD_FOLDER)
+      aFolders.push_back(&sent.item);
+  std::sort(aFolders.begin(), aFolders.end(),
+            [](const auto* a, const auto* b) { return a->strName.size() < b->strName.size(); });
+  CWSDatabase& db = *m_workspace.GetDB();
+  for (const VDB::TChangeItemRecord* pItem : aFolders)
+  {
+    const auto found = mapNew.find(StreamPath(pItem->strName));
+    VDB::TFolderRecord folder;
+    folder.nID = pItem->nItemID;
+    VDB::CIterator<VDB::TFolderRecord> it(db.GetFolderTable(), 0, nullptr);
+    if (found == mapNew.end() || found->second.kind != WIRE::TFileItemRecord::kFolder ||
+        found->second.id >= CLocalChanges::FIRST_LOCAL_ID || !it.GetEqual(&folder, false))
+      continue;
+    const uint32_t nLocalID = folder.nID;
+    db.Remove(db.GetFolderTable(), folder);
+    folder.nID = found->second.id;
+    folder.nChangesetID = found->second.changesetId;
+    db.Update(db.GetFolderTable(), folder);
+    std::vector<VDB::TFileRecord> aFiles;
+    VDB::CIterator<VDB::TFileRecord> files(db.GetFileTable(), 1, nullptr);
+    VDB::TFileRecord file;
+    file.FolderID = nLocalID;
+    files.SetKeyFilter(&file, 1, VDB::kftEqual);
+    for (bool b = files.GetFirst(&file, false); b; b = files.GetNext(&file, false))
+      aFiles.push_back(file);
+    for (VDB::TFileRecord& one : aFiles)
+    {
+      one.FolderID = folder.nID;
+      db.Update(db.GetFileTable(), one);
+    }
+    std::vector<VDB::TFolderRecord> aChildren;
+    VDB::CIterator<VDB::TFolderRecord> children(db.GetFolderTable(), 1, nullptr);
+    VDB::TFolderRecord child;
+    child.nParentID = nLocalID;
+    children.SetKeyFilter(&child, 1, VDB::kftEqual);
+    for (bool b = children.GetFirst(&child, false); b; b = children.GetNext(&child, false))
+      aChildren.push_back(child);
+    for (VDB::TFolderRecord& one : aChildren)
+    {
+      one.nParentID = folder.nID;
+      db.Update(db.GetFolderTable(), one);
+    }
+  }
+}
+
 bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut)
 {
   std::vector<WIRE::TFileItemRecord> aItems;
@@ -219,6 +274,7 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
   CWSDatabase& db = *m_workspace.GetDB();
   CLocalChanges changes(m_workspace);
   VDB::CTransaction transaction(&db, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+  SettleFolders(aSent, mapNew);
   for (const TSent& sent : aSent)
   {
     VDB::TChangeItemRecord item = sent.item;
