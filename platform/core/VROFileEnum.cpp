@@ -1,11 +1,25 @@
 #include "VROFileEnum.h"
 
+#include "VROReposView.h"
+
 namespace KOLVEX {
 namespace VRO {
 
 wxIMPLEMENT_ABSTRACT_CLASS(CFileEnum, VRM::CMsgTarget);
 
 CFileEnum::CFileEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
+
+CFileEnum::~CFileEnum() {}
+
+void CFileEnum::SetReposView(CReposView* pView)
+{
+  m_view = VRW::TObjectInvokeRef<CReposView>(pView);
+}
+
+bool CFileEnum::UnlockFile(uint32_t /*nStreamID*/, uint32_t /*nFileID*/)
+{
+  return true;
+}
 
 namespace {
 

@@ -8,11 +8,14 @@
 #include "VCMArray.h"
 #include "VCMString.h"
 #include "VRMMsgTarget.h"
+#include "VRWObjectInvokeRef.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
+
+class CReposView;
 
 class CFileEnum : public VRM::CMsgTarget
 {
@@ -45,6 +48,7 @@ public:
   };
 
   CFileEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+  ~CFileEnum() override;
 
   int GetFolderCount() const { return m_aFolders.GetCount(); }
   const TEntry& GetFolder(int n) const { return m_aFolders[n]; }
@@ -67,7 +71,16 @@ public:
   // The listing is done with; a local one holds nothing of the server's.
   void Release();
 
+  // Removes the lock on a file of the stream, another user's too when the
+  // connection's access word has 0x2000. True when it failed (no stream
+  // listing, the server refused or could not be asked).
+  bool UnlockFile(uint32_t nStreamID, uint32_t nFileID);
+  // The repository view a stream listing was made by (held while the
+  // listing lives).
+  void SetReposView(CReposView* pView);
+
 private:
+  VRW::TObjectInvokeRef<CReposView> m_view;
   VCM::CArray<TEntry> m_aFolders;
   VCM::CArray<TEntry> m_aDeletedFolders;
   VCM::CArray<TEntry> m_aFiles;

@@ -106,6 +106,7 @@ VRW::TObjectInvokeRef<CFileEnum> CReposView::GetStreamFileEnum(uint32_t nStreamI
       CWorkspaceCalls::STATUS_OK)
     return VRW::TObjectInvokeRef<CFileEnum>();
   VRW::TObjectInvokeRef<CFileEnum> files(new CFileEnum(nullptr, 0));
+  files->SetReposView(this);
   for (const WIRE::TFileItemRecord& item : aItems)
   {
     CFileEnum::TEntry entry;

@@ -85,12 +85,28 @@ public:
   // Test seam: the next GetChangeProxy of any workspace answers empty.
   static void GiveNoChangeProxyOnce();
 
-  // Built with the workspace update and the file opening; until then each
-  // answers its failure (true for RebaseToStream and Move, false else).
-  bool LockStream(bool bLock);
-  bool RebaseToStream(uint32_t nStreamID, const VCM::CString& strPath);
-  bool Move(const VCM::CFilePath& newRoot);
+  // Locks (true) or unlocks the workspace's stream on the server: while
+  // locked, other users' submits to it are refused. 0 when done, else the
+  // server's status (1 when there is no connection).
+  int LockStream(bool bLock);
+  // Rebuilds the workspace database from the server and brings the files
+  // to the head: of another stream with bFirst (the workspace switches to
+  // it), of its own with bFirst false. The local changesets and the bytes
+  // of their files are carried with bKeepChanges, and always on servers
+  // from 2010.1.4; otherwise they are dropped and their files take the
+  // server's bytes. True when it failed (nothing changed then, or, when the
+  // failure came after the switch, the database as far as it got).
+  bool RebaseToStream(uint32_t nStreamID, bool bFirst, bool bKeepChanges);
+  // Moves the workspace to another local folder (empty or missing): the
+  // files it holds, the local ones and its ".kolvex" folder are carried,
+  // never following a link and never writing outside the target, and map
+  // 0's destination becomes the target on the server, in the local
+  // mapping table and here. True when it failed.
+  bool Move(const VCM::CFilePath& target);
+  // Tells the server the workspace works on the task; true when done.
   bool AssociateTask(uint32_t nTaskID);
+  // The task the server last took for the workspace, 0 for none.
+  uint32_t GetAssociatedTask() const { return m_nTaskID; }
   bool DiffFileRevWithLocal(uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path);
   // The file at the path below the root; an empty reference when the
   // workspace lists none there (the stand-in lists none yet).
@@ -235,6 +251,7 @@ private:
   VCM::CString m_strName;
   VCM::CString m_strFriendlyName;
   bool m_bStreamLocked = false;
+  uint32_t m_nTaskID = 0;
   VCM::CArray<VCM::CFilePath> m_aStreamPaths;
   VCM::CArray<VCM::CFilePath> m_aLocalPaths;
   VRO::CReposViewProxy* m_pReposView = nullptr;

@@ -176,17 +176,17 @@ bool CWorkspace::RefreshLockStatus(VRO::CReposView& view)
   return true;
 }
 
-bool CWorkspace::LockStream(bool /*bLock*/)
+int CWorkspace::LockStream(bool /*bLock*/)
 {
-  return false;
+  return 1;
 }
 
-bool CWorkspace::RebaseToStream(uint32_t /*nStreamID*/, const VCM::CString& /*strPath*/)
+bool CWorkspace::RebaseToStream(uint32_t /*nStreamID*/, bool /*bFirst*/, bool /*bKeepChanges*/)
 {
   return true;
 }
 
-bool CWorkspace::Move(const VCM::CFilePath& /*newRoot*/)
+bool CWorkspace::Move(const VCM::CFilePath& /*target*/)
 {
   return true;
 }

@@ -58,13 +58,24 @@ bool CMappingClientFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
 
 bool CMappingClientFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
+}
+
+// Opening, adding, the rename on disk and deleting come with their own
+// work; each row is enabled here once its action does what its label says.
+bool CMappingClientFileNode::IsActionBuilt(unsigned int)
+{
+  return false;
+}
+
+bool CMappingClientFileNode::IsCommandAllowed(unsigned int nCommand) const
+{
   if (IsOpenCommand(nCommand))
     return true;
   switch (nCommand)
   {
   case ID_ADD:
     return HasWorkspaceChanges() && !ShouldBeIgnored();
-    return true;
   case ID_RENAME:
   case ID_DELETE:
     return HasWorkspaceChanges();

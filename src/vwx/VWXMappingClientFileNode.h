@@ -22,7 +22,8 @@ public:
   bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
   bool OnTreeActivateItem(CPerspectivePtr perspective) override;
   // Commands outside its own table are off: a client-only file is never
-  // cut or copied.
+  // cut or copied. A row of the table is enabled when its action is built
+  // and the file allows it.
   bool OnTreeUpdateUI(unsigned int nCommand) override;
   VCM::CString GetFileDnDSource() override;
   VCM::CString GetNameColTxt() override;
@@ -34,8 +35,14 @@ public:
   // Whether the workspace's ignore rules cover the file; asked once after
   // each update.
   bool ShouldBeIgnored() const;
+  // Whether the file allows that row, whether or not its action is built
+  // yet; false for any other command.
+  bool IsCommandAllowed(unsigned int nCommand) const;
 
 private:
+  // Whether that row's action is built: a row without one stays disabled.
+  static bool IsActionBuilt(unsigned int nCommand);
+
   mutable bool m_bIgnoreKnown;
   mutable bool m_bIgnored;
 };

@@ -54,6 +54,18 @@ bool CMappingDelFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
 
 bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
+}
+
+// History, opening, revert and reinstate come with their own work; each
+// row is enabled here once its action does what its label says.
+bool CMappingDelFileNode::IsActionBuilt(unsigned int)
+{
+  return false;
+}
+
+bool CMappingDelFileNode::IsCommandAllowed(unsigned int nCommand) const
+{
   if (IsOpenCommand(nCommand))
     return true;
   switch (nCommand)

@@ -24,8 +24,12 @@ public:
   // or copied.
   bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
   bool OnTreeActivateItem(CPerspectivePtr perspective) override;
+  // A row is enabled when its action is built and the deletion allows it.
   bool OnTreeUpdateUI(unsigned int nCommand) override;
   VCM::CString GetNameColTxt() override;
+  // Whether the deletion allows that row, whether or not its action is
+  // built yet; false for any other command.
+  bool IsCommandAllowed(unsigned int nCommand) const;
 
   // Takes the newer record and asks again whether the deletion is local.
   void UpdateFile(const VRO::TDeletedFile& file);
@@ -38,6 +42,9 @@ public:
   unsigned int GetParentFolderID() const { return m_nParentFolderID; }
 
 private:
+  // Whether that row's action is built: a row without one stays disabled.
+  static bool IsActionBuilt(unsigned int nCommand);
+
   VRO::TDeletedFile m_tFile;
   unsigned int m_nParentFolderID;
   bool m_bLocalDelete;

@@ -201,6 +201,21 @@ bool CMappingFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
 
 bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  if (!IsTableCommand(nCommand) && !IsOpenCommand(nCommand))
+    return CMappingFolderItemNode::OnTreeUpdateUI(nCommand);
+  return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
+}
+
+// The actions of the rows come with the file opening, the differences and
+// history, the properties, the workspace commands and the lock removal;
+// each row is enabled here once its action does what its label says.
+bool CMappingFileNode::IsActionBuilt(unsigned int)
+{
+  return false;
+}
+
+bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const
+{
   if (IsOpenCommand(nCommand))
     return true;
   const bool bW = HasWorkspaceChanges();
@@ -243,7 +258,7 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   case ID_UNLOCK_OTHERS:
     return bW && IsLockedByOthers() && MayRemoveOthersLock();
   default:
-    return CMappingFolderItemNode::OnTreeUpdateUI(nCommand);
+    return false;
   }
 }
 

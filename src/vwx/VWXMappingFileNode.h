@@ -32,6 +32,8 @@ public:
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
   bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
   bool OnTreeActivateItem(CPerspectivePtr perspective) override;
+  // A row of the item menu is enabled when its action is built and the
+  // file's state allows it.
   bool OnTreeUpdateUI(unsigned int nCommand) override;
   VCM::CString GetFileDnDSource() override;
   VCM::CString GetNameColTxt() override;
@@ -52,6 +54,9 @@ public:
   void UpdateFileSizeAndModTime() const;
   // Whether the workspace's type of the file is a binary one.
   bool IsBinaryType() const;
+  // Whether the file's state allows that row of the item menu, whether or
+  // not its action is built yet; false for any other command.
+  bool IsCommandAllowed(unsigned int nCommand) const;
 
   const VRO::TFile& GetFile() const { return m_tFile; }
   // The record's state bits (VRO::TFile::STATE_...).
@@ -66,6 +71,8 @@ public:
   static VCM::CString FormatSize(uint64_t nBytes);
 
 private:
+  // Whether that row's action is built: a row without one stays disabled.
+  static bool IsActionBuilt(unsigned int nCommand);
   bool HasState(uint16_t nBits) const { return (m_tFile.nState & nBits) != 0; }
   bool IsCheckedOut() const { return HasState(VRO::TFile::STATE_CHECKED_OUT); }
   bool IsBeingChanged() const { return HasState(VRO::TFile::STATE_BEING_CHANGED); }

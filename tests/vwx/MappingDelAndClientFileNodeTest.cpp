@@ -74,8 +74,9 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     SetFeatures(row.bW ? 0x80 : 0);
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
-    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
+    EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
     EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
+    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
   }
   EXPECT_FALSE(Make()->OnTreeActivateItem(CPerspectivePtr()));
 }
@@ -93,11 +94,11 @@ TEST_F(MappingDelFileNodeTest, ALocalDeletionOffersRevertAndReinstate)
   pDB->Add(pDB->GetChangeItemTable(), tItem);
   auto pNode = Make();
   EXPECT_TRUE(pNode->IsLocalDelete());
-  EXPECT_TRUE(pNode->OnTreeUpdateUI(20174));
-  EXPECT_TRUE(pNode->OnTreeUpdateUI(20192));
+  EXPECT_TRUE(pNode->IsCommandAllowed(20174));
+  EXPECT_TRUE(pNode->IsCommandAllowed(20192));
   SetFeatures(0);
-  EXPECT_FALSE(pNode->OnTreeUpdateUI(20174)) << "not without the workspace-changes feature";
-  EXPECT_FALSE(pNode->OnTreeUpdateUI(20192));
+  EXPECT_FALSE(pNode->IsCommandAllowed(20174)) << "not without the workspace-changes feature";
+  EXPECT_FALSE(pNode->IsCommandAllowed(20192));
 
   // Submitted meanwhile: the next update from the factory asks again.
   pDB->Remove(pDB->GetChangeItemTable(), tItem);
@@ -105,8 +106,8 @@ TEST_F(MappingDelFileNodeTest, ALocalDeletionOffersRevertAndReinstate)
   EXPECT_TRUE(pNode->IsLocalDelete()) << "kept until the factory updates the node";
   pNode->UpdateFile(pNode->GetFile());
   EXPECT_FALSE(pNode->IsLocalDelete());
-  EXPECT_FALSE(pNode->OnTreeUpdateUI(20174));
-  EXPECT_TRUE(pNode->OnTreeUpdateUI(20192));
+  EXPECT_FALSE(pNode->IsCommandAllowed(20174));
+  EXPECT_TRUE(pNode->IsCommandAllowed(20192));
 }
 
 class MappingClientFileNodeTest : public MappingItemFixture
@@ -144,9 +145,9 @@ TEST_F(MappingClientFileNodeTest, AnIgnoredFileShowsImageNineAndOffersNoAdd)
   EXPECT_TRUE(pIgnored->ShouldBeIgnored());
   EXPECT_EQ(pIgnored->GetTreeImage(false), 9);
   EXPECT_EQ(pIgnored->GetTreeImage(true), 9);
-  EXPECT_FALSE(pIgnored->OnTreeUpdateUI(20104));
+  EXPECT_FALSE(pIgnored->IsCommandAllowed(20104));
   EXPECT_EQ(pPlain->GetTreeImage(false), 127);
-  EXPECT_TRUE(pPlain->OnTreeUpdateUI(20104));
+  EXPECT_TRUE(pPlain->IsCommandAllowed(20104));
 
   // The rules change: the answer is kept until the parent's refresh
   // updates the node.
@@ -154,7 +155,7 @@ TEST_F(MappingClientFileNodeTest, AnIgnoredFileShowsImageNineAndOffersNoAdd)
   EXPECT_EQ(pIgnored->GetTreeImage(false), 9);
   pIgnored->UpdateFile(VCM::CFilePath(L"main.o"));
   EXPECT_EQ(pIgnored->GetTreeImage(false), 127);
-  EXPECT_TRUE(pIgnored->OnTreeUpdateUI(20104));
+  EXPECT_TRUE(pIgnored->IsCommandAllowed(20104));
 }
 
 TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
@@ -168,12 +169,36 @@ TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
   for (const TCommandRow& row : aRows)
   {
     SetFeatures(row.bW ? 0x80 : 0);
-    EXPECT_EQ(Make(L"main.c")->OnTreeUpdateUI(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
+    auto pNode = Make(L"main.c");
+    EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
+    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
   }
   auto pNode = Make(L"main.c");
   for (unsigned int nCommand : {20104u, 20126u, 20165u, 20166u, 20171u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
   EXPECT_FALSE(pNode->OnTreeActivateItem(CPerspectivePtr()));
+}
+
+// Whatever the file allows, a row whose command the node does not handle
+// yet is disabled.
+TEST_F(MappingClientFileNodeTest, EveryRowWithoutAnActionIsDisabled)
+{
+  auto pNode = Make(L"main.c");
+  for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
+    if (!pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    {
+      EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand;
+    }
+}
+
+TEST_F(MappingDelFileNodeTest, EveryRowWithoutAnActionIsDisabled)
+{
+  auto pNode = Make();
+  for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
+    if (!pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    {
+      EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand;
+    }
 }
 
 } // namespace

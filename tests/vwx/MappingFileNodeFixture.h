@@ -22,6 +22,13 @@
 namespace KOLVEX {
 namespace TEST {
 
+// The commands of the workspace item menu, the double-click's open and
+// the common menu's properties and delete.
+const unsigned int ITEM_MENU_ROWS[] = {20100, 20101, 20104, 20110, 20111, 20115, 20126, 20129, 20130, 20134,
+                                       20141, 20159, 20164, 20165, 20166, 20169, 20170, 20172, 20174, 20181,
+                                       20182, 20183, 20184, 20185, 20186, 20189, 20190, 20191, 20192, 20195,
+                                       20208};
+
 class CAccessProxy : public CFakeProxy
 {
 public:

@@ -195,8 +195,8 @@ TEST_F(MappingFileNodeTest, AMissingFileHasNoSizeOrTimeAndADanglingLinkExists)
   EXPECT_EQ(pNode->GetDateColTxt(), "");
   EXPECT_EQ(pNode->GetTreeImage(false), 8);
   EXPECT_EQ(pNode->GetListItemColourEnum(), 0);
-  EXPECT_TRUE(pNode->OnTreeUpdateUI(20110)) << "history stays";
-  EXPECT_TRUE(pNode->OnTreeUpdateUI(20126)) << "open stays";
+  EXPECT_TRUE(pNode->IsCommandAllowed(20110)) << "history stays";
+  EXPECT_TRUE(pNode->IsCommandAllowed(20126)) << "open stays";
 
   ASSERT_EQ(::symlink((m_tDir.GetPath() + "/nowhere").c_str(), LocalPath("ln").c_str()), 0);
   pNode = Make(Record(0), L"ln");
@@ -264,7 +264,7 @@ struct TCommandRow
   bool bEnabled;
 };
 
-TEST_F(MappingFileNodeTest, CommandStatesFollowTheFeatureAndTheState)
+TEST_F(MappingFileNodeTest, CommandRulesFollowTheFeatureAndTheState)
 {
   WriteFile("a.txt", 10);
   m_tProxy.m_nAccess = 0x2000;
@@ -286,19 +286,47 @@ TEST_F(MappingFileNodeTest, CommandStatesFollowTheFeatureAndTheState)
     {20189, true, CH | LM, false}, {20189, true, 0, false},       {20190, false, CH | LM, false},
     {20190, true, CH | LM, true},  {20190, true, CH, false},      {20191, false, LO, false},
     {20191, true, LO, true},       {20191, true, 0, false},       {20208, false, 0, false},
-    {20208, true, 0, true},        {20171, false, 0, true},       {20301, false, 0, true},
-    {20300, true, 0, false},       {20104, true, 0, false},       {20192, true, 0, false},
+    {20208, true, 0, true},        {20104, true, 0, false},       {20192, true, 0, false},
+    {20171, true, 0, false},
   };
   for (const TCommandRow& row : aRows)
   {
     SetFeatures(row.bW ? 0x80 : 0);
     CMappingFileNode* pNode = Make(Record(row.nState));
-    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.bEnabled)
+    EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled)
       << row.nCommand << " W " << row.bW << " state " << row.nState;
   }
   SetFeatures(0x80);
   m_tProxy.m_nAccess = 0;
-  EXPECT_FALSE(Make(Record(LO))->OnTreeUpdateUI(20191)) << "without the right to remove another user's lock";
+  EXPECT_FALSE(Make(Record(LO))->IsCommandAllowed(20191)) << "without the right to remove another user's lock";
+}
+
+// Copy and cut come from the node's style; paste needs a copied item.
+TEST_F(MappingFileNodeTest, CopyAndCutAreOnPasteIsOff)
+{
+  WriteFile("a.txt", 10);
+  CMappingFileNode* pNode = Make(Record(0));
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(20171));
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(20301));
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20300));
+}
+
+// Whatever the state allows, a row whose command the node does not handle
+// yet is disabled.
+TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
+{
+  WriteFile("a.txt", 10);
+  m_tProxy.m_nAccess = 0x2000;
+  for (uint16_t nState : {uint16_t(0), uint16_t(CO | CH), uint16_t(CH | LM), uint16_t(LO), uint16_t(CH | OD)})
+  {
+    CMappingFileNode* pNode = Make(Record(nState));
+    for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
+      if (!pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+      {
+        EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand << " state " << nState;
+      }
+  }
+  EXPECT_TRUE(Make(Record(0))->IsCommandAllowed(20110)) << "the rule alone would enable history";
 }
 
 TEST_F(MappingFileNodeTest, AnnotatedHistoryWaitsForATextType)
@@ -307,10 +335,10 @@ TEST_F(MappingFileNodeTest, AnnotatedHistoryWaitsForATextType)
   VRO::TFile tBinary = Record(0);
   tBinary.strMIMEType = L"application/octet-stream";
   CMappingFileNode* pNode = Make(tBinary);
-  EXPECT_FALSE(pNode->OnTreeUpdateUI(20111));
-  EXPECT_FALSE(pNode->OnTreeUpdateUI(20111)) << "the answer is kept";
+  EXPECT_FALSE(pNode->IsCommandAllowed(20111));
+  EXPECT_FALSE(pNode->IsCommandAllowed(20111)) << "the answer is kept";
   pNode->UpdateFile(Record(0), VCM::CFilePath(L"a.txt"));
-  EXPECT_TRUE(pNode->OnTreeUpdateUI(20111));
+  EXPECT_TRUE(pNode->IsCommandAllowed(20111));
 }
 
 TEST_F(MappingFileNodeTest, TheTableCommandsAreNotHandledYetAndActivationIsOpen)

@@ -4,8 +4,14 @@
 
 #include "GuiHarness.h"
 #include "VWXApplication.h"
+#include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
+#include "VWXMappingClientFileNode.h"
+#include "VWXMappingDelFileNode.h"
+#include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VRODeletedFile.h"
+#include "VROFile.h"
 
 #include <wx/menu.h>
 
@@ -95,6 +101,61 @@ TEST(MappingItemMenuGuiTest, EveryEntryInOrderWithItsLabelHelpAndPicture)
       "|",
     };
     EXPECT_EQ(aLines, aExpected);
+  });
+}
+
+// The ids of the entries left, sub-menus included.
+void CollectIds(wxMenu* pMenu, std::vector<int>& aIds)
+{
+  for (wxMenuItem* pItem : pMenu->GetMenuItems())
+  {
+    if (pItem->GetSubMenu() != nullptr)
+      CollectIds(pItem->GetSubMenu(), aIds);
+    else if (!pItem->IsSeparator())
+      aIds.push_back(pItem->GetId());
+  }
+}
+
+// The menu a node's context click shows, after the disabled entries went
+// (those every menu keeps stay, to be disabled as it opens).
+std::vector<int> ShownIds(CNode& node)
+{
+  CCommonMenu menu(nullptr, false, false, false);
+  node.PopulateTreeMenu(menu);
+  menu.Finalise(CNodePtr(&node), CNodePtr(), nullptr);
+  std::vector<int> aIds;
+  CollectIds(&menu, aIds);
+  return aIds;
+}
+
+// Without a workspace, history, opening and properties would be allowed by
+// the files' states: their actions are not built yet, so no workspace
+// entry is shown.
+TEST(MappingItemMenuGuiTest, AFileNodeShowsNoEntryWithoutAnAction)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+    VRO::TFile tFile;
+    tFile.strName = L"a.txt";
+    CMappingFileNode file(&factory, tFile, 1, VCM::CFilePath(L"a.txt"));
+    VRO::TDeletedFile tDeleted;
+    tDeleted.strName = L"gone.txt";
+    CMappingDelFileNode deleted(&factory, tDeleted, 1, VCM::CFilePath(L"gone.txt"));
+    CMappingClientFileNode client(&factory, VCM::CFilePath(L"notes.md"));
+    ASSERT_TRUE(file.IsCommandAllowed(20110));
+    ASSERT_TRUE(deleted.IsCommandAllowed(20110));
+    ASSERT_TRUE(client.IsCommandAllowed(20126));
+    for (CNode* pNode : std::vector<CNode*>{&file, &deleted, &client})
+      for (int nId : ShownIds(*pNode))
+      {
+        if (nId < 20100 || nId > 20210 || nId == CMD_COPY)
+          continue;
+        // The entries every menu keeps are disabled instead.
+        EXPECT_TRUE(CCommonMenu::IsPersistentMenuItem(nId)) << "entry " << nId << " of node type " << pNode->GetType();
+        EXPECT_FALSE(pNode->OnTreeUpdateUI(static_cast<unsigned int>(nId)))
+          << "entry " << nId << " of node type " << pNode->GetType();
+      }
   });
 }
 
