@@ -87,22 +87,13 @@ public:
   // A fresh workspace of the stream brought to its head; false on failure.
   bool GetInto(uint32_t nStream, const std::string& strFolder)
   {
-    mkdir(strFolder.c_str(), 0700);
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath(VCM::CString::FromUTF8Strict(strFolder)));
-    VCM::CArray<VCM::CFilePath> aMapped;
-    aMapped.Add(VCM::CFilePath());
-    uint32_t nID = 0;
-    VRO::CWorkspaceEnum* pWorkspaces = m_tView->GetWorkspaceEnum();
-    if (!pWorkspaces->AddWorkspace(nStream, 0, L"/demo/bench", aRoots, aMapped, &nID, false, false, false, L"Bench",
-                                   false, false))
+    VRW::CWorkspacePtr workspace = NewWorkspace(nStream, strFolder, "Bench");
+    if (!workspace.IsOk())
       return false;
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_tView->GetReposViewOnline();
-    VCM::CArray<VCM::CString> aConflicts;
-    VRW::CWorkspacePtr workspace(pWorkspaces->GetWorkspaceByID(nID));
-    const bool bOk = view.IsOk() && view->UpdateToLatest(workspace, 1, aConflicts, true);
+    const uint32_t nID = workspace->GetWorkspaceID();
+    const bool bOk = Update(workspace);
     workspace = VRW::CWorkspacePtr();
-    pWorkspaces->DeleteWorkspace(nID);
+    m_tView->GetWorkspaceEnum()->DeleteWorkspace(nID);
     return bOk;
   }
 

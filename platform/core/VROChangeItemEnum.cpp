@@ -8,7 +8,7 @@ namespace VRO {
 wxIMPLEMENT_ABSTRACT_CLASS(CChangeItemEnum, VRM::CMsgTarget);
 
 CChangeItemEnum::CChangeItemEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle)
-  : CEnumBase<TChangeItem>(pProxy, nHandle)
+  : CWalkedEnum<TChangeItem>(pProxy, nHandle)
 {
 }
 
@@ -35,16 +35,6 @@ bool CChangeItemEnum::ReadRec(TChangeItem& record, VCM::CBuffer& buffer)
   record.strName = CRecordCodec::Text(wire.path);
   record.nFileID = wire.fileId;
   return true;
-}
-
-bool CChangeItemEnum::GetFirst(TChangeItem& item)
-{
-  return GetFirst(item, m_nPosition);
-}
-
-bool CChangeItemEnum::GetNext(TChangeItem& item)
-{
-  return GetNext(item, m_nPosition);
 }
 
 } // namespace VRO

@@ -41,6 +41,25 @@ bool ReadPieces(const std::string& strLocal, const std::function<bool(const uint
   return bOk && nRead == 0;
 }
 
+// The records of the table whose folder (the first field of its key 1) is
+// nFrom are put in nTo.
+template <class TTable, class TRecord>
+void MoveInto(CWSDatabase& db, TTable* pTable, uint32_t TRecord::*pFolder, uint32_t nFrom, uint32_t nTo)
+{
+  std::vector<TRecord> aRecords;
+  VDB::CIterator<TRecord> it(pTable, 1, nullptr);
+  TRecord record;
+  record.*pFolder = nFrom;
+  it.SetKeyFilter(&record, 1, VDB::kftEqual);
+  for (bool b = it.GetFirst(&record, false); b; b = it.GetNext(&record, false))
+    aRecords.push_back(record);
+  for (TRecord& one : aRecords)
+  {
+    one.*pFolder = nTo;
+    db.Update(pTable, one);
+  }
+}
+
 VCM::CString Hex(const WIRE::TRaw20& digest)
 {
   VCM::CSHA1Digest::TDigest copy;
@@ -222,30 +241,8 @@ void CWorkspaceSubmitter::SettleFolders(const std::vector<TSent>& aSent,
     folder.nID = found->second.id;
     folder.nChangesetID = found->second.changesetId;
     db.Update(db.GetFolderTable(), folder);
-    std::vector<VDB::TFileRecord> aFiles;
-    VDB::CIterator<VDB::TFileRecord> files(db.GetFileTable(), 1, nullptr);
-    VDB::TFileRecord file;
-    file.FolderID = nLocalID;
-    files.SetKeyFilter(&file, 1, VDB::kftEqual);
-    for (bool b = files.GetFirst(&file, false); b; b = files.GetNext(&file, false))
-      aFiles.push_back(file);
-    for (VDB::TFileRecord& one : aFiles)
-    {
-      one.FolderID = folder.nID;
-      db.Update(db.GetFileTable(), one);
-    }
-    std::vector<VDB::TFolderRecord> aChildren;
-    VDB::CIterator<VDB::TFolderRecord> children(db.GetFolderTable(), 1, nullptr);
-    VDB::TFolderRecord child;
-    child.nParentID = nLocalID;
-    children.SetKeyFilter(&child, 1, VDB::kftEqual);
-    for (bool b = children.GetFirst(&child, false); b; b = children.GetNext(&child, false))
-      aChildren.push_back(child);
-    for (VDB::TFolderRecord& one : aChildren)
-    {
-      one.nParentID = folder.nID;
-      db.Update(db.GetFolderTable(), one);
-    }
+    MoveInto(db, db.GetFileTable(), &VDB::TFileRecord::FolderID, nLocalID, folder.nID);
+    MoveInto(db, db.GetFolderTable(), &VDB::TFolderRecord::nParentID, nLocalID, folder.nID);
   }
 }
 
