@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace KOLVEX {
@@ -40,16 +42,70 @@ bool MakeOne(const std::string& strPath, int nMode)
   return errno == EEXIST && IsDirectory(strPath);
 }
 
+std::string WithoutTrailingSlash(std::string strPath)
+{
+  while (strPath.size() > 1 && strPath.back() == '/')
+    strPath.pop_back();
+  return strPath;
+}
+
+// Whether a lies at or above b, by their items.
+bool IsAtOrAbove(const std::string& a, const std::string& b)
+{
+  if (a == "/" || a == b)
+    return true;
+  return b.size() > a.size() && b.compare(0, a.size(), a) == 0 && b[a.size()] == '/';
+}
+
 } // namespace
+
+std::string GetHomeDir()
+{
+  const char* pszHome = std::getenv("HOME");
+  return WithoutTrailingSlash(pszHome != nullptr && *pszHome != '\0' ? std::string(pszHome)
+                                                                       : PasswordDatabaseHome());
+}
+
+bool DeleteFolder(const CString& strDir, bool bContents, bool /*bQuiet*/)
+{
+  const std::filesystem::path path(WithoutTrailingSlash(strDir.ToUTF8String()));
+  if (path.empty())
+    return false;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found)
+    return true;
+  if (error)
+    return false;
+  // remove_all removes links as links: what they point at stays.
+  if (status.type() == std::filesystem::file_type::symlink || !bContents)
+    return std::filesystem::remove(path, error) && !error;
+  std::filesystem::remove_all(path, error);
+  return !error && !std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+void DeleteEmptyParentFolders(const CString& strPath)
+{
+  const std::string strHome = GetHomeDir();
+  std::string strParent = WithoutTrailingSlash(strPath.ToUTF8String());
+  for (;;)
+  {
+    const size_t nSlash = strParent.rfind('/');
+    if (nSlash == std::string::npos || nSlash == 0)
+      return;
+    strParent.resize(nSlash);
+    if (!strHome.empty() && IsAtOrAbove(strParent, strHome))
+      return;
+    if (::rmdir(strParent.c_str()) != 0)
+      return;
+  }
+}
 
 bool GetAppDataDir(CString& strDir)
 {
-  const char* pszHome = std::getenv("HOME");
-  std::string strHome = pszHome != nullptr && *pszHome != '\0' ? std::string(pszHome) : PasswordDatabaseHome();
+  const std::string strHome = GetHomeDir();
   if (strHome.empty())
     return false;
-  while (strHome.size() > 1 && strHome.back() == '/')
-    strHome.pop_back();
   strDir = CString(wxString::FromUTF8(strHome.c_str()) + "/.kolvex");
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A file of a stream folder, as the server or a workspace listing gives it.
 
+#include "VCMArray.h"
 #include "VCMString.h"
 #include "VCMTimestamp.h"
 
@@ -36,17 +37,32 @@ struct TFile
   VCM::CString strLockedBy;
   uint32_t nConflictRevision = 0;
   VCM::CString strMIMEType;
+  // The item's own user and group IDs with their right masks, and its
+  // parent's: a stream file carries them, a workspace file leaves them
+  // empty. Empty own arrays mean the file inherits its parent's.
+  VCM::CArray<unsigned int> aUserIDs;
+  VCM::CArray<unsigned int> aRights;
+  VCM::CArray<unsigned int> aParentUserIDs;
+  VCM::CArray<unsigned int> aParentRights;
 
-  // The core's equality: every stored member, exactly, in order; the
-  // inequality is its exact negation.
+  // The core's equality: every stored member, exactly, in order, arrays
+  // equal only when both are empty; the inequality is its exact negation.
   bool operator==(const TFile& other) const
   {
     return nID == other.nID && strName == other.strName && nHeadRevision == other.nHeadRevision &&
            nRevision == other.nRevision && tModTime == other.tModTime && nState == other.nState &&
            strLockedBy == other.strLockedBy && nConflictRevision == other.nConflictRevision &&
-           strMIMEType == other.strMIMEType;
+           strMIMEType == other.strMIMEType && BothEmpty(aUserIDs, other.aUserIDs) &&
+           BothEmpty(aRights, other.aRights) && BothEmpty(aParentUserIDs, other.aParentUserIDs) &&
+           BothEmpty(aParentRights, other.aParentRights);
   }
   bool operator!=(const TFile& other) const { return !(*this == other); }
+
+private:
+  static bool BothEmpty(const VCM::CArray<unsigned int>& a, const VCM::CArray<unsigned int>& b)
+  {
+    return a.GetCount() == 0 && b.GetCount() == 0;
+  }
 };
 
 } // namespace VRO

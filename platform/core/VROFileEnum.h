@@ -39,6 +39,8 @@ public:
     uint32_t nID = 0;
     VCM::CString strName;
     uint32_t nRevision = 0;
+    // The newest revision the server last told of (0: not asked).
+    uint32_t nHeadRevision = 0;
     uint32_t nChangesetID = 0;
     uint32_t nState = 0;
     uint32_t nSize = 0;

@@ -1,6 +1,9 @@
 #pragma once
 // A folder of a stream.
 
+#include "VCMArray.h"
+#include "VCMString.h"
+
 #include <cstdint>
 
 namespace KOLVEX {
@@ -11,6 +14,13 @@ struct TFolder
   TFolder() : nID(0) {}
 
   uint32_t nID;
+  VCM::CString strName;
+  // Its own user and group IDs with their right masks, and its parent's;
+  // empty own arrays: it inherits its parent's.
+  VCM::CArray<unsigned int> aUserIDs;
+  VCM::CArray<unsigned int> aRights;
+  VCM::CArray<unsigned int> aParentUserIDs;
+  VCM::CArray<unsigned int> aParentRights;
 
   // Never equal and never different, as the core defines them: arrays of equal
   // count compare equal whatever they hold.

@@ -55,6 +55,19 @@ public:
   void SetIgnoreProxyReferrals(bool b) { WriteFlag(L"/Connection/IgnoreProxyReferrals", b); }
   void SetShowGroupsInMyIssues(bool b) { WriteFlag(L"/Issues/ShowGroupsInMyIssues", b); }
   void SetNoBackgroundSync(bool b) { WriteFlag(L"/Workspace/NoBackgroundSync", b); }
+  // What the last workspace deletion chose: its local files deleted too,
+  // and the empty folders above them.
+  bool GetDeleteWSFiles() const { return ReadFlag(L"/Workspace/DeleteWSFiles"); }
+  bool GetDeleteWSParentFolders() const { return ReadFlag(L"/Workspace/DeleteWSParentFolders"); }
+  void SetDeleteWSFiles(bool b) { WriteFlag(L"/Workspace/DeleteWSFiles", b); }
+  void SetDeleteWSParentFolders(bool b) { WriteFlag(L"/Workspace/DeleteWSParentFolders", b); }
+  // Integration: whether an update or integration tries to merge
+  // conflicting changes by itself, and whether an integration puts what it
+  // takes in into a new local changeset.
+  bool GetAutoMerge() const { return ReadFlag(L"/Integration/AutoMerge"); }
+  bool GetCreateNewChangeset() const { return ReadFlag(L"/Integration/CreateNewChangeset"); }
+  void SetAutoMerge(bool b) { WriteFlag(L"/Integration/AutoMerge", b); }
+  void SetCreateNewChangeset(bool b) { WriteFlag(L"/Integration/CreateNewChangeset", b); }
   // Whether a workspace change first offers to activate issues; on until
   // the user cancels the offer.
   bool PromptActiveIssueCreate() const { return !ReadFlag(L"/Issues/NoPromptActiveIssueCreate"); }

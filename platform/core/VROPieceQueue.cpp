@@ -13,6 +13,7 @@
 #include "VRWObjectInvokeRef.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace KOLVEX {
 namespace VRO {
@@ -173,14 +174,14 @@ void CPieceQueue::Run(const std::vector<TDownload>& aDownloads, const TPieceSink
         const TKey key(n, nPiece);
         WaitFor(state, key);
         const auto found = state.mapArrived.find(key);
-        VCM::CBuffer reply = std::move(found->second);
+        auto pReply = std::make_shared<VCM::CBuffer>(std::move(found->second));
         state.mapArrived.erase(found);
-        nStatus = ReadPiece(reply, [&](const uint8_t* pData, size_t nSize) {
+        nStatus = ReadPiece(*pReply, [&](const uint8_t* pData, size_t nSize) {
           if (nPiece == 0 && state.aPieceSize[n] == 0 && nSize > 0 && nSize < download.nSize)
             state.aPieceSize[n] = static_cast<uint32_t>(nSize);
           const uint64_t nPieceSize = state.aPieceSize[n] != 0 ? state.aPieceSize[n] : download.nSize;
           const uint64_t nExpected = std::min<uint64_t>(nPieceSize, download.nSize - nDone);
-          if (nSize != nExpected || nSize > MAX_PIECE || !fnPiece(n, pData, nSize))
+          if (nSize != nExpected || nSize > MAX_PIECE || !fnPiece(n, pData, nSize, pReply))
             return uint8_t(CWorkspaceCalls::STATUS_FAILED);
           nDone += nSize;
           return uint8_t(CWorkspaceCalls::STATUS_OK);

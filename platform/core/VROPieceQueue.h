@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,11 @@ public:
     uint32_t nPieceSize = 0;
   };
 
+  // Keeps the bytes of a piece alive for as long as a copy of it lives:
+  // whoever writes them later need not copy them.
+  typedef std::shared_ptr<const void> TKeep;
   // A piece of the n-th download, in order; false stops that download.
-  typedef std::function<bool(size_t, const uint8_t*, size_t)> TPieceSink;
+  typedef std::function<bool(size_t, const uint8_t*, size_t, const TKeep&)> TPieceSink;
   // The end of the n-th download, in order, with the server's status (0 when
   // every byte came in pieces of the right size).
   typedef std::function<void(size_t, uint8_t)> TDoneSink;

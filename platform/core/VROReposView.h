@@ -3,6 +3,7 @@
 // it by its handle; it hands out the repository's streams and its project items (docs/wire-format.md).
 
 #include "VCMArray.h"
+#include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
@@ -105,7 +106,34 @@ public:
   VRW::TObjectInvokeRef<CUpdateState> BeginUpdate(uint32_t nWorkspaceID, uint32_t nStreamID,
                                                   VRW::CWorkspacePtr workspace, uint32_t nFlags);
 
+  // --- permissions of single files and folders of a stream ---
+  // The item's own user and group IDs with their right masks; empty arrays
+  // make it inherit its parent's again. 0 done, 4 without the permissions
+  // right, another status for a refusal or failure; the path is the
+  // item's, for the server's notes.
+  unsigned char SetFilePermissions(uint32_t nFileID, uint32_t nStreamID, const VCM::CFilePath& path,
+                                   const VCM::CArray<unsigned int>& aIDs, const VCM::CArray<unsigned int>& aRights);
+  unsigned char SetFolderPermissions(uint32_t nFolderID, uint32_t nStreamID, const VCM::CFilePath& path,
+                                     const VCM::CArray<unsigned int>& aIDs, const VCM::CArray<unsigned int>& aRights);
+  // The four permission arrays of a file or folder as the server keeps
+  // them: its own and those it inherits. False, the arrays empty, when the
+  // server does not know the item.
+  bool GetItemPermissions(bool bFolder, uint32_t nItemID, uint32_t nStreamID, VCM::CArray<unsigned int>& aIDs,
+                          VCM::CArray<unsigned int>& aRights, VCM::CArray<unsigned int>& aParentIDs,
+                          VCM::CArray<unsigned int>& aParentRights);
+
+  enum : uint16_t
+  {
+    METHOD_SET_FILE_PERMISSIONS = 100,
+    METHOD_SET_FOLDER_PERMISSIONS = 101,
+    METHOD_GET_ITEM_PERMISSIONS = 102
+  };
+
 private:
+  unsigned char SetItemPermissions(uint16_t nMethod, uint32_t nItemID, uint32_t nStreamID,
+                                   const VCM::CFilePath& path, const VCM::CArray<unsigned int>& aIDs,
+                                   const VCM::CArray<unsigned int>& aRights);
+
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;
 };
 

@@ -1,5 +1,7 @@
 #include "VRWCommitWriter.h"
 
+#include <memory>
+
 #include "KVXBaseException.h"
 #include "VCMSHA1Digest.h"
 #include "VDBDatabaseError.h"
@@ -193,7 +195,11 @@ bool CCommitWriter::StoreContents()
 bool CCommitWriter::WriteDatabase()
 {
   CWSDatabase& db = *m_workspace.GetDB();
-  VDB::CTransaction transaction(&db, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+  // A caller that holds a transaction on the database decides itself
+  // whether the commit's rows stay: they join it.
+  std::unique_ptr<VDB::CTransaction> pTransaction;
+  if (db.GetTransaction() == nullptr)
+    pTransaction = std::make_unique<VDB::CTransaction>(&db, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
   if (!StoreContents())
     return false;
   for (VDB::TChangeRecord change : m_plan.NewChanges())
@@ -249,7 +255,8 @@ bool CCommitWriter::WriteDatabase()
   }
   for (VDB::TFileRevRecord revision : m_plan.NewRevisions())
     db.Update(db.GetFileRevTable(), revision);
-  transaction.Commit();
+  if (pTransaction)
+    pTransaction->Commit();
   return true;
 }
 

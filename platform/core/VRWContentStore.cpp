@@ -222,7 +222,8 @@ void CContentStore::OpenFile(TWriter& writer)
 
 // Each piece is its size (u32, big-endian; bit 31 set for bytes kept as
 // they are) and then its bytes, otherwise a zlib stream of its own.
-void CContentStore::WriteRecord(TWriter& writer, const uint8_t* pData, size_t nSize, bool bRaw)
+void CContentStore::WriteRecord(TWriter& writer, const uint8_t* pData, size_t nSize, bool bRaw,
+                                const std::shared_ptr<const void>& pKeep)
 {
   const uint32_t nField = static_cast<uint32_t>(nSize) | (bRaw ? RAW_BIT : 0);
   const uint8_t aHeader[4] = {static_cast<uint8_t>(nField >> 24), static_cast<uint8_t>(nField >> 16),
@@ -230,14 +231,18 @@ void CContentStore::WriteRecord(TWriter& writer, const uint8_t* pData, size_t nS
   if (m_pBehind != nullptr)
   {
     m_pBehind->Write(writer.nFd, aHeader, sizeof(aHeader));
-    m_pBehind->Write(writer.nFd, pData, nSize);
+    if (pKeep != nullptr)
+      m_pBehind->Write(writer.nFd, pData, nSize, pKeep);
+    else
+      m_pBehind->Write(writer.nFd, pData, nSize);
   }
   else if (!CWriteBehind::WriteAll(writer.nFd, aHeader, sizeof(aHeader)) ||
            !CWriteBehind::WriteAll(writer.nFd, pData, nSize))
     Fail(SQLITE_FULL);
 }
 
-void CContentStore::AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, const uint8_t* pData, size_t nSize)
+void CContentStore::AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, const uint8_t* pData, size_t nSize,
+                             const std::shared_ptr<const void>& pKeep)
 {
   const std::string strKey = strSHA1.ToUTF8String();
   if (nPosition == 0 || m_pWriter == nullptr || m_pWriter->strKey != strKey)
@@ -262,7 +267,7 @@ void CContentStore::AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, co
     if (writer.bPack)
       WriteRecord(writer, m_aPacked.data(), Pack(pData, nSize, Z_BEST_SPEED, m_aPacked), false);
     else
-      WriteRecord(writer, pData, nSize, true);
+      WriteRecord(writer, pData, nSize, true, pKeep);
   }
   ++writer.nNext;
 }

@@ -43,7 +43,10 @@ public:
   // Keeps one piece of the bytes of that digest; the caller adds them in
   // order from position 0 and ends with Finish, whose row joins the
   // caller's transaction, or Abandon.
-  void AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, const uint8_t* pData, size_t nSize);
+  // The bytes are kept alive by pKeep, when given, until a write behind
+  // took them: bytes kept as they are then go to the file without a copy.
+  void AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, const uint8_t* pData, size_t nSize,
+                const std::shared_ptr<const void>& pKeep = nullptr);
   void Finish(const VCM::CString& strSHA1, uint64_t nSize);
   // Drops the pieces added since the last Finish.
   void Abandon();
@@ -65,7 +68,8 @@ private:
   // Starts the bytes of a digest, dropping those begun before.
   void Begin(const std::string& strKey);
   void OpenFile(TWriter& writer);
-  void WriteRecord(TWriter& writer, const uint8_t* pData, size_t nSize, bool bRaw);
+  void WriteRecord(TWriter& writer, const uint8_t* pData, size_t nSize, bool bRaw,
+                   const std::shared_ptr<const void>& pKeep = nullptr);
   void PutRow(const char* pszSQL, const std::string& strKey, const std::function<void(sqlite3_stmt*)>& fnBind);
   static bool Inflate(const uint8_t* pPacked, size_t nPacked, std::vector<uint8_t>& aPiece,
                       const std::function<bool(const uint8_t*, size_t)>& fnPiece);

@@ -59,12 +59,18 @@ public:
   CTempFile& operator=(const CTempFile&) = delete;
 
   bool IsOpen() const { return m_nFd >= 0; }
+  bool IsBehind() const { return m_pBehind != nullptr; }
   bool Write(const uint8_t* pData, size_t nSize)
   {
     if (m_pBehind == nullptr)
       return CWriteBehind::WriteAll(m_nFd, pData, nSize);
     m_pBehind->Write(m_nFd, pData, nSize);
     return true;
+  }
+  // Through the write behind, which feeds the digest on its way.
+  void WriteBehind(const uint8_t* pData, size_t nSize, const CWriteBehind::TKeep& pKeep, VCM::CSHA1Digest& digest)
+  {
+    m_pBehind->Write(m_nFd, pData, nSize, pKeep, &digest);
   }
   // No write bits: files not checked out are read-only.
   bool Place()
@@ -86,15 +92,18 @@ private:
 };
 
 // The target being received: its file, its digest so far, the position of
-// its next piece in the store and whether it is still good.
+// its next piece in the store and whether it is still good. The digest of
+// a target of many pieces is fed by the write behind, which must be waited
+// for before it is read or goes.
 struct CRevisionFetch::TCurrent
 {
   size_t nTarget = 0;
   VCM::CString strKey;
-  std::unique_ptr<CTempFile> pFile;
   VCM::CSHA1Digest digest;
+  std::unique_ptr<CTempFile> pFile;
   uint32_t nPosition = 0;
   bool bGood = true;
+  bool bBehind = false;
 };
 
 CRevisionFetch::CRevisionFetch(CWSDatabase& db, VRO::CReposView& view) : m_db(db), m_view(view) {}
@@ -104,8 +113,16 @@ CRevisionFetch::~CRevisionFetch()
   // A revision cut short by an exception leaves no half-written bytes.
   if (m_pCurrent != nullptr)
     m_db.GetContentStore().Abandon();
-  m_pCurrent.reset();
+  ResetCurrent();
   m_db.GetContentStore().SetWriteBehind(nullptr);
+}
+
+void CRevisionFetch::ResetCurrent()
+{
+  // No queued block may meet its digest gone.
+  if (m_pCurrent != nullptr && m_pCurrent->bBehind)
+    m_pBehind->Wait(-1);
+  m_pCurrent.reset();
 }
 
 VCM::CString CRevisionFetch::HexOf(const WIRE::TRaw20& digest)
@@ -132,15 +149,16 @@ void CRevisionFetch::Begin(size_t nTarget)
   if (m_pCurrent != nullptr && m_pCurrent->nTarget == nTarget)
     return;
   const TTarget& target = (*m_pTargets)[nTarget];
+  ResetCurrent();
   m_pCurrent = std::make_unique<TCurrent>();
   m_pCurrent->nTarget = nTarget;
   m_pCurrent->strKey = HexOf(target.sha1);
+  // Bytes of more than one piece are checked and written behind; one piece
+  // is not worth handing over.
+  m_pCurrent->bBehind = target.nSize > VRO::CPieceQueue::MAX_PIECE && m_pBehind != nullptr;
   if (!target.strPath.empty())
   {
-    // Bytes of more than one piece are written behind; one piece is not
-    // worth handing over.
-    m_pCurrent->pFile = std::make_unique<CTempFile>(
-      target.strPath, target.nSize > VRO::CPieceQueue::MAX_PIECE ? m_pBehind.get() : nullptr);
+    m_pCurrent->pFile = std::make_unique<CTempFile>(target.strPath, m_pCurrent->bBehind ? m_pBehind.get() : nullptr);
     m_pCurrent->bGood = m_pCurrent->pFile->IsOpen();
   }
   if (m_pBatch == nullptr)
@@ -149,13 +167,22 @@ void CRevisionFetch::Begin(size_t nTarget)
   m_db.Execute("SAVEPOINT revision", nullptr);
 }
 
-bool CRevisionFetch::Piece(const uint8_t* pData, size_t nSize)
+bool CRevisionFetch::Piece(const uint8_t* pData, size_t nSize, const VRO::CPieceQueue::TKeep& pKeep)
 {
   TCurrent& current = *m_pCurrent;
   if (!current.bGood)
     return false;
+  m_db.GetContentStore().AddPiece(current.strKey, current.nPosition++, pData, nSize, pKeep);
+  if (current.bBehind)
+  {
+    // The received message itself waits for the thread: no copy.
+    if (current.pFile != nullptr)
+      current.pFile->WriteBehind(pData, nSize, pKeep, current.digest);
+    else
+      m_pBehind->Write(-1, pData, nSize, pKeep, &current.digest);
+    return true;
+  }
   current.digest.Update(pData, nSize);
-  m_db.GetContentStore().AddPiece(current.strKey, current.nPosition++, pData, nSize);
   current.bGood = current.pFile == nullptr || current.pFile->Write(pData, nSize);
   return current.bGood;
 }
@@ -164,6 +191,8 @@ bool CRevisionFetch::End(uint8_t nStatus)
 {
   TCurrent& current = *m_pCurrent;
   const TTarget& target = (*m_pTargets)[current.nTarget];
+  if (current.bBehind)
+    m_pBehind->Wait(-1);
   bool bPlaced = current.bGood && nStatus == VRO::CWorkspaceCalls::STATUS_OK &&
                  VCM::CSHA1Digest::ToHex(current.digest.Final()) == current.strKey;
   if (bPlaced)
@@ -178,7 +207,7 @@ bool CRevisionFetch::End(uint8_t nStatus)
     m_db.Execute("ROLLBACK TO revision", nullptr);
   }
   m_db.Execute("RELEASE revision", nullptr);
-  m_pCurrent.reset();
+  ResetCurrent();
   return bPlaced;
 }
 
@@ -207,14 +236,19 @@ size_t CRevisionFetch::Run(const std::vector<TTarget>& aTargets, const TPlaced& 
   size_t nFailed = 0;
   const bool bLarge = std::any_of(aTargets.begin(), aTargets.end(),
                                   [](const TTarget& target) { return target.nSize > VRO::CPieceQueue::MAX_PIECE; });
+  // The workspace files and their digests on one thread, the store's
+  // copies on another: the two writes of a large revision overlap.
   if (bLarge && m_pBehind == nullptr)
+  {
     m_pBehind = std::make_unique<CWriteBehind>();
-  m_db.GetContentStore().SetWriteBehind(m_pBehind.get());
+    m_pStoreBehind = std::make_unique<CWriteBehind>();
+  }
+  m_db.GetContentStore().SetWriteBehind(m_pStoreBehind.get());
   VRO::CPieceQueue(m_view).Run(
     aDownloads,
-    [&](size_t nTarget, const uint8_t* pData, size_t nSize) {
+    [&](size_t nTarget, const uint8_t* pData, size_t nSize, const VRO::CPieceQueue::TKeep& pKeep) {
       Begin(nTarget);
-      return Piece(pData, nSize);
+      return Piece(pData, nSize, pKeep);
     },
     [&](size_t nTarget, uint8_t nStatus) {
       Begin(nTarget);

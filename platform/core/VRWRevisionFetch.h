@@ -64,16 +64,18 @@ private:
   struct TCurrent;
 
   void Begin(size_t nTarget);
-  bool Piece(const uint8_t* pData, size_t nSize);
+  bool Piece(const uint8_t* pData, size_t nSize, const std::shared_ptr<const void>& pKeep);
   // Ends the current target; true when it took its place.
   bool End(uint8_t nStatus);
   void CommitBatchWhenFull(uint32_t nSize);
+  void ResetCurrent();
 
   CWSDatabase& m_db;
   VRO::CReposView& m_view;
   const std::vector<TTarget>* m_pTargets = nullptr;
-  // Before the current target: it goes last.
+  // Before the current target: they go last.
   std::unique_ptr<CWriteBehind> m_pBehind;
+  std::unique_ptr<CWriteBehind> m_pStoreBehind;
   std::unique_ptr<TCurrent> m_pCurrent;
   std::unique_ptr<VDB::CTransaction> m_pBatch;
   size_t m_nBatchFiles = 0;

@@ -90,6 +90,7 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     entry.nID = file.FileID;
     entry.strName = file.Name;
     entry.nRevision = file.Revision;
+    entry.nHeadRevision = file.HeadRevision;
     entry.nChangesetID = file.ChangesetID;
     entry.nSize = file.Size;
     entry.strMIMEType = file.MIMEType;

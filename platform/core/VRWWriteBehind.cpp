@@ -1,6 +1,9 @@
 #include "VRWWriteBehind.h"
 
+#include "VCMSHA1Digest.h"
+
 #include <cerrno>
+#include <utility>
 #include <unistd.h>
 
 namespace KOLVEX {
@@ -35,10 +38,20 @@ CWriteBehind::~CWriteBehind()
 
 void CWriteBehind::Write(int nFd, const uint8_t* pData, size_t nSize)
 {
-  TBlock block{nFd, std::vector<uint8_t>(pData, pData + nSize)};
+  auto pCopy = std::make_shared<std::vector<uint8_t>>(pData, pData + nSize);
+  Write(nFd, pCopy->data(), nSize, pCopy);
+}
+
+void CWriteBehind::Write(int nFd, const uint8_t* pData, size_t nSize, TKeep pKeep, VCM::CSHA1Digest* pDigest)
+{
+  Queue(TBlock{nFd, pData, nSize, std::move(pKeep), pDigest});
+}
+
+void CWriteBehind::Queue(TBlock block)
+{
   std::unique_lock<std::mutex> lock(m_lock);
   m_changed.wait(lock, [&]() { return m_nQueued < m_nMaxQueued; });
-  m_nQueued += nSize;
+  m_nQueued += block.nSize;
   m_aQueue.push_back(std::move(block));
   lock.unlock();
   m_changed.notify_all();
@@ -64,12 +77,16 @@ void CWriteBehind::Work()
     m_aQueue.pop_front();
     m_bBusy = true;
     lock.unlock();
-    const bool bWritten = WriteAll(block.nFd, block.aBytes.data(), block.aBytes.size());
+    if (block.pDigest != nullptr)
+      block.pDigest->Update(block.pData, block.nSize);
+    const bool bWritten = block.nFd < 0 || WriteAll(block.nFd, block.pData, block.nSize);
+    // The bytes go before the wait ends: the last owner may be waiting.
+    block.pKeep.reset();
     lock.lock();
     m_bBusy = false;
     if (!bWritten)
       m_setFailed.insert(block.nFd);
-    m_nQueued -= block.aBytes.size();
+    m_nQueued -= block.nSize;
     m_changed.notify_all();
   }
 }

@@ -16,6 +16,7 @@
 #include "kolvex/wire/WIREFrame.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
@@ -195,7 +196,7 @@ void CConnectionImpl::GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBu
   int nIndex = FindPendingCall(nRequestID);
   if (nIndex < 0)
     return;
-  reply = m_aPendingCalls[nIndex].m_tReply;
+  reply = std::move(m_aPendingCalls[nIndex].m_tReply);
   reply.RewindRead();
   m_aPendingCalls.RemoveAt(nIndex, 1);
 }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace KOLVEX {
 namespace VRM {
@@ -264,7 +265,8 @@ bool CConnectionImpl::CompleteAsyncCall(VCM::CBuffer& msg)
       continue;
     Trace(__LINE__).Trace(L"Async Request ID %d has completed\n", int(call.m_nRequestID));
     call.m_bFinished = true;
-    call.m_tReply = msg;
+    // The message ends here: a piece of a large download is not copied.
+    call.m_tReply = std::move(msg);
     wxWakeUpIdle();
     return true;
   }

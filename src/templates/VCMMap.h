@@ -9,10 +9,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class wxString;
 
@@ -71,6 +73,11 @@ public:
   bool Lookup(const K& key, V& value) const { return GetAt(key, value); }
 
   void SetAt(const K& key, const V& value);
+  // Stores many pairs at once: the new keys are sorted and merged with the
+  // map's pairs in one pass, so n new keys cost one move of the block
+  // instead of a shift each. A key already in the map takes the new value;
+  // of a key given twice, the value given last is kept.
+  void SetAtMany(const TPair* pPairs, int nCount);
   bool RemoveAt(const K& key);
 
 private:
@@ -87,6 +94,8 @@ private:
   TPair* CopyPairs(int nCapacity) const;
   void InsertInPlace(int nIndex, TPair& pair);
   void InsertGrowing(int nIndex, TPair& pair);
+  template <class FFill>
+  void Rebuild(int nCapacity, int nCount, FFill fill);
 
   int32_t m_nCapacity;
   int32_t m_nCount;
@@ -289,14 +298,25 @@ template <class K, class V>
 void CMap<K, V>::InsertGrowing(int nIndex, TPair& pair)
 {
   int nCapacity = m_pPairs != nullptr ? DoubledCapacity(m_nCapacity) : m_nCapacity;
-  TPair* pBlock = new TPair[nCapacity];
-  try
-  {
+  Rebuild(nCapacity, m_nCount + 1, [&](TPair* pBlock) {
     for (int i = 0; i < nIndex; ++i)
       TransferPair(pBlock[i], m_pPairs[i]);
     TransferPair(pBlock[nIndex], pair);
     for (int i = nIndex; i < m_nCount; ++i)
       TransferPair(pBlock[i + 1], m_pPairs[i]);
+  });
+}
+
+// A new block of nCapacity slots that fill() gives nCount pairs; the map
+// takes it only once it is complete, so a failure keeps the old block.
+template <class K, class V>
+template <class FFill>
+void CMap<K, V>::Rebuild(int nCapacity, int nCount, FFill fill)
+{
+  TPair* pBlock = new TPair[nCapacity];
+  try
+  {
+    fill(pBlock);
   }
   catch (...)
   {
@@ -306,7 +326,76 @@ void CMap<K, V>::InsertGrowing(int nIndex, TPair& pair)
   delete[] m_pPairs;
   m_pPairs = pBlock;
   m_nCapacity = nCapacity;
-  ++m_nCount;
+  m_nCount = nCount;
+}
+
+template <class K, class V>
+void CMap<K, V>::SetAtMany(const TPair* pPairs, int nCount)
+{
+  if (nCount <= 0)
+    return;
+  std::vector<TPair> aNew(pPairs, pPairs + nCount);
+  std::stable_sort(aNew.begin(), aNew.end(), [](const TPair& a, const TPair& b) { return KeyBefore(a.key, b.key); });
+  // Of a run of equal keys the last one given stays.
+  int nUnique = 0;
+  for (int i = 0; i < nCount; ++i)
+  {
+    if (i + 1 < nCount && KeysEqual(aNew[i].key, aNew[i + 1].key))
+      continue;
+    if (nUnique != i)
+      aNew[nUnique] = aNew[i];
+    ++nUnique;
+  }
+  int nAdded = 0;
+  for (int i = 0; i < nUnique; ++i)
+    nAdded += Search(aNew[i].key, false) < 0 ? 1 : 0;
+  if (nAdded > INT_MAX - m_nCount)
+    throw std::bad_alloc();
+  const int nTotal = m_nCount + nAdded;
+  if constexpr (std::is_nothrow_move_assignable_v<K> && std::is_nothrow_move_assignable_v<V>)
+  {
+    // Room enough: merged from the back in place, so only the pairs behind
+    // the first new key move, once each.
+    if (m_pPairs != nullptr && nTotal <= m_nCapacity)
+    {
+      int nOld = m_nCount - 1;
+      int nNext = nUnique - 1;
+      for (int nOut = nTotal - 1; nNext >= 0; --nOut)
+      {
+        const bool bEqual = nOld >= 0 && KeysEqual(m_pPairs[nOld].key, aNew[nNext].key);
+        if (bEqual || (nOld >= 0 && KeyBefore(aNew[nNext].key, m_pPairs[nOld].key)))
+        {
+          if (nOut != nOld)
+            TransferPair(m_pPairs[nOut], m_pPairs[nOld]);
+          --nOld;
+          // A key met again keeps its place and takes the new value.
+          if (bEqual)
+            m_pPairs[nOut].value = std::move(aNew[nNext--].value);
+        }
+        else
+          TransferPair(m_pPairs[nOut], aNew[nNext--]);
+      }
+      m_nCount = nTotal;
+      return;
+    }
+  }
+  // Pairs that move without throwing make the fill throw-free; the others
+  // are copied, so a failure leaves the map as it was.
+  Rebuild(CapacityFor(m_nCapacity, nTotal), nTotal, [&](TPair* pBlock) {
+    int nOld = 0;
+    int nNext = 0;
+    for (int nOut = 0; nOut < nTotal; ++nOut)
+    {
+      if (nNext < nUnique && (nOld == m_nCount || !KeyBefore(m_pPairs[nOld].key, aNew[nNext].key)))
+      {
+        if (nOld < m_nCount && KeysEqual(m_pPairs[nOld].key, aNew[nNext].key))
+          ++nOld;
+        TransferPair(pBlock[nOut], aNew[nNext++]);
+      }
+      else
+        TransferPair(pBlock[nOut], m_pPairs[nOld++]);
+    }
+  });
 }
 
 // The vacated slot is reset, so a text, record or reference it held is

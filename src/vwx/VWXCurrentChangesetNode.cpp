@@ -1,6 +1,9 @@
 #include "VWXCurrentChangesetNode.h"
 
+#include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
+#include "VWXPerspective.h"
+#include "VWXWSChangesetDlgNode.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -33,6 +36,24 @@ void CCurrentChangesetNode::UpdateChange(const VRO::TChange& change)
 {
   CChangeRecordNode::UpdateChange(change);
   CNodeCallLog::Record(this, "UpdateChange");
+}
+
+bool CCurrentChangesetNode::SubmitChanges(CPerspectivePtr perspective, const VCM::CArray<unsigned int>& aItemIDs,
+                                          bool /*bCheck*/)
+{
+  CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
+  if (pFactory == nullptr || !perspective || !perspective->OnPreSubmit())
+    return false;
+  CWSChangesetDlgNodePtr dialog = pFactory->GetWSChangesetDlgNode(GetChange(), CHANGESET_DLG_SUBMIT, aItemIDs);
+  if (!static_cast<CWSChangesetDlgNode*>(dialog))
+    return false;
+  perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
+  return true;
+}
+
+bool CCurrentChangesetNode::SubmitChanges(CPerspectivePtr perspective)
+{
+  return SubmitChanges(perspective, VCM::CArray<unsigned int>(), true);
 }
 
 } // namespace VWX

@@ -108,17 +108,7 @@ void CMappingClientFileNode::UpdateFile(const VCM::CFilePath&)
 
 bool CMappingClientFileNode::ShouldBeIgnored() const
 {
-  if (m_bIgnoreKnown)
-    return m_bIgnored;
-  const bool bOld = m_bIgnored;
-  m_bIgnored = false;
-  const VRW::CWorkspacePtr workspace = GetWorkspace();
-  if (workspace.GetObject() != nullptr && workspace->GetDB()->ShouldFileBeIgnored(GetPath(), false))
-    m_bIgnored = true;
-  m_bIgnoreKnown = true;
-  if (m_bIgnored != bOld)
-    const_cast<CMappingClientFileNode*>(this)->SetDirty(true);
-  return m_bIgnored;
+  return AskIgnoreRules(false, m_bIgnoreKnown, m_bIgnored);
 }
 
 } // namespace VWX

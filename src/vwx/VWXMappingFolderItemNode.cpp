@@ -3,6 +3,7 @@
 #include "KVXBaseException.h"
 #include "VRMConnectionProxy.h"
 #include "VROReposViewProxy.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXMappingFileNode.h"
@@ -120,6 +121,46 @@ bool CMappingFolderItemNode::IsServerConnected() const
   CConnectionNodeFactory* pConnection = m_pMappingFactory != nullptr ? m_pMappingFactory->GetConnectionFactory() : nullptr;
   VRM::CConnectionProxy* pProxy = pConnection != nullptr ? pConnection->GetConnection() : nullptr;
   return pProxy != nullptr && pProxy->IsConnected();
+}
+
+bool CMappingFolderItemNode::NextChildOfOwnType(bool bFirst, CNodePtr& child, unsigned int& nCursor)
+{
+  for (bool bMore = bFirst ? GetFirstChildItem(child, nCursor) : GetNextChildItem(child, nCursor); bMore;
+       bMore = GetNextChildItem(child, nCursor))
+    if (child.GetType() == GetType())
+      return true;
+  return false;
+}
+
+bool CMappingFolderItemNode::AskIgnoreRules(bool bFolder, bool& bKnown, bool& bIgnored) const
+{
+  if (bKnown)
+    return bIgnored;
+  const bool bOld = bIgnored;
+  bIgnored = false;
+  const VRW::CWorkspacePtr workspace = GetWorkspace();
+  try
+  {
+    bIgnored = workspace.GetObject() != nullptr && workspace->GetDB()->ShouldFileBeIgnored(GetPath(), bFolder);
+  }
+  catch (const EBaseException&)
+  {
+    // No rules to read.
+  }
+  bKnown = true;
+  if (bIgnored != bOld)
+    const_cast<CMappingFolderItemNode*>(this)->SetDirty(true);
+  return bIgnored;
+}
+
+VCM::CFilePath CMappingFolderItemNode::ChildPathOf(const VCM::CString& strName) const
+{
+  // Only '/' separates: a name from the disk or the database holds none,
+  // and a backslash in it stays part of the name.
+  VCM::CFilePath child;
+  child.Parse(strName, L'/', false);
+  child.Prepend(GetPath());
+  return child;
 }
 
 } // namespace VWX

@@ -70,6 +70,15 @@ protected:
   bool HasWorkspaceChanges() const { return HasReposFeature(REPOS_FLAG_WORKSPACE_CHANGES); }
   // Whether the repository's server connection is up.
   bool IsServerConnected() const;
+  // The first (or next) child of this node's own type, for a folder whose
+  // tree shows only its sub-folders.
+  bool NextChildOfOwnType(bool bFirst, CNodePtr& child, unsigned int& nCursor);
+  // The workspace's ignore rules for this item, asked once after each
+  // update (bKnown cleared); a changed answer marks the node for redrawing.
+  // A database that cannot be opened covers nothing.
+  bool AskIgnoreRules(bool bFolder, bool& bKnown, bool& bIgnored) const;
+  // The path of the child of that name: one more item, as it stands.
+  VCM::CFilePath ChildPathOf(const VCM::CString& strName) const;
 
 private:
   CMappingNodeFactory* m_pMappingFactory;

@@ -3,6 +3,8 @@
 #include "VRWWorkspace.h"
 #include "VWXNodeCallLog.h"
 
+#include <wx/dir.h>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -41,6 +43,7 @@ CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO:
     m_nParentFolderID(nParentFolderID), m_nChangesCount(-1), m_nSynchronousUpdates(0),
     m_bSynchronousUpdateAnswer(true)
 {
+  UpdateExistsOnClient();
   CNodeCallLog::Record(this, "CMappingFolderNode");
 }
 
@@ -56,12 +59,14 @@ void CMappingFolderNode::UpdateFolder(const VRO::TFolder& folder, const VCM::CFi
 {
   m_tFolder = folder;
   SetPath(path);
+  UpdateExistsOnClient();
   CNodeCallLog::Record(this, "UpdateFolder");
 }
 
-void CMappingFolderNode::DoRefresh(VCM::CArray<CNodePtr>&)
+void CMappingFolderNode::UpdateExistsOnClient()
 {
-  CNodeCallLog::Record(this, "DoRefresh");
+  if (GetMappingFactory() != nullptr && GetMappingFactory()->GetWorkspace().IsOk())
+    SetExistsOnClient(wxDir::Exists(GetLocalPathText()));
 }
 
 void CMappingFolderNode::CheckFolderID()

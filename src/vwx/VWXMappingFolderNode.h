@@ -13,8 +13,17 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMappingFolderItemNode.h"
 
+#include <functional>
+
+class wxWindow;
+
 namespace KOLVEX {
+
+class EBaseException;
+
 namespace VWX {
+
+class CLocalDirListing;
 
 class CMappingFolderNode : public CMappingFolderItemNode
 {
@@ -45,8 +54,6 @@ public:
   // Only the root, while its workspace has changed items.
   bool IsBold() override;
   VCM::CString GetNameColTxt() override { return GetTreeTxt(); }
-  // Lists nothing yet: the folder's items come with the workspace listing.
-  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
   // Folders first, then files; within a kind, by name.
   int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
 
@@ -72,7 +79,67 @@ public:
   bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
   void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
 
+  // --- the listing of the folder's children ---
+  // The root's extra nodes; then, from the workspace database, the
+  // controlled and deleted sub-folders, the controlled and deleted files
+  // (those only where the folder shows files), then what only the local
+  // disk holds: files, then folders. True when the list is complete or
+  // there is nothing to list, false when the workspace could not be
+  // opened.
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  // One local-only file node per local file (hidden ones included) that
+  // no controlled file of the list names.
+  void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren);
+  // One local-only folder node per local directory that no controlled
+  // folder of the list names, the workspace's own folders aside; a link
+  // to a directory is a local-only file unless a controlled file has its
+  // name.
+  void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren);
+  // Whether a local changeset of the workspace adds this folder.
+  bool IsFolderBeingAdded();
+  // Asks the server for the workspace's status, then takes the node's
+  // status from the workspace; the core's answer, false on any failure.
+  bool RefreshServerStatus(bool bForce);
+  // For the root, its one local folder; empty with several maps.
+  VCM::CString GetToolTipTxt() override;
+  // Set by the delete-workspace command: the folder lists nothing more.
+  void SetRemoved(bool bRemoved) { m_bRemoved = bRemoved; }
+  // The controlled sub-folders and files the last listing found.
+  unsigned int GetFolderCount() const { return m_nFolderCount; }
+  unsigned int GetFileCount() const { return m_nFileCount; }
+
+  // --- the whole workspace, from its root: Fix Workspace rebuilds its
+  // database on its own stream, Delete removes it from the client (and its
+  // local folders as the user chooses), Move takes its files to an empty
+  // folder. Other folders do nothing. ---
+  void DoFixWorkspace(CPerspectivePtr perspective);
+  void DoDeleteWorkspace(CPerspectivePtr perspective);
+  void DoMoveWorkspace(CPerspectivePtr perspective);
+  // Set once the workspace was deleted: the node stays empty for good.
+  bool IsRemoved() const { return m_bRemoved; }
+  // How Move asks for a folder (the toolkit's folder dialog unless a test
+  // puts its own): false for Cancel, else the chosen folder in strChosen.
+  typedef std::function<bool(wxWindow* pParent, const wxString& strStart, wxString& strChosen)> TAskFolder;
+  static void SetFolderAsker(const TAskFolder& fnAsk);
+
 private:
+  // Whether the folder's local directory exists, asked again.
+  void UpdateExistsOnClient();
+  // The listing's parts, in the order they append.
+  void AddRootNodes(VCM::CArray<CNodePtr>& aChildren);
+  bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown);
+  void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
+  void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
+  // The workspace's own report of a failure; nothing without a connection.
+  void ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const;
+
+  unsigned int m_nFolderCount = 0;
+  unsigned int m_nFileCount = 0;
+
+  // Asks until the user picks an empty folder outside every workspace (made
+  // when missing) or cancels.
+  bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);
+
   bool m_bTopLevel;
   VRO::TFolder m_tFolder;
   unsigned int m_nParentFolderID;
@@ -81,6 +148,7 @@ private:
   int m_nSynchronousUpdates;
   bool m_bSynchronousUpdateAnswer;
   bool m_bCustomActionsLoaded = false;
+  bool m_bRemoved = false;
 };
 
 } // namespace VWX

@@ -12,6 +12,7 @@
 #include "VWXFrame.h"
 #include "VWXIntegChangesetsNode.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactoryPending.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNode.h"
 
@@ -29,12 +30,14 @@ const int ANSWER_CANCEL = 5101;
 CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const VRW::CWorkspacePtr& workspace)
   : m_pMyChangesetsNode(nullptr), m_pIntegChangesetsNode(nullptr), m_pPendingChangesetsNode(nullptr),
     m_pActiveIssuesNode(nullptr), m_pWorkspaceChangesNode(nullptr), m_pWorkspaceIssuesNode(nullptr),
-    m_pNavWorkspaceNode(nullptr), m_pReposFactory(pReposFactory), m_tWorkspace(workspace), m_nSyncChangesetRef(0)
+    m_pNavWorkspaceNode(nullptr), m_pReposFactory(pReposFactory), m_tWorkspace(workspace), m_nSyncChangesetRef(0),
+    m_pPending(std::make_unique<TPendingNodes>())
 {
 }
 
 CMappingNodeFactory::~CMappingNodeFactory()
 {
+  MergePendingNodes();
   DeleteNodes();
   m_tWorkspace = VRW::CWorkspacePtr();
 }

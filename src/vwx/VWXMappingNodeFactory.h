@@ -20,6 +20,8 @@
 #include "VWXNodePtr.h"
 #include "VWXTypedNodePtr.h"
 
+#include <memory>
+
 namespace KOLVEX {
 
 namespace VDB {
@@ -179,6 +181,52 @@ public:
   // Whether the command is enabled for the selection of several items.
   bool OnMappingItemMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes);
 
+  // --- the new nodes of one listing ---
+  // While one lives, the new controlled, local-only and deleted files and
+  // folders wait, and enter their caches in one merge when the last one
+  // ends, so that a large folder's first listing moves each cache once
+  // instead of once per node. The getters and lookups find them meanwhile.
+  class CListingBatch
+  {
+  public:
+    explicit CListingBatch(CMappingNodeFactory* pFactory);
+    ~CListingBatch();
+    CListingBatch(const CListingBatch&) = delete;
+    CListingBatch& operator=(const CListingBatch&) = delete;
+
+  private:
+    CMappingNodeFactory* m_pFactory;
+  };
+  // --- locks, synchronising, submitting and pending integration ---
+  // Records a lock (or its removal) for each controlled file of the
+  // selection in one change proxy, commits it once and renews the
+  // selection; a refused commit is reported through the workspace's
+  // connection.
+  void FileLock(const VCM::CArray<CNodePtr>& aNodes);
+  void FileUnlock(const VCM::CArray<CNodePtr>& aNodes);
+  // The controlled files and workspace folders of the selection brought
+  // to the latest revision, or (detailed) to a changeset, a date or the
+  // latest as the changeset text or the user's choice says.
+  void FileSyncLatest(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
+  void FileSyncDetailed(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh, VCM::CString strChangeset);
+  // Submits the selected files of the local changeset of the first
+  // selected file being changed.
+  void FileSubmit(CPerspectivePtr perspective, const VCM::CArray<CNodePtr>& aNodes);
+  // Integrates a pending changeset (0: the first one) and synchronises the
+  // workspace's top folder, on a background task unless bSynchronous.
+  void IntegratePendingChanges(CPerspectivePtr perspective, unsigned int nChangeID, bool bSynchronous);
+  void OnIntegratePendingWorker(void* pTask);
+  void OnIntegratePendingWorkerComplete(void* pTask);
+  // Tells the user that an update left conflicts and opens the first
+  // pending changeset in the perspective; always 0.
+  int LaunchConflictDlg(CPerspectivePtr perspective);
+
+  // --- file properties of a selection ---
+  // The controlled files among the nodes (local changeset file items by
+  // their workspace file nodes): one opens its own sheet, several one sheet
+  // whose chosen file type every one of them then takes, or none does.
+  void OnEditProperties(const VCM::CArray<CNodePtr>& aNodes);
+
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
   // "%d/%d/%d": the revision record's second, third and fourth 32-bit
@@ -186,6 +234,11 @@ public:
   static VCM::CString GetRevisionKey(const VDB::TFileRevRecord& revision);
 
 private:
+  struct TPendingNodes;
+  // Stores the waiting nodes in their caches.
+  void MergePendingNodes();
+  bool IsHoldingNodes() const { return m_nListingDepth > 0; }
+
   void DeleteNodes();
   bool ForgetWorkspaceItem(CNode* pNode);
   bool ForgetChangeset(CNode* pNode);
@@ -194,6 +247,9 @@ private:
   // The path's text in the key text member.
   const VCM::CString& PathKey(const VCM::CFilePath& path);
   bool HasIssueTracking() const;
+
+  // Locks, synchronising and integration.
+  void ChangeFileLocks(const VCM::CArray<CNodePtr>& aNodes, bool bLock);
 
   VCM::CMap<unsigned int, CMappingFileNode*> m_mapFileNodes;
   VCM::CMap<unsigned int, CMappingFolderNode*> m_mapFolderNodes;
@@ -226,6 +282,9 @@ private:
   VRW::CWorkspacePtr m_tWorkspace;
   VCM::CString m_strKey;
   unsigned int m_nSyncChangesetRef;
+  // The open listing batches and what they hold back.
+  int m_nListingDepth = 0;
+  std::unique_ptr<TPendingNodes> m_pPending;
 };
 
 } // namespace VWX

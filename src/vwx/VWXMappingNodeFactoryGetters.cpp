@@ -29,6 +29,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXNavWorkspaceNode.h"
+#include "VWXMappingNodeFactoryPending.h"
 #include "VWXNodeCaches.h"
 #include "VWXPendingChangesetItemNode.h"
 #include "VWXPendingChangesetNode.h"
@@ -102,20 +103,27 @@ CMappingFolderNodePtr CMappingNodeFactory::GetMappingNode()
 
 CMappingFolderNode* CMappingNodeFactory::GetHeldMappingNode() const
 {
-  return Cached(m_mapFolderNodes, 0u);
+  CMappingFolderNode* pNode = Cached(m_mapFolderNodes, 0u);
+  return pNode != nullptr ? pNode : m_pPending->folders.Find(0u);
 }
 
 CMappingFileNodePtr CMappingNodeFactory::GetMappingFileNode(const VRO::TFile& file, unsigned int nParentFolderID,
                                                             const VCM::CFilePath& path, bool bCreate)
 {
   AssertGuiThread();
-  CMappingFileNode* pNode = Cached(m_mapFileNodes, static_cast<unsigned int>(file.nID));
+  const unsigned int nKey = file.nID;
+  CMappingFileNode* pNode = Cached(m_mapFileNodes, nKey);
+  if (pNode == nullptr)
+    pNode = m_pPending->files.Find(nKey);
   if (pNode != nullptr)
     pNode->UpdateFile(file, path);
   else if (bCreate)
   {
     pNode = new CMappingFileNode(this, file, nParentFolderID, path);
-    m_mapFileNodes.SetAt(file.nID, pNode);
+    if (IsHoldingNodes())
+      m_pPending->files.Add(nKey, pNode);
+    else
+      m_mapFileNodes.SetAt(nKey, pNode);
   }
   return CMappingFileNodePtr(pNode);
 }
@@ -126,7 +134,7 @@ CMappingFolderNodePtr CMappingNodeFactory::GetMappingFolderNode(const VRO::TFold
 {
   AssertGuiThread();
   return CMappingFolderNodePtr(FindOrMake(
-    m_mapFolderNodes, static_cast<unsigned int>(folder.nID),
+    m_mapFolderNodes, m_pPending->folders, IsHoldingNodes(), static_cast<unsigned int>(folder.nID),
     [&] { return new CMappingFolderNode(this, folder, nParentFolderID, path); },
     [&](CMappingFolderNode* pNode) { pNode->UpdateFolder(folder, path); }));
 }
@@ -135,7 +143,8 @@ CMappingClientFileNodePtr CMappingNodeFactory::GetMappingClientFileNode(const VC
 {
   AssertGuiThread();
   return CMappingClientFileNodePtr(FindOrMake(
-    m_mapClientFileNodes, PathKey(path), [&] { return new CMappingClientFileNode(this, path); },
+    m_mapClientFileNodes, m_pPending->clientFiles, IsHoldingNodes(), PathKey(path),
+    [&] { return new CMappingClientFileNode(this, path); },
     [&](CMappingClientFileNode* pNode) { pNode->UpdateFile(path); }));
 }
 
@@ -143,7 +152,8 @@ CMappingClientFolderNodePtr CMappingNodeFactory::GetMappingClientFolderNode(cons
 {
   AssertGuiThread();
   return CMappingClientFolderNodePtr(FindOrMake(
-    m_mapClientFolderNodes, PathKey(path), [&] { return new CMappingClientFolderNode(this, path); },
+    m_mapClientFolderNodes, m_pPending->clientFolders, IsHoldingNodes(), PathKey(path),
+    [&] { return new CMappingClientFolderNode(this, path); },
     [&](CMappingClientFolderNode* pNode) { pNode->UpdateFolder(path); }));
 }
 
@@ -153,7 +163,7 @@ CMappingDelFileNodePtr CMappingNodeFactory::GetMappingDelFileNode(const VRO::TDe
 {
   AssertGuiThread();
   return CMappingDelFileNodePtr(FindOrMake(
-    m_mapDelFileNodes, static_cast<unsigned int>(file.nID),
+    m_mapDelFileNodes, m_pPending->delFiles, IsHoldingNodes(), static_cast<unsigned int>(file.nID),
     [&] { return new CMappingDelFileNode(this, file, nParentFolderID, path); },
     [&](CMappingDelFileNode* pNode) { pNode->UpdateFile(file); }));
 }
@@ -164,19 +174,45 @@ CMappingDelFolderNodePtr CMappingNodeFactory::GetMappingDelFolderNode(const VRO:
 {
   AssertGuiThread();
   return CMappingDelFolderNodePtr(FindOrMake(
-    m_mapDelFolderNodes, static_cast<unsigned int>(folder.nID),
+    m_mapDelFolderNodes, m_pPending->delFolders, IsHoldingNodes(), static_cast<unsigned int>(folder.nID),
     [&] { return new CMappingDelFolderNode(this, folder, nParentFolderID, path); },
     [&](CMappingDelFolderNode* pNode) { pNode->UpdateFolder(folder); }));
 }
 
 CNodePtr CMappingNodeFactory::FindMappingFileNode(unsigned int nFileID) const
 {
-  return CNodePtr(Cached(m_mapFileNodes, nFileID));
+  CMappingFileNode* pNode = Cached(m_mapFileNodes, nFileID);
+  return CNodePtr(pNode != nullptr ? pNode : m_pPending->files.Find(nFileID));
 }
 
 CNodePtr CMappingNodeFactory::FindMappingFolderNode(unsigned int nFolderID) const
 {
-  return CNodePtr(Cached(m_mapFolderNodes, nFolderID));
+  CMappingFolderNode* pNode = Cached(m_mapFolderNodes, nFolderID);
+  return CNodePtr(pNode != nullptr ? pNode : m_pPending->folders.Find(nFolderID));
+}
+
+// --- the new nodes of one listing ----------------------------------------------------------------
+
+CMappingNodeFactory::CListingBatch::CListingBatch(CMappingNodeFactory* pFactory) : m_pFactory(pFactory)
+{
+  if (m_pFactory != nullptr)
+    ++m_pFactory->m_nListingDepth;
+}
+
+CMappingNodeFactory::CListingBatch::~CListingBatch()
+{
+  if (m_pFactory != nullptr && --m_pFactory->m_nListingDepth == 0)
+    m_pFactory->MergePendingNodes();
+}
+
+void CMappingNodeFactory::MergePendingNodes()
+{
+  m_pPending->files.MergeInto(m_mapFileNodes);
+  m_pPending->folders.MergeInto(m_mapFolderNodes);
+  m_pPending->clientFiles.MergeInto(m_mapClientFileNodes);
+  m_pPending->clientFolders.MergeInto(m_mapClientFolderNodes);
+  m_pPending->delFiles.MergeInto(m_mapDelFileNodes);
+  m_pPending->delFolders.MergeInto(m_mapDelFolderNodes);
 }
 
 // --- changesets and their items ------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
+#include "VWXMappingNodeFactoryPending.h"
 #include "VWXNavWorkspaceNode.h"
 #include "VWXNodeCaches.h"
 #include "VWXPendingChangesetItemNode.h"
@@ -69,6 +70,8 @@ void CMappingNodeFactory::RemoveNode(CNode* pNode)
   AssertGuiThread();
   if (pNode == nullptr)
     return;
+  // A node still waiting from a listing leaves its cache like any other.
+  MergePendingNodes();
   if (!ForgetWorkspaceItem(pNode) && !ForgetChangeset(pNode) && !ForgetSingle(pNode))
     ForgetHistory(pNode);
   delete pNode;
@@ -179,7 +182,7 @@ void CMappingNodeFactory::ForgetHistory(CNode* pNode)
 
 bool CMappingNodeFactory::IsEmpty() const
 {
-  return m_mapFileNodes.GetCount() == 0 && m_mapFolderNodes.GetCount() == 0 && m_mapClientFileNodes.GetCount() == 0 &&
+  return m_pPending->IsEmpty() && m_mapFileNodes.GetCount() == 0 && m_mapFolderNodes.GetCount() == 0 && m_mapClientFileNodes.GetCount() == 0 &&
          m_mapClientFolderNodes.GetCount() == 0 && m_mapDelFileNodes.GetCount() == 0 &&
          m_mapDelFolderNodes.GetCount() == 0 && m_mapCurrentChangesetNodes.GetCount() == 0 &&
          m_mapCurrentFileItemNodes.GetCount() == 0 && m_mapCurrentDelFileItemNodes.GetCount() == 0 &&

@@ -8,6 +8,9 @@
 #include "VCMMap.h"
 #include "VWXNode.h"
 
+#include <map>
+#include <vector>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -24,6 +27,59 @@ T* FindOrMake(VCM::CMap<K, T*>& map, const K& key, FMake make, FHit onHit)
   }
   T* pNode = make();
   map.SetAt(key, pNode);
+  return pNode;
+}
+
+// The new entries of a cache held back while a listing runs, so that they
+// enter the sorted cache in one merge instead of a shift each.
+template <class K, class T>
+class TPendingEntries
+{
+public:
+  bool IsEmpty() const { return m_mapNodes.empty(); }
+  T* Find(const K& key) const
+  {
+    const auto it = m_mapNodes.find(key);
+    return it != m_mapNodes.end() ? it->second : nullptr;
+  }
+  void Add(const K& key, T* pNode) { m_mapNodes[key] = pNode; }
+  // Stores every held entry in the cache at once, in key order.
+  void MergeInto(VCM::CMap<K, T*>& map)
+  {
+    if (m_mapNodes.empty())
+      return;
+    std::vector<typename VCM::CMap<K, T*>::TPair> aPairs(m_mapNodes.size());
+    size_t i = 0;
+    for (const auto& entry : m_mapNodes)
+    {
+      aPairs[i].key = entry.first;
+      aPairs[i++].value = entry.second;
+    }
+    m_mapNodes.clear();
+    map.SetAtMany(aPairs.data(), static_cast<int>(aPairs.size()));
+  }
+
+private:
+  std::map<K, T*> m_mapNodes;
+};
+
+// As FindOrMake, for a cache whose new entries wait while bHold is set.
+template <class K, class T, class FMake, class FHit>
+T* FindOrMake(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bHold, const K& key, FMake make,
+              FHit onHit)
+{
+  T** ppSlot = nullptr;
+  T* pNode = map.GetPtrAt(key, ppSlot) ? *ppSlot : pending.Find(key);
+  if (pNode != nullptr)
+  {
+    onHit(pNode);
+    return pNode;
+  }
+  pNode = make();
+  if (bHold)
+    pending.Add(key, pNode);
+  else
+    map.SetAt(key, pNode);
   return pNode;
 }
 

@@ -499,3 +499,59 @@ TEST(MapAliasing, CountedValueFromTheMapItself)
   }
   EXPECT_EQ(nDestroyed, 1);
 }
+
+// --- many pairs at once ---
+
+// Against std::map: the same pairs in the same order, whether the new keys
+// fit in the map's room (merged in place) or not (a new block), whether
+// they lie behind, among or before the old ones, given twice or already
+// present.
+template <class K>
+void CheckSetAtMany(K (*keyOf)(int))
+{
+  std::mt19937 random(7);
+  for (int nRound = 0; nRound < 200; ++nRound)
+  {
+    CMap<K, int> m;
+    std::map<K, int> expected;
+    const int nOld = static_cast<int>(random() % 40);
+    for (int i = 0; i < nOld; ++i)
+    {
+      const K key = keyOf(static_cast<int>(random() % 100));
+      m.SetAt(key, i);
+      expected[key] = i;
+    }
+    std::vector<typename CMap<K, int>::TPair> aNew(random() % 40);
+    for (size_t i = 0; i < aNew.size(); ++i)
+    {
+      aNew[i].key = keyOf(static_cast<int>(random() % 100 + (nRound % 3 == 0 ? 100 : 0)));
+      aNew[i].value = 1000 + static_cast<int>(i);
+      expected[aNew[i].key] = aNew[i].value;
+    }
+    m.SetAtMany(aNew.data(), static_cast<int>(aNew.size()));
+    const std::vector<std::pair<K, int>> aExpected(expected.begin(), expected.end());
+    ASSERT_EQ(Pairs(m), aExpected) << "round " << nRound;
+    for (const auto& entry : expected)
+    {
+      int nValue = -1;
+      ASSERT_TRUE(m.GetAt(entry.first, nValue));
+      EXPECT_EQ(nValue, entry.second);
+    }
+  }
+}
+
+TEST(MapTest, SetAtManyMergesLikeOneSetAtEach)
+{
+  CheckSetAtMany<unsigned int>([](int n) { return static_cast<unsigned int>(n); });
+  CheckSetAtMany<CString>([](int n) { return CString(wxString::Format(L"k%d", n)); });
+}
+
+TEST(MapTest, SetAtManyOfNothingLeavesTheMapAsItWas)
+{
+  CMap<unsigned int, int> m;
+  m.SetAtMany(nullptr, 0);
+  EXPECT_EQ(m.GetCount(), 0);
+  m.SetAt(3, 3);
+  m.SetAtMany(nullptr, 0);
+  EXPECT_EQ(Pairs(m), (std::vector<std::pair<unsigned int, int>>{{3, 3}}));
+}

@@ -126,30 +126,34 @@ WIRE::TRaw20 CFileTree::PutBlob(const std::string& bytes) {
   return sha1;
 }
 
-std::optional<std::vector<std::uint8_t>> CFileTree::Piece(const WIRE::TRaw20& sha1, std::uint32_t index) const {
+bool CFileTree::Piece(const WIRE::TRaw20& sha1, std::uint32_t index,
+                      const std::function<void(const std::uint8_t*, std::size_t)>& bytes) const {
   CStatement find(m_db,
                   "SELECT p.data, b.size, p.raw FROM blob_piece p JOIN blob b ON b.sha1 = p.sha1 "
                   "WHERE p.sha1 = ?1 AND p.position = ?2");
   find.BindBlob(1, Bytes(sha1)).Bind(2, index);
   if (!find.Step()) {
-    return std::nullopt;
+    return false;
   }
-  std::vector<std::uint8_t> stored = find.Blob(0);
+  std::size_t storedSize = 0;
+  const std::uint8_t* stored = find.BlobData(0, storedSize);
   const long long total = find.Int(1);
   const long long rest = total - static_cast<long long>(index) * kPieceSize;
   uLongf size = static_cast<uLongf>(std::min<long long>(kPieceSize, rest));
-  if (rest <= 0 || (find.Int(2) != 0 && stored.size() != size)) {
+  if (rest <= 0 || (find.Int(2) != 0 && storedSize != size)) {
     throw EStoreError("a stored piece does not have its size");
   }
+  // Kept as it is: no copy on the way to the reply.
   if (find.Int(2) != 0) {
-    return stored;
+    bytes(stored, storedSize);
+    return true;
   }
   std::vector<std::uint8_t> piece(size);
-  if (uncompress(piece.data(), &size, stored.data(), static_cast<uLong>(stored.size())) != Z_OK) {
+  if (uncompress(piece.data(), &size, stored, static_cast<uLong>(storedSize)) != Z_OK) {
     throw EStoreError("a stored piece does not inflate");
   }
-  piece.resize(size);
-  return piece;
+  bytes(piece.data(), size);
+  return true;
 }
 
 std::uint32_t CFileTree::Head(std::uint32_t streamId) const {

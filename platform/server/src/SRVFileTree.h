@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,8 +59,11 @@ public:
   std::uint32_t Head(std::uint32_t streamId) const;
   // A revision of a file of the stream; nothing for an unknown one.
   std::optional<TRevision> Revision(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t revision);
-  // The n-th piece of the bytes with that digest, inflated.
-  std::optional<std::vector<std::uint8_t>> Piece(const WIRE::TRaw20& sha1, std::uint32_t index) const;
+  // Hands the n-th piece of the bytes with that digest, inflated, to the
+  // callback, straight from the store when it is kept as it is; false for
+  // an unknown piece.
+  bool Piece(const WIRE::TRaw20& sha1, std::uint32_t index,
+             const std::function<void(const std::uint8_t*, std::size_t)>& bytes) const;
   // Keeps the bytes (once per digest) and answers their digest.
   WIRE::TRaw20 PutBlob(const std::string& bytes);
 

@@ -28,6 +28,9 @@ public:
   // nobody's business.
   void Received(int client, const std::uint8_t* frame, std::size_t size, bool headerOnly = false);
   void Sent(int client, const std::uint8_t* frame, std::size_t size);
+  // Whether frames are logged at all: when not, no frame need be built for
+  // the log.
+  bool IsOn() const { return m_file != nullptr; }
   void Raw(int client, const std::uint8_t* data, std::size_t size);
   void Note(int client, const std::string& text);
 

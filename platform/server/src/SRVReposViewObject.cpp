@@ -6,6 +6,7 @@
 #include "SRVChangesetItemTable.h"
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
+#include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
 #include "SRVReply.h"
 #include "SRVRepositoryTable.h"
@@ -44,6 +45,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CChangeMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CItemPermissions::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "kolvex/wire/WIREByteOrder.h"
 #include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIREFrame.h"
 
@@ -137,9 +138,22 @@ void CSession::Send(const WIRE::CMessage& message) {
   if (IsClosed()) {
     return;
   }
-  const std::vector<std::uint8_t> frame = message.ToFrame();
-  m_log.Sent(m_clientId, frame.data(), frame.size());
-  Queue(frame.data(), frame.size());
+  if (m_log.IsOn()) {
+    const std::vector<std::uint8_t> frame = message.ToFrame();
+    m_log.Sent(m_clientId, frame.data(), frame.size());
+    Queue(frame.data(), frame.size());
+    return;
+  }
+  // The same bytes as the frame, without making it: a piece of a download
+  // is copied once less.
+  if (message.Size() > CFrame::kMaxLengthField) {
+    // Refused as making the frame refuses it.
+    (void)CFrame::FromMessage(message.Data(), message.Size());
+  }
+  std::uint8_t length[CFrame::kLengthFieldSize];
+  WIRE::StoreU16(length, static_cast<std::uint16_t>(message.Size()));
+  m_out.Write(length, sizeof(length));
+  Queue(message.Data(), message.Size());
 }
 
 void CSession::SendRaw(const std::vector<std::uint8_t>& bytes) {

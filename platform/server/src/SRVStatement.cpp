@@ -74,6 +74,12 @@ std::vector<std::uint8_t> CStatement::Blob(int column) const {
   return data == nullptr ? std::vector<std::uint8_t>() : std::vector<std::uint8_t>(data, data + size);
 }
 
+const std::uint8_t* CStatement::BlobData(int column, std::size_t& size) const {
+  const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_stmt, column));
+  size = data == nullptr ? 0 : static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column));
+  return data;
+}
+
 bool CStatement::IsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
 
 void CStatement::Exec(sqlite3* db, const char* sql) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
   long long Int(int column) const;
   std::string Text(int column) const;
   std::vector<std::uint8_t> Blob(int column) const;
+  // The bytes of a blob column as the statement holds them, valid until it
+  // steps again; nullptr for an empty or NULL value.
+  const std::uint8_t* BlobData(int column, std::size_t& size) const;
   bool IsNull(int column) const;
 
   // Runs fixed SQL that takes no values (schema, transactions).

@@ -11,6 +11,7 @@
 
 #include "SRVChangeTable.h"
 #include "SRVChangeState.h"
+#include "SRVItemPermissions.h"
 #include "SRVFileTree.h"
 #include "SRVWorkspaceTable.h"
 #include "SRVFileMode.h"
@@ -156,6 +157,7 @@ void CStore::CreateTables() {
   CWorkspaceTable::CreateTables(m_db);
   CFileTree::CreateTables(m_db);
   CChangeState::CreateTables(m_db);
+  CItemPermissions::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();

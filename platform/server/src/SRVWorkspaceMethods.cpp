@@ -243,12 +243,17 @@ void Piece(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const WIRE::TRaw20 sha1 = in.GetSHA1();
   const std::uint32_t index = in.GetU32();
-  const auto piece = in.AtEnd() ? CFileTree(c.db).Piece(sha1, index) : std::nullopt;
-  if (!piece) {
+  // The bytes go from the store straight into the reply.
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  const bool found = in.AtEnd() && CFileTree(c.db).Piece(sha1, index, [&reply](const std::uint8_t* data,
+                                                                               std::size_t size) {
+    reply.Writer().PutBinary(data, size);
+  });
+  if (!found) {
     Send(c, TStatus::kFailed);
     return;
   }
-  Send(c, TStatus::kOk, [&piece](WIRE::CWriter& w) { w.PutBinary(piece->data(), piece->size()); });
+  c.io.Send(reply);
 }
 
 }  // namespace

@@ -383,6 +383,12 @@ TEST_F(WorkspacePeerTest, ARevisionWhoseBytesDoNotMatchItsSHA1IsNotWritten)
                                                           VCM::CFilePath(VCM::CString::FromUTF8Strict(strTemp)), mime,
                                                           false));
   EXPECT_FALSE(Exists(strTemp + "/bad.txt"));
+  // Many pieces, checked on the thread that writes them behind.
+  EXPECT_FALSE(workspace.GetObject()->GetFileRevisionFile(DEMO_DEV, 3, 1, VCM::CFilePath(L"bad.bin"), out,
+                                                          VCM::CFilePath(VCM::CString::FromUTF8Strict(strTemp)), mime,
+                                                          false));
+  EXPECT_FALSE(Exists(strTemp + "/bad.bin"));
+  EXPECT_EQ(ContentFiles(strW), 0u);
 }
 
 TEST_F(WorkspacePeerTest, UnsafeNamesMakeTheUpdateWriteNothingAndAreRefusedOnceEach)

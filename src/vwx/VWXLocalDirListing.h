@@ -1,0 +1,43 @@
+#pragma once
+// One read of a local directory that serves both listings a workspace
+// folder makes of it: the entries that are not directories (its files, a
+// dangling link among them) and those that are (a link to a directory
+// among them, followed as the toolkit's directory walk follows it), hidden
+// names included, each in the order the directory gives them. The type
+// comes from the directory entry; only links and entries of unknown type
+// cost a status call.
+
+#include "VCMString.h"
+
+#include <vector>
+
+namespace KOLVEX {
+namespace VWX {
+
+class CLocalDirListing
+{
+public:
+  struct TEntry
+  {
+    VCM::CString strName;
+    // What the entry is when followed; a link that leads nowhere is a file.
+    bool bDirectory = false;
+    bool bLink = false;
+  };
+
+  // Reads the directory at the local path; false, with no entries, when it
+  // cannot be opened. A name that is not valid text in the file-name
+  // encoding is left out, as nothing could open it by its text.
+  bool Read(const VCM::CString& strDirectory);
+
+  const std::vector<TEntry>& GetEntries() const { return m_aEntries; }
+  // The names of one kind, in the directory's order: what a walk for
+  // files (bDirectories false) or for directories gives.
+  std::vector<VCM::CString> GetNames(bool bDirectories) const;
+
+private:
+  std::vector<TEntry> m_aEntries;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

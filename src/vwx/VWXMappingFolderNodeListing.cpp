@@ -1,0 +1,362 @@
+// How a workspace folder lists its children: the root's changeset and
+// issue nodes, the folder's items from the workspace database, and what
+// only the local disk holds. Local names are matched against the listed
+// controlled items through hashed sets, and the directory is read once
+// for both local passes.
+
+#include "KVXBaseException.h"
+#include "VDBChangeItemRecord.h"
+#include "VDBChangeRecord.h"
+#include "VRMConnectionProxy.h"
+#include "VRODeletedFile.h"
+#include "VRODeletedFolder.h"
+#include "VROFile.h"
+#include "VROFileEnum.h"
+#include "VROFolder.h"
+#include "VROReposViewProxy.h"
+#include "VRWChangeItemProxy.h"
+#include "VRWWorkspace.h"
+#include "VWXActiveIssuesNode.h"
+#include "VWXIntegChangesetsNode.h"
+#include "VWXLocalDirListing.h"
+#include "VWXMappingClientFileNode.h"
+#include "VWXMappingClientFolderNode.h"
+#include "VWXMappingDelFileNode.h"
+#include "VWXMappingDelFolderNode.h"
+#include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMyChangesetsNode.h"
+#include "VWXNodeCallLog.h"
+#include "VWXPendingChangesetsNode.h"
+#include "VWXReposNodeFactory.h"
+
+#include <string_view>
+#include <unordered_set>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const unsigned int REPOS_FLAG_ISSUES = 0x2;
+
+struct TNameHash
+{
+  size_t operator()(const VCM::CString& strName) const
+  {
+    return std::hash<std::wstring_view>()(std::wstring_view(strName.wc_str(), strName.length()));
+  }
+};
+
+// The names of the controlled files and folders a list holds: the last
+// item of each one's path, compared exactly.
+struct TListedNames
+{
+  explicit TListedNames(const VCM::CArray<CNodePtr>& aChildren)
+  {
+    for (int i = 0; i < aChildren.GetCount(); ++i)
+    {
+      const TNodeType nType = aChildren[i].GetType();
+      if (nType != NODE_TYPE_MAPPING_FILE && nType != NODE_TYPE_MAPPING_FOLDER)
+        continue;
+      const CFolderItemNode* pItem = dynamic_cast<const CFolderItemNode*>(static_cast<CNode*>(aChildren[i]));
+      if (pItem != nullptr)
+        (nType == NODE_TYPE_MAPPING_FILE ? setFiles : setFolders).insert(pItem->GetPath().GetLastItem());
+    }
+  }
+
+  std::unordered_set<VCM::CString, TNameHash> setFiles;
+  std::unordered_set<VCM::CString, TNameHash> setFolders;
+};
+
+
+// The workspace's own metadata folders, in any letter case.
+bool IsMetadataFolder(const VCM::CString& strName)
+{
+  return strName.CmpNoCase(L".kolvex") == 0 || strName.CmpNoCase(L"_kolvex") == 0;
+}
+
+VRO::TFolder FolderOf(const VRO::CFileEnum::TEntry& entry)
+{
+  VRO::TFolder folder;
+  folder.nID = entry.nID;
+  folder.strName = entry.strName;
+  return folder;
+}
+
+VRO::TFile FileOf(const VRO::CFileEnum::TEntry& entry)
+{
+  VRO::TFile file;
+  file.nID = entry.nID;
+  file.strName = entry.strName;
+  file.nRevision = entry.nRevision;
+  file.nHeadRevision = entry.nHeadRevision;
+  file.nState = static_cast<uint16_t>(entry.nState);
+  file.strLockedBy = entry.strUsedBy;
+  file.strMIMEType = entry.strMIMEType;
+  return file;
+}
+
+template <class TRecord>
+TRecord DeletedOf(const VRO::CFileEnum::TEntry& entry)
+{
+  TRecord record;
+  record.nID = entry.nID;
+  record.strName = entry.strName;
+  return record;
+}
+
+bool HasDatabase(const VRW::CWorkspacePtr& workspace)
+{
+  try
+  {
+    return workspace.GetDB() != nullptr;
+  }
+  catch (const EBaseException&)
+  {
+    // A database that cannot be opened is as good as none.
+    return false;
+  }
+}
+
+// Releases the enumeration however the listing ends.
+struct TEnumRelease
+{
+  ~TEnumRelease()
+  {
+    if (files.IsOk())
+      files->Release();
+  }
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files;
+};
+
+} // namespace
+
+bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
+{
+  CNodeCallLog::Record(this, "DoRefresh");
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk() || !HasDatabase(pFactory->GetWorkspace()))
+    return true;
+  if (m_bRemoved)
+    return true;
+  CheckFolderID();
+  m_nChangesCount = -1;
+  if (m_bTopLevel)
+    AddRootNodes(aChildren);
+  m_nFolderCount = 0;
+  m_nFileCount = 0;
+  const CMappingNodeFactory::CListingBatch batch(pFactory);
+  bool bFilesShown = false;
+  if (!AddDatabaseItems(aChildren, bFilesShown))
+    return false;
+  if (!ExistsOnClient())
+    return true;
+  CLocalDirListing listing;
+  const VCM::CString strLocal = GetLocalPathText();
+  if (strLocal.empty() || !listing.Read(strLocal))
+    return true;
+  if (bFilesShown)
+    AddLocalFiles(aChildren, listing);
+  AddLocalFolders(aChildren, listing);
+  return true;
+}
+
+void CMappingFolderNode::AddRootNodes(VCM::CArray<CNodePtr>& aChildren)
+{
+  RefreshServerStatus(false);
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  const bool bLocalChangesets = HasWorkspaceChanges();
+  if (bLocalChangesets)
+    aChildren.Add(CNodePtr(pFactory->GetMyChangesetsNode()));
+  aChildren.Add(CNodePtr(pFactory->GetPendingChangesetsNode()));
+  aChildren.Add(CNodePtr(pFactory->GetIntegChangesetsNode()));
+  if (!bLocalChangesets || !HasReposFeature(REPOS_FLAG_ISSUES))
+    return;
+  CNodePtr issues(pFactory->GetActiveIssuesNode());
+  if (static_cast<CNode*>(issues) == nullptr)
+    return;
+  issues->Refresh(0, true, true);
+  aChildren.Add(issues);
+}
+
+// Steps 6 to 12 of the listing: the folder's items from the database.
+bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRW::CWorkspacePtr workspace;
+  try
+  {
+    workspace = pFactory->GetWorkspace();
+  }
+  catch (const EBaseException& e)
+  {
+    ReportFailure(L"Handled exception whilst refreshing workspace node (%s)", e);
+    return false;
+  }
+  if (!workspace.IsOk())
+    return false;
+  TEnumRelease enumeration;
+  enumeration.files = workspace->GetFileEnum(GetPath().GeneratePath(), true, 3);
+  if (!enumeration.files.IsOk())
+    return false;
+  const VRO::CFileEnum& files = *enumeration.files.GetObject();
+  const unsigned int nFolderID = m_tFolder.nID;
+  for (int i = 0; i < files.GetFolderCount(); ++i)
+  {
+    ++m_nFolderCount;
+    const VRO::CFileEnum::TEntry& entry = files.GetFolder(i);
+    aChildren.Add(
+      CNodePtr(pFactory->GetMappingFolderNode(FolderOf(entry), nFolderID, ChildPathOf(entry.strName))));
+  }
+  for (int i = 0; i < files.GetDeletedFolderCount(); ++i)
+  {
+    const VRO::CFileEnum::TEntry& entry = files.GetDeletedFolder(i);
+    aChildren.Add(CNodePtr(pFactory->GetMappingDelFolderNode(DeletedOf<VRO::TDeletedFolder>(entry), nFolderID,
+                                                             ChildPathOf(entry.strName))));
+  }
+  // A folder of a multi-path workspace above the mapped folders shows
+  // only its sub-folders.
+  bFilesShown = workspace->IsSimpleWorkspace() || workspace->ManagesPathSrc(GetPath(), nullptr);
+  if (!bFilesShown)
+    return true;
+  for (int i = 0; i < files.GetFileCount(); ++i)
+  {
+    ++m_nFileCount;
+    const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
+    aChildren.Add(
+      CNodePtr(pFactory->GetMappingFileNode(FileOf(entry), nFolderID, ChildPathOf(entry.strName), true)));
+  }
+  for (int i = 0; i < files.GetDeletedFileCount(); ++i)
+  {
+    const VRO::CFileEnum::TEntry& entry = files.GetDeletedFile(i);
+    aChildren.Add(CNodePtr(pFactory->GetMappingDelFileNode(DeletedOf<VRO::TDeletedFile>(entry), nFolderID,
+                                                           ChildPathOf(entry.strName))));
+  }
+  return true;
+}
+
+void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren)
+{
+  CLocalDirListing listing;
+  const VCM::CString strLocal = GetLocalPathText();
+  if (!strLocal.empty() && listing.Read(strLocal))
+    AddLocalFiles(aChildren, listing);
+}
+
+void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren)
+{
+  CLocalDirListing listing;
+  const VCM::CString strLocal = GetLocalPathText();
+  if (!strLocal.empty() && listing.Read(strLocal))
+    AddLocalFolders(aChildren, listing);
+}
+
+void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
+    return;
+  const TListedNames listed(aChildren);
+  for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
+    if (!entry.bDirectory && listed.setFiles.count(entry.strName) == 0)
+      aChildren.Add(CNodePtr(pFactory->GetMappingClientFileNode(ChildPathOf(entry.strName))));
+}
+
+void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
+    return;
+  const TListedNames listed(aChildren);
+  for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
+  {
+    if (!entry.bDirectory || IsMetadataFolder(entry.strName))
+      continue;
+    // The workspace database keeps a link as a file, whatever it leads to.
+    const auto& setControlled = entry.bLink ? listed.setFiles : listed.setFolders;
+    if (setControlled.count(entry.strName) != 0)
+      continue;
+    const VCM::CFilePath childPath = ChildPathOf(entry.strName);
+    if (entry.bLink)
+      aChildren.Add(CNodePtr(pFactory->GetMappingClientFileNode(childPath)));
+    else
+      aChildren.Add(CNodePtr(pFactory->GetMappingClientFolderNode(childPath)));
+  }
+}
+
+bool CMappingFolderNode::IsFolderBeingAdded()
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr)
+    return false;
+  VRW::CWorkspacePtr workspace;
+  try
+  {
+    workspace = pFactory->GetWorkspace();
+  }
+  catch (const EBaseException& e)
+  {
+    ReportFailure(L"Handled exception whilst checking if folder is being added (%s)", e);
+    return false;
+  }
+  if (!workspace.IsOk())
+    return false;
+  VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = workspace->GetChangeItemProxy();
+  if (!items.IsOk())
+    return false;
+  VDB::TChangeRecord change;
+  for (bool bChange = items->GetFirstChange(change); bChange; bChange = items->GetNextChange(change))
+  {
+    VDB::TChangeItemRecord item;
+    for (bool bItem = items->GetFirstItem(change.ChangeID, item); bItem; bItem = items->GetNextItem(item))
+      if (item.nType == VDB::TChangeItemRecord::TYPE_ADD_FOLDER && VCM::CFilePath(item.strName) == GetPath())
+        return true;
+  }
+  return false;
+}
+
+bool CMappingFolderNode::RefreshServerStatus(bool bForce)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  if (pView == nullptr)
+    return false;
+  try
+  {
+    if (!pView->GetReposViewOnline().IsOk())
+      return false;
+    VRW::CWorkspacePtr workspace = pFactory->GetWorkspace();
+    if (!workspace.IsOk())
+      return false;
+    return workspace->RefreshServerStatus(bForce);
+  }
+  catch (const EBaseException& e)
+  {
+    ReportFailure(L"Handled exception whilst refreshing workspace serverstatus (%s)", e);
+    return false;
+  }
+}
+
+VCM::CString CMappingFolderNode::GetToolTipTxt()
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
+    return VCM::CString();
+  if (!m_bTopLevel)
+    return CMappingFolderItemNode::GetToolTipTxt();
+  const VRW::CWorkspacePtr& workspace = pFactory->GetWorkspace();
+  return workspace->GetPathMapCount() == 1 ? workspace->GetPathMapDest(0).GeneratePath() : VCM::CString();
+}
+
+void CMappingFolderNode::ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRM::CConnectionProxy* pConnection = pFactory != nullptr ? pFactory->GetConnection() : nullptr;
+  if (pConnection != nullptr)
+    pConnection->DoDisplayErrorMsg(pszFormat, e.GetErrorMessage().wc_str());
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,29 @@
+#pragma once
+// The workspace item nodes a listing made, waiting for their caches (the
+// workspace node factory's own detail, for its source files only).
+
+#include "VCMString.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXNodeCaches.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+struct CMappingNodeFactory::TPendingNodes
+{
+  TPendingEntries<unsigned int, CMappingFileNode> files;
+  TPendingEntries<unsigned int, CMappingFolderNode> folders;
+  TPendingEntries<VCM::CString, CMappingClientFileNode> clientFiles;
+  TPendingEntries<VCM::CString, CMappingClientFolderNode> clientFolders;
+  TPendingEntries<unsigned int, CMappingDelFileNode> delFiles;
+  TPendingEntries<unsigned int, CMappingDelFolderNode> delFolders;
+
+  bool IsEmpty() const
+  {
+    return files.IsEmpty() && folders.IsEmpty() && clientFiles.IsEmpty() && clientFolders.IsEmpty() &&
+           delFiles.IsEmpty() && delFolders.IsEmpty();
+  }
+};
+
+} // namespace VWX
+} // namespace KOLVEX

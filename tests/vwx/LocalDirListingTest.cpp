@@ -1,0 +1,109 @@
+// The one read of a local directory that serves both local passes of a
+// workspace folder's listing: it must list what the toolkit's two
+// directory walks list (files and hidden, then directories and hidden),
+// in the same order, on links, dangling links, hidden names and the rest.
+
+#include "TempDir.h"
+#include "VWXLocalDirListing.h"
+
+#include <wx/dir.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using VWX::CLocalDirListing;
+
+std::vector<VCM::CString> WalkOf(const std::string& strPath, int nFlags)
+{
+  std::vector<VCM::CString> aNames;
+  wxDir dir(wxString::FromUTF8(strPath));
+  wxString strName;
+  for (bool bMore = dir.GetFirst(&strName, wxString(), nFlags); bMore; bMore = dir.GetNext(&strName))
+    aNames.push_back(strName);
+  return aNames;
+}
+
+class LocalDirListingTest : public ::testing::Test
+{
+protected:
+  void Touch(const std::string& strName) { std::ofstream(m_tDir.GetPath() + "/" + strName) << "x"; }
+  void Dir(const std::string& strName) { ASSERT_EQ(::mkdir((m_tDir.GetPath() + "/" + strName).c_str(), 0700), 0); }
+  void Link(const std::string& strTarget, const std::string& strName)
+  {
+    ASSERT_EQ(::symlink(strTarget.c_str(), (m_tDir.GetPath() + "/" + strName).c_str()), 0);
+  }
+  const CLocalDirListing::TEntry* Find(const CLocalDirListing& listing, const wchar_t* pszName)
+  {
+    for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
+      if (entry.strName == pszName)
+        return &entry;
+    return nullptr;
+  }
+
+  TEST::CTempDir m_tDir;
+};
+
+TEST_F(LocalDirListingTest, ListsWhatTheTwoDirectoryWalksList)
+{
+  Touch("plain.txt");
+  Touch(".hidden");
+  Touch("back\\slash");
+  Dir("dir");
+  Dir(".hiddendir");
+  Dir(".kolvex");
+  Link("dir", "ln");
+  Link("plain.txt", "lnfile");
+  Link("nowhere", "dangling");
+  Link("loop", "loop");
+  Link(".hiddendir", ".lnhidden");
+  ASSERT_EQ(::mkfifo((m_tDir.GetPath() + "/pipe").c_str(), 0600), 0);
+
+  CLocalDirListing listing;
+  ASSERT_TRUE(listing.Read(wxString::FromUTF8(m_tDir.GetPath())));
+  EXPECT_EQ(listing.GetNames(false), WalkOf(m_tDir.GetPath(), wxDIR_FILES | wxDIR_HIDDEN));
+  EXPECT_EQ(listing.GetNames(true), WalkOf(m_tDir.GetPath(), wxDIR_DIRS | wxDIR_HIDDEN));
+  EXPECT_EQ(listing.GetEntries().size(), 12u) << "everything but . and ..";
+
+  struct TRow
+  {
+    const wchar_t* pszName;
+    bool bDirectory;
+    bool bLink;
+  };
+  const TRow aRows[] = {{L"plain.txt", false, false}, {L".hidden", false, false}, {L"dir", true, false},
+                        {L".hiddendir", true, false}, {L"ln", true, true},        {L"lnfile", false, true},
+                        {L"dangling", false, true},   {L"loop", false, true},     {L".lnhidden", true, true},
+                        {L"pipe", false, false},      {L"back\\slash", false, false}};
+  for (const TRow& row : aRows)
+  {
+    const CLocalDirListing::TEntry* pEntry = Find(listing, row.pszName);
+    ASSERT_NE(pEntry, nullptr) << row.pszName;
+    EXPECT_EQ(pEntry->bDirectory, row.bDirectory) << row.pszName;
+    EXPECT_EQ(pEntry->bLink, row.bLink) << row.pszName;
+  }
+}
+
+TEST_F(LocalDirListingTest, AMissingOrUnreadableDirectoryListsNothing)
+{
+  CLocalDirListing listing;
+  EXPECT_FALSE(listing.Read(wxString::FromUTF8(m_tDir.GetPath() + "/missing")));
+  EXPECT_TRUE(listing.GetEntries().empty());
+  EXPECT_FALSE(listing.Read(VCM::CString()));
+  Touch("file");
+  EXPECT_FALSE(listing.Read(wxString::FromUTF8(m_tDir.GetPath() + "/file"))) << "a file is no directory";
+  ASSERT_TRUE(listing.Read(wxString::FromUTF8(m_tDir.GetPath())));
+  EXPECT_EQ(listing.GetEntries().size(), 1u);
+  EXPECT_TRUE(listing.Read(wxString::FromUTF8(m_tDir.GetPath() + "/")));
+  EXPECT_EQ(listing.GetEntries().size(), 1u) << "a trailing separator reads the same directory";
+}
+
+} // namespace
+} // namespace KOLVEX
