@@ -60,6 +60,14 @@ bool MatchesName(const wxString& strPatterns, const wxString& strName)
   return false;
 }
 
+void WriteApp(wxFileConfig& config, const wxString& strApp, const TMIMEApp& app)
+{
+  config.Write(strApp + "/Name", wxString(app.strName));
+  config.Write(strApp + "/Path", wxString(app.strPath));
+  config.Write(strApp + "/Params", wxString(app.strParams));
+  config.Write(strApp + "/Quotes", app.bNeedQuotes);
+}
+
 } // namespace
 
 CMIMEAppConfig::CMIMEAppConfig() : m_pConfig(COptionsConfig::OpenFile()), m_nNext(0)
@@ -124,13 +132,16 @@ bool CMIMEAppConfig::GetMIMEFilterFromType(const VCM::CString& strMIMEType, cons
   {
     const bool bType = !entry.strType.empty() && entry.strType.IsSameAs(strType, false) &&
                        entry.strSubType.IsSameAs(strSubType, false);
+    // "*" covers every file as an empty pattern does, so a key of the
+    // type naming the file's extension comes before it wherever it stands.
+    const bool bEveryName = entry.strExtension.empty() || entry.strExtension == L"*";
     const bool bName = !entry.strExtension.empty() && MatchesName(entry.strExtension, strName);
-    if (bType && bName)
+    if (bType && bName && !bEveryName)
     {
       filter = entry;
       return true;
     }
-    if (bType && entry.strExtension.empty() && pByType == nullptr)
+    if (bType && bEveryName && pByType == nullptr)
       pByType = &entry;
     if (entry.strType.empty() && bName && pByName == nullptr)
       pByName = &entry;
@@ -220,10 +231,7 @@ void CMIMEAppConfig::AddMIMEApp(TAppKind nKind, const TMIMEAppFilter& filter, co
   AddMIMEFilter(filter);
   const wxString strGroup = FindGroup(filter);
   const wxString strApp = AppGroup(strGroup, nKind, ReadApps(strGroup, nKind).size());
-  m_pConfig->Write(strApp + "/Name", wxString(app.strName));
-  m_pConfig->Write(strApp + "/Path", wxString(app.strPath));
-  m_pConfig->Write(strApp + "/Params", wxString(app.strParams));
-  m_pConfig->Write(strApp + "/Quotes", app.bNeedQuotes);
+  WriteApp(*m_pConfig, strApp, app);
   COptionsConfig::SaveFile(*m_pConfig);
 }
 
@@ -231,6 +239,22 @@ void CMIMEAppConfig::SetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter,
 {
   AddMIMEFilter(filter);
   m_pConfig->Write(FindGroup(filter) + "/Default" + KindName(nKind), wxString(strName));
+  COptionsConfig::SaveFile(*m_pConfig);
+}
+
+void CMIMEAppConfig::SetEditorApps(const TMIMEAppFilter& filter, const std::vector<TMIMEApp>& aApps)
+{
+  AddMIMEFilter(filter);
+  const wxString strGroup = FindGroup(filter);
+  for (size_t i = 0; m_pConfig->HasGroup(AppGroup(strGroup, APP_EDITOR, i)); ++i)
+    m_pConfig->DeleteGroup(AppGroup(strGroup, APP_EDITOR, i));
+  for (size_t i = 0; i < aApps.size(); ++i)
+    WriteApp(*m_pConfig, AppGroup(strGroup, APP_EDITOR, i), aApps[i]);
+  const wxString strDefault = strGroup + "/Default" + KindName(APP_EDITOR);
+  if (aApps.empty())
+    m_pConfig->DeleteEntry(strDefault);
+  else
+    m_pConfig->Write(strDefault, wxString(aApps.front().strName));
   COptionsConfig::SaveFile(*m_pConfig);
 }
 

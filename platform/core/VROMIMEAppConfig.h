@@ -36,8 +36,9 @@ public:
 
   // The settings key of the file type "type/subtype" for the path: an entry
   // of that type whose patterns match the file name, else one of that type
-  // without patterns, else one without a type whose patterns match; the
-  // first in the settings' order. Types compare without case.
+  // without patterns (or with "*" alone), else one without a type whose
+  // patterns match; the first in the settings' order. Types compare without
+  // case.
   bool GetMIMEFilterFromType(const VCM::CString& strMIMEType, const VCM::CString& strPath,
                              TMIMEAppFilter& filter) const;
 
@@ -59,6 +60,10 @@ public:
   void AddMIMEFilter(const TMIMEAppFilter& filter);
   void AddMIMEApp(TAppKind nKind, const TMIMEAppFilter& filter, const TMIMEApp& app);
   void SetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, const VCM::CString& strName);
+  // Replaces the key's editor applications by the list, in its order; the
+  // first becomes the default editor (none for an empty list). Adds the
+  // key when it is new.
+  void SetEditorApps(const TMIMEAppFilter& filter, const std::vector<TMIMEApp>& aApps);
 
   // The file type's display settings, read by the text diff and the
   // editor: the command that converts a version before it is shown (empty:

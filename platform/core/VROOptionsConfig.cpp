@@ -254,6 +254,16 @@ void COptionsConfig::SetPspLastRepository(unsigned int nServerID, unsigned int n
   WriteNumber(LAST_REPOSITORY_KEY, static_cast<long>(nReposID));
 }
 
+int COptionsConfig::FileAddBinaryTolerance() const
+{
+  // A value outside the range would make every file text (0) or the rule
+  // meaningless (beyond 100): the default holds then.
+  static const long DEFAULT_TOLERANCE = 10;
+  long nValue = DEFAULT_TOLERANCE;
+  m_pConfig->Read(L"/Workspace/FileAddBinaryTolerance", &nValue, DEFAULT_TOLERANCE);
+  return static_cast<int>(nValue >= 1 && nValue <= 100 ? nValue : DEFAULT_TOLERANCE);
+}
+
 int COptionsConfig::GetGUITheme() const
 {
   const long nTheme = ReadNumber(GUI_THEME_KEY);
@@ -327,10 +337,10 @@ void COptionsConfig::SetFloatWindowByDefault(TFloatingWnd nKind, bool bFloat)
     WriteFlag(pszKey, bFloat);
 }
 
-bool COptionsConfig::ReadFlag(const wchar_t* pszKey) const
+bool COptionsConfig::ReadFlag(const wchar_t* pszKey, bool bDefault) const
 {
-  bool bValue = false;
-  m_pConfig->Read(pszKey, &bValue, false);
+  bool bValue = bDefault;
+  m_pConfig->Read(pszKey, &bValue, bDefault);
   return bValue;
 }
 

@@ -50,6 +50,11 @@ public:
   bool IgnoreProxyReferrals() const { return ReadFlag(L"/Connection/IgnoreProxyReferrals"); }
   bool ShowGroupsInMyIssues() const { return ReadFlag(L"/Issues/ShowGroupsInMyIssues"); }
   bool NoBackgroundSync() const { return ReadFlag(L"/Workspace/NoBackgroundSync"); }
+  // How a file not under source control is judged text or binary: all of
+  // its bytes or only its first ones, and the share of control bytes in
+  // percent (1 to 100) beyond which it is binary.
+  bool ReadEntireFileOnAdd() const { return ReadFlag(L"/Workspace/ReadEntireFileOnAdd"); }
+  int FileAddBinaryTolerance() const;
 
   void SetNoMethodCallTimeout(bool b) { WriteFlag(L"/Connection/NoMethodCallTimeout", b); }
   void SetIgnoreProxyReferrals(bool b) { WriteFlag(L"/Connection/IgnoreProxyReferrals", b); }
@@ -70,6 +75,10 @@ public:
   void SetCreateNewChangeset(bool b) { WriteFlag(L"/Integration/CreateNewChangeset", b); }
   // Whether a workspace change first offers to activate issues; on until
   // the user cancels the offer.
+  // Whether a workspace's root shows its number of changed items; on
+  // until switched off.
+  bool ShowChangesCountInWS() const { return ReadFlag(L"/Workspace/ShowChangesCountInWS", true); }
+  void SetShowChangesCountInWS(bool b) { WriteFlag(L"/Workspace/ShowChangesCountInWS", b); }
   bool PromptActiveIssueCreate() const { return !ReadFlag(L"/Issues/NoPromptActiveIssueCreate"); }
   void SetPromptActiveIssueCreate(bool b) { WriteFlag(L"/Issues/NoPromptActiveIssueCreate", !b); }
 
@@ -130,6 +139,14 @@ public:
   // skipped.
   VCM::CArray<int> GetFinderPorts() const;
 
+  // --- consistency-check filters ---
+  // The include (bInclude) or exclude patterns of the workspace of that
+  // ID, in order; ALL_WORKSPACES for those that belong to no workspace.
+  // An empty pattern is never stored.
+  static constexpr unsigned int ALL_WORKSPACES = 0xFFFFFFFFu;
+  void GetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, VCM::CArray<VCM::CString>& aPatterns) const;
+  void SetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, const VCM::CArray<VCM::CString>& aPatterns);
+
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.
   static VCM::CIdentity GetInstallationIdentity();
@@ -147,7 +164,7 @@ public:
   static bool SaveFile(wxFileConfig& config);
 
 private:
-  bool ReadFlag(const wchar_t* pszKey) const;
+  bool ReadFlag(const wchar_t* pszKey, bool bDefault = false) const;
   long ReadNumber(const wchar_t* pszKey) const;
   VCM::CString ReadColour(const wchar_t* pszKey, const wchar_t* pszBuiltIn, bool bDefault) const;
   void WriteFlag(const wchar_t* pszKey, bool bValue);

@@ -18,7 +18,12 @@
 #include <thread>
 #include <vector>
 
+class wxWindow;
+
 namespace KOLVEX {
+namespace VWX {
+class CPerspectivePtr;
+} // namespace VWX
 namespace VDB {
 class CTransaction;
 class TMappingRecord;
@@ -45,6 +50,7 @@ class CFile;
 class CLockProxy;
 class CServerFileStatus;
 class CWSDatabase;
+class CWorkspacePtr;
 
 class CWorkspace
 {
@@ -108,6 +114,15 @@ public:
   // The task the server last took for the workspace, 0 for none.
   uint32_t GetAssociatedTask() const { return m_nTaskID; }
   bool DiffFileRevWithLocal(uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path);
+  // Compares the local file with a read-only temporary copy of one of its
+  // kept revisions, on the workspace's connection: kind 1 the revision last
+  // downloaded (nRevision 0: the one the workspace holds), kind 2 the last
+  // local revision, else the downloaded one. Built into the client's
+  // library (VWXWorkspaceDiff.cpp), which owns the comparison windows and
+  // the temporary directory.
+  void DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective, int nKind, uint32_t nFileID,
+                            const VCM::CFilePath& path, uint32_t nRevision, const CWorkspacePtr& workspace,
+                            bool bPreferred);
   // The file at the path below the root; an empty reference when the
   // workspace lists none there (the stand-in lists none yet).
   virtual TObjectInvokeRef<CFile> GetFile(const VCM::CFilePath& relative);

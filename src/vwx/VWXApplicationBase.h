@@ -36,6 +36,10 @@ public:
   // A path for the name inside the temporary directory; an empty name
   // gives a new name there at each call. Creates no file.
   VCM::CString GetTempFilePath(const VCM::CString& strName) const;
+  // A new directory (mode 0700) inside the temporary directory for one
+  // temporary copy, so copies of one file never meet; empty when it cannot
+  // be made.
+  VCM::CString MakeTempCopyDir() const;
   // Removes the temporary directory and everything in it.
   void OnExitBase();
 

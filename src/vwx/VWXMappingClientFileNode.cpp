@@ -44,11 +44,11 @@ EImageId CMappingClientFileNode::GetTreeImage(bool) const
   return ShouldBeIgnored() ? IMG_IGNORED_FILE : IMG_CLIENT_FILE;
 }
 
-bool CMappingClientFileNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CMappingClientFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // Opening and the rename on disk come with their issues; add and delete
-  // go to the parent folder's selection handling.
-  return false;
+  // The rename on disk comes with its issue; add and delete go to the
+  // parent folder's selection handling.
+  return HandleOpenCommand(nCommand, perspective);
 }
 
 bool CMappingClientFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
@@ -61,11 +61,11 @@ bool CMappingClientFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening, adding, the rename on disk and deleting come with their own
+// Opening is built. Adding, the rename on disk and deleting come with their own
 // work; each row is enabled here once its action does what its label says.
-bool CMappingClientFileNode::IsActionBuilt(unsigned int)
+bool CMappingClientFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return IsOpenCommand(nCommand);
 }
 
 bool CMappingClientFileNode::IsCommandAllowed(unsigned int nCommand) const

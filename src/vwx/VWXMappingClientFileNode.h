@@ -39,6 +39,14 @@ public:
   // yet; false for any other command.
   bool IsCommandAllowed(unsigned int nCommand) const;
 
+  // --- opening (VWXMappingClientFileNodeOpen.cpp) ---
+  // The local file, its type judged from its name and bytes; never the
+  // Open-with dialog.
+  void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind) override;
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pCurrent, unsigned int nFlags) override;
+  // The type of the local file by the client options' rule.
+  VDB::TMIMERecord GetLocalType() const;
+
 private:
   // Whether that row's action is built: a row without one stays disabled.
   static bool IsActionBuilt(unsigned int nCommand);

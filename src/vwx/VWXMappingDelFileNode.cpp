@@ -40,11 +40,16 @@ int32_t CMappingDelFileNode::GetDisplayWndType()
   return 5;
 }
 
-bool CMappingDelFileNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CMappingDelFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // History, opening, revert and reinstate come with their issues; until
-  // then nothing is handled here.
-  return false;
+  if (nCommand == ID_SHOW_HISTORY)
+  {
+    OnShowLocalHistory(perspective);
+    return true;
+  }
+  // Revert and reinstate come with their issues; until then they are not
+  // handled here.
+  return HandleOpenCommand(nCommand, perspective);
 }
 
 bool CMappingDelFileNode::OnTreeActivateItem(CPerspectivePtr perspective)
@@ -57,11 +62,11 @@ bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// History, opening, revert and reinstate come with their own work; each
-// row is enabled here once its action does what its label says.
-bool CMappingDelFileNode::IsActionBuilt(unsigned int)
+// Opening and history are built. Revert and reinstate come with their own
+// work; each row is enabled here once its action does what its label says.
+bool CMappingDelFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY;
 }
 
 bool CMappingDelFileNode::IsCommandAllowed(unsigned int nCommand) const

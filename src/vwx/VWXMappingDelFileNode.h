@@ -41,6 +41,28 @@ public:
   const VRO::TDeletedFile& GetFile() const { return m_tFile; }
   unsigned int GetParentFolderID() const { return m_nParentFolderID; }
 
+  // --- opening and history (VWXMappingDelFileNodeOpen.cpp) ---
+  // A read-only copy of the last local revision, never the Open-with
+  // dialog.
+  void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind) override;
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pCurrent, unsigned int nFlags) override;
+  void OnShowLocalHistory(CPerspectivePtr perspective);
+  // The file's history as the server records it for the workspace's
+  // stream.
+  void OnShowServerHistory(CPerspectivePtr perspective);
+  // The content of the file's last revision in the workspace database,
+  // written read-only into a fresh temporary directory, and that
+  // revision's file type; false, after the failure box, when it cannot be
+  // had.
+  bool MakeLastLocalRevision(VCM::CFilePath& out, VDB::TMIMERecord& type);
+
+protected:
+  // The desktop's default application gets the copy: the local file is
+  // gone.
+  void OpenWithDefaultApp(CPerspectivePtr perspective) override;
+
+public:
+
 private:
   // Whether that row's action is built: a row without one stays disabled.
   static bool IsActionBuilt(unsigned int nCommand);

@@ -7,6 +7,7 @@
 #include "VROReposViewProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VWXMappingFileNodeCommands.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 #include "VWXReposNodeFactory.h"
@@ -19,6 +20,8 @@
 
 namespace KOLVEX {
 namespace VWX {
+
+using namespace MAPPING_FILE;
 
 namespace {
 
@@ -35,32 +38,6 @@ const EImageId IMG_FILE_CHECKED_OUT_LOCKED = static_cast<EImageId>(97);
 // A user of the access word may remove another user's file lock.
 const unsigned int ACCESS_REMOVE_OTHERS_LOCK = 0x2000;
 
-// Commands of the workspace item menu this node answers.
-enum : unsigned int
-{
-  ID_SYNC_LATEST = 20100,
-  ID_SYNC_DETAILED = 20101,
-  ID_SHOW_HISTORY = 20110,
-  ID_SHOW_ANNOTATED_HISTORY = 20111,
-  ID_SUBMIT = 20115,
-  ID_PROPERTIES = 20164,
-  ID_RENAME = 20165,
-  ID_DELETE = 20166,
-  ID_CHECK_OUT = 20169,
-  ID_CHECK_IN = 20170,
-  ID_UNDO_CHECK_OUT = 20172,
-  ID_REVERT = 20174,
-  ID_DIFF_SINCE_CHECKIN = 20181,
-  ID_DIFF_SINCE_CHECKIN_USING = 20182,
-  ID_DIFF_LOCAL = 20183,
-  ID_DIFF_SERVER = 20184,
-  ID_DIFF_SERVER_USING = 20185,
-  ID_DIFF_LOCAL_USING = 20186,
-  ID_LOCK = 20189,
-  ID_UNLOCK = 20190,
-  ID_UNLOCK_OTHERS = 20191,
-  ID_MOVE = 20208
-};
 
 bool IsTableCommand(unsigned int nCommand)
 {
@@ -187,9 +164,16 @@ void CMappingFileNode::DoRefresh(VCM::CArray<CNodePtr>&)
 
 bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // The actions of the table come with the workspace commands, the file
-  // opening and the differences; until then they are not handled here.
-  if (IsTableCommand(nCommand) || IsOpenCommand(nCommand))
+  if (HandleOpenCommand(nCommand, perspective) || HandleDiffCommand(nCommand, perspective))
+    return true;
+  if (nCommand == ID_PROPERTIES)
+  {
+    OnEditProperties();
+    return true;
+  }
+  // The other actions of the table come with the workspace commands; until
+  // then they are not handled here.
+  if (IsTableCommand(nCommand))
     return false;
   return CMappingFolderItemNode::OnTreeCmd(nCommand, perspective);
 }
@@ -206,12 +190,13 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// The actions of the rows come with the file opening, the differences and
-// history, the properties, the workspace commands and the lock removal;
-// each row is enabled here once its action does what its label says.
-bool CMappingFileNode::IsActionBuilt(unsigned int)
+// The actions of the other rows come with the annotated history, the
+// workspace commands and the lock removal; each row is enabled here once its action
+// does what its label says.
+bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES || nCommand == ID_SHOW_HISTORY ||
+         (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
 }
 
 bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const

@@ -70,6 +70,36 @@ public:
   // Text of the size column for that many bytes.
   static VCM::CString FormatSize(uint64_t nBytes);
 
+  // --- opening the file (VWXMappingFileNodeOpen.cpp) ---
+  // The local file, or a read-only copy of the workspace's revision when it
+  // is missing; the preferred editor only after the Open-with dialog.
+  void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind) override;
+  // A new built-in editor of the file; null when a missing file's revision
+  // cannot be had.
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pCurrent, unsigned int nFlags) override;
+  // Offers to make the built-in editor (true) or the desktop's default
+  // application the preferred editor of the file's type.
+  void PromptForAlwaysOpenWithThisApp(CPerspectivePtr perspective, bool bOwnEditor);
+
+  // --- properties (VWXMappingFileNodeProperties.cpp) ---
+  // The file's property sheet over its workspace records; nothing without
+  // them. OK renews the node and its parents.
+  void OnEditProperties();
+
+  // --- differences and history (VWXMappingFileNodeDiff.cpp) ---
+  void OnShowHistory(CPerspectivePtr perspective);
+  // The local file against the revision last downloaded, against the last
+  // local check-in, and against the server's latest version; preferred
+  // uses the type's comparison application, else the user picks one.
+  void OnDiffAgainstServer(CPerspectivePtr perspective, bool bPreferred);
+  void OnDiff(CPerspectivePtr perspective, bool bPreferred);
+  void OnDiffAgainstCurrentServer(CPerspectivePtr perspective, bool bPreferred);
+
+protected:
+  void AskAlwaysOpenWith(CPerspectivePtr perspective, bool bOwnEditor) override;
+
+public:
+
 private:
   // Whether that row's action is built: a row without one stays disabled.
   static bool IsActionBuilt(unsigned int nCommand);
@@ -82,6 +112,16 @@ private:
   // Whether the user may remove another user's lock.
   bool MayRemoveOthersLock() const;
   void ClearCaches();
+  // Whether the local path is there for the C library (a dangling link is
+  // not).
+  bool LocalFileReachable() const;
+  // The workspace's revision of the file, fetched into a fresh temporary
+  // directory; false when the repository is offline or the revision cannot
+  // be had.
+  bool FetchRevisionCopy(bool bFlag, VCM::CFilePath& out, VDB::TMIMERecord& type) const;
+  // Runs a handler of the differences and history rows; false for any other
+  // command.
+  bool HandleDiffCommand(unsigned int nCommand, CPerspectivePtr perspective);
 
   VRO::TFile m_tFile;
   unsigned int m_nParentFolderID;

@@ -6,10 +6,17 @@
 // commands.
 
 #include "VCMArray.h"
+#include "VDBMIMERecord.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXFolderItemNode.h"
 
+#include <cstdint>
+
 namespace KOLVEX {
+namespace VRM {
+class CConnectionProxyBase;
+enum TEditorType : int32_t;
+} // namespace VRM
 namespace VWX {
 
 class CMappingNodeFactory;
@@ -79,6 +86,41 @@ protected:
   bool AskIgnoreRules(bool bFolder, bool& bKnown, bool& bIgnored) const;
   // The path of the child of that name: one more item, as it stands.
   VCM::CFilePath ChildPathOf(const VCM::CString& strName) const;
+
+  // --- opening a file (VWXMappingFolderItemNodeOpen.cpp) ---
+  // The open rows of the file nodes: 20126 opens with the desktop's default
+  // application while Control is held, else with the built-in editor while
+  // Shift is, else with the preferred editor; 20129 lets the user pick the
+  // editor; 20130 and 20159 the default application and the built-in
+  // editor, after the question of AskAlwaysOpenWith. False for any other
+  // command.
+  bool HandleOpenCommand(unsigned int nCommand, CPerspectivePtr perspective);
+public:
+  // Whether a modifier key is held; the toolkit's answer unless a test
+  // gives its own (null: the toolkit's again), as tests share one display.
+  typedef bool (*TKeyState)(int nKeyCode);
+  static void SetKeyStateSource(TKeyState pfnKeyState);
+  static bool IsKeyHeld(int nKeyCode);
+  // Opens the node's file with that kind of editor.
+  virtual void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind);
+protected:
+  // Hands the file to the desktop's default application: the local file.
+  virtual void OpenWithDefaultApp(CPerspectivePtr perspective);
+  // Offers to make the built-in editor (true) or the default application
+  // the preferred one of the file's type; only a controlled file asks.
+  virtual void AskAlwaysOpenWith(CPerspectivePtr perspective, bool bOwnEditor);
+  // The desktop's default application on the repository's server
+  // connection; nothing without one.
+  void RunDefaultApp(const VCM::CString& strPath) const;
+  // The workspace's connection, which starts editors and comparisons.
+  VRM::CConnectionProxyBase* GetLaunchProxy() const;
+  // The last item of the path; empty for the root.
+  VCM::CString GetFileName() const;
+  // The record of that file type in the workspace database; an empty one
+  // without a database.
+  VDB::TMIMERecord GetTypeRecord(const VCM::CString& strType) const;
+  // Whether the main frame shows the large toolbar.
+  static bool HasLargeToolbar();
 
 private:
   CMappingNodeFactory* m_pMappingFactory;

@@ -1,6 +1,6 @@
 #pragma once
-// A local revision of a workspace file's history. So far its revision
-// record and path; its columns come with the file history.
+// One kept revision of a workspace file's history, downloaded or local:
+// its number, kind, time and size.
 
 #include "VCMFilePath.h"
 #include "VDBFileRevRecord.h"
@@ -16,6 +16,9 @@ class CWSFileHistoryLocalRevNode : public CNode
 public:
   CWSFileHistoryLocalRevNode(CMappingNodeFactory* pFactory, const VDB::TFileRevRecord& revision,
                              const VCM::CFilePath& path);
+
+  VCM::CString GetTreeTxt() const override;
+  VCM::CString GetListColTxt(int nColumn) override;
 
   const VDB::TFileRevRecord& GetRevision() const { return m_tRevision; }
   const VCM::CFilePath& GetPath() const { return m_tPath; }

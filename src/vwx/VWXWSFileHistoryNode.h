@@ -1,6 +1,6 @@
 #pragma once
-// The history of one workspace file. So far its file and path; its
-// revisions come with the file history.
+// The history of one workspace file: the revisions of it the workspace
+// keeps, downloaded and local, newest first.
 
 #include "VCMFilePath.h"
 #include "VWXNode.h"
@@ -14,6 +14,11 @@ class CWSFileHistoryNode : public CNode
 {
 public:
   CWSFileHistoryNode(CMappingNodeFactory* pFactory, const VCM::CFilePath& path, unsigned int nFileID, EImageId nImage);
+
+  // The file's kept revisions, each the factory's node.
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
+  int GetListColCount() const override;
+  VCM::CString GetListColHeader(int nColumn) const override;
 
   const VCM::CFilePath& GetPath() const { return m_tPath; }
   unsigned int GetFileID() const { return m_nFileID; }

@@ -203,3 +203,66 @@ TEST_F(MIMEAppConfigTest, DisplaySettingsPerFileType)
   EXPECT_TRUE(config.SetFormatXML(tXML, false));
   EXPECT_FALSE(VRO::CMIMEAppConfig().FormatXML(tXML));
 }
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<VRO::TMIMEApp>& aApps)
+{
+  std::vector<std::string> aNames;
+  for (const VRO::TMIMEApp& app : aApps)
+    aNames.push_back(app.strName.ToUTF8String());
+  return aNames;
+}
+
+} // namespace
+
+TEST_F(MIMEAppConfigTest, SetEditorAppsReplacesTheListAndTheFirstIsPreferred)
+{
+  const VRO::TMIMEAppFilter c = m_tC;
+  {
+    VRO::CMIMEAppConfig config;
+    config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, c, App(L"Old1", L"/usr/bin/o1", L"%1", false));
+    config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, c, App(L"Old2", L"/usr/bin/o2", L"%1", false));
+    config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, c, App(L"Old3", L"/usr/bin/o3", L"%1", false));
+    config.SetEditorApps(c, {App(L"New", L"/usr/bin/new", L"-e %1", true), App(L"Old1", L"/usr/bin/o1", L"%1", false)});
+  }
+  const std::vector<VRO::TMIMEApp> aApps = ListApps(VRO::CMIMEAppConfig::APP_EDITOR, c);
+  EXPECT_EQ(Names(aApps), (std::vector<std::string>{"New", "Old1"})) << "no third entry is left behind";
+  ASSERT_EQ(aApps.size(), 2u);
+  EXPECT_EQ(aApps[0].strParams, L"-e %1");
+  EXPECT_TRUE(aApps[0].bNeedQuotes);
+  VRO::CMIMEAppConfig config;
+  VRO::TMIMEApp preferred;
+  ASSERT_TRUE(config.GetDefaultEditorApp(c, preferred));
+  EXPECT_EQ(preferred.strName, L"New");
+  EXPECT_EQ(Names(ListApps(VRO::CMIMEAppConfig::APP_DIFF, c)), (std::vector<std::string>{"Zeta", "Alpha"}))
+    << "the other kinds stay";
+
+  config.SetEditorApps(c, {});
+  EXPECT_TRUE(ListApps(VRO::CMIMEAppConfig::APP_EDITOR, c).empty());
+  EXPECT_FALSE(config.GetDefaultEditorApp(c, preferred));
+
+  const VRO::TMIMEAppFilter fresh = Filter(L"text", L"x-new", L"*.new");
+  config.SetEditorApps(fresh, {App(L"Own", L"<kolvex>", L"", false)});
+  VRO::TMIMEAppFilter found;
+  ASSERT_TRUE(config.GetMIMEFilterFromType(L"text/x-new", L"a.new", found)) << "the key is added";
+  EXPECT_EQ(Names(ListApps(VRO::CMIMEAppConfig::APP_EDITOR, fresh)), std::vector<std::string>{"Own"});
+}
+
+// A key of "*" covers every file of its type as an empty one does, so a key
+// naming the extension wins wherever it stands.
+TEST_F(MIMEAppConfigTest, AStarKeyGivesWayToAKeyOfTheExtension)
+{
+  const VRO::TMIMEAppFilter star = Filter(L"image", L"png", L"*");
+  const VRO::TMIMEAppFilter png = Filter(L"image", L"png", L"*.png");
+  VRO::CMIMEAppConfig config;
+  config.AddMIMEFilter(star);
+  VRO::TMIMEAppFilter found;
+  ASSERT_TRUE(config.GetMIMEFilterFromType(L"image/png", L"logo.png", found));
+  EXPECT_EQ(found.strExtension, L"*");
+  config.AddMIMEFilter(png);
+  ASSERT_TRUE(config.GetMIMEFilterFromType(L"image/png", L"logo.png", found));
+  EXPECT_EQ(found.strExtension, L"*.png");
+  ASSERT_TRUE(config.GetMIMEFilterFromType(L"image/png", L"logo.apng", found));
+  EXPECT_EQ(found.strExtension, L"*");
+}

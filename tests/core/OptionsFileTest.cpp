@@ -170,3 +170,19 @@ TEST_F(OptionsFile, EveryChangeOfTheFileReachesTheNextObject)
   std::thread([&] { VRO::COptionsConfig().GetPspLastRepository(nServer, nRepos); }).join();
   EXPECT_EQ(nServer, 9u);
 }
+
+// How a file not under source control is judged text or binary.
+TEST_F(OptionsFile, TheBinaryRuleOfAddedFilesHasDefaultsAndARange)
+{
+  EXPECT_FALSE(VRO::COptionsConfig().ReadEntireFileOnAdd());
+  EXPECT_EQ(VRO::COptionsConfig().FileAddBinaryTolerance(), 10);
+  const std::pair<const char*, int> aCases[] = {{"1", 1}, {"100", 100}, {"35", 35}, {"0", 10}, {"101", 10},
+                                                {"-5", 10}, {"many", 10}};
+  for (const auto& tCase : aCases)
+  {
+    Write(std::string("[Workspace]\nReadEntireFileOnAdd=1\nFileAddBinaryTolerance=") + tCase.first + "\n");
+    const VRO::COptionsConfig options;
+    EXPECT_TRUE(options.ReadEntireFileOnAdd());
+    EXPECT_EQ(options.FileAddBinaryTolerance(), tCase.second) << tCase.first;
+  }
+}

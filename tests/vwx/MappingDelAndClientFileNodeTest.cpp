@@ -75,10 +75,15 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
-    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
+    // Opening and history are built, and are the window tests'
+    // (FileOpenGuiTest, FileDiffGuiTest).
+    const bool bBuilt = row.nCommand == 20110 || (row.nCommand >= 20126 && row.nCommand <= 20159);
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
+    if (!bBuilt && row.nCommand != 20110)
+    {
+      EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
+    }
   }
-  EXPECT_FALSE(Make()->OnTreeActivateItem(CPerspectivePtr()));
 }
 
 // The deletion is a change of this workspace not yet submitted: Revert.
@@ -171,12 +176,12 @@ TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
     SetFeatures(row.bW ? 0x80 : 0);
     auto pNode = Make(L"main.c");
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
+    const bool bBuilt = row.nCommand >= 20126 && row.nCommand <= 20159;
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
   }
   auto pNode = Make(L"main.c");
-  for (unsigned int nCommand : {20104u, 20126u, 20165u, 20166u, 20171u})
+  for (unsigned int nCommand : {20104u, 20165u, 20166u, 20171u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
-  EXPECT_FALSE(pNode->OnTreeActivateItem(CPerspectivePtr()));
 }
 
 // Whatever the file allows, a row whose command the node does not handle
@@ -185,7 +190,7 @@ TEST_F(MappingClientFileNodeTest, EveryRowWithoutAnActionIsDisabled)
 {
   auto pNode = Make(L"main.c");
   for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-    if (!pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    if (!TEST::IsBuiltRow(nCommand) && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
     {
       EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand;
     }
@@ -195,7 +200,7 @@ TEST_F(MappingDelFileNodeTest, EveryRowWithoutAnActionIsDisabled)
 {
   auto pNode = Make();
   for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-    if (!pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    if (!TEST::IsBuiltRow(nCommand) && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
     {
       EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand;
     }

@@ -29,6 +29,14 @@ const unsigned int ITEM_MENU_ROWS[] = {20100, 20101, 20104, 20110, 20111, 20115,
                                        20182, 20183, 20184, 20185, 20186, 20189, 20190, 20191, 20192, 20195,
                                        20208};
 
+// The rows whose actions are built: history, opening and the comparisons,
+// which the window tests run (FileOpenGuiTest, FileDiffGuiTest).
+inline bool IsBuiltRow(unsigned int nCommand)
+{
+  return nCommand == 20110 || nCommand == 20126 || nCommand == 20129 || nCommand == 20130 || nCommand == 20159 ||
+         (nCommand >= 20181 && nCommand <= 20186);
+}
+
 class CAccessProxy : public CFakeProxy
 {
 public:

@@ -321,7 +321,7 @@ TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
   {
     CMappingFileNode* pNode = Make(Record(nState));
     for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-      if (!pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+      if (!TEST::IsBuiltRow(nCommand) && nCommand != 20164 && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
       {
         EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand << " state " << nState;
       }
@@ -341,13 +341,14 @@ TEST_F(MappingFileNodeTest, AnnotatedHistoryWaitsForATextType)
   EXPECT_TRUE(pNode->IsCommandAllowed(20111));
 }
 
-TEST_F(MappingFileNodeTest, TheTableCommandsAreNotHandledYetAndActivationIsOpen)
+// Opening, its double-click, history and differences are the window tests'
+// (FileOpenGuiTest, FileDiffGuiTest).
+TEST_F(MappingFileNodeTest, TheTableCommandsAreNotHandledYet)
 {
   WriteFile("a.txt", 10);
   CMappingFileNode* pNode = Make(Record(CO | CH));
-  for (unsigned int nCommand : {20100u, 20110u, 20126u, 20164u, 20165u, 20169u, 20191u, 20208u})
+  for (unsigned int nCommand : {20100u, 20165u, 20169u, 20191u, 20208u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
-  EXPECT_FALSE(pNode->OnTreeActivateItem(CPerspectivePtr()));
 }
 
 } // namespace

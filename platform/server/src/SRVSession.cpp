@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "kolvex/wire/WIREByteOrder.h"
 #include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIREEncodeError.h"
 #include "kolvex/wire/WIREFrame.h"
 
 namespace KOLVEX::SRV {
@@ -134,26 +136,34 @@ std::optional<TTime> CSession::NextDeadline() const {
   return m_closing ? std::optional<TTime>(m_lingerUntil) : m_conversation->NextDeadline();
 }
 
-void CSession::Send(const WIRE::CMessage& message) {
+void CSession::Send(const WIRE::CMessage& message) { Send(message, nullptr, 0); }
+
+void CSession::Send(const WIRE::CMessage& message, const std::uint8_t* tail, std::size_t tailSize) {
   if (IsClosed()) {
     return;
   }
   if (m_log.IsOn()) {
-    const std::vector<std::uint8_t> frame = message.ToFrame();
+    WIRE::CMessage whole = message;
+    if (tailSize != 0) {
+      whole.Writer().PutRaw(tail, tailSize);
+    }
+    const std::vector<std::uint8_t> frame = whole.ToFrame();
     m_log.Sent(m_clientId, frame.data(), frame.size());
     Queue(frame.data(), frame.size());
     return;
   }
   // The same bytes as the frame, without making it: a piece of a download
-  // is copied once less.
-  if (message.Size() > CFrame::kMaxLengthField) {
-    // Refused as making the frame refuses it.
-    (void)CFrame::FromMessage(message.Data(), message.Size());
+  // is copied once only, into the output.
+  const std::size_t size = message.Size() + tailSize;
+  if (size > CFrame::kMaxLengthField) {
+    throw WIRE::EEncodeError("message of " + std::to_string(size) + " bytes exceeds the frame limit of " +
+                             std::to_string(CFrame::kMaxLengthField));
   }
   std::uint8_t length[CFrame::kLengthFieldSize];
-  WIRE::StoreU16(length, static_cast<std::uint16_t>(message.Size()));
+  WIRE::StoreU16(length, static_cast<std::uint16_t>(size));
   m_out.Write(length, sizeof(length));
-  Queue(message.Data(), message.Size());
+  m_out.Write(message.Data(), message.Size());
+  Queue(tail, tailSize);
 }
 
 void CSession::SendRaw(const std::vector<std::uint8_t>& bytes) {

@@ -47,6 +47,7 @@ public:
 
   int ClientId() const override { return m_clientId; }
   void Send(const WIRE::CMessage& message) override;
+  void Send(const WIRE::CMessage& message, const std::uint8_t* tail, std::size_t tailSize) override;
   void SendRaw(const std::vector<std::uint8_t>& bytes) override;
   void Close() override;
   void StartCompression(bool freshStreamPerFlush) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ public:
   virtual int ClientId() const = 0;
   // Frames and queues the message, logging it.
   virtual void Send(const WIRE::CMessage& message) = 0;
+  // The same with these bytes after the message's values, as if written
+  // into it: a large value goes out without being copied into the message.
+  virtual void Send(const WIRE::CMessage& message, const std::uint8_t* tail, std::size_t tailSize) = 0;
   // Queues bytes unchanged, frames or not.
   virtual void SendRaw(const std::vector<std::uint8_t>& bytes) = 0;
   // Closes once everything queued has been written.

@@ -19,6 +19,7 @@
 #include "SRVPrivateDirectory.h"
 #include "SRVStartupError.h"
 #include "SRVStatement.h"
+#include "SRVStoreMapping.h"
 
 namespace KOLVEX::SRV {
 
@@ -53,9 +54,7 @@ CStore::CStore(const std::string& dataDir) {
     throw EStartupError("cannot open store " + path + ": " + why);
   }
   try {
-    // Revisions are served piece by piece from the store: reading it
-    // through a mapping saves a copy and a system call per page.
-    CStatement::Exec(m_db, "PRAGMA mmap_size = 1073741824");
+    CStoreMapping::Start(m_db);
     CreateSchema();
   } catch (const EStoreError& e) {
     sqlite3_close(m_db);
@@ -66,7 +65,10 @@ CStore::CStore(const std::string& dataDir) {
   }
 }
 
-CStore::~CStore() { sqlite3_close(m_db); }
+CStore::~CStore() {
+  CStoreMapping::Forget(m_db);
+  sqlite3_close(m_db);
+}
 
 bool CStore::HasColumn(sqlite3* db, const char* table, const char* column) {
   CStatement info(db, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");

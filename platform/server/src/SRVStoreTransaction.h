@@ -19,6 +19,8 @@ private:
   sqlite3* m_db;
   bool m_nested;
   bool m_done = false;
+  // The store's size when the outermost transaction began.
+  long long m_pagesBefore = 0;
 };
 
 }  // namespace KOLVEX::SRV

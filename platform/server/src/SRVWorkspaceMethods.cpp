@@ -8,6 +8,7 @@
 #include "SRVFileTree.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
+#include "SRVStoreMapping.h"
 #include "SRVViewCall.h"
 #include "SRVWorkspaceTable.h"
 #include "kolvex/wire/WIRERecordCodec.h"
@@ -243,17 +244,18 @@ void Piece(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   const WIRE::TRaw20 sha1 = in.GetSHA1();
   const std::uint32_t index = in.GetU32();
-  // The bytes go from the store straight into the reply.
-  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
-  const bool found = in.AtEnd() && CFileTree(c.db).Piece(sha1, index, [&reply](const std::uint8_t* data,
-                                                                               std::size_t size) {
-    reply.Writer().PutBinary(data, size);
-  });
+  // Read through the mapping, grown to what the store holds now.
+  CStoreMapping::Settle(c.db);
+  // The bytes go from the store straight to the output, behind their count.
+  const bool found =
+      in.AtEnd() && CFileTree(c.db).Piece(sha1, index, [&c](const std::uint8_t* data, std::size_t size) {
+        WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+        reply.Writer().PutU16(static_cast<std::uint16_t>(size));
+        c.io.Send(reply, data, size);
+      });
   if (!found) {
     Send(c, TStatus::kFailed);
-    return;
   }
-  c.io.Send(reply);
 }
 
 }  // namespace

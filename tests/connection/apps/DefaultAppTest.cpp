@@ -2,6 +2,7 @@
 // for the test: a type with a glob for ".kvxt" and a desktop entry that
 // runs the recorder.
 
+#include "DesktopDefaultApp.h"
 #include "LaunchFixture.h"
 #include "VWXPerspectivePtr.h"
 
@@ -21,34 +22,12 @@ class CMimeFixture : public CLaunchFixture
 protected:
   CMimeFixture()
   {
-    const std::string strRoot = m_tDir.GetPath() + "/desktop";
-    const std::string strData = strRoot + "/data";
-    for (const std::string& strDir : {strRoot, strData, strData + "/mime", strData + "/applications",
-                                      strRoot + "/config"})
-      ::mkdir(strDir.c_str(), 0700);
-    WriteFile(strData + "/mime/globs", "application/x-kolvex-test:*.kvxt\n");
-    WriteFile(strData + "/mime/globs2", "50:application/x-kolvex-test:*.kvxt\n");
-    WriteFile(strData + "/applications/kvx-recorder.desktop",
-              "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + std::string(KVX_RECORDER_PATH) +
-                " --open %f\nMimeType=application/x-kolvex-test;\n");
-    WriteFile(strData + "/applications/defaults.list",
-              "[Default Applications]\napplication/x-kolvex-test=kvx-recorder.desktop\n");
-    WriteFile(strRoot + "/config/mimeapps.list",
-              "[Default Applications]\napplication/x-kolvex-test=kvx-recorder.desktop\n");
     m_tEnv.Set("HOME", m_tHome.GetPath());
-    m_tEnv.Set("XDG_DATA_HOME", strData);
-    m_tEnv.Set("XDG_CONFIG_HOME", strRoot + "/config");
-    m_tEnv.Set("XDG_DATA_DIRS", strData);
     m_tEnv.Set("RECORDER_DONE", m_tDir.GetPath() + "/done");
-    // The database is read once per process: read it again from here. The
-    // toolkit takes extension globs from the system's database only, so the
-    // glob is also handed to it; it reads the desktop entry from the
-    // fixture's directories, for types it knows when it reads them.
-    wxTheMimeTypesManager->ClearData();
-    wxFileTypeInfo info("application/x-kolvex-test");
-    info.AddExtension("kvxt");
-    delete wxTheMimeTypesManager->Associate(info);
-    wxTheMimeTypesManager->Initialize(wxMAILCAP_ALL);
+    InstallRecorderAsDefaultApp(m_tDir.GetPath() + "/desktop", "kvxt", KVX_RECORDER_PATH,
+                                [this](const std::string& strName, const std::string& strValue) {
+                                  m_tEnv.Set(strName, strValue);
+                                });
   }
 
   bool WaitForRecorder()

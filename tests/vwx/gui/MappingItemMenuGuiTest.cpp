@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,10 +129,10 @@ std::vector<int> ShownIds(CNode& node)
   return aIds;
 }
 
-// Without a workspace, history, opening and properties would be allowed by
-// the files' states: their actions are not built yet, so no workspace
-// entry is shown.
-TEST(MappingItemMenuGuiTest, AFileNodeShowsNoEntryWithoutAnAction)
+// Of the workspace entries the files' states allow without a workspace,
+// those whose actions are built are shown and enabled, the others are not
+// shown.
+TEST(MappingItemMenuGuiTest, AFileNodeShowsOnlyTheEntriesWithAnAction)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
@@ -147,15 +148,27 @@ TEST(MappingItemMenuGuiTest, AFileNodeShowsNoEntryWithoutAnAction)
     ASSERT_TRUE(deleted.IsCommandAllowed(20110));
     ASSERT_TRUE(client.IsCommandAllowed(20126));
     for (CNode* pNode : std::vector<CNode*>{&file, &deleted, &client})
-      for (int nId : ShownIds(*pNode))
+    {
+      const std::vector<int> aShown = ShownIds(*pNode);
+      EXPECT_NE(std::find(aShown.begin(), aShown.end(), 20126), aShown.end()) << pNode->GetType();
+      for (int nId : aShown)
       {
         if (nId < 20100 || nId > 20210 || nId == CMD_COPY)
           continue;
+        // Opening, the comparisons, history and a controlled file's
+        // properties are built (FileOpenGuiTest, FileDiffGuiTest).
+        if (nId == 20126 || nId == 20129 || nId == 20130 || nId == 20159 || (nId >= 20181 && nId <= 20186) ||
+            (nId == 20164 && pNode == &file) || (nId == 20110 && pNode != &client))
+        {
+          EXPECT_TRUE(pNode->OnTreeUpdateUI(static_cast<unsigned int>(nId)));
+          continue;
+        }
         // The entries every menu keeps are disabled instead.
         EXPECT_TRUE(CCommonMenu::IsPersistentMenuItem(nId)) << "entry " << nId << " of node type " << pNode->GetType();
         EXPECT_FALSE(pNode->OnTreeUpdateUI(static_cast<unsigned int>(nId)))
           << "entry " << nId << " of node type " << pNode->GetType();
       }
+    }
   });
 }
 

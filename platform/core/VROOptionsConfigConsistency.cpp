@@ -1,0 +1,53 @@
+// The consistency check's include and exclude patterns in the options file:
+// group Consistency (no workspace) or Consistency/Workspace<ID>, keys
+// Include1... and Exclude1..., the first missing or empty key ending a list.
+#include "VROOptionsConfig.h"
+
+#include <wx/fileconf.h>
+
+namespace KOLVEX {
+namespace VRO {
+
+namespace {
+
+wxString FilterKey(unsigned int nWorkspaceID, bool bInclude, int nIndex)
+{
+  const wxString strGroup = nWorkspaceID == COptionsConfig::ALL_WORKSPACES
+                              ? wxString(L"/Consistency")
+                              : wxString::Format(L"/Consistency/Workspace%u", nWorkspaceID);
+  return wxString::Format(L"%s/%s%d", strGroup, bInclude ? L"Include" : L"Exclude", nIndex + 1);
+}
+
+} // namespace
+
+void COptionsConfig::GetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude,
+                                           VCM::CArray<VCM::CString>& aPatterns) const
+{
+  aPatterns.RemoveAll(false);
+  for (int i = 0;; ++i)
+  {
+    wxString strPattern;
+    if (!m_pConfig->Read(FilterKey(nWorkspaceID, bInclude, i), &strPattern) || strPattern.empty())
+      break;
+    aPatterns.Add(VCM::CString(strPattern));
+  }
+}
+
+void COptionsConfig::SetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude,
+                                           const VCM::CArray<VCM::CString>& aPatterns)
+{
+  int nStored = 0;
+  for (int i = 0; i < aPatterns.GetCount(); ++i)
+  {
+    // An empty pattern would end the list on reading and lose what follows.
+    if (aPatterns[i].empty())
+      continue;
+    m_pConfig->Write(FilterKey(nWorkspaceID, bInclude, nStored++), wxString(aPatterns[i]));
+  }
+  for (int i = nStored; m_pConfig->HasEntry(FilterKey(nWorkspaceID, bInclude, i)); ++i)
+    m_pConfig->DeleteEntry(FilterKey(nWorkspaceID, bInclude, i), false);
+  Save();
+}
+
+} // namespace VRO
+} // namespace KOLVEX

@@ -1,0 +1,48 @@
+#pragma once
+// The files an operation is to act on, one check box each, ticked first
+// by the consistency check's include and exclude patterns of no workspace;
+// "Filter..." edits those patterns and ticks the boxes by them again.
+
+#include "VCMArray.h"
+#include "VCMFilePath.h"
+#include "VCMString.h"
+#include "VWXDialog.h"
+
+class wxCheckListBox;
+
+namespace KOLVEX {
+namespace VWX {
+
+class CFileSelectionDlg : public CDialog
+{
+public:
+  static const int ID_FILTER = 5110;
+
+  CFileSelectionDlg(wxWindow* pParent, const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CString& strTitle);
+
+  // Whether the row's box is ticked; rows are numbered as the files given.
+  bool IncludeFile(int nRow) const;
+  // Every box set from the stored patterns; the user's ticks are lost.
+  void ImplementFilters();
+  // A file (prepared for matching) is included when no pattern is given,
+  // excluded when an exclude pattern matches, and otherwise included when
+  // there is no include pattern or one of them matches.
+  static bool IncludeFile(const VCM::CFilePath& file, VCM::CArray<VCM::CFilePath>& aIncludes,
+                          VCM::CArray<VCM::CFilePath>& aExcludes);
+
+  wxCheckListBox* GetList() const { return m_pList; }
+
+private:
+  void OnOK(wxCommandEvent& event);
+  void OnFilter(wxCommandEvent& event);
+  int RunFilterSheet();
+  void LayOut();
+
+  wxCheckListBox* m_pList;
+  VCM::CArray<VCM::CFilePath> m_aMatchForms;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+} // namespace VWX
+} // namespace KOLVEX

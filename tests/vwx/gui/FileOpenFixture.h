@@ -1,0 +1,88 @@
+#pragma once
+// A workspace of demo_dev on disk for the window tests of the file nodes:
+// the full client logged in to a local server, the workspace brought to the
+// stream's head, its node factory, a perspective that records the editors,
+// comparisons and windows it is asked for, and the recorder as the
+// desktop's default application of ".txt" files.
+
+#include "BarePerspective.h"
+#include "DemoReposFixture.h"
+#include "TempDir.h"
+#include "VRWWorkspacePtr.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace VWX {
+class CMappingFileNode;
+class CMappingNodeFactory;
+} // namespace VWX
+namespace TEST {
+
+// One "editor" line per built-in editor: title, file, editable, and whether
+// a workspace, a path and a factory came with it; one "diff" line per diff
+// window: the headers and both sides' bytes; one "window" line per node.
+class CRecordingPerspective : public CBarePerspective
+{
+public:
+  void OpenEditor(VRM::IConnectionProxyBase* pProxy, const VCM::CString& strTitle, const VCM::CString& strPath,
+                  const VDB::TMIMERecord& fileType, bool bEditable, VWX::EImageId nImage,
+                  VRW::TObjectRef<VRW::CWorkspace> workspace, const VCM::CFilePath& workspacePath,
+                  VWX::CMappingNodeFactory* pFactory) override;
+  void DisplayDiffWindow(VRM::IConnectionProxyBase* pProxy, VFH::CReadStream* pStream1, const VCM::CString& strName1,
+                         VFH::CReadStream* pStream2, const VCM::CString& strName2, const VDB::TMIMERecord& type1,
+                         const VDB::TMIMERecord& type2, const VWX::CDiffHeaders& headers) override;
+  void OpenWindow(VWX::CNodePtr node, VWX::TWndLaunchMode nMode, unsigned int nFlags) override;
+
+  std::vector<std::string> aCalls;
+  // The file of the last editor.
+  std::string strEditorPath;
+};
+
+struct TFileWs
+{
+  TDemoRepos& t;
+  VRW::CWorkspacePtr workspace;
+  VWX::CMappingNodeFactory* pMapping;
+  std::string strRoot;
+  CRecordingPerspective tPerspective;
+
+  // The controlled file's node at that path of the workspace.
+  VWX::CMappingFileNode* File(const wchar_t* pszPath);
+  std::string Local(const std::string& strPath) const { return strRoot + "/" + strPath; }
+  // The application's temporary directory.
+  static std::string TempDir();
+  // Checks the file out, writes the bytes and, with bCheckIn, makes them a
+  // local revision; false when the workspace refuses.
+  bool EditAndWrite(const wchar_t* pszPath, const std::string& strBytes, bool bCheckIn);
+  // Another workspace of the same user submits the bytes as the file's new
+  // head; false when the server refuses.
+  bool SubmitElsewhere(const wchar_t* pszPath, const std::string& strBytes);
+};
+
+// Runs the test on a fresh workspace. The recorder writes to the record
+// file; text/plain files have the built-in editor as default editor unless
+// bPlainSettings is false.
+void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSettings = true);
+// Files of text/plain compare with the recorder, run as "recorder FILE1
+// FILE2"; with bTwo a second recorder entry comes after it.
+void UseRecorderAsDiff(bool bTwo = false);
+// Files of text/plain compare in the client's own diff window.
+void UseBuiltInDiff();
+
+// The recorder's arguments, argv[0] first, once it has run; empty when it
+// did not within the wait.
+std::vector<std::string> RecorderArgs();
+// Whether the recorder has run by now, without waiting.
+bool RecorderRan();
+// Every text of the dialog's static texts, one a line, each unwrapped.
+std::string DialogTexts(wxWindow& tWindow);
+std::string ReadBytes(const std::string& strPath);
+// Whether nobody may write the file.
+bool IsReadOnly(const std::string& strPath);
+
+} // namespace TEST
+} // namespace KOLVEX
