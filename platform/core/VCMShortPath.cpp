@@ -47,5 +47,10 @@ CString GetShortPath(const CString& strText, size_t nMax, wchar_t cSeparator)
   return CString(ELLIPSIS + strText.Right(nMax - ELLIPSIS_LENGTH));
 }
 
+CFilePath GetShortFilePath(const CFilePath& path, size_t nMax)
+{
+  return CFilePath(GetShortPath(path.GeneratePath(L'/'), nMax, L'/'));
+}
+
 } // namespace VCM
 } // namespace KOLVEX

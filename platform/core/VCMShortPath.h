@@ -1,6 +1,7 @@
 #pragma once
 // A path or name made short enough for a narrow label.
 
+#include "VCMFilePath.h"
 #include "VCMString.h"
 
 namespace KOLVEX {
@@ -12,6 +13,9 @@ namespace VCM {
 // before the last part, or before the text's last characters. Never longer
 // than nMax (nMax below 4 gives the text's last nMax characters).
 CString GetShortPath(const CString& strText, size_t nMax, wchar_t cSeparator);
+// A local path shortened the same way ("..." an item of its own), whose
+// text (GeneratePath) has at most nMax characters.
+CFilePath GetShortFilePath(const CFilePath& path, size_t nMax);
 
 } // namespace VCM
 } // namespace KOLVEX

@@ -337,10 +337,10 @@ void COptionsConfig::SetFloatWindowByDefault(TFloatingWnd nKind, bool bFloat)
     WriteFlag(pszKey, bFloat);
 }
 
-bool COptionsConfig::ReadFlag(const wchar_t* pszKey) const
+bool COptionsConfig::ReadFlag(const wchar_t* pszKey, bool bDefault) const
 {
-  bool bValue = false;
-  m_pConfig->Read(pszKey, &bValue, false);
+  bool bValue = bDefault;
+  m_pConfig->Read(pszKey, &bValue, bDefault);
   return bValue;
 }
 

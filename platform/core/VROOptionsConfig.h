@@ -75,6 +75,10 @@ public:
   void SetCreateNewChangeset(bool b) { WriteFlag(L"/Integration/CreateNewChangeset", b); }
   // Whether a workspace change first offers to activate issues; on until
   // the user cancels the offer.
+  // Whether a workspace's root shows its number of changed items; on
+  // until switched off.
+  bool ShowChangesCountInWS() const { return ReadFlag(L"/Workspace/ShowChangesCountInWS", true); }
+  void SetShowChangesCountInWS(bool b) { WriteFlag(L"/Workspace/ShowChangesCountInWS", b); }
   bool PromptActiveIssueCreate() const { return !ReadFlag(L"/Issues/NoPromptActiveIssueCreate"); }
   void SetPromptActiveIssueCreate(bool b) { WriteFlag(L"/Issues/NoPromptActiveIssueCreate", !b); }
 
@@ -160,7 +164,7 @@ public:
   static bool SaveFile(wxFileConfig& config);
 
 private:
-  bool ReadFlag(const wchar_t* pszKey) const;
+  bool ReadFlag(const wchar_t* pszKey, bool bDefault = false) const;
   long ReadNumber(const wchar_t* pszKey) const;
   VCM::CString ReadColour(const wchar_t* pszKey, const wchar_t* pszBuiltIn, bool bDefault) const;
   void WriteFlag(const wchar_t* pszKey, bool bValue);

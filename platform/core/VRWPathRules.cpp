@@ -19,8 +19,8 @@ bool CPathRules::IsSafeItem(const VCM::CString& strItem)
   for (wxUniChar c : strItem)
     if (c == 0 || c == L'/')
       return false;
-  const VCM::CString strLower = strItem.Lower();
-  return strLower != L".kolvex" && strLower != L"_kolvex";
+  // Only a name of their length can be one of the workspace's own folders.
+  return strItem.length() != 7 || (strItem.CmpNoCase(L".kolvex") != 0 && strItem.CmpNoCase(L"_kolvex") != 0);
 }
 
 // The text is split at every '/', so "a//b" has an empty item and fails.

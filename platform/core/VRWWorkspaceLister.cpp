@@ -78,6 +78,8 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     }
   }
   const CChangeStates states(m_workspace);
+  // The folder's local path once; each file's safe name is appended to it.
+  const std::string strFolderLocal = nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string();
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -104,9 +106,12 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     }
     if (nMode == 3)
     {
-      const VCM::CString strRelative = strPath.empty() ? file.Name : strPath + L"/" + file.Name;
+      std::string strLocal = strFolderLocal;
+      if (strLocal.empty() || strLocal.back() != '/')
+        strLocal += '/';
+      strLocal += file.Name.ToUTF8String();
       VDB::TFileRecord snapshot;
-      if (states.Snapshot(file, snapshot) && IsModified(m_workspace.MakeLocalPath(strRelative), snapshot))
+      if (states.Snapshot(file, snapshot) && IsModified(strLocal, snapshot))
         entry.nState |= VRO::CFileEnum::STATE_MODIFIED;
     }
     files.AddFile(entry);

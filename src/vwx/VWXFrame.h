@@ -302,6 +302,8 @@ public:
   // Workspaces changed: the selection moves away from a perspective whose
   // workspace is gone, and the workspace lists are made again.
   void NtfWorkspaceUpdate();
+  // How many times workspaces were said to have changed.
+  unsigned int GetWorkspaceUpdateCount() const { return m_nWorkspaceUpdates; }
   const VCM::CArray<TAsyncMethodItem>& GetAsyncMethods() const { return m_aAsyncMethods; }
   const VCM::CArray<TNotificationItem>& GetNotificationSinks() const { return m_aNotificationSinks; }
 
@@ -482,6 +484,7 @@ private:
   VCM::CArray<CNodePtr> m_aDirtyNodes;
   VCM::CArray<CPerspectivePtr> m_aPspsToHide;
   CMappingFolderNodePtr m_tPendingWorkspace;
+  unsigned int m_nWorkspaceUpdates = 0;
   bool m_bRoutingCommand;
   // Read by other threads as they report a connection's status.
   std::atomic<bool> m_bSessionEnding;

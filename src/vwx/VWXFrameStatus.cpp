@@ -159,6 +159,7 @@ void CFrame::NtfReposDelete(unsigned int nReposID)
 // the user.
 void CFrame::NtfWorkspaceUpdate()
 {
+  ++m_nWorkspaceUpdates;
   VCM::CArray<CPerspective*> aPerspectives(0);
   GetFramePerspectives(aPerspectives);
   int i = 0;

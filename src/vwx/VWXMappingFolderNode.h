@@ -1,18 +1,21 @@
 #pragma once
-// A folder of a workspace; the one made for the workspace's root is its
-// top-level folder, which the repository node lists and the navigation
-// tree shows. Its own files and folders, its menu and its commands come
-// with the workspace tree; what stands here is what the repository and
-// navigation nodes ask of it. It refers to the workspace's node factory,
+// A folder of a workspace; the one made for the workspace's root stands for
+// the whole workspace: its captions (friendly name, stream path, local
+// root), whether it is up to date with the server, its count of local
+// changes and its menu. The repository node lists the root and the
+// navigation tree shows it. It refers to the workspace's node factory,
 // which owns it.
 
+#include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VROCustomAction.h"
 #include "VROFolder.h"
 #include "VWXImageFactory.h"
-#include "VWXMappingNodeFactory.h"
 #include "VWXMappingFolderItemNode.h"
+#include "VWXMappingNodeFactory.h"
 
+#include <cstdint>
 #include <functional>
 
 class wxWindow;
@@ -28,56 +31,90 @@ class CLocalDirListing;
 class CMappingFolderNode : public CMappingFolderItemNode
 {
 public:
-  // The folder of the record below its parent; folder 0 with no parent and
-  // an empty path is the workspace's root.
+  // What the root knows of its workspace against the server.
+  enum TServerStatus : int32_t
+  {
+    SERVER_STATUS_UNKNOWN = 0,
+    SERVER_STATUS_UP_TO_DATE = 1,
+    SERVER_STATUS_OUT_OF_DATE = 2
+  };
+
+  // The folder of the record below its parent; a record of folder ID 0 is
+  // the workspace's root.
   CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO::TFolder& folder, unsigned int nParentFolderID,
                      const VCM::CFilePath& path);
-  CMappingFolderNode(CMappingNodeFactory* pFactory, const VCM::CString& strName);
+  ~CMappingFolderNode() override;
 
-  // The workspace's root folder on disk and display name, which the
-  // repository toolbar shows; empty without a workspace.
-  VCM::CString GetLocalPath() const;
-  VCM::CString GetFriendlyName() const;
-  bool IsTopLevelFolder() const { return m_bTopLevel; }
-  unsigned int GetParentFolderID() const { return m_nParentFolderID; }
-  unsigned int GetFolderID() const { return m_tFolder.nID; }
-  const VRO::TFolder& GetFolder() const { return m_tFolder; }
-  // The factory met the folder again: the newer record and path are kept.
+  // ---- Record updates ----
+  // The factory met the folder again: the newer record and path are kept
+  // and the local directory is looked for again.
   void UpdateFolder(const VRO::TFolder& folder, const VCM::CFilePath& path);
   // A folder still without an ID (the root before its first listing)
   // takes the workspace's root folder ID.
   void CheckFolderID();
 
-  // 0 without a workspace; the root shows the workspace's picture, other
-  // folders a folder's, open or closed.
+  // ---- Queries ----
+  bool IsTopLevelFolder() const { return m_bTopLevel; }
+  // Whether some map of the workspace covers this folder.
+  bool IsInMappedFolder() const;
+  // Whether this folder is itself the source of one of the workspace's
+  // maps, looking from map nIndex on; nIndex then holds that map. Asked
+  // once for the node's life.
+  bool IsMappedFolder(int& nIndex) const;
+  // The workspace's local root, display name, stream kind, stream path
+  // as shown and name; empty (0) without a workspace.
+  VCM::CString GetLocalPath() const;
+  VCM::CString GetFriendlyName() const;
+  int GetDisplayStreamType() const;
+  VCM::CString GetDisplayStreamPath() const;
+  VCM::CString GetStreamPath() const;
+  // The number of the workspace's changed items, shown beside the root
+  // while the option to show it is on; 0 for other folders.
+  int GetChangesCount() const;
+  // The root's known status (TServerStatus), computed on first need.
+  int GetServerStatus() const;
+  // "Yes" up to date, "No" out of date, "Unknown" otherwise.
+  VCM::CString GetServerStatusText() const;
+  void UpdateServerStatusIfNecessary() const;
+  // Computes the status from the workspace; a change from a known status
+  // tells the main frame and marks the node dirty.
+  void UpdateServerStatus();
+
+  unsigned int GetParentFolderID() const { return m_nParentFolderID; }
+  unsigned int GetFolderID() const { return m_tFolder.nID; }
+  const VRO::TFolder& GetFolder() const { return m_tFolder; }
+  // The controlled sub-folders and files the last listing found.
+  unsigned int GetFolderCount() const { return m_nFolderCount; }
+  unsigned int GetFileCount() const { return m_nFileCount; }
+  void SetItemCounts(unsigned int nFolders, unsigned int nFiles);
+  // -1 has the root count its changes again at the next display.
+  void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
+  // Set by the delete-workspace command: from then on the node shows no
+  // text, no image and no command, and lists nothing more.
+  bool IsRemoved() const { return m_bDeleted; }
+  void SetRemoved(bool bRemoved) { m_bDeleted = bRemoved; }
+
+  // ---- Texts and display ----
+  // Composes the root's caption; nothing for other folders or without a
+  // workspace.
+  void UpdateTreeText();
+  VCM::CString GetStatusText() const override;
+  // Folders, then files, each kind in its order; controlled files by the
+  // column, every other kind by name.
+  int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
+  // Nothing without a workspace database or once deleted; a core failure
+  // is logged and the node stays usable.
+  void PerformRefresh(bool bDeferred) override;
+  VCM::CString GetTreeTxt() const override;
   EImageId GetTreeImage(bool bExpanded) const override;
+  VCM::CString GetTabTxt() override;
+  int GetListItemColourEnum() override;
   // Only the root, while its workspace has changed items.
   bool IsBold() override;
+  // The root in the Workspaces or My Tasks perspective opens the
+  // workspace's own perspective.
+  bool OnListActivateItem(CPerspectivePtr perspective) override;
   VCM::CString GetNameColTxt() override { return GetTreeTxt(); }
-  // Folders first, then files; within a kind, by name.
-  int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
-
-  // The number of changed items beside the root; 0 until they are counted,
-  // and always 0 for other folders.
-  int GetChangesCount() const;
-  void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
-  // The workspace's stream path (its name); empty without a workspace. A
-  // path set here is shown instead, until the workspace tree comes.
-  VCM::CString GetStreamPath() const;
-  void SetStreamPath(const VCM::CString& strPath) { m_strStreamPath = strPath; }
-
-  // The workspace brought up to date on the calling thread. The update
-  // workers come with the workspace tree; until then the call is counted
-  // and answers what it was set to (true at first).
-  bool DoSynchronousUpdate(CPerspectivePtr perspective, bool bRecursive, bool bPreview, unsigned int nChangeID,
-                           bool bForce);
-  int GetSynchronousUpdateCount() const { return m_nSynchronousUpdates; }
-  void SetSynchronousUpdateAnswer(bool bAnswer) { m_bSynchronousUpdateAnswer = bAnswer; }
-
-  // Whether the workspace's custom actions were loaded; a reset of the
-  // factories' custom actions has them loaded again.
-  bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
-  void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
 
   // --- the listing of the folder's children ---
   // The root's extra nodes; then, from the workspace database, the
@@ -102,11 +139,19 @@ public:
   bool RefreshServerStatus(bool bForce);
   // For the root, its one local folder; empty with several maps.
   VCM::CString GetToolTipTxt() override;
-  // Set by the delete-workspace command: the folder lists nothing more.
-  void SetRemoved(bool bRemoved) { m_bRemoved = bRemoved; }
-  // The controlled sub-folders and files the last listing found.
-  unsigned int GetFolderCount() const { return m_nFolderCount; }
-  unsigned int GetFileCount() const { return m_nFileCount; }
+
+  // ---- Until the update workers come ----
+  // The workspace brought up to date on the calling thread: counted, and
+  // answers what it was set to (true at first).
+  bool DoSynchronousUpdate(CPerspectivePtr perspective, bool bRecursive, bool bPreview, unsigned int nChangeID,
+                           bool bForce);
+  int GetSynchronousUpdateCount() const { return m_nSynchronousUpdates; }
+  void SetSynchronousUpdateAnswer(bool bAnswer) { m_bSynchronousUpdateAnswer = bAnswer; }
+
+  // Whether the workspace's custom actions were loaded; a reset of the
+  // factories' custom actions has them loaded again.
+  bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
+  void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
 
   // --- the whole workspace, from its root: Fix Workspace rebuilds its
   // database on its own stream, Delete removes it from the client (and its
@@ -115,8 +160,6 @@ public:
   void DoFixWorkspace(CPerspectivePtr perspective);
   void DoDeleteWorkspace(CPerspectivePtr perspective);
   void DoMoveWorkspace(CPerspectivePtr perspective);
-  // Set once the workspace was deleted: the node stays empty for good.
-  bool IsRemoved() const { return m_bRemoved; }
   // How Move asks for a folder (the toolkit's folder dialog unless a test
   // puts its own): false for Cancel, else the chosen folder in strChosen.
   typedef std::function<bool(wxWindow* pParent, const wxString& strStart, wxString& strChosen)> TAskFolder;
@@ -130,12 +173,9 @@ private:
   bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown);
   void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
   void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
-  // The workspace's own report of a failure; nothing without a connection.
+  // Reports a core failure on the workspace's connection's log (the main
+  // frame's without a connection).
   void ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const;
-
-  unsigned int m_nFolderCount = 0;
-  unsigned int m_nFileCount = 0;
-
   // Asks until the user picks an empty folder outside every workspace (made
   // when missing) or cancels.
   bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);
@@ -143,12 +183,21 @@ private:
   bool m_bTopLevel;
   VRO::TFolder m_tFolder;
   unsigned int m_nParentFolderID;
-  VCM::CString m_strStreamPath;
-  int m_nChangesCount;
+  VCM::CString m_strTreeText;
+  mutable int32_t m_nChangesCount;
+  mutable bool m_bMappedTestDone;
+  mutable bool m_bIsMapped;
+  mutable int32_t m_nPathMapIndex;
+  bool m_bCustomActionsLoaded;
+  bool m_bDeleted;
+  VCM::CArray<VRO::TCustomAction> m_aCustomActions;
+  VCM::CArray<unsigned int> m_aCustomActionCommands;
+  unsigned int m_nFolderCount;
+  unsigned int m_nFileCount;
+  mutable int32_t m_nServerStatus;
+
   int m_nSynchronousUpdates;
   bool m_bSynchronousUpdateAnswer;
-  bool m_bCustomActionsLoaded = false;
-  bool m_bRemoved = false;
 };
 
 } // namespace VWX

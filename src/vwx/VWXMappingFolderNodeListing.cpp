@@ -138,7 +138,7 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk() || !HasDatabase(pFactory->GetWorkspace()))
     return true;
-  if (m_bRemoved)
+  if (m_bDeleted)
     return true;
   CheckFolderID();
   m_nChangesCount = -1;
@@ -165,6 +165,7 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 void CMappingFolderNode::AddRootNodes(VCM::CArray<CNodePtr>& aChildren)
 {
   RefreshServerStatus(false);
+  UpdateTreeText();
   CMappingNodeFactory* pFactory = GetMappingFactory();
   const bool bLocalChangesets = HasWorkspaceChanges();
   if (bLocalChangesets)
@@ -330,7 +331,9 @@ bool CMappingFolderNode::RefreshServerStatus(bool bForce)
     VRW::CWorkspacePtr workspace = pFactory->GetWorkspace();
     if (!workspace.IsOk())
       return false;
-    return workspace->RefreshServerStatus(bForce);
+    const bool bAnswered = workspace->RefreshServerStatus(bForce);
+    UpdateServerStatus();
+    return bAnswered;
   }
   catch (const EBaseException& e)
   {
@@ -348,14 +351,6 @@ VCM::CString CMappingFolderNode::GetToolTipTxt()
     return CMappingFolderItemNode::GetToolTipTxt();
   const VRW::CWorkspacePtr& workspace = pFactory->GetWorkspace();
   return workspace->GetPathMapCount() == 1 ? workspace->GetPathMapDest(0).GeneratePath() : VCM::CString();
-}
-
-void CMappingFolderNode::ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const
-{
-  CMappingNodeFactory* pFactory = GetMappingFactory();
-  VRM::CConnectionProxy* pConnection = pFactory != nullptr ? pFactory->GetConnection() : nullptr;
-  if (pConnection != nullptr)
-    pConnection->DoDisplayErrorMsg(pszFormat, e.GetErrorMessage().wc_str());
 }
 
 } // namespace VWX

@@ -89,7 +89,7 @@ void CMappingFolderNode::SetFolderAsker(const TAskFolder& fnAsk)
 void CMappingFolderNode::DoDeleteWorkspace(CPerspectivePtr /*perspective*/)
 {
   CMappingNodeFactory* pFactory = static_cast<CMappingNodeFactory*>(GetNodeFactory());
-  if (pFactory == nullptr || !IsTopLevelFolder() || m_bRemoved)
+  if (pFactory == nullptr || !IsTopLevelFolder() || m_bDeleted)
     return;
   CReposNodeFactory* pRepos = pFactory->GetReposFactory();
   VRW::CWorkspacePtr workspace(pFactory->GetWorkspace());
@@ -143,7 +143,7 @@ void CMappingFolderNode::DoDeleteWorkspace(CPerspectivePtr /*perspective*/)
                           wxString(workspace->GetDisplayName())));
     return;
   }
-  m_bRemoved = true;
+  SetRemoved(true);
   RefreshParents(-1, true, true);
   pRepos->RemoveMappingFactory(pFactory);
   pRepos->RefreshTasks();

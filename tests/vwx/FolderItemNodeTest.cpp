@@ -89,7 +89,7 @@ TEST(MappingFolderItemNode, TheWorkspacesStreamAndTheItemExistsOnTheServerNotYet
 class WorkspaceFiles : public ::testing::Test
 {
 protected:
-  WorkspaceFiles() : m_tFactory(nullptr, VRW::CWorkspacePtr())
+  WorkspaceFiles() : m_tFactory(nullptr, VRW::CWorkspacePtr(m_tStored.pWorkspace))
   {
     m_pRoot = Loaded(static_cast<CMappingFolderNode*>(m_tFactory.GetMappingNode()));
     m_pDir = static_cast<CMappingFolderNode*>(m_tFactory.GetMappingFolderNode(Folder(2), 1, VCM::CFilePath(L"dir")));
@@ -131,6 +131,8 @@ protected:
     return aTexts;
   }
 
+  // A workspace folder renews itself only with a workspace database.
+  CStoredWorkspace m_tStored;
   CMappingNodeFactory m_tFactory;
   CMappingFolderNode* m_pRoot;
   CMappingFolderNode* m_pDir;

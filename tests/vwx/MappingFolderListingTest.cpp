@@ -181,7 +181,8 @@ TEST_F(MappingFolderListingTest, AWorkspaceWhoseDatabaseCannotBeOpenedListsNothi
   ASSERT_EQ(std::rename((strMeta + ".away").c_str(), strMeta.c_str()), 0);
 }
 
-TEST_F(MappingFolderListingTest, ARemovedWorkspaceListsNothingAndTheRootLosesItsChildren)
+// The node itself no longer refreshes: the repository's listing drops it.
+TEST_F(MappingFolderListingTest, ARemovedWorkspaceListsNothingAndTheRootIsNotRefreshedAgain)
 {
   CMappingFolderNode* pRoot = Root();
   pRoot->Refresh(0, true, false);
@@ -193,7 +194,9 @@ TEST_F(MappingFolderListingTest, ARemovedWorkspaceListsNothingAndTheRootLosesIts
   EXPECT_TRUE(List(pRoot, &bAnswer).empty());
   EXPECT_TRUE(bAnswer);
   pRoot->Refresh(0, true, false);
-  EXPECT_FALSE(pRoot->GetFirstChildItem(child, nCursor));
+  nCursor = 0;
+  EXPECT_TRUE(pRoot->GetFirstChildItem(child, nCursor));
+  EXPECT_EQ(pRoot->GetTreeTxt(), "") << "it shows nothing";
 }
 
 TEST_F(MappingFolderListingTest, AFolderAboveTheMappedFoldersShowsFoldersOnly)

@@ -26,7 +26,10 @@ using namespace TEST;
 class CCountingFactory : public CMappingNodeFactory
 {
 public:
-  explicit CCountingFactory(CReposNodeFactory* pRepos) : CMappingNodeFactory(pRepos, VRW::CWorkspacePtr()) {}
+  CCountingFactory(CReposNodeFactory* pRepos, VRW::CWorkspace* pWorkspace)
+    : CMappingNodeFactory(pRepos, VRW::CWorkspacePtr(pWorkspace))
+  {
+  }
   void Refresh(bool bIdle) override { aFull.push_back(bIdle); }
   std::vector<bool> aFull;
 };
@@ -44,7 +47,7 @@ class MappingRefresh : public ::testing::Test
 protected:
   MappingRefresh()
     : m_pView(new VRO::CReposViewProxy(nullptr, VDB::TUserReposRecord())), m_tRepos(nullptr, m_pView.GetObject()),
-      m_tFactory(&m_tRepos)
+      m_tFactory(&m_tRepos, m_tStored.pWorkspace)
   {
   }
 
@@ -70,6 +73,8 @@ protected:
     return aHandles;
   }
 
+  // A workspace folder renews itself only with a workspace database.
+  CStoredWorkspace m_tStored;
   VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_pView;
   CReposNodeFactory m_tRepos;
   CCountingFactory m_tFactory;
@@ -179,7 +184,8 @@ TEST_F(MappingRefresh, AnEmptyListRenewsTheRootTheRepositoryAndTheLocalChangeset
 class WorkspaceRefresh : public MappingRefresh
 {
 protected:
-  WorkspaceRefresh() : m_tPlain(&m_tRepos, VRW::CWorkspacePtr()) {}
+  WorkspaceRefresh() : m_tPlain(&m_tRepos, VRW::CWorkspacePtr(m_tOther.pWorkspace)) {}
+  CStoredWorkspace m_tOther;
   CMappingNodeFactory m_tPlain;
 };
 

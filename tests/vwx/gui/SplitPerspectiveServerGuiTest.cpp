@@ -134,17 +134,17 @@ struct CWorkspaceScene
 {
   explicit CWorkspaceScene(CReposNodeFactory* pReposFactory)
     : pWorkspace(new VRW::CWorkspace), tFactory(pReposFactory, VRW::CWorkspacePtr(pWorkspace)),
-      tFolder(&tFactory, VCM::CString(L"ws"))
+      tFolder(&tFactory, VRO::TFolder(), 0, VCM::CFilePath())
   {
     VDB::TMappingRecord tRecord;
     tRecord.FriendlyName = L"alice's work";
+    tRecord.Name = L"/demo/dev";
     VCM::CArray<VCM::CFilePath> aStream(0);
     VCM::CArray<VCM::CFilePath> aLocal(0);
     aStream.Add(VCM::CFilePath(wxString(L"/demo")));
     aLocal.Add(VCM::CFilePath(wxString(L"/home/alice/work")));
     tRecord.SetMultiPathEntries(aStream, aLocal);
     pWorkspace->SetFromRecord(tRecord);
-    tFolder.SetStreamPath(VCM::CString(L"/demo/dev"));
   }
   VRW::CWorkspace* pWorkspace;
   CMappingNodeFactory tFactory;

@@ -15,7 +15,7 @@ struct CTestWorkspace
 {
   explicit CTestWorkspace(const wchar_t* pszName, VWX::CReposNodeFactory* pRepos = nullptr, bool bGone = false)
     : pWorkspace(bGone ? nullptr : new VRW::CWorkspace), tFactory(pRepos, VRW::CWorkspacePtr(pWorkspace)),
-      tFolder(&tFactory, VCM::CString(L"ws"))
+      tFolder(&tFactory, VRO::TFolder(), 0, VCM::CFilePath())
   {
     if (pWorkspace == nullptr)
       return;
