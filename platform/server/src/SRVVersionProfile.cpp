@@ -19,6 +19,8 @@ constexpr TProfile kProfiles[] = {
     {"2006/4a", 2006, 4, 1}, {"2006/4b", 2006, 4, 2}, {"2007/2", 2007, 2, 0},
     {"2008/3", 2008, 3, 0},  {"2008/4", 2008, 4, 0},  {"2009/1", 2009, 1, 0},
     {"2009/2", 2009, 2, 0},  {"2016/1", 2016, 1, 0},
+    // Later additions go last: the session fuzzer picks a profile by its place.
+    {"2009/2b", 2009, 2, 2}, {"2009/2c", 2009, 2, 3},
 };
 
 bool AtLeast(const TProfile& p, std::uint16_t year, std::uint8_t revision) {
