@@ -82,6 +82,51 @@ void CFilePath::Prepend(const CFilePath& head)
   m_bAbsolute = head.m_bAbsolute;
 }
 
+void CFilePath::Add(const CString& strItem)
+{
+  m_aSegments.Add(strItem);
+}
+
+bool CFilePath::IsForbiddenChar(wchar_t c)
+{
+  if (c < 0x20 || c == 0x7F)
+    return true;
+  switch (c)
+  {
+  case L'/':
+  case L'\\':
+  case L':':
+  case L'*':
+  case L'?':
+  case L'"':
+  case L'<':
+  case L'>':
+  case L'|': return true;
+  default: return false;
+  }
+}
+
+void CFilePath::ReplaceForbiddenChars(wchar_t cReplacement)
+{
+  for (int i = 0; i < m_aSegments.GetCount(); ++i)
+  {
+    CString& strItem = m_aSegments[i];
+    for (wxString::iterator it = strItem.begin(); it != strItem.end(); ++it)
+      if (IsForbiddenChar(static_cast<wchar_t>(*it)))
+        *it = cReplacement;
+  }
+}
+
+bool CFilePath::IsSupersetOf(const CFilePath& other) const
+{
+  if (m_aSegments.GetCount() < other.m_aSegments.GetCount())
+    return false;
+  for (int i = 0; i < other.m_aSegments.GetCount(); ++i)
+    if (m_aSegments[i] != other.m_aSegments[i])
+      return false;
+  return true;
+}
+
 void CFilePath::InitPatternForMatchWild(bool bIgnoreCase)
 {
   InitFileForMatchWild(bIgnoreCase);

@@ -36,6 +36,15 @@ public:
   // Puts the items of another path in front; the result is absolute when
   // that path is.
   void Prepend(const CFilePath& head);
+  // One more item at the end, as it stands: separators in it are not
+  // parsed (ReplaceForbiddenChars makes such an item plain).
+  void Add(const CString& strItem);
+  // Every character that no path item may hold replaced by cReplacement
+  // in every item (docs/core-stand-in.md lists them).
+  void ReplaceForbiddenChars(wchar_t cReplacement);
+  static bool IsForbiddenChar(wchar_t c);
+  // Whether this path is the other one or lies below it, item by item.
+  bool IsSupersetOf(const CFilePath& other) const;
 
   // Wildcard matching: a pattern item "**" stands for any number of items,
   // a "*" within an item for any run of characters of that item. Both sides

@@ -17,7 +17,6 @@ namespace VWX {
 
 namespace {
 
-const unsigned int ID_PROPERTIES = 20164;
 const wchar_t DATABASE_ERROR[] = L"Failed to update File Type.\nAn unexpected database error occurred.";
 const wchar_t COMMIT_ERROR[] = L"Failed to update File Type.\nAn unexpected database error occurred during commit.";
 
@@ -45,7 +44,7 @@ void CMappingNodeFactory::OnEditProperties(const VCM::CArray<CNodePtr>& aNodes)
     return;
   if (aFiles.GetCount() == 1)
   {
-    aFiles[0]->OnTreeCmd(ID_PROPERTIES, CPerspectivePtr());
+    aFiles[0]->OnEditProperties();
     return;
   }
   VCM::CString strPathText;
@@ -59,6 +58,10 @@ void CMappingNodeFactory::OnEditProperties(const VCM::CArray<CNodePtr>& aNodes)
   if (sheet.RunPropertySheet() != wxID_OK)
     return;
   const VCM::CString strChosen = sheet.GetMIMEType();
+  // Files of different types propose none: OK without a choice leaves each
+  // its own rather than taking every type away.
+  if (strChosen.empty())
+    return;
   VCM::CArray<CNodePtr> aRenewed;
   try
   {

@@ -1,8 +1,10 @@
 #include "SRVSession.h"
 
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -161,9 +163,41 @@ void CSession::Send(const WIRE::CMessage& message, const std::uint8_t* tail, std
   }
   std::uint8_t length[CFrame::kLengthFieldSize];
   WIRE::StoreU16(length, static_cast<std::uint16_t>(size));
-  m_out.Write(length, sizeof(length));
-  m_out.Write(message.Data(), message.Size());
-  Queue(tail, tailSize);
+  const iovec parts[] = {{length, sizeof(length)},
+                         {const_cast<std::uint8_t*>(message.Data()), message.Size()},
+                         {const_cast<std::uint8_t*>(tail), tailSize}};
+  // With nothing queued before it, a large value goes to the socket from
+  // where it lies; only what the socket does not take now is queued.
+  std::size_t sent = tailSize != 0 && m_out.IsEmpty() && !m_out.HasInputFilter() ? SendNow(parts, 3) : 0;
+  if (IsClosed()) {
+    return;
+  }
+  for (const iovec& part : parts) {
+    const std::size_t taken = std::min(sent, part.iov_len);
+    sent -= taken;
+    m_out.Write(static_cast<const std::uint8_t*>(part.iov_base) + taken, part.iov_len - taken);
+  }
+  Queue(nullptr, 0);
+}
+
+std::size_t CSession::SendNow(const iovec* parts, std::size_t count) {
+  msghdr header{};
+  header.msg_iov = const_cast<iovec*>(parts);
+  header.msg_iovlen = count;
+  for (;;) {
+    const ssize_t n = ::sendmsg(m_fd, &header, MSG_NOSIGNAL);
+    if (n >= 0) {
+      return static_cast<std::size_t>(n);
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      return 0;
+    }
+    if (errno != EINTR) {
+      Note(std::string("write failed: ") + std::strerror(errno));
+      Shut();
+      return 0;
+    }
+  }
 }
 
 void CSession::SendRaw(const std::vector<std::uint8_t>& bytes) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/uio.h>
+
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +62,8 @@ private:
   static constexpr std::chrono::seconds kLinger{10};
 
   void DispatchFrames(TTime now);
+  // Sends what the socket takes now; what it took.
+  std::size_t SendNow(const iovec* parts, std::size_t count);
   // Runs a step of the conversation; what it throws closes the session.
   void Guarded(const WIRE::CMessage* message, const std::function<void()>& step);
   void Queue(const std::uint8_t* data, std::size_t size);

@@ -52,19 +52,6 @@ public:
   std::vector<std::vector<std::string>> aRenewals;
 };
 
-// A file node that notes the commands it is given.
-class CCommandFileNode : public VWX::CMappingFileNode
-{
-public:
-  using VWX::CMappingFileNode::CMappingFileNode;
-  bool OnTreeCmd(unsigned int nCommand, VWX::CPerspectivePtr) override
-  {
-    aCommands.push_back(nCommand);
-    return true;
-  }
-  std::vector<unsigned int> aCommands;
-};
-
 struct TSelection
 {
   explicit TSelection(TDemoRepos& t) : tWs(t, L"Mine"), tFactory(t.pFactory, VRW::CWorkspacePtr(tWs.Ref()))
@@ -128,6 +115,30 @@ TEST(MappingPropertiesGuiTest, TwoFilesOfDifferentTypesTakeTheTypeChosenForBoth)
     EXPECT_EQ(s.TypeOf(s.a), "text/x-c");
     EXPECT_EQ(s.TypeOf(s.b), "text/x-c");
     EXPECT_EQ(s.tFactory.aRenewals, (std::vector<std::vector<std::string>>{{"a.txt", "b.txt"}}));
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+  });
+}
+
+TEST(MappingPropertiesGuiTest, OkWithoutAChosenTypeLeavesEveryFileItsOwn)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    TSelection s(t);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = s.tWs.Workspace().GetChangeProxy(nullptr, true);
+      VCM::CFilePath path(L"dir/b.txt");
+      ASSERT_EQ(proxy->UpdateFileFileType(s.b.nID, path, L"application/octet-stream", L""), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+      s.b = s.tWs.File(L"dir", L"b.txt");
+    }
+    VCM::CArray<VWX::CNodePtr> aNodes;
+    aNodes.Add(s.Node(s.a, L"a.txt"));
+    aNodes.Add(s.Node(s.b, L"dir/b.txt"));
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::PressId(wxID_OK)});
+    s.tFactory.OnEditProperties(aNodes);
+    EXPECT_EQ(s.TypeOf(s.a), "text/plain");
+    EXPECT_EQ(s.TypeOf(s.b), "application/octet-stream");
+    EXPECT_TRUE(s.tFactory.aRenewals.empty());
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
   });
 }
@@ -230,23 +241,35 @@ TEST(MappingPropertiesGuiTest, OneControlledFileAmongOthersOpensItsOwnSheet)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TSelection s(t);
-    CCommandFileNode tFile(&s.tFactory, s.a, 1, VCM::CFilePath(L"a.txt"));
     VRO::TDeletedFile gone;
     gone.nID = 77;
     gone.strName = L"gone.txt";
     VCM::CArray<VWX::CNodePtr> aNodes;
     aNodes.Add(VWX::CNodePtr(s.tFactory.GetMappingDelFileNode(gone, 1, VCM::CFilePath(L"gone.txt"))));
-    aNodes.Add(VWX::CNodePtr(&tFile));
+    aNodes.Add(s.Node(s.a, L"a.txt"));
     aNodes.Add(VWX::CNodePtr(s.tFactory.GetMappingClientFileNode(VCM::CFilePath(L"local.txt"))));
+    std::string strTitle;
+    CFilePropSheet::TKind nKind = CFilePropSheet::kWorkspaceSelection;
+    unsigned int nFileID = 0;
     CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strTitle = tDialog.GetTitle().utf8_string();
+                      CFilePropSheet* pSheet = dynamic_cast<CFilePropSheet*>(&tDialog);
+                      ASSERT_NE(pSheet, nullptr);
+                      nKind = pSheet->GetKind();
+                      nFileID = pSheet->GetFile().nID;
+                    },
+                    CModalDriver::PressId(wxID_CANCEL)});
     s.tFactory.OnEditProperties(aNodes);
-    EXPECT_EQ(tFile.aCommands, std::vector<unsigned int>{20164});
-    EXPECT_TRUE(tDriver.GetEntered().empty()) << "no sheet of several";
-    // Nothing that is not a controlled file: nothing at all.
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u);
+    EXPECT_EQ(strTitle, "Properties of 'a.txt'");
+    EXPECT_EQ(nKind, CFilePropSheet::kWorkspaceFile);
+    EXPECT_EQ(nFileID, s.a.nID);
+    // Nothing that is a controlled file: nothing at all.
     aNodes.RemoveAt(1, 1);
     s.tFactory.OnEditProperties(aNodes);
-    EXPECT_EQ(tFile.aCommands.size(), 1u);
-    EXPECT_TRUE(tDriver.GetEntered().empty());
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u);
+    EXPECT_TRUE(tDriver.AllUsed());
   });
 }
 

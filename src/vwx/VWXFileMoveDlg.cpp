@@ -1,0 +1,98 @@
+#include "VWXFileMoveDlg.h"
+
+#include "VCMFilePath.h"
+#include "VRWWorkspace.h"
+#include "VWXResourceFile.h"
+#include "VWXStreamFolderTreeCtrl.h"
+#include "VWXWindow.h"
+
+#include <wx/log.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const wchar_t RESOURCE[] = L"WorkspaceFolderDlg";
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(CFileMoveDlg, CDialog)
+  EVT_BUTTON(XRCID("btnOK"), CFileMoveDlg::OnOK)
+  EVT_BUTTON(XRCID("btnCancel"), CFileMoveDlg::OnCancel)
+  EVT_TREE_SEL_CHANGED(wxID_ANY, CFileMoveDlg::OnTreeSelChanged)
+wxEND_EVENT_TABLE()
+
+CFileMoveDlg::CFileMoveDlg(wxWindow* pParent, const VRW::CWorkspacePtr& workspace,
+                           const VCM::CString& strInitialFolder, const VCM::CString& strItemName, bool bFoldersIncluded)
+  : m_pTree(nullptr), m_pDirectory(nullptr), m_pOK(nullptr), m_strInitialFolder(strInitialFolder),
+    m_strItemName(strItemName), m_bFoldersIncluded(bFoldersIncluded)
+{
+  {
+    // The toolkit reports a missing file in its own words; the user gets
+    // one row that names the dialog.
+    wxLogNull tQuiet;
+    m_pResource = std::make_unique<CResourceFile>(RESOURCE);
+  }
+  if (!m_pResource->CreateDialog(this, pParent))
+  {
+    wxLogError(L"Failed to load the dialog resource '%s'", RESOURCE);
+    return;
+  }
+  m_pDirectory = wxDynamicCast(FindWindow(XRCID("edtDirectory")), wxTextCtrl);
+  m_pOK = FindWindow(XRCID("btnOK"));
+  m_pTree = new CStreamFolderTreeCtrl(this, workspace, true, false);
+  CWindow::AttachCtrl(L"lstFolders", m_pTree);
+  SetSize(wxSize(WIDTH, HEIGHT));
+  m_pTree->RefreshFolders(0, workspace.IsOk() ? workspace->GetName() : VCM::CString(), strInitialFolder);
+  if (wxWindow* pSelectDir = FindWindow(XRCID("btnSelectDir")))
+    pSelectDir->Hide();
+  Layout();
+  SetPath(true);
+}
+
+CFileMoveDlg::~CFileMoveDlg() {}
+
+wxString CFileMoveDlg::GetValue() const
+{
+  return m_pDirectory != nullptr ? m_pDirectory->GetValue() : wxString();
+}
+
+void CFileMoveDlg::SetPath(bool bInitial)
+{
+  if (m_pTree == nullptr || m_pDirectory == nullptr)
+    return;
+  VCM::CFilePath path(bInitial ? m_strInitialFolder : m_pTree->GetSelectedPath());
+  if (!m_strItemName.empty())
+    path.Add(m_strItemName);
+  path.ReplaceForbiddenChars(L'_');
+  wxString strText = path.GeneratePath(L'/', path.IsAbsolute());
+  // Where the folder and the name meet; one pass, left to right.
+  strText.Replace(L"//", L"/", true);
+  m_pDirectory->SetValue(strText);
+}
+
+bool CFileMoveDlg::IsIntoItself() const
+{
+  VCM::CFilePath moved(m_strInitialFolder);
+  moved.Add(m_strItemName);
+  return VCM::CFilePath(m_pTree->GetSelectedPath()).IsSupersetOf(moved);
+}
+
+void CFileMoveDlg::OnTreeSelChanged(wxTreeEvent& /*event*/)
+{
+  if (m_pTree == nullptr)
+    return;
+  SetPath(false);
+  if (m_pOK != nullptr)
+    m_pOK->Enable(!(m_bFoldersIncluded && !m_strItemName.empty() && IsIntoItself()));
+}
+
+void CFileMoveDlg::OnOK(wxCommandEvent& /*event*/) { EndModal(wxID_OK); }
+
+void CFileMoveDlg::OnCancel(wxCommandEvent& /*event*/) { EndModal(wxID_CANCEL); }
+
+} // namespace VWX
+} // namespace KOLVEX
