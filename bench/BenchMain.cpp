@@ -45,15 +45,31 @@ public:
   {
     for (const Run& run : aRuns)
     {
-      if (run.error_occurred)
-        m_aFailed.push_back(run.benchmark_name());
-      else if (run.run_type == Run::RT_Iteration || run.run_type == Run::RT_Aggregate)
+      for (const std::string& strName : TargetNames(run))
       {
-        m_aTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-        m_aSeconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        if (run.error_occurred)
+          m_aFailed.push_back(strName);
+        else if (run.run_type == Run::RT_Iteration || run.run_type == Run::RT_Aggregate)
+        {
+          m_aTimes[strName] = run.GetAdjustedRealTime();
+          m_aSeconds[strName] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
       }
     }
     benchmark::ConsoleReporter::ReportRuns(aRuns);
+  }
+
+  // The names a target may give a benchmark: the one the library reports,
+  // and the same without the "/iterations:N" a fixed count of iterations
+  // adds to it.
+  static std::vector<std::string> TargetNames(const Run& run)
+  {
+    std::vector<std::string> aNames{run.benchmark_name()};
+    const std::string strIterations = "/" + run.run_name.iterations;
+    const size_t nAt = aNames[0].find(strIterations);
+    if (!run.run_name.iterations.empty() && nAt != std::string::npos)
+      aNames.push_back(std::string(aNames[0]).erase(nAt, strIterations.size()));
+    return aNames;
   }
 
   const std::map<std::string, double>& GetTimes() const { return m_aTimes; }

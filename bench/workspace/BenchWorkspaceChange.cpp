@@ -7,23 +7,12 @@
 // writing the same files directly.
 
 #include "BenchRatio.h"
-#include "FakeClientSide.h"
-#include "FakeProxy.h"
-#include "ServerProcess.h"
-#include "TempHome.h"
+#include "BenchWorkspaceServer.h"
 #include "VCMSHA1Digest.h"
-#include "VRMConnectDB.h"
-#include "VRMConnectionImpl.h"
-#include "VRMServerInfo.h"
-#include "VROFileEnum.h"
 #include "VROReposView.h"
-#include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
-#include "VROWorkspaceEnum.h"
 #include "VRWChangeProxy.h"
-#include "VRWObjectInvokeRef.h"
 #include "VRWWorkspace.h"
-#include "VRWWorkspacePtr.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -80,25 +69,14 @@ std::wstring Relative(int n)
   return L"d" + std::to_wstring(n / 1000) + L"/f" + std::to_wstring(n) + L".bin";
 }
 
-class CBenchProxy : public TEST::CFakeProxy
-{
-public:
-  VRM::CServerInfo m_tInfo;
-  VRW::TObjectInvokeRef<VRM::CConnection> m_tOnline;
-  VRW::TObjectInvokeRef<VRM::CConnection> GetConnectionOnline() override { return m_tOnline; }
-  VRM::CServerInfo& GetServerInfo() override { return m_tInfo; }
-  bool IsServerVersionAtLeast(int, int, bool) override { return true; }
-  bool IsServerVersionAtLeast(int, int, int, bool) override { return true; }
-};
-
 // The server with 100,000 files of 1 KiB in one stream and an empty one,
 // user A logged in, a workspace of the first stream brought to its head.
-class CSetting
+class CSetting : public BENCH::CBenchServer
 {
 public:
   CSetting()
   {
-    m_strBase = m_home.GetPath() + "/bench-change";
+    m_strBase = Home() + "/bench-change";
     mkdir(m_strBase.c_str(), 0700);
     mkdir((m_strBase + "/many").c_str(), 0700);
     mkdir((m_strBase + "/empty").c_str(), 0700);
@@ -108,75 +86,25 @@ public:
       mkdir((m_strBase + "/many/d" + std::to_string(i / 1000)).c_str(), 0700);
       Write(m_strBase + "/many/" + VCM::CString(Relative(i)).ToUTF8String(), Bytes(static_cast<uint32_t>(i)));
     }
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_strBase + "/data", "--port", "0", "--seed-demo", "--repository",
-                               "demo:0x128082", "--add-user", "A", "--import",
-                               std::to_string(MANY_STREAM) + ":" + m_strBase + "/many", "--import",
-                               std::to_string(NEW_STREAM) + ":" + m_strBase + "/empty"},
-      m_strBase + "/server.err", "pwA\n", 0, std::chrono::seconds(300));
-    m_tConnection = VRW::TObjectInvokeRef<VRM::CConnectionImpl>(new VRM::CConnectionImpl(&m_proxy));
-    m_proxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
-    m_proxy.m_tInfo.SetServer(L"127.0.0.1");
-    m_proxy.m_tInfo.SetPort(m_pServer->Port());
-    m_proxy.m_tInfo.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-    m_proxy.m_tInfo.SetUser(L"A");
-    m_proxy.m_tInfo.SetPassword(L"pwA");
-    m_proxy.m_tInfo.SetClient(L"bench");
-    m_bReady = m_tConnection->Connect(true) && m_tConnection->Authenticate(L"bench", L"A", L"pwA");
-    VDB::TUserReposRecord record;
-    record.ConnectionID = 1;
-    record.ReposID = 1;
-    record.ReposName = L"demo";
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(&m_proxy, record));
-    m_tView->GoOnline();
+    m_bReady = Start(m_strBase,
+                     {"--repository", "demo:0x128082", "--import", std::to_string(MANY_STREAM) + ":" + m_strBase + "/many",
+                      "--import", std::to_string(NEW_STREAM) + ":" + m_strBase + "/empty"},
+                     std::chrono::seconds(300));
     m_tMany = m_bReady ? NewWorkspace(MANY_STREAM, "many-ws") : VRW::CWorkspacePtr();
     m_bReady = m_tMany.IsOk() && Update(m_tMany);
   }
-  ~CSetting()
-  {
-    m_tMany = VRW::CWorkspacePtr();
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
-    m_proxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
-    m_tConnection = VRW::TObjectInvokeRef<VRM::CConnectionImpl>();
-  }
+  ~CSetting() override { m_tMany = VRW::CWorkspacePtr(); }
 
   VRW::CWorkspacePtr NewWorkspace(uint32_t nStream, const std::string& strName)
   {
-    const std::string strFolder = Folder(strName);
-    mkdir(strFolder.c_str(), 0700);
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath(VCM::CString::FromUTF8Strict(strFolder)));
-    VCM::CArray<VCM::CFilePath> aMapped;
-    aMapped.Add(VCM::CFilePath());
-    uint32_t nID = 0;
-    VRO::CWorkspaceEnum* pWorkspaces = m_tView->GetWorkspaceEnum();
-    if (!pWorkspaces->AddWorkspace(nStream, 0, L"/demo/bench", aRoots, aMapped, &nID, false, false, false,
-                                   VCM::CString::FromUTF8Strict(strName), false, false))
-      return VRW::CWorkspacePtr();
-    return VRW::CWorkspacePtr(pWorkspaces->GetWorkspaceByID(nID));
+    return CBenchServer::NewWorkspace(nStream, Folder(strName), strName);
   }
-
-  bool Update(VRW::CWorkspacePtr workspace)
-  {
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_tView->GetReposViewOnline();
-    VCM::CArray<VCM::CString> aConflicts;
-    return view.IsOk() && view->UpdateToLatest(workspace, 1, aConflicts, true);
-  }
-
   std::string Folder(const std::string& strName) const { return m_strBase + "/" + strName; }
   bool IsReady() const { return m_bReady; }
   VRW::CWorkspace& Many() { return *m_tMany.GetObject(); }
-  VRO::CReposViewProxy& View() { return *m_tView.GetObject(); }
 
 private:
-  TEST::CTempHome m_home;
-  TEST::CFakeClientSide m_app;
   std::string m_strBase;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  VRM::CConnectDB m_db{VCM::CFilePath()};
-  CBenchProxy m_proxy;
-  VRW::TObjectInvokeRef<VRM::CConnectionImpl> m_tConnection;
-  VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tView;
   VRW::CWorkspacePtr m_tMany;
   bool m_bReady = false;
 };

@@ -6,19 +6,10 @@
 // peak memory may grow by 64 MiB at most for the large file.
 
 #include "BenchRatio.h"
-#include "FakeClientSide.h"
-#include "FakeProxy.h"
-#include "ServerProcess.h"
-#include "TempHome.h"
-#include "VRMConnectDB.h"
-#include "VRMConnectionImpl.h"
-#include "VRMServerInfo.h"
+#include "BenchWorkspaceServer.h"
 #include "VROReposView.h"
-#include "VROReposViewProxy.h"
 #include "VROWorkspaceEnum.h"
-#include "VRWObjectInvokeRef.h"
 #include "VRWWorkspace.h"
-#include "VRWWorkspacePtr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,24 +61,13 @@ void WriteRandomFile(const std::string& strPath, size_t nSize, uint32_t nSeed)
   close(nFd);
 }
 
-class CBenchProxy : public TEST::CFakeProxy
-{
-public:
-  VRM::CServerInfo m_tInfo;
-  VRW::TObjectInvokeRef<VRM::CConnection> m_tOnline;
-  VRW::TObjectInvokeRef<VRM::CConnection> GetConnectionOnline() override { return m_tOnline; }
-  VRM::CServerInfo& GetServerInfo() override { return m_tInfo; }
-  bool IsServerVersionAtLeast(int, int, bool) override { return true; }
-  bool IsServerVersionAtLeast(int, int, int, bool) override { return true; }
-};
-
 // The server with both imports, user A logged in, the demo's view online.
-class CSetting
+class CSetting : public BENCH::CBenchServer
 {
 public:
   CSetting()
   {
-    m_strBase = m_home.GetPath() + "/bench";
+    m_strBase = Home() + "/bench";
     mkdir(m_strBase.c_str(), 0700);
     mkdir((m_strBase + "/large").c_str(), 0700);
     mkdir((m_strBase + "/small").c_str(), 0700);
@@ -98,35 +78,10 @@ public:
       mkdir(strFolder.c_str(), 0700);
       WriteRandomFile(strFolder + "/f" + std::to_string(i) + ".bin", SMALL_SIZE, 100 + i);
     }
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_strBase + "/data", "--port", "0", "--seed-demo",
-                               "--add-user", "A", "--import", std::to_string(LARGE_STREAM) + ":" + m_strBase + "/large",
-                               "--import", std::to_string(SMALL_STREAM) + ":" + m_strBase + "/small"},
-      m_strBase + "/server.err", "pwA\n", 0, std::chrono::seconds(120));
-    m_tConnection = VRW::TObjectInvokeRef<VRM::CConnectionImpl>(new VRM::CConnectionImpl(&m_proxy));
-    m_proxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
-    m_proxy.m_tInfo.SetServer(L"127.0.0.1");
-    m_proxy.m_tInfo.SetPort(m_pServer->Port());
-    m_proxy.m_tInfo.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-    m_proxy.m_tInfo.SetUser(L"A");
-    m_proxy.m_tInfo.SetPassword(L"pwA");
-    m_proxy.m_tInfo.SetClient(L"bench");
-    const bool bConnected = m_tConnection->Connect(true);
-    m_bReady = bConnected && m_tConnection->Authenticate(L"bench", L"A", L"pwA");
-    if (!m_bReady)
-      fprintf(stderr, "server '%s', connected %d\n", m_pServer->FirstLine().c_str(), bConnected ? 1 : 0);
-    VDB::TUserReposRecord record;
-    record.ConnectionID = 1;
-    record.ReposID = 1;
-    record.ReposName = L"demo";
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(&m_proxy, record));
-    m_tView->GoOnline();
-  }
-  ~CSetting()
-  {
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>();
-    m_proxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
-    m_tConnection = VRW::TObjectInvokeRef<VRM::CConnectionImpl>();
+    m_bReady = Start(m_strBase,
+                     {"--import", std::to_string(LARGE_STREAM) + ":" + m_strBase + "/large", "--import",
+                      std::to_string(SMALL_STREAM) + ":" + m_strBase + "/small"},
+                     std::chrono::seconds(120));
   }
 
   // A fresh workspace of the stream brought to its head; false on failure.
@@ -134,21 +89,11 @@ public:
   // leaves out as it leaves out removing the files.
   bool GetInto(uint32_t nStream, const std::string& strFolder)
   {
-    mkdir(strFolder.c_str(), 0700);
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath(VCM::CString::FromUTF8Strict(strFolder)));
-    VCM::CArray<VCM::CFilePath> aMapped;
-    aMapped.Add(VCM::CFilePath());
-    uint32_t nID = 0;
-    VRO::CWorkspaceEnum* pWorkspaces = m_tView->GetWorkspaceEnum();
-    if (!pWorkspaces->AddWorkspace(nStream, 0, L"/demo/bench", aRoots, aMapped, &nID, false, false, false, L"Bench",
-                                   false, false))
+    VRW::CWorkspacePtr workspace = NewWorkspace(nStream, strFolder, "Bench");
+    if (!workspace.IsOk())
       return false;
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_tView->GetReposViewOnline();
-    VCM::CArray<VCM::CString> aConflicts;
-    VRW::CWorkspacePtr workspace(pWorkspaces->GetWorkspaceByID(nID));
-    const bool bOk = view.IsOk() && view->UpdateToLatest(workspace, 1, aConflicts, true);
-    m_nLastID = nID;
+    const bool bOk = Update(workspace);
+    m_nLastID = workspace->GetWorkspaceID();
     return bOk;
   }
 
@@ -164,14 +109,7 @@ public:
   bool IsReady() const { return m_bReady; }
 
 private:
-  TEST::CTempHome m_home;
-  TEST::CFakeClientSide m_app;
   std::string m_strBase;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  VRM::CConnectDB m_db{VCM::CFilePath()};
-  CBenchProxy m_proxy;
-  VRW::TObjectInvokeRef<VRM::CConnectionImpl> m_tConnection;
-  VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tView;
   bool m_bReady = false;
   uint32_t m_nLastID = 0;
 };

@@ -5,7 +5,10 @@ namespace VRO {
 
 wxIMPLEMENT_ABSTRACT_CLASS(CChangeEnum, VRM::CMsgTarget);
 
-CChangeEnum::CChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : CEnumBase<TChange>(pProxy, nHandle) {}
+CChangeEnum::CChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle)
+  : CWalkedEnum<TChange>(pProxy, nHandle)
+{
+}
 
 // The display text travels as strDisplayID, the one text of the record a
 // changeset list shows in place of its number.
@@ -33,16 +36,6 @@ void CChangeEnum::AddLocal(const TChange& change)
 {
   SetLocal();
   AddRec(change);
-}
-
-bool CChangeEnum::GetFirst(TChange& change)
-{
-  return GetFirst(change, m_nPosition);
-}
-
-bool CChangeEnum::GetNext(TChange& change)
-{
-  return GetNext(change, m_nPosition);
 }
 
 uint32_t CChangeEnum::GetProperty(const TChange& change, int nProperty) const

@@ -6,14 +6,14 @@
 // (CWorkspace::GetLocalChanges and the like).
 
 #include "VROChange.h"
-#include "VROEnumBase.h"
+#include "VROWalkedEnum.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CChangeEnum : public CEnumBase<TChange>
+class CChangeEnum : public CWalkedEnum<TChange>
 {
   wxDECLARE_ABSTRACT_CLASS(CChangeEnum);
 
@@ -35,11 +35,6 @@ public:
     m_bComplete = true;
   }
   void AddLocal(const TChange& change);
-  using CEnumBase<TChange>::GetFirst;
-  using CEnumBase<TChange>::GetNext;
-  // The walk with a position of its own; false at the end.
-  bool GetFirst(TChange& change);
-  bool GetNext(TChange& change);
   // The changeset of that number; false when none is listed.
   bool GetChange(uint32_t nID, TChange& change) { return GetByID(nID, change); }
   // Property 4 is the item count; others are 0.
@@ -51,9 +46,6 @@ protected:
   bool WriteRec(VCM::CBuffer& buffer, const TChange& record) override;
   bool ReadRec(TChange& record, VCM::CBuffer& buffer) override;
   unsigned int GetRecID(const TChange& record) override { return record.nID; }
-
-private:
-  unsigned int m_nPosition = 0;
 };
 
 } // namespace VRO

@@ -1,11 +1,41 @@
 #include "VROChangeItemEnum.h"
 
+#include "VRORecordCodec.h"
+
 namespace KOLVEX {
 namespace VRO {
 
 wxIMPLEMENT_ABSTRACT_CLASS(CChangeItemEnum, VRM::CMsgTarget);
 
-CChangeItemEnum::CChangeItemEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
+CChangeItemEnum::CChangeItemEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle)
+  : CWalkedEnum<TChangeItem>(pProxy, nHandle)
+{
+}
+
+bool CChangeItemEnum::WriteRec(VCM::CBuffer& buffer, const TChangeItem& record)
+{
+  WIRE::TChangeItemRecord wire;
+  wire.changesetId = record.nChangeID;
+  wire.changesetText = CRecordCodec::ToWire(record.pszChangeID);
+  wire.position = record.nID;
+  wire.type = record.nType;
+  wire.path = CRecordCodec::ToWire(record.strName);
+  wire.fileId = record.nFileID;
+  return CRecordCodec::Add(buffer, wire);
+}
+
+bool CChangeItemEnum::ReadRec(TChangeItem& record, VCM::CBuffer& buffer)
+{
+  WIRE::TChangeItemRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nChangeID = wire.changesetId;
+  record.pszChangeID = CRecordCodec::Text(wire.changesetText);
+  record.nID = wire.position;
+  record.nType = wire.type;
+  record.strName = CRecordCodec::Text(wire.path);
+  record.nFileID = wire.fileId;
+  return true;
+}
 
 } // namespace VRO
 } // namespace KOLVEX

@@ -1,6 +1,7 @@
 #include "VROReposView.h"
 
 #include "VROChangeEnum.h"
+#include "VROChangeItemEnum.h"
 #include "VROFileEnum.h"
 #include "VROFileRevnEnum.h"
 #include "VROUpdateState.h"
@@ -51,6 +52,13 @@ VRW::TObjectInvokeRef<CChangeEnum> CReposView::GetStreamChangeEnum(uint32_t nStr
   VCM::CBuffer arguments;
   arguments.Add(nStreamID);
   return CRemoteCall::Begin<CChangeEnum>(*this, METHOD_GET_STREAM_CHANGE_ENUM, arguments);
+}
+
+VRW::TObjectInvokeRef<CChangeItemEnum> CReposView::GetChangeItemEnum(const VCM::CString& strID)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(strID);
+  return CRemoteCall::Begin<CChangeItemEnum>(*this, METHOD_GET_CHANGE_ITEM_ENUM, arguments);
 }
 
 void CReposView::SetStreamEnum(CStreamEnum* pStreams)

@@ -15,6 +15,7 @@ namespace KOLVEX {
 namespace VRO {
 
 class CChangeEnum;
+class CChangeItemEnum;
 class CFileEnum;
 class CFileRevnEnum;
 class CQuickMergeState;
@@ -52,6 +53,10 @@ public:
   // A new enumeration of the stream's submitted changesets, newest first;
   // empty when the server refuses.
   VRW::TObjectInvokeRef<CChangeEnum> GetStreamChangeEnum(uint32_t nStreamID);
+  // A new enumeration of the items of the submitted changeset of that ID
+  // text, in the changeset's order; empty when the server refuses, without
+  // items for a text no changeset of the repository bears.
+  VRW::TObjectInvokeRef<CChangeItemEnum> GetChangeItemEnum(const VCM::CString& strID);
   // The server gives the repository the new name; 0 when it
   // did, non-zero when it refused (a name taken, whatever its case, or no
   // right to rename). The clients hear the new name with the repository
@@ -62,6 +67,7 @@ public:
   {
     METHOD_RENAME_REPOSITORY = 3,
     METHOD_GET_STREAM_CHANGE_ENUM = 4,
+    METHOD_GET_CHANGE_ITEM_ENUM = 5,
     METHOD_BEGIN_SUBMIT = 11,
     METHOD_BEGIN_QUICK_MERGE = 41,
     METHOD_BEGIN_SLOW_MERGE = 46

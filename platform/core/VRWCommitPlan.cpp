@@ -59,104 +59,6 @@ std::string CCommitPlan::Local(const VCM::CString& strPath) const
   return m_workspace.MakeLocalPath(strPath);
 }
 
-std::optional<VDB::TFileRecord> CCommitPlan::FileOf(uint32_t nFileID)
-{
-  const auto it = m_mapFiles.find(nFileID);
-  if (it != m_mapFiles.end())
-    return it->second;
-  VDB::TFileRecord file;
-  return m_changes.FindFileByID(nFileID, file) ? std::optional<VDB::TFileRecord>(file) : std::nullopt;
-}
-
-std::optional<VDB::TFolderRecord> CCommitPlan::FolderOf(uint32_t nFolderID)
-{
-  const auto it = m_mapFolders.find(nFolderID);
-  if (it != m_mapFolders.end())
-    return it->second;
-  VDB::CIterator<VDB::TFolderRecord> iter(m_workspace.GetDB()->GetFolderTable(), 0, nullptr);
-  VDB::TFolderRecord folder;
-  folder.nID = nFolderID;
-  return iter.GetEqual(&folder, false) ? std::optional<VDB::TFolderRecord>(folder) : std::nullopt;
-}
-
-std::optional<VDB::TChangeItemRecord> CCommitPlan::ItemOf(uint32_t nItemID)
-{
-  const auto it = m_mapItems.find(nItemID);
-  if (it != m_mapItems.end())
-    return it->second;
-  VDB::TChangeItemRecord item;
-  return m_changes.FindItem(nItemID, item) ? std::optional<VDB::TChangeItemRecord>(item) : std::nullopt;
-}
-
-bool CCommitPlan::FolderAt(const VCM::CString& strPath, VDB::TFolderRecord& folder)
-{
-  VCM::CArray<VCM::CString> aItems;
-  if (!CPathRules::SplitSafe(strPath, aItems))
-    return false;
-  const std::optional<VDB::TFolderRecord> root = FolderOf(m_workspace.GetRootFolderID());
-  if (!root)
-    return false;
-  folder = *root;
-  for (int i = 0; i < aItems.GetCount(); ++i)
-  {
-    bool bFound = false;
-    for (const auto& one : m_mapFolders)
-    {
-      if (one.second && one.second->nParentID == folder.nID && one.second->strName == aItems[i])
-      {
-        folder = *one.second;
-        bFound = true;
-        break;
-      }
-    }
-    if (bFound)
-      continue;
-    VDB::CIterator<VDB::TFolderRecord> it(m_workspace.GetDB()->GetFolderTable(), 1, nullptr);
-    VDB::TFolderRecord child;
-    child.nParentID = folder.nID;
-    child.strName = aItems[i];
-    if (!it.GetEqual(&child, false) || m_mapFolders.count(child.nID) != 0)
-      return false;
-    folder = child;
-  }
-  return true;
-}
-
-bool CCommitPlan::FileAt(const VCM::CString& strPath, VDB::TFileRecord& file)
-{
-  const VCM::CString strName = CLocalChanges::NameOf(strPath);
-  VDB::TFolderRecord folder;
-  if (strPath.empty() || !CPathRules::IsSafeItem(strName) || !FolderAt(CLocalChanges::ParentOf(strPath), folder))
-    return false;
-  for (const auto& one : m_mapFiles)
-  {
-    if (one.second && one.second->FolderID == folder.nID && one.second->Name == strName)
-    {
-      file = *one.second;
-      return true;
-    }
-  }
-  VDB::CIterator<VDB::TFileRecord> it(m_workspace.GetDB()->GetFileTable(), 1, nullptr);
-  file = VDB::TFileRecord();
-  file.FolderID = folder.nID;
-  file.Name = strName;
-  return it.GetEqual(&file, false) && m_mapFiles.count(file.FileID) == 0;
-}
-
-bool CCommitPlan::PathOf(const VDB::TFileRecord& file, VCM::CString& strPath)
-{
-  strPath = file.Name;
-  for (uint32_t nFolder = file.FolderID; nFolder != m_workspace.GetRootFolderID();)
-  {
-    const std::optional<VDB::TFolderRecord> folder = FolderOf(nFolder);
-    if (!folder || strPath.size() > 4096)
-      return false;
-    strPath = folder->strName + L"/" + strPath;
-    nFolder = folder->nParentID;
-  }
-  return CPathRules::IsSafeItem(file.Name);
-}
-
 uint32_t CCommitPlan::ChangeFor(const VCM::CString& strText)
 {
   for (const VDB::TChangeRecord& change : m_aNewChanges)
@@ -271,7 +173,7 @@ TFileResult CCommitPlan::AddFolder(const VCM::CString& strPath, const VCM::CStri
   folder.nID = m_nNextLocalID++;
   folder.strName = strName;
   folder.nParentID = parent.nID;
-  m_mapFolders[folder.nID] = folder;
+  PutFolder(folder);
   PutItem(NewItem(strPath, VDB::TChangeItemRecord::TYPE_ADD_FOLDER, folder.nID, strChangeset));
   return frSuccess;
 }
@@ -369,7 +271,7 @@ TFileResult CCommitPlan::Revert(const VCM::CString& strPath, bool bDeleteAdded)
   m_mapItems[file.FileID] = std::nullopt;
   if (item->nType == VDB::TChangeItemRecord::TYPE_ADD)
   {
-    m_mapFiles[file.FileID] = std::nullopt;
+    DropFile(file.FileID);
     if (bDeleteAdded && Exists(strLocal))
       m_aDisk.push_back({TDiskStep::kRemove, strLocal, {}, {}});
     return frSuccess;
@@ -447,13 +349,13 @@ TFileResult CCommitPlan::RevertFolder(const VCM::CString& strPath, bool bDeleteA
     const std::string strLocal = Local(item.strName);
     if (item.nType == VDB::TChangeItemRecord::TYPE_ADD_FOLDER)
     {
-      m_mapFolders[item.nItemID] = std::nullopt;
+      DropFolder(item.nItemID);
       if (bDeleteAdded && IsFolder(strLocal))
         m_aDisk.push_back({TDiskStep::kRemoveFolder, strLocal, {}, {}});
       continue;
     }
     one->bDeleted = false;
-    m_mapFolders[item.nItemID] = *one;
+    PutFolder(*one);
   }
   // Folders brought back come before the files restored into them.
   std::stable_partition(m_aDisk.begin(), m_aDisk.end(),
@@ -530,7 +432,7 @@ TFileResult CCommitPlan::DeleteFolder(const VCM::CString& strPath, const VCM::CS
   {
     VDB::TFolderRecord one = it->second;
     one.bDeleted = true;
-    m_mapFolders[one.nID] = one;
+    PutFolder(one);
     PutItem(NewItem(it->first, VDB::TChangeItemRecord::TYPE_DELETE_FOLDER, one.nID, strChangeset));
     if (bDeleteLocal && IsFolder(Local(it->first)))
       m_aDisk.push_back({TDiskStep::kRemoveFolder, Local(it->first), {}, {}});
@@ -608,7 +510,7 @@ TFileResult CCommitPlan::MoveFolder(const VCM::CString& strFrom, const VCM::CStr
   }
   folder.nParentID = parent.nID;
   folder.strName = strName;
-  m_mapFolders[folder.nID] = folder;
+  PutFolder(folder);
   m_aDisk.push_back({TDiskStep::kRename, Local(strFrom), Local(strTo), {}});
   return frSuccess;
 }
@@ -665,7 +567,7 @@ TFileResult CCommitPlan::ReinstateFolder(uint32_t nFolderID, bool bContents)
   if (!folder || !folder->bDeleted || !m_changes.PathOfFolder(nFolderID, strPath))
     return frNotControlled;
   folder->bDeleted = false;
-  m_mapFolders[nFolderID] = *folder;
+  PutFolder(*folder);
   const std::optional<VDB::TChangeItemRecord> item = ItemOf(nFolderID);
   if (item && item->nType == VDB::TChangeItemRecord::TYPE_DELETE_FOLDER)
     m_mapItems[nFolderID] = std::nullopt;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -107,8 +108,21 @@ private:
   std::optional<VDB::TFolderRecord> FolderOf(uint32_t nFolderID);
   std::optional<VDB::TFileRecord> FileOf(uint32_t nFileID);
   bool PathOf(const VDB::TFileRecord& file, VCM::CString& strPath);
-  void PutFile(const VDB::TFileRecord& file) { m_mapFiles[file.FileID] = file; }
+  // Every change of a file or folder record goes through these, so that
+  // the plan finds its own records by name.
+  void PutFile(const VDB::TFileRecord& file);
+  void DropFile(uint32_t nFileID);
+  void PutFolder(const VDB::TFolderRecord& folder);
+  void DropFolder(uint32_t nFolderID);
   void PutItem(const VDB::TChangeItemRecord& item) { m_mapItems[item.nItemID] = item; }
+  template <class TRecord, class TMatch>
+  static const TRecord* Planned(const std::multimap<std::pair<uint32_t, VCM::CString>, uint32_t>& mapNames,
+                                const std::map<uint32_t, std::optional<TRecord>>& mapRecords, uint32_t nParentID,
+                                const VCM::CString& strName, TMatch fnMatch);
+  // What the database holds, read once.
+  uint32_t RootID();
+  std::optional<VDB::TFolderRecord> StoredChild(uint32_t nParentID, const VCM::CString& strName);
+  bool StoredFile(uint32_t nFolderID, const VCM::CString& strName, VDB::TFileRecord& file);
   // The changeset of the identifier text, made when it is missing.
   uint32_t ChangeFor(const VCM::CString& strText);
   VDB::TChangeItemRecord NewItem(const VCM::CString& strPath, uint32_t nType, uint32_t nItemID,
@@ -120,8 +134,28 @@ private:
   std::vector<VDB::TChangeItemRecord> ItemsBelow(const VCM::CString& strFolder);
   bool IsLockedByOther(uint32_t nFileID);
 
+  // The database's records as the plan read them; a copy of the plan
+  // shares them, since the database does not change before the commit.
+  struct TStored
+  {
+    bool bRootKnown = false;
+    uint32_t nRootID = 0;
+    std::map<uint32_t, std::optional<VDB::TFolderRecord>> mapFolders;
+    std::map<std::pair<uint32_t, VCM::CString>, std::optional<VDB::TFolderRecord>> mapChildren;
+    // The folders whose files were read whole, and how often the others
+    // were asked for one file.
+    std::map<uint32_t, std::map<VCM::CString, VDB::TFileRecord>> mapFolderFiles;
+    std::map<uint32_t, unsigned int> mapFileLookups;
+    bool bAllItems = false;
+    unsigned int nItemLookups = 0;
+    std::map<uint32_t, VDB::TChangeItemRecord> mapItems;
+  };
+
   CWorkspace& m_workspace;
   CLocalChanges m_changes;
+  std::shared_ptr<TStored> m_pStored = std::make_shared<TStored>();
+  std::multimap<std::pair<uint32_t, VCM::CString>, uint32_t> m_mapFileNames;
+  std::multimap<std::pair<uint32_t, VCM::CString>, uint32_t> m_mapFolderNames;
   std::map<uint32_t, std::optional<VDB::TFileRecord>> m_mapFiles;
   std::map<uint32_t, std::optional<VDB::TFolderRecord>> m_mapFolders;
   std::map<uint32_t, std::optional<VDB::TChangeItemRecord>> m_mapItems;

@@ -67,21 +67,26 @@ bool CDiskJournal::Chmod(const std::string& strPath, mode_t nMode)
   struct stat info;
   if (!Inside(strPath) || lstat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
     return false;
-  if ((info.st_mode & 07777) == nMode)
+  return Chmod(strPath, info.st_mode & 07777, nMode);
+}
+
+bool CDiskJournal::Chmod(const std::string& strPath, mode_t nFrom, mode_t nMode)
+{
+  if (nFrom == nMode)
     return true;
   if (chmod(strPath.c_str(), nMode) != 0)
     return false;
-  m_aSteps.push_back({kMode, strPath, std::string(), info.st_mode & 07777});
+  m_aSteps.push_back({kMode, strPath, std::string(), nFrom});
   return true;
 }
 
 bool CDiskJournal::MakeWritable(const std::string& strPath, bool bWritable)
 {
   struct stat info;
-  if (lstat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+  if (!Inside(strPath) || lstat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
     return false;
   const mode_t nMode = info.st_mode & 07777;
-  return Chmod(strPath, bWritable ? (nMode | ((nMode & 0444) >> 1) | S_IWUSR) : (nMode & ~mode_t(0222)));
+  return Chmod(strPath, nMode, bWritable ? (nMode | ((nMode & 0444) >> 1) | S_IWUSR) : (nMode & ~mode_t(0222)));
 }
 
 bool CDiskJournal::PutAside(const std::string& strPath, std::string& strAside)

@@ -49,6 +49,8 @@ public:
   static bool Stat(const std::string& strPath, time_t& nTime, off_t& nSize);
 
 private:
+  // The mode it had, known already.
+  bool Chmod(const std::string& strPath, mode_t nFrom, mode_t nMode);
   enum TKind
   {
     kMode,

@@ -13,6 +13,7 @@
 #include "VRWWorkspace.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -38,6 +39,25 @@ bool ReadPieces(const std::string& strLocal, const std::function<bool(const uint
     bOk = fnPiece(aBuffer.data(), static_cast<size_t>(nRead));
   close(nFd);
   return bOk && nRead == 0;
+}
+
+// The records of the table whose folder (the first field of its key 1) is
+// nFrom are put in nTo.
+template <class TTable, class TRecord>
+void MoveInto(CWSDatabase& db, TTable* pTable, uint32_t TRecord::*pFolder, uint32_t nFrom, uint32_t nTo)
+{
+  std::vector<TRecord> aRecords;
+  VDB::CIterator<TRecord> it(pTable, 1, nullptr);
+  TRecord record;
+  record.*pFolder = nFrom;
+  it.SetKeyFilter(&record, 1, VDB::kftEqual);
+  for (bool b = it.GetFirst(&record, false); b; b = it.GetNext(&record, false))
+    aRecords.push_back(record);
+  for (TRecord& one : aRecords)
+  {
+    one.*pFolder = nTo;
+    db.Update(pTable, one);
+  }
 }
 
 VCM::CString Hex(const WIRE::TRaw20& digest)
@@ -194,6 +214,38 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VC
   return VRO::CRemoteCall::STATUS_OK;
 }
 
+// An added folder the new changeset made takes its server ID, and the
+// files and folders in it follow, so that the files added in it take
+// theirs too. Parents come before their children.
+void CWorkspaceSubmitter::SettleFolders(const std::vector<TSent>& aSent,
+                                        const std::map<std::string, WIRE::TFileItemRecord>& mapNew)
+{
+  std::vector<const VDB::TChangeItemRecord*> aFolders;
+  for (const TSent& sent : aSent)
+    if (sent.item.nType == VDB::TChangeItemRecord::TYPE_ADD_FOLDER)
+      aFolders.push_back(&sent.item);
+  std::sort(aFolders.begin(), aFolders.end(),
+            [](const auto* a, const auto* b) { return a->strName.size() < b->strName.size(); });
+  CWSDatabase& db = *m_workspace.GetDB();
+  for (const VDB::TChangeItemRecord* pItem : aFolders)
+  {
+    const auto found = mapNew.find(StreamPath(pItem->strName));
+    VDB::TFolderRecord folder;
+    folder.nID = pItem->nItemID;
+    VDB::CIterator<VDB::TFolderRecord> it(db.GetFolderTable(), 0, nullptr);
+    if (found == mapNew.end() || found->second.kind != WIRE::TFileItemRecord::kFolder ||
+        found->second.id >= CLocalChanges::FIRST_LOCAL_ID || !it.GetEqual(&folder, false))
+      continue;
+    const uint32_t nLocalID = folder.nID;
+    db.Remove(db.GetFolderTable(), folder);
+    folder.nID = found->second.id;
+    folder.nChangesetID = found->second.changesetId;
+    db.Update(db.GetFolderTable(), folder);
+    MoveInto(db, db.GetFileTable(), &VDB::TFileRecord::FolderID, nLocalID, folder.nID);
+    MoveInto(db, db.GetFolderTable(), &VDB::TFolderRecord::nParentID, nLocalID, folder.nID);
+  }
+}
+
 bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut)
 {
   std::vector<WIRE::TFileItemRecord> aItems;
@@ -219,6 +271,7 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
   CWSDatabase& db = *m_workspace.GetDB();
   CLocalChanges changes(m_workspace);
   VDB::CTransaction transaction(&db, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+  SettleFolders(aSent, mapNew);
   for (const TSent& sent : aSent)
   {
     VDB::TChangeItemRecord item = sent.item;

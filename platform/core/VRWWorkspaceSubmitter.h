@@ -10,8 +10,10 @@
 #include "VCMString.h"
 #include "VDBChangeItemRecord.h"
 #include "kolvex/wire/WIREChangeRecords.h"
+#include "kolvex/wire/WIREFileItemRecord.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,7 @@ private:
   uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID);
   // The records of the submitted files after the new changeset.
   bool Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut);
+  void SettleFolders(const std::vector<TSent>& aSent, const std::map<std::string, WIRE::TFileItemRecord>& mapNew);
   std::string StreamPath(const VCM::CString& strPath) const;
 
   CWorkspace& m_workspace;

@@ -87,7 +87,17 @@ protected:
   // The path of the child of that name: one more item, as it stands.
   VCM::CFilePath ChildPathOf(const VCM::CString& strName) const;
 
+public:
   // --- opening a file (VWXMappingFolderItemNodeOpen.cpp) ---
+  // Opens the node's file with that kind of editor.
+  virtual void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind);
+  // Whether a modifier key is held; the toolkit's answer unless a test
+  // gives its own (null: the toolkit's again), as tests share one display.
+  typedef bool (*TKeyState)(int nKeyCode);
+  static void SetKeyStateSource(TKeyState pfnKeyState);
+  static bool IsKeyHeld(int nKeyCode);
+
+protected:
   // The open rows of the file nodes: 20126 opens with the desktop's default
   // application while Control is held, else with the built-in editor while
   // Shift is, else with the preferred editor; 20129 lets the user pick the
@@ -95,15 +105,6 @@ protected:
   // editor, after the question of AskAlwaysOpenWith. False for any other
   // command.
   bool HandleOpenCommand(unsigned int nCommand, CPerspectivePtr perspective);
-public:
-  // Whether a modifier key is held; the toolkit's answer unless a test
-  // gives its own (null: the toolkit's again), as tests share one display.
-  typedef bool (*TKeyState)(int nKeyCode);
-  static void SetKeyStateSource(TKeyState pfnKeyState);
-  static bool IsKeyHeld(int nKeyCode);
-  // Opens the node's file with that kind of editor.
-  virtual void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind);
-protected:
   // Hands the file to the desktop's default application: the local file.
   virtual void OpenWithDefaultApp(CPerspectivePtr perspective);
   // Offers to make the built-in editor (true) or the default application

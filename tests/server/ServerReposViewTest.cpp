@@ -1,15 +1,16 @@
 // The repository view's enumerations on the running server: its streams
 // with their parents and paths, one project item by id (nothing for another
-// repository's or an unknown id), and calls it does not know.
+// repository's or an unknown id), a stream's changesets, a changeset's
+// items, and calls it does not know.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ReposViewFixture.h"
 #include "ServerFrames.h"
-#include "SessionFixture.h"
-#include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV::TEST {
 namespace {
@@ -18,49 +19,7 @@ TBytes U32(std::uint32_t value) { return CServerFrames::U32(value); }
 TBytes Join(std::initializer_list<TBytes> parts) { return CServerFrames::Join(parts); }
 TBytes Text(const std::string& text) { return CServerFrames::Text(text); }
 
-class ServerReposView : public SessionFixture {
-protected:
-  // The view of the repository; 0 when refused.
-  std::uint16_t OpenView(CSessionClient& client, std::uint32_t repository) {
-    WIRE::CMessage reply = client.Call(0, 4, Join({U32(repository), Text("")}));
-    if (Status(reply) != 0) {
-      return 0;
-    }
-    reply.Reader().GetU8();
-    return reply.Reader().GetU16();
-  }
-
-  // The enumeration the view's method hands out, checked against the 6
-  // before the reply; 0 when the method failed.
-  std::uint16_t HandOut(CSessionClient& client, std::uint16_t view, std::uint16_t method, std::uint8_t type,
-                        const TBytes& values = {}) {
-    WIRE::CMessage reply = client.Call(view, method, values);
-    const std::vector<WIRE::CMessage> before = client.BeforeReply();
-    if (Status(reply) != 0) {
-      return 0;
-    }
-    reply.Reader().GetU8();
-    const std::uint16_t handle = reply.Reader().GetU16();
-    EXPECT_EQ(Announced(before, type), handle) << "announced before the reply";
-    return handle;
-  }
-
-  template <class TRecord>
-  std::vector<TRecord> Fetch(CSessionClient& client, std::uint16_t handle) {
-    client.Send(CSessionClient::Message(handle, 0, {0, 0}));
-    std::vector<TRecord> records;
-    for (WIRE::CMessage msg : client.TakeUntil(handle, 1)) {
-      if (msg.GetHandle() == handle && msg.GetCode() == 0) {
-        const TBytes values = CSessionClient::Values(msg);
-        WIRE::CReader r(values.data(), values.size());
-        TRecord record;
-        WIRE::CRecordCodec::Get(r, record);
-        records.push_back(record);
-      }
-    }
-    return records;
-  }
-};
+class ServerReposView : public ReposViewFixture {};
 
 TEST_F(ServerReposView, HandsOutTheRepositorysStreamsWithParentsAndPaths) {
   StartWithUsers({"--repository", "other:0"});
@@ -135,6 +94,50 @@ TEST_F(ServerReposView, HandsOutAStreamsChangesetsNewestFirst) {
     EXPECT_EQ(ids, test.ids);
   }
   EXPECT_EQ(Status(client->Call(demo, 4, {1, 2})), 1) << "a payload cut short";
+}
+
+TEST_F(ServerReposView, HandsOutAChangesetsItemsInItsOrder) {
+  StartWithUsers({"--repository", "other:0"});
+  auto client = LogIn("plain");
+  const std::uint16_t demo = OpenView(*client, 1);
+  ASSERT_NE(demo, 0);
+  auto items = [&](std::uint16_t view, const std::string& text) {
+    const std::uint16_t handle = HandOut(*client, view, 5, 8, Text(text));
+    EXPECT_NE(handle, 0);
+    return handle != 0 ? Fetch<WIRE::TChangeItemRecord>(*client, handle) : std::vector<WIRE::TChangeItemRecord>();
+  };
+  const std::vector<WIRE::TChangeItemRecord> first = items(demo, "1");
+  ASSERT_EQ(first.size(), 4u);
+  const char* paths[] = {"a.txt", "dir/a.txt", "dir/b.txt", "dir/sub/c.txt"};
+  std::set<std::uint32_t> ids;
+  for (std::size_t n = 0; n < first.size(); ++n) {
+    SCOPED_TRACE(paths[n]);
+    EXPECT_EQ(first[n].changesetId, 1u);
+    EXPECT_EQ(first[n].changesetText, "1");
+    EXPECT_EQ(first[n].position, n + 1);
+    EXPECT_EQ(first[n].type, WIRE::TChangeItemRecord::kAdd);
+    EXPECT_EQ(first[n].path, paths[n]);
+    EXPECT_NE(first[n].fileId, 0u);
+    ids.insert(first[n].fileId);
+  }
+  EXPECT_EQ(ids.size(), 4u) << "a file id per file";
+
+  const std::vector<WIRE::TChangeItemRecord> edit = items(demo, "3");
+  ASSERT_EQ(edit.size(), 1u);
+  EXPECT_EQ(edit[0].type, WIRE::TChangeItemRecord::kEdit);
+  EXPECT_EQ(edit[0].path, "a.txt");
+  EXPECT_EQ(edit[0].fileId, first[0].fileId) << "the file keeps its id";
+  const std::vector<WIRE::TChangeItemRecord> test = items(demo, "6");
+  ASSERT_EQ(test.size(), 1u);
+  EXPECT_EQ(test[0].path, "t.txt");
+
+  EXPECT_TRUE(items(demo, "99").empty()) << "no changeset of that text";
+  EXPECT_TRUE(items(demo, "").empty());
+  const std::uint16_t other = OpenView(*client, 2);
+  ASSERT_NE(other, 0);
+  EXPECT_TRUE(items(other, "1").empty()) << "another repository's changeset";
+  EXPECT_EQ(Status(client->Call(demo, 5, {0, 5, '1'})), 1) << "a text cut short";
+  EXPECT_EQ(Status(client->Call(demo, 5, Join({Text("1"), U32(0)}))), 1) << "bytes after the text";
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDetailsCase{"p2008_4", {"--profile", "2008/4"}, 2008, 4, 0, true, true, 1234, 0},
         TDetailsCase{"p2009_1", {"--profile", "2009/1"}, 2009, 1, 0, true, true, 1234, 0},
         TDetailsCase{"p2009_2", {"--profile", "2009/2"}, 2009, 2, 0, true, true, 1234, 0},
+        TDetailsCase{"p2009_2b_patch_letter", {"--profile", "2009/2b"}, 2009, 2, 2, true, true, 1234, 0},
+        TDetailsCase{"p2009_2c_patch_letter", {"--profile", "2009/2c"}, 2009, 2, 3, true, true, 1234, 0},
         TDetailsCase{"p2010_1c", {"--profile", "2010/1c"}, 2010, 1, 3, true, true, 1234, 0},
         TDetailsCase{"p2010_1d", {"--profile", "2010/1d"}, 2010, 1, 4, true, true, 1234, 0},
         TDetailsCase{"p2016_1_default", {}, 2016, 1, 0, true, true, 1234, 0},

@@ -74,6 +74,8 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   EXPECT_EQ(Decoded<TStreamDataRecord>(Encoded(item)), item);
   TChangesetRecord changeset{9, "9", 2, "a.txt again ä", "review 9"};
   EXPECT_EQ(Decoded<TChangesetRecord>(Encoded(changeset)), changeset);
+  TChangeItemRecord changeItem{9, "9", 2, TChangeItemRecord::kDelete, "dir/ä b.txt", 41};
+  EXPECT_EQ(Decoded<TChangeItemRecord>(Encoded(changeItem)), changeItem);
   // Its id is the type's CRC-32, as zlib and every other CRC-32 give it.
   EXPECT_EQ(CRecordCodec::FileTypeId("123456789"), 0xCBF43926u);
 }

@@ -7,7 +7,6 @@
 #include "SRVChangeTable.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
-#include "SRVStoreTransaction.h"
 #include "SRVViewCall.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
@@ -73,12 +72,7 @@ void Changing(const TViewCall& c) {
     c.io.Send(ReplyTo(c.call, TStatus::kFailed));
     return;
   }
-  CChangeState state(c.db);
-  CStoreTransaction transaction(c.db);
-  for (std::uint32_t fileId : fileIds) {
-    state.SetChanging(streamId, fileId, c.context.userId, workspaceId, changing);
-  }
-  transaction.Commit();
+  CChangeState(c.db).SetChanging(streamId, fileIds, c.context.userId, workspaceId, changing);
   c.io.Send(ReplyTo(c.call, TStatus::kOk));
 }
 

@@ -47,14 +47,37 @@ bool CChangeState::Unlock(std::uint32_t streamId, std::uint32_t fileId, std::uin
   return true;
 }
 
-void CChangeState::SetChanging(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId,
-                               std::uint32_t workspaceId, bool changing) {
+std::map<std::uint32_t, std::uint32_t> CChangeState::Locks(std::uint32_t streamId) const {
+  std::map<std::uint32_t, std::uint32_t> locks;
+  CStatement rows(m_db, "SELECT file_id, user_id FROM file_lock WHERE stream_id = ?1");
+  rows.Bind(1, streamId);
+  while (rows.Step()) {
+    locks[static_cast<std::uint32_t>(rows.Int(0))] = static_cast<std::uint32_t>(rows.Int(1));
+  }
+  return locks;
+}
+
+namespace {
+
+// The ids as one JSON array: one statement takes them all.
+std::string IdArray(const std::vector<std::uint32_t>& ids) {
+  std::string text = "[";
+  for (std::uint32_t id : ids) {
+    text += (text.size() > 1 ? "," : "") + std::to_string(id);
+  }
+  return text + "]";
+}
+
+}  // namespace
+
+void CChangeState::SetChanging(std::uint32_t streamId, const std::vector<std::uint32_t>& fileIds,
+                               std::uint32_t userId, std::uint32_t workspaceId, bool changing) {
   CStatement(m_db, changing ? "INSERT OR IGNORE INTO file_changing (stream_id, file_id, user_id, workspace_id) "
-                              "VALUES (?1, ?2, ?3, ?4)"
-                            : "DELETE FROM file_changing WHERE stream_id = ?1 AND file_id = ?2 AND user_id = ?3 "
-                              "AND workspace_id = ?4")
+                              "SELECT ?1, value, ?3, ?4 FROM json_each(?2)"
+                            : "DELETE FROM file_changing WHERE stream_id = ?1 AND user_id = ?3 AND workspace_id = ?4 "
+                              "AND file_id IN (SELECT value FROM json_each(?2))")
       .Bind(1, streamId)
-      .Bind(2, fileId)
+      .Bind(2, IdArray(fileIds))
       .Bind(3, userId)
       .Bind(4, workspaceId)
       .Run();
@@ -62,13 +85,13 @@ void CChangeState::SetChanging(std::uint32_t streamId, std::uint32_t fileId, std
 
 void CChangeState::ClearChanging(std::uint32_t streamId, std::uint32_t userId,
                                  const std::vector<std::uint32_t>& fileIds) {
-  for (std::uint32_t fileId : fileIds) {
-    CStatement(m_db, "DELETE FROM file_changing WHERE stream_id = ?1 AND file_id = ?2 AND user_id = ?3")
-        .Bind(1, streamId)
-        .Bind(2, fileId)
-        .Bind(3, userId)
-        .Run();
-  }
+  CStatement(m_db,
+             "DELETE FROM file_changing WHERE stream_id = ?1 AND user_id = ?3 "
+             "AND file_id IN (SELECT value FROM json_each(?2))")
+      .Bind(1, streamId)
+      .Bind(2, IdArray(fileIds))
+      .Bind(3, userId)
+      .Run();
 }
 
 std::string CChangeState::UserName(std::uint32_t userId) const {
@@ -79,6 +102,11 @@ std::string CChangeState::UserName(std::uint32_t userId) const {
 std::vector<WIRE::TFileStatusRecord> CChangeState::Status(std::uint32_t streamId, std::uint32_t userId) const {
   std::map<std::uint32_t, WIRE::TFileStatusRecord> files;
   std::map<std::uint32_t, std::set<std::string>> others;
+  std::map<std::uint32_t, std::string> names;
+  const auto nameOf = [&](std::uint32_t user) -> const std::string& {
+    auto it = names.find(user);
+    return it != names.end() ? it->second : names.emplace(user, UserName(user)).first->second;
+  };
   CStatement locks(m_db, "SELECT file_id, user_id FROM file_lock WHERE stream_id = ?1");
   locks.Bind(1, streamId);
   while (locks.Step()) {
@@ -86,7 +114,7 @@ std::vector<WIRE::TFileStatusRecord> CChangeState::Status(std::uint32_t streamId
     const auto owner = static_cast<std::uint32_t>(locks.Int(1));
     WIRE::TFileStatusRecord& status = files[fileId];
     status.fileId = fileId;
-    status.lockUser = UserName(owner);
+    status.lockUser = nameOf(owner);
     status.lockedByMe = owner == userId;
     if (owner != userId) {
       others[fileId].insert(status.lockUser);
@@ -99,7 +127,7 @@ std::vector<WIRE::TFileStatusRecord> CChangeState::Status(std::uint32_t streamId
     const auto user = static_cast<std::uint32_t>(changing.Int(1));
     files[fileId].fileId = fileId;
     if (user != userId) {
-      others[fileId].insert(UserName(user));
+      others[fileId].insert(nameOf(user));
     }
   }
   std::vector<WIRE::TFileStatusRecord> list;

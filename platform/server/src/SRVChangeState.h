@@ -26,8 +26,10 @@ public:
   // holds none).
   bool Lock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId);
   bool Unlock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId);
-  void SetChanging(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId, std::uint32_t workspaceId,
-                   bool changing);
+  // Every lock of the stream: the file's id, the owner's.
+  std::map<std::uint32_t, std::uint32_t> Locks(std::uint32_t streamId) const;
+  void SetChanging(std::uint32_t streamId, const std::vector<std::uint32_t>& fileIds, std::uint32_t userId,
+                   std::uint32_t workspaceId, bool changing);
   // The user's workspace changes none of the files any more.
   void ClearChanging(std::uint32_t streamId, std::uint32_t userId, const std::vector<std::uint32_t>& fileIds);
   // Every file of the stream that is locked or being changed, as the user

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SRVAdminChange.h"
+#include "SRVChangesetItemTable.h"
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
 #include "SRVItemPermissions.h"
@@ -60,8 +61,8 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   }
 }
 
-// Methods 1, 2 and 4: a new enumeration over the repository's streams, one
-// of its project items or a stream's changesets.
+// Methods 1, 2, 4 and 5: a new enumeration over the repository's streams,
+// one of its project items, a stream's changesets or a changeset's items.
 bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
   if (m_context.hub == nullptr || !m_context.announceEnum) {
     return false;
@@ -99,6 +100,23 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
     }
     io.Note(what + "changesets of stream " + std::to_string(id));
     HandOut(io, message, kChangesetEnumType, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, id));
+    return true;
+  }
+  if (message.GetCode() == kGetChangeItemEnum) {
+    std::string idText;
+    try {
+      WIRE::CReader& in = message.Reader();
+      idText = in.GetString();
+      if (!in.AtEnd()) {
+        throw WIRE::EDecodeError("bytes after the changeset's text");
+      }
+    } catch (const WIRE::EDecodeError& e) {
+      io.Note(what + "changeset items: " + e.what());
+      io.Send(ReplyTo(message, TStatus::kFailed));
+      return true;
+    }
+    io.Note(what + "items of changeset '" + idText + "'");
+    HandOut(io, message, kChangeItemEnumType, std::make_unique<CChangesetItemTable>(db, m_repositoryId, idText));
     return true;
   }
   if (message.GetCode() == kGetFileRevnEnum) {

@@ -13,7 +13,8 @@ namespace KOLVEX::SRV {
 // one query, the repository's streams (method 1: a stream enumeration,
 // type 10) and one project item by id (method 2, u32 id and a bool: a
 // stream data enumeration, type 49), a stream's changesets (method 4,
-// u32 stream: a changeset enumeration, type 7) and the revisions of one
+// u32 stream: a changeset enumeration, type 7), the items of one
+// changeset (method 5, its ID text: type 8) and the revisions of one
 // file (69, type 9); the reply is the status and the new
 // object's handle, announced before it. It begins merges and submits
 // (CMergeBegin) and workspace updates (CUpdateStateObject, 70), renames
@@ -26,7 +27,10 @@ public:
   static constexpr std::uint16_t kGetStreamDataEnumForId = 2;
   static constexpr std::uint16_t kRename = 3;
   static constexpr std::uint16_t kGetStreamChangesetEnum = 4;
+  // string the changeset's ID text: its items (type 8).
+  static constexpr std::uint16_t kGetChangeItemEnum = 5;
   static constexpr std::uint8_t kChangesetEnumType = 7;
+  static constexpr std::uint8_t kChangeItemEnumType = 8;
   static constexpr std::uint8_t kStreamEnumType = 10;
   static constexpr std::uint8_t kStreamDataEnumType = 49;
   // u32 stream, u32 file, bool: the file's revisions (type 9).

@@ -115,32 +115,36 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   } else if (CStreamWork(db).LockedByOther(streamId, m_context.userId)) {
     status = CStreamWork::kStreamLocked;
   }
-  const CChangeTable::TFiles files = status == TStatus::kOk ? changes.Files(streamId) : CChangeTable::TFiles();
-  CFileTree tree(db);
-  std::map<std::string, std::uint32_t> ids;
-  for (const auto& item : status == TStatus::kOk ? tree.Items(streamId) : std::vector<CFileTree::TItem>()) {
-    if (!item.folder) {
-      ids[item.path] = item.id;
-    }
-  }
+  // The stream's files as the workspaces list them, and their locks, read
+  // once for all the items.
+  std::map<std::string, CFileTree::TItem> files;
+  std::map<std::uint32_t, std::uint32_t> locks;
   CChangeState state(db);
+  if (status == TStatus::kOk) {
+    for (const CFileTree::TItem& item : *CFileTree(db).Snapshot(streamId)) {
+      if (!item.folder) {
+        files[item.path] = item;
+      }
+    }
+    locks = state.Locks(streamId);
+  }
   std::set<std::string> seen;
+  std::vector<std::uint32_t> done;
   std::vector<CChangeTable::TItem> apply;
   for (const WIRE::TSubmitItemRecord& item : items) {
     if (status != TStatus::kOk) {
       break;
     }
     const auto there = files.find(item.path);
-    const auto id = ids.find(item.path);
-    const std::optional<std::uint32_t> owner =
-        id == ids.end() ? std::nullopt : state.LockOwner(streamId, id->second);
+    const auto owner = there == files.end() ? locks.end() : locks.find(there->second.id);
+    const bool live = there != files.end() && !there->second.deleted;
     if (!IsPlainPath(item.path) || !seen.insert(item.path).second || item.action > WIRE::TSubmitItemRecord::kDelete) {
       status = kInvalidName;
-    } else if (owner && *owner != m_context.userId) {
+    } else if (owner != locks.end() && owner->second != m_context.userId) {
       status = kLockedByOther;
-    } else if (item.action == WIRE::TSubmitItemRecord::kAdd ? there != files.end()
-                                                            : there == files.end() ||
-                                                                  there->second.revision != item.baseRevision) {
+    } else if (item.action == WIRE::TSubmitItemRecord::kAdd
+                   ? live
+                   : !live || there->second.last.revision != item.baseRevision) {
       status = kStaleBase;
     } else if (item.action == WIRE::TSubmitItemRecord::kDelete) {
       apply.push_back({item.path, "delete", ""});
@@ -155,18 +159,16 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
         apply.push_back({item.path, item.action == WIRE::TSubmitItemRecord::kAdd ? "add" : "edit", bytes});
       }
     }
+    if (there != files.end()) {
+      done.push_back(there->second.id);
+    }
   }
   std::uint32_t changesetId = 0;
   if (status == TStatus::kOk) {
     CStoreTransaction transaction(db);
     changesetId = changes.Commit(streamId, description, "", apply);
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
-    std::vector<std::uint32_t> done;
-    for (const auto& item : CFileTree(db).Items(streamId)) {
-      if (seen.count(item.path) != 0) {
-        done.push_back(item.id);
-      }
-    }
+    // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
     transaction.Commit();
     m_uploads.clear();

@@ -58,6 +58,7 @@ bool CRecordCodec::Put(CWriter& writer, const TFileItemRecord& record) { return 
 bool CRecordCodec::Put(CWriter& writer, const TFileStatusRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TSubmitItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TChangeItemRecord& record) { return Append(writer, record); }
 
 bool CRecordCodec::Encode(CWriter& w, const TWorkspaceRecord& record) {
   if (record.maps.size() > 0xFFFF) {
@@ -329,6 +330,25 @@ void CRecordCodec::Get(CReader& r, TChangesetSummaryRecord& record) {
   record.user = r.GetString();
   record.time = r.GetU32();
   record.itemCount = r.GetU32();
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TChangeItemRecord& record) {
+  w.PutU32(record.changesetId);
+  w.PutString(record.changesetText);
+  w.PutU32(record.position);
+  w.PutU16(record.type);
+  w.PutString(record.path);
+  w.PutU32(record.fileId);
+  return true;
+}
+
+void CRecordCodec::Get(CReader& r, TChangeItemRecord& record) {
+  record.changesetId = r.GetU32();
+  record.changesetText = r.GetString();
+  record.position = r.GetU32();
+  record.type = r.GetU16();
+  record.path = r.GetString();
+  record.fileId = r.GetU32();
 }
 
 }  // namespace KOLVEX::WIRE

@@ -266,6 +266,20 @@ TEST_F(ConnectionProxyTest, VersionQuestionsCompareTheRevisionOnlyWhenGiven)
       << test.nMajor << "/" << test.nMinor;
 }
 
+// Excluding a local folder needs a server of 2009.2.3 or newer: the patch
+// letters of the two profiles around it decide.
+TEST_F(ConnectionProxyTest, ThePatchOfA2009ServerDecidesAThreePartQuestion)
+{
+  for (const auto& profile : {std::make_pair("2009/2b", false), std::make_pair("2009/2c", true)})
+  {
+    auto pServer = StartServer("server", {"--profile", profile.first});
+    TProxyRef proxy = MakeProxy(Registration(pServer->Port()), false);
+    ASSERT_TRUE(proxy->Connect()) << profile.first;
+    EXPECT_EQ(proxy->IsServerVersionAtLeast(2009, 2, 3, false), profile.second) << profile.first;
+    EXPECT_TRUE(proxy->IsServerVersionAtLeast(2009, 2, 2, false)) << profile.first;
+  }
+}
+
 TEST_F(ConnectionProxyTest, ALossWhileIdleUpdatesTheDisplayAndRaisesNothing)
 {
   auto pServer = StartScript("script", LoginScript() + "close\n");

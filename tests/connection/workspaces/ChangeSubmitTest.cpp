@@ -5,9 +5,14 @@
 #include "ChangeFixture.h"
 
 #include "VCMSHA1Digest.h"
+#include "VROChangeItemEnum.h"
+#include "VROReposView.h"
 #include "VDBMIMERecord.h"
 
+#include <map>
 #include <random>
+#include <string>
+#include <utility>
 
 namespace KOLVEX {
 namespace TEST {
@@ -108,6 +113,32 @@ TEST_F(ChangeSubmitTest, AGoodSubmitMakesOneChangesetWithItsItems)
   EXPECT_EQ(last.pszClientName, L"B");
   EXPECT_EQ(last.nItemCount, 3u);
   EXPECT_EQ(A().GetRootSyncChangesetRef(), nChangeset);
+
+  // The server lists the changeset's items by its ID text, with the IDs
+  // of the files the workspaces hold.
+  VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(A())->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items = view->GetChangeItemEnum(last.pszID);
+  ASSERT_TRUE(items.IsOk());
+  std::map<std::string, std::pair<unsigned int, uint32_t>> listed;
+  VRO::TChangeItem item;
+  unsigned int nNumber = 0;
+  for (bool b = items->GetFirst(item); b; b = items->GetNext(item))
+  {
+    EXPECT_EQ(item.nChangeID, nChangeset);
+    EXPECT_EQ(item.pszChangeID, last.pszID);
+    EXPECT_EQ(item.nID, ++nNumber) << "numbered in the changeset's order";
+    EXPECT_TRUE(item.IsFileType());
+    listed[item.strName.ToUTF8String()] = {item.nType, item.nFileID};
+  }
+  const std::map<std::string, std::pair<unsigned int, uint32_t>> expected = {
+    {"a.txt", {VRO::TChangeItem::TYPE_EDIT, FileID(A(), L"", L"a.txt")}},
+    {"dir/new.txt", {VRO::TChangeItem::TYPE_ADD, FileID(A(), L"dir", L"new.txt")}},
+    {"dir/b.txt", {VRO::TChangeItem::TYPE_DELETE, FileID(A(), L"dir", L"b.txt")}}};
+  EXPECT_EQ(listed, expected);
+  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> none = view->GetChangeItemEnum(L"no such changeset");
+  ASSERT_TRUE(none.IsOk());
+  EXPECT_FALSE(none->GetFirst(item));
 }
 
 TEST_F(ChangeSubmitTest, AnUpdateLeavesFilesBeingChangedAndNotesTheirConflicts)

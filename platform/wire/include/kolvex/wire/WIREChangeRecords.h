@@ -54,4 +54,23 @@ struct TChangesetSummaryRecord {
   }
 };
 
+// One item of a submitted changeset: its changeset, its number there
+// (from 1, in the changeset's order), what it did (the types of the local
+// change items: 0 add, 1 edit, 2 add folder, 3 delete, 4 delete folder),
+// the path from the stream's root and the file's id (0: none known).
+struct TChangeItemRecord {
+  enum : std::uint16_t { kAdd = 0, kEdit = 1, kAddFolder = 2, kDelete = 3, kDeleteFolder = 4 };
+  std::uint32_t changesetId = 0;
+  std::string changesetText;
+  std::uint32_t position = 0;
+  std::uint16_t type = kEdit;
+  std::string path;
+  std::uint32_t fileId = 0;
+
+  bool operator==(const TChangeItemRecord& o) const {
+    return changesetId == o.changesetId && changesetText == o.changesetText && position == o.position &&
+           type == o.type && path == o.path && fileId == o.fileId;
+  }
+};
+
 }  // namespace KOLVEX::WIRE

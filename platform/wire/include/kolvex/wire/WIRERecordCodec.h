@@ -50,6 +50,7 @@ public:
   static bool Put(CWriter& writer, const TFileStatusRecord& record);
   static bool Put(CWriter& writer, const TSubmitItemRecord& record);
   static bool Put(CWriter& writer, const TChangesetSummaryRecord& record);
+  static bool Put(CWriter& writer, const TChangeItemRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -66,6 +67,7 @@ public:
   static void Get(CReader& reader, TFileStatusRecord& record);
   static void Get(CReader& reader, TSubmitItemRecord& record);
   static void Get(CReader& reader, TChangesetSummaryRecord& record);
+  static void Get(CReader& reader, TChangeItemRecord& record);
 
 private:
   // Encodes aside and appends only a complete record.
@@ -86,6 +88,7 @@ private:
   static bool Encode(CWriter& w, const TFileStatusRecord& record);
   static bool Encode(CWriter& w, const TSubmitItemRecord& record);
   static bool Encode(CWriter& w, const TChangesetSummaryRecord& record);
+  static bool Encode(CWriter& w, const TChangeItemRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE
