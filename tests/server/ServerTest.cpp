@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -23,7 +24,9 @@ std::string PortHex(std::uint16_t port) {
 }
 
 // Lines of /proc/net/tcp (IPv4) or tcp6 whose local address ends in :PORT
-// and whose state is LISTEN (0A), as "address:port".
+// and whose state is LISTEN (0A), as "address:port", each once: the kernel
+// writes the table in pieces, and while other processes open and close
+// sockets a read can meet the same socket twice.
 std::vector<std::string> Listeners(const char* table, std::uint16_t port) {
   std::ifstream in(table);
   std::string line;
@@ -38,6 +41,8 @@ std::vector<std::string> Listeners(const char* table, std::uint16_t port) {
       found.push_back(local);
     }
   }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 
