@@ -13,6 +13,7 @@
 #include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXNode.h"
+#include "VWXPolicySetsNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 
@@ -32,7 +33,7 @@ void ShowError(const wchar_t* pszText)
 bool CMappingNodeFactory::ConfirmExclude(const VCM::CFilePath& folderPath)
 {
   const VCM::CString strMessage(wxString::Format(L"Are you sure you want to exclude the folder '%s'?",
-                                                 folderPath.GeneratePath(L'/', false)));
+                                                 wxString(folderPath.GeneratePath(L'/', false))));
   return wxGetApp().DisplayMessage(strMessage, wxYES_NO | wxICON_QUESTION, nullptr, VCM::CString(),
                                    VCM::CString(L"ExcludeFolderConfirmation")) == wxID_YES;
 }
@@ -78,7 +79,7 @@ void CMappingNodeFactory::AddExclusion(CPerspectivePtr perspective, TExcludeTarg
       pPolicies->Reset();
     if (CConnectionNodeFactory* pServer = GetConnectionFactory())
     {
-      CNodePtr policies = pServer->GetPolicySetsNode();
+      CNodePtr policies(pServer->GetPolicySetsNode());
       if (static_cast<CNode*>(policies) != nullptr && policies->IsInitialised())
         policies->Refresh(-1, true, true);
     }
@@ -87,8 +88,7 @@ void CMappingNodeFactory::AddExclusion(CPerspectivePtr perspective, TExcludeTarg
                                 wxOK | wxCANCEL | wxICON_QUESTION, nullptr, VCM::CString(),
                                 VCM::CString(L"UpdateWorkspaceAfterExcludingFolder")) != wxID_OK)
     return;
-  CMappingFolderNodePtr root = GetMappingNode();
-  CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(static_cast<CNode*>(root));
+  CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(GetMappingNode());
   if (pRoot == nullptr || !pRoot->DoAsyncUpdate(perspective, true, false, 0, false))
     ShowError(L"Failed to update the workspace to latest.");
 }
