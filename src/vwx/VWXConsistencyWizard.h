@@ -62,6 +62,7 @@ public:
   CConsistencyWelcomeWizPage* GetWelcomePage() const { return m_pWelcome; }
   CConsistencyResultsWizPage* GetResultsPage() const { return m_pResults; }
   CConsistencyFwellWizPage* GetFarewellPage() const { return m_pFarewell; }
+  const VCM::CArray<VCM::CFilePath>& GetPaths() const { return m_aPaths; }
   // The result of the last action step; -1 before one ran.
   int GetActionsResult() const { return m_nActionsResult; }
 
