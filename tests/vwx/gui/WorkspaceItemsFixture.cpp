@@ -13,26 +13,10 @@
 namespace KOLVEX {
 namespace TEST {
 
-VCM::CArray<VWX::CNodePtr> ItemNodes(std::initializer_list<VWX::CNode*> aList)
-{
-  VCM::CArray<VWX::CNodePtr> aNodes;
-  for (VWX::CNode* pNode : aList)
-    aNodes.Add(VWX::CNodePtr(pNode));
-  return aNodes;
-}
-
 bool ChangeWorkspace(VRW::CWorkspace& ws, const std::function<bool(VRW::CChangeProxy&)>& fnChange)
 {
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
   return proxy.IsOk() && fnChange(*proxy.GetObject()) && !proxy->Commit(false);
-}
-
-bool CheckOut(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  return ChangeWorkspace(ws, [&](VRW::CChangeProxy& proxy) {
-    VCM::CFilePath path(pszPath);
-    return proxy.EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess;
-  });
 }
 
 bool AddWorkspaceFile(VRW::CWorkspace& ws, const wchar_t* pszPath)

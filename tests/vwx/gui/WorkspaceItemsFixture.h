@@ -1,9 +1,11 @@
 #pragma once
-// What the window tests of check-in, revert and undo share: changes made
-// straight in the workspace, the nodes of a folder as its listing gives
-// them, the rows of the log pane and what a box of the client's own showed.
+// What the window tests of check-in, revert and undo share beside the
+// commands' own fixture: changes made straight in the workspace, the nodes
+// of a folder as its listing gives them, the rows of the log pane and what
+// a box of the client's own showed.
 
 #include "ModalDriver.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VCMArray.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
@@ -11,18 +13,14 @@
 #include "VWXNodePtr.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace KOLVEX {
 namespace TEST {
 
-VCM::CArray<VWX::CNodePtr> ItemNodes(std::initializer_list<VWX::CNode*> aList);
-
 // One change proxy for one operation, committed: whether every step and
 // the commit were done.
 bool ChangeWorkspace(VRW::CWorkspace& ws, const std::function<bool(VRW::CChangeProxy&)>& fnChange);
-bool CheckOut(VRW::CWorkspace& ws, const wchar_t* pszPath);
 bool AddWorkspaceFile(VRW::CWorkspace& ws, const wchar_t* pszPath);
 // The local copy goes too.
 bool DeleteWorkspaceFile(VRW::CWorkspace& ws, const wchar_t* pszPath);

@@ -73,7 +73,7 @@ TEST(WorkspaceRevertGuiTest, AnAddedFileAsksWhetherToDeleteItAndEachAnswerLeaves
       else
         tDriver.Script({RecordBox(tBox), CModalDriver::Press(nAnswer == NO ? "btnNo" : "btnCancel")});
 
-      const bool bDone = t.pFactoryA->FileRevert(ItemNodes({pNew}), true, true);
+      const bool bDone = t.pFactoryA->FileRevert(Nodes({pNew}), true, true);
       EXPECT_EQ(bDone, nAnswer != CANCEL) << nAnswer;
       EXPECT_EQ(tDriver.GetEntered().size(), 1u);
       EXPECT_EQ(tBox.strTitle, "Revert Files");
@@ -109,7 +109,7 @@ TEST(WorkspaceRevertGuiTest, TwoAddedFilesShareOneQuestion)
     CModalDriver tDriver;
     TShownBox tBox;
     tDriver.Script({RecordBox(tBox), CModalDriver::Press("btnNo")});
-    EXPECT_TRUE(t.pFactoryA->FileRevert(ItemNodes({pOne, pTwo}), true, true));
+    EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pOne, pTwo}), true, true));
     EXPECT_EQ(tBox.strMessage, "Do you want to delete the added files?");
     EXPECT_TRUE(PathExists(t.strFolderA + "/one.txt") && PathExists(t.strFolderA + "/dir/two.txt"));
     EXPECT_EQ(TTwoUsers::State(ws, L"", L"one.txt"), UNLISTED);
@@ -125,15 +125,15 @@ TEST(WorkspaceRevertGuiTest, ChangedContentsAskFirstAndARememberedYesRevertsUnas
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
     const std::string strServerBytes = ReadFile(t.strFolderA + "/a.txt");
-    ASSERT_TRUE(CheckOut(ws, L"a.txt"));
-    ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
+    ASSERT_TRUE(Edit(ws, L"a.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
     WriteFile(t.strFolderA + "/a.txt", "mine\n");
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
     ASSERT_TRUE(pA != nullptr && pB != nullptr);
 
     CProbe::Record().nMessageBoxAnswer = wxID_NO;
-    EXPECT_FALSE(t.pFactoryA->FileRevert(ItemNodes({pB, pA}), true, true));
+    EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pB, pA}), true, true));
     ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
     EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "One or more files contents have changed.  Proceed with Revert?");
     EXPECT_EQ(CProbe::Record().aMessageStyles[0], STYLE_QUESTION);
@@ -145,14 +145,14 @@ TEST(WorkspaceRevertGuiTest, ChangedContentsAskFirstAndARememberedYesRevertsUnas
     std::string strTitle;
     tDriver.Script({[&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); },
                     CModalDriver::Tick(VWX::CMessageBoxBase::ID_DONT_SHOW_AGAIN), CModalDriver::Press("btnYes")});
-    EXPECT_TRUE(t.pFactoryA->FileRevert(ItemNodes({pA}), true, true));
+    EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pA}), true, true));
     EXPECT_EQ(strTitle, "Revert File");
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), strServerBytes);
     EXPECT_EQ(TTwoUsers::State(ws, L"", L"a.txt") & CHECKED_OUT, 0u);
 
-    ASSERT_TRUE(CheckOut(ws, L"a.txt"));
+    ASSERT_TRUE(Edit(ws, L"a.txt"));
     WriteFile(t.strFolderA + "/a.txt", "mine again\n");
-    EXPECT_TRUE(t.pFactoryA->FileRevert(ItemNodes({pA}), true, true));
+    EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pA}), true, true));
     EXPECT_EQ(tDriver.GetEntered().size(), 1u) << "the remembered Yes answered";
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), strServerBytes);
   });
@@ -164,7 +164,7 @@ TEST(WorkspaceRevertGuiTest, MoreThanFiveHundredNodesAskBothQuestionsWithoutLook
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
-    ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
     ASSERT_NE(pB, nullptr);
     VCM::CArray<CNodePtr> aNodes;
@@ -177,7 +177,7 @@ TEST(WorkspaceRevertGuiTest, MoreThanFiveHundredNodesAskBothQuestionsWithoutLook
     EXPECT_TRUE(tDriver.GetEntered().empty());
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"b.txt") & CHECKED_OUT, 0u);
 
-    ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
     aNodes.Add(CNodePtr(pB));
     CProbe::Record().nMessageBoxAnswer = wxID_YES;
     TShownBox tBox;
@@ -196,7 +196,7 @@ TEST(WorkspaceRevertGuiTest, ASelectionHoldingAnItemThatCannotBeRevertedRevertsN
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
-    ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
     WriteFile(t.strFolderA + "/loose.txt", "loose\n");
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
     CNode* pLoose = ListedChild(t.pRootA, L"loose.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
@@ -212,7 +212,7 @@ TEST(WorkspaceRevertGuiTest, ASelectionHoldingAnItemThatCannotBeRevertedRevertsN
     {
       CProbe::Record().aMessageBoxes.clear();
       CProbe::Record().aMessageStyles.clear();
-      VCM::CArray<CNodePtr> aNodes = ItemNodes({pB});
+      VCM::CArray<CNodePtr> aNodes = Nodes({pB});
       aNodes.Add(refusing);
       EXPECT_FALSE(t.pFactoryA->FileRevert(aNodes, true, true));
       ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
@@ -230,22 +230,22 @@ TEST(WorkspaceRevertGuiTest, FoldersAreRevertedDeepestFirstAndAFailureStopsTheRe
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
-    ASSERT_TRUE(CheckOut(ws, L"dir/sub/c.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/sub/c.txt"));
     CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pDir, nullptr);
     CNode* pSub = ListedChild(pDir, L"sub", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pSub, nullptr);
     VRW::CChangeProxy::ForceResult(L"RevertFolder", L"dir", VRW::frFailed);
     VRW::CChangeProxy::ForceResult(L"RevertFolder", L"dir/sub", VRW::frFailed);
-    EXPECT_FALSE(t.pFactoryA->FileRevert(ItemNodes({pDir, pSub}), true, true));
+    EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pDir, pSub}), true, true));
     EXPECT_TRUE(LogPaneHasRow("Failed to revert folder 'dir/sub'.")) << ::testing::PrintToString(LogPaneRows());
     EXPECT_FALSE(LogPaneHasRow("Failed to revert folder 'dir'."));
     EXPECT_EQ(TTwoUsers::State(ws, L"dir/sub", L"c.txt") & CHECKED_OUT, CHECKED_OUT);
 
     // The forced answer of "dir" is still waiting; it is used up here.
-    EXPECT_FALSE(t.pFactoryA->FileRevert(ItemNodes({pDir, pSub}), true, true));
+    EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pDir, pSub}), true, true));
     EXPECT_TRUE(LogPaneHasRow("Failed to revert folder 'dir'."));
-    EXPECT_TRUE(t.pFactoryA->FileRevert(ItemNodes({pDir, pSub}), true, true));
+    EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pDir, pSub}), true, true));
     EXPECT_EQ(TTwoUsers::State(ws, L"dir/sub", L"c.txt") & CHECKED_OUT, 0u);
   });
 }
@@ -255,15 +255,15 @@ TEST(WorkspaceRevertGuiTest, AFailedFileStopsTheRestAndCommitsNothing)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
-    ASSERT_TRUE(CheckOut(ws, L"a.txt"));
-    ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
-    ASSERT_TRUE(CheckOut(ws, L"dir/sub/c.txt"));
+    ASSERT_TRUE(Edit(ws, L"a.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/sub/c.txt"));
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
     CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_TRUE(pA != nullptr && pB != nullptr && pDir != nullptr);
     VRW::CChangeProxy::ForceResult(L"RevertFile", L"a.txt", VRW::frFailed);
-    EXPECT_FALSE(t.pFactoryA->FileRevert(ItemNodes({pA, pB, pDir}), true, true));
+    EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pA, pB, pDir}), true, true));
     EXPECT_TRUE(LogPaneHasRow("Failed to revert file 'a.txt'."));
     for (const auto& file : {std::make_pair(L"", L"a.txt"), std::make_pair(L"dir", L"b.txt"),
                              std::make_pair(L"dir/sub", L"c.txt")})
@@ -277,14 +277,14 @@ TEST(WorkspaceRevertGuiTest, ARefusedCommitWarnsAndTheCompletionStillRenewsTheNo
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
-    ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
     CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pDir, nullptr);
     CNode* pB = ListedChild(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE);
     ASSERT_NE(pB, nullptr);
     WriteFile(t.strFolderA + "/dir/later.txt", "later\n");
     VRW::CChangeProxy::FailNextCommit();
-    EXPECT_FALSE(t.pFactoryA->FileRevert(ItemNodes({pB}), true, true));
+    EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pB}), true, true));
     EXPECT_TRUE(LogPaneHasRow("Failed to revert files/folders. Failed to commit the changes."))
       << ::testing::PrintToString(LogPaneRows());
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"b.txt") & CHECKED_OUT, CHECKED_OUT);
@@ -298,8 +298,8 @@ TEST(WorkspaceRevertGuiTest, ACancelledProgressCommitsNothingEndsTheProgressAndR
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
-    ASSERT_TRUE(CheckOut(ws, L"dir/a.txt"));
-    ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/a.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
     CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pDir, nullptr);
     CNode* pDirA = ListedChild(pDir, L"a.txt", VWX::NODE_TYPE_MAPPING_FILE);
@@ -329,7 +329,7 @@ TEST(WorkspaceRevertGuiTest, ACancelledProgressCommitsNothingEndsTheProgressAndR
       },
       pDlg);
     const int nWaitsBefore = ::wxGetApp().GetWaitCount();
-    EXPECT_FALSE(t.pFactoryA->FileRevert(ItemNodes({pDirA, pDirB}), true, true));
+    EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pDirA, pDirB}), true, true));
     pDlg->SetProgressCallback(nullptr, nullptr);
 
     EXPECT_EQ(s_nPressed, 1);
@@ -355,7 +355,7 @@ TEST(WorkspaceRevertGuiTest, ADeletedFileRevertsUnaskedWithItsBytes)
     CNode* pDeleted = ListedChild(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
     ASSERT_NE(pDeleted, nullptr);
     CModalDriver tDriver;
-    EXPECT_TRUE(t.pFactoryA->FileRevert(ItemNodes({pDeleted}), true, true));
+    EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pDeleted}), true, true));
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
     EXPECT_TRUE(tDriver.GetEntered().empty());
     EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), strBytes);
@@ -369,11 +369,11 @@ TEST(WorkspaceRevertGuiTest, TheBackgroundRevertHoldsTheQueueAroundItsWorkAndRen
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
-    ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
     ASSERT_NE(pB, nullptr);
     VRM::CUpdateQueue::GetInstance()->StartRecording();
-    EXPECT_TRUE(t.pFactoryA->FileRevert(ItemNodes({pB}), true, false));
+    EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pB}), true, false));
     ASSERT_TRUE(WorkersDone());
     const std::vector<VRM::CUpdateQueue::TCall> aCalls = VRM::CUpdateQueue::GetInstance()->TakeRecorded();
     const VCM::CString strID(wxString::Format(L"%d", static_cast<int>(ws.GetWorkspaceID())));
@@ -386,6 +386,55 @@ TEST(WorkspaceRevertGuiTest, TheBackgroundRevertHoldsTheQueueAroundItsWorkAndRen
     EXPECT_EQ(aTypes, (std::vector<int>{5, 6}));
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"b.txt") & CHECKED_OUT, 0u);
     EXPECT_EQ(pB->GetFileState() & CHECKED_OUT, 0u) << "the node was renewed";
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// Revert as the user chooses it: on a file, a deleted file and a folder
+// through their own nodes, and on a selection of two through the factory;
+// each row enabled while its item has something to revert.
+TEST(WorkspaceRevertGuiTest, TheRevertCommandOfEachItemKindRunsTheRevertInTheBackground)
+{
+  // The repository keeps workspace changes (0x80) and tracks issues.
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
+    VRW::CWorkspace& ws = *t.wsA.GetObject();
+    const std::string strBytes = ReadFile(t.strFolderA + "/dir/a.txt");
+    ASSERT_TRUE(Edit(ws, L"a.txt"));
+    ASSERT_TRUE(DeleteWorkspaceFile(ws, L"dir/a.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/sub/c.txt"));
+    CNode* pA = ListedChild(t.pRootA, L"a.txt", VWX::NODE_TYPE_MAPPING_FILE);
+    CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+    ASSERT_TRUE(pA != nullptr && pDir != nullptr);
+    CNode* pDeleted = ListedChild(pDir, L"a.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
+    CNode* pB = ListedChild(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE);
+    CNode* pSub = ListedChild(pDir, L"sub", VWX::NODE_TYPE_MAPPING_FOLDER);
+    ASSERT_TRUE(pDeleted != nullptr && pB != nullptr && pSub != nullptr);
+    for (CNode* pNode : {pA, pDeleted, pSub})
+      EXPECT_TRUE(pNode->OnTreeUpdateUI(20174)) << pNode->GetName();
+    EXPECT_FALSE(pB->OnTreeUpdateUI(20174)) << "nothing to revert";
+
+    EXPECT_TRUE(pA->OnTreeCmd(20174, VWX::CPerspectivePtr()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(TTwoUsers::State(ws, L"", L"a.txt") & CHECKED_OUT, 0u);
+    EXPECT_TRUE(pDeleted->OnTreeCmd(20174, VWX::CPerspectivePtr()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/a.txt"), strBytes);
+    EXPECT_TRUE(pSub->OnTreeCmd(20174, VWX::CPerspectivePtr()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(TTwoUsers::State(ws, L"dir/sub", L"c.txt") & CHECKED_OUT, 0u);
+
+    ASSERT_TRUE(Edit(ws, L"a.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20174, Nodes({pA, pB}), VWX::CPerspectivePtr()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(TTwoUsers::State(ws, L"", L"a.txt") & CHECKED_OUT, 0u);
+    EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"b.txt") & CHECKED_OUT, 0u);
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
   });
 }
 
