@@ -9,6 +9,7 @@
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
 #include "VROWorkspaceEnum.h"
+#include "VRWChangeProxy.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
@@ -109,6 +110,28 @@ VWX::CMappingFileNode* TTwoUsers::FileNodeA(const wchar_t* pszPath)
   return static_cast<VWX::CMappingFileNode*>(node);
 }
 
+VWX::CMappingFolderNode* TTwoUsers::FolderNodeA(const wchar_t* pszPath)
+{
+  const VCM::CFilePath path(pszPath);
+  VWX::CMappingFolderNode* pFolder = pRootA;
+  for (int i = 0; i < path.GetSegmentCount() && pFolder != nullptr; ++i)
+  {
+    pFolder->Refresh(0, false, false);
+    VWX::CMappingFolderNode* pNext = nullptr;
+    VWX::CNodePtr child;
+    unsigned int nCursor = 0;
+    for (bool bMore = pFolder->GetFirstChildItem(child, nCursor); bMore && pNext == nullptr;
+         bMore = pFolder->GetNextChildItem(child, nCursor))
+    {
+      auto* pChild = static_cast<VWX::CMappingFolderNode*>(VWX::CMappingFolderNodePtr(child));
+      if (pChild != nullptr && pChild->GetPath().GetLastItem() == path.GetSegment(i))
+        pNext = pChild;
+    }
+    pFolder = pNext;
+  }
+  return pFolder;
+}
+
 unsigned int TTwoUsers::State(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName)
 {
   ws.RefreshServerStatus(true);
@@ -161,6 +184,22 @@ void RunWithTwoUsers(const std::vector<std::string>& aExtra, const std::function
     pServerB->GetConnection()->GoOffline();
     pServerA->GetConnection()->GoOffline();
   });
+}
+
+bool CheckOutInCore(VRW::CWorkspace& ws, const wchar_t* pszPath, const wchar_t* pszChangeset)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+  VCM::CFilePath path(pszPath);
+  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, pszChangeset, false) == VRW::frSuccess &&
+         !proxy->Commit(false);
+}
+
+VCM::CArray<VWX::CNodePtr> NodeList(std::initializer_list<VWX::CNode*> aList)
+{
+  VCM::CArray<VWX::CNodePtr> aNodes;
+  for (VWX::CNode* pNode : aList)
+    aNodes.Add(VWX::CNodePtr(pNode));
+  return aNodes;
 }
 
 std::string ReadFile(const std::string& strPath)

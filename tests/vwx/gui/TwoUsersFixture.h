@@ -8,6 +8,7 @@
 #include "DemoReposFixture.h"
 #include "VRWObjectRef.h"
 #include "VRWWorkspace.h"
+#include "VWXNodePtr.h"
 
 #include <functional>
 #include <utility>
@@ -37,6 +38,9 @@ struct TTwoUsers
   // A's node of the file at the path below the root; null when A's
   // workspace does not hold it.
   VWX::CMappingFileNode* FileNodeA(const wchar_t* pszPath);
+  // A's node of the folder at the path ("" the root), found by listing
+  // the folders above it; null when A's workspace lists none there.
+  VWX::CMappingFolderNode* FolderNodeA(const wchar_t* pszPath);
   // The state bits the workspace lists for the file, after asking the
   // server who locks and changes what; 0xFFFF when not listed.
   static unsigned int State(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName);
@@ -53,6 +57,13 @@ VRW::TObjectRef<VRW::CWorkspace> AddUpdatedWorkspace(VRO::CReposViewProxy* pView
                                                      const wchar_t* pszName, bool bMultiUser);
 // Brings the workspace to the stream's head; false when refused.
 bool UpdateWorkspace(VRW::CWorkspace& ws);
+
+// Checks the file out through the workspace's own change proxy, in the
+// local changeset of that name ("" the default); false when refused.
+bool CheckOutInCore(VRW::CWorkspace& ws, const wchar_t* pszPath, const wchar_t* pszChangeset = L"");
+
+// The nodes as a selection, in order.
+VCM::CArray<VWX::CNodePtr> NodeList(std::initializer_list<VWX::CNode*> aList);
 
 // Submits every local change of the workspace: the server's status (0 when
 // done).

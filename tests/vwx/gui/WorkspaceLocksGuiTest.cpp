@@ -52,22 +52,6 @@ public:
   bool bSubmitGoesOn = true;
 };
 
-VCM::CArray<CNodePtr> Nodes(std::initializer_list<VWX::CNode*> aList)
-{
-  VCM::CArray<CNodePtr> aNodes;
-  for (VWX::CNode* pNode : aList)
-    aNodes.Add(CNodePtr(pNode));
-  return aNodes;
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath, const wchar_t* pszChangeset = L"")
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, pszChangeset, false) == VRW::frSuccess &&
-         !proxy->Commit(false);
-}
-
 bool HasRow(const char* pszText)
 {
   const std::vector<std::string> aRows = LogPaneRows();
@@ -81,11 +65,11 @@ TEST(WorkspaceLocksGuiTest, ALockShowsAsOwnForAAndAsAnothersForBAndAnUnlockClear
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VWX::CMappingFileNode* pFile = t.FileNodeA(L"a.txt");
     ASSERT_NE(pFile, nullptr);
-    t.pFactoryA->FileLock(Nodes({pFile}));
+    t.pFactoryA->FileLock(NodeList({pFile}));
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, LOCKED_BY_ME);
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
 
-    t.pFactoryA->FileUnlock(Nodes({pFile}));
+    t.pFactoryA->FileUnlock(NodeList({pFile}));
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, 0u);
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, 0u);
     EXPECT_FALSE(HasRow("Failed to lock the selected file(s)."));
@@ -100,13 +84,13 @@ TEST(WorkspaceLocksGuiTest, ARefusedCommitWritesTheErrorRowOfItsOperation)
     VWX::CMappingFileNode* pFile = t.FileNodeA(L"a.txt");
     ASSERT_NE(pFile, nullptr);
     VRW::CChangeProxy::FailNextCommit();
-    t.pFactoryA->FileLock(Nodes({pFile}));
+    t.pFactoryA->FileLock(NodeList({pFile}));
     EXPECT_TRUE(HasRow("Failed to lock the selected file(s).")) << ::testing::PrintToString(LogPaneRows());
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, 0u);
 
-    t.pFactoryA->FileLock(Nodes({pFile}));
+    t.pFactoryA->FileLock(NodeList({pFile}));
     VRW::CChangeProxy::FailNextCommit();
-    t.pFactoryA->FileUnlock(Nodes({pFile}));
+    t.pFactoryA->FileUnlock(NodeList({pFile}));
     EXPECT_TRUE(HasRow("Failed to unlock the selected file(s)."));
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
   });
@@ -123,7 +107,7 @@ TEST(WorkspaceLocksGuiTest, ADatabaseErrorEndsTheLockWithItsOwnRow)
     ws.CloseDB();
     ASSERT_EQ(std::rename(strDB.c_str(), (strDB + ".kept").c_str()), 0);
     ASSERT_EQ(::mkdir(strDB.c_str(), 0700), 0);
-    t.pFactoryA->FileLock(Nodes({pFile}));
+    t.pFactoryA->FileLock(NodeList({pFile}));
     ::rmdir(strDB.c_str());
     ASSERT_EQ(std::rename((strDB + ".kept").c_str(), strDB.c_str()), 0);
     EXPECT_TRUE(HasRow("Exception handled while updating local lock records"))
@@ -138,9 +122,9 @@ TEST(WorkspaceLocksGuiTest, ADatabaseErrorEndsTheLockWithItsOwnRow)
 TEST(WorkspaceLocksGuiTest, ASubmitTakesTheFilesOfTheFirstChangesetInOrderAndStopsWhenAWindowSaysSo)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt", L"second"));
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt", L"second"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"dir/a.txt", L"second"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"dir/b.txt", L"second"));
     VWX::CMappingFileNode* pDirA = t.FileNodeA(L"dir/a.txt");
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     VWX::CMappingFileNode* pDirB = t.FileNodeA(L"dir/b.txt");
@@ -148,7 +132,7 @@ TEST(WorkspaceLocksGuiTest, ASubmitTakesTheFilesOfTheFirstChangesetInOrderAndSto
     ASSERT_TRUE(pDirA != nullptr && pA != nullptr && pDirB != nullptr && pC != nullptr);
 
     COpeningPerspective tPsp;
-    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), Nodes({pC, pDirB, pA, pDirA}));
+    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), NodeList({pC, pDirB, pA, pDirA}));
     ASSERT_EQ(tPsp.aOpened.size(), 1u);
     VWX::CWSChangesetDlgNodePtr dialog(tPsp.aOpened[0]);
     VWX::CWSChangesetDlgNode* pDialog = static_cast<VWX::CWSChangesetDlgNode*>(dialog);
@@ -160,12 +144,12 @@ TEST(WorkspaceLocksGuiTest, ASubmitTakesTheFilesOfTheFirstChangesetInOrderAndSto
     EXPECT_EQ(pDialog->GetItemIDs()[1], pDirA->GetFile().nID);
 
     tPsp.bSubmitGoesOn = false;
-    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), Nodes({pA}));
+    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), NodeList({pA}));
     EXPECT_EQ(tPsp.nPreSubmits, 2);
     EXPECT_EQ(tPsp.aOpened.size(), 1u) << "nothing opened once a window held the submit back";
 
     tPsp.bSubmitGoesOn = true;
-    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), Nodes({pC}));
+    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), NodeList({pC}));
     EXPECT_EQ(tPsp.nPreSubmits, 2) << "a selection without a file being changed submits nothing";
   });
 }
@@ -175,9 +159,9 @@ TEST(WorkspaceLocksGuiTest, ASubmitTakesTheFilesOfTheFirstChangesetInOrderAndSto
 TEST(WorkspaceLocksGuiTest, TheConflictMessageShowsOnceAndOpensTheFirstPendingChangeset)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
     WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
-    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsB.GetObject(), L"a.txt"));
     WriteFile(t.strFolderB + "/a.txt", "B's text\n");
     ASSERT_TRUE(t.wsB.GetObject()->GetReposViewProxy() != nullptr);
     ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);

@@ -32,14 +32,6 @@ bool Lock(VRW::CWorkspace& ws, const wchar_t* pszPath)
          proxy->AddFileLock(file.nID, file.strName, true) == VRW::frSuccess && !proxy->Commit(false);
 }
 
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
-}
-
 // A's node of a.txt after A heard from the server who locks what.
 VWX::CMappingFileNode* AsNodeOfA(TTwoUsers& t)
 {
@@ -67,7 +59,7 @@ TEST(WorkspaceStreamLockGuiTest, ALockedStreamShowsOnTheRootAndRefusesBsSubmit)
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << ::testing::PrintToString(CProbe::Record().aMessageBoxes);
     EXPECT_TRUE(t.wsA.GetObject()->IsStreamLocked());
     EXPECT_EQ(static_cast<int>(t.pRootA->GetTreeImage(false)), 85);
-    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsB.GetObject(), L"a.txt"));
     WriteFile(t.strFolderB + "/a.txt", "B's text\n");
     EXPECT_NE(SubmitAll(*t.wsB.GetObject(), L"refused"), 0u);
 

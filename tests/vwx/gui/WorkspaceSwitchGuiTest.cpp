@@ -37,14 +37,6 @@ bool Exists(const std::string& strPath)
   return ::lstat(strPath.c_str(), &info) == 0;
 }
 
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
-}
-
 // The names of the files of the workspace's root folder, as listed.
 std::vector<std::string> RootFiles(VRW::CWorkspace& ws)
 {
@@ -124,8 +116,8 @@ TEST(WorkspaceSwitchGuiTest, LocalChangesStopASwitchOnlyOnOlderServers)
   for (const char* pszProfile : {"2010/1c", "2010/1d"})
   {
     RunWithTwoUsers({"--profile", pszProfile}, [&](TTwoUsers& t) {
-      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
-      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt"));
+      ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
+      ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"dir/a.txt"));
       const bool bOld = std::string(pszProfile) == "2010/1c";
       CModalDriver tDriver;
       std::string strTitle;
@@ -194,7 +186,7 @@ TEST(WorkspaceSwitchGuiTest, FixRebuildsTheRootsWorkspaceAndAsksNoConsistencyOnN
     static_cast<CMappingFolderNode*>(dir)->DoFixWorkspace(VWX::CPerspectivePtr(&tPsp));
     EXPECT_TRUE(Boxes().empty()) << "a sub-folder fixes nothing";
 
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
     CProbe::Record().nMessageBoxAnswer = wxID_YES;
     VRO::COptionsConfig().SetUpdatePreviews(false);
     VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();

@@ -4,6 +4,7 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "ProgressWindowText.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "VROChangeEnum.h"
@@ -15,7 +16,6 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXMultiProgressDlg.h"
 #include "VWXSyncDetailsDlg.h"
 
 #include <wx/datectrl.h>
@@ -43,45 +43,12 @@ public:
   std::vector<CNodePtr> aOpened;
 };
 
-VCM::CArray<CNodePtr> Nodes(std::initializer_list<VWX::CNode*> aList)
-{
-  VCM::CArray<CNodePtr> aNodes;
-  for (VWX::CNode* pNode : aList)
-    aNodes.Add(CNodePtr(pNode));
-  return aNodes;
-}
-
-// The text of the progress window's message; a sentinel put there first
-// tells whether a progress was begun since.
-const char SENTINEL[] = "-no progress-";
-
-void MarkProgress()
-{
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
-  ASSERT_NE(pDlg, nullptr);
-  pDlg->SetMessage(L"-no progress-");
-}
-
-std::string ProgressMessage()
-{
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindowRaw();
-  return pDlg != nullptr ? pDlg->GetMessageLabel()->GetLabel().utf8_string() : std::string();
-}
-
 // The workspace's revision of a file of the root folder; 0 when unlisted.
 unsigned int RevisionOf(VRW::CWorkspace& ws, const wchar_t* pszName)
 {
   VRW::TObjectInvokeRef<VRO::CFileEnum> files = ws.GetFileEnum(L"", false, 2);
   VRO::CFileEnum::TEntry entry;
   return files.IsOk() && files->GetFileByName(pszName, entry) ? entry.nRevision : 0;
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
 }
 
 } // namespace
@@ -96,7 +63,7 @@ TEST(WorkspaceSyncGuiTest, AGivenChangesetShowsNoDialogAndBringsThatChangesetsRe
     const std::string strHead = ReadFile(t.strFolderA + "/a.txt");
     MarkProgress();
     CModalDriver tDriver;
-    t.pFactoryA->FileSyncDetailed(Nodes({pFile}), true, L"3");
+    t.pFactoryA->FileSyncDetailed(NodeList({pFile}), true, L"3");
     EXPECT_TRUE(tDriver.GetEntered().empty());
     EXPECT_EQ(ProgressMessage(), "Synchronising to changeset '3'");
     EXPECT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 3u);
@@ -113,9 +80,9 @@ TEST(WorkspaceSyncGuiTest, ACancelledDialogSynchronisesNothingAndBeginsNoProgres
     CModalDriver tDriver;
     std::string strTitle;
     tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
-    t.pFactoryA->FileSyncDetailed(Nodes({pFile}), true, VCM::CString());
+    t.pFactoryA->FileSyncDetailed(NodeList({pFile}), true, VCM::CString());
     EXPECT_EQ(strTitle, "Synchronise Details");
-    EXPECT_EQ(ProgressMessage(), SENTINEL);
+    EXPECT_EQ(ProgressMessage(), NO_PROGRESS);
     EXPECT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 5u);
   });
 }
@@ -140,7 +107,7 @@ TEST(WorkspaceSyncGuiTest, ADateTargetNamesItsMomentAndTheRootFolderTakesTheWork
                       static_cast<VWX::CSyncDetailsDlg&>(dialog).m_pTimeText->ChangeValue(L"23:59:59");
                     },
                     CModalDriver::PressId(wxID_OK)});
-    t.pFactoryA->FileSyncDetailed(Nodes({t.pRootA}), true, VCM::CString());
+    t.pFactoryA->FileSyncDetailed(NodeList({t.pRootA}), true, VCM::CString());
     EXPECT_TRUE(tDriver.AllUsed());
     const wxDateTime today = wxDateTime::Today();
     EXPECT_EQ(ProgressMessage(), wxString::Format("Synchronising to '%04d-%02d-%02d 23:59:59'", today.GetYear(),
@@ -210,9 +177,9 @@ TEST(WorkspaceSyncGuiTest, AnIntegrationOnTheCallingThreadReportsItsConflictsOnc
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRO::COptionsConfig().SetAutoMerge(false);
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
     WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
-    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsB.GetObject(), L"a.txt"));
     WriteFile(t.strFolderB + "/a.txt", "B's text\n");
     ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
     ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));

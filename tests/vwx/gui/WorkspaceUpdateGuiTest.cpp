@@ -36,18 +36,10 @@ namespace {
 
 using VWX::CMappingFolderNode;
 
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
-}
-
 // B changes a.txt to revision 6.
 void BSubmitsA(TTwoUsers& t, const std::string& strBytes = "B's revision 6\n")
 {
-  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+  ASSERT_TRUE(CheckOutInCore(*t.wsB.GetObject(), L"a.txt"));
   WriteFile(t.strFolderB + "/a.txt", strBytes);
   ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
 }
@@ -172,7 +164,7 @@ TEST(WorkspaceUpdateGuiTest, TheProgressTitleNamesTheShortenedLocalRoot)
 TEST(WorkspaceUpdateGuiTest, QuietConflictsFailuresAndExceptionsLeaveTheViewAsItWas)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
     WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
     BSubmitsA(t);
     VRO::COptionsConfig().SetAutoMerge(false);
