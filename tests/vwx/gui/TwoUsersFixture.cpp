@@ -9,7 +9,6 @@
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
 #include "VROWorkspaceEnum.h"
-#include "VRWChangeProxy.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
@@ -184,22 +183,6 @@ void RunWithTwoUsers(const std::vector<std::string>& aExtra, const std::function
     pServerB->GetConnection()->GoOffline();
     pServerA->GetConnection()->GoOffline();
   });
-}
-
-bool CheckOutInCore(VRW::CWorkspace& ws, const wchar_t* pszPath, const wchar_t* pszChangeset)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, pszChangeset, false) == VRW::frSuccess &&
-         !proxy->Commit(false);
-}
-
-VCM::CArray<VWX::CNodePtr> NodeList(std::initializer_list<VWX::CNode*> aList)
-{
-  VCM::CArray<VWX::CNodePtr> aNodes;
-  for (VWX::CNode* pNode : aList)
-    aNodes.Add(VWX::CNodePtr(pNode));
-  return aNodes;
 }
 
 std::string ReadFile(const std::string& strPath)

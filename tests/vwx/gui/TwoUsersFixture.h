@@ -8,7 +8,6 @@
 #include "DemoReposFixture.h"
 #include "VRWObjectRef.h"
 #include "VRWWorkspace.h"
-#include "VWXNodePtr.h"
 
 #include <functional>
 #include <utility>
@@ -57,13 +56,6 @@ VRW::TObjectRef<VRW::CWorkspace> AddUpdatedWorkspace(VRO::CReposViewProxy* pView
                                                      const wchar_t* pszName, bool bMultiUser);
 // Brings the workspace to the stream's head; false when refused.
 bool UpdateWorkspace(VRW::CWorkspace& ws);
-
-// Checks the file out through the workspace's own change proxy, in the
-// local changeset of that name ("" the default); false when refused.
-bool CheckOutInCore(VRW::CWorkspace& ws, const wchar_t* pszPath, const wchar_t* pszChangeset = L"");
-
-// The nodes as a selection, in order.
-VCM::CArray<VWX::CNodePtr> NodeList(std::initializer_list<VWX::CNode*> aList);
 
 // Submits every local change of the workspace: the server's status (0 when
 // done).

@@ -4,6 +4,7 @@
 #include "GuiHarness.h"
 #include "ProgressWindowText.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROFileEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
@@ -69,7 +70,7 @@ TEST(WorkspaceAddGuiTest, AFileGoneSinceTheListingIsReportedAndNothingIsAdded)
     VWX::CNode* pKept = ClientFile(t, L"kept.txt");
     VWX::CNode* pGone = ClientFile(t, L"gone.txt");
     ASSERT_EQ(std::remove((t.strFolderA + "/gone.txt").c_str()), 0);
-    EXPECT_FALSE(t.pFactoryA->FileAdd(NodeList({pKept, pGone}), true, nullptr));
+    EXPECT_FALSE(t.pFactoryA->FileAdd(Nodes({pKept, pGone}), true, nullptr));
     EXPECT_EQ(CountRows("Failed to add file '" + t.strFolderA + "/gone.txt'. The file does not exist."), 1u)
       << ::testing::PrintToString(LogPaneRows());
     EXPECT_EQ(Listed(t, L"", L"kept.txt"), 0xFFFFu);
@@ -87,13 +88,13 @@ TEST(WorkspaceAddGuiTest, LocalOnlyFilesAndDanglingLinksAreAddedAndControlledFil
     ASSERT_EQ(::symlink("nowhere", (t.strFolderA + "/link").c_str()), 0);
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     ASSERT_NE(pA, nullptr);
-    EXPECT_TRUE(t.pFactoryA->FileAdd(NodeList({pA, ClientFile(t, L"dir/new.txt"), ClientFile(t, L"link")}), true,
+    EXPECT_TRUE(t.pFactoryA->FileAdd(Nodes({pA, ClientFile(t, L"dir/new.txt"), ClientFile(t, L"link")}), true,
                                      nullptr));
     EXPECT_TRUE(IsAdded(t, L"dir", L"new.txt"));
     EXPECT_TRUE(IsAdded(t, L"", L"link"));
     EXPECT_EQ(Listed(t, L"", L"a.txt") & BEING_ADDED, 0u);
 
-    EXPECT_TRUE(t.pFactoryA->FileAdd(NodeList({pA}), true, nullptr));
+    EXPECT_TRUE(t.pFactoryA->FileAdd(Nodes({pA}), true, nullptr));
     EXPECT_EQ(Listed(t, L"", L"a.txt") & BEING_ADDED, 0u);
   });
 }
@@ -133,7 +134,7 @@ TEST(WorkspaceAddGuiTest, APathLeadingOutOfTheWorkspaceIsRefused)
     WriteFile(strOutside + "/x.txt", "outside\n");
     std::filesystem::remove_all(t.strFolderA + "/dir");
     std::filesystem::create_directory_symlink(strOutside, t.strFolderA + "/dir");
-    EXPECT_FALSE(t.pFactoryA->FileAdd(NodeList({ClientFile(t, L"dir/x.txt")}), true, nullptr));
+    EXPECT_FALSE(t.pFactoryA->FileAdd(Nodes({ClientFile(t, L"dir/x.txt")}), true, nullptr));
     EXPECT_EQ(CountRows("Failed to add file '" + t.strFolderA + "/dir/x.txt' - an unexpected error occurred"), 1u)
       << ::testing::PrintToString(LogPaneRows());
 
@@ -141,7 +142,7 @@ TEST(WorkspaceAddGuiTest, APathLeadingOutOfTheWorkspaceIsRefused)
     up.Add(L"..");
     up.Add(L"x.txt");
     VWX::CMappingClientFileNodePtr node = t.pFactoryA->GetMappingClientFileNode(up);
-    EXPECT_FALSE(t.pFactoryA->FileAdd(NodeList({static_cast<VWX::CMappingClientFileNode*>(node)}), true, nullptr));
+    EXPECT_FALSE(t.pFactoryA->FileAdd(Nodes({static_cast<VWX::CMappingClientFileNode*>(node)}), true, nullptr));
     EXPECT_EQ(CountRows("Failed to add file '../x.txt' - an unexpected error occurred"), 1u)
       << ::testing::PrintToString(LogPaneRows());
   });

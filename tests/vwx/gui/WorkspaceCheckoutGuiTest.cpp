@@ -8,6 +8,7 @@
 #include "ProgressWindowText.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
@@ -130,7 +131,7 @@ std::vector<std::string> ShownButtons(wxDialog& dialog)
 // Brings a.txt of A's workspace back to changeset 3: below its head.
 void HoldAtOlderRevision(TTwoUsers& t, VWX::CMappingFileNode* pFile)
 {
-  t.pFactoryA->FileSyncDetailed(NodeList({pFile}), false, L"3");
+  t.pFactoryA->FileSyncDetailed(Nodes({pFile}), false, L"3");
   unsigned int nID = 0;
   VRO::TFile file;
   ASSERT_TRUE(t.wsA.GetObject()->GetFileDetails(VCM::CFilePath(L"a.txt"), nID, file));
@@ -162,7 +163,7 @@ TEST(WorkspaceCheckoutGuiTest, ALockedFileIsPassedOverAndExplainedOnceWhileTheOt
       strMessage = pText != nullptr ? Unwrapped(pText->GetLabelText().utf8_string()) : std::string();
       aButtons = ShownButtons(dialog);
     });
-    EXPECT_TRUE(t.pFactoryA->FileEdit(NodeList({pA, pB, pC}), true, nullptr));
+    EXPECT_TRUE(t.pFactoryA->FileEdit(Nodes({pA, pB, pC}), true, nullptr));
 
     EXPECT_EQ(tDriver.GetEntered().size(), 1u);
     EXPECT_EQ(strTitle, "Locked Files");
@@ -180,7 +181,7 @@ TEST(WorkspaceCheckoutGuiTest, ALockedFileIsPassedOverAndExplainedOnceWhileTheOt
     // more.
     RememberAnswer(L"MsgLockHelp", wxID_OK);
     CModalDriver tSecond;
-    EXPECT_TRUE(t.pFactoryA->FileEdit(NodeList({pB}), false, nullptr));
+    EXPECT_TRUE(t.pFactoryA->FileEdit(Nodes({pB}), false, nullptr));
     EXPECT_TRUE(tSecond.GetEntered().empty());
     EXPECT_FALSE(IsWritable(t.strFolderA + "/dir/b.txt"));
   });
@@ -201,7 +202,7 @@ TEST(WorkspaceCheckoutGuiTest, AFileBelowItsHeadAsksBeforeItIsCheckedOut)
                                     "Are you sure you want to checkout the file?";
 
     CProbe::Record().nMessageBoxAnswer = wxID_NO;
-    EXPECT_FALSE(t.pFactoryA->FileEdit(NodeList({pA}), true, nullptr));
+    EXPECT_FALSE(t.pFactoryA->FileEdit(Nodes({pA}), true, nullptr));
     ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
     EXPECT_EQ(CProbe::Record().aMessageBoxes[0], strQuestion);
     EXPECT_EQ(CProbe::Record().aMessageStyles[0], 394);
@@ -215,14 +216,14 @@ TEST(WorkspaceCheckoutGuiTest, AFileBelowItsHeadAsksBeforeItIsCheckedOut)
       CModalDriver tDriver;
       std::string strTitle;
       tDriver.Answer(wxID_NO, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
-      EXPECT_FALSE(t.pFactoryA->FileEdit(NodeList({pA}), true, nullptr));
+      EXPECT_FALSE(t.pFactoryA->FileEdit(Nodes({pA}), true, nullptr));
       EXPECT_EQ(strTitle, "Synchronize File");
     }
     EXPECT_FALSE(IsCheckedOutA(t, L"", L"a.txt"));
 
     RememberAnswer(L"MsgSyncFileWarning", wxID_YES);
     CModalDriver tNone;
-    EXPECT_TRUE(t.pFactoryA->FileEdit(NodeList({pA}), true, nullptr));
+    EXPECT_TRUE(t.pFactoryA->FileEdit(Nodes({pA}), true, nullptr));
     EXPECT_TRUE(tNone.GetEntered().empty());
     EXPECT_TRUE(IsCheckedOutA(t, L"", L"a.txt"));
     EXPECT_TRUE(IsWritable(strLocal));
@@ -308,7 +309,7 @@ TEST(WorkspaceCheckoutGuiTest, FiftySelectedNodesNoLongerAskTheServerForLocks)
 TEST(WorkspaceCheckoutGuiTest, AFolderOffersItsFilesNotCheckedOutForChoosing)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"dir/a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt"));
     VWX::CMappingFolderNode* pDir = t.FolderNodeA(L"dir");
     ASSERT_NE(pDir, nullptr);
 
@@ -322,7 +323,7 @@ TEST(WorkspaceCheckoutGuiTest, AFolderOffersItsFilesNotCheckedOutForChoosing)
         aRows.push_back(pList->GetString(i).utf8_string());
       dialog.EndModal(wxID_CANCEL);
     }});
-    EXPECT_FALSE(t.pFactoryA->FileEdit(NodeList({pDir}), true, nullptr));
+    EXPECT_FALSE(t.pFactoryA->FileEdit(Nodes({pDir}), true, nullptr));
     EXPECT_EQ(strTitle, "Checkout Files");
     EXPECT_EQ(aRows, (std::vector<std::string>{"dir/b.txt", "dir/sub/c.txt"}));
     EXPECT_FALSE(IsCheckedOutA(t, L"dir", L"b.txt"));
@@ -332,7 +333,7 @@ TEST(WorkspaceCheckoutGuiTest, AFolderOffersItsFilesNotCheckedOutForChoosing)
                       static_cast<VWX::CFileSelectionDlg&>(dialog).GetList()->Check(1, false);
                     },
                     CModalDriver::PressId(wxID_OK)});
-    EXPECT_TRUE(t.pFactoryA->FileEdit(NodeList({pDir}), true, nullptr));
+    EXPECT_TRUE(t.pFactoryA->FileEdit(Nodes({pDir}), true, nullptr));
     EXPECT_TRUE(IsCheckedOutA(t, L"dir", L"b.txt"));
     EXPECT_TRUE(IsWritable(t.strFolderA + "/dir/b.txt"));
     EXPECT_FALSE(IsCheckedOutA(t, L"dir/sub", L"c.txt"));
@@ -364,7 +365,7 @@ TEST(WorkspaceCheckoutGuiTest, ARefusedFileIsReportedWithItsReasonAndNothingIsCh
     for (const TCase& tCase : aCases)
     {
       VRW::CChangeProxy::ForceResult(L"EditFile", L"dir/b.txt", tCase.nResult);
-      EXPECT_FALSE(t.pFactoryA->FileEdit(NodeList({pA, pB}), true, nullptr)) << tCase.pszReason;
+      EXPECT_FALSE(t.pFactoryA->FileEdit(Nodes({pA, pB}), true, nullptr)) << tCase.pszReason;
       const std::string strRow = "Failed to edit file '" + t.strFolderA + "/dir/b.txt' - " + tCase.pszReason;
       EXPECT_EQ(CountRowsStarting(strRow.c_str()), 1u) << ::testing::PrintToString(LogPaneRows());
       EXPECT_FALSE(IsCheckedOutA(t, L"", L"a.txt")) << tCase.pszReason;
@@ -385,7 +386,7 @@ TEST(WorkspaceCheckoutGuiTest, APathLeadingOutOfTheWorkspaceIsRefusedBeforeAnyth
     metadata.Add(L".kolvex");
     metadata.Add(L"x");
     VWX::CMappingFileNodePtr hostile = t.pFactoryA->GetMappingFileNode(record, 0, metadata, true);
-    EXPECT_FALSE(t.pFactoryA->FileEdit(NodeList({static_cast<VWX::CMappingFileNode*>(hostile)}), false, nullptr));
+    EXPECT_FALSE(t.pFactoryA->FileEdit(Nodes({static_cast<VWX::CMappingFileNode*>(hostile)}), false, nullptr));
     EXPECT_EQ(CountRowsStarting("Failed to edit file '.kolvex/x' - an unexpected error occurred"), 1u)
       << ::testing::PrintToString(LogPaneRows());
 
@@ -397,7 +398,7 @@ TEST(WorkspaceCheckoutGuiTest, APathLeadingOutOfTheWorkspaceIsRefusedBeforeAnyth
     ::chmod((strOutside + "/b.txt").c_str(), 0444);
     std::filesystem::remove_all(t.strFolderA + "/dir");
     std::filesystem::create_directory_symlink(strOutside, t.strFolderA + "/dir");
-    EXPECT_FALSE(t.pFactoryA->FileEdit(NodeList({pB}), false, nullptr));
+    EXPECT_FALSE(t.pFactoryA->FileEdit(Nodes({pB}), false, nullptr));
     EXPECT_EQ(CountRowsStarting(("Failed to edit file '" + t.strFolderA + "/dir/b.txt' - an unexpected error "
                                  "occurred").c_str()),
               1u)

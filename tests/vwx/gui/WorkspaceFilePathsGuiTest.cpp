@@ -4,6 +4,7 @@
 
 #include "GuiHarness.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VCMIntegrations.h"
 #include "VROChangeItem.h"
 #include "VRWChangeProxy.h"
@@ -66,7 +67,7 @@ VCM::CArray<VCM::TIntegrations> Entries(int nCount)
 TEST(WorkspaceFilePathsGuiTest, FilesStandForThemselvesAndFoldersForTheirFilesOfTheState)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"dir/a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt"));
     WriteFile(t.strFolderA + "/local.txt", "local\n");
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");

@@ -1,10 +1,10 @@
 // The workspace node factory's locks, submit and conflict message against
 // the local server, with users A and B each in a workspace of demo_dev.
 
-#include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
@@ -33,25 +33,6 @@ using VWX::CNodePtr;
 const unsigned int LOCKED_BY_OTHER = 0x2;
 const unsigned int LOCKED_BY_ME = 0x40;
 
-// A perspective that records what it was asked to open and answers the
-// question before a submit as told.
-class COpeningPerspective : public CBarePerspective
-{
-public:
-  void OpenWindow(CNodePtr node, VWX::TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) override
-  {
-    aOpened.push_back(node);
-  }
-  bool OnPreSubmit() override
-  {
-    ++nPreSubmits;
-    return bSubmitGoesOn;
-  }
-  std::vector<CNodePtr> aOpened;
-  int nPreSubmits = 0;
-  bool bSubmitGoesOn = true;
-};
-
 bool HasRow(const char* pszText)
 {
   const std::vector<std::string> aRows = LogPaneRows();
@@ -65,11 +46,11 @@ TEST(WorkspaceLocksGuiTest, ALockShowsAsOwnForAAndAsAnothersForBAndAnUnlockClear
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VWX::CMappingFileNode* pFile = t.FileNodeA(L"a.txt");
     ASSERT_NE(pFile, nullptr);
-    t.pFactoryA->FileLock(NodeList({pFile}));
+    t.pFactoryA->FileLock(Nodes({pFile}));
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, LOCKED_BY_ME);
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
 
-    t.pFactoryA->FileUnlock(NodeList({pFile}));
+    t.pFactoryA->FileUnlock(Nodes({pFile}));
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, 0u);
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, 0u);
     EXPECT_FALSE(HasRow("Failed to lock the selected file(s)."));
@@ -84,13 +65,13 @@ TEST(WorkspaceLocksGuiTest, ARefusedCommitWritesTheErrorRowOfItsOperation)
     VWX::CMappingFileNode* pFile = t.FileNodeA(L"a.txt");
     ASSERT_NE(pFile, nullptr);
     VRW::CChangeProxy::FailNextCommit();
-    t.pFactoryA->FileLock(NodeList({pFile}));
+    t.pFactoryA->FileLock(Nodes({pFile}));
     EXPECT_TRUE(HasRow("Failed to lock the selected file(s).")) << ::testing::PrintToString(LogPaneRows());
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, 0u);
 
-    t.pFactoryA->FileLock(NodeList({pFile}));
+    t.pFactoryA->FileLock(Nodes({pFile}));
     VRW::CChangeProxy::FailNextCommit();
-    t.pFactoryA->FileUnlock(NodeList({pFile}));
+    t.pFactoryA->FileUnlock(Nodes({pFile}));
     EXPECT_TRUE(HasRow("Failed to unlock the selected file(s)."));
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
   });
@@ -107,7 +88,7 @@ TEST(WorkspaceLocksGuiTest, ADatabaseErrorEndsTheLockWithItsOwnRow)
     ws.CloseDB();
     ASSERT_EQ(std::rename(strDB.c_str(), (strDB + ".kept").c_str()), 0);
     ASSERT_EQ(::mkdir(strDB.c_str(), 0700), 0);
-    t.pFactoryA->FileLock(NodeList({pFile}));
+    t.pFactoryA->FileLock(Nodes({pFile}));
     ::rmdir(strDB.c_str());
     ASSERT_EQ(std::rename((strDB + ".kept").c_str(), strDB.c_str()), 0);
     EXPECT_TRUE(HasRow("Exception handled while updating local lock records"))
@@ -122,9 +103,9 @@ TEST(WorkspaceLocksGuiTest, ADatabaseErrorEndsTheLockWithItsOwnRow)
 TEST(WorkspaceLocksGuiTest, ASubmitTakesTheFilesOfTheFirstChangesetInOrderAndStopsWhenAWindowSaysSo)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"dir/a.txt", L"second"));
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"dir/b.txt", L"second"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt", L"second"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt", L"second"));
     VWX::CMappingFileNode* pDirA = t.FileNodeA(L"dir/a.txt");
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     VWX::CMappingFileNode* pDirB = t.FileNodeA(L"dir/b.txt");
@@ -132,7 +113,7 @@ TEST(WorkspaceLocksGuiTest, ASubmitTakesTheFilesOfTheFirstChangesetInOrderAndSto
     ASSERT_TRUE(pDirA != nullptr && pA != nullptr && pDirB != nullptr && pC != nullptr);
 
     COpeningPerspective tPsp;
-    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), NodeList({pC, pDirB, pA, pDirA}));
+    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), Nodes({pC, pDirB, pA, pDirA}));
     ASSERT_EQ(tPsp.aOpened.size(), 1u);
     VWX::CWSChangesetDlgNodePtr dialog(tPsp.aOpened[0]);
     VWX::CWSChangesetDlgNode* pDialog = static_cast<VWX::CWSChangesetDlgNode*>(dialog);
@@ -144,12 +125,12 @@ TEST(WorkspaceLocksGuiTest, ASubmitTakesTheFilesOfTheFirstChangesetInOrderAndSto
     EXPECT_EQ(pDialog->GetItemIDs()[1], pDirA->GetFile().nID);
 
     tPsp.bSubmitGoesOn = false;
-    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), NodeList({pA}));
+    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), Nodes({pA}));
     EXPECT_EQ(tPsp.nPreSubmits, 2);
     EXPECT_EQ(tPsp.aOpened.size(), 1u) << "nothing opened once a window held the submit back";
 
     tPsp.bSubmitGoesOn = true;
-    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), NodeList({pC}));
+    t.pFactoryA->FileSubmit(VWX::CPerspectivePtr(&tPsp), Nodes({pC}));
     EXPECT_EQ(tPsp.nPreSubmits, 2) << "a selection without a file being changed submits nothing";
   });
 }
@@ -159,9 +140,9 @@ TEST(WorkspaceLocksGuiTest, ASubmitTakesTheFilesOfTheFirstChangesetInOrderAndSto
 TEST(WorkspaceLocksGuiTest, TheConflictMessageShowsOnceAndOpensTheFirstPendingChangeset)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
     WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
-    ASSERT_TRUE(CheckOutInCore(*t.wsB.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
     WriteFile(t.strFolderB + "/a.txt", "B's text\n");
     ASSERT_TRUE(t.wsB.GetObject()->GetReposViewProxy() != nullptr);
     ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);

@@ -3,6 +3,7 @@
 
 #include "GuiHarness.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXMappingFileNode.h"
@@ -59,7 +60,7 @@ TEST(WorkspaceStreamLockGuiTest, ALockedStreamShowsOnTheRootAndRefusesBsSubmit)
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << ::testing::PrintToString(CProbe::Record().aMessageBoxes);
     EXPECT_TRUE(t.wsA.GetObject()->IsStreamLocked());
     EXPECT_EQ(static_cast<int>(t.pRootA->GetTreeImage(false)), 85);
-    ASSERT_TRUE(CheckOutInCore(*t.wsB.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
     WriteFile(t.strFolderB + "/a.txt", "B's text\n");
     EXPECT_NE(SubmitAll(*t.wsB.GetObject(), L"refused"), 0u);
 

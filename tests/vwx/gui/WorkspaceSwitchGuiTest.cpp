@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
@@ -116,8 +117,8 @@ TEST(WorkspaceSwitchGuiTest, LocalChangesStopASwitchOnlyOnOlderServers)
   for (const char* pszProfile : {"2010/1c", "2010/1d"})
   {
     RunWithTwoUsers({"--profile", pszProfile}, [&](TTwoUsers& t) {
-      ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
-      ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"dir/a.txt"));
+      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt"));
       const bool bOld = std::string(pszProfile) == "2010/1c";
       CModalDriver tDriver;
       std::string strTitle;
@@ -186,7 +187,7 @@ TEST(WorkspaceSwitchGuiTest, FixRebuildsTheRootsWorkspaceAndAsksNoConsistencyOnN
     static_cast<CMappingFolderNode*>(dir)->DoFixWorkspace(VWX::CPerspectivePtr(&tPsp));
     EXPECT_TRUE(Boxes().empty()) << "a sub-folder fixes nothing";
 
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
     CProbe::Record().nMessageBoxAnswer = wxID_YES;
     VRO::COptionsConfig().SetUpdatePreviews(false);
     VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();

@@ -7,6 +7,7 @@
 #include "ProgressWindowText.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROChangeEnum.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
@@ -33,16 +34,6 @@ namespace {
 
 using VWX::CNodePtr;
 
-class COpeningPerspective : public CBarePerspective
-{
-public:
-  void OpenWindow(CNodePtr node, VWX::TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) override
-  {
-    aOpened.push_back(node);
-  }
-  std::vector<CNodePtr> aOpened;
-};
-
 // The workspace's revision of a file of the root folder; 0 when unlisted.
 unsigned int RevisionOf(VRW::CWorkspace& ws, const wchar_t* pszName)
 {
@@ -63,7 +54,7 @@ TEST(WorkspaceSyncGuiTest, AGivenChangesetShowsNoDialogAndBringsThatChangesetsRe
     const std::string strHead = ReadFile(t.strFolderA + "/a.txt");
     MarkProgress();
     CModalDriver tDriver;
-    t.pFactoryA->FileSyncDetailed(NodeList({pFile}), true, L"3");
+    t.pFactoryA->FileSyncDetailed(Nodes({pFile}), true, L"3");
     EXPECT_TRUE(tDriver.GetEntered().empty());
     EXPECT_EQ(ProgressMessage(), "Synchronising to changeset '3'");
     EXPECT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 3u);
@@ -80,7 +71,7 @@ TEST(WorkspaceSyncGuiTest, ACancelledDialogSynchronisesNothingAndBeginsNoProgres
     CModalDriver tDriver;
     std::string strTitle;
     tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
-    t.pFactoryA->FileSyncDetailed(NodeList({pFile}), true, VCM::CString());
+    t.pFactoryA->FileSyncDetailed(Nodes({pFile}), true, VCM::CString());
     EXPECT_EQ(strTitle, "Synchronise Details");
     EXPECT_EQ(ProgressMessage(), NO_PROGRESS);
     EXPECT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 5u);
@@ -107,7 +98,7 @@ TEST(WorkspaceSyncGuiTest, ADateTargetNamesItsMomentAndTheRootFolderTakesTheWork
                       static_cast<VWX::CSyncDetailsDlg&>(dialog).m_pTimeText->ChangeValue(L"23:59:59");
                     },
                     CModalDriver::PressId(wxID_OK)});
-    t.pFactoryA->FileSyncDetailed(NodeList({t.pRootA}), true, VCM::CString());
+    t.pFactoryA->FileSyncDetailed(Nodes({t.pRootA}), true, VCM::CString());
     EXPECT_TRUE(tDriver.AllUsed());
     const wxDateTime today = wxDateTime::Today();
     EXPECT_EQ(ProgressMessage(), wxString::Format("Synchronising to '%04d-%02d-%02d 23:59:59'", today.GetYear(),
@@ -177,9 +168,9 @@ TEST(WorkspaceSyncGuiTest, AnIntegrationOnTheCallingThreadReportsItsConflictsOnc
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRO::COptionsConfig().SetAutoMerge(false);
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
     WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
-    ASSERT_TRUE(CheckOutInCore(*t.wsB.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
     WriteFile(t.strFolderB + "/a.txt", "B's text\n");
     ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
     ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));

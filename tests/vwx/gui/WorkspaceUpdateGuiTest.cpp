@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VRWChangeProxy.h"
@@ -39,7 +40,7 @@ using VWX::CMappingFolderNode;
 // B changes a.txt to revision 6.
 void BSubmitsA(TTwoUsers& t, const std::string& strBytes = "B's revision 6\n")
 {
-  ASSERT_TRUE(CheckOutInCore(*t.wsB.GetObject(), L"a.txt"));
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
   WriteFile(t.strFolderB + "/a.txt", strBytes);
   ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
 }
@@ -164,7 +165,7 @@ TEST(WorkspaceUpdateGuiTest, TheProgressTitleNamesTheShortenedLocalRoot)
 TEST(WorkspaceUpdateGuiTest, QuietConflictsFailuresAndExceptionsLeaveTheViewAsItWas)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(CheckOutInCore(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
     WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
     BSubmitsA(t);
     VRO::COptionsConfig().SetAutoMerge(false);
