@@ -371,7 +371,6 @@ bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nI
   file.strName = entry.strName;
   file.nRevision = entry.nRevision;
   file.nHeadRevision = entry.nHeadRevision;
-  file.nState = static_cast<uint16_t>(entry.nState);
   return true;
 }
 

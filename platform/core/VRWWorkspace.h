@@ -67,9 +67,8 @@ public:
   // none: it stays empty) and the path below the workspace root.
   virtual bool ManagesPath(const VCM::CFilePath& path, VCM::CFilePath* pServerPath, VCM::CFilePath* pRelative);
   // The record of the file at the path below the root, false when the
-  // workspace holds none; its revision, the head as last heard and its
-  // state bits without the disk looked at. May raise
-  // EWorkspaceNotInitialised.
+  // workspace holds none; its ID, name, revision and the head as last
+  // heard. May raise EWorkspaceNotInitialised.
   virtual bool GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file);
 
   // The change proxy through which one operation records its changes; an
