@@ -239,6 +239,8 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_LOCK:
   case ID_UNLOCK:
   case ID_REVERT:
+  case ID_CHECK_IN:
+  case ID_UNDO_CHECK_OUT:
     return true;
   default:
     return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);

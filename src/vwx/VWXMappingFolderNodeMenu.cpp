@@ -232,6 +232,8 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
   case ID_REVERT:
+  case ID_CHECK_IN:
+  case ID_UNDO:
   case ID_CONSISTENCY:
     return true;
   case ID_DELETE:
@@ -340,6 +342,12 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     break;
   case ID_REVERT:
     pFactory->FileRevert(aThis, true, false);
+    break;
+  case ID_CHECK_IN:
+    pFactory->FileCheckin(aThis, true);
+    break;
+  case ID_UNDO:
+    pFactory->FileUndo(aThis, true);
     break;
   case ID_SWITCH:
     DoRebase(perspective);
