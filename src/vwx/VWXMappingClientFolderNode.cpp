@@ -97,9 +97,9 @@ bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-bool CMappingClientFolderNode::IsActionBuilt(unsigned int)
+bool CMappingClientFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return nCommand == ID_ADD;
 }
 
 bool CMappingClientFolderNode::IsCommandAllowed(unsigned int nCommand) const

@@ -232,6 +232,8 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
   case ID_CONSISTENCY:
+  case ID_CHECK_OUT:
+  case ID_ADD:
     return true;
   case ID_DELETE:
   case ID_MOVE:
@@ -336,6 +338,12 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     break;
   case ID_SYNC:
     pFactory->FileSyncDetailed(aThis, true, VCM::CString());
+    break;
+  case ID_CHECK_OUT:
+    pFactory->FileEdit(aThis, true, nullptr);
+    break;
+  case ID_ADD:
+    pFactory->FileAdd(aThis, true, nullptr);
     break;
   case ID_SWITCH:
     DoRebase(perspective);

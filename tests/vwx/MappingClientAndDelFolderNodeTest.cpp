@@ -132,8 +132,15 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     SetFeatures(row.bW ? 0x80 : 0);
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
-    EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    // Of these rows only Add has its action so far.
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20104 && row.bAllowed)
+      << "built: " << row.nCommand;
+    // Add opens the consistency check's window, which the window tests
+    // drive; the others are not handled yet.
+    if (row.nCommand != 20104)
+    {
+      EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    }
   }
 
   // The rules change: the image follows once the parent's listing updates
