@@ -21,7 +21,7 @@ const uint32_t KIND_TASK = 3;
 
 VCM::CString HelpFile()
 {
-  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 5, 1, VCM::CString(L"work-on-task"));
+  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 5, 1, VCM::CString(L"#work-on-task"));
 }
 
 } // namespace
