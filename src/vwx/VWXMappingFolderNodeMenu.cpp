@@ -232,6 +232,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
   case ID_WORK_ON_TASK:
+  case ID_CONSISTENCY:
     return true;
   case ID_DELETE:
   case ID_MOVE:
@@ -395,6 +396,10 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     if (IsTopLevelFolder())
       DoMoveWorkspace(perspective);
     break;
+  case ID_CONSISTENCY:
+    DoConsistencyCheck();
+    break;
+
   default:
     break;
   }
