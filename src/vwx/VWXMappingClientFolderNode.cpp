@@ -2,6 +2,7 @@
 
 #include "VRMConnectionProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXItemRename.h"
 #include "VWXLocalDirListing.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -81,10 +82,15 @@ bool CMappingClientFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   return true;
 }
 
-bool CMappingClientFolderNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CMappingClientFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr)
 {
-  // Adding, the rename on disk, deleting and excluding come with the
-  // workspace commands.
+  if (nCommand == ID_RENAME)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      OnRename();
+    return true;
+  }
+  // Adding, deleting and excluding come with the workspace commands.
   return false;
 }
 
@@ -93,9 +99,14 @@ bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-bool CMappingClientFolderNode::IsActionBuilt(unsigned int)
+bool CMappingClientFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return nCommand == ID_RENAME;
+}
+
+void CMappingClientFolderNode::OnRename()
+{
+  CItemRename::RenameLocalItem(*this, CItemRename::KIND_FOLDER);
 }
 
 bool CMappingClientFolderNode::IsCommandAllowed(unsigned int nCommand) const

@@ -171,6 +171,12 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
     OnEditProperties();
     return true;
   }
+  if (nCommand == ID_RENAME)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      OnRename();
+    return true;
+  }
   if (nCommand == ID_UNLOCK_OTHERS)
   {
     if (OnTreeUpdateUI(nCommand))
@@ -202,7 +208,7 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
   return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES || nCommand == ID_SHOW_HISTORY ||
-         nCommand == ID_UNLOCK_OTHERS || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
+         nCommand == ID_UNLOCK_OTHERS || nCommand == ID_RENAME || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
 }
 
 bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const
