@@ -15,6 +15,7 @@ VWX::CNode* ListedItem(VWX::CMappingFolderNode* pRoot, const wchar_t* pszPath, i
   {
     const bool bLast = i + 1 == path.GetSegmentCount();
     VWX::CNode* pFound = nullptr;
+    pCurrent->Refresh(0, true, false);
     VWX::CNodePtr child;
     unsigned int nCursor = 0;
     for (bool bMore = pCurrent->GetFirstChildItem(child, nCursor); bMore && pFound == nullptr;
