@@ -1,8 +1,12 @@
 #include "WorkspaceItemNodes.h"
 
+#include "DemoReposFixture.h"
 #include "VCMFilePath.h"
 #include "VWXFolderItemNode.h"
 #include "VWXMappingFolderNode.h"
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -39,6 +43,18 @@ VCM::CArray<VWX::CNodePtr> NodeList(std::initializer_list<VWX::CNode*> aNodes)
   for (VWX::CNode* pNode : aNodes)
     aList.Add(VWX::CNodePtr(pNode));
   return aList;
+}
+
+bool PathExists(const std::string& strPath)
+{
+  struct stat info;
+  return lstat(strPath.c_str(), &info) == 0;
+}
+
+size_t CountLogRows(const std::string& strText)
+{
+  const std::vector<std::string> aRows = LogPaneRows();
+  return static_cast<size_t>(std::count(aRows.begin(), aRows.end(), strText));
 }
 
 } // namespace TEST

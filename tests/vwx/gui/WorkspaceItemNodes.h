@@ -7,7 +7,9 @@
 #include "VCMArray.h"
 #include "VWXNodePtr.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <string>
 
 namespace KOLVEX {
 namespace VWX {
@@ -23,6 +25,11 @@ namespace TEST {
 VWX::CNode* ListedItem(VWX::CMappingFolderNode* pRoot, const wchar_t* pszPath, int nType = -1);
 
 VCM::CArray<VWX::CNodePtr> NodeList(std::initializer_list<VWX::CNode*> aNodes);
+
+// Whether anything, a dangling link included, is at the local path.
+bool PathExists(const std::string& strPath);
+// How many rows of the log pane read exactly so.
+size_t CountLogRows(const std::string& strText);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -33,21 +33,9 @@ namespace {
 
 using VWX::CNode;
 
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return lstat(strPath.c_str(), &info) == 0;
-}
-
-size_t CountRows(const std::string& strText)
-{
-  const std::vector<std::string> aRows = LogPaneRows();
-  return static_cast<size_t>(std::count(aRows.begin(), aRows.end(), strText));
-}
-
 bool HasRow(const std::string& strText)
 {
-  return CountRows(strText) > 0;
+  return CountLogRows(strText) > 0;
 }
 
 // Whether A's workspace lists a live file at the path.
@@ -92,15 +80,15 @@ TEST(WorkspaceMoveGuiTest, ASingleFileTakesTheTypedPathAsItsFolderAndName)
     AnswerMove(tDriver, L"a2.txt", &strInitial);
     EXPECT_TRUE(t.pFactoryA->FileMove(NodeList({ListedItem(t.pRootA, L"a.txt")}), true, VWX::CNodePtr()));
     EXPECT_EQ(strInitial, "a.txt");
-    EXPECT_TRUE(Exists(t.strFolderA + "/a2.txt"));
-    EXPECT_FALSE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/a2.txt"));
+    EXPECT_FALSE(PathExists(t.strFolderA + "/a.txt"));
     EXPECT_TRUE(Lists(t, L"", L"a2.txt"));
 
     AnswerMove(tDriver, L"/dir/sub/bb.txt", &strInitial);
     EXPECT_TRUE(t.pFactoryA->FileMove(NodeList({ListedItem(t.pRootA, L"dir/b.txt")}), true, VWX::CNodePtr()));
     EXPECT_EQ(strInitial, "dir/b.txt");
     EXPECT_EQ(ReadFile(t.strFolderA + "/dir/sub/bb.txt"), "dir b\n");
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/b.txt"));
+    EXPECT_FALSE(PathExists(t.strFolderA + "/dir/b.txt"));
     EXPECT_TRUE(Lists(t, L"dir/sub", L"bb.txt"));
     EXPECT_TRUE(tDriver.AllUsed());
   });
@@ -126,7 +114,7 @@ TEST(WorkspaceMoveGuiTest, SeveralFilesKeepTheirNamesAndTheQueueIsHeldWhileTheyM
     EXPECT_TRUE(t.pFactoryA->FileMove(NodeList({pB, pC, pA}), true, VWX::CNodePtr()));
     EXPECT_EQ(strInitial, "dir");
     for (const char* pszName : {"a.txt", "b.txt", "c.txt"})
-      EXPECT_TRUE(Exists(t.strFolderA + "/dest/" + pszName)) << pszName;
+      EXPECT_TRUE(PathExists(t.strFolderA + "/dest/" + pszName)) << pszName;
     EXPECT_TRUE(Lists(t, L"dest", L"c.txt"));
     const std::vector<VRM::CUpdateQueue::TCall> aCalls = queue.TakeRecorded();
     const VCM::CString strID(wxString::Format(L"%u", t.wsA.GetObject()->GetWorkspaceID()));
@@ -152,13 +140,13 @@ TEST(WorkspaceMoveGuiTest, AGivenFolderTakesTheItemsWithoutADialog)
     EXPECT_TRUE(tDriver.GetEntered().empty());
     // Both are named a.txt: the second finds the first there and the
     // whole move is refused, nothing committed.
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/a.txt"));
     EXPECT_TRUE(HasRow("Failed to move file 'dir/a.txt'.")) << ::testing::PrintToString(LogPaneRows());
 
     EXPECT_TRUE(t.pFactoryA->FileMove(
       NodeList({ListedItem(t.pRootA, L"a.txt"), ListedItem(t.pRootA, L"dir/b.txt")}), true, VWX::CNodePtr(pDest)));
-    EXPECT_TRUE(Exists(t.strFolderA + "/dest/a.txt"));
-    EXPECT_TRUE(Exists(t.strFolderA + "/dest/b.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/dest/a.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/dest/b.txt"));
     EXPECT_TRUE(tDriver.GetEntered().empty());
 
     // A file node is no folder to move into.
@@ -167,7 +155,7 @@ TEST(WorkspaceMoveGuiTest, AGivenFolderTakesTheItemsWithoutADialog)
                                        VWX::CNodePtr(ListedItem(t.pRootA, L"dest/a.txt"))));
     EXPECT_TRUE(tDriver.GetEntered().empty());
     EXPECT_EQ(LogPaneRows().size(), nRows);
-    EXPECT_TRUE(Exists(t.strFolderA + "/dir/sub/c.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/dir/sub/c.txt"));
   });
 }
 
@@ -186,7 +174,7 @@ TEST(WorkspaceMoveGuiTest, RefusedMovesAndCancelChangeNothing)
     AnswerMove(tDriver, L"dir/sub/deeper");
     EXPECT_FALSE(t.pFactoryA->FileMove(NodeList({ListedItem(t.pRootA, L"dir/sub")}), true, VWX::CNodePtr()));
     EXPECT_TRUE(HasRow("Failed to move folder 'dir/sub'. The destination folder is a subfolder of the source folder."));
-    EXPECT_TRUE(Exists(t.strFolderA + "/dir/sub/c.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/dir/sub/c.txt"));
 
     // Only a deleted file: nothing to move, no dialog.
     VRO::TDeletedFile deleted;
@@ -203,7 +191,7 @@ TEST(WorkspaceMoveGuiTest, RefusedMovesAndCancelChangeNothing)
     tDriver.Answer(wxID_CANCEL);
     const size_t nRows = LogPaneRows().size();
     EXPECT_TRUE(t.pFactoryA->FileMove(NodeList({ListedItem(t.pRootA, L"a.txt")}), true, VWX::CNodePtr()));
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/a.txt"));
     EXPECT_EQ(LogPaneRows().size(), nRows);
     EXPECT_TRUE(tDriver.AllUsed());
   });
@@ -228,8 +216,8 @@ TEST(WorkspaceMoveGuiTest, ALocalOnlyFileIsNeverMovedOntoAnExistingFile)
     AnswerMove(tDriver, L"dir/sub");
     EXPECT_FALSE(t.pFactoryA->FileMove(NodeList({pMine, ListedItem(t.pRootA, L"dir/sub/c.txt")}), true,
                                        VWX::CNodePtr()));
-    EXPECT_TRUE(Exists(t.strFolderA + "/mine.txt"));
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/sub/mine.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/mine.txt"));
+    EXPECT_FALSE(PathExists(t.strFolderA + "/dir/sub/mine.txt"));
 
     pMine = ListedItem(t.pRootA, L"mine.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
     AnswerMove(tDriver, L"dir/mine2.txt");
@@ -262,23 +250,23 @@ TEST(WorkspaceMoveGuiTest, HostileDestinationsAreRefusedAndWriteNothing)
     {
       const std::string strCase = wxString(c.pszTyped).utf8_string();
       AnswerMove(tDriver, c.pszTyped);
-      const size_t nBefore = CountRows(c.pszControlledRow);
+      const size_t nBefore = CountLogRows(c.pszControlledRow);
       EXPECT_FALSE(t.pFactoryA->FileMove(NodeList({ListedItem(t.pRootA, L"a.txt")}), true, VWX::CNodePtr()))
         << strCase;
-      EXPECT_EQ(CountRows(c.pszControlledRow), nBefore + 1) << strCase << ::testing::PrintToString(LogPaneRows());
-      EXPECT_TRUE(Exists(t.strFolderA + "/a.txt")) << strCase;
-      EXPECT_FALSE(Exists(c.strOutside)) << strCase;
+      EXPECT_EQ(CountLogRows(c.pszControlledRow), nBefore + 1) << strCase << ::testing::PrintToString(LogPaneRows());
+      EXPECT_TRUE(PathExists(t.strFolderA + "/a.txt")) << strCase;
+      EXPECT_FALSE(PathExists(c.strOutside)) << strCase;
 
       // A local-only file's rename is refused alike, with its own text.
       AnswerMove(tDriver, c.pszTyped);
       CNode* pMine = ListedItem(t.pRootA, L"mine.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
       ASSERT_NE(pMine, nullptr);
       const bool bParsed = std::string(c.pszControlledRow).find("parsed") == std::string::npos;
-      const size_t nRenames = CountRows("Failed to rename file 'mine.txt'.");
+      const size_t nRenames = CountLogRows("Failed to rename file 'mine.txt'.");
       EXPECT_EQ(t.pFactoryA->FileMove(NodeList({pMine}), true, VWX::CNodePtr()), bParsed) << strCase;
-      EXPECT_EQ(CountRows("Failed to rename file 'mine.txt'."), nRenames + (bParsed ? 1 : 0)) << strCase;
-      EXPECT_TRUE(Exists(t.strFolderA + "/mine.txt")) << strCase;
-      EXPECT_FALSE(Exists(c.strOutside)) << strCase;
+      EXPECT_EQ(CountLogRows("Failed to rename file 'mine.txt'."), nRenames + (bParsed ? 1 : 0)) << strCase;
+      EXPECT_TRUE(PathExists(t.strFolderA + "/mine.txt")) << strCase;
+      EXPECT_FALSE(PathExists(c.strOutside)) << strCase;
     }
   });
 }

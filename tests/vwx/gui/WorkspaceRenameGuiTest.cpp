@@ -33,18 +33,6 @@ const unsigned int ID_RENAME = 20165;
 // The workspace changes of the repository, which every rename needs.
 const std::vector<std::string> WITH_CHANGES = {"--repository", "demo:0x82"};
 
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return lstat(strPath.c_str(), &info) == 0;
-}
-
-size_t CountRows(const std::string& strText)
-{
-  const std::vector<std::string> aRows = LogPaneRows();
-  return static_cast<size_t>(std::count(aRows.begin(), aRows.end(), strText));
-}
-
 bool ListsFolder(TTwoUsers& t, const wchar_t* pszParent, const wchar_t* pszName)
 {
   VRW::TObjectInvokeRef<VRO::CFileEnum> files = t.wsA.GetObject()->GetFileEnum(pszParent, false, 2);
@@ -123,6 +111,14 @@ std::string Narrow(const wchar_t* psz)
   return wxString(psz).utf8_string();
 }
 
+// The item's node and that of its folder "dir", both listed afresh.
+bool ListKind(TTwoUsers& t, const TKind& kind, CNode*& pDir, CNode*& pNode)
+{
+  pDir = ListedItem(t.pRootA, L"dir");
+  pNode = ListedItem(t.pRootA, kind.pszPath, kind.nType);
+  return pDir != nullptr && pNode != nullptr;
+}
+
 } // namespace
 
 // Names refused before anything changes, with the warning of the case.
@@ -159,14 +155,14 @@ TEST(WorkspaceRenameGuiTest, RefusedNamesWarnAndChangeNothingForEveryKind)
         ASSERT_NE(pNode, nullptr) << strCase;
         const std::string strRow =
           "Failed to rename " + std::string(kind.pszWord) + " '" + strPath + "'" + c.pszEnding;
-        const size_t nBefore = CountRows(strRow);
+        const size_t nBefore = CountLogRows(strRow);
         CModalDriver tDriver;
         tDriver.Script({CModalDriver::TypeInFirstText(c.pszTyped), CModalDriver::PressId(wxID_OK)});
         RunRename(pNode, kind.nType);
-        EXPECT_EQ(CountRows(strRow), nBefore + 1) << strCase << ::testing::PrintToString(LogPaneRows());
+        EXPECT_EQ(CountLogRows(strRow), nBefore + 1) << strCase << ::testing::PrintToString(LogPaneRows());
         EXPECT_TRUE(tDriver.AllUsed()) << strCase;
-        EXPECT_TRUE(Exists(t.strFolderA + "/" + strPath)) << strCase;
-        EXPECT_FALSE(Exists(t.strFolderA + "/dir/a")) << strCase;
+        EXPECT_TRUE(PathExists(t.strFolderA + "/" + strPath)) << strCase;
+        EXPECT_FALSE(PathExists(t.strFolderA + "/dir/a")) << strCase;
       }
       EXPECT_EQ(ReadFile(t.strFolderA + "/dir/a.txt"), "dir a\n") << strPath;
       if (kind.bControlled)
@@ -178,7 +174,7 @@ TEST(WorkspaceRenameGuiTest, RefusedNamesWarnAndChangeNothingForEveryKind)
     const VCM::CString strNul(wxString(L"bad") + wxUniChar(0) + wxString(L"name"));
     EXPECT_FALSE(VWX::CItemRename::CheckNewName(VRW::CWorkspacePtr(t.wsA), VWX::CItemRename::KIND_FILE,
                                                 VCM::CFilePath(L"dir/b.txt"), L"b.txt", strNul));
-    EXPECT_EQ(CountRows("Failed to rename file 'dir/b.txt'. Invalid new name"), 7u);
+    EXPECT_EQ(CountLogRows("Failed to rename file 'dir/b.txt'. Invalid new name"), 7u);
   });
 }
 
@@ -191,17 +187,17 @@ TEST(WorkspaceRenameGuiTest, AFreeNameIsTakenForEveryKind)
     for (const TKind& kind : KINDS)
     {
       const std::string strPath = Narrow(kind.pszPath);
-      CNode* pDir = ListedItem(t.pRootA, L"dir");
-      CNode* pNode = ListedItem(t.pRootA, kind.pszPath, kind.nType);
-      ASSERT_TRUE(pNode != nullptr && pDir != nullptr) << strPath;
+      CNode* pDir = nullptr;
+      CNode* pNode = nullptr;
+      ASSERT_TRUE(ListKind(t, kind, pDir, pNode)) << strPath;
       const std::wstring strNew = std::wstring(L"new-") + (kind.bFolder ? L"folder" : L"file") +
                                   (kind.bControlled ? L"-c" : L"-l");
       CModalDriver tDriver;
       tDriver.Script({CModalDriver::TypeInFirstText(strNew.c_str()), CModalDriver::PressId(wxID_OK)});
       RunRename(pNode, kind.nType);
       const std::string strTarget = t.strFolderA + "/dir/" + Narrow(strNew.c_str());
-      EXPECT_TRUE(Exists(strTarget)) << strPath;
-      EXPECT_FALSE(Exists(t.strFolderA + "/" + strPath)) << strPath;
+      EXPECT_TRUE(PathExists(strTarget)) << strPath;
+      EXPECT_FALSE(PathExists(t.strFolderA + "/" + strPath)) << strPath;
       if (kind.bControlled && kind.bFolder)
       {
         EXPECT_TRUE(ListsFolder(t, L"dir", strNew.c_str())) << strPath;
@@ -217,7 +213,7 @@ TEST(WorkspaceRenameGuiTest, AFreeNameIsTakenForEveryKind)
       }
       EXPECT_TRUE(FolderLists(pDir, strNew.c_str())) << strPath;
     }
-    EXPECT_EQ(CountRows("Failed to rename file 'dir/b.txt'."), 0u) << ::testing::PrintToString(LogPaneRows());
+    EXPECT_EQ(CountLogRows("Failed to rename file 'dir/b.txt'."), 0u) << ::testing::PrintToString(LogPaneRows());
   });
 }
 
@@ -231,9 +227,9 @@ TEST(WorkspaceRenameGuiTest, CancelChangesAndRenewsNothing)
     for (const TKind& kind : KINDS)
     {
       const std::string strPath = Narrow(kind.pszPath);
-      CNode* pDir = ListedItem(t.pRootA, L"dir");
-      CNode* pNode = ListedItem(t.pRootA, kind.pszPath, kind.nType);
-      ASSERT_TRUE(pNode != nullptr && pDir != nullptr) << strPath;
+      CNode* pDir = nullptr;
+      CNode* pNode = nullptr;
+      ASSERT_TRUE(ListKind(t, kind, pDir, pNode)) << strPath;
       const std::string strFresh = "fresh-" + std::to_string(kind.nType) + ".txt";
       WriteFile(t.strFolderA + "/dir/" + strFresh, "fresh\n");
       const std::wstring strFreshW(wxString::FromUTF8(strFresh).wc_str());
@@ -241,8 +237,8 @@ TEST(WorkspaceRenameGuiTest, CancelChangesAndRenewsNothing)
       tDriver.Script({CModalDriver::TypeInFirstText(L"other-name"), CModalDriver::PressId(wxID_CANCEL)});
       const size_t nRows = LogPaneRows().size();
       RunRename(pNode, kind.nType);
-      EXPECT_TRUE(Exists(t.strFolderA + "/" + strPath)) << strPath;
-      EXPECT_FALSE(Exists(t.strFolderA + "/dir/other-name")) << strPath;
+      EXPECT_TRUE(PathExists(t.strFolderA + "/" + strPath)) << strPath;
+      EXPECT_FALSE(PathExists(t.strFolderA + "/dir/other-name")) << strPath;
       EXPECT_EQ(LogPaneRows().size(), nRows) << strPath;
       EXPECT_FALSE(FolderLists(pDir, strFreshW.c_str())) << strPath;
       if (kind.bControlled)
