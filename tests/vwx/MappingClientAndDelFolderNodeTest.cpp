@@ -132,6 +132,16 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     SetFeatures(row.bW ? 0x80 : 0);
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
+    // The rename is built and the node's own (the window tests run it).
+    if (row.nCommand == 20165)
+    {
+      EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.bAllowed) << "built: " << row.nCommand;
+      if (!row.bAllowed)
+      {
+        EXPECT_TRUE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "handled, nothing asked";
+      }
+      continue;
+    }
     EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
     EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
   }
