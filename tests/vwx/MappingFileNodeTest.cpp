@@ -347,7 +347,7 @@ TEST_F(MappingFileNodeTest, TheTableCommandsAreNotHandledYet)
 {
   WriteFile("a.txt", 10);
   CMappingFileNode* pNode = Make(Record(CO | CH));
-  for (unsigned int nCommand : {20100u, 20169u, 20208u})
+  for (unsigned int nCommand : {20100u, 20169u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
   // The removal of another's lock is handled, and does nothing while it is
   // not allowed.

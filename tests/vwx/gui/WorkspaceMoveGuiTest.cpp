@@ -3,6 +3,7 @@
 // reaches the disk and the workspace's listing, the rows of the log pane
 // and the holds of the update queue.
 
+#include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
@@ -32,6 +33,8 @@ namespace TEST {
 namespace {
 
 using VWX::CNode;
+
+const unsigned int ID_MOVE = 20208;
 
 bool HasRow(const std::string& strText)
 {
@@ -74,7 +77,7 @@ bool AddFolder(TTwoUsers& t, const wchar_t* pszPath)
 // folder typed takes the file there under the typed name.
 TEST(WorkspaceMoveGuiTest, ASingleFileTakesTheTypedPathAsItsFolderAndName)
 {
-  RunWithTwoUsers({}, [](TTwoUsers& t) {
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
     CModalDriver tDriver;
     std::string strInitial;
     AnswerMove(tDriver, L"a2.txt", &strInitial);
@@ -84,8 +87,13 @@ TEST(WorkspaceMoveGuiTest, ASingleFileTakesTheTypedPathAsItsFolderAndName)
     EXPECT_FALSE(PathExists(t.strFolderA + "/a.txt"));
     EXPECT_TRUE(Lists(t, L"", L"a2.txt"));
 
+    // The same through the file's own Move row.
     AnswerMove(tDriver, L"/dir/sub/bb.txt", &strInitial);
-    EXPECT_TRUE(t.pFactoryA->FileMove(NodeList({ListedItem(t.pRootA, L"dir/b.txt")}), true, VWX::CNodePtr()));
+    CNode* pB = ListedItem(t.pRootA, L"dir/b.txt");
+    ASSERT_NE(pB, nullptr);
+    CBarePerspective tPsp;
+    EXPECT_TRUE(pB->OnTreeUpdateUI(ID_MOVE));
+    EXPECT_TRUE(pB->OnTreeCmd(ID_MOVE, VWX::CPerspectivePtr(&tPsp)));
     EXPECT_EQ(strInitial, "dir/b.txt");
     EXPECT_EQ(ReadFile(t.strFolderA + "/dir/sub/bb.txt"), "dir b\n");
     EXPECT_FALSE(PathExists(t.strFolderA + "/dir/b.txt"));
@@ -162,12 +170,15 @@ TEST(WorkspaceMoveGuiTest, AGivenFolderTakesTheItemsWithoutADialog)
 // The refusals that end a move before anything changes, and Cancel.
 TEST(WorkspaceMoveGuiTest, RefusedMovesAndCancelChangeNothing)
 {
-  RunWithTwoUsers({}, [](TTwoUsers& t) {
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
     CModalDriver tDriver;
     CNode* pSub = ListedItem(t.pRootA, L"dir/sub", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pSub, nullptr);
+    // The folder's own Move row, confirmed as it opened.
     tDriver.Script({CModalDriver::Press("btnOK")});
-    EXPECT_FALSE(t.pFactoryA->FileMove(NodeList({pSub}), true, VWX::CNodePtr()));
+    CBarePerspective tPsp;
+    EXPECT_TRUE(pSub->OnTreeUpdateUI(ID_MOVE));
+    EXPECT_TRUE(pSub->OnTreeCmd(ID_MOVE, VWX::CPerspectivePtr(&tPsp)));
     EXPECT_TRUE(HasRow("Failed to move folder 'dir/sub'. The destination folder is the same as the source folder."))
       << ::testing::PrintToString(LogPaneRows());
 

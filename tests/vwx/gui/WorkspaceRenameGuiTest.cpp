@@ -95,15 +95,12 @@ void MakeLocalItems(TTwoUsers& t)
   WriteFile(t.strFolderA + "/dir/myfolder/inside.txt", "inside\n");
 }
 
-// The rename as its menu row runs it; the folder's row comes with the
-// folder's command table, so its rename is asked for directly.
-void RunRename(CNode* pNode, int nType)
+// The rename as its menu row runs it, enabled first.
+void RunRename(CNode* pNode, int /*nType*/)
 {
   CBarePerspective tPsp;
-  if (nType == VWX::NODE_TYPE_MAPPING_FOLDER)
-    static_cast<VWX::CMappingFolderNode*>(pNode)->OnRename();
-  else
-    EXPECT_TRUE(pNode->OnTreeCmd(ID_RENAME, VWX::CPerspectivePtr(&tPsp)));
+  EXPECT_TRUE(pNode->OnTreeUpdateUI(ID_RENAME));
+  EXPECT_TRUE(pNode->OnTreeCmd(ID_RENAME, VWX::CPerspectivePtr(&tPsp)));
 }
 
 std::string Narrow(const wchar_t* psz)
