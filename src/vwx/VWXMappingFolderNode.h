@@ -278,6 +278,9 @@ public:
   // path in strChosen. Null puts the toolkit's back.
   typedef std::function<bool(wxFileDialog& dialog, wxString& strChosen)> TAskSavePath;
   static void SetSavePathAsker(const TAskSavePath& fnAsk);
+  // The workspace's property sheet; after OK the root's caption is
+  // composed again and its windows redrawn.
+  void EditWorkspaceProperties();
   // The merge wizards and the shelved changesets' dialog of the workspace.
   void RunMergeWizard();
   void RunMergeIssuesWizard();

@@ -368,6 +368,10 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_SAVE_STATISTICS:
     SaveDBStatistics();
     break;
+  case ID_PROPERTIES:
+    if (IsTopLevelFolder())
+      EditWorkspaceProperties();
+    break;
   case ID_CLEAR_STATISTICS:
     ClearDBStatistics();
     break;
