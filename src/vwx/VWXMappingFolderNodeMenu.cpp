@@ -233,6 +233,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_REFRESH_STATUS:
   case ID_RENAME:
   case ID_MOVE:
+  case ID_CONSISTENCY:
     return true;
   case ID_DELETE:
     return IsTopLevelFolder();
@@ -397,6 +398,10 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     else
       pFactory->FileMove(aThis, true, CNodePtr());
     break;
+  case ID_CONSISTENCY:
+    DoConsistencyCheck();
+    break;
+
   default:
     break;
   }
