@@ -183,7 +183,7 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
       RemoveOthersLock();
     return true;
   }
-  if (nCommand == ID_LOCK || nCommand == ID_UNLOCK || nCommand == ID_MOVE)
+  if (nCommand == ID_LOCK || nCommand == ID_UNLOCK || nCommand == ID_MOVE || nCommand == ID_REVERT)
   {
     if (OnTreeUpdateUI(nCommand) && GetMappingFactory() != nullptr)
       GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
@@ -226,6 +226,7 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_UNLOCK:
   case ID_RENAME:
   case ID_MOVE:
+  case ID_REVERT:
     return true;
   default:
     return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);

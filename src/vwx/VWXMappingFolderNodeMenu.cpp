@@ -233,6 +233,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_REFRESH_STATUS:
   case ID_RENAME:
   case ID_MOVE:
+  case ID_REVERT:
   case ID_CONSISTENCY:
     return true;
   case ID_DELETE:
@@ -337,6 +338,9 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     break;
   case ID_SYNC:
     pFactory->FileSyncDetailed(aThis, true, VCM::CString());
+    break;
+  case ID_REVERT:
+    pFactory->FileRevert(aThis, true, false);
     break;
   case ID_SWITCH:
     DoRebase(perspective);
