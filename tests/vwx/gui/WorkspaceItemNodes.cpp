@@ -6,7 +6,6 @@
 #include "VWXMappingFolderNode.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -43,12 +42,6 @@ VCM::CArray<VWX::CNodePtr> NodeList(std::initializer_list<VWX::CNode*> aNodes)
   for (VWX::CNode* pNode : aNodes)
     aList.Add(VWX::CNodePtr(pNode));
   return aList;
-}
-
-bool PathExists(const std::string& strPath)
-{
-  struct stat info;
-  return lstat(strPath.c_str(), &info) == 0;
 }
 
 size_t CountLogRows(const std::string& strText)

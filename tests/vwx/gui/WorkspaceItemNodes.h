@@ -26,8 +26,6 @@ VWX::CNode* ListedItem(VWX::CMappingFolderNode* pRoot, const wchar_t* pszPath, i
 
 VCM::CArray<VWX::CNodePtr> NodeList(std::initializer_list<VWX::CNode*> aNodes);
 
-// Whether anything, a dangling link included, is at the local path.
-bool PathExists(const std::string& strPath);
 // How many rows of the log pane read exactly so.
 size_t CountLogRows(const std::string& strText);
 

@@ -17,6 +17,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "WorkspaceItemNodes.h"
+#include "WorkspaceItemsFixture.h"
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>

@@ -14,6 +14,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "WorkspaceItemNodes.h"
+#include "WorkspaceItemsFixture.h"
 
 #include <wx/dialog.h>
 
@@ -58,6 +59,8 @@ bool FolderLists(CNode* pFolder, const wchar_t* pszName)
 {
   int nPasses = 0;
   IdleUntil([&nPasses] { return ++nPasses > 5; });
+  // By the item's path: a node renamed in place keeps the name it was
+  // made with.
   const VCM::CArray<VWX::CNodePtr>& aChildren = pFolder->GetChildren();
   for (int j = 0; j < aChildren.GetCount(); ++j)
   {
