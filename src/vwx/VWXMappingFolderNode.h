@@ -242,6 +242,10 @@ public:
   // Locks (true) or unlocks the workspace's stream for other users'
   // submits; a refusal is shown and changes nothing.
   void LockStream(bool bLock);
+  // Work On Task: the task selection sheet associates the task the user
+  // picks with the workspace; after OK the local changesets are listed
+  // again.
+  void DoAddTask();
   // "Updating '%s'" with the local root shortened to 40 characters.
   static VCM::CString UpdateTitle(const VRW::CWorkspace& workspace);
 

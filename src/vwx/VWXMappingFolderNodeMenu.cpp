@@ -233,6 +233,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_REFRESH_STATUS:
   case ID_RENAME:
   case ID_MOVE:
+  case ID_WORK_ON_TASK:
   case ID_REVERT:
   case ID_CONSISTENCY:
     return true;
@@ -348,6 +349,9 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_LOCK:
   case ID_UNLOCK:
     LockStream(nCommand == ID_LOCK);
+    break;
+  case ID_WORK_ON_TASK:
+    DoAddTask();
     break;
   case ID_REFRESH_STATUS:
     if (pFactory->GetWorkspace().IsOk() && pFactory->GetWorkspace()->RefreshServerStatus(true))
