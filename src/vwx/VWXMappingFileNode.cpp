@@ -190,6 +190,12 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
     OnEditProperties();
     return true;
   }
+  if (nCommand == ID_RENAME)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      OnRename();
+    return true;
+  }
   if (nCommand == ID_UNLOCK_OTHERS)
   {
     if (OnTreeUpdateUI(nCommand))
@@ -238,6 +244,8 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_SUBMIT:
   case ID_LOCK:
   case ID_UNLOCK:
+  case ID_RENAME:
+  case ID_MOVE:
   case ID_REVERT:
     return true;
   default:
