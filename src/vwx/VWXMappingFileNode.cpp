@@ -202,7 +202,7 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
   return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES || nCommand == ID_SHOW_HISTORY ||
-         nCommand == ID_UNLOCK_OTHERS || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
+         nCommand == ID_SHOW_ANNOTATED_HISTORY || nCommand == ID_UNLOCK_OTHERS || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
 }
 
 bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const
