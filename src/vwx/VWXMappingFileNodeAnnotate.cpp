@@ -9,6 +9,7 @@
 #include "VRWWorkspace.h"
 #include "VWAFileData.h"
 #include "VWAFileDataGeneratorHelperWS.h"
+#include "VWXAnnotateHistoryNode.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXMappingNodeFactory.h"
