@@ -96,7 +96,7 @@ TEST(FileDataTest, TheSourceIsAskedOncePerEntryInListOrder)
   aRevisions.Add(Revision(0, 12));
   CNamingSource source;
   CFileData data(&stream, aRevisions, source, 0);
-  EXPECT_EQ(source.aAsked, (std::vector<std::string>{"0/0", "2/0", "12/0"}));
+  EXPECT_EQ(source.aAsked, (std::vector<std::string>{"0/0", "0/2", "12/0"})) << "changeset/revision";
   EXPECT_EQ(data.aChanges[2].oName.GetString(), VCM::CString(L"c12/r0"));
 }
 
@@ -114,8 +114,13 @@ TEST(FileDataTest, RunsOfTheDiffEngineAttributeEachLineToTheRevisionThatAddedIt)
     TRevLCS entry = Revision(0, static_cast<uint32_t>(10 - i));
     if (i + 1 < aTexts.size())
     {
-      VFH::CMemReadStream newer(aTexts[i].data(), aTexts[i].size(), false);
-      VFH::CMemReadStream older(aTexts[i + 1].data(), aTexts[i + 1].size(), false);
+      // The engine reads wide text, as a file stream turned into it delivers.
+      const std::wstring strNewer = wxString::FromUTF8(aTexts[i]).ToStdWstring();
+      const std::wstring strOlder = wxString::FromUTF8(aTexts[i + 1]).ToStdWstring();
+      VFH::CMemReadStream newer(strNewer.data(), strNewer.size() * sizeof(wchar_t), false);
+      VFH::CMemReadStream older(strOlder.data(), strOlder.size() * sizeof(wchar_t), false);
+      newer.SetTextKind(VFH::encUTF8, true);
+      older.SetTextKind(VFH::encUTF8, true);
       VCM::CDiffFile newerFile;
       VCM::CDiffFile olderFile;
       newerFile.ReadFileData(&newer, false);

@@ -4,6 +4,8 @@
 
 #include "FileOpenFixture.h"
 #include "GuiHarness.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMServerInfo.h"
 #include "VRODeletedFile.h"
 #include "VROFile.h"
 #include "VRWChangeProxy.h"
@@ -99,8 +101,8 @@ TEST(FileHistoryGuiTest, TheAnnotatedHistoryFollowsTheServersRevisions)
     CAnnotateHistoryNode* pAnnotate = nullptr;
     const std::vector<std::string> aRows = AnnotatedRows(ws, pAnnotate);
     ASSERT_EQ(aRows.size(), 1u);
-    const VCM::CString strText = TEST::ReadBytes(ws.Local("a.txt")).substr(0, 3);
-    EXPECT_EQ(aRows[0].rfind(strText.ToUTF8String() + " | ", 0), 0u) << aRows[0];
+    const std::string strText = TEST::ReadBytes(ws.Local("a.txt")).substr(0, 3);
+    EXPECT_EQ(aRows[0].rfind(strText + " | ", 0), 0u) << aRows[0];
     EXPECT_NE(aRows[0].find(" | " + std::to_string(pNode->GetFile().nRevision) + " | "), std::string::npos)
       << "the changeset of the revision held: " << aRows[0];
   });
