@@ -203,19 +203,15 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// The actions of the other rows come with the annotated history and the
-// workspace commands; each row is enabled here once its action does what
+// The actions of the other rows come with the workspace commands; each row is enabled here once its action does what
 // its label says.
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
-<<<<<<< HEAD
-  return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES || nCommand == ID_SHOW_HISTORY ||
-         nCommand == ID_SHOW_ANNOTATED_HISTORY || nCommand == ID_UNLOCK_OTHERS || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
-=======
   switch (nCommand)
   {
   case ID_PROPERTIES:
   case ID_SHOW_HISTORY:
+  case ID_SHOW_ANNOTATED_HISTORY:
   case ID_UNLOCK_OTHERS:
   case ID_SYNC_LATEST:
   case ID_SYNC_DETAILED:
@@ -226,7 +222,6 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   default:
     return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
   }
->>>>>>> main
 }
 
 bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const
