@@ -51,9 +51,10 @@ bool CMappingDelFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr persp
   {
     // A deletion that was submitted is no change of this workspace: there
     // is nothing to revert, and the command ends here.
-    if ((nCommand == ID_REINSTATE || m_bLocalDelete) && GetMappingFactory() != nullptr)
-      GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
-    return true;
+    if (nCommand == ID_REVERT && !m_bLocalDelete)
+      return true;
+    return GetMappingFactory() != nullptr &&
+           GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
   }
   return HandleOpenCommand(nCommand, perspective);
 }

@@ -97,9 +97,8 @@ bool CMappingDelFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr per
 {
   if (nCommand != ID_REVERT && nCommand != ID_REINSTATE)
     return false;
-  if (GetMappingFactory() != nullptr)
-    GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
-  return true;
+  return GetMappingFactory() != nullptr &&
+         GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
 }
 
 bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)

@@ -282,6 +282,15 @@ public:
   void RunMergeIssuesWizard();
   void RunUnshelveDialog();
 
+  // --- consistency and exclusion (VWXMappingFolderNodeConsistency.cpp) ---
+  // The paths Check Consistency looks at: every mapped stream path on the
+  // root; on another folder the first mapped path at or below it, the
+  // folder itself when the whole stream is mapped.
+  VCM::CArray<VCM::CFilePath> GetConsistencyPaths() const;
+  // Runs the Check Consistency Wizard over those paths; a finished wizard
+  // has the folder's parents renewed.
+  void DoConsistencyCheck();
+
   // --- the whole workspace, from its root: Fix Workspace rebuilds its
   // database on its own stream, Delete removes it from the client (and its
   // local folders as the user chooses), Move takes its files to an empty

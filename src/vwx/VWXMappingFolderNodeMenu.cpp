@@ -231,6 +231,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_LOCK:
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
+  case ID_CONSISTENCY:
     return true;
   case ID_DELETE:
   case ID_MOVE:
@@ -391,6 +392,10 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     if (IsTopLevelFolder())
       DoMoveWorkspace(perspective);
     break;
+  case ID_CONSISTENCY:
+    DoConsistencyCheck();
+    break;
+
   default:
     break;
   }
