@@ -18,6 +18,7 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamFileHistoryNode.h"
+#include "VWXWSFileHistoryNode.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,26 @@ TEST(FileHistoryGuiTest, TheServersHistoryListsEachRevisionWithItsChangeset)
     pDeleted->OnShowServerHistory(Psp(ws));
     EXPECT_EQ(static_cast<CNode*>(ws.tPerspective.lastWindow.operator->()), static_cast<CNode*>(pHistory))
       << "the same node each time";
+  });
+}
+
+// A workspace file's history puts the server's revisions that the
+// workspace does not hold yet before the revisions it keeps.
+TEST(FileHistoryGuiTest, AWorkspaceFilesHistoryStartsWithTheServersNewerRevisions)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    const uint32_t nHeld = pNode->GetFile().nRevision;
+    ASSERT_TRUE(ws.SubmitElsewhere(L"a.txt", "from elsewhere\n"));
+    CWSFileHistoryNodePtr history =
+      ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), pNode->GetFile().nID, IMG_APPLICATION);
+    history->Refresh(0, true, false);
+    ASSERT_EQ(history->GetChildren().GetCount(), 2) << "the server's new revision and the one kept";
+    CNodePtr newer = history->GetChildren()[0];
+    EXPECT_EQ(newer.GetType(), NODE_TYPE_FILE_HISTORY_REV);
+    EXPECT_EQ(newer->GetToolTip(), VCM::CString(L"Changed elsewhere"));
+    EXPECT_EQ(newer->GetListColTxt(CStreamFileHistoryNode::N_COL_REV), VCM::CString(std::to_wstring(nHeld + 1)));
+    EXPECT_EQ(history->GetChildren()[1].GetType(), NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV);
   });
 }
 
