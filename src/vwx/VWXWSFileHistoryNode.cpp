@@ -104,8 +104,8 @@ void CWSFileHistoryNode::AddNewerServerRevisions(CMappingNodeFactory& factory, c
   if (pStreams == nullptr || !pStreams->GetByID(workspace->GetStreamID(), stream))
     return;
   CStreamNodePtr streamNode = pRepos->GetStreamNode(stream);
-  CStreamNodeFactory* pStreamFactory =
-    streamNode ? static_cast<CStreamNode*>(streamNode)->GetStreamFactory() : nullptr;
+  CStreamNode* pStreamNode = static_cast<CStreamNode*>(streamNode);
+  CStreamNodeFactory* pStreamFactory = pStreamNode != nullptr ? pStreamNode->GetStreamFactory() : nullptr;
   if (pStreamFactory == nullptr)
     return;
   VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history =
