@@ -106,9 +106,10 @@ bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-bool CMappingDelFolderNode::IsActionBuilt(unsigned int)
+// Reinstate comes with its own work; its row stays off until then.
+bool CMappingDelFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return nCommand == ID_REVERT;
 }
 
 bool CMappingDelFolderNode::IsCommandAllowed(unsigned int nCommand) const

@@ -231,6 +231,8 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_LOCK:
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
+  case ID_WORK_ON_TASK:
+  case ID_REVERT:
   case ID_CONSISTENCY:
     return true;
   case ID_DELETE:
@@ -337,12 +339,18 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_SYNC:
     pFactory->FileSyncDetailed(aThis, true, VCM::CString());
     break;
+  case ID_REVERT:
+    pFactory->FileRevert(aThis, true, false);
+    break;
   case ID_SWITCH:
     DoRebase(perspective);
     break;
   case ID_LOCK:
   case ID_UNLOCK:
     LockStream(nCommand == ID_LOCK);
+    break;
+  case ID_WORK_ON_TASK:
+    DoAddTask();
     break;
   case ID_REFRESH_STATUS:
     if (pFactory->GetWorkspace().IsOk() && pFactory->GetWorkspace()->RefreshServerStatus(true))

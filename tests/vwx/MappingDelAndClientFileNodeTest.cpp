@@ -75,9 +75,10 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    // Opening and history are built, and are the window tests'
-    // (FileOpenGuiTest, FileDiffGuiTest).
-    const bool bBuilt = row.nCommand == 20110 || (row.nCommand >= 20126 && row.nCommand <= 20159);
+    // Opening, history and revert are built, and are the window tests'
+    // (FileOpenGuiTest, FileDiffGuiTest, WorkspaceRevertGuiTest).
+    const bool bBuilt = row.nCommand == 20110 || row.nCommand == 20174 ||
+                        (row.nCommand >= 20126 && row.nCommand <= 20159);
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
     // Revert of a submitted deletion has nothing to take back: it is
     // answered as handled and does nothing.
