@@ -24,7 +24,8 @@ enum : unsigned int
   ID_CHECK_OUT = 20169,
   ID_REVERT = 20174,
   ID_LOCK = 20189,
-  ID_UNLOCK = 20190
+  ID_UNLOCK = 20190,
+  ID_MOVE = 20208
 };
 
 } // namespace
@@ -75,6 +76,9 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
     return true;
   case ID_UNLOCK:
     FileUnlock(GetLinkedNodes(aNodes));
+    return true;
+  case ID_MOVE:
+    FileMove(aNodes, true, CNodePtr());
     return true;
   default:
     return false;

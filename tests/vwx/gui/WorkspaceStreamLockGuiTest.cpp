@@ -133,6 +133,28 @@ TEST(WorkspaceStreamLockGuiTest, TheRightToRemoveAnothersLockAsksOncePerStreamNo
   });
 }
 
+// A removal the server refuses (the lock went meanwhile) says so.
+TEST(WorkspaceStreamLockGuiTest, ARefusedRemovalSaysSo)
+{
+  RunWithTwoUsers({"--connection-access", "0x2100", "--repository", "demo:130"}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Lock(*t.wsB.GetObject(), L"a.txt"));
+    VWX::CMappingFileNode* pFile = AsNodeOfA(t);
+    ASSERT_NE(pFile, nullptr);
+    TakeListedState(t, *pFile);
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    pFile->OnTreeCmd(UNLOCK_OTHERS, VWX::CPerspectivePtr());
+    ASSERT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, 0u);
+    ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u) << "the question only";
+
+    // The node still shows the lock it listed; the server has none left.
+    ASSERT_TRUE(pFile->OnTreeUpdateUI(UNLOCK_OTHERS));
+    pFile->OnTreeCmd(UNLOCK_OTHERS, VWX::CPerspectivePtr());
+    ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 2u);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[1],
+              "Failed to unlock file.\nPlease consult the event log for further information.");
+  });
+}
+
 TEST(WorkspaceStreamLockGuiTest, WithoutTheRightTheRemovalIsDisabled)
 {
   RunWithTwoUsers({"--repository", "demo:130"}, [](TTwoUsers& t) {

@@ -8,6 +8,7 @@
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VRWChangeProxy.h"
@@ -93,7 +94,12 @@ TEST(WorkspaceUpdateGuiTest, AnUpdateToLatestBringsBsRevisionAndTheWorkspaceKeep
     ASSERT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, false, 0, false));
     EXPECT_TRUE(tDriver.GetEntered().empty()) << "no preview with previews off";
     EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the task works through a clone";
+    // Held here so that it can be asked afterwards.
+    VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> clone(t.wsA.GetObject()->GetConnection());
     ASSERT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+    ASSERT_TRUE(clone.IsOk());
+    EXPECT_NE(clone.GetObject(), t.wsA.GetObject()->GetConnection());
+    EXPECT_FALSE(clone->IsConnected()) << "the clone went offline";
 
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "B's revision 6\n");
     VRW::TObjectInvokeRef<VRO::CFileEnum> files = t.wsA.GetObject()->GetFileEnum(L"", true, 3);
@@ -103,6 +109,17 @@ TEST(WorkspaceUpdateGuiTest, AnUpdateToLatestBringsBsRevisionAndTheWorkspaceKeep
     RefreshStatus(t);
     EXPECT_EQ(static_cast<int>(t.pRootA->GetTreeImage(false)), 5);
     EXPECT_EQ(t.pRootA->GetServerStatusText(), VCM::CString(L"Yes"));
+    // The root's own listing shows the file at the head's revision.
+    VCM::CArray<VWX::CNodePtr> aChildren;
+    ASSERT_TRUE(t.pRootA->DoRefreshEx(aChildren));
+    std::string strRevision;
+    for (int i = 0; i < aChildren.GetCount(); ++i)
+    {
+      VWX::CMappingFileNodePtr file(aChildren[i]);
+      if (static_cast<VWX::CMappingFileNode*>(file) != nullptr && file->GetFile().strName == VCM::CString(L"a.txt"))
+        strRevision = file->GetRevisionColTxt().ToUTF8String();
+    }
+    EXPECT_EQ(strRevision, "6/6");
   });
 }
 
