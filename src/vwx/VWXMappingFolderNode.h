@@ -150,6 +150,10 @@ public:
   // Asks the server for the workspace's status, then takes the node's
   // status from the workspace; the core's answer, false on any failure.
   bool RefreshServerStatus(bool bForce);
+  // The new name asked for, then the folder moved to it through one
+  // committed change; its parents renewed only when it took effect
+  // (VWXMappingFolderNodeRename.cpp).
+  void OnRename();
   // For the root, its one local folder; empty with several maps.
   VCM::CString GetToolTipTxt() override;
 
@@ -238,6 +242,10 @@ public:
   // Locks (true) or unlocks the workspace's stream for other users'
   // submits; a refusal is shown and changes nothing.
   void LockStream(bool bLock);
+  // Work On Task: the task selection sheet associates the task the user
+  // picks with the workspace; after OK the local changesets are listed
+  // again.
+  void DoAddTask();
   // "Updating '%s'" with the local root shortened to 40 characters.
   static VCM::CString UpdateTitle(const VRW::CWorkspace& workspace);
 

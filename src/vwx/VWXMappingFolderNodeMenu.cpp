@@ -231,13 +231,17 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_LOCK:
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
+  case ID_RENAME:
+  case ID_MOVE:
+  case ID_WORK_ON_TASK:
   case ID_REVERT:
   case ID_CHECK_IN:
   case ID_UNDO:
   case ID_CONSISTENCY:
+  case ID_CHECK_OUT:
+  case ID_ADD:
     return true;
   case ID_DELETE:
-  case ID_MOVE:
     return IsTopLevelFolder();
   default:
     return false;
@@ -340,6 +344,12 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_SYNC:
     pFactory->FileSyncDetailed(aThis, true, VCM::CString());
     break;
+  case ID_CHECK_OUT:
+    pFactory->FileEdit(aThis, true, nullptr);
+    break;
+  case ID_ADD:
+    pFactory->FileAdd(aThis, true, nullptr);
+    break;
   case ID_REVERT:
     pFactory->FileRevert(aThis, true, false);
     break;
@@ -355,6 +365,9 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_LOCK:
   case ID_UNLOCK:
     LockStream(nCommand == ID_LOCK);
+    break;
+  case ID_WORK_ON_TASK:
+    DoAddTask();
     break;
   case ID_REFRESH_STATUS:
     if (pFactory->GetWorkspace().IsOk() && pFactory->GetWorkspace()->RefreshServerStatus(true))
@@ -400,9 +413,14 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_UNSHELVE:
     RunUnshelveDialog();
     break;
+  case ID_RENAME:
+    OnRename();
+    break;
   case ID_MOVE:
     if (IsTopLevelFolder())
       DoMoveWorkspace(perspective);
+    else
+      pFactory->FileMove(aThis, true, CNodePtr());
     break;
   case ID_CONSISTENCY:
     DoConsistencyCheck();

@@ -9,7 +9,10 @@
 #include "VRMConnectionProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXConsistencyWizard.h"
 #include "VWXFileOpProgress.h"
+#include "VWXFrame.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingClientFolderNode.h"
 #include "VWXMappingFolderNode.h"
@@ -99,8 +102,18 @@ bool CMappingNodeFactory::FileAdd(const VCM::CArray<CNodePtr>& aNodes, bool bRef
     if (pIntegrations != nullptr && i < pIntegrations->GetCount())
       aEntries.Add((*pIntegrations)[i]);
   }
-  // A selection with a folder adds nothing itself.
-  const bool bDone = !bHasFolders && AddLocalFiles(aPaths, aEntries);
+  bool bDone = false;
+  if (bHasFolders)
+  {
+    // A folder's new files are found and confirmed in the consistency
+    // check, which adds them itself.
+    CApplication* pApp = CApplication::GetInstance();
+    CConsistencyWizard wizard(pApp != nullptr ? pApp->GetFrame() : nullptr, aPaths, this, VCM::CString(),
+                              CConsistencyWizard::CHECKS_NEW_FILES_MODE);
+    wizard.Run();
+  }
+  else
+    bDone = AddLocalFiles(aPaths, aEntries);
   if (bRefresh)
     Refresh(true);
   return bDone;

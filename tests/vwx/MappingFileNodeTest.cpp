@@ -313,7 +313,8 @@ TEST_F(MappingFileNodeTest, CopyAndCutAreOnPasteIsOff)
 
 bool IsFactoryRow(unsigned int nCommand)
 {
-  return nCommand == 20100 || nCommand == 20101 || nCommand == 20115 || nCommand == 20189 || nCommand == 20190;
+  return nCommand == 20100 || nCommand == 20101 || nCommand == 20115 || nCommand == 20169 || nCommand == 20189 ||
+         nCommand == 20190;
 }
 
 // Whatever the state allows, a row whose command the node does not handle
@@ -327,8 +328,9 @@ TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
     CMappingFileNode* pNode = Make(Record(nState));
     for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
     {
-      // The synchronising, the submit and the locks are the factory's: the
-      // node's rule alone decides them (MappingDispatchGuiTest).
+      // The synchronising, the check-out, the submit and the locks are the
+      // factory's: the node's rule alone decides them (MappingDispatchGuiTest,
+      // WorkspaceCheckoutGuiTest).
       if (IsFactoryRow(nCommand))
       {
         EXPECT_EQ(pNode->OnTreeUpdateUI(nCommand), pNode->IsCommandAllowed(nCommand)) << nCommand;
@@ -361,10 +363,11 @@ TEST_F(MappingFileNodeTest, TheTableCommandsGoToTheFactoryOrToTheFolder)
 {
   WriteFile("a.txt", 10);
   CMappingFileNode* pNode = Make(Record(CO | CH));
-  // The synchronising, the submit and the rename are not the node's; the
-  // workspace operations the node hands to the factory itself, and a row
-  // its state disables does nothing there.
-  for (unsigned int nCommand : {20100u, 20101u, 20115u, 20165u})
+  // The synchronising and the submit are not the node's; the workspace
+  // operations the node hands to the factory itself, and a row its state
+  // disables does nothing there. The rename is the node's own, with its
+  // question (the window tests run it).
+  for (unsigned int nCommand : {20100u, 20101u, 20115u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
   for (unsigned int nCommand : {20166u, 20169u, 20170u, 20172u, 20174u, 20189u, 20190u, 20208u})
     EXPECT_TRUE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;

@@ -2,12 +2,15 @@
 // server, as user A.
 
 #include "GuiHarness.h"
+#include "ModalDriver.h"
 #include "ProgressWindowText.h"
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
 #include "VROFileEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXConsistencyWizard.h"
+#include "VWXMappingClientFolderNode.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace KOLVEX {
@@ -28,6 +32,10 @@ namespace TEST {
 namespace {
 
 using VWX::CNodePtr;
+
+// The demo repository with local changesets: the rows of the commands that
+// change workspace files are offered.
+const char WITH_WORKSPACE_CHANGES[] = "demo:0x82";
 
 const unsigned int BEING_ADDED = 0x10;
 
@@ -51,6 +59,19 @@ bool IsAdded(TTwoUsers& t, const wchar_t* pszFolder, const wchar_t* pszName)
   const unsigned int nState = Listed(t, pszFolder, pszName);
   return nState != 0xFFFF && (nState & BEING_ADDED) != 0;
 }
+
+// A factory of A's workspace that counts its whole renewals.
+class CCountingFactory : public VWX::CMappingNodeFactory
+{
+public:
+  using VWX::CMappingNodeFactory::CMappingNodeFactory;
+  void Refresh(bool bIdle) override
+  {
+    ++nRefreshes;
+    VWX::CMappingNodeFactory::Refresh(bIdle);
+  }
+  int nRefreshes = 0;
+};
 
 size_t CountRows(const std::string& strRow)
 {
@@ -96,6 +117,64 @@ TEST(WorkspaceAddGuiTest, LocalOnlyFilesAndDanglingLinksAreAddedAndControlledFil
 
     EXPECT_TRUE(t.pFactoryA->FileAdd(Nodes({pA}), true, nullptr));
     EXPECT_EQ(Listed(t, L"", L"a.txt") & BEING_ADDED, 0u);
+  });
+}
+
+// A folder in the selection is searched for new files by the consistency
+// check, opened for new files only over the selection's paths; the add
+// itself answers false and renews the workspace all the same.
+TEST(WorkspaceAddGuiTest, ASelectedFolderOpensTheConsistencyCheckForNewFilesOnly)
+{
+  RunWithTwoUsers({"--repository", WITH_WORKSPACE_CHANGES}, [](TTwoUsers& t) {
+    ASSERT_EQ(::mkdir((t.strFolderA + "/fresh").c_str(), 0755), 0);
+    WriteFile(t.strFolderA + "/fresh/one.txt", "one\n");
+    WriteFile(t.strFolderA + "/loose.txt", "loose\n");
+    CCountingFactory tFactory(t.a.pFactory, VRW::CWorkspacePtr(t.wsA.GetObject()));
+    VWX::CMappingClientFolderNodePtr folder = tFactory.GetMappingClientFolderNode(VCM::CFilePath(L"fresh"));
+    VWX::CMappingClientFileNodePtr loose = tFactory.GetMappingClientFileNode(VCM::CFilePath(L"loose.txt"));
+
+    CModalDriver tDriver;
+    bool bNewFilesOnly = false;
+    std::vector<std::string> aPaths;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) {
+      auto* pWizard = dynamic_cast<VWX::CConsistencyWizard*>(&dialog);
+      ASSERT_NE(pWizard, nullptr);
+      bNewFilesOnly = pWizard->IsNewFilesMode();
+      for (int i = 0; i < pWizard->GetPaths().GetCount(); ++i)
+        aPaths.push_back(pWizard->GetPaths()[i].GeneratePath().utf8_string());
+    });
+    EXPECT_FALSE(tFactory.FileAdd(Nodes({static_cast<VWX::CMappingClientFileNode*>(loose),
+                                         static_cast<VWX::CMappingClientFolderNode*>(folder)}),
+                                  true, nullptr));
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u);
+    EXPECT_TRUE(bNewFilesOnly);
+    EXPECT_EQ(aPaths, (std::vector<std::string>{"loose.txt", "fresh"}));
+    EXPECT_EQ(tFactory.nRefreshes, 1);
+    EXPECT_EQ(Listed(t, L"", L"loose.txt"), 0xFFFFu) << "the add itself adds nothing";
+
+    // A failed add of files renews the workspace too.
+    ASSERT_EQ(std::remove((t.strFolderA + "/loose.txt").c_str()), 0);
+    EXPECT_FALSE(tFactory.FileAdd(Nodes({static_cast<VWX::CMappingClientFileNode*>(loose)}), true, nullptr));
+    EXPECT_EQ(tFactory.nRefreshes, 2);
+
+    // The local-only folder's own Add opens the same check.
+    VWX::CMappingClientFolderNodePtr own = t.pFactoryA->GetMappingClientFolderNode(VCM::CFilePath(L"fresh"));
+    EXPECT_TRUE(own->OnTreeUpdateUI(20104));
+    tDriver.Answer(wxID_CANCEL);
+    EXPECT_TRUE(own->OnTreeCmd(20104, VWX::CPerspectivePtr()));
+    EXPECT_EQ(tDriver.GetEntered().size(), 2u);
+  });
+}
+
+// The Add row of a local-only file runs the add through the dispatch.
+TEST(WorkspaceAddGuiTest, TheAddRowOfALocalOnlyFileAddsItThroughTheDispatch)
+{
+  RunWithTwoUsers({"--repository", WITH_WORKSPACE_CHANGES}, [](TTwoUsers& t) {
+    WriteFile(t.strFolderA + "/dir/row.txt", "row\n");
+    VWX::CNode* pFile = ClientFile(t, L"dir/row.txt");
+    EXPECT_TRUE(pFile->OnTreeUpdateUI(20104));
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20104, Nodes({pFile}), VWX::CPerspectivePtr()));
+    EXPECT_TRUE(IsAdded(t, L"dir", L"row.txt"));
   });
 }
 

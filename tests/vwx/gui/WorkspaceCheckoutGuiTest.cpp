@@ -12,6 +12,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXDlgConfig.h"
 #include "VWXFileSelectionDlg.h"
 #include "VWXMappingFileNode.h"
@@ -35,6 +36,10 @@ namespace TEST {
 namespace {
 
 using VWX::CNodePtr;
+
+// The demo repository with local changesets: the rows of the commands that
+// change workspace files are offered.
+const char WITH_WORKSPACE_CHANGES[] = "demo:0x82";
 
 const unsigned int CHECKED_OUT = 0x1;
 const unsigned int BEING_CHANGED = 0x20;
@@ -338,6 +343,35 @@ TEST(WorkspaceCheckoutGuiTest, AFolderOffersItsFilesNotCheckedOutForChoosing)
     EXPECT_TRUE(IsWritable(t.strFolderA + "/dir/b.txt"));
     EXPECT_FALSE(IsCheckedOutA(t, L"dir/sub", L"c.txt"));
     EXPECT_FALSE(IsWritable(t.strFolderA + "/dir/sub/c.txt"));
+  });
+}
+
+// The Checkout rows: the dispatch checks out the selection with each
+// changeset file item in its workspace file's place (none while that is
+// not loaded), and a folder's own row offers its files.
+TEST(WorkspaceCheckoutGuiTest, TheCheckoutRowsReachTheCheckOutThroughTheDispatchAndTheFolder)
+{
+  RunWithTwoUsers({"--repository", WITH_WORKSPACE_CHANGES}, [](TTwoUsers& t) {
+    VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
+    VWX::CMappingFolderNode* pDir = t.FolderNodeA(L"dir");
+    ASSERT_TRUE(pA != nullptr && pB != nullptr && pDir != nullptr);
+    VRO::TChangeItem unloaded;
+    unloaded.nFileID = 987654;
+    VWX::CCurrentChangesetFileItemNodePtr item = t.pFactoryA->GetCurrentChangesetFileItemNode(unloaded);
+    EXPECT_TRUE(pA->OnTreeUpdateUI(20169));
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(
+      20169, Nodes({static_cast<VWX::CCurrentChangesetFileItemNode*>(item), pA}), VWX::CPerspectivePtr()));
+    EXPECT_TRUE(IsCheckedOutA(t, L"", L"a.txt"));
+    EXPECT_TRUE(IsWritable(t.strFolderA + "/a.txt"));
+
+    EXPECT_TRUE(pDir->OnTreeUpdateUI(20169));
+    CModalDriver tDriver;
+    std::string strTitle;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
+    EXPECT_TRUE(pDir->OnTreeCmd(20169, VWX::CPerspectivePtr()));
+    EXPECT_EQ(strTitle, "Checkout Files");
+    EXPECT_FALSE(IsCheckedOutA(t, L"dir", L"b.txt"));
   });
 }
 
