@@ -47,8 +47,15 @@ bool CMappingDelFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr persp
     OnShowLocalHistory(perspective);
     return true;
   }
-  // Revert and reinstate come with their issues; until then they are not
-  // handled here.
+  if (nCommand == ID_REVERT || nCommand == ID_REINSTATE)
+  {
+    // A deletion that was submitted is no change of this workspace: there
+    // is nothing to revert, and the command ends here.
+    if (nCommand == ID_REVERT && !m_bLocalDelete)
+      return true;
+    return GetMappingFactory() != nullptr &&
+           GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
+  }
   return HandleOpenCommand(nCommand, perspective);
 }
 
@@ -62,11 +69,11 @@ bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening and history are built. Revert and reinstate come with their own
+// Opening, history and revert are built. Reinstate comes with its own
 // work; each row is enabled here once its action does what its label says.
 bool CMappingDelFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY;
+  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY || nCommand == ID_REVERT;
 }
 
 bool CMappingDelFileNode::IsCommandAllowed(unsigned int nCommand) const

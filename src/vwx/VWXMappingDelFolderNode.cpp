@@ -93,10 +93,12 @@ bool CMappingDelFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   return true;
 }
 
-bool CMappingDelFolderNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CMappingDelFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // Revert and reinstate come with the workspace commands.
-  return false;
+  if (nCommand != ID_REVERT && nCommand != ID_REINSTATE)
+    return false;
+  return GetMappingFactory() != nullptr &&
+         GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
 }
 
 bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)
@@ -104,9 +106,10 @@ bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-bool CMappingDelFolderNode::IsActionBuilt(unsigned int)
+// Reinstate comes with its own work; its row stays off until then.
+bool CMappingDelFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return nCommand == ID_REVERT;
 }
 
 bool CMappingDelFolderNode::IsCommandAllowed(unsigned int nCommand) const

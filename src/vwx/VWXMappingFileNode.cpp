@@ -39,6 +39,25 @@ const EImageId IMG_FILE_CHECKED_OUT_LOCKED = static_cast<EImageId>(97);
 const unsigned int ACCESS_REMOVE_OTHERS_LOCK = 0x2000;
 
 
+// The rows the node hands to the factory's dispatch itself.
+bool IsFactoryCommand(unsigned int nCommand)
+{
+  switch (nCommand)
+  {
+  case ID_DELETE:
+  case ID_CHECK_OUT:
+  case ID_CHECK_IN:
+  case ID_UNDO_CHECK_OUT:
+  case ID_REVERT:
+  case ID_LOCK:
+  case ID_UNLOCK:
+  case ID_MOVE:
+    return true;
+  default:
+    return false;
+  }
+}
+
 bool IsTableCommand(unsigned int nCommand)
 {
   switch (nCommand)
@@ -177,8 +196,16 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
       RemoveOthersLock();
     return true;
   }
-  // The other actions of the table come with the workspace commands; until
-  // then they are not handled here.
+  // The workspace operations run on a selection of this file alone; a row
+  // the file's state disables does nothing.
+  if (IsFactoryCommand(nCommand))
+  {
+    if (OnTreeUpdateUI(nCommand) && GetMappingFactory() != nullptr)
+      GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
+    return true;
+  }
+  // The synchronising and the submit go to the parent folder's selection,
+  // which hands them to the factory.
   if (IsTableCommand(nCommand))
     return false;
   return CMappingFolderItemNode::OnTreeCmd(nCommand, perspective);
@@ -201,8 +228,21 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
 // its label says.
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES || nCommand == ID_SHOW_HISTORY ||
-         nCommand == ID_UNLOCK_OTHERS || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
+  switch (nCommand)
+  {
+  case ID_PROPERTIES:
+  case ID_SHOW_HISTORY:
+  case ID_UNLOCK_OTHERS:
+  case ID_SYNC_LATEST:
+  case ID_SYNC_DETAILED:
+  case ID_SUBMIT:
+  case ID_LOCK:
+  case ID_UNLOCK:
+  case ID_REVERT:
+    return true;
+  default:
+    return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
+  }
 }
 
 bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 
+class wxFileDialog;
+class wxString;
 class wxWindow;
 
 namespace KOLVEX {
@@ -220,6 +222,10 @@ public:
   void PopulateTreeMenu(CCommonMenu& menu) override;
   void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes) override;
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
+  // The factory's commands of workspace items; what it does not handle,
+  // the node framework's.
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                      CPerspectivePtr perspective) override;
   // A command of the menu is enabled once its action is built and the
   // state of the workspace allows it; nothing once the workspace is gone.
   bool OnTreeUpdateUI(unsigned int nCommand) override;
@@ -235,6 +241,10 @@ public:
   // Locks (true) or unlocks the workspace's stream for other users'
   // submits; a refusal is shown and changes nothing.
   void LockStream(bool bLock);
+  // Work On Task: the task selection sheet associates the task the user
+  // picks with the workspace; after OK the local changesets are listed
+  // again.
+  void DoAddTask();
   // "Updating '%s'" with the local root shortened to 40 characters.
   static VCM::CString UpdateTitle(const VRW::CWorkspace& workspace);
 
@@ -242,6 +252,54 @@ public:
   // factories' custom actions has them loaded again.
   bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
   void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
+
+  // --- the commands of the root and of every folder
+  // (VWXMappingFolderNodeCommands.cpp) ---
+  // Submits each default local changeset of the workspace through its own
+  // node. Without any local changeset, and with the option of checking
+  // consistency first, a check of the whole workspace may make one.
+  void DoSubmit(CPerspectivePtr perspective);
+  // The automatic consistency check of the whole workspace before a
+  // submit; true when it recorded changes. A failure is logged.
+  bool CheckWholeWorkspace();
+  // The stream's compare of the folder at the workspace's last submitted
+  // changeset (strFirst) with its current state (strSecond); false, both
+  // empty, without a submitted changeset, a stream or the server.
+  bool GetOutstandingChangesTexts(VCM::CString& strFirst, VCM::CString& strSecond) const;
+  // Opens that compare in the perspective.
+  void ViewOutstandingChanges(CPerspectivePtr perspective);
+  // The server's custom actions for workspaces, numbered from 20001, once
+  // per connection; a connection found down has them loaded again later.
+  void GetCustomActions();
+  const VCM::CArray<VRO::TCustomAction>& GetCustomActionList() const { return m_aCustomActions; }
+  const VCM::CArray<unsigned int>& GetCustomActionIDs() const { return m_aCustomActionCommands; }
+  // Lets the user pick one of them and has the server run it.
+  void LaunchCustomActions();
+  // Writes the workspace database's statistics to a file the user picks,
+  // or clears them.
+  void SaveDBStatistics();
+  void ClearDBStatistics();
+  // How the save dialog of the statistics is answered: the toolkit's modal
+  // loop unless a test puts its own; false for Cancel, else the chosen
+  // path in strChosen. Null puts the toolkit's back.
+  typedef std::function<bool(wxFileDialog& dialog, wxString& strChosen)> TAskSavePath;
+  static void SetSavePathAsker(const TAskSavePath& fnAsk);
+  // The workspace's property sheet; after OK the root's caption is
+  // composed again and its windows redrawn.
+  void EditWorkspaceProperties();
+  // The merge wizards and the shelved changesets' dialog of the workspace.
+  void RunMergeWizard();
+  void RunMergeIssuesWizard();
+  void RunUnshelveDialog();
+
+  // --- consistency and exclusion (VWXMappingFolderNodeConsistency.cpp) ---
+  // The paths Check Consistency looks at: every mapped stream path on the
+  // root; on another folder the first mapped path at or below it, the
+  // folder itself when the whole stream is mapped.
+  VCM::CArray<VCM::CFilePath> GetConsistencyPaths() const;
+  // Runs the Check Consistency Wizard over those paths; a finished wizard
+  // has the folder's parents renewed.
+  void DoConsistencyCheck();
 
   // --- the whole workspace, from its root: Fix Workspace rebuilds its
   // database on its own stream, Delete removes it from the client (and its

@@ -39,6 +39,7 @@ class CChangeProxy;
 } // namespace VRW
 
 namespace VRO {
+class CReposView;
 class CSyncState;
 struct TChange;
 struct TChangeItem;
@@ -235,6 +236,42 @@ public:
   // whose chosen file type every one of them then takes, or none does.
   void OnEditProperties(const VCM::CArray<CNodePtr>& aNodes);
 
+  // --- the commands of workspace items and of local changeset items ---
+  // A command on one item, as on a selection of it alone.
+  bool OnMappingItemCmd(unsigned int nCommand, CNodePtr node, CPerspectivePtr perspective);
+  // Runs the command's operation on the selection: true for every command
+  // that has one here, whatever it made of the selection; false otherwise.
+  bool OnMappingItemMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                             CPerspectivePtr perspective);
+  // The selection in its order, each local changeset file item replaced by
+  // the workspace file node it stands for: an empty handle when the
+  // workspace has not listed it. Folder items stay as they are.
+  static VCM::CArray<CNodePtr> GetLinkedNodes(const VCM::CArray<CNodePtr>& aNodes);
+
+  // --- check in, revert and undo checkout ---
+  // Takes back every local change of the selected files and folders
+  // (controlled, deleted, and the items of a local changeset). The user is
+  // asked first when contents would be lost and whether added items leave
+  // the disk; a selection holding anything else reverts nothing. The work
+  // runs on a background task, or on the calling thread when bSynchronous;
+  // its completion renews the selection when bRefresh. Synchronous: true
+  // only when every item was reverted and the commit took effect; false
+  // when refused, declined, cancelled or failed. Asynchronous: true once
+  // the work has been started.
+  bool FileRevert(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh, bool bSynchronous);
+  // The work and the completion of a revert; each takes its record
+  // (TFileRevertParams), the completion frees it.
+  void OnRevertFilesWorker(void* pRecord);
+  void OnRevertFilesWorkerComplete(void* pRecord);
+
+  // --- consistency and exclusion ---
+  // Asks "Are you sure you want to exclude the folder '%s'?"; on Yes, while
+  // the repository is online and knows the workspace's stream, the server
+  // keeps the folder's contents out of the stream's workspaces, and the
+  // user is offered the update that removes them here. A refusal is
+  // reported in the log; offline nothing happens.
+  void ExcludeFolderPath(CPerspectivePtr perspective, const VCM::CFilePath& folderPath);
+
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
   // "%d/%d/%d": the revision record's second, third and fourth 32-bit
@@ -242,6 +279,16 @@ public:
   static VCM::CString GetRevisionKey(const VDB::TFileRevRecord& revision);
 
 private:
+  // Where an exclusion goes: the online view and the workspace's stream.
+  struct TExcludeTarget
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view;
+    unsigned int nStreamID = 0;
+  };
+  bool ConfirmExclude(const VCM::CFilePath& folderPath);
+  bool FindExcludeTarget(TExcludeTarget& target);
+  void AddExclusion(CPerspectivePtr perspective, TExcludeTarget& target, const VCM::CFilePath& folderPath);
+
   struct TPendingNodes;
   // Stores the waiting nodes in their caches.
   void MergePendingNodes();
@@ -257,6 +304,11 @@ private:
   // The path's text in the key text member.
   const VCM::CString& PathKey(const VCM::CFilePath& path);
   bool HasIssueTracking() const;
+
+  // The dispatch's own parts: pending changeset items delete themselves,
+  // and the clipboard takes what may be copied or cut.
+  bool DeleteItems(const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective);
+  static void PutOnClipboard(const VCM::CArray<CNodePtr>& aNodes, bool bCut);
 
   // Locks, synchronising and integration.
   void ChangeFileLocks(const VCM::CArray<CNodePtr>& aNodes, bool bLock);

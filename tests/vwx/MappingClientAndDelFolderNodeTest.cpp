@@ -132,8 +132,8 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     SetFeatures(row.bW ? 0x80 : 0);
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
-    EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    // Revert is built; reinstate comes with its own work.
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20174 && row.bAllowed) << row.nCommand;
   }
 
   // The rules change: the image follows once the parent's listing updates
@@ -210,8 +210,8 @@ TEST_F(MappingDelFolderNodeTest, OffersRevertAndReinstateOnlyWithTheFeature)
   {
     SetFeatures(row.bW ? 0x80 : 0);
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
-    EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    // Revert is built; reinstate comes with its own work.
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20174 && row.bAllowed) << row.nCommand;
   }
 }
 

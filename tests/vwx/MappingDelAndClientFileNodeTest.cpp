@@ -75,11 +75,18 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    // Opening and history are built, and are the window tests'
-    // (FileOpenGuiTest, FileDiffGuiTest).
-    const bool bBuilt = row.nCommand == 20110 || (row.nCommand >= 20126 && row.nCommand <= 20159);
+    // Opening, history and revert are built, and are the window tests'
+    // (FileOpenGuiTest, FileDiffGuiTest, WorkspaceRevertGuiTest).
+    const bool bBuilt = row.nCommand == 20110 || row.nCommand == 20174 ||
+                        (row.nCommand >= 20126 && row.nCommand <= 20159);
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
-    if (!bBuilt && row.nCommand != 20110)
+    // Revert of a submitted deletion has nothing to take back: it is
+    // answered as handled and does nothing.
+    if (row.nCommand == 20174)
+    {
+      EXPECT_TRUE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr()));
+    }
+    else if (!bBuilt && row.nCommand != 20110)
     {
       EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
     }

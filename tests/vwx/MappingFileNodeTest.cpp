@@ -311,6 +311,11 @@ TEST_F(MappingFileNodeTest, CopyAndCutAreOnPasteIsOff)
   EXPECT_FALSE(pNode->OnTreeUpdateUI(20300));
 }
 
+bool IsFactoryRow(unsigned int nCommand)
+{
+  return nCommand == 20100 || nCommand == 20101 || nCommand == 20115 || nCommand == 20189 || nCommand == 20190;
+}
+
 // Whatever the state allows, a row whose command the node does not handle
 // yet is disabled.
 TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
@@ -321,10 +326,19 @@ TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
   {
     CMappingFileNode* pNode = Make(Record(nState));
     for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
+    {
+      // The synchronising, the submit and the locks are the factory's: the
+      // node's rule alone decides them (MappingDispatchGuiTest).
+      if (IsFactoryRow(nCommand))
+      {
+        EXPECT_EQ(pNode->OnTreeUpdateUI(nCommand), pNode->IsCommandAllowed(nCommand)) << nCommand;
+        continue;
+      }
       if (!TEST::IsBuiltRow(nCommand) && nCommand != 20164 && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
       {
         EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand << " state " << nState;
       }
+    }
   }
   EXPECT_TRUE(Make(Record(0))->IsCommandAllowed(20110)) << "the rule alone would enable history";
 }
@@ -343,12 +357,17 @@ TEST_F(MappingFileNodeTest, AnnotatedHistoryWaitsForATextType)
 
 // Opening, its double-click, history and differences are the window tests'
 // (FileOpenGuiTest, FileDiffGuiTest).
-TEST_F(MappingFileNodeTest, TheTableCommandsAreNotHandledYet)
+TEST_F(MappingFileNodeTest, TheTableCommandsGoToTheFactoryOrToTheFolder)
 {
   WriteFile("a.txt", 10);
   CMappingFileNode* pNode = Make(Record(CO | CH));
-  for (unsigned int nCommand : {20100u, 20165u, 20169u, 20208u})
+  // The synchronising, the submit and the rename are not the node's; the
+  // workspace operations the node hands to the factory itself, and a row
+  // its state disables does nothing there.
+  for (unsigned int nCommand : {20100u, 20101u, 20115u, 20165u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
+  for (unsigned int nCommand : {20166u, 20169u, 20170u, 20172u, 20174u, 20189u, 20190u, 20208u})
+    EXPECT_TRUE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
   // The removal of another's lock is handled, and does nothing while it is
   // not allowed.
   EXPECT_TRUE(pNode->OnTreeCmd(20191u, CPerspectivePtr()));

@@ -1,10 +1,10 @@
 // The workspace node factory's locks, submit and conflict message against
 // the local server, with users A and B each in a workspace of demo_dev.
 
-#include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
@@ -32,41 +32,6 @@ using VWX::CNodePtr;
 
 const unsigned int LOCKED_BY_OTHER = 0x2;
 const unsigned int LOCKED_BY_ME = 0x40;
-
-// A perspective that records what it was asked to open and answers the
-// question before a submit as told.
-class COpeningPerspective : public CBarePerspective
-{
-public:
-  void OpenWindow(CNodePtr node, VWX::TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) override
-  {
-    aOpened.push_back(node);
-  }
-  bool OnPreSubmit() override
-  {
-    ++nPreSubmits;
-    return bSubmitGoesOn;
-  }
-  std::vector<CNodePtr> aOpened;
-  int nPreSubmits = 0;
-  bool bSubmitGoesOn = true;
-};
-
-VCM::CArray<CNodePtr> Nodes(std::initializer_list<VWX::CNode*> aList)
-{
-  VCM::CArray<CNodePtr> aNodes;
-  for (VWX::CNode* pNode : aList)
-    aNodes.Add(CNodePtr(pNode));
-  return aNodes;
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath, const wchar_t* pszChangeset = L"")
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, pszChangeset, false) == VRW::frSuccess &&
-         !proxy->Commit(false);
-}
 
 bool HasRow(const char* pszText)
 {
@@ -189,8 +154,14 @@ TEST(WorkspaceLocksGuiTest, TheConflictMessageShowsOnceAndOpensTheFirstPendingCh
       CModalDriver tDriver;
       std::string strTitle;
       std::string strExtra;
+      std::string strMessage;
       tDriver.Answer(wxID_OK, [&](wxDialog& dialog) {
         strTitle = dialog.GetTitle().utf8_string();
+        if (wxWindow* pMessage = wxWindow::FindWindowByName("stcMessage", &dialog))
+        {
+          strMessage = pMessage->GetLabel().utf8_string();
+          std::replace(strMessage.begin(), strMessage.end(), '\n', ' ');
+        }
         wxWindow* pExtra = wxWindow::FindWindowByName("stcExtra", &dialog);
         if (pExtra != nullptr && pExtra->IsShown())
         {
@@ -202,6 +173,8 @@ TEST(WorkspaceLocksGuiTest, TheConflictMessageShowsOnceAndOpensTheFirstPendingCh
       EXPECT_EQ(t.pFactoryA->LaunchConflictDlg(VWX::CPerspectivePtr(&tPsp)), 0);
       EXPECT_EQ(tDriver.GetEntered().size(), 1u);
       EXPECT_EQ(strTitle, "Update Conflicts");
+      EXPECT_EQ(strMessage, "Some of the files you are working on have been changed by another user. You need to "
+                            "merge these changes using the Resolve Tool.");
       EXPECT_EQ(strExtra, bAutoMerge ? std::string()
                                      : std::string("You can set Kolvex to try and automatically resolve these "
                                                    "conflicts in the 'Tools | Options | Integration' settings."));
