@@ -190,6 +190,12 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
     OnEditProperties();
     return true;
   }
+  if (nCommand == ID_RENAME)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      OnRename();
+    return true;
+  }
   if (nCommand == ID_UNLOCK_OTHERS)
   {
     if (OnTreeUpdateUI(nCommand))
@@ -223,8 +229,7 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// The actions of the other rows come with the annotated history and the
-// workspace commands; each row is enabled here once its action does what
+// The actions of the other rows come with the workspace commands; each row is enabled here once its action does what
 // its label says.
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
@@ -232,12 +237,15 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   {
   case ID_PROPERTIES:
   case ID_SHOW_HISTORY:
+  case ID_SHOW_ANNOTATED_HISTORY:
   case ID_UNLOCK_OTHERS:
   case ID_SYNC_LATEST:
   case ID_SYNC_DETAILED:
   case ID_SUBMIT:
   case ID_LOCK:
   case ID_UNLOCK:
+  case ID_RENAME:
+  case ID_MOVE:
   case ID_REVERT:
     return true;
   default:

@@ -90,8 +90,17 @@ public:
   // them. OK renews the node and its parents.
   void OnEditProperties();
 
+  // --- rename (VWXMappingFileNodeRename.cpp) ---
+  // The new name asked for, then the file moved to it in its folder
+  // through one committed change; the node and its parents renewed only
+  // when it took effect.
+  void OnRename();
+
   // --- differences and history (VWXMappingFileNodeDiff.cpp) ---
   void OnShowHistory(CPerspectivePtr perspective);
+  // The local file line by line, each line with the revision that brought
+  // it in (VWXMappingFileNodeAnnotate.cpp).
+  void OnShowAnnotatedHistory(CPerspectivePtr perspective);
   // The local file against the revision last downloaded, against the last
   // local check-in, and against the server's latest version; preferred
   // uses the type's comparison application, else the user picks one.

@@ -153,6 +153,10 @@ public:
   // Asks the server for the workspace's status, then takes the node's
   // status from the workspace; the core's answer, false on any failure.
   bool RefreshServerStatus(bool bForce);
+  // The new name asked for, then the folder moved to it through one
+  // committed change; its parents renewed only when it took effect
+  // (VWXMappingFolderNodeRename.cpp).
+  void OnRename();
   // For the root, its one local folder; empty with several maps.
   VCM::CString GetToolTipTxt() override;
 

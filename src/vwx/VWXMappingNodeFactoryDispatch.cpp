@@ -22,7 +22,8 @@ enum : unsigned int
   ID_DELETE = 20166,
   ID_REVERT = 20174,
   ID_LOCK = 20189,
-  ID_UNLOCK = 20190
+  ID_UNLOCK = 20190,
+  ID_MOVE = 20208
 };
 
 } // namespace
@@ -67,6 +68,9 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
     return true;
   case ID_UNLOCK:
     FileUnlock(GetLinkedNodes(aNodes));
+    return true;
+  case ID_MOVE:
+    FileMove(aNodes, true, CNodePtr());
     return true;
   default:
     return false;

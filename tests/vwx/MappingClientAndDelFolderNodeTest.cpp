@@ -132,8 +132,14 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     SetFeatures(row.bW ? 0x80 : 0);
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    // Revert is built; reinstate comes with its own work.
-    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20174 && row.bAllowed) << row.nCommand;
+    // Rename is built and the node's own (the window tests run it); revert
+    // is built too; the others come with their own work.
+    const bool bBuilt = row.nCommand == 20174 || row.nCommand == 20165;
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bAllowed) << row.nCommand;
+    if (row.nCommand == 20165 && !row.bAllowed)
+    {
+      EXPECT_TRUE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "handled, nothing asked";
+    }
   }
 
   // The rules change: the image follows once the parent's listing updates
