@@ -12,6 +12,7 @@
 #include "VRWPathRules.h"
 #include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
+#include "VRWFileEnumPrefetch.h"
 #include "VRWWorkspaceLister.h"
 #include "VRWWorkspaceUpdater.h"
 #include "VROFileEnum.h"
@@ -89,6 +90,19 @@ void CWorkspace::CloseDB()
 {
   std::lock_guard<std::mutex> lock(m_dbMutex);
   m_mapDBs.clear();
+}
+
+void CWorkspace::CloseThreadDB()
+{
+  std::unique_ptr<CWSDatabase> pDB;
+  {
+    std::lock_guard<std::mutex> lock(m_dbMutex);
+    auto it = m_mapDBs.find(std::this_thread::get_id());
+    if (it == m_mapDBs.end())
+      return;
+    pDB = std::move(it->second);
+    m_mapDBs.erase(it);
+  }
 }
 
 VCM::CFilePath CWorkspace::MakeExternalPath(const VCM::CString& strRelative) const
@@ -221,6 +235,12 @@ void CWorkspace::NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileIt
 VRW::TObjectInvokeRef<VRO::CFileEnum> CWorkspace::GetFileEnum(const VCM::CString& strPath, bool bWithDeleted,
                                                               int nMode)
 {
+  if (m_pPrefetch != nullptr)
+  {
+    VRW::TObjectInvokeRef<VRO::CFileEnum> held = m_pPrefetch->Take(strPath, bWithDeleted, nMode);
+    if (held.IsOk())
+      return held;
+  }
   CWorkspaceLister lister(*this);
   uint32_t nFolderID = 0;
   if (!lister.FindFolder(strPath, nFolderID))

@@ -53,6 +53,8 @@ namespace VWX {
 
 class CChangesetDlgResolveData;
 class CCommonMenu;
+class CFolderListingPrefetch;
+class CLocalDirListing;
 class CReposNodeFactory;
 class CStreamNodeFactory;
 
@@ -199,6 +201,11 @@ public:
   private:
     CMappingNodeFactory* m_pFactory;
   };
+  // The read of a loaded folder's local directory made ahead while the
+  // whole workspace is renewed, moved into listing; false when none is
+  // held.
+  bool TakeLocalDirListing(const VCM::CString& strDirectory, CLocalDirListing& listing);
+
   // --- locks, synchronising, submitting and pending integration ---
   // Records a lock (or its removal) for each controlled file of the
   // selection in one change proxy, commits it once and renews the
@@ -300,6 +307,8 @@ private:
   bool IsHoldingNodes() const { return m_nListingDepth > 0; }
 
   void DeleteNodes();
+  // The folder nodes whose children are loaded, the root among them.
+  VCM::CArray<CMappingFolderNode*> GetLoadedFolders() const;
   bool ForgetWorkspaceItem(CNode* pNode);
   bool ForgetChangeset(CNode* pNode);
   bool ForgetSingle(CNode* pNode);
@@ -353,6 +362,8 @@ private:
   // The open listing batches and what they hold back.
   int m_nListingDepth = 0;
   std::unique_ptr<TPendingNodes> m_pPending;
+  // What the running renewal of the whole workspace listed ahead.
+  CFolderListingPrefetch* m_pPrefetch = nullptr;
 };
 
 } // namespace VWX

@@ -3,6 +3,7 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "LogRecorder.h"
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
@@ -205,6 +206,33 @@ TEST(WorkspaceSwitchGuiTest, FixRebuildsTheRootsWorkspaceAndAsksNoConsistencyOnN
     EXPECT_EQ(Boxes()[0], "Are you sure you want to recreate your workspace database?");
     EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the update after the rebuild runs";
     EXPECT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+  });
+}
+
+// A rebuild that fails says so; the update after it starts all the same.
+// The fault switch makes both fail: the update's line comes from its
+// task's thread and is taken by the recorder.
+TEST(WorkspaceSwitchGuiTest, AFailedFixSaysSoAndStillStartsTheUpdate)
+{
+  RunWithTwoUsers({"--profile", "2010/1d"}, [](TTwoUsers& t) {
+    CLogRecorder tLog;
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    VRO::COptionsConfig().SetUpdatePreviews(false);
+    VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+    CBarePerspective tPsp;
+    TDB::SetThrowExceptOnServerDisconnected(true);
+    t.pRootA->DoFixWorkspace(VWX::CPerspectivePtr(&tPsp));
+    const bool bStarted = t.wsA.GetObject()->GetReposViewProxy() != pOwnView;
+    const bool bEnded = IdleUntil(
+      [&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView && !tLog.GetErrors().empty(); });
+    TDB::SetThrowExceptOnServerDisconnected(false);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Are you sure you want to recreate your workspace database?",
+                                                 "Failed to fix workspace"}));
+    EXPECT_TRUE(bStarted) << "the update runs after the failed rebuild";
+    EXPECT_TRUE(bEnded);
+    ASSERT_EQ(tLog.GetErrors().size(), 1u);
+    EXPECT_NE(tLog.GetErrors()[0].find("Update ended: "), std::string::npos) << tLog.GetErrors()[0];
     EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
   });
 }
