@@ -125,6 +125,21 @@ std::string CWorkspace::MakeLocalPath(const VCM::CString& strRelative) const
   return CPathRules::Join(m_tRoot.GeneratePath(L'/', true).ToUTF8String(), strRelative);
 }
 
+bool CWorkspace::IsFolderInsideMaps(const VCM::CFilePath& folder) const
+{
+  for (int i = 0; i < folder.GetSegmentCount(); ++i)
+    if (!CPathRules::IsSafeItem(folder.GetSegment(i)))
+      return false;
+  const std::string strFolder = MakeLocalPath(folder.GeneratePath(L'/', false));
+  for (int nMap = 0; nMap < m_aLocalPaths.GetCount(); ++nMap)
+  {
+    const VCM::CFilePath& local = m_aLocalPaths[nMap];
+    if (CPathRules::IsFolderInside(strFolder, local.GeneratePath(L'/', true).ToUTF8String()))
+      return true;
+  }
+  return false;
+}
+
 bool CWorkspace::ManagesPathSrc(const VCM::CFilePath& streamPath, VCM::CFilePath* pLocal) const
 {
   for (int nMap = 0; nMap < m_aStreamPaths.GetCount(); ++nMap)
@@ -374,6 +389,8 @@ bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nI
   nID = entry.nID;
   file.nID = entry.nID;
   file.strName = entry.strName;
+  file.nRevision = entry.nRevision;
+  file.nHeadRevision = entry.nHeadRevision;
   return true;
 }
 

@@ -68,7 +68,8 @@ public:
   // none: it stays empty) and the path below the workspace root.
   virtual bool ManagesPath(const VCM::CFilePath& path, VCM::CFilePath* pServerPath, VCM::CFilePath* pRelative);
   // The record of the file at the path below the root, false when the
-  // workspace holds none. May raise EWorkspaceNotInitialised.
+  // workspace holds none; its ID, name, revision and the head as last
+  // heard. May raise EWorkspaceNotInitialised.
   virtual bool GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file);
 
   // The change proxy through which one operation records its changes; an
@@ -171,6 +172,10 @@ public:
   VCM::CFilePath MakeExternalPath(const VCM::CFilePath& relative) const;
   // The same as UTF-8 text, for the file system calls.
   std::string MakeLocalPath(const VCM::CString& strRelative) const;
+  // Whether a folder below the workspace ("" the root) may receive what an
+  // operation writes: its items are safe and its real path lies inside the
+  // real path of one of the maps' local folders, so that no link leads out.
+  bool IsFolderInsideMaps(const VCM::CFilePath& folder) const;
   // Whether a stream path lies in one of the maps; pLocal, when given,
   // receives its local path.
   bool ManagesPathSrc(const VCM::CFilePath& streamPath, VCM::CFilePath* pLocal) const;

@@ -67,11 +67,12 @@ bool CMappingClientFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening and the rename on disk are built. Adding and deleting come with their own
-// work; each row is enabled here once its action does what its label says.
+// Opening, the rename on disk and adding are built. Deleting comes with its
+// own work; each row is enabled here once its action does what its label
+// says.
 bool CMappingClientFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_RENAME;
+  return IsOpenCommand(nCommand) || nCommand == ID_RENAME || nCommand == ID_ADD;
 }
 
 void CMappingClientFileNode::OnRename()

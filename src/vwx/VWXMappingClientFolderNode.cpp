@@ -105,7 +105,7 @@ bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)
 
 bool CMappingClientFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return nCommand == ID_RENAME;
+  return nCommand == ID_RENAME || nCommand == ID_ADD;
 }
 
 void CMappingClientFolderNode::OnRename()

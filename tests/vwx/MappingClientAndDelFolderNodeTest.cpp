@@ -133,8 +133,8 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
     // Rename is built and the node's own (the window tests run it); revert
-    // is built too; the others come with their own work.
-    const bool bBuilt = row.nCommand == 20174 || row.nCommand == 20165;
+    // and add are built too; the others come with their own work.
+    const bool bBuilt = row.nCommand == 20174 || row.nCommand == 20165 || row.nCommand == 20104;
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bAllowed) << row.nCommand;
     if (row.nCommand == 20165 && !row.bAllowed)
     {

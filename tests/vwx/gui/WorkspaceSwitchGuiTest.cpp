@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROFileEnum.h"
 #include "VRMConnectionProxy.h"
 #include "VWXConnectionNode.h"
@@ -38,14 +39,6 @@ bool Exists(const std::string& strPath)
 {
   struct stat info;
   return ::lstat(strPath.c_str(), &info) == 0;
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
 }
 
 // The names of the files of the workspace's root folder, as listed.
