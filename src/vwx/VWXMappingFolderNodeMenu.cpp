@@ -5,6 +5,7 @@
 #include "VROReposViewProxy.h"
 #include "VRMConnectionProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingFolderNode.h"
@@ -189,6 +190,8 @@ bool CMappingFolderNode::OnListMultiCmd(unsigned int nCommand, const VCM::CArray
 bool CMappingFolderNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   if (IsRemoved())
+    return false;
+  if (nCommand == CMD_PASTE && !IsPasteOffered())
     return false;
   if (!IsFolderCommand(nCommand))
     return CMappingFolderItemNode::OnTreeUpdateUI(nCommand);

@@ -152,6 +152,23 @@ TEST(MappingDispatchGuiTest, ChangesetFileItemsStandForTheirLoadedFileNodesOrAnE
   });
 }
 
+// Check out of a local changeset's file items: the file of a listed one is
+// checked out; one whose file the workspace has not listed is the empty
+// handle it stands for, which is passed over.
+TEST(MappingDispatchGuiTest, CheckOutOfChangesetItemsTakesTheListedFilesAndPassesOverTheOthers)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRW::CWorkspace& ws = *t.wsA.GetObject();
+    ASSERT_NE(t.FileNodeA(L"a.txt"), nullptr);
+    VWX::CCurrentChangesetFileItemNode loaded(t.pFactoryA, FileItemOf(ws, L"a.txt", 1));
+    VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, FileItemOf(ws, L"dir/sub/c.txt", 2));
+    CBarePerspective tPsp;
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20169, Nodes({&unloaded, &loaded}), VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_EQ(TTwoUsers::State(ws, L"", L"a.txt") & 0x1, 0x1u);
+    EXPECT_EQ(TTwoUsers::State(ws, L"dir/sub", L"c.txt") & 0x1, 0u);
+  });
+}
+
 // Each pending changeset item deletes itself, with the perspective that
 // sent the command; nothing of the workspace is touched.
 TEST(MappingDispatchGuiTest, OnlyPendingItemsEachGetTheirOwnDelete)
