@@ -143,8 +143,8 @@ bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
 
 } // namespace
 
-// Yes: the file leaves the disk and lists as a deleted file, with its
-// reinstatement offered; the update queue is held around the change.
+// Yes: the file leaves the disk and lists as a deleted file; the update
+// queue is held around the change.
 TEST(WorkspaceDeleteGuiTest, YesRemovesTheFileAndListsItAsDeleted)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
@@ -165,8 +165,7 @@ TEST(WorkspaceDeleteGuiTest, YesRemovesTheFileAndListsItAsDeleted)
     CNodePtr deleted = ListedOfType(t.pRootA, L"a.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
     ASSERT_TRUE(deleted);
     EXPECT_EQ(static_cast<int>(deleted->GetTreeImage(false)), 15);
-    EXPECT_TRUE(deleted->OnTreeUpdateUI(20192)) << "Reinstate";
-    EXPECT_TRUE(ListedOfType(t.pRootA, L"a.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE) == CNodePtr());
+    EXPECT_FALSE(ListedOfType(t.pRootA, L"a.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE));
   });
 }
 

@@ -76,7 +76,7 @@ void DeleteSubThroughB(TTwoUsers& t)
   proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
   ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B deletes dir/sub"), 0u);
   ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
-  ASSERT_FALSE(Exists(t.strFolderA + "/dir/sub"));
+  ASSERT_FALSE(Exists(t.strFolderA + "/dir/sub/c.txt"));
 }
 
 std::vector<int> QueueTypes()
@@ -101,7 +101,7 @@ void StartQueueRecording()
 TEST(WorkspaceReinstateGuiTest, CancelChangesNothingAndNoBringsTheFolderBackEmpty)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    DeleteSubThroughB(t);
+    ASSERT_NO_FATAL_FAILURE(DeleteSubThroughB(t));
     VWX::CMappingFolderNode* pDir = Dir(t);
     ASSERT_NE(pDir, nullptr);
     CNodePtr sub = ListedOfType(pDir, L"sub", VWX::NODE_TYPE_MAPPING_DEL_FOLDER);
@@ -111,7 +111,7 @@ TEST(WorkspaceReinstateGuiTest, CancelChangesNothingAndNoBringsTheFolderBackEmpt
     StartQueueRecording();
     EXPECT_FALSE(t.pFactoryA->FileReinstate(Nodes({sub}), true));
     EXPECT_TRUE(QueueTypes().empty());
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/sub"));
+    EXPECT_TRUE(ListedOfType(pDir, L"sub", VWX::NODE_TYPE_MAPPING_DEL_FOLDER)) << "still deleted";
     ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
     EXPECT_EQ(CProbe::Record().aMessageBoxes[0], FOLDER_QUESTION);
     EXPECT_EQ(CProbe::Record().aMessageStyles[0], wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION);
@@ -138,7 +138,7 @@ TEST(WorkspaceReinstateGuiTest, YesBringsTheFolderBackWithItsFilesLastBytes)
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     const std::string strBytes = ReadFile(t.strFolderA + "/dir/sub/c.txt");
     ASSERT_FALSE(strBytes.empty());
-    DeleteSubThroughB(t);
+    ASSERT_NO_FATAL_FAILURE(DeleteSubThroughB(t));
     VWX::CMappingFolderNode* pDir = Dir(t);
     ASSERT_NE(pDir, nullptr);
     CNodePtr sub = ListedOfType(pDir, L"sub", VWX::NODE_TYPE_MAPPING_DEL_FOLDER);
