@@ -26,7 +26,8 @@ enum TRepeat
   kNoRepeat = -1,
   kRepeatEdit = 0,
   kRepeatCheckin = 1,
-  kRepeatUndo = 2
+  kRepeatUndo = 2,
+  kRepeatRevert = 3
 };
 
 } // namespace
@@ -136,7 +137,8 @@ TFileResult CChangeProxy::UndoFileCheckout(VCM::CFilePath& path, bool /*bFlag*/)
 TFileResult CChangeProxy::RevertFile(VCM::CFilePath& path, unsigned int /*nWhat*/, bool bDeleteAdded)
 {
   const VCM::CString strPath = PathText(path);
-  return Run(L"RevertFile", strPath, kNoRepeat, [&](CCommitPlan& plan) { return plan.Revert(strPath, bDeleteAdded); });
+  return Run(L"RevertFile", strPath, kRepeatRevert,
+             [&](CCommitPlan& plan) { return plan.Revert(strPath, bDeleteAdded); });
 }
 
 TFileResult CChangeProxy::RevertFolder(VCM::CFilePath& path, bool /*bWhole*/, bool bDeleteAdded)

@@ -228,6 +228,22 @@ public:
   // whose chosen file type every one of them then takes, or none does.
   void OnEditProperties(const VCM::CArray<CNodePtr>& aNodes);
 
+  // --- check in, revert and undo checkout ---
+  // Takes back every local change of the selected files and folders
+  // (controlled, deleted, and the items of a local changeset). The user is
+  // asked first when contents would be lost and whether added items leave
+  // the disk; a selection holding anything else reverts nothing. The work
+  // runs on a background task, or on the calling thread when bSynchronous;
+  // its completion renews the selection when bRefresh. Synchronous: true
+  // only when every item was reverted and the commit took effect; false
+  // when refused, declined, cancelled or failed. Asynchronous: true once
+  // the work has been started.
+  bool FileRevert(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh, bool bSynchronous);
+  // The work and the completion of a revert; each takes its record
+  // (TFileRevertParams), the completion frees it.
+  void OnRevertFilesWorker(void* pRecord);
+  void OnRevertFilesWorkerComplete(void* pRecord);
+
   // --- delete and reinstate ---
   // Deletes the selection's controlled files and folders (local changeset
   // items by their workspace nodes) and, when the user wants the local
