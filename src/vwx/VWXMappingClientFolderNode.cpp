@@ -81,11 +81,16 @@ bool CMappingClientFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   return true;
 }
 
-bool CMappingClientFolderNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CMappingClientFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // Adding, the rename on disk, deleting and excluding come with the
-  // workspace commands.
-  return false;
+  // Adding and deleting the folder are the factory's operations on a
+  // selection of it alone; the rename on disk and excluding come with their
+  // own work.
+  if (nCommand != ID_ADD && nCommand != ID_DELETE)
+    return false;
+  if (GetMappingFactory() != nullptr)
+    GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
+  return true;
 }
 
 bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)
@@ -121,10 +126,13 @@ bool CMappingClientFolderNode::CanExclude() const
   return pConnection != nullptr && pConnection->IsServerVersionAtLeast(2009, 2, 3, true);
 }
 
-bool CMappingClientFolderNode::OnListMultiCmd(unsigned int, const VCM::CArray<CNodePtr>&, CPerspectivePtr)
+bool CMappingClientFolderNode::OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                                              CPerspectivePtr perspective)
 {
-  // The factory's commands on a selection come with the workspace commands.
-  return false;
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory != nullptr && pFactory->OnMappingItemMultiCmd(nCommand, aNodes, perspective))
+    return true;
+  return CMappingFolderItemNode::OnListMultiCmd(nCommand, aNodes, perspective);
 }
 
 bool CMappingClientFolderNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes)

@@ -47,8 +47,14 @@ bool CMappingDelFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr persp
     OnShowLocalHistory(perspective);
     return true;
   }
-  // Revert and reinstate come with their issues; until then they are not
-  // handled here.
+  if (nCommand == ID_REVERT || nCommand == ID_REINSTATE)
+  {
+    // A deletion that was submitted is no change of this workspace: there
+    // is nothing to revert, and the command ends here.
+    if ((nCommand == ID_REINSTATE || m_bLocalDelete) && GetMappingFactory() != nullptr)
+      GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
+    return true;
+  }
   return HandleOpenCommand(nCommand, perspective);
 }
 

@@ -93,10 +93,13 @@ bool CMappingDelFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   return true;
 }
 
-bool CMappingDelFolderNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CMappingDelFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // Revert and reinstate come with the workspace commands.
-  return false;
+  if (nCommand != ID_REVERT && nCommand != ID_REINSTATE)
+    return false;
+  if (GetMappingFactory() != nullptr)
+    GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
+  return true;
 }
 
 bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)

@@ -177,8 +177,15 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
       RemoveOthersLock();
     return true;
   }
-  // The other actions of the table come with the workspace commands; until
-  // then they are not handled here.
+  if (nCommand == ID_LOCK || nCommand == ID_UNLOCK)
+  {
+    if (OnTreeUpdateUI(nCommand) && GetMappingFactory() != nullptr)
+      GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
+    return true;
+  }
+  // The synchronising and the submit go to the parent folder's selection,
+  // which hands them to the factory; the other actions of the table come
+  // with their workspace operations.
   if (IsTableCommand(nCommand))
     return false;
   return CMappingFolderItemNode::OnTreeCmd(nCommand, perspective);
@@ -201,8 +208,20 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
 // its label says.
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_PROPERTIES || nCommand == ID_SHOW_HISTORY ||
-         nCommand == ID_UNLOCK_OTHERS || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
+  switch (nCommand)
+  {
+  case ID_PROPERTIES:
+  case ID_SHOW_HISTORY:
+  case ID_UNLOCK_OTHERS:
+  case ID_SYNC_LATEST:
+  case ID_SYNC_DETAILED:
+  case ID_SUBMIT:
+  case ID_LOCK:
+  case ID_UNLOCK:
+    return true;
+  default:
+    return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
+  }
 }
 
 bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const

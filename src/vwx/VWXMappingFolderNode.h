@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 
+class wxFileDialog;
+class wxString;
 class wxWindow;
 
 namespace KOLVEX {
@@ -217,6 +219,10 @@ public:
   void PopulateTreeMenu(CCommonMenu& menu) override;
   void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes) override;
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
+  // The factory's commands of workspace items; what it does not handle,
+  // the node framework's.
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                      CPerspectivePtr perspective) override;
   // A command of the menu is enabled once its action is built and the
   // state of the workspace allows it; nothing once the workspace is gone.
   bool OnTreeUpdateUI(unsigned int nCommand) override;
@@ -239,6 +245,39 @@ public:
   // factories' custom actions has them loaded again.
   bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
   void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
+
+  // --- the commands of the root and of every folder
+  // (VWXMappingFolderNodeCommands.cpp) ---
+  // Submits each default local changeset of the workspace through its own
+  // node. Without any local changeset, and with the option of checking
+  // consistency first, a check of the whole workspace may make one.
+  void DoSubmit(CPerspectivePtr perspective);
+  // The stream's compare of the folder at the workspace's last submitted
+  // changeset (strFirst) with its current state (strSecond); false, both
+  // empty, without a submitted changeset, a stream or the server.
+  bool GetOutstandingChangesTexts(VCM::CString& strFirst, VCM::CString& strSecond) const;
+  // Opens that compare in the perspective.
+  void ViewOutstandingChanges(CPerspectivePtr perspective);
+  // The server's custom actions for workspaces, numbered from 20001, once
+  // per connection; a connection found down has them loaded again later.
+  void GetCustomActions();
+  const VCM::CArray<VRO::TCustomAction>& GetCustomActionList() const { return m_aCustomActions; }
+  const VCM::CArray<unsigned int>& GetCustomActionIDs() const { return m_aCustomActionCommands; }
+  // Lets the user pick one of them and has the server run it.
+  void LaunchCustomActions();
+  // Writes the workspace database's statistics to a file the user picks,
+  // or clears them.
+  void SaveDBStatistics();
+  void ClearDBStatistics();
+  // How the save dialog of the statistics is answered: the toolkit's modal
+  // loop unless a test puts its own; false for Cancel, else the chosen
+  // path in strChosen. Null puts the toolkit's back.
+  typedef std::function<bool(wxFileDialog& dialog, wxString& strChosen)> TAskSavePath;
+  static void SetSavePathAsker(const TAskSavePath& fnAsk);
+  // The merge wizards and the shelved changesets' dialog of the workspace.
+  void RunMergeWizard();
+  void RunMergeIssuesWizard();
+  void RunUnshelveDialog();
 
   // --- the whole workspace, from its root: Fix Workspace rebuilds its
   // database on its own stream, Delete removes it from the client (and its

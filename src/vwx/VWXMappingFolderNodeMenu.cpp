@@ -34,6 +34,8 @@ enum : unsigned int
   ID_OUTSTANDING = 20141,
   ID_CUSTOM_ACTIONS = 20154,
   ID_SWITCH = 20161,
+  ID_SAVE_STATISTICS = 20162,
+  ID_CLEAR_STATISTICS = 20163,
   ID_PROPERTIES = 20164,
   ID_RENAME = 20165,
   ID_DELETE = 20166,
@@ -173,6 +175,15 @@ bool CMappingFolderNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::C
   return pFactory != nullptr && pFactory->OnMappingItemMultiUpdateUI(nCommand, aNodes);
 }
 
+bool CMappingFolderNode::OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                                        CPerspectivePtr perspective)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory != nullptr && pFactory->OnMappingItemMultiCmd(nCommand, aNodes, perspective))
+    return true;
+  return CMappingFolderItemNode::OnListMultiCmd(nCommand, aNodes, perspective);
+}
+
 // ---- Command states -----------------------------------------------------------------------
 
 bool CMappingFolderNode::OnTreeUpdateUI(unsigned int nCommand)
@@ -188,8 +199,8 @@ bool CMappingFolderNode::IsFolderCommand(unsigned int nCommand)
 {
   switch (nCommand)
   {
-  case ID_SYNC_LATEST: case ID_SYNC: case 20132: case 20133: case ID_CONSISTENCY: case ID_FIX: case 20162:
-  case 20163: case ID_UPDATE: case ID_SUBMIT: case ID_ADD: case ID_CHECK_OUT: case ID_CHECK_IN: case ID_UNDO:
+  case ID_SYNC_LATEST: case ID_SYNC: case 20132: case 20133: case ID_CONSISTENCY: case ID_FIX: case ID_SAVE_STATISTICS:
+  case ID_CLEAR_STATISTICS: case ID_UPDATE: case ID_SUBMIT: case ID_ADD: case ID_CHECK_OUT: case ID_CHECK_IN: case ID_UNDO:
   case ID_REVERT: case ID_OUTSTANDING: case ID_CUSTOM_ACTIONS: case ID_REFRESH_STATUS: case ID_SWITCH:
   case ID_PROPERTIES: case ID_RENAME: case ID_MOVE: case ID_DELETE: case ID_LOCK: case ID_UNLOCK: case ID_MERGE:
   case ID_UNSHELVE: case ID_EXCLUDE: case ID_MERGE_ISSUES: case ID_WORK_ON_TASK:
@@ -201,6 +212,8 @@ bool CMappingFolderNode::IsFolderCommand(unsigned int nCommand)
 
 // The commands whose action this node carries out so far; the others
 // come with their dialogs and the factory's commands on a whole folder.
+// The merges and the shelved changesets only tell what they would do, and
+// the workspace's sheet only offers its stream: their rows stay off.
 bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
 {
   switch (nCommand)
@@ -208,8 +221,13 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_SYNC_LATEST:
   case ID_SYNC:
   case ID_UPDATE:
+  case ID_SUBMIT:
   case ID_FIX:
+  case ID_OUTSTANDING:
+  case ID_CUSTOM_ACTIONS:
   case ID_SWITCH:
+  case ID_SAVE_STATISTICS:
+  case ID_CLEAR_STATISTICS:
   case ID_LOCK:
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
@@ -245,8 +263,8 @@ bool CMappingFolderNode::IsCommandAllowed(unsigned int nCommand) const
   const bool bConnection = pConnection != nullptr;
   switch (nCommand)
   {
-  case ID_SYNC_LATEST: case ID_SYNC: case 20132: case 20133: case ID_CONSISTENCY: case ID_FIX: case 20162:
-  case 20163:
+  case ID_SYNC_LATEST: case ID_SYNC: case 20132: case 20133: case ID_CONSISTENCY: case ID_FIX: case ID_SAVE_STATISTICS:
+  case ID_CLEAR_STATISTICS:
     return true;
   case ID_UPDATE:
   case ID_SUBMIT:
@@ -333,14 +351,41 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
       SetDirty(false);
     }
     break;
+  case ID_SUBMIT:
+    DoSubmit(perspective);
+    break;
   case ID_FIX:
-    DoFixWorkspace(perspective);
+    if (IsTopLevelFolder())
+      DoFixWorkspace(perspective);
+    break;
+  case ID_OUTSTANDING:
+    ViewOutstandingChanges(perspective);
+    break;
+  case ID_CUSTOM_ACTIONS:
+    LaunchCustomActions();
+    break;
+  case ID_SAVE_STATISTICS:
+    SaveDBStatistics();
+    break;
+  case ID_CLEAR_STATISTICS:
+    ClearDBStatistics();
     break;
   case ID_DELETE:
-    DoDeleteWorkspace(perspective);
+    if (IsTopLevelFolder())
+      DoDeleteWorkspace(perspective);
+    break;
+  case ID_MERGE:
+    RunMergeWizard();
+    break;
+  case ID_MERGE_ISSUES:
+    RunMergeIssuesWizard();
+    break;
+  case ID_UNSHELVE:
+    RunUnshelveDialog();
     break;
   case ID_MOVE:
-    DoMoveWorkspace(perspective);
+    if (IsTopLevelFolder())
+      DoMoveWorkspace(perspective);
     break;
   default:
     break;

@@ -228,6 +228,18 @@ public:
   // whose chosen file type every one of them then takes, or none does.
   void OnEditProperties(const VCM::CArray<CNodePtr>& aNodes);
 
+  // --- the commands of workspace items and of local changeset items ---
+  // A command on one item, as on a selection of it alone.
+  bool OnMappingItemCmd(unsigned int nCommand, CNodePtr node, CPerspectivePtr perspective);
+  // Runs the command's operation on the selection: true for every command
+  // that has one here, whatever it made of the selection; false otherwise.
+  bool OnMappingItemMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                             CPerspectivePtr perspective);
+  // The selection in its order, each local changeset file item replaced by
+  // the workspace file node it stands for: an empty handle when the
+  // workspace has not listed it. Folder items stay as they are.
+  static VCM::CArray<CNodePtr> GetLinkedNodes(const VCM::CArray<CNodePtr>& aNodes);
+
   // --- check in, revert and undo checkout ---
   // Takes back every local change of the selected files and folders
   // (controlled, deleted, and the items of a local changeset). The user is
@@ -276,6 +288,11 @@ private:
   // The path's text in the key text member.
   const VCM::CString& PathKey(const VCM::CFilePath& path);
   bool HasIssueTracking() const;
+
+  // The dispatch's own parts: pending changeset items delete themselves,
+  // and the clipboard takes what may be copied or cut.
+  bool DeleteItems(const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective);
+  static void PutOnClipboard(const VCM::CArray<CNodePtr>& aNodes, bool bCut);
 
   // Locks, synchronising and integration.
   void ChangeFileLocks(const VCM::CArray<CNodePtr>& aNodes, bool bLock);

@@ -16,6 +16,7 @@
 #include "VWXMergePathsNode.h"
 #include "VWXReportsNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXSelectCustomActionDlg.h"
 #include "VWXReposScriptsNode.h"
 #include "VWXStreamsNode.h"
 
@@ -179,18 +180,7 @@ void CReposNode::GetCustomActions()
   VRO::CCustomActionEnum* pActions = connection->GetCustomActionEnum(pView->GetReposID(), 0, true);
   if (pActions == nullptr)
     return;
-  m_aCustomActions.RemoveAll(true);
-  m_aCustomActionIDs.RemoveAll(true);
-  unsigned int nNextID = 20001;
-  VRO::TCustomAction action;
-  unsigned int nPosition = 0;
-  for (bool b = pActions->GetFirst(action, nPosition); b; b = pActions->GetNext(action, nPosition))
-  {
-    if ((action.nAvailability & 0x2) == 0)
-      continue;
-    m_aCustomActions.Add(action);
-    m_aCustomActionIDs.Add(nNextID++);
-  }
+  CSelectCustomActionDlg::CollectActions(*pActions, 0x2, m_aCustomActions, m_aCustomActionIDs);
   m_bCustomActionsLoaded = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
+#include "VROCustomActionEnum.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -9,6 +10,24 @@
 
 namespace KOLVEX {
 namespace VWX {
+
+void CSelectCustomActionDlg::CollectActions(VRO::CCustomActionEnum& actions, uint32_t nLevel,
+                                            VCM::CArray<VRO::TCustomAction>& aActions,
+                                            VCM::CArray<unsigned int>& aCommandIDs)
+{
+  aActions.RemoveAll(true);
+  aCommandIDs.RemoveAll(true);
+  unsigned int nNextID = 20001;
+  VRO::TCustomAction action;
+  unsigned int nPosition = 0;
+  for (bool b = actions.GetFirst(action, nPosition); b; b = actions.GetNext(action, nPosition))
+  {
+    if ((action.nAvailability & nLevel) == 0)
+      continue;
+    aActions.Add(action);
+    aCommandIDs.Add(nNextID++);
+  }
+}
 
 CSelectCustomActionDlg::CSelectCustomActionDlg(wxWindow* pParent, VRM::CConnectionProxy* pProxy,
                                                VCM::CArray<VRO::TCustomAction> aActions, unsigned int nReposID,

@@ -8,6 +8,8 @@
 #include "VROCustomAction.h"
 #include "VWXDialog.h"
 
+#include <cstdint>
+
 class wxListBox;
 
 namespace KOLVEX {
@@ -16,6 +18,10 @@ namespace VRM {
 class CConnectionProxy;
 } // namespace VRM
 
+namespace VRO {
+class CCustomActionEnum;
+} // namespace VRO
+
 namespace VWX {
 
 class CSelectCustomActionDlg : public CDialog
@@ -23,6 +29,12 @@ class CSelectCustomActionDlg : public CDialog
 public:
   CSelectCustomActionDlg(wxWindow* pParent, VRM::CConnectionProxy* pProxy, VCM::CArray<VRO::TCustomAction> aActions,
                          unsigned int nReposID, unsigned int nStreamID, unsigned int nChangesetID);
+
+  // The actions of the enumeration offered at that level (a bit of their
+  // availability), in the server's order, each with the next command
+  // identifier from 20001; both lists are emptied first.
+  static void CollectActions(VRO::CCustomActionEnum& actions, uint32_t nLevel,
+                             VCM::CArray<VRO::TCustomAction>& aActions, VCM::CArray<unsigned int>& aCommandIDs);
 
   wxListBox* GetList() const { return m_pList; }
   // The status of the last action performed; -1 before any.

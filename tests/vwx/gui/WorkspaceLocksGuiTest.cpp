@@ -1,10 +1,10 @@
 // The workspace node factory's locks, submit and conflict message against
 // the local server, with users A and B each in a workspace of demo_dev.
 
-#include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
@@ -32,41 +32,6 @@ using VWX::CNodePtr;
 
 const unsigned int LOCKED_BY_OTHER = 0x2;
 const unsigned int LOCKED_BY_ME = 0x40;
-
-// A perspective that records what it was asked to open and answers the
-// question before a submit as told.
-class COpeningPerspective : public CBarePerspective
-{
-public:
-  void OpenWindow(CNodePtr node, VWX::TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) override
-  {
-    aOpened.push_back(node);
-  }
-  bool OnPreSubmit() override
-  {
-    ++nPreSubmits;
-    return bSubmitGoesOn;
-  }
-  std::vector<CNodePtr> aOpened;
-  int nPreSubmits = 0;
-  bool bSubmitGoesOn = true;
-};
-
-VCM::CArray<CNodePtr> Nodes(std::initializer_list<VWX::CNode*> aList)
-{
-  VCM::CArray<CNodePtr> aNodes;
-  for (VWX::CNode* pNode : aList)
-    aNodes.Add(CNodePtr(pNode));
-  return aNodes;
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath, const wchar_t* pszChangeset = L"")
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, pszChangeset, false) == VRW::frSuccess &&
-         !proxy->Commit(false);
-}
 
 bool HasRow(const char* pszText)
 {

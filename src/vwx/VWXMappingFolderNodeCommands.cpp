@@ -1,0 +1,243 @@
+// The commands of a workspace folder that act on the workspace as the
+// server sees it: submitting its default local changesets, comparing the
+// folder with what others submitted since, the server's custom actions for
+// workspaces, the workspace database's statistics and the merge and
+// shelved changeset dialogs.
+
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
+#include "VROCustomActionEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXCurrentChangesetNode.h"
+#include "VWXFrame.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMergeIssuesWizard.h"
+#include "VWXMergeWizard.h"
+#include "VWXMyChangesetsNode.h"
+#include "VWXPerspective.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSelectCustomActionDlg.h"
+#include "VWXStreamCompareNode.h"
+#include "VWXUnshelveDlg.h"
+
+#include <wx/filedlg.h>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+// Custom actions offered at the workspace level.
+const uint32_t CUSTOM_ACTION_WORKSPACE = 0x08;
+
+wxWindow* VisibleFrame()
+{
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr ? pApp->GetVisibleFrame() : nullptr;
+}
+
+CFrame* MainFrame()
+{
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr ? pApp->GetFrame() : nullptr;
+}
+
+VRM::CConnectionProxy* ServerConnection(CMappingNodeFactory* pFactory)
+{
+  return pFactory != nullptr ? pFactory->GetConnection() : nullptr;
+}
+
+bool AskWithFileDialog(wxFileDialog& dialog, wxString& strChosen)
+{
+  if (dialog.ShowModal() != wxID_OK)
+    return false;
+  strChosen = dialog.GetPath();
+  return true;
+}
+
+CMappingFolderNode::TAskSavePath& SavePathAsker()
+{
+  static CMappingFolderNode::TAskSavePath s_fnAsk = AskWithFileDialog;
+  return s_fnAsk;
+}
+
+} // namespace
+
+// ---- Submit ---------------------------------------------------------------------------------
+
+void CMappingFolderNode::DoSubmit(CPerspectivePtr perspective)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
+    return;
+  CMyChangesetsNodePtr changesets = pFactory->GetMyChangesetsNode();
+  if (!static_cast<CMyChangesetsNode*>(changesets))
+    return;
+  changesets->Refresh(0, true, false);
+  // The handles are taken first: a submit's window may renew the list.
+  const VCM::CArray<CNodePtr> aChildren = changesets->GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    CCurrentChangesetNodePtr changeset(aChildren[i]);
+    if (static_cast<CCurrentChangesetNode*>(changeset) != nullptr && changeset->GetChange().bIsDefault)
+      changeset->SubmitChanges(perspective);
+  }
+}
+
+// ---- Outstanding changes --------------------------------------------------------------------
+
+bool CMappingFolderNode::GetOutstandingChangesTexts(VCM::CString& strFirst, VCM::CString& strSecond) const
+{
+  strFirst.clear();
+  strSecond.clear();
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (pFactory == nullptr || !workspace.IsOk())
+    return false;
+  const unsigned int nStreamID = workspace->GetStreamID();
+  VCM::CString strLast;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetIntegChanges();
+  VRO::TChange change;
+  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+    strLast = change.pszID;
+  if (strLast.empty() || nStreamID == 0)
+    return false;
+  CReposNodeFactory* pRepos = pFactory->GetReposFactory();
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> online =
+    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRO::CStreamEnum* pStreams = online.IsOk() ? online->GetStreamEnum() : nullptr;
+  if (pStreams == nullptr)
+    return false;
+  const wxString strStream = pStreams->GetPathFromID(nStreamID, false);
+  const wxString strFolder = GetPath().GeneratePath(L'/', false);
+  if (strFolder.empty())
+  {
+    strFirst = VCM::CString(wxString::Format(L"%s%c%s", strStream, wchar_t(94), static_cast<const wxString&>(strLast)));
+    strSecond = VCM::CString(strStream);
+  }
+  else
+  {
+    strFirst = VCM::CString(wxString::Format(L"%s%c%s%c%s", strStream, wchar_t(96), strFolder, wchar_t(94),
+                                             static_cast<const wxString&>(strLast)));
+    strSecond = VCM::CString(wxString::Format(L"%s%c%s", strStream, wchar_t(96), strFolder));
+  }
+  return true;
+}
+
+void CMappingFolderNode::ViewOutstandingChanges(CPerspectivePtr perspective)
+{
+  VCM::CString strFirst;
+  VCM::CString strSecond;
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (!perspective || !GetOutstandingChangesTexts(strFirst, strSecond))
+    return;
+  CStreamCompareNodePtr compare = pFactory->GetReposFactory()->GetStreamCompareNode(strFirst, strSecond);
+  perspective->OpenWindow(CNodePtr(compare), WND_LAUNCH_DEFAULT, 0);
+}
+
+// ---- Custom actions -------------------------------------------------------------------------
+
+void CMappingFolderNode::GetCustomActions()
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRM::CConnectionProxy* pConnection = ServerConnection(pFactory);
+  if (pConnection == nullptr || !pConnection->IsConnected())
+  {
+    m_bCustomActionsLoaded = false;
+    return;
+  }
+  if (m_bCustomActionsLoaded)
+    return;
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = pConnection->GetConnectionOnline();
+  CReposNodeFactory* pRepos = pFactory->GetReposFactory();
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (!connection.IsOk() || pView == nullptr || !workspace.IsOk())
+    return;
+  VRO::CCustomActionEnum* pActions =
+    connection->GetCustomActionEnum(pView->GetReposID(), workspace->GetStreamID(), true);
+  if (pActions == nullptr)
+    return;
+  CSelectCustomActionDlg::CollectActions(*pActions, CUSTOM_ACTION_WORKSPACE, m_aCustomActions,
+                                         m_aCustomActionCommands);
+  m_bCustomActionsLoaded = true;
+}
+
+void CMappingFolderNode::LaunchCustomActions()
+{
+  GetCustomActions();
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRM::CConnectionProxy* pConnection = ServerConnection(pFactory);
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  if (pConnection == nullptr || pView == nullptr || !m_bCustomActionsLoaded || m_aCustomActions.GetCount() == 0)
+    return;
+  CSelectCustomActionDlg dialog(MainFrame(), pConnection, m_aCustomActions, pView->GetReposID(), GetStreamID(), 0);
+  dialog.ShowModal();
+}
+
+// ---- Database statistics --------------------------------------------------------------------
+
+void CMappingFolderNode::SaveDBStatistics()
+{
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (!workspace.IsOk())
+    return;
+  wxFileDialog dialog(VisibleFrame(), L"Select the file to save DB statistics into", wxEmptyString, wxEmptyString,
+                      L"*.txt", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxString strChosen;
+  if (!SavePathAsker()(dialog, strChosen) || strChosen.empty())
+    return;
+  const VCM::CString strPath(strChosen);
+  VCM::CFilePath path;
+  path.Parse(strPath, L'/', false);
+  if (workspace->GetDB()->SaveStatistics(path))
+    return;
+  if (CFrame* pFrame = MainFrame())
+    pFrame->DisplayErrorMsg(wxString::Format(L"Failed to save the database statistics to '%s'.",
+                                             static_cast<const wxString&>(strPath)),
+                            false);
+}
+
+void CMappingFolderNode::SetSavePathAsker(const TAskSavePath& fnAsk)
+{
+  SavePathAsker() = fnAsk ? fnAsk : TAskSavePath(AskWithFileDialog);
+}
+
+void CMappingFolderNode::ClearDBStatistics()
+{
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (workspace.IsOk())
+    workspace->GetDB()->ClearStatistics();
+}
+
+// ---- Merges and shelved changesets ----------------------------------------------------------
+
+void CMappingFolderNode::RunMergeWizard()
+{
+  CMergeWizard wizard(MainFrame(), GetMappingFactory());
+  wizard.Run();
+}
+
+void CMappingFolderNode::RunMergeIssuesWizard()
+{
+  CMergeIssuesWizard wizard(MainFrame(), GetMappingFactory());
+  wizard.Run();
+}
+
+void CMappingFolderNode::RunUnshelveDialog()
+{
+  CUnshelveDlg dialog(MainFrame(), GetMappingFactory());
+  dialog.RunDialog();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

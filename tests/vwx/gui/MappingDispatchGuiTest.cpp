@@ -1,0 +1,221 @@
+// The workspace node factory's dispatch of the commands chosen on workspace
+// items and on items of local and pending changesets, against the local
+// server with users A and B each in a workspace of demo_dev.
+
+#include "BarePerspective.h"
+#include "GuiHarness.h"
+#include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
+#include "VROChangeItem.h"
+#include "VRWWorkspace.h"
+#include "VWXCommandIDs.h"
+#include "VWXCurrentChangesetFileItemNode.h"
+#include "VWXCurrentChangesetFolderItemNode.h"
+#include "VWXFrame.h"
+#include "VWXMappingClientFileNode.h"
+#include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXPendingChangesetItemNode.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using VWX::CNodePtr;
+
+const unsigned int LOCKED_BY_OTHER = 0x2;
+const unsigned int LOCKED_BY_ME = 0x40;
+const unsigned int ID_DELETE = 20166;
+
+// A pending changeset's item that records the commands it is given itself.
+class CRecordingPendingItem : public VWX::CPendingChangesetItemNode
+{
+public:
+  CRecordingPendingItem(VWX::CNodeFactory* pFactory, uint32_t nID)
+    : VWX::CPendingChangesetItemNode(pFactory, MakeItem(nID))
+  {
+  }
+  bool OnTreeCmd(unsigned int nCommand, VWX::CPerspectivePtr perspective) override
+  {
+    aCommands.push_back(nCommand);
+    aPerspectives.push_back(perspective);
+    return true;
+  }
+  static VRO::TChangeItem MakeItem(uint32_t nID)
+  {
+    VRO::TChangeItem item;
+    item.nID = nID;
+    item.pszChangeID = L"pending";
+    return item;
+  }
+  std::vector<unsigned int> aCommands;
+  std::vector<VWX::CPerspectivePtr> aPerspectives;
+};
+
+VRO::TChangeItem FileItemOf(VRW::CWorkspace& ws, const wchar_t* pszPath, uint32_t nNumber)
+{
+  unsigned int nParentID = 0;
+  VRO::TFile file;
+  EXPECT_TRUE(ws.GetFileDetails(VCM::CFilePath(pszPath), nParentID, file)) << pszPath;
+  VRO::TChangeItem item;
+  item.pszChangeID = L"default";
+  item.nID = nNumber;
+  item.nFileID = file.nID;
+  item.strName = pszPath;
+  return item;
+}
+
+} // namespace
+
+// Unlock of one's own locks is the factory's on a selection of several
+// files; removing another's lock names one file and is not.
+TEST(MappingDispatchGuiTest, LockAndUnlockOfSeveralFilesAreHandledAndTheOthersLockRemovalIsNot)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
+    ASSERT_TRUE(pA != nullptr && pB != nullptr);
+    CBarePerspective tPsp;
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20189, Nodes({pA, pB}), VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"dir", L"b.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
+
+    EXPECT_FALSE(t.pFactoryA->OnMappingItemMultiCmd(20191, Nodes({pA, pB}), VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, LOCKED_BY_ME);
+
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20190, Nodes({pA, pB}), VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, 0u);
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"dir", L"b.txt") & LOCKED_BY_OTHER, 0u);
+
+    // One file alone takes the same road.
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemCmd(20189, CNodePtr(pB), VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"dir", L"b.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
+    for (unsigned int nUnknown : {0u, 20102u, 20165u, 20999u})
+      EXPECT_FALSE(t.pFactoryA->OnMappingItemMultiCmd(nUnknown, Nodes({pA}), VWX::CPerspectivePtr(&tPsp)))
+        << nUnknown;
+  });
+}
+
+// A local changeset's file item stands for its workspace file where the
+// workspace listed it, and keeps its place as an empty handle where not;
+// folder items and workspace nodes pass as they are.
+TEST(MappingDispatchGuiTest, ChangesetFileItemsStandForTheirLoadedFileNodesOrAnEmptyHandle)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRW::CWorkspace& ws = *t.wsA.GetObject();
+    VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    VWX::CCurrentChangesetFileItemNode loaded(t.pFactoryA, FileItemOf(ws, L"a.txt", 1));
+    VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, FileItemOf(ws, L"dir/sub/c.txt", 2));
+    VRO::TChangeItem folderItem;
+    folderItem.nID = 3;
+    folderItem.nType = VRO::TChangeItem::TYPE_ADD_FOLDER;
+    VWX::CCurrentChangesetFolderItemNode folder(t.pFactoryA, folderItem);
+    VWX::CMappingFolderNode* pRoot = t.pRootA;
+
+    const VCM::CArray<CNodePtr> aLinked =
+      VWX::CMappingNodeFactory::GetLinkedNodes(Nodes({&unloaded, &loaded, &folder, pRoot}));
+    ASSERT_EQ(aLinked.GetCount(), 4);
+    EXPECT_FALSE(aLinked[0]);
+    EXPECT_EQ(aLinked[1], CNodePtr(pA));
+    EXPECT_EQ(aLinked[2], CNodePtr(&folder));
+    EXPECT_EQ(aLinked[3], CNodePtr(pRoot));
+
+    // The lock goes to the file of the loaded item; the empty handle is
+    // passed over.
+    CBarePerspective tPsp;
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20189, Nodes({&unloaded, &loaded}), VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"dir/sub", L"c.txt") & LOCKED_BY_OTHER, 0u);
+  });
+}
+
+// Each pending changeset item deletes itself, with the perspective that
+// sent the command; nothing of the workspace is touched.
+TEST(MappingDispatchGuiTest, OnlyPendingItemsEachGetTheirOwnDelete)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CRecordingPendingItem first(t.pFactoryA, 1);
+    CRecordingPendingItem second(t.pFactoryA, 2);
+    CBarePerspective tPsp;
+    const VWX::CPerspectivePtr perspective(&tPsp);
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(ID_DELETE, Nodes({&first, &second}), perspective));
+    EXPECT_EQ(first.aCommands, std::vector<unsigned int>{ID_DELETE});
+    EXPECT_EQ(second.aCommands, std::vector<unsigned int>{ID_DELETE});
+    ASSERT_EQ(first.aPerspectives.size(), 1u);
+    EXPECT_EQ(first.aPerspectives[0], perspective);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt").empty(), false);
+
+    // With a workspace file among them the pending items still get theirs
+    // and the file stays where it is.
+    VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    t.pFactoryA->OnMappingItemMultiCmd(ID_DELETE, Nodes({&first, pA, &second}), perspective);
+    EXPECT_EQ(first.aCommands.size(), 2u);
+    EXPECT_EQ(second.aCommands.size(), 2u);
+    EXPECT_FALSE(ReadFile(t.strFolderA + "/a.txt").empty());
+  });
+}
+
+// The clipboard takes what may be copied or cut; a selection of which
+// nothing may still empties it.
+TEST(MappingDispatchGuiTest, CopyAndCutPutOnlyWhatMayGoOnTheClipboardAndNothingEmptiesIt)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    VWX::CMappingClientFileNode local(t.pFactoryA, VCM::CFilePath(L"notes.md"));
+    CRecordingPendingItem pending(t.pFactoryA, 1);
+    CBarePerspective tPsp;
+    const VWX::CPerspectivePtr perspective(&tPsp);
+
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(VWX::CMD_COPY, Nodes({&local, pA}), perspective));
+    VCM::CArray<CNodePtr> aHeld;
+    bool bCut = true;
+    pFrame->GetCopyNodes(aHeld, bCut);
+    ASSERT_EQ(aHeld.GetCount(), 1);
+    EXPECT_EQ(aHeld[0], CNodePtr(pA));
+    EXPECT_FALSE(bCut);
+
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(VWX::CMD_CUT, Nodes({pA, &local}), perspective));
+    pFrame->GetCopyNodes(aHeld, bCut);
+    ASSERT_EQ(aHeld.GetCount(), 1);
+    EXPECT_TRUE(bCut);
+
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(VWX::CMD_COPY, Nodes({&local, &pending}), perspective));
+    pFrame->GetCopyNodes(aHeld, bCut);
+    EXPECT_EQ(aHeld.GetCount(), 0);
+    EXPECT_FALSE(bCut);
+    EXPECT_FALSE(pFrame->HaveCopiedItems());
+    EXPECT_TRUE(pending.aCommands.empty());
+  });
+}
+
+// The folders' selections go to the factory first; what it leaves is the
+// node framework's, which asks every selected node.
+TEST(MappingDispatchGuiTest, AFolderSelectionGoesToTheFactoryAndElseToEachNode)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    CRecordingPendingItem pending(t.pFactoryA, 1);
+    CBarePerspective tPsp;
+    const VWX::CPerspectivePtr perspective(&tPsp);
+    EXPECT_TRUE(t.pRootA->OnListMultiCmd(20189, Nodes({pA}), perspective));
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
+
+    EXPECT_TRUE(t.pRootA->OnListMultiCmd(20126, Nodes({&pending}), perspective));
+    EXPECT_EQ(pending.aCommands, std::vector<unsigned int>{20126});
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
