@@ -61,11 +61,12 @@ bool CMappingClientFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening is built. Adding, the rename on disk and deleting come with their own
-// work; each row is enabled here once its action does what its label says.
+// Opening and deleting are built. Adding and the rename on disk come with
+// their own work; each row is enabled here once its action does what its
+// label says.
 bool CMappingClientFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand);
+  return IsOpenCommand(nCommand) || nCommand == ID_DELETE;
 }
 
 bool CMappingClientFileNode::IsCommandAllowed(unsigned int nCommand) const

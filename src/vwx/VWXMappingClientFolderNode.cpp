@@ -98,9 +98,11 @@ bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-bool CMappingClientFolderNode::IsActionBuilt(unsigned int)
+// Deleting is built; adding, the rename on disk and excluding come with
+// their own work.
+bool CMappingClientFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return nCommand == ID_DELETE;
 }
 
 bool CMappingClientFolderNode::IsCommandAllowed(unsigned int nCommand) const

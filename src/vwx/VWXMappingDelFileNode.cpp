@@ -68,11 +68,11 @@ bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening and history are built. Revert and reinstate come with their own
+// Opening, history and reinstating are built. Revert comes with its own
 // work; each row is enabled here once its action does what its label says.
 bool CMappingDelFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY;
+  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY || nCommand == ID_REINSTATE;
 }
 
 bool CMappingDelFileNode::IsCommandAllowed(unsigned int nCommand) const

@@ -107,9 +107,10 @@ bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-bool CMappingDelFolderNode::IsActionBuilt(unsigned int)
+// Reinstating is built; revert comes with its own work.
+bool CMappingDelFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return false;
+  return nCommand == ID_REINSTATE;
 }
 
 bool CMappingDelFolderNode::IsCommandAllowed(unsigned int nCommand) const

@@ -218,6 +218,7 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_SUBMIT:
   case ID_LOCK:
   case ID_UNLOCK:
+  case ID_DELETE:
     return true;
   default:
     return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);

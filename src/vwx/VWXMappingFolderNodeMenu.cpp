@@ -233,6 +233,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_REFRESH_STATUS:
     return true;
   case ID_DELETE:
+    return true;
   case ID_MOVE:
     return IsTopLevelFolder();
   default:
@@ -316,6 +317,24 @@ bool CMappingFolderNode::IsCommandAllowed(unsigned int nCommand) const
 
 // ---- Commands -------------------------------------------------------------------------
 
+// The top folder deletes the workspace; a mapped folder of a workspace of
+// several maps stays, as the workspace's definition holds it.
+void CMappingFolderNode::DeleteFolderOrWorkspace(CPerspectivePtr perspective)
+{
+  if (IsTopLevelFolder())
+  {
+    DoDeleteWorkspace(perspective);
+    return;
+  }
+  int nIndex = 0;
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || IsMappedFolder(nIndex))
+    return;
+  VCM::CArray<CNodePtr> aNodes(1);
+  aNodes.Add(CNodePtr(this));
+  pFactory->FileDelete(aNodes, true);
+}
+
 bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
   if (!IsFolderCommand(nCommand))
@@ -371,8 +390,7 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     ClearDBStatistics();
     break;
   case ID_DELETE:
-    if (IsTopLevelFolder())
-      DoDeleteWorkspace(perspective);
+    DeleteFolderOrWorkspace(perspective);
     break;
   case ID_MERGE:
     RunMergeWizard();

@@ -21,7 +21,8 @@ enum : unsigned int
   ID_PROPERTIES = 20164,
   ID_DELETE = 20166,
   ID_LOCK = 20189,
-  ID_UNLOCK = 20190
+  ID_UNLOCK = 20190,
+  ID_REINSTATE = 20192
 };
 
 } // namespace
@@ -64,6 +65,9 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
   case ID_UNLOCK:
     FileUnlock(GetLinkedNodes(aNodes));
     return true;
+  case ID_REINSTATE:
+    FileReinstate(aNodes, true);
+    return true;
   default:
     return false;
   }
@@ -98,9 +102,9 @@ bool CMappingNodeFactory::DeleteItems(const VCM::CArray<CNodePtr>& aNodes, CPers
     else
       aItems.Add(node);
   }
-  // Deleting workspace items comes with its own operation; until then a
-  // selection holding any is not handled here.
-  return aItems.GetCount() == 0;
+  if (aItems.GetCount() > 0)
+    FileDelete(aItems, true);
+  return true;
 }
 
 // The clipboard takes only what can go on it, and loses what it held

@@ -132,8 +132,13 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     SetFeatures(row.bW ? 0x80 : 0);
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
-    EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    // Deleting is built (WorkspaceDeleteGuiTest); adding reaches the
+    // factory, which decides; the others are not handled yet.
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20166 && row.bAllowed) << row.nCommand;
+    if (row.nCommand != 20104 && row.nCommand != 20166)
+    {
+      EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    }
   }
 
   // The rules change: the image follows once the parent's listing updates
@@ -158,7 +163,6 @@ TEST_F(MappingClientFolderNodeTest, SeveralSelectedItemsAskTheFactory)
   for (unsigned int nCommand : {20104u, 20166u, 20195u, 20141u})
     EXPECT_EQ(pOne->OnListMultiUpdateUI(nCommand, aNodes), m_pFactory->OnMappingItemMultiUpdateUI(nCommand, aNodes))
       << nCommand;
-  EXPECT_FALSE(pOne->OnListMultiCmd(20166, aNodes, CPerspectivePtr())) << "not handled yet";
 }
 
 class MappingDelFolderNodeTest : public MappingClientFolderNodeTest
@@ -210,8 +214,13 @@ TEST_F(MappingDelFolderNodeTest, OffersRevertAndReinstateOnlyWithTheFeature)
   {
     SetFeatures(row.bW ? 0x80 : 0);
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    EXPECT_FALSE(pNode->OnTreeUpdateUI(row.nCommand)) << "no action yet: " << row.nCommand;
-    EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    // Reinstating is built (WorkspaceReinstateGuiTest); revert reaches the
+    // factory, which decides.
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20192 && row.bAllowed) << row.nCommand;
+    if (row.nCommand != 20174 && row.nCommand != 20192)
+    {
+      EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    }
   }
 }
 

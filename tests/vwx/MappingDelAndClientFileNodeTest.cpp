@@ -75,11 +75,12 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    // Opening and history are built, and are the window tests'
-    // (FileOpenGuiTest, FileDiffGuiTest).
-    const bool bBuilt = row.nCommand == 20110 || (row.nCommand >= 20126 && row.nCommand <= 20159);
+    // Opening, history and reinstating are built, and are the window
+    // tests' (FileOpenGuiTest, FileDiffGuiTest, WorkspaceReinstateGuiTest);
+    // revert reaches the factory, which decides.
+    const bool bBuilt = row.nCommand == 20110 || row.nCommand == 20192 || (row.nCommand >= 20126 && row.nCommand <= 20159);
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
-    if (!bBuilt && row.nCommand != 20110)
+    if (!bBuilt && row.nCommand != 20174)
     {
       EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
     }
@@ -176,7 +177,7 @@ TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
     SetFeatures(row.bW ? 0x80 : 0);
     auto pNode = Make(L"main.c");
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    const bool bBuilt = row.nCommand >= 20126 && row.nCommand <= 20159;
+    const bool bBuilt = (row.nCommand >= 20126 && row.nCommand <= 20159) || row.nCommand == 20166;
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
   }
   auto pNode = Make(L"main.c");
@@ -190,7 +191,7 @@ TEST_F(MappingClientFileNodeTest, EveryRowWithoutAnActionIsDisabled)
 {
   auto pNode = Make(L"main.c");
   for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-    if (!TEST::IsBuiltRow(nCommand) && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    if (!TEST::IsBuiltRow(nCommand) && !TEST::IsSelectionRow(nCommand) && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
     {
       EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand;
     }

@@ -321,7 +321,8 @@ TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
   {
     CMappingFileNode* pNode = Make(Record(nState));
     for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-      if (!TEST::IsBuiltRow(nCommand) && nCommand != 20164 && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+      if (!TEST::IsBuiltRow(nCommand) && !TEST::IsSelectionRow(nCommand) && nCommand != 20164 &&
+          !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
       {
         EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand << " state " << nState;
       }

@@ -369,5 +369,42 @@ TEST(WorkspaceDeleteGuiTest, LocalOnlyItemsOutsideTheWorkspaceAreRefused)
   });
 }
 
+// The commands as the item nodes pass them on: Delete on a folder's
+// selection and on a folder below the top, Reinstate on a deleted file.
+TEST(WorkspaceDeleteGuiTest, TheItemsCommandsReachDeleteAndReinstate)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VWX::CMappingFolderNode* pDir = Folder(t.pRootA, L"dir");
+    ASSERT_NE(pDir, nullptr);
+    VWX::CMappingFolderNode* pSub = Folder(pDir, L"sub");
+    ASSERT_NE(pSub, nullptr);
+    CNodePtr first = FileNode(t, L"dir/a.txt");
+    CNodePtr second = FileNode(t, L"dir/b.txt");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->OnTreeUpdateUI(20166));
+    EXPECT_TRUE(pSub->OnTreeUpdateUI(20166));
+
+    CModalDriver tDriver;
+    TDeleteAnswer tSelection(tDriver, wxID_YES);
+    EXPECT_TRUE(pDir->OnListMultiCmd(20166, Nodes({first, second}), VWX::CPerspectivePtr()));
+    EXPECT_EQ(tSelection.strTitle, "Delete Files");
+    EXPECT_FALSE(Exists(t.strFolderA + "/dir/a.txt"));
+    EXPECT_FALSE(Exists(t.strFolderA + "/dir/b.txt"));
+
+    TDeleteAnswer tFolder(tDriver, wxID_YES);
+    EXPECT_TRUE(pSub->OnTreeCmd(20166, VWX::CPerspectivePtr()));
+    EXPECT_EQ(tFolder.strTitle, "Delete Files");
+    EXPECT_FALSE(Exists(t.strFolderA + "/dir/sub"));
+
+    CNodePtr deleted = ListedOfType(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(static_cast<int>(deleted->GetTreeImage(false)), 15);
+    EXPECT_TRUE(deleted->OnTreeUpdateUI(20192)) << "Reinstate";
+    EXPECT_TRUE(deleted->OnTreeCmd(20192, VWX::CPerspectivePtr()));
+    EXPECT_TRUE(Exists(t.strFolderA + "/dir/b.txt"));
+    EXPECT_EQ(tDriver.GetEntered().size(), 2u) << "a file is reinstated without a question";
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
