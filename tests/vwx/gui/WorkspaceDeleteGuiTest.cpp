@@ -373,7 +373,8 @@ TEST(WorkspaceDeleteGuiTest, LocalOnlyItemsOutsideTheWorkspaceAreRefused)
 // selection and on a folder below the top, Reinstate on a deleted file.
 TEST(WorkspaceDeleteGuiTest, TheItemsCommandsReachDeleteAndReinstate)
 {
-  RunWithTwoUsers({}, [](TTwoUsers& t) {
+  // The repository offers workspace changes.
+  RunWithTwoUsers({"--repository", "demo:0x80"}, [](TTwoUsers& t) {
     VWX::CMappingFolderNode* pDir = Folder(t.pRootA, L"dir");
     ASSERT_NE(pDir, nullptr);
     VWX::CMappingFolderNode* pSub = Folder(pDir, L"sub");
