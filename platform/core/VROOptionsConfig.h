@@ -150,6 +150,15 @@ public:
   static constexpr unsigned int ALL_WORKSPACES = 0xFFFFFFFFu;
   void GetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, VCM::CArray<VCM::CString>& aPatterns) const;
   void SetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, const VCM::CArray<VCM::CString>& aPatterns);
+  // The kinds the consistency check looks for: 1 new, 2 edited, 4 missing,
+  // 8 unchanged, 16 read-only and 32 writable files; 64 set when the check
+  // is not forced. New, edited and missing files, forced, until one is
+  // stored.
+  unsigned int GetConsistencyCheckFlags() const;
+  void SetConsistencyCheckFlags(unsigned int nFlags);
+  // Whether a submit first checks the workspace's consistency.
+  bool GetAutoCheckConsistency() const { return ReadFlag(L"/Consistency/AutoCheck"); }
+  void SetAutoCheckConsistency(bool b) { WriteFlag(L"/Consistency/AutoCheck", b); }
 
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.

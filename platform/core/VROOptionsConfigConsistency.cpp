@@ -1,6 +1,7 @@
 // The consistency check's include and exclude patterns in the options file:
 // group Consistency (no workspace) or Consistency/Workspace<ID>, keys
-// Include1... and Exclude1..., the first missing or empty key ending a list.
+// Include1... and Exclude1..., the first missing or empty key ending a list;
+// the kinds looked for as the number CheckFlags of the group Consistency.
 #include "VROOptionsConfig.h"
 
 #include <wx/fileconf.h>
@@ -9,6 +10,9 @@ namespace KOLVEX {
 namespace VRO {
 
 namespace {
+
+const unsigned int DEFAULT_CHECK_FLAGS = 7;
+const unsigned int ALL_CHECK_FLAGS = 127;
 
 wxString FilterKey(unsigned int nWorkspaceID, bool bInclude, int nIndex)
 {
@@ -47,6 +51,18 @@ void COptionsConfig::SetConsistencyFilters(unsigned int nWorkspaceID, bool bIncl
   for (int i = nStored; m_pConfig->HasEntry(FilterKey(nWorkspaceID, bInclude, i)); ++i)
     m_pConfig->DeleteEntry(FilterKey(nWorkspaceID, bInclude, i), false);
   Save();
+}
+
+unsigned int COptionsConfig::GetConsistencyCheckFlags() const
+{
+  long nFlags = DEFAULT_CHECK_FLAGS;
+  m_pConfig->Read(L"/Consistency/CheckFlags", &nFlags, static_cast<long>(DEFAULT_CHECK_FLAGS));
+  return static_cast<unsigned int>(nFlags) & ALL_CHECK_FLAGS;
+}
+
+void COptionsConfig::SetConsistencyCheckFlags(unsigned int nFlags)
+{
+  WriteNumber(L"/Consistency/CheckFlags", static_cast<long>(nFlags & ALL_CHECK_FLAGS));
 }
 
 } // namespace VRO

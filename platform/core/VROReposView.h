@@ -122,11 +122,18 @@ public:
                           VCM::CArray<unsigned int>& aRights, VCM::CArray<unsigned int>& aParentIDs,
                           VCM::CArray<unsigned int>& aParentRights);
 
+  // Keeps the stream's items covered by the pattern (a folder's path with
+  // one more item "*") out of its workspaces: their next update removes
+  // them. 0 done, 4 without the stream's "Exclude Folders and Files"
+  // permission, another status for a refusal or failure.
+  unsigned char AddExcludePath(uint32_t nStreamID, const VCM::CFilePath& pattern);
+
   enum : uint16_t
   {
     METHOD_SET_FILE_PERMISSIONS = 100,
     METHOD_SET_FOLDER_PERMISSIONS = 101,
-    METHOD_GET_ITEM_PERMISSIONS = 102
+    METHOD_GET_ITEM_PERMISSIONS = 102,
+    METHOD_ADD_EXCLUDE_PATH = 117
   };
 
 private:

@@ -1,7 +1,7 @@
 #include "VWXFileSelectionDlg.h"
 
-#include "VCMMatchWild.h"
 #include "VROOptionsConfig.h"
+#include "VRWConsistencyFilters.h"
 #include "VWXConsistencyFiltersPropSheet.h"
 
 #include <wx/button.h>
@@ -17,19 +17,12 @@ const int BORDER = 10;
 const int WIDTH = 600;
 const int HEIGHT = 350;
 
-// The stored patterns, prepared for matching.
-VCM::CArray<VCM::CFilePath> Patterns(bool bInclude)
+// The stored patterns of every workspace.
+VCM::CArray<VCM::CString> Patterns(bool bInclude)
 {
   VCM::CArray<VCM::CString> aTexts;
   VRO::COptionsConfig().GetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, bInclude, aTexts);
-  VCM::CArray<VCM::CFilePath> aPatterns;
-  for (int i = 0; i < aTexts.GetCount(); ++i)
-  {
-    VCM::CFilePath pattern(aTexts[i]);
-    pattern.InitPatternForMatchWild(true);
-    aPatterns.Add(pattern);
-  }
-  return aPatterns;
+  return aTexts;
 }
 
 } // namespace
@@ -48,12 +41,8 @@ CFileSelectionDlg::CFileSelectionDlg(wxWindow* pParent, const VCM::CArray<VCM::C
   wxArrayString aTexts;
   aTexts.Alloc(aFiles.GetCount());
   for (int i = 0; i < aFiles.GetCount(); ++i)
-  {
     aTexts.Add(aFiles[i].GeneratePath());
-    VCM::CFilePath match(aFiles[i]);
-    match.InitFileForMatchWild(true);
-    m_aMatchForms.Add(match);
-  }
+  m_aFiles = aFiles;
   // The rows go in at once: one insertion per row would lay the list out
   // again for each.
   m_pList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, aTexts, wxLB_MULTIPLE | wxHSCROLL);
@@ -84,26 +73,9 @@ bool CFileSelectionDlg::IncludeFile(int nRow) const
 
 void CFileSelectionDlg::ImplementFilters()
 {
-  VCM::CArray<VCM::CFilePath> aIncludes = Patterns(true);
-  VCM::CArray<VCM::CFilePath> aExcludes = Patterns(false);
-  for (int i = 0; i < m_aMatchForms.GetCount(); ++i)
-    m_pList->Check(static_cast<unsigned int>(i), IncludeFile(m_aMatchForms[i], aIncludes, aExcludes));
-}
-
-bool CFileSelectionDlg::IncludeFile(const VCM::CFilePath& file, VCM::CArray<VCM::CFilePath>& aIncludes,
-                                    VCM::CArray<VCM::CFilePath>& aExcludes)
-{
-  if (aIncludes.GetCount() == 0 && aExcludes.GetCount() == 0)
-    return true;
-  for (int i = 0; i < aExcludes.GetCount(); ++i)
-    if (VCM::MatchWild(aExcludes[i], file, false))
-      return false;
-  if (aIncludes.GetCount() == 0)
-    return true;
-  for (int i = 0; i < aIncludes.GetCount(); ++i)
-    if (VCM::MatchWild(aIncludes[i], file, false))
-      return true;
-  return false;
+  const VRW::CConsistencyFilters filters(Patterns(true), Patterns(false));
+  for (int i = 0; i < m_aFiles.GetCount(); ++i)
+    m_pList->Check(static_cast<unsigned int>(i), filters.Includes(m_aFiles[i]));
 }
 
 int CFileSelectionDlg::RunFilterSheet()

@@ -22,13 +22,9 @@ public:
 
   // Whether the row's box is ticked; rows are numbered as the files given.
   bool IncludeFile(int nRow) const;
-  // Every box set from the stored patterns; the user's ticks are lost.
+  // Every box set from the stored patterns (VRW::CConsistencyFilters);
+  // the user's ticks are lost.
   void ImplementFilters();
-  // A file (prepared for matching) is included when no pattern is given,
-  // excluded when an exclude pattern matches, and otherwise included when
-  // there is no include pattern or one of them matches.
-  static bool IncludeFile(const VCM::CFilePath& file, VCM::CArray<VCM::CFilePath>& aIncludes,
-                          VCM::CArray<VCM::CFilePath>& aExcludes);
 
   wxCheckListBox* GetList() const { return m_pList; }
 
@@ -39,7 +35,7 @@ private:
   void LayOut();
 
   wxCheckListBox* m_pList;
-  VCM::CArray<VCM::CFilePath> m_aMatchForms;
+  VCM::CArray<VCM::CFilePath> m_aFiles;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -88,9 +88,8 @@ bool CMappingClientFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr 
   // own work.
   if (nCommand != ID_ADD && nCommand != ID_DELETE)
     return false;
-  if (GetMappingFactory() != nullptr)
-    GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
-  return true;
+  return GetMappingFactory() != nullptr &&
+         GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
 }
 
 bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)

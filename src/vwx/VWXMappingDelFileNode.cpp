@@ -51,9 +51,10 @@ bool CMappingDelFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr persp
   {
     // A deletion that was submitted is no change of this workspace: there
     // is nothing to revert, and the command ends here.
-    if ((nCommand == ID_REINSTATE || m_bLocalDelete) && GetMappingFactory() != nullptr)
-      GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
-    return true;
+    if (nCommand == ID_REVERT && !m_bLocalDelete)
+      return true;
+    return GetMappingFactory() != nullptr &&
+           GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
   }
   return HandleOpenCommand(nCommand, perspective);
 }
@@ -68,11 +69,11 @@ bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening, history and reinstating are built. Revert comes with its own
-// work; each row is enabled here once its action does what its label says.
+// Opening, history, revert and reinstating are built; each row is enabled
+// here once its action does what its label says.
 bool CMappingDelFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY || nCommand == ID_REINSTATE;
+  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY || nCommand == ID_REVERT || nCommand == ID_REINSTATE;
 }
 
 bool CMappingDelFileNode::IsCommandAllowed(unsigned int nCommand) const

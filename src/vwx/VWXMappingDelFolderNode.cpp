@@ -97,9 +97,8 @@ bool CMappingDelFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr per
 {
   if (nCommand != ID_REVERT && nCommand != ID_REINSTATE)
     return false;
-  if (GetMappingFactory() != nullptr)
-    GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
-  return true;
+  return GetMappingFactory() != nullptr &&
+         GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
 }
 
 bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)
@@ -107,10 +106,10 @@ bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Reinstating is built; revert comes with its own work.
+// Revert and reinstating are built.
 bool CMappingDelFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return nCommand == ID_REINSTATE;
+  return nCommand == ID_REVERT || nCommand == ID_REINSTATE;
 }
 
 bool CMappingDelFolderNode::IsCommandAllowed(unsigned int nCommand) const

@@ -177,7 +177,7 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
       RemoveOthersLock();
     return true;
   }
-  if (nCommand == ID_LOCK || nCommand == ID_UNLOCK)
+  if (nCommand == ID_LOCK || nCommand == ID_UNLOCK || nCommand == ID_REVERT)
   {
     if (OnTreeUpdateUI(nCommand) && GetMappingFactory() != nullptr)
       GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
@@ -219,6 +219,7 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_LOCK:
   case ID_UNLOCK:
   case ID_DELETE:
+  case ID_REVERT:
     return true;
   default:
     return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);

@@ -274,10 +274,22 @@ public:
   // path in strChosen. Null puts the toolkit's back.
   typedef std::function<bool(wxFileDialog& dialog, wxString& strChosen)> TAskSavePath;
   static void SetSavePathAsker(const TAskSavePath& fnAsk);
+  // The workspace's property sheet; after OK the root's caption is
+  // composed again and its windows redrawn.
+  void EditWorkspaceProperties();
   // The merge wizards and the shelved changesets' dialog of the workspace.
   void RunMergeWizard();
   void RunMergeIssuesWizard();
   void RunUnshelveDialog();
+
+  // --- consistency and exclusion (VWXMappingFolderNodeConsistency.cpp) ---
+  // The paths Check Consistency looks at: every mapped stream path on the
+  // root; on another folder the first mapped path at or below it, the
+  // folder itself when the whole stream is mapped.
+  VCM::CArray<VCM::CFilePath> GetConsistencyPaths() const;
+  // Runs the Check Consistency Wizard over those paths; a finished wizard
+  // has the folder's parents renewed.
+  void DoConsistencyCheck();
 
   // --- the whole workspace, from its root: Fix Workspace rebuilds its
   // database on its own stream, Delete removes it from the client (and its

@@ -26,6 +26,7 @@
 #include "VWXSelectCustomActionDlg.h"
 #include "VWXStreamCompareNode.h"
 #include "VWXUnshelveDlg.h"
+#include "VWXWorkspacePropSheet.h"
 
 #include <wx/filedlg.h>
 
@@ -217,6 +218,21 @@ void CMappingFolderNode::ClearDBStatistics()
   VRW::CWorkspacePtr workspace = GetWorkspace();
   if (workspace.IsOk())
     workspace->GetDB()->ClearStatistics();
+}
+
+// ---- Properties -----------------------------------------------------------------------------
+
+void CMappingFolderNode::EditWorkspaceProperties()
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (pFactory == nullptr || !workspace.IsOk())
+    return;
+  CWorkspacePropSheet sheet(MainFrame(), pFactory->GetReposFactory(), workspace);
+  if (sheet.RunPropertySheet() != wxID_OK)
+    return;
+  UpdateTreeText();
+  SetDirty(true);
 }
 
 // ---- Merges and shelved changesets ----------------------------------------------------------

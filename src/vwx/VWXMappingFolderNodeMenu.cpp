@@ -231,6 +231,8 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_LOCK:
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
+  case ID_REVERT:
+  case ID_CONSISTENCY:
     return true;
   case ID_DELETE:
     return true;
@@ -355,6 +357,9 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_SYNC:
     pFactory->FileSyncDetailed(aThis, true, VCM::CString());
     break;
+  case ID_REVERT:
+    pFactory->FileRevert(aThis, true, false);
+    break;
   case ID_SWITCH:
     DoRebase(perspective);
     break;
@@ -386,6 +391,10 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_SAVE_STATISTICS:
     SaveDBStatistics();
     break;
+  case ID_PROPERTIES:
+    if (IsTopLevelFolder())
+      EditWorkspaceProperties();
+    break;
   case ID_CLEAR_STATISTICS:
     ClearDBStatistics();
     break;
@@ -405,6 +414,10 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     if (IsTopLevelFolder())
       DoMoveWorkspace(perspective);
     break;
+  case ID_CONSISTENCY:
+    DoConsistencyCheck();
+    break;
+
   default:
     break;
   }

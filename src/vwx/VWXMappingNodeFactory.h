@@ -39,6 +39,7 @@ class CChangeProxy;
 } // namespace VRW
 
 namespace VRO {
+class CReposView;
 class CSyncState;
 struct TChange;
 struct TChangeItem;
@@ -256,6 +257,14 @@ public:
   void OnRevertFilesWorker(void* pRecord);
   void OnRevertFilesWorkerComplete(void* pRecord);
 
+  // --- consistency and exclusion ---
+  // Asks "Are you sure you want to exclude the folder '%s'?"; on Yes, while
+  // the repository is online and knows the workspace's stream, the server
+  // keeps the folder's contents out of the stream's workspaces, and the
+  // user is offered the update that removes them here. A refusal is
+  // reported in the log; offline nothing happens.
+  void ExcludeFolderPath(CPerspectivePtr perspective, const VCM::CFilePath& folderPath);
+
   // --- delete and reinstate ---
   // Deletes the selection's controlled files and folders (local changeset
   // items by their workspace nodes) and, when the user wants the local
@@ -275,6 +284,16 @@ public:
   static VCM::CString GetRevisionKey(const VDB::TFileRevRecord& revision);
 
 private:
+  // Where an exclusion goes: the online view and the workspace's stream.
+  struct TExcludeTarget
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view;
+    unsigned int nStreamID = 0;
+  };
+  bool ConfirmExclude(const VCM::CFilePath& folderPath);
+  bool FindExcludeTarget(TExcludeTarget& target);
+  void AddExclusion(CPerspectivePtr perspective, TExcludeTarget& target, const VCM::CFilePath& folderPath);
+
   struct TPendingNodes;
   // Stores the waiting nodes in their caches.
   void MergePendingNodes();

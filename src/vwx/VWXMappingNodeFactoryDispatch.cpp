@@ -20,6 +20,7 @@ enum : unsigned int
   ID_SUBMIT = 20115,
   ID_PROPERTIES = 20164,
   ID_DELETE = 20166,
+  ID_REVERT = 20174,
   ID_LOCK = 20189,
   ID_UNLOCK = 20190,
   ID_REINSTATE = 20192
@@ -58,6 +59,9 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
   case CMD_COPY:
   case CMD_CUT:
     PutOnClipboard(aNodes, nCommand == CMD_CUT);
+    return true;
+  case ID_REVERT:
+    FileRevert(aNodes, true, false);
     return true;
   case ID_LOCK:
     FileLock(GetLinkedNodes(aNodes));

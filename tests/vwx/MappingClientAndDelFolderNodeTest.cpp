@@ -214,9 +214,10 @@ TEST_F(MappingDelFolderNodeTest, OffersRevertAndReinstateOnlyWithTheFeature)
   {
     SetFeatures(row.bW ? 0x80 : 0);
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    // Reinstating is built (WorkspaceReinstateGuiTest); revert reaches the
-    // factory, which decides.
-    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20192 && row.bAllowed) << row.nCommand;
+    // Revert and reinstating are built (WorkspaceRevertGuiTest,
+    // WorkspaceReinstateGuiTest).
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), (row.nCommand == 20174 || row.nCommand == 20192) && row.bAllowed)
+      << row.nCommand;
     if (row.nCommand != 20174 && row.nCommand != 20192)
     {
       EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;

@@ -75,12 +75,19 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    // Opening, history and reinstating are built, and are the window
-    // tests' (FileOpenGuiTest, FileDiffGuiTest, WorkspaceReinstateGuiTest);
-    // revert reaches the factory, which decides.
-    const bool bBuilt = row.nCommand == 20110 || row.nCommand == 20192 || (row.nCommand >= 20126 && row.nCommand <= 20159);
+    // Opening, history, revert and reinstating are built, and are the
+    // window tests' (FileOpenGuiTest, FileDiffGuiTest, WorkspaceRevertGuiTest,
+    // WorkspaceReinstateGuiTest).
+    const bool bBuilt = row.nCommand == 20110 || row.nCommand == 20174 || row.nCommand == 20192 ||
+                        (row.nCommand >= 20126 && row.nCommand <= 20159);
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
-    if (!bBuilt && row.nCommand != 20174)
+    // Revert of a submitted deletion has nothing to take back: it is
+    // answered as handled and does nothing.
+    if (row.nCommand == 20174)
+    {
+      EXPECT_TRUE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr()));
+    }
+    else if (!bBuilt && row.nCommand != 20110)
     {
       EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "not handled yet: " << row.nCommand;
     }
@@ -191,7 +198,8 @@ TEST_F(MappingClientFileNodeTest, EveryRowWithoutAnActionIsDisabled)
 {
   auto pNode = Make(L"main.c");
   for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-    if (!TEST::IsBuiltRow(nCommand) && !TEST::IsSelectionRow(nCommand) && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    // Delete goes to the parent folder's selection (WorkspaceDeleteGuiTest).
+    if (!TEST::IsBuiltRow(nCommand) && nCommand != 20166 && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
     {
       EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand;
     }

@@ -37,14 +37,6 @@ inline bool IsBuiltRow(unsigned int nCommand)
          (nCommand >= 20181 && nCommand <= 20186);
 }
 
-// The rows a file leaves to its parent folder's selection, which hands
-// them to the factory: synchronising, the submit and the delete, which the
-// window tests run (MappingDispatchGuiTest, WorkspaceDeleteGuiTest).
-inline bool IsSelectionRow(unsigned int nCommand)
-{
-  return nCommand == 20100 || nCommand == 20101 || nCommand == 20115 || nCommand == 20166;
-}
-
 class CAccessProxy : public CFakeProxy
 {
 public:

@@ -311,6 +311,12 @@ TEST_F(MappingFileNodeTest, CopyAndCutAreOnPasteIsOff)
   EXPECT_FALSE(pNode->OnTreeUpdateUI(20300));
 }
 
+bool IsFactoryRow(unsigned int nCommand)
+{
+  return nCommand == 20100 || nCommand == 20101 || nCommand == 20115 || nCommand == 20166 || nCommand == 20189 ||
+         nCommand == 20190;
+}
+
 // Whatever the state allows, a row whose command the node does not handle
 // yet is disabled.
 TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
@@ -321,11 +327,20 @@ TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
   {
     CMappingFileNode* pNode = Make(Record(nState));
     for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-      if (!TEST::IsBuiltRow(nCommand) && !TEST::IsSelectionRow(nCommand) && nCommand != 20164 &&
-          !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    {
+      // The synchronising, the submit, the delete and the locks are the
+      // factory's: the node's rule alone decides them
+      // (MappingDispatchGuiTest, WorkspaceDeleteGuiTest).
+      if (IsFactoryRow(nCommand))
+      {
+        EXPECT_EQ(pNode->OnTreeUpdateUI(nCommand), pNode->IsCommandAllowed(nCommand)) << nCommand;
+        continue;
+      }
+      if (!TEST::IsBuiltRow(nCommand) && nCommand != 20164 && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
       {
         EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand << " state " << nState;
       }
+    }
   }
   EXPECT_TRUE(Make(Record(0))->IsCommandAllowed(20110)) << "the rule alone would enable history";
 }

@@ -1,5 +1,7 @@
 #include "SRVMergeWork.h"
 
+#include "SRVExcludePaths.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -48,12 +50,7 @@ bool IsFolderPath(const std::string& path) {
 }  // namespace
 
 bool CMergeWork::MaySubmit() const {
-  CStatement granted(m_db,
-                     "SELECT 1 FROM access_entry a WHERE a.kind = 1 AND (a.permission & ?2) != 0 AND "
-                     "(a.user_id = 0 OR a.user_id = ?1 OR EXISTS "
-                     "(SELECT 1 FROM group_member m WHERE m.group_id = a.user_id AND m.user_id = ?1))");
-  granted.Bind(1, m_userId).Bind(2, kSubmitPermission);
-  return granted.Step();
+  return CExcludePaths::HasStreamPermission(m_db, m_userId, kSubmitPermission);
 }
 
 CMergeWork::TResult CMergeWork::QuickMerge(const CChangeTable::TChangeset& change, std::uint32_t destStreamId,

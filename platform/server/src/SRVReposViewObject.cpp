@@ -4,6 +4,7 @@
 
 #include "SRVAdminChange.h"
 #include "SRVChangesetItemTable.h"
+#include "SRVExcludePaths.h"
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
 #include "SRVItemPermissions.h"
@@ -52,6 +53,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CStreamWorkMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CExcludePaths::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +

@@ -11,6 +11,7 @@
 
 #include "SRVChangeTable.h"
 #include "SRVChangeState.h"
+#include "SRVExcludePaths.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
 #include "SRVFileTree.h"
@@ -162,6 +163,7 @@ void CStore::CreateTables() {
   CChangeState::CreateTables(m_db);
   CItemPermissions::CreateTables(m_db);
   CStreamWork::CreateTables(m_db);
+  CExcludePaths::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();

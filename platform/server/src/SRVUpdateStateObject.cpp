@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "SRVExcludePaths.h"
 #include "SRVFileTree.h"
 #include "SRVHub.h"
 #include "SRVReply.h"
@@ -88,11 +89,14 @@ void CUpdateStateObject::Start(ISessionIo& io, WIRE::CMessage& call) {
     throw WIRE::EDecodeError("bytes after the start");
   }
   CFileTree tree(m_context.hub->Store().Handle());
+  const std::vector<std::string> excluded = CExcludePaths(m_context.hub->Store().Handle()).Of(m_streamId);
   std::vector<WIRE::TFileItemRecord> changed;
   for (const CFileTree::TItem& item : tree.Items(m_streamId)) {
-    if (!item.folder && item.last.changesetId > since) {
+    // Excluded files go as deleted at every update, as with method 66.
+    const bool out = !item.folder && CExcludePaths::Covers(excluded, item.path);
+    if (!item.folder && (item.last.changesetId > since || (out && !item.deleted))) {
       WIRE::TFileItemRecord record;
-      record.kind = item.deleted ? WIRE::TFileItemRecord::kDeletedFile : WIRE::TFileItemRecord::kFile;
+      record.kind = item.deleted || out ? WIRE::TFileItemRecord::kDeletedFile : WIRE::TFileItemRecord::kFile;
       record.id = item.id;
       record.parentId = item.parentId;
       record.name = item.path;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SRVChangeTable.h"
+#include "SRVExcludePaths.h"
 #include "SRVFileTree.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
@@ -196,18 +197,24 @@ void ChangesSince(const TViewCall& c) {
   CFileTree tree(c.db);
   const auto snapshot = tree.Snapshot(streamId);
   const std::uint32_t head = tree.Head(streamId);
+  const std::vector<std::string> excluded = CExcludePaths(c.db).Of(streamId);
   std::vector<std::uint8_t> records;
   std::uint16_t count = 0;
   std::uint32_t total = 0;
   bool full = false;
   for (const auto& item : *snapshot) {
-    if (!item.folder && item.last.changesetId <= since) {
+    // An excluded file is handed out deleted at every update, so that it
+    // leaves a disk that still holds it.
+    const bool out = !item.folder && CExcludePaths::Covers(excluded, item.path);
+    if (!item.folder && item.last.changesetId <= since && !(out && !item.deleted)) {
       continue;
     }
     if (total++ < first || full) {
       continue;
     }
-    full = !Fits(records, Record(item, item.path), kReplyRoom);
+    CFileTree::TItem sent = item;
+    sent.deleted = sent.deleted || out;
+    full = !Fits(records, Record(sent, item.path), kReplyRoom);
     count += full ? 0 : 1;
   }
   WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);

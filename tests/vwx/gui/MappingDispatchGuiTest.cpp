@@ -74,6 +74,22 @@ VRO::TChangeItem FileItemOf(VRW::CWorkspace& ws, const wchar_t* pszPath, uint32_
   return item;
 }
 
+// The file of that name as the folder lists it now, with the state the
+// listing gives it.
+VWX::CMappingFileNode* ListedFile(VWX::CMappingFolderNode& folder, const wchar_t* pszName)
+{
+  folder.Refresh(0, true, false);
+  const VCM::CArray<CNodePtr>& aChildren = folder.GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    VWX::CMappingFileNodePtr file(aChildren[i]);
+    VWX::CMappingFileNode* pFile = static_cast<VWX::CMappingFileNode*>(file);
+    if (pFile != nullptr && pFile->GetFile().strName == VCM::CString(pszName))
+      return pFile;
+  }
+  return nullptr;
+}
+
 } // namespace
 
 // Unlock of one's own locks is the factory's on a selection of several
@@ -204,6 +220,30 @@ TEST(MappingDispatchGuiTest, CopyAndCutPutOnlyWhatMayGoOnTheClipboardAndNothingE
     EXPECT_FALSE(bCut);
     EXPECT_FALSE(pFrame->HaveCopiedItems());
     EXPECT_TRUE(pending.aCommands.empty());
+  });
+}
+
+// A controlled file hands its lock and unlock to the factory; the
+// synchronising and the submit it leaves to its folder's selection.
+TEST(MappingDispatchGuiTest, AFileLocksThroughTheFactoryAndLeavesSynchronisingToItsFolder)
+{
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    VWX::CMappingFileNode* pA = ListedFile(*t.pRootA, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    CBarePerspective tPsp;
+    const VWX::CPerspectivePtr perspective(&tPsp);
+    ASSERT_TRUE(pA->OnTreeUpdateUI(20189));
+    EXPECT_TRUE(pA->OnTreeCmd(20189, perspective));
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, LOCKED_BY_OTHER);
+    ASSERT_EQ(ListedFile(*t.pRootA, L"a.txt"), pA);
+    EXPECT_FALSE(pA->OnTreeUpdateUI(20189)) << "locked already";
+    ASSERT_TRUE(pA->OnTreeUpdateUI(20190));
+    EXPECT_TRUE(pA->OnTreeCmd(20190, perspective));
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_OTHER, 0u);
+
+    for (unsigned int nCommand : {20100u, 20101u, 20115u})
+      EXPECT_FALSE(pA->OnTreeCmd(nCommand, perspective)) << nCommand;
   });
 }
 

@@ -97,17 +97,8 @@ TEST(WorkspaceFolderCommandsGuiTest, OutstandingChangesCompareTheLastSubmittedCh
     VWX::CMappingFolderNode* pDir = DirNode(t);
     VCM::CString strFirst;
     VCM::CString strSecond;
-    if (LastSubmittedID(*t.wsA.GetObject()).empty())
-    {
-      EXPECT_FALSE(pDir->GetOutstandingChangesTexts(strFirst, strSecond));
-      pDir->ViewOutstandingChanges(perspective);
-      EXPECT_TRUE(tPsp.aOpened.empty()) << "nothing without a submitted changeset";
-      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt", L""));
-      WriteFile(t.strFolderA + "/a.txt", "A's text\n");
-      ASSERT_EQ(SubmitAll(*t.wsA.GetObject(), L"A changes a.txt"), 0u);
-    }
     const VCM::CString strLast = LastSubmittedID(*t.wsA.GetObject());
-    ASSERT_FALSE(strLast.empty());
+    ASSERT_FALSE(strLast.empty()) << "the demo stream's changesets";
 
     ASSERT_TRUE(pDir->GetOutstandingChangesTexts(strFirst, strSecond));
     EXPECT_EQ(strFirst, VCM::CString(L"/demo/demo_dev`dir^") + strLast);
@@ -123,6 +114,14 @@ TEST(WorkspaceFolderCommandsGuiTest, OutstandingChangesCompareTheLastSubmittedCh
     ASSERT_NE(static_cast<VWX::CStreamCompareNode*>(compare), nullptr);
     EXPECT_EQ(compare->GetFirst(), VCM::CString(L"/demo/demo_dev`dir^") + strLast);
     EXPECT_EQ(compare->GetSecond(), VCM::CString(L"/demo/demo_dev`dir"));
+
+    // Offline the workspace lists no submitted changeset: nothing to
+    // compare, nothing opened.
+    t.pFactoryA->GetConnection()->GoOffline();
+    EXPECT_FALSE(pDir->GetOutstandingChangesTexts(strFirst, strSecond));
+    EXPECT_TRUE(strFirst.empty() && strSecond.empty());
+    pDir->ViewOutstandingChanges(perspective);
+    EXPECT_EQ(tPsp.aOpened.size(), 1u);
   });
 }
 

@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceItemsFixture.h"
 #include "VRMUpdateQueue.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
@@ -41,104 +42,6 @@ const long STYLE_QUESTION = 1162;
 const long STYLE_REFUSED = 260;
 const int IMAGE_LOCAL_ONLY_FILE = 127;
 
-VCM::CArray<CNodePtr> Nodes(std::initializer_list<CNode*> aList)
-{
-  VCM::CArray<CNodePtr> aNodes;
-  for (CNode* pNode : aList)
-    aNodes.Add(CNodePtr(pNode));
-  return aNodes;
-}
-
-// One change proxy for one operation, committed: whether every step and
-// the commit were done.
-bool Change(VRW::CWorkspace& ws, const std::function<bool(VRW::CChangeProxy&)>& fnChange)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  return proxy.IsOk() && fnChange(*proxy.GetObject()) && !proxy->Commit(false);
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  return Change(ws, [&](VRW::CChangeProxy& proxy) {
-    VCM::CFilePath path(pszPath);
-    return proxy.EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess;
-  });
-}
-
-bool Add(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  return Change(ws, [&](VRW::CChangeProxy& proxy) {
-    VCM::CFilePath path(pszPath);
-    return proxy.AddFile(path, false, nullptr, false, VCM::CString(), VCM::CString()) == VRW::frSuccess;
-  });
-}
-
-bool Delete(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  return Change(ws, [&](VRW::CChangeProxy& proxy) {
-    VCM::CFilePath path(pszPath);
-    return proxy.DeleteFile(path, nullptr, VCM::CString(), true) == VRW::frSuccess;
-  });
-}
-
-bool Exists(const std::string& strPath)
-{
-  struct stat tInfo;
-  return ::lstat(strPath.c_str(), &tInfo) == 0;
-}
-
-// The child of that name and type, the parent listed afresh first.
-CNode* ChildOf(CNode* pParent, const wchar_t* pszName, VWX::TNodeType nType)
-{
-  pParent->Refresh(0, true, false);
-  const VCM::CArray<CNodePtr>& aChildren = pParent->GetChildren();
-  for (int i = 0; i < aChildren.GetCount(); ++i)
-  {
-    if (aChildren[i].GetType() == nType && aChildren[i]->GetName() == VCM::CString(pszName))
-      return aChildren[i];
-  }
-  return nullptr;
-}
-
-// Whether the node's children, as they were last listed, hold that name.
-bool Lists(CNode* pParent, const wchar_t* pszName)
-{
-  const VCM::CArray<CNodePtr>& aChildren = pParent->GetChildren();
-  for (int i = 0; i < aChildren.GetCount(); ++i)
-  {
-    if (aChildren[i]->GetName() == VCM::CString(pszName))
-      return true;
-  }
-  return false;
-}
-
-bool HasRow(const std::string& strText)
-{
-  const std::vector<std::string> aRows = LogPaneRows();
-  return std::find(aRows.begin(), aRows.end(), strText) != aRows.end();
-}
-
-// What a box of the client's own showed.
-struct TShownBox
-{
-  std::string strTitle;
-  std::string strMessage;
-};
-
-CModalDriver::TStep Record(TShownBox& tBox)
-{
-  return [&tBox](wxDialog& dialog) {
-    tBox.strTitle = dialog.GetTitle().utf8_string();
-    wxStaticText* pMessage = wxDynamicCast(dialog.FindWindow("stcMessage"), wxStaticText);
-    tBox.strMessage = pMessage != nullptr ? pMessage->GetLabel().utf8_string() : std::string();
-  };
-}
-
-bool WorkersDone()
-{
-  return IdleUntil([] { return ::wxGetApp().GetCommandWorkerCount() == 0; });
-}
-
 } // namespace
 
 // The added file's own question: Yes (only once the deletion is
@@ -158,17 +61,17 @@ TEST(WorkspaceRevertGuiTest, AnAddedFileAsksWhetherToDeleteItAndEachAnswerLeaves
       VRW::CWorkspace& ws = *t.wsA.GetObject();
       const std::string strLocal = t.strFolderA + "/dir/new.txt";
       WriteFile(strLocal, "new\n");
-      ASSERT_TRUE(Add(ws, L"dir/new.txt"));
+      ASSERT_TRUE(AddWorkspaceFile(ws, L"dir/new.txt"));
       VWX::CMappingFileNode* pNew = t.FileNodeA(L"dir/new.txt");
       ASSERT_NE(pNew, nullptr);
       CModalDriver tDriver;
       TShownBox tBox;
       if (nAnswer == YES)
-        tDriver.Script({Record(tBox), CModalDriver::Press("btnYes"), CModalDriver::UpdateUI(),
+        tDriver.Script({RecordBox(tBox), CModalDriver::Press("btnYes"), CModalDriver::UpdateUI(),
                         CModalDriver::Tick(VWX::CMessageBoxBase::ID_CONFIRM), CModalDriver::UpdateUI(),
                         CModalDriver::Press("btnYes")});
       else
-        tDriver.Script({Record(tBox), CModalDriver::Press(nAnswer == NO ? "btnNo" : "btnCancel")});
+        tDriver.Script({RecordBox(tBox), CModalDriver::Press(nAnswer == NO ? "btnNo" : "btnCancel")});
 
       const bool bDone = t.pFactoryA->FileRevert(Nodes({pNew}), true, true);
       EXPECT_EQ(bDone, nAnswer != CANCEL) << nAnswer;
@@ -176,13 +79,13 @@ TEST(WorkspaceRevertGuiTest, AnAddedFileAsksWhetherToDeleteItAndEachAnswerLeaves
       EXPECT_EQ(tBox.strTitle, "Revert Files");
       EXPECT_EQ(tBox.strMessage, "Do you want to delete 'dir/new.txt'?");
       EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "no contents question for an added file";
-      EXPECT_EQ(Exists(strLocal), nAnswer != YES) << nAnswer;
+      EXPECT_EQ(PathExists(strLocal), nAnswer != YES) << nAnswer;
       const unsigned int nState = TTwoUsers::State(ws, L"dir", L"new.txt");
       EXPECT_EQ(nState == UNLISTED, nAnswer != CANCEL) << "the add is forgotten unless cancelled";
 
-      CNode* pDir = ChildOf(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+      CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
       ASSERT_NE(pDir, nullptr);
-      CNode* pLocal = ChildOf(pDir, L"new.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
+      CNode* pLocal = ListedChild(pDir, L"new.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
       EXPECT_EQ(pLocal != nullptr, nAnswer == NO) << nAnswer;
       if (pLocal != nullptr)
       {
@@ -198,17 +101,17 @@ TEST(WorkspaceRevertGuiTest, TwoAddedFilesShareOneQuestion)
     VRW::CWorkspace& ws = *t.wsA.GetObject();
     WriteFile(t.strFolderA + "/one.txt", "1\n");
     WriteFile(t.strFolderA + "/dir/two.txt", "2\n");
-    ASSERT_TRUE(Add(ws, L"one.txt"));
-    ASSERT_TRUE(Add(ws, L"dir/two.txt"));
+    ASSERT_TRUE(AddWorkspaceFile(ws, L"one.txt"));
+    ASSERT_TRUE(AddWorkspaceFile(ws, L"dir/two.txt"));
     VWX::CMappingFileNode* pOne = t.FileNodeA(L"one.txt");
     VWX::CMappingFileNode* pTwo = t.FileNodeA(L"dir/two.txt");
     ASSERT_TRUE(pOne != nullptr && pTwo != nullptr);
     CModalDriver tDriver;
     TShownBox tBox;
-    tDriver.Script({Record(tBox), CModalDriver::Press("btnNo")});
+    tDriver.Script({RecordBox(tBox), CModalDriver::Press("btnNo")});
     EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pOne, pTwo}), true, true));
     EXPECT_EQ(tBox.strMessage, "Do you want to delete the added files?");
-    EXPECT_TRUE(Exists(t.strFolderA + "/one.txt") && Exists(t.strFolderA + "/dir/two.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/one.txt") && PathExists(t.strFolderA + "/dir/two.txt"));
     EXPECT_EQ(TTwoUsers::State(ws, L"", L"one.txt"), UNLISTED);
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"two.txt"), UNLISTED);
   });
@@ -278,7 +181,7 @@ TEST(WorkspaceRevertGuiTest, MoreThanFiveHundredNodesAskBothQuestionsWithoutLook
     aNodes.Add(CNodePtr(pB));
     CProbe::Record().nMessageBoxAnswer = wxID_YES;
     TShownBox tBox;
-    tDriver.Script({Record(tBox), CModalDriver::Press("btnCancel")});
+    tDriver.Script({RecordBox(tBox), CModalDriver::Press("btnCancel")});
     EXPECT_FALSE(t.pFactoryA->FileRevert(aNodes, false, true));
     ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
     EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "One or more files contents have changed.  Proceed with Revert?");
@@ -296,7 +199,7 @@ TEST(WorkspaceRevertGuiTest, ASelectionHoldingAnItemThatCannotBeRevertedRevertsN
     ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
     WriteFile(t.strFolderA + "/loose.txt", "loose\n");
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
-    CNode* pLoose = ChildOf(t.pRootA, L"loose.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
+    CNode* pLoose = ListedChild(t.pRootA, L"loose.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
     ASSERT_TRUE(pB != nullptr && pLoose != nullptr);
     VRO::TChangeItem tLooseItem;
     tLooseItem.strName = L"dir/b.txt";
@@ -328,20 +231,20 @@ TEST(WorkspaceRevertGuiTest, FoldersAreRevertedDeepestFirstAndAFailureStopsTheRe
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
     ASSERT_TRUE(Edit(ws, L"dir/sub/c.txt"));
-    CNode* pDir = ChildOf(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+    CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pDir, nullptr);
-    CNode* pSub = ChildOf(pDir, L"sub", VWX::NODE_TYPE_MAPPING_FOLDER);
+    CNode* pSub = ListedChild(pDir, L"sub", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pSub, nullptr);
     VRW::CChangeProxy::ForceResult(L"RevertFolder", L"dir", VRW::frFailed);
     VRW::CChangeProxy::ForceResult(L"RevertFolder", L"dir/sub", VRW::frFailed);
     EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pDir, pSub}), true, true));
-    EXPECT_TRUE(HasRow("Failed to revert folder 'dir/sub'.")) << ::testing::PrintToString(LogPaneRows());
-    EXPECT_FALSE(HasRow("Failed to revert folder 'dir'."));
+    EXPECT_TRUE(LogPaneHasRow("Failed to revert folder 'dir/sub'.")) << ::testing::PrintToString(LogPaneRows());
+    EXPECT_FALSE(LogPaneHasRow("Failed to revert folder 'dir'."));
     EXPECT_EQ(TTwoUsers::State(ws, L"dir/sub", L"c.txt") & CHECKED_OUT, CHECKED_OUT);
 
     // The forced answer of "dir" is still waiting; it is used up here.
     EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pDir, pSub}), true, true));
-    EXPECT_TRUE(HasRow("Failed to revert folder 'dir'."));
+    EXPECT_TRUE(LogPaneHasRow("Failed to revert folder 'dir'."));
     EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pDir, pSub}), true, true));
     EXPECT_EQ(TTwoUsers::State(ws, L"dir/sub", L"c.txt") & CHECKED_OUT, 0u);
   });
@@ -357,11 +260,11 @@ TEST(WorkspaceRevertGuiTest, AFailedFileStopsTheRestAndCommitsNothing)
     ASSERT_TRUE(Edit(ws, L"dir/sub/c.txt"));
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
-    CNode* pDir = ChildOf(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+    CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_TRUE(pA != nullptr && pB != nullptr && pDir != nullptr);
     VRW::CChangeProxy::ForceResult(L"RevertFile", L"a.txt", VRW::frFailed);
     EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pA, pB, pDir}), true, true));
-    EXPECT_TRUE(HasRow("Failed to revert file 'a.txt'."));
+    EXPECT_TRUE(LogPaneHasRow("Failed to revert file 'a.txt'."));
     for (const auto& file : {std::make_pair(L"", L"a.txt"), std::make_pair(L"dir", L"b.txt"),
                              std::make_pair(L"dir/sub", L"c.txt")})
       EXPECT_EQ(TTwoUsers::State(ws, file.first, file.second) & CHECKED_OUT, CHECKED_OUT);
@@ -375,17 +278,17 @@ TEST(WorkspaceRevertGuiTest, ARefusedCommitWarnsAndTheCompletionStillRenewsTheNo
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
     ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
-    CNode* pDir = ChildOf(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+    CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pDir, nullptr);
-    CNode* pB = ChildOf(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE);
+    CNode* pB = ListedChild(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE);
     ASSERT_NE(pB, nullptr);
     WriteFile(t.strFolderA + "/dir/later.txt", "later\n");
     VRW::CChangeProxy::FailNextCommit();
     EXPECT_FALSE(t.pFactoryA->FileRevert(Nodes({pB}), true, true));
-    EXPECT_TRUE(HasRow("Failed to revert files/folders. Failed to commit the changes."))
+    EXPECT_TRUE(LogPaneHasRow("Failed to revert files/folders. Failed to commit the changes."))
       << ::testing::PrintToString(LogPaneRows());
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"b.txt") & CHECKED_OUT, CHECKED_OUT);
-    EXPECT_TRUE(Lists(pDir, L"later.txt")) << "the parent folder was listed again";
+    EXPECT_TRUE(ListsName(pDir, L"later.txt")) << "the parent folder was listed again";
   });
 }
 
@@ -397,10 +300,10 @@ TEST(WorkspaceRevertGuiTest, ACancelledProgressCommitsNothingEndsTheProgressAndR
     VRW::CWorkspace& ws = *t.wsA.GetObject();
     ASSERT_TRUE(Edit(ws, L"dir/a.txt"));
     ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
-    CNode* pDir = ChildOf(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+    CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pDir, nullptr);
-    CNode* pDirA = ChildOf(pDir, L"a.txt", VWX::NODE_TYPE_MAPPING_FILE);
-    CNode* pDirB = ChildOf(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE);
+    CNode* pDirA = ListedChild(pDir, L"a.txt", VWX::NODE_TYPE_MAPPING_FILE);
+    CNode* pDirB = ListedChild(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE);
     ASSERT_TRUE(pDirA != nullptr && pDirB != nullptr);
     WriteFile(t.strFolderA + "/dir/later.txt", "later\n");
 
@@ -430,12 +333,12 @@ TEST(WorkspaceRevertGuiTest, ACancelledProgressCommitsNothingEndsTheProgressAndR
     pDlg->SetProgressCallback(nullptr, nullptr);
 
     EXPECT_EQ(s_nPressed, 1);
-    EXPECT_TRUE(HasRow("File revert cancelled.")) << ::testing::PrintToString(LogPaneRows());
+    EXPECT_TRUE(LogPaneHasRow("File revert cancelled.")) << ::testing::PrintToString(LogPaneRows());
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"a.txt") & CHECKED_OUT, CHECKED_OUT);
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"b.txt") & CHECKED_OUT, CHECKED_OUT);
     EXPECT_EQ(::wxGetApp().GetWaitCount(), nWaitsBefore) << "the progress was ended";
     EXPECT_FALSE(pDlg->IsShown());
-    EXPECT_TRUE(Lists(pDir, L"later.txt")) << "the parent folder was listed again";
+    EXPECT_TRUE(ListsName(pDir, L"later.txt")) << "the parent folder was listed again";
   });
 }
 
@@ -445,18 +348,18 @@ TEST(WorkspaceRevertGuiTest, ADeletedFileRevertsUnaskedWithItsBytes)
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRW::CWorkspace& ws = *t.wsA.GetObject();
     const std::string strBytes = ReadFile(t.strFolderA + "/dir/b.txt");
-    ASSERT_TRUE(Delete(ws, L"dir/b.txt"));
-    ASSERT_FALSE(Exists(t.strFolderA + "/dir/b.txt"));
-    CNode* pDir = ChildOf(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+    ASSERT_TRUE(DeleteWorkspaceFile(ws, L"dir/b.txt"));
+    ASSERT_FALSE(PathExists(t.strFolderA + "/dir/b.txt"));
+    CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pDir, nullptr);
-    CNode* pDeleted = ChildOf(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
+    CNode* pDeleted = ListedChild(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
     ASSERT_NE(pDeleted, nullptr);
     CModalDriver tDriver;
     EXPECT_TRUE(t.pFactoryA->FileRevert(Nodes({pDeleted}), true, true));
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
     EXPECT_TRUE(tDriver.GetEntered().empty());
     EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), strBytes);
-    EXPECT_NE(ChildOf(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE), nullptr);
+    EXPECT_NE(ListedChild(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE), nullptr);
   });
 }
 
@@ -483,6 +386,55 @@ TEST(WorkspaceRevertGuiTest, TheBackgroundRevertHoldsTheQueueAroundItsWorkAndRen
     EXPECT_EQ(aTypes, (std::vector<int>{5, 6}));
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"b.txt") & CHECKED_OUT, 0u);
     EXPECT_EQ(pB->GetFileState() & CHECKED_OUT, 0u) << "the node was renewed";
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// Revert as the user chooses it: on a file, a deleted file and a folder
+// through their own nodes, and on a selection of two through the factory;
+// each row enabled while its item has something to revert.
+TEST(WorkspaceRevertGuiTest, TheRevertCommandOfEachItemKindRunsTheRevertInTheBackground)
+{
+  // The repository keeps workspace changes (0x80) and tracks issues.
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
+    VRW::CWorkspace& ws = *t.wsA.GetObject();
+    const std::string strBytes = ReadFile(t.strFolderA + "/dir/a.txt");
+    ASSERT_TRUE(Edit(ws, L"a.txt"));
+    ASSERT_TRUE(DeleteWorkspaceFile(ws, L"dir/a.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/sub/c.txt"));
+    CNode* pA = ListedChild(t.pRootA, L"a.txt", VWX::NODE_TYPE_MAPPING_FILE);
+    CNode* pDir = ListedChild(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+    ASSERT_TRUE(pA != nullptr && pDir != nullptr);
+    CNode* pDeleted = ListedChild(pDir, L"a.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
+    CNode* pB = ListedChild(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_FILE);
+    CNode* pSub = ListedChild(pDir, L"sub", VWX::NODE_TYPE_MAPPING_FOLDER);
+    ASSERT_TRUE(pDeleted != nullptr && pB != nullptr && pSub != nullptr);
+    for (CNode* pNode : {pA, pDeleted, pSub})
+      EXPECT_TRUE(pNode->OnTreeUpdateUI(20174)) << pNode->GetName();
+    EXPECT_FALSE(pB->OnTreeUpdateUI(20174)) << "nothing to revert";
+
+    EXPECT_TRUE(pA->OnTreeCmd(20174, VWX::CPerspectivePtr()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(TTwoUsers::State(ws, L"", L"a.txt") & CHECKED_OUT, 0u);
+    EXPECT_TRUE(pDeleted->OnTreeCmd(20174, VWX::CPerspectivePtr()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/a.txt"), strBytes);
+    EXPECT_TRUE(pSub->OnTreeCmd(20174, VWX::CPerspectivePtr()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(TTwoUsers::State(ws, L"dir/sub", L"c.txt") & CHECKED_OUT, 0u);
+
+    ASSERT_TRUE(Edit(ws, L"a.txt"));
+    ASSERT_TRUE(Edit(ws, L"dir/b.txt"));
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20174, Nodes({pA, pB}), VWX::CPerspectivePtr()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(TTwoUsers::State(ws, L"", L"a.txt") & CHECKED_OUT, 0u);
+    EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"b.txt") & CHECKED_OUT, 0u);
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
   });
 }
 
