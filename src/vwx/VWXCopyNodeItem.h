@@ -11,6 +11,15 @@ namespace VWX {
 
 struct TCopyNodeItem
 {
+  TCopyNodeItem() = default;
+  // The five values copied, in this order.
+  TCopyNodeItem(CNodePtr tNode, const VCM::CFilePath& sourceLocalPath, const VCM::CFilePath& destLocalPath,
+                const VCM::CFilePath& destPath, const VCM::TIntegrations& integrations)
+    : m_tNode(tNode), m_tSourceLocalPath(sourceLocalPath), m_tDestLocalPath(destLocalPath), m_tDestPath(destPath),
+      m_tIntegrations(integrations)
+  {
+  }
+
   // The destination node; empty while the file has none yet.
   CNodePtr m_tNode;
   VCM::CFilePath m_tSourceLocalPath;

@@ -2,6 +2,7 @@
 
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VWXItemRename.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 
@@ -46,8 +47,13 @@ EImageId CMappingClientFileNode::GetTreeImage(bool) const
 
 bool CMappingClientFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  // The rename on disk comes with its issue; add and delete go to the
-  // parent folder's selection handling.
+  if (nCommand == ID_RENAME)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      OnRename();
+    return true;
+  }
+  // Add and delete go to the parent folder's selection handling.
   return HandleOpenCommand(nCommand, perspective);
 }
 
@@ -61,12 +67,17 @@ bool CMappingClientFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening and deleting are built. Adding and the rename on disk come with
-// their own work; each row is enabled here once its action does what its
-// label says.
+// Opening, the rename on disk and deleting are built. Adding comes with its
+// own work; each row is enabled here once its action does what its label
+// says.
 bool CMappingClientFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_DELETE;
+  return IsOpenCommand(nCommand) || nCommand == ID_RENAME || nCommand == ID_DELETE;
+}
+
+void CMappingClientFileNode::OnRename()
+{
+  CItemRename::RenameLocalItem(*this, CItemRename::KIND_FILE);
 }
 
 bool CMappingClientFileNode::IsCommandAllowed(unsigned int nCommand) const

@@ -38,6 +38,9 @@ public:
   // Whether the file allows that row, whether or not its action is built
   // yet; false for any other command.
   bool IsCommandAllowed(unsigned int nCommand) const;
+  // The new name asked for, then the file renamed on disk, never onto an
+  // existing item; the node and its parents renewed after OK.
+  void OnRename();
 
   // --- opening (VWXMappingClientFileNodeOpen.cpp) ---
   // The local file, its type judged from its name and bytes; never the

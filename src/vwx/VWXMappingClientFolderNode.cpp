@@ -2,6 +2,7 @@
 
 #include "VRMConnectionProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXItemRename.h"
 #include "VWXLocalDirListing.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -83,9 +84,14 @@ bool CMappingClientFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 
 bool CMappingClientFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
+  if (nCommand == ID_RENAME)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      OnRename();
+    return true;
+  }
   // Adding and deleting the folder are the factory's operations on a
-  // selection of it alone; the rename on disk and excluding come with their
-  // own work.
+  // selection of it alone; excluding comes with its own work.
   if (nCommand != ID_ADD && nCommand != ID_DELETE)
     return false;
   return GetMappingFactory() != nullptr &&
@@ -97,11 +103,16 @@ bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Deleting is built; adding, the rename on disk and excluding come with
-// their own work.
+// The rename on disk and deleting are built; adding and excluding come
+// with their own work.
 bool CMappingClientFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return nCommand == ID_DELETE;
+  return nCommand == ID_RENAME || nCommand == ID_DELETE;
+}
+
+void CMappingClientFolderNode::OnRename()
+{
+  CItemRename::RenameLocalItem(*this, CItemRename::KIND_FOLDER);
 }
 
 bool CMappingClientFolderNode::IsCommandAllowed(unsigned int nCommand) const

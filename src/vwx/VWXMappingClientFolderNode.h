@@ -48,6 +48,9 @@ public:
   // Whether the folder allows that row, whether or not its action is built
   // yet; false for any other command.
   bool IsCommandAllowed(unsigned int nCommand) const;
+  // The new name asked for, then the folder renamed on disk, never onto
+  // an existing item; the node and its parents renewed after OK.
+  void OnRename();
 
 private:
   // Whether that row's action is built: a row without one stays disabled.

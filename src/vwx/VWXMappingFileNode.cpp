@@ -39,6 +39,25 @@ const EImageId IMG_FILE_CHECKED_OUT_LOCKED = static_cast<EImageId>(97);
 const unsigned int ACCESS_REMOVE_OTHERS_LOCK = 0x2000;
 
 
+// The rows the node hands to the factory's dispatch itself.
+bool IsFactoryCommand(unsigned int nCommand)
+{
+  switch (nCommand)
+  {
+  case ID_DELETE:
+  case ID_CHECK_OUT:
+  case ID_CHECK_IN:
+  case ID_UNDO_CHECK_OUT:
+  case ID_REVERT:
+  case ID_LOCK:
+  case ID_UNLOCK:
+  case ID_MOVE:
+    return true;
+  default:
+    return false;
+  }
+}
+
 bool IsTableCommand(unsigned int nCommand)
 {
   switch (nCommand)
@@ -171,21 +190,28 @@ bool CMappingFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspect
     OnEditProperties();
     return true;
   }
+  if (nCommand == ID_RENAME)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      OnRename();
+    return true;
+  }
   if (nCommand == ID_UNLOCK_OTHERS)
   {
     if (OnTreeUpdateUI(nCommand))
       RemoveOthersLock();
     return true;
   }
-  if (nCommand == ID_LOCK || nCommand == ID_UNLOCK || nCommand == ID_REVERT)
+  // The workspace operations run on a selection of this file alone; a row
+  // the file's state disables does nothing.
+  if (IsFactoryCommand(nCommand))
   {
     if (OnTreeUpdateUI(nCommand) && GetMappingFactory() != nullptr)
       GetMappingFactory()->OnMappingItemCmd(nCommand, CNodePtr(this), perspective);
     return true;
   }
   // The synchronising and the submit go to the parent folder's selection,
-  // which hands them to the factory; the other actions of the table come
-  // with their workspace operations.
+  // which hands them to the factory.
   if (IsTableCommand(nCommand))
     return false;
   return CMappingFolderItemNode::OnTreeCmd(nCommand, perspective);
@@ -218,6 +244,8 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_SUBMIT:
   case ID_LOCK:
   case ID_UNLOCK:
+  case ID_RENAME:
+  case ID_MOVE:
   case ID_DELETE:
   case ID_REVERT:
     return true;

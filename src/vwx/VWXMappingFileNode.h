@@ -90,6 +90,12 @@ public:
   // them. OK renews the node and its parents.
   void OnEditProperties();
 
+  // --- rename (VWXMappingFileNodeRename.cpp) ---
+  // The new name asked for, then the file moved to it in its folder
+  // through one committed change; the node and its parents renewed only
+  // when it took effect.
+  void OnRename();
+
   // --- differences and history (VWXMappingFileNodeDiff.cpp) ---
   void OnShowHistory(CPerspectivePtr perspective);
   // The local file against the revision last downloaded, against the last

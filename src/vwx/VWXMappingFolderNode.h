@@ -150,6 +150,10 @@ public:
   // Asks the server for the workspace's status, then takes the node's
   // status from the workspace; the core's answer, false on any failure.
   bool RefreshServerStatus(bool bForce);
+  // The new name asked for, then the folder moved to it through one
+  // committed change; its parents renewed only when it took effect
+  // (VWXMappingFolderNodeRename.cpp).
+  void OnRename();
   // For the root, its one local folder; empty with several maps.
   VCM::CString GetToolTipTxt() override;
 
@@ -238,6 +242,10 @@ public:
   // Locks (true) or unlocks the workspace's stream for other users'
   // submits; a refusal is shown and changes nothing.
   void LockStream(bool bLock);
+  // Work On Task: the task selection sheet associates the task the user
+  // picks with the workspace; after OK the local changesets are listed
+  // again.
+  void DoAddTask();
   // "Updating '%s'" with the local root shortened to 40 characters.
   static VCM::CString UpdateTitle(const VRW::CWorkspace& workspace);
 
@@ -252,6 +260,9 @@ public:
   // node. Without any local changeset, and with the option of checking
   // consistency first, a check of the whole workspace may make one.
   void DoSubmit(CPerspectivePtr perspective);
+  // The automatic consistency check of the whole workspace before a
+  // submit; true when it recorded changes. A failure is logged.
+  bool CheckWholeWorkspace();
   // The stream's compare of the folder at the workspace's last submitted
   // changeset (strFirst) with its current state (strSecond); false, both
   // empty, without a submitted changeset, a stream or the server.

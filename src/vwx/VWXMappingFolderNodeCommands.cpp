@@ -8,9 +8,11 @@
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROCustomActionEnum.h"
+#include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VRWConsistencyCheck.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
@@ -82,6 +84,9 @@ void CMappingFolderNode::DoSubmit(CPerspectivePtr perspective)
   if (!static_cast<CMyChangesetsNode*>(changesets))
     return;
   changesets->Refresh(0, true, false);
+  if (changesets->GetChildren().GetCount() == 0 && VRO::COptionsConfig().GetAutoCheckConsistency() &&
+      CheckWholeWorkspace())
+    changesets->Refresh(0, true, false);
   // The handles are taken first: a submit's window may renew the list.
   const VCM::CArray<CNodePtr> aChildren = changesets->GetChildren();
   for (int i = 0; i < aChildren.GetCount(); ++i)
@@ -90,6 +95,40 @@ void CMappingFolderNode::DoSubmit(CPerspectivePtr perspective)
     if (static_cast<CCurrentChangesetNode*>(changeset) != nullptr && changeset->GetChange().bIsDefault)
       changeset->SubmitChanges(perspective);
   }
+}
+
+// The check brings the workspace's records in line with its disk: what is
+// new is added and what changed is checked out, into the default local
+// changeset, which the submit then takes.
+bool CMappingFolderNode::CheckWholeWorkspace()
+{
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (!workspace.IsOk())
+    return false;
+  VRW::CConsistencyCheck check(workspace);
+  VCM::CArray<VCM::CFilePath> aPaths;
+  aPaths.Add(VCM::CFilePath());
+  VRO::COptionsConfig options;
+  VCM::CArray<VCM::CString> aIncludes;
+  VCM::CArray<VCM::CString> aExcludes;
+  options.GetConsistencyFilters(workspace->GetWorkspaceID(), true, aIncludes);
+  options.GetConsistencyFilters(workspace->GetWorkspaceID(), false, aExcludes);
+  int nResult = VRW::CConsistencyCheck::ACTIONS_FAILED;
+  if (check.Analyse(aPaths, options.GetConsistencyCheckFlags(), false, aIncludes, aExcludes))
+    nResult = check.PerformActions(check.m_aNewFiles, VCM::CArray<VCM::CString>(), check.m_aNewFolders,
+                                   check.m_aEditedFiles, check.m_aMissingFiles, check.m_aMissingFolders, false,
+                                   check.m_aRenamedTo, check.m_aRenamedFrom, check.m_aUnchangedFiles,
+                                   check.m_aReadOnlyFiles, check.m_aWritableFiles, VCM::CString());
+  if (nResult == VRW::CConsistencyCheck::ACTIONS_DONE)
+    return true;
+  // An analysis that could not run is a failure too, not a workspace
+  // found consistent.
+  if (nResult != VRW::CConsistencyCheck::ACTIONS_NONE)
+  {
+    if (CFrame* pFrame = MainFrame())
+      pFrame->DisplayErrorMsg(L"Failed to check file consistency", false);
+  }
+  return false;
 }
 
 // ---- Outstanding changes --------------------------------------------------------------------

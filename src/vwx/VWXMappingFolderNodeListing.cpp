@@ -17,6 +17,7 @@
 #include "VRWChangeItemProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXActiveIssuesNode.h"
+#include "VWXFileEnumRecords.h"
 #include "VWXIntegChangesetsNode.h"
 #include "VWXLocalDirListing.h"
 #include "VWXMappingClientFileNode.h"
@@ -82,28 +83,6 @@ VRO::TFolder FolderOf(const VRO::CFileEnum::TEntry& entry)
   folder.nID = entry.nID;
   folder.strName = entry.strName;
   return folder;
-}
-
-VRO::TFile FileOf(const VRO::CFileEnum::TEntry& entry)
-{
-  VRO::TFile file;
-  file.nID = entry.nID;
-  file.strName = entry.strName;
-  file.nRevision = entry.nRevision;
-  file.nHeadRevision = entry.nHeadRevision;
-  file.nState = static_cast<uint16_t>(entry.nState);
-  file.strLockedBy = entry.strUsedBy;
-  file.strMIMEType = entry.strMIMEType;
-  return file;
-}
-
-template <class TRecord>
-TRecord DeletedOf(const VRO::CFileEnum::TEntry& entry)
-{
-  TRecord record;
-  record.nID = entry.nID;
-  record.strName = entry.strName;
-  return record;
 }
 
 bool HasDatabase(const VRW::CWorkspacePtr& workspace)
@@ -213,7 +192,7 @@ bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool
   for (int i = 0; i < files.GetDeletedFolderCount(); ++i)
   {
     const VRO::CFileEnum::TEntry& entry = files.GetDeletedFolder(i);
-    aChildren.Add(CNodePtr(pFactory->GetMappingDelFolderNode(DeletedOf<VRO::TDeletedFolder>(entry), nFolderID,
+    aChildren.Add(CNodePtr(pFactory->GetMappingDelFolderNode(DeletedRecordOf<VRO::TDeletedFolder>(entry), nFolderID,
                                                              ChildPathOf(entry.strName))));
   }
   // A folder of a multi-path workspace above the mapped folders shows
@@ -226,12 +205,12 @@ bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool
     ++m_nFileCount;
     const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
     aChildren.Add(
-      CNodePtr(pFactory->GetMappingFileNode(FileOf(entry), nFolderID, ChildPathOf(entry.strName), true)));
+      CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName), true)));
   }
   for (int i = 0; i < files.GetDeletedFileCount(); ++i)
   {
     const VRO::CFileEnum::TEntry& entry = files.GetDeletedFile(i);
-    aChildren.Add(CNodePtr(pFactory->GetMappingDelFileNode(DeletedOf<VRO::TDeletedFile>(entry), nFolderID,
+    aChildren.Add(CNodePtr(pFactory->GetMappingDelFileNode(DeletedRecordOf<VRO::TDeletedFile>(entry), nFolderID,
                                                            ChildPathOf(entry.strName))));
   }
   return true;

@@ -231,13 +231,13 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_LOCK:
   case ID_UNLOCK:
   case ID_REFRESH_STATUS:
+  case ID_RENAME:
+  case ID_MOVE:
+  case ID_WORK_ON_TASK:
   case ID_REVERT:
   case ID_CONSISTENCY:
-    return true;
   case ID_DELETE:
     return true;
-  case ID_MOVE:
-    return IsTopLevelFolder();
   default:
     return false;
   }
@@ -367,6 +367,9 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_UNLOCK:
     LockStream(nCommand == ID_LOCK);
     break;
+  case ID_WORK_ON_TASK:
+    DoAddTask();
+    break;
   case ID_REFRESH_STATUS:
     if (pFactory->GetWorkspace().IsOk() && pFactory->GetWorkspace()->RefreshServerStatus(true))
     {
@@ -410,9 +413,14 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_UNSHELVE:
     RunUnshelveDialog();
     break;
+  case ID_RENAME:
+    OnRename();
+    break;
   case ID_MOVE:
     if (IsTopLevelFolder())
       DoMoveWorkspace(perspective);
+    else
+      pFactory->FileMove(aThis, true, CNodePtr());
     break;
   case ID_CONSISTENCY:
     DoConsistencyCheck();

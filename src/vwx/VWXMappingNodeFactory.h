@@ -229,6 +229,18 @@ public:
   // whose chosen file type every one of them then takes, or none does.
   void OnEditProperties(const VCM::CArray<CNodePtr>& aNodes);
 
+  // --- moving and renaming items ---
+  // Moves the selected controlled and local-only files and folders into
+  // the destination folder (a workspace folder node), or where the user
+  // chooses in the file move dialog when none is given; a single item
+  // takes the destination's last item as its name, so that it can be
+  // renamed. The controlled part is one committed change; local-only
+  // items are renamed on disk afterwards, never onto an existing item.
+  // False when nothing could be moved, the destination is no workspace
+  // folder or the controlled part failed; true once it was committed, and
+  // when the user cancelled the dialog.
+  bool FileMove(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh, CNodePtr destination);
+
   // --- the commands of workspace items and of local changeset items ---
   // A command on one item, as on a selection of it alone.
   bool OnMappingItemCmd(unsigned int nCommand, CNodePtr node, CPerspectivePtr perspective);

@@ -23,7 +23,8 @@ enum : unsigned int
   ID_REVERT = 20174,
   ID_LOCK = 20189,
   ID_UNLOCK = 20190,
-  ID_REINSTATE = 20192
+  ID_REINSTATE = 20192,
+  ID_MOVE = 20208
 };
 
 } // namespace
@@ -68,6 +69,9 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
     return true;
   case ID_UNLOCK:
     FileUnlock(GetLinkedNodes(aNodes));
+    return true;
+  case ID_MOVE:
+    FileMove(aNodes, true, CNodePtr());
     return true;
   case ID_REINSTATE:
     FileReinstate(aNodes, true);

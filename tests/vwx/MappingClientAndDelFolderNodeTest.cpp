@@ -132,12 +132,14 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     SetFeatures(row.bW ? 0x80 : 0);
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    // Deleting is built (WorkspaceDeleteGuiTest); adding reaches the
-    // factory, which decides; the others are not handled yet.
-    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20166 && row.bAllowed) << row.nCommand;
-    if (row.nCommand != 20104 && row.nCommand != 20166)
+    // Rename is built and the node's own (the window tests run it); revert
+    // is built too; deleting is built and reaches the factory
+    // (WorkspaceDeleteGuiTest); the others come with their own work.
+    const bool bBuilt = row.nCommand == 20174 || row.nCommand == 20165 || row.nCommand == 20166;
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bAllowed) << row.nCommand;
+    if (row.nCommand == 20165 && !row.bAllowed)
     {
-      EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+      EXPECT_TRUE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << "handled, nothing asked";
     }
   }
 

@@ -184,12 +184,17 @@ TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
     SetFeatures(row.bW ? 0x80 : 0);
     auto pNode = Make(L"main.c");
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    const bool bBuilt = (row.nCommand >= 20126 && row.nCommand <= 20159) || row.nCommand == 20166;
+    const bool bBuilt =
+      (row.nCommand >= 20126 && row.nCommand <= 20159) || row.nCommand == 20165 || row.nCommand == 20166;
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
   }
   auto pNode = Make(L"main.c");
-  for (unsigned int nCommand : {20104u, 20165u, 20166u, 20171u})
+  for (unsigned int nCommand : {20104u, 20166u, 20171u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
+  // The rename is the node's own: handled, and nothing asked while the
+  // repository keeps no workspace changes (the window tests run it).
+  SetFeatures(0);
+  EXPECT_TRUE(pNode->OnTreeCmd(20165u, CPerspectivePtr()));
 }
 
 // Whatever the file allows, a row whose command the node does not handle

@@ -34,7 +34,7 @@ const unsigned int ITEM_MENU_ROWS[] = {20100, 20101, 20104, 20110, 20111, 20115,
 inline bool IsBuiltRow(unsigned int nCommand)
 {
   return nCommand == 20110 || nCommand == 20126 || nCommand == 20129 || nCommand == 20130 || nCommand == 20159 ||
-         (nCommand >= 20181 && nCommand <= 20186);
+         nCommand == 20165 || nCommand == 20208 || (nCommand >= 20181 && nCommand <= 20186);
 }
 
 class CAccessProxy : public CFakeProxy

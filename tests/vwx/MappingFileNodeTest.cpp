@@ -359,12 +359,18 @@ TEST_F(MappingFileNodeTest, AnnotatedHistoryWaitsForATextType)
 
 // Opening, its double-click, history and differences are the window tests'
 // (FileOpenGuiTest, FileDiffGuiTest).
-TEST_F(MappingFileNodeTest, TheTableCommandsAreNotHandledYet)
+TEST_F(MappingFileNodeTest, TheTableCommandsGoToTheFactoryOrToTheFolder)
 {
   WriteFile("a.txt", 10);
   CMappingFileNode* pNode = Make(Record(CO | CH));
-  for (unsigned int nCommand : {20100u, 20165u, 20169u, 20208u})
+  // The synchronising and the submit are not the node's; the workspace
+  // operations the node hands to the factory itself, and a row its state
+  // disables does nothing there. The rename is the node's own, with its
+  // question (the window tests run it).
+  for (unsigned int nCommand : {20100u, 20101u, 20115u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
+  for (unsigned int nCommand : {20166u, 20169u, 20170u, 20172u, 20174u, 20189u, 20190u, 20208u})
+    EXPECT_TRUE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
   // The removal of another's lock is handled, and does nothing while it is
   // not allowed.
   EXPECT_TRUE(pNode->OnTreeCmd(20191u, CPerspectivePtr()));

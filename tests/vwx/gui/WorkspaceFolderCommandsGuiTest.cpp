@@ -11,6 +11,7 @@
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
+#include "VROOptionsConfig.h"
 #include "VROCustomActionEnum.h"
 #include "VROReposViewProxy.h"
 #include "VRWChangeProxy.h"
@@ -33,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace KOLVEX {
@@ -83,6 +86,38 @@ TEST(WorkspaceFolderCommandsGuiTest, SubmitTakesOnlyTheDefaultLocalChangesetAndN
     EXPECT_EQ(pDialog->GetAction(), VWX::CHANGESET_DLG_SUBMIT);
     EXPECT_TRUE(pDialog->GetChange().bIsDefault);
     EXPECT_EQ(pDialog->GetItemIDs().GetCount(), 0) << "the whole changeset";
+  });
+}
+
+// With no local changeset and the option on, the check makes the default
+// changeset of what is new on disk, and that one is submitted; a check that
+// fails says so and submits nothing; with the option off nothing is
+// checked.
+TEST(WorkspaceFolderCommandsGuiTest, SubmitChecksConsistencyFirstWhenAskedAndSubmitsTheChangesetItMade)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    COpeningPerspective tPsp;
+    const VWX::CPerspectivePtr perspective(&tPsp);
+    WriteFile(t.strFolderA + "/new.txt", "new\n");
+    t.pRootA->DoSubmit(perspective);
+    EXPECT_TRUE(tPsp.aOpened.empty()) << "the option is off";
+    EXPECT_EQ(t.wsA.GetObject()->GetLocalChanges()->GetCount(), 0);
+
+    VRO::COptionsConfig().SetAutoCheckConsistency(true);
+    VRW::CChangeProxy::FailNextCommit();
+    t.pRootA->DoSubmit(perspective);
+    EXPECT_TRUE(tPsp.aOpened.empty());
+    const std::vector<std::string> aRows = LogPaneRows();
+    EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to check file consistency"), aRows.end())
+      << ::testing::PrintToString(aRows);
+
+    t.pRootA->DoSubmit(perspective);
+    ASSERT_EQ(tPsp.aOpened.size(), 1u);
+    VWX::CWSChangesetDlgNodePtr dialog(tPsp.aOpened[0]);
+    VWX::CWSChangesetDlgNode* pDialog = static_cast<VWX::CWSChangesetDlgNode*>(dialog);
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->GetChange().bIsDefault);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"new.txt") & 0x10, 0x10u) << "being added";
   });
 }
 

@@ -154,8 +154,14 @@ TEST(WorkspaceLocksGuiTest, TheConflictMessageShowsOnceAndOpensTheFirstPendingCh
       CModalDriver tDriver;
       std::string strTitle;
       std::string strExtra;
+      std::string strMessage;
       tDriver.Answer(wxID_OK, [&](wxDialog& dialog) {
         strTitle = dialog.GetTitle().utf8_string();
+        if (wxWindow* pMessage = wxWindow::FindWindowByName("stcMessage", &dialog))
+        {
+          strMessage = pMessage->GetLabel().utf8_string();
+          std::replace(strMessage.begin(), strMessage.end(), '\n', ' ');
+        }
         wxWindow* pExtra = wxWindow::FindWindowByName("stcExtra", &dialog);
         if (pExtra != nullptr && pExtra->IsShown())
         {
@@ -167,6 +173,8 @@ TEST(WorkspaceLocksGuiTest, TheConflictMessageShowsOnceAndOpensTheFirstPendingCh
       EXPECT_EQ(t.pFactoryA->LaunchConflictDlg(VWX::CPerspectivePtr(&tPsp)), 0);
       EXPECT_EQ(tDriver.GetEntered().size(), 1u);
       EXPECT_EQ(strTitle, "Update Conflicts");
+      EXPECT_EQ(strMessage, "Some of the files you are working on have been changed by another user. You need to "
+                            "merge these changes using the Resolve Tool.");
       EXPECT_EQ(strExtra, bAutoMerge ? std::string()
                                      : std::string("You can set Kolvex to try and automatically resolve these "
                                                    "conflicts in the 'Tools | Options | Integration' settings."));

@@ -8,6 +8,7 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXConnectionNode.h"
+#include "VWXFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
@@ -63,8 +64,10 @@ void TakeListedState(TTwoUsers& t, VWX::CMappingFileNode& file)
 TEST(WorkspaceStreamLockGuiTest, ALockedStreamShowsOnTheRootAndRefusesBsSubmit)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const unsigned int nNotified = MainFrame().GetWorkspaceUpdateCount();
     t.pRootA->LockStream(true);
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << ::testing::PrintToString(CProbe::Record().aMessageBoxes);
+    EXPECT_EQ(MainFrame().GetWorkspaceUpdateCount(), nNotified + 1u) << "a lock tells the frame";
     EXPECT_TRUE(t.wsA.GetObject()->IsStreamLocked());
     EXPECT_EQ(static_cast<int>(t.pRootA->GetTreeImage(false)), 85);
     ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
@@ -77,18 +80,27 @@ TEST(WorkspaceStreamLockGuiTest, ALockedStreamShowsOnTheRootAndRefusesBsSubmit)
   });
 }
 
-// Without the server the lock fails and says so.
+// A lock the server refuses (B holds it) or one without the server fails
+// and says which, and the frame hears of no change.
 TEST(WorkspaceStreamLockGuiTest, AFailedLockOrUnlockSaysWhich)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const std::string strLock = "Failed to lock stream.\nPlease consult the event log for further information.";
+    const std::string strUnlock = "Failed to unlock stream.\nPlease consult the event log for further information.";
+    ASSERT_EQ(t.wsB.GetObject()->LockStream(true), 0);
+    const unsigned int nNotified = MainFrame().GetWorkspaceUpdateCount();
+    t.pRootA->LockStream(true);
+    EXPECT_EQ(MainFrame().GetWorkspaceUpdateCount(), nNotified) << "a refused lock";
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{strLock});
+    EXPECT_FALSE(t.wsA.GetObject()->IsStreamLocked());
+    ASSERT_EQ(t.wsB.GetObject()->LockStream(false), 0);
+
     t.a.pServer->GetConnection()->GoOffline();
     t.pRootA->LockStream(true);
     t.pRootA->LockStream(false);
-    EXPECT_EQ(CProbe::Record().aMessageBoxes,
-              (std::vector<std::string>{"Failed to lock stream.\nPlease consult the event log for further information.",
-                                        "Failed to unlock stream.\nPlease consult the event log for further "
-                                        "information."}));
-    EXPECT_EQ(CProbe::Record().aMessageStyles, (std::vector<long>{260, 260}));
+    EXPECT_EQ(MainFrame().GetWorkspaceUpdateCount(), nNotified) << "no server";
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{strLock, strLock, strUnlock}));
+    EXPECT_EQ(CProbe::Record().aMessageStyles, (std::vector<long>{260, 260, 260}));
     EXPECT_FALSE(t.wsA.GetObject()->IsStreamLocked());
   });
 }
@@ -125,6 +137,28 @@ TEST(WorkspaceStreamLockGuiTest, TheRightToRemoveAnothersLockAsksOncePerStreamNo
     pFile->OnTreeCmd(UNLOCK_OTHERS, VWX::CPerspectivePtr());
     EXPECT_EQ(CProbe::Record().aMessageBoxes.size(), 2u) << "not asked again in the same stream";
     EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, 0u);
+  });
+}
+
+// A removal the server refuses (the lock went meanwhile) says so.
+TEST(WorkspaceStreamLockGuiTest, ARefusedRemovalSaysSo)
+{
+  RunWithTwoUsers({"--connection-access", "0x2100", "--repository", "demo:130"}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Lock(*t.wsB.GetObject(), L"a.txt"));
+    VWX::CMappingFileNode* pFile = AsNodeOfA(t);
+    ASSERT_NE(pFile, nullptr);
+    TakeListedState(t, *pFile);
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    pFile->OnTreeCmd(UNLOCK_OTHERS, VWX::CPerspectivePtr());
+    ASSERT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"", L"a.txt") & LOCKED_BY_ME, 0u);
+    ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u) << "the question only";
+
+    // The node still shows the lock it listed; the server has none left.
+    ASSERT_TRUE(pFile->OnTreeUpdateUI(UNLOCK_OTHERS));
+    pFile->OnTreeCmd(UNLOCK_OTHERS, VWX::CPerspectivePtr());
+    ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 2u);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[1],
+              "Failed to unlock file.\nPlease consult the event log for further information.");
   });
 }
 

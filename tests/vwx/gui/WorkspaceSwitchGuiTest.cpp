@@ -7,6 +7,8 @@
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
 #include "VROFileEnum.h"
+#include "VRMConnectionProxy.h"
+#include "VWXConnectionNode.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VRWChangeProxy.h"
@@ -239,6 +241,32 @@ TEST(WorkspaceSwitchGuiTest, AMoveGoesOnlyToAnEmptyFolderOutsideEveryWorkspace)
     EXPECT_TRUE(Exists(strHome + "/new/place/.kolvex"));
     EXPECT_FALSE(Exists(t.strFolderA + "/a.txt"));
     EXPECT_EQ(t.wsA.GetObject()->GetPathMapDest(0).GeneratePath().ToUTF8String(), strHome + "/new/place");
+  });
+}
+
+// A move the core cannot carry out (no server to take the new folder)
+// says so and leaves the workspace where it was.
+TEST(WorkspaceSwitchGuiTest, AFailedMoveSaysSoAndKeepsTheWorkspace)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const std::string strTarget = wxGetHomeDir().utf8_string() + "/elsewhere";
+    size_t nAsked = 0;
+    CMappingFolderNode::SetFolderAsker([&](wxWindow*, const wxString&, wxString& strChosen) {
+      if (nAsked++ > 0)
+        return false;
+      strChosen = wxString::FromUTF8(strTarget);
+      return true;
+    });
+    t.a.pServer->GetConnection()->GoOffline();
+    CBarePerspective tPsp;
+    t.pRootA->DoMoveWorkspace(VWX::CPerspectivePtr(&tPsp));
+    CMappingFolderNode::SetFolderAsker(CMappingFolderNode::TAskFolder());
+    EXPECT_EQ(nAsked, 1u) << "the folder was taken, not asked for again";
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to move workspace"});
+    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(Exists(t.strFolderA + "/.kolvex"));
+    EXPECT_FALSE(Exists(strTarget + "/a.txt"));
+    EXPECT_EQ(t.wsA.GetObject()->GetPathMapDest(0).GeneratePath().ToUTF8String(), t.strFolderA);
   });
 }
 

@@ -6,12 +6,14 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXConnectionNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -84,6 +86,39 @@ bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
          !proxy->Commit(false);
 }
 
+// A factory over A's workspace that counts the renewals it is asked for
+// and carries them out.
+class CRenewalFactory : public VWX::CMappingNodeFactory
+{
+public:
+  using VWX::CMappingNodeFactory::CMappingNodeFactory;
+  using VWX::CMappingNodeFactory::RefreshParentNodes;
+  void RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes) override
+  {
+    ++nRenewals;
+    VWX::CMappingNodeFactory::RefreshParentNodes(aNodes);
+  }
+  int nRenewals = 0;
+};
+
+bool Add(VRW::CWorkspace& ws, const wchar_t* pszPath)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+  VCM::CFilePath path(pszPath);
+  return proxy.IsOk() && proxy->AddFile(path, true, nullptr, true, L"", L"") == VRW::frSuccess &&
+         !proxy->Commit(false);
+}
+
+// Both workspaces switched to demo_test, whose root folder is not folder 1.
+void MoveBothToDemoTest(TTwoUsers& t)
+{
+  const unsigned int DEMO_TEST = 3;
+  ASSERT_FALSE(t.wsA.GetObject()->RebaseToStream(DEMO_TEST, true, false));
+  ASSERT_FALSE(t.wsB.GetObject()->RebaseToStream(DEMO_TEST, true, false));
+  ASSERT_NE(t.wsA.GetObject()->GetRootFolderID(), 0u);
+  ASSERT_NE(t.wsA.GetObject()->GetRootFolderID(), 1u);
+}
+
 } // namespace
 
 // A changeset named by the caller needs no dialog: the file takes that
@@ -101,6 +136,37 @@ TEST(WorkspaceSyncGuiTest, AGivenChangesetShowsNoDialogAndBringsThatChangesetsRe
     EXPECT_EQ(ProgressMessage(), "Synchronising to changeset '3'");
     EXPECT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 3u);
     EXPECT_NE(ReadFile(t.strFolderA + "/a.txt"), strHead);
+  });
+}
+
+// A synchronisation to the latest revisions that fails renews no node; one
+// to a changeset renews them whether it worked or not.
+TEST(WorkspaceSyncGuiTest, AFailedSyncToLatestRenewsNothingAndAFailedDetailedSyncStillRenews)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CRenewalFactory tFactory(t.a.pFactory, VRW::CWorkspacePtr(t.wsA));
+    unsigned int nParentID = 0;
+    VRO::TFile file;
+    ASSERT_TRUE(t.wsA.GetObject()->GetFileDetails(VCM::CFilePath(L"a.txt"), nParentID, file));
+    VWX::CMappingFileNodePtr node = tFactory.GetMappingFileNode(file, nParentID, VCM::CFilePath(L"a.txt"), true);
+    const VCM::CArray<CNodePtr> aFile = Nodes({static_cast<VWX::CMappingFileNode*>(node)});
+    tFactory.FileSyncDetailed(aFile, true, L"3");
+    ASSERT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 3u);
+    tFactory.FileSyncLatest(aFile, true);
+    EXPECT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 5u);
+    EXPECT_EQ(tFactory.nRenewals, 2) << "both done, both renewed";
+
+    tFactory.FileSyncDetailed(aFile, true, L"999");
+    EXPECT_EQ(tFactory.nRenewals, 3) << "an unknown changeset";
+    tFactory.FileSyncDetailed(aFile, false, L"999");
+    EXPECT_EQ(tFactory.nRenewals, 3) << "no renewal asked for";
+
+    t.a.pServer->GetConnection()->GoOffline();
+    tFactory.FileSyncLatest(aFile, true);
+    EXPECT_EQ(tFactory.nRenewals, 3) << "a failed sync to latest";
+    tFactory.FileSyncDetailed(aFile, true, L"3");
+    EXPECT_EQ(tFactory.nRenewals, 4) << "a failed sync to a changeset";
+    EXPECT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 5u);
   });
 }
 
@@ -232,6 +298,52 @@ TEST(WorkspaceSyncGuiTest, AnIntegrationOnTheCallingThreadReportsItsConflictsOnc
     ASSERT_EQ(tPsp.aOpened.size(), 1u);
     EXPECT_EQ(tPsp.aOpened[0].GetType(), VWX::NODE_TYPE_PENDING_CHANGESET);
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "A's own text\n") << "the local bytes are kept";
+  });
+}
+
+// The integration brings the rest of the workspace to the latest revisions
+// from the workspace's own root folder, whatever its ID: on demo_test the
+// root is not folder 1, and B's new file arrives.
+TEST(WorkspaceSyncGuiTest, AnIntegrationSynchronisesFromTheWorkspacesOwnRootFolder)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(MoveBothToDemoTest(t));
+    VRO::COptionsConfig().SetAutoMerge(false);
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"t.txt"));
+    WriteFile(t.strFolderA + "/t.txt", "A's own text\n");
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"t.txt"));
+    WriteFile(t.strFolderB + "/t.txt", "B's text\n");
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes t.txt"), 0u);
+    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+    WriteFile(t.strFolderB + "/u.txt", "B's new file\n");
+    ASSERT_TRUE(Add(*t.wsB.GetObject(), L"u.txt"));
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B adds u.txt"), 0u);
+
+    CModalDriver tDriver;
+    tDriver.Answer(wxID_OK);
+    COpeningPerspective tPsp;
+    t.pFactoryA->IntegratePendingChanges(VWX::CPerspectivePtr(&tPsp), 0, true);
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u) << "the conflict is told";
+    EXPECT_EQ(ReadFile(t.strFolderA + "/u.txt"), "B's new file\n");
+    EXPECT_EQ(ReadFile(t.strFolderA + "/t.txt"), "A's own text\n");
+  });
+}
+
+// The root's node, still without a folder ID, synchronises the workspace's
+// own root folder and takes its ID, which on demo_test is not 1.
+TEST(WorkspaceSyncGuiTest, ARootNodeWithoutAnIDSynchronisesTheWorkspacesOwnRoot)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(MoveBothToDemoTest(t));
+    const uint32_t nRootID = t.wsA.GetObject()->GetRootFolderID();
+    ASSERT_EQ(t.pRootA->GetFolderID(), 0u);
+    WriteFile(t.strFolderB + "/u.txt", "B's new file\n");
+    ASSERT_TRUE(Add(*t.wsB.GetObject(), L"u.txt"));
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B adds u.txt"), 0u);
+
+    t.pFactoryA->FileSyncLatest(Nodes({t.pRootA}), true);
+    EXPECT_EQ(t.pRootA->GetFolderID(), nRootID);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/u.txt"), "B's new file\n");
   });
 }
 

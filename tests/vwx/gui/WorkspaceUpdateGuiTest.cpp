@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VRWChangeProxy.h"
@@ -28,6 +29,9 @@
 #include <wx/stattext.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -97,7 +101,12 @@ TEST(WorkspaceUpdateGuiTest, AnUpdateToLatestBringsBsRevisionAndTheWorkspaceKeep
     ASSERT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, false, 0, false));
     EXPECT_TRUE(tDriver.GetEntered().empty()) << "no preview with previews off";
     EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the task works through a clone";
+    // Held here so that it can be asked afterwards.
+    VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> clone(t.wsA.GetObject()->GetConnection());
     ASSERT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+    ASSERT_TRUE(clone.IsOk());
+    EXPECT_NE(clone.GetObject(), t.wsA.GetObject()->GetConnection());
+    EXPECT_FALSE(clone->IsConnected()) << "the clone went offline";
 
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "B's revision 6\n");
     VRW::TObjectInvokeRef<VRO::CFileEnum> files = t.wsA.GetObject()->GetFileEnum(L"", true, 3);
@@ -107,6 +116,17 @@ TEST(WorkspaceUpdateGuiTest, AnUpdateToLatestBringsBsRevisionAndTheWorkspaceKeep
     RefreshStatus(t);
     EXPECT_EQ(static_cast<int>(t.pRootA->GetTreeImage(false)), 5);
     EXPECT_EQ(t.pRootA->GetServerStatusText(), VCM::CString(L"Yes"));
+    // The root's own listing shows the file at the head's revision.
+    VCM::CArray<VWX::CNodePtr> aChildren;
+    ASSERT_TRUE(t.pRootA->DoRefreshEx(aChildren));
+    std::string strRevision;
+    for (int i = 0; i < aChildren.GetCount(); ++i)
+    {
+      VWX::CMappingFileNodePtr file(aChildren[i]);
+      if (static_cast<VWX::CMappingFileNode*>(file) != nullptr && file->GetFile().strName == VCM::CString(L"a.txt"))
+        strRevision = file->GetRevisionColTxt().ToUTF8String();
+    }
+    EXPECT_EQ(strRevision, "6/6");
   });
 }
 
@@ -199,6 +219,41 @@ TEST(WorkspaceUpdateGuiTest, QuietConflictsFailuresAndExceptionsLeaveTheViewAsIt
       EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView);
       ASSERT_EQ(tErrors.aLines.size(), 1u);
       EXPECT_NE(tErrors.aLines[0].find("Update ended: "), std::string::npos) << tErrors.aLines[0];
+    }
+    {
+      // An asynchronous update that ends in an exception gives the view
+      // back too. Its task logs from its own thread: the line reaches the
+      // log target at an idle turn after the task, so it is caught here
+      // rather than by the toolkit's own box, which nobody would answer.
+      CErrorLines tErrors;
+      CModalDriver tDriver;
+      TDB::SetThrowExceptOnServerDisconnected(true);
+      ASSERT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, true, 7, false));
+      const bool bRestored = IdleUntil([&] {
+        return t.wsA.GetObject()->GetReposViewProxy() == pOwnView && !tErrors.aLines.empty();
+      });
+      TDB::SetThrowExceptOnServerDisconnected(false);
+      EXPECT_TRUE(bRestored);
+      EXPECT_EQ(t.wsA.GetObject()->GetAssociatedTask(), 0u);
+      EXPECT_TRUE(tDriver.GetEntered().empty());
+      ASSERT_EQ(tErrors.aLines.size(), 1u);
+      EXPECT_NE(tErrors.aLines[0].find("Update ended: "), std::string::npos) << tErrors.aLines[0];
+    }
+    {
+      // An asynchronous update that fails (a folder stands where B's file
+      // is to be written) takes no task and gives the view back.
+      ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+      WriteFile(t.strFolderB + "/dir/b.txt", "B's dir b\n");
+      ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes dir/b.txt"), 0u);
+      const std::string strFile = t.strFolderA + "/dir/b.txt";
+      ASSERT_EQ(std::remove(strFile.c_str()), 0);
+      ASSERT_EQ(::mkdir(strFile.c_str(), 0700), 0);
+      WriteFile(strFile + "/inside", "keeps the folder\n");
+      CModalDriver tDriver;
+      ASSERT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, true, 7, false));
+      EXPECT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+      EXPECT_EQ(t.wsA.GetObject()->GetAssociatedTask(), 0u);
+      EXPECT_EQ(ReadFile(strFile + "/inside"), "keeps the folder\n");
     }
   });
 }
