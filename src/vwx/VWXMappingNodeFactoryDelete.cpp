@@ -18,7 +18,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMsgBox.h"
-#include "VWXWorkspaceWriteTarget.h"
+#include "VWXWorkspaceTargetCheck.h"
 
 #include <wx/filefn.h>
 
@@ -119,13 +119,12 @@ bool MakeRemovable(const VCM::CString& strLocal)
 bool RemoveLocalOnly(const VRW::CWorkspace& workspace, const TLocalOnlyItem& item)
 {
   const wchar_t* pszFailure = item.bFolder ? L"Failed to delete folder '%s'" : L"Failed to delete file '%s'";
-  std::string strTarget;
-  if (!CWorkspaceWriteTarget::Resolve(workspace, item.path, strTarget))
+  if (!CWorkspaceTargetCheck::IsRemovable(workspace, item.path))
   {
-    Warn(pszFailure, CWorkspaceWriteTarget::DisplayPath(workspace, item.path));
+    Warn(pszFailure, CWorkspaceTargetCheck::LocalPathText(workspace, item.path));
     return false;
   }
-  const VCM::CString strLocal = VCM::CString::FromUTF8(strTarget.c_str());
+  const VCM::CString strLocal = CWorkspaceTargetCheck::LocalPathText(workspace, item.path);
   if (!item.bFolder)
     return MakeRemovable(strLocal) && wxRemoveFile(wxString(strLocal));
   MakeRemovable(strLocal);
@@ -142,10 +141,9 @@ void OfferToRemoveLeftFolders(const VRW::CWorkspace& workspace, const VCM::CArra
   CApplication* pApp = CApplication::GetInstance();
   for (int i = 0; i < aFolders.GetCount(); ++i)
   {
-    std::string strTarget;
-    if (!CWorkspaceWriteTarget::Resolve(workspace, aFolders[i], strTarget))
+    if (!CWorkspaceTargetCheck::IsRemovable(workspace, aFolders[i]))
       continue;
-    const VCM::CString strLocal = VCM::CString::FromUTF8(strTarget.c_str());
+    const VCM::CString strLocal = CWorkspaceTargetCheck::LocalPathText(workspace, aFolders[i]);
     if (!wxDirExists(wxString(strLocal)) || pApp == nullptr)
       continue;
     const wxString strMessage = wxString::Format(
@@ -192,7 +190,7 @@ bool CMappingNodeFactory::FileDelete(const VCM::CArray<CNodePtr>& aNodes, bool b
     if (proxy->DeleteFile(path, nullptr, VCM::CString(), bDeleteLocal) == VRW::frSuccess)
       bDeleted = true;
     else
-      Warn(L"Failed to delete file '%s'", CWorkspaceWriteTarget::DisplayPath(ws, items.aFiles[i]));
+      Warn(L"Failed to delete file '%s'", CWorkspaceTargetCheck::LocalPathText(ws, items.aFiles[i]));
   }
   VCM::CArray<VCM::CFilePath> aDeletedFolders;
   for (int i = 0; i < items.aFolders.GetCount(); ++i)
@@ -204,7 +202,7 @@ bool CMappingNodeFactory::FileDelete(const VCM::CArray<CNodePtr>& aNodes, bool b
       aDeletedFolders.Add(items.aFolders[i]);
     }
     else
-      Warn(L"Failed to delete folder '%s'", CWorkspaceWriteTarget::DisplayPath(ws, items.aFolders[i]));
+      Warn(L"Failed to delete folder '%s'", CWorkspaceTargetCheck::LocalPathText(ws, items.aFolders[i]));
   }
   if (bDeleteLocal)
     for (const TLocalOnlyItem& item : items.aLocalOnly)

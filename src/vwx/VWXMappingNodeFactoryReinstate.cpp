@@ -10,7 +10,7 @@
 #include "VWXMappingDelFileNode.h"
 #include "VWXMappingDelFolderNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXWorkspaceWriteTarget.h"
+#include "VWXWorkspaceTargetCheck.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -91,7 +91,7 @@ bool CMappingNodeFactory::FileReinstate(const VCM::CArray<CNodePtr>& aNodes, boo
       bReinstated = true;
     else
       WarnInFrame(wxString::Format(L"Failed to reinstate file '%s'",
-                                   wxString(CWorkspaceWriteTarget::DisplayPath(ws, items.aFilePaths[i]))));
+                                   wxString(CWorkspaceTargetCheck::LocalPathText(ws, items.aFilePaths[i]))));
   }
   for (int i = 0; i < items.aFolderIDs.GetCount(); ++i)
   {
@@ -100,7 +100,7 @@ bool CMappingNodeFactory::FileReinstate(const VCM::CArray<CNodePtr>& aNodes, boo
       bReinstated = true;
     else
       WarnInFrame(wxString::Format(L"Failed to reinstate folder '%s'",
-                                   wxString(CWorkspaceWriteTarget::DisplayPath(ws, items.aFolderPaths[i]))));
+                                   wxString(CWorkspaceTargetCheck::LocalPathText(ws, items.aFolderPaths[i]))));
   }
   if (!bReinstated)
     return false;
