@@ -1,20 +1,29 @@
 #pragma once
-// Remote object of type 43: the history of a file. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 43: the history of one file of a stream, newest
+// first. The server creates it for CReposView::GetFileHistoryEnum and
+// addresses it by its handle; the records are listed in
+// docs/wire-format.md.
 
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
+#include "VROHistoryItem.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CFileHistoryEnum : public VRM::CMsgTarget
+class CFileHistoryEnum : public CEnumBase<THistoryItem>
 {
   wxDECLARE_ABSTRACT_CLASS(CFileHistoryEnum);
 
 public:
   CFileHistoryEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const THistoryItem& record) override;
+  bool ReadRec(THistoryItem& record, VCM::CBuffer& buffer) override;
+  // Entries of one file's history differ by stream and revision.
+  unsigned int GetRecID(const THistoryItem& record) override { return record.nRevision; }
 };
 
 } // namespace VRO

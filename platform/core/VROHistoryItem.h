@@ -11,7 +11,7 @@ namespace VRO {
 
 struct THistoryItem
 {
-  THistoryItem() : nKind(0), nStreamID(0), nFileID(0), nRevision(0) {}
+  THistoryItem() : nKind(0), nStreamID(0), nFileID(0), nRevision(0), nChangesetID(0), nTime(0), nChangeType(1) {}
 
   // 1 a revision, 2 the parent stream, 4 a child stream.
   uint32_t nKind;
@@ -19,14 +19,28 @@ struct THistoryItem
   // 0 when the entry is of the file the history was asked for.
   uint32_t nFileID;
   uint32_t nRevision;
+  // The changeset that made the revision: its ID text, its number, its
+  // description, who submitted it (empty when unknown) and when (seconds
+  // since 1970, UTC).
   VCM::CString pszChangeID;
+  uint32_t nChangesetID;
+  VCM::CString strDescription;
+  VCM::CString strUser;
+  uint32_t nTime;
+  VCM::CString strMIMEType;
+  // What the changeset did to the file: 0 add, 1 edit, 3 delete.
+  uint16_t nChangeType;
+  // The file's path from the stream's root in that revision.
+  VCM::CString strPath;
 
   // The core's equality: every stored member, exactly, in order. Arrays
   // compare through its negation.
   bool operator==(const THistoryItem& other) const
   {
     return nKind == other.nKind && nStreamID == other.nStreamID && nFileID == other.nFileID &&
-           nRevision == other.nRevision && pszChangeID == other.pszChangeID;
+           nRevision == other.nRevision && pszChangeID == other.pszChangeID && nChangesetID == other.nChangesetID &&
+           strDescription == other.strDescription && strUser == other.strUser && nTime == other.nTime &&
+           strMIMEType == other.strMIMEType && nChangeType == other.nChangeType && strPath == other.strPath;
   }
 };
 

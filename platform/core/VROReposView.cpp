@@ -3,6 +3,7 @@
 #include "VROChangeEnum.h"
 #include "VROChangeItemEnum.h"
 #include "VROFileEnum.h"
+#include "VROFileHistoryEnum.h"
 #include "VROFileRevnEnum.h"
 #include "VROUpdateState.h"
 #include "VROQuickMergeState.h"
@@ -152,6 +153,16 @@ VRW::TObjectInvokeRef<CFileRevnEnum> CReposView::GetFileRevnEnum(uint32_t nStrea
   arguments.Add(nFileID);
   arguments.Add(bFlag);
   return CRemoteCall::Begin<CFileRevnEnum>(*this, METHOD_GET_FILE_REVN_ENUM, arguments);
+}
+
+VRW::TObjectInvokeRef<CFileHistoryEnum> CReposView::GetFileHistoryEnum(uint32_t nStreamID, uint32_t nFileID,
+                                                                       uint32_t nOptions)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nStreamID);
+  arguments.Add(nFileID);
+  arguments.Add(nOptions);
+  return CRemoteCall::Begin<CFileHistoryEnum>(*this, METHOD_GET_FILE_HISTORY_ENUM, arguments);
 }
 
 VRW::TObjectInvokeRef<CUpdateState> CReposView::BeginUpdate(uint32_t nWorkspaceID, uint32_t nStreamID,

@@ -18,6 +18,7 @@ class CChangeEnum;
 class CChangeItemEnum;
 class CFileEnum;
 class CFileRevnEnum;
+class CFileHistoryEnum;
 class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
@@ -95,11 +96,19 @@ public:
   enum : uint16_t
   {
     METHOD_GET_FILE_REVN_ENUM = 69,
-    METHOD_BEGIN_UPDATE = 70
+    METHOD_BEGIN_UPDATE = 70,
+    METHOD_GET_FILE_HISTORY_ENUM = 71
   };
   // The revisions of a file of the stream, oldest first; empty when the
   // server hands none out. The bool is passed on and means nothing here.
   VRW::TObjectInvokeRef<CFileRevnEnum> GetFileRevnEnum(uint32_t nStreamID, uint32_t nFileID, bool bFlag);
+  // The history of a file of the stream, newest first, each revision with
+  // its changeset's number, ID text, user, time and description; empty when
+  // the server hands none out. The options (2 parent streams, 4 child
+  // streams) are passed on; the local server's streams share no files, so
+  // it lists the stream's own revisions only.
+  VRW::TObjectInvokeRef<CFileHistoryEnum> GetFileHistoryEnum(uint32_t nStreamID, uint32_t nFileID,
+                                                             uint32_t nOptions);
   // An update of the workspace (its ID and stream, as the registry holds
   // them), which the state then holds; empty when the server refuses (not
   // the caller's workspace, or another stream). The flags are passed on.

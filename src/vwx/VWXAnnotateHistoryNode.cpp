@@ -1,14 +1,38 @@
 #include "VWXAnnotateHistoryNode.h"
 
+#include "VCMShortPath.h"
+#include "VWAFileData.h"
+#include "VWXAnnotateView.h"
 #include "VWXReposNodeFactory.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 CAnnotateHistoryNode::CAnnotateHistoryNode(CReposNodeFactory* pFactory, const VCM::CFilePath& path, const VWA::CFileData* pFileData)
-  : CNode(NODE_TYPE_ANNOTATE_HISTORY, pFactory, IMG_APPLICATION, IMG_APPLICATION, path.GetLastItem(), STYLE_CAN_OPEN),
+  : CNode(NODE_TYPE_ANNOTATE_HISTORY, pFactory, IMG_APPLICATION, IMG_APPLICATION, L"Kolvex Annotate", STYLE_CAN_OPEN),
     m_tPath(path), m_pFileData(pFileData)
 {
+}
+
+CAnnotateHistoryNode::~CAnnotateHistoryNode()
+{
+  delete m_pFileData;
+}
+
+int32_t CAnnotateHistoryNode::GetDisplayWndType()
+{
+  return IWndDetail::WND_TYPE_ANNOTATE;
+}
+
+IWndDetail* CAnnotateHistoryNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail*, unsigned int)
+{
+  if (m_pFileData == nullptr)
+    return nullptr;
+  const VCM::CString strShort = VCM::GetShortPath(m_tPath.GeneratePath(), 50, L'/');
+  SetNodeName(VCM::CString(wxString::Format(L"Kolvex Annotate - [%s]", static_cast<const wxString&>(strShort))));
+  CAnnotateView* pView = new CAnnotateView(perspective.GetContainingWnd(), perspective, m_pFileData);
+  m_pFileData = nullptr;
+  return pView;
 }
 
 } // namespace VWX

@@ -1,6 +1,7 @@
 #pragma once
-// The annotated history of a file, over an annotate model built for it; the
-// model is not owned.
+// The annotated history of a file, over an annotate model built for it.
+// The node holds the model until its window takes it over (the first
+// display), and frees a model it still holds when it goes.
 
 #include "VCMFilePath.h"
 #include "VWXImageFactory.h"
@@ -18,6 +19,12 @@ class CAnnotateHistoryNode : public CNode
 {
 public:
   CAnnotateHistoryNode(CReposNodeFactory* pFactory, const VCM::CFilePath& path, const VWA::CFileData* pFileData);
+  ~CAnnotateHistoryNode() override;
+
+  int32_t GetDisplayWndType() override;
+  // The annotate window the first time, then null: the window owns the
+  // model from then on.
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 
   const VCM::CFilePath& GetPath() const { return m_tPath; }
   const VWA::CFileData* GetFileData() const { return m_pFileData; }

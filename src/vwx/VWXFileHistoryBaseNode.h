@@ -15,6 +15,11 @@ namespace VWX {
 class CFileHistoryBaseNode : public TRecordNode<VRO::THistoryItem>
 {
 public:
+  // Changeset, revision, user, date, path and file type, as the history
+  // node heads them.
+  VCM::CString GetListColTxt(int nColumn) override;
+  // The changeset's description.
+  VCM::CString GetToolTip() override;
   unsigned int GetFileID() const { return m_nFileID; }
   const VCM::CFilePath& GetPath() const { return m_tPath; }
 

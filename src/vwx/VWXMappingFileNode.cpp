@@ -229,8 +229,7 @@ bool CMappingFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// The actions of the other rows come with the annotated history and the
-// workspace commands; each row is enabled here once its action does what
+// The actions of the other rows come with the workspace commands; each row is enabled here once its action does what
 // its label says.
 bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
 {
@@ -238,6 +237,7 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   {
   case ID_PROPERTIES:
   case ID_SHOW_HISTORY:
+  case ID_SHOW_ANNOTATED_HISTORY:
   case ID_UNLOCK_OTHERS:
   case ID_SYNC_LATEST:
   case ID_SYNC_DETAILED:

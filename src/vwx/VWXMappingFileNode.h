@@ -98,6 +98,9 @@ public:
 
   // --- differences and history (VWXMappingFileNodeDiff.cpp) ---
   void OnShowHistory(CPerspectivePtr perspective);
+  // The local file line by line, each line with the revision that brought
+  // it in (VWXMappingFileNodeAnnotate.cpp).
+  void OnShowAnnotatedHistory(CPerspectivePtr perspective);
   // The local file against the revision last downloaded, against the last
   // local check-in, and against the server's latest version; preferred
   // uses the type's comparison application, else the user picks one.

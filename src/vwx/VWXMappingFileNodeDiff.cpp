@@ -52,6 +52,9 @@ bool CMappingFileNode::HandleDiffCommand(unsigned int nCommand, CPerspectivePtr 
   case ID_SHOW_HISTORY:
     OnShowHistory(perspective);
     return true;
+  case ID_SHOW_ANNOTATED_HISTORY:
+    OnShowAnnotatedHistory(perspective);
+    return true;
   case ID_DIFF_SINCE_CHECKIN:
   case ID_DIFF_SINCE_CHECKIN_USING:
     OnDiff(perspective, nCommand == ID_DIFF_SINCE_CHECKIN);

@@ -1,10 +1,20 @@
 #include "VWXWSFileHistoryNode.h"
 
 #include "TDBDatabaseError.h"
+#include "VDBFileRecord.h"
 #include "VDBFileRevRecord.h"
 #include "VDBIterator.h"
+#include "VDBWSStreamRecord.h"
+#include "VROFileHistoryEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStream.h"
+#include "VROStreamEnum.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXWSFileHistoryLocalRevNode.h"
@@ -31,6 +41,7 @@ void CWSFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
   const VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   if (!workspace.IsOk())
     return;
+  AddNewerServerRevisions(*pFactory, workspace, aChildren);
   std::vector<VDB::TFileRevRecord> aRevisions;
   try
   {
@@ -58,6 +69,60 @@ void CWSFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
   });
   for (const VDB::TFileRevRecord& revision : aRevisions)
     aChildren.Add(CNodePtr(pFactory->GetFileHistoryLocalRevNode(revision, m_tPath)));
+}
+
+// The server's revisions of the file in the workspace's stream that are
+// newer than the one the workspace holds come first, as the stream's
+// history rows; offline, or for a file the workspace never got, none.
+void CWSFileHistoryNode::AddNewerServerRevisions(CMappingNodeFactory& factory, const VRW::CWorkspacePtr& workspace,
+                                                 VCM::CArray<CNodePtr>& aChildren)
+{
+  CReposNodeFactory* pRepos = factory.GetReposFactory();
+  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  if (!view.IsOk())
+    return;
+  VDB::TFileRecord file;
+  VDB::TWSStreamRecord record;
+  unsigned int nKey = 0;
+  unsigned int nBase = 0;
+  VRO::TStream stream;
+  VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+  try
+  {
+    file.FileID = m_nFileID;
+    VDB::CIterator<VDB::TFileRecord> it(workspace->GetDB()->GetFileTable(), 0, nullptr);
+    if (!it.GetEqual(&file, false) || !workspace->GetDB()->GetStreamRecord(1, record) ||
+        file.FindStreamInfo(record, nKey, nBase) < 0)
+      return;
+  }
+  catch (const TDB::EDatabaseError&)
+  {
+    return;
+  }
+  if (pStreams == nullptr || !pStreams->GetByID(workspace->GetStreamID(), stream))
+    return;
+  CStreamNodePtr streamNode = pRepos->GetStreamNode(stream);
+  CStreamNode* pStreamNode = static_cast<CStreamNode*>(streamNode);
+  CStreamNodeFactory* pStreamFactory = pStreamNode != nullptr ? pStreamNode->GetStreamFactory() : nullptr;
+  if (pStreamFactory == nullptr)
+    return;
+  VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history =
+    view->GetFileHistoryEnum(pStreamFactory->GetStream().nID, file.FileID, 0);
+  if (!history.IsOk())
+    return;
+  VRO::THistoryItem entry;
+  unsigned int nPosition = 0;
+  for (bool b = history->GetFirst(entry, nPosition); b; b = history->GetNext(entry, nPosition))
+  {
+    if (entry.nStreamID != pStreamFactory->GetStream().nID || (entry.nKind == 1 && entry.nRevision <= nBase))
+      break;
+    CNodePtr row = pStreamFactory->GetFileHistoryItemNode(entry, file.FileID, m_tPath);
+    if (row)
+      aChildren.Add(row);
+  }
+  history->Release();
 }
 
 int CWSFileHistoryNode::GetListColCount() const

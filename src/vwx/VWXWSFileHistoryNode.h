@@ -1,8 +1,10 @@
 #pragma once
-// The history of one workspace file: the revisions of it the workspace
-// keeps, downloaded and local, newest first.
+// The history of one workspace file: the server's revisions newer than the
+// one the workspace holds, then the revisions of it the workspace keeps,
+// downloaded and local, newest first.
 
 #include "VCMFilePath.h"
+#include "VRWWorkspacePtr.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
@@ -25,6 +27,9 @@ public:
   EImageId GetFileImage() const { return m_nFileImage; }
 
 private:
+  void AddNewerServerRevisions(CMappingNodeFactory& factory, const VRW::CWorkspacePtr& workspace,
+                               VCM::CArray<CNodePtr>& aChildren);
+
   VCM::CFilePath m_tPath;
   unsigned int m_nFileID;
   EImageId m_nFileImage;

@@ -76,6 +76,9 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   EXPECT_EQ(Decoded<TChangesetRecord>(Encoded(changeset)), changeset);
   TChangeItemRecord changeItem{9, "9", 2, TChangeItemRecord::kDelete, "dir/ä b.txt", 41};
   EXPECT_EQ(Decoded<TChangeItemRecord>(Encoded(changeItem)), changeItem);
+  TFileHistoryRecord history{TFileHistoryRecord::kRevision, 12, 0, 3, 9, "9", "a.txt again ä", "ann",
+                             1700000000, "text/plain", TChangeItemRecord::kEdit, "dir/ä b.txt"};
+  EXPECT_EQ(Decoded<TFileHistoryRecord>(Encoded(history)), history);
   // Its id is the type's CRC-32, as zlib and every other CRC-32 give it.
   EXPECT_EQ(CRecordCodec::FileTypeId("123456789"), 0xCBF43926u);
 }

@@ -12,6 +12,8 @@ struct sqlite3;
 
 namespace KOLVEX::SRV {
 
+class CStatement;
+
 // What the workspaces change on a stream between submits: who locks which
 // file, which user's workspace is changing which file, and who submitted
 // each changeset when.
@@ -39,9 +41,13 @@ public:
   void NoteSubmitter(std::uint32_t changesetId, std::uint32_t userId, std::uint32_t time);
   // The stream's changesets after the one given, oldest first.
   std::vector<WIRE::TChangesetSummaryRecord> Changesets(std::uint32_t streamId, std::uint32_t after) const;
+  // One changeset by its number, whichever stream it is of.
+  std::optional<WIRE::TChangesetSummaryRecord> Changeset(std::uint32_t changesetId) const;
 
 private:
   std::string UserName(std::uint32_t userId) const;
+  // The row of a statement that selected a changeset's summary columns.
+  WIRE::TChangesetSummaryRecord Summary(CStatement& rows) const;
 
   sqlite3* m_db;
 };

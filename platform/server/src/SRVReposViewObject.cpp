@@ -5,6 +5,7 @@
 #include "SRVAdminChange.h"
 #include "SRVChangesetItemTable.h"
 #include "SRVExcludePaths.h"
+#include "SRVFileHistorySource.h"
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
 #include "SRVItemPermissions.h"
@@ -65,8 +66,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   }
 }
 
-// Methods 1, 2, 4 and 5: a new enumeration over the repository's streams,
-// one of its project items, a stream's changesets or a changeset's items.
+// Methods 1, 2, 4, 5, 69 and 71: a new enumeration over the repository's streams,
+// one of its project items, a stream's changesets, a changeset's items, or a
+// file's revisions or history.
 bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
   if (m_context.hub == nullptr || !m_context.announceEnum) {
     return false;
@@ -139,6 +141,27 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
     io.Note(what + "revisions of file " + std::to_string(fileId) + " of stream " + std::to_string(streamId));
     HandOut(io, message, kFileRevnEnumType,
             std::make_unique<CFileRevisionSource>(db, m_repositoryId, streamId, fileId));
+    return true;
+  }
+  if (message.GetCode() == kGetFileHistoryEnum) {
+    std::uint32_t streamId = 0;
+    std::uint32_t fileId = 0;
+    try {
+      WIRE::CReader& in = message.Reader();
+      streamId = in.GetU32();
+      fileId = in.GetU32();
+      in.GetU32();  // no stream of the local server shares files with another
+      if (!in.AtEnd()) {
+        throw WIRE::EDecodeError("bytes after the options");
+      }
+    } catch (const WIRE::EDecodeError& e) {
+      io.Note(what + "file history: " + e.what());
+      io.Send(ReplyTo(message, TStatus::kFailed));
+      return true;
+    }
+    io.Note(what + "history of file " + std::to_string(fileId) + " of stream " + std::to_string(streamId));
+    HandOut(io, message, kFileHistoryEnumType,
+            std::make_unique<CFileHistorySource>(db, m_repositoryId, streamId, fileId));
     return true;
   }
   return false;

@@ -14,8 +14,8 @@ namespace KOLVEX::SRV {
 // type 10) and one project item by id (method 2, u32 id and a bool: a
 // stream data enumeration, type 49), a stream's changesets (method 4,
 // u32 stream: a changeset enumeration, type 7), the items of one
-// changeset (method 5, its ID text: type 8) and the revisions of one
-// file (69, type 9); the reply is the status and the new
+// changeset (method 5, its ID text: type 8), the revisions of one
+// file (69, type 9) and its history (71, type 43); the reply is the status and the new
 // object's handle, announced before it. It begins merges and submits
 // (CMergeBegin) and workspace updates (CUpdateStateObject, 70), renames
 // the repository (3); other calls get status
@@ -36,6 +36,9 @@ public:
   // u32 stream, u32 file, bool: the file's revisions (type 9).
   static constexpr std::uint16_t kGetFileRevnEnum = 69;
   static constexpr std::uint8_t kFileRevnEnumType = 9;
+  // u32 stream, u32 file, u32 options: the file's history (type 43).
+  static constexpr std::uint16_t kGetFileHistoryEnum = 71;
+  static constexpr std::uint8_t kFileHistoryEnumType = 43;
 
   CReposViewObject(std::uint32_t repositoryId, TObjectContext context)
       : m_repositoryId(repositoryId), m_context(std::move(context)) {}

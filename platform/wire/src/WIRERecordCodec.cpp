@@ -59,6 +59,7 @@ bool CRecordCodec::Put(CWriter& writer, const TFileStatusRecord& record) { retur
 bool CRecordCodec::Put(CWriter& writer, const TSubmitItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TChangeItemRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TFileHistoryRecord& record) { return Append(writer, record); }
 
 bool CRecordCodec::Encode(CWriter& w, const TWorkspaceRecord& record) {
   if (record.maps.size() > 0xFFFF) {
@@ -349,6 +350,37 @@ void CRecordCodec::Get(CReader& r, TChangeItemRecord& record) {
   record.type = r.GetU16();
   record.path = r.GetString();
   record.fileId = r.GetU32();
+}
+
+bool CRecordCodec::Encode(CWriter& w, const TFileHistoryRecord& record) {
+  w.PutU8(record.kind);
+  w.PutU32(record.streamId);
+  w.PutU32(record.fileId);
+  w.PutU32(record.revision);
+  w.PutU32(record.changesetId);
+  w.PutString(record.changesetText);
+  w.PutString(record.description);
+  w.PutString(record.user);
+  w.PutU32(record.time);
+  w.PutString(record.mimeType);
+  w.PutU16(record.changeType);
+  w.PutString(record.path);
+  return true;
+}
+
+void CRecordCodec::Get(CReader& r, TFileHistoryRecord& record) {
+  record.kind = r.GetU8();
+  record.streamId = r.GetU32();
+  record.fileId = r.GetU32();
+  record.revision = r.GetU32();
+  record.changesetId = r.GetU32();
+  record.changesetText = r.GetString();
+  record.description = r.GetString();
+  record.user = r.GetString();
+  record.time = r.GetU32();
+  record.mimeType = r.GetString();
+  record.changeType = r.GetU16();
+  record.path = r.GetString();
 }
 
 }  // namespace KOLVEX::WIRE

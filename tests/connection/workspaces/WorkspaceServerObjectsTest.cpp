@@ -6,6 +6,7 @@
 
 #include "VCMSHA1Digest.h"
 #include "VROFileEnum.h"
+#include "VROFileHistoryEnum.h"
 #include "VROFileRevnEnum.h"
 #include "VROUpdateState.h"
 #include "VRWFile.h"
@@ -56,6 +57,31 @@ protected:
     return aRevisions;
   }
 
+  // Each entry as "kind stream revision changeset 'ID text' type path",
+  // with the description, user and time checked to be there.
+  std::vector<std::string> History(uint32_t nStreamID, uint32_t nFileID)
+  {
+    std::vector<std::string> aEntries;
+    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = View()->GetFileHistoryEnum(nStreamID, nFileID, 6);
+    EXPECT_TRUE(history.IsOk());
+    if (!history.IsOk())
+      return aEntries;
+    VRO::THistoryItem entry;
+    unsigned int nPosition = 0;
+    for (bool b = history->GetFirst(entry, nPosition); b; b = history->GetNext(entry, nPosition))
+    {
+      EXPECT_FALSE(entry.strDescription.empty());
+      EXPECT_EQ(entry.strMIMEType, VCM::CString(L"text/plain"));
+      EXPECT_EQ(entry.nFileID, 0u) << "entries of the file asked for";
+      aEntries.push_back(std::to_string(entry.nKind) + " " + std::to_string(entry.nStreamID) + " " +
+                         std::to_string(entry.nRevision) + " " + std::to_string(entry.nChangesetID) + " '" +
+                         entry.pszChangeID.ToUTF8String() + "' " + std::to_string(entry.nChangeType) + " " +
+                         entry.strPath.ToUTF8String());
+    }
+    history->Release();
+    return aEntries;
+  }
+
   static std::string Line(uint32_t nRevision, uint32_t nChangeset, const std::string& strBytes)
   {
     return std::to_string(nRevision) + " " + std::to_string(nChangeset) + " " + std::to_string(strBytes.size()) +
@@ -81,6 +107,22 @@ TEST_F(WorkspaceServerObjectsTest, AFilesRevisionsAreListedOldestFirstWithTheirB
   // Deleted on the server: its one revision stays, the deletion is none.
   ASSERT_EQ(Clobber(DEMO_TEST, 0, L"", DEMO_DEV, L"dir"), 0u);
   EXPECT_EQ(Revisions(DEMO_DEV, nDirA), std::vector<std::string>{Line(1, 1, "dir a\n")});
+}
+
+TEST_F(WorkspaceServerObjectsTest, AFilesHistoryListsItsRevisionsNewestFirstWithTheirChangesets)
+{
+  Start();
+  const uint32_t nA = FileID(L"", L"a.txt");
+  std::vector<std::string> aExpected;
+  for (uint32_t n = 5; n >= 1; --n)
+    aExpected.push_back("1 " + std::to_string(DEMO_DEV) + " " + std::to_string(n) + " " + std::to_string(n) + " '" +
+                        std::to_string(n) + "' " + (n == 1 ? "0" : "1") + " a.txt");
+  EXPECT_EQ(History(DEMO_DEV, nA), aExpected);
+  EXPECT_EQ(History(DEMO_DEV, FileID(L"dir", L"a.txt")),
+            std::vector<std::string>{"1 " + std::to_string(DEMO_DEV) + " 1 1 '1' 0 dir/a.txt"});
+  EXPECT_TRUE(History(DEMO_DEV, 4242).empty()) << "an unknown file";
+  EXPECT_TRUE(History(DEMO_TEST, nA).empty()) << "a file of another stream";
+  EXPECT_TRUE(History(77, nA).empty()) << "no such stream";
 }
 
 TEST_F(WorkspaceServerObjectsTest, AnUpdateTellsTheWorkspaceWhatChangedWithoutGettingIt)

@@ -98,6 +98,7 @@ void CRecordingPerspective::DisplayDiffWindow(VRM::IConnectionProxyBase*, VFH::C
 void CRecordingPerspective::OpenWindow(VWX::CNodePtr node, VWX::TWndLaunchMode nMode, unsigned int)
 {
   aCalls.push_back("window " + std::to_string(node.GetType()) + " " + std::to_string(static_cast<int>(nMode)));
+  lastWindow = node;
 }
 
 VWX::CMappingFileNode* TFileWs::File(const wchar_t* pszPath)

@@ -38,6 +38,8 @@ public:
   void OpenWindow(VWX::CNodePtr node, VWX::TWndLaunchMode nMode, unsigned int nFlags) override;
 
   std::vector<std::string> aCalls;
+  // The node of the last window.
+  VWX::CNodePtr lastWindow;
   // The file of the last editor.
   std::string strEditorPath;
 };

@@ -156,10 +156,11 @@ TEST(MappingItemMenuGuiTest, AFileNodeShowsOnlyTheEntriesWithAnAction)
         if (nId < 20100 || nId > 20210 || nId == CMD_COPY)
           continue;
         // Opening, the comparisons, history, a controlled file's
-        // properties and its synchronising are built (FileOpenGuiTest,
-        // FileDiffGuiTest, MappingDispatchGuiTest).
+        // properties, annotated history and its synchronising are built
+        // (FileOpenGuiTest, FileDiffGuiTest, FileHistoryGuiTest,
+        // MappingDispatchGuiTest).
         if (nId == 20126 || nId == 20129 || nId == 20130 || nId == 20159 || (nId >= 20181 && nId <= 20186) ||
-            (nId == 20164 && pNode == &file) || (nId == 20110 && pNode != &client) ||
+            ((nId == 20164 || nId == 20111) && pNode == &file) || (nId == 20110 && pNode != &client) ||
             ((nId == 20100 || nId == 20101) && pNode == &file))
         {
           EXPECT_TRUE(pNode->OnTreeUpdateUI(static_cast<unsigned int>(nId)));

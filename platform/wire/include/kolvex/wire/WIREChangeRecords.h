@@ -73,4 +73,34 @@ struct TChangeItemRecord {
   }
 };
 
+// One entry of a file's history in a stream: a revision (kind 1) with the
+// changeset that made it (its number and ID text, its description, the
+// submitting user, empty when unknown, and the time), the revision's MIME
+// type, what the changeset did to the file (the change item types) and the
+// file's path from the stream's root then. Kinds 2 and 4 stand for the
+// file in a parent or a child stream; the file id is 0 for the file whose
+// history was asked for.
+struct TFileHistoryRecord {
+  enum : std::uint8_t { kRevision = 1, kParentStream = 2, kChildStream = 4 };
+  std::uint8_t kind = kRevision;
+  std::uint32_t streamId = 0;
+  std::uint32_t fileId = 0;
+  std::uint32_t revision = 0;
+  std::uint32_t changesetId = 0;
+  std::string changesetText;
+  std::string description;
+  std::string user;
+  std::uint32_t time = 0;
+  std::string mimeType;
+  std::uint16_t changeType = TChangeItemRecord::kEdit;
+  std::string path;
+
+  bool operator==(const TFileHistoryRecord& o) const {
+    return kind == o.kind && streamId == o.streamId && fileId == o.fileId && revision == o.revision &&
+           changesetId == o.changesetId && changesetText == o.changesetText && description == o.description &&
+           user == o.user && time == o.time && mimeType == o.mimeType && changeType == o.changeType &&
+           path == o.path;
+  }
+};
+
 }  // namespace KOLVEX::WIRE

@@ -51,6 +51,7 @@ public:
   static bool Put(CWriter& writer, const TSubmitItemRecord& record);
   static bool Put(CWriter& writer, const TChangesetSummaryRecord& record);
   static bool Put(CWriter& writer, const TChangeItemRecord& record);
+  static bool Put(CWriter& writer, const TFileHistoryRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -68,6 +69,7 @@ public:
   static void Get(CReader& reader, TSubmitItemRecord& record);
   static void Get(CReader& reader, TChangesetSummaryRecord& record);
   static void Get(CReader& reader, TChangeItemRecord& record);
+  static void Get(CReader& reader, TFileHistoryRecord& record);
 
 private:
   // Encodes aside and appends only a complete record.
@@ -89,6 +91,7 @@ private:
   static bool Encode(CWriter& w, const TSubmitItemRecord& record);
   static bool Encode(CWriter& w, const TChangesetSummaryRecord& record);
   static bool Encode(CWriter& w, const TChangeItemRecord& record);
+  static bool Encode(CWriter& w, const TFileHistoryRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE

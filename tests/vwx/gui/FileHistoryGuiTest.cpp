@@ -1,0 +1,213 @@
+// The annotated history of a workspace file and the server's history of a
+// file of the workspace's stream: what the nodes open and what their
+// windows and rows show.
+
+#include "FileOpenFixture.h"
+#include "GuiHarness.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMServerInfo.h"
+#include "VRODeletedFile.h"
+#include "VROFile.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
+#include "VWAFileData.h"
+#include "VWXAnnotateHistoryNode.h"
+#include "VWXAnnotateView.h"
+#include "VWXFileHistoryBaseNode.h"
+#include "VWXMappingDelFileNode.h"
+#include "VWXMappingFileNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXStreamFileHistoryNode.h"
+#include "VWXWSFileHistoryNode.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::TFileWs;
+
+CPerspectivePtr Psp(TFileWs& ws)
+{
+  return CPerspectivePtr(&ws.tPerspective);
+}
+
+const char* const ANNOTATE_FAILED = "Failed to show annotated history for file 'a.txt'. Unable to generate annotation data.";
+
+// The annotated node the last request opened, its window made and filled;
+// each row "text | change | user" with the user's part before the '@'.
+std::vector<std::string> AnnotatedRows(TFileWs& ws, CAnnotateHistoryNode*& pNode)
+{
+  std::vector<std::string> aRows;
+  pNode = static_cast<CAnnotateHistoryNode*>(static_cast<CNode*>(ws.tPerspective.lastWindow.operator->()));
+  EXPECT_EQ(ws.tPerspective.lastWindow.GetType(), NODE_TYPE_ANNOTATE_HISTORY);
+  if (pNode == nullptr || ws.tPerspective.lastWindow.GetType() != NODE_TYPE_ANNOTATE_HISTORY)
+    return aRows;
+  EXPECT_EQ(pNode->GetName(), VCM::CString(L"Kolvex Annotate"));
+  IWndDetail* pWnd = pNode->GetDisplayWnd(Psp(ws), nullptr, 0);
+  EXPECT_NE(pWnd, nullptr);
+  if (pWnd == nullptr)
+    return aRows;
+  pWnd->Populate();
+  CAnnotateView* pView = static_cast<CAnnotateView*>(pWnd);
+  for (long n = 0; n < pView->GetItemCount(); ++n)
+  {
+    const wxString strUser = pView->GetItemText(n, CAnnotateView::COL_USER).BeforeFirst(L'@');
+    aRows.push_back(pView->GetItemText(n, CAnnotateView::COL_TEXT).utf8_string() + " | " +
+                    pView->GetItemText(n, CAnnotateView::COL_CHANGE).utf8_string() + " | " + strUser.utf8_string());
+  }
+  pWnd->GetWxWnd()->Destroy();
+  return aRows;
+}
+
+TEST(FileHistoryGuiTest, TheAnnotatedHistoryNamesTheRevisionThatBroughtEachLine)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    const std::string strServer = TEST::ReadBytes(ws.Local("a.txt"));
+    ASSERT_FALSE(strServer.empty());
+    const std::string strServerLine = strServer.substr(0, strServer.find('\n'));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", strServer + "checked in\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "new first\n" + strServer + "checked in\n", false));
+    EXPECT_TRUE(pNode->OnTreeUpdateUI(20111)) << "the row is built and the type is text";
+    EXPECT_TRUE(pNode->OnTreeCmd(20111, Psp(ws)));
+    EXPECT_EQ(ws.tPerspective.aCalls,
+              std::vector<std::string>{"window " + std::to_string(NODE_TYPE_ANNOTATE_HISTORY) + " 0"});
+    CAnnotateHistoryNode* pAnnotate = nullptr;
+    const std::vector<std::string> aRows = AnnotatedRows(ws, pAnnotate);
+    const wxString strUser = ws.workspace->GetConnection()->GetServerInfo().GetUser();
+    ASSERT_EQ(aRows.size(), 3u);
+    EXPECT_EQ(aRows[0], "new first | New | " + strUser.utf8_string());
+    // The line the server's revision holds goes back to the changeset
+    // that wrote it, as the server's history names it.
+    EXPECT_EQ(aRows[1].rfind(strServerLine + " | ", 0), 0u) << aRows[1];
+    EXPECT_EQ(aRows[1].find(" | New"), std::string::npos) << aRows[1];
+    EXPECT_EQ(aRows[1].find(" | local/"), std::string::npos) << aRows[1];
+    EXPECT_EQ(aRows[2], "checked in | local/1 | " + strUser.utf8_string());
+    ASSERT_NE(pAnnotate, nullptr);
+    EXPECT_EQ(pAnnotate->GetName(), VCM::CString(L"Kolvex Annotate - [a.txt]"));
+    EXPECT_EQ(pAnnotate->GetDisplayWnd(Psp(ws), nullptr, 0), nullptr) << "the window took the model over";
+  });
+}
+
+TEST(FileHistoryGuiTest, TheAnnotatedHistoryFollowsTheServersRevisions)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    // The demo's a.txt was written by five changesets, one line each time.
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    pNode->OnShowAnnotatedHistory(Psp(ws));
+    CAnnotateHistoryNode* pAnnotate = nullptr;
+    const std::vector<std::string> aRows = AnnotatedRows(ws, pAnnotate);
+    ASSERT_EQ(aRows.size(), 1u);
+    const std::string strText = TEST::ReadBytes(ws.Local("a.txt")).substr(0, 3);
+    EXPECT_EQ(aRows[0].rfind(strText + " | ", 0), 0u) << aRows[0];
+    EXPECT_NE(aRows[0].find(" | " + std::to_string(pNode->GetFile().nRevision) + " | "), std::string::npos)
+      << "the changeset of the revision held: " << aRows[0];
+  });
+}
+
+TEST(FileHistoryGuiTest, TheAnnotatedHistoryOfABinaryTypeSaysItCannot)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> change = ws.workspace->GetChangeProxy(nullptr, true);
+      ASSERT_TRUE(change.IsOk());
+      VCM::CFilePath path(L"a.txt");
+      ASSERT_EQ(change->UpdateFileFileType(pNode->GetFile().nID, path, L"application/octet-stream", VCM::CString()),
+                VRW::frSuccess);
+      ASSERT_FALSE(change->Commit(false));
+    }
+    pNode->OnShowAnnotatedHistory(Psp(ws));
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    ASSERT_FALSE(aRows.empty());
+    EXPECT_EQ(aRows.back(), ANNOTATE_FAILED);
+    EXPECT_TRUE(ws.tPerspective.aCalls.empty());
+  });
+}
+
+// The local file is opened without a check: a missing one reads as no
+// lines, and the window shows an empty text.
+TEST(FileHistoryGuiTest, AMissingLocalFileAnnotatesAsAnEmptyText)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    ASSERT_EQ(unlink(ws.Local("a.txt").c_str()), 0);
+    pNode->OnShowAnnotatedHistory(Psp(ws));
+    CAnnotateHistoryNode* pAnnotate = nullptr;
+    EXPECT_TRUE(AnnotatedRows(ws, pAnnotate).empty());
+    ASSERT_NE(pAnnotate, nullptr);
+  });
+}
+
+// ---- The server's history ------------------------------------------------------------------
+
+CMappingDelFileNode* DeletedNode(TFileWs& ws, uint32_t nID, const wchar_t* pszName)
+{
+  VRO::TDeletedFile file;
+  file.nID = nID;
+  file.strName = pszName;
+  return static_cast<CMappingDelFileNode*>(ws.pMapping->GetMappingDelFileNode(file, 0, VCM::CFilePath(pszName)));
+}
+
+TEST(FileHistoryGuiTest, TheServersHistoryListsEachRevisionWithItsChangeset)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    const uint32_t nID = ws.File(L"a.txt")->GetFile().nID;
+    const uint32_t nHeld = ws.File(L"a.txt")->GetFile().nRevision;
+    ASSERT_TRUE(ws.SubmitElsewhere(L"a.txt", "from elsewhere\n"));
+    CMappingDelFileNode* pDeleted = DeletedNode(ws, nID, L"a.txt");
+    pDeleted->OnShowServerHistory(Psp(ws));
+    ASSERT_EQ(ws.tPerspective.lastWindow.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    CStreamFileHistoryNode* pHistory =
+      static_cast<CStreamFileHistoryNode*>(static_cast<CNode*>(ws.tPerspective.lastWindow.operator->()));
+    EXPECT_EQ(pHistory->GetName(), VCM::CString(L"History of 'a.txt'"));
+    EXPECT_EQ(pHistory->GetTreeImage(false), static_cast<EImageId>(15)) << "a deleted file's image";
+    EXPECT_EQ(pHistory->GetListColCount(), 6);
+    EXPECT_EQ(pHistory->GetListColHeader(CStreamFileHistoryNode::N_COL_USER), VCM::CString(L"User"));
+    pHistory->Refresh(0, true, false);
+    const int nCount = pHistory->GetChildren().GetCount();
+    ASSERT_EQ(nCount, static_cast<int>(nHeld) + 1) << "every revision, the new one too";
+    CNodePtr newest = pHistory->GetChildren()[0];
+    EXPECT_EQ(newest.GetType(), NODE_TYPE_FILE_HISTORY_REV);
+    EXPECT_EQ(newest->GetListColTxt(CStreamFileHistoryNode::N_COL_REV), VCM::CString(std::to_wstring(nHeld + 1)));
+    EXPECT_FALSE(newest->GetListColTxt(CStreamFileHistoryNode::N_COL_CHANGESET).empty());
+    EXPECT_EQ(newest->GetListColTxt(CStreamFileHistoryNode::N_COL_USER),
+              ws.workspace->GetConnection()->GetServerInfo().GetUser());
+    EXPECT_FALSE(newest->GetListColTxt(CStreamFileHistoryNode::N_COL_DATE).empty());
+    EXPECT_EQ(newest->GetListColTxt(CStreamFileHistoryNode::N_COL_PATH), VCM::CString(L"a.txt"));
+    EXPECT_EQ(newest->GetToolTip(), VCM::CString(L"Changed elsewhere"));
+    CNodePtr oldest = pHistory->GetChildren()[nCount - 1];
+    EXPECT_EQ(oldest->GetListColTxt(CStreamFileHistoryNode::N_COL_REV), VCM::CString(L"1"));
+
+    pDeleted->OnShowServerHistory(Psp(ws));
+    EXPECT_EQ(static_cast<CNode*>(ws.tPerspective.lastWindow.operator->()), static_cast<CNode*>(pHistory))
+      << "the same node each time";
+  });
+}
+
+// A workspace file's history puts the server's revisions that the
+// workspace does not hold yet before the revisions it keeps.
+TEST(FileHistoryGuiTest, AWorkspaceFilesHistoryStartsWithTheServersNewerRevisions)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    const uint32_t nHeld = pNode->GetFile().nRevision;
+    ASSERT_TRUE(ws.SubmitElsewhere(L"a.txt", "from elsewhere\n"));
+    CWSFileHistoryNodePtr history =
+      ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), pNode->GetFile().nID, IMG_APPLICATION);
+    history->Refresh(0, true, false);
+    ASSERT_EQ(history->GetChildren().GetCount(), 2) << "the server's new revision and the one kept";
+    CNodePtr newer = history->GetChildren()[0];
+    EXPECT_EQ(newer.GetType(), NODE_TYPE_FILE_HISTORY_REV);
+    EXPECT_EQ(newer->GetToolTip(), VCM::CString(L"Changed elsewhere"));
+    EXPECT_EQ(newer->GetListColTxt(CStreamFileHistoryNode::N_COL_REV), VCM::CString(std::to_wstring(nHeld + 1)));
+    EXPECT_EQ(history->GetChildren()[1].GetType(), NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV);
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
