@@ -26,6 +26,13 @@ bool IsFolder(const std::string& strLocal)
   return lstat(strLocal.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A link is added as the link itself, wherever it points, or nowhere.
+bool IsFileOrLink(const std::string& strLocal)
+{
+  struct stat info;
+  return lstat(strLocal.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
+}
+
 bool Exists(const std::string& strLocal)
 {
   struct stat info;
@@ -135,8 +142,7 @@ TFileResult CCommitPlan::Add(const VCM::CString& strPath, const VCM::CString& st
   const VCM::CString strName = CLocalChanges::NameOf(strPath);
   if (strPath.empty() || !CPathRules::IsSafeItem(strName))
     return frFailed;
-  struct stat info;
-  if (!IsFile(Local(strPath), info))
+  if (!IsFileOrLink(Local(strPath)))
     return frLocalFileMissing;
   if (!FolderAt(CLocalChanges::ParentOf(strPath), folder) || folder.bDeleted)
     return frNotControlled;

@@ -12,6 +12,7 @@
 #include "VRWPathRules.h"
 #include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
+#include "VRWFileEnumPrefetch.h"
 #include "VRWWorkspaceLister.h"
 #include "VRWWorkspaceUpdater.h"
 #include "VROFileEnum.h"
@@ -91,6 +92,19 @@ void CWorkspace::CloseDB()
   m_mapDBs.clear();
 }
 
+void CWorkspace::CloseThreadDB()
+{
+  std::unique_ptr<CWSDatabase> pDB;
+  {
+    std::lock_guard<std::mutex> lock(m_dbMutex);
+    auto it = m_mapDBs.find(std::this_thread::get_id());
+    if (it == m_mapDBs.end())
+      return;
+    pDB = std::move(it->second);
+    m_mapDBs.erase(it);
+  }
+}
+
 VCM::CFilePath CWorkspace::MakeExternalPath(const VCM::CString& strRelative) const
 {
   return VCM::CFilePath(VCM::CString::FromUTF8Strict(MakeLocalPath(strRelative)));
@@ -109,6 +123,21 @@ VCM::CFilePath CWorkspace::MakeExternalPath(const VCM::CFilePath& relative) cons
 std::string CWorkspace::MakeLocalPath(const VCM::CString& strRelative) const
 {
   return CPathRules::Join(m_tRoot.GeneratePath(L'/', true).ToUTF8String(), strRelative);
+}
+
+bool CWorkspace::IsFolderInsideMaps(const VCM::CFilePath& folder) const
+{
+  for (int i = 0; i < folder.GetSegmentCount(); ++i)
+    if (!CPathRules::IsSafeItem(folder.GetSegment(i)))
+      return false;
+  const std::string strFolder = MakeLocalPath(folder.GeneratePath(L'/', false));
+  for (int nMap = 0; nMap < m_aLocalPaths.GetCount(); ++nMap)
+  {
+    const VCM::CFilePath& local = m_aLocalPaths[nMap];
+    if (CPathRules::IsFolderInside(strFolder, local.GeneratePath(L'/', true).ToUTF8String()))
+      return true;
+  }
+  return false;
 }
 
 bool CWorkspace::ManagesPathSrc(const VCM::CFilePath& streamPath, VCM::CFilePath* pLocal) const
@@ -221,6 +250,12 @@ void CWorkspace::NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileIt
 VRW::TObjectInvokeRef<VRO::CFileEnum> CWorkspace::GetFileEnum(const VCM::CString& strPath, bool bWithDeleted,
                                                               int nMode)
 {
+  if (m_pPrefetch != nullptr)
+  {
+    VRW::TObjectInvokeRef<VRO::CFileEnum> held = m_pPrefetch->Take(strPath, bWithDeleted, nMode);
+    if (held.IsOk())
+      return held;
+  }
   CWorkspaceLister lister(*this);
   uint32_t nFolderID = 0;
   if (!lister.FindFolder(strPath, nFolderID))
@@ -354,6 +389,8 @@ bool CWorkspace::GetFileDetails(const VCM::CFilePath& relative, unsigned int& nI
   nID = entry.nID;
   file.nID = entry.nID;
   file.strName = entry.strName;
+  file.nRevision = entry.nRevision;
+  file.nHeadRevision = entry.nHeadRevision;
   return true;
 }
 

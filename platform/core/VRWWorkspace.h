@@ -46,6 +46,7 @@ namespace VRW {
 
 class CChangeItemProxy;
 class CChangeProxy;
+class CFileEnumPrefetch;
 class CFile;
 class CLockProxy;
 class CServerFileStatus;
@@ -67,7 +68,8 @@ public:
   // none: it stays empty) and the path below the workspace root.
   virtual bool ManagesPath(const VCM::CFilePath& path, VCM::CFilePath* pServerPath, VCM::CFilePath* pRelative);
   // The record of the file at the path below the root, false when the
-  // workspace holds none. May raise EWorkspaceNotInitialised.
+  // workspace holds none; its ID, name, revision and the head as last
+  // heard. May raise EWorkspaceNotInitialised.
   virtual bool GetFileDetails(const VCM::CFilePath& relative, unsigned int& nID, VRO::TFile& file);
 
   // The change proxy through which one operation records its changes; an
@@ -159,6 +161,8 @@ public:
   CWSDatabase* GetDB();
   // Lets go of every thread's connection (before the file goes).
   void CloseDB();
+  // Lets go of the calling thread's connection, before the thread ends.
+  void CloseThreadDB();
 
   // The local disk path of a path below the workspace (items joined by
   // '/', no leading '/'; "" is the root). Throws EInvalidWorkspacePath for
@@ -168,6 +172,10 @@ public:
   VCM::CFilePath MakeExternalPath(const VCM::CFilePath& relative) const;
   // The same as UTF-8 text, for the file system calls.
   std::string MakeLocalPath(const VCM::CString& strRelative) const;
+  // Whether a folder below the workspace ("" the root) may receive what an
+  // operation writes: its items are safe and its real path lies inside the
+  // real path of one of the maps' local folders, so that no link leads out.
+  bool IsFolderInsideMaps(const VCM::CFilePath& folder) const;
   // Whether a stream path lies in one of the maps; pLocal, when given,
   // receives its local path.
   bool ManagesPathSrc(const VCM::CFilePath& streamPath, VCM::CFilePath* pLocal) const;
@@ -192,6 +200,8 @@ public:
   // each file against the disk, 2 leaves it; the out-of-date bit (128)
   // follows the heads RefreshServerStatus brought. Names that break the
   // path rules are never listed. Empty when the folder is not known.
+  // While a CFileEnumPrefetch of this workspace lives, the thread that made
+  // it is handed the listings it holds.
   VRW::TObjectInvokeRef<VRO::CFileEnum> GetFileEnum(const VCM::CString& strPath, bool bWithDeleted, int nMode);
   // One revision of a file of the stream written read-only into the
   // temporary folder under the path's last item: from the content store
@@ -265,7 +275,8 @@ private:
   uint32_t m_nReposID = 0;
   uint32_t m_nConnectionID = 0;
   VCM::CString m_strStreamPath;
-  uint32_t m_nFlags = 0;
+  // Read when any thread's connection opens.
+  std::atomic<uint32_t> m_nFlags{0};
   bool m_bDBInHome = false;
   VCM::CString m_strDBName;
   std::mutex m_dbMutex;
@@ -282,6 +293,9 @@ private:
   VRO::CReposViewProxy* m_pReposView = nullptr;
   VRM::IConnectionProxyBase* m_pConnection = nullptr;
   std::unique_ptr<CServerFileStatus> m_pServerStatus;
+  // The listings made ahead, while a prefetch lives; its own thread only.
+  friend class CFileEnumPrefetch;
+  CFileEnumPrefetch* m_pPrefetch = nullptr;
   // Asks the server who locks and changes the stream's files.
   bool RefreshLockStatus(VRO::CReposView& view);
   // Keeps the stream, its path and the maps' folders in the local mapping

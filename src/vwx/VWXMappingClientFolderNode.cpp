@@ -107,7 +107,7 @@ bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)
 // with their own work.
 bool CMappingClientFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return nCommand == ID_RENAME || nCommand == ID_DELETE;
+  return nCommand == ID_RENAME || nCommand == ID_ADD || nCommand == ID_DELETE;
 }
 
 void CMappingClientFolderNode::OnRename()

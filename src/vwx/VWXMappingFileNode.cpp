@@ -244,6 +244,7 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_SUBMIT:
   case ID_LOCK:
   case ID_UNLOCK:
+  case ID_CHECK_OUT:
   case ID_RENAME:
   case ID_MOVE:
   case ID_DELETE:

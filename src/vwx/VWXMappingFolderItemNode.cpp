@@ -156,7 +156,16 @@ bool CMappingFolderItemNode::AskIgnoreRules(bool bFolder, bool& bKnown, bool& bI
 VCM::CFilePath CMappingFolderItemNode::ChildPathOf(const VCM::CString& strName) const
 {
   // Only '/' separates: a name from the disk or the database holds none,
-  // and a backslash in it stays part of the name.
+  // and a backslash in it stays part of the name. A plain name, which is
+  // what every listing gives, is one more item; anything else is parsed.
+  const bool bPlain = !strName.empty() && strName != L"." && strName != L".." &&
+                      strName.find_first_of(wxString(L"/\0", 2)) == wxString::npos;
+  if (bPlain)
+  {
+    VCM::CFilePath child(GetPath());
+    child.Add(strName);
+    return child;
+  }
   VCM::CFilePath child;
   child.Parse(strName, L'/', false);
   child.Prepend(GetPath());

@@ -46,6 +46,9 @@ public:
   // then those of its controlled sub-folders, depth first; populates
   // children that never were.
   void GetFiles(int nState, VCM::CArray<VCM::CFilePath>& aPaths);
+  // The item's path on the local disk; empty without a workspace or for a
+  // path the workspace refuses.
+  VCM::CString GetLocalPathText() const;
 
   // The repository feature bit of the workspace changes: check-outs,
   // check-ins, adds, deletes, renames and the local changesets.
@@ -68,9 +71,6 @@ protected:
 
   // The factory's workspace; an empty reference once it is gone.
   VRW::CWorkspacePtr GetWorkspace() const;
-  // The item's path on the local disk; empty without a workspace or for a
-  // path the workspace refuses.
-  VCM::CString GetLocalPathText() const;
   // Whether the repository has that feature bit; false without a
   // repository.
   bool HasReposFeature(unsigned int nFlag) const;

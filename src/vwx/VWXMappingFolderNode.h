@@ -51,6 +51,9 @@ public:
     SERVER_STATUS_UP_TO_DATE = 1,
     SERVER_STATUS_OUT_OF_DATE = 2
   };
+  // The database listing a folder shows: deleted items too, and each
+  // file's modified bit taken against the disk.
+  static const int LISTING_MODE = 3;
 
   // The folder of the record below its parent; a record of folder ID 0 is
   // the workspace's root.

@@ -133,7 +133,7 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     return true;
   CLocalDirListing listing;
   const VCM::CString strLocal = GetLocalPathText();
-  if (strLocal.empty() || !listing.Read(strLocal))
+  if (strLocal.empty() || (!pFactory->TakeLocalDirListing(strLocal, listing) && !listing.Read(strLocal)))
     return true;
   if (bFilesShown)
     AddLocalFiles(aChildren, listing);
@@ -177,7 +177,7 @@ bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool
   if (!workspace.IsOk())
     return false;
   TEnumRelease enumeration;
-  enumeration.files = workspace->GetFileEnum(GetPath().GeneratePath(), true, 3);
+  enumeration.files = workspace->GetFileEnum(GetPath().GeneratePath(), true, LISTING_MODE);
   if (!enumeration.files.IsOk())
     return false;
   const VRO::CFileEnum& files = *enumeration.files.GetObject();

@@ -236,6 +236,8 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_WORK_ON_TASK:
   case ID_REVERT:
   case ID_CONSISTENCY:
+  case ID_CHECK_OUT:
+  case ID_ADD:
   case ID_DELETE:
     return true;
   default:
@@ -356,6 +358,12 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     break;
   case ID_SYNC:
     pFactory->FileSyncDetailed(aThis, true, VCM::CString());
+    break;
+  case ID_CHECK_OUT:
+    pFactory->FileEdit(aThis, true, nullptr);
+    break;
+  case ID_ADD:
+    pFactory->FileAdd(aThis, true, nullptr);
     break;
   case ID_REVERT:
     pFactory->FileRevert(aThis, true, false);

@@ -16,6 +16,7 @@
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXChangesetDlgAction.h"
+#include "VWXMappingFolderItemNode.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 #include "VWXTypedNodePtr.h"
@@ -29,6 +30,10 @@ class TChangeRecord;
 class TFileRevRecord;
 struct TChangeItemRecord;
 } // namespace VDB
+
+namespace VCM {
+struct TIntegrations;
+} // namespace VCM
 
 namespace VRM {
 class CConnectionProxy;
@@ -53,6 +58,8 @@ namespace VWX {
 
 class CChangesetDlgResolveData;
 class CCommonMenu;
+class CFolderListingPrefetch;
+class CLocalDirListing;
 class CReposNodeFactory;
 class CStreamNodeFactory;
 
@@ -199,6 +206,11 @@ public:
   private:
     CMappingNodeFactory* m_pFactory;
   };
+  // The read of a loaded folder's local directory made ahead while the
+  // whole workspace is renewed, moved into listing; false when none is
+  // held.
+  bool TakeLocalDirListing(const VCM::CString& strDirectory, CLocalDirListing& listing);
+
   // --- locks, synchronising, submitting and pending integration ---
   // Records a lock (or its removal) for each controlled file of the
   // selection in one change proxy, commits it once and renews the
@@ -228,6 +240,30 @@ public:
   // their workspace file nodes): one opens its own sheet, several one sheet
   // whose chosen file type every one of them then takes, or none does.
   void OnEditProperties(const VCM::CArray<CNodePtr>& aNodes);
+
+  // --- check out and add ---
+  // The workspace paths of the selection's files: a controlled file (or a
+  // local changeset's file item, through its workspace node) itself, a
+  // workspace or local-only folder (or a changeset's folder item) the
+  // files below it of that state, which also sets bHasFolders. With both
+  // lists given, the entry of each node that gave a path is carried over,
+  // once per node.
+  void GetFilePaths(const VCM::CArray<CNodePtr>& aNodes, CMappingFolderItemNode::TGetState nState,
+                    VCM::CArray<VCM::CFilePath>& aPaths, bool& bHasFolders,
+                    const VCM::CArray<VCM::TIntegrations>* pIntegrationsIn,
+                    VCM::CArray<VCM::TIntegrations>* pIntegrationsOut);
+  // Checks the selection's files out in one change proxy, committed once;
+  // a folder's files are offered for choosing first. A file locked by
+  // another user is skipped and explained at the end; any other refusal
+  // stops the call with nothing changed. True when every file was checked
+  // out and the commit took effect; then, with bRefresh, the selection is
+  // renewed.
+  bool FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh, VCM::CArray<VCM::TIntegrations>* pIntegrations);
+  // Adds the selection's local-only files in one change proxy, committed
+  // once; a selected folder is handed to the consistency check instead
+  // (false). With bRefresh the whole workspace is renewed, whatever the
+  // result.
+  bool FileAdd(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh, VCM::CArray<VCM::TIntegrations>* pIntegrations);
 
   // --- moving and renaming items ---
   // Moves the selected controlled and local-only files and folders into
@@ -312,6 +348,8 @@ private:
   bool IsHoldingNodes() const { return m_nListingDepth > 0; }
 
   void DeleteNodes();
+  // The folder nodes whose children are loaded, the root among them.
+  VCM::CArray<CMappingFolderNode*> GetLoadedFolders() const;
   bool ForgetWorkspaceItem(CNode* pNode);
   bool ForgetChangeset(CNode* pNode);
   bool ForgetSingle(CNode* pNode);
@@ -319,6 +357,11 @@ private:
   // The path's text in the key text member.
   const VCM::CString& PathKey(const VCM::CFilePath& path);
   bool HasIssueTracking() const;
+
+  // Check out and add: the local-only files and folders at the paths
+  // added in one change proxy; true when all were and the commit took
+  // effect.
+  bool AddLocalFiles(const VCM::CArray<VCM::CFilePath>& aPaths, const VCM::CArray<VCM::TIntegrations>& aEntries);
 
   // The dispatch's own parts: pending changeset items delete themselves,
   // and the clipboard takes what may be copied or cut.
@@ -365,6 +408,8 @@ private:
   // The open listing batches and what they hold back.
   int m_nListingDepth = 0;
   std::unique_ptr<TPendingNodes> m_pPending;
+  // What the running renewal of the whole workspace listed ahead.
+  CFolderListingPrefetch* m_pPrefetch = nullptr;
 };
 
 } // namespace VWX

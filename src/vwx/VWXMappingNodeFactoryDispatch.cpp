@@ -17,9 +17,11 @@ enum : unsigned int
 {
   ID_SYNC_LATEST = 20100,
   ID_SYNC_DETAILED = 20101,
+  ID_ADD = 20104,
   ID_SUBMIT = 20115,
   ID_PROPERTIES = 20164,
   ID_DELETE = 20166,
+  ID_CHECK_OUT = 20169,
   ID_REVERT = 20174,
   ID_LOCK = 20189,
   ID_UNLOCK = 20190,
@@ -48,6 +50,12 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
     return true;
   case ID_SYNC_DETAILED:
     FileSyncDetailed(aNodes, true, VCM::CString());
+    return true;
+  case ID_ADD:
+    FileAdd(aNodes, true, nullptr);
+    return true;
+  case ID_CHECK_OUT:
+    FileEdit(GetLinkedNodes(aNodes), true, nullptr);
     return true;
   case ID_SUBMIT:
     FileSubmit(perspective, aNodes);

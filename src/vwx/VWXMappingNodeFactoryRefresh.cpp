@@ -7,8 +7,10 @@
 #include "VDBChangeItemRecord.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
+#include "VWXFolderListingPrefetch.h"
 #include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -50,6 +52,23 @@ public:
 
 private:
   CFrame* m_pFrame;
+};
+
+// Lends the factory what a renewal listed ahead, for the renewal only,
+// however it ends.
+class CLentPrefetch
+{
+public:
+  CLentPrefetch(CFolderListingPrefetch*& pSlot, CFolderListingPrefetch& prefetch) : m_pSlot(pSlot)
+  {
+    m_pSlot = &prefetch;
+  }
+  ~CLentPrefetch() { m_pSlot = nullptr; }
+  CLentPrefetch(const CLentPrefetch&) = delete;
+  CLentPrefetch& operator=(const CLentPrefetch&) = delete;
+
+private:
+  CFolderListingPrefetch*& m_pSlot;
 };
 
 bool Holds(const VCM::CArray<CNodePtr>& aNodes, const CNodePtr& node)
@@ -106,7 +125,16 @@ void CMappingNodeFactory::Refresh(bool bIdle)
 {
   CFrozenDisplay frozen;
   CNodePtr root(GetMappingNode());
-  root->Refresh(-1, true, bIdle);
+  if (!bIdle && m_tWorkspace.IsOk() && m_pPrefetch == nullptr)
+  {
+    // Renewing now lists every loaded folder again: read them all at once
+    // first, and let each node take its own listing.
+    CFolderListingPrefetch prefetch(*m_tWorkspace.GetObject(), GetLoadedFolders());
+    const CLentPrefetch lent(m_pPrefetch, prefetch);
+    root->Refresh(-1, true, bIdle);
+  }
+  else
+    root->Refresh(-1, true, bIdle);
   root->SetDirty(false);
   if (m_pReposFactory == nullptr)
     return;
@@ -126,6 +154,23 @@ void CMappingNodeFactory::Refresh(bool bIdle)
       reviews->Refresh(0, true, bIdle);
   }
   m_pReposFactory->RefreshTasks();
+}
+
+VCM::CArray<CMappingFolderNode*> CMappingNodeFactory::GetLoadedFolders() const
+{
+  VCM::CArray<CMappingFolderNode*> aFolders;
+  for (int i = 0; i < m_mapFolderNodes.GetCount(); ++i)
+  {
+    CMappingFolderNode* pFolder = m_mapFolderNodes.GetValueAt(i);
+    if (pFolder != nullptr && pFolder->IsInitialised() && !pFolder->IsRemoved())
+      aFolders.Add(pFolder);
+  }
+  return aFolders;
+}
+
+bool CMappingNodeFactory::TakeLocalDirListing(const VCM::CString& strDirectory, CLocalDirListing& listing)
+{
+  return m_pPrefetch != nullptr && m_pPrefetch->TakeLocalDirListing(strDirectory, listing);
 }
 
 void CMappingNodeFactory::RefreshParentNodes(CNodePtr node)

@@ -133,9 +133,9 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
     // Rename is built and the node's own (the window tests run it); revert
-    // is built too; deleting is built and reaches the factory
+    // and add are built too; deleting is built and reaches the factory
     // (WorkspaceDeleteGuiTest); the others come with their own work.
-    const bool bBuilt = row.nCommand == 20174 || row.nCommand == 20165 || row.nCommand == 20166;
+    const bool bBuilt = row.nCommand == 20174 || row.nCommand == 20165 || row.nCommand == 20104 || row.nCommand == 20166;
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bAllowed) << row.nCommand;
     if (row.nCommand == 20165 && !row.bAllowed)
     {

@@ -185,10 +185,12 @@ TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
     auto pNode = Make(L"main.c");
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
     const bool bBuilt =
-      (row.nCommand >= 20126 && row.nCommand <= 20159) || row.nCommand == 20165 || row.nCommand == 20166;
+      (row.nCommand >= 20126 && row.nCommand <= 20159) || row.nCommand == 20165 || row.nCommand == 20104 ||
+      row.nCommand == 20166;
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
   }
   auto pNode = Make(L"main.c");
+  // Add, like delete, goes to the parent folder's selection.
   for (unsigned int nCommand : {20104u, 20166u, 20171u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
   // The rename is the node's own: handled, and nothing asked while the
@@ -203,8 +205,9 @@ TEST_F(MappingClientFileNodeTest, EveryRowWithoutAnActionIsDisabled)
 {
   auto pNode = Make(L"main.c");
   for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-    // Delete goes to the parent folder's selection (WorkspaceDeleteGuiTest).
-    if (!TEST::IsBuiltRow(nCommand) && nCommand != 20166 && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    // Add and delete go to the parent folder's selection (WorkspaceDeleteGuiTest).
+    if (!TEST::IsBuiltRow(nCommand) && nCommand != 20104 && nCommand != 20166 &&
+        !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
     {
       EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand;
     }

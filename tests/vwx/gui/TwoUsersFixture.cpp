@@ -109,6 +109,28 @@ VWX::CMappingFileNode* TTwoUsers::FileNodeA(const wchar_t* pszPath)
   return static_cast<VWX::CMappingFileNode*>(node);
 }
 
+VWX::CMappingFolderNode* TTwoUsers::FolderNodeA(const wchar_t* pszPath)
+{
+  const VCM::CFilePath path(pszPath);
+  VWX::CMappingFolderNode* pFolder = pRootA;
+  for (int i = 0; i < path.GetSegmentCount() && pFolder != nullptr; ++i)
+  {
+    pFolder->Refresh(0, false, false);
+    VWX::CMappingFolderNode* pNext = nullptr;
+    VWX::CNodePtr child;
+    unsigned int nCursor = 0;
+    for (bool bMore = pFolder->GetFirstChildItem(child, nCursor); bMore && pNext == nullptr;
+         bMore = pFolder->GetNextChildItem(child, nCursor))
+    {
+      auto* pChild = static_cast<VWX::CMappingFolderNode*>(VWX::CMappingFolderNodePtr(child));
+      if (pChild != nullptr && pChild->GetPath().GetLastItem() == path.GetSegment(i))
+        pNext = pChild;
+    }
+    pFolder = pNext;
+  }
+  return pFolder;
+}
+
 unsigned int TTwoUsers::State(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName)
 {
   ws.RefreshServerStatus(true);

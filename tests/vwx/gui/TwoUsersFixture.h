@@ -37,6 +37,9 @@ struct TTwoUsers
   // A's node of the file at the path below the root; null when A's
   // workspace does not hold it.
   VWX::CMappingFileNode* FileNodeA(const wchar_t* pszPath);
+  // A's node of the folder at the path ("" the root), found by listing
+  // the folders above it; null when A's workspace lists none there.
+  VWX::CMappingFolderNode* FolderNodeA(const wchar_t* pszPath);
   // The state bits the workspace lists for the file, after asking the
   // server who locks and changes what; 0xFFFF when not listed.
   static unsigned int State(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName);

@@ -3,6 +3,7 @@
 
 #include "GuiHarness.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXMappingFileNode.h"
@@ -31,14 +32,6 @@ bool Lock(VRW::CWorkspace& ws, const wchar_t* pszPath)
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
   return ws.GetFileDetails(VCM::CFilePath(pszPath), nParentID, file) && proxy.IsOk() &&
          proxy->AddFileLock(file.nID, file.strName, true) == VRW::frSuccess && !proxy->Commit(false);
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
 }
 
 // A's node of a.txt after A heard from the server who locks what.

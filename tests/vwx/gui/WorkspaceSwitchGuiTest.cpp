@@ -3,9 +3,11 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "LogRecorder.h"
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VROFileEnum.h"
 #include "VRMConnectionProxy.h"
 #include "VWXConnectionNode.h"
@@ -37,14 +39,6 @@ bool Exists(const std::string& strPath)
 {
   struct stat info;
   return ::lstat(strPath.c_str(), &info) == 0;
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
 }
 
 // The names of the files of the workspace's root folder, as listed.
@@ -205,6 +199,33 @@ TEST(WorkspaceSwitchGuiTest, FixRebuildsTheRootsWorkspaceAndAsksNoConsistencyOnN
     EXPECT_EQ(Boxes()[0], "Are you sure you want to recreate your workspace database?");
     EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the update after the rebuild runs";
     EXPECT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+  });
+}
+
+// A rebuild that fails says so; the update after it starts all the same.
+// The fault switch makes both fail: the update's line comes from its
+// task's thread and is taken by the recorder.
+TEST(WorkspaceSwitchGuiTest, AFailedFixSaysSoAndStillStartsTheUpdate)
+{
+  RunWithTwoUsers({"--profile", "2010/1d"}, [](TTwoUsers& t) {
+    CLogRecorder tLog;
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    VRO::COptionsConfig().SetUpdatePreviews(false);
+    VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+    CBarePerspective tPsp;
+    TDB::SetThrowExceptOnServerDisconnected(true);
+    t.pRootA->DoFixWorkspace(VWX::CPerspectivePtr(&tPsp));
+    const bool bStarted = t.wsA.GetObject()->GetReposViewProxy() != pOwnView;
+    const bool bEnded = IdleUntil(
+      [&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView && !tLog.GetErrors().empty(); });
+    TDB::SetThrowExceptOnServerDisconnected(false);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Are you sure you want to recreate your workspace database?",
+                                                 "Failed to fix workspace"}));
+    EXPECT_TRUE(bStarted) << "the update runs after the failed rebuild";
+    EXPECT_TRUE(bEnded);
+    ASSERT_EQ(tLog.GetErrors().size(), 1u);
+    EXPECT_NE(tLog.GetErrors()[0].find("Update ended: "), std::string::npos) << tLog.GetErrors()[0];
     EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
   });
 }

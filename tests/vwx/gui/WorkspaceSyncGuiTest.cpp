@@ -4,8 +4,10 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "ProgressWindowText.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROFileEnum.h"
@@ -17,7 +19,6 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXMultiProgressDlg.h"
 #include "VWXSyncDetailsDlg.h"
 
 #include <wx/datectrl.h>
@@ -35,55 +36,12 @@ namespace {
 
 using VWX::CNodePtr;
 
-class COpeningPerspective : public CBarePerspective
-{
-public:
-  void OpenWindow(CNodePtr node, VWX::TWndLaunchMode /*nMode*/, unsigned int /*nFlags*/) override
-  {
-    aOpened.push_back(node);
-  }
-  std::vector<CNodePtr> aOpened;
-};
-
-VCM::CArray<CNodePtr> Nodes(std::initializer_list<VWX::CNode*> aList)
-{
-  VCM::CArray<CNodePtr> aNodes;
-  for (VWX::CNode* pNode : aList)
-    aNodes.Add(CNodePtr(pNode));
-  return aNodes;
-}
-
-// The text of the progress window's message; a sentinel put there first
-// tells whether a progress was begun since.
-const char SENTINEL[] = "-no progress-";
-
-void MarkProgress()
-{
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindow();
-  ASSERT_NE(pDlg, nullptr);
-  pDlg->SetMessage(L"-no progress-");
-}
-
-std::string ProgressMessage()
-{
-  VWX::CMultiProgressDlg* pDlg = wxGetApp().GetProgressWindowRaw();
-  return pDlg != nullptr ? pDlg->GetMessageLabel()->GetLabel().utf8_string() : std::string();
-}
-
 // The workspace's revision of a file of the root folder; 0 when unlisted.
 unsigned int RevisionOf(VRW::CWorkspace& ws, const wchar_t* pszName)
 {
   VRW::TObjectInvokeRef<VRO::CFileEnum> files = ws.GetFileEnum(L"", false, 2);
   VRO::CFileEnum::TEntry entry;
   return files.IsOk() && files->GetFileByName(pszName, entry) ? entry.nRevision : 0;
-}
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
 }
 
 // A factory over A's workspace that counts the renewals it is asked for
@@ -181,7 +139,7 @@ TEST(WorkspaceSyncGuiTest, ACancelledDialogSynchronisesNothingAndBeginsNoProgres
     tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
     t.pFactoryA->FileSyncDetailed(Nodes({pFile}), true, VCM::CString());
     EXPECT_EQ(strTitle, "Synchronise Details");
-    EXPECT_EQ(ProgressMessage(), SENTINEL);
+    EXPECT_EQ(ProgressMessage(), NO_PROGRESS);
     EXPECT_EQ(RevisionOf(*t.wsA.GetObject(), L"a.txt"), 5u);
   });
 }

@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
@@ -39,14 +40,6 @@ namespace TEST {
 namespace {
 
 using VWX::CMappingFolderNode;
-
-bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath)
-{
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  VCM::CFilePath path(pszPath);
-  return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess &&
-         !proxy->Commit(false);
-}
 
 // B changes a.txt to revision 6.
 void BSubmitsA(TTwoUsers& t, const std::string& strBytes = "B's revision 6\n")

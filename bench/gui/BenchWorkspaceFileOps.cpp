@@ -1,0 +1,255 @@
+// The node factory's operations on a workspace folder of 10,000 files of
+// 1 KiB, each against the same core calls made directly in the same run.
+// The workspace is offline: its database is written here, with the files'
+// bytes in its content store, so that the core can put every file back
+// the way an update left it between iterations (outside the timing).
+//
+// Check out: FileEdit of the folder node, its file dialog answered OK at
+// once, against one change proxy that checks the same 10,000 paths out
+// with the option word the factory passes and one commit.
+
+#include "BenchRatio.h"
+#include "GuiBenchToolkit.h"
+#include "VCMSHA1Digest.h"
+#include "VDBFileRecord.h"
+#include "VDBFolderRecord.h"
+#include "VDBMappingRecord.h"
+#include "VDBTransaction.h"
+#include "VDBWSStreamRecord.h"
+#include "VRWChangeProxy.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
+#include "VRWWorkspacePtr.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+
+const int FILES = 10000;
+const size_t FILE_SIZE = 1024;
+const wchar_t FOLDER[] = L"big";
+// What FileEdit passes for a selection of fewer than 50 nodes.
+const unsigned int EDIT_OPTIONS = 10;
+
+VCM::CString FileName(int i)
+{
+  wchar_t szName[16];
+  swprintf(szName, 16, L"f%05d.txt", i);
+  return szName;
+}
+
+// Every dialog ends with OK before it is shown.
+class COkAnswerer : public wxModalDialogHook
+{
+public:
+  COkAnswerer() { Register(); }
+  ~COkAnswerer() override { Unregister(); }
+
+protected:
+  int Enter(wxDialog*) override { return wxID_OK; }
+  void Exit(wxDialog*) override {}
+};
+
+// The folder on disk and the workspace database that knows every file as
+// the last get left it, made once for the run.
+class CFileOpsWorkspace
+{
+public:
+  CFileOpsWorkspace()
+  {
+    char szRoot[] = "/tmp/kvx-wsfileops-XXXXXX";
+    if (mkdtemp(szRoot) == nullptr)
+      abort();
+    m_strRoot = szRoot;
+    VDB::TMappingRecord record;
+    record.MappingID = 1;
+    record.ConnectionID = 1;
+    record.ReposID = 1;
+    record.StreamID = 4;
+    VCM::CArray<VCM::CFilePath> aStreams, aLocals;
+    aStreams.Add(VCM::CFilePath());
+    aLocals.Add(VCM::CFilePath(wxString::FromUTF8(m_strRoot)));
+    record.SetMultiPathEntries(aStreams, aLocals);
+    m_pWorkspace = new VRW::CWorkspace();
+    m_pWorkspace->SetFromRecord(record);
+    m_workspace = VRW::CWorkspacePtr(m_pWorkspace);
+    Fill();
+    for (int i = 0; i < FILES; ++i)
+      m_aPaths.Add(VCM::CFilePath(VCM::CString(FOLDER) + L"/" + FileName(i)));
+  }
+  ~CFileOpsWorkspace()
+  {
+    m_pFactory.reset();
+    m_pWorkspace->CloseDB();
+    m_workspace = VRW::CWorkspacePtr();
+    const std::string strCommand = "rm -rf -- '" + m_strRoot + "'";
+    if (system(strCommand.c_str()) != 0)
+      fprintf(stderr, "could not remove %s\n", m_strRoot.c_str());
+  }
+
+  VRW::CWorkspace& Workspace() { return *m_pWorkspace; }
+  const VCM::CArray<VCM::CFilePath>& Paths() const { return m_aPaths; }
+  VWX::CMappingNodeFactory& Factory()
+  {
+    if (!m_pFactory)
+      m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(nullptr, m_workspace);
+    return *m_pFactory;
+  }
+  // The folder's node, listed once.
+  VWX::CNodePtr FolderNode()
+  {
+    VWX::CNodePtr root(Factory().GetMappingNode());
+    root->Refresh(0, true, false);
+    VWX::CNodePtr child;
+    unsigned int nCursor = 0;
+    for (bool bMore = root->GetFirstChildItem(child, nCursor); bMore; bMore = root->GetNextChildItem(child, nCursor))
+      if (child.GetType() == VWX::NODE_TYPE_MAPPING_FOLDER)
+        return child;
+    return VWX::CNodePtr();
+  }
+  // Every file back as the get left it, its item gone; false when the core
+  // refused one.
+  bool UndoCheckouts()
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = m_pWorkspace->GetChangeProxy(nullptr, true);
+    for (int i = 0; i < FILES; ++i)
+    {
+      VCM::CFilePath path(m_aPaths[i]);
+      if (proxy->UndoFileCheckout(path, false) != VRW::frSuccess)
+        return false;
+    }
+    return !proxy->Commit(false);
+  }
+
+private:
+  void Fill()
+  {
+    const std::string strBytes(FILE_SIZE, 'x');
+    const VCM::CString strSHA1 = VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size()));
+    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
+    VDB::CTransaction transaction(pDB, 60000);
+    VDB::TWSStreamRecord stream;
+    stream.StreamKey = 1;
+    stream.StreamID = 4;
+    stream.RootFolderID = 1;
+    stream.SyncChangesetID = 1;
+    pDB->PutStreamRecord(stream);
+    AddFolder(*pDB, 1, 0, L"");
+    AddFolder(*pDB, 2, 1, FOLDER);
+    VRW::CContentStore& store = pDB->GetContentStore();
+    store.Prepare();
+    store.AddPiece(strSHA1, 0, reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
+    store.Finish(strSHA1, strBytes.size());
+    const std::string strFolder = m_strRoot + "/" + VCM::CString(FOLDER).ToUTF8String();
+    mkdir(strFolder.c_str(), 0755);
+    for (int i = 0; i < FILES; ++i)
+    {
+      const std::string strFile = strFolder + "/" + FileName(i).ToUTF8String();
+      const int nFd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0444);
+      if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
+        abort();
+      close(nFd);
+      struct stat info;
+      lstat(strFile.c_str(), &info);
+      VDB::TFileRecord file;
+      file.FileID = static_cast<uint32_t>(100 + i);
+      file.FolderID = 2;
+      file.Name = FileName(i);
+      file.Revision = 1;
+      file.HeadRevision = 1;
+      file.ChangesetID = 1;
+      file.Size = FILE_SIZE;
+      file.SHA1 = strSHA1;
+      file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+      file.MIMEType = L"text/plain";
+      pDB->Add(pDB->GetFileTable(), file);
+    }
+    transaction.Commit();
+  }
+  static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
+  {
+    VDB::TFolderRecord folder;
+    folder.nID = nID;
+    folder.nParentID = nParent;
+    folder.strName = strName;
+    folder.nChangesetID = 1;
+    db.Add(db.GetFolderTable(), folder);
+  }
+
+  std::string m_strRoot;
+  VRW::CWorkspace* m_pWorkspace = nullptr;
+  VRW::CWorkspacePtr m_workspace;
+  std::unique_ptr<VWX::CMappingNodeFactory> m_pFactory;
+  VCM::CArray<VCM::CFilePath> m_aPaths;
+};
+
+CFileOpsWorkspace& FileOpsWorkspace()
+{
+  BENCH::EnsureGuiToolkit();
+  static CFileOpsWorkspace s_workspace;
+  return s_workspace;
+}
+
+void Reset(benchmark::State& state, CFileOpsWorkspace& workspace)
+{
+  state.PauseTiming();
+  if (!workspace.UndoCheckouts())
+    state.SkipWithError("the check-outs could not be undone");
+  state.ResumeTiming();
+}
+
+void WorkspaceFileEditFolder(benchmark::State& state)
+{
+  CFileOpsWorkspace& workspace = FileOpsWorkspace();
+  VCM::CArray<VWX::CNodePtr> aNodes;
+  aNodes.Add(workspace.FolderNode());
+  COkAnswerer answerer;
+  for (auto _ : state)
+  {
+    if (!workspace.Factory().FileEdit(aNodes, true, nullptr))
+      state.SkipWithError("the folder was not checked out");
+    Reset(state, workspace);
+  }
+}
+BENCHMARK(WorkspaceFileEditFolder)->Unit(benchmark::kMillisecond);
+
+void WorkspaceCoreEditDirect(benchmark::State& state)
+{
+  CFileOpsWorkspace& workspace = FileOpsWorkspace();
+  const VCM::CArray<VCM::CFilePath>& aPaths = workspace.Paths();
+  for (auto _ : state)
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = workspace.Workspace().GetChangeProxy(nullptr, true);
+    for (int i = 0; i < aPaths.GetCount(); ++i)
+    {
+      VCM::CFilePath path(aPaths[i]);
+      if (proxy->EditFile(path, EDIT_OPTIONS, nullptr, VCM::CString(), false) != VRW::frSuccess)
+        state.SkipWithError("a file was not checked out");
+    }
+    if (proxy->Commit(false))
+      state.SkipWithError("the check-outs were not committed");
+    proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
+    Reset(state, workspace);
+  }
+}
+BENCHMARK(WorkspaceCoreEditDirect)->Unit(benchmark::kMillisecond);
+
+KOLVEX_BENCH_RATIO("WorkspaceFileEditFolder", "WorkspaceCoreEditDirect", 1.5);
+
+} // namespace

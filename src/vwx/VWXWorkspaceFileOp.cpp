@@ -1,0 +1,46 @@
+#include "VWXWorkspaceFileOp.h"
+
+#include "VRWPathRules.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXFrame.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+CWorkspaceFileOp::CWorkspaceFileOp(VRW::CWorkspace& workspace) : m_workspace(workspace) {}
+
+bool CWorkspaceFileOp::CheckTarget(const VCM::CFilePath& path, VCM::CString& strLocal)
+{
+  const int nCount = path.GetSegmentCount();
+  bool bSafe = nCount > 0;
+  for (int i = 0; i < nCount && bSafe; ++i)
+    bSafe = VRW::CPathRules::IsSafeItem(path.GetSegment(i));
+  if (!bSafe)
+  {
+    strLocal = path.GeneratePath(L'/', false);
+    return false;
+  }
+  strLocal = m_workspace.MakeExternalPath(path).GeneratePath(L'/', false);
+  VCM::CFilePath folder;
+  for (int i = 0; i + 1 < nCount; ++i)
+    folder.Add(path.GetSegment(i));
+  if (!m_bFolderKnown || folder != m_tFolder)
+  {
+    m_tFolder = folder;
+    m_bFolderKnown = true;
+    m_bFolderInside = m_workspace.IsFolderInsideMaps(folder);
+  }
+  return m_bFolderInside;
+}
+
+void WarnOfFileOp(const wxString& strText)
+{
+  CApplication* pApp = CApplication::GetInstance();
+  CFrame* pFrame = pApp != nullptr ? pApp->GetFrame() : nullptr;
+  if (pFrame != nullptr)
+    pFrame->DisplayWarningMsg(strText);
+}
+
+} // namespace VWX
+} // namespace KOLVEX
