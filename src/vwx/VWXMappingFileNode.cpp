@@ -247,6 +247,7 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_CHECK_OUT:
   case ID_RENAME:
   case ID_MOVE:
+  case ID_DELETE:
   case ID_REVERT:
   case ID_CHECK_IN:
   case ID_UNDO_CHECK_OUT:

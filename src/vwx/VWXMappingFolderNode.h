@@ -326,6 +326,9 @@ public:
   static void SetFolderAsker(const TAskFolder& fnAsk);
 
 private:
+  // Delete on this folder: the workspace from its top folder, else the
+  // folder through the factory's delete.
+  void DeleteFolderOrWorkspace(CPerspectivePtr perspective);
   void CompleteSucceededUpdate(TUpdateWorkspaceParams& params, CMappingNodeFactory& factory);
   // Gives the workspace back its own view and connection.
   void RestoreView(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection);

@@ -243,9 +243,8 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_CONSISTENCY:
   case ID_CHECK_OUT:
   case ID_ADD:
-    return true;
   case ID_DELETE:
-    return IsTopLevelFolder();
+    return true;
   default:
     return false;
   }
@@ -327,6 +326,24 @@ bool CMappingFolderNode::IsCommandAllowed(unsigned int nCommand) const
 
 // ---- Commands -------------------------------------------------------------------------
 
+// The top folder deletes the workspace; a mapped folder of a workspace of
+// several maps stays, as the workspace's definition holds it.
+void CMappingFolderNode::DeleteFolderOrWorkspace(CPerspectivePtr perspective)
+{
+  if (IsTopLevelFolder())
+  {
+    DoDeleteWorkspace(perspective);
+    return;
+  }
+  int nIndex = 0;
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || IsMappedFolder(nIndex))
+    return;
+  VCM::CArray<CNodePtr> aNodes(1);
+  aNodes.Add(CNodePtr(this));
+  pFactory->FileDelete(aNodes, true);
+}
+
 bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
   if (!IsFolderCommand(nCommand))
@@ -404,8 +421,7 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     ClearDBStatistics();
     break;
   case ID_DELETE:
-    if (IsTopLevelFolder())
-      DoDeleteWorkspace(perspective);
+    DeleteFolderOrWorkspace(perspective);
     break;
   case ID_MERGE:
     RunMergeWizard();

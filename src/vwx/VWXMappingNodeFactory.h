@@ -326,6 +326,18 @@ public:
   // reported in the log; offline nothing happens.
   void ExcludeFolderPath(CPerspectivePtr perspective, const VCM::CFilePath& folderPath);
 
+  // --- delete and reinstate ---
+  // Deletes the selection's controlled files and folders (local changeset
+  // items by their workspace nodes) and, when the user wants the local
+  // copies gone, removes the local-only items from the disk. True when
+  // anything was deleted and the commit took effect; the selection is
+  // renewed after a commit when bRefresh is true.
+  bool FileDelete(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
+  // Brings the selection's deleted files and folders back (folders with
+  // their files when the user says so). True when anything came back and
+  // the commit took effect.
+  bool FileReinstate(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
+
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
   // "%d/%d/%d": the revision record's second, third and fourth 32-bit

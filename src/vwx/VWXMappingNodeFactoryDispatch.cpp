@@ -27,6 +27,7 @@ enum : unsigned int
   ID_REVERT = 20174,
   ID_LOCK = 20189,
   ID_UNLOCK = 20190,
+  ID_REINSTATE = 20192,
   ID_MOVE = 20208
 };
 
@@ -88,6 +89,9 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
   case ID_MOVE:
     FileMove(aNodes, true, CNodePtr());
     return true;
+  case ID_REINSTATE:
+    FileReinstate(aNodes, true);
+    return true;
   default:
     return false;
   }
@@ -122,9 +126,9 @@ bool CMappingNodeFactory::DeleteItems(const VCM::CArray<CNodePtr>& aNodes, CPers
     else
       aItems.Add(node);
   }
-  // Deleting workspace items comes with its own operation; until then a
-  // selection holding any is not handled here.
-  return aItems.GetCount() == 0;
+  if (aItems.GetCount() > 0)
+    FileDelete(aItems, true);
+  return true;
 }
 
 // The clipboard takes only what can go on it, and loses what it held

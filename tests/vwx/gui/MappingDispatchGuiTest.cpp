@@ -4,6 +4,7 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
 #include "VROChangeItem.h"
@@ -17,6 +18,8 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPendingChangesetItemNode.h"
+
+#include <wx/dialog.h>
 
 #include <gtest/gtest.h>
 
@@ -186,12 +189,17 @@ TEST(MappingDispatchGuiTest, OnlyPendingItemsEachGetTheirOwnDelete)
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt").empty(), false);
 
     // With a workspace file among them the pending items still get theirs
-    // and the file stays where it is.
+    // and the file goes to the workspace's delete, whose question is
+    // cancelled here: the file stays where it is.
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     ASSERT_NE(pA, nullptr);
+    CModalDriver tDriver;
+    std::string strTitle;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
     t.pFactoryA->OnMappingItemMultiCmd(ID_DELETE, Nodes({&first, pA, &second}), perspective);
     EXPECT_EQ(first.aCommands.size(), 2u);
     EXPECT_EQ(second.aCommands.size(), 2u);
+    EXPECT_EQ(strTitle, "Delete Files");
     EXPECT_FALSE(ReadFile(t.strFolderA + "/a.txt").empty());
   });
 }
