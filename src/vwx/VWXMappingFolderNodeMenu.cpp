@@ -238,6 +238,8 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_MOVE:
   case ID_WORK_ON_TASK:
   case ID_REVERT:
+  case ID_CHECK_IN:
+  case ID_UNDO:
   case ID_CONSISTENCY:
   case ID_CHECK_OUT:
   case ID_ADD:
@@ -370,6 +372,12 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     break;
   case ID_REVERT:
     pFactory->FileRevert(aThis, true, false);
+    break;
+  case ID_CHECK_IN:
+    pFactory->FileCheckin(aThis, true);
+    break;
+  case ID_UNDO:
+    pFactory->FileUndo(aThis, true);
     break;
   case ID_SWITCH:
     DoRebase(perspective);

@@ -22,6 +22,8 @@ enum : unsigned int
   ID_PROPERTIES = 20164,
   ID_DELETE = 20166,
   ID_CHECK_OUT = 20169,
+  ID_CHECK_IN = 20170,
+  ID_UNDO = 20172,
   ID_REVERT = 20174,
   ID_LOCK = 20189,
   ID_UNLOCK = 20190,
@@ -68,6 +70,12 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
   case CMD_COPY:
   case CMD_CUT:
     PutOnClipboard(aNodes, nCommand == CMD_CUT);
+    return true;
+  case ID_CHECK_IN:
+    FileCheckin(GetLinkedNodes(aNodes), true);
+    return true;
+  case ID_UNDO:
+    FileUndo(aNodes, true);
     return true;
   case ID_REVERT:
     FileRevert(aNodes, true, false);
