@@ -312,6 +312,13 @@ public:
   // user is offered the update that removes them here. A refusal is
   // reported in the log; offline nothing happens.
   void ExcludeFolderPath(CPerspectivePtr perspective, const VCM::CFilePath& folderPath);
+  // The folder's Exclude command, in this order: the question; the online
+  // view and the stream, else nothing is touched; the folder reverted at
+  // once, stopping when declined or failed; deleted unless bBeingAdded (a
+  // folder being added is never deleted), stopping unless done; only then
+  // the server's exclusion as ExcludeFolderPath has it.
+  void ExcludeFolder(CPerspectivePtr perspective, CNodePtr folder, const VCM::CFilePath& folderPath,
+                     bool bBeingAdded);
 
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
