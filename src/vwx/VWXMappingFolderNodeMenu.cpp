@@ -236,12 +236,9 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_WORK_ON_TASK:
   case ID_REVERT:
   case ID_CONSISTENCY:
-<<<<<<< ours
   case ID_CHECK_OUT:
   case ID_ADD:
-=======
   case ID_EXCLUDE:
->>>>>>> theirs
     return true;
   case ID_DELETE:
     return IsTopLevelFolder();
