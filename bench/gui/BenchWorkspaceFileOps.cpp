@@ -6,16 +6,18 @@
 //
 // Check out: FileEdit of the folder node, its file dialog answered OK at
 // once, against one change proxy that checks the same 10,000 paths out
-// with the option word the factory passes and one commit.
+// with the option word the factory passes and one commit. Revert: below.
 
 #include "BenchRatio.h"
 #include "GuiBenchToolkit.h"
 #include "VCMSHA1Digest.h"
+#include "VDBChangeItemRecord.h"
 #include "VDBFileRecord.h"
 #include "VDBFolderRecord.h"
 #include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
 #include "VDBWSStreamRecord.h"
+#include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -137,6 +139,20 @@ public:
     return !proxy->Commit(false);
   }
 
+  // Every file checked out again as a check-out leaves it; false when the
+  // core refused one.
+  bool CheckOutAll()
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = m_pWorkspace->GetChangeProxy(nullptr, true);
+    for (int i = 0; i < FILES; ++i)
+    {
+      VCM::CFilePath path(m_aPaths[i]);
+      if (proxy->EditFile(path, 2, nullptr, VCM::CString(), false) != VRW::frSuccess)
+        return false;
+    }
+    return !proxy->Commit(false);
+  }
+
 private:
   void Fill()
   {
@@ -251,5 +267,59 @@ void WorkspaceCoreEditDirect(benchmark::State& state)
 BENCHMARK(WorkspaceCoreEditDirect)->Unit(benchmark::kMillisecond);
 
 KOLVEX_BENCH_RATIO("WorkspaceFileEditFolder", "WorkspaceCoreEditDirect", 1.5);
+
+// Revert: the synchronous FileRevert of the folder node, its files checked
+// out and unchanged, against one change proxy making the core calls the
+// revert makes: the walk over the local changes with each file's checks,
+// the folder's revert and one commit. The check-outs are made again
+// outside the timing.
+
+void CheckOutAgain(benchmark::State& state, CFileOpsWorkspace& workspace)
+{
+  state.PauseTiming();
+  if (!workspace.CheckOutAll())
+    state.SkipWithError("the files could not be checked out");
+  state.ResumeTiming();
+}
+
+void WorkspaceFileRevertFolder(benchmark::State& state)
+{
+  CFileOpsWorkspace& workspace = FileOpsWorkspace();
+  VCM::CArray<VWX::CNodePtr> aNodes;
+  aNodes.Add(workspace.FolderNode());
+  for (auto _ : state)
+  {
+    CheckOutAgain(state, workspace);
+    if (!workspace.Factory().FileRevert(aNodes, false, true))
+      state.SkipWithError("the folder was not reverted");
+  }
+}
+BENCHMARK(WorkspaceFileRevertFolder)->Unit(benchmark::kMillisecond);
+
+void WorkspaceCoreRevertDirect(benchmark::State& state)
+{
+  CFileOpsWorkspace& workspace = FileOpsWorkspace();
+  for (auto _ : state)
+  {
+    CheckOutAgain(state, workspace);
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = workspace.Workspace().GetChangeProxy(nullptr, true);
+    VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = proxy->GetItemProxy();
+    VDB::TChangeItemRecord item;
+    for (bool bMore = items->GetFirstItem(0, item, false, false); bMore; bMore = items->GetNextItem(item, false))
+    {
+      VCM::CFilePath path(item.strName);
+      if (proxy->IsFileChangedFromServer(path) != VRW::frUnchanged ||
+          proxy->IsFileChanged(path, 1, nullptr) != VRW::frUnchanged)
+        state.SkipWithError("a file was changed");
+    }
+    items = VRW::TObjectInvokeRef<VRW::CChangeItemProxy>();
+    VCM::CFilePath folder{wxString(FOLDER)};
+    if (proxy->RevertFolder(folder, true, false) != VRW::frSuccess || proxy->Commit(false))
+      state.SkipWithError("the folder was not reverted");
+  }
+}
+BENCHMARK(WorkspaceCoreRevertDirect)->Unit(benchmark::kMillisecond);
+
+KOLVEX_BENCH_RATIO("WorkspaceFileRevertFolder", "WorkspaceCoreRevertDirect", 1.5);
 
 } // namespace

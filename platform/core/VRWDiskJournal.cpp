@@ -139,9 +139,17 @@ bool CDiskJournal::MakeFolder(const std::string& strPath)
 bool CDiskJournal::RemoveFolder(const std::string& strPath)
 {
   struct stat info;
-  if (!Inside(strPath) || lstat(strPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-      rmdir(strPath.c_str()) != 0)
+  if (!Inside(strPath) || lstat(strPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
     return false;
+  // The files this commit removed are still aside in the folder until the
+  // commit is over; nothing of it is undone by then, so the folder waits.
+  if (rmdir(strPath.c_str()) != 0)
+  {
+    if (errno != ENOTEMPTY && errno != EEXIST)
+      return false;
+    m_aFoldersAtFinish.push_back(strPath);
+    return true;
+  }
   m_aSteps.push_back({kRemovedFolder, strPath, std::string(), info.st_mode & 07777});
   m_setInside.clear();
   return true;
@@ -215,6 +223,7 @@ void CDiskJournal::Rollback()
     }
   }
   m_aSteps.clear();
+  m_aFoldersAtFinish.clear();
   m_bDone = true;
 }
 
@@ -224,6 +233,10 @@ void CDiskJournal::Finish()
     if (step.eKind == kAside)
       unlink(step.strOther.c_str());
   m_aSteps.clear();
+  // A folder still holding files that were never under control stays.
+  for (const std::string& strFolder : m_aFoldersAtFinish)
+    rmdir(strFolder.c_str());
+  m_aFoldersAtFinish.clear();
   m_bDone = true;
 }
 

@@ -34,6 +34,9 @@ public:
   // Refused when the target exists.
   bool Rename(const std::string& strFrom, const std::string& strTo);
   bool MakeFolder(const std::string& strPath);
+  // A folder that still holds something (the files its commit put aside
+  // among them) is removed when the commit is over, as far as it is empty
+  // then: files that were never under control keep it, as the user's.
   bool RemoveFolder(const std::string& strPath);
   // The bytes of the content store under the digest, with that mode and
   // modification time, in place of whatever the path holds.
@@ -42,7 +45,8 @@ public:
 
   // Undoes every step, newest first.
   void Rollback();
-  // Keeps every step and lets go of what was kept aside.
+  // Keeps every step, lets go of what was kept aside and then removes the
+  // folders left for the end that are empty, in the order they were asked.
   void Finish();
 
   // The modification time and size of a file, false when it is missing.
@@ -76,6 +80,7 @@ private:
 
   std::string m_strRoot;
   std::vector<TStep> m_aSteps;
+  std::vector<std::string> m_aFoldersAtFinish;
   std::set<std::string> m_setInside;
   bool m_bDone = false;
 };

@@ -67,12 +67,11 @@ bool CMappingClientFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening, the rename on disk and adding are built. Deleting comes with its
-// own work; each row is enabled here once its action does what its label
-// says.
+// Opening, the rename on disk, adding and deleting are built; each row is
+// enabled here once its action does what its label says.
 bool CMappingClientFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_RENAME || nCommand == ID_ADD;
+  return IsOpenCommand(nCommand) || nCommand == ID_RENAME || nCommand == ID_ADD || nCommand == ID_DELETE;
 }
 
 void CMappingClientFileNode::OnRename()

@@ -103,9 +103,11 @@ bool CMappingClientFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
+// The rename on disk and deleting are built; adding and excluding come
+// with their own work.
 bool CMappingClientFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return nCommand == ID_RENAME || nCommand == ID_ADD;
+  return nCommand == ID_RENAME || nCommand == ID_ADD || nCommand == ID_DELETE;
 }
 
 void CMappingClientFolderNode::OnRename()

@@ -69,11 +69,11 @@ bool CMappingDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Opening, history and revert are built. Reinstate comes with its own
-// work; each row is enabled here once its action does what its label says.
+// Opening, history, revert and reinstating are built; each row is enabled
+// here once its action does what its label says.
 bool CMappingDelFileNode::IsActionBuilt(unsigned int nCommand)
 {
-  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY || nCommand == ID_REVERT;
+  return IsOpenCommand(nCommand) || nCommand == ID_SHOW_HISTORY || nCommand == ID_REVERT || nCommand == ID_REINSTATE;
 }
 
 bool CMappingDelFileNode::IsCommandAllowed(unsigned int nCommand) const

@@ -106,10 +106,10 @@ bool CMappingDelFolderNode::OnTreeUpdateUI(unsigned int nCommand)
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
 }
 
-// Reinstate comes with its own work; its row stays off until then.
+// Revert and reinstating are built.
 bool CMappingDelFolderNode::IsActionBuilt(unsigned int nCommand)
 {
-  return nCommand == ID_REVERT;
+  return nCommand == ID_REVERT || nCommand == ID_REINSTATE;
 }
 
 bool CMappingDelFolderNode::IsCommandAllowed(unsigned int nCommand) const

@@ -247,7 +247,10 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_CHECK_OUT:
   case ID_RENAME:
   case ID_MOVE:
+  case ID_DELETE:
   case ID_REVERT:
+  case ID_CHECK_IN:
+  case ID_UNDO_CHECK_OUT:
     return true;
   default:
     return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);

@@ -153,6 +153,14 @@ public:
   // Asks the server for the workspace's status, then takes the node's
   // status from the workspace; the core's answer, false on any failure.
   bool RefreshServerStatus(bool bForce);
+  // --- paste (VWXMappingFolderNodePaste.cpp) ---
+  // The clipboard's workspace files and folders, when every item is one;
+  // a cut moves them into this folder and empties the clipboard once the
+  // move succeeded.
+  void DoEditPaste() override;
+  // Whether Paste is offered: for the items of a cut.
+  bool IsPasteOffered() const;
+
   // The new name asked for, then the folder moved to it through one
   // committed change; its parents renewed only when it took effect
   // (VWXMappingFolderNodeRename.cpp).
@@ -321,6 +329,9 @@ public:
   static void SetFolderAsker(const TAskFolder& fnAsk);
 
 private:
+  // Delete on this folder: the workspace from its top folder, else the
+  // folder through the factory's delete.
+  void DeleteFolderOrWorkspace(CPerspectivePtr perspective);
   void CompleteSucceededUpdate(TUpdateWorkspaceParams& params, CMappingNodeFactory& factory);
   // Gives the workspace back its own view and connection.
   void RestoreView(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection);

@@ -5,6 +5,7 @@
 #include "VROReposViewProxy.h"
 #include "VRMConnectionProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingFolderNode.h"
@@ -190,6 +191,8 @@ bool CMappingFolderNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   if (IsRemoved())
     return false;
+  if (nCommand == CMD_PASTE && !IsPasteOffered())
+    return false;
   if (!IsFolderCommand(nCommand))
     return CMappingFolderItemNode::OnTreeUpdateUI(nCommand);
   return IsActionBuilt(nCommand) && IsCommandAllowed(nCommand);
@@ -235,13 +238,14 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_MOVE:
   case ID_WORK_ON_TASK:
   case ID_REVERT:
+  case ID_CHECK_IN:
+  case ID_UNDO:
   case ID_CONSISTENCY:
   case ID_CHECK_OUT:
   case ID_ADD:
   case ID_EXCLUDE:
-    return true;
   case ID_DELETE:
-    return IsTopLevelFolder();
+    return true;
   default:
     return false;
   }
@@ -323,6 +327,24 @@ bool CMappingFolderNode::IsCommandAllowed(unsigned int nCommand) const
 
 // ---- Commands -------------------------------------------------------------------------
 
+// The top folder deletes the workspace; a mapped folder of a workspace of
+// several maps stays, as the workspace's definition holds it.
+void CMappingFolderNode::DeleteFolderOrWorkspace(CPerspectivePtr perspective)
+{
+  if (IsTopLevelFolder())
+  {
+    DoDeleteWorkspace(perspective);
+    return;
+  }
+  int nIndex = 0;
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || IsMappedFolder(nIndex))
+    return;
+  VCM::CArray<CNodePtr> aNodes(1);
+  aNodes.Add(CNodePtr(this));
+  pFactory->FileDelete(aNodes, true);
+}
+
 bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
   if (!IsFolderCommand(nCommand))
@@ -351,6 +373,12 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     break;
   case ID_REVERT:
     pFactory->FileRevert(aThis, true, false);
+    break;
+  case ID_CHECK_IN:
+    pFactory->FileCheckin(aThis, true);
+    break;
+  case ID_UNDO:
+    pFactory->FileUndo(aThis, true);
     break;
   case ID_SWITCH:
     DoRebase(perspective);
@@ -394,8 +422,7 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     ClearDBStatistics();
     break;
   case ID_DELETE:
-    if (IsTopLevelFolder())
-      DoDeleteWorkspace(perspective);
+    DeleteFolderOrWorkspace(perspective);
     break;
   case ID_MERGE:
     RunMergeWizard();

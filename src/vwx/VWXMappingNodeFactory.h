@@ -290,6 +290,19 @@ public:
   static VCM::CArray<CNodePtr> GetLinkedNodes(const VCM::CArray<CNodePtr>& aNodes);
 
   // --- check in, revert and undo checkout ---
+  // Checks in the selection's checked-out files (a folder's after the user
+  // chose among them): each one's bytes become a new local revision of its
+  // change. A file that cannot be checked in is told and skipped; the
+  // others are committed together, and with bRefresh the selection is
+  // renewed. True when at least one file was checked in and the commit took
+  // effect.
+  bool FileCheckin(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
+  // Undoes the check-out of the selection's checked-out files (a folder's:
+  // all below it), after asking when contents would be lost. All of them or
+  // none: one that cannot be undone keeps every check-out. True when every
+  // file was undone and the commit took effect; with bRefresh the
+  // selection is then renewed.
+  bool FileUndo(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
   // Takes back every local change of the selected files and folders
   // (controlled, deleted, and the items of a local changeset). The user is
   // asked first when contents would be lost and whether added items leave
@@ -320,6 +333,18 @@ public:
   void ExcludeFolder(CPerspectivePtr perspective, CNodePtr folder, const VCM::CFilePath& folderPath,
                      bool bBeingAdded);
 
+  // --- delete and reinstate ---
+  // Deletes the selection's controlled files and folders (local changeset
+  // items by their workspace nodes) and, when the user wants the local
+  // copies gone, removes the local-only items from the disk. True when
+  // anything was deleted and the commit took effect; the selection is
+  // renewed after a commit when bRefresh is true.
+  bool FileDelete(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
+  // Brings the selection's deleted files and folders back (folders with
+  // their files when the user says so). True when anything came back and
+  // the commit took effect.
+  bool FileReinstate(const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
+
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
   // "%d/%d/%d": the revision record's second, third and fourth 32-bit
@@ -333,6 +358,10 @@ private:
     VRW::TObjectInvokeRef<VRO::CReposView> view;
     unsigned int nStreamID = 0;
   };
+  // The folder's item path reaches the revert, the delete and the
+  // server's exclude paths: a name the workspace could never hold is
+  // refused with the exclusion's failure before anything is asked.
+  bool CheckExcludePath(const VCM::CFilePath& folderPath);
   bool ConfirmExclude(const VCM::CFilePath& folderPath);
   bool FindExcludeTarget(TExcludeTarget& target);
   void AddExclusion(CPerspectivePtr perspective, TExcludeTarget& target, const VCM::CFilePath& folderPath);
@@ -358,6 +387,9 @@ private:
   // effect.
   bool AddLocalFiles(const VCM::CArray<VCM::CFilePath>& aPaths, const VCM::CArray<VCM::TIntegrations>& aEntries);
 
+  // Commits what the operation recorded and, with bRefresh, renews the
+  // selection whatever came of it; whether the commit took effect.
+  bool CommitAndRenew(VRW::CChangeProxy& proxy, const VCM::CArray<CNodePtr>& aNodes, bool bRefresh);
   // The dispatch's own parts: pending changeset items delete themselves,
   // and the clipboard takes what may be copied or cut.
   bool DeleteItems(const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective);

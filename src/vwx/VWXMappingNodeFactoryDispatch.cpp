@@ -22,9 +22,12 @@ enum : unsigned int
   ID_PROPERTIES = 20164,
   ID_DELETE = 20166,
   ID_CHECK_OUT = 20169,
+  ID_CHECK_IN = 20170,
+  ID_UNDO = 20172,
   ID_REVERT = 20174,
   ID_LOCK = 20189,
   ID_UNLOCK = 20190,
+  ID_REINSTATE = 20192,
   ID_MOVE = 20208
 };
 
@@ -68,6 +71,12 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
   case CMD_CUT:
     PutOnClipboard(aNodes, nCommand == CMD_CUT);
     return true;
+  case ID_CHECK_IN:
+    FileCheckin(GetLinkedNodes(aNodes), true);
+    return true;
+  case ID_UNDO:
+    FileUndo(aNodes, true);
+    return true;
   case ID_REVERT:
     FileRevert(aNodes, true, false);
     return true;
@@ -79,6 +88,9 @@ bool CMappingNodeFactory::OnMappingItemMultiCmd(unsigned int nCommand, const VCM
     return true;
   case ID_MOVE:
     FileMove(aNodes, true, CNodePtr());
+    return true;
+  case ID_REINSTATE:
+    FileReinstate(aNodes, true);
     return true;
   default:
     return false;
@@ -114,9 +126,9 @@ bool CMappingNodeFactory::DeleteItems(const VCM::CArray<CNodePtr>& aNodes, CPers
     else
       aItems.Add(node);
   }
-  // Deleting workspace items comes with its own operation; until then a
-  // selection holding any is not handled here.
-  return aItems.GetCount() == 0;
+  if (aItems.GetCount() > 0)
+    FileDelete(aItems, true);
+  return true;
 }
 
 // The clipboard takes only what can go on it, and loses what it held

@@ -12,7 +12,7 @@ namespace VWX {
 void CMappingNodeFactory::ExcludeFolder(CPerspectivePtr perspective, CNodePtr folder,
                                         const VCM::CFilePath& folderPath, bool bBeingAdded)
 {
-  if (!ConfirmExclude(folderPath))
+  if (!CheckExcludePath(folderPath) || !ConfirmExclude(folderPath))
     return;
   TExcludeTarget target;
   if (!FindExcludeTarget(target))

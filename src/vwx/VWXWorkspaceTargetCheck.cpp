@@ -1,5 +1,6 @@
 #include "VWXWorkspaceTargetCheck.h"
 
+#include "VRWInvalidWorkspacePath.h"
 #include "VRWPathRules.h"
 #include "VRWWorkspace.h"
 
@@ -10,6 +11,15 @@ namespace KOLVEX {
 namespace VWX {
 
 bool CWorkspaceTargetCheck::IsWritable(const VRW::CWorkspace& workspace, const VCM::CFilePath& path)
+{
+  if (!IsRemovable(workspace, path))
+    return false;
+  struct stat info;
+  const std::string strItem = workspace.MakeLocalPath(path.GeneratePath(L'/', false));
+  return lstat(strItem.c_str(), &info) != 0 || !S_ISLNK(info.st_mode);
+}
+
+bool CWorkspaceTargetCheck::IsRemovable(const VRW::CWorkspace& workspace, const VCM::CFilePath& path)
 {
   if (path.GetSegmentCount() == 0)
     return false;
@@ -25,11 +35,19 @@ bool CWorkspaceTargetCheck::IsWritable(const VRW::CWorkspace& workspace, const V
     const VCM::CFilePath& local = workspace.GetPathMapDest(nMap);
     bInside = VRW::CPathRules::IsFolderInside(strFolder, local.GeneratePath(L'/', true).ToUTF8String());
   }
-  if (!bInside)
-    return false;
-  struct stat info;
-  const std::string strItem = workspace.MakeLocalPath(path.GeneratePath(L'/', false));
-  return lstat(strItem.c_str(), &info) != 0 || !S_ISLNK(info.st_mode);
+  return bInside;
+}
+
+VCM::CString CWorkspaceTargetCheck::LocalPathText(const VRW::CWorkspace& workspace, const VCM::CFilePath& path)
+{
+  try
+  {
+    return workspace.MakeExternalPath(path).GeneratePath(L'/', true);
+  }
+  catch (const VRW::EInvalidWorkspacePath&)
+  {
+    return path.GeneratePath(L'/', false);
+  }
 }
 
 VCM::CFilePath CWorkspaceTargetCheck::ParentOf(const VCM::CFilePath& path)

@@ -8,6 +8,7 @@
 // is written.
 
 #include "VCMFilePath.h"
+#include "VCMString.h"
 
 namespace KOLVEX {
 namespace VRW {
@@ -24,6 +25,12 @@ public:
   // folder exists inside a mapped local folder, and the item itself is no
   // symbolic link, which a write would follow.
   static bool IsWritable(const VRW::CWorkspace& workspace, const VCM::CFilePath& path);
+  // The same rules for a removal, which may meet a symbolic link: the link
+  // goes as a link, and what it points at is never touched.
+  static bool IsRemovable(const VRW::CWorkspace& workspace, const VCM::CFilePath& path);
+  // The item's local path for a message: the disk's path when the rules
+  // give one, else the path as it was named.
+  static VCM::CString LocalPathText(const VRW::CWorkspace& workspace, const VCM::CFilePath& path);
   // The path without its last item; empty for the root or an empty path.
   static VCM::CFilePath ParentOf(const VCM::CFilePath& path);
 };

@@ -133,8 +133,9 @@ TEST_F(MappingClientFolderNodeTest, AnIgnoredFolderShowsImage24AndOffersNoAddNoE
     CMappingClientFolderNode* pNode = row.bIgnored ? pIgnored : pPlain;
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
     // Rename is built and the node's own (the window tests run it); revert
-    // and add are built too; the others come with their own work.
-    const bool bBuilt = row.nCommand == 20174 || row.nCommand == 20165 || row.nCommand == 20104;
+    // and add are built too; deleting is built and reaches the factory
+    // (WorkspaceDeleteGuiTest); the others come with their own work.
+    const bool bBuilt = row.nCommand == 20174 || row.nCommand == 20165 || row.nCommand == 20104 || row.nCommand == 20166;
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bAllowed) << row.nCommand;
     if (row.nCommand == 20165 && !row.bAllowed)
     {
@@ -164,7 +165,6 @@ TEST_F(MappingClientFolderNodeTest, SeveralSelectedItemsAskTheFactory)
   for (unsigned int nCommand : {20104u, 20166u, 20195u, 20141u})
     EXPECT_EQ(pOne->OnListMultiUpdateUI(nCommand, aNodes), m_pFactory->OnMappingItemMultiUpdateUI(nCommand, aNodes))
       << nCommand;
-  EXPECT_FALSE(pOne->OnListMultiCmd(20166, aNodes, CPerspectivePtr())) << "not handled yet";
 }
 
 class MappingDelFolderNodeTest : public MappingClientFolderNodeTest
@@ -216,8 +216,14 @@ TEST_F(MappingDelFolderNodeTest, OffersRevertAndReinstateOnlyWithTheFeature)
   {
     SetFeatures(row.bW ? 0x80 : 0);
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bAllowed) << row.nCommand << " W " << row.bW;
-    // Revert is built; reinstate comes with its own work.
-    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), row.nCommand == 20174 && row.bAllowed) << row.nCommand;
+    // Revert and reinstating are built (WorkspaceRevertGuiTest,
+    // WorkspaceReinstateGuiTest).
+    EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), (row.nCommand == 20174 || row.nCommand == 20192) && row.bAllowed)
+      << row.nCommand;
+    if (row.nCommand != 20174 && row.nCommand != 20192)
+    {
+      EXPECT_FALSE(pNode->OnTreeCmd(row.nCommand, CPerspectivePtr())) << row.nCommand;
+    }
   }
 }
 

@@ -75,9 +75,10 @@ TEST_F(MappingDelFileNodeTest, ASubmittedDeletionOffersReinstateNotRevert)
     auto pNode = Make();
     EXPECT_FALSE(pNode->IsLocalDelete());
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
-    // Opening, history and revert are built, and are the window tests'
-    // (FileOpenGuiTest, FileDiffGuiTest, WorkspaceRevertGuiTest).
-    const bool bBuilt = row.nCommand == 20110 || row.nCommand == 20174 ||
+    // Opening, history, revert and reinstating are built, and are the
+    // window tests' (FileOpenGuiTest, FileDiffGuiTest, WorkspaceRevertGuiTest,
+    // WorkspaceReinstateGuiTest).
+    const bool bBuilt = row.nCommand == 20110 || row.nCommand == 20174 || row.nCommand == 20192 ||
                         (row.nCommand >= 20126 && row.nCommand <= 20159);
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
     // Revert of a submitted deletion has nothing to take back: it is
@@ -184,7 +185,8 @@ TEST_F(MappingClientFileNodeTest, CommandStatesFollowTheFeature)
     auto pNode = Make(L"main.c");
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled) << row.nCommand << " W " << row.bW;
     const bool bBuilt =
-      (row.nCommand >= 20126 && row.nCommand <= 20159) || row.nCommand == 20165 || row.nCommand == 20104;
+      (row.nCommand >= 20126 && row.nCommand <= 20159) || row.nCommand == 20165 || row.nCommand == 20104 ||
+      row.nCommand == 20166;
     EXPECT_EQ(pNode->OnTreeUpdateUI(row.nCommand), bBuilt && row.bEnabled) << "built: " << row.nCommand;
   }
   auto pNode = Make(L"main.c");
@@ -203,7 +205,9 @@ TEST_F(MappingClientFileNodeTest, EveryRowWithoutAnActionIsDisabled)
 {
   auto pNode = Make(L"main.c");
   for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
-    if (!TEST::IsBuiltRow(nCommand) && nCommand != 20104 && !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
+    // Add and delete go to the parent folder's selection (WorkspaceDeleteGuiTest).
+    if (!TEST::IsBuiltRow(nCommand) && nCommand != 20104 && nCommand != 20166 &&
+        !pNode->OnTreeCmd(nCommand, CPerspectivePtr()))
     {
       EXPECT_FALSE(pNode->OnTreeUpdateUI(nCommand)) << nCommand;
     }

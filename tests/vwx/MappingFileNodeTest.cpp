@@ -313,8 +313,8 @@ TEST_F(MappingFileNodeTest, CopyAndCutAreOnPasteIsOff)
 
 bool IsFactoryRow(unsigned int nCommand)
 {
-  return nCommand == 20100 || nCommand == 20101 || nCommand == 20115 || nCommand == 20169 || nCommand == 20189 ||
-         nCommand == 20190;
+  return nCommand == 20100 || nCommand == 20101 || nCommand == 20115 || nCommand == 20166 || nCommand == 20169 ||
+         nCommand == 20189 || nCommand == 20190;
 }
 
 // Whatever the state allows, a row whose command the node does not handle
@@ -328,9 +328,10 @@ TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
     CMappingFileNode* pNode = Make(Record(nState));
     for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
     {
-      // The synchronising, the check-out, the submit and the locks are the
-      // factory's: the node's rule alone decides them (MappingDispatchGuiTest,
-      // WorkspaceCheckoutGuiTest).
+      // The synchronising, the check-out, the submit, the delete and the
+      // locks are the factory's: the node's rule alone decides them
+      // (MappingDispatchGuiTest, WorkspaceCheckoutGuiTest,
+      // WorkspaceDeleteGuiTest).
       if (IsFactoryRow(nCommand))
       {
         EXPECT_EQ(pNode->OnTreeUpdateUI(nCommand), pNode->IsCommandAllowed(nCommand)) << nCommand;

@@ -4,6 +4,7 @@
 
 #include "BarePerspective.h"
 #include "GuiHarness.h"
+#include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
 #include "VROChangeItem.h"
@@ -17,6 +18,8 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPendingChangesetItemNode.h"
+
+#include <wx/dialog.h>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,23 @@ TEST(MappingDispatchGuiTest, ChangesetFileItemsStandForTheirLoadedFileNodesOrAnE
   });
 }
 
+// Check out of a local changeset's file items: the file of a listed one is
+// checked out; one whose file the workspace has not listed is the empty
+// handle it stands for, which is passed over.
+TEST(MappingDispatchGuiTest, CheckOutOfChangesetItemsTakesTheListedFilesAndPassesOverTheOthers)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRW::CWorkspace& ws = *t.wsA.GetObject();
+    ASSERT_NE(t.FileNodeA(L"a.txt"), nullptr);
+    VWX::CCurrentChangesetFileItemNode loaded(t.pFactoryA, FileItemOf(ws, L"a.txt", 1));
+    VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, FileItemOf(ws, L"dir/sub/c.txt", 2));
+    CBarePerspective tPsp;
+    EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20169, Nodes({&unloaded, &loaded}), VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_EQ(TTwoUsers::State(ws, L"", L"a.txt") & 0x1, 0x1u);
+    EXPECT_EQ(TTwoUsers::State(ws, L"dir/sub", L"c.txt") & 0x1, 0u);
+  });
+}
+
 // Each pending changeset item deletes itself, with the perspective that
 // sent the command; nothing of the workspace is touched.
 TEST(MappingDispatchGuiTest, OnlyPendingItemsEachGetTheirOwnDelete)
@@ -169,12 +189,17 @@ TEST(MappingDispatchGuiTest, OnlyPendingItemsEachGetTheirOwnDelete)
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt").empty(), false);
 
     // With a workspace file among them the pending items still get theirs
-    // and the file stays where it is.
+    // and the file goes to the workspace's delete, whose question is
+    // cancelled here: the file stays where it is.
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     ASSERT_NE(pA, nullptr);
+    CModalDriver tDriver;
+    std::string strTitle;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
     t.pFactoryA->OnMappingItemMultiCmd(ID_DELETE, Nodes({&first, pA, &second}), perspective);
     EXPECT_EQ(first.aCommands.size(), 2u);
     EXPECT_EQ(second.aCommands.size(), 2u);
+    EXPECT_EQ(strTitle, "Delete Files");
     EXPECT_FALSE(ReadFile(t.strFolderA + "/a.txt").empty());
   });
 }

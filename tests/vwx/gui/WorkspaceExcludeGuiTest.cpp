@@ -30,6 +30,7 @@ const unsigned int UNLISTED = 0xFFFF;
 const unsigned int CHECKED_OUT = 0x1;
 const char ARE_YOU_SURE[] = "Are you sure you want to exclude the folder 'dir'?";
 const char UPDATE_QUESTION[] = "The workspace needs to be updated for these changes to be applied.";
+const char EXCLUDE_FAILED[] = "Failed to exclude this folder. Please check the event log for more details.";
 
 bool Exists(const std::string& strPath)
 {
@@ -169,7 +170,7 @@ TEST(WorkspaceExcludeGuiTest, RevertedThenDeletedThenExcludedOnTheServer)
     // Deleted with its folder: no longer a live file of the workspace.
     EXPECT_EQ(TTwoUsers::State(ws, L"dir", L"a.txt"), UNLISTED);
     EXPECT_TRUE(ServerExcludesDir(t));
-    EXPECT_FALSE(HasRow("Failed to exclude this folder. Please check the event log for more details."));
+    EXPECT_FALSE(HasRow(EXCLUDE_FAILED));
   });
 }
 
@@ -225,7 +226,7 @@ TEST(WorkspaceExcludeGuiTest, TheServersRefusalsEachHaveTheirRow)
     tDriver.Answer(wxID_NO);
     tDriver.Answer(wxID_NO);
     RunExclude(FolderOf(t, 5, L"dir"));
-    EXPECT_TRUE(HasRow("Failed to exclude this folder. Please check the event log for more details."))
+    EXPECT_TRUE(HasRow(EXCLUDE_FAILED))
       << ::testing::PrintToString(LogPaneRows());
     RunExclude(FolderOf(t, 6, L"dir/sub"));
     EXPECT_TRUE(HasRow("Failed to exclude this folder. To use this feature you must enable the 'Exclude Folders "
@@ -234,6 +235,39 @@ TEST(WorkspaceExcludeGuiTest, TheServersRefusalsEachHaveTheirRow)
     EXPECT_EQ(std::count(CProbe::Record().aMessageBoxes.begin(), CProbe::Record().aMessageBoxes.end(),
                          std::string(UPDATE_QUESTION)),
               0);
+  });
+}
+
+// Folder paths that no workspace item may have: refused with the
+// exclusion's failure before the question, so nothing is reverted,
+// deleted or sent to the server.
+TEST(WorkspaceExcludeGuiTest, AFolderPathBreakingThePathRulesIsRefusedBeforeAnything)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const std::vector<std::vector<const wchar_t*>> aCases = {
+      {L"..", L"out"}, {L"dir", L".."}, {L".kolvex"}, {L"_KOLVEX", L"x"}, {L"a/b"}};
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    unsigned int nID = 4242;
+    long nFailures = 0;
+    for (const std::vector<const wchar_t*>& aItems : aCases)
+    {
+      VCM::CFilePath path;
+      for (const wchar_t* pszItem : aItems)
+        path.Add(pszItem);
+      const std::string strShown = path.GeneratePath(L'/', false).ToUTF8String();
+      VRO::TFolder record;
+      record.nID = nID++;
+      record.strName = path.GetLastItem();
+      VWX::CMappingFolderNode* pFolder =
+        static_cast<VWX::CMappingFolderNode*>(t.pFactoryA->GetMappingFolderNode(record, 1, path));
+      const size_t nRows = LogPaneRows().size();
+      RunExclude(pFolder);
+      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << strShown;
+      const std::vector<std::string> aRows = LogPaneRows();
+      EXPECT_EQ(aRows.size(), nRows + 1) << strShown << ::testing::PrintToString(aRows);
+      EXPECT_EQ(std::count(aRows.begin(), aRows.end(), std::string(EXCLUDE_FAILED)), ++nFailures) << strShown;
+    }
+    EXPECT_FALSE(ServerExcludesDir(t));
   });
 }
 

@@ -13,6 +13,7 @@
 #include "VRWWorkspace.h"
 #include "VRODeletedFile.h"
 #include "VWXMappingDelFileNode.h"
+#include "VWXFrame.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -280,6 +281,94 @@ TEST(WorkspaceMoveGuiTest, HostileDestinationsAreRefusedAndWriteNothing)
       EXPECT_TRUE(PathExists(t.strFolderA + "/mine.txt")) << strCase;
       EXPECT_FALSE(PathExists(c.strOutside)) << strCase;
     }
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+const unsigned int ID_PASTE = 20300;
+
+void PutOnClipboard(const VCM::CArray<VWX::CNodePtr>& aNodes, bool bCut)
+{
+  VWX::CFrame::GetMainFrame()->SetCopyNodes(aNodes, bCut);
+}
+
+size_t ClipboardSize()
+{
+  return static_cast<size_t>(VWX::CFrame::GetMainFrame()->GetCopyNodes().GetCount());
+}
+
+} // namespace
+
+// A cut pasted onto a folder moves the items there under their own names
+// and empties the clipboard; a clipboard holding anything but controlled
+// files and folders, or a move that fails, moves nothing and keeps it.
+TEST(WorkspacePasteGuiTest, ACutPastedMovesTheItemsAndEmptiesTheClipboard)
+{
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
+    WriteFile(t.strFolderA + "/mine.txt", "mine\n");
+    CBarePerspective tPsp;
+    CNode* pSub = ListedItem(t.pRootA, L"dir/sub", VWX::NODE_TYPE_MAPPING_FOLDER);
+    ASSERT_NE(pSub, nullptr);
+    CNode* pMine = ListedItem(t.pRootA, L"mine.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
+    PutOnClipboard(NodeList({ListedItem(t.pRootA, L"a.txt"), pMine}), true);
+    EXPECT_TRUE(pSub->OnTreeUpdateUI(ID_PASTE));
+    EXPECT_TRUE(pSub->OnTreeCmd(ID_PASTE, VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_TRUE(LogPaneHasRow("Failed to copy item. Cannot paste this type of item here."))
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_TRUE(PathExists(t.strFolderA + "/a.txt"));
+    EXPECT_EQ(ClipboardSize(), 2u);
+
+    // Both land under their own names.
+    PutOnClipboard(NodeList({ListedItem(t.pRootA, L"a.txt"), ListedItem(t.pRootA, L"dir/b.txt")}), true);
+    EXPECT_TRUE(pSub->OnTreeCmd(ID_PASTE, VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/dir/sub/a.txt"));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/dir/sub/b.txt"));
+    EXPECT_FALSE(PathExists(t.strFolderA + "/a.txt"));
+    EXPECT_EQ(ClipboardSize(), 0u);
+    EXPECT_FALSE(pSub->OnTreeUpdateUI(ID_PASTE)) << "nothing left to paste";
+
+    // dir/a.txt onto the dir/sub/a.txt that is there now: refused, kept.
+    PutOnClipboard(NodeList({ListedItem(t.pRootA, L"dir/a.txt")}), true);
+    EXPECT_TRUE(pSub->OnTreeCmd(ID_PASTE, VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_TRUE(PathExists(t.strFolderA + "/dir/a.txt"));
+    EXPECT_EQ(ClipboardSize(), 1u);
+
+    // A copy is not offered for pasting yet.
+    PutOnClipboard(NodeList({ListedItem(t.pRootA, L"dir/a.txt")}), false);
+    EXPECT_FALSE(pSub->OnTreeUpdateUI(ID_PASTE));
+  });
+}
+
+// A clipboard item whose path climbs out of the workspace is refused with
+// the move's text, and nothing is written outside.
+TEST(WorkspacePasteGuiTest, AClipboardItemWhosePathClimbsOutIsRefused)
+{
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
+    CNode* pA = ListedItem(t.pRootA, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    VRO::TFile record = static_cast<VWX::CMappingFileNode*>(pA)->GetFile();
+    record.nID = 0x7FFF0001;
+    VCM::CFilePath climbing;
+    climbing.Add(L"..");
+    climbing.Add(L"evil.txt");
+    VWX::CMappingFileNodePtr evil = t.pFactoryA->GetMappingFileNode(record, 0, climbing, true);
+    ASSERT_NE(static_cast<VWX::CMappingFileNode*>(evil), nullptr);
+    WriteFile(t.strFolderA + "/../evil.txt", "outside\n");
+    CNode* pDir = ListedItem(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
+    ASSERT_NE(pDir, nullptr);
+    PutOnClipboard(NodeList({static_cast<VWX::CMappingFileNode*>(evil)}), true);
+    CBarePerspective tPsp;
+    EXPECT_TRUE(pDir->OnTreeCmd(ID_PASTE, VWX::CPerspectivePtr(&tPsp)));
+    EXPECT_TRUE(LogPaneHasRow("Failed to move file '../evil.txt'.")) << ::testing::PrintToString(LogPaneRows());
+    EXPECT_FALSE(PathExists(t.strFolderA + "/dir/evil.txt"));
+    EXPECT_EQ(ReadFile(t.strFolderA + "/../evil.txt"), "outside\n");
+    EXPECT_EQ(ClipboardSize(), 1u);
   });
 }
 
