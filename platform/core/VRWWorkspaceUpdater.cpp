@@ -260,6 +260,8 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
     return true;
   if (!bMapped)
     return true;
+  if (!bKnown)
+    m_setNewFiles.insert(item.id);
   if (!FolderInside(ParentOf(strLocal), strMapRoot))
   {
     Refuse(item.name);
@@ -318,7 +320,10 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   std::unique_ptr<VDB::CTransaction> pTransaction;
   if (m_pDB->GetTransaction() == nullptr)
     pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
-  m_pDB->Update(m_pDB->GetFileTable(), file);
+  if (m_setNewFiles.erase(item.id) != 0)
+    m_pDB->Add(m_pDB->GetFileTable(), file);
+  else
+    m_pDB->Update(m_pDB->GetFileTable(), file);
   m_pDB->Update(m_pDB->GetFileRevTable(), revision);
   if (pTransaction != nullptr)
     pTransaction->Commit();

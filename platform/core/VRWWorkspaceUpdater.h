@@ -122,6 +122,9 @@ private:
   CWSDatabase* m_pDB;
   std::set<std::string> m_setRefused;
   std::set<std::pair<std::string, std::string>> m_setInside;
+  // Files the database has no row of yet: their rows are added, not
+  // looked for first.
+  std::set<uint32_t> m_setNewFiles;
   int m_nMode = 1;
   VCM::CArray<VCM::CString>* m_pConflicts = nullptr;
   bool m_bConflicts = false;

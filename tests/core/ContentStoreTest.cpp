@@ -5,12 +5,12 @@
 
 #include "TempDir.h"
 #include "VCMSHA1Digest.h"
-#include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
 #include "VRWContentStore.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
+#include "WorkspaceOnFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -45,14 +45,7 @@ class ContentStoreTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    VDB::TMappingRecord record;
-    record.MappingID = 1;
-    VCM::CArray<VCM::CFilePath> aStreams, aLocals;
-    aStreams.Add(VCM::CFilePath());
-    aLocals.Add(VCM::CFilePath(wxString::FromUTF8(m_tDir.GetPath())));
-    record.SetMultiPathEntries(aStreams, aLocals);
-    m_pWorkspace = new VRW::CWorkspace();
-    m_pWorkspace->SetFromRecord(record);
+    m_pWorkspace = TEST::NewWorkspaceOnFolder(m_tDir.GetPath());
     m_tWorkspace = VRW::CWorkspacePtr(m_pWorkspace);
   }
 
