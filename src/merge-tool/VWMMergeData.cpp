@@ -1,5 +1,6 @@
 #include "VWMMergeData.h"
 
+#include "VCMLargePages.h"
 #include "VFHReadStream.h"
 
 #include <algorithm>
@@ -250,6 +251,9 @@ void CMergeData::BuildResultText(std::string& strText)
   strText.clear();
   const size_t nBytes = TextBytesOf(m_oFile2);
   strText.reserve(nBytes + nBytes / 16);
+  // Written once from its start: a large text takes a fraction of the page
+  // faults in large pages.
+  VCM::AdviseLargePages(&strText[0], strText.capacity());
   const char* pszEnd = m_bResultLF ? "\n" : "\r\n";
   // Lines that follow each other in a text with an LF between them are
   // copied as one span of it: the merged text is mostly such runs.
