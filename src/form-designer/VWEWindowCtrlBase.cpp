@@ -43,6 +43,14 @@ long AsWindowStyle(int nStyle)
   return static_cast<long>(static_cast<uint32_t>(nStyle));
 }
 
+// Some kinds restyle or measure themselves again on any new style word,
+// even one equal to the old.
+void ApplyStyle(wxWindow& window, int nStyle)
+{
+  if (StyleOf(window) != nStyle)
+    window.SetWindowStyleFlag(AsWindowStyle(nStyle));
+}
+
 } // namespace
 
 void CWindowCtrlBase::AddFieldProperty(CProperties& properties)
@@ -128,9 +136,9 @@ void CWindowCtrlBase::UpdateFromProperties(CProperties& properties)
     SetField(pNode->m_strValue);
   if (properties.GetPropertyByName(L"Border", pNode, true))
     SetComboStyleSelection(nStyle, pNode, -1);
-  if (properties.GetPropertyByName(L"Label", pNode, true))
+  if (properties.GetPropertyByName(L"Label", pNode, true) && pNode->m_strValue != pWindow->GetLabel())
     pWindow->SetLabel(pNode->m_strValue);
-  if (properties.GetPropertyByName(L"ToolTip", pNode, true))
+  if (properties.GetPropertyByName(L"ToolTip", pNode, true) && pNode->m_strValue != pWindow->GetToolTipText())
   {
     if (pNode->m_strValue.empty())
       pWindow->UnsetToolTip();
@@ -144,7 +152,7 @@ void CWindowCtrlBase::UpdateFromProperties(CProperties& properties)
   if (properties.GetPropertyByName(L"Font", pNode, true) && pNode->m_tFont.IsOk())
     pWindow->SetFont(pNode->m_tFont);
   SetStylePropsFromTable(nStyle, properties, atControlPropertyTable);
-  pWindow->SetWindowStyleFlag(AsWindowStyle(nStyle));
+  ApplyStyle(*pWindow, nStyle);
   CCtrlBase::UpdateFromProperties(properties);
 }
 
@@ -170,7 +178,7 @@ void CWindowCtrlBase::UpdateOwnProperties(CProperties& properties, const TOwnCho
   if (pChoice != nullptr && properties.GetPropertyByName(pChoice->pszName, pNode, true))
     SetComboStyleSelection(nStyle, pNode, -1);
   SetStylePropsFromTable(nStyle, properties, pTable);
-  pWindow->SetWindowStyleFlag(AsWindowStyle(nStyle));
+  ApplyStyle(*pWindow, nStyle);
   CWindowCtrlBase::UpdateFromProperties(properties);
 }
 
