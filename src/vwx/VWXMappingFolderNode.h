@@ -312,6 +312,9 @@ public:
   // Runs the Check Consistency Wizard over those paths; a finished wizard
   // has the folder's parents renewed.
   void DoConsistencyCheck();
+  // Exclude: asked first, then, online, the folder reverted and (unless
+  // being added) deleted, and only then excluded on the server.
+  void DoExclude(CPerspectivePtr perspective);
 
   // --- the whole workspace, from its root: Fix Workspace rebuilds its
   // database on its own stream, Delete removes it from the client (and its

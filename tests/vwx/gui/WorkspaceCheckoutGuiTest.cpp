@@ -14,12 +14,12 @@
 #include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXDlgConfig.h"
+#include "VWXCheckListCtrl.h"
 #include "VWXFileSelectionDlg.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 
-#include <wx/checklst.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
 
@@ -323,7 +323,7 @@ TEST(WorkspaceCheckoutGuiTest, AFolderOffersItsFilesNotCheckedOutForChoosing)
     std::vector<std::string> aRows;
     tDriver.Script({[&](wxDialog& dialog) {
       strTitle = dialog.GetTitle().utf8_string();
-      wxCheckListBox* pList = static_cast<VWX::CFileSelectionDlg&>(dialog).GetList();
+      VWX::CCheckListCtrl* pList = static_cast<VWX::CFileSelectionDlg&>(dialog).GetList();
       for (unsigned int i = 0; i < pList->GetCount(); ++i)
         aRows.push_back(pList->GetString(i).utf8_string());
       dialog.EndModal(wxID_CANCEL);
