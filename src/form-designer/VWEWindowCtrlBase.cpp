@@ -4,6 +4,8 @@
 #include "VWEFieldSource.h"
 #include "VWEProperties.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/dcclient.h>
 #include <wx/window.h>
 
@@ -180,6 +182,21 @@ void CWindowCtrlBase::UpdateOwnProperties(CProperties& properties, const TOwnCho
   SetStylePropsFromTable(nStyle, properties, pTable);
   ApplyStyle(*pWindow, nStyle);
   CWindowCtrlBase::UpdateFromProperties(properties);
+}
+
+wxSize CWindowCtrlBase::AtLeastToolkitMinimum(const wxWindow& window, wxSize tBest)
+{
+  GtkWidget* pWidget = window.m_widget;
+  if (pWidget == nullptr)
+    return tBest;
+  GtkWidgetClass* pClass = GTK_WIDGET_GET_CLASS(pWidget);
+  int nMin = 0;
+  int nNatural = 0;
+  pClass->get_preferred_width(pWidget, &nMin, &nNatural);
+  tBest.IncTo(wxSize(nMin, 0));
+  pClass->get_preferred_height(pWidget, &nMin, &nNatural);
+  tBest.IncTo(wxSize(0, nMin));
+  return tBest;
 }
 
 void CWindowCtrlBase::SelectOnClick()
