@@ -2,11 +2,13 @@
 
 #include "VROOptionsConfig.h"
 #include "VRWConsistencyFilters.h"
+#include "VWXCheckListCtrl.h"
 #include "VWXConsistencyFiltersPropSheet.h"
 
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/sizer.h>
+
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -38,16 +40,26 @@ CFileSelectionDlg::CFileSelectionDlg(wxWindow* pParent, const VCM::CArray<VCM::C
             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
     m_pList(nullptr)
 {
-  wxArrayString aTexts;
-  aTexts.Alloc(aFiles.GetCount());
-  for (int i = 0; i < aFiles.GetCount(); ++i)
-    aTexts.Add(aFiles[i].GeneratePath());
   m_aFiles = aFiles;
-  // The rows go in at once: one insertion per row would lay the list out
-  // again for each.
-  m_pList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, aTexts, wxLB_MULTIPLE | wxHSCROLL);
+  m_pList = new CCheckListCtrl(
+    this, static_cast<unsigned int>(m_aFiles.GetCount()),
+    [this](unsigned int nRow) { return wxString(m_aFiles[static_cast<int>(nRow)].GeneratePath()); }, LongestText());
   ImplementFilters();
   LayOut();
+}
+
+// The text with the most characters stands for the widest, so that no
+// row's width is measured before it is shown.
+wxString CFileSelectionDlg::LongestText() const
+{
+  VCM::CString strLongest;
+  for (int i = 0; i < m_aFiles.GetCount(); ++i)
+  {
+    VCM::CString strText = m_aFiles[i].GeneratePath();
+    if (strText.length() > strLongest.length())
+      strLongest = strText;
+  }
+  return wxString(strLongest);
 }
 
 void CFileSelectionDlg::LayOut()
@@ -67,15 +79,17 @@ void CFileSelectionDlg::LayOut()
 
 bool CFileSelectionDlg::IncludeFile(int nRow) const
 {
-  return nRow >= 0 && static_cast<unsigned int>(nRow) < m_pList->GetCount() &&
-         m_pList->IsChecked(static_cast<unsigned int>(nRow));
+  return nRow >= 0 && m_pList->IsChecked(static_cast<unsigned int>(nRow));
 }
 
 void CFileSelectionDlg::ImplementFilters()
 {
   const VRW::CConsistencyFilters filters(Patterns(true), Patterns(false));
+  std::vector<bool> aChecked;
+  aChecked.reserve(static_cast<size_t>(m_aFiles.GetCount()));
   for (int i = 0; i < m_aFiles.GetCount(); ++i)
-    m_pList->Check(static_cast<unsigned int>(i), filters.Includes(m_aFiles[i]));
+    aChecked.push_back(filters.Includes(m_aFiles[i]));
+  m_pList->SetChecks(std::move(aChecked));
 }
 
 int CFileSelectionDlg::RunFilterSheet()

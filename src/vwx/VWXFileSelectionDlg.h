@@ -1,17 +1,20 @@
 #pragma once
 // The files an operation is to act on, one check box each, ticked first
 // by the consistency check's include and exclude patterns of no workspace;
-// "Filter..." edits those patterns and ticks the boxes by them again.
+// "Filter..." edits those patterns and ticks the boxes by them again. A
+// folder may offer tens of thousands of files: the rows are a virtual list,
+// so only those shown are ever made.
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VWXDialog.h"
 
-class wxCheckListBox;
 
 namespace KOLVEX {
 namespace VWX {
+
+class CCheckListCtrl;
 
 class CFileSelectionDlg : public CDialog
 {
@@ -26,15 +29,16 @@ public:
   // the user's ticks are lost.
   void ImplementFilters();
 
-  wxCheckListBox* GetList() const { return m_pList; }
+  CCheckListCtrl* GetList() const { return m_pList; }
 
 private:
   void OnOK(wxCommandEvent& event);
   void OnFilter(wxCommandEvent& event);
   int RunFilterSheet();
+  wxString LongestText() const;
   void LayOut();
 
-  wxCheckListBox* m_pList;
+  CCheckListCtrl* m_pList;
   VCM::CArray<VCM::CFilePath> m_aFiles;
 
   wxDECLARE_EVENT_TABLE();

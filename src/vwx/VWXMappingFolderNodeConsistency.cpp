@@ -46,5 +46,13 @@ void CMappingFolderNode::DoConsistencyCheck()
     pFactory->RefreshParentNodes(CNodePtr(this));
 }
 
+void CMappingFolderNode::DoExclude(CPerspectivePtr perspective)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr)
+    return;
+  pFactory->ExcludeFolder(perspective, CNodePtr(this), GetPath(), IsFolderBeingAdded());
+}
+
 } // namespace VWX
 } // namespace KOLVEX

@@ -243,6 +243,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_CONSISTENCY:
   case ID_CHECK_OUT:
   case ID_ADD:
+  case ID_EXCLUDE:
   case ID_DELETE:
     return true;
   default:
@@ -443,6 +444,9 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
     break;
   case ID_CONSISTENCY:
     DoConsistencyCheck();
+    break;
+  case ID_EXCLUDE:
+    DoExclude(perspective);
     break;
 
   default:

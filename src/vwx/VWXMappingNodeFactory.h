@@ -325,6 +325,13 @@ public:
   // user is offered the update that removes them here. A refusal is
   // reported in the log; offline nothing happens.
   void ExcludeFolderPath(CPerspectivePtr perspective, const VCM::CFilePath& folderPath);
+  // The folder's Exclude command, in this order: the question; the online
+  // view and the stream, else nothing is touched; the folder reverted at
+  // once, stopping when declined or failed; deleted unless bBeingAdded (a
+  // folder being added is never deleted), stopping unless done; only then
+  // the server's exclusion as ExcludeFolderPath has it.
+  void ExcludeFolder(CPerspectivePtr perspective, CNodePtr folder, const VCM::CFilePath& folderPath,
+                     bool bBeingAdded);
 
   // --- delete and reinstate ---
   // Deletes the selection's controlled files and folders (local changeset
@@ -351,6 +358,10 @@ private:
     VRW::TObjectInvokeRef<VRO::CReposView> view;
     unsigned int nStreamID = 0;
   };
+  // The folder's item path reaches the revert, the delete and the
+  // server's exclude paths: a name the workspace could never hold is
+  // refused with the exclusion's failure before anything is asked.
+  bool CheckExcludePath(const VCM::CFilePath& folderPath);
   bool ConfirmExclude(const VCM::CFilePath& folderPath);
   bool FindExcludeTarget(TExcludeTarget& target);
   void AddExclusion(CPerspectivePtr perspective, TExcludeTarget& target, const VCM::CFilePath& folderPath);

@@ -8,27 +8,35 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStream.h"
+#include "VRWPathRules.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
-#include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXNode.h"
 #include "VWXPolicySetsNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXWorkspaceMessages.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
 
-void ShowError(const wchar_t* pszText)
-{
-  if (CFrame* pFrame = wxGetApp().GetFrame())
-    pFrame->DisplayErrorMsg(pszText, false);
-}
+const wchar_t EXCLUDE_FAILED[] = L"Failed to exclude this folder. Please check the event log for more details.";
 
 } // namespace
+
+bool CMappingNodeFactory::CheckExcludePath(const VCM::CFilePath& folderPath)
+{
+  const int nCount = folderPath.GetSegmentCount();
+  bool bSafe = nCount > 0;
+  for (int i = 0; i < nCount && bSafe; ++i)
+    bSafe = VRW::CPathRules::IsSafeItem(folderPath.GetSegment(i));
+  if (!bSafe)
+    CWorkspaceMessages::Error(GetWorkspace(), EXCLUDE_FAILED);
+  return bSafe;
+}
 
 bool CMappingNodeFactory::ConfirmExclude(const VCM::CFilePath& folderPath)
 {
@@ -60,13 +68,14 @@ void CMappingNodeFactory::AddExclusion(CPerspectivePtr perspective, TExcludeTarg
   const unsigned char nResult = target.view->AddExcludePath(target.nStreamID, pattern);
   if (nResult == 4)
   {
-    ShowError(L"Failed to exclude this folder. To use this feature you must enable the 'Exclude Folders and Files' "
-              L"stream permission in the stream properties.");
+    CWorkspaceMessages::Error(GetWorkspace(), L"Failed to exclude this folder. To use this feature you must enable "
+                                              L"the 'Exclude Folders and Files' stream permission in the stream "
+                                              L"properties.");
     return;
   }
   if (nResult != 0)
   {
-    ShowError(L"Failed to exclude this folder. Please check the event log for more details.");
+    CWorkspaceMessages::Error(GetWorkspace(), EXCLUDE_FAILED);
     return;
   }
   // The server's policies may follow the exclusion: they are fetched again.
@@ -90,12 +99,12 @@ void CMappingNodeFactory::AddExclusion(CPerspectivePtr perspective, TExcludeTarg
     return;
   CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(GetMappingNode());
   if (pRoot == nullptr || !pRoot->DoAsyncUpdate(perspective, true, false, 0, false))
-    ShowError(L"Failed to update the workspace to latest.");
+    CWorkspaceMessages::Error(GetWorkspace(), L"Failed to update the workspace to latest.");
 }
 
 void CMappingNodeFactory::ExcludeFolderPath(CPerspectivePtr perspective, const VCM::CFilePath& folderPath)
 {
-  if (!ConfirmExclude(folderPath))
+  if (!CheckExcludePath(folderPath) || !ConfirmExclude(folderPath))
     return;
   TExcludeTarget target;
   if (!FindExcludeTarget(target))

@@ -5,12 +5,13 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "VROOptionsConfig.h"
+#include "VWXCheckListCtrl.h"
 #include "VWXConsistencyFiltersPropSheet.h"
 #include "VWXFileSelectionDlg.h"
 #include "VWXFrame.h"
 
 #include <wx/button.h>
-#include <wx/checklst.h>
+#include <wx/renderer.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,65 @@ TEST(FileSelectionDlgGuiTest, TheUsersTicksAreWhatItReadsAfterOk)
     EXPECT_EQ(Ticks(tDlg, 2), (std::vector<bool>{false, true}));
     EXPECT_FALSE(tDlg.IncludeFile(2));
     EXPECT_FALSE(tDlg.IncludeFile(-1));
+  });
+}
+
+// Space on the row with the focus and a click on a row's box each change
+// that row's tick alone, both ways, and OK reads them back.
+TEST(FileSelectionDlgGuiTest, SpaceAndAClickOnTheBoxTickOnlyTheirRow)
+{
+  TEST::CGuiHome tHome;
+  TEST::RunInFullClient([] {
+    StoreFilters({}, {});
+    CFileSelectionDlg tDlg(&TEST::MainFrame(), Files({L"a.c", L"b.c", L"c.c"}), L"Checkout Files");
+    VWX::CCheckListCtrl* pList = tDlg.GetList();
+    // The rows are a window of the list's own, which takes the keys and
+    // clicks first.
+    ASSERT_FALSE(pList->GetChildren().IsEmpty());
+    wxWindow* pRows = pList->GetChildren().GetFirst()->GetData();
+    auto fnSpace = [pRows] {
+      wxKeyEvent tSpace(wxEVT_KEY_DOWN);
+      tSpace.m_keyCode = WXK_SPACE;
+      tSpace.SetEventObject(pRows);
+      pRows->GetEventHandler()->ProcessEvent(tSpace);
+    };
+    auto fnClickBox = [pList, pRows](long nRow) {
+      wxRect tRow;
+      pList->GetItemRect(nRow, tRow);
+      const wxSize tBox = wxRendererNative::Get().GetCheckBoxSize(pRows);
+      const wxPoint tAt(tRow.x + 5 + tBox.x / 2, tRow.y + tRow.height / 2);
+      for (wxEventType nType : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+      {
+        wxMouseEvent tClick(nType);
+        tClick.SetPosition(tAt);
+        tClick.SetEventObject(pRows);
+        pRows->GetEventHandler()->ProcessEvent(tClick);
+      }
+    };
+    std::vector<std::vector<bool>> aSeen;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog&) {
+                      pList->SetFocus();
+                      pList->SetItemState(1, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED,
+                                          wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+                      fnSpace();
+                      aSeen.push_back(Ticks(tDlg, 3));
+                      fnSpace();
+                      aSeen.push_back(Ticks(tDlg, 3));
+                      fnSpace();
+                    },
+                    [&](wxDialog&) {
+                      fnClickBox(2);
+                      aSeen.push_back(Ticks(tDlg, 3));
+                      fnClickBox(0);
+                      fnClickBox(2);
+                      aSeen.push_back(Ticks(tDlg, 3));
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    EXPECT_EQ(tDlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(aSeen, (std::vector<std::vector<bool>>{
+                       {true, false, true}, {true, true, true}, {true, false, false}, {false, false, true}}));
+    EXPECT_EQ(Ticks(tDlg, 3), (std::vector<bool>{false, false, true}));
   });
 }
 

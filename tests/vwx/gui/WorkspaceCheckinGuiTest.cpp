@@ -8,13 +8,13 @@
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "VRWWorkspace.h"
+#include "VWXCheckListCtrl.h"
 #include "VWXFileSelectionDlg.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "WorkspaceItemsFixture.h"
 
-#include <wx/checklst.h>
 #include <wx/dialog.h>
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ CModalDriver::TStep ReadRows(std::string& strTitle, std::vector<std::string>& aR
 {
   return [&strTitle, &aRows](wxDialog& dialog) {
     strTitle = dialog.GetTitle().utf8_string();
-    wxCheckListBox* pList = static_cast<VWX::CFileSelectionDlg&>(dialog).GetList();
+    VWX::CCheckListCtrl* pList = static_cast<VWX::CFileSelectionDlg&>(dialog).GetList();
     for (unsigned int i = 0; i < pList->GetCount(); ++i)
       aRows.push_back(pList->GetString(i).utf8_string());
   };
