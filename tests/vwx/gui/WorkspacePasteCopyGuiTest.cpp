@@ -324,6 +324,28 @@ const std::vector<TPasteCase>& Cases()
        EXPECT_FALSE(PathExists(PathA(t, "dir/evil.txt")));
        EXPECT_EQ(ReadFile(PathA(t, "../evil.txt")), "outside\n");
      }},
+
+    // Items named as the workspace's metadata folders: nothing is read
+    // from one, nor written as one.
+    {"ItemsNamedAsMetadataFoldersAreRefused", nullptr,
+     [](TTwoUsers& t) {
+       VCM::CArray<VWX::CNodePtr> aNodes;
+       aNodes.Add(VWX::CNodePtr(t.ForgedFileNodeA({L"_KOLVEX", L"db.txt"}, 0x7FFF0002)));
+       aNodes.Add(VWX::CNodePtr(t.ForgedFileNodeA({L".kolvex"}, 0x7FFF0003)));
+       VRO::TFolder folder;
+       folder.nID = 0x7FFF0004;
+       folder.strName = L".Kolvex";
+       aNodes.Add(VWX::CNodePtr(t.pFactoryA->GetMappingFolderNode(folder, 0, VCM::CFilePath(L".Kolvex"))));
+       return aNodes;
+     },
+     {L"dir"}, {},
+     Rows({"Failed to copy file '_KOLVEX/db.txt'.", "Failed to copy file '.kolvex'.",
+           "Failed to add folder 'dir/.Kolvex' to Kolvex."}),
+     [](TTwoUsers& t) {
+       EXPECT_FALSE(PathExists(PathA(t, "dir/db.txt")));
+       EXPECT_FALSE(PathExists(PathA(t, "dir/.kolvex")));
+       EXPECT_FALSE(PathExists(PathA(t, "dir/.Kolvex")));
+     }},
   };
   return aCases;
 }
