@@ -18,14 +18,23 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXFolderItemNode.h"
+#include "VWXFrame.h"
+#include "VWXIdleNodeRefreshOff.h"
+#include "VWXNotebook.h"
+#include "VWXWsPsp.h"
 
 #include <wx/dialog.h>
 #include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 namespace KOLVEX {
@@ -86,6 +95,74 @@ CModalDriver::TStep ChooseStream(const wchar_t* pszPath)
     ASSERT_NE(nIndex, wxNOT_FOUND) << "no stream " << wxString(pszPath);
     pList->SetSelection(nIndex);
   };
+}
+
+// Whether the node's children, as it last renewed them, hold an item of
+// that name.
+bool HoldsChild(VWX::CNode& node, const wchar_t* pszName)
+{
+  const VCM::CArray<VWX::CNodePtr>& aChildren = node.GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    VWX::CFolderItemNode* pItem = dynamic_cast<VWX::CFolderItemNode*>(static_cast<VWX::CNode*>(aChildren[i]));
+    if (pItem != nullptr && pItem->GetPath().GetLastItem() == pszName)
+      return true;
+  }
+  return false;
+}
+
+// The root's children renewed now; then a local file the root does not
+// list yet, so that only a later renewal shows it.
+void PlaceUnlistedFile(TTwoUsers& t)
+{
+  t.pRootA->Refresh(0, true, false);
+  WriteFile(t.strFolderA + "/unlisted.txt", "new here\n");
+  VCM::CArray<VWX::CNodePtr> aListed;
+  ASSERT_TRUE(t.pRootA->DoRefreshEx(aListed));
+  bool bListed = false;
+  for (int i = 0; i < aListed.GetCount(); ++i)
+  {
+    VWX::CFolderItemNode* pItem = dynamic_cast<VWX::CFolderItemNode*>(static_cast<VWX::CNode*>(aListed[i]));
+    bListed = bListed || (pItem != nullptr && pItem->GetPath().GetLastItem() == L"unlisted.txt");
+  }
+  ASSERT_TRUE(bListed) << "a renewal lists it";
+  ASSERT_FALSE(HoldsChild(*t.pRootA, L"unlisted.txt"));
+}
+
+// What a tab of the workspace's perspective saw when it was asked to close.
+struct TTabClose
+{
+  int nAsked = 0;
+  bool bOwnViewWhenAsked = false;
+  bool bRefuse = false;
+};
+
+// A tab in the workspace's own perspective that records its close and
+// refuses it when told.
+wxWeakRef<wxWindow> AddRecordingTab(TTwoUsers& t, const std::shared_ptr<TTabClose>& record)
+{
+  MainFrame().CreateWorkspacePerspectiveNow(VWX::CMappingFolderNodePtr(t.pRootA));
+  VWX::CWsPsp* pWsPsp = nullptr;
+  const VCM::CArray<VWX::CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
+  for (int i = 0; i < aPerspectives.GetCount() && pWsPsp == nullptr; ++i)
+  {
+    VWX::CWsPsp* pCandidate = dynamic_cast<VWX::CWsPsp*>(aPerspectives[i]);
+    if (pCandidate != nullptr && pCandidate->GetWorkspace().operator->() == t.pRootA)
+      pWsPsp = pCandidate;
+  }
+  if (pWsPsp == nullptr || pWsPsp->GetNotebook() == nullptr)
+    return wxWeakRef<wxWindow>();
+  VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+  VRW::CWorkspace* pWorkspace = t.wsA.GetObject();
+  wxPanel* pTab = new wxPanel(pWsPsp->GetNotebook());
+  pTab->Bind(wxEVT_CLOSE_WINDOW, [record, pOwnView, pWorkspace](wxCloseEvent& event) {
+    ++record->nAsked;
+    record->bOwnViewWhenAsked = pWorkspace->GetReposViewProxy() == pOwnView;
+    if (record->bRefuse && event.CanVeto())
+      event.Veto();
+  });
+  pWsPsp->GetNotebook()->AddPage(pTab, L"recording", L"", true, wxNullBitmap);
+  return wxWeakRef<wxWindow>(pTab);
 }
 
 } // namespace
@@ -157,24 +234,71 @@ TEST(WorkspaceSwitchGuiTest, ASwitchToDemoTestLeavesThatStreamsFiles)
   });
 }
 
-// A switch that fails or ends in an exception says so; the view comes back.
+// OK in the sheet first closes the tabs of the workspace's perspective:
+// a tab that refuses keeps the switch from starting; one that agrees is
+// closed while the workspace still works through its own view, before the
+// switch's task takes a clone.
+TEST(WorkspaceSwitchGuiTest, OKClosesTheWorkspacesTabsBeforeTheSwitchStarts)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const std::shared_ptr<TTabClose> record = std::make_shared<TTabClose>();
+    record->bRefuse = true;
+    wxWeakRef<wxWindow> tab = AddRecordingTab(t, record);
+    ASSERT_TRUE(tab);
+    VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+    CBarePerspective tPsp;
+    {
+      CModalDriver tDriver;
+      tDriver.Script({ChooseStream(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
+      t.pRootA->DoRebase(VWX::CPerspectivePtr(&tPsp));
+      EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_EQ(record->nAsked, 1);
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "a refused tab starts no switch";
+    IdleUntil([] { return false; }, 200);
+    EXPECT_EQ(t.wsA.GetObject()->GetStreamID(), 2u);
+
+    record->bRefuse = false;
+    {
+      CModalDriver tDriver;
+      tDriver.Script({ChooseStream(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
+      t.pRootA->DoRebase(VWX::CPerspectivePtr(&tPsp));
+      EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_EQ(record->nAsked, 2);
+    EXPECT_TRUE(record->bOwnViewWhenAsked) << "closed before the switch's task started";
+    EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the switch's task runs";
+    ASSERT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
+    EXPECT_EQ(t.wsA.GetObject()->GetStreamID(), 3u);
+    if (tab)
+      tab->Destroy();
+  });
+}
+
+// A switch that fails or ends in an exception says so; the view comes back
+// and the root's children are renewed.
 TEST(WorkspaceSwitchGuiTest, AFailedSwitchSaysSo)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+    ASSERT_NO_FATAL_FAILURE(PlaceUnlistedFile(t));
     CBarePerspective tPsp;
     t.pRootA->DoAsyncRebase(VWX::CPerspectivePtr(&tPsp), 999, true, false);
     ASSERT_TRUE(IdleUntil([&] { return Told("Failed to switch workspace to another stream"); }));
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView);
     EXPECT_EQ(t.wsA.GetObject()->GetStreamID(), 2u);
+    EXPECT_TRUE(IdleUntil([&] { return HoldsChild(*t.pRootA, L"unlisted.txt"); })) << "the node is refreshed";
 
     CProbe::Record().aMessageBoxes.clear();
+    std::remove((t.strFolderA + "/unlisted.txt").c_str());
     TDB::SetThrowExceptOnServerDisconnected(true);
     t.pRootA->DoAsyncRebase(VWX::CPerspectivePtr(&tPsp), 3, true, false);
     const bool bTold = IdleUntil([&] { return Told("Failed to switch workspace to another stream"); });
     TDB::SetThrowExceptOnServerDisconnected(false);
     EXPECT_TRUE(bTold);
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView);
+    EXPECT_TRUE(IdleUntil([&] { return !HoldsChild(*t.pRootA, L"unlisted.txt"); }))
+      << "the node is refreshed after an exception too";
   });
 }
 
@@ -214,8 +338,15 @@ TEST(WorkspaceSwitchGuiTest, AFailedFixSaysSoAndStillStartsTheUpdate)
     VRO::COptionsConfig().SetUpdatePreviews(false);
     VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
     CBarePerspective tPsp;
+    ASSERT_NO_FATAL_FAILURE(PlaceUnlistedFile(t));
     TDB::SetThrowExceptOnServerDisconnected(true);
-    t.pRootA->DoFixWorkspace(VWX::CPerspectivePtr(&tPsp));
+    {
+      // Renewals at once: the root's own, not the one after the update's
+      // task, is seen on the way out.
+      VWX::CIdleNodeRefreshOff tAtOnce;
+      t.pRootA->DoFixWorkspace(VWX::CPerspectivePtr(&tPsp));
+    }
+    EXPECT_TRUE(HoldsChild(*t.pRootA, L"unlisted.txt")) << "the node is refreshed after the failed rebuild";
     const bool bStarted = t.wsA.GetObject()->GetReposViewProxy() != pOwnView;
     const bool bEnded = IdleUntil(
       [&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView && !tLog.GetErrors().empty(); });

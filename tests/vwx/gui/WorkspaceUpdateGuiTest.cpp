@@ -23,10 +23,15 @@
 #include "VROChange.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXWindowTaskWorker.h"
+#include "VWXDlgConfig.h"
+#include "VWXMsgBoxBase.h"
+#include "VWXNode.h"
 
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/gauge.h>
 #include <wx/log.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include <gtest/gtest.h>
@@ -47,6 +52,16 @@ void BSubmitsA(TTwoUsers& t, const std::string& strBytes = "B's revision 6\n")
   ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
   WriteFile(t.strFolderB + "/a.txt", strBytes);
   ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
+}
+
+// A has a.txt checked out and edited when B submits it; automatic
+// merging is off, so A's next update leaves a conflict.
+void BSubmitsWhatAEdits(TTwoUsers& t)
+{
+  ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+  WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
+  BSubmitsA(t);
+  VRO::COptionsConfig().SetAutoMerge(false);
 }
 
 // What Refresh Status does: the server asked, the root's status renewed.
@@ -74,6 +89,31 @@ protected:
 private:
   wxLog* m_pOld;
 };
+
+// What a message box showed of its style: the buttons shown and whether
+// its picture is the one of that icon style.
+struct TBoxLook
+{
+  std::vector<std::string> aButtons;
+  bool bPictureOfStyle = false;
+};
+
+TBoxLook LookOf(wxDialog& dialog, unsigned int nIconStyle)
+{
+  TBoxLook look;
+  for (const char* pszName : {"btnOK", "btnYes", "btnNo", "btnCancel"})
+  {
+    wxWindow* pButton = wxWindow::FindWindowByName(pszName, &dialog);
+    if (pButton != nullptr && pButton->IsShown())
+      look.aButtons.push_back(pszName);
+  }
+  wxStaticBitmap* pImage = wxDynamicCast(wxWindow::FindWindowByName("bmpImage", &dialog), wxStaticBitmap);
+  const wxImage tShown = pImage != nullptr ? pImage->GetBitmap().ConvertToImage() : wxImage();
+  const wxImage tStyle = MainFrame().GetMessageBoxBitmap(nIconStyle).ConvertToImage();
+  look.bPictureOfStyle = tShown.IsOk() && tStyle.IsOk() && tShown.GetSize() == tStyle.GetSize() &&
+                         memcmp(tShown.GetData(), tStyle.GetData(), tShown.GetWidth() * tShown.GetHeight() * 3) == 0;
+  return look;
+}
 
 } // namespace
 
@@ -179,16 +219,52 @@ TEST(WorkspaceUpdateGuiTest, TheProgressTitleNamesTheShortenedLocalRoot)
   });
 }
 
+// An update that meets B's change to the file A has checked out and
+// edited tells of it once: an information box with OK alone, whose answer
+// is kept under its own name, and the first pending changeset is opened.
+TEST(WorkspaceUpdateGuiTest, ConflictsShowOneInformationBoxKeptUnderItsName)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BSubmitsWhatAEdits(t));
+    CModalDriver tDriver;
+    std::string strTitle;
+    TBoxLook look;
+    bool bTicked = false;
+    tDriver.Answer(wxID_OK, [&](wxDialog& dialog) {
+      strTitle = dialog.GetTitle().utf8_string();
+      look = LookOf(dialog, wxICON_INFORMATION);
+      // "Don't show again": the answer goes under the box's name.
+      wxCheckBox* pDontShow =
+        wxDynamicCast(dialog.FindWindow(VWX::CMessageBoxBase::ID_DONT_SHOW_AGAIN), wxCheckBox);
+      if (pDontShow != nullptr)
+      {
+        CModalDriver::Click(pDontShow, true);
+        bTicked = true;
+      }
+    });
+    COpeningPerspective tPsp;
+    EXPECT_TRUE(t.pRootA->DoSynchronousUpdate(VWX::CPerspectivePtr(&tPsp), true, false, 0, false));
+    ASSERT_EQ(tDriver.GetEntered().size(), 1u);
+    EXPECT_EQ(strTitle, "Update Conflicts");
+    EXPECT_EQ(look.aButtons, std::vector<std::string>{"btnOK"});
+    EXPECT_TRUE(look.bPictureOfStyle) << "the information icon";
+    ASSERT_TRUE(bTicked);
+    const VWX::CDlgConfig config(L"MsgUpdateConflicts", 0, 0);
+    bool bShow = true;
+    config.Read(L"show", &bShow, true);
+    EXPECT_FALSE(bShow) << DialogSettingsText();
+    ASSERT_EQ(tPsp.aOpened.size(), 1u);
+    EXPECT_EQ(tPsp.aOpened[0]->GetType(), VWX::NODE_TYPE_PENDING_CHANGESET);
+  });
+}
+
 // A quiet update with conflicts tells nothing and leaves the caption; a
 // failing update with a task associates none and logs its exception; the
 // workspace's own view comes back in both cases.
 TEST(WorkspaceUpdateGuiTest, QuietConflictsFailuresAndExceptionsLeaveTheViewAsItWas)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
-    WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
-    BSubmitsA(t);
-    VRO::COptionsConfig().SetAutoMerge(false);
+    ASSERT_NO_FATAL_FAILURE(BSubmitsWhatAEdits(t));
     VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
     CBarePerspective tPsp;
     {
