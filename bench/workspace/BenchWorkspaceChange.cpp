@@ -189,6 +189,18 @@ void BM_Lstat(benchmark::State& state)
     }
 }
 
+// Out of line, so that a profile of the check-outs can leave it out.
+__attribute__((noinline)) void UndoCheckOuts()
+{
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> undo = Setting().Many().GetChangeProxy(nullptr, true);
+  for (int i = 0; i < CHECKOUTS; ++i)
+  {
+    VCM::CFilePath path(Relative(i));
+    undo->UndoFileCheckout(path, true);
+  }
+  undo->Commit(false);
+}
+
 void BM_CheckOutInOneCommit(benchmark::State& state)
 {
   if (!Ready(state))
@@ -205,13 +217,7 @@ void BM_CheckOutInOneCommit(benchmark::State& state)
     if (proxy->Commit(false))
       state.SkipWithError("the commit failed");
     state.PauseTiming();
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> undo = Setting().Many().GetChangeProxy(nullptr, true);
-    for (int i = 0; i < CHECKOUTS; ++i)
-    {
-      VCM::CFilePath path(Relative(i));
-      undo->UndoFileCheckout(path, true);
-    }
-    undo->Commit(false);
+    UndoCheckOuts();
     state.ResumeTiming();
   }
 }

@@ -51,7 +51,8 @@ bool IsBelow(const VCM::CString& strPath, const VCM::CString& strFolder)
 CCommitPlan::CCommitPlan(CWorkspace& workspace) : m_workspace(workspace), m_changes(workspace)
 {
   m_nNextLocalID = m_changes.NextLocalID();
-  m_nNextItemRow = m_changes.NextItemRowID();
+  m_nFirstItemRow = m_changes.NextItemRowID();
+  m_nNextItemRow = m_nFirstItemRow;
   m_nNextChange = m_changes.NextChangeID();
 }
 
@@ -71,9 +72,15 @@ uint32_t CCommitPlan::ChangeFor(const VCM::CString& strText)
   for (const VDB::TChangeRecord& change : m_aNewChanges)
     if (strText.empty() ? change.IsDefault : change.IDText == strText)
       return change.ChangeID;
+  const auto known = m_pStored->mapChanges.find(strText);
+  if (known != m_pStored->mapChanges.end())
+    return known->second;
   VDB::TChangeRecord change;
   if (m_changes.FindChange(strText, change))
+  {
+    m_pStored->mapChanges[strText] = change.ChangeID;
     return change.ChangeID;
+  }
   change = VDB::TChangeRecord();
   change.ChangeID = m_nNextChange++;
   change.IsDefault = strText.empty();

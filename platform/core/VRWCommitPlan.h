@@ -98,6 +98,8 @@ public:
   const std::map<uint32_t, std::optional<VDB::TFileRecord>>& Files() const { return m_mapFiles; }
   const std::map<uint32_t, std::optional<VDB::TFolderRecord>>& Folders() const { return m_mapFolders; }
   const std::map<uint32_t, std::optional<VDB::TChangeItemRecord>>& Items() const { return m_mapItems; }
+  // An item the plan made, which the database does not hold yet.
+  bool IsNewItem(const VDB::TChangeItemRecord& item) const { return item.nID >= m_nFirstItemRow; }
   const std::vector<VDB::TChangeRecord>& NewChanges() const { return m_aNewChanges; }
   const std::vector<VDB::TFileRevRecord>& NewRevisions() const { return m_aRevisions; }
   // Files whose local revisions go with a revert.
@@ -149,6 +151,8 @@ private:
     bool bAllItems = false;
     unsigned int nItemLookups = 0;
     std::map<uint32_t, VDB::TChangeItemRecord> mapItems;
+    // The changesets found by their identifier text ("" the default).
+    std::map<VCM::CString, uint32_t> mapChanges;
   };
 
   CWorkspace& m_workspace;
@@ -166,6 +170,7 @@ private:
   std::vector<TServerStep> m_aServer;
   std::vector<TStore> m_aStores;
   uint32_t m_nNextLocalID = 0;
+  uint32_t m_nFirstItemRow = 0;
   uint32_t m_nNextItemRow = 0;
   uint32_t m_nNextChange = 0;
 };

@@ -232,7 +232,11 @@ bool CCommitWriter::WriteDatabase()
     if (one.second)
     {
       item = *one.second;
-      db.Update(db.GetChangeItemTable(), item);
+      // A new item's row is known to be missing: one statement, not two.
+      if (m_plan.IsNewItem(item))
+        db.Add(db.GetChangeItemTable(), item);
+      else
+        db.Update(db.GetChangeItemTable(), item);
       continue;
     }
     VDB::CIterator<VDB::TChangeItemRecord> it(db.GetChangeItemTable(), 2, nullptr);

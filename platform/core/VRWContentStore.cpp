@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -69,14 +70,13 @@ void CContentStore::Prepare()
 
 bool CContentStore::Has(const VCM::CString& strSHA1)
 {
-  sqlite3_stmt* pRaw = nullptr;
-  int nResult = sqlite3_prepare_v2(Handle(), "SELECT 1 FROM content WHERE sha1 = ?1", -1, &pRaw, nullptr);
-  TStatement statement(pRaw);
-  if (nResult != SQLITE_OK)
-    Fail(nResult);
+  // Asked once per file of an update: the database keeps the statement.
+  sqlite3_stmt* pRaw = m_pDatabase->AcquireStatement("SELECT 1 FROM content WHERE sha1 = ?1", nullptr);
+  std::unique_ptr<sqlite3_stmt, std::function<void(sqlite3_stmt*)>> statement(
+    pRaw, [this](sqlite3_stmt* p) { m_pDatabase->ReleaseStatement(p); });
   const std::string strKey = strSHA1.ToUTF8String();
   sqlite3_bind_text(pRaw, 1, strKey.data(), static_cast<int>(strKey.size()), SQLITE_TRANSIENT);
-  nResult = sqlite3_step(pRaw);
+  const int nResult = sqlite3_step(pRaw);
   if (nResult != SQLITE_ROW && nResult != SQLITE_DONE)
     Fail(nResult);
   return nResult == SQLITE_ROW;
@@ -104,14 +104,19 @@ CContentStore::~CContentStore()
 
 size_t CContentStore::Pack(const uint8_t* pData, size_t nSize, int nLevel, std::vector<uint8_t>& aOut)
 {
-  if (m_pPacker == nullptr)
-    m_pPacker = std::make_unique<TPacker>();
-  z_stream& stream = m_pPacker->stream;
-  if (!m_pPacker->bReady)
+  // A 4 KiB window and a small hash table: the zlib stream says so, and
+  // inflating it needs nothing else.
+  const bool bSmall = nSize <= SMALL_PIECE;
+  std::unique_ptr<TPacker>& pPacker = bSmall ? m_pSmallPacker : m_pPacker;
+  if (pPacker == nullptr)
+    pPacker = std::make_unique<TPacker>();
+  z_stream& stream = pPacker->stream;
+  if (!pPacker->bReady)
   {
-    if (deflateInit(&stream, nLevel) != Z_OK)
+    if ((bSmall ? deflateInit2(&stream, nLevel, Z_DEFLATED, 12, 2, Z_DEFAULT_STRATEGY)
+                : deflateInit(&stream, nLevel)) != Z_OK)
       Fail(SQLITE_NOMEM);
-    m_pPacker->bReady = true;
+    pPacker->bReady = true;
   }
   else if (deflateReset(&stream) != Z_OK || deflateParams(&stream, nLevel, Z_DEFAULT_STRATEGY) != Z_OK)
     Fail(SQLITE_ERROR);
@@ -128,10 +133,36 @@ size_t CContentStore::Pack(const uint8_t* pData, size_t nSize, int nLevel, std::
 // Bytes that do not shrink (already packed, random) are not deflated:
 // that would cost far more than it saves. A slice from the piece's start,
 // packed fast, decides.
-bool CContentStore::Shrinks(const uint8_t* pData, size_t nSize)
+bool CContentStore::Shrinks(const uint8_t* pData, size_t nSize, size_t& nWhole)
 {
-  const size_t nSample = std::min<size_t>(nSize, 4096);
-  return Pack(pData, nSample, Z_BEST_SPEED, m_aPacked) * 10 <= nSample * 9;
+  const size_t nSample = std::min<size_t>(nSize, SMALL_PIECE);
+  nWhole = 0;
+  // Deflating random bytes costs tens of microseconds a KiB for nothing: a
+  // slice whose bytes are spread as evenly as random ones goes unpacked.
+  if (nSample >= RANDOM_SAMPLE && LooksRandom(pData, nSample))
+    return false;
+  const size_t nPacked = Pack(pData, nSample, Z_BEST_SPEED, m_aPacked);
+  nWhole = nSample == nSize ? nPacked : 0;
+  return nPacked * 10 <= nSample * 9;
+}
+
+// The order-0 entropy of the slice, in bits per byte, against what random
+// bytes of that many show (short of 8 bits, as a sample is finite): a
+// Huffman code alone would keep more than 90 % of such bytes, and repeats
+// long enough for deflate to find are rare in them.
+bool CContentStore::LooksRandom(const uint8_t* pData, size_t nSize)
+{
+  uint32_t anCount[256] = {};
+  for (size_t i = 0; i < nSize; ++i)
+    ++anCount[pData[i]];
+  double dBits = 0;
+  const double dSize = static_cast<double>(nSize);
+  for (uint32_t nCount : anCount)
+    if (nCount != 0)
+      dBits -= nCount * std::log2(nCount / dSize);
+  // Random bytes fall short of 8 bits by about 255 / (2 n ln 2).
+  const double dExpected = 8.0 - 255.0 / (2.0 * dSize * 0.6931471805599453);
+  return dBits / dSize >= dExpected - 0.1;
 }
 
 // The file being written: the bytes of one digest, piece by piece, under a
@@ -252,12 +283,17 @@ void CContentStore::AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, co
     Fail(SQLITE_MISUSE);
   // The bytes of one revision are mostly alike: every 16th piece decides
   // for those that follow it.
+  // A piece the decision packed whole is not packed again.
+  size_t nPacked = 0;
   if (nPosition % 16 == 0)
-    writer.bPack = Shrinks(pData, nSize);
+    writer.bPack = Shrinks(pData, nSize, nPacked);
+  if (!writer.bPack)
+    nPacked = 0;
   if (nPosition == 0)
   {
     // Perhaps a row: zlib, in stored blocks when the bytes do not shrink.
-    const size_t nPacked = Pack(pData, nSize, writer.bPack ? Z_BEST_SPEED : Z_NO_COMPRESSION, m_aPacked);
+    if (nPacked == 0)
+      nPacked = Pack(pData, nSize, writer.bPack ? Z_BEST_SPEED : Z_NO_COMPRESSION, m_aPacked);
     writer.aFirst.assign(m_aPacked.begin(), m_aPacked.begin() + static_cast<std::ptrdiff_t>(nPacked));
   }
   else
@@ -265,7 +301,8 @@ void CContentStore::AddPiece(const VCM::CString& strSHA1, uint32_t nPosition, co
     if (writer.nFd < 0)
       OpenFile(writer);
     if (writer.bPack)
-      WriteRecord(writer, m_aPacked.data(), Pack(pData, nSize, Z_BEST_SPEED, m_aPacked), false);
+      WriteRecord(writer, m_aPacked.data(), nPacked != 0 ? nPacked : Pack(pData, nSize, Z_BEST_SPEED, m_aPacked),
+                  false);
     else
       WriteRecord(writer, pData, nSize, true, pKeep);
   }

@@ -77,14 +77,24 @@ private:
 
   // Packs into aOut and answers the packed size.
   size_t Pack(const uint8_t* pData, size_t nSize, int nLevel, std::vector<uint8_t>& aOut);
-  // Whether deflating the bytes is worth it.
-  bool Shrinks(const uint8_t* pData, size_t nSize);
+  // Whether deflating the bytes is worth it. When the slice it packs is
+  // the whole of them, m_aPacked keeps them packed fast and nWhole is
+  // their packed size (else 0).
+  bool Shrinks(const uint8_t* pData, size_t nSize, size_t& nWhole);
+  // Whether the bytes are spread as evenly as random ones (at least
+  // RANDOM_SAMPLE of them).
+  static bool LooksRandom(const uint8_t* pData, size_t nSize);
+  static constexpr size_t RANDOM_SAMPLE = 1024;
   sqlite3* Handle() const;
   [[noreturn]] void Fail(int nResult) const;
 
   VDB::CDatabase* m_pDatabase;
-  // Reused from piece to piece.
+  // Reused from piece to piece; bytes of at most SMALL_PIECE go through a
+  // state of a window no larger than they are, which is far cheaper to
+  // reset.
+  static constexpr size_t SMALL_PIECE = 4096;
   std::unique_ptr<TPacker> m_pPacker;
+  std::unique_ptr<TPacker> m_pSmallPacker;
   std::unique_ptr<TWriter> m_pWriter;
   CWriteBehind* m_pBehind = nullptr;
   std::vector<uint8_t> m_aPacked;

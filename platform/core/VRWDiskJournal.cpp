@@ -39,6 +39,31 @@ CDiskJournal::~CDiskJournal()
 {
   if (!m_bDone)
     Rollback();
+  CloseFolder();
+}
+
+int CDiskJournal::OpenFolderOf(const std::string& strPath, const char*& pszName)
+{
+  const size_t nSlash = strPath.rfind('/');
+  if (nSlash == std::string::npos || nSlash + 1 >= strPath.size())
+    return -1;
+  pszName = strPath.c_str() + nSlash + 1;
+  const std::string strFolder = nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
+  if (m_nOpenFolder >= 0 && m_strOpenFolder == strFolder)
+    return m_nOpenFolder;
+  CloseFolder();
+  m_nOpenFolder = open(strFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (m_nOpenFolder >= 0)
+    m_strOpenFolder = strFolder;
+  return m_nOpenFolder;
+}
+
+void CDiskJournal::CloseFolder()
+{
+  if (m_nOpenFolder >= 0)
+    close(m_nOpenFolder);
+  m_nOpenFolder = -1;
+  m_strOpenFolder.clear();
 }
 
 bool CDiskJournal::Stat(const std::string& strPath, time_t& nTime, off_t& nSize)
@@ -82,11 +107,20 @@ bool CDiskJournal::Chmod(const std::string& strPath, mode_t nFrom, mode_t nMode)
 
 bool CDiskJournal::MakeWritable(const std::string& strPath, bool bWritable)
 {
+  // Thousands of check-outs in one commit: the folder is open already.
+  const char* pszName = nullptr;
+  const int nFolder = Inside(strPath) ? OpenFolderOf(strPath, pszName) : -1;
   struct stat info;
-  if (!Inside(strPath) || lstat(strPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+  if (nFolder < 0 || fstatat(nFolder, pszName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
     return false;
-  const mode_t nMode = info.st_mode & 07777;
-  return Chmod(strPath, nMode, bWritable ? (nMode | ((nMode & 0444) >> 1) | S_IWUSR) : (nMode & ~mode_t(0222)));
+  const mode_t nFrom = info.st_mode & 07777;
+  const mode_t nMode = bWritable ? (nFrom | ((nFrom & 0444) >> 1) | S_IWUSR) : (nFrom & ~mode_t(0222));
+  if (nFrom == nMode)
+    return true;
+  if (fchmodat(nFolder, pszName, nMode, 0) != 0)
+    return false;
+  m_aSteps.push_back({kMode, strPath, std::string(), nFrom});
+  return true;
 }
 
 bool CDiskJournal::PutAside(const std::string& strPath, std::string& strAside)
@@ -123,6 +157,7 @@ bool CDiskJournal::Rename(const std::string& strFrom, const std::string& strTo)
     return false;
   m_aSteps.push_back({kRenamed, strTo, strFrom, 0});
   m_setInside.clear();
+  CloseFolder();
   return true;
 }
 
@@ -152,6 +187,7 @@ bool CDiskJournal::RemoveFolder(const std::string& strPath)
   }
   m_aSteps.push_back({kRemovedFolder, strPath, std::string(), info.st_mode & 07777});
   m_setInside.clear();
+  CloseFolder();
   return true;
 }
 
@@ -197,6 +233,7 @@ bool CDiskJournal::WriteStored(CWSDatabase& db, const std::string& strSHA1, cons
 
 void CDiskJournal::Rollback()
 {
+  CloseFolder();
   for (auto it = m_aSteps.rbegin(); it != m_aSteps.rend(); ++it)
   {
     switch (it->eKind)
@@ -229,6 +266,7 @@ void CDiskJournal::Rollback()
 
 void CDiskJournal::Finish()
 {
+  CloseFolder();
   for (const TStep& step : m_aSteps)
     if (step.eKind == kAside)
       unlink(step.strOther.c_str());

@@ -1,6 +1,7 @@
 #include "VRWRevisionFetch.h"
 
 #include "VCMSHA1Digest.h"
+#include "VDBStatement.h"
 #include "VDBTransaction.h"
 #include "VROPieceQueue.h"
 #include "VROWorkspaceCalls.h"
@@ -164,7 +165,7 @@ void CRevisionFetch::Begin(size_t nTarget)
   if (m_pBatch == nullptr)
     m_pBatch = std::make_unique<VDB::CTransaction>(&m_db, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
   // The pieces of a revision whose digest turns out wrong must go again.
-  m_db.Execute("SAVEPOINT revision", nullptr);
+  VDB::CStatement(m_db, "SAVEPOINT revision", nullptr).Run();
 }
 
 bool CRevisionFetch::Piece(const uint8_t* pData, size_t nSize, const VRO::CPieceQueue::TKeep& pKeep)
@@ -204,9 +205,10 @@ bool CRevisionFetch::End(uint8_t nStatus)
   if (!bPlaced)
   {
     m_db.GetContentStore().Abandon();
-    m_db.Execute("ROLLBACK TO revision", nullptr);
+    VDB::CStatement(m_db, "ROLLBACK TO revision", nullptr).Run();
   }
-  m_db.Execute("RELEASE revision", nullptr);
+  // Kept prepared: one savepoint per file of an update.
+  VDB::CStatement(m_db, "RELEASE revision", nullptr).Run();
   ResetCurrent();
   return bPlaced;
 }

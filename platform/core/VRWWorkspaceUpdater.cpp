@@ -51,31 +51,42 @@ std::string NameOf(const std::string& strPath)
   return nSlash == std::string::npos ? strPath : strPath.substr(nSlash + 1);
 }
 
-// Every folder of the path that exists must be a real folder inside the
-// root; the first one missing ends the check (what follows is made later,
-// each checked again).
-bool ExistingFoldersInside(const std::string& strRoot, const VCM::CArray<VCM::CString>& aItems, int nCount)
-{
-  std::string strPath = strRoot;
-  if (!CPathRules::IsFolderInside(strPath, strRoot))
-    return false;
-  for (int i = 0; i < nCount; ++i)
-  {
-    strPath += "/" + aItems[i].ToUTF8String();
-    struct stat info;
-    if (lstat(strPath.c_str(), &info) != 0)
-      return errno == ENOENT;
-    if (!CPathRules::IsFolderInside(strPath, strRoot))
-      return false;
-  }
-  return true;
-}
-
 } // namespace
 
 CWorkspaceUpdater::CWorkspaceUpdater(CWorkspace& workspace, VRO::CReposView& view)
   : m_workspace(workspace), m_view(view), m_pDB(workspace.GetDB())
 {
+}
+
+bool CWorkspaceUpdater::FolderInside(const std::string& strFolder, const std::string& strMapRoot)
+{
+  const std::pair<std::string, std::string> key(strFolder, strMapRoot);
+  if (m_setInside.count(key) != 0)
+    return true;
+  if (!CPathRules::IsFolderInside(strFolder, strMapRoot))
+    return false;
+  m_setInside.insert(key);
+  return true;
+}
+
+bool CWorkspaceUpdater::ExistingFoldersInside(const std::string& strMapRoot, const VCM::CArray<VCM::CString>& aItems,
+                                              int nCount)
+{
+  std::string strPath = strMapRoot;
+  if (!FolderInside(strPath, strMapRoot))
+    return false;
+  for (int i = 0; i < nCount; ++i)
+  {
+    strPath += "/" + aItems[i].ToUTF8String();
+    if (m_setInside.count({strPath, strMapRoot}) != 0)
+      continue;
+    struct stat info;
+    if (lstat(strPath.c_str(), &info) != 0)
+      return errno == ENOENT;
+    if (!FolderInside(strPath, strMapRoot))
+      return false;
+  }
+  return true;
 }
 
 void CWorkspaceUpdater::Refuse(const std::string& strPath)
@@ -219,8 +230,8 @@ bool CWorkspaceUpdater::ApplyFolder(const WIRE::TFileItemRecord& item)
   {
     std::string strLocal;
     std::string strMapRoot;
-    if (LocalPath(item.name, strLocal, strMapRoot))
-      rmdir(strLocal.c_str());
+    if (LocalPath(item.name, strLocal, strMapRoot) && rmdir(strLocal.c_str()) == 0)
+      m_setInside.clear();
   }
   if (bKnown && folder.bDeleted == bDeleted && folder.nChangesetID == item.changesetId)
     return true;
@@ -249,7 +260,9 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
     return true;
   if (!bMapped)
     return true;
-  if (!CPathRules::IsFolderInside(ParentOf(strLocal), strMapRoot))
+  if (!bKnown)
+    m_setNewFiles.insert(item.id);
+  if (!FolderInside(ParentOf(strLocal), strMapRoot))
   {
     Refuse(item.name);
     return false;
@@ -307,7 +320,10 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   std::unique_ptr<VDB::CTransaction> pTransaction;
   if (m_pDB->GetTransaction() == nullptr)
     pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
-  m_pDB->Update(m_pDB->GetFileTable(), file);
+  if (m_setNewFiles.erase(item.id) != 0)
+    m_pDB->Add(m_pDB->GetFileTable(), file);
+  else
+    m_pDB->Update(m_pDB->GetFileTable(), file);
   m_pDB->Update(m_pDB->GetFileRevTable(), revision);
   if (pTransaction != nullptr)
     pTransaction->Commit();
@@ -325,7 +341,7 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
   std::string strMapRoot;
   if (bKnown && LocalPath(item.name, strLocal, strMapRoot))
   {
-    if (!CPathRules::IsFolderInside(ParentOf(strLocal), strMapRoot))
+    if (!FolderInside(ParentOf(strLocal), strMapRoot))
     {
       Refuse(item.name);
       return false;

@@ -81,6 +81,13 @@ private:
   bool CheckAnswer(const std::vector<WIRE::TFileItemRecord>& aItems);
   void Refuse(const std::string& strPath);
   bool ApplyFolder(const WIRE::TFileItemRecord& item);
+  // Whether the folder's real path lies inside the map's folder; a folder
+  // found inside stays so for the update unless it removes folders.
+  bool FolderInside(const std::string& strFolder, const std::string& strMapRoot);
+  // Every folder of the path that exists is a real folder inside the map's
+  // folder; the first one missing ends the check (what follows is made
+  // later, each checked again).
+  bool ExistingFoldersInside(const std::string& strMapRoot, const VCM::CArray<VCM::CString>& aItems, int nCount);
   // The files of an answer whose bytes must be downloaded, with the records
   // they will update.
   struct TPlan
@@ -114,6 +121,10 @@ private:
   VRO::CReposView& m_view;
   CWSDatabase* m_pDB;
   std::set<std::string> m_setRefused;
+  std::set<std::pair<std::string, std::string>> m_setInside;
+  // Files the database has no row of yet: their rows are added, not
+  // looked for first.
+  std::set<uint32_t> m_setNewFiles;
   int m_nMode = 1;
   VCM::CArray<VCM::CString>* m_pConflicts = nullptr;
   bool m_bConflicts = false;

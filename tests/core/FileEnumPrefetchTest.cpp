@@ -7,7 +7,6 @@
 #include "VDBFileRecord.h"
 #include "VDBFolderRecord.h"
 #include "VDBIterator.h"
-#include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
 #include "VDBWSStreamRecord.h"
 #include "VROFileEnum.h"
@@ -15,6 +14,7 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
+#include "WorkspaceOnFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +37,7 @@ class FileEnumPrefetchTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    VDB::TMappingRecord record;
-    record.MappingID = 1;
-    VCM::CArray<VCM::CFilePath> aStreams, aLocals;
-    aStreams.Add(VCM::CFilePath());
-    aLocals.Add(VCM::CFilePath(wxString::FromUTF8(m_tDir.GetPath())));
-    record.SetMultiPathEntries(aStreams, aLocals);
-    m_pWorkspace = new VRW::CWorkspace();
-    m_pWorkspace->SetFromRecord(record);
+    m_pWorkspace = TEST::NewWorkspaceOnFolder(m_tDir.GetPath());
     m_tWorkspace = VRW::CWorkspacePtr(m_pWorkspace);
     VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
     VDB::CTransaction transaction(pDB, 60000);

@@ -6,6 +6,17 @@
 
 namespace KOLVEX::WIRE {
 
+namespace {
+
+// Fetched once: looking the digest up again at every start costs more than
+// hashing a small file.
+const EVP_MD* Sha1() {
+  static EVP_MD* const s_pMD = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+  return s_pMD != nullptr ? s_pMD : EVP_sha1();
+}
+
+}  // namespace
+
 CSHA1::CSHA1() : m_ctx(EVP_MD_CTX_new()) {
   if (m_ctx == nullptr) {
     throw std::runtime_error("SHA-1: cannot allocate a digest context");
@@ -16,7 +27,7 @@ CSHA1::CSHA1() : m_ctx(EVP_MD_CTX_new()) {
 CSHA1::~CSHA1() { EVP_MD_CTX_free(m_ctx); }
 
 void CSHA1::Start() {
-  if (EVP_DigestInit_ex(m_ctx, EVP_sha1(), nullptr) != 1) {
+  if (EVP_DigestInit_ex(m_ctx, Sha1(), nullptr) != 1) {
     throw std::runtime_error("SHA-1: cannot start a digest");
   }
 }
