@@ -283,6 +283,22 @@ const std::vector<TPasteCase>& Cases()
        EXPECT_EQ(pC->GetParentFolderID(), pSub->GetFolderID());
      }},
 
+    // The copied folder meets a folder of its name that only the disk
+    // has: the file there is the user's own, kept after No.
+    {"AFileOfAnUncontrolledFolderIsReplacedOnlyWhenTheUserSays",
+     [](TTwoUsers& t) {
+       ASSERT_EQ(::mkdir(PathA(t, "sub").c_str(), 0755), 0);
+       WriteFile(PathA(t, "sub/c.txt"), "mine\n");
+     },
+     Listed({L"dir/sub"}), {L""},
+     {{"The file 'sub/c.txt' already exists but is not controlled by Kolvex. Would you like to replace it?",
+       CYesToAllDlg::ANSWER_NO}},
+     Rows({}),
+     [](TTwoUsers& t) {
+       EXPECT_EQ(ReadFile(PathA(t, "sub/c.txt")), "mine\n");
+       EXPECT_EQ(StateA(t, L"sub", L"c.txt"), NOT_LISTED);
+     }},
+
     // A controlled folder that became a link to a folder outside: neither
     // a file nor a folder is written through it.
     {"AFolderReplacedByALinkToOutsideIsRefused",
