@@ -17,6 +17,7 @@
 #include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
 #include "VDBWSStreamRecord.h"
+#include "VROOptionsConfig.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
@@ -222,25 +223,48 @@ CFileOpsWorkspace& FileOpsWorkspace()
   return s_workspace;
 }
 
-void Reset(benchmark::State& state, CFileOpsWorkspace& workspace)
+// The clock may neither stop nor start again once an error is reported:
+// the caller leaves its loop on false. A folder node given forgets its
+// listing, which the undoing made stale: every check-out lists it afresh
+// as the first one did.
+bool Reset(benchmark::State& state, CFileOpsWorkspace& workspace, VWX::CNode* pFolder = nullptr)
 {
   state.PauseTiming();
-  if (!workspace.UndoCheckouts())
-    state.SkipWithError("the check-outs could not be undone");
+  const bool bUndone = workspace.UndoCheckouts();
+  if (pFolder != nullptr)
+    pFolder->Empty();
   state.ResumeTiming();
+  if (!bUndone)
+    state.SkipWithError("the check-outs could not be undone");
+  return bUndone;
+}
+
+// The dialog ticks its rows by the stored include and exclude patterns,
+// which another benchmark of the run may have left: with none, every file
+// is checked out.
+void ClearStoredPatterns()
+{
+  VRO::COptionsConfig options;
+  options.SetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, true, VCM::CArray<VCM::CString>());
+  options.SetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, false, VCM::CArray<VCM::CString>());
 }
 
 void WorkspaceFileEditFolder(benchmark::State& state)
 {
   CFileOpsWorkspace& workspace = FileOpsWorkspace();
+  ClearStoredPatterns();
   VCM::CArray<VWX::CNodePtr> aNodes;
   aNodes.Add(workspace.FolderNode());
   COkAnswerer answerer;
   for (auto _ : state)
   {
     if (!workspace.Factory().FileEdit(aNodes, true, nullptr))
+    {
       state.SkipWithError("the folder was not checked out");
-    Reset(state, workspace);
+      break;
+    }
+    if (!Reset(state, workspace, aNodes[0]))
+      break;
   }
 }
 BENCHMARK(WorkspaceFileEditFolder)->Unit(benchmark::kMillisecond);
@@ -252,16 +276,25 @@ void WorkspaceCoreEditDirect(benchmark::State& state)
   for (auto _ : state)
   {
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = workspace.Workspace().GetChangeProxy(nullptr, true);
-    for (int i = 0; i < aPaths.GetCount(); ++i)
+    bool bRefused = false;
+    for (int i = 0; i < aPaths.GetCount() && !bRefused; ++i)
     {
       VCM::CFilePath path(aPaths[i]);
-      if (proxy->EditFile(path, EDIT_OPTIONS, nullptr, VCM::CString(), false) != VRW::frSuccess)
-        state.SkipWithError("a file was not checked out");
+      bRefused = proxy->EditFile(path, EDIT_OPTIONS, nullptr, VCM::CString(), false) != VRW::frSuccess;
+    }
+    if (bRefused)
+    {
+      state.SkipWithError("a file was not checked out");
+      break;
     }
     if (proxy->Commit(false))
+    {
       state.SkipWithError("the check-outs were not committed");
+      break;
+    }
     proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
-    Reset(state, workspace);
+    if (!Reset(state, workspace))
+      break;
   }
 }
 BENCHMARK(WorkspaceCoreEditDirect)->Unit(benchmark::kMillisecond);
@@ -274,12 +307,14 @@ KOLVEX_BENCH_RATIO("WorkspaceFileEditFolder", "WorkspaceCoreEditDirect", 1.5);
 // the folder's revert and one commit. The check-outs are made again
 // outside the timing.
 
-void CheckOutAgain(benchmark::State& state, CFileOpsWorkspace& workspace)
+bool CheckOutAgain(benchmark::State& state, CFileOpsWorkspace& workspace)
 {
   state.PauseTiming();
-  if (!workspace.CheckOutAll())
-    state.SkipWithError("the files could not be checked out");
+  const bool bCheckedOut = workspace.CheckOutAll();
   state.ResumeTiming();
+  if (!bCheckedOut)
+    state.SkipWithError("the files could not be checked out");
+  return bCheckedOut;
 }
 
 void WorkspaceFileRevertFolder(benchmark::State& state)
@@ -289,9 +324,13 @@ void WorkspaceFileRevertFolder(benchmark::State& state)
   aNodes.Add(workspace.FolderNode());
   for (auto _ : state)
   {
-    CheckOutAgain(state, workspace);
+    if (!CheckOutAgain(state, workspace))
+      break;
     if (!workspace.Factory().FileRevert(aNodes, false, true))
+    {
       state.SkipWithError("the folder was not reverted");
+      break;
+    }
   }
 }
 BENCHMARK(WorkspaceFileRevertFolder)->Unit(benchmark::kMillisecond);
@@ -301,21 +340,31 @@ void WorkspaceCoreRevertDirect(benchmark::State& state)
   CFileOpsWorkspace& workspace = FileOpsWorkspace();
   for (auto _ : state)
   {
-    CheckOutAgain(state, workspace);
+    if (!CheckOutAgain(state, workspace))
+      break;
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = workspace.Workspace().GetChangeProxy(nullptr, true);
     VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = proxy->GetItemProxy();
     VDB::TChangeItemRecord item;
-    for (bool bMore = items->GetFirstItem(0, item, false, false); bMore; bMore = items->GetNextItem(item, false))
+    bool bChanged = false;
+    for (bool bMore = items->GetFirstItem(0, item, false, false); bMore && !bChanged;
+         bMore = items->GetNextItem(item, false))
     {
       VCM::CFilePath path(item.strName);
-      if (proxy->IsFileChangedFromServer(path) != VRW::frUnchanged ||
-          proxy->IsFileChanged(path, 1, nullptr) != VRW::frUnchanged)
-        state.SkipWithError("a file was changed");
+      bChanged = proxy->IsFileChangedFromServer(path) != VRW::frUnchanged ||
+                 proxy->IsFileChanged(path, 1, nullptr) != VRW::frUnchanged;
     }
     items = VRW::TObjectInvokeRef<VRW::CChangeItemProxy>();
+    if (bChanged)
+    {
+      state.SkipWithError("a file was changed");
+      break;
+    }
     VCM::CFilePath folder{wxString(FOLDER)};
     if (proxy->RevertFolder(folder, true, false) != VRW::frSuccess || proxy->Commit(false))
+    {
       state.SkipWithError("the folder was not reverted");
+      break;
+    }
   }
 }
 BENCHMARK(WorkspaceCoreRevertDirect)->Unit(benchmark::kMillisecond);

@@ -82,6 +82,11 @@ public:
   // are kept, in base's spare room; a file they do not fit in keeps a text of
   // its own. Three versions of one file then hold about one text.
   void ReadFileDataLike(VFH::CReadStream* pStream, CDiffFile& base);
+  // Instead of a read of the stream other was read from (a stream that
+  // IsSameSourceAs other's): replaces every earlier line and flag with
+  // other's text and lines, read again not at all. False, and nothing
+  // changed, when the two files keep different limits.
+  bool ReadSameAs(const CDiffFile& other);
   // False when the lines lie partly in another file's text (ReadFileDataLike).
   bool HasOwnText() const { return !m_bLinesElsewhere; }
   // The same lines, with the same bytes, and the same final line break.

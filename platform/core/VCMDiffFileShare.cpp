@@ -80,6 +80,23 @@ void CDiffFile::ReadFileDataLike(VFH::CReadStream* pStream, CDiffFile& base)
   ShareLinesOf(base);
 }
 
+bool CDiffFile::ReadSameAs(const CDiffFile& other)
+{
+  if (m_nMaxLines != other.m_nMaxLines || m_nMaxLineLength != other.m_nMaxLineLength)
+    return false;
+  if (&other == this)
+    return true;
+  Clear();
+  m_bCutForDisplay = other.m_bCutForDisplay;
+  m_bStrict = other.m_bStrict;
+  m_bHasTooManyLines = other.m_bHasTooManyLines;
+  AdoptText(other);
+  m_nSpareRoom = 0;
+  m_nTabSize = 0;
+  FindLongLines();
+  return true;
+}
+
 // What was read while it was base's bytes is only counted; once the two
 // part, those bytes and the rest of the stream become the file's own text.
 bool CDiffFile::ReadComparing(VFH::CReadStream* pStream, const CDiffFile& base)

@@ -119,12 +119,37 @@ void CMergeManager::DoMerge(CDiffFile& base, CDiffFile& file1, CDiffFile& file2,
     ::malloc_trim(0);
 }
 
+// A side the same as the base has no changes and one of two texts without
+// lines changes them whole: only the other sides' lines are interned and
+// matched. The ids are read only by the matching and where both sides changed
+// the same base lines; an empty side's none differ from a side with lines by
+// their count alone.
 void CMergeManager::MergeLines(CDiffFile& base, CDiffFile& file1, CDiffFile& file2, bool bSameFiles)
 {
+  CDiffFile* apSides[2] = {&file1, &file2};
+  bool abChanged[2] = {false, false};
+  bool abMatch[2] = {false, false};
+  std::vector<TEditHunk> aHunks[2];
+  for (int k = 0; k < 2; ++k)
+  {
+    const CDiffFile& side = *apSides[k];
+    abChanged[k] = !SameText(base, side);
+    if (!abChanged[k])
+      continue;
+    if (base.GetLineCount() == 0 || side.GetLineCount() == 0)
+      aHunks[k].push_back(TEditHunk{0, base.GetLineCount(), 0, side.GetLineCount()});
+    else
+      abMatch[k] = k == 0 || !bSameFiles || !abMatch[0];
+  }
+  bool abIds[2];
+  for (int k = 0; k < 2; ++k)
+    abIds[k] = abMatch[k] || (abChanged[0] && abChanged[1] && apSides[k]->GetLineCount() > 0 &&
+                              !(k == 1 && bSameFiles && abIds[0]));
   std::vector<int32_t> aBase;
   std::vector<int32_t> aFile1;
   std::vector<int32_t> aFile2;
   int32_t nIdCount = 0;
+  if (abIds[0] || abIds[1])
   {
     // Most lines of the files are the base's: sized for the longest and a
     // little more, the table grows should they differ more.
@@ -133,43 +158,38 @@ void CMergeManager::MergeLines(CDiffFile& base, CDiffFile& file1, CDiffFile& fil
     CLineIdTable table(nLongest + nLongest / 8);
     // The ids are all the matching reads: each file's hashes go once it is
     // interned (the table keeps those of its classes).
-    CDiffManager::InternLines(base, table, aBase);
+    if (abMatch[0] || abMatch[1])
+      CDiffManager::InternLines(base, table, aBase);
     base.DropExactHashes();
-    CDiffManager::InternLines(file1, table, aFile1);
+    if (abIds[0])
+      CDiffManager::InternLines(file1, table, aFile1);
     file1.DropExactHashes();
-    // Two equal files are one: interned and matched once.
-    if (bSameFiles)
-      aFile2 = aFile1;
-    else
+    if (abIds[1])
       CDiffManager::InternLines(file2, table, aFile2);
     file2.DropExactHashes();
     nIdCount = table.GetCount();
   }
+  // Two equal files are one: interned and matched once.
+  if (bSameFiles)
+    aFile2 = aFile1;
   const CDiffFile* apFiles[3] = {&base, &file1, &file2};
   std::vector<int32_t>* apIds[3] = {&aBase, &aFile1, &aFile2};
   SetEndIds(apFiles, apIds, nIdCount);
 
-  std::vector<TEditHunk> aHunks1;
-  std::vector<TEditHunk> aHunks2;
   const bool bLarge = aBase.size() + std::max(aFile1.size(), aFile2.size()) >= static_cast<size_t>(PARALLEL_MATCH_LINES);
+  const bool bBoth = abMatch[0] && abMatch[1];
+  RunShares(bLarge && bBoth ? 2u : 1u, [&](unsigned int nShare) {
+    if (nShare == 0 && abMatch[0])
+      ChangesOf(aBase, aFile1, nIdCount, aHunks[0]);
+    if ((nShare == 1 || !bLarge || !bBoth) && abMatch[1])
+      ChangesOf(aBase, aFile2, nIdCount, aHunks[1]);
+  });
   if (bSameFiles)
-  {
-    ChangesOf(aBase, aFile1, nIdCount, aHunks1);
-    aHunks2 = aHunks1;
-  }
-  else
-  {
-    RunShares(bLarge ? 2u : 1u, [&](unsigned int nShare) {
-      if (nShare == 0)
-        ChangesOf(aBase, aFile1, nIdCount, aHunks1);
-      if (nShare == 1 || !bLarge)
-        ChangesOf(aBase, aFile2, nIdCount, aHunks2);
-    });
-  }
+    aHunks[1] = aHunks[0];
 
   std::vector<TMergeBlock> aBlocks;
-  CThreeWayMerge::Combine(static_cast<int32_t>(aBase.size()), aHunks1, aFile1.data(), aHunks2, aFile2.data(),
-                          aBlocks);
+  CThreeWayMerge::Combine(static_cast<int32_t>(base.GetLineCount()), aHunks[0], aFile1.data(), aHunks[1],
+                          aFile2.data(), aBlocks);
   m_arrMergeChunks.Reserve(static_cast<int>(aBlocks.size()));
   for (const TMergeBlock& block : aBlocks)
     m_arrMergeChunks.Add(ChunkOf(block));

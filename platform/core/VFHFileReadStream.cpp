@@ -139,6 +139,23 @@ size_t CFileReadStream::GetLengthHint() const
   return static_cast<size_t>(tInfo.st_size - nPos);
 }
 
+// Checked on the open files, not their paths: two paths may name one file,
+// and a path may name another file since it was opened.
+bool CFileReadStream::IsSameSourceAs(const CReadStream& other) const
+{
+  const CFileReadStream* pOther = dynamic_cast<const CFileReadStream*>(&other);
+  if (pOther == nullptr || pOther == this || m_pFile == nullptr || pOther->m_pFile == nullptr ||
+      m_nMode != pOther->m_nMode || GetFromEncoding() != pOther->GetFromEncoding() ||
+      GetToEncoding() != pOther->GetToEncoding() || GetOptionBits() != pOther->GetOptionBits() ||
+      IsTextMode() != pOther->IsTextMode() || m_bUTF8 || m_bDecoded || ::ftell(m_pFile) != 0)
+    return false;
+  struct stat tMine;
+  struct stat tTheirs;
+  if (::fstat(::fileno(m_pFile), &tMine) != 0 || ::fstat(::fileno(pOther->m_pFile), &tTheirs) != 0)
+    return false;
+  return tMine.st_dev == tTheirs.st_dev && tMine.st_ino == tTheirs.st_ino;
+}
+
 // Only the file's first bytes tell its mark, and a file read with
 // automatic detection is read through once to tell its encoding.
 bool CFileReadStream::DeliverUTF8()

@@ -55,6 +55,9 @@ public:
   // whether the text has a line break and none of them is CR LF.
   TEncoding GetEncoding() const override { return m_nFound; }
   bool IsLFOnly() const override { return m_bSawLF && !m_bSawCRLF; }
+  // The same file (device and node), opened in the same mode with the same
+  // encodings and options, and this stream still at its first byte.
+  bool IsSameSourceAs(const CReadStream& other) const override;
 
   const VCM::CString& GetPath() const { return m_strPath; }
   unsigned int GetMode() const { return m_nMode; }

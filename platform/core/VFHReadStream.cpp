@@ -137,5 +137,10 @@ bool CReadStream::IsLFOnly() const
   return false;
 }
 
+bool CReadStream::IsSameSourceAs(const CReadStream&) const
+{
+  return false;
+}
+
 } // namespace VFH
 } // namespace KOLVEX

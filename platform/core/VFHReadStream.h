@@ -77,6 +77,11 @@ public:
   // false.
   virtual TEncoding GetEncoding() const;
   virtual bool IsLFOnly() const;
+  // Whether this stream, not read yet, would deliver what other delivers:
+  // the same stored text, unchanged, read the same way. A reader that has
+  // read other then takes its text and answers instead of reading this one
+  // again. The base cannot tell and answers false.
+  virtual bool IsSameSourceAs(const CReadStream& other) const;
   // For an editor that keeps one line-end style: true when the first line
   // end of the text read is a lone LF, and for a text without any (a
   // single line); false when it is CR LF. The byte-order mark the text

@@ -30,9 +30,10 @@ class CPieceQueue
 public:
   // The most bytes one piece may hold: what one data chunk carries.
   static constexpr uint32_t MAX_PIECE = 65525;
-  // Requests in flight at most: 16 pieces keep loopback and a LAN busy
-  // while holding about a megabyte of replies.
-  static constexpr size_t DEFAULT_WINDOW = 16;
+  // Requests in flight at most: 64 pieces keep the server sending while
+  // the client hashes and writes, holding about 4 MiB of replies (just
+  // under what the server queues for a session before it stops reading).
+  static constexpr size_t DEFAULT_WINDOW = 64;
 
   struct TDownload
   {

@@ -178,6 +178,23 @@ wxWindow* FramingWindow(CCtrlBase* pCtrl)
   return pCtrl->GetWindow()->GetParent();
 }
 
+// A window laid out by its sizer whenever its size changes is laid out by
+// the fit when that moves it to another size: a layout before would place
+// its children in a size it is about to leave.
+void LayoutAndFit(wxWindow& window)
+{
+  if (window.GetSizer() == nullptr || !window.GetAutoLayout())
+  {
+    window.Layout();
+    window.Fit();
+    return;
+  }
+  const wxSize tBefore = window.GetSize();
+  window.Fit();
+  if (window.GetSize() == tBefore)
+    window.Layout();
+}
+
 } // namespace
 
 // The panels have windows of their own, which repainting the canvas does
@@ -203,9 +220,7 @@ void CDisplayPanel::RefitPanel(CCtrlBase* pCtrl)
   if (pCtrl == nullptr)
     return;
   RefitChildren(pCtrl);
-  wxWindow* pWindow = pCtrl->GetWindow();
-  pWindow->Layout();
-  pWindow->Fit();
+  LayoutAndFit(*pCtrl->GetWindow());
   if (pCtrl == m_pRootCtrl)
     Layout();
 }
@@ -224,9 +239,10 @@ void CDisplayPanel::RefitChildren(CCtrlBase* pCtrl)
     if (pChild->IsSizer())
       continue;
     wxWindow* pWindow = pChild->GetWindow();
-    pWindow->Layout();
     if (pChild->GetChildCount() > 0 || !pChild->IsSizerItem())
-      pWindow->Fit();
+      LayoutAndFit(*pWindow);
+    else
+      pWindow->Layout();
   }
 }
 

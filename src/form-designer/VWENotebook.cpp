@@ -52,15 +52,7 @@ CNotebook::CNotebook(CDisplayPanel* pDisplayPanel, CCtrlBase* pParent)
 // that the best size shrinks again when a tab goes or gets a shorter label.
 wxSize CNotebook::DoGetBestSize() const
 {
-  wxSize tBest = wxNotebook::DoGetBestSize();
-  GtkWidgetClass* pClass = GTK_WIDGET_GET_CLASS(m_widget);
-  int nMin = 0;
-  int nNatural = 0;
-  pClass->get_preferred_width(m_widget, &nMin, &nNatural);
-  tBest.IncTo(wxSize(nMin, 0));
-  pClass->get_preferred_height(m_widget, &nMin, &nNatural);
-  tBest.IncTo(wxSize(0, nMin));
-  return tBest;
+  return AtLeastToolkitMinimum(*this, wxNotebook::DoGetBestSize());
 }
 
 void CNotebook::GetProperties(CProperties& properties)

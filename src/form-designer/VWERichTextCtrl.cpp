@@ -24,6 +24,14 @@ CRichTextCtrl::CRichTextCtrl(CDisplayPanel* pDisplayPanel, CCtrlBase* pParent)
   SetLabel(wxEmptyString);
 }
 
+// The control's own best size is a token square, smaller than the toolkit
+// lets its scrolled window and scroll bars be: laid out at that size, the
+// scroll bars are given less room than they need.
+wxSize CRichTextCtrl::DoGetBestSize() const
+{
+  return AtLeastToolkitMinimum(*this, wxRichTextCtrl::DoGetBestSize());
+}
+
 void CRichTextCtrl::GetProperties(CProperties& properties)
 {
   GetOwnProperties(properties, nullptr, atRichTextCtrlPropertyTable, L"Vertical Scrollbar");

@@ -24,6 +24,9 @@ public:
   void UpdateFromProperties(CProperties& properties) override;
 
   KOLVEX_VWE_WINDOW_CTRL_MEMBERS(wxRichTextCtrl);
+
+protected:
+  wxSize DoGetBestSize() const override;
 };
 
 } // namespace VWE

@@ -4,6 +4,8 @@
 #include "VWEFieldSource.h"
 #include "VWEProperties.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/dcclient.h>
 #include <wx/window.h>
 
@@ -41,6 +43,14 @@ int StyleOf(const wxWindow& window)
 long AsWindowStyle(int nStyle)
 {
   return static_cast<long>(static_cast<uint32_t>(nStyle));
+}
+
+// Some kinds restyle or measure themselves again on any new style word,
+// even one equal to the old.
+void ApplyStyle(wxWindow& window, int nStyle)
+{
+  if (StyleOf(window) != nStyle)
+    window.SetWindowStyleFlag(AsWindowStyle(nStyle));
 }
 
 } // namespace
@@ -128,9 +138,9 @@ void CWindowCtrlBase::UpdateFromProperties(CProperties& properties)
     SetField(pNode->m_strValue);
   if (properties.GetPropertyByName(L"Border", pNode, true))
     SetComboStyleSelection(nStyle, pNode, -1);
-  if (properties.GetPropertyByName(L"Label", pNode, true))
+  if (properties.GetPropertyByName(L"Label", pNode, true) && pNode->m_strValue != pWindow->GetLabel())
     pWindow->SetLabel(pNode->m_strValue);
-  if (properties.GetPropertyByName(L"ToolTip", pNode, true))
+  if (properties.GetPropertyByName(L"ToolTip", pNode, true) && pNode->m_strValue != pWindow->GetToolTipText())
   {
     if (pNode->m_strValue.empty())
       pWindow->UnsetToolTip();
@@ -144,7 +154,7 @@ void CWindowCtrlBase::UpdateFromProperties(CProperties& properties)
   if (properties.GetPropertyByName(L"Font", pNode, true) && pNode->m_tFont.IsOk())
     pWindow->SetFont(pNode->m_tFont);
   SetStylePropsFromTable(nStyle, properties, atControlPropertyTable);
-  pWindow->SetWindowStyleFlag(AsWindowStyle(nStyle));
+  ApplyStyle(*pWindow, nStyle);
   CCtrlBase::UpdateFromProperties(properties);
 }
 
@@ -170,8 +180,23 @@ void CWindowCtrlBase::UpdateOwnProperties(CProperties& properties, const TOwnCho
   if (pChoice != nullptr && properties.GetPropertyByName(pChoice->pszName, pNode, true))
     SetComboStyleSelection(nStyle, pNode, -1);
   SetStylePropsFromTable(nStyle, properties, pTable);
-  pWindow->SetWindowStyleFlag(AsWindowStyle(nStyle));
+  ApplyStyle(*pWindow, nStyle);
   CWindowCtrlBase::UpdateFromProperties(properties);
+}
+
+wxSize CWindowCtrlBase::AtLeastToolkitMinimum(const wxWindow& window, wxSize tBest)
+{
+  GtkWidget* pWidget = window.m_widget;
+  if (pWidget == nullptr)
+    return tBest;
+  GtkWidgetClass* pClass = GTK_WIDGET_GET_CLASS(pWidget);
+  int nMin = 0;
+  int nNatural = 0;
+  pClass->get_preferred_width(pWidget, &nMin, &nNatural);
+  tBest.IncTo(wxSize(nMin, 0));
+  pClass->get_preferred_height(pWidget, &nMin, &nNatural);
+  tBest.IncTo(wxSize(0, nMin));
+  return tBest;
 }
 
 void CWindowCtrlBase::SelectOnClick()

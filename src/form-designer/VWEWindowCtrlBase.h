@@ -50,6 +50,9 @@ protected:
                         const wchar_t* pszSwitchedOff);
   // The kind's own first, so a common name it has taken is not applied twice.
   void UpdateOwnProperties(CProperties& properties, const TOwnChoice* pChoice, const TPropertyTable* pTable);
+  // The best size grown to the least the toolkit's own widget of the window
+  // can be given, from the widget itself and not the size last asked of it.
+  static wxSize AtLeastToolkitMinimum(const wxWindow& window, wxSize tBest);
 
 private:
   void AddFieldProperty(CProperties& properties);

@@ -1,5 +1,6 @@
 #include "VWMMergeData.h"
 
+#include "VCMLargePages.h"
 #include "VFHReadStream.h"
 
 #include <algorithm>
@@ -64,18 +65,41 @@ void CMergeData::Init(VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CR
   VFH::CReadStream empty;
   VFH::CReadStream* apStreams[3] = {pBase != nullptr ? pBase : &empty, pFile1 != nullptr ? pFile1 : &empty,
                                     pFile2 != nullptr ? pFile2 : &empty};
+  // A version opened from the file another was read from is not read again:
+  // it takes that one's text, and that stream answers for it. Told before
+  // anything is read, while every stream is at its first byte.
+  int anSourceOf[3] = {0, 1, 2};
+  for (int k = 1; k < 3; ++k)
+  {
+    for (int j = 0; j < k && anSourceOf[k] == k; ++j)
+    {
+      if (apStreams[k]->IsSameSourceAs(*apStreams[j]))
+        anSourceOf[k] = anSourceOf[j];
+    }
+  }
   // The files are mostly the base's lines: those are read from the base's
   // text, and the room after it holds the files' other lines. A file with
   // the base's bytes is compared as it is read and kept not at all.
-  m_oBase.SetSpareRoom(apStreams[1]->GetLengthHint() + apStreams[2]->GetLengthHint());
+  size_t nRoom = 0;
+  for (int k = 1; k < 3; ++k)
+    nRoom += anSourceOf[k] == k ? apStreams[k]->GetLengthHint() : 0;
+  m_oBase.SetSpareRoom(nRoom);
   m_oBase.ReadFileData(apStreams[0], false);
-  m_oFile1.ReadFileDataLike(apStreams[1], m_oBase);
-  m_oFile2.ReadFileDataLike(apStreams[2], m_oBase);
+  CDiffFile* apFiles[3] = {&m_oBase, &m_oFile1, &m_oFile2};
+  for (int k = 1; k < 3; ++k)
+  {
+    if (anSourceOf[k] == k || !apFiles[k]->ReadSameAs(*apFiles[anSourceOf[k]]))
+    {
+      anSourceOf[k] = k;
+      apFiles[k]->ReadFileDataLike(apStreams[k], m_oBase);
+    }
+  }
   // Equal versions hold one text: a file taken over unchanged costs nothing.
   m_oFile1.ShareTextOf(m_oBase);
   if (!m_oFile2.ShareTextOf(m_oBase))
     m_oFile2.ShareTextOf(m_oFile1);
-  SetResultKind(apStreams);
+  VFH::CReadStream* apAnswering[3] = {apStreams[0], apStreams[anSourceOf[1]], apStreams[anSourceOf[2]]};
+  SetResultKind(apAnswering);
 }
 
 // Each property on its own: when file 2 agrees with the base the result
@@ -227,6 +251,9 @@ void CMergeData::BuildResultText(std::string& strText)
   strText.clear();
   const size_t nBytes = TextBytesOf(m_oFile2);
   strText.reserve(nBytes + nBytes / 16);
+  // Written once from its start: a large text takes a fraction of the page
+  // faults in large pages.
+  VCM::AdviseLargePages(&strText[0], strText.capacity());
   const char* pszEnd = m_bResultLF ? "\n" : "\r\n";
   // Lines that follow each other in a text with an LF between them are
   // copied as one span of it: the merged text is mostly such runs.

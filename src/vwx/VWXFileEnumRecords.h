@@ -1,9 +1,10 @@
 #pragma once
 // The records of a workspace listing's entries, as the node factory's
-// getters take them.
+// getters take them, and the release of a listing.
 
 #include "VROFile.h"
 #include "VROFileEnum.h"
+#include "VRWObjectInvokeRef.h"
 
 #include <cstdint>
 
@@ -32,6 +33,17 @@ TRecord DeletedRecordOf(const VRO::CFileEnum::TEntry& entry)
   record.strName = entry.strName;
   return record;
 }
+
+// Releases the listing however its reader ends.
+struct TFileEnumRelease
+{
+  ~TFileEnumRelease()
+  {
+    if (files.IsOk())
+      files->Release();
+  }
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files;
+};
 
 } // namespace VWX
 } // namespace KOLVEX

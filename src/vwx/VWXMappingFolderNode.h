@@ -12,6 +12,7 @@
 #include "VROCustomAction.h"
 #include "VROFolder.h"
 #include "VRWObjectInvokeRef.h"
+#include "VWXCopyNodeItem.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingFolderItemNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -153,13 +154,23 @@ public:
   // Asks the server for the workspace's status, then takes the node's
   // status from the workspace; the core's answer, false on any failure.
   bool RefreshServerStatus(bool bForce);
-  // --- paste (VWXMappingFolderNodePaste.cpp) ---
+  // --- paste (VWXMappingFolderNodePaste.cpp, VWXPasteCopy.cpp) ---
   // The clipboard's workspace files and folders, when every item is one;
   // a cut moves them into this folder and empties the clipboard once the
-  // move succeeded.
+  // move succeeded. A copy writes them into this folder's local tree and
+  // checks out, reinstates or adds each destination as its state needs;
+  // the clipboard keeps it for another paste.
   void DoEditPaste() override;
-  // Whether Paste is offered: for the items of a cut.
+  // Whether Paste is offered: for the clipboard's items, cut or copied.
   bool IsPasteOffered() const;
+  // After an add or a reinstate the destinations are controlled files of
+  // their own: each item of aFrom found again in the destination workspace
+  // joins aTo with its node; one that is not found is told and left out.
+  void RefindNodesForNextAction(VRW::CWorkspacePtr& workspace, const VCM::CArray<TCopyNodeItem>& aFrom,
+                                VCM::CArray<TCopyNodeItem>& aTo);
+  // The ID of the controlled folder at the workspace path, of this
+  // folder itself or one below it; 0 when the workspace lists none there.
+  unsigned int GetLandingFolderID(VRW::CWorkspacePtr& workspace, const VCM::CFilePath& folderPath);
 
   // The new name asked for, then the folder moved to it through one
   // committed change; its parents renewed only when it took effect

@@ -98,17 +98,6 @@ bool HasDatabase(const VRW::CWorkspacePtr& workspace)
   }
 }
 
-// Releases the enumeration however the listing ends.
-struct TEnumRelease
-{
-  ~TEnumRelease()
-  {
-    if (files.IsOk())
-      files->Release();
-  }
-  VRW::TObjectInvokeRef<VRO::CFileEnum> files;
-};
-
 } // namespace
 
 bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
@@ -176,7 +165,7 @@ bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool
   }
   if (!workspace.IsOk())
     return false;
-  TEnumRelease enumeration;
+  TFileEnumRelease enumeration;
   enumeration.files = workspace->GetFileEnum(GetPath().GeneratePath(), true, LISTING_MODE);
   if (!enumeration.files.IsOk())
     return false;

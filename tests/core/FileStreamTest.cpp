@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -61,6 +62,55 @@ TEST(FileReadStream, TextIsDecodedFromTheRecordsEncoding)
   ASSERT_TRUE(latin.Open(dir.File("latin"), VFH::CFileReadStream::OPEN_TEXT));
   latin.SetEncoding(VFH::encAutoDetect, VFH::encWide);
   EXPECT_EQ(AsWide(Drain(latin)), L"caf\u00e9\n");
+}
+
+// What a reader may take instead of reading a stream again: only the same
+// file, read the same way, and not yet read from.
+TEST(FileReadStream, TellsTheSameSourceByTheOpenFile)
+{
+  TEST::CTempDir dir;
+  WriteBytes(dir.File("f"), "a\nb\n");
+  WriteBytes(dir.File("copy"), "a\nb\n");
+  ASSERT_EQ(::link((dir.GetPath() + "/f").c_str(), (dir.GetPath() + "/link").c_str()), 0);
+  struct TCase
+  {
+    const char* pszName;
+    const char* pszOther;
+    unsigned int nMode;
+    VFH::TEncoding nFrom;
+    bool bReadFirst;
+    bool bSame;
+  };
+  const TCase aCases[] = {
+    {"the same path", "f", VFH::CFileReadStream::OPEN_TEXT, VFH::encAutoDetect, false, true},
+    {"a second link to the file", "link", VFH::CFileReadStream::OPEN_TEXT, VFH::encAutoDetect, false, true},
+    {"another file with the same bytes", "copy", VFH::CFileReadStream::OPEN_TEXT, VFH::encAutoDetect, false, false},
+    {"another mode", "f", VFH::CFileReadStream::OPEN_BINARY, VFH::encAutoDetect, false, false},
+    {"another encoding", "f", VFH::CFileReadStream::OPEN_TEXT, VFH::encUTF8, false, false},
+    {"read from already", "f", VFH::CFileReadStream::OPEN_TEXT, VFH::encAutoDetect, true, false},
+  };
+  for (const TCase& c : aCases)
+  {
+    VFH::CFileReadStream read;
+    ASSERT_TRUE(read.Open(dir.File("f"), VFH::CFileReadStream::OPEN_TEXT)) << c.pszName;
+    read.SetEncoding(VFH::encAutoDetect, VFH::encWide);
+    Drain(read);
+    VFH::CFileReadStream other;
+    ASSERT_TRUE(other.Open(dir.File(c.pszOther), c.nMode)) << c.pszName;
+    other.SetEncoding(c.nFrom, VFH::encWide);
+    if (c.bReadFirst)
+    {
+      char aByte[1];
+      other.Read(aByte, 1, true);
+    }
+    EXPECT_EQ(other.IsSameSourceAs(read), c.bSame) << c.pszName;
+    EXPECT_FALSE(other.IsSameSourceAs(other)) << c.pszName;
+  }
+  VFH::CFileReadStream stream;
+  ASSERT_TRUE(stream.Open(dir.File("f"), VFH::CFileReadStream::OPEN_TEXT));
+  VFH::CReadStream empty;
+  EXPECT_FALSE(stream.IsSameSourceAs(empty));
+  EXPECT_FALSE(empty.IsSameSourceAs(stream));
 }
 
 TEST(FileReadStream, BinaryDeliversTheBytesAndFinishRewinds)

@@ -103,6 +103,65 @@ TEST(MergeModel, NullStreamsReadAsEmptyTexts)
   EXPECT_EQ(strText, L"a\nb\n");
 }
 
+// Versions opened from one file are read once: they take the text of the
+// version read from it first, and its stream answers for their kind. The
+// files: "lf" UTF-8 with LF, "crlf" UTF-16 with CR LF, "edit" UTF-16 with CR LF
+// and b changed.
+struct TOneFileCase
+{
+  const char* pszName;
+  const char* apszFiles[3];
+  const char* pszStatuses;
+  KOLVEX::VFH::TEncoding nEncoding;
+  bool bLF;
+  const char* pszText;
+};
+
+const TOneFileCase ONE_FILE_CASES[] = {
+  {"one file three times", {"lf", "lf", "lf"}, "0", KOLVEX::VFH::encUTF8, true, "a\nb\n"},
+  {"one UTF-16 file three times", {"crlf", "crlf", "crlf"}, "0", KOLVEX::VFH::encUTF16, false, "a\r\nb\r\n"},
+  {"file 1 and file 2 one file", {"lf", "edit", "edit"}, "04", KOLVEX::VFH::encUTF16, false, "a\r\nB\r\n"},
+  {"file 1 the base's file", {"lf", "lf", "edit"}, "03", KOLVEX::VFH::encUTF16, false, "a\r\nB\r\n"},
+  {"file 2 the base's file", {"crlf", "lf", "crlf"}, "0", KOLVEX::VFH::encUTF8, true, "a\nb\n"},
+  {"file 2 file 1's file", {"crlf", "lf", "lf"}, "0", KOLVEX::VFH::encUTF8, true, "a\nb\n"},
+};
+
+class MergeOneFile : public ::testing::TestWithParam<TOneFileCase>
+{
+};
+
+TEST_P(MergeOneFile, IsReadOnceAndAnswersForAll)
+{
+  const TOneFileCase& c = GetParam();
+  CMergeFixture fixture("", "", "");
+  fixture.Write("lf", UTF8_LF);
+  fixture.Write("crlf", UTF16_CRLF);
+  fixture.Write("edit", std::string("\xFF\xFE" "a\0\r\0\n\0B\0\r\0\n\0", 14));
+  KOLVEX::VFH::CFileReadStream aStreams[3];
+  for (int k = 0; k < 3; ++k)
+  {
+    ASSERT_TRUE(aStreams[k].Open(CString::FromUTF8Strict(fixture.Path(c.apszFiles[k])),
+                                 KOLVEX::VFH::CFileReadStream::OPEN_TEXT));
+    aStreams[k].SetEncoding(KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encWide);
+  }
+  CMergeData model;
+  model.Init(&aStreams[0], &aStreams[1], &aStreams[2]);
+  model.GenerateMergeChunks(false, false);
+  std::string strStatuses;
+  for (int i = 0; i < model.m_arrMergeChunks.GetCount(); ++i)
+    strStatuses += std::to_string(static_cast<int>(model.m_arrMergeChunks[i].tStatus));
+  EXPECT_EQ(strStatuses, c.pszStatuses) << c.pszName;
+  EXPECT_EQ(model.m_oFile1.GetLineCount(), 2) << c.pszName;
+  EXPECT_EQ(model.m_oFile2.GetLineCount(), 2) << c.pszName;
+  EXPECT_EQ(model.GetResultEncoding(), c.nEncoding) << c.pszName;
+  EXPECT_EQ(model.IsResultLF(), c.bLF) << c.pszName;
+  std::string strText;
+  model.BuildResultText(strText);
+  EXPECT_EQ(strText, c.pszText) << c.pszName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MergeOneFile, ::testing::ValuesIn(ONE_FILE_CASES));
+
 struct TTextCase
 {
   const char* pszName;

@@ -52,6 +52,21 @@ void* AllocateBlock(size_t nBytes, size_t& nMapped)
   return reinterpret_cast<void*>(nStart);
 }
 
+void AdviseLargePages(void* pBlock, size_t nBytes)
+{
+#ifdef MADV_HUGEPAGE
+  if (nBytes < LARGE_BLOCK_FROM)
+    return;
+  const uintptr_t nFrom = (reinterpret_cast<uintptr_t>(pBlock) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+  const uintptr_t nTo = (reinterpret_cast<uintptr_t>(pBlock) + nBytes) & ~(LARGE_PAGE - 1);
+  if (nTo > nFrom)
+    madvise(reinterpret_cast<void*>(nFrom), nTo - nFrom, MADV_HUGEPAGE);
+#else
+  (void)pBlock;
+  (void)nBytes;
+#endif
+}
+
 void FreeBlock(void* pBlock, size_t nMapped)
 {
   if (nMapped > 0)

@@ -85,6 +85,10 @@ using CLargePageVector = std::vector<T, TLargePageAllocator<T>>;
 // threads clear them many times faster. Only for a block about to be filled
 // whole: every page of it is taken.
 const size_t POPULATE_FROM = size_t(1) << 24;
+// For a block from elsewhere (a string's storage) not yet written: asks for
+// large pages for the whole large pages inside it, from LARGE_BLOCK_FROM
+// bytes on; where the system offers none nothing changes.
+void AdviseLargePages(void* pBlock, size_t nBytes);
 void PopulateBlock(void* pBlock, size_t nMapped);
 
 } // namespace VCM

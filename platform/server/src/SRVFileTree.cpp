@@ -130,7 +130,8 @@ bool CFileTree::Piece(const WIRE::TRaw20& sha1, std::uint32_t index,
                       const std::function<void(const std::uint8_t*, std::size_t)>& bytes) const {
   CStatement find(m_db,
                   "SELECT p.data, b.size, p.raw FROM blob_piece p JOIN blob b ON b.sha1 = p.sha1 "
-                  "WHERE p.sha1 = ?1 AND p.position = ?2");
+                  "WHERE p.sha1 = ?1 AND p.position = ?2",
+                  CStatement::TKept());
   find.BindBlob(1, Bytes(sha1)).Bind(2, index);
   if (!find.Step()) {
     return false;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "SRVFaultSwitch.h"
+#include "SRVKeptStatements.h"
 
 namespace KOLVEX::SRV {
 
@@ -12,7 +13,20 @@ CStatement::CStatement(sqlite3* db, const char* sql) : m_db(db) {
   }
 }
 
-CStatement::~CStatement() { sqlite3_finalize(m_stmt); }
+CStatement::CStatement(sqlite3* db, const char* sql, TKept) : m_db(db), m_keptSql(sql) {
+  m_stmt = CKeptStatements::Take(db, sql);
+  if (m_stmt == nullptr) {
+    Fail();
+  }
+}
+
+CStatement::~CStatement() {
+  if (m_keptSql != nullptr) {
+    CKeptStatements::Give(m_db, m_keptSql, m_stmt);
+  } else {
+    sqlite3_finalize(m_stmt);
+  }
+}
 
 void CStatement::Fail() const { throw EStoreError(std::string("store: ") + sqlite3_errmsg(m_db)); }
 

@@ -18,6 +18,11 @@ namespace KOLVEX::SRV {
 class CStatement {
 public:
   CStatement(sqlite3* db, const char* sql);
+  // Taken from the kept statements of the database and given back when
+  // done (CKeptStatements): for a statement run once per request of a
+  // stream of them. The text must not change while the database is open.
+  struct TKept {};
+  CStatement(sqlite3* db, const char* sql, TKept);
   ~CStatement();
   CStatement(const CStatement&) = delete;
   CStatement& operator=(const CStatement&) = delete;
@@ -49,6 +54,8 @@ private:
 
   sqlite3* m_db;
   sqlite3_stmt* m_stmt = nullptr;
+  // The text of a kept statement; nullptr for one of its own.
+  const char* m_keptSql = nullptr;
 };
 
 }  // namespace KOLVEX::SRV

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "SRVChangeTable.h"
+#include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
 #include "SRVItemPermissions.h"
@@ -68,6 +69,7 @@ CStore::CStore(const std::string& dataDir) {
 }
 
 CStore::~CStore() {
+  CKeptStatements::Forget(m_db);
   CStoreMapping::Forget(m_db);
   sqlite3_close(m_db);
 }

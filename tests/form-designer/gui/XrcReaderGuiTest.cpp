@@ -5,6 +5,7 @@
 
 #include "CanvasHarness.h"
 #include "FormDump.h"
+#include "StderrCapture.h"
 #include "TempDir.h"
 #include "VWEProperties.h"
 #include "WarningCollector.h"
@@ -658,12 +659,14 @@ void BuildPanelsOfGrids(CCanvasFixture& form)
 } // namespace
 
 // The refit fits only what its hosts' layout does not size anyway: every
-// window ends where laying out and fitting each control puts it.
+// window ends where laying out and fitting each control puts it, and the
+// toolkit finds room for everything shown, scroll bars included.
 TEST(CanvasRefit, EachWindowEndsWhereFittingEveryControlPutsIt)
 {
   for (auto fnBuild : {&BuildEveryKind, &BuildPanelsOfGrids})
     for (bool bShown : {false, true})
     {
+      KOLVEX::TEST::CStderrCapture capture;
       CCanvasFixture refitted(bShown);
       fnBuild(refitted);
       refitted.Canvas().RefitPanel(nullptr);
@@ -675,5 +678,6 @@ TEST(CanvasRefit, EachWindowEndsWhereFittingEveryControlPutsIt)
       const std::string strFitted = Geometry(fitted.Root()->GetWindow());
       EXPECT_EQ(Geometry(refitted.Root()->GetWindow()), strFitted) << bShown;
       EXPECT_NE(strFitted.find("wxPanel"), std::string::npos);
+      EXPECT_EQ(capture.GtkMessages(), std::vector<std::string>()) << bShown;
     }
 }

@@ -29,6 +29,7 @@ TProbeRecord s_tRecord;
 std::vector<std::string> s_aTraceLines;
 std::function<void()> s_fnBody;
 std::function<void()> s_fnOnStarted;
+bool s_bBodyRan = false;
 
 void RunOnStarted()
 {
@@ -37,6 +38,7 @@ void RunOnStarted()
 
 void RunBody()
 {
+  s_bBodyRan = true;
   s_fnBody();
 }
 
@@ -145,7 +147,12 @@ void RunInFullClient(std::function<void()> fnBody, std::function<void()> fnOnSta
   if (s_fnOnStarted)
     CProbe::Record().pfnOnStarted = &RunOnStarted;
   CProbe::Record().nTicksLeft = 2;
+  s_bBodyRan = false;
   EXPECT_EQ(KVXUI_RunGUI(nullptr), kvxuiSuccess);
+  // The entry point answers success whatever happened, so a client that
+  // never reached its loop (no display, a refused start) would otherwise
+  // pass every test unseen.
+  EXPECT_TRUE(s_bBodyRan) << "the client did not start, so the test's body never ran";
 }
 
 CTraceRecorder::CTraceRecorder()

@@ -5,6 +5,7 @@
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VROFileEnum.h"
+#include "VRWChangeProxy.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
@@ -107,6 +108,32 @@ VWX::CMappingFileNode* TTwoUsers::FileNodeA(const wchar_t* pszPath)
     return nullptr;
   VWX::CMappingFileNodePtr node = pFactoryA->GetMappingFileNode(file, nParentID, path, true);
   return static_cast<VWX::CMappingFileNode*>(node);
+}
+
+void TTwoUsers::LockAsB(const wchar_t* pszPath)
+{
+  VRW::CWorkspace& ws = *wsB.GetObject();
+  unsigned int nID = 0;
+  VRO::TFile file;
+  ASSERT_TRUE(ws.GetFileDetails(VCM::CFilePath(pszPath), nID, file));
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+  ASSERT_TRUE(proxy.IsOk());
+  ASSERT_EQ(proxy->AddFileLock(file.nID, file.strName, true), VRW::frSuccess);
+  ASSERT_FALSE(proxy->Commit(false));
+}
+
+VWX::CMappingFileNode* TTwoUsers::ClimbingFileNodeA()
+{
+  VWX::CMappingFileNode* pA = FileNodeA(L"a.txt");
+  if (pA == nullptr)
+    return nullptr;
+  VRO::TFile record = pA->GetFile();
+  record.nID = 0x7FFF0001;
+  VCM::CFilePath climbing;
+  climbing.Add(L"..");
+  climbing.Add(L"evil.txt");
+  VWX::CMappingFileNodePtr evil = pFactoryA->GetMappingFileNode(record, 0, climbing, true);
+  return static_cast<VWX::CMappingFileNode*>(evil);
 }
 
 VWX::CMappingFolderNode* TTwoUsers::FolderNodeA(const wchar_t* pszPath)

@@ -40,6 +40,12 @@ struct TTwoUsers
   // A's node of the folder at the path ("" the root), found by listing
   // the folders above it; null when A's workspace lists none there.
   VWX::CMappingFolderNode* FolderNodeA(const wchar_t* pszPath);
+  // B locks the file in B's own workspace; a refusal fails the test.
+  void LockAsB(const wchar_t* pszPath);
+  // A file node of A's factory whose item path climbs out of the
+  // workspace ("../evil.txt"), on a copy of a.txt's record under an ID of
+  // its own; null when a.txt is not listed.
+  VWX::CMappingFileNode* ClimbingFileNodeA();
   // The state bits the workspace lists for the file, after asking the
   // server who locks and changes what; 0xFFFF when not listed.
   static unsigned int State(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName);

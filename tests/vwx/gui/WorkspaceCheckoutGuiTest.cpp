@@ -74,19 +74,6 @@ bool IsCheckedOutA(TTwoUsers& t, const wchar_t* pszFolder, const wchar_t* pszNam
   return (StateA(t, pszFolder, pszName) & CHECKED_OUT) != 0;
 }
 
-// The user B locks the file in B's own workspace.
-void LockAsB(TTwoUsers& t, const wchar_t* pszPath)
-{
-  VRW::CWorkspace& ws = *t.wsB.GetObject();
-  unsigned int nID = 0;
-  VRO::TFile file;
-  ASSERT_TRUE(ws.GetFileDetails(VCM::CFilePath(pszPath), nID, file));
-  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-  ASSERT_TRUE(proxy.IsOk());
-  ASSERT_EQ(proxy->AddFileLock(file.nID, file.strName, true), VRW::frSuccess);
-  ASSERT_FALSE(proxy->Commit(false));
-}
-
 size_t CountRowsStarting(const char* pszStart)
 {
   const std::vector<std::string> aRows = LogPaneRows();
@@ -151,7 +138,7 @@ void HoldAtOlderRevision(TTwoUsers& t, VWX::CMappingFileNode* pFile)
 TEST(WorkspaceCheckoutGuiTest, ALockedFileIsPassedOverAndExplainedOnceWhileTheOthersAreCheckedOut)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    LockAsB(t, L"dir/b.txt");
+    t.LockAsB(L"dir/b.txt");
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
     VWX::CMappingFileNode* pC = t.FileNodeA(L"dir/sub/c.txt");
@@ -293,8 +280,8 @@ TEST(WorkspaceCheckoutGuiTest, MoreThanTenPathsShowTheProgress)
 TEST(WorkspaceCheckoutGuiTest, FiftySelectedNodesNoLongerAskTheServerForLocks)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    LockAsB(t, L"a.txt");
-    LockAsB(t, L"dir/a.txt");
+    t.LockAsB(L"a.txt");
+    t.LockAsB(L"dir/a.txt");
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     VWX::CMappingFileNode* pDirA = t.FileNodeA(L"dir/a.txt");
     ASSERT_TRUE(pA != nullptr && pDirA != nullptr);

@@ -339,9 +339,9 @@ TEST(WorkspacePasteGuiTest, ACutPastedMovesTheItemsAndEmptiesTheClipboard)
     EXPECT_TRUE(PathExists(t.strFolderA + "/dir/a.txt"));
     EXPECT_EQ(ClipboardSize(), 1u);
 
-    // A copy is not offered for pasting yet.
+    // A copy is offered for pasting as a cut is.
     PutOnClipboard(NodeList({ListedItem(t.pRootA, L"dir/a.txt")}), false);
-    EXPECT_FALSE(pSub->OnTreeUpdateUI(ID_PASTE));
+    EXPECT_TRUE(pSub->OnTreeUpdateUI(ID_PASTE));
   });
 }
 
@@ -350,19 +350,12 @@ TEST(WorkspacePasteGuiTest, ACutPastedMovesTheItemsAndEmptiesTheClipboard)
 TEST(WorkspacePasteGuiTest, AClipboardItemWhosePathClimbsOutIsRefused)
 {
   RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
-    CNode* pA = ListedItem(t.pRootA, L"a.txt");
-    ASSERT_NE(pA, nullptr);
-    VRO::TFile record = static_cast<VWX::CMappingFileNode*>(pA)->GetFile();
-    record.nID = 0x7FFF0001;
-    VCM::CFilePath climbing;
-    climbing.Add(L"..");
-    climbing.Add(L"evil.txt");
-    VWX::CMappingFileNodePtr evil = t.pFactoryA->GetMappingFileNode(record, 0, climbing, true);
-    ASSERT_NE(static_cast<VWX::CMappingFileNode*>(evil), nullptr);
+    VWX::CMappingFileNode* evil = t.ClimbingFileNodeA();
+    ASSERT_NE(evil, nullptr);
     WriteFile(t.strFolderA + "/../evil.txt", "outside\n");
     CNode* pDir = ListedItem(t.pRootA, L"dir", VWX::NODE_TYPE_MAPPING_FOLDER);
     ASSERT_NE(pDir, nullptr);
-    PutOnClipboard(NodeList({static_cast<VWX::CMappingFileNode*>(evil)}), true);
+    PutOnClipboard(NodeList({evil}), true);
     CBarePerspective tPsp;
     EXPECT_TRUE(pDir->OnTreeCmd(ID_PASTE, VWX::CPerspectivePtr(&tPsp)));
     EXPECT_TRUE(LogPaneHasRow("Failed to move file '../evil.txt'.")) << ::testing::PrintToString(LogPaneRows());
