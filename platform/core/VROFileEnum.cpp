@@ -4,6 +4,8 @@
 #include "VROReposView.h"
 #include "VROStreamCalls.h"
 
+#include <atomic>
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -11,11 +13,35 @@ wxIMPLEMENT_ABSTRACT_CLASS(CFileEnum, VRM::CMsgTarget);
 
 CFileEnum::CFileEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
 
+namespace {
+
+// Listings are made on workers' threads too.
+std::atomic<int> s_nStreamListings(0);
+std::atomic<int> s_nUnreleasedStreamListings(0);
+
+} // namespace
+
 CFileEnum::~CFileEnum() {}
 
 void CFileEnum::SetReposView(CReposView* pView)
 {
   m_view = VRW::TObjectInvokeRef<CReposView>(pView);
+  if (!m_bHeld)
+  {
+    ++s_nStreamListings;
+    ++s_nUnreleasedStreamListings;
+  }
+  m_bHeld = true;
+}
+
+int CFileEnum::GetStreamListingCount()
+{
+  return s_nStreamListings.load();
+}
+
+int CFileEnum::GetUnreleasedStreamListingCount()
+{
+  return s_nUnreleasedStreamListings.load();
 }
 
 bool CFileEnum::UnlockFile(uint32_t nStreamID, uint32_t nFileID)
@@ -70,6 +96,9 @@ bool CFileEnum::GetFileByID(uint32_t nID, TEntry& entry) const
 
 void CFileEnum::Release()
 {
+  if (m_bHeld)
+    --s_nUnreleasedStreamListings;
+  m_bHeld = false;
   m_aFolders.RemoveAll(false);
   m_aDeletedFolders.RemoveAll(false);
   m_aFiles.RemoveAll(false);

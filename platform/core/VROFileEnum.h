@@ -72,6 +72,10 @@ public:
   void AddDeletedFile(const TEntry& entry) { m_aDeletedFiles.Add(entry); }
   // The listing is done with; a local one holds nothing of the server's.
   void Release();
+  // Test seams: the stream listings any repository view handed out, and
+  // those of them never released, whether or not they still live.
+  static int GetStreamListingCount();
+  static int GetUnreleasedStreamListingCount();
 
   // Removes the lock on a file of the stream, another user's too when the
   // connection's access word has 0x2000. True when it failed (no stream
@@ -83,6 +87,8 @@ public:
 
 private:
   VRW::TObjectInvokeRef<CReposView> m_view;
+  // A stream listing not yet released.
+  bool m_bHeld = false;
   VCM::CArray<TEntry> m_aFolders;
   VCM::CArray<TEntry> m_aDeletedFolders;
   VCM::CArray<TEntry> m_aFiles;

@@ -43,6 +43,20 @@ VCM::CString ParentText(const VCM::CFilePath& path)
   return VCM::CString(strFolder);
 }
 
+// The server's listing is released however the comparison ends, an
+// exception on the way included.
+class CListingRelease
+{
+public:
+  explicit CListingRelease(VRO::CFileEnum& files) : m_files(files) {}
+  ~CListingRelease() { m_files.Release(); }
+  CListingRelease(const CListingRelease&) = delete;
+  CListingRelease& operator=(const CListingRelease&) = delete;
+
+private:
+  VRO::CFileEnum& m_files;
+};
+
 } // namespace
 
 bool CMappingFileNode::HandleDiffCommand(unsigned int nCommand, CPerspectivePtr perspective)
@@ -122,6 +136,7 @@ void CMappingFileNode::OnDiffAgainstCurrentServer(CPerspectivePtr perspective, b
              GetPath());
     return;
   }
+  const CListingRelease release(*files.GetObject());
   VRO::CFileEnum::TEntry entry;
   VCM::CFilePath copy;
   VDB::TMIMERecord type = GetTypeRecord(m_tFile.strMIMEType);
@@ -138,7 +153,6 @@ void CMappingFileNode::OnDiffAgainstCurrentServer(CPerspectivePtr perspective, b
                     CDiffHeaders(GetPath().GeneratePath(), strLocal, L"Server Version"), strLocal,
                     copy.GeneratePath(L'/', true), type, type, bPreferred);
   }
-  files->Release();
 }
 
 } // namespace VWX

@@ -8,6 +8,7 @@
 #include "VRMConnectionProxy.h"
 #include "VRODeletedFile.h"
 #include "VROFile.h"
+#include "VROFileEnum.h"
 #include "VWXConnectionNode.h"
 #include "VWXMappingDelFileNode.h"
 #include "VWXMappingFileNode.h"
@@ -15,6 +16,9 @@
 #include "VWXWSFileHistoryNode.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace {
@@ -34,6 +38,17 @@ CMappingDelFileNode* DeletedNode(TFileWs& ws, uint32_t nID, const wchar_t* pszNa
   file.nID = nID;
   file.strName = pszName;
   return static_cast<CMappingDelFileNode*>(ws.pMapping->GetMappingDelFileNode(file, 0, VCM::CFilePath(pszPath)));
+}
+
+// A node of dir/new.txt, a file the server's listing of its folder does
+// not hold.
+CMappingFileNode* UnknownToTheServer(TFileWs& ws)
+{
+  VRO::TFile unknown;
+  unknown.nID = 999;
+  unknown.strName = L"new.txt";
+  return static_cast<CMappingFileNode*>(
+    ws.pMapping->GetMappingFileNode(unknown, 0, VCM::CFilePath(L"dir/new.txt"), true));
 }
 
 bool InTempDir(const std::string& strPath)
@@ -119,12 +134,7 @@ TEST(FileDiffGuiTest, TheServerVersionIsTheServersHeadNotTheWorkspacesRevision)
 TEST(FileDiffGuiTest, TheServerVersionSaysWhyItCannotCompare)
 {
   TEST::RunOnFileWs([](TFileWs& ws) {
-    // A file the server's listing of its folder does not hold.
-    VRO::TFile unknown;
-    unknown.nID = 999;
-    unknown.strName = L"new.txt";
-    CMappingFileNode* pUnknown = static_cast<CMappingFileNode*>(
-      ws.pMapping->GetMappingFileNode(unknown, 0, VCM::CFilePath(L"dir/new.txt"), true));
+    CMappingFileNode* pUnknown = UnknownToTheServer(ws);
     pUnknown->OnTreeCmd(20185, Psp(ws));
     ws.t.pServer->GetConnection()->GoOffline();
     ws.File(L"a.txt")->OnTreeCmd(20184, Psp(ws));
@@ -134,6 +144,70 @@ TEST(FileDiffGuiTest, TheServerVersionSaysWhyItCannotCompare)
               "Failed to show differences for file 'dir/new.txt'. Can not find the server file record.");
     EXPECT_EQ(aRows.back(), "Failed to show differences for file 'a.txt'. Can not connect to the server.");
     EXPECT_TRUE(ws.tPerspective.aCalls.empty());
+  });
+}
+
+// The server's listing of the file's folder, once got, is released on
+// every way out: a comparison shown, the choice of application cancelled,
+// a file the listing lacks and a download that cannot be made.
+TEST(FileDiffGuiTest, TheServerVersionReleasesTheFolderListingOnEveryWayOut)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pUnknown = UnknownToTheServer(ws);
+    const std::string strTemp = TFileWs::TempDir();
+    struct TCase
+    {
+      const char* pszWay;
+      std::function<void()> fnRun;
+    };
+    const std::vector<TCase> aCases = {
+      {"shown",
+       [&] {
+         TEST::UseBuiltInDiff();
+         ws.File(L"a.txt")->OnTreeCmd(20184, Psp(ws));
+         EXPECT_EQ(ws.tPerspective.aCalls.size(), 1u);
+       }},
+      {"choice cancelled",
+       [&] {
+         TEST::UseRecorderAsDiff(true);
+         CModalDriver tDriver;
+         tDriver.Answer(wxID_CANCEL);
+         ws.File(L"a.txt")->OnTreeCmd(20185, Psp(ws));
+         EXPECT_EQ(tDriver.GetEntered().size(), 1u);
+         EXPECT_FALSE(TEST::RecorderRan());
+       }},
+      {"no server record",
+       [&] {
+         pUnknown->OnTreeCmd(20184, Psp(ws));
+         ASSERT_FALSE(TEST::LogPaneRows().empty());
+         EXPECT_EQ(TEST::LogPaneRows().back(),
+                   "Failed to show differences for file 'dir/new.txt'. Can not find the server file record.");
+       }},
+      {"no download",
+       [&] {
+         // A file where the copies' folder was: no copy folder can be
+         // made for the download.
+         const std::string strAside = strTemp + ".aside";
+         ASSERT_EQ(::rename(strTemp.c_str(), strAside.c_str()), 0);
+         std::FILE* pFile = std::fopen(strTemp.c_str(), "w");
+         ASSERT_NE(pFile, nullptr);
+         std::fclose(pFile);
+         ws.File(L"a.txt")->OnTreeCmd(20184, Psp(ws));
+         ::unlink(strTemp.c_str());
+         ASSERT_EQ(::rename(strAside.c_str(), strTemp.c_str()), 0);
+         ASSERT_FALSE(TEST::LogPaneRows().empty());
+         EXPECT_EQ(TEST::LogPaneRows().back(),
+                   "Failed to show differences for file 'a.txt'. Can not download latest server version.");
+       }},
+    };
+    for (const TCase& tCase : aCases)
+    {
+      const int nGot = VRO::CFileEnum::GetStreamListingCount();
+      const int nUnreleased = VRO::CFileEnum::GetUnreleasedStreamListingCount();
+      tCase.fnRun();
+      EXPECT_EQ(VRO::CFileEnum::GetStreamListingCount(), nGot + 1) << tCase.pszWay << ": the listing was got";
+      EXPECT_EQ(VRO::CFileEnum::GetUnreleasedStreamListingCount(), nUnreleased) << tCase.pszWay;
+    }
   });
 }
 

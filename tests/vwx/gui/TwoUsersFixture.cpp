@@ -122,18 +122,24 @@ void TTwoUsers::LockAsB(const wchar_t* pszPath)
   ASSERT_FALSE(proxy->Commit(false));
 }
 
-VWX::CMappingFileNode* TTwoUsers::ClimbingFileNodeA()
+VWX::CMappingFileNode* TTwoUsers::ForgedFileNodeA(std::initializer_list<const wchar_t*> aItems, unsigned int nID)
 {
   VWX::CMappingFileNode* pA = FileNodeA(L"a.txt");
   if (pA == nullptr)
     return nullptr;
   VRO::TFile record = pA->GetFile();
-  record.nID = 0x7FFF0001;
-  VCM::CFilePath climbing;
-  climbing.Add(L"..");
-  climbing.Add(L"evil.txt");
-  VWX::CMappingFileNodePtr evil = pFactoryA->GetMappingFileNode(record, 0, climbing, true);
-  return static_cast<VWX::CMappingFileNode*>(evil);
+  record.nID = nID;
+  VCM::CFilePath path;
+  for (const wchar_t* pszItem : aItems)
+    path.Add(pszItem);
+  record.strName = path.GetLastItem();
+  VWX::CMappingFileNodePtr forged = pFactoryA->GetMappingFileNode(record, 0, path, true);
+  return static_cast<VWX::CMappingFileNode*>(forged);
+}
+
+VWX::CMappingFileNode* TTwoUsers::ClimbingFileNodeA()
+{
+  return ForgedFileNodeA({L"..", L"evil.txt"}, 0x7FFF0001);
 }
 
 VWX::CMappingFolderNode* TTwoUsers::FolderNodeA(const wchar_t* pszPath)

@@ -10,6 +10,7 @@
 #include "VRWWorkspace.h"
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <string>
 #include <vector>
@@ -42,9 +43,11 @@ struct TTwoUsers
   VWX::CMappingFolderNode* FolderNodeA(const wchar_t* pszPath);
   // B locks the file in B's own workspace; a refusal fails the test.
   void LockAsB(const wchar_t* pszPath);
-  // A file node of A's factory whose item path climbs out of the
-  // workspace ("../evil.txt"), on a copy of a.txt's record under an ID of
-  // its own; null when a.txt is not listed.
+  // A file node of A's factory at an item path no workspace lists, on a
+  // copy of a.txt's record under an ID of its own; null when a.txt is not
+  // listed.
+  VWX::CMappingFileNode* ForgedFileNodeA(std::initializer_list<const wchar_t*> aItems, unsigned int nID);
+  // One whose item path climbs out of the workspace ("../evil.txt").
   VWX::CMappingFileNode* ClimbingFileNodeA();
   // The state bits the workspace lists for the file, after asking the
   // server who locks and changes what; 0xFFFF when not listed.

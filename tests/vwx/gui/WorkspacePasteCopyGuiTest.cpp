@@ -15,6 +15,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXYesToAllDlg.h"
+#include "WorkspaceCommandsFixture.h"
 #include "WorkspaceItemNodes.h"
 #include "WorkspaceItemsFixture.h"
 
@@ -158,6 +159,25 @@ const std::vector<TPasteCase>& Cases()
      {{"The file 'dir/a.txt' already exists. Would you like to replace it?", CYesToAllDlg::ANSWER_NO}}, Rows({}),
      [](TTwoUsers& t) { ExpectUntouched(t, "dir/a.txt", "a.txt", L"dir", L"a.txt"); }},
 
+    {"NoToAllKeepsEveryControlledFileUnasked", [](TTwoUsers& t) { SubmitNewFiles(t, {L"b.txt"}); },
+     Listed({L"dir/a.txt", L"dir/b.txt"}), {L""},
+     {{"The file 'a.txt' already exists. Would you like to replace it?", CYesToAllDlg::ANSWER_NO_TO_ALL}}, Rows({}),
+     [](TTwoUsers& t) {
+       ExpectUntouched(t, "a.txt", "dir/a.txt", L"", L"a.txt");
+       ExpectUntouched(t, "b.txt", "dir/b.txt", L"", L"b.txt");
+     }},
+
+    // A destination already checked out keeps its edit as a local
+    // revision, is checked out again and takes the copy.
+    {"ACheckedOutFileIsCheckedInThenReplaced",
+     [](TTwoUsers& t) {
+       ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt"));
+       WriteFile(PathA(t, "dir/a.txt"), "edited\n");
+     },
+     Listed({L"a.txt"}), {L"dir"},
+     {{"The file 'dir/a.txt' already exists. Would you like to replace it?", CYesToAllDlg::ANSWER_YES}}, Rows({}),
+     [](TTwoUsers& t) { ExpectCopyOf(t, "dir/a.txt", "a.txt", L"dir", L"a.txt", CHECKED_OUT); }},
+
     {"ALocalOnlyItemStopsThePaste", [](TTwoUsers& t) { WriteFile(PathA(t, "mine.txt"), "mine\n"); },
      Listed({L"a.txt", L"mine.txt"}), {L"dir"}, {},
      Rows({"Failed to copy item. Cannot paste this type of item here."}),
@@ -263,6 +283,22 @@ const std::vector<TPasteCase>& Cases()
        EXPECT_EQ(pC->GetParentFolderID(), pSub->GetFolderID());
      }},
 
+    // The copied folder meets a folder of its name that only the disk
+    // has: the file there is the user's own, kept after No.
+    {"AFileOfAnUncontrolledFolderIsReplacedOnlyWhenTheUserSays",
+     [](TTwoUsers& t) {
+       ASSERT_EQ(::mkdir(PathA(t, "sub").c_str(), 0755), 0);
+       WriteFile(PathA(t, "sub/c.txt"), "mine\n");
+     },
+     Listed({L"dir/sub"}), {L""},
+     {{"The file 'sub/c.txt' already exists but is not controlled by Kolvex. Would you like to replace it?",
+       CYesToAllDlg::ANSWER_NO}},
+     Rows({}),
+     [](TTwoUsers& t) {
+       EXPECT_EQ(ReadFile(PathA(t, "sub/c.txt")), "mine\n");
+       EXPECT_EQ(StateA(t, L"sub", L"c.txt"), NOT_LISTED);
+     }},
+
     // A controlled folder that became a link to a folder outside: neither
     // a file nor a folder is written through it.
     {"AFolderReplacedByALinkToOutsideIsRefused",
@@ -304,11 +340,33 @@ const std::vector<TPasteCase>& Cases()
        EXPECT_FALSE(PathExists(PathA(t, "dir/evil.txt")));
        EXPECT_EQ(ReadFile(PathA(t, "../evil.txt")), "outside\n");
      }},
+
+    // Items named as the workspace's metadata folders: nothing is read
+    // from one, nor written as one.
+    {"ItemsNamedAsMetadataFoldersAreRefused", nullptr,
+     [](TTwoUsers& t) {
+       VCM::CArray<VWX::CNodePtr> aNodes;
+       aNodes.Add(VWX::CNodePtr(t.ForgedFileNodeA({L"_KOLVEX", L"db.txt"}, 0x7FFF0002)));
+       aNodes.Add(VWX::CNodePtr(t.ForgedFileNodeA({L".kolvex"}, 0x7FFF0003)));
+       VRO::TFolder folder;
+       folder.nID = 0x7FFF0004;
+       folder.strName = L".Kolvex";
+       aNodes.Add(VWX::CNodePtr(t.pFactoryA->GetMappingFolderNode(folder, 0, VCM::CFilePath(L".Kolvex"))));
+       return aNodes;
+     },
+     {L"dir"}, {},
+     Rows({"Failed to copy file '_KOLVEX/db.txt'.", "Failed to copy file '.kolvex'.",
+           "Failed to add folder 'dir/.Kolvex' to Kolvex."}),
+     [](TTwoUsers& t) {
+       EXPECT_FALSE(PathExists(PathA(t, "dir/db.txt")));
+       EXPECT_FALSE(PathExists(PathA(t, "dir/.kolvex")));
+       EXPECT_FALSE(PathExists(PathA(t, "dir/.Kolvex")));
+     }},
   };
   return aCases;
 }
 
-// Each question's message as the dialog was given it, then its answer.
+// Each question's message as the dialog shows it.
 CModalDriver::TStep NoteQuestion(std::vector<std::string>& aAsked)
 {
   return [&aAsked](wxDialog& dialog) {
@@ -316,6 +374,21 @@ CModalDriver::TStep NoteQuestion(std::vector<std::string>& aAsked)
     wxControl* pMessage = wxDynamicCast(dialog.FindWindow(XRCID("txtMsg")), wxControl);
     aAsked.push_back(pMessage != nullptr ? pMessage->GetLabelText().utf8_string() : std::string());
   };
+}
+
+const char* ButtonOf(int nAnswer)
+{
+  switch (nAnswer)
+  {
+  case CYesToAllDlg::ANSWER_YES:
+    return "btnYes";
+  case CYesToAllDlg::ANSWER_YES_TO_ALL:
+    return "btnYesToAll";
+  case CYesToAllDlg::ANSWER_NO_TO_ALL:
+    return "btnNoToAll";
+  default:
+    return "btnNo";
+  }
 }
 
 class WorkspacePasteCopyGuiTest : public ::testing::TestWithParam<size_t>
@@ -336,7 +409,7 @@ TEST_P(WorkspacePasteCopyGuiTest, Pastes)
     CModalDriver tDriver;
     std::vector<std::string> aAsked;
     for (const TQuestion& q : c.aQuestions)
-      tDriver.Answer(q.nAnswer, NoteQuestion(aAsked));
+      tDriver.Script({NoteQuestion(aAsked), CModalDriver::Press(ButtonOf(q.nAnswer))});
     for (const wchar_t* pszInto : c.aInto)
     {
       CNode* pInto = pszInto[0] == 0 ? t.pRootA : ListedItem(t.pRootA, pszInto, VWX::NODE_TYPE_MAPPING_FOLDER);

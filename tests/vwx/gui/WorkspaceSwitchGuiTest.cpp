@@ -245,6 +245,10 @@ TEST(WorkspaceSwitchGuiTest, OKClosesTheWorkspacesTabsBeforeTheSwitchStarts)
     record->bRefuse = true;
     wxWeakRef<wxWindow> tab = AddRecordingTab(t, record);
     ASSERT_TRUE(tab);
+    // The new perspective settles (its first layout and renewal) before
+    // the sheet's modal loop, which would otherwise run them under the
+    // sheet.
+    IdleUntil([] { return false; }, 300);
     VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
     CBarePerspective tPsp;
     {
