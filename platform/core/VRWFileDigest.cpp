@@ -15,7 +15,10 @@ bool CFileDigest::Of(const std::string& strLocal, VCM::CString& strSHA1, uint64_
   if (nFd < 0)
     return false;
   VCM::CSHA1Digest digest;
-  std::vector<uint8_t> aBuffer(1 << 16);
+  // One buffer per thread: clearing 64 KiB for every file costs about as
+  // much as hashing a small one.
+  thread_local std::vector<uint8_t> t_aBuffer(1 << 16);
+  std::vector<uint8_t>& aBuffer = t_aBuffer;
   ssize_t nRead = 0;
   nSize = 0;
   while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
