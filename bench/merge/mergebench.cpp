@@ -162,9 +162,9 @@ int RunOurs(const char* pszBase, const char* pszFile1, const char* pszFile2, con
   const double dMerge = Since(stage);
 
   stage = TClock::now();
-  // The result pane takes the merged text as UTF-8.
-  std::string strText;
-  model.BuildResultText(strText);
+  // The result pane takes the merged text as UTF-8, in one buffer.
+  KOLVEX::VWM::CResultBytes text;
+  model.BuildResultText(text);
   const double dResult = Since(stage);
 
   stage = TClock::now();
@@ -183,8 +183,7 @@ int RunOurs(const char* pszBase, const char* pszFile1, const char* pszFile2, con
   std::fflush(stdout);
 
   // Past the measure: what is checked takes no part in it.
-  strText.clear();
-  strText.shrink_to_fit();
+  text.Own().shrink_to_fit();
   const bool bValid = ChunksAreValid(model);
   std::string strMarked;
   KOLVEX::TEST::CMergeMarkers::Write(model, pszBase, pszFile1, pszFile2, strMarked);
