@@ -26,7 +26,10 @@ struct TRowTexts
 
 } // namespace
 
-CDiffData::CDiffData() : m_bHasLongLine(false), m_bHasTooManyLines(false), m_pPutOffScripts(nullptr) {}
+CDiffData::CDiffData()
+  : m_bHasLongLine(false), m_bHasTooManyLines(false), m_pPutOffScripts(nullptr), m_nSharedWalkFrom(1 << 16)
+{
+}
 
 CDiffData::~CDiffData()
 {
@@ -148,6 +151,10 @@ void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, un
   int nTail1 = nLines1 > a ? nLines1 - a : 0;
   int nTail2 = nLines2 > b ? nLines2 - b : 0;
   ReserveRows(nRows + (nTail1 > nTail2 ? nTail1 : nTail2));
+  if (m_arrLinePairs.GetCount() == 0 && m_pPutOffScripts != nullptr &&
+      static_cast<int64_t>(nRows) + std::max(nTail1, nTail2) >= m_nSharedWalkFrom &&
+      WalkRunsInShares(left, right, nPercent))
+    return;
 
   a = 0;
   b = 0;
@@ -186,6 +193,114 @@ void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, un
     GenerateLinePairsDeleteBlock(left, right, a, nLines1 - 1);
   else if (b < nLines2)
     GenerateLinePairsInsertBlock(left, right, b, nLines2 - 1);
+}
+
+namespace {
+
+// One stretch of the walk: a same, inserted, deleted or changed block, its
+// lines in either file (none: start -1) and its first row.
+struct TWalkPart
+{
+  TLineStatus eStatus;
+  int nStart1;
+  int nCount1;
+  int nStart2;
+  int nCount2;
+  int nFirstRow;
+};
+
+const unsigned int MOST_WALK_THREADS = 8;
+
+} // namespace
+
+// The walk of WalkRuns laid out first, each block's rows at their place, then
+// filled by several threads, each a stretch of the rows: a long walk of
+// small blocks (most lines kept, changes everywhere) is bound by reading the
+// lines' counts for the scripts, row after row. The rows, blocks and
+// put-off scripts are those the walk gives, in its order. Only runs that lie
+// inside both files are walked so (those the matching gives); false leaves
+// everything to the walk row by row.
+bool CDiffData::WalkRunsInShares(CDiffFile& left, CDiffFile& right, unsigned short nPercent)
+{
+  const int nLines1 = left.GetLineCount();
+  const int nLines2 = right.GetLineCount();
+  std::vector<TWalkPart> aParts;
+  aParts.reserve(static_cast<size_t>(2 * m_arrLCS.GetCount() + 1));
+  int nRows = 0;
+  auto add = [&](TLineStatus eStatus, int nStart1, int nCount1, int nStart2, int nCount2) {
+    if (nCount1 > 0 || nCount2 > 0)
+    {
+      aParts.push_back(TWalkPart{eStatus, nCount1 > 0 ? nStart1 : -1, nCount1, nCount2 > 0 ? nStart2 : -1, nCount2,
+                                 nRows});
+      nRows += std::max(nCount1, nCount2);
+    }
+  };
+  int a = 0;
+  int b = 0;
+  for (int k = 0; k < m_arrLCS.GetCount(); ++k)
+  {
+    const VCM::TLCSSequence& run = m_arrLCS[k];
+    if (run.nCount < 0 || run.nLeftStart < a || run.nRightStart < b || run.nLeftStart > nLines1 - run.nCount ||
+        run.nRightStart > nLines2 - run.nCount)
+      return false;
+    if (run.nLeftStart > a && run.nRightStart > b)
+      add(eLineModified, a, run.nLeftStart - a, b, run.nRightStart - b);
+    else if (run.nRightStart > b)
+      add(eLineRightOnly, -1, 0, b, run.nRightStart - b);
+    else if (run.nLeftStart > a)
+      add(eLineLeftOnly, a, run.nLeftStart - a, -1, 0);
+    add(eLineSame, run.nLeftStart, run.nCount, run.nRightStart, run.nCount);
+    a = run.nLeftStart + run.nCount;
+    b = run.nRightStart + run.nCount;
+  }
+  if (a < nLines1 && b < nLines2)
+    add(eLineModified, a, nLines1 - a, b, nLines2 - b);
+  else if (a < nLines1)
+    add(eLineLeftOnly, a, nLines1 - a, -1, 0);
+  else if (b < nLines2)
+    add(eLineRightOnly, -1, 0, b, nLines2 - b);
+  if (nRows == 0)
+    return true;
+
+  TLinePair* pRows = m_arrLinePairs.Extend(nRows);
+  const unsigned int nShares = std::min(VCM::CoreCount(), MOST_WALK_THREADS);
+  std::vector<std::vector<int>> aScripts(nShares);
+  VCM::RunShares(nShares, [&](unsigned int nShare) {
+    const int nFrom = static_cast<int>(static_cast<int64_t>(nRows) * nShare / nShares);
+    const int nTo = static_cast<int>(static_cast<int64_t>(nRows) * (nShare + 1) / nShares);
+    auto part = std::upper_bound(aParts.begin(), aParts.end(), nFrom,
+                                 [](int nRow, const TWalkPart& p) { return nRow < p.nFirstRow; }) -
+                1;
+    for (int r = nFrom; r < nTo; ++r)
+    {
+      while (r >= part->nFirstRow + std::max(part->nCount1, part->nCount2))
+        ++part;
+      const int n = r - part->nFirstRow;
+      TLinePair& row = pRows[r];
+      row = TLinePair(part->eStatus, m_refEmpty, -1, m_refEmpty, -1);
+      if (n < part->nCount1)
+      {
+        row.m_refText1 = left.GetLineText(part->nStart1 + n, true);
+        row.m_nLine1 = part->nStart1 + n;
+      }
+      if (n < part->nCount2)
+      {
+        row.m_refText2 = right.GetLineText(part->nStart2 + n, true);
+        row.m_nLine2 = part->nStart2 + n;
+      }
+      if (part->eStatus == eLineModified && !IsOutOfReach(left, row.m_nLine1, right, row.m_nLine2, nPercent))
+        aScripts[nShare].push_back(r);
+    }
+  });
+  for (const TWalkPart& part : aParts)
+  {
+    if (part.eStatus != eLineSame)
+      m_arrDiffBlocks.Add(TLineBlock(static_cast<uint32_t>(part.nFirstRow),
+                                     static_cast<uint32_t>(part.nFirstRow + std::max(part.nCount1, part.nCount2) - 1)));
+  }
+  for (const std::vector<int>& aShare : aScripts)
+    m_pPutOffScripts->insert(m_pPutOffScripts->end(), aShare.begin(), aShare.end());
+  return true;
 }
 
 // The row count is known before the walk: one block of storage instead of a
