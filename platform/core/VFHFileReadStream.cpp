@@ -212,30 +212,33 @@ bool CFileReadStream::Finish()
 bool CFileReadStream::ReadsAsUTF8(size_t& nMark)
 {
   const size_t BLOCK = size_t(1) << 20;
-  std::string strBlock;
-  std::string strCarry;
-  std::vector<char> aBuffer(BLOCK);
+  // Each block is read after the bytes of a sequence the last one cut (at
+  // most three), so only those are ever copied.
+  const size_t MOST_CARRIED = 3;
+  std::vector<char> aBuffer(MOST_CARRIED + BLOCK);
+  size_t nCarried = 0;
   bool bFirst = true;
   for (;;)
   {
-    const size_t nRead = ::fread(aBuffer.data(), 1, BLOCK, m_pFile);
-    strBlock.assign(strCarry);
-    strBlock.append(aBuffer.data(), nRead);
-    if (bFirst && (nRead < BLOCK || strBlock.size() >= 3))
+    const size_t nRead = ::fread(aBuffer.data() + nCarried, 1, BLOCK, m_pFile);
+    const char* const pBytes = aBuffer.data();
+    const size_t nHave = nCarried + nRead;
+    if (bFirst && (nRead < BLOCK || nHave >= 3))
     {
       bFirst = false;
-      nMark = CTextCodec::UTF8MarkLength(strBlock);
       // A mark decides, as it does for the whole text.
-      if (nMark > 0 || strBlock.compare(0, 2, "\xFF\xFE") == 0 || strBlock.compare(0, 2, "\xFE\xFF") == 0)
-        return CTextCodec::IsUTF8(strBlock, encAutoDetect);
+      const std::string strStart(pBytes, std::min<size_t>(nHave, 3));
+      nMark = CTextCodec::UTF8MarkLength(strStart);
+      if (nMark > 0 || strStart.compare(0, 2, "\xFF\xFE") == 0 || strStart.compare(0, 2, "\xFE\xFF") == 0)
+        return CTextCodec::IsUTF8(strStart, encAutoDetect);
     }
     if (nRead == 0)
-      return CTextCodec::IsUTF8(strBlock, encAutoDetect);
-    const size_t nWhole = CTextCodec::WholeSequencesLength(strBlock);
-    strCarry.assign(strBlock, nWhole, std::string::npos);
-    strBlock.resize(nWhole);
-    if (!CTextCodec::IsUTF8(strBlock, encAutoDetect))
+      return CTextCodec::IsValidUTF8(pBytes, nHave);
+    const size_t nWhole = CTextCodec::WholeSequencesLength(pBytes, nHave);
+    if (!CTextCodec::IsValidUTF8(pBytes, nWhole))
       return false;
+    nCarried = nHave - nWhole;
+    std::memmove(aBuffer.data(), pBytes + nWhole, nCarried);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "VCMDiffFile.h"
 #include "VFHFileReadStream.h"
 #include "VFHMemReadStream.h"
+#include "VFHTextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ using KOLVEX::TEST::CTempDir;
 using KOLVEX::VCM::CDiffFile;
 using KOLVEX::VFH::CFileReadStream;
 using KOLVEX::VFH::CMemReadStream;
+using KOLVEX::VFH::CTextCodec;
 using KOLVEX::VFH::TEncoding;
 
 namespace {
@@ -53,6 +55,14 @@ const TKindCase KIND_CASES[] = {
    KOLVEX::VFH::encLatin1, false, 1},
   {"a cut sequence at the very end", std::string((1 << 20) + 1, 'a') + "\xC3", KOLVEX::VFH::encAutoDetect,
    KOLVEX::VFH::encLatin1, false, 1},
+  {"a three-byte character across a block border", std::string((1 << 20) - 2, 'a') + "\xE2\x82\xAC\n",
+   KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, true, 1},
+  {"ISO 8859-1 as the first block's last byte", std::string((1 << 20) - 1, 'a') + "\xE9" + std::string(40, 'a'),
+   KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encLatin1, false, 1},
+  // A mark's bytes where a later block starts are text like any other: the
+  // bytes after them are still looked at.
+  {"a UTF-8 mark starting a later block", std::string(1 << 20, 'a') + "\xEF\xBB\xBF\xE9\n",
+   KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encLatin1, true, 1},
 };
 
 class TextKindCases : public ::testing::TestWithParam<TKindCase>
@@ -79,6 +89,29 @@ TEST_P(TextKindCases, FileStreamTellsWhatItRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TextKindCases, ::testing::ValuesIn(KIND_CASES));
+
+// ASCII is passed over in words: a byte no UTF-8 has, and a character of
+// two bytes, at every place around their borders.
+TEST(TextKind, DetectionFindsABytePlacedAnywhere)
+{
+  for (size_t nAt = 0; nAt < 80; ++nAt)
+  {
+    for (size_t nTail : {size_t(0), size_t(1), size_t(7), size_t(40)})
+    {
+      const std::string strBefore(nAt, 'a');
+      const std::string strAfter(nTail, 'b');
+      EXPECT_EQ(CTextCodec::Resolve(strBefore + "\xE9" + strAfter, KOLVEX::VFH::encAutoDetect),
+                KOLVEX::VFH::encLatin1)
+        << nAt << " " << nTail;
+      EXPECT_EQ(CTextCodec::Resolve(strBefore + "\xC3\xA9" + strAfter, KOLVEX::VFH::encAutoDetect),
+                KOLVEX::VFH::encUTF8)
+        << nAt << " " << nTail;
+      EXPECT_EQ(CTextCodec::Resolve(strBefore + "\xC3" + strAfter, KOLVEX::VFH::encAutoDetect),
+                KOLVEX::VFH::encLatin1)
+        << nAt << " " << nTail;
+    }
+  }
+}
 
 TEST(TextKind, MemoryStreamTellsWhatItIsTold)
 {
