@@ -243,16 +243,24 @@ bool CFileReadStream::ReadsAsUTF8(size_t& nMark)
 }
 
 // Only whether a CR LF or a lone LF came matters, so the search stops at
-// the first CR LF.
+// the first CR LF. A CR LF starts with a CR, rare in a text with LF line
+// ends: the bytes are searched for CRs, and for one LF, not line by line.
 void CFileReadStream::NoteLineEnds(const char* pBytes, size_t nCount)
 {
   if (m_bSawCRLF || nCount == 0)
     return;
   const char* pEnd = pBytes + nCount;
-  for (const char* p = pBytes; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(pEnd - p)))) != nullptr; ++p)
+  if (m_bLastCR && pBytes[0] == '\n')
   {
     m_bSawLF = true;
-    if (p > pBytes ? p[-1] == '\r' : m_bLastCR)
+    m_bSawCRLF = true;
+    return;
+  }
+  if (!m_bSawLF && std::memchr(pBytes, '\n', nCount) != nullptr)
+    m_bSawLF = true;
+  for (const char* p = pBytes; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(pEnd - p)))) != nullptr; ++p)
+  {
+    if (p + 1 < pEnd && p[1] == '\n')
     {
       m_bSawCRLF = true;
       return;

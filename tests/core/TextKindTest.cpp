@@ -113,6 +113,43 @@ TEST(TextKind, DetectionFindsABytePlacedAnywhere)
   }
 }
 
+// The line ends are told from the bytes however the reader asks for them:
+// a CR LF split between two reads is one.
+TEST(TextKind, LineEndsAcrossReadsOfAnySize)
+{
+  const struct
+  {
+    const char* pszText;
+    bool bLFOnly;
+  } aCases[] = {
+    {"a\nb\n", true},      {"a\r\nb\n", false}, {"a\nb\r\n", false}, {"a\rb\n", true}, {"a\r", false},
+    {"a\n\r", true},       {"\r\n", false},     {"a\r\r\n", false},  {"\r\rb\n", true}, {"abc", false},
+    {"\n\n\n\r\n", false}, {"\n", true},
+  };
+  CTempDir dir;
+  const std::string strPath = dir.GetPath() + "/text";
+  for (const auto& c : aCases)
+  {
+    {
+      std::ofstream out(strPath, std::ios::binary);
+      out << c.pszText;
+    }
+    for (unsigned int nPiece : {1u, 2u, 3u, 64u})
+    {
+      CFileReadStream stream;
+      ASSERT_TRUE(stream.Open(dir.File("text"), CFileReadStream::OPEN_TEXT));
+      stream.SetEncoding(KOLVEX::VFH::encUTF8, KOLVEX::VFH::encWide);
+      ASSERT_TRUE(stream.DeliverUTF8());
+      char aPiece[64];
+      std::string strRead;
+      for (unsigned int nGot = 0; (nGot = stream.Read(aPiece, nPiece, false)) > 0;)
+        strRead.append(aPiece, nGot);
+      EXPECT_EQ(strRead, c.pszText);
+      EXPECT_EQ(stream.IsLFOnly(), c.bLFOnly) << c.pszText << " in pieces of " << nPiece;
+    }
+  }
+}
+
 TEST(TextKind, MemoryStreamTellsWhatItIsTold)
 {
   const char szText[] = "a\n";
