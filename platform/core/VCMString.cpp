@@ -4,6 +4,8 @@
 
 #include <wx/crt.h>
 
+#include <cstdint>
+
 namespace KOLVEX {
 namespace VCM {
 
@@ -14,20 +16,54 @@ CString::CString(const char* pszText, const wxMBConv& converter)
     throw EConversionError();
 }
 
+namespace {
+
+// Bytes 1 to 127 are the same characters in UTF-8 and in a wide string:
+// most texts (names, paths, digests) convert character by character.
+bool IsPlainAscii(const char* pszText, size_t nLength)
+{
+  for (size_t i = 0; i < nLength; ++i)
+    if (static_cast<unsigned char>(pszText[i]) - 1u >= 0x7Fu)
+      return false;
+  return true;
+}
+
+} // namespace
+
 CString CString::FromUTF8Strict(const char* pszText, size_t nLength)
 {
   if (nLength == 0)
     return CString();
+  CString strText;
+  if (IsPlainAscii(pszText, nLength))
+  {
+    wxString text = wxString::FromAscii(pszText, nLength);
+    strText.swap(text);
+    return strText;
+  }
   wxString text = wxString::FromUTF8(pszText, nLength);
   if (text.empty())
     throw EConversionError();
-  return CString(text);
+  strText.swap(text);
+  return strText;
 }
 
 std::string CString::ToUTF8String() const
 {
-  wxScopedCharBuffer buffer = utf8_str();
-  return std::string(buffer.data(), buffer.length());
+  const wxStringCharType* pChars = wx_str();
+  const size_t nLength = length();
+  std::string strUTF8(nLength, '\0');
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const auto c = static_cast<uint32_t>(pChars[i]);
+    if (c - 1u >= 0x7Fu)
+    {
+      wxScopedCharBuffer buffer = utf8_str();
+      return std::string(buffer.data(), buffer.length());
+    }
+    strUTF8[i] = static_cast<char>(c);
+  }
+  return strUTF8;
 }
 
 bool CString::IsNumber(bool /*bAllowDecimals*/) const
