@@ -5,6 +5,7 @@
 #include <wx/crt.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
@@ -34,13 +35,16 @@ CString CString::FromUTF8Strict(const char* pszText, size_t nLength)
 {
   if (nLength == 0)
     return CString();
-  CString strText;
   if (IsPlainAscii(pszText, nLength))
   {
-    wxString text = wxString::FromAscii(pszText, nLength);
-    strText.swap(text);
-    return strText;
+    wchar_t aShort[256];
+    std::vector<wchar_t> aLong(nLength > 256 ? nLength : 0);
+    wchar_t* pWide = nLength > 256 ? aLong.data() : aShort;
+    for (size_t i = 0; i < nLength; ++i)
+      pWide[i] = static_cast<wchar_t>(pszText[i]);
+    return CString(pWide, nLength);
   }
+  CString strText;
   wxString text = wxString::FromUTF8(pszText, nLength);
   if (text.empty())
     throw EConversionError();
