@@ -129,6 +129,7 @@ TEST(SplitPerspectiveGuiTest, TheDestructorWritesTheSashForTheApplicationMode)
                                                       CPerspective::FILTER_TOOLBAR, strName.c_str());
         tHost.Fill(pPsp);
         pPsp->RefreshWnd();
+        pPsp->OnSize();
         pPsp->GetSplitter()->SetSashPosition(tMode.nSash, true);
       }
       App().SetAppMode(CApplication::APP_MODE_GUI);
@@ -143,6 +144,33 @@ TEST(SplitPerspectiveGuiTest, TheDestructorWritesTheSashForTheApplicationMode)
     }
     long nValue = -1;
     EXPECT_FALSE(ReadSash(L"Main", L"Never built", nValue)) << "no splitter, nothing written";
+  });
+}
+
+// Closed before it was ever laid out, the sash the toolkit placed meanwhile
+// is not the user's: the stored one stays, or the default where none was.
+TEST(SplitPerspectiveGuiTest, ClosedBeforeItsFirstLayoutItKeepsTheSashItWouldHaveRestored)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    for (const TSashCase& tCase : SASH_CASES)
+    {
+      SCOPED_TRACE(wxString(tCase.pszName).utf8_string());
+      if (tCase.bStored)
+        CDlgConfig(VCM::CString(L"Main"), 0, 0).Write(SashKey(tCase.pszName), tCase.nStored);
+      {
+        CHostFrame tHost;
+        CTestNotebookPsp* pPsp = new CTestNotebookPsp(tHost.Get(), CReposNodePtr(), true,
+                                                      CPerspective::FILTER_TOOLBAR, tCase.pszName);
+        tHost.Fill(pPsp);
+        pPsp->RefreshWnd();
+        pPsp->GetSplitter()->SetSashPosition(480, false);
+        ASSERT_TRUE(pPsp->IsFirstLayoutPending());
+      }
+      long nValue = -1;
+      EXPECT_TRUE(ReadSash(L"Main", tCase.pszName, nValue));
+      EXPECT_EQ(nValue, tCase.nRestored);
+    }
   });
 }
 
