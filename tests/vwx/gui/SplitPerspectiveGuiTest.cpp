@@ -53,6 +53,18 @@ const TSashCase SASH_CASES[] = {
   {L"Between", true, 450, 450},     {L"Highest", true, 1000, 1000},
 };
 
+// The case's position stored, its perspective in the host, not laid out yet.
+CTestNotebookPsp* StartSashCase(CHostFrame& tHost, const TSashCase& tCase)
+{
+  if (tCase.bStored)
+    CDlgConfig(VCM::CString(L"Main"), 0, 0).Write(SashKey(tCase.pszName), tCase.nStored);
+  CTestNotebookPsp* pPsp =
+    new CTestNotebookPsp(tHost.Get(), CReposNodePtr(), true, CPerspective::FILTER_TOOLBAR, tCase.pszName);
+  tHost.Fill(pPsp);
+  pPsp->RefreshWnd();
+  return pPsp;
+}
+
 TEST(SplitPerspectiveGuiTest, TheStoredSashRestoresWithinItsBounds)
 {
   TEST::CGuiHome tHome;
@@ -60,13 +72,8 @@ TEST(SplitPerspectiveGuiTest, TheStoredSashRestoresWithinItsBounds)
     for (const TSashCase& tCase : SASH_CASES)
     {
       SCOPED_TRACE(wxString(tCase.pszName).utf8_string());
-      if (tCase.bStored)
-        CDlgConfig(VCM::CString(L"Main"), 0, 0).Write(SashKey(tCase.pszName), tCase.nStored);
       CHostFrame tHost;
-      CTestNotebookPsp* pPsp = new CTestNotebookPsp(tHost.Get(), CReposNodePtr(), true,
-                                                    CPerspective::FILTER_TOOLBAR, tCase.pszName);
-      tHost.Fill(pPsp);
-      pPsp->RefreshWnd();
+      CTestNotebookPsp* pPsp = StartSashCase(tHost, tCase);
       ASSERT_GE(pPsp->GetSize().GetWidth(), 1050);
       pPsp->OnSize();
       EXPECT_EQ(pPsp->GetSplitter()->GetSashPosition(), tCase.nRestored);
@@ -156,14 +163,9 @@ TEST(SplitPerspectiveGuiTest, ClosedBeforeItsFirstLayoutItKeepsTheSashItWouldHav
     for (const TSashCase& tCase : SASH_CASES)
     {
       SCOPED_TRACE(wxString(tCase.pszName).utf8_string());
-      if (tCase.bStored)
-        CDlgConfig(VCM::CString(L"Main"), 0, 0).Write(SashKey(tCase.pszName), tCase.nStored);
       {
         CHostFrame tHost;
-        CTestNotebookPsp* pPsp = new CTestNotebookPsp(tHost.Get(), CReposNodePtr(), true,
-                                                      CPerspective::FILTER_TOOLBAR, tCase.pszName);
-        tHost.Fill(pPsp);
-        pPsp->RefreshWnd();
+        CTestNotebookPsp* pPsp = StartSashCase(tHost, tCase);
         pPsp->GetSplitter()->SetSashPosition(480, false);
         ASSERT_TRUE(pPsp->IsFirstLayoutPending());
       }
