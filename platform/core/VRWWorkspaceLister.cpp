@@ -8,12 +8,41 @@
 #include "VRWWorkspace.h"
 
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace KOLVEX {
 namespace VRW {
+
+namespace {
+
+// A listed folder's directory, open for looking up its entries by name
+// while it lives; closed when there is none.
+class CHeldFolder
+{
+public:
+  explicit CHeldFolder(const std::string& strPath)
+    : m_nFd(strPath.empty() ? -1 : open(strPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+  {
+  }
+  ~CHeldFolder()
+  {
+    if (m_nFd >= 0)
+      close(m_nFd);
+  }
+  CHeldFolder(const CHeldFolder&) = delete;
+  CHeldFolder& operator=(const CHeldFolder&) = delete;
+
+  bool IsOpen() const { return m_nFd >= 0; }
+  int Fd() const { return m_nFd; }
+
+private:
+  int m_nFd;
+};
+
+} // namespace
 
 CWorkspaceLister::CWorkspaceLister(CWorkspace& workspace) : m_workspace(workspace), m_pDB(workspace.GetDB()) {}
 
@@ -40,8 +69,14 @@ bool CWorkspaceLister::FindFolder(const VCM::CString& strPath, uint32_t& nFolder
 
 bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileRecord& file)
 {
+  return IsModified(AT_FDCWD, strLocal, strLocal, file);
+}
+
+bool CWorkspaceLister::IsModified(int nFolderFd, const std::string& strName, const std::string& strLocal,
+                                  const VDB::TFileRecord& file)
+{
   struct stat info;
-  if (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+  if (fstatat(nFolderFd, strName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
     return false;
   if (static_cast<uint64_t>(info.st_size) == file.Size && static_cast<uint32_t>(info.st_mtime) == file.ModifiedTime)
     return false;
@@ -53,6 +88,23 @@ bool CWorkspaceLister::DigestOf(const std::string& strLocal, VCM::CString& strSH
 {
   uint64_t nSize = 0;
   return CFileDigest::Of(strLocal, strSHA1, nSize);
+}
+
+uint32_t CWorkspaceLister::RevisionBits(uint32_t nRevision, uint32_t nHeadRevision)
+{
+  return nHeadRevision > nRevision && nRevision != 0 ? static_cast<uint32_t>(VRO::CFileEnum::STATE_OUT_OF_DATE) : 0u;
+}
+
+bool CWorkspaceLister::CheckedOutState(CWorkspace& workspace, uint32_t nFileID, uint32_t nRevision,
+                                       uint32_t nHeadRevision, const VDB::TChangeItemRecord& item, uint32_t& nState,
+                                       VCM::CString& strUsedBy)
+{
+  if (!item.bCheckedOut || item.nItemID != nFileID)
+    return false;
+  strUsedBy.clear();
+  nState = RevisionBits(nRevision, nHeadRevision) | CChangeStates::ItemBits(item) |
+           CChangeStates::ServerBits(workspace, nFileID, &strUsedBy);
+  return true;
 }
 
 void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
@@ -77,9 +129,14 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
         files.AddFolder(entry);
     }
   }
-  const CChangeStates states(m_workspace);
+  // The local changes are read at the first file: a folder of folders
+  // alone needs none of them.
+  std::optional<CChangeStates> states;
   // The folder's local path once; each file's safe name is appended to it.
   const std::string strFolderLocal = nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string();
+  // Each file is looked at through the folder held open, not by walking
+  // its whole path again.
+  const CHeldFolder folder(strFolderLocal);
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -88,6 +145,8 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
   {
     if (!CPathRules::IsSafeItem(file.Name) || (file.Deleted && !bWithDeleted))
       continue;
+    if (!states)
+      states.emplace(m_workspace);
     VRO::CFileEnum::TEntry entry;
     entry.nID = file.FileID;
     entry.strName = file.Name;
@@ -96,9 +155,8 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     entry.nChangesetID = file.ChangesetID;
     entry.nSize = file.Size;
     entry.strMIMEType = file.MIMEType;
-    if (file.HeadRevision > file.Revision && file.Revision != 0)
-      entry.nState |= VRO::CFileEnum::STATE_OUT_OF_DATE;
-    entry.nState |= states.Bits(file.FileID, &entry.strUsedBy);
+    entry.nState |= RevisionBits(file.Revision, file.HeadRevision);
+    entry.nState |= states->Bits(file.FileID, &entry.strUsedBy);
     if (file.Deleted)
     {
       files.AddDeletedFile(entry);
@@ -106,12 +164,14 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     }
     if (nMode == 3)
     {
+      const std::string strName = file.Name.ToUTF8String();
       std::string strLocal = strFolderLocal;
       if (strLocal.empty() || strLocal.back() != '/')
         strLocal += '/';
-      strLocal += file.Name.ToUTF8String();
+      strLocal += strName;
       VDB::TFileRecord snapshot;
-      if (states.Snapshot(file, snapshot) && IsModified(strLocal, snapshot))
+      if (states->Snapshot(file, snapshot) &&
+          (folder.IsOpen() ? IsModified(folder.Fd(), strName, strLocal, snapshot) : IsModified(strLocal, snapshot)))
         entry.nState |= VRO::CFileEnum::STATE_MODIFIED;
     }
     files.AddFile(entry);
