@@ -4,11 +4,13 @@
 // 10 such panels: writing the text may cost at most five times a libxml2
 // parse and dump of it; the core's parse at most 1.2 times libxml2's own;
 // loading it into the canvas at most 1.5 times the parse plus a hand loop
-// making the same windows and sizer items (with the labels, tool tips and
-// backgrounds the text gives them, as the toolkit's own loader would); and writing and loading grow at
-// most twelve times from the small form to the large one. Medians of 5.
+// making the same windows and sizer items (FormHandLoad.h; the bench
+// fails when the two do not make the same objects); and writing and
+// loading grow at most twelve times from the small form to the large one.
+// Medians of 5.
 
 #include "BenchRatio.h"
+#include "FormHandLoad.h"
 #include "GuiBenchToolkit.h"
 
 #include "VCMXMLParser.h"
@@ -19,25 +21,15 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/colour.h>
-#include <wx/combobox.h>
-#include <wx/datectrl.h>
-#include <wx/hyperlink.h>
-#include <wx/listctrl.h>
-#include <wx/notebook.h>
-#include <wx/panel.h>
-#include <wx/richtext/richtextctrl.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
+#include <wx/window.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -149,124 +141,66 @@ void XrcLoad(benchmark::State& state)
   canvas.LoadFromXrc(CString(), false);
 }
 
-bool IsElement(const xmlNode* pNode, const char* pszName)
+xmlNode* FormObject(xmlDoc* pDoc)
 {
-  return pNode->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(pNode->name), pszName) == 0;
+  xmlNode* pForm = xmlDocGetRootElement(pDoc)->children;
+  while (pForm != nullptr && (pForm->type != XML_ELEMENT_NODE || std::strcmp(reinterpret_cast<const char*>(pForm->name), "object") != 0))
+    pForm = pForm->next;
+  return pForm;
 }
 
-std::string Class(xmlNode* pNode)
+void ClearHandLoad(wxWindow* pRoot)
 {
-  xmlChar* pszClass = xmlGetProp(pNode, reinterpret_cast<const xmlChar*>("class"));
-  std::string strClass = pszClass != nullptr ? reinterpret_cast<const char*>(pszClass) : "";
-  xmlFree(pszClass);
-  return strClass;
+  pRoot->SetSizer(nullptr);
+  pRoot->DestroyChildren();
 }
 
-wxWindow* MakeWindow(wxWindow* pParent, const std::string& strClass)
+// The baseline must make what the load makes: the same windows of the same
+// classes and style words, and the same sizer items.
+bool SameObjectsAsTheLoad(const std::string& strText, std::string& strDifference)
 {
-  if (strClass == "wxStaticText")
-    return new wxStaticText(pParent, wxID_ANY, L"[Enter a label]");
-  if (strClass == "wxTextCtrl")
-    return new wxTextCtrl(pParent, wxID_ANY);
-  if (strClass == "wxCheckBox")
-    return new wxCheckBox(pParent, wxID_ANY, L"[Enter a label]");
-  if (strClass == "wxComboBox")
-    return new wxComboBox(pParent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                          wxCB_READONLY);
-  if (strClass == "wxListCtrl")
-    return new wxListCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_NO_HEADER);
-  if (strClass == "wxDatePickerCtrl")
-    return new wxDatePickerCtrl(pParent, wxID_ANY);
-  if (strClass == "wxButton")
-    return new wxButton(pParent, wxID_ANY, wxEmptyString);
-  if (strClass == "wxRichTextCtrl")
-    return new wxRichTextCtrl(pParent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxRE_MULTILINE);
-  if (strClass == "wxHyperlinkCtrl")
-    return new wxHyperlinkCtrl(pParent, wxID_ANY, L"Hyperlink", wxEmptyString);
-  if (strClass == "wxNotebook")
-    return new wxNotebook(pParent, wxID_ANY);
-  if (strClass == "wxPanel")
-    return new wxPanel(pParent, wxID_ANY);
-  return new wxWindow(pParent, wxID_ANY);
-}
-
-void HandLoad(xmlNode* pObject, wxWindow* pWindow, wxSizer* pSizer);
-
-std::string Text(xmlNode* pElement)
-{
-  xmlChar* pszText = xmlNodeGetContent(pElement);
-  std::string strText = pszText != nullptr ? reinterpret_cast<const char*>(pszText) : "";
-  xmlFree(pszText);
-  return strText;
-}
-
-// What the toolkit's own loader would apply of the elements the text holds.
-void ApplyWindowElements(xmlNode* pObject, wxWindow* pWindow)
-{
-  for (xmlNode* pChild = pObject->children; pChild != nullptr; pChild = pChild->next)
+  CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
+  canvas.LoadFromXrc(wxString::FromUTF8(strText), false);
+  const std::vector<std::string> astrLoaded = KOLVEX::BENCH::DescribeWindows(canvas.m_pRootCtrl->GetWindow());
+  canvas.LoadFromXrc(CString(), false);
+  wxWindow* pRoot = canvas.m_pRootCtrl->GetWindow();
+  xmlDoc* pDoc = xmlReadMemory(strText.data(), static_cast<int>(strText.size()), nullptr, nullptr, PARSE_OPTIONS);
+  KOLVEX::BENCH::HandLoadForm(FormObject(pDoc), pRoot);
+  xmlFreeDoc(pDoc);
+  const std::vector<std::string> astrMade = KOLVEX::BENCH::DescribeWindows(pRoot);
+  ClearHandLoad(pRoot);
+  for (size_t i = 0; i < std::max(astrLoaded.size(), astrMade.size()); ++i)
   {
-    if (IsElement(pChild, "label"))
-      pWindow->SetLabel(wxString::FromUTF8(Text(pChild)));
-    else if (IsElement(pChild, "tooltip"))
-      pWindow->SetToolTip(wxString::FromUTF8(Text(pChild)));
-    else if (IsElement(pChild, "bg"))
-      pWindow->SetBackgroundColour(wxColour(wxString::FromUTF8(Text(pChild))));
+    const std::string strLoaded = i < astrLoaded.size() ? astrLoaded[i] : "(nothing)";
+    const std::string strMade = i < astrMade.size() ? astrMade[i] : "(nothing)";
+    if (strLoaded != strMade)
+    {
+      strDifference = "object " + std::to_string(i) + ": the load made " + strLoaded + ", the hand loop " + strMade;
+      return false;
+    }
   }
-}
-
-void HandLoadChildren(xmlNode* pObject, wxWindow* pWindow, wxSizer* pSizer)
-{
-  for (xmlNode* pChild = pObject->children; pChild != nullptr; pChild = pChild->next)
-  {
-    if (IsElement(pChild, "object"))
-      HandLoad(pChild, pWindow, pSizer);
-  }
-}
-
-// The objects as windows and sizer items, nothing else read.
-void HandLoad(xmlNode* pObject, wxWindow* pWindow, wxSizer* pSizer)
-{
-  const std::string strClass = Class(pObject);
-  if (strClass == "sizeritem")
-    HandLoadChildren(pObject, pWindow, pSizer);
-  else if (strClass == "wxBoxSizer" || strClass == "wxFlexGridSizer")
-  {
-    wxSizer* pNew = strClass == "wxBoxSizer" ? static_cast<wxSizer*>(new wxBoxSizer(wxVERTICAL))
-                                             : static_cast<wxSizer*>(new wxFlexGridSizer(2, 0, 0));
-    if (pSizer != nullptr)
-      pSizer->Add(pNew, 1, wxEXPAND | wxALL, 5);
-    else
-      pWindow->SetSizer(pNew);
-    HandLoadChildren(pObject, pWindow, pNew);
-  }
-  else
-  {
-    wxWindow* pNew = MakeWindow(pWindow, strClass);
-    ApplyWindowElements(pObject, pNew);
-    if (pSizer != nullptr)
-      pSizer->Add(pNew, 0, wxALL, 5);
-    HandLoadChildren(pObject, pNew, nullptr);
-  }
+  return true;
 }
 
 void Libxml2AndHandLoad(benchmark::State& state)
 {
   const std::string& strText = FormText(static_cast<int>(state.range(0)));
+  std::string strDifference;
+  if (!SameObjectsAsTheLoad(strText, strDifference))
+  {
+    state.SkipWithError(strDifference.c_str());
+    return;
+  }
   CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
   canvas.LoadFromXrc(CString(), false);
   wxWindow* pRoot = canvas.m_pRootCtrl->GetWindow();
   for (auto _ : state)
   {
     xmlDoc* pDoc = xmlReadMemory(strText.data(), static_cast<int>(strText.size()), nullptr, nullptr, PARSE_OPTIONS);
-    xmlNode* pForm = xmlDocGetRootElement(pDoc)->children;
-    while (pForm != nullptr && !IsElement(pForm, "object"))
-      pForm = pForm->next;
-    ApplyWindowElements(pForm, pRoot);
-    HandLoadChildren(pForm, pRoot, nullptr);
+    KOLVEX::BENCH::HandLoadForm(FormObject(pDoc), pRoot);
     xmlFreeDoc(pDoc);
     state.PauseTiming();
-    pRoot->SetSizer(nullptr);
-    pRoot->DestroyChildren();
+    ClearHandLoad(pRoot);
     state.ResumeTiming();
   }
 }

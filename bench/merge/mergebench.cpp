@@ -11,7 +11,9 @@
 // diff3's, our peak memory above 1.5 times diff3's, or an invalid merge.
 // Where diff itself is not minimal for base to file 1 or file 2 (counted
 // against diff --minimal), at most a thousandth of diff3's bracketed blocks
-// may differ; they are listed.
+// may differ; they are listed, and beside them how many places diff3 itself
+// parts from its own text when its changes are diff --minimal's: where diff
+// cuts its search short, equally short alignments place changes apart.
 
 #include "MergeMarkers.h"
 #include "diffprocess.h"
@@ -48,6 +50,8 @@ using KOLVEX::VWM::CMergeData;
 namespace {
 
 typedef std::chrono::steady_clock TClock;
+
+const char* const MINIMAL_DIFF = "diff-minimal";
 
 // The process's peak resident memory so far, in kB (0 when not told): read
 // at the end of the timed part, so the checks and the bracketed text that
@@ -162,9 +166,9 @@ int RunOurs(const char* pszBase, const char* pszFile1, const char* pszFile2, con
   const double dMerge = Since(stage);
 
   stage = TClock::now();
-  // The result pane takes the merged text as UTF-8.
-  std::string strText;
-  model.BuildResultText(strText);
+  // The result pane takes the merged text as UTF-8, in one buffer.
+  KOLVEX::VWM::CResultBytes text;
+  model.BuildResultText(text);
   const double dResult = Since(stage);
 
   stage = TClock::now();
@@ -183,8 +187,7 @@ int RunOurs(const char* pszBase, const char* pszFile1, const char* pszFile2, con
   std::fflush(stdout);
 
   // Past the measure: what is checked takes no part in it.
-  strText.clear();
-  strText.shrink_to_fit();
+  text.Own().shrink_to_fit();
   const bool bValid = ChunksAreValid(model);
   std::string strMarked;
   KOLVEX::TEST::CMergeMarkers::Write(model, pszBase, pszFile1, pszFile2, strMarked);
@@ -295,6 +298,9 @@ struct TCaseResult
   TProcessResult diff3;
   int nBlocks = 0;
   std::vector<int> aApart;
+  // Where diff3 over diff --minimal's changes parts from diff3's own: what a
+  // merge over minimal changes is held to at best.
+  int nMinimalApart = -1;
   bool bDiffMinimal = true;
   bool bSameText = false;
   bool bMet = false;
@@ -305,6 +311,21 @@ T Median(std::vector<T> aValues, double T::*pMember)
 {
   std::sort(aValues.begin(), aValues.end(), [pMember](const T& a, const T& b) { return a.*pMember < b.*pMember; });
   return aValues[aValues.size() / 2];
+}
+
+// diff --minimal as a program diff3 can be given, beside the case's files.
+std::string MinimalDiffPath(const TMergeCase& c)
+{
+  return c.strBase.substr(0, c.strBase.rfind('/') + 1) + MINIMAL_DIFF;
+}
+
+bool WriteMinimalDiff(const std::string& strDir)
+{
+  const std::string strPath = strDir + "/" + MINIMAL_DIFF;
+  std::ofstream out(strPath, std::ios::binary);
+  out << "#!/bin/sh\nexec diff --minimal \"$@\"\n";
+  out.close();
+  return static_cast<bool>(out) && chmod(strPath.c_str(), 0700) == 0;
 }
 
 void CompareHere(const TMergeCase& c, const std::string& strMarks, TCaseResult& out)
@@ -321,6 +342,12 @@ void CompareHere(const TMergeCase& c, const std::string& strMarks, TCaseResult& 
     if (ChangedLines({"diff", c.strBase, *pFile}) != ChangedLines({"diff", "--minimal", c.strBase, *pFile}))
       out.bDiffMinimal = false;
   }
+  if (out.bSameText || out.bDiffMinimal)
+    return;
+  TProcessResult minimal;
+  if (CDiffProcess::Run({"diff3", "-m", "--diff-program=" + MinimalDiffPath(c), c.strFile1, c.strBase, c.strFile2},
+                        true, true, minimal))
+    out.nMinimalApart = static_cast<int>(PlacesApart(minimal.strOutput, kept.strOutput).size());
 }
 
 // Compared in a child process of its own: the texts compared take a few
@@ -339,7 +366,7 @@ void Compare(const TMergeCase& c, const std::string& strMarks, TCaseResult& out)
     TCaseResult here;
     CompareHere(c, strMarks, here);
     std::string strAnswer = std::to_string(here.nBlocks) + " " + (here.bSameText ? "1" : "0") + " " +
-                            (here.bDiffMinimal ? "1" : "0");
+                            (here.bDiffMinimal ? "1" : "0") + " " + std::to_string(here.nMinimalApart);
     for (int nPlace : here.aApart)
       strAnswer += " " + std::to_string(nPlace);
     const ssize_t nWritten = write(aPipe[1], strAnswer.data(), strAnswer.size());
@@ -364,7 +391,7 @@ void Compare(const TMergeCase& c, const std::string& strMarks, TCaseResult& out)
   std::istringstream in(strAnswer);
   int nSame = 0;
   int nMinimal = 0;
-  in >> out.nBlocks >> nSame >> nMinimal;
+  in >> out.nBlocks >> nSame >> nMinimal >> out.nMinimalApart;
   out.bSameText = nSame == 1;
   out.bDiffMinimal = nMinimal == 1;
   int nPlace = 0;
@@ -425,6 +452,8 @@ void PrintRow(const TMergeCase& c, const TCaseResult& r)
     for (size_t k = 0; k < r.aApart.size() && k < 20; ++k)
       std::printf(" %d", r.aApart[k]);
     std::printf("%s\n", r.aApart.size() > 20 ? " ..." : "");
+    if (r.nMinimalApart >= 0)
+      std::printf("    diff3 over diff --minimal's changes differs from diff3's at %d places\n", r.nMinimalApart);
   }
   std::fflush(stdout);
 }
@@ -479,7 +508,7 @@ int main(int argc, char** argv)
   char szSelf[4096] = {};
   const ssize_t nSelf = readlink("/proc/self/exe", szSelf, sizeof(szSelf) - 1);
   const std::string strProgram = nSelf > 0 ? std::string(szSelf, static_cast<size_t>(nSelf)) : argv[0];
-  if (!CMergeCases::Write(strDir))
+  if (!CMergeCases::Write(strDir) || !WriteMinimalDiff(strDir))
   {
     std::fprintf(stderr, "kvx-mergebench: cannot write the corpus in %s\n", strDir.c_str());
     return 1;
@@ -510,6 +539,7 @@ int main(int argc, char** argv)
     for (const std::string& strName : CMergeCases::FileNames())
       unlink((strDir + "/" + strName).c_str());
     unlink(strMarks.c_str());
+    unlink((strDir + "/" + MINIMAL_DIFF).c_str());
     rmdir(strDir.c_str());
   }
   std::printf("\n%d of %zu cases missed the target\n", nMissed, cases.size());

@@ -290,6 +290,17 @@ bool CDiffFile::ShareTextOf(const CDiffFile& other)
 
 // The same bytes split the same way: only the block and the line tables
 // change hands; hashes, settings and flags stay the file's own.
+std::shared_ptr<const char> CDiffFile::ShareLinesBytes(size_t& nBytes) const
+{
+  GetLinesBytes(nBytes);
+  if (nBytes == 0 || !m_pBlock)
+  {
+    nBytes = 0;
+    return nullptr;
+  }
+  return std::shared_ptr<const char>(m_pBlock, m_pText);
+}
+
 void CDiffFile::AdoptText(const CDiffFile& other)
 {
   m_pBlock = other.m_pBlock;

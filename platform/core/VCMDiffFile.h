@@ -144,6 +144,10 @@ public:
     nBytes = m_bLinesElsewhere ? 0 : m_pLines->nEnd;
     return m_pText;
   }
+  // The same bytes, held for as long as the answer is kept: a later read of
+  // this file takes a block of its own and leaves these as they are. Null
+  // when there are none.
+  std::shared_ptr<const char> ShareLinesBytes(size_t& nBytes) const;
   bool LastLineEnded() const { return m_bLastLineEnded; }
   // Whether the text ends with a line break (an empty text does not): what
   // the merged text's own end follows.

@@ -212,44 +212,55 @@ bool CFileReadStream::Finish()
 bool CFileReadStream::ReadsAsUTF8(size_t& nMark)
 {
   const size_t BLOCK = size_t(1) << 20;
-  std::string strBlock;
-  std::string strCarry;
-  std::vector<char> aBuffer(BLOCK);
+  // Each block is read after the bytes of a sequence the last one cut (at
+  // most three), so only those are ever copied.
+  const size_t MOST_CARRIED = 3;
+  std::vector<char> aBuffer(MOST_CARRIED + BLOCK);
+  size_t nCarried = 0;
   bool bFirst = true;
   for (;;)
   {
-    const size_t nRead = ::fread(aBuffer.data(), 1, BLOCK, m_pFile);
-    strBlock.assign(strCarry);
-    strBlock.append(aBuffer.data(), nRead);
-    if (bFirst && (nRead < BLOCK || strBlock.size() >= 3))
+    const size_t nRead = ::fread(aBuffer.data() + nCarried, 1, BLOCK, m_pFile);
+    const char* const pBytes = aBuffer.data();
+    const size_t nHave = nCarried + nRead;
+    if (bFirst && (nRead < BLOCK || nHave >= 3))
     {
       bFirst = false;
-      nMark = CTextCodec::UTF8MarkLength(strBlock);
       // A mark decides, as it does for the whole text.
-      if (nMark > 0 || strBlock.compare(0, 2, "\xFF\xFE") == 0 || strBlock.compare(0, 2, "\xFE\xFF") == 0)
-        return CTextCodec::IsUTF8(strBlock, encAutoDetect);
+      const std::string strStart(pBytes, std::min<size_t>(nHave, 3));
+      nMark = CTextCodec::UTF8MarkLength(strStart);
+      if (nMark > 0 || strStart.compare(0, 2, "\xFF\xFE") == 0 || strStart.compare(0, 2, "\xFE\xFF") == 0)
+        return CTextCodec::IsUTF8(strStart, encAutoDetect);
     }
     if (nRead == 0)
-      return CTextCodec::IsUTF8(strBlock, encAutoDetect);
-    const size_t nWhole = CTextCodec::WholeSequencesLength(strBlock);
-    strCarry.assign(strBlock, nWhole, std::string::npos);
-    strBlock.resize(nWhole);
-    if (!CTextCodec::IsUTF8(strBlock, encAutoDetect))
+      return CTextCodec::IsValidUTF8(pBytes, nHave);
+    const size_t nWhole = CTextCodec::WholeSequencesLength(pBytes, nHave);
+    if (!CTextCodec::IsValidUTF8(pBytes, nWhole))
       return false;
+    nCarried = nHave - nWhole;
+    std::memmove(aBuffer.data(), pBytes + nWhole, nCarried);
   }
 }
 
 // Only whether a CR LF or a lone LF came matters, so the search stops at
-// the first CR LF.
+// the first CR LF. A CR LF starts with a CR, rare in a text with LF line
+// ends: the bytes are searched for CRs, and for one LF, not line by line.
 void CFileReadStream::NoteLineEnds(const char* pBytes, size_t nCount)
 {
   if (m_bSawCRLF || nCount == 0)
     return;
   const char* pEnd = pBytes + nCount;
-  for (const char* p = pBytes; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(pEnd - p)))) != nullptr; ++p)
+  if (m_bLastCR && pBytes[0] == '\n')
   {
     m_bSawLF = true;
-    if (p > pBytes ? p[-1] == '\r' : m_bLastCR)
+    m_bSawCRLF = true;
+    return;
+  }
+  if (!m_bSawLF && std::memchr(pBytes, '\n', nCount) != nullptr)
+    m_bSawLF = true;
+  for (const char* p = pBytes; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(pEnd - p)))) != nullptr; ++p)
+  {
+    if (p + 1 < pEnd && p[1] == '\n')
     {
       m_bSawCRLF = true;
       return;

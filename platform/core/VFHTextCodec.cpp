@@ -172,25 +172,40 @@ std::wstring CTextCodec::DecodeUTF16(const std::string& strBytes, size_t nStart,
   return strText;
 }
 
-// Runs of ASCII, most of a source text, are passed eight bytes at a time.
 bool CTextCodec::IsValidUTF8(const std::string& strBytes)
 {
-  const size_t nSize = strBytes.size();
+  return IsValidUTF8(strBytes.data(), strBytes.size());
+}
+
+// Runs of ASCII, most of a source text, are passed 32 bytes at a time, then
+// eight at a time.
+bool CTextCodec::IsValidUTF8(const char* pBytes, size_t nSize)
+{
+  const unsigned char* const p = reinterpret_cast<const unsigned char*>(pBytes);
+  const uint64_t HIGH_BITS = 0x8080808080808080ULL;
   for (size_t nPos = 0; nPos < nSize;)
   {
-    uint64_t nWord = 0;
-    if (nPos + sizeof(nWord) <= nSize)
+    uint64_t aWords[4];
+    if (nPos + sizeof(aWords) <= nSize)
     {
-      std::memcpy(&nWord, strBytes.data() + nPos, sizeof(nWord));
-      if ((nWord & 0x8080808080808080ULL) == 0)
+      std::memcpy(aWords, p + nPos, sizeof(aWords));
+      if (((aWords[0] | aWords[1] | aWords[2] | aWords[3]) & HIGH_BITS) == 0)
       {
-        nPos += sizeof(nWord);
+        nPos += sizeof(aWords);
+        continue;
+      }
+    }
+    if (nPos + sizeof(aWords[0]) <= nSize)
+    {
+      std::memcpy(aWords, p + nPos, sizeof(aWords[0]));
+      if ((aWords[0] & HIGH_BITS) == 0)
+      {
+        nPos += sizeof(aWords[0]);
         continue;
       }
     }
     size_t nUsed = 1;
-    if (DecodeSequence(strBytes, nPos, nUsed) == REPLACEMENT && nUsed == 1 &&
-        static_cast<unsigned char>(strBytes[nPos]) >= 0x80)
+    if (VCM::CUtf8::Decode(p + nPos, p + nSize, true, nUsed) == REPLACEMENT && nUsed == 1 && p[nPos] >= 0x80)
       return false;
     nPos += nUsed;
   }
@@ -213,10 +228,14 @@ size_t CTextCodec::UTF8MarkLength(const std::string& strBytes)
 
 size_t CTextCodec::WholeSequencesLength(const std::string& strBytes)
 {
-  const size_t nSize = strBytes.size();
+  return WholeSequencesLength(strBytes.data(), strBytes.size());
+}
+
+size_t CTextCodec::WholeSequencesLength(const char* pBytes, size_t nSize)
+{
   for (size_t nBack = 1; nBack <= 3 && nBack <= nSize; ++nBack)
   {
-    const unsigned char c = static_cast<unsigned char>(strBytes[nSize - nBack]);
+    const unsigned char c = static_cast<unsigned char>(pBytes[nSize - nBack]);
     if (c < 0x80)
       return nSize;
     if (c >= 0xC0)

@@ -38,6 +38,9 @@ public:
   // The bytes up to a UTF-8 sequence cut by the end, if any (a lead byte in
   // the last three bytes whose sequence needs more than follow it).
   static size_t WholeSequencesLength(const std::string& strBytes);
+  static size_t WholeSequencesLength(const char* pBytes, size_t nSize);
+  // Whether the bytes are UTF-8 throughout, a mark or not.
+  static bool IsValidUTF8(const char* pBytes, size_t nSize);
   // What Decode reads bytes of nFrom as: automatic detection resolved to
   // UTF-16 (a mark), UTF-8 (a mark or valid UTF-8, an empty text too) or
   // ISO 8859-1; any other encoding is itself.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace KOLVEX {
 namespace VWM {
@@ -283,6 +285,72 @@ void CMergeData::BuildResultText(std::string& strText)
     strText.append(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
   if (bEnded)
     strText += pszEnd;
+}
+
+// Every line of one version, in order, each from the chunk that shows it; a
+// conflict's empty lines come from no version.
+const CDiffFile* CMergeData::WholeVersion() const
+{
+  const CDiffFile* pWhole = nullptr;
+  int nNext = 0;
+  for (int i = 0; i < m_arrMergeChunks.GetCount(); ++i)
+  {
+    const TMergeChunk& chunk = m_arrMergeChunks[i];
+    int nStart = 0;
+    int nCount = 0;
+    const CDiffFile& file = SupplierOf(chunk, nStart, nCount);
+    if (nCount == 0)
+      continue;
+    if (chunk.tStatus == VCM::eMergeConflict || (pWhole != nullptr && pWhole != &file) || nStart != nNext)
+      return nullptr;
+    pWhole = &file;
+    nNext = nStart + nCount;
+  }
+  return pWhole != nullptr && nNext == pWhole->GetLineCount() ? pWhole : nullptr;
+}
+
+// The text as read is the lines one after the other, each but an unended
+// last one followed by the result's line end.
+bool CMergeData::IsBytesOfLines(const CDiffFile& file, bool bLF)
+{
+  size_t nBytes = 0;
+  const char* const pText = file.GetLinesBytes(nBytes);
+  const char* const pEnd = pText + nBytes;
+  const char* p = pText;
+  const int nLines = file.GetLineCount();
+  for (int i = 0; i < nLines; ++i)
+  {
+    size_t nLength = 0;
+    if (file.GetLineData(i, nLength) != p || static_cast<size_t>(pEnd - p) < nLength)
+      return false;
+    p += nLength;
+    if (i + 1 == nLines && !file.HasFinalLineBreak())
+      break;
+    if (!bLF && (pEnd - p < 2 || p[0] != '\r'))
+      return false;
+    p += bLF ? 0 : 1;
+    if (p == pEnd || *p != '\n')
+      return false;
+    ++p;
+  }
+  return nBytes > 0 && p == pEnd;
+}
+
+void CMergeData::BuildResultText(CResultBytes& result)
+{
+  const CDiffFile* pWhole = WholeVersion();
+  if (pWhole != nullptr && IsBytesOfLines(*pWhole, m_bResultLF))
+  {
+    size_t nBytes = 0;
+    std::shared_ptr<const char> pBytes = pWhole->ShareLinesBytes(nBytes);
+    if (pBytes)
+    {
+      WalkResult([](const CDiffFile*, int, bool) {});
+      result.Share(std::move(pBytes), nBytes);
+      return;
+    }
+  }
+  BuildResultText(result.Own());
 }
 
 } // namespace VWM

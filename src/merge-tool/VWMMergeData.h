@@ -20,6 +20,7 @@
 #include "VCMString.h"
 #include "VFHEncoding.h"
 #include "VWMModifiedLines.h"
+#include "VWMResultBytes.h"
 
 #include <string>
 
@@ -83,6 +84,10 @@ public:
   // control takes without a wide copy of the whole file (a million lines
   // would cost four bytes a character more).
   void BuildResultText(std::string& strText);
+  // The same bytes, shared with the version they are when the merged text is
+  // one version's text as read: every line of it in order, its line ends
+  // those of the result and its final break where the result has one.
+  void BuildResultText(CResultBytes& result);
 
   // The merged text as the result pane last held it, for a second display
   // of the same model; a new merge forgets it.
@@ -111,6 +116,9 @@ private:
   bool WalkResult(F fnLine);
   const VCM::CDiffFile& SupplierOf(const VCM::TMergeChunk& chunk, int& nStart, int& nCount) const;
   bool EndsWithBreak(const VCM::TMergeChunk& chunk) const;
+  // The version whose bytes as read are the merged text, or null.
+  const VCM::CDiffFile* WholeVersion() const;
+  static bool IsBytesOfLines(const VCM::CDiffFile& file, bool bLF);
 
   VCM::CMap<int, TRanges> m_mapModifiedLines;
   bool m_bPopulated;

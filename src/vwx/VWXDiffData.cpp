@@ -26,7 +26,10 @@ struct TRowTexts
 
 } // namespace
 
-CDiffData::CDiffData() : m_bHasLongLine(false), m_bHasTooManyLines(false), m_pPutOffScripts(nullptr) {}
+CDiffData::CDiffData()
+  : m_bHasLongLine(false), m_bHasTooManyLines(false), m_pPutOffScripts(nullptr), m_nSharedWalkFrom(1 << 16)
+{
+}
 
 CDiffData::~CDiffData()
 {
@@ -148,6 +151,10 @@ void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, un
   int nTail1 = nLines1 > a ? nLines1 - a : 0;
   int nTail2 = nLines2 > b ? nLines2 - b : 0;
   ReserveRows(nRows + (nTail1 > nTail2 ? nTail1 : nTail2));
+  if (m_arrLinePairs.GetCount() == 0 && m_pPutOffScripts != nullptr &&
+      static_cast<int64_t>(nRows) + std::max(nTail1, nTail2) >= m_nSharedWalkFrom &&
+      WalkRunsInShares(left, right, nPercent))
+    return;
 
   a = 0;
   b = 0;
@@ -186,6 +193,107 @@ void CDiffData::WalkRuns(CDiffFile& left, CDiffFile& right, bool bIgnoreCase, un
     GenerateLinePairsDeleteBlock(left, right, a, nLines1 - 1);
   else if (b < nLines2)
     GenerateLinePairsInsertBlock(left, right, b, nLines2 - 1);
+}
+
+namespace {
+
+const unsigned int MOST_WALK_THREADS = 8;
+
+} // namespace
+
+// The walk of WalkRuns laid out first, the first row of each run's gap (the
+// lines before it that are not common) at its place, then filled by several
+// threads, each a stretch of the rows: a long walk of small blocks (most
+// lines kept, changes everywhere) is bound by reading the lines' counts for
+// the scripts, row after row. The rows, blocks and put-off scripts are those
+// the walk gives, in its order. Only runs that lie inside both files are
+// walked so (those the matching gives); false leaves everything to the walk
+// row by row.
+bool CDiffData::WalkRunsInShares(CDiffFile& left, CDiffFile& right, unsigned short nPercent)
+{
+  const int nLines1 = left.GetLineCount();
+  const int nLines2 = right.GetLineCount();
+  // The runs and a closing one at both files' ends, whose gap is the walk's
+  // tail; aFirstRow[k] is where run k's gap starts, aFirstRow[k + 1] after
+  // its common rows.
+  const int nRuns = m_arrLCS.GetCount() + 1;
+  auto runOf = [&](int k) {
+    return k < nRuns - 1 ? m_arrLCS[k] : VCM::TLCSSequence(nLines1, nLines2, 0);
+  };
+  std::vector<int> aFirstRow(static_cast<size_t>(nRuns) + 1, 0);
+  int64_t nRows = 0;
+  int a = 0;
+  int b = 0;
+  for (int k = 0; k < nRuns; ++k)
+  {
+    const VCM::TLCSSequence run = runOf(k);
+    if (run.nCount < 0 || run.nLeftStart < a || run.nRightStart < b || run.nLeftStart > nLines1 - run.nCount ||
+        run.nRightStart > nLines2 - run.nCount)
+      return false;
+    aFirstRow[static_cast<size_t>(k)] = static_cast<int>(nRows);
+    nRows += std::max(run.nLeftStart - a, run.nRightStart - b) + run.nCount;
+    if (nRows > INT_MAX)
+      return false;
+    a = run.nLeftStart + run.nCount;
+    b = run.nRightStart + run.nCount;
+  }
+  aFirstRow[static_cast<size_t>(nRuns)] = static_cast<int>(nRows);
+  if (nRows == 0)
+    return true;
+
+  TLinePair* pRows = m_arrLinePairs.Extend(static_cast<int>(nRows));
+  const unsigned int nShares = std::min(VCM::CoreCount(), MOST_WALK_THREADS);
+  std::vector<std::vector<int>> aScripts(nShares);
+  VCM::RunShares(nShares, [&](unsigned int nShare) {
+    const int nFrom = static_cast<int>(nRows * nShare / nShares);
+    const int nTo = static_cast<int>(nRows * (nShare + 1) / nShares);
+    int k = static_cast<int>(std::upper_bound(aFirstRow.begin(), aFirstRow.end(), nFrom) - aFirstRow.begin()) - 1;
+    for (int r = nFrom; r < nTo; ++k)
+    {
+      const VCM::TLCSSequence run = runOf(k);
+      const VCM::TLCSSequence before = k > 0 ? runOf(k - 1) : VCM::TLCSSequence(0, 0, 0);
+      const int nGap1 = run.nLeftStart - (before.nLeftStart + before.nCount);
+      const int nGap2 = run.nRightStart - (before.nRightStart + before.nCount);
+      const int nGap = std::max(nGap1, nGap2);
+      const TLineStatus eGap = nGap1 == 0 ? eLineRightOnly : nGap2 == 0 ? eLineLeftOnly : eLineModified;
+      const int nEnd = std::min(nTo, aFirstRow[static_cast<size_t>(k) + 1]);
+      for (; r < nEnd; ++r)
+      {
+        const int n = r - aFirstRow[static_cast<size_t>(k)];
+        TLinePair& row = pRows[r];
+        if (n >= nGap)
+        {
+          row = TLinePair(eLineSame, left.GetLineText(run.nLeftStart + n - nGap, true), run.nLeftStart + n - nGap,
+                          right.GetLineText(run.nRightStart + n - nGap, true), run.nRightStart + n - nGap);
+          continue;
+        }
+        row = TLinePair(eGap, m_refEmpty, -1, m_refEmpty, -1);
+        if (n < nGap1)
+        {
+          row.m_nLine1 = run.nLeftStart - nGap1 + n;
+          row.m_refText1 = left.GetLineText(row.m_nLine1, true);
+        }
+        if (n < nGap2)
+        {
+          row.m_nLine2 = run.nRightStart - nGap2 + n;
+          row.m_refText2 = right.GetLineText(row.m_nLine2, true);
+        }
+        if (eGap == eLineModified && !IsOutOfReach(left, row.m_nLine1, right, row.m_nLine2, nPercent))
+          aScripts[nShare].push_back(r);
+      }
+    }
+  });
+  for (int k = 0; k < nRuns; ++k)
+  {
+    const VCM::TLCSSequence run = runOf(k);
+    const int nGapEnd = aFirstRow[static_cast<size_t>(k) + 1] - run.nCount;
+    if (nGapEnd > aFirstRow[static_cast<size_t>(k)])
+      m_arrDiffBlocks.Add(
+        TLineBlock(static_cast<uint32_t>(aFirstRow[static_cast<size_t>(k)]), static_cast<uint32_t>(nGapEnd - 1)));
+  }
+  for (const std::vector<int>& aShare : aScripts)
+    m_pPutOffScripts->insert(m_pPutOffScripts->end(), aShare.begin(), aShare.end());
+  return true;
 }
 
 // The row count is known before the walk: one block of storage instead of a

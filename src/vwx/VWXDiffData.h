@@ -105,6 +105,10 @@ public:
                                       int nFirst2, int nLast2);
   void GenerateIntraLineEdits(TLinePair& row, bool bIgnoreCase, unsigned short nPercent);
 
+  // A walk of two files' runs into this many rows or more is laid out first
+  // and filled on several threads; tests lower it to compare small walks.
+  void SetSharedWalkFrom(int nRows) { m_nSharedWalkFrom = nRows; }
+
   VCM::CArray<TLinePair> m_arrLinePairs;
   VCM::CStringPool m_poolEdits;
   VCM::CString m_strScript;
@@ -119,6 +123,7 @@ private:
 
   static int CountBlocksUpTo(const VCM::CArray<TLineBlock>& arrBlocks, unsigned int nRow);
   void WalkRuns(VCM::CDiffFile& left, VCM::CDiffFile& right, bool bIgnoreCase, unsigned short nPercent);
+  bool WalkRunsInShares(VCM::CDiffFile& left, VCM::CDiffFile& right, unsigned short nPercent);
   void AddChunks(VCM::CDiffFile& file1, VCM::CDiffFile& file2, const VCM::CArray<VCM::TMergeChunk>& arrChunks,
                  bool bIgnoreCase, unsigned short nPercent);
   void ReserveRows(int nRows);
@@ -135,6 +140,7 @@ private:
   // While a producer walks, the rows whose scripts are put off until the
   // walk is done; null otherwise, when an emitter builds them at once.
   std::vector<int>* m_pPutOffScripts;
+  int m_nSharedWalkFrom;
 };
 
 } // namespace VWX

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -237,4 +238,41 @@ TEST(DiffFileLike, NoRoomOrWideText)
     EXPECT_FALSE(like.HasOwnText());
     EXPECT_EQ(99, LinesInBaseText(like, base));
   }
+}
+
+// The bytes handed out stay as they were read while the file reads another
+// text; a file without its own text, or without lines, hands out none.
+TEST(DiffFileLike, SharedBytesOutliveTheNextRead)
+{
+  const std::string strBase = Lines(0, 50);
+  CDiffFile base;
+  CUtf8Stream baseStream(strBase);
+  base.SetSpareRoom(strBase.size());
+  base.ReadFileData(&baseStream, false);
+  size_t nBytes = 0;
+  const std::shared_ptr<const char> pShared = base.ShareLinesBytes(nBytes);
+  ASSERT_TRUE(pShared);
+  EXPECT_EQ(pShared.get(), base.GetLinesBytes(nBytes));
+  ASSERT_EQ(nBytes, strBase.size());
+
+  CDiffFile like;
+  const std::string strLike = Lines(0, 20) + "new\n" + Lines(20, 50);
+  CUtf8Stream likeStream(strLike);
+  like.ReadFileDataLike(&likeStream, base);
+  ASSERT_FALSE(like.HasOwnText());
+  size_t nLikeBytes = 1;
+  EXPECT_FALSE(like.ShareLinesBytes(nLikeBytes));
+  EXPECT_EQ(nLikeBytes, 0u);
+
+  const std::string strOther = Lines(100, 160, "other ");
+  CUtf8Stream otherStream(strOther);
+  base.ReadFileData(&otherStream, false);
+  EXPECT_EQ(std::string(pShared.get(), nBytes), strBase);
+
+  const std::string strEmpty;
+  CUtf8Stream emptyStream(strEmpty);
+  base.ReadFileData(&emptyStream, false);
+  size_t nEmptyBytes = 1;
+  EXPECT_FALSE(base.ShareLinesBytes(nEmptyBytes));
+  EXPECT_EQ(nEmptyBytes, 0u);
 }

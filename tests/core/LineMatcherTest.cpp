@@ -131,6 +131,48 @@ TEST(LineMatcher, ThreadsChangeNoRun)
   }
 }
 
+// A search on two threads that goes on on one (as when its sides keep
+// waiting for each other in sleep) goes on from wherever each side got, at
+// any step of either: the runs stay those of one thread. Lengths of both
+// parities (the forward or the backward side checks), the diagonals alone
+// and with the band, whose searches may stop after a number of steps.
+TEST(LineMatcher, SearchesGoingOnAloneChangeNoRun)
+{
+  struct TSetting
+  {
+    int64_t nBandFrom;
+    int32_t nStepsInStep;
+  };
+  const TSetting aSettings[] = {{INT64_MAX, 0}, {INT64_MAX, 1}, {INT64_MAX, 2}, {INT64_MAX, 3},
+                                {INT64_MAX, 7}, {INT64_MAX, 40}, {1, 0},         {1, 1},
+                                {1, 4},         {1, 25}};
+  std::mt19937 random(59);
+  for (int nPair = 0; nPair < 16; ++nPair)
+  {
+    std::vector<int32_t> a;
+    std::vector<int32_t> b;
+    const int nIds = 2 + static_cast<int>(random() % 40);
+    MakePair(random, 100 + static_cast<int>(random() % 700), nIds, 5 + static_cast<int>(random() % 50), a, b);
+    if (nPair % 2 == 1)
+      b.push_back(static_cast<int32_t>(random() % static_cast<unsigned int>(nIds)));
+    for (const TSetting& setting : aSettings)
+    {
+      CLineMatcher alone(INT64_MAX, 1, CDiagonalSweep::LANES_BEST, INT64_MAX, setting.nBandFrom);
+      CLineMatcher threaded(0, 3, CDiagonalSweep::LANES_BEST, INT64_MAX, setting.nBandFrom);
+      threaded.GoOnAloneAfter(setting.nStepsInStep);
+      std::vector<TMatchRun> aAlone;
+      std::vector<TMatchRun> aThreaded;
+      alone.Match(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), nIds, aAlone);
+      threaded.Match(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), nIds,
+                     aThreaded);
+      SCOPED_TRACE(testing::Message() << "pair " << nPair << ", band from " << setting.nBandFrom << ", alone after "
+                                      << setting.nStepsInStep);
+      EXPECT_EQ(CheckedLength(aThreaded, a, b), PlainLcs(a, b));
+      EXPECT_TRUE(SameRuns(aAlone, aThreaded));
+    }
+  }
+}
+
 // At the default settings a file of some thousands of lines is large enough
 // to be split across threads; one matcher used twice gives the same runs.
 TEST(LineMatcher, DefaultThreadsOnALargerPair)

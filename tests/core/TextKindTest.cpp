@@ -5,6 +5,7 @@
 #include "VCMDiffFile.h"
 #include "VFHFileReadStream.h"
 #include "VFHMemReadStream.h"
+#include "VFHTextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ using KOLVEX::TEST::CTempDir;
 using KOLVEX::VCM::CDiffFile;
 using KOLVEX::VFH::CFileReadStream;
 using KOLVEX::VFH::CMemReadStream;
+using KOLVEX::VFH::CTextCodec;
 using KOLVEX::VFH::TEncoding;
 
 namespace {
@@ -53,6 +55,14 @@ const TKindCase KIND_CASES[] = {
    KOLVEX::VFH::encLatin1, false, 1},
   {"a cut sequence at the very end", std::string((1 << 20) + 1, 'a') + "\xC3", KOLVEX::VFH::encAutoDetect,
    KOLVEX::VFH::encLatin1, false, 1},
+  {"a three-byte character across a block border", std::string((1 << 20) - 2, 'a') + "\xE2\x82\xAC\n",
+   KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encUTF8, true, 1},
+  {"ISO 8859-1 as the first block's last byte", std::string((1 << 20) - 1, 'a') + "\xE9" + std::string(40, 'a'),
+   KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encLatin1, false, 1},
+  // A mark's bytes where a later block starts are text like any other: the
+  // bytes after them are still looked at.
+  {"a UTF-8 mark starting a later block", std::string(1 << 20, 'a') + "\xEF\xBB\xBF\xE9\n",
+   KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encLatin1, true, 1},
 };
 
 class TextKindCases : public ::testing::TestWithParam<TKindCase>
@@ -79,6 +89,66 @@ TEST_P(TextKindCases, FileStreamTellsWhatItRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TextKindCases, ::testing::ValuesIn(KIND_CASES));
+
+// ASCII is passed over in words: a byte no UTF-8 has, and a character of
+// two bytes, at every place around their borders.
+TEST(TextKind, DetectionFindsABytePlacedAnywhere)
+{
+  for (size_t nAt = 0; nAt < 80; ++nAt)
+  {
+    for (size_t nTail : {size_t(0), size_t(1), size_t(7), size_t(40)})
+    {
+      const std::string strBefore(nAt, 'a');
+      const std::string strAfter(nTail, 'b');
+      EXPECT_EQ(CTextCodec::Resolve(strBefore + "\xE9" + strAfter, KOLVEX::VFH::encAutoDetect),
+                KOLVEX::VFH::encLatin1)
+        << nAt << " " << nTail;
+      EXPECT_EQ(CTextCodec::Resolve(strBefore + "\xC3\xA9" + strAfter, KOLVEX::VFH::encAutoDetect),
+                KOLVEX::VFH::encUTF8)
+        << nAt << " " << nTail;
+      EXPECT_EQ(CTextCodec::Resolve(strBefore + "\xC3" + strAfter, KOLVEX::VFH::encAutoDetect),
+                KOLVEX::VFH::encLatin1)
+        << nAt << " " << nTail;
+    }
+  }
+}
+
+// The line ends are told from the bytes however the reader asks for them:
+// a CR LF split between two reads is one.
+TEST(TextKind, LineEndsAcrossReadsOfAnySize)
+{
+  const struct
+  {
+    const char* pszText;
+    bool bLFOnly;
+  } aCases[] = {
+    {"a\nb\n", true},      {"a\r\nb\n", false}, {"a\nb\r\n", false}, {"a\rb\n", true}, {"a\r", false},
+    {"a\n\r", true},       {"\r\n", false},     {"a\r\r\n", false},  {"\r\rb\n", true}, {"abc", false},
+    {"\n\n\n\r\n", false}, {"\n", true},
+  };
+  CTempDir dir;
+  const std::string strPath = dir.GetPath() + "/text";
+  for (const auto& c : aCases)
+  {
+    {
+      std::ofstream out(strPath, std::ios::binary);
+      out << c.pszText;
+    }
+    for (unsigned int nPiece : {1u, 2u, 3u, 64u})
+    {
+      CFileReadStream stream;
+      ASSERT_TRUE(stream.Open(dir.File("text"), CFileReadStream::OPEN_TEXT));
+      stream.SetEncoding(KOLVEX::VFH::encUTF8, KOLVEX::VFH::encWide);
+      ASSERT_TRUE(stream.DeliverUTF8());
+      char aPiece[64];
+      std::string strRead;
+      for (unsigned int nGot = 0; (nGot = stream.Read(aPiece, nPiece, false)) > 0;)
+        strRead.append(aPiece, nGot);
+      EXPECT_EQ(strRead, c.pszText);
+      EXPECT_EQ(stream.IsLFOnly(), c.bLFOnly) << c.pszText << " in pieces of " << nPiece;
+    }
+  }
+}
 
 TEST(TextKind, MemoryStreamTellsWhatItIsTold)
 {

@@ -40,7 +40,7 @@ CLineMatcher::CLineMatcher(int64_t nParallelWork, int nMaxThreads, CDiagonalSwee
                            int64_t nBitRowsFrom, int64_t nBandFrom)
   : m_sweep(nLanes), m_plainSweep(CDiagonalSweep::LANES_PLAIN), m_nKept1(0), m_nKept2(0),
     m_nParallelWork(nParallelWork), m_nBitRowsFrom(nBitRowsFrom), m_nBandFrom(nBandFrom), m_nIdCount(0),
-    m_threads(ThreadsToUse(nMaxThreads) - 1)
+    m_nStepsInStep(INT32_MAX), m_threads(ThreadsToUse(nMaxThreads) - 1)
 {
 }
 
@@ -346,6 +346,7 @@ int64_t CLineMatcher::FindMiddle(TScope& scope, int32_t nXOff, int32_t nXLim, in
   lines.b = m_aKept.data() + m_nKept1;
   lines.nParallelWork = m_nParallelWork;
   lines.pThreads = &m_threads;
+  lines.nStepsInStep = m_nStepsInStep;
   CSnakeSearch search(lines, *scope.pStore, nXOff, nXLim, nYOff, nYLim);
   const int64_t nVisits = search.Find(nXMid, nYMid, nGiveUpAfter, nMostSteps);
   if (nVisits < 0 && goOn && goOn(search.Reach()))

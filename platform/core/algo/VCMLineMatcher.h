@@ -78,6 +78,11 @@ public:
   void Match(const int32_t* pIds1, int32_t n1, const int32_t* pIds2, int32_t n2, int32_t nIdCount,
              std::vector<TMatchRun>& aRuns);
 
+  // A middle-snake search on two threads goes on on one once its sides keep
+  // waiting for each other in sleep; tests make every such search go on on
+  // one after nSteps steps of each side, to reach that way on at any step.
+  void GoOnAloneAfter(int32_t nSteps) { m_nStepsInStep = nSteps; }
+
 private:
   // What one thread of the divide and conquer works with: the diagonals of
   // its searches, its own or those of the thread it runs after, and the list
@@ -124,6 +129,7 @@ private:
   const int64_t m_nBitRowsFrom;
   const int64_t m_nBandFrom;
   int32_t m_nIdCount;
+  int32_t m_nStepsInStep;
   CThreadBudget m_threads;
 };
 

@@ -9,15 +9,38 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace KOLVEX {
 namespace VCM {
 
-// The processor's cores, at least 1. Asked of the system once: the library
-// asks it afresh on every call, a system call each time, and the engine asks
-// for every block it might share out.
+// The cores this process may run on, at least 1: those of its affinity
+// mask where the system tells it, else the processor's. A process confined
+// to a few cores (a container, a pinned run) that started a thread per core
+// of the machine would have its threads take turns on the few, each waiting
+// for the others. Asked of the system once: the engine asks for every block
+// it might share out.
+inline unsigned int AllowedCores()
+{
+  const unsigned int nProcessor = std::max(1u, std::thread::hardware_concurrency());
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0)
+  {
+    const int nAllowed = CPU_COUNT(&set);
+    if (nAllowed > 0)
+      return std::min(nProcessor, static_cast<unsigned int>(nAllowed));
+  }
+#endif
+  return nProcessor;
+}
+
 inline unsigned int CoreCount()
 {
-  static const unsigned int nCores = std::max(1u, std::thread::hardware_concurrency());
+  static const unsigned int nCores = AllowedCores();
   return nCores;
 }
 

@@ -1,6 +1,7 @@
 #include "VCMSnakeSearch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <thread>
 
@@ -9,12 +10,19 @@ namespace VCM {
 
 namespace {
 
-// Turns of a wait spent spinning, about the time of a long step, before the
-// waiting thread sleeps; after a spin that ended in sleep, a side spins a
-// quarter as long the next time (down to the fewest), after one that did
-// not, twice as long again.
-const int SPIN_TURNS = 1024;
-const int SPIN_FEWEST_TURNS = 16;
+// How long a wait spins before the waiting thread sleeps: about what a
+// sleep and the wake-up after it cost together, so a wait never costs more
+// than twice the least it could. A shorter spin loses more: once a step takes
+// longer than the spin, every wait ends in sleep and the thread that wakes
+// the sleeper pays a system call each step too. Turns between looks at the
+// clock.
+const std::chrono::microseconds SPIN_TIME(50);
+const int SPIN_TURNS_PER_LOOK = 32;
+// Waits of one side that may end in sleep before the search goes on on one
+// thread: each costs both threads a system call and the sleeper its wake-up,
+// more than the step it waits for; a processor busy with other work keeps
+// making them.
+const int SLEEPS_BEFORE_ALONE = 8;
 // Slots a sweep's block of lanes may reach beyond the band, and slots on a
 // cache line.
 const size_t SWEEP_MARGIN = 16;
@@ -68,6 +76,7 @@ CSnakeSearch::CSnakeSearch(const TLines& lines, const TStore& store, int32_t nXO
   Start(m_forward, 0, store, nXOff - nYOff, nXOff, lines.a[nXOff], lines.b[nYOff]);
   Start(m_backward, 1, store, nXLim - nYLim, nXLim, lines.a[nXLim - 1], lines.b[nYLim - 1]);
   m_bFound.store(false, std::memory_order_relaxed);
+  m_bAlone.store(false, std::memory_order_relaxed);
   m_nSleepers.store(0, std::memory_order_relaxed);
 }
 
@@ -211,21 +220,31 @@ CDiagonalSweep::TBand CSnakeSearch::Band(const TSide& own, const TSide& other, c
 // Each side runs ahead of the other exactly as far as it neither reads a
 // band or diagonals the other has not left yet nor overwrites ones the
 // other's check still reads. So the pair takes the steps one thread would
-// take and finds the same middle.
+// take and finds the same middle. Returns the step this side takes next
+// where the search goes on on one thread.
 template <bool bForward>
-void CSnakeSearch::Run(int32_t nStep)
+int32_t CSnakeSearch::Run(int32_t nStep)
 {
   TSide& own = bForward ? m_forward : m_backward;
   const TSide& other = bForward ? m_backward : m_forward;
-  int nSpinTurns = SPIN_TURNS;
-  for (;; ++nStep)
+  int nSleeps = 0;
+  for (int32_t nTaken = 0;; ++nStep, ++nTaken)
   {
     if (nStep > m_nMostSteps)
-      return;
+      return nStep;
     const int32_t nAfter = m_bOdd ? nStep - 1 : bForward ? nStep - 2 : nStep;
-    Await([this, &other, nAfter]() { return other.nSteps.load() >= nAfter || m_bFound.load(); }, nSpinTurns);
-    if (m_bFound.load())
-      return;
+    if (Await([this, &other, nAfter]() {
+          return other.nSteps.load() >= nAfter || m_bFound.load() || m_bAlone.load();
+        }))
+      ++nSleeps;
+    if (m_bFound.load() || m_bAlone.load())
+      return nStep;
+    if (nSleeps > SLEEPS_BEFORE_ALONE || nTaken >= m_lines.nStepsInStep)
+    {
+      m_bAlone.store(true);
+      Wake();
+      return nStep;
+    }
     const bool bMet = Step<bForward>(nStep);
     if (bMet)
       m_bFound.store(true);
@@ -233,7 +252,7 @@ void CSnakeSearch::Run(int32_t nStep)
       own.nSteps.store(nStep);
     Wake();
     if (bMet)
-      return;
+      return nStep;
   }
 }
 
@@ -243,51 +262,67 @@ bool CSnakeSearch::InStep(int32_t nStep)
 {
   m_forward.nSteps.store(nStep - 1, std::memory_order_relaxed);
   m_backward.nSteps.store(nStep - 1, std::memory_order_relaxed);
+  int32_t nBackwardStep = nStep;
   std::thread backward;
   try
   {
-    backward = std::thread([this, nStep]() { Run<false>(nStep); });
+    backward = std::thread([this, nStep, &nBackwardStep]() { nBackwardStep = Run<false>(nStep); });
   }
   catch (...)
   {
-    return AloneFrom(nStep);
+    return AloneFrom(nStep, nStep);
   }
-  Run<true>(nStep);
+  const int32_t nForwardStep = Run<true>(nStep);
   backward.join();
-  return m_bFound.load();
+  if (m_bFound.load())
+    return true;
+  return m_bAlone.load() && AloneFrom(nForwardStep, nBackwardStep);
 }
 
-bool CSnakeSearch::AloneFrom(int32_t nStep)
+// Goes on from the steps each side takes next, in the order of one thread:
+// forward before backward at the same step. Steps the sides took on their
+// threads out of that order read and wrote nothing the other's steps in
+// between did, so the search is where one thread would have it.
+bool CSnakeSearch::AloneFrom(int32_t nForwardStep, int32_t nBackwardStep)
 {
-  for (; nStep <= m_nMostSteps; ++nStep)
+  for (;;)
   {
-    if (Step<true>(nStep) || Step<false>(nStep))
+    if (nForwardStep <= nBackwardStep)
+    {
+      if (nForwardStep > m_nMostSteps)
+        return false;
+      if (Step<true>(nForwardStep++))
+        return true;
+    }
+    else if (Step<false>(nBackwardStep++))
       return true;
   }
-  return false;
 }
 
-// Spins for about the time of a long step, then sleeps: a thread that only
-// yielded could keep the core the thread it waits for needs, while the
-// wake-up of a sleeper goes to an idle core.
+// Spins for SPIN_TIME, then sleeps: a thread that only yielded could keep
+// the core the thread it waits for needs, while the wake-up of a sleeper goes
+// to an idle core. Returns whether the wait ended in sleep.
 template <typename TReady>
-void CSnakeSearch::Await(TReady ready, int& nSpinTurns)
+bool CSnakeSearch::Await(TReady ready)
 {
-  for (int nTurns = 0; nTurns < nSpinTurns; ++nTurns)
+  if (ready())
+    return false;
+  const std::chrono::steady_clock::time_point until = std::chrono::steady_clock::now() + SPIN_TIME;
+  do
   {
-    if (ready())
+    for (int nTurns = 0; nTurns < SPIN_TURNS_PER_LOOK; ++nTurns)
     {
-      nSpinTurns = std::min(SPIN_TURNS, 2 * nSpinTurns);
-      return;
+      if (ready())
+        return false;
+      Pause();
     }
-    Pause();
-  }
-  nSpinTurns = std::max(SPIN_FEWEST_TURNS, nSpinTurns / 4);
+  } while (std::chrono::steady_clock::now() < until);
   std::unique_lock<std::mutex> lock(m_wakeLock);
   m_nSleepers.fetch_add(1);
   while (!ready())
     m_wake.wait(lock);
   m_nSleepers.fetch_sub(1);
+  return true;
 }
 
 // After any change a thread may wait for: the sleeper counted itself before

@@ -9,9 +9,11 @@
 // step. Each side grows its own band and diagonals and leaves its band after
 // each step where the other side's check reads it. Diagonals of even and odd
 // number are kept apart: a step writes the one parity and reads the other,
-// so the two threads never write next to what the other reads. Whatever the
-// threads, the search takes the very steps it takes alone and finds the same
-// point.
+// so the two threads never write next to what the other reads. Where the
+// sides keep waiting for each other in sleep (the processor is busy with
+// other work), the search goes on on one thread from where each side got.
+// Whatever the threads, the search takes the very steps it takes alone and
+// finds the same point.
 
 #include "VCMDiagonalSweep.h"
 #include "VCMThreadBudget.h"
@@ -55,6 +57,9 @@ public:
     const int32_t* b;
     int64_t nParallelWork;
     CThreadBudget* pThreads;
+    // Steps either side takes on its thread before the search goes on on
+    // one: no limit but in tests, which reach that way on.
+    int32_t nStepsInStep = INT32_MAX;
   };
 
   CSnakeSearch(const TLines& lines, const TStore& store, int32_t nXOff, int32_t nXLim, int32_t nYOff,
@@ -93,11 +98,11 @@ private:
   CDiagonalSweep::TBand Band(const TSide& own, const TSide& other, const int32_t* pOtherBand, int32_t nXBound,
                              int32_t nYBound) const;
   template <bool bForward>
-  void Run(int32_t nStep);
-  bool AloneFrom(int32_t nStep);
+  int32_t Run(int32_t nStep);
+  bool AloneFrom(int32_t nForwardStep, int32_t nBackwardStep);
   bool InStep(int32_t nStep);
   template <typename TReady>
-  void Await(TReady ready, int& nSpinTurns);
+  bool Await(TReady ready);
   void Wake();
   int64_t Visits() const { return m_forward.nVisits + m_backward.nVisits; }
 
@@ -118,6 +123,7 @@ private:
   TSide m_forward;
   TSide m_backward;
   alignas(64) std::atomic<bool> m_bFound;
+  std::atomic<bool> m_bAlone;
   std::atomic<int> m_nSleepers;
   std::mutex m_wakeLock;
   std::condition_variable m_wake;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -565,6 +566,93 @@ TEST(DiffDataPool, RowsOutOfReachKeepWhatTheyKeepAlone)
     if (!row.m_refEdits.IsNull())
     {
       EXPECT_EQ(row.m_refEdits.GetString(), single.m_refEdits.GetString());
+    }
+  }
+}
+
+// A walk laid out first and filled on several threads gives the rows, the
+// blocks and the scripts of the walk row by row: pairs whose changes are at
+// the ends or throughout, one side empty, insertions and deletions alone,
+// lines that get scripts and lines that do not.
+TEST(DiffDataRows, WalksInSharesAsRowByRow)
+{
+  auto lines = [](int nCount, const std::wstring& strTag, int nEvery) {
+    std::vector<std::wstring> aLines;
+    for (int i = 0; i < nCount; ++i)
+      aLines.push_back(nEvery > 0 && i % nEvery == 0 ? strTag + L" changed " + std::to_wstring(i) + L" x"
+                                                     : L"line " + std::to_wstring(i % 97) + L" of the text");
+    return aLines;
+  };
+  std::vector<std::wstring> aBase = lines(3001, L"", 0);
+  std::vector<std::wstring> aInserted = aBase;
+  aInserted.insert(aInserted.begin() + 1200, {L"new one", L"new two"});
+  aInserted.insert(aInserted.begin(), L"new first");
+  aInserted.push_back(L"new last");
+  std::vector<std::wstring> aDeleted = aBase;
+  aDeleted.erase(aDeleted.begin() + 700, aDeleted.begin() + 760);
+  aDeleted.erase(aDeleted.begin());
+  aDeleted.pop_back();
+  struct TCase
+  {
+    std::vector<std::wstring> aLeft;
+    std::vector<std::wstring> aRight;
+  } cases[] = {
+    {aBase, aBase},
+    {aBase, {}},
+    {{}, aBase},
+    {aBase, aInserted},
+    {aBase, aDeleted},
+    {aDeleted, aInserted},
+    {lines(3001, L"left", 7), lines(2990, L"right", 5)},
+    {lines(2000, L"left", 1), lines(2500, L"right", 1)},
+    {lines(3001, L"left", 3), lines(3001, L"right", 2)},
+  };
+  for (const TCase& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+    auto joined = [](const std::vector<std::wstring>& aLines) {
+      std::wstring strText;
+      for (const std::wstring& strLine : aLines)
+        strText += strLine + L"\n";
+      return strText;
+    };
+    CTwoFiles byRow(joined(c.aLeft), joined(c.aRight));
+    CTwoFiles inShares(joined(c.aLeft), joined(c.aRight));
+    byRow.data.SetSharedWalkFrom(INT_MAX);
+    inShares.data.SetSharedWalkFrom(1);
+    byRow.Compare(false, 30);
+    inShares.Compare(false, 30);
+    const CDiffData& expected = byRow.data;
+    const CDiffData& data = inShares.data;
+    ASSERT_EQ(data.m_arrLinePairs.GetCount(), expected.m_arrLinePairs.GetCount());
+    int nScripts = 0;
+    for (int r = 0; r < data.m_arrLinePairs.GetCount(); ++r)
+    {
+      const CDiffData::TLinePair& row = data.m_arrLinePairs[r];
+      const CDiffData::TLinePair& want = expected.m_arrLinePairs[r];
+      ASSERT_EQ(row.m_eStatus, want.m_eStatus) << r;
+      ASSERT_EQ(row.m_nLine1, want.m_nLine1) << r;
+      ASSERT_EQ(row.m_nLine2, want.m_nLine2) << r;
+      ASSERT_EQ(row.m_refText1.GetString(), want.m_refText1.GetString()) << r;
+      ASSERT_EQ(row.m_refText2.GetString(), want.m_refText2.GetString()) << r;
+      ASSERT_EQ(row.m_refEdits.IsNull(), want.m_refEdits.IsNull()) << r;
+      if (!row.m_refEdits.IsNull())
+      {
+        ++nScripts;
+        ASSERT_EQ(row.m_refEdits.GetString(), want.m_refEdits.GetString()) << r;
+      }
+    }
+    ASSERT_EQ(data.GetDiffTotal(), expected.GetDiffTotal());
+    for (int k = 0; k < data.GetDiffTotal(); ++k)
+    {
+      EXPECT_EQ(data.m_arrDiffBlocks[k].m_nFirst, expected.m_arrDiffBlocks[k].m_nFirst) << k;
+      EXPECT_EQ(data.m_arrDiffBlocks[k].m_nLast, expected.m_arrDiffBlocks[k].m_nLast) << k;
+    }
+    EXPECT_EQ(data.GetConflictTotal(), 0);
+    EXPECT_EQ(data.m_poolEdits.GetCount(), expected.m_poolEdits.GetCount());
+    if (&c - cases >= 6)
+    {
+      EXPECT_GT(nScripts, 0) << "the case's changed rows get scripts";
     }
   }
 }
