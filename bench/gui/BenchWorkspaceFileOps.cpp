@@ -20,6 +20,7 @@
 #include "VROOptionsConfig.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
+#include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
@@ -198,6 +199,12 @@ private:
       pDB->Add(pDB->GetFileTable(), file);
     }
     transaction.Commit();
+    // A workspace that has been got holds its tables of local changes: the
+    // database makes a table at its first use, which would otherwise fall
+    // to the first timed check-out.
+    VRW::CLocalChanges changes(*m_pWorkspace);
+    changes.Changes();
+    changes.Items(0);
   }
   static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
   {

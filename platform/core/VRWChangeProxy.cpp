@@ -247,9 +247,24 @@ bool CChangeProxy::Commit(bool bProgress)
   if (m_pPlan && !m_pPlan->IsEmpty() && !CCommitWriter(*m_tWorkspace.GetObject(), *m_pPlan).Run(bProgress))
     return true;
   m_bCommitted = true;
+  if (m_pPlan)
+  {
+    m_bCommittedRecords = !m_pPlan->Files().empty() || !m_pPlan->Folders().empty() ||
+                          !m_pPlan->NewRevisions().empty() || !m_pPlan->DroppedRevisions().empty();
+    m_mapCommittedItems = m_pPlan->TakeItems();
+  }
   m_pPlan.reset();
   m_pSnapshot.reset();
   return false;
+}
+
+bool CChangeProxy::GetCommittedItem(uint32_t nItemID, VDB::TChangeItemRecord& item) const
+{
+  const auto it = m_mapCommittedItems.find(nItemID);
+  if (it == m_mapCommittedItems.end() || !it->second)
+    return false;
+  item = *it->second;
+  return true;
 }
 
 } // namespace VRW

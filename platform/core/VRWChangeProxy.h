@@ -8,14 +8,18 @@
 // first use.
 
 #include "VCMFilePath.h"
+#include "VDBChangeItemRecord.h"
 #include "VCMString.h"
 #include "VRWFileResult.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWObjectRef.h"
 #include "VRWRefCounted.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -94,6 +98,13 @@ public:
   // steps. A database error is thrown once the disk and the server are
   // back as they were.
   virtual bool Commit(bool bProgress);
+  // What a Commit that took effect wrote, for a caller that brings what it
+  // shows up to date without reading it all back: the change item it left
+  // for the file or folder of that ID (false when it wrote none for it or
+  // removed it), and whether it changed any file or folder record, or a
+  // file's revisions, besides the items.
+  bool GetCommittedItem(uint32_t nItemID, VDB::TChangeItemRecord& item) const;
+  bool HasCommittedRecords() const { return m_bCommittedRecords; }
 
   // Test seams: the next Commit of any proxy answers 1 and changes
   // nothing; the next operation of that name ("EditFile", ...) on that
@@ -116,6 +127,8 @@ private:
   std::unique_ptr<CFileSnapshot> m_pSnapshot;
   std::set<std::pair<int, VCM::CString>> m_setDone;
   bool m_bCommitted = false;
+  std::map<uint32_t, std::optional<VDB::TChangeItemRecord>> m_mapCommittedItems;
+  bool m_bCommittedRecords = false;
 };
 
 } // namespace VRW

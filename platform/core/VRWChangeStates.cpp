@@ -22,17 +22,25 @@ const VDB::TChangeItemRecord* CChangeStates::Find(uint32_t nFileID) const
 
 uint32_t CChangeStates::Bits(uint32_t nFileID, VCM::CString* pUsedBy) const
 {
+  const VDB::TChangeItemRecord* pItem = Find(nFileID);
+  return (pItem != nullptr ? ItemBits(*pItem) : 0) | ServerBits(m_workspace, nFileID, pUsedBy);
+}
+
+uint32_t CChangeStates::ItemBits(const VDB::TChangeItemRecord& item)
+{
+  uint32_t nBits = VRO::CFileEnum::STATE_BEING_CHANGED;
+  if (item.bCheckedOut)
+    nBits |= VRO::CFileEnum::STATE_CHECKED_OUT;
+  if (item.nType == VDB::TChangeItemRecord::TYPE_ADD)
+    nBits |= VRO::CFileEnum::STATE_BEING_ADDED;
+  return nBits;
+}
+
+uint32_t CChangeStates::ServerBits(CWorkspace& workspace, uint32_t nFileID, VCM::CString* pUsedBy)
+{
   uint32_t nBits = 0;
-  if (const VDB::TChangeItemRecord* pItem = Find(nFileID))
-  {
-    nBits |= VRO::CFileEnum::STATE_BEING_CHANGED;
-    if (pItem->bCheckedOut)
-      nBits |= VRO::CFileEnum::STATE_CHECKED_OUT;
-    if (pItem->nType == VDB::TChangeItemRecord::TYPE_ADD)
-      nBits |= VRO::CFileEnum::STATE_BEING_ADDED;
-  }
   CServerFileStatus::TStatus status;
-  if (m_workspace.GetServerFileStatus().Get(nFileID, status))
+  if (workspace.GetServerFileStatus().Get(nFileID, status))
   {
     if (status.bLockedByMe)
       nBits |= VRO::CFileEnum::STATE_LOCKED_BY_ME;

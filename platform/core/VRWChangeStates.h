@@ -25,6 +25,10 @@ public:
   const VDB::TChangeItemRecord* Find(uint32_t nFileID) const;
   // The bits of the file; pUsedBy receives who else locks or changes it.
   uint32_t Bits(uint32_t nFileID, VCM::CString* pUsedBy) const;
+  // The two halves of them: what the file's change item says, and what
+  // the server last said of its locks (pUsedBy as above).
+  static uint32_t ItemBits(const VDB::TChangeItemRecord& item);
+  static uint32_t ServerBits(CWorkspace& workspace, uint32_t nFileID, VCM::CString* pUsedBy);
   // The snapshot a file without a check-out is compared with for the
   // modified bit: its last local revision, else the downloaded one; false
   // when the bit does not apply (checked out or being added).

@@ -22,6 +22,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
@@ -100,6 +101,8 @@ public:
   const std::map<uint32_t, std::optional<VDB::TFileRecord>>& Files() const { return m_mapFiles; }
   const std::map<uint32_t, std::optional<VDB::TFolderRecord>>& Folders() const { return m_mapFolders; }
   const std::map<uint32_t, std::optional<VDB::TChangeItemRecord>>& Items() const { return m_mapItems; }
+  // The items handed over once the plan is written: it is done with.
+  std::map<uint32_t, std::optional<VDB::TChangeItemRecord>> TakeItems() { return std::move(m_mapItems); }
   // An item the plan made, which the database does not hold yet.
   bool IsNewItem(const VDB::TChangeItemRecord& item) const { return item.nID >= m_nFirstItemRow; }
   const std::vector<VDB::TChangeRecord>& NewChanges() const { return m_aNewChanges; }

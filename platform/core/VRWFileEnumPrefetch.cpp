@@ -2,6 +2,7 @@
 
 #include "KVXBaseException.h"
 #include "VCMThreadShares.h"
+#include "VRWDatabaseStamp.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspaceLister.h"
@@ -42,16 +43,6 @@ private:
   bool m_bOpen = false;
 };
 
-int64_t DataVersion(sqlite3* pHandle)
-{
-  sqlite3_stmt* pStatement = nullptr;
-  if (sqlite3_prepare_v2(pHandle, "PRAGMA data_version", -1, &pStatement, nullptr) != SQLITE_OK)
-    return -1;
-  const int64_t nVersion = sqlite3_step(pStatement) == SQLITE_ROW ? sqlite3_column_int64(pStatement, 0) : -1;
-  sqlite3_finalize(pStatement);
-  return nVersion;
-}
-
 } // namespace
 
 CFileEnumPrefetch::CFileEnumPrefetch(CWorkspace& workspace, const VCM::CArray<VCM::CString>& aPaths,
@@ -60,14 +51,13 @@ CFileEnumPrefetch::CFileEnumPrefetch(CWorkspace& workspace, const VCM::CArray<VC
 {
   if (aPaths.GetCount() < MIN_FOLDERS || m_workspace.m_pPrefetch != nullptr)
     return;
-  TStamp before;
-  if (!ReadStamp(before))
+  const CDatabaseStamp before = CDatabaseStamp::Read(m_workspace);
+  if (!before.IsKnown())
     return;
   ListOnThreads(aPaths);
   // A write that came while the threads listed may or may not show in
   // what they read.
-  TStamp after;
-  if (!ReadStamp(after) || !(after == before))
+  if (CDatabaseStamp::Read(m_workspace) != before)
   {
     m_mapHeld.clear();
     return;
@@ -93,8 +83,7 @@ VRW::TObjectInvokeRef<VRO::CFileEnum> CFileEnumPrefetch::Take(const VCM::CString
   auto it = m_mapHeld.find(strPath.ToStdWstring());
   if (it == m_mapHeld.end())
     return VRW::TObjectInvokeRef<VRO::CFileEnum>();
-  TStamp now;
-  if (!ReadStamp(now) || !(now == m_stamp))
+  if (CDatabaseStamp::Read(m_workspace) != m_stamp)
   {
     Drop();
     return VRW::TObjectInvokeRef<VRO::CFileEnum>();
@@ -102,25 +91,6 @@ VRW::TObjectInvokeRef<VRO::CFileEnum> CFileEnumPrefetch::Take(const VCM::CString
   VRW::TObjectInvokeRef<VRO::CFileEnum> listing = it->second;
   m_mapHeld.erase(it);
   return listing;
-}
-
-bool CFileEnumPrefetch::ReadStamp(TStamp& stamp)
-{
-  CWSDatabase* pDB = nullptr;
-  try
-  {
-    pDB = m_workspace.GetDB();
-  }
-  catch (const EBaseException&)
-  {
-    return false;
-  }
-  sqlite3* pHandle = pDB != nullptr ? pDB->GetHandle() : nullptr;
-  if (pHandle == nullptr || sqlite3_get_autocommit(pHandle) == 0)
-    return false;
-  stamp.nOwnChanges = sqlite3_total_changes64(pHandle);
-  stamp.nDataVersion = DataVersion(pHandle);
-  return stamp.nDataVersion >= 0;
 }
 
 void CFileEnumPrefetch::ListOnThreads(const VCM::CArray<VCM::CString>& aPaths)

@@ -13,6 +13,7 @@
 #include "VCMArray.h"
 #include "VCMString.h"
 #include "VROFileEnum.h"
+#include "VRWDatabaseStamp.h"
 #include "VRWObjectInvokeRef.h"
 
 #include <cstdint>
@@ -50,19 +51,6 @@ public:
   size_t GetHeldCount() const { return m_mapHeld.size(); }
 
 private:
-  // What tells a changed database: the rows changed through the owner's
-  // connection and SQLite's count of commits by the others.
-  struct TStamp
-  {
-    int64_t nOwnChanges = -1;
-    int64_t nDataVersion = -1;
-    bool operator==(const TStamp& other) const
-    {
-      return nOwnChanges == other.nOwnChanges && nDataVersion == other.nDataVersion;
-    }
-  };
-
-  bool ReadStamp(TStamp& stamp);
   void ListOnThreads(const VCM::CArray<VCM::CString>& aPaths);
   void ListShare(const VCM::CArray<VCM::CString>& aPaths, int nFirst, int nStep,
                  std::vector<VRW::TObjectInvokeRef<VRO::CFileEnum>>& aListings);
@@ -73,7 +61,7 @@ private:
   const bool m_bWithDeleted;
   const int m_nMode;
   bool m_bInstalled = false;
-  TStamp m_stamp;
+  CDatabaseStamp m_stamp;
   std::unordered_map<std::wstring, VRW::TObjectInvokeRef<VRO::CFileEnum>> m_mapHeld;
 };
 

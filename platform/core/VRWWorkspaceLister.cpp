@@ -15,6 +15,34 @@
 namespace KOLVEX {
 namespace VRW {
 
+namespace {
+
+// A listed folder's directory, open for looking up its entries by name
+// while it lives; closed when there is none.
+class CHeldFolder
+{
+public:
+  explicit CHeldFolder(const std::string& strPath)
+    : m_nFd(strPath.empty() ? -1 : open(strPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+  {
+  }
+  ~CHeldFolder()
+  {
+    if (m_nFd >= 0)
+      close(m_nFd);
+  }
+  CHeldFolder(const CHeldFolder&) = delete;
+  CHeldFolder& operator=(const CHeldFolder&) = delete;
+
+  bool IsOpen() const { return m_nFd >= 0; }
+  int Fd() const { return m_nFd; }
+
+private:
+  int m_nFd;
+};
+
+} // namespace
+
 CWorkspaceLister::CWorkspaceLister(CWorkspace& workspace) : m_workspace(workspace), m_pDB(workspace.GetDB()) {}
 
 bool CWorkspaceLister::FindFolder(const VCM::CString& strPath, uint32_t& nFolderID)
@@ -40,8 +68,14 @@ bool CWorkspaceLister::FindFolder(const VCM::CString& strPath, uint32_t& nFolder
 
 bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileRecord& file)
 {
+  return IsModified(AT_FDCWD, strLocal, strLocal, file);
+}
+
+bool CWorkspaceLister::IsModified(int nFolderFd, const std::string& strName, const std::string& strLocal,
+                                  const VDB::TFileRecord& file)
+{
   struct stat info;
-  if (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+  if (fstatat(nFolderFd, strName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
     return false;
   if (static_cast<uint64_t>(info.st_size) == file.Size && static_cast<uint32_t>(info.st_mtime) == file.ModifiedTime)
     return false;
@@ -53,6 +87,23 @@ bool CWorkspaceLister::DigestOf(const std::string& strLocal, VCM::CString& strSH
 {
   uint64_t nSize = 0;
   return CFileDigest::Of(strLocal, strSHA1, nSize);
+}
+
+uint32_t CWorkspaceLister::RevisionBits(uint32_t nRevision, uint32_t nHeadRevision)
+{
+  return nHeadRevision > nRevision && nRevision != 0 ? static_cast<uint32_t>(VRO::CFileEnum::STATE_OUT_OF_DATE) : 0u;
+}
+
+bool CWorkspaceLister::CheckedOutState(CWorkspace& workspace, uint32_t nFileID, uint32_t nRevision,
+                                       uint32_t nHeadRevision, const VDB::TChangeItemRecord& item, uint32_t& nState,
+                                       VCM::CString& strUsedBy)
+{
+  if (!item.bCheckedOut || item.nItemID != nFileID)
+    return false;
+  strUsedBy.clear();
+  nState = RevisionBits(nRevision, nHeadRevision) | CChangeStates::ItemBits(item) |
+           CChangeStates::ServerBits(workspace, nFileID, &strUsedBy);
+  return true;
 }
 
 void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
@@ -80,6 +131,9 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
   const CChangeStates states(m_workspace);
   // The folder's local path once; each file's safe name is appended to it.
   const std::string strFolderLocal = nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string();
+  // Each file is looked at through the folder held open, not by walking
+  // its whole path again.
+  const CHeldFolder folder(strFolderLocal);
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -96,8 +150,7 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     entry.nChangesetID = file.ChangesetID;
     entry.nSize = file.Size;
     entry.strMIMEType = file.MIMEType;
-    if (file.HeadRevision > file.Revision && file.Revision != 0)
-      entry.nState |= VRO::CFileEnum::STATE_OUT_OF_DATE;
+    entry.nState |= RevisionBits(file.Revision, file.HeadRevision);
     entry.nState |= states.Bits(file.FileID, &entry.strUsedBy);
     if (file.Deleted)
     {
@@ -106,12 +159,14 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     }
     if (nMode == 3)
     {
+      const std::string strName = file.Name.ToUTF8String();
       std::string strLocal = strFolderLocal;
       if (strLocal.empty() || strLocal.back() != '/')
         strLocal += '/';
-      strLocal += file.Name.ToUTF8String();
+      strLocal += strName;
       VDB::TFileRecord snapshot;
-      if (states.Snapshot(file, snapshot) && IsModified(strLocal, snapshot))
+      if (states.Snapshot(file, snapshot) &&
+          (folder.IsOpen() ? IsModified(folder.Fd(), strName, strLocal, snapshot) : IsModified(strLocal, snapshot)))
         entry.nState |= VRO::CFileEnum::STATE_MODIFIED;
     }
     files.AddFile(entry);

@@ -13,6 +13,7 @@
 namespace KOLVEX {
 namespace VDB {
 class TFileRecord;
+struct TChangeItemRecord;
 }
 namespace VRW {
 
@@ -30,10 +31,23 @@ public:
   void Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted, int nMode);
   // Whether the file on disk differs from what the last get wrote.
   static bool IsModified(const std::string& strLocal, const VDB::TFileRecord& file);
+  // The same for the entry of that name in the folder open as nFolderFd
+  // (AT_FDCWD: strName is the whole path); strLocal is its whole path.
+  static bool IsModified(int nFolderFd, const std::string& strName, const std::string& strLocal,
+                         const VDB::TFileRecord& file);
   // The SHA-1 of the file's bytes (40 hex digits); false when it cannot be read.
   static bool DigestOf(const std::string& strLocal, VCM::CString& strSHA1);
+  // The state bits and used-by text a listing gives a file of those
+  // revisions whose change item is the one given, when that item checks
+  // it out; a checked-out file is never compared with its snapshot, so no
+  // disk is read. False for any other item: only a listing tells.
+  static bool CheckedOutState(CWorkspace& workspace, uint32_t nFileID, uint32_t nRevision, uint32_t nHeadRevision,
+                              const VDB::TChangeItemRecord& item, uint32_t& nState, VCM::CString& strUsedBy);
 
 private:
+  // The out-of-date bit of a file of those revisions.
+  static uint32_t RevisionBits(uint32_t nRevision, uint32_t nHeadRevision);
+
   CWorkspace& m_workspace;
   CWSDatabase* m_pDB;
 };

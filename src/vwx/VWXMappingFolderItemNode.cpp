@@ -12,6 +12,8 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXTypedNodePtr.h"
 
+#include <algorithm>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -66,6 +68,11 @@ void CMappingFolderItemNode::PopulateTreeMenu(CCommonMenu& menu)
 void CMappingFolderItemNode::GetFiles(int nState, VCM::CArray<VCM::CFilePath>& aPaths)
 {
   Refresh(0, false, false);
+  // Room for every child at once, growing as adding would: a large
+  // folder's paths are not moved again and again as the list grows.
+  const int nNeeded = aPaths.GetCount() + GetChildren().GetCount();
+  if (nNeeded > aPaths.GetCapacity())
+    aPaths.Reserve(std::max(nNeeded, 2 * aPaths.GetCapacity()));
   CNodePtr child;
   unsigned int nCursor = 0;
   for (bool bMore = GetFirstChildItem(child, nCursor); bMore; bMore = GetNextChildItem(child, nCursor))

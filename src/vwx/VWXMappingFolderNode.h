@@ -106,6 +106,9 @@ public:
   void SetItemCounts(unsigned int nFolders, unsigned int nFiles);
   // -1 has the root count its changes again at the next display.
   void SetChangesCount(int nCount) { m_nChangesCount = nCount; }
+  // The factory's number of the node's last complete listing; 0 before
+  // the first.
+  unsigned int GetListingNumber() const { return m_nListingNumber; }
   // Set by the delete-workspace command: from then on the node shows no
   // text, no image and no command, and lists nothing more.
   bool IsRemoved() const { return m_bDeleted; }
@@ -374,6 +377,7 @@ private:
   VCM::CArray<unsigned int> m_aCustomActionCommands;
   unsigned int m_nFolderCount;
   unsigned int m_nFileCount;
+  unsigned int m_nListingNumber = 0;
   mutable int32_t m_nServerStatus;
 
   int m_nSynchronousUpdates;

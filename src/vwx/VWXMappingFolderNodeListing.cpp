@@ -116,17 +116,21 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   m_nFileCount = 0;
   const CMappingNodeFactory::CListingBatch batch(pFactory);
   bool bFilesShown = false;
+  m_nListingNumber = 0;
   if (!AddDatabaseItems(aChildren, bFilesShown))
     return false;
-  if (!ExistsOnClient())
-    return true;
-  CLocalDirListing listing;
-  const VCM::CString strLocal = GetLocalPathText();
-  if (strLocal.empty() || (!pFactory->TakeLocalDirListing(strLocal, listing) && !listing.Read(strLocal)))
-    return true;
-  if (bFilesShown)
-    AddLocalFiles(aChildren, listing);
-  AddLocalFolders(aChildren, listing);
+  const unsigned int nNumber = pFactory->CountListing();
+  if (ExistsOnClient())
+  {
+    CLocalDirListing listing;
+    const VCM::CString strLocal = GetLocalPathText();
+    if (strLocal.empty() || (!pFactory->TakeLocalDirListing(strLocal, listing) && !listing.Read(strLocal)))
+      return true;
+    if (bFilesShown)
+      AddLocalFiles(aChildren, listing);
+    AddLocalFolders(aChildren, listing);
+  }
+  m_nListingNumber = nNumber;
   return true;
 }
 

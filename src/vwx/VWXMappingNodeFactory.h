@@ -177,6 +177,9 @@ public:
   // whole workspace instead.
   virtual void RefreshParentNodes(CNodePtr node);
   virtual void RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes);
+  // The same, but the nodes of aCurrent among them were brought up to
+  // date in place already: only their parents are renewed.
+  void RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes, const VCM::CArray<CNodePtr>& aCurrent);
   // Whether a file of the local changes at or below the folder (at the
   // path it is moved to, when it moves) really differs: first from the
   // server's view, else by size and time, then by content. Stops at the
@@ -210,6 +213,11 @@ public:
   // whole workspace is renewed, moved into listing; false when none is
   // held.
   bool TakeLocalDirListing(const VCM::CString& strDirectory, CLocalDirListing& listing);
+  // The folder listings made so far, counted: a folder node whose last
+  // listing has a higher number than a count taken earlier was listed
+  // since then.
+  unsigned int GetListingCount() const { return m_nListings; }
+  unsigned int CountListing() { return ++m_nListings; }
 
   // --- locks, synchronising, submitting and pending integration ---
   // Records a lock (or its removal) for each controlled file of the
@@ -437,6 +445,7 @@ private:
   std::unique_ptr<TPendingNodes> m_pPending;
   // What the running renewal of the whole workspace listed ahead.
   CFolderListingPrefetch* m_pPrefetch = nullptr;
+  unsigned int m_nListings = 0;
 };
 
 } // namespace VWX

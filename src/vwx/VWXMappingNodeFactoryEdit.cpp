@@ -9,6 +9,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXCheckedOutRenewal.h"
 #include "VWXFileOpProgress.h"
 #include "VWXFileSelectionDlg.h"
 #include "VWXFrame.h"
@@ -92,6 +93,7 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
                                    VCM::CArray<VCM::TIntegrations>* pIntegrations)
 {
   CheckActiveIssues();
+  CCheckedOutRenewal renewal(*this);
   VCM::CArray<VCM::CFilePath> aPaths;
   VCM::CArray<VCM::TIntegrations> aEntries;
   bool bHasFolders = false;
@@ -129,15 +131,16 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
     if (pChooser == nullptr || pChooser->IncludeFile(i))
     {
       VCM::CFilePath path(aPaths[i]);
-      VCM::CString strLocal;
-      if (!op.CheckTarget(path, strLocal))
+      // The local path only names the file in a question or a warning.
+      if (!op.CheckTarget(path))
       {
-        WarnOfFileOp(wxString::Format(L"Failed to edit file '%s' - %s", strLocal.wc_str(),
+        WarnOfFileOp(wxString::Format(L"Failed to edit file '%s' - %s", op.LocalText(path).wc_str(),
                                       EditFailureReason(VRW::frFailed)));
         bFailed = true;
         break;
       }
-      if (nCount < NO_REVISION_CHECK_FROM && !ConfirmOlderRevision(*workspace.GetObject(), path, strLocal))
+      if (nCount < NO_REVISION_CHECK_FROM &&
+          !ConfirmOlderRevision(*workspace.GetObject(), path, op.LocalText(path)))
       {
         bFailed = true;
         break;
@@ -149,7 +152,7 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
       else if (nResult != VRW::frSuccess)
       {
         WarnOfFileOp(
-          wxString::Format(L"Failed to edit file '%s' - %s", strLocal.wc_str(), EditFailureReason(nResult)));
+          wxString::Format(L"Failed to edit file '%s' - %s", op.LocalText(path).wc_str(), EditFailureReason(nResult)));
         bFailed = true;
         break;
       }
@@ -159,15 +162,23 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
   progress.EndStep();
 
   // After a failure the proxy goes uncommitted: none of this call's edits
-  // take effect.
+  // take effect. A committed one tells the renewal what it wrote.
+  if (!bFailed)
+    renewal.BeforeCommit();
   const bool bDone = !bFailed && !proxy->Commit(progress.IsShown());
-  proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
+  if (!bDone)
+    proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
   if (bLocked)
     ShowLockHelp();
   progress.End();
-  if (bDone && bRefresh)
+  if (!bDone || !bRefresh)
+    return bDone;
+  const VCM::CArray<CNodePtr> aCurrent = renewal.Renew(aNodes, *proxy.GetObject());
+  if (aCurrent.GetCount() == 0)
     RefreshParentNodes(aNodes);
-  return bDone;
+  else
+    RefreshParentNodes(aNodes, aCurrent);
+  return true;
 }
 
 } // namespace VWX

@@ -182,6 +182,12 @@ void CMappingNodeFactory::RefreshParentNodes(CNodePtr node)
 
 void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes)
 {
+  RefreshParentNodes(aNodes, VCM::CArray<CNodePtr>());
+}
+
+void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes,
+                                             const VCM::CArray<CNodePtr>& aCurrent)
+{
   if (aNodes.GetCount() > MAX_SINGLE_REFRESHES)
   {
     Refresh(true);
@@ -200,7 +206,8 @@ void CMappingNodeFactory::RefreshParentNodes(const VCM::CArray<CNodePtr>& aNodes
       bFullRefresh = true;
     if (!current)
       continue;
-    current->Refresh(-1, true, true);
+    if (!Holds(aCurrent, current))
+      current->Refresh(-1, true, true);
     // The parents as they stand after the node's own renewal.
     const VCM::CArray<CNodePtr> aNodeParents = current->GetParents();
     for (int j = 0; j < aNodeParents.GetCount(); ++j)

@@ -12,16 +12,15 @@ CWorkspaceFileOp::CWorkspaceFileOp(VRW::CWorkspace& workspace) : m_workspace(wor
 
 bool CWorkspaceFileOp::CheckTarget(const VCM::CFilePath& path, VCM::CString& strLocal)
 {
-  const int nCount = path.GetSegmentCount();
-  bool bSafe = nCount > 0;
-  for (int i = 0; i < nCount && bSafe; ++i)
-    bSafe = VRW::CPathRules::IsSafeItem(path.GetSegment(i));
-  if (!bSafe)
-  {
-    strLocal = path.GeneratePath(L'/', false);
+  strLocal = LocalText(path);
+  return CheckTarget(path);
+}
+
+bool CWorkspaceFileOp::CheckTarget(const VCM::CFilePath& path)
+{
+  if (!HasSafeItems(path))
     return false;
-  }
-  strLocal = m_workspace.MakeExternalPath(path).GeneratePath(L'/', false);
+  const int nCount = path.GetSegmentCount();
   VCM::CFilePath folder;
   for (int i = 0; i + 1 < nCount; ++i)
     folder.Add(path.GetSegment(i));
@@ -32,6 +31,22 @@ bool CWorkspaceFileOp::CheckTarget(const VCM::CFilePath& path, VCM::CString& str
     m_bFolderInside = m_workspace.IsFolderInsideMaps(folder);
   }
   return m_bFolderInside;
+}
+
+VCM::CString CWorkspaceFileOp::LocalText(const VCM::CFilePath& path) const
+{
+  if (!HasSafeItems(path))
+    return path.GeneratePath(L'/', false);
+  return m_workspace.MakeExternalPath(path).GeneratePath(L'/', false);
+}
+
+bool CWorkspaceFileOp::HasSafeItems(const VCM::CFilePath& path)
+{
+  const int nCount = path.GetSegmentCount();
+  bool bSafe = nCount > 0;
+  for (int i = 0; i < nCount && bSafe; ++i)
+    bSafe = VRW::CPathRules::IsSafeItem(path.GetSegment(i));
+  return bSafe;
 }
 
 void WarnOfFileOp(const wxString& strText)

@@ -27,8 +27,15 @@ public:
   // one). An operation's paths come folder by folder, so the answer of the
   // last folder is kept.
   bool CheckTarget(const VCM::CFilePath& path, VCM::CString& strLocal);
+  // The same answer without the local path, for an operation that names
+  // it only when something goes wrong (LocalText then).
+  bool CheckTarget(const VCM::CFilePath& path);
+  // The local path the messages name for the path.
+  VCM::CString LocalText(const VCM::CFilePath& path) const;
 
 private:
+  static bool HasSafeItems(const VCM::CFilePath& path);
+
   VRW::CWorkspace& m_workspace;
   VCM::CFilePath m_tFolder;
   bool m_bFolderKnown = false;

@@ -1,0 +1,55 @@
+#pragma once
+// Brings the nodes of a check-out up to date in place after its commit,
+// where they would otherwise be listed once more right after the listing
+// the check-out itself made. A selected folder qualifies when the
+// check-out listed it and each of its loaded sub-folders (their files
+// were not loaded before), the database took no write from anyone between
+// that listing and the commit, and the commit wrote only check-outs: its
+// files then get the states a fresh listing would give them, from the
+// change items the commit wrote, and nothing is read again. Any other
+// selected node is left to be listed as before.
+
+#include "VCMArray.h"
+#include "VRWDatabaseStamp.h"
+#include "VWXNodePtr.h"
+
+namespace KOLVEX {
+namespace VRW {
+class CChangeProxy;
+class CWorkspace;
+} // namespace VRW
+namespace VWX {
+
+class CMappingFolderNode;
+class CMappingNodeFactory;
+
+class CCheckedOutRenewal
+{
+public:
+  // Made before the selection's files are collected (and listed).
+  explicit CCheckedOutRenewal(CMappingNodeFactory& factory);
+  CCheckedOutRenewal(const CCheckedOutRenewal&) = delete;
+  CCheckedOutRenewal& operator=(const CCheckedOutRenewal&) = delete;
+
+  // Called just before the commit.
+  void BeforeCommit();
+  // After a commit of the proxy that took effect: the selected folders
+  // whose files now stand as a listing would show them.
+  VCM::CArray<CNodePtr> Renew(const VCM::CArray<CNodePtr>& aNodes, const VRW::CChangeProxy& proxy);
+
+private:
+  // The folder and its loaded sub-folders were listed since the start.
+  bool IsListedSince(CMappingFolderNode& folder) const;
+  // False, with nothing changed, when a file's committed item is not a
+  // check-out: only a listing tells its state then.
+  bool RenewFiles(CMappingFolderNode& folder, const VRW::CChangeProxy& proxy, VRW::CWorkspace& workspace,
+                  bool bApply);
+
+  CMappingNodeFactory& m_factory;
+  const unsigned int m_nListingsBefore;
+  const VRW::CDatabaseStamp m_stampBefore;
+  bool m_bUnwritten = false;
+};
+
+} // namespace VWX
+} // namespace KOLVEX
