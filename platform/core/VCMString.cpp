@@ -4,6 +4,9 @@
 
 #include <wx/crt.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace KOLVEX {
 namespace VCM {
 
@@ -14,20 +17,57 @@ CString::CString(const char* pszText, const wxMBConv& converter)
     throw EConversionError();
 }
 
+namespace {
+
+// Bytes 1 to 127 are the same characters in UTF-8 and in a wide string:
+// most texts (names, paths, digests) convert character by character.
+bool IsPlainAscii(const char* pszText, size_t nLength)
+{
+  for (size_t i = 0; i < nLength; ++i)
+    if (static_cast<unsigned char>(pszText[i]) - 1u >= 0x7Fu)
+      return false;
+  return true;
+}
+
+} // namespace
+
 CString CString::FromUTF8Strict(const char* pszText, size_t nLength)
 {
   if (nLength == 0)
     return CString();
+  if (IsPlainAscii(pszText, nLength))
+  {
+    wchar_t aShort[256];
+    std::vector<wchar_t> aLong(nLength > 256 ? nLength : 0);
+    wchar_t* pWide = nLength > 256 ? aLong.data() : aShort;
+    for (size_t i = 0; i < nLength; ++i)
+      pWide[i] = static_cast<wchar_t>(pszText[i]);
+    return CString(pWide, nLength);
+  }
+  CString strText;
   wxString text = wxString::FromUTF8(pszText, nLength);
   if (text.empty())
     throw EConversionError();
-  return CString(text);
+  strText.swap(text);
+  return strText;
 }
 
 std::string CString::ToUTF8String() const
 {
-  wxScopedCharBuffer buffer = utf8_str();
-  return std::string(buffer.data(), buffer.length());
+  const wxStringCharType* pChars = wx_str();
+  const size_t nLength = length();
+  std::string strUTF8(nLength, '\0');
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const auto c = static_cast<uint32_t>(pChars[i]);
+    if (c - 1u >= 0x7Fu)
+    {
+      wxScopedCharBuffer buffer = utf8_str();
+      return std::string(buffer.data(), buffer.length());
+    }
+    strUTF8[i] = static_cast<char>(c);
+  }
+  return strUTF8;
 }
 
 bool CString::IsNumber(bool /*bAllowDecimals*/) const

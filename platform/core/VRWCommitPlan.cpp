@@ -48,7 +48,8 @@ bool IsBelow(const VCM::CString& strPath, const VCM::CString& strFolder)
 
 } // namespace
 
-CCommitPlan::CCommitPlan(CWorkspace& workspace) : m_workspace(workspace), m_changes(workspace)
+CCommitPlan::CCommitPlan(CWorkspace& workspace)
+  : m_workspace(workspace), m_changes(workspace), m_strRoot(workspace.MakeLocalPath(VCM::CString()))
 {
   m_nNextLocalID = m_changes.NextLocalID();
   m_nFirstItemRow = m_changes.NextItemRowID();
@@ -64,7 +65,12 @@ bool CCommitPlan::IsEmpty() const
 
 std::string CCommitPlan::Local(const VCM::CString& strPath) const
 {
-  return m_workspace.MakeLocalPath(strPath);
+  return CPathRules::Join(m_strRoot, strPath);
+}
+
+bool CCommitPlan::IsFileThere(const std::string& strLocal, struct stat& info)
+{
+  return m_pFolder->Stat(strLocal, info) && S_ISREG(info.st_mode);
 }
 
 uint32_t CCommitPlan::ChangeFor(const VCM::CString& strText)
@@ -119,7 +125,7 @@ TFileResult CCommitPlan::Edit(const VCM::CString& strPath, unsigned int nOptions
     return frAlreadyAdded;
   const std::string strLocal = Local(strPath);
   struct stat info;
-  if (!IsFile(strLocal, info))
+  if (!IsFileThere(strLocal, info))
     return frLocalFileMissing;
   if (item && item->bCheckedOut)
     return frAlreadyCheckedOut;
@@ -198,7 +204,7 @@ TFileResult CCommitPlan::Checkin(const VCM::CString& strPath, bool bKeepCheckedO
     return frNotControlled;
   const std::string strLocal = Local(strPath);
   struct stat info;
-  if (!IsFile(strLocal, info))
+  if (!IsFileThere(strLocal, info))
     return frLocalFileMissing;
   std::optional<VDB::TChangeItemRecord> item = ItemOf(file.FileID);
   if (!item || !item->bCheckedOut)

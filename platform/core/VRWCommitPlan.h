@@ -12,6 +12,7 @@
 #include "VDBFileRevRecord.h"
 #include "VDBFolderRecord.h"
 #include "VRWFileResult.h"
+#include "VRWHeldFolder.h"
 #include "VRWLocalChanges.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -130,6 +132,9 @@ private:
   VDB::TChangeItemRecord NewItem(const VCM::CString& strPath, uint32_t nType, uint32_t nItemID,
                                  const VCM::CString& strChangeset);
   std::string Local(const VCM::CString& strPath) const;
+  // lstat of a local path, and whether it is a plain file, through the
+  // folder last asked about, held open.
+  bool IsFileThere(const std::string& strLocal, struct stat& info);
   // Brings a file back to its downloaded revision.
   void RestoreDownloaded(const VDB::TFileRecord& file, const std::string& strLocal);
   // The items below a folder path (the folder's own included).
@@ -157,6 +162,9 @@ private:
 
   CWorkspace& m_workspace;
   CLocalChanges m_changes;
+  // The workspace folder's local path.
+  std::string m_strRoot;
+  std::shared_ptr<CHeldFolder> m_pFolder = std::make_shared<CHeldFolder>();
   std::shared_ptr<TStored> m_pStored = std::make_shared<TStored>();
   std::multimap<std::pair<uint32_t, VCM::CString>, uint32_t> m_mapFileNames;
   std::multimap<std::pair<uint32_t, VCM::CString>, uint32_t> m_mapFolderNames;

@@ -174,7 +174,11 @@ bool CCommitPlan::StoredFile(uint32_t nFolderID, const VCM::CString& strName, VD
     one.FolderID = nFolderID;
     it.SetKeyFilter(&one, 1, VDB::kftEqual);
     for (bool b = it.GetFirst(&one, false); b; b = it.GetNext(&one, false))
-      files[one.Name] = one;
+    {
+      VCM::CString strName = one.Name;
+      // Every field of the next row is read into it again.
+      files.insert_or_assign(std::move(strName), std::move(one));
+    }
     whole = stored.mapFolderFiles.find(nFolderID);
   }
   if (whole != stored.mapFolderFiles.end())

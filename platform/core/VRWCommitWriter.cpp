@@ -17,7 +17,11 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
+#include <algorithm>
 #include <climits>
+#include <functional>
+#include <system_error>
+#include <thread>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
@@ -126,9 +130,10 @@ void CCommitWriter::UndoServer(VRO::CReposView* pView, const std::vector<size_t>
   }
 }
 
+// Only a restore reads the database: the thread's own connection is asked
+// for then, so that steps on a thread of their own open none.
 bool CCommitWriter::RunDisk(CDiskJournal& journal)
 {
-  CWSDatabase& db = *m_workspace.GetDB();
   for (const CCommitPlan::TDiskStep& step : m_plan.DiskSteps())
   {
     bool bOk = false;
@@ -151,7 +156,7 @@ bool CCommitWriter::RunDisk(CDiskJournal& journal)
       bOk = journal.RemoveFolder(step.strPath);
       break;
     case CCommitPlan::TDiskStep::kRestore:
-      bOk = journal.WriteStored(db, step.strSHA1, step.strPath, step.nMode, step.nTime);
+      bOk = journal.WriteStored(*m_workspace.GetDB(), step.strSHA1, step.strPath, step.nMode, step.nTime);
       break;
     }
     if (!bOk)
@@ -192,7 +197,7 @@ bool CCommitWriter::StoreContents()
   return true;
 }
 
-bool CCommitWriter::WriteDatabase()
+bool CCommitWriter::WriteDatabase(const std::function<bool()>& fnDiskDone)
 {
   CWSDatabase& db = *m_workspace.GetDB();
   // A caller that holds a transaction on the database decides itself
@@ -259,10 +264,69 @@ bool CCommitWriter::WriteDatabase()
   }
   for (VDB::TFileRevRecord revision : m_plan.NewRevisions())
     db.Update(db.GetFileRevTable(), revision);
+  // The rows stay only when the disk took every step.
+  if (!fnDiskDone())
+    return false;
   if (pTransaction)
     pTransaction->Commit();
   return true;
 }
+
+bool CCommitWriter::CanOverlap() const
+{
+  const std::vector<CCommitPlan::TDiskStep>& aSteps = m_plan.DiskSteps();
+  return !aSteps.empty() && m_workspace.GetDB()->GetTransaction() == nullptr &&
+         std::all_of(aSteps.begin(), aSteps.end(), [](const CCommitPlan::TDiskStep& step) {
+           return step.eKind == CCommitPlan::TDiskStep::kWritable || step.eKind == CCommitPlan::TDiskStep::kReadOnly;
+         });
+}
+
+// The disk's steps, run at once or on a thread of their own; Wait answers
+// whether every step was taken, once they are over.
+class CCommitWriter::CDiskSteps
+{
+public:
+  CDiskSteps(CCommitWriter& writer, CDiskJournal& journal, bool bOnThread)
+  {
+    if (bOnThread)
+    {
+      try
+      {
+        m_thread = std::thread([this, &writer, &journal]() {
+          try
+          {
+            m_bDone = writer.RunDisk(journal);
+          }
+          catch (...)
+          {
+            m_bDone = false;
+          }
+        });
+        return;
+      }
+      catch (const std::system_error&)
+      {
+        // No thread to be had: the steps go first, as they do alone.
+      }
+    }
+    m_bDone = writer.RunDisk(journal);
+  }
+  ~CDiskSteps() { Wait(); }
+  CDiskSteps(const CDiskSteps&) = delete;
+  CDiskSteps& operator=(const CDiskSteps&) = delete;
+
+  bool IsRunning() const { return m_thread.joinable(); }
+  bool Wait()
+  {
+    if (m_thread.joinable())
+      m_thread.join();
+    return m_bDone;
+  }
+
+private:
+  std::thread m_thread;
+  bool m_bDone = false;
+};
 
 bool CCommitWriter::Run(bool bProgress)
 {
@@ -299,7 +363,11 @@ bool CCommitWriter::Run(bool bProgress)
   }
   Progress(1);
   CDiskJournal journal(RealRoot(m_workspace));
-  if (!RunDisk(journal))
+  // Steps that only change modes neither read nor write what the database
+  // writes: they go on beside it, on a thread of their own, and the
+  // database's rows are committed only once every one of them was taken.
+  CDiskSteps disk(*this, journal, CanOverlap());
+  if (!disk.IsRunning() && !disk.Wait())
   {
     journal.Rollback();
     UndoServer(pView, aDone);
@@ -310,10 +378,11 @@ bool CCommitWriter::Run(bool bProgress)
   bool bWritten = false;
   try
   {
-    bWritten = WriteDatabase();
+    bWritten = WriteDatabase([&disk]() { return disk.Wait(); });
   }
   catch (const VDB::EDatabaseError&)
   {
+    disk.Wait();
     journal.Rollback();
     UndoServer(pView, aDone);
     Progress(3);
@@ -321,6 +390,7 @@ bool CCommitWriter::Run(bool bProgress)
   }
   catch (const EBaseException&)
   {
+    disk.Wait();
     journal.Rollback();
     UndoServer(pView, aDone);
     Progress(3);
@@ -328,6 +398,7 @@ bool CCommitWriter::Run(bool bProgress)
   }
   if (!bWritten)
   {
+    disk.Wait();
     journal.Rollback();
     UndoServer(pView, aDone);
     Progress(3);

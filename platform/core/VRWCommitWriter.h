@@ -6,6 +6,7 @@
 // nor server.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace KOLVEX {
@@ -31,8 +32,13 @@ private:
   bool RunServer(VRO::CReposView* pView, std::vector<size_t>& aDone);
   void UndoServer(VRO::CReposView* pView, const std::vector<size_t>& aDone);
   bool RunDisk(CDiskJournal& journal);
-  // Both false when a file checked in cannot be read as it was hashed.
-  bool WriteDatabase();
+  // Whether the disk's steps may run beside the database's writes: steps
+  // that only change modes, and a transaction of the commit's own.
+  bool CanOverlap() const;
+  class CDiskSteps;
+  // Both false when a file checked in cannot be read as it was hashed, or
+  // when fnDiskDone, asked before the rows are committed, answers false.
+  bool WriteDatabase(const std::function<bool()>& fnDiskDone);
   bool StoreContents();
   void Progress(int nStep);
 

@@ -39,31 +39,7 @@ CDiskJournal::~CDiskJournal()
 {
   if (!m_bDone)
     Rollback();
-  CloseFolder();
-}
-
-int CDiskJournal::OpenFolderOf(const std::string& strPath, const char*& pszName)
-{
-  const size_t nSlash = strPath.rfind('/');
-  if (nSlash == std::string::npos || nSlash + 1 >= strPath.size())
-    return -1;
-  pszName = strPath.c_str() + nSlash + 1;
-  const std::string strFolder = nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
-  if (m_nOpenFolder >= 0 && m_strOpenFolder == strFolder)
-    return m_nOpenFolder;
-  CloseFolder();
-  m_nOpenFolder = open(strFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (m_nOpenFolder >= 0)
-    m_strOpenFolder = strFolder;
-  return m_nOpenFolder;
-}
-
-void CDiskJournal::CloseFolder()
-{
-  if (m_nOpenFolder >= 0)
-    close(m_nOpenFolder);
-  m_nOpenFolder = -1;
-  m_strOpenFolder.clear();
+  m_folder.Close();
 }
 
 bool CDiskJournal::Stat(const std::string& strPath, time_t& nTime, off_t& nSize)
@@ -109,7 +85,7 @@ bool CDiskJournal::MakeWritable(const std::string& strPath, bool bWritable)
 {
   // Thousands of check-outs in one commit: the folder is open already.
   const char* pszName = nullptr;
-  const int nFolder = Inside(strPath) ? OpenFolderOf(strPath, pszName) : -1;
+  const int nFolder = Inside(strPath) ? m_folder.Open(strPath, pszName) : -1;
   struct stat info;
   if (nFolder < 0 || fstatat(nFolder, pszName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
     return false;
@@ -157,7 +133,7 @@ bool CDiskJournal::Rename(const std::string& strFrom, const std::string& strTo)
     return false;
   m_aSteps.push_back({kRenamed, strTo, strFrom, 0});
   m_setInside.clear();
-  CloseFolder();
+  m_folder.Close();
   return true;
 }
 
@@ -187,7 +163,7 @@ bool CDiskJournal::RemoveFolder(const std::string& strPath)
   }
   m_aSteps.push_back({kRemovedFolder, strPath, std::string(), info.st_mode & 07777});
   m_setInside.clear();
-  CloseFolder();
+  m_folder.Close();
   return true;
 }
 
@@ -233,7 +209,7 @@ bool CDiskJournal::WriteStored(CWSDatabase& db, const std::string& strSHA1, cons
 
 void CDiskJournal::Rollback()
 {
-  CloseFolder();
+  m_folder.Close();
   for (auto it = m_aSteps.rbegin(); it != m_aSteps.rend(); ++it)
   {
     switch (it->eKind)
@@ -266,7 +242,7 @@ void CDiskJournal::Rollback()
 
 void CDiskJournal::Finish()
 {
-  CloseFolder();
+  m_folder.Close();
   for (const TStep& step : m_aSteps)
     if (step.eKind == kAside)
       unlink(step.strOther.c_str());

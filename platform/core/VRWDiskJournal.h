@@ -6,6 +6,8 @@
 // in their own folder until the commit is over. Every step checks first
 // that its folder's real path lies inside the workspace folder.
 
+#include "VRWHeldFolder.h"
+
 #include <set>
 #include <string>
 #include <sys/types.h>
@@ -77,18 +79,13 @@ private:
   bool Inside(const std::string& strPath);
   // Moves the file aside; strAside receives its temporary name.
   bool PutAside(const std::string& strPath, std::string& strAside);
-  // The folder of the path, held open while steps go to its files, so that
-  // each looks up one name rather than the whole path; -1 when it cannot
-  // be opened. pszName receives the path's last item.
-  int OpenFolderOf(const std::string& strPath, const char*& pszName);
-  void CloseFolder();
 
   std::string m_strRoot;
   std::vector<TStep> m_aSteps;
   std::vector<std::string> m_aFoldersAtFinish;
   std::set<std::string> m_setInside;
-  std::string m_strOpenFolder;
-  int m_nOpenFolder = -1;
+  // Thousands of mode changes in one folder look up one name each.
+  CHeldFolder m_folder;
   bool m_bDone = false;
 };
 

@@ -27,36 +27,61 @@ bool CPathRules::IsSafeItem(const VCM::CString& strItem)
 bool CPathRules::SplitSafe(const VCM::CString& strRelative, VCM::CArray<VCM::CString>& aItems)
 {
   aItems.RemoveAll(false);
-  if (strRelative.empty())
-    return true;
-  VCM::CString strItem;
-  for (size_t i = 0; i <= strRelative.length(); ++i)
+  if (!IsSafeRelative(strRelative))
+    return false;
+  for (size_t nStart = 0; nStart < strRelative.length();)
   {
-    if (i < strRelative.length() && strRelative[i] != L'/')
+    size_t nEnd = strRelative.find(L'/', nStart);
+    if (nEnd == VCM::CString::npos)
+      nEnd = strRelative.length();
+    aItems.Add(strRelative.substr(nStart, nEnd - nStart));
+    nStart = nEnd + 1;
+  }
+  return true;
+}
+
+// One pass over the text, without taking it apart: an item of the length
+// of the workspace's own folder's name is compared as IsSafeItem does.
+bool CPathRules::IsSafeRelative(const VCM::CString& strRelative)
+{
+  const size_t nLength = strRelative.length();
+  if (nLength == 0)
+    return true;
+  const wxStringCharType* pChars = strRelative.wx_str();
+  size_t nStart = 0;
+  for (size_t i = 0; i <= nLength; ++i)
+  {
+    if (i < nLength && pChars[i] != L'/')
     {
-      strItem += strRelative[i];
+      if (pChars[i] == 0)
+        return false;
       continue;
     }
-    if (!IsSafeItem(strItem))
+    const size_t nItem = i - nStart;
+    if (nItem == 0 || (nItem == 1 && pChars[nStart] == L'.') ||
+        (nItem == 2 && pChars[nStart] == L'.' && pChars[nStart + 1] == L'.'))
       return false;
-    aItems.Add(strItem);
-    strItem.clear();
+    if (nItem == 7 && !IsSafeItem(strRelative.substr(nStart, nItem)))
+      return false;
+    nStart = i + 1;
   }
   return true;
 }
 
 std::string CPathRules::Join(const std::string& strRoot, const VCM::CString& strRelative)
 {
-  VCM::CArray<VCM::CString> aItems;
-  if (!SplitSafe(strRelative, aItems))
+  if (!IsSafeRelative(strRelative))
+    throw EInvalidWorkspacePath(strRelative);
+  if (strRelative.empty())
+    return strRoot;
+  // The items keep their '/' between them: the text converts whole.
+  const std::string strItems = strRelative.ToUTF8String();
+  if (strItems.empty())
     throw EInvalidWorkspacePath(strRelative);
   std::string strPath = strRoot;
-  for (int i = 0; i < aItems.GetCount(); ++i)
-  {
-    if (strPath.empty() || strPath.back() != '/')
-      strPath += '/';
-    strPath += aItems[i].ToUTF8String();
-  }
+  if (strPath.empty() || strPath.back() != '/')
+    strPath += '/';
+  strPath += strItems;
   return strPath;
 }
 

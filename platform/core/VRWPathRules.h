@@ -27,6 +27,8 @@ public:
   // The items of a relative path written with '/' between them, or false
   // when one of them is unsafe; an empty path has no items (the root).
   static bool SplitSafe(const VCM::CString& strRelative, VCM::CArray<VCM::CString>& aItems);
+  // What SplitSafe answers, without the items.
+  static bool IsSafeRelative(const VCM::CString& strRelative);
   // The local path of the items under the root; throws
   // EInvalidWorkspacePath when the relative path is unsafe.
   static std::string Join(const std::string& strRoot, const VCM::CString& strRelative);

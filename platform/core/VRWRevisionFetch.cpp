@@ -9,6 +9,8 @@
 #include "VRWWriteBehind.h"
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include <cerrno>
 #include <cstdlib>
@@ -34,17 +36,23 @@ std::string ParentOf(const std::string& strPath)
 
 } // namespace
 
-// A temporary file beside the target, made exclusively, that becomes the
-// target read-only or goes.
+// The file a revision is written to until its digest matched: a file of
+// no name in the target's folder where the file system makes those, linked
+// in under the target's name once complete, so that a crash leaves nothing
+// behind; else a temporary file beside the target, made exclusively and
+// renamed. Either way it becomes the target read-only, or goes.
 class CRevisionFetch::CTempFile
 {
 public:
+  static std::atomic<TTempWay> s_eWay;
+
   CTempFile(const std::string& strTarget, CWriteBehind* pBehind = nullptr) : m_strTarget(strTarget), m_pBehind(pBehind)
   {
-    std::string strTemplate = ParentOf(strTarget) + "/.kolvex-get-XXXXXX";
-    m_nFd = mkstemp(&strTemplate[0]);
-    if (m_nFd >= 0)
-      m_strPath = strTemplate;
+    const std::string strFolder = ParentOf(strTarget);
+    if (s_eWay != CRevisionFetch::wayNamed)
+      m_nFd = open(strFolder.empty() ? "/" : strFolder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (m_nFd < 0)
+      m_nFd = MakeNamed(m_strPath);
   }
   ~CTempFile()
   {
@@ -73,24 +81,130 @@ public:
   {
     m_pBehind->Write(m_nFd, pData, nSize, pKeep, &digest);
   }
-  // No write bits: files not checked out are read-only.
+  // No write bits: files not checked out are read-only. The file's time
+  // is read from the open file: its last write set it, and neither the
+  // link nor the rename changes it.
   bool Place()
   {
-    if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, 0444) != 0 || close(m_nFd) != 0)
+    struct stat info;
+    if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, 0444) != 0 || fstat(m_nFd, &info) != 0)
       return false;
+    m_nTime = info.st_mtime;
+    if (m_strPath.empty())
+      return PlaceUnnamed();
+    const int nFd = m_nFd;
     m_nFd = -1;
-    if (rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
+    if (close(nFd) != 0 || rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
       return false;
     m_strPath.clear();
     return true;
   }
+  // The file's modification time once placed.
+  time_t GetTime() const { return m_nTime; }
 
 private:
+  int MakeNamed(std::string& strPath) const
+  {
+    std::string strTemplate = ParentOf(m_strTarget) + "/.kolvex-get-XXXXXX";
+    const int nFd = mkstemp(&strTemplate[0]);
+    if (nFd >= 0)
+      strPath = strTemplate;
+    return nFd;
+  }
+  bool Link(const std::string& strName) const
+  {
+    if (s_eWay == CRevisionFetch::wayNoLinks)
+    {
+      errno = EPERM;
+      return false;
+    }
+    if (linkat(m_nFd, "", AT_FDCWD, strName.c_str(), AT_EMPTY_PATH) == 0)
+      return true;
+    if (errno == EEXIST)
+      return false;
+    // Kernels that keep that to the privileged link the open file by its
+    // name under /proc.
+    const std::string strOpen = "/proc/self/fd/" + std::to_string(m_nFd);
+    return linkat(AT_FDCWD, strOpen.c_str(), AT_FDCWD, strName.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  }
+  bool PlaceUnnamed()
+  {
+    if (Link(m_strTarget))
+      return Close(true);
+    if (errno != EEXIST)
+      return PlaceCopy();
+    // Something holds the name already: the file takes it over by a rename
+    // from a free name beside it, as a named temporary file would.
+    for (int nTry = 0; nTry < 16; ++nTry)
+    {
+      std::string strAside;
+      const int nFd = MakeNamed(strAside);
+      if (nFd < 0)
+        return false;
+      close(nFd);
+      unlink(strAside.c_str());
+      if (Link(strAside))
+      {
+        m_strPath = strAside;
+        if (!Close(false) || rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
+          return false;
+        m_strPath.clear();
+        return true;
+      }
+      if (errno != EEXIST)
+        return PlaceCopy();
+    }
+    return false;
+  }
+  // Where an unnamed file cannot be linked in, its bytes go to a named one.
+  bool PlaceCopy()
+  {
+    std::string strNamed;
+    const int nFd = MakeNamed(strNamed);
+    if (nFd < 0)
+      return false;
+    m_strPath = strNamed;
+    std::vector<uint8_t> aBuffer(1 << 16);
+    bool bOk = true;
+    ssize_t nRead = 0;
+    for (off_t nAt = 0; bOk && (nRead = pread(m_nFd, aBuffer.data(), aBuffer.size(), nAt)) > 0; nAt += nRead)
+      bOk = CWriteBehind::WriteAll(nFd, aBuffer.data(), static_cast<size_t>(nRead));
+    struct stat info;
+    bOk = bOk && nRead == 0 && fchmod(nFd, 0444) == 0 && fstat(nFd, &info) == 0;
+    if (bOk)
+      m_nTime = info.st_mtime;
+    bOk = close(nFd) == 0 && bOk;
+    if (!bOk || !Close(false) || rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
+      return false;
+    m_strPath.clear();
+    return true;
+  }
+  // A close that fails takes back the name just linked.
+  bool Close(bool bLinkedAsTarget)
+  {
+    const int nFd = m_nFd;
+    m_nFd = -1;
+    if (close(nFd) == 0)
+      return true;
+    if (bLinkedAsTarget)
+      unlink(m_strTarget.c_str());
+    return false;
+  }
+
   std::string m_strTarget;
   CWriteBehind* m_pBehind;
+  // The temporary name, when the file has one.
   std::string m_strPath;
   int m_nFd = -1;
+  time_t m_nTime = 0;
 };
+
+std::atomic<CRevisionFetch::TTempWay> CRevisionFetch::CTempFile::s_eWay(CRevisionFetch::wayUnnamed);
+
+void CRevisionFetch::SetTempWay(TTempWay eWay)
+{
+  CTempFile::s_eWay = eWay;
+}
 
 // The target being received: its file, its digest so far, the position of
 // its next piece in the store and whether it is still good. The digest of
@@ -133,7 +247,8 @@ VCM::CString CRevisionFetch::HexOf(const WIRE::TRaw20& digest)
   return VCM::CSHA1Digest::ToHex(copy);
 }
 
-bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget)
+bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget,
+                                 time_t* pTime)
 {
   CTempFile file(strTarget);
   if (!file.IsOpen())
@@ -142,7 +257,11 @@ bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, c
         return file.Write(pData, nSize);
       }))
     return false;
-  return file.Place();
+  if (!file.Place())
+    return false;
+  if (pTime != nullptr)
+    *pTime = file.GetTime();
+  return true;
 }
 
 void CRevisionFetch::Begin(size_t nTarget)
@@ -164,8 +283,6 @@ void CRevisionFetch::Begin(size_t nTarget)
   }
   if (m_pBatch == nullptr)
     m_pBatch = std::make_unique<VDB::CTransaction>(&m_db, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
-  // The pieces of a revision whose digest turns out wrong must go again.
-  VDB::CStatement(m_db, "SAVEPOINT revision", nullptr).Run();
 }
 
 bool CRevisionFetch::Piece(const uint8_t* pData, size_t nSize, const VRO::CPieceQueue::TKeep& pKeep)
@@ -188,27 +305,28 @@ bool CRevisionFetch::Piece(const uint8_t* pData, size_t nSize, const VRO::CPiece
   return current.bGood;
 }
 
-bool CRevisionFetch::End(uint8_t nStatus)
+// The store's rows of a revision are written only once its bytes matched
+// their digest and took their place: nothing of a revision that fails
+// reaches the database, so none needs taking back.
+bool CRevisionFetch::End(uint8_t nStatus, time_t& nTime)
 {
   TCurrent& current = *m_pCurrent;
   const TTarget& target = (*m_pTargets)[current.nTarget];
   if (current.bBehind)
     m_pBehind->Wait(-1);
+  const VCM::CSHA1Digest::TDigest digest = current.digest.Final();
   bool bPlaced = current.bGood && nStatus == VRO::CWorkspaceCalls::STATUS_OK &&
-                 VCM::CSHA1Digest::ToHex(current.digest.Final()) == current.strKey;
+                 std::equal(digest.begin(), digest.end(), target.sha1.begin());
   if (bPlaced)
   {
     CWSDatabase::CheckAddFault(m_db.GetFileRevTable());
-    m_db.GetContentStore().Finish(current.strKey, target.nSize);
     bPlaced = current.pFile == nullptr || current.pFile->Place();
+    nTime = current.pFile != nullptr ? current.pFile->GetTime() : 0;
   }
-  if (!bPlaced)
-  {
+  if (bPlaced)
+    m_db.GetContentStore().Finish(current.strKey, target.nSize);
+  else
     m_db.GetContentStore().Abandon();
-    VDB::CStatement(m_db, "ROLLBACK TO revision", nullptr).Run();
-  }
-  // Kept prepared: one savepoint per file of an update.
-  VDB::CStatement(m_db, "RELEASE revision", nullptr).Run();
   ResetCurrent();
   return bPlaced;
 }
@@ -254,12 +372,13 @@ size_t CRevisionFetch::Run(const std::vector<TTarget>& aTargets, const TPlaced& 
     },
     [&](size_t nTarget, uint8_t nStatus) {
       Begin(nTarget);
-      if (!End(nStatus))
+      time_t nTime = 0;
+      if (!End(nStatus, nTime))
       {
         ++nFailed;
         return;
       }
-      fnPlaced(nTarget);
+      fnPlaced(nTarget, nTime);
       CommitBatchWhenFull(aTargets[nTarget].nSize);
     });
   m_db.GetContentStore().SetWriteBehind(nullptr);

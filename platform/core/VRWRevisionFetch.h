@@ -1,9 +1,9 @@
 #pragma once
 // Downloads revisions into the content store and, where given, their
 // target files, many requests in flight at once: each revision's bytes are
-// checked against its SHA-1 as they come and go to a temporary file beside
-// the target and to the store in a savepoint of their own; only a revision
-// whose digest matches takes its place, read-only, and keeps its pieces.
+// checked against its SHA-1 as they come and go to a temporary file in the
+// target's folder and to the store's pending piece; only a revision whose
+// digest matches takes its place, read-only, and keeps its pieces.
 // The writes of many revisions share one transaction, committed in
 // batches, so that many small files do not cost a commit each.
 
@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,9 +43,10 @@ public:
     // Empty: the store alone takes the bytes.
     std::string strPath;
   };
-  // The n-th target is in place; what the caller writes for it joins the
-  // batch's transaction.
-  typedef std::function<void(size_t)> TPlaced;
+  // The n-th target is in place, with that modification time (0 for the
+  // store alone); what the caller writes for it joins the batch's
+  // transaction.
+  typedef std::function<void(size_t, time_t)> TPlaced;
 
   CRevisionFetch(CWSDatabase& db, VRO::CReposView& view);
   ~CRevisionFetch();
@@ -54,10 +56,24 @@ public:
   // batch it fell in.
   size_t Run(const std::vector<TTarget>& aTargets, const TPlaced& fnPlaced);
   // Writes the stored bytes of a digest to the target, read-only; false when
-  // the store lacks them or the file cannot be written.
-  static bool WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget);
+  // the store lacks them or the file cannot be written. pTime, when given,
+  // receives the file's modification time.
+  static bool WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget,
+                          time_t* pTime = nullptr);
   // The digest as the store keys it.
   static VCM::CString HexOf(const WIRE::TRaw20& digest);
+
+  // Test seam: how a revision's bytes wait for their place. Unnamed files
+  // linked in (where the file system makes them), unnamed files whose
+  // link is refused (their bytes copied to a named file), or named
+  // temporary files renamed.
+  enum TTempWay
+  {
+    wayUnnamed,
+    wayNoLinks,
+    wayNamed
+  };
+  static void SetTempWay(TTempWay eWay);
 
 private:
   class CTempFile;
@@ -65,8 +81,8 @@ private:
 
   void Begin(size_t nTarget);
   bool Piece(const uint8_t* pData, size_t nSize, const std::shared_ptr<const void>& pKeep);
-  // Ends the current target; true when it took its place.
-  bool End(uint8_t nStatus);
+  // Ends the current target; true when it took its place, at nTime.
+  bool End(uint8_t nStatus, time_t& nTime);
   void CommitBatchWhenFull(uint32_t nSize);
   void ResetCurrent();
 

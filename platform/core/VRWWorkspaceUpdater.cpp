@@ -202,7 +202,7 @@ bool CWorkspaceUpdater::FetchRevision(uint32_t nFileID, uint32_t nRevision, cons
   target.nSize = info.nSize;
   target.nPieceSize = info.nPieceSize;
   target.strPath = strTarget;
-  return CRevisionFetch(*m_pDB, m_view).Run({target}, [](size_t) {}) == 0;
+  return CRevisionFetch(*m_pDB, m_view).Run({target}, [](size_t, time_t) {}) == 0;
 }
 
 bool CWorkspaceUpdater::ApplyFolder(const WIRE::TFileItemRecord& item)
@@ -272,9 +272,10 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
   // Bytes the store keeps already need no download.
   if (m_pDB->GetContentStore().Has(strSHA1))
   {
-    if (!WriteStored(*m_pDB, strSHA1, strLocal))
+    time_t nTime = 0;
+    if (!CRevisionFetch::WriteStored(*m_pDB, strSHA1, strLocal, &nTime))
       return false;
-    RecordPlaced(item, file, strLocal);
+    RecordPlaced(item, file, nTime);
     return true;
   }
   CRevisionFetch::TTarget target;
@@ -287,12 +288,9 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
   return true;
 }
 
-void CWorkspaceUpdater::RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
-                                     const std::string& strLocal)
+void CWorkspaceUpdater::RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, time_t nTime)
 {
-  struct stat info;
-  const uint32_t nTime = lstat(strLocal.c_str(), &info) == 0 ? static_cast<uint32_t>(info.st_mtime) : 0;
-  RecordGot(item, file, CRevisionFetch::HexOf(item.sha1), nTime);
+  RecordGot(item, file, CRevisionFetch::HexOf(item.sha1), static_cast<uint32_t>(nTime));
 }
 
 void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
@@ -408,7 +406,7 @@ bool CWorkspaceUpdater::UpdateToLatest()
   // The files whose bytes must come from the server, all in one stream of
   // requests.
   const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(
-    plan.aTargets, [&](size_t n) { RecordPlaced(*plan.aItems[n], plan.aFiles[n], plan.aTargets[n].strPath); });
+    plan.aTargets, [&](size_t n, time_t nTime) { RecordPlaced(*plan.aItems[n], plan.aFiles[n], nTime); });
   bOk = nFailed == 0 && bOk;
   // Files being changed here are in conflict without holding the whole
   // workspace back: their change items keep the conflict.

@@ -13,6 +13,7 @@
 #include "kolvex/wire/WIREFileItemRecord.h"
 
 #include <cstdint>
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,8 +100,9 @@ private:
   // Puts a file that needs its bytes in the plan, or writes it from the
   // store; false when its path is refused or the write failed.
   bool PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan);
-  // RecordGot of a file just written, with its time on disk.
-  void RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal);
+  // RecordGot of a file just written, with its time on disk as the write
+  // left it.
+  void RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, time_t nTime);
   bool ApplyDeletedFile(const WIRE::TFileItemRecord& item);
   // A new revision of a file changed on disk (VRWWorkspaceUpdaterLocal.cpp).
   bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,

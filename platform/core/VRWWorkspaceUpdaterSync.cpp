@@ -88,8 +88,8 @@ bool CWorkspaceUpdater::SyncItems(const std::vector<WIRE::TFileItemRecord>& aIte
       aDone.push_back(item);
     bOk = bDone && bOk;
   }
-  const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(plan.aTargets, [&](size_t n) {
-    RecordPlaced(*plan.aItems[n], plan.aFiles[n], plan.aTargets[n].strPath);
+  const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(plan.aTargets, [&](size_t n, time_t nTime) {
+    RecordPlaced(*plan.aItems[n], plan.aFiles[n], nTime);
     aDone.push_back(*plan.aItems[n]);
   });
   m_bKeepHeads = false;

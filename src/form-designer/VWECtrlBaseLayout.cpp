@@ -48,14 +48,18 @@ bool IsEndRow(const CCtrlBase::TPropertyTable& row)
 }
 
 // The choices' labels and wx names as the property keeps them; handed to
-// the set as they are made, without a copy.
+// the set as they are made, without a copy. Each text is written into its
+// slot: adding a made string would copy it once more.
 VCM::CArray<VCM::CString> ChoiceTexts(const CCtrlBase::TStyleChoice* pChoices, size_t nChoices,
                                       const wchar_t* CCtrlBase::TStyleChoice::*pText)
 {
   VCM::CArray<VCM::CString> astrTexts;
+  if (nChoices == 0)
+    return astrTexts;
   astrTexts.Reserve(static_cast<int>(nChoices));
+  VCM::CString* pSlot = astrTexts.Extend(static_cast<int>(nChoices));
   for (size_t i = 0; i < nChoices; ++i)
-    astrTexts.Add(pChoices[i].*pText);
+    pSlot[i] = pChoices[i].*pText;
   return astrTexts;
 }
 

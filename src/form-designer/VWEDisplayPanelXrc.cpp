@@ -49,7 +49,7 @@ VCM::CString CDisplayPanel::GenerateXRC()
 
 void CDisplayPanel::GenerateControl(VSR::CXRCFileWriter& writer, CCtrlBase* pCtrl)
 {
-  CProperties properties;
+  CProperties properties(CProperties::keepValues);
   pCtrl->GetProperties(properties);
   int nOpen = 0;
   if (pCtrl->IsSizerItem())

@@ -3,6 +3,7 @@
 #include <wx/colour.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,7 @@ int ComparePropertyNodes(CPropertyNode* const* ppA, CPropertyNode* const* ppB)
 
 CProperties::CProperties(const CProperties& other)
   : m_apNodes(Duplicates(other.m_apNodes)), m_bAddingSizerItem(other.m_bAddingSizerItem),
-    m_bSortRequired(other.m_bSortRequired)
+    m_bSortRequired(other.m_bSortRequired), m_bValuesOnly(other.m_bValuesOnly)
 {
 }
 
@@ -31,12 +32,14 @@ CProperties& CProperties::operator=(const CProperties& other)
     m_apNodes = apCopies;
     m_bAddingSizerItem = other.m_bAddingSizerItem;
     m_bSortRequired = other.m_bSortRequired;
+    m_bValuesOnly = other.m_bValuesOnly;
   }
   return *this;
 }
 
 CProperties::CProperties(CProperties&& other) noexcept
-  : m_bAddingSizerItem(other.m_bAddingSizerItem), m_bSortRequired(other.m_bSortRequired)
+  : m_bAddingSizerItem(other.m_bAddingSizerItem), m_bSortRequired(other.m_bSortRequired),
+    m_bValuesOnly(other.m_bValuesOnly)
 {
   m_apNodes.Swap(other.m_apNodes);
 }
@@ -47,6 +50,7 @@ CProperties& CProperties::operator=(CProperties&& other) noexcept
   m_apNodes.Swap(other.m_apNodes);
   std::swap(m_bAddingSizerItem, other.m_bAddingSizerItem);
   std::swap(m_bSortRequired, other.m_bSortRequired);
+  std::swap(m_bValuesOnly, other.m_bValuesOnly);
   return *this;
 }
 
@@ -82,11 +86,15 @@ void CProperties::DeleteNodes(VCM::CArray<CPropertyNode*>& apNodes)
 // another length are passed over without comparing their characters.
 CPropertyNode* CProperties::FindNode(const VCM::CString& strName) const
 {
-  const size_t nLength = strName.length();
+  return FindNode(strName.wc_str(), strName.length());
+}
+
+CPropertyNode* CProperties::FindNode(const wchar_t* pszName, size_t nLength) const
+{
   for (int i = 0; i < m_apNodes.GetCount(); ++i)
   {
     CPropertyNode* pNode = m_apNodes.GetAt(i);
-    if (pNode->m_strName.length() == nLength && pNode->m_strName == strName)
+    if (pNode->m_strName.length() == nLength && std::wmemcmp(pNode->m_strName.wc_str(), pszName, nLength) == 0)
       return pNode;
   }
   return nullptr;
@@ -102,7 +110,7 @@ CPropertyNode* CProperties::GetNode(const VCM::CString& strName, bool& bCreated)
 // A reused node starts again from a new node's values, apart from its two
 // marks; its old colour object goes, so the caller's new one is taken over
 // rather than copied and left behind. The texts move into the node.
-CPropertyNode* CProperties::PrepareNode(VCM::CString& strCategory, VCM::CString& strName, VCM::CString& strHelp,
+CPropertyNode* CProperties::PrepareNode(const wchar_t* pszCategory, VCM::CString& strName, const wchar_t* pszHelp,
                                         CPropertyNode::TPropertyType eType)
 {
   bool bCreated = false;
@@ -129,54 +137,57 @@ CPropertyNode* CProperties::PrepareNode(VCM::CString& strCategory, VCM::CString&
     pNode->m_bProcessed = bProcessed;
   }
   pNode->m_strName = std::move(strName);
-  pNode->m_strCategory = std::move(strCategory);
-  pNode->m_strHelp = std::move(strHelp);
+  if (!m_bValuesOnly)
+  {
+    pNode->m_strCategory = pszCategory;
+    pNode->m_strHelp = pszHelp;
+  }
   pNode->m_eType = eType;
   pNode->m_bSizerItem = m_bAddingSizerItem;
   return pNode;
 }
 
-void CProperties::AddStringProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+void CProperties::AddStringProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
                                     VCM::CString strValue)
 {
-  PrepareNode(strCategory, strName, strHelp, CPropertyNode::propString)->m_strValue = std::move(strValue);
+  PrepareNode(pszCategory, strName, pszHelp, CPropertyNode::propString)->m_strValue = std::move(strValue);
 }
 
-void CProperties::AddBoolProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+void CProperties::AddBoolProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
                                   VCM::CString strWXId, bool bValue)
 {
-  CPropertyNode* pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propBool);
+  CPropertyNode* pNode = PrepareNode(pszCategory, strName, pszHelp, CPropertyNode::propBool);
   pNode->m_strValue = std::move(strWXId);
   pNode->m_bValue = bValue;
 }
 
-void CProperties::AddNumericProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+void CProperties::AddNumericProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
                                      int nValue)
 {
-  PrepareNode(strCategory, strName, strHelp, CPropertyNode::propNumber)->m_nValue = nValue;
+  PrepareNode(pszCategory, strName, pszHelp, CPropertyNode::propNumber)->m_nValue = nValue;
 }
 
-void CProperties::AddStringArrayProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+void CProperties::AddStringArrayProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
                                          VCM::CArray<VCM::CString> astrLabels, int nSelected, wxArrayInt anValues,
                                          VCM::CArray<VCM::CString> astrWXIds)
 {
-  const VCM::CString strSelected = astrLabels.GetAt(nSelected);
-  CPropertyNode* pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propStringArray);
+  VCM::CString strSelected = astrLabels.GetAt(nSelected);
+  CPropertyNode* pNode = PrepareNode(pszCategory, strName, pszHelp, CPropertyNode::propStringArray);
   // The arrays are this call's own copies: they go to the node as they are.
   pNode->m_astrChoices.Swap(astrLabels);
-  pNode->m_anChoiceValues = anValues;
+  pNode->m_anChoiceValues.swap(anValues);
   pNode->m_astrChoiceWXIds.Swap(astrWXIds);
   pNode->m_nValue = nSelected;
-  pNode->m_strValue = strSelected;
+  pNode->m_strValue = std::move(strSelected);
 }
 
-void CProperties::AddColourProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+void CProperties::AddColourProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
                                     wxColour* pColour)
 {
   CPropertyNode* pNode = nullptr;
   try
   {
-    pNode = PrepareNode(strCategory, strName, strHelp, CPropertyNode::propColour);
+    pNode = PrepareNode(pszCategory, strName, pszHelp, CPropertyNode::propColour);
   }
   catch (...)
   {
@@ -186,15 +197,26 @@ void CProperties::AddColourProperty(VCM::CString strCategory, VCM::CString strNa
   pNode->SetColour(pColour);
 }
 
-void CProperties::AddFontProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+void CProperties::AddFontProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
                                   wxFont tFont)
 {
-  PrepareNode(strCategory, strName, strHelp, CPropertyNode::propFont)->m_tFont = tFont;
+  PrepareNode(pszCategory, strName, pszHelp, CPropertyNode::propFont)->m_tFont = tFont;
 }
 
 bool CProperties::GetPropertyByName(const VCM::CString& strName, CPropertyNode*& pNode, bool bMarkProcessed)
 {
-  pNode = FindNode(strName);
+  return TakeNode(FindNode(strName), pNode, bMarkProcessed);
+}
+
+bool CProperties::GetPropertyByName(const wchar_t* pszName, CPropertyNode*& pNode, bool bMarkProcessed)
+{
+  const wchar_t* pszSafe = pszName != nullptr ? pszName : L"";
+  return TakeNode(FindNode(pszSafe, std::wcslen(pszSafe)), pNode, bMarkProcessed);
+}
+
+bool CProperties::TakeNode(CPropertyNode* pFound, CPropertyNode*& pNode, bool bMarkProcessed)
+{
+  pNode = pFound;
   if (pNode == nullptr)
     return false;
   if (!bMarkProcessed)

@@ -23,7 +23,21 @@ int ComparePropertyNodes(CPropertyNode* const* ppA, CPropertyNode* const* ppB);
 class CProperties
 {
 public:
-  CProperties() : m_bAddingSizerItem(false), m_bSortRequired(false) {}
+  // What a set keeps of each property: everything, or only what the
+  // control's values are (name, type, value, choices and their wx names),
+  // without the category and the help text that only the properties grid
+  // shows. The XRC writer reads a set per control and needs no more.
+  enum TKeep
+  {
+    keepAll,
+    keepValues
+  };
+
+  CProperties() : m_bAddingSizerItem(false), m_bSortRequired(false), m_bValuesOnly(false) {}
+  explicit CProperties(TKeep eKeep)
+    : m_bAddingSizerItem(false), m_bSortRequired(false), m_bValuesOnly(eKeep == keepValues)
+  {
+  }
   CProperties(const CProperties& other);
   CProperties& operator=(const CProperties& other);
   // Moving hands the nodes over, so the history can shift its entries
@@ -34,25 +48,30 @@ public:
 
   // A property of a name already present reuses that node where it stands;
   // its active and processed marks stay as they were. The texts are taken
-  // by value and moved into the node: most callers hand over literals.
-  void AddStringProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+  // by value and moved into the node: most callers hand over literals. The
+  // category and the help text are always the control's own constants.
+  void AddStringProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
                          VCM::CString strValue);
-  void AddBoolProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp, VCM::CString strWXId,
-                       bool bValue);
-  void AddNumericProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp, int nValue);
+  void AddBoolProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
+                       VCM::CString strWXId, bool bValue);
+  void AddNumericProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp, int nValue);
   // Throws the array's index error, changing nothing, for a selection
   // outside the labels.
-  void AddStringArrayProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp,
+  void AddStringArrayProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
                               VCM::CArray<VCM::CString> astrLabels, int nSelected, wxArrayInt anValues,
                               VCM::CArray<VCM::CString> astrWXIds);
   // The set takes over the colour object.
-  void AddColourProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp, wxColour* pColour);
-  void AddFontProperty(VCM::CString strCategory, VCM::CString strName, VCM::CString strHelp, wxFont tFont);
+  void AddColourProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp,
+                         wxColour* pColour);
+  void AddFontProperty(const wchar_t* pszCategory, VCM::CString strName, const wchar_t* pszHelp, wxFont tFont);
 
   // The node of that name, or a new one the caller owns until it is added.
   CPropertyNode* GetNode(const VCM::CString& strName, bool& bCreated);
   // With marking, a node answers true only once per pass.
   bool GetPropertyByName(const VCM::CString& strName, CPropertyNode*& pNode, bool bMarkProcessed);
+  // The same for a name the caller has as a constant, without making a
+  // string of it first.
+  bool GetPropertyByName(const wchar_t* pszName, CPropertyNode*& pNode, bool bMarkProcessed);
   void DeactivatePropertyByName(const VCM::CString& strName);
   void ResetProcessing();
 
@@ -83,7 +102,9 @@ public:
 
 private:
   CPropertyNode* FindNode(const VCM::CString& strName) const;
-  CPropertyNode* PrepareNode(VCM::CString& strCategory, VCM::CString& strName, VCM::CString& strHelp,
+  CPropertyNode* FindNode(const wchar_t* pszName, size_t nLength) const;
+  bool TakeNode(CPropertyNode* pNode, CPropertyNode*& pFound, bool bMarkProcessed);
+  CPropertyNode* PrepareNode(const wchar_t* pszCategory, VCM::CString& strName, const wchar_t* pszHelp,
                              CPropertyNode::TPropertyType eType);
   VCM::CString FlagText(bool bSizerItem) const;
   static VCM::CArray<CPropertyNode*> Duplicates(const VCM::CArray<CPropertyNode*>& apNodes);
@@ -92,6 +113,7 @@ private:
   VCM::CArray<CPropertyNode*> m_apNodes;
   bool m_bAddingSizerItem;
   bool m_bSortRequired;
+  bool m_bValuesOnly;
 };
 
 } // namespace VWE

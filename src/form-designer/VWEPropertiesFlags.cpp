@@ -18,10 +18,11 @@ bool HasFlagNames(const CPropertyNode& node)
 }
 
 // The wx name of the selected choice; empty when it has none.
-VCM::CString SelectedWXId(const CPropertyNode& node)
+const VCM::CString& SelectedWXId(const CPropertyNode& node)
 {
+  static const VCM::CString s_strNone;
   if (node.m_nValue < 0 || node.m_nValue >= node.m_astrChoiceWXIds.GetCount())
-    return VCM::CString();
+    return s_strNone;
   return node.m_astrChoiceWXIds.GetAt(node.m_nValue);
 }
 
@@ -50,7 +51,7 @@ VCM::CString CProperties::FlagText(bool bSizerItem) const
     }
     else if (HasFlagNames(node))
     {
-      const VCM::CString strWXId = SelectedWXId(node);
+      const VCM::CString& strWXId = SelectedWXId(node);
       const bool bDefault = !bSizerItem && (strWXId == L"wxBORDER_DEFAULT" || strWXId == L"wxNB_TOP");
       if (!strWXId.empty() && !bDefault)
       {

@@ -7,6 +7,62 @@
 namespace KOLVEX {
 namespace VWE {
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer sees each node's own allocation and release.
+const int KEPT_NODES = 0;
+#else
+const int KEPT_NODES = 64;
+#endif
+
+// Trivially destructible, so that it stays readable after the thread's
+// keeper has gone: a node freed later goes straight back to the heap.
+struct TFreeNodes
+{
+  void* apNodes[KEPT_NODES > 0 ? KEPT_NODES : 1];
+  int nCount;
+  bool bClosed;
+};
+
+thread_local TFreeNodes t_tFreeNodes = {{}, 0, false};
+
+struct TFreeNodesKeeper
+{
+  bool bMade = false;
+  ~TFreeNodesKeeper()
+  {
+    t_tFreeNodes.bClosed = true;
+    while (t_tFreeNodes.nCount > 0)
+      ::operator delete(t_tFreeNodes.apNodes[--t_tFreeNodes.nCount]);
+  }
+};
+
+thread_local TFreeNodesKeeper t_tFreeNodesKeeper;
+
+} // namespace
+
+void* CPropertyNode::operator new(std::size_t nBytes)
+{
+  if (nBytes == sizeof(CPropertyNode) && t_tFreeNodes.nCount > 0)
+    return t_tFreeNodes.apNodes[--t_tFreeNodes.nCount];
+  return ::operator new(nBytes);
+}
+
+void CPropertyNode::operator delete(void* pNode, std::size_t nBytes) noexcept
+{
+  if (pNode == nullptr)
+    return;
+  if (nBytes == sizeof(CPropertyNode) && !t_tFreeNodes.bClosed && t_tFreeNodes.nCount < KEPT_NODES)
+  {
+    // Made on the thread's first kept node, so that its end frees them.
+    t_tFreeNodesKeeper.bMade = true;
+    t_tFreeNodes.apNodes[t_tFreeNodes.nCount++] = pNode;
+    return;
+  }
+  ::operator delete(pNode);
+}
+
 CPropertyNode::CPropertyNode()
   : m_eType(propString), m_bValue(false), m_nValue(0), m_pColour(nullptr), m_bActive(true), m_bProcessed(false),
     m_bSizerItem(false)

@@ -7,6 +7,8 @@
 #include <wx/dynarray.h>
 #include <wx/font.h>
 
+#include <cstddef>
+
 class wxColour;
 
 namespace KOLVEX {
@@ -24,6 +26,13 @@ public:
     propColour,
     propFont
   };
+
+  // A control's set makes and drops some thirty nodes at a time, more of
+  // one size than the allocator keeps at hand: they would come from
+  // another part of the heap for each control. Freed nodes wait on their
+  // thread for the next set instead (a few dozen at most).
+  static void* operator new(std::size_t nBytes);
+  static void operator delete(void* pNode, std::size_t nBytes) noexcept;
 
   CPropertyNode();
   // The copy gets a colour object of its own.

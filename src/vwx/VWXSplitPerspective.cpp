@@ -23,12 +23,15 @@ CSplitPerspective::CSplitPerspective(TPspType nType, const VCM::CString& strName
 {
 }
 
-// Whatever the position, it is written: the bounds apply when reading.
+// Whatever the position, it is written: the bounds apply when reading. A
+// perspective closed before its first layout never placed its sash, so the
+// position it would have restored stands, not the toolkit's placeholder.
 CSplitPerspective::~CSplitPerspective()
 {
   if (CSplitPspSplitter* pSplitter = m_pSplitter)
   {
-    CDlgConfig(GetSashGroup(), 0, 0).Write(GetSashKey(), static_cast<long>(pSplitter->GetSashPosition()));
+    const long nPos = m_bFirstLayoutPending ? ReadStoredSash() : static_cast<long>(pSplitter->GetSashPosition());
+    CDlgConfig(GetSashGroup(), 0, 0).Write(GetSashKey(), nPos);
     pSplitter->ForgetOwner();
   }
 }
@@ -109,12 +112,17 @@ void CSplitPerspective::RestoreSash()
   if (pWindow == nullptr || pSplitter == nullptr || !m_bFirstLayoutPending ||
       pWindow->GetSize().GetWidth() < MIN_RESTORE_WIDTH)
     return;
+  pSplitter->SetSashPosition(static_cast<int>(ReadStoredSash()), true);
+  m_bFirstLayoutPending = false;
+}
+
+long CSplitPerspective::ReadStoredSash() const
+{
   long nPos = 0;
   CDlgConfig(GetSashGroup(), 0, 0).Read(GetSashKey(), &nPos);
   if (nPos < MIN_STORED_SASH || nPos > MAX_STORED_SASH)
     nPos = DEFAULT_SASH;
-  pSplitter->SetSashPosition(static_cast<int>(nPos), true);
-  m_bFirstLayoutPending = false;
+  return nPos;
 }
 
 void CSplitPerspective::NtfSplitterPosChanged(int nPos)

@@ -78,6 +78,7 @@ protected:
 
 private:
   void RestoreSash();
+  long ReadStoredSash() const;
 
   wxWeakRef<CSplitPspSplitter> m_pSplitter;
   wxWeakRef<CPspReposTB> m_pReposTB;

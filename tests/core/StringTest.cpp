@@ -42,6 +42,50 @@ TEST(CoreString, Utf8RoundTrip)
   EXPECT_EQ(CString(CString("caf\xC3\xA9", wxConvUTF8)), CString(L"caf\u00e9"));
 }
 
+// Plain ASCII converts without the toolkit's converter; every other text
+// still goes through it. Both ways give what the toolkit gives.
+TEST(CoreString, Utf8ConversionsAgreeWithTheToolkitOnEveryKindOfText)
+{
+  const std::string aCases[] = {
+    "a",
+    "dir/sub/c.txt",
+    "0123456789abcdef0123456789abcdef01234567",
+    std::string("\x01\x1F \x7F", 4),
+    std::string("a\0b", 3),
+    std::string("\0", 1),
+    "caf\xC3\xA9",
+    "\xC2\x80",
+    "x\xF0\x9F\x98\x80y",
+    "\xE4 b.txt",
+    "\xC3\x28",
+    "\x80",
+    "abc\xFF",
+  };
+  for (const std::string& strCase : aCases)
+  {
+    SCOPED_TRACE(::testing::PrintToString(strCase));
+    const wxString expected = wxString::FromUTF8(strCase.data(), strCase.size());
+    if (expected.empty())
+    {
+      EXPECT_THROW(CString::FromUTF8Strict(strCase), EConversionError);
+      continue;
+    }
+    const CString text = CString::FromUTF8Strict(strCase);
+    EXPECT_EQ(wxString(text), expected);
+    const wxScopedCharBuffer back = expected.utf8_str();
+    EXPECT_EQ(text.ToUTF8String(), std::string(back.data(), back.length()));
+  }
+  // Wide texts the toolkit alone can encode, or not at all.
+  const wchar_t aWide[] = {L'a', 0x7F, 0x80, 0x10FFFF, 0};
+  const CString wide(aWide);
+  const wxScopedCharBuffer expected = wide.utf8_str();
+  EXPECT_EQ(wide.ToUTF8String(), std::string(expected.data(), expected.length()));
+  const CString withNul(L"a\0b", 3);
+  const wxScopedCharBuffer nul = withNul.utf8_str();
+  EXPECT_EQ(withNul.ToUTF8String(), std::string(nul.data(), nul.length()));
+  EXPECT_EQ(CString().ToUTF8String(), std::string());
+}
+
 TEST(CoreString, EqualityIsExact)
 {
   EXPECT_TRUE(CString(L"abc") == CString(L"abc"));

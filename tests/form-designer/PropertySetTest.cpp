@@ -1,5 +1,6 @@
 // The property set: adding and re-adding, lookups once per pass, the
-// category walk and sort, and colours owned by exactly one node.
+// category walk and sort, colours owned by exactly one node, and nodes made
+// again where freed ones were.
 
 #include "VWEProperties.h"
 
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using KOLVEX::VCM::CArray;
@@ -56,6 +58,47 @@ TEST(PropertyNode, NewNodeValues)
   EXPECT_TRUE(node.m_bActive);
   EXPECT_FALSE(node.m_bProcessed);
   EXPECT_FALSE(node.m_bSizerItem);
+}
+
+// Nodes are made again in the memory of nodes freed before, on this thread
+// and on one that ends with nodes of its own kept.
+TEST(PropertyNode, ANodeMadeWhereAFreedOneWasStartsAsANewNode)
+{
+  auto fill = [](CProperties& properties, int nRound) {
+    properties.AddStringProperty(L"Styles", L"Label", L"help", wxString::Format(L"label %d", nRound));
+    properties.AddColourProperty(L"Styles", L"Background Colour", L"", new wxColour(1, 2, static_cast<unsigned char>(nRound)));
+    properties.AddStringArrayProperty(L"Styles", L"Border", L"", Strings({L"A", L"B"}), 1, wxArrayInt(), Strings({L"wxA", L"wxB"}));
+  };
+  for (int nRound = 0; nRound < 3; ++nRound)
+  {
+    CProperties properties;
+    fill(properties, nRound);
+    CProperties copy(properties);
+    CPropertyNode* pNode = nullptr;
+    ASSERT_TRUE(copy.GetPropertyByName(L"Label", pNode, false));
+    EXPECT_EQ(pNode->m_strValue, wxString::Format(L"label %d", nRound));
+  }
+  std::vector<std::unique_ptr<CPropertyNode>> apNodes;
+  for (int i = 0; i < 100; ++i)
+    apNodes.emplace_back(new CPropertyNode());
+  for (const auto& pNode : apNodes)
+  {
+    EXPECT_TRUE(pNode->m_strName.empty() && pNode->m_strValue.empty() && pNode->m_strHelp.empty());
+    EXPECT_EQ(pNode->m_pColour, nullptr);
+    EXPECT_EQ(pNode->m_astrChoices.GetCount(), 0);
+    EXPECT_EQ(pNode->m_astrChoiceWXIds.GetCount(), 0);
+    EXPECT_TRUE(pNode->m_bActive);
+    EXPECT_FALSE(pNode->m_bProcessed);
+  }
+  apNodes.clear();
+  std::thread worker([&fill] {
+    CProperties properties;
+    fill(properties, 7);
+  });
+  worker.join();
+  CProperties after;
+  fill(after, 8);
+  EXPECT_EQ(Names(after), (std::vector<std::wstring>{L"Label", L"Background Colour", L"Border"}));
 }
 
 TEST(PropertyNode, SetChoiceSelectsTheFirstLabelOrChangesNothing)

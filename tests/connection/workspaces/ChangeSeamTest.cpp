@@ -66,6 +66,29 @@ TEST_F(ChangeSeamTest, TheNthDatabaseWriteThrowsOnceAndTheRowsStay)
   EXPECT_EQ(State(A(), L"a.txt"), 33u);
 }
 
+// The modes change beside the database's writes: a file whose mode cannot
+// change fails the whole commit, the others keep theirs and no row stays.
+TEST_F(ChangeSeamTest, AModeThatCannotChangeFailsTheWholeCommit)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+  for (const wchar_t* pszPath : {L"a.txt", L"dir/a.txt", L"dir/b.txt"})
+  {
+    VCM::CFilePath path(pszPath);
+    ASSERT_EQ(proxy->EditFile(path, CHECKOUT, nullptr, L"", false), VRW::frSuccess);
+  }
+  const std::string strB = m_strA + "/dir/b.txt";
+  ASSERT_EQ(unlink(strB.c_str()), 0);
+  ASSERT_EQ(mkdir(strB.c_str(), 0755), 0);
+  EXPECT_TRUE(proxy->Commit(false));
+  EXPECT_EQ(Mode(m_strA + "/a.txt") & 0222, 0u);
+  EXPECT_EQ(Mode(m_strA + "/dir/a.txt") & 0222, 0u);
+  EXPECT_EQ(State(A(), L"a.txt"), 0u);
+  EXPECT_EQ(State(A(), L"dir/a.txt"), 0u);
+  ASSERT_EQ(rmdir(strB.c_str()), 0);
+  EXPECT_TRUE(Edit(A(), L"a.txt"));
+  EXPECT_EQ(State(A(), L"a.txt"), 33u);
+}
+
 TEST_F(ChangeSeamTest, AServerRefusalFailsTheCommitAndTheNextLockWorks)
 {
   EXPECT_FALSE(Lock(A(), L"", L"a.txt"));

@@ -7,8 +7,12 @@
 #include "WorkspaceFixture.h"
 
 #include "VCMSHA1Digest.h"
+#include "VDBIterator.h"
 #include "VDBMIMERecord.h"
 #include "VROFileEnum.h"
+#include "VRWFile.h"
+#include "VRWRevisionFetch.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspacePtr.h"
 
 #include <fstream>
@@ -108,6 +112,51 @@ TEST_F(WorkspaceGetTest, TheFirstUpdateWritesEveryFileReadOnlyAndASecondWritesNo
   EXPECT_EQ(Snapshot(), before) << "nothing written again";
   EXPECT_EQ(system(("test -z \"$(find '" + m_strW + "' -name '.kolvex-get-*')\"").c_str()), 0)
     << "no temporary file left";
+}
+
+// However a revision's bytes wait for their place (a file of no name linked
+// in, one whose link is refused and whose bytes go to a named file, a named
+// temporary file renamed), an update leaves the same disk: the server's
+// bytes read-only, a file that was in the way replaced, no temporary file,
+// and each record holding the time of its file on disk.
+TEST_F(WorkspaceGetTest, EveryWayOfPlacingARevisionLeavesTheSameFiles)
+{
+  Start();
+  const VRW::CRevisionFetch::TTempWay aWays[] = {VRW::CRevisionFetch::wayUnnamed, VRW::CRevisionFetch::wayNoLinks,
+                                                 VRW::CRevisionFetch::wayNamed};
+  for (const VRW::CRevisionFetch::TTempWay eWay : aWays)
+  {
+    SCOPED_TRACE(static_cast<int>(eWay));
+    const std::string strName = "W" + std::to_string(static_cast<int>(eWay));
+    m_strW = NewFolder(strName);
+    mkdir((m_strW + "/dir").c_str(), 0755);
+    std::ofstream(m_strW + "/dir/b.txt", std::ios::binary) << "in the way\n";
+    const uint32_t nID = AddMain(m_strW, false, VCM::CString::FromUTF8Strict(strName).wc_str());
+    ASSERT_NE(nID, 0u);
+    m_tWorkspace = Workspaces().GetWorkspaceByID(nID);
+    ASSERT_TRUE(m_tWorkspace.IsOk());
+    VRW::CRevisionFetch::SetTempWay(eWay);
+    const bool bUpdated = Update();
+    VRW::CRevisionFetch::SetTempWay(VRW::CRevisionFetch::wayUnnamed);
+    ASSERT_TRUE(bUpdated);
+    for (const auto& file : DEMO_DEV_FILES)
+    {
+      SCOPED_TRACE(file.first);
+      const std::string strPath = m_strW + "/" + file.first;
+      EXPECT_EQ(ReadFile(strPath), file.second);
+      EXPECT_EQ(Mode(strPath), 0444u);
+      struct stat info;
+      ASSERT_EQ(lstat(strPath.c_str(), &info), 0);
+      EXPECT_EQ(info.st_nlink, 1u);
+      VDB::TFileRecord record;
+      VDB::CIterator<VDB::TFileRecord> it(Ws().GetDB()->GetFileTable(), 0, nullptr);
+      record.FileID = Ws().GetFile(VCM::CFilePath(VCM::CString::FromUTF8Strict(file.first)))->GetID();
+      ASSERT_TRUE(it.GetEqual(&record, false));
+      EXPECT_EQ(record.ModifiedTime, static_cast<uint32_t>(info.st_mtime));
+    }
+    EXPECT_EQ(system(("test -z \"$(find '" + m_strW + "' -name '.kolvex-get-*')\"").c_str()), 0)
+      << "no temporary file left";
+  }
 }
 
 TEST_F(WorkspaceGetTest, EachRevisionOfAFileIsWrittenWithItsOwnBytes)

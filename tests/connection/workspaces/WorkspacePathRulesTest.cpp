@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace KOLVEX {
 namespace {
@@ -44,6 +45,62 @@ TEST(WorkspacePathRulesTest, UnsafeItemsThrowAndSafeOnesLieBelowTheRoot)
   EXPECT_EQ(workspace.MakeExternalPath(VCM::CFilePath(L"dir/sub/c.txt")).GeneratePath(),
             VCM::CString(L"/home/u/W/dir/sub/c.txt"));
   EXPECT_THROW(workspace.MakeExternalPath(VCM::CFilePath(L"dir/../x")), VRW::EInvalidWorkspacePath);
+}
+
+// The items as taken apart one by one, each checked on its own: what the
+// one-pass check and the join must agree with.
+bool SplitOneByOne(const VCM::CString& strRelative, std::vector<VCM::CString>& aItems)
+{
+  aItems.clear();
+  if (strRelative.empty())
+    return true;
+  VCM::CString strItem;
+  for (size_t i = 0; i <= strRelative.length(); ++i)
+  {
+    if (i < strRelative.length() && strRelative[i] != L'/')
+    {
+      strItem += strRelative[i];
+      continue;
+    }
+    if (!VRW::CPathRules::IsSafeItem(strItem))
+      return false;
+    aItems.push_back(strItem);
+    strItem.clear();
+  }
+  return true;
+}
+
+TEST(WorkspacePathRulesTest, TheOnePassCheckAndTheJoinAgreeWithTheItemsCheckedOneByOne)
+{
+  const VCM::CString aCases[] = {
+    L"", L"a", L"a/b", L"dir/sub/c.txt", L"a//b", L"/a", L"a/", L"/", L".", L"..", L"./a", L"a/.", L"a/..",
+    L"...", L"..a", L"a..", L".a/.b", L".kolvex", L".KOLVEX/x", L"x/_Kolvex", L"x/.kolvexy", L"x/kolvex",
+    L"_kolve", L"a/.kolvex/b", L"\u00e4 b.txt", L"caf\u00e9/\u00e4", VCM::CString(L"x\0y", 3),
+    VCM::CString(L"\0", 1), VCM::CString(L"a/\0", 3), L"a b/c d", L"x/\u212Aolvex"};
+  for (const VCM::CString& strCase : aCases)
+  {
+    SCOPED_TRACE(strCase.ToUTF8String());
+    std::vector<VCM::CString> aExpected;
+    const bool bSafe = SplitOneByOne(strCase, aExpected);
+    EXPECT_EQ(VRW::CPathRules::IsSafeRelative(strCase), bSafe);
+    VCM::CArray<VCM::CString> aItems;
+    ASSERT_EQ(VRW::CPathRules::SplitSafe(strCase, aItems), bSafe);
+    if (!bSafe)
+    {
+      EXPECT_EQ(aItems.GetCount(), 0);
+      EXPECT_THROW(VRW::CPathRules::Join("/home/u/W", strCase), VRW::EInvalidWorkspacePath);
+      continue;
+    }
+    ASSERT_EQ(static_cast<size_t>(aItems.GetCount()), aExpected.size());
+    std::string strJoined = "/home/u/W";
+    for (size_t i = 0; i < aExpected.size(); ++i)
+    {
+      EXPECT_EQ(aItems[static_cast<int>(i)], aExpected[i]);
+      strJoined += "/" + aExpected[i].ToUTF8String();
+    }
+    EXPECT_EQ(VRW::CPathRules::Join("/home/u/W", strCase), strJoined);
+    EXPECT_EQ(VRW::CPathRules::Join("/home/u/W/", strCase), strCase.empty() ? "/home/u/W/" : strJoined);
+  }
 }
 
 TEST(WorkspacePathRulesTest, AFolderReachedThroughALinkOutOfTheRootIsNotInside)

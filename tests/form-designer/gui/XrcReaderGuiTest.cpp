@@ -1,7 +1,8 @@
 // XRC text read back into the canvas: the golden form, a table of texts
 // against the model each gives, the edit controls' values, unsafe labels,
 // texts the canvas refuses without losing its form, objects where the form
-// may not hold them, the history after a load, and every kind round trip.
+// may not hold them, the history after a load, and every kind round trip,
+// with the set of values the writer reads of each kind.
 
 #include "CanvasHarness.h"
 #include "FormDump.h"
@@ -576,6 +577,68 @@ TEST(XrcReader, EveryKindRoundTrips)
   EXPECT_FALSE(wxDynamicCast(FindFirst(back.Root(), CCtrlBase::ctrlCheckBox)->GetWindow(), wxCheckBox)->GetValue());
   EXPECT_NE(strFirst.find("<value>untitled</value>"), std::string::npos);
   EXPECT_NE(strFirst.find("<growablecols>0,2</growablecols>"), std::string::npos) << strFirst;
+}
+
+namespace {
+
+std::string Utf8(const CString& strText)
+{
+  return strText.ToUTF8String();
+}
+
+std::string Texts(const KOLVEX::VCM::CArray<CString>& astrTexts)
+{
+  std::string strTexts;
+  for (int i = 0; i < astrTexts.GetCount(); ++i)
+    strTexts += Utf8(astrTexts.GetAt(i)) + ",";
+  return strTexts;
+}
+
+// Everything of a set but the categories and the help texts, node by node
+// in set order, and the two flag texts the writer stores.
+std::string ValuesOf(const KOLVEX::VWE::CProperties& properties)
+{
+  std::string strValues;
+  int nCursor = 0;
+  for (CPropertyNode* p = properties.GetFirstProperty(nCursor); p != nullptr; p = properties.GetNextProperty(nCursor))
+  {
+    strValues += Utf8(p->m_strName) + " type " + std::to_string(p->m_eType) + " '" + Utf8(p->m_strValue) + "' " +
+                 std::to_string(p->m_bValue) + " " + std::to_string(p->m_nValue) + " choices " + Texts(p->m_astrChoices) +
+                 " ids " + Texts(p->m_astrChoiceWXIds) + " values " + std::to_string(p->m_anChoiceValues.size()) +
+                 " colour " + (p->m_pColour != nullptr ? Utf8(CPropertyNode::ColourText(*p->m_pColour)) : "none") +
+                 " font " + Utf8(p->m_tFont.IsOk() ? p->m_tFont.GetNativeFontInfoDesc() : wxString()) + " active " +
+                 std::to_string(p->m_bActive) + " item " + std::to_string(p->m_bSizerItem) + "\n";
+  }
+  return strValues + "style " + Utf8(properties.GetStyleFlags()) + " item " + Utf8(properties.GetSizerItemFlags());
+}
+
+void ExpectTheSameValues(CCtrlBase* pCtrl)
+{
+  KOLVEX::VWE::CProperties full;
+  pCtrl->GetProperties(full);
+  KOLVEX::VWE::CProperties values(KOLVEX::VWE::CProperties::keepValues);
+  pCtrl->GetProperties(values);
+  EXPECT_EQ(ValuesOf(values), ValuesOf(full)) << Utf8(pCtrl->GetName());
+  int nCursor = 0;
+  for (CPropertyNode* p = values.GetFirstProperty(nCursor); p != nullptr; p = values.GetNextProperty(nCursor))
+    EXPECT_TRUE(p->m_strCategory.empty() && p->m_strHelp.empty()) << Utf8(p->m_strName);
+  int nPos = 0;
+  for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
+    ExpectTheSameValues(pChild);
+}
+
+} // namespace
+
+// The writer reads each control through a set without categories and help
+// texts: every kind's values, choices, flags and marks are the full set's.
+TEST(XrcWriter, EachKindsSetOfValuesHoldsWhatTheFullSetHolds)
+{
+  CCanvasFixture built;
+  BuildEveryKind(built);
+  ExpectTheSameValues(built.Root());
+  CCanvasFixture back;
+  Load(back, Xrc(built));
+  ExpectTheSameValues(back.Root());
 }
 
 namespace {

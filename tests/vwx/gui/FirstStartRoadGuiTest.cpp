@@ -143,7 +143,9 @@ TEST(FirstStartRoadGuiTest, TheWizardThenTheChoiceThenTheRepositoryAndARestartRe
       tDriver.Script({CModalDriver::Press("btnNext"), ExpectTheFoundServer(tServer.Port()),
                       CModalDriver::Tick(wxXmlResource::GetXRCID("chkAutoConnect"), true),
                       CModalDriver::Press("btnNext"), CModalDriver::Press("btnFinish")});
-      tDriver.Script({ReadTheSelection(tListed), CModalDriver::PressId(wxID_OK)});
+      // OK follows the selection through the update-UI pass, which a busy
+      // machine may not have run yet.
+      tDriver.Script({ReadTheSelection(tListed), CModalDriver::UpdateUI(), CModalDriver::PressId(wxID_OK)});
     },
     [&](CModalDriver& tDriver) {
       EXPECT_TRUE(tDriver.AllUsed());

@@ -179,7 +179,7 @@ TEST(ReposSelectionGuiTest, ActivatingARepositoryChoosesItAndTheNextSelectionSho
                     aBold = {NavServer(t.pX)->IsBold(), NavRepos(t.pX)->IsBold(), NavServer(t.pY)->IsBold(),
                              NavRepos(t.pY)->IsBold()};
                   },
-                  CModalDriver::PressId(wxID_OK)});
+                  CModalDriver::UpdateUI(), CModalDriver::PressId(wxID_OK)});
     EXPECT_TRUE(bSelected) << "the stored choice is preselected";
     EXPECT_EQ(aBold, (std::vector<bool>{true, true, false, false})) << "Y's repository 1 is another server's";
 
@@ -256,7 +256,7 @@ TEST(ReposSelectionGuiTest, SelectRepositoryMakesTheChoiceTheContext)
                       tTree.ExpandNode(CNodePtr(NavServer(t.pY)));
                       tTree.SelectItem(tTree.FindItem(NavRepos(t.pY)));
                     },
-                    CModalDriver::PressId(wxID_OK)});
+                    CModalDriver::UpdateUI(), CModalDriver::PressId(wxID_OK)});
     EXPECT_TRUE(MainFrame().SelectRepository(true, nullptr));
     CReposNode* pContext = static_cast<CReposNode*>(MainFrame().GetReposContext());
     ASSERT_NE(pContext, nullptr);

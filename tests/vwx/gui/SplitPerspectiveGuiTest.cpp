@@ -53,6 +53,18 @@ const TSashCase SASH_CASES[] = {
   {L"Between", true, 450, 450},     {L"Highest", true, 1000, 1000},
 };
 
+// The case's position stored, its perspective in the host, not laid out yet.
+CTestNotebookPsp* StartSashCase(CHostFrame& tHost, const TSashCase& tCase)
+{
+  if (tCase.bStored)
+    CDlgConfig(VCM::CString(L"Main"), 0, 0).Write(SashKey(tCase.pszName), tCase.nStored);
+  CTestNotebookPsp* pPsp =
+    new CTestNotebookPsp(tHost.Get(), CReposNodePtr(), true, CPerspective::FILTER_TOOLBAR, tCase.pszName);
+  tHost.Fill(pPsp);
+  pPsp->RefreshWnd();
+  return pPsp;
+}
+
 TEST(SplitPerspectiveGuiTest, TheStoredSashRestoresWithinItsBounds)
 {
   TEST::CGuiHome tHome;
@@ -60,13 +72,8 @@ TEST(SplitPerspectiveGuiTest, TheStoredSashRestoresWithinItsBounds)
     for (const TSashCase& tCase : SASH_CASES)
     {
       SCOPED_TRACE(wxString(tCase.pszName).utf8_string());
-      if (tCase.bStored)
-        CDlgConfig(VCM::CString(L"Main"), 0, 0).Write(SashKey(tCase.pszName), tCase.nStored);
       CHostFrame tHost;
-      CTestNotebookPsp* pPsp = new CTestNotebookPsp(tHost.Get(), CReposNodePtr(), true,
-                                                    CPerspective::FILTER_TOOLBAR, tCase.pszName);
-      tHost.Fill(pPsp);
-      pPsp->RefreshWnd();
+      CTestNotebookPsp* pPsp = StartSashCase(tHost, tCase);
       ASSERT_GE(pPsp->GetSize().GetWidth(), 1050);
       pPsp->OnSize();
       EXPECT_EQ(pPsp->GetSplitter()->GetSashPosition(), tCase.nRestored);
@@ -129,6 +136,7 @@ TEST(SplitPerspectiveGuiTest, TheDestructorWritesTheSashForTheApplicationMode)
                                                       CPerspective::FILTER_TOOLBAR, strName.c_str());
         tHost.Fill(pPsp);
         pPsp->RefreshWnd();
+        pPsp->OnSize();
         pPsp->GetSplitter()->SetSashPosition(tMode.nSash, true);
       }
       App().SetAppMode(CApplication::APP_MODE_GUI);
@@ -143,6 +151,28 @@ TEST(SplitPerspectiveGuiTest, TheDestructorWritesTheSashForTheApplicationMode)
     }
     long nValue = -1;
     EXPECT_FALSE(ReadSash(L"Main", L"Never built", nValue)) << "no splitter, nothing written";
+  });
+}
+
+// Closed before it was ever laid out, the sash the toolkit placed meanwhile
+// is not the user's: the stored one stays, or the default where none was.
+TEST(SplitPerspectiveGuiTest, ClosedBeforeItsFirstLayoutItKeepsTheSashItWouldHaveRestored)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    for (const TSashCase& tCase : SASH_CASES)
+    {
+      SCOPED_TRACE(wxString(tCase.pszName).utf8_string());
+      {
+        CHostFrame tHost;
+        CTestNotebookPsp* pPsp = StartSashCase(tHost, tCase);
+        pPsp->GetSplitter()->SetSashPosition(480, false);
+        ASSERT_TRUE(pPsp->IsFirstLayoutPending());
+      }
+      long nValue = -1;
+      EXPECT_TRUE(ReadSash(L"Main", tCase.pszName, nValue));
+      EXPECT_EQ(nValue, tCase.nRestored);
+    }
   });
 }
 
