@@ -12,48 +12,19 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXWorkspaceCommands.h"
 
 #include <wx/menu.h>
 
 namespace KOLVEX {
 namespace VWX {
 
+using namespace WORKSPACE;
+
 namespace {
 
 const int SEPARATOR = -1;
 const int ID_ADVANCED = 20210;
-
-enum : unsigned int
-{
-  ID_SYNC_LATEST = 20100,
-  ID_SYNC = 20101,
-  ID_UPDATE = 20102,
-  ID_ADD = 20104,
-  ID_SUBMIT = 20115,
-  ID_CONSISTENCY = 20134,
-  ID_FIX = 20136,
-  ID_OUTSTANDING = 20141,
-  ID_CUSTOM_ACTIONS = 20154,
-  ID_SWITCH = 20161,
-  ID_SAVE_STATISTICS = 20162,
-  ID_CLEAR_STATISTICS = 20163,
-  ID_PROPERTIES = 20164,
-  ID_RENAME = 20165,
-  ID_DELETE = 20166,
-  ID_CHECK_OUT = 20169,
-  ID_CHECK_IN = 20170,
-  ID_UNDO = 20172,
-  ID_REVERT = 20174,
-  ID_LOCK = 20189,
-  ID_UNLOCK = 20190,
-  ID_MERGE = 20193,
-  ID_EXCLUDE = 20195,
-  ID_MERGE_ISSUES = 20199,
-  ID_UNSHELVE = 20200,
-  ID_MOVE = 20208,
-  ID_WORK_ON_TASK = 20211,
-  ID_REFRESH_STATUS = 20270
-};
 
 const unsigned int FLAG_ISSUES = 0x2;
 const unsigned int FLAG_LOCKABLE = 0x8000;
@@ -140,8 +111,8 @@ void CMappingFolderNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendBitmap(ID_MERGE, L"&Merge Changes",
                     L"Merge one or more changes from a selected source stream into the workspace",
                     static_cast<ETBImageId>(38));
-  menu.AppendTreeBitmap(ID_SYNC, L"&Synchronise", L"Synchronise the workspace files to a specified changeset",
-                        static_cast<EImageId>(142));
+  menu.AppendTreeBitmap(ID_SYNC_DETAILED, L"&Synchronise",
+                        L"Synchronise the workspace files to a specified changeset", static_cast<EImageId>(142));
   menu.AppendSeparator();
   wxMenu* pAdvanced = new wxMenu;
   for (const TRow& row : ADVANCED_ROWS)
@@ -202,8 +173,9 @@ bool CMappingFolderNode::IsFolderCommand(unsigned int nCommand)
 {
   switch (nCommand)
   {
-  case ID_SYNC_LATEST: case ID_SYNC: case 20132: case 20133: case ID_CONSISTENCY: case ID_FIX: case ID_SAVE_STATISTICS:
-  case ID_CLEAR_STATISTICS: case ID_UPDATE: case ID_SUBMIT: case ID_ADD: case ID_CHECK_OUT: case ID_CHECK_IN: case ID_UNDO:
+  case ID_SYNC_LATEST: case ID_SYNC_DETAILED: case 20132: case 20133: case ID_CONSISTENCY: case ID_FIX:
+  case ID_SAVE_STATISTICS: case ID_CLEAR_STATISTICS: case ID_UPDATE: case ID_SUBMIT: case ID_ADD: case ID_CHECK_OUT:
+  case ID_CHECK_IN: case ID_UNDO:
   case ID_REVERT: case ID_OUTSTANDING: case ID_CUSTOM_ACTIONS: case ID_REFRESH_STATUS: case ID_SWITCH:
   case ID_PROPERTIES: case ID_RENAME: case ID_MOVE: case ID_DELETE: case ID_LOCK: case ID_UNLOCK: case ID_MERGE:
   case ID_UNSHELVE: case ID_EXCLUDE: case ID_MERGE_ISSUES: case ID_WORK_ON_TASK:
@@ -222,7 +194,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   switch (nCommand)
   {
   case ID_SYNC_LATEST:
-  case ID_SYNC:
+  case ID_SYNC_DETAILED:
   case ID_UPDATE:
   case ID_SUBMIT:
   case ID_FIX:
@@ -274,8 +246,8 @@ bool CMappingFolderNode::IsCommandAllowed(unsigned int nCommand) const
   const bool bConnection = pConnection != nullptr;
   switch (nCommand)
   {
-  case ID_SYNC_LATEST: case ID_SYNC: case 20132: case 20133: case ID_CONSISTENCY: case ID_FIX: case ID_SAVE_STATISTICS:
-  case ID_CLEAR_STATISTICS:
+  case ID_SYNC_LATEST: case ID_SYNC_DETAILED: case 20132: case 20133: case ID_CONSISTENCY: case ID_FIX:
+  case ID_SAVE_STATISTICS: case ID_CLEAR_STATISTICS:
     return true;
   case ID_UPDATE:
   case ID_SUBMIT:
@@ -362,7 +334,7 @@ bool CMappingFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
   case ID_SYNC_LATEST:
     pFactory->FileSyncLatest(aThis, true);
     break;
-  case ID_SYNC:
+  case ID_SYNC_DETAILED:
     pFactory->FileSyncDetailed(aThis, true, VCM::CString());
     break;
   case ID_CHECK_OUT:

@@ -7,31 +7,12 @@
 #include "VWXFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNode.h"
+#include "VWXWorkspaceCommands.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-namespace {
-
-enum : unsigned int
-{
-  ID_SYNC_LATEST = 20100,
-  ID_SYNC_DETAILED = 20101,
-  ID_ADD = 20104,
-  ID_SUBMIT = 20115,
-  ID_PROPERTIES = 20164,
-  ID_DELETE = 20166,
-  ID_CHECK_OUT = 20169,
-  ID_CHECK_IN = 20170,
-  ID_UNDO = 20172,
-  ID_REVERT = 20174,
-  ID_LOCK = 20189,
-  ID_UNLOCK = 20190,
-  ID_REINSTATE = 20192,
-  ID_MOVE = 20208
-};
-
-} // namespace
+using namespace WORKSPACE;
 
 bool CMappingNodeFactory::OnMappingItemCmd(unsigned int nCommand, CNodePtr node, CPerspectivePtr perspective)
 {

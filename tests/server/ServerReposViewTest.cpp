@@ -1,7 +1,7 @@
 // The repository view's enumerations on the running server: its streams
 // with their parents and paths, one project item by id (nothing for another
 // repository's or an unknown id), a stream's changesets, a changeset's
-// items, and calls it does not know.
+// items, a file's revisions and history, and calls it does not know.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,40 @@ TEST_F(ServerReposView, HandsOutAStreamsChangesetsNewestFirst) {
     EXPECT_EQ(ids, test.ids);
   }
   EXPECT_EQ(Status(client->Call(demo, 4, {1, 2})), 1) << "a payload cut short";
+}
+
+// What follows the stream and the file differs between a file's revisions
+// (69: a bool) and its history (71: the options, and nothing after them).
+TEST_F(ServerReposView, HandsOutAFilesRevisionsAndHistoryOnlyForAWholePayload) {
+  StartWithUsers({});
+  auto client = LogIn("plain");
+  const std::uint16_t demo = OpenView(*client, 1);
+  ASSERT_NE(demo, 0);
+  const struct {
+    const char* what;
+    std::uint16_t method;
+    TBytes payload;
+    std::uint8_t type;  // 0: refused with status 1
+  } cases[] = {
+      {"revisions", 69, Join({U32(2), U32(4242), {1}}), 9},
+      {"revisions without the bool", 69, Join({U32(2), U32(4242)}), 0},
+      {"revisions cut short", 69, U32(2), 0},
+      {"history", 71, Join({U32(2), U32(4242), U32(6)}), 43},
+      {"history without the options", 71, Join({U32(2), U32(4242)}), 0},
+      {"bytes after the history's options", 71, Join({U32(2), U32(4242), U32(6), {0}}), 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    if (test.type == 0) {
+      EXPECT_EQ(Status(client->Call(demo, test.method, test.payload)), 1);
+      continue;
+    }
+    const std::uint16_t handle = HandOut(*client, demo, test.method, test.type, test.payload);
+    ASSERT_NE(handle, 0);
+    const bool empty = test.method == 69 ? Fetch<WIRE::TFileItemRecord>(*client, handle).empty()
+                                         : Fetch<WIRE::TFileHistoryRecord>(*client, handle).empty();
+    EXPECT_TRUE(empty) << "an unknown file lists nothing";
+  }
 }
 
 TEST_F(ServerReposView, HandsOutAChangesetsItemsInItsOrder) {

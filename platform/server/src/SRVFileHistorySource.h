@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "SRVRecordSource.h"
+#include "SRVChangeState.h"
+#include "SRVFileRevisionWalk.h"
 
 struct sqlite3;
 
@@ -13,17 +14,16 @@ namespace KOLVEX::SRV {
 // that made it and who submitted it when; the revision that deleted the
 // file is left out, as the revision enumeration leaves it. An unknown
 // file, or one of a stream of another repository, lists nothing.
-class CFileHistorySource : public IRecordSource {
+class CFileHistorySource : public CFileRevisionWalk {
 public:
   CFileHistorySource(sqlite3* db, std::uint32_t repositoryId, std::uint32_t streamId, std::uint32_t fileId)
-      : m_db(db), m_repositoryId(repositoryId), m_streamId(streamId), m_fileId(fileId) {}
-  std::vector<TBytes> List() override;
+      : CFileRevisionWalk(db, repositoryId, streamId, fileId, EOrder::kNewestFirst), m_changes(db) {}
+
+protected:
+  TBytes Record(const CFileTree::TItem& item, const CFileTree::TRevision& revision) override;
 
 private:
-  sqlite3* m_db;
-  std::uint32_t m_repositoryId;
-  std::uint32_t m_streamId;
-  std::uint32_t m_fileId;
+  const CChangeState m_changes;
 };
 
 }  // namespace KOLVEX::SRV

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "SRVRecordSource.h"
+#include "SRVFileRevisionWalk.h"
 
 struct sqlite3;
 
@@ -12,17 +12,13 @@ namespace KOLVEX::SRV {
 // 9), oldest first, each a file item whose revision is that revision's;
 // the revisions that deleted the file are left out. An unknown file, or
 // one of a stream of another repository, lists nothing.
-class CFileRevisionSource : public IRecordSource {
+class CFileRevisionSource : public CFileRevisionWalk {
 public:
   CFileRevisionSource(sqlite3* db, std::uint32_t repositoryId, std::uint32_t streamId, std::uint32_t fileId)
-      : m_db(db), m_repositoryId(repositoryId), m_streamId(streamId), m_fileId(fileId) {}
-  std::vector<TBytes> List() override;
+      : CFileRevisionWalk(db, repositoryId, streamId, fileId, EOrder::kOldestFirst) {}
 
-private:
-  sqlite3* m_db;
-  std::uint32_t m_repositoryId;
-  std::uint32_t m_streamId;
-  std::uint32_t m_fileId;
+protected:
+  TBytes Record(const CFileTree::TItem& item, const CFileTree::TRevision& revision) override;
 };
 
 }  // namespace KOLVEX::SRV

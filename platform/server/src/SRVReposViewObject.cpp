@@ -125,46 +125,47 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
     HandOut(io, message, kChangeItemEnumType, std::make_unique<CChangesetItemTable>(db, m_repositoryId, idText));
     return true;
   }
-  if (message.GetCode() == kGetFileRevnEnum) {
-    std::uint32_t streamId = 0;
-    std::uint32_t fileId = 0;
-    try {
-      WIRE::CReader& in = message.Reader();
-      streamId = in.GetU32();
-      fileId = in.GetU32();
-      in.GetBool();  // nothing of the local server's depends on it
-    } catch (const WIRE::EDecodeError& e) {
-      io.Note(what + "file revisions: " + e.what());
-      io.Send(ReplyTo(message, TStatus::kFailed));
-      return true;
-    }
-    io.Note(what + "revisions of file " + std::to_string(fileId) + " of stream " + std::to_string(streamId));
-    HandOut(io, message, kFileRevnEnumType,
-            std::make_unique<CFileRevisionSource>(db, m_repositoryId, streamId, fileId));
-    return true;
+  return OnFileEnumCall(io, message, what);
+}
+
+// Methods 69 and 71 name a file of a stream alike; the revisions' call ends
+// in a bool nothing of the local server depends on, the history's in its
+// options, of which no stream of the local server needs any.
+bool CReposViewObject::OnFileEnumCall(ISessionIo& io, WIRE::CMessage& message, const std::string& what) {
+  const bool history = message.GetCode() == kGetFileHistoryEnum;
+  if (!history && message.GetCode() != kGetFileRevnEnum) {
+    return false;
   }
-  if (message.GetCode() == kGetFileHistoryEnum) {
-    std::uint32_t streamId = 0;
-    std::uint32_t fileId = 0;
-    try {
-      WIRE::CReader& in = message.Reader();
-      streamId = in.GetU32();
-      fileId = in.GetU32();
-      in.GetU32();  // no stream of the local server shares files with another
+  std::uint32_t streamId = 0;
+  std::uint32_t fileId = 0;
+  try {
+    WIRE::CReader& in = message.Reader();
+    streamId = in.GetU32();
+    fileId = in.GetU32();
+    if (!history) {
+      in.GetBool();
+    } else {
+      in.GetU32();
       if (!in.AtEnd()) {
         throw WIRE::EDecodeError("bytes after the options");
       }
-    } catch (const WIRE::EDecodeError& e) {
-      io.Note(what + "file history: " + e.what());
-      io.Send(ReplyTo(message, TStatus::kFailed));
-      return true;
     }
-    io.Note(what + "history of file " + std::to_string(fileId) + " of stream " + std::to_string(streamId));
-    HandOut(io, message, kFileHistoryEnumType,
-            std::make_unique<CFileHistorySource>(db, m_repositoryId, streamId, fileId));
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note(what + (history ? "file history: " : "file revisions: ") + e.what());
+    io.Send(ReplyTo(message, TStatus::kFailed));
     return true;
   }
-  return false;
+  io.Note(what + (history ? "history" : "revisions") + " of file " + std::to_string(fileId) + " of stream " +
+          std::to_string(streamId));
+  sqlite3* db = m_context.hub->Store().Handle();
+  if (history) {
+    HandOut(io, message, kFileHistoryEnumType,
+            std::make_unique<CFileHistorySource>(db, m_repositoryId, streamId, fileId));
+  } else {
+    HandOut(io, message, kFileRevnEnumType,
+            std::make_unique<CFileRevisionSource>(db, m_repositoryId, streamId, fileId));
+  }
+  return true;
 }
 
 void CReposViewObject::HandOut(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type,

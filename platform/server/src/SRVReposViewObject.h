@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "SRVObjectContext.h"
 #include "SRVRecordSource.h"
@@ -48,6 +49,8 @@ public:
 
 private:
   bool OnEnumCall(ISessionIo& io, WIRE::CMessage& message);
+  // A file's revisions (69) or history (71); false for any other method.
+  bool OnFileEnumCall(ISessionIo& io, WIRE::CMessage& message, const std::string& what);
   void HandOut(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type, std::unique_ptr<IRecordSource> source);
   // The repositories right renames; a name another repository bears,
   // whatever its case, or an empty one fails. Every client hears 11 again.
