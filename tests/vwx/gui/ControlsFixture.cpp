@@ -3,6 +3,7 @@
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXLogMessageEvent.h"
+#include "WaitFor.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -78,8 +79,14 @@ void CControlsFixture::SetUp()
 
 void CControlsFixture::TearDown()
 {
+  // Gone before the test's HOME: the controls on it keep their settings
+  // there as they go. Left to the next idle pass, that would come in a later
+  // test of the process, whose application is this one still.
   if (m_pHost != nullptr)
+  {
     m_pHost->Destroy();
+    EXPECT_TRUE(WaitFor([this] { return !wxTheApp->IsScheduledForDestruction(m_pHost); }));
+  }
   m_pHost = nullptr;
   m_pMessages.reset();
   VWX::CApplication* pApp = VWX::CApplication::GetInstance();
