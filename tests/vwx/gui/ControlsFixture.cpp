@@ -3,7 +3,6 @@
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXLogMessageEvent.h"
-#include "WaitFor.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -79,13 +78,14 @@ void CControlsFixture::SetUp()
 
 void CControlsFixture::TearDown()
 {
-  // Gone before the test's HOME: the controls on it keep their settings
-  // there as they go. Left to the next idle pass, that would come in a later
-  // test of the process, whose application is this one still.
+  // The controls go at once, while the test's HOME is there: they keep
+  // their settings in it as they go. Left to the frame's destruction at the
+  // next idle pass, they would go in a later test of the process, whose
+  // application is this one still. The empty frame keeps nothing.
   if (m_pHost != nullptr)
   {
+    m_pHost->DestroyChildren();
     m_pHost->Destroy();
-    EXPECT_TRUE(WaitFor([this] { return !wxTheApp->IsScheduledForDestruction(m_pHost); }));
   }
   m_pHost = nullptr;
   m_pMessages.reset();
