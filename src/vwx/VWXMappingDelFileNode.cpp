@@ -3,8 +3,10 @@
 #include "VCMIdentity.h"
 #include "VRWLockProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXMappingFileNodeCommands.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
+#include "VWXWorkspaceCommands.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -13,12 +15,9 @@ namespace {
 
 const EImageId IMG_DELETED_FILE = static_cast<EImageId>(15);
 
-enum : unsigned int
-{
-  ID_SHOW_HISTORY = 20110,
-  ID_REVERT = 20174,
-  ID_REINSTATE = 20192
-};
+using MAPPING_FILE::ID_SHOW_HISTORY;
+using WORKSPACE::ID_REINSTATE;
+using WORKSPACE::ID_REVERT;
 
 } // namespace
 

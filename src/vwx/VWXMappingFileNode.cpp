@@ -11,6 +11,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXWorkspaceCommands.h"
 
 #include <wx/datetime.h>
 #include <wx/filefn.h>
@@ -22,6 +23,7 @@ namespace KOLVEX {
 namespace VWX {
 
 using namespace MAPPING_FILE;
+using namespace WORKSPACE;
 
 namespace {
 
@@ -47,7 +49,7 @@ bool IsFactoryCommand(unsigned int nCommand)
   case ID_DELETE:
   case ID_CHECK_OUT:
   case ID_CHECK_IN:
-  case ID_UNDO_CHECK_OUT:
+  case ID_UNDO:
   case ID_REVERT:
   case ID_LOCK:
   case ID_UNLOCK:
@@ -72,7 +74,7 @@ bool IsTableCommand(unsigned int nCommand)
   case ID_DELETE:
   case ID_CHECK_OUT:
   case ID_CHECK_IN:
-  case ID_UNDO_CHECK_OUT:
+  case ID_UNDO:
   case ID_REVERT:
   case ID_DIFF_SINCE_CHECKIN:
   case ID_DIFF_SINCE_CHECKIN_USING:
@@ -250,7 +252,7 @@ bool CMappingFileNode::IsActionBuilt(unsigned int nCommand)
   case ID_DELETE:
   case ID_REVERT:
   case ID_CHECK_IN:
-  case ID_UNDO_CHECK_OUT:
+  case ID_UNDO:
     return true;
   default:
     return IsOpenCommand(nCommand) || (nCommand >= ID_DIFF_SINCE_CHECKIN && nCommand <= ID_DIFF_LOCAL_USING);
@@ -281,7 +283,7 @@ bool CMappingFileNode::IsCommandAllowed(unsigned int nCommand) const
   case ID_CHECK_OUT:
     return bW && !IsCheckedOut();
   case ID_CHECK_IN:
-  case ID_UNDO_CHECK_OUT:
+  case ID_UNDO:
     return bW && IsCheckedOut();
   case ID_REVERT:
     return bW && IsBeingChanged();

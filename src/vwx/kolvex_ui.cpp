@@ -11,6 +11,7 @@
 #include <wx/init.h>
 #include <wx/timer.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cwchar>
 #include <exception>
@@ -56,6 +57,13 @@ private:
 
 std::unique_ptr<CArgumentVector> s_pArguments;
 bool s_bToolkitUp = false;
+// SIGCHLD as it was before the toolkit started. The toolkit's first command
+// of an application points the signal at that application's wake-up pipe
+// and leaves it so when the application goes; a later application has no
+// pipe until it runs a command itself, so the first child to end before
+// then (one the toolkit spawns to reach the session bus, say) would crash
+// it.
+struct sigaction s_tChildAction;
 
 void ReportFailure(const wxString& strReason)
 {
@@ -88,6 +96,7 @@ CApplication* StartToolkit()
 {
   if (!s_bToolkitUp)
   {
+    ::sigaction(SIGCHLD, nullptr, &s_tChildAction);
     s_pArguments.reset(new CArgumentVector);
     if (!wxEntryStart(s_pArguments->Count(), s_pArguments->Vector()))
     {
@@ -110,6 +119,7 @@ void StopToolkit()
   if (!s_bToolkitUp)
     return;
   wxEntryCleanup();
+  ::sigaction(SIGCHLD, &s_tChildAction, nullptr);
   s_bToolkitUp = false;
   s_pArguments.reset();
 }

@@ -87,6 +87,8 @@ class ChooserTest : public ::testing::TestWithParam<TCase>
 TEST_P(ChooserTest, OffersTheEntriesAndAnswersThePick)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   const TCase tCase = GetParam();

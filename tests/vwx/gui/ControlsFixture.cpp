@@ -78,8 +78,15 @@ void CControlsFixture::SetUp()
 
 void CControlsFixture::TearDown()
 {
+  // The controls go at once, while the test's HOME is there: they keep
+  // their settings in it as they go. Left to the frame's destruction at the
+  // next idle pass, they would go in a later test of the process, whose
+  // application is this one still. The empty frame keeps nothing.
   if (m_pHost != nullptr)
+  {
+    m_pHost->DestroyChildren();
     m_pHost->Destroy();
+  }
   m_pHost = nullptr;
   m_pMessages.reset();
   VWX::CApplication* pApp = VWX::CApplication::GetInstance();

@@ -48,6 +48,8 @@ wxDialog* ActiveAboutBox()
 TEST(EscapeKeyTest, EscapeClosesTheAboutBox)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   RunInFullClient([] {
@@ -85,6 +87,8 @@ TEST(EscapeKeyTest, EscapeClosesTheAboutBox)
 TEST(EscapeKeyTest, EscapeClosesTheHelpWindow)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   ::setenv("KOLVEX_HELP_DIR", KOLVEX_TEST_HELP_DIR, 1);

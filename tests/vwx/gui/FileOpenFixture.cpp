@@ -23,6 +23,8 @@
 
 #include <wx/stattext.h>
 
+#include <gio/gio.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -66,6 +68,23 @@ public:
 private:
   std::map<std::string, std::pair<bool, std::string>> m_mapOld;
 };
+
+// GLib reads the XDG directories once per process, when first asked, and
+// keeps them for good; its MIME database, by which the toolkit tells an
+// image's format, reads the variables afresh until it is given its folders.
+// Asked first while the desktop database below hides the system's, the
+// toolkit would look for its icon theme, its settings schemas and the MIME
+// database in this test's folder, for the rest of this test and for every
+// later one of the process. Asked now, it keeps the process's own; the
+// client's file types come from the toolkit's MIME manager, which reads the
+// variables again when told to.
+void KeepToolkitDirectories()
+{
+  g_get_user_data_dir();
+  g_get_user_config_dir();
+  g_get_system_data_dirs();
+  g_content_type_get_mime_dirs();
+}
 
 std::string Yes(bool b)
 {
@@ -229,12 +248,14 @@ void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSetting
   CEnvGuard tEnv;
   RecordPath() = tDir.GetPath() + "/record";
   tEnv.Set("RECORDER_OUT", RecordPath());
-  InstallRecorderAsDefaultApp(tDir.GetPath() + "/desktop", "txt", KVX_RECORDER_PATH,
-                              [&](const std::string& strName, const std::string& strValue) {
-                                tEnv.Set(strName, strValue);
-                              });
   const std::string strRoot = tDir.GetPath() + "/ws";
   RunOnDemoRepos({"--repository", "demo:0x128082"}, [&](TDemoRepos& t) {
+    // Under the test's HOME, which the toolkit is to keep.
+    KeepToolkitDirectories();
+    InstallRecorderAsDefaultApp(tDir.GetPath() + "/desktop", "txt", KVX_RECORDER_PATH,
+                                [&](const std::string& strName, const std::string& strValue) {
+                                  tEnv.Set(strName, strValue);
+                                });
     if (bPlainSettings)
     {
       VRO::CMIMEAppConfig config;

@@ -104,6 +104,8 @@ class FirstShowTest : public ::testing::TestWithParam<TWindowCase>
 TEST_P(FirstShowTest, ComesUpWithoutAGtkMessage)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   const TWindowCase tCase = GetParam();

@@ -77,6 +77,8 @@ class FloatingGeometry : public ::testing::TestWithParam<TGeometryCase>
 TEST_P(FloatingGeometry, ComesUpAtTheSavedPlaceAndSavesAMove)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   const TGeometryCase& tCase = GetParam();

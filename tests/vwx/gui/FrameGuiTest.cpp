@@ -163,6 +163,8 @@ class StoredGeometry : public ::testing::TestWithParam<TStoredGeometry>
 TEST_P(StoredGeometry, OpensTheFrameAsStoredUnderAWindowManager)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   WriteSettings(tHome, GetParam().pszStored);
@@ -217,6 +219,8 @@ void RunClientUntilCtrlQ()
 TEST(FrameGuiTest, CtrlQEndsTheProcessWithStatusZero)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   // Forked before the toolkit starts, so the child opens the display

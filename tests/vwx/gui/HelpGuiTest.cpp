@@ -321,6 +321,8 @@ class F1KeyTest : public ::testing::TestWithParam<TF1Case>
 TEST_P(F1KeyTest, ShowsTheUserGuideOrNothingWithoutBooks)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   const std::string strEmpty = tHome.GetPath() + "/no-books";

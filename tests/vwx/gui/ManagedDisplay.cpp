@@ -2,6 +2,8 @@
 
 #include "ChildProcess.h"
 
+#include <gdk/gdk.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -82,10 +84,16 @@ std::string ProgramPath(const char* pszName)
 } // namespace
 
 CManagedDisplay::CManagedDisplay()
-  : m_nServer(-1), m_nWindowManager(-1), m_bReady(false), m_bHadDisplay(std::getenv("DISPLAY") != nullptr)
+  : m_nServer(-1), m_nWindowManager(-1), m_bReady(false), m_bTooLate(gdk_display_get_default() != nullptr),
+    m_bHadDisplay(std::getenv("DISPLAY") != nullptr)
 {
   if (m_bHadDisplay)
     m_strOldDisplay = std::getenv("DISPLAY");
+  if (m_bTooLate)
+  {
+    m_strError = "needs a process of its own: the toolkit has a display open already";
+    return;
+  }
   // A machine busy with many test processes now and then refuses one
   // start; a second one from scratch tells that apart from a real fault.
   for (int nAttempt = 0; nAttempt < 2 && !m_bReady; ++nAttempt)

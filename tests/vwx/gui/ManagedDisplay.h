@@ -24,6 +24,11 @@ public:
   CManagedDisplay& operator=(const CManagedDisplay&) = delete;
 
   bool IsReady() const { return m_bReady; }
+  // Whether the toolkit of this process had a display open already, so
+  // that the client's windows could never reach this one: the toolkit keeps
+  // the first display it opens for good. Nothing was started then; CTest
+  // runs each test in a process of its own, where it comes first.
+  bool IsTooLate() const { return m_bTooLate; }
   // What went wrong when it is not ready.
   const std::string& GetError() const { return m_strError; }
   const std::string& GetName() const { return m_strName; }
@@ -36,6 +41,7 @@ private:
   pid_t m_nServer;
   pid_t m_nWindowManager;
   bool m_bReady;
+  bool m_bTooLate;
   bool m_bHadDisplay;
   std::string m_strOldDisplay;
   std::string m_strName;

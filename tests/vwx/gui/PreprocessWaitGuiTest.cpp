@@ -158,6 +158,8 @@ TEST(PreprocessWaitGuiTest, TheFocusedWindowMayGoWhileTheCommandRuns)
 TEST(PreprocessWaitGuiTest, TheWindowThatHadTheFocusIsActiveAgain)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CGuiHome tHome;
   TEST::CTempDir tFiles;

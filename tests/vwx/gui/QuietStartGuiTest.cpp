@@ -72,6 +72,8 @@ bool EscapeFrom(CClientProcess& tClient, const std::string& strTitle)
 TEST(QuietStartTest, NoGtkWarningFromStartToExit)
 {
   TEST::CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   TEST::CTempHome tHome;
   // The file dialog keeps its settings in GSettings; in memory, since the

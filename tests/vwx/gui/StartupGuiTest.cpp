@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -227,6 +229,29 @@ TEST(StartupGuiTest, AHostedCallAfterTheRunHasEndedStartsAgain)
   EXPECT_EQ(CProbe::Record().nInitialised, 2);
   EXPECT_EQ(CProbe::Record().tState.nMode, 2);
   EXPECT_NE(wxGetApp().GetFrame(), nullptr);
+}
+
+// A command run in one application of the process points SIGCHLD at that
+// application. A child that ends in the next one before it has run a
+// command of its own (the toolkit spawns one to reach the session bus) is
+// waited for as in a process that never ran a command.
+TEST(StartupGuiTest, AChildEndingInTheNextApplicationAfterACommandIsWaitedFor)
+{
+  TEST::CGuiHome tHome;
+  long nCommandExit = -1;
+  TEST::RunInFullClient([&] { nCommandExit = wxExecute(L"true", wxEXEC_SYNC); });
+  EXPECT_EQ(nCommandExit, 0);
+  ASSERT_EQ(wxTheApp, nullptr);
+
+  gboolean bSpawned = FALSE;
+  gint nStatus = -1;
+  TEST::RunInFullClient([&] {
+    gchar* aArgv[] = {const_cast<gchar*>("true"), nullptr};
+    bSpawned = g_spawn_sync(nullptr, aArgv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr,
+                            &nStatus, nullptr);
+  });
+  EXPECT_TRUE(bSpawned);
+  EXPECT_EQ(nStatus, 0);
 }
 
 TEST(StartupGuiTest, ExceptionFromAnEventHandlerIsDroppedAndTheLoopGoesOn)
