@@ -7,7 +7,7 @@
 // making the same windows and sizer items (FormHandLoad.h; the bench
 // fails when the two do not make the same objects); and writing and
 // loading grow at most twelve times from the small form to the large one.
-// Medians of 5.
+// Medians of 5; writing is timed over runs of at least two seconds.
 
 #include "BenchRatio.h"
 #include "FormHandLoad.h"
@@ -39,6 +39,7 @@ using KOLVEX::VWE::CDisplayPanel;
 
 const int PER_GRID = 19;
 const int REPEATS = 5;
+const double GENERATE_MIN_SECONDS = 2.0;
 const CCtrlBase::TCtrlType WINDOW_KINDS[] = {
   CCtrlBase::ctrlStaticText,  CCtrlBase::ctrlTextCtrl,       CCtrlBase::ctrlMultiLineTextCtrl,
   CCtrlBase::ctrlPanel,       CCtrlBase::ctrlNotebook,       CCtrlBase::ctrlCheckBox,
@@ -208,7 +209,10 @@ void Libxml2AndHandLoad(benchmark::State& state)
 #define KOLVEX_XRC_BENCH(name) \
   BENCHMARK(name)->Arg(10)->Arg(100)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
 
-KOLVEX_XRC_BENCH(XrcGenerate);
+// Writing the small form takes about 2 ms, and half a second of it swings
+// with whatever else the machine does: both forms are timed over longer
+// runs of calls.
+KOLVEX_XRC_BENCH(XrcGenerate)->MinTime(GENERATE_MIN_SECONDS);
 KOLVEX_XRC_BENCH(Libxml2ParseAndDump);
 KOLVEX_XRC_BENCH(XrcParseStringToDoc);
 KOLVEX_XRC_BENCH(Libxml2ReadMemory);
@@ -218,8 +222,9 @@ KOLVEX_XRC_BENCH(Libxml2AndHandLoad);
 } // namespace
 
 #define KOLVEX_XRC_MEDIAN(name, panels) #name "/" #panels "/repeats:5_median"
-KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcGenerate, 100), KOLVEX_XRC_MEDIAN(Libxml2ParseAndDump, 100), 5.0);
+#define KOLVEX_XRC_GENERATE_MEDIAN(panels) "XrcGenerate/" #panels "/min_time:2.000/repeats:5_median"
+KOLVEX_BENCH_RATIO(KOLVEX_XRC_GENERATE_MEDIAN(100), KOLVEX_XRC_MEDIAN(Libxml2ParseAndDump, 100), 5.0);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcParseStringToDoc, 100), KOLVEX_XRC_MEDIAN(Libxml2ReadMemory, 100), 1.2);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcLoad, 100), KOLVEX_XRC_MEDIAN(Libxml2AndHandLoad, 100), 1.5);
-KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcGenerate, 100), KOLVEX_XRC_MEDIAN(XrcGenerate, 10), 12.0);
+KOLVEX_BENCH_RATIO(KOLVEX_XRC_GENERATE_MEDIAN(100), KOLVEX_XRC_GENERATE_MEDIAN(10), 12.0);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcLoad, 100), KOLVEX_XRC_MEDIAN(XrcLoad, 10), 12.0);

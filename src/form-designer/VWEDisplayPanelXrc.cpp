@@ -8,6 +8,7 @@
 #include "VWEControlTree.h"
 #include "VWEFrame.h"
 #include "VWEProperties.h"
+#include "VWESizerCtrlBase.h"
 #include "VWEXRCReader.h"
 
 #include <algorithm>
@@ -129,6 +130,7 @@ void CDisplayPanel::GenerateControl(VSR::CXRCFileWriter& writer, CCtrlBase* pCtr
     break;
   }
   int nPos = 0;
+  const CSizerCtrlBase::COrderedWalk walk(pCtrl);
   for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
     GenerateControl(writer, pChild);
   for (; nOpen > 0; --nOpen)

@@ -4,7 +4,7 @@
 
 #include "VWECtrlBase.h"
 
-class wxSizer;
+#include <wx/sizer.h>
 
 namespace KOLVEX {
 namespace VWE {
@@ -34,6 +34,32 @@ public:
 
   // The item at the child's place; child i is item i.
   wxSizerItem* GetSizerItem(const CCtrlBase* pChild);
+
+  // Visiting a sizer's children in order while this is open finds each
+  // child's item as the one after the last found, instead of counting
+  // from the head of the sizer's list: a walk over a sizer of n children
+  // costs n steps, not n squared. Nothing may add, move or remove a child
+  // of the sizer while it is open.
+  class COrderedWalk
+  {
+  public:
+    explicit COrderedWalk(CCtrlBase* pCtrl);
+    ~COrderedWalk();
+    COrderedWalk(const COrderedWalk&) = delete;
+    COrderedWalk& operator=(const COrderedWalk&) = delete;
+
+  private:
+    CSizerCtrlBase* m_pSizer;
+    bool m_bWasOpen;
+  };
+
+private:
+  wxSizerItem* NextInWalk(const CCtrlBase* pChild, const wxSizer& sizer);
+
+  // The last child found during an open walk: its place and its item.
+  bool m_bWalkOpen = false;
+  int m_nWalkPos = -1;
+  wxSizerItemList::compatibility_iterator m_tWalkNode;
 };
 
 } // namespace VWE

@@ -1,10 +1,12 @@
 // The layout properties of children of real sizers, and the sizers' own.
 
 #include "VWEProperties.h"
+#include "VWESizerCtrlBase.h"
 #include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <string>
@@ -141,6 +143,61 @@ TEST(LayoutProperties, NegativeBorderAndStretchAreStoredAsZero)
   pButton->CCtrlBase::UpdateFromProperties(properties);
   EXPECT_EQ(pButton->CCtrlBase::GetBorder(), 12);
   EXPECT_EQ(pButton->GetStretchFactor(), 2);
+}
+
+// An open in-order walk finds items by stepping from the last one found;
+// whatever order the children are asked in, each must get the item the
+// lookup from the head of the sizer's list gives.
+TEST(Sizers, AnOrderedWalkFindsTheItemsTheLookupFinds)
+{
+  struct TCase
+  {
+    const char* pszCase;
+    std::vector<int> anOrder;
+  };
+  const TCase aCases[] = {
+    {"in order", {0, 1, 2, 3, 4, 5}},
+    {"each asked twice", {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}},
+    {"backwards", {5, 4, 3, 2, 1, 0}},
+    {"skipping", {0, 2, 4, 1, 3, 5}},
+    {"starting late", {3, 4, 5, 0, 1, 2}},
+    {"last first, then in order", {5, 0, 1, 2, 3, 4, 5}},
+  };
+  for (const TCase& c : aCases)
+  {
+    for (int nKind = 0; nKind < 2; ++nKind)
+    {
+      CFormFixture form;
+      KOLVEX::VWE::CSizerCtrlBase* pSizer = nullptr;
+      if (nKind == 0)
+        pSizer = form.AddBoxSizer(true);
+      else
+        pSizer = form.AddGridSizer();
+      std::vector<CTestButton*> apButtons;
+      for (int i = 0; i < 6; ++i)
+        apButtons.push_back(form.AddButton(pSizer, wxALL, i + 1));
+      wxSizer* pWx = pSizer->GetSizer();
+      {
+        const KOLVEX::VWE::CSizerCtrlBase::COrderedWalk walk(pSizer);
+        const KOLVEX::VWE::CSizerCtrlBase::COrderedWalk nested(pSizer);
+        for (const int i : c.anOrder)
+        {
+          wxSizerItem* pItem = pSizer->GetSizerItem(apButtons[static_cast<size_t>(i)]);
+          EXPECT_EQ(pItem, pWx->GetItem(static_cast<size_t>(i))) << c.pszCase << ", child " << i;
+          ASSERT_NE(pItem, nullptr) << c.pszCase;
+          EXPECT_EQ(pItem->GetBorder(), i + 1) << c.pszCase << ", child " << i;
+          EXPECT_EQ(apButtons[static_cast<size_t>(i)]->CCtrlBase::GetBorder(), i + 1) << c.pszCase;
+        }
+        EXPECT_EQ(pSizer->GetSizerItem(nullptr), nullptr) << c.pszCase;
+        EXPECT_EQ(pSizer->GetSizerItem(form.m_pPanel), nullptr) << c.pszCase << ": not a child of the sizer";
+      }
+      // Closed, and opened again: the walk starts from the first child.
+      EXPECT_EQ(pSizer->GetSizerItem(apButtons[2]), pWx->GetItem(size_t{2})) << c.pszCase;
+      const KOLVEX::VWE::CSizerCtrlBase::COrderedWalk again(pSizer);
+      EXPECT_EQ(pSizer->GetSizerItem(apButtons[0]), pWx->GetItem(size_t{0})) << c.pszCase;
+      EXPECT_EQ(pSizer->GetSizerItem(apButtons[1]), pWx->GetItem(size_t{1})) << c.pszCase;
+    }
+  }
 }
 
 TEST(Sizers, TreeTextsImagesAndKinds)
