@@ -220,6 +220,8 @@ void BM_CheckOutInOneCommit(benchmark::State& state)
     UndoCheckOuts();
     state.ResumeTiming();
   }
+  state.counters["files/s"] =
+    benchmark::Counter(static_cast<double>(state.iterations() * CHECKOUTS), benchmark::Counter::kIsRate);
 }
 
 void BM_RowUpdatesAndChmod(benchmark::State& state)
@@ -253,6 +255,8 @@ void BM_RowUpdatesAndChmod(benchmark::State& state)
     sqlite3_exec(pDB, "COMMIT", nullptr, nullptr, nullptr);
     nFlag = 1 - nFlag;
   }
+  state.counters["files/s"] =
+    benchmark::Counter(static_cast<double>(state.iterations() * CHECKOUTS), benchmark::Counter::kIsRate);
   sqlite3_finalize(pUpdate);
   sqlite3_close(pDB);
   for (int i = 0; i < CHECKOUTS; ++i)

@@ -248,11 +248,11 @@ bool CIteratorBase::DB_AddNew()
   return true;
 }
 
-void CIteratorBase::BindRecord(CStatement& statement, const TRecordBase& record) const
+void CIteratorBase::BindRecord(CStatement& statement, const TRecordBase& record, int nFirstParam) const
 {
   const CRecordLayout& layout = m_pTable->GetLayout();
   for (int i = 0; i < m_pSchema->GetFieldCount(); ++i)
-    CRowCodec::Bind(statement, i + 1, m_pSchema->GetField(i), layout.GetField(i), record, m_pTable);
+    CRowCodec::Bind(statement, nFirstParam + i, m_pSchema->GetField(i), layout.GetField(i), record, m_pTable);
 }
 
 bool CIteratorBase::Insert(const TRecordBase& record)
@@ -262,6 +262,56 @@ bool CIteratorBase::Insert(const TRecordBase& record)
   insert.Run();
   m_pTable->GetDatabase()->NoteChange();
   return true;
+}
+
+void CIteratorBase::InsertBatch(const std::vector<const TRecordBase*>& aRecords)
+{
+  CStatement insert(*m_pTable->GetDatabase(), m_pSchema->GetInsertBatchSQL(), m_pTable);
+  const int nFields = m_pSchema->GetFieldCount();
+  for (size_t n = 0; n < aRecords.size(); ++n)
+    BindRecord(insert, *aRecords[n], 1 + static_cast<int>(n) * nFields);
+  insert.Run();
+  m_pTable->GetDatabase()->NoteChange();
+}
+
+void CIteratorBase::DB_AddAll(const std::vector<const TRecordBase*>& aRecords)
+{
+  std::vector<const TRecordBase*> aBatch;
+  aBatch.reserve(CTableSchema::INSERT_BATCH_ROWS);
+  for (const TRecordBase* pRecord : aRecords)
+  {
+    try
+    {
+      Check(pRecord, false);
+      CheckFault(TDB::ThrowExceptOnDBAdd(), L"an add");
+    }
+    catch (...)
+    {
+      // The rows before a refused one are written, as one add after the
+      // other would have written them.
+      for (const TRecordBase* pEarlier : aBatch)
+        Insert(*pEarlier);
+      throw;
+    }
+    aBatch.push_back(pRecord);
+    if (aBatch.size() == static_cast<size_t>(CTableSchema::INSERT_BATCH_ROWS))
+    {
+      try
+      {
+        InsertBatch(aBatch);
+      }
+      catch (const EDatabaseError&)
+      {
+        // SQLite took none of the statement's rows: one after the other,
+        // those before a refused row are written and that one throws.
+        for (const TRecordBase* pOne : aBatch)
+          Insert(*pOne);
+      }
+      aBatch.clear();
+    }
+  }
+  for (const TRecordBase* pRest : aBatch)
+    Insert(*pRest);
 }
 
 void CIteratorBase::CheckFault(bool bSwitchOn, const wchar_t* pszWhat) const

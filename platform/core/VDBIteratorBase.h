@@ -58,6 +58,9 @@ public:
   // The next DB_Update adds its record as a new row.
   bool DB_AddNew();
   bool DB_Add(TRecordBase* pRecord, bool bChangeExisting);
+  // Adds every record as a new row, as many DB_Add without bChangeExisting
+  // would, in order (each asks the switches), but many rows to a statement.
+  void DB_AddAll(const std::vector<const TRecordBase*>& aRecords);
   // Changes the row with the record's primary key; false when there is none
   // (unless bAddMissing, which then adds it).
   bool DB_Update(TRecordBase* pRecord, bool bAddMissing);
@@ -89,8 +92,11 @@ private:
   bool Fetch(TRecordBase* pRecord, const std::vector<TKeyValue>* pRequired);
   bool Move(TRecordBase* pRecord, bool bForChange, bool bForwards);
   void KeyOfRecord(const TRecordBase& record, std::vector<TKeyValue>& aKey, int nFields) const;
-  void BindRecord(CStatement& statement, const TRecordBase& record) const;
+  // The record's fields from parameter nFirstParam on.
+  void BindRecord(CStatement& statement, const TRecordBase& record, int nFirstParam = 1) const;
   bool Insert(const TRecordBase& record);
+  // INSERT_BATCH_ROWS records in one statement.
+  void InsertBatch(const std::vector<const TRecordBase*>& aRecords);
   // Changes the row with the record's primary key; false when there is none.
   bool UpdateRow(const TRecordBase& record);
   void CheckFault(bool bSwitchOn, const wchar_t* pszWhat) const;

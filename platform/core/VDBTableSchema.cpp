@@ -166,7 +166,11 @@ void CTableSchema::BuildStatements()
   for (size_t i = 0; i < m_aQuotedFields.size(); ++i)
     strColumns += (i == 0 ? "" : ",") + m_aQuotedFields[i];
   m_strSelect = "SELECT " + strColumns + ",rowid FROM " + m_strQuotedName;
-  m_strInsert = "INSERT INTO " + m_strQuotedName + "(" + strColumns + ") VALUES(" + Params(GetFieldCount()) + ")";
+  const std::string strRow = "(" + Params(GetFieldCount()) + ")";
+  m_strInsert = "INSERT INTO " + m_strQuotedName + "(" + strColumns + ") VALUES" + strRow;
+  m_strInsertBatch = m_strInsert;
+  for (int i = 1; i < INSERT_BATCH_ROWS; ++i)
+    m_strInsertBatch += "," + strRow;
 
   std::string strPrimary;
   const TIndexDef& primary = m_aIndexes[0];

@@ -46,6 +46,13 @@ public:
   std::string GetWalkSQL(int nIndex, TWalk eWalk, int nFiltered) const;
   // Parameters: every field in definition order.
   const std::string& GetInsertSQL() const { return m_strInsert; }
+  // The same for INSERT_BATCH_ROWS rows in one statement: every field of
+  // the first row, then of the next.
+  const std::string& GetInsertBatchSQL() const { return m_strInsertBatch; }
+  // Rows of one statement of a bulk add: the statement's own work of each
+  // run is shared by them, while its parameters stay far below SQLite's
+  // limit for any of the tables.
+  static const int INSERT_BATCH_ROWS = 32;
   // Parameters: every field, then the key fields of index 0.
   const std::string& GetUpdateSQL() const { return m_strUpdate; }
   // Parameters: the key fields of index 0.
@@ -68,6 +75,7 @@ private:
   std::vector<TIndexDef> m_aIndexes;
   std::string m_strSelect;
   std::string m_strInsert;
+  std::string m_strInsertBatch;
   std::string m_strUpdate;
   std::string m_strDelete;
 };

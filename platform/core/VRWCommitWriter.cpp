@@ -18,8 +18,11 @@
 #include "VRWWorkspace.h"
 
 #include <algorithm>
+#include <vector>
 #include <climits>
 #include <functional>
+#include <map>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <cstdlib>
@@ -132,10 +135,11 @@ void CCommitWriter::UndoServer(VRO::CReposView* pView, const std::vector<size_t>
 
 // Only a restore reads the database: the thread's own connection is asked
 // for then, so that steps on a thread of their own open none.
-bool CCommitWriter::RunDisk(CDiskJournal& journal)
+bool CCommitWriter::RunDisk(CDiskJournal& journal, const std::vector<size_t>& aSteps)
 {
-  for (const CCommitPlan::TDiskStep& step : m_plan.DiskSteps())
+  for (size_t nStep : aSteps)
   {
+    const CCommitPlan::TDiskStep& step = m_plan.DiskSteps()[nStep];
     bool bOk = false;
     switch (step.eKind)
     {
@@ -231,17 +235,26 @@ bool CCommitWriter::WriteDatabase(const std::function<bool()>& fnDiskDone)
     else
       db.Remove(db.GetFolderTable(), folder);
   }
+  // New items' rows are known to be missing: they go many to a statement,
+  // in their turn among the other writes.
+  std::vector<VDB::TChangeItemRecord> aNewItems;
+  const auto addNewItems = [&]() {
+    db.AddAll(db.GetChangeItemTable(), aNewItems);
+    aNewItems.clear();
+  };
   for (const auto& one : m_plan.Items())
   {
     VDB::TChangeItemRecord item;
+    if (one.second && m_plan.IsNewItem(*one.second))
+    {
+      aNewItems.push_back(*one.second);
+      continue;
+    }
+    addNewItems();
     if (one.second)
     {
       item = *one.second;
-      // A new item's row is known to be missing: one statement, not two.
-      if (m_plan.IsNewItem(item))
-        db.Add(db.GetChangeItemTable(), item);
-      else
-        db.Update(db.GetChangeItemTable(), item);
+      db.Update(db.GetChangeItemTable(), item);
       continue;
     }
     VDB::CIterator<VDB::TChangeItemRecord> it(db.GetChangeItemTable(), 2, nullptr);
@@ -249,6 +262,7 @@ bool CCommitWriter::WriteDatabase(const std::function<bool()>& fnDiskDone)
     if (it.GetEqual(&item, false))
       db.Remove(db.GetChangeItemTable(), item);
   }
+  addNewItems();
   for (uint32_t nFileID : m_plan.DroppedRevisions())
   {
     std::vector<VDB::TFileRevRecord> aLocal;
@@ -281,51 +295,120 @@ bool CCommitWriter::CanOverlap() const
          });
 }
 
-// The disk's steps, run at once or on a thread of their own; Wait answers
-// whether every step was taken, once they are over.
+// The disk's steps, run at once or on threads of their own, each with a
+// journal of its own; Wait answers whether every step was taken, once they
+// are over. Steps that only change modes are shared out by folder: those of
+// one path stay in order on one thread, and each thread looks up the names
+// of its own folders.
 class CCommitWriter::CDiskSteps
 {
 public:
-  CDiskSteps(CCommitWriter& writer, CDiskJournal& journal, bool bOnThread)
+  CDiskSteps(CCommitWriter& writer, const std::string& strRoot, bool bOnThreads)
   {
-    if (bOnThread)
+    const std::vector<std::vector<size_t>> aParts = Share(writer.m_plan.DiskSteps(), bOnThreads ? THREADS : 1);
+    for (size_t n = 0; n < aParts.size(); ++n)
+      m_aJournals.push_back(std::make_unique<CDiskJournal>(strRoot));
+    m_aDone.assign(aParts.size(), 0);
+    if (bOnThreads)
     {
       try
       {
-        m_thread = std::thread([this, &writer, &journal]() {
-          try
-          {
-            m_bDone = writer.RunDisk(journal);
-          }
-          catch (...)
-          {
-            m_bDone = false;
-          }
-        });
+        for (size_t n = 0; n < aParts.size(); ++n)
+          m_aThreads.emplace_back([this, &writer, n, aSteps = aParts[n]]() {
+            try
+            {
+              m_aDone[n] = writer.RunDisk(*m_aJournals[n], aSteps) ? 1 : 0;
+            }
+            catch (...)
+            {
+              m_aDone[n] = 0;
+            }
+          });
         return;
       }
       catch (const std::system_error&)
       {
-        // No thread to be had: the steps go first, as they do alone.
+        // No thread to be had: the parts without one go first, as they do
+        // alone.
       }
     }
-    m_bDone = writer.RunDisk(journal);
+    for (size_t n = m_aThreads.size(); n < aParts.size(); ++n)
+      m_aDone[n] = writer.RunDisk(*m_aJournals[n], aParts[n]) ? 1 : 0;
   }
   ~CDiskSteps() { Wait(); }
   CDiskSteps(const CDiskSteps&) = delete;
   CDiskSteps& operator=(const CDiskSteps&) = delete;
 
-  bool IsRunning() const { return m_thread.joinable(); }
+  bool IsRunning() const { return !m_aThreads.empty(); }
   bool Wait()
   {
-    if (m_thread.joinable())
-      m_thread.join();
-    return m_bDone;
+    for (std::thread& thread : m_aThreads)
+      if (thread.joinable())
+        thread.join();
+    return std::all_of(m_aDone.begin(), m_aDone.end(), [](char bDone) { return bDone != 0; });
+  }
+  void Rollback()
+  {
+    Wait();
+    for (auto it = m_aJournals.rbegin(); it != m_aJournals.rend(); ++it)
+      (*it)->Rollback();
+  }
+  void Finish()
+  {
+    for (const std::unique_ptr<CDiskJournal>& pJournal : m_aJournals)
+      pJournal->Finish();
   }
 
 private:
-  std::thread m_thread;
-  bool m_bDone = false;
+  // Threads for a commit of many mode changes; fewer steps share one.
+  static const size_t THREADS = 2;
+  static const size_t STEPS_PER_THREAD = 256;
+
+  static std::string FolderOf(const std::string& strPath)
+  {
+    const size_t nSlash = strPath.rfind('/');
+    return nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash);
+  }
+
+  // The steps' numbers in parts: all in one, or the folders' steps given
+  // out, the largest first, each to the part that has the fewest.
+  static std::vector<std::vector<size_t>> Share(const std::vector<CCommitPlan::TDiskStep>& aSteps, size_t nMost)
+  {
+    const size_t nParts = std::max<size_t>(1, std::min(nMost, aSteps.size() / STEPS_PER_THREAD));
+    std::vector<std::vector<size_t>> aParts(nParts);
+    if (nParts == 1)
+    {
+      for (size_t n = 0; n < aSteps.size(); ++n)
+        aParts[0].push_back(n);
+      return aParts;
+    }
+    std::map<std::string, std::vector<size_t>> mapFolders;
+    for (size_t n = 0; n < aSteps.size(); ++n)
+      mapFolders[FolderOf(aSteps[n].strPath)].push_back(n);
+    std::vector<const std::vector<size_t>*> aFolders;
+    for (const auto& one : mapFolders)
+      aFolders.push_back(&one.second);
+    const auto bySize = [](const std::vector<size_t>* pA, const std::vector<size_t>* pB) {
+      return pA->size() > pB->size();
+    };
+    std::stable_sort(aFolders.begin(), aFolders.end(), bySize);
+    const auto smaller = [](const std::vector<size_t>& a, const std::vector<size_t>& b) { return a.size() < b.size(); };
+    for (const std::vector<size_t>* pFolder : aFolders)
+    {
+      std::vector<size_t>& part = *std::min_element(aParts.begin(), aParts.end(), smaller);
+      part.insert(part.end(), pFolder->begin(), pFolder->end());
+    }
+    for (std::vector<size_t>& part : aParts)
+      std::sort(part.begin(), part.end());
+    const auto isEmpty = [](const std::vector<size_t>& part) { return part.empty(); };
+    aParts.erase(std::remove_if(aParts.begin(), aParts.end(), isEmpty), aParts.end());
+    return aParts;
+  }
+
+  std::vector<std::unique_ptr<CDiskJournal>> m_aJournals;
+  std::vector<std::thread> m_aThreads;
+  // One flag per part, each written by its own thread.
+  std::vector<char> m_aDone;
 };
 
 bool CCommitWriter::Run(bool bProgress)
@@ -362,14 +445,13 @@ bool CCommitWriter::Run(bool bProgress)
     return false;
   }
   Progress(1);
-  CDiskJournal journal(RealRoot(m_workspace));
   // Steps that only change modes neither read nor write what the database
-  // writes: they go on beside it, on a thread of their own, and the
+  // writes: they go on beside it, on threads of their own, and the
   // database's rows are committed only once every one of them was taken.
-  CDiskSteps disk(*this, journal, CanOverlap());
+  CDiskSteps disk(*this, RealRoot(m_workspace), CanOverlap());
   if (!disk.IsRunning() && !disk.Wait())
   {
-    journal.Rollback();
+    disk.Rollback();
     UndoServer(pView, aDone);
     Progress(3);
     return false;
@@ -382,29 +464,26 @@ bool CCommitWriter::Run(bool bProgress)
   }
   catch (const VDB::EDatabaseError&)
   {
-    disk.Wait();
-    journal.Rollback();
+    disk.Rollback();
     UndoServer(pView, aDone);
     Progress(3);
     throw;
   }
   catch (const EBaseException&)
   {
-    disk.Wait();
-    journal.Rollback();
+    disk.Rollback();
     UndoServer(pView, aDone);
     Progress(3);
     return false;
   }
   if (!bWritten)
   {
-    disk.Wait();
-    journal.Rollback();
+    disk.Rollback();
     UndoServer(pView, aDone);
     Progress(3);
     return false;
   }
-  journal.Finish();
+  disk.Finish();
   for (const CCommitPlan::TServerStep& step : m_plan.ServerSteps())
     if (!IsChangingStep(step))
       m_workspace.GetServerFileStatus().SetLockedByMe(step.nFileID, step.eKind == CCommitPlan::TServerStep::kLock);

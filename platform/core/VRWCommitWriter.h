@@ -31,7 +31,8 @@ public:
 private:
   bool RunServer(VRO::CReposView* pView, std::vector<size_t>& aDone);
   void UndoServer(VRO::CReposView* pView, const std::vector<size_t>& aDone);
-  bool RunDisk(CDiskJournal& journal);
+  // The disk's steps of those numbers, in order.
+  bool RunDisk(CDiskJournal& journal, const std::vector<size_t>& aSteps);
   // Whether the disk's steps may run beside the database's writes: steps
   // that only change modes, and a transaction of the commit's own.
   bool CanOverlap() const;

@@ -17,6 +17,7 @@
 #include "VRWContentStore.h"
 
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
@@ -106,6 +107,9 @@ public:
   // (the content store's).
   template <class TRecord>
   void Add(VDB::CTable* pTable, TRecord& record);
+  // New rows, known to be missing, in order.
+  template <class TRecord>
+  void AddAll(VDB::CTable* pTable, const std::vector<TRecord>& aRecords);
   template <class TRecord>
   void Update(VDB::CTable* pTable, TRecord& record);
   template <class TRecord>
@@ -140,6 +144,13 @@ void CWSDatabase::Add(VDB::CTable* pTable, TRecord& record)
 {
   VDB::CIterator<TRecord> it(pTable, 0, nullptr);
   it.Add(&record, false);
+}
+
+template <class TRecord>
+void CWSDatabase::AddAll(VDB::CTable* pTable, const std::vector<TRecord>& aRecords)
+{
+  VDB::CIterator<TRecord> it(pTable, 0, nullptr);
+  it.AddAll(aRecords);
 }
 
 template <class TRecord>

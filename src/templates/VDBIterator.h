@@ -5,6 +5,8 @@
 #include "VDBIteratorBase.h"
 #include "VDBKeyFilterType.h"
 
+#include <vector>
+
 namespace KOLVEX {
 namespace VDB {
 
@@ -39,6 +41,14 @@ public:
   bool SetTopCount(int nCount) { return DB_SetTopCount(nCount); }
   bool AddNew() { return DB_AddNew(); }
   bool Add(T* pRecord, bool bFlag) { return DB_Add(pRecord, bFlag); }
+  void AddAll(const std::vector<T>& aRecords)
+  {
+    std::vector<const TRecordBase*> aRows;
+    aRows.reserve(aRecords.size());
+    for (const T& record : aRecords)
+      aRows.push_back(&record);
+    DB_AddAll(aRows);
+  }
   bool Update(T* pRecord, bool bFlag) { return DB_Update(pRecord, bFlag); }
   bool Delete(T* pRecord) { return DB_Delete(pRecord); }
   bool ClearRecord(T* pRecord) { return DB_ClearRecord(pRecord); }

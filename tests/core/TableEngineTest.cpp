@@ -19,6 +19,7 @@
 
 #include <sqlite3.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -288,6 +289,116 @@ TEST_F(UserReposTable, TheNthWriteOfASwitchedKindThrowsAndTheTableKeepsItsRows)
     }
     for (TKey key : aBefore)
       Add(key);
+  }
+}
+
+// A bulk add writes many rows to a statement: the table it leaves, and
+// where a switched fault or a duplicate key stops it, are those of one add
+// after the other, on both sides of a statement's rows.
+TEST_F(UserReposTable, AddAllLeavesTheRowsOfOneAddAfterTheOther)
+{
+  struct TOff
+  {
+    ~TOff()
+    {
+      TDB::SetThrowExceptOnDBAdd(false);
+      TDB::SetThrowExceptOnCount(false);
+      TDB::SetThrowExceptCount(0);
+    }
+  } off;
+  const int nBatch = VDB::CTableSchema::INSERT_BATCH_ROWS;
+  auto rows = [](VDB::CUserReposTable& table) {
+    std::vector<std::pair<TKey, std::pair<uint32_t, VCM::CString>>> aRows;
+    CIterator<TUserReposRecord> it(&table, 0, nullptr);
+    TUserReposRecord record;
+    for (bool b = it.GetFirst(&record, false); b; b = it.GetNext(&record, false))
+      aRows.push_back({KeyOf(record), {record.ReposFlags, record.ReposName}});
+    return aRows;
+  };
+  enum TStop
+  {
+    kNone,
+    kFault,
+    kDuplicate
+  };
+  struct TCase
+  {
+    int nRecords;
+    TStop eStop;
+    // The record that fails, counted from 1.
+    int nAt;
+  };
+  const TCase aCases[] = {{0, kNone, 0},
+                          {1, kNone, 0},
+                          {nBatch - 1, kNone, 0},
+                          {nBatch, kNone, 0},
+                          {nBatch + 1, kNone, 0},
+                          {2 * nBatch + 5, kNone, 0},
+                          {2 * nBatch + 5, kFault, 1},
+                          {2 * nBatch + 5, kFault, nBatch},
+                          {2 * nBatch + 5, kFault, nBatch + 1},
+                          {2 * nBatch + 5, kFault, 2 * nBatch + 3},
+                          {2 * nBatch + 5, kDuplicate, 1},
+                          {2 * nBatch + 5, kDuplicate, nBatch + 7},
+                          {2 * nBatch + 5, kDuplicate, 2 * nBatch + 2}};
+  int nRun = 0;
+  for (const TCase& c : aCases)
+  {
+    SCOPED_TRACE(testing::Message() << c.nRecords << " records, stop " << c.eStop << " at " << c.nAt);
+    VDB::CDatabase bulkDB;
+    bulkDB.Open(m_dir.File("bulk" + std::to_string(nRun) + ".db"));
+    VDB::CDatabase oneDB;
+    oneDB.Open(m_dir.File("one" + std::to_string(nRun++) + ".db"));
+    VDB::CUserReposTable bulk(&bulkDB);
+    VDB::CUserReposTable one(&oneDB);
+    std::vector<TUserReposRecord> aRecords;
+    for (int n = 1; n <= c.nRecords; ++n)
+    {
+      // Out of key order, with names of differing lengths.
+      aRecords.push_back(Repos(3, static_cast<uint32_t>((n * 37) % 1009)));
+      aRecords.back().ReposName = VCM::CString(std::wstring(static_cast<size_t>(n % 7), L'r') + L"\u00e4");
+    }
+    if (c.eStop == kDuplicate)
+    {
+      TUserReposRecord taken = aRecords[static_cast<size_t>(c.nAt - 1)];
+      taken.ReposName = L"there before";
+      CIterator<TUserReposRecord>(&bulk, 0, nullptr).Add(&taken, false);
+      CIterator<TUserReposRecord>(&one, 0, nullptr).Add(&taken, false);
+    }
+    auto arm = [&]() {
+      TDB::SetThrowExceptOnCount(true);
+      TDB::SetThrowExceptCount(c.nAt);
+      TDB::SetThrowExceptOnDBAdd(true);
+    };
+    bool bOneThrew = false;
+    if (c.eStop == kFault)
+      arm();
+    try
+    {
+      for (TUserReposRecord record : aRecords)
+        CIterator<TUserReposRecord>(&one, 0, nullptr).Add(&record, false);
+    }
+    catch (const TDB::EDatabaseError&)
+    {
+      bOneThrew = true;
+    }
+    bool bBulkThrew = false;
+    if (c.eStop == kFault)
+      arm();
+    try
+    {
+      CIterator<TUserReposRecord>(&bulk, 0, nullptr).AddAll(aRecords);
+    }
+    catch (const TDB::EDatabaseError&)
+    {
+      bBulkThrew = true;
+    }
+    TDB::SetThrowExceptOnDBAdd(false);
+    EXPECT_EQ(bOneThrew, c.eStop != kNone);
+    EXPECT_EQ(bBulkThrew, bOneThrew);
+    EXPECT_EQ(rows(bulk), rows(one));
+    const size_t nWritten = c.eStop == kNone ? aRecords.size() : static_cast<size_t>(c.nAt - 1);
+    EXPECT_EQ(rows(bulk).size(), nWritten + (c.eStop == kDuplicate ? 1 : 0));
   }
 }
 
