@@ -8,6 +8,7 @@
 #include "VRWWorkspace.h"
 
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -128,7 +129,9 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
         files.AddFolder(entry);
     }
   }
-  const CChangeStates states(m_workspace);
+  // The local changes are read at the first file: a folder that holds
+  // only folders, as the root often does, needs none of them.
+  std::optional<CChangeStates> states;
   // The folder's local path once; each file's safe name is appended to it.
   const std::string strFolderLocal = nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string();
   // Each file is looked at through the folder held open, not by walking
@@ -142,6 +145,8 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
   {
     if (!CPathRules::IsSafeItem(file.Name) || (file.Deleted && !bWithDeleted))
       continue;
+    if (!states)
+      states.emplace(m_workspace);
     VRO::CFileEnum::TEntry entry;
     entry.nID = file.FileID;
     entry.strName = file.Name;
@@ -151,7 +156,7 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     entry.nSize = file.Size;
     entry.strMIMEType = file.MIMEType;
     entry.nState |= RevisionBits(file.Revision, file.HeadRevision);
-    entry.nState |= states.Bits(file.FileID, &entry.strUsedBy);
+    entry.nState |= states->Bits(file.FileID, &entry.strUsedBy);
     if (file.Deleted)
     {
       files.AddDeletedFile(entry);
@@ -165,7 +170,7 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
         strLocal += '/';
       strLocal += strName;
       VDB::TFileRecord snapshot;
-      if (states.Snapshot(file, snapshot) &&
+      if (states->Snapshot(file, snapshot) &&
           (folder.IsOpen() ? IsModified(folder.Fd(), strName, strLocal, snapshot) : IsModified(strLocal, snapshot)))
         entry.nState |= VRO::CFileEnum::STATE_MODIFIED;
     }
