@@ -105,10 +105,10 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
   // only folders, as the root often does, needs none of them.
   std::optional<CChangeStates> states;
   // The files on disk are looked at while the database is read on; their
-  // entries wait for the answers.
+  // entries get the modified bit once the answers are in.
   CModifiedScan scan(nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string());
-  std::vector<VRO::CFileEnum::TEntry> aFiles;
-  std::vector<size_t> aScanned;
+  // The index of each file handed to the scan among the listed files.
+  std::vector<int> aScanned;
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -128,17 +128,15 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
     CModifiedScan::TSnapshot snapshot;
     if (nMode == 3 && states->Snapshot(file, snapshot))
     {
-      aScanned.push_back(aFiles.size());
+      aScanned.push_back(files.GetFileCount());
       scan.Add(file.Name.ToUTF8String(), std::move(snapshot));
     }
-    aFiles.push_back(std::move(entry));
+    files.AddFile(entry);
   }
   const std::vector<char> aDiffers = scan.Finish();
   for (size_t i = 0; i < aScanned.size(); ++i)
     if (aDiffers[i] != 0)
-      aFiles[aScanned[i]].nState |= VRO::CFileEnum::STATE_MODIFIED;
-  for (const VRO::CFileEnum::TEntry& entry : aFiles)
-    files.AddFile(entry);
+      files.AddFileState(aScanned[i], VRO::CFileEnum::STATE_MODIFIED);
 }
 
 VRO::CFileEnum::TEntry CWorkspaceLister::EntryOf(const VDB::TFileRecord& file, const CChangeStates& states)
