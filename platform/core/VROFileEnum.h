@@ -70,6 +70,8 @@ public:
   void AddDeletedFolder(const TEntry& entry) { m_aDeletedFolders.Add(entry); }
   void AddFile(const TEntry& entry) { m_aFiles.Add(entry); }
   void AddDeletedFile(const TEntry& entry) { m_aDeletedFiles.Add(entry); }
+  // Sets state bits of the n-th file, which a listing learns after adding it.
+  void AddFileState(int n, uint32_t nBits) { m_aFiles[n].nState |= nBits; }
   // The listing is done with; a local one holds nothing of the server's.
   void Release();
   // Test seams: the stream listings any repository view handed out, and

@@ -52,19 +52,22 @@ uint32_t CChangeStates::ServerBits(CWorkspace& workspace, uint32_t nFileID, VCM:
   return nBits;
 }
 
-bool CChangeStates::Snapshot(const VDB::TFileRecord& file, VDB::TFileRecord& snapshot) const
+bool CChangeStates::Snapshot(const VDB::TFileRecord& file, CModifiedScan::TSnapshot& snapshot) const
 {
-  snapshot = file;
   const VDB::TChangeItemRecord* pItem = Find(file.FileID);
-  if (pItem == nullptr)
-    return true;
-  if (pItem->bCheckedOut || pItem->nType == VDB::TChangeItemRecord::TYPE_ADD)
+  if (pItem != nullptr && (pItem->bCheckedOut || pItem->nType == VDB::TChangeItemRecord::TYPE_ADD))
     return false;
-  if (pItem->nLocalRevision > 0)
+  if (pItem != nullptr && pItem->nLocalRevision > 0)
   {
-    snapshot.SHA1 = pItem->strLocalSHA1;
-    snapshot.Size = pItem->nLocalSize;
-    snapshot.ModifiedTime = pItem->nLocalTime;
+    snapshot.strSHA1 = pItem->strLocalSHA1;
+    snapshot.nSize = pItem->nLocalSize;
+    snapshot.nModifiedTime = pItem->nLocalTime;
+  }
+  else
+  {
+    snapshot.strSHA1 = file.SHA1;
+    snapshot.nSize = file.Size;
+    snapshot.nModifiedTime = file.ModifiedTime;
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include "VCMString.h"
 #include "VDBChangeItemRecord.h"
 #include "VDBFileRecord.h"
+#include "VRWModifiedScan.h"
 
 #include <cstdint>
 #include <map>
@@ -32,7 +33,7 @@ public:
   // The snapshot a file without a check-out is compared with for the
   // modified bit: its last local revision, else the downloaded one; false
   // when the bit does not apply (checked out or being added).
-  bool Snapshot(const VDB::TFileRecord& file, VDB::TFileRecord& snapshot) const;
+  bool Snapshot(const VDB::TFileRecord& file, CModifiedScan::TSnapshot& snapshot) const;
 
 private:
   CWorkspace& m_workspace;

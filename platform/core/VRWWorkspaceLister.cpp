@@ -3,45 +3,17 @@
 #include "VDBIterator.h"
 #include "VRWChangeStates.h"
 #include "VRWFileDigest.h"
+#include "VRWModifiedScan.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 #include <vector>
 
 namespace KOLVEX {
 namespace VRW {
-
-namespace {
-
-// A listed folder's directory, open for looking up its entries by name
-// while it lives; closed when there is none.
-class CHeldFolder
-{
-public:
-  explicit CHeldFolder(const std::string& strPath)
-    : m_nFd(strPath.empty() ? -1 : open(strPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
-  {
-  }
-  ~CHeldFolder()
-  {
-    if (m_nFd >= 0)
-      close(m_nFd);
-  }
-  CHeldFolder(const CHeldFolder&) = delete;
-  CHeldFolder& operator=(const CHeldFolder&) = delete;
-
-  bool IsOpen() const { return m_nFd >= 0; }
-  int Fd() const { return m_nFd; }
-
-private:
-  int m_nFd;
-};
-
-} // namespace
 
 CWorkspaceLister::CWorkspaceLister(CWorkspace& workspace) : m_workspace(workspace), m_pDB(workspace.GetDB()) {}
 
@@ -68,19 +40,11 @@ bool CWorkspaceLister::FindFolder(const VCM::CString& strPath, uint32_t& nFolder
 
 bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileRecord& file)
 {
-  return IsModified(AT_FDCWD, strLocal, strLocal, file);
-}
-
-bool CWorkspaceLister::IsModified(int nFolderFd, const std::string& strName, const std::string& strLocal,
-                                  const VDB::TFileRecord& file)
-{
-  struct stat info;
-  if (fstatat(nFolderFd, strName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
-    return false;
-  if (static_cast<uint64_t>(info.st_size) == file.Size && static_cast<uint32_t>(info.st_mtime) == file.ModifiedTime)
-    return false;
-  VCM::CString strSHA1;
-  return DigestOf(strLocal, strSHA1) && strSHA1 != file.SHA1;
+  CModifiedScan::TSnapshot snapshot;
+  snapshot.nSize = file.Size;
+  snapshot.nModifiedTime = file.ModifiedTime;
+  snapshot.strSHA1 = file.SHA1;
+  return CModifiedScan::Differs(AT_FDCWD, strLocal, std::string(), snapshot);
 }
 
 bool CWorkspaceLister::DigestOf(const std::string& strLocal, VCM::CString& strSHA1)
@@ -109,31 +73,42 @@ bool CWorkspaceLister::CheckedOutState(CWorkspace& workspace, uint32_t nFileID, 
 void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
                             bool bWithDeleted, int nMode)
 {
+  FillFolders(files, nFolderID, bWithDeleted);
+  FillFiles(files, nFolderID, strPath, bWithDeleted, nMode);
+}
+
+void CWorkspaceLister::FillFolders(VRO::CFileEnum& files, uint32_t nFolderID, bool bWithDeleted)
+{
+  VDB::CIterator<VDB::TFolderRecord> it(m_pDB->GetFolderTable(), 1, nullptr);
+  VDB::TFolderRecord folder;
+  folder.nParentID = nFolderID;
+  it.SetKeyFilter(&folder, 1, VDB::kftEqual);
+  for (bool b = it.GetFirst(&folder, false); b; b = it.GetNext(&folder, false))
   {
-    VDB::CIterator<VDB::TFolderRecord> it(m_pDB->GetFolderTable(), 1, nullptr);
-    VDB::TFolderRecord folder;
-    folder.nParentID = nFolderID;
-    it.SetKeyFilter(&folder, 1, VDB::kftEqual);
-    for (bool b = it.GetFirst(&folder, false); b; b = it.GetNext(&folder, false))
-    {
-      if (!CPathRules::IsSafeItem(folder.strName) || (folder.bDeleted && !bWithDeleted))
-        continue;
-      VRO::CFileEnum::TEntry entry;
-      entry.nID = folder.nID;
-      entry.strName = folder.strName;
-      entry.nChangesetID = folder.nChangesetID;
-      if (folder.bDeleted)
-        files.AddDeletedFolder(entry);
-      else
-        files.AddFolder(entry);
-    }
+    if (!CPathRules::IsSafeItem(folder.strName) || (folder.bDeleted && !bWithDeleted))
+      continue;
+    VRO::CFileEnum::TEntry entry;
+    entry.nID = folder.nID;
+    entry.strName = folder.strName;
+    entry.nChangesetID = folder.nChangesetID;
+    if (folder.bDeleted)
+      files.AddDeletedFolder(entry);
+    else
+      files.AddFolder(entry);
   }
-  const CChangeStates states(m_workspace);
-  // The folder's local path once; each file's safe name is appended to it.
-  const std::string strFolderLocal = nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string();
-  // Each file is looked at through the folder held open, not by walking
-  // its whole path again.
-  const CHeldFolder folder(strFolderLocal);
+}
+
+void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
+                                 bool bWithDeleted, int nMode)
+{
+  // The local changes are read at the first file: a folder that holds
+  // only folders, as the root often does, needs none of them.
+  std::optional<CChangeStates> states;
+  // The files on disk are looked at while the database is read on; their
+  // entries get the modified bit once the answers are in.
+  CModifiedScan scan(nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string());
+  // The index of each file handed to the scan among the listed files.
+  std::vector<int> aScanned;
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -142,35 +117,40 @@ void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
   {
     if (!CPathRules::IsSafeItem(file.Name) || (file.Deleted && !bWithDeleted))
       continue;
-    VRO::CFileEnum::TEntry entry;
-    entry.nID = file.FileID;
-    entry.strName = file.Name;
-    entry.nRevision = file.Revision;
-    entry.nHeadRevision = file.HeadRevision;
-    entry.nChangesetID = file.ChangesetID;
-    entry.nSize = file.Size;
-    entry.strMIMEType = file.MIMEType;
-    entry.nState |= RevisionBits(file.Revision, file.HeadRevision);
-    entry.nState |= states.Bits(file.FileID, &entry.strUsedBy);
+    if (!states)
+      states.emplace(m_workspace);
+    VRO::CFileEnum::TEntry entry = EntryOf(file, *states);
     if (file.Deleted)
     {
       files.AddDeletedFile(entry);
       continue;
     }
-    if (nMode == 3)
+    CModifiedScan::TSnapshot snapshot;
+    if (nMode == 3 && states->Snapshot(file, snapshot))
     {
-      const std::string strName = file.Name.ToUTF8String();
-      std::string strLocal = strFolderLocal;
-      if (strLocal.empty() || strLocal.back() != '/')
-        strLocal += '/';
-      strLocal += strName;
-      VDB::TFileRecord snapshot;
-      if (states.Snapshot(file, snapshot) &&
-          (folder.IsOpen() ? IsModified(folder.Fd(), strName, strLocal, snapshot) : IsModified(strLocal, snapshot)))
-        entry.nState |= VRO::CFileEnum::STATE_MODIFIED;
+      aScanned.push_back(files.GetFileCount());
+      scan.Add(file.Name.ToUTF8String(), std::move(snapshot));
     }
     files.AddFile(entry);
   }
+  const std::vector<char> aDiffers = scan.Finish();
+  for (size_t i = 0; i < aScanned.size(); ++i)
+    if (aDiffers[i] != 0)
+      files.AddFileState(aScanned[i], VRO::CFileEnum::STATE_MODIFIED);
+}
+
+VRO::CFileEnum::TEntry CWorkspaceLister::EntryOf(const VDB::TFileRecord& file, const CChangeStates& states)
+{
+  VRO::CFileEnum::TEntry entry;
+  entry.nID = file.FileID;
+  entry.strName = file.Name;
+  entry.nRevision = file.Revision;
+  entry.nHeadRevision = file.HeadRevision;
+  entry.nChangesetID = file.ChangesetID;
+  entry.nSize = file.Size;
+  entry.strMIMEType = file.MIMEType;
+  entry.nState = RevisionBits(file.Revision, file.HeadRevision) | states.Bits(file.FileID, &entry.strUsedBy);
+  return entry;
 }
 
 } // namespace VRW

@@ -17,6 +17,7 @@ struct TChangeItemRecord;
 }
 namespace VRW {
 
+class CChangeStates;
 class CWorkspace;
 class CWSDatabase;
 
@@ -31,10 +32,6 @@ public:
   void Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted, int nMode);
   // Whether the file on disk differs from what the last get wrote.
   static bool IsModified(const std::string& strLocal, const VDB::TFileRecord& file);
-  // The same for the entry of that name in the folder open as nFolderFd
-  // (AT_FDCWD: strName is the whole path); strLocal is its whole path.
-  static bool IsModified(int nFolderFd, const std::string& strName, const std::string& strLocal,
-                         const VDB::TFileRecord& file);
   // The SHA-1 of the file's bytes (40 hex digits); false when it cannot be read.
   static bool DigestOf(const std::string& strLocal, VCM::CString& strSHA1);
   // The state bits and used-by text a listing gives a file of those
@@ -45,6 +42,11 @@ public:
                               const VDB::TChangeItemRecord& item, uint32_t& nState, VCM::CString& strUsedBy);
 
 private:
+  void FillFolders(VRO::CFileEnum& files, uint32_t nFolderID, bool bWithDeleted);
+  void FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted,
+                 int nMode);
+  // The file's entry with every state bit but the modified one.
+  static VRO::CFileEnum::TEntry EntryOf(const VDB::TFileRecord& file, const CChangeStates& states);
   // The out-of-date bit of a file of those revisions.
   static uint32_t RevisionBits(uint32_t nRevision, uint32_t nHeadRevision);
 

@@ -354,8 +354,11 @@ private:
   // The listing's parts, in the order they append.
   void AddRootNodes(VCM::CArray<CNodePtr>& aChildren);
   bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown);
-  void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
-  void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
+  // The controlled names the local passes leave out, gathered once for both.
+  struct TListedNames;
+  void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing, const TListedNames& listed);
+  void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
+                       const TListedNames& listed);
   // Reports a core failure on the workspace's connection's log (the main
   // frame's without a connection).
   void ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const;

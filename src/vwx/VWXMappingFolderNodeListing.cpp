@@ -1,8 +1,9 @@
 // How a workspace folder lists its children: the root's changeset and
 // issue nodes, the folder's items from the workspace database, and what
 // only the local disk holds. Local names are matched against the listed
-// controlled items through hashed sets, and the directory is read once
-// for both local passes.
+// controlled items through hashed sets gathered once, and the directory is
+// read once for both local passes, on a thread of its own while the
+// database items are listed.
 
 #include "KVXBaseException.h"
 #include "VDBChangeItemRecord.h"
@@ -20,6 +21,7 @@
 #include "VWXFileEnumRecords.h"
 #include "VWXIntegChangesetsNode.h"
 #include "VWXLocalDirListing.h"
+#include "VWXLocalDirReader.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingClientFolderNode.h"
 #include "VWXMappingDelFileNode.h"
@@ -31,6 +33,7 @@
 #include "VWXPendingChangesetsNode.h"
 #include "VWXReposNodeFactory.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -48,28 +51,6 @@ struct TNameHash
     return std::hash<std::wstring_view>()(std::wstring_view(strName.wc_str(), strName.length()));
   }
 };
-
-// The names of the controlled files and folders a list holds: the last
-// item of each one's path, compared exactly.
-struct TListedNames
-{
-  explicit TListedNames(const VCM::CArray<CNodePtr>& aChildren)
-  {
-    for (int i = 0; i < aChildren.GetCount(); ++i)
-    {
-      const TNodeType nType = aChildren[i].GetType();
-      if (nType != NODE_TYPE_MAPPING_FILE && nType != NODE_TYPE_MAPPING_FOLDER)
-        continue;
-      const CFolderItemNode* pItem = dynamic_cast<const CFolderItemNode*>(static_cast<CNode*>(aChildren[i]));
-      if (pItem != nullptr)
-        (nType == NODE_TYPE_MAPPING_FILE ? setFiles : setFolders).insert(pItem->GetPath().GetLastItem());
-    }
-  }
-
-  std::unordered_set<VCM::CString, TNameHash> setFiles;
-  std::unordered_set<VCM::CString, TNameHash> setFolders;
-};
-
 
 // The workspace's own metadata folders, in any letter case.
 bool IsMetadataFolder(const VCM::CString& strName)
@@ -100,6 +81,27 @@ bool HasDatabase(const VRW::CWorkspacePtr& workspace)
 
 } // namespace
 
+// The names of the controlled files and folders a list holds: the last
+// item of each one's path, compared exactly.
+struct CMappingFolderNode::TListedNames
+{
+  explicit TListedNames(const VCM::CArray<CNodePtr>& aChildren)
+  {
+    for (int i = 0; i < aChildren.GetCount(); ++i)
+    {
+      const TNodeType nType = aChildren[i].GetType();
+      if (nType != NODE_TYPE_MAPPING_FILE && nType != NODE_TYPE_MAPPING_FOLDER)
+        continue;
+      const CFolderItemNode* pItem = dynamic_cast<const CFolderItemNode*>(static_cast<CNode*>(aChildren[i]));
+      if (pItem != nullptr)
+        (nType == NODE_TYPE_MAPPING_FILE ? setFiles : setFolders).insert(pItem->GetPath().GetLastItem());
+    }
+  }
+
+  std::unordered_set<VCM::CString, TNameHash> setFiles;
+  std::unordered_set<VCM::CString, TNameHash> setFolders;
+};
+
 bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
   CNodeCallLog::Record(this, "DoRefresh");
@@ -117,19 +119,29 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   const CMappingNodeFactory::CListingBatch batch(pFactory);
   bool bFilesShown = false;
   m_nListingNumber = 0;
+  // The local directory is read while the database items are listed,
+  // unless a renewal of the whole workspace read it already.
+  CLocalDirListing listing;
+  const bool bOnClient = ExistsOnClient();
+  const VCM::CString strLocal = bOnClient ? GetLocalPathText() : VCM::CString();
+  const bool bHeld = !strLocal.empty() && pFactory->TakeLocalDirListing(strLocal, listing);
+  std::optional<CLocalDirReader> reader;
+  if (!strLocal.empty() && !bHeld)
+    reader.emplace(strLocal);
   if (!AddDatabaseItems(aChildren, bFilesShown))
     return false;
   const unsigned int nNumber = pFactory->CountListing();
-  if (ExistsOnClient())
+  if (!bOnClient)
   {
-    CLocalDirListing listing;
-    const VCM::CString strLocal = GetLocalPathText();
-    if (strLocal.empty() || (!pFactory->TakeLocalDirListing(strLocal, listing) && !listing.Read(strLocal)))
-      return true;
-    if (bFilesShown)
-      AddLocalFiles(aChildren, listing);
-    AddLocalFolders(aChildren, listing);
+    m_nListingNumber = nNumber;
+    return true;
   }
+  if (strLocal.empty() || (!bHeld && !reader->Take(listing)))
+    return true;
+  const TListedNames listed(aChildren);
+  if (bFilesShown)
+    AddLocalFiles(aChildren, listing, listed);
+  AddLocalFolders(aChildren, listing, listed);
   m_nListingNumber = nNumber;
   return true;
 }
@@ -214,7 +226,7 @@ void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren)
   CLocalDirListing listing;
   const VCM::CString strLocal = GetLocalPathText();
   if (!strLocal.empty() && listing.Read(strLocal))
-    AddLocalFiles(aChildren, listing);
+    AddLocalFiles(aChildren, listing, TListedNames(aChildren));
 }
 
 void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren)
@@ -222,26 +234,26 @@ void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren)
   CLocalDirListing listing;
   const VCM::CString strLocal = GetLocalPathText();
   if (!strLocal.empty() && listing.Read(strLocal))
-    AddLocalFolders(aChildren, listing);
+    AddLocalFolders(aChildren, listing, TListedNames(aChildren));
 }
 
-void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing)
+void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
+                                       const TListedNames& listed)
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
     return;
-  const TListedNames listed(aChildren);
   for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
     if (!entry.bDirectory && listed.setFiles.count(entry.strName) == 0)
       aChildren.Add(CNodePtr(pFactory->GetMappingClientFileNode(ChildPathOf(entry.strName))));
 }
 
-void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing)
+void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
+                                         const TListedNames& listed)
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
     return;
-  const TListedNames listed(aChildren);
   for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
   {
     if (!entry.bDirectory || IsMetadataFolder(entry.strName))

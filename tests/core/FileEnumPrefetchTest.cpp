@@ -54,9 +54,10 @@ protected:
       AddFile(FileID(i) + 1000, static_cast<uint32_t>(2 + i), L"g.txt", true);
     }
     transaction.Commit();
-    // A listing makes the tables it reads that the database still lacks;
-    // a workspace in use has them all.
-    ASSERT_NE(Direct(VCM::CString()), "none");
+    // A listing makes the tables it reads that the database still lacks
+    // (the local changes' at its first file); a workspace in use has them
+    // all.
+    ASSERT_NE(Direct(Name(0)), "none");
   }
   void TearDown() override { m_pWorkspace->CloseDB(); }
 

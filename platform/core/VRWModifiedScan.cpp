@@ -1,0 +1,174 @@
+#include "VRWModifiedScan.h"
+
+#include "VRWFileDigest.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace KOLVEX {
+namespace VRW {
+
+namespace {
+
+int OpenFolder(const std::string& strFolder)
+{
+  return strFolder.empty() ? -1 : open(strFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::string Join(const std::string& strFolder, const std::string& strName)
+{
+  std::string strPath = strFolder;
+  if (strPath.empty() || strPath.back() != '/')
+    strPath += '/';
+  return strPath += strName;
+}
+
+} // namespace
+
+CModifiedScan::CModifiedScan(const std::string& strFolder, int nMaxThreads)
+  : m_strFolder(strFolder), m_nFd(OpenFolder(strFolder)), m_nMaxThreads(nMaxThreads)
+{
+}
+
+CModifiedScan::~CModifiedScan()
+{
+  Stop();
+  if (m_nFd >= 0)
+    close(m_nFd);
+}
+
+bool CModifiedScan::Differs(int nFolderFd, const std::string& strName, const std::string& strFolder,
+                            const TSnapshot& snapshot)
+{
+  struct stat info;
+  if (fstatat(nFolderFd, strName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+    return false;
+  if (static_cast<uint64_t>(info.st_size) == snapshot.nSize &&
+      static_cast<uint32_t>(info.st_mtime) == snapshot.nModifiedTime)
+    return false;
+  VCM::CString strSHA1;
+  uint64_t nSize = 0;
+  return CFileDigest::Of(strFolder.empty() ? strName : Join(strFolder, strName), strSHA1, nSize) &&
+         strSHA1 != snapshot.strSHA1;
+}
+
+void CModifiedScan::Add(std::string strName, TSnapshot snapshot)
+{
+  if (!m_pFilling)
+  {
+    m_pFilling = std::make_unique<TBatch>();
+    m_pFilling->aFiles.reserve(BATCH);
+  }
+  m_pFilling->aFiles.push_back(TFile{std::move(strName), std::move(snapshot)});
+  if (m_pFilling->aFiles.size() >= BATCH)
+    Hand();
+}
+
+std::vector<char> CModifiedScan::Finish()
+{
+  if (m_pFilling && !m_pFilling->aFiles.empty())
+    Hand();
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_bClosed = true;
+  }
+  m_handed.notify_all();
+  // The listing's own thread takes what is left instead of waiting idle.
+  Work();
+  for (std::thread& thread : m_aThreads)
+    thread.join();
+  m_aThreads.clear();
+  if (m_failure)
+    std::rethrow_exception(m_failure);
+  std::vector<char> aDiffers;
+  for (const std::unique_ptr<TBatch>& pBatch : m_aBatches)
+    aDiffers.insert(aDiffers.end(), pBatch->aDiffers.begin(), pBatch->aDiffers.end());
+  return aDiffers;
+}
+
+void CModifiedScan::Hand()
+{
+  const bool bWhole = m_pFilling->aFiles.size() >= BATCH;
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_aBatches.push_back(std::move(m_pFilling));
+  }
+  m_handed.notify_one();
+  if (bWhole && m_aThreads.empty())
+    StartThreads();
+}
+
+void CModifiedScan::StartThreads()
+{
+  const int nOtherCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1;
+  const int nThreads = std::min(m_nMaxThreads, nOtherCores);
+  try
+  {
+    for (int i = 0; i < nThreads; ++i)
+      m_aThreads.emplace_back([this] { Work(); });
+  }
+  catch (const std::system_error&)
+  {
+    // Fewer threads, or none: the listing's thread looks at the rest.
+  }
+}
+
+// Takes handed batches until none is left once the listing is done, or
+// one of them failed.
+void CModifiedScan::Work()
+{
+  for (;;)
+  {
+    TBatch* pBatch = nullptr;
+    {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_handed.wait(lock, [this] { return m_nNext < m_aBatches.size() || m_bClosed; });
+      if (m_failure || m_nNext >= m_aBatches.size())
+        return;
+      pBatch = m_aBatches[m_nNext++].get();
+    }
+    try
+    {
+      Look(*pBatch);
+    }
+    catch (...)
+    {
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      if (!m_failure)
+        m_failure = std::current_exception();
+    }
+  }
+}
+
+void CModifiedScan::Look(TBatch& batch) const
+{
+  batch.aDiffers.assign(batch.aFiles.size(), 0);
+  for (size_t i = 0; i < batch.aFiles.size(); ++i)
+  {
+    const TFile& file = batch.aFiles[i];
+    const bool bDiffers = m_nFd >= 0 ? Differs(m_nFd, file.strName, m_strFolder, file.snapshot)
+                                     : Differs(AT_FDCWD, Join(m_strFolder, file.strName), std::string(), file.snapshot);
+    batch.aDiffers[i] = bDiffers ? 1 : 0;
+  }
+}
+
+// A listing that ends early (its database failed) leaves the batches not
+// yet taken untouched.
+void CModifiedScan::Stop()
+{
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_bClosed = true;
+    m_nNext = m_aBatches.size();
+  }
+  m_handed.notify_all();
+  for (std::thread& thread : m_aThreads)
+    thread.join();
+  m_aThreads.clear();
+}
+
+} // namespace VRW
+} // namespace KOLVEX

@@ -1,0 +1,99 @@
+#pragma once
+// Which files of one listed folder differ on disk from the snapshots they
+// are compared with, each looked at by its name through the folder held
+// open. The listing queues its files as it reads them from the database;
+// once a folder has shown itself large (a whole batch queued), the batches
+// go to a few threads that look at them while the listing reads on, so
+// that the disk's answers cost the listing little more than the
+// database's. A small folder's files are looked at on the listing's own
+// thread at the end, as they always were.
+
+#include "VCMString.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRW {
+
+class CModifiedScan
+{
+public:
+  // What a file on disk is compared with: the size, time and SHA-1 the
+  // last get or the last local revision left it with.
+  struct TSnapshot
+  {
+    uint64_t nSize = 0;
+    uint32_t nModifiedTime = 0;
+    VCM::CString strSHA1;
+  };
+
+  // Files go to the threads this many at a time, from the first whole
+  // batch on.
+  static const size_t BATCH = 256;
+  // Besides the listing's own thread, which reads the database meanwhile
+  // and takes its share at the end.
+  static const int MAX_THREADS = 3;
+
+  // The folder's local path; files are looked at through it held open,
+  // else by their whole paths. nMaxThreads 0 looks at every file on the
+  // calling thread.
+  explicit CModifiedScan(const std::string& strFolder, int nMaxThreads = MAX_THREADS);
+  ~CModifiedScan();
+  CModifiedScan(const CModifiedScan&) = delete;
+  CModifiedScan& operator=(const CModifiedScan&) = delete;
+
+  // Queues the file of that name in the folder.
+  void Add(std::string strName, TSnapshot snapshot);
+  // Once every file is queued: element n tells whether the n-th one
+  // differs. An exception met on a thread is thrown here.
+  std::vector<char> Finish();
+
+  // Whether the entry of that name in the folder open as nFolderFd, whose
+  // path is strFolder, differs: a regular file whose size or time is not
+  // the snapshot's and whose bytes then hash otherwise. With AT_FDCWD,
+  // strName is the whole path and strFolder empty.
+  static bool Differs(int nFolderFd, const std::string& strName, const std::string& strFolder,
+                      const TSnapshot& snapshot);
+
+private:
+  struct TFile
+  {
+    std::string strName;
+    TSnapshot snapshot;
+  };
+  struct TBatch
+  {
+    std::vector<TFile> aFiles;
+    std::vector<char> aDiffers;
+  };
+
+  void Hand();
+  void StartThreads();
+  void Work();
+  void Look(TBatch& batch) const;
+  void Stop();
+
+  const std::string m_strFolder;
+  const int m_nFd;
+  const int m_nMaxThreads;
+  std::unique_ptr<TBatch> m_pFilling;
+  // Guarded by m_mutex: the batches handed out, in order, the next one to
+  // take, whether no more will come, and the first failure.
+  std::mutex m_mutex;
+  std::condition_variable m_handed;
+  std::vector<std::unique_ptr<TBatch>> m_aBatches;
+  size_t m_nNext = 0;
+  bool m_bClosed = false;
+  std::exception_ptr m_failure;
+  std::vector<std::thread> m_aThreads;
+};
+
+} // namespace VRW
+} // namespace KOLVEX
