@@ -92,6 +92,15 @@ private:
   std::vector<std::string> m_aFailed;
 };
 
+// The time that stands for a benchmark: the median of its repetitions when
+// it was repeated, since the plain name then holds only the last one's time.
+std::map<std::string, double>::const_iterator FindTime(const std::map<std::string, double>& aTimes,
+                                                       const std::string& strName)
+{
+  auto median = aTimes.find(strName + "_median");
+  return median != aTimes.end() ? median : aTimes.find(strName);
+}
+
 // A target whose benchmarks were not selected is passed over; one whose
 // benchmark failed is missed, since no time stands for it.
 int ReportRatios(const CCollectingReporter& reporter)
@@ -107,8 +116,8 @@ int ReportRatios(const CCollectingReporter& reporter)
       std::printf("%-48s %-40s %8s %8.2f MISSED\n", target.pszOurs, target.pszBaseline, "failed", target.dMaxRatio);
       continue;
     }
-    auto ours = aTimes.find(target.pszOurs);
-    auto baseline = aTimes.find(target.pszBaseline);
+    auto ours = FindTime(aTimes, target.pszOurs);
+    auto baseline = FindTime(aTimes, target.pszBaseline);
     if (ours == aTimes.end() || baseline == aTimes.end() || baseline->second <= 0)
       continue;
     double dRatio = ours->second / baseline->second;
@@ -133,7 +142,7 @@ int ReportCeilings(const CCollectingReporter& reporter)
                   target.dMaxSeconds);
       continue;
     }
-    auto ours = aSeconds.find(target.pszOurs);
+    auto ours = FindTime(aSeconds, target.pszOurs);
     if (ours == aSeconds.end())
       continue;
     const bool bMet = ours->second <= target.dMaxSeconds;

@@ -269,7 +269,9 @@ void BM_UpdateNewRevisions(benchmark::State& state)
 {
   if (!Ready(state))
     return;
-  int nRun = 0;
+  // Counts on across repetitions: each run's workspaces, folder and bytes
+  // must be new to the server and the disk.
+  static int nRun = 0;
   for (auto _ : state)
   {
     state.PauseTiming();
@@ -318,7 +320,8 @@ void BM_WriteFilesDirectly(benchmark::State& state)
 {
   if (!Ready(state))
     return;
-  int nRun = 0;
+  // Counts on across repetitions, so that every run writes into a new folder.
+  static int nRun = 0;
   for (auto _ : state)
   {
     const std::string strFolder = Setting().Folder("direct" + std::to_string(nRun++));

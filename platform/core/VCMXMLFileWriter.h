@@ -41,6 +41,11 @@ public:
   void WriteValue(unsigned int nNumber);
   void EndElement();
 
+  // Room for a document of that many bytes, so that writing a long one
+  // does not copy what it has each time it outgrows its buffer.
+  void ReserveBuffer(size_t nBytes) { m_strOut.reserve(nBytes); }
+  // The bytes of UTF-8 written so far.
+  size_t GetBufferLength() const { return m_strOut.size(); }
   // The document written so far.
   void GetBufferContent(CString& strText) const;
   // Closes every open element, writes the file of CreateFile and reports

@@ -88,6 +88,8 @@ private:
 
   wxWindow* m_pClipboardHolder;
   VCM::CString m_strLastXrcError;
+  // The UTF-8 bytes of the last text GenerateXRC wrote.
+  size_t m_nLastXrcBytes = 0;
 };
 
 } // namespace VWE

@@ -35,13 +35,19 @@ unsigned int Number(CProperties& properties, const wchar_t* pszName)
 
 } // namespace
 
+// The text is written into room for a little more than the last one
+// took: a form's text changes little between writes, and one of a few
+// thousand controls would otherwise be copied into a buffer twice its
+// size a dozen times on the way.
 VCM::CString CDisplayPanel::GenerateXRC()
 {
   VSR::CXRCFileWriter writer;
   writer.CreateXRCBuffer();
+  writer.ReserveBuffer(m_nLastXrcBytes + m_nLastXrcBytes / 8);
   if (m_pRootCtrl != nullptr)
     GenerateControl(writer, m_pRootCtrl);
   writer.EndElement();
+  m_nLastXrcBytes = writer.GetBufferLength();
   VCM::CString strText;
   writer.GetBufferContent(strText);
   writer.EndFile();
@@ -50,7 +56,7 @@ VCM::CString CDisplayPanel::GenerateXRC()
 
 void CDisplayPanel::GenerateControl(VSR::CXRCFileWriter& writer, CCtrlBase* pCtrl)
 {
-  CProperties properties(CProperties::keepValues);
+  CProperties properties(CProperties::keepWritten);
   pCtrl->GetProperties(properties);
   int nOpen = 0;
   if (pCtrl->IsSizerItem())

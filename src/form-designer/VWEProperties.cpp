@@ -17,7 +17,7 @@ int ComparePropertyNodes(CPropertyNode* const* ppA, CPropertyNode* const* ppB)
 
 CProperties::CProperties(const CProperties& other)
   : m_apNodes(Duplicates(other.m_apNodes)), m_bAddingSizerItem(other.m_bAddingSizerItem),
-    m_bSortRequired(other.m_bSortRequired), m_bValuesOnly(other.m_bValuesOnly)
+    m_bSortRequired(other.m_bSortRequired), m_bValuesOnly(other.m_bValuesOnly), m_bWrittenOnly(other.m_bWrittenOnly)
 {
 }
 
@@ -33,13 +33,14 @@ CProperties& CProperties::operator=(const CProperties& other)
     m_bAddingSizerItem = other.m_bAddingSizerItem;
     m_bSortRequired = other.m_bSortRequired;
     m_bValuesOnly = other.m_bValuesOnly;
+    m_bWrittenOnly = other.m_bWrittenOnly;
   }
   return *this;
 }
 
 CProperties::CProperties(CProperties&& other) noexcept
   : m_bAddingSizerItem(other.m_bAddingSizerItem), m_bSortRequired(other.m_bSortRequired),
-    m_bValuesOnly(other.m_bValuesOnly)
+    m_bValuesOnly(other.m_bValuesOnly), m_bWrittenOnly(other.m_bWrittenOnly)
 {
   m_apNodes.Swap(other.m_apNodes);
 }
@@ -51,6 +52,7 @@ CProperties& CProperties::operator=(CProperties&& other) noexcept
   std::swap(m_bAddingSizerItem, other.m_bAddingSizerItem);
   std::swap(m_bSortRequired, other.m_bSortRequired);
   std::swap(m_bValuesOnly, other.m_bValuesOnly);
+  std::swap(m_bWrittenOnly, other.m_bWrittenOnly);
   return *this;
 }
 

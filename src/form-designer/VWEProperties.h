@@ -26,16 +26,22 @@ public:
   // What a set keeps of each property: everything, or only what the
   // control's values are (name, type, value, choices and their wx names),
   // without the category and the help text that only the properties grid
-  // shows. The XRC writer reads a set per control and needs no more.
+  // shows; or of those values only what a form's XRC text holds, which
+  // leaves out a window's font and foreground colour, and its background
+  // colour while the background is transparent. The XRC writer reads such
+  // a set per control: on a form of thousands of windows, each value left
+  // unread is one place in memory fewer to fetch per window.
   enum TKeep
   {
     keepAll,
-    keepValues
+    keepValues,
+    keepWritten
   };
 
-  CProperties() : m_bAddingSizerItem(false), m_bSortRequired(false), m_bValuesOnly(false) {}
+  CProperties() : m_bAddingSizerItem(false), m_bSortRequired(false), m_bValuesOnly(false), m_bWrittenOnly(false) {}
   explicit CProperties(TKeep eKeep)
-    : m_bAddingSizerItem(false), m_bSortRequired(false), m_bValuesOnly(eKeep == keepValues)
+    : m_bAddingSizerItem(false), m_bSortRequired(false), m_bValuesOnly(eKeep != keepAll),
+      m_bWrittenOnly(eKeep == keepWritten)
   {
   }
   CProperties(const CProperties& other);
@@ -99,6 +105,9 @@ public:
   CProperties UpdateFromGrid(wxPropertyGrid* pGrid);
 
   void SetAddingSizerItem(bool bAdding) { m_bAddingSizerItem = bAdding; }
+  // A set of keepWritten: the values that the XRC text does not hold are
+  // not asked for.
+  bool KeepsOnlyWritten() const { return m_bWrittenOnly; }
 
 private:
   CPropertyNode* FindNode(const VCM::CString& strName) const;
@@ -114,6 +123,7 @@ private:
   bool m_bAddingSizerItem;
   bool m_bSortRequired;
   bool m_bValuesOnly;
+  bool m_bWrittenOnly;
 };
 
 } // namespace VWE

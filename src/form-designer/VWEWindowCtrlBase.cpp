@@ -85,16 +85,21 @@ void CWindowCtrlBase::GetProperties(CProperties& properties)
   AddBorderProperty(properties, nStyle);
   properties.AddStringProperty(STYLES, L"Label", L"The Label of the control", pWindow->GetLabel());
   properties.AddStringProperty(STYLES, L"ToolTip", L"The ToolTip of the control", pWindow->GetToolTipText());
+  const bool bTransparent = !pWindow->UseBgCol();
+  const bool bWrittenOnly = properties.KeepsOnlyWritten();
   properties.AddBoolProperty(STYLES, L"Background Transparent", L"The background of the control is Transparent", L"",
-                             !pWindow->UseBgCol());
-  properties.AddColourProperty(STYLES, L"Background Colour", L"The background of the control",
-                               new wxColour(pWindow->GetBackgroundColour()));
-  properties.AddColourProperty(STYLES, L"Foreground Colour", L"The foreground of the control",
-                               new wxColour(pWindow->GetForegroundColour()));
+                             bTransparent);
+  if (!bWrittenOnly || !bTransparent)
+    properties.AddColourProperty(STYLES, L"Background Colour", L"The background of the control",
+                                 new wxColour(pWindow->GetBackgroundColour()));
+  if (!bWrittenOnly)
+    properties.AddColourProperty(STYLES, L"Foreground Colour", L"The foreground of the control",
+                                 new wxColour(pWindow->GetForegroundColour()));
   const wxSize tSize = pWindow->GetSize();
   properties.AddNumericProperty(L"Size", L"Width", L"The width of the control", m_bDefaultWidth ? -1 : tSize.x);
   properties.AddNumericProperty(L"Size", L"Height", L"The Height of the control", m_bDefaultHeight ? -1 : tSize.y);
-  properties.AddFontProperty(STYLES, L"Font", L"The Font used inside the control", pWindow->GetFont());
+  if (!bWrittenOnly)
+    properties.AddFontProperty(STYLES, L"Font", L"The Font used inside the control", pWindow->GetFont());
   GetStylePropsFromTable(nStyle, properties, atControlPropertyTable);
 }
 

@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -612,6 +613,28 @@ std::string ValuesOf(const KOLVEX::VWE::CProperties& properties)
   return strValues + "style " + Utf8(properties.GetStyleFlags()) + " item " + Utf8(properties.GetSizerItemFlags());
 }
 
+// The values set's lines less those of the properties the text does not
+// hold: the font, the foreground colour, and the background colour of a
+// transparent background.
+std::string WrittenValuesOf(const KOLVEX::VWE::CProperties& values)
+{
+  const bool bTransparent = ValuesOf(values).find("Background Transparent type 1 '' 1") != std::string::npos;
+  std::vector<std::string> astrLeftOut{"Font ", "Foreground Colour "};
+  if (bTransparent)
+    astrLeftOut.push_back("Background Colour ");
+  std::string strKept;
+  std::istringstream lines(ValuesOf(values));
+  for (std::string strLine; std::getline(lines, strLine);)
+  {
+    bool bLeftOut = false;
+    for (const std::string& strName : astrLeftOut)
+      bLeftOut = bLeftOut || strLine.compare(0, strName.size(), strName) == 0;
+    if (!bLeftOut)
+      strKept += (strKept.empty() ? "" : "\n") + strLine;
+  }
+  return strKept;
+}
+
 void ExpectTheSameValues(CCtrlBase* pCtrl)
 {
   KOLVEX::VWE::CProperties full;
@@ -619,6 +642,9 @@ void ExpectTheSameValues(CCtrlBase* pCtrl)
   KOLVEX::VWE::CProperties values(KOLVEX::VWE::CProperties::keepValues);
   pCtrl->GetProperties(values);
   EXPECT_EQ(ValuesOf(values), ValuesOf(full)) << Utf8(pCtrl->GetName());
+  KOLVEX::VWE::CProperties written(KOLVEX::VWE::CProperties::keepWritten);
+  pCtrl->GetProperties(written);
+  EXPECT_EQ(ValuesOf(written), WrittenValuesOf(values)) << Utf8(pCtrl->GetName());
   int nCursor = 0;
   for (CPropertyNode* p = values.GetFirstProperty(nCursor); p != nullptr; p = values.GetNextProperty(nCursor))
     EXPECT_TRUE(p->m_strCategory.empty() && p->m_strHelp.empty()) << Utf8(p->m_strName);
@@ -630,11 +656,16 @@ void ExpectTheSameValues(CCtrlBase* pCtrl)
 } // namespace
 
 // The writer reads each control through a set without categories and help
-// texts: every kind's values, choices, flags and marks are the full set's.
+// texts: every kind's values, choices, flags and marks are the full set's,
+// and of those the writer's own set leaves out only what the text does not
+// hold (a background that is not transparent keeps its colour).
 TEST(XrcWriter, EachKindsSetOfValuesHoldsWhatTheFullSetHolds)
 {
   CCanvasFixture built;
   BuildEveryKind(built);
+  CCtrlBase* pButton = FindFirst(built.Root(), CCtrlBase::ctrlButton);
+  Apply(pButton, L"Background Transparent", [](CPropertyNode& n) { n.m_bValue = false; });
+  Apply(pButton, L"Background Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(255, 0, 0)); });
   ExpectTheSameValues(built.Root());
   CCanvasFixture back;
   Load(back, Xrc(built));
