@@ -70,6 +70,10 @@ public:
   void AddDeletedFolder(const TEntry& entry) { m_aDeletedFolders.Add(entry); }
   void AddFile(const TEntry& entry) { m_aFiles.Add(entry); }
   void AddDeletedFile(const TEntry& entry) { m_aDeletedFiles.Add(entry); }
+  // A new empty file or deleted file entry at the end, to be filled in
+  // place before the next one is added.
+  TEntry& AddFile() { return *m_aFiles.Extend(1); }
+  TEntry& AddDeletedFile() { return *m_aDeletedFiles.Extend(1); }
   // Sets state bits of the n-th file, which a listing learns after adding it.
   void AddFileState(int n, uint32_t nBits) { m_aFiles[n].nState |= nBits; }
   // The listing is done with; a local one holds nothing of the server's.

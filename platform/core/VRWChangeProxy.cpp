@@ -258,13 +258,10 @@ bool CChangeProxy::Commit(bool bProgress)
   return false;
 }
 
-bool CChangeProxy::GetCommittedItem(uint32_t nItemID, VDB::TChangeItemRecord& item) const
+const VDB::TChangeItemRecord* CChangeProxy::FindCommittedItem(uint32_t nItemID) const
 {
   const auto it = m_mapCommittedItems.find(nItemID);
-  if (it == m_mapCommittedItems.end() || !it->second)
-    return false;
-  item = *it->second;
-  return true;
+  return it == m_mapCommittedItems.end() || !it->second ? nullptr : &*it->second;
 }
 
 } // namespace VRW

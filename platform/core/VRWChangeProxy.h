@@ -100,10 +100,10 @@ public:
   virtual bool Commit(bool bProgress);
   // What a Commit that took effect wrote, for a caller that brings what it
   // shows up to date without reading it all back: the change item it left
-  // for the file or folder of that ID (false when it wrote none for it or
-  // removed it), and whether it changed any file or folder record, or a
-  // file's revisions, besides the items.
-  bool GetCommittedItem(uint32_t nItemID, VDB::TChangeItemRecord& item) const;
+  // for the file or folder of that ID (null when it wrote none for it or
+  // removed it; held while the proxy lives), and whether it changed any
+  // file or folder record, or a file's revisions, besides the items.
+  const VDB::TChangeItemRecord* FindCommittedItem(uint32_t nItemID) const;
   bool HasCommittedRecords() const { return m_bCommittedRecords; }
 
   // Test seams: the next Commit of any proxy answers 1 and changes

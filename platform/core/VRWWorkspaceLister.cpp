@@ -119,19 +119,13 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
       continue;
     if (!states)
       states.emplace(m_workspace);
-    VRO::CFileEnum::TEntry entry = EntryOf(file, *states);
-    if (file.Deleted)
-    {
-      files.AddDeletedFile(entry);
-      continue;
-    }
+    Fill(file.Deleted ? files.AddDeletedFile() : files.AddFile(), file, *states);
     CModifiedScan::TSnapshot snapshot;
-    if (nMode == 3 && states->Snapshot(file, snapshot))
+    if (!file.Deleted && nMode == 3 && states->Snapshot(file, snapshot))
     {
-      aScanned.push_back(files.GetFileCount());
+      aScanned.push_back(files.GetFileCount() - 1);
       scan.Add(file.Name.ToUTF8String(), std::move(snapshot));
     }
-    files.AddFile(entry);
   }
   const std::vector<char> aDiffers = scan.Finish();
   for (size_t i = 0; i < aScanned.size(); ++i)
@@ -139,9 +133,8 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
       files.AddFileState(aScanned[i], VRO::CFileEnum::STATE_MODIFIED);
 }
 
-VRO::CFileEnum::TEntry CWorkspaceLister::EntryOf(const VDB::TFileRecord& file, const CChangeStates& states)
+void CWorkspaceLister::Fill(VRO::CFileEnum::TEntry& entry, const VDB::TFileRecord& file, const CChangeStates& states)
 {
-  VRO::CFileEnum::TEntry entry;
   entry.nID = file.FileID;
   entry.strName = file.Name;
   entry.nRevision = file.Revision;
@@ -150,7 +143,6 @@ VRO::CFileEnum::TEntry CWorkspaceLister::EntryOf(const VDB::TFileRecord& file, c
   entry.nSize = file.Size;
   entry.strMIMEType = file.MIMEType;
   entry.nState = RevisionBits(file.Revision, file.HeadRevision) | states.Bits(file.FileID, &entry.strUsedBy);
-  return entry;
 }
 
 } // namespace VRW

@@ -45,8 +45,9 @@ private:
   void FillFolders(VRO::CFileEnum& files, uint32_t nFolderID, bool bWithDeleted);
   void FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted,
                  int nMode);
-  // The file's entry with every state bit but the modified one.
-  static VRO::CFileEnum::TEntry EntryOf(const VDB::TFileRecord& file, const CChangeStates& states);
+  // The file's entry, new and empty, with every state bit but the
+  // modified one.
+  static void Fill(VRO::CFileEnum::TEntry& entry, const VDB::TFileRecord& file, const CChangeStates& states);
   // The out-of-date bit of a file of those revisions.
   static uint32_t RevisionBits(uint32_t nRevision, uint32_t nHeadRevision);
 

@@ -49,10 +49,10 @@ VCM::CArray<CNodePtr> CCheckedOutRenewal::Renew(const VCM::CArray<CNodePtr>& aNo
   for (int i = 0; i < aNodes.GetCount(); ++i)
   {
     CMappingFolderNode* pFolder = FolderOf(aNodes[i]);
-    if (pFolder == nullptr || !IsListedSince(*pFolder) ||
-        !RenewFiles(*pFolder, proxy, *workspace.GetObject(), false))
+    TRenewal renewal;
+    if (pFolder == nullptr || !IsListedSince(*pFolder) || !Collect(*pFolder, proxy, *workspace.GetObject(), renewal))
       continue;
-    RenewFiles(*pFolder, proxy, *workspace.GetObject(), true);
+    Apply(renewal);
     aCurrent.Add(aNodes[i]);
   }
   return aCurrent;
@@ -76,38 +76,45 @@ bool CCheckedOutRenewal::IsListedSince(CMappingFolderNode& folder) const
   return true;
 }
 
-bool CCheckedOutRenewal::RenewFiles(CMappingFolderNode& folder, const VRW::CChangeProxy& proxy,
-                                    VRW::CWorkspace& workspace, bool bApply)
+bool CCheckedOutRenewal::Collect(CMappingFolderNode& folder, const VRW::CChangeProxy& proxy,
+                                 VRW::CWorkspace& workspace, TRenewal& renewal) const
 {
+  renewal.aFiles.reserve(renewal.aFiles.size() + static_cast<size_t>(folder.GetChildren().GetCount()));
   CNodePtr child;
   unsigned int nCursor = 0;
   for (bool bMore = folder.GetFirstChildItem(child, nCursor); bMore; bMore = folder.GetNextChildItem(child, nCursor))
   {
     if (CMappingFolderNode* pSub = FolderOf(child))
     {
-      if (pSub->IsInitialised() && !RenewFiles(*pSub, proxy, workspace, bApply))
+      if (pSub->IsInitialised() && !Collect(*pSub, proxy, workspace, renewal))
         return false;
       continue;
     }
     if (child.GetType() != NODE_TYPE_MAPPING_FILE)
       continue;
     auto* pFile = dynamic_cast<CMappingFileNode*>(static_cast<CNode*>(child));
-    VDB::TChangeItemRecord item;
-    if (pFile == nullptr || !proxy.GetCommittedItem(pFile->GetFile().nID, item))
+    const VDB::TChangeItemRecord* pItem = pFile != nullptr ? proxy.FindCommittedItem(pFile->GetFile().nID) : nullptr;
+    if (pItem == nullptr)
       continue;
-    VRO::TFile file = pFile->GetFile();
+    const VRO::TFile& file = pFile->GetFile();
     uint32_t nState = 0;
-    if (!VRW::CWorkspaceLister::CheckedOutState(workspace, file.nID, file.nRevision, file.nHeadRevision, item, nState,
-                                                file.strLockedBy))
+    VCM::CString strUsedBy;
+    if (!VRW::CWorkspaceLister::CheckedOutState(workspace, file.nID, file.nRevision, file.nHeadRevision, *pItem,
+                                                nState, strUsedBy))
       return false;
-    file.nState = static_cast<uint16_t>(nState);
-    if (bApply)
-      pFile->UpdateFile(file, pFile->GetPath());
+    renewal.aFiles.push_back(TFileState{pFile, static_cast<uint16_t>(nState), strUsedBy});
   }
-  // A listing forgets the count of changes shown beside the folder.
-  if (bApply)
-    folder.SetChangesCount(-1);
+  renewal.aFolders.push_back(&folder);
   return true;
+}
+
+void CCheckedOutRenewal::Apply(const TRenewal& renewal)
+{
+  for (const TFileState& renewed : renewal.aFiles)
+    renewed.pFile->UpdateFileState(renewed.nState, renewed.strUsedBy);
+  // A listing forgets the count of changes shown beside the folder.
+  for (CMappingFolderNode* pFolder : renewal.aFolders)
+    pFolder->SetChangesCount(-1);
 }
 
 } // namespace VWX

@@ -6,12 +6,18 @@
 // were not loaded before), the database took no write from anyone between
 // that listing and the commit, and the commit wrote only check-outs: its
 // files then get the states a fresh listing would give them, from the
-// change items the commit wrote, and nothing is read again. Any other
-// selected node is left to be listed as before.
+// change items the commit wrote, and nothing is read again. Each file's
+// state is worked out once, in one pass over the folder, and put on the
+// nodes only once every file of the folder had one. Any other selected
+// node is left to be listed as before.
 
 #include "VCMArray.h"
+#include "VCMString.h"
 #include "VRWDatabaseStamp.h"
 #include "VWXNodePtr.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRW {
@@ -20,6 +26,7 @@ class CWorkspace;
 } // namespace VRW
 namespace VWX {
 
+class CMappingFileNode;
 class CMappingFolderNode;
 class CMappingNodeFactory;
 
@@ -38,12 +45,29 @@ public:
   VCM::CArray<CNodePtr> Renew(const VCM::CArray<CNodePtr>& aNodes, const VRW::CChangeProxy& proxy);
 
 private:
+  // A file node's new state bits and used-by text.
+  struct TFileState
+  {
+    CMappingFileNode* pFile;
+    uint16_t nState;
+    VCM::CString strUsedBy;
+  };
+  // What one selected folder's renewal changes: its files' states, and the
+  // folders whose change count goes.
+  struct TRenewal
+  {
+    std::vector<TFileState> aFiles;
+    std::vector<CMappingFolderNode*> aFolders;
+  };
+
   // The folder and its loaded sub-folders were listed since the start.
   bool IsListedSince(CMappingFolderNode& folder) const;
-  // False, with nothing changed, when a file's committed item is not a
-  // check-out: only a listing tells its state then.
-  bool RenewFiles(CMappingFolderNode& folder, const VRW::CChangeProxy& proxy, VRW::CWorkspace& workspace,
-                  bool bApply);
+  // Each file's new state, computed once, into renewal; false when a
+  // file's committed item is not a check-out: only a listing tells its
+  // state then.
+  bool Collect(CMappingFolderNode& folder, const VRW::CChangeProxy& proxy, VRW::CWorkspace& workspace,
+               TRenewal& renewal) const;
+  static void Apply(const TRenewal& renewal);
 
   CMappingNodeFactory& m_factory;
   const unsigned int m_nListingsBefore;

@@ -36,11 +36,17 @@ wxEND_EVENT_TABLE()
 
 CFileSelectionDlg::CFileSelectionDlg(wxWindow* pParent, const VCM::CArray<VCM::CFilePath>& aFiles,
                                      const VCM::CString& strTitle)
+  : CFileSelectionDlg(pParent, VCM::CArray<VCM::CFilePath>(aFiles), strTitle)
+{
+}
+
+CFileSelectionDlg::CFileSelectionDlg(wxWindow* pParent, VCM::CArray<VCM::CFilePath>&& aFiles,
+                                     const VCM::CString& strTitle)
   : CDialog(pParent, wxID_ANY, strTitle, wxDefaultPosition, wxSize(WIDTH, HEIGHT),
             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
     m_pList(nullptr)
 {
-  m_aFiles = aFiles;
+  m_aFiles.Swap(aFiles);
   m_pList = new CCheckListCtrl(
     this, static_cast<unsigned int>(m_aFiles.GetCount()),
     [this](unsigned int nRow) { return wxString(m_aFiles[static_cast<int>(nRow)].GeneratePath()); }, LongestText());

@@ -22,6 +22,12 @@ public:
   static const int ID_FILTER = 5110;
 
   CFileSelectionDlg(wxWindow* pParent, const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CString& strTitle);
+  // Takes the files over, leaving aFiles empty: a large folder's paths are
+  // not copied.
+  CFileSelectionDlg(wxWindow* pParent, VCM::CArray<VCM::CFilePath>&& aFiles, const VCM::CString& strTitle);
+
+  // The files, one a row.
+  const VCM::CArray<VCM::CFilePath>& GetFiles() const { return m_aFiles; }
 
   // Whether the row's box is ticked; rows are numbered as the files given.
   bool IncludeFile(int nRow) const;

@@ -418,6 +418,19 @@ void CMappingFileNode::UpdateFile(const VRO::TFile& file, const VCM::CFilePath& 
     m_tFile = file;
     bChanged = true;
   }
+  FinishUpdate(bChanged);
+}
+
+void CMappingFileNode::UpdateFileState(uint16_t nState, const VCM::CString& strLockedBy)
+{
+  const bool bChanged = nState != m_tFile.nState || strLockedBy != m_tFile.strLockedBy;
+  m_tFile.nState = nState;
+  m_tFile.strLockedBy = strLockedBy;
+  FinishUpdate(bChanged);
+}
+
+void CMappingFileNode::FinishUpdate(bool bChanged)
+{
   if (bChanged)
     SetDirty(false);
   ClearCaches();

@@ -50,6 +50,9 @@ public:
 
   // The factory met the file again, maybe under another path.
   void UpdateFile(const VRO::TFile& file, const VCM::CFilePath& path);
+  // The same for the record as it is but for its state bits and used-by
+  // text, at the same path.
+  void UpdateFileState(uint16_t nState, const VCM::CString& strLockedBy);
   // Reads the local file's size and time unless they are current.
   void UpdateFileSizeAndModTime() const;
   // Whether the workspace's type of the file is a binary one.
@@ -125,6 +128,9 @@ private:
   // Whether the user may remove another user's lock.
   bool MayRemoveOthersLock() const;
   void ClearCaches();
+  // What every update ends with: the node repaints when it changed, and
+  // what was read of the local file is read again.
+  void FinishUpdate(bool bChanged);
   // Whether the local path is there for the C library (a dangling link is
   // not).
   bool LocalFileReachable() const;

@@ -13,6 +13,7 @@
 #include "VWXTypedNodePtr.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace KOLVEX {
 namespace VWX {
@@ -165,8 +166,9 @@ VCM::CFilePath CMappingFolderItemNode::ChildPathOf(const VCM::CString& strName) 
   // Only '/' separates: a name from the disk or the database holds none,
   // and a backslash in it stays part of the name. A plain name, which is
   // what every listing gives, is one more item; anything else is parsed.
-  const bool bPlain = !strName.empty() && strName != L"." && strName != L".." &&
-                      strName.find_first_of(wxString(L"/\0", 2)) == wxString::npos;
+  const std::wstring_view name(strName.wc_str(), strName.length());
+  const bool bPlain = !name.empty() && name != L"." && name != L".." &&
+                      name.find_first_of(std::wstring_view(L"/\0", 2)) == std::wstring_view::npos;
   if (bPlain)
   {
     VCM::CFilePath child(GetPath());

@@ -44,13 +44,12 @@ namespace {
 
 const unsigned int REPOS_FLAG_ISSUES = 0x2;
 
-struct TNameHash
+// A name as the listing's hashed sets hold it: the characters of a string
+// that outlives the set.
+std::wstring_view ViewOf(const VCM::CString& strName)
 {
-  size_t operator()(const VCM::CString& strName) const
-  {
-    return std::hash<std::wstring_view>()(std::wstring_view(strName.wc_str(), strName.length()));
-  }
-};
+  return std::wstring_view(strName.wc_str(), strName.length());
+}
 
 // The workspace's own metadata folders, in any letter case.
 bool IsMetadataFolder(const VCM::CString& strName)
@@ -82,24 +81,30 @@ bool HasDatabase(const VRW::CWorkspacePtr& workspace)
 } // namespace
 
 // The names of the controlled files and folders a list holds: the last
-// item of each one's path, compared exactly.
+// item of each one's path, compared exactly. The sets see the names where
+// the nodes keep them; the list holds the nodes while the sets live.
 struct CMappingFolderNode::TListedNames
 {
   explicit TListedNames(const VCM::CArray<CNodePtr>& aChildren)
   {
+    setFiles.reserve(static_cast<size_t>(aChildren.GetCount()));
     for (int i = 0; i < aChildren.GetCount(); ++i)
     {
       const TNodeType nType = aChildren[i].GetType();
       if (nType != NODE_TYPE_MAPPING_FILE && nType != NODE_TYPE_MAPPING_FOLDER)
         continue;
       const CFolderItemNode* pItem = dynamic_cast<const CFolderItemNode*>(static_cast<CNode*>(aChildren[i]));
-      if (pItem != nullptr)
-        (nType == NODE_TYPE_MAPPING_FILE ? setFiles : setFolders).insert(pItem->GetPath().GetLastItem());
+      if (pItem == nullptr)
+        continue;
+      const VCM::CFilePath& path = pItem->GetPath();
+      const int nItems = path.GetSegmentCount();
+      (nType == NODE_TYPE_MAPPING_FILE ? setFiles : setFolders)
+        .insert(nItems > 0 ? ViewOf(path.GetSegment(nItems - 1)) : std::wstring_view());
     }
   }
 
-  std::unordered_set<VCM::CString, TNameHash> setFiles;
-  std::unordered_set<VCM::CString, TNameHash> setFolders;
+  std::unordered_set<std::wstring_view> setFiles;
+  std::unordered_set<std::wstring_view> setFolders;
 };
 
 bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
@@ -244,7 +249,7 @@ void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const C
   if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
     return;
   for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
-    if (!entry.bDirectory && listed.setFiles.count(entry.strName) == 0)
+    if (!entry.bDirectory && listed.setFiles.count(ViewOf(entry.strName)) == 0)
       aChildren.Add(CNodePtr(pFactory->GetMappingClientFileNode(ChildPathOf(entry.strName))));
 }
 
@@ -260,7 +265,7 @@ void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const
       continue;
     // The workspace database keeps a link as a file, whatever it leads to.
     const auto& setControlled = entry.bLink ? listed.setFiles : listed.setFolders;
-    if (setControlled.count(entry.strName) != 0)
+    if (setControlled.count(ViewOf(entry.strName)) != 0)
       continue;
     const VCM::CFilePath childPath = ChildPathOf(entry.strName);
     if (entry.bLink)

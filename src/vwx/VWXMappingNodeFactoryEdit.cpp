@@ -17,6 +17,7 @@
 #include "VWXWorkspaceFileOp.h"
 
 #include <memory>
+#include <utility>
 
 namespace KOLVEX {
 namespace VWX {
@@ -106,10 +107,13 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
   if (bHasFolders)
   {
     CApplication* pApp = CApplication::GetInstance();
-    pChooser.reset(new CFileSelectionDlg(pApp != nullptr ? pApp->GetFrame() : nullptr, aPaths, L"Checkout Files"));
+    pChooser.reset(
+      new CFileSelectionDlg(pApp != nullptr ? pApp->GetFrame() : nullptr, std::move(aPaths), L"Checkout Files"));
     if (pChooser->ShowModal() != wxID_OK)
       return false;
   }
+  // The dialog holds the paths it offered, row by row.
+  const VCM::CArray<VCM::CFilePath>& aOffered = pChooser != nullptr ? pChooser->GetFiles() : aPaths;
 
   VRW::CWorkspacePtr workspace(m_tWorkspace);
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy =
@@ -117,7 +121,7 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
   CFileOpProgress progress(GetConnection());
   if (!proxy.IsOk())
     return false;
-  const int nCount = aPaths.GetCount();
+  const int nCount = aOffered.GetCount();
   if (nCount > PROGRESS_ABOVE)
     progress.Begin(wxString::Format(L"Editing %d files", nCount).wc_str(), 2, L"Creating change records", nCount);
   const unsigned int nOptions =
@@ -130,7 +134,7 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
   {
     if (pChooser == nullptr || pChooser->IncludeFile(i))
     {
-      VCM::CFilePath path(aPaths[i]);
+      VCM::CFilePath path(aOffered[i]);
       // The local path only names the file in a question or a warning.
       if (!op.CheckTarget(path))
       {
