@@ -17,7 +17,7 @@ int ComparePropertyNodes(CPropertyNode* const* ppA, CPropertyNode* const* ppB)
 
 CProperties::CProperties(const CProperties& other)
   : m_apNodes(Duplicates(other.m_apNodes)), m_bAddingSizerItem(other.m_bAddingSizerItem),
-    m_bSortRequired(other.m_bSortRequired), m_bValuesOnly(other.m_bValuesOnly), m_bWrittenOnly(other.m_bWrittenOnly)
+    m_bSortRequired(other.m_bSortRequired), m_eKeep(other.m_eKeep)
 {
 }
 
@@ -32,15 +32,14 @@ CProperties& CProperties::operator=(const CProperties& other)
     m_apNodes = apCopies;
     m_bAddingSizerItem = other.m_bAddingSizerItem;
     m_bSortRequired = other.m_bSortRequired;
-    m_bValuesOnly = other.m_bValuesOnly;
-    m_bWrittenOnly = other.m_bWrittenOnly;
+    m_eKeep = other.m_eKeep;
   }
   return *this;
 }
 
 CProperties::CProperties(CProperties&& other) noexcept
   : m_bAddingSizerItem(other.m_bAddingSizerItem), m_bSortRequired(other.m_bSortRequired),
-    m_bValuesOnly(other.m_bValuesOnly), m_bWrittenOnly(other.m_bWrittenOnly)
+    m_eKeep(other.m_eKeep)
 {
   m_apNodes.Swap(other.m_apNodes);
 }
@@ -51,8 +50,7 @@ CProperties& CProperties::operator=(CProperties&& other) noexcept
   m_apNodes.Swap(other.m_apNodes);
   std::swap(m_bAddingSizerItem, other.m_bAddingSizerItem);
   std::swap(m_bSortRequired, other.m_bSortRequired);
-  std::swap(m_bValuesOnly, other.m_bValuesOnly);
-  std::swap(m_bWrittenOnly, other.m_bWrittenOnly);
+  std::swap(m_eKeep, other.m_eKeep);
   return *this;
 }
 
@@ -139,7 +137,7 @@ CPropertyNode* CProperties::PrepareNode(const wchar_t* pszCategory, VCM::CString
     pNode->m_bProcessed = bProcessed;
   }
   pNode->m_strName = std::move(strName);
-  if (!m_bValuesOnly)
+  if (m_eKeep == keepAll)
   {
     pNode->m_strCategory = pszCategory;
     pNode->m_strHelp = pszHelp;

@@ -38,10 +38,9 @@ public:
     keepWritten
   };
 
-  CProperties() : m_bAddingSizerItem(false), m_bSortRequired(false), m_bValuesOnly(false), m_bWrittenOnly(false) {}
+  CProperties() : m_bAddingSizerItem(false), m_bSortRequired(false), m_eKeep(keepAll) {}
   explicit CProperties(TKeep eKeep)
-    : m_bAddingSizerItem(false), m_bSortRequired(false), m_bValuesOnly(eKeep != keepAll),
-      m_bWrittenOnly(eKeep == keepWritten)
+    : m_bAddingSizerItem(false), m_bSortRequired(false), m_eKeep(eKeep)
   {
   }
   CProperties(const CProperties& other);
@@ -107,7 +106,7 @@ public:
   void SetAddingSizerItem(bool bAdding) { m_bAddingSizerItem = bAdding; }
   // A set of keepWritten: the values that the XRC text does not hold are
   // not asked for.
-  bool KeepsOnlyWritten() const { return m_bWrittenOnly; }
+  bool KeepsOnlyWritten() const { return m_eKeep == keepWritten; }
 
 private:
   CPropertyNode* FindNode(const VCM::CString& strName) const;
@@ -122,8 +121,7 @@ private:
   VCM::CArray<CPropertyNode*> m_apNodes;
   bool m_bAddingSizerItem;
   bool m_bSortRequired;
-  bool m_bValuesOnly;
-  bool m_bWrittenOnly;
+  TKeep m_eKeep;
 };
 
 } // namespace VWE

@@ -5,10 +5,8 @@
 
 #include "TempDir.h"
 #include "VDBFileRecord.h"
-#include "VDBFolderRecord.h"
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
-#include "VDBWSStreamRecord.h"
 #include "VROFileEnum.h"
 #include "VRWFileEnumPrefetch.h"
 #include "VRWWSDatabase.h"
@@ -41,14 +39,11 @@ protected:
     m_tWorkspace = VRW::CWorkspacePtr(m_pWorkspace);
     VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
     VDB::CTransaction transaction(pDB, 60000);
-    VDB::TWSStreamRecord stream;
-    stream.StreamKey = 1;
-    stream.RootFolderID = 1;
-    pDB->PutStreamRecord(stream);
-    AddFolder(1, 0, L"");
+    TEST::PutRootStream(*pDB);
+    TEST::AddFolderRecord(*pDB, 1, 0, L"");
     for (int i = 0; i < FOLDERS; ++i)
     {
-      AddFolder(static_cast<uint32_t>(2 + i), 1, Name(i));
+      TEST::AddFolderRecord(*pDB, static_cast<uint32_t>(2 + i), 1, Name(i));
       ::mkdir((m_tDir.GetPath() + "/" + Name(i).ToStdString()).c_str(), 0700);
       AddFile(FileID(i), static_cast<uint32_t>(2 + i), L"f.txt", false);
       AddFile(FileID(i) + 1000, static_cast<uint32_t>(2 + i), L"g.txt", true);
@@ -77,15 +72,6 @@ protected:
     return aPaths;
   }
 
-  void AddFolder(uint32_t nID, uint32_t nParent, const VCM::CString& strName)
-  {
-    VDB::TFolderRecord folder;
-    folder.nID = nID;
-    folder.nParentID = nParent;
-    folder.strName = strName;
-    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
-    pDB->Add(pDB->GetFolderTable(), folder);
-  }
   // The file on disk and its record as the last get left it.
   void AddFile(uint32_t nID, uint32_t nFolder, const wchar_t* pszName, bool bDeleted)
   {

@@ -8,9 +8,7 @@
 #include "TempDir.h"
 #include "VCMSHA1Digest.h"
 #include "VDBFileRecord.h"
-#include "VDBFolderRecord.h"
 #include "VDBTransaction.h"
-#include "VDBWSStreamRecord.h"
 #include "VROFileEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWModifiedScan.h"
@@ -97,12 +95,9 @@ private:
     {
       VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
       VDB::CTransaction transaction(pDB, 60000);
-      VDB::TWSStreamRecord stream;
-      stream.StreamKey = 1;
-      stream.RootFolderID = 1;
-      pDB->PutStreamRecord(stream);
-      AddFolder(*pDB, 1, 0, L"");
-      AddFolder(*pDB, BIG_FOLDER, 1, L"big");
+      TEST::PutRootStream(*pDB);
+      TEST::AddFolderRecord(*pDB, 1, 0, L"");
+      TEST::AddFolderRecord(*pDB, BIG_FOLDER, 1, L"big");
       for (size_t i = 0; i < nFiles; ++i)
         AddFile(*pDB, i);
       transaction.Commit();
@@ -119,14 +114,6 @@ private:
       MakeKind(i);
   }
 
-  static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const wchar_t* pszName)
-  {
-    VDB::TFolderRecord folder;
-    folder.nID = nID;
-    folder.nParentID = nParent;
-    folder.strName = pszName;
-    db.Add(db.GetFolderTable(), folder);
-  }
   void AddFile(VRW::CWSDatabase& db, size_t i)
   {
     const std::string strBytes = "bytes of " + Name(i).ToStdString() + "\n";

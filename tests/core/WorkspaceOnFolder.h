@@ -1,8 +1,12 @@
 #pragma once
 // A workspace of one map, the stream's root on a local folder, made from
 // its mapping record alone: its database opens in the folder's .kolvex.
+// With the records a test writes into that database before it lists.
 
+#include "VDBFolderRecord.h"
 #include "VDBMappingRecord.h"
+#include "VDBWSStreamRecord.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
 #include <string>
@@ -21,6 +25,24 @@ inline VRW::CWorkspace* NewWorkspaceOnFolder(const std::string& strFolder)
   VRW::CWorkspace* pWorkspace = new VRW::CWorkspace();
   pWorkspace->SetFromRecord(record);
   return pWorkspace;
+}
+
+// The workspace's one stream, its root the folder of ID 1.
+inline void PutRootStream(VRW::CWSDatabase& db)
+{
+  VDB::TWSStreamRecord stream;
+  stream.StreamKey = 1;
+  stream.RootFolderID = 1;
+  db.PutStreamRecord(stream);
+}
+
+inline void AddFolderRecord(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
+{
+  VDB::TFolderRecord folder;
+  folder.nID = nID;
+  folder.nParentID = nParent;
+  folder.strName = strName;
+  db.Add(db.GetFolderTable(), folder);
 }
 
 } // namespace TEST
