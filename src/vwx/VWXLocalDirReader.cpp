@@ -10,10 +10,9 @@ CLocalDirReader::CLocalDirReader(const VCM::CString& strDirectory)
 {
   try
   {
-    // The thread reads its own copy of the path into the member only
-    // Take reads after it ends.
-    m_reading = std::async(std::launch::async,
-                           [this, strPath = VCM::CString(strDirectory.wc_str())] { return m_listing.Read(strPath); });
+    // The thread works on its own copy of the path; the listing it fills
+    // is read by Take only once the thread is done.
+    m_reading = std::async(std::launch::async, [this, strPath = strDirectory] { return m_listing.Read(strPath); });
   }
   catch (const std::system_error&)
   {
