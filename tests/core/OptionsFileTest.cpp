@@ -67,6 +67,8 @@ TEST_F(OptionsFile, HandWrittenFilesReadWithoutAssertionAndKeepTheirLines)
     {"a sequence past U+10FFFF", "[Client]\nTraceMask=6\n[Colours]\nConflict=\xF4\xBB\x9A\x99\n"},
     {"a lone surrogate", "[Client]\nTraceMask=6\nText=\xED\xA0\x80\n"},
     {"UTF-8 after a mark", "\xEF\xBB\xBF[Client]\nTraceMask=6\nText=caf\xC3\xA9\n"},
+    {"a mark, then a sequence past U+10FFFF", "\xEF\xBB\xBF[Client]\nTraceMask=6\nText=\xF4\xBB\x9A\x99\n"},
+    {"a mark, then a lone surrogate", "\xEF\xBB\xBF[Client]\nTraceMask=6\nText=\xED\xA0\x80\n"},
   };
   for (const TCase& tCase : aCases)
   {
@@ -89,6 +91,36 @@ TEST_F(OptionsFile, HandWrittenFilesReadWithoutAssertionAndKeepTheirLines)
     ASSERT_EQ(::stat(Path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
   }
+}
+
+namespace {
+
+std::string Utf16LE(const std::u16string& strText)
+{
+  std::string strBytes = "\xFF\xFE";
+  for (const char16_t c : strText)
+  {
+    strBytes += static_cast<char>(c & 0xFF);
+    strBytes += static_cast<char>(c >> 8);
+  }
+  return strBytes;
+}
+
+} // namespace
+
+// A mark names the encoding only when what follows it is well-formed in it.
+TEST_F(OptionsFile, AUTF16FileReadsAndOneWithALoneSurrogateIsKeptAsItWas)
+{
+  Write(Utf16LE(u"[Client]\nTraceMask=6\n"));
+  EXPECT_EQ(VRO::COptionsConfig().GetTraceMask(), 6u);
+
+  const std::string strBroken = Utf16LE(u"[Client]\nTraceMask=6\nText=\xD800\n");
+  Write(strBroken);
+  VRO::COptionsConfig().GetTraceMask();
+  VRO::COptionsConfig().SetTraceMask(7);
+  EXPECT_TRUE(g_aAsserts.empty()) << g_aAsserts.front();
+  EXPECT_NE(TEST::CTempDir::ReadAll(Path()).find(strBroken), std::string::npos) << "every byte read is written back";
+  EXPECT_EQ(VRO::COptionsConfig().GetTraceMask(), 7u);
 }
 
 TEST_F(OptionsFile, TheLastRepositoryIsZeroUntilStoredAndKeptAsAPair)

@@ -368,6 +368,7 @@ Params=%1 %2 %3 -o %4 %5 %6 %7 %8 %9
     yield "regression-nameless-key", b"[Client]\n=5\n  \\ =x\nTraceMask=1\n"
     yield "regression-group-twice", b"[Client]\nTraceMask=6\n[Colours]\nConflict=red\n[/Client/]\nGUITheme=1\n"
     yield "regression-past-unicode", b"[Client]\nName=\xf4\xbb\x9a\x99\n"
+    yield "regression-mark-past-unicode", b"\xef\xbb\xbf[Client]\namNe=\xf4\xbb\x9a\x99\n"
     yield "binary", bytes(range(256))
     yield "empty", b""
 
