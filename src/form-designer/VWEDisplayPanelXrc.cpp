@@ -11,6 +11,8 @@
 #include "VWESizerCtrlBase.h"
 #include "VWEXRCReader.h"
 
+#include <wx/window.h>
+
 #include <algorithm>
 
 namespace KOLVEX {
@@ -31,6 +33,37 @@ unsigned int Number(CProperties& properties, const wchar_t* pszName)
   if (!properties.GetPropertyByName(pszName, pNode, false))
     return 0;
   return static_cast<unsigned int>(std::max(0, static_cast<int>(pNode->m_nValue)));
+}
+
+// Writing a form of a few thousand controls waits mostly on memory: each
+// control's object, its name and its window lie apart, and the writer
+// meets them thousands of instructions apart, so each is a wait of its
+// own. The next sibling's are asked for while the current one is written,
+// and arrive during that work instead of after it.
+const size_t CACHE_LINE = 64;
+
+void PrefetchBytes(const void* pAt, size_t nBytes)
+{
+  const char* pByte = static_cast<const char*>(pAt);
+  for (size_t nOffset = 0; nOffset < nBytes; nOffset += CACHE_LINE)
+    __builtin_prefetch(pByte + nOffset);
+}
+
+// Finding the window reads the control's own object, which was asked for
+// one sibling earlier.
+void PrefetchControl(CCtrlBase& ctrl)
+{
+  __builtin_prefetch(ctrl.GetOwnName().wx_str());
+  if (wxWindow* pWindow = ctrl.GetWindow())
+    PrefetchBytes(pWindow, sizeof(wxWindow));
+}
+
+void PrefetchNextSiblings(const CCtrlBase& parent, int nPos)
+{
+  if (CCtrlBase* pAfterNext = parent.GetChildAt(nPos + 2))
+    PrefetchBytes(pAfterNext, sizeof(CCtrlBase));
+  if (CCtrlBase* pNext = parent.GetChildAt(nPos + 1))
+    PrefetchControl(*pNext);
 }
 
 } // namespace
@@ -138,7 +171,10 @@ void CDisplayPanel::GenerateControl(VSR::CXRCFileWriter& writer, CCtrlBase* pCtr
   int nPos = 0;
   const CSizerCtrlBase::COrderedWalk walk(pCtrl);
   for (CCtrlBase* pChild = pCtrl->GetFirstChild(nPos); pChild != nullptr; pChild = pCtrl->GetNextChild(nPos))
+  {
+    PrefetchNextSiblings(*pCtrl, nPos);
     GenerateControl(writer, pChild);
+  }
   for (; nOpen > 0; --nOpen)
     writer.EndElement();
 }

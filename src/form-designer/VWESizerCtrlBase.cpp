@@ -32,7 +32,22 @@ wxSizerItem* CSizerCtrlBase::NextInWalk(const CCtrlBase* pChild, const wxSizer& 
     return nullptr;
   m_nWalkPos = nNext;
   m_tWalkNode = tNode;
+  PrefetchAhead(tNode);
   return tNode->GetData();
+}
+
+// A walk does a child's work at length between two steps, and a sizer's
+// list nodes and items lie apart in memory: the next child's item and the
+// node after it are asked for now, so that each has arrived when met. The
+// next node itself was asked for one step earlier.
+void CSizerCtrlBase::PrefetchAhead(wxSizerItemList::compatibility_iterator tNode)
+{
+  const wxSizerItemList::compatibility_iterator tNext = tNode->GetNext();
+  if (!tNext)
+    return;
+  __builtin_prefetch(tNext->GetData());
+  if (const wxSizerItemList::compatibility_iterator tAfterNext = tNext->GetNext())
+    __builtin_prefetch(tAfterNext);
 }
 
 CSizerCtrlBase::COrderedWalk::COrderedWalk(CCtrlBase* pCtrl)

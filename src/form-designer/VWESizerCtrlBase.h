@@ -55,6 +55,7 @@ public:
 
 private:
   wxSizerItem* NextInWalk(const CCtrlBase* pChild, const wxSizer& sizer);
+  static void PrefetchAhead(wxSizerItemList::compatibility_iterator tNode);
 
   // The last child found during an open walk: its place and its item.
   bool m_bWalkOpen = false;
