@@ -9,8 +9,11 @@
 
 namespace KOLVEX::SRV::TEST {
 
-CRawClient::CRawClient(std::uint16_t port) {
+CRawClient::CRawClient(std::uint16_t port, int receiveBuffer) {
   m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (m_fd >= 0 && receiveBuffer > 0) {
+    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  }
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(port);

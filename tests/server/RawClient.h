@@ -14,7 +14,10 @@ class CRawClient {
 public:
   static constexpr std::chrono::milliseconds kTimeout{5000};
 
-  explicit CRawClient(std::uint16_t port);
+  // A receive buffer of its own (bytes, 0 for the system's) is set before
+  // the connect: set after it, the window the peer was offered at the
+  // handshake outgrows the buffer, and the peer's segments are dropped.
+  explicit CRawClient(std::uint16_t port, int receiveBuffer = 0);
   ~CRawClient();
   CRawClient(const CRawClient&) = delete;
   CRawClient& operator=(const CRawClient&) = delete;

@@ -181,10 +181,8 @@ TEST_P(ServerFlood, KeepsTheServerSmallAndTheOthersServed) {
   std::vector<std::string> args = {"--add-user", "alice", "--add-user", "bob"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   Start(args, "pw\npw\n");
-  CSessionClient greedy(m_server->Port());
   // Its own buffer small, so the server's output backs up soon.
-  const int small = 16 * 1024;
-  ::setsockopt(greedy.Raw().Fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  CSessionClient greedy(m_server->Port(), 16 * 1024);
   ASSERT_TRUE(greedy.Login("alice", "pw"));
   const std::uint16_t users = UserListHandle(greedy.Welcome());
   ASSERT_NE(users, 0);

@@ -5,7 +5,8 @@
 
 namespace KOLVEX::SRV::TEST {
 
-CSessionClient::CSessionClient(std::uint16_t port) : m_raw(std::make_unique<CRawClient>(port)) {}
+CSessionClient::CSessionClient(std::uint16_t port, int receiveBuffer)
+    : m_raw(std::make_unique<CRawClient>(port, receiveBuffer)) {}
 
 WIRE::CMessage CSessionClient::Message(std::uint16_t handle, std::uint16_t code, const std::vector<std::uint8_t>& values) {
   WIRE::CMessage msg;

@@ -18,7 +18,7 @@ class CSessionClient {
 public:
   static constexpr std::chrono::milliseconds kQuiet{300};
 
-  explicit CSessionClient(std::uint16_t port);
+  explicit CSessionClient(std::uint16_t port, int receiveBuffer = 0);
 
   // Hello, details, 36; true once 14 came. Every message after the details
   // up to the quiet moment after 14 is in Welcome().
