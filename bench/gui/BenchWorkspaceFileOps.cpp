@@ -5,8 +5,10 @@
 // the way an update left it between iterations (outside the timing).
 //
 // Check out: FileEdit of the folder node, its file dialog answered OK at
-// once, against one change proxy that checks the same 10,000 paths out
-// with the option word the factory passes and one commit. Revert: below.
+// once, against the core calls it makes: the folder's listing from the
+// workspace database (the folder node is listed afresh for each check-out),
+// then one change proxy that checks the same 10,000 paths out with the
+// option word the factory passes, and one commit. Revert: below.
 
 #include "BenchRatio.h"
 #include "GuiBenchToolkit.h"
@@ -17,6 +19,7 @@
 #include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
 #include "VDBWSStreamRecord.h"
+#include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
@@ -276,12 +279,30 @@ void WorkspaceFileEditFolder(benchmark::State& state)
 }
 BENCHMARK(WorkspaceFileEditFolder)->Unit(benchmark::kMillisecond);
 
+// The folder's files as its node lists them, released as the listing
+// releases them once its nodes are made.
+bool ListFolder(CFileOpsWorkspace& workspace)
+{
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files =
+    workspace.Workspace().GetFileEnum(FOLDER, true, VWX::CMappingFolderNode::LISTING_MODE);
+  if (!files.IsOk())
+    return false;
+  const bool bListed = files->GetFileCount() == FILES;
+  files->Release();
+  return bListed;
+}
+
 void WorkspaceCoreEditDirect(benchmark::State& state)
 {
   CFileOpsWorkspace& workspace = FileOpsWorkspace();
   const VCM::CArray<VCM::CFilePath>& aPaths = workspace.Paths();
   for (auto _ : state)
   {
+    if (!ListFolder(workspace))
+    {
+      state.SkipWithError("the folder was not listed");
+      break;
+    }
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = workspace.Workspace().GetChangeProxy(nullptr, true);
     bool bRefused = false;
     for (int i = 0; i < aPaths.GetCount() && !bRefused; ++i)
