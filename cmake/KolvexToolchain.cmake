@@ -9,10 +9,17 @@ option(KOLVEX_BUILD_BENCH "Build the benchmarks" ON)
 # timestamps of the header file itself; the launcher says so, so that a
 # machine without a ccache configuration of its own caches those compiles
 # too.
+#
+# Paths under the source root are hashed relative to it, and the working
+# directory not at all, so that a fresh clone of the same commit elsewhere
+# on the machine (CI's, or a second worktree) hits what the first build
+# cached. The cache is bounded so that it fits beside the build trees.
 find_program(KOLVEX_CCACHE ccache)
 if(KOLVEX_CCACHE)
   set(_kolvex_launcher /usr/bin/env
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${KOLVEX_CCACHE}")
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1 CCACHE_MAXSIZE=8G
+      "${KOLVEX_CCACHE}")
   set(CMAKE_C_COMPILER_LAUNCHER ${_kolvex_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_kolvex_launcher})
 endif()

@@ -61,7 +61,7 @@ TEST(IncludeRules, ATableLineGivesAModuleItsModulesAndSingleFiles)
     {"platform/core/algo/VCMLineMatcher.cpp", "platform/core/VCMString.h", true},
     {"platform/wire/src/WIREFrame.cpp", "platform/core/VCMString.h", false},
     {"platform/wire/src/WIREFrame.cpp", "platform/wire/include/kolvex/wire/WIREFrame.h", true},
-    {"src/vwx/VWXFrame.cpp", "platform/core/VCMString.h", false},
+    {"src/vwx/frame/VWXFrame.cpp", "platform/core/VCMString.h", false},
   });
 }
 
@@ -96,15 +96,15 @@ TEST(Layering, ThePagesRulesKeepTheDirections)
 {
   const CIncludeRules rules = PageRules();
   ExpectRules(rules, {
-    {"src/connection/VRMConnectBase.cpp", "src/vwx/VWXFrame.h", false},
-    {"src/connection/VRMConnectBase.cpp", "src/vwx/VWXApplication.h", false},
+    {"src/connection/VRMConnectBase.cpp", "src/vwx/frame/VWXFrame.h", false},
+    {"src/connection/VRMConnectBase.cpp", "src/vwx/app/VWXApplication.h", false},
     {"src/connection/VRMConnectionProxyBaseLaunch.cpp", "src/merge-tool/VWMMergeFrame.h", false},
-    {"src/connection/VRMConnectionProxyBaseLaunch.cpp", "src/vwx/VWXPerspectivePtr.h", true},
-    {"src/connection/VRMConnectionProxyBase.cpp", "src/vwx/VWXMultiProgressEvent.h", true},
-    {"src/vwx/VWXClientSide.h", "src/connection/VRMClientSide.h", true},
+    {"src/connection/VRMConnectionProxyBaseLaunch.cpp", "src/vwx/perspectives/VWXPerspectivePtr.h", true},
+    {"src/connection/VRMConnectionProxyBase.cpp", "src/vwx/events/VWXMultiProgressEvent.h", true},
+    {"src/vwx/app/VWXClientSide.h", "src/connection/VRMClientSide.h", true},
     {"platform/core/VRMConnectDB.cpp", "src/connection/VRMConnection.h", true},
     {"platform/core/VRMConnectDB.cpp", "src/connection/VRMConnectionProxy.h", false},
-    {"platform/core/VRMConnectDB.cpp", "src/vwx/VWXFrame.h", false},
+    {"platform/core/VRMConnectDB.cpp", "src/vwx/frame/VWXFrame.h", false},
     {"platform/server/src/SRVHub.cpp", "platform/wire/include/kolvex/wire/WIREFrame.h", true},
     {"platform/server/src/SRVHub.cpp", "platform/core/VCMString.h", false},
     {"platform/wire/src/WIREFrame.cpp", "src/templates/VCMArray.h", false},
