@@ -8,6 +8,24 @@ namespace TEST {
 
 const char CIncludeRules::MARKER[] = "<!-- include rules -->";
 
+namespace {
+
+// At least two levels under the root, written without a slash at either
+// end: "src/connection", "src/vwx/nodes/repos".
+bool IsModuleName(const std::string& strName)
+{
+  const size_t nFirst = strName.find('/');
+  return nFirst != std::string::npos && nFirst != 0 && strName.back() != '/' && strName.find("//") == std::string::npos;
+}
+
+bool IsBelow(const std::string& strPath, const std::string& strDirectory)
+{
+  return strPath.size() > strDirectory.size() && strPath.compare(0, strDirectory.size(), strDirectory) == 0 &&
+         strPath[strDirectory.size()] == '/';
+}
+
+} // namespace
+
 CIncludeRules CIncludeRules::FromPage(const std::string& strPage)
 {
   const size_t nMarker = strPage.find(MARKER);
@@ -32,7 +50,7 @@ CIncludeRules CIncludeRules::FromTable(const std::string& strTable)
     std::string strModule;
     if (!(words >> strModule) || strModule[0] == '#')
       continue;
-    if (ModuleOf(strModule + "/x") != strModule)
+    if (!IsModuleName(strModule))
       throw std::runtime_error("not a module: " + strModule);
     std::set<std::string>& aAllowed = rules.m_mapAllowed[strModule];
     std::string strTarget;
@@ -47,8 +65,16 @@ CIncludeRules CIncludeRules::FromTable(const std::string& strTable)
   return rules;
 }
 
-std::string CIncludeRules::ModuleOf(const std::string& strPath)
+std::string CIncludeRules::ModuleOf(const std::string& strPath) const
 {
+  std::string strLongest;
+  for (const auto& entry : m_mapAllowed)
+  {
+    if (IsBelow(strPath, entry.first) && entry.first.size() > strLongest.size())
+      strLongest = entry.first;
+  }
+  if (!strLongest.empty())
+    return strLongest;
   const size_t nFirst = strPath.find('/');
   if (nFirst == std::string::npos)
     return std::string();
@@ -77,13 +103,28 @@ std::vector<std::string> CIncludeRules::Targets() const
 bool CIncludeRules::Allows(const std::string& strFrom, const std::string& strTarget) const
 {
   const std::string strFromModule = ModuleOf(strFrom);
-  const std::string strTargetModule = ModuleOf(strTarget);
-  if (strFromModule == strTargetModule)
+  if (strFromModule == ModuleOf(strTarget))
     return true;
   const auto found = m_mapAllowed.find(strFromModule);
   if (found == m_mapAllowed.end())
     return false;
-  return found->second.count(strTargetModule) != 0 || found->second.count(strTarget) != 0;
+  for (const std::string& strAllowed : found->second)
+  {
+    if (AllowsTarget(strAllowed, strTarget))
+      return true;
+  }
+  return false;
+}
+
+// A module reaches only its own files; a directory the table gives no line
+// reaches every module below it.
+bool CIncludeRules::AllowsTarget(const std::string& strAllowed, const std::string& strTarget) const
+{
+  if (strAllowed == strTarget)
+    return true;
+  if (Knows(strAllowed))
+    return ModuleOf(strTarget) == strAllowed;
+  return IsBelow(strTarget, strAllowed);
 }
 
 } // namespace TEST
