@@ -287,13 +287,18 @@ TEST(Layering, ThePagesRulesKeepTheDirections)
 }
 
 // The page's paths are the reader's way in: one that names a file the tree
-// no longer has sends them nowhere.
+// no longer has sends them nowhere. The status page names the folders each
+// area lives in, which move as the architecture page's do.
 TEST(Layering, EveryPathOnThePageExists)
 {
-  const CPageReferences page(Page());
-  ASSERT_FALSE(page.GetPaths().empty());
-  for (const CPageReferences::TPath& path : page.GetPaths())
-    EXPECT_TRUE(PathExists(ROOT, path.strPath)) << PAGE << ":" << path.nLine << ": " << path.strPath << " does not exist";
+  for (const char* pszPage : {PAGE, "docs/status.md"})
+  {
+    const CPageReferences page(ReadFile(fs::path(ROOT) / pszPage));
+    ASSERT_FALSE(page.GetPaths().empty()) << pszPage;
+    for (const CPageReferences::TPath& path : page.GetPaths())
+      EXPECT_TRUE(PathExists(ROOT, path.strPath))
+        << pszPage << ":" << path.nLine << ": " << path.strPath << " does not exist";
+  }
 }
 
 TEST(Layering, EveryFunctionThePageNamesStandsInTheFileItNames)
