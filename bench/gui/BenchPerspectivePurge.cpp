@@ -10,7 +10,6 @@
 #include "GuiBenchToolkit.h"
 
 #include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"

@@ -6,8 +6,8 @@
 #include "VWXConsistencyFwellWizPage.h"
 #include "VWXConsistencyResultsWizPage.h"
 #include "VWXConsistencyWelcomeWizPage.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
 
@@ -190,7 +190,7 @@ void CConsistencyWizard::OnPerformed()
     return;
   }
   // The wizard stays on its last page, so that Finish can be tried again.
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayErrorMsg(L"Failed to perform actions for check consistency", false);
 }
 

@@ -1,6 +1,6 @@
 #include "VWXCheckBox.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/checkbox.h>
 
@@ -9,7 +9,7 @@ namespace VWX {
 
 void CCheckBox::UpdateColours(wxCheckBox* pCtrl)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pCtrl != nullptr && pFrame != nullptr)
     pCtrl->SetForegroundColour(pFrame->GetThemeForegroundColour());
 }

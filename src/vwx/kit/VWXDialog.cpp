@@ -2,7 +2,7 @@
 
 #include "VWXApplication.h"
 #include "VWXDialogShowModalHelper.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXToolkitSettings.h"
 
 namespace KOLVEX {
@@ -33,7 +33,7 @@ int CDialog::ShowModal()
 {
   if (GetHandle() == nullptr)
     return wxID_CANCEL;
-  CFrame* pFrame = wxGetApp().GetFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame != nullptr && !GetIcon().IsOk() && GetIcons().IsEmpty())
     SetIcons(pFrame->GetImageFactory()->GetKolvexIcon());
   CDialogShowModalHelper tOnStack(this);

@@ -2,7 +2,7 @@
 
 #include "VWXApplication.h"
 #include "VWXDialog.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -11,13 +11,13 @@ namespace VWX {
 // closed) there is no stack to keep.
 CDialogShowModalHelper::CDialogShowModalHelper(CDialog* pDialog)
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->RunModalDialog(pDialog);
 }
 
 CDialogShowModalHelper::~CDialogShowModalHelper()
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->EndModalDialog();
 }
 

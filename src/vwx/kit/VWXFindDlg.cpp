@@ -2,8 +2,8 @@
 
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXMainFrame.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -215,9 +215,8 @@ void CFindDlg::OnClose(wxCloseEvent& /*event*/)
 
 void CFindDlg::OnHelp(wxHelpEvent& /*event*/)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->LaunchHelp(CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    pFrame->LaunchHelp(CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
                                                                        HELP_SECTION, L"#find"));
 }
 

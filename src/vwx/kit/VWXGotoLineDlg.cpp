@@ -1,8 +1,8 @@
 #include "VWXGotoLineDlg.h"
 
 #include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXMainFrame.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -82,9 +82,8 @@ void CGotoLineDlg::OnCancel(wxCommandEvent& /*event*/)
 
 void CGotoLineDlg::OnHelp(wxHelpEvent& /*event*/)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->LaunchHelp(CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    pFrame->LaunchHelp(CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
                                                                        HELP_SECTION, L"#go-to-line"));
 }
 

@@ -1,7 +1,7 @@
 #include "VWXImageLoad.h"
 
-#include "VWXFrame.h"
 #include "VWXImageEditorCtrl.h"
+#include "VWXMainFrame.h"
 
 #include <wx/ffile.h>
 #include <wx/image.h>
@@ -163,7 +163,7 @@ TImageLoadResult LoadImageForView(const VCM::CString& strPath, wxImage& image)
 void WarnImageTooLarge(const VCM::CString& strName, const TImageLoadResult& result)
 {
   const wxString strText = wxString::Format(TOO_LARGE_WARNING, strName.wc_str(), result.nWidth, result.nHeight);
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayWarningMsg(strText);
   else
     wxLogWarning(L"%s", strText);

@@ -1,6 +1,6 @@
 #include "VWXListCtrlBase.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -23,7 +23,7 @@ bool CListCtrlBase::Create(wxWindow* pParent, int nId, const wxPoint& tPosition,
 
 void CListCtrlBase::TakeFrameLook()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame == nullptr)
     return;
   SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);

@@ -1,7 +1,7 @@
 #include "VWXMsgBoxDialog.h"
 
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMsgBoxBase.h"
 
 #include <wx/button.h>
@@ -74,7 +74,7 @@ void CMessageBoxDialog::ShowStyleImage()
   wxStaticBitmap* pImage = wxDynamicCast(FindWindow(XRCID("bmpImage")), wxStaticBitmap);
   if (pImage == nullptr)
     return;
-  CFrame* pFrame = wxGetApp().GetFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   const wxBitmap tBitmap = pFrame != nullptr ? pFrame->GetMessageBoxBitmap(m_nStyle) : wxNullBitmap;
   if (tBitmap.IsOk())
   {

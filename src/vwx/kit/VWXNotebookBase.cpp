@@ -1,6 +1,6 @@
 #include "VWXNotebookBase.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXNotebookDarkArt.h"
 #include "VWXNotebookLightArt.h"
 
@@ -20,7 +20,7 @@ CNotebookBase::CNotebookBase(wxWindow* pParent, int nId, const wxPoint& tPositio
 // The classic theme keeps the toolkit's own tabs.
 void CNotebookBase::ApplyTheme()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame == nullptr)
     return;
   if (pFrame->GetGUITheme() == 1)

@@ -1,6 +1,6 @@
 #include "VWXNotebookDarkArt.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -11,7 +11,7 @@ const wxColour DARK_ROW_COLOUR(45, 45, 48);
 
 wxColour GetRowColour()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr ? pFrame->GetThemeBackgroundColour() : DARK_ROW_COLOUR;
 }
 

@@ -2,7 +2,7 @@
 
 #include "KVXBaseException.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXPropertySheetPageBase.h"
 
 #include <wx/bookctrl.h>
@@ -50,7 +50,7 @@ CPropertySheetBase::~CPropertySheetBase() {}
 
 void CPropertySheetBase::SetIcon(EImageId nIcon)
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     SetIcons(pFrame->GetIconFromID(nIcon));
 }
 
@@ -322,7 +322,7 @@ void CPropertySheetBase::OnCancel(wxCommandEvent& /*event*/)
 
 void CPropertySheetBase::OnHelp(wxCommandEvent& /*event*/)
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->LaunchHelp(GetHelpLocation());
 }
 

@@ -2,7 +2,7 @@
 
 #include "KVXBaseException.h"
 #include "VFHFileWriteStream.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/filedlg.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 void ShowWarning(const VCM::CString& strText)
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayWarningMsg(strText);
 }
 

@@ -1,6 +1,6 @@
 #include "VWXStaticTextCtrl.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -14,7 +14,7 @@ CStaticTextCtrl::CStaticTextCtrl(wxWindow* pParent, int nId, const wxString& str
 
 void CStaticTextCtrl::UpdateColours(wxStaticText* pCtrl)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pCtrl != nullptr && pFrame != nullptr)
     pCtrl->SetForegroundColour(pFrame->GetThemeForegroundColour());
 }

@@ -1,6 +1,6 @@
 #include "VWXText.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -14,7 +14,7 @@ CText::CText(wxWindow* pParent, int nId, const wxString& strValue, const wxPoint
 
 void CText::UpdateColours(wxTextCtrl* pCtrl)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pCtrl == nullptr || pFrame == nullptr)
     return;
   pCtrl->SetForegroundColour(pFrame->GetThemeForegroundColour());

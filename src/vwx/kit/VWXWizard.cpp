@@ -1,7 +1,7 @@
 #include "VWXWizard.h"
 
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXWizardPage.h"
 
 #include <wx/button.h>
@@ -54,7 +54,7 @@ CWizard::CWizard(wxWindow* pParent, const VCM::CString& strTitle, const wchar_t*
   m_bCreated = m_tResource.CreateDialog(this, pParent);
   if (!m_bCreated)
     wxDialog::Create(pParent, wxID_ANY, strTitle);
-  CFrame* pFrame = wxGetApp().GetFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame != nullptr)
     SetIcons(pFrame->GetIconFromID(nIcon));
   BindControls();
@@ -194,7 +194,7 @@ void CWizard::SetButtonFocus()
 
 void CWizard::GetHelp()
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->LaunchHelp(m_strHelpLocation);
 }
 

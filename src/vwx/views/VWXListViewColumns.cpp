@@ -9,7 +9,6 @@
 
 #include "VCMMap.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 
