@@ -1,8 +1,7 @@
 #include "VWXDialogShowModalHelper.h"
 
-#include "VWXApplication.h"
 #include "VWXDialog.h"
-#include "VWXMainFrame.h"
+#include "VWXKitHost.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -11,14 +10,12 @@ namespace VWX {
 // closed) there is no stack to keep.
 CDialogShowModalHelper::CDialogShowModalHelper(CDialog* pDialog)
 {
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    pFrame->RunModalDialog(pDialog);
+  CKitHost::RunModalDialog(pDialog);
 }
 
 CDialogShowModalHelper::~CDialogShowModalHelper()
 {
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    pFrame->EndModalDialog();
+  CKitHost::EndModalDialog();
 }
 
 } // namespace VWX

@@ -1,9 +1,7 @@
 #include "VWXFindDlg.h"
 
 #include "VROOptionsConfig.h"
-#include "VWXApplication.h"
-#include "VWXHelpDefsHelper.h"
-#include "VWXMainFrame.h"
+#include "VWXKitHost.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -215,9 +213,7 @@ void CFindDlg::OnClose(wxCloseEvent& /*event*/)
 
 void CFindDlg::OnHelp(wxHelpEvent& /*event*/)
 {
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    pFrame->LaunchHelp(CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
-                                                                       HELP_SECTION, L"#find"));
+  CKitHost::LaunchUserGuide(HELP_CHAPTER, HELP_SECTION, L"#find");
 }
 
 } // namespace VWX
