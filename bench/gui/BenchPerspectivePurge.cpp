@@ -9,7 +9,6 @@
 #include "BenchRatio.h"
 #include "GuiBenchToolkit.h"
 
-#include "VWXApplication.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"

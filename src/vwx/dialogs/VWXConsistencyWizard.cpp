@@ -2,7 +2,6 @@
 
 #include "VROOptionsConfig.h"
 #include "VRWConsistencyCheck.h"
-#include "VWXApplication.h"
 #include "VWXConsistencyFwellWizPage.h"
 #include "VWXConsistencyResultsWizPage.h"
 #include "VWXConsistencyWelcomeWizPage.h"

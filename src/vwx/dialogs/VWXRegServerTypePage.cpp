@@ -1,7 +1,6 @@
 #include "VWXRegServerTypePage.h"
 
 #include "VRMServerFinder.h"
-#include "VWXApplication.h"
 #include "VWXImageFactory.h"
 #include "VWXMainFrame.h"
 #include "VWXRegServerFwellPage.h"

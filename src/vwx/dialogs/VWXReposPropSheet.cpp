@@ -3,7 +3,6 @@
 #include "VCMFieldName.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VWXApplication.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXMainFrame.h"
 #include "VWXReposPropNamePage.h"

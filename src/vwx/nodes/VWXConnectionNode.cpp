@@ -1,6 +1,5 @@
 #include "VWXConnectionNode.h"
 
-#include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXEventLogNode.h"
 #include "VWXGroupsNode.h"

@@ -1,6 +1,5 @@
 #include "VWXNotebook.h"
 
-#include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXMainFrame.h"
 #include "VWXNode.h"

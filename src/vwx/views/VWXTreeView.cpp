@@ -1,7 +1,6 @@
 #include "VWXTreeView.h"
 
 #include "KVXBaseException.h"
-#include "VWXApplication.h"
 #include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXTreeViewDnDDropTarget.h"

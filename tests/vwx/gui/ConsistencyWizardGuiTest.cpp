@@ -9,7 +9,6 @@
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXConsistencyFwellWizPage.h"
 #include "VWXConsistencyResultsWizPage.h"
 #include "VWXConsistencyWelcomeWizPage.h"

@@ -4,7 +4,6 @@
 
 #include "TextViewFixture.h"
 #include "VROOptionsConfig.h"
-#include "VWXApplication.h"
 #include "VWXFindDlg.h"
 #include "VWXGotoLineDlg.h"
 #include "VWXMainFrame.h"

@@ -5,7 +5,6 @@
 
 #include "KitFixture.h"
 #include "ResourceArchive.h"
-#include "VWXApplication.h"
 #include "VWXDlgConfig.h"
 #include "VWXMainFrame.h"
 #include "VWXMsgBox.h"

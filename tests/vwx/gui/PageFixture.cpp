@@ -1,7 +1,6 @@
 #include "PageFixture.h"
 
 #include "VCMResourcePath.h"
-#include "VWXApplication.h"
 #include "VWXMainFrame.h"
 
 #include <wx/sizer.h>

@@ -3,7 +3,6 @@
 
 #include "KitFixture.h"
 #include "ResourceArchive.h"
-#include "VWXApplication.h"
 #include "VWXCalendarDlg.h"
 #include "VWXMainFrame.h"
 #include "VWXYesToAllDlg.h"

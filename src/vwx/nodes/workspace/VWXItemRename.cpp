@@ -4,7 +4,6 @@
 #include "VRWChangeProxy.h"
 #include "VRWPathRules.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingFolderItemNode.h"
 #include "VWXMappingNodeFactory.h"

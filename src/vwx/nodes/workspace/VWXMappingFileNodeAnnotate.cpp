@@ -10,7 +10,6 @@
 #include "VWAFileData.h"
 #include "VWAFileDataGeneratorHelperWS.h"
 #include "VWXAnnotateHistoryNode.h"
-#include "VWXApplication.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"

@@ -3,7 +3,6 @@
 #include "VWXMappingFileNode.h"
 
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXFilePropSheet.h"
 #include "VWXLocalFileRevision.h"
 #include "VWXMainFrame.h"

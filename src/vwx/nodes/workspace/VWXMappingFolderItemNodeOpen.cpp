@@ -8,7 +8,6 @@
 #include "VROReposViewProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"

@@ -7,7 +7,6 @@
 #include "VROStreamEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXActiveIssueSelectionDlg.h"
-#include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXIntegChangesetsNode.h"
 #include "VWXMainFrame.h"

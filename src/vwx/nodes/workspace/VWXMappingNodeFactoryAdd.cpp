@@ -9,7 +9,6 @@
 #include "VRMConnectionProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXFileOpProgress.h"
 #include "VWXMainFrame.h"

@@ -5,7 +5,6 @@
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXFileSelectionDlg.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"

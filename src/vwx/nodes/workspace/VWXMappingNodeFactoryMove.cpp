@@ -8,7 +8,6 @@
 #include "VRMUpdateQueueWSPauser.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXCurrentChangesetFolderItemNode.h"
 #include "VWXFileMoveDlg.h"

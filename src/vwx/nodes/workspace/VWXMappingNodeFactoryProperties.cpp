@@ -5,7 +5,6 @@
 #include "TDBDatabaseError.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXFilePropSheet.h"
 #include "VWXMainFrame.h"

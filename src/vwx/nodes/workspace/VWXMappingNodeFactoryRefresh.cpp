@@ -8,7 +8,6 @@
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXFolderListingPrefetch.h"
 #include "VWXMainFrame.h"

@@ -2,7 +2,6 @@
 
 #include "VRWPathRules.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXMainFrame.h"
 
 namespace KOLVEX {
