@@ -2,7 +2,6 @@
 
 #include "VWXApplication.h"
 #include "VWXFrame.h"
-#include "VWXHelpDefsHelper.h"
 #include "VWXMainFrame.h"
 
 #include <wx/colour.h>
@@ -56,13 +55,6 @@ void CKitHost::LaunchHelp(const VCM::CString& strLocation)
 {
   if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->LaunchHelp(strLocation);
-}
-
-void CKitHost::LaunchUserGuide(int nChapter, int nSection, const VCM::CString& strAnchor)
-{
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    pFrame->LaunchHelp(
-      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, nChapter, nSection, strAnchor));
 }
 
 void CKitHost::RunModalDialog(wxWindow* pDialog)

@@ -1,6 +1,7 @@
 #include "VWXFindDlg.h"
 
 #include "VROOptionsConfig.h"
+#include "VWXHelpDefsHelper.h"
 #include "VWXKitHost.h"
 
 #include <wx/button.h>
@@ -213,7 +214,8 @@ void CFindDlg::OnClose(wxCloseEvent& /*event*/)
 
 void CFindDlg::OnHelp(wxHelpEvent& /*event*/)
 {
-  CKitHost::LaunchUserGuide(HELP_CHAPTER, HELP_SECTION, L"#find");
+  CKitHost::LaunchHelp(
+    CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, L"#find"));
 }
 
 } // namespace VWX

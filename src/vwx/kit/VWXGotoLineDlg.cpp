@@ -1,5 +1,6 @@
 #include "VWXGotoLineDlg.h"
 
+#include "VWXHelpDefsHelper.h"
 #include "VWXKitHost.h"
 
 #include <wx/button.h>
@@ -79,7 +80,8 @@ void CGotoLineDlg::OnCancel(wxCommandEvent& /*event*/)
 
 void CGotoLineDlg::OnHelp(wxHelpEvent& /*event*/)
 {
-  CKitHost::LaunchUserGuide(HELP_CHAPTER, HELP_SECTION, L"#go-to-line");
+  CKitHost::LaunchHelp(
+    CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, L"#go-to-line"));
 }
 
 } // namespace VWX

@@ -45,8 +45,6 @@ public:
                                         bool bTabsOnTop);
   // A help location ("book:page") in the frame's help window.
   static void LaunchHelp(const VCM::CString& strLocation);
-  // A page of the user guide, by chapter and section, with its anchor.
-  static void LaunchUserGuide(int nChapter, int nSection, const VCM::CString& strAnchor);
   // The frame's stack of modal dialogs.
   static void RunModalDialog(wxWindow* pDialog);
   static void EndModalDialog();
