@@ -9,8 +9,6 @@
 #include "BenchRatio.h"
 #include "GuiBenchToolkit.h"
 
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"

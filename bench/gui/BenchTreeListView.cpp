@@ -9,8 +9,8 @@
 #include "GuiBenchToolkit.h"
 
 #include "VCMArray.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
 #include "VWXTreeListView.h"
@@ -143,7 +143,7 @@ void PlainTreeFillPaintEmpty(benchmark::State& state)
     astrTexts.push_back(ChildText(i));
   wxTreeCtrl* pTree = new wxTreeCtrl(&Host(), wxID_ANY, wxPoint(0, 0), Host().GetClientSize(),
                                      wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
-  if (KOLVEX::VWX::CFrame* pFrame = KOLVEX::VWX::CFrame::GetMainFrame())
+  if (KOLVEX::VWX::CFrameBase* pFrame = KOLVEX::VWX::GetMainFrameBase())
     pTree->SetImageList(pFrame->GetImageList());
   for (auto _ : state)
   {

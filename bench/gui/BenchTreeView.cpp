@@ -8,8 +8,8 @@
 #include "GuiBenchToolkit.h"
 
 #include "VCMArray.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
 #include "VWXTreeView.h"
@@ -108,7 +108,7 @@ void PlainTreeFillAndPaint(benchmark::State& state)
   {
     wxTreeCtrl* pTree = new wxTreeCtrl(&TreeHost(), wxID_ANY, wxPoint(0, 0), TreeHost().GetClientSize(),
                                        wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT);
-    if (VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame())
+    if (VWX::CFrameBase* pFrame = VWX::GetMainFrameBase())
       pTree->SetImageList(pFrame->GetImageList());
     // Filled frozen, as any program fills a large tree: the thaw lays the
     // items out, which the toolkit's tree otherwise leaves to an idle pass

@@ -14,7 +14,6 @@
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCreateProjectStreamViewNode.h"
-#include "VWXFrame.h"
 #include "VWXGettingStartedMergeNode.h"
 #include "VWXGettingStartedProjectNode.h"
 #include "VWXGettingStartedStreamNode.h"

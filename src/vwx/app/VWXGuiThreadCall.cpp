@@ -1,8 +1,9 @@
 #include "VWXGuiThreadCall.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/thread.h>
+#include <wx/window.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -128,7 +129,7 @@ bool RunOnGuiThread(const std::function<void()>& fnWork)
   auto pWork = std::make_shared<CHandedWork>(fnWork);
   {
     std::lock_guard<std::mutex> tLock(s_tQueueMutex);
-    CFrame* pFrame = s_nClosed == 0 ? CFrame::GetMainFrame() : nullptr;
+    wxWindow* pFrame = s_nClosed == 0 ? GetMainFrameWindow() : nullptr;
     if (pFrame == nullptr)
       return false;
     auto pQueued = std::make_shared<CQueuedWork>(pWork);

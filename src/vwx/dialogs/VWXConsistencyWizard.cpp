@@ -2,12 +2,11 @@
 
 #include "VROOptionsConfig.h"
 #include "VRWConsistencyCheck.h"
-#include "VWXApplication.h"
 #include "VWXConsistencyFwellWizPage.h"
 #include "VWXConsistencyResultsWizPage.h"
 #include "VWXConsistencyWelcomeWizPage.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
 
@@ -190,7 +189,7 @@ void CConsistencyWizard::OnPerformed()
     return;
   }
   // The wizard stays on its last page, so that Finish can be tried again.
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayErrorMsg(L"Failed to perform actions for check consistency", false);
 }
 

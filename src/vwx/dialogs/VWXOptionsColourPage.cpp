@@ -1,7 +1,7 @@
 #include "VWXOptionsColourPage.h"
 
 #include "VROOptionsConfig.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -45,7 +45,7 @@ void COptionsColourPage::OnCreateControls(wxSizer* pSizer)
 
 void COptionsColourPage::DoOk()
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->ReloadChangeColours();
 }
 

@@ -1,9 +1,8 @@
 #include "VWXRegServerTypePage.h"
 
 #include "VRMServerFinder.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 #include "VWXRegServerFwellPage.h"
 #include "VWXRegServerWizard.h"
 
@@ -80,10 +79,10 @@ CWizardPage* CRegServerTypePage::GetNext()
 void CRegServerTypePage::SetImage(const wchar_t* pszControl, const wchar_t* pszImage)
 {
   wxStaticBitmap* pControl = dynamic_cast<wxStaticBitmap*>(FindWindow(pszControl));
-  CApplication* pApp = CApplication::GetInstance();
-  if (pControl == nullptr || pApp == nullptr || pApp->GetFrame() == nullptr)
+  CFrameBase* pFrame = GetMainFrameBase();
+  if (pControl == nullptr || pFrame == nullptr)
     return;
-  CImageFactory* pImages = pApp->GetFrame()->GetImageFactory();
+  CImageFactory* pImages = pFrame->GetImageFactory();
   if (pImages == nullptr)
     return;
   const wxBitmap tBitmap = pImages->GetBitmapFromFile(pszImage, nullptr);

@@ -4,8 +4,8 @@
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXMainFrame.h"
 #include "VWXRegServerAuthPage.h"
 #include "VWXRegServerFwellPage.h"
 #include "VWXRegServerSelPage.h"
@@ -103,9 +103,8 @@ bool CRegServerWizard::TestConnection()
   try
   {
     VRW::TObjectInvokeRef<VRM::CConnectionProxy> proxy(new VRM::CConnectionProxy(m_tInfo, false));
-    CApplication* pApp = CApplication::GetInstance();
-    CFrame* pFrame = pApp != nullptr ? pApp->GetFrame() : nullptr;
-    proxy->SetMessageFrame(pFrame);
+    CFrameBase* pFrame = GetMainFrameBase();
+    proxy->SetMessageFrame(GetMainFrameWindow());
     const bool bConnected = proxy->Connect();
     if (bConnected && pFrame != nullptr)
       pFrame->DisplayNtfMsg(L"Connection successful");
@@ -116,7 +115,7 @@ bool CRegServerWizard::TestConnection()
   {
     VCM::CString strText;
     strText.DoFormatUnicode(L"Failed to connect to server (%s).", e.GetErrorMessage().wc_str());
-    if (CFrame* pFrame = CFrame::GetMainFrame())
+    if (CFrameBase* pFrame = GetMainFrameBase())
       pFrame->DisplayErrorMsg(strText, false);
     return false;
   }

@@ -3,9 +3,8 @@
 #include "VCMFieldName.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXMainFrame.h"
 #include "VWXReposPropNamePage.h"
 
 namespace KOLVEX {
@@ -24,9 +23,8 @@ VCM::CString NameOf(const VRO::CReposViewProxy* pView)
 
 void Warn(const wxString& strText)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->DisplayWarningMsg(strText);
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    pFrame->DisplayWarningMsg(strText);
 }
 
 } // namespace

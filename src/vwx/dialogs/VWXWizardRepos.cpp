@@ -2,8 +2,8 @@
 
 #include "VRMConnectionImpl.h"
 #include "VRMConnectionProxy.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXMainFrame.h"
 #include "VWXWizardReposNamePage.h"
 
 namespace KOLVEX {
@@ -48,7 +48,7 @@ bool CWizardRepos::OnFinished()
     VCM::CString strText;
     strText.DoFormatUnicode(L"The server did not create the repository '%s' (status %d).", m_strReposName.wc_str(),
                             static_cast<int>(nStatus));
-    if (CFrame* pFrame = CFrame::GetMainFrame())
+    if (CFrameBase* pFrame = GetMainFrameBase())
       pFrame->DisplayErrorMsg(strText, false);
   }
   return m_bAdded;

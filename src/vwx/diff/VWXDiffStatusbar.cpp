@@ -1,8 +1,8 @@
 #include "VWXDiffStatusbar.h"
 
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXLogStatusEvent.h"
+#include "VWXMainFrame.h"
 #include "VWXProgressChangeEvent.h"
 #include "VWXStatusBarLogIcon.h"
 
@@ -27,7 +27,7 @@ const int FALLBACK_ICON_SIZE = 16;
 
 int IconSize()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr ? pFrame->GetImageFactory()->GetTBSize().GetWidth() : FALLBACK_ICON_SIZE;
 }
 

@@ -6,8 +6,8 @@
 
 #include "VROMIMEAppConfig.h"
 #include "VWXDiffOptions.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 #include "VWXTextCtrl.h"
 
 #include <wx/fdrepdlg.h>
@@ -122,7 +122,7 @@ void CTextDiffCtrl::CreateAccelerators()
 
 void CTextDiffCtrl::AppendToolbarTools(wxToolBar* pToolbar, bool bLargeIcons)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pToolbar == nullptr)
     return;
   pToolbar->SetToolBitmapSize(bLargeIcons ? wxSize(24, 24) : wxSize(16, 16));
@@ -260,7 +260,7 @@ void CTextDiffCtrl::OnOptions(wxCommandEvent& /*event*/)
   {
     wxString strText(NO_FILE_TYPE);
     strText.Replace(L"%s", m_tFileType.Type, false);
-    if (CFrame* pFrame = CFrame::GetMainFrame())
+    if (CFrameBase* pFrame = GetMainFrameBase())
       pFrame->DisplayWarningMsg(strText);
     return;
   }

@@ -18,7 +18,7 @@
 #include "VWXDiffStatusbar.h"
 #include "VWXDiffSummaryCtrl.h"
 #include "VWXDiffWarning.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/dcclient.h>
 #include <wx/utils.h>
@@ -39,13 +39,13 @@ const int LINE_NUMBER_SLACK = 10;
 
 void ShowError(const wxString& strText)
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayErrorMsg(strText, false);
 }
 
 void ShowInfo(const wxString& strText)
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayInfoMsg(strText);
 }
 

@@ -1,7 +1,7 @@
 #include "VWXImageEditorCtrl.h"
 
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 
 #include <wx/dcclient.h>
 #include <wx/toolbar.h>
@@ -168,7 +168,7 @@ void CImageEditorCtrl::AppendToolbarTools(wxToolBar* pToolbar, bool bLarge)
   if (pToolbar == nullptr)
     return;
   pToolbar->SetToolBitmapSize(bLarge ? wxSize(24, 24) : wxSize(16, 16));
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame == nullptr)
     return;
   pFrame->AddTBTool(pToolbar, ID_ZOOM_IN, !bLarge, TBIMG_ZOOM_IN, L"Zoom In", L"Zoom In");

@@ -2,8 +2,8 @@
 
 #include "VROOptionsConfig.h"
 #include "VWXFindDlg.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 
 #include <wx/fontdlg.h>
 #include <wx/toolbar.h>
@@ -187,7 +187,7 @@ void CTextEditorCtrl::ShowLineNumbers(bool bShow)
 
 void CTextEditorCtrl::AppendToolbarTools(wxToolBar* pToolBar, bool bBig)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pToolBar == nullptr || pFrame == nullptr)
     return;
   pToolBar->SetToolBitmapSize(bBig ? wxSize(24, 24) : wxSize(16, 16));

@@ -13,7 +13,7 @@
 #include "VFHTextCodec.h"
 #include "VRMFileViewPreprocessor.h"
 #include "VROMIMEAppConfig.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/log.h>
 
@@ -127,7 +127,7 @@ bool CTextEditorCtrl::FormatXml(VFH::CReadStream* pStream)
     SetUndoCollection(false);
     return true;
   }
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayInfoMsg(XML_FAILED);
   ClearAll();
   pStream->Finish();

@@ -6,7 +6,7 @@
 #include "VDBMIMERecord.h"
 #include "VROMIMEAppConfig.h"
 #include "VWXEditorFileTypes.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/gdicmn.h>
 
@@ -26,13 +26,13 @@ const uint16_t HIGHLIGHTING_PROPERTY = 0;
 // Without a frame (a window of the SDK's host) the light theme's colours.
 wxColour ThemeForeground()
 {
-  const CFrame* pFrame = CFrame::GetMainFrame();
+  const CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr ? pFrame->GetThemeForegroundColour() : wxColour(45, 45, 48);
 }
 
 wxColour ThemeBackground()
 {
-  const CFrame* pFrame = CFrame::GetMainFrame();
+  const CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr ? pFrame->GetThemeBackgroundColour() : *wxWHITE;
 }
 
@@ -59,7 +59,7 @@ bool ListHas(const wchar_t* pszList, const wxString& strItem)
 
 const TEditorFileType* CTextEditorCtrl::GetFileTypes() const
 {
-  const CFrame* pFrame = CFrame::GetMainFrame();
+  const CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr && pFrame->GetGUITheme() == DARK_THEME ? s_atDarkFileTypes : s_atLightFileTypes;
 }
 

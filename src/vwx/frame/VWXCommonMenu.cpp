@@ -1,6 +1,6 @@
 #include "VWXCommonMenu.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXTreeView.h"
 
 #include <wx/imaglist.h>
@@ -41,13 +41,13 @@ wxMenuItem* WithBitmap(wxMenuItem* pItem, const wxBitmap& tBitmap)
 
 wxBitmap SmallToolbarBitmap(ETBImageId nImage)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr ? pFrame->GetToolbarBitmap(nImage) : wxBitmap();
 }
 
 wxBitmap NodeBitmap(EImageId nImage)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   wxImageList* pImages = pFrame != nullptr ? pFrame->GetImageList() : nullptr;
   if (pImages == nullptr || nImage < 0 || nImage >= pImages->GetImageCount())
     return wxBitmap();

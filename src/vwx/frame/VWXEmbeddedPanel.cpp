@@ -1,7 +1,7 @@
 #include "VWXEmbeddedPanel.h"
 
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -42,7 +42,7 @@ bool CEmbeddedPanel::ProcessEvent(wxEvent& event)
   const bool bHosted = pApp != nullptr && pApp->GetAppMode() != CApplication::APP_MODE_GUI;
   if (bHosted && (nType == wxEVT_MENU || nType == wxEVT_UPDATE_UI))
   {
-    if (CFrame* pFrame = CFrame::GetMainFrame())
+    if (wxEvtHandler* pFrame = GetMainFrameWindow())
       return pFrame->ProcessEvent(event);
   }
   return wxPanel::ProcessEvent(event);

@@ -5,7 +5,6 @@
 #include "VWXApplication.h"
 #include "VWXDlgConfig.h"
 #include "VWXFlagGuard.h"
-#include "VWXFrame.h"
 #include "VWXNotebook.h"
 
 #include <wx/evtloop.h>

@@ -15,6 +15,7 @@
 #include "VWXHelpDefsHelper.h"
 #include "VWXListLog.h"
 #include "VWXLogMessageEvent.h"
+#include "VWXMainFrame.h"
 #include "VWXMultiProgressEvent.h"
 #include "VWXNotebookBase.h"
 #include "VWXOptionsPropSheet.h"
@@ -198,6 +199,16 @@ CFrame* CFrame::GetMainFrame()
 {
   CApplication* pApp = CApplication::GetInstance();
   return pApp != nullptr ? pApp->GetFrame() : nullptr;
+}
+
+CFrameBase* GetMainFrameBase()
+{
+  return CFrame::GetMainFrame();
+}
+
+wxWindow* GetMainFrameWindow()
+{
+  return CFrame::GetMainFrame();
 }
 
 // ---- Construction and layout ---------------------------------------------------------

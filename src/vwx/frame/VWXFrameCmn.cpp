@@ -1,5 +1,6 @@
 #include "VWXFrameCmn.h"
 
+#include "VWXDlgConfig.h"
 #include "VWXToolkitSettings.h"
 
 namespace KOLVEX {
@@ -18,6 +19,13 @@ bool CFrameCmn::Show(bool bShow)
   if (bShow)
     CToolkitSettings::PrepareFirstShow(this);
   return wxFrame::Show(bShow);
+}
+
+// The dialog settings' overload for a plain frame stands with the frame, so
+// that the settings need nothing of the frame's folder.
+bool CDlgConfig::Finalise(CFrameCmn* pFrame) const
+{
+  return Finalise(static_cast<wxTopLevelWindow*>(pFrame));
 }
 
 } // namespace VWX

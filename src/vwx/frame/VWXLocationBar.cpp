@@ -1,6 +1,6 @@
 #include "VWXLocationBar.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXPerspective.h"
 
 #include <wx/dcclient.h>
@@ -128,7 +128,7 @@ void CLocationBar::DoRefreshItems()
 void CLocationBar::Draw(wxDC& dc)
 {
   dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   wxImageList* pImages = pFrame != nullptr ? pFrame->GetImageList() : nullptr;
   int nX = m_nMargin;
   for (int i = 0; i < m_aNodes.GetCount() && m_aNodes[i]; ++i)

@@ -1,7 +1,6 @@
 #include "VWXAdvancedPropertySheet.h"
 
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 #include "VWXPropertySheetPageBase.h"
 
 #include <wx/bookctrl.h>
@@ -36,10 +35,7 @@ void CAdvancedPropertySheet::CreateNotebook()
 {
   if (m_pBookCtrl != nullptr)
     return;
-  CFrame* pFrame = wxGetApp().GetFrame();
-  m_pBookCtrl = pFrame != nullptr
-                  ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
-                  : CFrame::CreateNotebookForTheme(0, this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true);
+  m_pBookCtrl = CKitHost::CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true);
 }
 
 wxWindow* CAdvancedPropertySheet::GetPageParent()

@@ -1,6 +1,6 @@
 #include "VWXCheckBox.h"
 
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 
 #include <wx/checkbox.h>
 
@@ -9,9 +9,10 @@ namespace VWX {
 
 void CCheckBox::UpdateColours(wxCheckBox* pCtrl)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
-  if (pCtrl != nullptr && pFrame != nullptr)
-    pCtrl->SetForegroundColour(pFrame->GetThemeForegroundColour());
+  int nTheme = 0;
+  wxColour tBackground, tForeground;
+  if (pCtrl != nullptr && CKitHost::GetTheme(nTheme, tBackground, tForeground))
+    pCtrl->SetForegroundColour(tForeground);
 }
 
 } // namespace VWX

@@ -1,8 +1,7 @@
 #include "VWXDialog.h"
 
-#include "VWXApplication.h"
 #include "VWXDialogShowModalHelper.h"
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 #include "VWXToolkitSettings.h"
 
 namespace KOLVEX {
@@ -21,7 +20,7 @@ CDialog::~CDialog() {}
 
 void CDialog::ApplyStayOnTopRule()
 {
-  if (wxGetApp().GetAppMode() == CApplication::APP_MODE_WS_MONITOR)
+  if (CKitHost::IsWorkspaceMonitor())
     ToggleWindowStyle(wxSTAY_ON_TOP);
 }
 
@@ -33,13 +32,13 @@ int CDialog::ShowModal()
 {
   if (GetHandle() == nullptr)
     return wxID_CANCEL;
-  CFrame* pFrame = wxGetApp().GetFrame();
-  if (pFrame != nullptr && !GetIcon().IsOk() && GetIcons().IsEmpty())
-    SetIcons(pFrame->GetImageFactory()->GetKolvexIcon());
+  CImageFactory* pImages = CKitHost::GetImageFactory();
+  if (pImages != nullptr && !GetIcon().IsOk() && GetIcons().IsEmpty())
+    SetIcons(pImages->GetKolvexIcon());
   CDialogShowModalHelper tOnStack(this);
   OnPreModal();
-  wxGetApp().EnableWindowsAfterYield(false);
-  wxGetApp().AddDeferredWindowRaise(this);
+  CKitHost::EnableWindowsAfterYield(false);
+  CKitHost::AddDeferredWindowRaise(this);
   const int nResult = wxDialog::ShowModal();
   OnPostModal(nResult);
   return nResult;

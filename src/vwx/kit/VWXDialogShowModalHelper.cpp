@@ -1,8 +1,7 @@
 #include "VWXDialogShowModalHelper.h"
 
-#include "VWXApplication.h"
 #include "VWXDialog.h"
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -11,14 +10,12 @@ namespace VWX {
 // closed) there is no stack to keep.
 CDialogShowModalHelper::CDialogShowModalHelper(CDialog* pDialog)
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
-    pFrame->RunModalDialog(pDialog);
+  CKitHost::RunModalDialog(pDialog);
 }
 
 CDialogShowModalHelper::~CDialogShowModalHelper()
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
-    pFrame->EndModalDialog();
+  CKitHost::EndModalDialog();
 }
 
 } // namespace VWX

@@ -1,7 +1,5 @@
 #include "VWXDlgConfig.h"
 
-#include "VWXFrameCmn.h"
-
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/fileconf.h>
@@ -309,11 +307,6 @@ bool CDlgConfig::Finalise(wxTopLevelWindow* pWindow) const
     bStored = Finalise(static_cast<wxWindow*>(pWindow));
   Write(KEY_MAXIMIZED, pWindow->IsMaximized());
   return bStored;
-}
-
-bool CDlgConfig::Finalise(CFrameCmn* pFrame) const
-{
-  return Finalise(static_cast<wxTopLevelWindow*>(pFrame));
 }
 
 // --- splitters ------------------------------------------------------------------

@@ -1,9 +1,8 @@
 #include "VWXFindDlg.h"
 
 #include "VROOptionsConfig.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXKitHost.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -215,10 +214,8 @@ void CFindDlg::OnClose(wxCloseEvent& /*event*/)
 
 void CFindDlg::OnHelp(wxHelpEvent& /*event*/)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->LaunchHelp(CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
-                                                                       HELP_SECTION, L"#find"));
+  CKitHost::LaunchHelp(
+    CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, L"#find"));
 }
 
 } // namespace VWX

@@ -1,8 +1,7 @@
 #include "VWXGotoLineDlg.h"
 
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
+#include "VWXKitHost.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -71,8 +70,7 @@ void CGotoLineDlg::OnOk(wxCommandEvent& /*event*/)
                                   ? wxString::Format(L"You must provide a valid line number (1-%d)",
                                                      static_cast<int>(m_nMaxLine))
                                   : wxString(L"You must provide a valid line number"));
-  if (CApplication* pApp = CApplication::GetInstance())
-    pApp->DisplayMessage(strMessage, wxOK | wxICON_ERROR, nullptr, VCM::CString(), VCM::CString());
+  CKitHost::DisplayMessage(strMessage, wxOK | wxICON_ERROR, nullptr, VCM::CString(), VCM::CString());
 }
 
 void CGotoLineDlg::OnCancel(wxCommandEvent& /*event*/)
@@ -82,10 +80,8 @@ void CGotoLineDlg::OnCancel(wxCommandEvent& /*event*/)
 
 void CGotoLineDlg::OnHelp(wxHelpEvent& /*event*/)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->LaunchHelp(CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
-                                                                       HELP_SECTION, L"#go-to-line"));
+  CKitHost::LaunchHelp(
+    CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, L"#go-to-line"));
 }
 
 } // namespace VWX

@@ -1,7 +1,7 @@
 #include "VWXImageLoad.h"
 
-#include "VWXFrame.h"
 #include "VWXImageEditorCtrl.h"
+#include "VWXKitHost.h"
 
 #include <wx/ffile.h>
 #include <wx/image.h>
@@ -163,9 +163,7 @@ TImageLoadResult LoadImageForView(const VCM::CString& strPath, wxImage& image)
 void WarnImageTooLarge(const VCM::CString& strName, const TImageLoadResult& result)
 {
   const wxString strText = wxString::Format(TOO_LARGE_WARNING, strName.wc_str(), result.nWidth, result.nHeight);
-  if (CFrame* pFrame = CFrame::GetMainFrame())
-    pFrame->DisplayWarningMsg(strText);
-  else
+  if (!CKitHost::DisplayWarningMsg(strText))
     wxLogWarning(L"%s", strText);
 }
 

@@ -1,6 +1,6 @@
 #include "VWXListCtrl.h"
 
-#include "VWXApplication.h"
+#include "VWXKitHost.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -29,8 +29,7 @@ void CListCtrl::SortByCol(char cCol)
   const int8_t nCol = static_cast<int8_t>(cCol);
   m_bSortDescending = nCol == m_cSortCol ? !m_bSortDescending : false;
   m_cSortCol = nCol;
-  if (CApplication* pApp = CApplication::GetInstance())
-    pApp->BeginBusyCursor();
+  CKitHost::BeginBusyCursor();
   SortItems(ListCtrlSortFunction, reinterpret_cast<wxIntPtr>(this));
 }
 

@@ -1,6 +1,6 @@
 #include "VWXListCtrlBase.h"
 
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -23,12 +23,14 @@ bool CListCtrlBase::Create(wxWindow* pParent, int nId, const wxPoint& tPosition,
 
 void CListCtrlBase::TakeFrameLook()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
-  if (pFrame == nullptr)
+  int nTheme = 0;
+  wxColour tBackground, tForeground;
+  CImageFactory* pImages = CKitHost::GetImageFactory();
+  if (pImages == nullptr || !CKitHost::GetTheme(nTheme, tBackground, tForeground))
     return;
-  SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
-  SetBackgroundColour(pFrame->GetThemeBackgroundColour());
-  SetTextColour(pFrame->GetThemeForegroundColour());
+  SetImageList(pImages->GetImageList(), wxIMAGE_LIST_SMALL);
+  SetBackgroundColour(tBackground);
+  SetTextColour(tForeground);
 }
 
 } // namespace VWX

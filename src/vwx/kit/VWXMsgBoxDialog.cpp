@@ -1,7 +1,6 @@
 #include "VWXMsgBoxDialog.h"
 
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 #include "VWXMsgBoxBase.h"
 
 #include <wx/button.h>
@@ -74,8 +73,8 @@ void CMessageBoxDialog::ShowStyleImage()
   wxStaticBitmap* pImage = wxDynamicCast(FindWindow(XRCID("bmpImage")), wxStaticBitmap);
   if (pImage == nullptr)
     return;
-  CFrame* pFrame = wxGetApp().GetFrame();
-  const wxBitmap tBitmap = pFrame != nullptr ? pFrame->GetMessageBoxBitmap(m_nStyle) : wxNullBitmap;
+  CImageFactory* pImages = CKitHost::GetImageFactory();
+  const wxBitmap tBitmap = pImages != nullptr ? pImages->GetMessageBoxBitmap(m_nStyle) : wxNullBitmap;
   if (tBitmap.IsOk())
   {
     pImage->SetBitmap(tBitmap);

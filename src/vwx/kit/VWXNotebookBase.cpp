@@ -1,6 +1,6 @@
 #include "VWXNotebookBase.h"
 
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 #include "VWXNotebookDarkArt.h"
 #include "VWXNotebookLightArt.h"
 
@@ -20,14 +20,14 @@ CNotebookBase::CNotebookBase(wxWindow* pParent, int nId, const wxPoint& tPositio
 // The classic theme keeps the toolkit's own tabs.
 void CNotebookBase::ApplyTheme()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
-  if (pFrame == nullptr)
+  int nTheme = 0;
+  wxColour tBackground, tForeground;
+  if (!CKitHost::GetTheme(nTheme, tBackground, tForeground))
     return;
-  if (pFrame->GetGUITheme() == 1)
+  if (nTheme == 1)
     SetArtProvider(new CNotebookLightArt);
-  else if (pFrame->GetGUITheme() == 2)
+  else if (nTheme == 2)
     SetArtProvider(new CNotebookDarkArt);
-  const wxColour& tBackground = pFrame->GetThemeBackgroundColour();
   SetBackgroundColour(tBackground);
   if (wxAuiDockArt* pDockArt = m_mgr.GetArtProvider())
     pDockArt->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, tBackground);

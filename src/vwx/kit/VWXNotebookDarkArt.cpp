@@ -1,6 +1,6 @@
 #include "VWXNotebookDarkArt.h"
 
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -11,8 +11,9 @@ const wxColour DARK_ROW_COLOUR(45, 45, 48);
 
 wxColour GetRowColour()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
-  return pFrame != nullptr ? pFrame->GetThemeBackgroundColour() : DARK_ROW_COLOUR;
+  int nTheme = 0;
+  wxColour tBackground, tForeground;
+  return CKitHost::GetTheme(nTheme, tBackground, tForeground) ? tBackground : DARK_ROW_COLOUR;
 }
 
 } // namespace

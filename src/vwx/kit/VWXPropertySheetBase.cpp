@@ -1,8 +1,7 @@
 #include "VWXPropertySheetBase.h"
 
 #include "KVXBaseException.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 #include "VWXPropertySheetPageBase.h"
 
 #include <wx/bookctrl.h>
@@ -50,8 +49,8 @@ CPropertySheetBase::~CPropertySheetBase() {}
 
 void CPropertySheetBase::SetIcon(EImageId nIcon)
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
-    SetIcons(pFrame->GetIconFromID(nIcon));
+  if (CKitHost::GetMainWindow() != nullptr)
+    SetIcons(CKitHost::GetIconFromID(nIcon));
 }
 
 bool CPropertySheetBase::AddPage(CPropertySheetPageBase* pPage, const wxString& strText, bool bSelect)
@@ -111,7 +110,7 @@ int CPropertySheetBase::RunPropertySheet()
     BuildDisplay();
   if (m_bNavButtons)
     EnableNavButtons();
-  wxGetApp().EnableWindowsAfterYield(false);
+  CKitHost::EnableWindowsAfterYield(false);
   m_bInitialSelectionDone = false;
   Show();
   // An empty book has no selection to repeat.
@@ -322,8 +321,7 @@ void CPropertySheetBase::OnCancel(wxCommandEvent& /*event*/)
 
 void CPropertySheetBase::OnHelp(wxCommandEvent& /*event*/)
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
-    pFrame->LaunchHelp(GetHelpLocation());
+  CKitHost::LaunchHelp(GetHelpLocation());
 }
 
 void CPropertySheetBase::OnNavigate(wxCommandEvent& event)

@@ -1,6 +1,6 @@
 #include "VWXRememberedQuestion.h"
 
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 #include "VWXYesToAllDlg.h"
 
 namespace KOLVEX {
@@ -15,7 +15,7 @@ bool CRememberedQuestion::Ask(const VCM::CString& strItem)
 {
   if (m_nRemembered != UNDECIDED)
     return m_nRemembered == YES_TO_ALL;
-  CYesToAllDlg dialog(CFrame::GetMainFrame(), m_pszCaption, wxString::Format(m_pszFormat, strItem.wc_str()));
+  CYesToAllDlg dialog(CKitHost::GetMainWindow(), m_pszCaption, wxString::Format(m_pszFormat, strItem.wc_str()));
   switch (dialog.ShowModal())
   {
   case CYesToAllDlg::ANSWER_YES:

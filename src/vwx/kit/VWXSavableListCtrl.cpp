@@ -2,7 +2,7 @@
 
 #include "KVXBaseException.h"
 #include "VFHFileWriteStream.h"
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 
 #include <wx/filedlg.h>
 
@@ -15,8 +15,7 @@ namespace {
 
 void ShowWarning(const VCM::CString& strText)
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
-    pFrame->DisplayWarningMsg(strText);
+  CKitHost::DisplayWarningMsg(strText);
 }
 
 } // namespace

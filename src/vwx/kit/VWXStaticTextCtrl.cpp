@@ -1,6 +1,6 @@
 #include "VWXStaticTextCtrl.h"
 
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -14,9 +14,10 @@ CStaticTextCtrl::CStaticTextCtrl(wxWindow* pParent, int nId, const wxString& str
 
 void CStaticTextCtrl::UpdateColours(wxStaticText* pCtrl)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
-  if (pCtrl != nullptr && pFrame != nullptr)
-    pCtrl->SetForegroundColour(pFrame->GetThemeForegroundColour());
+  int nTheme = 0;
+  wxColour tBackground, tForeground;
+  if (pCtrl != nullptr && CKitHost::GetTheme(nTheme, tBackground, tForeground))
+    pCtrl->SetForegroundColour(tForeground);
 }
 
 } // namespace VWX

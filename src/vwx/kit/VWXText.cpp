@@ -1,6 +1,6 @@
 #include "VWXText.h"
 
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -14,11 +14,12 @@ CText::CText(wxWindow* pParent, int nId, const wxString& strValue, const wxPoint
 
 void CText::UpdateColours(wxTextCtrl* pCtrl)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
-  if (pCtrl == nullptr || pFrame == nullptr)
+  int nTheme = 0;
+  wxColour tBackground, tForeground;
+  if (pCtrl == nullptr || !CKitHost::GetTheme(nTheme, tBackground, tForeground))
     return;
-  pCtrl->SetForegroundColour(pFrame->GetThemeForegroundColour());
-  pCtrl->SetBackgroundColour(pFrame->GetThemeBackgroundColour());
+  pCtrl->SetForegroundColour(tForeground);
+  pCtrl->SetBackgroundColour(tBackground);
 }
 
 } // namespace VWX

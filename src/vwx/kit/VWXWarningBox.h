@@ -3,15 +3,14 @@
 // no parent, no caption of its own, no remembered answer.
 
 #include "VCMString.h"
-#include "VWXApplication.h"
+#include "VWXKitHost.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 inline void ShowWarningBox(const VCM::CString& strText)
 {
-  if (CApplication* pApp = CApplication::GetInstance())
-    pApp->DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
+  CKitHost::DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
 }
 
 } // namespace VWX

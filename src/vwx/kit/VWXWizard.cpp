@@ -1,7 +1,6 @@
 #include "VWXWizard.h"
 
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXKitHost.h"
 #include "VWXWizardPage.h"
 
 #include <wx/button.h>
@@ -54,13 +53,13 @@ CWizard::CWizard(wxWindow* pParent, const VCM::CString& strTitle, const wchar_t*
   m_bCreated = m_tResource.CreateDialog(this, pParent);
   if (!m_bCreated)
     wxDialog::Create(pParent, wxID_ANY, strTitle);
-  CFrame* pFrame = wxGetApp().GetFrame();
-  if (pFrame != nullptr)
-    SetIcons(pFrame->GetIconFromID(nIcon));
+  CImageFactory* pImages = CKitHost::GetImageFactory();
+  if (pImages != nullptr)
+    SetIcons(CKitHost::GetIconFromID(nIcon));
   BindControls();
   if (wxStaticBitmap* pHeader = FindControl<wxStaticBitmap>(this, "bmpHeader"))
-    if (pFrame != nullptr)
-      pHeader->SetBitmap(pFrame->GetWizardLogoBitmap());
+    if (pImages != nullptr)
+      pHeader->SetBitmap(pImages->GetWizardLogoBitmap());
   if (m_pTitle != nullptr)
     m_pTitle->SetFont(m_pTitle->GetFont().Bold());
   SetTitle(strTitle);
@@ -105,7 +104,7 @@ bool CWizard::Run(CWizardPage* pFirst)
   m_tSettings.Initialise(static_cast<wxTopLevelWindow*>(this), m_nSize);
   const wxSize tRestored = GetSize();
   SetSize(std::max(tFitted.x, tRestored.x), std::max(tFitted.y, tRestored.y));
-  wxGetApp().EnableWindowsAfterYield(false);
+  CKitHost::EnableWindowsAfterYield(false);
   const int nResult = ShowModal();
   m_tSettings.Finalise(static_cast<wxTopLevelWindow*>(this));
   return nResult == wxID_OK;
@@ -140,7 +139,7 @@ bool CWizard::NavigateToPage(CWizardPage* pPage, TDirection nDirection)
       return false;
     if (m_pCurrentPage != nullptr)
       m_pCurrentPage->Hide();
-    wxGetApp().ProcessIdle();
+    CKitHost::ProcessIdle();
     pPage->Show();
     m_pCurrentPage = pPage;
     if (m_pTitle != nullptr)
@@ -194,8 +193,7 @@ void CWizard::SetButtonFocus()
 
 void CWizard::GetHelp()
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
-    pFrame->LaunchHelp(m_strHelpLocation);
+  CKitHost::LaunchHelp(m_strHelpLocation);
 }
 
 bool CWizard::LeaveCurrentPage(TDirection nDirection)

@@ -1,17 +1,18 @@
 #include "VWXConnectionNode.h"
 
-#include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXEventLogNode.h"
-#include "VWXFrame.h"
 #include "VWXGroupsNode.h"
 #include "VWXIssueAdminNode.h"
 #include "VWXMIMEAdminNode.h"
+#include "VWXMainFrame.h"
 #include "VWXPluginsNode.h"
 #include "VWXPolicySetsNode.h"
 #include "VWXReposNode.h"
 #include "VWXScriptsNode.h"
 #include "VWXUsersNode.h"
+
+#include <wx/window.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -20,8 +21,7 @@ CConnectionNode::CConnectionNode(CConnectionNodeFactory* pFactory, const VRM::CS
   : CConnectionNodeBase(NODE_TYPE_CONNECTION, pFactory),
     m_tProxy(VRW::TObjectInvokeRef<VRM::CConnectionProxy>(new VRM::CConnectionProxy(info, true)))
 {
-  CApplication* pApp = CApplication::GetInstance();
-  m_tProxy->SetMessageFrame(pApp != nullptr ? pApp->GetFrame() : nullptr);
+  m_tProxy->SetMessageFrame(GetMainFrameWindow());
 }
 
 CConnectionNode::~CConnectionNode()
@@ -31,7 +31,7 @@ CConnectionNode::~CConnectionNode()
   try
   {
     // The main window may be gone by now: its messages go nowhere then.
-    m_tProxy->SetMessageFrame(CFrame::GetMainFrame());
+    m_tProxy->SetMessageFrame(GetMainFrameWindow());
     m_tProxy->DoClosedown();
   }
   catch (...)

@@ -9,8 +9,8 @@
 #include "VWXConnectWorker.h"
 #include "VWXConnectingNode.h"
 #include "VWXConnectionNodeFactory.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNode.h"
@@ -151,7 +151,7 @@ void CConnectionNodeBase::DoTreeExpansion(CPerspectivePtr)
   {
     VCM::CString strText;
     strText.DoFormatUnicode(L"Unhandled exception - %s", VCM::CString(e.GetErrorMessage()).wc_str());
-    if (CFrame* pFrame = CFrame::GetMainFrame())
+    if (CFrameBase* pFrame = GetMainFrameBase())
       pFrame->DisplayErrorMsg(strText, false);
   }
 }

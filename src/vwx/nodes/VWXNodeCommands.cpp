@@ -7,7 +7,7 @@
 #include "KVXBaseException.h"
 #include "VFHFileWriteStream.h"
 #include "VWXCommandIDs.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXSavableListCtrl.h"
 
 #include <wx/filefn.h>
@@ -26,7 +26,7 @@ bool CNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr)
   }
   if (nCommand != CMD_COPY && nCommand != CMD_CUT)
     return false;
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame == nullptr)
     return false;
   VCM::CArray<CNodePtr> aNodes(1);
@@ -45,7 +45,7 @@ bool CNode::OnTreeUpdateUI(unsigned int nCommand)
       return CanCut();
     case CMD_PASTE:
     {
-      CFrame* pFrame = CFrame::GetMainFrame();
+      CFrameBase* pFrame = GetMainFrameBase();
       return CanPaste() && pFrame != nullptr && pFrame->HaveCopiedItems();
     }
     case CMD_SAVE_LIST_AS:
@@ -85,7 +85,7 @@ bool CNode::OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& a
     return false;
   if (nCommand == CMD_COPY || nCommand == CMD_CUT)
   {
-    CFrame* pFrame = CFrame::GetMainFrame();
+    CFrameBase* pFrame = GetMainFrameBase();
     if (pFrame == nullptr)
       return false;
     pFrame->SetCopyNodes(aNodes, nCommand == CMD_CUT);

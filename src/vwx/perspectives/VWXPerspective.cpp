@@ -3,7 +3,7 @@
 #include "VWXApplication.h"
 #include "VWXCommandIDs.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -18,7 +18,7 @@ CPerspective::CPerspective(TPspType nType, const VCM::CString& strName, EImageId
     m_anListViewPool(0), m_anStreamTypeListViewPool(0), m_anStreamTypeChartViewPool(0), m_anTreeListViewPool(0),
     m_aHistory(0), m_nHistoryPos(0), m_nOptionFlags(nOptionFlags), m_bInitialised(false), m_bNavigating(false)
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->RegisterPerspective(CPerspectivePtr(this));
 }
 
@@ -26,7 +26,7 @@ CPerspective::CPerspective(TPspType nType, const VCM::CString& strName, EImageId
 // perspective must not reach back into it.
 CPerspective::~CPerspective()
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->UnregisterPerspective(CPerspectivePtr(this), false);
   for (int i = 0; i < m_aWindows.GetCount(); ++i)
     m_aWindows[i]->ForgetPerspective();
@@ -238,7 +238,7 @@ void CPerspective::PopulateToolbar(wxToolBarBase* pToolBar)
 void CPerspective::AddTBTool(wxToolBarBase* pToolBar, int nCommand, ETBImageId nImage, const wchar_t* pszLabel,
                              const wchar_t* pszHelp)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pToolBar == nullptr || pFrame == nullptr || pToolBar->FindById(nCommand) != nullptr)
     return;
   const wxString strHelp = pszHelp != nullptr ? pszHelp : L"";

@@ -8,7 +8,7 @@
 #include "VWXDiffHeaders.h"
 #include "VWXEditor.h"
 #include "VRWWorkspace.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -19,7 +19,7 @@ typedef VRO::COptionsConfig TOptions;
 
 bool LargeToolbarImages()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr && pFrame->GetToolbarStatus() == CFrameBase::TOOLBAR_LARGE;
 }
 

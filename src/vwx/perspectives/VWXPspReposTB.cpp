@@ -5,7 +5,7 @@
 #include "VROReposViewProxy.h"
 #include "VWXCommandIDs.h"
 #include "VWXConnectionNodeFactory.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
@@ -25,13 +25,13 @@ const wchar_t DISCONNECT_HELP[] = L"Disconnect from the server (Ctrl+D)";
 
 wxBitmap ToolbarBitmap(ETBImageId nImage)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr ? pFrame->GetToolbarBitmap(nImage) : wxBitmap();
 }
 
 wxSize ToolbarSize()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr ? pFrame->GetImageFactory()->GetTBSize() : wxSize(16, 16);
 }
 

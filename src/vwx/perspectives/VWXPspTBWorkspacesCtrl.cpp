@@ -1,7 +1,7 @@
 #include "VWXPspTBWorkspacesCtrl.h"
 
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXPspTBWorkspacesCombo.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 wxBitmap TreeBitmapOf(CMappingFolderNode* pWorkspace)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   wxImageList* pImages = pFrame != nullptr ? pFrame->GetImageList() : nullptr;
   const int nImage = static_cast<int>(pWorkspace->GetTreeImage(false));
   if (pImages == nullptr || nImage < 0 || nImage >= pImages->GetImageCount())
@@ -51,7 +51,7 @@ void CPspTBWorkspacesCtrl::FillCombo()
 void CPspTBWorkspacesCtrl::CreateControls()
 {
   wxBoxSizer* pRow = new wxBoxSizer(wxHORIZONTAL);
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   wxBitmap tOpen = pFrame != nullptr ? pFrame->GetToolbarBitmap(TBIMG_WS_OPEN) : wxBitmap();
   wxBitmapButton* pOpen = new wxBitmapButton(this, ID_OPEN, tOpen, wxDefaultPosition, wxDefaultSize, 0);
   if (pFrame != nullptr)

@@ -1,6 +1,6 @@
 #include "VWXDnDDataObject.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -9,7 +9,7 @@ namespace {
 
 void EmptyClipboard()
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->EmptyCopyNodes();
 }
 
@@ -29,7 +29,7 @@ void CDnDDataObject::Add(CNodePtr node)
 {
   if (!node || !node->CanDrag())
     return;
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->AddCopyNode(node);
 }
 
@@ -38,7 +38,7 @@ bool CDnDDataObject::CanDropOn(CNodePtr target)
   if (!target)
     return false;
   VCM::CArray<CNodePtr> aDragged(0);
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     aDragged = pFrame->GetCopyNodes();
   for (int i = 0; i < aDragged.GetCount(); ++i)
   {
@@ -52,7 +52,7 @@ bool CDnDDataObject::DropOn(CNodePtr target)
 {
   if (!target)
     return false;
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame == nullptr)
     return target->DoDrop(VCM::CArray<CNodePtr>(0));
   return target->DoDrop(pFrame->GetCopyNodes());

@@ -3,7 +3,7 @@
 #include "KVXBaseException.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
 #include "VWXRootNode.h"
@@ -30,7 +30,7 @@ void LogSelectionFailure(const VCM::CString& strError)
 {
   VCM::CString strText;
   strText.DoFormatUnicode(L"Handled exception during tree item selection (%s)", strError.wc_str());
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayErrorMsg(strText.wc_str(), false);
 }
 

@@ -9,7 +9,7 @@
 
 #include "VWXApplication.h"
 #include "VWXFlagGuard.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
 
@@ -83,7 +83,7 @@ CListView::~CListView()
 
 void CListView::Initialise()
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame != nullptr && m_bCheckBoxes)
     SetImageList(pFrame->GetCheckedImageList(), wxIMAGE_LIST_SMALL);
   CreateAccelerators();
@@ -210,7 +210,7 @@ wxItemAttr* CListView::OnGetItemAttr(long nRow) const
 {
   CNodePtr shown = GetNode();
   CNodePtr node = GetItemNode(nRow);
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (!shown || !node || pFrame == nullptr)
     return nullptr;
   m_tAttr = wxItemAttr();

@@ -8,8 +8,6 @@
 #include "VWXListViewWork.h"
 
 #include "VCMMap.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 

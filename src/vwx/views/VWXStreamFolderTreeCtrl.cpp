@@ -3,7 +3,7 @@
 #include "KVXBaseException.h"
 #include "VROFileEnum.h"
 #include "VRWWorkspace.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/utils.h>
 
@@ -37,7 +37,7 @@ CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, const VRW::CWork
   : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTR_DEFAULT_STYLE | wxTR_SINGLE),
     m_tWorkspace(workspace), m_bEnable(bEnable)
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     SetImageList(pFrame->GetImageList());
 }
 

@@ -6,8 +6,8 @@
 #include "KVXBaseException.h"
 #include "VWXApplication.h"
 #include "VWXFlagGuard.h"
-#include "VWXFrame.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
 #include "VWXTreeListViewItemData.h"
@@ -52,7 +52,7 @@ void CTreeListView::Populate()
     AppendColumn(wxString(node->GetListColHeader(nColumn)), nWidth <= 0 ? wxCOL_WIDTH_AUTOSIZE : nWidth, eAlign,
                  wxCOL_RESIZABLE | wxCOL_SORTABLE);
   }
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     SetImageList(pFrame->GetImageList());
   const wxTreeItemId item = AppendItem(GetRootItem(), node);
   DoItemExpanding(node, item);
@@ -400,7 +400,7 @@ void CTreeListView::DeleteItemsFrom(wxTreeItemId item, const wxTreeItemId& end)
 
 void CTreeListView::DoItemExpanding(CNodePtr node, const wxTreeItemId& item)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame != nullptr)
     pFrame->FreezeDisplayWindow();
   try

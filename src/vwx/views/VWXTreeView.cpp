@@ -1,8 +1,7 @@
 #include "VWXTreeView.h"
 
 #include "KVXBaseException.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXTreeViewDnDDropTarget.h"
 #include "VWXTreeViewItemData.h"
@@ -22,7 +21,7 @@ const int DARK_THEME = 2;
 
 long GetStyle(long nStyle)
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame == nullptr || pFrame->GetGUITheme() != DARK_THEME)
     nStyle |= wxTR_TWIST_BUTTONS;
   nStyle |= wxTR_NO_LINES;
@@ -64,7 +63,7 @@ CTreeView::CTreeView(wxWindow* pParent, CPerspectivePtr perspective, CNodePtr no
   SetDropTarget(new CTreeViewDnDDropTarget(this));
   s_oStopWatch.Start();
   CreateAccelerators();
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
   {
     SetBackgroundColour(pFrame->GetThemeBackgroundColour());
     SetForegroundColour(pFrame->GetThemeForegroundColour());

@@ -6,7 +6,7 @@
 
 #include "KVXBaseException.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXTreeViewItemData.h"
 
@@ -21,7 +21,7 @@ void LogRefreshFailure(const VCM::CString& strError)
 {
   VCM::CString strText;
   strText.DoFormatUnicode(L"Handled exception whilst refreshing tree (%s)", strError.wc_str());
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayWarningMsg(strText);
   else
     wxLogWarning("%s", wxString(strText.wc_str()));
@@ -303,7 +303,7 @@ void CTreeView::DoItemExpanding(wxTreeItemId item)
 
 void CTreeView::DoItemExpanding(CNodePtr node, wxTreeItemId item)
 {
-  CFrame* pFrame = m_bFrameFeedback ? CFrame::GetMainFrame() : nullptr;
+  CFrameBase* pFrame = m_bFrameFeedback ? GetMainFrameBase() : nullptr;
   if (pFrame != nullptr)
     pFrame->FreezeDisplayWindow();
   else
@@ -319,7 +319,7 @@ void CTreeView::DoItemExpanding(CNodePtr node, wxTreeItemId item)
     catch (const EBaseException& e)
     {
       bLoaded = false;
-      if (CFrame* pMain = CFrame::GetMainFrame())
+      if (CFrameBase* pMain = GetMainFrameBase())
         pMain->DisplayWarningMsg(VCM::CString(e.GetErrorMessage()).wc_str());
     }
   }
@@ -359,7 +359,7 @@ void CTreeView::Populate()
   delete GetItemData(root);
   SetItemData(root, new CTreeViewItemData(root, node));
   RememberItem(node, root);
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     SetImageList(pFrame->GetImageList());
   node->Refresh(0, true, false);
   UpdateItem(CNodePtr(), root, node);

@@ -5,7 +5,6 @@
 
 #include "IdleDriver.h"
 #include "KitFixture.h"
-#include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
 #include "VWXMultiProgressDlg.h"

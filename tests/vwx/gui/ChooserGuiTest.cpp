@@ -9,7 +9,7 @@
 #include "ModalDriver.h"
 #include "StderrCapture.h"
 #include "VRMClientSide.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
@@ -96,12 +96,12 @@ TEST_P(ChooserTest, OffersTheEntriesAndAnswersThePick)
   int nAnswer = -2;
   std::vector<std::string> aGtkMessages;
   TEST::RunInFullClient([&] {
-    ASSERT_TRUE(TEST::WaitFor([] { return TEST::MainFrame().IsShownOnScreen(); }));
+    ASSERT_TRUE(TEST::WaitFor([] { return TEST::MainWindow().IsShownOnScreen(); }));
     CModalDriver tDriver;
     tDriver.Script({Note(tShown), Select(tCase.nSelect), CModalDriver::Screenshot("chooser"),
                     CModalDriver::PressId(tCase.nButton)});
     TEST::CStderrCapture tCapture;
-    nAnswer = VRM::ClientSide().ChooseFromList(&TEST::MainFrame(), VCM::CString(L"Diff Application Selection Dialog"),
+    nAnswer = VRM::ClientSide().ChooseFromList(&TEST::MainWindow(), VCM::CString(L"Diff Application Selection Dialog"),
                                                VCM::CString(L"Please select the diff application."),
                                                {VCM::CString(L"Zulu"), VCM::CString(L"Alpha"), VCM::CString(L"Grüße")});
     aGtkMessages = tCapture.GtkMessages();

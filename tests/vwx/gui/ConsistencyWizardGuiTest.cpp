@@ -9,12 +9,11 @@
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXConsistencyFwellWizPage.h"
 #include "VWXConsistencyResultsWizPage.h"
 #include "VWXConsistencyWelcomeWizPage.h"
 #include "VWXConsistencyWizard.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "WaitFor.h"
 
@@ -78,7 +77,7 @@ TEST(ConsistencyWizardGuiTest, AnalysesOnNextListsTheFindingsAndFinishCorrectsTh
     // Edited without a check-out: not looked for with these flags.
     WriteFile(t.strFolderA + "/dir/a.txt", "edited\n");
 
-    CConsistencyWizard tWizard(&MainFrame(), Paths({L""}), t.pFactoryA, L"", 0);
+    CConsistencyWizard tWizard(&MainWindow(), Paths({L""}), t.pFactoryA, L"", 0);
     VWX::CConsistencyWelcomeWizPage* pWelcome = tWizard.GetWelcomePage();
     std::vector<bool> aTicks;
     std::vector<std::string> aRows;
@@ -130,7 +129,7 @@ TEST(ConsistencyWizardGuiTest, TheNewFilesModeStartsAtOnceAndKeepsTheStoredChoic
     WriteFile(t.strFolderA + "/dir/local/one.txt", "1\n");
     WriteFile(t.strFolderA + "/dir/a.txt", "edited\n");
 
-    CConsistencyWizard tWizard(&MainFrame(), Paths({L"dir/local"}), t.pFactoryA, L"",
+    CConsistencyWizard tWizard(&MainWindow(), Paths({L"dir/local"}), t.pFactoryA, L"",
                                CConsistencyWizard::CHECKS_NEW_FILES_MODE);
     VWX::CConsistencyWelcomeWizPage* pWelcome = tWizard.GetWelcomePage();
     std::vector<bool> aTicks;
@@ -152,7 +151,7 @@ TEST(ConsistencyWizardGuiTest, TheNewFilesModeStartsAtOnceAndKeepsTheStoredChoic
     EXPECT_EQ(VRO::COptionsConfig().GetConsistencyCheckFlags(), 2u | 4u);
 
     // Nothing left to find: the farewell page at once, then OK.
-    CConsistencyWizard tAgain(&MainFrame(), Paths({L"dir/local"}), t.pFactoryA, L"",
+    CConsistencyWizard tAgain(&MainWindow(), Paths({L"dir/local"}), t.pFactoryA, L"",
                               CConsistencyWizard::CHECKS_NEW_FILES_MODE);
     std::string strPage;
     std::string strFarewell;
@@ -175,7 +174,7 @@ TEST(ConsistencyWizardGuiTest, ARefusedActionStepStaysOpenAndFinishMayBeTriedAga
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     VRO::COptionsConfig().SetConsistencyCheckFlags(1);
     WriteFile(t.strFolderA + "/new.txt", "new\n");
-    CConsistencyWizard tWizard(&MainFrame(), Paths({L""}), t.pFactoryA, L"", 0);
+    CConsistencyWizard tWizard(&MainWindow(), Paths({L""}), t.pFactoryA, L"", 0);
     bool bStillOpen = false;
     std::vector<std::string> aLog;
     CModalDriver tDriver;

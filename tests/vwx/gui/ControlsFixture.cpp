@@ -1,8 +1,8 @@
 #include "ControlsFixture.h"
 
 #include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXLogMessageEvent.h"
+#include "VWXMainFrame.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -13,7 +13,7 @@ namespace TEST {
 
 CFrameMessages::CFrameMessages() : m_bPushed(false)
 {
-  if (VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame())
+  if (wxWindow* pFrame = VWX::GetMainFrameWindow())
   {
     pFrame->PushEventHandler(this);
     m_bPushed = true;
@@ -23,7 +23,7 @@ CFrameMessages::CFrameMessages() : m_bPushed(false)
 CFrameMessages::~CFrameMessages()
 {
   if (m_bPushed)
-    if (VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame())
+    if (wxWindow* pFrame = VWX::GetMainFrameWindow())
       pFrame->RemoveEventHandler(this);
 }
 
@@ -70,7 +70,7 @@ void CControlsFixture::SetUp()
   CKitFixture::SetUp();
   if (HasFatalFailure())
     return;
-  ASSERT_NE(VWX::CFrame::GetMainFrame(), nullptr);
+  ASSERT_NE(VWX::GetMainFrameBase(), nullptr);
   m_pMessages = std::make_unique<CFrameMessages>();
   m_pHost = new wxFrame(nullptr, wxID_ANY, "Controls", wxPoint(0, 0), wxSize(480, 320));
   m_pHost->Show();

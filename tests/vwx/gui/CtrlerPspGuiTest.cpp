@@ -7,7 +7,7 @@
 #include "IdleDriver.h"
 #include "SplitPspFixture.h"
 #include "VWXCtrlerPsp.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -27,7 +27,7 @@ using TEST::CRecordingCtrler;
 using TEST::CRecordingWnd;
 using TEST::CShowNode;
 using TEST::CShowNodes;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::RunInFullClient;
 using namespace VWX;
 
@@ -168,9 +168,9 @@ TEST(CtrlerPspGuiTest, NodeWindowsReplaceOneAnother)
     tPsp.OpenWndDetail(nullptr);
     EXPECT_EQ(tScene.Shown(), second.get());
 
-    const int nFrames = MainFrame().GetFloatingFrames().GetCount();
+    const int nFrames = MainFrameBase().GetFloatingFrames().GetCount();
     tPsp.OpenWindow(CNodePtr(nodes["A"]), WND_LAUNCH_NEW_FRAME, 0);
-    EXPECT_EQ(MainFrame().GetFloatingFrames().GetCount(), nFrames + 1);
+    EXPECT_EQ(MainFrameBase().GetFloatingFrames().GetCount(), nFrames + 1);
     EXPECT_EQ(tScene.Shown(), second.get()) << "the panel is unchanged";
 
     wxPanel* pPlain = new wxPanel(tPsp.GetDetailPanel());
@@ -181,7 +181,7 @@ TEST(CtrlerPspGuiTest, NodeWindowsReplaceOneAnother)
     tPsp.OpenRawWnd(VRO::COptionsConfig::FLOAT_NONE, pPlain, VCM::CString(), VCM::CString(), IMG_APPLICATION);
     EXPECT_EQ(tScene.Shown(), pPlain) << "the same plain window again survives";
 
-    const VCM::CArray<long> aFrames = MainFrame().GetFloatingFrames();
+    const VCM::CArray<long> aFrames = MainFrameBase().GetFloatingFrames();
     for (int i = 0; i < aFrames.GetCount(); ++i)
       if (wxWindow* pFrame = wxWindow::FindWindowById(aFrames[i]))
         pFrame->Close(true);

@@ -7,7 +7,7 @@
 #include "VWXApplication.h"
 #include "VWXDialog.h"
 #include "VWXDialogShowModalHelper.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMsgBox.h"
 #include "VWXMsgBoxDialog.h"
 
@@ -26,7 +26,7 @@ using VWX::CDialog;
 class DialogTest : public TEST::CKitFixture
 {
 protected:
-  static VWX::CFrame& Frame() { return *wxGetApp().GetFrame(); }
+  static VWX::CFrameBase& Frame() { return *VWX::GetMainFrameBase(); }
 };
 
 // Records what the hooks saw and how deep the stack was meanwhile.
@@ -39,13 +39,13 @@ public:
   void OnPreModal() override
   {
     ++m_nPre;
-    m_nDepthInPre = wxGetApp().GetFrame()->HaveModalDialogs();
+    m_nDepthInPre = VWX::GetMainFrameBase()->HaveModalDialogs();
   }
   void OnPostModal(int nResult) override
   {
     ++m_nPost;
     m_nPostResult = nResult;
-    m_nDepthInPost = wxGetApp().GetFrame()->HaveModalDialogs();
+    m_nDepthInPost = VWX::GetMainFrameBase()->HaveModalDialogs();
   }
 
   int m_nPre = 0;
@@ -142,7 +142,7 @@ public:
   {
     VWX::CDialogShowModalHelper tGuard(this);
     const int nResult = CDialog::ShowModal();
-    m_nDepthAfterLoop = wxGetApp().GetFrame()->HaveModalDialogs();
+    m_nDepthAfterLoop = VWX::GetMainFrameBase()->HaveModalDialogs();
     if (m_nExit == EXIT_EARLY)
       return nResult;
     if (m_nExit == EXIT_THROW)

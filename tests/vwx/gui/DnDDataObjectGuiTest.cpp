@@ -4,7 +4,7 @@
 #include "ControlsFixture.h"
 #include "VWXImageFactory.h"
 #include "VWXDnDDataObject.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ private:
 class DnDDataObjectTest : public TEST::CControlsFixture
 {
 protected:
-  static VWX::CFrame& Frame() { return *VWX::CFrame::GetMainFrame(); }
+  static VWX::CFrameBase& Frame() { return *VWX::GetMainFrameBase(); }
 
   std::vector<uint32_t> Clipboard(bool* pbCut = nullptr) const
   {

@@ -14,7 +14,7 @@
 #include "VWXApplication.h"
 #include "VWXEditor.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXImageEditorCtrl.h"
 #include "VWXImageEditorWnd.h"
 #include "VWXTextEditorCtrl.h"
@@ -487,7 +487,7 @@ TEST_F(EditorTest, AFloatingFrameClosesOnlyWhenItsEditorLetsIt)
   const wxString strPath = File("a.txt", "old\n");
   VRO::COptionsConfig().SetFloatWindowByDefault(VRO::COptionsConfig::FLOAT_EDITOR, true);
   Perspective().OpenEditor(L"Floating", strPath, VFH::encUTF8, true, VWX::IMG_TEXT_EDITOR);
-  const VCM::CArray<long>& aFrames = VWX::CFrame::GetMainFrame()->GetFloatingFrames();
+  const VCM::CArray<long>& aFrames = VWX::GetMainFrameBase()->GetFloatingFrames();
   ASSERT_EQ(aFrames.GetCount(), 1);
   wxWeakRef<VWX::CFloatingFrame> pFrame(
     dynamic_cast<VWX::CFloatingFrame*>(wxWindow::FindWindowById(aFrames[0])));

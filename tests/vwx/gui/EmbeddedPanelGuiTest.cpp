@@ -6,7 +6,7 @@
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "VWXEmbeddedPanel.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -21,7 +21,7 @@ namespace KOLVEX {
 namespace {
 
 using TEST::App;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::RunInFullClient;
 using namespace VWX;
 
@@ -64,7 +64,7 @@ TEST(EmbeddedPanelGuiTest, HostedItsCommandsTakeTheMainWindowsRouting)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     TEST::CCommandRecordingPerspective tPerspective;
-    MainFrame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrameBase().SelectPerspective(CPerspectivePtr(&tPerspective), false);
     wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"host");
     CRecordingPanel* pPanel = new CRecordingPanel(pHost);
     auto fnSend = [pPanel] {
@@ -82,7 +82,7 @@ TEST(EmbeddedPanelGuiTest, HostedItsCommandsTakeTheMainWindowsRouting)
     EXPECT_EQ(pPanel->aCommands, std::vector<int>{20200});
     EXPECT_EQ(tPerspective.aCommands, std::vector<int>{20200});
     pHost->Destroy();
-    MainFrame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrameBase().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
   });
 }
 

@@ -9,7 +9,6 @@
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VROReposViewProxy.h"
-#include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
 #include "VWXPerspective.h"

@@ -9,7 +9,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXFileMoveDlg.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXStreamFolderTreeCtrl.h"
 
 #include <wx/textctrl.h>
@@ -49,7 +49,7 @@ TEST(FileMoveDlgGuiTest, ProposesTheItemsPathWithForbiddenCharactersReplaced)
     CDemoWorkspace tWs(t, L"Mine");
     ASSERT_TRUE(tWs.IsOk());
     {
-      CFileMoveDlg tDlg(&TEST::MainFrame(), VRW::CWorkspacePtr(tWs.Ref()), L"/", L"a.txt", false);
+      CFileMoveDlg tDlg(&TEST::MainWindow(), VRW::CWorkspacePtr(tWs.Ref()), L"/", L"a.txt", false);
       EXPECT_EQ(Proposed(tDlg), "/a.txt") << "no '//' where the folder and the name meet";
       EXPECT_EQ(tDlg.GetSize(), wxSize(500, 500));
       EXPECT_FALSE(tDlg.FindWindow(XRCID("btnSelectDir"))->IsShown());
@@ -58,7 +58,7 @@ TEST(FileMoveDlgGuiTest, ProposesTheItemsPathWithForbiddenCharactersReplaced)
       Select(tDlg, L"/dir/sub");
       EXPECT_EQ(Proposed(tDlg), "/dir/sub/a.txt");
     }
-    CFileMoveDlg tDlg(&TEST::MainFrame(), VRW::CWorkspacePtr(tWs.Ref()), L"/dir", L"a:b?|c*.txt", false);
+    CFileMoveDlg tDlg(&TEST::MainWindow(), VRW::CWorkspacePtr(tWs.Ref()), L"/dir", L"a:b?|c*.txt", false);
     EXPECT_EQ(Proposed(tDlg), "/dir/a_b__c_.txt");
     EXPECT_EQ(tDlg.GetFolderTree()->GetSelectedPath(), VCM::CString(L"/dir"));
   });
@@ -77,7 +77,7 @@ TEST(FileMoveDlgGuiTest, AFolderCannotBeMovedIntoItselfOrBelow)
       ASSERT_EQ(proxy->AddFolder(other, VCM::CString(), false), VRW::frSuccess);
       ASSERT_FALSE(proxy->Commit(false));
     }
-    CFileMoveDlg tDlg(&TEST::MainFrame(), VRW::CWorkspacePtr(tWs.Ref()), L"/", L"dir", true);
+    CFileMoveDlg tDlg(&TEST::MainWindow(), VRW::CWorkspacePtr(tWs.Ref()), L"/", L"dir", true);
     EXPECT_TRUE(OkEnabled(tDlg));
     std::vector<std::pair<const wchar_t*, bool>> aCases = {
       {L"/dir", false}, {L"/", true}, {L"/dir/sub", false}, {L"/other", true}, {L"/dir", false}};
@@ -94,7 +94,7 @@ TEST(FileMoveDlgGuiTest, SeveralItemsKeepOkWhateverFolderIsSelected)
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     CDemoWorkspace tWs(t, L"Mine");
     ASSERT_TRUE(tWs.IsOk());
-    CFileMoveDlg tDlg(&TEST::MainFrame(), VRW::CWorkspacePtr(tWs.Ref()), L"/", L"", true);
+    CFileMoveDlg tDlg(&TEST::MainWindow(), VRW::CWorkspacePtr(tWs.Ref()), L"/", L"", true);
     EXPECT_EQ(Proposed(tDlg), "/");
     std::vector<bool> aEnabled;
     for (const wchar_t* pszPath : {L"/dir", L"/dir/sub", L"/"})
@@ -113,7 +113,7 @@ TEST(FileMoveDlgGuiTest, TheTypedTextIsTheValue)
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     CDemoWorkspace tWs(t, L"Mine");
     ASSERT_TRUE(tWs.IsOk());
-    CFileMoveDlg tDlg(&TEST::MainFrame(), VRW::CWorkspacePtr(tWs.Ref()), L"/dir", L"a.txt", false);
+    CFileMoveDlg tDlg(&TEST::MainWindow(), VRW::CWorkspacePtr(tWs.Ref()), L"/dir", L"a.txt", false);
     Select(tDlg, L"/dir/sub");
     EXPECT_EQ(Proposed(tDlg), "/dir/sub/a.txt");
     wxTextCtrl* pText = wxDynamicCast(tDlg.FindWindow(XRCID("edtDirectory")), wxTextCtrl);
@@ -130,7 +130,7 @@ TEST(FileMoveDlgGuiTest, OkAndCancelEndTheDialog)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     CDemoWorkspace tWs(t, L"Mine");
-    CFileMoveDlg tDlg(&TEST::MainFrame(), VRW::CWorkspacePtr(tWs.Ref()), L"/", L"a.txt", false);
+    CFileMoveDlg tDlg(&TEST::MainWindow(), VRW::CWorkspacePtr(tWs.Ref()), L"/", L"a.txt", false);
     CModalDriver tDriver;
     tDriver.Script({CModalDriver::TypeInFirstText(L"/b.txt"), CModalDriver::Press("btnOK")});
     EXPECT_EQ(tDlg.ShowModal(), wxID_OK);

@@ -15,7 +15,7 @@
 #include "VWXFilePropSheet.h"
 #include "VWXFilePropSheetGenPg.h"
 #include "VWXFilePropSheetSecurityPg.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/bookctrl.h>
 #include <wx/checklst.h>
@@ -84,7 +84,7 @@ TEST(FilePropSheetGuiTest, AWorkspaceFileShowsItsPathRevisionAgainstTheHeadAndIt
     TTwoSubmits tWs(t);
     const VRO::TFile file = tWs.tMine.File(L"", L"a.txt");
     ASSERT_NE(file.nID, 0u);
-    CFilePropSheet tSheet(&TEST::MainFrame(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
+    CFilePropSheet tSheet(&TEST::MainWindow(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
     std::vector<std::string> aRows, aChoices;
     std::string strSelected;
     bool bEnabled = false;
@@ -114,7 +114,7 @@ TEST(FilePropSheetGuiTest, ANewTypeReachesTheDatabaseAndTheNextSheet)
     TTwoSubmits tWs(t);
     const VRO::TFile file = tWs.tMine.File(L"", L"a.txt");
     {
-      CFilePropSheet tSheet(&TEST::MainFrame(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
+      CFilePropSheet tSheet(&TEST::MainWindow(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
       CModalDriver tDriver;
       tDriver.Script({Choose(tSheet, L"text/x-c"), CModalDriver::PressId(wxID_OK)});
       ASSERT_EQ(tSheet.RunPropertySheet(), wxID_OK);
@@ -122,7 +122,7 @@ TEST(FilePropSheetGuiTest, ANewTypeReachesTheDatabaseAndTheNextSheet)
     }
     EXPECT_EQ(tWs.tMine.Workspace().GetMIMETypeOfFile(file.nID, file.nRevision), VCM::CString(L"text/x-c"));
     const VRO::TFile again = tWs.tMine.File(L"", L"a.txt");
-    CFilePropSheet tSheet(&TEST::MainFrame(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), again, false);
+    CFilePropSheet tSheet(&TEST::MainWindow(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), again, false);
     std::string strSelected;
     CModalDriver tDriver;
     tDriver.Script({[&](wxDialog&) {
@@ -140,7 +140,7 @@ TEST(FilePropSheetGuiTest, TheCurrentTypeClosesWithoutTouchingTheDatabase)
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TTwoSubmits tWs(t);
     const VRO::TFile file = tWs.tMine.File(L"", L"a.txt");
-    CFilePropSheet tSheet(&TEST::MainFrame(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
+    CFilePropSheet tSheet(&TEST::MainWindow(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
     // Either would keep the sheet open, had the type been written.
     TDB::SetThrowExceptOnDBUpdate(true);
     VRW::CChangeProxy::ForceResult(L"UpdateFileFileType", L"a.txt", VRW::frFailed);
@@ -162,7 +162,7 @@ TEST(FilePropSheetGuiTest, ADatabaseErrorKeepsTheSheetOpenAndLeavesNothing)
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TTwoSubmits tWs(t);
     const VRO::TFile file = tWs.tMine.File(L"", L"a.txt");
-    CFilePropSheet tSheet(&TEST::MainFrame(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
+    CFilePropSheet tSheet(&TEST::MainWindow(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
     bool bStillOpen = false;
     CModalDriver tDriver;
     tDriver.Script({Choose(tSheet, L"text/x-c"), [](wxDialog&) { TDB::SetThrowExceptOnDBUpdate(true); },
@@ -192,7 +192,7 @@ TEST(FilePropSheetGuiTest, ARefusedTypeChangeKeepsTheSheetOpenWithoutAMessage)
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TTwoSubmits tWs(t);
     const VRO::TFile file = tWs.tMine.File(L"", L"a.txt");
-    CFilePropSheet tSheet(&TEST::MainFrame(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
+    CFilePropSheet tSheet(&TEST::MainWindow(), tWs.tMine.Ref(), VCM::CFilePath(L"a.txt"), file, false);
     VRW::CChangeProxy::ForceResult(L"UpdateFileFileType", L"a.txt", VRW::frFailed);
     int nOkPresses = 0;
     CModalDriver tDriver;
@@ -211,7 +211,7 @@ TEST(FilePropSheetGuiTest, TheSelectionFormOffersATypeAndNeverWritesIt)
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TTwoSubmits tWs(t);
     const VRO::TFile file = tWs.tMine.File(L"", L"a.txt");
-    CFilePropSheet tSheet(&TEST::MainFrame(), tWs.tMine.Ref(), VCM::CString(L"a.txt, ..."), VCM::CString());
+    CFilePropSheet tSheet(&TEST::MainWindow(), tWs.tMine.Ref(), VCM::CString(L"a.txt, ..."), VCM::CString());
     std::vector<std::string> aRows;
     std::string strSelected = "?";
     CModalDriver tDriver;
@@ -273,7 +273,7 @@ TEST(FilePropSheetGuiTest, AStreamFileShowsItsTypeAloneAndAFolderItsPathAlone)
     std::vector<std::string> aFileRows, aChoices, aFolderRows;
     bool bEnabled = true;
     {
-      CFilePropSheet tSheet(&TEST::MainFrame(), t.pView, tItems.stream, VCM::CFilePath(L"a.txt"), tItems.file, false);
+      CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"a.txt"), tItems.file, false);
       CModalDriver tDriver;
       tDriver.Script({[&](wxDialog&) {
                         aFileRows = GeneralRows(tSheet);
@@ -289,7 +289,7 @@ TEST(FilePropSheetGuiTest, AStreamFileShowsItsTypeAloneAndAFolderItsPathAlone)
     EXPECT_EQ(aChoices, std::vector<std::string>{"text/plain"});
     EXPECT_FALSE(bEnabled);
     {
-      CFilePropSheet tSheet(&TEST::MainFrame(), t.pView, tItems.stream, VCM::CFilePath(L"dir"), tItems.folder, false);
+      CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"dir"), tItems.folder, false);
       CModalDriver tDriver;
       tDriver.Script({[&](wxDialog&) { aFolderRows = GeneralRows(tSheet); }, CModalDriver::PressId(wxID_OK)});
       EXPECT_EQ(tSheet.RunPropertySheet(), wxID_OK);
@@ -307,7 +307,7 @@ TEST(FilePropSheetGuiTest, ChangedPermissionsReachTheServerAndComeBack)
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TStreamItems tItems(t);
     {
-      CFilePropSheet tSheet(&TEST::MainFrame(), t.pView, tItems.stream, VCM::CFilePath(L"dir"), tItems.folder, false);
+      CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"dir"), tItems.folder, false);
       CModalDriver tDriver;
       tDriver.Script({AddEveryone(tDriver, tSheet.GetSecurityPage()), CModalDriver::PressId(wxID_OK)});
       EXPECT_EQ(tSheet.RunPropertySheet(), wxID_OK);
@@ -330,7 +330,7 @@ TEST(FilePropSheetGuiTest, ChangedPermissionsReachTheServerAndComeBack)
                                          inner.aParentUserIDs, inner.aParentRights));
     EXPECT_EQ(inner.aUserIDs.GetCount(), 0);
     ASSERT_EQ(inner.aParentUserIDs.GetCount(), 1);
-    CFilePropSheet tSheet(&TEST::MainFrame(), t.pView, tItems.stream, VCM::CFilePath(L"dir/a.txt"), inner, false);
+    CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"dir/a.txt"), inner, false);
     std::vector<std::string> aListed;
     bool bInherit = false, bListEnabled = true;
     CModalDriver tDriver;
@@ -353,7 +353,7 @@ TEST(FilePropSheetGuiTest, PermissionsThatCannotBeSavedKeepTheSheetOpen)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TStreamItems tItems(t);
-    CFilePropSheet tSheet(&TEST::MainFrame(), t.pView, tItems.stream, VCM::CFilePath(L"a.txt"), tItems.file, false);
+    CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"a.txt"), tItems.file, false);
     CModalDriver tDriver;
     tDriver.Script({[&](wxDialog&) { tSheet.GetSecurityPage()->DoInheritFromParentCheck(false); },
                     CModalDriver::PressId(wxID_OK), CModalDriver::PressId(wxID_CANCEL)});
@@ -385,9 +385,9 @@ TEST_P(FilePropSheetRefusal, IsSaidAndTheSheetStillCloses)
     TStreamItems tItems(t);
     const VCM::CFilePath path(tCase.bFolder ? L"dir" : L"a.txt");
     std::unique_ptr<CFilePropSheet> pSheet =
-      tCase.bFolder ? std::make_unique<CFilePropSheet>(&TEST::MainFrame(), t.pView, tItems.stream, path, tItems.folder,
+      tCase.bFolder ? std::make_unique<CFilePropSheet>(&TEST::MainWindow(), t.pView, tItems.stream, path, tItems.folder,
                                                        false)
-                    : std::make_unique<CFilePropSheet>(&TEST::MainFrame(), t.pView, tItems.stream, path, tItems.file,
+                    : std::make_unique<CFilePropSheet>(&TEST::MainWindow(), t.pView, tItems.stream, path, tItems.file,
                                                        false);
     CModalDriver tDriver;
     tDriver.Script({AddEveryone(tDriver, pSheet->GetSecurityPage()),

@@ -8,7 +8,7 @@
 #include "VWXCheckListCtrl.h"
 #include "VWXConsistencyFiltersPropSheet.h"
 #include "VWXFileSelectionDlg.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/button.h>
 #include <wx/renderer.h>
@@ -75,7 +75,7 @@ TEST_P(FileSelectionFilters, TickTheBoxesAtTheStart)
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([&] {
     StoreFilters(tCase.aIncludes, tCase.aExcludes);
-    CFileSelectionDlg tDlg(&TEST::MainFrame(), Files({L"c.c", L"test.c", L"b.txt", L"dir/d.c"}), L"Checkout Files");
+    CFileSelectionDlg tDlg(&TEST::MainWindow(), Files({L"c.c", L"test.c", L"b.txt", L"dir/d.c"}), L"Checkout Files");
     EXPECT_EQ(Ticks(tDlg, 4), tCase.aTicks);
     EXPECT_EQ(tDlg.GetList()->GetString(3).utf8_string(), "dir/d.c");
   });
@@ -95,7 +95,7 @@ TEST(FileSelectionDlgGuiTest, TheUsersTicksAreWhatItReadsAfterOk)
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
     StoreFilters({L"*.c"}, {});
-    CFileSelectionDlg tDlg(&TEST::MainFrame(), Files({L"c.c", L"b.txt"}), L"Checkin Files");
+    CFileSelectionDlg tDlg(&TEST::MainWindow(), Files({L"c.c", L"b.txt"}), L"Checkin Files");
     std::string strTitle;
     wxSize tSize;
     std::vector<std::string> aButtons;
@@ -129,7 +129,7 @@ TEST(FileSelectionDlgGuiTest, SpaceAndAClickOnTheBoxTickOnlyTheirRow)
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
     StoreFilters({}, {});
-    CFileSelectionDlg tDlg(&TEST::MainFrame(), Files({L"a.c", L"b.c", L"c.c"}), L"Checkout Files");
+    CFileSelectionDlg tDlg(&TEST::MainWindow(), Files({L"a.c", L"b.c", L"c.c"}), L"Checkout Files");
     VWX::CCheckListCtrl* pList = tDlg.GetList();
     // The rows are a window of the list's own, which takes the keys and
     // clicks first.
@@ -186,7 +186,7 @@ TEST(FileSelectionDlgGuiTest, CancellingTheFilterSheetStillTicksByTheStoredPatte
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
     StoreFilters({L"*.c"}, {});
-    CFileSelectionDlg tDlg(&TEST::MainFrame(), Files({L"c.c", L"b.txt"}), L"Checkout Files");
+    CFileSelectionDlg tDlg(&TEST::MainWindow(), Files({L"c.c", L"b.txt"}), L"Checkout Files");
     std::vector<bool> aBefore, aAfter;
     std::string strSheet;
     CModalDriver tDriver;
@@ -210,7 +210,7 @@ TEST(FileSelectionDlgGuiTest, TheFilterSheetStoresNewPatternsThatTickTheBoxes)
 {
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
-    CFileSelectionDlg tDlg(&TEST::MainFrame(), Files({L"c.c", L"test.c", L"b.txt"}), L"Checkout Files");
+    CFileSelectionDlg tDlg(&TEST::MainWindow(), Files({L"c.c", L"test.c", L"b.txt"}), L"Checkout Files");
     std::vector<bool> aAfter;
     std::vector<std::string> aPages;
     CModalDriver tDriver;
@@ -244,7 +244,7 @@ TEST(FileSelectionDlgGuiTest, AnEmptyListStillClosesWithOk)
 {
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
-    CFileSelectionDlg tDlg(&TEST::MainFrame(), VCM::CArray<VCM::CFilePath>(), L"Checkout Files");
+    CFileSelectionDlg tDlg(&TEST::MainWindow(), VCM::CArray<VCM::CFilePath>(), L"Checkout Files");
     CModalDriver tDriver;
     tDriver.Script({CModalDriver::PressId(wxID_OK)});
     EXPECT_EQ(tDlg.ShowModal(), 5100);

@@ -4,10 +4,9 @@
 
 #include "TextViewFixture.h"
 #include "VROOptionsConfig.h"
-#include "VWXApplication.h"
 #include "VWXFindDlg.h"
-#include "VWXFrame.h"
 #include "VWXGotoLineDlg.h"
+#include "VWXMainFrame.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -294,7 +293,7 @@ TEST_F(FindDlgTest, HelpOpensThePageOnFinding)
   wxHelpEvent event(wxEVT_HELP, m_pDialog->GetId());
   event.SetEventObject(m_pDialog);
   m_pDialog->GetEventHandler()->ProcessEvent(event);
-  VWX::CFrame* pFrame = VWX::CApplication::GetInstance()->GetFrame();
+  VWX::CFrameBase* pFrame = VWX::GetMainFrameBase();
   ASSERT_NE(pFrame, nullptr);
   EXPECT_EQ(pFrame->GetLastHelpLocation(), "kolvex-user-guide:ch06s02.html#find");
 }
@@ -392,7 +391,7 @@ TEST_F(GotoLineDlgTest, CancelAndTheLayoutTheOpenersRelyOn)
   wxHelpEvent event(wxEVT_HELP, tDialog.GetId());
   event.SetEventObject(&tDialog);
   tDialog.GetEventHandler()->ProcessEvent(event);
-  EXPECT_EQ(VWX::CApplication::GetInstance()->GetFrame()->GetLastHelpLocation(),
+  EXPECT_EQ(VWX::GetMainFrameBase()->GetLastHelpLocation(),
             "kolvex-user-guide:ch06s02.html#go-to-line");
 }
 

@@ -8,8 +8,8 @@
 #include "ManagedDisplay.h"
 #include "StderrCapture.h"
 #include "VWXDialog.h"
-#include "VWXFrame.h"
 #include "VWXFrameCmn.h"
+#include "VWXMainFrame.h"
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
@@ -27,7 +27,8 @@
 namespace KOLVEX {
 namespace {
 
-using TEST::MainFrame;
+using TEST::MainFrameBase;
+using TEST::MainWindow;
 using TEST::RunInFullClient;
 using TEST::WaitFor;
 
@@ -80,14 +81,14 @@ const std::vector<TWindowCase>& WindowCases()
 {
   static const std::vector<TWindowCase> s_aCases = {
     {"Dialog", [] {
-       VWX::CDialog* pDialog = new VWX::CDialog(&MainFrame(), wxID_ANY, VCM::CString(L"Lists"),
+       VWX::CDialog* pDialog = new VWX::CDialog(&MainWindow(), wxID_ANY, VCM::CString(L"Lists"),
                                                 wxDefaultPosition, wxSize(420, 320),
                                                 wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
        AddNotebook(pDialog);
        return static_cast<wxTopLevelWindow*>(pDialog);
      }},
     {"Frame", [] {
-       VWX::CFrameCmn* pFrame = new VWX::CFrameCmn(&MainFrame(), wxID_ANY, VCM::CString(L"Lists"),
+       VWX::CFrameCmn* pFrame = new VWX::CFrameCmn(&MainWindow(), wxID_ANY, VCM::CString(L"Lists"),
                                                    wxDefaultPosition, wxSize(420, 320), wxDEFAULT_FRAME_STYLE,
                                                    VCM::CString(L"lists"));
        AddNotebook(pFrame);
@@ -110,7 +111,7 @@ TEST_P(FirstShowTest, ComesUpWithoutAGtkMessage)
   TEST::CGuiHome tHome;
   const TWindowCase tCase = GetParam();
   RunInFullClient([&] {
-    ASSERT_TRUE(WaitFor([] { return MainFrame().IsShownOnScreen(); }));
+    ASSERT_TRUE(WaitFor([] { return MainWindow().IsShownOnScreen(); }));
     TEST::CStderrCapture tCapture;
     wxTopLevelWindow* pWindow = tCase.fnMake();
     pWindow->Show();

@@ -10,7 +10,6 @@
 #include "VCMSHA1Digest.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
-#include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXPerspective.h"
 #include "VWXReposNode.h"

@@ -10,7 +10,7 @@
 #include "VWXCommandWorker.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/weakref.h>
 
@@ -24,7 +24,8 @@ namespace {
 
 using TEST::App;
 using TEST::CShowNodes;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
+using TEST::MainWindow;
 using TEST::RunInFullClient;
 using namespace VWX;
 
@@ -63,7 +64,7 @@ public:
 
 bool Registered(CFloatingFrame* pFrame)
 {
-  return MainFrame().GetFloatingFrames().Find(pFrame->GetId());
+  return MainFrameBase().GetFloatingFrames().Find(pFrame->GetId());
 }
 
 CClosingWnd* Show(CFloatingFrame* pFrame, bool bVeto)
@@ -115,14 +116,14 @@ TEST(FloatingFrameGuiTest, ClosedInTheFullClientItGoesAtTheNextIdlePassHostedAtO
   RunInFullClient([] {
     CFloatingFrame* pFrame = new CFloatingFrame(false);
     Show(pFrame, false);
-    MainFrame().ActivateFloatingFrame(pFrame);
-    ASSERT_EQ(MainFrame().GetActiveFloatingFrame(), pFrame);
+    MainFrameBase().ActivateFloatingFrame(pFrame);
+    ASSERT_EQ(MainFrameBase().GetActiveFloatingFrame(), pFrame);
     wxWeakRef<wxWindow> frame(pFrame);
     EXPECT_TRUE(pFrame->Close(false));
     EXPECT_TRUE(frame);
     EXPECT_TRUE(pFrame->IsClosed());
     EXPECT_FALSE(pFrame->IsBeingDeleted());
-    EXPECT_EQ(MainFrame().GetActiveFloatingFrame(), nullptr);
+    EXPECT_EQ(MainFrameBase().GetActiveFloatingFrame(), nullptr);
     EXPECT_FALSE(Registered(pFrame));
     ProcessIdle();
     EXPECT_FALSE(frame);
@@ -184,7 +185,7 @@ TEST(FloatingFrameGuiTest, TheModalLoopWaitsForTheBackgroundCommands)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     CFloatingFrame* pFrame = new CFloatingFrame(true);
-    EXPECT_FALSE(MainFrame().IsEnabled()) << "a modal frame disables the others";
+    EXPECT_FALSE(MainWindow().IsEnabled()) << "a modal frame disables the others";
     Show(pFrame, false);
     wxWeakRef<wxWindow> frame(pFrame);
     CFakeWorker tWorker;
@@ -202,7 +203,7 @@ TEST(FloatingFrameGuiTest, TheModalLoopWaitsForTheBackgroundCommands)
     EXPECT_EQ(nTurnsWhileClosed, 4) << "the loop ran on with idle passes";
     EXPECT_EQ(tWorker.nTurns, 6);
     EXPECT_FALSE(frame) << "deleted as the loop ended";
-    EXPECT_TRUE(MainFrame().IsEnabled());
+    EXPECT_TRUE(MainWindow().IsEnabled());
 
     CFloatingFrame* pWindowClosed = new CFloatingFrame(true);
     CClosingWnd* pShown = Show(pWindowClosed, false);
@@ -222,7 +223,7 @@ TEST(FloatingFrameGuiTest, TheModalLoopWaitsForTheBackgroundCommands)
     pWindowClosed->FakeModalLoop();
     EXPECT_TRUE(bOnlyMarked);
     EXPECT_FALSE(windowClosed);
-    EXPECT_TRUE(MainFrame().IsEnabled());
+    EXPECT_TRUE(MainWindow().IsEnabled());
   });
 }
 
@@ -231,7 +232,7 @@ TEST(FloatingFrameGuiTest, CommandsTakeTheMainWindowsRoutingAndActivationIsTold)
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     TEST::CCommandRecordingPerspective tPerspective;
-    MainFrame().SelectPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrameBase().SelectPerspective(CPerspectivePtr(&tPerspective), false);
     CFloatingFrame* pFrame = new CFloatingFrame(false);
     Show(pFrame, false);
     wxCommandEvent tCommand(wxEVT_MENU, 20200);
@@ -241,13 +242,13 @@ TEST(FloatingFrameGuiTest, CommandsTakeTheMainWindowsRoutingAndActivationIsTold)
 
     wxActivateEvent tActive(wxEVT_ACTIVATE, true, pFrame->GetId());
     pFrame->GetEventHandler()->ProcessEvent(tActive);
-    EXPECT_EQ(MainFrame().GetActiveFloatingFrame(), pFrame);
+    EXPECT_EQ(MainFrameBase().GetActiveFloatingFrame(), pFrame);
     wxActivateEvent tInactive(wxEVT_ACTIVATE, false, pFrame->GetId());
     pFrame->GetEventHandler()->ProcessEvent(tInactive);
-    EXPECT_EQ(MainFrame().GetActiveFloatingFrame(), nullptr);
+    EXPECT_EQ(MainFrameBase().GetActiveFloatingFrame(), nullptr);
     pFrame->Close(true);
     ProcessIdle();
-    MainFrame().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
+    MainFrameBase().UnregisterPerspective(CPerspectivePtr(&tPerspective), false);
   });
 }
 

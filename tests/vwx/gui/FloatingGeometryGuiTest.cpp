@@ -7,7 +7,7 @@
 #include "ManagedDisplay.h"
 #include "PerspectiveFixture.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXNotebook.h"
 
 #include <wx/sizer.h>
@@ -24,14 +24,15 @@ namespace {
 
 using TEST::App;
 using TEST::CShowNodes;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
+using TEST::MainWindow;
 using TEST::RunInFullClient;
 using TOptions = VRO::COptionsConfig;
 using namespace VWX;
 
 CFloatingFrame* LastFloatingFrame()
 {
-  const VCM::CArray<long>& aFrames = MainFrame().GetFloatingFrames();
+  const VCM::CArray<long>& aFrames = MainFrameBase().GetFloatingFrames();
   if (aFrames.GetCount() == 0)
     return nullptr;
   return dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(aFrames[aFrames.GetCount() - 1]));
@@ -86,7 +87,7 @@ TEST_P(FloatingGeometry, ComesUpAtTheSavedPlaceAndSavesAMove)
   std::ofstream(strSettings) << "[Dlgs/" << tCase.pszGroup << "]\nx=100\ny=120\nw=640\nh=480\n";
   wxRect tMoved;
   RunInFullClient([&] {
-    ASSERT_TRUE(TEST::WaitFor([] { return MainFrame().IsShownOnScreen(); }));
+    ASSERT_TRUE(TEST::WaitFor([] { return MainWindow().IsShownOnScreen(); }));
     CShowNodes nodes("A L");
     nodes["L"]->bGivesWindow = false;
     TEST::CPanelPerspective tPerspective;

@@ -200,5 +200,15 @@ VWX::CFrame& MainFrame()
   return *wxGetApp().GetFrame();
 }
 
+VWX::CFrameBase& MainFrameBase()
+{
+  return MainFrame();
+}
+
+wxWindow& MainWindow()
+{
+  return MainFrame();
+}
+
 } // namespace TEST
 } // namespace KOLVEX

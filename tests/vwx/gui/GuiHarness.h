@@ -19,6 +19,7 @@ class wxWindow;
 namespace KOLVEX {
 namespace VWX {
 class CFrame;
+class CFrameBase;
 }
 }
 
@@ -99,6 +100,10 @@ void RunInFullClient(std::function<void()> fnBody, std::function<void()> fnOnSta
 
 // The full client's main frame, while RunInFullClient's body runs.
 VWX::CFrame& MainFrame();
+// The same frame as its frame base and as a window, for the tests that ask
+// nothing of the main window's class.
+VWX::CFrameBase& MainFrameBase();
+wxWindow& MainWindow();
 
 // The window's area of the screen as a PNG; false when it could not be
 // taken.

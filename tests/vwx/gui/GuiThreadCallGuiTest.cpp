@@ -6,7 +6,6 @@
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "KVXBaseException.h"
-#include "VWXFrame.h"
 #include "VWXGuiThreadCall.h"
 #include "VWXWindowTaskWorker.h"
 

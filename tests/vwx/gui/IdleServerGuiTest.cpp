@@ -10,7 +10,6 @@
 #include "VRMConnectionImpl.h"
 #include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXApplication.h"
 
 #include <wx/utils.h>
 

@@ -8,8 +8,8 @@
 #include "VFHFileError.h"
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
 #include "VWXListCtrl.h"
+#include "VWXMainFrame.h"
 #include "VWXSavableListCtrl.h"
 
 #include <wx/colour.h>
@@ -382,7 +382,7 @@ protected:
 
 TEST_F(DarkListCtrlTest, TheListSharesTheFramesPicturesAndTakesTheThemeOnce)
 {
-  VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame();
+  VWX::CFrameBase* pFrame = VWX::GetMainFrameBase();
   wxImageList* pImages = pFrame->GetImageList();
   ASSERT_NE(pImages, nullptr);
   const int nImages = pImages->GetImageCount();

@@ -3,7 +3,6 @@
 // host's error callback and the one-column export.
 
 #include "ControlsFixture.h"
-#include "VWXApplication.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"

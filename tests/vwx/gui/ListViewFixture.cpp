@@ -1,6 +1,6 @@
 #include "ListViewFixture.h"
 
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/dataobj.h>
 
@@ -104,7 +104,7 @@ void CPoolPerspective::OpenWindow(CNodePtr node, VWX::TWndLaunchMode nMode, unsi
 wxDragResult CSeamListView::RunDropSource(wxDataObject& data, int nFlags)
 {
   nDragFlags = nFlags;
-  VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame();
+  VWX::CFrameBase* pFrame = VWX::GetMainFrameBase();
   bClipboardEmptyDuringDrag = pFrame == nullptr || !pFrame->HaveCopiedItems();
   if (wxFileDataObject* pFiles = dynamic_cast<wxFileDataObject*>(&data))
   {
@@ -128,7 +128,7 @@ bool CSeamListView::RunPopupMenu(VWX::CCommonMenu& menu)
 void RunPass()
 {
   wxIdleEvent tIdle;
-  MainFrame().ProcessWindowEvent(tIdle);
+  MainWindow().ProcessWindowEvent(tIdle);
   VWX::CApplication::GetInstance()->ProcessEvent(tIdle);
 }
 

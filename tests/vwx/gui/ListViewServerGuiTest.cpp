@@ -11,8 +11,8 @@
 #include "VRMConnectionImpl.h"
 #include "VRMConnectionProxy.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXFrame.h"
 #include "VWXListView.h"
+#include "VWXMainFrame.h"
 
 #include <wx/ffile.h>
 #include <wx/frame.h>
@@ -30,7 +30,7 @@ using TEST::CLocalServer;
 using TEST::CReposListTestNode;
 using TEST::IdleUntil;
 using TEST::LocalRegistration;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::RunInFullClient;
 
 typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
@@ -82,7 +82,7 @@ TEST(ListViewServerGuiTest, RepositoriesAnotherClientAddsAndDeletesComeAndGoInTh
     pView->SetSize(0, 0, 480, 300);
     pView->Initialise();
     pHost->Show();
-    MainFrame().RegisterNodeWindow(pView);
+    MainFrameBase().RegisterNodeWindow(pView);
     pView->SetNode(CNodePtr(&node));
     pView->PopulateIfNecessary(false);
     ASSERT_TRUE(IdleUntil([&] {
@@ -118,7 +118,7 @@ TEST(ListViewServerGuiTest, RepositoriesAnotherClientAddsAndDeletesComeAndGoInTh
     EXPECT_EQ(TNames{"demo"}, Selected(*pView));
 
     node.DeregisterNotificationSink();
-    MainFrame().UnregisterNodeWindow(pView);
+    MainFrameBase().UnregisterNodeWindow(pView);
     pView->OnNavigateAway(true);
     pHost->Destroy();
     other->GoOffline();

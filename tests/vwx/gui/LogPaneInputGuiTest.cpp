@@ -3,7 +3,6 @@
 // export.
 
 #include "GuiHarness.h"
-#include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXListLog.h"
 

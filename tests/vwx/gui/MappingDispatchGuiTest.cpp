@@ -12,7 +12,7 @@
 #include "VWXCommandIDs.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXCurrentChangesetFolderItemNode.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
@@ -209,7 +209,7 @@ TEST(MappingDispatchGuiTest, OnlyPendingItemsEachGetTheirOwnDelete)
 TEST(MappingDispatchGuiTest, CopyAndCutPutOnlyWhatMayGoOnTheClipboardAndNothingEmptiesIt)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame();
+    VWX::CFrameBase* pFrame = VWX::GetMainFrameBase();
     ASSERT_NE(pFrame, nullptr);
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     ASSERT_NE(pA, nullptr);

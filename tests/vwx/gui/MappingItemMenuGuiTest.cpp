@@ -3,7 +3,6 @@
 // the main frame, so the case runs in the full client.
 
 #include "GuiHarness.h"
-#include "VWXApplication.h"
 #include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
 #include "VWXMappingClientFileNode.h"

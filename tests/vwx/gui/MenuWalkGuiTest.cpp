@@ -10,7 +10,6 @@
 #include "ModalDriver.h"
 #include "ReposChain.h"
 #include "VWXAboutDlg.h"
-#include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
 #include "VWXImageFactory.h"

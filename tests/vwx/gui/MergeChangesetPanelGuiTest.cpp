@@ -7,7 +7,7 @@
 #include "IdleDriver.h"
 #include "VROStream.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMergeChangesetPanel.h"
 #include "VWXSlowMergeChangesetNode.h"
 #include "VWXStreamNodeFactory.h"
@@ -27,7 +27,8 @@ namespace {
 
 using namespace VWX;
 using TEST::App;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
+using TEST::MainWindow;
 using TEST::RunInFullClient;
 
 VRO::TStream Stream(uint32_t nID, const wchar_t* pszName, const wchar_t* pszPath)
@@ -101,7 +102,7 @@ TEST(MergeChangesetPanelGuiTest, TheModalFrameTakesTheLoadedMergeAndShowsItsRefe
     pFrame->OpenWindow(CNodePtr(pNode), WND_LAUNCH_DEFAULT, 0);
     EXPECT_TRUE(pFrame->IsShown());
     EXPECT_EQ(pFrame->GetTitle(), "Merge Changeset");
-    EXPECT_FALSE(MainFrame().IsEnabled()) << "modal";
+    EXPECT_FALSE(MainWindow().IsEnabled()) << "modal";
     wxWindow* pPanel = pFrame->FindWindow("pnlMergeChangeset");
     ASSERT_NE(pPanel, nullptr);
     EXPECT_NE(dynamic_cast<CMergeChangesetPanel*>(pPanel), nullptr);
@@ -121,7 +122,7 @@ TEST(MergeChangesetPanelGuiTest, TheModalFrameTakesTheLoadedMergeAndShowsItsRefe
     pFrame->Close(true);
     IdlePasses();
     EXPECT_EQ(panel.get(), nullptr) << "the merge goes with its window";
-    EXPECT_TRUE(MainFrame().IsEnabled());
+    EXPECT_TRUE(MainWindow().IsEnabled());
   });
 }
 

@@ -7,7 +7,6 @@
 #include "KitFixture.h"
 #include "LogRecorder.h"
 #include "ModalDriver.h"
-#include "VWXApplication.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
 #include "VWXImageFactory.h"

@@ -5,9 +5,8 @@
 
 #include "KitFixture.h"
 #include "ResourceArchive.h"
-#include "VWXApplication.h"
 #include "VWXDlgConfig.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMsgBox.h"
 #include "VWXMsgBoxDialog.h"
 
@@ -283,7 +282,7 @@ TEST_F(MsgBoxTest, PictureAndExtraTextShowWhenThereAreAny)
   EXPECT_EQ(tBox.ShowModal(), wxID_OK);
   EXPECT_TRUE(bExtraShown);
   EXPECT_EQ(strMessage, "Files & folders will be updated.") << "an ampersand is text";
-  EXPECT_EQ(bPictureShown, wxGetApp().GetFrame()->GetMessageBoxBitmap(wxICON_INFORMATION).IsOk());
+  EXPECT_EQ(bPictureShown, VWX::GetMainFrameBase()->GetMessageBoxBitmap(wxICON_INFORMATION).IsOk());
 
   CMessageBox tPlain(nullptr, L"Kit", L"No extra.", wxOK, L"MsgKitExtra");
   m_pDriver->Script({[&](wxDialog& tDialog) {

@@ -7,7 +7,7 @@
 #include "VCMStopWatch.h"
 #include "VRMProgressCancel.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXMultiProgressEvent.h"
 #include "VWXProgressChangeEvent.h"
@@ -584,7 +584,7 @@ TEST_F(MultiProgressTest, HostCallbackGetsStepTextAndPositionsAndTheDialogStaysH
 
 TEST_F(MultiProgressTest, HidingReparentsTheDialogToTheMainFrame)
 {
-  ASSERT_NE(wxGetApp().GetFrame(), nullptr);
+  ASSERT_NE(VWX::GetMainFrameWindow(), nullptr);
   wxFrame* pOther = new wxFrame(nullptr, wxID_ANY, L"other");
   CMultiProgressDlg* pDlg = new CMultiProgressDlg(pOther);
   EXPECT_EQ(pDlg->GetParent(), pOther);
@@ -592,7 +592,7 @@ TEST_F(MultiProgressTest, HidingReparentsTheDialogToTheMainFrame)
   EXPECT_TRUE(pDlg->IsShown());
   pDlg->HideIfApplicable();
   EXPECT_FALSE(pDlg->IsShown());
-  EXPECT_EQ(pDlg->GetParent(), wxGetApp().GetFrame());
+  EXPECT_EQ(pDlg->GetParent(), VWX::GetMainFrameWindow());
   pDlg->Destroy();
   pOther->Destroy();
 }
@@ -634,7 +634,7 @@ private:
 
 TEST_F(MultiProgressTest, EventsPostedFromAWorkerReachTheMainFrameWhole)
 {
-  VWX::CFrame* pFrame = wxGetApp().GetFrame();
+  wxWindow* pFrame = VWX::GetMainFrameWindow();
   ASSERT_NE(pFrame, nullptr);
   CFrameTap tTap;
   pFrame->PushEventHandler(&tTap);

@@ -5,7 +5,7 @@
 #include "TestNode.h"
 #include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ namespace {
 
 using namespace VWX;
 using TEST::CTestNode;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
+using TEST::MainWindow;
 using TEST::NodeNames;
 using TEST::RunInFullClient;
 using TEST::TCallLog;
@@ -25,7 +26,7 @@ using TEST::TCallLog;
 std::vector<std::string> Buffer(bool& bCut)
 {
   VCM::CArray<CNodePtr> aNodes;
-  MainFrame().GetCopyNodes(aNodes, bCut);
+  MainFrameBase().GetCopyNodes(aNodes, bCut);
   return NodeNames(aNodes);
 }
 
@@ -35,7 +36,7 @@ TEST(NodeCommandsGuiTest, CopyAndCutFillTheBufferPasteNeedsIt)
   RunInFullClient([] {
     const unsigned int STYLE = CNode::STYLE_CAN_COPY | CNode::STYLE_CAN_CUT | CNode::STYLE_CAN_PASTE;
     CTestNode node(L"n", STYLE), other(L"o", CNode::STYLE_CAN_COPY);
-    MainFrame().EmptyCopyNodes();
+    MainFrameBase().EmptyCopyNodes();
     EXPECT_FALSE(node.OnTreeUpdateUI(CMD_PASTE)) << "nothing to paste";
     bool bCut = true;
     EXPECT_TRUE(node.OnTreeCmd(CMD_COPY, CPerspectivePtr()));
@@ -47,7 +48,7 @@ TEST(NodeCommandsGuiTest, CopyAndCutFillTheBufferPasteNeedsIt)
     EXPECT_EQ(Buffer(bCut), std::vector<std::string>{"o"});
     EXPECT_TRUE(bCut);
     EXPECT_TRUE(node.OnTreeCmd(CMD_PASTE, CPerspectivePtr()));
-    MainFrame().EmptyCopyNodes();
+    MainFrameBase().EmptyCopyNodes();
   });
 }
 
@@ -69,7 +70,7 @@ TEST(NodeCommandsGuiTest, ASelectionIsCopiedOrCutWholeAndItsListRedrawn)
     EXPECT_EQ(Buffer(bCut).size(), 3u);
     EXPECT_TRUE(bCut);
     EXPECT_EQ(list.Log().Count("SetDirty list 1"), 2);
-    MainFrame().EmptyCopyNodes();
+    MainFrameBase().EmptyCopyNodes();
   });
 }
 
@@ -81,7 +82,7 @@ TEST(NodeCommandsGuiTest, ASelectionsMenuIsFilledByItsFirstNode)
     CTestNode list(L"list"), a(L"a"), b(L"b");
     for (CTestNode* pNode : {&list, &a, &b})
       pNode->ShareLog(&log);
-    CCommonMenu tMenu(&MainFrame(), false, false, true);
+    CCommonMenu tMenu(&MainWindow(), false, false, true);
     list.PopulateMultiListMenu(tMenu, VCM::CArray<CNodePtr>());
     EXPECT_TRUE(log.aCalls.empty());
     VCM::CArray<CNodePtr> aSelection;

@@ -11,7 +11,6 @@
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
-#include "VWXFrame.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>

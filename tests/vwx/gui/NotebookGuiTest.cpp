@@ -7,8 +7,8 @@
 #include "IdleDriver.h"
 #include "PerspectiveFixture.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
 #include "VWXListView.h"
+#include "VWXMainFrame.h"
 #include "VWXNotebook.h"
 
 #include <wx/aui/tabmdi.h>
@@ -29,7 +29,7 @@ namespace {
 using TEST::CPanelPerspective;
 using TEST::CShowNode;
 using TEST::CShowNodes;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::RunInFullClient;
 using namespace VWX;
 
@@ -339,13 +339,13 @@ TEST(NotebookGuiTest, NewPagesAndWindowsSelectOnlyWhenAsked)
     EXPECT_EQ(book.Captions(), "A B C editor") << "an existing page is only selected";
     EXPECT_EQ(book.Selected(), "editor");
 
-    const int nFrames = MainFrame().GetFloatingFrames().GetCount();
+    const int nFrames = MainFrameBase().GetFloatingFrames().GetCount();
     CEditor* pFloated = new CEditor(book.pBook, "floated");
     book.pBook->AddNewWindow(pFloated, L"floated", L"", IMG_APPLICATION, CNotebook::ADD_FLOATING, nullptr);
     EXPECT_EQ(book.IndexOf("floated"), wxNOT_FOUND);
-    ASSERT_EQ(MainFrame().GetFloatingFrames().GetCount(), nFrames + 1);
+    ASSERT_EQ(MainFrameBase().GetFloatingFrames().GetCount(), nFrames + 1);
     EXPECT_EQ(wxGetTopLevelParent(pFloated)->GetId(),
-              MainFrame().GetFloatingFrames()[MainFrame().GetFloatingFrames().GetCount() - 1]);
+              MainFrameBase().GetFloatingFrames()[MainFrameBase().GetFloatingFrames().GetCount() - 1]);
     EXPECT_FALSE(book.pBook->MovePage(pFloated, book.Page("A"), false)) << "not a page";
     EXPECT_TRUE(book.pBook->MovePage(book.Page("A"), book.Page("C"), false));
     EXPECT_EQ(book.Captions(), "B C A editor");
@@ -531,13 +531,13 @@ TEST(NotebookGuiTest, FloatMovesTheWindowIntoAFrameAndDropsTheTab)
     CBook book;
     book.AddPages(nodes, {"A", "B"});
     wxWindow* pWindow = book.Page("A");
-    const int nFrames = MainFrame().GetFloatingFrames().GetCount();
+    const int nFrames = MainFrameBase().GetFloatingFrames().GetCount();
     book.Command(CNotebook::ID_FLOAT_TAB);
     EXPECT_EQ(book.Captions(), "B");
     CNotebook::TPageInfo info;
     EXPECT_FALSE(book.pBook->GetPageInfo(pWindow, info));
     EXPECT_EQ(book.pBook->GetPageInfos().GetCount(), 1);
-    ASSERT_EQ(MainFrame().GetFloatingFrames().GetCount(), nFrames + 1);
+    ASSERT_EQ(MainFrameBase().GetFloatingFrames().GetCount(), nFrames + 1);
     CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxGetTopLevelParent(pWindow));
     ASSERT_NE(pFrame, nullptr);
     EXPECT_EQ(pFrame->GetTitle(), "A");

@@ -12,7 +12,7 @@
 #include "VWXCommandIDs.h"
 #include "VWXConnectionNode.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXNotebook.h"
 #include "VWXPspReposTB.h"
 #include "VWXReposNode.h"
@@ -44,7 +44,7 @@ using TEST::CRecordingWnd;
 using TEST::CShowNode;
 using TEST::CShowNodes;
 using TEST::CTestNotebookPsp;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::RunInFullClient;
 using TOptions = VRO::COptionsConfig;
 using namespace VWX;
@@ -60,12 +60,12 @@ wxWindow* ItemWindow(wxWindow* pPanel, size_t nItem)
 
 int FrameCount()
 {
-  return MainFrame().GetFloatingFrames().GetCount();
+  return MainFrameBase().GetFloatingFrames().GetCount();
 }
 
 void CloseFloatingFrames()
 {
-  const VCM::CArray<long> aFrames = MainFrame().GetFloatingFrames();
+  const VCM::CArray<long> aFrames = MainFrameBase().GetFloatingFrames();
   for (int i = 0; i < aFrames.GetCount(); ++i)
     if (wxWindow* pFrame = wxWindow::FindWindowById(aFrames[i]))
       pFrame->Close(true);
@@ -473,7 +473,7 @@ TEST(NotebookPspGuiTest, ANodeInTwoTabsUpdatesBoth)
     tNode.strTip = L"tip after";
     tNode.nImage = static_cast<EImageId>(4);
     tScene.pPsp->RefreshNodeWindows(CNodePtr(&tNode), false);
-    const wxBitmap tExpected = MainFrame().GetImageList()->GetBitmap(4);
+    const wxBitmap tExpected = MainFrameBase().GetImageList()->GetBitmap(4);
     for (size_t nPage : {0u, 2u})
     {
       EXPECT_EQ(tBook.GetPageText(nPage), "after") << nPage;

@@ -1,8 +1,7 @@
 #include "PageFixture.h"
 
 #include "VCMResourcePath.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -27,7 +26,7 @@ void CPageFixture::SetUp()
   CKitFixture::SetUp();
   if (HasFatalFailure())
     return;
-  ASSERT_NE(wxGetApp().GetFrame(), nullptr);
+  ASSERT_NE(VWX::GetMainFrameWindow(), nullptr);
   m_strPrevious = VCM::CResourcePath::GetZipPath();
   VCM::CResourcePath::SetZipPath(VCM::CString(KOLVEX_TEST_PAGES_ARCHIVE "#zip:"));
 }
@@ -43,9 +42,9 @@ void CPageFixture::TearDown()
   CKitFixture::TearDown();
 }
 
-VWX::CFrame& CPageFixture::Frame()
+VWX::CFrameBase& CPageFixture::Frame()
 {
-  return *wxGetApp().GetFrame();
+  return *VWX::GetMainFrameBase();
 }
 
 int CountOf(const TCalls& aCalls, const std::string& strEntry)

@@ -7,7 +7,7 @@
 
 #include "KitFixture.h"
 #include "VCMString.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXPropertySheetPageBase.h"
 #include "VWXWizardPage.h"
 
@@ -30,7 +30,7 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  static VWX::CFrame& Frame();
+  static VWX::CFrameBase& Frame();
 
 private:
   int m_nTheme;

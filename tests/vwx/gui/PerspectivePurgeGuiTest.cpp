@@ -7,7 +7,7 @@
 #include "IdleDriver.h"
 #include "PerspectiveFixture.h"
 #include "VWXCommandIDs.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 #include <wx/event.h>
 
@@ -21,7 +21,7 @@ namespace {
 
 using TEST::CPanelPerspective;
 using TEST::CShowNodes;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::RunInFullClient;
 using namespace VWX;
 
@@ -125,7 +125,7 @@ TEST(PerspectivePurgeGuiTest, EveryRegisteredPerspectiveForgetsTheNode)
     tFirst.OpenWindow(CNodePtr(tNodes["B"]), WND_LAUNCH_DEFAULT, 0);
     tSecond.OpenWindow(CNodePtr(tNodes["B"]), WND_LAUNCH_DEFAULT, 0);
     tFirst.OpenWindow(CNodePtr(tNodes["A"]), WND_LAUNCH_NEW_FRAME, 0);
-    CPerspective* pFloating = MainFrame().GetPerspectives()[MainFrame().GetPerspectives().GetCount() - 1];
+    CPerspective* pFloating = MainFrameBase().GetPerspectives()[MainFrameBase().GetPerspectives().GetCount() - 1];
     ASSERT_EQ(pFloating->GetType(), PSP_FLOATING_WINDOW);
     EXPECT_EQ(CShowNodes::Names(pFloating->GetHistory()), "A");
 

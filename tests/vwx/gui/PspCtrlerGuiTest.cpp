@@ -5,7 +5,7 @@
 #include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "TestNode.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXPspCtrler.h"
 #include "VWXTreeView.h"
 
@@ -19,7 +19,7 @@
 namespace KOLVEX {
 namespace {
 
-using TEST::MainFrame;
+using TEST::MainWindow;
 using TEST::RunInFullClient;
 using namespace VWX;
 
@@ -59,7 +59,7 @@ TEST(PspCtrlerGuiTest, PopulateAndTheDisplayNodeReachTheTreeView)
   RunInFullClient([] {
     TEST::CBarePerspective tPerspective;
     TEST::CTestNode tNode(L"shown");
-    wxPanel* pHost = new wxPanel(&MainFrame());
+    wxPanel* pHost = new wxPanel(&MainWindow());
     CTestCtrler* pWithout = new CTestCtrler(pHost, CPerspectivePtr(&tPerspective), false);
     pWithout->Populate();
     pWithout->SetDisplayNode(CNodePtr(&tNode));

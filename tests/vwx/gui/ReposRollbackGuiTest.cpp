@@ -11,7 +11,7 @@
 #include "VROReposViewProxy.h"
 #include "VWXConnectionNode.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSlowMergeChangesetNode.h"
 #include "VWXStreamNode.h"
@@ -30,7 +30,7 @@ namespace {
 
 using namespace VWX;
 using TEST::CProbe;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::TDemoRepos;
 
 const unsigned int DEMO_DEV = 2;
@@ -50,7 +50,7 @@ VRO::TChange Change(unsigned int nID)
 std::vector<CFloatingFrame*> FloatingFrames()
 {
   std::vector<CFloatingFrame*> aFrames;
-  const VCM::CArray<long>& aIDs = MainFrame().GetFloatingFrames();
+  const VCM::CArray<long>& aIDs = MainFrameBase().GetFloatingFrames();
   for (int i = 0; i < aIDs.GetCount(); ++i)
     if (CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(aIDs[i])))
       aFrames.push_back(pFrame);

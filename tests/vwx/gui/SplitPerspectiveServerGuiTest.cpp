@@ -12,7 +12,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXCommandIDs.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPspReposTB.h"
@@ -38,7 +38,7 @@ using TEST::CServerRepos;
 using TEST::CTestNotebookPsp;
 using TEST::IdleUntil;
 using TEST::LocalRegistration;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::RunInFullClient;
 using namespace VWX;
 
@@ -52,7 +52,7 @@ bool Enabled(CPerspective& tPerspective, int nCommand)
 
 wxBitmap Toolbar(int nImage)
 {
-  return MainFrame().GetToolbarBitmap(static_cast<ETBImageId>(nImage));
+  return MainFrameBase().GetToolbarBitmap(static_cast<ETBImageId>(nImage));
 }
 
 // A local server with alice and the demo repository; in the full client,

@@ -10,7 +10,6 @@
 #include "VCMDebugTrace.h"
 #include "VCMString.h"
 #include "VDBDatabaseFactory.h"
-#include "VWXApplication.h"
 #include "VWXTaskLogGuard.h"
 #include "VWXWindowTaskWorker.h"
 

@@ -5,7 +5,6 @@
 #include "VROMIMEAppConfig.h"
 #include "VWXDiff.h"
 #include "VWXDiffStatusbar.h"
-#include "VWXFrame.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
 #include "WaitFor.h"

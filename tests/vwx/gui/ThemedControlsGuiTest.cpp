@@ -6,7 +6,6 @@
 #include "VWXCheckBox.h"
 #include "VWXCollapsiblePanel.h"
 #include "VWXDlgConfig.h"
-#include "VWXFrame.h"
 #include "VWXStaticTextCtrl.h"
 #include "VWXText.h"
 

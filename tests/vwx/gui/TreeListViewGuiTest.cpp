@@ -8,7 +8,7 @@
 #include "TestNode.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXPerspective.h"
 #include "VWXTreeListView.h"
 
@@ -297,13 +297,13 @@ TEST_F(TreeListViewTest, PopulateTakesTheNodesColumnsAndShowsItsItemExpandedAndS
   EXPECT_EQ(m_pView->GetSelection(), top);
   EXPECT_EQ(ChildNames(top), std::vector<std::string>({"child"}));
 
-  wxImageList* pImages = VWX::CFrame::GetMainFrame()->GetImageList();
+  wxImageList* pImages = VWX::GetMainFrameBase()->GetImageList();
   ASSERT_NE(pImages, nullptr);
   EXPECT_EQ(m_pView->GetImageList(), pImages);
   const int nImages = pImages->GetImageCount();
   m_pView->Destroy();
   m_pView = nullptr;
-  EXPECT_EQ(VWX::CFrame::GetMainFrame()->GetImageList(), pImages);
+  EXPECT_EQ(VWX::GetMainFrameBase()->GetImageList(), pImages);
   EXPECT_EQ(pImages->GetImageCount(), nImages);
 }
 
@@ -517,7 +517,7 @@ TEST_F(TreeListViewTest, CommandsGoToTheViewsNodeThenTheSelectedNodeThenTheFrame
   m_pTop->Populate({pChild});
   Show(m_pTop);
   std::vector<int> anFrameCommands, anFrameQueries;
-  wxFrame* pFrame = VWX::CFrame::GetMainFrame();
+  wxWindow* pFrame = VWX::GetMainFrameWindow();
   auto fnCommand = [&](wxCommandEvent& event) { anFrameCommands.push_back(event.GetId()); };
   auto fnQuery = [&](wxUpdateUIEvent& event) { anFrameQueries.push_back(event.GetId()); };
   pFrame->Bind(wxEVT_MENU, fnCommand, ID_NODE_COMMAND);

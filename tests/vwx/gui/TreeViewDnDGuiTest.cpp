@@ -4,7 +4,7 @@
 
 #include "GuiHarness.h"
 #include "TreeViewFixture.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXTreeViewDnDDropTarget.h"
 
 #include <wx/dataobj.h>
@@ -17,7 +17,7 @@ namespace {
 using namespace VWX;
 using TEST::CTreeFixture;
 using TEST::CTreeTestNode;
-using TEST::MainFrame;
+using TEST::MainFrameBase;
 using TEST::RunInFullClient;
 
 // Installs a drag runner for the life of the object.
@@ -54,7 +54,7 @@ TEST(TreeViewDnDGuiTest, ANodeNamingAFileDragsThatFileOnlyAndLeavesTheClipboard)
     file.bCanDrag = true;
     tTree.Plan(tTree.root, {&file, &copied});
     tTree.View().Populate();
-    MainFrame().AddCopyNode(CNodePtr(&copied));
+    MainFrameBase().AddCopyNode(CNodePtr(&copied));
 
     std::vector<wxString> aFiles;
     int nFlags = -1;
@@ -70,8 +70,8 @@ TEST(TreeViewDnDGuiTest, ANodeNamingAFileDragsThatFileOnlyAndLeavesTheClipboard)
     EXPECT_EQ(nDrags, 1);
     EXPECT_EQ(aFiles, std::vector<wxString>{L"/tmp/some file.txt"});
     EXPECT_EQ(nFlags, wxDrag_CopyOnly);
-    ASSERT_EQ(MainFrame().GetCopyNodes().GetCount(), 1);
-    EXPECT_EQ(static_cast<CNode*>(MainFrame().GetCopyNodes()[0]), &copied);
+    ASSERT_EQ(MainFrameBase().GetCopyNodes().GetCount(), 1);
+    EXPECT_EQ(static_cast<CNode*>(MainFrameBase().GetCopyNodes()[0]), &copied);
 
     BeginDrag(tTree.View(), tTree.Item(copied));
     EXPECT_EQ(nDrags, 1) << "a node that offers no file and no drag starts none";
@@ -102,7 +102,7 @@ TEST(TreeViewDnDGuiTest, TheDropTargetRefusesItselfEmptySpaceAndAFailedDrop)
       int nClipboard;
     } tSeen{};
     CDragRunnerScope tRunner([&](wxWindow*, wxDataObject&, int) {
-      tSeen.nClipboard = MainFrame().GetCopyNodes().GetCount();
+      tSeen.nClipboard = MainFrameBase().GetCopyNodes().GetCount();
       const wxPoint tSelf = LabelPoint(tTree.View(), tTree.Item(moved));
       const wxPoint tOther = LabelPoint(tTree.View(), tTree.Item(target));
       const wxPoint tEmpty(tOther.x, tTree.View().GetClientSize().GetHeight() - 2);
@@ -128,7 +128,7 @@ TEST(TreeViewDnDGuiTest, TheDropTargetRefusesItselfEmptySpaceAndAFailedDrop)
     EXPECT_EQ(tSeen.nDataTarget, wxDragError) << "the target node did not carry the drop out";
     EXPECT_EQ(tSeen.nDataWorks, wxDragCopy);
     EXPECT_EQ(target.nDrops, 2);
-    EXPECT_EQ(MainFrame().GetCopyNodes().GetCount(), 0) << "the drag's data object empties it as it goes";
+    EXPECT_EQ(MainFrameBase().GetCopyNodes().GetCount(), 0) << "the drag's data object empties it as it goes";
   });
 }
 
@@ -137,14 +137,14 @@ TEST(TreeViewDnDGuiTest, MakingAndDestroyingATreeViewKeepsACopiedNode)
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
     CTreeTestNode copied(L"Copied");
-    MainFrame().AddCopyNode(CNodePtr(&copied));
+    MainFrameBase().AddCopyNode(CNodePtr(&copied));
     {
       CTreeFixture tTree(true);
       tTree.View().Populate();
-      EXPECT_EQ(MainFrame().GetCopyNodes().GetCount(), 1);
+      EXPECT_EQ(MainFrameBase().GetCopyNodes().GetCount(), 1);
     }
-    EXPECT_EQ(MainFrame().GetCopyNodes().GetCount(), 1);
-    MainFrame().EmptyCopyNodes();
+    EXPECT_EQ(MainFrameBase().GetCopyNodes().GetCount(), 1);
+    MainFrameBase().EmptyCopyNodes();
   });
 }
 

@@ -8,7 +8,6 @@
 #include "WorkspaceCommandsFixture.h"
 #include "VROFileEnum.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXMappingClientFolderNode.h"
 #include "VWXMappingClientFileNode.h"

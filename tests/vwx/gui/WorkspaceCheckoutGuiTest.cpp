@@ -11,7 +11,6 @@
 #include "WorkspaceCommandsFixture.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXDlgConfig.h"
 #include "VWXCheckListCtrl.h"

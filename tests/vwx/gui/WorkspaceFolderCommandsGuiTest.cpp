@@ -19,7 +19,7 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXCommandIDs.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeIssuesWizard.h"
@@ -213,7 +213,7 @@ TEST(WorkspaceFolderCommandsGuiTest, CustomActionsKeepTheWorkspaceLevelNumberedF
 TEST(WorkspaceFolderCommandsGuiTest, CopyCutAndPasteGoToTheNodeFramework)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame();
+    VWX::CFrameBase* pFrame = VWX::GetMainFrameBase();
     ASSERT_NE(pFrame, nullptr);
     VWX::CMappingFolderNode* pDir = DirNode(t);
     VCM::CArray<CNodePtr> aHeld;
@@ -292,11 +292,11 @@ TEST(WorkspaceFolderCommandsGuiTest, MergeAndShelvedChangesetDialogsSayWhatTheyO
     tDriver.Answer(wxID_OK, inspect);
     tDriver.Answer(wxID_CANCEL, inspect);
     tDriver.Answer(wxID_OK, inspect);
-    VWX::CMergeWizard merge(VWX::CFrame::GetMainFrame(), t.pFactoryA);
+    VWX::CMergeWizard merge(VWX::GetMainFrameWindow(), t.pFactoryA);
     EXPECT_TRUE(merge.Run());
-    VWX::CMergeIssuesWizard issues(VWX::CFrame::GetMainFrame(), t.pFactoryA);
+    VWX::CMergeIssuesWizard issues(VWX::GetMainFrameWindow(), t.pFactoryA);
     EXPECT_FALSE(issues.Run());
-    VWX::CUnshelveDlg unshelve(VWX::CFrame::GetMainFrame(), t.pFactoryA);
+    VWX::CUnshelveDlg unshelve(VWX::GetMainFrameWindow(), t.pFactoryA);
     EXPECT_TRUE(unshelve.RunDialog());
     EXPECT_EQ(aTitles, (std::vector<std::string>{"Merge Changes", "Merge Issues", "Get Shelved Changeset"}));
     ASSERT_EQ(aTexts.size(), 3u);

@@ -13,7 +13,7 @@
 #include "VRWWorkspace.h"
 #include "VRODeletedFile.h"
 #include "VWXMappingDelFileNode.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -295,12 +295,12 @@ const unsigned int ID_PASTE = 20300;
 
 void PutOnClipboard(const VCM::CArray<VWX::CNodePtr>& aNodes, bool bCut)
 {
-  VWX::CFrame::GetMainFrame()->SetCopyNodes(aNodes, bCut);
+  VWX::GetMainFrameBase()->SetCopyNodes(aNodes, bCut);
 }
 
 size_t ClipboardSize()
 {
-  return static_cast<size_t>(VWX::CFrame::GetMainFrame()->GetCopyNodes().GetCount());
+  return static_cast<size_t>(VWX::GetMainFrameBase()->GetCopyNodes().GetCount());
 }
 
 } // namespace

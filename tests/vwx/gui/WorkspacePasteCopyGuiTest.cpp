@@ -10,7 +10,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXDlgConfig.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -259,7 +259,7 @@ const std::vector<TPasteCase>& Cases()
      [](TTwoUsers& t) {
        ExpectCopyOf(t, "dir/sub/a.txt", "a.txt", L"dir/sub", L"a.txt", BEING_ADDED);
        ExpectCopyOf(t, "dir/a.txt", "a.txt", L"dir", L"a.txt", CHECKED_OUT);
-       EXPECT_EQ(VWX::CFrame::GetMainFrame()->GetCopyNodes().GetCount(), 1);
+       EXPECT_EQ(VWX::GetMainFrameBase()->GetCopyNodes().GetCount(), 1);
      }},
 
     // The copied folder meets a controlled folder of its name: the local
@@ -405,7 +405,7 @@ TEST_P(WorkspacePasteCopyGuiTest, Pastes)
       c.fnSetUp(t);
     if (::testing::Test::HasFatalFailure())
       return;
-    VWX::CFrame::GetMainFrame()->SetCopyNodes(c.fnClipboard(t), false);
+    VWX::GetMainFrameBase()->SetCopyNodes(c.fnClipboard(t), false);
     CModalDriver tDriver;
     std::vector<std::string> aAsked;
     for (const TQuestion& q : c.aQuestions)

@@ -19,7 +19,6 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXFolderItemNode.h"
-#include "VWXFrame.h"
 #include "VWXIdleNodeRefreshOff.h"
 #include "VWXNotebook.h"
 #include "VWXWsPsp.h"

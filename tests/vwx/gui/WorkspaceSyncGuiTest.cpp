@@ -14,7 +14,6 @@
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"

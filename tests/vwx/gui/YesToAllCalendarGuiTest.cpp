@@ -3,9 +3,8 @@
 
 #include "KitFixture.h"
 #include "ResourceArchive.h"
-#include "VWXApplication.h"
 #include "VWXCalendarDlg.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXYesToAllDlg.h"
 
 #include <wx/calctrl.h>
@@ -87,7 +86,7 @@ TEST_F(YesToAllCalendarTest, WithoutTheirResourcesNeitherDialogIsShown)
   CCalendarDlg tCalendar(nullptr, wxDateTime::Today());
   EXPECT_EQ(tCalendar.GetCalendar(), nullptr);
   EXPECT_EQ(tCalendar.ShowModal(), wxID_CANCEL);
-  EXPECT_EQ(wxGetApp().GetFrame()->HaveModalDialogs(), 0);
+  EXPECT_EQ(VWX::GetMainFrameBase()->HaveModalDialogs(), 0);
   EXPECT_TRUE(m_pDriver->GetEntered().empty());
   EXPECT_FALSE(m_pLog->GetErrors().empty());
 }

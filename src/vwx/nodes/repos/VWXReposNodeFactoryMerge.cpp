@@ -15,10 +15,10 @@
 #include "VWXAllPendingMergeChangesetsNode.h"
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
 #include "VWXGuiThreadCall.h"
 #include "VWXGuiThreadCheck.h"
 #include "VWXIdleNodeRefreshOff.h"
+#include "VWXMainFrame.h"
 #include "VWXMergePathsNode.h"
 #include "VWXMergeWorkerParams.h"
 #include "VWXProjectsNode.h"
@@ -178,7 +178,7 @@ void LogMergeEnded(const EBaseException& e)
 
 void DisplayWarning(const VCM::CString& strText)
 {
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayWarningMsg(strText);
 }
 

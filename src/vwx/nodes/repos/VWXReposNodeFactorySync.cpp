@@ -12,7 +12,7 @@
 #include "VRWWorkspacePtr.h"
 #include "VWCStreamSelector.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXStreamNode.h"
 
 #include <wx/msgdlg.h>
@@ -24,9 +24,8 @@ namespace {
 
 void LogError(const wchar_t* pszText)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->DisplayErrorMsg(wxString(L"Failed to copy streams. ") + pszText, false);
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    pFrame->DisplayErrorMsg(wxString(L"Failed to copy streams. ") + pszText, false);
 }
 
 // What the selector chose.

@@ -4,8 +4,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWPathRules.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderItemNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXWorkspaceMessages.h"
@@ -23,8 +22,7 @@ namespace VWX {
 
 bool CItemRename::AskNewName(const VCM::CString& strCurrent, VCM::CString& strNew)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  wxTextEntryDialog dialog(pApp != nullptr ? pApp->GetFrame() : nullptr, L"Please enter the new name", L"Kolvex",
+  wxTextEntryDialog dialog(GetMainFrameWindow(), L"Please enter the new name", L"Kolvex",
                            strCurrent, wxOK | wxCANCEL | wxCENTRE);
   if (dialog.ShowModal() != wxID_OK)
     return false;

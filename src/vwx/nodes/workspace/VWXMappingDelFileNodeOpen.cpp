@@ -18,7 +18,7 @@
 #include "VWXConnectionNodeFactory.h"
 #include "VWXEditor.h"
 #include "VWXLocalFileRevision.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
@@ -52,7 +52,7 @@ bool WriteLastRevision(VRW::CWSDatabase& db, uint32_t nFileID, const VCM::CFileP
 
 void LogError(const wxString& strText)
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayErrorMsg(strText, false);
 }
 

@@ -10,8 +10,7 @@
 #include "VWAFileData.h"
 #include "VWAFileDataGeneratorHelperWS.h"
 #include "VWXAnnotateHistoryNode.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
@@ -36,7 +35,7 @@ void CMappingFileNode::OnShowAnnotatedHistory(CPerspectivePtr perspective)
   const bool bIgnoreWhitespace = config.IgnoreMIMEWhitespace(key);
   if (generator.Generate(workspace, m_tFile.nID, GetPath(), true, false, bIgnoreWhitespace, bIgnoreCase, type))
   {
-    if (CFrame* pFrame = wxGetApp().GetFrame())
+    if (CFrameBase* pFrame = GetMainFrameBase())
       pFrame->DisplayErrorMsg(
         wxString::Format(L"Failed to show annotated history for file '%s'. Unable to generate annotation data.",
                          static_cast<const wxString&>(GetPath().GeneratePath())),

@@ -10,7 +10,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXDiffHeaders.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFileNodeCommands.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
@@ -30,7 +30,7 @@ const int DIFF_LOCAL_HEAD = 2;
 
 void LogError(const wchar_t* pszFormat, const VCM::CFilePath& path)
 {
-  if (CFrame* pFrame = wxGetApp().GetFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayErrorMsg(wxString::Format(pszFormat, static_cast<const wxString&>(path.GeneratePath())), false);
 }
 

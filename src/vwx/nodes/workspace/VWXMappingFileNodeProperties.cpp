@@ -3,10 +3,9 @@
 #include "VWXMappingFileNode.h"
 
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXFilePropSheet.h"
-#include "VWXFrame.h"
 #include "VWXLocalFileRevision.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 
 namespace KOLVEX {
@@ -22,7 +21,7 @@ void CMappingFileNode::OnEditProperties()
   // The revision's type is the file record's: the revision records keep
   // none of their own.
   m_tFile.strMIMEType = file.MIMEType;
-  CFilePropSheet sheet(wxGetApp().GetFrame(), workspace, GetPath(), m_tFile, false);
+  CFilePropSheet sheet(GetMainFrameWindow(), workspace, GetPath(), m_tFile, false);
   // The sheet holds the workspace while it runs; the node lets its own
   // handle go.
   workspace = VRW::CWorkspacePtr();

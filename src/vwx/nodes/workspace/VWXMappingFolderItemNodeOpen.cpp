@@ -8,9 +8,8 @@
 #include "VROReposViewProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
 
@@ -117,7 +116,7 @@ VDB::TMIMERecord CMappingFolderItemNode::GetTypeRecord(const VCM::CString& strTy
 
 bool CMappingFolderItemNode::HasLargeToolbar()
 {
-  const CFrame* pFrame = wxGetApp().GetFrame();
+  const CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr && pFrame->GetToolbarStatus() == CFrameBase::TOOLBAR_LARGE;
 }
 

@@ -17,7 +17,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXCurrentChangesetNode.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeIssuesWizard.h"
@@ -46,10 +46,9 @@ wxWindow* VisibleFrame()
   return pApp != nullptr ? pApp->GetVisibleFrame() : nullptr;
 }
 
-CFrame* MainFrame()
+CFrameBase* MainFrame()
 {
-  CApplication* pApp = CApplication::GetInstance();
-  return pApp != nullptr ? pApp->GetFrame() : nullptr;
+  return GetMainFrameBase();
 }
 
 VRM::CConnectionProxy* ServerConnection(CMappingNodeFactory* pFactory)
@@ -125,7 +124,7 @@ bool CMappingFolderNode::CheckWholeWorkspace()
   // found consistent.
   if (nResult != VRW::CConsistencyCheck::ACTIONS_NONE)
   {
-    if (CFrame* pFrame = MainFrame())
+    if (CFrameBase* pFrame = MainFrame())
       pFrame->DisplayErrorMsg(L"Failed to check file consistency", false);
   }
   return false;
@@ -220,7 +219,7 @@ void CMappingFolderNode::LaunchCustomActions()
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
   if (pConnection == nullptr || pView == nullptr || !m_bCustomActionsLoaded || m_aCustomActions.GetCount() == 0)
     return;
-  CSelectCustomActionDlg dialog(MainFrame(), pConnection, m_aCustomActions, pView->GetReposID(), GetStreamID(), 0);
+  CSelectCustomActionDlg dialog(GetMainFrameWindow(), pConnection, m_aCustomActions, pView->GetReposID(), GetStreamID(), 0);
   dialog.ShowModal();
 }
 
@@ -241,7 +240,7 @@ void CMappingFolderNode::SaveDBStatistics()
   path.Parse(strPath, L'/', false);
   if (workspace->GetDB()->SaveStatistics(path))
     return;
-  if (CFrame* pFrame = MainFrame())
+  if (CFrameBase* pFrame = MainFrame())
     pFrame->DisplayErrorMsg(wxString::Format(L"Failed to save the database statistics to '%s'.",
                                              static_cast<const wxString&>(strPath)),
                             false);
@@ -267,7 +266,7 @@ void CMappingFolderNode::EditWorkspaceProperties()
   VRW::CWorkspacePtr workspace = GetWorkspace();
   if (pFactory == nullptr || !workspace.IsOk())
     return;
-  CWorkspacePropSheet sheet(MainFrame(), pFactory->GetReposFactory(), workspace);
+  CWorkspacePropSheet sheet(GetMainFrameWindow(), pFactory->GetReposFactory(), workspace);
   if (sheet.RunPropertySheet() != wxID_OK)
     return;
   UpdateTreeText();
@@ -278,19 +277,19 @@ void CMappingFolderNode::EditWorkspaceProperties()
 
 void CMappingFolderNode::RunMergeWizard()
 {
-  CMergeWizard wizard(MainFrame(), GetMappingFactory());
+  CMergeWizard wizard(GetMainFrameWindow(), GetMappingFactory());
   wizard.Run();
 }
 
 void CMappingFolderNode::RunMergeIssuesWizard()
 {
-  CMergeIssuesWizard wizard(MainFrame(), GetMappingFactory());
+  CMergeIssuesWizard wizard(GetMainFrameWindow(), GetMappingFactory());
   wizard.Run();
 }
 
 void CMappingFolderNode::RunUnshelveDialog()
 {
-  CUnshelveDlg dialog(MainFrame(), GetMappingFactory());
+  CUnshelveDlg dialog(GetMainFrameWindow(), GetMappingFactory());
   dialog.RunDialog();
 }
 

@@ -7,7 +7,7 @@
 #include "VRWWorkspace.h"
 #include "VWXCommandIDs.h"
 #include "VWXFileEnumRecords.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -48,14 +48,14 @@ bool IsPastable(const VRW::CWorkspacePtr& workspace, const VCM::CArray<CNodePtr>
 
 bool CMappingFolderNode::IsPasteOffered() const
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   return pFrame != nullptr && pFrame->GetCopyNodes().GetCount() > 0;
 }
 
 void CMappingFolderNode::DoEditPaste()
 {
   CheckFolderID();
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame == nullptr)
     return;
   VCM::CArray<CNodePtr> aNodes;

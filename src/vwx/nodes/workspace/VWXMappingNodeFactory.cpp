@@ -7,10 +7,9 @@
 #include "VROStreamEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXActiveIssueSelectionDlg.h"
-#include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
-#include "VWXFrame.h"
 #include "VWXIntegChangesetsNode.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactoryPending.h"
 #include "VWXReposNodeFactory.h"
@@ -107,8 +106,7 @@ bool CMappingNodeFactory::CheckActiveIssues()
     return true;
   if (m_tWorkspace.IsOk() && m_tWorkspace->HasRequiredIssueType())
     return true;
-  CApplication* pApp = CApplication::GetInstance();
-  wxWindow* pParent = pApp != nullptr ? pApp->GetFrame() : nullptr;
+  wxWindow* pParent = GetMainFrameWindow();
   CActiveIssueSelectionDlg dialog(pParent, m_pReposFactory, m_tWorkspace.IsOk() ? m_tWorkspace->GetWorkspaceID() : 0,
                                   true);
   if (dialog.GetIssueCount() <= 0)

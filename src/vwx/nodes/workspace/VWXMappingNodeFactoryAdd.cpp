@@ -9,10 +9,9 @@
 #include "VRMConnectionProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXFileOpProgress.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingClientFolderNode.h"
 #include "VWXMappingFolderNode.h"
@@ -107,8 +106,7 @@ bool CMappingNodeFactory::FileAdd(const VCM::CArray<CNodePtr>& aNodes, bool bRef
   {
     // A folder's new files are found and confirmed in the consistency
     // check, which adds them itself.
-    CApplication* pApp = CApplication::GetInstance();
-    CConsistencyWizard wizard(pApp != nullptr ? pApp->GetFrame() : nullptr, aPaths, this, VCM::CString(),
+    CConsistencyWizard wizard(GetMainFrameWindow(), aPaths, this, VCM::CString(),
                               CConsistencyWizard::CHECKS_NEW_FILES_MODE);
     wizard.Run();
   }

@@ -5,9 +5,8 @@
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXFileSelectionDlg.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 
 #include <memory>
@@ -31,9 +30,8 @@ const wchar_t* CheckinFailureReason(VRW::TFileResult nResult)
 
 void WarnInFrame(const wxString& strText)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->DisplayWarningMsg(strText);
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    pFrame->DisplayWarningMsg(strText);
 }
 
 } // namespace
@@ -62,8 +60,7 @@ bool CMappingNodeFactory::FileCheckin(const VCM::CArray<CNodePtr>& aNodes, bool 
   std::unique_ptr<CFileSelectionDlg> pDialog;
   if (bHasFolders)
   {
-    CApplication* pApp = CApplication::GetInstance();
-    pDialog.reset(new CFileSelectionDlg(pApp != nullptr ? pApp->GetFrame() : nullptr, aPaths, L"Checkin Files"));
+    pDialog.reset(new CFileSelectionDlg(GetMainFrameWindow(), aPaths, L"Checkin Files"));
     if (pDialog->ShowModal() != wxID_OK)
       return false;
   }

@@ -11,7 +11,7 @@
 #include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXCurrentChangesetFolderItemNode.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingClientFolderNode.h"
 #include "VWXMappingFileNode.h"
@@ -101,9 +101,8 @@ private:
 
 void Warn(const wchar_t* pszFormat, const VCM::CString& strPath)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->DisplayWarningMsg(wxString::Format(pszFormat, wxString(strPath)));
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    pFrame->DisplayWarningMsg(wxString::Format(pszFormat, wxString(strPath)));
 }
 
 // A link is removed as a link: making it writable would change the mode

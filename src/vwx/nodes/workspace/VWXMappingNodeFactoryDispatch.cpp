@@ -4,7 +4,7 @@
 
 #include "VWXCommandIDs.h"
 #include "VWXCurrentChangesetFileItemNode.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNode.h"
 #include "VWXWorkspaceCommands.h"
@@ -123,7 +123,7 @@ void CMappingNodeFactory::PutOnClipboard(const VCM::CArray<CNodePtr>& aNodes, bo
     if (node && (bCut ? node->CanCut() : node->CanCopy()))
       aTaken.Add(node);
   }
-  if (CFrame* pFrame = CFrame::GetMainFrame())
+  if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->SetCopyNodes(aTaken, bCut);
 }
 

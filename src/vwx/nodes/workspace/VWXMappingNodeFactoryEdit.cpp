@@ -12,7 +12,7 @@
 #include "VWXCheckedOutRenewal.h"
 #include "VWXFileOpProgress.h"
 #include "VWXFileSelectionDlg.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMsgBox.h"
 #include "VWXWorkspaceFileOp.h"
 
@@ -106,9 +106,8 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
   std::unique_ptr<CFileSelectionDlg> pChooser;
   if (bHasFolders)
   {
-    CApplication* pApp = CApplication::GetInstance();
     pChooser.reset(
-      new CFileSelectionDlg(pApp != nullptr ? pApp->GetFrame() : nullptr, std::move(aPaths), L"Checkout Files"));
+      new CFileSelectionDlg(GetMainFrameWindow(), std::move(aPaths), L"Checkout Files"));
     if (pChooser->ShowModal() != wxID_OK)
       return false;
   }

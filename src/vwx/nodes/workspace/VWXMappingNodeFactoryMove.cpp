@@ -8,12 +8,11 @@
 #include "VRMUpdateQueueWSPauser.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXCurrentChangesetFolderItemNode.h"
 #include "VWXFileMoveDlg.h"
-#include "VWXFrame.h"
 #include "VWXItemRename.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingClientFolderNode.h"
 #include "VWXMappingFileNode.h"
@@ -202,8 +201,7 @@ bool CMappingNodeFactory::FileMove(const VCM::CArray<CNodePtr>& aNodes, bool bRe
   }
   else
   {
-    CApplication* pApp = CApplication::GetInstance();
-    CFileMoveDlg dialog(pApp != nullptr ? pApp->GetFrame() : nullptr, workspace, strFolder, strName,
+    CFileMoveDlg dialog(GetMainFrameWindow(), workspace, strFolder, strName,
                         lists.aFolders.GetCount() + lists.aLocalFolders.GetCount() > 0);
     if (dialog.ShowModal() != wxID_OK)
       return true;

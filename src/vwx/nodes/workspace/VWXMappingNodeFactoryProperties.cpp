@@ -5,10 +5,9 @@
 #include "TDBDatabaseError.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXFilePropSheet.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFileNode.h"
 #include "VWXWarningBox.h"
 
@@ -53,8 +52,7 @@ void CMappingNodeFactory::OnEditProperties(const VCM::CArray<CNodePtr>& aNodes)
   for (int i = 1; i < aFiles.GetCount(); ++i)
     if (aFiles[i]->GetFile().strMIMEType != strType)
       strType.clear();
-  CApplication* pApp = CApplication::GetInstance();
-  CFilePropSheet sheet(pApp != nullptr ? pApp->GetFrame() : nullptr, m_tWorkspace, strPathText, strType);
+  CFilePropSheet sheet(GetMainFrameWindow(), m_tWorkspace, strPathText, strType);
   if (sheet.RunPropertySheet() != wxID_OK)
     return;
   const VCM::CString strChosen = sheet.GetMIMEType();

@@ -8,10 +8,9 @@
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXFolderListingPrefetch.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergesNode.h"
@@ -37,8 +36,7 @@ class CFrozenDisplay
 public:
   CFrozenDisplay()
   {
-    CApplication* pApp = CApplication::GetInstance();
-    m_pFrame = pApp != nullptr ? pApp->GetFrame() : nullptr;
+    m_pFrame = GetMainFrameBase();
     if (m_pFrame != nullptr)
       m_pFrame->FreezeDisplayWindow();
   }
@@ -51,7 +49,7 @@ public:
   CFrozenDisplay& operator=(const CFrozenDisplay&) = delete;
 
 private:
-  CFrame* m_pFrame;
+  CFrameBase* m_pFrame;
 };
 
 // Lends the factory what a renewal listed ahead, for the renewal only,

@@ -6,7 +6,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingDelFileNode.h"
 #include "VWXMappingDelFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -46,9 +46,8 @@ struct TDeletedItems
 
 void WarnInFrame(const wxString& strText)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr && pApp->GetFrame() != nullptr)
-    pApp->GetFrame()->DisplayWarningMsg(strText);
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    pFrame->DisplayWarningMsg(strText);
 }
 
 // Yes brings the folders back with their files, No as empty folders; any

@@ -11,7 +11,7 @@
 #include "VROSyncState.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -114,8 +114,7 @@ void CMappingNodeFactory::FileSyncDetailed(const VCM::CArray<CNodePtr>& aNodes, 
   VCM::CTimestamp time;
   if (strChangeset.empty())
   {
-    CApplication* pApp = CApplication::GetInstance();
-    CSyncDetailsDlg dialog(pApp != nullptr ? pApp->GetFrame() : nullptr,
+    CSyncDetailsDlg dialog(GetMainFrameWindow(),
                            m_pReposFactory != nullptr ? m_pReposFactory->GetReposView() : nullptr, m_tWorkspace);
     if (!dialog.RunDialog())
       return;

@@ -2,8 +2,7 @@
 
 #include "VRWPathRules.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -51,8 +50,7 @@ bool CWorkspaceFileOp::HasSafeItems(const VCM::CFilePath& path)
 
 void WarnOfFileOp(const wxString& strText)
 {
-  CApplication* pApp = CApplication::GetInstance();
-  CFrame* pFrame = pApp != nullptr ? pApp->GetFrame() : nullptr;
+  CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame != nullptr)
     pFrame->DisplayWarningMsg(strText);
 }

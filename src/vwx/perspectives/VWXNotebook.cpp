@@ -1,8 +1,7 @@
 #include "VWXNotebook.h"
 
-#include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
 #include "VWXWndDetail.h"
@@ -198,7 +197,7 @@ wxAuiPaneInfo* CNotebook::FindTabGroupPane(wxWindow* pWindow)
 
 wxBitmap CNotebook::GetImageBitmap(EImageId nImage) const
 {
-  CFrame* pFrame = CFrame::GetMainFrame();
+  CFrameBase* pFrame = GetMainFrameBase();
   wxImageList* pImages = pFrame != nullptr ? pFrame->GetImageList() : nullptr;
   if (pImages == nullptr || nImage < 0 || nImage >= pImages->GetImageCount())
     return wxNullBitmap;

@@ -3,7 +3,7 @@
 #include "VCMAutoMutex.h"
 #include "VRMProgressCancel.h"
 #include "VWXApplication.h"
-#include "VWXFrame.h"
+#include "VWXMainFrame.h"
 #include "VWXProgressChangeEvent.h"
 
 #include <wx/button.h>
@@ -323,7 +323,7 @@ void CMultiProgressDlg::HideIfApplicable()
   if (m_pfnCallback != nullptr)
     return;
   Hide();
-  CFrame* pFrame = wxGetApp().GetFrame();
+  wxWindow* pFrame = GetMainFrameWindow();
   if (pFrame != nullptr && GetParent() != pFrame)
     Reparent(pFrame);
 }
