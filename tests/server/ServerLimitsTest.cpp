@@ -128,6 +128,72 @@ TEST_F(ServerLimits, SilentConnectionsGoAtTheHelloDeadlineAndTheirMemoryWithThem
   }
 }
 
+// Silent connections have room of their own: once it is full (or the
+// descriptors are), the oldest of them makes room for a new connection, and
+// a client that greets at once is served however many silent ones are held.
+struct TGreetingRoomCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::size_t silent;
+  unsigned long descriptors;
+};
+
+class ServerGreetingRoom : public ServerLimits, public ::testing::WithParamInterface<TGreetingRoomCase> {};
+
+TEST_P(ServerGreetingRoom, SilentConnectionsHeldDoNotKeepALoginOut) {
+  const TGreetingRoomCase& param = GetParam();
+  if (kUnderSanitizers && param.descriptors != 0) {
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors the test takes away";
+  }
+  if (!CProcFigures::RaiseOwnDescriptorLimit(param.silent + 256)) {
+    GTEST_SKIP() << "the hard descriptor limit is below " << param.silent + 256;
+  }
+  std::vector<std::string> args = {"--add-user", "alice"};
+  args.insert(args.end(), param.args.begin(), param.args.end());
+  Start(args, "pw\n", param.descriptors);
+  CConnectionFlock silent;
+  ASSERT_TRUE(silent.Connect(m_server->Port(), param.silent));
+  // The silent ones had their second to greet; the logins come while all
+  // of them are still held, long before their hello deadline.
+  for (int i = 0; i < 3; ++i) {
+    std::this_thread::sleep_for(i == 0 ? 1200ms : 300ms);
+    CSessionClient client(m_server->Port());
+    EXPECT_TRUE(client.Login("alice", "pw")) << "login " << i;
+  }
+  EXPECT_TRUE(WaitForText("stderr.txt", "no hello yet, closed to make room for a newer connection"));
+  if (param.descriptors != 0) {
+    EXPECT_LE(Figures().OpenDescriptors(), param.descriptors);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, ServerGreetingRoom,
+    ::testing::Values(TGreetingRoomCase{"default_limits", {}, 1000, 0},
+                      TGreetingRoomCase{"out_of_descriptors", {"--max-sessions", "5000"}, 1500, 1024}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Greeted sessions that do not log in have room of their own too: past it
+// the oldest of them goes, and the newer ones log in.
+TEST_F(ServerLimits, PastTheRoomForLoginsTheOldestGreetedSessionGoes) {
+  Start({"--max-logging-in", "3", "--add-user", "alice"}, "pw\n");
+  std::vector<std::unique_ptr<CRawClient>> greeted;
+  for (int i = 0; i < 5; ++i) {
+    greeted.push_back(Connect());
+    greeted.back()->Send(WIRE::VECTORS::HelloFrame());
+    ASSERT_EQ(CServerFrames::ReadUntil(*greeted.back(), 0), 0) << "client " << i;
+  }
+  for (int i = 0; i < 2; ++i) {
+    bool eof = false;
+    greeted[i]->ReadToEof(eof, 5s);
+    EXPECT_TRUE(eof) << "client " << i << " is among the oldest";
+  }
+  for (int i = 2; i < 5; ++i) {
+    greeted[i]->Send(CServerFrames::UnixLogin("alice", "pw"));
+    EXPECT_EQ(CServerFrames::ReadUntil(*greeted[i], 14), 14) << "client " << i;
+  }
+  EXPECT_TRUE(WaitForText("stderr.txt", "not logged in yet, closed to make room for a newer connection"));
+}
+
 // A peer that sends requests and never reads the answers: the server stops
 // reading it once its output backs up, and closes it past the hard bound.
 struct TFloodCase {
