@@ -202,15 +202,19 @@ struct TFloodCase {
   bool closed;
 };
 
-class ServerFlood : public ServerLimits, public ::testing::WithParamInterface<TFloodCase> {
+class ServerFlooding : public ServerLimits {
 protected:
   // Fetches of the user list, as many of kRequests as the server takes
   // before it stops reading or closes. How many went out.
   static std::size_t Flood(CSessionClient& client, std::uint16_t users) {
+    return Flood(client, CSessionClient::Message(users, 0, {0, 0}).ToFrame());
+  }
+
+  // The same with any request.
+  static std::size_t Flood(CSessionClient& client, const TBytes& fetch) {
     constexpr std::size_t kRequests = 1000000;
     constexpr std::size_t kBatch = 10000;
     TBytes batch;
-    const TBytes fetch = CSessionClient::Message(users, 0, {0, 0}).ToFrame();
     for (std::size_t i = 0; i < kBatch; ++i) {
       batch.insert(batch.end(), fetch.begin(), fetch.end());
     }
@@ -242,6 +246,8 @@ protected:
     return 0;
   }
 };
+
+class ServerFlood : public ServerFlooding, public ::testing::WithParamInterface<TFloodCase> {};
 
 TEST_P(ServerFlood, KeepsTheServerSmallAndTheOthersServed) {
   std::vector<std::string> args = {"--add-user", "alice", "--add-user", "bob"};
@@ -283,6 +289,54 @@ INSTANTIATE_TEST_SUITE_P(Server, ServerFlood,
                          ::testing::Values(TFloodCase{"held_back", {}, false},
                                            TFloodCase{"closed_past_the_bound", {"--max-output", "1048576"}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bounds on output beyond each session's pause: the output of all
+// sessions together, the time a paused session may read nothing, and the
+// little room of a session not logged in yet.
+struct TOutputBoundCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool logIn;
+  const char* note;
+};
+
+class ServerOutputBounds : public ServerFlooding, public ::testing::WithParamInterface<TOutputBoundCase> {};
+
+TEST_P(ServerOutputBounds, CloseTheSessionPastTheBoundWithANoteAndServeTheOthers) {
+  std::vector<std::string> args = {"--add-user", "alice", "--add-user", "bob"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  Start(args, "pw\npw\n");
+  CSessionClient greedy(m_server->Port(), 16 * 1024);
+  TBytes request;
+  if (GetParam().logIn) {
+    ASSERT_TRUE(greedy.Login("alice", "pw"));
+    const std::uint16_t users = UserListHandle(greedy.Welcome());
+    ASSERT_NE(users, 0);
+    request = CSessionClient::Message(users, 0, {0, 0}).ToFrame();
+  } else {
+    greedy.Raw().Send(WIRE::VECTORS::HelloFrame());
+    ASSERT_EQ(CServerFrames::ReadUntil(greedy.Raw(), 0), 0);
+    // A call the server does not offer: each gets its status 2.
+    WIRE::CMessage call = CSessionClient::Message(0, 999, {});
+    call.SetCallerId(0x80000001u);
+    request = call.ToFrame();
+  }
+  std::thread flood([&] { Flood(greedy, request); });
+  EXPECT_TRUE(WaitForText("stderr.txt", GetParam().note, 60s));
+  flood.join();
+  CSessionClient other(m_server->Port());
+  EXPECT_TRUE(other.Login("bob", "pw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, ServerOutputBounds,
+    ::testing::Values(
+        TOutputBoundCase{"all_sessions", {"--max-total-output", "2097152"}, true,
+                         "unsent output of all sessions passed 2097152 bytes"},
+        TOutputBoundCase{"paused_reading_nothing", {"--paused-timeout", "1"}, true,
+                         "paused for its output and read none of it for 1 s, closing"},
+        TOutputBoundCase{"before_the_login", {}, false, "unsent output passed 65536 bytes before the login, closing"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A listen backlog of a few makes a burst of connects wait for the SYN to
 // be sent again, a second later.
