@@ -163,6 +163,8 @@ void Turn(CSession& session, CHub& hub, int nPeer, TTime now)
 {
   if (session.WantsRead())
     session.OnReadable(now);
+  else if (session.HasRunnableFrames())
+    session.ServeQueued(now);
   hub.OnTimer(now);
   session.OnTimer(now);
   Drain(nPeer);

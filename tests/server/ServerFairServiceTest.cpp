@@ -11,7 +11,6 @@
 #include "ServerFrames.h"
 #include "ServerTestSupport.h"
 #include "SessionClient.h"
-#include "WireVectors.h"
 #include "kolvex/wire/WIREFrame.h"
 
 namespace KOLVEX::SRV::TEST {
@@ -64,17 +63,8 @@ TEST_F(ServerFairService, LoginsAreAnsweredWhileAnotherSessionHasManyRequestsInF
   for (int i = 0; i < kLogins; ++i) {
     logins.push_back(Connect());
   }
-  TBytes requests;
-  for (int i = 1; i <= kRequests; ++i) {
-    WIRE::CMessage call = CSessionClient::Message(0, kAddRepository, CServerFrames::NewRepository("R" + std::to_string(i)));
-    call.SetCallerId(static_cast<std::uint32_t>(i));
-    const TBytes frame = call.ToFrame();
-    requests.insert(requests.end(), frame.begin(), frame.end());
-  }
-  busy.Raw().Send(requests);
-  TBytes login = WIRE::VECTORS::HelloFrame();
-  const TBytes request = CServerFrames::UnixLogin("bob", "pw");
-  login.insert(login.end(), request.begin(), request.end());
+  busy.Raw().Send(CServerFrames::AddRepositories(kRequests));
+  const TBytes login = CServerFrames::HelloAndUnixLogin("bob", "pw");
   for (auto& client : logins) {
     client->Send(login);
   }

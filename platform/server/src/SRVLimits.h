@@ -45,9 +45,11 @@ struct TLimits {
   // closed: it holds its output and its place for nothing.
   std::chrono::seconds pausedTimeout{60};
   // Frames of one session run in one turn of the loop before the other
-  // sessions are served: a session with many requests in flight shares the
-  // server instead of holding it.
+  // sessions are served, and no more once this much time has gone on them
+  // (the first always runs): a session with many requests in flight shares
+  // the server instead of holding it.
   std::size_t framesPerTurn = 4;
+  std::chrono::microseconds turnTime{2000};
   // Submit objects one session holds open at once; each may keep an upload.
   std::size_t maxSubmitObjects = 16;
   // What a session's ring buffers take at their first byte; they grow as

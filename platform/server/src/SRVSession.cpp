@@ -95,8 +95,9 @@ void CSession::OnReadable(TTime now) {
 // is backed up; they are taken once that has passed. A few at a time, so
 // that one session's queue never holds up the others.
 void CSession::DispatchFrames(TTime now) {
+  const TTime start = TClock::now();
   for (std::size_t run = 0; run < m_limits.framesPerTurn && !IsClosed() && !m_closing && !m_outputBackedUp &&
-                            !m_conversation->IsHolding();
+                            !m_conversation->IsHolding() && (run == 0 || TClock::now() - start < m_limits.turnTime);
        ++run) {
     const auto size = m_in.PeekMsg();
     if (!size) {
@@ -133,14 +134,9 @@ void CSession::Guarded(const WIRE::CMessage* message, const std::function<void()
   }
 }
 
-void CSession::OnWritable() {
-  Flush();
-  // Output that drained may let frames waiting in the buffer through.
-  if (!IsClosed() && m_in.PeekMsg()) {
-    DispatchFrames(m_now);
-    Flush();
-  }
-}
+// Frames that waited for the output to drain run at the session's next
+// turn (ServeQueued), not here: one turn, one share.
+void CSession::OnWritable() { Flush(); }
 
 void CSession::OnTimer(TTime now) {
   if (IsClosed()) {
@@ -160,7 +156,6 @@ void CSession::OnTimer(TTime now) {
     return;
   }
   Guarded(nullptr, [&] { m_conversation->OnTimer(*this, now); });
-  DispatchFrames(now);
   Flush();
 }
 
