@@ -1,6 +1,5 @@
 #include "SRVWorkspaceSubmit.h"
 
-#include <cctype>
 #include <ctime>
 #include <set>
 
@@ -15,37 +14,27 @@
 #include "SRVStoreError.h"
 #include "SRVStoreTransaction.h"
 #include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIREPlainPath.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 #include "kolvex/wire/WIRESHA1.h"
 
 namespace KOLVEX::SRV {
 
-namespace {
+bool CWorkspaceSubmit::IsPlainPath(const std::string& path) { return WIRE::CPlainPath::IsPlain(path); }
 
-bool IsMetadataName(const std::string& item) {
-  std::string lower;
-  for (char c : item) {
-    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return lower == ".kolvex" || lower == "_kolvex";
-}
-
-}  // namespace
-
-bool CWorkspaceSubmit::IsPlainPath(const std::string& path) {
-  if (path.empty() || path.find('\0') != std::string::npos) {
-    return false;
-  }
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string item = path.substr(start, end - start);
-    if (item.empty() || item == "." || item == ".." || IsMetadataName(item)) {
-      return false;
-    }
-    start = end + 1;
-  }
-  return true;
+// As the record codec reads it, but the path as the bytes it is: a name
+// that is not UTF-8 is a name the stream cannot hold (8), not a payload
+// that does not decode (1).
+WIRE::TSubmitItemRecord CWorkspaceSubmit::GetItem(WIRE::CReader& in) {
+  WIRE::TSubmitItemRecord item;
+  item.action = in.GetU8();
+  item.fileId = in.GetU32();
+  const std::size_t size = in.GetU16();
+  item.path.assign(reinterpret_cast<const char*>(in.Take(size, "path")), size);
+  item.baseRevision = in.GetU32();
+  item.sha1 = in.GetSHA1();
+  item.size = in.GetU32();
+  return item;
 }
 
 bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
@@ -90,9 +79,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   const std::string description = in.GetString();
   const bool last = in.GetBool();
   for (std::uint16_t n = in.GetU16(); n > 0; --n) {
-    WIRE::TSubmitItemRecord item;
-    WIRE::CRecordCodec::Get(in, item);
-    m_items.push_back(item);
+    m_items.push_back(GetItem(in));
   }
   if (!in.AtEnd() || m_items.size() > kMaxItems) {
     m_items.clear();

@@ -8,6 +8,7 @@
 #include "SRVObjectContext.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIRERaw20.h"
+#include "kolvex/wire/WIREReader.h"
 
 namespace KOLVEX::SRV {
 
@@ -39,6 +40,7 @@ public:
   static bool IsPlainPath(const std::string& path);
 
 private:
+  static WIRE::TSubmitItemRecord GetItem(WIRE::CReader& in);
   void PutPiece(ISessionIo& io, WIRE::CMessage& call);
   void Submit(ISessionIo& io, WIRE::CMessage& call);
 
