@@ -17,6 +17,7 @@
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
+#include "SRVUploadFile.h"
 
 namespace KOLVEX::SRV {
 
@@ -58,6 +59,7 @@ CServer::CServer(const COptions& options)
       m_listener(options.port, options.limits.listenBacklog),
       m_refusals(options.limits.refusalNoteInterval),
       m_evictions(options.limits.refusalNoteInterval) {
+  CUploadFile::RemoveLeftovers(options.dataDir);
   if (!m_store.PermissionNote().empty()) {
     m_log->Note(0, "permissions tightened: " + m_store.PermissionNote());
   }

@@ -20,6 +20,12 @@
 
 namespace KOLVEX::SRV {
 
+CWorkspaceSubmit::CWorkspaceSubmit(const TObjectContext& context, std::uint32_t repositoryId)
+    : m_context(context),
+      m_repositoryId(repositoryId),
+      m_mayUpload(CMergeWork(context.hub->Store().Handle(), context.userId).MaySubmit()),
+      m_uploads(context.hub->Store().DataDir()) {}
+
 bool CWorkspaceSubmit::IsPlainPath(const std::string& path) { return WIRE::CPlainPath::IsPlain(path); }
 
 // As the record codec reads it, but the path as the bytes it is: a name
@@ -63,12 +69,20 @@ void CWorkspaceSubmit::PutPiece(ISessionIo& io, WIRE::CMessage& call) {
   WIRE::CReader& in = call.Reader();
   const WIRE::TRaw20 sha1 = in.GetSHA1();
   const std::vector<std::uint8_t> bytes = in.GetBinary();
-  if (!in.AtEnd() || m_uploaded + bytes.size() > kMaxUpload) {
+  if (!in.AtEnd() || m_uploads.Size() + bytes.size() > kMaxUpload) {
     io.Send(ReplyTo(call, TStatus::kFailed));
     return;
   }
-  m_uploads[sha1].append(bytes.begin(), bytes.end());
-  m_uploaded += bytes.size();
+  if (!m_mayUpload) {
+    io.Note("submit: piece refused, no submit right");
+    io.Send(ReplyTo(call, TStatus::kDenied));
+    return;
+  }
+  if (!m_uploads.Append(sha1, bytes.data(), bytes.size())) {
+    io.Note("submit: the piece cannot be kept in the uploads folder");
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return;
+  }
   io.Send(ReplyTo(call, TStatus::kOk));
 }
 
@@ -137,9 +151,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
       apply.push_back({item.path, "delete", ""});
     } else {
       // Empty bytes need no piece.
-      const auto uploaded = m_uploads.find(item.sha1);
-      const std::string none;
-      const std::string& bytes = uploaded == m_uploads.end() ? none : uploaded->second;
+      const std::string bytes = m_uploads.Read(item.sha1);
       if (bytes.size() != item.size || WIRE::CSHA1::Of(bytes.data(), bytes.size()) != item.sha1) {
         status = kBadBytes;
       } else {
@@ -158,8 +170,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
     transaction.Commit();
-    m_uploads.clear();
-    m_uploaded = 0;
+    m_uploads.Clear();
   }
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
           " of " + std::to_string(items.size()) + " items: status " + std::to_string(status) + ", changeset " +

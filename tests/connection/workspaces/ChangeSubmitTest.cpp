@@ -52,7 +52,7 @@ public:
   std::string m_strText;
 
 protected:
-  void DoLogTextAtLevel(wxLogLevel, const wxString& strMsg) override { m_strText += strMsg.ToStdString() + "\n"; }
+  void DoLogTextAtLevel(wxLogLevel, const wxString& strMsg) override { m_strText += std::string(strMsg.utf8_str()) + "\n"; }
 
 private:
   wxLog* m_pBefore;
@@ -60,7 +60,8 @@ private:
 
 // A name the server refuses (8) is refused before anything is sent, with a
 // warning that says what the server's rule says; a name at the bounds goes
-// through and the other workspace gets it.
+// through and the other workspace gets it. (Names past the bounds of length
+// cannot be made on the file system; the server's tests send them.)
 TEST_F(ChangeSubmitTest, ANameTheServerRefusesIsRefusedBeforeItIsSent)
 {
   const struct
@@ -69,7 +70,7 @@ TEST_F(ChangeSubmitTest, ANameTheServerRefusesIsRefusedBeforeItIsSent)
     std::wstring strName;
     const char* pszFault;
   } cases[] = {
-    {"an item of 256 bytes", std::wstring(252, L'n') + L".txt", "an item longer than 255 bytes"},
+    {"a delete character", L"del\x7f.txt", "a control character"},
     {"a newline", L"line\nbreak.txt", "a control character"},
     {"a tab", L"tab\there.txt", "a control character"},
     {"a right-to-left override", L"evil\u202Etxt.exe", "a change of text direction"},
