@@ -108,6 +108,7 @@ struct THarness
     AddUser(store, "demo", CRights::kAll);
     AddUser(store, "guest", 0);
     pristine = std::make_unique<CPristineStore>(store.Handle());
+    changesAtRestore = sqlite3_total_changes(store.Handle());
     // Small, so that replies a read brings back up the output and the
     // session waits for the peer to take them.
     limits.outputPause = 16 * 1024;
@@ -121,6 +122,8 @@ struct THarness
   CStore store;
   CFrameLog log;
   std::unique_ptr<CPristineStore> pristine;
+  // The store's count of changed rows when it was last as the pristine one.
+  int changesAtRestore = 0;
   TLimits limits;
   TLoginOptions login;
   std::vector<std::string> profiles;
@@ -195,8 +198,11 @@ TTime Converse(CSession& session, CHub& hub, int nPeer, const uint8_t* pData, si
     // Done once all has arrived and the session holds none of it back.
     if (nBefore == 0 && nSize == 0 && session.WantsRead())
       break;
+    // Frames that came whole wait in the session for their turns: running
+    // them is progress though the socket is not read meanwhile.
+    const bool bQueued = session.HasRunnableFrames();
     Turn(session, hub, nPeer, now);
-    if (session.IsClosed() || Pending(nSession) < nBefore)
+    if (session.IsClosed() || Pending(nSession) < nBefore || bQueued)
     {
       nIdle = 0;
       now += kTurn;
@@ -217,6 +223,8 @@ void Finish(CSession& session, CHub& hub, int nPeer, TTime now)
 {
   const TTime later = now + kLater;
   Turn(session, hub, nPeer, later);
+  for (int i = 0; i < kMaxIdleRounds && session.HasRunnableFrames(); ++i)
+    Turn(session, hub, nPeer, later);
   ::shutdown(nPeer, SHUT_WR);
   // The end of the stream reaches the conversation as the peer leaving.
   for (int i = 0; i < kMaxIdleRounds && !session.IsClosed(); ++i)
@@ -234,7 +242,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
   if (nSize == 0)
     return 0;
   THarness& harness = s_harness;
-  harness.pristine->RestoreInto(harness.store.Handle());
+  // Most inputs change nothing in the store: copying it back over itself
+  // was most of what an input cost.
+  if (sqlite3_total_changes(harness.store.Handle()) != harness.changesAtRestore)
+  {
+    harness.pristine->RestoreInto(harness.store.Handle());
+    harness.changesAtRestore = sqlite3_total_changes(harness.store.Handle());
+  }
   ::truncate((harness.dir.GetPath() + "/frames.log").c_str(), 0);
 
   const TSetup setup(harness, pData[0]);
