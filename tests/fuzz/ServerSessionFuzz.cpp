@@ -108,7 +108,6 @@ struct THarness
     AddUser(store, "demo", CRights::kAll);
     AddUser(store, "guest", 0);
     pristine = std::make_unique<CPristineStore>(store.Handle());
-    changesAtRestore = sqlite3_total_changes(store.Handle());
     // Small, so that replies a read brings back up the output and the
     // session waits for the peer to take them.
     limits.outputPause = 16 * 1024;
@@ -122,8 +121,6 @@ struct THarness
   CStore store;
   CFrameLog log;
   std::unique_ptr<CPristineStore> pristine;
-  // The store's count of changed rows when it was last as the pristine one.
-  int changesAtRestore = 0;
   TLimits limits;
   TLoginOptions login;
   std::vector<std::string> profiles;
@@ -242,13 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
   if (nSize == 0)
     return 0;
   THarness& harness = s_harness;
-  // Most inputs change nothing in the store: copying it back over itself
-  // was most of what an input cost.
-  if (sqlite3_total_changes(harness.store.Handle()) != harness.changesAtRestore)
-  {
-    harness.pristine->RestoreInto(harness.store.Handle());
-    harness.changesAtRestore = sqlite3_total_changes(harness.store.Handle());
-  }
+  harness.pristine->RestoreInto(harness.store.Handle());
   ::truncate((harness.dir.GetPath() + "/frames.log").c_str(), 0);
 
   const TSetup setup(harness, pData[0]);
