@@ -7,6 +7,7 @@
 // stream. Whatever the bytes, the session may only answer or close: no
 // crash, no leak, no hang.
 
+#include "FuzzScratch.h"
 #include "SRVClock.h"
 #include "SRVFrameLog.h"
 #include "SRVGreeter.h"
@@ -117,7 +118,7 @@ struct THarness
     profiles = CVersionProfile::Names();
   }
 
-  TEST::CTempDir dir;
+  TEST::CTempDir dir{FUZZ::ScratchBase()};
   CStore store;
   CFrameLog log;
   std::unique_ptr<CPristineStore> pristine;
