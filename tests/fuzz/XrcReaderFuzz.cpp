@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -42,9 +41,6 @@ struct THarness
   VWE::CFieldListSource tFields;
   wxFrame* pWindow = nullptr;
   VWE::CFrame* pDesigner = nullptr;
-  // The form's dump since the last text that loaded.
-  std::string strForm;
-  bool bDumped = false;
   // Refused objects are logged; the log would be all the output there is.
   wxLogNull tQuiet;
 };
@@ -56,20 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
   static THarness* pHarness = new THarness;
   VWE::CDisplayPanel& canvas = *pHarness->pDesigner->m_pDisplayPanel;
   const VCM::CString strText(wxString::FromUTF8(reinterpret_cast<const char*>(pData), nSize));
-  // The form changes only when a text loads: its dump is kept from then,
-  // not made again before every input.
-  if (!pHarness->bDumped)
-  {
-    pHarness->strForm = FORMTOOL::DumpForm(canvas.m_pRootCtrl, false);
-    pHarness->bDumped = true;
-  }
+  const std::string strBefore = FORMTOOL::DumpForm(canvas.m_pRootCtrl, false);
   if (!canvas.LoadFromXrc(strText, false))
   {
-    if (FORMTOOL::DumpForm(canvas.m_pRootCtrl, false) != pHarness->strForm)
+    if (FORMTOOL::DumpForm(canvas.m_pRootCtrl, false) != strBefore)
       FUZZ::Fault("a refused text changed the form");
     return 0;
   }
-  pHarness->bDumped = false;
   if (!canvas.m_tHistory.IsRecording() || canvas.m_tHistory.m_atNodes.GetCount() != 0)
     FUZZ::Fault("a load left the history in use");
   const VCM::CString strWritten = canvas.GenerateXRC();
