@@ -11,7 +11,9 @@
 #include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "kolvex/wire/WIREPlainPath.h"
 #include "kolvex/wire/WIRERecordCodec.h"
+#include <wx/log.h>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -127,6 +129,23 @@ bool CWorkspaceSubmitter::Collect(const VCM::CArray<unsigned int>* pItems, std::
   return !aSent.empty();
 }
 
+bool CWorkspaceSubmitter::NamesArePlain(const std::vector<TSent>& aSent)
+{
+  for (const TSent& sent : aSent)
+  {
+    if (sent.record.action > WIRE::TSubmitItemRecord::kDelete)
+      continue;
+    const std::string strFault = WIRE::CPlainPath::Fault(sent.record.path);
+    if (!strFault.empty())
+    {
+      wxLogWarning(L"'%s' cannot be submitted: %s", wxString::FromUTF8(sent.record.path.c_str()),
+                   wxString::FromUTF8(strFault.c_str()));
+      return false;
+    }
+  }
+  return true;
+}
+
 uint8_t CWorkspaceSubmitter::Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record)
 {
   VCM::CSHA1Digest digest;
@@ -197,6 +216,8 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VC
   std::vector<TSent> aSent;
   if (!Collect(pItems, aSent))
     return VRO::CRemoteCall::STATUS_NO_REPLY;
+  if (!NamesArePlain(aSent))
+    return STATUS_INVALID_NAME;
   for (TSent& sent : aSent)
   {
     if (sent.strLocal.empty())

@@ -36,6 +36,9 @@ public:
     METHOD_PUT_PIECE = 2,
     METHOD_SUBMIT_ITEMS = 3
   };
+  // The server's status for a name it refuses; the submit gives it without
+  // asking the server when a name breaks the rule both keep (CPlainPath).
+  static constexpr uint8_t STATUS_INVALID_NAME = 8;
   // The most bytes of one uploaded piece.
   static constexpr size_t PIECE_SIZE = 60000;
 
@@ -55,6 +58,9 @@ private:
   };
 
   bool Collect(const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent);
+  // False, with a warning that names the path and what is wrong with it,
+  // when an item's path is one the server would refuse.
+  static bool NamesArePlain(const std::vector<TSent>& aSent);
   uint8_t Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record);
   uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID);
   // The records of the submitted files after the new changeset.

@@ -5,6 +5,7 @@
 // application's values never add or join arguments.
 
 #include "FuzzFault.h"
+#include "FuzzScratch.h"
 #include "TempHome.h"
 #include "VRMAppCommand.h"
 #include "VROMIMEAppConfig.h"
@@ -40,7 +41,7 @@ struct THarness
   // A file the toolkit cannot parse is logged; the log would be all the
   // output there is.
   wxLogNull tQuiet;
-  TEST::CTempHome tHome;
+  TEST::CTempHome tHome{FUZZ::ScratchBase()};
   std::string strPath;
 };
 

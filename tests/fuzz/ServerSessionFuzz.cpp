@@ -7,6 +7,7 @@
 // stream. Whatever the bytes, the session may only answer or close: no
 // crash, no leak, no hang.
 
+#include "FuzzScratch.h"
 #include "SRVClock.h"
 #include "SRVFrameLog.h"
 #include "SRVGreeter.h"
@@ -117,7 +118,7 @@ struct THarness
     profiles = CVersionProfile::Names();
   }
 
-  TEST::CTempDir dir;
+  TEST::CTempDir dir{FUZZ::ScratchBase()};
   CStore store;
   CFrameLog log;
   std::unique_ptr<CPristineStore> pristine;
@@ -163,6 +164,8 @@ void Turn(CSession& session, CHub& hub, int nPeer, TTime now)
 {
   if (session.WantsRead())
     session.OnReadable(now);
+  else if (session.HasRunnableFrames())
+    session.ServeQueued(now);
   hub.OnTimer(now);
   session.OnTimer(now);
   Drain(nPeer);
@@ -193,8 +196,11 @@ TTime Converse(CSession& session, CHub& hub, int nPeer, const uint8_t* pData, si
     // Done once all has arrived and the session holds none of it back.
     if (nBefore == 0 && nSize == 0 && session.WantsRead())
       break;
+    // Frames that came whole wait in the session for their turns: running
+    // them is progress though the socket is not read meanwhile.
+    const bool bQueued = session.HasRunnableFrames();
     Turn(session, hub, nPeer, now);
-    if (session.IsClosed() || Pending(nSession) < nBefore)
+    if (session.IsClosed() || Pending(nSession) < nBefore || bQueued)
     {
       nIdle = 0;
       now += kTurn;
@@ -215,6 +221,8 @@ void Finish(CSession& session, CHub& hub, int nPeer, TTime now)
 {
   const TTime later = now + kLater;
   Turn(session, hub, nPeer, later);
+  for (int i = 0; i < kMaxIdleRounds && session.HasRunnableFrames(); ++i)
+    Turn(session, hub, nPeer, later);
   ::shutdown(nPeer, SHUT_WR);
   // The end of the stream reaches the conversation as the peer leaving.
   for (int i = 0; i < kMaxIdleRounds && !session.IsClosed(); ++i)

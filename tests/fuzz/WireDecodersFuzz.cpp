@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to one decoder of the wire codec, picked by the
-// first byte: values, property sets, each enumeration record, the inflater,
-// the deflate round trip and the frame queue with and without compression.
+// first byte: values, property sets, each record kind of the enumerations
+// and of the workspace, lock, submit, change, history and stream calls, the
+// inflater, the deflate round trip, the frame queue with and without
+// compression, and the rule of a name at submit.
 // A decoder may only refuse (EDecodeError); what it accepts must encode
 // back to exactly the bytes it consumed, and what the deflater makes must
 // inflate back to what went in.
@@ -11,6 +13,7 @@
 #include "kolvex/wire/WIREFrame.h"
 #include "kolvex/wire/WIREInflateFilter.h"
 #include "kolvex/wire/WIREMessage.h"
+#include "kolvex/wire/WIREPlainPath.h"
 #include "kolvex/wire/WIREPropertySet.h"
 #include "kolvex/wire/WIREReader.h"
 #include "kolvex/wire/WIRERecordCodec.h"
@@ -22,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -269,6 +273,38 @@ void ReadFrames(const std::uint8_t* pData, std::size_t nSize, bool bCompressed)
   }
 }
 
+// The rule of a name at submit: what it accepts is short enough, valid
+// UTF-8 and free of the characters it refuses, whatever the bytes.
+void CheckPlainPath(const std::uint8_t* pData, std::size_t nSize)
+{
+  const std::string strPath(reinterpret_cast<const char*>(pData), nSize);
+  if (!CPlainPath::IsPlain(strPath))
+    return;
+  if (nSize > CPlainPath::kMaxPath || !CUtf8::IsValid(pData, nSize))
+    FUZZ::Fault("a plain path is too long or not UTF-8");
+  for (std::size_t i = 0; i < nSize; ++i)
+  {
+    if (pData[i] < 0x20 || pData[i] == 0x7F)
+      FUZZ::Fault("a plain path holds a control character");
+    if (i + 2 < nSize && pData[i] == 0xE2 &&
+        ((pData[i + 1] == 0x80 && pData[i + 2] >= 0xAA && pData[i + 2] <= 0xAE) ||
+         (pData[i + 1] == 0x81 && pData[i + 2] >= 0xA6 && pData[i + 2] <= 0xA9)))
+      FUZZ::Fault("a plain path turns the direction of its text");
+  }
+  std::size_t nItem = 0;
+  for (std::size_t i = 0; i <= nSize; ++i)
+  {
+    if (i == nSize || pData[i] == '/')
+    {
+      if (nItem == 0 || nItem > CPlainPath::kMaxItem)
+        FUZZ::Fault("a plain path has an empty or too long item");
+      nItem = 0;
+    }
+    else
+      ++nItem;
+  }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
@@ -277,7 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     return 0;
   const std::uint8_t* pRest = pData + 1;
   const std::size_t nRest = nSize - 1;
-  switch (pData[0] % 13)
+  switch (pData[0] % 24)
   {
   case 0: DecodeValues(pRest, nRest); break;
   case 1: DecodePropertySet(pRest, nRest); break;
@@ -291,7 +327,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   case 9: Inflate(pRest, nRest); break;
   case 10: DeflateRoundTrip(pRest, nRest); break;
   case 11: ReadFrames(pRest, nRest, false); break;
-  default: ReadFrames(pRest, nRest, true); break;
+  case 12: ReadFrames(pRest, nRest, true); break;
+  case 13: DecodeRecords<TStreamRecord>(pRest, nRest); break;
+  case 14: DecodeRecords<TStreamDataRecord>(pRest, nRest); break;
+  case 15: DecodeRecords<TChangesetRecord>(pRest, nRest); break;
+  case 16: DecodeRecords<TWorkspaceRecord>(pRest, nRest); break;
+  case 17: DecodeRecords<TFileItemRecord>(pRest, nRest); break;
+  case 18: DecodeRecords<TFileStatusRecord>(pRest, nRest); break;
+  case 19: DecodeRecords<TSubmitItemRecord>(pRest, nRest); break;
+  case 20: DecodeRecords<TChangesetSummaryRecord>(pRest, nRest); break;
+  case 21: DecodeRecords<TChangeItemRecord>(pRest, nRest); break;
+  case 22: DecodeRecords<TFileHistoryRecord>(pRest, nRest); break;
+  default: CheckPlainPath(pRest, nRest); break;
   }
   return 0;
 }

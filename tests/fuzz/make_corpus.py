@@ -4,7 +4,9 @@
 - dispatch: the byte vectors of docs/wire-format.md, the frames the local
   server's scripts send, and the broken frames a hostile server could send;
 - session: whole conversations of one peer with the local server (its
-  first byte picks how the server runs, see ServerSessionFuzz.cpp);
+  first byte picks how the server runs, see ServerSessionFuzz.cpp), the
+  workspace protocol's among them: a workspace opened and listed, locks,
+  uploads and submits, merges and permissions;
 - wire: inputs of each decoder of the wire codec (first byte: the decoder);
 - connection-properties: Properties blobs of the connection database;
 - options: options files;
@@ -241,6 +243,7 @@ def session_cases():
     yield "welcome-after-compressed", u8(PROFILE_2016 | 0x30) + session_start() + frame(0, 20) + raw_deflate(frame(2, 0, FETCH_ALL))
     yield "keepalive", u8(PROFILE_2016 | 0x40) + hello() + frame(0, 21, u32(1)) + frame(0, 21, u32(5)) + unix_login() + \
         frame(0, 21, u32(2))
+    yield from workspace_session_cases()
     yield "echo", u8(PROFILE_2016 | 0x80) + session_start() + frame(0, 21, u32(0x10000000)) + frame(0, 21, u32(0x10000001)) + \
         frame(0, 21, u32(0x10000001))
     yield "chunks-2004", u8(0) + hello(2004, 1) + unix_login() + \
@@ -249,11 +252,92 @@ def session_cases():
         frame(0, 30, u8(1)) + call(5, repository("notified"))
 
 
+def workspace_record(stream, name, maps=(("/demo/demo_dev", "/home/demo/ws"),), ws_id=0):
+    body = u32(ws_id) + u32(0) + u32(stream) + string(name) + string(name + " ws") + u32(0) + u16(len(maps))
+    return body + b"".join(string(source) + string(dest) for source, dest in maps)
+
+
+def submit_item(action, file_id, path, base, data):
+    return u8(action) + u32(file_id) + string(path) + u32(base) + sha1(data) + u32(len(data))
+
+
+def submit_items(stream, workspace, items, last=True, description="submitted"):
+    return u32(stream) + u32(workspace) + string(description) + boolean(last) + u16(len(items)) + b"".join(items)
+
+
+# The workspace protocol on the demo's repository view (handle 3 after the
+# welcome's user and group lists); the objects it hands out take 4, 5, ...
+VIEW = 3
+DEV = 2
+
+
+def open_view():
+    return session_start() + call(4, u32(1) + string("demo"))
+
+
+def workspace_session_cases():
+    on_view = lambda code, body=b"", caller=SYNC: call(code, body, handle=VIEW, caller=caller)
+    yield "workspace-listing", u8(PROFILE_2016) + open_view() + on_view(60, workspace_record(DEV, "ws")) + \
+        on_view(63) + on_view(64, u32(DEV) + string("")) + on_view(64, u32(DEV) + string("dir/sub")) + \
+        on_view(65, u32(DEV)) + on_view(66, u32(DEV) + u32(0) + u32(0)) + on_view(66, u32(DEV) + u32(3) + u32(2)) + \
+        on_view(67, u32(DEV) + u32(2) + u32(5)) + on_view(68, sha1(b"a\n") + u32(0)) + \
+        on_view(69, u32(DEV) + u32(2) + boolean(True)) + on_view(71, u32(DEV) + u32(2) + u32(6)) + \
+        on_view(110, u32(DEV) + u32(0xFFFFFFFF) + u32(0)) + on_view(110, u32(DEV) + u32(2) + u32(1)) + \
+        on_view(70, u32(1) + u32(DEV) + u32(0)) + frame(4, 0, FETCH_ALL) + frame(4, 200) + \
+        on_view(61, u32(1) + workspace_record(DEV, "renamed")) + on_view(114, u32(1) + u32(7)) + \
+        on_view(115, u32(1) + u32(3)) + on_view(116, u32(1) + string("/tmp/elsewhere")) + on_view(62, u32(1)) + \
+        on_view(62, u32(1)) + on_view(64, u32(99) + string("none"))
+    yield "workspace-locks", u8(PROFILE_2016) + open_view() + on_view(60, workspace_record(DEV, "ws")) + \
+        on_view(80, u32(DEV)) + on_view(81, u32(DEV) + u32(2) + boolean(True)) + \
+        on_view(81, u32(DEV) + u32(2) + boolean(True)) + on_view(80, u32(DEV)) + \
+        on_view(82, u32(DEV) + u32(1) + u16(2) + u32(2) + u32(3) + boolean(True)) + on_view(80, u32(DEV)) + \
+        on_view(81, u32(DEV) + u32(2) + boolean(False)) + on_view(81, u32(DEV) + u32(2) + boolean(False)) + \
+        on_view(113, u32(DEV) + u32(3)) + on_view(111, u32(DEV) + boolean(True)) + on_view(112, u32(DEV)) + \
+        on_view(111, u32(DEV) + boolean(False)) + on_view(83, u32(DEV) + u32(0)) + on_view(83, u32(DEV) + u32(4))
+    new = b"a new file\n"
+    yield "workspace-submit", u8(PROFILE_2016) + open_view() + on_view(60, workspace_record(DEV, "ws")) + \
+        on_view(11, u32(1) + string("")) + call(2, sha1(new) + binary(new), handle=4) + \
+        call(2, sha1(b"edited\n") + binary(b"edi"), handle=4) + call(2, sha1(b"edited\n") + binary(b"ted\n"), handle=4) + \
+        call(3, submit_items(DEV, 1, [submit_item(0, 0, "new.txt", 0, new)], last=False), handle=4) + \
+        call(3, submit_items(DEV, 1, [submit_item(1, 2, "a.txt", 5, b"edited\n"),
+                                      submit_item(3, 3, "dir/b.txt", 1, b"")]), handle=4) + \
+        call(3, submit_items(DEV, 1, [submit_item(1, 2, "a.txt", 5, b"stale\n")]), handle=4) + \
+        call(3, submit_items(DEV, 1, [submit_item(0, 0, "x/" + "n" * 256, 0, b""),
+                                      submit_item(0, 0, "evil\u202etxt", 0, b"")]), handle=4) + \
+        call(3, u32(DEV) + u32(1) + string("cut") + boolean(True) + u16(3) + u8(0), handle=4) + \
+        frame(4, 200) + on_view(66, u32(DEV) + u32(0) + u32(0))
+    yield "workspace-submit-objects", u8(PROFILE_2016) + open_view() + \
+        b"".join(on_view(11, u32(0) + string(""), caller=SYNC + i) for i in range(18)) + \
+        call(2, sha1(new) + binary(new), handle=5) + frame(5, 200) + on_view(11, u32(0) + string(""))
+    yield "workspace-submit-denied", u8(PROFILE_2016) + session_start("guest") + call(4, u32(1) + string("demo")) + \
+        on_view(11, u32(0) + string("")) + call(2, sha1(new) + binary(new), handle=4) + \
+        call(3, submit_items(DEV, 0, [submit_item(0, 0, "new.txt", 0, new)]), handle=4)
+    yield "workspace-merges", u8(PROFILE_2016) + open_view() + on_view(41) + \
+        call(1, u32(DEV) + string("2") + u32(1) + string("quick") + u16(0), handle=4) + call(2, handle=4) + \
+        call(2, handle=4) + on_view(46) + call(1, u32(2) + string("2") + string("3"), handle=5) + \
+        call(2, u32(DEV) + string("3") + u32(1) + boolean(False) + boolean(False), handle=5) + \
+        on_view(11, u32(0) + string("")) + \
+        call(1, string("clobber") + u32(DEV) + u32(0) + string("dir") + u32(3) + string("") + boolean(False) +
+             string("") + u32(1) + u32(7), handle=6) + \
+        call(1, string("same") + u32(DEV) + u32(0) + string("dir") + u32(DEV) + string("dir") + boolean(False) +
+             string("") + u32(0), handle=6) + frame(4, 200) + frame(5, 200) + frame(6, 200)
+    rights = u32(2) + u32(0) + u32(1) + u32(2) + u32(0xFFFF)
+    yield "workspace-permissions", u8(PROFILE_2016) + open_view() + \
+        on_view(100, u32(2) + u32(DEV) + string("a.txt") + rights) + \
+        on_view(101, u32(1) + u32(DEV) + string("dir") + rights) + on_view(102, boolean(False) + u32(2) + u32(DEV)) + \
+        on_view(102, boolean(True) + u32(1) + u32(DEV)) + on_view(100, u32(2) + u32(DEV) + string("a.txt") + u32(9000)) + \
+        on_view(117, u32(DEV) + string("dir/sub/*")) + on_view(66, u32(DEV) + u32(0) + u32(0))
+
+
 # --- wire ------------------------------------------------------------------
 # The first byte picks the decoder: 0 values, 1 property set, 2 user, 3 group,
 # 4 client connection, 5 named, 6 event, 7 custom action, 8 file type records,
-# 9 inflate, 10 deflate round trip, 11 frames, 12 compressed frames. Pieces
-# (9 to 12) are each a size byte s, then s * 16 + 1 bytes.
+# 9 inflate, 10 deflate round trip, 11 frames, 12 compressed frames, then
+# the records of the workspace protocol: 13 stream, 14 stream data (project
+# items), 15 changeset, 16 workspace, 17 file item, 18 file status, 19 submit
+# item, 20 changeset summary, 21 change item, 22 file history; 23 the rule of
+# a name at submit. Pieces (9 to 12) are each a size byte s, then s * 16 + 1
+# bytes.
 
 def pieces(data, size_byte=0xFF):
     out = b""
@@ -299,6 +383,40 @@ def wire_cases():
     yield "frames-chunk-count-wrong", u8(11) + pieces(u16(12) + struct.pack(">IHHH", 0, 5, 9, 9) + b"AB")
     yield "frames-compressed", u8(12) + pieces(raw_deflate(frames, pieces=5), 2)
     yield "frames-compressed-garbage", u8(12) + pieces(raw_deflate(frames)[:20] + b"\xff" * 8)
+    yield from workspace_record_cases()
+
+
+def workspace_record_cases():
+    digest = sha1(b"a\n")
+    yield "stream-records", u8(13) + u32(1) + u32(0) + string("demo") + string("") + string("/demo") + \
+        u32(2) + u32(1) + string("demo_dev") + string("dév") + string("/demo/demo_dev")
+    yield "stream-data-records", u8(14) + u32(1) + u32(0) + u32(1) + u32(0) + string("Project") + string("") + \
+        u32(2) + u32(3) + u32(2) + u32(1) + string("Task") + string("a task")
+    yield "changeset-records", u8(15) + u32(5) + string("5") + u32(2) + string("edit a") + string("") + \
+        u32(6) + string("6") + u32(3) + string("") + string("shown")
+    yield "workspace-records", u8(16) + u32(4) + u32(1) + u32(2) + string("ws") + string("My ws") + u32(0) + \
+        u16(2) + string("/demo/demo_dev") + string("/home/u/ws") + string("/demo/demo_dev/dir") + string("/tmp/d")
+    yield "workspace-record-huge-maps", u8(16) + u32(4) + u32(1) + u32(2) + string("") + string("") + u32(0) + \
+        u16(0xFFFF) + string("a")
+    yield "file-item-records", u8(17) + u8(0) + u32(10) + u32(0) + string("dir") + u32(0) + u32(0) + bytes(20) + \
+        u32(0) + string("") + u8(1) + u32(11) + u32(10) + string("a.txt") + u32(5) + u32(5) + digest + u32(2) + \
+        string("text/plain")
+    yield "file-status-records", u8(18) + u32(11) + string("alice") + u8(1) + string("bob, carol") + \
+        u32(12) + string("") + u8(0) + string("")
+    yield "file-status-bad-bool", u8(18) + u32(11) + string("") + u8(2) + string("")
+    yield "submit-item-records", u8(19) + u8(0) + u32(0) + string("new.txt") + u32(0) + digest + u32(2) + \
+        u8(1) + u32(11) + string("a.txt") + u32(5) + digest + u32(2) + u8(3) + u32(12) + string("dir/b.txt") + \
+        u32(1) + bytes(20) + u32(0)
+    yield "changeset-summary-records", u8(20) + u32(6) + string("6") + string("add t") + string("alice") + \
+        u32(1700000000) + u32(1)
+    yield "change-item-records", u8(21) + u32(1) + string("1") + u32(0) + u16(0) + string("dir/sub/c.txt") + \
+        u32(14) + u32(2) + string("2") + u32(1) + u16(3) + string("a.txt") + u32(11)
+    yield "file-history-records", u8(22) + u8(1) + u32(2) + u32(11) + u32(5) + u32(5) + string("5") + \
+        string("edit") + string("alice") + u32(1700000000) + string("text/plain") + u16(1) + string("a.txt")
+    yield "plain-path", u8(23) + b"dir/sub/" + b"n" * 255
+    yield "plain-path-bidi", u8(23) + "evil\u202etxt.exe".encode()
+    yield "plain-path-long", u8(23) + (b"d" * 239 + b"/") * 17
+    yield "plain-path-not-utf8", u8(23) + b"a\xc0\xafb"
 
 
 # --- connection-properties -------------------------------------------------

@@ -1,5 +1,7 @@
 #include "ServerFrames.h"
 
+#include "WireVectors.h"
+
 #include "kolvex/wire/WIRESHA1.h"
 
 namespace KOLVEX::SRV::TEST {
@@ -91,6 +93,28 @@ TBytes CServerFrames::Text(const std::string& text) {
 TBytes CServerFrames::NewRepository(const std::string& name, std::uint32_t firstCount) {
   return Join({Text(name), Text("Proj"), {1, 1, 0}, Text(name + "-$n"), U32(firstCount), U32(0), U32(0xFFFFFFFF),
                U32(9), U32(4), U32(0)});
+}
+
+TBytes CServerFrames::AddRepositories(int count) {
+  constexpr std::uint16_t kAddRepository = 5;
+  TBytes calls;
+  for (int i = 1; i <= count; ++i) {
+    const TBytes values = NewRepository("R" + std::to_string(i));
+    WIRE::CMessage call;
+    call.SetCode(kAddRepository);
+    call.SetCallerId(static_cast<std::uint32_t>(i));
+    call.Writer().PutRaw(values.data(), values.size());
+    const TBytes frame = call.ToFrame();
+    calls.insert(calls.end(), frame.begin(), frame.end());
+  }
+  return calls;
+}
+
+TBytes CServerFrames::HelloAndUnixLogin(const std::string& user, const std::string& password) {
+  TBytes both = WIRE::VECTORS::HelloFrame();
+  const TBytes login = UnixLogin(user, password);
+  both.insert(both.end(), login.begin(), login.end());
+  return both;
 }
 
 }  // namespace KOLVEX::SRV::TEST

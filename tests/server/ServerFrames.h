@@ -38,6 +38,12 @@ public:
   static TBytes Join(std::initializer_list<TBytes> parts);
   // Method 5's payload as the client's full form writes it.
   static TBytes NewRepository(const std::string& name, std::uint32_t firstCount = 2);
+  // That many calls of method 5 back to back, for repositories R1, R2, ...,
+  // with the caller ids 1, 2, ...: a session with many requests in flight.
+  static TBytes AddRepositories(int count);
+  // The hello and 36 at once, as a client that does not wait for the
+  // details between them.
+  static TBytes HelloAndUnixLogin(const std::string& user, const std::string& password);
 };
 
 }  // namespace KOLVEX::SRV::TEST

@@ -128,6 +128,72 @@ TEST_F(ServerLimits, SilentConnectionsGoAtTheHelloDeadlineAndTheirMemoryWithThem
   }
 }
 
+// Silent connections have room of their own: once it is full (or the
+// descriptors are), the oldest of them makes room for a new connection, and
+// a client that greets at once is served however many silent ones are held.
+struct TGreetingRoomCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::size_t silent;
+  unsigned long descriptors;
+};
+
+class ServerGreetingRoom : public ServerLimits, public ::testing::WithParamInterface<TGreetingRoomCase> {};
+
+TEST_P(ServerGreetingRoom, SilentConnectionsHeldDoNotKeepALoginOut) {
+  const TGreetingRoomCase& param = GetParam();
+  if (kUnderSanitizers && param.descriptors != 0) {
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors the test takes away";
+  }
+  if (!CProcFigures::RaiseOwnDescriptorLimit(param.silent + 256)) {
+    GTEST_SKIP() << "the hard descriptor limit is below " << param.silent + 256;
+  }
+  std::vector<std::string> args = {"--add-user", "alice"};
+  args.insert(args.end(), param.args.begin(), param.args.end());
+  Start(args, "pw\n", param.descriptors);
+  CConnectionFlock silent;
+  ASSERT_TRUE(silent.Connect(m_server->Port(), param.silent));
+  // The silent ones had their second to greet; the logins come while all
+  // of them are still held, long before their hello deadline.
+  for (int i = 0; i < 3; ++i) {
+    std::this_thread::sleep_for(i == 0 ? 1200ms : 300ms);
+    CSessionClient client(m_server->Port());
+    EXPECT_TRUE(client.Login("alice", "pw")) << "login " << i;
+  }
+  EXPECT_TRUE(WaitForText("stderr.txt", "no hello yet, closed to make room for a newer connection"));
+  if (param.descriptors != 0) {
+    EXPECT_LE(Figures().OpenDescriptors(), param.descriptors);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, ServerGreetingRoom,
+    ::testing::Values(TGreetingRoomCase{"default_limits", {}, 1000, 0},
+                      TGreetingRoomCase{"out_of_descriptors", {"--max-sessions", "5000"}, 1500, 1024}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Greeted sessions that do not log in have room of their own too: past it
+// the oldest of them goes, and the newer ones log in.
+TEST_F(ServerLimits, PastTheRoomForLoginsTheOldestGreetedSessionGoes) {
+  Start({"--max-logging-in", "3", "--add-user", "alice"}, "pw\n");
+  std::vector<std::unique_ptr<CRawClient>> greeted;
+  for (int i = 0; i < 5; ++i) {
+    greeted.push_back(Connect());
+    greeted.back()->Send(WIRE::VECTORS::HelloFrame());
+    ASSERT_EQ(CServerFrames::ReadUntil(*greeted.back(), 0), 0) << "client " << i;
+  }
+  for (int i = 0; i < 2; ++i) {
+    bool eof = false;
+    greeted[i]->ReadToEof(eof, 5s);
+    EXPECT_TRUE(eof) << "client " << i << " is among the oldest";
+  }
+  for (int i = 2; i < 5; ++i) {
+    greeted[i]->Send(CServerFrames::UnixLogin("alice", "pw"));
+    EXPECT_EQ(CServerFrames::ReadUntil(*greeted[i], 14), 14) << "client " << i;
+  }
+  EXPECT_TRUE(WaitForText("stderr.txt", "not logged in yet, closed to make room for a newer connection"));
+}
+
 // A peer that sends requests and never reads the answers: the server stops
 // reading it once its output backs up, and closes it past the hard bound.
 struct TFloodCase {
@@ -136,15 +202,19 @@ struct TFloodCase {
   bool closed;
 };
 
-class ServerFlood : public ServerLimits, public ::testing::WithParamInterface<TFloodCase> {
+class ServerFlooding : public ServerLimits {
 protected:
   // Fetches of the user list, as many of kRequests as the server takes
   // before it stops reading or closes. How many went out.
   static std::size_t Flood(CSessionClient& client, std::uint16_t users) {
+    return Flood(client, CSessionClient::Message(users, 0, {0, 0}).ToFrame());
+  }
+
+  // The same with any request.
+  static std::size_t Flood(CSessionClient& client, const TBytes& fetch) {
     constexpr std::size_t kRequests = 1000000;
     constexpr std::size_t kBatch = 10000;
     TBytes batch;
-    const TBytes fetch = CSessionClient::Message(users, 0, {0, 0}).ToFrame();
     for (std::size_t i = 0; i < kBatch; ++i) {
       batch.insert(batch.end(), fetch.begin(), fetch.end());
     }
@@ -176,6 +246,8 @@ protected:
     return 0;
   }
 };
+
+class ServerFlood : public ServerFlooding, public ::testing::WithParamInterface<TFloodCase> {};
 
 TEST_P(ServerFlood, KeepsTheServerSmallAndTheOthersServed) {
   std::vector<std::string> args = {"--add-user", "alice", "--add-user", "bob"};
@@ -217,6 +289,54 @@ INSTANTIATE_TEST_SUITE_P(Server, ServerFlood,
                          ::testing::Values(TFloodCase{"held_back", {}, false},
                                            TFloodCase{"closed_past_the_bound", {"--max-output", "1048576"}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bounds on output beyond each session's pause: the output of all
+// sessions together, the time a paused session may read nothing, and the
+// little room of a session not logged in yet.
+struct TOutputBoundCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool logIn;
+  const char* note;
+};
+
+class ServerOutputBounds : public ServerFlooding, public ::testing::WithParamInterface<TOutputBoundCase> {};
+
+TEST_P(ServerOutputBounds, CloseTheSessionPastTheBoundWithANoteAndServeTheOthers) {
+  std::vector<std::string> args = {"--add-user", "alice", "--add-user", "bob"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  Start(args, "pw\npw\n");
+  CSessionClient greedy(m_server->Port(), 16 * 1024);
+  TBytes request;
+  if (GetParam().logIn) {
+    ASSERT_TRUE(greedy.Login("alice", "pw"));
+    const std::uint16_t users = UserListHandle(greedy.Welcome());
+    ASSERT_NE(users, 0);
+    request = CSessionClient::Message(users, 0, {0, 0}).ToFrame();
+  } else {
+    greedy.Raw().Send(WIRE::VECTORS::HelloFrame());
+    ASSERT_EQ(CServerFrames::ReadUntil(greedy.Raw(), 0), 0);
+    // A call the server does not offer: each gets its status 2.
+    WIRE::CMessage call = CSessionClient::Message(0, 999, {});
+    call.SetCallerId(0x80000001u);
+    request = call.ToFrame();
+  }
+  std::thread flood([&] { Flood(greedy, request); });
+  EXPECT_TRUE(WaitForText("stderr.txt", GetParam().note, 60s));
+  flood.join();
+  CSessionClient other(m_server->Port());
+  EXPECT_TRUE(other.Login("bob", "pw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, ServerOutputBounds,
+    ::testing::Values(
+        TOutputBoundCase{"all_sessions", {"--max-total-output", "2097152"}, true,
+                         "unsent output of all sessions passed 2097152 bytes"},
+        TOutputBoundCase{"paused_reading_nothing", {"--paused-timeout", "1"}, true,
+                         "paused for its output and read none of it for 1 s, closing"},
+        TOutputBoundCase{"before_the_login", {}, false, "unsent output passed 65536 bytes before the login, closing"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A listen backlog of a few makes a burst of connects wait for the SYN to
 // be sent again, a second later.

@@ -9,9 +9,10 @@
 namespace KOLVEX {
 namespace TEST {
 
-CTempDir::CTempDir()
+CTempDir::CTempDir(const std::string& strBase)
 {
-  char szTemplate[] = "/tmp/kolvex-test-XXXXXX";
+  std::string strTemplate = strBase + "/kolvex-test-XXXXXX";
+  char* szTemplate = strTemplate.data();
   if (::mkdtemp(szTemplate) == nullptr)
     throw std::runtime_error("cannot create a temporary directory");
   m_strPath = szTemplate;

@@ -11,7 +11,8 @@ namespace TEST {
 class CTempDir
 {
 public:
-  CTempDir();
+  // In base, a directory that exists (the fuzz targets take one in memory).
+  explicit CTempDir(const std::string& strBase = "/tmp");
   ~CTempDir();
   CTempDir(const CTempDir&) = delete;
   CTempDir& operator=(const CTempDir&) = delete;

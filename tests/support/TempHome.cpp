@@ -7,9 +7,10 @@
 namespace KOLVEX {
 namespace TEST {
 
-CTempHome::CTempHome()
+CTempHome::CTempHome(const std::string& strBase)
 {
-  char szTemplate[] = "/tmp/kolvex-home-XXXXXX";
+  std::string strTemplate = strBase + "/kolvex-home-XXXXXX";
+  char* szTemplate = strTemplate.data();
   if (::mkdtemp(szTemplate) == nullptr)
     throw std::runtime_error("cannot create a temporary home");
   m_strPath = szTemplate;

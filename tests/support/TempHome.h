@@ -10,7 +10,8 @@ namespace TEST {
 class CTempHome
 {
 public:
-  CTempHome();
+  // In base, a directory that exists (the fuzz targets take one in memory).
+  explicit CTempHome(const std::string& strBase = "/tmp");
   ~CTempHome();
   CTempHome(const CTempHome&) = delete;
   CTempHome& operator=(const CTempHome&) = delete;

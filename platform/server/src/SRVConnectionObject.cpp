@@ -16,6 +16,7 @@
 #include "SRVRights.h"
 #include "SRVStatement.h"
 #include "SRVUserTable.h"
+#include "SRVSubmitObject.h"
 
 namespace KOLVEX::SRV {
 
@@ -120,6 +121,11 @@ std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::ui
 
 std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::shared_ptr<IServerObject> object) {
   const std::uint8_t type = object->Type();
+  // Each submit object may keep an upload: a session holds only so many.
+  if (type == CSubmitObject::kType && m_objects.CountOfType(type) >= m_hub.Limits().maxSubmitObjects) {
+    io.Note("no room for another submit object (" + std::to_string(m_hub.Limits().maxSubmitObjects) + " open)");
+    return std::nullopt;
+  }
   const auto handle = m_objects.Add(std::move(object));
   if (!handle) {
     io.Note("no handle left for an object of type " + std::to_string(type));

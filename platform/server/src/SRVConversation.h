@@ -12,6 +12,12 @@ namespace KOLVEX::SRV {
 // its own. Decode errors thrown from here close the session.
 class IConversation {
 public:
+  // How far the client has come: the server keeps separate room for the
+  // first two, so that peers that never get further cannot crowd out the
+  // clients that did.
+  enum class EStage { kGreeting, kLoggingIn, kWorking };
+
+
   virtual ~IConversation() = default;
   virtual void OnStart(ISessionIo& io, TTime now) = 0;
   virtual void OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) = 0;
@@ -25,6 +31,7 @@ public:
   // False for a frame that breaks the conversation's rules: the log shows
   // only its header, as nothing in it is to be trusted or kept.
   virtual bool ExpectsFrame(const WIRE::CMessage&) const { return true; }
+  virtual EStage Stage() const { return EStage::kWorking; }
 };
 
 }  // namespace KOLVEX::SRV

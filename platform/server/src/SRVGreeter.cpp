@@ -69,6 +69,13 @@ bool CGreeter::ExpectsFrame(const WIRE::CMessage& message) const {
   return m_greeted || (message.GetHandle() == 0 && message.GetCode() == kHello);
 }
 
+IConversation::EStage CGreeter::Stage() const {
+  if (!m_greeted) {
+    return EStage::kGreeting;
+  }
+  return m_joined == nullptr ? EStage::kLoggingIn : EStage::kWorking;
+}
+
 void CGreeter::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   const std::uint16_t code = message.GetCode();
   m_lastFrame = now;

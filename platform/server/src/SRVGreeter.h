@@ -42,6 +42,7 @@ public:
   std::optional<TTime> NextDeadline() const override;
   bool IsHolding() const override { return m_held.has_value(); }
   bool ExpectsFrame(const WIRE::CMessage& message) const override;
+  EStage Stage() const override;
 
 private:
   void OnLoginRequest(ISessionIo& io, WIRE::CMessage& message, TTime now);

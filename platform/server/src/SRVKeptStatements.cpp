@@ -18,9 +18,12 @@ struct TKept {
   std::map<TKey, sqlite3_stmt*> free;
 };
 
+// Never destroyed: a store that outlives it (a static one, closed at exit
+// after the statics made later than it are gone) still forgets its
+// statements here.
 TKept& Kept() {
-  static TKept s_kept;
-  return s_kept;
+  static TKept* const s_kept = new TKept;
+  return *s_kept;
 }
 
 }  // namespace

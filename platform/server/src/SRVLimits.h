@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,14 @@ struct TLimits {
   // Counted before a session is made: past it a connection is accepted and
   // closed at once, so the listener never backs up.
   std::size_t maxSessions = 1000;
+  // Of those, connections that have not sent their hello yet (0: half of
+  // maxSessions). When they are full the oldest of them makes room for a
+  // new connection, so that a flock of silent peers never keeps out a
+  // client that greets at once; so does the oldest of them when the
+  // descriptors run out.
+  std::size_t maxGreeting = 0;
+  // Greeted sessions not logged in yet; past it the oldest of them goes.
+  std::size_t maxLoggingIn = 256;
   // From the accept to a complete hello.
   std::chrono::seconds helloTimeout{10};
   // A greeted session that has sent nothing for this long and waits for
@@ -25,6 +34,24 @@ struct TLimits {
   std::size_t outputPause = 4 * 1024 * 1024;
   // ...and past this many it is closed.
   std::size_t outputMax = 64 * 1024 * 1024;
+  // A session not logged in yet has only details, challenges and refusals
+  // to receive: past this it is closed.
+  std::size_t outputMaxBeforeLogin = 64 * 1024;
+  // The unsent output of all sessions together: past it the session that
+  // holds the most (those not logged in first) is closed, until it is
+  // below again.
+  std::size_t totalOutputMax = 256 * 1024 * 1024;
+  // A session paused for its output that has read nothing for this long is
+  // closed: it holds its output and its place for nothing.
+  std::chrono::seconds pausedTimeout{60};
+  // Frames of one session run in one turn of the loop before the other
+  // sessions are served, and no more once this much time has gone on them
+  // (the first always runs): a session with many requests in flight shares
+  // the server instead of holding it.
+  std::size_t framesPerTurn = 4;
+  std::chrono::microseconds turnTime{2000};
+  // Submit objects one session holds open at once; each may keep an upload.
+  std::size_t maxSubmitObjects = 16;
   // What a session's ring buffers take at their first byte; they grow as
   // frames need.
   std::size_t firstBuffer = 4 * 1024;
@@ -44,6 +71,8 @@ struct TLimits {
 
   // Notes about refused connections come at most this often.
   std::chrono::seconds refusalNoteInterval{1};
+
+  std::size_t GreetingRoom() const { return maxGreeting != 0 ? maxGreeting : std::max<std::size_t>(1, maxSessions / 2); }
 };
 
 }  // namespace KOLVEX::SRV

@@ -22,4 +22,12 @@ std::shared_ptr<IServerObject> CObjectTable::Find(std::uint16_t handle) const {
 
 void CObjectTable::Remove(std::uint16_t handle) { m_objects.erase(handle); }
 
+std::size_t CObjectTable::CountOfType(std::uint8_t type) const {
+  std::size_t count = 0;
+  for (const auto& [handle, object] : m_objects) {
+    count += object->Type() == type ? 1 : 0;
+  }
+  return count;
+}
+
 }  // namespace KOLVEX::SRV

@@ -22,6 +22,7 @@ public:
   std::shared_ptr<IServerObject> Find(std::uint16_t handle) const;
   void Remove(std::uint16_t handle);
   std::size_t Count() const { return m_objects.size(); }
+  std::size_t CountOfType(std::uint8_t type) const;
 
 private:
   std::map<std::uint16_t, std::shared_ptr<IServerObject>> m_objects;

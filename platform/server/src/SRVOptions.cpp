@@ -55,6 +55,8 @@ std::string COptions::Usage() {
          "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--custom-action-delay MS]\n"
          "         [--login-delay MS] [--force-answer TYPE:METHOD:ANSWER[@N]]...\n"
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
+         "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
+         "         [--max-total-output BYTES] [--paused-timeout S]\n"
          "         [--kill-after-statement METHOD:N]\n";
 }
 
@@ -267,6 +269,16 @@ bool COptions::ApplyLimit(const std::string& name, const std::string& value) {
     limits.idleTimeout = std::chrono::seconds(Positive(name, value, 30 * kDay));
   } else if (name == "--max-output") {
     limits.outputMax = static_cast<std::size_t>(Positive(name, value, std::uint64_t{1} << 40));
+  } else if (name == "--max-greeting") {
+    limits.maxGreeting = static_cast<std::size_t>(Positive(name, value, 1000000));
+  } else if (name == "--max-logging-in") {
+    limits.maxLoggingIn = static_cast<std::size_t>(Positive(name, value, 1000000));
+  } else if (name == "--max-output-before-login") {
+    limits.outputMaxBeforeLogin = static_cast<std::size_t>(Positive(name, value, std::uint64_t{1} << 40));
+  } else if (name == "--max-total-output") {
+    limits.totalOutputMax = static_cast<std::size_t>(Positive(name, value, std::uint64_t{1} << 40));
+  } else if (name == "--paused-timeout") {
+    limits.pausedTimeout = std::chrono::seconds(Positive(name, value, kDay));
   } else if (name == "--kill-after-statement") {
     const std::size_t colon = value.find(':');
     if (colon == std::string::npos || colon == 0) {

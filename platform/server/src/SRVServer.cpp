@@ -17,6 +17,7 @@
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
+#include "SRVUploadFile.h"
 
 namespace KOLVEX::SRV {
 
@@ -31,6 +32,14 @@ constexpr std::chrono::milliseconds kListenerRest{100};
 // Sessions dropped before the freed memory goes back to the system.
 constexpr std::size_t kTrimAfterSessions = 64;
 constexpr std::uint32_t kCapabilitySecure = 1;
+// Connections taken per turn: between two batches the ones taken are read,
+// so a client whose hello came with its connect is greeted before a burst
+// of silent ones could push it out.
+constexpr int kAcceptsPerTurn = 64;
+// An un-greeted connection younger than this may have its hello on the
+// way: in a burst the newest connections are refused rather than the ones
+// that came a moment before them.
+constexpr std::chrono::seconds kGreetingGrace{1};
 
 std::unique_ptr<CFrameLog> OpenLog(const std::string& path) {
   return path.empty() ? std::make_unique<CFrameLog>() : std::make_unique<CFrameLog>(path);
@@ -48,7 +57,9 @@ CServer::CServer(const COptions& options)
       m_script(options.scriptFile.empty() ? std::vector<TScriptStep>() : CScript::Load(options.scriptFile)),
       m_scripted(!options.scriptFile.empty()),
       m_listener(options.port, options.limits.listenBacklog),
-      m_refusals(options.limits.refusalNoteInterval) {
+      m_refusals(options.limits.refusalNoteInterval),
+      m_evictions(options.limits.refusalNoteInterval) {
+  CUploadFile::RemoveLeftovers(options.dataDir);
   if (!m_store.PermissionNote().empty()) {
     m_log->Note(0, "permissions tightened: " + m_store.PermissionNote());
   }
@@ -119,6 +130,8 @@ int CServer::Run() {
       Serve(fds, now);
     }
     m_hub.OnTimer(now);
+    RunQueuedFrames(now);
+    KeepBounds(now);
     // Only the sessions with something to do: with thousands of them, a
     // round over all on every wake-up would fall behind their deadlines.
     for (const auto& session : m_sessions) {
@@ -157,6 +170,11 @@ std::vector<pollfd> CServer::PollSet() const {
 }
 
 int CServer::PollTimeout(TTime now) const {
+  for (const auto& session : m_sessions) {
+    if (session->HasRunnableFrames()) {
+      return 0;
+    }
+  }
   int timeout = kMaxPollMs;
   auto until = [&](TTime deadline) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
@@ -185,7 +203,8 @@ void CServer::Serve(const std::vector<pollfd>& fds, TTime now) {
     if (revents & POLLOUT) {
       session.OnWritable();
     }
-    if (revents & (POLLIN | POLLHUP | POLLERR)) {
+    // A hang-up waits behind the frames that came before it.
+    if ((revents & POLLIN) || ((revents & (POLLHUP | POLLERR)) && !session.HasRunnableFrames())) {
       session.OnReadable(now);
     }
   }
@@ -195,13 +214,15 @@ void CServer::Serve(const std::vector<pollfd>& fds, TTime now) {
 }
 
 void CServer::Accept(TTime now) {
-  for (;;) {
+  TCensus census = Count();
+  for (int taken = 0; taken < kAcceptsPerTurn;) {
     const int fd = m_listener.Accept();
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED) {
         continue;
       }
-      if ((errno == EMFILE || errno == ENFILE) && Shed(now)) {
+      if ((errno == EMFILE || errno == ENFILE) &&
+          (EvictOldest(IConversation::EStage::kGreeting, "descriptors", census, now) || Shed(now))) {
         continue;
       }
       if (errno != EAGAIN && errno != EWOULDBLOCK) {
@@ -215,10 +236,12 @@ void CServer::Accept(TTime now) {
       ::close(fd);
       continue;
     }
-    if (m_sessions.size() >= m_options.limits.maxSessions) {
+    ++taken;
+    if (!MakeRoom(census, now)) {
       Refuse(fd, "sessions", now);
       continue;
     }
+    ++census.greeting;
     m_sessions.push_back(
         std::make_unique<CSession>(fd, m_nextClient++, NewConversation(), *m_log, m_options.limits));
     if (m_scripted) {
@@ -227,6 +250,105 @@ void CServer::Accept(TTime now) {
     // A batch of accepts can take a while: each session's deadlines run
     // from its own.
     m_sessions.back()->Start(TClock::now());
+  }
+}
+
+CServer::TCensus CServer::Count() const {
+  TCensus census;
+  for (const auto& session : m_sessions) {
+    if (session->IsClosed()) {
+      continue;
+    }
+    switch (session->Stage()) {
+      case IConversation::EStage::kGreeting: ++census.greeting; break;
+      case IConversation::EStage::kLoggingIn: ++census.loggingIn; break;
+      case IConversation::EStage::kWorking: ++census.working; break;
+    }
+  }
+  return census;
+}
+
+// Past the greeting room a connection is still taken while the whole has
+// room: the greeting ones too young to go now are trimmed later
+// (KeepBounds).
+bool CServer::MakeRoom(TCensus& census, TTime now) {
+  if (census.greeting >= m_options.limits.GreetingRoom() || census.Live() >= m_options.limits.maxSessions) {
+    EvictOldest(IConversation::EStage::kGreeting, "sessions", census, now);
+  }
+  return census.Live() < m_options.limits.maxSessions;
+}
+
+bool CServer::EvictOldest(IConversation::EStage stage, const char* why, TCensus& census, TTime now) {
+  const bool greeting = stage == IConversation::EStage::kGreeting;
+  for (const auto& session : m_sessions) {
+    if (session->IsClosed() || session->Stage() != stage) {
+      continue;
+    }
+    if (greeting && now - session->Started() < kGreetingGrace) {
+      return false;  // the ones after it are younger still
+    }
+    if (greeting) {
+      // Its hello may wait unread in the socket: then it stays.
+      session->OnReadable(now);
+      if (session->IsClosed() || session->Stage() != stage) {
+        census = Count();
+        if (census.greeting < m_options.limits.GreetingRoom() && census.Live() < m_options.limits.maxSessions) {
+          return true;
+        }
+        continue;
+      }
+    }
+    m_evictions.Note(*m_log, session->ClientId(),
+                     std::string(greeting ? "no hello yet" : "not logged in yet") +
+                         ", closed to make room for a newer connection (" + why + ")",
+                     now);
+    session->Evict("");
+    census = Count();
+    return true;
+  }
+  return false;
+}
+
+void CServer::RunQueuedFrames(TTime now) {
+  for (const auto& session : m_sessions) {
+    if (session->HasRunnableFrames()) {
+      session->ServeQueued(now);
+    }
+  }
+}
+
+void CServer::KeepBounds(TTime now) {
+  TCensus census = Count();
+  while (census.greeting > m_options.limits.GreetingRoom() &&
+         EvictOldest(IConversation::EStage::kGreeting, "sessions", census, now)) {
+  }
+  while (census.loggingIn > m_options.limits.maxLoggingIn &&
+         EvictOldest(IConversation::EStage::kLoggingIn, "logging in", census, now)) {
+  }
+  std::size_t total = 0;
+  for (const auto& session : m_sessions) {
+    total += session->Unsent();
+  }
+  while (total > m_options.limits.totalOutputMax) {
+    CSession* largest = nullptr;
+    for (const auto& session : m_sessions) {
+      const bool before = session->Stage() != IConversation::EStage::kWorking;
+      const bool largestBefore = largest != nullptr && largest->Stage() != IConversation::EStage::kWorking;
+      if (session->Unsent() == 0) {
+        continue;
+      }
+      if (largest == nullptr || (before && !largestBefore) ||
+          (before == largestBefore && session->Unsent() > largest->Unsent())) {
+        largest = session.get();
+      }
+    }
+    if (largest == nullptr) {
+      break;
+    }
+    const std::size_t held = largest->Unsent();
+    largest->Evict("unsent output of all sessions passed " + std::to_string(m_options.limits.totalOutputMax) +
+                   " bytes, " + std::to_string(held) + " of them here");
+    total -= held;
   }
 }
 

@@ -44,6 +44,25 @@ private:
   int PollTimeout(TTime now) const;
   std::vector<pollfd> PollSet() const;
   void Serve(const std::vector<pollfd>& fds, TTime now);
+  // Live sessions by stage.
+  struct TCensus {
+    std::size_t greeting = 0;
+    std::size_t loggingIn = 0;
+    std::size_t working = 0;
+    std::size_t Live() const { return greeting + loggingIn + working; }
+  };
+  TCensus Count() const;
+  // Room for one more connection: the oldest un-greeted session goes when
+  // the greeting room or the whole is full. False when there is no room
+  // and none to make.
+  bool MakeRoom(TCensus& census, TTime now);
+  // Closes the oldest session still at this stage (a greeting one is read
+  // first, in case its hello has come); false when there is none.
+  bool EvictOldest(IConversation::EStage stage, const char* why, TCensus& census, TTime now);
+  // The bounds over all sessions: not logged-in sessions past their room,
+  // and the output of all past its total.
+  void KeepBounds(TTime now);
+  void RunQueuedFrames(TTime now);
   void DropClosed();
   // glibc keeps freed heap for later; after many sessions went, the
   // process gives it back instead.
@@ -64,6 +83,7 @@ private:
   const CSession* m_playerSession = nullptr;
   int m_nextClient = 1;
   CNoteThrottle m_refusals;
+  CNoteThrottle m_evictions;
   // After an accept that failed for want of resources, the listener is
   // left out of the poll set until then, rather than polled in vain.
   std::optional<TTime> m_listenerRestsUntil;

@@ -30,12 +30,37 @@ CSession::CSession(int fd, int clientId, std::shared_ptr<IConversation> conversa
 
 CSession::~CSession() { Shut(); }
 
+// Nothing more is read while whole frames wait: they are the peer's share
+// of the next turns, and what it sends meanwhile waits in the kernel.
 bool CSession::WantsRead() const {
-  return !IsClosed() && !m_closing && !m_outputBackedUp && !m_conversation->IsHolding();
+  return !IsClosed() && !m_closing && !m_outputBackedUp && !m_conversation->IsHolding() && !HasCompleteFrame();
+}
+
+bool CSession::HasRunnableFrames() const {
+  return HasCompleteFrame() && !m_closing && !m_outputBackedUp && !m_conversation->IsHolding();
+}
+
+void CSession::ServeQueued(TTime now) {
+  if (IsClosed()) {
+    return;
+  }
+  m_now = now;
+  DispatchFrames(now);
+  Flush();
+}
+
+void CSession::Evict(const std::string& why) {
+  if (!IsClosed()) {
+    if (!why.empty()) {
+      Note(why + ", closing");
+    }
+    Shut();
+  }
 }
 
 void CSession::Start(TTime now) {
   m_now = now;
+  m_started = now;
   Note("connected");
   Guarded(nullptr, [&] { m_conversation->OnStart(*this, now); });
   Flush();
@@ -67,9 +92,13 @@ void CSession::OnReadable(TTime now) {
 }
 
 // Frames wait in the buffer while the conversation holds one or the output
-// is backed up; they are taken once that has passed.
+// is backed up; they are taken once that has passed. A few at a time, so
+// that one session's queue never holds up the others.
 void CSession::DispatchFrames(TTime now) {
-  while (!IsClosed() && !m_closing && !m_outputBackedUp && !m_conversation->IsHolding()) {
+  const TTime start = TClock::now();
+  for (std::size_t run = 0; run < m_limits.framesPerTurn && !IsClosed() && !m_closing && !m_outputBackedUp &&
+                            !m_conversation->IsHolding() && (run == 0 || TClock::now() - start < m_limits.turnTime);
+       ++run) {
     const auto size = m_in.PeekMsg();
     if (!size) {
       break;
@@ -105,14 +134,9 @@ void CSession::Guarded(const WIRE::CMessage* message, const std::function<void()
   }
 }
 
-void CSession::OnWritable() {
-  Flush();
-  // Output that drained may let frames waiting in the buffer through.
-  if (!IsClosed() && m_in.PeekMsg()) {
-    DispatchFrames(m_now);
-    Flush();
-  }
-}
+// Frames that waited for the output to drain run at the session's next
+// turn (ServeQueued), not here: one turn, one share.
+void CSession::OnWritable() { Flush(); }
 
 void CSession::OnTimer(TTime now) {
   if (IsClosed()) {
@@ -126,8 +150,12 @@ void CSession::OnTimer(TTime now) {
     }
     return;
   }
+  if (m_outputBackedUp && now >= PausedDeadline()) {
+    Evict("paused for its output and read none of it for " + std::to_string(m_limits.pausedTimeout.count()) +
+          " s");
+    return;
+  }
   Guarded(nullptr, [&] { m_conversation->OnTimer(*this, now); });
-  DispatchFrames(now);
   Flush();
 }
 
@@ -135,7 +163,14 @@ std::optional<TTime> CSession::NextDeadline() const {
   if (IsClosed()) {
     return std::nullopt;
   }
-  return m_closing ? std::optional<TTime>(m_lingerUntil) : m_conversation->NextDeadline();
+  if (m_closing) {
+    return m_lingerUntil;
+  }
+  std::optional<TTime> next = m_conversation->NextDeadline();
+  if (m_outputBackedUp) {
+    next = next ? std::min(*next, PausedDeadline()) : PausedDeadline();
+  }
+  return next;
 }
 
 void CSession::Send(const WIRE::CMessage& message) { Send(message, nullptr, 0); }
@@ -208,15 +243,27 @@ void CSession::SendRaw(const std::vector<std::uint8_t>& bytes) {
   Queue(bytes.data(), bytes.size());
 }
 
+// Before the login a peer has little to receive; one that sends requests
+// and reads nothing needs no more room than that.
+std::size_t CSession::OutputBound() const {
+  return Stage() == IConversation::EStage::kWorking ? m_limits.outputMax
+                                                    : std::min(m_limits.outputMax, m_limits.outputMaxBeforeLogin);
+}
+
 // The peer that reads nothing would otherwise grow the server without end.
 void CSession::Queue(const std::uint8_t* data, std::size_t size) {
   m_out.Write(data, size);
-  if (m_out.Size() > m_limits.outputMax) {
-    Note("unsent output passed " + std::to_string(m_limits.outputMax) + " bytes, closing");
+  const std::size_t bound = OutputBound();
+  if (m_out.Size() > bound) {
+    Note("unsent output passed " + std::to_string(bound) + " bytes" +
+         (Stage() == IConversation::EStage::kWorking ? "" : " before the login") + ", closing");
     Shut();
     return;
   }
-  m_outputBackedUp = m_outputBackedUp || m_out.Size() > m_limits.outputPause;
+  if (!m_outputBackedUp && m_out.Size() > m_limits.outputPause) {
+    m_outputBackedUp = true;
+    m_lastDrained = TClock::now();
+  }
 }
 
 void CSession::Close() {
@@ -243,6 +290,9 @@ void CSession::Flush() {
     const ssize_t n = ::send(m_fd, block.data, block.size, MSG_NOSIGNAL);
     if (n > 0) {
       m_out.FinaliseRead(static_cast<std::size_t>(n));
+      if (m_outputBackedUp) {
+        m_lastDrained = TClock::now();
+      }
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       break;  // the poll loop comes back on POLLOUT
     } else if (n < 0 && errno != EINTR) {

@@ -25,7 +25,11 @@ namespace KOLVEX::SRV {
 // The buffers take memory only once bytes come and give it back at the
 // close. Output that the peer does not read stops the reading of its input
 // past TLimits::outputPause (until it has drained below half of that) and
-// closes the session past TLimits::outputMax.
+// closes the session past TLimits::outputMax (outputMaxBeforeLogin before
+// the login), or when it stays paused for pausedTimeout without reading.
+// At most TLimits::framesPerTurn frames run per call; the poll loop comes
+// back for the rest (HasRunnableFrames, ServeQueued) once the other
+// sessions had their turn.
 class CSession : public ISessionIo {
 public:
   CSession(int fd, int clientId, std::shared_ptr<IConversation> conversation, CFrameLog& log,
@@ -41,6 +45,16 @@ public:
   bool WantsRead() const;
   bool WantsWrite() const { return !IsClosed() && !m_out.IsEmpty(); }
   const IConversation& Conversation() const { return *m_conversation; }
+  IConversation::EStage Stage() const { return m_conversation->Stage(); }
+  TTime Started() const { return m_started; }
+  // Bytes queued for the peer and not sent yet.
+  std::size_t Unsent() const { return IsClosed() ? 0 : m_out.Size(); }
+  // Frames that came whole and may run now, left over from an earlier turn.
+  bool HasRunnableFrames() const;
+  void ServeQueued(TTime now);
+  // Closed at once, its output dropped: the server needs its room. An empty
+  // why leaves the note to the caller.
+  void Evict(const std::string& why);
 
   void Start(TTime now);
   void OnReadable(TTime now);
@@ -61,7 +75,10 @@ private:
   // goes without it after this long.
   static constexpr std::chrono::seconds kLinger{10};
 
+  bool HasCompleteFrame() const { return !IsClosed() && m_in.PeekMsg().has_value(); }
   void DispatchFrames(TTime now);
+  std::size_t OutputBound() const;
+  TTime PausedDeadline() const { return m_lastDrained + m_limits.pausedTimeout; }
   // Sends what the socket takes now; what it took.
   std::size_t SendNow(const iovec* parts, std::size_t count);
   // Runs a step of the conversation; what it throws closes the session.
@@ -78,9 +95,12 @@ private:
   WIRE::CRingBuffer m_in;
   WIRE::CRingBuffer m_out;
   TTime m_now{};
+  TTime m_started{};
   bool m_closing = false;
   TTime m_lingerUntil{};
   bool m_outputBackedUp = false;
+  // While paused: when the peer last took some of its output.
+  TTime m_lastDrained{};
 };
 
 }  // namespace KOLVEX::SRV

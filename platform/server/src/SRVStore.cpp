@@ -38,7 +38,7 @@ constexpr long long kEveryPermission = 0xFFFFFFFFLL;
 
 }  // namespace
 
-CStore::CStore(const std::string& dataDir) {
+CStore::CStore(const std::string& dataDir) : m_dataDir(dataDir) {
   const std::string file = kFileName;
   m_permissionNote = CPrivateDirectory::Prepare(dataDir, {file, file + "-journal", file + "-wal", file + "-shm"});
   const std::string path = (std::filesystem::path(dataDir) / kFileName).string();

@@ -32,6 +32,7 @@ public:
   // everything was private already.
   const std::string& PermissionNote() const { return m_permissionNote; }
   sqlite3* Handle() const { return m_db; }
+  const std::string& DataDir() const { return m_dataDir; }
 
   // The demo repository "demo" with its root stream "demo" and the child
   // streams "demo_dev" and "demo_test" with their files and changesets, the
@@ -59,6 +60,7 @@ private:
   static bool HasColumn(sqlite3* db, const char* table, const char* column);
 
   sqlite3* m_db = nullptr;
+  std::string m_dataDir;
   std::string m_permissionNote;
 };
 

@@ -1,6 +1,5 @@
 #include "SRVWorkspaceSubmit.h"
 
-#include <cctype>
 #include <ctime>
 #include <set>
 
@@ -15,37 +14,33 @@
 #include "SRVStoreError.h"
 #include "SRVStoreTransaction.h"
 #include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIREPlainPath.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 #include "kolvex/wire/WIRESHA1.h"
 
 namespace KOLVEX::SRV {
 
-namespace {
+CWorkspaceSubmit::CWorkspaceSubmit(const TObjectContext& context, std::uint32_t repositoryId)
+    : m_context(context),
+      m_repositoryId(repositoryId),
+      m_mayUpload(CMergeWork(context.hub->Store().Handle(), context.userId).MaySubmit()),
+      m_uploads(context.hub->Store().DataDir()) {}
 
-bool IsMetadataName(const std::string& item) {
-  std::string lower;
-  for (char c : item) {
-    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return lower == ".kolvex" || lower == "_kolvex";
-}
+bool CWorkspaceSubmit::IsPlainPath(const std::string& path) { return WIRE::CPlainPath::IsPlain(path); }
 
-}  // namespace
-
-bool CWorkspaceSubmit::IsPlainPath(const std::string& path) {
-  if (path.empty() || path.find('\0') != std::string::npos) {
-    return false;
-  }
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string item = path.substr(start, end - start);
-    if (item.empty() || item == "." || item == ".." || IsMetadataName(item)) {
-      return false;
-    }
-    start = end + 1;
-  }
-  return true;
+// As the record codec reads it, but the path as the bytes it is: a name
+// that is not UTF-8 is a name the stream cannot hold (8), not a payload
+// that does not decode (1).
+WIRE::TSubmitItemRecord CWorkspaceSubmit::GetItem(WIRE::CReader& in) {
+  WIRE::TSubmitItemRecord item;
+  item.action = in.GetU8();
+  item.fileId = in.GetU32();
+  const std::size_t size = in.GetU16();
+  item.path.assign(reinterpret_cast<const char*>(in.Take(size, "path")), size);
+  item.baseRevision = in.GetU32();
+  item.sha1 = in.GetSHA1();
+  item.size = in.GetU32();
+  return item;
 }
 
 bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
@@ -74,12 +69,20 @@ void CWorkspaceSubmit::PutPiece(ISessionIo& io, WIRE::CMessage& call) {
   WIRE::CReader& in = call.Reader();
   const WIRE::TRaw20 sha1 = in.GetSHA1();
   const std::vector<std::uint8_t> bytes = in.GetBinary();
-  if (!in.AtEnd() || m_uploaded + bytes.size() > kMaxUpload) {
+  if (!in.AtEnd() || m_uploads.Size() + bytes.size() > kMaxUpload) {
     io.Send(ReplyTo(call, TStatus::kFailed));
     return;
   }
-  m_uploads[sha1].append(bytes.begin(), bytes.end());
-  m_uploaded += bytes.size();
+  if (!m_mayUpload) {
+    io.Note("submit: piece refused, no submit right");
+    io.Send(ReplyTo(call, TStatus::kDenied));
+    return;
+  }
+  if (!m_uploads.Append(sha1, bytes.data(), bytes.size())) {
+    io.Note("submit: the piece cannot be kept in the uploads folder");
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return;
+  }
   io.Send(ReplyTo(call, TStatus::kOk));
 }
 
@@ -90,9 +93,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   const std::string description = in.GetString();
   const bool last = in.GetBool();
   for (std::uint16_t n = in.GetU16(); n > 0; --n) {
-    WIRE::TSubmitItemRecord item;
-    WIRE::CRecordCodec::Get(in, item);
-    m_items.push_back(item);
+    m_items.push_back(GetItem(in));
   }
   if (!in.AtEnd() || m_items.size() > kMaxItems) {
     m_items.clear();
@@ -150,9 +151,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
       apply.push_back({item.path, "delete", ""});
     } else {
       // Empty bytes need no piece.
-      const auto uploaded = m_uploads.find(item.sha1);
-      const std::string none;
-      const std::string& bytes = uploaded == m_uploads.end() ? none : uploaded->second;
+      const std::string bytes = m_uploads.Read(item.sha1);
       if (bytes.size() != item.size || WIRE::CSHA1::Of(bytes.data(), bytes.size()) != item.sha1) {
         status = kBadBytes;
       } else {
@@ -171,8 +170,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
     transaction.Commit();
-    m_uploads.clear();
-    m_uploaded = 0;
+    m_uploads.Clear();
   }
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
           " of " + std::to_string(items.size()) + " items: status " + std::to_string(status) + ", changeset " +

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "SRVObjectContext.h"
+#include "SRVUploadFile.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIRERaw20.h"
+#include "kolvex/wire/WIREReader.h"
 
 namespace KOLVEX::SRV {
 
@@ -16,7 +18,8 @@ namespace KOLVEX::SRV {
 // written, and the changeset is made in one transaction: a file another
 // user locks, a base revision that is no longer the head, a name that is
 // not a plain path or bytes that do not match their digest refuse the
-// whole submit and make no revision.
+// whole submit and make no revision. The pieces wait in a file of the
+// data directory (CUploadFile), which goes with the object.
 class CWorkspaceSubmit {
 public:
   static constexpr std::uint16_t kPutPiece = 2;
@@ -29,8 +32,9 @@ public:
   static constexpr std::size_t kMaxUpload = 512u << 20;
   static constexpr std::size_t kMaxItems = 200000;
 
-  CWorkspaceSubmit(const TObjectContext& context, std::uint32_t repositoryId)
-      : m_context(context), m_repositoryId(repositoryId) {}
+  // Whether the user may submit is settled here, once: a user who may not
+  // has every piece refused rather than kept until the submit says so.
+  CWorkspaceSubmit(const TObjectContext& context, std::uint32_t repositoryId);
 
   // False when the call is not one of these.
   bool OnCall(ISessionIo& io, WIRE::CMessage& call);
@@ -39,13 +43,14 @@ public:
   static bool IsPlainPath(const std::string& path);
 
 private:
+  static WIRE::TSubmitItemRecord GetItem(WIRE::CReader& in);
   void PutPiece(ISessionIo& io, WIRE::CMessage& call);
   void Submit(ISessionIo& io, WIRE::CMessage& call);
 
   const TObjectContext& m_context;
   std::uint32_t m_repositoryId;
-  std::map<WIRE::TRaw20, std::string> m_uploads;
-  std::size_t m_uploaded = 0;
+  bool m_mayUpload;
+  CUploadFile m_uploads;
   // The items sent so far; the call that says it is the last submits.
   std::vector<WIRE::TSubmitItemRecord> m_items;
 };

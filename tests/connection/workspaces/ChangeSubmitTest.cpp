@@ -9,6 +9,8 @@
 #include "VROReposView.h"
 #include "VDBMIMERecord.h"
 
+#include <wx/log.h>
+
 #include <map>
 #include <random>
 #include <string>
@@ -40,6 +42,66 @@ protected:
     WriteFile(strRoot + "/" + VCM::CString(pszPath).ToUTF8String(), strBytes);
   }
 };
+
+// What the client warns of, kept for the test to read.
+class CWarnings : public wxLog
+{
+public:
+  CWarnings() : m_pBefore(wxLog::SetActiveTarget(this)) {}
+  ~CWarnings() override { wxLog::SetActiveTarget(m_pBefore); }
+  std::string m_strText;
+
+protected:
+  void DoLogTextAtLevel(wxLogLevel, const wxString& strMsg) override { m_strText += std::string(strMsg.utf8_str()) + "\n"; }
+
+private:
+  wxLog* m_pBefore;
+};
+
+// A name the server refuses (8) is refused before anything is sent, with a
+// warning that says what the server's rule says; a name at the bounds goes
+// through and the other workspace gets it. (Names past the bounds of length
+// cannot be made on the file system; the server's tests send them.)
+TEST_F(ChangeSubmitTest, ANameTheServerRefusesIsRefusedBeforeItIsSent)
+{
+  const struct
+  {
+    const char* pszWhat;
+    std::wstring strName;
+    const char* pszFault;
+  } cases[] = {
+    {"a delete character", L"del\x7f.txt", "a control character"},
+    {"a newline", L"line\nbreak.txt", "a control character"},
+    {"a tab", L"tab\there.txt", "a control character"},
+    {"a right-to-left override", L"evil\u202Etxt.exe", "a change of text direction"},
+  };
+  for (const auto& test : cases)
+  {
+    SCOPED_TRACE(test.pszWhat);
+    const VCM::CString strName(test.strName.c_str());
+    WriteFile(m_strA + "/" + strName.ToUTF8String(), "bytes\n");
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+    VCM::CFilePath path(strName);
+    ASSERT_EQ(proxy->AddFile(path, true, nullptr, true, L"", L""), VRW::frSuccess);
+    ASSERT_FALSE(proxy->Commit(false));
+    CWarnings warnings;
+    EXPECT_EQ(Submit(A(), L"a bad name"), 8);
+    EXPECT_NE(warnings.m_strText.find("cannot be submitted: "), std::string::npos) << warnings.m_strText;
+    EXPECT_NE(warnings.m_strText.find(test.pszFault), std::string::npos) << warnings.m_strText;
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> undo = Proxy(A());
+    ASSERT_EQ(undo->RevertFile(path, 0, true), VRW::frSuccess);
+    ASSERT_FALSE(undo->Commit(false));
+  }
+  const std::wstring strLongest(251, L'l');
+  WriteFile(m_strA + "/" + VCM::CString((strLongest + L".txt").c_str()).ToUTF8String(), "the longest name\n");
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+  VCM::CFilePath longest(VCM::CString((strLongest + L".txt").c_str()));
+  ASSERT_EQ(proxy->AddFile(longest, true, nullptr, true, L"", L""), VRW::frSuccess);
+  ASSERT_FALSE(proxy->Commit(false));
+  EXPECT_EQ(Submit(A(), L"the longest name"), 0);
+  ASSERT_TRUE(Update(B()));
+  EXPECT_EQ(ReadFile(m_strB + "/" + VCM::CString((strLongest + L".txt").c_str()).ToUTF8String()), "the longest name\n");
+}
 
 TEST_F(ChangeSubmitTest, ALockedFileRefusesTheWholeSubmit)
 {
