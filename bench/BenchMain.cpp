@@ -344,6 +344,10 @@ int main(int argc, char** argv)
     if (i == 0 && KOLVEX::BENCH::IsSmokeRun())
       aArguments.push_back(szOneIteration);
   }
+  // The children the benchmarks start (PROGRAM --child NAME) size their
+  // work as their parent does.
+  if (KOLVEX::BENCH::IsSmokeRun())
+    ::setenv("KOLVEX_BENCH_SMOKE", "1", 1);
   int nArguments = static_cast<int>(aArguments.size());
   aArguments.push_back(nullptr);
   benchmark::Initialize(&nArguments, aArguments.data());

@@ -49,9 +49,8 @@ cmake --workflow --preset default
 
 # Each bench program once in its smoke mode (every benchmark one iteration,
 # the targets printed but not enforced): a benchmark that throws, aborts or
-# hangs fails here, not in the next full run. The bound leaves room for a
-# loaded machine, where the window benchmarks' set-up (a million-line diff
-# corpus, workspaces, the client started once per exit road) takes minutes.
+# hangs fails here, not in the next full run. On a loaded machine the two
+# take about 10 s and 2 minutes; the bound leaves room for a slower one.
 bench_smoke() {
   local program=$1
   echo "smoke run of $program"

@@ -34,7 +34,7 @@ namespace {
 
 using namespace KOLVEX;
 
-const int FOLDERS = 1000;
+const int FOLDERS = KOLVEX::BENCH::IsSmokeRun() ? 20 : 1000;
 const int FILES_PER_FOLDER = 100;
 const size_t FILE_SIZE = 1024;
 
