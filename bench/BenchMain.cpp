@@ -1,14 +1,23 @@
 // Runs every benchmark, then reports each registered ratio target. The exit
 // code is non-zero when a target is missed, so the program can gate a run.
+// A smoke run (--smoke) prints the targets without enforcing them and is
+// non-zero only when a benchmark failed; a benchmark that throws ends the
+// program with the table of what ran before it.
 
 #include "BenchChild.h"
 #include "BenchRatio.h"
+#include "BenchRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +44,54 @@ std::vector<TCeilingTarget>& Ceilings()
   return s_aCeilings;
 }
 
+std::unique_ptr<CSharedSetting>& CurrentSettingSlot()
+{
+  static std::unique_ptr<CSharedSetting> s_pSetting;
+  return s_pSetting;
+}
+
+bool ReadSmokeRun()
+{
+  const char* pszSmoke = std::getenv("KOLVEX_BENCH_SMOKE");
+  if (pszSmoke != nullptr && *pszSmoke != '\0' && std::strcmp(pszSmoke, "0") != 0)
+    return true;
+  // The benchmarks register their counts before main sees its arguments.
+  std::ifstream tCommandLine("/proc/self/cmdline", std::ios::binary);
+  const std::string strArguments((std::istreambuf_iterator<char>(tCommandLine)), std::istreambuf_iterator<char>());
+  size_t nStart = strArguments.find('\0');
+  while (nStart != std::string::npos && nStart + 1 < strArguments.size())
+  {
+    const size_t nEnd = strArguments.find('\0', nStart + 1);
+    if (strArguments.compare(nStart + 1, nEnd - nStart - 1, "--smoke") == 0)
+      return true;
+    nStart = nEnd;
+  }
+  return false;
+}
+
+// A benchmark's name without its counts and aggregate: a smoke run's
+// single iteration and repetition change "/iterations:N" and drop
+// "/repeats:N" and the aggregates, so a target on the median of fifteen
+// repetitions finds the one run by this name.
+std::string Plain(std::string strName)
+{
+  for (const char* pszCount : {"/repeats:", "/iterations:"})
+  {
+    const size_t nAt = strName.find(pszCount);
+    if (nAt == std::string::npos)
+      continue;
+    const size_t nEnd = strName.find('/', nAt + 1);
+    strName.erase(nAt, nEnd == std::string::npos ? std::string::npos : nEnd - nAt);
+  }
+  for (const char* pszAggregate : {"_median", "_mean", "_stddev", "_cv"})
+  {
+    const size_t nLength = std::strlen(pszAggregate);
+    if (strName.size() > nLength && strName.compare(strName.size() - nLength, nLength, pszAggregate) == 0)
+      strName.erase(strName.size() - nLength);
+  }
+  return strName;
+}
+
 // Keeps the console output and remembers each benchmark's time per
 // iteration, each aggregate of repetitions under its own name ("_median"),
 // and which benchmarks ended in an error.
@@ -45,7 +102,14 @@ public:
   {
     for (const Run& run : aRuns)
     {
-      for (const std::string& strName : TargetNames(run))
+      m_strLast = run.benchmark_name();
+      std::vector<std::string> aNames = TargetNames(run);
+      if (IsSmokeRun())
+      {
+        for (size_t i = 0, n = aNames.size(); i < n; ++i)
+          aNames.push_back(Plain(aNames[i]));
+      }
+      for (const std::string& strName : aNames)
       {
         if (run.error_occurred)
           m_aFailed.push_back(strName);
@@ -55,6 +119,8 @@ public:
           m_aSeconds[strName] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
       }
+      if (run.error_occurred)
+        ++m_nFailedRuns;
     }
     benchmark::ConsoleReporter::ReportRuns(aRuns);
   }
@@ -80,16 +146,22 @@ public:
   {
     for (const std::string& strFailed : m_aFailed)
     {
-      if (strName.rfind(strFailed, 0) == 0)
+      if (strName.rfind(strFailed, 0) == 0 || (IsSmokeRun() && Plain(strName).rfind(strFailed, 0) == 0))
         return true;
     }
     return false;
   }
+  int FailedRuns() const { return m_nFailedRuns; }
+  // The last benchmark that reported: the one that ends the program runs
+  // after it.
+  const std::string& Last() const { return m_strLast; }
 
 private:
   std::map<std::string, double> m_aTimes;
   std::map<std::string, double> m_aSeconds;
   std::vector<std::string> m_aFailed;
+  std::string m_strLast;
+  int m_nFailedRuns = 0;
 };
 
 // The time that stands for a benchmark: the median of its repetitions when
@@ -98,7 +170,10 @@ std::map<std::string, double>::const_iterator FindTime(const std::map<std::strin
                                                        const std::string& strName)
 {
   auto median = aTimes.find(strName + "_median");
-  return median != aTimes.end() ? median : aTimes.find(strName);
+  if (median != aTimes.end())
+    return median;
+  auto plain = aTimes.find(strName);
+  return plain != aTimes.end() || !IsSmokeRun() ? plain : aTimes.find(Plain(strName));
 }
 
 // A target whose benchmarks were not selected is passed over; one whose
@@ -184,6 +259,71 @@ CCeilingRegistrar::CCeilingRegistrar(const char* pszOurs, double dMaxSeconds)
   Ceilings().push_back(TCeilingTarget{pszOurs, dMaxSeconds});
 }
 
+bool IsSmokeRun()
+{
+  static const bool s_bSmoke = ReadSmokeRun();
+  return s_bSmoke;
+}
+
+CSharedSetting* CurrentSetting()
+{
+  return CurrentSettingSlot().get();
+}
+
+void ReplaceSetting(CSharedSetting* pSetting)
+{
+  CurrentSettingSlot().reset();
+  CurrentSettingSlot().reset(pSetting);
+}
+
+namespace {
+
+CCollectingReporter* s_pReporter = nullptr;
+
+int ReportTargets(const CCollectingReporter& reporter)
+{
+  if (IsSmokeRun())
+    std::printf("\nsmoke run: one iteration each, the targets are not enforced\n");
+  return ReportRatios(reporter) + ReportCeilings(reporter);
+}
+
+// An exception out of a benchmark ends the program; what ran before it is
+// still reported, and the run counts as failed.
+[[noreturn]] void ReportAndEnd()
+{
+  std::fflush(stdout);
+  const char* pszWhat = "no exception";
+  std::string strWhat;
+  if (std::exception_ptr pException = std::current_exception())
+  {
+    try
+    {
+      std::rethrow_exception(pException);
+    }
+    catch (const std::exception& exception)
+    {
+      strWhat = exception.what();
+      pszWhat = strWhat.c_str();
+    }
+    catch (...)
+    {
+      pszWhat = "an exception of unknown type";
+    }
+  }
+  std::fprintf(stderr, "\nthe benchmark after %s ended the program: %s\n",
+               s_pReporter == nullptr || s_pReporter->Last().empty() ? "(none)" : s_pReporter->Last().c_str(),
+               pszWhat);
+  if (s_pReporter != nullptr)
+  {
+    ReportTargets(*s_pReporter);
+    std::printf("the program ended before its last benchmark: the targets after it were not measured\n");
+  }
+  std::fflush(stdout);
+  std::_Exit(3);
+}
+
+} // namespace
+
 } // namespace BENCH
 } // namespace KOLVEX
 
@@ -193,12 +333,34 @@ int main(int argc, char** argv)
   const int nChildResult = KOLVEX::BENCH::RunChild(argc, argv, bChild);
   if (bChild)
     return nChildResult;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  // A smoke run's benchmarks without a fixed count stop after their first
+  // iteration, which any time passes.
+  std::vector<char*> aArguments;
+  static char szOneIteration[] = "--benchmark_min_time=0.000000001";
+  for (int i = 0; i < argc; ++i)
+  {
+    if (std::strcmp(argv[i], "--smoke") != 0)
+      aArguments.push_back(argv[i]);
+    if (i == 0 && KOLVEX::BENCH::IsSmokeRun())
+      aArguments.push_back(szOneIteration);
+  }
+  // The children the benchmarks start (PROGRAM --child NAME) size their
+  // work as their parent does.
+  if (KOLVEX::BENCH::IsSmokeRun())
+    ::setenv("KOLVEX_BENCH_SMOKE", "1", 1);
+  int nArguments = static_cast<int>(aArguments.size());
+  aArguments.push_back(nullptr);
+  benchmark::Initialize(&nArguments, aArguments.data());
+  if (benchmark::ReportUnrecognizedArguments(nArguments, aArguments.data()))
     return 1;
   KOLVEX::BENCH::CCollectingReporter reporter;
+  KOLVEX::BENCH::s_pReporter = &reporter;
+  std::set_terminate(&KOLVEX::BENCH::ReportAndEnd);
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  KOLVEX::BENCH::EndSetting();
   benchmark::Shutdown();
-  const int nMissed = KOLVEX::BENCH::ReportRatios(reporter) + KOLVEX::BENCH::ReportCeilings(reporter);
+  const int nMissed = KOLVEX::BENCH::ReportTargets(reporter);
+  if (KOLVEX::BENCH::IsSmokeRun())
+    return reporter.FailedRuns() == 0 ? 0 : 3;
   return nMissed == 0 ? 0 : 2;
 }

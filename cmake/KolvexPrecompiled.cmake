@@ -8,7 +8,10 @@
 #
 # The test programs share three precompiled headers (tests/precompiled), one
 # for each kind of program: those that see the wx GUI, those that see wx base
-# only and those without wx. Each holds gtest and gmock as well.
+# only and those without wx. Each holds gtest as well, but not gmock: no test
+# mocks, and its headers made every test source load a larger header for
+# nothing (the change that brings the first mock links GTest::gmock and adds
+# <gmock/gmock.h> here).
 #
 # A precompiled header that the compiler cannot use (a flag or a define that
 # differs from the one it was made with) fails the build: otherwise the
@@ -27,7 +30,7 @@ set(KOLVEX_PCH_WX_BASE
 
 set(KOLVEX_PCH_WX_CORE <wx/wx.h> <wx/uiaction.h>)
 
-set(KOLVEX_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
+set(KOLVEX_PCH_GTEST <gtest/gtest.h>)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Werror=invalid-pch>)
@@ -45,8 +48,7 @@ file(GLOB KOLVEX_PCH_PACKAGE_LISTS
   /var/lib/dpkg/info/clang-[0-9]*.list /var/lib/dpkg/info/libclang-common-*-dev.list
   /var/lib/dpkg/info/libc6-dev:*.list /var/lib/dpkg/info/linux-libc-dev:*.list
   /var/lib/dpkg/info/libstdc++-*-dev:*.list /var/lib/dpkg/info/wx*-headers.list
-  /var/lib/dpkg/info/libwxgtk*-dev:*.list /var/lib/dpkg/info/libgtest-dev:*.list
-  /var/lib/dpkg/info/libgmock-dev:*.list)
+  /var/lib/dpkg/info/libwxgtk*-dev:*.list /var/lib/dpkg/info/libgtest-dev:*.list)
 
 # kolvex_precompile(target header...)
 # Precompiles the headers for one target's sources, remade when their

@@ -6,13 +6,18 @@
 # LC_ALL is left as the caller has it (the test command unsets it).
 # The program compiles with the shared precompiled header its LIBS call for
 # (cmake/KolvexPrecompiled.cmake).
+#
+# Each program's cases are listed when CTest runs, not when the program is
+# linked: a change to one client source relinks a dozen test programs, and
+# listing the cases of each held up the build for seconds more than linking.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 function(kolvex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
     set(ARG_LABELS headless)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   kolvex_strict_warnings(${name})
   kolvex_precompile_test(${name} ${ARG_LIBS})
   set(_lock "")

@@ -47,3 +47,15 @@ endif()
 function(kolvex_strict_warnings target)
   target_compile_options(${target} PRIVATE -Werror)
 endfunction()
+
+# The linker. A change to one client source relinks every program that takes
+# the client's archive whole: the client and its shared library, five test
+# programs and the window benchmark. The system's default linker took about
+# 10 s for each of those (test-vwx-gui, measured alone), lld 2.6 s and gold
+# 6.7 s; tools/packages.sh installs lld. KOLVEX_USE_LLD=OFF links with the
+# compiler's default.
+option(KOLVEX_USE_LLD "Link with lld when it is installed" ON)
+find_program(KOLVEX_LLD ld.lld)
+if(KOLVEX_USE_LLD AND KOLVEX_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

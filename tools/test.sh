@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs each fuzz target for 25 seconds (the XML parser and the XRC reader,
 # which read forms from the server and the XRC tab, for a minute), then
-# builds and tests both configurations: the default build runs every test,
-# the sanitizer build runs the headless ones. Fails if any of them fails.
+# builds and tests both configurations: the default build runs every test
+# and each bench program once in its smoke mode, the sanitizer build runs the
+# headless ones. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,4 +46,20 @@ bash tools/fuzz.sh 25 dispatch session wire connection-properties options
 bash tools/fuzz.sh 60 xml-parser xrc-reader
 
 cmake --workflow --preset default
+
+# Each bench program once in its smoke mode (every benchmark one iteration,
+# the targets printed but not enforced): a benchmark that throws, aborts or
+# hangs fails here, not in the next full run. On a loaded machine the two
+# take about 10 s and 2 minutes; the bound leaves room for a slower one.
+bench_smoke() {
+  local program=$1
+  echo "smoke run of $program"
+  if ! timeout -k 10 600 "$program" --smoke; then
+    echo "$program failed its smoke run" >&2
+    return 1
+  fi
+}
+bench_smoke build/default/bench/kolvex-bench
+bench_smoke build/default/bench/gui/kolvex-gui-bench
+
 cmake --workflow --preset asan

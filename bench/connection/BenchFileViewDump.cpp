@@ -4,6 +4,7 @@
 // is dumped in a sliver of that time.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "FakeProxy.h"
 #include "VCMSHA1Digest.h"
 #include "VCMTempFilePath.h"
@@ -111,7 +112,7 @@ void BM_DumpLargeBinary(benchmark::State& state)
 {
   Dump(state, Binaries().Large());
 }
-BENCHMARK(BM_DumpLargeBinary)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DumpLargeBinary)->Iterations(KOLVEX::BENCH::SmokeOr(3))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DumpSmallBinary(benchmark::State& state)
 {
@@ -134,7 +135,7 @@ void BM_HashLargeBinary(benchmark::State& state)
     benchmark::DoNotOptimize(digest.Final());
   }
 }
-BENCHMARK(BM_HashLargeBinary)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HashLargeBinary)->Iterations(KOLVEX::BENCH::SmokeOr(3))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // should cost little more than the one copy of the data it makes.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "FakeClientSide.h"
 #include "FakeProxy.h"
 #include "VFHMemReadStream.h"
@@ -36,6 +37,8 @@ public:
 
 void BM_QueueChunkPathB(benchmark::State& state)
 {
+  // The workspace benchmarks' setting holds the process's client side.
+  BENCH::EndSetting();
   TEST::CFakeClientSide app;
   CNewServerProxy proxy;
   VRW::TObjectInvokeRef<CBenchConnection> connection(new CBenchConnection(&proxy));

@@ -7,6 +7,7 @@
 // single start now and then takes several times as long as the others.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "ClientProcess.h"
 #include "ExitRoads.h"
 
@@ -33,6 +34,9 @@ const char* StartAndEnd(benchmark::State& state, const TExitRoad& tRoad, const s
 {
   CClientProcess tClient(KOLVEX_BENCH_CLIENT_BINARY,
                          {{"HOME", strHome}, {"KOLVEX_RES_DIR", std::string(KOLVEX_GUI_BENCH_RES_DIR)}});
+  // A fresh HOME asks for a server, then for a repository, over the frame.
+  if (!tClient.PassFirstStart(20s))
+    return "the first start's dialogs did not come or would not close";
   const unsigned long nWindow = tClient.WaitForWindow("Kolvex", 20s);
   if (nWindow == 0)
     return "the client showed no main window";
@@ -86,7 +90,7 @@ const TExitRoad& Road(const std::string& strName)
 #define KOLVEX_EXIT_ROAD(name)                                                                             \
   BENCHMARK_CAPTURE(ExitRoad, name, Road(#name))                                                           \
     ->Iterations(1)                                                                                        \
-    ->Repetitions(REPETITIONS)                                                                             \
+    ->Repetitions(KOLVEX::BENCH::SmokeOr(REPETITIONS))                                                                             \
     ->UseManualTime()                                                                                      \
     ->Unit(benchmark::kMillisecond)
 

@@ -10,6 +10,7 @@
 // Medians of 5; writing is timed over runs of at least two seconds.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "FormHandLoad.h"
 #include "GuiBenchToolkit.h"
 
@@ -207,12 +208,12 @@ void Libxml2AndHandLoad(benchmark::State& state)
 }
 
 #define KOLVEX_XRC_BENCH(name) \
-  BENCHMARK(name)->Arg(10)->Arg(100)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+  BENCHMARK(name)->Arg(10)->Arg(100)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
 
 // Writing the small form takes about 2 ms, and half a second of it swings
 // with whatever else the machine does: both forms are timed over longer
 // runs of calls.
-KOLVEX_XRC_BENCH(XrcGenerate)->MinTime(GENERATE_MIN_SECONDS);
+KOLVEX_XRC_BENCH(XrcGenerate)->MinTime(KOLVEX::BENCH::IsSmokeRun() ? 1e-9 : GENERATE_MIN_SECONDS);
 KOLVEX_XRC_BENCH(Libxml2ParseAndDump);
 KOLVEX_XRC_BENCH(XrcParseStringToDoc);
 KOLVEX_XRC_BENCH(Libxml2ReadMemory);

@@ -3,6 +3,7 @@
 // so the throttled path must cost little more than the broadcast it makes.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 
 #include "VCMStopWatch.h"
@@ -116,7 +117,7 @@ void MultiProgressUpdate(benchmark::State& state)
   tBars.Drain();
   KOLVEX::VCM::CStopWatch::SetTimeSource(nullptr);
 }
-BENCHMARK(MultiProgressUpdate)->Iterations(CALLS);
+BENCHMARK(MultiProgressUpdate)->Iterations(KOLVEX::BENCH::SmokeOr(CALLS));
 
 void ProgressChangeBarePost(benchmark::State& state)
 {
@@ -134,7 +135,7 @@ void ProgressChangeBarePost(benchmark::State& state)
   }
   ReportQueued(state, tBars);
 }
-BENCHMARK(ProgressChangeBarePost)->Iterations(CALLS);
+BENCHMARK(ProgressChangeBarePost)->Iterations(KOLVEX::BENCH::SmokeOr(CALLS));
 
 } // namespace
 

@@ -7,6 +7,7 @@
 // against deleting the same kinds of nodes from a plain vector.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 
 #include "VCMFilePath.h"
 #include "VROChange.h"
@@ -73,7 +74,7 @@ void GetChangesetItemNodeHits(benchmark::State& state)
       benchmark::DoNotOptimize(static_cast<CChangesetItemNode*>(factory.GetChangesetItemNode(aItems[i % ITEMS])));
   }
 }
-BENCHMARK(GetChangesetItemNodeHits)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(GetChangesetItemNodeHits)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void FormattedKeyBinarySearch(benchmark::State& state)
 {
@@ -100,7 +101,7 @@ void FormattedKeyBinarySearch(benchmark::State& state)
     }
   }
 }
-BENCHMARK(FormattedKeyBinarySearch)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(FormattedKeyBinarySearch)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // The mixed kinds: files, folders, file history entries, changesets and
 // two item families, each made in a run of its own, as the refresh of one
@@ -188,7 +189,7 @@ void StreamNodeFactoryTeardown(benchmark::State& state)
     pFactory.reset();
   }
 }
-BENCHMARK(StreamNodeFactoryTeardown)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(StreamNodeFactoryTeardown)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void PlainVectorDelete(benchmark::State& state)
 {
@@ -207,7 +208,7 @@ void PlainVectorDelete(benchmark::State& state)
       delete pNode;
   }
 }
-BENCHMARK(PlainVectorDelete)->Repetitions(REPEATS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainVectorDelete)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 
 #include "BenchChild.h"
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "diffcorpus.h"
 #include "diffprocess.h"
@@ -49,8 +50,9 @@ using KOLVEX::VWX::CDiff;
 using KOLVEX::VWX::CTextDiffCtrl;
 typedef std::chrono::steady_clock TClock;
 
-const int MILLION = 1000000;
-const int PAGE_DOWNS = 200;
+// A smoke run pages through a small pair of files, once.
+const int MILLION = KOLVEX::BENCH::IsSmokeRun() ? 20000 : 1000000;
+const int PAGE_DOWNS = KOLVEX::BENCH::IsSmokeRun() ? 20 : 200;
 
 double Seconds(TClock::time_point tFrom, TClock::time_point tTo)
 {
@@ -313,7 +315,7 @@ struct TMillionRuns
   double dEngine = 0;
 };
 
-const int MILLION_RUNS = 3;
+const int MILLION_RUNS = KOLVEX::BENCH::SmokeOr(3);
 
 double Median(std::vector<double> aValues)
 {
@@ -507,7 +509,9 @@ void TextDiffPeakMemoryMillion(benchmark::State& state)
   std::printf("text diff peak memory: the window %ld KiB (%.2f x the files), the engine alone %ld KiB (%.2f x the "
               "files); the window %.2f x the engine\n",
               nWindowKb, dWindowFiles, nEngineKb, nEngineKb / dFilesKb, dWindowEngine);
-  if (dWindowFiles > 8.0 || dWindowEngine > 1.25)
+  // A smoke run's small files are mostly the toolkit's own memory, and its
+  // targets are not enforced.
+  if (!KOLVEX::BENCH::IsSmokeRun() && (dWindowFiles > 8.0 || dWindowEngine > 1.25))
     state.SkipWithError("the window's peak memory is over its target");
 }
 BENCHMARK(TextDiffPeakMemoryMillion)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 // option word the factory passes, and one commit. Revert: below.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "VCMSHA1Digest.h"
 #include "VDBChangeItemRecord.h"
@@ -48,7 +49,7 @@ namespace {
 
 using namespace KOLVEX;
 
-const int FILES = 10000;
+const int FILES = KOLVEX::BENCH::IsSmokeRun() ? 500 : 10000;
 const size_t FILE_SIZE = 1024;
 const wchar_t FOLDER[] = L"big";
 // What FileEdit passes for a selection of fewer than 50 nodes.

@@ -7,6 +7,7 @@
 // reported beside them. Both run on a warm page cache.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "VDBFileRecord.h"
 #include "VDBFolderRecord.h"
@@ -33,7 +34,7 @@ namespace {
 
 using namespace KOLVEX;
 
-const int FOLDERS = 1000;
+const int FOLDERS = KOLVEX::BENCH::IsSmokeRun() ? 20 : 1000;
 const int FILES_PER_FOLDER = 100;
 const size_t FILE_SIZE = 1024;
 
@@ -178,7 +179,7 @@ void WorkspaceFirstPopulation(benchmark::State& state)
     state.ResumeTiming();
   }
 }
-BENCHMARK(WorkspaceFirstPopulation)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorkspaceFirstPopulation)->Iterations(KOLVEX::BENCH::SmokeOr(3))->Unit(benchmark::kMillisecond);
 
 void WorkspaceRefreshLoaded(benchmark::State& state)
 {

@@ -31,11 +31,11 @@ namespace {
 using namespace KOLVEX;
 
 // The counts of the targets; KOLVEX_BENCH_CHANGE_SCALE=N divides them for
-// a quick look on a slow machine.
+// a quick look on a slow machine, and a smoke run divides them by 100.
 int Scaled(int nCount)
 {
   const char* pszScale = getenv("KOLVEX_BENCH_CHANGE_SCALE");
-  const int nScale = pszScale != nullptr ? atoi(pszScale) : 1;
+  const int nScale = pszScale != nullptr ? atoi(pszScale) : BENCH::IsSmokeRun() ? 100 : 1;
   return nScale > 1 ? nCount / nScale : nCount;
 }
 
@@ -111,8 +111,7 @@ private:
 
 CSetting& Setting()
 {
-  static CSetting s_setting;
-  return s_setting;
+  return BENCH::Setting<CSetting>();
 }
 
 bool Ready(benchmark::State& state)
@@ -333,12 +332,12 @@ void BM_WriteFilesDirectly(benchmark::State& state)
     benchmark::Counter(static_cast<double>(state.iterations() * NEW_FILES), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_IsFileChangedDigest)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ReadAndHash)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_IsFileChangedSizeAndTime)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Lstat)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_CheckOutInOneCommit)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_RowUpdatesAndChmod)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_IsFileChangedDigest)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
+BENCHMARK(BM_ReadAndHash)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
+BENCHMARK(BM_IsFileChangedSizeAndTime)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
+BENCHMARK(BM_Lstat)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
+BENCHMARK(BM_CheckOutInOneCommit)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
+BENCHMARK(BM_RowUpdatesAndChmod)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
 BENCHMARK(BM_UpdateNewRevisions)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WriteFilesDirectly)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -30,8 +30,9 @@ namespace {
 
 using namespace KOLVEX;
 
-const size_t LARGE_SIZE = 256u << 20;
-const int SMALL_COUNT = 20000;
+// A smoke run gets a small part of each, which only shows that it works.
+const size_t LARGE_SIZE = BENCH::IsSmokeRun() ? 4u << 20 : 256u << 20;
+const int SMALL_COUNT = BENCH::IsSmokeRun() ? 200 : 20000;
 const size_t SMALL_SIZE = 1024;
 const uint32_t LARGE_STREAM = 2;
 const uint32_t SMALL_STREAM = 3;
@@ -116,8 +117,7 @@ private:
 
 CSetting& Setting()
 {
-  static CSetting s_setting;
-  return s_setting;
+  return BENCH::Setting<CSetting>();
 }
 
 void RemoveFolder(const std::string& strFolder)
@@ -257,8 +257,8 @@ void BM_RawCopySmallFiles(benchmark::State& state)
 }
 
 // The large file first: its peak memory is measured before the copies run.
-BENCHMARK(BM_WorkspaceGetLargeFile)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_RawCopyLargeFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WorkspaceGetLargeFile)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
+BENCHMARK(BM_RawCopyLargeFile)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
 BENCHMARK(BM_WorkspaceGetSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RawCopySmallFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,6 +4,7 @@
 // in through the connection layer and the demo's repository view online,
 // and workspaces made and brought to their stream's head.
 
+#include "BenchRun.h"
 #include "FakeClientSide.h"
 #include "FakeProxy.h"
 #include "ServerProcess.h"
@@ -24,13 +25,13 @@
 namespace KOLVEX {
 namespace BENCH {
 
-class CBenchServer
+// A process has one client side, so each file's setting is shared through
+// BENCH::Setting: the next file's benchmarks end the server before.
+class CBenchServer : public CSharedSetting
 {
 public:
   CBenchServer() = default;
-  virtual ~CBenchServer();
-  CBenchServer(const CBenchServer&) = delete;
-  CBenchServer& operator=(const CBenchServer&) = delete;
+  ~CBenchServer() override;
 
   const std::string& Home() const { return m_home.GetPath(); }
   // The server on a data folder in strBase with the further arguments

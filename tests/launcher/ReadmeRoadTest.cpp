@@ -3,7 +3,7 @@
 // with its password on standard input, then kolvex-gui, which opens the
 // demo repository connected without a wizard or a dialog.
 
-#include "../server/ServerProcess.h"
+#include "ServerProcess.h"
 #include "ChildProcess.h"
 #include "TempDir.h"
 #include "TempHome.h"

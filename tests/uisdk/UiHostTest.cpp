@@ -1,6 +1,6 @@
 // libkolvex-ui driven by a C host program, one process per case.
 
-#include "../server/ServerProcess.h"
+#include "ServerProcess.h"
 #include "ChildProcess.h"
 #include "TempDir.h"
 #include "TempHome.h"

@@ -3,7 +3,7 @@
 // over, no credentials go out, and destroying the finder ends the search.
 
 #include "ServerProcess.h"
-#include "../../server/TempDir.h"
+#include "TempDir.h"
 #include "TempHome.h"
 #include "VRMServerFinder.h"
 #include "VROOptionsConfig.h"

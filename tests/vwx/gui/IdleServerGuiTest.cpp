@@ -5,7 +5,7 @@
 #include "FakeProxy.h"
 #include "IdleDriver.h"
 #include "KitFixture.h"
-#include "../../server/ServerProcess.h"
+#include "ServerProcess.h"
 #include "TempDir.h"
 #include "VRMConnectionImpl.h"
 #include "VRMServerInfo.h"

@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 #include "VRMServerInfo.h"
-#include "../../server/ServerProcess.h"
+#include "ServerProcess.h"
 
 #include <cstdint>
 #include <functional>

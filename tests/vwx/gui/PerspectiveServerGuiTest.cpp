@@ -7,7 +7,7 @@
 #include "GuiHarness.h"
 #include "LocalServerRegistration.h"
 #include "TempDir.h"
-#include "../../server/ServerProcess.h"
+#include "ServerProcess.h"
 #include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VROReposViewProxy.h"

@@ -8,7 +8,7 @@
 #include "LocalServerRegistration.h"
 #include "TempDir.h"
 #include "WaitFor.h"
-#include "../../server/ServerProcess.h"
+#include "ServerProcess.h"
 #include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VROReposViewProxy.h"

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdarg>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -145,16 +144,29 @@ void HandshakeTest::Register(uint16_t nPort, int32_t nKind, const wchar_t* pszUs
 // here it reads as N zero bytes, so the frame keeps its length and layout.
 std::string HandshakeTest::Unmasked(const std::string& strHex)
 {
-  static const std::regex mask("<masked:([0-9]+)>");
+  // Scanned by hand: <regex> costs every program that links the fixture
+  // seconds of compile time.
+  static const std::string MASK = "<masked:";
   std::string strOut;
-  auto at = strHex.cbegin();
-  for (std::sregex_iterator it(strHex.begin(), strHex.end(), mask), end; it != end; ++it)
+  size_t nAt = 0;
+  for (size_t nMask = strHex.find(MASK); nMask != std::string::npos; nMask = strHex.find(MASK, nAt))
   {
-    strOut.append(at, strHex.cbegin() + it->position());
-    strOut.append(2 * std::stoul((*it)[1].str()), '0');
-    at = strHex.cbegin() + it->position() + it->length();
+    const size_t nDigits = nMask + MASK.size();
+    size_t nEnd = nDigits;
+    while (nEnd < strHex.size() && strHex[nEnd] >= '0' && strHex[nEnd] <= '9')
+      ++nEnd;
+    if (nEnd == nDigits || nEnd >= strHex.size() || strHex[nEnd] != '>')
+    {
+      // Not a mask: kept as it stands.
+      strOut.append(strHex, nAt, nDigits - nAt);
+      nAt = nDigits;
+      continue;
+    }
+    strOut.append(strHex, nAt, nMask - nAt);
+    strOut.append(2 * std::stoul(strHex.substr(nDigits, nEnd - nDigits)), '0');
+    nAt = nEnd + 1;
   }
-  return strOut.append(at, strHex.cend());
+  return strOut.append(strHex, nAt, std::string::npos);
 }
 
 std::vector<std::pair<int, std::string>> HandshakeTest::LogFrames(const std::string& strName,

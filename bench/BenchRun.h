@@ -1,0 +1,54 @@
+#pragma once
+// How the program was asked to run, known before main: benchmarks register
+// their counts while the program starts.
+
+namespace KOLVEX {
+namespace BENCH {
+
+// A smoke run ("--smoke" on the command line, or KOLVEX_BENCH_SMOKE=1) runs
+// every benchmark once with a single iteration, so that a benchmark that
+// throws, aborts or hangs shows at once; the targets are printed but not
+// enforced, since one iteration measures nothing.
+bool IsSmokeRun();
+
+// A count of iterations or repetitions as registered: n, or 1 in a smoke run.
+inline int SmokeOr(int n)
+{
+  return IsSmokeRun() ? 1 : n;
+}
+
+// A setting that benchmarks share and that holds what a process has one of
+// (the client side's fakes, a started server): the program keeps one at a
+// time, and asking for another ends the one before. The last one ends
+// before the program prints its targets, not at exit.
+class CSharedSetting
+{
+public:
+  CSharedSetting() = default;
+  virtual ~CSharedSetting() = default;
+  CSharedSetting(const CSharedSetting&) = delete;
+  CSharedSetting& operator=(const CSharedSetting&) = delete;
+};
+
+CSharedSetting* CurrentSetting();
+// Ends the current setting, if any, and keeps pSetting instead.
+void ReplaceSetting(CSharedSetting* pSetting);
+inline void EndSetting()
+{
+  ReplaceSetting(nullptr);
+}
+
+// The shared setting of type T, made when the current one is of another type.
+template <class T>
+T& Setting()
+{
+  if (T* pCurrent = dynamic_cast<T*>(CurrentSetting()))
+    return *pCurrent;
+  EndSetting();
+  T* pNew = new T();
+  ReplaceSetting(pNew);
+  return *pNew;
+}
+
+} // namespace BENCH
+} // namespace KOLVEX
