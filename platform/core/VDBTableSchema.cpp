@@ -266,7 +266,7 @@ void CTableSchema::CheckStored(CDatabase& database, CTable* pTable) const
                     pTable);
   fields.BindText(1, m_strName);
   int nField = 0;
-  while (bSame && fields.Step())
+  while (bSame && nField <= GetFieldCount() && fields.Step())
   {
     size_t nSize = 0;
     const char* pszName = fields.GetText(0, nSize);
@@ -275,8 +275,37 @@ void CTableSchema::CheckStored(CDatabase& database, CTable* pTable) const
             fields.GetInt(2) == static_cast<int64_t>(m_aFields[nField].nOptions);
     ++nField;
   }
-  if (!bSame || nField != GetFieldCount())
+  fields.Release();
+  if (!bSame || nField == 0 || nField > GetFieldCount())
     throw EDatabaseError(pTable, VCM::CString(L"The stored definition of the table differs from this program's"));
+  if (nField < GetFieldCount())
+    AddFields(database, pTable, nField);
+}
+
+// A file made by an earlier program lacks the fields added since, all at
+// the end: they join its rows with a fresh record's value, which every
+// reader of such a field takes as "not known".
+void CTableSchema::AddFields(CDatabase& database, CTable* pTable, int nFrom) const
+{
+  CStatement field(database,
+                   "INSERT INTO \"kvx_fields\"(\"table_name\",\"number\",\"name\",\"type\",\"options\") "
+                   "VALUES(?,?,?,?,?)",
+                   pTable);
+  for (int i = nFrom; i < GetFieldCount(); ++i)
+  {
+    const bool bText = std::string(ColumnType(m_aFields[i].nType)) == "TEXT";
+    const bool bBlob = std::string(ColumnType(m_aFields[i].nType)) == "BLOB";
+    const std::string strSQL = "ALTER TABLE " + m_strQuotedName + " ADD COLUMN " + m_aQuotedFields[i] + " " +
+                               ColumnType(m_aFields[i].nType) + " NOT NULL DEFAULT " +
+                               (bText ? "''" : bBlob ? "x''" : "0");
+    database.Execute(strSQL.c_str(), pTable);
+    field.BindText(1, m_strName);
+    field.BindInt(2, i);
+    field.BindText(3, ToUTF8(m_aFields[i].pszName));
+    field.BindInt(4, m_aFields[i].nType);
+    field.BindInt(5, m_aFields[i].nOptions);
+    field.Run();
+  }
 }
 
 void CTableSchema::Store(CDatabase& database, CTable* pTable) const

@@ -149,6 +149,8 @@ bool CIntegState::Finalise()
       file.SHA1 = item.strSHA1;
       file.Size = item.nSize;
       file.ModifiedTime = lstat(item.strLocal.c_str(), &info) == 0 ? static_cast<uint32_t>(info.st_mtime) : 0;
+      // The bytes taken were read earlier: the next look compares them.
+      file.Stamp = VCM::CString();
     }
     db.Update(db.GetFileTable(), file);
   }

@@ -2,6 +2,7 @@
 
 #include "VDBIterator.h"
 #include "VRWFileDigest.h"
+#include "VRWFileStamp.h"
 #include "VRWPathRules.h"
 #include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
@@ -213,9 +214,13 @@ TFileResult CCommitPlan::Checkin(const VCM::CString& strPath, bool bKeepCheckedO
     return frUnresolvedConflicts;
   VCM::CString strSHA1;
   uint64_t nSize = 0;
+  // Taken before the bytes are read: a write while they are leaves the
+  // stamp behind.
+  const CFileStamp stamp = CFileStamp::Take(strLocal);
   if (!CFileDigest::Of(strLocal, strSHA1, nSize) || nSize > UINT32_MAX)
     return frFailed;
   item->nLocalRevision += 1;
+  item->strLocalStamp = stamp.Encode();
   item->strLocalSHA1 = strSHA1;
   item->nLocalSize = static_cast<uint32_t>(nSize);
   item->nLocalTime = static_cast<uint32_t>(info.st_mtime);

@@ -81,15 +81,29 @@ public:
   {
     m_pBehind->Write(m_nFd, pData, nSize, pKeep, &digest);
   }
+  bool Place()
+  {
+    if (!PlaceFile())
+      return false;
+    StampPlaced();
+    return true;
+  }
+  // The file's modification time once placed.
+  time_t GetTime() const { return m_nTime; }
+  // The file as placed, empty when its name no longer leads to it.
+  const CFileStamp& GetStamp() const { return m_stamp; }
+
+private:
   // No write bits: files not checked out are read-only. The file's time
   // is read from the open file: its last write set it, and neither the
   // link nor the rename changes it.
-  bool Place()
+  bool PlaceFile()
   {
     struct stat info;
     if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, 0444) != 0 || fstat(m_nFd, &info) != 0)
       return false;
     m_nTime = info.st_mtime;
+    m_written = info;
     if (m_strPath.empty())
       return PlaceUnnamed();
     const int nFd = m_nFd;
@@ -99,10 +113,18 @@ public:
     m_strPath.clear();
     return true;
   }
-  // The file's modification time once placed.
-  time_t GetTime() const { return m_nTime; }
-
-private:
+  // The stamp is read through the name once placed, as a link and a
+  // rename change the file's change time; only while the name leads to
+  // the file written, unchanged since.
+  void StampPlaced()
+  {
+    const timespec recorded = CFileStamp::Now();
+    struct stat info;
+    if (lstat(m_strTarget.c_str(), &info) == 0 && info.st_ino == m_written.st_ino &&
+        info.st_dev == m_written.st_dev && info.st_size == m_written.st_size &&
+        info.st_mtim.tv_sec == m_written.st_mtim.tv_sec && info.st_mtim.tv_nsec == m_written.st_mtim.tv_nsec)
+      m_stamp = CFileStamp::Of(info, recorded);
+  }
   int MakeNamed(std::string& strPath) const
   {
     std::string strTemplate = ParentOf(m_strTarget) + "/.kolvex-get-XXXXXX";
@@ -172,7 +194,10 @@ private:
     struct stat info;
     bOk = bOk && nRead == 0 && fchmod(nFd, 0444) == 0 && fstat(nFd, &info) == 0;
     if (bOk)
+    {
       m_nTime = info.st_mtime;
+      m_written = info;
+    }
     bOk = close(nFd) == 0 && bOk;
     if (!bOk || !Close(false) || rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
       return false;
@@ -197,6 +222,8 @@ private:
   std::string m_strPath;
   int m_nFd = -1;
   time_t m_nTime = 0;
+  struct stat m_written{};
+  CFileStamp m_stamp;
 };
 
 std::atomic<CRevisionFetch::TTempWay> CRevisionFetch::CTempFile::s_eWay(CRevisionFetch::wayUnnamed);
@@ -248,7 +275,7 @@ VCM::CString CRevisionFetch::HexOf(const WIRE::TRaw20& digest)
 }
 
 bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget,
-                                 time_t* pTime)
+                                 CFileStamp* pStamp, time_t* pTime)
 {
   CTempFile file(strTarget);
   if (!file.IsOpen())
@@ -261,6 +288,8 @@ bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, c
     return false;
   if (pTime != nullptr)
     *pTime = file.GetTime();
+  if (pStamp != nullptr)
+    *pStamp = file.GetStamp();
   return true;
 }
 
@@ -308,7 +337,7 @@ bool CRevisionFetch::Piece(const uint8_t* pData, size_t nSize, const VRO::CPiece
 // The store's rows of a revision are written only once its bytes matched
 // their digest and took their place: nothing of a revision that fails
 // reaches the database, so none needs taking back.
-bool CRevisionFetch::End(uint8_t nStatus, time_t& nTime)
+bool CRevisionFetch::End(uint8_t nStatus, time_t& nTime, CFileStamp& stamp)
 {
   TCurrent& current = *m_pCurrent;
   const TTarget& target = (*m_pTargets)[current.nTarget];
@@ -322,6 +351,8 @@ bool CRevisionFetch::End(uint8_t nStatus, time_t& nTime)
     CWSDatabase::CheckAddFault(m_db.GetFileRevTable());
     bPlaced = current.pFile == nullptr || current.pFile->Place();
     nTime = current.pFile != nullptr ? current.pFile->GetTime() : 0;
+    if (current.pFile != nullptr)
+      stamp = current.pFile->GetStamp();
   }
   if (bPlaced)
     m_db.GetContentStore().Finish(current.strKey, target.nSize);
@@ -373,12 +404,13 @@ size_t CRevisionFetch::Run(const std::vector<TTarget>& aTargets, const TPlaced& 
     [&](size_t nTarget, uint8_t nStatus) {
       Begin(nTarget);
       time_t nTime = 0;
-      if (!End(nStatus, nTime))
+      CFileStamp stamp;
+      if (!End(nStatus, nTime, stamp))
       {
         ++nFailed;
         return;
       }
-      fnPlaced(nTarget, nTime);
+      fnPlaced(nTarget, nTime, stamp);
       CommitBatchWhenFull(aTargets[nTarget].nSize);
     });
   m_db.GetContentStore().SetWriteBehind(nullptr);

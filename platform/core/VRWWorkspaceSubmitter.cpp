@@ -306,6 +306,9 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
         chmod(sent.strLocal.c_str(), 0444);
       if (lstat(sent.strLocal.c_str(), &info) == 0)
         file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+      // The bytes were read before the submit: only a stamp taken then
+      // could vouch for them, so the next look compares them again.
+      file.Stamp = VCM::CString();
       VDB::TFileRevRecord revision;
       revision.FileID = file.FileID;
       revision.StreamKey = 1;
