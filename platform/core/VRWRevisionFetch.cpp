@@ -5,6 +5,7 @@
 #include "VDBTransaction.h"
 #include "VROPieceQueue.h"
 #include "VROWorkspaceCalls.h"
+#include "VRWFileModes.h"
 #include "VRWWSDatabase.h"
 #include "VRWWriteBehind.h"
 
@@ -46,7 +47,9 @@ class CRevisionFetch::CTempFile
 public:
   static std::atomic<TTempWay> s_eWay;
 
-  CTempFile(const std::string& strTarget, CWriteBehind* pBehind = nullptr) : m_strTarget(strTarget), m_pBehind(pBehind)
+  // The file takes the mode given once complete.
+  CTempFile(const std::string& strTarget, mode_t nMode, CWriteBehind* pBehind = nullptr)
+    : m_strTarget(strTarget), m_pBehind(pBehind), m_nMode(nMode)
   {
     const std::string strFolder = ParentOf(strTarget);
     if (s_eWay != CRevisionFetch::wayNamed)
@@ -94,13 +97,13 @@ public:
   const CFileStamp& GetStamp() const { return m_stamp; }
 
 private:
-  // No write bits: files not checked out are read-only. The file's time
-  // is read from the open file: its last write set it, and neither the
-  // link nor the rename changes it.
+  // No write bits: files not checked out are read-only, readable as the
+  // umask lets. The file's time is read from the open file: its last write
+  // set it, and neither the link nor the rename changes it.
   bool PlaceFile()
   {
     struct stat info;
-    if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, 0444) != 0 || fstat(m_nFd, &info) != 0)
+    if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, m_nMode) != 0 || fstat(m_nFd, &info) != 0)
       return false;
     m_nTime = info.st_mtime;
     m_written = info;
@@ -192,7 +195,7 @@ private:
     for (off_t nAt = 0; bOk && (nRead = pread(m_nFd, aBuffer.data(), aBuffer.size(), nAt)) > 0; nAt += nRead)
       bOk = CWriteBehind::WriteAll(nFd, aBuffer.data(), static_cast<size_t>(nRead));
     struct stat info;
-    bOk = bOk && nRead == 0 && fchmod(nFd, 0444) == 0 && fstat(nFd, &info) == 0;
+    bOk = bOk && nRead == 0 && fchmod(nFd, m_nMode) == 0 && fstat(nFd, &info) == 0;
     if (bOk)
     {
       m_nTime = info.st_mtime;
@@ -218,6 +221,7 @@ private:
 
   std::string m_strTarget;
   CWriteBehind* m_pBehind;
+  const mode_t m_nMode;
   // The temporary name, when the file has one.
   std::string m_strPath;
   int m_nFd = -1;
@@ -248,7 +252,10 @@ struct CRevisionFetch::TCurrent
   bool bBehind = false;
 };
 
-CRevisionFetch::CRevisionFetch(CWSDatabase& db, VRO::CReposView& view) : m_db(db), m_view(view) {}
+CRevisionFetch::CRevisionFetch(CWSDatabase& db, VRO::CReposView& view)
+  : m_db(db), m_view(view), m_nFileMode(CFileModes::ReadOnlyFile())
+{
+}
 
 CRevisionFetch::~CRevisionFetch()
 {
@@ -277,7 +284,7 @@ VCM::CString CRevisionFetch::HexOf(const WIRE::TRaw20& digest)
 bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget,
                                  CFileStamp* pStamp, time_t* pTime)
 {
-  CTempFile file(strTarget);
+  CTempFile file(strTarget, CFileModes::ReadOnlyFile());
   if (!file.IsOpen())
     return false;
   if (!db.GetContentStore().Read(strSHA1, [&](const uint8_t* pData, size_t nSize) {
@@ -307,7 +314,7 @@ void CRevisionFetch::Begin(size_t nTarget)
   m_pCurrent->bBehind = target.nSize > VRO::CPieceQueue::MAX_PIECE && m_pBehind != nullptr;
   if (!target.strPath.empty())
   {
-    m_pCurrent->pFile = std::make_unique<CTempFile>(target.strPath, m_pCurrent->bBehind ? m_pBehind.get() : nullptr);
+    m_pCurrent->pFile = std::make_unique<CTempFile>(target.strPath, m_nFileMode, m_pCurrent->bBehind ? m_pBehind.get() : nullptr);
     m_pCurrent->bGood = m_pCurrent->pFile->IsOpen();
   }
   if (m_pBatch == nullptr)

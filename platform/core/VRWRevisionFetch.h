@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <sys/types.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +91,8 @@ private:
 
   CWSDatabase& m_db;
   VRO::CReposView& m_view;
+  // Read once per fetch: the umask is read from the kernel.
+  const mode_t m_nFileMode;
   const std::vector<TTarget>* m_pTargets = nullptr;
   // Before the current target: they go last.
   std::unique_ptr<CWriteBehind> m_pBehind;
