@@ -287,25 +287,15 @@ void CTableSchema::CheckStored(CDatabase& database, CTable* pTable) const
 // reader of such a field takes as "not known".
 void CTableSchema::AddFields(CDatabase& database, CTable* pTable, int nFrom) const
 {
-  CStatement field(database,
-                   "INSERT INTO \"kvx_fields\"(\"table_name\",\"number\",\"name\",\"type\",\"options\") "
-                   "VALUES(?,?,?,?,?)",
-                   pTable);
   for (int i = nFrom; i < GetFieldCount(); ++i)
   {
-    const bool bText = std::string(ColumnType(m_aFields[i].nType)) == "TEXT";
-    const bool bBlob = std::string(ColumnType(m_aFields[i].nType)) == "BLOB";
+    const std::string strType = ColumnType(m_aFields[i].nType);
     const std::string strSQL = "ALTER TABLE " + m_strQuotedName + " ADD COLUMN " + m_aQuotedFields[i] + " " +
-                               ColumnType(m_aFields[i].nType) + " NOT NULL DEFAULT " +
-                               (bText ? "''" : bBlob ? "x''" : "0");
+                               strType + " NOT NULL DEFAULT " +
+                               (strType == "TEXT" ? "''" : strType == "BLOB" ? "x''" : "0");
     database.Execute(strSQL.c_str(), pTable);
-    field.BindText(1, m_strName);
-    field.BindInt(2, i);
-    field.BindText(3, ToUTF8(m_aFields[i].pszName));
-    field.BindInt(4, m_aFields[i].nType);
-    field.BindInt(5, m_aFields[i].nOptions);
-    field.Run();
   }
+  StoreFields(database, pTable, nFrom);
 }
 
 void CTableSchema::Store(CDatabase& database, CTable* pTable) const
@@ -315,11 +305,16 @@ void CTableSchema::Store(CDatabase& database, CTable* pTable) const
   table.BindText(1, m_strName);
   table.BindInt(2, m_nOptions);
   table.Run();
+  StoreFields(database, pTable, 0);
+}
+
+void CTableSchema::StoreFields(CDatabase& database, CTable* pTable, int nFrom) const
+{
   CStatement field(database,
                    "INSERT INTO \"kvx_fields\"(\"table_name\",\"number\",\"name\",\"type\",\"options\") "
                    "VALUES(?,?,?,?,?)",
                    pTable);
-  for (int i = 0; i < GetFieldCount(); ++i)
+  for (int i = nFrom; i < GetFieldCount(); ++i)
   {
     field.BindText(1, m_strName);
     field.BindInt(2, i);

@@ -69,6 +69,8 @@ private:
   void CheckStored(CDatabase& database, CTable* pTable) const;
   void AddFields(CDatabase& database, CTable* pTable, int nFrom) const;
   void Store(CDatabase& database, CTable* pTable) const;
+  // The stored definition's rows of the fields from that number on.
+  void StoreFields(CDatabase& database, CTable* pTable, int nFrom) const;
 
   std::string m_strName;
   std::string m_strQuotedName;
