@@ -1,8 +1,9 @@
 // Changing workspace files against the plain work underneath, in the same
 // run: IsFileChanged of 100,000 unchanged 1 KiB files by SHA-1 against
 // reading and hashing the same bytes, and by size and time against lstat
-// of the same paths; 10,000 check-outs in one change proxy and one commit
-// against 10,000 row updates and 10,000 chmod in one SQLite transaction;
+// of the same paths; 10,000, 16,000 and 100,000 check-outs in one change
+// proxy and one commit, the first against 10,000 row updates and 10,000
+// chmod in one SQLite transaction;
 // an update that brings 10,000 new 1 KiB revisions over loopback against
 // writing the same files directly.
 
@@ -189,10 +190,10 @@ void BM_Lstat(benchmark::State& state)
 }
 
 // Out of line, so that a profile of the check-outs can leave it out.
-__attribute__((noinline)) void UndoCheckOuts()
+__attribute__((noinline)) void UndoCheckOuts(int nCount)
 {
   VRW::TObjectInvokeRef<VRW::CChangeProxy> undo = Setting().Many().GetChangeProxy(nullptr, true);
-  for (int i = 0; i < CHECKOUTS; ++i)
+  for (int i = 0; i < nCount; ++i)
   {
     VCM::CFilePath path(Relative(i));
     undo->UndoFileCheckout(path, true);
@@ -200,14 +201,18 @@ __attribute__((noinline)) void UndoCheckOuts()
   undo->Commit(false);
 }
 
+// Of as many files as the argument: 10,000; 16,000, about one message's
+// id list; and all 100,000, which the server is told of in several, whose
+// time per file should stay within 1.2 times that of 16,000.
 void BM_CheckOutInOneCommit(benchmark::State& state)
 {
   if (!Ready(state))
     return;
+  const int nCount = static_cast<int>(state.range(0));
   for (auto _ : state)
   {
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Setting().Many().GetChangeProxy(nullptr, true);
-    for (int i = 0; i < CHECKOUTS; ++i)
+    for (int i = 0; i < nCount; ++i)
     {
       VCM::CFilePath path(Relative(i));
       if (proxy->EditFile(path, 2, nullptr, VCM::CString(), false) != VRW::frSuccess)
@@ -216,11 +221,11 @@ void BM_CheckOutInOneCommit(benchmark::State& state)
     if (proxy->Commit(false))
       state.SkipWithError("the commit failed");
     state.PauseTiming();
-    UndoCheckOuts();
+    UndoCheckOuts(nCount);
     state.ResumeTiming();
   }
   state.counters["files/s"] =
-    benchmark::Counter(static_cast<double>(state.iterations() * CHECKOUTS), benchmark::Counter::kIsRate);
+    benchmark::Counter(static_cast<double>(state.iterations() * nCount), benchmark::Counter::kIsRate);
 }
 
 void BM_RowUpdatesAndChmod(benchmark::State& state)
@@ -336,7 +341,12 @@ BENCHMARK(BM_IsFileChangedDigest)->Unit(benchmark::kMillisecond)->Iterations(BEN
 BENCHMARK(BM_ReadAndHash)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
 BENCHMARK(BM_IsFileChangedSizeAndTime)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
 BENCHMARK(BM_Lstat)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
-BENCHMARK(BM_CheckOutInOneCommit)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
+BENCHMARK(BM_CheckOutInOneCommit)
+  ->Arg(CHECKOUTS)
+  ->Arg(Scaled(16000))
+  ->Arg(MANY)
+  ->Unit(benchmark::kMillisecond)
+  ->Iterations(BENCH::SmokeOr(2));
 BENCHMARK(BM_RowUpdatesAndChmod)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2));
 BENCHMARK(BM_UpdateNewRevisions)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WriteFilesDirectly)->Unit(benchmark::kMillisecond)->Iterations(1);

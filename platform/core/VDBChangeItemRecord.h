@@ -60,6 +60,9 @@ struct TChangeItemRecord : public TRecordBase
   // submitted changeset.
   bool bConflict = false;
   uint32_t nPendingChangeID = 0;
+  // The last local revision's file on disk in full (VRW::CFileStamp's
+  // stored form; empty in rows written before it was kept).
+  VCM::CString strLocalStamp;
 
   // The core's equality: every stored member, exactly, in order. Arrays
   // compare through its negation.
@@ -69,7 +72,8 @@ struct TChangeItemRecord : public TRecordBase
            nItemID == other.nItemID && strMovePath == other.strMovePath && bCheckedOut == other.bCheckedOut &&
            nBaseRevision == other.nBaseRevision && nLocalRevision == other.nLocalRevision &&
            strLocalSHA1 == other.strLocalSHA1 && nLocalSize == other.nLocalSize && nLocalTime == other.nLocalTime &&
-           bConflict == other.bConflict && nPendingChangeID == other.nPendingChangeID;
+           bConflict == other.bConflict && nPendingChangeID == other.nPendingChangeID &&
+           strLocalStamp == other.strLocalStamp;
   }
 };
 

@@ -20,6 +20,7 @@ const TFieldDef CChangeItemTable::s_atFieldDefs[] = {
   {L"LocalTime", 3, 0},
   {L"Conflict", 1, 0},
   {L"PendingChangeID", 3, 0},
+  {L"LocalStamp", 4, 0},
   {nullptr, 0, 0},
 };
 
@@ -45,6 +46,7 @@ const TRecordField CChangeItemTable::s_atRecordFields[] = {
   TRecordField(&TChangeItemRecord::nLocalTime),
   TRecordField(&TChangeItemRecord::bConflict),
   TRecordField(&TChangeItemRecord::nPendingChangeID),
+  TRecordField(&TChangeItemRecord::strLocalStamp),
 };
 
 } // namespace VDB

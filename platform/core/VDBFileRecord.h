@@ -45,6 +45,9 @@ public:
   VCM::CString MIMEType;
   // The newest revision the server last told of (0: not asked).
   uint32_t HeadRevision = 0;
+  // The file on disk as the last get wrote it, in full (VRW::CFileStamp's
+  // stored form; empty in rows written before it was kept).
+  VCM::CString Stamp;
 
   // The file's entry in that stream of the workspace database: the key its
   // revisions are kept under (1: the workspace keeps local revisions beside

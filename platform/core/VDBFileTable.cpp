@@ -17,6 +17,7 @@ const TFieldDef CFileTable::s_atFieldDefs[] = {
   {L"Deleted", 1, 0},
   {L"MIMEType", 4, 0},
   {L"HeadRevision", 3, 0},
+  {L"Stamp", 4, 0},
   {nullptr, 0, 0},
 };
 
@@ -38,6 +39,7 @@ const TRecordField CFileTable::s_atRecordFields[] = {
   TRecordField(&TFileRecord::Deleted),
   TRecordField(&TFileRecord::MIMEType),
   TRecordField(&TFileRecord::HeadRevision),
+  TRecordField(&TFileRecord::Stamp),
 };
 
 } // namespace VDB

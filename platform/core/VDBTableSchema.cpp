@@ -266,7 +266,7 @@ void CTableSchema::CheckStored(CDatabase& database, CTable* pTable) const
                     pTable);
   fields.BindText(1, m_strName);
   int nField = 0;
-  while (bSame && fields.Step())
+  while (bSame && nField <= GetFieldCount() && fields.Step())
   {
     size_t nSize = 0;
     const char* pszName = fields.GetText(0, nSize);
@@ -275,8 +275,27 @@ void CTableSchema::CheckStored(CDatabase& database, CTable* pTable) const
             fields.GetInt(2) == static_cast<int64_t>(m_aFields[nField].nOptions);
     ++nField;
   }
-  if (!bSame || nField != GetFieldCount())
+  fields.Release();
+  if (!bSame || nField == 0 || nField > GetFieldCount())
     throw EDatabaseError(pTable, VCM::CString(L"The stored definition of the table differs from this program's"));
+  if (nField < GetFieldCount())
+    AddFields(database, pTable, nField);
+}
+
+// A file made by an earlier program lacks the fields added since, all at
+// the end: they join its rows with a fresh record's value, which every
+// reader of such a field takes as "not known".
+void CTableSchema::AddFields(CDatabase& database, CTable* pTable, int nFrom) const
+{
+  for (int i = nFrom; i < GetFieldCount(); ++i)
+  {
+    const std::string strType = ColumnType(m_aFields[i].nType);
+    const std::string strSQL = "ALTER TABLE " + m_strQuotedName + " ADD COLUMN " + m_aQuotedFields[i] + " " +
+                               strType + " NOT NULL DEFAULT " +
+                               (strType == "TEXT" ? "''" : strType == "BLOB" ? "x''" : "0");
+    database.Execute(strSQL.c_str(), pTable);
+  }
+  StoreFields(database, pTable, nFrom);
 }
 
 void CTableSchema::Store(CDatabase& database, CTable* pTable) const
@@ -286,11 +305,16 @@ void CTableSchema::Store(CDatabase& database, CTable* pTable) const
   table.BindText(1, m_strName);
   table.BindInt(2, m_nOptions);
   table.Run();
+  StoreFields(database, pTable, 0);
+}
+
+void CTableSchema::StoreFields(CDatabase& database, CTable* pTable, int nFrom) const
+{
   CStatement field(database,
                    "INSERT INTO \"kvx_fields\"(\"table_name\",\"number\",\"name\",\"type\",\"options\") "
                    "VALUES(?,?,?,?,?)",
                    pTable);
-  for (int i = 0; i < GetFieldCount(); ++i)
+  for (int i = nFrom; i < GetFieldCount(); ++i)
   {
     field.BindText(1, m_strName);
     field.BindInt(2, i);

@@ -64,8 +64,13 @@ private:
   std::string KeyList(const TIndexDef& index, const char* pszSuffix) const;
   std::string CreateTableSQL() const;
   std::string CreateIndexSQL(int nIndex) const;
+  // Accepts a stored definition that lacks this one's last fields, and
+  // adds them.
   void CheckStored(CDatabase& database, CTable* pTable) const;
+  void AddFields(CDatabase& database, CTable* pTable, int nFrom) const;
   void Store(CDatabase& database, CTable* pTable) const;
+  // The stored definition's rows of the fields from that number on.
+  void StoreFields(CDatabase& database, CTable* pTable, int nFrom) const;
 
   std::string m_strName;
   std::string m_strQuotedName;

@@ -45,12 +45,14 @@ uint8_t CChangeCalls::Lock(uint32_t nStreamID, uint32_t nFileID, bool bLock)
 uint8_t CChangeCalls::Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const std::vector<uint32_t>& aFileIDs,
                                bool bChanging)
 {
-  // One call per id list the wire can count.
-  for (size_t nFirst = 0; nFirst < aFileIDs.size(); nFirst += WIRE::CRecordCodec::kMaxIds)
+  // One call per id list a message can hold beside the stream, the
+  // workspace and the flag.
+  const size_t nPerCall = WIRE::CRecordCodec::IdsFitting(sizeof(uint32_t) + sizeof(uint32_t) + sizeof(uint8_t));
+  for (size_t nFirst = 0; nFirst < aFileIDs.size(); nFirst += nPerCall)
   {
-    const std::vector<uint32_t> aSome(aFileIDs.begin() + static_cast<std::ptrdiff_t>(nFirst),
-                                      aFileIDs.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                           aFileIDs.size(), nFirst + WIRE::CRecordCodec::kMaxIds)));
+    const std::vector<uint32_t> aSome(
+      aFileIDs.begin() + static_cast<std::ptrdiff_t>(nFirst),
+      aFileIDs.begin() + static_cast<std::ptrdiff_t>(std::min(aFileIDs.size(), nFirst + nPerCall)));
     const uint8_t nStatus = CRemoteCall::WireStatus(
       m_view, METHOD_CHANGING,
       [&](WIRE::CWriter& out) {

@@ -8,6 +8,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamCalls.h"
+#include "VRWFileModes.h"
 #include "VRWLocalChanges.h"
 #include "VRWRevisionFetch.h"
 #include "VRWWSDatabase.h"
@@ -127,7 +128,7 @@ bool CIntegState::Finalise()
       continue;
     }
     if (item.bCheckedOut)
-      chmod(item.strLocal.c_str(), 0644);
+      chmod(item.strLocal.c_str(), VRW::CFileModes::CheckedOut(VRW::CFileModes::ReadOnlyFile()));
   }
   VDB::CTransaction transaction(&db, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
   VRW::CLocalChanges changes(workspace);
@@ -149,6 +150,8 @@ bool CIntegState::Finalise()
       file.SHA1 = item.strSHA1;
       file.Size = item.nSize;
       file.ModifiedTime = lstat(item.strLocal.c_str(), &info) == 0 ? static_cast<uint32_t>(info.st_mtime) : 0;
+      // The bytes taken were read earlier: the next look compares them.
+      file.Stamp = VCM::CString();
     }
     db.Update(db.GetFileTable(), file);
   }

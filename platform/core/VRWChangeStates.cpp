@@ -60,14 +60,12 @@ bool CChangeStates::Snapshot(const VDB::TFileRecord& file, CModifiedScan::TSnaps
   if (pItem != nullptr && pItem->nLocalRevision > 0)
   {
     snapshot.strSHA1 = pItem->strLocalSHA1;
-    snapshot.nSize = pItem->nLocalSize;
-    snapshot.nModifiedTime = pItem->nLocalTime;
+    snapshot.stamp = CFileStamp::Decode(pItem->strLocalStamp);
   }
   else
   {
     snapshot.strSHA1 = file.SHA1;
-    snapshot.nSize = file.Size;
-    snapshot.nModifiedTime = file.ModifiedTime;
+    snapshot.stamp = CFileStamp::Decode(file.Stamp);
   }
   return true;
 }

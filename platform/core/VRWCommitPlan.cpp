@@ -2,6 +2,8 @@
 
 #include "VDBIterator.h"
 #include "VRWFileDigest.h"
+#include "VRWFileModes.h"
+#include "VRWFileStamp.h"
 #include "VRWPathRules.h"
 #include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
@@ -213,9 +215,15 @@ TFileResult CCommitPlan::Checkin(const VCM::CString& strPath, bool bKeepCheckedO
     return frUnresolvedConflicts;
   VCM::CString strSHA1;
   uint64_t nSize = 0;
+  // Taken before the bytes are read: a write while they are leaves the
+  // stamp behind.
+  const CFileStamp stamp = CFileStamp::Take(strLocal);
   if (!CFileDigest::Of(strLocal, strSHA1, nSize) || nSize > UINT32_MAX)
     return frFailed;
   item->nLocalRevision += 1;
+  // A check-in that makes the file read-only moves its change time past
+  // the stamp: only a file kept checked out keeps one.
+  item->strLocalStamp = bKeepCheckedOut ? stamp.Encode() : VCM::CString();
   item->strLocalSHA1 = strSHA1;
   item->nLocalSize = static_cast<uint32_t>(nSize);
   item->nLocalTime = static_cast<uint32_t>(info.st_mtime);
@@ -239,7 +247,7 @@ TFileResult CCommitPlan::Checkin(const VCM::CString& strPath, bool bKeepCheckedO
 void CCommitPlan::RestoreDownloaded(const VDB::TFileRecord& file, const std::string& strLocal)
 {
   TDiskStep step{TDiskStep::kRestore, strLocal, {}, file.SHA1.ToUTF8String()};
-  step.nMode = 0444;
+  step.nMode = CFileModes::ReadOnlyFile();
   step.nTime = static_cast<time_t>(file.ModifiedTime);
   m_aDisk.push_back(step);
 }
@@ -547,7 +555,7 @@ TFileResult CCommitPlan::Reinstate(uint32_t nFileID, const VCM::CString& strChan
   const bool bLocalDelete = item && item->nType == VDB::TChangeItemRecord::TYPE_DELETE;
   VCM::CString strSHA1 = bLocalDelete && item->nLocalRevision > 0 ? item->strLocalSHA1 : file->SHA1;
   time_t nTime = static_cast<time_t>(bLocalDelete && item->nLocalRevision > 0 ? item->nLocalTime : file->ModifiedTime);
-  mode_t nMode = 0444;
+  mode_t nMode = CFileModes::ReadOnlyFile();
   if (!m_workspace.GetDB()->GetContentStore().Has(strSHA1))
     return frFailed;
   if (bLocalDelete)
@@ -568,7 +576,7 @@ TFileResult CCommitPlan::Reinstate(uint32_t nFileID, const VCM::CString& strChan
   {
     // Deleted on the server: its last revision is added again.
     PutItem(NewItem(strPath, VDB::TChangeItemRecord::TYPE_ADD, nFileID, strChangeset));
-    nMode = 0644;
+    nMode = CFileModes::CheckedOut(nMode);
   }
   file->Deleted = false;
   PutFile(*file);

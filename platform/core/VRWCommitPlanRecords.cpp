@@ -6,6 +6,7 @@
 #include "VRWCommitPlan.h"
 
 #include "VDBIterator.h"
+#include "VRWFileRowChoice.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -175,9 +176,12 @@ bool CCommitPlan::StoredFile(uint32_t nFolderID, const VCM::CString& strName, VD
     it.SetKeyFilter(&one, 1, VDB::kftEqual);
     for (bool b = it.GetFirst(&one, false); b; b = it.GetNext(&one, false))
     {
-      VCM::CString strName = one.Name;
       // Every field of the next row is read into it again.
-      files.insert_or_assign(std::move(strName), std::move(one));
+      const auto kept = files.find(one.Name);
+      if (kept == files.end())
+        files.emplace(one.Name, std::move(one));
+      else if (CFileRowChoice::Replaces(one, kept->second))
+        kept->second = std::move(one);
     }
     whole = stored.mapFolderFiles.find(nFolderID);
   }
@@ -189,11 +193,8 @@ bool CCommitPlan::StoredFile(uint32_t nFolderID, const VCM::CString& strName, VD
     file = one->second;
     return true;
   }
-  VDB::CIterator<VDB::TFileRecord> it(m_workspace.GetDB()->GetFileTable(), 1, nullptr);
   file = VDB::TFileRecord();
-  file.FolderID = nFolderID;
-  file.Name = strName;
-  return it.GetEqual(&file, false);
+  return CFileRowChoice::Find(*m_workspace.GetDB(), nFolderID, strName, file);
 }
 
 bool CCommitPlan::FileAt(const VCM::CString& strPath, VDB::TFileRecord& file)

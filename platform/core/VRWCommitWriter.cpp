@@ -11,6 +11,7 @@
 #include "VROChangeCalls.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWCommitFailed.h"
 #include "VRWCommitPlan.h"
 #include "VRWDiskJournal.h"
 #include "VRWServerFileStatus.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <vector>
 #include <climits>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,6 +70,25 @@ void CCommitWriter::Progress(int nStep)
 }
 
 bool CCommitWriter::RunServer(VRO::CReposView* pView, std::vector<size_t>& aDone)
+{
+  try
+  {
+    return TellServer(pView, aDone);
+  }
+  catch (const std::exception& error)
+  {
+    throw ECommitFailed(VCM::CString(wxString::FromUTF8(error.what())));
+  }
+}
+
+void CCommitWriter::Report(const EBaseException& failure) const
+{
+  VRM::IConnectionProxyBase* pConnection = m_workspace.GetConnection();
+  if (pConnection != nullptr)
+    pConnection->DoDisplayErrorMsg(L"Failed to commit the changes. %s", failure.GetErrorMessage().wc_str());
+}
+
+bool CCommitWriter::TellServer(VRO::CReposView* pView, std::vector<size_t>& aDone)
 {
   const std::vector<CCommitPlan::TServerStep>& aSteps = m_plan.ServerSteps();
   std::vector<uint32_t> aChanging;
@@ -130,6 +151,10 @@ void CCommitWriter::UndoServer(VRO::CReposView* pView, const std::vector<size_t>
   catch (const EBaseException&)
   {
     // The server went away: it keeps what it had, the commit still fails.
+  }
+  catch (const std::exception&)
+  {
+    // A message the wire would not carry: the same.
   }
 }
 
@@ -434,8 +459,9 @@ bool CCommitWriter::Run(bool bProgress)
   {
     bServer = RunServer(pView, aDone);
   }
-  catch (const EBaseException&)
+  catch (const EBaseException& failure)
   {
+    Report(failure);
     bServer = false;
   }
   if (!bServer)

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace KOLVEX {
+class EBaseException;
 namespace VRO {
 class CReposView;
 }
@@ -29,8 +30,13 @@ public:
   bool Run(bool bProgress);
 
 private:
+  // Whatever the layers below throw becomes an EBaseException with its
+  // text: the commit's failure, never an escape past its rollback.
   bool RunServer(VRO::CReposView* pView, std::vector<size_t>& aDone);
+  bool TellServer(VRO::CReposView* pView, std::vector<size_t>& aDone);
   void UndoServer(VRO::CReposView* pView, const std::vector<size_t>& aDone);
+  // The failure's one error row, through the workspace's connection.
+  void Report(const EBaseException& failure) const;
   // The disk's steps of those numbers, in order.
   bool RunDisk(CDiskJournal& journal, const std::vector<size_t>& aSteps);
   // Whether the disk's steps may run beside the database's writes: steps

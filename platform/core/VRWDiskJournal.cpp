@@ -1,5 +1,7 @@
 #include "VRWDiskJournal.h"
 
+#include "VRWFileModes.h"
+
 #include "VCMString.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
@@ -90,7 +92,7 @@ bool CDiskJournal::MakeWritable(const std::string& strPath, bool bWritable)
   if (nFolder < 0 || fstatat(nFolder, pszName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
     return false;
   const mode_t nFrom = info.st_mode & 07777;
-  const mode_t nMode = bWritable ? (nFrom | ((nFrom & 0444) >> 1) | S_IWUSR) : (nFrom & ~mode_t(0222));
+  const mode_t nMode = bWritable ? CFileModes::CheckedOut(nFrom) : CFileModes::CheckedIn(nFrom);
   if (nFrom == nMode)
     return true;
   if (fchmodat(nFolder, pszName, nMode, 0) != 0)
@@ -141,7 +143,7 @@ bool CDiskJournal::MakeFolder(const std::string& strPath)
 {
   if (!Inside(strPath))
     return false;
-  if (mkdir(strPath.c_str(), 0755) != 0)
+  if (mkdir(strPath.c_str(), CFileModes::FOLDER) != 0)
     return errno == EEXIST && CPathRules::IsFolderInside(strPath, m_strRoot);
   m_aSteps.push_back({kMadeFolder, strPath, std::string(), 0});
   return true;

@@ -7,17 +7,14 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
-#include <sys/stat.h>
 #include <vector>
 
 namespace KOLVEX {
 namespace VRW {
 
-bool CFileSnapshot::SameSizeAndTime(const std::string& strLocal, uint32_t nSize, uint32_t nTime)
+bool CFileSnapshot::SameStamp(const std::string& strLocal, const CFileStamp& stamp)
 {
-  struct stat info;
-  return lstat(strLocal.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-         static_cast<uint64_t>(info.st_size) == nSize && static_cast<uint32_t>(info.st_mtime) == nTime;
+  return stamp.Matches(strLocal);
 }
 
 bool CFileSnapshot::SameDigest(const std::string& strLocal, const VCM::CString& strSHA1)
@@ -88,10 +85,10 @@ void CFileSnapshot::Index()
     if (file.Deleted || !CPathRules::IsSafeItem(file.Name) || (file.FolderID != nRoot && folder == mapFolders.end()))
       continue;
     const VCM::CString strPath = folder == mapFolders.end() ? file.Name : VCM::CString(folder->second + L"/" + file.Name);
-    TSnap snap{m_workspace.MakeLocalPath(strPath), file.SHA1, file.Size, file.ModifiedTime};
+    TSnap snap{m_workspace.MakeLocalPath(strPath), file.SHA1, CFileStamp::Decode(file.Stamp)};
     const auto item = mapItems.find(file.FileID);
     if (item != mapItems.end() && item->second.nLocalRevision > 0)
-      snap = {snap.strLocal, item->second.strLocalSHA1, item->second.nLocalSize, item->second.nLocalTime};
+      snap = {snap.strLocal, item->second.strLocalSHA1, CFileStamp::Decode(item->second.strLocalStamp)};
     m_mapIndex.emplace(strPath.ToStdWstring(), std::move(snap));
   }
 }
@@ -105,7 +102,7 @@ TFileResult CFileSnapshot::Changed(const VCM::CString& strPath, int nType)
     return frContentsChanged;
   const TSnap& snap = found->second;
   const bool bSame =
-    nType == 1 ? SameSizeAndTime(snap.strLocal, snap.nSize, snap.nTime) : SameDigest(snap.strLocal, snap.strSHA1);
+    nType == 1 ? SameStamp(snap.strLocal, snap.stamp) : SameDigest(snap.strLocal, snap.strSHA1);
   return bSame ? frUnchanged : frContentsChanged;
 }
 

@@ -8,6 +8,7 @@
 
 #include "VCMString.h"
 #include "VRWFileResult.h"
+#include "VRWFileStamp.h"
 
 #include <cstdint>
 #include <string>
@@ -26,11 +27,13 @@ public:
   // 11 an added file, 9 a local revision that differs from the downloaded
   // one, else 10; 3 for a path the workspace does not control.
   TFileResult ChangedFromServer(const VCM::CString& strPath);
-  // Type 1 compares size and time, type 2 the SHA-1: 10 unchanged, else 9.
+  // Type 1 compares the file with its stamp, type 2 the SHA-1: 10
+  // unchanged, else 9. Type 1 answers 9 for a file it cannot vouch for
+  // (racy, or a stamp never kept), for the caller to ask type 2.
   TFileResult Changed(const VCM::CString& strPath, int nType);
 
   // The same tests on one file against a snapshot.
-  static bool SameSizeAndTime(const std::string& strLocal, uint32_t nSize, uint32_t nTime);
+  static bool SameStamp(const std::string& strLocal, const CFileStamp& stamp);
   static bool SameDigest(const std::string& strLocal, const VCM::CString& strSHA1);
 
 private:
@@ -38,8 +41,7 @@ private:
   {
     std::string strLocal;
     VCM::CString strSHA1;
-    uint32_t nSize;
-    uint32_t nTime;
+    CFileStamp stamp;
   };
 
   void Index();

@@ -1,6 +1,7 @@
 #include "VRWLocalChanges.h"
 
 #include "VDBIterator.h"
+#include "VRWFileRowChoice.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -114,11 +115,8 @@ bool CLocalChanges::FindFile(const VCM::CString& strPath, VDB::TFileRecord& file
   if (strPath.empty() || !CPathRules::IsSafeItem(strName) || !FindFolder(ParentOf(strPath), folder) ||
       folder.bDeleted)
     return false;
-  VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   file = VDB::TFileRecord();
-  file.FolderID = folder.nID;
-  file.Name = strName;
-  return it.GetEqual(&file, false);
+  return CFileRowChoice::Find(*m_pDB, folder.nID, strName, file);
 }
 
 bool CLocalChanges::FindFileByID(uint32_t nFileID, VDB::TFileRecord& file)

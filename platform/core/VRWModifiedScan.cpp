@@ -46,8 +46,7 @@ bool CModifiedScan::Differs(int nFolderFd, const std::string& strName, const std
   struct stat info;
   if (fstatat(nFolderFd, strName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
     return false;
-  if (static_cast<uint64_t>(info.st_size) == snapshot.nSize &&
-      static_cast<uint32_t>(info.st_mtime) == snapshot.nModifiedTime)
+  if (snapshot.stamp.Matches(info))
     return false;
   VCM::CString strSHA1;
   uint64_t nSize = 0;

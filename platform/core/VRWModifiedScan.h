@@ -9,6 +9,7 @@
 // thread at the end, as they always were.
 
 #include "VCMString.h"
+#include "VRWFileStamp.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -25,12 +26,11 @@ namespace VRW {
 class CModifiedScan
 {
 public:
-  // What a file on disk is compared with: the size, time and SHA-1 the
-  // last get or the last local revision left it with.
+  // What a file on disk is compared with: the file as the last get or the
+  // last local revision left it, and the SHA-1 of its bytes then.
   struct TSnapshot
   {
-    uint64_t nSize = 0;
-    uint32_t nModifiedTime = 0;
+    CFileStamp stamp;
     VCM::CString strSHA1;
   };
 
@@ -57,7 +57,7 @@ public:
 
   // Whether the entry of that name in the folder open as nFolderFd, whose
   // path is strFolder, differs: a regular file whose size or time is not
-  // the snapshot's and whose bytes then hash otherwise. With AT_FDCWD,
+  // the snapshot's stamp and whose bytes then hash otherwise. With AT_FDCWD,
   // strName is the whole path and strFolder empty.
   static bool Differs(int nFolderFd, const std::string& strName, const std::string& strFolder,
                       const TSnapshot& snapshot);

@@ -1,5 +1,7 @@
 #include "VRWPathRules.h"
 
+#include "VRWFileModes.h"
+
 #include "VRWInvalidWorkspacePath.h"
 
 #include <cerrno>
@@ -123,7 +125,7 @@ bool CPathRules::MakeFoldersInside(const std::string& strRoot, const VCM::CArray
   {
     strPath += '/';
     strPath += aItems[i].ToUTF8String();
-    if (mkdir(strPath.c_str(), 0755) != 0 && errno != EEXIST)
+    if (mkdir(strPath.c_str(), CFileModes::FOLDER) != 0 && errno != EEXIST)
       return false;
     if (!IsFolderInside(strPath, strRoot))
       return false;

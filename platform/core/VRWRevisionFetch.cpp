@@ -5,6 +5,7 @@
 #include "VDBTransaction.h"
 #include "VROPieceQueue.h"
 #include "VROWorkspaceCalls.h"
+#include "VRWFileModes.h"
 #include "VRWWSDatabase.h"
 #include "VRWWriteBehind.h"
 
@@ -46,7 +47,9 @@ class CRevisionFetch::CTempFile
 public:
   static std::atomic<TTempWay> s_eWay;
 
-  CTempFile(const std::string& strTarget, CWriteBehind* pBehind = nullptr) : m_strTarget(strTarget), m_pBehind(pBehind)
+  // The file takes the mode given once complete.
+  CTempFile(const std::string& strTarget, mode_t nMode, CWriteBehind* pBehind = nullptr)
+    : m_strTarget(strTarget), m_pBehind(pBehind), m_nMode(nMode)
   {
     const std::string strFolder = ParentOf(strTarget);
     if (s_eWay != CRevisionFetch::wayNamed)
@@ -81,15 +84,29 @@ public:
   {
     m_pBehind->Write(m_nFd, pData, nSize, pKeep, &digest);
   }
-  // No write bits: files not checked out are read-only. The file's time
-  // is read from the open file: its last write set it, and neither the
-  // link nor the rename changes it.
   bool Place()
   {
+    if (!PlaceFile())
+      return false;
+    StampPlaced();
+    return true;
+  }
+  // The file's modification time once placed.
+  time_t GetTime() const { return m_nTime; }
+  // The file as placed, empty when its name no longer leads to it.
+  const CFileStamp& GetStamp() const { return m_stamp; }
+
+private:
+  // No write bits: files not checked out are read-only, readable as the
+  // umask lets. The file's time is read from the open file: its last write
+  // set it, and neither the link nor the rename changes it.
+  bool PlaceFile()
+  {
     struct stat info;
-    if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, 0444) != 0 || fstat(m_nFd, &info) != 0)
+    if ((m_pBehind != nullptr && !m_pBehind->Wait(m_nFd)) || fchmod(m_nFd, m_nMode) != 0 || fstat(m_nFd, &info) != 0)
       return false;
     m_nTime = info.st_mtime;
+    m_written = info;
     if (m_strPath.empty())
       return PlaceUnnamed();
     const int nFd = m_nFd;
@@ -99,10 +116,18 @@ public:
     m_strPath.clear();
     return true;
   }
-  // The file's modification time once placed.
-  time_t GetTime() const { return m_nTime; }
-
-private:
+  // The stamp is read through the name once placed, as a link and a
+  // rename change the file's change time; only while the name leads to
+  // the file written, unchanged since.
+  void StampPlaced()
+  {
+    const timespec recorded = CFileStamp::Now();
+    struct stat info;
+    if (lstat(m_strTarget.c_str(), &info) == 0 && info.st_ino == m_written.st_ino &&
+        info.st_dev == m_written.st_dev && info.st_size == m_written.st_size &&
+        info.st_mtim.tv_sec == m_written.st_mtim.tv_sec && info.st_mtim.tv_nsec == m_written.st_mtim.tv_nsec)
+      m_stamp = CFileStamp::Of(info, recorded);
+  }
   int MakeNamed(std::string& strPath) const
   {
     std::string strTemplate = ParentOf(m_strTarget) + "/.kolvex-get-XXXXXX";
@@ -170,9 +195,12 @@ private:
     for (off_t nAt = 0; bOk && (nRead = pread(m_nFd, aBuffer.data(), aBuffer.size(), nAt)) > 0; nAt += nRead)
       bOk = CWriteBehind::WriteAll(nFd, aBuffer.data(), static_cast<size_t>(nRead));
     struct stat info;
-    bOk = bOk && nRead == 0 && fchmod(nFd, 0444) == 0 && fstat(nFd, &info) == 0;
+    bOk = bOk && nRead == 0 && fchmod(nFd, m_nMode) == 0 && fstat(nFd, &info) == 0;
     if (bOk)
+    {
       m_nTime = info.st_mtime;
+      m_written = info;
+    }
     bOk = close(nFd) == 0 && bOk;
     if (!bOk || !Close(false) || rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
       return false;
@@ -193,10 +221,13 @@ private:
 
   std::string m_strTarget;
   CWriteBehind* m_pBehind;
+  const mode_t m_nMode;
   // The temporary name, when the file has one.
   std::string m_strPath;
   int m_nFd = -1;
   time_t m_nTime = 0;
+  struct stat m_written{};
+  CFileStamp m_stamp;
 };
 
 std::atomic<CRevisionFetch::TTempWay> CRevisionFetch::CTempFile::s_eWay(CRevisionFetch::wayUnnamed);
@@ -221,7 +252,10 @@ struct CRevisionFetch::TCurrent
   bool bBehind = false;
 };
 
-CRevisionFetch::CRevisionFetch(CWSDatabase& db, VRO::CReposView& view) : m_db(db), m_view(view) {}
+CRevisionFetch::CRevisionFetch(CWSDatabase& db, VRO::CReposView& view)
+  : m_db(db), m_view(view), m_nFileMode(CFileModes::ReadOnlyFile())
+{
+}
 
 CRevisionFetch::~CRevisionFetch()
 {
@@ -248,9 +282,9 @@ VCM::CString CRevisionFetch::HexOf(const WIRE::TRaw20& digest)
 }
 
 bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget,
-                                 time_t* pTime)
+                                 CFileStamp* pStamp, time_t* pTime)
 {
-  CTempFile file(strTarget);
+  CTempFile file(strTarget, CFileModes::ReadOnlyFile());
   if (!file.IsOpen())
     return false;
   if (!db.GetContentStore().Read(strSHA1, [&](const uint8_t* pData, size_t nSize) {
@@ -261,6 +295,8 @@ bool CRevisionFetch::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, c
     return false;
   if (pTime != nullptr)
     *pTime = file.GetTime();
+  if (pStamp != nullptr)
+    *pStamp = file.GetStamp();
   return true;
 }
 
@@ -278,7 +314,7 @@ void CRevisionFetch::Begin(size_t nTarget)
   m_pCurrent->bBehind = target.nSize > VRO::CPieceQueue::MAX_PIECE && m_pBehind != nullptr;
   if (!target.strPath.empty())
   {
-    m_pCurrent->pFile = std::make_unique<CTempFile>(target.strPath, m_pCurrent->bBehind ? m_pBehind.get() : nullptr);
+    m_pCurrent->pFile = std::make_unique<CTempFile>(target.strPath, m_nFileMode, m_pCurrent->bBehind ? m_pBehind.get() : nullptr);
     m_pCurrent->bGood = m_pCurrent->pFile->IsOpen();
   }
   if (m_pBatch == nullptr)
@@ -308,7 +344,7 @@ bool CRevisionFetch::Piece(const uint8_t* pData, size_t nSize, const VRO::CPiece
 // The store's rows of a revision are written only once its bytes matched
 // their digest and took their place: nothing of a revision that fails
 // reaches the database, so none needs taking back.
-bool CRevisionFetch::End(uint8_t nStatus, time_t& nTime)
+bool CRevisionFetch::End(uint8_t nStatus, time_t& nTime, CFileStamp& stamp)
 {
   TCurrent& current = *m_pCurrent;
   const TTarget& target = (*m_pTargets)[current.nTarget];
@@ -322,6 +358,8 @@ bool CRevisionFetch::End(uint8_t nStatus, time_t& nTime)
     CWSDatabase::CheckAddFault(m_db.GetFileRevTable());
     bPlaced = current.pFile == nullptr || current.pFile->Place();
     nTime = current.pFile != nullptr ? current.pFile->GetTime() : 0;
+    if (current.pFile != nullptr)
+      stamp = current.pFile->GetStamp();
   }
   if (bPlaced)
     m_db.GetContentStore().Finish(current.strKey, target.nSize);
@@ -373,12 +411,13 @@ size_t CRevisionFetch::Run(const std::vector<TTarget>& aTargets, const TPlaced& 
     [&](size_t nTarget, uint8_t nStatus) {
       Begin(nTarget);
       time_t nTime = 0;
-      if (!End(nStatus, nTime))
+      CFileStamp stamp;
+      if (!End(nStatus, nTime, stamp))
       {
         ++nFailed;
         return;
       }
-      fnPlaced(nTarget, nTime);
+      fnPlaced(nTarget, nTime, stamp);
       CommitBatchWhenFull(aTargets[nTarget].nSize);
     });
   m_db.GetContentStore().SetWriteBehind(nullptr);

@@ -9,10 +9,12 @@
 
 #include "kolvex/wire/WIRERaw20.h"
 #include "VCMString.h"
+#include "VRWFileStamp.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <sys/types.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,9 +46,10 @@ public:
     std::string strPath;
   };
   // The n-th target is in place, with that modification time (0 for the
-  // store alone); what the caller writes for it joins the batch's
-  // transaction.
-  typedef std::function<void(size_t, time_t)> TPlaced;
+  // store alone) and stamp (empty for the store alone, or when the name
+  // no longer led to the file written); what the caller writes for it
+  // joins the batch's transaction.
+  typedef std::function<void(size_t, time_t, const CFileStamp&)> TPlaced;
 
   CRevisionFetch(CWSDatabase& db, VRO::CReposView& view);
   ~CRevisionFetch();
@@ -56,10 +59,10 @@ public:
   // batch it fell in.
   size_t Run(const std::vector<TTarget>& aTargets, const TPlaced& fnPlaced);
   // Writes the stored bytes of a digest to the target, read-only; false when
-  // the store lacks them or the file cannot be written. pTime, when given,
-  // receives the file's modification time.
+  // the store lacks them or the file cannot be written. pStamp and pTime,
+  // when given, receive the file's stamp and modification time.
   static bool WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget,
-                          time_t* pTime = nullptr);
+                          CFileStamp* pStamp = nullptr, time_t* pTime = nullptr);
   // The digest as the store keys it.
   static VCM::CString HexOf(const WIRE::TRaw20& digest);
 
@@ -82,12 +85,14 @@ private:
   void Begin(size_t nTarget);
   bool Piece(const uint8_t* pData, size_t nSize, const std::shared_ptr<const void>& pKeep);
   // Ends the current target; true when it took its place, at nTime.
-  bool End(uint8_t nStatus, time_t& nTime);
+  bool End(uint8_t nStatus, time_t& nTime, CFileStamp& stamp);
   void CommitBatchWhenFull(uint32_t nSize);
   void ResetCurrent();
 
   CWSDatabase& m_db;
   VRO::CReposView& m_view;
+  // Read once per fetch: the umask is read from the kernel.
+  const mode_t m_nFileMode;
   const std::vector<TTarget>* m_pTargets = nullptr;
   // Before the current target: they go last.
   std::unique_ptr<CWriteBehind> m_pBehind;

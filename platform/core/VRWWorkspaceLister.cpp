@@ -41,8 +41,7 @@ bool CWorkspaceLister::FindFolder(const VCM::CString& strPath, uint32_t& nFolder
 bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileRecord& file)
 {
   CModifiedScan::TSnapshot snapshot;
-  snapshot.nSize = file.Size;
-  snapshot.nModifiedTime = file.ModifiedTime;
+  snapshot.stamp = CFileStamp::Decode(file.Stamp);
   snapshot.strSHA1 = file.SHA1;
   return CModifiedScan::Differs(AT_FDCWD, strLocal, std::string(), snapshot);
 }

@@ -8,6 +8,7 @@
 #include "VROReposViewProxy.h"
 #include "VRORemoteCall.h"
 #include "VROWorkspaceCalls.h"
+#include "VRWFileModes.h"
 #include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -324,9 +325,12 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
       file.SHA1 = Hex(now.sha1);
       file.Size = now.size;
       if (!bKeepCheckedOut)
-        chmod(sent.strLocal.c_str(), 0444);
+        chmod(sent.strLocal.c_str(), CFileModes::ReadOnlyFile());
       if (lstat(sent.strLocal.c_str(), &info) == 0)
         file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+      // The bytes were read before the submit: only a stamp taken then
+      // could vouch for them, so the next look compares them again.
+      file.Stamp = VCM::CString();
       VDB::TFileRevRecord revision;
       revision.FileID = file.FileID;
       revision.StreamKey = 1;

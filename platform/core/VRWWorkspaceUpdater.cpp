@@ -202,7 +202,7 @@ bool CWorkspaceUpdater::FetchRevision(uint32_t nFileID, uint32_t nRevision, cons
   target.nSize = info.nSize;
   target.nPieceSize = info.nPieceSize;
   target.strPath = strTarget;
-  return CRevisionFetch(*m_pDB, m_view).Run({target}, [](size_t, time_t) {}) == 0;
+  return CRevisionFetch(*m_pDB, m_view).Run({target}, [](size_t, time_t, const CFileStamp&) {}) == 0;
 }
 
 bool CWorkspaceUpdater::ApplyFolder(const WIRE::TFileItemRecord& item)
@@ -273,9 +273,10 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
   if (m_pDB->GetContentStore().Has(strSHA1))
   {
     time_t nTime = 0;
-    if (!CRevisionFetch::WriteStored(*m_pDB, strSHA1, strLocal, &nTime))
+    CFileStamp stamp;
+    if (!CRevisionFetch::WriteStored(*m_pDB, strSHA1, strLocal, &stamp, &nTime))
       return false;
-    RecordPlaced(item, file, nTime);
+    RecordPlaced(item, file, nTime, stamp);
     return true;
   }
   CRevisionFetch::TTarget target;
@@ -288,13 +289,14 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
   return true;
 }
 
-void CWorkspaceUpdater::RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, time_t nTime)
+void CWorkspaceUpdater::RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, time_t nTime,
+                                     const CFileStamp& stamp)
 {
-  RecordGot(item, file, CRevisionFetch::HexOf(item.sha1), static_cast<uint32_t>(nTime));
+  RecordGot(item, file, CRevisionFetch::HexOf(item.sha1), static_cast<uint32_t>(nTime), stamp);
 }
 
 void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
-                                  const VCM::CString& strSHA1, uint32_t nModifiedTime)
+                                  const VCM::CString& strSHA1, uint32_t nModifiedTime, const CFileStamp& stamp)
 {
   file.FolderID = item.parentId;
   file.Name = Text(NameOf(item.name));
@@ -304,6 +306,7 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   file.SHA1 = strSHA1;
   file.Size = item.size;
   file.ModifiedTime = nModifiedTime;
+  file.Stamp = stamp.Encode();
   file.Deleted = false;
   file.MIMEType = Text(item.mimeType);
   VDB::TFileRevRecord revision;
@@ -406,7 +409,9 @@ bool CWorkspaceUpdater::UpdateToLatest()
   // The files whose bytes must come from the server, all in one stream of
   // requests.
   const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(
-    plan.aTargets, [&](size_t n, time_t nTime) { RecordPlaced(*plan.aItems[n], plan.aFiles[n], nTime); });
+    plan.aTargets, [&](size_t n, time_t nTime, const CFileStamp& stamp) {
+      RecordPlaced(*plan.aItems[n], plan.aFiles[n], nTime, stamp);
+    });
   bOk = nFailed == 0 && bOk;
   // Files being changed here are in conflict without holding the whole
   // workspace back: their change items keep the conflict.

@@ -102,7 +102,8 @@ private:
   bool PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan);
   // RecordGot of a file just written, with its time on disk as the write
   // left it.
-  void RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, time_t nTime);
+  void RecordPlaced(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, time_t nTime,
+                    const CFileStamp& stamp);
   bool ApplyDeletedFile(const WIRE::TFileItemRecord& item);
   // A new revision of a file changed on disk (VRWWorkspaceUpdaterLocal.cpp).
   bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
@@ -110,9 +111,11 @@ private:
   bool MergeIntoDisk(const WIRE::TFileItemRecord& item, const VDB::TFileRecord& file, const std::string& strLocal);
   void AddConflict(const std::string& strPath);
   // The file and revision records of a revision the workspace now holds;
-  // nModifiedTime is the file's time as written (0: the disk holds more).
+  // nModifiedTime is the file's time as written (0: the disk holds more),
+  // the stamp the file as written (empty: the disk holds more, or it
+  // could not be vouched for).
   void RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const VCM::CString& strSHA1,
-                 uint32_t nModifiedTime);
+                 uint32_t nModifiedTime, const CFileStamp& stamp);
   // The local path of a stream path, through the map that holds it, with
   // the map's folder; false when no map holds it.
   // pBelow, when given, receives the items below the map's folder.

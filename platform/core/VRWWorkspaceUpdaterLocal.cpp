@@ -102,11 +102,14 @@ bool CWorkspaceUpdater::ApplyOverLocalChange(const WIRE::TFileItemRecord& item, 
   VCM::CString strOnDisk;
   struct stat info;
   std::string strGot;
+  // Taken before the bytes are read: a write while they are leaves the
+  // stamp behind.
+  const CFileStamp stamp = CFileStamp::Take(strLocal);
   if (CWorkspaceLister::DigestOf(strLocal, strOnDisk) && strOnDisk == strSHA1 && lstat(strLocal.c_str(), &info) == 0)
   {
     if (!m_pDB->GetContentStore().Has(strSHA1) && !FetchRevision(item.id, item.revision, std::string(), strGot))
       return false;
-    RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime));
+    RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime), stamp);
     return true;
   }
   // The new revision is kept either way, for the merge and for later.
@@ -145,7 +148,7 @@ bool CWorkspaceUpdater::MergeIntoDisk(const WIRE::TFileItemRecord& item, const V
   // The record holds the new revision; the disk differs from it by the
   // changes made here, which the listing finds by the digest.
   VDB::TFileRecord merged = file;
-  RecordGot(item, merged, strTheirsKey, 0);
+  RecordGot(item, merged, strTheirsKey, 0, CFileStamp());
   return true;
 }
 

@@ -88,8 +88,8 @@ bool CWorkspaceUpdater::SyncItems(const std::vector<WIRE::TFileItemRecord>& aIte
       aDone.push_back(item);
     bOk = bDone && bOk;
   }
-  const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(plan.aTargets, [&](size_t n, time_t nTime) {
-    RecordPlaced(*plan.aItems[n], plan.aFiles[n], nTime);
+  const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(plan.aTargets, [&](size_t n, time_t nTime, const CFileStamp& stamp) {
+    RecordPlaced(*plan.aItems[n], plan.aFiles[n], nTime, stamp);
     aDone.push_back(*plan.aItems[n]);
   });
   m_bKeepHeads = false;

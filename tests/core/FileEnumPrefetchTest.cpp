@@ -8,7 +8,9 @@
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
 #include "VROFileEnum.h"
+#include "VRWFileDigest.h"
 #include "VRWFileEnumPrefetch.h"
+#include "VRWFileStamp.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
@@ -90,6 +92,9 @@ protected:
       ::lstat(strPath.c_str(), &info);
       file.Size = static_cast<uint64_t>(info.st_size);
       file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+      uint64_t nSize = 0;
+      VRW::CFileDigest::Of(strPath, file.SHA1, nSize);
+      file.Stamp = VRW::CFileStamp::Take(strPath).Encode();
     }
     VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
     pDB->Add(pDB->GetFileTable(), file);

@@ -33,8 +33,8 @@ struct TKind
 
 const TKind KINDS[] = {
   {"unchanged", false},
-  // Size and time as recorded: the bytes are not looked at.
-  {"same stamp, other bytes", false},
+  // Size and time put back as recorded: the change time gives it away.
+  {"same size and time, other bytes", true},
   {"grown", true},
   {"touched, same bytes", false},
   {"touched, other bytes", true},
@@ -87,8 +87,7 @@ private:
     Write(strPath, strBytes);
     SetTime(strPath, nGot);
     CModifiedScan::TSnapshot snapshot;
-    snapshot.nSize = strBytes.size();
-    snapshot.nModifiedTime = static_cast<uint32_t>(nGot);
+    snapshot.stamp = VRW::CFileStamp::Take(strPath);
     snapshot.strSHA1 = VCM::CString::FromUTF8(SHA1Of(strBytes));
     std::string strOther = strBytes;
     strOther[0] = 'B';
@@ -161,8 +160,7 @@ TEST(ModifiedScanTest, EveryKindOfFileGetsTheOneByOneAnswerOnOneThreadOrSeveral)
         EXPECT_EQ(aDiffers[i] != 0, CScannedFolder::Differs(i)) << CScannedFolder::Name(i) << ": "
                                                                 << CScannedFolder::KindOf(i);
         VDB::TFileRecord record;
-        record.Size = static_cast<uint32_t>(folder.Snapshot(i).nSize);
-        record.ModifiedTime = folder.Snapshot(i).nModifiedTime;
+        record.Stamp = folder.Snapshot(i).stamp.Encode();
         record.SHA1 = folder.Snapshot(i).strSHA1;
         EXPECT_EQ(aDiffers[i] != 0,
                   VRW::CWorkspaceLister::IsModified(folder.Path() + "/" + CScannedFolder::Name(i), record))

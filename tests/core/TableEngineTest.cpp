@@ -565,6 +565,51 @@ TEST(DatabaseFiles, AStoredDefinitionThatDiffersIsRefused)
   EXPECT_THROW(CIterator<TUserReposRecord>(&table, 0, nullptr), TDB::EDatabaseError);
 }
 
+// A file made by a program whose table lacked the last field: opened by
+// this one, its rows gain the field with a fresh record's value and its
+// stored definition the field; the file opens again as it is then.
+TEST(DatabaseFiles, AStoredDefinitionLackingTheLastFieldGainsIt)
+{
+  TEST::CTempDir dir;
+  int nFields = 0;
+  for (const VDB::TFieldDef* pDef = VDB::CUserReposTable::s_atFieldDefs; !pDef->IsEnd(); ++pDef)
+    ++nFields;
+  const std::string strLast = VCM::CString(VDB::CUserReposTable::s_atFieldDefs[nFields - 1].pszName).ToUTF8String();
+  {
+    VDB::CDatabase db;
+    db.Open(dir.File("x.db"));
+    VDB::CUserReposTable table(&db);
+    CIterator<TUserReposRecord> it(&table, 0, nullptr);
+    TUserReposRecord record = Repos(1, 2);
+    it.Add(&record, false);
+    const std::string strSQL = "ALTER TABLE user_repos DROP COLUMN \"" + strLast +
+                               "\"; DELETE FROM kvx_fields WHERE table_name='user_repos' AND name='" + strLast + "'";
+    ASSERT_EQ(sqlite3_exec(db.GetHandle(), strSQL.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db.GetHandle());
+  }
+  for (int nOpen = 0; nOpen < 2; ++nOpen)
+  {
+    SCOPED_TRACE(nOpen == 0 ? "opened the first time" : "opened again");
+    VDB::CDatabase db;
+    db.Open(dir.File("x.db"));
+    VDB::CUserReposTable table(&db);
+    CIterator<TUserReposRecord> it(&table, 0, nullptr);
+    TUserReposRecord record;
+    ASSERT_TRUE(it.GetFirst(&record, false));
+    EXPECT_EQ(KeyOf(record), TKey(1, 2));
+    EXPECT_EQ(record.ReposName, VCM::CString(L"repos"));
+    EXPECT_EQ(record.ReposFlags, 0u) << "the field added with a fresh record's value";
+    EXPECT_FALSE(it.GetNext(&record, false));
+    sqlite3_stmt* pCount = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.GetHandle(), "SELECT count(*) FROM kvx_fields WHERE table_name='user_repos'", -1,
+                                 &pCount, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(pCount), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(pCount, 0), nFields);
+    sqlite3_finalize(pCount);
+  }
+}
+
 TEST(RecordLayouts, CoreTablesFollowTheirDefinitions)
 {
   TEST::ExpectRecordLayout<VDB::CUserReposTable, TUserReposRecord>();

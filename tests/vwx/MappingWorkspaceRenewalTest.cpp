@@ -5,6 +5,8 @@
 // renewal.
 
 #include "MappingFolderListingFixture.h"
+#include "VRWFileDigest.h"
+#include "VRWFileStamp.h"
 #include "VRWWSDatabase.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
@@ -62,6 +64,11 @@ protected:
     ASSERT_TRUE(it.GetEqual(&file, false));
     file.Size = static_cast<uint64_t>(info.st_size);
     file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+    // Both as a get keeps them: a stamp taken this soon after the write is
+    // racy, and the digest then answers.
+    file.Stamp = VRW::CFileStamp::Take(LocalPath(Name(i) + "/f.txt")).Encode();
+    uint64_t nSize = 0;
+    ASSERT_TRUE(VRW::CFileDigest::Of(LocalPath(Name(i) + "/f.txt"), file.SHA1, nSize));
     pDB->Update(pDB->GetFileTable(), file);
   }
   CMappingFolderNode* Folder(int i)

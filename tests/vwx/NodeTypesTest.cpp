@@ -16,6 +16,8 @@
 #include "VWXServerNodeFactory.h"
 #include "VWXTypedNodePtr.h"
 
+#include "VCMDebugTrace.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -397,6 +399,35 @@ TEST(TypedHandleConversion, ANodeConvertsOnlyToTheHandleOfItsNumber)
 
   CSortTestNode sortable(161);
   EXPECT_EQ(HeldNode(CSortTestNodePtr(CNodePtr(&sortable))), nullptr) << "a handle tied to 186 never holds a node";
+}
+
+std::vector<std::string>& TracedLines()
+{
+  static std::vector<std::string> s_aLines;
+  return s_aLines;
+}
+
+// Two classes share 155: a node of the base class under the derived
+// class's handle is not of its class, whatever its number says.
+TEST(TypedHandleConversion, ANodeOfAnotherClassSharingTheNumberGivesAnEmptyHandleAndATraceLine)
+{
+  TracedLines().clear();
+  const uint32_t nMask = KOLVEX::VCM::CDebugTrace::GetTraceMask();
+  KOLVEX::VCM::CDebugTrace::SetTraceMask(32);
+  KOLVEX::VCM::CDebugTrace::SetSink([](const std::string& strLine) { TracedLines().push_back(strLine); });
+  CItemTestNode item;
+  CFeatureTestNode feature;
+  EXPECT_EQ(HeldNode(CFeatureTestNodePtr(CNodePtr(&item))), nullptr);
+  CFeatureTestNodePtr handle(&feature);
+  handle = CNodePtr(&item);
+  EXPECT_EQ(handle.operator->(), nullptr) << "an assignment checks the class too";
+  EXPECT_EQ(HeldNode(CFeatureTestNodePtr(CNodePtr(&feature))), &feature);
+  EXPECT_EQ(HeldNode(CItemTestNodePtr(CNodePtr(&feature))), &feature) << "a derived node is of its base's class";
+  KOLVEX::VCM::CDebugTrace::SetSink(nullptr);
+  KOLVEX::VCM::CDebugTrace::SetTraceMask(nMask);
+  ASSERT_EQ(TracedLines().size(), 2u);
+  EXPECT_NE(TracedLines()[0].find("type 155"), std::string::npos) << TracedLines()[0];
+  EXPECT_NE(TracedLines()[0].find("empty handle"), std::string::npos) << TracedLines()[0];
 }
 
 TEST(TypedHandleConversion, AssigningAMismatchEmptiesTheHandle)

@@ -1,5 +1,9 @@
 #include "kolvex/wire/WIRERecordCodec.h"
 
+#include "kolvex/wire/WIREFrame.h"
+
+#include <algorithm>
+
 #include <zlib.h>
 
 namespace KOLVEX::WIRE {
@@ -8,6 +12,15 @@ std::uint32_t CRecordCodec::FileTypeId(const std::string& type) {
   uLong crc = crc32(0L, Z_NULL, 0);
   crc = crc32(crc, reinterpret_cast<const Bytef*>(type.data()), static_cast<uInt>(type.size()));
   return static_cast<std::uint32_t>(crc);
+}
+
+std::size_t CRecordCodec::IdsFitting(std::size_t otherValueBytes) {
+  const std::size_t header = CFrame::kValuesOffset - CFrame::kLengthFieldSize;
+  const std::size_t used = header + otherValueBytes + sizeof(std::uint16_t);
+  if (used >= CFrame::kMaxLengthField) {
+    return 0;
+  }
+  return std::min(kMaxIds, (CFrame::kMaxLengthField - used) / sizeof(std::uint32_t));
 }
 
 bool CRecordCodec::PutIds(CWriter& writer, const std::vector<std::uint32_t>& ids) {

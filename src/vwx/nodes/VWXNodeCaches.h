@@ -2,13 +2,15 @@
 // What the node factories do with their caches: find a node by key or make
 // it, take an entry out for one node, and delete what a cache or a list
 // holds. A node whose construction throws is freed by the new expression
-// and never stored.
+// and never stored; a new node whose entry cannot be stored (the cache's
+// insert throws) is freed before the exception goes on.
 
 #include "VCMArray.h"
 #include "VCMMap.h"
 #include "VWXNode.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace KOLVEX {
@@ -25,9 +27,9 @@ T* FindOrMake(VCM::CMap<K, T*>& map, const K& key, FMake make, FHit onHit)
     onHit(*ppSlot);
     return *ppSlot;
   }
-  T* pNode = make();
-  map.SetAt(key, pNode);
-  return pNode;
+  std::unique_ptr<T> pNode(make());
+  map.SetAt(key, pNode.get());
+  return pNode.release();
 }
 
 // The new entries of a cache held back while a listing runs, so that they
@@ -75,12 +77,12 @@ T* FindOrMake(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bHold,
     onHit(pNode);
     return pNode;
   }
-  pNode = make();
+  std::unique_ptr<T> pNew(make());
   if (bHold)
-    pending.Add(key, pNode);
+    pending.Add(key, pNew.get());
   else
-    map.SetAt(key, pNode);
-  return pNode;
+    map.SetAt(key, pNew.get());
+  return pNew.release();
 }
 
 // Takes out the key's entry when it holds this very node (by node ID).

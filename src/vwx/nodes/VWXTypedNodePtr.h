@@ -3,8 +3,12 @@
 // class's number. A typed handle is no generic handle and has no equality;
 // like the generic one it never owns, counts or deletes its node. A
 // conversion from a generic handle yields the node only when its type is
-// the handle's number, and an empty handle otherwise: a node converts only
-// to the handle of its own number, never to a base class's.
+// the handle's number and the node is of the handle's class (or one
+// derived from it), and an empty handle otherwise: a node converts only
+// to the handle of its own number, never to a base class's. Two classes
+// share a number (155): the number alone would hand out a pointer of the
+// wrong class, so the node's class is checked too, and a mismatch leaves a
+// trace line (type 32).
 //
 // The node classes are only declared here. A conversion's body (the cast
 // between the node class and CNode) is instantiated where it is used, so a
@@ -12,6 +16,8 @@
 
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
+
+#include <typeinfo>
 
 namespace KOLVEX {
 namespace VWX {
@@ -206,6 +212,9 @@ namespace VWX {
 template <class TNode>
 struct TNodeHandleType;
 
+// The trace line of a node of the handle's number but of another class.
+void TraceNodeHandleMismatch(const char* pszNodeClass, const char* pszHandleClass, int nType);
+
 template <class TNode>
 class TTypedNodePtr
 {
@@ -214,12 +223,9 @@ public:
   // No type test.
   TTypedNodePtr(TNode* pNode) : m_pNode(pNode) {}
   TTypedNodePtr(const TTypedNodePtr& other) : m_pNode(other.m_pNode) {}
-  // Empty unless the generic handle's node has the handle's number.
-  TTypedNodePtr(const CNodePtr& node) : m_pNode(nullptr)
-  {
-    if (node.GetType() == TNodeHandleType<TNode>::value)
-      m_pNode = static_cast<TNode*>(static_cast<CNode*>(node));
-  }
+  // Empty unless the generic handle's node has the handle's number and
+  // class.
+  TTypedNodePtr(const CNodePtr& node) : m_pNode(Checked(node)) {}
   virtual ~TTypedNodePtr() { m_pNode = nullptr; }
 
   TTypedNodePtr& operator=(const TTypedNodePtr& other)
@@ -235,9 +241,7 @@ public:
   // A mismatch leaves the handle empty, not as it was.
   TTypedNodePtr& operator=(const CNodePtr& node)
   {
-    m_pNode = nullptr;
-    if (node.GetType() == TNodeHandleType<TNode>::value)
-      m_pNode = static_cast<TNode*>(static_cast<CNode*>(node));
+    m_pNode = Checked(node);
     return *this;
   }
 
@@ -250,6 +254,17 @@ public:
   explicit operator CNodePtr() const { return CNodePtr(static_cast<CNode*>(m_pNode)); }
 
 private:
+  static TNode* Checked(const CNodePtr& node)
+  {
+    CNode* pNode = static_cast<CNode*>(node);
+    if (pNode == nullptr || node.GetType() != TNodeHandleType<TNode>::value)
+      return nullptr;
+    TNode* pTyped = dynamic_cast<TNode*>(pNode);
+    if (pTyped == nullptr)
+      TraceNodeHandleMismatch(typeid(*pNode).name(), typeid(TNode).name(), static_cast<int>(node.GetType()));
+    return pTyped;
+  }
+
   TNode* m_pNode;
 };
 

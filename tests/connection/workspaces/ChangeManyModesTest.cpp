@@ -107,7 +107,8 @@ TEST_F(ChangeManyModesTest, EveryFileEndsAsOneChangeAfterTheOtherLeavesIt)
   {
     SCOPED_TRACE(file.strRelative);
     const std::wstring strPath = VCM::CString::FromUTF8Strict(file.strRelative).ToStdWstring();
-    EXPECT_EQ(Mode(m_strA + "/" + file.strRelative) & 0222u, file.bCheckedIn ? 0u : 0222u);
+    EXPECT_EQ(Mode(m_strA + "/" + file.strRelative) & 0202u, file.bCheckedIn ? 0u : 0200u)
+      << "write for the owner, never for others";
     EXPECT_EQ(State(A(), strPath) & 1u, file.bCheckedIn ? 0u : 1u);
   }
 }

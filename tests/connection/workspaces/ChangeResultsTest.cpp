@@ -164,25 +164,28 @@ TEST_F(ChangeResultsTest, IsFileChangedAnswersOnlyNineOrTen)
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
   VCM::CFilePath path(L"a.txt");
   VCM::CFilePath missing(L"nowhere.txt");
-  EXPECT_EQ(proxy->IsFileChanged(path, 1, nullptr), VRW::frUnchanged);
+  // The check-out changed the file's mode and so its change time: the
+  // quick answer cannot vouch for it, the digest can.
+  EXPECT_EQ(proxy->IsFileChanged(path, 1, nullptr), VRW::frContentsChanged);
   EXPECT_EQ(proxy->IsFileChanged(path, 2, nullptr), VRW::frUnchanged);
-  // The same size and time with other bytes: only the digest tells.
+  // The same size and time with other bytes: neither answer misses it.
   struct stat info;
   ASSERT_EQ(lstat(InA("a.txt").c_str(), &info), 0);
   WriteFile(InA("a.txt"), "A 5\n");
   const struct timespec aTimes[2] = {info.st_mtim, info.st_mtim};
   utimensat(AT_FDCWD, InA("a.txt").c_str(), aTimes, 0);
-  EXPECT_EQ(proxy->IsFileChanged(path, 1, nullptr), VRW::frUnchanged);
+  EXPECT_EQ(proxy->IsFileChanged(path, 1, nullptr), VRW::frContentsChanged);
   EXPECT_EQ(proxy->IsFileChanged(path, 2, nullptr), VRW::frContentsChanged);
   WriteFile(InA("a.txt"), "longer now\n");
   EXPECT_EQ(proxy->IsFileChanged(path, 1, nullptr), VRW::frContentsChanged);
   EXPECT_EQ(proxy->IsFileChanged(missing, 1, nullptr), VRW::frContentsChanged);
   EXPECT_EQ(proxy->IsFileChanged(missing, 2, nullptr), VRW::frContentsChanged);
-  // After a check-in the snapshot is the local revision.
+  // After a check-in the snapshot is the local revision; the check-in
+  // made the file read-only, which moved its change time past any stamp.
   ASSERT_EQ(proxy->CheckinFile(path, VRW::CCheckinParams()), VRW::frSuccess);
   ASSERT_FALSE(proxy->Commit(false));
   VRW::TObjectInvokeRef<VRW::CChangeProxy> next = Proxy(A());
-  EXPECT_EQ(next->IsFileChanged(path, 1, nullptr), VRW::frUnchanged);
+  EXPECT_EQ(next->IsFileChanged(path, 1, nullptr), VRW::frContentsChanged);
   EXPECT_EQ(next->IsFileChanged(path, 2, nullptr), VRW::frUnchanged);
   EXPECT_EQ(next->IsFileChangedFromServer(path), VRW::frContentsChanged);
 }

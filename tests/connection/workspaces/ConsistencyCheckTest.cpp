@@ -97,12 +97,15 @@ TEST_F(ConsistencyCheckTest, FindsNewEditedAndMissingItemsBelowTheRoot)
   EXPECT_EQ(Found(check), "new  folders  edited dir/a.txt missing  folders ");
 }
 
-TEST_F(ConsistencyCheckTest, OnlyTheForcedCheckSeesBytesChangedUnderTheSameSizeAndTime)
+// The size and time put back do not hide the write: the quick check sees
+// the file's change time moved and compares the bytes, as the forced one
+// always does.
+TEST_F(ConsistencyCheckTest, BothChecksSeeBytesChangedUnderTheSameSizeAndTime)
 {
   ChangeKeepingSizeAndTime(InA("dir/a.txt"));
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   ASSERT_TRUE(Analyse(check, Paths({L""}), CConsistencyCheck::CHECK_EDITED, true));
-  EXPECT_EQ(Joined(check.m_aEditedFiles), "");
+  EXPECT_EQ(Joined(check.m_aEditedFiles), "dir/a.txt");
   ASSERT_TRUE(Analyse(check, Paths({L""}), CConsistencyCheck::CHECK_EDITED, false));
   EXPECT_EQ(Joined(check.m_aEditedFiles), "dir/a.txt");
 }

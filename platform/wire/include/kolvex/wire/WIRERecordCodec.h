@@ -29,6 +29,10 @@ class CRecordCodec {
 public:
   static constexpr std::size_t kMaxIds = 0xFFFF;
 
+  // How many ids one message can carry in an id list beside other values
+  // of that many bytes: a message, not the list's count, is the bound.
+  static std::size_t IdsFitting(std::size_t otherValueBytes);
+
   // The id of a file type: zlib's CRC-32 of the type's UTF-8 bytes.
   static std::uint32_t FileTypeId(const std::string& type);
 

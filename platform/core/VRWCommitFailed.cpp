@@ -1,0 +1,12 @@
+#include "VRWCommitFailed.h"
+
+namespace KOLVEX {
+namespace VRW {
+
+VCM::CString ECommitFailed::GetErrorMessage() const
+{
+  return m_strReason;
+}
+
+} // namespace VRW
+} // namespace KOLVEX

@@ -1,0 +1,121 @@
+#include "VRWFileStamp.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace KOLVEX {
+namespace VRW {
+
+namespace {
+
+// The first field names the layout, so that a later one can be told apart.
+const char STAMP_FORMAT[] = "1 %" SCNd64 ".%ld %" SCNd64 ".%ld %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNd64 ".%ld";
+
+bool SameTime(const timespec& a, const timespec& b)
+{
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool Before(const timespec& a, const timespec& b)
+{
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+bool IsValid(const timespec& t)
+{
+  return t.tv_nsec >= 0 && t.tv_nsec < 1000000000L;
+}
+
+} // namespace
+
+timespec CFileStamp::Now()
+{
+  // The kernel dates writes with its coarse clock: the precise one may
+  // already be past a write that follows this reading.
+  timespec now{};
+  if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0)
+    clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+
+CFileStamp CFileStamp::Take(const std::string& strLocal)
+{
+  const timespec recorded = Now();
+  struct stat info;
+  if (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return CFileStamp();
+  return Of(info, recorded);
+}
+
+CFileStamp CFileStamp::Of(const struct stat& info, const timespec& recorded)
+{
+  CFileStamp stamp;
+  stamp.m_bSet = true;
+  stamp.m_modified = info.st_mtim;
+  stamp.m_changed = info.st_ctim;
+  stamp.m_nSize = static_cast<uint64_t>(info.st_size);
+  stamp.m_nInode = static_cast<uint64_t>(info.st_ino);
+  stamp.m_nDevice = static_cast<uint64_t>(info.st_dev);
+  stamp.m_recorded = recorded;
+  return stamp;
+}
+
+// Whole seconds in both times are what a file system that keeps no more
+// gives: two writes in one second cannot be told apart there.
+bool CFileStamp::IsRacy() const
+{
+  return !Before(m_modified, m_recorded) || !Before(m_changed, m_recorded) ||
+         (m_modified.tv_nsec == 0 && m_changed.tv_nsec == 0);
+}
+
+bool CFileStamp::Matches(const struct stat& info) const
+{
+  return m_bSet && !IsRacy() && S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) == m_nSize &&
+         static_cast<uint64_t>(info.st_ino) == m_nInode && static_cast<uint64_t>(info.st_dev) == m_nDevice &&
+         SameTime(info.st_mtim, m_modified) && SameTime(info.st_ctim, m_changed);
+}
+
+bool CFileStamp::Matches(const std::string& strLocal) const
+{
+  struct stat info;
+  return m_bSet && lstat(strLocal.c_str(), &info) == 0 && Matches(info);
+}
+
+VCM::CString CFileStamp::Encode() const
+{
+  if (!m_bSet)
+    return VCM::CString();
+  char szText[160];
+  std::snprintf(szText, sizeof(szText),
+                "1 %" PRId64 ".%ld %" PRId64 ".%ld %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRId64 ".%ld",
+                static_cast<int64_t>(m_modified.tv_sec), static_cast<long>(m_modified.tv_nsec),
+                static_cast<int64_t>(m_changed.tv_sec), static_cast<long>(m_changed.tv_nsec), m_nSize, m_nInode,
+                m_nDevice, static_cast<int64_t>(m_recorded.tv_sec), static_cast<long>(m_recorded.tv_nsec));
+  return VCM::CString(wxString::FromAscii(szText));
+}
+
+CFileStamp CFileStamp::Decode(const VCM::CString& strStored)
+{
+  const std::string strText = strStored.ToUTF8String();
+  int64_t nModified = 0, nChanged = 0, nRecorded = 0;
+  long nModifiedNs = 0, nChangedNs = 0, nRecordedNs = 0;
+  CFileStamp stamp;
+  int nEnd = 0;
+  const std::string strFormat = std::string(STAMP_FORMAT) + "%n";
+  if (strText.empty() ||
+      std::sscanf(strText.c_str(), strFormat.c_str(), &nModified, &nModifiedNs, &nChanged, &nChangedNs,
+                  &stamp.m_nSize, &stamp.m_nInode, &stamp.m_nDevice, &nRecorded, &nRecordedNs, &nEnd) != 9 ||
+      static_cast<size_t>(nEnd) != strText.size())
+    return CFileStamp();
+  stamp.m_modified = {static_cast<time_t>(nModified), nModifiedNs};
+  stamp.m_changed = {static_cast<time_t>(nChanged), nChangedNs};
+  stamp.m_recorded = {static_cast<time_t>(nRecorded), nRecordedNs};
+  if (!IsValid(stamp.m_modified) || !IsValid(stamp.m_changed) || !IsValid(stamp.m_recorded))
+    return CFileStamp();
+  stamp.m_bSet = true;
+  return stamp;
+}
+
+} // namespace VRW
+} // namespace KOLVEX
