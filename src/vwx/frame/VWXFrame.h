@@ -399,6 +399,8 @@ private:
   void SelectAwayFrom(const VCM::CArray<CPerspective*>& aPerspectives, int nIndex);
   // The window's settings of the "Main" group, written as it closes.
   void SaveFrameSettings();
+  // True when modal dialogs are ended first and the close is asked again after.
+  bool EndModalStateFirst(wxCloseEvent& event);
   // Whether a perspective vetoed the close; that one is then selected.
   bool PerspectiveVetoesClose(wxCloseEvent& event);
   void ForgetNodeHandles();
