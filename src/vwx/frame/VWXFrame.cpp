@@ -278,8 +278,10 @@ void CFrame::PopulateMenuBar()
   pView->Append(ID_FORWARD, L"Forward\tAlt+Right", L"Navigate to the next window");
   pView->Append(ID_UP, L"Up\tAlt+Up", L"Navigate to the parent window");
   pView->AppendSeparator();
-  pView->Append(ID_PREVIOUS_PSP, L"Previous Perspective\tCtrl+Shift+Tab", L"Navigate to the previous perspective");
-  pView->Append(ID_NEXT_PSP, L"Next Perspective\tCtrl+Tab", L"Navigate to the next perspective");
+  // GTK takes neither Ctrl+Tab nor Ctrl+Shift+Tab as a menu accelerator
+  // (they move the focus between widget groups): both items go without a key.
+  pView->Append(ID_PREVIOUS_PSP, L"Previous Perspective", L"Navigate to the previous perspective");
+  pView->Append(ID_NEXT_PSP, L"Next Perspective", L"Navigate to the next perspective");
   pView->AppendSubMenu(MenuOf(PERSPECTIVE_ITEMS), L"Perspective", wxEmptyString);
   pView->AppendSeparator();
   wxMenu* pToolbar = new wxMenu;
