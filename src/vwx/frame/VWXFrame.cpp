@@ -226,6 +226,9 @@ void CFrame::ConstructMainScreen()
   m_tSettings.Read(L"maximized", &bMaximized, false);
   if (m_tSettings.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeLarge) && !bMaximized)
     m_tStoredPosition = GetPosition();
+  // The log comes back as it was left; ShowLog splits it once the
+  // repository context is chosen.
+  m_tSettings.Read(L"Show Log", &m_bShowLog, false);
   m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, L"splitter");
   m_pHostPanel = new wxPanel(m_pSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
   m_pListLog = new CListLog(m_pSplitter);
@@ -238,6 +241,7 @@ void CFrame::ConstructMainScreen()
   pTop->Add(pToolbarRow, 0, wxEXPAND);
   m_pSplitter->SplitHorizontally(m_pHostPanel, m_pListLog, 0);
   m_pSplitter->SetMinimumPaneSize(LOG_MIN_PANE);
+  m_pSplitter->Bind(wxEVT_SIZE, &CFrame::OnSplitterSize, this);
   pTop->Add(m_pSplitter, 1, wxEXPAND);
   SetSizer(pTop);
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUBAR));

@@ -404,6 +404,7 @@ private:
   // Whether a perspective vetoed the close; that one is then selected.
   bool PerspectiveVetoesClose(wxCloseEvent& event);
   void ForgetNodeHandles();
+  void OnSplitterSize(wxSizeEvent& event);
   // While a command is routed, the frame closes, the application waits or
   // yields or a worker holds it, the idle pass does nothing but the
   // connection status.
@@ -493,6 +494,11 @@ private:
   bool m_bIdleNodeRefresh;
   std::atomic<bool> m_bConnectionStatusChanged;
   bool m_bShowLog;
+  // The stored divider position waiting for a splitter tall enough to
+  // take it; 0 when none waits.
+  int m_nPendingLogPosition = 0;
+  // Whether ShowLog has put the divider since the log was last split.
+  bool m_bLogPlaced = false;
   bool m_bRefreshingFrame;
   CReposNodePtr m_tReposContext;
   bool m_bLogWindowAllowed;
