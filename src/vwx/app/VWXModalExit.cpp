@@ -91,13 +91,17 @@ CModalExit::~CModalExit()
   m_tTimer.Stop();
   WatchClose(false);
   for (wxDialog* pDialog : m_aOpen)
-    pDialog->Unbind(wxEVT_CHAR_HOOK, &CModalExit::OnCharHook, this);
+  {
+    if (pDialog != nullptr)
+      pDialog->Unbind(wxEVT_CHAR_HOOK, &CModalExit::OnCharHook, this);
+  }
 }
 
 bool CModalExit::EndsFirst(std::function<void()> fnThen)
 {
   if (m_bEnding)
     return true;
+  PruneOpen();
   if (m_aOpen.empty() && (!m_fnProgress || m_fnProgress() == nullptr))
     return false;
   m_bEnding = true;
@@ -121,7 +125,8 @@ int CModalExit::Enter(wxDialog* pDialog)
 
 void CModalExit::Exit(wxDialog* pDialog)
 {
-  const auto it = std::find(m_aOpen.rbegin(), m_aOpen.rend(), pDialog);
+  const auto it = std::find_if(m_aOpen.rbegin(), m_aOpen.rend(),
+                               [pDialog](const wxWeakRef<wxDialog>& tOpen) { return tOpen.get() == pDialog; });
   if (it != m_aOpen.rend())
   {
     m_aOpen.erase(std::next(it).base());
@@ -141,6 +146,7 @@ void CModalExit::Step()
 {
   if (!m_bEnding)
     return;
+  PruneOpen();
   if (!m_aOpen.empty())
   {
     if (!EndInnermost())
@@ -164,6 +170,25 @@ void CModalExit::Step()
   m_fnThen = nullptr;
   if (fnThen)
     fnThen();
+}
+
+// From an event every dialog told of is in its loop: one that is not was
+// answered by another hook.
+void CModalExit::PruneOpen()
+{
+  m_aOpen.erase(std::remove_if(m_aOpen.begin(), m_aOpen.end(),
+                               [](const wxWeakRef<wxDialog>& tOpen) {
+                                 wxDialog* pDialog = tOpen.get();
+                                 if (pDialog == nullptr)
+                                   return true;
+                                 GtkWidget* pWidget = pDialog->GetHandle();
+                                 const bool bNativeShown = pWidget != nullptr && GTK_IS_DIALOG(pWidget) &&
+                                                           gtk_widget_get_visible(pWidget);
+                                 return !pDialog->IsModal() && !bNativeShown;
+                               }),
+                m_aOpen.end());
+  if (m_aOpen.empty())
+    WatchClose(false);
 }
 
 // A box the toolkit runs in its own loop (a stock message box) is answered
@@ -229,6 +254,7 @@ bool CModalExit::TakesClose(GdkWindow* pWindow)
 {
   wxWindow* pMain = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
   GtkWidget* pWidget = pMain != nullptr ? pMain->GetHandle() : nullptr;
+  PruneOpen();
   if (m_aOpen.empty() || pWidget == nullptr || pWindow == nullptr || gtk_widget_get_window(pWidget) != pWindow ||
       !m_fnRequestExit)
     return false;

@@ -12,6 +12,7 @@
 
 #include <wx/modalhook.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <vector>
@@ -52,6 +53,8 @@ protected:
 
 private:
   void Step();
+  // Drops the entries whose dialog has gone or runs no modal loop.
+  void PruneOpen();
   // Ends the innermost dialog; false while it is not in its loop yet.
   bool EndInnermost();
   // True while an operation's progress window still stands.
@@ -66,8 +69,10 @@ private:
   TProgressSource m_fnProgress;
   std::function<void()> m_fnRequestExit;
   std::function<void()> m_fnThen;
-  // Innermost last.
-  std::vector<wxDialog*> m_aOpen;
+  // Innermost last. A hook registered before this one may answer a
+  // dialog unseen after this one was told of it, and then no hook hears of
+  // its end: the entries are weak and pruned before they are used.
+  std::vector<wxWeakRef<wxDialog>> m_aOpen;
   // The dialog whose Cancel button was pressed: when a step finds it still
   // open (its page refused the cancel), it is ended without the button.
   wxDialog* m_pCancelPressed;
