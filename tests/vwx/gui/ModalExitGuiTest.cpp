@@ -8,6 +8,7 @@
 
 #include "ClientProcess.h"
 #include "TempHome.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -34,14 +34,6 @@ const char REPOSITORY_SELECTION[] = "Repository Selection";
 // A stock warning box has no title: it is found as the shown window that
 // has none.
 const char UNTITLED[] = "";
-
-std::string ReadFile(const std::string& strPath)
-{
-  std::ifstream tIn(strPath);
-  std::stringstream tText;
-  tText << tIn.rdbuf();
-  return tText.str();
-}
 
 void Pause()
 {
@@ -127,7 +119,7 @@ CClientProcess::TEnv ClientEnv()
 void Finish(CClientProcess& tClient, const TEST::CTempHome& tHome, TRun& tRun)
 {
   tRun.nStatus = tClient.WaitForExit(10s);
-  tRun.strSettings = ReadFile(tHome.GetPath() + "/.kolvexrc");
+  tRun.strSettings = TEST::ReadTextFile(tHome.GetPath() + "/.kolvexrc");
   tRun.bDumpFileLeft = !tRun.strDumpFile.empty() && ::access(tRun.strDumpFile.c_str(), F_OK) == 0;
   tRun.strStderr = tClient.ReadStderr();
 }
@@ -140,8 +132,9 @@ std::string HeldDumpFile(const CClientProcess& tClient)
   return strDumpFile;
 }
 
-// The state left by hand: Escape in each of its dialogs, then Ctrl+Q.
-TRun LeaveByHand(const TState& tState)
+// A client started in a fresh HOME and taken to the state, then left by
+// fnLeave; the run's end as the process left it.
+TRun RunFrom(const TState& tState, const std::function<void(CClientProcess&, TRun&)>& fnLeave)
 {
   TEST::CTempHome tHome;
   TRun tRun;
@@ -152,11 +145,19 @@ TRun LeaveByHand(const TState& tState)
     return tRun;
   }
   tRun.strDumpFile = HeldDumpFile(tClient);
-  for (const std::string& strTitle : tState.aEscapes)
-    EXPECT_TRUE(Keys(tClient, strTitle, {"Escape"})) << strTitle;
-  EXPECT_TRUE(Keys(tClient, MAIN_TITLE, {"ctrl+q"}));
+  fnLeave(tClient, tRun);
   Finish(tClient, tHome, tRun);
   return tRun;
+}
+
+// The state left by hand: Escape in each of its dialogs, then Ctrl+Q.
+TRun LeaveByHand(const TState& tState)
+{
+  return RunFrom(tState, [&](CClientProcess& tClient, TRun&) {
+    for (const std::string& strTitle : tState.aEscapes)
+      EXPECT_TRUE(Keys(tClient, strTitle, {"Escape"})) << strTitle;
+    EXPECT_TRUE(Keys(tClient, MAIN_TITLE, {"ctrl+q"}));
+  });
 }
 
 const TRun& ByHand(const TState& tState)
@@ -181,24 +182,15 @@ struct TCase
 TRun RequestExitIn(const TCase& tCase)
 {
   const TState& tState = StateNamed(tCase.pszState);
-  TEST::CTempHome tHome;
-  TRun tRun;
-  CClientProcess tClient(KOLVEX_TEST_CLIENT_BINARY, ClientEnv());
-  if (!tState.fnReach(tClient))
-  {
-    ADD_FAILURE() << tState.pszName << " was not reached: " << tClient.ReadStderr();
-    return tRun;
-  }
-  tRun.strDumpFile = HeldDumpFile(tClient);
-  EXPECT_FALSE(tRun.strDumpFile.empty()) << "the crash handler holds no dump file";
-  if (tCase.nSignal != 0)
-    EXPECT_TRUE(tClient.Signal(tCase.nSignal));
-  else if (!tCase.aKeys.empty())
-    EXPECT_TRUE(tClient.SendKeys(ShownWindow(tClient, tState.strShown), tCase.aKeys));
-  else
-    EXPECT_TRUE(tClient.RequestClose(tClient.WaitForWindow(MAIN_TITLE, 20s)));
-  Finish(tClient, tHome, tRun);
-  return tRun;
+  return RunFrom(tState, [&](CClientProcess& tClient, TRun& tRun) {
+    EXPECT_FALSE(tRun.strDumpFile.empty()) << "the crash handler holds no dump file";
+    if (tCase.nSignal != 0)
+      EXPECT_TRUE(tClient.Signal(tCase.nSignal));
+    else if (!tCase.aKeys.empty())
+      EXPECT_TRUE(tClient.SendKeys(ShownWindow(tClient, tState.strShown), tCase.aKeys));
+    else
+      EXPECT_TRUE(tClient.RequestClose(tClient.WaitForWindow(MAIN_TITLE, 20s)));
+  });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "ClientProcess.h"
 #include "TempHome.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using TEST::CClientProcess;
-
-std::string ReadFile(const std::string& strPath)
-{
-  std::ifstream tIn(strPath);
-  std::stringstream tText;
-  tText << tIn.rdbuf();
-  return tText.str();
-}
 
 // The value of the key in the "[Dlgs/Main]" group, -1 when it is missing.
 long MainValue(const std::string& strSettings, const std::string& strEscapedKey)
@@ -77,7 +70,7 @@ TEST_P(StoredLogPane, ComesBackAsItWasLeft)
   ASSERT_NE(nMain, 0u) << tClient.ReadStderr();
   ASSERT_TRUE(tClient.SendKeys(nMain, {"ctrl+q"}));
   ASSERT_EQ(tClient.WaitForExit(10s), 0) << tClient.ReadStderr();
-  const std::string strSettings = ReadFile(tHome.GetPath() + "/.kolvexrc");
+  const std::string strSettings = TEST::ReadTextFile(tHome.GetPath() + "/.kolvexrc");
   EXPECT_EQ(MainValue(strSettings, "Show\\\\ Log"), tCase.nShownAfter) << strSettings;
   EXPECT_NEAR(MainValue(strSettings, "Log\\\\ Position"), tCase.nPositionAfter, 2) << strSettings;
 }
