@@ -1,8 +1,11 @@
 // The time from each exit road's request to the end of the client's
 // process, against File > Exit's. Each iteration starts the client as a
-// process in a fresh HOME on the display, waits for its window (and opens
-// the road's menu), then sends the request and waits for the process to
-// end; only the time from the request to the end is counted. Each road is
+// process in a fresh HOME on the display, passes the first start's two
+// dialogs with Escape, waits for its window (and opens the road's menu),
+// then sends the request and waits for the process to end; only the time
+// from the request to the end is counted. The first-start roads ask for
+// the exit while the first start's Register Server wizard is shown, which
+// ends it as a cancel before the frame closes. Each road is
 // started many times and compared by its median: on a loaded machine a
 // single start now and then takes several times as long as the others.
 
@@ -55,7 +58,35 @@ const char* StartAndEnd(benchmark::State& state, const TExitRoad& tRoad, const s
   return nStatus == 0 ? nullptr : "the client did not end with status 0 within 10 s";
 }
 
-void ExitRoad(benchmark::State& state, const TExitRoad& tRoad)
+// The request sent while the wizard is shown: a key goes to the wizard, a
+// close request to the main window under it.
+const char* StartAndEndInWizard(benchmark::State& state, const TExitRoad& tRoad, const std::string& strHome)
+{
+  CClientProcess tClient(KOLVEX_BENCH_CLIENT_BINARY,
+                         {{"HOME", strHome}, {"KOLVEX_RES_DIR", std::string(KOLVEX_GUI_BENCH_RES_DIR)}});
+  const unsigned long nWizard = tClient.WaitForWindow("Register Server", 20s);
+  const unsigned long nWindow = tClient.WaitForWindow("Kolvex", 20s);
+  if (nWizard == 0 || nWindow == 0)
+    return "the client showed no Register Server wizard over its main window";
+  for (int i = 0; i < 100 && tClient.HeldDumpFile().empty(); ++i)
+    ::usleep(20000);
+  ::usleep(300000);
+  if (!tRoad.aKeys.empty() && !tClient.Focus(nWizard))
+    return "the wizard took no focus";
+  const auto tStart = std::chrono::steady_clock::now();
+  const bool bSent = !tRoad.aKeys.empty() ? tClient.SendKeys(0, tRoad.aKeys)
+                     : tRoad.bCloseRequest ? tClient.RequestClose(nWindow)
+                                           : tClient.Signal(tRoad.nSignal);
+  if (!bSent)
+    return "the request could not be sent";
+  const int nStatus = tClient.WaitForExit(10s);
+  state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count());
+  return nStatus == 0 ? nullptr : "the client did not end with status 0 within 10 s";
+}
+
+typedef const char* (*TStartAndEnd)(benchmark::State&, const TExitRoad&, const std::string&);
+
+void RunRoad(benchmark::State& state, const TExitRoad& tRoad, TStartAndEnd pfnStartAndEnd)
 {
   for (auto _ : state)
   {
@@ -65,7 +96,7 @@ void ExitRoad(benchmark::State& state, const TExitRoad& tRoad)
       state.SkipWithError("no temporary HOME");
       return;
     }
-    const char* pszFault = StartAndEnd(state, tRoad, szHome);
+    const char* pszFault = pfnStartAndEnd(state, tRoad, szHome);
     std::filesystem::remove_all(szHome);
     if (pszFault != nullptr)
     {
@@ -73,6 +104,16 @@ void ExitRoad(benchmark::State& state, const TExitRoad& tRoad)
       return;
     }
   }
+}
+
+void ExitRoad(benchmark::State& state, const TExitRoad& tRoad)
+{
+  RunRoad(state, tRoad, &StartAndEnd);
+}
+
+void FirstStartRoad(benchmark::State& state, const TExitRoad& tRoad)
+{
+  RunRoad(state, tRoad, &StartAndEndInWizard);
 }
 
 const TExitRoad& Road(const std::string& strName)
@@ -101,10 +142,25 @@ KOLVEX_EXIT_ROAD(SIGTERM);
 KOLVEX_EXIT_ROAD(SIGINT);
 KOLVEX_EXIT_ROAD(SIGHUP);
 
+#define KOLVEX_FIRST_START_ROAD(name)                                                                      \
+  BENCHMARK_CAPTURE(FirstStartRoad, name, Road(#name))                                                     \
+    ->Iterations(1)                                                                                        \
+    ->Repetitions(REPETITIONS)                                                                             \
+    ->UseManualTime()                                                                                      \
+    ->Unit(benchmark::kMillisecond)
+
+KOLVEX_FIRST_START_ROAD(CtrlQ);
+KOLVEX_FIRST_START_ROAD(CloseButton);
+KOLVEX_FIRST_START_ROAD(SIGTERM);
+
 #define KOLVEX_EXIT_ROAD_MEDIAN(name) "ExitRoad/" #name "/iterations:1/repeats:15/manual_time_median"
+#define KOLVEX_FIRST_START_MEDIAN(name) "FirstStartRoad/" #name "/iterations:1/repeats:15/manual_time_median"
 
 KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(CtrlQ), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
 KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(CloseButton), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
 KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(SIGTERM), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
 KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(SIGINT), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
 KOLVEX_BENCH_RATIO(KOLVEX_EXIT_ROAD_MEDIAN(SIGHUP), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 1.5);
+KOLVEX_BENCH_RATIO(KOLVEX_FIRST_START_MEDIAN(CtrlQ), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 2.0);
+KOLVEX_BENCH_RATIO(KOLVEX_FIRST_START_MEDIAN(CloseButton), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 2.0);
+KOLVEX_BENCH_RATIO(KOLVEX_FIRST_START_MEDIAN(SIGTERM), KOLVEX_EXIT_ROAD_MEDIAN(FileExit), 2.0);

@@ -5,6 +5,7 @@
 #include "VCMIdentity.h"
 #include "VCMString.h"
 #include "VROOptionsConfig.h"
+#include "VRMServerInfo.h"
 
 #include <wx/time.h>
 
@@ -175,9 +176,27 @@ bool ReadDetails(CProbeSocket& socket, wxString& strName)
 } // namespace
 
 CServerFinder::CServerFinder()
-  : wxThread(wxTHREAD_JOINABLE), m_aPorts(VRO::COptionsConfig().GetFinderPorts()),
-    m_pFound(new VCM::CArray<TServerInfo>()), m_bStop(false), m_bStarted(false)
+  : wxThread(wxTHREAD_JOINABLE), m_aPorts(SearchedPorts()), m_pFound(new VCM::CArray<TServerInfo>()),
+    m_bStop(false), m_bStarted(false)
 {
+}
+
+// A server registered on this machine is looked for on its own port too:
+// a local server started on a port of its choosing (the demo's) is found
+// without the options naming it.
+VCM::CArray<int> CServerFinder::SearchedPorts()
+{
+  VCM::CArray<int> aPorts = VRO::COptionsConfig().GetFinderPorts();
+  CServerInfo info;
+  for (bool bFound = info.GetFirst(); bFound; bFound = info.GetNext())
+  {
+    const VCM::CString& strServer = info.GetServer();
+    const bool bLoopback = strServer == L"127.0.0.1" || strServer.CmpNoCase(L"localhost") == 0;
+    const int nPort = static_cast<int>(info.GetPort());
+    if (bLoopback && nPort > 0 && aPorts.FindIdx(nPort) < 0)
+      aPorts.Add(nPort);
+  }
+  return aPorts;
 }
 
 CServerFinder::~CServerFinder()

@@ -1,6 +1,7 @@
 #pragma once
 // The search for servers that answer: a thread that tries the loopback
-// ports of the options (FinderPorts), one second each, and lists every peer
+// ports of the options (FinderPorts) and of the servers registered on this
+// machine, one second each, and lists every peer
 // that exchanges a hello and the server details. It sends no credentials.
 // The list may be read from any thread while it grows; destroying the
 // finder ends the search.
@@ -48,6 +49,10 @@ protected:
   ExitCode Entry() override;
 
 private:
+  // The options' ports, then the ports of the servers registered on
+  // 127.0.0.1 that the options do not name.
+  static VCM::CArray<int> SearchedPorts();
+
   VCM::CArray<int> m_aPorts;
   mutable wxMutex m_tLock;
   VCM::CArray<TServerInfo>* m_pFound;

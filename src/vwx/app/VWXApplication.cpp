@@ -14,6 +14,7 @@
 #include "VWXStartProbe.h"
 #include "VWXToolkitSettings.h"
 #include "VWXExitSignals.h"
+#include "VWXModalExit.h"
 
 #include <wx/dialog.h>
 #include <wx/filename.h>
@@ -79,7 +80,7 @@ CApplication::CApplication()
     m_nWaitCount(0), m_pProviderList(nullptr), m_aPolledConnections(0), m_aUpdateEvents(0), m_nIdleDepth(0),
     m_bBusyCursorShown(false), m_bIdleWakeUpPending(false), m_bProgressDlgActive(false),
     m_bInProgressAnnounced(false), m_bYielding(false), m_bToolkitPrepared(false), m_pCrashHandler(nullptr),
-    m_pExitSignals(nullptr), m_bLocaleFallback(false), m_tClientSide(*this)
+    m_pExitSignals(nullptr), m_pModalExit(nullptr), m_bLocaleFallback(false), m_tClientSide(*this)
 {
   VRM::InstallClientSide(&m_tClientSide);
   m_pConnectDB = TCoreServices::Get().pfnCreateConnectDB();
@@ -93,6 +94,8 @@ CApplication::~CApplication()
   {
     delete m_pExitSignals;
     m_pExitSignals = nullptr;
+    delete m_pModalExit;
+    m_pModalExit = nullptr;
     delete m_pWindowDisabler;
     m_pWindowDisabler = nullptr;
     delete m_pCrashHandler;
@@ -144,6 +147,9 @@ bool CApplication::OnInit()
   if (m_nAppMode == APP_MODE_GUI || m_nAppMode == APP_MODE_WS_MONITOR ||
       m_nAppMode == APP_MODE_WS_MONITOR_NO_CRASH_HANDLER)
     ListenForExitSignals();
+  if (m_pModalExit == nullptr)
+    m_pModalExit = new CModalExit([this]() -> wxTopLevelWindow* { return IsProgressDlgActive() ? GetProgressWindowRaw() : nullptr; },
+                                  [this] { RequestExit(); }, m_nAppMode != APP_MODE_HOSTED);
   PrepareToolkit();
   UseResourceArchive(VCM::GetResourcePath(tOptions.GetGUITheme(), nullptr, m_tLocale.GetCanonicalName(), true));
   if (!InitialiseAppDataDir())
@@ -283,6 +289,8 @@ int CApplication::OnExit()
   m_tServerNodeFactory.Empty();
   delete m_pExitSignals;
   m_pExitSignals = nullptr;
+  delete m_pModalExit;
+  m_pModalExit = nullptr;
   OnExitBase();
   tCore.pfnDeleteUpdateQueue();
   // Unlinked before deletion, so the list never holds a deleted worker

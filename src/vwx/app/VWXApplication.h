@@ -50,6 +50,7 @@ namespace VWX {
 
 class CCrashHandler;
 class CExitSignals;
+class CModalExit;
 class CFrame;
 class CMappingNodeFactory;
 class CNode;
@@ -220,6 +221,8 @@ public:
   // The orderly close File > Exit starts, asked for from outside the
   // event loop (a signal); ends the loop when there is no frame to close.
   void RequestExit();
+  // Null before the start and after the end; see CModalExit.
+  CModalExit* GetModalExit() const { return m_pModalExit; }
 
   void OnIdle(wxIdleEvent& event);
   void OnQueryEndSession(wxCloseEvent& event);
@@ -274,6 +277,7 @@ private:
   bool m_bToolkitPrepared;
   CCrashHandler* m_pCrashHandler;
   CExitSignals* m_pExitSignals;
+  CModalExit* m_pModalExit;
   bool m_bLocaleFallback;
   // What the connection layer reaches the client through, installed for
   // the life of this object.

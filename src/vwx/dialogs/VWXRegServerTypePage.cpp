@@ -44,7 +44,9 @@ CRegServerTypePage::CRegServerTypePage(CRegServerWizard* pWizard, const VRM::CSe
 }
 
 // A new registration is for evaluation unless a server answers and one is
-// registered already.
+// registered already. The search is made only when one is registered: on a
+// first start its answer could change nothing, and the wizard would wait
+// for it before it shows.
 void CRegServerTypePage::ChooseDefaults(const VRM::CServerInfo& info)
 {
   if (info.GetConnectionID() != 0)
@@ -55,7 +57,7 @@ void CRegServerTypePage::ChooseDefaults(const VRM::CServerInfo& info)
   }
   m_bShared = true;
   VRM::CServerInfo first;
-  m_bEvaluation = !(AnyServersOnNetwork() && first.GetFirst());
+  m_bEvaluation = !(first.GetFirst() && AnyServersOnNetwork());
 }
 
 bool CRegServerTypePage::AnyServersOnNetwork()

@@ -237,6 +237,9 @@ void CFrame::ConstructMainScreen()
   m_tSettings.Read(L"maximized", &bMaximized, false);
   if (m_tSettings.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeLarge) && !bMaximized)
     m_tStoredPosition = GetPosition();
+  // The log comes back as it was left; ShowLog splits it once the
+  // repository context is chosen.
+  m_tSettings.Read(L"Show Log", &m_bShowLog, false);
   m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, L"splitter");
   m_pHostPanel = new wxPanel(m_pSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
   m_pListLog = new CListLog(m_pSplitter);
@@ -249,6 +252,7 @@ void CFrame::ConstructMainScreen()
   pTop->Add(pToolbarRow, 0, wxEXPAND);
   m_pSplitter->SplitHorizontally(m_pHostPanel, m_pListLog, 0);
   m_pSplitter->SetMinimumPaneSize(LOG_MIN_PANE);
+  m_pSplitter->Bind(wxEVT_SIZE, &CFrame::OnSplitterSize, this);
   pTop->Add(m_pSplitter, 1, wxEXPAND);
   SetSizer(pTop);
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUBAR));
@@ -289,8 +293,10 @@ void CFrame::PopulateMenuBar()
   pView->Append(ID_FORWARD, L"Forward\tAlt+Right", L"Navigate to the next window");
   pView->Append(ID_UP, L"Up\tAlt+Up", L"Navigate to the parent window");
   pView->AppendSeparator();
-  pView->Append(ID_PREVIOUS_PSP, L"Previous Perspective\tCtrl+Shift+Tab", L"Navigate to the previous perspective");
-  pView->Append(ID_NEXT_PSP, L"Next Perspective\tCtrl+Tab", L"Navigate to the next perspective");
+  // GTK takes neither Ctrl+Tab nor Ctrl+Shift+Tab as a menu accelerator
+  // (they move the focus between widget groups): both items go without a key.
+  pView->Append(ID_PREVIOUS_PSP, L"Previous Perspective", L"Navigate to the previous perspective");
+  pView->Append(ID_NEXT_PSP, L"Next Perspective", L"Navigate to the next perspective");
   pView->AppendSubMenu(MenuOf(PERSPECTIVE_ITEMS), L"Perspective", wxEmptyString);
   pView->AppendSeparator();
   wxMenu* pToolbar = new wxMenu;

@@ -399,9 +399,12 @@ private:
   void SelectAwayFrom(const VCM::CArray<CPerspective*>& aPerspectives, int nIndex);
   // The window's settings of the "Main" group, written as it closes.
   void SaveFrameSettings();
+  // True when modal dialogs are ended first and the close is asked again after.
+  bool EndModalStateFirst(wxCloseEvent& event);
   // Whether a perspective vetoed the close; that one is then selected.
   bool PerspectiveVetoesClose(wxCloseEvent& event);
   void ForgetNodeHandles();
+  void OnSplitterSize(wxSizeEvent& event);
   // While a command is routed, the frame closes, the application waits or
   // yields or a worker holds it, the idle pass does nothing but the
   // connection status.
@@ -491,6 +494,11 @@ private:
   bool m_bIdleNodeRefresh;
   std::atomic<bool> m_bConnectionStatusChanged;
   bool m_bShowLog;
+  // The stored divider position waiting for a splitter tall enough to
+  // take it; 0 when none waits.
+  int m_nPendingLogPosition = 0;
+  // Whether ShowLog has put the divider since the log was last split.
+  bool m_bLogPlaced = false;
   bool m_bRefreshingFrame;
   CReposNodePtr m_tReposContext;
   bool m_bLogWindowAllowed;

@@ -8,6 +8,7 @@
 #include "VWXApplication.h"
 #include "VWXFrameDefs.h"
 #include "VWXGuiThreadCall.h"
+#include "VWXModalExit.h"
 #include "VWXPerspective.h"
 #include "VWXServerNodeFactory.h"
 
@@ -24,9 +25,13 @@ const wchar_t LOG_POSITION_KEY[] = L"Log Position";
 } // namespace
 
 // When the desktop session ends nobody answers a question, so no
-// perspective is asked and the window's settings stay as they were.
+// perspective is asked and the window's settings stay as they were. A close
+// asked for while modal dialogs run waits until they have been cancelled and
+// their callers have returned: their dialogs are the frame's children.
 void CFrame::OnCloseWindow(wxCloseEvent& event)
 {
+  if (EndModalStateFirst(event))
+    return;
   if (!m_bSessionEnding)
   {
     if (PerspectiveVetoesClose(event))
@@ -49,6 +54,21 @@ void CFrame::OnCloseWindow(wxCloseEvent& event)
     pApp->SetFrame(nullptr);
   }
   wxTopLevelWindowBase::OnCloseWindow(event);
+}
+
+// The close comes back as File > Exit's once nothing modal is left.
+bool CFrame::EndModalStateFirst(wxCloseEvent& event)
+{
+  CApplication* pApp = CApplication::GetInstance();
+  CModalExit* pModalExit = pApp != nullptr ? pApp->GetModalExit() : nullptr;
+  if (pModalExit == nullptr || !pModalExit->EndsFirst([] {
+        if (CApplication* pNow = CApplication::GetInstance())
+          pNow->RequestExit();
+      }))
+    return false;
+  if (event.CanVeto())
+    event.Veto();
+  return true;
 }
 
 // Later perspectives are not asked once one vetoed.

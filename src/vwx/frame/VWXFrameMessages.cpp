@@ -26,6 +26,8 @@ namespace {
 // Where the divider goes when the log is first shown: this far above the
 // bottom of the splitter.
 const int LOG_DEFAULT_HEIGHT = 100;
+// The log pane's least height below a divider put back.
+const int LOG_MIN_HEIGHT = 20;
 const wchar_t LOG_POSITION_KEY[] = L"Log Position";
 
 } // namespace
@@ -65,15 +67,39 @@ void CFrame::ShowLog()
   {
     if (m_pSplitter->IsSplit())
       m_pSplitter->Unsplit(m_pListLog);
+    m_bLogPlaced = false;
     return;
   }
-  if (m_pSplitter->IsSplit())
+  // The frame is built split at 0: a log shown from the start still needs
+  // its divider.
+  if (m_pSplitter->IsSplit() && m_bLogPlaced)
     return;
-  m_pSplitter->SplitHorizontally(m_pHostPanel, m_pListLog, 0);
+  if (!m_pSplitter->IsSplit())
+    m_pSplitter->SplitHorizontally(m_pHostPanel, m_pListLog, 0);
+  m_bLogPlaced = true;
   long nPosition = 0;
   if (!m_tSettings.Read(LOG_POSITION_KEY, &nPosition, 0L) || nPosition <= 0)
     nPosition = m_pSplitter->GetClientSize().GetHeight() - LOG_DEFAULT_HEIGHT;
+  // At the start the splitter is not laid out yet: the toolkit would clamp
+  // the stored position to the splitter's first, small height for good.
+  m_nPendingLogPosition = 0;
+  if (m_pSplitter->GetClientSize().GetHeight() < nPosition + LOG_MIN_HEIGHT)
+    m_nPendingLogPosition = static_cast<int>(nPosition);
   m_pSplitter->SetSashPosition(static_cast<int>(nPosition), true);
+}
+
+void CFrame::OnSplitterSize(wxSizeEvent& event)
+{
+  event.Skip();
+  const int nPosition = m_nPendingLogPosition;
+  if (nPosition <= 0 || m_pSplitter == nullptr || !m_pSplitter->IsSplit() ||
+      event.GetSize().GetHeight() < nPosition + LOG_MIN_HEIGHT)
+    return;
+  m_nPendingLogPosition = 0;
+  CallAfter([this, nPosition] {
+    if (m_pSplitter != nullptr && m_pSplitter->IsSplit())
+      m_pSplitter->SetSashPosition(nPosition, true);
+  });
 }
 
 // ---- Posted events ------------------------------------------------------------------------

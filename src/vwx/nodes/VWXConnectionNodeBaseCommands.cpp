@@ -248,7 +248,7 @@ void CConnectionNodeBase::DeleteRegistrationAsked()
   if (pProxy == nullptr)
     return;
   VCM::CString strExtra;
-  strExtra.DoFormatUnicode(L"Are you sure you want to &delete the connection to server '%s'?",
+  strExtra.DoFormatUnicode(L"Are you sure you want to delete the connection to server '%s'?",
                            pProxy->GetServerInfo().GetServer().wc_str());
   CMessageBox tBox(VisibleFrame(), L"Delete Connection", L"Deleting a connection will remove any associated workspaces.",
                    wxOK | wxCANCEL | wxICON_EXCLAMATION, VCM::CString(), VCM::CString(), strExtra);

@@ -7,6 +7,7 @@
 #include "VWXPerspective.h"
 #include "VWXPspType.h"
 
+#include <wx/menu.h>
 #include <wx/settings.h>
 
 namespace KOLVEX {
@@ -24,22 +25,35 @@ struct TButton
   const wchar_t* pszLongHelp;
 };
 
-// In the order they stand on the row.
+// In the order they stand on the row. Each short help gets the key of the
+// View menu's item for the same command: the menu's accelerators are what
+// the keys do.
 const TButton BUTTONS[] = {
-  {PSP_MY_TASKS, 20288, L"My Tasks", TBIMG_PSP_MY_TASKS, L"My Tasks (Ctrl+1)", L"My Tasks"},
-  {PSP_WORKSPACES, 20287, L"Workspaces", TBIMG_PSP_WORKSPACES, L"Create or open a workspace (Ctrl+1)",
+  {PSP_MY_TASKS, 20288, L"My Tasks", TBIMG_PSP_MY_TASKS, L"My Tasks", L"My Tasks"},
+  {PSP_WORKSPACES, 20287, L"Workspaces", TBIMG_PSP_WORKSPACES, L"Create or open a workspace",
    L"Create or open a workspace"},
-  {PSP_PROJECTS, 20290, L"Projects", TBIMG_PSP_PROJECTS, L"Show all projects (Ctrl+3)", L"Show all projects"},
-  {PSP_REPOSITORY, 20289, L"Repository", TBIMG_PSP_REPOSITORY, L"View repository streams (Ctrl+2)",
+  {PSP_PROJECTS, 20290, L"Projects", TBIMG_PSP_PROJECTS, L"Show all projects", L"Show all projects"},
+  {PSP_REPOSITORY, 20289, L"Repository", TBIMG_PSP_REPOSITORY, L"View repository streams",
    L"View the repository streams"},
-  {PSP_MERGING, 20291, L"Merging", TBIMG_PSP_MERGING, L"Merge changesets between streams (Ctrl+4)",
+  {PSP_MERGING, 20291, L"Merging", TBIMG_PSP_MERGING, L"Merge changesets between streams",
    L"Merge changesets between streams"},
-  {PSP_ISSUES, 20292, L"Issues", TBIMG_PSP_ISSUES, L"Create, edit or view issues (Ctrl+5)",
-   L"Create, edit or view issues"},
-  {PSP_REPORTS, 20293, L"Reports", TBIMG_PSP_REPORTS, L"Create or view reports (Ctrl+6)", L"Create or view reports"},
-  {PSP_ADMINISTRATION, 20294, L"Administration", TBIMG_PSP_ADMINISTRATION, L"Administration (Ctrl+7)",
-   L"Administration"},
+  {PSP_ISSUES, 20292, L"Issues", TBIMG_PSP_ISSUES, L"Create, edit or view issues", L"Create, edit or view issues"},
+  {PSP_REPORTS, 20293, L"Reports", TBIMG_PSP_REPORTS, L"Create or view reports", L"Create or view reports"},
+  {PSP_ADMINISTRATION, 20294, L"Administration", TBIMG_PSP_ADMINISTRATION, L"Administration", L"Administration"},
 };
+
+// "Text (Ctrl+N)" with the accelerator of the main menu's item of the
+// command; the text alone when the item has none.
+VCM::CString WithMenuKey(const VCM::CString& strText, int nCommand)
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  wxMenuBar* pMenuBar = pFrame != nullptr ? pFrame->GetMenuBar() : nullptr;
+  wxMenuItem* pItem = pMenuBar != nullptr ? pMenuBar->FindItem(nCommand) : nullptr;
+  const wxString strKey = pItem != nullptr ? pItem->GetItemLabel().AfterFirst(L'\t') : wxString();
+  if (strKey.empty())
+    return strText;
+  return VCM::CString(wxString(strText) + L" (" + strKey + L")");
+}
 
 const TButton& ADMINISTRATION = BUTTONS[sizeof(BUTTONS) / sizeof(BUTTONS[0]) - 1];
 
@@ -75,8 +89,8 @@ void CPerspectivesTB::AddPspTool(int nId, VCM::CString const& strLabel, ETBImage
                                  VCM::CString const& strLongHelp)
 {
   TImages tImages = ImagesOf(nImage);
-  AddTool(nId, L" " + strLabel, tImages.tNormal, tImages.tDisabled,
-          wxITEM_CHECK, strShortHelp, strLongHelp);
+  AddTool(nId, L" " + strLabel, tImages.tNormal, tImages.tDisabled, wxITEM_CHECK, WithMenuKey(strShortHelp, nId),
+          strLongHelp);
   AddSeparator();
 }
 

@@ -6,6 +6,8 @@
 #include "TempDir.h"
 #include "TempHome.h"
 #include "VRMServerFinder.h"
+#include "VRMConnectDB.h"
+#include "VRMServerInfo.h"
 #include "VROOptionsConfig.h"
 
 #include <wx/fileconf.h>
@@ -146,4 +148,29 @@ TEST(ServerFinder, WithoutPortsNothingIsFound)
   ASSERT_EQ(finder.Run(), wxTHREAD_NO_ERROR);
   finder.Wait();
   EXPECT_EQ(finder.GetCount(), 0);
+}
+
+// A local server started on a port of its own (the demo's) is found once it
+// is registered, though the options name another port.
+TEST(ServerFinder, AServerRegisteredOnThisMachineIsLookedForOnItsOwnPort)
+{
+  TEST::CTempHome home;
+  TServer tServer;
+  ASSERT_NE(tServer.pProcess->Port(), 0);
+  WritePorts({ClosedPort()});
+  VRM::CConnectDB db{VCM::CFilePath()};
+  VRM::CServerInfo info;
+  info.SetServer(L"127.0.0.1");
+  info.SetPort(static_cast<uint16_t>(tServer.pProcess->Port()));
+  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
+  info.SetUser(L"alice");
+  info.SetClient(L"workstation");
+  ASSERT_TRUE(info.Add());
+  VRM::CServerFinder finder;
+  ASSERT_EQ(finder.Create(), wxTHREAD_NO_ERROR);
+  ASSERT_EQ(finder.Run(), wxTHREAD_NO_ERROR);
+  ASSERT_TRUE(WaitUntil([&] { return finder.GetCount() == 1; }));
+  EXPECT_EQ(finder.GetServer(0).m_nPort, tServer.pProcess->Port());
+  finder.Wait();
+  EXPECT_EQ(finder.GetCount(), 1) << "the registered port is searched once";
 }

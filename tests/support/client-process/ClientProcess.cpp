@@ -226,6 +226,17 @@ bool CClientProcess::PassFirstStart(std::chrono::milliseconds tLimit)
 
 unsigned long CClientProcess::WaitForWindow(const std::string& strTitle, std::chrono::milliseconds tLimit)
 {
+  return WaitForShown([&](const std::string& strName) { return strName.rfind(strTitle, 0) == 0; }, tLimit);
+}
+
+unsigned long CClientProcess::WaitForUntitledWindow(std::chrono::milliseconds tLimit)
+{
+  return WaitForShown([](const std::string& strName) { return strName.empty(); }, tLimit);
+}
+
+unsigned long CClientProcess::WaitForShown(const std::function<bool(const std::string&)>& fnTitleFits,
+                                           std::chrono::milliseconds tLimit)
+{
   const auto tEnd = std::chrono::steady_clock::now() + tLimit;
   CDisplay tDisplay;
   if (tDisplay.Get() == nullptr)
@@ -235,7 +246,7 @@ unsigned long CClientProcess::WaitForWindow(const std::string& strTitle, std::ch
     Display* pDisplay = tDisplay.Get();
     const Window nWindow = FindWindow(pDisplay, DefaultRootWindow(pDisplay), [&](Window nCandidate) {
       return CardinalProperty(pDisplay, nCandidate, "_NET_WM_PID") == m_nPid &&
-             Title(pDisplay, nCandidate).rfind(strTitle, 0) == 0 && IsOnScreen(pDisplay, nCandidate);
+             fnTitleFits(Title(pDisplay, nCandidate)) && IsOnScreen(pDisplay, nCandidate);
     });
     if (nWindow != 0)
       return nWindow;

@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
   // The shown top-level window whose title begins with strTitle, once the window manager (or
   // the bare X server) has mapped it; 0 when none came within the time.
   unsigned long WaitForWindow(const std::string& strTitle, std::chrono::milliseconds tLimit);
+  // The shown top-level window without a title (a stock message box has
+  // none); 0 when none came within the time.
+  unsigned long WaitForUntitledWindow(std::chrono::milliseconds tLimit);
   // A first start in a fresh HOME asks for a server, then for a
   // repository: both are cancelled with Escape, as a user who only looks
   // around would. False when either did not come within the time.
@@ -75,6 +79,8 @@ public:
 private:
   // Reaps the process if it has ended; true once it has.
   bool Reap();
+  unsigned long WaitForShown(const std::function<bool(const std::string&)>& fnTitleFits,
+                             std::chrono::milliseconds tLimit);
 
   pid_t m_nPid;
   bool m_bExited;

@@ -5,6 +5,7 @@
 #include "ClientProcess.h"
 #include "ExitRoads.h"
 #include "TempHome.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ using TEST::CClientProcess;
 using TEST::TExitRoad;
 
 const char MAIN_TITLE[] = "Kolvex";
-
-std::string ReadFile(const std::string& strPath)
-{
-  std::ifstream tIn(strPath);
-  std::stringstream tText;
-  tText << tIn.rdbuf();
-  return tText.str();
-}
 
 struct TRun
 {
@@ -65,7 +58,7 @@ TRun RunAndEnd(const TExitRoad& tRoad)
   EXPECT_TRUE(TEST::PrepareExit(tClient, nWindow, tRoad)) << tRoad.pszName << ": the menu did not open";
   EXPECT_TRUE(TEST::RequestExit(tClient, nWindow, tRoad)) << tRoad.pszName;
   tRun.nStatus = tClient.WaitForExit(10s);
-  tRun.strSettings = ReadFile(tHome.GetPath() + "/.kolvexrc");
+  tRun.strSettings = TEST::ReadTextFile(tHome.GetPath() + "/.kolvexrc");
   tRun.bDumpFileLeft = !tRun.strDumpFile.empty() && ::access(tRun.strDumpFile.c_str(), F_OK) == 0;
   tRun.strStderr = tClient.ReadStderr();
   return tRun;

@@ -241,7 +241,7 @@ TEST(FrameGuiTest, MenuBarHoldsTheFourMenusWithTheirItems)
     EXPECT_EQ(aTitles, (std::vector<std::string>{"File", "View", "Tools", "Help"}));
     EXPECT_EQ(Describe(pBar->GetMenu(0)), "Register Server Ctrl+G, |, Select Repository Ctrl+R, Connect Ctrl+N, "
                                           "Disconnect Ctrl+D, |, Exit Ctrl+Q");
-    // GTK takes no Tab accelerators and drops them from the two labels.
+    // GTK takes no Tab accelerators: the two items have no key.
     EXPECT_EQ(Describe(pBar->GetMenu(1)),
               "Refresh F5, |, Back Alt+Left, Forward Alt+Right, Up Alt+Up, |, "
               "Previous Perspective, Next Perspective, Perspective [My Tasks Ctrl+1, "

@@ -17,6 +17,7 @@
 #include "VWXReposNode.h"
 #include "VWXServerNodeFactory.h"
 
+#include <wx/menu.h>
 #include <wx/settings.h>
 
 #include <gtest/gtest.h>
@@ -128,9 +129,38 @@ TEST(PerspectivesTBGuiTest, WithoutARepositoryOnlyAdministrationHidden)
     const wxToolBarToolBase* pTool = Toolbar().FindById(20294);
     ASSERT_NE(pTool, nullptr);
     EXPECT_TRUE(pTool->CanBeToggled());
-    EXPECT_EQ(pTool->GetShortHelp(), "Administration (Ctrl+7)");
+    EXPECT_EQ(pTool->GetShortHelp(), "Administration (Ctrl+8)");
     EXPECT_EQ(pTool->GetLongHelp(), "Administration");
     EXPECT_EQ(Toolbar().GetToolsCount(), 2u) << "the button and its separator";
+  });
+}
+
+// A user reads the key off the tool tip: it is the one the View menu's
+// item of the same command answers to.
+TEST(PerspectivesTBGuiTest, EachToolTipGivesTheKeyOfTheMenuItem)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CReposChain tAll(TEST::WHOLE, 0xffffffffu);
+    Toolbar().SetRepos(tAll.Node());
+    int nTools = 0;
+    for (size_t i = 0; i < Toolbar().GetToolsCount(); ++i)
+    {
+      const wxToolBarToolBase* pTool = Toolbar().GetToolByPos(static_cast<int>(i));
+      if (pTool->IsSeparator())
+        continue;
+      ++nTools;
+      const wxMenuItem* pItem = MainFrame().GetMenuBar()->FindItem(pTool->GetId());
+      ASSERT_NE(pItem, nullptr) << pTool->GetLabel();
+      const wxString strKey = pItem->GetItemLabel().AfterFirst(L'\t');
+      ASSERT_FALSE(strKey.empty()) << pItem->GetItemLabel();
+      EXPECT_TRUE(pTool->GetShortHelp().EndsWith(L" (" + strKey + L")"))
+        << pTool->GetShortHelp() << " against " << strKey;
+      EXPECT_EQ(pTool->GetShortHelp().Freq(L'('), 1) << pTool->GetShortHelp();
+    }
+    EXPECT_GE(nTools, 4);
+    Toolbar().SetRepos(CReposNodePtr());
+    MainFrame().SetReposContext(CReposNodePtr(), false);
   });
 }
 

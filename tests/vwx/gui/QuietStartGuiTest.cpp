@@ -125,6 +125,7 @@ TEST(QuietStartTest, NoGtkWarningFromStartToExit)
   {
     EXPECT_EQ(strLine.find("Gtk-CRITICAL"), std::string::npos) << strLine;
     EXPECT_EQ(strLine.find("Gtk-WARNING"), std::string::npos) << strLine;
+    EXPECT_EQ(strLine.find("not supported as a keyboard accelerator"), std::string::npos) << strLine;
   }
 }
 

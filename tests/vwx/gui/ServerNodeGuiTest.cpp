@@ -408,7 +408,7 @@ TEST(ServerNodeGuiTest, DeletingTheRegistrationAsksAndTheRootStopsListingIt)
     pNode->OnTreeCmd(CMD_DELETE, CPerspectivePtr());
     EXPECT_EQ(strCaption, "Delete Connection");
     EXPECT_EQ(strMessage, "Deleting a connection will remove any associated workspaces.");
-    EXPECT_EQ(strExtra, "Are you sure you want to &delete the connection to server '127.0.0.1'?");
+    EXPECT_EQ(strExtra, "Are you sure you want to delete the connection to server '127.0.0.1'?");
     EXPECT_EQ(nStyle & ~static_cast<long>(wxSTAY_ON_TOP), 0x114);
     VRM::CServerInfo stored;
     EXPECT_TRUE(stored.GetByID(nID)) << "cancelled: still registered";
