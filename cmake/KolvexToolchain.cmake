@@ -23,6 +23,11 @@ if(KOLVEX_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${_kolvex_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_kolvex_launcher})
 endif()
+# A definition that holds a path of this checkout would still make each
+# compile it reaches differ from another clone's: such definitions are
+# narrowed to the sources that use them once every target is defined.
+include(KolvexPathDefinitions)
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL kolvex_narrow_path_definitions)
 # clang writes the build time into a precompiled header, which would make
 # every compilation that reads it a cache miss.
 add_compile_options("$<$<OR:$<COMPILE_LANG_AND_ID:C,Clang>,$<COMPILE_LANG_AND_ID:CXX,Clang>>:SHELL:-Xclang -fno-pch-timestamp>")
