@@ -34,6 +34,13 @@ add_compile_options("$<$<OR:$<COMPILE_LANG_AND_ID:C,Clang>,$<COMPILE_LANG_AND_ID
 
 add_compile_options(-Wall -Wextra)
 
+# Debug info is written compressed, in objects, archives and programs alike:
+# a tree of every test program held 5 GB of it uncompressed, and CI makes
+# three trees on the same disk. gdb and the sanitizers' stack traces read it
+# as before.
+add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+
 if(KOLVEX_SANITIZE)
   set(_kolvex_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_compile_options(${_kolvex_san})
