@@ -159,6 +159,10 @@ CModalDriver::TStep CModalDriver::PressId(int nId)
   return [nId](wxDialog& tDialog) {
     wxWindow* pButton = tDialog.FindWindow(nId);
     ASSERT_NE(pButton, nullptr) << "no button " << nId;
+    // The buttons' states as a user would meet them: the toolkit updates
+    // them at idle, which on a busy machine may not have come yet when the
+    // dialog first shows.
+    tDialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     if (!pButton->IsEnabled() || !pButton->IsShown())
       return;
     wxCommandEvent tEvent(wxEVT_BUTTON, nId);
