@@ -1,8 +1,11 @@
 # kolvex_add_test(name SOURCES ... LIBS ... [LABELS ...])
 # Builds one GoogleTest program and registers its cases with CTest. Headless
 # tests carry the "headless" label, which the sanitizer configuration runs.
-# Window tests ("gui") take turns on the display: several toolkits opening
-# one X server at the same moment now and then fail to start at all.
+# Window tests ("gui") run through tools/with-display.sh, each on an X
+# server of its own: several toolkits opening one X server at the same
+# moment now and then fail to start at all, and tests that share a display
+# share its focus, pointer and clipboard too. So they run side by side like
+# the headless ones.
 # LC_ALL is left as the caller has it (the test command unsets it).
 # The program compiles with the shared precompiled header its LIBS call for
 # (cmake/KolvexPrecompiled.cmake).
@@ -20,14 +23,19 @@ function(kolvex_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   kolvex_strict_warnings(${name})
   kolvex_precompile_test(${name} ${ARG_LIBS})
-  set(_lock "")
   if("gui" IN_LIST ARG_LABELS)
-    set(_lock RESOURCE_LOCK x-display)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tools/with-display.sh")
+  endif()
+  # A window test takes one of the displays of tools/ctest-resources.json,
+  # which bounds how many run at once.
+  set(_resources)
+  if("gui" IN_LIST ARG_LABELS)
+    set(_resources RESOURCE_GROUPS "displays:1")
   endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${ARG_LABELS}"
                ENVIRONMENT "LANG=C.UTF-8"
-               ${_lock}
+               ${_resources}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -46,7 +54,7 @@ function(kolvex_add_sanitized_gui_tests name)
     TEST_FILTER "${ARG_FILTER}"
     PROPERTIES LABELS "gui-sanitized"
                ENVIRONMENT "LANG=C.UTF-8"
+               RESOURCE_GROUPS "displays:1"
                ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0"
-               RESOURCE_LOCK x-display
     DISCOVERY_TIMEOUT 60)
 endfunction()

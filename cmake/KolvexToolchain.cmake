@@ -23,11 +23,23 @@ if(KOLVEX_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${_kolvex_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_kolvex_launcher})
 endif()
+# A definition that holds a path of this checkout would still make each
+# compile it reaches differ from another clone's: such definitions are
+# narrowed to the sources that use them once every target is defined.
+include(KolvexPathDefinitions)
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL kolvex_narrow_path_definitions)
 # clang writes the build time into a precompiled header, which would make
 # every compilation that reads it a cache miss.
 add_compile_options("$<$<OR:$<COMPILE_LANG_AND_ID:C,Clang>,$<COMPILE_LANG_AND_ID:CXX,Clang>>:SHELL:-Xclang -fno-pch-timestamp>")
 
 add_compile_options(-Wall -Wextra)
+
+# Debug info is written compressed, in objects, archives and programs alike:
+# a tree of every test program held 5 GB of it uncompressed, and CI makes
+# three trees on the same disk. gdb and the sanitizers' stack traces read it
+# as before.
+add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 
 if(KOLVEX_SANITIZE)
   set(_kolvex_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)

@@ -7,9 +7,16 @@
 # name the targets to run (default: all of them), e.g.
 # `tools/fuzz.sh 300 session wire`. The XRC reader's target loads forms into
 # real windows: without a display it runs under xvfb-run.
+# `tools/fuzz.sh --build-only [target...]` builds them and runs none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build_only=""
+if [ "${1:-}" = --build-only ]; then
+  build_only=1
+  shift
+  set -- 0 "$@"
+fi
 seconds="${1:-25}"
 shift || true
 targets=("$@")
@@ -19,6 +26,7 @@ fi
 
 CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz --target "${targets[@]/#/fuzz-}"
+[ -z "$build_only" ] || exit 0
 for target in "${targets[@]}"; do
   # New inputs go to a scratch directory; the seed corpus stays as committed.
   scratch="build/fuzz/runs/$target"

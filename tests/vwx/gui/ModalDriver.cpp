@@ -21,7 +21,14 @@ const int TICK_MS = 20;
 // A guard against a test that would wait for ever, not a time limit on
 // anything measured: about ten seconds of loop turns.
 const int GIVE_UP_TICKS = 500;
+// How long a dialog without a script stays up before it is cancelled.
 const int LEFT_OPEN_TICKS = 25;
+// How long a scripted dialog may take to close after its last step, which
+// may have to finish a round trip to the server first: on a machine busy
+// with window tests side by side that takes more than the half second that
+// suffices when it is idle. Again a guard, not a time limit: a dialog that
+// closes does so at once.
+const int CLOSING_TICKS = 250;
 
 } // namespace
 
@@ -134,7 +141,7 @@ void CModalDriver::Advance(TRun& tRun)
     return;
   }
   // Every step is done: the dialog should be on its way out.
-  if (tRun.nTicks > LEFT_OPEN_TICKS)
+  if (tRun.nTicks > (tRun.aSteps.empty() ? LEFT_OPEN_TICKS : CLOSING_TICKS))
   {
     if (!tRun.aSteps.empty())
       ADD_FAILURE() << "the dialog \"" << pDialog->GetTitle().utf8_string() << "\" was left open";
@@ -152,6 +159,10 @@ CModalDriver::TStep CModalDriver::PressId(int nId)
   return [nId](wxDialog& tDialog) {
     wxWindow* pButton = tDialog.FindWindow(nId);
     ASSERT_NE(pButton, nullptr) << "no button " << nId;
+    // The buttons' states as a user would meet them: the toolkit updates
+    // them at idle, which on a busy machine may not have come yet when the
+    // dialog first shows.
+    tDialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     if (!pButton->IsEnabled() || !pButton->IsShown())
       return;
     wxCommandEvent tEvent(wxEVT_BUTTON, nId);
