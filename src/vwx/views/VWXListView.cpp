@@ -8,7 +8,6 @@
 #include "VWXListViewWork.h"
 
 #include "VWXApplication.h"
-#include "VWXFlagGuard.h"
 #include "VWXFrame.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
