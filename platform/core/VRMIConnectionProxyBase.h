@@ -7,6 +7,7 @@
 // client's window types, which the core does not see.
 
 #include "KVXMsgType.h"
+#include "KVXPlatformTypes.h"
 #include "VCMArray.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
@@ -20,15 +21,6 @@
 #include <cstdint>
 
 namespace KOLVEX {
-namespace VCM {
-class CFilePath;
-}
-namespace VRO {
-class CReposViewProxy;
-}
-namespace VRW {
-class CWorkspace;
-}
 
 namespace VRM {
 

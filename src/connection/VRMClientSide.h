@@ -13,6 +13,7 @@
 // a proxy's message frame) and never null; the calls on the main frame do
 // nothing while there is none.
 
+#include "KVXPlatformTypes.h"
 #include "VCMString.h"
 #include "VRWObjectRef.h"
 
@@ -25,19 +26,9 @@ class wxWindow;
 
 namespace KOLVEX {
 
-namespace VCM {
-class CFilePath;
-} // namespace VCM
 namespace VDB {
 class TMIMERecord;
 } // namespace VDB
-namespace VFH {
-class CReadStream;
-} // namespace VFH
-namespace VRW {
-class CWorkspace;
-class CWorkspacePtr;
-} // namespace VRW
 namespace VWX {
 class CDiffHeaders;
 class CMappingNodeFactory;
@@ -51,7 +42,6 @@ class CConnection;
 class CConnectionEvent;
 class CConnectionProxyBase;
 class CServerInfo;
-class IConnectionProxyBase;
 
 class IClientSide
 {

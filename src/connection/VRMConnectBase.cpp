@@ -1,5 +1,6 @@
 #include "VRMConnectBase.h"
 
+#include "KVXValueGuard.h"
 #include "VCMBuffer.h"
 #include "VCMDebugTrace.h"
 #include "VCMIdentity.h"
@@ -285,17 +286,8 @@ void CConnectBase::OnReconnectThroughProxy(const VCM::CString& strHost, unsigned
   m_strRedirectHost = strHost;
   m_nRedirectPort = nPort;
   Disconnect();
-  m_bBeingRedirected = true;
-  try
-  {
-    Connect(true);
-  }
-  catch (...)
-  {
-    m_bBeingRedirected = false;
-    throw;
-  }
-  m_bBeingRedirected = false;
+  TValueGuard tRedirected(m_bBeingRedirected, true);
+  Connect(true);
 }
 
 // --- polling --------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "VRMConnectionProxyBase.h"
 
+#include "KVXValueGuard.h"
 #include "VRMCanDoProgressUpdatesInThisThread.h"
 #include "VRMClientSide.h"
 #include "VRMProgressCancel.h"
@@ -24,20 +25,6 @@ const int64_t SHOW_ANYWAY_AFTER_MS = 5000;
 const int64_t UPDATE_INTERVAL_MS = 500;
 // Switching do-cancel back on this soon after the last change is ignored.
 const int64_t DOCANCEL_HOLD_MS = 10000;
-
-// Sets a flag for a scope and puts the old value back on every way out.
-class CFlagScope
-{
-public:
-  CFlagScope(bool& bFlag, bool bValue) : m_bFlag(bFlag), m_bOld(bFlag) { m_bFlag = bValue; }
-  ~CFlagScope() { m_bFlag = m_bOld; }
-  CFlagScope(const CFlagScope&) = delete;
-  CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-  bool& m_bFlag;
-  bool m_bOld;
-};
 
 bool ReadNoBackgroundSync()
 {
@@ -268,7 +255,7 @@ void CConnectionProxyBase::SendMultiProgressEvt(VWX::CMultiProgressEvent& event)
 void CConnectionProxyBase::OnMultiProgress(VWX::CMultiProgressEvent& event)
 {
   const wchar_t* pszText = event.m_strText.empty() ? nullptr : event.m_strText.wc_str();
-  CFlagScope replaying(m_bReplaying, true);
+  TValueGuard tReplaying(m_bReplaying, true);
   switch (event.m_nType)
   {
   case VWX::MULTIPROGRESS_BEGIN:

@@ -6,6 +6,7 @@
 // calls, server notifications and the host's editor callback. The connection
 // proxy fills the connection-specific slots.
 
+#include "KVXPlatformTypes.h"
 #include "VCMStopWatch.h"
 #include "VCMString.h"
 #include "VRMIConnectionProxyBase.h"
@@ -19,22 +20,9 @@ class wxWindow;
 
 namespace KOLVEX {
 
-namespace VCM {
-class CFilePath;
-} // namespace VCM
 namespace VDB {
 class TMIMERecord;
 } // namespace VDB
-namespace VFH {
-class CReadStream;
-} // namespace VFH
-namespace VRO {
-struct TMIMEApp;
-} // namespace VRO
-namespace VRW {
-class CWorkspace;
-class CWorkspacePtr;
-} // namespace VRW
 namespace VWX {
 class CDiffHeaders;
 class CMappingNodeFactory;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AllocationProbe.h"
 #include "WireVectors.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -83,12 +85,75 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   EXPECT_EQ(CRecordCodec::FileTypeId("123456789"), 0xCBF43926u);
 }
 
+// Hex digits, spaces between fields for the reader.
+TBytes FromHex(const std::string& hex) {
+  TBytes bytes;
+  std::string digits;
+  for (char c : hex) {
+    if (c != ' ') {
+      digits += c;
+    }
+  }
+  for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+    bytes.push_back(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+template <class TRecord>
+void ExpectLayout(const TRecord& record, const std::string& hex) {
+  EXPECT_EQ(Encoded(record), FromHex(hex));
+  EXPECT_EQ(Decoded<TRecord>(FromHex(hex)), record);
+}
+
+// The values in the order the record tables of docs/wire-format.md give
+// them, each field a different value: a list that swapped two fields would
+// still come back through its own reader, but not as these bytes.
+TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
+  TRaw20 digest{};
+  for (std::uint8_t i = 0; i < 20; ++i) {
+    digest[i] = static_cast<std::uint8_t>(0xa0 + i);
+  }
+  const std::string digestHex = "a0a1a2a3a4a5a6a7a8a9aaabacadaeafb0b1b2b3";
+
+  ExpectLayout(TClientConnectionRecord{7, "u", "h"}, "00000007 000175 000168");
+  ExpectLayout(TNamedRecord{8, "nm"}, "00000008 00026e6d");
+  TEventRecord event;
+  event.id = 9;
+  event.name = "ev";
+  ExpectLayout(event, "00000009 00026576 0000");
+  ExpectLayout(TCustomActionRecord{10, 11, 12, true, "a", "b", 13},
+               "0000000a 0000000b 0000000c 01 000161 000162 0000000d");
+  TFileTypeRecord fileType{"t/s", "d", "*", "A", {}};
+  ExpectLayout(fileType, "0003742f73 000164 00012a 000141 0000");
+  ExpectLayout(TStreamRecord{14, 15, "s", "d", "p"}, "0000000e 0000000f 000173 000164 000170");
+  ExpectLayout(TStreamDataRecord{16, 17, 18, 19, "n", "d"}, "00000010 00000011 00000012 00000013 00016e 000164");
+  ExpectLayout(TChangesetRecord{20, "20", 21, "d", "x"}, "00000014 00023230 00000015 000164 000178");
+  TWorkspaceRecord workspace{22, 23, 24, "w", "f", 25, {{"a", "b"}, {"c", "d"}}};
+  ExpectLayout(workspace, "00000016 00000017 00000018 000177 000166 00000019 0002 000161 000162 000163 000164");
+  TFileItemRecord item{1, 26, 27, "f", 28, 29, digest, 30, "m"};
+  ExpectLayout(item, "01 0000001a 0000001b 000166 0000001c 0000001d " + digestHex + " 0000001e 00016d");
+  ExpectLayout(TFileStatusRecord{31, "l", true, "u"}, "0000001f 00016c 01 000175");
+  TSubmitItemRecord submit{3, 32, "p", 33, digest, 34};
+  ExpectLayout(submit, "03 00000020 000170 00000021 " + digestHex + " 00000022");
+  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37},
+               "00000023 00023335 000164 000175 00000024 00000025");
+  ExpectLayout(TChangeItemRecord{38, "38", 39, TChangeItemRecord::kAddFolder, "p", 40},
+               "00000026 00023338 00000027 0002 000170 00000028");
+  ExpectLayout(TFileHistoryRecord{TFileHistoryRecord::kParentStream, 41, 42, 43, 44, "44", "d", "u", 45, "m",
+                                  TChangeItemRecord::kDelete, "p"},
+               "02 00000029 0000002a 0000002b 0000002c 00023434 000164 000175 0000002d 00016d 0003 000170");
+}
+
 TEST(WireRecords, ARefusedRecordLeavesNothingBehind) {
   TBytes out = {0xaa};
   CWriter w(out);
   TGroupRecord crowd;
   crowd.memberIds.assign(CRecordCodec::kMaxIds + 1, 9);
   EXPECT_FALSE(CRecordCodec::Put(w, crowd));
+  TWorkspaceRecord mapped;
+  mapped.maps.assign(0x10000, {"a", "b"});
+  EXPECT_FALSE(CRecordCodec::Put(w, mapped));
   TUserRecord badName;
   badName.name = "\xc3\x28";
   EXPECT_THROW(CRecordCodec::Put(w, badName), EEncodeError);

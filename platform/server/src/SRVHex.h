@@ -8,6 +8,8 @@
 
 namespace KOLVEX::SRV {
 
+// Bytes as hex digits: read from the command line (the identity) and from
+// scripts (send-hex, raw values), written to the frame log.
 class CHex {
 public:
   // Pairs of hex digits; spaces between pairs are allowed. Throws

@@ -7,6 +7,8 @@
 
 namespace KOLVEX::SRV {
 
+// One parsed line of a scripted conversation (SRVScript.h): what the player
+// does at that step, with the values only its kind uses.
 struct TScriptStep {
   enum class EKind { Send, SendHex, SendDetails, WaitFor, Sleep, Close, ExpectEof };
 

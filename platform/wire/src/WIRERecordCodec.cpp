@@ -3,10 +3,182 @@
 #include "kolvex/wire/WIREFrame.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 #include <zlib.h>
 
 namespace KOLVEX::WIRE {
+
+namespace {
+
+// Writes the fields it is given in turn, each by its C++ type. A list the
+// wire cannot count ends the record: nothing after it is written, as the
+// record is dropped whole.
+class CFieldWriter {
+public:
+  explicit CFieldWriter(CWriter& writer) : m_writer(writer) {}
+
+  bool IsComplete() const { return m_complete; }
+
+  template <class... TFields>
+  void operator()(const TFields&... fields) {
+    (Next(fields), ...);
+  }
+
+private:
+  template <class TField>
+  void Next(const TField& field) {
+    if (m_complete) {
+      Put(field);
+    }
+  }
+
+  void Put(bool value) { m_writer.PutBool(value); }
+  void Put(std::uint8_t value) { m_writer.PutU8(value); }
+  void Put(std::uint16_t value) { m_writer.PutU16(value); }
+  void Put(std::uint32_t value) { m_writer.PutU32(value); }
+  void Put(const std::string& value) { m_writer.PutString(value); }
+  void Put(const TRaw20& digest) { m_writer.PutSHA1(digest); }
+  void Put(const CPropertySet& properties) { m_writer.PutProperties(properties); }
+  void Put(const std::vector<std::uint32_t>& ids) { m_complete = CRecordCodec::PutIds(m_writer, ids); }
+  void Put(const std::vector<std::pair<std::string, std::string>>& maps) {
+    if (maps.size() > 0xFFFF) {
+      m_complete = false;
+      return;
+    }
+    m_writer.PutU16(static_cast<std::uint16_t>(maps.size()));
+    for (const auto& map : maps) {
+      m_writer.PutString(map.first);
+      m_writer.PutString(map.second);
+    }
+  }
+  // A field of a type the wire has no encoding for does not compile.
+  template <class TField>
+  void Put(const TField&) = delete;
+
+  CWriter& m_writer;
+  bool m_complete = true;
+};
+
+// Fills the fields it is given in turn, each by its C++ type.
+class CFieldReader {
+public:
+  explicit CFieldReader(CReader& reader) : m_reader(reader) {}
+
+  template <class... TFields>
+  void operator()(TFields&... fields) {
+    (Get(fields), ...);
+  }
+
+private:
+  void Get(bool& value) { value = m_reader.GetBool(); }
+  void Get(std::uint8_t& value) { value = m_reader.GetU8(); }
+  void Get(std::uint16_t& value) { value = m_reader.GetU16(); }
+  void Get(std::uint32_t& value) { value = m_reader.GetU32(); }
+  void Get(std::string& value) { value = m_reader.GetString(); }
+  void Get(TRaw20& digest) { digest = m_reader.GetSHA1(); }
+  void Get(CPropertySet& properties) { properties = m_reader.GetProperties(); }
+  void Get(std::vector<std::uint32_t>& ids) { ids = CRecordCodec::GetIds(m_reader); }
+  // Map by map: a count the peer made up runs out of bytes first.
+  void Get(std::vector<std::pair<std::string, std::string>>& maps) {
+    maps.clear();
+    for (std::uint16_t n = m_reader.GetU16(); n > 0; --n) {
+      std::string source = m_reader.GetString();
+      std::string dest = m_reader.GetString();
+      maps.emplace_back(std::move(source), std::move(dest));
+    }
+  }
+  template <class TField>
+  void Get(TField&) = delete;
+
+  CReader& m_reader;
+};
+
+// TRecord is the record, const when it is written.
+template <class TRecord, class TWanted>
+using IfRecord = std::enable_if_t<std::is_same_v<std::remove_const_t<TRecord>, TWanted>>;
+
+// The field list of each record, in wire order (docs/wire-format.md): the
+// one place for both the writer and the reader.
+template <class V, class R>
+IfRecord<R, TUserRecord> Fields(V& v, R& r) {
+  v(r.id, r.name, r.description, r.groupIds, r.flags);
+}
+template <class V, class R>
+IfRecord<R, TGroupRecord> Fields(V& v, R& r) {
+  v(r.id, r.name, r.description, r.memberIds);
+}
+template <class V, class R>
+IfRecord<R, TClientConnectionRecord> Fields(V& v, R& r) {
+  v(r.id, r.user, r.host);
+}
+template <class V, class R>
+IfRecord<R, TNamedRecord> Fields(V& v, R& r) {
+  v(r.id, r.name);
+}
+template <class V, class R>
+IfRecord<R, TEventRecord> Fields(V& v, R& r) {
+  v(r.id, r.name, r.properties);
+}
+template <class V, class R>
+IfRecord<R, TCustomActionRecord> Fields(V& v, R& r) {
+  v(r.id, r.repositoryId, r.streamId, r.action, r.name, r.value, r.availability);
+}
+template <class V, class R>
+IfRecord<R, TFileTypeRecord> Fields(V& v, R& r) {
+  v(r.type, r.description, r.filters, r.flags, r.properties);
+}
+template <class V, class R>
+IfRecord<R, TStreamRecord> Fields(V& v, R& r) {
+  v(r.id, r.parentId, r.name, r.description, r.path);
+}
+template <class V, class R>
+IfRecord<R, TStreamDataRecord> Fields(V& v, R& r) {
+  v(r.id, r.kind, r.streamId, r.versionId, r.name, r.description);
+}
+template <class V, class R>
+IfRecord<R, TChangesetRecord> Fields(V& v, R& r) {
+  v(r.id, r.idText, r.streamId, r.description, r.displayText);
+}
+template <class V, class R>
+IfRecord<R, TWorkspaceRecord> Fields(V& v, R& r) {
+  v(r.id, r.userId, r.streamId, r.name, r.friendlyName, r.flags, r.maps);
+}
+template <class V, class R>
+IfRecord<R, TFileItemRecord> Fields(V& v, R& r) {
+  v(r.kind, r.id, r.parentId, r.name, r.revision, r.changesetId, r.sha1, r.size, r.mimeType);
+}
+template <class V, class R>
+IfRecord<R, TFileStatusRecord> Fields(V& v, R& r) {
+  v(r.fileId, r.lockUser, r.lockedByMe, r.usedBy);
+}
+template <class V, class R>
+IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
+  v(r.action, r.fileId, r.path, r.baseRevision, r.sha1, r.size);
+}
+template <class V, class R>
+IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
+  v(r.id, r.idText, r.description, r.user, r.time, r.itemCount);
+}
+template <class V, class R>
+IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {
+  v(r.changesetId, r.changesetText, r.position, r.type, r.path, r.fileId);
+}
+template <class V, class R>
+IfRecord<R, TFileHistoryRecord> Fields(V& v, R& r) {
+  v(r.kind, r.streamId, r.fileId, r.revision, r.changesetId, r.changesetText, r.description, r.user, r.time,
+    r.mimeType, r.changeType, r.path);
+}
+
+template <class TRecord>
+void Read(CReader& reader, TRecord& record) {
+  CFieldReader fields(reader);
+  Fields(fields, record);
+}
+
+}  // namespace
 
 std::uint32_t CRecordCodec::FileTypeId(const std::string& type) {
   uLong crc = crc32(0L, Z_NULL, 0);
@@ -49,7 +221,9 @@ template <class TRecord>
 bool CRecordCodec::Append(CWriter& writer, const TRecord& record) {
   std::vector<std::uint8_t> encoded;
   CWriter aside(encoded);
-  if (!Encode(aside, record)) {
+  CFieldWriter fields(aside);
+  Fields(fields, record);
+  if (!fields.IsComplete()) {
     return false;
   }
   writer.PutRaw(encoded.data(), encoded.size());
@@ -74,326 +248,22 @@ bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryRecord& record) {
 bool CRecordCodec::Put(CWriter& writer, const TChangeItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileHistoryRecord& record) { return Append(writer, record); }
 
-bool CRecordCodec::Encode(CWriter& w, const TWorkspaceRecord& record) {
-  if (record.maps.size() > 0xFFFF) {
-    return false;
-  }
-  w.PutU32(record.id);
-  w.PutU32(record.userId);
-  w.PutU32(record.streamId);
-  w.PutString(record.name);
-  w.PutString(record.friendlyName);
-  w.PutU32(record.flags);
-  w.PutU16(static_cast<std::uint16_t>(record.maps.size()));
-  for (const auto& map : record.maps) {
-    w.PutString(map.first);
-    w.PutString(map.second);
-  }
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TFileItemRecord& record) {
-  w.PutU8(record.kind);
-  w.PutU32(record.id);
-  w.PutU32(record.parentId);
-  w.PutString(record.name);
-  w.PutU32(record.revision);
-  w.PutU32(record.changesetId);
-  w.PutSHA1(record.sha1);
-  w.PutU32(record.size);
-  w.PutString(record.mimeType);
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TUserRecord& record) {
-  w.PutU32(record.id);
-  w.PutString(record.name);
-  w.PutString(record.description);
-  if (!PutIds(w, record.groupIds)) {
-    return false;
-  }
-  w.PutU32(record.flags);
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TGroupRecord& record) {
-  w.PutU32(record.id);
-  w.PutString(record.name);
-  w.PutString(record.description);
-  return PutIds(w, record.memberIds);
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TClientConnectionRecord& record) {
-  w.PutU32(record.id);
-  w.PutString(record.user);
-  w.PutString(record.host);
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TNamedRecord& record) {
-  w.PutU32(record.id);
-  w.PutString(record.name);
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TEventRecord& record) {
-  w.PutU32(record.id);
-  w.PutString(record.name);
-  w.PutProperties(record.properties);
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TCustomActionRecord& record) {
-  w.PutU32(record.id);
-  w.PutU32(record.repositoryId);
-  w.PutU32(record.streamId);
-  w.PutBool(record.action);
-  w.PutString(record.name);
-  w.PutString(record.value);
-  w.PutU32(record.availability);
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TFileTypeRecord& record) {
-  w.PutString(record.type);
-  w.PutString(record.description);
-  w.PutString(record.filters);
-  w.PutString(record.flags);
-  w.PutProperties(record.properties);
-  return true;
-}
-
-void CRecordCodec::Get(CReader& r, TUserRecord& record) {
-  record.id = r.GetU32();
-  record.name = r.GetString();
-  record.description = r.GetString();
-  record.groupIds = GetIds(r);
-  record.flags = r.GetU32();
-}
-
-void CRecordCodec::Get(CReader& r, TGroupRecord& record) {
-  record.id = r.GetU32();
-  record.name = r.GetString();
-  record.description = r.GetString();
-  record.memberIds = GetIds(r);
-}
-
-void CRecordCodec::Get(CReader& r, TClientConnectionRecord& record) {
-  record.id = r.GetU32();
-  record.user = r.GetString();
-  record.host = r.GetString();
-}
-
-void CRecordCodec::Get(CReader& r, TNamedRecord& record) {
-  record.id = r.GetU32();
-  record.name = r.GetString();
-}
-
-void CRecordCodec::Get(CReader& r, TEventRecord& record) {
-  record.id = r.GetU32();
-  record.name = r.GetString();
-  record.properties = r.GetProperties();
-}
-
-void CRecordCodec::Get(CReader& r, TCustomActionRecord& record) {
-  record.id = r.GetU32();
-  record.repositoryId = r.GetU32();
-  record.streamId = r.GetU32();
-  record.action = r.GetBool();
-  record.name = r.GetString();
-  record.value = r.GetString();
-  record.availability = r.GetU32();
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TStreamRecord& record) {
-  w.PutU32(record.id);
-  w.PutU32(record.parentId);
-  w.PutString(record.name);
-  w.PutString(record.description);
-  w.PutString(record.path);
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TStreamDataRecord& record) {
-  w.PutU32(record.id);
-  w.PutU32(record.kind);
-  w.PutU32(record.streamId);
-  w.PutU32(record.versionId);
-  w.PutString(record.name);
-  w.PutString(record.description);
-  return true;
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TChangesetRecord& record) {
-  w.PutU32(record.id);
-  w.PutString(record.idText);
-  w.PutU32(record.streamId);
-  w.PutString(record.description);
-  w.PutString(record.displayText);
-  return true;
-}
-
-void CRecordCodec::Get(CReader& r, TChangesetRecord& record) {
-  record.id = r.GetU32();
-  record.idText = r.GetString();
-  record.streamId = r.GetU32();
-  record.description = r.GetString();
-  record.displayText = r.GetString();
-}
-
-void CRecordCodec::Get(CReader& r, TStreamRecord& record) {
-  record.id = r.GetU32();
-  record.parentId = r.GetU32();
-  record.name = r.GetString();
-  record.description = r.GetString();
-  record.path = r.GetString();
-}
-
-void CRecordCodec::Get(CReader& r, TStreamDataRecord& record) {
-  record.id = r.GetU32();
-  record.kind = r.GetU32();
-  record.streamId = r.GetU32();
-  record.versionId = r.GetU32();
-  record.name = r.GetString();
-  record.description = r.GetString();
-}
-
-void CRecordCodec::Get(CReader& r, TFileTypeRecord& record) {
-  record.type = r.GetString();
-  record.description = r.GetString();
-  record.filters = r.GetString();
-  record.flags = r.GetString();
-  record.properties = r.GetProperties();
-}
-
-void CRecordCodec::Get(CReader& r, TWorkspaceRecord& record) {
-  record.id = r.GetU32();
-  record.userId = r.GetU32();
-  record.streamId = r.GetU32();
-  record.name = r.GetString();
-  record.friendlyName = r.GetString();
-  record.flags = r.GetU32();
-  record.maps.clear();
-  for (std::uint16_t n = r.GetU16(); n > 0; --n) {
-    std::string source = r.GetString();
-    std::string dest = r.GetString();
-    record.maps.emplace_back(std::move(source), std::move(dest));
-  }
-}
-
-void CRecordCodec::Get(CReader& r, TFileItemRecord& record) {
-  record.kind = r.GetU8();
-  record.id = r.GetU32();
-  record.parentId = r.GetU32();
-  record.name = r.GetString();
-  record.revision = r.GetU32();
-  record.changesetId = r.GetU32();
-  record.sha1 = r.GetSHA1();
-  record.size = r.GetU32();
-  record.mimeType = r.GetString();
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TFileStatusRecord& record) {
-  w.PutU32(record.fileId);
-  w.PutString(record.lockUser);
-  w.PutBool(record.lockedByMe);
-  w.PutString(record.usedBy);
-  return true;
-}
-
-void CRecordCodec::Get(CReader& r, TFileStatusRecord& record) {
-  record.fileId = r.GetU32();
-  record.lockUser = r.GetString();
-  record.lockedByMe = r.GetBool();
-  record.usedBy = r.GetString();
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TSubmitItemRecord& record) {
-  w.PutU8(record.action);
-  w.PutU32(record.fileId);
-  w.PutString(record.path);
-  w.PutU32(record.baseRevision);
-  w.PutSHA1(record.sha1);
-  w.PutU32(record.size);
-  return true;
-}
-
-void CRecordCodec::Get(CReader& r, TSubmitItemRecord& record) {
-  record.action = r.GetU8();
-  record.fileId = r.GetU32();
-  record.path = r.GetString();
-  record.baseRevision = r.GetU32();
-  record.sha1 = r.GetSHA1();
-  record.size = r.GetU32();
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TChangesetSummaryRecord& record) {
-  w.PutU32(record.id);
-  w.PutString(record.idText);
-  w.PutString(record.description);
-  w.PutString(record.user);
-  w.PutU32(record.time);
-  w.PutU32(record.itemCount);
-  return true;
-}
-
-void CRecordCodec::Get(CReader& r, TChangesetSummaryRecord& record) {
-  record.id = r.GetU32();
-  record.idText = r.GetString();
-  record.description = r.GetString();
-  record.user = r.GetString();
-  record.time = r.GetU32();
-  record.itemCount = r.GetU32();
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TChangeItemRecord& record) {
-  w.PutU32(record.changesetId);
-  w.PutString(record.changesetText);
-  w.PutU32(record.position);
-  w.PutU16(record.type);
-  w.PutString(record.path);
-  w.PutU32(record.fileId);
-  return true;
-}
-
-void CRecordCodec::Get(CReader& r, TChangeItemRecord& record) {
-  record.changesetId = r.GetU32();
-  record.changesetText = r.GetString();
-  record.position = r.GetU32();
-  record.type = r.GetU16();
-  record.path = r.GetString();
-  record.fileId = r.GetU32();
-}
-
-bool CRecordCodec::Encode(CWriter& w, const TFileHistoryRecord& record) {
-  w.PutU8(record.kind);
-  w.PutU32(record.streamId);
-  w.PutU32(record.fileId);
-  w.PutU32(record.revision);
-  w.PutU32(record.changesetId);
-  w.PutString(record.changesetText);
-  w.PutString(record.description);
-  w.PutString(record.user);
-  w.PutU32(record.time);
-  w.PutString(record.mimeType);
-  w.PutU16(record.changeType);
-  w.PutString(record.path);
-  return true;
-}
-
-void CRecordCodec::Get(CReader& r, TFileHistoryRecord& record) {
-  record.kind = r.GetU8();
-  record.streamId = r.GetU32();
-  record.fileId = r.GetU32();
-  record.revision = r.GetU32();
-  record.changesetId = r.GetU32();
-  record.changesetText = r.GetString();
-  record.description = r.GetString();
-  record.user = r.GetString();
-  record.time = r.GetU32();
-  record.mimeType = r.GetString();
-  record.changeType = r.GetU16();
-  record.path = r.GetString();
-}
+void CRecordCodec::Get(CReader& reader, TUserRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TGroupRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TClientConnectionRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TNamedRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TEventRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TCustomActionRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TFileTypeRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TStreamRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TStreamDataRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TChangesetRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TWorkspaceRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TFileItemRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TFileStatusRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TSubmitItemRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TChangesetSummaryRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TChangeItemRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TFileHistoryRecord& record) { Read(reader, record); }
 
 }  // namespace KOLVEX::WIRE

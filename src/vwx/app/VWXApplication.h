@@ -2,6 +2,7 @@
 // The application object of the graphical client: the one object wxWidgets
 // makes for the process, reached through wxGetApp().
 
+#include "KVXPlatformTypes.h"
 #include "VCMArray.h"
 #include "VCMLinkedList.h"
 #include "VCMMutex.h"
@@ -37,14 +38,6 @@ class CConnectionEvent;
 namespace MCE {
 class CProviderList;
 } // namespace MCE
-
-namespace VCM {
-class CFilePath;
-} // namespace VCM
-
-namespace VRW {
-class CWorkspace;
-} // namespace VRW
 
 namespace VWX {
 

@@ -5,6 +5,7 @@
 #include "VWXApplication.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
 #include "VCMAutoMutex.h"
 #include "VCMDebugTrace.h"
 #include "VCMFilePath.h"
@@ -268,17 +269,8 @@ void CApplication::YieldForProcessEvents()
 {
   if (m_nIdleDepth != 0)
     return;
-  m_bYielding = true;
-  try
-  {
-    CApplicationBase::Yield(true);
-  }
-  catch (...)
-  {
-    m_bYielding = false;
-    throw;
-  }
-  m_bYielding = false;
+  TValueGuard tYielding(m_bYielding, true);
+  CApplicationBase::Yield(true);
 }
 
 // ---- Connections and command workers ------------------------------------------------------------
@@ -320,40 +312,31 @@ void CApplication::HandleConnectionEvent(const VRM::CConnectionEvent& event)
   VRM::CConnectBase* pConnection = event.GetConnection();
   if (s_bRecursive || (pConnection != nullptr && pConnection->IsBeingRedirected()))
     return;
-  s_bRecursive = true;
-  try
+  TValueGuard tRecursive(s_bRecursive, true);
+  while (pPosition != nullptr)
   {
-    while (pPosition != nullptr)
+    ICommandWorker* pWorker = m_lstCommandWorkers.GetNext(pPosition);
+    switch (event.GetConnectionEvent())
     {
-      ICommandWorker* pWorker = m_lstCommandWorkers.GetNext(pPosition);
-      switch (event.GetConnectionEvent())
-      {
-        case VRM::CONNECTION_EVENT_DISCONNECTED:
-        case VRM::CONNECTION_EVENT_LOST:
-          pWorker->OnDisconnected(pConnection);
-          break;
-        case VRM::CONNECTION_EVENT_CONNECTED:
-          if (pWorker->OnConnected(pConnection) && pConnection != nullptr)
-            pConnection->FlushWritesToPeer();
-          break;
-        case VRM::CONNECTION_EVENT_DATA_RECEIVED:
-          if (pWorker->OnDataReceived(pConnection) && pConnection != nullptr)
-            pConnection->FlushWritesToPeer();
-          break;
-        case VRM::CONNECTION_EVENT_DATA_SENT:
-          pWorker->OnDataSent(pConnection);
-          break;
-        default:
-          break;
-      }
+      case VRM::CONNECTION_EVENT_DISCONNECTED:
+      case VRM::CONNECTION_EVENT_LOST:
+        pWorker->OnDisconnected(pConnection);
+        break;
+      case VRM::CONNECTION_EVENT_CONNECTED:
+        if (pWorker->OnConnected(pConnection) && pConnection != nullptr)
+          pConnection->FlushWritesToPeer();
+        break;
+      case VRM::CONNECTION_EVENT_DATA_RECEIVED:
+        if (pWorker->OnDataReceived(pConnection) && pConnection != nullptr)
+          pConnection->FlushWritesToPeer();
+        break;
+      case VRM::CONNECTION_EVENT_DATA_SENT:
+        pWorker->OnDataSent(pConnection);
+        break;
+      default:
+        break;
     }
   }
-  catch (...)
-  {
-    s_bRecursive = false;
-    throw;
-  }
-  s_bRecursive = false;
 }
 
 // ---- Update queue -------------------------------------------------------------------------------
@@ -375,7 +358,7 @@ void CApplication::ProcessUpdateEvents()
   VCM::CAutoMutex tLock(m_tUpdateQueueLock);
   if (s_bUpdatingQueueItems)
     return;
-  s_bUpdatingQueueItems = true;
+  TValueGuard tUpdating(s_bUpdatingQueueItems, true);
   try
   {
     ProcessQueuedUpdates();
@@ -393,7 +376,6 @@ void CApplication::ProcessUpdateEvents()
   }
   m_aUpdateEvents.RemoveAll(false);
   m_tUpdatePathPool.Reset();
-  s_bUpdatingQueueItems = false;
 }
 
 // Consecutive entries of one workspace reuse the workspace found for the

@@ -1,6 +1,7 @@
 #include "VWXWindowTaskWorker.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
 #include "VCMDebugTrace.h"
 #include "VDBDatabaseFactory.h"
 #include "VWXApplication.h"
@@ -204,18 +205,8 @@ void CWindowTaskWorker::Complete()
     VCM::CDebugTrace(TRACE_TASKS, __FILE__, __LINE__).Trace(L"Task completion skipped: its window is gone");
     return;
   }
-  const CWindowTaskWorker* pOuter = s_pCompleting;
-  s_pCompleting = this;
-  try
-  {
-    (m_pTarget->*m_pfnCompletion)(m_pData);
-  }
-  catch (...)
-  {
-    s_pCompleting = pOuter;
-    throw;
-  }
-  s_pCompleting = pOuter;
+  TValueGuard tCompleting(s_pCompleting, this);
+  (m_pTarget->*m_pfnCompletion)(m_pData);
 }
 
 bool CWindowTaskWorker::HasCompletingTaskFailed()

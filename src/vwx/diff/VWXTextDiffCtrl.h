@@ -7,6 +7,7 @@
 // moves between the changes; its commands, keys, tools and context menu
 // live in VWXTextDiffCtrlCommands.cpp.
 
+#include "KVXPlatformTypes.h"
 #include "VCMArray.h"
 #include "VCMDiffFileXMLParser.h"
 #include "VCMString.h"
@@ -31,12 +32,6 @@ class wxToolBar;
 namespace KOLVEX {
 namespace VDB {
 class TMIMERecord;
-}
-namespace VFH {
-class CReadStream;
-}
-namespace VRM {
-class IConnectionProxyBase;
 }
 namespace VRO {
 struct TMIMEAppFilter;

@@ -4,6 +4,7 @@
 // else as text, and hands find, save-before-submit and close to the text
 // editor it hosts. Each fill replaces the window it hosts.
 
+#include "KVXPlatformTypes.h"
 #include "VCMString.h"
 #include "VFHEncoding.h"
 #include "VRWObjectRef.h"
@@ -15,21 +16,9 @@ class wxBoxSizer;
 
 namespace KOLVEX {
 
-namespace VCM {
-class CFilePath;
-} // namespace VCM
 namespace VDB {
 class TMIMERecord;
 } // namespace VDB
-namespace VFH {
-class CReadStream;
-} // namespace VFH
-namespace VRM {
-class IConnectionProxyBase;
-} // namespace VRM
-namespace VRW {
-class CWorkspace;
-} // namespace VRW
 
 namespace VWX {
 

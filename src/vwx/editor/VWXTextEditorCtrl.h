@@ -11,6 +11,7 @@
 // VWXTextEditorKeys.cpp (keys and the check-out offers) and
 // VWXTextEditorFind.cpp (find, replace and go to line).
 
+#include "KVXPlatformTypes.h"
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
@@ -31,12 +32,6 @@ class wxToolBar;
 namespace KOLVEX {
 namespace VDB {
 class TMIMERecord;
-}
-namespace VFH {
-class CReadStream;
-}
-namespace VRM {
-class IConnectionProxyBase;
 }
 namespace VRO {
 class CMIMEAppConfig;

@@ -2,9 +2,9 @@
 
 #include "VWXFloatingFrame.h"
 
+#include "KVXValueGuard.h"
 #include "VWXApplication.h"
 #include "VWXDlgConfig.h"
-#include "VWXFlagGuard.h"
 #include "VWXNotebook.h"
 
 #include <wx/evtloop.h>
@@ -27,7 +27,7 @@ void CFloatingFrame::OnClose(wxCloseEvent& event)
 {
   if (m_bClosing)
     return;
-  CFlagGuard tClosing(m_bClosing);
+  TValueGuard tClosing(m_bClosing, true);
   IWndDetail* pDisplay = GetDisplayIWnd();
   wxWindow* pShown = pDisplay != nullptr ? pDisplay->GetWxWnd() : nullptr;
   if (pShown != nullptr && !CNotebook::AskToClose(pShown, !event.CanVeto()) && event.CanVeto())

@@ -1,5 +1,6 @@
 #include "VWXFrame.h"
 
+#include "KVXValueGuard.h"
 #include "VRMConnectionEvent.h"
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
@@ -493,30 +494,20 @@ void CFrame::OnRefresh(wxCommandEvent&)
 
 void CFrame::RefreshFrame()
 {
-  m_bRefreshingFrame = true;
-  try
-  {
-    CApplication* pApp = CApplication::GetInstance();
-    if (pApp != nullptr)
-    {
-      ForEachServerNode([](CConnectionNode& tNode) {
-        CConnectionNodeFactory* pFactory = tNode.GetConnectionFactory();
-        if (pFactory == nullptr)
-          return;
-        pFactory->Refresh();
-        if (VRM::CConnectionProxy* pProxy = pFactory->GetConnection())
-          pProxy->Refresh();
-      });
-      CRootNodePtr root = pApp->GetServerNodeFactory().GetRootNode();
-      root->SetDirty(true);
-    }
-  }
-  catch (...)
-  {
-    m_bRefreshingFrame = false;
-    throw;
-  }
-  m_bRefreshingFrame = false;
+  TValueGuard tRefreshing(m_bRefreshingFrame, true);
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp == nullptr)
+    return;
+  ForEachServerNode([](CConnectionNode& tNode) {
+    CConnectionNodeFactory* pFactory = tNode.GetConnectionFactory();
+    if (pFactory == nullptr)
+      return;
+    pFactory->Refresh();
+    if (VRM::CConnectionProxy* pProxy = pFactory->GetConnection())
+      pProxy->Refresh();
+  });
+  CRootNodePtr root = pApp->GetServerNodeFactory().GetRootNode();
+  root->SetDirty(true);
 }
 
 void CFrame::OnLaunchOptions(wxCommandEvent&)

@@ -6,6 +6,8 @@
 #include "VWXFrame.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
+#include "VCMAutoMutex.h"
 #include "VCMBuffer.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxyBase.h"
@@ -47,14 +49,11 @@ void CFrame::OnIdle(wxIdleEvent& event)
 {
   event.Skip();
   CStartProbe::Idle();
-  m_tMutex.Lock();
+  VCM::CAutoMutex tLock(m_tMutex);
   if (s_bProcessingOnIdle)
-  {
-    m_tMutex.Unlock();
     return;
-  }
   ApplyHandovers();
-  s_bProcessingOnIdle = true;
+  TValueGuard tProcessing(s_bProcessingOnIdle, true);
   bool bWaitersEmptied = false;
   try
   {
@@ -74,14 +73,6 @@ void CFrame::OnIdle(wxIdleEvent& event)
         pApp->EnableWindowsAfterYield(true);
     }
   }
-  catch (...)
-  {
-    s_bProcessingOnIdle = false;
-    m_tMutex.Unlock();
-    throw;
-  }
-  s_bProcessingOnIdle = false;
-  m_tMutex.Unlock();
 }
 
 // Nothing but the connection status runs while a command is routed, the
@@ -158,17 +149,8 @@ bool CFrame::ProcessAsyncMethods()
     CApplication* pApp = CApplication::GetInstance();
     if (s_bInIdle || (pApp != nullptr && pApp->GetWaitCount() != 0))
       return false;
-    s_bInIdle = true;
-    try
-    {
-      DeliverNotifications();
-    }
-    catch (...)
-    {
-      s_bInIdle = false;
-      throw;
-    }
-    s_bInIdle = false;
+    TValueGuard tInIdle(s_bInIdle, true);
+    DeliverNotifications();
     return false;
   }
   for (int i = m_aAsyncMethods.GetCount() - 1; i >= 0; --i)
@@ -277,23 +259,14 @@ void CFrame::SetNodeNeedsRefresh(CNodePtr node, bool bRecursive)
     HandOverRefresh(node, bRecursive);
     return;
   }
-  m_tMutex.Lock();
-  try
+  VCM::CAutoMutex tLock(m_tMutex);
+  if (!SupportIdleNodeRefresh())
+    node->Refresh(bRecursive ? -1 : 0, true, false);
+  else
   {
-    if (!SupportIdleNodeRefresh())
-      node->Refresh(bRecursive ? -1 : 0, true, false);
-    else
-    {
-      wxWakeUpIdle();
-      QueueNodeRefresh(node, bRecursive);
-    }
+    wxWakeUpIdle();
+    QueueNodeRefresh(node, bRecursive);
   }
-  catch (...)
-  {
-    m_tMutex.Unlock();
-    throw;
-  }
-  m_tMutex.Unlock();
 }
 
 namespace {

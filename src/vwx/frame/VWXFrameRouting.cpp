@@ -4,6 +4,7 @@
 
 #include "VWXFrame.h"
 
+#include "KVXValueGuard.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXFrameDefs.h"
@@ -58,19 +59,8 @@ bool CFrame::ProcessEvent(wxEvent& event)
     return wxFrame::ProcessEvent(event);
   if (event.GetId() < ID_ROUTED_FIRST || event.GetId() > ID_ROUTED_LAST || m_bRoutingCommand)
     return wxFrame::ProcessEvent(event);
-  m_bRoutingCommand = true;
-  bool bHandled = false;
-  try
-  {
-    bHandled = RouteCommand(event);
-  }
-  catch (...)
-  {
-    m_bRoutingCommand = false;
-    throw;
-  }
-  m_bRoutingCommand = false;
-  return bHandled;
+  TValueGuard tRouting(m_bRoutingCommand, true);
+  return RouteCommand(event);
 }
 
 wxWindow* CFrame::GetCommandTarget() const
@@ -113,7 +103,7 @@ bool CFrame::PopupMenu(CCommonMenu& tMenu)
   const bool bFullClient = pApp != nullptr && pApp->GetAppMode() == CApplication::APP_MODE_GUI;
   if (pFocus != nullptr && pFocus != this && !(bFullClient && wxGetTopLevelParent(pFocus) == this))
     return pFocus->PopupMenu(&tMenu);
-  m_pContextMenu = &tMenu;
+  TValueGuard tContextMenu(m_pContextMenu, &tMenu);
   DisableFrameRegistration(true);
   bool bResult = false;
   try
@@ -126,11 +116,9 @@ bool CFrame::PopupMenu(CCommonMenu& tMenu)
   catch (...)
   {
     DisableFrameRegistration(false);
-    m_pContextMenu = nullptr;
     throw;
   }
   DisableFrameRegistration(false);
-  m_pContextMenu = nullptr;
   return bResult;
 }
 

@@ -5,9 +5,9 @@
 #include "VWXNode.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
 #include "VCMDebugTrace.h"
 #include "VWXApplication.h"
-#include "VWXFlagGuard.h"
 #include "VWXFrame.h"
 #include "VWXNodeIdSet.h"
 
@@ -239,7 +239,7 @@ void CNode::SetDirty(bool bFlag)
     pFrame->RefreshNodeWindows(CNodePtr(this), bFlag);
   if (m_bPassingDirty)
     return;
-  CFlagGuard tGuard(m_bPassingDirty);
+  TValueGuard tGuard(m_bPassingDirty, true);
   const VCM::CArray<CNode*> aDirty(m_aDirtyLinks);
   for (int i = 0; i < aDirty.GetCount(); ++i)
     aDirty[i]->SetDirty(false);
@@ -272,7 +272,7 @@ void CNode::RefreshParents(int nDepth, bool bForce, bool bDeferred)
   }
   if (m_bRefreshingParents)
     return;
-  CFlagGuard tGuard(m_bRefreshingParents);
+  TValueGuard tGuard(m_bRefreshingParents, true);
   const VCM::CArray<CNode*> aDirty(m_aDirtyLinks);
   for (int i = 0; i < aDirty.GetCount(); ++i)
     aDirty[i]->RefreshParents(-1, bForce, bDeferred);

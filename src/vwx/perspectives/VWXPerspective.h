@@ -6,6 +6,7 @@
 // the commands the main window routes to it. It owns no window: the pools
 // keep window ids, so a view its parent destroyed is simply not found.
 
+#include "KVXPlatformTypes.h"
 #include "VCMArray.h"
 #include "VCMString.h"
 #include "VROOptionsConfig.h"
@@ -32,21 +33,9 @@ class wxWindow;
 
 namespace KOLVEX {
 
-namespace VCM {
-class CFilePath;
-} // namespace VCM
 namespace VDB {
 class TMIMERecord;
 } // namespace VDB
-namespace VFH {
-class CReadStream;
-} // namespace VFH
-namespace VRM {
-class IConnectionProxyBase;
-} // namespace VRM
-namespace VRW {
-class CWorkspace;
-} // namespace VRW
 
 namespace VWX {
 

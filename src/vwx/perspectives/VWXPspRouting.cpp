@@ -1,6 +1,6 @@
 #include "VWXPspRouting.h"
 
-#include "VWXFlagGuard.h"
+#include "KVXValueGuard.h"
 #include "VWXPerspective.h"
 
 #include <wx/event.h>
@@ -25,7 +25,7 @@ bool CPspRouting::RouteCmd(bool& bRouting, CPerspective& tPerspective, int nComm
 {
   if (bRouting)
     return false;
-  CFlagGuard tGuard(bRouting);
+  TValueGuard tGuard(bRouting, true);
   if (tPerspective.HandleBaseCmd(nCommand))
     return true;
   wxCommandEvent tEvent(wxEVT_MENU, nCommand);
@@ -39,7 +39,7 @@ void CPspRouting::RouteUpdateUI(bool& bRouting, CPerspective& tPerspective, wxUp
 {
   if (bRouting)
     return;
-  CFlagGuard tGuard(bRouting);
+  TValueGuard tGuard(bRouting, true);
   if (tPerspective.HandleBaseUpdateUI(static_cast<unsigned int>(event.GetId())))
     event.Enable(true);
   else if (!SendTo(pTarget, event))

@@ -8,7 +8,6 @@
 #include "VWXListViewWork.h"
 
 #include "VWXApplication.h"
-#include "VWXFlagGuard.h"
 #include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"

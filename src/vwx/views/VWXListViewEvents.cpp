@@ -6,11 +6,11 @@
 #include "VWXListView.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
 #include "VWXApplication.h"
 #include "VWXChangeItemNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXDnDDataObject.h"
-#include "VWXFlagGuard.h"
 #include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
@@ -139,7 +139,7 @@ bool CListView::ProcessEvent(wxEvent& event)
   CFrame* pFrame = CFrame::GetMainFrame();
   if (pFrame == nullptr)
     return CSavableListCtrl::ProcessEvent(event);
-  CFlagGuard tRouting(m_bRouting);
+  TValueGuard tRouting(m_bRouting, true);
   return pFrame->ProcessEvent(event);
 }
 

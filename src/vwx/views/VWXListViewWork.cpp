@@ -7,8 +7,8 @@
 #include "VWXListViewWork.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
 #include "VWXApplication.h"
-#include "VWXFlagGuard.h"
 #include "VWXFrame.h"
 #include "VWXNode.h"
 
@@ -178,7 +178,7 @@ void CListView::StartWork(bool bWalk, bool bSort)
 void CListView::RunStep()
 {
   {
-    CFlagGuard tMerging(m_bMerging);
+    TValueGuard tMerging(m_bMerging, true);
     const auto tStart = std::chrono::steady_clock::now();
     const auto tEnd = tStart + std::chrono::milliseconds(m_nStepMs);
     // The switch of a million rows takes tens of milliseconds itself: it

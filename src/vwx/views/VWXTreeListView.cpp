@@ -4,8 +4,8 @@
 #include "VWXTreeListView.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
 #include "VWXApplication.h"
-#include "VWXFlagGuard.h"
 #include "VWXImageFactory.h"
 #include "VWXMainFrame.h"
 #include "VWXNode.h"
@@ -69,7 +69,7 @@ void CTreeListView::Refresh(CNodePtr node, bool bRecurse)
 {
   if (m_bRefreshing)
     return;
-  CFlagGuard tGuard(m_bRefreshing);
+  TValueGuard tGuard(m_bRefreshing, true);
   CNodePtr viewNode = GetNode();
   // A node that fails to refresh keeps what it holds, and that is merged.
   try
@@ -405,7 +405,7 @@ void CTreeListView::DoItemExpanding(CNodePtr node, const wxTreeItemId& item)
     pFrame->FreezeDisplayWindow();
   try
   {
-    CFlagGuard tGuard(m_bRefreshing);
+    TValueGuard tGuard(m_bRefreshing, true);
     node->Refresh(0, false, false);
   }
   catch (const EBaseException& e)

@@ -5,6 +5,7 @@
 #include "VWXTreeView.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
 #include "VWXApplication.h"
 #include "VWXMainFrame.h"
 #include "VWXNode.h"
@@ -31,20 +32,6 @@ EImageId ImageOf(CNodePtr parent, CNodePtr node, bool bSelected)
 {
   return parent ? parent->GetChildTreeImage(node, bSelected) : node->GetTreeImage(bSelected);
 }
-
-// Restores the guard's value however the scope is left.
-class CGuardScope
-{
-public:
-  explicit CGuardScope(bool& bGuard) : m_bGuard(bGuard), m_bWas(bGuard) { m_bGuard = true; }
-  ~CGuardScope() { m_bGuard = m_bWas; }
-  CGuardScope(const CGuardScope&) = delete;
-  CGuardScope& operator=(const CGuardScope&) = delete;
-
-private:
-  bool& m_bGuard;
-  bool m_bWas;
-};
 
 } // namespace
 
@@ -278,7 +265,7 @@ void CTreeView::Refresh(CNodePtr node, bool bDeep)
 {
   if (m_bRefreshGuard || !node)
     return;
-  CGuardScope tGuard(m_bRefreshGuard);
+  TValueGuard tGuard(m_bRefreshGuard, true);
   wxTreeItemId item = FindItem(node);
   if (item.IsOk())
     DoRefresh(node, item, bDeep, false);
@@ -311,7 +298,7 @@ void CTreeView::DoItemExpanding(CNodePtr node, wxTreeItemId item)
   bool bLoaded = true;
   if (!node->IsInitialised())
   {
-    CGuardScope tGuard(m_bRefreshGuard);
+    TValueGuard tGuard(m_bRefreshGuard, true);
     try
     {
       node->Refresh(0, false, false);

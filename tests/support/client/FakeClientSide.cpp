@@ -5,6 +5,7 @@
 #include "FakeMergeDialog.h"
 #include "FakePerspective.h"
 #include "FakeProgressDlg.h"
+#include "KVXValueGuard.h"
 #include "VRMConnectBase.h"
 #include "VRMConnectionEvent.h"
 #include "VRMDetachedWorkspace.h"
@@ -26,19 +27,6 @@ namespace {
 
 std::mutex s_currentLock;
 CFakeClientSide* s_pCurrent = nullptr;
-
-// Clears a flag on every way out, exceptions included.
-class CFlagGuard
-{
-public:
-  explicit CFlagGuard(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
-  ~CFlagGuard() { m_bFlag = false; }
-  CFlagGuard(const CFlagGuard&) = delete;
-  CFlagGuard& operator=(const CFlagGuard&) = delete;
-
-private:
-  bool& m_bFlag;
-};
 
 } // namespace
 
@@ -95,7 +83,7 @@ void CFakeClientSide::HandOutConnectionEvent(VRM::CConnection* pConnection, unsi
 {
   if (bBeingRedirected || m_bHandingOut)
     return;
-  CFlagGuard handingOut(m_bHandingOut);
+  TValueGuard tHandingOut(m_bHandingOut, true);
   std::vector<IFakeCommandWorker*> aWorkers;
   {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -136,7 +124,7 @@ void CFakeClientSide::IdlePass()
 {
   if (GetWaitCount() != 0)
     return;
-  CFlagGuard inIdle(m_bInIdle);
+  TValueGuard tInIdle(m_bInIdle, true);
   // A poll may drop or destroy other connections: each is taken only while
   // it is still listed, and held for its own poll.
   const std::vector<VRM::CConnection*> aConnections = GetConnections();

@@ -1,5 +1,6 @@
 #include "VWXReposNode.h"
 
+#include "KVXValueGuard.h"
 #include "VRMConnectionProxy.h"
 #include "VROCustomActionEnum.h"
 #include "VROOptionsConfig.h"
@@ -43,19 +44,6 @@ bool ServerAtLeast(CReposNodeFactory* pFactory, int nMajor, int nMinor)
   VRM::CConnectionProxy* pConnection = pConnectionFactory != nullptr ? pConnectionFactory->GetConnection() : nullptr;
   return pConnection != nullptr && pConnection->IsServerVersionAtLeast(nMajor, nMinor, true);
 }
-
-// Cleared on every way out of the refresh.
-class CRefreshingScope
-{
-public:
-  explicit CRefreshingScope(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
-  ~CRefreshingScope() { m_bFlag = false; }
-  CRefreshingScope(const CRefreshingScope&) = delete;
-  CRefreshingScope& operator=(const CRefreshingScope&) = delete;
-
-private:
-  bool& m_bFlag;
-};
 
 } // namespace
 
@@ -112,7 +100,7 @@ void CReposNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 {
   if (m_bRefreshing)
     return;
-  CRefreshingScope tScope(m_bRefreshing);
+  TValueGuard tRefreshing(m_bRefreshing, true);
   CReposNodeFactory* pFactory = GetFactory();
   const VRO::CReposViewProxy* pView = GetView();
   if (pView == nullptr)

@@ -76,26 +76,10 @@ public:
   static void Get(CReader& reader, TFileHistoryRecord& record);
 
 private:
-  // Encodes aside and appends only a complete record.
+  // Encodes aside and appends only a complete record. Each record's fields
+  // are listed once (WIRERecordCodec.cpp), for the Put and the Get alike.
   template <class TRecord>
   static bool Append(CWriter& writer, const TRecord& record);
-  static bool Encode(CWriter& w, const TUserRecord& record);
-  static bool Encode(CWriter& w, const TGroupRecord& record);
-  static bool Encode(CWriter& w, const TClientConnectionRecord& record);
-  static bool Encode(CWriter& w, const TNamedRecord& record);
-  static bool Encode(CWriter& w, const TEventRecord& record);
-  static bool Encode(CWriter& w, const TCustomActionRecord& record);
-  static bool Encode(CWriter& w, const TFileTypeRecord& record);
-  static bool Encode(CWriter& w, const TStreamRecord& record);
-  static bool Encode(CWriter& w, const TStreamDataRecord& record);
-  static bool Encode(CWriter& w, const TChangesetRecord& record);
-  static bool Encode(CWriter& w, const TWorkspaceRecord& record);
-  static bool Encode(CWriter& w, const TFileItemRecord& record);
-  static bool Encode(CWriter& w, const TFileStatusRecord& record);
-  static bool Encode(CWriter& w, const TSubmitItemRecord& record);
-  static bool Encode(CWriter& w, const TChangesetSummaryRecord& record);
-  static bool Encode(CWriter& w, const TChangeItemRecord& record);
-  static bool Encode(CWriter& w, const TFileHistoryRecord& record);
 };
 
 }  // namespace KOLVEX::WIRE
