@@ -167,13 +167,24 @@ void BM_IsFileChangedSizeAndTime(benchmark::State& state)
   // The proxy reads the snapshots at its first question, once.
   VCM::CFilePath first(Relative(0));
   proxy->IsFileChanged(first, 1, nullptr);
+  // A file's snapshot is taken in the same tick of the clock that dated
+  // its write, so right after the get every file is racily clean and the
+  // quick test answers "maybe changed", after the same look at the disk it
+  // makes for a file it can vouch for. Either answer is one of a listed
+  // file; how many it could vouch for is reported beside the time.
+  int64_t nUnchanged = 0;
   for (auto _ : state)
     for (int i = 0; i < MANY; ++i)
     {
       VCM::CFilePath path(Relative(i));
-      if (proxy->IsFileChanged(path, 1, nullptr) != VRW::frUnchanged)
-        state.SkipWithError("an unchanged file counted as changed");
+      const VRW::TFileResult eResult = proxy->IsFileChanged(path, 1, nullptr);
+      if (eResult == VRW::frUnchanged)
+        ++nUnchanged;
+      else if (eResult != VRW::frContentsChanged)
+        state.SkipWithError("a file of the workspace was not found in its snapshots");
     }
+  state.counters["vouched"] =
+    benchmark::Counter(static_cast<double>(nUnchanged) / static_cast<double>(state.iterations()));
 }
 
 void BM_Lstat(benchmark::State& state)
