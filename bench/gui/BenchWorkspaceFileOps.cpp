@@ -379,8 +379,11 @@ void WorkspaceCoreRevertDirect(benchmark::State& state)
          bMore = items->GetNextItem(item, false))
     {
       VCM::CFilePath path(item.strName);
+      // As the folder revert asks: the quick test first, and the contents
+      // where it cannot vouch for the file (a racily clean one).
       bChanged = proxy->IsFileChangedFromServer(path) != VRW::frUnchanged ||
-                 proxy->IsFileChanged(path, 1, nullptr) != VRW::frUnchanged;
+                 (proxy->IsFileChanged(path, 1, nullptr) != VRW::frUnchanged &&
+                  proxy->IsFileChanged(path, 2, nullptr) != VRW::frUnchanged);
     }
     items = VRW::TObjectInvokeRef<VRW::CChangeItemProxy>();
     if (bChanged)
