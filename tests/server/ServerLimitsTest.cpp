@@ -104,13 +104,6 @@ TEST_F(ServerLimits, OutOfDescriptorsTheServerDoesNotSpinAndServesAgain) {
 
 TEST_F(ServerLimits, SilentConnectionsGoAtTheHelloDeadlineAndTheirMemoryWithThem) {
   constexpr std::size_t kConnections = 10000;
-  // Under the sanitizers the test's own ten thousand connections do not
-  // all reach the server within its bounds, though the instrumented server
-  // holds and closes as many from a plain client; the default build keeps
-  // the test.
-  if (kUnderSanitizers) {
-    GTEST_SKIP() << "the instrumented flock does not reach the server within the test's bounds";
-  }
   if (!CProcFigures::RaiseOwnDescriptorLimit(kConnections + 256)) {
     GTEST_SKIP() << "the hard descriptor limit is below " << kConnections + 256;
   }

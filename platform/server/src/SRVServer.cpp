@@ -34,8 +34,13 @@ constexpr std::size_t kTrimAfterSessions = 64;
 constexpr std::uint32_t kCapabilitySecure = 1;
 // Connections taken per turn: between two batches the ones taken are read,
 // so a client whose hello came with its connect is greeted before a burst
-// of silent ones could push it out.
-constexpr int kAcceptsPerTurn = 64;
+// of silent ones could push it out. A turn walks every session and polls
+// every descriptor, so the batch grows with the sessions held: with a
+// fixed one each accept would cost a walk over thousands, and a burst would
+// be taken slower than its hello deadline runs (under the sanitizers, 1,000
+// a second at 7,000 held).
+constexpr std::size_t kAcceptsPerTurn = 64;
+constexpr std::size_t kSessionsPerAccept = 4;
 // An un-greeted connection younger than this may have its hello on the
 // way: in a burst the newest connections are refused rather than the ones
 // that came a moment before them.
@@ -215,7 +220,8 @@ void CServer::Serve(const std::vector<pollfd>& fds, TTime now) {
 
 void CServer::Accept(TTime now) {
   TCensus census = Count();
-  for (int taken = 0; taken < kAcceptsPerTurn;) {
+  const std::size_t batch = std::max(kAcceptsPerTurn, m_sessions.size() / kSessionsPerAccept);
+  for (std::size_t taken = 0; taken < batch;) {
     const int fd = m_listener.Accept();
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED) {
