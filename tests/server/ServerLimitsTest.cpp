@@ -7,8 +7,11 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ConnectionFlock.h"
@@ -336,6 +339,81 @@ INSTANTIATE_TEST_SUITE_P(
         TOutputBoundCase{"paused_reading_nothing", {"--paused-timeout", "1"}, true,
                          "paused for its output and read none of it for 1 s, closing"},
         TOutputBoundCase{"before_the_login", {}, false, "unsent output passed 65536 bytes before the login, closing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Frames that nothing handles or that are ignored, sent without end: the
+// session notes them at most once a second with the count of those left
+// out, and says the rest at its end, so the log stays small and still adds
+// up to every frame sent.
+struct TUnhandledCase {
+  const char* name;
+  bool logIn;
+  std::uint16_t handle;
+  std::uint16_t code;
+  const char* note;
+};
+
+class ServerUnhandledFlood : public ServerLimits, public ::testing::WithParamInterface<TUnhandledCase> {
+protected:
+  // The notes of this text, and how many frames they and the end's note
+  // say were left out.
+  static std::pair<std::size_t, std::size_t> NotedAndLeftOut(const std::string& log, const std::string& note) {
+    static const std::regex kEnd("note client=[0-9]+ ([0-9]+) more frames .* not noted");
+    std::size_t noted = 0;
+    std::size_t leftOut = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t more = line.find(" more ");
+      if (line.find(note) != std::string::npos) {
+        ++noted;
+        if (more != std::string::npos) {
+          leftOut += std::stoul(line.substr(line.rfind('(') + 1));
+        }
+      } else if (std::smatch end; std::regex_match(line, end, kEnd)) {
+        leftOut += std::stoul(end[1]);
+      }
+    }
+    return {noted, leftOut};
+  }
+};
+
+TEST_P(ServerUnhandledFlood, WritesABoundedNumberOfNotesAndCountsTheOthers) {
+  constexpr std::size_t kFrames = 20000;
+  const TUnhandledCase& param = GetParam();
+  Start({"--add-user", "alice"}, "pw\n");
+  const auto start = TClock::now();
+  {
+    CSessionClient client(m_server->Port());
+    if (param.logIn) {
+      ASSERT_TRUE(client.Login("alice", "pw"));
+    } else {
+      client.Raw().Send(WIRE::VECTORS::HelloFrame());
+      ASSERT_EQ(CServerFrames::ReadUntil(client.Raw(), 0), 0);
+    }
+    const TBytes frame = param.code == 0 && param.handle == 0
+                             ? WIRE::VECTORS::HelloFrame()
+                             : CSessionClient::Message(param.handle, param.code, {}).ToFrame();
+    TBytes flood;
+    for (std::size_t i = 0; i < kFrames; ++i) {
+      flood.insert(flood.end(), frame.begin(), frame.end());
+    }
+    client.Raw().Send(flood);
+    // The server answers none of them; the session ends once it read all.
+  }
+  ASSERT_TRUE(WaitForText("stderr.txt", "client closed the connection", 60s));
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(TClock::now() - start).count();
+  const auto [noted, leftOut] = NotedAndLeftOut(m_dir.Read("stderr.txt"), param.note);
+  EXPECT_GE(noted, 1u);
+  EXPECT_LE(noted, static_cast<std::size_t>(seconds) + 2) << "in " << seconds << " s";
+  EXPECT_EQ(noted + leftOut, kFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, ServerUnhandledFlood,
+    ::testing::Values(TUnhandledCase{"unknown_code", false, 0, 99, "code 99 is not handled"},
+                      TUnhandledCase{"duplicate_hello", false, 0, 0, "duplicate hello ignored"},
+                      TUnhandledCase{"handle_before_the_login", false, 7, 3, "frame for handle 7 before the login"},
+                      TUnhandledCase{"unknown_handle", true, 999, 3, "frame for unknown handle 999"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A listen backlog of a few makes a burst of connects wait for the SYN to

@@ -333,7 +333,7 @@ void CConnectionObject::OnObjectFrame(ISessionIo& io, WIRE::CMessage& message) {
   const std::uint16_t handle = message.GetHandle();
   const std::shared_ptr<IServerObject> object = m_objects.Find(handle);
   if (!object) {
-    io.Note("frame for unknown handle " + std::to_string(handle));
+    io.NoteUnhandled(ISessionIo::EUnhandled::kHandle, "frame for unknown handle " + std::to_string(handle));
     if (message.GetCallerId() != 0) {
       io.Send(ReplyTo(message, TStatus::kFailed));
     }
@@ -353,7 +353,8 @@ void CConnectionObject::OnObjectFrame(ISessionIo& io, WIRE::CMessage& message) {
 // client says, as it may ask for them again and get the same list.
 void CConnectionObject::OnRelease(ISessionIo& io, std::uint16_t handle) {
   if (!m_objects.Find(handle)->IsPerQuery()) {
-    io.Note("release of connection-wide handle " + std::to_string(handle) + " ignored");
+    io.NoteUnhandled(ISessionIo::EUnhandled::kIgnored,
+                     "release of connection-wide handle " + std::to_string(handle) + " ignored");
     return;
   }
   m_objects.Remove(handle);

@@ -48,7 +48,7 @@ void CEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   } else if (message.GetCallerId() != 0) {
     Call(io, message);
   } else {
-    io.Note("enumeration code " + std::to_string(code) + " is not handled");
+    io.NoteUnhandled(ISessionIo::EUnhandled::kCode, "enumeration code " + std::to_string(code) + " is not handled");
   }
 }
 

@@ -95,7 +95,8 @@ void CGreeter::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
     } else if (m_connection) {
       m_connection->OnObjectFrame(io, message);
     } else {
-      io.Note("frame for handle " + std::to_string(message.GetHandle()) + " before the login");
+      io.NoteUnhandled(ISessionIo::EUnhandled::kHandle,
+                       "frame for handle " + std::to_string(message.GetHandle()) + " before the login");
     }
   } else if (code == kHello) {
     OnHello(io, message, now);
@@ -119,7 +120,7 @@ void CGreeter::OnRequest(ISessionIo& io, WIRE::CMessage& message) {
   if (m_connection && m_connection->OnFrame(io, message)) {
     return;
   }
-  io.Note("code " + std::to_string(code) + " is not handled");
+  io.NoteUnhandled(ISessionIo::EUnhandled::kCode, "code " + std::to_string(code) + " is not handled");
   if (message.GetCallerId() != 0) {
     io.Send(ReplyTo(message, TStatus::kNotSupported));
   }
@@ -127,7 +128,7 @@ void CGreeter::OnRequest(ISessionIo& io, WIRE::CMessage& message) {
 
 void CGreeter::OnHello(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   if (m_greeted) {
-    io.Note("duplicate hello ignored");
+    io.NoteUnhandled(ISessionIo::EUnhandled::kIgnored, "duplicate hello ignored");
     return;
   }
   WIRE::CReader& r = message.Reader();

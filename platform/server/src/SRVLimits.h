@@ -69,7 +69,8 @@ struct TLimits {
   // User names whose failures are remembered at once; the oldest go first.
   std::size_t trackedUsers = 10000;
 
-  // Notes about refused connections come at most this often.
+  // Notes about refused connections come at most this often, and so do a
+  // session's notes about frames nothing handles.
   std::chrono::seconds refusalNoteInterval{1};
 
   std::size_t GreetingRoom() const { return maxGreeting != 0 ? maxGreeting : std::max<std::size_t>(1, maxSessions / 2); }

@@ -80,7 +80,8 @@ void CLogin::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
   m_now = now;
   const std::uint16_t code = message.GetCode();
   if (m_authenticated) {
-    io.Note("login code " + std::to_string(code) + " after the login ignored");
+    io.NoteUnhandled(ISessionIo::EUnhandled::kIgnored,
+                     "login code " + std::to_string(code) + " after the login ignored");
     return;
   }
   if (code != kChallengeResponse && Intercept(io)) {

@@ -17,4 +17,11 @@ void CNoteThrottle::Note(CFrameLog& log, int client, const std::string& text, TT
   m_skipped = 0;
 }
 
+void CNoteThrottle::NoteLeftOut(CFrameLog& log, int client, const std::string& what) {
+  if (m_skipped != 0) {
+    log.Note(client, std::to_string(m_skipped) + " more " + what + " not noted");
+    m_skipped = 0;
+  }
+}
+
 }  // namespace KOLVEX::SRV

@@ -15,6 +15,9 @@ public:
   explicit CNoteThrottle(TClock::duration interval) : m_interval(interval) {}
 
   void Note(CFrameLog& log, int client, const std::string& text, TTime now);
+  // Says how many were left out since the last note, if any: at the end,
+  // so that a flood which stops within an interval is still counted.
+  void NoteLeftOut(CFrameLog& log, int client, const std::string& what);
 
 private:
   TClock::duration m_interval;

@@ -26,7 +26,9 @@ CSession::CSession(int fd, int clientId, std::shared_ptr<IConversation> conversa
       m_log(log),
       m_limits(limits),
       m_in(limits.firstBuffer),
-      m_out(limits.firstBuffer) {}
+      m_out(limits.firstBuffer),
+      m_unhandled{CNoteThrottle(limits.refusalNoteInterval), CNoteThrottle(limits.refusalNoteInterval),
+                  CNoteThrottle(limits.refusalNoteInterval)} {}
 
 CSession::~CSession() { Shut(); }
 
@@ -281,6 +283,10 @@ void CSession::StartCompression(bool freshStreamPerFlush) {
 
 void CSession::Note(const std::string& text) { m_log.Note(m_clientId, text); }
 
+void CSession::NoteUnhandled(EUnhandled kind, const std::string& text) {
+  m_unhandled[static_cast<std::size_t>(kind)].Note(m_log, m_clientId, text, m_now);
+}
+
 void CSession::Flush() {
   if (!IsClosed()) {
     m_out.FlushFilter();
@@ -316,6 +322,9 @@ void CSession::Flush() {
 
 void CSession::Shut() {
   if (m_fd >= 0) {
+    m_unhandled[0].NoteLeftOut(m_log, m_clientId, "frames of a code not handled");
+    m_unhandled[1].NoteLeftOut(m_log, m_clientId, "frames for a handle not open");
+    m_unhandled[2].NoteLeftOut(m_log, m_clientId, "frames ignored");
     ::close(m_fd);
     m_fd = -1;
   }

@@ -2,6 +2,7 @@
 
 #include <sys/uio.h>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "SRVConversation.h"
 #include "SRVFrameLog.h"
 #include "SRVLimits.h"
+#include "SRVNoteThrottle.h"
 #include "SRVSessionIo.h"
 #include "kolvex/wire/WIRERingBuffer.h"
 
@@ -69,6 +71,7 @@ public:
   void Close() override;
   void StartCompression(bool freshStreamPerFlush) override;
   void Note(const std::string& text) override;
+  void NoteUnhandled(EUnhandled kind, const std::string& text) override;
 
 private:
   // A closing session whose peer does not take the rest of its output
@@ -101,6 +104,7 @@ private:
   bool m_outputBackedUp = false;
   // While paused: when the peer last took some of its output.
   TTime m_lastDrained{};
+  std::array<CNoteThrottle, 3> m_unhandled;
 };
 
 }  // namespace KOLVEX::SRV

@@ -27,6 +27,11 @@ public:
   // frame being handled is inflated.
   virtual void StartCompression(bool freshStreamPerFlush) = 0;
   virtual void Note(const std::string& text) = 0;
+  // A note about a frame nothing handles or that is ignored: a peer can send
+  // such frames without end, so these are throttled, each kind apart (a
+  // flood of one kind does not hide the first note of another).
+  enum class EUnhandled { kCode, kHandle, kIgnored };
+  virtual void NoteUnhandled(EUnhandled kind, const std::string& text) = 0;
 };
 
 }  // namespace KOLVEX::SRV

@@ -17,7 +17,8 @@ constexpr std::uint32_t kMaxNumbers = 100000;
 
 void CSubmitObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCallerId() == 0) {
-    io.Note("submit: code " + std::to_string(message.GetCode()) + " is not handled");
+    io.NoteUnhandled(ISessionIo::EUnhandled::kCode,
+                     "submit: code " + std::to_string(message.GetCode()) + " is not handled");
     return;
   }
   if (message.GetCode() == kClobberStreamFolder) {

@@ -61,7 +61,8 @@ bool CUpdateStateObject::OnCall(const TObjectContext& context, std::uint32_t rep
 
 void CUpdateStateObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCallerId() == 0) {
-    io.Note("update: code " + std::to_string(message.GetCode()) + " is not handled");
+    io.NoteUnhandled(ISessionIo::EUnhandled::kCode,
+                     "update: code " + std::to_string(message.GetCode()) + " is not handled");
     return;
   }
   try {
