@@ -63,7 +63,7 @@ fi
 jobs="$(nproc)"
 
 phase "fuzz build" bash tools/fuzz.sh --build-only
-phase "fuzz runs" bash tools/fuzz.sh 25 dispatch session wire connection-properties options
+phase "fuzz runs" bash tools/fuzz.sh 25 dispatch workspace-replies session wire connection-properties options
 phase "fuzz runs" bash tools/fuzz.sh 60 xml-parser xrc-reader
 
 phase "default build" bash -c 'cmake --preset default && cmake --build --preset default'

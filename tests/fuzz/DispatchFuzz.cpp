@@ -3,16 +3,9 @@
 // can be taken out. Whatever the bytes, the connection may only go offline:
 // no crash, no leak, no hang, no toolkit assertion.
 
-#include "FakeClientSide.h"
-#include "FakeProxy.h"
-#include "FuzzFault.h"
+#include "FuzzClient.h"
 #include "KVXBaseException.h"
-#include "VCMDebugTrace.h"
-#include "VRMConnectionImpl.h"
-#include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
-
-#include <wx/init.h>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -25,24 +18,13 @@ namespace {
 
 using namespace KOLVEX;
 
-class CFuzzProxy : public TEST::CFakeProxy
+class CFuzzConnection : public FUZZ::CNoReferralConnection
 {
 public:
-  VRM::CServerInfo& GetServerInfo() override { return m_tInfo; }
-
-private:
-  VRM::CServerInfo m_tInfo;
-};
-
-class CFuzzConnection : public VRM::CConnectionImpl
-{
-public:
-  CFuzzConnection(VRM::IConnectionProxyBase* pProxy, int nPeer) : VRM::CConnectionImpl(pProxy), m_nPeer(nPeer) {}
+  CFuzzConnection(VRM::IConnectionProxyBase* pProxy, int nPeer) : FUZZ::CNoReferralConnection(pProxy), m_nPeer(nPeer)
+  {
+  }
   using VRM::CConnectBase::GetIncoming;
-
-  // A referral would connect to whatever host the bytes name: here it only
-  // ends the connection, as a refused one does.
-  void OnReconnectThroughProxy(const VCM::CString&, unsigned short) override { Disconnect(); }
 
 protected:
   // Plays a server that reads everything, so a flush never waits.
@@ -59,28 +41,11 @@ private:
   int m_nPeer;
 };
 
-void DropTraceLine(const std::string&) {}
-
-struct THarness
-{
-  THarness()
-  {
-    // Every trace is formatted, so its arguments are checked too.
-    KOLVEX::FUZZ::AbortOnToolkitAssert();
-    VCM::CDebugTrace::SetTraceMask(4);
-    VCM::CDebugTrace::SetSink(&DropTraceLine);
-  }
-
-  wxInitializer tToolkit;
-  TEST::CFakeClientSide tApp;
-  CFuzzProxy tProxy;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
-  static THarness* s_pHarness = new THarness();
+  static FUZZ::TClientHarness* s_pHarness = new FUZZ::TClientHarness();
   int aSockets[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, aSockets) != 0)
     return 0;
@@ -105,8 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     }
   }
   ::close(aSockets[1]);
-  // What the proxy recorded would otherwise pile up from input to input.
-  s_pHarness->tProxy.m_aErrors.clear();
-  s_pHarness->tProxy.m_aErrors.shrink_to_fit();
+  s_pHarness->ForgetErrors();
   return 0;
 }

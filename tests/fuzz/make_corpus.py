@@ -7,6 +7,9 @@
   first byte picks how the server runs, see ServerSessionFuzz.cpp), the
   workspace protocol's among them: a workspace opened and listed, locks,
   uploads and submits, merges and permissions;
+- workspace-replies: the replies of a played server to the client's
+  workspace calls: listings, heads and changes, pieces, a revision fetched
+  and whole updates (first byte: which);
 - wire: inputs of each decoder of the wire codec (first byte: the decoder);
 - connection-properties: Properties blobs of the connection database;
 - options: options files;
@@ -329,6 +332,70 @@ def workspace_session_cases():
         on_view(117, u32(DEV) + string("dir/sub/*")) + on_view(66, u32(DEV) + u32(0) + u32(0))
 
 
+# --- workspace-replies -----------------------------------------------------
+# The first byte picks what the client does (WorkspaceRepliesFuzz.cpp): 0 two
+# folder listings, 1 head, changes and workspaces, 2 three downloads of the
+# piece queue, 3 one revision fetched into a file, 4 and 5 an update of a
+# fresh workspace (mode 1 and 2). Then the played server's answers: each a
+# kind byte, a u16 length and the bytes; kind 0 the values of the next
+# reply, kind 1 frames sent unasked before it.
+
+def reply(values): return u8(0) + u16(len(values)) + values
+def unasked(frames): return u8(1) + u16(len(frames)) + frames
+
+
+def file_item(kind, id_, parent, name, data=b"", revision=1, changeset=1, mime="text/plain"):
+    digest = sha1(data) if kind == 1 else bytes(20)
+    return u8(kind) + u32(id_) + u32(parent) + string(name) + u32(revision) + u32(changeset) + digest + \
+        u32(len(data)) + string(mime)
+
+
+def items(records): return u16(len(records)) + b"".join(records)
+def piece(data): return reply(u8(0) + binary(data))
+
+
+def workspace_replies_cases():
+    a, b = b"a 5\n", b"dir b\n"
+    root, folder = file_item(0, 1, 0, ""), file_item(0, 10, 1, "dir")
+    files = [file_item(1, 2, 1, "a.txt", a, revision=5), file_item(1, 3, 10, "dir/b.txt", b)]
+    listing = u8(0) + u32(1) + items([folder, files[0], file_item(3, 4, 1, "gone.txt", revision=2),
+                                      file_item(2, 11, 1, "old")])
+    yield "listing", u8(0) + reply(listing) + reply(u8(0) + u32(12) + items([file_item(1, 5, 12, "c.txt", b"c")]))
+    yield "listing-refused", u8(0) + reply(u8(4)) + reply(b"")
+    yield "listing-huge-count", u8(0) + reply(u8(0) + u32(1) + u16(0xFFFF) + folder)
+    yield "listing-bad-utf8", u8(0) + reply(u8(0) + u32(1) + items([file_item(1, 2, 1, "xy", b"x")
+                                                                    .replace(b"xy", b"\xc0\xaf")]))
+    changes = lambda head, total, records: reply(u8(0) + u32(head) + u32(total) + items(records))
+    workspaces = u8(0) + u16(1) + workspace_record(DEV, "ws", ws_id=1)
+    yield "status", u8(1) + reply(u8(0) + u32(3)) + changes(3, 4, [root, folder, *files]) + reply(workspaces)
+    yield "status-pages", u8(1) + reply(u8(0) + u32(3)) + changes(3, 4, [root, folder]) + changes(3, 4, files) + \
+        reply(u8(0) + u16(0))
+    yield "status-page-brings-nothing", u8(1) + reply(u8(0) + u32(3)) + changes(3, 9, [root]) + changes(3, 9, [])
+    yield "status-short", u8(1) + reply(u8(0) + u16(3)) + reply(u8(0) + u32(3))
+    big = bytes(range(256)) * 400
+    # The local server's pieces hold 65,472 bytes.
+    yield "pieces", u8(2) + piece(b"abcd") + piece(big[:65472]) + piece(big[65472:100000])
+    yield "pieces-wrong-sizes", u8(2) + piece(b"abcdef") + piece(b"") + piece(big[:10])
+    yield "pieces-refused", u8(2) + reply(u8(1)) + reply(b"") + piece(b"\0" * 40000) + piece(b"\0" * 60000)
+    yield "pieces-past-end", u8(2) + reply(u8(0) + u16(9000) + b"abc") + piece(big[:65472])
+    revision = lambda data, piece_size: reply(u8(0) + u32(1) + u32(len(data)) + sha1(data) + u32(piece_size))
+    yield "fetch", u8(3) + revision(a, len(a)) + piece(a)
+    yield "fetch-pieces", u8(3) + revision(big[:70000], 65472) + piece(big[:65472]) + piece(big[65472:70000])
+    yield "fetch-wrong-digest", u8(3) + revision(a, len(a)) + piece(b"a 6\n")
+    yield "fetch-no-piece-size", u8(3) + revision(a, 0)
+    yield "fetch-empty", u8(3) + revision(b"", 0)
+    for mode in (4, 5):
+        yield "update-%d" % mode, u8(mode) + changes(3, 4, [root, folder, *files]) + piece(a) + piece(b)
+    yield "update-deleted", u8(4) + changes(3, 5, [root, folder, *files, file_item(3, 6, 1, "gone.txt")]) + \
+        piece(a) + piece(b)
+    yield "update-unsafe-names", u8(4) + changes(3, 4, [root, file_item(0, 10, 1, "../out"),
+                                                       file_item(1, 2, 10, "../out/a.txt", a),
+                                                       file_item(1, 3, 1, "/etc/x", b)]) + piece(a) + piece(b)
+    yield "update-short-piece", u8(5) + changes(3, 3, [root, *files]) + piece(a[:2]) + piece(b)
+    yield "update-unasked", u8(4) + unasked(frame(0, 18, u32(7)) + frame(0, 16, u32(1) + u32(2) + u32(3))) + \
+        changes(3, 2, [root, files[0]]) + unasked(frame(VIEW, 0x8044, u8(0), caller=100)) + piece(a)
+
+
 # --- wire ------------------------------------------------------------------
 # The first byte picks the decoder: 0 values, 1 property set, 2 user, 3 group,
 # 4 client connection, 5 named, 6 event, 7 custom action, 8 file type records,
@@ -531,6 +598,7 @@ def form_cases():
 TARGETS = {
     "dispatch": dispatch_cases,
     "session": session_cases,
+    "workspace-replies": workspace_replies_cases,
     "wire": wire_cases,
     "connection-properties": connection_properties_cases,
     "options": options_cases,
