@@ -1,20 +1,23 @@
 // The client's side of the workspace protocol against a server played from
-// the input (PlayedServer.h): a stream folder's listing, the stream's head
-// and the items changed since a changeset, the piece queue's downloads, one
-// revision fetched into a file, and a whole update of a fresh workspace
-// (the updater, the revision fetch and the piece queue together, writing
-// into the workspace's folder and database). The first byte picks which;
-// the rest answers the calls it makes. Whatever the replies, the client may
-// only fail the operation or go offline: no crash, no leak, no hang, no
-// write outside the workspace.
+// the input (PlayedServer.h): a stream folder's listing, the stream's head,
+// the items changed since a changeset and the files' lock status, the
+// piece queue's downloads, one revision fetched into a file, and a whole
+// update of a fresh workspace (the updater, the revision fetch and the
+// piece queue together, writing into the workspace's folder and database).
+// The first byte picks which; the rest answers the calls it makes.
+// Whatever the replies, the client may only fail the operation or go
+// offline: no crash, no leak, no hang, nothing written beside the
+// workspace's folder.
 
 #include "FuzzClient.h"
+#include "FuzzFault.h"
 #include "FuzzScratch.h"
 #include "KVXBaseException.h"
 #include "PlayedServer.h"
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VDBMappingRecord.h"
+#include "VROChangeCalls.h"
 #include "VROFileEnum.h"
 #include "VROPieceQueue.h"
 #include "VROReposView.h"
@@ -101,15 +104,21 @@ void Listing(VRO::CReposView& view)
   view.GetStreamFileEnum(kStream, L"dir/sub", false, false);
 }
 
-void Status(VRO::CReposView& view)
+// What a workspace asks to show the server's heads and locks.
+void Status(VRO::CReposView& view, const std::string& strFolder)
 {
+  VRW::CWorkspacePtr workspace = FreshWorkspace(strFolder);
   VRO::CWorkspaceCalls calls(view);
   uint32_t nHead = 0;
   calls.Head(kStream, nHead);
   std::vector<WIRE::TFileItemRecord> aItems;
-  calls.ChangesSince(kStream, 0, nHead, aItems);
+  if (calls.ChangesSince(kStream, 0, nHead, aItems) == VRO::CWorkspaceCalls::STATUS_OK)
+    workspace->NoteServerHeads(nHead, aItems);
   std::vector<WIRE::TWorkspaceRecord> aWorkspaces;
   calls.List(aWorkspaces);
+  std::vector<WIRE::TFileStatusRecord> aStatus;
+  VRO::CChangeCalls(view).FileStatus(kStream, aStatus);
+  workspace->CloseDB();
 }
 
 // Three downloads the client knows the digests and sizes of, one of them
@@ -141,6 +150,16 @@ void Fetch(VRO::CReposView& view, const std::string& strFolder)
   std::string strSHA1;
   VRW::CWorkspaceUpdater(*workspace.GetObject(), view).FetchRevision(2, 5, strFolder + "/a.txt", strSHA1);
   workspace->CloseDB();
+}
+
+// Names such as "../x" in a reply would land beside the workspace.
+void CheckNothingBeside(const std::string& strRoot)
+{
+  for (const auto& entry : std::filesystem::directory_iterator(strRoot))
+  {
+    if (entry.path().filename() != "ws")
+      FUZZ::Fault("a reply's name was written outside the workspace");
+  }
 }
 
 void Update(VRO::CReposView& view, const std::string& strFolder, int nMode)
@@ -185,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         Listing(*view.GetObject());
         break;
       case 1:
-        Status(*view.GetObject());
+        Status(*view.GetObject(), strFolder);
         break;
       case 2:
         Pieces(*view.GetObject());
@@ -203,6 +222,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     }
     connection->Disconnect();
   }
+  if (std::filesystem::exists(s_pHarness->strRoot))
+    CheckNothingBeside(s_pHarness->strRoot);
   ::close(aSockets[1]);
   s_pHarness->tClient.ForgetErrors();
   return 0;

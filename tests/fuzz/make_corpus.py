@@ -334,7 +334,7 @@ def workspace_session_cases():
 
 # --- workspace-replies -----------------------------------------------------
 # The first byte picks what the client does (WorkspaceRepliesFuzz.cpp): 0 two
-# folder listings, 1 head, changes and workspaces, 2 three downloads of the
+# folder listings, 1 head, changes, workspaces and locks, 2 three downloads of the
 # piece queue, 3 one revision fetched into a file, 4 and 5 an update of a
 # fresh workspace (mode 1 and 2). Then the played server's answers: each a
 # kind byte, a u16 length and the bytes; kind 0 the values of the next
@@ -367,7 +367,11 @@ def workspace_replies_cases():
                                                                     .replace(b"xy", b"\xc0\xaf")]))
     changes = lambda head, total, records: reply(u8(0) + u32(head) + u32(total) + items(records))
     workspaces = u8(0) + u16(1) + workspace_record(DEV, "ws", ws_id=1)
-    yield "status", u8(1) + reply(u8(0) + u32(3)) + changes(3, 4, [root, folder, *files]) + reply(workspaces)
+    locks = reply(u8(0) + u16(2) + u32(2) + string("alice") + u8(1) + string("bob, carol") + u32(3) + string("") +
+                  u8(0) + string(""))
+    yield "status", u8(1) + reply(u8(0) + u32(3)) + changes(3, 4, [root, folder, *files]) + reply(workspaces) + locks
+    yield "status-bad-lock-flag", u8(1) + reply(u8(0) + u32(0)) + reply(u8(0) + u16(0)) + \
+        reply(u8(0) + u16(1) + u32(2) + string("") + u8(2) + string(""))
     yield "status-pages", u8(1) + reply(u8(0) + u32(3)) + changes(3, 4, [root, folder]) + changes(3, 4, files) + \
         reply(u8(0) + u16(0))
     yield "status-page-brings-nothing", u8(1) + reply(u8(0) + u32(3)) + changes(3, 9, [root]) + changes(3, 9, [])
