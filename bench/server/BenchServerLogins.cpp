@@ -88,6 +88,7 @@ void ServerLoginWhileBusy(benchmark::State& state)
   }
   std::vector<double> aSeconds;
   int nAnswers = 0;
+  double dBusySeconds = 0;
   for (auto _ : state)
   {
     CRawClient busy(server.Port());
@@ -100,8 +101,12 @@ void ServerLoginWhileBusy(benchmark::State& state)
     std::vector<std::unique_ptr<CRawClient>> aLogins;
     for (int i = 0; i < kLogins; ++i)
       aLogins.push_back(std::make_unique<CRawClient>(server.Port()));
+    const auto busyStart = TClock::now();
     busy.Send(CServerFrames::AddRepositories(kInFlight));
-    std::thread answers([&] { nAnswers = TakeAnswers(busy); });
+    std::thread answers([&] {
+      nAnswers = TakeAnswers(busy);
+      dBusySeconds = std::chrono::duration<double>(TClock::now() - busyStart).count();
+    });
     std::vector<double> aTimes(kLogins, 0.0);
     std::vector<std::thread> aThreads;
     const TBytes login = CServerFrames::HelloAndUnixLogin("bob", "pw");
@@ -125,9 +130,13 @@ void ServerLoginWhileBusy(benchmark::State& state)
   state.SetIterationTime(dMedian);
   state.counters["median_ms"] = dMedian * 1000;
   state.counters["max_ms"] = dMax * 1000;
+  // What one of the busy session's requests costs the server (a durable
+  // commit each) is what a login may wait behind.
+  state.counters["busy_each_ms"] = dBusySeconds * 1000 / kInFlight;
   std::printf("logins while %d requests are in flight: median %.1f ms, slowest %.1f ms (at most %.0f ms); the busy "
-              "session got %d of its answers\n",
-              kInFlight, dMedian * 1000, dMax * 1000, kMaxLoginSeconds * 1000, nAnswers);
+              "session got %d of its answers, %.1f ms each\n",
+              kInFlight, dMedian * 1000, dMax * 1000, kMaxLoginSeconds * 1000, nAnswers,
+              dBusySeconds * 1000 / kInFlight);
   if (nAnswers != kInFlight)
     state.SkipWithError("the busy session's answers did not all come");
   else if (dMax > kMaxLoginSeconds)
