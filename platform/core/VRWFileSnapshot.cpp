@@ -85,10 +85,11 @@ void CFileSnapshot::Index()
     if (file.Deleted || !CPathRules::IsSafeItem(file.Name) || (file.FolderID != nRoot && folder == mapFolders.end()))
       continue;
     const VCM::CString strPath = folder == mapFolders.end() ? file.Name : VCM::CString(folder->second + L"/" + file.Name);
-    TSnap snap{m_workspace.MakeLocalPath(strPath), file.SHA1, CFileStamp::Decode(file.Stamp)};
+    TSnap snap{m_workspace.MakeLocalPath(strPath), file.SHA1, CFileStamp::Decode(file.Stamp), {file.FileID, false}};
     const auto item = mapItems.find(file.FileID);
     if (item != mapItems.end() && item->second.nLocalRevision > 0)
-      snap = {snap.strLocal, item->second.strLocalSHA1, CFileStamp::Decode(item->second.strLocalStamp)};
+      snap = {snap.strLocal, item->second.strLocalSHA1, CFileStamp::Decode(item->second.strLocalStamp),
+              {file.FileID, true}};
     m_mapIndex.emplace(strPath.ToStdWstring(), std::move(snap));
   }
 }
@@ -100,10 +101,24 @@ TFileResult CFileSnapshot::Changed(const VCM::CString& strPath, int nType)
   const auto found = m_mapIndex.find(strPath.ToStdWstring());
   if (found == m_mapIndex.end())
     return frContentsChanged;
-  const TSnap& snap = found->second;
-  const bool bSame =
-    nType == 1 ? SameStamp(snap.strLocal, snap.stamp) : SameDigest(snap.strLocal, snap.strSHA1);
+  TSnap& snap = found->second;
+  const bool bSame = nType == 1 ? SameStamp(snap.strLocal, snap.stamp) : SameDigest(snap);
   return bSame ? frUnchanged : frContentsChanged;
+}
+
+bool CFileSnapshot::SameDigest(TSnap& snap)
+{
+  CFileStamp vouching;
+  if (!CFileDigest::Matches(snap.strLocal, snap.strSHA1, vouching))
+    return false;
+  if (vouching.IsEmpty() || snap.stamp.Matches(snap.strLocal))
+    return true;
+  CStampRenewal renewal(*m_workspace.GetDB());
+  renewal.Add(snap.row, snap.stamp, vouching);
+  renewal.Write();
+  // It vouches for these bytes whether or not the row took it.
+  snap.stamp = vouching;
+  return true;
 }
 
 } // namespace VRW

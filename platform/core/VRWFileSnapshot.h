@@ -9,6 +9,7 @@
 #include "VCMString.h"
 #include "VRWFileResult.h"
 #include "VRWFileStamp.h"
+#include "VRWStampRenewal.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +30,9 @@ public:
   TFileResult ChangedFromServer(const VCM::CString& strPath);
   // Type 1 compares the file with its stamp, type 2 the SHA-1: 10
   // unchanged, else 9. Type 1 answers 9 for a file it cannot vouch for
-  // (racy, or a stamp never kept), for the caller to ask type 2.
+  // (racy, or a stamp never kept), for the caller to ask type 2; a type 2
+  // that finds such a file unchanged keeps the stamp that vouches for it
+  // from then on (CStampRenewal).
   TFileResult Changed(const VCM::CString& strPath, int nType);
 
   // The same tests on one file against a snapshot.
@@ -42,9 +45,11 @@ private:
     std::string strLocal;
     VCM::CString strSHA1;
     CFileStamp stamp;
+    CStampRenewal::TRow row;
   };
 
   void Index();
+  bool SameDigest(TSnap& snap);
 
   CWorkspace& m_workspace;
   bool m_bIndexed = false;

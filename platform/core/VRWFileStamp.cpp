@@ -61,6 +61,12 @@ CFileStamp CFileStamp::Of(const struct stat& info, const timespec& recorded)
   return stamp;
 }
 
+CFileStamp CFileStamp::Vouching(const struct stat& before, const timespec& recorded, const struct stat& after)
+{
+  const CFileStamp stamp = Of(before, recorded);
+  return stamp.IsTrusted() && stamp.Matches(after) ? stamp : CFileStamp();
+}
+
 // Whole seconds in both times are what a file system that keeps no more
 // gives: two writes in one second cannot be told apart there.
 bool CFileStamp::IsRacy() const
