@@ -1,5 +1,6 @@
 #include "VRWFileSnapshot.h"
 
+#include "KVXBaseException.h"
 #include "VDBIterator.h"
 #include "VRWFileDigest.h"
 #include "VRWLocalChanges.h"
@@ -11,6 +12,30 @@
 
 namespace KOLVEX {
 namespace VRW {
+
+namespace {
+
+// Renewals written together: one transaction for many files, and little
+// held in memory for a folder of any size.
+const size_t RENEWAL_BATCH = 4096;
+
+} // namespace
+
+CFileSnapshot::CFileSnapshot(CWorkspace& workspace) : m_workspace(workspace) {}
+
+CFileSnapshot::~CFileSnapshot()
+{
+  try
+  {
+    if (m_renewal.GetCount() > 0)
+      m_renewal.Write(*m_workspace.GetDB());
+  }
+  catch (const EBaseException&)
+  {
+    // The database cannot be opened on this thread: the files are compared
+    // by content next time, as before.
+  }
+}
 
 bool CFileSnapshot::SameStamp(const std::string& strLocal, const CFileStamp& stamp)
 {
@@ -111,12 +136,12 @@ bool CFileSnapshot::SameDigest(TSnap& snap)
   CFileStamp vouching;
   if (!CFileDigest::Matches(snap.strLocal, snap.strSHA1, vouching))
     return false;
-  if (vouching.IsEmpty() || snap.stamp.Matches(snap.strLocal))
+  if (vouching.IsEmpty() || (snap.stamp.IsTrusted() && snap.stamp.SameLook(vouching)))
     return true;
-  CStampRenewal renewal(*m_workspace.GetDB());
-  renewal.Add(snap.row, snap.stamp, vouching);
-  renewal.Write();
-  // It vouches for these bytes whether or not the row took it.
+  m_renewal.Add(snap.row, snap.stamp, snap.strSHA1, vouching);
+  if (m_renewal.GetCount() >= RENEWAL_BATCH)
+    m_renewal.Write(*m_workspace.GetDB());
+  // It vouches for these bytes whether or not the row takes it.
   snap.stamp = vouching;
   return true;
 }

@@ -88,6 +88,13 @@ bool CFileStamp::Matches(const std::string& strLocal) const
   return m_bSet && lstat(strLocal.c_str(), &info) == 0 && Matches(info);
 }
 
+bool CFileStamp::SameLook(const CFileStamp& other) const
+{
+  return m_bSet && other.m_bSet && m_nSize == other.m_nSize && m_nInode == other.m_nInode &&
+         m_nDevice == other.m_nDevice && SameTime(m_modified, other.m_modified) &&
+         SameTime(m_changed, other.m_changed);
+}
+
 VCM::CString CFileStamp::Encode() const
 {
   if (!m_bSet)

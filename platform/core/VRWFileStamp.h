@@ -51,6 +51,8 @@ public:
   bool Matches(const struct stat& info) const;
   // The same for the file at that path (not followed).
   bool Matches(const std::string& strLocal) const;
+  // Whether both stamps record the same look at one file, whenever taken.
+  bool SameLook(const CFileStamp& other) const;
 
   // The stored form: text of decimal fields, empty for an empty stamp.
   // Text that does not decode gives an empty stamp.

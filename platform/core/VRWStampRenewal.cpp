@@ -15,11 +15,12 @@ namespace {
 const int RENEWAL_TIMEOUT_MS = 0;
 
 template <class TRecord>
-bool Renew(VDB::CTable* pTable, int nIndex, TRecord& record, VCM::CString TRecord::*pStamp, const CFileStamp& old,
-           const CFileStamp& renewed)
+bool Renew(VDB::CTable* pTable, int nIndex, TRecord& record, VCM::CString TRecord::*pStamp,
+           VCM::CString TRecord::*pSHA1, const CFileStamp& old, const VCM::CString& strSHA1, const CFileStamp& renewed)
 {
   VDB::CIterator<TRecord> it(pTable, nIndex, nullptr);
-  if (!it.GetEqual(&record, false) || CFileStamp::Decode(record.*pStamp).Encode() != old.Encode())
+  if (!it.GetEqual(&record, false) || record.*pSHA1 != strSHA1 ||
+      CFileStamp::Decode(record.*pStamp).Encode() != old.Encode())
     return false;
   record.*pStamp = renewed.Encode();
   it.Update(&record, true);
@@ -28,21 +29,24 @@ bool Renew(VDB::CTable* pTable, int nIndex, TRecord& record, VCM::CString TRecor
 
 } // namespace
 
-void CStampRenewal::Add(const TRow& row, const CFileStamp& old, const CFileStamp& renewed)
+void CStampRenewal::Add(const TRow& row, const CFileStamp& old, const VCM::CString& strSHA1,
+                        const CFileStamp& renewed)
 {
   if (!renewed.IsEmpty())
-    m_aRenewals.push_back(TRenewal{row, old, renewed});
+    m_aRenewals.push_back(TRenewal{row, old, strSHA1, renewed});
 }
 
-bool CStampRenewal::Write()
+bool CStampRenewal::Write(CWSDatabase& db)
 {
-  if (m_aRenewals.empty() || m_db.GetTransaction() != nullptr)
+  std::vector<TRenewal> aRenewals;
+  aRenewals.swap(m_aRenewals);
+  if (aRenewals.empty() || db.GetTransaction() != nullptr)
     return false;
   try
   {
-    VDB::CTransaction transaction(&m_db, RENEWAL_TIMEOUT_MS);
-    for (const TRenewal& renewal : m_aRenewals)
-      WriteOne(renewal);
+    VDB::CTransaction transaction(&db, RENEWAL_TIMEOUT_MS);
+    for (const TRenewal& renewal : aRenewals)
+      WriteOne(db, renewal);
     transaction.Commit();
   }
   catch (const EBaseException&)
@@ -52,18 +56,20 @@ bool CStampRenewal::Write()
   return true;
 }
 
-void CStampRenewal::WriteOne(const TRenewal& renewal)
+void CStampRenewal::WriteOne(CWSDatabase& db, const TRenewal& renewal)
 {
   if (renewal.row.bLocalRevision)
   {
     VDB::TChangeItemRecord item;
     item.nItemID = renewal.row.nFileID;
-    Renew(m_db.GetChangeItemTable(), 2, item, &VDB::TChangeItemRecord::strLocalStamp, renewal.old, renewal.renewed);
+    Renew(db.GetChangeItemTable(), 2, item, &VDB::TChangeItemRecord::strLocalStamp,
+          &VDB::TChangeItemRecord::strLocalSHA1, renewal.old, renewal.strSHA1, renewal.renewed);
     return;
   }
   VDB::TFileRecord file;
   file.FileID = renewal.row.nFileID;
-  Renew(m_db.GetFileTable(), 0, file, &VDB::TFileRecord::Stamp, renewal.old, renewal.renewed);
+  Renew(db.GetFileTable(), 0, file, &VDB::TFileRecord::Stamp, &VDB::TFileRecord::SHA1, renewal.old,
+        renewal.strSHA1, renewal.renewed);
 }
 
 } // namespace VRW

@@ -31,15 +31,15 @@ public:
     bool bLocalRevision = false;
   };
 
-  explicit CStampRenewal(CWSDatabase& db) : m_db(db) {}
-
-  // The stamp found in the row when the file was compared, and the one that
-  // vouches for the bytes the comparison read; an empty one is left out.
-  void Add(const TRow& row, const CFileStamp& old, const CFileStamp& renewed);
+  // The stamp and the SHA-1 found in the row when the file was compared,
+  // and the stamp that vouches for the bytes the comparison read; an empty
+  // one is left out.
+  void Add(const TRow& row, const CFileStamp& old, const VCM::CString& strSHA1, const CFileStamp& renewed);
   // Writes the renewals in one transaction, each only where its row still
-  // holds the stamp it replaces (a get or a local revision meanwhile keeps
-  // its own); false when none could be written.
-  bool Write();
+  // holds the stamp and the SHA-1 the file was compared with (a get, a
+  // local revision or a submit meanwhile keeps its own), and forgets them;
+  // false when they could not be written.
+  bool Write(CWSDatabase& db);
 
   size_t GetCount() const { return m_aRenewals.size(); }
 
@@ -48,12 +48,12 @@ private:
   {
     TRow row;
     CFileStamp old;
+    VCM::CString strSHA1;
     CFileStamp renewed;
   };
 
-  void WriteOne(const TRenewal& renewal);
+  static void WriteOne(CWSDatabase& db, const TRenewal& renewal);
 
-  CWSDatabase& m_db;
   std::vector<TRenewal> m_aRenewals;
 };
 
