@@ -5,6 +5,8 @@
 #include "VDBTransaction.h"
 #include "VRWWSDatabase.h"
 
+#include <sqlite3.h>
+
 namespace KOLVEX {
 namespace VRW {
 
@@ -42,6 +44,10 @@ bool CStampRenewal::Write(CWSDatabase& db)
   aRenewals.swap(m_aRenewals);
   if (aRenewals.empty() || db.GetTransaction() != nullptr)
     return false;
+  // A renewal changes nothing a listing shows: a view that compares the
+  // database's state before and after a listing does not count it.
+  const int64_t nBefore = sqlite3_total_changes64(db.GetHandle());
+  bool bWritten = true;
   try
   {
     VDB::CTransaction transaction(&db, RENEWAL_TIMEOUT_MS);
@@ -51,9 +57,10 @@ bool CStampRenewal::Write(CWSDatabase& db)
   }
   catch (const EBaseException&)
   {
-    return false;
+    bWritten = false;
   }
-  return true;
+  db.AddQuietChanges(sqlite3_total_changes64(db.GetHandle()) - nBefore);
+  return bWritten;
 }
 
 void CStampRenewal::WriteOne(CWSDatabase& db, const TRenewal& renewal)
