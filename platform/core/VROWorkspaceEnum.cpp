@@ -356,7 +356,7 @@ bool CWorkspaceEnum::UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& 
   if (pConnectDB != nullptr)
   {
     pAttach = std::make_unique<VRM::CConnectDBAutoAttach>(pConnectDB);
-    pRowWrite = std::make_unique<VDB::CTransaction>(pConnectDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+    pRowWrite.reset(new VDB::CTransaction(pConnectDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
   }
   PutMappingRow(row);
   CWorkspaceCalls calls(*view.GetObject());
