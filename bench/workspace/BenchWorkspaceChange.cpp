@@ -170,7 +170,9 @@ void BM_IsFileChangedSizeAndTime(benchmark::State& state)
   // A file's snapshot is taken in the same tick of the clock that dated
   // its write, so right after the get every file is racily clean and the
   // quick test answers "maybe changed", after the same look at the disk it
-  // makes for a file it can vouch for. Either answer is one of a listed
+  // makes for a file it can vouch for. The content comparison of the
+  // benchmark before renews the stamps of the files it found unchanged,
+  // so here the test vouches for them. Either answer is one of a listed
   // file; how many it could vouch for is reported beside the time.
   int64_t nUnchanged = 0;
   for (auto _ : state)

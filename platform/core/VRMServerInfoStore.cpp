@@ -8,7 +8,15 @@
 #include "VRMConnectDBAutoAttach.h"
 #include "VRMServerInfo.h"
 
+#include <wx/log.h>
+
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +53,64 @@ bool DigestOf(const CServerInfo& info, CServerInfo::TDigest& digest)
   }
   digest = info.GetPasswordDigest();
   return !IsZero(digest);
+}
+
+// A registration's identifier and server as stored, read without the
+// fields that may not decode.
+struct TRawRow
+{
+  uint32_t nID = 0;
+  VCM::CString strServer;
+};
+
+bool NextRawRow(CConnectDB& db, uint32_t nFromID, TRawRow& row)
+{
+  sqlite3_stmt* pRaw = db.AcquireStatement(
+    "SELECT \"ConnectionID\", \"Server\" FROM \"connection\" WHERE \"ConnectionID\" >= ?1 "
+    "ORDER BY \"ConnectionID\" LIMIT 1",
+    nullptr);
+  std::unique_ptr<sqlite3_stmt, std::function<void(sqlite3_stmt*)>> statement(
+    pRaw, [&db](sqlite3_stmt* p) { db.ReleaseStatement(p); });
+  sqlite3_bind_int64(pRaw, 1, static_cast<sqlite3_int64>(nFromID));
+  if (sqlite3_step(pRaw) != SQLITE_ROW)
+    return false;
+  row.nID = static_cast<uint32_t>(sqlite3_column_int64(pRaw, 0));
+  const unsigned char* pszServer = sqlite3_column_text(pRaw, 1);
+  row.strServer = VCM::CString(wxString::FromUTF8(pszServer != nullptr ? reinterpret_cast<const char*>(pszServer) : ""));
+  return true;
+}
+
+// Whether that row fails to decode again: a failure of the database
+// itself (a lock, a full disk) ends the walk instead.
+bool IsDamaged(CConnectDB& db, uint32_t nID)
+{
+  try
+  {
+    VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, nullptr);
+    TRecord record;
+    record.ConnectionID = nID;
+    it.GetEqual(&record, false);
+    return false;
+  }
+  catch (const VDB::EDatabaseError&)
+  {
+    return true;
+  }
+}
+
+// Once per registration and database file in a process: the list is
+// walked again at every refresh.
+void WarnDamaged(CConnectDB& db, const TRawRow& row, const VDB::EDatabaseError& failure)
+{
+  static std::mutex s_mutex;
+  static std::set<std::pair<std::wstring, uint32_t>> s_setWarned;
+  {
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    if (!s_setWarned.emplace(db.GetPath().ToStdWstring(), row.nID).second)
+      return;
+  }
+  wxLogWarning(L"The registration of server '%s' cannot be read and is left out (%s). It is kept in %s as it is.",
+               row.strServer.wc_str(), failure.GetErrorMessage().wc_str(), db.GetPath().wc_str());
 }
 
 template <class F>
@@ -230,20 +296,34 @@ bool CServerInfoStore::Load(uint32_t nFromID, bool bExact, CServerInfo& info)
   if (pDB == nullptr)
     return false;
   CConnectDBAutoAttach attach(pDB);
-  try
+  for (uint32_t nID = nFromID;;)
   {
-    VDB::CIterator<TRecord> it(pDB->GetConnectionTable(), 0, nullptr);
-    TRecord record;
-    record.ConnectionID = nFromID;
-    if (!(bExact ? it.GetEqual(&record, false) : it.GetGTE(&record, false)))
-      return false;
-    FromRecord(record, info);
-    return true;
+    try
+    {
+      return LoadOne(*pDB, nID, bExact, info);
+    }
+    catch (const VDB::EDatabaseError& failure)
+    {
+      TRawRow row;
+      if (bExact || !NextRawRow(*pDB, nID, row) || !IsDamaged(*pDB, row.nID))
+        return false;
+      WarnDamaged(*pDB, row, failure);
+      if (row.nID == UINT32_MAX)
+        return false;
+      nID = row.nID + 1;
+    }
   }
-  catch (const VDB::EDatabaseError&)
-  {
+}
+
+bool CServerInfoStore::LoadOne(CConnectDB& db, uint32_t nFromID, bool bExact, CServerInfo& info)
+{
+  VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, nullptr);
+  TRecord record;
+  record.ConnectionID = nFromID;
+  if (!(bExact ? it.GetEqual(&record, false) : it.GetGTE(&record, false)))
     return false;
-  }
+  FromRecord(record, info);
+  return true;
 }
 
 bool CServerInfoStore::GetFirst(CServerInfo& info)

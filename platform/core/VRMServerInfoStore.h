@@ -11,6 +11,7 @@
 namespace KOLVEX {
 namespace VRM {
 
+class CConnectDB;
 class CServerInfo;
 
 class CServerInfoStore
@@ -28,7 +29,9 @@ public:
   static bool Delete(const CServerInfo& info);
 
   // Load a stored registration over the given one, password included:
-  // the loaded one has none.
+  // the loaded one has none. The walk passes over a registration whose
+  // stored fields do not decode (a damaged or hand-edited file), with one
+  // warning naming its server, and leaves its row as it is.
   static bool GetFirst(CServerInfo& info);
   static bool GetNext(CServerInfo& info);
   static bool GetByID(uint32_t nServerID, CServerInfo& info);
@@ -38,6 +41,7 @@ public:
 
 private:
   static bool Load(uint32_t nFromID, bool bExact, CServerInfo& info);
+  static bool LoadOne(CConnectDB& db, uint32_t nFromID, bool bExact, CServerInfo& info);
 };
 
 } // namespace VRM

@@ -23,6 +23,12 @@ public:
   CConfigParseGuard(const CConfigParseGuard&) = delete;
   CConfigParseGuard& operator=(const CConfigParseGuard&) = delete;
 
+  // The parser's complaints (the assertions of the toolkit's file parser)
+  // taken while this guard lived, the first one's text: the file holds a
+  // line a person may want to know was passed over.
+  int GetComplaints() const;
+  wxString GetFirstComplaint() const;
+
 private:
   static void OnAssert(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCondition,
                        const wxString& strMessage);

@@ -169,6 +169,19 @@ void PutMappingRow(VDB::TMappingRecord& row)
   it.Add(&row, true);
 }
 
+// Puts back a row whose change the workspace's own database could not
+// take; the failure that led here is the one the caller reports.
+void PutOldMappingRow(VDB::TMappingRecord row)
+{
+  try
+  {
+    PutMappingRow(row);
+  }
+  catch (const EBaseException&)
+  {
+  }
+}
+
 void RemoveMappingRow(uint32_t nID)
 {
   VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
@@ -326,13 +339,44 @@ bool CWorkspaceEnum::UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& 
   stream.StreamKey = 1;
   uint32_t nFlags = stream.Flags & ~(VRW::CWorkspace::FLAG_READ_ONLY | VRW::CWorkspace::FLAG_MONITOR);
   nFlags |= (bReadOnly ? VRW::CWorkspace::FLAG_READ_ONLY : 0) | (bMonitor ? VRW::CWorkspace::FLAG_MONITOR : 0);
+  const VDB::TMappingRecord oldRow = row;
+  const uint32_t nOldFlags = stream.Flags;
   row.Name = strName;
   row.FriendlyName = strName;
-  if (CWorkspaceCalls(*view.GetObject()).Update(ToWire(row, nFlags)) != CWorkspaceCalls::STATUS_OK)
-    return false;
+  // The local rows are written first, each in a transaction that commits
+  // only once the server has taken the change: a failed write leaves the
+  // server's record as it was, a refusal the local rows. A commit that fails
+  // after the server took it puts the server's record back.
+  VDB::CTransaction streamWrite(pDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
   stream.Flags = nFlags;
   pDB->PutStreamRecord(stream);
+  VRM::CConnectDB* pConnectDB = VRM::CConnectDB::GetDB();
+  std::unique_ptr<VRM::CConnectDBAutoAttach> pAttach;
+  std::unique_ptr<VDB::CTransaction> pRowWrite;
+  if (pConnectDB != nullptr)
+  {
+    pAttach = std::make_unique<VRM::CConnectDBAutoAttach>(pConnectDB);
+    pRowWrite.reset(new VDB::CTransaction(pConnectDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
+  }
   PutMappingRow(row);
+  CWorkspaceCalls calls(*view.GetObject());
+  if (calls.Update(ToWire(row, nFlags)) != CWorkspaceCalls::STATUS_OK)
+    return false;
+  bool bRowCommitted = false;
+  try
+  {
+    if (pRowWrite)
+      pRowWrite->Commit();
+    bRowCommitted = pRowWrite != nullptr;
+    streamWrite.Commit();
+  }
+  catch (const EBaseException&)
+  {
+    calls.Update(ToWire(oldRow, nOldFlags));
+    if (bRowCommitted)
+      PutOldMappingRow(oldRow);
+    throw;
+  }
   Take(row);
   workspace.GetObject()->SetFlags(nFlags);
   return true;

@@ -57,7 +57,9 @@ bool CChangeStates::Snapshot(const VDB::TFileRecord& file, CModifiedScan::TSnaps
   const VDB::TChangeItemRecord* pItem = Find(file.FileID);
   if (pItem != nullptr && (pItem->bCheckedOut || pItem->nType == VDB::TChangeItemRecord::TYPE_ADD))
     return false;
-  if (pItem != nullptr && pItem->nLocalRevision > 0)
+  snapshot.row.nFileID = file.FileID;
+  snapshot.row.bLocalRevision = pItem != nullptr && pItem->nLocalRevision > 0;
+  if (snapshot.row.bLocalRevision)
   {
     snapshot.strSHA1 = pItem->strLocalSHA1;
     snapshot.stamp = CFileStamp::Decode(pItem->strLocalStamp);

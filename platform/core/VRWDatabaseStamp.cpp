@@ -38,7 +38,7 @@ CDatabaseStamp CDatabaseStamp::Read(CWorkspace& workspace)
   sqlite3* pHandle = pDB != nullptr ? pDB->GetHandle() : nullptr;
   if (pHandle == nullptr || sqlite3_get_autocommit(pHandle) == 0)
     return stamp;
-  stamp.m_nOwnChanges = sqlite3_total_changes64(pHandle);
+  stamp.m_nOwnChanges = sqlite3_total_changes64(pHandle) - pDB->GetQuietChanges();
   stamp.m_nDataVersion = DataVersion(pHandle);
   return stamp;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What tells whether a workspace's database changed between two moments:
-// the rows changed through the calling thread's own connection and
-// SQLite's count of commits made by every other connection.
+// the rows changed through the calling thread's own connection (less the
+// stamps it renewed, which no listing shows) and SQLite's count of commits
+// made by every other connection.
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include "VCMSHA1Digest.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -11,9 +12,23 @@ namespace VRW {
 
 bool CFileDigest::Of(const std::string& strLocal, VCM::CString& strSHA1, uint64_t& nSize)
 {
+  return Of(strLocal, strSHA1, nSize, nullptr);
+}
+
+bool CFileDigest::Of(const std::string& strLocal, VCM::CString& strSHA1, uint64_t& nSize, CFileStamp* pVouching)
+{
+  // The moment comes before the first look, the second look after the last
+  // read: a write in between moves the change time past the first.
+  const timespec recorded = CFileStamp::Now();
   const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (nFd < 0)
     return false;
+  struct stat before;
+  if (pVouching != nullptr && fstat(nFd, &before) != 0)
+  {
+    close(nFd);
+    return false;
+  }
   VCM::CSHA1Digest digest;
   // One buffer per thread: clearing 64 KiB for every file costs about as
   // much as hashing a small one.
@@ -26,6 +41,9 @@ bool CFileDigest::Of(const std::string& strLocal, VCM::CString& strSHA1, uint64_
     digest.Update(aBuffer.data(), static_cast<size_t>(nRead));
     nSize += static_cast<uint64_t>(nRead);
   }
+  struct stat after;
+  if (pVouching != nullptr && nRead == 0)
+    *pVouching = fstat(nFd, &after) == 0 ? CFileStamp::Vouching(before, recorded, after) : CFileStamp();
   close(nFd);
   if (nRead < 0)
     return false;
@@ -38,6 +56,17 @@ bool CFileDigest::Matches(const std::string& strLocal, const VCM::CString& strSH
   VCM::CString strActual;
   uint64_t nSize = 0;
   return Of(strLocal, strActual, nSize) && strActual == strSHA1;
+}
+
+bool CFileDigest::Matches(const std::string& strLocal, const VCM::CString& strSHA1, CFileStamp& vouching)
+{
+  VCM::CString strActual;
+  uint64_t nSize = 0;
+  vouching = CFileStamp();
+  if (Of(strLocal, strActual, nSize, &vouching) && strActual == strSHA1)
+    return true;
+  vouching = CFileStamp();
+  return false;
 }
 
 } // namespace VRW

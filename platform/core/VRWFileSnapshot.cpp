@@ -1,5 +1,6 @@
 #include "VRWFileSnapshot.h"
 
+#include "KVXBaseException.h"
 #include "VDBIterator.h"
 #include "VRWFileDigest.h"
 #include "VRWLocalChanges.h"
@@ -11,6 +12,30 @@
 
 namespace KOLVEX {
 namespace VRW {
+
+namespace {
+
+// Renewals written together: one transaction for many files, and little
+// held in memory for a folder of any size.
+const size_t RENEWAL_BATCH = 4096;
+
+} // namespace
+
+CFileSnapshot::CFileSnapshot(CWorkspace& workspace) : m_workspace(workspace) {}
+
+CFileSnapshot::~CFileSnapshot()
+{
+  try
+  {
+    if (m_renewal.GetCount() > 0)
+      m_renewal.Write(*m_workspace.GetDB());
+  }
+  catch (const EBaseException&)
+  {
+    // The database cannot be opened on this thread: the files are compared
+    // by content next time, as before.
+  }
+}
 
 bool CFileSnapshot::SameStamp(const std::string& strLocal, const CFileStamp& stamp)
 {
@@ -85,10 +110,11 @@ void CFileSnapshot::Index()
     if (file.Deleted || !CPathRules::IsSafeItem(file.Name) || (file.FolderID != nRoot && folder == mapFolders.end()))
       continue;
     const VCM::CString strPath = folder == mapFolders.end() ? file.Name : VCM::CString(folder->second + L"/" + file.Name);
-    TSnap snap{m_workspace.MakeLocalPath(strPath), file.SHA1, CFileStamp::Decode(file.Stamp)};
+    TSnap snap{m_workspace.MakeLocalPath(strPath), file.SHA1, CFileStamp::Decode(file.Stamp), {file.FileID, false}};
     const auto item = mapItems.find(file.FileID);
     if (item != mapItems.end() && item->second.nLocalRevision > 0)
-      snap = {snap.strLocal, item->second.strLocalSHA1, CFileStamp::Decode(item->second.strLocalStamp)};
+      snap = {snap.strLocal, item->second.strLocalSHA1, CFileStamp::Decode(item->second.strLocalStamp),
+              {file.FileID, true}};
     m_mapIndex.emplace(strPath.ToStdWstring(), std::move(snap));
   }
 }
@@ -100,10 +126,24 @@ TFileResult CFileSnapshot::Changed(const VCM::CString& strPath, int nType)
   const auto found = m_mapIndex.find(strPath.ToStdWstring());
   if (found == m_mapIndex.end())
     return frContentsChanged;
-  const TSnap& snap = found->second;
-  const bool bSame =
-    nType == 1 ? SameStamp(snap.strLocal, snap.stamp) : SameDigest(snap.strLocal, snap.strSHA1);
+  TSnap& snap = found->second;
+  const bool bSame = nType == 1 ? SameStamp(snap.strLocal, snap.stamp) : SameDigest(snap);
   return bSame ? frUnchanged : frContentsChanged;
+}
+
+bool CFileSnapshot::SameDigest(TSnap& snap)
+{
+  CFileStamp vouching;
+  if (!CFileDigest::Matches(snap.strLocal, snap.strSHA1, vouching))
+    return false;
+  if (vouching.IsEmpty() || (snap.stamp.IsTrusted() && snap.stamp.SameLook(vouching)))
+    return true;
+  m_renewal.Add(snap.row, snap.stamp, snap.strSHA1, vouching);
+  if (m_renewal.GetCount() >= RENEWAL_BATCH)
+    m_renewal.Write(*m_workspace.GetDB());
+  // It vouches for these bytes whether or not the row takes it.
+  snap.stamp = vouching;
+  return true;
 }
 
 } // namespace VRW

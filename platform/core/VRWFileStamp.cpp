@@ -61,6 +61,12 @@ CFileStamp CFileStamp::Of(const struct stat& info, const timespec& recorded)
   return stamp;
 }
 
+CFileStamp CFileStamp::Vouching(const struct stat& before, const timespec& recorded, const struct stat& after)
+{
+  const CFileStamp stamp = Of(before, recorded);
+  return stamp.IsTrusted() && stamp.Matches(after) ? stamp : CFileStamp();
+}
+
 // Whole seconds in both times are what a file system that keeps no more
 // gives: two writes in one second cannot be told apart there.
 bool CFileStamp::IsRacy() const
@@ -80,6 +86,13 @@ bool CFileStamp::Matches(const std::string& strLocal) const
 {
   struct stat info;
   return m_bSet && lstat(strLocal.c_str(), &info) == 0 && Matches(info);
+}
+
+bool CFileStamp::SameLook(const CFileStamp& other) const
+{
+  return m_bSet && other.m_bSet && m_nSize == other.m_nSize && m_nInode == other.m_nInode &&
+         m_nDevice == other.m_nDevice && SameTime(m_modified, other.m_modified) &&
+         SameTime(m_changed, other.m_changed);
 }
 
 VCM::CString CFileStamp::Encode() const

@@ -34,8 +34,16 @@ public:
   // The coarse clock the file system dates writes with: a write after this
   // reading never gets an older time.
   static timespec Now();
+  // The stamp that vouches for a file whose bytes were just found to be
+  // the snapshot's: before is the look taken at the moment given, ahead of
+  // reading the bytes, after the look once they were read. Empty when the
+  // two looks differ (written meanwhile) or the file was written within
+  // the tick of that moment: such a file is compared by content again.
+  static CFileStamp Vouching(const struct stat& before, const timespec& recorded, const struct stat& after);
 
   bool IsEmpty() const { return !m_bSet; }
+  // Whether the stamp can ever answer "the same".
+  bool IsTrusted() const { return m_bSet && !IsRacy(); }
   // Seconds since 1970 of the file's modification time.
   uint32_t GetSeconds() const { return static_cast<uint32_t>(m_modified.tv_sec); }
 
@@ -43,6 +51,8 @@ public:
   bool Matches(const struct stat& info) const;
   // The same for the file at that path (not followed).
   bool Matches(const std::string& strLocal) const;
+  // Whether both stamps record the same look at one file, whenever taken.
+  bool SameLook(const CFileStamp& other) const;
 
   // The stored form: text of decimal fields, empty for an empty stamp.
   // Text that does not decode gives an empty stamp.

@@ -41,8 +41,10 @@ CModifiedScan::~CModifiedScan()
 }
 
 bool CModifiedScan::Differs(int nFolderFd, const std::string& strName, const std::string& strFolder,
-                            const TSnapshot& snapshot)
+                            const TSnapshot& snapshot, CFileStamp* pVouching)
 {
+  if (pVouching != nullptr)
+    *pVouching = CFileStamp();
   struct stat info;
   if (fstatat(nFolderFd, strName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
     return false;
@@ -50,8 +52,14 @@ bool CModifiedScan::Differs(int nFolderFd, const std::string& strName, const std
     return false;
   VCM::CString strSHA1;
   uint64_t nSize = 0;
-  return CFileDigest::Of(strFolder.empty() ? strName : Join(strFolder, strName), strSHA1, nSize) &&
-         strSHA1 != snapshot.strSHA1;
+  CFileStamp vouching;
+  if (!CFileDigest::Of(strFolder.empty() ? strName : Join(strFolder, strName), strSHA1, nSize, &vouching))
+    return false;
+  if (strSHA1 != snapshot.strSHA1)
+    return true;
+  if (pVouching != nullptr)
+    *pVouching = vouching;
+  return false;
 }
 
 void CModifiedScan::Add(std::string strName, TSnapshot snapshot)
@@ -83,8 +91,12 @@ std::vector<char> CModifiedScan::Finish()
   if (m_failure)
     std::rethrow_exception(m_failure);
   std::vector<char> aDiffers;
+  m_aVouching.clear();
   for (const std::unique_ptr<TBatch>& pBatch : m_aBatches)
+  {
     aDiffers.insert(aDiffers.end(), pBatch->aDiffers.begin(), pBatch->aDiffers.end());
+    m_aVouching.insert(m_aVouching.end(), pBatch->aVouching.begin(), pBatch->aVouching.end());
+  }
   return aDiffers;
 }
 
@@ -145,11 +157,14 @@ void CModifiedScan::Work()
 void CModifiedScan::Look(TBatch& batch) const
 {
   batch.aDiffers.assign(batch.aFiles.size(), 0);
+  batch.aVouching.assign(batch.aFiles.size(), CFileStamp());
   for (size_t i = 0; i < batch.aFiles.size(); ++i)
   {
     const TFile& file = batch.aFiles[i];
-    const bool bDiffers = m_nFd >= 0 ? Differs(m_nFd, file.strName, m_strFolder, file.snapshot)
-                                     : Differs(AT_FDCWD, Join(m_strFolder, file.strName), std::string(), file.snapshot);
+    CFileStamp* pVouching = &batch.aVouching[i];
+    const bool bDiffers =
+      m_nFd >= 0 ? Differs(m_nFd, file.strName, m_strFolder, file.snapshot, pVouching)
+                 : Differs(AT_FDCWD, Join(m_strFolder, file.strName), std::string(), file.snapshot, pVouching);
     batch.aDiffers[i] = bDiffers ? 1 : 0;
   }
 }

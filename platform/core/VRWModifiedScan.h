@@ -10,6 +10,7 @@
 
 #include "VCMString.h"
 #include "VRWFileStamp.h"
+#include "VRWStampRenewal.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -32,6 +33,8 @@ public:
   {
     CFileStamp stamp;
     VCM::CString strSHA1;
+    // Where the stamp is kept, for its renewal.
+    CStampRenewal::TRow row;
   };
 
   // Files go to the threads this many at a time, from the first whole
@@ -54,13 +57,19 @@ public:
   // Once every file is queued: element n tells whether the n-th one
   // differs. An exception met on a thread is thrown here.
   std::vector<char> Finish();
+  // After Finish: element n is the stamp that vouches for the n-th file
+  // again, where its bytes were compared and found the snapshot's
+  // (CFileDigest), else empty.
+  const std::vector<CFileStamp>& Vouching() const { return m_aVouching; }
 
   // Whether the entry of that name in the folder open as nFolderFd, whose
   // path is strFolder, differs: a regular file whose size or time is not
   // the snapshot's stamp and whose bytes then hash otherwise. With AT_FDCWD,
   // strName is the whole path and strFolder empty.
+  // pVouching, when given, receives the stamp that vouches for a file whose
+  // bytes were compared and found the snapshot's, else an empty one.
   static bool Differs(int nFolderFd, const std::string& strName, const std::string& strFolder,
-                      const TSnapshot& snapshot);
+                      const TSnapshot& snapshot, CFileStamp* pVouching = nullptr);
 
 private:
   struct TFile
@@ -72,6 +81,7 @@ private:
   {
     std::vector<TFile> aFiles;
     std::vector<char> aDiffers;
+    std::vector<CFileStamp> aVouching;
   };
 
   void Hand();
@@ -93,6 +103,7 @@ private:
   bool m_bClosed = false;
   std::exception_ptr m_failure;
   std::vector<std::thread> m_aThreads;
+  std::vector<CFileStamp> m_aVouching;
 };
 
 } // namespace VRW

@@ -117,6 +117,11 @@ public:
 
   static void CheckAddFault(VDB::CTable* pTable);
 
+  // Rows this connection changed that no listing shows (stamps renewed,
+  // CStampRenewal): CDatabaseStamp leaves them out of its count.
+  int64_t GetQuietChanges() const { return m_nQuietChanges; }
+  void AddQuietChanges(int64_t nChanges) { m_nQuietChanges += nChanges; }
+
 private:
   VDB::CFileTable m_files;
   VDB::CFileRevTable m_fileRevisions;
@@ -129,6 +134,7 @@ private:
   VDB::CIgnorePatternTable m_ignorePatterns;
   CContentStore m_content;
   CWorkspace* m_pWorkspace = nullptr;
+  int64_t m_nQuietChanges = 0;
 };
 
 } // namespace VRW

@@ -108,6 +108,9 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
   CModifiedScan scan(nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string());
   // The index of each file handed to the scan among the listed files.
   std::vector<int> aScanned;
+  // What each scanned file is compared with and where it is kept, for the
+  // stamps that vouch for the files again.
+  std::vector<CModifiedScan::TSnapshot> aCompared;
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -123,6 +126,7 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
     if (!file.Deleted && nMode == 3 && states->Snapshot(file, snapshot))
     {
       aScanned.push_back(files.GetFileCount() - 1);
+      aCompared.push_back(snapshot);
       scan.Add(file.Name.ToUTF8String(), std::move(snapshot));
     }
   }
@@ -130,6 +134,10 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
   for (size_t i = 0; i < aScanned.size(); ++i)
     if (aDiffers[i] != 0)
       files.AddFileState(aScanned[i], VRO::CFileEnum::STATE_MODIFIED);
+  CStampRenewal renewal;
+  for (size_t i = 0; i < aCompared.size(); ++i)
+    renewal.Add(aCompared[i].row, aCompared[i].stamp, aCompared[i].strSHA1, scan.Vouching()[i]);
+  renewal.Write(*m_pDB);
 }
 
 void CWorkspaceLister::Fill(VRO::CFileEnum::TEntry& entry, const VDB::TFileRecord& file, const CChangeStates& states)

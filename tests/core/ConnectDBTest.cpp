@@ -3,6 +3,7 @@
 
 #include "TempHome.h"
 #include "VCMFilePath.h"
+#include "WarningCollector.h"
 #include "VCMSHA1Digest.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -115,6 +117,70 @@ TEST(ConnectDB, PrivateFileAndRegistrationsWithoutPasswords)
   const char aUTF16[] = {'s', 0, 'e', 0, 'c', 0, 'r', 0, 'e', 0, 't', 0};
   EXPECT_EQ(strBytes.find(std::string(aUTF16, sizeof(aUTF16))), std::string::npos);
   EXPECT_NE(strBytes.find(std::string(expected.begin(), expected.end())), std::string::npos) << "the digest is";
+}
+
+// The Properties blob of a row as stored, and put over it.
+std::string Blob(CConnectDB& db, uint32_t nID)
+{
+  sqlite3_stmt* pStatement = nullptr;
+  sqlite3_prepare_v2(db.GetHandle(), "SELECT \"Properties\" FROM \"connection\" WHERE \"ConnectionID\" = ?1", -1,
+                     &pStatement, nullptr);
+  sqlite3_bind_int64(pStatement, 1, nID);
+  std::string strBlob = "<no row>";
+  if (sqlite3_step(pStatement) == SQLITE_ROW)
+    strBlob.assign(static_cast<const char*>(sqlite3_column_blob(pStatement, 0)),
+                   static_cast<size_t>(sqlite3_column_bytes(pStatement, 0)));
+  sqlite3_finalize(pStatement);
+  return strBlob;
+}
+
+void PutBlob(CConnectDB& db, uint32_t nID, const std::string& strBlob)
+{
+  sqlite3_stmt* pStatement = nullptr;
+  sqlite3_prepare_v2(db.GetHandle(), "UPDATE \"connection\" SET \"Properties\" = ?1 WHERE \"ConnectionID\" = ?2",
+                     -1, &pStatement, nullptr);
+  sqlite3_bind_blob(pStatement, 1, strBlob.data(), static_cast<int>(strBlob.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(pStatement, 2, nID);
+  EXPECT_EQ(sqlite3_step(pStatement), SQLITE_DONE);
+  sqlite3_finalize(pStatement);
+}
+
+// A registration whose Properties do not decode (each way a blob can be
+// damaged) is passed over with one warning naming its server; the ones
+// after it are listed, and its row is left as it was.
+TEST(ConnectDB, ADamagedRegistrationIsSkippedWithAWarningAndKept)
+{
+  const std::string aDamaged[] = {std::string("\xFF\xFF\xFF", 3), std::string("garbage that is no property set"),
+                                  std::string(1, '\0')};
+  for (const std::string& strDamaged : aDamaged)
+  {
+    SCOPED_TRACE(strDamaged);
+    TEST::CTempHome home;
+    CConnectDB db{VCM::CFilePath()};
+    ASSERT_EQ(CConnectDB::GetDB(), &db) << db.GetOpenError().ToUTF8String();
+    const wchar_t* apszServers[] = {L"first.example.org", L"second.example.org", L"third.example.org"};
+    for (const wchar_t* pszServer : apszServers)
+    {
+      CServerInfo info = Registration(0);
+      info.SetServer(pszServer);
+      ASSERT_TRUE(CServerInfoStore::Add(info));
+    }
+    PutBlob(db, 2, strDamaged);
+    TEST::CWarningCollector warnings;
+    for (int nWalk = 0; nWalk < 2; ++nWalk)
+    {
+      std::vector<std::string> aListed;
+      CServerInfo walked;
+      for (bool b = CServerInfoStore::GetFirst(walked); b; b = CServerInfoStore::GetNext(walked))
+        aListed.push_back(walked.GetServer().ToUTF8String());
+      EXPECT_EQ(aListed, (std::vector<std::string>{"first.example.org", "third.example.org"}));
+    }
+    ASSERT_EQ(warnings.m_astrWarnings.size(), 1u) << "once, though the list was walked twice";
+    EXPECT_NE(warnings.m_astrWarnings[0].find("'second.example.org'"), std::string::npos) << warnings.m_astrWarnings[0];
+    CServerInfo second;
+    EXPECT_FALSE(CServerInfoStore::GetByID(2, second));
+    EXPECT_EQ(Blob(db, 2), strDamaged) << "the damaged row is kept as it was";
+  }
 }
 
 TEST(ConnectDB, ALooserFileIsTightened)

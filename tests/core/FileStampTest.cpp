@@ -4,6 +4,7 @@
 // and after a same-size rewrite whose time is put back.
 
 #include "TempDir.h"
+#include "VRWFileDigest.h"
 #include "VRWFileStamp.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,19 @@ struct stat File()
 }
 
 const timespec LATER = {1001, 0};
+
+// The coarse clock moves on within a few milliseconds.
+void WaitPastChange(const struct stat& written)
+{
+  for (int i = 0; i < 1000; ++i)
+  {
+    const timespec now = CFileStamp::Now();
+    if (now.tv_sec > written.st_ctim.tv_sec ||
+        (now.tv_sec == written.st_ctim.tv_sec && now.tv_nsec > written.st_ctim.tv_nsec))
+      return;
+    usleep(1000);
+  }
+}
 
 struct TCase
 {
@@ -110,15 +124,7 @@ TEST(FileStampTest, ARewriteOfTheSameSizeWithItsTimePutBackIsSeen)
   std::ofstream(strPath) << "before\n";
   struct stat written;
   ASSERT_EQ(lstat(strPath.c_str(), &written), 0);
-  // The coarse clock moves on within a few milliseconds.
-  for (int i = 0; i < 1000; ++i)
-  {
-    const timespec now = CFileStamp::Now();
-    if (now.tv_sec > written.st_ctim.tv_sec ||
-        (now.tv_sec == written.st_ctim.tv_sec && now.tv_nsec > written.st_ctim.tv_nsec))
-      break;
-    usleep(1000);
-  }
+  WaitPastChange(written);
   const CFileStamp stamp = CFileStamp::Take(strPath);
   ASSERT_FALSE(stamp.IsEmpty());
   EXPECT_TRUE(stamp.Matches(strPath));
@@ -128,6 +134,67 @@ TEST(FileStampTest, ARewriteOfTheSameSizeWithItsTimePutBackIsSeen)
   ASSERT_EQ(utimensat(AT_FDCWD, strPath.c_str(), aTimes, 0), 0);
   EXPECT_FALSE(stamp.Matches(strPath));
   EXPECT_TRUE(CFileStamp::Take(dir.GetPath()).IsEmpty()) << "a folder has no stamp";
+}
+
+// The stamp a content comparison leaves: only for a file unchanged between
+// the look before its bytes were read and the look after, both of whose
+// times are older than the moment taken before the first look.
+TEST(FileStampTest, AComparisonVouchesOnlyForAFileNotWrittenWhileOrJustBeforeItWasRead)
+{
+  struct TVouchCase
+  {
+    const char* pszName;
+    void (*pfnAfter)(struct stat&);
+    timespec recorded;
+    bool bVouches;
+  };
+  const TVouchCase aCases[] = {
+    {"unchanged, older than the moment", Unchanged, LATER, true},
+    {"changed while read", [](struct stat& f) { f.st_ctim.tv_nsec += 1; }, LATER, false},
+    {"rewritten while read, its time put back", [](struct stat& f) { f.st_ctim = {1000, 800}; }, LATER, false},
+    {"grown while read", [](struct stat& f) { f.st_size += 1; }, LATER, false},
+    {"changed in the moment's tick", Unchanged, {1000, 700}, false},
+    {"modified after the moment", Unchanged, {1000, 600}, false},
+  };
+  for (const TVouchCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszName);
+    const struct stat before = File();
+    struct stat after = before;
+    tCase.pfnAfter(after);
+    const CFileStamp stamp = CFileStamp::Vouching(before, tCase.recorded, after);
+    EXPECT_EQ(!stamp.IsEmpty(), tCase.bVouches);
+    EXPECT_EQ(stamp.IsTrusted(), tCase.bVouches);
+    EXPECT_EQ(stamp.Matches(before), tCase.bVouches);
+  }
+  struct stat whole = File();
+  whole.st_mtim.tv_nsec = 0;
+  whole.st_ctim.tv_nsec = 0;
+  EXPECT_TRUE(CFileStamp::Vouching(whole, LATER, whole).IsEmpty()) << "whole seconds only";
+}
+
+// A real file: the comparison that finds its bytes vouches for it once the
+// clock has passed its last change, and for nothing when the bytes differ.
+TEST(FileStampTest, TheDigestOfAnUnchangedFileGivesTheStampThatVouchesForIt)
+{
+  TEST::CTempDir dir;
+  const std::string strPath = dir.GetPath() + "/f.txt";
+  std::ofstream(strPath) << "before\n";
+  VCM::CString strSHA1;
+  uint64_t nSize = 0;
+  ASSERT_TRUE(VRW::CFileDigest::Of(strPath, strSHA1, nSize));
+  struct stat written;
+  ASSERT_EQ(lstat(strPath.c_str(), &written), 0);
+  WaitPastChange(written);
+  CFileStamp vouching;
+  ASSERT_TRUE(VRW::CFileDigest::Matches(strPath, strSHA1, vouching));
+  ASSERT_FALSE(vouching.IsEmpty());
+  EXPECT_TRUE(vouching.Matches(strPath));
+  EXPECT_FALSE(VRW::CFileDigest::Matches(strPath, VCM::CString(L"0000000000000000000000000000000000000000"), vouching));
+  EXPECT_TRUE(vouching.IsEmpty()) << "other bytes vouch for nothing";
+  std::ofstream(strPath, std::ios::trunc) << "after!\n";
+  EXPECT_FALSE(VRW::CFileDigest::Matches(strPath, strSHA1, vouching));
+  EXPECT_TRUE(vouching.IsEmpty());
 }
 
 } // namespace

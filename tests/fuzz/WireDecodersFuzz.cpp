@@ -266,6 +266,10 @@ void ReadFrames(const std::uint8_t* pData, std::size_t nSize, bool bCompressed)
         queue.FinaliseWrite(nCopy);
       }
       take();
+      // However much the input inflates to, the queue holds a few frames:
+      // two of the largest and one inflation's bound, at the ring's doubling.
+      if (queue.Capacity() > 256 * 1024)
+        FUZZ::Fault("the queue grew past a few frames");
     });
   }
   catch (const EDecodeError&)

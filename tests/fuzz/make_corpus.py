@@ -240,6 +240,12 @@ def session_cases():
         raw_deflate(call(17) + frame(3, 0, FETCH_ALL) + call(13) + frame(1, 0, FETCH_ALL), pieces=3)
     yield "compression-fresh-streams", u8(7 - 1 | 0x10) + session_start() + frame(0, 20) + \
         raw_deflate(call(22) + frame(3, 0, FETCH_ALL) + call(14) + call(15), fresh_per_flush=True, pieces=4)
+    # Deflate bombs: the server inflates a frame at a time as it reads them.
+    for kind, bomb in deflate_bombs(1 << 20):
+        if kind in ("zeros", "largest"):
+            yield "compression-bomb-" + kind, u8(PROFILE_2016 | 0x10) + session_start() + frame(0, 20) + raw_deflate(bomb)
+    yield "compression-bomb-keepalives", u8(PROFILE_2016 | 0x10) + session_start() + frame(0, 20) + \
+        raw_deflate(frame(0, 18, u32(1)) * ((1 << 18) // 18))
     yield "compression-broken", u8(PROFILE_2016 | 0x10) + session_start() + frame(0, 20) + b"\xff\xfe\xfd\xfc" * 4
     yield "compression-early", u8(PROFILE_2016 | 0x10) + session_start() + call(17) + frame(0, 20) + raw_deflate(call(13))
     yield "welcome-after", u8(PROFILE_2016 | 0x20) + session_start() + frame(1, 0, FETCH_ALL)
@@ -410,6 +416,19 @@ def workspace_replies_cases():
 # a name at submit. Pieces (9 to 12) are each a size byte s, then s * 16 + 1
 # bytes.
 
+def deflate_bombs(size):
+    """A frame kind repeated to `size` bytes, to be sent compressed: a few
+    kilobytes on the wire that inflate to all of it."""
+    def repeated(one):
+        return one * (size // len(one) + 1)
+    largest = struct.pack(">IHHI", 0, 0, 3, 0).ljust(0xFFFF, b"Z")
+    yield "zeros", bytes(size)
+    yield "largest", repeated(u16(len(largest)) + largest)
+    yield "smallest", repeated(u16(8) + struct.pack(">IHH", 0, 0, 18))
+    yield "replies", repeated(frame(3, 0x8001, u8(0) * 1000, caller=SYNC))
+    yield "chunks", repeated(u16(1034) + struct.pack(">IHHH", 0, 5, 9, 1024) + b"C" * 1024)
+
+
 def pieces(data, size_byte=0xFF):
     out = b""
     step = size_byte * 16 + 1
@@ -454,6 +473,14 @@ def wire_cases():
     yield "frames-chunk-count-wrong", u8(11) + pieces(u16(12) + struct.pack(">IHHH", 0, 5, 9, 9) + b"AB")
     yield "frames-compressed", u8(12) + pieces(raw_deflate(frames, pieces=5), 2)
     yield "frames-compressed-garbage", u8(12) + pieces(raw_deflate(frames)[:20] + b"\xff" * 8)
+    # A quarter of a megabyte is four times what the queue inflates at
+    # once, and keeps a run short enough for the fuzzer to try many of them
+    # (the unit tests send sixteen megabytes). The smallest frames are left
+    # to the unit tests: the tens of thousands would each be inspected, and
+    # the fuzzer would spend its time there.
+    for kind, bomb in deflate_bombs(1 << 18):
+        if kind != "smallest":
+            yield "frames-compressed-bomb-" + kind, u8(12) + pieces(raw_deflate(bomb))
     yield from workspace_record_cases()
 
 

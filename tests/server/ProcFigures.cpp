@@ -14,17 +14,21 @@ namespace {
 
 std::string ProcPath(pid_t pid, const char* what) { return "/proc/" + std::to_string(pid) + "/" + what; }
 
-}  // namespace
-
-std::size_t CProcFigures::RssKiB() const {
-  std::ifstream status(ProcPath(m_pid, "status"));
+std::size_t StatusKiB(pid_t pid, const std::string& field) {
+  std::ifstream status(ProcPath(pid, "status"));
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) {
-      return std::stoul(line.substr(6));
+    if (line.rfind(field, 0) == 0) {
+      return std::stoul(line.substr(field.size()));
     }
   }
   return 0;
 }
+
+}  // namespace
+
+std::size_t CProcFigures::RssKiB() const { return StatusKiB(m_pid, "VmRSS:"); }
+
+std::size_t CProcFigures::PeakRssKiB() const { return StatusKiB(m_pid, "VmHWM:"); }
 
 std::size_t CProcFigures::OpenDescriptors() const {
   std::error_code ec;

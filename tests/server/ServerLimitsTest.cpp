@@ -27,19 +27,6 @@ namespace {
 using namespace std::chrono_literals;
 using TClock = std::chrono::steady_clock;
 
-constexpr std::size_t kMiB = 1024;  // in KiB, as VmRSS counts
-
-// Under the sanitizers the process's size is their shadow memory and the
-// freed blocks they keep back, not the server's own; and their runtime
-// checks memory through a pipe of its own, so a server out of descriptors
-// fails those checks rather than its work.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderSanitizers = true;
-#else
-constexpr bool kUnderSanitizers = false;
-#endif
-constexpr bool kSizeIsTheServers = !kUnderSanitizers;
-
 class ServerLimits : public ServerFixture {
 protected:
   void Start(std::vector<std::string> args, const std::string& stdinText = "", unsigned long descriptors = 0) {

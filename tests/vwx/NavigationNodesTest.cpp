@@ -359,5 +359,25 @@ TEST_F(NavigationWorkspaces, AFolderItsFactoryDeletedLeavesTheItemWithoutOne)
   EXPECT_TRUE(pItem->GetListColTxt(1).empty());
 }
 
+// A folder made again after the first was deleted is another node, even at
+// the same address (where the allocator often puts it): the item stays
+// without a folder rather than take it for the one it was made with.
+TEST_F(NavigationWorkspaces, AFolderMadeAgainAfterItsDeletionIsAnotherNode)
+{
+  Branch()->Refresh(0, true, false);
+  ASSERT_GE(Branch()->GetChildren().GetCount(), 1);
+  CNavWorkspaceNode* pItem = Item(0);
+  CMappingFolderNode* pFolder = static_cast<CMappingFolderNode*>(pItem->GetFolderNode());
+  ASSERT_NE(pFolder, nullptr);
+  CMappingNodeFactory* pFactory = pFolder->GetMappingFactory();
+  pFactory->RemoveNode(pFolder);
+  CMappingFolderNode* pAgain = static_cast<CMappingFolderNode*>(pFactory->GetMappingNode());
+  ASSERT_NE(pAgain, nullptr);
+  pAgain->SetChangesCount(3);
+  EXPECT_EQ(pItem->GetTreeTxt(), VCM::CString(L"Mine")) << "the new folder's changes are not the item's";
+  EXPECT_TRUE(pItem->GetListColTxt(1).empty());
+  EXPECT_EQ(pItem->Sort(CNodePtr(), CNodePtr(), 0), -1);
+}
+
 } // namespace
 } // namespace KOLVEX

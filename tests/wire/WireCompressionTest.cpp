@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DeflatedFrames.h"
 #include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIREInflateFilter.h"
 #include "kolvex/wire/WIRERingBuffer.h"
@@ -25,17 +26,7 @@ TBytes Message(std::size_t size, std::uint8_t seed) {
 }
 
 // Everything the socket would take from the buffer now.
-TBytes Drain(CRingBuffer& ring) {
-  TBytes out;
-  for (;;) {
-    const CRingBuffer::TConstBlock block = ring.GetPtrForRead();
-    if (block.size == 0) {
-      return out;
-    }
-    out.insert(out.end(), block.data, block.data + block.size);
-    ring.FinaliseRead(block.size);
-  }
-}
+TBytes Drain(CRingBuffer& ring) { return TEST::DrainRing(ring); }
 
 // Hands bytes over the way a socket read does, in small blocks.
 void Feed(CRingBuffer& ring, const TBytes& bytes, std::size_t step = 1000) {

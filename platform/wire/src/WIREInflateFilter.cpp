@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <new>
 #include <string>
 
@@ -32,16 +34,46 @@ void CInflateFilter::Filter(const std::uint8_t* in, std::size_t size, std::vecto
   if (m_broken) {
     throw EDecodeError("compressed data after a stream that did not inflate");
   }
-  m_stream->next_in = const_cast<Bytef*>(in);
-  m_stream->avail_in = static_cast<uInt>(size);
+  Keep(in, size);
+  Inflate(out);
+}
+
+bool CInflateFilter::HasPending() const { return !m_broken && (m_pendingAt < m_pending.size() || m_moreInside); }
+
+bool CInflateFilter::Drain(std::vector<std::uint8_t>& out) {
+  if (!HasPending()) {
+    return false;
+  }
+  return Inflate(out);
+}
+
+void CInflateFilter::Keep(const std::uint8_t* in, std::size_t size) {
+  if (m_pendingAt == m_pending.size()) {
+    m_pending.clear();
+  } else if (m_pendingAt > 0) {
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(m_pendingAt));
+  }
+  m_pendingAt = 0;
+  m_pending.insert(m_pending.end(), in, in + size);
+}
+
+// Inflates the kept input until it is used up or kOutputBound bytes came
+// out; whether it made any progress.
+bool CInflateFilter::Inflate(std::vector<std::uint8_t>& out) {
+  const std::size_t start = out.size();
+  const std::size_t startAt = m_pendingAt;
+  m_stream->next_in = m_pending.data() + m_pendingAt;
+  m_stream->avail_in = static_cast<uInt>(m_pending.size() - m_pendingAt);
   for (;;) {
     const std::size_t used = out.size();
-    out.resize(used + kOutputStep);
+    const std::size_t step = std::min(kOutputStep, kOutputBound - (used - start));
+    out.resize(used + step);
     m_stream->next_out = out.data() + used;
-    m_stream->avail_out = static_cast<uInt>(kOutputStep);
+    m_stream->avail_out = static_cast<uInt>(step);
     const int rc = inflate(m_stream, Z_SYNC_FLUSH);
     const bool full = m_stream->avail_out == 0;
     out.resize(out.size() - m_stream->avail_out);
+    m_pendingAt = m_pending.size() - m_stream->avail_in;
     if (rc == Z_STREAM_END) {
       // A peer that finishes each stream: the next bytes begin a new one.
       inflateReset(m_stream);
@@ -50,9 +82,15 @@ void CInflateFilter::Filter(const std::uint8_t* in, std::size_t size, std::vecto
       const std::string why = m_stream->msg != nullptr ? m_stream->msg : "error " + std::to_string(rc);
       throw EDecodeError("compressed data does not inflate (" + why + ")");
     }
+    const bool progress = out.size() > start || m_pendingAt > startAt;
+    if (out.size() - start >= kOutputBound) {
+      m_moreInside = true;
+      return progress;
+    }
     // Without room left over, more may be waiting inside the stream.
     if (!full && (m_stream->avail_in == 0 || rc == Z_BUF_ERROR)) {
-      return;
+      m_moreInside = false;
+      return progress;
     }
   }
 }

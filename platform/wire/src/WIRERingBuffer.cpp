@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kolvex/wire/WIREByteOrder.h"
+#include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIREDeflateFilter.h"
 #include "kolvex/wire/WIREInflateFilter.h"
 #include "kolvex/wire/WIREEncodeError.h"
@@ -57,6 +58,7 @@ std::size_t CRingBuffer::ReadMsg(void* dst, std::size_t capacity) {
   m_used -= frame;
   m_held = frame;
   m_offered = 0;
+  TopUpAfterRead();
   return *size;
 }
 
@@ -157,6 +159,7 @@ void CRingBuffer::Reset() {
   m_chunkCopy = false;
   m_compressing = false;
   m_decompressing = false;
+  m_inflateFailed = false;
   m_filter.reset();
   m_staging.clear();
 }
@@ -214,6 +217,42 @@ void CRingBuffer::AppendFiltered(const std::uint8_t* data, std::size_t size) {
   m_filter->Filter(data, size, m_filtered);
   Reserve(m_filtered.size());
   Append(m_filtered.data(), m_filtered.size());
+  TopUp();
+}
+
+// Once the queue holds the largest frame it holds a whole one (or an
+// illegal length): the rest of the input waits until frames are read.
+void CRingBuffer::TopUp() {
+  while (m_filter && m_used < CFrame::kMaxFrameSize && m_filter->HasPending()) {
+    m_filtered.clear();
+    bool progress = false;
+    try {
+      progress = m_filter->Drain(m_filtered);
+    } catch (const EDecodeError&) {
+      // What inflated before the failure is the peer's frames still.
+      Reserve(m_filtered.size());
+      Append(m_filtered.data(), m_filtered.size());
+      throw;
+    }
+    if (!progress) {
+      return;
+    }
+    Reserve(m_filtered.size());
+    Append(m_filtered.data(), m_filtered.size());
+  }
+}
+
+// The reader is in the middle of taking a frame, with no way to take a
+// failure: it meets one as an illegal frame once the good ones are taken.
+void CRingBuffer::TopUpAfterRead() {
+  if (!m_filter || m_inflateFailed || !m_filter->HasPending()) {
+    return;
+  }
+  try {
+    TopUp();
+  } catch (const EDecodeError&) {
+    m_inflateFailed = true;
+  }
 }
 
 void CRingBuffer::Reserve(std::size_t free) {

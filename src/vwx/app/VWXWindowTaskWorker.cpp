@@ -85,11 +85,12 @@ bool IsGoneOrGoing(wxWindow* pWindow)
 const CWindowTaskWorker* CWindowTaskWorker::s_pCompleting = nullptr;
 
 CWindowTaskWorker::CWindowTaskWorker(wxWindow* pWindow, wxObject* pTarget, TMethod pfnStart, TMethod pfnCompletion,
-                                     void* pData)
+                                     void* pData, TRelease fnRelease)
   : ICommandWorker(), wxThread(wxTHREAD_JOINABLE), m_pWindow(pWindow),
     m_pTargetWindow(dynamic_cast<wxWindow*>(pTarget)), m_bHadWindow(pWindow != nullptr),
     m_bTargetIsWindow(m_pTargetWindow.get() != nullptr), m_pTarget(pTarget), m_pfnStart(pfnStart),
-    m_pfnCompletion(pfnCompletion), m_pData(pData), m_pLogGuard(new CTaskLogGuard), m_bFailed(false),
+    m_pfnCompletion(pfnCompletion), m_pData(pData), m_fnRelease(std::move(fnRelease)),
+    m_pLogGuard(new CTaskLogGuard), m_bFailed(false),
     m_bStarted(false), m_bJoined(false)
 {
   Start();
@@ -130,6 +131,8 @@ CWindowTaskWorker::~CWindowTaskWorker()
     CGuiCallsClosed tClosed;
     Wait();
   }
+  if (!m_bRecordTaken && m_fnRelease && m_pData != nullptr)
+    m_fnRelease(m_pData);
 }
 
 wxThread::ExitCode CWindowTaskWorker::Entry()
@@ -206,6 +209,7 @@ void CWindowTaskWorker::Complete()
     return;
   }
   TValueGuard tCompleting(s_pCompleting, this);
+  m_bRecordTaken = true;
   (m_pTarget->*m_pfnCompletion)(m_pData);
 }
 

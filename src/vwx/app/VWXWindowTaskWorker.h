@@ -7,7 +7,9 @@
 // the toolkit's logging is off. A completion belongs to its window: when the
 // window the task was given, or the target when that is a window itself, is
 // gone or going by that idle turn, the completion is skipped and only the
-// worker's own clean-up runs.
+// worker's own clean-up runs; the task's record (the data handed to both
+// methods, which the completion owns) then goes with the release given, as
+// it does when the worker is deleted unfinished at shut-down.
 
 #include "VCMString.h"
 #include "VWXCommandWorker.h"
@@ -36,9 +38,21 @@ class CWindowTaskWorker : public ICommandWorker, public wxThread
 public:
   typedef void (wxObject::*TMethod)(void*);
 
-  // Starts the task at once. The completion may be null.
-  CWindowTaskWorker(wxWindow* pWindow, wxObject* pTarget, TMethod pfnStart, TMethod pfnCompletion, void* pData);
+  // Frees a task's record that no completion took.
+  typedef std::function<void(void*)> TRelease;
+
+  // Starts the task at once. The completion may be null; the release is
+  // what the completion would do to the record's memory.
+  CWindowTaskWorker(wxWindow* pWindow, wxObject* pTarget, TMethod pfnStart, TMethod pfnCompletion, void* pData,
+                    TRelease fnRelease = TRelease());
   ~CWindowTaskWorker() override;
+
+  // The release of a record made with new.
+  template <class TRecord>
+  static TRelease Deleting()
+  {
+    return [](void* pData) { delete static_cast<TRecord*>(pData); };
+  }
 
   bool OnAppIdle() override;
 
@@ -75,6 +89,9 @@ private:
   TMethod m_pfnStart;
   TMethod m_pfnCompletion;
   void* m_pData;
+  TRelease m_fnRelease;
+  // Set once the completion has taken the record.
+  bool m_bRecordTaken = false;
   std::unique_ptr<CTaskLogGuard> m_pLogGuard;
   // Written by the thread, read on the GUI thread only after the join.
   bool m_bFailed;

@@ -1,12 +1,26 @@
 #include "VWXDlgConfig.h"
 
+#include "VROConfigParseGuard.h"
+#include "VROConfigTextConv.h"
+#include "VWXKitHost.h"
+
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/thread.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <tuple>
 
 namespace KOLVEX {
 namespace VWX {
@@ -122,13 +136,51 @@ void CDlgConfig::InitConfig(wxFileConfig& tConfig) const
 
 // Values are stored texts, not templates: with the toolkit's expansion a
 // value holding "$NAME" would read back as something else than was written.
+// The file is read as the options file is: lines a person wrote badly are
+// the parser's to pass over (and keep), never an assertion, and bytes that
+// are not UTF-8 are written back as they were read.
 void CDlgConfig::Access(const std::function<void(wxFileConfig&)>& action) const
 {
-  wxFileConfig tConfig(PSZ_CONFIG, wxEmptyString, GetLocalFilePath(), wxEmptyString,
-                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
-  tConfig.SetExpandEnvVars(false);
-  InitConfig(tConfig);
-  action(tConfig);
+  const wxString strPath = GetLocalFilePath();
+  std::unique_ptr<wxFileConfig> pConfig;
+  bool bComplained = false;
+  {
+    const VRO::CConfigParseGuard guard;
+    pConfig = std::make_unique<wxFileConfig>(PSZ_CONFIG, wxEmptyString, strPath, wxEmptyString,
+                                             wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE,
+                                             VRO::CConfigTextConv());
+    bComplained = guard.GetComplaints() > 0;
+  }
+  if (bComplained)
+    WarnOfUnreadLines(strPath);
+  pConfig->SetExpandEnvVars(false);
+  InitConfig(*pConfig);
+  action(*pConfig);
+}
+
+// Every read opens the file again: the warning comes once for each state
+// of the file (its size and time), not at every read.
+void CDlgConfig::WarnOfUnreadLines(const wxString& strPath)
+{
+  static std::mutex s_mutex;
+  static std::set<std::tuple<std::string, int64_t, int64_t, long>> s_setWarned;
+  struct stat info{};
+  stat(strPath.utf8_str(), &info);
+  {
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    if (!s_setWarned.emplace(strPath.utf8_string(), static_cast<int64_t>(info.st_size),
+                             static_cast<int64_t>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec)
+           .second)
+      return;
+  }
+  const wxString strText = wxString::Format(
+    L"The dialog settings file %s holds lines that are not settings. They are kept as they are, and a "
+    L"setting they do not give takes its default.",
+    strPath);
+  // The log pane takes rows on the GUI thread; elsewhere, and before the
+  // main frame, the toolkit's log.
+  if (!wxIsMainThread() || !CKitHost::DisplayWarningMsg(strText))
+    wxLogWarning(L"%s", strText);
 }
 
 // --- typed reads and writes -----------------------------------------------------

@@ -91,6 +91,8 @@ private:
   // Opens the file at this handle's group, runs the action and closes the
   // file, which saves any change.
   void Access(const std::function<void(wxFileConfig&)>& action) const;
+  // One warning that the file holds lines the parser passed over.
+  static void WarnOfUnreadLines(const wxString& strPath);
   template <class TStored, class TValue>
   bool ReadValue(const VCM::CString& strKey, TValue* pValue) const;
   template <class TValue>

@@ -68,7 +68,10 @@ IWndDetail::IWndDetail(CPerspectivePtr perspective, TWndType nWndType, bool bFla
 }
 
 // A perspective that went first has told the window so; one that lives on
-// is always told, so it never keeps a window that is gone.
+// is always told, and so is the frame in every state, a closing one too (a
+// close may yet be refused, or the frame look at its windows as it goes),
+// so no registry keeps a window that is gone. The frame that is being
+// destroyed is no longer the application's: its registry goes with it.
 IWndDetail::~IWndDetail()
 {
   if (CApplication* pApp = CApplication::GetInstance())
@@ -78,10 +81,7 @@ IWndDetail::~IWndDetail()
   if (m_tPerspective)
     m_tPerspective->UnregisterNodeWindow(this);
   else if (CFrame* pFrame = CFrame::GetMainFrame())
-  {
-    if (!pFrame->IsSessionEnding())
-      pFrame->UnregisterNodeWindow(this);
-  }
+    pFrame->UnregisterNodeWindow(this);
 }
 
 void IWndDetail::Refresh(CNodePtr, bool) {}

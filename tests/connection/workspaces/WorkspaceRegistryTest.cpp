@@ -6,8 +6,15 @@
 
 #include "TDBDatabaseError.h"
 #include "TDBThrowExcept.h"
+#include "VDBIterator.h"
+#include "VDBMappingRecord.h"
+#include "VRMConnectDB.h"
+#include "VRMConnectDBAutoAttach.h"
 #include "VROWorkspaceCalls.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+
+#include <sqlite3.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -19,6 +26,7 @@ protected:
   ~WorkspaceRegistryTest() override
   {
     TDB::SetThrowExceptOnDBAdd(false);
+    TDB::SetThrowExceptOnDBUpdate(false);
     TDB::SetThrowExceptOnCount(false);
     TDB::SetThrowExceptCount(0);
   }
@@ -128,6 +136,81 @@ TEST_F(WorkspaceRegistryTest, TheOwnerAloneChangesOrDeletesARegistryRow)
   record.streamId = DEMO_DEV;
   record.name = "Taken";
   EXPECT_EQ(calls.Update(record), 4u);
+}
+
+// What the three places hold of a workspace's name and flags: the
+// server's row (method 63), the mapping row and the workspace's database.
+struct TRecorded
+{
+  std::string strServer;
+  std::string strMapping;
+  uint32_t nFlags = 0;
+  bool operator==(const TRecorded& other) const
+  {
+    return strServer == other.strServer && strMapping == other.strMapping && nFlags == other.nFlags;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const TRecorded& recorded)
+{
+  return out << "server '" << recorded.strServer << "', mapping '" << recorded.strMapping << "', flags "
+             << recorded.nFlags;
+}
+
+TEST_F(WorkspaceRegistryTest, AnUpdateWhoseLocalWriteFailsLeavesTheServerAndTheRowsAsTheyWere)
+{
+  Start();
+  const uint32_t nID = AddMain(NewFolder("W"));
+  ASSERT_NE(nID, 0u);
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(nID);
+  const auto recorded = [&] {
+    TRecorded now;
+    std::vector<WIRE::TWorkspaceRecord> aRecords;
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    EXPECT_EQ(VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords), 0u);
+    for (const auto& record : aRecords)
+      if (record.id == nID)
+        now.strServer = record.name + " " + std::to_string(record.flags);
+    VRM::CConnectDBAutoAttach attach(VRM::CConnectDB::GetDB());
+    VDB::CIterator<VDB::TMappingRecord> it(VRM::CConnectDB::GetDB()->GetMappingTable(), 0, nullptr);
+    VDB::TMappingRecord row;
+    row.MappingID = nID;
+    if (it.GetEqual(&row, false))
+      now.strMapping = row.Name.ToUTF8String();
+    VDB::TWSStreamRecord stream;
+    workspace.GetObject()->GetDB()->GetStreamRecord(1, stream);
+    now.nFlags = stream.Flags;
+    return now;
+  };
+  const TRecorded before = recorded();
+  const struct
+  {
+    const char* pszWrite;
+    void (*pfnSwitch)(bool);
+  } aCases[] = {{"the mapping row", &TDB::SetThrowExceptOnDBAdd}, {"the stream record", &TDB::SetThrowExceptOnDBUpdate}};
+  for (const auto& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszWrite);
+    TDB::SetThrowExceptOnCount(true);
+    TDB::SetThrowExceptCount(1);
+    tCase.pfnSwitch(true);
+    EXPECT_THROW(Workspaces().UpdateWorkspace(nID, L"Renamed", true, false), TDB::EDatabaseError);
+    tCase.pfnSwitch(false);
+    TDB::SetThrowExceptOnCount(false);
+    EXPECT_EQ(recorded(), before);
+    EXPECT_FALSE(workspace.GetObject()->IsReadOnly());
+    sqlite3_stmt* pCheck = nullptr;
+    sqlite3_prepare_v2(workspace.GetObject()->GetDB()->GetHandle(), "PRAGMA integrity_check", -1, &pCheck, nullptr);
+    ASSERT_EQ(sqlite3_step(pCheck), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(pCheck, 0)), "ok");
+    sqlite3_finalize(pCheck);
+  }
+  EXPECT_TRUE(Workspaces().UpdateWorkspace(nID, L"Renamed", true, false)) << "the next call succeeds";
+  const TRecorded after = recorded();
+  EXPECT_EQ(after.strMapping, "Renamed");
+  EXPECT_EQ(after.strServer.rfind("Renamed ", 0), 0u) << after;
+  EXPECT_NE(after.nFlags, before.nFlags);
+  EXPECT_TRUE(workspace.GetObject()->IsReadOnly());
 }
 
 TEST_F(WorkspaceRegistryTest, TheNthDatabaseWriteFailsToItsCallerAndLeavesNothingBehind)

@@ -418,6 +418,57 @@ TEST_F(TaskWorkerTest, CompletionRunsOnlyWhileItsWindowLives)
   }
 }
 
+// The record a task's methods share belongs to its completion; where none
+// takes it (its window gone, the worker deleted unfinished at shut-down)
+// the release frees it, once.
+TEST_F(TaskWorkerTest, ARecordNoCompletionTookIsReleasedOnce)
+{
+  enum class EEnd
+  {
+    COMPLETED,
+    WINDOW_GONE,
+    DELETED_UNFINISHED
+  };
+  const struct
+  {
+    const char* pszCase;
+    EEnd nEnd;
+    int nReleases;
+  } aCases[] = {
+    {"completed: the completion owns the record", EEnd::COMPLETED, 0},
+    {"completion skipped, its window gone", EEnd::WINDOW_GONE, 1},
+    {"worker deleted before its idle turn", EEnd::DELETED_UNFINISHED, 1},
+  };
+  for (const auto& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszCase);
+    TTaskDialog tWindows;
+    CTaskTarget tTarget;
+    int nReleases = 0;
+    int nRecord = 7;
+    CWindowTaskWorker* pWorker =
+      new CWindowTaskWorker(tWindows.pDialog, &tTarget, static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Start),
+                            static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Complete), &nRecord,
+                            [&nReleases, &nRecord](void* pData) {
+                              EXPECT_EQ(pData, &nRecord);
+                              ++nReleases;
+                            });
+    if (tCase.nEnd == EEnd::WINDOW_GONE)
+      tWindows.End(EDialogEnd::DELETED);
+    if (tCase.nEnd == EEnd::DELETED_UNFINISHED)
+    {
+      // As the application's exit deletes its workers: the wait and the
+      // busy cursor are the exit's to drop, as the fixture does here.
+      delete pWorker;
+      App().EnableWindowsAfterYield(true);
+    }
+    EXPECT_TRUE(IdleTurnsUntilNoWorkers());
+    EXPECT_EQ(nReleases, tCase.nReleases);
+    EXPECT_EQ(tTarget.m_nCompletions, tCase.nEnd == EEnd::COMPLETED ? 1 : 0);
+    EXPECT_EQ(App().GetWaitCount(), 0);
+  }
+}
+
 TEST_F(TaskWorkerTest, CompletionOfADialogRunsOnlyWhileTheDialogLives)
 {
   for (bool bDeleted : {false, true})

@@ -51,11 +51,14 @@ TEST(WndDetailGuiTest, AWindowWithoutPerspectiveRegistersWithTheFrame)
   });
 }
 
-TEST(WndDetailGuiTest, NoUnregisteringWhileTheFrameShutsDown)
+// While the frame shuts down too: the session's end may yet be refused, and
+// a registry that kept the window would hand out a window that is gone.
+TEST(WndDetailGuiTest, AWindowUnregistersWhileTheFrameShutsDown)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
     int nRefreshes = 0;
+    const int nBefore = MainFrame().GetNodeWindows().GetCount();
     IWndDetail* pAddress = nullptr;
     {
       CFrameWindow tWindow(nRefreshes);
@@ -64,9 +67,8 @@ TEST(WndDetailGuiTest, NoUnregisteringWhileTheFrameShutsDown)
       MainFrame().OnQueryEndSession(tEnd);
       ASSERT_TRUE(MainFrame().IsSessionEnding());
     }
-    EXPECT_TRUE(MainFrame().GetNodeWindows().Find(pAddress)) << "the frame's registry is left to the frame";
-    // Only the address is compared: the frame never reaches the window.
-    MainFrame().UnregisterNodeWindow(pAddress);
+    EXPECT_FALSE(MainFrame().GetNodeWindows().Find(pAddress)) << "the window that is gone is not kept";
+    EXPECT_EQ(MainFrame().GetNodeWindows().GetCount(), nBefore);
   });
 }
 

@@ -5,10 +5,12 @@
 // a repeat out once.
 
 #include "GuiHarness.h"
+#include "IdleDriver.h"
 #include "ProgressWindowText.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
+#include "TDBThrowExcept.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXCurrentChangesetFileItemNode.h"
@@ -270,6 +272,34 @@ TEST(WorkspaceCheckoutGuiTest, MoreThanTenPathsShowTheProgress)
     EXPECT_EQ(strStep, "Creating change records");
     EXPECT_EQ(ProgressOverallRange(), 2 * 100) << "two steps";
     EXPECT_TRUE(IsCheckedOutA(t, L"", L"a.txt"));
+  });
+}
+
+// A commit that fails after the server was told (the database refuses the
+// first change record) leaves the server, the disk and the database as they
+// were; the command names the failure in the log and closes its progress.
+TEST(WorkspaceCheckoutGuiTest, ACommitFailingAfterTheServerStepClosesTheProgressWithTheFailureRow)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VWX::CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
+    ASSERT_TRUE(pB != nullptr);
+    const size_t nRowsBefore = CountRowsStarting("Failed to commit the changes. ");
+    TDB::SetThrowExceptOnCount(true);
+    TDB::SetThrowExceptCount(1);
+    TDB::SetThrowExceptOnDBAdd(true);
+    const bool bDone = t.pFactoryA->FileEdit(Repeated(pB, 11), false, nullptr);
+    TDB::SetThrowExceptOnDBAdd(false);
+    TDB::SetThrowExceptOnCount(false);
+    EXPECT_FALSE(bDone);
+    EXPECT_FALSE(App().IsProgressDlgActive()) << "the progress is closed";
+    EXPECT_EQ(CountRowsStarting("Failed to commit the changes. "), nRowsBefore + 1)
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_FALSE(IsCheckedOutA(t, L"dir", L"b.txt"));
+    EXPECT_FALSE(IsWritable(t.strFolderA + "/dir/b.txt"));
+    t.wsB.GetObject()->RefreshServerStatus(true);
+    EXPECT_EQ(TTwoUsers::State(*t.wsB.GetObject(), L"dir", L"b.txt") & BEING_CHANGED, 0u) << "no mark on the server";
+    EXPECT_TRUE(t.pFactoryA->FileEdit(Repeated(pB, 11), false, nullptr)) << "the next check-out goes through";
+    EXPECT_TRUE(IsCheckedOutA(t, L"dir", L"b.txt"));
   });
 }
 

@@ -216,7 +216,8 @@ bool CReposNodeFactory::MergeChangesets(const unsigned int& nSrcStreamID, const 
   pParams->nSrcStreamID = nSrcStreamID;
   typedef CWindowTaskWorker::TMethod TMethod;
   new CWindowTaskWorker(wxGetApp().GetVisibleFrame(), this, static_cast<TMethod>(&CReposNodeFactory::OnMergeWorker),
-                        static_cast<TMethod>(&CReposNodeFactory::OnMergeWorkerCompleted), pParams.release());
+                        static_cast<TMethod>(&CReposNodeFactory::OnMergeWorkerCompleted), pParams.release(),
+                        CWindowTaskWorker::Deleting<TMergeWorkerParams>());
   return true;
 }
 

@@ -116,7 +116,7 @@ bool CMappingFolderNode::DoAsyncUpdate(CPerspectivePtr perspective, bool bRefres
   new CWindowTaskWorker(perspective ? perspective.GetContainingWnd() : nullptr, this,
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnUpdateWorker),
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnUpdateWorkerCompleted),
-                        pParams);
+                        pParams, CWindowTaskWorker::Deleting<TUpdateWorkspaceParams>());
   return true;
 }
 
@@ -315,7 +315,7 @@ void CMappingFolderNode::DoAsyncRebase(CPerspectivePtr perspective, unsigned int
   new CWindowTaskWorker(perspective ? perspective.GetContainingWnd() : nullptr, this,
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnRebaseWorker),
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnRebaseWorkerCompleted),
-                        pParams);
+                        pParams, CWindowTaskWorker::Deleting<TRebaseWorkspaceParams>());
 }
 
 void CMappingFolderNode::OnRebaseWorker(void* pData)

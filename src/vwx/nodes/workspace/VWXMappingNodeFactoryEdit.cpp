@@ -3,6 +3,7 @@
 
 #include "VWXMappingNodeFactory.h"
 
+#include "KVXBaseException.h"
 #include "VCMIntegrations.h"
 #include "VRMConnectionProxy.h"
 #include "VROFile.h"
@@ -26,6 +27,23 @@ namespace {
 
 // More paths than this show the progress.
 const int PROGRESS_ABOVE = 10;
+
+// True when the check-outs were committed. A commit that fails has put the
+// server, the disk and the database back; a failure the commit raises (its
+// database refused a row) is named in the log here, and the command goes
+// on to close its progress like any other failure.
+bool CommitEdits(VRW::CChangeProxy& proxy, bool bProgress)
+{
+  try
+  {
+    return !proxy.Commit(bProgress);
+  }
+  catch (const EBaseException& failure)
+  {
+    WarnOfFileOp(wxString::Format(L"Failed to commit the changes. %s", failure.GetErrorMessage().wc_str()));
+    return false;
+  }
+}
 // From this many paths on, no file is asked about its revision.
 const int NO_REVISION_CHECK_FROM = 100;
 // From this many selected nodes on, the server is not asked for locks
@@ -168,7 +186,7 @@ bool CMappingNodeFactory::FileEdit(const VCM::CArray<CNodePtr>& aNodes, bool bRe
   // take effect. A committed one tells the renewal what it wrote.
   if (!bFailed)
     renewal.BeforeCommit();
-  const bool bDone = !bFailed && !proxy->Commit(progress.IsShown());
+  const bool bDone = !bFailed && CommitEdits(*proxy.GetObject(), progress.IsShown());
   if (!bDone)
     proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
   if (bLocked)

@@ -314,7 +314,7 @@ bool CMappingNodeFactory::FileRevert(const VCM::CArray<CNodePtr>& aNodes, bool b
   new CWindowTaskWorker(pApp != nullptr ? pApp->GetVisibleFrame() : nullptr, this,
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingNodeFactory::OnRevertFilesWorker),
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingNodeFactory::OnRevertFilesWorkerComplete),
-                        pRecord);
+                        pRecord, CWindowTaskWorker::Deleting<TFileRevertParams>());
   return true;
 }
 

@@ -181,7 +181,10 @@ void CMappingNodeFactory::IntegratePendingChanges(CPerspectivePtr perspective, u
   new CWindowTaskWorker(perspective ? perspective.GetContainingWnd() : nullptr, this,
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingNodeFactory::OnIntegratePendingWorker),
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingNodeFactory::OnIntegratePendingWorkerComplete),
-                        pTask);
+                        pTask, [](void* pData) {
+                          std::unique_ptr<TIntegrateTask> pSkipped(static_cast<TIntegrateTask*>(pData));
+                          delete pSkipped->ppProgress;
+                        });
 }
 
 void CMappingNodeFactory::OnIntegratePendingWorker(void* pData)

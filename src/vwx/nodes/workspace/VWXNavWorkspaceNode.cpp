@@ -32,21 +32,25 @@ VCM::CString LabelOf(CMappingNodeFactory* pFactory)
 CNavWorkspaceNode::CNavWorkspaceNode(CMappingNodeFactory* pFactory)
   : CNode(NODE_TYPE_NAV_WORKSPACE, pFactory, IMAGE_WORKSPACE, IMAGE_WORKSPACE, VCM::CString(L"Workspace"),
           STYLE_CAN_OPEN),
-    m_tFolderNode(pFactory != nullptr ? pFactory->GetMappingNode() : CMappingFolderNodePtr())
+    m_tFolderNode(pFactory != nullptr ? pFactory->GetMappingNode() : CMappingFolderNodePtr()),
+    m_nFolderNodeID(static_cast<CMappingFolderNode*>(m_tFolderNode) != nullptr ? m_tFolderNode->GetNodeID() : 0)
 {
   if (GetFolder() != nullptr)
     m_strLabel = LabelOf(pFactory);
 }
 
 // A folder its factory has deleted since is no folder any more: the node
-// then answers as one without.
+// then answers as one without. The folder the factory holds is compared as
+// a node (by its id, kept from when the handle was made): a folder made
+// again after the deletion may stand at the same address, and is another
+// node; the handle's own node is never read, it may be gone.
 CMappingFolderNode* CNavWorkspaceNode::GetFolder() const
 {
-  CMappingFolderNode* pFolder = static_cast<CMappingFolderNode*>(m_tFolderNode);
   CMappingNodeFactory* pFactory = static_cast<CMappingNodeFactory*>(GetNodeFactory());
-  if (pFolder == nullptr || pFactory == nullptr || pFactory->GetHeldMappingNode() != pFolder)
+  CMappingFolderNode* pHeld = pFactory != nullptr ? pFactory->GetHeldMappingNode() : nullptr;
+  if (m_nFolderNodeID == 0 || pHeld == nullptr || pHeld->GetNodeID() != m_nFolderNodeID)
     return nullptr;
-  return pFolder;
+  return pHeld;
 }
 
 VCM::CString CNavWorkspaceNode::GetListColTxt(int nColumn)

@@ -41,6 +41,8 @@ private:
   CMappingFolderNode* GetFolder() const;
 
   CMappingFolderNodePtr m_tFolderNode;
+  // The folder node's id, 0 without one.
+  uint32_t m_nFolderNodeID;
   VCM::CString m_strLabel;
 };
 

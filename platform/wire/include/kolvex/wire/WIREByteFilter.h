@@ -18,6 +18,11 @@ public:
   // Appends whatever it still holds back, so that the peer can decode
   // everything that went in so far. Most filters hold nothing back.
   virtual void Flush(std::vector<std::uint8_t>& /*out*/) {}
+  // A filter that bounds what one call turns out keeps the rest of its
+  // input: whether some is left, and the next bounded piece of it; Drain
+  // answers false when it could make no progress.
+  virtual bool HasPending() const { return false; }
+  virtual bool Drain(std::vector<std::uint8_t>& /*out*/) { return false; }
 };
 
 }  // namespace KOLVEX::WIRE

@@ -91,7 +91,12 @@ public:
   void EnableCompression(bool freshStreamPerFlush);
   // Incoming side: the bytes from now on are inflated into frames, and so
   // are those queued but not read yet, which came after the switch too.
-  // Throws EDecodeError when they do not inflate.
+  // Throws EDecodeError when they do not inflate. What the input holds is
+  // inflated only until the queue holds the largest frame, and more as the
+  // frames are read (CInflateFilter): memory stays within a few frames
+  // whatever a few compressed bytes stand for. Input that fails to inflate
+  // while a frame is read shows as an illegal frame (length 0) once the
+  // frames before it are taken, for the reader's protocol error.
   void EnableDecompression();
   bool IsCompressing() const { return m_compressing; }
   bool IsDecompressing() const { return m_decompressing; }
@@ -109,6 +114,8 @@ public:
 private:
   void Append(const std::uint8_t* data, std::size_t size);
   void AppendFiltered(const std::uint8_t* data, std::size_t size);
+  void TopUp();
+  void TopUpAfterRead();
   void Reserve(std::size_t free);
   void Relocate(std::size_t capacity);
   void CopyOut(std::size_t offset, std::uint8_t* dst, std::size_t size) const;
@@ -131,6 +138,8 @@ private:
   bool m_compressing = false;
   bool m_decompressing = false;
   bool m_freshPerFlush = false;
+  // Set when the input failed to inflate during a read.
+  bool m_inflateFailed = false;
   std::unique_ptr<IByteFilter> m_filter;
   std::vector<std::uint8_t> m_staging;
   std::vector<std::uint8_t> m_filtered;
@@ -138,13 +147,13 @@ private:
 
 inline std::optional<std::uint16_t> CRingBuffer::PeekMsg() const {
   if (m_used < 2) {
-    return std::nullopt;
+    return m_inflateFailed ? std::optional<std::uint16_t>(0) : std::nullopt;
   }
   // Byte by byte from the store: going through a small local copy stalls
   // store forwarding, which cost a third of the frame time.
   const std::uint16_t value = static_cast<std::uint16_t>(m_store[m_head] << 8 | m_store[Wrap(m_head + 1)]);
   if (m_used < value + std::size_t{2}) {
-    return std::nullopt;
+    return m_inflateFailed ? std::optional<std::uint16_t>(0) : std::nullopt;
   }
   return value;
 }
