@@ -199,23 +199,23 @@ void RemoveDBFile(const std::string& strFile)
 bool CWorkspaceEnum::ValidateMappingArrays(const VCM::CArray<VCM::CFilePath>& aMappedPaths,
                                            const VCM::CArray<VCM::CFilePath>& aRootPaths, bool /*bReport*/)
 {
-  if (aRootPaths.GetCount() == 0 || aRootPaths.GetCount() != aMappedPaths.GetCount())
+  if (aMappedPaths.GetCount() == 0 || aMappedPaths.GetCount() != aRootPaths.GetCount())
     return false;
-  for (int i = 0; i < aRootPaths.GetCount(); ++i)
+  for (int i = 0; i < aMappedPaths.GetCount(); ++i)
   {
-    if (!aRootPaths[i].IsAbsolute() || aRootPaths[i].GetSegmentCount() == 0)
+    if (!aMappedPaths[i].IsAbsolute() || aMappedPaths[i].GetSegmentCount() == 0)
       return false;
-    for (int n = 0; n < aMappedPaths[i].GetSegmentCount(); ++n)
-      if (!VRW::CPathRules::IsSafeItem(aMappedPaths[i].GetSegment(n)))
+    for (int n = 0; n < aRootPaths[i].GetSegmentCount(); ++n)
+      if (!VRW::CPathRules::IsSafeItem(aRootPaths[i].GetSegment(n)))
         return false;
     for (int j = 0; j < i; ++j)
-      if (Nested(aRootPaths[i], aRootPaths[j]))
+      if (Nested(aMappedPaths[i], aMappedPaths[j]))
         return false;
   }
   return true;
 }
 
-bool CWorkspaceEnum::CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aRootPaths, bool /*bMultiUser*/,
+bool CWorkspaceEnum::CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aMappedPaths, bool /*bMultiUser*/,
                                                 bool /*bFlag*/, VCM::CFilePath& found)
 {
   VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
@@ -235,8 +235,8 @@ bool CWorkspaceEnum::CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath
     VCM::CArray<VCM::CFilePath> aLocal;
     row.GetMultiPathEntries(aStream, aLocal);
     for (int i = 0; i < aLocal.GetCount(); ++i)
-      for (int j = 0; j < aRootPaths.GetCount(); ++j)
-        if (Nested(aLocal[i], aRootPaths[j]))
+      for (int j = 0; j < aMappedPaths.GetCount(); ++j)
+        if (Nested(aLocal[i], aMappedPaths[j]))
         {
           found = aLocal[i];
           return true;
@@ -255,7 +255,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
     *pnNewID = 0;
   VCM::CFilePath found;
   if (m_pView == nullptr || !ValidateMappingArrays(aMappedPaths, aRootPaths, true) ||
-      CheckForExistingWorkspaces(aRootPaths, bMultiUser, false, found))
+      CheckForExistingWorkspaces(aMappedPaths, bMultiUser, false, found))
     return false;
   VRW::TObjectInvokeRef<CReposView> view = m_pView->GetReposViewOnline();
   if (!view.IsOk())
@@ -272,7 +272,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
   row.FriendlyName = strFriendlyName;
   row.Name = strFriendlyName.empty() ? VCM::CFilePath(strStreamPath).GetLastItem() : strFriendlyName;
   row.DBInHome = bDBInHome;
-  row.SetMultiPathEntries(aMappedPaths, aRootPaths);
+  row.SetMultiPathEntries(aRootPaths, aMappedPaths);
   CWorkspaceCalls calls(*view.GetObject());
   if (calls.Add(ToWire(row, nFlags), row.MappingID) != CWorkspaceCalls::STATUS_OK || row.MappingID == 0)
     return false;

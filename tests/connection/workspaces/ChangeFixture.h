@@ -97,12 +97,12 @@ protected:
 
   static VRW::TObjectRef<VRW::CWorkspace> AddFor(VRO::CWorkspaceEnum& workspaces, const std::string& strFolder)
   {
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
-    VCM::CArray<VCM::CFilePath> aMapped;
-    aMapped.Add(VCM::CFilePath());
+    VCM::CArray<VCM::CFilePath> aLocalFolders;
+    aLocalFolders.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
+    VCM::CArray<VCM::CFilePath> aStreamPaths;
+    aStreamPaths.Add(VCM::CFilePath());
     uint32_t nID = 0;
-    if (!workspaces.AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID, false, false, false, L"B",
+    if (!workspaces.AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, false, false, L"B",
                                  false, false))
       return VRW::TObjectRef<VRW::CWorkspace>();
     return workspaces.GetWorkspaceByID(nID);

@@ -71,12 +71,12 @@ protected:
   // A workspace of demo_dev with one map, the whole stream in the folder.
   uint32_t AddMain(const std::string& strFolder, bool bInHome = false, const wchar_t* pszName = L"Main")
   {
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
-    VCM::CArray<VCM::CFilePath> aMapped;
-    aMapped.Add(VCM::CFilePath());
+    VCM::CArray<VCM::CFilePath> aLocalFolders;
+    aLocalFolders.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
+    VCM::CArray<VCM::CFilePath> aStreamPaths;
+    aStreamPaths.Add(VCM::CFilePath());
     uint32_t nID = 0;
-    if (!Workspaces().AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID, false, bInHome, false,
+    if (!Workspaces().AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, bInHome, false,
                                    pszName, false, false))
       return 0;
     return nID;
