@@ -6,11 +6,12 @@
 #include "VDBTransaction.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
+#include "VROMappingValidator.h"
 #include "VROReposViewProxy.h"
 #include "VROReposView.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWContentStore.h"
-#include "VRWPathRules.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
@@ -197,22 +198,12 @@ void RemoveDBFile(const std::string& strFile)
 } // namespace
 
 bool CWorkspaceEnum::ValidateMappingArrays(const VCM::CArray<VCM::CFilePath>& aMappedPaths,
-                                           const VCM::CArray<VCM::CFilePath>& aRootPaths, bool /*bReport*/)
+                                           const VCM::CArray<VCM::CFilePath>& aRootPaths, bool bReport)
 {
-  if (aMappedPaths.GetCount() == 0 || aMappedPaths.GetCount() != aRootPaths.GetCount())
-    return false;
-  for (int i = 0; i < aMappedPaths.GetCount(); ++i)
-  {
-    if (!aMappedPaths[i].IsAbsolute() || aMappedPaths[i].GetSegmentCount() == 0)
-      return false;
-    for (int n = 0; n < aRootPaths[i].GetSegmentCount(); ++n)
-      if (!VRW::CPathRules::IsSafeItem(aRootPaths[i].GetSegment(n)))
-        return false;
-    for (int j = 0; j < i; ++j)
-      if (Nested(aMappedPaths[i], aMappedPaths[j]))
-        return false;
-  }
-  return true;
+  const VCM::CString strWhy = CMappingValidator(aMappedPaths, aRootPaths, CMappingValidator::HomeFolder()).Check();
+  if (!strWhy.empty() && bReport && m_pView != nullptr && m_pView->GetProxy() != nullptr)
+    m_pView->GetProxy()->DoDisplayErrorMsg(L"%s", strWhy.wc_str());
+  return strWhy.empty();
 }
 
 bool CWorkspaceEnum::CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aMappedPaths, bool /*bMultiUser*/,

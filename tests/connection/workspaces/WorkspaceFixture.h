@@ -11,6 +11,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
+#include "VROWorkspaceCalls.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
@@ -78,6 +79,48 @@ protected:
     uint32_t nID = 0;
     if (!Workspaces().AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, bInHome, false,
                                    pszName, false, false))
+      return 0;
+    return nID;
+  }
+
+  // The IDs of the server's registry rows of the user in demo.
+  std::vector<uint32_t> ServerRows()
+  {
+    std::vector<uint32_t> aIDs;
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    EXPECT_TRUE(view.IsOk());
+    if (!view.IsOk())
+      return aIDs;
+    std::vector<WIRE::TWorkspaceRecord> aRecords;
+    EXPECT_EQ(VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords), 0u);
+    for (const auto& record : aRecords)
+      aIDs.push_back(record.id);
+    return aIDs;
+  }
+
+  std::vector<uint32_t> MappingRows()
+  {
+    std::vector<uint32_t> aIDs;
+    VRW::TObjectRef<VRW::CWorkspace> workspace;
+    for (bool b = Workspaces().GetFirst(workspace); b; b = Workspaces().GetNext(workspace))
+      aIDs.push_back(workspace.GetObject()->GetWorkspaceID());
+    return aIDs;
+  }
+
+  // A workspace of demo_dev with the maps as given, in the order the
+  // registry takes them; 0 when refused.
+  uint32_t AddMaps(const std::vector<std::string>& aStream, const std::vector<std::string>& aLocal,
+                   bool bHistoric = false, bool bMonitor = false, int nLineEnding = 0)
+  {
+    VCM::CArray<VCM::CFilePath> aStreamPaths;
+    for (const std::string& strPath : aStream)
+      aStreamPaths.Add(VCM::CFilePath(wxString::FromUTF8(strPath)));
+    VCM::CArray<VCM::CFilePath> aLocalFolders;
+    for (const std::string& strPath : aLocal)
+      aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(strPath)));
+    uint32_t nID = 0;
+    if (!Workspaces().AddWorkspace(DEMO_DEV, nLineEnding, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID,
+                                   bHistoric, false, false, L"Main", false, bMonitor))
       return 0;
     return nID;
   }
