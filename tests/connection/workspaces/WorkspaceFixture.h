@@ -107,19 +107,21 @@ protected:
     return aIDs;
   }
 
+  static VCM::CArray<VCM::CFilePath> Paths(const std::vector<std::string>& aPaths)
+  {
+    VCM::CArray<VCM::CFilePath> aResult;
+    for (const std::string& strPath : aPaths)
+      aResult.Add(VCM::CFilePath(wxString::FromUTF8(strPath)));
+    return aResult;
+  }
+
   // A workspace of demo_dev with the maps as given, in the order the
   // registry takes them; 0 when refused.
   uint32_t AddMaps(const std::vector<std::string>& aStream, const std::vector<std::string>& aLocal,
                    bool bHistoric = false, bool bMonitor = false, int nLineEnding = 0)
   {
-    VCM::CArray<VCM::CFilePath> aStreamPaths;
-    for (const std::string& strPath : aStream)
-      aStreamPaths.Add(VCM::CFilePath(wxString::FromUTF8(strPath)));
-    VCM::CArray<VCM::CFilePath> aLocalFolders;
-    for (const std::string& strPath : aLocal)
-      aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(strPath)));
     uint32_t nID = 0;
-    if (!Workspaces().AddWorkspace(DEMO_DEV, nLineEnding, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID,
+    if (!Workspaces().AddWorkspace(DEMO_DEV, nLineEnding, L"/demo/demo_dev", Paths(aStream), Paths(aLocal), &nID,
                                    bHistoric, false, false, L"Main", false, bMonitor))
       return 0;
     return nID;

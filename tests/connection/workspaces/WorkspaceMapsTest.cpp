@@ -16,21 +16,13 @@ protected:
 
   bool Validate(const std::vector<std::string>& aLocal, const std::vector<std::string>& aStream)
   {
-    VCM::CArray<VCM::CFilePath> aLocalFolders;
-    for (const std::string& strPath : aLocal)
-      aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(strPath)));
-    VCM::CArray<VCM::CFilePath> aStreamPaths;
-    for (const std::string& strPath : aStream)
-      aStreamPaths.Add(VCM::CFilePath(wxString::FromUTF8(strPath)));
-    return Workspaces().ValidateMappingArrays(aLocalFolders, aStreamPaths, true);
+    return Workspaces().ValidateMappingArrays(Paths(aLocal), Paths(aStream), true);
   }
 
   bool Existing(const std::string& strFolder, std::string& strFound)
   {
-    VCM::CArray<VCM::CFilePath> aLocalFolders;
-    aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(strFolder)));
     VCM::CFilePath found;
-    const bool bFound = Workspaces().CheckForExistingWorkspaces(aLocalFolders, false, false, found);
+    const bool bFound = Workspaces().CheckForExistingWorkspaces(Paths({strFolder}), false, false, found);
     strFound = found.GeneratePath().ToUTF8String();
     return bFound;
   }
