@@ -7,6 +7,7 @@
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
 #include "VROMappingValidator.h"
+#include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VROReposView.h"
 #include "VROWorkspaceCalls.h"
@@ -293,6 +294,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
     fnUndo();
     throw;
   }
+  COptionsConfig().SetLastCreatedWorkspaceStream(row.ConnectionID, row.ReposID, nStreamID);
   if (pnNewID != nullptr)
     *pnNewID = row.MappingID;
   return true;

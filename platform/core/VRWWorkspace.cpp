@@ -334,6 +334,7 @@ void CWorkspace::SetFromRecord(const VDB::TMappingRecord& record)
   m_strName = record.Name;
   m_strFriendlyName = record.FriendlyName;
   m_bStreamLocked = record.StreamLocked;
+  m_tRecentSubmit = record.GetRecentSubmitTime();
   record.GetMultiPathEntries(m_aStreamPaths, m_aLocalPaths);
   m_tRoot = m_aLocalPaths.GetCount() > 0 ? m_aLocalPaths[0] : VCM::CFilePath();
 }

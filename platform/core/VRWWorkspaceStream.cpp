@@ -146,6 +146,7 @@ void CWorkspace::PutMappingRow()
   row.StreamPath = m_strStreamPath;
   row.StreamLocked = m_bStreamLocked;
   row.SetMultiPathEntries(m_aStreamPaths, m_aLocalPaths);
+  row.SetRecentSubmitTime(m_tRecentSubmit);
   it.Add(&row, true);
 }
 

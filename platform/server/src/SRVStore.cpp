@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "SRVChangeTable.h"
+#include "SRVChangesetOrigin.h"
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
@@ -166,6 +167,7 @@ void CStore::CreateTables() {
   CItemPermissions::CreateTables(m_db);
   CStreamWork::CreateTables(m_db);
   CExcludePaths::CreateTables(m_db);
+  CChangesetOrigin::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();

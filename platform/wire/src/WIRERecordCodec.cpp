@@ -140,7 +140,7 @@ IfRecord<R, TStreamDataRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TChangesetRecord> Fields(V& v, R& r) {
-  v(r.id, r.idText, r.streamId, r.description, r.displayText);
+  v(r.id, r.idText, r.streamId, r.description, r.displayText, r.time, r.workspaceId);
 }
 template <class V, class R>
 IfRecord<R, TWorkspaceRecord> Fields(V& v, R& r) {
@@ -160,7 +160,7 @@ IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
-  v(r.id, r.idText, r.description, r.user, r.time, r.itemCount);
+  v(r.id, r.idText, r.description, r.user, r.time, r.itemCount, r.workspaceId);
 }
 template <class V, class R>
 IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {

@@ -59,12 +59,19 @@ protected:
     ASSERT_TRUE(m_tConnection->Connect(true) &&
                 m_tConnection->Authenticate(L"workstation", strName.wc_str(), strPassword.wc_str()));
     ASSERT_TRUE(PollUntil([this] { return m_tConnection->GetUserRepos().GetCount() > 0; }));
+    m_pView = NewDemoView();
+  }
+
+  // A repository view of demo for the first registration, online.
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> NewDemoView()
+  {
     VDB::TUserReposRecord record;
     record.ConnectionID = 1;
     record.ReposID = 1;
     record.ReposName = L"demo";
-    m_pView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(&m_tProxy, record));
-    m_pView->GoOnline();
+    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(&m_tProxy, record));
+    view->GoOnline();
+    return view;
   }
 
   VRO::CWorkspaceEnum& Workspaces() { return *m_pView->GetWorkspaceEnum(); }

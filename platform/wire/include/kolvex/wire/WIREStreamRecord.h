@@ -43,10 +43,12 @@ struct TChangesetRecord {
   std::uint32_t streamId = 0;
   std::string description;  // UTF-8
   std::string displayText;  // UTF-8
+  std::uint32_t time = 0;         // UTC seconds of the submit, 0 when unknown
+  std::uint32_t workspaceId = 0;  // the workspace submitted from, 0 for none
 
   bool operator==(const TChangesetRecord& o) const {
     return id == o.id && idText == o.idText && streamId == o.streamId && description == o.description &&
-           displayText == o.displayText;
+           displayText == o.displayText && time == o.time && workspaceId == o.workspaceId;
   }
 };
 
