@@ -114,6 +114,17 @@ private:
   bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
                             const VCM::CString& strSHA1);
   bool MergeIntoDisk(const WIRE::TFileItemRecord& item, const VDB::TFileRecord& file, const std::string& strLocal);
+  // The disk's bytes met: taken as the revision (the records written), or
+  // differing from it with the revision's bytes fetched into the store, or
+  // the bytes could not be had.
+  enum TDiskBytes
+  {
+    diskFailed,
+    diskTaken,
+    diskDiffers
+  };
+  TDiskBytes MeetDiskBytes(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
+                           const VCM::CString& strSHA1);
   // When the disk holds the revision's bytes already: the records only, and
   // the bytes for the store when it lacks them (bTaken). False when the
   // bytes could not be had.

@@ -101,15 +101,10 @@ bool CWorkspaceUpdater::ApplyOverLocalChange(const WIRE::TFileItemRecord& item, 
   // The disk holds the new revision already (a get whose records could
   // not be written): nothing of the user's to keep, only the records, and
   // the bytes when the store lost them with the records' batch.
-  bool bTaken = false;
-  if (!TakeDiskBytes(item, file, strLocal, strSHA1, bTaken))
-    return false;
-  if (bTaken)
-    return true;
   // The new revision is kept either way, for the merge and for later.
-  std::string strGot;
-  if (!FetchRevision(item.id, item.revision, std::string(), strGot))
-    return false;
+  const TDiskBytes eDisk = MeetDiskBytes(item, file, strLocal, strSHA1);
+  if (eDisk != diskDiffers)
+    return eDisk == diskTaken;
   if (m_nMode == 2 && MergeIntoDisk(item, file, strLocal))
     return true;
   AddConflict(item.name);
@@ -119,6 +114,19 @@ bool CWorkspaceUpdater::ApplyOverLocalChange(const WIRE::TFileItemRecord& item, 
     m_pDB->Update(m_pDB->GetFileTable(), file);
   }
   return true;
+}
+
+CWorkspaceUpdater::TDiskBytes CWorkspaceUpdater::MeetDiskBytes(const WIRE::TFileItemRecord& item,
+                                                              VDB::TFileRecord& file, const std::string& strLocal,
+                                                              const VCM::CString& strSHA1)
+{
+  bool bTaken = false;
+  if (!TakeDiskBytes(item, file, strLocal, strSHA1, bTaken))
+    return diskFailed;
+  if (bTaken)
+    return diskTaken;
+  std::string strGot;
+  return FetchRevision(item.id, item.revision, std::string(), strGot) ? diskDiffers : diskFailed;
 }
 
 bool CWorkspaceUpdater::TakeDiskBytes(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
@@ -145,16 +153,11 @@ bool CWorkspaceUpdater::TakeDiskBytes(const WIRE::TFileItemRecord& item, VDB::TF
 bool CWorkspaceUpdater::KeepExistingFile(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
                                          const std::string& strLocal, const VCM::CString& strSHA1)
 {
-  bool bTaken = false;
-  if (!TakeDiskBytes(item, file, strLocal, strSHA1, bTaken))
-    return false;
-  if (bTaken)
-    return true;
   // The server's bytes go to the store, so that a revert or a comparison
   // finds them.
-  std::string strGot;
-  if (!FetchRevision(item.id, item.revision, std::string(), strGot))
-    return false;
+  const TDiskBytes eDisk = MeetDiskBytes(item, file, strLocal, strSHA1);
+  if (eDisk != diskDiffers)
+    return eDisk == diskTaken;
   if (m_workspace.GetConnection() != nullptr)
     m_workspace.GetConnection()->DoDisplayWarningMsg(L"Kept the local file '%s': it differs from the stream's revision.",
                                                      VCM::CString(wxString::FromUTF8(item.name)).wc_str());
