@@ -10,6 +10,7 @@
 #include "VRWObjectRef.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -79,6 +80,7 @@ public:
 private:
   // The repository's rows; empty when no connection database is open.
   std::vector<VDB::TMappingRecord> ReadRows() const;
+  void ForEachRow(const std::function<void(const VDB::TMappingRecord&)>& fnRow) const;
   VRW::TObjectRef<VRW::CWorkspace> Take(const VDB::TMappingRecord& record);
   bool Deliver(VRW::TObjectRef<VRW::CWorkspace>& workspace);
 

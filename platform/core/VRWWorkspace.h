@@ -174,6 +174,7 @@ public:
   // The database file's name without ".db" for a workspace of that record.
   static VCM::CString GetDBPath(const VDB::TMappingRecord& record);
   static std::string GetDBFile(const VDB::TMappingRecord& record);
+  static std::string GetDBFile(const VDB::TMappingRecord& record, const VCM::CArray<VCM::CFilePath>& aLocal);
   // The calling thread's connection to the workspace database, opened on
   // first use; throws EDatabaseError when it cannot be opened.
   CWSDatabase* GetDB();
@@ -306,6 +307,8 @@ private:
   VCM::CString m_strFriendlyName;
   bool m_bStreamLocked = false;
   VCM::CTimestamp m_tRecentSubmit;
+  // The mapping row the workspace was last set from.
+  std::unique_ptr<VDB::TMappingRecord> m_pRecord;
   uint32_t m_nTaskID = 0;
   VCM::CArray<VCM::CFilePath> m_aStreamPaths;
   VCM::CArray<VCM::CFilePath> m_aLocalPaths;
@@ -324,6 +327,7 @@ private:
   // when the server refuses.
   bool StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nAfter = 0);
   VRO::TChange SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const;
+  static bool SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord& b);
   // The stream record's flags, read from the database once it opens.
   uint32_t StoredFlags();
 };
