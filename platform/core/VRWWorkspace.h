@@ -92,6 +92,9 @@ public:
   // the server; empty when it cannot be asked.
   TObjectInvokeRef<VRO::CChangeEnum> GetIntegChanges();
   // What the server last said of locks and of files others change.
+  // The project item whose linked stream is the workspace's stream; 0 for
+  // none or offline.
+  uint32_t GetStreamDataID();
   // The submitted changeset of that ID text, whether the workspace took it
   // in or the stream holds it later, as a list of that one; empty for an
   // unknown text or offline.

@@ -9,6 +9,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamCalls.h"
+#include "VROStreamDataEnum.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
@@ -179,6 +180,27 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetChangeByID(const VCM::CString&
       return changes;
     }
   return TObjectInvokeRef<VRO::CChangeEnum>();
+}
+
+uint32_t CWorkspace::GetStreamDataID()
+{
+  if (m_pReposView == nullptr)
+    return 0;
+  try
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items =
+      view.IsOk() ? view->GetStreamDataEnum() : VRW::TObjectInvokeRef<VRO::CStreamDataEnum>();
+    VRO::TStreamData item;
+    unsigned int nAt = 0;
+    for (bool b = items.IsOk() && items->GetFirst(item, nAt); b; b = items->GetNext(item, nAt))
+      if (item.nStreamId != 0 && item.nStreamId == m_nStreamID)
+        return item.nId;
+  }
+  catch (const EBaseException&)
+  {
+  }
+  return 0;
 }
 
 void CWorkspace::NoteSubmitted(uint32_t nChangesetID)

@@ -136,7 +136,8 @@ IfRecord<R, TStreamRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TStreamDataRecord> Fields(V& v, R& r) {
-  v(r.id, r.kind, r.streamId, r.versionId, r.name, r.description);
+  v(r.id, r.kind, r.streamId, r.versionId, r.name, r.description, r.streamParentId, r.priority, r.state, r.ownerId,
+    r.owner, r.working, r.workingUser, r.pendingMerges, r.mergeConflict);
 }
 template <class V, class R>
 IfRecord<R, TChangesetRecord> Fields(V& v, R& r) {

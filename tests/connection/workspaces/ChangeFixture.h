@@ -215,6 +215,17 @@ protected:
     return nResult == VRW::frSuccess && !proxy->Commit(false);
   }
 
+  // One edit of the file, submitted; the new changeset's number, 0 when refused.
+  static unsigned int SubmitEdit(VRW::CWorkspace& ws, const std::string& strRoot, const wchar_t* pszPath,
+                                 const std::string& strBytes)
+  {
+    if (!Edit(ws, pszPath))
+      return 0;
+    WriteFile(strRoot + "/" + VCM::CString(pszPath).ToUTF8String(), strBytes);
+    unsigned int nChangeset = 0;
+    return Submit(ws, L"edited", &nChangeset) == 0 ? nChangeset : 0;
+  }
+
   static std::string ReadFile(const std::string& strPath)
   {
     std::ifstream in(strPath, std::ios::binary);

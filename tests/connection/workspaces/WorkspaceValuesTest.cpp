@@ -21,16 +21,6 @@ protected:
     return m_tRestarted->GetWorkspaceEnum()->GetWorkspaceByID(nID);
   }
 
-  // One edit of the file, submitted; the new changeset's number, 0 when refused.
-  static unsigned int SubmitEdit(VRW::CWorkspace& ws, const std::string& strRoot, const wchar_t* pszPath,
-                                 const std::string& strBytes)
-  {
-    if (!Edit(ws, pszPath))
-      return 0;
-    WriteFile(strRoot + "/" + VCM::CString(pszPath).ToUTF8String(), strBytes);
-    unsigned int nChangeset = 0;
-    return Submit(ws, L"edited", &nChangeset) == 0 ? nChangeset : 0;
-  }
 
   // The stream's changesets as its change enumeration lists them.
   std::map<uint32_t, VRO::TChange> StreamChanges()
