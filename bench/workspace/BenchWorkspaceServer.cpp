@@ -48,13 +48,13 @@ VRW::CWorkspacePtr CBenchServer::NewWorkspace(uint32_t nStream, const std::strin
                                               const std::string& strName)
 {
   mkdir(strFolder.c_str(), 0700);
-  VCM::CArray<VCM::CFilePath> aRoots;
-  aRoots.Add(VCM::CFilePath(VCM::CString::FromUTF8Strict(strFolder)));
-  VCM::CArray<VCM::CFilePath> aMapped;
-  aMapped.Add(VCM::CFilePath());
+  VCM::CArray<VCM::CFilePath> aLocalFolders;
+  aLocalFolders.Add(VCM::CFilePath(VCM::CString::FromUTF8Strict(strFolder)));
+  VCM::CArray<VCM::CFilePath> aStreamPaths;
+  aStreamPaths.Add(VCM::CFilePath());
   uint32_t nID = 0;
   VRO::CWorkspaceEnum* pWorkspaces = m_tView->GetWorkspaceEnum();
-  if (!pWorkspaces->AddWorkspace(nStream, 0, L"/demo/bench", aRoots, aMapped, &nID, false, false, false,
+  if (!pWorkspaces->AddWorkspace(nStream, 0, L"/demo/bench", aStreamPaths, aLocalFolders, &nID, false, false, false,
                                  VCM::CString::FromUTF8Strict(strName), false, false))
     return VRW::CWorkspacePtr();
   return VRW::CWorkspacePtr(pWorkspaces->GetWorkspaceByID(nID));

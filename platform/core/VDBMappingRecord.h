@@ -8,6 +8,7 @@
 #include "VCMFilePath.h"
 #include "VCMProperties.h"
 #include "VCMString.h"
+#include "VCMTimestamp.h"
 #include "VDBRecordBase.h"
 
 #include <cstdint>
@@ -18,7 +19,9 @@ namespace VDB {
 class TMappingRecord : public TRecordBase
 {
 public:
-  TMappingRecord() : MappingID(0), ConnectionID(0), ReposID(0), StreamID(0), StreamLocked(false), DBInHome(false) {}
+  TMappingRecord()
+    : MappingID(0), ConnectionID(0), ReposID(0), StreamID(0), StreamLocked(false), DBInHome(false), RecentSubmitTime(0)
+  {}
   TMappingRecord(const TMappingRecord&) = default;
   TMappingRecord& operator=(const TMappingRecord&) = default;
   ~TMappingRecord() override = default;
@@ -59,6 +62,17 @@ public:
     }
   }
 
+  void StoreDBInHomeDir(bool bInHome) { DBInHome = bInHome; }
+  // The last submit made from the workspace; unset before the first.
+  VCM::CTimestamp GetRecentSubmitTime() const
+  {
+    return RecentSubmitTime != 0 ? VCM::CTimestamp(static_cast<int64_t>(RecentSubmitTime)) : VCM::CTimestamp();
+  }
+  void SetRecentSubmitTime(const VCM::CTimestamp& time)
+  {
+    RecentSubmitTime = time.IsSet() ? static_cast<uint32_t>(time.GetUTC()) : 0;
+  }
+
   // The workspace's identifier, the workspace ID of its core object.
   uint32_t MappingID;
   uint32_t ConnectionID;
@@ -71,6 +85,9 @@ public:
   VCM::CProperties PathMaps;
   bool StreamLocked;
   bool DBInHome;
+  // UTC seconds of the last submit from the workspace, 0 before the first
+  // (and in the rows of a table older than the column).
+  uint32_t RecentSubmitTime;
 };
 
 } // namespace VDB

@@ -16,6 +16,7 @@ const TFieldDef CMappingTable::s_atFieldDefs[] = {
   {L"PathMaps", 13, 0},
   {L"StreamLocked", 1, 0},
   {L"DBInHome", 1, 0},
+  {L"RecentSubmitTime", 3, 0},
   {nullptr, 0, 0},
 };
 
@@ -31,6 +32,7 @@ const TRecordField CMappingTable::s_atRecordFields[] = {
   TRecordField(&TMappingRecord::StreamPath),   TRecordField(&TMappingRecord::Name),
   TRecordField(&TMappingRecord::FriendlyName), TRecordField(&TMappingRecord::PathMaps),
   TRecordField(&TMappingRecord::StreamLocked), TRecordField(&TMappingRecord::DBInHome),
+  TRecordField(&TMappingRecord::RecentSubmitTime),
 };
 
 } // namespace VDB

@@ -19,6 +19,8 @@ bool CChangeEnum::WriteRec(VCM::CBuffer& buffer, const TChange& record)
   buffer.Add(static_cast<uint32_t>(record.nStreamID));
   buffer.Add(record.pszDescription);
   buffer.Add(record.strDisplayID);
+  buffer.Add(static_cast<uint32_t>(record.oTimestamp.IsSet() ? record.oTimestamp.GetUTC() : 0));
+  buffer.Add(static_cast<uint32_t>(record.nMappingID));
   return true;
 }
 
@@ -29,6 +31,10 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
   buffer.Get(record.nStreamID);
   buffer.Get(record.pszDescription);
   buffer.Get(record.strDisplayID);
+  uint32_t nTime = 0;
+  buffer.Get(nTime);
+  buffer.Get(record.nMappingID);
+  record.oTimestamp = nTime != 0 ? VCM::CTimestamp(static_cast<int64_t>(nTime)) : VCM::CTimestamp();
   return true;
 }
 

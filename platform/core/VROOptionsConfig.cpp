@@ -344,10 +344,10 @@ bool COptionsConfig::ReadFlag(const wchar_t* pszKey, bool bDefault) const
   return bValue;
 }
 
-long COptionsConfig::ReadNumber(const wchar_t* pszKey) const
+long COptionsConfig::ReadNumber(const wchar_t* pszKey, long nDefault) const
 {
-  long nValue = 0;
-  m_pConfig->Read(pszKey, &nValue, 0L);
+  long nValue = nDefault;
+  m_pConfig->Read(pszKey, &nValue, nDefault);
   return nValue;
 }
 

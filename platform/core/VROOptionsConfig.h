@@ -86,6 +86,61 @@ public:
   bool PromptActiveIssueCreate() const { return !ReadFlag(L"/Issues/NoPromptActiveIssueCreate"); }
   void SetPromptActiveIssueCreate(bool b) { WriteFlag(L"/Issues/NoPromptActiveIssueCreate", !b); }
 
+  // What a new workspace starts from (VROOptionsConfigWorkspace.cpp).
+  bool DownloadHistoricData() const { return ReadFlag(L"/Workspace/DownloadHistoricData"); }
+  void SetDownloadHistoricData(bool b) { WriteFlag(L"/Workspace/DownloadHistoricData", b); }
+  int GetDefaultLineEnding() const { return static_cast<int>(ReadNumber(L"/Workspace/DefaultLineEnding", 1)); }
+  void SetDefaultLineEnding(int n) { WriteNumber(L"/Workspace/DefaultLineEnding", n); }
+  bool GetStoreWorkspaceInHomeDir() const { return ReadFlag(L"/Workspace/StoreWorkspaceInHomeDir"); }
+  void SetStoreWorkspaceInHomeDir(bool b) { WriteFlag(L"/Workspace/StoreWorkspaceInHomeDir", b); }
+  bool GetMakeCheckInReadOnly() const { return ReadFlag(L"/Workspace/MakeCheckInReadOnly", true); }
+  void SetMakeCheckInReadOnly(bool b) { WriteFlag(L"/Workspace/MakeCheckInReadOnly", b); }
+  bool GetMonitorWorkspaces() const { return ReadFlag(L"/Workspace/MonitorWorkspaces"); }
+  void SetMonitorWorkspaces(bool b) { WriteFlag(L"/Workspace/MonitorWorkspaces", b); }
+  bool ShowInternalOperations() const { return ReadFlag(L"/Client/ShowInternalOperations"); }
+  void SetShowInternalOperations(bool b) { WriteFlag(L"/Client/ShowInternalOperations", b); }
+  // The folder new workspaces are proposed in: $HOME/kolvex-workspaces
+  // until set.
+  VCM::CString GetDefaultWorkspaceDir() const;
+  void SetDefaultWorkspaceDir(const VCM::CString& strDir);
+  // The stream the last workspace of that registration and repository was
+  // made of (0: none); CWorkspaceEnum::AddWorkspace sets it.
+  uint32_t GetLastCreatedWorkspaceStream(uint32_t nServerRegistrationID, uint32_t nReposID) const;
+  void SetLastCreatedWorkspaceStream(uint32_t nServerRegistrationID, uint32_t nReposID, uint32_t nStreamID);
+  // The sections of My Tasks: whether each is shown (the answer) and how
+  // many rows it lists (count); with bZeroWhenHidden a hidden section
+  // lists 0.
+  bool GetMyTasksWorkingTasks(int& nCount, bool bZeroWhenHidden) const
+  {
+    return ReadMyTasks(L"WorkingTasks", nCount, bZeroWhenHidden);
+  }
+  bool GetMyTasksAssignedTasks(int& nCount, bool bZeroWhenHidden) const
+  {
+    return ReadMyTasks(L"AssignedTasks", nCount, bZeroWhenHidden);
+  }
+  bool GetMyTasksGroupTasks(int& nCount, bool bZeroWhenHidden) const
+  {
+    return ReadMyTasks(L"GroupTasks", nCount, bZeroWhenHidden);
+  }
+  bool GetMyTasksUpdateConflicts(int& nCount, bool bZeroWhenHidden) const
+  {
+    return ReadMyTasks(L"UpdateConflicts", nCount, bZeroWhenHidden);
+  }
+  bool GetMyTasksPendingFeatures(int& nCount, bool bZeroWhenHidden) const
+  {
+    return ReadMyTasks(L"PendingFeatures", nCount, bZeroWhenHidden);
+  }
+  bool GetMyTasksPendingChanges(int& nCount, bool bZeroWhenHidden) const
+  {
+    return ReadMyTasks(L"PendingChanges", nCount, bZeroWhenHidden);
+  }
+  void SetMyTasksWorkingTasks(bool bShown, int nCount) { WriteMyTasks(L"WorkingTasks", bShown, nCount); }
+  void SetMyTasksAssignedTasks(bool bShown, int nCount) { WriteMyTasks(L"AssignedTasks", bShown, nCount); }
+  void SetMyTasksGroupTasks(bool bShown, int nCount) { WriteMyTasks(L"GroupTasks", bShown, nCount); }
+  void SetMyTasksUpdateConflicts(bool bShown, int nCount) { WriteMyTasks(L"UpdateConflicts", bShown, nCount); }
+  void SetMyTasksPendingFeatures(bool bShown, int nCount) { WriteMyTasks(L"PendingFeatures", bShown, nCount); }
+  void SetMyTasksPendingChanges(bool bShown, int nCount) { WriteMyTasks(L"PendingChanges", bShown, nCount); }
+
   // Whether the user opens that kind of window floating by default (the
   // check boxes of the options' windows page); false until set, and always
   // false for a kind without a check box, whose setter does nothing.
@@ -178,7 +233,9 @@ public:
 
 private:
   bool ReadFlag(const wchar_t* pszKey, bool bDefault = false) const;
-  long ReadNumber(const wchar_t* pszKey) const;
+  long ReadNumber(const wchar_t* pszKey, long nDefault = 0) const;
+  bool ReadMyTasks(const wchar_t* pszSection, int& nCount, bool bZeroWhenHidden) const;
+  void WriteMyTasks(const wchar_t* pszSection, bool bShown, int nCount);
   VCM::CString ReadColour(const wchar_t* pszKey, const wchar_t* pszBuiltIn, bool bDefault) const;
   void WriteFlag(const wchar_t* pszKey, bool bValue);
   void WriteNumber(const wchar_t* pszKey, long nValue);

@@ -45,7 +45,38 @@ VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumForID(uint32
   VCM::CBuffer arguments;
   arguments.Add(nItemID);
   arguments.Add(bWithChildren);
-  return CRemoteCall::Begin<CStreamDataEnum>(*this, METHOD_GET_STREAM_DATA_ENUM_FOR_ID, arguments);
+  return ProjectItems(METHOD_GET_STREAM_DATA_ENUM_FOR_ID, arguments);
+}
+
+VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnum()
+{
+  VCM::CBuffer arguments;
+  return ProjectItems(METHOD_GET_STREAM_DATA_ENUM, arguments);
+}
+
+VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumForStateByType(uint32_t nType, uint32_t nMask1,
+                                                                                   uint32_t nMask2)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nType);
+  arguments.Add(nMask1);
+  arguments.Add(nMask2);
+  return ProjectItems(METHOD_GET_STREAM_DATA_ENUM_FOR_STATE_BY_TYPE, arguments);
+}
+
+VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumForMyMerges(uint32_t nID)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nID);
+  return ProjectItems(METHOD_GET_STREAM_DATA_ENUM_FOR_MY_MERGES, arguments);
+}
+
+VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments)
+{
+  VRW::TObjectInvokeRef<CStreamDataEnum> items = CRemoteCall::Begin<CStreamDataEnum>(*this, nMethod, arguments);
+  if (items.IsOk())
+    items->SetReposView(VRW::TObjectInvokeRef<CReposView>(this));
+  return items;
 }
 
 VRW::TObjectInvokeRef<CChangeEnum> CReposView::GetStreamChangeEnum(uint32_t nStreamID)

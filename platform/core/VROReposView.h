@@ -51,6 +51,15 @@ public:
   // A new enumeration of the one project item; with bWithChildren the
   // server lists the items below it too. Empty when the server refuses.
   VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForID(uint32_t nItemID, bool bWithChildren);
+  // Every project item of the repository; the caller's pending features
+  // (type 2 with the masks 25154 and 7172: open or completed features the
+  // caller owns; other pairs list none yet); the caller's features and
+  // tasks whose linked stream holds changesets not merged into its parent
+  // (nID 0: all of them). Empty when the server refuses.
+  VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnum();
+  VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForStateByType(uint32_t nType, uint32_t nMask1,
+                                                                         uint32_t nMask2);
+  VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForMyMerges(uint32_t nID);
   // A new enumeration of the stream's submitted changesets, newest first;
   // empty when the server refuses.
   VRW::TObjectInvokeRef<CChangeEnum> GetStreamChangeEnum(uint32_t nStreamID);
@@ -142,10 +151,16 @@ public:
     METHOD_SET_FILE_PERMISSIONS = 100,
     METHOD_SET_FOLDER_PERMISSIONS = 101,
     METHOD_GET_ITEM_PERMISSIONS = 102,
-    METHOD_ADD_EXCLUDE_PATH = 117
+    METHOD_ADD_EXCLUDE_PATH = 117,
+    METHOD_GET_STREAM_DATA_ENUM = 130,
+    METHOD_GET_STREAM_DATA_ENUM_FOR_STATE_BY_TYPE = 131,
+    METHOD_GET_STREAM_DATA_ENUM_FOR_MY_MERGES = 132,
+    METHOD_CREATE_LINKED_STREAM = 133
   };
 
 private:
+  // A project-item enumeration of the method, knowing this view.
+  VRW::TObjectInvokeRef<CStreamDataEnum> ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments);
   unsigned char SetItemPermissions(uint16_t nMethod, uint32_t nItemID, uint32_t nStreamID,
                                    const VCM::CFilePath& path, const VCM::CArray<unsigned int>& aIDs,
                                    const VCM::CArray<unsigned int>& aRights);

@@ -1,5 +1,8 @@
 #include "VROStreamDataEnum.h"
 
+#include "VRORemoteCall.h"
+#include "VROReposView.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -10,6 +13,29 @@ CStreamDataEnum::CStreamDataEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHa
 {
 }
 
+void CStreamDataEnum::SetReposView(const VRW::TObjectInvokeRef<CReposView>& view)
+{
+  m_tView = view;
+}
+
+unsigned char CStreamDataEnum::CreateLinkedStream(const TStreamData& record, unsigned int& nNewStream,
+                                                  unsigned int /*nFlags*/)
+{
+  nNewStream = 0;
+  if (!m_tView.IsOk())
+    return STATUS_NOT_SENT;
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(record.nId));
+  VCM::CBuffer reply;
+  const uint8_t nStatus =
+    CRemoteCall::Status(*m_tView.GetObject(), CReposView::METHOD_CREATE_LINKED_STREAM, arguments, reply);
+  uint32_t nStream = 0;
+  if (nStatus == CRemoteCall::STATUS_OK && reply.GetUnreadSize() >= 4)
+    reply.Get(nStream);
+  nNewStream = nStream;
+  return nStatus;
+}
+
 bool CStreamDataEnum::WriteRec(VCM::CBuffer& buffer, const TStreamData& record)
 {
   buffer.Add(static_cast<uint32_t>(record.nId));
@@ -18,6 +44,15 @@ bool CStreamDataEnum::WriteRec(VCM::CBuffer& buffer, const TStreamData& record)
   buffer.Add(static_cast<uint32_t>(record.nVersionId));
   buffer.Add(record.strName);
   buffer.Add(record.strDescription);
+  buffer.Add(static_cast<uint32_t>(record.nStreamParentId));
+  buffer.Add(static_cast<uint32_t>(record.nPriority));
+  buffer.Add(static_cast<uint32_t>(record.nState));
+  buffer.Add(static_cast<uint32_t>(record.nOwnerId));
+  buffer.Add(record.strOwner);
+  buffer.Add(record.bWorking);
+  buffer.Add(record.strWorkingUser);
+  buffer.Add(static_cast<uint32_t>(record.nPendingMerges));
+  buffer.Add(record.bMergeConflict);
   return true;
 }
 
@@ -29,6 +64,15 @@ bool CStreamDataEnum::ReadRec(TStreamData& record, VCM::CBuffer& buffer)
   buffer.Get(record.nVersionId);
   buffer.Get(record.strName);
   buffer.Get(record.strDescription);
+  buffer.Get(record.nStreamParentId);
+  buffer.Get(record.nPriority);
+  buffer.Get(record.nState);
+  buffer.Get(record.nOwnerId);
+  buffer.Get(record.strOwner);
+  buffer.Get(record.bWorking);
+  buffer.Get(record.strWorkingUser);
+  buffer.Get(record.nPendingMerges);
+  buffer.Get(record.bMergeConflict);
   return true;
 }
 

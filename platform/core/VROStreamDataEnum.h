@@ -11,6 +11,8 @@
 namespace KOLVEX {
 namespace VRO {
 
+class CReposView;
+
 class CStreamDataEnum : public CEnumBase<TStreamData>
 {
   wxDECLARE_ABSTRACT_CLASS(CStreamDataEnum);
@@ -18,10 +20,21 @@ class CStreamDataEnum : public CEnumBase<TStreamData>
 public:
   CStreamDataEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
+  // The view that handed the enumeration out, for the calls on its items.
+  void SetReposView(const VRW::TObjectInvokeRef<CReposView>& view);
+  // The server makes the item's linked stream: a child of its stream
+  // parent with the parent's files; 0 and the new stream's ID when done,
+  // 1 for an item that has one already, 4 for another's item without the
+  // right. The flags are not given a meaning: callers pass 0.
+  unsigned char CreateLinkedStream(const TStreamData& record, unsigned int& nNewStream, unsigned int nFlags);
+
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TStreamData& record) override;
   bool ReadRec(TStreamData& record, VCM::CBuffer& buffer) override;
   unsigned int GetRecID(const TStreamData& record) override { return record.nId; }
+
+private:
+  VRW::TObjectInvokeRef<CReposView> m_tView;
 };
 
 } // namespace VRO

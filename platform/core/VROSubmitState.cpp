@@ -58,6 +58,8 @@ bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM:
   if (m_tWorkspace.IsOk())
     nStatus = VRW::CWorkspaceSubmitter(*m_tWorkspace.GetObject(), *this)
                 .Submit(strDescription, pItems, bKeepCheckedOut, nChangesetID);
+  if (nStatus == CRemoteCall::STATUS_OK)
+    m_tWorkspace.GetObject()->NoteSubmitted(nChangesetID);
   if (pChangesetID != nullptr)
     *pChangesetID = nChangesetID;
   if (pStatus != nullptr)

@@ -6,14 +6,17 @@
 #include "VDBTransaction.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
+#include "VROMappingValidator.h"
+#include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VROReposView.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWContentStore.h"
-#include "VRWPathRules.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -32,9 +35,15 @@ CWorkspaceEnum::~CWorkspaceEnum()
 std::vector<VDB::TMappingRecord> CWorkspaceEnum::ReadRows() const
 {
   std::vector<VDB::TMappingRecord> aRows;
+  ForEachRow([&](const VDB::TMappingRecord& row) { aRows.push_back(row); });
+  return aRows;
+}
+
+void CWorkspaceEnum::ForEachRow(const std::function<void(const VDB::TMappingRecord&)>& fnRow) const
+{
   VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
   if (pDB == nullptr || m_pView == nullptr)
-    return aRows;
+    return;
   VRM::CConnectDBAutoAttach attach(pDB);
   // A database that cannot be read lists what it gave so far; the tables'
   // own users report its failures.
@@ -46,12 +55,11 @@ std::vector<VDB::TMappingRecord> CWorkspaceEnum::ReadRows() const
     row.ReposID = m_pView->GetReposID();
     it.SetKeyFilter(&row, 2, VDB::kftEqual);
     for (bool bFound = it.GetFirst(&row, false); bFound; bFound = it.GetNext(&row, false))
-      aRows.push_back(row);
+      fnRow(row);
   }
   catch (const VDB::EDatabaseError&)
   {
   }
-  return aRows;
 }
 
 // One object per workspace ID for the enumeration's life, so that whoever
@@ -70,18 +78,25 @@ bool CWorkspaceEnum::GetFirst(VRW::TObjectRef<VRW::CWorkspace>& workspace)
 {
   m_anWalk.clear();
   m_nPosition = 0;
-  std::vector<VDB::TMappingRecord> aRows = ReadRows();
-  std::map<uint32_t, VRW::TObjectRef<VRW::CWorkspace>> mapKept;
-  for (const VDB::TMappingRecord& row : aRows)
-  {
-    mapKept[row.MappingID] = Take(row);
+  // The objects stay in place: a walk of thousands of workspaces makes no
+  // new ones, and the rows come in ascending ID, as the walk goes.
+  ForEachRow([&](const VDB::TMappingRecord& row) {
+    Take(row);
     m_anWalk.push_back(row.MappingID);
-  }
+  });
+  std::vector<uint32_t> aSorted = m_anWalk;
+  std::sort(aSorted.begin(), aSorted.end());
   // A workspace whose row has gone is no longer this view's.
-  for (auto& entry : m_mapWorkspaces)
-    if (mapKept.count(entry.first) == 0)
-      entry.second.GetObject()->SetReposViewProxy(nullptr, nullptr);
-  m_mapWorkspaces.swap(mapKept);
+  for (auto it = m_mapWorkspaces.begin(); it != m_mapWorkspaces.end();)
+  {
+    if (std::binary_search(aSorted.begin(), aSorted.end(), it->first))
+    {
+      ++it;
+      continue;
+    }
+    it->second.GetObject()->SetReposViewProxy(nullptr, nullptr);
+    it = m_mapWorkspaces.erase(it);
+  }
   return Deliver(workspace);
 }
 
@@ -133,14 +148,18 @@ bool CWorkspaceEnum::FindWorkspaceForPath(const VCM::CFilePath& path, VRW::TObje
 
 namespace {
 
-// Whether one folder is the other or lies inside it, item by item.
-bool Nested(const VCM::CFilePath& a, const VCM::CFilePath& b)
+// Whether one folder, written as its items joined by '/', is the other or
+// lies inside it: "/a/bc" is not inside "/a/b".
+bool Inside(const wxString& strInner, const wxString& strOuter)
 {
-  const int nCount = std::min(a.GetSegmentCount(), b.GetSegmentCount());
-  for (int i = 0; i < nCount; ++i)
-    if (a.GetSegment(i) != b.GetSegment(i))
-      return false;
-  return true;
+  if (!strInner.StartsWith(strOuter))
+    return false;
+  return strInner.length() == strOuter.length() || strOuter.EndsWith(L"/") || strInner[strOuter.length()] == L'/';
+}
+
+bool NestedText(const wxString& a, const wxString& b)
+{
+  return Inside(a, b) || Inside(b, a);
 }
 
 WIRE::TWorkspaceRecord ToWire(const VDB::TMappingRecord& row, uint32_t nFlags)
@@ -210,51 +229,37 @@ void RemoveDBFile(const std::string& strFile)
 } // namespace
 
 bool CWorkspaceEnum::ValidateMappingArrays(const VCM::CArray<VCM::CFilePath>& aMappedPaths,
-                                           const VCM::CArray<VCM::CFilePath>& aRootPaths, bool /*bReport*/)
+                                           const VCM::CArray<VCM::CFilePath>& aRootPaths, bool bReport)
 {
-  if (aRootPaths.GetCount() == 0 || aRootPaths.GetCount() != aMappedPaths.GetCount())
-    return false;
-  for (int i = 0; i < aRootPaths.GetCount(); ++i)
-  {
-    if (!aRootPaths[i].IsAbsolute() || aRootPaths[i].GetSegmentCount() == 0)
-      return false;
-    for (int n = 0; n < aMappedPaths[i].GetSegmentCount(); ++n)
-      if (!VRW::CPathRules::IsSafeItem(aMappedPaths[i].GetSegment(n)))
-        return false;
-    for (int j = 0; j < i; ++j)
-      if (Nested(aRootPaths[i], aRootPaths[j]))
-        return false;
-  }
-  return true;
+  const VCM::CString strWhy = CMappingValidator(aMappedPaths, aRootPaths, CMappingValidator::HomeFolder()).Check();
+  if (!strWhy.empty() && bReport && m_pView != nullptr && m_pView->GetProxy() != nullptr)
+    m_pView->GetProxy()->DoDisplayErrorMsg(L"%s", strWhy.wc_str());
+  return strWhy.empty();
 }
 
-bool CWorkspaceEnum::CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aRootPaths, bool /*bMultiUser*/,
+bool CWorkspaceEnum::CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aMappedPaths, bool /*bMultiUser*/,
                                                 bool /*bFlag*/, VCM::CFilePath& found)
 {
   VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
   if (pDB == nullptr)
     return false;
-  std::vector<VDB::TMappingRecord> aRows;
-  {
-    VRM::CConnectDBAutoAttach attach(pDB);
-    VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
-    VDB::TMappingRecord row;
-    for (bool bFound = it.GetFirst(&row, false); bFound; bFound = it.GetNext(&row, false))
-      aRows.push_back(row);
-  }
-  for (const VDB::TMappingRecord& row : aRows)
-  {
-    VCM::CArray<VCM::CFilePath> aStream;
-    VCM::CArray<VCM::CFilePath> aLocal;
-    row.GetMultiPathEntries(aStream, aLocal);
-    for (int i = 0; i < aLocal.GetCount(); ++i)
-      for (int j = 0; j < aRootPaths.GetCount(); ++j)
-        if (Nested(aLocal[i], aRootPaths[j]))
+  // The rows keep each folder as its items joined by '/', so the texts
+  // compare as the items do, without parsing every row's paths.
+  std::vector<wxString> aWanted;
+  for (int j = 0; j < aMappedPaths.GetCount(); ++j)
+    aWanted.push_back(aMappedPaths[j].GeneratePath());
+  VRM::CConnectDBAutoAttach attach(pDB);
+  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
+  VDB::TMappingRecord row;
+  VCM::CString strLocal;
+  for (bool bFound = it.GetFirst(&row, false); bFound; bFound = it.GetNext(&row, false))
+    for (uint16_t nKey = 1; row.PathMaps.GetString(nKey, strLocal); nKey += 2)
+      for (const wxString& strWanted : aWanted)
+        if (NestedText(strLocal, strWanted))
         {
-          found = aLocal[i];
+          found = VCM::CFilePath(strLocal);
           return true;
         }
-  }
   return false;
 }
 
@@ -268,7 +273,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
     *pnNewID = 0;
   VCM::CFilePath found;
   if (m_pView == nullptr || !ValidateMappingArrays(aMappedPaths, aRootPaths, true) ||
-      CheckForExistingWorkspaces(aRootPaths, bMultiUser, false, found))
+      CheckForExistingWorkspaces(aMappedPaths, bMultiUser, false, found))
     return false;
   VRW::TObjectInvokeRef<CReposView> view = m_pView->GetReposViewOnline();
   if (!view.IsOk())
@@ -285,7 +290,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
   row.FriendlyName = strFriendlyName;
   row.Name = strFriendlyName.empty() ? VCM::CFilePath(strStreamPath).GetLastItem() : strFriendlyName;
   row.DBInHome = bDBInHome;
-  row.SetMultiPathEntries(aMappedPaths, aRootPaths);
+  row.SetMultiPathEntries(aRootPaths, aMappedPaths);
   CWorkspaceCalls calls(*view.GetObject());
   if (calls.Add(ToWire(row, nFlags), row.MappingID) != CWorkspaceCalls::STATUS_OK || row.MappingID == 0)
     return false;
@@ -315,6 +320,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
     fnUndo();
     throw;
   }
+  COptionsConfig().SetLastCreatedWorkspaceStream(row.ConnectionID, row.ReposID, nStreamID);
   if (pnNewID != nullptr)
     *pnNewID = row.MappingID;
   return true;

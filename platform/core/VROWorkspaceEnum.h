@@ -10,6 +10,7 @@
 #include "VRWObjectRef.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -49,8 +50,8 @@ public:
 
   // A new workspace of the stream: the server registers it, the mapping
   // table gets its row and its database is made (in the first local
-  // folder's ".kolvex", or at home). Root paths are the local folders,
-  // mapped paths the stream paths of the same maps. False, with nothing
+  // folder's ".kolvex", or at home). Root paths are the stream paths,
+  // mapped paths the local folders of the same maps. False, with nothing
   // left behind, when the maps are not valid, a folder is another
   // workspace's, the server refuses or a write fails; a database write
   // that fails raises its EDatabaseError after the same clean-up.
@@ -66,10 +67,12 @@ public:
   virtual unsigned int DeleteWorkspace(uint32_t nWorkspaceID);
   // True when a workspace of this client already maps one of the folders,
   // or a folder inside or around one; found receives that workspace's folder.
-  virtual bool CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aRootPaths, bool bMultiUser, bool bFlag,
-                                          VCM::CFilePath& found);
-  // Whether the maps can make a workspace: as many stream paths as local
-  // folders, at least one; absolute local folders, none inside another;
+  // The flag is not given a meaning: callers pass false.
+  virtual bool CheckForExistingWorkspaces(const VCM::CArray<VCM::CFilePath>& aMappedPaths, bool bMultiUser,
+                                          bool bFlag, VCM::CFilePath& found);
+  // Whether the maps can make a workspace: the local folders (mapped
+  // paths) and the stream paths (root paths) of the same maps, as many of
+  // each, at least one; absolute local folders, none inside another;
   // stream paths of safe items.
   virtual bool ValidateMappingArrays(const VCM::CArray<VCM::CFilePath>& aMappedPaths,
                                      const VCM::CArray<VCM::CFilePath>& aRootPaths, bool bReport);
@@ -77,6 +80,7 @@ public:
 private:
   // The repository's rows; empty when no connection database is open.
   std::vector<VDB::TMappingRecord> ReadRows() const;
+  void ForEachRow(const std::function<void(const VDB::TMappingRecord&)>& fnRow) const;
   VRW::TObjectRef<VRW::CWorkspace> Take(const VDB::TMappingRecord& record);
   bool Deliver(VRW::TObjectRef<VRW::CWorkspace>& workspace);
 

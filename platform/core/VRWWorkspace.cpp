@@ -47,11 +47,24 @@ VCM::CString CWorkspace::GetDBPath(const VDB::TMappingRecord& record)
   return strName;
 }
 
+bool CWorkspace::SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord& b)
+{
+  return a.MappingID == b.MappingID && a.ConnectionID == b.ConnectionID && a.ReposID == b.ReposID &&
+         a.StreamID == b.StreamID && a.StreamPath == b.StreamPath && a.Name == b.Name &&
+         a.FriendlyName == b.FriendlyName && a.PathMaps == b.PathMaps && a.StreamLocked == b.StreamLocked &&
+         a.DBInHome == b.DBInHome && a.RecentSubmitTime == b.RecentSubmitTime;
+}
+
 std::string CWorkspace::GetDBFile(const VDB::TMappingRecord& record)
 {
   VCM::CArray<VCM::CFilePath> aStream;
   VCM::CArray<VCM::CFilePath> aLocal;
   record.GetMultiPathEntries(aStream, aLocal);
+  return GetDBFile(record, aLocal);
+}
+
+std::string CWorkspace::GetDBFile(const VDB::TMappingRecord& record, const VCM::CArray<VCM::CFilePath>& aLocal)
+{
   std::string strFolder;
   if (record.DBInHome)
   {
@@ -324,17 +337,22 @@ bool CWorkspace::IsSimpleWorkspace() const
 
 void CWorkspace::SetFromRecord(const VDB::TMappingRecord& record)
 {
+  // A registry walk hands the same rows again and again.
+  if (m_pRecord != nullptr && SameRow(*m_pRecord, record))
+    return;
+  m_pRecord = std::make_unique<VDB::TMappingRecord>(record);
   m_nWorkspaceID = record.MappingID;
   m_nStreamID = record.StreamID;
   m_nReposID = record.ReposID;
   m_nConnectionID = record.ConnectionID;
   m_strStreamPath = record.StreamPath;
   m_bDBInHome = record.DBInHome;
-  m_strDBName = VCM::CString::FromUTF8Strict(GetDBFile(record));
+  record.GetMultiPathEntries(m_aStreamPaths, m_aLocalPaths);
+  m_strDBName = VCM::CString::FromUTF8Strict(GetDBFile(record, m_aLocalPaths));
   m_strName = record.Name;
   m_strFriendlyName = record.FriendlyName;
   m_bStreamLocked = record.StreamLocked;
-  record.GetMultiPathEntries(m_aStreamPaths, m_aLocalPaths);
+  m_tRecentSubmit = record.GetRecentSubmitTime();
   m_tRoot = m_aLocalPaths.GetCount() > 0 ? m_aLocalPaths[0] : VCM::CFilePath();
 }
 

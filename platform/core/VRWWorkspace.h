@@ -5,8 +5,11 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VCMTimestamp.h"
 #include "VROFileEnum.h"
 #include "VRWObjectInvokeRef.h"
+#include "VROChange.h"
+#include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
 
 #include <atomic>
@@ -89,6 +92,13 @@ public:
   // the server; empty when it cannot be asked.
   TObjectInvokeRef<VRO::CChangeEnum> GetIntegChanges();
   // What the server last said of locks and of files others change.
+  // The project item whose linked stream is the workspace's stream; 0 for
+  // none or offline.
+  uint32_t GetStreamDataID();
+  // The submitted changeset of that ID text, whether the workspace took it
+  // in or the stream holds it later, as a list of that one; empty for an
+  // unknown text or offline.
+  TObjectInvokeRef<VRO::CChangeEnum> GetChangeByID(const VCM::CString& strID);
   CServerFileStatus& GetServerFileStatus();
   // Test seam: the next GetChangeProxy of any workspace answers empty.
   static void GiveNoChangeProxyOnce();
@@ -138,6 +148,17 @@ public:
   // kind (0: a stream of the repository).
   const VCM::CString& GetDisplayStreamPath() const { return m_strStreamPath; }
   int GetDisplayStreamType() const { return 0; }
+  // What AddWorkspace or UpdateWorkspace stored (VRWWorkspaceSettings.cpp);
+  // the defaults when the database cannot be read.
+  int GetLineEnding();
+  bool IsMonitor();
+  bool IsDownloadHistoric();
+  // The time of the last submit made from this workspace; unset before the
+  // first. A submit from another workspace leaves it.
+  VCM::CTimestamp GetRecentSubmitTime() const { return m_tRecentSubmit; }
+  // A submit from this workspace made the changeset: its time, as the
+  // server keeps it, goes here and into the mapping row.
+  void NoteSubmitted(uint32_t nChangesetID);
   bool IsMultiUser() const { return (m_nFlags & FLAG_MULTI_USER) != 0; }
   bool IsReadOnly() const { return (m_nFlags & FLAG_READ_ONLY) != 0; }
   uint32_t GetFlags() const { return m_nFlags; }
@@ -156,6 +177,7 @@ public:
   // The database file's name without ".db" for a workspace of that record.
   static VCM::CString GetDBPath(const VDB::TMappingRecord& record);
   static std::string GetDBFile(const VDB::TMappingRecord& record);
+  static std::string GetDBFile(const VDB::TMappingRecord& record, const VCM::CArray<VCM::CFilePath>& aLocal);
   // The calling thread's connection to the workspace database, opened on
   // first use; throws EDatabaseError when it cannot be opened.
   CWSDatabase* GetDB();
@@ -287,6 +309,9 @@ private:
   VCM::CString m_strName;
   VCM::CString m_strFriendlyName;
   bool m_bStreamLocked = false;
+  VCM::CTimestamp m_tRecentSubmit;
+  // The mapping row the workspace was last set from.
+  std::unique_ptr<VDB::TMappingRecord> m_pRecord;
   uint32_t m_nTaskID = 0;
   VCM::CArray<VCM::CFilePath> m_aStreamPaths;
   VCM::CArray<VCM::CFilePath> m_aLocalPaths;
@@ -301,6 +326,13 @@ private:
   // Keeps the stream, its path and the maps' folders in the local mapping
   // table's row of the workspace.
   void PutMappingRow();
+  // The stream's submitted changesets, oldest first; false offline or
+  // when the server refuses.
+  bool StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nAfter = 0);
+  VRO::TChange SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const;
+  static bool SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord& b);
+  // The stream record's flags, read from the database once it opens.
+  uint32_t StoredFlags();
 };
 
 } // namespace VRW

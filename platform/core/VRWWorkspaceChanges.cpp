@@ -9,6 +9,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamCalls.h"
+#include "VROStreamDataEnum.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
@@ -116,22 +117,27 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetPendingChanges()
   return changes;
 }
 
-TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
+bool CWorkspace::StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nAfter)
 {
   if (m_pReposView == nullptr)
-    return TObjectInvokeRef<VRO::CChangeEnum>();
-  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+    return false;
   try
   {
     VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
-    if (!view.IsOk() || VRO::CChangeCalls(*view.GetObject()).Changesets(m_nStreamID, 0, aRecords) !=
-                          VRO::CChangeCalls::STATUS_OK)
-      return TObjectInvokeRef<VRO::CChangeEnum>();
+    return view.IsOk() &&
+           VRO::CChangeCalls(*view.GetObject()).Changesets(m_nStreamID, nAfter, aRecords) == VRO::CChangeCalls::STATUS_OK;
   }
   catch (const EBaseException&)
   {
-    return TObjectInvokeRef<VRO::CChangeEnum>();
+    return false;
   }
+}
+
+TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
+{
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+  if (!StreamChangesets(aRecords))
+    return TObjectInvokeRef<VRO::CChangeEnum>();
   const uint32_t nSync = GetRootSyncChangesetRef();
   TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
   changes->SetLocal();
@@ -139,18 +145,74 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
   {
     if (record.id > nSync)
       break;
-    VRO::TChange change;
-    change.nID = record.id;
-    change.nServerRefNo = record.id;
-    change.pszID = Text(record.idText);
-    change.strDisplayID = change.pszID;
-    change.pszDescription = Text(record.description);
-    change.pszClientName = Text(record.user);
-    change.nItemCount = record.itemCount;
-    change.nStreamID = m_nStreamID;
-    changes->AddLocal(change);
+    changes->AddLocal(SubmittedChange(record));
   }
   return changes;
+}
+
+VRO::TChange CWorkspace::SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const
+{
+  VRO::TChange change;
+  change.nID = record.id;
+  change.nServerRefNo = record.id;
+  change.pszID = Text(record.idText);
+  change.strDisplayID = change.pszID;
+  change.pszDescription = Text(record.description);
+  change.pszClientName = Text(record.user);
+  change.nItemCount = record.itemCount;
+  change.nStreamID = m_nStreamID;
+  change.nMappingID = record.workspaceId;
+  if (record.time != 0)
+    change.oTimestamp = VCM::CTimestamp(static_cast<int64_t>(record.time));
+  return change;
+}
+
+TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetChangeByID(const VCM::CString& strID)
+{
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+  if (!StreamChangesets(aRecords))
+    return TObjectInvokeRef<VRO::CChangeEnum>();
+  for (const WIRE::TChangesetSummaryRecord& record : aRecords)
+    if (Text(record.idText) == strID)
+    {
+      TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
+      changes->AddLocal(SubmittedChange(record));
+      return changes;
+    }
+  return TObjectInvokeRef<VRO::CChangeEnum>();
+}
+
+uint32_t CWorkspace::GetStreamDataID()
+{
+  if (m_pReposView == nullptr)
+    return 0;
+  try
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items =
+      view.IsOk() ? view->GetStreamDataEnum() : VRW::TObjectInvokeRef<VRO::CStreamDataEnum>();
+    VRO::TStreamData item;
+    unsigned int nAt = 0;
+    for (bool b = items.IsOk() && items->GetFirst(item, nAt); b; b = items->GetNext(item, nAt))
+      if (item.nStreamId != 0 && item.nStreamId == m_nStreamID)
+        return item.nId;
+  }
+  catch (const EBaseException&)
+  {
+  }
+  return 0;
+}
+
+void CWorkspace::NoteSubmitted(uint32_t nChangesetID)
+{
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+  VCM::CTimestamp time = VCM::CTimestamp::Now();
+  if (nChangesetID > 0 && StreamChangesets(aRecords, nChangesetID - 1))
+    for (const WIRE::TChangesetSummaryRecord& record : aRecords)
+      if (record.id == nChangesetID && record.time != 0)
+        time = VCM::CTimestamp(static_cast<int64_t>(record.time));
+  m_tRecentSubmit = time;
+  PutMappingRow();
 }
 
 bool CWorkspace::RefreshLockStatus(VRO::CReposView& view)

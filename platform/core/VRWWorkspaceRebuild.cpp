@@ -221,6 +221,7 @@ bool CWorkspaceRebuild::Run(uint32_t nStreamID, const VCM::CString& strStreamPat
       unlink(strPath.c_str());
   }
   CWorkspaceUpdater updater(m_workspace, m_view);
+  updater.SetKeepUnknownFiles(false);
   return updater.UpdateToLatest();
 }
 

@@ -133,6 +133,8 @@ bool CWorkspace::RebaseToStream(uint32_t nStreamID, bool bFirst, bool bKeepChang
 
 void CWorkspace::PutMappingRow()
 {
+  // What the object holds now is the row's from here on.
+  m_pRecord.reset();
   VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
   if (pDB == nullptr || m_nWorkspaceID == 0)
     return;
@@ -146,6 +148,7 @@ void CWorkspace::PutMappingRow()
   row.StreamPath = m_strStreamPath;
   row.StreamLocked = m_bStreamLocked;
   row.SetMultiPathEntries(m_aStreamPaths, m_aLocalPaths);
+  row.SetRecentSubmitTime(m_tRecentSubmit);
   it.Add(&row, true);
 }
 

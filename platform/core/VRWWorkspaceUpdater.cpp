@@ -269,6 +269,9 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
   }
   if (bKnown && !file.Deleted && CWorkspaceLister::IsModified(strLocal, file))
     return ApplyOverLocalChange(item, file, strLocal, strSHA1);
+  if (m_bKeepUnknownFiles && (!bKnown || file.Deleted) && lstat(strLocal.c_str(), &there) == 0 &&
+      S_ISREG(there.st_mode))
+    return KeepExistingFile(item, file, strLocal, strSHA1);
   // Bytes the store keeps already need no download.
   if (m_pDB->GetContentStore().Has(strSHA1))
   {

@@ -48,6 +48,11 @@ public:
     m_pConflicts = pConflicts;
   }
 
+  // Whether a file the workspace does not know yet, found on disk where the
+  // stream has one, is kept (KeepExistingFile; the default) or written over:
+  // a rebuild of the database knows what it put on the disk itself.
+  void SetKeepUnknownFiles(bool bKeep) { m_bKeepUnknownFiles = bKeep; }
+
   // True when the workspace now holds the head, or all of it that does not
   // conflict with changes on disk.
   bool UpdateToLatest();
@@ -109,6 +114,27 @@ private:
   bool ApplyOverLocalChange(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
                             const VCM::CString& strSHA1);
   bool MergeIntoDisk(const WIRE::TFileItemRecord& item, const VDB::TFileRecord& file, const std::string& strLocal);
+  // The disk's bytes met: taken as the revision (the records written), or
+  // differing from it with the revision's bytes fetched into the store, or
+  // the bytes could not be had.
+  enum TDiskBytes
+  {
+    diskFailed,
+    diskTaken,
+    diskDiffers
+  };
+  TDiskBytes MeetDiskBytes(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
+                           const VCM::CString& strSHA1);
+  // When the disk holds the revision's bytes already: the records only, and
+  // the bytes for the store when it lacks them (bTaken). False when the
+  // bytes could not be had.
+  bool TakeDiskBytes(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
+                     const VCM::CString& strSHA1, bool& bTaken);
+  // A file of the user's where the workspace knows none yet: equal bytes
+  // are taken, other bytes are kept and the record takes the server's
+  // revision, so that the file lists as changed without a check-out.
+  bool KeepExistingFile(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file, const std::string& strLocal,
+                        const VCM::CString& strSHA1);
   void AddConflict(const std::string& strPath);
   // The file and revision records of a revision the workspace now holds;
   // nModifiedTime is the file's time as written (0: the disk holds more),
@@ -135,6 +161,7 @@ private:
   bool m_bConflicts = false;
   // A synchronisation to an older changeset keeps what the files' heads are.
   bool m_bKeepHeads = false;
+  bool m_bKeepUnknownFiles = true;
 };
 
 } // namespace VRW

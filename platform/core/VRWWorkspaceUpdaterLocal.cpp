@@ -9,6 +9,8 @@
 #include "VDBIterator.h"
 #include "VRWUpdateMerge.h"
 #include "VRWWSDatabase.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRWWorkspace.h"
 #include "VRWWorkspaceLister.h"
 
 #include <cerrno>
@@ -99,22 +101,10 @@ bool CWorkspaceUpdater::ApplyOverLocalChange(const WIRE::TFileItemRecord& item, 
   // The disk holds the new revision already (a get whose records could
   // not be written): nothing of the user's to keep, only the records, and
   // the bytes when the store lost them with the records' batch.
-  VCM::CString strOnDisk;
-  struct stat info;
-  std::string strGot;
-  // Taken before the bytes are read: a write while they are leaves the
-  // stamp behind.
-  const CFileStamp stamp = CFileStamp::Take(strLocal);
-  if (CWorkspaceLister::DigestOf(strLocal, strOnDisk) && strOnDisk == strSHA1 && lstat(strLocal.c_str(), &info) == 0)
-  {
-    if (!m_pDB->GetContentStore().Has(strSHA1) && !FetchRevision(item.id, item.revision, std::string(), strGot))
-      return false;
-    RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime), stamp);
-    return true;
-  }
   // The new revision is kept either way, for the merge and for later.
-  if (!FetchRevision(item.id, item.revision, std::string(), strGot))
-    return false;
+  const TDiskBytes eDisk = MeetDiskBytes(item, file, strLocal, strSHA1);
+  if (eDisk != diskDiffers)
+    return eDisk == diskTaken;
   if (m_nMode == 2 && MergeIntoDisk(item, file, strLocal))
     return true;
   AddConflict(item.name);
@@ -123,6 +113,56 @@ bool CWorkspaceUpdater::ApplyOverLocalChange(const WIRE::TFileItemRecord& item, 
     file.HeadRevision = item.revision;
     m_pDB->Update(m_pDB->GetFileTable(), file);
   }
+  return true;
+}
+
+CWorkspaceUpdater::TDiskBytes CWorkspaceUpdater::MeetDiskBytes(const WIRE::TFileItemRecord& item,
+                                                              VDB::TFileRecord& file, const std::string& strLocal,
+                                                              const VCM::CString& strSHA1)
+{
+  bool bTaken = false;
+  if (!TakeDiskBytes(item, file, strLocal, strSHA1, bTaken))
+    return diskFailed;
+  if (bTaken)
+    return diskTaken;
+  std::string strGot;
+  return FetchRevision(item.id, item.revision, std::string(), strGot) ? diskDiffers : diskFailed;
+}
+
+bool CWorkspaceUpdater::TakeDiskBytes(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
+                                      const std::string& strLocal, const VCM::CString& strSHA1, bool& bTaken)
+{
+  bTaken = false;
+  VCM::CString strOnDisk;
+  struct stat info;
+  std::string strGot;
+  // Taken before the bytes are read: a write while they are leaves the
+  // stamp behind.
+  const CFileStamp stamp = CFileStamp::Take(strLocal);
+  if (!CWorkspaceLister::DigestOf(strLocal, strOnDisk) || strOnDisk != strSHA1 || lstat(strLocal.c_str(), &info) != 0)
+    return true;
+  if (!m_pDB->GetContentStore().Has(strSHA1) && !FetchRevision(item.id, item.revision, std::string(), strGot))
+    return false;
+  RecordGot(item, file, strSHA1, static_cast<uint32_t>(info.st_mtime), stamp);
+  bTaken = true;
+  return true;
+}
+
+// A workspace made in a folder that holds the user's files, or an update
+// that brings a path the user made meanwhile, must not lose those bytes.
+bool CWorkspaceUpdater::KeepExistingFile(const WIRE::TFileItemRecord& item, VDB::TFileRecord& file,
+                                         const std::string& strLocal, const VCM::CString& strSHA1)
+{
+  // The server's bytes go to the store, so that a revert or a comparison
+  // finds them.
+  const TDiskBytes eDisk = MeetDiskBytes(item, file, strLocal, strSHA1);
+  if (eDisk != diskDiffers)
+    return eDisk == diskTaken;
+  if (m_workspace.GetConnection() != nullptr)
+    m_workspace.GetConnection()->DoDisplayWarningMsg(L"Kept the local file '%s': it differs from the stream's revision.",
+                                                     VCM::CString(wxString::FromUTF8(item.name)).wc_str());
+  // No stamp: the listing compares the bytes with the revision's digest.
+  RecordGot(item, file, strSHA1, 0, CFileStamp());
   return true;
 }
 

@@ -42,6 +42,33 @@ TEST(ServerReposViewOptions, RepositoriesAndProjectItemsFromTheCommandLine) {
   }
 }
 
+TEST(ServerReposViewOptions, TheItemValuesApplyToTheProjectItemJustAdded) {
+  const COptions options =
+      COptions::Parse({"--data", "d", "--project-item", "demo:3:T1", "--item-owner", "A", "--item-stream-parent",
+                       "demo_dev", "--project-item", "demo:2:F1", "--item-state", "1", "--item-priority", "5"});
+  ASSERT_EQ(options.projectItems.size(), 2u);
+  EXPECT_EQ(options.projectItems[0].owner, "A");
+  EXPECT_EQ(options.projectItems[0].streamParent, "demo_dev");
+  EXPECT_EQ(options.projectItems[0].state, 0u);
+  EXPECT_EQ(options.projectItems[0].priority, 3u) << "the default";
+  EXPECT_EQ(options.projectItems[1].owner, "");
+  EXPECT_EQ(options.projectItems[1].state, 1u);
+  EXPECT_EQ(options.projectItems[1].priority, 5u);
+  const std::string longName(256, 'n');
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"--item-owner", "A"},
+           {"--project-item", "demo:3:T", "--item-state", "4"},
+           {"--project-item", "demo:3:T", "--item-priority", "0"},
+           {"--project-item", "demo:3:T", "--item-priority", "6"},
+           {"--project-item", "demo:3:T", "--item-owner", ""},
+           {"--project-item", "demo:3:T", "--item-stream-parent", longName},
+           {"--project-item", "demo:3:" + longName}}) {
+    std::vector<std::string> args = {"--data", "d"};
+    args.insert(args.end(), bad.begin(), bad.end());
+    EXPECT_ANY_THROW(COptions::Parse(args)) << bad.back().substr(0, 20);
+  }
+}
+
 TEST(ServerReposViewOptions, ARepositoryIsAddedOnceAndItsFlagsSetAfterwards) {
   CTempDir dir;
   CStore store(dir.Path());

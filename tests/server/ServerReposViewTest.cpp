@@ -53,7 +53,7 @@ TEST_F(ServerReposView, HandsOutOneProjectItemOfItsOwnRepository) {
     std::uint32_t id;
     std::vector<WIRE::TStreamDataRecord> records;
   } cases[] = {
-      {1, {{1, 3, 0, 0, "fix", "the first fix"}}},
+      {1, {{1, 3, 0, 0, "fix", "the first fix", 0, 3, 0, 0, "", false, "", 0, false}}},
       {2, {}},  // the other repository's
       {9, {}},
   };

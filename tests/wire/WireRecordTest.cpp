@@ -72,9 +72,9 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   EXPECT_EQ(Decoded<TFileTypeRecord>(Encoded(fileType)), fileType);
   TStreamRecord stream{12, 3, "dev ä", "work in progress", "Main/dev ä"};
   EXPECT_EQ(Decoded<TStreamRecord>(Encoded(stream)), stream);
-  TStreamDataRecord item{40, 4, 12, 7, "1.0", "first release"};
+  TStreamDataRecord item{40, 4, 12, 7, "1.0", "first release", 2, 1, 3, 9, "ann ä", true, "bob", 4, true};
   EXPECT_EQ(Decoded<TStreamDataRecord>(Encoded(item)), item);
-  TChangesetRecord changeset{9, "9", 2, "a.txt again ä", "review 9"};
+  TChangesetRecord changeset{9, "9", 2, "a.txt again ä", "review 9", 1700000000, 3};
   EXPECT_EQ(Decoded<TChangesetRecord>(Encoded(changeset)), changeset);
   TChangeItemRecord changeItem{9, "9", 2, TChangeItemRecord::kDelete, "dir/ä b.txt", 41};
   EXPECT_EQ(Decoded<TChangeItemRecord>(Encoded(changeItem)), changeItem);
@@ -127,8 +127,11 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
   TFileTypeRecord fileType{"t/s", "d", "*", "A", {}};
   ExpectLayout(fileType, "0003742f73 000164 00012a 000141 0000");
   ExpectLayout(TStreamRecord{14, 15, "s", "d", "p"}, "0000000e 0000000f 000173 000164 000170");
-  ExpectLayout(TStreamDataRecord{16, 17, 18, 19, "n", "d"}, "00000010 00000011 00000012 00000013 00016e 000164");
-  ExpectLayout(TChangesetRecord{20, "20", 21, "d", "x"}, "00000014 00023230 00000015 000164 000178");
+  ExpectLayout(TStreamDataRecord{16, 17, 18, 19, "n", "d", 0x50, 0x51, 0x52, 0x53, "o", true, "w", 0x54, false},
+               "00000010 00000011 00000012 00000013 00016e 000164 00000050 00000051 00000052 00000053 00016f 01 "
+               "000177 00000054 00");
+  ExpectLayout(TChangesetRecord{20, "20", 21, "d", "x", 0x41, 0x42},
+               "00000014 00023230 00000015 000164 000178 00000041 00000042");
   TWorkspaceRecord workspace{22, 23, 24, "w", "f", 25, {{"a", "b"}, {"c", "d"}}};
   ExpectLayout(workspace, "00000016 00000017 00000018 000177 000166 00000019 0002 000161 000162 000163 000164");
   TFileItemRecord item{1, 26, 27, "f", 28, 29, digest, 30, "m"};
@@ -136,8 +139,8 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
   ExpectLayout(TFileStatusRecord{31, "l", true, "u"}, "0000001f 00016c 01 000175");
   TSubmitItemRecord submit{3, 32, "p", 33, digest, 34};
   ExpectLayout(submit, "03 00000020 000170 00000021 " + digestHex + " 00000022");
-  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37},
-               "00000023 00023335 000164 000175 00000024 00000025");
+  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37, 0x43},
+               "00000023 00023335 000164 000175 00000024 00000025 00000043");
   ExpectLayout(TChangeItemRecord{38, "38", 39, TChangeItemRecord::kAddFolder, "p", 40},
                "00000026 00023338 00000027 0002 000170 00000028");
   ExpectLayout(TFileHistoryRecord{TFileHistoryRecord::kParentStream, 41, 42, 43, 44, "44", "d", "u", 45, "m",

@@ -152,8 +152,8 @@ namespace {
 
 constexpr const char* kSummaryColumns =
     "SELECT c.id, c.id_text, c.description, IFNULL(u.user_id, 0), IFNULL(u.time, 0), "
-    "(SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id) FROM changeset c "
-    "LEFT JOIN changeset_user u ON u.changeset_id = c.id ";
+    "(SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id), IFNULL(o.workspace_id, 0) FROM changeset c "
+    "LEFT JOIN changeset_user u ON u.changeset_id = c.id LEFT JOIN changeset_origin o ON o.changeset_id = c.id ";
 
 }  // namespace
 
@@ -166,6 +166,7 @@ WIRE::TChangesetSummaryRecord CChangeState::Summary(CStatement& rows) const {
   record.user = user == 0 ? std::string() : UserName(user);
   record.time = static_cast<std::uint32_t>(rows.Int(4));
   record.itemCount = static_cast<std::uint32_t>(rows.Int(5));
+  record.workspaceId = static_cast<std::uint32_t>(rows.Int(6));
   return record;
 }
 

@@ -130,7 +130,7 @@ std::uint8_t CEnumObject::Change(WIRE::CMessage& call, TBytes& stored) {
   if (code < kAdd || code > kDeleteAll || m_source->ChangeRight() == 0) {
     return TStatus::kNotSupported;
   }
-  if ((m_userRights & m_source->ChangeRight()) == 0) {
+  if (!m_source->ChecksOwnRights() && (m_userRights & m_source->ChangeRight()) == 0) {
     return TStatus::kDenied;
   }
   WIRE::CReader& in = call.Reader();

@@ -48,7 +48,8 @@ std::string COptions::Usage() {
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
-         "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION]]...\n"
+         "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
+         "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -147,11 +148,36 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
     if (third != std::string::npos) {
       item.description = value.substr(third + 1);
     }
+    if (item.name.size() > kMaxItemName || item.repository.size() > kMaxItemName) {
+      throw EStartupError("--project-item: a name of more than 255 characters");
+    }
     projectItems.push_back(item);
+  } else if (name == "--item-owner" || name == "--item-state" || name == "--item-priority" ||
+             name == "--item-stream-parent") {
+    ApplyItemValue(name, value);
   } else {
     return false;
   }
   return true;
+}
+
+// A value of the project item just added, as --user-flags is of the user.
+void COptions::ApplyItemValue(const std::string& name, const std::string& value) {
+  if (projectItems.empty()) {
+    throw EStartupError(name + " must follow a --project-item");
+  }
+  TProjectItem& item = projectItems.back();
+  if (name == "--item-state") {
+    item.state = static_cast<std::uint32_t>(Number(name, value, 3));
+  } else if (name == "--item-priority") {
+    item.priority = static_cast<std::uint32_t>(Positive(name, value, 5));
+  } else if (value.empty() || value.size() > kMaxItemName) {
+    throw EStartupError(name + " needs a name of 1 to 255 characters");
+  } else if (name == "--item-owner") {
+    item.owner = value;
+  } else {
+    item.streamParent = value;
+  }
 }
 
 bool COptions::ApplySwitch(const std::string& name) {

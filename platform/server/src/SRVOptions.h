@@ -42,6 +42,11 @@ public:
     std::uint32_t kind = 0;
     std::string name;
     std::string description;
+    // --item-owner, --item-state, --item-priority, --item-stream-parent
+    std::string owner;
+    std::uint32_t state = 0;
+    std::uint32_t priority = 3;
+    std::string streamParent;
   };
   std::vector<TProjectItem> projectItems;
   // --import STREAM:DIR: the folder's files as one changeset of the stream.
@@ -52,6 +57,8 @@ public:
 private:
   void Apply(const std::string& name, const std::vector<std::string>& args, std::size_t& i);
   bool ApplySwitch(const std::string& name);
+  void ApplyItemValue(const std::string& name, const std::string& value);
+  static constexpr std::size_t kMaxItemName = 255;
   bool ApplyDetail(const std::string& name, const std::string& value);
   bool ApplyLogin(const std::string& name, const std::string& value);
   bool ApplyLimit(const std::string& name, const std::string& value);

@@ -20,6 +20,9 @@ public:
   virtual std::vector<TBytes> List() = 0;
   // The right (SRVRights.h) a change needs; 0 when no change is offered.
   virtual std::uint32_t ChangeRight() const { return 0; }
+  // True when the source decides itself who may change it (an owner or
+  // the right), rather than the right alone.
+  virtual bool ChecksOwnRights() const { return false; }
   // On success, stored holds the values of the record as stored.
   virtual std::uint8_t Add(WIRE::CReader&, TBytes& /*stored*/) { return TStatus::kNotSupported; }
   virtual std::uint8_t Update(WIRE::CReader&) { return TStatus::kNotSupported; }

@@ -16,12 +16,12 @@
 #include "SRVStatus.h"
 #include "SRVStoreError.h"
 #include "SRVStreamChangesetTable.h"
-#include "SRVStreamDataTable.h"
 #include "SRVStreamTable.h"
 #include "SRVChangeMethods.h"
 #include "SRVUpdateStateObject.h"
 #include "SRVStreamWorkMethods.h"
 #include "SRVWorkspaceMethods.h"
+#include "SRVProjectItemMethods.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
 namespace KOLVEX::SRV {
@@ -59,6 +59,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCallerId() != 0 && CExcludePaths::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
+  if (message.GetCallerId() != 0 && CProjectItemMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +
           " is not handled");
   if (message.GetCallerId() != 0) {
@@ -66,9 +69,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   }
 }
 
-// Methods 1, 2, 4, 5, 69 and 71: a new enumeration over the repository's streams,
-// one of its project items, a stream's changesets, a changeset's items, or a
-// file's revisions or history.
+// Methods 1, 4, 5, 69 and 71: a new enumeration over the repository's streams,
+// a stream's changesets, a changeset's items, or a file's revisions or
+// history (the project items: CProjectItemMethods).
 bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
   if (m_context.hub == nullptr || !m_context.announceEnum) {
     return false;
@@ -78,21 +81,6 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCode() == kGetStreamEnum) {
     io.Note(what + "streams");
     HandOut(io, message, kStreamEnumType, std::make_unique<CStreamTable>(db, m_repositoryId));
-    return true;
-  }
-  if (message.GetCode() == kGetStreamDataEnumForId) {
-    std::uint32_t id = 0;
-    try {
-      WIRE::CReader& in = message.Reader();
-      id = in.GetU32();
-      in.GetBool();  // the items below it: the local server lists the one item
-    } catch (const WIRE::EDecodeError& e) {
-      io.Note(what + "project item: " + e.what());
-      io.Send(ReplyTo(message, TStatus::kFailed));
-      return true;
-    }
-    io.Note(what + "project item " + std::to_string(id));
-    HandOut(io, message, kStreamDataEnumType, std::make_unique<CStreamDataTable>(db, m_repositoryId, id));
     return true;
   }
   if (message.GetCode() == kGetStreamChangesetEnum) {

@@ -25,7 +25,6 @@ class CReposViewObject : public IServerObject {
 public:
   static constexpr std::uint8_t kType = 1;
   static constexpr std::uint16_t kGetStreamEnum = 1;
-  static constexpr std::uint16_t kGetStreamDataEnumForId = 2;
   static constexpr std::uint16_t kRename = 3;
   static constexpr std::uint16_t kGetStreamChangesetEnum = 4;
   // string the changeset's ID text: its items (type 8).
@@ -33,7 +32,6 @@ public:
   static constexpr std::uint8_t kChangesetEnumType = 7;
   static constexpr std::uint8_t kChangeItemEnumType = 8;
   static constexpr std::uint8_t kStreamEnumType = 10;
-  static constexpr std::uint8_t kStreamDataEnumType = 49;
   // u32 stream, u32 file, bool: the file's revisions (type 9).
   static constexpr std::uint16_t kGetFileRevnEnum = 69;
   static constexpr std::uint8_t kFileRevnEnumType = 9;

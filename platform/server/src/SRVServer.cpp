@@ -1,5 +1,8 @@
 #include "SRVServer.h"
 
+#include "SRVProjectItems.h"
+#include "SRVStatement.h"
+
 #include <malloc.h>
 #include <unistd.h>
 
@@ -81,6 +84,11 @@ CServer::CServer(const COptions& options)
   for (const COptions::TProjectItem& item : m_options.projectItems) {
     if (!m_store.AddProjectItem(item.repository, item.kind, item.name, item.description)) {
       throw EStartupError("--project-item " + item.repository + ": there is no such repository");
+    }
+    const auto itemId = static_cast<std::uint32_t>(CStatement::LastInsertId(m_store.Handle()));
+    if (!CProjectItems::ApplyOptions(m_store.Handle(), itemId, item.owner, item.state, item.priority,
+                                     item.streamParent)) {
+      throw EStartupError("--item-stream-parent " + item.streamParent + ": the repository has no such stream");
     }
   }
   for (const auto& [stream, folder] : m_options.imports) {

@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "SRVChangeTable.h"
+#include "SRVChangesetOrigin.h"
+#include "SRVProjectItems.h"
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
@@ -20,6 +22,7 @@
 #include "SRVFileMode.h"
 #include "SRVPrincipalId.h"
 #include "SRVPrivateDirectory.h"
+#include "SRVRights.h"
 #include "SRVStartupError.h"
 #include "SRVStatement.h"
 #include "SRVStoreMapping.h"
@@ -99,10 +102,13 @@ void CStore::MigrateFrom1() {
   if (!HasColumn(m_db, "user", "id")) {
     CStatement::Exec(m_db, "ALTER TABLE user RENAME TO user_v1");
     CStatement::Exec(m_db, (std::string("CREATE TABLE user (") + kUserColumns + ")").c_str());
-    CStatement::Exec(m_db,
-                     "INSERT INTO user (name, digest, locked, expired, password_login, certificate, unix_login, "
-                     "rights) SELECT name, digest, locked, expired, password_login, certificate, unix_login, 511 "
-                     "FROM user_v1 ORDER BY name");
+    // They administered the store: every right there is.
+    CStatement(m_db,
+               "INSERT INTO user (name, digest, locked, expired, password_login, certificate, unix_login, "
+               "rights) SELECT name, digest, locked, expired, password_login, certificate, unix_login, ?1 "
+               "FROM user_v1 ORDER BY name")
+        .Bind(1, static_cast<long long>(CRights::kAll))
+        .Run();
     CStatement::Exec(m_db, "DROP TABLE user_v1");
   }
   if (!HasColumn(m_db, "repository", "flags")) {
@@ -166,6 +172,8 @@ void CStore::CreateTables() {
   CItemPermissions::CreateTables(m_db);
   CStreamWork::CreateTables(m_db);
   CExcludePaths::CreateTables(m_db);
+  CChangesetOrigin::CreateTables(m_db);
+  CProjectItems::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();

@@ -46,6 +46,7 @@ public:
   bool AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,
                       const std::string& description);
   int RepositoryCount() const;
+  static bool HasColumn(sqlite3* db, const char* table, const char* column);
   // Stream names of a repository, parents before children.
   std::vector<std::string> StreamNames(const std::string& repository) const;
 
@@ -57,7 +58,6 @@ private:
   void CreateSchema();
   void CreateTables();
   void MigrateFrom1();
-  static bool HasColumn(sqlite3* db, const char* table, const char* column);
 
   sqlite3* m_db = nullptr;
   std::string m_dataDir;

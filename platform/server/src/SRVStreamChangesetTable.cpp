@@ -8,8 +8,10 @@ namespace KOLVEX::SRV {
 std::vector<TBytes> CStreamChangesetTable::List() {
   std::vector<TBytes> records;
   CStatement rows(m_db,
-                  "SELECT id, id_text, stream_id, description, display_text FROM changeset "
-                  "WHERE repository_id = ?1 AND stream_id = ?2 ORDER BY id DESC");
+                  "SELECT c.id, c.id_text, c.stream_id, c.description, c.display_text, IFNULL(u.time, 0), "
+                  "IFNULL(o.workspace_id, 0) FROM changeset c LEFT JOIN changeset_user u ON u.changeset_id = c.id "
+                  "LEFT JOIN changeset_origin o ON o.changeset_id = c.id "
+                  "WHERE c.repository_id = ?1 AND c.stream_id = ?2 ORDER BY c.id DESC");
   rows.Bind(1, m_repositoryId).Bind(2, m_streamId);
   while (rows.Step()) {
     WIRE::TChangesetRecord record;
@@ -18,6 +20,8 @@ std::vector<TBytes> CStreamChangesetTable::List() {
     record.streamId = static_cast<std::uint32_t>(rows.Int(2));
     record.description = rows.Text(3);
     record.displayText = rows.Text(4);
+    record.time = static_cast<std::uint32_t>(rows.Int(5));
+    record.workspaceId = static_cast<std::uint32_t>(rows.Int(6));
     records.push_back(RecordBytes(record));
   }
   return records;

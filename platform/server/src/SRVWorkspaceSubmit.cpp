@@ -1,5 +1,7 @@
 #include "SRVWorkspaceSubmit.h"
 
+#include "SRVChangesetOrigin.h"
+
 #include <ctime>
 #include <set>
 
@@ -167,6 +169,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     CStoreTransaction transaction(db);
     changesetId = changes.Commit(streamId, description, "", apply);
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
+    CChangesetOrigin(db).Note(changesetId, workspaceId, m_context.userId, m_repositoryId);
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
     transaction.Commit();

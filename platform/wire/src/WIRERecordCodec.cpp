@@ -136,11 +136,12 @@ IfRecord<R, TStreamRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TStreamDataRecord> Fields(V& v, R& r) {
-  v(r.id, r.kind, r.streamId, r.versionId, r.name, r.description);
+  v(r.id, r.kind, r.streamId, r.versionId, r.name, r.description, r.streamParentId, r.priority, r.state, r.ownerId,
+    r.owner, r.working, r.workingUser, r.pendingMerges, r.mergeConflict);
 }
 template <class V, class R>
 IfRecord<R, TChangesetRecord> Fields(V& v, R& r) {
-  v(r.id, r.idText, r.streamId, r.description, r.displayText);
+  v(r.id, r.idText, r.streamId, r.description, r.displayText, r.time, r.workspaceId);
 }
 template <class V, class R>
 IfRecord<R, TWorkspaceRecord> Fields(V& v, R& r) {
@@ -160,7 +161,7 @@ IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
-  v(r.id, r.idText, r.description, r.user, r.time, r.itemCount);
+  v(r.id, r.idText, r.description, r.user, r.time, r.itemCount, r.workspaceId);
 }
 template <class V, class R>
 IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {

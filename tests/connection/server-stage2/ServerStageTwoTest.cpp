@@ -95,7 +95,7 @@ TEST_F(ServerStageTwoTest, EitherOrderLeavesTheClientWithItsListsTablesAndReposi
     ASSERT_TRUE(LogIn(L"ann")) << Log("server");
 
     EXPECT_EQ(m_tConnection->GetUserID(), 1u);
-    EXPECT_EQ(m_tProxy.m_aUserAccess, std::vector<unsigned int>{0x1FF});
+    EXPECT_EQ(m_tProxy.m_aUserAccess, std::vector<unsigned int>{0x3FF});
     EXPECT_EQ(m_tProxy.m_aConnectionAccess, std::vector<unsigned int>{0x100});
     for (const auto* pTable : {&m_tConnection->GetAccessUsers(), &m_tConnection->GetStreamAccessUsers()})
       EXPECT_EQ(Values(*pTable), std::vector<unsigned int>{0});

@@ -97,12 +97,12 @@ protected:
 
   static VRW::TObjectRef<VRW::CWorkspace> AddFor(VRO::CWorkspaceEnum& workspaces, const std::string& strFolder)
   {
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
-    VCM::CArray<VCM::CFilePath> aMapped;
-    aMapped.Add(VCM::CFilePath());
+    VCM::CArray<VCM::CFilePath> aLocalFolders;
+    aLocalFolders.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
+    VCM::CArray<VCM::CFilePath> aStreamPaths;
+    aStreamPaths.Add(VCM::CFilePath());
     uint32_t nID = 0;
-    if (!workspaces.AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID, false, false, false, L"B",
+    if (!workspaces.AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, false, false, L"B",
                                  false, false))
       return VRW::TObjectRef<VRW::CWorkspace>();
     return workspaces.GetWorkspaceByID(nID);
@@ -213,6 +213,17 @@ protected:
     const VRW::TFileResult nResult =
       bLock ? proxy->AddFileLock(nID, pszName, true) : proxy->RemoveFileLock(nID, pszName);
     return nResult == VRW::frSuccess && !proxy->Commit(false);
+  }
+
+  // One edit of the file, submitted; the new changeset's number, 0 when refused.
+  static unsigned int SubmitEdit(VRW::CWorkspace& ws, const std::string& strRoot, const wchar_t* pszPath,
+                                 const std::string& strBytes)
+  {
+    if (!Edit(ws, pszPath))
+      return 0;
+    WriteFile(strRoot + "/" + VCM::CString(pszPath).ToUTF8String(), strBytes);
+    unsigned int nChangeset = 0;
+    return Submit(ws, L"edited", &nChangeset) == 0 ? nChangeset : 0;
   }
 
   static std::string ReadFile(const std::string& strPath)

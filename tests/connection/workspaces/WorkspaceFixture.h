@@ -11,6 +11,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
+#include "VROWorkspaceCalls.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
@@ -58,12 +59,19 @@ protected:
     ASSERT_TRUE(m_tConnection->Connect(true) &&
                 m_tConnection->Authenticate(L"workstation", strName.wc_str(), strPassword.wc_str()));
     ASSERT_TRUE(PollUntil([this] { return m_tConnection->GetUserRepos().GetCount() > 0; }));
+    m_pView = NewDemoView();
+  }
+
+  // A repository view of demo for the first registration, online.
+  VRW::TObjectInvokeRef<VRO::CReposViewProxy> NewDemoView()
+  {
     VDB::TUserReposRecord record;
     record.ConnectionID = 1;
     record.ReposID = 1;
     record.ReposName = L"demo";
-    m_pView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(new VRO::CReposViewProxy(&m_tProxy, record));
-    m_pView->GoOnline();
+    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(&m_tProxy, record));
+    view->GoOnline();
+    return view;
   }
 
   VRO::CWorkspaceEnum& Workspaces() { return *m_pView->GetWorkspaceEnum(); }
@@ -71,13 +79,57 @@ protected:
   // A workspace of demo_dev with one map, the whole stream in the folder.
   uint32_t AddMain(const std::string& strFolder, bool bInHome = false, const wchar_t* pszName = L"Main")
   {
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
-    VCM::CArray<VCM::CFilePath> aMapped;
-    aMapped.Add(VCM::CFilePath());
+    VCM::CArray<VCM::CFilePath> aLocalFolders;
+    aLocalFolders.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
+    VCM::CArray<VCM::CFilePath> aStreamPaths;
+    aStreamPaths.Add(VCM::CFilePath());
     uint32_t nID = 0;
-    if (!Workspaces().AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID, false, bInHome, false,
+    if (!Workspaces().AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, bInHome, false,
                                    pszName, false, false))
+      return 0;
+    return nID;
+  }
+
+  // The IDs of the server's registry rows of the user in demo.
+  std::vector<uint32_t> ServerRows()
+  {
+    std::vector<uint32_t> aIDs;
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    EXPECT_TRUE(view.IsOk());
+    if (!view.IsOk())
+      return aIDs;
+    std::vector<WIRE::TWorkspaceRecord> aRecords;
+    EXPECT_EQ(VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords), 0u);
+    for (const auto& record : aRecords)
+      aIDs.push_back(record.id);
+    return aIDs;
+  }
+
+  std::vector<uint32_t> MappingRows()
+  {
+    std::vector<uint32_t> aIDs;
+    VRW::TObjectRef<VRW::CWorkspace> workspace;
+    for (bool b = Workspaces().GetFirst(workspace); b; b = Workspaces().GetNext(workspace))
+      aIDs.push_back(workspace.GetObject()->GetWorkspaceID());
+    return aIDs;
+  }
+
+  static VCM::CArray<VCM::CFilePath> Paths(const std::vector<std::string>& aPaths)
+  {
+    VCM::CArray<VCM::CFilePath> aResult;
+    for (const std::string& strPath : aPaths)
+      aResult.Add(VCM::CFilePath(wxString::FromUTF8(strPath)));
+    return aResult;
+  }
+
+  // A workspace of demo_dev with the maps as given, in the order the
+  // registry takes them; 0 when refused.
+  uint32_t AddMaps(const std::vector<std::string>& aStream, const std::vector<std::string>& aLocal,
+                   bool bHistoric = false, bool bMonitor = false, int nLineEnding = 0)
+  {
+    uint32_t nID = 0;
+    if (!Workspaces().AddWorkspace(DEMO_DEV, nLineEnding, L"/demo/demo_dev", Paths(aStream), Paths(aLocal), &nID,
+                                   bHistoric, false, false, L"Main", false, bMonitor))
       return 0;
     return nID;
   }

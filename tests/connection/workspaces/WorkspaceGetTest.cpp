@@ -117,8 +117,9 @@ TEST_F(WorkspaceGetTest, TheFirstUpdateWritesEveryFileReadOnlyAndASecondWritesNo
 // However a revision's bytes wait for their place (a file of no name linked
 // in, one whose link is refused and whose bytes go to a named file, a named
 // temporary file renamed), an update leaves the same disk: the server's
-// bytes read-only, a file that was in the way replaced, no temporary file,
-// and each record holding the time of its file on disk.
+// bytes read-only, a link that was in the way replaced (a plain file of the
+// user's stays: WorkspaceExistingFilesTest), no temporary file, and each
+// record holding the time of its file on disk.
 TEST_F(WorkspaceGetTest, EveryWayOfPlacingARevisionLeavesTheSameFiles)
 {
   Start();
@@ -130,7 +131,7 @@ TEST_F(WorkspaceGetTest, EveryWayOfPlacingARevisionLeavesTheSameFiles)
     const std::string strName = "W" + std::to_string(static_cast<int>(eWay));
     m_strW = NewFolder(strName);
     mkdir((m_strW + "/dir").c_str(), 0755);
-    std::ofstream(m_strW + "/dir/b.txt", std::ios::binary) << "in the way\n";
+    ASSERT_EQ(symlink("elsewhere", (m_strW + "/dir/b.txt").c_str()), 0);
     const uint32_t nID = AddMain(m_strW, false, VCM::CString::FromUTF8Strict(strName).wc_str());
     ASSERT_NE(nID, 0u);
     m_tWorkspace = Workspaces().GetWorkspaceByID(nID);

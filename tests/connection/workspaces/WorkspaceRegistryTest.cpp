@@ -30,30 +30,6 @@ protected:
     TDB::SetThrowExceptOnCount(false);
     TDB::SetThrowExceptCount(0);
   }
-
-  // The IDs of the server's registry rows of user A in demo.
-  std::vector<uint32_t> ServerRows()
-  {
-    std::vector<uint32_t> aIDs;
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
-    EXPECT_TRUE(view.IsOk());
-    if (!view.IsOk())
-      return aIDs;
-    std::vector<WIRE::TWorkspaceRecord> aRecords;
-    EXPECT_EQ(VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords), 0u);
-    for (const auto& record : aRecords)
-      aIDs.push_back(record.id);
-    return aIDs;
-  }
-
-  std::vector<uint32_t> MappingRows()
-  {
-    std::vector<uint32_t> aIDs;
-    VRW::TObjectRef<VRW::CWorkspace> workspace;
-    for (bool b = Workspaces().GetFirst(workspace); b; b = Workspaces().GetNext(workspace))
-      aIDs.push_back(workspace.GetObject()->GetWorkspaceID());
-    return aIDs;
-  }
 };
 
 TEST_F(WorkspaceRegistryTest, MakesTheDatabaseTheMappingRowAndTheServerRowAndDeletesThem)

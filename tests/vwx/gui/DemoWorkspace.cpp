@@ -19,13 +19,13 @@ namespace TEST {
 
 CDemoWorkspace::CDemoWorkspace(TDemoRepos& tDemo, const wchar_t* pszName) : m_tDemo(tDemo)
 {
-  VCM::CArray<VCM::CFilePath> aRoots;
-  aRoots.Add(VCM::CFilePath(wxString::FromUTF8(m_tDir.GetPath())));
-  VCM::CArray<VCM::CFilePath> aMapped;
-  aMapped.Add(VCM::CFilePath());
+  VCM::CArray<VCM::CFilePath> aLocalFolders;
+  aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(m_tDir.GetPath())));
+  VCM::CArray<VCM::CFilePath> aStreamPaths;
+  aStreamPaths.Add(VCM::CFilePath());
   uint32_t nID = 0;
   VRO::CWorkspaceEnum* pWorkspaces = tDemo.pView->GetWorkspaceEnum();
-  if (!pWorkspaces->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID, false, false, false, pszName,
+  if (!pWorkspaces->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, false, false, pszName,
                                  false, false))
     return;
   m_tWorkspace = pWorkspaces->GetWorkspaceByID(nID);

@@ -145,12 +145,12 @@ namespace {
 VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& strRoot, const wchar_t* pszName)
 {
   ::mkdir(strRoot.c_str(), 0755);
-  VCM::CArray<VCM::CFilePath> aRoots;
-  aRoots.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
-  VCM::CArray<VCM::CFilePath> aMapped;
-  aMapped.Add(VCM::CFilePath());
+  VCM::CArray<VCM::CFilePath> aLocalFolders;
+  aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
+  VCM::CArray<VCM::CFilePath> aStreamPaths;
+  aStreamPaths.Add(VCM::CFilePath());
   uint32_t nID = 0;
-  if (!t.pView->GetWorkspaceEnum()->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID, false, false,
+  if (!t.pView->GetWorkspaceEnum()->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, false,
                                                  false, pszName, false, false))
     return VRW::TObjectRef<VRW::CWorkspace>();
   VRW::TObjectRef<VRW::CWorkspace> workspace = t.pView->GetWorkspaceEnum()->GetWorkspaceByID(nID);

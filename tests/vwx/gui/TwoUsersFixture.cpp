@@ -59,17 +59,17 @@ VRW::TObjectRef<VRW::CWorkspace> AddUpdatedWorkspace(VRO::CReposViewProxy* pView
                                                      const std::vector<std::pair<std::wstring, std::string>>& aMaps,
                                                      const wchar_t* pszName, bool bMultiUser)
 {
-  VCM::CArray<VCM::CFilePath> aRoots;
-  VCM::CArray<VCM::CFilePath> aMapped;
+  VCM::CArray<VCM::CFilePath> aLocalFolders;
+  VCM::CArray<VCM::CFilePath> aStreamPaths;
   for (const auto& map : aMaps)
   {
     VCM::EnsureDirectoryExists(VCM::CString(wxString::FromUTF8(map.second)), true, 0700);
-    aRoots.Add(VCM::CFilePath(wxString::FromUTF8(map.second)));
-    aMapped.Add(VCM::CFilePath(wxString(map.first)));
+    aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(map.second)));
+    aStreamPaths.Add(VCM::CFilePath(wxString(map.first)));
   }
   uint32_t nID = 0;
   VRO::CWorkspaceEnum* pWorkspaces = pView->GetWorkspaceEnum();
-  if (pWorkspaces == nullptr || !pWorkspaces->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aMapped, &nID,
+  if (pWorkspaces == nullptr || !pWorkspaces->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID,
                                                            false, false, false, pszName, bMultiUser, false))
     return VRW::TObjectRef<VRW::CWorkspace>();
   VRW::TObjectRef<VRW::CWorkspace> ws = pWorkspaces->GetWorkspaceByID(nID);

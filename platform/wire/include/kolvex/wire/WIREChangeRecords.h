@@ -47,10 +47,11 @@ struct TChangesetSummaryRecord {
   std::string user;
   std::uint32_t time = 0;
   std::uint32_t itemCount = 0;
+  std::uint32_t workspaceId = 0;  // the workspace submitted from, 0 for none
 
   bool operator==(const TChangesetSummaryRecord& o) const {
     return id == o.id && idText == o.idText && description == o.description && user == o.user && time == o.time &&
-           itemCount == o.itemCount;
+           itemCount == o.itemCount && workspaceId == o.workspaceId;
   }
 };
 

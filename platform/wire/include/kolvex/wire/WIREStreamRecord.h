@@ -28,10 +28,21 @@ struct TStreamDataRecord {
   std::uint32_t versionId = 0;
   std::string name;         // UTF-8
   std::string description;  // UTF-8
+  std::uint32_t streamParentId = 0;  // the stream a linked stream is made under; 0: the root stream
+  std::uint32_t priority = 3;        // 1 high to 5 low
+  std::uint32_t state = 0;           // 0 open, 1 completed, 2 closed, 3 rejected
+  std::uint32_t ownerId = 0;         // 0: nobody
+  std::string owner;                 // UTF-8, the owner's name
+  bool working = false;              // the caller works on it
+  std::string workingUser;           // UTF-8, who works on it
+  std::uint32_t pendingMerges = 0;   // changesets of the linked stream not merged into its parent
+  bool mergeConflict = false;        // the parent changed a path one of them changes
 
   bool operator==(const TStreamDataRecord& o) const {
     return id == o.id && kind == o.kind && streamId == o.streamId && versionId == o.versionId && name == o.name &&
-           description == o.description;
+           description == o.description && streamParentId == o.streamParentId && priority == o.priority &&
+           state == o.state && ownerId == o.ownerId && owner == o.owner && working == o.working &&
+           workingUser == o.workingUser && pendingMerges == o.pendingMerges && mergeConflict == o.mergeConflict;
   }
 };
 
@@ -43,10 +54,12 @@ struct TChangesetRecord {
   std::uint32_t streamId = 0;
   std::string description;  // UTF-8
   std::string displayText;  // UTF-8
+  std::uint32_t time = 0;         // UTC seconds of the submit, 0 when unknown
+  std::uint32_t workspaceId = 0;  // the workspace submitted from, 0 for none
 
   bool operator==(const TChangesetRecord& o) const {
     return id == o.id && idText == o.idText && streamId == o.streamId && description == o.description &&
-           displayText == o.displayText;
+           displayText == o.displayText && time == o.time && workspaceId == o.workspaceId;
   }
 };
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kolvex/wire/WIREStreamRecord.h"
+
+struct sqlite3;
+
+namespace KOLVEX::SRV {
+
+// The project items of a repository beyond their names (`stream_data`'s
+// later columns): the stream a linked stream is made under, priority,
+// state, owner, who works on an item, and the linked stream with the
+// changesets that made it. A change needs the owner or the right
+// `projects`; every refusal writes an event-log row, as the client tells
+// its user to look there.
+class CProjectItems {
+public:
+  // Who asks: the values of each record that depend on the caller.
+  struct TCaller {
+    std::uint32_t id = 0;
+    std::string name;
+    std::uint32_t rights = 0;
+  };
+  // Which items a list holds.
+  struct TFilter {
+    enum EKind { kOne, kAll, kStateByType, kMyMerges };
+    EKind kind = kAll;
+    std::uint32_t id = 0;
+    std::uint32_t type = 0;
+    std::uint32_t mask1 = 0;
+    std::uint32_t mask2 = 0;
+  };
+  // Writes a refusal's event-log row.
+  using TLog = std::function<void(const std::string& row)>;
+
+  // The mask pair of "my pending features": the caller's features, open or
+  // completed.
+  static constexpr std::uint32_t kPendingFeaturesMask1 = 25154;
+  static constexpr std::uint32_t kPendingFeaturesMask2 = 7172;
+
+  CProjectItems(sqlite3* db, std::uint32_t repositoryId) : m_db(db), m_repositoryId(repositoryId) {}
+  static void CreateTables(sqlite3* db);
+
+  // The values --item-owner, --item-state, --item-priority and
+  // --item-stream-parent give the item just added; false for a stream
+  // parent the repository does not hold.
+  static bool ApplyOptions(sqlite3* db, std::uint32_t itemId, const std::string& owner, std::uint32_t state,
+                           std::uint32_t priority, const std::string& streamParent);
+
+  std::vector<WIRE::TStreamDataRecord> List(const TFilter& filter, const TCaller& caller) const;
+  // Name, description, priority, state and whether the caller works on it.
+  std::uint8_t Update(const WIRE::TStreamDataRecord& record, const TCaller& caller, const TLog& log);
+  // A child stream of the item's stream parent (the repository's root
+  // stream when it names none), named after the item, holding its parent's
+  // files at the parent's head; it becomes the item's linked stream.
+  std::uint8_t CreateLinkedStream(std::uint32_t itemId, const TCaller& caller, const TLog& log,
+                                  std::uint32_t& newStream);
+
+  // Names from the server become local path items: one item, characters
+  // no item may hold and a name ".", ".." or "" made "_".
+  static std::string PathItem(const std::string& name);
+
+private:
+  struct TRow {
+    WIRE::TStreamDataRecord record;
+    std::uint32_t workingUserId = 0;
+    std::uint32_t linkChangeset = 0;
+    std::uint32_t linkParentHead = 0;
+  };
+  std::vector<TRow> Rows(const TFilter& filter) const;
+  bool MayChange(const TRow& row, const TCaller& caller) const;
+  std::uint32_t ParentOf(const TRow& row) const;
+  std::string UniqueChildName(std::uint32_t parent, const std::string& name) const;
+  std::string StreamPath(std::uint32_t stream) const;
+  // The pending-merge values of an item with a linked stream.
+  void PendingMerges(const TRow& row, WIRE::TStreamDataRecord& record) const;
+
+  sqlite3* m_db;
+  std::uint32_t m_repositoryId;
+};
+
+}  // namespace KOLVEX::SRV
