@@ -17,10 +17,10 @@ bool CChangeItemEnum::WriteRec(VCM::CBuffer& buffer, const TChangeItem& record)
   WIRE::TChangeItemRecord wire;
   wire.changesetId = record.nChangeID;
   wire.changesetText = CRecordCodec::ToWire(record.pszChangeID);
-  wire.position = record.nID;
+  wire.position = record.nItem;
   wire.type = record.nType;
-  wire.path = CRecordCodec::ToWire(record.strName);
-  wire.fileId = record.nFileID;
+  wire.path = CRecordCodec::ToWire(record.pszPath.GeneratePath());
+  wire.fileId = record.tFileID;
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -30,10 +30,10 @@ bool CChangeItemEnum::ReadRec(TChangeItem& record, VCM::CBuffer& buffer)
   CRecordCodec::Get(buffer, wire);
   record.nChangeID = wire.changesetId;
   record.pszChangeID = CRecordCodec::Text(wire.changesetText);
-  record.nID = wire.position;
+  record.nItem = wire.position;
   record.nType = wire.type;
-  record.strName = CRecordCodec::Text(wire.path);
-  record.nFileID = wire.fileId;
+  record.pszPath.Parse(CRecordCodec::Text(wire.path));
+  record.tFileID = wire.fileId;
   return true;
 }
 

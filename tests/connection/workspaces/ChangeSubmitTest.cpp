@@ -189,9 +189,9 @@ TEST_F(ChangeSubmitTest, AGoodSubmitMakesOneChangesetWithItsItems)
   {
     EXPECT_EQ(item.nChangeID, nChangeset);
     EXPECT_EQ(item.pszChangeID, last.pszID);
-    EXPECT_EQ(item.nID, ++nNumber) << "numbered in the changeset's order";
+    EXPECT_EQ(item.nItem, ++nNumber) << "numbered in the changeset's order";
     EXPECT_TRUE(item.IsFileType());
-    listed[item.strName.ToUTF8String()] = {item.nType, item.nFileID};
+    listed[item.pszPath.GeneratePath().ToUTF8String()] = {item.nType, item.tFileID};
   }
   const std::map<std::string, std::pair<unsigned int, uint32_t>> expected = {
     {"a.txt", {VRO::TChangeItem::TYPE_EDIT, FileID(A(), L"", L"a.txt")}},

@@ -53,7 +53,7 @@ public:
   static VRO::TChangeItem MakeItem(uint32_t nID)
   {
     VRO::TChangeItem item;
-    item.nID = nID;
+    item.nItem = nID;
     item.pszChangeID = L"pending";
     return item;
   }
@@ -68,9 +68,9 @@ VRO::TChangeItem FileItemOf(VRW::CWorkspace& ws, const wchar_t* pszPath, uint32_
   EXPECT_TRUE(ws.GetFileDetails(VCM::CFilePath(pszPath), nParentID, file)) << pszPath;
   VRO::TChangeItem item;
   item.pszChangeID = L"default";
-  item.nID = nNumber;
-  item.nFileID = file.nID;
-  item.strName = pszPath;
+  item.nItem = nNumber;
+  item.tFileID = file.nID;
+  item.pszPath = VCM::CFilePath(pszPath);
   return item;
 }
 
