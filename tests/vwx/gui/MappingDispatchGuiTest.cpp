@@ -133,7 +133,7 @@ TEST(MappingDispatchGuiTest, ChangesetFileItemsStandForTheirLoadedFileNodesOrAnE
     VWX::CCurrentChangesetFileItemNode loaded(t.pFactoryA, FileItemOf(ws, L"a.txt", 1));
     VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, FileItemOf(ws, L"dir/sub/c.txt", 2));
     VRO::TChangeItem folderItem;
-    folderItem.nID = 3;
+    folderItem.nItem = 3;
     folderItem.nType = VRO::TChangeItem::TYPE_ADD_FOLDER;
     VWX::CCurrentChangesetFolderItemNode folder(t.pFactoryA, folderItem);
     VWX::CMappingFolderNode* pRoot = t.pRootA;
