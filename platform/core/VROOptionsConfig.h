@@ -86,6 +86,14 @@ public:
   bool PromptActiveIssueCreate() const { return !ReadFlag(L"/Issues/NoPromptActiveIssueCreate"); }
   void SetPromptActiveIssueCreate(bool b) { WriteFlag(L"/Issues/NoPromptActiveIssueCreate", !b); }
 
+  // Whether the changeset lists fetch every changeset (on by default) or
+  // only the newest FetchChangeCount() (500 by default; a value below 1
+  // reads as 500).
+  bool IsFetchAllChanges() const { return ReadFlag(L"/Changesets/FetchAllChanges", true); }
+  void SetFetchAllChanges(bool b) { WriteFlag(L"/Changesets/FetchAllChanges", b); }
+  uint32_t FetchChangeCount() const;
+  void SetFetchChangeCount(uint32_t nCount);
+
   // Whether the user opens that kind of window floating by default (the
   // check boxes of the options' windows page); false until set, and always
   // false for a kind without a check box, whose setter does nothing.
