@@ -28,6 +28,8 @@ bool CChangeEnum::WriteRec(VCM::CBuffer& buffer, const TChange& record)
   wire.refNo = record.nRefNo;
   wire.clientName = CRecordCodec::ToWire(record.pszClientName);
   wire.mergeChange = record.bIsMergeChange;
+  wire.ownerUserId = record.nClientId;
+  wire.ownerWorkspaceId = record.nMappingID;
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -47,6 +49,8 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
   record.nServerRefNo = wire.refNo;
   record.pszClientName = CRecordCodec::Text(wire.clientName);
   record.bIsMergeChange = wire.mergeChange;
+  record.nClientId = wire.ownerUserId;
+  record.nMappingID = wire.ownerWorkspaceId;
   return true;
 }
 

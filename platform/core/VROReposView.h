@@ -5,6 +5,7 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VFHEncoding.h"
 #include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
@@ -23,6 +24,7 @@ class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
 class CStreamEnum;
+struct TChangeItem;
 class CSubmitState;
 class CUpdateState;
 
@@ -150,8 +152,36 @@ public:
 
   enum : uint16_t
   {
-    METHOD_ENUM_SUBMITTED_CHANGES = 150
+    METHOD_ENUM_SUBMITTED_CHANGES = 150,
+    METHOD_ENUM_SHELVE_CHANGES = 151,
+    METHOD_ENUM_REVIEW_CHANGES = 152,
+    METHOD_GET_SHELVE_CHANGE_ITEM_ENUM = 153,
+    METHOD_GET_REVIEW_CHANGE_ITEM_ENUM = 154
   };
+
+  // --- shelved and review changesets (VROReposViewHeld.cpp) ---
+  // New enumerations of the stream's shelved or review changesets (0:
+  // every stream of the repository) in number order, and of the items of
+  // one; their ID text is the number in decimal. Empty when the server
+  // refuses.
+  VRW::TObjectInvokeRef<CChangeEnum> EnumShelveChanges(uint32_t nStreamID);
+  VRW::TObjectInvokeRef<CChangeEnum> EnumReviewChanges(uint32_t nStreamID);
+  VRW::TObjectInvokeRef<CChangeItemEnum> GetShelveChangeItemEnum(uint32_t nChangeID);
+  VRW::TObjectInvokeRef<CChangeItemEnum> GetReviewChangeItemEnum(uint32_t nChangeID);
+  // The bytes of an item of a review changeset (bServerSide: the server's
+  // version, else the new one) or of a shelved one, byte for byte: into a
+  // new temporary file inside strTempDir, whose path strFile then holds, or
+  // into the file strPath names. True when done (docs/core-stand-in.md).
+  // The stream and the last bool are passed by the lists and mean nothing
+  // here; strType is the item's MIME type, bText whether it is text.
+  bool GetReviewFile(uint32_t nStreamID, const TChangeItem& item, VCM::CString& strFile,
+                     const VCM::CString& strTempDir, VFH::TEncoding& nEncoding, bool bServerSide);
+  bool SaveReviewFile(uint32_t nStreamID, const TChangeItem& item, const VCM::CString& strPath,
+                      VFH::TEncoding& nEncoding, bool bFlag);
+  bool GetShelveFile(uint32_t nStreamID, const TChangeItem& item, VCM::CString& strFile,
+                     const VCM::CString& strTempDir, VFH::TEncoding& nEncoding, VCM::CString& strType, bool bFlag);
+  bool SaveShelveFile(uint32_t nStreamID, const TChangeItem& item, const VCM::CString& strPath,
+                      VFH::TEncoding& nEncoding, bool& bText, bool bFlag);
   enum : uint32_t
   {
     SUBMITTED_ALL = 0,

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "SRVFileTree.h"
+#include "SRVListedRecords.h"
 #include "SRVReply.h"
+#include "SRVShelvesetTable.h"
 #include "SRVStatus.h"
 #include "SRVStreamChangesetTable.h"
 #include "SRVViewCall.h"
@@ -42,6 +45,72 @@ void SubmittedChanges(const TViewCall& c) {
           std::make_unique<CStreamChangesetTable>(c.db, c.repositoryId, query));
 }
 
+// The one u32 of the payload; false, the call answered, when it is not
+// the whole payload.
+bool OnlyU32(const TViewCall& c, std::uint32_t& value) {
+  WIRE::CReader& in = c.call.Reader();
+  value = in.GetU32();
+  if (!in.AtEnd()) {
+    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
+    return false;
+  }
+  return true;
+}
+
+// u32 stream (0: every stream of the repository).
+template <CShelvesetTable::TKind kKind>
+void HeldChanges(const TViewCall& c) {
+  std::uint32_t streamId = 0;
+  if (!OnlyU32(c, streamId)) {
+    return;
+  }
+  sqlite3* db = c.db;
+  const std::uint32_t repositoryId = c.repositoryId;
+  HandOut(c, CChangesetMethods::kChangesetEnumType,
+          std::make_unique<CListedRecords<WIRE::TChangesetSummaryRecord>>(
+              [db, repositoryId, streamId] { return CShelvesetTable(db).List(repositoryId, kKind, streamId); }));
+}
+
+// u32 the changeset's number.
+template <CShelvesetTable::TKind kKind>
+void HeldItems(const TViewCall& c) {
+  std::uint32_t id = 0;
+  if (!OnlyU32(c, id)) {
+    return;
+  }
+  sqlite3* db = c.db;
+  const std::uint32_t repositoryId = c.repositoryId;
+  HandOut(c, CChangesetMethods::kChangeItemEnumType,
+          std::make_unique<CListedRecords<WIRE::TChangeItemRecord>>(
+              [db, repositoryId, id] { return CShelvesetTable(db).Items(repositoryId, kKind, id); }));
+}
+
+// u32 kind (0 shelved, 1 review), u32 number, u32 item, bool the server's
+// bytes: the size, digest and piece size of the bytes, whose pieces method
+// 68 serves, and the item's path.
+void HeldContent(const TViewCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  const std::uint32_t kind = in.GetU32();
+  const std::uint32_t id = in.GetU32();
+  const std::uint32_t position = in.GetU32();
+  const bool serverSide = in.GetBool();
+  const std::optional<CShelvesetTable::TContent> content =
+      in.AtEnd() && kind <= CShelvesetTable::kReview
+          ? CShelvesetTable(c.db).Content(c.repositoryId, static_cast<CShelvesetTable::TKind>(kind), id, position,
+                                          serverSide)
+          : std::nullopt;
+  if (!content) {
+    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
+    return;
+  }
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  reply.Writer().PutU32(content->size);
+  reply.Writer().PutSHA1(content->sha1);
+  reply.Writer().PutU32(CFileTree::kPieceSize);
+  reply.Writer().PutString(content->path);
+  c.io.Send(reply);
+}
+
 }  // namespace
 
 bool CChangesetMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
@@ -49,6 +118,11 @@ bool CChangesetMethods::OnCall(const TObjectContext& context, std::uint32_t repo
   TViewMethod method = nullptr;
   switch (call.GetCode()) {
     case kSubmittedChanges: method = SubmittedChanges; break;
+    case kShelveChanges: method = HeldChanges<CShelvesetTable::kShelved>; break;
+    case kReviewChanges: method = HeldChanges<CShelvesetTable::kReview>; break;
+    case kShelveItems: method = HeldItems<CShelvesetTable::kShelved>; break;
+    case kReviewItems: method = HeldItems<CShelvesetTable::kReview>; break;
+    case kHeldContent: method = HeldContent; break;
     default: return false;
   }
   RunViewMethod(method, "changeset", context, repositoryId, io, call);

@@ -11,6 +11,7 @@
 
 #include "SRVChangeTable.h"
 #include "SRVChangesetClientTable.h"
+#include "SRVShelvesetTable.h"
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
@@ -168,6 +169,7 @@ void CStore::CreateTables() {
   CStreamWork::CreateTables(m_db);
   CExcludePaths::CreateTables(m_db);
   CChangesetClientTable::CreateTables(m_db);
+  CShelvesetTable::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();
@@ -201,6 +203,7 @@ bool CStore::SeedDemo() {
   CChangeTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository), static_cast<std::uint32_t>(root),
                               static_cast<std::uint32_t>(children[0]), static_cast<std::uint32_t>(children[1]));
   CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
+  CShelvesetTable(m_db).SeedDemo(static_cast<std::uint32_t>(children[0]));
   CStatement(m_db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
   CStatement(m_db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
   CStatement(m_db,

@@ -157,7 +157,7 @@ IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
 template <class V, class R>
 IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
   v(r.id, r.idText, r.description, r.user, r.time, r.itemCount, r.streamId, r.displayText, r.refNo, r.clientName,
-    r.mergeChange);
+    r.mergeChange, r.ownerUserId, r.ownerWorkspaceId);
 }
 template <class V, class R>
 IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {

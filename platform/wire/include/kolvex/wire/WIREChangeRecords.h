@@ -43,7 +43,8 @@ struct TSubmitItemRecord {
 // and method 83 hand it out: the submitting user (empty when unknown), the
 // time (seconds since 1970, 0 when unknown), its stream and display text,
 // the reference number the client compares with a stream's, the client
-// that submitted it ("user@host") and whether a merge made it.
+// that submitted it ("user@host") and whether a merge made it; a shelved,
+// review or held changeset's owning user and workspace (0: none).
 struct TChangesetSummaryRecord {
   std::uint32_t id = 0;
   std::string idText;
@@ -56,11 +57,14 @@ struct TChangesetSummaryRecord {
   std::uint32_t refNo = 0;
   std::string clientName;
   bool mergeChange = false;
+  std::uint32_t ownerUserId = 0;
+  std::uint32_t ownerWorkspaceId = 0;
 
   bool operator==(const TChangesetSummaryRecord& o) const {
     return id == o.id && idText == o.idText && description == o.description && user == o.user && time == o.time &&
            itemCount == o.itemCount && streamId == o.streamId && displayText == o.displayText && refNo == o.refNo &&
-           clientName == o.clientName && mergeChange == o.mergeChange;
+           clientName == o.clientName && mergeChange == o.mergeChange && ownerUserId == o.ownerUserId &&
+           ownerWorkspaceId == o.ownerWorkspaceId;
   }
 };
 
