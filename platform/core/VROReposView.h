@@ -17,6 +17,7 @@ namespace VRO {
 
 class CChangeEnum;
 class CChangeItemEnum;
+class CChangeItemSyncEnum;
 class CFileEnum;
 class CFileRevnEnum;
 class CFileHistoryEnum;
@@ -156,8 +157,21 @@ public:
     METHOD_ENUM_SHELVE_CHANGES = 151,
     METHOD_ENUM_REVIEW_CHANGES = 152,
     METHOD_GET_SHELVE_CHANGE_ITEM_ENUM = 153,
-    METHOD_GET_REVIEW_CHANGE_ITEM_ENUM = 154
+    METHOD_GET_REVIEW_CHANGE_ITEM_ENUM = 154,
+    METHOD_ENUM_CURRENT_CHANGES = 156,
+    METHOD_GET_CURRENT_CHANGE_ITEM_ENUM = 157,
+    METHOD_GET_CHANGE_ITEM_SYNC_ENUM = 158
   };
+  // The server-held current changesets of the stream's workspaces (0:
+  // every stream), one per workspace and local changeset, named by their
+  // client; the items of one with their lock flags (2 being changed, 4
+  // checked out, 1 while its owner holds the file's lock). Empty when the
+  // server refuses.
+  VRW::TObjectInvokeRef<CChangeEnum> EnumCurrentChanges(uint32_t nStreamID);
+  VRW::TObjectInvokeRef<CChangeItemEnum> GetCurrentChangeItemEnum(uint32_t nChangeID);
+  // The operations on held changesets (docs/core-stand-in.md); empty when
+  // the server makes none.
+  VRW::TObjectInvokeRef<CChangeItemSyncEnum> GetChangeItemSyncEnum();
 
   // --- shelved and review changesets (VROReposViewHeld.cpp) ---
   // New enumerations of the stream's shelved or review changesets (0:

@@ -5,6 +5,7 @@
 
 #include "VROChangeEnum.h"
 #include "VROChangeItemEnum.h"
+#include "VROChangeItemSyncEnum.h"
 #include "VROHeldFiles.h"
 #include "VRORemoteCall.h"
 
@@ -41,6 +42,22 @@ VRW::TObjectInvokeRef<CChangeItemEnum> CReposView::GetShelveChangeItemEnum(uint3
 VRW::TObjectInvokeRef<CChangeItemEnum> CReposView::GetReviewChangeItemEnum(uint32_t nChangeID)
 {
   return BeginWith<CChangeItemEnum>(*this, METHOD_GET_REVIEW_CHANGE_ITEM_ENUM, nChangeID);
+}
+
+VRW::TObjectInvokeRef<CChangeEnum> CReposView::EnumCurrentChanges(uint32_t nStreamID)
+{
+  return BeginWith<CChangeEnum>(*this, METHOD_ENUM_CURRENT_CHANGES, nStreamID);
+}
+
+VRW::TObjectInvokeRef<CChangeItemEnum> CReposView::GetCurrentChangeItemEnum(uint32_t nChangeID)
+{
+  return BeginWith<CChangeItemEnum>(*this, METHOD_GET_CURRENT_CHANGE_ITEM_ENUM, nChangeID);
+}
+
+VRW::TObjectInvokeRef<CChangeItemSyncEnum> CReposView::GetChangeItemSyncEnum()
+{
+  VCM::CBuffer arguments;
+  return CRemoteCall::Begin<CChangeItemSyncEnum>(*this, METHOD_GET_CHANGE_ITEM_SYNC_ENUM, arguments);
 }
 
 bool CReposView::GetReviewFile(uint32_t /*nStreamID*/, const TChangeItem& item, VCM::CString& strFile,

@@ -29,8 +29,9 @@ TBytes Text(const std::string& text) { return CServerFrames::Text(text); }
 
 class ServerChangesetList : public ReposViewFixture {
 protected:
+  virtual std::vector<std::string> ServerArgs() const { return {}; }
   void SetUp() override {
-    StartWithUsers();
+    StartWithUsers(ServerArgs());
     m_client = LogIn("plain");
     m_view = OpenView(*m_client, 1);
     ASSERT_NE(m_view, 0);
@@ -184,6 +185,27 @@ TEST_F(ServerChangesetList, AChangesetsItemsNameTheFoldersItBroughtIntoBeingOrEm
   EXPECT_EQ(emptied[1].path, "dir/sub");
   EXPECT_EQ(emptied[1].type, TChangeItemRecord::kDeleteFolder);
   EXPECT_EQ(emptied[1].fileId, first[1].fileId);
+}
+
+class ServerBulkChangesets : public ServerChangesetList {
+protected:
+  std::vector<std::string> ServerArgs() const override { return {"--seed-changesets", "3:2000:2"}; }
+};
+
+TEST_F(ServerBulkChangesets, ManyChangesetsOfSeveralEditsAreSeededAfterTheStreamsOwn) {
+  const std::vector<TChangesetSummaryRecord> history = Submitted(3, 3, false, "");
+  ASSERT_EQ(history.size(), 2001u) << "the seed's and the demo's own";
+  EXPECT_EQ(history.front().description, "Bulk change 2000");
+  EXPECT_EQ(history.front().itemCount, 2u);
+  EXPECT_EQ(history[1999].description, "Bulk change 1");
+  EXPECT_EQ(history.back().description, "The test file");
+  const std::vector<TChangeItemRecord> items = Items(history.front().idText);
+  ASSERT_EQ(items.size(), 2u) << "the folder bulk came with the first, not with this one";
+  EXPECT_EQ(items[0].path, "bulk/f1.txt");
+  EXPECT_EQ(items[0].newRevision, 2000u);
+  EXPECT_EQ(items[1].path, "bulk/f2.txt");
+  EXPECT_EQ(Ids(Submitted(0, 0, false, "Bulk change 1999")), std::vector<std::uint32_t>{history[1].id});
+  EXPECT_EQ(Items(history[1999].idText).front().type, TChangeItemRecord::kAddFolder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "SRVChangesetSummary.h"
+#include "SRVRowHelpers.h"
 #include "SRVStatement.h"
 #include "SRVUserTable.h"
 
@@ -57,19 +58,6 @@ std::map<std::uint32_t, std::uint32_t> CChangeState::Locks(std::uint32_t streamI
   }
   return locks;
 }
-
-namespace {
-
-// The ids as one JSON array: one statement takes them all.
-std::string IdArray(const std::vector<std::uint32_t>& ids) {
-  std::string text = "[";
-  for (std::uint32_t id : ids) {
-    text += (text.size() > 1 ? "," : "") + std::to_string(id);
-  }
-  return text + "]";
-}
-
-}  // namespace
 
 void CChangeState::SetChanging(std::uint32_t streamId, const std::vector<std::uint32_t>& fileIds,
                                std::uint32_t userId, std::uint32_t workspaceId, bool changing) {

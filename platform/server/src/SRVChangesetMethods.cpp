@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "SRVChangeItemSyncObject.h"
+#include "SRVCurrentChangesetTable.h"
 #include "SRVFileTree.h"
 #include "SRVListedRecords.h"
 #include "SRVReply.h"
@@ -57,32 +60,42 @@ bool OnlyU32(const TViewCall& c, std::uint32_t& value) {
   return true;
 }
 
-// u32 stream (0: every stream of the repository).
-template <CShelvesetTable::TKind kKind>
-void HeldChanges(const TViewCall& c) {
-  std::uint32_t streamId = 0;
-  if (!OnlyU32(c, streamId)) {
+// The payload's one u32 (a stream, 0 for every stream of the repository,
+// or a changeset's number) to the list the enumeration of that type hands
+// out.
+template <class TRecord>
+using TLister = std::vector<TRecord> (*)(sqlite3* db, std::uint32_t repositoryId, std::uint32_t value);
+
+template <class TRecord, TLister<TRecord> kList>
+void ListBy(const TViewCall& c) {
+  std::uint32_t value = 0;
+  if (!OnlyU32(c, value)) {
     return;
   }
+  constexpr bool kItems = std::is_same_v<TRecord, WIRE::TChangeItemRecord>;
   sqlite3* db = c.db;
   const std::uint32_t repositoryId = c.repositoryId;
-  HandOut(c, CChangesetMethods::kChangesetEnumType,
-          std::make_unique<CListedRecords<WIRE::TChangesetSummaryRecord>>(
-              [db, repositoryId, streamId] { return CShelvesetTable(db).List(repositoryId, kKind, streamId); }));
+  HandOut(c, kItems ? CChangesetMethods::kChangeItemEnumType : CChangesetMethods::kChangesetEnumType,
+          std::make_unique<CListedRecords<TRecord>>([db, repositoryId, value] { return kList(db, repositoryId, value); }));
 }
 
-// u32 the changeset's number.
 template <CShelvesetTable::TKind kKind>
-void HeldItems(const TViewCall& c) {
-  std::uint32_t id = 0;
-  if (!OnlyU32(c, id)) {
-    return;
-  }
-  sqlite3* db = c.db;
-  const std::uint32_t repositoryId = c.repositoryId;
-  HandOut(c, CChangesetMethods::kChangeItemEnumType,
-          std::make_unique<CListedRecords<WIRE::TChangeItemRecord>>(
-              [db, repositoryId, id] { return CShelvesetTable(db).Items(repositoryId, kKind, id); }));
+std::vector<WIRE::TChangesetSummaryRecord> HeldChanges(sqlite3* db, std::uint32_t repositoryId, std::uint32_t streamId) {
+  return CShelvesetTable(db).List(repositoryId, kKind, streamId);
+}
+
+template <CShelvesetTable::TKind kKind>
+std::vector<WIRE::TChangeItemRecord> HeldItems(sqlite3* db, std::uint32_t repositoryId, std::uint32_t id) {
+  return CShelvesetTable(db).Items(repositoryId, kKind, id);
+}
+
+std::vector<WIRE::TChangesetSummaryRecord> CurrentChanges(sqlite3* db, std::uint32_t repositoryId,
+                                                          std::uint32_t streamId) {
+  return CCurrentChangesetTable(db).List(repositoryId, streamId);
+}
+
+std::vector<WIRE::TChangeItemRecord> CurrentItems(sqlite3* db, std::uint32_t repositoryId, std::uint32_t id) {
+  return CCurrentChangesetTable(db).Items(repositoryId, id);
 }
 
 // u32 kind (0 shelved, 1 review), u32 number, u32 item, bool the server's
@@ -115,14 +128,19 @@ void HeldContent(const TViewCall& c) {
 
 bool CChangesetMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
                                WIRE::CMessage& call) {
+  if (CChangeItemSyncObject::OnCall(context, repositoryId, io, call)) {
+    return true;
+  }
   TViewMethod method = nullptr;
   switch (call.GetCode()) {
     case kSubmittedChanges: method = SubmittedChanges; break;
-    case kShelveChanges: method = HeldChanges<CShelvesetTable::kShelved>; break;
-    case kReviewChanges: method = HeldChanges<CShelvesetTable::kReview>; break;
-    case kShelveItems: method = HeldItems<CShelvesetTable::kShelved>; break;
-    case kReviewItems: method = HeldItems<CShelvesetTable::kReview>; break;
+    case kShelveChanges: method = ListBy<WIRE::TChangesetSummaryRecord, HeldChanges<CShelvesetTable::kShelved>>; break;
+    case kReviewChanges: method = ListBy<WIRE::TChangesetSummaryRecord, HeldChanges<CShelvesetTable::kReview>>; break;
+    case kShelveItems: method = ListBy<WIRE::TChangeItemRecord, HeldItems<CShelvesetTable::kShelved>>; break;
+    case kReviewItems: method = ListBy<WIRE::TChangeItemRecord, HeldItems<CShelvesetTable::kReview>>; break;
     case kHeldContent: method = HeldContent; break;
+    case kCurrentChanges: method = ListBy<WIRE::TChangesetSummaryRecord, CurrentChanges>; break;
+    case kCurrentItems: method = ListBy<WIRE::TChangeItemRecord, CurrentItems>; break;
     default: return false;
   }
   RunViewMethod(method, "changeset", context, repositoryId, io, call);

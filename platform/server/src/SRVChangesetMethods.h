@@ -18,6 +18,8 @@ public:
   static constexpr std::uint16_t kShelveItems = 153;
   static constexpr std::uint16_t kReviewItems = 154;
   static constexpr std::uint16_t kHeldContent = 155;
+  static constexpr std::uint16_t kCurrentChanges = 156;
+  static constexpr std::uint16_t kCurrentItems = 157;
   // The object types of the enumerations the methods hand out.
   static constexpr std::uint8_t kChangesetEnumType = 7;
   static constexpr std::uint8_t kChangeItemEnumType = 8;

@@ -33,4 +33,19 @@ WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
   return record;
 }
 
+WIRE::TChangesetSummaryRecord CChangesetSummary::ReadHeld(CStatement& rows) {
+  WIRE::TChangesetSummaryRecord record;
+  record.id = static_cast<std::uint32_t>(rows.Int(0));
+  record.idText = std::to_string(record.id);
+  record.description = rows.Text(1);
+  record.time = static_cast<std::uint32_t>(rows.Int(2));
+  record.itemCount = static_cast<std::uint32_t>(rows.Int(3));
+  record.streamId = static_cast<std::uint32_t>(rows.Int(4));
+  record.refNo = record.id;
+  record.clientName = rows.Text(5);
+  record.ownerUserId = static_cast<std::uint32_t>(rows.Int(6));
+  record.ownerWorkspaceId = static_cast<std::uint32_t>(rows.Int(7));
+  return record;
+}
+
 }  // namespace KOLVEX::SRV

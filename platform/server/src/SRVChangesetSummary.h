@@ -18,6 +18,10 @@ public:
   // WHERE clause on c.
   static std::string Select();
   static WIRE::TChangesetSummaryRecord Read(CStatement& rows);
+  // A shelved, review or held changeset's row: id, description, time,
+  // item count, stream, client name, owning user, owning workspace. Its ID
+  // text and reference number are its number.
+  static WIRE::TChangesetSummaryRecord ReadHeld(CStatement& rows);
 };
 
 }  // namespace KOLVEX::SRV

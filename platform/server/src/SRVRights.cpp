@@ -9,6 +9,7 @@ const std::vector<std::pair<std::string, std::uint32_t>>& CRights::Names() {
       {"users", kUsers},           {"repositories", kRepositories}, {"events", kEvents},
       {"custom-actions", kCustomActions}, {"issues", kIssues},       {"file-types", kFileTypes},
       {"permissions", kPermissions}, {"maintenance", kMaintenance}, {"plugins", kPlugins},
+      {"changesets", kChangesets},
       {"all", kAll},               {"none", 0}};
   return names;
 }

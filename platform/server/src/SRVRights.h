@@ -20,10 +20,12 @@ public:
   static constexpr std::uint32_t kPermissions = 0x0040;   // set the global access tables
   static constexpr std::uint32_t kMaintenance = 0x0080;   // log, backup, snapshots, statistics
   static constexpr std::uint32_t kPlugins = 0x0100;       // start and stop plug-ins
-  static constexpr std::uint32_t kAll = 0x01FF;
+  static constexpr std::uint32_t kChangesets = 0x0200;    // delete and disown others' held changesets
+  static constexpr std::uint32_t kAll = 0x03FF;
 
   // Comma-separated names (users, repositories, events, custom-actions,
-  // issues, file-types, permissions, maintenance, plugins, all, none);
+  // issues, file-types, permissions, maintenance, plugins, changesets, all,
+  // none);
   // throws EStartupError for an unknown one.
   static std::uint32_t Parse(const std::string& list);
   static const std::vector<std::pair<std::string, std::uint32_t>>& Names();

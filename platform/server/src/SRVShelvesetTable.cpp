@@ -3,6 +3,7 @@
 #include <map>
 
 #include "SRVChangesetClientTable.h"
+#include "SRVChangesetSummary.h"
 #include "SRVFileTree.h"
 #include "SRVPrincipalId.h"
 #include "SRVStatement.h"
@@ -45,18 +46,7 @@ std::vector<WIRE::TChangesetSummaryRecord> CShelvesetTable::List(std::uint32_t r
                   "WHERE s.repository_id = ?1 AND s.kind = ?2 AND (?3 = 0 OR s.stream_id = ?3) ORDER BY s.id");
   rows.Bind(1, repositoryId).Bind(2, static_cast<long long>(kind)).Bind(3, streamId);
   while (rows.Step()) {
-    WIRE::TChangesetSummaryRecord record;
-    record.id = static_cast<std::uint32_t>(rows.Int(0));
-    record.idText = std::to_string(record.id);
-    record.description = rows.Text(1);
-    record.time = static_cast<std::uint32_t>(rows.Int(2));
-    record.itemCount = static_cast<std::uint32_t>(rows.Int(3));
-    record.streamId = static_cast<std::uint32_t>(rows.Int(4));
-    record.refNo = record.id;
-    record.clientName = rows.Text(5);
-    record.ownerUserId = static_cast<std::uint32_t>(rows.Int(6));
-    record.ownerWorkspaceId = static_cast<std::uint32_t>(rows.Int(7));
-    list.push_back(record);
+    list.push_back(CChangesetSummary::ReadHeld(rows));
   }
   return list;
 }
@@ -158,7 +148,7 @@ std::uint32_t CShelvesetTable::Add(std::uint32_t streamId, TKind kind, const std
   return id;
 }
 
-void CShelvesetTable::SeedDemo(std::uint32_t devStreamId) {
+std::uint32_t CShelvesetTable::SeedDemo(std::uint32_t devStreamId) {
   CStatement(m_db,
              (std::string("INSERT OR IGNORE INTO user (id, name, description, digest, locked, expired, "
                           "password_login, certificate, unix_login, rights) VALUES (") +
@@ -176,6 +166,7 @@ void CShelvesetTable::SeedDemo(std::uint32_t devStreamId) {
       {{WIRE::TChangeItemRecord::kEdit, "dir/b.txt", "dir/b2.txt", 1, 1, "dir b\n", std::nullopt}});
   Add(devStreamId, kReview, "Tidy dir/sub/c.txt", client, 0, 0, time + 2 * 3600,
       {{WIRE::TChangeItemRecord::kEdit, "dir/sub/c.txt", "", 1, 0, "dir sub c, tidied\n", std::string("dir sub c\n")}});
+  return leadId;
 }
 
 }  // namespace KOLVEX::SRV

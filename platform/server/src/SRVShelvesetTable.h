@@ -54,7 +54,8 @@ public:
                     std::uint32_t time, const std::vector<TItem>& items);
   // The demo's shelved and review changesets of demo_dev
   // (docs/local-server.md).
-  void SeedDemo(std::uint32_t devStreamId);
+  // The user lead, who owns some of them, is added too: its id.
+  std::uint32_t SeedDemo(std::uint32_t devStreamId);
 
 private:
   sqlite3* m_db;

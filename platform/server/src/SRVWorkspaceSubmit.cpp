@@ -5,6 +5,7 @@
 
 #include "SRVChangeState.h"
 #include "SRVChangesetClientTable.h"
+#include "SRVCurrentChangesetTable.h"
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
 #include "SRVHub.h"
@@ -171,6 +172,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     CChangesetClientTable(db).Note(changesetId, m_context.clientName);
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
+    CCurrentChangesetTable(db).Release(streamId, 0, m_context.userId, done);
     transaction.Commit();
     m_uploads.Clear();
   }

@@ -3,6 +3,7 @@
 // byte into a temporary file of the core's naming or a file the caller
 // names; paths from the store that are not plain write nothing.
 
+#include "ServerStore.h"
 #include "WorkspaceFixture.h"
 
 #include "VROChangeEnum.h"
@@ -12,7 +13,6 @@
 
 #include <dirent.h>
 #include <set>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace KOLVEX {
@@ -58,18 +58,7 @@ protected:
     return aNames;
   }
 
-  // Writes into the running server's store, as another program could.
-  void Exec(const std::string& strSQL)
-  {
-    sqlite3* pDB = nullptr;
-    ASSERT_EQ(sqlite3_open(m_tDir.File("server-data/server.sqlite").c_str(), &pDB), SQLITE_OK);
-    sqlite3_busy_timeout(pDB, 5000);
-    char* pszError = nullptr;
-    EXPECT_EQ(sqlite3_exec(pDB, strSQL.c_str(), nullptr, nullptr, &pszError), SQLITE_OK)
-      << (pszError != nullptr ? pszError : "");
-    sqlite3_free(pszError);
-    sqlite3_close(pDB);
-  }
+  void Exec(const std::string& strSQL) { CServerStore(m_tDir.File("server-data/server.sqlite")).Exec(strSQL); }
   static std::string Hex(const std::string& strBytes)
   {
     static const char HEX[] = "0123456789abcdef";
