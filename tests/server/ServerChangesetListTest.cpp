@@ -187,6 +187,46 @@ TEST_F(ServerChangesetList, AChangesetsItemsNameTheFoldersItBroughtIntoBeingOrEm
   EXPECT_EQ(emptied[1].fileId, first[1].fileId);
 }
 
+// A session names its held changesets by the identity it gives after the
+// login, when that is "user@host" of its own user; else by
+// "<user>@unknown".
+TEST_F(ServerChangesetList, AHeldChangesetIsNamedByTheSessionsOwnIdentityOnly) {
+  const struct {
+    const char* name;
+    std::string identity;  // empty: none sent
+    std::string named;
+  } cases[] = {
+      {"its own", "plain@box.example", "plain@box.example"},
+      {"none", "", "plain@unknown"},
+      {"another user's", "admin@box.example", "plain@unknown"},
+      {"no host", "plain@", "plain@unknown"},
+      {"a control character", "plain@bo\x01x", "plain@unknown"},
+      {"too long", "plain@" + std::string(250, 'h'), "plain@unknown"},
+  };
+  std::uint32_t workspace = 40;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto client = LogIn("plain");
+    if (!test.identity.empty()) {
+      client->Send(CSessionClient::Message(0, 150, Text(test.identity)));
+    }
+    const std::uint16_t view = OpenView(*client, 1);
+    ASSERT_NE(view, 0);
+    // Marking a file as changed in local changeset 3 of a workspace.
+    const TBytes mark = Join({U32(2), U32(++workspace), TBytes{0, 1}, U32(4242), {1}, U32(3), Text("Fix")});
+    ASSERT_EQ(Status(client->Call(view, 82, mark)), 0);
+    bool found = false;
+    for (const TChangesetSummaryRecord& held : Fetch<TChangesetSummaryRecord>(*client, HandOut(*client, view, 156, 7, U32(2)))) {
+      if (held.ownerWorkspaceId == workspace) {
+        found = true;
+        EXPECT_EQ(held.clientName, test.named);
+        EXPECT_EQ(held.description, "Fix");
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 class ServerBulkChangesets : public ServerChangesetList {
 protected:
   std::vector<std::string> ServerArgs() const override { return {"--seed-changesets", "3:2000:2"}; }

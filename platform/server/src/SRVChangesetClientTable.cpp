@@ -11,6 +11,8 @@ void CChangesetClientTable::CreateTables(sqlite3* db) {
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS stream_source (stream_id INTEGER PRIMARY KEY, "
                    "source_stream_id INTEGER NOT NULL, source_changeset_id INTEGER NOT NULL)");
+  // The changeset lists ask of every changeset whether a merge wrote it.
+  CStatement::Exec(db, "CREATE INDEX IF NOT EXISTS merge_log_changeset ON merge_log (changeset_id)");
 }
 
 void CChangesetClientTable::Note(std::uint32_t changesetId, const std::string& clientName) {

@@ -10,10 +10,10 @@ std::string CChangesetSummary::Select() {
   return "SELECT c.id, c.id_text, c.description, "
          "CASE WHEN IFNULL(u.user_id, 0) = 0 THEN '' ELSE IFNULL(usr.name, CAST(u.user_id AS TEXT)) END, "
          "IFNULL(u.time, 0), (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id), c.stream_id, "
-         "c.display_text, IFNULL(k.client_name, ''), "
-         "EXISTS (SELECT 1 FROM merge_log m WHERE m.changeset_id = c.id AND m.kind IN ('quick', 'clobber')) "
+         "c.display_text, IFNULL(k.client_name, ''), m.changeset_id IS NOT NULL "
          "FROM changeset c LEFT JOIN changeset_user u ON u.changeset_id = c.id "
-         "LEFT JOIN user usr ON usr.id = u.user_id LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
+         "LEFT JOIN user usr ON usr.id = u.user_id LEFT JOIN changeset_client k ON k.changeset_id = c.id "
+         "LEFT JOIN merge_log m ON m.changeset_id = c.id AND m.changeset_id <> 0 AND m.kind IN ('quick', 'clobber') ";
 }
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {

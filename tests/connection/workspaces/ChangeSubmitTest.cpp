@@ -221,7 +221,7 @@ TEST_F(ChangeSubmitTest, TheStreamsHistoryShowsASubmitFirstWithItsClientAndTime)
     const wchar_t* pszText;
   } cases[] = {{DEMO_DEV, VRO::CReposView::SUBMITTED_HISTORY, L""},
                {0, VRO::CReposView::SUBMITTED_ALL, L""},
-               {0, VRO::CReposView::SUBMITTED_ALL, L"b@UNKNOWN"}};
+               {0, VRO::CReposView::SUBMITTED_ALL, L"b@"}};
   for (const auto& test : cases)
   {
     SCOPED_TRACE(test.nStream);
@@ -235,7 +235,7 @@ TEST_F(ChangeSubmitTest, TheStreamsHistoryShowsASubmitFirstWithItsClientAndTime)
     EXPECT_EQ(change.nServerRefNo, nChangeset);
     EXPECT_EQ(change.nStreamID, static_cast<uint32_t>(DEMO_DEV));
     EXPECT_EQ(change.pszDescription, L"B's a");
-    EXPECT_EQ(change.pszClientName, L"B@unknown");
+    EXPECT_EQ(change.pszClientName, L"B@" + wxGetFullHostName().Lower()) << "the identity B's connection gave";
     EXPECT_EQ(change.nItemCount, 1u);
     EXPECT_GE(change.oTimestamp.GetUTC(), nBefore);
     VRO::TChange older;

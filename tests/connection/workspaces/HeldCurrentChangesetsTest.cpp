@@ -45,10 +45,10 @@ protected:
       aChanges.push_back(change);
     return aChanges;
   }
-  const VRO::TChange* HeldOf(const std::vector<VRO::TChange>& aChanges, const wchar_t* pszClient)
+  const VRO::TChange* HeldOf(const std::vector<VRO::TChange>& aChanges, const VCM::CString& strClient)
   {
     for (const VRO::TChange& change : aChanges)
-      if (change.pszClientName == pszClient)
+      if (change.pszClientName == strClient)
         return &change;
     return nullptr;
   }
@@ -61,6 +61,9 @@ protected:
       aItems.push_back(item);
     return aItems;
   }
+
+  // The identity A's connection gives after the login.
+  static VCM::CString ClientA() { return L"A@" + wxGetFullHostName().Lower(); }
 
   CServerStore Store() const { return CServerStore(m_tDir.File("server-data/server.sqlite")); }
   std::vector<std::string> EventRows() const { return Store().Texts("SELECT name FROM event ORDER BY id"); }
@@ -76,7 +79,7 @@ TEST_F(HeldCurrentChangesetsTest, ACheckoutIsHeldInItsLocalChangesetUntilItIsRev
   ASSERT_FALSE(proxy->Commit(false));
 
   std::vector<VRO::TChange> aHeld = Held();
-  const VRO::TChange* pHeld = HeldOf(aHeld, L"A@unknown");
+  const VRO::TChange* pHeld = HeldOf(aHeld, ClientA());
   ASSERT_NE(pHeld, nullptr) << m_tDir.Read("server.log");
   EXPECT_EQ(pHeld->pszDescription, L"Fix a");
   EXPECT_EQ(pHeld->nClientId, m_tConnection->GetUserID());
@@ -97,7 +100,7 @@ TEST_F(HeldCurrentChangesetsTest, ACheckoutIsHeldInItsLocalChangesetUntilItIsRev
   VRW::TObjectInvokeRef<VRW::CChangeProxy> revert = Proxy(A());
   ASSERT_EQ(revert->RevertFile(path, 0, false), VRW::frSuccess);
   ASSERT_FALSE(revert->Commit(false));
-  EXPECT_EQ(HeldOf(Held(), L"A@unknown"), nullptr) << "the last mark cleared";
+  EXPECT_EQ(HeldOf(Held(), ClientA()), nullptr) << "the last mark cleared";
 }
 
 TEST_F(HeldCurrentChangesetsTest, HeldChangesetsGoOnlyByTheirOwnerOrTheRightAndEveryCaseIsLogged)
@@ -162,14 +165,14 @@ TEST_F(HeldCurrentChangesetsTest, HeldChangesetsGoOnlyByTheirOwnerOrTheRightAndE
   EXPECT_TRUE(byA->DeleteShelveset(nOwned)) << "owned by no one now: the right alone deletes it";
 
   ASSERT_TRUE(Edit(A(), L"a.txt"));
-  const VRO::TChange* pHeld = HeldOf(Held(), L"A@unknown");
+  const VRO::TChange* pHeld = HeldOf(Held(), ClientA());
   ASSERT_NE(pHeld, nullptr);
   const uint32_t nHeld = pHeld->nID;
   EXPECT_NE(byB->DeleteCurrentChangeset(nHeld), 0);
-  EXPECT_EQ(EventRows().back(), "Refused: B may not delete held changeset " + std::to_string(nHeld) + " of 'A@unknown'");
+  EXPECT_EQ(EventRows().back(), "Refused: B may not delete held changeset " + std::to_string(nHeld) + " of '" + ClientA().ToUTF8String() + "'");
   EXPECT_EQ(byC->DeleteCurrentChangeset(nHeld), 0);
   EXPECT_EQ(EventRows().back(), "Held changeset " + std::to_string(nHeld) + " deleted by C");
-  EXPECT_EQ(HeldOf(Held(), L"A@unknown"), nullptr);
+  EXPECT_EQ(HeldOf(Held(), ClientA()), nullptr);
 
   const size_t nRows = EventRows().size();
   EXPECT_TRUE(byC->DeleteShelveset(9999));
