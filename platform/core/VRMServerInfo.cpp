@@ -1,5 +1,7 @@
 #include "VRMServerInfo.h"
 
+#include <wx/utils.h>
+
 #include "VRMServerInfoStore.h"
 
 #include <atomic>
@@ -73,6 +75,13 @@ bool CServerInfo::operator==(const CServerInfo& other) const
          m_bAutoConnectSDK == other.m_bAutoConnectSDK && m_nConnectionID == other.m_nConnectionID &&
          m_nConnectionAccess == other.m_nConnectionAccess && m_strDisplayName == other.m_strDisplayName &&
          m_bLocalServer == other.m_bLocalServer && m_bDefault == other.m_bDefault;
+}
+
+const VCM::CString& CServerInfo::GetClientHostName()
+{
+  if (m_strClientHost.empty())
+    m_strClientHost = wxGetFullHostName().Lower();
+  return m_strClientHost;
 }
 
 } // namespace VRM

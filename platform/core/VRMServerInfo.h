@@ -40,6 +40,11 @@ public:
   void SetUser(const VCM::CString& strUser) { m_strUser = strUser; }
   const VCM::CString& GetClient() const { return m_strClient; }
   void SetClient(const VCM::CString& strClient) { m_strClient = strClient; }
+  // The client machine's full host name in lower case, which names this
+  // client to the server ("user@host"); a registration that has none takes
+  // the machine's at first use and keeps it.
+  const VCM::CString& GetClientHostName();
+  void SetClientHostName(const VCM::CString& strHost) { m_strClientHost = strHost; }
   const VCM::CString& GetPassword() const { return m_strPassword; }
   void SetPassword(const VCM::CString& strPassword) { m_strPassword = strPassword; }
   const TDigest& GetPasswordDigest() const { return m_aPasswordDigest; }
@@ -96,6 +101,7 @@ private:
   int32_t m_nAuthKind;
   VCM::CString m_strUser;
   VCM::CString m_strClient;
+  VCM::CString m_strClientHost;
   VCM::CString m_strPassword;
   TDigest m_aPasswordDigest;
   bool m_bUseSecure;

@@ -43,11 +43,13 @@ uint8_t CChangeCalls::Lock(uint32_t nStreamID, uint32_t nFileID, bool bLock)
 }
 
 uint8_t CChangeCalls::Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const std::vector<uint32_t>& aFileIDs,
-                               bool bChanging)
+                               bool bChanging, const TLocalChange* pLocal)
 {
   // One call per id list a message can hold beside the stream, the
-  // workspace and the flag.
-  const size_t nPerCall = WIRE::CRecordCodec::IdsFitting(sizeof(uint32_t) + sizeof(uint32_t) + sizeof(uint8_t));
+  // workspace, the flag and the local changeset.
+  const size_t nTail = pLocal != nullptr ? sizeof(uint32_t) + sizeof(uint16_t) + pLocal->strDescription.size() : 0;
+  const size_t nPerCall =
+    WIRE::CRecordCodec::IdsFitting(sizeof(uint32_t) + sizeof(uint32_t) + sizeof(uint8_t) + nTail);
   for (size_t nFirst = 0; nFirst < aFileIDs.size(); nFirst += nPerCall)
   {
     const std::vector<uint32_t> aSome(
@@ -60,6 +62,11 @@ uint8_t CChangeCalls::Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const 
         out.PutU32(nWorkspaceID);
         WIRE::CRecordCodec::PutIds(out, aSome);
         out.PutBool(bChanging);
+        if (pLocal != nullptr)
+        {
+          out.PutU32(pLocal->nNumber);
+          out.PutString(pLocal->strDescription);
+        }
       },
       nullptr);
     if (nStatus != STATUS_OK)

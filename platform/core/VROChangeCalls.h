@@ -7,6 +7,7 @@
 #include "kolvex/wire/WIREChangeRecords.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace KOLVEX {
@@ -34,7 +35,16 @@ public:
 
   uint8_t FileStatus(uint32_t nStreamID, std::vector<WIRE::TFileStatusRecord>& aStatus);
   uint8_t Lock(uint32_t nStreamID, uint32_t nFileID, bool bLock);
-  uint8_t Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const std::vector<uint32_t>& aFileIDs, bool bChanging);
+  // Marking files as being changed may name the local changeset they are
+  // changed in (its number and name): the server then holds them in the
+  // workspace's held changeset of that number.
+  struct TLocalChange
+  {
+    uint32_t nNumber = 0;
+    std::string strDescription;
+  };
+  uint8_t Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const std::vector<uint32_t>& aFileIDs, bool bChanging,
+                   const TLocalChange* pLocal = nullptr);
   // The changesets after nAfter, oldest first, as many as one reply holds.
   uint8_t Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetSummaryRecord>& aChanges);
 

@@ -264,6 +264,19 @@ int COptionsConfig::FileAddBinaryTolerance() const
   return static_cast<int>(nValue >= 1 && nValue <= 100 ? nValue : DEFAULT_TOLERANCE);
 }
 
+uint32_t COptionsConfig::FetchChangeCount() const
+{
+  static const long DEFAULT_COUNT = 500;
+  long nValue = DEFAULT_COUNT;
+  m_pConfig->Read(L"/Changesets/FetchChangeCount", &nValue, DEFAULT_COUNT);
+  return static_cast<uint32_t>(nValue >= 1 ? nValue : DEFAULT_COUNT);
+}
+
+void COptionsConfig::SetFetchChangeCount(uint32_t nCount)
+{
+  WriteNumber(L"/Changesets/FetchChangeCount", static_cast<long>(nCount));
+}
+
 int COptionsConfig::GetGUITheme() const
 {
   const long nTheme = ReadNumber(GUI_THEME_KEY);

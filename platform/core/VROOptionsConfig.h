@@ -140,6 +140,13 @@ public:
   void SetMyTasksUpdateConflicts(bool bShown, int nCount) { WriteMyTasks(L"UpdateConflicts", bShown, nCount); }
   void SetMyTasksPendingFeatures(bool bShown, int nCount) { WriteMyTasks(L"PendingFeatures", bShown, nCount); }
   void SetMyTasksPendingChanges(bool bShown, int nCount) { WriteMyTasks(L"PendingChanges", bShown, nCount); }
+  // Whether the changeset lists fetch every changeset (on by default) or
+  // only the newest FetchChangeCount() (500 by default; a value below 1
+  // reads as 500).
+  bool IsFetchAllChanges() const { return ReadFlag(L"/Changesets/FetchAllChanges", true); }
+  void SetFetchAllChanges(bool b) { WriteFlag(L"/Changesets/FetchAllChanges", b); }
+  uint32_t FetchChangeCount() const;
+  void SetFetchChangeCount(uint32_t nCount);
 
   // Whether the user opens that kind of window floating by default (the
   // check boxes of the options' windows page); false until set, and always

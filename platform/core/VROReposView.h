@@ -5,6 +5,7 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VFHEncoding.h"
 #include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
@@ -16,6 +17,7 @@ namespace VRO {
 
 class CChangeEnum;
 class CChangeItemEnum;
+class CChangeItemSyncEnum;
 class CFileEnum;
 class CFileRevnEnum;
 class CFileHistoryEnum;
@@ -23,6 +25,7 @@ class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
 class CStreamEnum;
+struct TChangeItem;
 class CSubmitState;
 class CUpdateState;
 
@@ -67,6 +70,17 @@ public:
   // text, in the changeset's order; empty when the server refuses, without
   // items for a text no changeset of the repository bears.
   VRW::TObjectInvokeRef<CChangeItemEnum> GetChangeItemEnum(const VCM::CString& strID);
+  // A new enumeration of submitted changesets, newest first: nKind 3 the
+  // stream's history, nKind 0 with stream 0 every changeset of the
+  // repository (with a stream, that stream's). A non-empty text keeps those
+  // whose description, ID text or client name holds it, ignoring case and
+  // taken literally. With bWithSource the history of a stream made from
+  // another one at a changeset ends with one placeholder: nID 0, nStreamID
+  // the source stream, the source's path as its description. nOther is
+  // passed on and means nothing to the stand-in. Empty when the server
+  // refuses.
+  VRW::TObjectInvokeRef<CChangeEnum> EnumSubmittedChanges(uint32_t nStreamID, uint32_t nKind, uint32_t nOther,
+                                                          bool bWithSource, const VCM::CString& strText);
   // The server gives the repository the new name; 0 when it
   // did, non-zero when it refused (a name taken, whatever its case, or no
   // right to rename). The clients hear the new name with the repository
@@ -145,6 +159,57 @@ public:
   // them. 0 done, 4 without the stream's "Exclude Folders and Files"
   // permission, another status for a refusal or failure.
   unsigned char AddExcludePath(uint32_t nStreamID, const VCM::CFilePath& pattern);
+
+  enum : uint16_t
+  {
+    METHOD_ENUM_SUBMITTED_CHANGES = 150,
+    METHOD_ENUM_SHELVE_CHANGES = 151,
+    METHOD_ENUM_REVIEW_CHANGES = 152,
+    METHOD_GET_SHELVE_CHANGE_ITEM_ENUM = 153,
+    METHOD_GET_REVIEW_CHANGE_ITEM_ENUM = 154,
+    METHOD_ENUM_CURRENT_CHANGES = 156,
+    METHOD_GET_CURRENT_CHANGE_ITEM_ENUM = 157,
+    METHOD_GET_CHANGE_ITEM_SYNC_ENUM = 158
+  };
+  // The server-held current changesets of the stream's workspaces (0:
+  // every stream), one per workspace and local changeset, named by their
+  // client; the items of one with their lock flags (2 being changed, 4
+  // checked out, 1 while its owner holds the file's lock). Empty when the
+  // server refuses.
+  VRW::TObjectInvokeRef<CChangeEnum> EnumCurrentChanges(uint32_t nStreamID);
+  VRW::TObjectInvokeRef<CChangeItemEnum> GetCurrentChangeItemEnum(uint32_t nChangeID);
+  // The operations on held changesets (docs/core-stand-in.md); empty when
+  // the server makes none.
+  VRW::TObjectInvokeRef<CChangeItemSyncEnum> GetChangeItemSyncEnum();
+
+  // --- shelved and review changesets (VROReposViewHeld.cpp) ---
+  // New enumerations of the stream's shelved or review changesets (0:
+  // every stream of the repository) in number order, and of the items of
+  // one; their ID text is the number in decimal. Empty when the server
+  // refuses.
+  VRW::TObjectInvokeRef<CChangeEnum> EnumShelveChanges(uint32_t nStreamID);
+  VRW::TObjectInvokeRef<CChangeEnum> EnumReviewChanges(uint32_t nStreamID);
+  VRW::TObjectInvokeRef<CChangeItemEnum> GetShelveChangeItemEnum(uint32_t nChangeID);
+  VRW::TObjectInvokeRef<CChangeItemEnum> GetReviewChangeItemEnum(uint32_t nChangeID);
+  // The bytes of an item of a review changeset (bServerSide: the server's
+  // version, else the new one) or of a shelved one, byte for byte: into a
+  // new temporary file inside strTempDir, whose path strFile then holds, or
+  // into the file strPath names. True when done (docs/core-stand-in.md).
+  // The stream and the last bool are passed by the lists and mean nothing
+  // here; strType is the item's MIME type, bText whether it is text.
+  bool GetReviewFile(uint32_t nStreamID, const TChangeItem& item, VCM::CString& strFile,
+                     const VCM::CString& strTempDir, VFH::TEncoding& nEncoding, bool bServerSide);
+  bool SaveReviewFile(uint32_t nStreamID, const TChangeItem& item, const VCM::CString& strPath,
+                      VFH::TEncoding& nEncoding, bool bFlag);
+  bool GetShelveFile(uint32_t nStreamID, const TChangeItem& item, VCM::CString& strFile,
+                     const VCM::CString& strTempDir, VFH::TEncoding& nEncoding, VCM::CString& strType, bool bFlag);
+  bool SaveShelveFile(uint32_t nStreamID, const TChangeItem& item, const VCM::CString& strPath,
+                      VFH::TEncoding& nEncoding, bool& bText, bool bFlag);
+  enum : uint32_t
+  {
+    SUBMITTED_ALL = 0,
+    SUBMITTED_HISTORY = 3
+  };
 
   enum : uint16_t
   {

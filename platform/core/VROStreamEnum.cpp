@@ -1,5 +1,8 @@
 #include "VROStreamEnum.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -15,6 +18,24 @@ VCM::CString CStreamEnum::GetPathFromID(unsigned int nStreamID, bool bRelative)
   if (bRelative || stream.strPath.StartsWith(L"/"))
     return stream.strPath;
   return VCM::CString(L"/") + stream.strPath;
+}
+
+bool CStreamEnum::GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStream>& aPath)
+{
+  aPath.RemoveAll(false);
+  std::vector<TStream> aUp;
+  TStream stream;
+  for (unsigned int nAt = nStreamID; nAt != 0 && GetByID(nAt, stream); nAt = stream.nParentID)
+  {
+    const bool bSeen =
+      std::any_of(aUp.begin(), aUp.end(), [&](const TStream& one) { return one.nID == stream.nID; });
+    if (bSeen)
+      break;
+    aUp.push_back(stream);
+  }
+  for (auto it = aUp.rbegin(); it != aUp.rend(); ++it)
+    aPath.Add(*it);
+  return !aUp.empty();
 }
 
 bool CStreamEnum::WriteRec(VCM::CBuffer& buffer, const TStream& record)

@@ -4,6 +4,7 @@
 // docs/wire-format.md.
 
 #include "VROEnumBase.h"
+#include "VCMArray.h"
 #include "VROStream.h"
 
 #include <cstdint>
@@ -22,6 +23,11 @@ public:
   // bRelative without the leading separator, "demo/demo_dev". Empty for a
   // stream the enumeration does not hold.
   VCM::CString GetPathFromID(unsigned int nStreamID, bool bRelative);
+  // The stream's ancestors from the top down, then the stream itself
+  // (demo_dev gives demo, demo_dev); false, the array empty, for a stream
+  // the enumeration does not hold. A parent it does not hold, or a cycle,
+  // ends the walk where it is.
+  bool GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStream>& aPath);
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TStream& record) override;

@@ -98,6 +98,12 @@ uint32_t CCommitPlan::ChangeFor(const VCM::CString& strText)
   return change.ChangeID;
 }
 
+CCommitPlan::TServerStep CCommitPlan::ChangingStep(uint32_t nFileID, uint32_t nChangeID, const VCM::CString& strChangeset)
+{
+  return TServerStep(TServerStep::kChanging, nFileID, nChangeID,
+                     strChangeset.empty() ? VCM::CString(CLocalChanges::DEFAULT_CHANGESET) : strChangeset);
+}
+
 VDB::TChangeItemRecord CCommitPlan::NewItem(const VCM::CString& strPath, uint32_t nType, uint32_t nItemID,
                                             const VCM::CString& strChangeset)
 {
@@ -139,7 +145,7 @@ TFileResult CCommitPlan::Edit(const VCM::CString& strPath, unsigned int nOptions
   {
     item = NewItem(strPath, VDB::TChangeItemRecord::TYPE_EDIT, file.FileID, strChangeset);
     item->nBaseRevision = file.Revision;
-    m_aServer.push_back({TServerStep::kChanging, file.FileID});
+    m_aServer.push_back(ChangingStep(file.FileID, item->nChangeID, strChangeset));
   }
   item->bCheckedOut = true;
   PutItem(*item);
@@ -407,7 +413,7 @@ TFileResult CCommitPlan::Delete(const VCM::CString& strPath, const VCM::CString&
   {
     item = NewItem(strPath, VDB::TChangeItemRecord::TYPE_DELETE, file.FileID, strChangeset);
     item->nBaseRevision = file.Revision;
-    m_aServer.push_back({TServerStep::kChanging, file.FileID});
+    m_aServer.push_back(ChangingStep(file.FileID, item->nChangeID, strChangeset));
   }
   item->nType = VDB::TChangeItemRecord::TYPE_DELETE;
   item->bCheckedOut = false;
@@ -489,7 +495,7 @@ TFileResult CCommitPlan::Move(const VCM::CString& strFrom, const VCM::CString& s
   {
     item = NewItem(strFrom, VDB::TChangeItemRecord::TYPE_EDIT, file.FileID, VCM::CString());
     item->nBaseRevision = file.Revision;
-    m_aServer.push_back({TServerStep::kChanging, file.FileID});
+    m_aServer.push_back(ChangingStep(file.FileID, item->nChangeID, VCM::CString()));
   }
   if (item->nType == VDB::TChangeItemRecord::TYPE_ADD)
     item->strName = strTo;

@@ -61,8 +61,18 @@ public:
       kChanging,
       kNotChanging
     };
+    TServerStep(TKind eKindIn, uint32_t nFileIDIn, uint32_t nChangeIDIn = 0,
+                const VCM::CString& strChangeIn = VCM::CString())
+      : eKind(eKindIn), nFileID(nFileIDIn), nChangeID(nChangeIDIn), strChange(strChangeIn)
+    {
+    }
     TKind eKind;
     uint32_t nFileID;
+    // For a file marked as being changed: the local changeset it is
+    // changed in, by its number and name, which the server's held
+    // changeset of the workspace takes.
+    uint32_t nChangeID;
+    VCM::CString strChange;
   };
   // Bytes of a file on disk that go to the content store under the digest.
   struct TStore
@@ -132,6 +142,7 @@ private:
   bool StoredFile(uint32_t nFolderID, const VCM::CString& strName, VDB::TFileRecord& file);
   // The changeset of the identifier text, made when it is missing.
   uint32_t ChangeFor(const VCM::CString& strText);
+  static TServerStep ChangingStep(uint32_t nFileID, uint32_t nChangeID, const VCM::CString& strChangeset);
   VDB::TChangeItemRecord NewItem(const VCM::CString& strPath, uint32_t nType, uint32_t nItemID,
                                  const VCM::CString& strChangeset);
   std::string Local(const VCM::CString& strPath) const;

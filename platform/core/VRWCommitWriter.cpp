@@ -114,9 +114,7 @@ bool CCommitWriter::TellServer(VRO::CReposView* pView, std::vector<size_t>& aDon
   if (pView == nullptr)
     return true;
   VRO::CChangeCalls calls(*pView);
-  if (!aChanging.empty() &&
-      calls.Changing(m_workspace.GetStreamID(), m_workspace.GetWorkspaceID(), aChanging, true) !=
-        VRO::CChangeCalls::STATUS_OK)
+  if (!MarkChanging(calls))
     return false;
   if (!aNotChanging.empty() &&
       calls.Changing(m_workspace.GetStreamID(), m_workspace.GetWorkspaceID(), aNotChanging, false) !=
@@ -124,6 +122,29 @@ bool CCommitWriter::TellServer(VRO::CReposView* pView, std::vector<size_t>& aDon
   {
     calls.Changing(m_workspace.GetStreamID(), m_workspace.GetWorkspaceID(), aChanging, false);
     return false;
+  }
+  return true;
+}
+
+bool CCommitWriter::MarkChanging(VRO::CChangeCalls& calls) const
+{
+  // One call per local changeset, so that the server holds each file in
+  // the workspace's held changeset of its own local changeset.
+  std::map<uint32_t, std::pair<VCM::CString, std::vector<uint32_t>>> mapByChange;
+  for (const CCommitPlan::TServerStep& step : m_plan.ServerSteps())
+    if (step.eKind == CCommitPlan::TServerStep::kChanging)
+    {
+      mapByChange[step.nChangeID].first = step.strChange;
+      mapByChange[step.nChangeID].second.push_back(step.nFileID);
+    }
+  for (const auto& [nChange, change] : mapByChange)
+  {
+    VRO::CChangeCalls::TLocalChange local;
+    local.nNumber = nChange;
+    local.strDescription = change.first.ToUTF8String();
+    if (calls.Changing(m_workspace.GetStreamID(), m_workspace.GetWorkspaceID(), change.second, true, &local) !=
+        VRO::CChangeCalls::STATUS_OK)
+      return false;
   }
   return true;
 }

@@ -12,6 +12,7 @@
 namespace KOLVEX {
 class EBaseException;
 namespace VRO {
+class CChangeCalls;
 class CReposView;
 }
 namespace VRW {
@@ -34,6 +35,8 @@ private:
   // text: the commit's failure, never an escape past its rollback.
   bool RunServer(VRO::CReposView* pView, std::vector<size_t>& aDone);
   bool TellServer(VRO::CReposView* pView, std::vector<size_t>& aDone);
+  // The files now being changed, one call per local changeset.
+  bool MarkChanging(VRO::CChangeCalls& calls) const;
   void UndoServer(VRO::CReposView* pView, const std::vector<size_t>& aDone);
   // The failure's one error row, through the workspace's connection.
   void Report(const EBaseException& failure) const;

@@ -154,14 +154,17 @@ VRO::TChange CWorkspace::SubmittedChange(const WIRE::TChangesetSummaryRecord& re
 {
   VRO::TChange change;
   change.nID = record.id;
-  change.nServerRefNo = record.id;
+  change.nRefNo = record.refNo;
+  change.nServerRefNo = record.refNo != 0 ? record.refNo : record.id;
   change.pszID = Text(record.idText);
   change.strDisplayID = change.pszID;
   change.pszDescription = Text(record.description);
-  change.pszClientName = Text(record.user);
+  // "user@host" of the submitting session where the server kept it.
+  change.pszClientName = Text(record.clientName.empty() ? record.user : record.clientName);
+  change.bIsMergeChange = record.mergeChange;
   change.nItemCount = record.itemCount;
   change.nStreamID = m_nStreamID;
-  change.nMappingID = record.workspaceId;
+  change.nMappingID = record.ownerWorkspaceId;
   if (record.time != 0)
     change.oTimestamp = VCM::CTimestamp(static_cast<int64_t>(record.time));
   return change;

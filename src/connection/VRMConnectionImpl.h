@@ -248,6 +248,7 @@ private:
   void RefuseIdentity();
   void RefuseReferral(const VCM::CString& strHost, unsigned short nPort, const wchar_t* pszWhy);
   void SendAuthRequest();
+  void SendClientIdentity();
   VCM::CSHA1Digest::TDigest FirstDigest() const;
   void FailAuthentication(const wchar_t* pszText);
   void AcceptCredentials();

@@ -30,7 +30,8 @@ enum TRequestCode : uint16_t
   TX_CHALLENGE_RESPONSE = 10,
   TX_CERTIFICATE_REQUEST = 12,
   TX_COMPRESSION_ON = 20,
-  TX_UNIX_REQUEST = 36
+  TX_UNIX_REQUEST = 36,
+  TX_CLIENT_IDENTITY = 150
 };
 
 const wchar_t* const IDENTITY_MISMATCH_TEXT =
@@ -387,8 +388,22 @@ void CConnectionImpl::OnAuthenticated(VCM::CBuffer&)
                           int(m_nVersionYear), int(m_nVersionRevision), int(m_nBuildNumber));
   ShowInfo(strText);
   m_nAuthState = AUTH_STATE_AUTHENTICATED;
+  SendClientIdentity();
   if (m_pProxy != nullptr)
     m_pProxy->GoOnline();
+}
+
+// "user@host" names what this session holds on the server (its held
+// changesets); the server takes it only for the user who logged in.
+void CConnectionImpl::SendClientIdentity()
+{
+  if (m_pProxy == nullptr)
+    return;
+  CServerInfo& info = m_pProxy->GetServerInfo();
+  const VCM::CString strUser = m_strUser.empty() ? info.GetUser() : m_strUser;
+  VCM::CBuffer identity;
+  identity.Add(VCM::CString(strUser + L"@" + info.GetClientHostName()));
+  SendMsg(TX_CLIENT_IDENTITY, identity);
 }
 
 void CConnectionImpl::OnAuthSSPIReply(VCM::CBuffer&) {}

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -43,6 +44,11 @@ protected:
   {
     ::mkdir((m_tHome.GetPath() + "/.kolvex").c_str(), 0750);
     std::ofstream(Path(), std::ios::binary) << strText;
+  }
+  std::string Read() const
+  {
+    std::ifstream in(Path(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   TEST::CTempHome m_tHome;
@@ -204,6 +210,27 @@ TEST_F(OptionsFile, EveryChangeOfTheFileReachesTheNextObject)
 }
 
 // How a file not under source control is judged text or binary.
+TEST_F(OptionsFile, TheChangesetListsFetchEveryChangesetOrAStoredCount)
+{
+  EXPECT_TRUE(VRO::COptionsConfig().IsFetchAllChanges());
+  EXPECT_EQ(VRO::COptionsConfig().FetchChangeCount(), 500u);
+  {
+    VRO::COptionsConfig options;
+    options.SetFetchAllChanges(false);
+    options.SetFetchChangeCount(120);
+  }
+  const VRO::COptionsConfig fresh;
+  EXPECT_FALSE(fresh.IsFetchAllChanges());
+  EXPECT_EQ(fresh.FetchChangeCount(), 120u);
+  EXPECT_NE(Read().find("[Changesets]\nFetchAllChanges=0\nFetchChangeCount=120"), std::string::npos) << Read();
+  const std::pair<const char*, uint32_t> aCases[] = {{"1", 1}, {"0", 500}, {"-3", 500}, {"many", 500}};
+  for (const auto& tCase : aCases)
+  {
+    Write(std::string("[Changesets]\nFetchChangeCount=") + tCase.first + "\n");
+    EXPECT_EQ(VRO::COptionsConfig().FetchChangeCount(), tCase.second) << tCase.first;
+  }
+}
+
 TEST_F(OptionsFile, TheBinaryRuleOfAddedFilesHasDefaultsAndARange)
 {
   EXPECT_FALSE(VRO::COptionsConfig().ReadEntireFileOnAdd());

@@ -4,6 +4,7 @@
 // record stream, the changes with the users' rights, the SQLite tables
 // across a restart, and the global access tables.
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,7 +155,7 @@ TEST_F(ServerEnumeration, AFetchStreamsEveryRecordThenEndsOrFailsWithItsText) {
   StartWithUsers({"--fail-fetch", "24:the event log is being rebuilt"});
   auto client = LogIn("admin");
   const std::vector<TBytes> users = Fetch(*client, Announced(client->Welcome(), 4));
-  ASSERT_EQ(users.size(), 2u);
+  ASSERT_GE(users.size(), 2u) << "the two users, then the demo's own";
   EXPECT_EQ(Decode<WIRE::TUserRecord>(users[0]).name, "admin");
   EXPECT_EQ(Decode<WIRE::TUserRecord>(users[1]).name, "plain");
   EXPECT_TRUE(Fetch(*client, Announced(client->Welcome(), 5)).empty());
@@ -172,7 +173,7 @@ TEST_F(ServerEnumeration, AFetchStreamsEveryRecordThenEndsOrFailsWithItsText) {
   const std::vector<WIRE::CMessage> failed = client->TakeUntil(userList, 2);
   ASSERT_FALSE(failed.empty());
   EXPECT_EQ(failed.back().GetCode(), 2);
-  EXPECT_EQ(Fetch(*client, userList).size(), 2u);
+  EXPECT_EQ(Fetch(*client, userList).size(), users.size()) << "the list serves on";
 }
 
 TEST_F(ServerEnumeration, ChangesNeedTheirRightAndAreKeptInTheStore) {
@@ -182,17 +183,23 @@ TEST_F(ServerEnumeration, ChangesNeedTheirRightAndAreKeptInTheStore) {
   const std::uint16_t adminGroups = Announced(admin->Welcome(), 5);
   const std::uint16_t plainGroups = Announced(plain->Welcome(), 5);
   WIRE::TGroupRecord dev{0, "dev", "developers", {2}};
+  // One id space for users and groups: a new group takes the id after the
+  // highest user's, the demo's users included.
+  std::uint32_t after = 0;
+  for (const TBytes& user : Fetch(*admin, Announced(admin->Welcome(), 4))) {
+    after = std::max(after, Decode<WIRE::TUserRecord>(user).id + 1);
+  }
 
   EXPECT_EQ(Status(plain->Call(plainGroups, 1, Encoded(dev))), 4);
   WIRE::CMessage added = admin->Call(adminGroups, 1, Encoded(dev));
   ASSERT_EQ(added.Reader().GetU8(), 0);
   WIRE::TGroupRecord stored;
   WIRE::CRecordCodec::Get(added.Reader(), stored);
-  EXPECT_EQ(stored.id, 3u) << "after the two users: one id space for users and groups";
+  EXPECT_EQ(stored.id, after) << "one id space for users and groups";
   EXPECT_EQ(stored.name, "dev");
   EXPECT_EQ(stored.memberIds, std::vector<std::uint32_t>({2}));
   EXPECT_EQ(Decode<WIRE::TUserRecord>(Fetch(*admin, Announced(admin->Welcome(), 4))[1]).groupIds,
-            std::vector<std::uint32_t>({3}));
+            std::vector<std::uint32_t>({after}));
 
   WIRE::TGroupRecord renamed = stored;
   renamed.name = "devs";
@@ -213,7 +220,7 @@ TEST_F(ServerEnumeration, ChangesNeedTheirRightAndAreKeptInTheStore) {
       {"an update of an unknown id", admin.get(), adminGroups, 3, Encoded(unknown), 1},
       {"a rename", admin.get(), adminGroups, 3, Encoded(renamed), 0},
       {"a payload that is no record", admin.get(), adminGroups, 1, {0x01}, 1},
-      {"a delete without the right", plain.get(), plainGroups, 2, U32(3), 4},
+      {"a delete without the right", plain.get(), plainGroups, 2, U32(after), 4},
       {"a delete of an unknown id", admin.get(), adminGroups, 2, U32(99), 1},
       {"a read-only list", admin.get(), connections, 1, Encoded(dev), 2},
       {"clearing the event log without the right", plain.get(), plainEvents, 4, {}, 4},
@@ -229,7 +236,7 @@ TEST_F(ServerEnumeration, ChangesNeedTheirRightAndAreKeptInTheStore) {
   const std::vector<TBytes> groups = Fetch(*again, Announced(again->Welcome(), 5));
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(Decode<WIRE::TGroupRecord>(groups[0]).name, "devs");
-  EXPECT_EQ(Status(again->Call(Announced(again->Welcome(), 5), 2, U32(3))), 0);
+  EXPECT_EQ(Status(again->Call(Announced(again->Welcome(), 5), 2, U32(after))), 0);
   EXPECT_TRUE(Fetch(*again, Announced(again->Welcome(), 5)).empty());
 }
 

@@ -49,7 +49,7 @@ TEST_F(ServerWelcome, BothOrdersSendTheSameMessagesAroundTheAuthenticatedOne) {
 
     WIRE::CMessage access = Find(welcome, 10);
     EXPECT_EQ(access.Reader().GetU32(), 1u) << "the first user's id";
-    EXPECT_EQ(access.Reader().GetU32(), 0x3FFu) << "every right";
+    EXPECT_EQ(access.Reader().GetU32(), 0x7FFu) << "every right";
     EXPECT_EQ(access.Reader().GetU32(), 0x100u) << "issues";
 
     WIRE::CMessage repositories = Find(welcome, 11);

@@ -1,10 +1,13 @@
 #include "SRVChangeMethods.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SRVChangeState.h"
 #include "SRVChangeTable.h"
+#include "SRVCurrentChangesetTable.h"
+#include "SRVStoreTransaction.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
 #include "SRVViewCall.h"
@@ -68,11 +71,24 @@ void Changing(const TViewCall& c) {
   const std::uint32_t workspaceId = in.GetU32();
   const std::vector<std::uint32_t> fileIds = WIRE::CRecordCodec::GetIds(in);
   const bool changing = in.GetBool();
+  // The optional tail names the local changeset the files are changed in.
+  std::optional<CCurrentChangesetTable::TLocal> local;
+  if (!in.AtEnd()) {
+    local = CCurrentChangesetTable::TLocal{in.GetU32(), in.GetString()};
+  }
   if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
     c.io.Send(ReplyTo(c.call, TStatus::kFailed));
     return;
   }
+  CStoreTransaction transaction(c.db);
   CChangeState(c.db).SetChanging(streamId, fileIds, c.context.userId, workspaceId, changing);
+  CCurrentChangesetTable held(c.db);
+  if (changing && local) {
+    held.Hold(streamId, workspaceId, c.context.userId, *local, c.context.clientName, fileIds);
+  } else if (!changing) {
+    held.Release(streamId, workspaceId, c.context.userId, fileIds);
+  }
+  transaction.Commit();
   c.io.Send(ReplyTo(c.call, TStatus::kOk));
 }
 

@@ -1,5 +1,7 @@
 #include "SRVConnectionObject.h"
 
+#include "kolvex/wire/WIREDecodeError.h"
+
 #include "SRVAccessTable.h"
 #include "SRVConnectionList.h"
 #include "SRVEnumObject.h"
@@ -154,6 +156,40 @@ std::unique_ptr<IRecordSource> CConnectionObject::SourceFor(std::uint8_t type) {
   }
 }
 
+bool CConnectionObject::IsIdentityOf(const std::string& identity, const std::string& user) {
+  if (identity.size() > 255 || identity.size() <= user.size() + 1 || identity.compare(0, user.size(), user) != 0 ||
+      identity[user.size()] != '@') {
+    return false;
+  }
+  for (unsigned char c : identity) {
+    if (c < 0x20 || c == 0x7F) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A session that named itself otherwise, or not at all, is the user's on
+// an unknown machine.
+std::string CConnectionObject::ClientName() const {
+  return m_clientName.empty() ? m_user.name + "@unknown" : m_clientName;
+}
+
+void CConnectionObject::OnClientIdentity(ISessionIo& io, WIRE::CMessage& message) {
+  try {
+    WIRE::CReader& in = message.Reader();
+    const std::string identity = in.GetString();
+    if (in.AtEnd() && IsIdentityOf(identity, m_user.name)) {
+      m_clientName = identity;
+      io.Note("client identity '" + identity + "' taken");
+      return;
+    }
+    io.Note("client identity refused: not '" + m_user.name + "@host'");
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note(std::string("client identity: ") + e.what());
+  }
+}
+
 bool CConnectionObject::OnFrame(ISessionIo& io, WIRE::CMessage& message) {
   const std::uint16_t code = message.GetCode();
   if (message.GetCallerId() == 0) {
@@ -161,6 +197,8 @@ bool CConnectionObject::OnFrame(ISessionIo& io, WIRE::CMessage& message) {
       OnEnableNotifications(io, message);
     } else if (code == kCustomActionReply) {
       m_hub.Relay().OnReply(io, message);
+    } else if (code == kClientIdentity) {
+      OnClientIdentity(io, message);
     } else {
       return false;
     }
@@ -300,6 +338,7 @@ TObjectContext CConnectionObject::ObjectContext(ISessionIo& io) {
   context.hub = &m_hub;
   context.userId = m_user.id;
   context.rights = m_user.rights;
+  context.clientName = ClientName();
   // The session owns this object and its objects, and both go with it.
   context.announce = [this, &io](std::shared_ptr<IServerObject> object) { return Announce(io, std::move(object)); };
   context.announceEnum = [this, &io](std::uint8_t type, std::unique_ptr<IRecordSource> source) {

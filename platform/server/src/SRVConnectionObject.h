@@ -36,6 +36,8 @@ public:
   // One-way from the client.
   static constexpr std::uint16_t kEnableNotifications = 30;
   static constexpr std::uint16_t kCustomActionReply = 35;
+  // string "user@host": the client names itself after the login.
+  static constexpr std::uint16_t kClientIdentity = 150;
   // From the client to an object.
   static constexpr std::uint16_t kRelease = 200;
 
@@ -83,12 +85,19 @@ private:
   void OnOpenReposView(ISessionIo& io, WIRE::CMessage& call);
   void OnPerformCustomAction(ISessionIo& io, WIRE::CMessage& call);
   void OnEnableNotifications(ISessionIo& io, WIRE::CMessage& message);
+  void OnClientIdentity(ISessionIo& io, WIRE::CMessage& message);
+  // Whether the identity may name a session of the user: "user@host" of
+  // that user, at most 255 bytes, without control characters.
+  static bool IsIdentityOf(const std::string& identity, const std::string& user);
+  std::string ClientName() const;
   TObjectContext ObjectContext(ISessionIo& io);
   bool ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type);
 
   CHub& m_hub;
   CStore& m_store;
   TUser m_user;
+  // Empty until the client named itself.
+  std::string m_clientName;
   CAdminMethods m_admin;
   CObjectTable m_objects;
 };

@@ -47,6 +47,7 @@ std::string COptions::Usage() {
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
+         "         [--seed-changesets STREAM:N:ITEMS]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
@@ -155,6 +156,17 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
   } else if (name == "--item-owner" || name == "--item-state" || name == "--item-priority" ||
              name == "--item-stream-parent") {
     ApplyItemValue(name, value);
+  } else if (name == "--seed-changesets") {
+    const std::size_t first = value.find(':');
+    const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+    if (first == std::string::npos || second == std::string::npos) {
+      throw EStartupError("--seed-changesets needs STREAM:N:ITEMS, not '" + value + "'");
+    }
+    TBulkSeed seed;
+    seed.streamId = static_cast<std::uint32_t>(Number(name, value.substr(0, first), 0xFFFFFFFFu));
+    seed.count = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 10000000));
+    seed.items = static_cast<std::uint32_t>(Number(name, value.substr(second + 1), 1000));
+    bulkSeeds.push_back(seed);
   } else {
     return false;
   }

@@ -51,6 +51,13 @@ public:
   std::vector<TProjectItem> projectItems;
   // --import STREAM:DIR: the folder's files as one changeset of the stream.
   std::vector<std::pair<std::uint32_t, std::string>> imports;
+  // --seed-changesets STREAM:N:ITEMS: N changesets of ITEMS file edits each.
+  struct TBulkSeed {
+    std::uint32_t streamId = 0;
+    std::uint32_t count = 0;
+    std::uint32_t items = 0;
+  };
+  std::vector<TBulkSeed> bulkSeeds;
 
   static const std::vector<std::string>& UserFlagNames();
 

@@ -4,6 +4,7 @@
 
 #include "SRVAdminChange.h"
 #include "SRVChangesetItemTable.h"
+#include "SRVChangesetMethods.h"
 #include "SRVExcludePaths.h"
 #include "SRVFileHistorySource.h"
 #include "SRVFileRevisionSource.h"
@@ -62,6 +63,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCallerId() != 0 && CProjectItemMethods::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
+  if (message.GetCallerId() != 0 && CChangesetMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +
           " is not handled");
   if (message.GetCallerId() != 0) {
@@ -93,7 +97,7 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
       return true;
     }
     io.Note(what + "changesets of stream " + std::to_string(id));
-    HandOut(io, message, kChangesetEnumType, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, id));
+    HandOut(io, message, kChangesetEnumType, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, CStreamChangesetTable::TQuery{id, CStreamChangesetTable::kHistory, false, ""}));
     return true;
   }
   if (message.GetCode() == kGetChangeItemEnum) {

@@ -9,7 +9,8 @@ const std::vector<std::pair<std::string, std::uint32_t>>& CRights::Names() {
       {"users", kUsers},           {"repositories", kRepositories}, {"events", kEvents},
       {"custom-actions", kCustomActions}, {"issues", kIssues},       {"file-types", kFileTypes},
       {"permissions", kPermissions}, {"maintenance", kMaintenance}, {"plugins", kPlugins},
-      {"projects", kProjects},     {"all", kAll},                   {"none", 0}};
+      {"projects", kProjects},     {"changesets", kChangesets},
+      {"all", kAll},               {"none", 0}};
   return names;
 }
 

@@ -21,10 +21,12 @@ public:
   static constexpr std::uint32_t kMaintenance = 0x0080;   // log, backup, snapshots, statistics
   static constexpr std::uint32_t kPlugins = 0x0100;       // start and stop plug-ins
   static constexpr std::uint32_t kProjects = 0x0200;      // change another user's project items
-  static constexpr std::uint32_t kAll = 0x03FF;
+  static constexpr std::uint32_t kChangesets = 0x0400;    // delete and disown others' held changesets
+  static constexpr std::uint32_t kAll = 0x07FF;
 
   // Comma-separated names (users, repositories, events, custom-actions,
-  // issues, file-types, permissions, maintenance, plugins, projects, all,
+  // issues, file-types, permissions, maintenance, plugins, projects, changesets,
+  // all,
   // none);
   // throws EStartupError for an unknown one.
   static std::uint32_t Parse(const std::string& list);

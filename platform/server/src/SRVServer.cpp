@@ -16,6 +16,7 @@
 #include "SRVDetailsMessage.h"
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
+#include "SRVBulkSeed.h"
 #include "SRVImport.h"
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
@@ -75,9 +76,7 @@ CServer::CServer(const COptions& options)
     CFaultSwitch::Arm(m_options.killAfterStatement->first, m_options.killAfterStatement->second);
   }
   CDetailsMessage::Build(m_options.details);  // refuses a bad --cut-details before serving
-  if (m_options.seedDemo) {
-    m_store.SeedDemo();
-  }
+  const bool seeded = m_options.seedDemo && m_store.SeedDemo();
   for (const auto& [name, flags] : m_options.repositories) {
     CRepositoryTable(m_store.Handle()).Ensure(name, flags);
   }
@@ -94,7 +93,13 @@ CServer::CServer(const COptions& options)
   for (const auto& [stream, folder] : m_options.imports) {
     CImport::Run(m_store.Handle(), stream, folder);
   }
+  for (const COptions::TBulkSeed& seed : m_options.bulkSeeds) {
+    CBulkSeed::Run(m_store.Handle(), seed.streamId, seed.count, seed.items);
+  }
   AddUsers();
+  if (seeded) {
+    m_store.SeedDemoHeld();
+  }
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;
 }

@@ -12,6 +12,9 @@
 #include "SRVChangeTable.h"
 #include "SRVChangesetOrigin.h"
 #include "SRVProjectItems.h"
+#include "SRVChangesetClientTable.h"
+#include "SRVCurrentChangesetTable.h"
+#include "SRVShelvesetTable.h"
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
@@ -174,6 +177,9 @@ void CStore::CreateTables() {
   CExcludePaths::CreateTables(m_db);
   CChangesetOrigin::CreateTables(m_db);
   CProjectItems::CreateTables(m_db);
+  CChangesetClientTable::CreateTables(m_db);
+  CShelvesetTable::CreateTables(m_db);
+  CCurrentChangesetTable::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();
@@ -206,6 +212,7 @@ bool CStore::SeedDemo() {
   }
   CChangeTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository), static_cast<std::uint32_t>(root),
                               static_cast<std::uint32_t>(children[0]), static_cast<std::uint32_t>(children[1]));
+  CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
   CStatement(m_db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
   CStatement(m_db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
   CStatement(m_db,
@@ -215,6 +222,20 @@ bool CStore::SeedDemo() {
       .Run();
   transaction.Commit();
   return true;
+}
+
+void CStore::SeedDemoHeld() {
+  CStatement dev(m_db,
+                 "SELECT s.id FROM stream s JOIN repository r ON r.id = s.repository_id "
+                 "WHERE r.name = 'demo' AND s.name = 'demo_dev'");
+  if (!dev.Step()) {
+    return;
+  }
+  const auto devId = static_cast<std::uint32_t>(dev.Int(0));
+  CStoreTransaction transaction(m_db);
+  const std::uint32_t lead = CShelvesetTable(m_db).SeedDemo(devId);
+  CCurrentChangesetTable(m_db).SeedDemo(devId, lead, CChangesetClientTable::kDemoStart + 9 * 3600);
+  transaction.Commit();
 }
 
 bool CStore::AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,

@@ -41,6 +41,9 @@ public:
   // holds no repository yet; a store with repositories is left as it is.
   // True when it seeded.
   bool SeedDemo();
+  // The demo's user lead with its shelved, review and held changesets,
+  // seeded after the users of the command line, which keep the first ids.
+  void SeedDemoHeld();
   // Adds a project item to the repository of that name; false when there
   // is none.
   bool AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,

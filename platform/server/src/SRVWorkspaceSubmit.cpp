@@ -6,6 +6,8 @@
 #include <set>
 
 #include "SRVChangeState.h"
+#include "SRVChangesetClientTable.h"
+#include "SRVCurrentChangesetTable.h"
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
 #include "SRVHub.h"
@@ -170,8 +172,10 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     changesetId = changes.Commit(streamId, description, "", apply);
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
     CChangesetOrigin(db).Note(changesetId, workspaceId, m_context.userId, m_repositoryId);
+    CChangesetClientTable(db).Note(changesetId, m_context.clientName);
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
+    CCurrentChangesetTable(db).Release(streamId, 0, m_context.userId, done);
     transaction.Commit();
     m_uploads.Clear();
   }

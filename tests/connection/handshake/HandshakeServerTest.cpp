@@ -401,12 +401,14 @@ TEST_F(HandshakeServerTest, CompressedTrafficDecodesOnBothEndsInBothVariants)
     ASSERT_TRUE(PollUntilLogged("server", test.pszNote));
     EXPECT_EQ(m_tProxy.m_aInfos.back(), L"Enabling data compression");
     EXPECT_EQ(m_tConnection->GetOutgoing().CompressesFreshStreamPerFlush(), test.bFreshPerFlush);
-    // The first frame after the login is the empty answer, as it left.
+    // The answer to 17 after the login (the client's identity, 150, may go
+    // before it) is the empty 20, as it left.
     std::vector<std::pair<int, std::string>> frames = Received("server");
     auto response = std::find_if(frames.begin(), frames.end(), [](const auto& frame) { return frame.first == 10; });
     ASSERT_NE(response, frames.end());
-    ASSERT_NE(response + 1, frames.end());
-    EXPECT_EQ(response[1], std::make_pair(20, std::string("000c000000000000001400000000")));
+    auto answer = std::find_if(response + 1, frames.end(), [](const auto& frame) { return frame.first != 150; });
+    ASSERT_NE(answer, frames.end());
+    EXPECT_EQ(*answer, std::make_pair(20, std::string("000c000000000000001400000000")));
 
     ASSERT_TRUE(PollUntilLogged("server", "echo round trips done 1000 matched")) << Log("server").substr(0, 6000);
 

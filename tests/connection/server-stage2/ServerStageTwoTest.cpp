@@ -11,6 +11,7 @@
 #include "VROPluginEnum.h"
 #include "VROUserEnum.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -95,7 +96,7 @@ TEST_F(ServerStageTwoTest, EitherOrderLeavesTheClientWithItsListsTablesAndReposi
     ASSERT_TRUE(LogIn(L"ann")) << Log("server");
 
     EXPECT_EQ(m_tConnection->GetUserID(), 1u);
-    EXPECT_EQ(m_tProxy.m_aUserAccess, std::vector<unsigned int>{0x3FF});
+    EXPECT_EQ(m_tProxy.m_aUserAccess, std::vector<unsigned int>{0x7FF});
     EXPECT_EQ(m_tProxy.m_aConnectionAccess, std::vector<unsigned int>{0x100});
     for (const auto* pTable : {&m_tConnection->GetAccessUsers(), &m_tConnection->GetStreamAccessUsers()})
       EXPECT_EQ(Values(*pTable), std::vector<unsigned int>{0});
@@ -115,7 +116,8 @@ TEST_F(ServerStageTwoTest, EitherOrderLeavesTheClientWithItsListsTablesAndReposi
     unsigned int nPosition = 0;
     ASSERT_TRUE(pUsers->GetFirst(user, nPosition));
     EXPECT_EQ(user.strName, VCM::CString(L"ann"));
-    EXPECT_EQ(pUsers->GetCount(), 2);
+    VRO::TUser bob;
+    EXPECT_TRUE(pUsers->GetByID(2, bob) && bob.strName == L"bob") << "then bob, then the demo's own users";
     EXPECT_EQ(m_tConnection->GetGroupEnum()->GetCount(), 0);
     EXPECT_TRUE(m_tConnection->GetGroupEnum()->IsComplete());
   }
@@ -129,14 +131,20 @@ TEST_F(ServerStageTwoTest, UserAndGroupRecordsGoToTheServerAndComeBack)
   dev.strName = L"dev";
   dev.strDescription = L"Entwickler ä";
   dev.aMemberIDs.Add(2);
-  ASSERT_EQ(m_tConnection->GetGroupEnum()->Add(dev), 0);
-  EXPECT_EQ(dev.nID, 3u) << "the server's id, after the two users";
-
+  // One id space: a new group takes the id after the highest user's.
   VRO::CUserEnum* pUsers = m_tConnection->GetUserEnum();
+  unsigned int nAfter = 0;
+  VRO::TUser one;
+  unsigned int nPosition = 0;
+  for (bool b = pUsers->GetFirst(one, nPosition); b; b = pUsers->GetNext(one, nPosition))
+    nAfter = std::max(nAfter, static_cast<unsigned int>(one.nID) + 1);
+  ASSERT_EQ(m_tConnection->GetGroupEnum()->Add(dev), 0);
+  EXPECT_EQ(dev.nID, nAfter) << "the server's id, after the users'";
+
   pUsers->Reset();
   VRO::TUser bob;
   ASSERT_TRUE(pUsers->GetByID(2, bob));
-  EXPECT_EQ(Values(bob.aGroupIDs), std::vector<unsigned int>{3});
+  EXPECT_EQ(Values(bob.aGroupIDs), std::vector<unsigned int>{nAfter});
   bob.strDescription = L"reviewer";
   bob.aGroupIDs.RemoveAll(false);
   EXPECT_EQ(pUsers->Update(bob), 0);
@@ -144,7 +152,7 @@ TEST_F(ServerStageTwoTest, UserAndGroupRecordsGoToTheServerAndComeBack)
   ASSERT_TRUE(LogIn(L"bob"));
   VRO::CGroupEnum* pGroups = m_tConnection->GetGroupEnum();
   VRO::TGroup stored;
-  ASSERT_TRUE(pGroups->GetByID(3, stored));
+  ASSERT_TRUE(pGroups->GetByID(nAfter, stored));
   EXPECT_EQ(stored.strDescription, VCM::CString(L"Entwickler ä"));
   EXPECT_EQ(stored.aMemberIDs.GetCount(), 0) << "bob left the group by his own record";
   ASSERT_TRUE(m_tConnection->GetUserEnum()->GetByID(2, bob));
@@ -160,12 +168,13 @@ TEST_F(ServerStageTwoTest, OnlyAPerQueryObjectIsWithdrawnWhenReleased)
   ASSERT_TRUE(LogIn(L"ann"));
   VRO::CUserEnum* pUsers = m_tConnection->GetUserEnum();
   const uint16_t nUsers = pUsers->GetHandle();
+  const int nCount = pUsers->GetCount();
   pUsers->Release();
   m_tConnection->GetGroupEnum()->Release();
   Settle();
   EXPECT_EQ(SentCount(7), 0);
   EXPECT_EQ(m_tConnection->ObjectFromHandle(nUsers).GetObject(), pUsers);
-  EXPECT_EQ(pUsers->GetCount(), 2) << "still served";
+  EXPECT_EQ(pUsers->GetCount(), nCount) << "still served";
 
   VCM::CBuffer args;
   VCM::CBuffer reply = m_tConnection->MethodCall(39, args, false);

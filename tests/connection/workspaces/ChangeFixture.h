@@ -72,10 +72,12 @@ protected:
 
   // More options of the server, for a test class that needs them.
   virtual std::vector<std::string> ServerArgs() const { return {}; }
+  // The passwords of the users those options add.
+  virtual std::string ServerInput() const { return std::string(); }
 
   void SetUp() override
   {
-    Start("A", ServerArgs());
+    Start("A", ServerArgs(), ServerInput());
     ASSERT_TRUE(m_tB.Connect(m_pServer->Port(), "B"));
     m_strA = NewFolder("WA");
     m_strB = NewFolder("WB");

@@ -78,6 +78,32 @@ protected:
   }
 };
 
+// A stream's path as records, the top first, for the path shown above a
+// stream's changesets.
+TEST_F(StreamWorkTest, AStreamsPathRecordsRunFromTheTopDown)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+  ASSERT_NE(pStreams, nullptr);
+  const struct
+  {
+    uint32_t nStream;
+    bool bKnown;
+    std::vector<std::wstring> aNames;
+  } cases[] = {{DEMO_DEV, true, {L"demo", L"demo_dev"}}, {1, true, {L"demo"}}, {999, false, {}}};
+  for (const auto& test : cases)
+  {
+    SCOPED_TRACE(test.nStream);
+    VCM::CArray<VRO::TStream> aPath;
+    EXPECT_EQ(pStreams->GetStreamPathRecords(test.nStream, aPath), test.bKnown);
+    std::vector<std::wstring> aNames;
+    for (int i = 0; i < aPath.GetCount(); ++i)
+      aNames.push_back(aPath[i].strName.ToStdWstring());
+    EXPECT_EQ(aNames, test.aNames);
+  }
+}
+
 TEST_F(StreamWorkTest, ALockedStreamRefusesOtherUsersSubmitsUntilItsOwnerUnlocksIt)
 {
   ASSERT_EQ(A().LockStream(true), 0);

@@ -38,12 +38,14 @@ protected:
   }
 
   // Users A and B, the demo seed with the repository flags of the tests.
-  void Start(const std::string& strUser = "A", std::vector<std::string> args = {})
+  // More --add-user options in args take their passwords from strMoreInput.
+  void Start(const std::string& strUser = "A", std::vector<std::string> args = {},
+             const std::string& strMoreInput = "")
   {
     const std::vector<std::string> fixed = {"--seed-demo", "--repository", "demo:0x128082", "--add-user", "A",
                                             "--add-user", "B"};
     args.insert(args.begin(), fixed.begin(), fixed.end());
-    m_pServer = StartServer("server", args, "pwA\npwB\n");
+    m_pServer = StartServer("server", args, "pwA\npwB\n" + strMoreInput);
     Connect(strUser);
   }
 
