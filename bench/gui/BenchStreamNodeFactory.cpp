@@ -56,8 +56,8 @@ std::vector<VRO::TChangeItem> MakeItems()
     VCM::CString strID;
     aItems[i].nChangeID = static_cast<uint32_t>(i / 10);
     aItems[i].pszChangeID = strID.DoFormatUnicode(L"CS%d", i / 10);
-    aItems[i].nID = static_cast<uint32_t>(i % 10);
-    aItems[i].strName = L"dir/file.txt";
+    aItems[i].nItem = static_cast<uint32_t>(i % 10);
+    aItems[i].pszPath = VCM::CFilePath(L"dir/file.txt");
   }
   return aItems;
 }
@@ -92,7 +92,7 @@ void FormattedKeyBinarySearch(benchmark::State& state)
     {
       const VRO::TChangeItem& item = aItems[i % ITEMS];
       VCM::CString strKey;
-      strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nID));
+      strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nItem));
       auto it = std::lower_bound(aSorted.begin(), aSorted.end(), strKey,
                                  [](const std::pair<VCM::CString, int>& a, const VCM::CString& key) {
                                    return a.first.compare(key) < 0;
@@ -126,7 +126,7 @@ VRO::TChangeItem BenchItem(int i)
   VRO::TChangeItem item;
   VCM::CString strID;
   item.pszChangeID = strID.DoFormatUnicode(L"CS%d", i);
-  item.nID = 1;
+  item.nItem = 1;
   return item;
 }
 
