@@ -172,7 +172,8 @@ TEST_F(ChangeSubmitTest, AGoodSubmitMakesOneChangesetWithItsItems)
   const VRO::TChange last = LastInteg(A());
   EXPECT_EQ(last.nID, nChangeset);
   EXPECT_EQ(last.pszDescription, L"one good changeset");
-  EXPECT_EQ(last.pszClientName, L"B");
+  // The submitting session's "user@host", as the stream's history names it.
+  EXPECT_TRUE(wxString(last.pszClientName).StartsWith(L"B@")) << last.pszClientName;
   EXPECT_EQ(last.nItemCount, 3u);
   EXPECT_EQ(A().GetRootSyncChangesetRef(), nChangeset);
 
