@@ -1,5 +1,7 @@
 #include "VROIssueFieldEnum.h"
 
+#include "VROIssueRecordCodec.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -9,17 +11,12 @@ CIssueFieldEnum::CIssueFieldEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHa
 
 bool CIssueFieldEnum::WriteRec(VCM::CBuffer& buffer, const TIssueField& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(static_cast<uint32_t>(record.nTypeID));
-  buffer.Add(record.strName);
-  return true;
+  return CIssueRecordCodec::Add(buffer, record);
 }
 
 bool CIssueFieldEnum::ReadRec(TIssueField& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.nTypeID);
-  buffer.Get(record.strName);
+  CIssueRecordCodec::Get(buffer, record);
   return true;
 }
 

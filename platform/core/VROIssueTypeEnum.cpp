@@ -1,6 +1,6 @@
 #include "VROIssueTypeEnum.h"
 
-#include "VRORecordCodec.h"
+#include "VROIssueRecordCodec.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -11,12 +11,12 @@ CIssueTypeEnum::CIssueTypeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHand
 
 bool CIssueTypeEnum::WriteRec(VCM::CBuffer& buffer, const TIssueType& record)
 {
-  return CRecordCodec::AddNamed(buffer, record);
+  return CIssueRecordCodec::Add(buffer, record);
 }
 
 bool CIssueTypeEnum::ReadRec(TIssueType& record, VCM::CBuffer& buffer)
 {
-  CRecordCodec::GetNamed(buffer, record);
+  CIssueRecordCodec::Get(buffer, record);
   return true;
 }
 

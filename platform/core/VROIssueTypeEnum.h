@@ -20,7 +20,7 @@ public:
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TIssueType& record) override;
   bool ReadRec(TIssueType& record, VCM::CBuffer& buffer) override;
-  unsigned int GetRecID(const TIssueType& record) override { return record.nID; }
+  unsigned int GetRecID(const TIssueType& record) override { return record.nId; }
 };
 
 } // namespace VRO
