@@ -19,6 +19,7 @@ class CChangeItemEnum;
 class CFileEnum;
 class CFileRevnEnum;
 class CFileHistoryEnum;
+class CIssueEnum;
 class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
@@ -143,6 +144,33 @@ public:
     METHOD_SET_FOLDER_PERMISSIONS = 101,
     METHOD_GET_ITEM_PERMISSIONS = 102,
     METHOD_ADD_EXCLUDE_PATH = 117
+  };
+
+  // --- issues (docs/wire-format.md); each empty when the server hands
+  // none out (before 2005/4, or a text out of bounds) ---
+  // Every issue of the repository, or the one of that ID.
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum();
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum(uint32_t nIssueID);
+  // The issue's children (the flag is passed on; the local server lists
+  // one level) or its parents.
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueChildEnum(uint32_t nIssueID, bool bAllLevels);
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueParentEnum(uint32_t nIssueID);
+  // The issue of that reference (at most 255 characters).
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnumFromRef(const VCM::CString& strRef);
+  // The issues whose reference or a string field's value holds the text
+  // (at most 1,024 characters, taken literally), of the types listed (none:
+  // every type), in type and ID order.
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueSearchEnum(const VCM::CString& strText, bool bMatchCase,
+                                                       const VCM::CArray<unsigned int>& aTypeIDs);
+
+  enum : uint16_t
+  {
+    METHOD_GET_ISSUE_ENUM = 190,
+    METHOD_GET_ISSUE_ENUM_FOR_ID = 191,
+    METHOD_GET_ISSUE_CHILD_ENUM = 192,
+    METHOD_GET_ISSUE_PARENT_ENUM = 193,
+    METHOD_GET_ISSUE_ENUM_FROM_REF = 194,
+    METHOD_GET_ISSUE_SEARCH_ENUM = 195
   };
 
 private:

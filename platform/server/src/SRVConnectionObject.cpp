@@ -7,6 +7,9 @@
 #include "SRVCustomActionTable.h"
 #include "SRVEventTable.h"
 #include "SRVFileTypeTable.h"
+#include "SRVIssueActionTable.h"
+#include "SRVIssueFieldTable.h"
+#include "SRVIssueStateTable.h"
 #include "SRVIssueTypeTable.h"
 #include "SRVNotification.h"
 #include "SRVPluginTable.h"
@@ -147,6 +150,9 @@ std::unique_ptr<IRecordSource> CConnectionObject::SourceFor(std::uint8_t type) {
     case 6: return std::make_unique<CConnectionList>(m_hub.Directory());
     case 51: return std::make_unique<CPluginTable>(db);
     case 15: return std::make_unique<CIssueTypeTable>(db);
+    case 16: return std::make_unique<CIssueStateTable>(db);
+    case 17: return std::make_unique<CIssueActionTable>(db);
+    case 18: return std::make_unique<CIssueFieldTable>(db);
     case 24: return std::make_unique<CEventTable>(db);
     case 28: return std::make_unique<CFileTypeTable>(db);
     case 40: return std::make_unique<CCustomActionTable>(db);

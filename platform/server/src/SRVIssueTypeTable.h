@@ -3,6 +3,8 @@
 #include <string>
 
 #include "SRVRecordSource.h"
+#include "SRVStatement.h"
+#include "kolvex/wire/WIREIssueRecords.h"
 
 struct sqlite3;
 
@@ -13,6 +15,12 @@ class CIssueTypeTable : public IRecordSource {
 public:
   explicit CIssueTypeTable(sqlite3* db) : m_db(db) {}
   std::vector<TBytes> List() override;
+
+  // The columns FromRow reads, with the table: a query adds its condition.
+  static constexpr const char* kSelect =
+      "SELECT id, name, ref_prefix, creation_action, display_field, default_submission_action, "
+      "child_types FROM issue_type";
+  static WIRE::TIssueTypeRecord FromRow(const CStatement& row);
   std::uint32_t ChangeRight() const override;
   std::uint8_t Add(WIRE::CReader& in, TBytes& stored) override;
   std::uint8_t Update(WIRE::CReader& in) override;
