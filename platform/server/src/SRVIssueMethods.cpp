@@ -84,6 +84,7 @@ bool CIssueMethods::OnCall(const TObjectContext& context, std::uint32_t reposito
     return false;
   }
   if (context.hub == nullptr || !context.announce || !context.hub->Details().AtLeast(2005, 4, 0)) {
+    io.Note("issue method " + std::to_string(code) + " is newer than this server's version: status 2");
     io.Send(ReplyTo(call, TStatus::kNotSupported));
     return true;
   }

@@ -1,0 +1,92 @@
+// The search of issues by reference and string values, with the text taken
+// literally, and the issue calls of a server older than issues.
+
+#include "IssueFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+class IssueSearchTest : public IssueTest
+{
+protected:
+  std::vector<uint32_t> Found(const wchar_t* pszText, bool bMatchCase, std::initializer_list<unsigned int> types = {})
+  {
+    VCM::CArray<unsigned int> aTypes;
+    for (unsigned int n : types)
+      aTypes.Add(n);
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> found = m_pView->GetReposViewOnline()->GetIssueSearchEnum(pszText, bMatchCase, aTypes);
+    std::vector<uint32_t> ids;
+    if (!found.IsOk())
+      return {0xFFFFFFFF};
+    VRO::TIssue issue;
+    unsigned int nPosition = 0;
+    for (bool bFound = found->GetFirst(issue, nPosition); bFound; bFound = found->GetNext(issue, nPosition))
+      ids.push_back(issue.nId);
+    found->Release();
+    return ids;
+  }
+};
+
+TEST_F(IssueSearchTest, ReferencesAndValuesMatchByLiteralSubstringInTypeAndIdOrder)
+{
+  StartIssues();
+  for (const wchar_t* pszSummary : {L"Crash on start", L"crash in dialog", L"100% CPU", L"snake_case name",
+                                    L"' OR 1=1 -- injected", L"six", L"seven", L"eight", L"nine", L"ten", L"eleven"})
+    ASSERT_EQ(Create(pszSummary), 0);
+  using TIds = std::vector<uint32_t>;
+  struct TCase
+  {
+    const wchar_t* pszText;
+    bool bMatchCase;
+    TIds expected;
+  };
+  const TCase cases[] = {
+    {L"crash", false, {1, 2}},
+    {L"CRASH", false, {1, 2}},
+    {L"crash", true, {2}},
+    {L"Crash", true, {1}},
+    {L"%", false, {3}},
+    {L"_", false, {4}},
+    {L"' OR 1=1 --", false, {5}},
+    {L"BUG-1", false, {1, 10, 11}},
+    {L"no such text", false, {}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(Found(c.pszText, c.bMatchCase), c.expected) << VCM::CString(c.pszText);
+  EXPECT_EQ(Found(L"crash", false, {BUG}), Found(L"crash", false));
+  EXPECT_EQ(Found(L"crash", false, {7}), TIds{});
+  EXPECT_EQ(Found(VCM::CString(std::wstring(1025, L'a')).wc_str(), false), TIds{0xFFFFFFFF}) << "over 1,024 characters";
+}
+
+class OldServerIssueTest : public IssueTest
+{
+};
+
+TEST_F(OldServerIssueTest, BeforeIssuesTheEnumerationsAreNullAndTheViewsCallsAnswerNotSupported)
+{
+  Start("A", {"--profile", "2005/3"});
+  EXPECT_EQ(m_tConnection->GetIssueTypeEnum(), nullptr);
+  EXPECT_EQ(m_tConnection->GetIssueStateEnum(), nullptr);
+  EXPECT_EQ(m_tConnection->GetIssueActionEnum(), nullptr);
+  EXPECT_EQ(m_tConnection->GetIssueFieldEnum(), nullptr);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  EXPECT_FALSE(view->GetIssueEnum().IsOk());
+  EXPECT_FALSE(view->GetIssueEnum(1).IsOk());
+  EXPECT_FALSE(view->GetIssueEnumFromRef(L"BUG-1").IsOk());
+  EXPECT_FALSE(view->GetIssueSearchEnum(L"x", false, VCM::CArray<unsigned int>()).IsOk());
+  const std::string strLog = m_tDir.Read("server.log");
+  for (const char* pszMethod : {"190", "191", "194", "195"})
+    EXPECT_NE(strLog.find(std::string("issue method ") + pszMethod + " is newer than this server's version: status 2"),
+              std::string::npos)
+      << pszMethod;
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
