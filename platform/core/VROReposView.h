@@ -20,6 +20,7 @@ class CFileEnum;
 class CFileRevnEnum;
 class CFileHistoryEnum;
 class CIssueEnum;
+class CIssueHistoryEnum;
 class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
@@ -162,6 +163,8 @@ public:
   // every type), in type and ID order.
   VRW::TObjectInvokeRef<CIssueEnum> GetIssueSearchEnum(const VCM::CString& strText, bool bMatchCase,
                                                        const VCM::CArray<unsigned int>& aTypeIDs);
+  // The history of the repository's issues, asked issue by issue.
+  VRW::TObjectInvokeRef<CIssueHistoryEnum> GetIssueHistoryEnum();
 
   enum : uint16_t
   {
@@ -170,7 +173,8 @@ public:
     METHOD_GET_ISSUE_CHILD_ENUM = 192,
     METHOD_GET_ISSUE_PARENT_ENUM = 193,
     METHOD_GET_ISSUE_ENUM_FROM_REF = 194,
-    METHOD_GET_ISSUE_SEARCH_ENUM = 195
+    METHOD_GET_ISSUE_SEARCH_ENUM = 195,
+    METHOD_GET_ISSUE_HISTORY_ENUM = 196
   };
 
 private:

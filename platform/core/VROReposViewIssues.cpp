@@ -2,6 +2,7 @@
 #include "VROReposView.h"
 
 #include "VROIssueEnum.h"
+#include "VROIssueHistoryEnum.h"
 #include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
 
@@ -62,6 +63,12 @@ VRW::TObjectInvokeRef<CIssueEnum> CReposView::GetIssueSearchEnum(const VCM::CStr
     out.PutBool(bMatchCase);
     WIRE::CRecordCodec::PutIds(out, aIDs);
   });
+}
+
+VRW::TObjectInvokeRef<CIssueHistoryEnum> CReposView::GetIssueHistoryEnum()
+{
+  VCM::CBuffer arguments;
+  return CRemoteCall::Begin<CIssueHistoryEnum>(*this, METHOD_GET_ISSUE_HISTORY_ENUM, arguments);
 }
 
 } // namespace VRO

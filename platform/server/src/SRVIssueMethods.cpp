@@ -2,6 +2,7 @@
 
 #include "SRVHub.h"
 #include "SRVIssueEnumObject.h"
+#include "SRVIssueHistoryObject.h"
 #include "SRVIssueRows.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
@@ -80,7 +81,7 @@ std::optional<TSelect> Selection(const CIssueRows& rows, WIRE::CMessage& call) {
 bool CIssueMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
                            WIRE::CMessage& call) {
   const std::uint16_t code = call.GetCode();
-  if (code < kAll || code > kSearch) {
+  if (code < kAll || code > kHistory) {
     return false;
   }
   if (context.hub == nullptr || !context.announce || !context.hub->Details().AtLeast(2005, 4, 0)) {
@@ -88,15 +89,20 @@ bool CIssueMethods::OnCall(const TObjectContext& context, std::uint32_t reposito
     io.Send(ReplyTo(call, TStatus::kNotSupported));
     return true;
   }
-  std::optional<TSelect> select;
-  try {
-    select = Selection(CIssueRows(context.hub->Store().Handle(), repositoryId), call);
-  } catch (const WIRE::EDecodeError& e) {
-    io.Note("issue method " + std::to_string(code) + ": the payload does not decode: " + e.what());
-  }
   std::optional<std::uint16_t> handle;
-  if (select) {
-    handle = context.announce(std::make_shared<CIssueEnumObject>(context, repositoryId, std::move(*select)));
+  if (code == kHistory) {
+    handle = call.Reader().AtEnd() ? context.announce(std::make_shared<CIssueHistoryObject>(context, repositoryId))
+                                   : std::nullopt;
+  } else {
+    std::optional<TSelect> select;
+    try {
+      select = Selection(CIssueRows(context.hub->Store().Handle(), repositoryId), call);
+    } catch (const WIRE::EDecodeError& e) {
+      io.Note("issue method " + std::to_string(code) + ": the payload does not decode: " + e.what());
+    }
+    if (select) {
+      handle = context.announce(std::make_shared<CIssueEnumObject>(context, repositoryId, std::move(*select)));
+    }
   }
   WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : TStatus::kFailed);
   if (handle) {

@@ -8,7 +8,8 @@ namespace KOLVEX::SRV {
 
 // The methods of a repository view that hand out issue enumerations
 // (type 13): every issue, one by id, the children or the parents of one,
-// one by reference, and a search (docs/wire-format.md). Each answers the
+// one by reference, and a search, and the issue history (type 21)
+// (docs/wire-format.md). Each answers the
 // status and the new object's handle; 2 before profile 2005/4.
 class CIssueMethods {
 public:
@@ -18,6 +19,8 @@ public:
   static constexpr std::uint16_t kParents = 193;
   static constexpr std::uint16_t kByRef = 194;
   static constexpr std::uint16_t kSearch = 195;
+  // The issue history object (type 21).
+  static constexpr std::uint16_t kHistory = 196;
   // The longest reference and search text taken.
   static constexpr std::size_t kMaxRefChars = 255;
   static constexpr std::size_t kMaxSearchChars = 1024;

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "SRVAdminChange.h"
+#include "SRVIssueRefusal.h"
 #include "SRVIssueRows.h"
 #include "SRVIssueWorkflowRows.h"
 #include "SRVStatement.h"
@@ -47,10 +48,7 @@ void WriteValues(sqlite3* db, std::uint32_t issueId, const WIRE::CPropertySet& v
 }  // namespace
 
 std::uint8_t CIssueWorkflow::Refuse(std::uint8_t status, const std::string& what, const std::string& why) {
-  CAdminChange change(m_hub);
-  change.LogEvent("Refused: " + m_caller.name + " may not " + what + " (" + why + ")", TSystemEvent::Row(m_caller.name));
-  change.Commit();
-  return status;
+  return RefuseIssueChange(m_hub, m_caller.name, status, what, why);
 }
 
 bool CIssueWorkflow::IsOperator(const TAction& action, std::uint32_t owner) const {
