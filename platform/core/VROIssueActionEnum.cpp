@@ -1,6 +1,7 @@
 #include "VROIssueActionEnum.h"
 
 #include "VROIssueRecordCodec.h"
+#include "VROIssueTypeWalk.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -18,6 +19,16 @@ bool CIssueActionEnum::ReadRec(TIssueAction& record, VCM::CBuffer& buffer)
 {
   CIssueRecordCodec::Get(buffer, record);
   return true;
+}
+
+bool CIssueActionEnum::GetFirst(uint32_t nTypeID, TIssueAction& record, unsigned int& nPosition)
+{
+  return FirstOfType(*this, nTypeID, record, nPosition, [](const TIssueAction& r) { return r.nType; });
+}
+
+bool CIssueActionEnum::GetNext(uint32_t nTypeID, TIssueAction& record, unsigned int& nPosition)
+{
+  return NextOfType(*this, nTypeID, record, nPosition, [](const TIssueAction& r) { return r.nType; });
 }
 
 } // namespace VRO

@@ -1,6 +1,8 @@
 #include "VROIssueFieldEnum.h"
 
 #include "VROIssueRecordCodec.h"
+#include "VROIssueTypeWalk.h"
+#include "VRORemoteCall.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -18,6 +20,28 @@ bool CIssueFieldEnum::ReadRec(TIssueField& record, VCM::CBuffer& buffer)
 {
   CIssueRecordCodec::Get(buffer, record);
   return true;
+}
+
+bool CIssueFieldEnum::GetFirst(uint32_t nTypeID, TIssueField& record, unsigned int& nPosition)
+{
+  return FirstOfType(*this, nTypeID, record, nPosition, [](const TIssueField& r) { return r.nTypeID; });
+}
+
+bool CIssueFieldEnum::GetNext(uint32_t nTypeID, TIssueField& record, unsigned int& nPosition)
+{
+  return NextOfType(*this, nTypeID, record, nPosition, [](const TIssueField& r) { return r.nTypeID; });
+}
+
+uint8_t CIssueFieldEnum::UpdateIssueField(const TIssueField& field)
+{
+  VCM::CBuffer arguments;
+  if (!CIssueRecordCodec::Add(arguments, field))
+    return STATUS_NOT_SENT;
+  VCM::CBuffer reply;
+  const uint8_t nStatus = CRemoteCall::Status(*this, METHOD_UPDATE_FIELD, arguments, reply);
+  if (nStatus == STATUS_OK)
+    UpdateRec(field);
+  return nStatus;
 }
 
 } // namespace VRO

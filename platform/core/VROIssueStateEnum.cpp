@@ -1,6 +1,7 @@
 #include "VROIssueStateEnum.h"
 
 #include "VROIssueRecordCodec.h"
+#include "VROIssueTypeWalk.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -18,6 +19,16 @@ bool CIssueStateEnum::ReadRec(TIssueState& record, VCM::CBuffer& buffer)
 {
   CIssueRecordCodec::Get(buffer, record);
   return true;
+}
+
+bool CIssueStateEnum::GetFirst(uint32_t nTypeID, TIssueState& record, unsigned int& nPosition)
+{
+  return FirstOfType(*this, nTypeID, record, nPosition, [](const TIssueState& r) { return r.nType; });
+}
+
+bool CIssueStateEnum::GetNext(uint32_t nTypeID, TIssueState& record, unsigned int& nPosition)
+{
+  return NextOfType(*this, nTypeID, record, nPosition, [](const TIssueState& r) { return r.nType; });
 }
 
 } // namespace VRO

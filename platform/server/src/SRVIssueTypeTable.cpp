@@ -70,4 +70,12 @@ std::uint8_t CIssueTypeTable::Delete(std::uint32_t id) {
   return DeleteById(m_db, "DELETE FROM issue_type WHERE id = ?1", id);
 }
 
+std::optional<std::uint8_t> CIssueTypeTable::Call(std::uint16_t code, WIRE::CReader& in, TBytes& reply) {
+  switch (code) {
+    case CIssueForms::kGet: return m_forms.Get(in, reply);
+    case CIssueForms::kSet: return m_forms.Set(in);
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace KOLVEX::SRV

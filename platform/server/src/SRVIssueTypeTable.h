@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "SRVIssueForms.h"
 #include "SRVRecordSource.h"
 #include "SRVStatement.h"
 #include "kolvex/wire/WIREIssueRecords.h"
@@ -10,10 +11,11 @@ struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-// Issue types (type 15).
+// Issue types (type 15), and their forms (CIssueForms).
 class CIssueTypeTable : public IRecordSource {
 public:
-  explicit CIssueTypeTable(sqlite3* db) : m_db(db) {}
+  CIssueTypeTable(sqlite3* db, CHub* hub, const std::string& userName, std::uint32_t userRights)
+      : m_db(db), m_forms(db, hub, userName, userRights) {}
   std::vector<TBytes> List() override;
 
   // The columns FromRow reads, with the table: a query adds its condition.
@@ -25,9 +27,11 @@ public:
   std::uint8_t Add(WIRE::CReader& in, TBytes& stored) override;
   std::uint8_t Update(WIRE::CReader& in) override;
   std::uint8_t Delete(std::uint32_t id) override;
+  std::optional<std::uint8_t> Call(std::uint16_t code, WIRE::CReader& in, TBytes& reply) override;
 
 private:
   sqlite3* m_db;
+  CIssueForms m_forms;
 };
 
 }  // namespace KOLVEX::SRV

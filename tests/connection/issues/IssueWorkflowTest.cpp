@@ -52,9 +52,9 @@ TEST_F(IssueWorkflowTest, TheSeedListsBugWithItsFieldsStatesAndActions)
   VRO::TIssueAction action;
   unsigned int nPosition = 0;
   VRO::CIssueActionEnum* pActions = m_tConnection->GetIssueActionEnum();
-  for (bool bFound = pActions->GetFirst(action, nPosition); bFound; bFound = pActions->GetNext(action, nPosition))
-    if (action.nType == BUG)
-      names.push_back(action.strName.ToStdWstring());
+  for (bool bFound = pActions->GetFirst(BUG, action, nPosition); bFound;
+       bFound = pActions->GetNext(BUG, action, nPosition))
+    names.push_back(action.strName.ToStdWstring());
   EXPECT_EQ(names, (std::vector<std::wstring>{L"Create", L"Comment", L"Resolve"}));
   ASSERT_TRUE(pActions->GetByID(RESOLVE, action));
   EXPECT_EQ(action.strLabel, L"Mark the bug resolved");
@@ -63,7 +63,8 @@ TEST_F(IssueWorkflowTest, TheSeedListsBugWithItsFieldsStatesAndActions)
 
   VRO::TIssueField field;
   VRO::CIssueFieldEnum* pFields = m_tConnection->GetIssueFieldEnum();
-  ASSERT_TRUE(pFields->GetFirst(field, nPosition));
+  EXPECT_FALSE(pFields->GetFirst(7, field, nPosition)) << "no fields of another type";
+  ASSERT_TRUE(pFields->GetFirst(BUG, field, nPosition));
   EXPECT_EQ(field.strName, L"Summary");
   EXPECT_EQ(field.eValueType, VDB::issueValueString);
   EXPECT_EQ(field.nMaxChars, 100u);
