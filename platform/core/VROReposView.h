@@ -163,6 +163,10 @@ public:
   // every type), in type and ID order.
   VRW::TObjectInvokeRef<CIssueEnum> GetIssueSearchEnum(const VCM::CString& strText, bool bMatchCase,
                                                        const VCM::CArray<unsigned int>& aTypeIDs);
+  // The issues a "my issues" filter text selects (docs/expression-text.md:
+  // owner comparisons joined by OR); empty for a text of any other form.
+  // The flags are passed on.
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum(const VCM::CString& strFilter, bool bFirst, bool bSecond);
   // The history of the repository's issues, asked issue by issue.
   VRW::TObjectInvokeRef<CIssueHistoryEnum> GetIssueHistoryEnum();
 
@@ -174,7 +178,8 @@ public:
     METHOD_GET_ISSUE_PARENT_ENUM = 193,
     METHOD_GET_ISSUE_ENUM_FROM_REF = 194,
     METHOD_GET_ISSUE_SEARCH_ENUM = 195,
-    METHOD_GET_ISSUE_HISTORY_ENUM = 196
+    METHOD_GET_ISSUE_HISTORY_ENUM = 196,
+    METHOD_GET_FILTERED_ISSUE_ENUM = 197
   };
 
 private:

@@ -65,6 +65,18 @@ VRW::TObjectInvokeRef<CIssueEnum> CReposView::GetIssueSearchEnum(const VCM::CStr
   });
 }
 
+VRW::TObjectInvokeRef<CIssueEnum> CReposView::GetIssueEnum(const VCM::CString& strFilter, bool bFirst, bool bSecond)
+{
+  const std::string strText = CRecordCodec::ToWire(strFilter);
+  if (strText.size() > 0xFFFF)
+    return VRW::TObjectInvokeRef<CIssueEnum>();
+  return BeginIssues(*this, METHOD_GET_FILTERED_ISSUE_ENUM, [&](WIRE::CWriter& out) {
+    out.PutString(strText);
+    out.PutBool(bFirst);
+    out.PutBool(bSecond);
+  });
+}
+
 VRW::TObjectInvokeRef<CIssueHistoryEnum> CReposView::GetIssueHistoryEnum()
 {
   VCM::CBuffer arguments;

@@ -7,6 +7,7 @@
 #include "SRVReply.h"
 #include "SRVStatus.h"
 #include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIREExpressionText.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV {
@@ -68,6 +69,19 @@ std::optional<TSelect> Selection(const CIssueRows& rows, WIRE::CMessage& call) {
       select = [rows, text, matchCase, types] { return rows.Search(text, matchCase, types); };
       break;
     }
+    case CIssueMethods::kFiltered: {
+      const std::string filter = in.GetString();
+      in.GetBool();
+      in.GetBool();
+      // Only the owner comparisons are read; the IDs are bound, never the text.
+      const std::optional<WIRE::TExpressionTree> tree = WIRE::CExpressionText::Read(filter);
+      const auto owners = tree ? WIRE::CExpressionText::Owners(*tree) : std::nullopt;
+      if (!owners) {
+        return std::nullopt;
+      }
+      select = [rows, owners] { return rows.OwnedBy(*owners); };
+      break;
+    }
     default: return std::nullopt;
   }
   if (!in.AtEnd()) {
@@ -81,7 +95,7 @@ std::optional<TSelect> Selection(const CIssueRows& rows, WIRE::CMessage& call) {
 bool CIssueMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
                            WIRE::CMessage& call) {
   const std::uint16_t code = call.GetCode();
-  if (code < kAll || code > kHistory) {
+  if (code < kAll || code > kFiltered) {
     return false;
   }
   if (context.hub == nullptr || !context.announce || !context.hub->Details().AtLeast(2005, 4, 0)) {

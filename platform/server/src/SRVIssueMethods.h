@@ -21,6 +21,9 @@ public:
   static constexpr std::uint16_t kSearch = 195;
   // The issue history object (type 21).
   static constexpr std::uint16_t kHistory = 196;
+  // string a filter text, bool, bool (unused): the issues of the owners a
+  // "my issues" filter names; 1 for a text of any other form.
+  static constexpr std::uint16_t kFiltered = 197;
   // The longest reference and search text taken.
   static constexpr std::size_t kMaxRefChars = 255;
   static constexpr std::size_t kMaxSearchChars = 1024;

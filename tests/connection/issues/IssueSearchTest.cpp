@@ -90,3 +90,51 @@ TEST_F(OldServerIssueTest, BeforeIssuesTheEnumerationsAreNullAndTheViewsCallsAns
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+class MyIssuesTest : public IssueTest
+{
+protected:
+  std::vector<uint32_t> Mine(const VCM::CString& strFilter)
+  {
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> found = m_pView->GetReposViewOnline()->GetIssueEnum(strFilter, true, false);
+    if (!found.IsOk())
+      return {0xFFFFFFFF};
+    std::vector<uint32_t> ids;
+    VRO::TIssue issue;
+    unsigned int nPosition = 0;
+    for (bool bFound = found->GetFirst(issue, nPosition); bFound; bFound = found->GetNext(issue, nPosition))
+      ids.push_back(issue.nId);
+    found->Release();
+    return ids;
+  }
+};
+
+TEST_F(MyIssuesTest, TheFilterOfTheUsersIssuesSelectsThemAndNoOtherTextSelectsAny)
+{
+  StartIssues("B");
+  ASSERT_EQ(Create(L"B's"), 0);                                             // 1
+  Connect("A");
+  const uint32_t nGroup = AddGroupG();
+  ASSERT_EQ(Create(L"A's"), 0);                                             // 2
+  ASSERT_EQ(Create(L"G's"), 0);                                             // 3
+  StoreExec("UPDATE issue SET owner_id = " + std::to_string(nGroup) + " WHERE id = 3");
+  ASSERT_EQ(Create(L"A's too"), 0);                                         // 4
+  EXPECT_EQ(Mine(m_tConnection->GetMyIssuesFilter(false)), (std::vector<uint32_t>{2, 4}));
+
+  Connect("B");
+  ASSERT_TRUE(PollUntil([this] { return !m_tConnection->GetMyIssuesFilter(true).IsEmpty(); }));
+  EXPECT_EQ(Mine(m_tConnection->GetMyIssuesFilter(false)), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(Mine(m_tConnection->GetMyIssuesFilter(true)), (std::vector<uint32_t>{1, 3}));
+  for (const wchar_t* pszOther : {L"(field:0x20000:1 = 1)", L"(field:0x40000:1 = 1); DROP TABLE issue", L"",
+                                  L"(field:0x40000:1 = 1) OR 1=1"})
+    EXPECT_EQ(Mine(pszOther), (std::vector<uint32_t>{0xFFFFFFFF})) << VCM::CString(pszOther);
+  EXPECT_EQ(StoreCount("SELECT COUNT(*) FROM issue"), 4) << "the table is there still";
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
