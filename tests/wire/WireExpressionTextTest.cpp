@@ -30,6 +30,7 @@ TEST(WireExpressionText, TheDocumentedFormsReadBackToTreesThatWriteTheSameText) 
       "(\"say \\\"hi\\\" \\\\ there\" = field:0xABC:0)",
       "-2147483648",
       "field:0x0:7",
+      "0",
       "\"\"",
   };
   for (const char* text : texts) {
@@ -65,6 +66,11 @@ TEST(WireExpressionText, AnythingElseIsRefused) {
       "\"bad \\n escape\"",
       "\"\xff\"",
       "(1 = 2))",
+      "(field:0x04000:1 = 9)",
+      "(field:0x40000:01 = 9)",
+      "(field:0x40000:1 = 09)",
+      "-0",
+      "(1 #03 2)",
   };
   for (const std::string& text : cases) {
     EXPECT_FALSE(CExpressionText::Read(text)) << text.substr(0, 80);

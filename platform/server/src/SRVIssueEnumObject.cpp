@@ -126,7 +126,8 @@ std::uint8_t CIssueEnumObject::Link(WIRE::CReader& in, bool add) {
   const std::uint32_t parent = in.GetU32();
   const std::vector<std::uint32_t> children = WIRE::CRecordCodec::GetIds(in);
   ExpectEnd(in);
-  CIssueLinks links(m_context.hub->Store().Handle(), m_repositoryId);
+  sqlite3* db = m_context.hub->Store().Handle();
+  CIssueLinks links(*m_context.hub, m_repositoryId, TIssueCaller::Load(db, m_context.userId, m_context.rights).name);
   return add ? links.Add(parent, children) : links.Remove(parent, children);
 }
 

@@ -48,7 +48,7 @@ std::string COptions::Usage() {
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
-         "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION]]...\n"
+         "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION]]... [--seed-issues REPOSITORY:N[:USER]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -148,6 +148,20 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
       item.description = value.substr(third + 1);
     }
     projectItems.push_back(item);
+  } else if (name == "--seed-issues") {
+    const std::size_t first = value.find(':');
+    const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+    if (first == std::string::npos || first == 0 || first + 1 >= value.size() || second + 1 == value.size()) {
+      throw EStartupError("--seed-issues needs REPOSITORY:N[:USER], not '" + value + "'");
+    }
+    TIssueSeed seed;
+    seed.repository = value.substr(0, first);
+    const std::string count = value.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    seed.count = static_cast<std::uint32_t>(Number(name, count, 1000000));
+    if (second != std::string::npos) {
+      seed.user = value.substr(second + 1);
+    }
+    issueSeeds.push_back(seed);
   } else {
     return false;
   }

@@ -14,6 +14,7 @@
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
 #include "SRVImport.h"
+#include "SRVIssueSeed.h"
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
@@ -82,6 +83,9 @@ CServer::CServer(const COptions& options)
     CImport::Run(m_store.Handle(), stream, folder);
   }
   AddUsers();
+  for (const COptions::TIssueSeed& seed : m_options.issueSeeds) {
+    CIssueSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.user);
+  }
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;
 }

@@ -35,7 +35,7 @@ public:
       }
       ++m_pos;
     }
-    return m_pos > start;
+    return Canonical(start);
   }
   // Upper-case hex digits, as the writer makes them.
   bool Hex(std::uint32_t& value) {
@@ -51,7 +51,7 @@ public:
       ++m_pos;
     }
     value = static_cast<std::uint32_t>(v);
-    return m_pos > start;
+    return Canonical(start);
   }
   // A double-quoted text with \" and \\ the only escapes.
   bool Quoted(std::string& out) {
@@ -77,6 +77,12 @@ public:
   }
 
 private:
+  // Digits as the writer makes them: at least one, and no leading zero but
+  // in 0 itself, so that what is read writes back the same.
+  bool Canonical(std::size_t start) const {
+    return m_pos > start && (m_text[start] != '0' || m_pos == start + 1);
+  }
+
   std::string_view m_text;
   std::size_t m_pos = 0;
 };
@@ -115,7 +121,7 @@ bool ReadAtom(CCursor& in, TExpressionNode& node) {
   }
   const bool negative = in.Take("-");
   std::uint64_t magnitude = 0;
-  if (!in.Decimal(negative ? 0x80000000u : 0x7FFFFFFFu, magnitude)) {
+  if (!in.Decimal(negative ? 0x80000000u : 0x7FFFFFFFu, magnitude) || (negative && magnitude == 0)) {
     return false;
   }
   node.kind = TExpressionNode::kInteger;

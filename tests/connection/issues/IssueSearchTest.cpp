@@ -138,3 +138,47 @@ TEST_F(MyIssuesTest, TheFilterOfTheUsersIssuesSelectsThemAndNoOtherTextSelectsAn
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+class SeededIssuesTest : public IssueTest
+{
+};
+
+TEST_F(SeededIssuesTest, AHundredThousandSeededIssuesHoldTenThousandNeedles)
+{
+  Start("A", {"--seed-issues", "demo:100000:A"});
+  EXPECT_EQ(StoreCount("SELECT COUNT(*) FROM issue WHERE owner_id = (SELECT id FROM user WHERE name = 'A')"), 100000);
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> found =
+    m_pView->GetReposViewOnline()->GetIssueSearchEnum(L"needle", false, VCM::CArray<unsigned int>());
+  ASSERT_TRUE(found.IsOk());
+  EXPECT_EQ(found->GetCount(), 10000);
+  VRO::TIssue issue;
+  ASSERT_TRUE(found->GetByRef(L"BUG-100000", issue));
+  VCM::CString strSummary;
+  EXPECT_TRUE(issue.GetFieldValue(SUMMARY, strSummary, true) && strSummary == L"Seeded issue 100000 needle");
+  found->Release();
+}
+
+TEST_F(SeededIssuesTest, ABadSeedStopsTheStart)
+{
+  const std::vector<std::string> bad[] = {{"--seed-issues", "demo:5:nobody"},
+                                          {"--seed-issues", "nowhere:5"},
+                                          {"--seed-issues", "demo:"}};
+  int nRun = 0;
+  for (const auto& args : bad)
+  {
+    const std::string strData = m_tDir.File("bad-" + std::to_string(nRun++));
+    std::vector<std::string> all = {"--data", strData, "--port", "0", "--seed-demo"};
+    all.insert(all.end(), args.begin(), args.end());
+    SRV::TEST::CServerProcess server(all, strData + "-stderr.txt");
+    EXPECT_EQ(server.Port(), 0) << args[1];
+    EXPECT_EQ(server.WaitExit(std::chrono::seconds(10)), std::optional<int>(2)) << args[1];
+  }
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX

@@ -215,9 +215,12 @@ TEST_F(IssueWorkflowTest, LinksFollowTheTypesAndNeverMakeACycle)
   aOne.Add(1);
   aTask.Add(3);
   EXPECT_EQ(issues->AddIssueChildren(1, aTwo), 0);
+  const long long nRefusals = Refusals();
   EXPECT_EQ(issues->AddIssueChildren(2, aOne), 5);
   EXPECT_EQ(issues->AddIssueChildren(1, aOne), 5);
   EXPECT_EQ(issues->AddIssueChildren(1, aTask), 4);
+  EXPECT_EQ(Refusals(), nRefusals + 3);
+  EXPECT_EQ(StoreCount("SELECT COUNT(*) FROM issue_link"), 1);
   issues->Release();
 
   VRO::TIssue parent, child;
