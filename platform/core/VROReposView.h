@@ -169,6 +169,19 @@ public:
   VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum(const VCM::CString& strFilter, bool bFirst, bool bSecond);
   // The history of the repository's issues, asked issue by issue.
   VRW::TObjectInvokeRef<CIssueHistoryEnum> GetIssueHistoryEnum();
+  // The server answers the issues the "my issues" filter selects, and the
+  // local user-issue table of the view's registration and repository
+  // becomes them (CUserIssueEnum::Replace); false for a filter of another
+  // form, a server that refuses or a table that cannot be written, which
+  // then stays as it was.
+  bool UpdateUserIssueTbl(const VCM::CString& strFilter);
+  // The registration and repository the view's local tables are of; the
+  // repository view proxy sets them.
+  void SetRegistration(uint32_t nConnectionID, uint32_t nReposID)
+  {
+    m_nConnectionID = nConnectionID;
+    m_nReposID = nReposID;
+  }
 
   enum : uint16_t
   {
@@ -179,7 +192,8 @@ public:
     METHOD_GET_ISSUE_ENUM_FROM_REF = 194,
     METHOD_GET_ISSUE_SEARCH_ENUM = 195,
     METHOD_GET_ISSUE_HISTORY_ENUM = 196,
-    METHOD_GET_FILTERED_ISSUE_ENUM = 197
+    METHOD_GET_FILTERED_ISSUE_ENUM = 197,
+    METHOD_GET_USER_ISSUES = 198
   };
 
 private:
@@ -188,6 +202,8 @@ private:
                                    const VCM::CArray<unsigned int>& aRights);
 
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;
+  uint32_t m_nConnectionID = 0;
+  uint32_t m_nReposID = 0;
 };
 
 } // namespace VRO

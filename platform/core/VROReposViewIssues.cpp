@@ -3,6 +3,7 @@
 
 #include "VROIssueEnum.h"
 #include "VROIssueHistoryEnum.h"
+#include "VROUserIssueEnum.h"
 #include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
 
@@ -81,6 +82,49 @@ VRW::TObjectInvokeRef<CIssueHistoryEnum> CReposView::GetIssueHistoryEnum()
 {
   VCM::CBuffer arguments;
   return CRemoteCall::Begin<CIssueHistoryEnum>(*this, METHOD_GET_ISSUE_HISTORY_ENUM, arguments);
+}
+
+// Asked page by page from the first record not yet received.
+bool CReposView::UpdateUserIssueTbl(const VCM::CString& strFilter)
+{
+  const std::string strText = CRecordCodec::ToWire(strFilter);
+  if (strText.size() > 0xFFFF)
+    return false;
+  VCM::CArray<TUserIssue> aIssues(0);
+  uint32_t nTotal = 0;
+  do
+  {
+    uint16_t nCount = 0;
+    const uint8_t nStatus = CRemoteCall::WireStatus(
+      *this, METHOD_GET_USER_ISSUES,
+      [&](WIRE::CWriter& out) {
+        out.PutString(strText);
+        out.PutU32(static_cast<uint32_t>(aIssues.GetCount()));
+      },
+      [&](WIRE::CReader& in) {
+        nTotal = in.GetU32();
+        nCount = in.GetU16();
+        for (uint16_t n = 0; n < nCount; ++n)
+        {
+          WIRE::TUserIssueRecord wire;
+          WIRE::CRecordCodec::Get(in, wire);
+          TUserIssue issue;
+          issue.nTypeId = wire.typeId;
+          issue.nId = wire.id;
+          issue.strRef = CRecordCodec::Text(wire.ref);
+          issue.strDescription = CRecordCodec::Text(wire.description);
+          issue.nStateId = wire.stateId;
+          issue.strState = CRecordCodec::Text(wire.state);
+          issue.nUserId = wire.userId;
+          issue.strUserName = CRecordCodec::Text(wire.userName);
+          issue.tImage = wire.image;
+          aIssues.Add(issue);
+        }
+      });
+    if (nStatus != CRemoteCall::STATUS_OK || (nCount == 0 && static_cast<uint32_t>(aIssues.GetCount()) < nTotal))
+      return false;
+  } while (static_cast<uint32_t>(aIssues.GetCount()) < nTotal);
+  return CUserIssueEnum(m_nConnectionID, m_nReposID).Replace(aIssues);
 }
 
 } // namespace VRO

@@ -57,6 +57,7 @@ TEST(WireIssueRecords, EveryMemberComesBack) {
   issue.fields.SetText(2, "High");
   ExpectRoundTrip(issue);
   ExpectRoundTrip(TIssueHistoryRecord{8, 4, 17, 3, 9, "Fixed it", "1.5", 1700000000u});
+  ExpectRoundTrip(TUserIssueRecord{1, 4, "BUG-4", "Crash", 1, "Open", 9, "ann", 1});
 }
 
 }  // namespace

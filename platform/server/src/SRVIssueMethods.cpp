@@ -4,6 +4,7 @@
 #include "SRVIssueEnumObject.h"
 #include "SRVIssueHistoryObject.h"
 #include "SRVIssueRows.h"
+#include "SRVUserIssueMethod.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -95,12 +96,16 @@ std::optional<TSelect> Selection(const CIssueRows& rows, WIRE::CMessage& call) {
 bool CIssueMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
                            WIRE::CMessage& call) {
   const std::uint16_t code = call.GetCode();
-  if (code < kAll || code > kFiltered) {
+  if ((code < kAll || code > kFiltered) && code != CUserIssueMethod::kCode) {
     return false;
   }
   if (context.hub == nullptr || !context.announce || !context.hub->Details().AtLeast(2005, 4, 0)) {
     io.Note("issue method " + std::to_string(code) + " is newer than this server's version: status 2");
     io.Send(ReplyTo(call, TStatus::kNotSupported));
+    return true;
+  }
+  if (code == CUserIssueMethod::kCode) {
+    CUserIssueMethod::Answer(context, repositoryId, io, call);
     return true;
   }
   std::optional<std::uint16_t> handle;

@@ -200,6 +200,11 @@ IfRecord<R, TIssueHistoryRecord> Fields(V& v, R& r) {
   v(r.id, r.issueId, r.changeId, r.actionId, r.userId, r.description, r.hours, r.time);
 }
 
+template <class V, class R>
+IfRecord<R, TUserIssueRecord> Fields(V& v, R& r) {
+  v(r.typeId, r.id, r.ref, r.description, r.stateId, r.state, r.userId, r.userName, r.image);
+}
+
 template <class TRecord>
 void Read(CReader& reader, TRecord& record) {
   CFieldReader fields(reader);
@@ -281,6 +286,7 @@ bool CRecordCodec::Put(CWriter& writer, const TIssueActionRecord& record) { retu
 bool CRecordCodec::Put(CWriter& writer, const TIssueFieldRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TIssueRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TIssueHistoryRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TUserIssueRecord& record) { return Append(writer, record); }
 
 void CRecordCodec::Get(CReader& reader, TUserRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TGroupRecord& record) { Read(reader, record); }
@@ -305,5 +311,6 @@ void CRecordCodec::Get(CReader& reader, TIssueActionRecord& record) { Read(reade
 void CRecordCodec::Get(CReader& reader, TIssueFieldRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TIssueRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TIssueHistoryRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TUserIssueRecord& record) { Read(reader, record); }
 
 }  // namespace KOLVEX::WIRE

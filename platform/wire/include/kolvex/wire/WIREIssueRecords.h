@@ -139,4 +139,22 @@ struct TIssueHistoryRecord {
   bool operator==(const TIssueHistoryRecord& o) const { return Tied() == o.Tied(); }
 };
 
+// One of the user's issues as the user-issue table takes it: the display
+// field's value as description, the state's name and image kind and the
+// owner's name (empty for none).
+struct TUserIssueRecord {
+  std::uint32_t typeId = 0;
+  std::uint32_t id = 0;
+  std::string ref;
+  std::string description;
+  std::uint32_t stateId = 0;
+  std::string state;
+  std::uint32_t userId = 0;
+  std::string userName;
+  std::uint8_t image = 0;
+
+  auto Tied() const { return std::tie(typeId, id, ref, description, stateId, state, userId, userName, image); }
+  bool operator==(const TUserIssueRecord& o) const { return Tied() == o.Tied(); }
+};
+
 }  // namespace KOLVEX::WIRE

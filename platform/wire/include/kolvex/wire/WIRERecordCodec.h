@@ -63,6 +63,7 @@ public:
   static bool Put(CWriter& writer, const TIssueFieldRecord& record);
   static bool Put(CWriter& writer, const TIssueRecord& record);
   static bool Put(CWriter& writer, const TIssueHistoryRecord& record);
+  static bool Put(CWriter& writer, const TUserIssueRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -87,6 +88,7 @@ public:
   static void Get(CReader& reader, TIssueFieldRecord& record);
   static void Get(CReader& reader, TIssueRecord& record);
   static void Get(CReader& reader, TIssueHistoryRecord& record);
+  static void Get(CReader& reader, TUserIssueRecord& record);
 
 private:
   // Encodes aside and appends only a complete record. Each record's fields
