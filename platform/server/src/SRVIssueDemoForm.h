@@ -2,14 +2,16 @@
 
 namespace KOLVEX::SRV {
 
-// The demo type's form, as the form designer writes it: the summary, the
-// severity and the details, each under its label, then the places of the
-// history and the files.
+// The demo type's form, byte for byte as the form designer writes it (a
+// test of the designer holds it to that): the summary, the severity and the
+// details, each under its label, then the places of the history and the
+// files.
 inline constexpr const char* kIssueDemoForm =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<resource version=\"2.3.0.1\" xmlns=\"http://www.wxwidgets.org/wxxrc\">\n"
     "  <object class=\"wxPanel\" name=\"ID_DIALOG_BUG\">\n"
     "    <style>wxRAISED_BORDER</style>\n"
+    "    <bg>#ECE9D8</bg>\n"
     "    <object class=\"wxBoxSizer\">\n"
     "      <orient>wxVERTICAL</orient>\n"
     "      <object class=\"sizeritem\">\n"
@@ -37,6 +39,7 @@ inline constexpr const char* kIssueDemoForm =
     "        <flag>wxALIGN_LEFT|wxALL</flag>\n"
     "        <border>5</border>\n"
     "        <object class=\"wxComboBox\" name=\"Severity\">\n"
+    "          <style>|wxCB_READONLY</style>\n"
     "          <size>-1,-1</size>\n"
     "        </object>\n"
     "      </object>\n"
@@ -51,19 +54,25 @@ inline constexpr const char* kIssueDemoForm =
     "        <flag>wxALIGN_LEFT|wxALL</flag>\n"
     "        <border>5</border>\n"
     "        <object class=\"wxTextCtrl\" name=\"Details\">\n"
-    "          <style>wxTE_MULTILINE</style>\n"
+    "          <style>|wxTE_MULTILINE</style>\n"
     "          <size>-1,-1</size>\n"
     "        </object>\n"
     "      </object>\n"
     "      <object class=\"sizeritem\">\n"
     "        <flag>wxALIGN_LEFT|wxALL</flag>\n"
     "        <border>5</border>\n"
-    "        <object class=\"unknown\" name=\"ID_FOREIGN_HISTORY\"/>\n"
+    "        <object class=\"unknown\" name=\"ID_FOREIGN_HISTORY\">\n"
+    "          <bg>#0000FF</bg>\n"
+    "          <size>-1,-1</size>\n"
+    "        </object>\n"
     "      </object>\n"
     "      <object class=\"sizeritem\">\n"
     "        <flag>wxALIGN_LEFT|wxALL</flag>\n"
     "        <border>5</border>\n"
-    "        <object class=\"unknown\" name=\"ID_FOREIGN_FILES\"/>\n"
+    "        <object class=\"unknown\" name=\"ID_FOREIGN_FILES\">\n"
+    "          <bg>#0000FF</bg>\n"
+    "          <size>-1,-1</size>\n"
+    "        </object>\n"
     "      </object>\n"
     "    </object>\n"
     "  </object>\n"
