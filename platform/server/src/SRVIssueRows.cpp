@@ -9,13 +9,14 @@ namespace KOLVEX::SRV {
 
 namespace {
 
-// What every selection reads, the reference made of the type's prefix and
-// the issue's number.
+// What every selection reads: the reference made of the type's prefix and
+// the issue's number, and one row per value (NULLs for an issue without).
 constexpr const char* kColumns =
     "SELECT i.id, t.ref_prefix || i.number, i.type_id, i.state_id, i.owner_id, i.review_change_id, "
     "EXISTS (SELECT 1 FROM issue_link l WHERE l.parent_id = i.id), "
-    "EXISTS (SELECT 1 FROM issue_link l WHERE l.child_id = i.id) "
-    "FROM issue i JOIN issue_type t ON t.id = i.type_id WHERE i.repository_id = ?1 AND ";
+    "EXISTS (SELECT 1 FROM issue_link l WHERE l.child_id = i.id), v.field_id, v.value "
+    "FROM issue i JOIN issue_type t ON t.id = i.type_id "
+    "LEFT JOIN issue_value v ON v.issue_id = i.id AND v.field_id <= 65535 WHERE i.repository_id = ?1 AND ";
 
 WIRE::TIssueRecord FromRow(const CStatement& row) {
   WIRE::TIssueRecord r;
@@ -41,7 +42,7 @@ std::optional<WIRE::TIssueRecord> First(std::vector<WIRE::TIssueRecord> records)
 
 std::vector<WIRE::TIssueRecord> CIssueRows::Select(const char* condition,
                                                    const std::function<void(CStatement&)>& bind) const {
-  const std::string sql = std::string(kColumns) + condition + " ORDER BY i.type_id, i.id";
+  const std::string sql = std::string(kColumns) + condition + " ORDER BY i.type_id, i.id, v.field_id";
   CStatement rows(m_db, sql.c_str());
   rows.Bind(1, m_repositoryId);
   if (bind) {
@@ -49,20 +50,14 @@ std::vector<WIRE::TIssueRecord> CIssueRows::Select(const char* condition,
   }
   std::vector<WIRE::TIssueRecord> records;
   while (rows.Step()) {
-    records.push_back(FromRow(rows));
-  }
-  for (WIRE::TIssueRecord& record : records) {
-    AddValues(record);
+    if (records.empty() || records.back().id != static_cast<std::uint32_t>(rows.Int(0))) {
+      records.push_back(FromRow(rows));
+    }
+    if (!rows.IsNull(8)) {
+      records.back().fields.SetText(static_cast<std::uint16_t>(rows.Int(8)), rows.Text(9));
+    }
   }
   return records;
-}
-
-void CIssueRows::AddValues(WIRE::TIssueRecord& record) const {
-  CStatement values(m_db, "SELECT field_id, value FROM issue_value WHERE issue_id = ?1 AND field_id <= 65535");
-  values.Bind(1, record.id);
-  while (values.Step()) {
-    record.fields.SetText(static_cast<std::uint16_t>(values.Int(0)), values.Text(1));
-  }
 }
 
 std::vector<WIRE::TIssueRecord> CIssueRows::All() const { return Select("1", nullptr); }
@@ -99,12 +94,13 @@ std::vector<WIRE::TIssueRecord> CIssueRows::OwnedBy(const std::vector<std::uint3
 // like any other.
 std::vector<WIRE::TIssueRecord> CIssueRows::Search(const std::string& text, bool matchCase,
                                                    const std::vector<std::uint32_t>& typeIds) const {
+  // The values are scanned once for the issues they name, not once per issue.
   const char* condition =
-      matchCase ? "(instr(t.ref_prefix || i.number, ?2) > 0 OR EXISTS (SELECT 1 FROM issue_value v JOIN issue_field f "
-                  "ON f.id = v.field_id WHERE v.issue_id = i.id AND f.value_type = 0 AND instr(v.value, ?2) > 0))"
-                : "(instr(lower(t.ref_prefix || i.number), lower(?2)) > 0 OR EXISTS (SELECT 1 FROM issue_value v "
-                  "JOIN issue_field f ON f.id = v.field_id WHERE v.issue_id = i.id AND f.value_type = 0 AND "
-                  "instr(lower(v.value), lower(?2)) > 0))";
+      matchCase ? "(instr(t.ref_prefix || i.number, ?2) > 0 OR i.id IN (SELECT s.issue_id FROM issue_value s "
+                  "JOIN issue_field f ON f.id = s.field_id WHERE f.value_type = 0 AND instr(s.value, ?2) > 0))"
+                : "(instr(lower(t.ref_prefix || i.number), lower(?2)) > 0 OR i.id IN (SELECT s.issue_id FROM "
+                  "issue_value s JOIN issue_field f ON f.id = s.field_id WHERE f.value_type = 0 AND "
+                  "instr(lower(s.value), lower(?2)) > 0))";
   std::vector<WIRE::TIssueRecord> records = Select(condition, [&text](CStatement& s) { s.Bind(2, text); });
   if (!typeIds.empty()) {
     records.erase(std::remove_if(records.begin(), records.end(),

@@ -35,7 +35,6 @@ public:
 private:
   // The rows the statement's ?2 selects by the condition, ?1 the repository.
   std::vector<WIRE::TIssueRecord> Select(const char* condition, const std::function<void(CStatement&)>& bind) const;
-  void AddValues(WIRE::TIssueRecord& record) const;
 
   sqlite3* m_db;
   std::uint32_t m_repositoryId;
