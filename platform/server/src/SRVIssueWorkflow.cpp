@@ -7,6 +7,7 @@
 #include "SRVIssueRefusal.h"
 #include "SRVIssueRows.h"
 #include "SRVIssueWorkflowRows.h"
+#include "SRVRights.h"
 #include "SRVStatement.h"
 #include "SRVStatus.h"
 #include "SRVSystemEvent.h"
@@ -61,7 +62,7 @@ bool CIssueWorkflow::IsOperator(const TAction& action, std::uint32_t owner) cons
 }
 
 bool CIssueWorkflow::OwnsOrAdministers(std::uint32_t owner) const {
-  return m_caller.Is(owner) || (m_caller.rights & 0x0010) != 0;
+  return m_caller.Is(owner) || (m_caller.rights & CRights::kIssues) != 0;
 }
 
 // The sent end user and each listed one are resolved alike: the operator
