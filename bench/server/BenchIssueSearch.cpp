@@ -10,7 +10,9 @@
 #include "kolvex/wire/WIREMessage.h"
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -97,10 +99,11 @@ public:
     fetch.SetCode(0);
     fetch.Writer().PutU16(0);
     m_pClient->Send(fetch.ToFrame());
+    // Read in bulk, as a client does: the frames are cut from what came.
     int nRecords = 0;
     while (true)
     {
-      const WIRE::CMessage msg = CServerFrames::AsMessage(m_pClient->ReadFrame(std::chrono::seconds(60)));
+      const WIRE::CMessage msg = NextMessage();
       if (msg.Size() == 0)
         return -1;
       if (msg.GetHandle() != nHandle)
@@ -117,11 +120,39 @@ public:
   }
 
 private:
+  // The next whole frame of what the socket brought, as a message; an
+  // empty one when nothing more comes.
+  WIRE::CMessage NextMessage()
+  {
+    while (true)
+    {
+      if (m_aPending.size() - m_nAt >= 2)
+      {
+        const std::size_t nSize = 2 + (static_cast<std::size_t>(m_aPending[m_nAt]) << 8 | m_aPending[m_nAt + 1]);
+        if (m_aPending.size() - m_nAt >= nSize)
+        {
+          const TBytes frame(m_aPending.begin() + static_cast<std::ptrdiff_t>(m_nAt),
+                             m_aPending.begin() + static_cast<std::ptrdiff_t>(m_nAt + nSize));
+          m_nAt += nSize;
+          return CServerFrames::AsMessage(frame);
+        }
+      }
+      m_aPending.erase(m_aPending.begin(), m_aPending.begin() + static_cast<std::ptrdiff_t>(m_nAt));
+      m_nAt = 0;
+      pollfd p{m_pClient->Fd(), POLLIN, 0};
+      std::uint8_t aChunk[65536];
+      const ssize_t n = ::poll(&p, 1, 60000) > 0 ? ::recv(m_pClient->Fd(), aChunk, sizeof aChunk, 0) : -1;
+      if (n <= 0)
+        return WIRE::CMessage();
+      m_aPending.insert(m_aPending.end(), aChunk, aChunk + n);
+    }
+  }
+
   WIRE::CMessage Until(std::uint16_t nHandle, std::uint16_t nCode)
   {
     while (true)
     {
-      const WIRE::CMessage msg = CServerFrames::AsMessage(m_pClient->ReadFrame(std::chrono::seconds(60)));
+      const WIRE::CMessage msg = NextMessage();
       if (msg.Size() == 0 || (msg.GetHandle() == nHandle && msg.GetCode() == nCode))
         return msg;
     }
@@ -131,6 +162,8 @@ private:
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   std::unique_ptr<CRawClient> m_pClient;
   std::uint16_t m_nView = 0;
+  TBytes m_aPending;
+  std::size_t m_nAt = 0;
 };
 
 CSeededServer& Seeded()

@@ -42,7 +42,9 @@ std::optional<WIRE::TIssueRecord> First(std::vector<WIRE::TIssueRecord> records)
 
 std::vector<WIRE::TIssueRecord> CIssueRows::Select(const char* condition,
                                                    const std::function<void(CStatement&)>& bind) const {
-  const std::string sql = std::string(kColumns) + condition + " ORDER BY i.type_id, i.id, v.field_id";
+  // Within a type an issue's number grows with its id (both are the next at
+  // its creation), so the type's index gives the id order without a sort.
+  const std::string sql = std::string(kColumns) + condition + " ORDER BY i.type_id, i.number, v.field_id";
   CStatement rows(m_db, sql.c_str());
   rows.Bind(1, m_repositoryId);
   if (bind) {
