@@ -64,7 +64,7 @@ jobs="$(nproc)"
 
 phase "fuzz build" bash tools/fuzz.sh --build-only
 phase "fuzz runs" bash tools/fuzz.sh 25 dispatch workspace-replies session wire connection-properties options
-phase "fuzz runs" bash tools/fuzz.sh 60 xml-parser xrc-reader
+phase "fuzz runs" bash tools/fuzz.sh 60 xml-parser xrc-reader expression-text
 
 phase "default build" bash -c 'cmake --preset default && cmake --build --preset default'
 phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs" --repeat until-pass:2

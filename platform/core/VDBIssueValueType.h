@@ -11,7 +11,8 @@ enum TIssueValueType
   issueValueBool = 2,
   issueValueEnumeration = 3,
   issueValueDate = 4,
-  issueValueUsers = 5
+  issueValueUsers = 5,
+  issueValueNone = 6
 };
 
 } // namespace VDB

@@ -11,6 +11,7 @@
 #include "VDBConnectionTable.h"
 #include "VDBDatabase.h"
 #include "VDBMappingTable.h"
+#include "VDBUserIssueTable.h"
 #include "VDBUserIssueTypeTable.h"
 #include "VDBUserReposTable.h"
 
@@ -39,6 +40,8 @@ public:
   VDB::CConnectionTable* GetConnectionTable() { return &m_connections; }
   VDB::CUserReposTable* GetUserReposTable() { return &m_userRepos; }
   VDB::CUserIssueTypeTable* GetUserIssueTypeTable() { return &m_userIssueTypes; }
+  // The user's issues of each registration and repository.
+  VDB::CUserIssueTable* GetUserIssueTable() { return &m_userIssues; }
   // The workspaces of this client.
   VDB::CMappingTable* GetMappingTable() { return &m_mappings; }
 
@@ -61,6 +64,7 @@ private:
   VDB::CUserReposTable m_userRepos;
   VDB::CUserIssueTypeTable m_userIssueTypes;
   VDB::CMappingTable m_mappings;
+  VDB::CUserIssueTable m_userIssues;
   IConnectionProxyBase* m_pCurrentProxy;
   VCM::CString m_strOpenError;
   std::recursive_mutex m_attachMutex;

@@ -25,8 +25,25 @@ struct TIssue
   uint32_t nReviewChangeId;
   bool bHasChildren;
   bool bHasParent;
-  // Field values keyed by field ID.
+  // Field values keyed by field ID, each a text.
   VCM::CProperties propFields;
+
+  // The field's value; false when the issue holds none, strValue then
+  // emptied when bClearWhenAbsent, kept otherwise.
+  bool GetFieldValue(unsigned int nFieldID, VCM::CString& strValue, bool bClearWhenAbsent) const
+  {
+    if (nFieldID <= 0xFFFF && propFields.GetString(static_cast<uint16_t>(nFieldID), strValue))
+      return true;
+    if (bClearWhenAbsent)
+      strValue.clear();
+    return false;
+  }
+  // Field IDs are 16 bits on the wire: a larger one is not kept.
+  void SetFieldValue(unsigned int nFieldID, const VCM::CString& strValue)
+  {
+    if (nFieldID <= 0xFFFF)
+      propFields.SetString(static_cast<uint16_t>(nFieldID), strValue);
+  }
 
   // Member by member in order, stopping at the first difference; arrays
   // compare through its negation.

@@ -1,5 +1,8 @@
 #include "VROIssueActionEnum.h"
 
+#include "VROIssueRecordCodec.h"
+#include "VROIssueTypeWalk.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -9,22 +12,23 @@ CIssueActionEnum::CIssueActionEnum(VRM::IConnectionProxyBase* pProxy, uint16_t n
 
 bool CIssueActionEnum::WriteRec(VCM::CBuffer& buffer, const TIssueAction& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nId));
-  buffer.Add(static_cast<uint32_t>(record.nType));
-  buffer.Add(record.strName);
-  buffer.Add(record.strLabel);
-  buffer.Add(static_cast<uint32_t>(record.nEndState));
-  return true;
+  return CIssueRecordCodec::Add(buffer, record);
 }
 
 bool CIssueActionEnum::ReadRec(TIssueAction& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nId);
-  buffer.Get(record.nType);
-  buffer.Get(record.strName);
-  buffer.Get(record.strLabel);
-  buffer.Get(record.nEndState);
+  CIssueRecordCodec::Get(buffer, record);
   return true;
+}
+
+bool CIssueActionEnum::GetFirst(uint32_t nTypeID, TIssueAction& record, unsigned int& nPosition)
+{
+  return FirstOfType(*this, nTypeID, record, nPosition, [](const TIssueAction& r) { return r.nType; });
+}
+
+bool CIssueActionEnum::GetNext(uint32_t nTypeID, TIssueAction& record, unsigned int& nPosition)
+{
+  return NextOfType(*this, nTypeID, record, nPosition, [](const TIssueAction& r) { return r.nType; });
 }
 
 } // namespace VRO

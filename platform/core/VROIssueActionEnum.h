@@ -17,6 +17,12 @@ class CIssueActionEnum : public CEnumBase<TIssueAction>
 public:
   CIssueActionEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
+  using CEnumBase<TIssueAction>::GetFirst;
+  using CEnumBase<TIssueAction>::GetNext;
+  // The records of one issue type, in the server's order.
+  bool GetFirst(uint32_t nTypeID, TIssueAction& record, unsigned int& nPosition);
+  bool GetNext(uint32_t nTypeID, TIssueAction& record, unsigned int& nPosition);
+
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TIssueAction& record) override;
   bool ReadRec(TIssueAction& record, VCM::CBuffer& buffer) override;

@@ -1,5 +1,9 @@
 #include "VROIssueFieldEnum.h"
 
+#include "VROIssueRecordCodec.h"
+#include "VROIssueTypeWalk.h"
+#include "VRORemoteCall.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -9,18 +13,35 @@ CIssueFieldEnum::CIssueFieldEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHa
 
 bool CIssueFieldEnum::WriteRec(VCM::CBuffer& buffer, const TIssueField& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(static_cast<uint32_t>(record.nTypeID));
-  buffer.Add(record.strName);
-  return true;
+  return CIssueRecordCodec::Add(buffer, record);
 }
 
 bool CIssueFieldEnum::ReadRec(TIssueField& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.nTypeID);
-  buffer.Get(record.strName);
+  CIssueRecordCodec::Get(buffer, record);
   return true;
+}
+
+bool CIssueFieldEnum::GetFirst(uint32_t nTypeID, TIssueField& record, unsigned int& nPosition)
+{
+  return FirstOfType(*this, nTypeID, record, nPosition, [](const TIssueField& r) { return r.nTypeID; });
+}
+
+bool CIssueFieldEnum::GetNext(uint32_t nTypeID, TIssueField& record, unsigned int& nPosition)
+{
+  return NextOfType(*this, nTypeID, record, nPosition, [](const TIssueField& r) { return r.nTypeID; });
+}
+
+uint8_t CIssueFieldEnum::UpdateIssueField(const TIssueField& field)
+{
+  VCM::CBuffer arguments;
+  if (!CIssueRecordCodec::Add(arguments, field))
+    return STATUS_NOT_SENT;
+  VCM::CBuffer reply;
+  const uint8_t nStatus = CRemoteCall::Status(*this, METHOD_UPDATE_FIELD, arguments, reply);
+  if (nStatus == STATUS_OK)
+    UpdateRec(field);
+  return nStatus;
 }
 
 } // namespace VRO

@@ -17,6 +17,20 @@ class CIssueFieldEnum : public CEnumBase<TIssueField>
 public:
   CIssueFieldEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
+  using CEnumBase<TIssueField>::GetFirst;
+  using CEnumBase<TIssueField>::GetNext;
+  // The records of one issue type, in the server's order (field-ID order).
+  bool GetFirst(uint32_t nTypeID, TIssueField& record, unsigned int& nPosition);
+  bool GetNext(uint32_t nTypeID, TIssueField& record, unsigned int& nPosition);
+  // Changes the field (its ID and type as they are). 0 done, 1 an unknown
+  // field, 4 unless the connection access word has 0x1000 and the user
+  // holds the issues right.
+  uint8_t UpdateIssueField(const TIssueField& field);
+  enum : uint16_t
+  {
+    METHOD_UPDATE_FIELD = 10
+  };
+
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TIssueField& record) override;
   bool ReadRec(TIssueField& record, VCM::CBuffer& buffer) override;

@@ -1,6 +1,7 @@
 #include "VROIssueStateEnum.h"
 
-#include "VRORecordCodec.h"
+#include "VROIssueRecordCodec.h"
+#include "VROIssueTypeWalk.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -11,23 +12,23 @@ CIssueStateEnum::CIssueStateEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHa
 
 bool CIssueStateEnum::WriteRec(VCM::CBuffer& buffer, const TIssueState& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nId));
-  buffer.Add(static_cast<uint32_t>(record.nType));
-  buffer.Add(record.strName);
-  buffer.Add(record.bActive);
-  buffer.Add(static_cast<uint32_t>(record.nActivationActionId));
-  return CRecordCodec::AddIDs(buffer, record.anValidActions);
+  return CIssueRecordCodec::Add(buffer, record);
 }
 
 bool CIssueStateEnum::ReadRec(TIssueState& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nId);
-  buffer.Get(record.nType);
-  buffer.Get(record.strName);
-  buffer.Get(record.bActive);
-  buffer.Get(record.nActivationActionId);
-  CRecordCodec::GetIDs(buffer, record.anValidActions);
+  CIssueRecordCodec::Get(buffer, record);
   return true;
+}
+
+bool CIssueStateEnum::GetFirst(uint32_t nTypeID, TIssueState& record, unsigned int& nPosition)
+{
+  return FirstOfType(*this, nTypeID, record, nPosition, [](const TIssueState& r) { return r.nType; });
+}
+
+bool CIssueStateEnum::GetNext(uint32_t nTypeID, TIssueState& record, unsigned int& nPosition)
+{
+  return NextOfType(*this, nTypeID, record, nPosition, [](const TIssueState& r) { return r.nType; });
 }
 
 } // namespace VRO

@@ -17,6 +17,12 @@ class CIssueStateEnum : public CEnumBase<TIssueState>
 public:
   CIssueStateEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
+  using CEnumBase<TIssueState>::GetFirst;
+  using CEnumBase<TIssueState>::GetNext;
+  // The records of one issue type, in the server's order.
+  bool GetFirst(uint32_t nTypeID, TIssueState& record, unsigned int& nPosition);
+  bool GetNext(uint32_t nTypeID, TIssueState& record, unsigned int& nPosition);
+
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TIssueState& record) override;
   bool ReadRec(TIssueState& record, VCM::CBuffer& buffer) override;

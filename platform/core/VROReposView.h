@@ -21,6 +21,8 @@ class CChangeItemSyncEnum;
 class CFileEnum;
 class CFileRevnEnum;
 class CFileHistoryEnum;
+class CIssueEnum;
+class CIssueHistoryEnum;
 class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
@@ -223,6 +225,55 @@ public:
     METHOD_CREATE_LINKED_STREAM = 133
   };
 
+  // --- issues (docs/wire-format.md); each empty when the server hands
+  // none out (before 2005/4, or a text out of bounds) ---
+  // Every issue of the repository, or the one of that ID.
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum();
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum(uint32_t nIssueID);
+  // The issue's children (the flag is passed on; the local server lists
+  // one level) or its parents.
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueChildEnum(uint32_t nIssueID, bool bAllLevels);
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueParentEnum(uint32_t nIssueID);
+  // The issue of that reference (at most 255 characters).
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnumFromRef(const VCM::CString& strRef);
+  // The issues whose reference or a string field's value holds the text
+  // (at most 1,024 characters, taken literally), of the types listed (none:
+  // every type), in type and ID order.
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueSearchEnum(const VCM::CString& strText, bool bMatchCase,
+                                                       const VCM::CArray<unsigned int>& aTypeIDs);
+  // The issues a "my issues" filter text selects (docs/expression-text.md:
+  // owner comparisons joined by OR); empty for a text of any other form.
+  // The flags are passed on.
+  VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum(const VCM::CString& strFilter, bool bFirst, bool bSecond);
+  // The history of the repository's issues, asked issue by issue.
+  VRW::TObjectInvokeRef<CIssueHistoryEnum> GetIssueHistoryEnum();
+  // The server answers the issues the "my issues" filter selects, and the
+  // local user-issue table of the view's registration and repository
+  // becomes them (CUserIssueEnum::Replace); false for a filter of another
+  // form, a server that refuses or a table that cannot be written, which
+  // then stays as it was.
+  bool UpdateUserIssueTbl(const VCM::CString& strFilter);
+  // The registration and repository the view's local tables are of; the
+  // repository view proxy sets them.
+  void SetRegistration(uint32_t nConnectionID, uint32_t nReposID)
+  {
+    m_nConnectionID = nConnectionID;
+    m_nReposID = nReposID;
+  }
+
+  enum : uint16_t
+  {
+    METHOD_GET_ISSUE_ENUM = 190,
+    METHOD_GET_ISSUE_ENUM_FOR_ID = 191,
+    METHOD_GET_ISSUE_CHILD_ENUM = 192,
+    METHOD_GET_ISSUE_PARENT_ENUM = 193,
+    METHOD_GET_ISSUE_ENUM_FROM_REF = 194,
+    METHOD_GET_ISSUE_SEARCH_ENUM = 195,
+    METHOD_GET_ISSUE_HISTORY_ENUM = 196,
+    METHOD_GET_FILTERED_ISSUE_ENUM = 197,
+    METHOD_GET_USER_ISSUES = 198
+  };
+
 private:
   // A project-item enumeration of the method, knowing this view.
   VRW::TObjectInvokeRef<CStreamDataEnum> ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments);
@@ -231,6 +282,8 @@ private:
                                    const VCM::CArray<unsigned int>& aRights);
 
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;
+  uint32_t m_nConnectionID = 0;
+  uint32_t m_nReposID = 0;
 };
 
 } // namespace VRO

@@ -1,5 +1,7 @@
 #include "VROReposViewProxy.h"
 
+#include "VROUserIssueEnum.h"
+
 #include "VRMConnection.h"
 #include "TDBThrowExcept.h"
 #include "VRMIConnectionProxyBase.h"
@@ -65,8 +67,31 @@ VRW::TObjectInvokeRef<CReposView> CReposViewProxy::GetReposViewOnline()
   m_tView = VRW::TObjectInvokeRef<CReposView>();
   CReposView* pView = nullptr;
   if (connection->CreateReposViewOnline(m_nReposID, m_strReposName, pView) && pView != nullptr)
+  {
+    pView->SetRegistration(m_nConnectionID, m_nReposID);
     m_tView = VRW::TObjectInvokeRef<CReposView>(pView);
+  }
   return m_tView;
+}
+
+CUserIssueEnum* CReposViewProxy::GetUserIssueEnum()
+{
+  if (m_pUserIssueEnum == nullptr)
+    m_pUserIssueEnum.reset(new CUserIssueEnum(m_nConnectionID, m_nReposID));
+  m_pUserIssueEnum->Initialise();
+  return m_pUserIssueEnum.get();
+}
+
+std::unique_ptr<CUserIssueEnum> CReposViewProxy::GetUserIssueEnumForMapping(uint32_t nMappingID)
+{
+  std::unique_ptr<CUserIssueEnum> pIssues(new CUserIssueEnum(m_nConnectionID, m_nReposID));
+  pIssues->Initialise(nMappingID);
+  return pIssues;
+}
+
+uint8_t CReposViewProxy::ActivateIssues(const VCM::CArray<unsigned int>& aIssueIDs, uint32_t nMappingID)
+{
+  return CUserIssueEnum(m_nConnectionID, m_nReposID).Activate(aIssueIDs, nMappingID);
 }
 
 } // namespace VRO

@@ -5,6 +5,7 @@
 // owns it; windows may hold it longer, and it forgets the proxy when the
 // proxy closes it down.
 
+#include "VCMArray.h"
 #include "VCMString.h"
 #include "VDBUserReposRecord.h"
 #include "VROReposView.h"
@@ -21,6 +22,7 @@ class IConnectionProxyBase;
 
 namespace VRO {
 
+class CUserIssueEnum;
 class CWorkspaceEnum;
 
 class CReposViewProxy : public VRW::CRefCounted
@@ -57,6 +59,14 @@ public:
   // The workspaces of the repository on this machine, made on first use
   // and owned by the view.
   CWorkspaceEnum* GetWorkspaceEnum();
+  // The user's issues of this repository in the local table, owned by the
+  // view and read afresh on each call (changes begun stay pending).
+  CUserIssueEnum* GetUserIssueEnum();
+  // Those active in the workspace (0: every row).
+  std::unique_ptr<CUserIssueEnum> GetUserIssueEnumForMapping(uint32_t nMappingID);
+  // The issues become active in the workspace: 0 done, 1 when an ID is not
+  // in the table (nothing changed then).
+  uint8_t ActivateIssues(const VCM::CArray<unsigned int>& aIssueIDs, uint32_t nMappingID);
 
 private:
   VRM::IConnectionProxyBase* m_pProxy;
@@ -67,6 +77,7 @@ private:
   bool m_bOnline;
   VRW::TObjectInvokeRef<CReposView> m_tView;
   std::unique_ptr<CWorkspaceEnum> m_pWorkspaceEnum;
+  std::unique_ptr<CUserIssueEnum> m_pUserIssueEnum;
 };
 
 } // namespace VRO

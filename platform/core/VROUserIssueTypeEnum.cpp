@@ -5,6 +5,7 @@
 #include "VDBTransaction.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
+#include "VROArrayWalk.h"
 #include "VRMConnection.h"
 #include "VRMServerInfo.h"
 
@@ -54,17 +55,12 @@ bool CUserIssueTypeEnum::Initialise()
 
 bool CUserIssueTypeEnum::GetFirst(TUserIssueType& type, unsigned int& nPosition) const
 {
-  nPosition = 0;
-  return GetNext(type, nPosition);
+  return WalkFirst(m_aTypes, type, nPosition);
 }
 
 bool CUserIssueTypeEnum::GetNext(TUserIssueType& type, unsigned int& nPosition) const
 {
-  if (nPosition >= static_cast<unsigned int>(m_aTypes.GetCount()))
-    return false;
-  type = m_aTypes[static_cast<int>(nPosition)];
-  ++nPosition;
-  return true;
+  return WalkNext(m_aTypes, type, nPosition);
 }
 
 bool CUserIssueTypeEnum::GetByID(unsigned int nID, TUserIssueType& type) const

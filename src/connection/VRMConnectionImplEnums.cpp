@@ -271,12 +271,12 @@ bool CConnectionImpl::UpdateUserIssueTypeTbl()
        bFound = pServerTypes->GetNext(serverType, nPosition))
   {
     VRO::TUserIssueType wanted;
-    wanted.nID = serverType.nID;
+    wanted.nID = serverType.nId;
     wanted.strName = serverType.strName;
     int nIndex = -1;
     for (int i = 0; i < aLeft.GetCount() && nIndex < 0; ++i)
     {
-      if (aLeft[i].nID == serverType.nID)
+      if (aLeft[i].nID == serverType.nId)
         nIndex = i;
     }
     if (nIndex < 0)

@@ -14,7 +14,8 @@
 - connection-properties: Properties blobs of the connection database;
 - options: options files;
 - xml-parser and xrc-reader: the golden form texts of the designer's tests
-  and the small texts of its reader tests.
+  and the small texts of its reader tests;
+- expression-text: the documented filter texts and a few broken ones.
 
 Inputs the targets once failed on are kept here as regression cases."""
 
@@ -626,6 +627,16 @@ def form_cases():
     yield "empty", b""
 
 
+def expression_cases():
+    yield "mine", b"(field:0x40000:1 = 9)"
+    yield "mine-groups", b"(((field:0x40000:1 = 9) OR (field:0x40000:1 = 5)) OR (field:0x40000:1 = 7))"
+    yield "operator", b"(field:0x20000:1 #3 -42)"
+    yield "string", b'("say \\"hi\\" \\\\ there" = field:0xABC:0)'
+    yield "nested", b"(" * 64 + b"1" + b" = 2)" * 64
+    yield "unclosed", b"(field:0x40000:1 = 9"
+    yield "trailing", b"(field:0x40000:1 = 1); DROP TABLE issue"
+
+
 TARGETS = {
     "dispatch": dispatch_cases,
     "session": session_cases,
@@ -635,6 +646,7 @@ TARGETS = {
     "options": options_cases,
     "xml-parser": form_cases,
     "xrc-reader": form_cases,
+    "expression-text": expression_cases,
 }
 
 

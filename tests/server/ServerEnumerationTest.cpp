@@ -161,7 +161,7 @@ TEST_F(ServerEnumeration, AFetchStreamsEveryRecordThenEndsOrFailsWithItsText) {
   EXPECT_TRUE(Fetch(*client, Announced(client->Welcome(), 5)).empty());
   const std::vector<TBytes> types = Fetch(*client, Make(*client, 22, 15));
   ASSERT_EQ(types.size(), 1u);
-  EXPECT_EQ(Decode<WIRE::TNamedRecord>(types[0]).name, "Bug");
+  EXPECT_EQ(Decode<WIRE::TIssueTypeRecord>(types[0]).name, "Bug");
 
   std::string error;
   EXPECT_TRUE(Fetch(*client, Make(*client, 1, 24), &error).empty());

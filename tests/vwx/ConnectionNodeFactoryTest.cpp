@@ -77,6 +77,14 @@ TRecord Named(uint32_t nID, const wchar_t* pszName)
   return record;
 }
 
+VRO::TIssueType IssueType(uint32_t nId, const wchar_t* pszName)
+{
+  VRO::TIssueType type;
+  type.nId = nId;
+  type.strName = pszName;
+  return type;
+}
+
 std::vector<int>* s_pDestroyed = nullptr;
 
 void NoteDestroyed(const CNode* pNode)
@@ -163,8 +171,8 @@ TEST(ConnectionNodeFactory, EachKeyedGetterMeetsItsNodeAgainAndUpdatesItAsItsRow
   EXPECT_EQ(pPlugin->GetDetails().strName, VCM::CString(L"p2"));
   EXPECT_EQ(pPlugin->GetPluginID(), 6u);
 
-  const VRO::TIssueType bug = Named<VRO::TIssueType>(8, L"Bug");
-  const VRO::TIssueType defect = Named<VRO::TIssueType>(8, L"Defect");
+  const VRO::TIssueType bug = IssueType(8, L"Bug");
+  const VRO::TIssueType defect = IssueType(8, L"Defect");
   CIssueAdminTypeNode* pType = static_cast<CIssueAdminTypeNode*>(tFactory.GetIssueAdminTypeNode(bug));
   EXPECT_EQ(static_cast<CIssueAdminTypeNode*>(tFactory.GetIssueAdminTypeNode(defect)), pType);
   EXPECT_EQ(pType->GetIssueType().strName, VCM::CString(L"Defect")) << "UpdateType";
@@ -361,7 +369,7 @@ TEST(ConnectionNodeFactory, TeardownDeletesEachNodeOnceInOrderAndTheConnectionNo
     VRO::TIssueField field;
     field.nID = 1;
     tFactory.GetIssueAdminFieldNode(field);
-    const VRO::TIssueType type = Named<VRO::TIssueType>(1, L"Bug");
+    const VRO::TIssueType type = IssueType(1, L"Bug");
     tFactory.GetIssueAdminFormEditorNode(type);
     tFactory.GetIssueAdminSTMNode(type);
     tFactory.GetIssueAdminActionsNode(type);

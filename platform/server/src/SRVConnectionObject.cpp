@@ -9,6 +9,9 @@
 #include "SRVCustomActionTable.h"
 #include "SRVEventTable.h"
 #include "SRVFileTypeTable.h"
+#include "SRVIssueActionTable.h"
+#include "SRVIssueFieldTable.h"
+#include "SRVIssueStateTable.h"
 #include "SRVIssueTypeTable.h"
 #include "SRVNotification.h"
 #include "SRVPluginTable.h"
@@ -148,7 +151,14 @@ std::unique_ptr<IRecordSource> CConnectionObject::SourceFor(std::uint8_t type) {
     case kGroupEnumType: return std::make_unique<CGroupTable>(db);
     case 6: return std::make_unique<CConnectionList>(m_hub.Directory());
     case 51: return std::make_unique<CPluginTable>(db);
-    case 15: return std::make_unique<CIssueTypeTable>(db);
+    case 15: return std::make_unique<CIssueTypeTable>(db, &m_hub, m_user.name, m_user.rights);
+    case 16: return std::make_unique<CIssueStateTable>(db);
+    case 17: return std::make_unique<CIssueActionTable>(db);
+    case 18:
+      return std::make_unique<CIssueFieldTable>(
+          db, &m_hub, m_user.name,
+          (m_hub.Options().connectionAccess & CIssueFieldTable::kEditFieldsAccess) != 0 &&
+              (m_user.rights & CRights::kIssues) != 0);
     case 24: return std::make_unique<CEventTable>(db);
     case 28: return std::make_unique<CFileTypeTable>(db);
     case 40: return std::make_unique<CCustomActionTable>(db);

@@ -83,8 +83,16 @@ void CEnumObject::FailFetch(ISessionIo& io, std::uint16_t handle, const std::str
 void CEnumObject::Call(ISessionIo& io, WIRE::CMessage& call) {
   TBytes stored;
   std::uint8_t status = TStatus::kFailed;
+  // A method of the source's own answers its values after status 0 as an
+  // add does, and changes nothing the clients hear of here.
+  const bool own = call.GetCode() > kDeleteAll;
   try {
-    status = Change(call, stored);
+    if (own) {
+      const std::optional<std::uint8_t> answer = m_source->Call(call.GetCode(), call.Reader(), stored);
+      status = answer ? *answer : TStatus::kNotSupported;
+    } else {
+      status = Change(call, stored);
+    }
   } catch (const WIRE::EDecodeError& e) {
     io.Note("method " + std::to_string(call.GetCode()) + ": the payload does not decode: " + e.what());
   } catch (const WIRE::EEncodeError& e) {
@@ -93,13 +101,13 @@ void CEnumObject::Call(ISessionIo& io, WIRE::CMessage& call) {
     io.Note(std::string("method ") + std::to_string(call.GetCode()) + ": " + e.what());
   }
   WIRE::CMessage reply = ReplyTo(call, status);
-  if (status == TStatus::kOk && call.GetCode() == kAdd) {
+  if (status == TStatus::kOk && (call.GetCode() == kAdd || own)) {
     reply.Writer().PutRaw(stored.data(), stored.size());
   }
   io.Note("method " + std::to_string(call.GetCode()) + " on type " + std::to_string(m_type) + ": status " +
           std::to_string(status));
   io.Send(reply);
-  if (status == TStatus::kOk) {
+  if (status == TStatus::kOk && !own) {
     Changed(call.GetCode(), call, stored);
   }
 }

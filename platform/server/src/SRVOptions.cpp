@@ -51,6 +51,7 @@ std::string COptions::Usage() {
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
+         "         [--seed-issues REPOSITORY:N[:USER]]...\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -167,6 +168,20 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
     seed.count = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 10000000));
     seed.items = static_cast<std::uint32_t>(Number(name, value.substr(second + 1), 1000));
     bulkSeeds.push_back(seed);
+  } else if (name == "--seed-issues") {
+    const std::size_t first = value.find(':');
+    const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+    if (first == std::string::npos || first == 0 || first + 1 >= value.size() || second + 1 == value.size()) {
+      throw EStartupError("--seed-issues needs REPOSITORY:N[:USER], not '" + value + "'");
+    }
+    TIssueSeed seed;
+    seed.repository = value.substr(0, first);
+    const std::string count = value.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    seed.count = static_cast<std::uint32_t>(Number(name, count, 1000000));
+    if (second != std::string::npos) {
+      seed.user = value.substr(second + 1);
+    }
+    issueSeeds.push_back(seed);
   } else {
     return false;
   }

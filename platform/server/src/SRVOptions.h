@@ -49,6 +49,13 @@ public:
     std::string streamParent;
   };
   std::vector<TProjectItem> projectItems;
+  // --seed-issues REPOSITORY:N[:USER], in command-line order, after the users.
+  struct TIssueSeed {
+    std::string repository;
+    std::uint32_t count = 0;
+    std::optional<std::string> user;
+  };
+  std::vector<TIssueSeed> issueSeeds;
   // --import STREAM:DIR: the folder's files as one changeset of the stream.
   std::vector<std::pair<std::uint32_t, std::string>> imports;
   // --seed-changesets STREAM:N:ITEMS: N changesets of ITEMS file edits each.

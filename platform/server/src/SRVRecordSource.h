@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "SRVStatus.h"
@@ -28,6 +29,12 @@ public:
   virtual std::uint8_t Update(WIRE::CReader&) { return TStatus::kNotSupported; }
   virtual std::uint8_t Delete(std::uint32_t /*id*/) { return TStatus::kNotSupported; }
   virtual std::uint8_t DeleteAll() { return TStatus::kNotSupported; }
+  // A method of the source's own (a code above 4): its status, and after
+  // status 0 the reply's values in `reply`; nothing when it offers none of
+  // that code.
+  virtual std::optional<std::uint8_t> Call(std::uint16_t /*code*/, WIRE::CReader&, TBytes& /*reply*/) {
+    return std::nullopt;
+  }
 };
 
 // A list the server keeps nothing for yet.

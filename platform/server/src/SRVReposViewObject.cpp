@@ -9,6 +9,7 @@
 #include "SRVFileHistorySource.h"
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
+#include "SRVIssueMethods.h"
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
 #include "SRVReply.h"
@@ -64,6 +65,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CChangesetMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CIssueMethods::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +

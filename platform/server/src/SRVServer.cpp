@@ -18,6 +18,7 @@
 #include "SRVGreeter.h"
 #include "SRVBulkSeed.h"
 #include "SRVImport.h"
+#include "SRVIssueSeed.h"
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
@@ -99,6 +100,9 @@ CServer::CServer(const COptions& options)
   AddUsers();
   if (seeded) {
     m_store.SeedDemoHeld();
+  }
+  for (const COptions::TIssueSeed& seed : m_options.issueSeeds) {
+    CIssueSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.user);
   }
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;

@@ -18,6 +18,7 @@
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
+#include "SRVIssueSchema.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
 #include "SRVFileTree.h"
@@ -153,7 +154,6 @@ void CStore::CreateTables() {
                    "CREATE TABLE IF NOT EXISTS custom_action (id INTEGER PRIMARY KEY, repository_id INTEGER NOT NULL, "
                    "stream_id INTEGER NOT NULL, is_action INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL, "
                    "availability INTEGER NOT NULL)");
-  CStatement::Exec(m_db, "CREATE TABLE IF NOT EXISTS issue_type (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)");
   CStatement::Exec(m_db,
                    "CREATE TABLE IF NOT EXISTS file_type (type TEXT PRIMARY KEY, description TEXT NOT NULL, "
                    "filters TEXT NOT NULL, flags TEXT NOT NULL, properties BLOB NOT NULL)");
@@ -180,6 +180,7 @@ void CStore::CreateTables() {
   CChangesetClientTable::CreateTables(m_db);
   CShelvesetTable::CreateTables(m_db);
   CCurrentChangesetTable::CreateTables(m_db);
+  CIssueSchema::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();
@@ -194,6 +195,8 @@ void CStore::CreateTables() {
 
 bool CStore::SeedDemo() {
   if (RepositoryCount() > 0) {
+    // A demo store of before the issue workflow gains it.
+    CIssueSchema::SeedDemo(m_db);
     return false;
   }
   CStoreTransaction transaction(m_db);
@@ -213,7 +216,7 @@ bool CStore::SeedDemo() {
   CChangeTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository), static_cast<std::uint32_t>(root),
                               static_cast<std::uint32_t>(children[0]), static_cast<std::uint32_t>(children[1]));
   CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
-  CStatement(m_db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
+  CIssueSchema::SeedDemo(m_db);
   CStatement(m_db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
   CStatement(m_db,
              "INSERT OR IGNORE INTO file_type (type, description, filters, flags, properties) "

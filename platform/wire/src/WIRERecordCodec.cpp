@@ -171,6 +171,39 @@ IfRecord<R, TFileHistoryRecord> Fields(V& v, R& r) {
     r.mimeType, r.changeType, r.path);
 }
 
+template <class V, class R>
+IfRecord<R, TIssueTypeRecord> Fields(V& v, R& r) {
+  v(r.id, r.name, r.refPrefix, r.creationAction, r.displayField, r.defaultSubmissionAction, r.validChildTypes);
+}
+template <class V, class R>
+IfRecord<R, TIssueStateRecord> Fields(V& v, R& r) {
+  v(r.id, r.type, r.name, r.active, r.activationActionId, r.validActions, r.label, r.image, r.changeAccept,
+    r.modifiableFields);
+}
+template <class V, class R>
+IfRecord<R, TIssueActionRecord> Fields(V& v, R& r) {
+  v(r.id, r.type, r.name, r.label, r.endState, r.endUserType, r.validEndUsers, r.validOperators, r.mandatoryFields,
+    r.notifiedUsers, r.needsDescription, r.rejectChanges, r.requiresChange, r.requiresTime);
+}
+template <class V, class R>
+IfRecord<R, TIssueFieldRecord> Fields(V& v, R& r) {
+  v(r.id, r.typeId, r.name, r.label, r.defaultValue, r.valueType, r.multiLine, r.maxChars, r.minValue, r.maxValue,
+    r.customValues);
+}
+template <class V, class R>
+IfRecord<R, TIssueRecord> Fields(V& v, R& r) {
+  v(r.id, r.ref, r.typeId, r.stateId, r.userId, r.reviewChangeId, r.hasChildren, r.hasParent, r.fields);
+}
+template <class V, class R>
+IfRecord<R, TIssueHistoryRecord> Fields(V& v, R& r) {
+  v(r.id, r.issueId, r.changeId, r.actionId, r.userId, r.description, r.hours, r.time);
+}
+
+template <class V, class R>
+IfRecord<R, TUserIssueRecord> Fields(V& v, R& r) {
+  v(r.typeId, r.id, r.ref, r.description, r.stateId, r.state, r.userId, r.userName, r.image);
+}
+
 template <class TRecord>
 void Read(CReader& reader, TRecord& record) {
   CFieldReader fields(reader);
@@ -245,6 +278,13 @@ bool CRecordCodec::Put(CWriter& writer, const TSubmitItemRecord& record) { retur
 bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TChangeItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileHistoryRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TIssueTypeRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TIssueStateRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TIssueActionRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TIssueFieldRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TIssueRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TIssueHistoryRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TUserIssueRecord& record) { return Append(writer, record); }
 
 void CRecordCodec::Get(CReader& reader, TUserRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TGroupRecord& record) { Read(reader, record); }
@@ -262,5 +302,12 @@ void CRecordCodec::Get(CReader& reader, TSubmitItemRecord& record) { Read(reader
 void CRecordCodec::Get(CReader& reader, TChangesetSummaryRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TChangeItemRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TFileHistoryRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TIssueTypeRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TIssueStateRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TIssueActionRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TIssueFieldRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TIssueRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TIssueHistoryRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TUserIssueRecord& record) { Read(reader, record); }
 
 }  // namespace KOLVEX::WIRE

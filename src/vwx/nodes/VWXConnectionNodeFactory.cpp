@@ -290,38 +290,38 @@ CPluginNodePtr CConnectionNodeFactory::GetPluginNode(VRO::TPluginDetails& detail
 CIssueAdminTypeNodePtr CConnectionNodeFactory::GetIssueAdminTypeNode(const VRO::TIssueType& type)
 {
   return CIssueAdminTypeNodePtr(Keyed(
-    m_mapIssueTypes, type.nID, [&] { return new CIssueAdminTypeNode(this, type); },
+    m_mapIssueTypes, type.nId, [&] { return new CIssueAdminTypeNode(this, type); },
     [&](CIssueAdminTypeNode& node) { node.UpdateType(type); }));
 }
 
 CIssueAdminFieldsNodePtr CConnectionNodeFactory::GetIssueAdminFieldsNode(const VRO::TIssueType& type)
 {
   return CIssueAdminFieldsNodePtr(
-    Keyed(m_mapIssueFieldLists, type.nID, [&] { return new CIssueAdminFieldsNode(this, type); }, NoUpdate));
+    Keyed(m_mapIssueFieldLists, type.nId, [&] { return new CIssueAdminFieldsNode(this, type); }, NoUpdate));
 }
 
 CIssueAdminStatesNodePtr CConnectionNodeFactory::GetIssueAdminStatesNode(const VRO::TIssueType& type)
 {
   return CIssueAdminStatesNodePtr(
-    Keyed(m_mapIssueStateLists, type.nID, [&] { return new CIssueAdminStatesNode(this, type); }, NoUpdate));
+    Keyed(m_mapIssueStateLists, type.nId, [&] { return new CIssueAdminStatesNode(this, type); }, NoUpdate));
 }
 
 CIssueAdminActionsNodePtr CConnectionNodeFactory::GetIssueAdminActionsNode(const VRO::TIssueType& type)
 {
   return CIssueAdminActionsNodePtr(
-    Keyed(m_mapIssueActionLists, type.nID, [&] { return new CIssueAdminActionsNode(this, type); }, NoUpdate));
+    Keyed(m_mapIssueActionLists, type.nId, [&] { return new CIssueAdminActionsNode(this, type); }, NoUpdate));
 }
 
 CIssueAdminSTMNodePtr CConnectionNodeFactory::GetIssueAdminSTMNode(const VRO::TIssueType& type)
 {
   return CIssueAdminSTMNodePtr(
-    Keyed(m_mapIssueSTMs, type.nID, [&] { return new CIssueAdminSTMNode(this, type); }, NoUpdate));
+    Keyed(m_mapIssueSTMs, type.nId, [&] { return new CIssueAdminSTMNode(this, type); }, NoUpdate));
 }
 
 CIssueAdminFormEditorNodePtr CConnectionNodeFactory::GetIssueAdminFormEditorNode(const VRO::TIssueType& type)
 {
   return CIssueAdminFormEditorNodePtr(
-    Keyed(m_mapIssueFormEditors, type.nID, [&] { return new CIssueAdminFormEditorNode(this, type); }, NoUpdate));
+    Keyed(m_mapIssueFormEditors, type.nId, [&] { return new CIssueAdminFormEditorNode(this, type); }, NoUpdate));
 }
 
 CIssueAdminFieldNodePtr CConnectionNodeFactory::GetIssueAdminFieldNode(const VRO::TIssueField& field)

@@ -20,6 +20,7 @@
 #include "VROIssueFormEnum.h"
 #include "VROIssueStateEnum.h"
 #include "VROIssueTemplateEnum.h"
+#include "VROIssueRecordCodec.h"
 #include "VROIssueTypeEnum.h"
 #include "VROMIMEEnum.h"
 #include "VROOptionsConfig.h"
@@ -810,8 +811,10 @@ protected:
     for (const auto& type : aTypes)
     {
       aRecords.push_back([type](VCM::CBuffer& record) {
-        record.Add(type.first);
-        record.Add(VCM::CString(type.second));
+        VRO::TIssueType server;
+        server.nId = type.first;
+        server.strName = type.second;
+        VRO::CIssueRecordCodec::Add(record, server);
       });
     }
     // The handle the list will be given.

@@ -9,6 +9,7 @@
 #include "VWEProperties.h"
 #include "WarningCollector.h"
 #include "WindowControls.h"
+#include "SRVIssueDemoForm.h"
 #include "XrcForms.h"
 
 #include <gtest/gtest.h>
@@ -456,4 +457,34 @@ TEST(XrcReader, AnObjectWhereTheFormMayNotHoldItIsPassedOver)
   // The panel with its sizer takes nothing more, the notebook only panels,
   // and the sizers take every kind.
   EXPECT_EQ(nRefused, 15 + 14);
+}
+
+// The demo type's form the local server seeds is the text the designer
+// writes for it, and reads back to write the same text, byte for byte.
+TEST(XrcReader, TheDemoBugFormIsTheDesignersOwnText)
+{
+  CCanvasFixture built;
+  built.Root()->SetName(L"ID_DIALOG_BUG");
+  // A fixed colour keeps the text the same under any theme.
+  Apply(built.Root(), L"Background Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(0xEC, 0xE9, 0xD8)); });
+  CCtrlBase* pTop = built.AddTopSizer();
+  const std::pair<const wchar_t*, CCtrlBase::TCtrlType> fields[] = {
+    {L"Summary", CCtrlBase::ctrlTextCtrl},
+    {L"Severity", CCtrlBase::ctrlComboBox},
+    {L"Details", CCtrlBase::ctrlMultiLineTextCtrl},
+  };
+  for (const auto& field : fields)
+  {
+    CCtrlBase* pLabel = built.Add(pTop, CCtrlBase::ctrlStaticText);
+    pLabel->SetName(CString(field.first) + L"Label");
+    pLabel->GetWindow()->SetLabel(CString(field.first) + L":");
+    built.Add(pTop, field.second)->SetField(field.first);
+  }
+  built.Add(pTop, CCtrlBase::ctrlForeignHistory);
+  built.Add(pTop, CCtrlBase::ctrlForeignFiles);
+  EXPECT_EQ(Xrc(built), std::string(KOLVEX::SRV::kIssueDemoForm));
+
+  CCanvasFixture form;
+  Load(form, KOLVEX::SRV::kIssueDemoForm);
+  EXPECT_EQ(Xrc(form), std::string(KOLVEX::SRV::kIssueDemoForm));
 }

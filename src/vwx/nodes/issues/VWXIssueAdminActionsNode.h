@@ -21,7 +21,7 @@ public:
 
   // The factory keeps the node under the type's ID and never updates it.
   const VRO::TIssueType& GetIssueType() const { return m_tType; }
-  uint32_t GetKey() const { return m_tType.nID; }
+  uint32_t GetKey() const { return m_tType.nId; }
 
 private:
   VRO::TIssueType m_tType;

@@ -22,7 +22,7 @@ public:
 
   VCM::CString GetTreeTxt() const override { return m_tType.strName; }
   const VRO::TIssueType& GetIssueType() const { return m_tType; }
-  uint32_t GetKey() const { return m_tType.nID; }
+  uint32_t GetKey() const { return m_tType.nId; }
   // No refresh: the type's own lists refresh themselves.
   void UpdateType(const VRO::TIssueType& type)
   {

@@ -11,6 +11,7 @@
 #include "kolvex/wire/WIREFileItemRecord.h"
 #include "kolvex/wire/WIREFileTypeRecord.h"
 #include "kolvex/wire/WIREGroupRecord.h"
+#include "kolvex/wire/WIREIssueRecords.h"
 #include "kolvex/wire/WIRENamedRecord.h"
 #include "kolvex/wire/WIREReader.h"
 #include "kolvex/wire/WIREStreamRecord.h"
@@ -55,6 +56,13 @@ public:
   static bool Put(CWriter& writer, const TChangesetSummaryRecord& record);
   static bool Put(CWriter& writer, const TChangeItemRecord& record);
   static bool Put(CWriter& writer, const TFileHistoryRecord& record);
+  static bool Put(CWriter& writer, const TIssueTypeRecord& record);
+  static bool Put(CWriter& writer, const TIssueStateRecord& record);
+  static bool Put(CWriter& writer, const TIssueActionRecord& record);
+  static bool Put(CWriter& writer, const TIssueFieldRecord& record);
+  static bool Put(CWriter& writer, const TIssueRecord& record);
+  static bool Put(CWriter& writer, const TIssueHistoryRecord& record);
+  static bool Put(CWriter& writer, const TUserIssueRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -72,6 +80,13 @@ public:
   static void Get(CReader& reader, TChangesetSummaryRecord& record);
   static void Get(CReader& reader, TChangeItemRecord& record);
   static void Get(CReader& reader, TFileHistoryRecord& record);
+  static void Get(CReader& reader, TIssueTypeRecord& record);
+  static void Get(CReader& reader, TIssueStateRecord& record);
+  static void Get(CReader& reader, TIssueActionRecord& record);
+  static void Get(CReader& reader, TIssueFieldRecord& record);
+  static void Get(CReader& reader, TIssueRecord& record);
+  static void Get(CReader& reader, TIssueHistoryRecord& record);
+  static void Get(CReader& reader, TUserIssueRecord& record);
 
 private:
   // Encodes aside and appends only a complete record. Each record's fields
