@@ -5,6 +5,8 @@
 #include "VROFileEnum.h"
 #include "VROFileHistoryEnum.h"
 #include "VROFileRevnEnum.h"
+#include "VROMergePathChangeEnum.h"
+#include "VROMergePathEnum.h"
 #include "VROUpdateState.h"
 #include "VROQuickMergeState.h"
 #include "VROWorkspaceCalls.h"
@@ -178,6 +180,26 @@ VRW::TObjectInvokeRef<CUpdateState> CReposView::BeginUpdate(uint32_t nWorkspaceI
   if (state.IsOk())
     state->SetWorkspace(workspace);
   return state;
+}
+
+VRW::TObjectInvokeRef<CMergePathEnum> CReposView::GetMergePathEnum(uint32_t nDstStreamID, uint32_t nSrcStreamID,
+                                                                   bool bAvailableOnly)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nDstStreamID);
+  arguments.Add(nSrcStreamID);
+  arguments.Add(bAvailableOnly);
+  return CRemoteCall::Begin<CMergePathEnum>(*this, METHOD_GET_MERGE_PATH_ENUM, arguments);
+}
+
+VRW::TObjectInvokeRef<CMergePathChangeEnum> CReposView::EnumMergePathChanges(uint32_t nSrcStreamID,
+                                                                             uint32_t nDstStreamID, uint32_t nState)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nSrcStreamID);
+  arguments.Add(nDstStreamID);
+  arguments.Add(nState);
+  return CRemoteCall::Begin<CMergePathChangeEnum>(*this, METHOD_ENUM_MERGE_PATH_CHANGES, arguments);
 }
 
 } // namespace VRO

@@ -19,6 +19,8 @@ class CChangeItemEnum;
 class CFileEnum;
 class CFileRevnEnum;
 class CFileHistoryEnum;
+class CMergePathChangeEnum;
+class CMergePathEnum;
 class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
@@ -143,6 +145,23 @@ public:
     METHOD_SET_FOLDER_PERMISSIONS = 101,
     METHOD_GET_ITEM_PERMISSIONS = 102,
     METHOD_ADD_EXCLUDE_PATH = 117
+  };
+
+  // The repository's merge rules into the destination from the source (0:
+  // any); with bAvailableOnly only those whose two streams the user may
+  // read. Empty when the server refuses.
+  VRW::TObjectInvokeRef<CMergePathEnum> GetMergePathEnum(uint32_t nDstStreamID, uint32_t nSrcStreamID,
+                                                         bool bAvailableOnly);
+  // The changesets of the rule's source in that state on the rule (1
+  // pending, 2 excluded, 4 in progress), newest first. Empty when the
+  // server refuses: no such state, or a source the user may not read.
+  VRW::TObjectInvokeRef<CMergePathChangeEnum> EnumMergePathChanges(uint32_t nSrcStreamID, uint32_t nDstStreamID,
+                                                                   uint32_t nState);
+
+  enum : uint16_t
+  {
+    METHOD_GET_MERGE_PATH_ENUM = 170,
+    METHOD_ENUM_MERGE_PATH_CHANGES = 171
   };
 
 private:

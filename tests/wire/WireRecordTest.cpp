@@ -143,6 +143,11 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
   ExpectLayout(TFileHistoryRecord{TFileHistoryRecord::kParentStream, 41, 42, 43, 44, "44", "d", "u", 45, "m",
                                   TChangeItemRecord::kDelete, "p"},
                "02 00000029 0000002a 0000002b 0000002c 00023434 000164 000175 0000002d 00016d 0003 000170");
+  TMergePathRecord rule{46, 47, 48, 49, 50, {}};
+  rule.filters.SetText(TMergePathRecord::kExcludeFilter, "*.o");
+  ExpectLayout(rule, "0000002e 0000002f 00000030 00000031 00000032 0001 0002 0003 2a2e6f");
+  ExpectLayout(TMergePathChangeRecord{51, 52, 53, TMergePathChangeRecord::kInProgress},
+               "00000033 00000034 00000035 0004");
 }
 
 TEST(WireRecords, ARefusedRecordLeavesNothingBehind) {

@@ -127,10 +127,14 @@ void CEnumObject::Changed(std::uint16_t code, const WIRE::CMessage& call, const 
 
 std::uint8_t CEnumObject::Change(WIRE::CMessage& call, TBytes& stored) {
   const std::uint16_t code = call.GetCode();
-  if (code < kAdd || code > kDeleteAll || m_source->ChangeRight() == 0) {
+  const std::uint32_t right = m_source->ChangeRight();
+  if (code > kDeleteAll) {
+    return m_source->Method(code, call.Reader());
+  }
+  if (code < kAdd || right == 0) {
     return TStatus::kNotSupported;
   }
-  if ((m_userRights & m_source->ChangeRight()) == 0) {
+  if (right != IRecordSource::kRightsOfItsOwn && (m_userRights & right) == 0) {
     return TStatus::kDenied;
   }
   WIRE::CReader& in = call.Reader();

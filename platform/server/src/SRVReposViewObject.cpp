@@ -10,6 +10,7 @@
 #include "SRVHub.h"
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
+#include "SRVMergeRuleMethods.h"
 #include "SRVReply.h"
 #include "SRVRepositoryTable.h"
 #include "SRVRights.h"
@@ -57,6 +58,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CExcludePaths::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CMergeRuleMethods::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +

@@ -13,6 +13,8 @@
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
+#include "SRVMergeRules.h"
+#include "SRVStreamAccess.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
 #include "SRVFileTree.h"
@@ -166,6 +168,8 @@ void CStore::CreateTables() {
   CItemPermissions::CreateTables(m_db);
   CStreamWork::CreateTables(m_db);
   CExcludePaths::CreateTables(m_db);
+  CMergeRules::CreateTables(m_db);
+  CStreamAccess::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();

@@ -171,6 +171,14 @@ IfRecord<R, TFileHistoryRecord> Fields(V& v, R& r) {
   v(r.kind, r.streamId, r.fileId, r.revision, r.changesetId, r.changesetText, r.description, r.user, r.time,
     r.mimeType, r.changeType, r.path);
 }
+template <class V, class R>
+IfRecord<R, TMergePathRecord> Fields(V& v, R& r) {
+  v(r.id, r.sourceStreamId, r.destStreamId, r.flags, r.pendingCount, r.filters);
+}
+template <class V, class R>
+IfRecord<R, TMergePathChangeRecord> Fields(V& v, R& r) {
+  v(r.refNo, r.sourceStreamId, r.destStreamId, r.state);
+}
 
 template <class TRecord>
 void Read(CReader& reader, TRecord& record) {
@@ -247,6 +255,8 @@ bool CRecordCodec::Put(CWriter& writer, const TSubmitItemRecord& record) { retur
 bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TChangeItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileHistoryRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TMergePathRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TMergePathChangeRecord& record) { return Append(writer, record); }
 
 void CRecordCodec::Get(CReader& reader, TUserRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TGroupRecord& record) { Read(reader, record); }
@@ -265,5 +275,7 @@ void CRecordCodec::Get(CReader& reader, TSubmitItemRecord& record) { Read(reader
 void CRecordCodec::Get(CReader& reader, TChangesetSummaryRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TChangeItemRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TFileHistoryRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TMergePathRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TMergePathChangeRecord& record) { Read(reader, record); }
 
 }  // namespace KOLVEX::WIRE

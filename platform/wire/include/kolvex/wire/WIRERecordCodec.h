@@ -10,6 +10,7 @@
 #include "kolvex/wire/WIREEventRecord.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
 #include "kolvex/wire/WIREFileTypeRecord.h"
+#include "kolvex/wire/WIREMergeRecords.h"
 #include "kolvex/wire/WIREGroupRecord.h"
 #include "kolvex/wire/WIRENamedRecord.h"
 #include "kolvex/wire/WIREReader.h"
@@ -56,6 +57,8 @@ public:
   static bool Put(CWriter& writer, const TChangesetSummaryRecord& record);
   static bool Put(CWriter& writer, const TChangeItemRecord& record);
   static bool Put(CWriter& writer, const TFileHistoryRecord& record);
+  static bool Put(CWriter& writer, const TMergePathRecord& record);
+  static bool Put(CWriter& writer, const TMergePathChangeRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -74,6 +77,8 @@ public:
   static void Get(CReader& reader, TChangesetSummaryRecord& record);
   static void Get(CReader& reader, TChangeItemRecord& record);
   static void Get(CReader& reader, TFileHistoryRecord& record);
+  static void Get(CReader& reader, TMergePathRecord& record);
+  static void Get(CReader& reader, TMergePathChangeRecord& record);
 
 private:
   // Encodes aside and appends only a complete record. Each record's fields

@@ -1,0 +1,155 @@
+#include "SRVMergeRules.h"
+
+#include "SRVStatement.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+constexpr const char* kRuleColumns =
+    "SELECT p.id, p.source_stream_id, p.dest_stream_id, p.flags, p.include_filter, p.exclude_filter, "
+    "(SELECT COUNT(*) FROM merge_state s WHERE s.source = p.source_stream_id AND s.destination = p.dest_stream_id "
+    "AND s.state = 1) FROM merge_path p ";
+
+WIRE::TMergePathRecord Rule(const CStatement& row) {
+  WIRE::TMergePathRecord rule;
+  rule.id = static_cast<std::uint32_t>(row.Int(0));
+  rule.sourceStreamId = static_cast<std::uint32_t>(row.Int(1));
+  rule.destStreamId = static_cast<std::uint32_t>(row.Int(2));
+  rule.flags = static_cast<std::uint32_t>(row.Int(3));
+  if (!row.IsNull(4)) {
+    rule.filters.SetText(WIRE::TMergePathRecord::kIncludeFilter, row.Text(4));
+  }
+  if (!row.IsNull(5)) {
+    rule.filters.SetText(WIRE::TMergePathRecord::kExcludeFilter, row.Text(5));
+  }
+  rule.pendingCount = static_cast<std::uint32_t>(row.Int(6));
+  return rule;
+}
+
+std::optional<WIRE::TMergePathRecord> One(CStatement& find) {
+  return find.Step() ? std::optional<WIRE::TMergePathRecord>(Rule(find)) : std::nullopt;
+}
+
+// A filter that is not set is stored as NULL, so that it reads back unset.
+void BindFilter(CStatement& statement, int index, const WIRE::TMergePathRecord& rule, std::uint16_t key) {
+  if (rule.filters.Has(key)) {
+    statement.Bind(index, rule.filters.GetText(key));
+  }
+}
+
+}  // namespace
+
+void CMergeRules::CreateTables(sqlite3* db) {
+  CStatement flags(db, "SELECT 1 FROM pragma_table_info('merge_path') WHERE name = 'flags'");
+  if (!flags.Step()) {
+    CStatement::Exec(db, "ALTER TABLE merge_path ADD COLUMN flags INTEGER NOT NULL DEFAULT 0");
+    CStatement::Exec(db, "ALTER TABLE merge_path ADD COLUMN include_filter TEXT");
+    CStatement::Exec(db, "ALTER TABLE merge_path ADD COLUMN exclude_filter TEXT");
+  }
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS merge_state (refno INTEGER NOT NULL, source INTEGER NOT NULL, "
+                   "destination INTEGER NOT NULL, state INTEGER NOT NULL, PRIMARY KEY (refno, source, destination))");
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS integration (dest_changeset INTEGER NOT NULL, "
+                   "source_changeset INTEGER NOT NULL, items INTEGER NOT NULL, "
+                   "PRIMARY KEY (dest_changeset, source_changeset))");
+}
+
+std::optional<WIRE::TMergePathRecord> CMergeRules::Find(std::uint32_t repositoryId, std::uint32_t id) const {
+  CStatement find(m_db, (std::string(kRuleColumns) + "WHERE p.repository_id = ?1 AND p.id = ?2").c_str());
+  find.Bind(1, repositoryId).Bind(2, id);
+  return One(find);
+}
+
+std::optional<WIRE::TMergePathRecord> CMergeRules::FindPair(std::uint32_t sourceStreamId,
+                                                            std::uint32_t destStreamId) const {
+  CStatement find(m_db,
+                  (std::string(kRuleColumns) + "WHERE p.source_stream_id = ?1 AND p.dest_stream_id = ?2").c_str());
+  find.Bind(1, sourceStreamId).Bind(2, destStreamId);
+  return One(find);
+}
+
+std::vector<WIRE::TMergePathRecord> CMergeRules::List(std::uint32_t repositoryId, std::uint32_t destStreamId,
+                                                      std::uint32_t sourceStreamId) const {
+  CStatement rows(m_db, (std::string(kRuleColumns) +
+                         "WHERE p.repository_id = ?1 AND (?2 = 0 OR p.dest_stream_id = ?2) "
+                         "AND (?3 = 0 OR p.source_stream_id = ?3) ORDER BY p.id")
+                            .c_str());
+  rows.Bind(1, repositoryId).Bind(2, destStreamId).Bind(3, sourceStreamId);
+  std::vector<WIRE::TMergePathRecord> rules;
+  while (rows.Step()) {
+    rules.push_back(Rule(rows));
+  }
+  return rules;
+}
+
+std::uint32_t CMergeRules::Insert(std::uint32_t repositoryId, const WIRE::TMergePathRecord& rule) {
+  CStatement insert(m_db,
+                    "INSERT INTO merge_path (repository_id, source_stream_id, dest_stream_id, flags, include_filter, "
+                    "exclude_filter) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  insert.Bind(1, repositoryId).Bind(2, rule.sourceStreamId).Bind(3, rule.destStreamId).Bind(4, rule.flags);
+  BindFilter(insert, 5, rule, WIRE::TMergePathRecord::kIncludeFilter);
+  BindFilter(insert, 6, rule, WIRE::TMergePathRecord::kExcludeFilter);
+  insert.Run();
+  return static_cast<std::uint32_t>(CStatement::LastInsertId(m_db));
+}
+
+void CMergeRules::UpdateFlagsAndFilters(const WIRE::TMergePathRecord& rule) {
+  CStatement update(m_db, "UPDATE merge_path SET flags = ?2, include_filter = ?3, exclude_filter = ?4 WHERE id = ?1");
+  update.Bind(1, rule.id).Bind(2, rule.flags);
+  BindFilter(update, 3, rule, WIRE::TMergePathRecord::kIncludeFilter);
+  BindFilter(update, 4, rule, WIRE::TMergePathRecord::kExcludeFilter);
+  update.Run();
+}
+
+void CMergeRules::Delete(const WIRE::TMergePathRecord& rule) {
+  CStatement(m_db, "DELETE FROM merge_state WHERE source = ?1 AND destination = ?2")
+      .Bind(1, rule.sourceStreamId)
+      .Bind(2, rule.destStreamId)
+      .Run();
+  CStatement(m_db, "DELETE FROM merge_path WHERE id = ?1").Bind(1, rule.id).Run();
+}
+
+std::optional<std::uint16_t> CMergeRules::StateOf(const WIRE::TMergePathChangeRecord& key) const {
+  CStatement find(m_db, "SELECT state FROM merge_state WHERE refno = ?1 AND source = ?2 AND destination = ?3");
+  find.Bind(1, key.refNo).Bind(2, key.sourceStreamId).Bind(3, key.destStreamId);
+  return find.Step() ? std::optional<std::uint16_t>(static_cast<std::uint16_t>(find.Int(0))) : std::nullopt;
+}
+
+void CMergeRules::PutState(const WIRE::TMergePathChangeRecord& state) {
+  CStatement(m_db, "INSERT OR REPLACE INTO merge_state (refno, source, destination, state) VALUES (?1, ?2, ?3, ?4)")
+      .Bind(1, state.refNo)
+      .Bind(2, state.sourceStreamId)
+      .Bind(3, state.destStreamId)
+      .Bind(4, state.state)
+      .Run();
+}
+
+void CMergeRules::RemoveState(const WIRE::TMergePathChangeRecord& key) {
+  CStatement(m_db, "DELETE FROM merge_state WHERE refno = ?1 AND source = ?2 AND destination = ?3")
+      .Bind(1, key.refNo)
+      .Bind(2, key.sourceStreamId)
+      .Bind(3, key.destStreamId)
+      .Run();
+}
+
+void CMergeRules::Link(std::uint32_t destChangesetId, std::uint32_t sourceChangesetId, std::uint32_t items) {
+  CStatement(m_db, "INSERT OR REPLACE INTO integration (dest_changeset, source_changeset, items) VALUES (?1, ?2, ?3)")
+      .Bind(1, destChangesetId)
+      .Bind(2, sourceChangesetId)
+      .Bind(3, items)
+      .Run();
+}
+
+void CMergeRules::Merged(std::uint32_t sourceChangesetId, std::uint32_t sourceStreamId, std::uint32_t destStreamId,
+                         std::uint32_t destChangesetId, std::uint32_t items) {
+  Link(destChangesetId, sourceChangesetId, items);
+  WIRE::TMergePathChangeRecord key;
+  key.refNo = sourceChangesetId;
+  key.sourceStreamId = sourceStreamId;
+  key.destStreamId = destStreamId;
+  RemoveState(key);
+}
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,380 @@
+// Merge rules and the merge states of changesets on them, from the core's
+// enumerations to the local server's store and back: what a rule holds,
+// who may change it, which rules a user sees, how a changeset moves between
+// the states, and that a refused change leaves the store as it was.
+
+#include "HandshakeFixture.h"
+
+#include "VDBMergePathChangeState.h"
+#include "VROChange.h"
+#include "VROMergePathChangeEnum.h"
+#include "VROMergePathEnum.h"
+#include "VROQuickMergeState.h"
+#include "VROReposView.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using SRV::TEST::CServerProcess;
+
+const int32_t UNIX_LOGIN = 3;
+const unsigned int DEMO = 1;
+const unsigned int DEMO_DEV = 2;
+const unsigned int DEMO_TEST = 3;
+// The root stream of the second repository.
+const unsigned int OTHER = 4;
+const unsigned int ANN = 1;
+const uint16_t SET_STREAM_ACCESS = 172;
+const uint32_t EVERY_PERMISSION = 0xFFFFFFFF;
+const uint32_t READ = 0x2;
+
+class ServerMergeRulesTest : public HandshakeTest
+{
+protected:
+  ~ServerMergeRulesTest() override
+  {
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+  }
+
+  // "ann" holds every right and, on every stream, every permission;
+  // "bob" only reads demo and demo_dev: he may not submit to demo, nor
+  // read demo_test.
+  void SetUp() override
+  {
+    m_pServer = StartServer("server",
+                            {"--seed-demo", "--repository", "other:2", "--add-user", "ann", "--add-user", "bob",
+                             "--user-rights", "none"},
+                            "pw\npw\n");
+    LogIn(L"ann");
+    ASSERT_TRUE(m_tView.IsOk());
+    for (unsigned int nStream : {DEMO, DEMO_DEV})
+      ASSERT_EQ(SetStreamAccess(nStream, {{ANN, EVERY_PERMISSION}, {0, READ}}), 0);
+    ASSERT_EQ(SetStreamAccess(DEMO_TEST, {{ANN, EVERY_PERMISSION}}), 0);
+  }
+
+  void LogIn(const wchar_t* pszUser)
+  {
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+    MakeConnection();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_tConnection->SetRegistered(false);
+    Register(m_pServer->Port(), UNIX_LOGIN, pszUser);
+    m_tProxy.m_tInfo.SetPassword(L"pw");
+    ASSERT_TRUE(m_tConnection->Connect(true) && m_tConnection->Authenticate(L"workstation", pszUser, L"pw"));
+    ASSERT_TRUE(PollUntil([this] { return m_tConnection->GetUserRepos().GetCount() > 0; }));
+    VRO::CReposView* pView = nullptr;
+    ASSERT_TRUE(m_tConnection->CreateReposViewOnline(1, L"demo", pView));
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>(pView);
+  }
+
+  uint8_t SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
+  {
+    VCM::CBuffer arguments;
+    arguments.Add(static_cast<uint32_t>(nStream));
+    arguments.Add(static_cast<uint32_t>(aEntries.size()));
+    for (const auto& entry : aEntries)
+    {
+      arguments.Add(entry.first);
+      arguments.Add(entry.second);
+    }
+    VCM::CBuffer reply = m_tView->MethodCall(SET_STREAM_ACCESS, arguments, false);
+    uint8_t nStatus = 0xFF;
+    reply.Get(nStatus);
+    return nStatus;
+  }
+
+  static VRO::TMergePath Rule(unsigned int nSrc, unsigned int nDst, uint32_t nFlags = 0)
+  {
+    VRO::TMergePath rule;
+    rule.nSrcStreamID = nSrc;
+    rule.nDstStreamID = nDst;
+    rule.nFlags = nFlags;
+    return rule;
+  }
+
+  static VRO::TMergePathChange Move(uint32_t nRefNo, unsigned int nSrc, unsigned int nDst, uint16_t nState)
+  {
+    VRO::TMergePathChange move;
+    move.nRefNo = nRefNo;
+    move.nSrcStreamID = nSrc;
+    move.nDstStreamID = nDst;
+    move.nState = nState;
+    return move;
+  }
+
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> Rules(unsigned int nDst = 0, unsigned int nSrc = 0,
+                                                   bool bAvailableOnly = false)
+  {
+    VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = m_tView->GetMergePathEnum(nDst, nSrc, bAvailableOnly);
+    EXPECT_TRUE(tRules.IsOk());
+    return tRules;
+  }
+
+  // The rules listed, as "source>destination".
+  std::vector<std::string> RulePairs(bool bAvailableOnly)
+  {
+    std::vector<std::string> aPairs;
+    VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules(0, 0, bAvailableOnly);
+    VRO::TMergePath rule;
+    for (bool bAt = tRules->GetFirst(rule); bAt; bAt = tRules->GetNext(rule))
+      aPairs.push_back(std::to_string(rule.nSrcStreamID) + ">" + std::to_string(rule.nDstStreamID));
+    tRules->Release();
+    return aPairs;
+  }
+
+  VRO::TMergePath RuleOf(unsigned int nSrc, unsigned int nDst)
+  {
+    VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules(nDst, nSrc);
+    VRO::TMergePath rule;
+    EXPECT_TRUE(tRules->GetFirst(rule));
+    tRules->Release();
+    return rule;
+  }
+
+  // The changesets of the rule in that state, by number; "denied" when the
+  // server hands out no enumeration.
+  std::string InState(unsigned int nSrc, unsigned int nDst, uint32_t nState)
+  {
+    VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(nSrc, nDst, nState);
+    if (!tChanges.IsOk())
+      return "denied";
+    std::string strList;
+    VRO::TChange change;
+    for (bool bAt = tChanges->GetFirst(change); bAt; bAt = tChanges->GetNext(change))
+      strList += (strList.empty() ? "" : ",") + std::to_string(change.nID);
+    tChanges->Release();
+    return strList;
+  }
+
+  // Every row of the query, its columns joined by '|', the rows by ';'.
+  std::string Rows(const char* pszSql)
+  {
+    sqlite3* pDb = nullptr;
+    const std::string strStore = m_tDir.File("server-data") + "/server.sqlite";
+    EXPECT_EQ(sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* pRows = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(pDb, pszSql, -1, &pRows, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
+    std::string strRows;
+    while (pRows != nullptr && sqlite3_step(pRows) == SQLITE_ROW)
+    {
+      if (!strRows.empty())
+        strRows += ";";
+      for (int i = 0; i < sqlite3_column_count(pRows); ++i)
+      {
+        const unsigned char* pText = sqlite3_column_text(pRows, i);
+        strRows += (i > 0 ? "|" : "") + std::string(pText != nullptr ? reinterpret_cast<const char*>(pText) : "null");
+      }
+    }
+    sqlite3_finalize(pRows);
+    sqlite3_close(pDb);
+    return strRows;
+  }
+
+  std::string MergeTables()
+  {
+    return Rows("SELECT * FROM merge_path ORDER BY id") + "/" +
+           Rows("SELECT * FROM merge_state ORDER BY refno, source, destination") + "/" +
+           Rows("SELECT id, name FROM event ORDER BY id");
+  }
+
+  std::unique_ptr<CServerProcess> m_pServer;
+  VRW::TObjectInvokeRef<VRO::CReposView> m_tView;
+};
+
+TEST_F(ServerMergeRulesTest, ARuleIsStoredWithItsFiltersAndFlagsOnceForItsPairAndGoesWithItsStates)
+{
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+  VRO::TMergePath rule = Rule(DEMO_TEST, DEMO_DEV, 1);
+  rule.propFilters.SetString(1, L"*.c");
+  rule.propFilters.SetString(2, L"*.o");
+  ASSERT_EQ(tRules->Add(rule), 0);
+  EXPECT_EQ(rule.nID, 2u) << "after the demo's rule";
+  VCM::CString strInclude;
+  VCM::CString strExclude;
+  EXPECT_TRUE(rule.propFilters.GetString(1, strInclude) && rule.propFilters.GetString(2, strExclude));
+  EXPECT_EQ(strInclude, VCM::CString(L"*.c"));
+  EXPECT_EQ(strExclude, VCM::CString(L"*.o"));
+  EXPECT_EQ(rule.nFlags, 1u);
+
+  VRO::TMergePath again = Rule(DEMO_TEST, DEMO_DEV);
+  EXPECT_EQ(tRules->Add(again), 5);
+  EXPECT_EQ(Rows("SELECT count(*) FROM merge_path WHERE source_stream_id = 3 AND dest_stream_id = 2"), "1");
+  VRO::TMergePath same = Rule(DEMO_DEV, DEMO_DEV);
+  EXPECT_EQ(tRules->Add(same), 1);
+
+  // The client sends back what it read: an unknown bit stays as it is.
+  rule.nFlags = 0x11;
+  ASSERT_EQ(tRules->Update(rule), 0);
+  rule.nFlags |= 0x2;
+  ASSERT_EQ(tRules->Update(rule), 0);
+  EXPECT_EQ(RuleOf(DEMO_TEST, DEMO_DEV).nFlags, 0x13u);
+
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_TEST, DEMO_DEV, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  ASSERT_EQ(tChanges->Add(Move(6, DEMO_TEST, DEMO_DEV, 1)), 0);
+  EXPECT_EQ(RuleOf(DEMO_TEST, DEMO_DEV).nPendingCount, 1u);
+  tChanges->Release();
+
+  EXPECT_EQ(tRules->Delete(rule.nID), 0);
+  EXPECT_EQ(Rows("SELECT count(*) FROM merge_state WHERE source = 3"), "0");
+  EXPECT_EQ(Rows("SELECT count(*) FROM merge_path WHERE id = 2"), "0");
+  EXPECT_EQ(Rows("SELECT name FROM event ORDER BY id"),
+            "Merge rule '/demo/demo_test' to '/demo/demo_dev' created;"
+            "Merge rule '/demo/demo_test' to '/demo/demo_dev' changed;"
+            "Merge rule '/demo/demo_test' to '/demo/demo_dev' changed;"
+            "Merge rule '/demo/demo_test' to '/demo/demo_dev' deleted");
+  tRules->Release();
+}
+
+TEST_F(ServerMergeRulesTest, WithoutTheSubmitPermissionOnTheDestinationNoRuleChanges)
+{
+  LogIn(L"bob");
+  const std::string strBefore = MergeTables();
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+  VRO::TMergePath rule = Rule(DEMO_TEST, DEMO);
+  EXPECT_EQ(tRules->Add(rule), 4);
+  VRO::TMergePath seeded;
+  ASSERT_TRUE(tRules->GetByID(1, seeded));
+  seeded.nFlags = 2;
+  EXPECT_EQ(tRules->Update(seeded), 4);
+  EXPECT_EQ(tRules->Delete(1), 4);
+  EXPECT_EQ(MergeTables(), strBefore);
+  tRules->Release();
+}
+
+TEST_F(ServerMergeRulesTest, OnlyTheRulesOfReadableStreamsAreAvailableAndTheOthersChangesAreNeverServed)
+{
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+  VRO::TMergePath rule = Rule(DEMO_TEST, DEMO_DEV);
+  ASSERT_EQ(tRules->Add(rule), 0);
+  tRules->Release();
+
+  LogIn(L"bob");
+  EXPECT_EQ(RulePairs(true), std::vector<std::string>({"2>1"}));
+  EXPECT_EQ(RulePairs(false), std::vector<std::string>({"2>1", "3>2"}));
+  EXPECT_EQ(InState(DEMO_TEST, DEMO_DEV, 1), "denied");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "");
+  EXPECT_TRUE(PollUntilLogged("server", "merge rule changes of stream 3: denied"));
+}
+
+TEST_F(ServerMergeRulesTest, AMoveBetweenStatesAnswersItsRealStatusAndTheListsFollow)
+{
+  enum EMove
+  {
+    ADD,
+    UPDATE,
+    REMOVE
+  };
+  struct TCase
+  {
+    EMove eMove;
+    uint32_t nRefNo;
+    uint16_t nState;
+    unsigned char nStatus;
+    // The changesets then in state 1, 2 and 4, and the pending count.
+    const char* pszPending;
+    const char* pszExcluded;
+    const char* pszInProgress;
+    uint32_t nPendingCount;
+  };
+  const TCase aCases[] = {
+    {ADD, 2, 1, 0, "2", "", "", 1},
+    {ADD, 3, 1, 0, "3,2", "", "", 2},
+    {ADD, 2, 2, 1, "3,2", "", "", 2},     // a record present
+    {UPDATE, 4, 2, 1, "3,2", "", "", 2},  // a record missing
+    {REMOVE, 4, 1, 1, "3,2", "", "", 2},
+    {ADD, 4, 3, 1, "3,2", "", "", 2},  // no state 3
+    {ADD, 4, 0, 1, "3,2", "", "", 2},
+    {UPDATE, 2, 8, 1, "3,2", "", "", 2},
+    {ADD, 6, 1, 1, "3,2", "", "", 2},  // a changeset of demo_test
+    {ADD, 77, 1, 1, "3,2", "", "", 2},
+    {UPDATE, 2, 4, 0, "3", "", "2", 1},
+    {ADD, 4, 2, 0, "3", "4", "2", 1},
+    {REMOVE, 2, 0, 0, "3", "4", "", 1},
+    {UPDATE, 3, 2, 0, "", "4,3", "", 0},
+  };
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  for (const TCase& c : aCases)
+  {
+    SCOPED_TRACE(std::to_string(c.eMove) + " of " + std::to_string(c.nRefNo) + " to " + std::to_string(c.nState));
+    const VRO::TMergePathChange move = Move(c.nRefNo, DEMO_DEV, DEMO, c.nState);
+    const unsigned char nStatus =
+      c.eMove == ADD ? tChanges->Add(move) : c.eMove == UPDATE ? tChanges->Update(move) : tChanges->Remove(move);
+    EXPECT_EQ(nStatus, c.nStatus);
+    EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), c.pszPending);
+    EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), c.pszExcluded);
+    EXPECT_EQ(InState(DEMO_DEV, DEMO, 4), c.pszInProgress);
+    EXPECT_EQ(RuleOf(DEMO_DEV, DEMO).nPendingCount, c.nPendingCount);
+  }
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 3), "denied") << "no list of state 3";
+  tChanges->Release();
+}
+
+TEST_F(ServerMergeRulesTest, WithoutTheSubmitPermissionOnTheDestinationNoChangesetMoves)
+{
+  LogIn(L"bob");
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  EXPECT_EQ(tChanges->Add(Move(2, DEMO_DEV, DEMO, 1)), 4);
+  EXPECT_EQ(Rows("SELECT count(*) FROM merge_state"), "0");
+  tChanges->Release();
+}
+
+TEST_F(ServerMergeRulesTest, HostileRulesAndStatesAnswerOneAndLeaveTheStoreAsItWas)
+{
+  const std::string strBefore = MergeTables();
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+  VRO::TMergePath longFilter = Rule(DEMO_TEST, DEMO_DEV);
+  longFilter.propFilters.SetString(1, VCM::CString(std::wstring(4097, L'x').c_str()));
+  VRO::TMergePath foreign = Rule(OTHER, DEMO);
+  VRO::TMergePath unknown = Rule(DEMO_DEV, 77);
+  for (VRO::TMergePath* pRule : {&longFilter, &foreign, &unknown})
+    EXPECT_EQ(tRules->Add(*pRule), 1) << pRule->nSrcStreamID << ">" << pRule->nDstStreamID;
+  VRO::TMergePath seeded;
+  ASSERT_TRUE(tRules->GetByID(1, seeded));
+  seeded.nDstStreamID = DEMO_TEST;
+  EXPECT_EQ(tRules->Update(seeded), 1) << "a rule keeps its streams";
+  tRules->Release();
+
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  EXPECT_EQ(tChanges->Add(Move(6, DEMO_DEV, DEMO, 1)), 1) << "changeset 6 is demo_test's";
+  tChanges->Release();
+  EXPECT_EQ(MergeTables(), strBefore);
+}
+
+TEST_F(ServerMergeRulesTest, AQuickMergeLinksTheChangesetsAndDropsTheStateOnTheRule)
+{
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  for (uint32_t nRefNo : {2u, 3u})
+  {
+    ASSERT_EQ(tChanges->Add(Move(nRefNo, DEMO_DEV, DEMO, 1)), 0);
+  }
+  tChanges->Release();
+  for (const wchar_t* pszChange : {L"1", L"2", L"4"})
+  {
+    VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+    ASSERT_TRUE(tMerge.IsOk());
+    ASSERT_TRUE(tMerge->Start(DEMO_DEV, pszChange, DEMO, L"merged", 0));
+    tMerge->Finalise();
+    tMerge->Release();
+  }
+  // Changeset 4 conflicts: demo's a.txt is the one 2 wrote, not 3's.
+  EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset"),
+            "7|1|4;8|2|1");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "3");
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
