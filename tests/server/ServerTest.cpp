@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDetailsCase{"p2009_2c_patch_letter", {"--profile", "2009/2c"}, 2009, 2, 3, true, true, 1234, 0},
         TDetailsCase{"p2010_1c", {"--profile", "2010/1c"}, 2010, 1, 3, true, true, 1234, 0},
         TDetailsCase{"p2010_1d", {"--profile", "2010/1d"}, 2010, 1, 4, true, true, 1234, 0},
+        TDetailsCase{"p2012_1", {"--profile", "2012/1"}, 2012, 1, 0, true, true, 1234, 0},
+        TDetailsCase{"p2012_2", {"--profile", "2012/2"}, 2012, 2, 0, true, true, 1234, 0},
         TDetailsCase{"p2016_1_default", {}, 2016, 1, 0, true, true, 1234, 0},
         TDetailsCase{"build_set", {"--build", "99", "--profile", "2016/1"}, 2016, 1, 0, true, true, 99, 0},
         TDetailsCase{"tail_dropped", {"--without-identity", "--without-build"}, 2016, 1, 0, false, false, 0, 0},
