@@ -13,6 +13,7 @@
 #include "VRWWorkspaceUpdater.h"
 #include "VRORemoteCall.h"
 #include "VROSlowMergeState.h"
+#include "VROStreamData.h"
 #include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
 #include "VROSubmitState.h"
@@ -25,11 +26,20 @@ wxIMPLEMENT_ABSTRACT_CLASS(CReposView, VRM::CMsgTarget);
 
 CReposView::CReposView(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
 
-CReposView::~CReposView() {}
+CReposView::~CReposView()
+{
+  SetStreamEnum(nullptr);
+}
 
 CStreamEnum* CReposView::GetCachedStreamEnum() const
 {
   return m_tStreamEnum.GetObject();
+}
+
+VCM::CString CReposView::GetStreamDataStreamPath(const TStreamData& item)
+{
+  CStreamEnum* pStreams = item.nStreamId != 0 ? GetStreamEnum() : nullptr;
+  return pStreams != nullptr ? pStreams->GetPathFromID(item.nStreamId, false) : VCM::CString();
 }
 
 CStreamEnum* CReposView::GetStreamEnum()
@@ -66,7 +76,11 @@ VRW::TObjectInvokeRef<CChangeItemEnum> CReposView::GetChangeItemEnum(const VCM::
 
 void CReposView::SetStreamEnum(CStreamEnum* pStreams)
 {
+  if (m_tStreamEnum.IsOk())
+    m_tStreamEnum->SetReposView(nullptr);
   m_tStreamEnum = VRW::TObjectInvokeRef<CStreamEnum>(pStreams);
+  if (m_tStreamEnum.IsOk())
+    m_tStreamEnum->SetReposView(this);
 }
 
 VRW::TObjectInvokeRef<CQuickMergeState> CReposView::BeginQuickMerge()

@@ -25,6 +25,7 @@ class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
 class CStreamEnum;
+struct TStreamData;
 class CSubmitState;
 class CUpdateState;
 
@@ -42,6 +43,10 @@ public:
     METHOD_GET_STREAM_DATA_ENUM_FOR_ID = 2
   };
 
+  // The path of the project item's stream from the repository's root
+  // ("/demo/demo_dev"); empty for an item without a stream, or a stream
+  // the view does not list.
+  VCM::CString GetStreamDataStreamPath(const TStreamData& item);
   // The view's stream enumeration, asked of the server on first use; null
   // when the server hands none out. Changed rights reset it, so that the
   // streams are fetched again.

@@ -1,5 +1,8 @@
 #include "VROStreamEnum.h"
 
+#include "VRORemoteCall.h"
+#include "VROStreamCalls.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -35,6 +38,13 @@ bool CStreamEnum::ReadRec(TStream& record, VCM::CBuffer& buffer)
   buffer.Get(record.strDescription);
   buffer.Get(record.strPath);
   return true;
+}
+
+bool CStreamEnum::LockStream(unsigned int nStreamID, bool bLock)
+{
+  if (m_pView == nullptr)
+    return true;
+  return CStreamCalls(*m_pView).LockStream(nStreamID, bLock) != CRemoteCall::STATUS_OK;
 }
 
 } // namespace VRO

@@ -11,6 +11,8 @@
 namespace KOLVEX {
 namespace VRO {
 
+class CReposView;
+
 class CStreamEnum : public CEnumBase<TStream>
 {
   wxDECLARE_ABSTRACT_CLASS(CStreamEnum);
@@ -22,11 +24,22 @@ public:
   // bRelative without the leading separator, "demo/demo_dev". Empty for a
   // stream the enumeration does not hold.
   VCM::CString GetPathFromID(unsigned int nStreamID, bool bRelative);
+  // Locks the whole stream for the user's submits alone (or unlocks it):
+  // false when done; true when the server refused (another user holds the
+  // lock, no right, a stream the caller does not lock) or the enumeration
+  // belongs to no view.
+  bool LockStream(unsigned int nStreamID, bool bLock);
+  // The view that handed the enumeration out; it is not counted, as the
+  // view holds the enumeration: the view unsets it when it lets go.
+  void SetReposView(CReposView* pView) { m_pView = pView; }
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TStream& record) override;
   bool ReadRec(TStream& record, VCM::CBuffer& buffer) override;
   unsigned int GetRecID(const TStream& record) override { return record.nID; }
+
+private:
+  CReposView* m_pView = nullptr;
 };
 
 } // namespace VRO

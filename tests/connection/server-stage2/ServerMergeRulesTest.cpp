@@ -1,7 +1,8 @@
 // Merge rules and the merge states of changesets on them, from the core's
 // enumerations to the local server's store and back: what a rule holds,
 // who may change it, which rules a user sees, how a changeset moves between
-// the states, and that a refused change leaves the store as it was.
+// the states, and that a refused change leaves the store as it was; and
+// the stream enumeration's lock of a whole stream between the two users.
 
 #include "HandshakeFixture.h"
 
@@ -11,6 +12,8 @@
 #include "VROMergePathEnum.h"
 #include "VROQuickMergeState.h"
 #include "VROReposView.h"
+#include "VROStreamData.h"
+#include "VROStreamEnum.h"
 
 #include <sqlite3.h>
 
@@ -373,6 +376,30 @@ TEST_F(ServerMergeRulesTest, AQuickMergeLinksTheChangesetsAndDropsTheStateOnTheR
   EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset"),
             "7|1|4;8|2|1");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "3");
+}
+
+TEST_F(ServerMergeRulesTest, TheStreamEnumerationLocksAStreamAndAnswersFalseWhenDone)
+{
+  ASSERT_NE(m_tView->GetStreamEnum(), nullptr);
+  EXPECT_FALSE(m_tView->GetStreamEnum()->LockStream(DEMO, true));
+  LogIn(L"bob");
+  ASSERT_NE(m_tView->GetStreamEnum(), nullptr);
+  EXPECT_TRUE(m_tView->GetStreamEnum()->LockStream(DEMO, true)) << "ann holds it";
+  EXPECT_TRUE(m_tView->GetStreamEnum()->LockStream(DEMO, false)) << "not bob's lock";
+  EXPECT_EQ(Rows("SELECT stream_id, user_id FROM stream_lock"), "1|1");
+  LogIn(L"ann");
+  EXPECT_FALSE(m_tView->GetStreamEnum()->LockStream(DEMO, false));
+  EXPECT_EQ(Rows("SELECT count(*) FROM stream_lock"), "0");
+}
+
+TEST_F(ServerMergeRulesTest, AProjectItemsStreamPathIsThePathOfItsStream)
+{
+  VRO::TStreamData item;
+  EXPECT_EQ(m_tView->GetStreamDataStreamPath(item), VCM::CString()) << "no stream";
+  item.nStreamId = DEMO_DEV;
+  EXPECT_EQ(m_tView->GetStreamDataStreamPath(item), VCM::CString(L"/demo/demo_dev"));
+  item.nStreamId = OTHER;
+  EXPECT_EQ(m_tView->GetStreamDataStreamPath(item), VCM::CString()) << "a stream of another repository";
 }
 
 } // namespace
