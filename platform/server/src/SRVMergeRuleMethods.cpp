@@ -2,6 +2,7 @@
 
 #include "SRVMergePathSource.h"
 #include "SRVMergeStateSource.h"
+#include "SRVPlaceholderChanges.h"
 #include "SRVReply.h"
 #include "SRVRights.h"
 #include "SRVStatus.h"
@@ -57,7 +58,9 @@ void MergePathChanges(const TViewCall& c) {
     return;
   }
   HandOut(c, CMergeRuleMethods::kMergePathChangeEnumType,
-          std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query));
+          CPlaceholderChanges::Wrap(c.context,
+                                    std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
+                                    query.sourceStreamId));
 }
 
 void SetStreamAccess(const TViewCall& c) {

@@ -11,6 +11,7 @@
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
 #include "SRVMergeRuleMethods.h"
+#include "SRVPlaceholderChanges.h"
 #include "SRVReply.h"
 #include "SRVRepositoryTable.h"
 #include "SRVRights.h"
@@ -109,7 +110,8 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
       return true;
     }
     io.Note(what + "changesets of stream " + std::to_string(id));
-    HandOut(io, message, kChangesetEnumType, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, id));
+    HandOut(io, message, kChangesetEnumType,
+            CPlaceholderChanges::Wrap(m_context, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, id), id));
     return true;
   }
   if (message.GetCode() == kGetChangeItemEnum) {

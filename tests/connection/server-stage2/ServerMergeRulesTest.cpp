@@ -402,6 +402,25 @@ TEST_F(ServerMergeRulesTest, AProjectItemsStreamPathIsThePathOfItsStream)
   EXPECT_EQ(m_tView->GetStreamDataStreamPath(item), VCM::CString()) << "a stream of another repository";
 }
 
+TEST_F(ServerMergeRulesTest, APlaceholderEntryLeadsEveryChangeEnumerationWhenAsked)
+{
+  m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+  m_pServer.reset();
+  m_pServer = StartServer("placeholder", {"--seed-demo", "--placeholder-changes", "--add-user", "ann"}, "pw\n");
+  LogIn(L"ann");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "0") << "the rule holds no state yet";
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> tChanges = m_tView->GetStreamChangeEnum(DEMO_DEV);
+  ASSERT_TRUE(tChanges.IsOk());
+  VRO::TChange change;
+  ASSERT_TRUE(tChanges->GetFirst(change));
+  EXPECT_EQ(change.nID, 0u);
+  EXPECT_EQ(change.pszID, VCM::CString(L"0"));
+  EXPECT_EQ(change.nStreamID, DEMO_DEV);
+  ASSERT_TRUE(tChanges->GetNext(change));
+  EXPECT_EQ(change.nID, 5u) << "then the stream's own, newest first";
+  tChanges->Release();
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
