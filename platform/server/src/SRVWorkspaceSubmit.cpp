@@ -11,6 +11,7 @@
 #include "SRVReply.h"
 #include "SRVStatus.h"
 #include "SRVStreamWork.h"
+#include "SRVSubmitIntoSource.h"
 #include "SRVStoreError.h"
 #include "SRVStoreTransaction.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -169,6 +170,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
+    CSubmitIntoSource(db, m_context.userId).After(*changes.Find(changesetId));
     transaction.Commit();
     m_uploads.Clear();
   }

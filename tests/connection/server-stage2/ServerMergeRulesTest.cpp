@@ -5,8 +5,8 @@
 // the stream enumeration's lock of a whole stream between the two users.
 
 #include "HandshakeFixture.h"
+#include "StoreRows.h"
 
-#include "VDBMergePathChangeState.h"
 #include "VROChange.h"
 #include "VROMergePathChangeEnum.h"
 #include "VROMergePathEnum.h"
@@ -14,8 +14,6 @@
 #include "VROReposView.h"
 #include "VROStreamData.h"
 #include "VROStreamEnum.h"
-
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -157,28 +155,9 @@ protected:
     return strList;
   }
 
-  // Every row of the query, its columns joined by '|', the rows by ';'.
   std::string Rows(const char* pszSql)
   {
-    sqlite3* pDb = nullptr;
-    const std::string strStore = m_tDir.File("server-data") + "/server.sqlite";
-    EXPECT_EQ(sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* pRows = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(pDb, pszSql, -1, &pRows, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
-    std::string strRows;
-    while (pRows != nullptr && sqlite3_step(pRows) == SQLITE_ROW)
-    {
-      if (!strRows.empty())
-        strRows += ";";
-      for (int i = 0; i < sqlite3_column_count(pRows); ++i)
-      {
-        const unsigned char* pText = sqlite3_column_text(pRows, i);
-        strRows += (i > 0 ? "|" : "") + std::string(pText != nullptr ? reinterpret_cast<const char*>(pText) : "null");
-      }
-    }
-    sqlite3_finalize(pRows);
-    sqlite3_close(pDb);
-    return strRows;
+    return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql);
   }
 
   std::string MergeTables()
