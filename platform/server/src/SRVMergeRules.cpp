@@ -1,5 +1,6 @@
 #include "SRVMergeRules.h"
 
+#include "SRVChangeTable.h"
 #include "SRVStatement.h"
 
 namespace KOLVEX::SRV {
@@ -150,6 +151,47 @@ void CMergeRules::Merged(std::uint32_t sourceChangesetId, std::uint32_t sourceSt
   key.sourceStreamId = sourceStreamId;
   key.destStreamId = destStreamId;
   RemoveState(key);
+}
+
+void CMergeRules::SeedDemo(sqlite3* db, std::uint32_t repositoryId, std::uint32_t root, std::uint32_t dev,
+                           std::uint32_t test) {
+  CChangeTable changes(db);
+  CMergeRules rules(db);
+  const std::uint32_t first = 1;
+  const std::uint32_t merged =
+      changes.Commit(root, "Merged change 1 from '/demo/demo_dev'", "", changes.Items(first));
+  rules.Link(merged, first, static_cast<std::uint32_t>(changes.Items(first).size()));
+  CStatement(db, "UPDATE merge_path SET flags = ?3 WHERE source_stream_id = ?1 AND dest_stream_id = ?2")
+      .Bind(1, dev)
+      .Bind(2, root)
+      .Bind(3, WIRE::TMergePathRecord::kPending)
+      .Run();
+  changes.Commit(root, "Edit b on demo", "", {{"dir/b.txt", "edit", "dir b on demo\n"}});
+  const std::uint32_t editB = changes.Commit(dev, "Edit b on dev", "", {{"dir/b.txt", "edit", "dir b on dev\n"}});
+  const std::pair<std::uint32_t, std::uint16_t> states[] = {{2, WIRE::TMergePathChangeRecord::kPending},
+                                                            {3, WIRE::TMergePathChangeRecord::kPending},
+                                                            {4, WIRE::TMergePathChangeRecord::kExcluded},
+                                                            {editB, WIRE::TMergePathChangeRecord::kPending}};
+  for (const auto& [refNo, state] : states) {
+    rules.PutState({refNo, dev, root, state});
+  }
+  WIRE::TMergePathRecord second;
+  second.sourceStreamId = test;
+  second.destStreamId = root;
+  rules.Insert(repositoryId, second);
+}
+
+void CMergeRules::DeleteRepository(sqlite3* db, std::uint32_t repositoryId) {
+  CStatement(db, "DELETE FROM merge_state WHERE source IN (SELECT id FROM stream WHERE repository_id = ?1)")
+      .Bind(1, repositoryId)
+      .Run();
+  CStatement(db,
+             "DELETE FROM integration WHERE dest_changeset IN (SELECT id FROM changeset WHERE repository_id = ?1)")
+      .Bind(1, repositoryId)
+      .Run();
+  CStatement(db, "DELETE FROM stream_access WHERE stream_id IN (SELECT id FROM stream WHERE repository_id = ?1)")
+      .Bind(1, repositoryId)
+      .Run();
 }
 
 }  // namespace KOLVEX::SRV

@@ -48,6 +48,13 @@ public:
   void Merged(std::uint32_t sourceChangesetId, std::uint32_t sourceStreamId, std::uint32_t destStreamId,
               std::uint32_t destChangesetId, std::uint32_t items);
 
+  // The states, links and stream access lists of the repository's streams
+  // and changesets; before those go.
+  static void DeleteRepository(sqlite3* db, std::uint32_t repositoryId);
+  // The demo's merges (docs/local-server.md), after its changesets 1 to 6.
+  static void SeedDemo(sqlite3* db, std::uint32_t repositoryId, std::uint32_t root, std::uint32_t dev,
+                       std::uint32_t test);
+
 private:
   sqlite3* m_db;
 };

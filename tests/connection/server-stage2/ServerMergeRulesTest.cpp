@@ -178,7 +178,7 @@ TEST_F(ServerMergeRulesTest, ARuleIsStoredWithItsFiltersAndFlagsOnceForItsPairAn
   rule.propFilters.SetString(1, L"*.c");
   rule.propFilters.SetString(2, L"*.o");
   ASSERT_EQ(tRules->Add(rule), 0);
-  EXPECT_EQ(rule.nID, 2u) << "after the demo's rule";
+  EXPECT_EQ(rule.nID, 3u) << "after the demo's two rules";
   VCM::CString strInclude;
   VCM::CString strExclude;
   EXPECT_TRUE(rule.propFilters.GetString(1, strInclude) && rule.propFilters.GetString(2, strExclude));
@@ -207,7 +207,7 @@ TEST_F(ServerMergeRulesTest, ARuleIsStoredWithItsFiltersAndFlagsOnceForItsPairAn
 
   EXPECT_EQ(tRules->Delete(rule.nID), 0);
   EXPECT_EQ(Rows("SELECT count(*) FROM merge_state WHERE source = 3"), "0");
-  EXPECT_EQ(Rows("SELECT count(*) FROM merge_path WHERE id = 2"), "0");
+  EXPECT_EQ(Rows("SELECT count(*) FROM merge_path WHERE id = 3"), "0");
   EXPECT_EQ(Rows("SELECT name FROM event ORDER BY id"),
             "Merge rule '/demo/demo_test' to '/demo/demo_dev' created;"
             "Merge rule '/demo/demo_test' to '/demo/demo_dev' changed;"
@@ -241,9 +241,9 @@ TEST_F(ServerMergeRulesTest, OnlyTheRulesOfReadableStreamsAreAvailableAndTheOthe
 
   LogIn(L"bob");
   EXPECT_EQ(RulePairs(true), std::vector<std::string>({"2>1"}));
-  EXPECT_EQ(RulePairs(false), std::vector<std::string>({"2>1", "3>2"}));
+  EXPECT_EQ(RulePairs(false), std::vector<std::string>({"2>1", "3>1", "3>2"}));
   EXPECT_EQ(InState(DEMO_TEST, DEMO_DEV, 1), "denied");
-  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3,2");
   EXPECT_TRUE(PollUntilLogged("server", "merge rule changes of stream 3: denied"));
 }
 
@@ -267,21 +267,21 @@ TEST_F(ServerMergeRulesTest, AMoveBetweenStatesAnswersItsRealStatusAndTheListsFo
     const char* pszInProgress;
     uint32_t nPendingCount;
   };
+  // From the demo's states: 2, 3 and 9 pending, 4 excluded.
   const TCase aCases[] = {
-    {ADD, 2, 1, 0, "2", "", "", 1},
-    {ADD, 3, 1, 0, "3,2", "", "", 2},
-    {ADD, 2, 2, 1, "3,2", "", "", 2},     // a record present
-    {UPDATE, 4, 2, 1, "3,2", "", "", 2},  // a record missing
-    {REMOVE, 4, 1, 1, "3,2", "", "", 2},
-    {ADD, 4, 3, 1, "3,2", "", "", 2},  // no state 3
-    {ADD, 4, 0, 1, "3,2", "", "", 2},
-    {UPDATE, 2, 8, 1, "3,2", "", "", 2},
-    {ADD, 6, 1, 1, "3,2", "", "", 2},  // a changeset of demo_test
-    {ADD, 77, 1, 1, "3,2", "", "", 2},
-    {UPDATE, 2, 4, 0, "3", "", "2", 1},
-    {ADD, 4, 2, 0, "3", "4", "2", 1},
-    {REMOVE, 2, 0, 0, "3", "4", "", 1},
-    {UPDATE, 3, 2, 0, "", "4,3", "", 0},
+    {ADD, 5, 1, 0, "9,5,3,2", "4", "", 4},
+    {ADD, 2, 2, 1, "9,5,3,2", "4", "", 4},     // a record present
+    {UPDATE, 1, 2, 1, "9,5,3,2", "4", "", 4},  // a record missing
+    {REMOVE, 1, 1, 1, "9,5,3,2", "4", "", 4},
+    {ADD, 1, 3, 1, "9,5,3,2", "4", "", 4},  // no state 3
+    {ADD, 1, 0, 1, "9,5,3,2", "4", "", 4},
+    {UPDATE, 2, 8, 1, "9,5,3,2", "4", "", 4},
+    {ADD, 6, 1, 1, "9,5,3,2", "4", "", 4},  // a changeset of demo_test
+    {ADD, 77, 1, 1, "9,5,3,2", "4", "", 4},
+    {UPDATE, 2, 4, 0, "9,5,3", "4", "2", 3},
+    {ADD, 1, 2, 0, "9,5,3", "4,1", "2", 3},
+    {REMOVE, 2, 0, 0, "9,5,3", "4,1", "", 3},
+    {UPDATE, 3, 2, 0, "9,5", "4,3,1", "", 2},
   };
   VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
   ASSERT_TRUE(tChanges.IsOk());
@@ -306,8 +306,11 @@ TEST_F(ServerMergeRulesTest, WithoutTheSubmitPermissionOnTheDestinationNoChanges
   LogIn(L"bob");
   VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
   ASSERT_TRUE(tChanges.IsOk());
-  EXPECT_EQ(tChanges->Add(Move(2, DEMO_DEV, DEMO, 1)), 4);
-  EXPECT_EQ(Rows("SELECT count(*) FROM merge_state"), "0");
+  const std::string strBefore = MergeTables();
+  EXPECT_EQ(tChanges->Add(Move(5, DEMO_DEV, DEMO, 1)), 4);
+  EXPECT_EQ(tChanges->Update(Move(2, DEMO_DEV, DEMO, 2)), 4);
+  EXPECT_EQ(tChanges->Remove(Move(3, DEMO_DEV, DEMO, 0)), 4);
+  EXPECT_EQ(MergeTables(), strBefore);
   tChanges->Release();
 }
 
@@ -334,27 +337,28 @@ TEST_F(ServerMergeRulesTest, HostileRulesAndStatesAnswerOneAndLeaveTheStoreAsItW
   EXPECT_EQ(MergeTables(), strBefore);
 }
 
-TEST_F(ServerMergeRulesTest, AQuickMergeLinksTheChangesetsAndDropsTheStateOnTheRule)
+TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsItsState)
 {
-  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
-  ASSERT_TRUE(tChanges.IsOk());
-  for (uint32_t nRefNo : {2u, 3u})
+  struct TCase
   {
-    ASSERT_EQ(tChanges->Add(Move(nRefNo, DEMO_DEV, DEMO, 1)), 0);
-  }
-  tChanges->Release();
-  for (const wchar_t* pszChange : {L"1", L"2", L"4"})
+    const wchar_t* pszChange;
+    unsigned nStatus;
+  };
+  // 4 conflicts: demo's a.txt is then the one 2 wrote, not 3's; so does
+  // "Edit b on dev" (9) with demo's own edit of dir/b.txt.
+  for (const TCase& c : {TCase{L"2", 0}, TCase{L"4", 6}, TCase{L"9", 6}})
   {
     VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
     ASSERT_TRUE(tMerge.IsOk());
-    ASSERT_TRUE(tMerge->Start(DEMO_DEV, pszChange, DEMO, L"merged", 0));
-    tMerge->Finalise();
+    ASSERT_TRUE(tMerge->Start(DEMO_DEV, c.pszChange, DEMO, L"merged", 0));
+    EXPECT_EQ(tMerge->Finalise(), c.nStatus) << c.pszChange;
     tMerge->Release();
   }
-  // Changeset 4 conflicts: demo's a.txt is the one 2 wrote, not 3's.
   EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset"),
-            "7|1|4;8|2|1");
-  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "3");
+            "7|1|4;10|2|1");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4") << "a conflict moves nothing";
+  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "10");
 }
 
 TEST_F(ServerMergeRulesTest, TheStreamEnumerationLocksAStreamAndAnswersFalseWhenDone)
@@ -387,7 +391,7 @@ TEST_F(ServerMergeRulesTest, APlaceholderEntryLeadsEveryChangeEnumerationWhenAsk
   m_pServer.reset();
   m_pServer = StartServer("placeholder", {"--seed-demo", "--placeholder-changes", "--add-user", "ann"}, "pw\n");
   LogIn(L"ann");
-  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "0") << "the rule holds no state yet";
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "0,9,3,2");
   VRW::TObjectInvokeRef<VRO::CChangeEnum> tChanges = m_tView->GetStreamChangeEnum(DEMO_DEV);
   ASSERT_TRUE(tChanges.IsOk());
   VRO::TChange change;
@@ -396,7 +400,7 @@ TEST_F(ServerMergeRulesTest, APlaceholderEntryLeadsEveryChangeEnumerationWhenAsk
   EXPECT_EQ(change.pszID, VCM::CString(L"0"));
   EXPECT_EQ(change.nStreamID, DEMO_DEV);
   ASSERT_TRUE(tChanges->GetNext(change));
-  EXPECT_EQ(change.nID, 5u) << "then the stream's own, newest first";
+  EXPECT_EQ(change.nID, 9u) << "then the stream's own, newest first";
   tChanges->Release();
 }
 

@@ -16,9 +16,9 @@ struct TRuleCase
 {
   const char* pszName;
   uint32_t nFlags;
-  // a.txt is changed (demo lacks it: the merge conflicts), else a new file
-  // is added.
-  bool bEditA;
+  // dir/b.txt is changed (demo changed that line otherwise: the merge
+  // conflicts), else a new file is added.
+  bool bEditB;
   // The rows then: the states, demo's changesets, the links, the merge log.
   const char* pszStates;
   const char* pszDemo;
@@ -34,7 +34,7 @@ protected:
     return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql);
   }
 
-  // The demo's rule from demo_dev to demo gets the flags.
+  // The demo's rule from demo_dev to demo (pending, 0x2) gets the flags.
   void SetRuleFlags(uint32_t nFlags)
   {
     VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(A())->GetReposViewOnline();
@@ -53,10 +53,10 @@ TEST_P(ChangeRuleSubmitTest, TheRulesBitsDecideWhatBecomesOfTheNewChangeset)
 {
   const TRuleCase& c = GetParam();
   SetRuleFlags(c.nFlags);
-  if (c.bEditA)
+  if (c.bEditB)
   {
-    ASSERT_TRUE(Edit(A(), L"a.txt"));
-    WriteFile(m_strA + "/a.txt", "a from A\n");
+    ASSERT_TRUE(Edit(A(), L"dir/b.txt"));
+    WriteFile(m_strA + "/dir/b.txt", "dir b from A\n");
   }
   else
   {
@@ -68,10 +68,11 @@ TEST_P(ChangeRuleSubmitTest, TheRulesBitsDecideWhatBecomesOfTheNewChangeset)
   }
   unsigned int nChangeset = 0;
   ASSERT_EQ(Submit(A(), L"from A", &nChangeset), 0);
-  EXPECT_EQ(nChangeset, 7u);
-  EXPECT_EQ(Rows("SELECT refno, source, destination, state FROM merge_state"), c.pszStates);
-  EXPECT_EQ(Rows("SELECT id, description FROM changeset WHERE stream_id = 1"), c.pszDemo);
-  EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration"), c.pszLinks);
+  EXPECT_EQ(nChangeset, 10u) << "after the demo's nine";
+  EXPECT_EQ(Rows("SELECT refno, source, destination, state FROM merge_state WHERE refno = 10"), c.pszStates);
+  EXPECT_EQ(Rows("SELECT id, description FROM changeset WHERE stream_id = 1 AND id > 9"), c.pszDemo);
+  EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration WHERE source_changeset = 10"),
+            c.pszLinks);
   EXPECT_EQ(Rows("SELECT kind, source_stream_id, dest_stream_id, refs, changeset_id, detail FROM merge_log"),
             c.pszLog);
 }
@@ -79,11 +80,13 @@ TEST_P(ChangeRuleSubmitTest, TheRulesBitsDecideWhatBecomesOfTheNewChangeset)
 INSTANTIATE_TEST_SUITE_P(
   Rules, ChangeRuleSubmitTest,
   ::testing::Values(
-    TRuleCase{"none", 0, false, "", "", "", ""}, TRuleCase{"pending", 2, true, "7|2|1|1", "", "", ""},
-    TRuleCase{"auto", 1, false, "", "8|Merged change 7 from '/demo/demo_dev'", "8|7|1", "auto|2|1|7|8|status 0"},
-    TRuleCase{"auto_conflict", 1, true, "7|2|1|1", "", "", "auto|2|1|7|0|status 6"},
-    TRuleCase{"both_merged", 3, false, "", "8|Merged change 7 from '/demo/demo_dev'", "8|7|1", "auto|2|1|7|8|status 0"},
-    TRuleCase{"both_conflict", 3, true, "7|2|1|1", "", "", "auto|2|1|7|0|status 6"}),
+    TRuleCase{"none", 0, false, "", "", "", ""}, TRuleCase{"pending", 2, true, "10|2|1|1", "", "", ""},
+    TRuleCase{"auto", 1, false, "", "11|Merged change 10 from '/demo/demo_dev'", "11|10|1",
+              "auto|2|1|10|11|status 0"},
+    TRuleCase{"auto_conflict", 1, true, "10|2|1|1", "", "", "auto|2|1|10|0|status 6"},
+    TRuleCase{"both_merged", 3, false, "", "11|Merged change 10 from '/demo/demo_dev'", "11|10|1",
+              "auto|2|1|10|11|status 0"},
+    TRuleCase{"both_conflict", 3, true, "10|2|1|1", "", "", "auto|2|1|10|0|status 6"}),
   [](const ::testing::TestParamInfo<TRuleCase>& info) { return std::string(info.param.pszName); });
 
 } // namespace
