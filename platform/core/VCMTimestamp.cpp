@@ -80,5 +80,12 @@ int CTimestamp::GetLocalSecond() const
   return BreakDownLocal(tLocal) ? tLocal.tm_sec : 0;
 }
 
+CString CTimestamp::Format(const wxDateTime::TimeZone& zone) const
+{
+  if (!m_bSet)
+    return CString();
+  return wxDateTime(static_cast<time_t>(m_nUTC)).Format(L"%Y-%m-%d %H:%M:%S", zone);
+}
+
 } // namespace VCM
 } // namespace KOLVEX

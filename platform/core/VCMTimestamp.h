@@ -2,6 +2,10 @@
 // A point in time in whole seconds (UTC), or unset. It is made from seconds
 // since 1970 or from local wall-clock parts, and read back as either.
 
+#include "VCMString.h"
+
+#include <wx/datetime.h>
+
 #include <cstdint>
 #include <ctime>
 
@@ -20,6 +24,8 @@ public:
              uint16_t nMilliseconds);
 
   bool IsSet() const { return m_bSet; }
+  // Unset, or set to the first second of 1970: no moment a record means.
+  bool IsZero() const { return !m_bSet || m_nUTC == 0; }
   int64_t GetUTC() const { return m_nUTC; }
   void SetUTC(int64_t nUTC)
   {
@@ -35,6 +41,10 @@ public:
   int GetLocalHour() const;
   int GetLocalMinute() const;
   int GetLocalSecond() const;
+
+  // "%Y-%m-%d %H:%M:%S" in the zone given (wxDateTime::Local for the
+  // machine's own); empty when unset.
+  CString Format(const wxDateTime::TimeZone& zone) const;
 
   static CTimestamp Now() { return CTimestamp(static_cast<int64_t>(std::time(nullptr))); }
 

@@ -1,5 +1,7 @@
 #include "VROChangeEnum.h"
 
+#include "VRORecordCodec.h"
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -11,24 +13,40 @@ CChangeEnum::CChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle)
 }
 
 // The display text travels as strDisplayID, the one text of the record a
-// changeset list shows in place of its number.
+// changeset list shows in place of its number. The submitting user has no
+// member of its own: the client name says who submitted it from where.
 bool CChangeEnum::WriteRec(VCM::CBuffer& buffer, const TChange& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(record.pszID);
-  buffer.Add(static_cast<uint32_t>(record.nStreamID));
-  buffer.Add(record.pszDescription);
-  buffer.Add(record.strDisplayID);
-  return true;
+  WIRE::TChangesetSummaryRecord wire;
+  wire.id = record.nID;
+  wire.idText = CRecordCodec::ToWire(record.pszID);
+  wire.description = CRecordCodec::ToWire(record.pszDescription);
+  wire.time = record.oTimestamp.IsSet() ? static_cast<uint32_t>(record.oTimestamp.GetUTC()) : 0;
+  wire.itemCount = record.nItemCount;
+  wire.streamId = record.nStreamID;
+  wire.displayText = CRecordCodec::ToWire(record.strDisplayID);
+  wire.refNo = record.nRefNo;
+  wire.clientName = CRecordCodec::ToWire(record.pszClientName);
+  wire.mergeChange = record.bIsMergeChange;
+  return CRecordCodec::Add(buffer, wire);
 }
 
 bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.pszID);
-  buffer.Get(record.nStreamID);
-  buffer.Get(record.pszDescription);
-  buffer.Get(record.strDisplayID);
+  WIRE::TChangesetSummaryRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nID = wire.id;
+  record.pszID = CRecordCodec::Text(wire.idText);
+  record.pszDescription = CRecordCodec::Text(wire.description);
+  record.oTimestamp = wire.time != 0 ? VCM::CTimestamp(wire.time) : VCM::CTimestamp();
+  record.nItemCount = wire.itemCount;
+  record.nStreamID = wire.streamId;
+  record.strDisplayID = CRecordCodec::Text(wire.displayText);
+  // A submitted changeset's reference number is the server's own.
+  record.nRefNo = wire.refNo;
+  record.nServerRefNo = wire.refNo;
+  record.pszClientName = CRecordCodec::Text(wire.clientName);
+  record.bIsMergeChange = wire.mergeChange;
   return true;
 }
 

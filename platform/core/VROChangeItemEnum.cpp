@@ -17,10 +17,17 @@ bool CChangeItemEnum::WriteRec(VCM::CBuffer& buffer, const TChangeItem& record)
   WIRE::TChangeItemRecord wire;
   wire.changesetId = record.nChangeID;
   wire.changesetText = CRecordCodec::ToWire(record.pszChangeID);
-  wire.position = record.nID;
+  wire.position = record.nItem;
   wire.type = record.nType;
-  wire.path = CRecordCodec::ToWire(record.strName);
-  wire.fileId = record.nFileID;
+  wire.path = CRecordCodec::ToWire(record.pszPath.GeneratePath());
+  wire.fileId = record.tFileID;
+  wire.folderId = record.tFolderID;
+  wire.renamePath = CRecordCodec::ToWire(record.pszRenamePath.GeneratePath());
+  wire.baseRevision = record.nServerBaseRevision;
+  wire.newRevision = record.nServerNewRevision;
+  wire.time = record.oTimestamp.IsSet() ? static_cast<uint32_t>(record.oTimestamp.GetUTC()) : 0;
+  wire.mimeType = CRecordCodec::ToWire(record.pszMIMEType);
+  wire.lockFlags = record.dwLockFlags;
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -30,10 +37,19 @@ bool CChangeItemEnum::ReadRec(TChangeItem& record, VCM::CBuffer& buffer)
   CRecordCodec::Get(buffer, wire);
   record.nChangeID = wire.changesetId;
   record.pszChangeID = CRecordCodec::Text(wire.changesetText);
-  record.nID = wire.position;
+  record.nItem = wire.position;
   record.nType = wire.type;
-  record.strName = CRecordCodec::Text(wire.path);
-  record.nFileID = wire.fileId;
+  record.pszPath.Parse(CRecordCodec::Text(wire.path));
+  record.tFileID = wire.fileId;
+  record.tFolderID = wire.folderId;
+  record.pszRenamePath.Parse(CRecordCodec::Text(wire.renamePath));
+  record.nServerBaseRevision = wire.baseRevision;
+  record.nServerNewRevision = wire.newRevision;
+  // What the server holds after the change is what a workspace gets.
+  record.nLocalNewRevision = wire.newRevision;
+  record.oTimestamp = wire.time != 0 ? VCM::CTimestamp(wire.time) : VCM::CTimestamp();
+  record.pszMIMEType = CRecordCodec::Text(wire.mimeType);
+  record.dwLockFlags = wire.lockFlags;
   return true;
 }
 

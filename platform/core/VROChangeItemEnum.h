@@ -22,7 +22,7 @@ public:
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TChangeItem& record) override;
   bool ReadRec(TChangeItem& record, VCM::CBuffer& buffer) override;
-  unsigned int GetRecID(const TChangeItem& record) override { return record.nID; }
+  unsigned int GetRecID(const TChangeItem& record) override { return record.nItem; }
 };
 
 } // namespace VRO

@@ -74,6 +74,19 @@ VRW::TObjectInvokeRef<CChangeItemEnum> CReposView::GetChangeItemEnum(const VCM::
   return CRemoteCall::Begin<CChangeItemEnum>(*this, METHOD_GET_CHANGE_ITEM_ENUM, arguments);
 }
 
+VRW::TObjectInvokeRef<CChangeEnum> CReposView::EnumSubmittedChanges(uint32_t nStreamID, uint32_t nKind,
+                                                                     uint32_t nOther, bool bWithSource,
+                                                                     const VCM::CString& strText)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nStreamID);
+  arguments.Add(nKind);
+  arguments.Add(nOther);
+  arguments.Add(bWithSource);
+  arguments.Add(strText);
+  return CRemoteCall::Begin<CChangeEnum>(*this, METHOD_ENUM_SUBMITTED_CHANGES, arguments);
+}
+
 void CReposView::SetStreamEnum(CStreamEnum* pStreams)
 {
   if (m_tStreamEnum.IsOk())

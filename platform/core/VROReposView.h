@@ -65,6 +65,17 @@ public:
   // text, in the changeset's order; empty when the server refuses, without
   // items for a text no changeset of the repository bears.
   VRW::TObjectInvokeRef<CChangeItemEnum> GetChangeItemEnum(const VCM::CString& strID);
+  // A new enumeration of submitted changesets, newest first: nKind 3 the
+  // stream's history, nKind 0 with stream 0 every changeset of the
+  // repository (with a stream, that stream's). A non-empty text keeps those
+  // whose description, ID text or client name holds it, ignoring case and
+  // taken literally. With bWithSource the history of a stream made from
+  // another one at a changeset ends with one placeholder: nID 0, nStreamID
+  // the source stream, the source's path as its description. nOther is
+  // passed on and means nothing to the stand-in. Empty when the server
+  // refuses.
+  VRW::TObjectInvokeRef<CChangeEnum> EnumSubmittedChanges(uint32_t nStreamID, uint32_t nKind, uint32_t nOther,
+                                                          bool bWithSource, const VCM::CString& strText);
   // The server gives the repository the new name; 0 when it
   // did, non-zero when it refused (a name taken, whatever its case, or no
   // right to rename). The clients hear the new name with the repository
@@ -143,6 +154,16 @@ public:
   // them. 0 done, 4 without the stream's "Exclude Folders and Files"
   // permission, another status for a refusal or failure.
   unsigned char AddExcludePath(uint32_t nStreamID, const VCM::CFilePath& pattern);
+
+  enum : uint16_t
+  {
+    METHOD_ENUM_SUBMITTED_CHANGES = 150
+  };
+  enum : uint32_t
+  {
+    SUBMITTED_ALL = 0,
+    SUBMITTED_HISTORY = 3
+  };
 
   enum : uint16_t
   {

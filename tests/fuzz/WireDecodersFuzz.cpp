@@ -330,11 +330,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   case 12: ReadFrames(pRest, nRest, true); break;
   case 13: DecodeRecords<TStreamRecord>(pRest, nRest); break;
   case 14: DecodeRecords<TStreamDataRecord>(pRest, nRest); break;
-  case 15: DecodeRecords<TChangesetRecord>(pRest, nRest); break;
   case 16: DecodeRecords<TWorkspaceRecord>(pRest, nRest); break;
   case 17: DecodeRecords<TFileItemRecord>(pRest, nRest); break;
   case 18: DecodeRecords<TFileStatusRecord>(pRest, nRest); break;
   case 19: DecodeRecords<TSubmitItemRecord>(pRest, nRest); break;
+  case 15:  // the changeset enumeration's record, once a record of its own
   case 20: DecodeRecords<TChangesetSummaryRecord>(pRest, nRest); break;
   case 21: DecodeRecords<TChangeItemRecord>(pRest, nRest); break;
   case 22: DecodeRecords<TFileHistoryRecord>(pRest, nRest); break;

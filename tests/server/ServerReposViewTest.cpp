@@ -86,7 +86,7 @@ TEST_F(ServerReposView, HandsOutAStreamsChangesetsNewestFirst) {
     const std::uint16_t changesets = HandOut(*client, demo, 4, 7, U32(test.stream));
     ASSERT_NE(changesets, 0);
     std::vector<std::uint32_t> ids;
-    for (const WIRE::TChangesetRecord& record : Fetch<WIRE::TChangesetRecord>(*client, changesets)) {
+    for (const WIRE::TChangesetSummaryRecord& record : Fetch<WIRE::TChangesetSummaryRecord>(*client, changesets)) {
       EXPECT_EQ(record.idText, std::to_string(record.id));
       EXPECT_EQ(record.streamId, test.stream);
       ids.push_back(record.id);
@@ -140,15 +140,17 @@ TEST_F(ServerReposView, HandsOutAChangesetsItemsInItsOrder) {
     EXPECT_NE(handle, 0);
     return handle != 0 ? Fetch<WIRE::TChangeItemRecord>(*client, handle) : std::vector<WIRE::TChangeItemRecord>();
   };
-  const std::vector<WIRE::TChangeItemRecord> first = items(demo, "1");
-  ASSERT_EQ(first.size(), 4u);
+  // The files of changeset 1, after the two folders it brought into being.
+  std::vector<WIRE::TChangeItemRecord> first = items(demo, "1");
+  ASSERT_EQ(first.size(), 6u);
+  first.erase(first.begin(), first.begin() + 2);
   const char* paths[] = {"a.txt", "dir/a.txt", "dir/b.txt", "dir/sub/c.txt"};
   std::set<std::uint32_t> ids;
   for (std::size_t n = 0; n < first.size(); ++n) {
     SCOPED_TRACE(paths[n]);
     EXPECT_EQ(first[n].changesetId, 1u);
     EXPECT_EQ(first[n].changesetText, "1");
-    EXPECT_EQ(first[n].position, n + 1);
+    EXPECT_EQ(first[n].position, n + 3);
     EXPECT_EQ(first[n].type, WIRE::TChangeItemRecord::kAdd);
     EXPECT_EQ(first[n].path, paths[n]);
     EXPECT_NE(first[n].fileId, 0u);

@@ -64,7 +64,7 @@ struct TMappingKind
 inline VRO::TChangeItem FileItem(uint32_t nFileID, const wchar_t* pszName)
 {
   VRO::TChangeItem item = Item(L"c1", nFileID, pszName);
-  item.nFileID = nFileID;
+  item.tFileID = nFileID;
   return item;
 }
 

@@ -139,7 +139,7 @@ TEST(MappingNodeFactory, ACachedChangesetOrItemTakesTheFresherRecord)
   CCurrentChangesetFileItemNode* pItem =
     static_cast<CCurrentChangesetFileItemNode*>(factory.GetCurrentChangesetFileItemNode(FileItem(4, L"a")));
   factory.GetCurrentChangesetFileItemNode(FileItem(4, L"b"));
-  EXPECT_EQ(pItem->GetChangeItem().strName, "b");
+  EXPECT_EQ(pItem->GetChangeItem().pszPath.GeneratePath(), "b");
   EXPECT_EQ(log.aCalls, (std::vector<std::string>{"CCurrentChangesetNode", "UpdateChange",
                                                   "CCurrentChangesetFileItemNode", "UpdateFileChangeItem"}));
 }

@@ -36,8 +36,8 @@ inline VRO::TChangeItem Item(const wchar_t* pszChangeID, uint32_t nItem, const w
   VRO::TChangeItem item;
   item.nChangeID = 7;
   item.pszChangeID = pszChangeID;
-  item.nID = nItem;
-  item.strName = pszName;
+  item.nItem = nItem;
+  item.pszPath = VCM::CFilePath(pszName);
   return item;
 }
 

@@ -117,7 +117,7 @@ TEST_F(StreamFactory, OneItemKeyTwiceGivesOneNodeWithTheSecondRecordAndMarksNoth
     CDirtyProbe probe(pFirst);
     CNode* pSecond = family.get(m_tFactory, Item(L"CS12", 4, L"b.txt"));
     EXPECT_EQ(pSecond, pFirst);
-    EXPECT_EQ(static_cast<CChangeItemNode*>(pFirst)->GetChangeItem().strName, VCM::CString(L"b.txt"));
+    EXPECT_EQ(static_cast<CChangeItemNode*>(pFirst)->GetChangeItem().pszPath.GeneratePath(), VCM::CString(L"b.txt"));
     EXPECT_EQ(probe.Count(), 0) << "a hit neither marks nor refreshes";
     EXPECT_NE(family.get(m_tFactory, Item(L"CS12", 5, L"a.txt")), pFirst) << "another item number";
     EXPECT_NE(family.get(m_tFactory, Item(L"CS13", 4, L"a.txt")), pFirst) << "another changeset";

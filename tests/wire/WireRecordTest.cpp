@@ -74,9 +74,10 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   EXPECT_EQ(Decoded<TStreamRecord>(Encoded(stream)), stream);
   TStreamDataRecord item{40, 4, 12, 7, "1.0", "first release"};
   EXPECT_EQ(Decoded<TStreamDataRecord>(Encoded(item)), item);
-  TChangesetRecord changeset{9, "9", 2, "a.txt again ä", "review 9"};
-  EXPECT_EQ(Decoded<TChangesetRecord>(Encoded(changeset)), changeset);
-  TChangeItemRecord changeItem{9, "9", 2, TChangeItemRecord::kDelete, "dir/ä b.txt", 41};
+  TChangesetSummaryRecord changeset{9, "9", "a.txt again ä", "ann", 1704067200, 3, 2, "review 9", 9, "ann@host ä", true};
+  EXPECT_EQ(Decoded<TChangesetSummaryRecord>(Encoded(changeset)), changeset);
+  TChangeItemRecord changeItem{9, "9", 2, TChangeItemRecord::kEdit, "dir/ä b.txt", 41, 40, "dir/ä c.txt", 3, 4, 5,
+                               "text/plain", 7};
   EXPECT_EQ(Decoded<TChangeItemRecord>(Encoded(changeItem)), changeItem);
   TFileHistoryRecord history{TFileHistoryRecord::kRevision, 12, 0, 3, 9, "9", "a.txt again ä", "ann",
                              1700000000, "text/plain", TChangeItemRecord::kEdit, "dir/ä b.txt"};
@@ -128,7 +129,6 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
   ExpectLayout(fileType, "0003742f73 000164 00012a 000141 0000");
   ExpectLayout(TStreamRecord{14, 15, "s", "d", "p"}, "0000000e 0000000f 000173 000164 000170");
   ExpectLayout(TStreamDataRecord{16, 17, 18, 19, "n", "d"}, "00000010 00000011 00000012 00000013 00016e 000164");
-  ExpectLayout(TChangesetRecord{20, "20", 21, "d", "x"}, "00000014 00023230 00000015 000164 000178");
   TWorkspaceRecord workspace{22, 23, 24, "w", "f", 25, {{"a", "b"}, {"c", "d"}}};
   ExpectLayout(workspace, "00000016 00000017 00000018 000177 000166 00000019 0002 000161 000162 000163 000164");
   TFileItemRecord item{1, 26, 27, "f", 28, 29, digest, 30, "m"};
@@ -136,10 +136,11 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
   ExpectLayout(TFileStatusRecord{31, "l", true, "u"}, "0000001f 00016c 01 000175");
   TSubmitItemRecord submit{3, 32, "p", 33, digest, 34};
   ExpectLayout(submit, "03 00000020 000170 00000021 " + digestHex + " 00000022");
-  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37},
-               "00000023 00023335 000164 000175 00000024 00000025");
-  ExpectLayout(TChangeItemRecord{38, "38", 39, TChangeItemRecord::kAddFolder, "p", 40},
-               "00000026 00023338 00000027 0002 000170 00000028");
+  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37, 20, "x", 21, "c", true},
+               "00000023 00023335 000164 000175 00000024 00000025 00000014 000178 00000015 000163 01");
+  ExpectLayout(TChangeItemRecord{38, "38", 39, TChangeItemRecord::kAddFolder, "p", 40, 41, "r", 42, 43, 44, "m", 45},
+               "00000026 00023338 00000027 0002 000170 00000028 00000029 000172 0000002a 0000002b 0000002c 00016d "
+               "0000002d");
   ExpectLayout(TFileHistoryRecord{TFileHistoryRecord::kParentStream, 41, 42, 43, 44, "44", "d", "u", 45, "m",
                                   TChangeItemRecord::kDelete, "p"},
                "02 00000029 0000002a 0000002b 0000002c 00023434 000164 000175 0000002d 00016d 0003 000170");

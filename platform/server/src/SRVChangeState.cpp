@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "SRVChangesetSummary.h"
 #include "SRVStatement.h"
 #include "SRVUserTable.h"
 
@@ -148,44 +149,23 @@ void CChangeState::NoteSubmitter(std::uint32_t changesetId, std::uint32_t userId
       .Run();
 }
 
-namespace {
-
-constexpr const char* kSummaryColumns =
-    "SELECT c.id, c.id_text, c.description, IFNULL(u.user_id, 0), IFNULL(u.time, 0), "
-    "(SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id) FROM changeset c "
-    "LEFT JOIN changeset_user u ON u.changeset_id = c.id ";
-
-}  // namespace
-
-WIRE::TChangesetSummaryRecord CChangeState::Summary(CStatement& rows) const {
-  WIRE::TChangesetSummaryRecord record;
-  record.id = static_cast<std::uint32_t>(rows.Int(0));
-  record.idText = rows.Text(1);
-  record.description = rows.Text(2);
-  const auto user = static_cast<std::uint32_t>(rows.Int(3));
-  record.user = user == 0 ? std::string() : UserName(user);
-  record.time = static_cast<std::uint32_t>(rows.Int(4));
-  record.itemCount = static_cast<std::uint32_t>(rows.Int(5));
-  return record;
-}
-
 std::vector<WIRE::TChangesetSummaryRecord> CChangeState::Changesets(std::uint32_t streamId, std::uint32_t after) const {
   std::vector<WIRE::TChangesetSummaryRecord> list;
-  CStatement rows(m_db, (std::string(kSummaryColumns) + "WHERE c.stream_id = ?1 AND c.id > ?2 ORDER BY c.id").c_str());
+  CStatement rows(m_db, (CChangesetSummary::Select() + "WHERE c.stream_id = ?1 AND c.id > ?2 ORDER BY c.id").c_str());
   rows.Bind(1, streamId).Bind(2, after);
   while (rows.Step()) {
-    list.push_back(Summary(rows));
+    list.push_back(CChangesetSummary::Read(rows));
   }
   return list;
 }
 
 std::optional<WIRE::TChangesetSummaryRecord> CChangeState::Changeset(std::uint32_t changesetId) const {
-  CStatement rows(m_db, (std::string(kSummaryColumns) + "WHERE c.id = ?1").c_str());
+  CStatement rows(m_db, (CChangesetSummary::Select() + "WHERE c.id = ?1").c_str());
   rows.Bind(1, changesetId);
   if (!rows.Step()) {
     return std::nullopt;
   }
-  return Summary(rows);
+  return CChangesetSummary::Read(rows);
 }
 
 }  // namespace KOLVEX::SRV

@@ -12,7 +12,6 @@ struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-class CStatement;
 
 // What the workspaces change on a stream between submits: who locks which
 // file, which user's workspace is changing which file, and who submitted
@@ -46,8 +45,6 @@ public:
 
 private:
   std::string UserName(std::uint32_t userId) const;
-  // The row of a statement that selected a changeset's summary columns.
-  WIRE::TChangesetSummaryRecord Summary(CStatement& rows) const;
 
   sqlite3* m_db;
 };

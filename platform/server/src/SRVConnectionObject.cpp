@@ -300,6 +300,9 @@ TObjectContext CConnectionObject::ObjectContext(ISessionIo& io) {
   context.hub = &m_hub;
   context.userId = m_user.id;
   context.rights = m_user.rights;
+  // The session names no host of its own, so its client is the user's on
+  // an unknown machine.
+  context.clientName = m_user.name + "@unknown";
   // The session owns this object and its objects, and both go with it.
   context.announce = [this, &io](std::shared_ptr<IServerObject> object) { return Announce(io, std::move(object)); };
   context.announceEnum = [this, &io](std::uint8_t type, std::unique_ptr<IRecordSource> source) {

@@ -1,10 +1,10 @@
 #include "SRVMergeStateSource.h"
 
 #include "SRVChangeTable.h"
+#include "SRVChangesetSummary.h"
 #include "SRVMergeRules.h"
 #include "SRVRecordBytes.h"
 #include "SRVStreamAccess.h"
-#include "SRVStreamChangesetTable.h"
 
 namespace KOLVEX::SRV {
 
@@ -15,14 +15,14 @@ bool CMergeStateSource::IsState(std::uint16_t state) {
 
 std::vector<TBytes> CMergeStateSource::List() {
   std::vector<TBytes> records;
-  CStatement rows(m_db, (std::string(CStreamChangesetTable::kColumns) +
-                         "FROM changeset c JOIN merge_state s ON s.refno = c.id AND s.source = c.stream_id "
+  CStatement rows(m_db, (CChangesetSummary::Select() +
+                         "JOIN merge_state s ON s.refno = c.id AND s.source = c.stream_id "
                          "WHERE c.repository_id = ?1 AND c.stream_id = ?2 AND s.destination = ?3 AND s.state = ?4 "
                          "ORDER BY c.id DESC")
                             .c_str());
   rows.Bind(1, m_repositoryId).Bind(2, m_query.sourceStreamId).Bind(3, m_query.destStreamId).Bind(4, m_query.state);
   while (rows.Step()) {
-    records.push_back(CStreamChangesetTable::Record(rows));
+    records.push_back(RecordBytes(CChangesetSummary::Read(rows)));
   }
   return records;
 }

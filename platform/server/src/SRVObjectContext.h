@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "SRVRecordSource.h"
 #include "SRVServerObject.h"
@@ -21,6 +22,8 @@ struct TObjectContext {
   std::uint32_t userId = 0;
   // The user's rights (CRights).
   std::uint32_t rights = 0;
+  // The session's client, "user@host", that names what the session submits.
+  std::string clientName;
   std::function<std::optional<std::uint16_t>(std::shared_ptr<IServerObject>)> announce;
   // The same for a new per-query enumeration of that type over the source.
   std::function<std::optional<std::uint16_t>(std::uint8_t, std::unique_ptr<IRecordSource>)> announceEnum;

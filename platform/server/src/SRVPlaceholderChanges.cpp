@@ -15,7 +15,7 @@ std::unique_ptr<IRecordSource> CPlaceholderChanges::Wrap(const TObjectContext& c
 }
 
 std::vector<TBytes> CPlaceholderChanges::List() {
-  WIRE::TChangesetRecord placeholder;
+  WIRE::TChangesetSummaryRecord placeholder;
   placeholder.idText = "0";
   placeholder.streamId = m_streamId;
   std::vector<TBytes> records{RecordBytes(placeholder)};

@@ -4,6 +4,7 @@
 
 #include "SRVAdminChange.h"
 #include "SRVChangesetItemTable.h"
+#include "SRVChangesetMethods.h"
 #include "SRVExcludePaths.h"
 #include "SRVFileHistorySource.h"
 #include "SRVFileRevisionSource.h"
@@ -61,6 +62,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCallerId() != 0 && CExcludePaths::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
+  if (message.GetCallerId() != 0 && CChangesetMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
   if (message.GetCallerId() != 0 && CMergeRuleMethods::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
@@ -111,7 +115,11 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
     }
     io.Note(what + "changesets of stream " + std::to_string(id));
     HandOut(io, message, kChangesetEnumType,
-            CPlaceholderChanges::Wrap(m_context, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, id), id));
+            CPlaceholderChanges::Wrap(m_context,
+                                      std::make_unique<CStreamChangesetTable>(
+                                          db, m_repositoryId,
+                                          CStreamChangesetTable::TQuery{id, CStreamChangesetTable::kHistory, false, ""}),
+                                      id));
     return true;
   }
   if (message.GetCode() == kGetChangeItemEnum) {

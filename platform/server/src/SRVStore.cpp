@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "SRVChangeTable.h"
+#include "SRVChangesetClientTable.h"
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
@@ -170,6 +171,7 @@ void CStore::CreateTables() {
   CExcludePaths::CreateTables(m_db);
   CMergeRules::CreateTables(m_db);
   CStreamAccess::CreateTables(m_db);
+  CChangesetClientTable::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();
@@ -202,6 +204,7 @@ bool CStore::SeedDemo() {
   }
   CChangeTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository), static_cast<std::uint32_t>(root),
                               static_cast<std::uint32_t>(children[0]), static_cast<std::uint32_t>(children[1]));
+  CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
   CStatement(m_db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
   CStatement(m_db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
   CStatement(m_db,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "SRVRecordSource.h"
 
@@ -8,25 +9,39 @@ struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-class CStatement;
-
-// The submitted changesets of one stream (type 7), newest first, as a
-// repository view hands them out; nothing for a stream of another
-// repository.
+// The submitted changesets (type 7) a repository view hands out, newest
+// first: a stream's history (kind 3, or any kind with a stream), or every
+// changeset of the repository (kind 0 with stream 0), those whose
+// description, ID text or client holds the text (ignoring case, the text
+// taken literally) when it is not empty. With the source asked for, the
+// history of a stream made from another at a changeset ends with one
+// placeholder: number 0, the source stream, the source's path as its
+// description. Nothing for a stream of another repository.
 class CStreamChangesetTable : public IRecordSource {
 public:
-  CStreamChangesetTable(sqlite3* db, std::uint32_t repositoryId, std::uint32_t streamId)
-      : m_db(db), m_repositoryId(repositoryId), m_streamId(streamId) {}
+  struct TQuery {
+    std::uint32_t streamId = 0;
+    std::uint32_t kind = kHistory;
+    bool withSource = false;
+    std::string text;
+  };
+  static constexpr std::uint32_t kAll = 0;
+  static constexpr std::uint32_t kHistory = 3;
+
+  CStreamChangesetTable(sqlite3* db, std::uint32_t repositoryId, TQuery query)
+      : m_db(db), m_repositoryId(repositoryId), m_query(std::move(query)) {}
   std::vector<TBytes> List() override;
-  // The columns a changeset record is read from, as a select of table
-  // changeset c, and the record of one row of them.
-  static constexpr const char* kColumns = "SELECT c.id, c.id_text, c.stream_id, c.description, c.display_text ";
-  static TBytes Record(const CStatement& row);
+
+  // The text as a LIKE pattern that matches it anywhere, its own '%', '_'
+  // and '\' taken literally (escape '\').
+  static std::string ContainsPattern(const std::string& text);
 
 private:
+  void AddSource(std::vector<TBytes>& records);
+
   sqlite3* m_db;
   std::uint32_t m_repositoryId;
-  std::uint32_t m_streamId;
+  TQuery m_query;
 };
 
 }  // namespace KOLVEX::SRV

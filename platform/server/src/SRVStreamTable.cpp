@@ -27,7 +27,7 @@ std::string PathOf(std::uint32_t id, const std::map<std::uint32_t, WIRE::TStream
 
 }  // namespace
 
-std::vector<TBytes> CStreamTable::List() {
+std::map<std::uint32_t, WIRE::TStreamRecord> CStreamTable::Streams() {
   std::map<std::uint32_t, WIRE::TStreamRecord> streams;
   CStatement rows(m_db,
                   "SELECT id, COALESCE(parent_id, 0), name, description FROM stream WHERE repository_id = ?1 "
@@ -41,6 +41,16 @@ std::vector<TBytes> CStreamTable::List() {
     record.description = rows.Text(3);
     streams[record.id] = record;
   }
+  return streams;
+}
+
+std::string CStreamTable::Path(std::uint32_t streamId) {
+  const std::map<std::uint32_t, WIRE::TStreamRecord> streams = Streams();
+  return streams.count(streamId) != 0 ? PathOf(streamId, streams) : std::string();
+}
+
+std::vector<TBytes> CStreamTable::List() {
+  std::map<std::uint32_t, WIRE::TStreamRecord> streams = Streams();
   std::vector<TBytes> records;
   for (auto& [id, record] : streams) {
     record.path = PathOf(id, streams);

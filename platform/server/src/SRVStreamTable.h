@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "SRVRecordSource.h"
+#include "kolvex/wire/WIREStreamRecord.h"
 
 struct sqlite3;
 
@@ -14,8 +17,13 @@ class CStreamTable : public IRecordSource {
 public:
   CStreamTable(sqlite3* db, std::uint32_t repositoryId) : m_db(db), m_repositoryId(repositoryId) {}
   std::vector<TBytes> List() override;
+  // The stream's path from the root ("demo/demo_dev"); empty for a stream
+  // of another repository or an unknown one.
+  std::string Path(std::uint32_t streamId);
 
 private:
+  std::map<std::uint32_t, WIRE::TStreamRecord> Streams();
+
   sqlite3* m_db;
   std::uint32_t m_repositoryId;
 };

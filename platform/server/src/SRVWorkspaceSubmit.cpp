@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SRVChangeState.h"
+#include "SRVChangesetClientTable.h"
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
 #include "SRVHub.h"
@@ -168,6 +169,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     CStoreTransaction transaction(db);
     changesetId = changes.Commit(streamId, description, "", apply);
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
+    CChangesetClientTable(db).Note(changesetId, m_context.clientName);
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
     CSubmitIntoSource(db, m_context.userId).After(*changes.Find(changesetId));

@@ -139,10 +139,6 @@ IfRecord<R, TStreamDataRecord> Fields(V& v, R& r) {
   v(r.id, r.kind, r.streamId, r.versionId, r.name, r.description);
 }
 template <class V, class R>
-IfRecord<R, TChangesetRecord> Fields(V& v, R& r) {
-  v(r.id, r.idText, r.streamId, r.description, r.displayText);
-}
-template <class V, class R>
 IfRecord<R, TWorkspaceRecord> Fields(V& v, R& r) {
   v(r.id, r.userId, r.streamId, r.name, r.friendlyName, r.flags, r.maps);
 }
@@ -160,11 +156,13 @@ IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
-  v(r.id, r.idText, r.description, r.user, r.time, r.itemCount);
+  v(r.id, r.idText, r.description, r.user, r.time, r.itemCount, r.streamId, r.displayText, r.refNo, r.clientName,
+    r.mergeChange);
 }
 template <class V, class R>
 IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {
-  v(r.changesetId, r.changesetText, r.position, r.type, r.path, r.fileId);
+  v(r.changesetId, r.changesetText, r.position, r.type, r.path, r.fileId, r.folderId, r.renamePath, r.baseRevision,
+    r.newRevision, r.time, r.mimeType, r.lockFlags);
 }
 template <class V, class R>
 IfRecord<R, TFileHistoryRecord> Fields(V& v, R& r) {
@@ -247,7 +245,6 @@ bool CRecordCodec::Put(CWriter& writer, const TCustomActionRecord& record) { ret
 bool CRecordCodec::Put(CWriter& writer, const TFileTypeRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TStreamRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TStreamDataRecord& record) { return Append(writer, record); }
-bool CRecordCodec::Put(CWriter& writer, const TChangesetRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TWorkspaceRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileStatusRecord& record) { return Append(writer, record); }
@@ -267,7 +264,6 @@ void CRecordCodec::Get(CReader& reader, TCustomActionRecord& record) { Read(read
 void CRecordCodec::Get(CReader& reader, TFileTypeRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TStreamRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TStreamDataRecord& record) { Read(reader, record); }
-void CRecordCodec::Get(CReader& reader, TChangesetRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TWorkspaceRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TFileItemRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TFileStatusRecord& record) { Read(reader, record); }

@@ -513,7 +513,7 @@ void CListView::GetSelectedChangeItems(VCM::CArray<unsigned int>& aItems, bool b
     if (child->IsChecked() != bChecked)
       continue;
     if (const VRO::TChangeItem* pItem = CChangeItemNode::FindChangeItem(child))
-      aItems.Add(pItem->nID);
+      aItems.Add(pItem->nItem);
   }
 }
 

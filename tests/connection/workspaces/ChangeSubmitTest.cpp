@@ -189,9 +189,9 @@ TEST_F(ChangeSubmitTest, AGoodSubmitMakesOneChangesetWithItsItems)
   {
     EXPECT_EQ(item.nChangeID, nChangeset);
     EXPECT_EQ(item.pszChangeID, last.pszID);
-    EXPECT_EQ(item.nID, ++nNumber) << "numbered in the changeset's order";
+    EXPECT_EQ(item.nItem, ++nNumber) << "numbered in the changeset's order";
     EXPECT_TRUE(item.IsFileType());
-    listed[item.strName.ToUTF8String()] = {item.nType, item.nFileID};
+    listed[item.pszPath.GeneratePath().ToUTF8String()] = {item.nType, item.tFileID};
   }
   const std::map<std::string, std::pair<unsigned int, uint32_t>> expected = {
     {"a.txt", {VRO::TChangeItem::TYPE_EDIT, FileID(A(), L"", L"a.txt")}},
@@ -201,6 +201,49 @@ TEST_F(ChangeSubmitTest, AGoodSubmitMakesOneChangesetWithItsItems)
   VRW::TObjectInvokeRef<VRO::CChangeItemEnum> none = view->GetChangeItemEnum(L"no such changeset");
   ASSERT_TRUE(none.IsOk());
   EXPECT_FALSE(none->GetFirst(item));
+}
+
+// The changeset lists read a submit through the core as the server keeps
+// it: newest first, its reference numbers its own, named by the client
+// that submitted it, and found by a filter on that client's name.
+TEST_F(ChangeSubmitTest, TheStreamsHistoryShowsASubmitFirstWithItsClientAndTime)
+{
+  EditAndWrite(B(), m_strB, L"a.txt", "B's a\n");
+  unsigned int nChangeset = 0;
+  const int64_t nBefore = VCM::CTimestamp::Now().GetUTC();
+  ASSERT_EQ(Submit(B(), L"B's a", &nChangeset), 0);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(A())->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  const struct
+  {
+    uint32_t nStream;
+    uint32_t nKind;
+    const wchar_t* pszText;
+  } cases[] = {{DEMO_DEV, VRO::CReposView::SUBMITTED_HISTORY, L""},
+               {0, VRO::CReposView::SUBMITTED_ALL, L""},
+               {0, VRO::CReposView::SUBMITTED_ALL, L"b@UNKNOWN"}};
+  for (const auto& test : cases)
+  {
+    SCOPED_TRACE(test.nStream);
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> history =
+      view->EnumSubmittedChanges(test.nStream, test.nKind, 0, true, test.pszText);
+    ASSERT_TRUE(history.IsOk());
+    VRO::TChange change;
+    ASSERT_TRUE(history->GetFirst(change));
+    EXPECT_EQ(change.nID, nChangeset);
+    EXPECT_EQ(change.nRefNo, nChangeset);
+    EXPECT_EQ(change.nServerRefNo, nChangeset);
+    EXPECT_EQ(change.nStreamID, static_cast<uint32_t>(DEMO_DEV));
+    EXPECT_EQ(change.pszDescription, L"B's a");
+    EXPECT_EQ(change.pszClientName, L"B@unknown");
+    EXPECT_EQ(change.nItemCount, 1u);
+    EXPECT_GE(change.oTimestamp.GetUTC(), nBefore);
+    VRO::TChange older;
+    if (history->GetNext(older))
+    {
+      EXPECT_LT(older.nID, change.nID) << "newest first";
+    }
+  }
 }
 
 TEST_F(ChangeSubmitTest, AnUpdateLeavesFilesBeingChangedAndNotesTheirConflicts)

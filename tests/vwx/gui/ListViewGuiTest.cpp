@@ -612,12 +612,12 @@ TEST(ListViewGuiTest, ChangeItemsOfTheCheckedStateIncludeHiddenRows)
   RunInFullClient([] {
     TScene s;
     VRO::TChangeItem tFile, tFolder, tPending, tOther;
-    tFile.nID = 7;
-    tFile.strName = L"file";
-    tFolder.nID = 8;
-    tFolder.strName = L"folder";
-    tPending.nID = 9;
-    tPending.strName = L"pending";
+    tFile.nItem = 7;
+    tFile.pszPath = VCM::CFilePath(L"file");
+    tFolder.nItem = 8;
+    tFolder.pszPath = VCM::CFilePath(L"folder");
+    tPending.nItem = 9;
+    tPending.pszPath = VCM::CFilePath(L"pending");
     CCurrentChangesetFileItemNode file(nullptr, tFile);
     CCurrentChangesetFolderItemNode folder(nullptr, tFolder);
     CPendingChangesetItemNode pending(nullptr, tPending);

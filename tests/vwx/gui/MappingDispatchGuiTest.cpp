@@ -53,7 +53,7 @@ public:
   static VRO::TChangeItem MakeItem(uint32_t nID)
   {
     VRO::TChangeItem item;
-    item.nID = nID;
+    item.nItem = nID;
     item.pszChangeID = L"pending";
     return item;
   }
@@ -68,9 +68,9 @@ VRO::TChangeItem FileItemOf(VRW::CWorkspace& ws, const wchar_t* pszPath, uint32_
   EXPECT_TRUE(ws.GetFileDetails(VCM::CFilePath(pszPath), nParentID, file)) << pszPath;
   VRO::TChangeItem item;
   item.pszChangeID = L"default";
-  item.nID = nNumber;
-  item.nFileID = file.nID;
-  item.strName = pszPath;
+  item.nItem = nNumber;
+  item.tFileID = file.nID;
+  item.pszPath = VCM::CFilePath(pszPath);
   return item;
 }
 
@@ -133,7 +133,7 @@ TEST(MappingDispatchGuiTest, ChangesetFileItemsStandForTheirLoadedFileNodesOrAnE
     VWX::CCurrentChangesetFileItemNode loaded(t.pFactoryA, FileItemOf(ws, L"a.txt", 1));
     VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, FileItemOf(ws, L"dir/sub/c.txt", 2));
     VRO::TChangeItem folderItem;
-    folderItem.nID = 3;
+    folderItem.nItem = 3;
     folderItem.nType = VRO::TChangeItem::TYPE_ADD_FOLDER;
     VWX::CCurrentChangesetFolderItemNode folder(t.pFactoryA, folderItem);
     VWX::CMappingFolderNode* pRoot = t.pRootA;

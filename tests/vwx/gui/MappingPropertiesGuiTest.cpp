@@ -173,15 +173,15 @@ TEST(MappingPropertiesGuiTest, LocalChangesetFileItemsStandForTheirWorkspaceFile
       VRO::TChangeItem item;
       item.nChangeID = 1;
       item.pszChangeID = L"1";
-      item.nID = pFile->nID;
-      item.strName = pFile->strName;
-      item.nFileID = pFile->nID;
+      item.nItem = pFile->nID;
+      item.pszPath = VCM::CFilePath(pFile->strName);
+      item.tFileID = pFile->nID;
       aNodes.Add(VWX::CNodePtr(s.tFactory.GetCurrentChangesetFileItemNode(item)));
     }
     // An item whose workspace file is not loaded stands for nothing.
     VRO::TChangeItem stray;
-    stray.nID = 99;
-    stray.nFileID = 9999;
+    stray.nItem = 99;
+    stray.tFileID = 9999;
     aNodes.Add(VWX::CNodePtr(s.tFactory.GetCurrentChangesetFileItemNode(stray)));
     std::string strTitle, strProposed;
     CModalDriver tDriver;

@@ -343,7 +343,7 @@ TEST(WorkspaceCheckoutGuiTest, TheCheckoutRowsReachTheCheckOutThroughTheDispatch
     VWX::CMappingFolderNode* pDir = t.FolderNodeA(L"dir");
     ASSERT_TRUE(pA != nullptr && pB != nullptr && pDir != nullptr);
     VRO::TChangeItem unloaded;
-    unloaded.nFileID = 987654;
+    unloaded.tFileID = 987654;
     VWX::CCurrentChangesetFileItemNodePtr item = t.pFactoryA->GetCurrentChangesetFileItemNode(unloaded);
     EXPECT_TRUE(pA->OnTreeUpdateUI(20169));
     EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(

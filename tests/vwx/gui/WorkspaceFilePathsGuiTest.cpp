@@ -112,9 +112,9 @@ TEST(WorkspaceFilePathsGuiTest, AChangesetFileItemStandsForItsLoadedWorkspaceFil
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     ASSERT_NE(pA, nullptr);
     VRO::TChangeItem linked;
-    linked.nFileID = pA->GetFile().nID;
+    linked.tFileID = pA->GetFile().nID;
     VRO::TChangeItem unloaded;
-    unloaded.nFileID = 987654;
+    unloaded.tFileID = 987654;
     VWX::CCurrentChangesetFileItemNodePtr item = t.pFactoryA->GetCurrentChangesetFileItemNode(linked);
     VWX::CCurrentChangesetFileItemNodePtr lost = t.pFactoryA->GetCurrentChangesetFileItemNode(unloaded);
     const TPaths result = PathsOf(t,

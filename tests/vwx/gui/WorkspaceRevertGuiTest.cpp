@@ -202,7 +202,7 @@ TEST(WorkspaceRevertGuiTest, ASelectionHoldingAnItemThatCannotBeRevertedRevertsN
     CNode* pLoose = ListedChild(t.pRootA, L"loose.txt", VWX::NODE_TYPE_MAPPING_CLIENT_FILE);
     ASSERT_TRUE(pB != nullptr && pLoose != nullptr);
     VRO::TChangeItem tLooseItem;
-    tLooseItem.strName = L"dir/b.txt";
+    tLooseItem.pszPath = VCM::CFilePath(L"dir/b.txt");
     tLooseItem.nType = VRO::TChangeItem::TYPE_DELETE;
     VWX::CCurrentChangesetDelFileItemNodePtr looseItem = t.pFactoryA->GetCurrentChangesetDelFileItemNode(tLooseItem);
     ASSERT_TRUE(static_cast<VWX::CCurrentChangesetDelFileItemNode*>(looseItem) != nullptr);

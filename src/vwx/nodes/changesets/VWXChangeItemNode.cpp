@@ -24,7 +24,7 @@ const VRO::TChangeItem* ItemThrough(CNodePtr node)
 } // namespace
 
 CChangeItemNode::CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item)
-  : CNode(nType, pFactory, IMG_APPLICATION, IMG_APPLICATION, item.strName, 0), m_tItem(item)
+  : CNode(nType, pFactory, IMG_APPLICATION, IMG_APPLICATION, item.pszPath.GeneratePath(), 0), m_tItem(item)
 {
 }
 

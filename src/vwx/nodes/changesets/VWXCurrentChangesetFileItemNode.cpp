@@ -21,7 +21,7 @@ void CCurrentChangesetFileItemNode::UpdateFileChangeItem(const VRO::TChangeItem&
 CNodePtr CCurrentChangesetFileItemNode::GetLinkNode() const
 {
   CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
-  return pFactory != nullptr ? pFactory->FindMappingFileNode(GetChangeItem().nFileID) : CNodePtr();
+  return pFactory != nullptr ? pFactory->FindMappingFileNode(GetChangeItem().tFileID) : CNodePtr();
 }
 
 } // namespace VWX

@@ -21,7 +21,7 @@ void CCurrentChangesetFolderItemNode::UpdateFolderChangeItem(const VRO::TChangeI
 CNodePtr CCurrentChangesetFolderItemNode::GetLinkNode() const
 {
   CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
-  return pFactory != nullptr ? pFactory->FindMappingFolderNode(GetChangeItem().nFileID) : CNodePtr();
+  return pFactory != nullptr ? pFactory->FindMappingFolderNode(GetChangeItem().tFileID) : CNodePtr();
 }
 
 } // namespace VWX

@@ -108,7 +108,7 @@ TNode* Listed(VCM::CArray<CStreamChangesetDlgNode*>& aList, std::unique_ptr<TNod
 VCM::CString CStreamNodeFactory::GetItemKey(const VRO::TChangeItem& item)
 {
   VCM::CString strKey;
-  strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nID));
+  strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nItem));
   return strKey;
 }
 

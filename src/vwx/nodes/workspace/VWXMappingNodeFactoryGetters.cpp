@@ -269,7 +269,7 @@ CCurrentChangesetFileItemNodePtr CMappingNodeFactory::GetCurrentChangesetFileIte
 {
   AssertGuiThread();
   return CCurrentChangesetFileItemNodePtr(FindOrMake(
-    m_mapCurrentFileItemNodes, static_cast<unsigned int>(item.nFileID),
+    m_mapCurrentFileItemNodes, static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetFileItemNode(this, item); },
     [&](CCurrentChangesetFileItemNode* pNode) { pNode->UpdateFileChangeItem(item); }));
 }
@@ -279,7 +279,7 @@ CMappingNodeFactory::GetCurrentChangesetDelFileItemNode(const VRO::TChangeItem& 
 {
   AssertGuiThread();
   return CCurrentChangesetDelFileItemNodePtr(FindOrMake(
-    m_mapCurrentDelFileItemNodes, static_cast<unsigned int>(item.nFileID),
+    m_mapCurrentDelFileItemNodes, static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetDelFileItemNode(this, item); },
     [&](CCurrentChangesetDelFileItemNode* pNode) { pNode->UpdateChangeItem(item); }));
 }
@@ -289,7 +289,7 @@ CMappingNodeFactory::GetCurrentChangesetFolderItemNode(const VRO::TChangeItem& i
 {
   AssertGuiThread();
   return CCurrentChangesetFolderItemNodePtr(FindOrMake(
-    m_mapCurrentFolderItemNodes, static_cast<unsigned int>(item.nFileID),
+    m_mapCurrentFolderItemNodes, static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetFolderItemNode(this, item); },
     [&](CCurrentChangesetFolderItemNode* pNode) { pNode->UpdateFolderChangeItem(item); }));
 }
@@ -299,7 +299,7 @@ CMappingNodeFactory::GetCurrentChangesetDelFolderItemNode(const VRO::TChangeItem
 {
   AssertGuiThread();
   return CCurrentChangesetDelFolderItemNodePtr(FindOrMake(
-    m_mapCurrentDelFolderItemNodes, static_cast<unsigned int>(item.nFileID),
+    m_mapCurrentDelFolderItemNodes, static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetDelFolderItemNode(this, item); },
     [&](CCurrentChangesetDelFolderItemNode* pNode) { pNode->UpdateChangeItem(item); }));
 }

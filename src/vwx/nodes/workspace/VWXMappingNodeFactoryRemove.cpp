@@ -50,7 +50,7 @@ namespace {
 
 unsigned int FileIDOf(const CChangeItemNode& node)
 {
-  return node.GetChangeItem().nFileID;
+  return node.GetChangeItem().tFileID;
 }
 
 VCM::CString ItemKeyOf(const CChangeItemNode& node)

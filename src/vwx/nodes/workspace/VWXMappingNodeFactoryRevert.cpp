@@ -101,7 +101,7 @@ TRevertItem ChangeItemOf(CNodePtr node, TRevertKind nKind, bool bExamine, bool b
     return item;
   }
   item.nKind = nKind;
-  item.path = VCM::CFilePath(pItem->strName);
+  item.path = pItem->pszPath;
   item.bExamine = bExamine;
   return item;
 }

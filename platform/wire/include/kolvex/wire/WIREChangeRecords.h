@@ -39,7 +39,11 @@ struct TSubmitItemRecord {
   }
 };
 
-// A submitted changeset of a stream.
+// A submitted changeset of a stream, as the changeset enumeration (type 7)
+// and method 83 hand it out: the submitting user (empty when unknown), the
+// time (seconds since 1970, 0 when unknown), its stream and display text,
+// the reference number the client compares with a stream's, the client
+// that submitted it ("user@host") and whether a merge made it.
 struct TChangesetSummaryRecord {
   std::uint32_t id = 0;
   std::string idText;
@@ -47,17 +51,26 @@ struct TChangesetSummaryRecord {
   std::string user;
   std::uint32_t time = 0;
   std::uint32_t itemCount = 0;
+  std::uint32_t streamId = 0;
+  std::string displayText;
+  std::uint32_t refNo = 0;
+  std::string clientName;
+  bool mergeChange = false;
 
   bool operator==(const TChangesetSummaryRecord& o) const {
     return id == o.id && idText == o.idText && description == o.description && user == o.user && time == o.time &&
-           itemCount == o.itemCount;
+           itemCount == o.itemCount && streamId == o.streamId && displayText == o.displayText && refNo == o.refNo &&
+           clientName == o.clientName && mergeChange == o.mergeChange;
   }
 };
 
 // One item of a submitted changeset: its changeset, its number there
 // (from 1, in the changeset's order), what it did (the types of the local
 // change items: 0 add, 1 edit, 2 add folder, 3 delete, 4 delete folder),
-// the path from the stream's root and the file's id (0: none known).
+// the path from the stream's root and the file's id (0: none known); then
+// the parent folder's id, the path a move leads to (empty: no move), the
+// file's revisions before and after the change (0: none), the changeset's
+// time, the MIME type and the lock flags of a held or shelved item.
 struct TChangeItemRecord {
   enum : std::uint16_t { kAdd = 0, kEdit = 1, kAddFolder = 2, kDelete = 3, kDeleteFolder = 4 };
   std::uint32_t changesetId = 0;
@@ -66,10 +79,19 @@ struct TChangeItemRecord {
   std::uint16_t type = kEdit;
   std::string path;
   std::uint32_t fileId = 0;
+  std::uint32_t folderId = 0;
+  std::string renamePath;
+  std::uint32_t baseRevision = 0;
+  std::uint32_t newRevision = 0;
+  std::uint32_t time = 0;
+  std::string mimeType;
+  std::uint32_t lockFlags = 0;
 
   bool operator==(const TChangeItemRecord& o) const {
     return changesetId == o.changesetId && changesetText == o.changesetText && position == o.position &&
-           type == o.type && path == o.path && fileId == o.fileId;
+           type == o.type && path == o.path && fileId == o.fileId && folderId == o.folderId &&
+           renamePath == o.renamePath && baseRevision == o.baseRevision && newRevision == o.newRevision &&
+           time == o.time && mimeType == o.mimeType && lockFlags == o.lockFlags;
   }
 };
 

@@ -49,7 +49,6 @@ public:
   static bool Put(CWriter& writer, const TFileTypeRecord& record);
   static bool Put(CWriter& writer, const TStreamRecord& record);
   static bool Put(CWriter& writer, const TStreamDataRecord& record);
-  static bool Put(CWriter& writer, const TChangesetRecord& record);
   static bool Put(CWriter& writer, const TWorkspaceRecord& record);
   static bool Put(CWriter& writer, const TFileItemRecord& record);
   static bool Put(CWriter& writer, const TFileStatusRecord& record);
@@ -69,7 +68,6 @@ public:
   static void Get(CReader& reader, TFileTypeRecord& record);
   static void Get(CReader& reader, TStreamRecord& record);
   static void Get(CReader& reader, TStreamDataRecord& record);
-  static void Get(CReader& reader, TChangesetRecord& record);
   static void Get(CReader& reader, TWorkspaceRecord& record);
   static void Get(CReader& reader, TFileItemRecord& record);
   static void Get(CReader& reader, TFileStatusRecord& record);

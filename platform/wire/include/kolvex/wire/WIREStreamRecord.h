@@ -35,19 +35,4 @@ struct TStreamDataRecord {
   }
 };
 
-// A submitted changeset of a stream (the changeset enumeration, type 7):
-// its number, its ID text, and the texts it was submitted with.
-struct TChangesetRecord {
-  std::uint32_t id = 0;
-  std::string idText;       // UTF-8
-  std::uint32_t streamId = 0;
-  std::string description;  // UTF-8
-  std::string displayText;  // UTF-8
-
-  bool operator==(const TChangesetRecord& o) const {
-    return id == o.id && idText == o.idText && streamId == o.streamId && description == o.description &&
-           displayText == o.displayText;
-  }
-};
-
 }  // namespace KOLVEX::WIRE

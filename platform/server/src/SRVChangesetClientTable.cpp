@@ -1,0 +1,40 @@
+#include "SRVChangesetClientTable.h"
+
+#include "SRVStatement.h"
+
+namespace KOLVEX::SRV {
+
+void CChangesetClientTable::CreateTables(sqlite3* db) {
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS changeset_client (changeset_id INTEGER PRIMARY KEY, "
+                   "client_name TEXT NOT NULL)");
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS stream_source (stream_id INTEGER PRIMARY KEY, "
+                   "source_stream_id INTEGER NOT NULL, source_changeset_id INTEGER NOT NULL)");
+}
+
+void CChangesetClientTable::Note(std::uint32_t changesetId, const std::string& clientName) {
+  CStatement(m_db, "INSERT OR REPLACE INTO changeset_client (changeset_id, client_name) VALUES (?1, ?2)")
+      .Bind(1, changesetId)
+      .Bind(2, clientName)
+      .Run();
+}
+
+void CChangesetClientTable::SeedDemo(std::uint32_t repositoryId) {
+  // The n-th changeset's time is n - 1 hours after the start: the order of
+  // the numbers is the order in time.
+  CStatement(m_db,
+             "INSERT OR IGNORE INTO changeset_user (changeset_id, user_id, time) "
+             "SELECT id, 0, ?2 + 3600 * (ROW_NUMBER() OVER (ORDER BY id) - 1) FROM changeset "
+             "WHERE repository_id = ?1")
+      .Bind(1, repositoryId)
+      .Bind(2, kDemoStart)
+      .Run();
+  CStatement(m_db,
+             "INSERT OR IGNORE INTO changeset_client (changeset_id, client_name) "
+             "SELECT id, 'demo@localhost' FROM changeset WHERE repository_id = ?1")
+      .Bind(1, repositoryId)
+      .Run();
+}
+
+}  // namespace KOLVEX::SRV

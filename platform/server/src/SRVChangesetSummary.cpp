@@ -1,0 +1,37 @@
+#include "SRVChangesetSummary.h"
+
+#include "SRVStatement.h"
+
+namespace KOLVEX::SRV {
+
+std::string CChangesetSummary::Select() {
+  // A submitter the user table no longer holds shows as its id; none (0)
+  // as an empty name.
+  return "SELECT c.id, c.id_text, c.description, "
+         "CASE WHEN IFNULL(u.user_id, 0) = 0 THEN '' ELSE IFNULL(usr.name, CAST(u.user_id AS TEXT)) END, "
+         "IFNULL(u.time, 0), (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id), c.stream_id, "
+         "c.display_text, IFNULL(k.client_name, ''), "
+         "EXISTS (SELECT 1 FROM merge_log m WHERE m.changeset_id = c.id AND m.kind IN ('quick', 'clobber', 'auto')) "
+         "OR EXISTS (SELECT 1 FROM integration g WHERE g.dest_changeset = c.id) "
+         "FROM changeset c LEFT JOIN changeset_user u ON u.changeset_id = c.id "
+         "LEFT JOIN user usr ON usr.id = u.user_id LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
+}
+
+WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
+  WIRE::TChangesetSummaryRecord record;
+  record.id = static_cast<std::uint32_t>(rows.Int(0));
+  record.idText = rows.Text(1);
+  record.description = rows.Text(2);
+  record.user = rows.Text(3);
+  record.time = static_cast<std::uint32_t>(rows.Int(4));
+  record.itemCount = static_cast<std::uint32_t>(rows.Int(5));
+  record.streamId = static_cast<std::uint32_t>(rows.Int(6));
+  record.displayText = rows.Text(7);
+  // The stand-in's reference numbers are the changesets' own.
+  record.refNo = record.id;
+  record.clientName = rows.Text(8);
+  record.mergeChange = rows.Int(9) != 0;
+  return record;
+}
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,190 @@
+// The submitted changesets the changeset lists read from the running
+// server: a stream's history and the repository's changesets newest first,
+// with their times, clients and reference numbers, filtered by a text taken
+// literally, a stream's source at the end of its history, and the items of
+// a changeset with the folders it brought into being or emptied.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ReposViewFixture.h"
+#include "ServerFrames.h"
+
+namespace KOLVEX::SRV::TEST {
+namespace {
+
+using WIRE::TChangeItemRecord;
+using WIRE::TChangesetSummaryRecord;
+
+constexpr std::uint16_t kSubmittedChanges = 150;
+constexpr std::uint32_t kDemoStart = 1704067200;  // 2024-01-01 00:00 UTC
+
+TBytes U32(std::uint32_t value) { return CServerFrames::U32(value); }
+TBytes Join(std::initializer_list<TBytes> parts) { return CServerFrames::Join(parts); }
+TBytes Text(const std::string& text) { return CServerFrames::Text(text); }
+
+class ServerChangesetList : public ReposViewFixture {
+protected:
+  void SetUp() override {
+    StartWithUsers();
+    m_client = LogIn("plain");
+    m_view = OpenView(*m_client, 1);
+    ASSERT_NE(m_view, 0);
+  }
+
+  std::vector<TChangesetSummaryRecord> Submitted(std::uint32_t stream, std::uint32_t kind, bool withSource,
+                                                 const std::string& text) {
+    const std::uint16_t handle =
+        HandOut(*m_client, m_view, kSubmittedChanges, 7,
+                Join({U32(stream), U32(kind), U32(0), {withSource ? std::uint8_t(1) : std::uint8_t(0)}, Text(text)}));
+    EXPECT_NE(handle, 0);
+    return handle != 0 ? Fetch<TChangesetSummaryRecord>(*m_client, handle) : std::vector<TChangesetSummaryRecord>();
+  }
+  static std::vector<std::uint32_t> Ids(const std::vector<TChangesetSummaryRecord>& records) {
+    std::vector<std::uint32_t> ids;
+    for (const TChangesetSummaryRecord& record : records) {
+      ids.push_back(record.id);
+    }
+    return ids;
+  }
+  std::vector<TChangeItemRecord> Items(const std::string& idText) {
+    const std::uint16_t handle = HandOut(*m_client, m_view, 5, 8, Text(idText));
+    EXPECT_NE(handle, 0);
+    return handle != 0 ? Fetch<TChangeItemRecord>(*m_client, handle) : std::vector<TChangeItemRecord>();
+  }
+
+  // Writes into the running server's store, as another program could.
+  void Exec(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((m_dir.File("data") + "/server.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+  }
+  // A changeset of demo_dev with one item, numbered after the seed's.
+  void AddChangeset(std::uint32_t id, const std::string& description, const std::string& path,
+                    const std::string& action, const std::string& client) {
+    const std::string n = std::to_string(id);
+    Exec("INSERT INTO changeset (id, repository_id, stream_id, id_text, description, display_text) VALUES (" + n +
+         ", 1, 2, '" + n + "', '" + description + "', '');"
+         "INSERT INTO change_item (changeset_id, position, path, action, content) VALUES (" + n + ", 0, '" + path +
+         "', '" + action + "', 'x');"
+         "INSERT INTO changeset_client (changeset_id, client_name) VALUES (" + n + ", '" + client + "');");
+  }
+
+  std::unique_ptr<CSessionClient> m_client;
+  std::uint16_t m_view = 0;
+};
+
+TEST_F(ServerChangesetList, AStreamsHistoryIsNewestFirstWithItsTimesAndClients) {
+  const std::vector<TChangesetSummaryRecord> history = Submitted(2, 3, true, "");
+  EXPECT_EQ(Ids(history), (std::vector<std::uint32_t>{9, 5, 4, 3, 2, 1}));
+  for (std::size_t n = 0; n < history.size(); ++n) {
+    SCOPED_TRACE(history[n].id);
+    EXPECT_EQ(history[n].refNo, history[n].id);
+    EXPECT_EQ(history[n].streamId, 2u);
+    EXPECT_EQ(history[n].clientName, "demo@localhost");
+    EXPECT_EQ(history[n].time, kDemoStart + 3600 * (history[n].id - 1));
+    EXPECT_FALSE(history[n].mergeChange);
+  }
+  EXPECT_EQ(history.back().description, "The first files");
+  EXPECT_EQ(history.back().itemCount, 4u);
+
+  const std::uint16_t landed = HandOut(*m_client, m_view, 4, 7, U32(2));
+  EXPECT_EQ(Fetch<TChangesetSummaryRecord>(*m_client, landed), history) << "method 4 lists the same records";
+  EXPECT_TRUE(Submitted(0, 3, false, "").empty()) << "a history needs a stream";
+  EXPECT_TRUE(Submitted(2, 7, false, "").empty()) << "a kind the stand-in keeps none of";
+  EXPECT_EQ(Status(m_client->Call(m_view, kSubmittedChanges, Join({U32(2), U32(3), U32(0), {1}}))), 1)
+      << "the text missing";
+}
+
+TEST_F(ServerChangesetList, TheHistoryOfAStreamMadeFromAnotherEndsWithItsSource) {
+  Exec("INSERT INTO stream (id, repository_id, parent_id, name, description) VALUES (50, 1, 2, 'fork', '');"
+       "INSERT INTO stream_source (stream_id, source_stream_id, source_changeset_id) VALUES (50, 2, 5);");
+  const std::vector<TChangesetSummaryRecord> history = Submitted(50, 3, true, "");
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].id, 0u);
+  EXPECT_EQ(history[0].streamId, 2u);
+  EXPECT_EQ(history[0].description, "demo/demo_dev");
+  EXPECT_TRUE(Submitted(50, 3, false, "").empty()) << "without the source asked for";
+  EXPECT_EQ(Ids(Submitted(2, 3, true, "")), (std::vector<std::uint32_t>{9, 5, 4, 3, 2, 1}))
+      << "a stream made from none ends with its own first changeset";
+}
+
+TEST_F(ServerChangesetList, AFilterKeepsTheChangesetsWhoseTextsHoldItTakenLiterally) {
+  AddChangeset(100, "100%_done", "a.txt", "edit", "tester@box");
+  AddChangeset(101, "100 percent done", "a.txt", "edit", "tester@box");
+  const struct {
+    const char* text;
+    std::vector<std::uint32_t> ids;
+  } cases[] = {
+      {"REVISION", {5, 4, 3, 2}},           // the description, ignoring case
+      {"localhost", {9, 8, 7, 6, 5, 4, 3, 2, 1}},  // the client
+      {"%_", {100}},                        // taken literally
+      {"' OR 1=1 --", {}},                  // bound, not read as SQL
+      {"10", {101, 100}},                   // the ID text
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    EXPECT_EQ(Ids(Submitted(0, 0, false, test.text)), test.ids);
+  }
+  const std::vector<std::uint32_t> all = Ids(Submitted(0, 0, false, ""));
+  ASSERT_GE(all.size(), 8u);
+  EXPECT_EQ(all.front(), 101u);
+  EXPECT_TRUE(std::is_sorted(all.rbegin(), all.rend())) << "newest first";
+  for (std::uint32_t id = 1; id <= 6; ++id) {
+    EXPECT_NE(std::find(all.begin(), all.end(), id), all.end()) << id;
+  }
+  EXPECT_EQ(Ids(Submitted(0, 0, false, "")), all) << "the store is unchanged";
+}
+
+TEST_F(ServerChangesetList, AChangesetsItemsNameTheFoldersItBroughtIntoBeingOrEmptied) {
+  const std::vector<TChangeItemRecord> first = Items("1");
+  ASSERT_EQ(first.size(), 6u);
+  const struct {
+    const char* path;
+    std::uint16_t type;
+  } expected[] = {{"dir", TChangeItemRecord::kAddFolder},       {"dir/sub", TChangeItemRecord::kAddFolder},
+                  {"a.txt", TChangeItemRecord::kAdd},           {"dir/a.txt", TChangeItemRecord::kAdd},
+                  {"dir/b.txt", TChangeItemRecord::kAdd},       {"dir/sub/c.txt", TChangeItemRecord::kAdd}};
+  for (std::size_t n = 0; n < first.size(); ++n) {
+    SCOPED_TRACE(expected[n].path);
+    EXPECT_EQ(first[n].path, expected[n].path);
+    EXPECT_EQ(first[n].type, expected[n].type);
+    EXPECT_EQ(first[n].position, n + 1);
+    EXPECT_NE(first[n].fileId, 0u);
+    EXPECT_EQ(first[n].time, kDemoStart);
+  }
+  EXPECT_EQ(first[3].folderId, first[0].fileId) << "dir/a.txt lies in dir";
+  EXPECT_EQ(first[5].folderId, first[1].fileId) << "dir/sub/c.txt lies in dir/sub";
+  for (std::size_t n = 2; n < first.size(); ++n) {
+    EXPECT_EQ(first[n].baseRevision, 0u);
+    EXPECT_EQ(first[n].newRevision, 1u);
+    EXPECT_EQ(first[n].mimeType, "text/plain");
+  }
+  const std::vector<TChangeItemRecord> edit = Items("3");
+  ASSERT_EQ(edit.size(), 1u);
+  EXPECT_EQ(edit[0].baseRevision, 2u);
+  EXPECT_EQ(edit[0].newRevision, 3u);
+  EXPECT_EQ(edit[0].fileId, first[2].fileId) << "the listing's id of a.txt";
+
+  AddChangeset(100, "Empty dir/sub", "dir/sub/c.txt", "delete", "tester@box");
+  const std::vector<TChangeItemRecord> emptied = Items("100");
+  ASSERT_EQ(emptied.size(), 2u);
+  EXPECT_EQ(emptied[0].path, "dir/sub/c.txt");
+  EXPECT_EQ(emptied[0].type, TChangeItemRecord::kDelete);
+  EXPECT_EQ(emptied[0].baseRevision, 1u);
+  EXPECT_EQ(emptied[0].newRevision, 0u);
+  EXPECT_EQ(emptied[1].path, "dir/sub");
+  EXPECT_EQ(emptied[1].type, TChangeItemRecord::kDeleteFolder);
+  EXPECT_EQ(emptied[1].fileId, first[1].fileId);
+}
+
+}  // namespace
+}  // namespace KOLVEX::SRV::TEST
