@@ -28,6 +28,10 @@ bool CChangeEnum::WriteRec(VCM::CBuffer& buffer, const TChange& record)
   wire.refNo = record.nRefNo;
   wire.clientName = CRecordCodec::ToWire(record.pszClientName);
   wire.mergeChange = record.bIsMergeChange;
+  wire.integState = record.nIntegState;
+  wire.itemType = record.tItemType;
+  for (int i = 0; i < record.aIntegs.GetCount(); ++i)
+    wire.integrations.emplace_back(record.aIntegs[i].nID, CRecordCodec::ToWire(record.aIntegs[i].strName));
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -47,6 +51,16 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
   record.nServerRefNo = wire.refNo;
   record.pszClientName = CRecordCodec::Text(wire.clientName);
   record.bIsMergeChange = wire.mergeChange;
+  record.nIntegState = wire.integState;
+  record.tItemType = wire.itemType;
+  record.aIntegs.RemoveAll(false);
+  for (const auto& link : wire.integrations)
+  {
+    VDB::TChangeInteg integ;
+    integ.nID = link.first;
+    integ.strName = CRecordCodec::Text(link.second);
+    record.aIntegs.Add(integ);
+  }
   return true;
 }
 

@@ -184,6 +184,20 @@ public:
   VRW::TObjectInvokeRef<CMergePathChangeEnum> EnumMergePathChanges(uint32_t nSrcStreamID, uint32_t nDstStreamID,
                                                                    uint32_t nState);
 
+  // The kinds of EnumSubmittedChanges seen from another stream (nOther):
+  // every changeset of the stream with its integration state towards the
+  // other (nIntegState: 0 not, 1 partly, 2 fully), those linked with it
+  // either way (with their links in aIntegs), those neither integrated
+  // into it nor with a state on the rule into it, and those partly
+  // integrated. All of them read the server's links alone.
+  enum : uint32_t
+  {
+    SUBMITTED_ALONG = 1,
+    SUBMITTED_LINKED = 2,
+    SUBMITTED_UNMERGED = 4,
+    SUBMITTED_PARTIAL = 13
+  };
+
   enum : uint16_t
   {
     METHOD_GET_MERGE_PATH_ENUM = 170,

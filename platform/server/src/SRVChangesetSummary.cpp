@@ -12,7 +12,9 @@ std::string CChangesetSummary::Select() {
          "IFNULL(u.time, 0), (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id), c.stream_id, "
          "c.display_text, IFNULL(k.client_name, ''), "
          "EXISTS (SELECT 1 FROM merge_log m WHERE m.changeset_id = c.id AND m.kind IN ('quick', 'clobber', 'auto')) "
-         "OR EXISTS (SELECT 1 FROM integration g WHERE g.dest_changeset = c.id) "
+         "OR EXISTS (SELECT 1 FROM integration g WHERE g.dest_changeset = c.id), "
+         "IFNULL((SELECT MIN(sd.kind) FROM stream_data sd WHERE sd.stream_id = c.stream_id AND sd.kind IN (2, 3) "
+         "AND sd.repository_id = c.repository_id), 0) "
          "FROM changeset c LEFT JOIN changeset_user u ON u.changeset_id = c.id "
          "LEFT JOIN user usr ON usr.id = u.user_id LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
 }
@@ -31,6 +33,7 @@ WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
   record.refNo = record.id;
   record.clientName = rows.Text(8);
   record.mergeChange = rows.Int(9) != 0;
+  record.itemType = static_cast<std::uint32_t>(rows.Int(10));
   return record;
 }
 

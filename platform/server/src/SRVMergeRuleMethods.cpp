@@ -14,16 +14,6 @@ namespace KOLVEX::SRV {
 
 namespace {
 
-void HandOut(const TViewCall& c, std::uint8_t type, std::unique_ptr<IRecordSource> source) {
-  const std::optional<std::uint16_t> handle =
-      c.context.announceEnum ? c.context.announceEnum(type, std::move(source)) : std::nullopt;
-  WIRE::CMessage reply = ReplyTo(c.call, handle ? TStatus::kOk : TStatus::kFailed);
-  if (handle) {
-    reply.Writer().PutU16(*handle);
-  }
-  c.io.Send(reply);
-}
-
 void MergePaths(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   CMergePathSource::TQuery query;
@@ -35,7 +25,7 @@ void MergePaths(const TViewCall& c) {
   }
   c.io.Note("merge rules into " + std::to_string(query.destStreamId) + " from " +
             std::to_string(query.sourceStreamId) + (query.availableOnly ? ", available only" : ""));
-  HandOut(c, CMergeRuleMethods::kMergePathEnumType,
+  HandOutEnum(c, CMergeRuleMethods::kMergePathEnumType,
           std::make_unique<CMergePathSource>(*c.context.hub, c.repositoryId, c.context.userId, query));
 }
 
@@ -57,7 +47,7 @@ void MergePathChanges(const TViewCall& c) {
     c.io.Send(ReplyTo(c.call, TStatus::kDenied));
     return;
   }
-  HandOut(c, CMergeRuleMethods::kMergePathChangeEnumType,
+  HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType,
           CPlaceholderChanges::Wrap(c.context,
                                     std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
                                     query.sourceStreamId));

@@ -54,6 +54,17 @@ private:
       m_writer.PutString(map.second);
     }
   }
+  void Put(const std::vector<std::pair<std::uint32_t, std::string>>& links) {
+    if (links.size() > 0xFFFF) {
+      m_complete = false;
+      return;
+    }
+    m_writer.PutU16(static_cast<std::uint16_t>(links.size()));
+    for (const auto& link : links) {
+      m_writer.PutU32(link.first);
+      m_writer.PutString(link.second);
+    }
+  }
   // A field of a type the wire has no encoding for does not compile.
   template <class TField>
   void Put(const TField&) = delete;
@@ -88,6 +99,14 @@ private:
       std::string source = m_reader.GetString();
       std::string dest = m_reader.GetString();
       maps.emplace_back(std::move(source), std::move(dest));
+    }
+  }
+  // Link by link, as the maps.
+  void Get(std::vector<std::pair<std::uint32_t, std::string>>& links) {
+    links.clear();
+    for (std::uint16_t n = m_reader.GetU16(); n > 0; --n) {
+      const std::uint32_t id = m_reader.GetU32();
+      links.emplace_back(id, m_reader.GetString());
     }
   }
   template <class TField>
@@ -157,7 +176,7 @@ IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
 template <class V, class R>
 IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
   v(r.id, r.idText, r.description, r.user, r.time, r.itemCount, r.streamId, r.displayText, r.refNo, r.clientName,
-    r.mergeChange);
+    r.mergeChange, r.integState, r.itemType, r.integrations);
 }
 template <class V, class R>
 IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {

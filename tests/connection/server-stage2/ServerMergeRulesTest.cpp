@@ -7,6 +7,8 @@
 #include "HandshakeFixture.h"
 #include "StoreRows.h"
 
+#include <sqlite3.h>
+
 #include "VROChange.h"
 #include "VROMergePathChangeEnum.h"
 #include "VROMergePathEnum.h"
@@ -158,6 +160,36 @@ protected:
   std::string Rows(const char* pszSql)
   {
     return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql);
+  }
+
+  // The changesets of a submitted-changes kind, newest first, as
+  // "id:state" with "<links" when the changeset has links; "denied" when the
+  // server hands out no enumeration.
+  std::string Submitted(unsigned int nStream, uint32_t nKind, unsigned int nOther)
+  {
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> tChanges = m_tView->EnumSubmittedChanges(nStream, nKind, nOther, false, L"");
+    if (!tChanges.IsOk())
+      return "denied";
+    std::string strList;
+    VRO::TChange change;
+    for (bool bAt = tChanges->GetFirst(change); bAt; bAt = tChanges->GetNext(change))
+    {
+      strList += (strList.empty() ? "" : ",") + std::to_string(change.nID) + ":" + std::to_string(change.nIntegState);
+      for (int i = 0; i < change.aIntegs.GetCount(); ++i)
+        strList += "<" + std::to_string(change.aIntegs[i].nID) + "'" + change.aIntegs[i].strName.utf8_string() + "'";
+    }
+    tChanges->Release();
+    return strList;
+  }
+
+  // Writes into the running server's store, as another program could.
+  void Exec(const char* pszSql)
+  {
+    sqlite3* pDb = nullptr;
+    ASSERT_EQ(sqlite3_open((m_tDir.File("server-data") + "/server.sqlite").c_str(), &pDb), SQLITE_OK);
+    sqlite3_busy_timeout(pDb, 5000);
+    EXPECT_EQ(sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
+    sqlite3_close(pDb);
   }
 
   std::string MergeTables()
@@ -402,6 +434,74 @@ TEST_F(ServerMergeRulesTest, APlaceholderEntryLeadsEveryChangeEnumerationWhenAsk
   ASSERT_TRUE(tChanges->GetNext(change));
   EXPECT_EQ(change.nID, 9u) << "then the stream's own, newest first";
   tChanges->Release();
+}
+
+TEST_F(ServerMergeRulesTest, TheSeedsRulesAndStatesAreListedAsSeeded)
+{
+  EXPECT_EQ(RulePairs(false), std::vector<std::string>({"2>1", "3>1"}));
+  const VRO::TMergePath rule = RuleOf(DEMO_DEV, DEMO);
+  EXPECT_EQ(rule.nFlags, 2u);
+  EXPECT_EQ(rule.nPendingCount, 3u);
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3,2") << "9 is \"Edit b on dev\"";
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4");
+}
+
+// The kinds seen from another stream, over the seed's link of changeset 7
+// of demo to changeset 1 of demo_dev.
+TEST_F(ServerMergeRulesTest, EveryKindOfChangesAlongARuleReadsTheLinks)
+{
+  struct TCase
+  {
+    unsigned int nStream;
+    uint32_t nKind;
+    unsigned int nOther;
+    const char* pszList;
+  };
+  const TCase aFully[] = {
+    {DEMO_DEV, 1, DEMO, "9:0,5:0,4:0,3:0,2:0,1:2<7'7'"},
+    {DEMO_DEV, 2, DEMO, "1:2<7'7'"},  // the re-merge list
+    {DEMO, 2, DEMO_DEV, "7:0<1'1'"},  // what came from demo_dev
+    {DEMO_DEV, 4, DEMO, "5:0"},       // neither linked nor with a state
+    {DEMO_DEV, 13, DEMO, ""},
+    {DEMO_DEV, 1, DEMO_TEST, "9:0,5:0,4:0,3:0,2:0,1:0"},
+  };
+  for (const TCase& c : aFully)
+  {
+    SCOPED_TRACE(std::to_string(c.nStream) + " kind " + std::to_string(c.nKind) + " " + std::to_string(c.nOther));
+    EXPECT_EQ(Submitted(c.nStream, c.nKind, c.nOther), c.pszList);
+  }
+  // Two of changeset 1's four items reached demo: partly integrated.
+  Exec("UPDATE integration SET items = 2 WHERE dest_changeset = 7");
+  const TCase aPartly[] = {
+    {DEMO_DEV, 13, DEMO, "1:1<7'7'"},
+    {DEMO_DEV, 4, DEMO, "5:0"},
+    {DEMO_DEV, 2, DEMO, "1:1<7'7'"},
+  };
+  for (const TCase& c : aPartly)
+  {
+    SCOPED_TRACE(std::to_string(c.nStream) + " kind " + std::to_string(c.nKind) + " partly");
+    EXPECT_EQ(Submitted(c.nStream, c.nKind, c.nOther), c.pszList);
+  }
+}
+
+TEST_F(ServerMergeRulesTest, AQuickMergeMakesItsChangesetFullyIntegratedAndAConflictNothing)
+{
+  VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  ASSERT_TRUE(tMerge->Start(DEMO_DEV, L"2", DEMO, L"merged", 0));
+  EXPECT_EQ(tMerge->Finalise(), 0);
+  tMerge->Release();
+  EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<10'10',1:2<7'7'");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3") << "2 is no longer pending";
+  EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), "10:0<2'2',7:0<1'1'");
+}
+
+TEST_F(ServerMergeRulesTest, TheChangesOfAStreamTheUserMayNotReadAreNotServed)
+{
+  LogIn(L"bob");
+  EXPECT_EQ(Submitted(DEMO_TEST, 1, DEMO), "denied");
+  EXPECT_EQ(Submitted(DEMO_TEST, 3, 0), "denied");
+  EXPECT_EQ(Submitted(DEMO_DEV, 4, DEMO), "5:0");
 }
 
 } // namespace
