@@ -21,6 +21,9 @@ public:
   // The statuses a change of a rule or a state answers besides 0, 1 and 4.
   static constexpr std::uint8_t kExists = 5;
   static constexpr std::size_t kMaxFilter = 4096;
+  // The longest change ID text and merge description a merge takes.
+  static constexpr std::size_t kMaxIdText = 255;
+  static constexpr std::size_t kMaxDescription = 65536;
 
   explicit CMergeRules(sqlite3* db) : m_db(db) {}
   static void CreateTables(sqlite3* db);

@@ -34,7 +34,9 @@ std::uint8_t CQuickMergeObject::Start(ISessionIo& io, WIRE::CMessage& call) {
     const std::uint32_t destStreamId = in.GetU32();
     const std::string description = in.GetString();
     in.GetU16();  // the option: nothing of the local server's depends on it
-    const auto change = changes.FindByText(streamId, idText);
+    // Bounded before the store is asked: a text past them is no change's.
+    const bool bounded = idText.size() <= CMergeRules::kMaxIdText && description.size() <= CMergeRules::kMaxDescription;
+    const auto change = bounded ? changes.FindByText(streamId, idText) : std::nullopt;
     if (!in.AtEnd() || !change || change->repositoryId != m_repositoryId || destStreamId == streamId ||
         changes.RepositoryOf(destStreamId) != m_repositoryId) {
       io.Note("quick merge of change '" + idText + "' from stream " + std::to_string(streamId) +

@@ -1,14 +1,14 @@
 // Merge rules and the merge states of changesets on them, from the core's
 // enumerations to the local server's store and back: what a rule holds,
 // who may change it, which rules a user sees, how a changeset moves between
-// the states, and that a refused change leaves the store as it was; and
-// the stream enumeration's lock of a whole stream between the two users.
+// the states, which changesets every kind of list along a rule shows, and
+// that a refused change leaves the store as it was; and the stream
+// enumeration's lock of a whole stream between the two users.
 
 #include "HandshakeFixture.h"
 #include "StoreRows.h"
 
-#include <sqlite3.h>
-
+#include "KVXBaseException.h"
 #include "VROChange.h"
 #include "VROMergePathChangeEnum.h"
 #include "VROMergePathEnum.h"
@@ -16,6 +16,8 @@
 #include "VROReposView.h"
 #include "VROStreamData.h"
 #include "VROStreamEnum.h"
+
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -366,6 +368,18 @@ TEST_F(ServerMergeRulesTest, HostileRulesAndStatesAnswerOneAndLeaveTheStoreAsItW
   ASSERT_TRUE(tChanges.IsOk());
   EXPECT_EQ(tChanges->Add(Move(6, DEMO_DEV, DEMO, 1)), 1) << "changeset 6 is demo_test's";
   tChanges->Release();
+
+  // A merge's texts past their bounds: an ID text of 256 bytes does not
+  // start; a description of 64 KiB and one byte is longer than any string
+  // the wire carries, and the core refuses to send it.
+  const std::string strChangesets = Rows("SELECT id FROM changeset ORDER BY id");
+  VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  EXPECT_FALSE(tMerge->Start(DEMO_DEV, std::wstring(256, L'7').c_str(), DEMO, L"merged", 0));
+  EXPECT_THROW(tMerge->Start(DEMO_DEV, L"2", DEMO, std::wstring(65537, L'd').c_str(), 0), EBaseException);
+  EXPECT_EQ(tMerge->Finalise(), 1) << "never started";
+  tMerge->Release();
+  EXPECT_EQ(Rows("SELECT id FROM changeset ORDER BY id"), strChangesets);
   EXPECT_EQ(MergeTables(), strBefore);
 }
 
