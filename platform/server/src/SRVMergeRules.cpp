@@ -194,4 +194,24 @@ void CMergeRules::DeleteRepository(sqlite3* db, std::uint32_t repositoryId) {
       .Run();
 }
 
+bool CMergeRules::FeatureIsOutOfDate(std::uint32_t sourceStreamId, std::uint32_t targetStreamId) const {
+  CStatement feature(m_db,
+                     "SELECT 1 FROM stream_data f JOIN stream_data v ON v.id = f.version_id "
+                     "WHERE f.kind = 2 AND f.stream_id = ?1 AND v.stream_id = ?2 AND f.repository_id = v.repository_id");
+  feature.Bind(1, sourceStreamId).Bind(2, targetStreamId);
+  if (sourceStreamId == targetStreamId || !feature.Step()) {
+    return false;
+  }
+  // Links go from the target's changeset into one of the feature's.
+  CStatement missed(m_db,
+                    "WITH taken AS (SELECT g.source_changeset AS id FROM integration g "
+                    "JOIN changeset d ON d.id = g.dest_changeset WHERE d.stream_id = ?1), "
+                    "base AS (SELECT COALESCE((SELECT MAX(t.id) FROM taken t JOIN changeset s ON s.id = t.id "
+                    "WHERE s.stream_id = ?2), (SELECT MIN(id) FROM changeset WHERE stream_id = ?1), 0) AS id) "
+                    "SELECT 1 FROM changeset c, base WHERE c.stream_id = ?2 AND c.id > base.id "
+                    "AND c.id NOT IN (SELECT id FROM taken)");
+  missed.Bind(1, sourceStreamId).Bind(2, targetStreamId);
+  return missed.Step();
+}
+
 }  // namespace KOLVEX::SRV

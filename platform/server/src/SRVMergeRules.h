@@ -51,6 +51,12 @@ public:
   void Merged(std::uint32_t sourceChangesetId, std::uint32_t sourceStreamId, std::uint32_t destStreamId,
               std::uint32_t destChangesetId, std::uint32_t items);
 
+  // Whether the source is the stream of a feature whose version's stream is
+  // the target, and the target holds a changeset after the feature's base
+  // that no link brought into the feature. The base is the newest changeset
+  // of the target the feature took through a link, or, before any, the
+  // last one the target held when the feature's first changeset was made.
+  bool FeatureIsOutOfDate(std::uint32_t sourceStreamId, std::uint32_t targetStreamId) const;
   // The states, links and stream access lists of the repository's streams
   // and changesets; before those go.
   static void DeleteRepository(sqlite3* db, std::uint32_t repositoryId);

@@ -16,6 +16,7 @@
 #include "VROReposView.h"
 #include "VROStreamData.h"
 #include "VROStreamEnum.h"
+#include "VROSubmitState.h"
 
 #include <sqlite3.h>
 
@@ -516,6 +517,40 @@ TEST_F(ServerMergeRulesTest, TheChangesOfAStreamTheUserMayNotReadAreNotServed)
   EXPECT_EQ(Submitted(DEMO_TEST, 1, DEMO), "denied");
   EXPECT_EQ(Submitted(DEMO_TEST, 3, 0), "denied");
   EXPECT_EQ(Submitted(DEMO_DEV, 4, DEMO), "5:0");
+}
+
+// demo_test is the stream of a feature of the version whose stream is
+// demo: demo's changesets 7 and 8 came after the feature's first, 6.
+TEST_F(ServerMergeRulesTest, AFeatureThatMissedItsVersionsChangesetsIsOutOfDateForAClobber)
+{
+  Exec("INSERT INTO stream_data (id, repository_id, kind, stream_id, version_id, name, description) VALUES "
+       "(100, 1, 1, 1, 0, 'v1', ''), (101, 1, 2, 3, 100, 'f1', '')");
+  const auto clobber = [this] {
+    VRW::TObjectInvokeRef<VRO::CSubmitState> tSubmit = m_tView->BeginSubmit(VRW::CWorkspacePtr(), L"");
+    EXPECT_TRUE(tSubmit.IsOk());
+    unsigned int nNew = 0;
+    const unsigned nResult =
+      tSubmit->ClobberStreamFolder(nNew, L"Feature done", DEMO_TEST, 0, VCM::CFilePath(), DEMO, VCM::CFilePath(), true,
+                                   L"", VCM::CArray<unsigned int>());
+    tSubmit->Release();
+    return nResult;
+  };
+  const std::string strChangesets = Rows("SELECT id FROM changeset ORDER BY id");
+  EXPECT_EQ(clobber(), VRO::CSubmitState::CLOBBER_OUT_OF_DATE);
+  EXPECT_EQ(Rows("SELECT id FROM changeset ORDER BY id"), strChangesets) << "nothing written";
+  for (const wchar_t* pszChange : {L"7", L"8"})
+  {
+    VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+    ASSERT_TRUE(tMerge.IsOk());
+    ASSERT_TRUE(tMerge->Start(DEMO, pszChange, DEMO_TEST, L"taken", 0));
+    ASSERT_EQ(tMerge->Finalise(), 0) << pszChange;
+    tMerge->Release();
+    if (pszChange[0] == L'7')
+    {
+      EXPECT_EQ(clobber(), VRO::CSubmitState::CLOBBER_OUT_OF_DATE) << "8 is still missed";
+    }
+  }
+  EXPECT_EQ(clobber(), VRO::CSubmitState::CLOBBER_OK) << "the feature took them both";
 }
 
 } // namespace
