@@ -39,6 +39,12 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
 {
   WIRE::TChangesetSummaryRecord wire;
   CRecordCodec::Get(buffer, wire);
+  FromWire(wire, record);
+  return true;
+}
+
+void CChangeEnum::FromWire(const WIRE::TChangesetSummaryRecord& wire, TChange& record)
+{
   record.nID = wire.id;
   record.pszID = CRecordCodec::Text(wire.idText);
   record.pszDescription = CRecordCodec::Text(wire.description);
@@ -61,7 +67,6 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
     integ.strName = CRecordCodec::Text(link.second);
     record.aIntegs.Add(integ);
   }
-  return true;
 }
 
 void CChangeEnum::AddLocal(const TChange& change)

@@ -133,8 +133,12 @@ TEST_F(ServerMergesTest, TheInteractiveMergeLogsItsStartWithReferencesAndRollbac
   aReferences.Add(L"2");
   aReferences.Add(L"3");
   ASSERT_TRUE(tMerge->SetChangeReferences(aReferences));
+  EXPECT_EQ(tMerge->GetChange().nID, 0u) << "before the start";
   EXPECT_TRUE(tMerge->Start(VCM::CFilePath(L"/tmp/merge"), DEMO_DEV, L"3", DEMO, false, false));
   EXPECT_EQ(tMerge->GetTempDir(), VCM::CFilePath(L"/tmp/merge"));
+  EXPECT_EQ(tMerge->GetChange().nID, 3u);
+  EXPECT_EQ(tMerge->GetChange().pszDescription, VCM::CString(L"a.txt, revision 3"));
+  EXPECT_EQ(tMerge->GetChange().nStreamID, DEMO_DEV);
   tMerge->Release();
 
   VRW::TObjectInvokeRef<VRO::CSlowMergeState> tRollback = m_tView->BeginSlowMerge();
@@ -142,8 +146,26 @@ TEST_F(ServerMergesTest, TheInteractiveMergeLogsItsStartWithReferencesAndRollbac
   EXPECT_TRUE(tRollback->Start(VCM::CFilePath(L"/tmp/rb"), DEMO_DEV, L"5", DEMO_DEV, true, false));
   EXPECT_FALSE(tRollback->Start(VCM::CFilePath(L"/tmp/rb"), DEMO_DEV, L"6", DEMO_DEV, true, false))
       << "changeset 6 is demo_test's";
-  EXPECT_TRUE(PollUntilLogged("server", "slow merge start from stream 2 references '2,3' into stream 1, rollback 0"));
-  EXPECT_TRUE(PollUntilLogged("server", "slow merge start from stream 2 references '5' into stream 2, rollback 1"));
+  EXPECT_TRUE(
+    PollUntilLogged("server", "slow merge start from stream 2 references '2,3' into stream 1, rollback 0, continue 0"));
+  EXPECT_TRUE(
+    PollUntilLogged("server", "slow merge start from stream 2 references '5' into stream 2, rollback 1, continue 0"));
+}
+
+// The seed's real conflict: demo_dev's "Edit b on dev" against demo's own
+// edit of the same line.
+TEST_F(ServerMergesTest, TheInteractiveMergeOfTheSeedsConflictNamesItsChangeAndItsContinueFlag)
+{
+  Start();
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> tMerge = m_tView->BeginSlowMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  EXPECT_TRUE(tMerge->Start(VCM::CFilePath(L"/tmp/merge"), DEMO_DEV, L"9", DEMO, false, true));
+  EXPECT_EQ(tMerge->GetChange().nID, 9u);
+  EXPECT_EQ(tMerge->GetChange().pszDescription, VCM::CString(L"Edit b on dev"));
+  EXPECT_EQ(tMerge->GetChange().nItemCount, 1u);
+  tMerge->Release();
+  EXPECT_TRUE(
+    PollUntilLogged("server", "slow merge start from stream 2 references '9' into stream 1, rollback 0, continue 1"));
 }
 
 TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdentical)
