@@ -99,7 +99,8 @@ void CEnumObject::Call(ISessionIo& io, WIRE::CMessage& call) {
   io.Note("method " + std::to_string(call.GetCode()) + " on type " + std::to_string(m_type) + ": status " +
           std::to_string(status));
   io.Send(reply);
-  if (status == TStatus::kOk) {
+  // A source's own methods change no record of the list.
+  if (status == TStatus::kOk && call.GetCode() <= kDeleteAll) {
     Changed(call.GetCode(), call, stored);
   }
 }
