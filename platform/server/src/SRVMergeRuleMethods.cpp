@@ -26,7 +26,7 @@ void MergePaths(const TViewCall& c) {
   c.io.Note("merge rules into " + std::to_string(query.destStreamId) + " from " +
             std::to_string(query.sourceStreamId) + (query.availableOnly ? ", available only" : ""));
   HandOutEnum(c, CMergeRuleMethods::kMergePathEnumType,
-          std::make_unique<CMergePathSource>(*c.context.hub, c.repositoryId, c.context.userId, query));
+              std::make_unique<CMergePathSource>(*c.context.hub, c.repositoryId, c.context.userId, query));
 }
 
 // The changes of a stream the user may not read are never served.
@@ -48,9 +48,9 @@ void MergePathChanges(const TViewCall& c) {
     return;
   }
   HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType,
-          CPlaceholderChanges::Wrap(c.context,
-                                    std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
-                                    query.sourceStreamId));
+              CPlaceholderChanges::Wrap(
+                  c.context, std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
+                  query.sourceStreamId));
 }
 
 void SetStreamAccess(const TViewCall& c) {
