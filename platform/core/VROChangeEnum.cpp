@@ -30,6 +30,10 @@ bool CChangeEnum::WriteRec(VCM::CBuffer& buffer, const TChange& record)
   wire.mergeChange = record.bIsMergeChange;
   wire.ownerUserId = record.nClientId;
   wire.ownerWorkspaceId = record.nMappingID;
+  wire.integState = record.nIntegState;
+  wire.itemType = record.tItemType;
+  for (int i = 0; i < record.aIntegs.GetCount(); ++i)
+    wire.integrations.emplace_back(record.aIntegs[i].nID, CRecordCodec::ToWire(record.aIntegs[i].strName));
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -37,6 +41,12 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
 {
   WIRE::TChangesetSummaryRecord wire;
   CRecordCodec::Get(buffer, wire);
+  FromWire(wire, record);
+  return true;
+}
+
+void CChangeEnum::FromWire(const WIRE::TChangesetSummaryRecord& wire, TChange& record)
+{
   record.nID = wire.id;
   record.pszID = CRecordCodec::Text(wire.idText);
   record.pszDescription = CRecordCodec::Text(wire.description);
@@ -51,7 +61,16 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
   record.bIsMergeChange = wire.mergeChange;
   record.nClientId = wire.ownerUserId;
   record.nMappingID = wire.ownerWorkspaceId;
-  return true;
+  record.nIntegState = wire.integState;
+  record.tItemType = wire.itemType;
+  record.aIntegs.RemoveAll(false);
+  for (const auto& link : wire.integrations)
+  {
+    VDB::TChangeInteg integ;
+    integ.nID = link.first;
+    integ.strName = CRecordCodec::Text(link.second);
+    record.aIntegs.Add(integ);
+  }
 }
 
 void CChangeEnum::AddLocal(const TChange& change)

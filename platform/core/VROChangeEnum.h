@@ -8,6 +8,8 @@
 #include "VROChange.h"
 #include "VROWalkedEnum.h"
 
+#include "kolvex/wire/WIREChangeRecords.h"
+
 #include <cstdint>
 
 namespace KOLVEX {
@@ -41,6 +43,9 @@ public:
   uint32_t GetProperty(const TChange& change, int nProperty) const;
   // Property 5 tells a changeset a merge made; others are false.
   bool GetBoolProperty(const TChange& change, int nProperty) const;
+
+  // A changeset's summary record as the core's change record.
+  static void FromWire(const WIRE::TChangesetSummaryRecord& wire, TChange& record);
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TChange& record) override;

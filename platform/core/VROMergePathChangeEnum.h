@@ -1,20 +1,43 @@
 #pragma once
-// Remote object of type 48: the changes along a merge path. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 48: the changesets of one merge rule's source in
+// one state on the rule, newest first, as CReposView::EnumMergePathChanges
+// asked for them; their records are the changeset enumeration's. Add,
+// Remove and Update move one changeset between the states and answer the
+// server's status: 0 done, 1 refused (a record that is there already, or
+// not there, a state other than 1, 2 and 4, a changeset of another
+// stream), 4 without the permissions. The list is not changed by a move:
+// a new enumeration shows it.
 
-#include "VRMMsgTarget.h"
+#include "VROChangeEnum.h"
+#include "VROMergePathChange.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CMergePathChangeEnum : public VRM::CMsgTarget
+class CMergePathChangeEnum : public CChangeEnum
 {
   wxDECLARE_ABSTRACT_CLASS(CMergePathChangeEnum);
 
 public:
+  enum : uint16_t
+  {
+    METHOD_ADD_STATE = 10,
+    METHOD_REMOVE_STATE = 11,
+    METHOD_UPDATE_STATE = 12
+  };
+
   CMergePathChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+  using CChangeEnum::Add;
+  using CChangeEnum::Update;
+  unsigned char Add(const TMergePathChange& change) { return Move(METHOD_ADD_STATE, change); }
+  unsigned char Remove(const TMergePathChange& change) { return Move(METHOD_REMOVE_STATE, change); }
+  unsigned char Update(const TMergePathChange& change) { return Move(METHOD_UPDATE_STATE, change); }
+
+private:
+  unsigned char Move(uint16_t nMethod, const TMergePathChange& change);
 };
 
 } // namespace VRO

@@ -77,6 +77,13 @@ public:
   bool GetCreateNewChangeset() const { return ReadFlag(L"/Integration/CreateNewChangeset"); }
   void SetAutoMerge(bool b) { WriteFlag(L"/Integration/AutoMerge", b); }
   void SetCreateNewChangeset(bool b) { WriteFlag(L"/Integration/CreateNewChangeset", b); }
+  // Merges: whether a merge keeps the merged changesets' descriptions as
+  // its own (on until switched off), and whether the merge rules lists
+  // show the rules of streams the user may not read too (off until set).
+  bool GetKeepMergeChangesetDescription() const { return ReadFlag(L"/Merge/KeepChangesetDescription", true); }
+  void SetKeepMergeChangesetDescription(bool b) { WriteFlag(L"/Merge/KeepChangesetDescription", b); }
+  bool ShowUnavailableMergePaths() const { return ReadFlag(L"/Merge/ShowUnavailableMergePaths"); }
+  void SetShowUnavailableMergePaths(bool b) { WriteFlag(L"/Merge/ShowUnavailableMergePaths", b); }
   // Whether a workspace change first offers to activate issues; on until
   // the user cancels the offer.
   // Whether a workspace's root shows its number of changed items; on

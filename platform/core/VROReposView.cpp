@@ -5,12 +5,15 @@
 #include "VROFileEnum.h"
 #include "VROFileHistoryEnum.h"
 #include "VROFileRevnEnum.h"
+#include "VROMergePathChangeEnum.h"
+#include "VROMergePathEnum.h"
 #include "VROUpdateState.h"
 #include "VROQuickMergeState.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWWorkspaceUpdater.h"
 #include "VRORemoteCall.h"
 #include "VROSlowMergeState.h"
+#include "VROStreamData.h"
 #include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
 #include "VROSubmitState.h"
@@ -23,11 +26,20 @@ wxIMPLEMENT_ABSTRACT_CLASS(CReposView, VRM::CMsgTarget);
 
 CReposView::CReposView(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
 
-CReposView::~CReposView() {}
+CReposView::~CReposView()
+{
+  SetStreamEnum(nullptr);
+}
 
 CStreamEnum* CReposView::GetCachedStreamEnum() const
 {
   return m_tStreamEnum.GetObject();
+}
+
+VCM::CString CReposView::GetStreamDataStreamPath(const TStreamData& item)
+{
+  CStreamEnum* pStreams = item.nStreamId != 0 ? GetStreamEnum() : nullptr;
+  return pStreams != nullptr ? pStreams->GetPathFromID(item.nStreamId, false) : VCM::CString();
 }
 
 CStreamEnum* CReposView::GetStreamEnum()
@@ -108,7 +120,11 @@ VRW::TObjectInvokeRef<CChangeEnum> CReposView::EnumSubmittedChanges(uint32_t nSt
 
 void CReposView::SetStreamEnum(CStreamEnum* pStreams)
 {
+  if (m_tStreamEnum.IsOk())
+    m_tStreamEnum->SetReposView(nullptr);
   m_tStreamEnum = VRW::TObjectInvokeRef<CStreamEnum>(pStreams);
+  if (m_tStreamEnum.IsOk())
+    m_tStreamEnum->SetReposView(this);
 }
 
 VRW::TObjectInvokeRef<CQuickMergeState> CReposView::BeginQuickMerge()
@@ -222,6 +238,26 @@ VRW::TObjectInvokeRef<CUpdateState> CReposView::BeginUpdate(uint32_t nWorkspaceI
   if (state.IsOk())
     state->SetWorkspace(workspace);
   return state;
+}
+
+VRW::TObjectInvokeRef<CMergePathEnum> CReposView::GetMergePathEnum(uint32_t nDstStreamID, uint32_t nSrcStreamID,
+                                                                   bool bAvailableOnly)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nDstStreamID);
+  arguments.Add(nSrcStreamID);
+  arguments.Add(bAvailableOnly);
+  return CRemoteCall::Begin<CMergePathEnum>(*this, METHOD_GET_MERGE_PATH_ENUM, arguments);
+}
+
+VRW::TObjectInvokeRef<CMergePathChangeEnum> CReposView::EnumMergePathChanges(uint32_t nSrcStreamID,
+                                                                             uint32_t nDstStreamID, uint32_t nState)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nSrcStreamID);
+  arguments.Add(nDstStreamID);
+  arguments.Add(nState);
+  return CRemoteCall::Begin<CMergePathChangeEnum>(*this, METHOD_ENUM_MERGE_PATH_CHANGES, arguments);
 }
 
 } // namespace VRO

@@ -23,11 +23,14 @@ class CFileRevnEnum;
 class CFileHistoryEnum;
 class CIssueEnum;
 class CIssueHistoryEnum;
+class CMergePathChangeEnum;
+class CMergePathEnum;
 class CQuickMergeState;
 class CSlowMergeState;
 class CStreamDataEnum;
 class CStreamEnum;
 struct TChangeItem;
+struct TStreamData;
 class CSubmitState;
 class CUpdateState;
 
@@ -45,6 +48,10 @@ public:
     METHOD_GET_STREAM_DATA_ENUM_FOR_ID = 2
   };
 
+  // The path of the project item's stream from the repository's root
+  // ("/demo/demo_dev"); empty for an item without a stream, or a stream
+  // the view does not list.
+  VCM::CString GetStreamDataStreamPath(const TStreamData& item);
   // The view's stream enumeration, asked of the server on first use; null
   // when the server hands none out. Changed rights reset it, so that the
   // streams are fetched again.
@@ -272,6 +279,37 @@ public:
     METHOD_GET_ISSUE_HISTORY_ENUM = 196,
     METHOD_GET_FILTERED_ISSUE_ENUM = 197,
     METHOD_GET_USER_ISSUES = 198
+  };
+
+  // The repository's merge rules into the destination from the source (0:
+  // any); with bAvailableOnly only those whose two streams the user may
+  // read. Empty when the server refuses.
+  VRW::TObjectInvokeRef<CMergePathEnum> GetMergePathEnum(uint32_t nDstStreamID, uint32_t nSrcStreamID,
+                                                         bool bAvailableOnly);
+  // The changesets of the rule's source in that state on the rule (1
+  // pending, 2 excluded, 4 in progress), newest first. Empty when the
+  // server refuses: no such state, or a source the user may not read.
+  VRW::TObjectInvokeRef<CMergePathChangeEnum> EnumMergePathChanges(uint32_t nSrcStreamID, uint32_t nDstStreamID,
+                                                                   uint32_t nState);
+
+  // The kinds of EnumSubmittedChanges seen from another stream (nOther):
+  // every changeset of the stream with its integration state towards the
+  // other (nIntegState: 0 not, 1 partly, 2 fully), those linked with it
+  // either way (with their links in aIntegs), those neither integrated
+  // into it nor with a state on the rule into it, and those partly
+  // integrated. All of them read the server's links alone.
+  enum : uint32_t
+  {
+    SUBMITTED_ALONG = 1,
+    SUBMITTED_LINKED = 2,
+    SUBMITTED_UNMERGED = 4,
+    SUBMITTED_PARTIAL = 13
+  };
+
+  enum : uint16_t
+  {
+    METHOD_GET_MERGE_PATH_ENUM = 170,
+    METHOD_ENUM_MERGE_PATH_CHANGES = 171
   };
 
 private:

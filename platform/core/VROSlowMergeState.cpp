@@ -1,5 +1,7 @@
 #include "VROSlowMergeState.h"
 
+#include "VROChangeEnum.h"
+#include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
 
 namespace KOLVEX {
@@ -39,6 +41,21 @@ bool CSlowMergeState::Start(const VCM::CFilePath& tempDir, unsigned int nSourceS
   if (CRemoteCall::Status(*this, METHOD_START, arguments, reply) != CRemoteCall::STATUS_OK)
     return false;
   m_oTempDir = tempDir;
+  m_tChange = TChange();
+  // A server that names no change (or one cut short) leaves the record empty.
+  if (reply.GetUnreadSize() > 0)
+  {
+    try
+    {
+      WIRE::TChangesetSummaryRecord wire;
+      CRecordCodec::Get(reply, wire);
+      CChangeEnum::FromWire(wire, m_tChange);
+    }
+    catch (const EBaseException&)
+    {
+      m_tChange = TChange();
+    }
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VROChange.h"
 #include "VRMMsgTarget.h"
 
 #include <cstdint>
@@ -37,11 +38,15 @@ public:
   // Where the merge keeps its files on this machine, from its start on.
   const VCM::CFilePath& GetTempDir() const { return m_oTempDir; }
   const VCM::CArray<VCM::CString>& GetChangeReferences() const { return m_aReferences; }
+  // The change the merge brings over, as the server described it at the
+  // start; an empty record before.
+  const TChange& GetChange() const { return m_tChange; }
   void Release();
 
 private:
   VCM::CFilePath m_oTempDir;
   VCM::CArray<VCM::CString> m_aReferences;
+  TChange m_tChange;
 };
 
 } // namespace VRO

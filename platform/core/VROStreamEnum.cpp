@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <vector>
+#include "VRORemoteCall.h"
+#include "VROStreamCalls.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -56,6 +58,13 @@ bool CStreamEnum::ReadRec(TStream& record, VCM::CBuffer& buffer)
   buffer.Get(record.strDescription);
   buffer.Get(record.strPath);
   return true;
+}
+
+bool CStreamEnum::LockStream(unsigned int nStreamID, bool bLock)
+{
+  if (m_pView == nullptr)
+    return true;
+  return CStreamCalls(*m_pView).LockStream(nStreamID, bLock) != CRemoteCall::STATUS_OK;
 }
 
 } // namespace VRO

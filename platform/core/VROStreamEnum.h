@@ -12,6 +12,8 @@
 namespace KOLVEX {
 namespace VRO {
 
+class CReposView;
+
 class CStreamEnum : public CEnumBase<TStream>
 {
   wxDECLARE_ABSTRACT_CLASS(CStreamEnum);
@@ -28,11 +30,22 @@ public:
   // the enumeration does not hold. A parent it does not hold, or a cycle,
   // ends the walk where it is.
   bool GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStream>& aPath);
+  // Locks the whole stream for the user's submits alone (or unlocks it):
+  // false when done; true when the server refused (another user holds the
+  // lock, no right, a stream the caller does not lock) or the enumeration
+  // belongs to no view.
+  bool LockStream(unsigned int nStreamID, bool bLock);
+  // The view that handed the enumeration out; it is not counted, as the
+  // view holds the enumeration: the view unsets it when it lets go.
+  void SetReposView(CReposView* pView) { m_pView = pView; }
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TStream& record) override;
   bool ReadRec(TStream& record, VCM::CBuffer& buffer) override;
   unsigned int GetRecID(const TStream& record) override { return record.nID; }
+
+private:
+  CReposView* m_pView = nullptr;
 };
 
 } // namespace VRO

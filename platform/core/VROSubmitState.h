@@ -28,7 +28,10 @@ public:
   {
     CLOBBER_OK = 0,
     CLOBBER_NO_PERMISSION = 4,
-    CLOBBER_IDENTICAL = 5
+    CLOBBER_IDENTICAL = 5,
+    // A feature's stream over its version's, while the version holds a
+    // changeset after the feature's base that the feature never took.
+    CLOBBER_OUT_OF_DATE = 8
   };
 
   CSubmitState(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);

@@ -245,3 +245,19 @@ TEST_F(OptionsFile, TheBinaryRuleOfAddedFilesHasDefaultsAndARange)
     EXPECT_EQ(options.FileAddBinaryTolerance(), tCase.second) << tCase.first;
   }
 }
+
+// The two merge choices have their own defaults, and each new options
+// object reads the file as it stands then.
+TEST_F(OptionsFile, TheMergeChoicesDefaultAndFollowTheFile)
+{
+  EXPECT_TRUE(VRO::COptionsConfig().GetKeepMergeChangesetDescription());
+  EXPECT_FALSE(VRO::COptionsConfig().ShowUnavailableMergePaths());
+  Write("[Merge]\nKeepChangesetDescription=0\nShowUnavailableMergePaths=1\n");
+  EXPECT_FALSE(VRO::COptionsConfig().GetKeepMergeChangesetDescription());
+  EXPECT_TRUE(VRO::COptionsConfig().ShowUnavailableMergePaths());
+  VRO::COptionsConfig().SetKeepMergeChangesetDescription(true);
+  VRO::COptionsConfig().SetShowUnavailableMergePaths(false);
+  EXPECT_TRUE(VRO::COptionsConfig().GetKeepMergeChangesetDescription());
+  EXPECT_FALSE(VRO::COptionsConfig().ShowUnavailableMergePaths());
+  EXPECT_NE(TEST::CTempDir::ReadAll(Path()).find("ShowUnavailableMergePaths=0"), std::string::npos);
+}

@@ -317,7 +317,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     return 0;
   const std::uint8_t* pRest = pData + 1;
   const std::size_t nRest = nSize - 1;
-  switch (pData[0] % 24)
+  switch (pData[0] % 26)
   {
   case 0: DecodeValues(pRest, nRest); break;
   case 1: DecodePropertySet(pRest, nRest); break;
@@ -342,6 +342,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
   case 20: DecodeRecords<TChangesetSummaryRecord>(pRest, nRest); break;
   case 21: DecodeRecords<TChangeItemRecord>(pRest, nRest); break;
   case 22: DecodeRecords<TFileHistoryRecord>(pRest, nRest); break;
+  case 24: DecodeRecords<TMergePathRecord>(pRest, nRest); break;
+  case 25: DecodeRecords<TMergePathChangeRecord>(pRest, nRest); break;
   default: CheckPlainPath(pRest, nRest); break;
   }
   return 0;

@@ -512,6 +512,9 @@ def workspace_record_cases():
         u32(14) + u32(2) + string("2") + u32(1) + u16(3) + string("a.txt") + u32(11)
     yield "file-history-records", u8(22) + u8(1) + u32(2) + u32(11) + u32(5) + u32(5) + string("5") + \
         string("edit") + string("alice") + u32(1700000000) + string("text/plain") + u16(1) + string("a.txt")
+    yield "merge-path-records", u8(24) + u32(1) + u32(2) + u32(1) + u32(0x13) + u32(3) + \
+        props([(1, b"*.c"), (2, b"*.o")]) + u32(2) + u32(3) + u32(1) + u32(0) + u32(0) + props([])
+    yield "merge-path-change-records", u8(25) + u32(9) + u32(2) + u32(1) + u16(1) + u32(4) + u32(2) + u32(1) + u16(2)
     yield "plain-path", u8(23) + b"dir/sub/" + b"n" * 255
     yield "plain-path-bidi", u8(23) + "evil\u202etxt.exe".encode()
     yield "plain-path-long", u8(23) + (b"d" * 239 + b"/") * 17

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(ServerChangesetList, AStreamsHistoryIsNewestFirstWithItsTimesAndClients) {
   const std::vector<TChangesetSummaryRecord> history = Submitted(2, 3, true, "");
-  EXPECT_EQ(Ids(history), (std::vector<std::uint32_t>{5, 4, 3, 2, 1}));
+  EXPECT_EQ(Ids(history), (std::vector<std::uint32_t>{9, 5, 4, 3, 2, 1}));
   for (std::size_t n = 0; n < history.size(); ++n) {
     SCOPED_TRACE(history[n].id);
     EXPECT_EQ(history[n].refNo, history[n].id);
@@ -114,7 +114,7 @@ TEST_F(ServerChangesetList, TheHistoryOfAStreamMadeFromAnotherEndsWithItsSource)
   EXPECT_EQ(history[0].streamId, 2u);
   EXPECT_EQ(history[0].description, "demo/demo_dev");
   EXPECT_TRUE(Submitted(50, 3, false, "").empty()) << "without the source asked for";
-  EXPECT_EQ(Ids(Submitted(2, 3, true, "")), (std::vector<std::uint32_t>{5, 4, 3, 2, 1}))
+  EXPECT_EQ(Ids(Submitted(2, 3, true, "")), (std::vector<std::uint32_t>{9, 5, 4, 3, 2, 1}))
       << "a stream made from none ends with its own first changeset";
 }
 
@@ -126,7 +126,7 @@ TEST_F(ServerChangesetList, AFilterKeepsTheChangesetsWhoseTextsHoldItTakenLitera
     std::vector<std::uint32_t> ids;
   } cases[] = {
       {"REVISION", {5, 4, 3, 2}},           // the description, ignoring case
-      {"localhost", {6, 5, 4, 3, 2, 1}},    // the client
+      {"localhost", {9, 8, 7, 6, 5, 4, 3, 2, 1}},  // the client
       {"%_", {100}},                        // taken literally
       {"' OR 1=1 --", {}},                  // bound, not read as SQL
       {"10", {101, 100}},                   // the ID text

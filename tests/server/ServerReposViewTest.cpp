@@ -75,9 +75,9 @@ TEST_F(ServerReposView, HandsOutAStreamsChangesetsNewestFirst) {
     std::uint32_t stream;
     std::vector<std::uint32_t> ids;
   } cases[] = {
-      {2, {5, 4, 3, 2, 1}},
+      {2, {9, 5, 4, 3, 2, 1}},
       {3, {6}},
-      {1, {}},
+      {1, {8, 7}},
       {4, {}},  // the other repository's
       {99, {}},
   };

@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDetailsCase{"p2010_1d", {"--profile", "2010/1d"}, 2010, 1, 4, true, true, 1234, 0},
         TDetailsCase{"p2014_1", {"--profile", "2014/1"}, 2014, 1, 0, true, true, 1234, 0},
         TDetailsCase{"p2014_2", {"--profile", "2014/2"}, 2014, 2, 0, true, true, 1234, 0},
+        TDetailsCase{"p2012_1", {"--profile", "2012/1"}, 2012, 1, 0, true, true, 1234, 0},
+        TDetailsCase{"p2012_2", {"--profile", "2012/2"}, 2012, 2, 0, true, true, 1234, 0},
         TDetailsCase{"p2016_1_default", {}, 2016, 1, 0, true, true, 1234, 0},
         TDetailsCase{"build_set", {"--build", "99", "--profile", "2016/1"}, 2016, 1, 0, true, true, 99, 0},
         TDetailsCase{"tail_dropped", {"--without-identity", "--without-build"}, 2016, 1, 0, false, false, 0, 0},

@@ -74,7 +74,8 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   EXPECT_EQ(Decoded<TStreamRecord>(Encoded(stream)), stream);
   TStreamDataRecord item{40, 4, 12, 7, "1.0", "first release", 2, 1, 3, 9, "ann ä", true, "bob", 4, true};
   EXPECT_EQ(Decoded<TStreamDataRecord>(Encoded(item)), item);
-  TChangesetSummaryRecord changeset{9, "9", "a.txt again ä", "ann", 1704067200, 3, 2, "review 9", 9, "ann@host ä", true, 4, 5};
+  TChangesetSummaryRecord changeset{9,    "9",  "a.txt again ä", "ann", 1704067200, 3, 2, "review 9", 9, "ann@host ä",
+                                    true, 4, 5,    2, 3,         {{7, "7"}, {8, "merge ä"}}};
   EXPECT_EQ(Decoded<TChangesetSummaryRecord>(Encoded(changeset)), changeset);
   TChangeItemRecord changeItem{9, "9", 2, TChangeItemRecord::kEdit, "dir/ä b.txt", 41, 40, "dir/ä c.txt", 3, 4, 5,
                                "text/plain", 7};
@@ -138,15 +139,20 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
   ExpectLayout(TFileStatusRecord{31, "l", true, "u"}, "0000001f 00016c 01 000175");
   TSubmitItemRecord submit{3, 32, "p", 33, digest, 34};
   ExpectLayout(submit, "03 00000020 000170 00000021 " + digestHex + " 00000022");
-  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37, 20, "x", 21, "c", true, 22, 23},
+  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37, 20, "x", 21, "c", true, 22, 23, 1, 2, {{54, "i"}}},
                "00000023 00023335 000164 000175 00000024 00000025 00000014 000178 00000015 000163 01 00000016 "
-               "00000017");
+               "00000017 00000001 00000002 0001 00000036 000169");
   ExpectLayout(TChangeItemRecord{38, "38", 39, TChangeItemRecord::kAddFolder, "p", 40, 41, "r", 42, 43, 44, "m", 45},
                "00000026 00023338 00000027 0002 000170 00000028 00000029 000172 0000002a 0000002b 0000002c 00016d "
                "0000002d");
   ExpectLayout(TFileHistoryRecord{TFileHistoryRecord::kParentStream, 41, 42, 43, 44, "44", "d", "u", 45, "m",
                                   TChangeItemRecord::kDelete, "p"},
                "02 00000029 0000002a 0000002b 0000002c 00023434 000164 000175 0000002d 00016d 0003 000170");
+  TMergePathRecord rule{46, 47, 48, 49, 50, {}};
+  rule.filters.SetText(TMergePathRecord::kExcludeFilter, "*.o");
+  ExpectLayout(rule, "0000002e 0000002f 00000030 00000031 00000032 0001 0002 0003 2a2e6f");
+  ExpectLayout(TMergePathChangeRecord{51, 52, 53, TMergePathChangeRecord::kInProgress},
+               "00000033 00000034 00000035 0004");
 }
 
 TEST(WireRecords, ARefusedRecordLeavesNothingBehind) {

@@ -1,5 +1,6 @@
 #include "SRVChangeTable.h"
 
+#include "SRVMergeRules.h"
 #include "SRVStatement.h"
 
 namespace KOLVEX::SRV {
@@ -168,6 +169,7 @@ void CChangeTable::SeedDemo(std::uint32_t repositoryId, std::uint32_t root, std:
   }
   Commit(test, "The test file", "", {{"t.txt", "add", "t 1\n"}});
   AddMergePath(repositoryId, dev, root);
+  CMergeRules::SeedDemo(m_db, repositoryId, root, dev, test);
 }
 
 }  // namespace KOLVEX::SRV

@@ -8,25 +8,18 @@
 #include "SRVCurrentChangesetTable.h"
 #include "SRVFileTree.h"
 #include "SRVListedRecords.h"
+#include "SRVIntegratedChanges.h"
+#include "SRVPlaceholderChanges.h"
 #include "SRVReply.h"
 #include "SRVShelvesetTable.h"
 #include "SRVStatus.h"
+#include "SRVStreamAccess.h"
 #include "SRVStreamChangesetTable.h"
 #include "SRVViewCall.h"
 
 namespace KOLVEX::SRV {
 
 namespace {
-
-void HandOut(const TViewCall& c, std::uint8_t type, std::unique_ptr<IRecordSource> source) {
-  const std::optional<std::uint16_t> handle =
-      c.context.announceEnum ? c.context.announceEnum(type, std::move(source)) : std::nullopt;
-  WIRE::CMessage reply = ReplyTo(c.call, handle ? TStatus::kOk : TStatus::kFailed);
-  if (handle) {
-    reply.Writer().PutU16(*handle);
-  }
-  c.io.Send(reply);
-}
 
 // u32 stream, u32 kind, u32 other (read, unused), bool with the source,
 // string text.
@@ -35,17 +28,29 @@ void SubmittedChanges(const TViewCall& c) {
   CStreamChangesetTable::TQuery query;
   query.streamId = in.GetU32();
   query.kind = in.GetU32();
-  in.GetU32();
+  const std::uint32_t other = in.GetU32();
   query.withSource = in.GetBool();
   query.text = in.GetString();
   if (!in.AtEnd()) {
     c.io.Send(ReplyTo(c.call, TStatus::kFailed));
     return;
   }
+  // The changes of a stream the user may not read are never served.
+  if (query.streamId != 0 && !CStreamAccess(c.db).Grants(query.streamId, c.context.userId, CStreamAccess::kRead)) {
+    c.io.Note("submitted changesets of stream " + std::to_string(query.streamId) + ": denied");
+    c.io.Send(ReplyTo(c.call, TStatus::kDenied));
+    return;
+  }
   c.io.Note("submitted changesets of stream " + std::to_string(query.streamId) + " kind " +
             std::to_string(query.kind) + (query.text.empty() ? "" : " with a filter"));
-  HandOut(c, CChangesetMethods::kChangesetEnumType,
-          std::make_unique<CStreamChangesetTable>(c.db, c.repositoryId, query));
+  std::unique_ptr<IRecordSource> source;
+  if (CIntegratedChanges::IsKind(query.kind)) {
+    source = std::make_unique<CIntegratedChanges>(c.db, c.repositoryId, query.streamId, query.kind, other);
+  } else {
+    source = std::make_unique<CStreamChangesetTable>(c.db, c.repositoryId, query);
+  }
+  HandOutEnum(c, CChangesetMethods::kChangesetEnumType,
+              CPlaceholderChanges::Wrap(c.context, std::move(source), query.streamId));
 }
 
 // The one u32 of the payload; false, the call answered, when it is not

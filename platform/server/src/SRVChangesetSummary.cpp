@@ -10,10 +10,13 @@ std::string CChangesetSummary::Select() {
   return "SELECT c.id, c.id_text, c.description, "
          "CASE WHEN IFNULL(u.user_id, 0) = 0 THEN '' ELSE IFNULL(usr.name, CAST(u.user_id AS TEXT)) END, "
          "IFNULL(u.time, 0), (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id), c.stream_id, "
-         "c.display_text, IFNULL(k.client_name, ''), m.changeset_id IS NOT NULL, IFNULL(o.workspace_id, 0) "
+         "c.display_text, IFNULL(k.client_name, ''), "
+         "EXISTS (SELECT 1 FROM merge_log m WHERE m.changeset_id = c.id AND m.kind IN ('quick', 'clobber', 'auto')) "
+         "OR EXISTS (SELECT 1 FROM integration g WHERE g.dest_changeset = c.id), "
+         "IFNULL((SELECT MIN(sd.kind) FROM stream_data sd WHERE sd.stream_id = c.stream_id AND sd.kind IN (2, 3) "
+         "AND sd.repository_id = c.repository_id), 0), IFNULL(o.workspace_id, 0) "
          "FROM changeset c LEFT JOIN changeset_user u ON u.changeset_id = c.id "
          "LEFT JOIN user usr ON usr.id = u.user_id LEFT JOIN changeset_client k ON k.changeset_id = c.id "
-         "LEFT JOIN merge_log m ON m.changeset_id = c.id AND m.changeset_id <> 0 AND m.kind IN ('quick', 'clobber') "
          "LEFT JOIN changeset_origin o ON o.changeset_id = c.id ";
 }
 
@@ -31,9 +34,10 @@ WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
   record.refNo = record.id;
   record.clientName = rows.Text(8);
   record.mergeChange = rows.Int(9) != 0;
+  record.itemType = static_cast<std::uint32_t>(rows.Int(10));
   // The workspace it was submitted from, 0 for the seed's, merges and
   // clobbers.
-  record.ownerWorkspaceId = static_cast<std::uint32_t>(rows.Int(10));
+  record.ownerWorkspaceId = static_cast<std::uint32_t>(rows.Int(11));
   return record;
 }
 

@@ -135,10 +135,11 @@ void CEnumObject::Changed(std::uint16_t code, const WIRE::CMessage& call, const 
 
 std::uint8_t CEnumObject::Change(WIRE::CMessage& call, TBytes& stored) {
   const std::uint16_t code = call.GetCode();
-  if (code < kAdd || code > kDeleteAll || m_source->ChangeRight() == 0) {
+  const std::uint32_t right = m_source->ChangeRight();
+  if (code < kAdd || code > kDeleteAll || right == 0) {
     return TStatus::kNotSupported;
   }
-  if (!m_source->ChecksOwnRights() && (m_userRights & m_source->ChangeRight()) == 0) {
+  if (!m_source->ChecksOwnRights() && (m_userRights & right) == 0) {
     return TStatus::kDenied;
   }
   WIRE::CReader& in = call.Reader();

@@ -39,6 +39,9 @@ struct TLoginOptions {
   // Every login answer waits this long after its request came (a slow
   // server, for the client's background connect).
   unsigned loginDelayMs = 0;
+  // Every change enumeration of a repository view begins with an entry of
+  // number 0 (a test aid).
+  bool placeholderChanges = false;
 };
 
 // A user to add before serving; the password is the next line of stdin.

@@ -1,6 +1,7 @@
 #include "SRVMergeWork.h"
 
 #include "SRVExcludePaths.h"
+#include "SRVMergeRules.h"
 
 #include <algorithm>
 #include <optional>
@@ -91,6 +92,9 @@ CMergeWork::TResult CMergeWork::Clobber(std::uint32_t sourceStreamId, std::uint3
   }
   if (!MaySubmit()) {
     return {kNoSubmitRight, 0};
+  }
+  if (CMergeRules(m_db).FeatureIsOutOfDate(sourceStreamId, targetStreamId)) {
+    return {kOutOfDate, 0};
   }
   const std::uint32_t upTo = sourceChangesetId == 0 ? CChangeTable::kLatest : sourceChangesetId;
   const CChangeTable::TFiles source = Below(m_changes.Files(sourceStreamId, upTo), sourcePath);

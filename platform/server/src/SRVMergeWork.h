@@ -21,6 +21,7 @@ public:
   static constexpr std::uint8_t kNoSubmitRight = 4;
   static constexpr std::uint8_t kIdentical = 5;
   static constexpr std::uint8_t kConflict = 6;
+  static constexpr std::uint8_t kOutOfDate = 8;
   // The permission of the global stream table that allows a submit.
   static constexpr std::uint32_t kSubmitPermission = 0x4;
 

@@ -60,7 +60,7 @@ std::string COptions::Usage() {
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
          "         [--max-total-output BYTES] [--paused-timeout S]\n"
-         "         [--kill-after-statement METHOD:N]\n";
+         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -214,6 +214,8 @@ bool COptions::ApplySwitch(const std::string& name) {
     login.fixedChallenge = true;
   } else if (name == "--compression") {
     login.compression = true;
+  } else if (name == "--placeholder-changes") {
+    login.placeholderChanges = true;
   } else if (name == "--with-identity" || name == "--without-identity") {
     details.withIdentity = name == "--with-identity";
   } else if (name == "--with-build" || name == "--without-build") {

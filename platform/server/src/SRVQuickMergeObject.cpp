@@ -1,7 +1,9 @@
 #include "SRVQuickMergeObject.h"
 
 #include "SRVHub.h"
+#include "SRVMergeRules.h"
 #include "SRVMergeWork.h"
+#include "SRVStoreTransaction.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
 
@@ -32,7 +34,9 @@ std::uint8_t CQuickMergeObject::Start(ISessionIo& io, WIRE::CMessage& call) {
     const std::uint32_t destStreamId = in.GetU32();
     const std::string description = in.GetString();
     in.GetU16();  // the option: nothing of the local server's depends on it
-    const auto change = changes.FindByText(streamId, idText);
+    // Bounded before the store is asked: a text past them is no change's.
+    const bool bounded = idText.size() <= CMergeRules::kMaxIdText && description.size() <= CMergeRules::kMaxDescription;
+    const auto change = bounded ? changes.FindByText(streamId, idText) : std::nullopt;
     if (!in.AtEnd() || !change || change->repositoryId != m_repositoryId || destStreamId == streamId ||
         changes.RepositoryOf(destStreamId) != m_repositoryId) {
       io.Note("quick merge of change '" + idText + "' from stream " + std::to_string(streamId) +
@@ -57,9 +61,17 @@ void CQuickMergeObject::Finalise(ISessionIo& io, WIRE::CMessage& call) {
   sqlite3* db = m_context.hub->Store().Handle();
   CMergeWork::TResult result;
   try {
+    // The new changeset, its link and the end of its pending state go together.
+    CStoreTransaction transaction(db);
     result = CMergeWork(db, m_context.userId).QuickMerge(*m_change, m_destStreamId, m_description);
+    if (result.status == TStatus::kOk && result.changesetId != 0) {
+      const auto items = static_cast<std::uint32_t>(CChangeTable(db).Items(m_change->id).size());
+      CMergeRules(db).Merged(m_change->id, m_change->streamId, m_destStreamId, result.changesetId, items);
+    }
+    transaction.Commit();
   } catch (const std::exception& e) {
     io.Note(std::string("quick merge: ") + e.what());
+    result = CMergeWork::TResult();
   }
   const std::string detail = "status " + std::to_string(result.status);
   CChangeTable(db).LogMerge("quick", m_change->streamId, m_destStreamId, m_change->idText, false, result.changesetId,

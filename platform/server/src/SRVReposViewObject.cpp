@@ -12,6 +12,8 @@
 #include "SRVIssueMethods.h"
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
+#include "SRVMergeRuleMethods.h"
+#include "SRVPlaceholderChanges.h"
 #include "SRVReply.h"
 #include "SRVRepositoryTable.h"
 #include "SRVRights.h"
@@ -70,6 +72,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCallerId() != 0 && CIssueMethods::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
+  if (message.GetCallerId() != 0 && CMergeRuleMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +
           " is not handled");
   if (message.GetCallerId() != 0) {
@@ -101,7 +106,12 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
       return true;
     }
     io.Note(what + "changesets of stream " + std::to_string(id));
-    HandOut(io, message, kChangesetEnumType, std::make_unique<CStreamChangesetTable>(db, m_repositoryId, CStreamChangesetTable::TQuery{id, CStreamChangesetTable::kHistory, false, ""}));
+    HandOut(io, message, kChangesetEnumType,
+            CPlaceholderChanges::Wrap(m_context,
+                                      std::make_unique<CStreamChangesetTable>(
+                                          db, m_repositoryId,
+                                          CStreamChangesetTable::TQuery{id, CStreamChangesetTable::kHistory, false, ""}),
+                                      id));
     return true;
   }
   if (message.GetCode() == kGetChangeItemEnum) {

@@ -1,6 +1,7 @@
 #include "SRVRepositoryTable.h"
 
 #include "SRVChangeTable.h"
+#include "SRVMergeRules.h"
 #include "SRVWorkspaceTable.h"
 
 #include "SRVStatement.h"
@@ -106,6 +107,7 @@ bool CRepositoryTable::MayOpen(std::uint32_t id, std::uint32_t userId) const {
 
 void CRepositoryTable::Delete(std::uint32_t id) {
   CStoreTransaction transaction(m_db);
+  CMergeRules::DeleteRepository(m_db, id);
   CChangeTable(m_db).DeleteRepository(id);
   CWorkspaceTable(m_db).DeleteRepository(id);
   CStatement(m_db, "DELETE FROM stream WHERE repository_id = ?1").Bind(1, id).Run();

@@ -1,6 +1,9 @@
 #include "SRVSlowMergeObject.h"
 
 #include "SRVChangeTable.h"
+#include "SRVChangesetSummary.h"
+#include "SRVStatement.h"
+#include "SRVRecordBytes.h"
 #include "SRVHub.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
@@ -25,7 +28,12 @@ void CSlowMergeObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   } else if (message.GetCode() == kStart) {
     status = Start(io, message);
   }
-  io.Send(ReplyTo(message, status));
+  WIRE::CMessage reply = ReplyTo(message, status);
+  if (status == TStatus::kOk && message.GetCode() == kStart) {
+    const TBytes record = RecordBytes(m_change);
+    reply.Writer().PutRaw(record.data(), record.size());
+  }
+  io.Send(reply);
 }
 
 std::uint8_t CSlowMergeObject::SetReferences(ISessionIo& io, WIRE::CMessage& call) {
@@ -62,8 +70,9 @@ std::uint8_t CSlowMergeObject::Start(ISessionIo& io, WIRE::CMessage& call) {
     const std::uint32_t dest = in.GetU32();
     const bool rollback = in.GetBool();
     const bool resume = in.GetBool();
+    const auto found = changes.FindByText(source, change);
     if (!in.AtEnd() || changes.RepositoryOf(source) != m_repositoryId || changes.RepositoryOf(dest) != m_repositoryId ||
-        !changes.FindByText(source, change)) {
+        !found) {
       io.Note("slow merge of change '" + change + "' from stream " + std::to_string(source) + " not started");
       return TStatus::kFailed;
     }
@@ -74,9 +83,16 @@ std::uint8_t CSlowMergeObject::Start(ISessionIo& io, WIRE::CMessage& call) {
     if (references.empty()) {
       references = change;
     }
+    CStatement summary(db, (CChangesetSummary::Select() + "WHERE c.id = ?1").c_str());
+    summary.Bind(1, found->id);
+    if (!summary.Step()) {
+      return TStatus::kFailed;
+    }
+    m_change = CChangesetSummary::Read(summary);
     changes.LogMerge("slow", source, dest, references, rollback, 0, resume ? "continue" : "");
     io.Note("slow merge start from stream " + std::to_string(source) + " references '" + references +
-            "' into stream " + std::to_string(dest) + ", rollback " + (rollback ? "1" : "0"));
+            "' into stream " + std::to_string(dest) + ", rollback " + (rollback ? "1" : "0") + ", continue " +
+            (resume ? "1" : "0"));
     return TStatus::kOk;
   } catch (const std::exception& e) {
     io.Note(std::string("slow merge start: ") + e.what());

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "SRVObjectContext.h"
+#include "kolvex/wire/WIREChangeRecords.h"
 
 namespace KOLVEX::SRV {
 
 // An interactive merge (type 46) that a repository view began: 1 takes the
 // change references, 2 starts it (source, change, destination, rollback and
-// continue flags). The client resolves and submits it later; the server
-// only logs the start.
+// continue flags) and answers the change's summary record after status 0.
+// The client resolves and submits it later; the server only logs the
+// start.
 class CSlowMergeObject : public IServerObject {
 public:
   static constexpr std::uint8_t kType = 46;
@@ -31,6 +33,8 @@ private:
   TObjectContext m_context;
   std::uint32_t m_repositoryId;
   std::vector<std::string> m_references;
+  // The change the last start took.
+  WIRE::TChangesetSummaryRecord m_change;
 };
 
 }  // namespace KOLVEX::SRV

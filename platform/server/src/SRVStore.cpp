@@ -19,6 +19,8 @@
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
 #include "SRVIssueSchema.h"
+#include "SRVMergeRules.h"
+#include "SRVStreamAccess.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
 #include "SRVFileTree.h"
@@ -177,6 +179,8 @@ void CStore::CreateTables() {
   CExcludePaths::CreateTables(m_db);
   CChangesetOrigin::CreateTables(m_db);
   CProjectItems::CreateTables(m_db);
+  CMergeRules::CreateTables(m_db);
+  CStreamAccess::CreateTables(m_db);
   CChangesetClientTable::CreateTables(m_db);
   CShelvesetTable::CreateTables(m_db);
   CCurrentChangesetTable::CreateTables(m_db);

@@ -22,6 +22,7 @@ constexpr TProfile kProfiles[] = {
     // Later additions go last: the session fuzzer picks a profile by its place.
     {"2009/2b", 2009, 2, 2}, {"2009/2c", 2009, 2, 3}, {"2010/1c", 2010, 1, 3}, {"2010/1d", 2010, 1, 4},
     {"2014/1", 2014, 1, 0},  {"2014/2", 2014, 2, 0},
+    {"2012/1", 2012, 1, 0},  {"2012/2", 2012, 2, 0},
 };
 
 bool AtLeast(const TProfile& p, std::uint16_t year, std::uint8_t revision) {

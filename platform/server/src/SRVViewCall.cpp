@@ -10,6 +10,16 @@
 
 namespace KOLVEX::SRV {
 
+void HandOutEnum(const TViewCall& c, std::uint8_t type, std::unique_ptr<IRecordSource> source) {
+  const std::optional<std::uint16_t> handle =
+      c.context.announceEnum ? c.context.announceEnum(type, std::move(source)) : std::nullopt;
+  WIRE::CMessage reply = ReplyTo(c.call, handle ? TStatus::kOk : TStatus::kFailed);
+  if (handle) {
+    reply.Writer().PutU16(*handle);
+  }
+  c.io.Send(reply);
+}
+
 void RunViewMethod(TViewMethod method, const char* family, const TObjectContext& context,
                    std::uint32_t repositoryId, ISessionIo& io, WIRE::CMessage& call) {
   if (context.hub == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "SRVChangeTable.h"
@@ -26,6 +27,11 @@ struct TViewCall {
 };
 
 using TViewMethod = void (*)(const TViewCall&);
+
+// A new per-query enumeration of that type over the source, announced to
+// the client; the call is answered 0 and its handle, or 1 when no handle
+// is left.
+void HandOutEnum(const TViewCall& c, std::uint8_t type, std::unique_ptr<IRecordSource> source);
 
 // Runs the method on the hub's store. A payload that does not decode or a store
 // that fails answers the call with a failure and notes why under `family`

@@ -15,6 +15,7 @@
 #include "SRVReply.h"
 #include "SRVStatus.h"
 #include "SRVStreamWork.h"
+#include "SRVSubmitIntoSource.h"
 #include "SRVStoreError.h"
 #include "SRVStoreTransaction.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -176,6 +177,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
     CCurrentChangesetTable(db).Release(streamId, 0, m_context.userId, done);
+    CSubmitIntoSource(db, m_context.userId).After(*changes.Find(changesetId));
     transaction.Commit();
     m_uploads.Clear();
   }

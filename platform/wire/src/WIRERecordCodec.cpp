@@ -54,6 +54,17 @@ private:
       m_writer.PutString(map.second);
     }
   }
+  void Put(const std::vector<std::pair<std::uint32_t, std::string>>& links) {
+    if (links.size() > 0xFFFF) {
+      m_complete = false;
+      return;
+    }
+    m_writer.PutU16(static_cast<std::uint16_t>(links.size()));
+    for (const auto& link : links) {
+      m_writer.PutU32(link.first);
+      m_writer.PutString(link.second);
+    }
+  }
   // A field of a type the wire has no encoding for does not compile.
   template <class TField>
   void Put(const TField&) = delete;
@@ -88,6 +99,14 @@ private:
       std::string source = m_reader.GetString();
       std::string dest = m_reader.GetString();
       maps.emplace_back(std::move(source), std::move(dest));
+    }
+  }
+  // Link by link, as the maps.
+  void Get(std::vector<std::pair<std::uint32_t, std::string>>& links) {
+    links.clear();
+    for (std::uint16_t n = m_reader.GetU16(); n > 0; --n) {
+      const std::uint32_t id = m_reader.GetU32();
+      links.emplace_back(id, m_reader.GetString());
     }
   }
   template <class TField>
@@ -158,7 +177,7 @@ IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
 template <class V, class R>
 IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
   v(r.id, r.idText, r.description, r.user, r.time, r.itemCount, r.streamId, r.displayText, r.refNo, r.clientName,
-    r.mergeChange, r.ownerUserId, r.ownerWorkspaceId);
+    r.mergeChange, r.ownerUserId, r.ownerWorkspaceId, r.integState, r.itemType, r.integrations);
 }
 template <class V, class R>
 IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {
@@ -169,6 +188,14 @@ template <class V, class R>
 IfRecord<R, TFileHistoryRecord> Fields(V& v, R& r) {
   v(r.kind, r.streamId, r.fileId, r.revision, r.changesetId, r.changesetText, r.description, r.user, r.time,
     r.mimeType, r.changeType, r.path);
+}
+template <class V, class R>
+IfRecord<R, TMergePathRecord> Fields(V& v, R& r) {
+  v(r.id, r.sourceStreamId, r.destStreamId, r.flags, r.pendingCount, r.filters);
+}
+template <class V, class R>
+IfRecord<R, TMergePathChangeRecord> Fields(V& v, R& r) {
+  v(r.refNo, r.sourceStreamId, r.destStreamId, r.state);
 }
 
 template <class V, class R>
@@ -285,6 +312,8 @@ bool CRecordCodec::Put(CWriter& writer, const TIssueFieldRecord& record) { retur
 bool CRecordCodec::Put(CWriter& writer, const TIssueRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TIssueHistoryRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TUserIssueRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TMergePathRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TMergePathChangeRecord& record) { return Append(writer, record); }
 
 void CRecordCodec::Get(CReader& reader, TUserRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TGroupRecord& record) { Read(reader, record); }
@@ -309,5 +338,7 @@ void CRecordCodec::Get(CReader& reader, TIssueFieldRecord& record) { Read(reader
 void CRecordCodec::Get(CReader& reader, TIssueRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TIssueHistoryRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TUserIssueRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TMergePathRecord& record) { Read(reader, record); }
+void CRecordCodec::Get(CReader& reader, TMergePathChangeRecord& record) { Read(reader, record); }
 
 }  // namespace KOLVEX::WIRE

@@ -280,6 +280,19 @@ TEST_F(ConnectionProxyTest, ThePatchOfA2009ServerDecidesAThreePartQuestion)
   }
 }
 
+// The partial changesets of a merge rule need a server of 2012.2.
+TEST_F(ConnectionProxyTest, The2012ProfilesAnswerTheirRevision)
+{
+  for (const auto& profile : {std::make_pair("2012/1", false), std::make_pair("2012/2", true)})
+  {
+    auto pServer = StartServer("server", {"--profile", profile.first});
+    TProxyRef proxy = MakeProxy(Registration(pServer->Port()), false);
+    ASSERT_TRUE(proxy->Connect()) << profile.first;
+    EXPECT_EQ(proxy->IsServerVersionAtLeast(2012, 2, false), profile.second) << profile.first;
+    EXPECT_TRUE(proxy->IsServerVersionAtLeast(2012, 1, false)) << profile.first;
+  }
+}
+
 TEST_F(ConnectionProxyTest, ALossWhileIdleUpdatesTheDisplayAndRaisesNothing)
 {
   auto pServer = StartScript("script", LoginScript() + "close\n");

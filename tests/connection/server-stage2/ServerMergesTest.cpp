@@ -97,15 +97,14 @@ TEST_F(ServerMergesTest, AQuickMergeIsANewChangesetOfTheDestinationAndAConflictA
 {
   Start();
   uint32_t nChangeset = 0;
-  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO, &nChangeset), 0u);
-  EXPECT_EQ(nChangeset, 7u) << "after the demo's six";
+  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO), 6u) << "demo took it and then changed dir/b.txt itself";
   // demo holds a.txt as changeset 1 wrote it; changeset 3 changed the one 2 wrote.
   EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 6u);
   EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO, &nChangeset), 0u);
-  EXPECT_EQ(nChangeset, 8u) << "the conflict wrote nothing";
+  EXPECT_EQ(nChangeset, 10u) << "after the demo's nine; the conflict wrote nothing";
   EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 0u);
   EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 6"));
-  EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 0, changeset 9"));
+  EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 0, changeset 11"));
 }
 
 TEST_F(ServerMergesTest, AQuickMergeOfAnUnknownOrForeignChangeDoesNotStart)
@@ -134,8 +133,12 @@ TEST_F(ServerMergesTest, TheInteractiveMergeLogsItsStartWithReferencesAndRollbac
   aReferences.Add(L"2");
   aReferences.Add(L"3");
   ASSERT_TRUE(tMerge->SetChangeReferences(aReferences));
+  EXPECT_EQ(tMerge->GetChange().nID, 0u) << "before the start";
   EXPECT_TRUE(tMerge->Start(VCM::CFilePath(L"/tmp/merge"), DEMO_DEV, L"3", DEMO, false, false));
   EXPECT_EQ(tMerge->GetTempDir(), VCM::CFilePath(L"/tmp/merge"));
+  EXPECT_EQ(tMerge->GetChange().nID, 3u);
+  EXPECT_EQ(tMerge->GetChange().pszDescription, VCM::CString(L"a.txt, revision 3"));
+  EXPECT_EQ(tMerge->GetChange().nStreamID, DEMO_DEV);
   tMerge->Release();
 
   VRW::TObjectInvokeRef<VRO::CSlowMergeState> tRollback = m_tView->BeginSlowMerge();
@@ -143,8 +146,26 @@ TEST_F(ServerMergesTest, TheInteractiveMergeLogsItsStartWithReferencesAndRollbac
   EXPECT_TRUE(tRollback->Start(VCM::CFilePath(L"/tmp/rb"), DEMO_DEV, L"5", DEMO_DEV, true, false));
   EXPECT_FALSE(tRollback->Start(VCM::CFilePath(L"/tmp/rb"), DEMO_DEV, L"6", DEMO_DEV, true, false))
       << "changeset 6 is demo_test's";
-  EXPECT_TRUE(PollUntilLogged("server", "slow merge start from stream 2 references '2,3' into stream 1, rollback 0"));
-  EXPECT_TRUE(PollUntilLogged("server", "slow merge start from stream 2 references '5' into stream 2, rollback 1"));
+  EXPECT_TRUE(
+    PollUntilLogged("server", "slow merge start from stream 2 references '2,3' into stream 1, rollback 0, continue 0"));
+  EXPECT_TRUE(
+    PollUntilLogged("server", "slow merge start from stream 2 references '5' into stream 2, rollback 1, continue 0"));
+}
+
+// The seed's real conflict: demo_dev's "Edit b on dev" against demo's own
+// edit of the same line.
+TEST_F(ServerMergesTest, TheInteractiveMergeOfTheSeedsConflictNamesItsChangeAndItsContinueFlag)
+{
+  Start();
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> tMerge = m_tView->BeginSlowMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  EXPECT_TRUE(tMerge->Start(VCM::CFilePath(L"/tmp/merge"), DEMO_DEV, L"9", DEMO, false, true));
+  EXPECT_EQ(tMerge->GetChange().nID, 9u);
+  EXPECT_EQ(tMerge->GetChange().pszDescription, VCM::CString(L"Edit b on dev"));
+  EXPECT_EQ(tMerge->GetChange().nItemCount, 1u);
+  tMerge->Release();
+  EXPECT_TRUE(
+    PollUntilLogged("server", "slow merge start from stream 2 references '9' into stream 1, rollback 0, continue 1"));
 }
 
 TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdentical)
@@ -152,7 +173,7 @@ TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdenti
   Start();
   uint32_t nChangeset = 0;
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"", &nChangeset), 0u);
-  EXPECT_EQ(nChangeset, 7u);
+  EXPECT_EQ(nChangeset, 10u);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"", &nChangeset), 5u);
   EXPECT_EQ(nChangeset, 0u);
   // At changeset 2 a.txt was older than it is now.
@@ -161,7 +182,7 @@ TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdenti
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"dir", DEMO, L"dir"), 0u);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"/dir/", DEMO, L"dir"), 5u);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"dir/sub", DEMO, L"dir/sub"), 5u);
-  EXPECT_TRUE(PollUntilLogged("server", "clobber of stream 3 with stream 2: status 0, changeset 7 'Synchronised'"));
+  EXPECT_TRUE(PollUntilLogged("server", "clobber of stream 3 with stream 2: status 0, changeset 10 'Synchronised'"));
 }
 
 TEST_F(ServerMergesTest, WithoutTheSubmitRightNeitherClobberNorQuickMergeWrites)
@@ -182,9 +203,9 @@ TEST_F(ServerMergesTest, WithoutTheSubmitRightNeitherClobberNorQuickMergeWrites)
 TEST_F(ServerMergesTest, AForcedAnswerTakesOnlyTheNthCallOfItsTypeAndMethod)
 {
   Start({"--force-answer", "41:2:9@2", "--force-answer", "46:2:1"});
-  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO), 0u);
-  EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO), 9u);
-  EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO), 0u) << "the forced answer wrote nothing";
+  EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO), 0u);
+  EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 9u);
+  EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 0u) << "the forced answer wrote nothing";
   VRW::TObjectInvokeRef<VRO::CSlowMergeState> tMerge = m_tView->BeginSlowMerge();
   ASSERT_TRUE(tMerge.IsOk());
   EXPECT_FALSE(tMerge->Start(VCM::CFilePath(L"/tmp/m"), DEMO_DEV, L"3", DEMO, false, false));
@@ -194,10 +215,10 @@ TEST_F(ServerMergesTest, AForcedAnswerTakesOnlyTheNthCallOfItsTypeAndMethod)
 TEST_F(ServerMergesTest, AForcedCloseEndsTheCallWithTheLostConnection)
 {
   Start({"--force-answer", "41:2:close@2"});
-  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO), 0u);
+  EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO), 0u);
   VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
   ASSERT_TRUE(tMerge.IsOk());
-  ASSERT_TRUE(tMerge->Start(DEMO_DEV, L"2", DEMO, L"merged", 0));
+  ASSERT_TRUE(tMerge->Start(DEMO_DEV, L"3", DEMO, L"merged", 0));
   try
   {
     tMerge->Finalise();

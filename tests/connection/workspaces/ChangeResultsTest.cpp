@@ -295,7 +295,7 @@ const std::vector<TRuleCase>& CommitRuleTest::Cases()
      [](ChangeResultsTest& test) {
        auto& t = static_cast<CommitRuleTest&>(test);
        EXPECT_FALSE(Exists(t.PathA("dir/b.txt")));
-       EXPECT_EQ(ReadFile(t.PathA("dir/sub/moved.txt")), "dir b\n");
+       EXPECT_EQ(ReadFile(t.PathA("dir/sub/moved.txt")), "dir b on dev\n");
        EXPECT_EQ(State(t.WsA(), L"dir/sub/moved.txt") & 32u, 32u);
      }},
     {"reinstate",
@@ -312,7 +312,7 @@ const std::vector<TRuleCase>& CommitRuleTest::Cases()
      },
      [](ChangeResultsTest& test) {
        auto& t = static_cast<CommitRuleTest&>(test);
-       EXPECT_EQ(ReadFile(t.PathA("dir/b.txt")), "dir b\n");
+       EXPECT_EQ(ReadFile(t.PathA("dir/b.txt")), "dir b on dev\n");
        EXPECT_EQ(State(t.WsA(), L"dir/b.txt"), 0u);
      }},
     {"add",

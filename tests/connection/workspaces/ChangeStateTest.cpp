@@ -132,7 +132,7 @@ TEST_F(ChangeStateTest, AMoveShowsItsSecondPath)
   EXPECT_EQ(item.strName, L"dir/b.txt");
   EXPECT_EQ(item.strMovePath, L"b-moved.txt");
   EXPECT_FALSE(items->GetNextItem(item));
-  EXPECT_EQ(ReadFile(m_strA + "/b-moved.txt"), "dir b\n");
+  EXPECT_EQ(ReadFile(m_strA + "/b-moved.txt"), "dir b on dev\n");
   EXPECT_EQ(State(A(), L"b-moved.txt"), 32u);
   EXPECT_EQ(State(A(), L"dir/b.txt"), 0xFFFFu);
   // Reverted, the file is back where it was.
@@ -141,7 +141,7 @@ TEST_F(ChangeStateTest, AMoveShowsItsSecondPath)
   ASSERT_EQ(back->RevertFile(now, 0, false), VRW::frSuccess);
   ASSERT_FALSE(back->Commit(false));
   EXPECT_FALSE(Exists(m_strA + "/b-moved.txt"));
-  EXPECT_EQ(ReadFile(m_strA + "/dir/b.txt"), "dir b\n");
+  EXPECT_EQ(ReadFile(m_strA + "/dir/b.txt"), "dir b on dev\n");
   EXPECT_EQ(State(A(), L"dir/b.txt"), 0u);
 }
 

@@ -213,7 +213,7 @@ TEST_F(StreamWorkTest, ARebuildOnTheOwnStreamCarriesTheLocalChangesFromServer201
   ASSERT_FALSE(A().RebaseToStream(DEMO_DEV, false, false));
   EXPECT_EQ(ReadFile(m_strA + "/dir/a.txt"), "A's own\n");
   EXPECT_EQ(State(A(), L"dir/a.txt") & 1u, 1u);
-  EXPECT_EQ(ReadFile(m_strA + "/dir/b.txt"), "dir b\n");
+  EXPECT_EQ(ReadFile(m_strA + "/dir/b.txt"), "dir b on dev\n");
   EXPECT_EQ(A().GetStreamID(), DEMO_DEV);
   EditAndWrite(A(), m_strA, L"a.txt", "A a\n");
   EXPECT_EQ(Submit(A(), L"after the rebuild"), 0);

@@ -28,7 +28,7 @@ using TFiles = std::map<std::string, std::string>;
 
 const TFiles DEMO_DEV_FILES = {{"a.txt", "a 5\n"},
                                {"dir/a.txt", "dir a\n"},
-                               {"dir/b.txt", "dir b\n"},
+                               {"dir/b.txt", "dir b on dev\n"},
                                {"dir/sub/c.txt", "dir sub c\n"}};
 
 std::string SHA1Of(const std::string& strBytes)

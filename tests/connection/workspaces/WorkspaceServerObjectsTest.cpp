@@ -150,7 +150,7 @@ TEST_F(WorkspaceServerObjectsTest, AnUpdateTellsTheWorkspaceWhatChangedWithoutGe
   VRW::TObjectInvokeRef<VRO::CUpdateState> state = View()->BeginUpdate(nID, DEMO_DEV, VRW::CWorkspacePtr(workspace), 0);
   ASSERT_TRUE(state.IsOk());
   ASSERT_TRUE(state->Start());
-  EXPECT_EQ(state->GetChangedCount(), 1u) << "only a.txt changed";
+  EXPECT_EQ(state->GetChangedCount(), 2u) << "a.txt and dir/b.txt changed after changeset 4";
   EXPECT_GT(state->GetHead(), workspace.GetObject()->GetRootSyncChangesetRef());
   EXPECT_TRUE(workspace.GetObject()->IsOutOfDate());
   VRW::TObjectInvokeRef<VRW::CFile> file = workspace.GetObject()->GetFile(VCM::CFilePath(L"a.txt"));

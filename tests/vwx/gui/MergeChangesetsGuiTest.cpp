@@ -262,17 +262,17 @@ TEST(MergeChangesetsGuiTest, YesToOneChangesetMergesItOnTheServerWithProgressAnd
     ASSERT_TRUE(tNodes.NoneRefreshed());
     CProgressRecorder tProgress;
     TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
-    VCM::CArray<VRO::TChange> aChanges = DevChanges({1});
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({2});
     EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
     EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{ONE_QUESTION});
     EXPECT_EQ(TEST::CProbe::Record().aMessageStyles, std::vector<long>{QUESTION_STYLE});
     ASSERT_TRUE(WorkersDone());
-    EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1"); }));
+    EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("quick merge of change '2' from stream 2 into stream 1"); }));
     EXPECT_EQ(Count(t.tServer.Log(), "quick merge of change"), 1);
-    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1: status 0"));
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '2' from stream 2 into stream 1: status 0"));
     EXPECT_TRUE(IdleUntil([&] { return tNodes.AllRefreshed(); }))
       << "merge rules, all pending merges, the destination's pending merges and the projects";
-    EXPECT_EQ(tProgress.aCalls, (std::vector<std::string>{"all Performing Merges 1", "one Processing Changeset 1 100",
+    EXPECT_EQ(tProgress.aCalls, (std::vector<std::string>{"all Performing Merges 1", "one Processing Changeset 2 100",
                                                           "one end", "all end"}));
     EXPECT_TRUE(ModalFrames().empty()) << "nothing to resolve";
     EXPECT_EQ(aChanges.GetCount(), 1) << "the caller's list stays";
@@ -311,16 +311,16 @@ TEST(MergeChangesetsGuiTest, ARememberedAnswerSkipsTheQuestionForOneAndForSevera
     tConfig.Write(L"retcode", static_cast<long>(wxID_YES));
     TEST::CProbe::Record().nMessageBoxAnswer = -1;
     CModalDriver tDriver;
-    VCM::CArray<VRO::TChange> aOne = DevChanges({1});
+    VCM::CArray<VRO::TChange> aOne = DevChanges({2});
     EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aOne, false, false, false));
     ASSERT_TRUE(WorkersDone());
-    VCM::CArray<VRO::TChange> aTwo = DevChanges({3, 2});
+    VCM::CArray<VRO::TChange> aTwo = DevChanges({4, 3});
     EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aTwo, false, false, false));
     ASSERT_TRUE(WorkersDone());
     EXPECT_TRUE(tDriver.GetEntered().empty()) << "no question shown";
     EXPECT_TRUE(IdleUntil([&] { return Count(t.tServer.Log(), "quick merge of change") == 3; }));
     const std::string strLog = t.tServer.Log();
-    EXPECT_LT(strLog.find("quick merge of change '2'"), strLog.find("quick merge of change '3'")) << "by number";
+    EXPECT_LT(strLog.find("quick merge of change '3'"), strLog.find("quick merge of change '4'")) << "by number";
     EXPECT_EQ(Count(strLog, ": status 0, changeset"), 3) << strLog;
   });
 }
@@ -360,13 +360,13 @@ TEST(MergeChangesetsGuiTest, OnAnOldServerTwoAutomaticMergesStopAtTheFailureAndR
 {
   RunOnDemo({"--profile", "2008/4", "--force-answer", "41:2:6@2"}, [](TDemo& t) {
     TEST::CProbe::Record().nMessageBoxAnswer = wxID_OK;
-    VCM::CArray<VRO::TChange> aChanges = DevChanges({3, 1, 2});
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({4, 2, 3});
     EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
     ASSERT_TRUE(WorkersDone());
-    EXPECT_TRUE(IdleUntil([] { return Logged("Failed to merge change '2'."); })) << ::testing::PrintToString(LogRows());
+    EXPECT_TRUE(IdleUntil([] { return Logged("Failed to merge change '3'."); })) << ::testing::PrintToString(LogRows());
     const std::string strLog = t.tServer.Log();
-    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1: status 0")) << strLog;
-    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '3'")) << "not attempted";
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '2' from stream 2 into stream 1: status 0")) << strLog;
+    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '4'")) << "not attempted";
     EXPECT_FALSE(t.tServer.LogHas("slow merge")) << "no interactive merge without the question's No";
     EXPECT_TRUE(ModalFrames().empty());
   });
@@ -379,22 +379,22 @@ TEST(MergeChangesetsGuiTest, TheSecondOfThreeFailingOpensTheRestInTheInteractive
   RunOnDemo({"--force-answer", "41:2:6@2"}, [](TDemo& t) {
     TMergeStateNodes tNodes(*t.pRepos);
     TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
-    VCM::CArray<VRO::TChange> aChanges = DevChanges({3, 2, 1});
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({4, 3, 2});
     EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
     EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{SEVERAL_QUESTION});
     ASSERT_TRUE(WorkersDone());
-    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1: status 0"));
-    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '3'"));
-    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '2' into stream 1, rollback 0"))
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '2' from stream 2 into stream 1: status 0"));
+    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '4'"));
+    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '3' into stream 1, rollback 0"))
       << t.tServer.Log();
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);
     EXPECT_EQ(aFrames[0]->GetTitle(), "Merge Changeset");
     CMergeChangesetPanel* pWindow = MergeWindow(aFrames[0]);
     ASSERT_NE(pWindow, nullptr);
-    EXPECT_EQ(Texts(pWindow->GetMerge().astrChangeIDs), std::vector<std::string>{"2"});
+    EXPECT_EQ(Texts(pWindow->GetMerge().astrChangeIDs), std::vector<std::string>{"3"});
     ASSERT_EQ(pWindow->GetMerge().aRemaining.GetCount(), 1);
-    EXPECT_EQ(pWindow->GetMerge().aRemaining[0].pszID, VCM::CString(L"3"));
+    EXPECT_EQ(pWindow->GetMerge().aRemaining[0].pszID, VCM::CString(L"4"));
     EXPECT_TRUE(pWindow->GetMerge().bAutoMerge);
     EXPECT_EQ(pWindow->GetMerge().tDstStream.strName, VCM::CString(L"demo"));
     EXPECT_TRUE(pWindow->GetMerge().tState.IsOk());
@@ -519,7 +519,7 @@ TEST(MergeChangesetsGuiTest, ALostLineEndsTheMergeKeepsTheFirstAndRefreshes)
   RunOnDemo({"--force-answer", "41:2:close@2"}, [](TDemo& t) {
     TMergeStateNodes tNodes(*t.pRepos);
     TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
-    VCM::CArray<VRO::TChange> aChanges = DevChanges({1, 2, 3});
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({2, 3, 4});
     EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
     ASSERT_TRUE(WorkersDone());
     wxLog::FlushActive();
@@ -527,8 +527,8 @@ TEST(MergeChangesetsGuiTest, ALostLineEndsTheMergeKeepsTheFirstAndRefreshes)
                         "Merge ended: Connection to server lost"),
               t.tLog.GetErrors().end())
       << ::testing::PrintToString(t.tLog.GetErrors());
-    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '1' from stream 2 into stream 1: status 0"));
-    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '3'"));
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '2' from stream 2 into stream 1: status 0"));
+    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '4'"));
     EXPECT_TRUE(ModalFrames().empty());
     EXPECT_TRUE(IdleUntil([&] { return tNodes.pRules->IsInitialised() && tNodes.pAllPending->IsInitialised(); }))
       << "the first merged";

@@ -97,7 +97,7 @@ TEST(WorkspaceMoveGuiTest, ASingleFileTakesTheTypedPathAsItsFolderAndName)
     EXPECT_TRUE(pB->OnTreeUpdateUI(ID_MOVE));
     EXPECT_TRUE(pB->OnTreeCmd(ID_MOVE, VWX::CPerspectivePtr(&tPsp)));
     EXPECT_EQ(strInitial, "dir/b.txt");
-    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/sub/bb.txt"), "dir b\n");
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/sub/bb.txt"), "dir b on dev\n");
     EXPECT_FALSE(PathExists(t.strFolderA + "/dir/b.txt"));
     EXPECT_TRUE(Lists(t, L"dir/sub", L"bb.txt"));
     EXPECT_TRUE(tDriver.AllUsed());

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kolvex/wire/WIRERaw20.h"
 
@@ -59,12 +61,21 @@ struct TChangesetSummaryRecord {
   bool mergeChange = false;
   std::uint32_t ownerUserId = 0;
   std::uint32_t ownerWorkspaceId = 0;
+  // Towards the stream a list was asked about: 0 not, 1 partly, 2 fully
+  // integrated.
+  std::uint32_t integState = 0;
+  // The kind of the project item that owns the stream: 2 feature, 3 task,
+  // else 0.
+  std::uint32_t itemType = 0;
+  // The changesets it is linked with by a merge: number and ID text.
+  std::vector<std::pair<std::uint32_t, std::string>> integrations;
 
   bool operator==(const TChangesetSummaryRecord& o) const {
     return id == o.id && idText == o.idText && description == o.description && user == o.user && time == o.time &&
            itemCount == o.itemCount && streamId == o.streamId && displayText == o.displayText && refNo == o.refNo &&
            clientName == o.clientName && mergeChange == o.mergeChange && ownerUserId == o.ownerUserId &&
-           ownerWorkspaceId == o.ownerWorkspaceId;
+           ownerWorkspaceId == o.ownerWorkspaceId && integState == o.integState && itemType == o.itemType &&
+           integrations == o.integrations;
   }
 };
 

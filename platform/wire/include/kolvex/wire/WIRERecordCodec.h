@@ -10,6 +10,7 @@
 #include "kolvex/wire/WIREEventRecord.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
 #include "kolvex/wire/WIREFileTypeRecord.h"
+#include "kolvex/wire/WIREMergeRecords.h"
 #include "kolvex/wire/WIREGroupRecord.h"
 #include "kolvex/wire/WIREIssueRecords.h"
 #include "kolvex/wire/WIRENamedRecord.h"
@@ -63,6 +64,8 @@ public:
   static bool Put(CWriter& writer, const TIssueRecord& record);
   static bool Put(CWriter& writer, const TIssueHistoryRecord& record);
   static bool Put(CWriter& writer, const TUserIssueRecord& record);
+  static bool Put(CWriter& writer, const TMergePathRecord& record);
+  static bool Put(CWriter& writer, const TMergePathChangeRecord& record);
 
   static void Get(CReader& reader, TUserRecord& record);
   static void Get(CReader& reader, TGroupRecord& record);
@@ -87,6 +90,8 @@ public:
   static void Get(CReader& reader, TIssueRecord& record);
   static void Get(CReader& reader, TIssueHistoryRecord& record);
   static void Get(CReader& reader, TUserIssueRecord& record);
+  static void Get(CReader& reader, TMergePathRecord& record);
+  static void Get(CReader& reader, TMergePathChangeRecord& record);
 
 private:
   // Encodes aside and appends only a complete record. Each record's fields

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace KOLVEX::SRV {
+
+// The permissions a user holds on one stream: the stream's own access list
+// when it has one, else the global stream table (access_entry kind 1). An
+// entry names everyone (0), the user or a group holding the user.
+class CStreamAccess {
+public:
+  using TEntries = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  static constexpr std::uint32_t kRead = 0x2;
+  static constexpr std::uint32_t kSubmit = 0x4;
+  // As many entries as one call may set.
+  static constexpr std::size_t kMaxEntries = 4000;
+
+  explicit CStreamAccess(sqlite3* db) : m_db(db) {}
+  static void CreateTables(sqlite3* db);
+
+  bool Grants(std::uint32_t streamId, std::uint32_t userId, std::uint32_t permission) const;
+  // An empty list gives the stream back to the global table.
+  void Replace(std::uint32_t streamId, const TEntries& entries);
+  // The stream's path from the repository's root with a leading '/'.
+  std::string PathOf(std::uint32_t streamId) const;
+
+private:
+  sqlite3* m_db;
+};
+
+}  // namespace KOLVEX::SRV

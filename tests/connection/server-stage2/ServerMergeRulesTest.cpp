@@ -1,0 +1,558 @@
+// Merge rules and the merge states of changesets on them, from the core's
+// enumerations to the local server's store and back: what a rule holds,
+// who may change it, which rules a user sees, how a changeset moves between
+// the states, which changesets every kind of list along a rule shows, and
+// that a refused change leaves the store as it was; and the stream
+// enumeration's lock of a whole stream between the two users.
+
+#include "HandshakeFixture.h"
+#include "StoreRows.h"
+
+#include "KVXBaseException.h"
+#include "VROChange.h"
+#include "VROMergePathChangeEnum.h"
+#include "VROMergePathEnum.h"
+#include "VROQuickMergeState.h"
+#include "VROReposView.h"
+#include "VROStreamData.h"
+#include "VROStreamEnum.h"
+#include "VROSubmitState.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using SRV::TEST::CServerProcess;
+
+const int32_t UNIX_LOGIN = 3;
+const unsigned int DEMO = 1;
+const unsigned int DEMO_DEV = 2;
+const unsigned int DEMO_TEST = 3;
+// The root stream of the second repository.
+const unsigned int OTHER = 4;
+const unsigned int ANN = 1;
+const uint16_t SET_STREAM_ACCESS = 172;
+const uint32_t EVERY_PERMISSION = 0xFFFFFFFF;
+const uint32_t READ = 0x2;
+
+class ServerMergeRulesTest : public HandshakeTest
+{
+protected:
+  ~ServerMergeRulesTest() override
+  {
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+  }
+
+  // "ann" holds every right and, on every stream, every permission;
+  // "bob" only reads demo and demo_dev: he may not submit to demo, nor
+  // read demo_test.
+  void SetUp() override
+  {
+    m_pServer = StartServer("server",
+                            {"--seed-demo", "--repository", "other:2", "--add-user", "ann", "--add-user", "bob",
+                             "--user-rights", "none"},
+                            "pw\npw\n");
+    LogIn(L"ann");
+    ASSERT_TRUE(m_tView.IsOk());
+    for (unsigned int nStream : {DEMO, DEMO_DEV})
+      ASSERT_EQ(SetStreamAccess(nStream, {{ANN, EVERY_PERMISSION}, {0, READ}}), 0);
+    ASSERT_EQ(SetStreamAccess(DEMO_TEST, {{ANN, EVERY_PERMISSION}}), 0);
+  }
+
+  void LogIn(const wchar_t* pszUser)
+  {
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+    MakeConnection();
+    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+    m_tConnection->SetRegistered(false);
+    Register(m_pServer->Port(), UNIX_LOGIN, pszUser);
+    m_tProxy.m_tInfo.SetPassword(L"pw");
+    ASSERT_TRUE(m_tConnection->Connect(true) && m_tConnection->Authenticate(L"workstation", pszUser, L"pw"));
+    ASSERT_TRUE(PollUntil([this] { return m_tConnection->GetUserRepos().GetCount() > 0; }));
+    VRO::CReposView* pView = nullptr;
+    ASSERT_TRUE(m_tConnection->CreateReposViewOnline(1, L"demo", pView));
+    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>(pView);
+  }
+
+  uint8_t SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
+  {
+    VCM::CBuffer arguments;
+    arguments.Add(static_cast<uint32_t>(nStream));
+    arguments.Add(static_cast<uint32_t>(aEntries.size()));
+    for (const auto& entry : aEntries)
+    {
+      arguments.Add(entry.first);
+      arguments.Add(entry.second);
+    }
+    VCM::CBuffer reply = m_tView->MethodCall(SET_STREAM_ACCESS, arguments, false);
+    uint8_t nStatus = 0xFF;
+    reply.Get(nStatus);
+    return nStatus;
+  }
+
+  static VRO::TMergePath Rule(unsigned int nSrc, unsigned int nDst, uint32_t nFlags = 0)
+  {
+    VRO::TMergePath rule;
+    rule.nSrcStreamID = nSrc;
+    rule.nDstStreamID = nDst;
+    rule.nFlags = nFlags;
+    return rule;
+  }
+
+  static VRO::TMergePathChange Move(uint32_t nRefNo, unsigned int nSrc, unsigned int nDst, uint16_t nState)
+  {
+    VRO::TMergePathChange move;
+    move.nRefNo = nRefNo;
+    move.nSrcStreamID = nSrc;
+    move.nDstStreamID = nDst;
+    move.nState = nState;
+    return move;
+  }
+
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> Rules(unsigned int nDst = 0, unsigned int nSrc = 0,
+                                                   bool bAvailableOnly = false)
+  {
+    VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = m_tView->GetMergePathEnum(nDst, nSrc, bAvailableOnly);
+    EXPECT_TRUE(tRules.IsOk());
+    return tRules;
+  }
+
+  // The rules listed, as "source>destination".
+  std::vector<std::string> RulePairs(bool bAvailableOnly)
+  {
+    std::vector<std::string> aPairs;
+    VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules(0, 0, bAvailableOnly);
+    VRO::TMergePath rule;
+    for (bool bAt = tRules->GetFirst(rule); bAt; bAt = tRules->GetNext(rule))
+      aPairs.push_back(std::to_string(rule.nSrcStreamID) + ">" + std::to_string(rule.nDstStreamID));
+    tRules->Release();
+    return aPairs;
+  }
+
+  VRO::TMergePath RuleOf(unsigned int nSrc, unsigned int nDst)
+  {
+    VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules(nDst, nSrc);
+    VRO::TMergePath rule;
+    EXPECT_TRUE(tRules->GetFirst(rule));
+    tRules->Release();
+    return rule;
+  }
+
+  // The changesets of the rule in that state, by number; "denied" when the
+  // server hands out no enumeration.
+  std::string InState(unsigned int nSrc, unsigned int nDst, uint32_t nState)
+  {
+    VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(nSrc, nDst, nState);
+    if (!tChanges.IsOk())
+      return "denied";
+    std::string strList;
+    VRO::TChange change;
+    for (bool bAt = tChanges->GetFirst(change); bAt; bAt = tChanges->GetNext(change))
+      strList += (strList.empty() ? "" : ",") + std::to_string(change.nID);
+    tChanges->Release();
+    return strList;
+  }
+
+  std::string Rows(const char* pszSql)
+  {
+    return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql);
+  }
+
+  // The changesets of a submitted-changes kind, newest first, as
+  // "id:state" with "<links" when the changeset has links; "denied" when the
+  // server hands out no enumeration.
+  std::string Submitted(unsigned int nStream, uint32_t nKind, unsigned int nOther)
+  {
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> tChanges = m_tView->EnumSubmittedChanges(nStream, nKind, nOther, false, L"");
+    if (!tChanges.IsOk())
+      return "denied";
+    std::string strList;
+    VRO::TChange change;
+    for (bool bAt = tChanges->GetFirst(change); bAt; bAt = tChanges->GetNext(change))
+    {
+      strList += (strList.empty() ? "" : ",") + std::to_string(change.nID) + ":" + std::to_string(change.nIntegState);
+      for (int i = 0; i < change.aIntegs.GetCount(); ++i)
+        strList += "<" + std::to_string(change.aIntegs[i].nID) + "'" + change.aIntegs[i].strName.utf8_string() + "'";
+    }
+    tChanges->Release();
+    return strList;
+  }
+
+  // Writes into the running server's store, as another program could.
+  void Exec(const char* pszSql)
+  {
+    sqlite3* pDb = nullptr;
+    ASSERT_EQ(sqlite3_open((m_tDir.File("server-data") + "/server.sqlite").c_str(), &pDb), SQLITE_OK);
+    sqlite3_busy_timeout(pDb, 5000);
+    EXPECT_EQ(sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
+    sqlite3_close(pDb);
+  }
+
+  std::string MergeTables()
+  {
+    return Rows("SELECT * FROM merge_path ORDER BY id") + "/" +
+           Rows("SELECT * FROM merge_state ORDER BY refno, source, destination") + "/" +
+           Rows("SELECT id, name FROM event ORDER BY id");
+  }
+
+  std::unique_ptr<CServerProcess> m_pServer;
+  VRW::TObjectInvokeRef<VRO::CReposView> m_tView;
+};
+
+TEST_F(ServerMergeRulesTest, ARuleIsStoredWithItsFiltersAndFlagsOnceForItsPairAndGoesWithItsStates)
+{
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+  VRO::TMergePath rule = Rule(DEMO_TEST, DEMO_DEV, 1);
+  rule.propFilters.SetString(1, L"*.c");
+  rule.propFilters.SetString(2, L"*.o");
+  ASSERT_EQ(tRules->Add(rule), 0);
+  EXPECT_EQ(rule.nID, 3u) << "after the demo's two rules";
+  VCM::CString strInclude;
+  VCM::CString strExclude;
+  EXPECT_TRUE(rule.propFilters.GetString(1, strInclude) && rule.propFilters.GetString(2, strExclude));
+  EXPECT_EQ(strInclude, VCM::CString(L"*.c"));
+  EXPECT_EQ(strExclude, VCM::CString(L"*.o"));
+  EXPECT_EQ(rule.nFlags, 1u);
+
+  VRO::TMergePath again = Rule(DEMO_TEST, DEMO_DEV);
+  EXPECT_EQ(tRules->Add(again), 5);
+  EXPECT_EQ(Rows("SELECT count(*) FROM merge_path WHERE source_stream_id = 3 AND dest_stream_id = 2"), "1");
+  VRO::TMergePath same = Rule(DEMO_DEV, DEMO_DEV);
+  EXPECT_EQ(tRules->Add(same), 1);
+
+  // The client sends back what it read: an unknown bit stays as it is.
+  rule.nFlags = 0x11;
+  ASSERT_EQ(tRules->Update(rule), 0);
+  rule.nFlags |= 0x2;
+  ASSERT_EQ(tRules->Update(rule), 0);
+  EXPECT_EQ(RuleOf(DEMO_TEST, DEMO_DEV).nFlags, 0x13u);
+
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_TEST, DEMO_DEV, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  ASSERT_EQ(tChanges->Add(Move(6, DEMO_TEST, DEMO_DEV, 1)), 0);
+  EXPECT_EQ(RuleOf(DEMO_TEST, DEMO_DEV).nPendingCount, 1u);
+  tChanges->Release();
+
+  EXPECT_EQ(tRules->Delete(rule.nID), 0);
+  EXPECT_EQ(Rows("SELECT count(*) FROM merge_state WHERE source = 3"), "0");
+  EXPECT_EQ(Rows("SELECT count(*) FROM merge_path WHERE id = 3"), "0");
+  EXPECT_EQ(Rows("SELECT name FROM event ORDER BY id"),
+            "Merge rule '/demo/demo_test' to '/demo/demo_dev' created;"
+            "Merge rule '/demo/demo_test' to '/demo/demo_dev' changed;"
+            "Merge rule '/demo/demo_test' to '/demo/demo_dev' changed;"
+            "Merge rule '/demo/demo_test' to '/demo/demo_dev' deleted");
+  tRules->Release();
+}
+
+TEST_F(ServerMergeRulesTest, WithoutTheSubmitPermissionOnTheDestinationNoRuleChanges)
+{
+  LogIn(L"bob");
+  const std::string strBefore = MergeTables();
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+  VRO::TMergePath rule = Rule(DEMO_TEST, DEMO);
+  EXPECT_EQ(tRules->Add(rule), 4);
+  VRO::TMergePath seeded;
+  ASSERT_TRUE(tRules->GetByID(1, seeded));
+  seeded.nFlags = 2;
+  EXPECT_EQ(tRules->Update(seeded), 4);
+  EXPECT_EQ(tRules->Delete(1), 4);
+  EXPECT_EQ(MergeTables(), strBefore);
+  tRules->Release();
+}
+
+TEST_F(ServerMergeRulesTest, OnlyTheRulesOfReadableStreamsAreAvailableAndTheOthersChangesAreNeverServed)
+{
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+  VRO::TMergePath rule = Rule(DEMO_TEST, DEMO_DEV);
+  ASSERT_EQ(tRules->Add(rule), 0);
+  tRules->Release();
+
+  LogIn(L"bob");
+  EXPECT_EQ(RulePairs(true), std::vector<std::string>({"2>1"}));
+  EXPECT_EQ(RulePairs(false), std::vector<std::string>({"2>1", "3>1", "3>2"}));
+  EXPECT_EQ(InState(DEMO_TEST, DEMO_DEV, 1), "denied");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3,2");
+  EXPECT_TRUE(PollUntilLogged("server", "merge rule changes of stream 3: denied"));
+}
+
+TEST_F(ServerMergeRulesTest, AMoveBetweenStatesAnswersItsRealStatusAndTheListsFollow)
+{
+  enum EMove
+  {
+    ADD,
+    UPDATE,
+    REMOVE
+  };
+  struct TCase
+  {
+    EMove eMove;
+    uint32_t nRefNo;
+    uint16_t nState;
+    unsigned char nStatus;
+    // The changesets then in state 1, 2 and 4, and the pending count.
+    const char* pszPending;
+    const char* pszExcluded;
+    const char* pszInProgress;
+    uint32_t nPendingCount;
+  };
+  // From the demo's states: 2, 3 and 9 pending, 4 excluded.
+  const TCase aCases[] = {
+    {ADD, 5, 1, 0, "9,5,3,2", "4", "", 4},
+    {ADD, 2, 2, 1, "9,5,3,2", "4", "", 4},     // a record present
+    {UPDATE, 1, 2, 1, "9,5,3,2", "4", "", 4},  // a record missing
+    {REMOVE, 1, 1, 1, "9,5,3,2", "4", "", 4},
+    {ADD, 1, 3, 1, "9,5,3,2", "4", "", 4},  // no state 3
+    {ADD, 1, 0, 1, "9,5,3,2", "4", "", 4},
+    {UPDATE, 2, 8, 1, "9,5,3,2", "4", "", 4},
+    {ADD, 6, 1, 1, "9,5,3,2", "4", "", 4},  // a changeset of demo_test
+    {ADD, 77, 1, 1, "9,5,3,2", "4", "", 4},
+    {UPDATE, 2, 4, 0, "9,5,3", "4", "2", 3},
+    {ADD, 1, 2, 0, "9,5,3", "4,1", "2", 3},
+    {REMOVE, 2, 0, 0, "9,5,3", "4,1", "", 3},
+    {UPDATE, 3, 2, 0, "9,5", "4,3,1", "", 2},
+  };
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  for (const TCase& c : aCases)
+  {
+    SCOPED_TRACE(std::to_string(c.eMove) + " of " + std::to_string(c.nRefNo) + " to " + std::to_string(c.nState));
+    const VRO::TMergePathChange move = Move(c.nRefNo, DEMO_DEV, DEMO, c.nState);
+    const unsigned char nStatus =
+      c.eMove == ADD ? tChanges->Add(move) : c.eMove == UPDATE ? tChanges->Update(move) : tChanges->Remove(move);
+    EXPECT_EQ(nStatus, c.nStatus);
+    EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), c.pszPending);
+    EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), c.pszExcluded);
+    EXPECT_EQ(InState(DEMO_DEV, DEMO, 4), c.pszInProgress);
+    EXPECT_EQ(RuleOf(DEMO_DEV, DEMO).nPendingCount, c.nPendingCount);
+  }
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 3), "denied") << "no list of state 3";
+  tChanges->Release();
+}
+
+TEST_F(ServerMergeRulesTest, WithoutTheSubmitPermissionOnTheDestinationNoChangesetMoves)
+{
+  LogIn(L"bob");
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  const std::string strBefore = MergeTables();
+  EXPECT_EQ(tChanges->Add(Move(5, DEMO_DEV, DEMO, 1)), 4);
+  EXPECT_EQ(tChanges->Update(Move(2, DEMO_DEV, DEMO, 2)), 4);
+  EXPECT_EQ(tChanges->Remove(Move(3, DEMO_DEV, DEMO, 0)), 4);
+  EXPECT_EQ(MergeTables(), strBefore);
+  tChanges->Release();
+}
+
+TEST_F(ServerMergeRulesTest, HostileRulesAndStatesAnswerOneAndLeaveTheStoreAsItWas)
+{
+  const std::string strBefore = MergeTables();
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+  VRO::TMergePath longFilter = Rule(DEMO_TEST, DEMO_DEV);
+  longFilter.propFilters.SetString(1, VCM::CString(std::wstring(4097, L'x').c_str()));
+  VRO::TMergePath foreign = Rule(OTHER, DEMO);
+  VRO::TMergePath unknown = Rule(DEMO_DEV, 77);
+  for (VRO::TMergePath* pRule : {&longFilter, &foreign, &unknown})
+    EXPECT_EQ(tRules->Add(*pRule), 1) << pRule->nSrcStreamID << ">" << pRule->nDstStreamID;
+  VRO::TMergePath seeded;
+  ASSERT_TRUE(tRules->GetByID(1, seeded));
+  seeded.nDstStreamID = DEMO_TEST;
+  EXPECT_EQ(tRules->Update(seeded), 1) << "a rule keeps its streams";
+  tRules->Release();
+
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tChanges.IsOk());
+  EXPECT_EQ(tChanges->Add(Move(6, DEMO_DEV, DEMO, 1)), 1) << "changeset 6 is demo_test's";
+  tChanges->Release();
+
+  // A merge's texts past their bounds: an ID text of 256 bytes does not
+  // start; a description of 64 KiB and one byte is longer than any string
+  // the wire carries, and the core refuses to send it.
+  const std::string strChangesets = Rows("SELECT id FROM changeset ORDER BY id");
+  VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  EXPECT_FALSE(tMerge->Start(DEMO_DEV, std::wstring(256, L'7').c_str(), DEMO, L"merged", 0));
+  EXPECT_THROW(tMerge->Start(DEMO_DEV, L"2", DEMO, std::wstring(65537, L'd').c_str(), 0), EBaseException);
+  EXPECT_EQ(tMerge->Finalise(), 1) << "never started";
+  tMerge->Release();
+  EXPECT_EQ(Rows("SELECT id FROM changeset ORDER BY id"), strChangesets);
+  EXPECT_EQ(MergeTables(), strBefore);
+}
+
+TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsItsState)
+{
+  struct TCase
+  {
+    const wchar_t* pszChange;
+    unsigned nStatus;
+  };
+  // 4 conflicts: demo's a.txt is then the one 2 wrote, not 3's; so does
+  // "Edit b on dev" (9) with demo's own edit of dir/b.txt.
+  for (const TCase& c : {TCase{L"2", 0}, TCase{L"4", 6}, TCase{L"9", 6}})
+  {
+    VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+    ASSERT_TRUE(tMerge.IsOk());
+    ASSERT_TRUE(tMerge->Start(DEMO_DEV, c.pszChange, DEMO, L"merged", 0));
+    EXPECT_EQ(tMerge->Finalise(), c.nStatus) << c.pszChange;
+    tMerge->Release();
+  }
+  EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset"),
+            "7|1|4;10|2|1");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4") << "a conflict moves nothing";
+  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "10");
+}
+
+TEST_F(ServerMergeRulesTest, TheStreamEnumerationLocksAStreamAndAnswersFalseWhenDone)
+{
+  ASSERT_NE(m_tView->GetStreamEnum(), nullptr);
+  EXPECT_FALSE(m_tView->GetStreamEnum()->LockStream(DEMO, true));
+  LogIn(L"bob");
+  ASSERT_NE(m_tView->GetStreamEnum(), nullptr);
+  EXPECT_TRUE(m_tView->GetStreamEnum()->LockStream(DEMO, true)) << "ann holds it";
+  EXPECT_TRUE(m_tView->GetStreamEnum()->LockStream(DEMO, false)) << "not bob's lock";
+  EXPECT_EQ(Rows("SELECT stream_id, user_id FROM stream_lock"), "1|1");
+  LogIn(L"ann");
+  EXPECT_FALSE(m_tView->GetStreamEnum()->LockStream(DEMO, false));
+  EXPECT_EQ(Rows("SELECT count(*) FROM stream_lock"), "0");
+}
+
+TEST_F(ServerMergeRulesTest, AProjectItemsStreamPathIsThePathOfItsStream)
+{
+  VRO::TStreamData item;
+  EXPECT_EQ(m_tView->GetStreamDataStreamPath(item), VCM::CString()) << "no stream";
+  item.nStreamId = DEMO_DEV;
+  EXPECT_EQ(m_tView->GetStreamDataStreamPath(item), VCM::CString(L"/demo/demo_dev"));
+  item.nStreamId = OTHER;
+  EXPECT_EQ(m_tView->GetStreamDataStreamPath(item), VCM::CString()) << "a stream of another repository";
+}
+
+TEST_F(ServerMergeRulesTest, APlaceholderEntryLeadsEveryChangeEnumerationWhenAsked)
+{
+  m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+  m_pServer.reset();
+  m_pServer = StartServer("placeholder", {"--seed-demo", "--placeholder-changes", "--add-user", "ann"}, "pw\n");
+  LogIn(L"ann");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "0,9,3,2");
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> tChanges = m_tView->GetStreamChangeEnum(DEMO_DEV);
+  ASSERT_TRUE(tChanges.IsOk());
+  VRO::TChange change;
+  ASSERT_TRUE(tChanges->GetFirst(change));
+  EXPECT_EQ(change.nID, 0u);
+  EXPECT_EQ(change.pszID, VCM::CString(L"0"));
+  EXPECT_EQ(change.nStreamID, DEMO_DEV);
+  ASSERT_TRUE(tChanges->GetNext(change));
+  EXPECT_EQ(change.nID, 9u) << "then the stream's own, newest first";
+  tChanges->Release();
+}
+
+TEST_F(ServerMergeRulesTest, TheSeedsRulesAndStatesAreListedAsSeeded)
+{
+  EXPECT_EQ(RulePairs(false), std::vector<std::string>({"2>1", "3>1"}));
+  const VRO::TMergePath rule = RuleOf(DEMO_DEV, DEMO);
+  EXPECT_EQ(rule.nFlags, 2u);
+  EXPECT_EQ(rule.nPendingCount, 3u);
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3,2") << "9 is \"Edit b on dev\"";
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4");
+}
+
+// The kinds seen from another stream, over the seed's link of changeset 7
+// of demo to changeset 1 of demo_dev.
+TEST_F(ServerMergeRulesTest, EveryKindOfChangesAlongARuleReadsTheLinks)
+{
+  struct TCase
+  {
+    unsigned int nStream;
+    uint32_t nKind;
+    unsigned int nOther;
+    const char* pszList;
+  };
+  const TCase aFully[] = {
+    {DEMO_DEV, 1, DEMO, "9:0,5:0,4:0,3:0,2:0,1:2<7'7'"},
+    {DEMO_DEV, 2, DEMO, "1:2<7'7'"},  // the re-merge list
+    {DEMO, 2, DEMO_DEV, "7:0<1'1'"},  // what came from demo_dev
+    {DEMO_DEV, 4, DEMO, "5:0"},       // neither linked nor with a state
+    {DEMO_DEV, 13, DEMO, ""},
+    {DEMO_DEV, 1, DEMO_TEST, "9:0,5:0,4:0,3:0,2:0,1:0"},
+  };
+  for (const TCase& c : aFully)
+  {
+    SCOPED_TRACE(std::to_string(c.nStream) + " kind " + std::to_string(c.nKind) + " " + std::to_string(c.nOther));
+    EXPECT_EQ(Submitted(c.nStream, c.nKind, c.nOther), c.pszList);
+  }
+  // Two of changeset 1's four items reached demo: partly integrated.
+  Exec("UPDATE integration SET items = 2 WHERE dest_changeset = 7");
+  const TCase aPartly[] = {
+    {DEMO_DEV, 13, DEMO, "1:1<7'7'"},
+    {DEMO_DEV, 4, DEMO, "5:0"},
+    {DEMO_DEV, 2, DEMO, "1:1<7'7'"},
+  };
+  for (const TCase& c : aPartly)
+  {
+    SCOPED_TRACE(std::to_string(c.nStream) + " kind " + std::to_string(c.nKind) + " partly");
+    EXPECT_EQ(Submitted(c.nStream, c.nKind, c.nOther), c.pszList);
+  }
+}
+
+TEST_F(ServerMergeRulesTest, AQuickMergeMakesItsChangesetFullyIntegratedAndAConflictNothing)
+{
+  VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+  ASSERT_TRUE(tMerge.IsOk());
+  ASSERT_TRUE(tMerge->Start(DEMO_DEV, L"2", DEMO, L"merged", 0));
+  EXPECT_EQ(tMerge->Finalise(), 0);
+  tMerge->Release();
+  EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<10'10',1:2<7'7'");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3") << "2 is no longer pending";
+  EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), "10:0<2'2',7:0<1'1'");
+}
+
+TEST_F(ServerMergeRulesTest, TheChangesOfAStreamTheUserMayNotReadAreNotServed)
+{
+  LogIn(L"bob");
+  EXPECT_EQ(Submitted(DEMO_TEST, 1, DEMO), "denied");
+  EXPECT_EQ(Submitted(DEMO_TEST, 3, 0), "denied");
+  EXPECT_EQ(Submitted(DEMO_DEV, 4, DEMO), "5:0");
+}
+
+// demo_test is the stream of a feature of the version whose stream is
+// demo: demo's changesets 7 and 8 came after the feature's first, 6.
+TEST_F(ServerMergeRulesTest, AFeatureThatMissedItsVersionsChangesetsIsOutOfDateForAClobber)
+{
+  Exec("INSERT INTO stream_data (id, repository_id, kind, stream_id, version_id, name, description) VALUES "
+       "(100, 1, 1, 1, 0, 'v1', ''), (101, 1, 2, 3, 100, 'f1', '')");
+  const auto clobber = [this] {
+    VRW::TObjectInvokeRef<VRO::CSubmitState> tSubmit = m_tView->BeginSubmit(VRW::CWorkspacePtr(), L"");
+    EXPECT_TRUE(tSubmit.IsOk());
+    unsigned int nNew = 0;
+    const unsigned nResult =
+      tSubmit->ClobberStreamFolder(nNew, L"Feature done", DEMO_TEST, 0, VCM::CFilePath(), DEMO, VCM::CFilePath(), true,
+                                   L"", VCM::CArray<unsigned int>());
+    tSubmit->Release();
+    return nResult;
+  };
+  const std::string strChangesets = Rows("SELECT id FROM changeset ORDER BY id");
+  EXPECT_EQ(clobber(), VRO::CSubmitState::CLOBBER_OUT_OF_DATE);
+  EXPECT_EQ(Rows("SELECT id FROM changeset ORDER BY id"), strChangesets) << "nothing written";
+  for (const wchar_t* pszChange : {L"7", L"8"})
+  {
+    VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
+    ASSERT_TRUE(tMerge.IsOk());
+    ASSERT_TRUE(tMerge->Start(DEMO, pszChange, DEMO_TEST, L"taken", 0));
+    ASSERT_EQ(tMerge->Finalise(), 0) << pszChange;
+    tMerge->Release();
+    if (pszChange[0] == L'7')
+    {
+      EXPECT_EQ(clobber(), VRO::CSubmitState::CLOBBER_OUT_OF_DATE) << "8 is still missed";
+    }
+  }
+  EXPECT_EQ(clobber(), VRO::CSubmitState::CLOBBER_OK) << "the feature took them both";
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
