@@ -80,7 +80,7 @@ void ListBy(const TViewCall& c) {
   constexpr bool kItems = std::is_same_v<TRecord, WIRE::TChangeItemRecord>;
   sqlite3* db = c.db;
   const std::uint32_t repositoryId = c.repositoryId;
-  HandOut(c, kItems ? CChangesetMethods::kChangeItemEnumType : CChangesetMethods::kChangesetEnumType,
+  HandOutEnum(c, kItems ? CChangesetMethods::kChangeItemEnumType : CChangesetMethods::kChangesetEnumType,
           std::make_unique<CListedRecords<TRecord>>([db, repositoryId, value] { return kList(db, repositoryId, value); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "SRVObjectContext.h"
 #include "SRVRecordSource.h"
@@ -26,7 +27,10 @@ public:
   std::uint8_t Update(WIRE::CReader& in) override { return m_source->Update(in); }
   std::uint8_t Delete(std::uint32_t id) override { return m_source->Delete(id); }
   std::uint8_t DeleteAll() override { return m_source->DeleteAll(); }
-  std::uint8_t Method(std::uint16_t code, WIRE::CReader& in) override { return m_source->Method(code, in); }
+  bool ChecksOwnRights() const override { return m_source->ChecksOwnRights(); }
+  std::optional<std::uint8_t> Call(std::uint16_t code, WIRE::CReader& in, TBytes& reply) override {
+    return m_source->Call(code, in, reply);
+  }
 
 private:
   std::unique_ptr<IRecordSource> m_source;
