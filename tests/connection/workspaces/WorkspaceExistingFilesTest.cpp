@@ -50,7 +50,7 @@ TEST_F(WorkspaceExistingFilesTest, AWorkspaceOverTheUsersFilesKeepsThemAndListsT
   VRW::CWorkspace& ws = *workspace.GetObject();
   EXPECT_EQ(ReadFile(strW + "/a.txt"), "mine");
   EXPECT_EQ(ReadFile(strW + "/dir/extra.txt"), "extra");
-  EXPECT_EQ(ReadFile(strW + "/dir/b.txt"), "dir b\n") << "from the server";
+  EXPECT_EQ(ReadFile(strW + "/dir/b.txt"), "dir b on dev\n") << "from the server";
   EXPECT_EQ(State(ws, L"a.txt") & MODIFIED, MODIFIED);
   EXPECT_EQ(State(ws, L"dir/a.txt") & MODIFIED, 0u) << "equal bytes are simply taken";
   EXPECT_EQ(KeptRows("a.txt"), 1);
