@@ -324,6 +324,7 @@ public:
 
 private:
   void PopulateMenuBar();
+  void SetNavigationAccelerators(wxMenu* pView);
   void PopulateStatusBar();
   void ConstructMainScreen();
   void ShowStatusText();

@@ -7,9 +7,10 @@ namespace KOLVEX {
 namespace VWX {
 
 CTreeNotebookPsp::CTreeNotebookPsp(wxWindow* pParent, TPspType nType, const VCM::CString& strName,
-                                   CReposNodePtr repository, CMappingFolderNodePtr workspace)
+                                   CReposNodePtr repository, CMappingFolderNodePtr workspace,
+                                   unsigned int nOptionFlags)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, strName),
-    CNotebookPsp(nType, strName, IMG_APPLICATION, repository, workspace, 0), m_nReposRefreshes(0)
+    CNotebookPsp(nType, strName, IMG_APPLICATION, repository, workspace, nOptionFlags), m_nReposRefreshes(0)
 {
 }
 
