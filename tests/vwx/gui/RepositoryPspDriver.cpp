@@ -105,7 +105,7 @@ bool CRepositoryPspDriver::ClickItem(const std::string& strPath)
   return WaitFor([&] { return Shown() == strName; });
 }
 
-bool CRepositoryPspDriver::DoubleClickRow(const std::string& strRow)
+bool CRepositoryPspDriver::PointAtRow(const std::string& strRow)
 {
   const wxString strText = wxString::FromUTF8(strRow);
   CListView* pList = ShownList(m_pPsp);
@@ -114,10 +114,27 @@ bool CRepositoryPspDriver::DoubleClickRow(const std::string& strRow)
   const wxPoint tAt = RowPoint(pList, pList->FindItem(-1, strText));
   if (tAt.y < 0)
     return false;
-  wxUIActionSimulator tInput;
-  tInput.MouseMove(pList->GetRowsWindow()->ClientToScreen(tAt));
+  wxUIActionSimulator().MouseMove(pList->GetRowsWindow()->ClientToScreen(tAt));
   Settle();
-  tInput.MouseDblClick();
+  return true;
+}
+
+bool CRepositoryPspDriver::DoubleClickRow(const std::string& strRow)
+{
+  if (!PointAtRow(strRow))
+    return false;
+  wxUIActionSimulator().MouseDblClick();
+  return WaitFor([&] { return Shown() == strRow; });
+}
+
+bool CRepositoryPspDriver::EnterOnRow(const std::string& strRow)
+{
+  if (!PointAtRow(strRow))
+    return false;
+  wxUIActionSimulator tInput;
+  tInput.MouseClick();
+  Settle();
+  tInput.Char(WXK_RETURN);
   return WaitFor([&] { return Shown() == strRow; });
 }
 

@@ -36,6 +36,8 @@ public:
   // The row of the list shown whose first column reads so; true once the
   // perspective shows the row's node.
   bool DoubleClickRow(const std::string& strRow);
+  // Clicks the row, then presses Enter in the list.
+  bool EnterOnRow(const std::string& strRow);
   // "<", ">" and "^": Back, Forward and Up on the toolbar; "alt+<",
   // "alt+>" and "alt+^" their keys, typed into the tree.
   bool Press(const std::string& strStep);
@@ -51,6 +53,10 @@ public:
   bool IsToolEnabled(int nCommand) const;
 
 private:
+  // Moves the pointer onto the row of the list shown; false when the list
+  // does not show it.
+  bool PointAtRow(const std::string& strRow);
+
   VWX::CStreamsPsp* m_pPsp;
   VWX::CTreeView* m_pTree;
   wxToolBar* m_pTools;
