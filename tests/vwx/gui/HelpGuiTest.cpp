@@ -27,10 +27,13 @@
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -443,7 +446,8 @@ TEST_F(HelpTest, GettingStartedOpensAFrameOnlyForANodeWithAPage)
 
 // No browser to start: BROWSER names a program that is not there and PATH
 // holds no desktop handler. The client says so in its own words, once in a
-// box and once in the log pane, and the toolkit's raw error stays out.
+// box and once in the log pane, and the toolkit's raw error stays out. The
+// box is the client's error box, shown on the screen: caption and icon.
 TEST(KnowledgeBaseTest, WithoutABrowserTheClientSaysSoInABoxAndTheLog)
 {
   TEST::CGuiHome tHome;
@@ -455,11 +459,28 @@ TEST(KnowledgeBaseTest, WithoutABrowserTheClientSaysSoInABoxAndTheLog)
   std::vector<std::pair<wxLogLevel, std::string>> aRecords;
   TEST::CLogRecorder* pLog = nullptr;
   int nRows = -1;
+  std::string strTitle = "<not shown>";
+  std::string strMessage;
+  bool bIcon = false;
   TEST::RunInFullClient(
     [&] {
       CFrame& tFrame = TEST::MainFrame();
+      TEST::CProbe::Record().nMessageBoxAnswer = -1;
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Screenshot("knowledge-base-error"),
+                      [&](wxDialog& tDialog) {
+                        strTitle = tDialog.GetTitle().utf8_string();
+                        // The box wraps the text; the words stay.
+                        if (auto* pText = wxDynamicCast(tDialog.FindWindow("stcMessage"), wxStaticText))
+                          strMessage = pText->GetLabelText().utf8_string();
+                        std::replace(strMessage.begin(), strMessage.end(), '\n', ' ');
+                        auto* pImage = wxDynamicCast(tDialog.FindWindow("bmpImage"), wxStaticBitmap);
+                        bIcon = pImage != nullptr && pImage->IsShownOnScreen() && pImage->GetBitmap().IsOk();
+                      },
+                      CModalDriver::Press("btnOK")});
       wxCommandEvent tEvent(wxEVT_MENU, ID_KNOWLEDGE_BASE);
       tFrame.GetEventHandler()->ProcessEvent(tEvent);
+      EXPECT_EQ(tDriver.GetEntered().size(), 1u);
       nRows = 0;
       CListLog* pList = tFrame.GetListLog();
       for (int i = 0; i < pList->GetItemCount(); ++i)
@@ -472,6 +493,10 @@ TEST(KnowledgeBaseTest, WithoutABrowserTheClientSaysSoInABoxAndTheLog)
   ::setenv("PATH", strOldPath.c_str(), 1);
   ::unsetenv("BROWSER");
   EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{strLine});
+  EXPECT_EQ(TEST::CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxICON_ERROR});
+  EXPECT_EQ(strTitle, "Kolvex");
+  EXPECT_EQ(strMessage, strLine);
+  EXPECT_TRUE(bIcon) << "the error icon";
   EXPECT_EQ(nRows, 1);
   for (const auto& tRecord : aRecords)
     EXPECT_GT(tRecord.first, wxLOG_Warning) << "logged: " << tRecord.second;
@@ -551,7 +576,8 @@ TEST_F(HelpTest, AboutShowsThePageThenVersionAndNoticeAndCloseCancels)
   CAboutDlg tDlg(&Frame());
   ASSERT_TRUE(tDlg.IsOk());
   EXPECT_EQ(tDlg.GetParent(), &Frame());
-  EXPECT_EQ(tDlg.GetSize(), wxSize(300, 300));
+  EXPECT_EQ(tDlg.GetSize().x, 300);
+  EXPECT_GE(tDlg.GetSize().y, 300);
   wxHtmlWindow* pHtml = tDlg.GetHtmlWindow();
   ASSERT_NE(pHtml, nullptr);
   EXPECT_TRUE(pHtml->HasFlag(wxHW_SCROLLBAR_AUTO));
@@ -577,8 +603,19 @@ TEST_F(HelpTest, AboutShowsThePageThenVersionAndNoticeAndCloseCancels)
   EXPECT_LT(strCells.find("desktop"), nRule) << strCells;
   EXPECT_GT(strCells.find("Version"), nRule) << strCells;
 
-  m_pDriver->Script({CModalDriver::Screenshot("about"), CModalDriver::Press("btnClose")});
+  // On the screen the page's last line lies inside the pane: the pane is
+  // as high as the page laid out at the pane's width, so nothing scrolls.
+  int nPaneHeight = 0;
+  int nPageHeight = -1;
+  m_pDriver->Script({CModalDriver::Screenshot("about"),
+                     [&](wxDialog&) {
+                       nPaneHeight = pHtml->GetClientSize().y;
+                       nPageHeight = pHtml->GetInternalRepresentation()->GetHeight();
+                     },
+                     CModalDriver::Press("btnClose")});
   EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
+  EXPECT_GE(nPaneHeight, nPageHeight) << "the notice line is cut off";
+  EXPECT_FALSE(pHtml->HasScrollbar(wxVERTICAL));
 }
 
 TEST_F(HelpTest, AboutCommandRunsTheBoxOnTheMainFrame)
