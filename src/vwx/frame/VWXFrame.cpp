@@ -440,23 +440,33 @@ CDiffStatusbar* CFrame::GetDiffStatusBar() const
 void CFrame::SetKOLVEXStatusText(const VCM::CString& strText)
 {
   m_strPendingStatus = strText;
+  if (!strText.empty())
+    m_bStatusClearPending = false;
 }
 
 void CFrame::SetKOLVEXStatusText(CNodePtr node)
 {
-  m_strPendingStatus = node ? node->GetStatusText() : VCM::CString();
+  SetKOLVEXStatusText(node ? node->GetStatusText() : VCM::CString());
+}
+
+void CFrame::ClearKOLVEXStatusText()
+{
+  m_strPendingStatus.clear();
+  m_bStatusClearPending = true;
 }
 
 void CFrame::ShowStatusText()
 {
-  if (m_strPendingStatus.empty())
+  if (m_strPendingStatus.empty() && !m_bStatusClearPending)
     return;
   if (CDiffStatusbar* pBar = GetDiffStatusBar())
   {
     pBar->Clear();
-    pBar->SetStatusText(m_strPendingStatus, CDiffStatusbar::FIELD_TEXT);
+    if (!m_strPendingStatus.empty())
+      pBar->SetStatusText(m_strPendingStatus, CDiffStatusbar::FIELD_TEXT);
   }
   m_strPendingStatus.clear();
+  m_bStatusClearPending = false;
 }
 
 // ---- Perspectives ----------------------------------------------------------------------

@@ -3,10 +3,12 @@
 #include "GuiHarness.h"
 #include "ToolbarClick.h"
 #include "VWXCommandIDs.h"
+#include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXListView.h"
 #include "VWXNode.h"
+#include "VWXNotebook.h"
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
 #include "VWXReposNode.h"
@@ -15,6 +17,7 @@
 #include "VWXTreeView.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -138,6 +141,32 @@ bool CRepositoryPspDriver::EnterOnRow(const std::string& strRow)
   return WaitFor([&] { return Shown() == strRow; });
 }
 
+bool CRepositoryPspDriver::MiddleClickSelectedTab()
+{
+  CNotebook* pBook = m_pPsp->GetNotebook();
+  const size_t nTabs = pBook->GetPageCount();
+  wxWindow* pPage = pBook->GetCurrentPage();
+  for (wxWindow* pChild : pBook->GetChildren())
+  {
+    wxAuiTabCtrl* pTabs = dynamic_cast<wxAuiTabCtrl*>(pChild);
+    if (pTabs == nullptr || pTabs->GetIdxFromWindow(pPage) == wxNOT_FOUND)
+      continue;
+    const int nY = pTabs->GetClientSize().y / 2;
+    for (int x = 0; x < pTabs->GetClientSize().x; x += 4)
+    {
+      wxWindow* pHit = nullptr;
+      if (!pTabs->TabHitTest(x, nY, &pHit) || pHit != pPage)
+        continue;
+      wxUIActionSimulator tInput;
+      tInput.MouseMove(pTabs->ClientToScreen(wxPoint(x + 8, nY)));
+      Settle();
+      tInput.MouseClick(wxMOUSE_BTN_MIDDLE);
+      return WaitFor([&] { return pBook->GetPageCount() < nTabs; });
+    }
+  }
+  return false;
+}
+
 bool CRepositoryPspDriver::Press(const std::string& strStep)
 {
   const char cWhich = strStep.back();
@@ -185,6 +214,17 @@ std::string CRepositoryPspDriver::Rows() const
   for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
     strRows += pList->GetItemText(i).utf8_string() + "|";
   return strRows;
+}
+
+int CRepositoryPspDriver::TabCount() const
+{
+  return static_cast<int>(m_pPsp->GetNotebook()->GetPageCount());
+}
+
+std::string CRepositoryPspDriver::StatusText() const
+{
+  Settle();
+  return MainFrame().GetDiffStatusBar()->GetStatusText(CDiffStatusbar::FIELD_TEXT).utf8_string();
 }
 
 bool CRepositoryPspDriver::IsToolEnabled(int nCommand) const

@@ -41,6 +41,9 @@ public:
   // "<", ">" and "^": Back, Forward and Up on the toolbar; "alt+<",
   // "alt+>" and "alt+^" their keys, typed into the tree.
   bool Press(const std::string& strStep);
+  // A middle click on the selected tab, which closes it; true once the
+  // tab has gone.
+  bool MiddleClickSelectedTab();
 
   // The history's nodes by their tree texts, blank-separated.
   std::string History() const;
@@ -51,6 +54,9 @@ public:
   std::string Rows() const;
   // The tool as the toolbar shows it once its update-UI has run.
   bool IsToolEnabled(int nCommand) const;
+  int TabCount() const;
+  // The main window's status text once the idle passes have shown it.
+  std::string StatusText() const;
 
 private:
   // Moves the pointer onto the row of the list shown; false when the list
