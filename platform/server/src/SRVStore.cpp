@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "SRVChangeTable.h"
+#include "SRVDemoSeed.h"
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
@@ -179,10 +180,13 @@ void CStore::CreateTables() {
 }
 
 bool CStore::SeedDemo() {
-  if (RepositoryCount() > 0) {
-    return false;
-  }
+  CDemoSeed seed(m_db);
   CStoreTransaction transaction(m_db);
+  if (seed.StoredVersion() != 0) {
+    const bool added = seed.AddLaterSteps();
+    transaction.Commit();
+    return added;
+  }
   CStatement(m_db, "INSERT INTO repository (name, flags) VALUES ('demo', 2)").Run();
   const long long repository = CStatement::LastInsertId(m_db);
   CStatement(m_db, "INSERT INTO stream (name, repository_id) VALUES ('demo', ?1)").Bind(1, repository).Run();
@@ -198,13 +202,7 @@ bool CStore::SeedDemo() {
   }
   CChangeTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository), static_cast<std::uint32_t>(root),
                               static_cast<std::uint32_t>(children[0]), static_cast<std::uint32_t>(children[1]));
-  CStatement(m_db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
-  CStatement(m_db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
-  CStatement(m_db,
-             "INSERT OR IGNORE INTO file_type (type, description, filters, flags, properties) "
-             "VALUES ('text/plain', 'Text', '*.txt', 'A', ?1)")
-      .BindBlob(1, {0x00, 0x00})
-      .Run();
+  seed.AddLaterSteps();
   transaction.Commit();
   return true;
 }

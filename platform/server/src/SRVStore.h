@@ -38,8 +38,9 @@ public:
   // streams "demo_dev" and "demo_test" with their files and changesets, the
   // merge rule from "demo_dev" to "demo", the issue type "Bug", the file
   // type "text/plain" and the plug-in "indexer", put into a store that
-  // holds no repository yet; a store with repositories is left as it is.
-  // True when it seeded.
+  // holds no repository yet. A demo store of an older seed gets what the
+  // later seeds add, only by adding (CDemoSeed); a store of the user's own,
+  // without the demo repository, is left as it is. True when it added.
   bool SeedDemo();
   // Adds a project item to the repository of that name; false when there
   // is none.
