@@ -8,6 +8,7 @@
 #include "VWXImageFactory.h"
 #include "VWXListLog.h"
 #include "ManagedDisplay.h"
+#include "StderrCapture.h"
 #include "ResourceArchive.h"
 #include "VROOptionsConfig.h"
 #include "VWXAboutDlg.h"
@@ -27,6 +28,8 @@
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/splitter.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
@@ -34,9 +37,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -642,6 +647,53 @@ TEST_F(HelpTest, AboutWithoutItsResourceShowsNothing)
   EXPECT_TRUE(m_pDriver->GetEntered().empty());
   EXPECT_EQ(wxTopLevelWindows.GetCount(), nWindows);
   EXPECT_NE(wxGetApp().GetFrame(), nullptr) << "the client goes on";
+}
+
+} // namespace
+} // namespace KOLVEX
+namespace KOLVEX {
+namespace {
+
+// The help window enlarged and made small again on each of its navigation
+// pages (contents, index, search), as a user drags its border: GTK says
+// nothing, since the divider leaves the pages the width their controls
+// need and the window keeps the room of the pages.
+TEST_F(HelpTest, TheHelpWindowResizedOnEachPageKeepsItsControlsTheirRoom)
+{
+  CHelpDir tDir(KOLVEX_TEST_HELP_DIR);
+  Command(ID_USER_GUIDE);
+  wxHtmlHelpController* pHelp = Frame().GetHelpController();
+  ASSERT_NE(pHelp, nullptr);
+  wxFrame* pFrame = pHelp->GetFrame();
+  ASSERT_NE(pFrame, nullptr);
+  wxNotebook* pPages = nullptr;
+  wxSplitterWindow* pSplitter = nullptr;
+  std::function<void(wxWindow*)> fnFind = [&](wxWindow* pWindow) {
+    pPages = pPages != nullptr ? pPages : dynamic_cast<wxNotebook*>(pWindow);
+    pSplitter = pSplitter != nullptr ? pSplitter : dynamic_cast<wxSplitterWindow*>(pWindow);
+    for (wxWindow* pChild : pWindow->GetChildren())
+      fnFind(pChild);
+  };
+  fnFind(pFrame);
+  ASSERT_NE(pPages, nullptr);
+  ASSERT_NE(pSplitter, nullptr);
+  ASSERT_EQ(pPages->GetPageCount(), 3u);
+  TEST::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+  for (size_t nPage = 0; nPage < pPages->GetPageCount(); ++nPage)
+  {
+    pPages->SetSelection(nPage);
+    for (const wxSize& tSize : {wxSize(1200, 900), wxSize(300, 200), wxSize(1250, 950), wxSize(700, 450)})
+    {
+      TEST::CStderrCapture tCapture;
+      pFrame->SetSize(tSize);
+      TEST::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+      const std::vector<std::string> aMessages = tCapture.GtkMessages();
+      EXPECT_TRUE(aMessages.empty()) << "page " << nPage << " at " << tSize.x << "x" << tSize.y << ": "
+                                     << aMessages.front();
+      EXPECT_GE(pSplitter->GetWindow1()->GetSize().x, pPages->GetPage(nPage)->GetBestSize().x)
+        << "page " << nPage << " at " << tSize.x << "x" << tSize.y;
+    }
+  }
 }
 
 } // namespace
