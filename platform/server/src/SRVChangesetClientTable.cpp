@@ -25,17 +25,20 @@ void CChangesetClientTable::Note(std::uint32_t changesetId, const std::string& c
 void CChangesetClientTable::SeedDemo(std::uint32_t repositoryId) {
   // The n-th changeset's time is n - 1 hours after the start: the order of
   // the numbers is the order in time.
+  // Only the changesets without a submitter are the seed's: in a demo store
+  // seeded before clients were kept, a user's submits have one.
+  CStatement(m_db,
+             "INSERT OR IGNORE INTO changeset_client (changeset_id, client_name) "
+             "SELECT id, 'demo@localhost' FROM changeset WHERE repository_id = ?1 "
+             "AND id NOT IN (SELECT changeset_id FROM changeset_user)")
+      .Bind(1, repositoryId)
+      .Run();
   CStatement(m_db,
              "INSERT OR IGNORE INTO changeset_user (changeset_id, user_id, time) "
              "SELECT id, 0, ?2 + 3600 * (ROW_NUMBER() OVER (ORDER BY id) - 1) FROM changeset "
              "WHERE repository_id = ?1")
       .Bind(1, repositoryId)
       .Bind(2, kDemoStart)
-      .Run();
-  CStatement(m_db,
-             "INSERT OR IGNORE INTO changeset_client (changeset_id, client_name) "
-             "SELECT id, 'demo@localhost' FROM changeset WHERE repository_id = ?1")
-      .Bind(1, repositoryId)
       .Run();
 }
 

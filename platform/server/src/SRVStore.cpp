@@ -15,6 +15,7 @@
 #include "SRVChangesetClientTable.h"
 #include "SRVCurrentChangesetTable.h"
 #include "SRVShelvesetTable.h"
+#include "SRVDemoSeed.h"
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
@@ -198,12 +199,13 @@ void CStore::CreateTables() {
 }
 
 bool CStore::SeedDemo() {
-  if (RepositoryCount() > 0) {
-    // A demo store of before the issue workflow gains it.
-    CIssueSchema::SeedDemo(m_db);
-    return false;
-  }
+  CDemoSeed seed(m_db);
   CStoreTransaction transaction(m_db);
+  if (seed.StoredVersion() != 0) {
+    const bool added = seed.AddLaterSteps();
+    transaction.Commit();
+    return added;
+  }
   CStatement(m_db, "INSERT INTO repository (name, flags) VALUES ('demo', 2)").Run();
   const long long repository = CStatement::LastInsertId(m_db);
   CStatement(m_db, "INSERT INTO stream (name, repository_id) VALUES ('demo', ?1)").Bind(1, repository).Run();
@@ -219,14 +221,7 @@ bool CStore::SeedDemo() {
   }
   CChangeTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository), static_cast<std::uint32_t>(root),
                               static_cast<std::uint32_t>(children[0]), static_cast<std::uint32_t>(children[1]));
-  CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
-  CIssueSchema::SeedDemo(m_db);
-  CStatement(m_db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
-  CStatement(m_db,
-             "INSERT OR IGNORE INTO file_type (type, description, filters, flags, properties) "
-             "VALUES ('text/plain', 'Text', '*.txt', 'A', ?1)")
-      .BindBlob(1, {0x00, 0x00})
-      .Run();
+  seed.AddLaterSteps();
   transaction.Commit();
   return true;
 }

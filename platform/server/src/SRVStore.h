@@ -38,9 +38,9 @@ public:
   // streams "demo_dev" and "demo_test" with their files and changesets, the
   // merge rule from "demo_dev" to "demo", the issue type "Bug", the file
   // type "text/plain" and the plug-in "indexer", put into a store that
-  // holds no repository yet; a store with repositories only gains the
-  // workflow of "Bug" when it has none (CIssueSchema). True when it seeded
-  // the repository.
+  // holds no repository yet. A demo store of an older seed gets what the
+  // later seeds add, only by adding (CDemoSeed); a store of the user's own,
+  // without the demo repository, is left as it is. True when it added.
   bool SeedDemo();
   // The demo's user lead with its shelved, review and held changesets,
   // seeded after the users of the command line, which keep the first ids.

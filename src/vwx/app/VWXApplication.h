@@ -189,9 +189,10 @@ public:
   const VCM::CArray<long>& GetDeferredRaises() const { return m_aDeferredRaises; }
 
   // A message box; returns the toolkit's identifier of the button pressed,
-  // or the remembered answer of the name.
+  // or the remembered answer of the name. bOwnDialog shows even a plain
+  // message in the client's dialog, which draws the style's icon.
   int DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent, const VCM::CString& strCaption,
-                     const VCM::CString& strName);
+                     const VCM::CString& strName, bool bOwnDialog = false);
   // No toolkit window is made around a host's native window.
   wxWindow* CreateParentWindows(void* /*pHostWindow*/) { return nullptr; }
   void ReleaseParentWindows(void* /*pHostWindow*/) {}

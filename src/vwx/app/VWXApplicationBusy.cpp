@@ -186,7 +186,7 @@ void CApplication::EndProgressDlg()
 // ---- Message boxes and the window dialogs go on -------------------------------------------
 
 int CApplication::DisplayMessage(const VCM::CString& strMessage, long nStyle, wxWindow* pParent,
-                                 const VCM::CString& strCaption, const VCM::CString& strName)
+                                 const VCM::CString& strCaption, const VCM::CString& strName, bool bOwnDialog)
 {
   int nAnswer = 0;
   if (CStartProbe::AnswerMessageBox(strMessage, nStyle, nAnswer))
@@ -201,6 +201,8 @@ int CApplication::DisplayMessage(const VCM::CString& strMessage, long nStyle, wx
   if (pParent == nullptr)
     pParent = GetVisibleFrame();
   CMessageBox tBox(pParent, strCaption, strMessage, static_cast<unsigned int>(nStyle), strName);
+  if (bOwnDialog)
+    tBox.MoveToOwnDialog();
   return tBox.ShowModal();
 }
 

@@ -39,12 +39,44 @@ CAboutDlg::CAboutDlg(wxWindow* pParent)
   m_pHtmlWindow->LoadPage(wxGetApp().GetResourceArchivePath() + HEADER_PAGE);
   m_pHtmlWindow->AppendToPage(L"<br></br><hr></hr>" + wxString::Format(L"<p>Version %s</p>", VERSION_TEXT) +
                               wxString::Format(L"<p>%s</p>", NOTICE_LINE) + L"<p></p>");
-  SetSize(wxSize(BOX_SIZE, BOX_SIZE));
+  FitHeightToPage();
   // The box has no Cancel button for Escape to press; Escape presses Close.
   SetEscapeId(XRCID("btnClose"));
 }
 
 CAboutDlg::~CAboutDlg() {}
+
+// The box keeps its width and grows to the page's height: at that width the
+// page's lines wrap, and the notice line at its end was cut off. The frame
+// a window manager puts round the box is known only once it is shown, and
+// takes its height from the pane: the pane's size events grow the box
+// again then.
+void CAboutDlg::FitHeightToPage()
+{
+  SetSize(wxSize(BOX_SIZE, BOX_SIZE));
+  Layout();
+  GrowToPage();
+  m_pHtmlWindow->Bind(wxEVT_SIZE, &CAboutDlg::OnPaneSize, this);
+}
+
+// After the pane's own handler has laid the page out at its new width.
+void CAboutDlg::OnPaneSize(wxSizeEvent& event)
+{
+  event.Skip();
+  CallAfter(&CAboutDlg::GrowToPage);
+}
+
+void CAboutDlg::GrowToPage()
+{
+  wxHtmlContainerCell* pPage = m_pHtmlWindow->GetInternalRepresentation();
+  if (pPage == nullptr)
+    return;
+  const wxSize tClient = m_pHtmlWindow->GetClientSize();
+  pPage->Layout(tClient.x);
+  const int nMissing = pPage->GetHeight() - tClient.y;
+  if (nMissing > 0)
+    SetSize(wxSize(GetSize().x, GetSize().y + nMissing));
+}
 
 void CAboutDlg::OnCancel(wxCommandEvent&)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The About box of the Help menu: a page of the resource archive followed
-// by the product's version and notice lines, and a Close button.
+// by the product's version and notice lines, and a Close button; 300 pixels
+// wide and as high as the page needs, at least 300.
 
 #include "VWXDialog.h"
 
@@ -32,6 +33,10 @@ public:
   void OnCancel(wxCommandEvent& event);
 
 private:
+  void FitHeightToPage();
+  void OnPaneSize(wxSizeEvent& event);
+  void GrowToPage();
+
   std::unique_ptr<CResourceFile> m_pResource;
   wxHtmlWindow* m_pHtmlWindow;
   bool m_bCreated;

@@ -30,6 +30,7 @@
 #include "VWXRootNode.h"
 #include "VWXStartProbe.h"
 
+#include <wx/accel.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -37,6 +38,9 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/utils.h>
+
+#include <memory>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -328,6 +332,24 @@ void CFrame::PopulateMenuBar()
   m_pMenuBar->Append(pHelp, L"&Help");
   m_pViewMenu = pView;
   SetMenuBar(m_pMenuBar);
+  SetNavigationAccelerators(pView);
+}
+
+// The toolkit offers a key to the focused control before the menu: a tree
+// takes Alt+Left and Alt+Up as moves of its selection, so the menu's Back
+// and Up never ran while a tree had the focus. The frame's own table comes
+// before the control, and it takes its keys from the menu's items.
+void CFrame::SetNavigationAccelerators(wxMenu* pView)
+{
+  std::vector<wxAcceleratorEntry> aEntries;
+  for (int nId : {ID_BACK, ID_FORWARD, ID_UP})
+  {
+    wxMenuItem* pItem = pView->FindItem(nId);
+    const std::unique_ptr<wxAcceleratorEntry> pKey(pItem != nullptr ? pItem->GetAccel() : nullptr);
+    if (pKey != nullptr)
+      aEntries.emplace_back(pKey->GetFlags(), pKey->GetKeyCode(), nId);
+  }
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(aEntries.size()), aEntries.data()));
 }
 
 void CFrame::PopulateStatusBar()
@@ -418,23 +440,33 @@ CDiffStatusbar* CFrame::GetDiffStatusBar() const
 void CFrame::SetKOLVEXStatusText(const VCM::CString& strText)
 {
   m_strPendingStatus = strText;
+  if (!strText.empty())
+    m_bStatusClearPending = false;
 }
 
 void CFrame::SetKOLVEXStatusText(CNodePtr node)
 {
-  m_strPendingStatus = node ? node->GetStatusText() : VCM::CString();
+  SetKOLVEXStatusText(node ? node->GetStatusText() : VCM::CString());
+}
+
+void CFrame::ClearKOLVEXStatusText()
+{
+  m_strPendingStatus.clear();
+  m_bStatusClearPending = true;
 }
 
 void CFrame::ShowStatusText()
 {
-  if (m_strPendingStatus.empty())
+  if (m_strPendingStatus.empty() && !m_bStatusClearPending)
     return;
   if (CDiffStatusbar* pBar = GetDiffStatusBar())
   {
     pBar->Clear();
-    pBar->SetStatusText(m_strPendingStatus, CDiffStatusbar::FIELD_TEXT);
+    if (!m_strPendingStatus.empty())
+      pBar->SetStatusText(m_strPendingStatus, CDiffStatusbar::FIELD_TEXT);
   }
   m_strPendingStatus.clear();
+  m_bStatusClearPending = false;
 }
 
 // ---- Perspectives ----------------------------------------------------------------------

@@ -125,6 +125,9 @@ public:
   // Shown by the next idle pass; an empty text changes nothing.
   void SetKOLVEXStatusText(const VCM::CString& strText);
   void SetKOLVEXStatusText(CNodePtr node);
+  // The next idle pass empties the text, unless a text is set meanwhile:
+  // what a node's count said goes when no window shows the node.
+  void ClearKOLVEXStatusText();
   // The connection proxy of the repository's server, and the repository's
   // view when asked for; null when either chain breaks.
   static VRM::CConnectionProxy* GetReposProxy(const CReposNodePtr& repos, VRO::CReposViewProxy** ppView);
@@ -324,6 +327,7 @@ public:
 
 private:
   void PopulateMenuBar();
+  void SetNavigationAccelerators(wxMenu* pView);
   void PopulateStatusBar();
   void ConstructMainScreen();
   void ShowStatusText();
@@ -505,6 +509,7 @@ private:
   CDlgConfig m_tSettings;
   COnIdleTimer* m_pIdleTimer;
   VCM::CString m_strPendingStatus;
+  bool m_bStatusClearPending = false;
   bool m_bIdleTimerRunning;
   bool m_bModalState;
   // The stored position until the window manager has had its say.

@@ -28,6 +28,8 @@ const wchar_t CFrame::KNOWLEDGE_BASE_ADDRESS[] = KOLVEX_KNOWLEDGE_BASE_ADDRESS;
 namespace {
 
 const wchar_t NO_BROWSER_FORMAT[] = L"Could not open the web page %s: no web browser was found.";
+// The caption of the client's error boxes.
+const wchar_t ERROR_CAPTION[] = L"Kolvex";
 
 // The toolkit reports its own failure in its raw words; the client says
 // what failed in its own.
@@ -55,8 +57,10 @@ void CFrame::OpenWebPage(const wxString& strAddress)
   VCM::CString strText;
   strText.DoFormatUnicode(NO_BROWSER_FORMAT, strAddress.wc_str());
   DoDisplayErrorMsg(strText, false);
+  // The client's own dialog: the toolkit's would show neither caption nor
+  // icon.
   if (CApplication* pApp = CApplication::GetInstance())
-    pApp->DisplayMessage(strText, wxOK | wxICON_ERROR, this, VCM::CString(), VCM::CString());
+    pApp->DisplayMessage(strText, wxOK | wxICON_ERROR, this, VCM::CString(ERROR_CAPTION), VCM::CString(), true);
 }
 
 void CFrame::OnLaunchUserGuide(wxCommandEvent&)

@@ -4,6 +4,8 @@
 
 #include <wx/event.h>
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/splitter.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -21,8 +23,33 @@ wxWindow* CHelpController::CreateHelpWindow()
   wxWindow* pWindow = wxHtmlHelpController::CreateHelpWindow();
   wxWindow* pTop = pWindow != nullptr ? wxGetTopLevelParent(pWindow) : nullptr;
   if (bNew && pTop != nullptr)
+  {
     pTop->Bind(wxEVT_CHAR_HOOK, &CHelpController::OnCharHook, this);
+    KeepNavigationRoom(pTop);
+  }
   return pWindow;
+}
+
+// The toolkit's help window puts its divider where its settings say and
+// lets the window shrink freely: its contents, index and search pages were
+// laid out narrower or lower than their controls need ("Whole words only"
+// once the window was enlarged), and GTK complained. The divider keeps the
+// pages' width, and the window the room of the pages beside an equally
+// wide text.
+void CHelpController::KeepNavigationRoom(wxWindow* pTop)
+{
+  wxHtmlHelpWindow* pHelp = GetHelpWindow();
+  wxSplitterWindow* pSplitter = nullptr;
+  for (wxWindow* pChild : pHelp != nullptr ? pHelp->GetChildren() : wxWindowList())
+    pSplitter = pSplitter != nullptr ? pSplitter : dynamic_cast<wxSplitterWindow*>(pChild);
+  if (pSplitter == nullptr || !pSplitter->IsSplit())
+    return;
+  const wxSize tPages = pSplitter->GetWindow1()->GetBestSize();
+  pSplitter->SetMinimumPaneSize(tPages.x);
+  if (pSplitter->GetSashPosition() < tPages.x)
+    pSplitter->SetSashPosition(tPages.x);
+  const wxSize tAround = pTop->GetSize() - pSplitter->GetSize();
+  pTop->SetMinSize(wxSize(2 * tPages.x + pSplitter->GetSashSize(), tPages.y) + tAround);
 }
 
 wxHtmlHelpFrame* CHelpController::CreateHelpFrame(wxHtmlHelpData* pData)

@@ -1,6 +1,7 @@
 #pragma once
 // The controller of the client's help window: the toolkit's own, with
-// Escape closing the window as its window manager's close button does.
+// Escape closing the window as its window manager's close button does, and
+// room kept for its navigation pages.
 
 #include <wx/html/helpctrl.h>
 
@@ -22,6 +23,7 @@ protected:
 
 private:
   void OnCharHook(wxKeyEvent& event);
+  void KeepNavigationRoom(wxWindow* pTop);
 };
 
 } // namespace VWX

@@ -75,17 +75,22 @@ bool CMessageBoxBase::ValidateOK()
 
 void CMessageBoxBase::AddCheckbox(const int& nId, const VCM::CString& strLabel, bool bValue)
 {
+  if (MoveToOwnDialog())
+    m_pDialog->AddCheckbox(nId, strLabel, bValue);
+}
+
+bool CMessageBoxBase::MoveToOwnDialog()
+{
   if (m_pDialog == nullptr && m_pStockDialog != nullptr)
   {
     m_pDialog = CreateDialog(m_pStockDialog->GetParent(), m_pStockDialog->GetCaption(), m_pStockDialog->GetMessage(),
                              m_pStockDialog->GetExtendedMessage());
     if (m_pDialog == nullptr)
-      return;
+      return false;
     delete m_pStockDialog;
     m_pStockDialog = nullptr;
   }
-  if (m_pDialog != nullptr)
-    m_pDialog->AddCheckbox(nId, strLabel, bValue);
+  return m_pDialog != nullptr;
 }
 
 bool CMessageBoxBase::GetCheckboxValue(const int& nId) const

@@ -50,6 +50,10 @@ public:
   // parent, title, message and extended message; when that dialog cannot
   // be made the box stays stock and the check box is not added.
   void AddCheckbox(const int& nId, const VCM::CString& strLabel, bool bValue);
+  // The same move without a check box: the toolkit's message dialog shows
+  // no icon on GTK 3, the client's dialog shows the style's. False when the
+  // box has no client's dialog afterwards.
+  bool MoveToOwnDialog();
   bool GetCheckboxValue(const int& nId) const;
   void SetCheckboxValue(const int& nId, bool bValue);
   void EnableCheckbox(const int& nId, bool bEnable);

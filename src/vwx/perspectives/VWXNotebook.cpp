@@ -1,6 +1,7 @@
 #include "VWXNotebook.h"
 
 #include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
 #include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
@@ -441,12 +442,29 @@ void CNotebook::OnPageChanged(wxAuiNotebookEvent& event)
   event.Skip();
 }
 
+bool CNotebook::RemovePage(size_t nPage)
+{
+  if (!CNotebookBase::RemovePage(nPage))
+    return false;
+  m_bSelectionPending = true;
+  m_bPageRemoved = true;
+  return true;
+}
+
 // The perspective follows the selected tab once the change has settled.
 void CNotebook::HandleIdle(wxIdleEvent& event)
 {
   event.Skip();
-  if (m_bClosing || !m_bSelectionPending || GetSelection() == wxNOT_FOUND)
+  if (m_bClosing || !m_bSelectionPending)
     return;
+  if (GetSelection() == wxNOT_FOUND)
+  {
+    m_bSelectionPending = false;
+    if (m_bPageRemoved)
+      ShowStatusOf(TPageInfo());
+    m_bPageRemoved = false;
+    return;
+  }
   TPageInfo info;
   if (!GetPageInfo(GetPage(GetSelection()), info))
     return;
@@ -458,6 +476,22 @@ void CNotebook::HandleIdle(wxIdleEvent& event)
     m_tPerspective->SetDisplayIWnd(info.m_pWndDetail);
   }
   m_bSelectionPending = false;
+  if (m_bPageRemoved)
+    ShowStatusOf(info);
+  m_bPageRemoved = false;
+}
+
+// The count a list put in the status bar outlived its tab. An editor's or
+// a diff's tab keeps the fields its window writes there.
+void CNotebook::ShowStatusOf(const TPageInfo& info)
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (pFrame == nullptr)
+    return;
+  if (info.m_pWndDetail == nullptr)
+    pFrame->ClearKOLVEXStatusText();
+  else if (info.m_pWndDetail->GetWndType() == IWndDetail::WND_TYPE_LIST_VIEW)
+    pFrame->SetKOLVEXStatusText(info.m_tNode);
 }
 
 } // namespace VWX

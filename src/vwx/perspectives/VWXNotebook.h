@@ -107,6 +107,10 @@ public:
   // veto of an event that could be vetoed is a refusal.
   static bool AskToClose(wxWindow* pWindow, bool bForce);
 
+  // Every way a tab leaves: the selection that remains, or none, settles at
+  // the next idle pass.
+  bool RemovePage(size_t nPage) override;
+
   bool IsClosing() const { return m_bClosing; }
   bool IsSelectionPending() const { return m_bSelectionPending; }
   wxMenu* GetTabMenu() const { return m_pTabMenu; }
@@ -139,12 +143,16 @@ private:
   void OnPageChanged(wxAuiNotebookEvent& event);
   void OnTabRightUp(wxAuiNotebookEvent& event);
   void HandleIdle(wxIdleEvent& event);
+  // Once a tab has gone, the status text follows the tab shown: its list's
+  // count, or none once the last tab has gone.
+  void ShowStatusOf(const TPageInfo& info);
 
   CPerspectivePtr m_tPerspective;
   VCM::CMap<long, TPageInfo> m_mapPageInfo;
   wxMenu* m_pTabMenu;
   bool m_bClosing;
   bool m_bSelectionPending;
+  bool m_bPageRemoved = false;
 
   wxDECLARE_EVENT_TABLE();
 };

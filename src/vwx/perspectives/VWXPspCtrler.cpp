@@ -15,7 +15,7 @@ void CPspCtrler::Populate()
 void CPspCtrler::SetDisplayNode(CNodePtr node)
 {
   if (CTreeView* pTree = GetTreeView())
-    pTree->SelectNode(node);
+    pTree->FollowNode(node);
 }
 
 } // namespace VWX

@@ -26,6 +26,7 @@ public:
   // Both reach the tree view when there is one.
   virtual void Populate();
   virtual void OnInitialize() {}
+  // The tree's selection follows the node shown, opening nothing.
   virtual void SetDisplayNode(CNodePtr node);
   virtual wxWindow* GetWxWnd() = 0;
   // Null for a controller without a tree.

@@ -4,7 +4,8 @@ namespace KOLVEX {
 namespace VWX {
 
 CStreamsPsp::CStreamsPsp(wxWindow* pParent, CReposNodePtr repository)
-  : CTreeNotebookPsp(pParent, PSP_REPOSITORY, VCM::CString(L"Repository"), repository)
+  : CTreeNotebookPsp(pParent, PSP_REPOSITORY, VCM::CString(L"Repository"), repository, CMappingFolderNodePtr(),
+                     FILTER_TOOLBAR)
 {
 }
 

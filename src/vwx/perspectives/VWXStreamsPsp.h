@@ -1,5 +1,6 @@
 #pragma once
-// The Repository perspective of a repository: the repository's tree, its nodes opening in the notebook.
+// The Repository perspective of a repository: the repository's tree, its nodes
+// opening in the notebook under the toolbar of Back, Forward, Up and the filter.
 
 #include "VWXTreeNotebookPsp.h"
 

@@ -7,10 +7,16 @@ namespace KOLVEX {
 namespace VWX {
 
 CTreeNotebookPsp::CTreeNotebookPsp(wxWindow* pParent, TPspType nType, const VCM::CString& strName,
-                                   CReposNodePtr repository, CMappingFolderNodePtr workspace)
-  : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, strName),
-    CNotebookPsp(nType, strName, IMG_APPLICATION, repository, workspace, 0), m_nReposRefreshes(0)
+                                   CReposNodePtr repository, CMappingFolderNodePtr workspace,
+                                   unsigned int nOptionFlags)
+  : CNotebookPsp(nType, strName, IMG_APPLICATION, repository, workspace, nOptionFlags), m_nReposRefreshes(0)
 {
+  // Made hidden, until the frame selects the perspective and its host panel
+  // lays it out: shown at once, the panel was laid out at the toolkit's
+  // stand-in size of 20 by 20 while the frame filled it, which left its
+  // tree's scroll bars less room than GTK's least and made GTK complain.
+  Hide();
+  Create(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, strName);
 }
 
 void CTreeNotebookPsp::RefreshRepos()

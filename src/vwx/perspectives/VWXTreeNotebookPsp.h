@@ -17,7 +17,7 @@ class CTreeNotebookPsp : public wxPanel, public CNotebookPsp
 {
 public:
   CTreeNotebookPsp(wxWindow* pParent, TPspType nType, const VCM::CString& strName, CReposNodePtr repository,
-                   CMappingFolderNodePtr workspace = CMappingFolderNodePtr());
+                   CMappingFolderNodePtr workspace = CMappingFolderNodePtr(), unsigned int nOptionFlags = 0);
 
   wxWindow* GetWxWnd() override { return this; }
   CReposNodePtr GetReposNode() const override { return GetRepository(); }

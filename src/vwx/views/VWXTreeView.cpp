@@ -1,6 +1,7 @@
 #include "VWXTreeView.h"
 
 #include "KVXBaseException.h"
+#include "KVXValueGuard.h"
 #include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXTreeViewDnDDropTarget.h"
@@ -53,6 +54,7 @@ CTreeView::CTreeView(wxWindow* pParent, CPerspectivePtr perspective, CNodePtr no
   : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, GetStyle(nStyle)),
     IWndDetail(perspective, WND_TYPE_TREE_VIEW, false),
     m_bRefreshGuard(false),
+    m_bFollowing(false),
     m_nSelectionTime(0),
     m_bFrameFeedback(true),
     m_tPendingTimer(this)
@@ -129,6 +131,12 @@ CNodePtr CTreeView::GetSelectedNode()
 void CTreeView::SelectNode(CNodePtr node)
 {
   SelectNodeIfPossible(node);
+}
+
+void CTreeView::FollowNode(CNodePtr node)
+{
+  TValueGuard tFollowing(m_bFollowing, true);
+  SelectNode(node);
 }
 
 bool CTreeView::SelectNodeIfPossible(CNodePtr node)

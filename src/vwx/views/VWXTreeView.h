@@ -44,6 +44,10 @@ public:
   virtual CNodePtr GetSelectedNode();
   virtual void SelectNode(CNodePtr node);
   virtual bool SelectNodeIfPossible(CNodePtr node);
+  // Selects the node's item because the perspective shows that node now:
+  // a selection that follows opens nothing, for the node is shown already
+  // and opening it again would record it in the history a second time.
+  void FollowNode(CNodePtr node);
   // The view node speaks first for what lies below it.
   virtual bool UpdateUI(CNodePtr node, unsigned int nCommand);
   virtual VCM::CString GetTreeTxt(CNodePtr parent, CNodePtr node);
@@ -147,6 +151,7 @@ private:
   std::unordered_map<CNode*, wxTreeItemId> m_mapItems;
   wxTreeItemId m_tContextItem;
   bool m_bRefreshGuard;
+  bool m_bFollowing;
   wxTreeItemId m_tPendingItem;
   int32_t m_nSelectionTime;
   bool m_bFrameFeedback;

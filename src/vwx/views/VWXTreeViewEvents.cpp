@@ -66,9 +66,14 @@ void CTreeView::OnIdle(wxIdleEvent& event)
   event.Skip();
 }
 
+// A selection that follows the shown node also ends a pending open: the
+// item the user picked before is no longer the one selected.
 void CTreeView::OnSelChanged(wxTreeEvent& event)
 {
-  SetPending(event.GetItem());
+  if (m_bFollowing)
+    ClearPending();
+  else
+    SetPending(event.GetItem());
   event.Skip();
 }
 

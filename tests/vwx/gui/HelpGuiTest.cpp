@@ -8,6 +8,7 @@
 #include "VWXImageFactory.h"
 #include "VWXListLog.h"
 #include "ManagedDisplay.h"
+#include "StderrCapture.h"
 #include "ResourceArchive.h"
 #include "VROOptionsConfig.h"
 #include "VWXAboutDlg.h"
@@ -27,13 +28,20 @@
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/splitter.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -443,7 +451,8 @@ TEST_F(HelpTest, GettingStartedOpensAFrameOnlyForANodeWithAPage)
 
 // No browser to start: BROWSER names a program that is not there and PATH
 // holds no desktop handler. The client says so in its own words, once in a
-// box and once in the log pane, and the toolkit's raw error stays out.
+// box and once in the log pane, and the toolkit's raw error stays out. The
+// box is the client's error box, shown on the screen: caption and icon.
 TEST(KnowledgeBaseTest, WithoutABrowserTheClientSaysSoInABoxAndTheLog)
 {
   TEST::CGuiHome tHome;
@@ -455,11 +464,28 @@ TEST(KnowledgeBaseTest, WithoutABrowserTheClientSaysSoInABoxAndTheLog)
   std::vector<std::pair<wxLogLevel, std::string>> aRecords;
   TEST::CLogRecorder* pLog = nullptr;
   int nRows = -1;
+  std::string strTitle = "<not shown>";
+  std::string strMessage;
+  bool bIcon = false;
   TEST::RunInFullClient(
     [&] {
       CFrame& tFrame = TEST::MainFrame();
+      TEST::CProbe::Record().nMessageBoxAnswer = -1;
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Screenshot("knowledge-base-error"),
+                      [&](wxDialog& tDialog) {
+                        strTitle = tDialog.GetTitle().utf8_string();
+                        // The box wraps the text; the words stay.
+                        if (auto* pText = wxDynamicCast(tDialog.FindWindow("stcMessage"), wxStaticText))
+                          strMessage = pText->GetLabelText().utf8_string();
+                        std::replace(strMessage.begin(), strMessage.end(), '\n', ' ');
+                        auto* pImage = wxDynamicCast(tDialog.FindWindow("bmpImage"), wxStaticBitmap);
+                        bIcon = pImage != nullptr && pImage->IsShownOnScreen() && pImage->GetBitmap().IsOk();
+                      },
+                      CModalDriver::Press("btnOK")});
       wxCommandEvent tEvent(wxEVT_MENU, ID_KNOWLEDGE_BASE);
       tFrame.GetEventHandler()->ProcessEvent(tEvent);
+      EXPECT_EQ(tDriver.GetEntered().size(), 1u);
       nRows = 0;
       CListLog* pList = tFrame.GetListLog();
       for (int i = 0; i < pList->GetItemCount(); ++i)
@@ -472,6 +498,10 @@ TEST(KnowledgeBaseTest, WithoutABrowserTheClientSaysSoInABoxAndTheLog)
   ::setenv("PATH", strOldPath.c_str(), 1);
   ::unsetenv("BROWSER");
   EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{strLine});
+  EXPECT_EQ(TEST::CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxICON_ERROR});
+  EXPECT_EQ(strTitle, "Kolvex");
+  EXPECT_EQ(strMessage, strLine);
+  EXPECT_TRUE(bIcon) << "the error icon";
   EXPECT_EQ(nRows, 1);
   for (const auto& tRecord : aRecords)
     EXPECT_GT(tRecord.first, wxLOG_Warning) << "logged: " << tRecord.second;
@@ -551,7 +581,8 @@ TEST_F(HelpTest, AboutShowsThePageThenVersionAndNoticeAndCloseCancels)
   CAboutDlg tDlg(&Frame());
   ASSERT_TRUE(tDlg.IsOk());
   EXPECT_EQ(tDlg.GetParent(), &Frame());
-  EXPECT_EQ(tDlg.GetSize(), wxSize(300, 300));
+  EXPECT_EQ(tDlg.GetSize().x, 300);
+  EXPECT_GE(tDlg.GetSize().y, 300);
   wxHtmlWindow* pHtml = tDlg.GetHtmlWindow();
   ASSERT_NE(pHtml, nullptr);
   EXPECT_TRUE(pHtml->HasFlag(wxHW_SCROLLBAR_AUTO));
@@ -577,8 +608,19 @@ TEST_F(HelpTest, AboutShowsThePageThenVersionAndNoticeAndCloseCancels)
   EXPECT_LT(strCells.find("desktop"), nRule) << strCells;
   EXPECT_GT(strCells.find("Version"), nRule) << strCells;
 
-  m_pDriver->Script({CModalDriver::Screenshot("about"), CModalDriver::Press("btnClose")});
+  // On the screen the page's last line lies inside the pane: the pane is
+  // as high as the page laid out at the pane's width, so nothing scrolls.
+  int nPaneHeight = 0;
+  int nPageHeight = -1;
+  m_pDriver->Script({CModalDriver::Screenshot("about"),
+                     [&](wxDialog&) {
+                       nPaneHeight = pHtml->GetClientSize().y;
+                       nPageHeight = pHtml->GetInternalRepresentation()->GetHeight();
+                     },
+                     CModalDriver::Press("btnClose")});
   EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
+  EXPECT_GE(nPaneHeight, nPageHeight) << "the notice line is cut off";
+  EXPECT_FALSE(pHtml->HasScrollbar(wxVERTICAL));
 }
 
 TEST_F(HelpTest, AboutCommandRunsTheBoxOnTheMainFrame)
@@ -605,6 +647,53 @@ TEST_F(HelpTest, AboutWithoutItsResourceShowsNothing)
   EXPECT_TRUE(m_pDriver->GetEntered().empty());
   EXPECT_EQ(wxTopLevelWindows.GetCount(), nWindows);
   EXPECT_NE(wxGetApp().GetFrame(), nullptr) << "the client goes on";
+}
+
+} // namespace
+} // namespace KOLVEX
+namespace KOLVEX {
+namespace {
+
+// The help window enlarged and made small again on each of its navigation
+// pages (contents, index, search), as a user drags its border: GTK says
+// nothing, since the divider leaves the pages the width their controls
+// need and the window keeps the room of the pages.
+TEST_F(HelpTest, TheHelpWindowResizedOnEachPageKeepsItsControlsTheirRoom)
+{
+  CHelpDir tDir(KOLVEX_TEST_HELP_DIR);
+  Command(ID_USER_GUIDE);
+  wxHtmlHelpController* pHelp = Frame().GetHelpController();
+  ASSERT_NE(pHelp, nullptr);
+  wxFrame* pFrame = pHelp->GetFrame();
+  ASSERT_NE(pFrame, nullptr);
+  wxNotebook* pPages = nullptr;
+  wxSplitterWindow* pSplitter = nullptr;
+  std::function<void(wxWindow*)> fnFind = [&](wxWindow* pWindow) {
+    pPages = pPages != nullptr ? pPages : dynamic_cast<wxNotebook*>(pWindow);
+    pSplitter = pSplitter != nullptr ? pSplitter : dynamic_cast<wxSplitterWindow*>(pWindow);
+    for (wxWindow* pChild : pWindow->GetChildren())
+      fnFind(pChild);
+  };
+  fnFind(pFrame);
+  ASSERT_NE(pPages, nullptr);
+  ASSERT_NE(pSplitter, nullptr);
+  ASSERT_EQ(pPages->GetPageCount(), 3u);
+  TEST::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+  for (size_t nPage = 0; nPage < pPages->GetPageCount(); ++nPage)
+  {
+    pPages->SetSelection(nPage);
+    for (const wxSize& tSize : {wxSize(1200, 900), wxSize(300, 200), wxSize(1250, 950), wxSize(700, 450)})
+    {
+      TEST::CStderrCapture tCapture;
+      pFrame->SetSize(tSize);
+      TEST::WaitFor([] { return false; }, std::chrono::milliseconds(300));
+      const std::vector<std::string> aMessages = tCapture.GtkMessages();
+      EXPECT_TRUE(aMessages.empty()) << "page " << nPage << " at " << tSize.x << "x" << tSize.y << ": "
+                                     << aMessages.front();
+      EXPECT_GE(pSplitter->GetWindow1()->GetSize().x, pPages->GetPage(nPage)->GetBestSize().x)
+        << "page " << nPage << " at " << tSize.x << "x" << tSize.y;
+    }
+  }
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "SRVDemoSeed.h"
+
+#include <cstdint>
+
+#include "SRVChangesetClientTable.h"
+#include "SRVIssueSchema.h"
+#include "SRVStatement.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+// One row: the version of the seed the store holds.
+const char kCreateTable[] =
+    "CREATE TABLE IF NOT EXISTS demo_seed (id INTEGER PRIMARY KEY CHECK (id = 1), version INTEGER NOT NULL)";
+
+// Step n brings a store of version n - 1 to version n. Step 1 is the first
+// seed itself (CStore::SeedDemo), into an empty store only.
+typedef void (*TStep)(sqlite3* db);
+
+}  // namespace
+
+CDemoSeed::CDemoSeed(sqlite3* db) : m_db(db) {
+  CStatement::Exec(m_db, kCreateTable);
+}
+
+int CDemoSeed::StoredVersion() const {
+  CStatement stored(m_db, "SELECT version FROM demo_seed WHERE id = 1");
+  if (stored.Step()) {
+    return static_cast<int>(stored.Int(0));
+  }
+  CStatement repositories(m_db, "SELECT COUNT(*), COUNT(CASE WHEN name = 'demo' THEN 1 END) FROM repository");
+  if (!repositories.Step() || repositories.Int(0) == 0) {
+    return 0;
+  }
+  return repositories.Int(1) > 0 ? 1 : -1;
+}
+
+bool CDemoSeed::AddLaterSteps() {
+  static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
+                                             &CDemoSeed::AddIssueWorkflow};
+  const int stored = StoredVersion();
+  if (stored < 1 || stored >= kVersion) {
+    return false;
+  }
+  for (int version = stored + 1; version <= kVersion; ++version) {
+    kSteps[version - 2](m_db);
+  }
+  RecordVersion();
+  return true;
+}
+
+void CDemoSeed::RecordVersion() {
+  CStatement(m_db, "INSERT INTO demo_seed (id, version) VALUES (1, ?1) ON CONFLICT(id) DO UPDATE SET version = ?1")
+      .Bind(1, static_cast<long long>(kVersion))
+      .Run();
+}
+
+// Version 2: the issue type, the file type and the plug-in the client's
+// administration lists show.
+void CDemoSeed::AddFileTypesAndPlugIns(sqlite3* db) {
+  CStatement(db, "INSERT OR IGNORE INTO issue_type (name) VALUES ('Bug')").Run();
+  CStatement(db, "INSERT OR IGNORE INTO plugin (name) VALUES ('indexer')").Run();
+  CStatement(db,
+             "INSERT OR IGNORE INTO file_type (type, description, filters, flags, properties) "
+             "VALUES ('text/plain', 'Text', '*.txt', 'A', ?1)")
+      .BindBlob(1, {0x00, 0x00})
+      .Run();
+}
+
+// Version 3: the time and client of the demo's own changesets, which have
+// no submitter; those a user submitted keep what their submit noted.
+void CDemoSeed::AddChangesetClients(sqlite3* db) {
+  CStatement demo(db, "SELECT id FROM repository WHERE name = 'demo'");
+  if (demo.Step()) {
+    CChangesetClientTable(db).SeedDemo(static_cast<std::uint32_t>(demo.Int(0)));
+  }
+}
+
+// Version 4: the states, actions, fields and form of the issue type Bug.
+void CDemoSeed::AddIssueWorkflow(sqlite3* db) { CIssueSchema::SeedDemo(db); }
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,113 @@
+// Back, Forward and Up as a user meets them in the main window: the
+// Repository perspective of the demo repository, its tree clicked, and
+// Back, Forward and Up pressed on the perspective's toolbar or as Alt and an
+// arrow key with the focus in the tree. The history is the whole of what
+// was opened: Back and Forward walk it, an open after a Back adds to its
+// end, and Up records nothing.
+
+#include "RepositoryPspDriver.h"
+#include "VWXCommandIDs.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace KOLVEX {
+namespace {
+
+using TEST::CRepositoryPspDriver;
+using TEST::TDemoRepos;
+using namespace VWX;
+
+// The tree's items by letter: R the root, the repository "demo" itself,
+// and S, I and F below it; each item's path and its node's text.
+struct TItem
+{
+  const char* pszPath;
+  const char* pszText;
+};
+
+const std::map<char, TItem> ITEMS = {
+  {'R', {"", "demo"}}, {'S', {"Streams", "Streams"}}, {'I', {"Issue Views", "Issue Views"}},
+  {'F', {"Shared Folders", "Shared Folders"}}};
+
+// Letters to the texts of their nodes, blank-separated.
+std::string Texts(const std::string& strLetters)
+{
+  std::string strTexts;
+  for (char cItem : strLetters)
+    strTexts += cItem == ' ' ? std::string(" ") : std::string(ITEMS.at(cItem).pszText);
+  return strTexts;
+}
+
+struct TWalk
+{
+  const char* pszName;
+  // Blank-separated: an item's letter clicks it; "<", ">" and "^" press
+  // Back, Forward and Up on the toolbar, "alt+<", "alt+>" and "alt+^" their
+  // keys. The history and the node shown are given by letter too.
+  const char* pszSteps;
+  const char* pszHistory;
+  unsigned int nPosition;
+  const char* pszShown;
+  bool bBack;
+  bool bForward;
+};
+
+void PrintTo(const TWalk& tWalk, std::ostream* pStream)
+{
+  *pStream << tWalk.pszSteps;
+}
+
+class NavigationHistory : public ::testing::TestWithParam<TWalk>
+{
+};
+
+TEST_P(NavigationHistory, Walk)
+{
+  const TWalk& tWalk = GetParam();
+  TEST::RunOnDemoRepos({}, [&](TDemoRepos& tDemo) {
+    CRepositoryPspDriver tPsp(tDemo);
+    ASSERT_TRUE(tPsp.IsReady()) << "a tree and a toolbar with Back, Forward and Up on the screen";
+    EXPECT_FALSE(tPsp.IsToolEnabled(CMD_BACK)) << "a new perspective";
+    EXPECT_FALSE(tPsp.IsToolEnabled(CMD_FORWARD)) << "a new perspective";
+
+    std::istringstream tSteps(tWalk.pszSteps);
+    for (std::string strStep; tSteps >> strStep;)
+    {
+      if (ITEMS.count(strStep[0]) != 0)
+        ASSERT_TRUE(tPsp.ClickItem(ITEMS.at(strStep[0]).pszPath)) << strStep << " did not open; shown: " << tPsp.Shown();
+      else
+        ASSERT_TRUE(tPsp.Press(strStep)) << strStep;
+    }
+    EXPECT_EQ(tPsp.History(), Texts(tWalk.pszHistory));
+    EXPECT_EQ(tPsp.Position(), tWalk.nPosition);
+    EXPECT_EQ(tPsp.Shown(), Texts(tWalk.pszShown));
+    EXPECT_EQ(tPsp.Selected(), Texts(tWalk.pszShown)) << "the tree follows the node shown";
+    EXPECT_EQ(tPsp.IsToolEnabled(CMD_BACK), tWalk.bBack) << "Back";
+    EXPECT_EQ(tPsp.IsToolEnabled(CMD_FORWARD), tWalk.bForward) << "Forward";
+  });
+}
+
+const TWalk WALKS[] = {
+  // Opening A, B, C, Back twice, then D: the history keeps all four.
+  {"OpeningAfterTwoBacksAddsToTheEnd", "S I F < < R", "S I F R", 3, "R", true, false},
+  {"ThenBackShowsTheEntryBefore", "S I F < < R <", "S I F R", 2, "F", true, true},
+  {"BackTwiceShowsTheFirst", "S I F < <", "S I F", 0, "S", false, true},
+  {"ForwardAfterBack", "S I F < < >", "S I F", 1, "I", true, true},
+  {"ForwardToTheEnd", "S I F < < > >", "S I F", 2, "F", true, false},
+  {"BackAndForwardAtTheEndsDoNothing", "S < I > >", "S I", 1, "I", true, false},
+  {"UpShowsTheParentAndRecordsNothing", "S I ^", "S I", 1, "R", true, false},
+  {"BackAfterUp", "S I ^ <", "S I", 0, "S", false, true},
+  {"TheKeysWalkTheSameHistory", "S I F alt+< alt+< R alt+<", "S I F R", 2, "F", true, true},
+  {"AltRightAfterAltLeft", "S I alt+< alt+>", "S I", 1, "I", true, false},
+  {"AltUpRecordsNothing", "S I alt+^", "S I", 1, "R", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NavigationHistory, ::testing::ValuesIn(WALKS),
+                         [](const ::testing::TestParamInfo<TWalk>& tInfo) { return tInfo.param.pszName; });
+
+} // namespace
+} // namespace KOLVEX

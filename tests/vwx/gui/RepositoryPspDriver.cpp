@@ -1,0 +1,237 @@
+#include "RepositoryPspDriver.h"
+
+#include "GuiHarness.h"
+#include "ToolbarClick.h"
+#include "VWXCommandIDs.h"
+#include "VWXDiffStatusbar.h"
+#include "VWXFrame.h"
+#include "VWXFrameDefs.h"
+#include "VWXListView.h"
+#include "VWXNode.h"
+#include "VWXNotebook.h"
+#include "VWXPerspectivesTB.h"
+#include "VWXPspCtrler.h"
+#include "VWXReposNode.h"
+#include "VWXSplitPspTB.h"
+#include "VWXStreamsPsp.h"
+#include "VWXTreeView.h"
+
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <sstream>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+// Longer than the tree's rest before it opens a selection, so that an
+// open that should not come would have come by then.
+void Settle()
+{
+  WaitFor([] { return false; }, std::chrono::milliseconds(400));
+}
+
+std::string Text(CNodePtr node)
+{
+  return node ? wxString(node->GetTreeTxt().wc_str()).utf8_string() : std::string();
+}
+
+CListView* ShownList(CStreamsPsp* pPsp)
+{
+  return pPsp != nullptr ? dynamic_cast<CListView*>(pPsp->GetDisplayIWnd()) : nullptr;
+}
+
+// A point of the row in the coordinates of the list's rows window, where
+// its mouse events happen; y is -1 when the row is not on the screen.
+wxPoint RowPoint(CListView* pList, long nRow)
+{
+  const int nX = 30;
+  for (int y = 0; y < pList->GetClientSize().y; ++y)
+  {
+    int nFlags = 0;
+    if (pList->HitTest(wxPoint(nX, y), nFlags) == nRow)
+      return wxPoint(nX, y + 2);
+  }
+  return wxPoint(nX, -1);
+}
+
+} // namespace
+
+CRepositoryPspDriver::CRepositoryPspDriver(TDemoRepos& tDemo) : m_pPsp(nullptr), m_pTree(nullptr), m_pTools(nullptr)
+{
+  MainFrame().SetReposContext(CReposNodePtr(tDemo.pRepos), false);
+  MainFrame().Raise();
+  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
+      !ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_STREAMS))
+    return;
+  WaitFor([&] {
+    m_pPsp = dynamic_cast<CStreamsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    return m_pPsp != nullptr;
+  });
+  if (m_pPsp == nullptr || m_pPsp->GetCtrler() == nullptr)
+    return;
+  m_pTree = m_pPsp->GetCtrler()->GetTreeView();
+  m_pTools = m_pPsp->GetFilterTB();
+  if (m_pTree == nullptr || m_pTools == nullptr ||
+      !WaitFor([&] { return m_pTree->IsShownOnScreen() && m_pTools->IsShownOnScreen(); }))
+    m_pPsp = nullptr;
+}
+
+bool CRepositoryPspDriver::ClickItem(const std::string& strPath)
+{
+  wxTreeItemId item = m_pTree->GetRootItem();
+  std::istringstream tPath(strPath);
+  for (std::string strName; item.IsOk() && std::getline(tPath, strName, '/');)
+  {
+    m_pTree->Expand(item);
+    wxTreeItemIdValue cookie;
+    wxTreeItemId child = m_pTree->GetFirstChild(item, cookie);
+    while (child.IsOk() && m_pTree->GetItemText(child).utf8_string() != strName)
+      child = m_pTree->GetNextChild(item, cookie);
+    item = child;
+  }
+  wxRect tRect;
+  if (!item.IsOk() || !m_pTree->GetBoundingRect(item, tRect, true))
+    return false;
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(m_pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2)));
+  Settle();
+  tInput.MouseClick();
+  const std::string strName = m_pTree->GetItemText(item).utf8_string();
+  return WaitFor([&] { return Shown() == strName; });
+}
+
+bool CRepositoryPspDriver::PointAtRow(const std::string& strRow)
+{
+  const wxString strText = wxString::FromUTF8(strRow);
+  CListView* pList = ShownList(m_pPsp);
+  if (pList == nullptr || !WaitFor([&] { return pList->FindItem(-1, strText) >= 0; }))
+    return false;
+  const wxPoint tAt = RowPoint(pList, pList->FindItem(-1, strText));
+  if (tAt.y < 0)
+    return false;
+  wxUIActionSimulator().MouseMove(pList->GetRowsWindow()->ClientToScreen(tAt));
+  Settle();
+  return true;
+}
+
+bool CRepositoryPspDriver::DoubleClickRow(const std::string& strRow)
+{
+  if (!PointAtRow(strRow))
+    return false;
+  wxUIActionSimulator().MouseDblClick();
+  return WaitFor([&] { return Shown() == strRow; });
+}
+
+bool CRepositoryPspDriver::EnterOnRow(const std::string& strRow)
+{
+  if (!PointAtRow(strRow))
+    return false;
+  wxUIActionSimulator tInput;
+  tInput.MouseClick();
+  Settle();
+  tInput.Char(WXK_RETURN);
+  return WaitFor([&] { return Shown() == strRow; });
+}
+
+bool CRepositoryPspDriver::MiddleClickSelectedTab()
+{
+  CNotebook* pBook = m_pPsp->GetNotebook();
+  const size_t nTabs = pBook->GetPageCount();
+  wxWindow* pPage = pBook->GetCurrentPage();
+  for (wxWindow* pChild : pBook->GetChildren())
+  {
+    wxAuiTabCtrl* pTabs = dynamic_cast<wxAuiTabCtrl*>(pChild);
+    if (pTabs == nullptr || pTabs->GetIdxFromWindow(pPage) == wxNOT_FOUND)
+      continue;
+    const int nY = pTabs->GetClientSize().y / 2;
+    for (int x = 0; x < pTabs->GetClientSize().x; x += 4)
+    {
+      wxWindow* pHit = nullptr;
+      if (!pTabs->TabHitTest(x, nY, &pHit) || pHit != pPage)
+        continue;
+      wxUIActionSimulator tInput;
+      tInput.MouseMove(pTabs->ClientToScreen(wxPoint(x + 8, nY)));
+      Settle();
+      tInput.MouseClick(wxMOUSE_BTN_MIDDLE);
+      return WaitFor([&] { return pBook->GetPageCount() < nTabs; });
+    }
+  }
+  return false;
+}
+
+bool CRepositoryPspDriver::Press(const std::string& strStep)
+{
+  const char cWhich = strStep.back();
+  bool bDone = true;
+  if (strStep.rfind("alt+", 0) == 0)
+  {
+    m_pTree->SetFocus();
+    Settle();
+    wxUIActionSimulator().Char(cWhich == '<' ? WXK_LEFT : cWhich == '>' ? WXK_RIGHT : WXK_UP, wxMOD_ALT);
+  }
+  else
+    bDone = ClickTool(m_pTools, cWhich == '<' ? CMD_BACK : cWhich == '>' ? CMD_FORWARD : CMD_UP);
+  Settle();
+  return bDone;
+}
+
+std::string CRepositoryPspDriver::History() const
+{
+  std::string strNames;
+  const VCM::CArray<CNodePtr>& aHistory = m_pPsp->GetHistory();
+  for (int i = 0; i < aHistory.GetCount(); ++i)
+    strNames += (i == 0 ? "" : " ") + Text(aHistory[i]);
+  return strNames;
+}
+
+unsigned int CRepositoryPspDriver::Position() const
+{
+  return m_pPsp->GetHistoryPosition();
+}
+
+std::string CRepositoryPspDriver::Shown() const
+{
+  return Text(m_pPsp->GetDisplayNode());
+}
+
+std::string CRepositoryPspDriver::Selected() const
+{
+  return Text(m_pTree->GetSelectedNode());
+}
+
+std::string CRepositoryPspDriver::Rows() const
+{
+  std::string strRows;
+  CListView* pList = ShownList(m_pPsp);
+  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
+    strRows += pList->GetItemText(i).utf8_string() + "|";
+  return strRows;
+}
+
+int CRepositoryPspDriver::TabCount() const
+{
+  return static_cast<int>(m_pPsp->GetNotebook()->GetPageCount());
+}
+
+std::string CRepositoryPspDriver::StatusText() const
+{
+  Settle();
+  return MainFrame().GetDiffStatusBar()->GetStatusText(CDiffStatusbar::FIELD_TEXT).utf8_string();
+}
+
+bool CRepositoryPspDriver::IsToolEnabled(int nCommand) const
+{
+  m_pTools->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  return m_pTools->GetToolEnabled(nCommand);
+}
+
+} // namespace TEST
+} // namespace KOLVEX
