@@ -96,7 +96,7 @@ whole_run() {
   local program=$1 log status=0
   log=$(mktemp)
   echo "whole run of $program"
-  (cd "$(dirname "$program")" && LANG=C.UTF-8 timeout -k 10 600 "$root/tools/with-display.sh" "./$(basename "$program")") \
+  (cd "$(dirname "$program")" && LANG=C.UTF-8 timeout -k 10 600 "$KOLVEX_SOURCE_ROOT/tools/with-display.sh" "./$(basename "$program")") \
     >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ] || grep -q -E 'Gtk-(CRITICAL|WARNING)' "$log"; then
     cat "$log"
@@ -107,7 +107,7 @@ whole_run() {
   rm -f "$log"
 }
 export -f whole_run
-export root="$PWD"
+export KOLVEX_SOURCE_ROOT="$PWD"
 phase "whole window-test programs" bash -c 'for program in tests/form-designer/gui/test-form-designer-gui \
     tests/form-designer/structure/test-form-structure-gui tests/launcher/test-launcher tests/uisdk/test-uisdk-host; do
   whole_run "build/default/$program" || exit 1
