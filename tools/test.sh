@@ -58,10 +58,7 @@ fi
 # the tests run side by side with the headless ones; the display above is the
 # fuzz targets' only, and no test sees it. At most four window tests run at
 # once (the displays of tools/ctest-resources.json, which the test presets
-# name). A test that fails is run once more, its first failure left in the
-# log: the canvas refit test of the form designer still measures one button
-# a pixel wider now and then when its X server is starved, and until that
-# is mended the retry stays.
+# name). A test runs once: one that fails fails the run.
 jobs="$(nproc)"
 
 phase "fuzz build" bash tools/fuzz.sh --build-only
@@ -69,7 +66,7 @@ phase "fuzz runs" bash tools/fuzz.sh 25 dispatch session wire connection-propert
 phase "fuzz runs" bash tools/fuzz.sh 60 xml-parser xrc-reader
 
 phase "default build" bash -c 'cmake --preset default && cmake --build --preset default'
-phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs" --repeat until-pass:2
+phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
 # Each bench program once in its smoke mode (every benchmark one iteration,
 # the targets printed but not enforced): a benchmark that throws, aborts or
 # hangs fails here, not in the next full run. On a loaded machine the two
@@ -114,4 +111,4 @@ phase "whole window-test programs" bash -c 'for program in tests/form-designer/g
 done'
 
 phase "sanitizer build" bash -c 'cmake --preset asan && cmake --build --preset asan'
-phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs" --repeat until-pass:2
+phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs"
