@@ -10,6 +10,7 @@
 #include "SRVRepositoryTable.h"
 #include "SRVStatement.h"
 #include "SRVStore.h"
+#include "ServerProcess.h"
 #include "TempDir.h"
 
 namespace KOLVEX::SRV {
@@ -99,6 +100,9 @@ std::string Rows(sqlite3* db) {
                           "SELECT 'plugin', name, running, '' FROM plugin ORDER BY name",
                           "SELECT 'file_type', type, description, filters FROM file_type ORDER BY type",
                           "SELECT 'changeset', COUNT(*), '', '' FROM changeset",
+                          "SELECT 'changeset_client', COUNT(*), '', '' FROM changeset_client",
+                          "SELECT 'issue_state', COUNT(*), '', '' FROM issue_state",
+                          "SELECT 'issue_action', COUNT(*), '', '' FROM issue_action",
                           "SELECT 'demo_seed', version, '', '' FROM demo_seed"}) {
     CStatement select(db, sql);
     while (select.Step()) {
@@ -110,6 +114,46 @@ std::string Rows(sqlite3* db) {
 
 bool Has(const std::string& rows, const std::string& line) {
   return rows.find(line + "\n") != std::string::npos;
+}
+
+// The tables the later steps fill; their lines are counts, which grow.
+const char* const kLaterStepTables[] = {"changeset_client ", "issue_state ", "issue_action ", "demo_seed "};
+
+bool IsLaterStepLine(const std::string& line) {
+  for (const char* table : kLaterStepTables) {
+    if (line.rfind(table, 0) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The lines of a fresh seed's rows for the tables the later steps fill.
+std::vector<std::string> LaterStepLines() {
+  TEST::CTempDir dir;
+  CStore store(dir.Path());
+  store.SeedDemo();
+  std::vector<std::string> lines;
+  std::istringstream rows(Rows(store.Handle()));
+  for (std::string line; std::getline(rows, line);) {
+    if (IsLaterStepLine(line)) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// Makes the store in dir what an older seed left, with the user's own
+// repository and issue type in it.
+void MakeOlderStore(const std::string& dir, const std::vector<const char*>& missing) {
+  CStore store(dir);
+  ASSERT_TRUE(store.SeedDemo());
+  CStatement::Exec(store.Handle(), "DELETE FROM demo_seed");
+  for (const char* sql : missing) {
+    CStatement::Exec(store.Handle(), sql);
+  }
+  CRepositoryTable(store.Handle()).Ensure("mine", 0);
+  CStatement::Exec(store.Handle(), "INSERT INTO issue_type (name) VALUES ('Chore')");
 }
 
 // What an older seed made: the demo without the later steps' items and
@@ -129,16 +173,7 @@ class OlderDemoStore : public ::testing::TestWithParam<TOlderStore> {};
 
 TEST_P(OlderDemoStore, GetsTheNewerItemsOnlyByAddingAndOnce) {
   TEST::CTempDir dir;
-  {
-    CStore store(dir.Path());
-    ASSERT_TRUE(store.SeedDemo());
-    CStatement::Exec(store.Handle(), "DELETE FROM demo_seed");
-    for (const char* sql : GetParam().missing) {
-      CStatement::Exec(store.Handle(), sql);
-    }
-    CRepositoryTable(store.Handle()).Ensure("mine", 0);
-    CStatement::Exec(store.Handle(), "INSERT INTO issue_type (name) VALUES ('Chore')");
-  }
+  MakeOlderStore(dir.Path(), GetParam().missing);
   std::string before;
   std::string after;
   {
@@ -149,12 +184,18 @@ TEST_P(OlderDemoStore, GetsTheNewerItemsOnlyByAddingAndOnce) {
     after = Rows(store.Handle());
   }
   for (const char* line : {"issue_type Bug  ", "plugin indexer 0 ", "file_type text/plain Text *.txt",
-                           "repository 1 demo 2", "stream 1 1 demo", "demo_seed 2  "}) {
+                           "repository 1 demo 2", "stream 1 1 demo"}) {
     EXPECT_TRUE(Has(after, line)) << line << " missing from\n" << after;
+  }
+  for (const std::string& line : LaterStepLines()) {
+    EXPECT_TRUE(Has(after, line)) << line << " as a fresh seed has it, missing from\n" << after;
   }
   // Nothing that was there changed or went: each row before is a row after.
   std::istringstream lines(before);
   for (std::string line; std::getline(lines, line);) {
+    if (IsLaterStepLine(line)) {
+      continue;
+    }
     EXPECT_TRUE(Has(after, line)) << line << " changed or went";
   }
   EXPECT_TRUE(Has(after, "issue_type Chore  ")) << "the user's issue type";
@@ -168,10 +209,47 @@ INSTANTIATE_TEST_SUITE_P(
     Seeds, OlderDemoStore,
     ::testing::Values(
         TOlderStore{"WithoutTheFileTypeIssueTypeAndPlugIn",
-                    {"DELETE FROM file_type", "DELETE FROM issue_type", "DELETE FROM plugin"}},
+                    {"DELETE FROM file_type", "DELETE FROM issue_action", "DELETE FROM issue_state",
+                     "DELETE FROM issue_field", "DELETE FROM issue_type", "DELETE FROM plugin"}},
         TOlderStore{"WithoutThePlugInOnly", {"DELETE FROM plugin"}},
+        TOlderStore{"WithoutTheChangesetClients", {"DELETE FROM changeset_client", "DELETE FROM changeset_user"}},
+        TOlderStore{"WithoutTheIssueWorkflow",
+                    {"DELETE FROM issue_action", "DELETE FROM issue_state", "DELETE FROM issue_field",
+                     "UPDATE issue_type SET creation_action = 0, ref_prefix = '' WHERE name = 'Bug'"}},
         TOlderStore{"WithEverything", {}}),
     [](const ::testing::TestParamInfo<TOlderStore>& info) { return std::string(info.param.name); });
+
+// The same through the server's own start: `--seed-demo` on an older demo
+// store adds the later seeds' items before the server listens, and a
+// second start changes nothing.
+TEST(ServerDemoSeed, AStartWithSeedDemoBringsAnOlderStoreForwardOnce) {
+  TEST::CTempDir dir;
+  const std::string data = dir.File("data");
+  MakeOlderStore(data, {"DELETE FROM plugin", "DELETE FROM changeset_client", "DELETE FROM changeset_user",
+                        "DELETE FROM issue_action",
+                        "DELETE FROM issue_state", "DELETE FROM issue_field",
+                        "UPDATE issue_type SET creation_action = 0, ref_prefix = '' WHERE name = 'Bug'"});
+  std::string afterFirst;
+  for (int start = 0; start < 2; ++start) {
+    {
+      TEST::CServerProcess server({"--data", data, "--seed-demo"}, dir.File("stderr.txt"));
+      ASSERT_NE(server.Port(), 0) << dir.Read("stderr.txt");
+    }
+    CStore store(data);
+    const std::string rows = Rows(store.Handle());
+    for (const std::string& line : LaterStepLines()) {
+      EXPECT_TRUE(Has(rows, line)) << line << " missing after start " << start << "\n" << rows;
+    }
+    EXPECT_TRUE(Has(rows, "plugin indexer 0 "));
+    EXPECT_NE(rows.find("repository 2 mine 0"), std::string::npos) << "the user's repository";
+    EXPECT_TRUE(Has(rows, "issue_type Chore  ")) << "the user's issue type";
+    if (start == 0) {
+      afterFirst = rows;
+    } else {
+      EXPECT_EQ(rows, afterFirst) << "a second start changes nothing";
+    }
+  }
+}
 
 TEST(ServerDemoSeed, AStoreWithoutTheDemoRepositoryIsLeftAlone) {
   TEST::CTempDir dir;
