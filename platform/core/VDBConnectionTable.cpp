@@ -22,6 +22,7 @@ const TFieldDef CConnectionTable::s_atFieldDefs[] = {
   {L"AutoConnectAfterFailure", 1, 0},
   {L"LocalServer", 1, 0},
   {L"DefaultServer", 1, 0},
+  {L"ClientHostName", 4, 0},
   {nullptr, 0, 0},
 };
 
@@ -47,6 +48,7 @@ const TRecordField CConnectionTable::s_atRecordFields[] = {
   TRecordField(&TConnectionRecord::AutoConnectAfterFailure),
   TRecordField(&TConnectionRecord::LocalServer),
   TRecordField(&TConnectionRecord::DefaultServer),
+  TRecordField(&TConnectionRecord::ClientHostName),
 };
 
 } // namespace VDB

@@ -80,8 +80,19 @@ bool CServerInfo::operator==(const CServerInfo& other) const
 const VCM::CString& CServerInfo::GetClientHostName()
 {
   if (m_strClientHost.empty())
-    m_strClientHost = wxGetFullHostName().Lower();
+  {
+    m_strClientHost = GetMachineHostName();
+    // The server names what this client holds by it: a later start must
+    // give the same name even when the machine's has changed meanwhile.
+    if (m_nConnectionID != 0 && !m_strClientHost.empty())
+      CServerInfoStore::KeepClientHostName(*this);
+  }
   return m_strClientHost;
+}
+
+VCM::CString CServerInfo::GetMachineHostName()
+{
+  return VCM::CString(wxGetFullHostName().Lower());
 }
 
 } // namespace VRM

@@ -41,10 +41,14 @@ public:
   const VCM::CString& GetClient() const { return m_strClient; }
   void SetClient(const VCM::CString& strClient) { m_strClient = strClient; }
   // The client machine's full host name in lower case, which names this
-  // client to the server ("user@host"); a registration that has none takes
-  // the machine's at first use and keeps it.
+  // client to the server ("user@host"). A registration takes it when it is
+  // added; one stored without it (by an earlier program) takes the
+  // machine's at first use and stores it with itself, kept from then on.
   const VCM::CString& GetClientHostName();
+  // The name as the registration holds it, empty while it has none.
+  const VCM::CString& GetKeptClientHostName() const { return m_strClientHost; }
   void SetClientHostName(const VCM::CString& strHost) { m_strClientHost = strHost; }
+  static VCM::CString GetMachineHostName();
   const VCM::CString& GetPassword() const { return m_strPassword; }
   void SetPassword(const VCM::CString& strPassword) { m_strPassword = strPassword; }
   const TDigest& GetPasswordDigest() const { return m_aPasswordDigest; }

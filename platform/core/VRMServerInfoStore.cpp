@@ -157,6 +157,19 @@ bool MarkOnlyDefault(VDB::CIterator<TRecord>& it, uint32_t nDefaultID)
   return true;
 }
 
+// The stored row of the registration, read for a change in one
+// transaction; false when it is not stored or the change fails.
+template <class F>
+bool ChangeRow(const CServerInfo& info, F change)
+{
+  return info.GetConnectionID() != 0 && InTransaction([&](CConnectDB& db, VDB::CTransaction& transaction) {
+           VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, &transaction);
+           TRecord record;
+           record.ConnectionID = info.GetConnectionID();
+           return it.GetEqual(&record, true) && change(it, record);
+         });
+}
+
 } // namespace
 
 void CServerInfoStore::ToRecord(const CServerInfo& info, TRecord& record)
@@ -174,6 +187,8 @@ void CServerInfoStore::ToRecord(const CServerInfo& info, TRecord& record)
   const VCM::CIdentity::TBytes& aIdentity = info.GetServerIdentity().GetBytes();
   record.Properties.SetRaw(TRecord::propServerIdentity, VCM::CProperties::TValue(aIdentity.begin(), aIdentity.end()));
   record.Properties.SetBool(TRecord::propAutoConnectSDK, info.GetAutoConnectSDK());
+  if (!info.GetKeptClientHostName().empty())
+    record.ClientHostName = info.GetKeptClientHostName();
   CServerInfo::TDigest digest;
   if (DigestOf(info, digest))
     record.Properties.SetRaw(TRecord::propPasswordDigest, VCM::CProperties::TValue(digest.begin(), digest.end()));
@@ -195,6 +210,7 @@ void CServerInfoStore::FromRecord(const TRecord& record, CServerInfo& info)
   info.SetDisplayName(record.DisplayName);
   info.SetLocalServer(record.LocalServer != 0);
   info.SetDefault(record.DefaultServer != 0);
+  info.SetClientHostName(record.ClientHostName);
   int32_t nKind = CServerInfo::AUTH_PASSWORD;
   record.Properties.GetInt(TRecord::propAuthenticationKind, nKind);
   info.SetAuthKind(nKind);
@@ -218,6 +234,8 @@ void CServerInfoStore::FromRecord(const TRecord& record, CServerInfo& info)
 
 bool CServerInfoStore::Add(CServerInfo& info)
 {
+  if (info.GetKeptClientHostName().empty())
+    info.SetClientHostName(CServerInfo::GetMachineHostName());
   uint32_t nID = 0;
   bool bAdded = InTransaction([&](CConnectDB& db, VDB::CTransaction& transaction) {
     VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, &transaction);
@@ -244,15 +262,23 @@ bool CServerInfoStore::Add(CServerInfo& info)
 
 bool CServerInfoStore::Update(CServerInfo& info)
 {
-  return info.GetConnectionID() != 0 && InTransaction([&](CConnectDB& db, VDB::CTransaction& transaction) {
-           VDB::CIterator<TRecord> it(db.GetConnectionTable(), 0, &transaction);
-           TRecord record;
-           record.ConnectionID = info.GetConnectionID();
-           if (!it.GetEqual(&record, true))
-             return false;
-           ToRecord(info, record);
-           return it.Update(&record, false);
-         });
+  return ChangeRow(info, [&](VDB::CIterator<TRecord>& it, TRecord& record) {
+    ToRecord(info, record);
+    return it.Update(&record, false);
+  });
+}
+
+bool CServerInfoStore::KeepClientHostName(CServerInfo& info)
+{
+  return ChangeRow(info, [&](VDB::CIterator<TRecord>& it, TRecord& record) {
+    if (!record.ClientHostName.empty())
+    {
+      info.SetClientHostName(record.ClientHostName);
+      return true;
+    }
+    record.ClientHostName = info.GetKeptClientHostName();
+    return it.Update(&record, false);
+  });
 }
 
 bool CServerInfoStore::SetAsDefault(const CServerInfo& info)

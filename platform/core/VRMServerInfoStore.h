@@ -21,8 +21,13 @@ public:
   // registration then carries.
   static bool Add(CServerInfo& info);
   // Changes the stored registration with the same identifier; the display
-  // name and the local and default flags stay as they were stored.
+  // name and the local and default flags stay as they were stored, and so
+  // does a client host name the given registration lacks.
   static bool Update(CServerInfo& info);
+  // Stores the registration's client host name with its row when the row
+  // holds none yet; a row that holds one already gives it to the
+  // registration instead.
+  static bool KeepClientHostName(CServerInfo& info);
   // The registration becomes the only one marked default.
   static bool SetAsDefault(const CServerInfo& info);
   // Also forgets the repositories of the registration.

@@ -27,7 +27,8 @@ namespace VRW {
 
 namespace {
 
-// The most items one call carries: each is well under 300 bytes.
+// The most items one call carries: each is well under 300 bytes, and the
+// moves' tail at most 8 bytes for each, so a call stays within one frame.
 constexpr size_t ITEMS_PER_CALL = 150;
 
 bool ReadPieces(const std::string& strLocal, const std::function<bool(const uint8_t*, size_t)>& fnPiece)
@@ -105,7 +106,9 @@ bool CWorkspaceSubmitter::Collect(const VCM::CArray<unsigned int>* pItems, std::
     case VDB::TChangeItemRecord::TYPE_EDIT:
       if (!item.strMovePath.empty())
       {
-        // The server knows no moves: the old path goes, the new one comes.
+        // The old path goes, the new one comes, as every reader of the
+        // stream's files follows them; the server lists the two as one
+        // move, which the call's tail marks.
         TSent gone = sent;
         gone.record.action = WIRE::TSubmitItemRecord::kDelete;
         gone.record.path = StreamPath(item.strName);
@@ -114,6 +117,7 @@ bool CWorkspaceSubmitter::Collect(const VCM::CArray<unsigned int>* pItems, std::
         sent.record.baseRevision = 0;
         sent.record.path = StreamPath(item.strMovePath);
         sent.strLocal = m_workspace.MakeLocalPath(item.strMovePath);
+        sent.bMoveTarget = true;
         break;
       }
       sent.record.action = WIRE::TSubmitItemRecord::kEdit;
@@ -180,14 +184,24 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
                                        uint32_t& nChangesetID)
 {
   std::vector<const WIRE::TSubmitItemRecord*> aRecords;
+  std::vector<TMove> aMoves;
   for (const TSent& sent : aSent)
-    if (sent.record.action != 0xFF)
-      aRecords.push_back(&sent.record);
+  {
+    if (sent.record.action == 0xFF)
+      continue;
+    if (sent.bMoveTarget && !aRecords.empty())
+      aMoves.emplace_back(static_cast<uint32_t>(aRecords.size() - 1), static_cast<uint32_t>(aRecords.size()));
+    aRecords.push_back(&sent.record);
+  }
   size_t nFirst = 0;
+  auto itMoves = aMoves.cbegin();
   do
   {
     const size_t nEnd = std::min(aRecords.size(), nFirst + ITEMS_PER_CALL);
     const bool bLast = nEnd == aRecords.size();
+    // A move whose delete ended the call before goes with its add.
+    const auto itMovesEnd =
+      std::find_if(itMoves, aMoves.cend(), [nEnd](const TMove& move) { return move.second >= nEnd; });
     const uint8_t nStatus = VRO::CRemoteCall::WireStatus(
       m_submit, METHOD_SUBMIT_ITEMS,
       [&](WIRE::CWriter& out) {
@@ -198,6 +212,7 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
         out.PutU16(static_cast<uint16_t>(nEnd - nFirst));
         for (size_t n = nFirst; n < nEnd; ++n)
           WIRE::CRecordCodec::Put(out, *aRecords[n]);
+        PutMoves(out, itMoves, itMovesEnd);
       },
       [&](WIRE::CReader& in) {
         if (bLast)
@@ -206,8 +221,23 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
     if (nStatus != VRO::CRemoteCall::STATUS_OK)
       return nStatus;
     nFirst = nEnd;
+    itMoves = itMovesEnd;
   } while (nFirst < aRecords.size());
   return VRO::CRemoteCall::STATUS_OK;
+}
+
+// A call without moves has no tail, as before moves were marked.
+void CWorkspaceSubmitter::PutMoves(WIRE::CWriter& out, std::vector<TMove>::const_iterator itFirst,
+                                   std::vector<TMove>::const_iterator itEnd)
+{
+  if (itFirst == itEnd)
+    return;
+  out.PutU16(static_cast<uint16_t>(itEnd - itFirst));
+  for (auto it = itFirst; it != itEnd; ++it)
+  {
+    out.PutU32(it->first);
+    out.PutU32(it->second);
+  }
 }
 
 uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,

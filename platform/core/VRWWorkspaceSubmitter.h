@@ -3,8 +3,9 @@
 // bytes of every added or edited file first, piece by piece, then the
 // items, and, once the server has made the changeset, brings the records
 // of the submitted files to their new revisions (added items take their
-// server IDs) and lets go of their change items. A refused submit changes
-// nothing here.
+// server IDs) and lets go of their change items. A move goes as the delete
+// of its old path and the add of its new one, marked as one move. A
+// refused submit changes nothing here.
 
 #include "VCMArray.h"
 #include "VCMString.h"
@@ -15,9 +16,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
+namespace WIRE {
+class CWriter;
+}
 namespace VRM {
 class CMsgTarget;
 }
@@ -55,7 +60,12 @@ private:
     VDB::TChangeItemRecord item;
     WIRE::TSubmitItemRecord record;
     std::string strLocal;
+    // The add of a move, sent right after the delete of its old path.
+    bool bMoveTarget = false;
   };
+  // A move: the positions of its delete and its add among the submit's
+  // records, from 0.
+  typedef std::pair<uint32_t, uint32_t> TMove;
 
   bool Collect(const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent);
   // False, with a warning that names the path and what is wrong with it,
@@ -63,6 +73,9 @@ private:
   static bool NamesArePlain(const std::vector<TSent>& aSent);
   uint8_t Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record);
   uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID);
+  // The tail of one call: the moves whose add it carries.
+  static void PutMoves(WIRE::CWriter& out, std::vector<TMove>::const_iterator itFirst,
+                       std::vector<TMove>::const_iterator itEnd);
   // The records of the submitted files after the new changeset.
   bool Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut);
   void SettleFolders(const std::vector<TSent>& aSent, const std::map<std::string, WIRE::TFileItemRecord>& mapNew);

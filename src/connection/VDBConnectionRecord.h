@@ -44,7 +44,8 @@ public:
            Certificate == other.Certificate && Comment == other.Comment && Properties == other.Properties &&
            ConnectionAccess == other.ConnectionAccess && Port == other.Port && UseSecure == other.UseSecure &&
            AutoConnect == other.AutoConnect && AutoConnectAfterFailure == other.AutoConnectAfterFailure &&
-           LocalServer == other.LocalServer && DefaultServer == other.DefaultServer;
+           LocalServer == other.LocalServer && DefaultServer == other.DefaultServer &&
+           ClientHostName == other.ClientHostName;
   }
   bool operator!=(const TConnectionRecord& other) const { return !(*this == other); }
 
@@ -64,6 +65,8 @@ public:
   uint8_t AutoConnectAfterFailure;
   uint8_t LocalServer;
   uint8_t DefaultServer;
+  // Empty in a row of a table made before the field.
+  VCM::CString ClientHostName;
 };
 
 } // namespace VDB

@@ -1,6 +1,7 @@
 // The mapping table's time of a workspace's last submit: kept with the
 // row, and unset in the rows of a table made before the column.
 
+#include "OlderTableFile.h"
 #include "TempHome.h"
 #include "VCMFilePath.h"
 #include "VDBIterator.h"
@@ -9,8 +10,6 @@
 #include "VRMConnectDBAutoAttach.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 using namespace KOLVEX;
 
@@ -55,15 +54,7 @@ TEST(MappingRecentSubmit, TheTimeIsKeptAndARowOfAnOlderTableReadsItUnset)
     EXPECT_EQ(ReadTime(2), VCM::CTimestamp(1700000000));
   }
   // The table as it was before the column: without it and its catalogue row.
-  sqlite3* pHandle = nullptr;
-  ASSERT_EQ(sqlite3_open(strPath.ToUTF8String().c_str(), &pHandle), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(pHandle,
-                         "ALTER TABLE \"mapping\" DROP COLUMN \"RecentSubmitTime\";"
-                         "DELETE FROM kvx_fields WHERE table_name='mapping' AND name='RecentSubmitTime';",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK)
-    << sqlite3_errmsg(pHandle);
-  sqlite3_close(pHandle);
+  TEST::DropStoredField(strPath, "mapping", "RecentSubmitTime");
   VRM::CConnectDB db{VCM::CFilePath()};
   EXPECT_FALSE(ReadTime(2).IsSet()) << "the row of the older table";
   PutRow(2, VCM::CTimestamp(1700000100));

@@ -635,6 +635,7 @@ TEST(ConnectionRecord, CloneAndCopyFromCarryEveryField)
   source.AutoConnectAfterFailure = 3;
   source.LocalServer = 4;
   source.DefaultServer = 5;
+  source.ClientHostName = L"desk.example";
 
   VDB::TRecordBase* pClone = source.Clone();
   const VDB::TConnectionRecord& clone = *static_cast<VDB::TConnectionRecord*>(pClone);
@@ -650,6 +651,9 @@ TEST(ConnectionRecord, CloneAndCopyFromCarryEveryField)
   EXPECT_TRUE(target == source) << "copying onto itself changes nothing";
   target.AutoConnectAfterFailure = 0;
   EXPECT_FALSE(target == source) << "the flags take part";
+  target = source;
+  target.ClientHostName = L"other.example";
+  EXPECT_FALSE(target == source) << "the client host name takes part";
 }
 
 } // namespace

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ReposViewFixture.h"
-#include "ServerFrames.h"
+#include "SubmitFixture.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 #include "kolvex/wire/WIRESHA1.h"
 #include "kolvex/wire/WIREUtf8.h"
@@ -20,52 +19,15 @@
 namespace KOLVEX::SRV::TEST {
 namespace {
 
-constexpr std::uint32_t kStream = 3;  // demo_test, holding t.txt
-constexpr std::uint8_t kBeginSubmit = 11;
-constexpr std::uint8_t kSubmitType = 11;
-constexpr std::uint16_t kPutPiece = 2;
-constexpr std::uint16_t kSubmitItems = 3;
 constexpr int kInvalidName = 8;
 
-const std::string kBytes = "new bytes\n";
-
-class ServerSubmitNames : public ReposViewFixture {
+class ServerSubmitNames : public SubmitFixture {
 protected:
-  void SetUp() override {
-    StartWithUsers();
-    m_client = LogIn("admin");
-    m_view = OpenView(*m_client, 1);
-    ASSERT_NE(m_view, 0);
-    m_submit = HandOut(*m_client, m_view, kBeginSubmit, kSubmitType,
-                       CServerFrames::Join({CServerFrames::U32(0), CServerFrames::Text("")}));
-    ASSERT_NE(m_submit, 0);
-    TBytes piece;
-    WIRE::CWriter out(piece);
-    out.PutSHA1(Digest());
-    out.PutBinary(reinterpret_cast<const std::uint8_t*>(kBytes.data()), kBytes.size());
-    ASSERT_EQ(Status(m_client->Call(m_submit, kPutPiece, piece)), 0);
-  }
-
-  static WIRE::TRaw20 Digest() { return WIRE::CSHA1::Of(kBytes.data(), kBytes.size()); }
-
-  static WIRE::TSubmitItemRecord Add(const std::string& path) {
-    WIRE::TSubmitItemRecord item;
-    item.action = WIRE::TSubmitItemRecord::kAdd;
-    item.path = path;
-    item.sha1 = Digest();
-    item.size = static_cast<std::uint32_t>(kBytes.size());
-    return item;
-  }
-
   // The status of one submit of these items.
   int Submit(const std::vector<WIRE::TSubmitItemRecord>& items) {
     TBytes values;
     WIRE::CWriter out(values);
-    out.PutU32(kStream);
-    out.PutU32(0);
-    out.PutString("hostile");
-    out.PutBool(true);
-    out.PutU16(static_cast<std::uint16_t>(items.size()));
+    PutHead(out, "hostile", true, items.size());
     for (const WIRE::TSubmitItemRecord& item : items) {
       if (WIRE::CUtf8::IsValid(item.path.data(), item.path.size())) {
         EXPECT_TRUE(WIRE::CRecordCodec::Put(out, item));
@@ -87,17 +49,6 @@ protected:
     return Status(m_client->Call(m_submit, kSubmitItems, values));
   }
 
-  // What the stream holds, as the reply of "changes since 0" gives it:
-  // the head, then every folder and file with its revision and digest.
-  TBytes Stream() {
-    return CSessionClient::Values(
-        m_client->Call(m_view, 66, CServerFrames::Join({CServerFrames::U32(kStream), CServerFrames::U32(0),
-                                                        CServerFrames::U32(0)})));
-  }
-
-  std::unique_ptr<CSessionClient> m_client;
-  std::uint16_t m_view = 0;
-  std::uint16_t m_submit = 0;
 };
 
 TEST_F(ServerSubmitNames, RefusesAPathThatIsNotPlainAndWritesNothing) {
@@ -113,7 +64,7 @@ TEST_F(ServerSubmitNames, RefusesAPathThatIsNotPlainAndWritesNothing) {
   editInside.path = ".kolvex/x";
   editInside.baseRevision = 1;
   editInside.sha1 = Digest();
-  editInside.size = static_cast<std::uint32_t>(kBytes.size());
+  editInside.size = static_cast<std::uint32_t>(Bytes().size());
   const struct {
     const char* what;
     WIRE::TSubmitItemRecord item;

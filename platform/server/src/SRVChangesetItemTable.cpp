@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "SRVChangeMoveTable.h"
 #include "SRVFileTree.h"
 #include "SRVRecordBytes.h"
 #include "SRVStatement.h"
@@ -83,23 +84,41 @@ std::vector<TBytes> CChangesetItemTable::List() {
     const auto it = listed.find(path);
     return it != listed.end() ? it->second : TListed{};
   };
+  // A move's delete and add are one edit, at the add's place: the old
+  // path with its revision before, the new one as the rename path with the
+  // ids, the revision after and the MIME type the file has there.
+  const std::map<std::string, std::string> moves = CChangeMoveTable(m_db).MovesOf(head.changesetId);
+  std::map<std::string, std::string> movedFrom;
+  for (const auto& [from, to] : moves) {
+    movedFrom[to] = from;
+  }
   std::vector<WIRE::TChangeItemRecord> files;
   std::set<std::string> folders;
   CStatement rows(m_db, "SELECT path, action FROM change_item WHERE changeset_id = ?1 ORDER BY position");
   rows.Bind(1, head.changesetId);
   while (rows.Step()) {
-    WIRE::TChangeItemRecord record = head;
-    record.path = rows.Text(0);
-    record.type = TypeOf(rows.Text(1));
-    record.fileId = find(record.path).id;
-    record.folderId = find(record.path).parentId;
-    record.baseRevision = record.type == WIRE::TChangeItemRecord::kAdd ? 0 : RevisionBefore(streamId, record.path, head.changesetId);
-    record.newRevision = record.type == WIRE::TChangeItemRecord::kDelete ? 0 : RevisionBefore(streamId, record.path, head.changesetId) + 1;
-    record.mimeType = CFileTree::MimeTypeOf(record.path);
-    files.push_back(record);
-    for (const std::string& folder : FoldersAbove(record.path)) {
+    const std::string path = rows.Text(0);
+    const std::uint16_t type = TypeOf(rows.Text(1));
+    for (const std::string& folder : FoldersAbove(path)) {
       folders.insert(folder);
     }
+    if (type == WIRE::TChangeItemRecord::kDelete && moves.count(path) != 0) {
+      continue;
+    }
+    const auto moved = type == WIRE::TChangeItemRecord::kAdd ? movedFrom.find(path) : movedFrom.end();
+    WIRE::TChangeItemRecord record = head;
+    record.path = moved != movedFrom.end() ? moved->second : path;
+    record.renamePath = moved != movedFrom.end() ? path : std::string();
+    record.type = moved != movedFrom.end() ? std::uint16_t(WIRE::TChangeItemRecord::kEdit) : type;
+    record.fileId = find(path).id;
+    record.folderId = find(path).parentId;
+    record.baseRevision = record.type == WIRE::TChangeItemRecord::kAdd
+                              ? 0
+                              : RevisionBefore(streamId, record.path, head.changesetId);
+    record.newRevision =
+        type == WIRE::TChangeItemRecord::kDelete ? 0 : RevisionBefore(streamId, path, head.changesetId) + 1;
+    record.mimeType = CFileTree::MimeTypeOf(path);
+    files.push_back(record);
   }
   std::vector<WIRE::TChangeItemRecord> added;
   std::vector<WIRE::TChangeItemRecord> emptied;

@@ -16,8 +16,9 @@ namespace KOLVEX::SRV {
 // gives the file and its folder, the file's revisions before and after, the
 // changeset's time and the MIME type; a folder the changeset brought into
 // being (no live file below it before) is an item of kind 2 before the
-// files, one it emptied kind 4 after them. Nothing for a text no changeset
-// of the repository bears.
+// files, one it emptied kind 4 after them; a move (change_move) is one
+// item of kind 1 from its old path, with the new one as its rename path.
+// Nothing for a text no changeset of the repository bears.
 class CChangesetItemTable : public IRecordSource {
 public:
   CChangesetItemTable(sqlite3* db, std::uint32_t repositoryId, std::string idText)

@@ -6,10 +6,11 @@ namespace KOLVEX::SRV {
 
 std::string CChangesetSummary::Select() {
   // A submitter the user table no longer holds shows as its id; none (0)
-  // as an empty name.
+  // as an empty name. A move's delete and add count as one item.
   return "SELECT c.id, c.id_text, c.description, "
          "CASE WHEN IFNULL(u.user_id, 0) = 0 THEN '' ELSE IFNULL(usr.name, CAST(u.user_id AS TEXT)) END, "
-         "IFNULL(u.time, 0), (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id), c.stream_id, "
+         "IFNULL(u.time, 0), (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id) - "
+         "(SELECT COUNT(*) FROM change_move v WHERE v.changeset_id = c.id), c.stream_id, "
          "c.display_text, IFNULL(k.client_name, ''), "
          "EXISTS (SELECT 1 FROM merge_log m WHERE m.changeset_id = c.id AND m.kind IN ('quick', 'clobber', 'auto')) "
          "OR EXISTS (SELECT 1 FROM integration g WHERE g.dest_changeset = c.id), "

@@ -1,5 +1,6 @@
 #include "SRVRepositoryTable.h"
 
+#include "SRVChangeMoveTable.h"
 #include "SRVChangeTable.h"
 #include "SRVMergeRules.h"
 #include "SRVWorkspaceTable.h"
@@ -108,6 +109,7 @@ bool CRepositoryTable::MayOpen(std::uint32_t id, std::uint32_t userId) const {
 void CRepositoryTable::Delete(std::uint32_t id) {
   CStoreTransaction transaction(m_db);
   CMergeRules::DeleteRepository(m_db, id);
+  CChangeMoveTable(m_db).DeleteRepository(id);
   CChangeTable(m_db).DeleteRepository(id);
   CWorkspaceTable(m_db).DeleteRepository(id);
   CStatement(m_db, "DELETE FROM stream WHERE repository_id = ?1").Bind(1, id).Run();

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <set>
 
+#include "SRVChangeMoveTable.h"
 #include "SRVChangeState.h"
 #include "SRVChangesetClientTable.h"
 #include "SRVCurrentChangesetTable.h"
@@ -48,6 +49,19 @@ WIRE::TSubmitItemRecord CWorkspaceSubmit::GetItem(WIRE::CReader& in) {
   return item;
 }
 
+bool CWorkspaceSubmit::MovesPair(const std::vector<WIRE::TSubmitItemRecord>& items, const std::vector<TMove>& moves) {
+  std::set<std::uint32_t> used;
+  for (const TMove& move : moves) {
+    if (move.deleteAt >= items.size() || move.addAt >= items.size() ||
+        items[move.deleteAt].action != WIRE::TSubmitItemRecord::kDelete ||
+        items[move.addAt].action != WIRE::TSubmitItemRecord::kAdd || !used.insert(move.deleteAt).second ||
+        !used.insert(move.addAt).second) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
   if (call.GetCode() != kPutPiece && call.GetCode() != kSubmitItems) {
     return false;
@@ -59,6 +73,9 @@ bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
       Submit(io, call);
     }
   } catch (const WIRE::EDecodeError& e) {
+    // What the call gathered before it broke off goes with it.
+    m_items.clear();
+    m_moves.clear();
     io.Note(std::string("submit: the payload does not decode: ") + e.what());
     io.Send(ReplyTo(call, TStatus::kFailed));
   } catch (const EStoreError& e) {
@@ -100,8 +117,17 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   for (std::uint16_t n = in.GetU16(); n > 0; --n) {
     m_items.push_back(GetItem(in));
   }
-  if (!in.AtEnd() || m_items.size() > kMaxItems) {
+  // The moves the client marks, in an optional tail: the pair of a move
+  // may lie in two calls, so its positions count every item sent so far.
+  for (std::uint16_t n = in.AtEnd() ? 0 : in.GetU16(); n > 0; --n) {
+    TMove move;
+    move.deleteAt = in.GetU32();
+    move.addAt = in.GetU32();
+    m_moves.push_back(move);
+  }
+  if (!in.AtEnd() || m_items.size() > kMaxItems || m_moves.size() > kMaxItems) {
     m_items.clear();
+    m_moves.clear();
     io.Send(ReplyTo(call, TStatus::kFailed));
     return;
   }
@@ -110,11 +136,13 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     return;
   }
   const std::vector<WIRE::TSubmitItemRecord> items = std::move(m_items);
+  const std::vector<TMove> moves = std::move(m_moves);
   m_items.clear();
+  m_moves.clear();
   sqlite3* db = m_context.hub->Store().Handle();
   CChangeTable changes(db);
   std::uint8_t status = TStatus::kOk;
-  if (items.empty() || changes.RepositoryOf(streamId) != m_repositoryId) {
+  if (items.empty() || changes.RepositoryOf(streamId) != m_repositoryId || !MovesPair(items, moves)) {
     status = TStatus::kFailed;
   } else if (!CMergeWork(db, m_context.userId).MaySubmit()) {
     status = CMergeWork::kNoSubmitRight;
@@ -174,6 +202,9 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
     CChangesetOrigin(db).Note(changesetId, workspaceId, m_context.userId, m_repositoryId);
     CChangesetClientTable(db).Note(changesetId, m_context.clientName);
+    for (const TMove& move : moves) {
+      CChangeMoveTable(db).Note(changesetId, items[move.deleteAt].path, items[move.addAt].path);
+    }
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
     CCurrentChangesetTable(db).Release(streamId, 0, m_context.userId, done);
@@ -182,8 +213,8 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     m_uploads.Clear();
   }
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
-          " of " + std::to_string(items.size()) + " items: status " + std::to_string(status) + ", changeset " +
-          std::to_string(changesetId));
+          " of " + std::to_string(items.size()) + " items, " + std::to_string(moves.size()) +
+          " moves: status " + std::to_string(status) + ", changeset " + std::to_string(changesetId));
   WIRE::CMessage reply = ReplyTo(call, status);
   if (status == TStatus::kOk) {
     reply.Writer().PutU32(changesetId);

@@ -43,7 +43,17 @@ public:
   static bool IsPlainPath(const std::string& path);
 
 private:
+  // A move: the positions of its delete and its add among every item of
+  // the submit, from 0.
+  struct TMove {
+    std::uint32_t deleteAt = 0;
+    std::uint32_t addAt = 0;
+  };
+
   static WIRE::TSubmitItemRecord GetItem(WIRE::CReader& in);
+  // Whether each move pairs a delete with an add, each item in one move
+  // at most.
+  static bool MovesPair(const std::vector<WIRE::TSubmitItemRecord>& items, const std::vector<TMove>& moves);
   void PutPiece(ISessionIo& io, WIRE::CMessage& call);
   void Submit(ISessionIo& io, WIRE::CMessage& call);
 
@@ -53,6 +63,7 @@ private:
   CUploadFile m_uploads;
   // The items sent so far; the call that says it is the last submits.
   std::vector<WIRE::TSubmitItemRecord> m_items;
+  std::vector<TMove> m_moves;
 };
 
 }  // namespace KOLVEX::SRV
