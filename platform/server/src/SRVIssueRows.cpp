@@ -120,8 +120,8 @@ std::vector<WIRE::TIssueRecord> CIssueRows::Search(const std::string& text, bool
 
 // A reference is its type's prefix and a number, so a text holding a
 // character that is neither a digit nor in any type's prefix is in none.
-// Only ASCII letters are folded here, as SQL's lower() folds them; a text
-// with any other byte beyond ASCII is taken as one a reference may hold.
+// Only ASCII letters are folded, as SQL's lower() folds only those; a byte
+// beyond ASCII is never taken as the reason no reference holds the text.
 bool CIssueRows::ARefCanHold(const std::string& text, bool matchCase) const {
   const auto fold = [matchCase](unsigned char c) {
     return static_cast<unsigned char>(!matchCase && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
