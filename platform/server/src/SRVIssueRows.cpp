@@ -93,17 +93,21 @@ std::vector<WIRE::TIssueRecord> CIssueRows::OwnedBy(const std::vector<std::uint3
 }
 
 // instr() takes the text literally: "%", "_" and quotes are characters
-// like any other.
+// like any other. ?3 says whether a reference can hold the text at all:
+// when it cannot, no issue's reference is made to be searched.
 std::vector<WIRE::TIssueRecord> CIssueRows::Search(const std::string& text, bool matchCase,
                                                    const std::vector<std::uint32_t>& typeIds) const {
   // The values are scanned once for the issues they name, not once per issue.
   const char* condition =
-      matchCase ? "(instr(t.ref_prefix || i.number, ?2) > 0 OR i.id IN (SELECT s.issue_id FROM issue_value s "
-                  "JOIN issue_field f ON f.id = s.field_id WHERE f.value_type = 0 AND instr(s.value, ?2) > 0))"
-                : "(instr(lower(t.ref_prefix || i.number), lower(?2)) > 0 OR i.id IN (SELECT s.issue_id FROM "
+      matchCase ? "((?3 AND instr(t.ref_prefix || i.number, ?2) > 0) OR i.id IN (SELECT s.issue_id FROM "
                   "issue_value s JOIN issue_field f ON f.id = s.field_id WHERE f.value_type = 0 AND "
+                  "instr(s.value, ?2) > 0))"
+                : "((?3 AND instr(lower(t.ref_prefix || i.number), lower(?2)) > 0) OR i.id IN (SELECT s.issue_id "
+                  "FROM issue_value s JOIN issue_field f ON f.id = s.field_id WHERE f.value_type = 0 AND "
                   "instr(lower(s.value), lower(?2)) > 0))";
-  std::vector<WIRE::TIssueRecord> records = Select(condition, [&text](CStatement& s) { s.Bind(2, text); });
+  const long long refs = ARefCanHold(text, matchCase) ? 1 : 0;
+  std::vector<WIRE::TIssueRecord> records =
+      Select(condition, [&text, refs](CStatement& s) { s.Bind(2, text).Bind(3, refs); });
   if (!typeIds.empty()) {
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [&typeIds](const WIRE::TIssueRecord& r) {
@@ -112,6 +116,25 @@ std::vector<WIRE::TIssueRecord> CIssueRows::Search(const std::string& text, bool
                   records.end());
   }
   return records;
+}
+
+// A reference is its type's prefix and a number, so a text holding a
+// character that is neither a digit nor in any type's prefix is in none.
+// Only ASCII letters are folded, as SQL's lower() folds only those; a byte
+// beyond ASCII is never taken as the reason no reference holds the text.
+bool CIssueRows::ARefCanHold(const std::string& text, bool matchCase) const {
+  const auto fold = [matchCase](unsigned char c) {
+    return static_cast<unsigned char>(!matchCase && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  };
+  std::string characters = "0123456789";
+  CStatement prefixes(m_db, "SELECT ref_prefix FROM issue_type", CStatement::TKept{});
+  while (prefixes.Step()) {
+    characters += prefixes.Text(0);
+  }
+  std::transform(characters.begin(), characters.end(), characters.begin(), fold);
+  return std::all_of(text.begin(), text.end(), [&characters, &fold](unsigned char c) {
+    return c >= 0x80 || characters.find(static_cast<char>(fold(c))) != std::string::npos;
+  });
 }
 
 }  // namespace KOLVEX::SRV

@@ -35,6 +35,8 @@ public:
 private:
   // The rows the statement's ?2 selects by the condition, ?1 the repository.
   std::vector<WIRE::TIssueRecord> Select(const char* condition, const std::function<void(CStatement&)>& bind) const;
+  // Whether the reference of an issue of any type can hold the text.
+  bool ARefCanHold(const std::string& text, bool matchCase) const;
 
   sqlite3* m_db;
   std::uint32_t m_repositoryId;

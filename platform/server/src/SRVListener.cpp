@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -51,8 +52,17 @@ CListener::~CListener() {
 
 void CListener::OpenSpare() { m_spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
+// The sessions gather what they send and write it in blocks: a short
+// answer written while an earlier one waits for its acknowledgement would
+// otherwise be held back until the peer's delayed acknowledgement comes,
+// some 40 ms later.
 int CListener::Accept() {
-  return ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+  const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+  if (fd >= 0) {
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  }
+  return fd;
 }
 
 bool CListener::Shed() {

@@ -17,8 +17,8 @@ public:
 
   int Fd() const { return m_fd; }
   std::uint16_t Port() const { return m_port; }
-  // A new non-blocking client socket, or -1 with errno set (EAGAIN when
-  // none is waiting).
+  // A new non-blocking client socket that sends without delay, or -1 with
+  // errno set (EAGAIN when none is waiting).
   int Accept();
   // Out of descriptors: closes the spare, accepts and closes the next
   // connection, and opens the spare again. False when no connection could

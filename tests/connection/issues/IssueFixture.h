@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace KOLVEX {
@@ -112,11 +113,12 @@ protected:
   }
 
   // Group G holding B, made by A (who holds the users right).
-  uint32_t AddGroupG()
+  uint32_t AddGroupG(std::initializer_list<const char*> members = {"B"})
   {
     VRO::TGroup group;
     group.strName = L"G";
-    group.aMemberIDs.Add(UserID("B"));
+    for (const char* pszMember : members)
+      group.aMemberIDs.Add(UserID(pszMember));
     EXPECT_EQ(m_tConnection->GetGroupEnum()->Add(group), 0);
     return group.nID;
   }

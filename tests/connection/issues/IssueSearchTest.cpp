@@ -54,6 +54,9 @@ TEST_F(IssueSearchTest, ReferencesAndValuesMatchByLiteralSubstringInTypeAndIdOrd
     {L"_", false, {4}},
     {L"' OR 1=1 --", false, {5}},
     {L"BUG-1", false, {1, 10, 11}},
+    {L"G-1", true, {1, 10, 11}},
+    {L"bug-1", true, {}},
+    {L"ug-", false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     {L"no such text", false, {}},
   };
   for (const TCase& c : cases)

@@ -35,35 +35,37 @@ protected:
 TEST_F(UserIssueTableTest, TheFilterFillsTheTableAndAWorkspaceStaysWithItsIssue)
 {
   StartIssues("A");
-  const uint32_t nGroup = AddGroupG();
+  // G holds A here, so that A's filter with groups names G.
+  const uint32_t nGroup = AddGroupG({"A", "B"});
   ASSERT_EQ(Create(L"A's first"), 0);
   ASSERT_EQ(Create(L"G's"), 0);
   StoreExec("UPDATE issue SET owner_id = " + std::to_string(nGroup) + " WHERE id = 2");
   Connect("B");
   ASSERT_EQ(Create(L"B's"), 0);
+  Connect("A");
   ASSERT_TRUE(PollUntil([this] { return !m_tConnection->GetMyIssuesFilter(true).IsEmpty(); }));
 
   ASSERT_TRUE(Update(m_tConnection->GetMyIssuesFilter(false)));
-  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-3 B's Open B 1 0"}));
+  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-1 A's first Open A 1 0"}));
   ASSERT_TRUE(Update(m_tConnection->GetMyIssuesFilter(true)));
-  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-2 G's Open G 1 0", L"BUG-3 B's Open B 1 0"}));
+  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-1 A's first Open A 1 0", L"BUG-2 G's Open G 1 0"}));
 
   for (const wchar_t* pszOther : {L"(field:0x20000:1 = 1)", L"(field:0x40000:1 = 1); DROP TABLE issue"})
     EXPECT_FALSE(Update(pszOther)) << VCM::CString(pszOther);
   EXPECT_EQ(Table().size(), 2u) << "the table unchanged";
 
   VCM::CArray<unsigned int> aFirst, aUnknown;
-  aFirst.Add(3);
-  aUnknown.Add(3);
+  aFirst.Add(1);
+  aUnknown.Add(1);
   aUnknown.Add(99);
   EXPECT_EQ(m_pView->ActivateIssues(aUnknown, 5), 1);
   EXPECT_TRUE(Rows(*m_pView->GetUserIssueEnumForMapping(5)).empty()) << "nothing changed";
   EXPECT_EQ(m_pView->ActivateIssues(aFirst, 7), 0);
-  EXPECT_EQ(Rows(*m_pView->GetUserIssueEnumForMapping(7)), (std::vector<std::wstring>{L"BUG-3 B's Open B 1 7"}));
+  EXPECT_EQ(Rows(*m_pView->GetUserIssueEnumForMapping(7)), (std::vector<std::wstring>{L"BUG-1 A's first Open A 1 7"}));
   EXPECT_EQ(Rows(*m_pView->GetUserIssueEnumForMapping(0)).size(), 2u);
 
   ASSERT_TRUE(Update(m_tConnection->GetMyIssuesFilter(false)));
-  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-3 B's Open B 1 7"})) << "G's went, the workspace stayed";
+  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-1 A's first Open A 1 7"})) << "G's went, the workspace stayed";
 }
 
 TEST_F(UserIssueTableTest, ChangesGatherAndGoInOneTransaction)
