@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs each fuzz target for 25 seconds (the XML parser and the XRC reader,
 # which read forms from the server and the XRC tab, for a minute), then
-# builds and tests both configurations: the default build runs every test
-# and each bench program once in its smoke mode, the sanitizer build runs the
+# builds and tests both configurations: the default build runs every test,
+# each bench program once in its smoke mode and the window-test programs
+# once whole (but test-vwx-gui), the sanitizer build runs the
 # headless ones and the sanitized window tests. Fails if any of them fails.
 # At its end it prints what each phase cost (tools/ci-budget.sh;
 # docs/conventions.md, "Build and CI budget").
@@ -57,9 +58,7 @@ fi
 # the tests run side by side with the headless ones; the display above is the
 # fuzz targets' only, and no test sees it. At most four window tests run at
 # once (the displays of tools/ctest-resources.json, which the test presets
-# name): a handful of window tests still lose races with the idle pass when
-# many run on a loaded machine, and until they are mended a test that fails
-# is run once more, its first failure left in the log.
+# name). A test runs once: one that fails fails the run.
 jobs="$(nproc)"
 
 phase "fuzz build" bash tools/fuzz.sh --build-only
@@ -67,7 +66,7 @@ phase "fuzz runs" bash tools/fuzz.sh 25 dispatch workspace-replies session wire 
 phase "fuzz runs" bash tools/fuzz.sh 60 xml-parser xrc-reader expression-text
 
 phase "default build" bash -c 'cmake --preset default && cmake --build --preset default'
-phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs" --repeat until-pass:2
+phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
 # Each bench program once in its smoke mode (every benchmark one iteration,
 # the targets printed but not enforced): a benchmark that throws, aborts or
 # hangs fails here, not in the next full run. On a loaded machine the two
@@ -83,5 +82,33 @@ bench_smoke() {
 export -f bench_smoke
 phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench && bench_smoke build/default/bench/gui/kolvex-gui-bench'
 
+# The window-test programs once whole, every case in one process, as
+# docs/conventions.md ("Tests") asks: a case that leaves windows, toolkit
+# state or variables to the next fails here, where CTest's process a case
+# hides it. A toolkit warning fails the run too. The four take about 25 s
+# together. test-vwx-gui is not among them yet: run whole it fails nine cases
+# and crashes after some 300 (a toolkit restart gives the dialogs' XRC names
+# new ids that their event tables do not know, and other leftovers).
+whole_run() {
+  local program=$1 log status=0
+  log=$(mktemp)
+  echo "whole run of $program"
+  (cd "$(dirname "$program")" && LANG=C.UTF-8 timeout -k 10 600 "$KOLVEX_SOURCE_ROOT/tools/with-display.sh" "./$(basename "$program")") \
+    >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ] || grep -q -E 'Gtk-(CRITICAL|WARNING)' "$log"; then
+    cat "$log"
+    echo "$program failed its whole run (status $status)" >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+export -f whole_run
+export KOLVEX_SOURCE_ROOT="$PWD"
+phase "whole window-test programs" bash -c 'for program in tests/form-designer/gui/test-form-designer-gui \
+    tests/form-designer/structure/test-form-structure-gui tests/launcher/test-launcher tests/uisdk/test-uisdk-host; do
+  whole_run "build/default/$program" || exit 1
+done'
+
 phase "sanitizer build" bash -c 'cmake --preset asan && cmake --build --preset asan'
-phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs" --repeat until-pass:2
+phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs"

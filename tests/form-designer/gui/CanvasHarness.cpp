@@ -14,6 +14,7 @@
 #include <wx/sizer.h>
 
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -180,10 +181,40 @@ CCtrlBase* CCanvasFixture::AddTopSizer()
   return Add(nullptr, CCtrlBase::ctrlVerticalSizer);
 }
 
+namespace {
+
+void CountFrame(int* pFrames)
+{
+  ++*pFrames;
+}
+
+// The toolkit applies a control's new style and allocates the sizes asked
+// for in a frame of the window's clock, not when asked: on a busy machine
+// a few turns of the loop may pass without one. Two frames, since the
+// sizes the first allocates lay the window out again.
+bool WaitForFrames(wxWindow& tWindow)
+{
+  GtkWidget* pWidget = tWindow.GetHandle();
+  GdkFrameClock* pClock = gtk_widget_get_mapped(pWidget) ? gtk_widget_get_frame_clock(pWidget) : nullptr;
+  if (pClock == nullptr)
+    return true;
+  int nFrames = 0;
+  const gulong nHandler = g_signal_connect_swapped(pClock, "after-paint", G_CALLBACK(CountFrame), &nFrames);
+  const bool bDone = WaitFor([&] {
+    gdk_frame_clock_request_phase(pClock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
+    return nFrames >= 2;
+  });
+  g_signal_handler_disconnect(pClock, nHandler);
+  return bDone;
+}
+
+} // namespace
+
 void CCanvasFixture::Settle()
 {
   m_pWindow->Layout();
   m_pWindow->Update();
+  EXPECT_TRUE(WaitForFrames(*m_pWindow)) << "the window's clock drew no frame";
   for (int i = 0; i < 10; ++i)
   {
     wxYield();

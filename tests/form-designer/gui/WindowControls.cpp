@@ -6,6 +6,7 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -34,6 +35,11 @@ public:
     ASSERT_TRUE(wxEntryStart(nArgc, aArgv)) << "no display";
     wxTheApp->CallOnInit();
     wxSetAssertHandler(OnAssert);
+    // The theme animates a change of style: a control given a larger font
+    // grows to it over some 200 ms of frames, so what the canvas measures,
+    // and what size the toolkit then allocates, would depend on how far the
+    // animation had come. The tests measure the style itself.
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
   }
   void TearDown() override { wxEntryCleanup(); }
 };

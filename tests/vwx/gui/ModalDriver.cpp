@@ -109,6 +109,15 @@ void CModalDriver::OnTick(wxTimerEvent& /*event*/)
   Advance(*m_aRunning.back());
 }
 
+// A user acts only on a dialog that is on the screen and takes input: the
+// application disables the one modal dialog while the GUI thread waits
+// (a server call of a node refresh at idle, say) and enables it at the
+// next idle pass, and a press meanwhile would be lost.
+bool CModalDriver::TakesInput(wxDialog& tDialog)
+{
+  return tDialog.IsShownOnScreen() && tDialog.IsEnabled();
+}
+
 // Steps run as events posted to the dialog, not inside the timer's own
 // callback: a step that opens a nested dialog would otherwise block the
 // timer that has to drive it.
@@ -120,22 +129,15 @@ void CModalDriver::Advance(TRun& tRun)
     return;
   if (tRun.nNext < tRun.aSteps.size())
   {
-    if (pDialog->IsShownOnScreen())
+    if (TakesInput(*pDialog))
     {
       std::shared_ptr<TRun> pRun = m_aRunning.back();
-      TStep pfnStep = tRun.aSteps[tRun.nNext++];
       tRun.bStepPosted = true;
-      // Marked done only afterwards: a step that lets the loop run (a
-      // screenshot waiting for the paint) must not see the next one start.
-      pDialog->CallAfter([pRun, pfnStep] {
-        pfnStep(*pRun->pDialog);
-        pRun->bStepPosted = false;
-        pRun->nTicks = 0;
-      });
+      pDialog->CallAfter([pRun] { RunNextStep(*pRun); });
     }
     else if (tRun.nTicks > GIVE_UP_TICKS)
     {
-      ADD_FAILURE() << "the dialog \"" << pDialog->GetTitle().utf8_string() << "\" never came up";
+      ADD_FAILURE() << "the dialog \"" << pDialog->GetTitle().utf8_string() << "\" never came up or never took input";
       pDialog->EndModal(wxID_CANCEL);
     }
     return;
@@ -147,6 +149,22 @@ void CModalDriver::Advance(TRun& tRun)
       ADD_FAILURE() << "the dialog \"" << pDialog->GetTitle().utf8_string() << "\" was left open";
     pDialog->EndModal(wxID_CANCEL);
   }
+}
+
+// Between the tick that posted it and now the dialog may have stopped
+// taking input (a wait begun by an event handled in between): the step
+// then waits for a later tick. Marked done only afterwards: a step that
+// lets the loop run (a screenshot waiting for the paint) must not see the
+// next one start.
+void CModalDriver::RunNextStep(TRun& tRun)
+{
+  if (TakesInput(*tRun.pDialog))
+  {
+    const TStep pfnStep = tRun.aSteps[tRun.nNext++];
+    pfnStep(*tRun.pDialog);
+    tRun.nTicks = 0;
+  }
+  tRun.bStepPosted = false;
 }
 
 CModalDriver::TStep CModalDriver::Press(const char* pszName)

@@ -3,9 +3,9 @@
 // Actions are queued before the dialog is shown and taken in order, one per
 // dialog: an answer returns at once without showing the dialog (the way to
 // answer the toolkit's own message box), a script runs its steps on later
-// loop turns once the dialog is on the screen. A dialog no action was
-// queued for, or one a script leaves open, fails the test and is cancelled,
-// so a test never hangs on a window nobody answers.
+// loop turns while the dialog is on the screen and takes input. A dialog no
+// action was queued for, or one a script leaves open, fails the test and is
+// cancelled, so a test never hangs on a window nobody answers.
 
 #include <wx/modalhook.h>
 #include <wx/timer.h>
@@ -35,7 +35,8 @@ public:
   // The next dialog returns nAnswer from ShowModal without being shown;
   // pfnInspect sees it first.
   void Answer(int nAnswer, const TStep& pfnInspect = TStep());
-  // The next dialog runs the steps, one per loop turn, once it is shown.
+  // The next dialog runs the steps, one per loop turn, each once it is
+  // shown and enabled.
   // The last one is expected to end the dialog.
   void Script(const std::vector<TStep>& aSteps);
 
@@ -86,6 +87,8 @@ private:
 
   void OnTick(wxTimerEvent& event);
   void Advance(TRun& tRun);
+  static bool TakesInput(wxDialog& tDialog);
+  static void RunNextStep(TRun& tRun);
 
   std::deque<TAction> m_aQueue;
   std::vector<std::shared_ptr<TRun>> m_aRunning;
