@@ -86,9 +86,11 @@ phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench &
 # docs/conventions.md ("Tests") asks: a case that leaves windows, toolkit
 # state or variables to the next fails here, where CTest's process a case
 # hides it. A toolkit warning fails the run too. The four take about 25 s
-# together. test-vwx-gui is not among them yet: run whole it fails nine cases
-# and crashes after some 300 (a toolkit restart gives the dialogs' XRC names
-# new ids that their event tables do not know, and other leftovers).
+# together. test-vwx-gui is not among them yet: run whole it crashes in the
+# toolkit's drawing of a list's header buttons once the toolkit has been
+# restarted in the process (the toolkit keeps the widgets it draws them with
+# past its own clean-up), and the kit tests share one hosted client, whose
+# frame keeps the theme and options of the first test's HOME.
 whole_run() {
   local program=$1 log status=0
   log=$(mktemp)

@@ -170,6 +170,11 @@ private:
 
 void RunMode(CApplication::TAppMode nMode)
 {
+  // A hosted runtime still up ends first: its application holds a hidden
+  // frame made for mode 2, which OnInit would take for a finished start,
+  // so the full client would show no frame and choose no repository.
+  if (s_bInitialised)
+    StopToolkit();
   CApplication* pApp = StartToolkit();
   if (pApp == nullptr)
   {

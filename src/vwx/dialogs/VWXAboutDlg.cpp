@@ -22,16 +22,15 @@ const wchar_t CAboutDlg::PSZ_RES_ID[] = L"About";
 const wchar_t CAboutDlg::VERSION_TEXT[] = KOLVEX_VERSION_TEXT;
 const wchar_t CAboutDlg::NOTICE_LINE[] = KOLVEX_NOTICE_LINE;
 
-wxBEGIN_EVENT_TABLE(CAboutDlg, CDialog)
-  EVT_BUTTON(XRCID("btnClose"), CAboutDlg::OnCancel)
-wxEND_EVENT_TABLE()
-
 CAboutDlg::CAboutDlg(wxWindow* pParent)
   : m_pResource(std::make_unique<CResourceFile>(PSZ_RES_ID)), m_pHtmlWindow(nullptr), m_bCreated(false)
 {
   if (!m_pResource->CreateDialog(this, pParent))
     return;
   m_bCreated = true;
+  // The resource's button is bound here, not in a static table: its id is
+  // numbered afresh each time the application starts.
+  Bind(wxEVT_BUTTON, &CAboutDlg::OnCancel, this, XRCID("btnClose"));
   m_pHtmlWindow = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO,
                                    L"htmlWindow");
   CWindow::AttachCtrl(L"htmlInfo", m_pHtmlWindow);

@@ -40,8 +40,6 @@ private:
   std::unique_ptr<CResourceFile> m_pResource;
   wxHtmlWindow* m_pHtmlWindow;
   bool m_bCreated;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -20,8 +20,6 @@ const wchar_t RESOURCE[] = L"WorkspaceFolderDlg";
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CFileMoveDlg, CDialog)
-  EVT_BUTTON(XRCID("btnOK"), CFileMoveDlg::OnOK)
-  EVT_BUTTON(XRCID("btnCancel"), CFileMoveDlg::OnCancel)
   EVT_TREE_SEL_CHANGED(wxID_ANY, CFileMoveDlg::OnTreeSelChanged)
 wxEND_EVENT_TABLE()
 
@@ -41,6 +39,10 @@ CFileMoveDlg::CFileMoveDlg(wxWindow* pParent, const VRW::CWorkspacePtr& workspac
     wxLogError(L"Failed to load the dialog resource '%s'", RESOURCE);
     return;
   }
+  // The resource's buttons are bound here, not in the static table: their
+  // ids are numbered afresh each time the application starts.
+  Bind(wxEVT_BUTTON, &CFileMoveDlg::OnOK, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &CFileMoveDlg::OnCancel, this, XRCID("btnCancel"));
   m_pDirectory = wxDynamicCast(FindWindow(XRCID("edtDirectory")), wxTextCtrl);
   m_pOK = FindWindow(XRCID("btnOK"));
   m_pTree = new CStreamFolderTreeCtrl(this, workspace, true, false);

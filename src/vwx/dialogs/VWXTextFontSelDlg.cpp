@@ -42,15 +42,6 @@ wxCheckBox* HatchBox(wxWindow* pDialog)
 
 const wchar_t CTextFontSelDlg::PSZ_RES_ID[] = L"FileTypeFontsSelectDlg";
 
-wxBEGIN_EVENT_TABLE(CTextFontSelDlg, CDialog)
-  EVT_BUTTON(XRCID("btnOK"), CTextFontSelDlg::OnOK)
-  EVT_BUTTON(XRCID("btnCancel"), CTextFontSelDlg::OnCancel)
-  EVT_BUTTON(XRCID("btnSelectTextFont"), CTextFontSelDlg::OnSelectTextFont)
-  EVT_BUTTON(XRCID("btnSelectTextColour"), CTextFontSelDlg::OnSelectTextColour)
-  EVT_BUTTON(XRCID("btnSelectBackgroundColour"), CTextFontSelDlg::OnSelectBackgroundColour)
-  EVT_CHECKBOX(XRCID("chkCrosshatchBackground"), CTextFontSelDlg::OnCheckCrosshatch)
-wxEND_EVENT_TABLE()
-
 CTextFontSelDlg::CTextFontSelDlg(wxWindow* pParent, const VCM::CString& strTitle, const VCM::CString& strPreviewText,
                                  const VRO::CFontsInfo& tFonts, int nPointSize)
   : m_pPreview(nullptr), m_tFonts(tFonts), m_nPointSize(nPointSize)
@@ -66,6 +57,7 @@ CTextFontSelDlg::CTextFontSelDlg(wxWindow* pParent, const VCM::CString& strTitle
     wxLogError(L"Failed to load the dialog resource '%s'", PSZ_RES_ID);
     return;
   }
+  BindControls();
   SetTitle(strTitle);
   CreatePreview(strPreviewText);
   if (wxCheckBox* pHatch = HatchBox(this))
@@ -75,6 +67,18 @@ CTextFontSelDlg::CTextFontSelDlg(wxWindow* pParent, const VCM::CString& strTitle
 }
 
 CTextFontSelDlg::~CTextFontSelDlg() {}
+
+void CTextFontSelDlg::BindControls()
+{
+  // The resource's controls are bound here, not in a static table: their ids
+  // are numbered afresh each time the application starts.
+  Bind(wxEVT_BUTTON, &CTextFontSelDlg::OnOK, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &CTextFontSelDlg::OnCancel, this, XRCID("btnCancel"));
+  Bind(wxEVT_BUTTON, &CTextFontSelDlg::OnSelectTextFont, this, XRCID("btnSelectTextFont"));
+  Bind(wxEVT_BUTTON, &CTextFontSelDlg::OnSelectTextColour, this, XRCID("btnSelectTextColour"));
+  Bind(wxEVT_BUTTON, &CTextFontSelDlg::OnSelectBackgroundColour, this, XRCID("btnSelectBackgroundColour"));
+  Bind(wxEVT_CHECKBOX, &CTextFontSelDlg::OnCheckCrosshatch, this, XRCID("chkCrosshatchBackground"));
+}
 
 void CTextFontSelDlg::CreatePreview(const VCM::CString& strPreviewText)
 {

@@ -52,6 +52,7 @@ protected:
   virtual bool ChooseColour(wxColourData& tData);
 
 private:
+  void BindControls();
   void CreatePreview(const VCM::CString& strPreviewText);
   // The record's colour as the colour dialog's opaque start; the choice
   // back into the record, or false when the dialog was cancelled.
@@ -62,8 +63,6 @@ private:
   CTextPreviewCtrl* m_pPreview;
   VRO::CFontsInfo m_tFonts;
   int m_nPointSize;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

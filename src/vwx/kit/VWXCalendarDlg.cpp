@@ -9,15 +9,14 @@ namespace VWX {
 
 const wchar_t CCalendarDlg::PSZ_RES_ID[] = L"Calendar";
 
-wxBEGIN_EVENT_TABLE(CCalendarDlg, CDialog)
-  EVT_BUTTON(XRCID("btnOK"), CCalendarDlg::OnOK)
-  EVT_BUTTON(XRCID("btnCancel"), CCalendarDlg::OnCancel)
-wxEND_EVENT_TABLE()
-
 CCalendarDlg::CCalendarDlg(wxWindow* pParent, const wxDateTime& tDate)
   : m_tResource(PSZ_RES_ID), m_pCalendar(nullptr)
 {
   m_tResource.CreateDialog(this, pParent);
+  // The resource's buttons are bound here, not in the static table: their
+  // ids are numbered afresh each time the application starts.
+  Bind(wxEVT_BUTTON, &CCalendarDlg::OnOK, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &CCalendarDlg::OnCancel, this, XRCID("btnCancel"));
   m_pCalendar = wxDynamicCast(FindWindow(XRCID("calCalendar")), wxCalendarCtrl);
   if (m_pCalendar != nullptr)
     m_pCalendar->SetDate(tDate);

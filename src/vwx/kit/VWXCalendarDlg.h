@@ -31,8 +31,6 @@ public:
 private:
   CResourceFile m_tResource;
   wxCalendarCtrl* m_pCalendar;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -23,8 +23,6 @@ const int HELP_SECTION = 2;
 const wchar_t CGotoLineDlg::PSZ_RES_ID[] = L"GotoLine";
 
 wxBEGIN_EVENT_TABLE(CGotoLineDlg, CDialog)
-  EVT_BUTTON(XRCID("btnOK"), CGotoLineDlg::OnOk)
-  EVT_BUTTON(XRCID("btnCancel"), CGotoLineDlg::OnCancel)
   EVT_HELP(wxID_ANY, CGotoLineDlg::OnHelp)
 wxEND_EVENT_TABLE()
 
@@ -32,6 +30,10 @@ CGotoLineDlg::CGotoLineDlg(wxWindow* pParent) : m_tResource(PSZ_RES_ID), m_nMaxL
 {
   if (!m_tResource.CreateDialog(this, pParent))
     return;
+  // The resource's buttons are bound here, not in the static table: their
+  // ids are numbered afresh each time the application starts.
+  Bind(wxEVT_BUTTON, &CGotoLineDlg::OnOk, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &CGotoLineDlg::OnCancel, this, XRCID("btnCancel"));
   if (wxTextCtrl* pLine = wxDynamicCast(FindWindow(XRCID("edtLineNo")), wxTextCtrl))
     pLine->SetValidator(wxTextValidator(wxFILTER_NUMERIC, &m_strLine));
   if (wxButton* pOK = wxDynamicCast(FindWindow(XRCID("btnOK")), wxButton))

@@ -9,13 +9,6 @@ namespace VWX {
 
 const wchar_t CYesToAllDlg::PSZ_RES_ID[] = L"YesToAllDlg";
 
-wxBEGIN_EVENT_TABLE(CYesToAllDlg, CDialog)
-  EVT_BUTTON(XRCID("btnYes"), CYesToAllDlg::OnButton)
-  EVT_BUTTON(XRCID("btnYesToAll"), CYesToAllDlg::OnButton)
-  EVT_BUTTON(XRCID("btnNo"), CYesToAllDlg::OnButton)
-  EVT_BUTTON(XRCID("btnNoToAll"), CYesToAllDlg::OnButton)
-wxEND_EVENT_TABLE()
-
 CYesToAllDlg::CYesToAllDlg() {}
 
 CYesToAllDlg::CYesToAllDlg(wxWindow* pParent, const VCM::CString& strTitle, const VCM::CString& strMessage)
@@ -23,6 +16,10 @@ CYesToAllDlg::CYesToAllDlg(wxWindow* pParent, const VCM::CString& strTitle, cons
 {
   if (!m_pResource->CreateDialog(this, pParent))
     return;
+  // The resource's buttons are bound here, not in the static table: their
+  // ids are numbered afresh each time the application starts.
+  for (const char* pszButton : {"btnYes", "btnYesToAll", "btnNo", "btnNoToAll"})
+    Bind(wxEVT_BUTTON, &CYesToAllDlg::OnButton, this, XRCID(pszButton));
   SetTitle(strTitle);
   // The question is text, not a label with mnemonics: a file name may hold
   // an "&".

@@ -42,8 +42,6 @@ public:
 private:
   // None for the dialog made without a window.
   std::unique_ptr<CResourceFile> m_pResource;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

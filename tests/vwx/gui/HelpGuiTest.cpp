@@ -253,6 +253,12 @@ TEST_F(HelpTest, UserGuideThenAdminGuideInTheHelpWindow)
   }
   EXPECT_EQ(aBooks.GetCount(), 2u) << "a book is opened once";
   EXPECT_TRUE(m_pLog->GetErrors().empty()) << m_pLog->GetErrors().front();
+  // The hosted client outlives the test, and a help window left on the
+  // screen would be the visible frame of the tests after it.
+  wxWindow* pHelpFrame = pHelp->GetFrame();
+  pHelp->Quit();
+  wxTheApp->ProcessIdle();
+  EXPECT_EQ(wxTopLevelWindows.Find(pHelpFrame), nullptr);
 }
 
 // The full client, whose menu bar carries the accelerators.
