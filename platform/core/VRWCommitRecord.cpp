@@ -219,8 +219,9 @@ void CCommitRecord::Remove()
 {
   if (m_strFile.empty())
     return;
+  // Not synced: a record that comes back after a crash finds its row in
+  // the database, and its repair only lets go of what is already gone.
   unlink(m_strFile.c_str());
-  SyncFolder(FolderOf(m_strFile));
   m_strFile.clear();
   if (m_nFd >= 0)
     close(m_nFd);

@@ -73,6 +73,7 @@ void CCommitRepair::Run()
   if (strDB.empty())
     return;
   m_strRoot = m_workspace.GetRoot().GeneratePath(L'/', true).ToUTF8String();
+  ForgetFinished(strDB);
   for (const std::string& strFile : CCommitRecord::Find(strDB))
   {
     CCommitRecord record;
@@ -94,6 +95,21 @@ void CCommitRepair::Run()
       pConnection->DoDisplayInfoMsg(L"The workspace '%s' was repaired after a commit that was cut short: %u files "
                                     L"are as its database holds them.",
                                     m_workspace.GetDisplayName().wc_str(), static_cast<unsigned>(nFiles));
+  }
+}
+
+void CCommitRepair::ForgetFinished(const std::string& strDB)
+{
+  try
+  {
+    CWSDatabase& db = *m_workspace.GetDB();
+    for (const std::string& strID : db.CommitsDone())
+      if (!Exists(strDB + ".commit-" + strID))
+        db.ForgetCommit(strID);
+  }
+  catch (const VDB::EDatabaseError&)
+  {
+    // Rows left are asked only by a record of their id.
   }
 }
 

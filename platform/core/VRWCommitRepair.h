@@ -26,6 +26,8 @@ public:
   void Run();
 
 private:
+  // The rows of commits whose records are gone (they finished).
+  void ForgetFinished(const std::string& strDB);
   // The number of files the commit held.
   size_t Repair(CCommitRecord& record);
   void Finish(const CCommitRecord& record) const;

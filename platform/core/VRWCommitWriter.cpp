@@ -575,21 +575,11 @@ bool CCommitWriter::Run(bool bProgress)
   return true;
 }
 
-// The record goes before its row: a row without a record is only a row,
-// while a record without its row would be taken for a commit to undo.
+// The row stays until the workspace next opens (CCommitRepair), so that a
+// record that comes back after a crash still finds it.
 void CCommitWriter::Forget(CCommitRecord& record)
 {
   record.Remove();
-  if (m_strCommit.empty())
-    return;
-  try
-  {
-    m_workspace.GetDB()->ForgetCommit(m_strCommit);
-  }
-  catch (const VDB::EDatabaseError&)
-  {
-    // A row left behind names a commit no record names: it is never asked.
-  }
 }
 
 } // namespace VRW

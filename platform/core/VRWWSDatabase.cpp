@@ -113,6 +113,21 @@ bool CWSDatabase::IsCommitDone(const std::string& strID)
   return RunOnCommit("SELECT 1 FROM commit_done WHERE id = ?1", strID);
 }
 
+std::vector<std::string> CWSDatabase::CommitsDone()
+{
+  std::vector<std::string> aIDs;
+  sqlite3_stmt* pRaw = AcquireStatement("SELECT id FROM commit_done", nullptr);
+  std::unique_ptr<sqlite3_stmt, std::function<void(sqlite3_stmt*)>> statement(
+    pRaw, [this](sqlite3_stmt* p) { ReleaseStatement(p); });
+  int nResult = SQLITE_ROW;
+  while ((nResult = sqlite3_step(pRaw)) == SQLITE_ROW)
+    aIDs.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(pRaw, 0)),
+                      static_cast<size_t>(sqlite3_column_bytes(pRaw, 0)));
+  if (nResult != SQLITE_DONE)
+    ThrowError(nullptr, nResult);
+  return aIDs;
+}
+
 void CWSDatabase::ForgetCommit(const std::string& strID)
 {
   RunOnCommit("DELETE FROM commit_done WHERE id = ?1", strID);

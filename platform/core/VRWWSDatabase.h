@@ -122,6 +122,8 @@ public:
   void NoteCommitDone(const std::string& strID);
   bool IsCommitDone(const std::string& strID);
   void ForgetCommit(const std::string& strID);
+  // Every id the table holds.
+  std::vector<std::string> CommitsDone();
 
   // Rows this connection changed that no listing shows (stamps renewed,
   // CStampRenewal): CDatabaseStamp leaves them out of its count.

@@ -278,7 +278,7 @@ TEST_F(ChangeKilledCommitTest, AClientKilledInsideTheCommitIsRepairedAtTheNextOp
   std::mt19937 random(20261229u);
   int nInside = 0;
   int nRecorded = 0;
-  for (int nTry = 0; nInside < KILLS && nTry < 3 * KILLS; ++nTry)
+  for (int nTry = 0; nInside < KILLS && nTry < 5 * KILLS; ++nTry)
   {
     SCOPED_TRACE("kill " + std::to_string(nTry));
     // Each kill in its own tenth of the commit's time, at random within it.
@@ -299,8 +299,12 @@ TEST_F(ChangeKilledCommitTest, AClientKilledInsideTheCommitIsRepairedAtTheNextOp
     {
       EXPECT_NE(Repairs().back().find(L"'Main'"), std::wstring::npos) << "the row names the workspace";
     }
+    // A commit that finished first ran faster than the one timed (a
+    // machine less busy): the later kills come sooner.
     if (strOut.find("committed") == std::string::npos)
       ++nInside;
+    else
+      tCommit = tCommit * 3 / 4;
     nRecorded += nRecords > 0 ? 1 : 0;
     const size_t nCheckedOut = DatabaseCheckOuts(ws);
     ASSERT_TRUE(nCheckedOut == 1 || nCheckedOut == static_cast<size_t>(FILE_COUNT + 1)) << nCheckedOut;
