@@ -13,6 +13,7 @@
 #include "VROReposViewProxy.h"
 #include "VRWCommitFailed.h"
 #include "VRWCommitPlan.h"
+#include "VRWCommitRecord.h"
 #include "VRWDiskJournal.h"
 #include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
@@ -29,6 +30,7 @@
 #include <thread>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace KOLVEX {
@@ -186,6 +188,7 @@ bool CCommitWriter::RunDisk(CDiskJournal& journal, const std::vector<size_t>& aS
   for (size_t nStep : aSteps)
   {
     const CCommitPlan::TDiskStep& step = m_plan.DiskSteps()[nStep];
+    journal.SetStep(nStep);
     bool bOk = false;
     switch (step.eKind)
     {
@@ -327,6 +330,8 @@ bool CCommitWriter::WriteDatabase(const std::function<bool()>& fnDiskDone)
   // The rows stay only when the disk took every step.
   if (!fnDiskDone())
     return false;
+  if (!m_strCommit.empty())
+    db.NoteCommitDone(m_strCommit);
   if (pTransaction)
     pTransaction->Commit();
   return true;
@@ -353,7 +358,10 @@ public:
   {
     const std::vector<std::vector<size_t>> aParts = Share(writer.m_plan.DiskSteps(), bOnThreads ? THREADS : 1);
     for (size_t n = 0; n < aParts.size(); ++n)
+    {
       m_aJournals.push_back(std::make_unique<CDiskJournal>(strRoot));
+      m_aJournals.back()->SetCommit(writer.m_strCommit);
+    }
     m_aDone.assign(aParts.size(), 0);
     if (bOnThreads)
     {
@@ -457,6 +465,28 @@ private:
   std::vector<char> m_aDone;
 };
 
+bool CCommitWriter::Record(CCommitRecord& record)
+{
+  m_strCommit.clear();
+  if (m_plan.ServerSteps().empty() && m_plan.DiskSteps().empty())
+    return true;
+  std::vector<CCommitRecord::TServer> aServer;
+  for (const CCommitPlan::TServerStep& step : m_plan.ServerSteps())
+    aServer.push_back({static_cast<uint8_t>(step.eKind), step.nFileID});
+  std::vector<CCommitRecord::TDisk> aDisk;
+  for (const CCommitPlan::TDiskStep& step : m_plan.DiskSteps())
+  {
+    struct stat info;
+    const bool bExisted = lstat(step.strPath.c_str(), &info) == 0;
+    aDisk.push_back({static_cast<uint8_t>(step.eKind), bExisted,
+                     bExisted ? static_cast<uint32_t>(info.st_mode & 07777) : 0u, step.strPath, step.strOther});
+  }
+  if (!record.Write(m_workspace.GetDBPath().ToUTF8String(), std::move(aServer), std::move(aDisk)))
+    return false;
+  m_strCommit = record.ID();
+  return true;
+}
+
 bool CCommitWriter::Run(bool bProgress)
 {
   m_bProgress = bProgress;
@@ -475,6 +505,13 @@ bool CCommitWriter::Run(bool bProgress)
   VRO::CReposView* pView = view.IsOk() ? view.GetObject() : nullptr;
   std::vector<size_t> aDone;
   Progress(0);
+  CCommitRecord record;
+  if (!Record(record))
+  {
+    Report(ECommitFailed(VCM::CString(L"Its record beside the workspace database cannot be written.")));
+    Progress(3);
+    return false;
+  }
   bool bServer = false;
   try
   {
@@ -488,6 +525,7 @@ bool CCommitWriter::Run(bool bProgress)
   if (!bServer)
   {
     UndoServer(pView, aDone);
+    record.Remove();
     Progress(3);
     return false;
   }
@@ -496,11 +534,15 @@ bool CCommitWriter::Run(bool bProgress)
   // writes: they go on beside it, on threads of their own, and the
   // database's rows are committed only once every one of them was taken.
   CDiskSteps disk(*this, RealRoot(m_workspace), CanOverlap());
-  if (!disk.IsRunning() && !disk.Wait())
-  {
+  const auto undo = [&]() {
     disk.Rollback();
     UndoServer(pView, aDone);
+    record.Remove();
     Progress(3);
+  };
+  if (!disk.IsRunning() && !disk.Wait())
+  {
+    undo();
     return false;
   }
   Progress(2);
@@ -511,31 +553,33 @@ bool CCommitWriter::Run(bool bProgress)
   }
   catch (const VDB::EDatabaseError&)
   {
-    disk.Rollback();
-    UndoServer(pView, aDone);
-    Progress(3);
+    undo();
     throw;
   }
   catch (const EBaseException&)
   {
-    disk.Rollback();
-    UndoServer(pView, aDone);
-    Progress(3);
+    undo();
     return false;
   }
   if (!bWritten)
   {
-    disk.Rollback();
-    UndoServer(pView, aDone);
-    Progress(3);
+    undo();
     return false;
   }
   disk.Finish();
+  Forget(record);
   for (const CCommitPlan::TServerStep& step : m_plan.ServerSteps())
     if (!IsChangingStep(step))
       m_workspace.GetServerFileStatus().SetLockedByMe(step.nFileID, step.eKind == CCommitPlan::TServerStep::kLock);
   Progress(3);
   return true;
+}
+
+// The row stays until the workspace next opens (CCommitRepair), so that a
+// record that comes back after a crash still finds it.
+void CCommitWriter::Forget(CCommitRecord& record)
+{
+  record.Remove();
 }
 
 } // namespace VRW

@@ -3,10 +3,13 @@
 // as being changed), then the disk through a journal, then the database in
 // one transaction. When a step fails, what was done before it is undone in
 // the opposite order, so a failing commit changes neither disk, database
-// nor server.
+// nor server. A record of the steps (CCommitRecord) lies beside the
+// database from before the server is told until the transaction is done,
+// so that a commit cut short is repaired when the workspace next opens.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace KOLVEX {
@@ -18,6 +21,7 @@ class CReposView;
 namespace VRW {
 
 class CCommitPlan;
+class CCommitRecord;
 class CDiskJournal;
 class CWorkspace;
 
@@ -51,10 +55,17 @@ private:
   bool WriteDatabase(const std::function<bool()>& fnDiskDone);
   bool StoreContents();
   void Progress(int nStep);
+  // What the commit is about to do, on disk beside the database before the
+  // server is told; true when there is nothing to record or it is written.
+  bool Record(CCommitRecord& record);
+  // The finished commit's record and its row gone.
+  void Forget(CCommitRecord& record);
 
   CWorkspace& m_workspace;
   const CCommitPlan& m_plan;
   bool m_bProgress = false;
+  // The id of the commit's record, empty when it needs none.
+  std::string m_strCommit;
 };
 
 } // namespace VRW

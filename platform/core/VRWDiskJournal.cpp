@@ -24,9 +24,25 @@ std::string FolderOf(const std::string& strPath)
   return nSlash == std::string::npos || nSlash == 0 ? std::string("/") : strPath.substr(0, nSlash);
 }
 
-// A free temporary name beside the path.
-std::string TempBeside(const std::string& strPath, const char* pszKind)
+} // namespace
+
+std::string CDiskJournal::NameBeside(const std::string& strPath, const char* pszKind, const std::string& strID,
+                                     size_t nStep)
 {
+  return FolderOf(strPath) + "/.kolvex-" + pszKind + "-" + strID + "-" + std::to_string(nStep);
+}
+
+std::string CDiskJournal::TempBeside(const std::string& strPath, const char* pszKind) const
+{
+  if (!m_strCommit.empty())
+  {
+    const std::string strName = NameBeside(strPath, pszKind, m_strCommit, m_nStep);
+    const int nFd = open(strName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (nFd < 0)
+      return std::string();
+    close(nFd);
+    return strName;
+  }
   std::string strTemplate = FolderOf(strPath) + "/.kolvex-" + pszKind + "-XXXXXX";
   const int nFd = mkstemp(&strTemplate[0]);
   if (nFd < 0)
@@ -34,8 +50,6 @@ std::string TempBeside(const std::string& strPath, const char* pszKind)
   close(nFd);
   return strTemplate;
 }
-
-} // namespace
 
 CDiskJournal::~CDiskJournal()
 {

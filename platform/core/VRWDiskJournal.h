@@ -51,6 +51,14 @@ public:
   // folders left for the end that are empty, in the order they were asked.
   void Finish();
 
+  // What it puts aside is named after the commit's id and the step's
+  // number, so that a commit cut short can be repaired (CCommitRepair);
+  // without an id it takes free random names.
+  void SetCommit(const std::string& strID) { m_strCommit = strID; }
+  void SetStep(size_t nStep) { m_nStep = nStep; }
+  static std::string NameBeside(const std::string& strPath, const char* pszKind, const std::string& strID,
+                                size_t nStep);
+
   // The modification time and size of a file, false when it is missing.
   static bool Stat(const std::string& strPath, time_t& nTime, off_t& nSize);
 
@@ -77,6 +85,9 @@ private:
   // Whether the path's folder lies inside the root; a folder found inside
   // stays so for the commit unless a step of this journal moves folders.
   bool Inside(const std::string& strPath);
+  // A fresh file beside the path, of that kind ("aside", "put"); empty
+  // when none can be made.
+  std::string TempBeside(const std::string& strPath, const char* pszKind) const;
   // Moves the file aside; strAside receives its temporary name.
   bool PutAside(const std::string& strPath, std::string& strAside);
 
@@ -87,6 +98,8 @@ private:
   // Thousands of mode changes in one folder look up one name each.
   CHeldFolder m_folder;
   bool m_bDone = false;
+  std::string m_strCommit;
+  size_t m_nStep = 0;
 };
 
 } // namespace VRW

@@ -3,7 +3,11 @@
 #include "TDBThrowExcept.h"
 #include "VDBDatabaseError.h"
 
+#include <sqlite3.h>
+
 #include <cerrno>
+#include <functional>
+#include <memory>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -53,6 +57,7 @@ void CWSDatabase::OpenFile(const std::string& strPath)
     MakePrivateFolder(strPath.substr(0, nSlash));
   Open(VCM::CString::FromUTF8Strict(strPath), 0600);
   m_content.Prepare();
+  Execute("CREATE TABLE IF NOT EXISTS commit_done (id TEXT PRIMARY KEY)", nullptr);
 }
 
 bool CWSDatabase::GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record)
@@ -81,6 +86,52 @@ void CWSDatabase::CheckAddFault(VDB::CTable* pTable)
 {
   if (TDB::WriteFailsNow(TDB::ThrowExceptOnDBAdd()))
     Fault(pTable, L"an add");
+}
+
+bool CWSDatabase::RunOnCommit(const char* pszSQL, const std::string& strID)
+{
+  sqlite3_stmt* pRaw = AcquireStatement(pszSQL, nullptr);
+  std::unique_ptr<sqlite3_stmt, std::function<void(sqlite3_stmt*)>> statement(
+    pRaw, [this](sqlite3_stmt* p) { ReleaseStatement(p); });
+  sqlite3_bind_text(pRaw, 1, strID.data(), static_cast<int>(strID.size()), SQLITE_TRANSIENT);
+  const int nResult = sqlite3_step(pRaw);
+  if (nResult != SQLITE_ROW && nResult != SQLITE_DONE)
+    ThrowError(nullptr, nResult);
+  return nResult == SQLITE_ROW;
+}
+
+void CWSDatabase::NoteCommitDone(const std::string& strID)
+{
+  // No listing shows the row: the views that compare the database's state
+  // leave it out.
+  RunOnCommit("INSERT OR REPLACE INTO commit_done (id) VALUES (?1)", strID);
+  AddQuietChanges(sqlite3_changes(GetHandle()));
+}
+
+bool CWSDatabase::IsCommitDone(const std::string& strID)
+{
+  return RunOnCommit("SELECT 1 FROM commit_done WHERE id = ?1", strID);
+}
+
+std::vector<std::string> CWSDatabase::CommitsDone()
+{
+  std::vector<std::string> aIDs;
+  sqlite3_stmt* pRaw = AcquireStatement("SELECT id FROM commit_done", nullptr);
+  std::unique_ptr<sqlite3_stmt, std::function<void(sqlite3_stmt*)>> statement(
+    pRaw, [this](sqlite3_stmt* p) { ReleaseStatement(p); });
+  int nResult = SQLITE_ROW;
+  while ((nResult = sqlite3_step(pRaw)) == SQLITE_ROW)
+    aIDs.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(pRaw, 0)),
+                      static_cast<size_t>(sqlite3_column_bytes(pRaw, 0)));
+  if (nResult != SQLITE_DONE)
+    ThrowError(nullptr, nResult);
+  return aIDs;
+}
+
+void CWSDatabase::ForgetCommit(const std::string& strID)
+{
+  RunOnCommit("DELETE FROM commit_done WHERE id = ?1", strID);
+  AddQuietChanges(sqlite3_changes(GetHandle()));
 }
 
 } // namespace VRW

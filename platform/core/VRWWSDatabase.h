@@ -117,12 +117,23 @@ public:
 
   static void CheckAddFault(VDB::CTable* pTable);
 
+  // The commits this database took (CCommitRecord's ids): the row joins the
+  // commit's transaction, so it is there exactly when the commit's rows are.
+  void NoteCommitDone(const std::string& strID);
+  bool IsCommitDone(const std::string& strID);
+  void ForgetCommit(const std::string& strID);
+  // Every id the table holds.
+  std::vector<std::string> CommitsDone();
+
   // Rows this connection changed that no listing shows (stamps renewed,
   // CStampRenewal): CDatabaseStamp leaves them out of its count.
   int64_t GetQuietChanges() const { return m_nQuietChanges; }
   void AddQuietChanges(int64_t nChanges) { m_nQuietChanges += nChanges; }
 
 private:
+  // One statement of the commit table with the id bound: whether it gave a row.
+  bool RunOnCommit(const char* pszSQL, const std::string& strID);
+
   VDB::CFileTable m_files;
   VDB::CFileRevTable m_fileRevisions;
   VDB::CFolderTable m_folders;

@@ -6,6 +6,7 @@
 #include "VROReposViewProxy.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWChangeProxy.h"
+#include "VRWCommitRepair.h"
 #include "VRWFile.h"
 #include "VRWGenFileRevParams.h"
 #include "VRWInvalidWorkspacePath.h"
@@ -83,6 +84,15 @@ VCM::CString CWorkspace::GetDBPath() const
 }
 
 CWSDatabase* CWorkspace::GetDB()
+{
+  CWSDatabase* pDB = OpenDB();
+  // A commit cut short is finished or undone before the workspace is used.
+  if (!m_bRepairChecked.exchange(true))
+    CCommitRepair(*this).Run();
+  return pDB;
+}
+
+CWSDatabase* CWorkspace::OpenDB()
 {
   std::lock_guard<std::mutex> lock(m_dbMutex);
   std::unique_ptr<CWSDatabase>& pDB = m_mapDBs[std::this_thread::get_id()];

@@ -179,7 +179,9 @@ public:
   static std::string GetDBFile(const VDB::TMappingRecord& record);
   static std::string GetDBFile(const VDB::TMappingRecord& record, const VCM::CArray<VCM::CFilePath>& aLocal);
   // The calling thread's connection to the workspace database, opened on
-  // first use; throws EDatabaseError when it cannot be opened.
+  // first use; throws EDatabaseError when it cannot be opened. The first
+  // connection of the object repairs a commit that was cut short
+  // (CCommitRepair).
   CWSDatabase* GetDB();
   // Lets go of every thread's connection (before the file goes).
   void CloseDB();
@@ -301,7 +303,9 @@ private:
   std::atomic<uint32_t> m_nFlags{0};
   bool m_bDBInHome = false;
   VCM::CString m_strDBName;
+  CWSDatabase* OpenDB();
   std::mutex m_dbMutex;
+  std::atomic<bool> m_bRepairChecked{false};
   std::map<std::thread::id, std::unique_ptr<CWSDatabase>> m_mapDBs;
   bool m_bDetached = false;
   uint32_t m_nWorkspaceID = 0;

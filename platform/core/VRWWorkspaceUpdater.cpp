@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -51,6 +52,56 @@ std::string NameOf(const std::string& strPath)
   return nSlash == std::string::npos ? strPath : strPath.substr(nSlash + 1);
 }
 
+bool Exists(const std::string& strPath)
+{
+  struct stat info;
+  return lstat(strPath.c_str(), &info) == 0;
+}
+
+// A path from the server as a row can show it: bytes that are not UTF-8,
+// and NUL, written as escapes.
+VCM::CString Shown(const std::string& strPath)
+{
+  const VCM::CString strText = Text(strPath);
+  if ((!strText.empty() || strPath.empty()) && strPath.find('\0') == std::string::npos)
+    return strText;
+  VCM::CString strShown;
+  for (char c : strPath)
+  {
+    const unsigned char nByte = static_cast<unsigned char>(c);
+    if (nByte == 0)
+    {
+      strShown += L"\\0";
+      continue;
+    }
+    wchar_t szEscape[8];
+    swprintf(szEscape, 8, L"\\x%02x", nByte);
+    strShown += nByte >= 0x20 && nByte < 0x7F ? VCM::CString(wxString(static_cast<wchar_t>(nByte)))
+                                              : VCM::CString(szEscape);
+  }
+  return strShown;
+}
+
+const wchar_t* const NAME_UNUSABLE = L"The name cannot be used on this computer.";
+
+// Why the disk cannot take a file (or folder) at the local path, as far as
+// can be seen; empty when nothing on this side stands in the way.
+VCM::CString CannotWrite(const std::string& strLocal, bool bFolder)
+{
+  const std::string strParent = ParentOf(strLocal);
+  const long nNameMax = pathconf(strParent.empty() ? "/" : strParent.c_str(), _PC_NAME_MAX);
+  if (NameOf(strLocal).size() > static_cast<size_t>(nNameMax > 0 ? nNameMax : 255))
+    return NAME_UNUSABLE;
+  struct stat info;
+  if (lstat(strLocal.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) != bFolder))
+    return bFolder ? L"A file of that name is in its place." : L"A folder of that name is in its place.";
+  if (lstat(strParent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return L"Its folder is not on this computer.";
+  if (access(strParent.c_str(), W_OK | X_OK) != 0)
+    return L"Its folder cannot be written.";
+  return VCM::CString();
+}
+
 } // namespace
 
 CWorkspaceUpdater::CWorkspaceUpdater(CWorkspace& workspace, VRO::CReposView& view)
@@ -83,6 +134,10 @@ bool CWorkspaceUpdater::ExistingFoldersInside(const std::string& strMapRoot, con
     struct stat info;
     if (lstat(strPath.c_str(), &info) != 0)
       return errno == ENOENT;
+    // A file in a folder's place leads nowhere: what would go below it is
+    // left out when it is written.
+    if (S_ISREG(info.st_mode))
+      return true;
     if (!FolderInside(strPath, strMapRoot))
       return false;
   }
@@ -93,11 +148,23 @@ void CWorkspaceUpdater::Refuse(const std::string& strPath)
 {
   if (!m_setRefused.insert(strPath).second)
     return;
-  VCM::CString strShown;
-  for (char c : strPath)
-    strShown += c == 0 ? VCM::CString(L"\\0") : VCM::CString(wxString::FromUTF8(&c, 1));
   if (m_workspace.GetConnection() != nullptr)
-    m_workspace.GetConnection()->DoDisplayErrorMsg(L"Refused unsafe path '%s' from the server.", strShown.wc_str());
+    m_workspace.GetConnection()->DoDisplayErrorMsg(L"Refused unsafe path '%s' from the server.",
+                                                   Shown(strPath).wc_str());
+}
+
+void CWorkspaceUpdater::Skip(const WIRE::TFileItemRecord& item, const VCM::CString& strWhy)
+{
+  m_bSkipped = true;
+  if (item.kind == WIRE::TFileItemRecord::kFolder)
+    m_setSkippedFolders.insert(item.id);
+  // A path refused as unsafe has its row already.
+  if (m_setRefused.count(item.name) != 0 || m_workspace.GetConnection() == nullptr)
+    return;
+  const bool bFolder = item.kind == WIRE::TFileItemRecord::kFolder;
+  m_workspace.GetConnection()->DoDisplayWarningMsg(bFolder ? L"Failed to get folder '%s'. %s"
+                                                           : L"Failed to get file '%s'. %s",
+                                                   Shown(item.name).wc_str(), strWhy.wc_str());
 }
 
 bool CWorkspaceUpdater::LocalPath(const std::string& strStreamPath, std::string& strLocal, std::string& strMapRoot,
@@ -155,6 +222,12 @@ bool CWorkspaceUpdater::CheckAnswer(const std::vector<WIRE::TFileItemRecord>& aI
     const VCM::CString strName = Text(item.name);
     if (bRoot)
       continue;
+    // A name this computer cannot spell is left out, not the whole answer.
+    if (!item.name.empty() && strName.empty() && item.name.find('\0') == std::string::npos)
+    {
+      m_setUnusable.insert(item.id);
+      continue;
+    }
     if (item.name.empty() || strName.empty() || !CPathRules::SplitSafe(strName, aParts))
     {
       Refuse(item.name);
@@ -221,8 +294,11 @@ bool CWorkspaceUpdater::ApplyFolder(const WIRE::TFileItemRecord& item)
     {
       if (!CPathRules::MakeFoldersInside(strMapRoot, aItems, aItems.GetCount()))
       {
-        Refuse(item.name);
-        return false;
+        const VCM::CString strWhy = CannotWrite(strLocal, true);
+        if (strWhy.empty())
+          Refuse(item.name);
+        Skip(item, strWhy);
+        return true;
       }
     }
   }
@@ -264,8 +340,12 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
     m_setNewFiles.insert(item.id);
   if (!FolderInside(ParentOf(strLocal), strMapRoot))
   {
-    Refuse(item.name);
-    return false;
+    // A folder that leads out is refused, one that is not there left out.
+    const VCM::CString strWhy = CannotWrite(strLocal, false);
+    if (strWhy.empty() || Exists(ParentOf(strLocal)))
+      Refuse(item.name);
+    Skip(item, strWhy);
+    return true;
   }
   if (bKnown && !file.Deleted && CWorkspaceLister::IsModified(strLocal, file))
     return ApplyOverLocalChange(item, file, strLocal, strSHA1);
@@ -278,7 +358,7 @@ bool CWorkspaceUpdater::PlanFile(const WIRE::TFileItemRecord& item, TPlan& plan)
     time_t nTime = 0;
     CFileStamp stamp;
     if (!CRevisionFetch::WriteStored(*m_pDB, strSHA1, strLocal, &stamp, &nTime))
-      return false;
+      return SkipUnwritable(item, strLocal);
     RecordPlaced(item, file, nTime, stamp);
     return true;
   }
@@ -331,6 +411,15 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   m_pDB->Update(m_pDB->GetFileRevTable(), revision);
   if (pTransaction != nullptr)
     pTransaction->Commit();
+}
+
+bool CWorkspaceUpdater::SkipUnwritable(const WIRE::TFileItemRecord& item, const std::string& strLocal)
+{
+  const VCM::CString strWhy = CannotWrite(strLocal, false);
+  if (strWhy.empty())
+    return false;
+  Skip(item, strWhy);
+  return true;
 }
 
 bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
@@ -391,6 +480,16 @@ bool CWorkspaceUpdater::UpdateToLatest()
     const bool bFile = item.kind == WIRE::TFileItemRecord::kFile || item.kind == WIRE::TFileItemRecord::kDeletedFile;
     if (bFile && held.Holds(item))
       continue;
+    if (m_setUnusable.count(item.id) != 0)
+    {
+      Skip(item, NAME_UNUSABLE);
+      continue;
+    }
+    if (m_setSkippedFolders.count(item.parentId) != 0)
+    {
+      Skip(item, L"Its folder could not be written.");
+      continue;
+    }
     switch (item.kind)
     {
     case WIRE::TFileItemRecord::kFolder:
@@ -411,11 +510,16 @@ bool CWorkspaceUpdater::UpdateToLatest()
   }
   // The files whose bytes must come from the server, all in one stream of
   // requests.
+  std::vector<char> aPlaced(plan.aTargets.size(), 0);
   const size_t nFailed = CRevisionFetch(*m_pDB, m_view).Run(
     plan.aTargets, [&](size_t n, time_t nTime, const CFileStamp& stamp) {
       RecordPlaced(*plan.aItems[n], plan.aFiles[n], nTime, stamp);
+      aPlaced[n] = 1;
     });
-  bOk = nFailed == 0 && bOk;
+  // A file the disk would not take is left out; any other failure fails.
+  for (size_t n = 0; nFailed > 0 && n < aPlaced.size(); ++n)
+    if (aPlaced[n] == 0)
+      bOk = SkipUnwritable(*plan.aItems[n], plan.aTargets[n].strPath) && bOk;
   // Files being changed here are in conflict without holding the whole
   // workspace back: their change items keep the conflict.
   held.Save();
@@ -427,7 +531,7 @@ bool CWorkspaceUpdater::UpdateToLatest()
     m_pDB->PutFolderRevisions();
   // A file left as the disk holds it keeps the workspace behind the head,
   // so that the next update brings its change again.
-  if (!m_bConflicts)
+  if (!m_bConflicts && !m_bSkipped)
     stream.SyncChangesetID = nHead;
   stream.HeadChangesetID = nHead;
   stream.RootFolderID = nRootID;

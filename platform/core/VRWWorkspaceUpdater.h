@@ -3,8 +3,11 @@
 // changed files are fetched together, many pieces in flight, checked
 // against their SHA-1, kept in the content store and put in place
 // read-only (CRevisionFetch); files deleted on the server leave the disk;
-// the records and the root's sync changeset follow. An answer that names an unsafe path, or a folder that leads out
-// of the workspace, makes the update write nothing at all.
+// the records and the root's sync changeset follow. An answer that names an
+// unsafe path makes the update write nothing at all; a file or folder the
+// disk cannot take (a name too long or not UTF-8, a folder or file of its
+// name in the way, a folder that cannot be written or leads out) is left
+// out with a row naming it, and the rest is written.
 
 #include "VCMArray.h"
 #include "VCMString.h"
@@ -86,6 +89,13 @@ private:
   // Refuses the answer when one of its paths is unsafe or leads out.
   bool CheckAnswer(const std::vector<WIRE::TFileItemRecord>& aItems);
   void Refuse(const std::string& strPath);
+  // An item the disk cannot take: left out with a warning row naming it
+  // and why, the workspace kept behind the head so that the next update
+  // tries it again; a folder's items follow it out.
+  void Skip(const WIRE::TFileItemRecord& item, const VCM::CString& strWhy);
+  // Skip of a file whose write failed, when this side shows why; false
+  // (a failure of the update) when it does not.
+  bool SkipUnwritable(const WIRE::TFileItemRecord& item, const std::string& strLocal);
   bool ApplyFolder(const WIRE::TFileItemRecord& item);
   // Whether the folder's real path lies inside the map's folder; a folder
   // found inside stays so for the update unless it removes folders.
@@ -162,6 +172,10 @@ private:
   // A synchronisation to an older changeset keeps what the files' heads are.
   bool m_bKeepHeads = false;
   bool m_bKeepUnknownFiles = true;
+  // Items with names this computer cannot spell, and folders left out.
+  std::set<uint32_t> m_setUnusable;
+  std::set<uint32_t> m_setSkippedFolders;
+  bool m_bSkipped = false;
 };
 
 } // namespace VRW

@@ -6,11 +6,10 @@
 // were.
 
 #include "ChangeFixture.h"
+#include "CheckOutTally.h"
 
 #include "TDBThrowExcept.h"
 #include "TDBDatabaseError.h"
-
-#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +24,7 @@ const int FILE_COUNT = 16379;
 
 std::wstring Relative(int n)
 {
-  return L"big/d" + std::to_wstring(n / 1000) + L"/f" + std::to_wstring(n) + L".txt";
+  return BigFile(n);
 }
 
 class ChangeLargeCheckoutTest : public WorkspaceTest
@@ -34,17 +33,8 @@ protected:
   void SetUp() override
   {
     const std::string strImport = NewFolder("import");
-    mkdir((strImport + "/big").c_str(), 0755);
-    for (int i = 0; i < FILE_COUNT; ++i)
-    {
-      if (i % 1000 == 0)
-        mkdir((strImport + "/big/d" + std::to_string(i / 1000)).c_str(), 0755);
-      const std::string strPath = strImport + "/" + VCM::CString(Relative(i)).ToUTF8String();
-      const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ASSERT_GE(nFd, 0);
-      ASSERT_EQ(write(nFd, "x\n", 2), 2);
-      close(nFd);
-    }
+    WriteBigImport(strImport, FILE_COUNT);
+    ASSERT_FALSE(HasFatalFailure());
     Start("A", {"--import", std::to_string(DEMO_DEV) + ":" + strImport});
     m_strFolder = NewFolder("WA");
     m_tWorkspace = Workspaces().GetWorkspaceByID(AddMain(m_strFolder));
@@ -72,41 +62,9 @@ protected:
     return proxy->Commit(false);
   }
 
-  // How many files the server marks as being changed, read from its own
-  // store: its file status call answers one message's worth.
-  size_t ServerMarks()
-  {
-    const std::string strStore = m_tDir.File("server-data") + "/server.sqlite";
-    sqlite3* pHandle = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(strStore.c_str(), &pHandle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* pCount = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(pHandle, "SELECT count(DISTINCT file_id) FROM file_changing WHERE stream_id = 2", -1,
-                                 &pCount, nullptr),
-              SQLITE_OK);
-    const size_t nMarked = sqlite3_step(pCount) == SQLITE_ROW ? static_cast<size_t>(sqlite3_column_int(pCount, 0)) : 0;
-    sqlite3_finalize(pCount);
-    sqlite3_close(pHandle);
-    return nMarked;
-  }
-
-  size_t DatabaseCheckOuts()
-  {
-    size_t nCheckedOut = 0;
-    VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = m_tWorkspace.GetObject()->GetChangeItemProxy();
-    VDB::TChangeItemRecord item;
-    for (bool b = items->GetFirstItem(0, item); b; b = items->GetNextItem(item))
-      nCheckedOut += item.bCheckedOut ? 1 : 0;
-    return nCheckedOut;
-  }
-
-  // How many of the files have each write mode.
-  std::map<unsigned, size_t> WriteModes()
-  {
-    std::map<unsigned, size_t> mapModes;
-    for (int i = 0; i < FILE_COUNT; ++i)
-      ++mapModes[Mode(m_strFolder + "/" + VCM::CString(Relative(i)).ToUTF8String()) & 0222u];
-    return mapModes;
-  }
+  size_t ServerMarks() { return ServerMarksOfDemoDev(m_tDir.File("server-data")); }
+  size_t DatabaseCheckOuts() { return TEST::DatabaseCheckOuts(*m_tWorkspace.GetObject()); }
+  std::map<unsigned, size_t> WriteModes() { return TEST::WriteModes(m_strFolder, 0, FILE_COUNT - 1, Relative); }
 
   std::string m_strFolder;
   VRW::TObjectRef<VRW::CWorkspace> m_tWorkspace;

@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace KOLVEX {
@@ -309,20 +310,22 @@ TEST(WorkspaceUpdateGuiTest, QuietConflictsFailuresAndExceptionsLeaveTheViewAsIt
       EXPECT_NE(tErrors.aLines[0].find("Update ended: "), std::string::npos) << tErrors.aLines[0];
     }
     {
-      // An asynchronous update that fails (a folder stands where B's file
-      // is to be written) takes no task and gives the view back.
+      // An asynchronous update that fails (the folder B's file is to be
+      // written into is a link that leads out of the workspace: the answer
+      // is refused whole) takes no task and gives the view back.
       ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
       WriteFile(t.strFolderB + "/dir/b.txt", "B's dir b\n");
       ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes dir/b.txt"), 0u);
-      const std::string strFile = t.strFolderA + "/dir/b.txt";
-      ASSERT_EQ(std::remove(strFile.c_str()), 0);
-      ASSERT_EQ(::mkdir(strFile.c_str(), 0700), 0);
-      WriteFile(strFile + "/inside", "keeps the folder\n");
+      const std::string strFolder = t.strFolderA + "/dir";
+      const std::string strOutside = t.strFolderA + "-outside";
+      ASSERT_EQ(std::rename(strFolder.c_str(), strOutside.c_str()), 0);
+      ASSERT_EQ(::symlink(strOutside.c_str(), strFolder.c_str()), 0);
+      const std::string strBefore = ReadFile(strOutside + "/b.txt");
       CModalDriver tDriver;
       ASSERT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, true, 7, false));
       EXPECT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
       EXPECT_EQ(t.wsA.GetObject()->GetAssociatedTask(), 0u);
-      EXPECT_EQ(ReadFile(strFile + "/inside"), "keeps the folder\n");
+      EXPECT_EQ(ReadFile(strOutside + "/b.txt"), strBefore) << "nothing written outside";
     }
   });
 }
