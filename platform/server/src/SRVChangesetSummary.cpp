@@ -4,20 +4,30 @@
 
 namespace KOLVEX::SRV {
 
+namespace {
+
+std::string Head(const std::string& submitter, const std::string& itemType, const std::string& joins) {
+  return "SELECT c.id, c.id_text, c.description, " + submitter + ", c.item_count, c.stream_id, "
+         "c.display_text, IFNULL(k.client_name, ''), c.merge_change, " + itemType +
+         " FROM changeset c " + joins + "LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
+}
+
+}  // namespace
+
 std::string CChangesetSummary::Select() {
+  return Head(std::string(SubmitterColumns()) + ", IFNULL(u.time, 0)",
+              "IFNULL((SELECT MIN(sd.kind) FROM stream_data sd WHERE sd.stream_id = c.stream_id AND sd.kind IN "
+              "(2, 3) AND sd.repository_id = c.repository_id), 0), IFNULL(o.workspace_id, 0)",
+              "LEFT JOIN changeset_user u ON u.changeset_id = c.id LEFT JOIN user usr ON usr.id = u.user_id "
+              "LEFT JOIN changeset_origin o ON o.changeset_id = c.id ");
+}
+
+std::string CChangesetSummary::SelectOwn() { return Head("'', 0", "0, 0", ""); }
+
+const char* CChangesetSummary::SubmitterColumns() {
   // A submitter the user table no longer holds shows as its id; none (0)
   // as an empty name.
-  return "SELECT c.id, c.id_text, c.description, "
-         "CASE WHEN IFNULL(u.user_id, 0) = 0 THEN '' ELSE IFNULL(usr.name, CAST(u.user_id AS TEXT)) END, "
-         "IFNULL(u.time, 0), (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id), c.stream_id, "
-         "c.display_text, IFNULL(k.client_name, ''), "
-         "EXISTS (SELECT 1 FROM merge_log m WHERE m.changeset_id = c.id AND m.kind IN ('quick', 'clobber', 'auto')) "
-         "OR EXISTS (SELECT 1 FROM integration g WHERE g.dest_changeset = c.id), "
-         "IFNULL((SELECT MIN(sd.kind) FROM stream_data sd WHERE sd.stream_id = c.stream_id AND sd.kind IN (2, 3) "
-         "AND sd.repository_id = c.repository_id), 0), IFNULL(o.workspace_id, 0) "
-         "FROM changeset c LEFT JOIN changeset_user u ON u.changeset_id = c.id "
-         "LEFT JOIN user usr ON usr.id = u.user_id LEFT JOIN changeset_client k ON k.changeset_id = c.id "
-         "LEFT JOIN changeset_origin o ON o.changeset_id = c.id ";
+  return "CASE WHEN IFNULL(u.user_id, 0) = 0 THEN '' ELSE IFNULL(usr.name, CAST(u.user_id AS TEXT)) END";
 }
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {

@@ -17,6 +17,13 @@ public:
   // "SELECT ... FROM changeset c LEFT JOIN ... " to be followed by a
   // WHERE clause on c.
   static std::string Select();
+  // The same columns with only the changeset's own values and its client:
+  // the submitter's name, the time, the stream's item type and the
+  // workspace read '' and 0, for a caller that fills them in for many rows
+  // at once.
+  static std::string SelectOwn();
+  // The submitter's name from `changeset_user` u and `user` usr.
+  static const char* SubmitterColumns();
   static WIRE::TChangesetSummaryRecord Read(CStatement& rows);
   // A shelved, review or held changeset's row: id, description, time,
   // item count, stream, client name, owning user, owning workspace. Its ID

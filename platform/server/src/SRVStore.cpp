@@ -11,6 +11,7 @@
 
 #include "SRVChangeTable.h"
 #include "SRVChangesetOrigin.h"
+#include "SRVChangesetTally.h"
 #include "SRVProjectItems.h"
 #include "SRVChangesetClientTable.h"
 #include "SRVCurrentChangesetTable.h"
@@ -183,6 +184,7 @@ void CStore::CreateTables() {
   CMergeRules::CreateTables(m_db);
   CStreamAccess::CreateTables(m_db);
   CChangesetClientTable::CreateTables(m_db);
+  CChangesetTally::CreateTables(m_db);
   CShelvesetTable::CreateTables(m_db);
   CCurrentChangesetTable::CreateTables(m_db);
   CIssueSchema::CreateTables(m_db);
