@@ -32,23 +32,27 @@ const char* CChangesetSummary::SubmitterColumns() {
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
   WIRE::TChangesetSummaryRecord record;
+  Read(rows, record);
+  return record;
+}
+
+void CChangesetSummary::Read(const CStatement& rows, WIRE::TChangesetSummaryRecord& record) {
   record.id = static_cast<std::uint32_t>(rows.Int(0));
-  record.idText = rows.Text(1);
-  record.description = rows.Text(2);
-  record.user = rows.Text(3);
+  record.idText.assign(rows.TextView(1));
+  record.description.assign(rows.TextView(2));
+  record.user.assign(rows.TextView(3));
   record.time = static_cast<std::uint32_t>(rows.Int(4));
   record.itemCount = static_cast<std::uint32_t>(rows.Int(5));
   record.streamId = static_cast<std::uint32_t>(rows.Int(6));
-  record.displayText = rows.Text(7);
+  record.displayText.assign(rows.TextView(7));
   // The stand-in's reference numbers are the changesets' own.
   record.refNo = record.id;
-  record.clientName = rows.Text(8);
+  record.clientName.assign(rows.TextView(8));
   record.mergeChange = rows.Int(9) != 0;
   record.itemType = static_cast<std::uint32_t>(rows.Int(10));
   // The workspace it was submitted from, 0 for the seed's, merges and
   // clobbers.
   record.ownerWorkspaceId = static_cast<std::uint32_t>(rows.Int(11));
-  return record;
 }
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::ReadHeld(CStatement& rows) {

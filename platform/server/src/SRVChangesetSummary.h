@@ -25,6 +25,8 @@ public:
   // The submitter's name from `changeset_user` u and `user` usr.
   static const char* SubmitterColumns();
   static WIRE::TChangesetSummaryRecord Read(CStatement& rows);
+  // The same into a record read before, whose texts keep their room.
+  static void Read(const CStatement& rows, WIRE::TChangesetSummaryRecord& record);
   // A shelved, review or held changeset's row: id, description, time,
   // item count, stream, client name, owning user, owning workspace. Its ID
   // text and reference number are its number.

@@ -73,17 +73,19 @@ std::vector<TBytes> CStreamChangesetTable::List() {
   CBeside origins(m_db,
                   "SELECT changeset_id, workspace_id FROM changeset_origin WHERE changeset_id <= ?1 "
                   "ORDER BY changeset_id DESC");
+  WIRE::TChangesetSummaryRecord summary;
+  TBytes scratch;
   while (rows.Step()) {
-    WIRE::TChangesetSummaryRecord summary = CChangesetSummary::Read(rows);
+    CChangesetSummary::Read(rows, summary);
     if (const CStatement* submitter = submitters.Find(summary.id)) {
-      summary.user = submitter->Text(1);
+      summary.user.assign(submitter->TextView(1));
       summary.time = static_cast<std::uint32_t>(submitter->Int(2));
     }
     if (const CStatement* origin = origins.Find(summary.id)) {
       summary.ownerWorkspaceId = static_cast<std::uint32_t>(origin->Int(1));
     }
     summary.itemType = ItemType(summary.streamId);
-    records.push_back(RecordBytes(summary));
+    records.push_back(RecordBytes(summary, scratch));
   }
   if (m_query.withSource && m_query.streamId != 0) {
     AddSource(records);
