@@ -4,25 +4,21 @@
 
 namespace KOLVEX::SRV {
 
-namespace {
-
-std::string Head(const std::string& submitter, const std::string& itemType, const std::string& joins) {
-  return "SELECT c.id, c.id_text, c.description, " + submitter + ", c.item_count, c.stream_id, "
-         "c.display_text, IFNULL(k.client_name, ''), c.merge_change, " + itemType +
-         " FROM changeset c " + joins + "LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
-}
-
-}  // namespace
-
 std::string CChangesetSummary::Select() {
-  return Head(std::string(SubmitterColumns()) + ", IFNULL(u.time, 0)",
-              "IFNULL((SELECT MIN(sd.kind) FROM stream_data sd WHERE sd.stream_id = c.stream_id AND sd.kind IN "
-              "(2, 3) AND sd.repository_id = c.repository_id), 0), IFNULL(o.workspace_id, 0)",
-              "LEFT JOIN changeset_user u ON u.changeset_id = c.id LEFT JOIN user usr ON usr.id = u.user_id "
-              "LEFT JOIN changeset_origin o ON o.changeset_id = c.id ");
+  return std::string("SELECT c.id, c.id_text, c.description, ") + SubmitterColumns() +
+         ", IFNULL(u.time, 0), c.item_count, c.stream_id, c.display_text, IFNULL(k.client_name, ''), "
+         "c.merge_change, IFNULL((SELECT MIN(sd.kind) FROM stream_data sd WHERE sd.stream_id = c.stream_id AND "
+         "sd.kind IN (2, 3) AND sd.repository_id = c.repository_id), 0), IFNULL(o.workspace_id, 0) "
+         "FROM changeset c LEFT JOIN changeset_user u ON u.changeset_id = c.id "
+         "LEFT JOIN user usr ON usr.id = u.user_id LEFT JOIN changeset_client k ON k.changeset_id = c.id "
+         "LEFT JOIN changeset_origin o ON o.changeset_id = c.id ";
 }
 
-std::string CChangesetSummary::SelectOwn() { return Head("'', 0", "0, 0", ""); }
+std::string CChangesetSummary::SelectOwn() {
+  return "SELECT c.id, c.id_text, c.description, c.item_count, c.stream_id, c.display_text, "
+         "IFNULL(k.client_name, ''), c.merge_change FROM changeset c "
+         "LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
+}
 
 const char* CChangesetSummary::SubmitterColumns() {
   // A submitter the user table no longer holds shows as its id; none (0)
@@ -32,27 +28,39 @@ const char* CChangesetSummary::SubmitterColumns() {
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
   WIRE::TChangesetSummaryRecord record;
-  Read(rows, record);
-  return record;
-}
-
-void CChangesetSummary::Read(const CStatement& rows, WIRE::TChangesetSummaryRecord& record) {
   record.id = static_cast<std::uint32_t>(rows.Int(0));
-  record.idText.assign(rows.TextView(1));
-  record.description.assign(rows.TextView(2));
-  record.user.assign(rows.TextView(3));
+  record.idText = rows.Text(1);
+  record.description = rows.Text(2);
+  record.user = rows.Text(3);
   record.time = static_cast<std::uint32_t>(rows.Int(4));
   record.itemCount = static_cast<std::uint32_t>(rows.Int(5));
   record.streamId = static_cast<std::uint32_t>(rows.Int(6));
-  record.displayText.assign(rows.TextView(7));
+  record.displayText = rows.Text(7);
   // The stand-in's reference numbers are the changesets' own.
   record.refNo = record.id;
-  record.clientName.assign(rows.TextView(8));
+  record.clientName = rows.Text(8);
   record.mergeChange = rows.Int(9) != 0;
   record.itemType = static_cast<std::uint32_t>(rows.Int(10));
   // The workspace it was submitted from, 0 for the seed's, merges and
   // clobbers.
   record.ownerWorkspaceId = static_cast<std::uint32_t>(rows.Int(11));
+  return record;
+}
+
+void CChangesetSummary::ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryRecord& record) {
+  record.id = static_cast<std::uint32_t>(rows.Int(0));
+  record.idText.assign(rows.TextView(1));
+  record.description.assign(rows.TextView(2));
+  record.user.clear();
+  record.time = 0;
+  record.itemCount = static_cast<std::uint32_t>(rows.Int(3));
+  record.streamId = static_cast<std::uint32_t>(rows.Int(4));
+  record.displayText.assign(rows.TextView(5));
+  record.refNo = record.id;
+  record.clientName.assign(rows.TextView(6));
+  record.mergeChange = rows.Int(7) != 0;
+  record.itemType = 0;
+  record.ownerWorkspaceId = 0;
 }
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::ReadHeld(CStatement& rows) {

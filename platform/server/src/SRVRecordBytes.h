@@ -18,18 +18,6 @@ TBytes RecordBytes(const TRecord& record) {
   return bytes;
 }
 
-// The same, encoded in a buffer kept across many records, so that each
-// record's bytes are allocated once at their size.
-template <class TRecord>
-TBytes RecordBytes(const TRecord& record, TBytes& scratch) {
-  scratch.clear();
-  WIRE::CWriter writer(scratch);
-  if (!WIRE::CRecordCodec::Put(writer, record)) {
-    throw EStoreError("a record with more than 65535 ids cannot be sent");
-  }
-  return TBytes(scratch.begin(), scratch.end());
-}
-
 // The whole payload as one record; trailing bytes make it undecodable.
 template <class TRecord>
 TRecord ReadWhole(WIRE::CReader& reader) {

@@ -61,12 +61,14 @@ std::vector<TBytes> CStreamChangesetTable::List() {
   if (m_query.kind == kHistory && m_query.streamId == 0) {
     return records;
   }
-  CStatement rows(m_db, (CChangesetSummary::SelectOwn() +
-                         "WHERE c.repository_id = ?1 AND (?2 = 0 OR c.stream_id = ?2) AND (?3 = '' OR "
-                         "c.description LIKE ?4 ESCAPE '\\' OR c.id_text LIKE ?4 ESCAPE '\\' OR "
-                         "IFNULL(k.client_name, '') LIKE ?4 ESCAPE '\\') ORDER BY c.id DESC")
-                            .c_str());
-  rows.Bind(1, m_repositoryId).Bind(2, m_query.streamId).Bind(3, m_query.text).Bind(4, ContainsPattern(m_query.text));
+  CStatement rows(m_db, (CChangesetSummary::SelectOwn() + Condition() + " ORDER BY c.id DESC").c_str());
+  rows.Bind(1, m_repositoryId);
+  if (m_query.streamId != 0) {
+    rows.Bind(2, m_query.streamId);
+  }
+  if (!m_query.text.empty()) {
+    rows.Bind(3, ContainsPattern(m_query.text));
+  }
   CBeside submitters(m_db, std::string("SELECT u.changeset_id, ") + CChangesetSummary::SubmitterColumns() +
                                ", u.time FROM changeset_user u LEFT JOIN user usr ON usr.id = u.user_id "
                                "WHERE u.changeset_id <= ?1 ORDER BY u.changeset_id DESC");
@@ -74,9 +76,8 @@ std::vector<TBytes> CStreamChangesetTable::List() {
                   "SELECT changeset_id, workspace_id FROM changeset_origin WHERE changeset_id <= ?1 "
                   "ORDER BY changeset_id DESC");
   WIRE::TChangesetSummaryRecord summary;
-  TBytes scratch;
   while (rows.Step()) {
-    CChangesetSummary::Read(rows, summary);
+    CChangesetSummary::ReadOwn(rows, summary);
     if (const CStatement* submitter = submitters.Find(summary.id)) {
       summary.user.assign(submitter->TextView(1));
       summary.time = static_cast<std::uint32_t>(submitter->Int(2));
@@ -85,12 +86,26 @@ std::vector<TBytes> CStreamChangesetTable::List() {
       summary.ownerWorkspaceId = static_cast<std::uint32_t>(origin->Int(1));
     }
     summary.itemType = ItemType(summary.streamId);
-    records.push_back(RecordBytes(summary, scratch));
+    records.push_back(RecordBytes(summary));
   }
   if (m_query.withSource && m_query.streamId != 0) {
     AddSource(records);
   }
   return records;
+}
+
+// Only the tests the query needs, so that a row of a long list meets no
+// test of a value it was not asked for.
+std::string CStreamChangesetTable::Condition() const {
+  std::string condition = "WHERE c.repository_id = ?1";
+  if (m_query.streamId != 0) {
+    condition += " AND c.stream_id = ?2";
+  }
+  if (!m_query.text.empty()) {
+    condition += " AND (c.description LIKE ?3 ESCAPE '\\' OR c.id_text LIKE ?3 ESCAPE '\\' OR "
+                 "IFNULL(k.client_name, '') LIKE ?3 ESCAPE '\\')";
+  }
+  return condition;
 }
 
 // The least of the kinds 2 and 3 the stream's data holds, 0 for none, asked

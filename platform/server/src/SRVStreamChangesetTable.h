@@ -38,6 +38,7 @@ public:
   static std::string ContainsPattern(const std::string& text);
 
 private:
+  std::string Condition() const;
   std::uint32_t ItemType(std::uint32_t streamId);
   void AddSource(std::vector<TBytes>& records);
 

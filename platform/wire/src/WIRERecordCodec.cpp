@@ -278,7 +278,10 @@ std::vector<std::uint32_t> CRecordCodec::GetIds(CReader& reader) {
 
 template <class TRecord>
 bool CRecordCodec::Append(CWriter& writer, const TRecord& record) {
+  // Room for a usual record at once: grown from nothing, the many small
+  // records of a long list would each be allocated over and over.
   std::vector<std::uint8_t> encoded;
+  encoded.reserve(256);
   CWriter aside(encoded);
   CFieldWriter fields(aside);
   Fields(fields, record);
