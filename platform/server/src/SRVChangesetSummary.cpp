@@ -5,20 +5,25 @@
 namespace KOLVEX::SRV {
 
 std::string CChangesetSummary::Select() {
-  // A submitter the user table no longer holds shows as its id; none (0)
-  // as an empty name. A move's delete and add count as one item.
-  return "SELECT c.id, c.id_text, c.description, "
-         "CASE WHEN IFNULL(u.user_id, 0) = 0 THEN '' ELSE IFNULL(usr.name, CAST(u.user_id AS TEXT)) END, "
-         "IFNULL(u.time, 0), (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id) - "
-         "(SELECT COUNT(*) FROM change_move v WHERE v.changeset_id = c.id), c.stream_id, "
-         "c.display_text, IFNULL(k.client_name, ''), "
-         "EXISTS (SELECT 1 FROM merge_log m WHERE m.changeset_id = c.id AND m.kind IN ('quick', 'clobber', 'auto')) "
-         "OR EXISTS (SELECT 1 FROM integration g WHERE g.dest_changeset = c.id), "
-         "IFNULL((SELECT MIN(sd.kind) FROM stream_data sd WHERE sd.stream_id = c.stream_id AND sd.kind IN (2, 3) "
-         "AND sd.repository_id = c.repository_id), 0), IFNULL(o.workspace_id, 0) "
+  return std::string("SELECT c.id, c.id_text, c.description, ") + SubmitterColumns() +
+         ", IFNULL(u.time, 0), c.item_count, c.stream_id, c.display_text, IFNULL(k.client_name, ''), "
+         "c.merge_change, IFNULL((SELECT MIN(sd.kind) FROM stream_data sd WHERE sd.stream_id = c.stream_id AND "
+         "sd.kind IN (2, 3) AND sd.repository_id = c.repository_id), 0), IFNULL(o.workspace_id, 0) "
          "FROM changeset c LEFT JOIN changeset_user u ON u.changeset_id = c.id "
          "LEFT JOIN user usr ON usr.id = u.user_id LEFT JOIN changeset_client k ON k.changeset_id = c.id "
          "LEFT JOIN changeset_origin o ON o.changeset_id = c.id ";
+}
+
+std::string CChangesetSummary::SelectOwn() {
+  return "SELECT c.id, c.id_text, c.description, c.item_count, c.stream_id, c.display_text, "
+         "IFNULL(k.client_name, ''), c.merge_change FROM changeset c "
+         "LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
+}
+
+const char* CChangesetSummary::SubmitterColumns() {
+  // A submitter the user table no longer holds shows as its id; none (0)
+  // as an empty name.
+  return "CASE WHEN IFNULL(u.user_id, 0) = 0 THEN '' ELSE IFNULL(usr.name, CAST(u.user_id AS TEXT)) END";
 }
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
@@ -40,6 +45,22 @@ WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
   // clobbers.
   record.ownerWorkspaceId = static_cast<std::uint32_t>(rows.Int(11));
   return record;
+}
+
+void CChangesetSummary::ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryRecord& record) {
+  record.id = static_cast<std::uint32_t>(rows.Int(0));
+  record.idText.assign(rows.TextView(1));
+  record.description.assign(rows.TextView(2));
+  record.user.clear();
+  record.time = 0;
+  record.itemCount = static_cast<std::uint32_t>(rows.Int(3));
+  record.streamId = static_cast<std::uint32_t>(rows.Int(4));
+  record.displayText.assign(rows.TextView(5));
+  record.refNo = record.id;
+  record.clientName.assign(rows.TextView(6));
+  record.mergeChange = rows.Int(7) != 0;
+  record.itemType = 0;
+  record.ownerWorkspaceId = 0;
 }
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::ReadHeld(CStatement& rows) {

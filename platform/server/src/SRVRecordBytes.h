@@ -8,14 +8,17 @@
 namespace KOLVEX::SRV {
 
 // A record's values in the shared codec's encoding.
+// Encoded in a buffer of the thread's own, kept between calls, so
+// that each of the many records of a list is allocated once, at its size.
 template <class TRecord>
 TBytes RecordBytes(const TRecord& record) {
-  TBytes bytes;
-  WIRE::CWriter writer(bytes);
+  thread_local TBytes scratch;
+  scratch.clear();
+  WIRE::CWriter writer(scratch);
   if (!WIRE::CRecordCodec::Put(writer, record)) {
     throw EStoreError("a record with more than 65535 ids cannot be sent");
   }
-  return bytes;
+  return TBytes(scratch.begin(), scratch.end());
 }
 
 // The whole payload as one record; trailing bytes make it undecodable.

@@ -75,11 +75,13 @@ int CStatement::Changes() const { return sqlite3_changes(m_db); }
 
 long long CStatement::Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
-std::string CStatement::Text(int column) const {
+std::string CStatement::Text(int column) const { return std::string(TextView(column)); }
+
+std::string_view CStatement::TextView(int column) const {
   const auto* text = sqlite3_column_text(m_stmt, column);
-  return text == nullptr ? std::string()
-                         : std::string(reinterpret_cast<const char*>(text),
-                                       static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
+  return text == nullptr ? std::string_view()
+                         : std::string_view(reinterpret_cast<const char*>(text),
+                                            static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
 }
 
 std::vector<std::uint8_t> CStatement::Blob(int column) const {

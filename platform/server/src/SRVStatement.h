@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SRVStoreError.h"
@@ -39,6 +40,8 @@ public:
 
   long long Int(int column) const;
   std::string Text(int column) const;
+  // The text as the statement holds it, valid until it steps again.
+  std::string_view TextView(int column) const;
   std::vector<std::uint8_t> Blob(int column) const;
   // The bytes of a blob column as the statement holds them, valid until it
   // steps again; nullptr for an empty or NULL value.

@@ -11,6 +11,7 @@
 
 #include "SRVChangeTable.h"
 #include "SRVChangesetOrigin.h"
+#include "SRVChangesetTally.h"
 #include "SRVProjectItems.h"
 #include "SRVChangeMoveTable.h"
 #include "SRVChangesetClientTable.h"
@@ -60,7 +61,10 @@ CStore::CStore(const std::string& dataDir) : m_dataDir(dataDir) {
     throw EStartupError("cannot open store " + path + ": " + std::strerror(errno));
   }
   ::close(fd);
-  if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+  // One thread serves every session, so the connection goes without a lock
+  // of its own, which a long list would otherwise take for every value read.
+  if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) !=
       SQLITE_OK) {
     const std::string why = m_db ? sqlite3_errmsg(m_db) : "out of memory";
     sqlite3_close(m_db);
@@ -185,6 +189,7 @@ void CStore::CreateTables() {
   CStreamAccess::CreateTables(m_db);
   CChangesetClientTable::CreateTables(m_db);
   CChangeMoveTable::CreateTables(m_db);
+  CChangesetTally::CreateTables(m_db);
   CShelvesetTable::CreateTables(m_db);
   CCurrentChangesetTable::CreateTables(m_db);
   CIssueSchema::CreateTables(m_db);

@@ -5,6 +5,8 @@
 #include "SRVStatement.h"
 #include "SRVStreamTable.h"
 
+#include <memory>
+
 namespace KOLVEX::SRV {
 
 std::string CStreamChangesetTable::ContainsPattern(const std::string& text) {
@@ -18,6 +20,37 @@ std::string CStreamChangesetTable::ContainsPattern(const std::string& text) {
   return pattern + "%";
 }
 
+namespace {
+
+// The rows of a table keyed by changeset, walked newest first beside the
+// listed changesets (newest first too), from the first one listed down to
+// the last: one ordered pass instead of a look-up per changeset.
+class CBeside {
+public:
+  CBeside(sqlite3* db, std::string sql) : m_db(db), m_sql(std::move(sql)) {}
+
+  // The row of the changeset, if the table has one.
+  const CStatement* Find(std::uint32_t changesetId) {
+    if (!m_rows) {
+      m_rows = std::make_unique<CStatement>(m_db, m_sql.c_str());
+      m_rows->Bind(1, changesetId);
+      m_more = m_rows->Step();
+    }
+    while (m_more && m_rows->Int(0) > changesetId) {
+      m_more = m_rows->Step();
+    }
+    return m_more && m_rows->Int(0) == changesetId ? m_rows.get() : nullptr;
+  }
+
+private:
+  sqlite3* m_db;
+  std::string m_sql;
+  std::unique_ptr<CStatement> m_rows;
+  bool m_more = false;
+};
+
+}  // namespace
+
 std::vector<TBytes> CStreamChangesetTable::List() {
   std::vector<TBytes> records;
   // Kinds other than these two list nothing: the stand-in keeps no other
@@ -28,19 +61,65 @@ std::vector<TBytes> CStreamChangesetTable::List() {
   if (m_query.kind == kHistory && m_query.streamId == 0) {
     return records;
   }
-  CStatement rows(m_db, (CChangesetSummary::Select() +
-                         "WHERE c.repository_id = ?1 AND (?2 = 0 OR c.stream_id = ?2) AND (?3 = '' OR "
-                         "c.description LIKE ?4 ESCAPE '\\' OR c.id_text LIKE ?4 ESCAPE '\\' OR "
-                         "IFNULL(k.client_name, '') LIKE ?4 ESCAPE '\\') ORDER BY c.id DESC")
-                            .c_str());
-  rows.Bind(1, m_repositoryId).Bind(2, m_query.streamId).Bind(3, m_query.text).Bind(4, ContainsPattern(m_query.text));
+  CStatement rows(m_db, (CChangesetSummary::SelectOwn() + Condition() + " ORDER BY c.id DESC").c_str());
+  rows.Bind(1, m_repositoryId);
+  if (m_query.streamId != 0) {
+    rows.Bind(2, m_query.streamId);
+  }
+  if (!m_query.text.empty()) {
+    rows.Bind(3, ContainsPattern(m_query.text));
+  }
+  CBeside submitters(m_db, std::string("SELECT u.changeset_id, ") + CChangesetSummary::SubmitterColumns() +
+                               ", u.time FROM changeset_user u LEFT JOIN user usr ON usr.id = u.user_id "
+                               "WHERE u.changeset_id <= ?1 ORDER BY u.changeset_id DESC");
+  CBeside origins(m_db,
+                  "SELECT changeset_id, workspace_id FROM changeset_origin WHERE changeset_id <= ?1 "
+                  "ORDER BY changeset_id DESC");
+  WIRE::TChangesetSummaryRecord summary;
   while (rows.Step()) {
-    records.push_back(RecordBytes(CChangesetSummary::Read(rows)));
+    CChangesetSummary::ReadOwn(rows, summary);
+    if (const CStatement* submitter = submitters.Find(summary.id)) {
+      summary.user.assign(submitter->TextView(1));
+      summary.time = static_cast<std::uint32_t>(submitter->Int(2));
+    }
+    if (const CStatement* origin = origins.Find(summary.id)) {
+      summary.ownerWorkspaceId = static_cast<std::uint32_t>(origin->Int(1));
+    }
+    summary.itemType = ItemType(summary.streamId);
+    records.push_back(RecordBytes(summary));
   }
   if (m_query.withSource && m_query.streamId != 0) {
     AddSource(records);
   }
   return records;
+}
+
+// Only the tests the query needs, so that a row of a long list meets no
+// test of a value it was not asked for.
+std::string CStreamChangesetTable::Condition() const {
+  std::string condition = "WHERE c.repository_id = ?1";
+  if (m_query.streamId != 0) {
+    condition += " AND c.stream_id = ?2";
+  }
+  if (!m_query.text.empty()) {
+    condition += " AND (c.description LIKE ?3 ESCAPE '\\' OR c.id_text LIKE ?3 ESCAPE '\\' OR "
+                 "IFNULL(k.client_name, '') LIKE ?3 ESCAPE '\\')";
+  }
+  return condition;
+}
+
+// The least of the kinds 2 and 3 the stream's data holds, 0 for none, asked
+// once per stream of the list.
+std::uint32_t CStreamChangesetTable::ItemType(std::uint32_t streamId) {
+  auto found = m_itemTypes.find(streamId);
+  if (found == m_itemTypes.end()) {
+    CStatement type(m_db,
+                    "SELECT IFNULL(MIN(kind), 0) FROM stream_data WHERE stream_id = ?1 AND kind IN (2, 3) "
+                    "AND repository_id = ?2");
+    type.Bind(1, streamId).Bind(2, m_repositoryId);
+    found = m_itemTypes.emplace(streamId, type.Step() ? static_cast<std::uint32_t>(type.Int(0)) : 0).first;
+  }
+  return found->second;
 }
 
 void CStreamChangesetTable::AddSource(std::vector<TBytes>& records) {

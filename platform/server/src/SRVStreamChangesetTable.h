@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "SRVRecordSource.h"
@@ -37,11 +38,14 @@ public:
   static std::string ContainsPattern(const std::string& text);
 
 private:
+  std::string Condition() const;
+  std::uint32_t ItemType(std::uint32_t streamId);
   void AddSource(std::vector<TBytes>& records);
 
   sqlite3* m_db;
   std::uint32_t m_repositoryId;
   TQuery m_query;
+  std::map<std::uint32_t, std::uint32_t> m_itemTypes;
 };
 
 }  // namespace KOLVEX::SRV

@@ -278,14 +278,20 @@ std::vector<std::uint32_t> CRecordCodec::GetIds(CReader& reader) {
 
 template <class TRecord>
 bool CRecordCodec::Append(CWriter& writer, const TRecord& record) {
-  std::vector<std::uint8_t> encoded;
-  CWriter aside(encoded);
-  CFieldWriter fields(aside);
-  Fields(fields, record);
+  // Written in place and taken back when refused (a count too large, text
+  // that is not UTF-8): no copy of every record on its way out.
+  const std::size_t start = writer.Size();
+  CFieldWriter fields(writer);
+  try {
+    Fields(fields, record);
+  } catch (...) {
+    writer.Truncate(start);
+    throw;
+  }
   if (!fields.IsComplete()) {
+    writer.Truncate(start);
     return false;
   }
-  writer.PutRaw(encoded.data(), encoded.size());
   return true;
 }
 

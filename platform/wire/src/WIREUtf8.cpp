@@ -15,6 +15,11 @@ bool CUtf8::IsValid(const char* data, std::size_t size) {
 bool CUtf8::IsValid(const std::uint8_t* data, std::size_t size) {
   std::size_t i = 0;
   while (i < size) {
+    // Plain ASCII, most of what is sent, needs no sequence to be read.
+    if (data[i] < 0x80) {
+      ++i;
+      continue;
+    }
     const std::size_t n = SequenceLength(data + i, size - i);
     if (n == 0) {
       return false;

@@ -32,6 +32,11 @@ public:
   // Bytes appended unchanged, no count.
   void PutRaw(const std::uint8_t* data, std::size_t size);
 
+  // How many bytes the output holds, and back to such a count: a value
+  // refused half-way leaves nothing of itself behind.
+  std::size_t Size() const { return m_out.size(); }
+  void Truncate(std::size_t size) { m_out.resize(size); }
+
 private:
   static void CheckCount(std::size_t size, const char* what);
 
