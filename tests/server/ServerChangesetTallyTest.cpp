@@ -1,5 +1,5 @@
 // The item count and merge mark kept on each changeset row agree with the
-// items, merges and integrations, whoever writes those, and a store from
+// items (a move's two counted once), merges and integrations, whoever writes those, and a store from
 // before the two columns gets them filled when it is opened.
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ using TEST::CTempDir;
 // "id:kept count/counted,kept mark/found".
 std::string Disagreeing(sqlite3* db) {
   CStatement rows(db,
-                  "SELECT c.id, c.item_count, (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id), "
+                  "SELECT c.id, c.item_count, (SELECT COUNT(*) FROM change_item i WHERE i.changeset_id = c.id) - "
+                  "(SELECT COUNT(*) FROM change_move v WHERE v.changeset_id = c.id), "
                   "c.merge_change, EXISTS (SELECT 1 FROM merge_log m WHERE m.changeset_id = c.id AND m.kind IN "
                   "('quick', 'clobber', 'auto')) OR EXISTS (SELECT 1 FROM integration g WHERE g.dest_changeset = "
                   "c.id) FROM changeset c ORDER BY c.id");
@@ -57,6 +58,9 @@ TEST(ServerChangesetTally, DirectWritesOfItemsMergesAndIntegrationsKeepTheRowsTr
       "DELETE FROM merge_log",
       "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
       "VALUES (1, 2, 'n', 'new', '')",
+      // A move pairs a delete and an add into one item.
+      "INSERT INTO change_move (changeset_id, from_path, to_path) VALUES (3, 'x', 'y')",
+      "DELETE FROM change_move",
   };
   for (const char* write : writes) {
     CStatement::Exec(db, write);
@@ -77,6 +81,7 @@ TEST(ServerChangesetTally, AStoreWithoutTheColumnsGetsThemFilledWhenOpened) {
                      "INSERT INTO merge_log (kind, source_stream_id, dest_stream_id, refs, rollback, changeset_id, "
                      "detail) VALUES ('clobber', 1, 2, '', 0, 2, '')");
     for (const char* trigger : {"change_item_counted", "change_item_uncounted", "change_item_moved",
+                                "change_move_counted", "change_move_uncounted",
                                 "changeset_tally", "merge_log_tally_INSERT", "merge_log_tally_DELETE",
                                 "merge_log_tally_UPDATE", "integration_tally_INSERT", "integration_tally_DELETE",
                                 "integration_tally_UPDATE"}) {
