@@ -165,7 +165,8 @@ TEST_F(HeldCurrentChangesetsTest, HeldChangesetsGoOnlyByTheirOwnerOrTheRightAndE
   EXPECT_TRUE(byA->DeleteShelveset(nOwned)) << "owned by no one now: the right alone deletes it";
 
   ASSERT_TRUE(Edit(A(), L"a.txt"));
-  const VRO::TChange* pHeld = HeldOf(Held(), ClientA());
+  const std::vector<VRO::TChange> aHeldByA = Held();
+  const VRO::TChange* pHeld = HeldOf(aHeldByA, ClientA());
   ASSERT_NE(pHeld, nullptr);
   const uint32_t nHeld = pHeld->nID;
   EXPECT_NE(byB->DeleteCurrentChangeset(nHeld), 0);
