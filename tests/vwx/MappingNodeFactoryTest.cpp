@@ -2,6 +2,7 @@
 // offer: one table over the cases of its caches.
 
 #include "MappingNodeFactoryFixture.h"
+#include "TempHome.h"
 #include "VCMArray.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
@@ -205,10 +206,13 @@ TEST(MappingNodeFactory, CompareFilePathsPutsTheDeepestFirst)
   EXPECT_EQ(CMappingNodeFactory::CompareFilePaths(&one, &other), 0);
 }
 
-// A repository with issue tracking whose workspace is offered issue 7.
+// A repository with issue tracking whose workspace is offered issue 7. The
+// offer's answer is kept in the options file: each test has a HOME of its
+// own, so tests running at once never share that file.
 class ActiveIssues : public ::testing::Test
 {
 protected:
+  TEST::CTempHome m_tHome;
   ActiveIssues()
     : m_pView(new VRO::CReposViewProxy(nullptr, VDB::TUserReposRecord())), m_tRepos(nullptr, m_pView.GetObject()),
       m_tFactory(&m_tRepos, VRW::CWorkspacePtr())
