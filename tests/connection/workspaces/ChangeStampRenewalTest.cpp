@@ -10,6 +10,9 @@
 
 #include "VRWFileStamp.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,35 +21,74 @@ namespace KOLVEX {
 namespace TEST {
 namespace {
 
+// What the quick test must answer before the renewal. A get and a new mode
+// date the file after the stamp's reading, so their stamp never vouches; a
+// check-in leaves the file as it was, so its stamp vouches unless the
+// check-in fell within the tick of the file's last change.
+enum class TFirstLook
+{
+  kRacy,
+  kVouched,
+  kEither,
+};
+
 struct TRenewalCase
 {
   const char* pszName;
   const char* pszWhat;
   // What made a.txt racily clean, after the update of the fixture.
-  void (*pfnBefore)(VRW::CWorkspace& ws);
+  TFirstLook (*pfnBefore)(VRW::CWorkspace& ws, const std::string& strLocal);
   // Whether the listing's look (else the proxy's type 2) compares it.
   bool bByListing;
 };
 
-void AfterGet(VRW::CWorkspace&) {}
+bool Before(const timespec& a, const timespec& b)
+{
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
 
-void AfterCheckOut(VRW::CWorkspace& ws)
+void Rewrite(const std::string& strLocal)
+{
+  std::string strBytes;
+  {
+    std::ifstream in(strLocal, std::ios::binary);
+    strBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::ofstream out(strLocal, std::ios::binary | std::ios::trunc);
+  out << strBytes;
+}
+
+TFirstLook AfterGet(VRW::CWorkspace&, const std::string&) { return TFirstLook::kRacy; }
+
+TFirstLook AfterCheckOut(VRW::CWorkspace& ws, const std::string&)
 {
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
   VCM::CFilePath path(L"a.txt");
-  ASSERT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
-  ASSERT_FALSE(proxy->Commit(false));
+  EXPECT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
+  EXPECT_FALSE(proxy->Commit(false));
+  return TFirstLook::kRacy;
 }
 
-void AfterCheckInKept(VRW::CWorkspace& ws)
+// The stamp is read somewhere between the two clock readings around the
+// check-in: only a change time on either side of both decides the answer.
+TFirstLook AfterCheckInKept(VRW::CWorkspace& ws, const std::string& strLocal)
 {
-  AfterCheckOut(ws);
+  AfterCheckOut(ws, strLocal);
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
   VCM::CFilePath path(L"a.txt");
   VRW::CCheckinParams params;
   params.KeepCheckedOut(true);
-  ASSERT_EQ(proxy->CheckinFile(path, params), VRW::frSuccess);
-  ASSERT_FALSE(proxy->Commit(false));
+  // Rewritten just before, so the check-in mostly falls within its tick.
+  Rewrite(strLocal);
+  const timespec before = VRW::CFileStamp::Now();
+  EXPECT_EQ(proxy->CheckinFile(path, params), VRW::frSuccess);
+  const timespec after = VRW::CFileStamp::Now();
+  EXPECT_FALSE(proxy->Commit(false));
+  struct stat info;
+  EXPECT_EQ(lstat(strLocal.c_str(), &info), 0);
+  if (!Before(info.st_ctim, after))
+    return TFirstLook::kRacy;
+  return Before(info.st_ctim, before) ? TFirstLook::kVouched : TFirstLook::kEither;
 }
 
 const TRenewalCase RENEWAL_CASES[] = {
@@ -89,11 +131,18 @@ TEST_P(ChangeStampRenewalTest, AFileFoundUnchangedByItsContentIsVouchedForByTheQ
   const TRenewalCase& tCase = GetParam();
   {
     SCOPED_TRACE(tCase.pszWhat);
-    ASSERT_NO_FATAL_FAILURE(tCase.pfnBefore(A()));
+    const TFirstLook eFirst = tCase.pfnBefore(A(), InA("a.txt"));
+    ASSERT_FALSE(HasFailure());
     const std::string strBefore = ReadFile(InA("a.txt"));
-    // The stamp kept was taken within the tick of the file's last write or
-    // before its new mode: it cannot vouch for the file.
-    EXPECT_EQ(Quick(L"a.txt"), VRW::frContentsChanged);
+    // A stamp taken within the tick of the file's last write or before its
+    // new mode cannot vouch for the file.
+    const VRW::TFileResult eQuick = Quick(L"a.txt");
+    if (eFirst == TFirstLook::kRacy)
+      EXPECT_EQ(eQuick, VRW::frContentsChanged);
+    else if (eFirst == TFirstLook::kVouched)
+      EXPECT_EQ(eQuick, VRW::frUnchanged);
+    else
+      EXPECT_TRUE(eQuick == VRW::frContentsChanged || eQuick == VRW::frUnchanged) << eQuick;
     ASSERT_NO_FATAL_FAILURE(WaitPastChange(InA("a.txt")));
     if (tCase.bByListing)
     {
