@@ -29,9 +29,9 @@ struct TChangeItemRecord : public TRecordBase
 
   // Tables copy rows through these; a record of another class carries
   // nothing this one can take, so copying from it changes nothing.
-  virtual TChangeItemRecord* Clone() const { return new TChangeItemRecord(*this); }
-  virtual void Delete() { delete this; }
-  virtual void CopyFrom(const TRecordBase* pOther)
+  TChangeItemRecord* Clone() const override { return new TChangeItemRecord(*this); }
+  void Delete() override { delete this; }
+  void CopyFrom(const TRecordBase* pOther) override
   {
     const TChangeItemRecord* pRecord = dynamic_cast<const TChangeItemRecord*>(pOther);
     if (pRecord != nullptr && pRecord != this)

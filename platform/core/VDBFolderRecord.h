@@ -19,9 +19,9 @@ struct TFolderRecord : public TRecordBase
 
   // Tables copy rows through these; a record of another class carries
   // nothing this one can take, so copying from it changes nothing.
-  virtual TFolderRecord* Clone() const { return new TFolderRecord(*this); }
-  virtual void Delete() { delete this; }
-  virtual void CopyFrom(const TRecordBase* pOther)
+  TFolderRecord* Clone() const override { return new TFolderRecord(*this); }
+  void Delete() override { delete this; }
+  void CopyFrom(const TRecordBase* pOther) override
   {
     const TFolderRecord* pRecord = dynamic_cast<const TFolderRecord*>(pOther);
     if (pRecord != nullptr && pRecord != this)

@@ -41,8 +41,10 @@ VCM::CString Text(const std::string& strUTF8)
 
 } // namespace
 
-CSyncState::CSyncState(VRW::CWorkspacePtr workspace, VDB::CTransaction* pTransaction)
-  : m_workspace(workspace), m_pTransaction(pTransaction)
+// The state only plans what to fetch; the workspace's updater writes the
+// plan in a transaction of its own, so the caller's is not held here.
+CSyncState::CSyncState(VRW::CWorkspacePtr workspace, VDB::CTransaction*)
+  : m_workspace(workspace)
 {
 }
 

@@ -80,7 +80,6 @@ private:
   bool Changesets(std::vector<WIRE::TChangesetSummaryRecord>& aAll);
 
   VRW::CWorkspacePtr m_workspace;
-  VDB::CTransaction* m_pTransaction;
   std::vector<uint32_t> m_aFileIDs;
   std::vector<uint32_t> m_aFolderIDs;
   bool m_bDone = false;

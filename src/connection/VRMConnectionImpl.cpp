@@ -26,7 +26,6 @@ wxIMPLEMENT_ABSTRACT_CLASS(CConnectionImpl, CMsgTarget);
 
 namespace {
 
-const uint32_t TRACE_CONNECTION = 4;
 const uint16_t MSG_ENABLE_EVENTS = 30;
 
 // Releases the write hooks on every way out of a queueing step.

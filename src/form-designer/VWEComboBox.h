@@ -24,6 +24,9 @@ public:
   void UpdateFromProperties(CProperties& properties) override;
 
   KOLVEX_VWE_WINDOW_CTRL_MEMBERS(wxComboBox);
+  // The designer's count of combo boxes must not hide the control's count
+  // of its items.
+  using wxComboBox::GetCount;
 };
 
 } // namespace VWE
