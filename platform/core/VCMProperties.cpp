@@ -60,6 +60,15 @@ bool CProperties::GetString(uint16_t nKey, CString& strValue) const
   return true;
 }
 
+bool CProperties::GetProperty(uint16_t nKey, uint32_t& nValue) const
+{
+  int32_t nHeld = 0;
+  if (!GetInt(nKey, nHeld))
+    return false;
+  nValue = static_cast<uint32_t>(nHeld);
+  return true;
+}
+
 bool CProperties::GetBool(uint16_t nKey, bool& bValue) const
 {
   const TValue* pValue = GetRaw(nKey);

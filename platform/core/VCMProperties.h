@@ -18,6 +18,7 @@ public:
   typedef std::vector<uint8_t> TValue;
 
   void SetInt(uint16_t nKey, int32_t nValue);
+  void SetU32(uint16_t nKey, uint32_t nValue) { SetInt(nKey, static_cast<int32_t>(nValue)); }
   void SetU16(uint16_t nKey, uint16_t nValue);
   void SetString(uint16_t nKey, const CString& strValue);
   void SetBool(uint16_t nKey, bool bValue);
@@ -30,6 +31,10 @@ public:
   bool GetString(uint16_t nKey, CString& strValue) const;
   bool GetBool(uint16_t nKey, bool& bValue) const;
   const TValue* GetRaw(uint16_t nKey) const;
+  // The getters by the out-parameter's type, as the changeset lists read
+  // their records' properties (a u32 travels as 4 bytes, as an int does).
+  bool GetProperty(uint16_t nKey, uint32_t& nValue) const;
+  bool GetProperty(uint16_t nKey, bool& bValue) const { return GetBool(nKey, bValue); }
 
   bool Has(uint16_t nKey) const { return m_aValues.count(nKey) != 0; }
   bool Remove(uint16_t nKey) { return m_aValues.erase(nKey) != 0; }

@@ -79,15 +79,5 @@ void CChangeEnum::AddLocal(const TChange& change)
   AddRec(change);
 }
 
-uint32_t CChangeEnum::GetProperty(const TChange& change, int nProperty) const
-{
-  return nProperty == PROPERTY_ITEM_COUNT ? change.nItemCount : 0;
-}
-
-bool CChangeEnum::GetBoolProperty(const TChange& change, int nProperty) const
-{
-  return nProperty == PROPERTY_MERGE && (change.bIsMergeChange || change.bPendingMerge);
-}
-
 } // namespace VRO
 } // namespace KOLVEX

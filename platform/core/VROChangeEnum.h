@@ -2,8 +2,9 @@
 // Remote object of type 7: changesets. A repository view hands one out for
 // the submitted changesets of a stream, newest first; the records are
 // listed in docs/wire-format.md. A workspace also fills one without a
-// handle with its local, pending or taken-in changesets
-// (CWorkspace::GetLocalChanges and the like).
+// handle with the submitted changesets it took in or names
+// (CWorkspace::GetIntegChanges, GetChangeByID); its local and pending
+// changesets are VRW::CChangeEnum's.
 
 #include "VROChange.h"
 #include "VROWalkedEnum.h"
@@ -20,13 +21,6 @@ class CChangeEnum : public CWalkedEnum<TChange>
   wxDECLARE_ABSTRACT_CLASS(CChangeEnum);
 
 public:
-  // The properties a caller may ask of a listed changeset.
-  enum : int
-  {
-    PROPERTY_ITEM_COUNT = 4,
-    PROPERTY_MERGE = 5
-  };
-
   CChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
   // A list made here rather than fetched: complete as it stands, with the
@@ -39,10 +33,6 @@ public:
   void AddLocal(const TChange& change);
   // The changeset of that number; false when none is listed.
   bool GetChange(uint32_t nID, TChange& change) { return GetByID(nID, change); }
-  // Property 4 is the item count; others are 0.
-  uint32_t GetProperty(const TChange& change, int nProperty) const;
-  // Property 5 tells a changeset a merge made; others are false.
-  bool GetBoolProperty(const TChange& change, int nProperty) const;
 
   // A changeset's summary record as the core's change record.
   static void FromWire(const WIRE::TChangesetSummaryRecord& wire, TChange& record);

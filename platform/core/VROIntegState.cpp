@@ -4,10 +4,10 @@
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
 #include "VRMIConnectionProxyBase.h"
-#include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamCalls.h"
+#include "VRWChangeEnum.h"
 #include "VRWFileModes.h"
 #include "VRWLocalChanges.h"
 #include "VRWRevisionFetch.h"
@@ -27,13 +27,12 @@ namespace {
 // The pending changeset of that ID, or the first one for 0.
 uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
 {
-  VRW::TObjectInvokeRef<CChangeEnum> pending = workspace.GetPendingChanges();
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace.GetPendingChanges();
   if (!pending.IsOk())
     return 0;
-  TChange change;
   if (nChangeID != 0)
-    return pending->GetChange(nChangeID, change) ? nChangeID : 0;
-  return pending->GetFirst(change) ? change.nID : 0;
+    return pending->Find(nChangeID) ? nChangeID : 0;
+  return pending->GetFirst() ? pending->GetChange().nID : 0;
 }
 
 } // namespace

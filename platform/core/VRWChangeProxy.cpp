@@ -163,20 +163,22 @@ TFileResult CChangeProxy::DeleteFolder(VCM::CFilePath& path, const VCM::CString&
              [&](CCommitPlan& plan) { return plan.DeleteFolder(strPath, strChangeset, bDeleteLocal); });
 }
 
-TFileResult CChangeProxy::MoveFile(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& /*strChangeset*/,
+TFileResult CChangeProxy::MoveFile(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset,
                                    bool /*bFlag*/, bool /*bFlag2*/)
 {
   const VCM::CString strFrom = PathText(from);
   const VCM::CString strTo = PathText(to);
-  return Run(L"MoveFile", strFrom, kNoRepeat, [&](CCommitPlan& plan) { return plan.Move(strFrom, strTo); });
+  return Run(L"MoveFile", strFrom, kNoRepeat,
+             [&](CCommitPlan& plan) { return plan.Move(strFrom, strTo, strChangeset); });
 }
 
-TFileResult CChangeProxy::MoveFolder(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& /*strChangeset*/,
+TFileResult CChangeProxy::MoveFolder(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset,
                                      bool /*bFlag*/, bool /*bFlag2*/)
 {
   const VCM::CString strFrom = PathText(from);
   const VCM::CString strTo = PathText(to);
-  return Run(L"MoveFolder", strFrom, kFolderOperation, [&](CCommitPlan& plan) { return plan.MoveFolder(strFrom, strTo); });
+  return Run(L"MoveFolder", strFrom, kFolderOperation,
+             [&](CCommitPlan& plan) { return plan.MoveFolder(strFrom, strTo, strChangeset); });
 }
 
 TFileResult CChangeProxy::ReinstateFile(unsigned int nFileID, VCM::CFilePath& path,

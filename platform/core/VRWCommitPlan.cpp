@@ -473,7 +473,7 @@ TFileResult CCommitPlan::DeleteFolder(const VCM::CString& strPath, const VCM::CS
   return frSuccess;
 }
 
-TFileResult CCommitPlan::Move(const VCM::CString& strFrom, const VCM::CString& strTo)
+TFileResult CCommitPlan::Move(const VCM::CString& strFrom, const VCM::CString& strTo, const VCM::CString& strChangeset)
 {
   VDB::TFileRecord file;
   if (!FileAt(strFrom, file) || file.Deleted)
@@ -493,9 +493,9 @@ TFileResult CCommitPlan::Move(const VCM::CString& strFrom, const VCM::CString& s
   std::optional<VDB::TChangeItemRecord> item = ItemOf(file.FileID);
   if (!item)
   {
-    item = NewItem(strFrom, VDB::TChangeItemRecord::TYPE_EDIT, file.FileID, VCM::CString());
+    item = NewItem(strFrom, VDB::TChangeItemRecord::TYPE_EDIT, file.FileID, strChangeset);
     item->nBaseRevision = file.Revision;
-    m_aServer.push_back(ChangingStep(file.FileID, item->nChangeID, VCM::CString()));
+    m_aServer.push_back(ChangingStep(file.FileID, item->nChangeID, strChangeset));
   }
   if (item->nType == VDB::TChangeItemRecord::TYPE_ADD)
     item->strName = strTo;
@@ -509,7 +509,8 @@ TFileResult CCommitPlan::Move(const VCM::CString& strFrom, const VCM::CString& s
   return frSuccess;
 }
 
-TFileResult CCommitPlan::MoveFolder(const VCM::CString& strFrom, const VCM::CString& strTo)
+TFileResult CCommitPlan::MoveFolder(const VCM::CString& strFrom, const VCM::CString& strTo,
+                                    const VCM::CString& strChangeset)
 {
   VDB::TFolderRecord folder;
   VDB::TFolderRecord parent;
@@ -537,7 +538,7 @@ TFileResult CCommitPlan::MoveFolder(const VCM::CString& strFrom, const VCM::CStr
   }
   if (!ItemOf(folder.nID))
   {
-    VDB::TChangeItemRecord item = NewItem(strFrom, VDB::TChangeItemRecord::TYPE_EDIT, folder.nID, VCM::CString());
+    VDB::TChangeItemRecord item = NewItem(strFrom, VDB::TChangeItemRecord::TYPE_EDIT, folder.nID, strChangeset);
     item.strMovePath = strTo;
     PutItem(item);
   }

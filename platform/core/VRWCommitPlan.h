@@ -93,8 +93,9 @@ public:
   TFileResult RevertFolder(const VCM::CString& strPath, bool bDeleteAdded);
   TFileResult Delete(const VCM::CString& strPath, const VCM::CString& strChangeset, bool bDeleteLocal);
   TFileResult DeleteFolder(const VCM::CString& strPath, const VCM::CString& strChangeset, bool bDeleteLocal);
-  TFileResult Move(const VCM::CString& strFrom, const VCM::CString& strTo);
-  TFileResult MoveFolder(const VCM::CString& strFrom, const VCM::CString& strTo);
+  // A file or folder not yet in a changeset joins the one named.
+  TFileResult Move(const VCM::CString& strFrom, const VCM::CString& strTo, const VCM::CString& strChangeset);
+  TFileResult MoveFolder(const VCM::CString& strFrom, const VCM::CString& strTo, const VCM::CString& strChangeset);
   TFileResult Reinstate(uint32_t nFileID, const VCM::CString& strChangeset);
   TFileResult ReinstateFolder(uint32_t nFolderID, bool bContents);
   TFileResult Lock(uint32_t nFileID, bool bLock);

@@ -127,6 +127,14 @@ bool CLocalChanges::FindFileByID(uint32_t nFileID, VDB::TFileRecord& file)
   return it.GetEqual(&file, false);
 }
 
+bool CLocalChanges::FindFolderByID(uint32_t nFolderID, VDB::TFolderRecord& folder)
+{
+  VDB::CIterator<VDB::TFolderRecord> it(m_pDB->GetFolderTable(), 0, nullptr);
+  folder = VDB::TFolderRecord();
+  folder.nID = nFolderID;
+  return it.GetEqual(&folder, false);
+}
+
 bool CLocalChanges::PathOfFolder(uint32_t nFolderID, VCM::CString& strPath)
 {
   strPath.clear();

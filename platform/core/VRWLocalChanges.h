@@ -42,6 +42,7 @@ public:
   // included; false when the path is unsafe or unknown.
   bool FindFile(const VCM::CString& strPath, VDB::TFileRecord& file);
   bool FindFileByID(uint32_t nFileID, VDB::TFileRecord& file);
+  bool FindFolderByID(uint32_t nFolderID, VDB::TFolderRecord& folder);
   // The record of a folder at a workspace path; "" is the root.
   bool FindFolder(const VCM::CString& strPath, VDB::TFolderRecord& folder);
   // The workspace path of a file or folder record; false when a parent is

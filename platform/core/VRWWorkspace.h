@@ -47,6 +47,7 @@ struct TFile;
 
 namespace VRW {
 
+class CChangeEnum;
 class CChangeItemProxy;
 class CChangeProxy;
 class CFileEnumPrefetch;
@@ -82,12 +83,13 @@ public:
   TObjectInvokeRef<CLockProxy> GetLockProxy(VDB::CTransaction* pTransaction);
   // The local changesets and their items.
   TObjectInvokeRef<CChangeItemProxy> GetChangeItemProxy();
-  // The local changesets as changeset records: the default one flagged,
-  // the item count as property 4, a merge's changeset as property 5.
-  TObjectInvokeRef<VRO::CChangeEnum> GetLocalChanges();
+  // The local changesets in the order made, the default one flagged, each
+  // with its item count as property 4.
+  TObjectInvokeRef<CChangeEnum> GetLocalChanges();
   // The submitted changesets an update held back because they change files
-  // being changed here (each with its items in conflict).
-  TObjectInvokeRef<VRO::CChangeEnum> GetPendingChanges();
+  // being changed here, each with its items in conflict: the item count as
+  // property 4, whether a merge left it to be integrated as property 5.
+  TObjectInvokeRef<CChangeEnum> GetPendingChanges();
   // The submitted changesets the workspace has taken in, oldest first, from
   // the server; empty when it cannot be asked.
   TObjectInvokeRef<VRO::CChangeEnum> GetIntegChanges();

@@ -10,6 +10,7 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamCalls.h"
 #include "VROStreamDataEnum.h"
+#include "VRWChangeEnum.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
@@ -67,10 +68,9 @@ CServerFileStatus& CWorkspace::GetServerFileStatus()
   return *m_pServerStatus;
 }
 
-TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetLocalChanges()
+TObjectInvokeRef<CChangeEnum> CWorkspace::GetLocalChanges()
 {
-  TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
-  changes->SetLocal();
+  TObjectInvokeRef<CChangeEnum> changes(new CChangeEnum(this, CChangeEnum::ITEMS_LOCAL));
   CLocalChanges local(*this);
   std::map<uint32_t, uint32_t> mapCounts;
   for (const VDB::TChangeItemRecord& item : local.Items(0))
@@ -88,15 +88,18 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetLocalChanges()
     change.nItemCount = mapCounts[record.ChangeID];
     change.nStreamID = m_nStreamID;
     change.nMappingID = m_nWorkspaceID;
-    changes->AddLocal(change);
+    if (record.Time != 0)
+      change.oTimestamp = VCM::CTimestamp(static_cast<int64_t>(record.Time));
+    VCM::CProperties properties;
+    properties.SetU32(CChangeEnum::PROPERTY_ITEM_COUNT, change.nItemCount);
+    changes->Add(change, properties);
   }
   return changes;
 }
 
-TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetPendingChanges()
+TObjectInvokeRef<CChangeEnum> CWorkspace::GetPendingChanges()
 {
-  TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
-  changes->SetLocal();
+  TObjectInvokeRef<CChangeEnum> changes(new CChangeEnum(this, CChangeEnum::ITEMS_PENDING));
   std::map<uint32_t, uint32_t> mapCounts;
   for (const VDB::TChangeItemRecord& item : CLocalChanges(*this).Items(0))
     if (item.bConflict)
@@ -112,7 +115,12 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetPendingChanges()
     change.nItemCount = one.second;
     change.nStreamID = m_nStreamID;
     change.nMappingID = m_nWorkspaceID;
-    changes->AddLocal(change);
+    VCM::CProperties properties;
+    properties.SetU32(CChangeEnum::PROPERTY_ITEM_COUNT, change.nItemCount);
+    // An update's conflicts are resolved where they stand; only a merge's
+    // changeset waits for an integration of its own.
+    properties.SetBool(CChangeEnum::PROPERTY_NEEDS_INTEGRATION, change.bPendingMerge);
+    changes->Add(change, properties);
   }
   return changes;
 }

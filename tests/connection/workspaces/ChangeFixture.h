@@ -12,6 +12,8 @@
 #include "VRWChangeProxy.h"
 #include "VRWLockProxy.h"
 #include "VROChangeEnum.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeItemEnum.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspacePtr.h"
 

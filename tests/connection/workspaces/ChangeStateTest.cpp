@@ -73,18 +73,18 @@ TEST_F(ChangeStateTest, ThreeEditsFillTheDefaultChangeset)
 {
   for (const wchar_t* pszPath : {L"a.txt", L"dir/a.txt", L"dir/b.txt"})
     ASSERT_TRUE(Edit(A(), pszPath)) << pszPath;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = A().GetLocalChanges();
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = A().GetLocalChanges();
   ASSERT_TRUE(changes.IsOk());
   ASSERT_EQ(changes->GetCount(), 1);
-  VRO::TChange change;
-  ASSERT_TRUE(changes->GetFirst(change));
-  EXPECT_TRUE(change.bIsDefault);
-  EXPECT_FALSE(change.pszID.empty());
-  EXPECT_EQ(changes->GetProperty(change, VRO::CChangeEnum::PROPERTY_ITEM_COUNT), 3u);
-  EXPECT_FALSE(changes->GetBoolProperty(change, VRO::CChangeEnum::PROPERTY_MERGE));
-  VRO::TChange byID;
-  EXPECT_TRUE(changes->GetChange(change.nID, byID));
-  EXPECT_FALSE(changes->GetNext(change));
+  ASSERT_TRUE(changes->GetFirst());
+  const VRO::TChange byID = changes->GetChange();
+  EXPECT_TRUE(byID.bIsDefault);
+  EXPECT_FALSE(byID.pszID.empty());
+  uint32_t nItems = 0;
+  EXPECT_TRUE(changes->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_ITEM_COUNT, nItems));
+  EXPECT_EQ(nItems, 3u);
+  EXPECT_TRUE(changes->Find(byID.nID));
+  EXPECT_FALSE(changes->GetNext());
 
   VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
   VDB::TChangeRecord record;

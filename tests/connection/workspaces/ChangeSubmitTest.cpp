@@ -156,10 +156,13 @@ TEST_F(ChangeSubmitTest, AGoodSubmitMakesOneChangesetWithItsItems)
   EXPECT_EQ(State(B(), L"a.txt"), 0u);
   EXPECT_EQ(State(B(), L"dir/new.txt"), 0u);
   EXPECT_LT(FileID(B(), L"dir", L"new.txt"), 0x80000000u);
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> left = B().GetLocalChanges();
-  VRO::TChange change;
-  for (bool b = left->GetFirst(change); b; b = left->GetNext(change))
-    EXPECT_EQ(left->GetProperty(change, VRO::CChangeEnum::PROPERTY_ITEM_COUNT), 0u);
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> left = B().GetLocalChanges();
+  for (bool b = left->GetFirst(); b; b = left->GetNext())
+  {
+    uint32_t nItems = 99;
+    EXPECT_TRUE(left->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_ITEM_COUNT, nItems));
+    EXPECT_EQ(nItems, 0u);
+  }
 
   // A's update: the new file, the deleted one and the head of the changed one.
   ASSERT_TRUE(Update(A()));
@@ -259,12 +262,11 @@ TEST_F(ChangeSubmitTest, AnUpdateLeavesFilesBeingChangedAndNotesTheirConflicts)
   EXPECT_EQ(ReadFile(m_strA + "/dir/a.txt"), "A's work\n");
   ASSERT_EQ(aConflicts.GetCount(), 1);
   EXPECT_EQ(aConflicts[0], L"dir/a.txt");
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = A().GetPendingChanges();
-  VRO::TChange change;
-  ASSERT_TRUE(pending->GetFirst(change));
-  EXPECT_EQ(change.nID, nChangeset);
-  EXPECT_TRUE(change.bHasConflicts);
-  EXPECT_FALSE(pending->GetNext(change));
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = A().GetPendingChanges();
+  ASSERT_TRUE(pending->GetFirst());
+  EXPECT_EQ(pending->GetChange().nID, nChangeset);
+  EXPECT_TRUE(pending->GetChange().bHasConflicts);
+  EXPECT_FALSE(pending->GetNext());
   EXPECT_EQ(State(A(), L"dir/a.txt") & (128u | 33u), 128u | 33u);
   // A conflict must be resolved before the file is checked in.
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());

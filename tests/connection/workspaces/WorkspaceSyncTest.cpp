@@ -178,9 +178,9 @@ TEST_F(WorkspaceSyncTest, IntegratingAPendingChangesetTakesItsRevisionAsTheNewBa
   VCM::CArray<VCM::CString> aConflicts;
   ASSERT_TRUE(Update(A(), &aConflicts));
   ASSERT_EQ(aConflicts.GetCount(), 1);
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = A().GetPendingChanges();
-  VRO::TChange change;
-  ASSERT_TRUE(pending.IsOk() && pending->GetFirst(change));
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = A().GetPendingChanges();
+  ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+  const VRO::TChange change = pending->GetChange();
   {
     VRO::CIntegState integ(A().GetConnection(), PtrA(), false, L"");
     ASSERT_TRUE(integ.Start(1, false, 0));
@@ -191,10 +191,9 @@ TEST_F(WorkspaceSyncTest, IntegratingAPendingChangesetTakesItsRevisionAsTheNewBa
   }
   EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "A's own\n");
   // Left to resolve, the changeset stays pending.
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> still = A().GetPendingChanges();
-  VRO::TChange left;
-  ASSERT_TRUE(still.IsOk() && still->GetFirst(left));
-  EXPECT_EQ(left.nID, change.nID);
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> still = A().GetPendingChanges();
+  ASSERT_TRUE(still.IsOk() && still->GetFirst());
+  EXPECT_EQ(still->GetChange().nID, change.nID);
 }
 
 TEST_F(WorkspaceSyncTest, ADateTargetTakesTheLastChangesetSubmittedByThen)
@@ -222,9 +221,8 @@ TEST_F(WorkspaceSyncTest, IntegrationType2TakesTheServersBytesOverAnUnchangedFil
     ASSERT_TRUE(integ.Finalise());
   }
   EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "B a\n");
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = A().GetPendingChanges();
-  VRO::TChange change;
-  EXPECT_FALSE(pending.IsOk() && pending->GetFirst(change));
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = A().GetPendingChanges();
+  EXPECT_FALSE(pending.IsOk() && pending->GetFirst());
   WriteFile(m_strA + "/a.txt", "A after B\n");
   EXPECT_EQ(Submit(A(), L"on top of B's"), 0);
   // Nothing pending: a start has nothing to take.

@@ -7,13 +7,13 @@
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
-#include "WorkspaceCommandsFixture.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
-#include "VROOptionsConfig.h"
 #include "VROCustomActionEnum.h"
+#include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
+#include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWWSDatabase.h"
@@ -27,6 +27,7 @@
 #include "VWXStreamCompareNode.h"
 #include "VWXUnshelveDlg.h"
 #include "VWXWSChangesetDlgNode.h"
+#include "WorkspaceCommandsFixture.h"
 
 #include <wx/dialog.h>
 #include <wx/filedlg.h>

@@ -9,7 +9,7 @@
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
 #include "VRMConnectionProxy.h"
-#include "VROChangeEnum.h"
+#include "VRWChangeEnum.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
@@ -239,9 +239,8 @@ TEST(WorkspaceSyncGuiTest, AnIntegrationOnTheCallingThreadReportsItsConflictsOnc
     WriteFile(t.strFolderB + "/a.txt", "B's text\n");
     ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
     ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
-    VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
-    VRO::TChange first;
-    ASSERT_TRUE(pending.IsOk() && pending->GetFirst(first));
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
 
     MarkProgress();
     CModalDriver tDriver;

@@ -19,7 +19,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXFrame.h"
-#include "VROChangeEnum.h"
+#include "VRWChangeEnum.h"
 #include "VROChange.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXWindowTaskWorker.h"
@@ -276,9 +276,8 @@ TEST(WorkspaceUpdateGuiTest, QuietConflictsFailuresAndExceptionsLeaveTheViewAsIt
       EXPECT_TRUE(tDriver.GetEntered().empty()) << "no conflict box for a quiet update";
       EXPECT_EQ(t.pRootA->GetTreeTxt(), strCaption);
       EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView);
-      VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
-      VRO::TChange change;
-      EXPECT_TRUE(pending.IsOk() && pending->GetFirst(change)) << "the update left a conflict";
+      VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+      EXPECT_TRUE(pending.IsOk() && pending->GetFirst()) << "the update left a conflict";
     }
     {
       CErrorLines tErrors;

@@ -1,6 +1,6 @@
 #include "VWXMyChangesetsNode.h"
 
-#include "VROChangeEnum.h"
+#include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXImageFactory.h"
@@ -23,10 +23,9 @@ void CMyChangesetsNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
   VRW::CWorkspacePtr workspace = m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   if (!workspace.IsOk())
     return;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetLocalChanges();
-  VRO::TChange change;
-  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-    aChildren.Add(CNodePtr(m_pFactory->GetCurrentChangesetNode(change)));
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = workspace->GetLocalChanges();
+  for (bool bMore = changes.IsOk() && changes->GetFirst(); bMore; bMore = changes->GetNext())
+    aChildren.Add(CNodePtr(m_pFactory->GetCurrentChangesetNode(changes->GetChange())));
 }
 
 } // namespace VWX

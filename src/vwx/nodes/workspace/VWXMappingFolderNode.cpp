@@ -4,8 +4,8 @@
 #include "VCMShortPath.h"
 #include "VCMStringCompare.h"
 #include "VRMConnectionProxy.h"
-#include "VROChangeEnum.h"
 #include "VROOptionsConfig.h"
+#include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXFrame.h"
 #include "VWXMappingFileNode.h"
@@ -256,11 +256,14 @@ int CMappingFolderNode::GetChangesCount() const
     return m_nChangesCount;
   try
   {
-    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetLocalChanges();
-    VRO::TChange change;
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = workspace->GetLocalChanges();
     int nCount = 0;
-    for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-      nCount += static_cast<int>(changes->GetProperty(change, VRO::CChangeEnum::PROPERTY_ITEM_COUNT));
+    for (bool bMore = changes.IsOk() && changes->GetFirst(); bMore; bMore = changes->GetNext())
+    {
+      uint32_t nItems = 0;
+      changes->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_ITEM_COUNT, nItems);
+      nCount += static_cast<int>(nItems);
+    }
     m_nChangesCount = nCount;
   }
   catch (const EBaseException&)

@@ -2,7 +2,7 @@
 // stream, then the workspace updated and its nodes renewed.
 
 #include "VRMIConnectionProxyBase.h"
-#include "VROChangeEnum.h"
+#include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXMappingFolderNode.h"
@@ -13,9 +13,6 @@ namespace KOLVEX {
 namespace VWX {
 
 namespace {
-
-// A local changeset whose changes the rebuild cannot carry by itself.
-const int PROPERTY_NEEDS_CONSISTENCY = 4;
 
 int Ask(const wchar_t* pszText, long nStyle, const wchar_t* pszCaption, const wchar_t* pszName)
 {
@@ -32,11 +29,12 @@ bool KeepChanges(VRW::CWorkspace& workspace, bool& bGoOn)
   VRM::IConnectionProxyBase* pConnection = workspace.GetConnection();
   if (pConnection != nullptr && pConnection->IsServerVersionAtLeast(2010, 1, 4, true))
     return false;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace.GetLocalChanges();
-  VRO::TChange change;
-  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = workspace.GetLocalChanges();
+  for (bool bMore = changes.IsOk() && changes->GetFirst(); bMore; bMore = changes->GetNext())
   {
-    if (changes->GetProperty(change, PROPERTY_NEEDS_CONSISTENCY) == 0)
+    uint32_t nItems = 0;
+    changes->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_ITEM_COUNT, nItems);
+    if (nItems == 0)
       continue;
     bGoOn = Ask(L"You will need to run 'Check Consistency' after fixing your workspace to apply or revert your "
                 L"changes. You will need to manually remove any file locks from the server.",

@@ -7,10 +7,10 @@
 #include "KVXBaseException.h"
 #include "VCMShortPath.h"
 #include "VRMConnectionProxy.h"
-#include "VROChangeEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
@@ -30,8 +30,6 @@ namespace VWX {
 
 namespace {
 
-// A local changeset's item count.
-const int PROPERTY_ITEM_COUNT = 4;
 const int UPDATE_STEPS = 5;
 
 CFrame* MainFrame()
@@ -275,11 +273,12 @@ void CMappingFolderNode::DoRebase(CPerspectivePtr perspective)
   VRM::IConnectionProxyBase* pConnection = workspace->GetConnection();
   if (pConnection == nullptr || !pConnection->IsServerVersionAtLeast(2010, 1, 4, true))
   {
-    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetLocalChanges();
-    VRO::TChange change;
-    for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = workspace->GetLocalChanges();
+    for (bool bMore = changes.IsOk() && changes->GetFirst(); bMore; bMore = changes->GetNext())
     {
-      if (changes->GetProperty(change, PROPERTY_ITEM_COUNT) != 0)
+      uint32_t nItems = 0;
+      changes->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_ITEM_COUNT, nItems);
+      if (nItems != 0)
       {
         Tell(L"You can't switch a workspace with current changes");
         return;

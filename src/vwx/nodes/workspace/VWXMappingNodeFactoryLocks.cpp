@@ -3,8 +3,9 @@
 // update left conflicts.
 
 #include "TDBDatabaseError.h"
-#include "VROChangeEnum.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VROOptionsConfig.h"
+#include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWLockProxy.h"
 #include "VRWWorkspace.h"
@@ -100,14 +101,10 @@ void CMappingNodeFactory::FileSubmit(CPerspectivePtr perspective, const VCM::CAr
   }
   if (!bFixed)
     return;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetLocalChanges();
-  VRO::TChange change;
-  bool bFound = false;
-  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore && !bFound; bMore = changes->GetNext(change))
-    bFound = change.nID == nChangeID;
-  if (!bFound)
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = workspace->GetLocalChanges();
+  if (!changes.IsOk() || !changes->Find(nChangeID))
     return;
-  CCurrentChangesetNodePtr node = GetCurrentChangesetNode(change);
+  CCurrentChangesetNodePtr node = GetCurrentChangesetNode(changes->GetChange());
   if (static_cast<CCurrentChangesetNode*>(node))
     node->SubmitChanges(perspective, aFileIDs, true);
 }
@@ -128,11 +125,10 @@ int CMappingNodeFactory::LaunchConflictDlg(CPerspectivePtr perspective)
   VRW::CWorkspacePtr workspace(m_tWorkspace);
   if (!workspace.IsOk())
     return 0;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = workspace->GetPendingChanges();
-  VRO::TChange change;
-  if (pending.IsOk() && pending->GetFirst(change))
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace->GetPendingChanges();
+  if (pending.IsOk() && pending->GetFirst())
   {
-    CPendingChangesetNodePtr node = GetPendingChangesetNode(change, nullptr, true);
+    CPendingChangesetNodePtr node = GetPendingChangesetNode(pending->GetChange(), nullptr, true);
     if (static_cast<CPendingChangesetNode*>(node) && perspective)
       perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
   }

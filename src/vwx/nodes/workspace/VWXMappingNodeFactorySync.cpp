@@ -4,11 +4,11 @@
 // renews the nodes in its completion.
 
 #include "VRMConnectionProxy.h"
-#include "VROChangeEnum.h"
 #include "VROIntegState.h"
 #include "VROIntegStateMerge.h"
 #include "VROOptionsConfig.h"
 #include "VROSyncState.h"
+#include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXMainFrame.h"
@@ -26,9 +26,6 @@ namespace KOLVEX {
 namespace VWX {
 
 namespace {
-
-// A merge changeset's bool property.
-const int PROPERTY_MERGE = 5;
 
 // What an integration task carries from its start to its completion.
 struct TIntegrateTask
@@ -192,16 +189,17 @@ void CMappingNodeFactory::OnIntegratePendingWorker(void* pData)
   TIntegrateTask* pTask = static_cast<TIntegrateTask*>(pData);
   VRO::COptionsConfig options;
   VRW::CWorkspacePtr workspace(m_tWorkspace);
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> pending =
-    workspace.IsOk() ? workspace->GetPendingChanges() : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
-  VRO::TChange change;
-  const bool bFound = pending.IsOk() && ((pTask->nChangeID != 0 && pending->GetChange(pTask->nChangeID, change)) ||
-                                         pending->GetFirst(change));
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending =
+    workspace.IsOk() ? workspace->GetPendingChanges() : VRW::TObjectInvokeRef<VRW::CChangeEnum>();
+  const bool bFound =
+    pending.IsOk() && ((pTask->nChangeID != 0 && pending->Find(pTask->nChangeID)) || pending->GetFirst());
   if (bFound)
   {
     VRM::CConnectionProxy* pConnection = GetConnection();
     std::unique_ptr<VRO::CIntegState> state;
-    if (pending->GetBoolProperty(change, PROPERTY_MERGE))
+    bool bMerge = false;
+    pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bMerge);
+    if (bMerge)
       state.reset(new VRO::CIntegStateMerge(pConnection, workspace, options.GetCreateNewChangeset(), VCM::CString()));
     else
       state.reset(new VRO::CIntegState(pConnection, workspace, options.GetCreateNewChangeset(), VCM::CString()));

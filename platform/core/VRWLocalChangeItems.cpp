@@ -1,0 +1,86 @@
+#include "VRWLocalChangeItems.h"
+
+#include "VRWServerFileStatus.h"
+#include "VRWWorkspace.h"
+
+namespace KOLVEX {
+namespace VRW {
+
+namespace {
+
+// A workspace path's items are joined by '/' alone: a '\' is part of a name.
+VCM::CFilePath PathOf(const VCM::CString& strPath)
+{
+  VCM::CFilePath path;
+  if (!strPath.empty())
+    path.Parse(strPath, L'/', false);
+  return path;
+}
+
+} // namespace
+
+CLocalChangeItems::CLocalChangeItems(CWorkspace& workspace) : m_workspace(workspace), m_changes(workspace) {}
+
+std::vector<VRO::TChangeItem> CLocalChangeItems::OfLocal(const VRO::TChange& change)
+{
+  std::vector<VRO::TChangeItem> aItems;
+  for (const VDB::TChangeItemRecord& record : m_changes.Items(change.nID))
+    aItems.push_back(Item(record, change));
+  return aItems;
+}
+
+std::vector<VRO::TChangeItem> CLocalChangeItems::OfPending(const VRO::TChange& change)
+{
+  std::vector<VRO::TChangeItem> aItems;
+  for (const VDB::TChangeItemRecord& record : m_changes.Items(0))
+    if (record.bConflict && record.nPendingChangeID == change.nID)
+      aItems.push_back(Item(record, change));
+  return aItems;
+}
+
+VRO::TChangeItem CLocalChangeItems::Item(const VDB::TChangeItemRecord& record, const VRO::TChange& change)
+{
+  VRO::TChangeItem item;
+  item.nChangeID = change.nID;
+  item.pszChangeID = change.pszID;
+  item.nItem = record.nID;
+  item.nType = static_cast<uint16_t>(record.nType);
+  item.tFileID = record.nItemID;
+  item.pszPath = PathOf(record.strName);
+  item.pszRenamePath = PathOf(record.strMovePath);
+  // The base is the server revision the change starts from.
+  item.nServerBaseRevision = record.nBaseRevision;
+  item.nLocalBaseRevision = record.nBaseRevision;
+  item.nLocalNewRevision = record.nLocalRevision;
+  // An add of a file the server knows (a server ID, not a local one)
+  // brings a deleted file back.
+  item.bReinstate = record.nType == VDB::TChangeItemRecord::TYPE_ADD && record.nItemID < CLocalChanges::FIRST_LOCAL_ID;
+  item.dwLockFlags = VRO::TChangeItem::LOCK_CURRENT_CHANGE;
+  if (record.bCheckedOut)
+    item.dwLockFlags |= VRO::TChangeItem::LOCK_CHECKED_OUT;
+  CServerFileStatus::TStatus status;
+  if (item.IsFileType() && m_workspace.GetServerFileStatus().Get(record.nItemID, status) && status.bLockedByMe)
+    item.dwLockFlags |= VRO::TChangeItem::LOCK_EXCLUSIVE;
+  PlaceOf(record, item);
+  return item;
+}
+
+void CLocalChangeItems::PlaceOf(const VDB::TChangeItemRecord& record, VRO::TChangeItem& item)
+{
+  if (item.IsFileType())
+  {
+    VDB::TFileRecord file;
+    if (m_changes.FindFileByID(record.nItemID, file))
+    {
+      item.tFolderID = file.FolderID;
+      item.pszMIMEType = file.MIMEType;
+    }
+    return;
+  }
+  VDB::TFolderRecord folder;
+  if (m_changes.FindFolderByID(record.nItemID, folder))
+    item.tFolderID = folder.nParentID;
+}
+
+} // namespace VRW
+} // namespace KOLVEX
