@@ -53,24 +53,7 @@ bool Writable(const std::string& strPath)
   return ::stat(strPath.c_str(), &info) == 0 && (info.st_mode & 0222) != 0;
 }
 
-// The page's idle turn, where it proposes after a change of the picker.
-void LetThePagePropose()
-{
-  wxTheApp->ProcessIdle();
-}
-
 std::string Text(wxTextCtrl* pBox) { return pBox != nullptr ? pBox->GetValue().utf8_string() : std::string("-"); }
-
-// The repository's workspace root of that ID, once the repository lists it.
-CMappingFolderNode* RootOf(TDemoClient& t, uint32_t nID)
-{
-  VRO::CWorkspaceEnum* pWorkspaces = t.pRepos->GetFactory()->GetReposView()->GetWorkspaceEnum();
-  VRW::TObjectRef<VRW::CWorkspace> workspace = pWorkspaces->GetWorkspaceByID(nID);
-  if (!workspace.IsOk())
-    return nullptr;
-  VWX::CMappingFolderNodePtr root = t.pRepos->GetFactory()->GetMappingNode(workspace);
-  return static_cast<CMappingFolderNode*>(root);
-}
 
 std::vector<std::string> ChildTexts(VWX::CNode& node)
 {

@@ -10,6 +10,10 @@
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXMappingFolderNode.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXServerNodeFactory.h"
@@ -74,6 +78,34 @@ std::vector<WIRE::TWorkspaceRecord> ServerWorkspaces(VWX::CReposNode& repos)
   if (view.IsOk())
     VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords);
   return aRecords;
+}
+
+void LetThePagePropose() { wxTheApp->ProcessIdle(); }
+
+uint32_t CreateThroughSheet(TDemoClient& t, const wchar_t* pszStream, const wchar_t* pszName)
+{
+  const size_t nBefore = ServerWorkspaces(*t.pRepos).size();
+  CModalDriver tDriver;
+  tDriver.Script({ChooseStream(pszStream),
+                  [pszName](wxDialog& dialog) {
+                    LetThePagePropose();
+                    if (pszName != nullptr)
+                      TypeInto(GeneralPageOf(dialog)->GetNameBox(), pszName);
+                  },
+                  CModalDriver::PressId(wxID_OK)});
+  t.pRepos->OnTreeCmd(20123, MainFrame().GetActivePerspective());
+  const std::vector<WIRE::TWorkspaceRecord> aAfter = ServerWorkspaces(*t.pRepos);
+  return aAfter.size() == nBefore + 1 ? aAfter.back().id : 0;
+}
+
+VWX::CMappingFolderNode* RootOf(TDemoClient& t, uint32_t nID)
+{
+  VRO::CWorkspaceEnum* pWorkspaces = t.pRepos->GetFactory()->GetReposView()->GetWorkspaceEnum();
+  VRW::TObjectRef<VRW::CWorkspace> workspace = pWorkspaces->GetWorkspaceByID(nID);
+  if (!workspace.IsOk())
+    return nullptr;
+  VWX::CMappingFolderNodePtr root = t.pRepos->GetFactory()->GetMappingNode(workspace);
+  return static_cast<VWX::CMappingFolderNode*>(root);
 }
 
 VWX::CWorkspacePropSheetGenPg* GeneralPageOf(wxDialog& dialog)

@@ -16,6 +16,7 @@ class wxDialog;
 namespace KOLVEX {
 namespace VWX {
 class CConnectionNode;
+class CMappingFolderNode;
 class CReposNode;
 class CStreamAndStreamFolderTreeCtrl;
 class CWorkspacePropSheetGenPg;
@@ -34,6 +35,14 @@ struct TDemoClient
 void RunOnDemoClient(const std::vector<std::string>& aExtra, const std::function<void(TDemoClient&)>& fnTest);
 // The server's list of the user's workspaces in the repository.
 std::vector<WIRE::TWorkspaceRecord> ServerWorkspaces(VWX::CReposNode& repos);
+
+// "Create &Workspace" on the repository, the stream chosen, the name
+// typed (none: the proposed one) and OK; the new workspace's ID (0: none).
+uint32_t CreateThroughSheet(TDemoClient& t, const wchar_t* pszStream, const wchar_t* pszName = nullptr);
+// The root folder node of the workspace of that ID.
+VWX::CMappingFolderNode* RootOf(TDemoClient& t, uint32_t nID);
+// The page's idle turn, where it proposes after a change of the picker.
+void LetThePagePropose();
 
 // The first window of that class below the dialog; null when none.
 VWX::CWorkspacePropSheetGenPg* GeneralPageOf(wxDialog& dialog);
