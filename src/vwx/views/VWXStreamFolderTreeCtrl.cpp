@@ -151,6 +151,15 @@ wxTreeItemId CStreamFolderTreeCtrl::FindPath(const VCM::CString& strPath) const
   if (!root.IsOk())
     return wxTreeItemId();
   VCM::CString strWanted = strPath;
+  if (m_pRepos != nullptr)
+  {
+    // Paths inside the stream: no leading separator, the root has none.
+    while (strWanted.StartsWith(L"/"))
+      strWanted.erase(0, 1);
+    if (strWanted.empty())
+      return root;
+    return FindBelow(root, strWanted);
+  }
   if (!strWanted.StartsWith(L"/"))
     strWanted = VCM::CString(L"/") + strWanted;
   while (strWanted.length() > 1 && strWanted.EndsWith(L"/"))
