@@ -51,7 +51,15 @@ VCM::CString Title(const wxString& strFormat, const CReposNodeFactory* pFactory)
   return VCM::CString(wxString::Format(strFormat, ReposName(pFactory)));
 }
 
+CWorkspacePropSheet::TInitialUpdate& InitialUpdate()
+{
+  static CWorkspacePropSheet::TInitialUpdate fnUpdate;
+  return fnUpdate;
+}
+
 } // namespace
+
+void CWorkspacePropSheet::SetInitialUpdateForTests(const TInitialUpdate& fnUpdate) { InitialUpdate() = fnUpdate; }
 
 CWorkspacePropSheet::CWorkspacePropSheet(wxWindow* pParent, CReposNodeFactory* pFactory,
                                          const VRO::TStreamData& item, bool bAsync)
@@ -262,6 +270,8 @@ bool CWorkspacePropSheet::FinaliseNew()
   CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(root);
   if (pRoot == nullptr)
     return true;
+  if (InitialUpdate())
+    return InitialUpdate()(*pRoot);
   const unsigned int nTaskID = m_pGeneralPage != nullptr ? m_pGeneralPage->GetTaskID() : 0;
   if (m_bAsync && wxGetApp().GetAppMode() == 0)
     return pRoot->DoAsyncUpdate(CPerspectivePtr(), false, true, nTaskID, false);

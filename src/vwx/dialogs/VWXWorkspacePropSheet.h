@@ -12,12 +12,15 @@
 #include "VRWWorkspace.h"
 #include "VWXPropertySheetBase.h"
 
+#include <functional>
+
 namespace KOLVEX {
 namespace VRO {
 class CReposViewProxy;
 }
 namespace VWX {
 
+class CMappingFolderNode;
 class CReposNodeFactory;
 class CWorkspacePropSheetGenPg;
 
@@ -69,6 +72,11 @@ public:
   const VRO::TStreamData& GetPresetData() const { return m_tPresetData; }
   const VCM::CFilePath& GetPresetFolder() const { return m_tPresetFolder; }
   CWorkspacePropSheetGenPg* GetGeneralPage() const { return m_pGeneralPage; }
+
+  // Tests stand in for the first update of a new workspace (true: done);
+  // an empty one restores the root folder's own.
+  typedef std::function<bool(CMappingFolderNode& root)> TInitialUpdate;
+  static void SetInitialUpdateForTests(const TInitialUpdate& fnUpdate);
 
 private:
   void PresetLastStream();

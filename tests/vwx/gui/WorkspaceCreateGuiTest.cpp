@@ -11,6 +11,7 @@
 #include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXPerspective.h"
+#include "VWXPropertySheetBase.h"
 #include "VWXPspTBWorkspacesCtrl.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
@@ -84,10 +85,11 @@ TEST(WorkspaceCreateGuiTest, CreateWorkspaceRegistersFillsAndOpensTheWorkspace)
     VWX::CPerspectivePtr workspacesPsp = MainFrame().GetActivePerspective();
     ASSERT_EQ(workspacesPsp->GetType(), VWX::PSP_WORKSPACES);
     const std::string strFolder = t.strHome + "/kolvex-workspaces/demo/demo_dev";
-    std::string strTitle, strProposed, strName;
+    std::string strTitle, strProposed, strName, strHelp;
     CModalDriver tDriver;
     tDriver.Script({[&](wxDialog& dialog) {
                       strTitle = dialog.GetTitle().utf8_string();
+                      strHelp = static_cast<VWX::CPropertySheetBase&>(dialog).GetHelpLocation().ToUTF8String();
                       ChooseStream(L"/demo/demo_dev")(dialog);
                     },
                     [&](wxDialog& dialog) {
@@ -101,6 +103,7 @@ TEST(WorkspaceCreateGuiTest, CreateWorkspaceRegistersFillsAndOpensTheWorkspace)
     EXPECT_TRUE(t.pRepos->OnTreeCmd(20123, workspacesPsp));
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_EQ(strTitle, "New 'demo' Workspace");
+    EXPECT_EQ(strHelp, "kolvex-user-guide:ch05s04.html") << "Help opens Creating a workspace";
     EXPECT_EQ(strProposed, strFolder);
     EXPECT_EQ(strName, "demo_dev");
 
