@@ -6,7 +6,10 @@
 #include "ModalDriver.h"
 #include "WorkspaceSheetSteps.h"
 #include "VRWWorkspace.h"
+#include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
+#include "VWXDlgConfig.h"
+#include "VWXMappingNodeFactory.h"
 #include "VROWorkspaceEnum.h"
 #include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
@@ -22,6 +25,7 @@
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/filefn.h>
+#include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -222,6 +226,57 @@ TEST(WorkspaceCreateGuiTest, TheProposalAvoidsAndPointsOutFoldersInUse)
     EXPECT_EQ(strTypedKept, t.strHome + "/kolvex-workspaces/demo/demo_dev2");
     EXPECT_EQ(strNameKept, "Mine");
     EXPECT_EQ(ServerWorkspaces(*t.pRepos).size(), 1u) << "cancelled: nothing registered";
+  });
+}
+
+// The options chosen on the page become the next workspace's defaults,
+// the advanced section's state is remembered, and a database kept at home
+// leaves the folder without one.
+TEST(WorkspaceCreateGuiTest, TheChosenOptionsBecomeTheDefaults)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+    auto fnTick = [](CWorkspacePropSheetGenPg& page, const wchar_t* pszName, bool bValue) {
+      wxCheckBox* pBox = wxDynamicCast(page.FindWindow(pszName), wxCheckBox);
+      ASSERT_NE(pBox, nullptr);
+      pBox->SetValue(bValue);
+    };
+    CModalDriver tDriver;
+    tDriver.Script({ChooseStream(L"/demo/demo_dev"),
+                    [&](wxDialog& dialog) {
+                      LetThePagePropose();
+                      CWorkspacePropSheetGenPg* pPage = GeneralPageOf(dialog);
+                      ASSERT_NE(pPage, nullptr);
+                      pPage->ShowHideAdvanced(true, true);
+                      EXPECT_TRUE(pPage->FindWindow(L"pnlAdvanced")->IsShown());
+                      EXPECT_GE(dialog.GetSize().GetHeight(), 500);
+                      EXPECT_FALSE(pPage->FindWindow(L"chkMonitor")->IsShown());
+                      fnTick(*pPage, L"chkStoreInHome", true);
+                      fnTick(*pPage, L"chkReadOnly", false);
+                      fnTick(*pPage, L"chkDownloadHistoric", true);
+                      wxDynamicCast(pPage->FindWindow(L"rboxLineEnding"), wxRadioBox)->SetSelection(2);
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    t.pRepos->OnTreeCmd(20123, MainFrame().GetActivePerspective());
+    EXPECT_TRUE(tDriver.AllUsed());
+    bool bShowAdvanced = false;
+    EXPECT_TRUE(VWX::CDlgConfig(L"WorkspacePropSheet", 0, 0).Read(L"ShowAdvanced", &bShowAdvanced));
+    EXPECT_TRUE(bShowAdvanced);
+    const VRO::COptionsConfig options;
+    EXPECT_TRUE(options.GetStoreWorkspaceInHomeDir());
+    EXPECT_FALSE(options.GetMakeCheckInReadOnly());
+    EXPECT_TRUE(options.DownloadHistoricData());
+    EXPECT_EQ(options.GetDefaultLineEnding(), 2);
+    EXPECT_FALSE(options.GetMonitorWorkspaces());
+    const std::vector<WIRE::TWorkspaceRecord> aOnServer = ServerWorkspaces(*t.pRepos);
+    ASSERT_EQ(aOnServer.size(), 1u);
+    CMappingFolderNode* pRoot = RootOf(t, aOnServer[0].id);
+    ASSERT_NE(pRoot, nullptr);
+    const std::string strDB = pRoot->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String();
+    EXPECT_EQ(strDB.rfind(t.strHome + "/.kolvex/workspaces/", 0), 0u) << strDB;
+    EXPECT_TRUE(wxFileExists(strDB));
+    EXPECT_FALSE(wxDirExists(t.strHome + "/kolvex-workspaces/demo/demo_dev/.kolvex"));
+    EXPECT_FALSE(pRoot->GetMappingFactory()->GetWorkspace()->IsReadOnly());
   });
 }
 
