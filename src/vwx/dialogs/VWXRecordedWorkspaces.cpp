@@ -32,16 +32,28 @@ CRecordedWorkspaces::CRecordedWorkspaces()
   {
     // What was read stays; a proposal is only a proposal.
   }
+  Index();
 }
 
-CRecordedWorkspaces::CRecordedWorkspaces(std::vector<VCM::CFilePath> aFolders) : m_aFolders(std::move(aFolders)) {}
+CRecordedWorkspaces::CRecordedWorkspaces(std::vector<VCM::CFilePath> aFolders) : m_aFolders(std::move(aFolders))
+{
+  Index();
+}
+
+std::wstring CRecordedWorkspaces::Key(const VCM::CFilePath& path)
+{
+  return path.GeneratePath(L'/', path.IsAbsolute()).ToStdWstring();
+}
+
+void CRecordedWorkspaces::Index()
+{
+  for (const VCM::CFilePath& folder : m_aFolders)
+    m_setFolders.insert(Key(folder));
+}
 
 bool CRecordedWorkspaces::IsPathUnique(const VCM::CFilePath& path) const
 {
-  for (const VCM::CFilePath& folder : m_aFolders)
-    if (folder == path)
-      return false;
-  return true;
+  return m_setFolders.count(Key(path)) == 0;
 }
 
 VCM::CFilePath CRecordedWorkspaces::WithLastItem(const VCM::CFilePath& path, const VCM::CString& strItem)

@@ -8,6 +8,8 @@
 #include "VCMFilePath.h"
 #include "VCMString.h"
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace KOLVEX {
@@ -38,7 +40,12 @@ public:
   static VCM::CFilePath WithLastItem(const VCM::CFilePath& path, const VCM::CString& strItem);
 
 private:
+  static std::wstring Key(const VCM::CFilePath& path);
+  void Index();
+
   std::vector<VCM::CFilePath> m_aFolders;
+  // The folders as texts, for the many candidates of one proposal.
+  std::unordered_set<std::wstring> m_setFolders;
 };
 
 } // namespace VWX

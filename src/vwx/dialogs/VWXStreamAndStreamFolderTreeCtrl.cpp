@@ -79,20 +79,25 @@ const CStreamAndStreamFolderTreeCtrl::CItemData* CStreamAndStreamFolderTreeCtrl:
 
 bool CStreamAndStreamFolderTreeCtrl::Initialise()
 {
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(GetFactory());
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  VCM::CArray<VRO::TStream> aStreams;
+  VRO::TStream stream;
+  unsigned int nPosition = 0;
+  for (bool bMore = pStreams != nullptr && pStreams->GetFirst(stream, nPosition); bMore;
+       bMore = pStreams->GetNext(stream, nPosition))
+    aStreams.Add(stream);
+  FillStreams(aStreams);
+  return true;
+}
+
+void CStreamAndStreamFolderTreeCtrl::FillStreams(const VCM::CArray<VRO::TStream>& aStreams)
+{
+  Freeze();
   DeleteAllItems();
   m_mapStreams.clear();
   m_mapRecords.clear();
   AddRoot(L"Streams", IMAGE_STREAM, IMAGE_STREAM);
-  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(GetFactory());
-  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
-  if (pStreams == nullptr)
-    return true;
-  VCM::CArray<VRO::TStream> aStreams;
-  VRO::TStream stream;
-  unsigned int nPosition = 0;
-  for (bool bMore = pStreams->GetFirst(stream, nPosition); bMore; bMore = pStreams->GetNext(stream, nPosition))
-    aStreams.Add(stream);
-  Freeze();
   AddStreams(aStreams);
   Thaw();
   wxTreeItemIdValue cookie;
@@ -102,7 +107,6 @@ bool CStreamAndStreamFolderTreeCtrl::Initialise()
     Expand(first);
     SelectItem(first);
   }
-  return true;
 }
 
 // Parents before children whatever the server's order: each stream waits

@@ -7,6 +7,8 @@
 
 #include "VWXStreamSelectionInterface.h"
 
+#include "VCMArray.h"
+
 #include <wx/treectrl.h>
 
 #include <map>
@@ -37,6 +39,9 @@ public:
   // Reads the selected stream's or folder's folders again.
   bool RefreshSelectedNode(int nMode) override;
 
+  // The tree made afresh from the streams, each under its parent, the
+  // first top-level one opened and selected; Initialise reads them first.
+  void FillStreams(const VCM::CArray<VRO::TStream>& aStreams);
   // The item of the stream; invalid when the tree has none.
   wxTreeItemId FindStream(unsigned int nStreamID) const;
   // The child folder of that name (exact case); invalid when none.
