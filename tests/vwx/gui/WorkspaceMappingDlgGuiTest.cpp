@@ -174,7 +174,6 @@ TEST(WorkspaceMappingDlgGuiTest, TheMapsAreAddedEditedAndDeletedByTheRules)
     dialog.OnDelete(tPress);
     EXPECT_TRUE(Rows(dialog).empty());
     EXPECT_FALSE(Enabled(dialog, "btnOK")) << "the last row deleted";
-    dialog.Destroy();
   });
 }
 
@@ -194,7 +193,6 @@ TEST(WorkspaceMappingDlgGuiTest, AnExistingWorkspacesMapsAreOnlyShown)
       EXPECT_FALSE(Enabled(dialog, "btnAdd"));
       EXPECT_TRUE(Enabled(dialog, "btnOK"));
       EXPECT_EQ(Rows(dialog), std::vector<std::string>{"/ -> /h/m"});
-      dialog.Destroy();
     }
   });
 }
