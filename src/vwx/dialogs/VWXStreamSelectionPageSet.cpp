@@ -65,7 +65,7 @@ int CStreamSelectionPageSet::GetKindIndex(TPageKind nKind) const
 CStreamSelectionInterface* CStreamSelectionPageSet::Active() const
 {
   const int nIndex = GetActiveIndex();
-  return nIndex >= 0 && nIndex < GetPageCount() ? m_aPages[static_cast<size_t>(nIndex)] : nullptr;
+  return nIndex >= 0 && nIndex < GetPickerPageCount() ? m_aPages[static_cast<size_t>(nIndex)] : nullptr;
 }
 
 void CStreamSelectionPageSet::ActivateKind(TPageKind nKind)
@@ -85,7 +85,7 @@ bool CStreamSelectionPageSet::Initialise()
 
 bool CStreamSelectionPageSet::SetSelection(const VCM::CFilePath& streamPath, const VCM::CFilePath& folder)
 {
-  for (int i = 0; i < GetPageCount(); ++i)
+  for (int i = 0; i < GetPickerPageCount(); ++i)
     if (Guarded(false, [&] { return m_aPages[static_cast<size_t>(i)]->SetSelection(streamPath, folder); }))
     {
       Activate(i);
@@ -97,7 +97,7 @@ bool CStreamSelectionPageSet::SetSelection(const VCM::CFilePath& streamPath, con
 
 bool CStreamSelectionPageSet::SetSelection(const unsigned int& nStreamID, const VCM::CFilePath& folder)
 {
-  for (int i = 0; i < GetPageCount(); ++i)
+  for (int i = 0; i < GetPickerPageCount(); ++i)
     if (Guarded(false, [&] { return m_aPages[static_cast<size_t>(i)]->SetSelection(nStreamID, folder); }))
     {
       Activate(i);
@@ -113,7 +113,7 @@ bool CStreamSelectionPageSet::SetSelection(const VRO::TStreamData& item, const V
   // Every page shows what it can of the item: the project tree the item,
   // My Tasks the task, the Streams page its linked stream.
   int nFirst = -1;
-  for (int i = 0; i < GetPageCount(); ++i)
+  for (int i = 0; i < GetPickerPageCount(); ++i)
     if (Guarded(false, [&] { return m_aPages[static_cast<size_t>(i)]->SetSelection(item, folder); }) && nFirst < 0)
       nFirst = i;
   if (nFirst >= 0)

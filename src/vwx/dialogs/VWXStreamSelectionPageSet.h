@@ -47,8 +47,8 @@ public:
 
   // The page's interface at the next index; the index is its book position.
   void AppendPage(CStreamSelectionInterface* pPage, TPageKind nKind);
-  int GetPageCount() const { return static_cast<int>(m_aPages.size()); }
-  CStreamSelectionInterface* GetPage(int nIndex) const { return m_aPages[static_cast<size_t>(nIndex)]; }
+  int GetPickerPageCount() const { return static_cast<int>(m_aPages.size()); }
+  CStreamSelectionInterface* GetPickerPage(int nIndex) const { return m_aPages[static_cast<size_t>(nIndex)]; }
   int GetKindIndex(TPageKind nKind) const;
 
 protected:

@@ -141,6 +141,13 @@ TEST(WorkspaceCreateGuiTest, CreateWorkspaceRegistersFillsAndOpensTheWorkspace)
     ASSERT_TRUE(IdleUntil([] { return ActiveWorkspacePsp() != nullptr; }));
     const std::vector<std::string> aRoot = ChildTexts(*pRoot);
     EXPECT_TRUE(Lists(aRoot, "dir") && Lists(aRoot, "a.txt")) << ::testing::PrintToString(aRoot);
+    VWX::CNode* pDir = nullptr;
+    for (int i = 0; i < pRoot->GetChildren().GetCount(); ++i)
+      if (pRoot->GetChildren()[i]->GetTreeTxt() == L"dir")
+        pDir = static_cast<VWX::CNode*>(pRoot->GetChildren()[i]);
+    ASSERT_NE(pDir, nullptr);
+    const std::vector<std::string> aDir = ChildTexts(*pDir);
+    EXPECT_TRUE(Lists(aDir, "a.txt") && Lists(aDir, "b.txt") && Lists(aDir, "sub")) << ::testing::PrintToString(aDir);
   });
 }
 
@@ -277,6 +284,45 @@ TEST(WorkspaceCreateGuiTest, TheChosenOptionsBecomeTheDefaults)
     EXPECT_TRUE(wxFileExists(strDB));
     EXPECT_FALSE(wxDirExists(t.strHome + "/kolvex-workspaces/demo/demo_dev/.kolvex"));
     EXPECT_FALSE(pRoot->GetMappingFactory()->GetWorkspace()->IsReadOnly());
+  });
+}
+
+// The picker's pages follow its flags: the Streams page for stream flags,
+// none for project flags while the project pages are not built.
+TEST(WorkspaceCreateGuiTest, ThePickersPagesFollowItsFlags)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    struct TCase
+    {
+      uint32_t nFlags;
+      int nPages;
+    } aCases[] = {{0x0004, 1}, {0x0070, 0}, {0x036C, 1}, {0x0200, 0}};
+    for (const TCase& tCase : aCases)
+    {
+      VWX::CStreamSelectionPanel* pPanel = new VWX::CStreamSelectionPanel(&MainWindow(), t.pRepos->GetFactory(),
+                                                                          tCase.nFlags);
+      EXPECT_EQ(pPanel->GetPickerPageCount(), tCase.nPages) << tCase.nFlags;
+      EXPECT_TRUE(pPanel->Initialise()) << tCase.nFlags;
+      if (tCase.nPages == 1)
+      {
+        EXPECT_EQ(pPanel->GetKindIndex(VWX::CStreamSelectionPageSet::ePageStreams), 0);
+        EXPECT_EQ(pPanel->GetFrontPage(), 0);
+        EXPECT_FALSE(pPanel->SetSelection(999u, VCM::CFilePath())) << "no such stream";
+        EXPECT_EQ(pPanel->GetFrontPage(), 0) << "the Streams page stays in front";
+        // Folders inside a stream only where the flags ask for them.
+        const bool bFolders = (tCase.nFlags & 0x0008) != 0;
+        EXPECT_EQ(pPanel->SetSelection(2u, VCM::CFilePath(L"dir/sub")), bFolders) << tCase.nFlags;
+        if (!bFolders)
+        {
+          EXPECT_TRUE(pPanel->SetSelection(2u, VCM::CFilePath()));
+        }
+        EXPECT_EQ(pPanel->GetSelectedStreamID(), 2u);
+        EXPECT_EQ(pPanel->GetSelectedStreamPath(), VCM::CString(L"/demo/demo_dev"));
+      }
+      else
+        EXPECT_EQ(pPanel->GetSelectedStreamID(), 0u);
+      pPanel->Destroy();
+    }
   });
 }
 
