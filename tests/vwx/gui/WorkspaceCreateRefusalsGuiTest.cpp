@@ -33,18 +33,11 @@ namespace {
 const char DEMO_FLAGS[] = "demo:0x18A2";
 const char NOT_FILLED[] = "The new workspace could not be filled from the server; it was not kept.";
 
-bool Told(const std::string& strText)
-{
-  const std::vector<std::string>& aBoxes = CProbe::Record().aMessageBoxes;
-  return std::find(aBoxes.begin(), aBoxes.end(), strText) != aBoxes.end();
-}
 
-bool LogHolds(const std::string& strStart)
+bool LogHolds(const std::string& strPart)
 {
-  wxTheApp->ProcessPendingEvents();
-  VWX::CListLog* pLog = MainFrame().GetListLog();
-  for (long i = 0; pLog != nullptr && i < pLog->GetItemCount(); ++i)
-    if (pLog->GetItemText(i).utf8_string().find(strStart) != std::string::npos)
+  for (const std::string& strRow : LogRows())
+    if (strRow.find(strPart) != std::string::npos)
       return true;
   return false;
 }

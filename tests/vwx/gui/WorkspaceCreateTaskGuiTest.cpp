@@ -98,11 +98,6 @@ CModalDriver::TStep OfferItem(const VRO::TStreamData& item, bool bValid = true)
   };
 }
 
-bool Told(const std::string& strText)
-{
-  const std::vector<std::string>& aBoxes = CProbe::Record().aMessageBoxes;
-  return std::find(aBoxes.begin(), aBoxes.end(), strText) != aBoxes.end();
-}
 
 std::vector<std::string> TaskServer(const char* pszExtra1 = nullptr, const char* pszExtra2 = nullptr)
 {

@@ -53,11 +53,6 @@ CModalDriver::TStep Rename(const wchar_t* pszName)
   return [pszName](wxDialog& dialog) { TypeInto(GeneralPageOf(dialog)->GetNameBox(), pszName); };
 }
 
-bool Told(const std::string& strText)
-{
-  const std::vector<std::string>& aBoxes = CProbe::Record().aMessageBoxes;
-  return std::find(aBoxes.begin(), aBoxes.end(), strText) != aBoxes.end();
-}
 
 std::string ServerName(TDemoClient& t, uint32_t nID)
 {

@@ -41,20 +41,6 @@ const char EMPTY[] = "Failed to add mapping. Empty mapping folder specified";
 const char DUPLICATE[] = "Failed to add mapping. That mapping has already been specified";
 const unsigned int DEMO_DEV = 2;
 
-std::vector<std::string> LogRows()
-{
-  wxTheApp->ProcessPendingEvents();
-  std::vector<std::string> aRows;
-  VWX::CListLog* pLog = MainFrame().GetListLog();
-  for (long i = 0; pLog != nullptr && i < pLog->GetItemCount(); ++i)
-  {
-    const std::string strRow = pLog->GetItemText(i).utf8_string();
-    const size_t nDash = strRow.find(" - ");
-    aRows.push_back(nDash == std::string::npos ? strRow : strRow.substr(nDash + 3));
-  }
-  return aRows;
-}
-
 int Logged(const std::string& strText)
 {
   const std::vector<std::string> aRows = LogRows();

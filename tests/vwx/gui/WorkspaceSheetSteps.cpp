@@ -11,6 +11,7 @@
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
+#include "VWXListLog.h"
 #include "VWXMappingFolderNode.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace KOLVEX {
@@ -78,6 +80,26 @@ std::vector<WIRE::TWorkspaceRecord> ServerWorkspaces(VWX::CReposNode& repos)
   if (view.IsOk())
     VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords);
   return aRecords;
+}
+
+bool Told(const std::string& strText)
+{
+  const std::vector<std::string>& aBoxes = CProbe::Record().aMessageBoxes;
+  return std::find(aBoxes.begin(), aBoxes.end(), strText) != aBoxes.end();
+}
+
+std::vector<std::string> LogRows()
+{
+  wxTheApp->ProcessPendingEvents();
+  std::vector<std::string> aRows;
+  VWX::CListLog* pLog = MainFrame().GetListLog();
+  for (long i = 0; pLog != nullptr && i < pLog->GetItemCount(); ++i)
+  {
+    const std::string strRow = pLog->GetItemText(i).utf8_string();
+    const size_t nDash = strRow.find(" - ");
+    aRows.push_back(nDash == std::string::npos ? strRow : strRow.substr(nDash + 3));
+  }
+  return aRows;
 }
 
 void LetThePagePropose() { wxTheApp->ProcessIdle(); }
