@@ -12,6 +12,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VROWorkspaceEnum.h"
 #include "VWXFrame.h"
+#include "VWXFrameDefs.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXPerspective.h"
 #include "VWXPropertySheetBase.h"
@@ -85,7 +86,9 @@ TEST(WorkspaceCreateGuiTest, CreateWorkspaceRegistersFillsAndOpensTheWorkspace)
 {
   RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
     MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
-    MainFrame().CreateMyWorkspacesPerspective(VWX::CReposNodePtr(t.pRepos));
+    // View > Perspective > Workspaces.
+    wxCommandEvent tWorkspaces(wxEVT_MENU, VWX::FrameDefs::ID_PSP_WORKSPACES);
+    MainFrame().GetEventHandler()->ProcessEvent(tWorkspaces);
     VWX::CPerspectivePtr workspacesPsp = MainFrame().GetActivePerspective();
     ASSERT_EQ(workspacesPsp->GetType(), VWX::PSP_WORKSPACES);
     const std::string strFolder = t.strHome + "/kolvex-workspaces/demo/demo_dev";
