@@ -2,6 +2,8 @@
 
 #include "KVXBaseException.h"
 #include "VROFileEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXMainFrame.h"
 
@@ -13,6 +15,7 @@ namespace VWX {
 namespace {
 
 const int IMAGE_WORKSPACE = 5;
+const int IMAGE_REPOSITORY = 31;
 const int IMAGE_FOLDER_OPEN = 19;
 const int IMAGE_FOLDER = 20;
 // Deeper folders than this are not listed: a loop in a broken database
@@ -41,12 +44,34 @@ CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, const VRW::CWork
     SetImageList(pFrame->GetImageList());
 }
 
-void CStreamFolderTreeCtrl::RefreshFolders(unsigned int /*nStreamID*/, const VCM::CString& strRootText,
+CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pRepos, bool bEnable,
+                                             bool /*bVeto*/)
+  : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTR_DEFAULT_STYLE | wxTR_SINGLE),
+    m_pRepos(pRepos), m_bEnable(bEnable)
+{
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    SetImageList(pFrame->GetImageList());
+}
+
+void CStreamFolderTreeCtrl::RefreshFolders(unsigned int nStreamID, const VCM::CString& strRootText,
                                            VCM::CString strSelect)
 {
   const VCM::CString strPrevious = GetSelectedPath();
   if (!strPrevious.empty())
     strSelect = strPrevious;
+  if (m_pRepos != nullptr)
+  {
+    wxBusyCursor busy;
+    wxWindowDisabler disabler(this);
+    DeleteAllItems();
+    const wxTreeItemId root = AddRoot(strRootText, IMAGE_REPOSITORY, IMAGE_REPOSITORY);
+    AddServerFolders(nStreamID, root, VCM::CString(), strSelect, 0);
+    Expand(root);
+    if (!GetSelection().IsOk())
+      SelectItem(root);
+    Enable(m_bEnable);
+    return;
+  }
   {
     wxBusyCursor busy;
     wxWindowDisabler disabler(this);
@@ -92,6 +117,27 @@ void CStreamFolderTreeCtrl::AddFolders(const wxTreeItemId& parent, const VCM::CS
   SortChildren(parent);
 }
 
+void CStreamFolderTreeCtrl::AddServerFolders(unsigned int nStreamID, const wxTreeItemId& parent,
+                                             const VCM::CString& strRelative, const VCM::CString& strSelect,
+                                             int nDepth)
+{
+  if (nDepth > MAX_DEPTH)
+    return;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pRepos->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files;
+  if (view.IsOk())
+    files = view->GetStreamFileEnum(nStreamID, strRelative, true, false);
+  for (int i = 0; files.IsOk() && i < files->GetFolderCount(); ++i)
+  {
+    const VCM::CString& strName = files->GetFolder(i).strName;
+    const VCM::CString strChild = strRelative.empty() ? strName : VCM::CString(strRelative + L"/" + strName);
+    const wxTreeItemId item = AppendItem(parent, strName, IMAGE_FOLDER, IMAGE_FOLDER_OPEN, new CPathData(strChild));
+    if (!strSelect.empty() && strChild.CmpNoCase(strSelect) == 0)
+      SelectItem(item);
+    AddServerFolders(nStreamID, item, strChild, strSelect, nDepth + 1);
+  }
+}
+
 VCM::CString CStreamFolderTreeCtrl::GetSelectedPath() const
 {
   const wxTreeItemId item = GetSelection();
@@ -105,6 +151,15 @@ wxTreeItemId CStreamFolderTreeCtrl::FindPath(const VCM::CString& strPath) const
   if (!root.IsOk())
     return wxTreeItemId();
   VCM::CString strWanted = strPath;
+  if (m_pRepos != nullptr)
+  {
+    // Paths inside the stream: no leading separator, the root has none.
+    while (strWanted.StartsWith(L"/"))
+      strWanted.erase(0, 1);
+    if (strWanted.empty())
+      return root;
+    return FindBelow(root, strWanted);
+  }
   if (!strWanted.StartsWith(L"/"))
     strWanted = VCM::CString(L"/") + strWanted;
   while (strWanted.length() > 1 && strWanted.EndsWith(L"/"))

@@ -8,6 +8,7 @@
 #include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
+#include "WorkspaceSheetSteps.h"
 #include "VROFileEnum.h"
 #include "VRMConnectionProxy.h"
 #include "VWXConnectionNode.h"
@@ -75,24 +76,13 @@ bool Told(const char* pszText)
   return std::find(Boxes().begin(), Boxes().end(), pszText) != Boxes().end();
 }
 
-// Chooses the stream of that path in the sheet's list, then OK.
-CModalDriver::TStep ChooseStream(const wchar_t* pszPath)
+// Chooses the stream in the sheet's picker; the sheet's question about
+// the switch is answered Yes.
+CModalDriver::TStep ChooseStreamSaidYes(const wchar_t* pszPath)
 {
   return [pszPath](wxDialog& dialog) {
-    wxListBox* pList = nullptr;
-    std::function<void(wxWindow*)> find = [&](wxWindow* pWindow) {
-      for (wxWindow* pChild : pWindow->GetChildren())
-      {
-        if (pList == nullptr)
-          pList = wxDynamicCast(pChild, wxListBox);
-        find(pChild);
-      }
-    };
-    find(&dialog);
-    ASSERT_NE(pList, nullptr);
-    const int nIndex = pList->FindString(pszPath);
-    ASSERT_NE(nIndex, wxNOT_FOUND) << "no stream " << wxString(pszPath);
-    pList->SetSelection(nIndex);
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    TEST::ChooseStream(pszPath)(dialog);
   };
 }
 
@@ -208,7 +198,7 @@ TEST(WorkspaceSwitchGuiTest, LocalChangesStopASwitchOnlyOnOlderServers)
       t.pRootA->DoRebase(VWX::CPerspectivePtr(&tPsp));
       EXPECT_EQ(Told("You can't switch a workspace with current changes"), bOld) << pszProfile;
       EXPECT_EQ(tDriver.GetEntered().size(), bOld ? 0u : 1u) << pszProfile;
-      EXPECT_EQ(strTitle, bOld ? "" : "Workspace 'A'");
+      EXPECT_EQ(strTitle, bOld ? "" : "Workspace Details");
       EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "nothing started";
       EXPECT_EQ(t.wsA.GetObject()->GetStreamID(), 2u);
     });
@@ -221,7 +211,7 @@ TEST(WorkspaceSwitchGuiTest, ASwitchToDemoTestLeavesThatStreamsFiles)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     CModalDriver tDriver;
-    tDriver.Script({ChooseStream(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({ChooseStreamSaidYes(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
     VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
     CBarePerspective tPsp;
     t.pRootA->DoRebase(VWX::CPerspectivePtr(&tPsp));
@@ -252,7 +242,7 @@ TEST(WorkspaceSwitchGuiTest, OKClosesTheWorkspacesTabsBeforeTheSwitchStarts)
     CBarePerspective tPsp;
     {
       CModalDriver tDriver;
-      tDriver.Script({ChooseStream(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
+      tDriver.Script({ChooseStreamSaidYes(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
       t.pRootA->DoRebase(VWX::CPerspectivePtr(&tPsp));
       EXPECT_TRUE(tDriver.AllUsed());
     }
@@ -264,7 +254,7 @@ TEST(WorkspaceSwitchGuiTest, OKClosesTheWorkspacesTabsBeforeTheSwitchStarts)
     record->bRefuse = false;
     {
       CModalDriver tDriver;
-      tDriver.Script({ChooseStream(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
+      tDriver.Script({ChooseStreamSaidYes(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
       t.pRootA->DoRebase(VWX::CPerspectivePtr(&tPsp));
       EXPECT_TRUE(tDriver.AllUsed());
     }

@@ -142,8 +142,11 @@ bool CReposNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 
 void CReposNode::CreateWorkspace()
 {
-  CWorkspacePropSheet tSheet(VisibleFrame(), GetFactory(), 0, VCM::CFilePath());
-  tSheet.RunPropertySheet();
+  CWorkspacePropSheet tSheet(VisibleFrame(), GetFactory(), 0u, VCM::CFilePath());
+  // The sheet's first update opens the new workspace's perspective; the
+  // repository lists it from now on.
+  if (tSheet.RunPropertySheet() == wxID_OK)
+    Refresh(0, true, false);
 }
 
 // Over the children as they were last listed: the command does not list

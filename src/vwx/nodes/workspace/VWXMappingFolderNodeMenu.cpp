@@ -201,6 +201,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_OUTSTANDING:
   case ID_CUSTOM_ACTIONS:
   case ID_SWITCH:
+  case ID_PROPERTIES:
   case ID_SAVE_STATISTICS:
   case ID_CLEAR_STATISTICS:
   case ID_LOCK:

@@ -1,0 +1,180 @@
+// The new workspace sheet's two loads. Its proposal of a folder, with 2,000
+// workspaces recorded and 100 of them at the proposal and its suffixes,
+// against one read of the mapping table: the rows are read once per
+// proposal, not once per candidate, so at most three times as long. And
+// the Streams page's fill over 5,000 streams under their parents, against a
+// plain tree control filled with the same items: at most twice as long.
+
+#include "BenchRatio.h"
+#include "GuiBenchToolkit.h"
+
+#include "VDBIterator.h"
+#include "VDBMappingRecord.h"
+#include "VDBTransaction.h"
+#include "VRMConnectDB.h"
+#include "VRMConnectDBAutoAttach.h"
+#include "VROStream.h"
+#include "VWXRecordedWorkspaces.h"
+#include "VWXStreamAndStreamFolderTreeCtrl.h"
+
+#include <wx/frame.h>
+#include <wx/treectrl.h>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace KOLVEX;
+
+const int RECORDED = 2000;
+const int AT_PROPOSAL = 100;
+const int STREAMS = 5000;
+const int TOP_LEVEL = 50;
+const wchar_t PROPOSAL[] = L"/bench/kolvex-workspaces/demo/dev";
+
+// The rows go into the client's own connection database once: 1,900
+// elsewhere, then the proposal and its suffixes -1 to -99.
+bool RecordWorkspaces()
+{
+  static const bool s_bDone = [] {
+    VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
+    if (pDB == nullptr)
+      return false;
+    VRM::CConnectDBAutoAttach attach(pDB);
+    VDB::CTransaction transaction(pDB, 60000);
+    VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, &transaction);
+    for (int i = 0; i < RECORDED; ++i)
+    {
+      VDB::TMappingRecord row;
+      row.MappingID = static_cast<uint32_t>(i + 1);
+      row.ConnectionID = 1;
+      row.ReposID = 1;
+      row.StreamID = 2;
+      const int nAt = i - (RECORDED - AT_PROPOSAL);
+      wxString strLocal = wxString::Format(L"/bench/elsewhere/w%d", i);
+      if (nAt == 0)
+        strLocal = PROPOSAL;
+      else if (nAt > 0)
+        strLocal = wxString::Format(L"%s-%d", PROPOSAL, nAt);
+      VCM::CArray<VCM::CFilePath> aStream, aLocal;
+      aStream.Add(VCM::CFilePath());
+      aLocal.Add(VCM::CFilePath(strLocal));
+      row.SetMultiPathEntries(aStream, aLocal);
+      it.Add(&row, false);
+    }
+    it.Close();
+    transaction.Commit();
+    return true;
+  }();
+  return s_bDone;
+}
+
+void MappingTableRead(benchmark::State& state)
+{
+  BENCH::EnsureGuiToolkit();
+  if (!RecordWorkspaces())
+    return state.SkipWithError("no connection database");
+  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
+  for (auto _ : state)
+  {
+    VRM::CConnectDBAutoAttach attach(pDB);
+    VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
+    VDB::TMappingRecord row;
+    VCM::CString strLocal;
+    int nFolders = 0;
+    for (bool bFound = it.GetFirst(&row, false); bFound; bFound = it.GetNext(&row, false))
+      nFolders += row.PathMaps.GetString(1, strLocal) ? 1 : 0;
+    if (nFolders < RECORDED)
+      state.SkipWithError("the read missed rows");
+  }
+}
+BENCHMARK(MappingTableRead)->Unit(benchmark::kMillisecond);
+
+void WorkspaceFolderProposal(benchmark::State& state)
+{
+  BENCH::EnsureGuiToolkit();
+  if (!RecordWorkspaces())
+    return state.SkipWithError("no connection database");
+  VCM::CString strName;
+  for (auto _ : state)
+  {
+    VCM::CFilePath path{wxString(PROPOSAL)};
+    strName = L"dev";
+    VWX::CRecordedWorkspaces().CheckPathIsUnique(path, strName);
+    benchmark::DoNotOptimize(path);
+  }
+  if (strName != VCM::CString(L"dev-100"))
+    state.SkipWithError("the proposal did not pass the hundred folders in use");
+}
+BENCHMARK(WorkspaceFolderProposal)->Unit(benchmark::kMillisecond);
+
+// 50 top-level streams, each the parent of 99 more, listed children first
+// so that the page has to wait for each parent.
+const VCM::CArray<VRO::TStream>& Streams()
+{
+  static const VCM::CArray<VRO::TStream> s_aStreams = [] {
+    VCM::CArray<VRO::TStream> aStreams;
+    for (int i = STREAMS; i >= 1; --i)
+    {
+      VRO::TStream stream;
+      stream.nID = static_cast<uint32_t>(i);
+      stream.nParentID = i <= TOP_LEVEL ? 0 : static_cast<uint32_t>((i - 1) % TOP_LEVEL + 1);
+      stream.strName = wxString::Format(L"stream%d", i);
+      aStreams.Add(stream);
+    }
+    return aStreams;
+  }();
+  return s_aStreams;
+}
+
+wxFrame* BenchFrame()
+{
+  static wxFrame* s_pFrame = new wxFrame(nullptr, wxID_ANY, L"bench");
+  return s_pFrame;
+}
+
+void StreamsPageFill(benchmark::State& state)
+{
+  BENCH::EnsureGuiToolkit();
+  VWX::CStreamAndStreamFolderTreeCtrl* pPage = new VWX::CStreamAndStreamFolderTreeCtrl(BenchFrame(), nullptr, 0x36C);
+  for (auto _ : state)
+    pPage->FillStreams(Streams());
+  // The hidden root is not counted.
+  if (pPage->GetCount() != static_cast<unsigned int>(STREAMS))
+    state.SkipWithError(("the page holds " + std::to_string(pPage->GetCount()) + " items").c_str());
+  pPage->Destroy();
+}
+BENCHMARK(StreamsPageFill)->Unit(benchmark::kMillisecond);
+
+void PlainTreeFill(benchmark::State& state)
+{
+  BENCH::EnsureGuiToolkit();
+  wxTreeCtrl* pTree = new wxTreeCtrl(BenchFrame(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT);
+  const VCM::CArray<VRO::TStream>& aStreams = Streams();
+  for (auto _ : state)
+  {
+    pTree->Freeze();
+    pTree->DeleteAllItems();
+    const wxTreeItemId root = pTree->AddRoot(L"Streams");
+    std::map<uint32_t, wxTreeItemId> mapItems;
+    for (int i = 0; i < aStreams.GetCount(); ++i)
+      if (aStreams[i].nParentID == 0)
+        mapItems[aStreams[i].nID] = pTree->AppendItem(root, aStreams[i].strName);
+    for (int i = 0; i < aStreams.GetCount(); ++i)
+      if (aStreams[i].nParentID != 0)
+        mapItems[aStreams[i].nID] = pTree->AppendItem(mapItems[aStreams[i].nParentID], aStreams[i].strName);
+    pTree->Thaw();
+  }
+  benchmark::DoNotOptimize(pTree->GetCount());
+  pTree->Destroy();
+}
+BENCHMARK(PlainTreeFill)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("WorkspaceFolderProposal", "MappingTableRead", 3.0);
+KOLVEX_BENCH_RATIO("StreamsPageFill", "PlainTreeFill", 2.0);

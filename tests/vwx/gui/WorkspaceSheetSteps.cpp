@@ -1,0 +1,161 @@
+#include "WorkspaceSheetSteps.h"
+
+#include "GuiHarness.h"
+#include "VCMFilePath.h"
+#include "VRMConnectionProxy.h"
+#include "VRMServerInfo.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROWorkspaceCalls.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNode.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXListLog.h"
+#include "VWXMappingFolderNode.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXServerNodeFactory.h"
+#include "VWXStreamAndStreamFolderTreeCtrl.h"
+#include "VWXWorkspacePropSheetGenPg.h"
+
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+template <typename T>
+T* FindBelow(wxWindow* pWindow)
+{
+  for (wxWindow* pChild : pWindow->GetChildren())
+  {
+    if (T* pFound = dynamic_cast<T*>(pChild))
+      return pFound;
+    if (T* pFound = FindBelow<T>(pChild))
+      return pFound;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+void RunOnDemoClient(const std::vector<std::string>& aExtra, const std::function<void(TDemoClient&)>& fnTest)
+{
+  CGuiHome tHome;
+  CLocalServer tServer(aExtra, "alice");
+  ASSERT_NE(tServer.Port(), 0);
+  RunInFullClient([&] {
+    VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"alice");
+    ASSERT_TRUE(info.Add());
+    VWX::CConnectionNode* pServer =
+      static_cast<VWX::CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
+    pServer->Connect();
+    ASSERT_TRUE(pServer->GetConnection()->IsConnected());
+    VRO::CReposViewProxy* pView = nullptr;
+    ASSERT_TRUE(pServer->GetConnection()->GetReposByName(L"demo", pView));
+    VWX::CReposNode* pRepos = static_cast<VWX::CReposNode*>(pServer->GetConnectionFactory()->GetReposNode(pView));
+    ASSERT_NE(pRepos, nullptr);
+    TDemoClient tClient{pServer, pRepos, tServer, tHome.GetPath()};
+    fnTest(tClient);
+    pServer->GetConnection()->GoOffline();
+  });
+}
+
+std::vector<WIRE::TWorkspaceRecord> ServerWorkspaces(VWX::CReposNode& repos)
+{
+  std::vector<WIRE::TWorkspaceRecord> aRecords;
+  VRO::CReposViewProxy* pProxy = repos.GetFactory() != nullptr ? repos.GetFactory()->GetReposView() : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = pProxy != nullptr ? pProxy->GetReposViewOnline()
+                                                                  : VRW::TObjectInvokeRef<VRO::CReposView>();
+  if (view.IsOk())
+    VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords);
+  return aRecords;
+}
+
+bool Told(const std::string& strText)
+{
+  const std::vector<std::string>& aBoxes = CProbe::Record().aMessageBoxes;
+  return std::find(aBoxes.begin(), aBoxes.end(), strText) != aBoxes.end();
+}
+
+std::vector<std::string> LogRows()
+{
+  wxTheApp->ProcessPendingEvents();
+  std::vector<std::string> aRows;
+  VWX::CListLog* pLog = MainFrame().GetListLog();
+  for (long i = 0; pLog != nullptr && i < pLog->GetItemCount(); ++i)
+  {
+    const std::string strRow = pLog->GetItemText(i).utf8_string();
+    const size_t nDash = strRow.find(" - ");
+    aRows.push_back(nDash == std::string::npos ? strRow : strRow.substr(nDash + 3));
+  }
+  return aRows;
+}
+
+void LetThePagePropose() { wxTheApp->ProcessIdle(); }
+
+uint32_t CreateThroughSheet(TDemoClient& t, const wchar_t* pszStream, const wchar_t* pszName)
+{
+  const size_t nBefore = ServerWorkspaces(*t.pRepos).size();
+  CModalDriver tDriver;
+  tDriver.Script({ChooseStream(pszStream),
+                  [pszName](wxDialog& dialog) {
+                    LetThePagePropose();
+                    if (pszName != nullptr)
+                      TypeInto(GeneralPageOf(dialog)->GetNameBox(), pszName);
+                  },
+                  CModalDriver::PressId(wxID_OK)});
+  t.pRepos->OnTreeCmd(20123, MainFrame().GetActivePerspective());
+  const std::vector<WIRE::TWorkspaceRecord> aAfter = ServerWorkspaces(*t.pRepos);
+  return aAfter.size() == nBefore + 1 ? aAfter.back().id : 0;
+}
+
+VWX::CMappingFolderNode* RootOf(TDemoClient& t, uint32_t nID)
+{
+  VRO::CWorkspaceEnum* pWorkspaces = t.pRepos->GetFactory()->GetReposView()->GetWorkspaceEnum();
+  VRW::TObjectRef<VRW::CWorkspace> workspace = pWorkspaces->GetWorkspaceByID(nID);
+  if (!workspace.IsOk())
+    return nullptr;
+  VWX::CMappingFolderNodePtr root = t.pRepos->GetFactory()->GetMappingNode(workspace);
+  return static_cast<VWX::CMappingFolderNode*>(root);
+}
+
+VWX::CWorkspacePropSheetGenPg* GeneralPageOf(wxDialog& dialog)
+{
+  return FindBelow<VWX::CWorkspacePropSheetGenPg>(&dialog);
+}
+
+VWX::CStreamAndStreamFolderTreeCtrl* StreamsPageOf(wxDialog& dialog)
+{
+  return FindBelow<VWX::CStreamAndStreamFolderTreeCtrl>(&dialog);
+}
+
+CModalDriver::TStep ChooseStream(const wchar_t* pszPath, const wchar_t* pszFolder)
+{
+  return [pszPath, pszFolder](wxDialog& dialog) {
+    VWX::CStreamAndStreamFolderTreeCtrl* pTree = StreamsPageOf(dialog);
+    ASSERT_NE(pTree, nullptr);
+    ASSERT_TRUE(pTree->SetSelection(VCM::CFilePath(pszPath), VCM::CFilePath(pszFolder)))
+      << "no stream " << wxString(pszPath) << " folder " << wxString(pszFolder);
+  };
+}
+
+void TypeInto(wxWindow* pBox, const wxString& strText)
+{
+  wxTextCtrl* pText = wxDynamicCast(pBox, wxTextCtrl);
+  ASSERT_NE(pText, nullptr);
+  pText->SetValue(strText);
+}
+
+} // namespace TEST
+} // namespace KOLVEX
