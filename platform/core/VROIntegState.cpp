@@ -22,10 +22,7 @@
 namespace KOLVEX {
 namespace VRO {
 
-namespace {
-
-// The pending changeset of that ID, or the first one for 0.
-uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
+uint32_t CIntegState::PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
 {
   VRW::TObjectInvokeRef<CChangeEnum> pending = workspace.GetPendingChanges();
   if (!pending.IsOk())
@@ -35,8 +32,6 @@ uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
     return pending->GetChange(nChangeID, change) ? nChangeID : 0;
   return pending->GetFirst(change) ? change.nID : 0;
 }
-
-} // namespace
 
 CIntegState::CIntegState(VRM::IConnectionProxyBase* pConnection, VRW::CWorkspacePtr workspace, bool bCreateNew,
                          const VCM::CString& strText)

@@ -24,6 +24,7 @@ class CFileHistoryEnum;
 class CIssueEnum;
 class CIssueHistoryEnum;
 class CMergePathChangeEnum;
+class CMergeState;
 class CMergePathEnum;
 class CQuickMergeState;
 class CSlowMergeState;
@@ -103,13 +104,17 @@ public:
     METHOD_GET_CHANGE_ITEM_ENUM = 5,
     METHOD_BEGIN_SUBMIT = 11,
     METHOD_BEGIN_QUICK_MERGE = 41,
-    METHOD_BEGIN_SLOW_MERGE = 46
+    METHOD_BEGIN_SLOW_MERGE = 46,
+    METHOD_BEGIN_MERGE = 173
   };
   // A new merge or submit object of the server's, each a counted
   // reference that is empty when the server made none. Release tells the
   // server the client is done with it.
   VRW::TObjectInvokeRef<CQuickMergeState> BeginQuickMerge();
   VRW::TObjectInvokeRef<CSlowMergeState> BeginSlowMerge();
+  // A merge into the workspace, whose stream is the destination; empty
+  // when the server refuses (the workspace is not the caller's).
+  VRW::TObjectInvokeRef<CMergeState> BeginMerge(VRW::CWorkspacePtr workspace);
   // An empty workspace begins a submit that only clobbers stream folders.
   VRW::TObjectInvokeRef<CSubmitState> BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText);
 
