@@ -43,7 +43,8 @@ CIntegState::~CIntegState() {}
 
 bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
 {
-  Cleanup();
+  // Its own lists only: a derived Cleanup may end more than a start.
+  CIntegState::Cleanup();
   m_bConflicts = false;
   if (!m_workspace.IsOk())
     return false;

@@ -26,7 +26,7 @@ const unsigned int CHECKOUT_WRITABLE = 2;
 
 bool CIntegStateMerge::Start(int nIntegType, bool bFlag, uint32_t nChangeID)
 {
-  Cleanup();
+  CIntegStateMerge::Cleanup();
   m_bConflicts = false;
   if (!m_workspace.IsOk())
     return false;

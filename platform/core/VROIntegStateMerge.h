@@ -26,6 +26,10 @@ public:
   bool Finalise() override;
   void Cleanup() override;
 
+protected:
+  // The merge Start took (CMergeItems).
+  VRW::CMergeItems::TMerge m_tMerge;
+
 private:
   enum EDo
   {
@@ -50,7 +54,6 @@ private:
   void WriteStates();
 
   bool m_bMerge = false;
-  VRW::CMergeItems::TMerge m_tMerge;
   std::vector<TMergeItem> m_aMergeItems;
 };
 

@@ -44,6 +44,12 @@ void CMergeState::ProcessSelectedChanges()
   m_aReferences.clear();
 }
 
+void CMergeState::RollbackSelectedChanges()
+{
+  m_nMode = MODE_ROLLBACK;
+  m_aReferences.clear();
+}
+
 void CMergeState::AddSelectedChange(const VCM::CString& strID)
 {
   m_aReferences.push_back(strID);
@@ -82,7 +88,7 @@ uint8_t CMergeState::Prepare()
 uint8_t CMergeState::SendReferences()
 {
   size_t nFirst = 0;
-  while (m_nMode == MODE_SELECTED && nFirst < m_aReferences.size())
+  while ((m_nMode == MODE_SELECTED || m_nMode == MODE_ROLLBACK) && nFirst < m_aReferences.size())
   {
     std::vector<std::string> aBatch;
     size_t nBytes = 0;

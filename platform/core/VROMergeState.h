@@ -56,6 +56,9 @@ public:
   // The changesets AddSelectedChange names, by their ID texts.
   void ProcessSelectedChanges();
   void AddSelectedChange(const VCM::CString& strID);
+  // The changesets AddSelectedChange names taken back out of the
+  // workspace's stream, their own (a rollback): no links follow.
+  void RollbackSelectedChanges();
   // The changesets of the issues: none yet, so Start finds nothing.
   void ProcessIssues(const VCM::CArray<unsigned int>& aIssueIDs);
   // The source's folder onto the workspace stream's (empty: the streams'
@@ -86,7 +89,8 @@ private:
   {
     MODE_ALL = 0,
     MODE_SELECTED = 1,
-    MODE_ISSUES = 2
+    MODE_ISSUES = 2,
+    MODE_ROLLBACK = 3
   };
   struct TServerItem;
 

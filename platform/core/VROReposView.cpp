@@ -137,7 +137,11 @@ VRW::TObjectInvokeRef<CQuickMergeState> CReposView::BeginQuickMerge()
 VRW::TObjectInvokeRef<CSlowMergeState> CReposView::BeginSlowMerge()
 {
   VCM::CBuffer arguments;
-  return CRemoteCall::Begin<CSlowMergeState>(*this, METHOD_BEGIN_SLOW_MERGE, arguments);
+  VRW::TObjectInvokeRef<CSlowMergeState> merge =
+    CRemoteCall::Begin<CSlowMergeState>(*this, METHOD_BEGIN_SLOW_MERGE, arguments);
+  if (merge.IsOk())
+    merge->SetViewProxy(m_pViewProxy);
+  return merge;
 }
 
 VRW::TObjectInvokeRef<CMergeState> CReposView::BeginMerge(VRW::CWorkspacePtr workspace)

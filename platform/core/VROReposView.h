@@ -25,6 +25,7 @@ class CIssueEnum;
 class CIssueHistoryEnum;
 class CMergePathChangeEnum;
 class CMergeState;
+class CReposViewProxy;
 class CMergePathEnum;
 class CQuickMergeState;
 class CSlowMergeState;
@@ -111,6 +112,7 @@ public:
   // reference that is empty when the server made none. Release tells the
   // server the client is done with it.
   VRW::TObjectInvokeRef<CQuickMergeState> BeginQuickMerge();
+  // Its start makes the temporary workspace through the view's proxy.
   VRW::TObjectInvokeRef<CSlowMergeState> BeginSlowMerge();
   // A merge into the workspace, whose stream is the destination; empty
   // when the server refuses (the workspace is not the caller's).
@@ -272,6 +274,11 @@ public:
     m_nConnectionID = nConnectionID;
     m_nReposID = nReposID;
   }
+  // The proxy that opened the view, for what needs the workspaces of this
+  // machine (an interactive merge's temporary workspace); the proxy clears
+  // it when it lets the view go. Null for a view of no proxy.
+  void SetViewProxy(CReposViewProxy* pProxy) { m_pViewProxy = pProxy; }
+  CReposViewProxy* GetViewProxy() const { return m_pViewProxy; }
 
   enum : uint16_t
   {
@@ -327,6 +334,7 @@ private:
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;
   uint32_t m_nConnectionID = 0;
   uint32_t m_nReposID = 0;
+  CReposViewProxy* m_pViewProxy = nullptr;
 };
 
 } // namespace VRO

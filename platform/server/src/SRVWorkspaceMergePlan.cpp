@@ -37,7 +37,7 @@ std::map<std::string, CFileTree::TItem> FilesOf(const std::vector<CFileTree::TIt
 std::uint8_t CWorkspaceMergePlan::Check(const TRequest& request, std::uint32_t destStreamId) const {
   CChangeTable changes(m_db);
   bool bounded = request.references.size() <= kMaxReferences && request.pairs.size() <= 1 &&
-                 request.mode <= kIssues;
+                 request.mode <= kRollback;
   for (const std::string& reference : request.references) {
     bounded = bounded && reference.size() <= CMergeRules::kMaxIdText;
   }
@@ -45,7 +45,8 @@ std::uint8_t CWorkspaceMergePlan::Check(const TRequest& request, std::uint32_t d
     bounded = bounded && IsFolder(pair.sourceFolder) && IsFolder(pair.destFolder) &&
               pair.description.size() <= CMergeRules::kMaxDescription;
   }
-  if (!bounded || request.sourceStreamId == destStreamId ||
+  const bool rollback = request.mode == kRollback;
+  if (!bounded || (request.sourceStreamId == destStreamId) != rollback ||
       changes.RepositoryOf(request.sourceStreamId) != m_repositoryId ||
       changes.RepositoryOf(destStreamId) != m_repositoryId) {
     return 1;
@@ -74,7 +75,7 @@ std::uint8_t CWorkspaceMergePlan::Choose(const TRequest& request, std::uint32_t 
     while (rows.Step()) {
       taken.insert(static_cast<std::uint32_t>(rows.Int(0)));
     }
-  } else if (request.mode == kSelected) {
+  } else if (request.mode == kSelected || request.mode == kRollback) {
     for (const std::string& reference : request.references) {
       const std::optional<CChangeTable::TChangeset> change = changes.FindByText(source, reference);
       if (!change) {
@@ -84,7 +85,7 @@ std::uint8_t CWorkspaceMergePlan::Choose(const TRequest& request, std::uint32_t 
     }
   }
   for (const std::uint32_t id : taken) {
-    if (remerge || !integrated(id)) {
+    if (remerge || request.mode == kRollback || !integrated(id)) {
       chosen.push_back(id);
     }
   }
@@ -157,6 +158,47 @@ std::vector<CWorkspaceMergePlan::TItem> CWorkspaceMergePlan::Items(const CWorksp
   return items;
 }
 
+std::vector<CWorkspaceMergePlan::TItem> CWorkspaceMergePlan::ReversedItems(
+    const CWorkspaceMergeTable::TMerge& merge) const {
+  CChangeTable changes(m_db);
+  CFileTree tree(m_db);
+  const std::map<std::string, CFileTree::TItem> dest = FilesOf(*tree.Snapshot(merge.destStreamId));
+  std::vector<TItem> items;
+  for (const std::uint32_t id : merge.changesets) {
+    const std::map<std::string, CFileTree::TItem> before = FilesOf(tree.ItemsAt(merge.sourceStreamId, id - 1));
+    for (const CChangeTable::TItem& change : changes.Items(id)) {
+      const std::optional<std::string> path = CWorkspaceMergeTable::MapPath(merge, change.path);
+      const auto was = before.find(change.path);
+      const auto there = path ? dest.find(*path) : dest.end();
+      const bool existed = was != before.end() && !was->second.deleted && was->second.last.revision != 0;
+      const bool live = there != dest.end() && !there->second.deleted;
+      if (!path || (!existed && !live) || (existed && live && there->second.last.sha1 == was->second.last.sha1)) {
+        continue;
+      }
+      TItem item;
+      item.path = *path;
+      item.action = !existed ? TItem::kDelete : live ? TItem::kEdit : TItem::kAdd;
+      if (existed) {
+        item.sourceFileId = was->second.id;
+        item.sourceRevision = was->second.last.revision;
+        item.sha1 = was->second.last.sha1;
+        item.size = was->second.last.size;
+        item.mimeType = was->second.mimeType;
+      }
+      if (live) {
+        item.destFileId = there->second.id;
+        item.destRevision = there->second.last.revision;
+      }
+      item.hasBase = change.action != "delete";
+      if (item.hasBase) {
+        item.baseSha1 = WIRE::CSHA1::Of(change.content.data(), change.content.size());
+      }
+      items.push_back(item);
+    }
+  }
+  return items;
+}
+
 std::uint8_t CWorkspaceMergePlan::Make(const TRequest& request, CWorkspaceMergeTable::TMerge& merge,
                                        std::vector<TItem>& items) const {
   std::uint8_t status = Check(request, merge.destStreamId);
@@ -173,7 +215,7 @@ std::uint8_t CWorkspaceMergePlan::Make(const TRequest& request, CWorkspaceMergeT
     merge.sourceFolder = request.pairs.front().sourceFolder;
     merge.destFolder = request.pairs.front().destFolder;
   }
-  items = Items(merge);
+  items = request.mode == kRollback ? ReversedItems(merge) : Items(merge);
   return items.empty() ? kNothingToMerge : 0;
 }
 

@@ -22,6 +22,9 @@ public:
   static constexpr std::uint8_t kAll = 0;
   static constexpr std::uint8_t kSelected = 1;
   static constexpr std::uint8_t kIssues = 2;
+  // The selected changesets applied in reverse onto their own stream (the
+  // temporary workspace of a rollback): no links follow.
+  static constexpr std::uint8_t kRollback = 3;
   // The option that merges integrated changesets again.
   static constexpr std::uint32_t kRemerge = 0x8;
   static constexpr std::size_t kMaxReferences = 100000;
@@ -73,6 +76,9 @@ private:
   std::uint8_t Check(const TRequest& request, std::uint32_t destStreamId) const;
   std::uint8_t Choose(const TRequest& request, std::uint32_t destStreamId, std::vector<std::uint32_t>& chosen) const;
   std::vector<TItem> Items(const CWorkspaceMergeTable::TMerge& merge) const;
+  // Per path the changeset touched: the stream's file before it, the
+  // changeset's own bytes as the base.
+  std::vector<TItem> ReversedItems(const CWorkspaceMergeTable::TMerge& merge) const;
 
   sqlite3* m_db;
   std::uint32_t m_repositoryId;

@@ -93,7 +93,10 @@ void CWorkspaceMergeTable::Submitted(const TMerge& merge, std::uint32_t changese
                                      const std::set<std::string>& submittedPaths) {
   CChangeTable changes(m_db);
   CMergeRules rules(m_db);
-  for (const std::uint32_t source : merge.changesets) {
+  // A rollback takes a change back out of its own stream: nothing came
+  // from anywhere.
+  for (const std::uint32_t source : merge.sourceStreamId == merge.destStreamId ? std::vector<std::uint32_t>()
+                                                                                : merge.changesets) {
     std::uint32_t items = 0;
     for (const CChangeTable::TItem& item : changes.Items(source)) {
       const std::optional<std::string> path = MapPath(merge, item.path);

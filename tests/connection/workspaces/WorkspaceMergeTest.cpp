@@ -9,8 +9,12 @@
 #include "StoreRows.h"
 
 #include "VROIntegStateMerge.h"
+#include "VROIntegStateRemote.h"
 #include "VROMergeState.h"
+#include "VROSlowMergeState.h"
 #include "VRWWSDatabase.h"
+
+#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -202,6 +206,90 @@ TEST_F(WorkspaceMergeTest, AnotherUsersWorkspaceTakesNoMerge)
   ASSERT_TRUE(view.IsOk());
   EXPECT_FALSE(view->BeginMerge(VRW::CWorkspacePtr(&D())).IsOk()) << "the demo workspace is A's";
   EXPECT_TRUE(view->BeginMerge(VRW::CWorkspacePtr(&B())).IsOk());
+}
+
+// The interactive merge: its start makes a temporary workspace of the
+// destination holding the change integrated, the remote integration
+// resolves and saves it into the destination and removes the workspace.
+class InteractiveMergeTest : public WorkspaceMergeTest
+{
+protected:
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> StartSlow(const wchar_t* pszChange, unsigned int nInto, bool bRollback)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CSlowMergeState> slow = view->BeginSlowMerge();
+    EXPECT_TRUE(slow.IsOk());
+    if (slow.IsOk() &&
+        !slow->Start(VCM::CFilePath(VCM::CString::FromUTF8Strict(m_strTemp)), SOURCE_STREAM, pszChange, nInto,
+                     bRollback, false))
+      slow = VRW::TObjectInvokeRef<VRO::CSlowMergeState>();
+    return slow;
+  }
+
+  static bool Exists(const std::string& strPath)
+  {
+    struct stat info;
+    return lstat(strPath.c_str(), &info) == 0;
+  }
+
+  static constexpr unsigned int SOURCE_STREAM = 2;
+  std::string m_strTemp = NewFolder("tmp");
+};
+
+TEST_F(InteractiveMergeTest, TheSeedsConflictIsResolvedInTheTemporaryWorkspaceAndSavedWithItsLink)
+{
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> slow = StartSlow(L"9", DEMO, false);
+  ASSERT_TRUE(slow.IsOk());
+  EXPECT_EQ(slow->GetChange().pszDescription, VCM::CString(L"Edit b on dev"));
+  ASSERT_TRUE(slow->refWorkspace.IsOk());
+  VRW::CWorkspace& temp = *slow->refWorkspace.GetObject();
+  const std::string strFolder = slow->GetWorkspaceFolder();
+  EXPECT_EQ(strFolder.compare(0, m_strTemp.size() + 1, m_strTemp + "/"), 0) << strFolder;
+  EXPECT_EQ(temp.GetStreamID(), DEMO);
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> pending = temp.GetPendingChanges();
+  VRO::TChange change;
+  ASSERT_TRUE(pending.IsOk() && pending->GetFirst(change));
+  EXPECT_TRUE(pending->GetBoolProperty(change, PROPERTY_MERGE) && change.bHasConflicts);
+  EXPECT_EQ(ReadFile(strFolder + "/dir/b.txt"), "dir b on demo\n");
+
+  VRO::CIntegStateRemote remote(slow->GetConnection(), slow.GetObject(), false, VCM::CString());
+  uint32_t nChangeset = 0;
+  EXPECT_EQ(remote.Save(L"merged", nChangeset), 1) << "a conflict is left";
+  EXPECT_FALSE(remote.ResolveItem(L"a.txt", "x")) << "no conflict there";
+  ASSERT_TRUE(remote.ResolveItem(L"dir/b.txt", "dir b on both\n"));
+  ASSERT_EQ(remote.Save(L"Edit b on dev, merged", nChangeset), 0);
+  EXPECT_EQ(nChangeset, 10u);
+  EXPECT_EQ(Store("SELECT c.stream_id, i.path, i.action, i.content FROM changeset c JOIN change_item i "
+                  "ON i.changeset_id = c.id WHERE c.id = 10"),
+            "1|dir/b.txt|edit|dir b on both\n");
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 10"),
+            "10|9|1");
+  EXPECT_EQ(Store("SELECT refno FROM merge_state WHERE refno = 9"), "") << "no longer pending";
+  remote.Cleanup();
+  EXPECT_FALSE(Exists(strFolder));
+  EXPECT_FALSE(slow->refWorkspace.IsOk());
+  EXPECT_EQ(Store("SELECT COUNT(*) FROM workspace WHERE stream_id = 1"), "1") << "the user's own demo workspace";
+  slow->Release();
+}
+
+TEST_F(InteractiveMergeTest, ARollbackTakesTheChangeBackOutWithoutALink)
+{
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> slow = StartSlow(L"3", SOURCE_STREAM, true);
+  ASSERT_TRUE(slow.IsOk());
+  ASSERT_TRUE(slow->refWorkspace.IsOk());
+  EXPECT_TRUE(slow->IsRollback());
+  VRO::CIntegStateRemote remote(slow->GetConnection(), slow.GetObject(), false, VCM::CString());
+  // Changesets 4 and 5 changed a.txt since: the user takes what 2 left.
+  ASSERT_TRUE(remote.ResolveWithSource(L"a.txt"));
+  EXPECT_EQ(ReadFile(slow->GetWorkspaceFolder() + "/a.txt"), "a 2\n");
+  uint32_t nChangeset = 0;
+  ASSERT_EQ(remote.Save(L"Back out 3", nChangeset), 0);
+  EXPECT_EQ(Store("SELECT c.stream_id, i.path, i.content FROM changeset c JOIN change_item i "
+                  "ON i.changeset_id = c.id WHERE c.id = 10"),
+            "2|a.txt|a 2\n");
+  EXPECT_EQ(Store("SELECT * FROM integration WHERE dest_changeset = 10"), "");
+  remote.Cleanup();
+  slow->Release();
 }
 
 class WorkspaceMergeRefusedTest : public WorkspaceMergeTest, public ::testing::WithParamInterface<TMergeCase>
