@@ -208,6 +208,26 @@ TEST_F(WorkspaceMergeTest, AnotherUsersWorkspaceTakesNoMerge)
   EXPECT_TRUE(view->BeginMerge(VRW::CWorkspacePtr(&B())).IsOk());
 }
 
+TEST_F(WorkspaceMergeTest, ASourceTheUserMayNotReadGivesNothing)
+{
+  // demo_test's own list: everyone may submit to it, nobody read it.
+  const uint16_t SET_STREAM_ACCESS = 172;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  VCM::CBuffer arguments;
+  for (uint32_t nValue : {3u, 1u, 0u, 0x4u})
+    arguments.Add(nValue);
+  VCM::CBuffer reply = view->MethodCall(SET_STREAM_ACCESS, arguments, false);
+  uint8_t nSet = 0xFF;
+  reply.Get(nSet);
+  ASSERT_EQ(nSet, 0);
+  const std::string strBefore = Store("SELECT * FROM merge_log");
+  uint8_t nStatus = 0;
+  EXPECT_FALSE(Merge({"unreadable", 3, {"6"}, "", 0, false}, &nStatus));
+  EXPECT_EQ(nStatus, 4);
+  EXPECT_EQ(Store("SELECT * FROM merge_log"), strBefore);
+}
+
 // The interactive merge: its start makes a temporary workspace of the
 // destination holding the change integrated, the remote integration
 // resolves and saves it into the destination and removes the workspace.
