@@ -99,9 +99,10 @@ bool CSlowMergeState::MakeWorkspace(unsigned int nSourceStreamID, const VCM::CSt
   if (pStreams == nullptr || nSourceStreamID == 0 || strTemp.empty())
     return false;
   // A folder of its own, which no other merge and no other user shares.
+  std::random_device random;
+  const unsigned long long nName = (static_cast<unsigned long long>(random()) << 32) ^ random();
   char szName[32];
-  std::snprintf(szName, sizeof szName, "/kvx-merge-%016llx",
-                static_cast<unsigned long long>(std::random_device()()) << 32 ^ std::random_device()());
+  std::snprintf(szName, sizeof szName, "/kvx-merge-%016llx", nName);
   const std::string strFolder = strTemp + szName;
   if (mkdir(strFolder.c_str(), 0700) != 0)
     return false;
