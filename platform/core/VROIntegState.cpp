@@ -22,10 +22,7 @@
 namespace KOLVEX {
 namespace VRO {
 
-namespace {
-
-// The pending changeset of that ID, or the first one for 0.
-uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
+uint32_t CIntegState::PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
 {
   VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace.GetPendingChanges();
   if (!pending.IsOk())
@@ -34,8 +31,6 @@ uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
     return pending->Find(nChangeID) ? nChangeID : 0;
   return pending->GetFirst() ? pending->GetChange().nID : 0;
 }
-
-} // namespace
 
 CIntegState::CIntegState(VRM::IConnectionProxyBase* pConnection, VRW::CWorkspacePtr workspace, bool bCreateNew,
                          const VCM::CString& strText)
@@ -47,7 +42,8 @@ CIntegState::~CIntegState() {}
 
 bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
 {
-  Cleanup();
+  // Its own lists only: a derived Cleanup may end more than a start.
+  CIntegState::Cleanup();
   m_bConflicts = false;
   if (!m_workspace.IsOk())
     return false;

@@ -37,14 +37,17 @@ public:
   // HasConflicts then says whether some items are left to resolve.
   virtual bool Start(int nIntegType, bool bFlag, uint32_t nChangeID);
   // Writes what Start decided; true when done.
-  bool Finalise();
+  virtual bool Finalise();
   // Drops what Start decided.
-  void Cleanup();
+  virtual void Cleanup();
   bool HasConflicts() const { return m_bConflicts; }
   // The pending changeset Start took, 0 before.
   uint32_t GetChangeID() const { return m_nChangeID; }
 
 protected:
+  // The pending changeset of that ID, or the first one for 0; 0 for none.
+  static uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID);
+
   struct TItem
   {
     uint32_t nItemID = 0;

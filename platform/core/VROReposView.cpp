@@ -7,6 +7,7 @@
 #include "VROFileRevnEnum.h"
 #include "VROMergePathChangeEnum.h"
 #include "VROMergePathEnum.h"
+#include "VROMergeState.h"
 #include "VROUpdateState.h"
 #include "VROQuickMergeState.h"
 #include "VROWorkspaceCalls.h"
@@ -136,7 +137,21 @@ VRW::TObjectInvokeRef<CQuickMergeState> CReposView::BeginQuickMerge()
 VRW::TObjectInvokeRef<CSlowMergeState> CReposView::BeginSlowMerge()
 {
   VCM::CBuffer arguments;
-  return CRemoteCall::Begin<CSlowMergeState>(*this, METHOD_BEGIN_SLOW_MERGE, arguments);
+  VRW::TObjectInvokeRef<CSlowMergeState> merge =
+    CRemoteCall::Begin<CSlowMergeState>(*this, METHOD_BEGIN_SLOW_MERGE, arguments);
+  if (merge.IsOk())
+    merge->SetViewProxy(m_pViewProxy);
+  return merge;
+}
+
+VRW::TObjectInvokeRef<CMergeState> CReposView::BeginMerge(VRW::CWorkspacePtr workspace)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(workspace.GetObject() != nullptr ? workspace->GetWorkspaceID() : 0));
+  VRW::TObjectInvokeRef<CMergeState> merge = CRemoteCall::Begin<CMergeState>(*this, METHOD_BEGIN_MERGE, arguments);
+  if (merge.IsOk())
+    merge->SetWorkspace(workspace);
+  return merge;
 }
 
 VRW::TObjectInvokeRef<CSubmitState> CReposView::BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText)

@@ -24,6 +24,8 @@ class CFileHistoryEnum;
 class CIssueEnum;
 class CIssueHistoryEnum;
 class CMergePathChangeEnum;
+class CMergeState;
+class CReposViewProxy;
 class CMergePathEnum;
 class CQuickMergeState;
 class CSlowMergeState;
@@ -103,13 +105,18 @@ public:
     METHOD_GET_CHANGE_ITEM_ENUM = 5,
     METHOD_BEGIN_SUBMIT = 11,
     METHOD_BEGIN_QUICK_MERGE = 41,
-    METHOD_BEGIN_SLOW_MERGE = 46
+    METHOD_BEGIN_SLOW_MERGE = 46,
+    METHOD_BEGIN_MERGE = 173
   };
   // A new merge or submit object of the server's, each a counted
   // reference that is empty when the server made none. Release tells the
   // server the client is done with it.
   VRW::TObjectInvokeRef<CQuickMergeState> BeginQuickMerge();
+  // Its start makes the temporary workspace through the view's proxy.
   VRW::TObjectInvokeRef<CSlowMergeState> BeginSlowMerge();
+  // A merge into the workspace, whose stream is the destination; empty
+  // when the server refuses (the workspace is not the caller's).
+  VRW::TObjectInvokeRef<CMergeState> BeginMerge(VRW::CWorkspacePtr workspace);
   // An empty workspace begins a submit that only clobbers stream folders.
   VRW::TObjectInvokeRef<CSubmitState> BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText);
 
@@ -267,6 +274,11 @@ public:
     m_nConnectionID = nConnectionID;
     m_nReposID = nReposID;
   }
+  // The proxy that opened the view, for what needs the workspaces of this
+  // machine (an interactive merge's temporary workspace); the proxy clears
+  // it when it lets the view go. Null for a view of no proxy.
+  void SetViewProxy(CReposViewProxy* pProxy) { m_pViewProxy = pProxy; }
+  CReposViewProxy* GetViewProxy() const { return m_pViewProxy; }
 
   enum : uint16_t
   {
@@ -322,6 +334,7 @@ private:
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;
   uint32_t m_nConnectionID = 0;
   uint32_t m_nReposID = 0;
+  CReposViewProxy* m_pViewProxy = nullptr;
 };
 
 } // namespace VRO

@@ -18,7 +18,17 @@ CReposViewProxy::CReposViewProxy(VRM::IConnectionProxyBase* pProxy, const VDB::T
 {
 }
 
-CReposViewProxy::~CReposViewProxy() {}
+CReposViewProxy::~CReposViewProxy()
+{
+  LetViewGo();
+}
+
+void CReposViewProxy::LetViewGo()
+{
+  if (m_tView.IsOk())
+    m_tView->SetViewProxy(nullptr);
+  m_tView = VRW::TObjectInvokeRef<CReposView>();
+}
 
 CWorkspaceEnum* CReposViewProxy::GetWorkspaceEnum()
 {
@@ -35,7 +45,7 @@ void CReposViewProxy::GoOnline()
 void CReposViewProxy::GoOffline()
 {
   m_bOnline = false;
-  m_tView = VRW::TObjectInvokeRef<CReposView>();
+  LetViewGo();
 }
 
 void CReposViewProxy::Refresh()
@@ -64,11 +74,12 @@ VRW::TObjectInvokeRef<CReposView> CReposViewProxy::GetReposViewOnline()
   // use: the server knows it no more.
   if (m_tView.IsOk() && connection->ObjectFromHandle(m_tView->GetHandle()).GetObject() == m_tView.GetObject())
     return m_tView;
-  m_tView = VRW::TObjectInvokeRef<CReposView>();
+  LetViewGo();
   CReposView* pView = nullptr;
   if (connection->CreateReposViewOnline(m_nReposID, m_strReposName, pView) && pView != nullptr)
   {
     pView->SetRegistration(m_nConnectionID, m_nReposID);
+    pView->SetViewProxy(this);
     m_tView = VRW::TObjectInvokeRef<CReposView>(pView);
   }
   return m_tView;

@@ -69,6 +69,9 @@ public:
   uint8_t ActivateIssues(const VCM::CArray<unsigned int>& aIssueIDs, uint32_t nMappingID);
 
 private:
+  // The view forgets this proxy as the proxy forgets the view.
+  void LetViewGo();
+
   VRM::IConnectionProxyBase* m_pProxy;
   uint32_t m_nConnectionID;
   uint32_t m_nReposID;

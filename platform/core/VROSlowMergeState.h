@@ -9,11 +9,18 @@
 #include "VCMString.h"
 #include "VROChange.h"
 #include "VRMMsgTarget.h"
+#include "VRWObjectRef.h"
 
 #include <cstdint>
+#include <string>
 
 namespace KOLVEX {
+namespace VRW {
+class CWorkspace;
+}
 namespace VRO {
+
+class CReposViewProxy;
 
 class CSlowMergeState : public VRM::CMsgTarget
 {
@@ -31,8 +38,16 @@ public:
   // The ID texts of the changesets the merge brings over.
   bool SetChangeReferences(const VCM::CArray<VCM::CString>& aReferences);
   // True when the server started the merge of the change from the source
-  // into the destination; bRollback merges it back out of its own stream,
-  // bContinue goes on with a merge begun earlier.
+  // into the destination and the temporary workspace holds it: a workspace
+  // of the destination at its head, in a new folder inside tempDir, whose
+  // merge changeset holds the change as its pending changeset, integrated
+  // (a file changed on both sides a conflict to resolve). bRollback takes
+  // the change back out of its own stream (the change applied in reverse),
+  // bContinue goes on with a merge begun earlier. A change merged into its
+  // own stream without bRollback brings nothing: the workspace holds no
+  // pending changeset. False leaves no temporary workspace. A view that no
+  // repository view proxy opened knows no workspaces of this machine: the
+  // merge then starts on the server alone, refWorkspace empty.
   bool Start(const VCM::CFilePath& tempDir, unsigned int nSourceStreamID, const VCM::CString& strChangeID,
              unsigned int nDestStreamID, bool bRollback, bool bContinue);
   // Where the merge keeps its files on this machine, from its start on.
@@ -43,10 +58,31 @@ public:
   const TChange& GetChange() const { return m_tChange; }
   void Release();
 
+  // The proxy of the view that began the merge; the temporary workspace is
+  // one of its workspaces.
+  void SetViewProxy(CReposViewProxy* pProxy) { m_pViewProxy = pProxy; }
+  // The temporary workspace and its folder, and whether the start took
+  // the change back out.
+  const std::string& GetWorkspaceFolder() const { return m_strFolder; }
+  bool IsRollback() const { return m_bRollback; }
+  // Deletes the temporary workspace: the server's row, the folder with
+  // its database.
+  void RemoveWorkspace();
+
+  // The temporary workspace from the start on; empty before and after
+  // RemoveWorkspace.
+  VRW::TObjectRef<VRW::CWorkspace> refWorkspace;
+
 private:
+  bool MakeWorkspace(unsigned int nSourceStreamID, const VCM::CString& strChangeID, unsigned int nDestStreamID);
+  bool MergeIntoWorkspace(unsigned int nSourceStreamID, const VCM::CString& strChangeID);
+
   VCM::CFilePath m_oTempDir;
   VCM::CArray<VCM::CString> m_aReferences;
   TChange m_tChange;
+  CReposViewProxy* m_pViewProxy = nullptr;
+  std::string m_strFolder;
+  bool m_bRollback = false;
 };
 
 } // namespace VRO

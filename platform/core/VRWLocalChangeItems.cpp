@@ -1,5 +1,6 @@
 #include "VRWLocalChangeItems.h"
 
+#include "VRWMergeItems.h"
 #include "VRWServerFileStatus.h"
 #include "VRWWorkspace.h"
 
@@ -31,10 +32,42 @@ std::vector<VRO::TChangeItem> CLocalChangeItems::OfLocal(const VRO::TChange& cha
 
 std::vector<VRO::TChangeItem> CLocalChangeItems::OfPending(const VRO::TChange& change)
 {
+  if ((change.nID & CMergeItems::PENDING_BIT) != 0)
+    return OfMerge(change);
   std::vector<VRO::TChangeItem> aItems;
   for (const VDB::TChangeItemRecord& record : m_changes.Items(0))
     if (record.bConflict && record.nPendingChangeID == change.nID)
       aItems.push_back(Item(record, change));
+  return aItems;
+}
+
+// A merge's pending changeset holds the files it still has to integrate,
+// as many as its item count says.
+std::vector<VRO::TChangeItem> CLocalChangeItems::OfMerge(const VRO::TChange& change)
+{
+  std::vector<VRO::TChangeItem> aItems;
+  CWSDatabase* pDB = m_workspace.GetDB();
+  if (pDB == nullptr)
+    return aItems;
+  uint32_t nItem = 0;
+  for (const CMergeItems::TItem& merged : CMergeItems(*pDB).Items(change.nID & ~CMergeItems::PENDING_BIT))
+  {
+    if (merged.nState != CMergeItems::STATE_WAITING)
+      continue;
+    VRO::TChangeItem item;
+    item.nChangeID = change.nID;
+    item.pszChangeID = change.pszID;
+    item.nItem = ++nItem;
+    item.nType = merged.nAction == CMergeItems::ACTION_ADD      ? VDB::TChangeItemRecord::TYPE_ADD
+                 : merged.nAction == CMergeItems::ACTION_DELETE ? VDB::TChangeItemRecord::TYPE_DELETE
+                                                                : VDB::TChangeItemRecord::TYPE_EDIT;
+    item.tFileID = merged.nDestFileID != 0 ? merged.nDestFileID : merged.nSourceFileID;
+    item.pszPath = PathOf(merged.strPath);
+    item.nServerBaseRevision = merged.nDestRevision;
+    item.nLocalBaseRevision = merged.nDestRevision;
+    item.pszMIMEType = merged.strMimeType;
+    aItems.push_back(item);
+  }
   return aItems;
 }
 

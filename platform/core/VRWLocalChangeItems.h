@@ -21,10 +21,13 @@ public:
 
   // The items of that local changeset, in the order they were made.
   std::vector<VRO::TChangeItem> OfLocal(const VRO::TChange& change);
-  // The items an update left in conflict with that submitted changeset.
+  // The items an update left in conflict with that submitted changeset, or
+  // the files a merge still has to integrate.
   std::vector<VRO::TChangeItem> OfPending(const VRO::TChange& change);
 
 private:
+  // The files a merge still has to integrate.
+  std::vector<VRO::TChangeItem> OfMerge(const VRO::TChange& change);
   VRO::TChangeItem Item(const VDB::TChangeItemRecord& record, const VRO::TChange& change);
   // The folder holding the file or folder and, for a file, its type.
   void PlaceOf(const VDB::TChangeItemRecord& record, VRO::TChangeItem& item);

@@ -2,6 +2,7 @@
 
 #include "TDBThrowExcept.h"
 #include "VDBDatabaseError.h"
+#include "VRWMergeItems.h"
 
 #include <sqlite3.h>
 
@@ -58,6 +59,7 @@ void CWSDatabase::OpenFile(const std::string& strPath)
   Open(VCM::CString::FromUTF8Strict(strPath), 0600);
   m_content.Prepare();
   Execute("CREATE TABLE IF NOT EXISTS commit_done (id TEXT PRIMARY KEY)", nullptr);
+  CMergeItems::Prepare(*this);
 }
 
 bool CWSDatabase::GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record)

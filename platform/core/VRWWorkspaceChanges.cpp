@@ -15,6 +15,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
 #include "VRWLockProxy.h"
+#include "VRWMergeItems.h"
 #include "VRWServerFileStatus.h"
 
 #include <atomic>
@@ -100,10 +101,21 @@ TObjectInvokeRef<CChangeEnum> CWorkspace::GetLocalChanges()
 TObjectInvokeRef<CChangeEnum> CWorkspace::GetPendingChanges()
 {
   TObjectInvokeRef<CChangeEnum> changes(new CChangeEnum(this, CChangeEnum::ITEMS_PENDING));
-  std::map<uint32_t, uint32_t> mapCounts;
-  for (const VDB::TChangeItemRecord& item : CLocalChanges(*this).Items(0))
+  CLocalChanges local(*this);
+  // Per pending changeset: its items, and those in conflict.
+  std::map<uint32_t, std::pair<uint32_t, uint32_t>> mapCounts;
+  for (const VDB::TChangeItemRecord& item : local.Items(0))
     if (item.bConflict)
-      ++mapCounts[item.nPendingChangeID];
+    {
+      ++mapCounts[item.nPendingChangeID].first;
+      ++mapCounts[item.nPendingChangeID].second;
+    }
+  // A merge's files still to integrate.
+  CMergeItems merges(*GetDB());
+  for (const CMergeItems::TMerge& merge : merges.Merges())
+    for (const CMergeItems::TItem& item : merges.Items(merge.nChangeID))
+      if (item.nState == CMergeItems::STATE_WAITING)
+        ++mapCounts[merge.nChangeID | CMergeItems::PENDING_BIT].first;
   for (const auto& one : mapCounts)
   {
     VRO::TChange change;
@@ -111,10 +123,23 @@ TObjectInvokeRef<CChangeEnum> CWorkspace::GetPendingChanges()
     change.pszID = VCM::CString(std::to_wstring(one.first));
     change.strDisplayID = change.pszID;
     change.bPending = true;
-    change.bHasConflicts = true;
-    change.nItemCount = one.second;
+    change.bHasConflicts = one.second.second > 0;
+    change.nItemCount = one.second.first;
     change.nStreamID = m_nStreamID;
     change.nMappingID = m_nWorkspaceID;
+    VDB::TChangeRecord record;
+    if ((one.first & CMergeItems::PENDING_BIT) != 0)
+    {
+      // The merge changeset it integrates into names and describes it.
+      if (!local.FindChangeByID(one.first & ~CMergeItems::PENDING_BIT, record))
+        continue;
+      change.pszID = record.IDText;
+      change.strDisplayID = record.IDText;
+      change.pszDescription = record.Description;
+      change.bPendingMerge = true;
+    }
+    else
+      change.bHasConflicts = true;
     VCM::CProperties properties;
     properties.SetU32(CChangeEnum::PROPERTY_ITEM_COUNT, change.nItemCount);
     // An update's conflicts are resolved where they stand; only a merge's

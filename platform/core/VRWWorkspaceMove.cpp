@@ -6,6 +6,8 @@
 
 #include "VRWWorkspace.h"
 
+#include "VRWFolderTree.h"
+
 #include "KVXBaseException.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROReposView.h"
@@ -27,29 +29,13 @@ namespace VRW {
 
 namespace {
 
-std::vector<std::string> Entries(const std::string& strFolder)
-{
-  std::vector<std::string> aNames;
-  DIR* pDir = opendir(strFolder.c_str());
-  if (pDir == nullptr)
-    return aNames;
-  while (const dirent* pEntry = readdir(pDir))
-  {
-    const std::string strName = pEntry->d_name;
-    if (strName != "." && strName != "..")
-      aNames.push_back(strName);
-  }
-  closedir(pDir);
-  return aNames;
-}
-
 // A missing folder is made with its parents; an existing one must be a
 // real, empty folder.
 bool PrepareTarget(const std::string& strTarget)
 {
   struct stat info;
   if (lstat(strTarget.c_str(), &info) == 0)
-    return S_ISDIR(info.st_mode) && Entries(strTarget).empty();
+    return S_ISDIR(info.st_mode) && CFolderTree::Entries(strTarget).empty();
   for (size_t nSlash = strTarget.find('/', 1); nSlash != std::string::npos; nSlash = strTarget.find('/', nSlash + 1))
     if (mkdir(strTarget.substr(0, nSlash).c_str(), 0755) != 0 && errno != EEXIST)
       return false;
@@ -78,7 +64,7 @@ bool CopyFile(const std::string& strFrom, const std::string& strTo, mode_t nMode
 // but new entries of strTo, and a link is copied as the link it is.
 bool CopyTree(const std::string& strFrom, const std::string& strTo)
 {
-  for (const std::string& strName : Entries(strFrom))
+  for (const std::string& strName : CFolderTree::Entries(strFrom))
   {
     const std::string strSource = strFrom + "/" + strName;
     const std::string strDest = strTo + "/" + strName;
@@ -103,26 +89,6 @@ bool CopyTree(const std::string& strFrom, const std::string& strTo)
   return true;
 }
 
-// Removes the tree without following a link: a link goes, its target stays.
-void RemoveTree(const std::string& strFolder)
-{
-  for (const std::string& strName : Entries(strFolder))
-  {
-    const std::string strPath = strFolder + "/" + strName;
-    struct stat info;
-    if (lstat(strPath.c_str(), &info) != 0)
-      continue;
-    if (S_ISDIR(info.st_mode))
-    {
-      chmod(strPath.c_str(), 0700);
-      RemoveTree(strPath);
-    }
-    else
-      unlink(strPath.c_str());
-  }
-  rmdir(strFolder.c_str());
-}
-
 // The content of one folder into the other, which is empty.
 bool CarryContent(const std::string& strFrom, const std::string& strTo)
 {
@@ -133,18 +99,18 @@ bool CarryContent(const std::string& strFrom, const std::string& strTo)
   if (!CopyTree(strFrom, strTo))
   {
     // What the copy made goes again; the old folder is untouched.
-    for (const std::string& strName : Entries(strTo))
+    for (const std::string& strName : CFolderTree::Entries(strTo))
     {
       const std::string strPath = strTo + "/" + strName;
       struct stat info;
       if (lstat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        RemoveTree(strPath);
+        CFolderTree::Remove(strPath);
       else
         unlink(strPath.c_str());
     }
     return false;
   }
-  RemoveTree(strFrom);
+  CFolderTree::Remove(strFrom);
   return true;
 }
 

@@ -193,6 +193,8 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
       aMoves.emplace_back(static_cast<uint32_t>(aRecords.size() - 1), static_cast<uint32_t>(aRecords.size()));
     aRecords.push_back(&sent.record);
   }
+  CMergeItems::TMerge merge;
+  const uint32_t nMergeID = MergeOf(aSent, merge) ? merge.nMergeID : 0;
   size_t nFirst = 0;
   auto itMoves = aMoves.cbegin();
   do
@@ -213,6 +215,13 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
         for (size_t n = nFirst; n < nEnd; ++n)
           WIRE::CRecordCodec::Put(out, *aRecords[n]);
         PutMoves(out, itMoves, itMovesEnd);
+        // The merge's number follows the moves' tail, empty or not.
+        if (bLast && nMergeID != 0)
+        {
+          if (itMoves == itMovesEnd)
+            out.PutU16(0);
+          out.PutU32(nMergeID);
+        }
       },
       [&](WIRE::CReader& in) {
         if (bLast)
@@ -224,6 +233,15 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
     itMoves = itMovesEnd;
   } while (nFirst < aRecords.size());
   return VRO::CRemoteCall::STATUS_OK;
+}
+
+bool CWorkspaceSubmitter::MergeOf(const std::vector<TSent>& aSent, CMergeItems::TMerge& merge) const
+{
+  CMergeItems merges(*m_workspace.GetDB());
+  for (const TSent& sent : aSent)
+    if (merges.FindMerge(sent.item.nChangeID, merge))
+      return true;
+  return false;
 }
 
 // A call without moves has no tail, as before moves were marked.
@@ -260,6 +278,10 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VC
   const uint8_t nStatus = SendItems(strDescription, aSent, nChangesetID);
   if (nStatus != VRO::CRemoteCall::STATUS_OK)
     return nStatus;
+  // The server linked the merge and forgot it: so does the workspace.
+  CMergeItems::TMerge merge;
+  if (MergeOf(aSent, merge))
+    CMergeItems(*m_workspace.GetDB()).Remove(merge.nChangeID);
   // The changeset is made; records that cannot follow now follow at the
   // next update.
   Settle(aSent, nChangesetID, bKeepCheckedOut);

@@ -10,6 +10,7 @@
 #include "VCMArray.h"
 #include "VCMString.h"
 #include "VDBChangeItemRecord.h"
+#include "VRWMergeItems.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
 
@@ -73,6 +74,9 @@ private:
   static bool NamesArePlain(const std::vector<TSent>& aSent);
   uint8_t Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record);
   uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID);
+  // The merge changeset among the items (the first), whose submit writes
+  // the merge's links; false for none.
+  bool MergeOf(const std::vector<TSent>& aSent, CMergeItems::TMerge& merge) const;
   // The tail of one call: the moves whose add it carries.
   static void PutMoves(WIRE::CWriter& out, std::vector<TMove>::const_iterator itFirst,
                        std::vector<TMove>::const_iterator itEnd);

@@ -258,11 +258,12 @@ bool CWorkspaceUpdater::WriteStored(CWSDatabase& db, const VCM::CString& strSHA1
 }
 
 bool CWorkspaceUpdater::FetchRevision(uint32_t nFileID, uint32_t nRevision, const std::string& strTarget,
-                                      std::string& strSHA1)
+                                      std::string& strSHA1, uint32_t nStreamID)
 {
   VRO::CWorkspaceCalls calls(m_view);
   VRO::CWorkspaceCalls::TRevisionInfo info;
-  if (calls.Revision(m_workspace.GetStreamID(), nFileID, nRevision, info) != VRO::CWorkspaceCalls::STATUS_OK)
+  if (calls.Revision(nStreamID != 0 ? nStreamID : m_workspace.GetStreamID(), nFileID, nRevision, info) !=
+      VRO::CWorkspaceCalls::STATUS_OK)
     return false;
   const VCM::CString strKey = CRevisionFetch::HexOf(info.sha1);
   strSHA1 = strKey.ToUTF8String();

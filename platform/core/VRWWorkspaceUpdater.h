@@ -63,7 +63,9 @@ public:
   // and, when strTarget is not empty, writes them there read-only through
   // a temporary file of the same folder; false, with nothing written, when
   // the server refuses or the bytes do not match their SHA-1.
-  bool FetchRevision(uint32_t nFileID, uint32_t nRevision, const std::string& strTarget, std::string& strSHA1);
+  // Of the workspace's stream, or of the stream given (a merge's source).
+  bool FetchRevision(uint32_t nFileID, uint32_t nRevision, const std::string& strTarget, std::string& strSHA1,
+                     uint32_t nStreamID = 0);
 
   // The files of the stream's state at a changeset (the answer of
   // CStreamCalls::ItemsAt, the changeset nTaken) that the choice names,

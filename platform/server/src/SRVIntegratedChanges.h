@@ -36,11 +36,11 @@ public:
       : m_db(db), m_repositoryId(repositoryId), m_streamId(streamId), m_kind(kind), m_otherStreamId(otherStreamId) {}
   static bool IsKind(std::uint32_t kind);
   std::vector<TBytes> List() override;
+  // The items each changeset of the stream brought into the other stream.
+  std::map<std::uint32_t, std::uint32_t> ItemsBroughtOver() const;
 
 private:
   using TLinks = std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::string>>>;
-  // The items each changeset of the stream brought into the other stream.
-  std::map<std::uint32_t, std::uint32_t> ItemsBroughtOver() const;
   // Each changeset's links with the other stream, both ways.
   TLinks Links() const;
   std::set<std::uint32_t> WithState() const;

@@ -3,6 +3,7 @@
 #include "SRVChangeMoveTable.h"
 #include "SRVChangeTable.h"
 #include "SRVMergeRules.h"
+#include "SRVWorkspaceMergeTable.h"
 #include "SRVWorkspaceTable.h"
 
 #include "SRVStatement.h"
@@ -108,6 +109,7 @@ bool CRepositoryTable::MayOpen(std::uint32_t id, std::uint32_t userId) const {
 
 void CRepositoryTable::Delete(std::uint32_t id) {
   CStoreTransaction transaction(m_db);
+  CWorkspaceMergeTable(m_db).DeleteRepository(id);
   CMergeRules::DeleteRepository(m_db, id);
   CChangeMoveTable(m_db).DeleteRepository(id);
   CChangeTable(m_db).DeleteRepository(id);

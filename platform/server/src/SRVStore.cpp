@@ -23,6 +23,7 @@
 #include "SRVExcludePaths.h"
 #include "SRVIssueSchema.h"
 #include "SRVMergeRules.h"
+#include "SRVWorkspaceMergeTable.h"
 #include "SRVStreamAccess.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
@@ -186,6 +187,7 @@ void CStore::CreateTables() {
   CChangesetOrigin::CreateTables(m_db);
   CProjectItems::CreateTables(m_db);
   CMergeRules::CreateTables(m_db);
+  CWorkspaceMergeTable::CreateTables(m_db);
   CStreamAccess::CreateTables(m_db);
   CChangesetClientTable::CreateTables(m_db);
   CChangeMoveTable::CreateTables(m_db);

@@ -17,6 +17,7 @@
 #include "SRVStatus.h"
 #include "SRVStreamWork.h"
 #include "SRVSubmitIntoSource.h"
+#include "SRVWorkspaceMergeTable.h"
 #include "SRVStoreError.h"
 #include "SRVStoreTransaction.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -125,9 +126,13 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     move.addAt = in.GetU32();
     m_moves.push_back(move);
   }
+  if (!in.AtEnd()) {
+    m_mergeId = in.GetU32();
+  }
   if (!in.AtEnd() || m_items.size() > kMaxItems || m_moves.size() > kMaxItems) {
     m_items.clear();
     m_moves.clear();
+    m_mergeId = 0;
     io.Send(ReplyTo(call, TStatus::kFailed));
     return;
   }
@@ -141,8 +146,16 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   m_moves.clear();
   sqlite3* db = m_context.hub->Store().Handle();
   CChangeTable changes(db);
+  // Only the merge this workspace of this user started into this stream.
+  const std::uint32_t mergeId = m_mergeId;
+  m_mergeId = 0;
+  const std::optional<CWorkspaceMergeTable::TMerge> merge =
+      mergeId != 0 ? CWorkspaceMergeTable(db).Find(mergeId) : std::nullopt;
+  const bool mergeFits = !merge || (merge->workspaceId == workspaceId && merge->destStreamId == streamId &&
+                                    merge->userId == m_context.userId && merge->repositoryId == m_repositoryId);
   std::uint8_t status = TStatus::kOk;
-  if (items.empty() || changes.RepositoryOf(streamId) != m_repositoryId || !MovesPair(items, moves)) {
+  if (items.empty() || changes.RepositoryOf(streamId) != m_repositoryId || !MovesPair(items, moves) ||
+      (mergeId != 0 && !merge) || !mergeFits) {
     status = TStatus::kFailed;
   } else if (!CMergeWork(db, m_context.userId).MaySubmit()) {
     status = CMergeWork::kNoSubmitRight;
@@ -208,6 +221,13 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     // Paths new to the stream have no marks to clear.
     state.ClearChanging(streamId, m_context.userId, done);
     CCurrentChangesetTable(db).Release(streamId, 0, m_context.userId, done);
+    if (merge) {
+      std::set<std::string> paths;
+      for (const CChangeTable::TItem& item : apply) {
+        paths.insert(item.path);
+      }
+      CWorkspaceMergeTable(db).Submitted(*merge, changesetId, paths);
+    }
     CSubmitIntoSource(db, m_context.userId).After(*changes.Find(changesetId));
     transaction.Commit();
     m_uploads.Clear();

@@ -64,6 +64,9 @@ private:
   // The items sent so far; the call that says it is the last submits.
   std::vector<WIRE::TSubmitItemRecord> m_items;
   std::vector<TMove> m_moves;
+  // The workspace merge whose changeset this is (0: none), from the tail
+  // after the moves: its submit writes the merge's links.
+  std::uint32_t m_mergeId = 0;
 };
 
 }  // namespace KOLVEX::SRV

@@ -1,0 +1,370 @@
+// Merges into a workspace of A on demo: the merge state's start writes one
+// pending changeset marked as a merge into the workspace's database (or
+// nothing at all), its integration brings the source's files in (a file
+// changed on both sides becoming a conflict), and the submit of the merge
+// changeset writes the links; the store's and the workspace's tables show
+// what each step wrote.
+
+#include "ChangeFixture.h"
+#include "StoreRows.h"
+
+#include "VROIntegStateMerge.h"
+#include "VROIntegStateRemote.h"
+#include "VROMergeState.h"
+#include "VROSlowMergeState.h"
+#include "VRWChangeItemEnum.h"
+#include "VRWWSDatabase.h"
+
+#include <sys/stat.h>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+constexpr unsigned int DEMO = 1;
+constexpr unsigned int SOURCE = 2;
+constexpr int PROPERTY_MERGE = 5;
+
+// A merge's selection and what Start is given besides.
+struct TMergeCase
+{
+  const char* pszName;
+  unsigned int nSource;
+  std::vector<std::string> aSelected;
+  std::string strDescription;
+  unsigned int nOptions;
+  // All changes instead of the selection.
+  bool bAll;
+  // What the start answers: 1 refused, 5 nothing to merge.
+  uint8_t nStatus = 0;
+};
+
+class WorkspaceMergeTest : public ChangeTest
+{
+protected:
+  void SetUp() override
+  {
+    ChangeTest::SetUp();
+    m_strDemo = NewFolder("WD");
+    VCM::CArray<VCM::CFilePath> aLocal;
+    aLocal.Add(VCM::CFilePath(VCM::CString(m_strDemo.c_str(), wxConvUTF8)));
+    VCM::CArray<VCM::CFilePath> aStream;
+    aStream.Add(VCM::CFilePath());
+    uint32_t nID = 0;
+    ASSERT_TRUE(Workspaces().AddWorkspace(DEMO, 0, L"/demo", aStream, aLocal, &nID, false, false, false, L"Demo",
+                                          false, false));
+    m_tDemo = Workspaces().GetWorkspaceByID(nID);
+    ASSERT_TRUE(m_tDemo.IsOk());
+    ASSERT_TRUE(Update(D()));
+  }
+
+  VRW::CWorkspace& D() { return *m_tDemo.GetObject(); }
+
+  std::string Store(const char* pszSql) { return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql); }
+  std::string Local(const char* pszSql)
+  {
+    return SRV::TEST::StoreRows(D().GetDB()->GetPath().ToUTF8String(), pszSql);
+  }
+  // The workspace's tables (the table engine makes a table at its first
+  // write) and every row the merge could write, there and in the store.
+  std::string Written()
+  {
+    std::string strRows = Local("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    const std::string strTables = ";" + strRows + ";";
+    for (const char* pszTable : {"change", "change_item", "merge_change", "merge_item"})
+      if (strTables.find(std::string(";") + pszTable + ";") != std::string::npos)
+        strRows += "/" + Local((std::string("SELECT * FROM ") + pszTable).c_str());
+    return strRows + "/" + Store("SELECT * FROM merge_log") + "/" + Store("SELECT * FROM workspace_merge") + "/" +
+           Store("SELECT * FROM workspace_merge_change");
+  }
+
+  bool Merge(const TMergeCase& c, uint8_t* pStatus = nullptr)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CMergeState> merge =
+      view.IsOk() ? view->BeginMerge(VRW::CWorkspacePtr(&D())) : VRW::TObjectInvokeRef<VRO::CMergeState>();
+    EXPECT_TRUE(merge.IsOk());
+    if (!merge.IsOk())
+      return false;
+    merge->SetSourceStream(c.nSource);
+    if (c.bAll)
+      merge->ProcessAllChanges();
+    else
+    {
+      merge->ProcessSelectedChanges();
+      for (const std::string& strID : c.aSelected)
+        merge->AddSelectedChange(VCM::CString::FromUTF8Strict(strID));
+    }
+    merge->AddSrcDestPair(VCM::CFilePath(), VCM::CFilePath(), VCM::CString::FromUTF8Strict(c.strDescription));
+    merge->SetOptions(c.nOptions);
+    const bool bStarted = merge->Start();
+    if (pStatus != nullptr)
+      *pStatus = merge->GetStartStatus();
+    if (bStarted)
+      merge->Finalise();
+    else
+      merge->Cleanup();
+    merge->Release();
+    return bStarted;
+  }
+
+  // The first pending changeset of the workspace.
+  bool Pending(VRO::TChange& change, bool* pMerge = nullptr)
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = D().GetPendingChanges();
+    if (!pending.IsOk() || !pending->GetFirst())
+      return false;
+    change = pending->GetChange();
+    if (pMerge != nullptr)
+    {
+      *pMerge = false;
+      pending->GetProperties().GetProperty(PROPERTY_MERGE, *pMerge);
+    }
+    return true;
+  }
+
+  // Integrates the first pending changeset as the client's integration
+  // does: true when done, with the conflicts left.
+  bool Integrate(bool& bConflicts)
+  {
+    VRO::TChange change;
+    if (!Pending(change))
+      return false;
+    VRO::CIntegStateMerge state(nullptr, VRW::CWorkspacePtr(&D()), false, VCM::CString());
+    const bool bDone = state.Start(1, false, change.nID) && state.Finalise();
+    bConflicts = state.HasConflicts();
+    return bDone;
+  }
+
+  std::string m_strDemo;
+  VRW::TObjectRef<VRW::CWorkspace> m_tDemo;
+};
+
+TEST_F(WorkspaceMergeTest, TwoSelectedChangesetsMergeAsOnePendingChangesetAndTheirSubmitLinksThem)
+{
+  ASSERT_TRUE(Merge({"two", DEMO_DEV, {"2", "3"}, "two\n", 16, false}));
+  VRO::TChange change;
+  bool bMerge = false;
+  ASSERT_TRUE(Pending(change, &bMerge));
+  EXPECT_TRUE(bMerge);
+  EXPECT_EQ(change.pszDescription, VCM::CString(L"two\n"));
+  EXPECT_EQ(change.nItemCount, 1u) << "a.txt, which both changed";
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = D().GetPendingChanges();
+    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = pending->GetItems(nullptr);
+    ASSERT_TRUE(items.IsOk() && items->GetFirst()) << "the pending merge lists the file it brings";
+    EXPECT_EQ(items->GetItem().pszPath.GeneratePath(), VCM::CString(L"a.txt"));
+    EXPECT_EQ(items->GetItem().nType, static_cast<uint16_t>(VDB::TChangeItemRecord::TYPE_EDIT));
+    EXPECT_EQ(items->GetItem().pszChangeID, change.pszID);
+    EXPECT_FALSE(items->GetNext());
+  }
+  EXPECT_EQ(Store("SELECT kind, source_stream_id, dest_stream_id, refs, rollback, changeset_id, detail FROM merge_log"),
+            "workspace|2|1|2,3|0|0|options 16");
+  EXPECT_EQ(Local("SELECT path, action, state FROM merge_item"), "a.txt|1|0");
+  EXPECT_EQ(ReadFile(m_strDemo + "/a.txt"), "a 1\n") << "nothing on disk before the integration";
+
+  bool bConflicts = true;
+  ASSERT_TRUE(Integrate(bConflicts));
+  EXPECT_FALSE(bConflicts);
+  EXPECT_EQ(ReadFile(m_strDemo + "/a.txt"), "a 3\n");
+  EXPECT_FALSE(Pending(change)) << "nothing left to integrate";
+  EXPECT_EQ(Local("SELECT c.IDText, c.IsMerge, i.Name, i.Type, i.CheckedOut FROM change c "
+                  "JOIN change_item i ON i.ChangeID = c.ChangeID"),
+            "Merge 1|1|a.txt|1|1");
+
+  unsigned int nChangeset = 0;
+  ASSERT_EQ(Submit(D(), L"two", &nChangeset), 0);
+  EXPECT_EQ(nChangeset, 10u);
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 10"),
+            "10|2|1;10|3|1");
+  EXPECT_EQ(Store("SELECT refno, state FROM merge_state WHERE refno IN (2, 3)"), "") << "no longer pending";
+  EXPECT_EQ(Store("SELECT * FROM workspace_merge"), "");
+  EXPECT_EQ(Local("SELECT * FROM merge_change"), "");
+
+  // Integrated now, 2 and 3 are no longer among every change to merge.
+  VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CMergeState> merge = view->BeginMerge(VRW::CWorkspacePtr(&D()));
+  ASSERT_TRUE(merge.IsOk());
+  merge->ProcessAllChanges();
+  VCM::CString strDescription;
+  ASSERT_TRUE(merge->GetMergeDescription(strDescription, DEMO_DEV));
+  EXPECT_EQ(strDescription, VCM::CString(L"a.txt, revision 5\n\nEdit b on dev\n"))
+    << "4 is excluded on the rule, 1 came with the seed";
+  merge->Release();
+}
+
+TEST_F(WorkspaceMergeTest, AFileChangedOnBothSidesBecomesAConflictOfTheMergeChangeset)
+{
+  ASSERT_TRUE(Merge({"edit_b", DEMO_DEV, {"9"}, "", 0, false}));
+  bool bConflicts = false;
+  ASSERT_TRUE(Integrate(bConflicts));
+  EXPECT_TRUE(bConflicts);
+  EXPECT_EQ(ReadFile(m_strDemo + "/dir/b.txt"), "dir b on demo\n") << "the workspace's bytes kept";
+  VRO::TChange change;
+  bool bMerge = false;
+  ASSERT_TRUE(Pending(change, &bMerge));
+  EXPECT_TRUE(bMerge && change.bHasConflicts);
+  EXPECT_EQ(Local("SELECT i.Name, i.Conflict, i.CheckedOut FROM change_item i"), "dir/b.txt|1|1");
+  EXPECT_EQ(Local("SELECT path, source_revision, state FROM merge_item"), "dir/b.txt|2|1")
+    << "the source's revision to resolve it with";
+}
+
+void PrintTo(const TMergeCase& c, std::ostream* pOut)
+{
+  *pOut << c.pszName;
+}
+
+TEST_F(WorkspaceMergeTest, AnotherUsersWorkspaceTakesNoMerge)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_tB.m_pView->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  EXPECT_FALSE(view->BeginMerge(VRW::CWorkspacePtr(&D())).IsOk()) << "the demo workspace is A's";
+  EXPECT_TRUE(view->BeginMerge(VRW::CWorkspacePtr(&B())).IsOk());
+}
+
+TEST_F(WorkspaceMergeTest, ASourceTheUserMayNotReadGivesNothing)
+{
+  // demo_test's own list: everyone may submit to it, nobody read it.
+  const uint16_t SET_STREAM_ACCESS = 172;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  VCM::CBuffer arguments;
+  for (uint32_t nValue : {3u, 1u, 0u, 0x4u})
+    arguments.Add(nValue);
+  VCM::CBuffer reply = view->MethodCall(SET_STREAM_ACCESS, arguments, false);
+  uint8_t nSet = 0xFF;
+  reply.Get(nSet);
+  ASSERT_EQ(nSet, 0);
+  const std::string strBefore = Store("SELECT * FROM merge_log");
+  uint8_t nStatus = 0;
+  EXPECT_FALSE(Merge({"unreadable", 3, {"6"}, "", 0, false}, &nStatus));
+  EXPECT_EQ(nStatus, 4);
+  EXPECT_EQ(Store("SELECT * FROM merge_log"), strBefore);
+}
+
+// The interactive merge: its start makes a temporary workspace of the
+// destination holding the change integrated, the remote integration
+// resolves and saves it into the destination and removes the workspace.
+class InteractiveMergeTest : public WorkspaceMergeTest
+{
+protected:
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> StartSlow(const wchar_t* pszChange, unsigned int nInto, bool bRollback)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CSlowMergeState> slow = view->BeginSlowMerge();
+    EXPECT_TRUE(slow.IsOk());
+    if (slow.IsOk() &&
+        !slow->Start(VCM::CFilePath(VCM::CString::FromUTF8Strict(m_strTemp)), SOURCE_STREAM, pszChange, nInto,
+                     bRollback, false))
+      slow = VRW::TObjectInvokeRef<VRO::CSlowMergeState>();
+    return slow;
+  }
+
+  static bool Exists(const std::string& strPath)
+  {
+    struct stat info;
+    return lstat(strPath.c_str(), &info) == 0;
+  }
+
+  static constexpr unsigned int SOURCE_STREAM = 2;
+  std::string m_strTemp = NewFolder("tmp");
+};
+
+TEST_F(InteractiveMergeTest, TheSeedsConflictIsResolvedInTheTemporaryWorkspaceAndSavedWithItsLink)
+{
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> slow = StartSlow(L"9", DEMO, false);
+  ASSERT_TRUE(slow.IsOk());
+  EXPECT_EQ(slow->GetChange().pszDescription, VCM::CString(L"Edit b on dev"));
+  ASSERT_TRUE(slow->refWorkspace.IsOk());
+  VRW::CWorkspace& temp = *slow->refWorkspace.GetObject();
+  const std::string strFolder = slow->GetWorkspaceFolder();
+  EXPECT_EQ(strFolder.compare(0, m_strTemp.size() + 1, m_strTemp + "/"), 0) << strFolder;
+  EXPECT_EQ(temp.GetStreamID(), DEMO);
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = temp.GetPendingChanges();
+  ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+  bool bMerge = false;
+  EXPECT_TRUE(pending->GetProperties().GetProperty(PROPERTY_MERGE, bMerge) && bMerge);
+  EXPECT_TRUE(pending->GetChange().bHasConflicts);
+  EXPECT_EQ(ReadFile(strFolder + "/dir/b.txt"), "dir b on demo\n");
+
+  VRO::CIntegStateRemote remote(slow->GetConnection(), slow.GetObject(), false, VCM::CString());
+  uint32_t nChangeset = 0;
+  EXPECT_EQ(remote.Save(L"merged", nChangeset), 1) << "a conflict is left";
+  EXPECT_FALSE(remote.ResolveItem(L"a.txt", "x")) << "no conflict there";
+  ASSERT_TRUE(remote.ResolveItem(L"dir/b.txt", "dir b on both\n"));
+  ASSERT_EQ(remote.Save(L"Edit b on dev, merged", nChangeset), 0);
+  EXPECT_EQ(nChangeset, 10u);
+  EXPECT_EQ(Store("SELECT c.stream_id, i.path, i.action, i.content FROM changeset c JOIN change_item i "
+                  "ON i.changeset_id = c.id WHERE c.id = 10"),
+            "1|dir/b.txt|edit|dir b on both\n");
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 10"),
+            "10|9|1");
+  EXPECT_EQ(Store("SELECT refno FROM merge_state WHERE refno = 9"), "") << "no longer pending";
+  remote.Cleanup();
+  EXPECT_FALSE(Exists(strFolder));
+  EXPECT_FALSE(slow->refWorkspace.IsOk());
+  EXPECT_EQ(Store("SELECT COUNT(*) FROM workspace WHERE stream_id = 1"), "1") << "the user's own demo workspace";
+  slow->Release();
+}
+
+TEST_F(InteractiveMergeTest, ARollbackTakesTheChangeBackOutWithoutALink)
+{
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> slow = StartSlow(L"3", SOURCE_STREAM, true);
+  ASSERT_TRUE(slow.IsOk());
+  ASSERT_TRUE(slow->refWorkspace.IsOk());
+  EXPECT_TRUE(slow->IsRollback());
+  VRO::CIntegStateRemote remote(slow->GetConnection(), slow.GetObject(), false, VCM::CString());
+  // Changesets 4 and 5 changed a.txt since: the user takes what 2 left.
+  ASSERT_TRUE(remote.ResolveWithSource(L"a.txt"));
+  EXPECT_EQ(ReadFile(slow->GetWorkspaceFolder() + "/a.txt"), "a 2\n");
+  uint32_t nChangeset = 0;
+  ASSERT_EQ(remote.Save(L"Back out 3", nChangeset), 0);
+  EXPECT_EQ(Store("SELECT c.stream_id, i.path, i.content FROM changeset c JOIN change_item i "
+                  "ON i.changeset_id = c.id WHERE c.id = 10"),
+            "2|a.txt|a 2\n");
+  EXPECT_EQ(Store("SELECT * FROM integration WHERE dest_changeset = 10"), "");
+  remote.Cleanup();
+  slow->Release();
+}
+
+class WorkspaceMergeRefusedTest : public WorkspaceMergeTest, public ::testing::WithParamInterface<TMergeCase>
+{
+};
+
+TEST_P(WorkspaceMergeRefusedTest, StartAnswersFalseAndNothingIsWritten)
+{
+  const TMergeCase& c = GetParam();
+  const std::string strBefore = Written();
+  uint8_t nStatus = 0;
+  EXPECT_FALSE(Merge(c, &nStatus));
+  EXPECT_EQ(nStatus, c.nStatus);
+  EXPECT_EQ(Written(), strBefore);
+  VRO::TChange change;
+  EXPECT_FALSE(Pending(change));
+}
+
+std::vector<std::string> Many(size_t nCount)
+{
+  std::vector<std::string> aIDs;
+  for (size_t i = 0; i < nCount; ++i)
+    aIDs.push_back(i % 2 == 0 ? "2" : "3");
+  return aIDs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, WorkspaceMergeRefusedTest,
+  ::testing::Values(TMergeCase{"nothing_selected", SOURCE, {}, "", 0, false, 5},
+                    TMergeCase{"unknown_changeset", SOURCE, {"99"}, "", 0, false, 1},
+                    TMergeCase{"changeset_of_another_stream", SOURCE, {"6"}, "", 0, false, 1},
+                    TMergeCase{"already_integrated", SOURCE, {"1"}, "", 0, false, 5},
+                    TMergeCase{"source_is_the_workspaces_stream", DEMO, {"7"}, "", 0, false, 1},
+                    TMergeCase{"unknown_stream", 99, {"2"}, "", 0, false, 1},
+                    TMergeCase{"selected_100001", SOURCE, Many(100001), "", 0, false, 1},
+                    TMergeCase{"description_64KiB_and_1", SOURCE, {"2"}, std::string(65537, 'd'), 0, false, 1},
+                    TMergeCase{"id_text_256_bytes", SOURCE, {std::string(256, '2')}, "", 0, false, 1}),
+  [](const ::testing::TestParamInfo<TMergeCase>& info) { return std::string(info.param.pszName); });
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
