@@ -167,6 +167,9 @@ public:
   CActiveIssuesNodePtr GetActiveIssuesNode();
   CWorkspaceChangesNodePtr GetWorkspaceChangesNode();
   CWorkspaceIssuesNodePtr GetWorkspaceIssuesNode();
+  // Whether the repository's feature word has the bit; clear without a
+  // repository view.
+  bool HasReposFeature(unsigned int nFlag) const;
   CNavWorkspaceNodePtr GetNavWorkspaceNode();
 
   // --- renewal after an operation ---

@@ -1,0 +1,201 @@
+// The pages of the workspace controller: made on demand, forgotten when
+// their tab closes, filled when first shown.
+
+#include "VWXWsPspCtrler.h"
+
+#include "VRWWorkspace.h"
+#include "VWXActiveIssuesNode.h"
+#include "VWXFrameBase.h"
+#include "VWXMainFrame.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMyChangesetsNode.h"
+#include "VWXNotebookBase.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXTreeView.h"
+#include "VWXWorkspaceChangesNode.h"
+#include "VWXWorkspaceIssuesNode.h"
+#include "VWXWsPsp.h"
+
+#include "KVXBaseException.h"
+#include "VROReposViewProxy.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/imaglist.h>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const long GROUP_PAGE_STYLE = wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxBORDER_NONE;
+const long STREAM_PAGE_STYLE = wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE;
+const int STREAM_PAGE_IMAGE = 31;
+
+wxBitmap FrameImage(int nImage)
+{
+  CFrameBase* pFrame = GetMainFrameBase();
+  wxImageList* pList = pFrame != nullptr ? pFrame->GetImageList() : nullptr;
+  if (pList == nullptr || nImage < 0 || nImage >= pList->GetImageCount())
+    return wxNullBitmap;
+  return pList->GetBitmap(nImage);
+}
+
+CMappingNodeFactory* FactoryOf(CWsPsp* pOwner)
+{
+  CMappingFolderNode* pNode = pOwner != nullptr ? pOwner->GetWorkspace().operator->() : nullptr;
+  return pNode != nullptr ? pNode->GetMappingFactory() : nullptr;
+}
+
+// False when the server cannot be reached.
+bool IsServerReachable(VRO::CReposViewProxy& tView)
+{
+  try
+  {
+    return tView.GetReposViewOnline().IsOk();
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+}
+
+} // namespace
+
+wxWindow* CWsPspCtrler::PageAt(int nIndex) const
+{
+  if (m_pNotebook == nullptr || nIndex < 0 || static_cast<size_t>(nIndex) >= m_pNotebook->GetPageCount())
+    return nullptr;
+  return m_pNotebook->GetPage(static_cast<size_t>(nIndex));
+}
+
+void CWsPspCtrler::SelectPage(CTreeView* pPage)
+{
+  const int nIndex = m_pNotebook != nullptr ? m_pNotebook->GetPageIndex(pPage) : wxNOT_FOUND;
+  if (nIndex != wxNOT_FOUND)
+    m_pNotebook->SetSelection(static_cast<size_t>(nIndex));
+}
+
+// The field is set before the page is added, so that the change of page
+// adding it selects finds it; a page selected without an event (the first
+// of a notebook) is shown for the first time here.
+void CWsPspCtrler::AddPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszText, bool bSelect, int nImage)
+{
+  pField = new CTreeView(m_pNotebook, GetPerspective(), CNodePtr(pRoot),
+                         pRoot->GetType() == NODE_TYPE_STREAM ? STREAM_PAGE_STYLE : GROUP_PAGE_STYLE);
+  CTreeView* pPage = pField;
+  m_pNotebook->AddPage(pPage, pszText, bSelect, FrameImage(nImage));
+  m_pNotebook->SetPageToolTip(m_pNotebook->GetPageCount() - 1, pRoot->GetToolTipTxt());
+  if (PageAt(m_pNotebook->GetSelection()) == pPage)
+    OnPageShown(pPage);
+}
+
+void CWsPspCtrler::ShowChangesPage(bool bSelect)
+{
+  if (m_pChangesPage != nullptr)
+  {
+    if (bSelect)
+      SelectPage(m_pChangesPage);
+    return;
+  }
+  CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
+  CNode* pRoot = pFactory != nullptr ? pFactory->GetWorkspaceChangesNode().operator->() : nullptr;
+  if (pRoot != nullptr && m_pNotebook != nullptr)
+    AddPage(m_pChangesPage, pRoot, L"Changesets", bSelect, pRoot->GetTreeImage(false));
+}
+
+void CWsPspCtrler::ShowIssuesPage(bool bSelect)
+{
+  if (m_pIssuesPage != nullptr)
+  {
+    if (bSelect)
+      SelectPage(m_pIssuesPage);
+    return;
+  }
+  CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
+  CNode* pRoot = pFactory != nullptr ? pFactory->GetWorkspaceIssuesNode().operator->() : nullptr;
+  if (pRoot != nullptr && m_pNotebook != nullptr)
+    AddPage(m_pIssuesPage, pRoot, L"Issues", bSelect, pRoot->GetTreeImage(false));
+}
+
+// An offline server is said in the info row; the next request tries again.
+void CWsPspCtrler::ShowStreamPage(bool bSelect)
+{
+  if (m_pStreamPage != nullptr)
+  {
+    if (bSelect)
+      SelectPage(m_pStreamPage);
+    return;
+  }
+  CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  if (pView == nullptr || m_pNotebook == nullptr)
+    return;
+  if (!IsServerReachable(*pView))
+  {
+    if (CFrameBase* pFrame = GetMainFrameBase())
+      pFrame->DisplayInfoMsg(L"Failed to connect to server");
+    return;
+  }
+  const VRW::CWorkspacePtr& workspace = pFactory->GetWorkspace();
+  const unsigned int nStreamID = workspace.IsOk() ? workspace->GetStreamID() : 0;
+  if (nStreamID == 0)
+    return;
+  CStreamNodePtr stream = pRepos->GetStreamNode(nStreamID);
+  CStreamNode* pStream = stream.operator->();
+  if (pStream == nullptr)
+    return;
+  AddPage(m_pStreamPage, pStream, L"Stream", bSelect, STREAM_PAGE_IMAGE);
+}
+
+// ---- The notebook's events ------------------------------------------------------------------
+
+void CWsPspCtrler::OnPageChanged(wxAuiNotebookEvent& event)
+{
+  event.Skip();
+  if (event.GetEventObject() == m_pNotebook)
+    OnPageShown(PageAt(event.GetSelection()));
+}
+
+void CWsPspCtrler::OnPageShown(wxWindow* pPage)
+{
+  CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
+  if (pPage == nullptr)
+    return;
+  if (pPage == m_pStreamPage)
+    m_pStreamPage->PopulateIfNecessary(true);
+  else if (pPage == m_pChangesPage)
+    ExpandOnFirstShow(m_pChangesPage, pFactory != nullptr ? pFactory->GetMyChangesetsNode().operator->() : nullptr);
+  else if (pPage == m_pIssuesPage)
+    ExpandOnFirstShow(m_pIssuesPage, pFactory != nullptr ? pFactory->GetActiveIssuesNode().operator->() : nullptr);
+}
+
+void CWsPspCtrler::ExpandOnFirstShow(CTreeView* pPage, CNode* pNode)
+{
+  const bool bWasPopulated = pPage->IsPopulated();
+  pPage->PopulateIfNecessary(true);
+  if (bWasPopulated || pNode == nullptr)
+    return;
+  pNode->Refresh(0, false, false);
+  if (pNode->GetChildCount() > 0)
+    pPage->ExpandNode(CNodePtr(pNode));
+}
+
+void CWsPspCtrler::OnPageClose(wxAuiNotebookEvent& event)
+{
+  event.Skip();
+  wxWindow* pPage = event.GetEventObject() == m_pNotebook ? PageAt(event.GetSelection()) : nullptr;
+  if (pPage == nullptr)
+    return;
+  if (pPage == m_pChangesPage)
+    m_pChangesPage = nullptr;
+  else if (pPage == m_pIssuesPage)
+    m_pIssuesPage = nullptr;
+  else if (pPage == m_pStreamPage)
+    m_pStreamPage = nullptr;
+}
+
+} // namespace VWX
+} // namespace KOLVEX
