@@ -69,6 +69,9 @@ private:
   // A page's first showing fills it.
   void OnPageShown(wxWindow* pPage);
   void SelectPage(CTreeView* pPage);
+  // True when the page is open; selected then when asked.
+  bool SelectIfOpen(CTreeView* pPage, bool bSelect);
+  void ShowGroupPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszText, bool bSelect);
   // The page's first showing fills the node it opens on, and opens it.
   void ExpandOnFirstShow(CTreeView* pPage, CNode* pNode);
   wxWindow* PageAt(int nIndex) const;

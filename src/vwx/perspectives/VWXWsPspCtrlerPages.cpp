@@ -91,43 +91,39 @@ void CWsPspCtrler::AddPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszT
     OnPageShown(pPage);
 }
 
+// An open page is only selected when asked; a missing one is made.
+bool CWsPspCtrler::SelectIfOpen(CTreeView* pPage, bool bSelect)
+{
+  if (pPage != nullptr && bSelect)
+    SelectPage(pPage);
+  return pPage != nullptr;
+}
+
+void CWsPspCtrler::ShowGroupPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszText, bool bSelect)
+{
+  if (!SelectIfOpen(pField, bSelect) && pRoot != nullptr && m_pNotebook != nullptr)
+    AddPage(pField, pRoot, pszText, bSelect, pRoot->GetTreeImage(false));
+}
+
 void CWsPspCtrler::ShowChangesPage(bool bSelect)
 {
-  if (m_pChangesPage != nullptr)
-  {
-    if (bSelect)
-      SelectPage(m_pChangesPage);
-    return;
-  }
   CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
-  CNode* pRoot = pFactory != nullptr ? pFactory->GetWorkspaceChangesNode().operator->() : nullptr;
-  if (pRoot != nullptr && m_pNotebook != nullptr)
-    AddPage(m_pChangesPage, pRoot, L"Changesets", bSelect, pRoot->GetTreeImage(false));
+  ShowGroupPage(m_pChangesPage, pFactory != nullptr ? pFactory->GetWorkspaceChangesNode().operator->() : nullptr,
+                L"Changesets", bSelect);
 }
 
 void CWsPspCtrler::ShowIssuesPage(bool bSelect)
 {
-  if (m_pIssuesPage != nullptr)
-  {
-    if (bSelect)
-      SelectPage(m_pIssuesPage);
-    return;
-  }
   CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
-  CNode* pRoot = pFactory != nullptr ? pFactory->GetWorkspaceIssuesNode().operator->() : nullptr;
-  if (pRoot != nullptr && m_pNotebook != nullptr)
-    AddPage(m_pIssuesPage, pRoot, L"Issues", bSelect, pRoot->GetTreeImage(false));
+  ShowGroupPage(m_pIssuesPage, pFactory != nullptr ? pFactory->GetWorkspaceIssuesNode().operator->() : nullptr,
+                L"Issues", bSelect);
 }
 
 // An offline server is said in the info row; the next request tries again.
 void CWsPspCtrler::ShowStreamPage(bool bSelect)
 {
-  if (m_pStreamPage != nullptr)
-  {
-    if (bSelect)
-      SelectPage(m_pStreamPage);
+  if (SelectIfOpen(m_pStreamPage, bSelect))
     return;
-  }
   CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
   CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
