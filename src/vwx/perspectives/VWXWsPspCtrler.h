@@ -7,6 +7,7 @@
 // next one opens with its Stream page.
 
 #include "VWXDlgConfig.h"
+#include "VWXNode.h"
 #include "VWXPspCtrler.h"
 
 #include <wx/splitter.h>
@@ -73,7 +74,7 @@ private:
   bool SelectIfOpen(CTreeView* pPage, bool bSelect);
   void ShowGroupPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszText, bool bSelect);
   // The page's first showing fills the node it opens on, and opens it.
-  void ExpandOnFirstShow(CTreeView* pPage, CNode* pNode);
+  void ExpandOnFirstShow(CTreeView* pPage, TNodeType nType);
   wxWindow* PageAt(int nIndex) const;
 
   void OnPageChanged(wxAuiNotebookEvent& event);

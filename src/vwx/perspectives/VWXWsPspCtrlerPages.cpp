@@ -3,16 +3,12 @@
 
 #include "VWXWsPspCtrler.h"
 
-#include "VRWWorkspace.h"
-#include "VWXActiveIssuesNode.h"
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXMyChangesetsNode.h"
 #include "VWXNotebookBase.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXStreamNode.h"
 #include "VWXTreeView.h"
 #include "VWXWorkspaceChangesNode.h"
 #include "VWXWorkspaceIssuesNode.h"
@@ -135,15 +131,9 @@ void CWsPspCtrler::ShowStreamPage(bool bSelect)
       pFrame->DisplayInfoMsg(L"Failed to connect to server");
     return;
   }
-  const VRW::CWorkspacePtr& workspace = pFactory->GetWorkspace();
-  const unsigned int nStreamID = workspace.IsOk() ? workspace->GetStreamID() : 0;
-  if (nStreamID == 0)
-    return;
-  CStreamNodePtr stream = pRepos->GetStreamNode(nStreamID);
-  CStreamNode* pStream = stream.operator->();
-  if (pStream == nullptr)
-    return;
-  AddPage(m_pStreamPage, pStream, L"Stream", bSelect, STREAM_PAGE_IMAGE);
+  CNodePtr stream = pFactory->GetWorkspaceStreamNode();
+  if (CNode* pStream = static_cast<CNode*>(stream))
+    AddPage(m_pStreamPage, pStream, L"Stream", bSelect, STREAM_PAGE_IMAGE);
 }
 
 // ---- The notebook's events ------------------------------------------------------------------
@@ -157,22 +147,33 @@ void CWsPspCtrler::OnPageChanged(wxAuiNotebookEvent& event)
 
 void CWsPspCtrler::OnPageShown(wxWindow* pPage)
 {
-  CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
   if (pPage == nullptr)
     return;
   if (pPage == m_pStreamPage)
     m_pStreamPage->PopulateIfNecessary(true);
   else if (pPage == m_pChangesPage)
-    ExpandOnFirstShow(m_pChangesPage, pFactory != nullptr ? pFactory->GetMyChangesetsNode().operator->() : nullptr);
+    ExpandOnFirstShow(m_pChangesPage, NODE_TYPE_MY_CHANGESETS);
   else if (pPage == m_pIssuesPage)
-    ExpandOnFirstShow(m_pIssuesPage, pFactory != nullptr ? pFactory->GetActiveIssuesNode().operator->() : nullptr);
+    ExpandOnFirstShow(m_pIssuesPage, NODE_TYPE_ACTIVE_ISSUES);
 }
 
-void CWsPspCtrler::ExpandOnFirstShow(CTreeView* pPage, CNode* pNode)
+// The node to open is the page root's child of the type: the local
+// changesets or the active issues, which the root lists only where the
+// repository has them.
+void CWsPspCtrler::ExpandOnFirstShow(CTreeView* pPage, TNodeType nType)
 {
   const bool bWasPopulated = pPage->IsPopulated();
   pPage->PopulateIfNecessary(true);
-  if (bWasPopulated || pNode == nullptr)
+  CNode* pRoot = static_cast<CNode*>(pPage->GetNode());
+  if (bWasPopulated || pRoot == nullptr)
+    return;
+  CNode* pNode = nullptr;
+  for (int i = 0; i < pRoot->GetChildren().GetCount() && pNode == nullptr; ++i)
+  {
+    if (pRoot->GetChildren()[i].GetType() == nType)
+      pNode = static_cast<CNode*>(pRoot->GetChildren()[i]);
+  }
+  if (pNode == nullptr)
     return;
   pNode->Refresh(0, false, false);
   if (pNode->GetChildCount() > 0)
