@@ -448,9 +448,20 @@ TEST(WsPspGuiTest, AClosedChangesetsPageIsMadeAgainAndItsFirstShowingOpensTheLoc
   });
 }
 
+// The perspective goes as its window does; its controller writes what it
+// had then.
+void CloseWsPsp(TTwoUsers& t)
+{
+  CWsPsp* pWsPsp = WsPspOf(t.pRootA);
+  ASSERT_NE(pWsPsp, nullptr);
+  pWsPsp->GetWxWnd()->Destroy();
+  ASSERT_TRUE(WaitFor([&] { return WsPspOf(t.pRootA) == nullptr; }));
+}
+
 TEST(WsPspGuiTest, TheStreamPageNeedsTheServerAndIsRemembered)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
     CWsPsp* pWsPsp = Open(t);
     ASSERT_NE(pWsPsp, nullptr);
     CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
@@ -461,15 +472,27 @@ TEST(WsPspGuiTest, TheStreamPageNeedsTheServerAndIsRemembered)
     ASSERT_TRUE(pStream->GetRootItem().IsOk());
     EXPECT_EQ(pStream->GetItemText(pStream->GetRootItem()), "demo_dev") << "root shown";
 
-    // The perspective goes: its controller writes what it had.
-    pWsPsp->GetWxWnd()->Destroy();
-    wxTheApp->ProcessPendingEvents();
-    ASSERT_TRUE(WaitFor([&] { return WsPspOf(t.pRootA) == nullptr || DialogSettingsText().find("ShowStreamsTab") != std::string::npos; }));
-    const std::string strSettings = DialogSettingsText();
+    CloseWsPsp(t);
+    std::string strSettings = DialogSettingsText();
     EXPECT_NE(strSettings.find("[Dlgs/WsPspCtrler]"), std::string::npos) << strSettings;
     EXPECT_NE(strSettings.find("ShowStreamsTab=1"), std::string::npos) << strSettings;
     EXPECT_NE(strSettings.find("SelectStreamsTab=1"), std::string::npos) << strSettings;
     EXPECT_NE(strSettings.find("SplitterSashPos="), std::string::npos) << strSettings;
+
+    pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    pCtrler = pWsPsp->GetWsCtrler();
+    EXPECT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Changesets", "Issues", "Stream"}));
+    EXPECT_EQ(SelectedTab(*pCtrler), "Stream") << "the next one opens on it";
+    ClosePage(*pCtrler, pCtrler->GetStreamPage());
+    EXPECT_EQ(pCtrler->GetStreamPage(), nullptr);
+    CloseWsPsp(t);
+    strSettings = DialogSettingsText();
+    EXPECT_NE(strSettings.find("ShowStreamsTab=0"), std::string::npos) << strSettings;
+    pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    EXPECT_EQ(PageTabs(*pWsPsp->GetWsCtrler()), (std::vector<std::string>{"Changesets", "Issues"}));
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
   });
 }
 
