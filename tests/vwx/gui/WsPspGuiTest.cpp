@@ -210,6 +210,14 @@ void Command(int nId)
   MainFrame().GetEventHandler()->ProcessEvent(tEvent);
 }
 
+bool SameBitmap(const wxBitmap& tOne, const wxBitmap& tOther)
+{
+  if (!tOne.IsOk() || !tOther.IsOk() || tOne.GetSize() != tOther.GetSize())
+    return false;
+  const wxImage tA = tOne.ConvertToImage(), tB = tOther.ConvertToImage();
+  return std::equal(tA.GetData(), tA.GetData() + tA.GetWidth() * tA.GetHeight() * 3, tB.GetData());
+}
+
 bool IsEnabledThroughFrame(int nId)
 {
   wxUpdateUIEvent tUpdate(nId);
@@ -316,21 +324,25 @@ TEST_P(WsPspMenu, FollowsTheFeaturesAndTheOption)
     const struct
     {
       int nId;
+      int nImage;
       const char* pszLabel;
       const char* pszHelp;
-    } aTools[] = {{20102, "Update To Latest (Ctrl+U)", "Download data from server and integrate"},
-                  {20134, "Check Consistency (Ctrl+K)", "Check for edited/missing files"},
-                  {20115, "Submit (Ctrl+B)", "Submit the selected changeset"},
-                  {20104, "Add (Ctrl+D)", "Add the selected file(s)/folder"},
-                  {20169, "Checkout (Ctrl+E)", "Checkout the selected file(s)"},
-                  {20174, "Revert (Ctrl+R)", "Revert the selected file(s)/folder"},
-                  {20166, "Delete", "Delete the selected item(s)"}};
+    } aTools[] = {{20102, 28, "Update To Latest (Ctrl+U)", "Download data from server and integrate"},
+                  {20134, 48, "Check Consistency (Ctrl+K)", "Check for edited/missing files"},
+                  {20115, 27, "Submit (Ctrl+B)", "Submit the selected changeset"},
+                  {20104, 0, "Add (Ctrl+D)", "Add the selected file(s)/folder"},
+                  {20169, 5, "Checkout (Ctrl+E)", "Checkout the selected file(s)"},
+                  {20174, 18, "Revert (Ctrl+R)", "Revert the selected file(s)/folder"},
+                  {20166, 4, "Delete", "Delete the selected item(s)"}};
     for (const auto& tTool : aTools)
     {
       wxToolBarToolBase* pTool = pTools->FindById(tTool.nId);
       ASSERT_NE(pTool, nullptr) << tTool.nId;
       EXPECT_EQ(pTool->GetLabel(), tTool.pszLabel);
       EXPECT_EQ(pTool->GetShortHelp(), tTool.pszHelp);
+      EXPECT_TRUE(SameBitmap(pTool->GetNormalBitmap(),
+                             MainFrame().GetToolbarBitmap(static_cast<ETBImageId>(tTool.nImage))))
+        << tTool.nId << " has image " << tTool.nImage;
     }
   });
 }
