@@ -508,7 +508,7 @@ TEST(WsPspGuiTest, TheStreamPageNeedsTheServerAndIsRemembered)
   });
 }
 
-TEST(WsPspGuiTest, TheStreamPageWithTheServerStoppedSaysSoAndAddsNoTab)
+TEST(WsPspGuiTest, TheStreamPageWithTheConnectionDownSaysSoAndAddsNoTab)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     CWsPsp* pWsPsp = Open(t);
