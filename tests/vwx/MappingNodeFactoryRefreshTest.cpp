@@ -213,6 +213,7 @@ TEST_F(WorkspaceRefresh, ReviewsAreRenewedOnlyWithIssueTrackingAndAnUnloadedMerg
 
 TEST_F(WorkspaceRefresh, TheChangesPageListsLocalPendingSubmittedAndHidesAnEmptyPendingList)
 {
+  m_pView->SetReposFlags(0x82);
   CNode* pChanges = NodeOf(m_tPlain.GetWorkspaceChangesNode());
   EXPECT_EQ(pChanges->GetName(), "Changes");
   EXPECT_EQ(pChanges->GetNodeImage(), static_cast<EImageId>(27));
@@ -233,6 +234,33 @@ TEST_F(WorkspaceRefresh, TheChangesPageListsLocalPendingSubmittedAndHidesAnEmpty
   pChanges->Refresh(0, true, false);
   for (int i = 0; i < aFirst.GetCount(); ++i)
     EXPECT_EQ(static_cast<CNode*>(pChanges->GetChildren()[i]), static_cast<CNode*>(aFirst[i])) << "the same objects";
+}
+
+// The local changesets node comes only with the repository's local
+// changesets, as on the workspace root; switching the feature off drops it
+// on the next refresh.
+TEST_F(WorkspaceRefresh, TheChangesPageListsLocalChangesetsOnlyWithTheirFeature)
+{
+  struct TCase
+  {
+    unsigned int nFlags;
+    std::vector<int> aTypes;
+  };
+  const TCase aCases[] = {
+    {0x2, {NODE_TYPE_PENDING_CHANGESETS, NODE_TYPE_INTEG_CHANGESETS}},
+    {0x82, {NODE_TYPE_MY_CHANGESETS, NODE_TYPE_PENDING_CHANGESETS, NODE_TYPE_INTEG_CHANGESETS}},
+    {0x0, {NODE_TYPE_PENDING_CHANGESETS, NODE_TYPE_INTEG_CHANGESETS}},
+  };
+  CNode* pChanges = NodeOf(m_tPlain.GetWorkspaceChangesNode());
+  for (const TCase& tCase : aCases)
+  {
+    m_pView->SetReposFlags(tCase.nFlags);
+    pChanges->Refresh(0, true, false);
+    std::vector<int> aTypes;
+    for (int i = 0; i < pChanges->GetChildren().GetCount(); ++i)
+      aTypes.push_back(pChanges->GetChildren()[i].GetType());
+    EXPECT_EQ(aTypes, tCase.aTypes) << std::hex << tCase.nFlags;
+  }
 }
 
 TEST_F(WorkspaceRefresh, TheIssuesPageListsActiveIssuesThenTheRepositorysIssuesAndReviews)

@@ -168,6 +168,9 @@ void CFrame::NtfWorkspaceUpdate()
     CPerspective* pPerspective = aPerspectives[i];
     if (pPerspective->GetType() != PSP_WORKSPACE || !IsWorkspaceGone(pPerspective))
     {
+      // A renamed workspace's perspective takes the new name.
+      if (CWsPsp* pWsPsp = dynamic_cast<CWsPsp*>(pPerspective))
+        pWsPsp->FollowWorkspaceName();
       ++i;
       continue;
     }

@@ -1,6 +1,7 @@
 #include "VWXToolkitSettings.h"
 
 #include <wx/dialog.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -9,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace KOLVEX {
 namespace VWX {
@@ -21,6 +23,32 @@ void CToolkitSettings::SetProgramName(const char* pszName)
 void CToolkitSettings::SetLeftToRight()
 {
   gtk_widget_set_default_direction(GTK_TEXT_DIR_LTR);
+}
+
+// The item's own closures go, so no key reaches it; its label is then told
+// the key to show, which GTK draws without a binding.
+void CToolkitSettings::ShowKeyUnbound(wxMenu* pMenu, wxMenuItem* pItem)
+{
+  GtkWidget* pWidget = pItem != nullptr ? pItem->GetMenuItem() : nullptr;
+  const std::unique_ptr<wxAcceleratorEntry> pKey(pItem != nullptr ? pItem->GetAccel() : nullptr);
+  if (pMenu == nullptr || pWidget == nullptr || pKey == nullptr || pMenu->m_accel == nullptr)
+    return;
+  GList* pClosures = gtk_widget_list_accel_closures(pWidget);
+  for (GList* pEntry = pClosures; pEntry != nullptr; pEntry = pEntry->next)
+  {
+    GClosure* pClosure = static_cast<GClosure*>(pEntry->data);
+    if (gtk_accel_group_from_accel_closure(pClosure) == pMenu->m_accel)
+      gtk_accel_group_disconnect(pMenu->m_accel, pClosure);
+  }
+  g_list_free(pClosures);
+  GtkWidget* pLabel = gtk_bin_get_child(GTK_BIN(pWidget));
+  if (pLabel == nullptr || !GTK_IS_ACCEL_LABEL(pLabel))
+    return;
+  const int nFlags = pKey->GetFlags();
+  const int nMods = ((nFlags & wxACCEL_CTRL) != 0 ? GDK_CONTROL_MASK : 0) |
+                    ((nFlags & wxACCEL_SHIFT) != 0 ? GDK_SHIFT_MASK : 0) | ((nFlags & wxACCEL_ALT) != 0 ? GDK_MOD1_MASK : 0);
+  const guint nKey = gdk_unicode_to_keyval(static_cast<guint32>(wxTolower(pKey->GetKeyCode())));
+  gtk_accel_label_set_accel(GTK_ACCEL_LABEL(pLabel), nKey, static_cast<GdkModifierType>(nMods));
 }
 
 void CToolkitSettings::PrepareFirstShow(wxTopLevelWindow* pWindow)

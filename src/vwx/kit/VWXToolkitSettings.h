@@ -4,6 +4,8 @@
 
 #include <wx/gdicmn.h>
 
+class wxMenu;
+class wxMenuItem;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -20,6 +22,9 @@ public:
   // names: GTK chose the direction from it before the client chose its
   // own language.
   static void SetLeftToRight();
+  // GTK binds the key a menu item's text names; an item whose key another
+  // item of the bar owns keeps showing it, but only the other one answers.
+  static void ShowKeyUnbound(wxMenu* pMenu, wxMenuItem* pItem);
   // Called just before a top-level window is first shown, so that GTK's
   // first layout of it, which runs before the window's sizers have placed
   // anything, meets real sizes:

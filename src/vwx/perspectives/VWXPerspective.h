@@ -172,6 +172,8 @@ public:
 protected:
   // For a subclass that makes the panel its windows open in itself.
   void SetContainerPanel(wxWindow* pPanel) { m_pContainerPanel = pPanel; }
+  // For a perspective named after something that can be renamed.
+  void SetPspName(const VCM::CString& strName) { m_strName = strName; }
 
 private:
   void Navigate(unsigned int nTarget);

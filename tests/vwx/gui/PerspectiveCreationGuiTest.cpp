@@ -16,6 +16,7 @@
 #include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXNotebookPsp.h"
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
 #include "VWXPspInitResizeEvent.h"
@@ -51,13 +52,13 @@ using namespace VWX;
 typedef void (CFrame::*TCreate)(CReposNodePtr);
 
 // The perspectives the frame made on its host panel, in list order.
-std::vector<CTreeNotebookPsp*> Made()
+std::vector<CNotebookPsp*> Made()
 {
-  std::vector<CTreeNotebookPsp*> aMade;
+  std::vector<CNotebookPsp*> aMade;
   const VCM::CArray<CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
   for (int i = 0; i < aPerspectives.GetCount(); ++i)
   {
-    if (CTreeNotebookPsp* pMade = dynamic_cast<CTreeNotebookPsp*>(aPerspectives[i]))
+    if (CNotebookPsp* pMade = dynamic_cast<CNotebookPsp*>(aPerspectives[i]))
       aMade.push_back(pMade);
   }
   return aMade;
@@ -66,7 +67,7 @@ std::vector<CTreeNotebookPsp*> Made()
 int CountOf(TPspType nType, CReposNode* pRepos)
 {
   int nCount = 0;
-  for (CTreeNotebookPsp* pMade : Made())
+  for (CNotebookPsp* pMade : Made())
     nCount += pMade->GetType() == nType && pMade->GetReposNode().operator->() == pRepos ? 1 : 0;
   return nCount;
 }
@@ -79,8 +80,8 @@ CPerspective* Active()
 // The perspectives go before the test's nodes do.
 void DestroyMade()
 {
-  for (CTreeNotebookPsp* pMade : Made())
-    pMade->Destroy();
+  for (CNotebookPsp* pMade : Made())
+    pMade->GetWxWnd()->Destroy();
 }
 
 bool InHostSizer(wxWindow* pWindow)
@@ -224,7 +225,7 @@ struct CServerWorkspace : TEST::CTestWorkspace
 
 CWsPsp* WsPspOf(CServerWorkspace& tWorkspace)
 {
-  for (CTreeNotebookPsp* pMade : Made())
+  for (CNotebookPsp* pMade : Made())
   {
     CWsPsp* pWsPsp = dynamic_cast<CWsPsp*>(pMade);
     if (pWsPsp != nullptr && pWsPsp->GetWorkspace().operator->() == &tWorkspace.tFolder)
@@ -286,10 +287,10 @@ TEST(PerspectiveCreationGuiTest, AFloatingOrForeignPerspectiveIsNeitherHiddenNor
     EXPECT_FALSE(InHostSizer(pFloating));
     EXPECT_FALSE(InHostSizer(tForeign.GetWxWnd())) << "made on another parent";
     ASSERT_EQ(Made().size(), 2u);
-    EXPECT_TRUE(InHostSizer(Made()[0]));
-    EXPECT_TRUE(InHostSizer(Made()[1]));
-    EXPECT_FALSE(Made()[0]->IsShown());
-    EXPECT_TRUE(Made()[1]->IsShown());
+    EXPECT_TRUE(InHostSizer(Made()[0]->GetWxWnd()));
+    EXPECT_TRUE(InHostSizer(Made()[1]->GetWxWnd()));
+    EXPECT_FALSE(Made()[0]->GetWxWnd()->IsShown());
+    EXPECT_TRUE(Made()[1]->GetWxWnd()->IsShown());
     pFloating->Close(true);
     DestroyMade();
   });
@@ -315,7 +316,7 @@ TEST(PerspectiveCreationGuiTest, NextAndPreviousWrapAndStartFromTheEnds)
 
     MainFrame().CreateIssuesPerspective(tRepos.Node());
     MainFrame().CreateReportsPerspective(tRepos.Node());
-    const std::vector<CTreeNotebookPsp*> aMade = Made();
+    const std::vector<CNotebookPsp*> aMade = Made();
     ASSERT_EQ(aMade.size(), 3u);
     const struct
     {
@@ -332,7 +333,7 @@ TEST(PerspectiveCreationGuiTest, NextAndPreviousWrapAndStartFromTheEnds)
                                     false);
       Command(tCase.nCommand);
       EXPECT_EQ(Active(), aMade[tCase.nSelected]) << tCase.nStart << " " << tCase.nCommand;
-      EXPECT_TRUE(aMade[tCase.nSelected]->IsShown());
+      EXPECT_TRUE(aMade[tCase.nSelected]->GetWxWnd()->IsShown());
     }
     DestroyMade();
   });
@@ -426,7 +427,7 @@ TEST(PerspectiveCreationGuiTest, ADeletedRepositoryTakesItsPerspectivesAndTheSel
     {
       for (const auto& tMake : tCase.aMake)
         (tFrame.*tMake.first)(tMake.second ? tGone.Node() : tKept.Node());
-      std::vector<CTreeNotebookPsp*> aMade = Made();
+      std::vector<CNotebookPsp*> aMade = Made();
       tFrame.SelectPerspective(CPerspectivePtr(aMade[tCase.nSelect]), false);
       tFrame.NtfReposDelete(7);
       EXPECT_EQ(CountOf(PSP_REPOSITORY, tGone.Node().operator->()) +

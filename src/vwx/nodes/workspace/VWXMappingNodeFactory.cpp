@@ -88,10 +88,15 @@ void CMappingNodeFactory::ResetCustomActions()
   pRoot->SetCustomActionsLoaded(false);
 }
 
-bool CMappingNodeFactory::HasIssueTracking() const
+bool CMappingNodeFactory::HasReposFeature(unsigned int nFlag) const
 {
   VRO::CReposViewProxy* pRepos = m_pReposFactory != nullptr ? m_pReposFactory->GetReposView() : nullptr;
-  return pRepos != nullptr && (pRepos->GetReposFlags() & FEATURE_ISSUES) != 0;
+  return pRepos != nullptr && (pRepos->GetReposFlags() & nFlag) != 0;
+}
+
+bool CMappingNodeFactory::HasIssueTracking() const
+{
+  return HasReposFeature(FEATURE_ISSUES);
 }
 
 // The issues the user picks become the workspace's once the repository's

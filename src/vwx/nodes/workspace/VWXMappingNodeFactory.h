@@ -167,6 +167,12 @@ public:
   CActiveIssuesNodePtr GetActiveIssuesNode();
   CWorkspaceChangesNodePtr GetWorkspaceChangesNode();
   CWorkspaceIssuesNodePtr GetWorkspaceIssuesNode();
+  // The node of the stream the workspace is on, from the repository's
+  // factory; empty without a stream or when the server cannot name it.
+  CNodePtr GetWorkspaceStreamNode();
+  // Whether the repository's feature word has the bit; clear without a
+  // repository view.
+  bool HasReposFeature(unsigned int nFlag) const;
   CNavWorkspaceNodePtr GetNavWorkspaceNode();
 
   // --- renewal after an operation ---

@@ -27,6 +27,9 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VRWWorkspace.h"
+#include "VWXStreamNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXNavWorkspaceNode.h"
 #include "VWXMappingNodeFactoryPending.h"
@@ -400,6 +403,14 @@ CWorkspaceChangesNodePtr CMappingNodeFactory::GetWorkspaceChangesNode()
 CWorkspaceIssuesNodePtr CMappingNodeFactory::GetWorkspaceIssuesNode()
 {
   return CWorkspaceIssuesNodePtr(Single(m_pWorkspaceIssuesNode, this));
+}
+
+CNodePtr CMappingNodeFactory::GetWorkspaceStreamNode()
+{
+  const unsigned int nStreamID = m_tWorkspace.IsOk() ? m_tWorkspace->GetStreamID() : 0;
+  if (nStreamID == 0 || m_pReposFactory == nullptr)
+    return CNodePtr();
+  return CNodePtr(m_pReposFactory->GetStreamNode(nStreamID));
 }
 
 CNavWorkspaceNodePtr CMappingNodeFactory::GetNavWorkspaceNode()

@@ -5,6 +5,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXPendingChangesetsNode.h"
+#include "VWXMappingFolderItemNode.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -28,7 +29,10 @@ void CWorkspaceChangesNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 {
   if (m_pFactory == nullptr)
     return;
-  aChildren.Add(CNodePtr(m_pFactory->GetMyChangesetsNode()));
+  // A repository without local changesets lists none, as its workspace
+  // roots do.
+  if (m_pFactory->HasReposFeature(CMappingFolderItemNode::REPOS_FLAG_WORKSPACE_CHANGES))
+    aChildren.Add(CNodePtr(m_pFactory->GetMyChangesetsNode()));
   aChildren.Add(CNodePtr(m_pFactory->GetPendingChangesetsNode()));
   aChildren.Add(CNodePtr(m_pFactory->GetIntegChangesetsNode()));
 }

@@ -1,0 +1,546 @@
+// The workspace perspective in the real frame, on A's workspace of the
+// two-user fixture: the folder tree beside the list of the folder chosen,
+// the page notebook below the tree, the tools and the "Workspace" menu by
+// the repository's features and the internal-operations option, the
+// commands that act on the whole workspace, the pages closed and made
+// again, what the controller remembers, and the name after a rename.
+
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "StderrCapture.h"
+#include "TwoUsersFixture.h"
+#include "VRMConnectionProxy.h"
+#include "VWXConnectionNode.h"
+#include "WorkspaceCommandsFixture.h"
+#include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXFrame.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMyChangesetsNode.h"
+#include "VWXNotebook.h"
+#include "VWXNotebookBase.h"
+#include "VWXPspTBWorkspacesCtrl.h"
+#include "VWXSplitPspTB.h"
+#include "VWXTreeView.h"
+#include "VWXWsPsp.h"
+#include "VWXWsPspCtrler.h"
+#include "VWXWsPspFoldersTree.h"
+
+#include <wx/bmpcbox.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const char FLAGS_TASKS_ISSUES[] = "demo:0x100082";
+
+CWsPsp* WsPspOf(CMappingFolderNode* pRoot)
+{
+  const VCM::CArray<CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
+  for (int i = 0; i < aPerspectives.GetCount(); ++i)
+  {
+    CWsPsp* pWsPsp = dynamic_cast<CWsPsp*>(aPerspectives[i]);
+    if (pWsPsp != nullptr && pWsPsp->GetWorkspace().operator->() == pRoot)
+      return pWsPsp;
+  }
+  return nullptr;
+}
+
+// Opened as the frame opens a workspace, and shown once laid out.
+CWsPsp* Open(TTwoUsers& t)
+{
+  MainFrame().CreateWorkspacePerspectiveNow(CMappingFolderNodePtr(t.pRootA));
+  CWsPsp* pWsPsp = WsPspOf(t.pRootA);
+  if (pWsPsp == nullptr || pWsPsp->GetWsCtrler() == nullptr)
+    return nullptr;
+  WaitFor([&] { return pWsPsp->IsInitialised() && pWsPsp->IsShownOnScreen(); });
+  return pWsPsp;
+}
+
+// The texts of the tree's items below the item, depth first, "/" between
+// a parent and its children.
+void TreeTexts(wxTreeCtrl& tTree, wxTreeItemId item, const std::string& strPrefix, std::vector<std::string>& aTexts)
+{
+  const std::string strText = strPrefix + tTree.GetItemText(item).utf8_string();
+  aTexts.push_back(strText);
+  tTree.Expand(item);
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tTree.GetFirstChild(item, cookie); child.IsOk(); child = tTree.GetNextChild(item, cookie))
+    TreeTexts(tTree, child, strText + "/", aTexts);
+}
+
+std::vector<std::string> TreeTexts(wxTreeCtrl& tTree)
+{
+  std::vector<std::string> aTexts;
+  if (tTree.GetRootItem().IsOk())
+    TreeTexts(tTree, tTree.GetRootItem(), "", aTexts);
+  return aTexts;
+}
+
+std::vector<std::string> TopTexts(wxTreeCtrl& tTree)
+{
+  std::vector<std::string> aTexts;
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId root = tTree.GetRootItem();
+  for (wxTreeItemId child = tTree.GetFirstChild(root, cookie); child.IsOk(); child = tTree.GetNextChild(root, cookie))
+    aTexts.push_back(tTree.GetItemText(child).utf8_string());
+  return aTexts;
+}
+
+// The first column of the list the perspective's notebook shows.
+std::vector<std::string> ListRows(CWsPsp& tPsp)
+{
+  std::vector<std::string> aRows;
+  CListView* pList = dynamic_cast<CListView*>(tPsp.GetNotebook()->GetCurrentWndDetail());
+  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
+    aRows.push_back(pList->GetItemText(i).utf8_string());
+  return aRows;
+}
+
+// Clicks the folder's item in the folder tree ("" the root, "dir" below
+// it) and waits for the notebook to list the folder.
+bool ShowFolder(CWsPsp& tPsp, const std::string& strPath)
+{
+  CTreeView* pTree = tPsp.GetWsCtrler()->GetTreeView();
+  wxTreeItemId item = pTree->GetRootItem();
+  if (!strPath.empty() && item.IsOk())
+  {
+    pTree->Expand(item);
+    wxTreeItemIdValue cookie;
+    wxTreeItemId child = pTree->GetFirstChild(item, cookie);
+    while (child.IsOk() && pTree->GetItemText(child).utf8_string() != strPath)
+      child = pTree->GetNextChild(item, cookie);
+    item = child;
+  }
+  // The item's rectangle is the tree window's own, which the toolkit's
+  // client origin of a tree does not match; the point is taken again until
+  // the layout has stopped moving the tree under the pointer.
+  wxRect tRect;
+  wxUIActionSimulator tInput;
+  wxPoint tAt(-1, -1);
+  const auto fnPoint = [&] {
+    return pTree->GetScreenPosition() + wxPoint(tRect.x + tRect.width / 2, tRect.y + tRect.height / 2);
+  };
+  const bool bPlaced = item.IsOk() && WaitFor([&] {
+    if (!pTree->GetBoundingRect(item, tRect, true) || tRect.height <= 0)
+      return false;
+    if (fnPoint() != tAt)
+    {
+      tAt = fnPoint();
+      tInput.MouseMove(tAt);
+      return false;
+    }
+    return wxGetMousePosition() == tAt && wxFindWindowAtPoint(tAt) == pTree;
+  });
+  if (!bPlaced)
+    return false;
+  tInput.MouseClick();
+  CNodePtr node = pTree->GetNodeFromItemId(item);
+  return WaitFor([&] {
+    IWndDetail* pShown = tPsp.GetNotebook()->GetCurrentWndDetail();
+    return pShown != nullptr && static_cast<CNode*>(pShown->GetNode()) == static_cast<CNode*>(node) &&
+           dynamic_cast<CListView*>(pShown) != nullptr && pShown->IsPopulated();
+  });
+}
+
+std::vector<std::string> PageTabs(CWsPspCtrler& tCtrler)
+{
+  std::vector<std::string> aTabs;
+  CNotebookBase* pBook = tCtrler.GetPageNotebook();
+  for (size_t i = 0; i < pBook->GetPageCount(); ++i)
+    aTabs.push_back(pBook->GetPageText(i).utf8_string());
+  return aTabs;
+}
+
+std::string SelectedTab(CWsPspCtrler& tCtrler)
+{
+  CNotebookBase* pBook = tCtrler.GetPageNotebook();
+  const int nSelected = pBook->GetSelection();
+  return nSelected < 0 ? std::string() : pBook->GetPageText(static_cast<size_t>(nSelected)).utf8_string();
+}
+
+// Closes the page as its tab's close button does: the notebook asks its
+// parents, then destroys it.
+void ClosePage(CWsPspCtrler& tCtrler, wxWindow* pPage)
+{
+  CNotebookBase* pBook = tCtrler.GetPageNotebook();
+  const int nIndex = pBook->GetPageIndex(pPage);
+  ASSERT_NE(nIndex, wxNOT_FOUND);
+  wxAuiNotebookEvent tClose(wxEVT_AUINOTEBOOK_PAGE_CLOSE, pBook->GetId());
+  tClose.SetSelection(nIndex);
+  tClose.SetEventObject(pBook);
+  ASSERT_TRUE(!pBook->GetEventHandler()->ProcessEvent(tClose) || tClose.IsAllowed());
+  pBook->DeletePage(static_cast<size_t>(nIndex));
+}
+
+// The "Workspace" menu of the menu bar: its rows, "sep" for a separator.
+std::vector<std::string> WorkspaceMenuRows()
+{
+  std::vector<std::string> aRows;
+  wxMenuBar* pBar = MainFrame().GetMenuBar();
+  const int nIndex = pBar->FindMenu(L"Workspace");
+  if (nIndex == wxNOT_FOUND)
+    return aRows;
+  wxMenu* pMenu = pBar->GetMenu(static_cast<size_t>(nIndex));
+  for (wxMenuItem* pItem : pMenu->GetMenuItems())
+    aRows.push_back(pItem->IsSeparator() ? std::string("sep") : pItem->GetItemLabel().utf8_string());
+  return aRows;
+}
+
+void Command(int nId)
+{
+  wxCommandEvent tEvent(wxEVT_MENU, nId);
+  tEvent.SetEventObject(&MainFrame());
+  MainFrame().GetEventHandler()->ProcessEvent(tEvent);
+}
+
+bool SameBitmap(const wxBitmap& tOne, const wxBitmap& tOther)
+{
+  if (!tOne.IsOk() || !tOther.IsOk() || tOne.GetSize() != tOther.GetSize())
+    return false;
+  const wxImage tA = tOne.ConvertToImage(), tB = tOther.ConvertToImage();
+  return std::equal(tA.GetData(), tA.GetData() + tA.GetWidth() * tA.GetHeight() * 3, tB.GetData());
+}
+
+bool IsEnabledThroughFrame(int nId)
+{
+  wxUpdateUIEvent tUpdate(nId);
+  tUpdate.SetEventObject(&MainFrame());
+  MainFrame().GetEventHandler()->ProcessEvent(tUpdate);
+  return tUpdate.GetSetEnabled() && tUpdate.GetEnabled();
+}
+
+} // namespace
+
+// ---- The road -------------------------------------------------------------------------------
+
+TEST(WsPspGuiTest, TheWorkspacesPerspectiveShowsItsFoldersTheFolderChosenAndItsPages)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    EXPECT_EQ(MainFrame().GetActivePerspective().GetPerspective(), pWsPsp);
+    CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
+    EXPECT_EQ(pCtrler->GetName(), "splitter");
+    EXPECT_EQ(pCtrler->GetSplitMode(), wxSPLIT_HORIZONTAL);
+    EXPECT_EQ(pCtrler->GetWindow1(), pCtrler->GetFoldersTree());
+    EXPECT_EQ(pCtrler->GetWindow2(), pCtrler->GetPageNotebook());
+    const std::string strRoot = t.pRootA->GetTreeTxt().utf8_string();
+    EXPECT_EQ(TreeTexts(*pCtrler->GetFoldersTree()),
+              (std::vector<std::string>{strRoot, strRoot + "/dir", strRoot + "/dir/sub"}))
+      << "folders only: no file, no Changes, no Issues";
+
+    ASSERT_TRUE(ShowFolder(*pWsPsp, ""));
+    EXPECT_EQ(ListRows(*pWsPsp), (std::vector<std::string>{"dir", "a.txt"}));
+    ASSERT_TRUE(ShowFolder(*pWsPsp, "dir"));
+    std::vector<std::string> aDir = ListRows(*pWsPsp);
+    std::sort(aDir.begin(), aDir.end());
+    EXPECT_EQ(aDir, (std::vector<std::string>{"a.txt", "b.txt", "sub"}));
+
+    EXPECT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Changesets", "Issues"})) << "flags 2 track issues";
+    EXPECT_EQ(SelectedTab(*pCtrler), "Changesets");
+    EXPECT_EQ(TopTexts(*pCtrler->GetChangesPage()).size(), 1u) << "no local changesets with flags 2: submitted";
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// ---- The menu and the tools -----------------------------------------------------------------
+
+struct TMenuCase
+{
+  const char* pszName;
+  const char* pszFlags;
+  bool bInternal;
+  std::vector<std::string> aRows;
+};
+
+void PrintTo(const TMenuCase& tCase, std::ostream* pStream)
+{
+  *pStream << tCase.pszName;
+}
+
+const std::vector<std::string> COMMON_TAIL = {"Add\tCtrl+D", "Checkout\tCtrl+E", "Revert\tCtrl+T", "Delete", "sep",
+                                              "Show &Changesets Tab"};
+
+std::vector<std::string> Rows(bool bTasks, bool bIssues, bool bInternal)
+{
+  std::vector<std::string> aRows = {"Update To Latest\tCtrl+U", "Check Consistency\tCtrl+K", "Submit\tCtrl+B", "sep"};
+  if (bTasks)
+    aRows.insert(aRows.end(), {"Work On Task\tCtrl+K", "sep"});
+  aRows.insert(aRows.end(), COMMON_TAIL.begin(), COMMON_TAIL.end());
+  if (bIssues)
+    aRows.push_back("Show &Issues Tab");
+  aRows.push_back("Show &Server Files Tab");
+  if (bInternal)
+    aRows.insert(aRows.end(), {"sep", "Save DB Statistics", "Clear DB Statistics"});
+  return aRows;
+}
+
+class WsPspMenu : public ::testing::TestWithParam<TMenuCase>
+{
+};
+
+TEST_P(WsPspMenu, FollowsTheFeaturesAndTheOption)
+{
+  const TMenuCase& tCase = GetParam();
+  RunWithTwoUsers({"--repository", tCase.pszFlags}, [&](TTwoUsers& t) {
+    VRO::COptionsConfig().SetShowInternalOperations(tCase.bInternal);
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    EXPECT_EQ(WorkspaceMenuRows(), tCase.aRows);
+    wxMenuBar* pBar = MainFrame().GetMenuBar();
+    EXPECT_EQ(pBar->FindMenu(L"Workspace"), static_cast<int>(pBar->GetMenuCount()) - 2) << "before the last menu";
+    EXPECT_EQ(pBar->GetHelpString(20102), "Download the latest files from the server and update your workspace");
+    EXPECT_EQ(pBar->GetHelpString(20115), "Submit your workspace changes");
+    EXPECT_EQ(pBar->GetHelpString(20277), "Show the stream folders and files on the server");
+
+    wxToolBarBase* pTools = pWsPsp->GetFilterTB();
+    std::vector<int> aIds;
+    for (size_t i = 0; i < pTools->GetToolsCount(); ++i)
+      aIds.push_back(pTools->GetToolByPos(static_cast<int>(i))->GetId());
+    const bool bTasks = (std::stoul(std::string(tCase.pszFlags).substr(5), nullptr, 16) & 0x100000) != 0;
+    std::vector<int> aWanted = {20295, 20296, 20297, wxID_SEPARATOR, 20102, 20134, 20115, wxID_SEPARATOR};
+    if (bTasks)
+      aWanted.insert(aWanted.end(), {20211, wxID_SEPARATOR});
+    aWanted.insert(aWanted.end(), {20104, 20169, 20174, 20166});
+    EXPECT_EQ(aIds, aWanted);
+    const struct
+    {
+      int nId;
+      int nImage;
+      const char* pszLabel;
+      const char* pszHelp;
+    } aTools[] = {{20102, 28, "Update To Latest (Ctrl+U)", "Download data from server and integrate"},
+                  {20134, 48, "Check Consistency (Ctrl+K)", "Check for edited/missing files"},
+                  {20115, 27, "Submit (Ctrl+B)", "Submit the selected changeset"},
+                  {20104, 0, "Add (Ctrl+D)", "Add the selected file(s)/folder"},
+                  {20169, 5, "Checkout (Ctrl+E)", "Checkout the selected file(s)"},
+                  {20174, 18, "Revert (Ctrl+R)", "Revert the selected file(s)/folder"},
+                  {20166, 4, "Delete", "Delete the selected item(s)"}};
+    for (const auto& tTool : aTools)
+    {
+      wxToolBarToolBase* pTool = pTools->FindById(tTool.nId);
+      ASSERT_NE(pTool, nullptr) << tTool.nId;
+      EXPECT_EQ(pTool->GetLabel(), tTool.pszLabel);
+      EXPECT_EQ(pTool->GetShortHelp(), tTool.pszHelp);
+      EXPECT_TRUE(SameBitmap(pTool->GetNormalBitmap(),
+                             MainFrame().GetToolbarBitmap(static_cast<ETBImageId>(tTool.nImage))))
+        << tTool.nId << " has image " << tTool.nImage;
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, WsPspMenu,
+  ::testing::Values(TMenuCase{"TasksAndIssues", FLAGS_TASKS_ISSUES, false, Rows(true, true, false)},
+                    TMenuCase{"NoTasks", "demo:0x82", false, Rows(false, true, false)},
+                    TMenuCase{"NoIssues", "demo:0x100080", false, Rows(true, false, false)},
+                    TMenuCase{"InternalOperations", FLAGS_TASKS_ISSUES, true, Rows(true, true, true)}),
+  [](const ::testing::TestParamInfo<TMenuCase>& tInfo) { return tInfo.param.pszName; });
+
+// ---- The commands ---------------------------------------------------------------------------
+
+TEST(WsPspGuiTest, UpdateActsOnTheWholeWorkspaceWhileCheckoutActsOnTheSelection)
+{
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+    WriteFile(t.strFolderB + "/dir/b.txt", "B's b\n");
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes dir/b.txt"), 0u);
+    const uint32_t nBsChangeset = t.wsB.GetObject()->GetRootSyncChangesetRef();
+    VRO::COptionsConfig().SetUpdatePreviews(false);
+    CModalDriver tDriver;
+
+    ASSERT_TRUE(ShowFolder(*pWsPsp, ""));
+    CListView* pList = dynamic_cast<CListView*>(pWsPsp->GetNotebook()->GetCurrentWndDetail());
+    ASSERT_NE(pList, nullptr);
+    const long nRow = pList->FindItem(-1, L"a.txt");
+    ASSERT_NE(nRow, -1);
+    pList->SetFocus();
+    pList->SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    ASSERT_TRUE(WaitFor([&] { return pList->GetSelectedItemCount() == 1 && pList->HasFocus(); }));
+    EXPECT_TRUE(IsEnabledThroughFrame(20102));
+    Command(20102);
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(t.strFolderA + "/dir/b.txt") == "B's b\n"; }));
+    EXPECT_EQ(t.wsA.GetObject()->GetRootSyncChangesetRef(), nBsChangeset) << "the whole workspace";
+
+    EXPECT_TRUE(tDriver.GetEntered().empty());
+    ASSERT_TRUE(WaitFor([&] { return pList->GetSelectedItemCount() == 1 && pList->HasFocus(); }));
+    EXPECT_TRUE(IsEnabledThroughFrame(20169));
+    Command(20169);
+    ASSERT_TRUE(WaitFor([&] { return (TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 0x1) != 0; }));
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"dir", L"b.txt") & 0x1, 0u) << "only the selection";
+  });
+}
+
+TEST(WsPspGuiTest, WithTheConnectionDownUpdateAndSubmitAreOff)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    EXPECT_TRUE(IsEnabledThroughFrame(20102));
+    t.a.pServer->GetConnection()->GoOffline();
+    ASSERT_FALSE(t.a.pServer->GetConnection()->ShouldAutoConnect());
+    EXPECT_FALSE(IsEnabledThroughFrame(20102));
+    EXPECT_FALSE(IsEnabledThroughFrame(20115));
+  });
+}
+
+// Check Consistency owns Ctrl+K; Work On Task shows the key but never
+// answers it.
+TEST(WsPspGuiTest, CtrlKOpensTheConsistencyWizardAndStartsNoTask)
+{
+  RunWithTwoUsers({"--repository", FLAGS_TASKS_ISSUES}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    ASSERT_EQ(WorkspaceMenuRows()[4], "Work On Task\tCtrl+K");
+    CModalDriver tDriver;
+    std::string strTitle;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); });
+    pWsPsp->GetWsCtrler()->GetTreeView()->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return MainFrame().IsActive(); }));
+    wxUIActionSimulator().Char('K', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !tDriver.GetEntered().empty(); }));
+    EXPECT_EQ(strTitle, "Check Consistency Wizard");
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u) << "one dialog: no task selection";
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// ---- The pages ------------------------------------------------------------------------------
+
+TEST(WsPspGuiTest, AClosedChangesetsPageIsMadeAgainAndItsFirstShowingOpensTheLocalChangesets)
+{
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
+    CTreeView* pFirst = pCtrler->GetChangesPage();
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_FALSE(TopTexts(*pFirst).empty());
+    EXPECT_EQ(TopTexts(*pFirst)[0], "Local Changesets");
+
+    Command(CWsPspCtrler::ID_SHOW_CHANGES);
+    EXPECT_EQ(pCtrler->GetChangesPage(), pFirst) << "open: only selected";
+    ClosePage(*pCtrler, pFirst);
+    EXPECT_EQ(pCtrler->GetChangesPage(), nullptr);
+    EXPECT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Issues"}));
+    Command(CWsPspCtrler::ID_SHOW_ISSUES);
+    Command(CWsPspCtrler::ID_SHOW_CHANGES);
+    CTreeView* pAgain = pCtrler->GetChangesPage();
+    ASSERT_NE(pAgain, nullptr);
+    EXPECT_EQ(SelectedTab(*pCtrler), "Changesets");
+    EXPECT_TRUE(pAgain->IsPopulated());
+    CNode* pLocal = t.pFactoryA->GetMyChangesetsNode().operator->();
+    ASSERT_NE(pLocal, nullptr);
+    EXPECT_TRUE(pLocal->IsInitialised()) << "refreshed on the first showing";
+    MainFrame().UpdateWindowsMenu(CPerspectivePtr(pWsPsp));
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The perspective goes as its window does; its controller writes what it
+// had then.
+void CloseWsPsp(TTwoUsers& t)
+{
+  CWsPsp* pWsPsp = WsPspOf(t.pRootA);
+  ASSERT_NE(pWsPsp, nullptr);
+  pWsPsp->GetWxWnd()->Destroy();
+  ASSERT_TRUE(WaitFor([&] { return WsPspOf(t.pRootA) == nullptr; }));
+}
+
+TEST(WsPspGuiTest, TheStreamPageNeedsTheServerAndIsRemembered)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
+    Command(CWsPspCtrler::ID_SHOW_STREAM);
+    ASSERT_NE(pCtrler->GetStreamPage(), nullptr);
+    EXPECT_EQ(SelectedTab(*pCtrler), "Stream");
+    CTreeView* pStream = pCtrler->GetStreamPage();
+    ASSERT_TRUE(pStream->GetRootItem().IsOk());
+    EXPECT_EQ(pStream->GetItemText(pStream->GetRootItem()), "demo_dev") << "root shown";
+
+    CloseWsPsp(t);
+    std::string strSettings = DialogSettingsText();
+    EXPECT_NE(strSettings.find("[Dlgs/WsPspCtrler]"), std::string::npos) << strSettings;
+    EXPECT_NE(strSettings.find("ShowStreamsTab=1"), std::string::npos) << strSettings;
+    EXPECT_NE(strSettings.find("SelectStreamsTab=1"), std::string::npos) << strSettings;
+    EXPECT_NE(strSettings.find("SplitterSashPos="), std::string::npos) << strSettings;
+
+    pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    pCtrler = pWsPsp->GetWsCtrler();
+    EXPECT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Changesets", "Issues", "Stream"}));
+    EXPECT_EQ(SelectedTab(*pCtrler), "Stream") << "the next one opens on it";
+    ClosePage(*pCtrler, pCtrler->GetStreamPage());
+    EXPECT_EQ(pCtrler->GetStreamPage(), nullptr);
+    CloseWsPsp(t);
+    strSettings = DialogSettingsText();
+    EXPECT_NE(strSettings.find("ShowStreamsTab=0"), std::string::npos) << strSettings;
+    pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    EXPECT_EQ(PageTabs(*pWsPsp->GetWsCtrler()), (std::vector<std::string>{"Changesets", "Issues"}));
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+TEST(WsPspGuiTest, TheStreamPageWithTheConnectionDownSaysSoAndAddsNoTab)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
+    const std::vector<std::string> aTabs = PageTabs(*pCtrler);
+    t.a.pServer->GetConnection()->GoOffline();
+    Command(CWsPspCtrler::ID_SHOW_STREAM);
+    EXPECT_EQ(pCtrler->GetStreamPage(), nullptr);
+    EXPECT_EQ(PageTabs(*pCtrler), aTabs);
+    const std::vector<std::string> aLog = LogPaneRows();
+    EXPECT_NE(std::find(aLog.begin(), aLog.end(), "Failed to connect to server"), aLog.end());
+  });
+}
+
+// ---- The name -------------------------------------------------------------------------------
+
+TEST(WsPspGuiTest, ARenamedWorkspacesPerspectiveTakesTheNewName)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    EXPECT_EQ(pWsPsp->GetPspName(), "A");
+    VRW::CWorkspace& ws = *t.wsA.GetObject();
+    ASSERT_TRUE(t.a.pView->GetWorkspaceEnum()->UpdateWorkspace(ws.GetWorkspaceID(), L"Renamed", false, false));
+    MainFrame().NtfWorkspaceUpdate();
+    EXPECT_EQ(pWsPsp->GetPspName(), "Renamed");
+    wxBitmapComboBox* pBox = MainFrame().GetWorkspacesCtrl()->GetCombo();
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_NE(pBox->FindString(L"Renamed"), wxNOT_FOUND);
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
