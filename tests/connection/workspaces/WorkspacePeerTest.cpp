@@ -18,6 +18,7 @@
 #include "VRWWorkspacePtr.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 #include "kolvex/wire/WIRESHA1.h"
+#include "kolvex/wire/WIREUtf8.h"
 
 #include <algorithm>
 #include <atomic>
@@ -152,10 +153,31 @@ protected:
         record.sha1 = SHA1Of(item);
         record.size = static_cast<uint32_t>(item.strBytes.size());
         record.mimeType = "application/octet-stream";
-        WIRE::CRecordCodec::Put(out, record);
+        PutItem(out, record);
       }
     });
     server.Send(reply);
+  }
+
+  // Our writer sends UTF-8 names only: other bytes go out field by field,
+  // as another server might send them.
+  static void PutItem(WIRE::CWriter& out, const WIRE::TFileItemRecord& record)
+  {
+    if (WIRE::CUtf8::IsValid(record.name.data(), record.name.size()))
+    {
+      WIRE::CRecordCodec::Put(out, record);
+      return;
+    }
+    out.PutU8(record.kind);
+    out.PutU32(record.id);
+    out.PutU32(record.parentId);
+    out.PutU16(static_cast<uint16_t>(record.name.size()));
+    out.PutRaw(reinterpret_cast<const uint8_t*>(record.name.data()), record.name.size());
+    out.PutU32(record.revision);
+    out.PutU32(record.changesetId);
+    out.PutSHA1(record.sha1);
+    out.PutU32(record.size);
+    out.PutString(record.mimeType);
   }
 
   void Revision(CPeerServer& server, const VCM::CBuffer& request)
@@ -534,11 +556,10 @@ void WithoutOverride(const std::function<void()>& fnWork)
   worker.join();
 }
 
-// A 256-byte name and a file where the stream also has a folder of that
-// name, beside four good files: the update writes and lists the four,
-// names each bad item once, and the next update brings the bad ones again.
-// (A name that is not UTF-8 cannot be sent: the wire carries UTF-8 strings
-// only, and a reply holding other bytes does not decode.)
+// A 256-byte name, a name that is not UTF-8 and a file where the stream
+// also has a folder of that name, beside four good files: the update
+// writes and lists the four, names each bad item once, and the next update
+// brings the bad ones again.
 TEST_F(WorkspacePeerTest, NamesThisComputerCannotTakeAreLeftOutWithAWarningEachAndTriedAgain)
 {
   const std::string strLong = std::string(252, 'n') + ".txt";
@@ -549,6 +570,7 @@ TEST_F(WorkspacePeerTest, NamesThisComputerCannotTakeAreLeftOutWithAWarningEachA
   for (const std::string& strName : aGood)
     aItems.push_back({1, nID++, 1, strName, strName + " bytes\n"});
   aItems.push_back({1, nID++, 1, strLong, "long\n"});
+  aItems.push_back({1, nID++, 1, "bad\xFF.txt", "not UTF-8\n"});
   aItems.push_back({0, nID++, 1, "twin", ""});
   aItems.push_back({1, nID++, 1, "twin", "a file of the folder's name\n"});
   Play(aItems);
@@ -557,6 +579,7 @@ TEST_F(WorkspacePeerTest, NamesThisComputerCannotTakeAreLeftOutWithAWarningEachA
   ASSERT_TRUE(workspace.IsOk());
   const std::vector<std::wstring> aExpected = {
     L"Failed to get file '" + std::wstring(252, L'n') + L".txt'. The name cannot be used on this computer.",
+    L"Failed to get file 'bad\\xff.txt'. The name cannot be used on this computer.",
     L"Failed to get file 'twin'. A folder of that name is in its place."};
 
   for (int nRound = 1; nRound <= 2; ++nRound)
