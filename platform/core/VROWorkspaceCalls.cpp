@@ -100,7 +100,7 @@ uint8_t CWorkspaceCalls::Head(uint32_t nStreamID, uint32_t& nHead)
 }
 
 uint8_t CWorkspaceCalls::ChangesSince(uint32_t nStreamID, uint32_t nSince, uint32_t& nHead,
-                                      std::vector<WIRE::TFileItemRecord>& aItems)
+                                      std::vector<WIRE::TFileItemRecord>& aItems, bool bAnyName)
 {
   return ChangedItems(
     m_view, METHOD_CHANGES_SINCE,
@@ -108,12 +108,12 @@ uint8_t CWorkspaceCalls::ChangesSince(uint32_t nStreamID, uint32_t nSince, uint3
       out.PutU32(nStreamID);
       out.PutU32(nSince);
     },
-    nHead, aItems);
+    nHead, aItems, bAnyName);
 }
 
 uint8_t CWorkspaceCalls::ChangedItems(VRM::CMsgTarget& target, uint16_t nMethod,
                                       const std::function<void(WIRE::CWriter&)>& fnArguments, uint32_t& nHead,
-                                      std::vector<WIRE::TFileItemRecord>& aItems)
+                                      std::vector<WIRE::TFileItemRecord>& aItems, bool bAnyName)
 {
   aItems.clear();
   uint32_t nTotal = 0;
@@ -129,7 +129,15 @@ uint8_t CWorkspaceCalls::ChangedItems(VRM::CMsgTarget& target, uint16_t nMethod,
       [&](WIRE::CReader& in) {
         nHead = in.GetU32();
         nTotal = in.GetU32();
-        ReadRecords(in, aItems);
+        for (uint16_t n = in.GetU16(); n > 0; --n)
+        {
+          WIRE::TFileItemRecord record;
+          if (bAnyName)
+            WIRE::CRecordCodec::GetAnyName(in, record);
+          else
+            WIRE::CRecordCodec::Get(in, record);
+          aItems.push_back(record);
+        }
       });
     if (nStatus != STATUS_OK)
       return nStatus;

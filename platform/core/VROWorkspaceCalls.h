@@ -63,15 +63,16 @@ public:
                      std::vector<WIRE::TFileItemRecord>& aItems);
   uint8_t Head(uint32_t nStreamID, uint32_t& nHead);
   // Every folder of the stream and the files changed after the changeset,
-  // named by their paths from the stream's root.
+  // named by their paths from the stream's root. With bAnyName a name that
+  // is not UTF-8 comes as its bytes instead of failing the whole answer.
   uint8_t ChangesSince(uint32_t nStreamID, uint32_t nSince, uint32_t& nHead,
-                       std::vector<WIRE::TFileItemRecord>& aItems);
+                       std::vector<WIRE::TFileItemRecord>& aItems, bool bAnyName = false);
   // The same pages from any object whose method answers them: the head,
   // the count of items, then as many as fit; the arguments are followed by
   // the index of the first item wanted.
   static uint8_t ChangedItems(VRM::CMsgTarget& target, uint16_t nMethod,
                               const std::function<void(WIRE::CWriter&)>& fnArguments, uint32_t& nHead,
-                              std::vector<WIRE::TFileItemRecord>& aItems);
+                              std::vector<WIRE::TFileItemRecord>& aItems, bool bAnyName = false);
   // A revision's size, digest and piece size; its pieces come through
   // CPieceQueue.
   uint8_t Revision(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, TRevisionInfo& info);

@@ -227,13 +227,14 @@ bool CWorkspace::RefreshServerStatus(bool bForce)
   }
   uint32_t nSince = GetRootSyncChangesetRef();
   std::vector<WIRE::TFileItemRecord> aItems;
-  // The files changed since the workspace's changeset learn their heads.
+  // The files changed since the workspace's changeset learn their heads (by
+  // id: a name this computer cannot spell stops none of them).
   if (nHead > nSince)
   {
     uint32_t nAgain = 0;
     try
     {
-      if (VRO::CWorkspaceCalls(*view.GetObject()).ChangesSince(m_nStreamID, nSince, nAgain, aItems) !=
+      if (VRO::CWorkspaceCalls(*view.GetObject()).ChangesSince(m_nStreamID, nSince, nAgain, aItems, true) !=
           VRO::CWorkspaceCalls::STATUS_OK)
         return false;
     }

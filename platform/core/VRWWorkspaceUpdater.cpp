@@ -467,8 +467,9 @@ bool CWorkspaceUpdater::UpdateToLatest()
   stream.StreamKey = 1;
   uint32_t nHead = 0;
   std::vector<WIRE::TFileItemRecord> aItems;
-  if (VRO::CWorkspaceCalls(m_view).ChangesSince(m_workspace.GetStreamID(), stream.SyncChangesetID, nHead, aItems) !=
-      VRO::CWorkspaceCalls::STATUS_OK)
+  // A name this computer cannot spell is left out below, not the answer.
+  if (VRO::CWorkspaceCalls(m_view).ChangesSince(m_workspace.GetStreamID(), stream.SyncChangesetID, nHead, aItems,
+                                                true) != VRO::CWorkspaceCalls::STATUS_OK)
     return false;
   if (!CheckAnswer(aItems))
     return false;

@@ -89,6 +89,10 @@ def dispatch_cases():
     yield "chunk", u16(17) + struct.pack(">IHHH", 0x082f01f2, 5, 9, 7) + b"ABCDEFG"
     yield "replies", frame(3, 0x8028, u32(77), caller=100) + frame(3, 0x8028, caller=0x80000000)
     yield "cut-tail", frame(0, 18, u32(7)) + frame(0, 18, u32(8))[:-2]
+    # Deflate bombs: once 17 switched compression on, the client inflates a
+    # frame at a time as it reads them.
+    for kind, bomb in deflate_bombs(1 << 18):
+        yield "compression-bomb-" + kind, frame(0, 0, details) + frame(0, 17) + raw_deflate(bomb)
 
 
 def sha1(data): return hashlib.sha1(data).digest()

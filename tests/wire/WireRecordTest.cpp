@@ -184,5 +184,32 @@ TEST(WireRecords, ARecordCutShortIsADecodeError) {
   EXPECT_THROW(Decoded<TUserRecord>(bytes), EDecodeError);
 }
 
+// A file item's name that is not UTF-8: the plain reader refuses the record,
+// the reader of any name keeps its bytes; every other text is checked as
+// before, and the cut-short record still fails.
+TEST(WireRecords, AFileItemNameThatIsNotUTF8ComesAsItsBytesOnlyWhenAnyNameIsAsked) {
+  const TBytes item = FromHex("01 0000001a 0000001b 0002ff66 0000001c 0000001d " + std::string(40, '0') +
+                              " 0000001e 00016d");
+  EXPECT_THROW(Decoded<TFileItemRecord>(item), EDecodeError);
+  {
+    CReader r(item.data(), item.size());
+    TFileItemRecord record;
+    CRecordCodec::GetAnyName(r, record);
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(record.name, "\xff" "f");
+    EXPECT_EQ(record.id, 26u);
+    EXPECT_EQ(record.mimeType, "m");
+  }
+  const TBytes badMime = FromHex("01 0000001a 0000001b 000166 0000001c 0000001d " + std::string(40, '0') +
+                                 " 0000001e 0001ff");
+  CReader mime(badMime.data(), badMime.size());
+  TFileItemRecord record;
+  EXPECT_THROW(CRecordCodec::GetAnyName(mime, record), EDecodeError) << "only the name is taken as it came";
+  TBytes cut = item;
+  cut.pop_back();
+  CReader shortened(cut.data(), cut.size());
+  EXPECT_THROW(CRecordCodec::GetAnyName(shortened, record), EDecodeError);
+}
+
 }  // namespace
 }  // namespace KOLVEX::WIRE

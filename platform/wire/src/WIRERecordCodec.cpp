@@ -21,6 +21,8 @@ public:
   explicit CFieldWriter(CWriter& writer) : m_writer(writer) {}
 
   bool IsComplete() const { return m_complete; }
+  // A file item's name is sent as any text: valid UTF-8 only.
+  static const std::string& Name(const std::string& name) { return name; }
 
   template <class... TFields>
   void operator()(const TFields&... fields) {
@@ -76,10 +78,18 @@ private:
 // Fills the fields it is given in turn, each by its C++ type.
 class CFieldReader {
 public:
-  explicit CFieldReader(CReader& reader) : m_reader(reader) {}
+  // With bAnyName a file item's name is taken as the bytes that came, UTF-8
+  // or not.
+  explicit CFieldReader(CReader& reader, bool bAnyName = false) : m_reader(reader), m_bAnyName(bAnyName) {}
+
+  struct TName {
+    std::string& text;
+    bool any;
+  };
+  TName Name(std::string& name) const { return {name, m_bAnyName}; }
 
   template <class... TFields>
-  void operator()(TFields&... fields) {
+  void operator()(TFields&&... fields) {
     (Get(fields), ...);
   }
 
@@ -89,6 +99,15 @@ private:
   void Get(std::uint16_t& value) { value = m_reader.GetU16(); }
   void Get(std::uint32_t& value) { value = m_reader.GetU32(); }
   void Get(std::string& value) { value = m_reader.GetString(); }
+  void Get(TName& name) {
+    if (!name.any) {
+      Get(name.text);
+      return;
+    }
+    const std::size_t count = m_reader.GetU16();
+    const std::uint8_t* p = m_reader.Take(count, "string");
+    name.text.assign(reinterpret_cast<const char*>(p), count);
+  }
   void Get(TRaw20& digest) { digest = m_reader.GetSHA1(); }
   void Get(CPropertySet& properties) { properties = m_reader.GetProperties(); }
   void Get(std::vector<std::uint32_t>& ids) { ids = CRecordCodec::GetIds(m_reader); }
@@ -113,6 +132,7 @@ private:
   void Get(TField&) = delete;
 
   CReader& m_reader;
+  bool m_bAnyName;
 };
 
 // TRecord is the record, const when it is written.
@@ -164,7 +184,7 @@ IfRecord<R, TWorkspaceRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TFileItemRecord> Fields(V& v, R& r) {
-  v(r.kind, r.id, r.parentId, r.name, r.revision, r.changesetId, r.sha1, r.size, r.mimeType);
+  v(r.kind, r.id, r.parentId, v.Name(r.name), r.revision, r.changesetId, r.sha1, r.size, r.mimeType);
 }
 template <class V, class R>
 IfRecord<R, TFileStatusRecord> Fields(V& v, R& r) {
@@ -332,6 +352,10 @@ void CRecordCodec::Get(CReader& reader, TStreamRecord& record) { Read(reader, re
 void CRecordCodec::Get(CReader& reader, TStreamDataRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TWorkspaceRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TFileItemRecord& record) { Read(reader, record); }
+void CRecordCodec::GetAnyName(CReader& reader, TFileItemRecord& record) {
+  CFieldReader fields(reader, true);
+  Fields(fields, record);
+}
 void CRecordCodec::Get(CReader& reader, TFileStatusRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TSubmitItemRecord& record) { Read(reader, record); }
 void CRecordCodec::Get(CReader& reader, TChangesetSummaryRecord& record) { Read(reader, record); }

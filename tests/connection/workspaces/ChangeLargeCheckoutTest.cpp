@@ -1,5 +1,6 @@
-// Check-outs of more files than one message's id list holds, in one change
-// proxy and one commit, against the local server: the server is told in
+// Check-outs of more files than one message's id list holds, and of a
+// hundred thousand, in one change proxy and one commit, against the local
+// server: the server is told in
 // as many calls as the ids need, and afterwards the server's marks, the
 // database's check-outs and the files' modes agree. A commit whose
 // database write fails after the server was told leaves all three as they
@@ -21,6 +22,8 @@ namespace {
 
 // One more file than one message's id list held before: 16,378 ids.
 const int FILE_COUNT = 16379;
+// A check-out of any size: six times as many, in one command.
+const int LARGEST_COUNT = 100000;
 
 std::wstring Relative(int n)
 {
@@ -30,12 +33,16 @@ std::wstring Relative(int n)
 class ChangeLargeCheckoutTest : public WorkspaceTest
 {
 protected:
+  explicit ChangeLargeCheckoutTest(int nFiles = FILE_COUNT) : m_nFiles(nFiles) {}
+
   void SetUp() override
   {
     const std::string strImport = NewFolder("import");
-    WriteBigImport(strImport, FILE_COUNT);
+    WriteBigImport(strImport, m_nFiles);
     ASSERT_FALSE(HasFatalFailure());
     Start("A", {"--import", std::to_string(DEMO_DEV) + ":" + strImport});
+    // The server holds the files now; the disk need not hold them twice.
+    ASSERT_EQ(system(("rm -rf '" + strImport + "'").c_str()), 0);
     m_strFolder = NewFolder("WA");
     m_tWorkspace = Workspaces().GetWorkspaceByID(AddMain(m_strFolder));
     ASSERT_TRUE(m_tWorkspace.IsOk());
@@ -54,7 +61,7 @@ protected:
   bool CheckOutAll()
   {
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = m_tWorkspace.GetObject()->GetChangeProxy(nullptr, true);
-    for (int i = 0; i < FILE_COUNT; ++i)
+    for (int i = 0; i < m_nFiles; ++i)
     {
       VCM::CFilePath path(Relative(i).c_str());
       EXPECT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess) << i;
@@ -64,8 +71,9 @@ protected:
 
   size_t ServerMarks() { return ServerMarksOfDemoDev(m_tDir.File("server-data")); }
   size_t DatabaseCheckOuts() { return TEST::DatabaseCheckOuts(*m_tWorkspace.GetObject()); }
-  std::map<unsigned, size_t> WriteModes() { return TEST::WriteModes(m_strFolder, 0, FILE_COUNT - 1, Relative); }
+  std::map<unsigned, size_t> WriteModes() { return TEST::WriteModes(m_strFolder, 0, m_nFiles - 1, Relative); }
 
+  const int m_nFiles;
   std::string m_strFolder;
   VRW::TObjectRef<VRW::CWorkspace> m_tWorkspace;
 };
@@ -91,6 +99,20 @@ TEST_F(ChangeLargeCheckoutTest, ACommitFailingAfterTheServerStepChangesNothing)
   EXPECT_EQ(ServerMarks(), 0u);
   EXPECT_EQ(DatabaseCheckOuts(), 0u);
   EXPECT_EQ(WriteModes(), (std::map<unsigned, size_t>{{0u, FILE_COUNT}})) << "still read-only";
+}
+
+class ChangeLargestCheckoutTest : public ChangeLargeCheckoutTest
+{
+protected:
+  ChangeLargestCheckoutTest() : ChangeLargeCheckoutTest(LARGEST_COUNT) {}
+};
+
+TEST_F(ChangeLargestCheckoutTest, OneCommandChecksOutAHundredThousandFiles)
+{
+  EXPECT_FALSE(CheckOutAll());
+  EXPECT_EQ(ServerMarks(), static_cast<size_t>(LARGEST_COUNT));
+  EXPECT_EQ(DatabaseCheckOuts(), static_cast<size_t>(LARGEST_COUNT));
+  EXPECT_EQ(WriteModes(), (std::map<unsigned, size_t>{{0200u, LARGEST_COUNT}})) << "written by the owner only";
 }
 
 } // namespace

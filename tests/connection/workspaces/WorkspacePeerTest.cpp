@@ -2,7 +2,8 @@
 // disk byte for byte, a revision whose bytes do not match its SHA-1, and
 // hostile answers (unsafe names, a folder replaced by a link out of the
 // workspace) that must leave the workspace and everything outside it as
-// they were.
+// they were; names and folders this computer cannot take, left out with a
+// warning while the rest is written.
 
 #include "PeerServer.h"
 #include "WorkspaceFixture.h"
@@ -17,13 +18,22 @@
 #include "VRWWorkspacePtr.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 #include "kolvex/wire/WIRESHA1.h"
+#include "kolvex/wire/WIREUtf8.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -143,10 +153,31 @@ protected:
         record.sha1 = SHA1Of(item);
         record.size = static_cast<uint32_t>(item.strBytes.size());
         record.mimeType = "application/octet-stream";
-        WIRE::CRecordCodec::Put(out, record);
+        PutItem(out, record);
       }
     });
     server.Send(reply);
+  }
+
+  // Our writer sends UTF-8 names only: other bytes go out field by field,
+  // as another server might send them.
+  static void PutItem(WIRE::CWriter& out, const WIRE::TFileItemRecord& record)
+  {
+    if (WIRE::CUtf8::IsValid(record.name.data(), record.name.size()))
+    {
+      WIRE::CRecordCodec::Put(out, record);
+      return;
+    }
+    out.PutU8(record.kind);
+    out.PutU32(record.id);
+    out.PutU32(record.parentId);
+    out.PutU16(static_cast<uint16_t>(record.name.size()));
+    out.PutRaw(reinterpret_cast<const uint8_t*>(record.name.data()), record.name.size());
+    out.PutU32(record.revision);
+    out.PutU32(record.changesetId);
+    out.PutSHA1(record.sha1);
+    out.PutU32(record.size);
+    out.PutString(record.mimeType);
   }
 
   void Revision(CPeerServer& server, const VCM::CBuffer& request)
@@ -503,6 +534,130 @@ TEST_F(WorkspacePeerTest, TheListingNeverShowsAnUnsafeNameTheDatabaseHolds)
   ASSERT_EQ(files->GetFileCount(), 1);
   EXPECT_EQ(files->GetFile(0).strName, VCM::CString(L"good.txt"));
   EXPECT_EQ(files->GetFolderCount(), 0);
+}
+
+// Runs the work on a thread of its own that has lost the powers that let
+// root write past a folder's mode: the tests run as root, where a mode
+// alone stops nothing. A thread's capabilities are its own (the threads
+// it starts inherit them), so the rest of the process keeps its powers.
+void WithoutOverride(const std::function<void()>& fnWork)
+{
+  std::thread worker([&fnWork] {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct aData[_LINUX_CAPABILITY_U32S_3] = {};
+    ASSERT_EQ(syscall(SYS_capget, &header, aData), 0);
+    const uint32_t nDropped = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    aData[0].effective &= ~nDropped;
+    aData[0].permitted &= ~nDropped;
+    aData[0].inheritable &= ~nDropped;
+    ASSERT_EQ(syscall(SYS_capset, &header, aData), 0) << strerror(errno);
+    fnWork();
+  });
+  worker.join();
+}
+
+// A 256-byte name, a name that is not UTF-8 and a file where the stream
+// also has a folder of that name, beside four good files: the update
+// writes and lists the four, names each bad item once, and the next update
+// brings the bad ones again.
+TEST_F(WorkspacePeerTest, NamesThisComputerCannotTakeAreLeftOutWithAWarningEachAndTriedAgain)
+{
+  const std::string strLong = std::string(252, 'n') + ".txt";
+  ASSERT_EQ(strLong.size(), 256u);
+  const std::vector<std::string> aGood = {"one.txt", "two.txt", "three.txt", "four.txt"};
+  std::vector<TPeerItem> aItems = {{0, 1, 0, "", ""}};
+  uint32_t nID = 2;
+  for (const std::string& strName : aGood)
+    aItems.push_back({1, nID++, 1, strName, strName + " bytes\n"});
+  aItems.push_back({1, nID++, 1, strLong, "long\n"});
+  aItems.push_back({1, nID++, 1, "bad\xFF.txt", "not UTF-8\n"});
+  aItems.push_back({0, nID++, 1, "twin", ""});
+  aItems.push_back({1, nID++, 1, "twin", "a file of the folder's name\n"});
+  Play(aItems);
+  const std::string strW = NewFolder("W");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  const std::vector<std::wstring> aExpected = {
+    L"Failed to get file '" + std::wstring(252, L'n') + L".txt'. The name cannot be used on this computer.",
+    L"Failed to get file 'bad\\xff.txt'. The name cannot be used on this computer.",
+    L"Failed to get file 'twin'. A folder of that name is in its place."};
+
+  for (int nRound = 1; nRound <= 2; ++nRound)
+  {
+    SCOPED_TRACE("update " + std::to_string(nRound));
+    const size_t nBefore = Warnings().size();
+    ASSERT_TRUE(Update(workspace)) << "the rest of the update completes";
+    const std::vector<std::wstring> aWarnings = Warnings();
+    ASSERT_EQ(aWarnings.size() - nBefore, aExpected.size()) << "one row per bad item";
+    for (const std::wstring& strRow : aExpected)
+      EXPECT_EQ(std::count(aWarnings.begin() + nBefore, aWarnings.end(), strRow), 1) << VCM::CString(strRow.c_str());
+    for (const std::string& strName : aGood)
+      EXPECT_EQ(ReadFile(strW + "/" + strName), strName + " bytes\n");
+    struct stat info;
+    ASSERT_EQ(lstat((strW + "/twin").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    std::istringstream listing(Listing(strW));
+    std::vector<std::string> aLines;
+    for (std::string strLine; std::getline(listing, strLine);)
+      aLines.push_back(strLine);
+    std::sort(aLines.begin(), aLines.end());
+    EXPECT_EQ(aLines, (std::vector<std::string>{"d . 4096", "d ./twin 4096", "f ./four.txt 15", "f ./one.txt 14",
+                                                "f ./three.txt 16", "f ./two.txt 14"}))
+      << "nothing else reached the disk";
+    // The root's record is written, so the workspace lists what it holds.
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = workspace.GetObject()->GetFileEnum(L"", false, 3);
+    ASSERT_TRUE(files.IsOk());
+    EXPECT_EQ(files->GetFileCount(), 4);
+    VRO::CFileEnum::TEntry entry;
+    for (const std::string& strName : aGood)
+      EXPECT_TRUE(files->GetFileByName(VCM::CString::FromUTF8Strict(strName), entry)) << strName;
+    EXPECT_FALSE(files->GetFileByName(L"twin", entry)) << "the file left out is not listed as on the client";
+    EXPECT_EQ(workspace.GetObject()->GetRootSyncChangesetRef(), 0u) << "the workspace stays behind the head";
+  }
+}
+
+// A folder of the workspace that cannot be written: the new file in it is
+// left out with its warning, the other new file written; once the folder
+// can be written again the next update brings it.
+TEST_F(WorkspacePeerTest, AFileInAFolderThatCannotBeWrittenIsLeftOutUntilItCanBe)
+{
+  Play({{0, 1, 0, "", ""}, {0, 2, 1, "locked", ""}, {1, 3, 1, "free.txt", "free\n"}});
+  const std::string strW = NewFolder("W");
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Make(strW);
+  ASSERT_TRUE(workspace.IsOk());
+  ASSERT_TRUE(Update(workspace));
+  const std::string strLocked = strW + "/locked";
+  ASSERT_EQ(chmod(strLocked.c_str(), 0555), 0);
+  m_aItems = {{0, 1, 0, "", ""},
+              {0, 2, 1, "locked", ""},
+              {1, 3, 1, "free.txt", "free\n"},
+              {1, 4, 2, "locked/in.txt", "in\n"},
+              {1, 5, 1, "more.txt", "more\n"}};
+  m_nHead = 11;
+  const size_t nBefore = Warnings().size();
+  int nProbe = 0;
+  bool bUpdated = false;
+  WithoutOverride([&] {
+    // The folder's mode now binds this thread, as it binds any user.
+    nProbe = open((strLocked + "/probe").c_str(), O_CREAT | O_WRONLY, 0644);
+    if (nProbe >= 0)
+      close(nProbe);
+    bUpdated = Update(workspace);
+  });
+  ASSERT_LT(nProbe, 0) << "the folder must refuse a write here";
+  EXPECT_TRUE(bUpdated);
+  EXPECT_EQ(ReadFile(strW + "/more.txt"), "more\n");
+  EXPECT_FALSE(Exists(strLocked + "/in.txt"));
+  const std::vector<std::wstring> aWarnings = Warnings();
+  ASSERT_EQ(aWarnings.size() - nBefore, 1u);
+  EXPECT_EQ(aWarnings.back(), L"Failed to get file 'locked/in.txt'. Its folder cannot be written.");
+  EXPECT_EQ(workspace.GetObject()->GetRootSyncChangesetRef(), 10u) << "it stays at the changeset of before";
+
+  ASSERT_EQ(chmod(strLocked.c_str(), 0755), 0);
+  EXPECT_TRUE(Update(workspace));
+  EXPECT_EQ(ReadFile(strLocked + "/in.txt"), "in\n");
+  EXPECT_EQ(Warnings().size(), aWarnings.size());
+  EXPECT_EQ(workspace.GetObject()->GetRootSyncChangesetRef(), 11u);
 }
 
 } // namespace

@@ -78,6 +78,10 @@ public:
   static void Get(CReader& reader, TStreamDataRecord& record);
   static void Get(CReader& reader, TWorkspaceRecord& record);
   static void Get(CReader& reader, TFileItemRecord& record);
+  // The same with the name's bytes as they came, UTF-8 or not: for the
+  // reader that leaves out one name this computer cannot spell rather than
+  // refusing the whole answer.
+  static void GetAnyName(CReader& reader, TFileItemRecord& record);
   static void Get(CReader& reader, TFileStatusRecord& record);
   static void Get(CReader& reader, TSubmitItemRecord& record);
   static void Get(CReader& reader, TChangesetSummaryRecord& record);
