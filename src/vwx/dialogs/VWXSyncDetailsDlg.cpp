@@ -56,11 +56,11 @@ CSyncDetailsDlg::CSyncDetailsDlg(wxWindow* pParent, VRO::CReposViewProxy* pRepos
     m_bToDateTime(false)
 {
   Build();
-  SetIcon();
+  SetSynchroniseIcon();
   Enable(false, false);
 }
 
-void CSyncDetailsDlg::SetIcon()
+void CSyncDetailsDlg::SetSynchroniseIcon()
 {
   const EImageId SYNCHRONISE = static_cast<EImageId>(142);
   if (CFrameBase* pFrame = GetMainFrameBase())

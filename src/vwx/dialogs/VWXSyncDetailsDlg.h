@@ -38,6 +38,9 @@ public:
   bool RunDialog();
   // Takes and checks the choice; false keeps the dialog open.
   virtual bool OnOk();
+  // Whether the text has the form "hh:mm:ss", digits and colons, before
+  // its numbers are looked at.
+  static bool IsTimeFormat(const wxString& strTime);
 
   VRO::CReposViewProxy* m_pRepos;
   VRW::TObjectRef<VRW::CWorkspace> m_tWorkspace;
@@ -59,7 +62,7 @@ private:
   // taken in or not yet.
   bool KnowsChangeset(const VCM::CString& strText);
   bool CheckTime();
-  void SetIcon();
+  void SetSynchroniseIcon();
 
   void OnOkButton(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
@@ -67,11 +70,6 @@ private:
   void OnChangeset(wxCommandEvent& event);
   void OnDateTime(wxCommandEvent& event);
   void OnChangesetSelect(wxCommandEvent& event);
-
-public:
-  // Whether the text has the form "hh:mm:ss", digits and colons, before
-  // its numbers are looked at.
-  static bool IsTimeFormat(const wxString& strTime);
 
   wxDECLARE_EVENT_TABLE();
 };
