@@ -22,6 +22,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,30 @@ TEST(SyncDetailsGuiTest, ThePickersFirstRowOfflineListAndEmptySelection)
     ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
     EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "You must select a changeset");
     EXPECT_TRUE(none.m_strSelectedChange.empty());
+  });
+}
+
+// The stream form, with the mouse: a double click on a row chooses it as
+// OK does.
+TEST(SyncDetailsGuiTest, ARealDoubleClickOnARowChoosesIt)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CDlgSelectChangeset picker(&MainWindow(), t.a.pView, t.wsA.GetObject()->GetStreamID(), L"");
+    wxListCtrl& list = *picker.m_pChangesetList;
+    const long nRow = RowOf(list, "3");
+    ASSERT_GE(nRow, 0);
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog&) {
+                      wxRect tRect;
+                      ASSERT_TRUE(list.GetItemRect(nRow, tRect));
+                      // The row's rectangle is in the list's coordinates,
+                      // the header counted.
+                      wxUIActionSimulator().MouseMove(list.ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
+                    },
+                    [](wxDialog&) { wxUIActionSimulator().MouseDblClick(); }});
+    EXPECT_EQ(picker.ShowModal(), wxID_OK);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(picker.m_strSelectedChange, VCM::CString(L"3"));
   });
 }
 
