@@ -213,6 +213,20 @@ TEST(UpdatePreviewGuiTest, ThePreviewRules)
       EXPECT_TRUE(preview.RunDialog());
       EXPECT_EQ(tSize, wxSize(640, 420));
     }
+    {
+      SCOPED_TRACE("no changesets node to ask: the preview shows with an empty list");
+      CModalDriver tDriver;
+      int nRows = -1;
+      tDriver.Script({[&](wxDialog& dialog) {
+                        VWX::CUpdatePreviewListView* pList = static_cast<CUpdatePreviewDlg&>(dialog).GetListView();
+                        nRows = pList != nullptr ? pList->GetItemCount() : -1;
+                      },
+                      CModalDriver::Press("btnCancel")});
+      CUpdatePreviewDlg preview(&MainWindow(), nullptr);
+      EXPECT_FALSE(preview.RunDialog());
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(nRows, 0);
+    }
   });
 }
 
