@@ -61,23 +61,16 @@ void CIntegChangesetsNode::AddNotTakenIn(VCM::CArray<CNodePtr>& aChildren)
   VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   if (!workspace.IsOk())
     return;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> taken = workspace->GetIntegChanges();
-  if (!taken.IsOk())
-    return;
-  VRO::TChange change;
-  bool bTakenIn = false;
-  uint32_t nLastTaken = 0;
-  for (bool bMore = taken->GetFirst(change); bMore; bMore = taken->GetNext(change))
-  {
-    bTakenIn = true;
-    nLastTaken = change.nServerRefNo;
-  }
   VRM::IConnectionProxyBase* pConnection = workspace->GetConnection();
   if (pConnection == nullptr || !pConnection->IsConnected())
     return;
-  uint32_t nCutOff = workspace->GetRootSyncChangesetRef();
-  if (nCutOff == 0)
-    nCutOff = nLastTaken;
+  // The workspace records the changeset it is synchronised to with every
+  // changeset it takes in, and its taken-in list is read off that record:
+  // without one it has taken in nothing, and every changeset of the stream
+  // is still to come. Asking for that list would fetch the stream's
+  // changesets a second time for nothing.
+  const uint32_t nCutOff = workspace->GetRootSyncChangesetRef();
+  const bool bTakenIn = nCutOff != 0;
   CReposNodeFactory* pRepos = pFactory->GetReposFactory();
   VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> online =
@@ -93,6 +86,8 @@ void CIntegChangesetsNode::AddNotTakenIn(VCM::CArray<CNodePtr>& aChildren)
     online->EnumSubmittedChanges(workspace->GetStreamID(), 0, 0, false, VCM::CString());
   if (!submitted.IsOk())
     return;
+  const CStreamNodeFactory::CChangesetBatch batch(pStreamFactory);
+  VRO::TChange change;
   for (bool bMore = submitted->GetFirst(change); bMore; bMore = submitted->GetNext(change))
   {
     if (bTakenIn && nCutOff >= change.nServerRefNo)
