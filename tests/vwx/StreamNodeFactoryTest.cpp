@@ -148,6 +148,29 @@ TEST_F(StreamFactory, ASubmittedChangesetIsMarkedOnlyWhenItsRecordChanged)
   EXPECT_NE(NodeOf(m_tFactory.GetChangesetNode(Change(9, L"CS9b"))), NodeOf(first)) << "kept by ID text";
 }
 
+// A batch holds the new nodes outside the cache: a node asked for twice
+// within it is one node, and after it the cache holds the same nodes,
+// however the keys came.
+TEST_F(StreamFactory, ChangesetNodesMadeInABatchAreTheCachesAfterIt)
+{
+  std::vector<CNode*> aMade;
+  {
+    const CStreamNodeFactory::CChangesetBatch outer(&m_tFactory);
+    const CStreamNodeFactory::CChangesetBatch inner(&m_tFactory);
+    for (const wchar_t* pszID : {L"30", L"100", L"29", L"2"})
+      aMade.push_back(NodeOf(m_tFactory.GetChangesetNode(Change(1, pszID))));
+    EXPECT_EQ(NodeOf(m_tFactory.GetChangesetNode(Change(1, L"29", L"again"))), aMade[2]) << "found while held";
+    EXPECT_EQ(static_cast<CChangesetNode*>(aMade[2])->GetChange().pszDescription, VCM::CString(L"again"));
+  }
+  const wchar_t* aIDs[] = {L"30", L"100", L"29", L"2"};
+  for (size_t i = 0; i < aMade.size(); ++i)
+    EXPECT_EQ(NodeOf(m_tFactory.GetChangesetNode(Change(1, aIDs[i]))), aMade[i]) << "in the cache after it";
+  // Only a node the cache holds is forgotten by its removal.
+  const uint32_t nRemoved = aMade[0]->GetNodeID();
+  m_tFactory.RemoveNode(aMade[0]);
+  EXPECT_NE(NodeOf(m_tFactory.GetChangesetNode(Change(1, L"30")))->GetNodeID(), nRemoved);
+}
+
 TEST_F(StreamFactory, NumberedChangesetFamiliesKeepTheFresherRecord)
 {
   const std::vector<std::function<CChangeRecordNode*(const VRO::TChange&)>> aGetters = {

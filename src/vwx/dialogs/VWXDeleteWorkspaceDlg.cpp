@@ -46,29 +46,41 @@ bool CDeleteWorkspaceDlg::ValidateOK()
 {
   m_bDeleteFiles = GetCheckboxValue(ID_DELETE_FILES);
   m_bDeleteParentFolders = GetCheckboxValue(ID_DELETE_PARENTS);
+  if (m_bDeleteFiles && !ConfirmFiles())
+  {
+    SetCheckboxValue(ID_DELETE_FILES, false);
+    SetCheckboxValue(ID_DELETE_PARENTS, false);
+    EnableCheckbox(ID_DELETE_PARENTS, false);
+    m_bDeleteFiles = false;
+    m_bDeleteParentFolders = false;
+    return false;
+  }
+  // Kept only for a box that closes: a refused second question must not
+  // leave the files ticked for the next workspace.
   VRO::COptionsConfig options;
   options.SetDeleteWSFiles(m_bDeleteFiles);
   options.SetDeleteWSParentFolders(m_bDeleteParentFolders);
-  if (!m_bDeleteFiles)
-    return true;
-  // The capitalised question reads on as the end of the sentence.
+  return true;
+}
+
+// Asked every time: a remembered Yes would delete a workspace's files
+// unasked, so the question has no name to remember an answer under.
+bool CDeleteWorkspaceDlg::ConfirmFiles() const
+{
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr &&
+         pApp->DisplayMessage(VCM::CString(L"Are you sure you want to " + GetSecondQuestion()),
+                              wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, nullptr, L"Delete All Files & Folders",
+                              VCM::CString()) == wxID_YES;
+}
+
+// The capitalised question reads on as the end of the sentence.
+wxString CDeleteWorkspaceDlg::GetSecondQuestion() const
+{
   wxString strQuestion = m_strFilesQuestion;
   if (!strQuestion.empty())
     strQuestion[0] = wxTolower(strQuestion[0]);
-  CApplication* pApp = CApplication::GetInstance();
-  const int nAnswer =
-    pApp == nullptr ? wxID_NO
-                    : pApp->DisplayMessage(VCM::CString(L"Are you sure you want to " + strQuestion),
-                                           wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, nullptr,
-                                           L"Delete All Files & Folders", L"MsgDeleteWorkspaceFolder");
-  if (nAnswer == wxID_YES)
-    return true;
-  SetCheckboxValue(ID_DELETE_FILES, false);
-  SetCheckboxValue(ID_DELETE_PARENTS, false);
-  EnableCheckbox(ID_DELETE_PARENTS, false);
-  m_bDeleteFiles = false;
-  m_bDeleteParentFolders = false;
-  return false;
+  return strQuestion;
 }
 
 } // namespace VWX

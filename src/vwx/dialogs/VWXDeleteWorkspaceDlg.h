@@ -2,8 +2,8 @@
 // The question before a workspace is deleted: whether its local files go
 // too (box 1000, with the caller's question) and then the empty folders
 // above them (box 1001, only while 1000 is ticked). Both choices are kept
-// in the client options for the next box. Deleting files is asked a second
-// time when OK is pressed.
+// in the client options for the next box, once it closes with OK.
+// Deleting files is asked a second time when OK is pressed.
 
 #include "VWXMsgBoxBase.h"
 
@@ -24,10 +24,15 @@ public:
   bool Initialise(int& nResult) override;
   void CheckboxClicked(const int& nId, bool bChecked) override;
   bool ValidateOK() override;
+  // The files question as the second question ends with it.
+  wxString GetSecondQuestion() const;
 
   bool m_bDeleteFiles;
   bool m_bDeleteParentFolders;
   VCM::CString m_strFilesQuestion;
+
+private:
+  bool ConfirmFiles() const;
 };
 
 } // namespace VWX

@@ -3,6 +3,8 @@
 #include "VROChangeEnum.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXApplication.h"
+#include "VWXDlgSelectChangeset.h"
+#include "VWXMainFrame.h"
 
 #include <wx/button.h>
 #include <wx/datectrl.h>
@@ -22,6 +24,7 @@ wxBEGIN_EVENT_TABLE(CSyncDetailsDlg, CDialog)
   EVT_RADIOBUTTON(CSyncDetailsDlg::ID_LATEST, CSyncDetailsDlg::OnLatest)
   EVT_RADIOBUTTON(CSyncDetailsDlg::ID_CHANGESET, CSyncDetailsDlg::OnChangeset)
   EVT_RADIOBUTTON(CSyncDetailsDlg::ID_DATE_TIME, CSyncDetailsDlg::OnDateTime)
+  EVT_BUTTON(CSyncDetailsDlg::ID_CHANGESET_SELECT, CSyncDetailsDlg::OnChangesetSelect)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -53,7 +56,15 @@ CSyncDetailsDlg::CSyncDetailsDlg(wxWindow* pParent, VRO::CReposViewProxy* pRepos
     m_bToDateTime(false)
 {
   Build();
+  SetSynchroniseIcon();
   Enable(false, false);
+}
+
+void CSyncDetailsDlg::SetSynchroniseIcon()
+{
+  const EImageId SYNCHRONISE = static_cast<EImageId>(142);
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    SetIcons(pFrame->GetIconFromID(SYNCHRONISE));
 }
 
 void CSyncDetailsDlg::Build()
@@ -106,8 +117,7 @@ bool CSyncDetailsDlg::RunDialog()
 void CSyncDetailsDlg::Enable(bool bChangeset, bool bDateTime)
 {
   m_pChangesetText->Enable(bChangeset);
-  // The list to pick from comes with the changeset dialog.
-  m_pChangesetButton->Enable(false);
+  m_pChangesetButton->Enable(bChangeset);
   m_pDatePicker->Enable(bDateTime);
   m_pTimeText->Enable(bDateTime);
 }
@@ -115,22 +125,25 @@ void CSyncDetailsDlg::Enable(bool bChangeset, bool bDateTime)
 bool CSyncDetailsDlg::KnowsChangeset(const VCM::CString& strText)
 {
   VRW::CWorkspacePtr workspace(m_tWorkspace);
-  if (!workspace.IsOk())
+  return workspace.IsOk() && workspace->GetChangeByID(strText).IsOk();
+}
+
+bool CSyncDetailsDlg::IsTimeFormat(const wxString& t)
+{
+  if (t.length() != 8 || t[2] != ':' || t[5] != ':')
     return false;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetIntegChanges();
-  VRO::TChange change;
-  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-  {
-    if (change.pszID == strText || wxString::Format(L"%u", change.nID) == wxString(strText))
-      return true;
-  }
-  return false;
+  for (size_t i : {0, 1, 3, 4, 6, 7})
+    if (t[i] < '0' || t[i] > '9')
+      return false;
+  return true;
 }
 
 bool CSyncDetailsDlg::CheckTime()
 {
   const wxString& t = m_strTime;
-  if (t.length() != 8 || t[2] != ':')
+  // A letter read as a number would be 0, and the synchronisation would
+  // run to a time nobody typed.
+  if (!IsTimeFormat(t))
   {
     Warn(wxString::Format(L"'%s' is not a valid time format. The time must be in the format 00:00:00", t));
     return false;
@@ -186,6 +199,13 @@ void CSyncDetailsDlg::OnOkButton(wxCommandEvent& /*event*/)
 void CSyncDetailsDlg::OnCancel(wxCommandEvent& /*event*/)
 {
   EndModal(wxID_CANCEL);
+}
+
+void CSyncDetailsDlg::OnChangesetSelect(wxCommandEvent& /*event*/)
+{
+  CDlgSelectChangeset dialog(this, m_pRepos, m_tWorkspace, VCM::CString(m_pChangesetText->GetValue()));
+  if (dialog.ShowModal() == wxID_OK)
+    m_pChangesetText->ChangeValue(dialog.m_strSelectedChange);
 }
 
 void CSyncDetailsDlg::OnLatest(wxCommandEvent& /*event*/)

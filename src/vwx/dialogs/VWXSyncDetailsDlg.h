@@ -2,8 +2,7 @@
 // "Synchronise Details": whether the chosen workspace files go to the
 // latest revisions, to those current when a changeset was submitted, or to
 // those current at a date and time. The caller reads the choice after OK.
-// Picking a changeset from a list comes with the changeset dialog; until
-// then its button stays disabled and the changeset is typed.
+// The changeset is typed or picked from the stream's list ("...").
 
 #include "VCMString.h"
 #include "VCMTimestamp.h"
@@ -39,6 +38,9 @@ public:
   bool RunDialog();
   // Takes and checks the choice; false keeps the dialog open.
   virtual bool OnOk();
+  // Whether the text has the form "hh:mm:ss", digits and colons, before
+  // its numbers are looked at.
+  static bool IsTimeFormat(const wxString& strTime);
 
   VRO::CReposViewProxy* m_pRepos;
   VRW::TObjectRef<VRW::CWorkspace> m_tWorkspace;
@@ -56,16 +58,18 @@ public:
 private:
   void Build();
   void Enable(bool bChangeset, bool bDateTime);
-  // Whether the workspace has taken in a submitted changeset of that ID
-  // text or number.
+  // Whether the workspace knows a submitted changeset of that ID text,
+  // taken in or not yet.
   bool KnowsChangeset(const VCM::CString& strText);
   bool CheckTime();
+  void SetSynchroniseIcon();
 
   void OnOkButton(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
   void OnLatest(wxCommandEvent& event);
   void OnChangeset(wxCommandEvent& event);
   void OnDateTime(wxCommandEvent& event);
+  void OnChangesetSelect(wxCommandEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -1,105 +1,128 @@
 #include "VWXUpdatePreviewDlg.h"
 
 #include "KVXBaseException.h"
-#include "VROChangeEnum.h"
 #include "VROOptionsConfig.h"
-#include "VROReposView.h"
-#include "VROReposViewProxy.h"
-#include "VRWWorkspace.h"
+#include "VWXIntegChangesetsNode.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXUpdatePreviewListView.h"
+#include "VWXWindow.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/log.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
 
 namespace KOLVEX {
 namespace VWX {
 
-wxBEGIN_EVENT_TABLE(CUpdatePreviewDlg, CDialog)
-  EVT_BUTTON(wxID_OK, CUpdatePreviewDlg::OnOkButton)
-  EVT_BUTTON(wxID_CANCEL, CUpdatePreviewDlg::OnCancel)
-wxEND_EVENT_TABLE()
+const wchar_t CUpdatePreviewDlg::PSZ_RES_ID[] = L"UpdatePreviewDlg";
+
+namespace {
+
+const ETBImageId TBIMG_UPDATE = static_cast<ETBImageId>(28);
+
+} // namespace
 
 CUpdatePreviewDlg::CUpdatePreviewDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
-  : CDialog(pParent, wxID_ANY, L"Update Preview", wxDefaultPosition, wxDefaultSize,
-            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, L"UpdatePreviewDlg"),
-    m_pFactory(pFactory), m_pList(nullptr), m_pDontShow(nullptr)
+  : m_pFactory(pFactory), m_pListView(nullptr), m_tSettings(PSZ_RES_ID, 0, 0)
 {
-}
-
-void CUpdatePreviewDlg::ReadChanges()
-{
-  m_aChanges.RemoveAll(false);
-  VRW::CWorkspacePtr workspace = m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
-  VRO::CReposViewProxy* pView = workspace.IsOk() ? workspace->GetReposViewProxy() : nullptr;
-  VRW::TObjectInvokeRef<VRO::CReposView> online =
-    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  if (!online.IsOk())
+  {
+    // A missing resource is told once, when the preview would show.
+    wxLogNull tQuiet;
+    m_pResource = std::make_unique<CResourceFile>(PSZ_RES_ID);
+  }
+  if (!m_pResource->CreateDialog(this, pParent))
     return;
-  const uint32_t nSynchronised = workspace->GetRootSyncChangesetRef();
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = online->GetStreamChangeEnum(workspace->GetStreamID());
-  VRO::TChange change;
-  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-  {
-    if (change.nID > nSynchronised && change.nMappingID != workspace->GetWorkspaceID())
-      m_aChanges.Add(change);
-  }
+  SetTitle(L"Update Preview");
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    SetIcons(pFrame->GetIconFromID(TBIMG_UPDATE));
+  // Bound here: the resource's ids are numbered afresh at each start.
+  Bind(wxEVT_BUTTON, &CUpdatePreviewDlg::OnOkButton, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &CUpdatePreviewDlg::OnCancel, this, XRCID("btnCancel"));
+  m_tSettings.Initialise(this, CDlgConfig::eSizeMedium);
 }
 
-void CUpdatePreviewDlg::Build()
+CUpdatePreviewDlg::~CUpdatePreviewDlg()
 {
-  wxBoxSizer* pTop = new wxBoxSizer(wxVERTICAL);
-  wxStaticText* pTitle =
-    new wxStaticText(this, wxID_ANY, L"The update brings these changesets submitted from other workspaces:");
-  pTitle->SetFont(pTitle->GetFont().Bold());
-  pTitle->SetInitialSize();
-  pTop->Add(pTitle, 0, wxALL, 8);
-  m_pList = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(420, 160));
-  for (int i = 0; i < m_aChanges.GetCount(); ++i)
-  {
-    const VRO::TChange& change = m_aChanges[i];
-    m_pList->Append(wxString::Format(L"%u  %s  %s", change.nID, wxString(change.pszClientName),
-                                     wxString(change.pszDescription)));
-  }
-  pTop->Add(m_pList, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-  m_pDontShow = new wxCheckBox(this, wxID_ANY, L"&Don't show this preview again");
-  pTop->Add(m_pDontShow, 0, wxALL, 8);
-  wxBoxSizer* pButtons = new wxBoxSizer(wxHORIZONTAL);
-  wxButton* pOK = new wxButton(this, wxID_OK, L"&OK", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                               L"btnOK");
-  pButtons->Add(pOK, 0, wxRIGHT, 4);
-  pButtons->Add(new wxButton(this, wxID_CANCEL, L"&Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                             L"btnCancel"));
-  pTop->Add(pButtons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
-  SetSizerAndFit(pTop);
-  pOK->SetFocus();
+  if (m_pListView != nullptr)
+    m_pListView->OnNavigateAway(true);
+  if (GetHandle() != nullptr)
+    m_tSettings.Finalise(this);
+  m_tChangesetsNode = CNodePtr();
 }
 
 bool CUpdatePreviewDlg::RunDialog()
 {
-  if (!VRO::COptionsConfig().GetUpdatePreviews())
-    return true;
   try
   {
-    ReadChanges();
+    if (!VRO::COptionsConfig().GetUpdatePreviews())
+      return true;
+    return DecideAndShow();
   }
   catch (const EBaseException& e)
   {
     wxLogWarning(L"Handled Exception: %s", wxString(e.GetErrorMessage()));
     return false;
   }
-  if (m_aChanges.GetCount() == 0)
+}
+
+bool CUpdatePreviewDlg::DecideAndShow()
+{
+  if (m_pFactory != nullptr)
+    m_tChangesetsNode = CNodePtr(m_pFactory->GetIntegChangesetsNode());
+  if (m_tChangesetsNode)
+  {
+    m_tChangesetsNode->Refresh(0, true, false);
+    if (!HasForeignChangeset())
+      return true;
+  }
+  // Without its resource the preview cannot be shown; the update then goes
+  // ahead as it does with previews off.
+  if (GetHandle() == nullptr)
+  {
+    wxLogWarning(L"The update preview could not be shown.");
     return true;
-  Build();
+  }
   return ShowModal() == wxID_OK;
+}
+
+bool CUpdatePreviewDlg::HasForeignChangeset()
+{
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool bMore = m_tChangesetsNode->GetFirstListChildItem(child, nCursor); bMore;
+       bMore = m_tChangesetsNode->GetNextListChildItem(child, nCursor))
+  {
+    if (CUpdatePreviewListView::IsForeignChangeset(child, m_pFactory))
+      return true;
+  }
+  return false;
+}
+
+void CUpdatePreviewDlg::OnPreModal()
+{
+  m_pListView = new CUpdatePreviewListView(this, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW);
+  if (wxStaticText* pTitle = wxDynamicCast(FindWindow(XRCID("staticTitle")), wxStaticText))
+  {
+    pTitle->SetFont(pTitle->GetFont().Bold());
+    pTitle->SetInitialSize();
+  }
+  m_pListView->m_bNodeSelectionMode = true;
+  m_pListView->SetNode(m_tChangesetsNode);
+  m_pListView->Initialise();
+  m_pListView->PopulateIfNecessary(true);
+  CWindow::AttachCtrl(L"lstChanges", m_pListView);
+  Layout();
+  if (wxWindow* pOK = FindWindow(XRCID("btnOK")))
+    pOK->SetFocus();
 }
 
 void CUpdatePreviewDlg::OnOkButton(wxCommandEvent& /*event*/)
 {
-  if (m_pDontShow != nullptr && m_pDontShow->GetValue())
+  wxCheckBox* pDontShow = wxDynamicCast(FindWindow(XRCID("chkDontShow")), wxCheckBox);
+  if (pDontShow != nullptr && pDontShow->GetValue())
     VRO::COptionsConfig().SetUpdatePreviews(false);
   EndModal(wxID_OK);
 }

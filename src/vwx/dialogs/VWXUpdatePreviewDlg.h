@@ -1,47 +1,50 @@
 #pragma once
 // "Update Preview": before a workspace is updated to latest, the
-// changesets the update will bring that were submitted from other
-// workspaces. OK goes ahead, Cancel stops the update; "Don't show this
-// again" switches previews off. Nothing is shown when previews are off or
-// nothing comes from elsewhere.
+// changesets of its submitted changesets node that were submitted from
+// other workspaces. OK goes ahead, Cancel stops the update; "Don't show
+// this again" switches previews off. Nothing is shown when previews are
+// off or nothing comes from elsewhere.
 
-#include "VCMArray.h"
-#include "VROChange.h"
 #include "VWXDialog.h"
+#include "VWXDlgConfig.h"
+#include "VWXNode.h"
+#include "VWXResourceFile.h"
 
-class wxCheckBox;
-class wxListBox;
+#include <memory>
 
 namespace KOLVEX {
 namespace VWX {
 
 class CMappingNodeFactory;
+class CUpdatePreviewListView;
 
 class CUpdatePreviewDlg : public CDialog
 {
 public:
+  // The name of the dialog resource and of its file.
+  static const wchar_t PSZ_RES_ID[];
+
   CUpdatePreviewDlg(wxWindow* pParent, CMappingNodeFactory* pFactory);
+  ~CUpdatePreviewDlg() override;
 
   // True: go ahead with the update.
   bool RunDialog();
-  // The changesets newer than the workspace submitted from elsewhere,
-  // newest first; what the list shows.
-  const VCM::CArray<VRO::TChange>& GetChanges() const { return m_aChanges; }
-  wxListBox* GetList() const { return m_pList; }
-  wxCheckBox* GetDontShow() const { return m_pDontShow; }
+  void OnPreModal() override;
+
+  CUpdatePreviewListView* GetListView() const { return m_pListView; }
+  CNodePtr GetChangesetsNode() const { return m_tChangesetsNode; }
 
 private:
-  void ReadChanges();
-  void Build();
+  bool DecideAndShow();
+  bool HasForeignChangeset();
   void OnOkButton(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
 
   CMappingNodeFactory* m_pFactory;
-  VCM::CArray<VRO::TChange> m_aChanges;
-  wxListBox* m_pList;
-  wxCheckBox* m_pDontShow;
-
-  wxDECLARE_EVENT_TABLE();
+  CUpdatePreviewListView* m_pListView;
+  CDlgConfig m_tSettings;
+  CNodePtr m_tChangesetsNode;
+  std::unique_ptr<CResourceFile> m_pResource;
 };
 
 } // namespace VWX

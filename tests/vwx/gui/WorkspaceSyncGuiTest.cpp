@@ -190,6 +190,9 @@ TEST(WorkspaceSyncGuiTest, TheDialogRefusesBadTimesAndUnknownChangesets)
       {L"12:00:60", "'12:00:60' is not a valid time format. The seconds must be between 0 and 59"},
       {L"1:2:3", "'1:2:3' is not a valid time format. The time must be in the format 00:00:00"},
       {L"12-00-00", "'12-00-00' is not a valid time format. The time must be in the format 00:00:00"},
+      {L"ab:cd:ef", "'ab:cd:ef' is not a valid time format. The time must be in the format 00:00:00"},
+      {L"12:00-00", "'12:00-00' is not a valid time format. The time must be in the format 00:00:00"},
+      {L"1a:00:00", "'1a:00:00' is not a valid time format. The time must be in the format 00:00:00"},
     };
     VWX::CSyncDetailsDlg dialog(nullptr, t.a.pView, t.wsA);
     dialog.m_bToLatest = false;

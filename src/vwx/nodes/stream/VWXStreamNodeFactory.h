@@ -13,6 +13,7 @@
 #include "VDBMergePathChangeState.h"
 #include "VROStream.h"
 #include "VWXChangesetDlgAction.h"
+#include "VWXNodeCaches.h"
 #include "VWXNodeFactory.h"
 #include "VWXTypedNodePtr.h"
 
@@ -139,6 +140,22 @@ public:
   // "%d/%d/%d/%d": kind, stream, the file ID in effect, revision.
   static VCM::CString GetHistoryKey(const VRO::THistoryItem& item, unsigned int nFileID);
 
+  // While one lives, the changeset nodes made for a listing wait outside
+  // the sorted cache and enter it in one merge when the last one goes: a
+  // stream's thousands of changesets, listed newest first, would otherwise
+  // shift the cache once each. Lives within one listing, on the GUI thread.
+  class CChangesetBatch
+  {
+  public:
+    explicit CChangesetBatch(CStreamNodeFactory* pFactory);
+    ~CChangesetBatch();
+    CChangesetBatch(const CChangesetBatch&) = delete;
+    CChangesetBatch& operator=(const CChangesetBatch&) = delete;
+
+  private:
+    CStreamNodeFactory* m_pFactory;
+  };
+
 private:
   void DeleteCachedNodes();
   void DeleteSingleNodes();
@@ -188,6 +205,8 @@ private:
   CClobberChangesetDlgNode* m_pClobberChangesetDlgNode;
   CReposNodeFactory* m_pReposFactory;
   VRO::TStream m_tStream;
+  int m_nChangesetBatches = 0;
+  TPendingEntries<VCM::CString, CChangesetNode> m_tPendingChangesets;
 };
 
 } // namespace VWX

@@ -172,8 +172,20 @@ CChangesetNodePtr CStreamNodeFactory::GetChangesetNode(const VRO::TChange& chang
 {
   AssertGuiThread();
   return CChangesetNodePtr(FindOrMake(
-    m_mapChangesetNodes, change.pszID, [&] { return new CChangesetNode(this, change); },
-    [&](CChangesetNode* pNode) { pNode->UpdateChange(change); }));
+    m_mapChangesetNodes, m_tPendingChangesets, m_nChangesetBatches > 0, change.pszID,
+    [&] { return new CChangesetNode(this, change); }, [&](CChangesetNode* pNode) { pNode->UpdateChange(change); }));
+}
+
+CStreamNodeFactory::CChangesetBatch::CChangesetBatch(CStreamNodeFactory* pFactory) : m_pFactory(pFactory)
+{
+  if (m_pFactory != nullptr)
+    ++m_pFactory->m_nChangesetBatches;
+}
+
+CStreamNodeFactory::CChangesetBatch::~CChangesetBatch()
+{
+  if (m_pFactory != nullptr && --m_pFactory->m_nChangesetBatches == 0)
+    m_pFactory->m_tPendingChangesets.MergeInto(m_pFactory->m_mapChangesetNodes);
 }
 
 CChangesetItemNodePtr CStreamNodeFactory::GetChangesetItemNode(const VRO::TChangeItem& item)

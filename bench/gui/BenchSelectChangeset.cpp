@@ -1,0 +1,162 @@
+// "Select Changeset" over the 10,000 changesets of a stream of the local
+// server (the dialog made: the server's list fetched and its rows filled)
+// against filling a plain report list control with the same 10,000 rows,
+// the same texts and pictures, in the same run: at most twice as long.
+
+#include "BenchRatio.h"
+#include "BenchRun.h"
+#include "GuiBenchToolkit.h"
+#include "ServerProcess.h"
+#include "VCMBriefDescription.h"
+#include "VRMConnectionProxy.h"
+#include "VRMServerInfo.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNode.h"
+#include "VWXDlgSelectChangeset.h"
+#include "VWXFrame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/frame.h>
+#include <wx/listctrl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+
+const uint32_t CHANGESETS = BENCH::IsSmokeRun() ? 500 : 10000;
+const uint32_t DEMO_DEV = 2;
+
+// The server with the stream's changesets, the client logged in to it and
+// the rows the list shows, read once for the baseline.
+class CSelectSetting : public BENCH::CSharedSetting
+{
+public:
+  CSelectSetting()
+  {
+    BENCH::EnsureGuiToolkit();
+    char szDir[] = "/tmp/kvx-selectcs-XXXXXX";
+    if (::mkdtemp(szDir) == nullptr)
+      return;
+    m_strDir = szDir;
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                               "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"},
+      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
+    if (m_pServer->Port() == 0 || !Connect())
+      return;
+    m_pParent = new wxFrame(nullptr, wxID_ANY, L"select");
+    VRW::TObjectInvokeRef<VRO::CReposView> online = m_pView->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
+      online.IsOk() ? online->EnumSubmittedChanges(DEMO_DEV, 3, 0, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+    VRO::TChange change;
+    for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
+      m_aRows.emplace_back(wxString(change.pszID), wxString(VCM::GetBriefDescription(change.pszDescription, false)));
+  }
+  ~CSelectSetting() override
+  {
+    if (m_pParent != nullptr)
+      m_pParent->Destroy();
+    m_pServer.reset();
+    if (!m_strDir.empty())
+    {
+      const std::string strCommand = "rm -rf -- '" + m_strDir + "'";
+      if (std::system(strCommand.c_str()) != 0)
+        std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
+    }
+  }
+
+  bool IsReady() const { return m_aRows.size() >= CHANGESETS; }
+  VRO::CReposViewProxy* View() const { return m_pView; }
+  wxWindow* Parent() const { return m_pParent; }
+  const std::vector<std::pair<wxString, wxString>>& Rows() const { return m_aRows; }
+
+private:
+  bool Connect()
+  {
+    VRM::CServerInfo info;
+    info.SetServer(L"127.0.0.1");
+    info.SetPort(m_pServer->Port());
+    info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
+    info.SetUser(L"ann");
+    info.SetPassword(L"secret");
+    info.SetClient(L"workstation");
+    if (!info.Add())
+      return false;
+    VWX::CConnectionNode* pNode =
+      static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
+    if (pNode == nullptr)
+      return false;
+    pNode->Connect();
+    return pNode->GetConnection()->IsConnected() && pNode->GetConnection()->GetReposByName(L"demo", m_pView) &&
+           m_pView != nullptr;
+  }
+
+  std::string m_strDir;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  VRO::CReposViewProxy* m_pView = nullptr;
+  wxFrame* m_pParent = nullptr;
+  std::vector<std::pair<wxString, wxString>> m_aRows;
+};
+
+void BM_SelectChangesetDialog(benchmark::State& state)
+{
+  CSelectSetting& setting = BENCH::Setting<CSelectSetting>();
+  if (!setting.IsReady())
+  {
+    state.SkipWithError("the server's changesets could not be listed");
+    return;
+  }
+  int nRows = 0;
+  for (auto _ : state)
+  {
+    VWX::CDlgSelectChangeset dialog(setting.Parent(), setting.View(), DEMO_DEV, L"");
+    nRows = dialog.m_pChangesetList->GetItemCount();
+  }
+  state.counters["rows"] = nRows;
+}
+
+void BM_PlainListCtrlFill(benchmark::State& state)
+{
+  CSelectSetting& setting = BENCH::Setting<CSelectSetting>();
+  if (!setting.IsReady())
+  {
+    state.SkipWithError("the server's changesets could not be listed");
+    return;
+  }
+  int nRows = 0;
+  for (auto _ : state)
+  {
+    wxListCtrl list(setting.Parent(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
+    if (VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame())
+      list.SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
+    list.InsertColumn(0, L"Ref No", wxLIST_FORMAT_LEFT, 100);
+    list.InsertColumn(1, L"Description", wxLIST_FORMAT_LEFT, 350);
+    long nRow = 0;
+    for (const auto& row : setting.Rows())
+    {
+      list.InsertItem(nRow, row.first, 28);
+      list.SetItem(nRow, 1, row.second);
+      ++nRow;
+    }
+    nRows = list.GetItemCount();
+  }
+  state.counters["rows"] = nRows;
+}
+
+BENCHMARK(BM_SelectChangesetDialog)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(BM_PlainListCtrlFill)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("BM_SelectChangesetDialog/iterations:5", "BM_PlainListCtrlFill/iterations:5", 2.0);
