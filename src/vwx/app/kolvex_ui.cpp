@@ -5,6 +5,7 @@
 #include "VWXApplication.h"
 #include "VWXStartLog.h"
 #include "VWXStartProbe.h"
+#include "VWXToolkitRestart.h"
 #include "kolvex-ui-probe.h"
 #include "kolvex-ui.h"
 
@@ -104,6 +105,7 @@ CApplication* StartToolkit()
       return nullptr;
     }
     s_bToolkitUp = true;
+    CToolkitRestart::Started();
   }
   CApplication* pApp = dynamic_cast<CApplication*>(wxTheApp);
   if (pApp != nullptr)
@@ -118,6 +120,7 @@ void StopToolkit()
   s_bInitialised = false;
   if (!s_bToolkitUp)
     return;
+  CToolkitRestart::Stopping();
   wxEntryCleanup();
   ::sigaction(SIGCHLD, &s_tChildAction, nullptr);
   s_bToolkitUp = false;
