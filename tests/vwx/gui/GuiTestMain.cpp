@@ -4,8 +4,10 @@
 // leaves a screenshot of every shown top-level window.
 
 #include "GuiHarness.h"
+#include "VWXApplication.h"
 
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/debug.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
@@ -43,6 +45,24 @@ class CScreenshotOnFailure : public ::testing::EmptyTestEventListener
   }
 };
 
+// The busy cursor is counted by the toolkit for the whole process. An
+// application still up ends its own, as its next idle pass would, so that
+// the next test starts as a user finds a settled client; one still counted
+// with no application left can never end, and fails the test that left it.
+class CBusyCursorLeft : public ::testing::EmptyTestEventListener
+{
+  void OnTestEnd(const ::testing::TestInfo& tInfo) override
+  {
+    KOLVEX::TEST::SettleBusyCursor();
+    if (KOLVEX::VWX::CApplication::GetInstance() != nullptr || !wxIsBusy())
+      return;
+    ADD_FAILURE() << tInfo.test_suite_name() << "." << tInfo.name()
+                  << " left the busy cursor on with no application to end it";
+    while (wxIsBusy())
+      wxEndBusyCursor();
+  }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,5 +74,6 @@ int main(int argc, char** argv)
   ::setenv("KOLVEX_HELP_DIR", "", 1);
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CBusyCursorLeft);
   return RUN_ALL_TESTS();
 }
