@@ -26,23 +26,32 @@ void FailOnAssert(const wxString& strFile, int nLine, const wxString& strFunctio
     << strMessage.utf8_string();
 }
 
+// Taken at the test's first failure, while its windows are still there: a
+// fixture's tear-down may end the application, and its windows with it,
+// before the test's end is reported.
 class CScreenshotOnFailure : public ::testing::EmptyTestEventListener
 {
-  void OnTestEnd(const ::testing::TestInfo& tInfo) override
+  void OnTestStart(const ::testing::TestInfo&) override { m_bTaken = false; }
+
+  void OnTestPartResult(const ::testing::TestPartResult& tResult) override
   {
-    if (!tInfo.result()->Failed() || wxTheApp == nullptr)
+    const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!tResult.failed() || m_bTaken || pInfo == nullptr || wxTheApp == nullptr)
       return;
+    m_bTaken = true;
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
       wxImage::AddHandler(new wxPNGHandler);
     int nIndex = 0;
     for (wxWindow* pWindow : wxTopLevelWindows)
     {
-      const std::string strPath = KOLVEX::TEST::ScreenshotDir() + "/" + tInfo.test_suite_name() + "." +
-                                  tInfo.name() + "-" + std::to_string(nIndex++) + ".png";
+      const std::string strPath = KOLVEX::TEST::ScreenshotDir() + "/" + pInfo->test_suite_name() + "." +
+                                  pInfo->name() + "-" + std::to_string(nIndex++) + ".png";
       if (KOLVEX::TEST::SaveScreenshot(pWindow, strPath))
-        std::printf("screenshot: %s\n", strPath.c_str());
+        std::printf("screenshot: %s (%s)\n", strPath.c_str(), pWindow->GetLabel().utf8_string().c_str());
     }
   }
+
+  bool m_bTaken = false;
 };
 
 // The busy cursor is counted by the toolkit for the whole process. An
