@@ -7,23 +7,23 @@
 #include "VWXApplication.h"
 
 #include <wx/app.h>
-#include <wx/utils.h>
 #include <wx/debug.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
 void FailOnAssert(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCondition,
                   const wxString& strMessage)
 {
-  ADD_FAILURE_AT(strFile.utf8_str(), nLine)
-    << "toolkit assertion in " << strFunction.utf8_string() << ": " << strCondition.utf8_string() << " "
-    << strMessage.utf8_string();
+  ADD_FAILURE_AT(strFile.utf8_str(), nLine) << "toolkit assertion in " << strFunction.utf8_string() << ": "
+                                            << strCondition.utf8_string() << " " << strMessage.utf8_string();
 }
 
 // Taken at the test's first failure, while its windows are still there: a
@@ -31,12 +31,17 @@ void FailOnAssert(const wxString& strFile, int nLine, const wxString& strFunctio
 // before the test's end is reported.
 class CScreenshotOnFailure : public ::testing::EmptyTestEventListener
 {
-  void OnTestStart(const ::testing::TestInfo&) override { m_bTaken = false; }
+  // The name is kept here: the runner holds its lock while it reports a
+  // part's result, so the current test cannot be asked for then.
+  void OnTestStart(const ::testing::TestInfo& tInfo) override
+  {
+    m_bTaken = false;
+    m_strName = std::string(tInfo.test_suite_name()) + "." + tInfo.name();
+  }
 
   void OnTestPartResult(const ::testing::TestPartResult& tResult) override
   {
-    const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (!tResult.failed() || m_bTaken || pInfo == nullptr || wxTheApp == nullptr)
+    if (!tResult.failed() || m_bTaken || wxTheApp == nullptr)
       return;
     m_bTaken = true;
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
@@ -44,14 +49,15 @@ class CScreenshotOnFailure : public ::testing::EmptyTestEventListener
     int nIndex = 0;
     for (wxWindow* pWindow : wxTopLevelWindows)
     {
-      const std::string strPath = KOLVEX::TEST::ScreenshotDir() + "/" + pInfo->test_suite_name() + "." +
-                                  pInfo->name() + "-" + std::to_string(nIndex++) + ".png";
+      const std::string strPath =
+        KOLVEX::TEST::ScreenshotDir() + "/" + m_strName + "-" + std::to_string(nIndex++) + ".png";
       if (KOLVEX::TEST::SaveScreenshot(pWindow, strPath))
         std::printf("screenshot: %s (%s)\n", strPath.c_str(), pWindow->GetLabel().utf8_string().c_str());
     }
   }
 
   bool m_bTaken = false;
+  std::string m_strName;
 };
 
 // The busy cursor is counted by the toolkit for the whole process. An
