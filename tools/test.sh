@@ -86,11 +86,10 @@ phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench &
 # docs/conventions.md ("Tests") asks: a case that leaves windows, toolkit
 # state or variables to the next fails here, where CTest's process a case
 # hides it. A toolkit warning fails the run too. The four take about 25 s
-# together. test-vwx-gui is not among them yet: run whole it crashes in the
-# toolkit's drawing of a list's header buttons once the toolkit has been
-# restarted in the process (the toolkit keeps the widgets it draws them with
-# past its own clean-up), and the kit tests share one hosted client, whose
-# frame keeps the theme and options of the first test's HOME.
+# together. test-vwx-gui is not among them yet: run whole, one case of its
+# 1,186 still fails (TreeListCtrlTest.TheOwnersColoursRepaint reads the
+# screen where its frame is not drawn, after the toolkit has been ended and
+# started again many times in the process).
 whole_run() {
   local program=$1 log status=0
   log=$(mktemp)

@@ -44,14 +44,12 @@ public:
     m_bReady = true;
   }
 
-  bool IsReady() const { return m_bReady; }
   VRO::CIssueEnum& Found() { return *m_tFound.GetObject(); }
   const VCM::CBuffer& Records() const { return m_tRecords; }
 
 private:
   VRW::TObjectInvokeRef<VRO::CIssueEnum> m_tFound;
   VCM::CBuffer m_tRecords;
-  bool m_bReady = false;
 };
 
 CSetting& Issues()

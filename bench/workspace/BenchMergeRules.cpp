@@ -33,15 +33,6 @@ const uint32_t DEMO = 1;
 const uint32_t DEMO_DEV = 2;
 const uint32_t DEMO_TEST = 3;
 
-void Write(const std::string& strPath, const std::string& strBytes)
-{
-  const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (nFd >= 0 && write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
-    perror("write");
-  if (nFd >= 0)
-    close(nFd);
-}
-
 // The demo with 5,000 more changesets of demo_test, one import each, every
 // one pending on the demo's rule from demo_test to demo; a workspace of
 // demo_dev at its head.
@@ -53,7 +44,7 @@ public:
     m_strBase = Home() + "/bench-merge-rules";
     mkdir(m_strBase.c_str(), 0700);
     mkdir((m_strBase + "/one").c_str(), 0700);
-    Write(m_strBase + "/one/i.txt", "imported\n");
+    BENCH::WriteBytes(m_strBase + "/one/i.txt", "imported\n");
     std::vector<std::string> aArguments;
     for (int i = 0; i < PENDING; ++i)
     {
@@ -66,7 +57,6 @@ public:
   }
   ~CSetting() override { m_tDev = VRW::CWorkspacePtr(); }
 
-  bool IsReady() const { return m_bReady; }
   VRW::TObjectInvokeRef<VRO::CReposView> ViewOnline() { return View().GetReposViewOnline(); }
   VRW::CWorkspacePtr Dev() { return m_tDev; }
   const std::string& Base() const { return m_strBase; }
@@ -100,7 +90,6 @@ private:
 
   std::string m_strBase;
   VRW::CWorkspacePtr m_tDev;
-  bool m_bReady = false;
 };
 
 CSetting& Setting()
@@ -110,10 +99,7 @@ CSetting& Setting()
 
 bool Ready(benchmark::State& state)
 {
-  if (Setting().IsReady())
-    return true;
-  state.SkipWithError("the local server did not serve the bench's changesets");
-  return false;
+  return Setting().Ready(state, "the local server did not serve the bench's changesets");
 }
 
 // Walks the enumeration to its end; how many records it held.
@@ -185,7 +171,7 @@ void SubmitEdits(benchmark::State& state)
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = dev->GetChangeProxy(nullptr, true);
     VCM::CFilePath path(L"a.txt");
     const bool bEdited = proxy->EditFile(path, 2, nullptr, VCM::CString(), false) == VRW::frSuccess;
-    Write(Setting().Base() + "/dev/a.txt", "edit " + std::to_string(++nEdit) + "\n");
+    BENCH::WriteBytes(Setting().Base() + "/dev/a.txt", "edit " + std::to_string(++nEdit) + "\n");
     VRW::TObjectInvokeRef<VRO::CReposView> view = Setting().ViewOnline();
     VRW::TObjectInvokeRef<VRO::CSubmitState> submit =
       !bEdited || proxy->Commit(false) ? VRW::TObjectInvokeRef<VRO::CSubmitState>() : view->BeginSubmit(dev, L"");

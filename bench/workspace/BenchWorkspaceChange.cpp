@@ -56,15 +56,6 @@ std::string Bytes(uint32_t nSeed)
   return strBytes;
 }
 
-void Write(const std::string& strPath, const std::string& strBytes, mode_t nMode = 0644)
-{
-  const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, nMode);
-  if (nFd >= 0 && write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
-    perror("write");
-  if (nFd >= 0)
-    close(nFd);
-}
-
 std::wstring Relative(int n)
 {
   return L"d" + std::to_wstring(n / 1000) + L"/f" + std::to_wstring(n) + L".bin";
@@ -81,11 +72,11 @@ public:
     mkdir(m_strBase.c_str(), 0700);
     mkdir((m_strBase + "/many").c_str(), 0700);
     mkdir((m_strBase + "/empty").c_str(), 0700);
-    Write(m_strBase + "/empty/start.txt", "start\n");
+    BENCH::WriteBytes(m_strBase + "/empty/start.txt", "start\n");
     for (int i = 0; i < MANY; ++i)
     {
       mkdir((m_strBase + "/many/d" + std::to_string(i / 1000)).c_str(), 0700);
-      Write(m_strBase + "/many/" + VCM::CString(Relative(i)).ToUTF8String(), Bytes(static_cast<uint32_t>(i)));
+      BENCH::WriteBytes(m_strBase + "/many/" + VCM::CString(Relative(i)).ToUTF8String(), Bytes(static_cast<uint32_t>(i)));
     }
     m_bReady = Start(m_strBase,
                      {"--repository", "demo:0x128082", "--import", std::to_string(MANY_STREAM) + ":" + m_strBase + "/many",
@@ -101,13 +92,11 @@ public:
     return CBenchServer::NewWorkspace(nStream, Folder(strName), strName);
   }
   std::string Folder(const std::string& strName) const { return m_strBase + "/" + strName; }
-  bool IsReady() const { return m_bReady; }
   VRW::CWorkspace& Many() { return *m_tMany.GetObject(); }
 
 private:
   std::string m_strBase;
   VRW::CWorkspacePtr m_tMany;
-  bool m_bReady = false;
 };
 
 CSetting& Setting()
@@ -117,10 +106,7 @@ CSetting& Setting()
 
 bool Ready(benchmark::State& state)
 {
-  if (Setting().IsReady())
-    return true;
-  state.SkipWithError("the local server did not serve the bench workspace");
-  return false;
+  return Setting().Ready(state, "the local server did not serve the bench workspace");
 }
 
 void BM_IsFileChangedDigest(benchmark::State& state)
@@ -306,7 +292,7 @@ void BM_UpdateNewRevisions(benchmark::State& state)
     for (int i = 0; i < NEW_FILES; ++i)
     {
       const std::string strName = "r" + strRun + "/n" + std::to_string(i) + ".bin";
-      Write(strRoot + "/" + strName, Bytes(static_cast<uint32_t>(1000000 + i + nRun * NEW_FILES)));
+      BENCH::WriteBytes(strRoot + "/" + strName, Bytes(static_cast<uint32_t>(1000000 + i + nRun * NEW_FILES)));
     }
     VCM::CFilePath folder(VCM::CString::FromUTF8Strict("r" + strRun));
     proxy->AddFolder(folder, VCM::CString(), false);
@@ -344,7 +330,7 @@ void BM_WriteFilesDirectly(benchmark::State& state)
     const std::string strFolder = Setting().Folder("direct" + std::to_string(nRun++));
     mkdir(strFolder.c_str(), 0755);
     for (int i = 0; i < NEW_FILES; ++i)
-      Write(strFolder + "/n" + std::to_string(i) + ".bin", Bytes(static_cast<uint32_t>(1000000 + i)), 0444);
+      BENCH::WriteBytes(strFolder + "/n" + std::to_string(i) + ".bin", Bytes(static_cast<uint32_t>(1000000 + i)), 0444);
   }
   state.counters["files/s"] =
     benchmark::Counter(static_cast<double>(state.iterations() * NEW_FILES), benchmark::Counter::kIsRate);

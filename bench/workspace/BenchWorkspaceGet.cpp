@@ -107,11 +107,9 @@ public:
   }
 
   std::string Folder(const std::string& strName) const { return m_strBase + "/" + strName; }
-  bool IsReady() const { return m_bReady; }
 
 private:
   std::string m_strBase;
-  bool m_bReady = false;
   uint32_t m_nLastID = 0;
 };
 

@@ -5,10 +5,21 @@
 #include "VRWWorkspace.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace BENCH {
+
+void WriteBytes(const std::string& strPath, const std::string& strBytes, mode_t nMode)
+{
+  const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, nMode);
+  if (nFd >= 0 && write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
+    perror("write");
+  if (nFd >= 0)
+    close(nFd);
+}
 
 CBenchServer::~CBenchServer()
 {
@@ -58,6 +69,14 @@ VRW::CWorkspacePtr CBenchServer::NewWorkspace(uint32_t nStream, const std::strin
                                  VCM::CString::FromUTF8Strict(strName), false, false))
     return VRW::CWorkspacePtr();
   return VRW::CWorkspacePtr(pWorkspaces->GetWorkspaceByID(nID));
+}
+
+bool CBenchServer::Ready(benchmark::State& state, const char* pszWhy) const
+{
+  if (m_bReady)
+    return true;
+  state.SkipWithError(pszWhy);
+  return false;
 }
 
 bool CBenchServer::Update(VRW::CWorkspacePtr workspace)

@@ -16,6 +16,9 @@
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
 
+#include <benchmark/benchmark.h>
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -24,6 +27,9 @@
 
 namespace KOLVEX {
 namespace BENCH {
+
+// Writes the bytes to the file, made or emptied first with the mode.
+void WriteBytes(const std::string& strPath, const std::string& strBytes, mode_t nMode = 0644);
 
 // A process has one client side, so each file's setting is shared through
 // BENCH::Setting: the next file's benchmarks end the server before.
@@ -43,6 +49,10 @@ public:
   // Brings the workspace to its stream's head.
   bool Update(VRW::CWorkspacePtr workspace);
   VRO::CReposViewProxy& View() { return *m_tView.GetObject(); }
+  bool IsReady() const { return m_bReady; }
+  // True when the setting was made whole; else the benchmark is skipped
+  // with the reason, as a missed target.
+  bool Ready(benchmark::State& state, const char* pszWhy) const;
 
 private:
   class CProxy : public TEST::CFakeProxy
@@ -65,6 +75,8 @@ private:
 
 protected:
   VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tView;
+  // Set by the derived setting once all it makes is there.
+  bool m_bReady = false;
 };
 
 } // namespace BENCH

@@ -5,192 +5,195 @@ namespace VRO {
 
 namespace {
 
-std::string Out(const VCM::CString& strText) { return CRecordCodec::ToWire(strText); }
-VCM::CString In(const std::string& strText) { return CRecordCodec::Text(strText); }
-std::vector<uint32_t> Out(const VCM::CArray<unsigned int>& aIDs) { return CRecordCodec::ToWire(aIDs); }
-void In(const std::vector<uint32_t>& aWire, VCM::CArray<unsigned int>& aIDs) { CRecordCodec::FromWire(aWire, aIDs); }
+// Each record's members are listed once, beside their wire twins, and the
+// list is walked one way or the other: a member added to one direction
+// only cannot happen.
+
+// A core member into its wire twin.
+struct CToWire
+{
+  void operator()(std::string& w, const VCM::CString& r) const { w = CRecordCodec::ToWire(r); }
+  void operator()(std::vector<uint32_t>& w, const VCM::CArray<unsigned int>& r) const { w = CRecordCodec::ToWire(r); }
+  void operator()(WIRE::CPropertySet& w, const VCM::CProperties& r) const { w = CRecordCodec::ToWire(r); }
+  void operator()(uint32_t& w, const VCM::CTimestamp& r) const
+  {
+    w = r.IsSet() ? static_cast<uint32_t>(r.GetUTC()) : 0;
+  }
+  template <class TWire, class TMember>
+  void operator()(TWire& w, const TMember& r) const
+  {
+    w = static_cast<TWire>(r);
+  }
+};
+
+// A wire member into its core twin.
+struct CFromWire
+{
+  void operator()(const std::string& w, VCM::CString& r) const { r = CRecordCodec::Text(w); }
+  void operator()(const std::vector<uint32_t>& w, VCM::CArray<unsigned int>& r) const { CRecordCodec::FromWire(w, r); }
+  void operator()(const WIRE::CPropertySet& w, VCM::CProperties& r) const { CRecordCodec::FromWire(w, r); }
+  // Time 0 is no time.
+  void operator()(const uint32_t& w, VCM::CTimestamp& r) const
+  {
+    r = w != 0 ? VCM::CTimestamp(static_cast<int64_t>(w)) : VCM::CTimestamp();
+  }
+  // A value type this client does not know reads as none.
+  void operator()(const uint8_t& w, VDB::TIssueValueType& r) const
+  {
+    r = w <= VDB::issueValueNone ? static_cast<VDB::TIssueValueType>(w) : VDB::issueValueNone;
+  }
+  template <class TWire, class TMember>
+  void operator()(const TWire& w, TMember& r) const
+  {
+    r = static_cast<TMember>(w);
+  }
+};
+
+template <class TWire, class TRecord, class TFields>
+TWire Out(const TRecord& record, TFields fnFields)
+{
+  TWire wire;
+  fnFields(CToWire(), wire, record);
+  return wire;
+}
+
+template <class TWire, class TRecord, class TFields>
+void In(const TWire& wire, TRecord& record, TFields fnFields)
+{
+  fnFields(CFromWire(), wire, record);
+}
+
+const auto TYPE_FIELDS = [](const auto& map, auto& w, auto& r) {
+  map(w.id, r.nId);
+  map(w.name, r.strName);
+  map(w.refPrefix, r.strRefPrefix);
+  map(w.creationAction, r.nCreationAction);
+  map(w.displayField, r.nDisplayField);
+  map(w.defaultSubmissionAction, r.nDefaultSubmissionAction);
+  map(w.validChildTypes, r.anValidChildTypes);
+};
+
+const auto STATE_FIELDS = [](const auto& map, auto& w, auto& r) {
+  map(w.id, r.nId);
+  map(w.type, r.nType);
+  map(w.name, r.strName);
+  map(w.active, r.bActive);
+  map(w.activationActionId, r.nActivationActionId);
+  map(w.validActions, r.anValidActions);
+  map(w.label, r.strLabel);
+  map(w.image, r.tImage);
+  map(w.changeAccept, r.bChangeAccept);
+  map(w.modifiableFields, r.anModifiableFields);
+};
+
+const auto ACTION_FIELDS = [](const auto& map, auto& w, auto& r) {
+  map(w.id, r.nId);
+  map(w.type, r.nType);
+  map(w.name, r.strName);
+  map(w.label, r.strLabel);
+  map(w.endState, r.nEndState);
+  map(w.endUserType, r.tEndUserType);
+  map(w.validEndUsers, r.anValidEndUsers);
+  map(w.validOperators, r.anValidOperators);
+  map(w.mandatoryFields, r.anMandatoryFields);
+  map(w.notifiedUsers, r.anNotifiedUsers);
+  map(w.needsDescription, r.bNeedsDescription);
+  map(w.rejectChanges, r.bRejectChanges);
+  map(w.requiresChange, r.bRequiresChange);
+  map(w.requiresTime, r.bRequiresTime);
+};
+
+const auto FIELD_FIELDS = [](const auto& map, auto& w, auto& r) {
+  map(w.id, r.nID);
+  map(w.typeId, r.nTypeID);
+  map(w.name, r.strName);
+  map(w.label, r.strLabel);
+  map(w.defaultValue, r.strDefault);
+  map(w.valueType, r.eValueType);
+  map(w.multiLine, r.bMultiLine);
+  map(w.maxChars, r.nMaxChars);
+  map(w.minValue, r.nMinValue);
+  map(w.maxValue, r.nMaxValue);
+  map(w.customValues, r.strValues);
+};
+
+const auto ISSUE_FIELDS = [](const auto& map, auto& w, auto& r) {
+  map(w.id, r.nId);
+  map(w.ref, r.strRef);
+  map(w.typeId, r.nTypeId);
+  map(w.stateId, r.nStateId);
+  map(w.userId, r.nUserId);
+  map(w.reviewChangeId, r.nReviewChangeId);
+  map(w.hasChildren, r.bHasChildren);
+  map(w.hasParent, r.bHasParent);
+  map(w.fields, r.propFields);
+};
+
+const auto HISTORY_FIELDS = [](const auto& map, auto& w, auto& r) {
+  map(w.id, r.nId);
+  map(w.issueId, r.nIssueId);
+  map(w.changeId, r.nChangeId);
+  map(w.actionId, r.nActionId);
+  map(w.userId, r.nUserId);
+  map(w.description, r.strDescription);
+  map(w.hours, r.strHours);
+  map(w.time, r.oTimestamp);
+};
 
 } // namespace
 
 WIRE::TIssueTypeRecord CIssueRecordCodec::ToWire(const TIssueType& r)
 {
-  WIRE::TIssueTypeRecord w;
-  w.id = r.nId;
-  w.name = Out(r.strName);
-  w.refPrefix = Out(r.strRefPrefix);
-  w.creationAction = r.nCreationAction;
-  w.displayField = r.nDisplayField;
-  w.defaultSubmissionAction = r.nDefaultSubmissionAction;
-  w.validChildTypes = Out(r.anValidChildTypes);
-  return w;
+  return Out<WIRE::TIssueTypeRecord>(r, TYPE_FIELDS);
 }
-
 void CIssueRecordCodec::FromWire(const WIRE::TIssueTypeRecord& w, TIssueType& r)
 {
-  r.nId = w.id;
-  r.strName = In(w.name);
-  r.strRefPrefix = In(w.refPrefix);
-  r.nCreationAction = w.creationAction;
-  r.nDisplayField = w.displayField;
-  r.nDefaultSubmissionAction = w.defaultSubmissionAction;
-  In(w.validChildTypes, r.anValidChildTypes);
+  In(w, r, TYPE_FIELDS);
 }
 
 WIRE::TIssueStateRecord CIssueRecordCodec::ToWire(const TIssueState& r)
 {
-  WIRE::TIssueStateRecord w;
-  w.id = r.nId;
-  w.type = r.nType;
-  w.name = Out(r.strName);
-  w.active = r.bActive;
-  w.activationActionId = r.nActivationActionId;
-  w.validActions = Out(r.anValidActions);
-  w.label = Out(r.strLabel);
-  w.image = static_cast<uint8_t>(r.tImage);
-  w.changeAccept = r.bChangeAccept;
-  w.modifiableFields = Out(r.anModifiableFields);
-  return w;
+  return Out<WIRE::TIssueStateRecord>(r, STATE_FIELDS);
 }
-
 void CIssueRecordCodec::FromWire(const WIRE::TIssueStateRecord& w, TIssueState& r)
 {
-  r.nId = w.id;
-  r.nType = w.type;
-  r.strName = In(w.name);
-  r.bActive = w.active;
-  r.nActivationActionId = w.activationActionId;
-  In(w.validActions, r.anValidActions);
-  r.strLabel = In(w.label);
-  r.tImage = w.image;
-  r.bChangeAccept = w.changeAccept;
-  In(w.modifiableFields, r.anModifiableFields);
+  In(w, r, STATE_FIELDS);
 }
 
 WIRE::TIssueActionRecord CIssueRecordCodec::ToWire(const TIssueAction& r)
 {
-  WIRE::TIssueActionRecord w;
-  w.id = r.nId;
-  w.type = r.nType;
-  w.name = Out(r.strName);
-  w.label = Out(r.strLabel);
-  w.endState = r.nEndState;
-  w.endUserType = static_cast<uint8_t>(r.tEndUserType);
-  w.validEndUsers = Out(r.anValidEndUsers);
-  w.validOperators = Out(r.anValidOperators);
-  w.mandatoryFields = Out(r.anMandatoryFields);
-  w.notifiedUsers = Out(r.anNotifiedUsers);
-  w.needsDescription = r.bNeedsDescription;
-  w.rejectChanges = r.bRejectChanges;
-  w.requiresChange = r.bRequiresChange;
-  w.requiresTime = r.bRequiresTime;
-  return w;
+  return Out<WIRE::TIssueActionRecord>(r, ACTION_FIELDS);
 }
-
 void CIssueRecordCodec::FromWire(const WIRE::TIssueActionRecord& w, TIssueAction& r)
 {
-  r.nId = w.id;
-  r.nType = w.type;
-  r.strName = In(w.name);
-  r.strLabel = In(w.label);
-  r.nEndState = w.endState;
-  r.tEndUserType = w.endUserType;
-  In(w.validEndUsers, r.anValidEndUsers);
-  In(w.validOperators, r.anValidOperators);
-  In(w.mandatoryFields, r.anMandatoryFields);
-  In(w.notifiedUsers, r.anNotifiedUsers);
-  r.bNeedsDescription = w.needsDescription;
-  r.bRejectChanges = w.rejectChanges;
-  r.bRequiresChange = w.requiresChange;
-  r.bRequiresTime = w.requiresTime;
+  In(w, r, ACTION_FIELDS);
 }
 
 WIRE::TIssueFieldRecord CIssueRecordCodec::ToWire(const TIssueField& r)
 {
-  WIRE::TIssueFieldRecord w;
-  w.id = r.nID;
-  w.typeId = r.nTypeID;
-  w.name = Out(r.strName);
-  w.label = Out(r.strLabel);
-  w.defaultValue = Out(r.strDefault);
-  w.valueType = static_cast<uint8_t>(r.eValueType);
-  w.multiLine = r.bMultiLine;
-  w.maxChars = r.nMaxChars;
-  w.minValue = static_cast<uint32_t>(r.nMinValue);
-  w.maxValue = static_cast<uint32_t>(r.nMaxValue);
-  w.customValues = Out(r.strValues);
-  return w;
+  return Out<WIRE::TIssueFieldRecord>(r, FIELD_FIELDS);
 }
-
-// A value type this client does not know reads as none.
 void CIssueRecordCodec::FromWire(const WIRE::TIssueFieldRecord& w, TIssueField& r)
 {
-  r.nID = w.id;
-  r.nTypeID = w.typeId;
-  r.strName = In(w.name);
-  r.strLabel = In(w.label);
-  r.strDefault = In(w.defaultValue);
-  r.eValueType = w.valueType <= VDB::issueValueNone ? static_cast<VDB::TIssueValueType>(w.valueType)
-                                                     : VDB::issueValueNone;
-  r.bMultiLine = w.multiLine;
-  r.nMaxChars = w.maxChars;
-  r.nMinValue = static_cast<int32_t>(w.minValue);
-  r.nMaxValue = static_cast<int32_t>(w.maxValue);
-  r.strValues = In(w.customValues);
+  In(w, r, FIELD_FIELDS);
 }
 
 WIRE::TIssueRecord CIssueRecordCodec::ToWire(const TIssue& r)
 {
-  WIRE::TIssueRecord w;
-  w.id = r.nId;
-  w.ref = Out(r.strRef);
-  w.typeId = r.nTypeId;
-  w.stateId = r.nStateId;
-  w.userId = r.nUserId;
-  w.reviewChangeId = r.nReviewChangeId;
-  w.hasChildren = r.bHasChildren;
-  w.hasParent = r.bHasParent;
-  w.fields = CRecordCodec::ToWire(r.propFields);
-  return w;
+  return Out<WIRE::TIssueRecord>(r, ISSUE_FIELDS);
 }
-
 void CIssueRecordCodec::FromWire(const WIRE::TIssueRecord& w, TIssue& r)
 {
-  r.nId = w.id;
-  r.strRef = In(w.ref);
-  r.nTypeId = w.typeId;
-  r.nStateId = w.stateId;
-  r.nUserId = w.userId;
-  r.nReviewChangeId = w.reviewChangeId;
-  r.bHasChildren = w.hasChildren;
-  r.bHasParent = w.hasParent;
-  CRecordCodec::FromWire(w.fields, r.propFields);
+  In(w, r, ISSUE_FIELDS);
 }
 
 WIRE::TIssueHistoryRecord CIssueRecordCodec::ToWire(const TIssueHistory& r)
 {
-  WIRE::TIssueHistoryRecord w;
-  w.id = r.nId;
-  w.issueId = r.nIssueId;
-  w.changeId = r.nChangeId;
-  w.actionId = r.nActionId;
-  w.userId = r.nUserId;
-  w.description = Out(r.strDescription);
-  w.hours = Out(r.strHours);
-  w.time = r.oTimestamp.IsSet() ? static_cast<uint32_t>(r.oTimestamp.GetUTC()) : 0;
-  return w;
+  return Out<WIRE::TIssueHistoryRecord>(r, HISTORY_FIELDS);
 }
-
-// Time 0 is no time.
 void CIssueRecordCodec::FromWire(const WIRE::TIssueHistoryRecord& w, TIssueHistory& r)
 {
-  r.nId = w.id;
-  r.nIssueId = w.issueId;
-  r.nChangeId = w.changeId;
-  r.nActionId = w.actionId;
-  r.nUserId = w.userId;
-  r.strDescription = In(w.description);
-  r.strHours = In(w.hours);
-  r.oTimestamp = w.time != 0 ? VCM::CTimestamp(static_cast<int64_t>(w.time)) : VCM::CTimestamp();
+  In(w, r, HISTORY_FIELDS);
 }
 
 } // namespace VRO

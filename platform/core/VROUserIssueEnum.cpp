@@ -1,18 +1,13 @@
 #include "VROUserIssueEnum.h"
 
-#include "TDBDatabaseError.h"
 #include "VDBIterator.h"
-#include "VDBTransaction.h"
-#include "VRMConnectDB.h"
-#include "VRMConnectDBAutoAttach.h"
 #include "VROArrayWalk.h"
+#include "VROLocalRows.h"
 
 namespace KOLVEX {
 namespace VRO {
 
 namespace {
-
-const int TRANSACTION_TIMEOUT_MS = 60000;
 
 TUserIssue FromRow(const VDB::TUserIssueRecord& row)
 {
@@ -48,14 +43,8 @@ void ToRow(const TUserIssue& issue, VDB::TUserIssueRecord& row)
 
 bool CUserIssueEnum::Initialise(uint32_t nMappingID)
 {
-  m_aIssues.RemoveAll(false);
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  if (pDB == nullptr)
-    return false;
-  try
-  {
-    VRM::CConnectDBAutoAttach attach(pDB);
-    VDB::CIterator<VDB::TUserIssueRecord> rows(pDB->GetUserIssueTable(), 0, nullptr);
+  return ReadLocalRows(m_aIssues, [&](VRM::CConnectDB& db) {
+    VDB::CIterator<VDB::TUserIssueRecord> rows(db.GetUserIssueTable(), 0, nullptr);
     VDB::TUserIssueRecord row;
     row.ConnectionID = m_nConnectionID;
     row.ReposID = m_nReposID;
@@ -65,13 +54,7 @@ bool CUserIssueEnum::Initialise(uint32_t nMappingID)
       if (nMappingID == ALL_MAPPINGS || row.MappingID == nMappingID)
         m_aIssues.Add(FromRow(row));
     }
-  }
-  catch (const TDB::EDatabaseError&)
-  {
-    m_aIssues.RemoveAll(false);
-    return false;
-  }
-  return true;
+  });
 }
 
 bool CUserIssueEnum::GetFirst(TUserIssue& issue, unsigned int& nPosition) const
@@ -86,11 +69,7 @@ bool CUserIssueEnum::GetNext(TUserIssue& issue, unsigned int& nPosition) const
 
 bool CUserIssueEnum::GetByID(uint32_t nIssueID, TUserIssue& issue) const
 {
-  const int nIndex = IndexOf(nIssueID);
-  if (nIndex < 0)
-    return false;
-  issue = m_aIssues[nIndex];
-  return true;
+  return FindByKey(m_aIssues, &TUserIssue::nId, nIssueID, issue);
 }
 
 void CUserIssueEnum::BeginChanges()
@@ -181,14 +160,8 @@ uint8_t CUserIssueEnum::Activate(const VCM::CArray<unsigned int>& aIssueIDs, uin
 
 bool CUserIssueEnum::Write(const VCM::CArray<TUserIssue>& aRows, const VCM::CArray<unsigned int>& aDeleted)
 {
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  if (pDB == nullptr)
-    return false;
-  try
-  {
-    VRM::CConnectDBAutoAttach attach(pDB);
-    VDB::CTransaction transaction(pDB, TRANSACTION_TIMEOUT_MS);
-    VDB::CIterator<VDB::TUserIssueRecord> rows(pDB->GetUserIssueTable(), 0, &transaction);
+  return WriteLocalRows([&](VRM::CConnectDB& db, VDB::CTransaction& transaction) {
+    VDB::CIterator<VDB::TUserIssueRecord> rows(db.GetUserIssueTable(), 0, &transaction);
     for (int i = 0; i < aDeleted.GetCount(); ++i)
     {
       VDB::TUserIssueRecord row;
@@ -211,23 +184,13 @@ bool CUserIssueEnum::Write(const VCM::CArray<TUserIssue>& aRows, const VCM::CArr
         return false;
     }
     rows.Close();
-    transaction.Commit();
     return true;
-  }
-  catch (const TDB::EDatabaseError&)
-  {
-    return false;
-  }
+  });
 }
 
 int CUserIssueEnum::IndexOf(uint32_t nIssueID) const
 {
-  for (int i = 0; i < m_aIssues.GetCount(); ++i)
-  {
-    if (m_aIssues[i].nId == nIssueID)
-      return i;
-  }
-  return -1;
+  return IndexOfKey(m_aIssues, &TUserIssue::nId, nIssueID);
 }
 
 } // namespace VRO

@@ -1,22 +1,13 @@
 #include "VROUserIssueTypeEnum.h"
 
-#include "TDBDatabaseError.h"
 #include "VDBIterator.h"
-#include "VDBTransaction.h"
-#include "VRMConnectDB.h"
-#include "VRMConnectDBAutoAttach.h"
-#include "VROArrayWalk.h"
 #include "VRMConnection.h"
 #include "VRMServerInfo.h"
+#include "VROArrayWalk.h"
+#include "VROLocalRows.h"
 
 namespace KOLVEX {
 namespace VRO {
-
-namespace {
-
-const int TRANSACTION_TIMEOUT_MS = 60000;
-
-} // namespace
 
 CUserIssueTypeEnum::CUserIssueTypeEnum(VRM::CConnection* pConnection)
   : m_pConnection(pConnection), m_nConnectionID(0), m_aTypes(0)
@@ -25,15 +16,11 @@ CUserIssueTypeEnum::CUserIssueTypeEnum(VRM::CConnection* pConnection)
 
 bool CUserIssueTypeEnum::Initialise()
 {
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  if (pDB == nullptr || m_pConnection == nullptr)
+  if (m_pConnection == nullptr)
     return false;
   m_nConnectionID = m_pConnection->GetServerInfo().GetConnectionID();
-  m_aTypes.RemoveAll(false);
-  try
-  {
-    VRM::CConnectDBAutoAttach attach(pDB);
-    VDB::CIterator<VDB::TUserIssueTypeRecord> rows(pDB->GetUserIssueTypeTable(), 0, nullptr);
+  return ReadLocalRows(m_aTypes, [this](VRM::CConnectDB& db) {
+    VDB::CIterator<VDB::TUserIssueTypeRecord> rows(db.GetUserIssueTypeTable(), 0, nullptr);
     VDB::TUserIssueTypeRecord record;
     record.ConnectionID = m_nConnectionID;
     for (bool bFound = rows.GetGTE(&record, false); bFound && record.ConnectionID == m_nConnectionID;
@@ -44,13 +31,7 @@ bool CUserIssueTypeEnum::Initialise()
       type.strName = record.TypeName;
       m_aTypes.Add(type);
     }
-  }
-  catch (const TDB::EDatabaseError&)
-  {
-    m_aTypes.RemoveAll(false);
-    return false;
-  }
-  return true;
+  });
 }
 
 bool CUserIssueTypeEnum::GetFirst(TUserIssueType& type, unsigned int& nPosition) const
@@ -65,11 +46,7 @@ bool CUserIssueTypeEnum::GetNext(TUserIssueType& type, unsigned int& nPosition) 
 
 bool CUserIssueTypeEnum::GetByID(unsigned int nID, TUserIssueType& type) const
 {
-  int nIndex = IndexOf(nID);
-  if (nIndex < 0)
-    return false;
-  type = m_aTypes[nIndex];
-  return true;
+  return FindByKey(m_aTypes, &TUserIssueType::nID, nID, type);
 }
 
 bool CUserIssueTypeEnum::AddType(const TUserIssueType& type)
@@ -103,14 +80,8 @@ bool CUserIssueTypeEnum::DeleteType(unsigned int nID)
 
 bool CUserIssueTypeEnum::ChangeRow(TChange nChange, const TUserIssueType& type)
 {
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  if (pDB == nullptr)
-    return false;
-  try
-  {
-    VRM::CConnectDBAutoAttach attach(pDB);
-    VDB::CTransaction transaction(pDB, TRANSACTION_TIMEOUT_MS);
-    VDB::CIterator<VDB::TUserIssueTypeRecord> rows(pDB->GetUserIssueTypeTable(), 0, &transaction);
+  return WriteLocalRows([&](VRM::CConnectDB& db, VDB::CTransaction& transaction) {
+    VDB::CIterator<VDB::TUserIssueTypeRecord> rows(db.GetUserIssueTypeTable(), 0, &transaction);
     VDB::TUserIssueTypeRecord record;
     record.ConnectionID = m_nConnectionID;
     record.TypeID = type.nID;
@@ -123,25 +94,13 @@ bool CUserIssueTypeEnum::ChangeRow(TChange nChange, const TUserIssueType& type)
     case CHANGE_DELETE: bDone = rows.Delete(&record); break;
     }
     rows.Close();
-    if (!bDone)
-      return false;
-    transaction.Commit();
-    return true;
-  }
-  catch (const TDB::EDatabaseError&)
-  {
-    return false;
-  }
+    return bDone;
+  });
 }
 
 int CUserIssueTypeEnum::IndexOf(unsigned int nID) const
 {
-  for (int i = 0; i < m_aTypes.GetCount(); ++i)
-  {
-    if (m_aTypes[i].nID == nID)
-      return i;
-  }
-  return -1;
+  return IndexOfKey(m_aTypes, &TUserIssueType::nID, nID);
 }
 
 } // namespace VRO

@@ -1,6 +1,8 @@
 #include "SRVIssueSchema.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SRVIdList.h"
@@ -60,6 +62,41 @@ struct TDemoAction {
 constexpr std::uint32_t kIssueOperator = 0xFFFFFFFF;
 constexpr std::uint32_t kIssueOwner = 0xFFFFFFFE;
 
+// One value of a seeded row, bound at its place: a number (a flag is 0 or
+// 1), a text or a list of ids.
+class CSeedValue {
+public:
+  CSeedValue(long long number) : m_number(number) {}
+  CSeedValue(const char* text) : m_kind(kText), m_text(text) {}
+  CSeedValue(std::vector<std::uint32_t> ids) : m_kind(kIds), m_ids(std::move(ids)) {}
+
+  void BindTo(CStatement& row, int index) const {
+    if (m_kind == kText) {
+      row.Bind(index, m_text);
+    } else if (m_kind == kIds) {
+      row.BindBlob(index, IdListBytes(m_ids));
+    } else {
+      row.Bind(index, m_number);
+    }
+  }
+
+private:
+  enum { kNumber, kText, kIds } m_kind = kNumber;
+  long long m_number = 0;
+  std::string m_text;
+  std::vector<std::uint32_t> m_ids;
+};
+
+// Runs the insert with the values bound to ?1, ?2, ... in their order.
+void InsertRow(sqlite3* db, const char* sql, std::initializer_list<CSeedValue> values) {
+  CStatement row(db, sql);
+  int index = 0;
+  for (const CSeedValue& value : values) {
+    value.BindTo(row, ++index);
+  }
+  row.Run();
+}
+
 void SeedFields(sqlite3* db, long long type) {
   struct TField {
     long long id;
@@ -76,18 +113,10 @@ void SeedFields(sqlite3* db, long long type) {
       {3, "Details", 0, true, 0, "", ""},
   };
   for (const TField& f : fields) {
-    CStatement(db,
-               "INSERT INTO issue_field (id, type_id, name, label, default_value, value_type, multi_line, "
-               "max_chars, custom_values) VALUES (?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8)")
-        .Bind(1, f.id)
-        .Bind(2, type)
-        .Bind(3, std::string(f.name))
-        .Bind(4, std::string(f.defaultValue))
-        .Bind(5, f.valueType)
-        .Bind(6, f.multiLine ? 1 : 0)
-        .Bind(7, f.maxChars)
-        .Bind(8, std::string(f.values))
-        .Run();
+    InsertRow(db,
+              "INSERT INTO issue_field (id, type_id, name, label, default_value, value_type, multi_line, "
+              "max_chars, custom_values) VALUES (?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8)",
+              {f.id, type, f.name, f.defaultValue, f.valueType, f.multiLine, f.maxChars, f.values});
   }
 }
 
@@ -97,17 +126,10 @@ void SeedStates(sqlite3* db, long long type) {
       {2, "Resolved", false, 2, {}, {}},
   };
   for (const TDemoState& s : states) {
-    CStatement(db,
-               "INSERT INTO issue_state (id, type_id, name, label, image, active, valid_actions, "
-               "modifiable_fields) VALUES (?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7)")
-        .Bind(1, s.id)
-        .Bind(2, type)
-        .Bind(3, std::string(s.name))
-        .Bind(4, s.image)
-        .Bind(5, s.active ? 1 : 0)
-        .BindBlob(6, IdListBytes(s.validActions))
-        .BindBlob(7, IdListBytes(s.modifiableFields))
-        .Run();
+    InsertRow(db,
+              "INSERT INTO issue_state (id, type_id, name, label, image, active, valid_actions, "
+              "modifiable_fields) VALUES (?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7)",
+              {s.id, type, s.name, s.image, s.active, s.validActions, s.modifiableFields});
   }
 }
 
@@ -117,21 +139,13 @@ void SeedActions(sqlite3* db, long long type) {
       {2, "Comment", "Add a comment", 1, kIssueOwner, {}, true, false},
       {3, "Resolve", "Mark the bug resolved", 2, kIssueOwner, {}, false, true},
   };
+  const std::vector<std::uint32_t> everyOperator = {0};
   for (const TDemoAction& a : actions) {
-    CStatement(db,
-               "INSERT INTO issue_action (id, type_id, name, label, end_state, end_users, operators, mandatory, "
-               "needs_description, requires_change) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
-        .Bind(1, a.id)
-        .Bind(2, type)
-        .Bind(3, std::string(a.name))
-        .Bind(4, std::string(a.label))
-        .Bind(5, a.endState)
-        .BindBlob(6, IdListBytes({a.endUser}))
-        .BindBlob(7, IdListBytes({0}))
-        .BindBlob(8, IdListBytes(a.mandatory))
-        .Bind(9, a.needsDescription ? 1 : 0)
-        .Bind(10, a.requiresChange ? 1 : 0)
-        .Run();
+    InsertRow(db,
+              "INSERT INTO issue_action (id, type_id, name, label, end_state, end_users, operators, mandatory, "
+              "needs_description, requires_change) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+              {a.id, type, a.name, a.label, a.endState, std::vector<std::uint32_t>{a.endUser}, everyOperator,
+               a.mandatory, a.needsDescription, a.requiresChange});
   }
 }
 

@@ -92,6 +92,12 @@ CApplication::~CApplication()
 {
   try
   {
+    // The toolkit counts busy cursors for the process: one begun by a
+    // refresh during the toolkit's clean-up would stay on for the next
+    // application of the process.
+    if (m_bBusyCursorShown)
+      wxEndBusyCursor();
+    m_bBusyCursorShown = false;
     delete m_pExitSignals;
     m_pExitSignals = nullptr;
     delete m_pModalExit;

@@ -57,6 +57,11 @@ void kvxui_probe_install(const TKVXUIProbe* pProbe);
 /* The state now; its texts stay valid until the next call. */
 void kvxui_probe_state(TKVXUIProbeState* pState);
 
+/* Ends a hosted client that KVXUI_EnsureInitialised started, with its
+ * toolkit, as the full client's start does; the next call starts a new one,
+ * under the HOME and options of that time. Nothing when none runs. */
+void kvxui_probe_end_hosted(void);
+
 #ifdef __cplusplus
 }
 #endif

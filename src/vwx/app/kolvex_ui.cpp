@@ -5,6 +5,7 @@
 #include "VWXApplication.h"
 #include "VWXStartLog.h"
 #include "VWXStartProbe.h"
+#include "VWXToolkitRestart.h"
 #include "kolvex-ui-probe.h"
 #include "kolvex-ui.h"
 
@@ -104,6 +105,7 @@ CApplication* StartToolkit()
       return nullptr;
     }
     s_bToolkitUp = true;
+    CToolkitRestart::Started();
   }
   CApplication* pApp = dynamic_cast<CApplication*>(wxTheApp);
   if (pApp != nullptr)
@@ -118,6 +120,12 @@ void StopToolkit()
   s_bInitialised = false;
   if (!s_bToolkitUp)
     return;
+  // The toolkit counts busy cursors for the process, past its clean-up: one
+  // the application still shows would be on for the next application.
+  if (CApplication* pApp = dynamic_cast<CApplication*>(wxTheApp))
+    if (pApp->IsBusyCursorShown())
+      pApp->EndBusyCursor();
+  CToolkitRestart::Stopping();
   wxEntryCleanup();
   ::sigaction(SIGCHLD, &s_tChildAction, nullptr);
   s_bToolkitUp = false;
@@ -234,6 +242,13 @@ bool EnsureInitialised()
   return s_bInitialised;
 }
 
+// As the full client's start ends a hosted runtime still up.
+void EndHosted()
+{
+  if (s_bInitialised)
+    StopToolkit();
+}
+
 void DoRunGUI()
 {
   RunGuarded(CApplication::APP_MODE_GUI);
@@ -278,6 +293,11 @@ TKVXUIReturnCode KVXUI_EnsureInitialised(void)
 void kvxui_probe_install(const TKVXUIProbe* pProbe)
 {
   KOLVEX::VWX::CStartProbe::Install(pProbe);
+}
+
+void kvxui_probe_end_hosted(void)
+{
+  KOLVEX::VWX::EndHosted();
 }
 
 void kvxui_probe_state(TKVXUIProbeState* pState)

@@ -10,6 +10,8 @@ namespace VWX {
 // start or OnInit failed; the next call then tries again, reusing a toolkit
 // that is already up.
 bool EnsureInitialised();
+// Ends the hosted client EnsureInitialised started, if one runs.
+void EndHosted();
 // The full client (mode 0), to its end.
 void DoRunGUI();
 // The workspace monitor: mode 4 with bNoCrashHandler, else 3.

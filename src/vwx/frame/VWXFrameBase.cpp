@@ -253,9 +253,13 @@ void CFrameBase::RefreshNodeWindows(CNodePtr node, bool bFlag)
     m_aNodeWindows[i]->Refresh(node, bFlag);
 }
 
+// The application's busy cursor, which its idle pass ends: one begun on
+// the toolkit directly had no end, and stayed on for the rest of the
+// process.
 void CFrameBase::FreezeDisplayWindow()
 {
-  wxBeginBusyCursor();
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->BeginBusyCursor();
   for (int i = 0; i < m_aPerspectives.GetCount(); ++i)
     m_aPerspectives[i]->FreezeDisplayWindow();
   for (int i = 0; i < m_aNodeWindows.GetCount(); ++i)

@@ -5,7 +5,7 @@
 // that a refused change leaves the store as it was; and the stream
 // enumeration's lock of a whole stream between the two users.
 
-#include "HandshakeFixture.h"
+#include "DemoViewTest.h"
 #include "StoreRows.h"
 
 #include "KVXBaseException.h"
@@ -27,9 +27,6 @@ namespace KOLVEX {
 namespace TEST {
 namespace {
 
-using SRV::TEST::CServerProcess;
-
-const int32_t UNIX_LOGIN = 3;
 const unsigned int DEMO = 1;
 const unsigned int DEMO_DEV = 2;
 const unsigned int DEMO_TEST = 3;
@@ -40,15 +37,9 @@ const uint16_t SET_STREAM_ACCESS = 172;
 const uint32_t EVERY_PERMISSION = 0xFFFFFFFF;
 const uint32_t READ = 0x2;
 
-class ServerMergeRulesTest : public HandshakeTest
+class ServerMergeRulesTest : public DemoViewTest
 {
 protected:
-  ~ServerMergeRulesTest() override
-  {
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
-    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
-  }
-
   // "ann" holds every right and, on every stream, every permission;
   // "bob" only reads demo and demo_dev: he may not submit to demo, nor
   // read demo_test.
@@ -63,22 +54,6 @@ protected:
     for (unsigned int nStream : {DEMO, DEMO_DEV})
       ASSERT_EQ(SetStreamAccess(nStream, {{ANN, EVERY_PERMISSION}, {0, READ}}), 0);
     ASSERT_EQ(SetStreamAccess(DEMO_TEST, {{ANN, EVERY_PERMISSION}}), 0);
-  }
-
-  void LogIn(const wchar_t* pszUser)
-  {
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
-    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
-    MakeConnection();
-    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
-    m_tConnection->SetRegistered(false);
-    Register(m_pServer->Port(), UNIX_LOGIN, pszUser);
-    m_tProxy.m_tInfo.SetPassword(L"pw");
-    ASSERT_TRUE(m_tConnection->Connect(true) && m_tConnection->Authenticate(L"workstation", pszUser, L"pw"));
-    ASSERT_TRUE(PollUntil([this] { return m_tConnection->GetUserRepos().GetCount() > 0; }));
-    VRO::CReposView* pView = nullptr;
-    ASSERT_TRUE(m_tConnection->CreateReposViewOnline(1, L"demo", pView));
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>(pView);
   }
 
   uint8_t SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
@@ -202,8 +177,6 @@ protected:
            Rows("SELECT id, name FROM event ORDER BY id");
   }
 
-  std::unique_ptr<CServerProcess> m_pServer;
-  VRW::TObjectInvokeRef<VRO::CReposView> m_tView;
 };
 
 TEST_F(ServerMergeRulesTest, ARuleIsStoredWithItsFiltersAndFlagsOnceForItsPairAndGoesWithItsStates)

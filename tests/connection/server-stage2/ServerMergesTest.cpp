@@ -4,7 +4,7 @@
 // stream folders made identical, the submit right, and answers forced by
 // the server's switch.
 
-#include "HandshakeFixture.h"
+#include "DemoViewTest.h"
 
 #include "KVXBaseException.h"
 #include "VROQuickMergeState.h"
@@ -19,40 +19,22 @@ namespace KOLVEX {
 namespace TEST {
 namespace {
 
-using SRV::TEST::CServerProcess;
-
-const int32_t UNIX_LOGIN = 3;
 // The demo's streams.
 const unsigned int DEMO = 1;
 const unsigned int DEMO_DEV = 2;
 const unsigned int DEMO_TEST = 3;
 const uint16_t SET_STREAM_ACCESS = 34;
 
-class ServerMergesTest : public HandshakeTest
+class ServerMergesTest : public DemoViewTest
 {
 protected:
-  ~ServerMergesTest() override
-  {
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
-    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
-  }
-
   // "ann" holds every right; the demo's view is open.
   void Start(std::vector<std::string> args = {})
   {
     const std::vector<std::string> users = {"--seed-demo", "--add-user", "ann"};
     args.insert(args.end(), users.begin(), users.end());
     m_pServer = StartServer("server", args, "pw\n");
-    MakeConnection();
-    m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
-    m_tConnection->SetRegistered(false);
-    Register(m_pServer->Port(), UNIX_LOGIN, L"ann");
-    m_tProxy.m_tInfo.SetPassword(L"pw");
-    ASSERT_TRUE(m_tConnection->Connect(true) && m_tConnection->Authenticate(L"workstation", L"ann", L"pw"));
-    ASSERT_TRUE(PollUntil([this] { return m_tConnection->GetUserRepos().GetCount() > 0; }));
-    VRO::CReposView* pView = nullptr;
-    ASSERT_TRUE(m_tConnection->CreateReposViewOnline(1, L"demo", pView));
-    m_tView = VRW::TObjectInvokeRef<VRO::CReposView>(pView);
+    LogIn(L"ann");
   }
 
   // The quick merge's result, 0xFF when it could not start.
@@ -89,8 +71,6 @@ protected:
     return nResult;
   }
 
-  std::unique_ptr<CServerProcess> m_pServer;
-  VRW::TObjectInvokeRef<VRO::CReposView> m_tView;
 };
 
 TEST_F(ServerMergesTest, AQuickMergeIsANewChangesetOfTheDestinationAndAConflictAnswersItsOwnStatus)

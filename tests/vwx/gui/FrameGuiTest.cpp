@@ -25,6 +25,7 @@
 #include "VWXPspInitResizeEvent.h"
 #include "VWXRootNode.h"
 #include "VWXWndDetail.h"
+#include "kolvex-ui-probe.h"
 #include "kolvex-ui.h"
 
 #include <wx/app.h>
@@ -413,6 +414,8 @@ TEST(FrameGuiTest, HostedModeHasOnlyTheLogPane)
   ASSERT_NE(MainFrame().GetListLog(), nullptr);
   EXPECT_EQ(MainFrame().GetListLog()->GetParent(), &MainFrame());
   EXPECT_TRUE(MainFrame().GetListLog()->IsShown());
+  // The hosted client was this test's: it goes with the test's HOME.
+  kvxui_probe_end_hosted();
 }
 
 TEST(FrameGuiTest, NotebooksByTheme)

@@ -195,6 +195,13 @@ bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath)
   return tBitmap.ConvertToImage().SaveFile(wxString::FromUTF8(strPath), wxBITMAP_TYPE_PNG);
 }
 
+void SettleBusyCursor()
+{
+  VWX::CApplication* pApp = VWX::CApplication::GetInstance();
+  if (pApp != nullptr && pApp->IsBusyCursorShown() && pApp->GetWaitCount() == 0)
+    pApp->EndBusyCursor();
+}
+
 VWX::CFrame& MainFrame()
 {
   return *wxGetApp().GetFrame();

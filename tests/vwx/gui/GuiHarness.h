@@ -98,6 +98,11 @@ public:
 // before the client's OnInit.
 void RunInFullClient(std::function<void()> fnBody, std::function<void()> fnOnStarted = std::function<void()>());
 
+// Ends the busy cursor an application still up shows outside any wait, as
+// its next idle pass would: a start-up or a finished command leaves it on
+// until then, and a test reads the busy state at once.
+void SettleBusyCursor();
+
 // The full client's main frame, while RunInFullClient's body runs.
 VWX::CFrame& MainFrame();
 // The same frame as its frame base and as a window, for the tests that ask

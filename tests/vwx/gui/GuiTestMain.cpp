@@ -4,42 +4,77 @@
 // leaves a screenshot of every shown top-level window.
 
 #include "GuiHarness.h"
+#include "VWXApplication.h"
 
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
 void FailOnAssert(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCondition,
                   const wxString& strMessage)
 {
-  ADD_FAILURE_AT(strFile.utf8_str(), nLine)
-    << "toolkit assertion in " << strFunction.utf8_string() << ": " << strCondition.utf8_string() << " "
-    << strMessage.utf8_string();
+  ADD_FAILURE_AT(strFile.utf8_str(), nLine) << "toolkit assertion in " << strFunction.utf8_string() << ": "
+                                            << strCondition.utf8_string() << " " << strMessage.utf8_string();
 }
 
+// Taken at the test's first failure, while its windows are still there: a
+// fixture's tear-down may end the application, and its windows with it,
+// before the test's end is reported.
 class CScreenshotOnFailure : public ::testing::EmptyTestEventListener
 {
-  void OnTestEnd(const ::testing::TestInfo& tInfo) override
+  // The name is kept here: the runner holds its lock while it reports a
+  // part's result, so the current test cannot be asked for then.
+  void OnTestStart(const ::testing::TestInfo& tInfo) override
   {
-    if (!tInfo.result()->Failed() || wxTheApp == nullptr)
+    m_bTaken = false;
+    m_strName = std::string(tInfo.test_suite_name()) + "." + tInfo.name();
+  }
+
+  void OnTestPartResult(const ::testing::TestPartResult& tResult) override
+  {
+    if (!tResult.failed() || m_bTaken || wxTheApp == nullptr)
       return;
+    m_bTaken = true;
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
       wxImage::AddHandler(new wxPNGHandler);
     int nIndex = 0;
     for (wxWindow* pWindow : wxTopLevelWindows)
     {
-      const std::string strPath = KOLVEX::TEST::ScreenshotDir() + "/" + tInfo.test_suite_name() + "." +
-                                  tInfo.name() + "-" + std::to_string(nIndex++) + ".png";
+      const std::string strPath =
+        KOLVEX::TEST::ScreenshotDir() + "/" + m_strName + "-" + std::to_string(nIndex++) + ".png";
       if (KOLVEX::TEST::SaveScreenshot(pWindow, strPath))
-        std::printf("screenshot: %s\n", strPath.c_str());
+        std::printf("screenshot: %s (%s)\n", strPath.c_str(), pWindow->GetLabel().utf8_string().c_str());
     }
+  }
+
+  bool m_bTaken = false;
+  std::string m_strName;
+};
+
+// The busy cursor is counted by the toolkit for the whole process. An
+// application still up ends its own, as its next idle pass would, so that
+// the next test starts as a user finds a settled client; one still counted
+// with no application left can never end, and fails the test that left it.
+class CBusyCursorLeft : public ::testing::EmptyTestEventListener
+{
+  void OnTestEnd(const ::testing::TestInfo& tInfo) override
+  {
+    KOLVEX::TEST::SettleBusyCursor();
+    if (KOLVEX::VWX::CApplication::GetInstance() != nullptr || !wxIsBusy())
+      return;
+    ADD_FAILURE() << tInfo.test_suite_name() << "." << tInfo.name()
+                  << " left the busy cursor on with no application to end it";
+    while (wxIsBusy())
+      wxEndBusyCursor();
   }
 };
 
@@ -54,5 +89,6 @@ int main(int argc, char** argv)
   ::setenv("KOLVEX_HELP_DIR", "", 1);
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CBusyCursorLeft);
   return RUN_ALL_TESTS();
 }

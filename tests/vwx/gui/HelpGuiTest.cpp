@@ -515,8 +515,12 @@ TEST(KnowledgeBaseTest, WithoutABrowserTheClientSaysSoInABoxAndTheLog)
 
 // ---- Options ----------------------------------------------------------------------
 
+// The folder of the options file is made here, as the client makes it: the
+// hosted client of the kit tests started under another test's HOME, so
+// nothing else made it in this one.
 void WriteColours(const char* pszColour)
 {
+  VRO::COptionsConfig::GetDataDir();
   std::ofstream tOut(VRO::COptionsConfig::GetOptionsPath().utf8_string(), std::ios::app);
   tOut << "\n[Colours]\n";
   for (const char* pszKey : {"BeingChanged", "BeingChangedByOthers", "LockedByOthers", "Conflict", "OutOfDate"})

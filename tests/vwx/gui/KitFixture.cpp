@@ -1,5 +1,6 @@
 #include "KitFixture.h"
 
+#include "kolvex-ui-probe.h"
 #include "kolvex-ui.h"
 
 #include <wx/utils.h>
@@ -29,6 +30,9 @@ void CKitFixture::SetUp()
     nResult = KVXUI_EnsureInitialised();
   }
   ASSERT_EQ(nResult, kvxuiSuccess);
+  // The start yields, which shows the busy cursor until the first idle
+  // pass; the test starts as a user finds the client, after it.
+  SettleBusyCursor();
   m_pLog = std::make_unique<CLogRecorder>();
   m_pDriver = std::make_unique<CModalDriver>();
 }
@@ -42,6 +46,10 @@ void CKitFixture::TearDown()
   }
   m_pDriver.reset();
   m_pLog.reset();
+  // The hosted client goes with its test: the next test's starts under that
+  // test's HOME, with its options and theme, and finds no window, busy
+  // cursor or state this one left.
+  kvxui_probe_end_hosted();
 }
 
 std::string CKitFixture::SettingsText() const

@@ -5,6 +5,7 @@
 // was opened: Back and Forward walk it, an open after a Back adds to its
 // end, and Up records nothing.
 
+#include "HistoryCase.h"
 #include "RepositoryPspDriver.h"
 #include "VWXCommandIDs.h"
 
@@ -42,32 +43,16 @@ std::string Texts(const std::string& strLetters)
   return strTexts;
 }
 
-struct TWalk
-{
-  const char* pszName;
-  // Blank-separated: an item's letter clicks it; "<", ">" and "^" press
-  // Back, Forward and Up on the toolbar, "alt+<", "alt+>" and "alt+^" their
-  // keys. The history and the node shown are given by letter too.
-  const char* pszSteps;
-  const char* pszHistory;
-  unsigned int nPosition;
-  const char* pszShown;
-  bool bBack;
-  bool bForward;
-};
-
-void PrintTo(const TWalk& tWalk, std::ostream* pStream)
-{
-  *pStream << tWalk.pszSteps;
-}
-
-class NavigationHistory : public ::testing::TestWithParam<TWalk>
+// Steps, blank-separated: an item's letter clicks it; "<", ">" and "^"
+// press Back, Forward and Up on the toolbar, "alt+<", "alt+>" and "alt+^"
+// their keys. The history and the node shown are given by letter too.
+class NavigationHistory : public TEST::HistoryCaseTest
 {
 };
 
 TEST_P(NavigationHistory, Walk)
 {
-  const TWalk& tWalk = GetParam();
+  const TEST::THistoryCase& tWalk = GetParam();
   TEST::RunOnDemoRepos({}, [&](TDemoRepos& tDemo) {
     CRepositoryPspDriver tPsp(tDemo);
     ASSERT_TRUE(tPsp.IsReady()) << "a tree and a toolbar with Back, Forward and Up on the screen";
@@ -91,7 +76,7 @@ TEST_P(NavigationHistory, Walk)
   });
 }
 
-const TWalk WALKS[] = {
+const TEST::THistoryCase WALKS[] = {
   // Opening A, B, C, Back twice, then D: the history keeps all four.
   {"OpeningAfterTwoBacksAddsToTheEnd", "S I F < < R", "S I F R", 3, "R", true, false},
   {"ThenBackShowsTheEntryBefore", "S I F < < R <", "S I F R", 2, "F", true, true},
@@ -106,8 +91,7 @@ const TWalk WALKS[] = {
   {"AltUpRecordsNothing", "S I alt+^", "S I", 1, "R", true, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NavigationHistory, ::testing::ValuesIn(WALKS),
-                         [](const ::testing::TestParamInfo<TWalk>& tInfo) { return tInfo.param.pszName; });
+INSTANTIATE_TEST_SUITE_P(Cases, NavigationHistory, ::testing::ValuesIn(WALKS), TEST::HistoryCaseTest::Name);
 
 } // namespace
 } // namespace KOLVEX

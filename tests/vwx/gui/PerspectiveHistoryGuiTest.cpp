@@ -4,6 +4,7 @@
 // and Forward answer; and the nodes that give no window on the way.
 
 #include "GuiHarness.h"
+#include "HistoryCase.h"
 #include "PerspectiveFixture.h"
 #include "VWXCommandIDs.h"
 
@@ -57,31 +58,14 @@ void Play(CPerspective& tPerspective, CShowNodes& tNodes, const std::string& str
   }
 }
 
-struct THistoryCase
-{
-  const char* pszName;
-  const char* pszSteps;
-  const char* pszHistory;
-  unsigned int nPosition;
-  const char* pszShown;
-  bool bBack;
-  bool bForward;
-  bool bUp;
-};
-
-void PrintTo(const THistoryCase& tCase, std::ostream* pStream)
-{
-  *pStream << tCase.pszSteps;
-}
-
-class PerspectiveHistory : public ::testing::TestWithParam<THistoryCase>
+class PerspectiveHistory : public TEST::HistoryCaseTest
 {
 };
 
 // Nodes: B and Y have first parents P and Z; Z gives no window.
 TEST_P(PerspectiveHistory, Sequence)
 {
-  const THistoryCase& tCase = GetParam();
+  const TEST::THistoryCase& tCase = GetParam();
   TEST::CGuiHome tHome;
   RunInFullClient([&] {
     CShowNodes tNodes("A B C D P X Y Z");
@@ -107,7 +91,7 @@ TEST_P(PerspectiveHistory, Sequence)
   });
 }
 
-const THistoryCase HISTORY_CASES[] = {
+const TEST::THistoryCase HISTORY_CASES[] = {
   {"New", "< > ^", "", 0, "", false, false, false},
   {"OpeningAfterBackKeepsLaterEntries", "A B C < < D", "A B C D", 3, "D", true, false, false},
   {"ThenBackShowsTheEntryBefore", "A B C < < D <", "A B C D", 2, "C", true, true, false},
@@ -130,8 +114,7 @@ const THistoryCase HISTORY_CASES[] = {
   {"ThenAnOpenIsRecordedAfterUp", "A Y ^ C", "A Y C", 2, "C", true, false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PerspectiveHistory, ::testing::ValuesIn(HISTORY_CASES),
-                         [](const ::testing::TestParamInfo<THistoryCase>& tInfo) { return tInfo.param.pszName; });
+INSTANTIATE_TEST_SUITE_P(Cases, PerspectiveHistory, ::testing::ValuesIn(HISTORY_CASES), TEST::HistoryCaseTest::Name);
 
 // What is shown and what is destroyed as windows replace each other.
 TEST(PerspectiveHistoryGuiTest, ANewWindowReplacesAndDestroysThePrevious)

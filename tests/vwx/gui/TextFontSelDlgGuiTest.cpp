@@ -215,6 +215,8 @@ protected:
 
 TEST_F(TextFontSelNativeTest, NativeFontAndColourDialogsOpenAndCancelWithoutChangingTheRecord)
 {
+  if (m_tDisplay.IsTooLate())
+    GTEST_SKIP() << m_tDisplay.GetError();
   ASSERT_TRUE(m_tDisplay.IsReady()) << m_tDisplay.GetError();
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {

@@ -1,0 +1,31 @@
+#pragma once
+// What the second-stage tests that drive the core's view objects share: a
+// local server of theirs and a user of it logged in through a fresh
+// connection, the demo repository's view online.
+
+#include "HandshakeFixture.h"
+
+#include "VROReposView.h"
+
+#include <memory>
+
+namespace KOLVEX {
+namespace TEST {
+
+class DemoViewTest : public HandshakeTest
+{
+protected:
+  // The view and the proxy's connection hold the connection: they go first.
+  ~DemoViewTest() override;
+
+  // Drops the view and connection held, then logs the user (password "pw")
+  // in to m_pServer on a fresh connection and opens the demo's view; a
+  // fatal failure of the test when any step does not hold.
+  void LogIn(const wchar_t* pszUser);
+
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  VRW::TObjectInvokeRef<VRO::CReposView> m_tView;
+};
+
+} // namespace TEST
+} // namespace KOLVEX
