@@ -380,8 +380,13 @@ TEST(WsPspGuiTest, UpdateActsOnTheWholeWorkspaceWhileCheckoutActsOnTheSelection)
     ASSERT_TRUE(WaitFor([&] { return pList->GetSelectedItemCount() == 1 && pList->HasFocus(); }));
     EXPECT_TRUE(IsEnabledThroughFrame(20102));
     Command(20102);
-    ASSERT_TRUE(WaitFor([&] { return ReadFile(t.strFolderA + "/dir/b.txt") == "B's b\n"; }));
-    EXPECT_EQ(t.wsA.GetObject()->GetRootSyncChangesetRef(), nBsChangeset) << "the whole workspace";
+    // The bytes land before the update records where it brought the
+    // workspace: wait for both.
+    EXPECT_TRUE(WaitFor([&] {
+      return ReadFile(t.strFolderA + "/dir/b.txt") == "B's b\n" &&
+             t.wsA.GetObject()->GetRootSyncChangesetRef() == nBsChangeset;
+    })) << "the whole workspace";
+    ASSERT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), "B's b\n");
 
     EXPECT_TRUE(tDriver.GetEntered().empty());
     ASSERT_TRUE(WaitFor([&] { return pList->GetSelectedItemCount() == 1 && pList->HasFocus(); }));
