@@ -1,19 +1,9 @@
 #include "VWXRememberNoBox.h"
 
-#include "VWXDlgConfig.h"
-
 #include <wx/defs.h>
 
 namespace KOLVEX {
 namespace VWX {
-
-namespace {
-
-const wchar_t KEY_SHOW[] = L"show";
-const wchar_t KEY_RETCODE[] = L"retcode";
-const wchar_t DONT_SHOW_AGAIN[] = L"Don't show this dialog again";
-
-} // namespace
 
 CRememberNoBox::CRememberNoBox(wxWindow* pParent, const VCM::CString& strCaption, const VCM::CString& strMessage,
                                unsigned int nStyle, const VCM::CString& strName)
@@ -25,17 +15,13 @@ bool CRememberNoBox::Initialise(int& nResult)
 {
   if (GetName().empty())
     return false;
-  const CDlgConfig tConfig(GetName(), 0, 0);
-  bool bShow = true;
-  tConfig.Read(KEY_SHOW, &bShow, true);
   long nStored = 0;
-  const bool bStored = tConfig.Read(KEY_RETCODE, &nStored, 0L);
-  if (!bShow && bStored && nStored == wxID_NO && (GetStyle() & wxNO) != 0)
+  if (ReadStoredAnswer(nStored) && nStored == wxID_NO && (GetStyle() & wxNO) != 0)
   {
     nResult = wxID_NO;
     return true;
   }
-  AddCheckbox(ID_DONT_SHOW_AGAIN, DONT_SHOW_AGAIN, false);
+  AddCheckbox(ID_DONT_SHOW_AGAIN, L"Don't show this dialog again", false);
   return false;
 }
 

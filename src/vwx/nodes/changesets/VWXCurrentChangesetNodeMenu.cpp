@@ -17,6 +17,7 @@
 #include "VWXMyChangesetsNode.h"
 #include "VWXRememberNoBox.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXWorkspaceCommands.h"
 
 #include <wx/defs.h>
 #include <wx/menu.h>
@@ -24,19 +25,18 @@
 namespace KOLVEX {
 namespace VWX {
 
+using namespace WORKSPACE;
+
 namespace {
 
+// The changeset's own commands; the others share the workspace's numbers.
 enum : unsigned int
 {
-  ID_SUBMIT = 20115,
   ID_SET_DEFAULT = 20116,
-  ID_CONSISTENCY = 20134,
   ID_REVERT_UNCHANGED = 20138,
   ID_SHELVE = 20150,
   ID_SHELVE_REVERT = 20151,
-  ID_ADD_ITEMS = 20158,
-  ID_PROPERTIES = 20164,
-  ID_DELETE = 20166
+  ID_ADD_ITEMS = 20158
 };
 
 const EImageId IMG_DEFAULT_CHANGESET = static_cast<EImageId>(144);
