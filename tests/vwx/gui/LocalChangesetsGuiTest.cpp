@@ -201,6 +201,35 @@ TEST(LocalChangesetsGuiTest, StatusLineImageAndTheDefaultChangeset)
   });
 }
 
+// Two folder adds, an edit and three deletes: the folders first, then the
+// files by kind.
+TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsA.GetObject()->GetChangeProxy(nullptr, true);
+      for (const char* pszFolder : {"new1", "new2"})
+      {
+        ASSERT_EQ(::mkdir((t.strFolderA + "/" + pszFolder).c_str(), 0755), 0);
+        VCM::CFilePath path(VCM::CString::FromUTF8(pszFolder));
+        ASSERT_EQ(proxy->AddFolder(path, L"Mixed", false), VRW::frSuccess) << pszFolder;
+      }
+      VCM::CFilePath edit(L"a.txt");
+      ASSERT_EQ(proxy->EditFile(edit, 2, nullptr, L"Mixed", false), VRW::frSuccess);
+      for (const wchar_t* pszFile : {L"dir/a.txt", L"dir/b.txt", L"dir/sub/c.txt"})
+      {
+        VCM::CFilePath path(pszFile);
+        ASSERT_EQ(proxy->DeleteFile(path, nullptr, L"Mixed", false), VRW::frSuccess);
+      }
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    VWX::CCurrentChangesetNode* pMixed = ChangesetNode(t, L"Mixed");
+    ASSERT_NE(pMixed, nullptr);
+    EXPECT_EQ(pMixed->GetChildCount(), 6);
+    EXPECT_EQ(pMixed->GetStatusText(), VCM::CString(L"2 Folder Adds, 1 File Edit, 3 File Delete"));
+  });
+}
+
 // Delete asks only with items; No keeps the files checked out in the
 // default changeset and is remembered, Yes reverts and is not.
 TEST(LocalChangesetsGuiTest, DeleteAsksRevertsOnYesAndRemembersOnlyNo)
