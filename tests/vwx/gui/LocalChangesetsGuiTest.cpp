@@ -9,6 +9,7 @@
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
+#include "VROOptionsConfig.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
 #include "VWXCurrentChangesetNode.h"
@@ -57,11 +58,12 @@ VWX::CMyChangesetsNode& Changesets(TTwoUsers& t)
   return *static_cast<VWX::CMyChangesetsNode*>(node);
 }
 
-// The local changeset node of that identifier text, listed afresh.
+// The local changeset node of that identifier text, its record read
+// afresh (its items as they were last listed).
 VWX::CCurrentChangesetNode* ChangesetNode(TTwoUsers& t, const wchar_t* pszID)
 {
   VWX::CMyChangesetsNode& changesets = Changesets(t);
-  changesets.Refresh(1, true, false);
+  changesets.Refresh(0, true, false);
   for (int i = 0; i < changesets.GetChildren().GetCount(); ++i)
   {
     auto* pNode = static_cast<VWX::CCurrentChangesetNode*>(static_cast<VWX::CNode*>(changesets.GetChildren()[i]));
@@ -227,6 +229,43 @@ TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
     ASSERT_NE(pMixed, nullptr);
     EXPECT_EQ(pMixed->GetChildCount(), 6);
     EXPECT_EQ(pMixed->GetStatusText(), VCM::CString(L"2 Folder Adds, 1 File Edit, 3 File Delete"));
+  });
+}
+
+// The count of the client's options limits what the changeset window
+// shows, not what the node lists: one warning names both numbers, and a
+// changeset within the limit warns of nothing.
+TEST(LocalChangesetsGuiTest, TheFetchCountWarnsOnceAndEveryItemIsListed)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    VRO::COptionsConfig options;
+    options.SetFetchAllChanges(false);
+    options.SetFetchChangeCount(500);
+    AddFiles(t, L"Large", "large", 1200);
+    AddFiles(t, L"Small", "small", 300);
+    const auto warnings = [] {
+      int nCount = 0;
+      for (const std::string& strRow : LogPaneRows())
+        nCount += strRow.find("Changeset item display limited to 500 items rather than 1200") != std::string::npos;
+      return nCount;
+    };
+    VWX::CCurrentChangesetNode* pSmall = ChangesetNode(t, L"Small");
+    ASSERT_NE(pSmall, nullptr);
+    EXPECT_EQ(pSmall->GetChildCount(), 300);
+    EXPECT_EQ(pSmall->GetDisplayLimit(), 0u);
+    EXPECT_EQ(warnings(), 0);
+    VWX::CCurrentChangesetNode* pLarge = ChangesetNode(t, L"Large");
+    ASSERT_NE(pLarge, nullptr);
+    EXPECT_EQ(pLarge->GetChildCount(), 1200);
+    EXPECT_EQ(pLarge->GetDisplayLimit(), 500u);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(pLarge->GetStatusText(), VCM::CString(L"1200 File Add"));
+
+    // Without the limit for this node, nothing is limited.
+    pLarge->SetUseFetchCount(false);
+    EXPECT_EQ(pLarge->GetChildCount(), 1200);
+    EXPECT_EQ(pLarge->GetDisplayLimit(), 0u);
+    EXPECT_EQ(warnings(), 1);
   });
 }
 
