@@ -3,6 +3,7 @@
 // default changeset and the delete, with changesets made through the core.
 
 #include "GuiHarness.h"
+#include "LocalServer.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "VRMConnectionProxy.h"
@@ -266,6 +267,37 @@ TEST(LocalChangesetsGuiTest, TheFetchCountWarnsOnceAndEveryItemIsListed)
     EXPECT_EQ(pLarge->GetChildCount(), 1200);
     EXPECT_EQ(pLarge->GetDisplayLimit(), 0u);
     EXPECT_EQ(warnings(), 1);
+  });
+}
+
+// Two item rows selected: what the factory allows both (the items' own
+// commands come with their nodes), and Revert on both reverts both.
+TEST(LocalChangesetsGuiTest, SeveralSelectedItemsGoToTheFactory)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsA.GetObject()->GetChangeProxy(nullptr, true);
+      for (const wchar_t* pszFile : {L"a.txt", L"dir/a.txt"})
+      {
+        VCM::CFilePath path(pszFile);
+        ASSERT_EQ(proxy->EditFile(path, 2, nullptr, L"Pair", false), VRW::frSuccess);
+      }
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    VWX::CCurrentChangesetNode* pPair = ChangesetNode(t, L"Pair");
+    ASSERT_NE(pPair, nullptr);
+    ASSERT_EQ(pPair->GetChildCount(), 2);
+    VCM::CArray<VWX::CNodePtr> aBoth;
+    aBoth.Add(pPair->GetChildren()[0]);
+    aBoth.Add(pPair->GetChildren()[1]);
+    const unsigned int REVERT = 20174;
+    for (const unsigned int nCommand : {REVERT, 20169u, 20170u, 20172u, 20189u, 20115u})
+      EXPECT_EQ(pPair->OnListMultiUpdateUI(nCommand, aBoth), t.pFactoryA->OnMappingItemMultiUpdateUI(nCommand, aBoth))
+        << nCommand;
+    EXPECT_FALSE(pPair->OnListMultiUpdateUI(20116, aBoth)) << "no changeset command on items";
+    EXPECT_TRUE(pPair->OnListMultiCmd(REVERT, aBoth, VWX::CPerspectivePtr()));
+    ASSERT_TRUE(IdleUntil([&] { return ChangesetNode(t, L"Pair") == nullptr ||
+                                     ChangesetNode(t, L"Pair")->GetChange().nItemCount == 0; }));
   });
 }
 
