@@ -6,12 +6,14 @@
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "WaitFor.h"
 #include "VRMConnectionProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VROOptionsConfig.h"
 #include "VWXCommonMenu.h"
+#include "VWXConsistencyWizard.h"
 #include "VWXConnectionNode.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -298,6 +300,41 @@ TEST(LocalChangesetsGuiTest, SeveralSelectedItemsGoToTheFactory)
     EXPECT_TRUE(pPair->OnListMultiCmd(REVERT, aBoth, VWX::CPerspectivePtr()));
     ASSERT_TRUE(IdleUntil([&] { return ChangesetNode(t, L"Pair") == nullptr ||
                                      ChangesetNode(t, L"Pair")->GetChange().nItemCount == 0; }));
+  });
+}
+
+// Check Consistency from a changeset runs the wizard over the workspace,
+// and what it adds lands in that changeset; Cancel adds nothing.
+TEST(LocalChangesetsGuiTest, CheckConsistencyAddsIntoThisChangeset)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    VRO::COptionsConfig().SetConsistencyCheckFlags(1 | 64);
+    AddFiles(t, L"", "base", 1);
+    AddFiles(t, L"Here", "here", 1);
+    WriteFile(t.strFolderA + "/found.txt", "found\n");
+    const auto waitUntilEnabled = [](wxDialog& dialog) {
+      EXPECT_TRUE(WaitFor([&] { return dialog.IsEnabled(); }));
+    };
+    {
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Press("btnCancel")});
+      EXPECT_TRUE(ChangesetNode(t, L"Here")->OnTreeCmd(20134, VWX::CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_EQ(ChangesetNode(t, L"Here")->GetChange().nItemCount, 1u) << "Cancel adds nothing";
+
+    std::string strTitle;
+    {
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); },
+                      CModalDriver::Press("btnNext"), waitUntilEnabled, CModalDriver::Press("btnNext"),
+                      CModalDriver::Press("btnFinish"), waitUntilEnabled});
+      EXPECT_TRUE(ChangesetNode(t, L"Here")->OnTreeCmd(20134, VWX::CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_EQ(strTitle, "Check Consistency Wizard");
+    EXPECT_EQ(ChangesetNode(t, L"Here")->GetChange().nItemCount, 2u) << "found.txt added into it";
+    EXPECT_EQ(ChangesetNode(t, L"Default")->GetChange().nItemCount, 1u);
   });
 }
 
