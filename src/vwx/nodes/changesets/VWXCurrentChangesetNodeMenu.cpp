@@ -111,11 +111,13 @@ bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr /*p
   return true;
 }
 
-// The changeset's window comes with the changeset dialog: until then a
-// row's activation opens nothing.
+// A row's activation opens the changeset's properties; until its window
+// comes with the changeset dialog, it opens the changeset as any node.
 bool CCurrentChangesetNode::OnListActivateItem(CPerspectivePtr perspective)
 {
-  return OnTreeCmd(ID_PROPERTIES, perspective);
+  if (OnTreeUpdateUI(ID_PROPERTIES))
+    return OnTreeCmd(ID_PROPERTIES, perspective);
+  return CChangeRecordNode::OnListActivateItem(perspective);
 }
 
 bool CCurrentChangesetNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes)
