@@ -16,6 +16,7 @@
 #include "VWXConsistencyWizard.h"
 #include "VWXConnectionNode.h"
 #include "VWXCurrentChangesetNode.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXMyChangesetsNode.h"
@@ -126,6 +127,14 @@ TEST(LocalChangesetsGuiTest, TheLabelCountsTheItemsOfEveryLocalChangeset)
     EXPECT_EQ(changesets.GetChildListColTxt(VWX::CNodePtr(pNine), 0), VCM::CString()) << "no description";
     EXPECT_EQ(pNine->GetTreeTxt(), VCM::CString(L"[No Description] (9)"));
     EXPECT_TRUE(pNine->IsBold());
+
+    // The workspace's top folder lists the node, as the tree shows it.
+    VWX::CNode* pRoot = t.pRootA;
+    pRoot->Refresh(0, true, false);
+    bool bListed = false;
+    for (int i = 0; i < pRoot->GetChildren().GetCount(); ++i)
+      bListed = bListed || static_cast<VWX::CNode*>(pRoot->GetChildren()[i]) == &changesets;
+    EXPECT_TRUE(bListed);
   });
 }
 
