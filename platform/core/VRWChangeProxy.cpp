@@ -248,6 +248,7 @@ bool CChangeProxy::Commit(bool bProgress)
     return true;
   if (m_pPlan && !m_pPlan->IsEmpty() && !CCommitWriter(*m_tWorkspace.GetObject(), *m_pPlan).Run(bProgress))
     return true;
+  DeleteRecordedChangesets();
   m_bCommitted = true;
   if (m_pPlan)
   {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 #include <utility>
 
 namespace KOLVEX {
@@ -93,6 +94,13 @@ public:
   // The items of the workspace's local changesets.
   TObjectInvokeRef<CChangeItemProxy> GetItemProxy();
 
+  // Records the deletion of the local changeset of that identifier text,
+  // which Commit carries out: its items still there then join the default
+  // local changeset (made when missing). 0 when recorded; 1 for an unknown
+  // changeset and for the default one while it holds items, which would
+  // have nowhere to go.
+  int DeleteLocalChangeset(const VCM::CString& strIDText);
+
   // Puts what was recorded into effect: false (0) when it took effect,
   // true (1) when nothing changed. With bProgress the connection shows its
   // steps. A database error is thrown once the disk and the server are
@@ -122,7 +130,11 @@ private:
   TFileResult Run(const wchar_t* pszOperation, const VCM::CString& strPath, int nRepeatKind,
                   const std::function<TFileResult(CCommitPlan&)>& fnRecord);
 
+  // The deletions of local changesets, in one transaction after the plan.
+  void DeleteRecordedChangesets();
+
   TObjectRef<CWorkspace> m_tWorkspace;
+  std::vector<VCM::CString> m_aDeletedChanges;
   std::unique_ptr<CCommitPlan> m_pPlan;
   std::unique_ptr<CFileSnapshot> m_pSnapshot;
   std::set<std::pair<int, VCM::CString>> m_setDone;

@@ -2,10 +2,13 @@
 
 #include "TDBThrowExcept.h"
 #include "VDBDatabaseError.h"
+#include "VDBIterator.h"
+#include "VDBTransaction.h"
 #include "VRWMergeItems.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -100,6 +103,32 @@ bool CWSDatabase::RunOnCommit(const char* pszSQL, const std::string& strID)
   if (nResult != SQLITE_ROW && nResult != SQLITE_DONE)
     ThrowError(nullptr, nResult);
   return nResult == SQLITE_ROW;
+}
+
+bool CWSDatabase::SetClientDefaultChangeID(const VCM::CString& strIDText, VDB::CTransaction* pTransaction)
+{
+  std::vector<VDB::TChangeRecord> aChanges;
+  VDB::CIterator<VDB::TChangeRecord> it(&m_changes, 0, nullptr);
+  VDB::TChangeRecord change;
+  for (bool b = it.GetFirst(&change, false); b; b = it.GetNext(&change, false))
+    aChanges.push_back(change);
+  if (std::none_of(aChanges.begin(), aChanges.end(),
+                   [&](const VDB::TChangeRecord& one) { return one.IDText == strIDText; }))
+    return false;
+  std::unique_ptr<VDB::CTransaction> pOwn;
+  if (pTransaction == nullptr)
+    pOwn.reset(new VDB::CTransaction(this, DEFAULT_BUSY_TIMEOUT_MS));
+  for (VDB::TChangeRecord& one : aChanges)
+  {
+    const bool bDefault = one.IDText == strIDText;
+    if (one.IsDefault == bDefault)
+      continue;
+    one.IsDefault = bDefault;
+    Update(&m_changes, one);
+  }
+  if (pOwn)
+    pOwn->Commit();
+  return true;
 }
 
 void CWSDatabase::NoteCommitDone(const std::string& strID)

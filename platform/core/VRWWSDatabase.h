@@ -23,6 +23,9 @@ namespace KOLVEX {
 namespace VCM {
 class CFilePath;
 }
+namespace VDB {
+class CTransaction;
+}
 namespace VRW {
 
 class CGenFileRevParams;
@@ -116,6 +119,12 @@ public:
   void Remove(VDB::CTable* pTable, TRecord& record);
 
   static void CheckAddFault(VDB::CTable* pTable);
+
+  // Makes the local changeset of that identifier text the default one,
+  // which takes every change that names no other, and clears the mark on
+  // the others: in the caller's transaction when given, else in one of
+  // its own. False, nothing changed, when no changeset has that text.
+  bool SetClientDefaultChangeID(const VCM::CString& strIDText, VDB::CTransaction* pTransaction);
 
   // The commits this database took (CCommitRecord's ids): the row joins the
   // commit's transaction, so it is there exactly when the commit's rows are.

@@ -90,6 +90,9 @@ public:
   // being changed here, each with its items in conflict: the item count as
   // property 4, whether a merge left it to be integrated as property 5.
   TObjectInvokeRef<CChangeEnum> GetPendingChanges();
+  // The local changeset of that number alone, current in its list; an
+  // empty reference when the workspace has none of that number.
+  TObjectInvokeRef<CChangeEnum> GetLocalChange(uint32_t nChangeID);
   // The submitted changesets the workspace has taken in, oldest first, from
   // the server; empty when it cannot be asked.
   TObjectInvokeRef<VRO::CChangeEnum> GetIntegChanges();

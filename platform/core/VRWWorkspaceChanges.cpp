@@ -98,6 +98,14 @@ TObjectInvokeRef<CChangeEnum> CWorkspace::GetLocalChanges()
   return changes;
 }
 
+TObjectInvokeRef<CChangeEnum> CWorkspace::GetLocalChange(uint32_t nChangeID)
+{
+  TObjectInvokeRef<CChangeEnum> changes = GetLocalChanges();
+  if (!changes.IsOk() || !changes->Find(nChangeID))
+    return TObjectInvokeRef<CChangeEnum>();
+  return changes;
+}
+
 TObjectInvokeRef<CChangeEnum> CWorkspace::GetPendingChanges()
 {
   TObjectInvokeRef<CChangeEnum> changes(new CChangeEnum(this, CChangeEnum::ITEMS_PENDING));

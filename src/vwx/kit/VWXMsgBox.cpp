@@ -27,18 +27,24 @@ CMessageBox::CMessageBox(wxWindow* pParent, const VCM::CString& strCaption, cons
 {
 }
 
-// A suppressed box whose answer is missing or damaged would otherwise
-// confirm the question silently, destructive ones included.
-bool CMessageBox::Initialise(int& nResult)
+bool CMessageBox::ReadStoredAnswer(long& nStored) const
 {
   if (GetName().empty())
     return false;
   const CDlgConfig tConfig(GetName(), 0, 0);
   bool bShow = true;
   tConfig.Read(KEY_SHOW, &bShow, true);
+  return !bShow && tConfig.Read(KEY_RETCODE, &nStored, 0L) && IsRememberedAnswer(nStored);
+}
+
+// A suppressed box whose answer is missing or damaged would otherwise
+// confirm the question silently, destructive ones included.
+bool CMessageBox::Initialise(int& nResult)
+{
+  if (GetName().empty())
+    return false;
   long nStored = 0;
-  const bool bStored = tConfig.Read(KEY_RETCODE, &nStored, 0L);
-  if (bShow || !bStored || !IsRememberedAnswer(nStored))
+  if (!ReadStoredAnswer(nStored))
   {
     AddCheckbox(ID_DONT_SHOW_AGAIN, DONT_SHOW_AGAIN, false);
     return false;

@@ -20,6 +20,12 @@ public:
   bool Initialise(int& nResult) override;
   // Only Yes, No and OK are remembered, and only with the box ticked.
   void Finalise(int nResult) override;
+
+protected:
+  // The answer stored under the box's name when the user asked not to see
+  // it again; false, the box to be shown, when there is none or it is no
+  // answer a box remembers.
+  bool ReadStoredAnswer(long& nStored) const;
 };
 
 } // namespace VWX

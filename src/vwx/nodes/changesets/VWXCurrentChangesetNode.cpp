@@ -1,14 +1,41 @@
 #include "VWXCurrentChangesetNode.h"
 
+#include "VCMBriefDescription.h"
+#include "VROOptionsConfig.h"
+#include "VRMConnectionProxy.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeItemEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXCurrentChangesetDelFileItemNode.h"
+#include "VWXCurrentChangesetDelFolderItemNode.h"
+#include "VWXCurrentChangesetFileItemNode.h"
+#include "VWXCurrentChangesetFolderItemNode.h"
+#include "VWXImageFactory.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 #include "VWXPerspective.h"
 #include "VWXWSChangesetDlgNode.h"
 
+#include <string>
+
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
+
+const EImageId IMG_CHANGESET = static_cast<EImageId>(28);
+const EImageId IMG_DEFAULT_CHANGESET = static_cast<EImageId>(144);
+
+enum TItemKind : uint16_t
+{
+  KIND_FILE_ADD = 0,
+  KIND_FILE_EDIT = 1,
+  KIND_FOLDER_ADD = 2,
+  KIND_FILE_DELETE = 3,
+  KIND_FOLDER_DELETE = 4
+};
 
 VRO::TChange Named(const VCM::CString& strName, const VCM::CString& strDescription)
 {
@@ -18,30 +45,253 @@ VRO::TChange Named(const VCM::CString& strName, const VCM::CString& strDescripti
   return change;
 }
 
+VCM::CString Number(uint32_t nValue)
+{
+  return VCM::CString(std::to_wstring(nValue));
+}
+
+// One kind's part of the status line: "<n> <what>", after a comma when
+// something comes before it.
+void AddCount(VCM::CString& strText, uint32_t nCount, const wchar_t* pszWhat)
+{
+  if (nCount == 0)
+    return;
+  if (!strText.empty())
+    strText += VCM::CString(L", ");
+  strText += Number(nCount) + VCM::CString(L" ") + VCM::CString(pszWhat);
+}
+
 } // namespace
 
 CCurrentChangesetNode::CCurrentChangesetNode(CNodeFactory* pFactory, const VRO::TChange& change)
-  : CChangeRecordNode(NODE_TYPE_CURRENT_CHANGESET, pFactory, change)
+  : CChangeRecordNode(NODE_TYPE_CURRENT_CHANGESET, pFactory, change), m_nDisplayLimit(0), m_bUseFetchCount(true),
+    m_nFileAdds(0), m_nFileEdits(0), m_nFileDeletes(0), m_nFolderAdds(0), m_nFolderDeletes(0)
 {
+  SetListSortCol(0);
+  SetMultiSelect(true);
+  SetRefreshOnOpen(false);
+  UpdateIcon();
   CNodeCallLog::Record(this, "CCurrentChangesetNode");
 }
 
 CCurrentChangesetNode::CCurrentChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName,
                                              const VCM::CString& strDescription)
-  : CChangeRecordNode(NODE_TYPE_CURRENT_CHANGESET, pFactory, Named(strName, strDescription))
+  : CCurrentChangesetNode(pFactory, Named(strName, strDescription))
 {
+}
+
+CMappingNodeFactory* CCurrentChangesetNode::GetMappingFactory() const
+{
+  return dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
 }
 
 void CCurrentChangesetNode::UpdateChange(const VRO::TChange& change)
 {
   CChangeRecordNode::UpdateChange(change);
+  UpdateIcon();
   CNodeCallLog::Record(this, "UpdateChange");
 }
+
+void CCurrentChangesetNode::UpdateIcon()
+{
+  SetListImage(GetChange().bIsDefault ? IMG_DEFAULT_CHANGESET : IMG_CHANGESET);
+}
+
+// ---- Texts ------------------------------------------------------------------------------------
+
+VCM::CString CCurrentChangesetNode::GetTitle() const
+{
+  return L"Details of current changes";
+}
+
+VCM::CString CCurrentChangesetNode::GetTreeTxt() const
+{
+  const VRO::TChange& change = GetChange();
+  VCM::CString strText;
+  if (!change.pszDescription.empty())
+    strText = VCM::GetBriefDescription(change.pszDescription, false);
+  else
+    strText = change.bIsDefault ? L"[Default]" : L"[No Description]";
+  if (change.nItemCount == 0)
+    return strText;
+  return strText + VCM::CString(L" (") + Number(change.nItemCount) + VCM::CString(L")");
+}
+
+VCM::CString CCurrentChangesetNode::GetStatusText() const
+{
+  VCM::CString strText;
+  AddCount(strText, m_nFolderAdds, L"Folder Adds");
+  AddCount(strText, m_nFolderDeletes, L"Folder Delete");
+  AddCount(strText, m_nFileAdds, L"File Add");
+  AddCount(strText, m_nFileEdits, L"File Edit");
+  AddCount(strText, m_nFileDeletes, L"File Delete");
+  return strText;
+}
+
+VCM::CString CCurrentChangesetNode::GetListColTxt(int nColumn)
+{
+  return nColumn == 0 ? GetTreeTxt() : VCM::CString();
+}
+
+int CCurrentChangesetNode::GetTreeSortCol() const
+{
+  return 0;
+}
+
+bool CCurrentChangesetNode::IsBold()
+{
+  return GetChange().nItemCount != 0;
+}
+
+int CCurrentChangesetNode::GetListColCount() const
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || !static_cast<CMappingFolderNode*>(pFactory->GetMappingNode()))
+    return CChangeRecordNode::GetListColCount();
+  return 4;
+}
+
+VCM::CString CCurrentChangesetNode::GetListColHeader(int nColumn) const
+{
+  switch (nColumn)
+  {
+  case 0:
+    return L"Path";
+  case 1:
+    return L"Revision";
+  case 2:
+    return L"Rename Path";
+  case 3:
+    return L"File Type";
+  default:
+    return VCM::CString();
+  }
+}
+
+int CCurrentChangesetNode::GetListColWidth(int nColumn) const
+{
+  return nColumn == 0 ? 300 : 100;
+}
+
+IWndDetail* CCurrentChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious,
+                                                 unsigned int /*nFlags*/)
+{
+  if (!perspective)
+    return nullptr;
+  IWndDetail* pList = perspective->GetListView(pPrevious);
+  if (pList != nullptr)
+    pList->SetNode(CNodePtr(this));
+  return pList;
+}
+
+// ---- Items ------------------------------------------------------------------------------------
+
+void CCurrentChangesetNode::SetUseFetchCount(bool bUse)
+{
+  m_bUseFetchCount = bUse;
+  Empty();
+}
+
+uint32_t CCurrentChangesetNode::FetchCount() const
+{
+  if (!m_bUseFetchCount)
+    return 0;
+  const VRO::COptionsConfig options;
+  return options.IsFetchAllChanges() ? 0 : options.FetchChangeCount();
+}
+
+void CCurrentChangesetNode::ResetCounters()
+{
+  m_nFileAdds = m_nFileEdits = m_nFileDeletes = m_nFolderAdds = m_nFolderDeletes = 0;
+}
+
+CNodePtr CCurrentChangesetNode::ItemNode(const VRO::TChangeItem& item)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  CNodePtr node;
+  uint32_t* pCounter = nullptr;
+  switch (item.nType)
+  {
+  case KIND_FILE_ADD:
+  case KIND_FILE_EDIT:
+    node = CNodePtr(pFactory->GetCurrentChangesetFileItemNode(item));
+    pCounter = item.nType == KIND_FILE_ADD ? &m_nFileAdds : &m_nFileEdits;
+    break;
+  case KIND_FOLDER_ADD:
+    node = CNodePtr(pFactory->GetCurrentChangesetFolderItemNode(item));
+    pCounter = &m_nFolderAdds;
+    break;
+  case KIND_FILE_DELETE:
+    node = CNodePtr(pFactory->GetCurrentChangesetDelFileItemNode(item));
+    pCounter = &m_nFileDeletes;
+    break;
+  case KIND_FOLDER_DELETE:
+    node = CNodePtr(pFactory->GetCurrentChangesetDelFolderItemNode(item));
+    pCounter = &m_nFolderDeletes;
+    break;
+  default:
+    return CNodePtr();
+  }
+  if (static_cast<CNode*>(node) != nullptr)
+    ++*pCounter;
+  return node;
+}
+
+// Every item the core lists becomes a child, whatever the limit: the limit
+// is what the changeset window warns of. A changeset too large to list at
+// once, with no lower limit, shows how far the listing got.
+bool CCurrentChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
+{
+  ResetCounters();
+  const uint32_t nFetch = FetchCount();
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  if (!workspace.IsOk())
+    return true;
+  VRM::IConnectionProxyBase* pWsConnection = workspace->GetConnection();
+  VRM::CConnectionProxy* pConnection = pFactory->GetConnection();
+  const VRO::TChange& change = GetChange();
+  const bool bLarge = (nFetch < 1 || nFetch > LARGE_CHANGESET) && change.nItemCount > LARGE_CHANGESET;
+  if (bLarge && pWsConnection != nullptr)
+    pWsConnection->OnMultiProgressBegin(L"Preparing to display change items", 2);
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> local = workspace->GetLocalChange(change.nID);
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items =
+    local.IsOk() ? local->GetItems(nullptr) : VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
+  bool bProgress = false;
+  if (items.IsOk())
+  {
+    m_nDisplayLimit = nFetch < change.nItemCount ? nFetch : 0;
+    if (m_nDisplayLimit != 0 && pConnection != nullptr)
+      pConnection->DoDisplayWarningMsg(L"Changeset item display limited to %d items rather than %d",
+                                       static_cast<int>(nFetch), static_cast<int>(change.nItemCount));
+    bProgress = bLarge && pConnection != nullptr;
+    if (bProgress)
+      pConnection->OnProgressBegin(L"Populating List", static_cast<int>(nFetch != 0 ? nFetch : change.nItemCount),
+                                   false, false);
+    int nVisited = 0;
+    for (bool bMore = items->GetFirst(); bMore; bMore = items->GetNext())
+    {
+      CNodePtr node = ItemNode(items->GetItem());
+      if (static_cast<CNode*>(node) != nullptr)
+        aChildren.Add(node);
+      ++nVisited;
+      if (bProgress)
+        pConnection->OnProgressUpdate(nVisited, nullptr);
+    }
+  }
+  if (bProgress)
+    pConnection->OnProgressEnd();
+  if (pWsConnection != nullptr)
+    pWsConnection->OnMultiProgressEnd();
+  return true;
+}
+
+// ---- Submitting ---------------------------------------------------------------------------------
 
 bool CCurrentChangesetNode::SubmitChanges(CPerspectivePtr perspective, const VCM::CArray<unsigned int>& aItemIDs,
                                           bool /*bCheck*/)
 {
-  CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
+  CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr || !perspective || !perspective->OnPreSubmit())
     return false;
   CWSChangesetDlgNodePtr dialog = pFactory->GetWSChangesetDlgNode(GetChange(), CHANGESET_DLG_SUBMIT, aItemIDs);

@@ -1,28 +1,91 @@
 #pragma once
-// A changeset being worked on in a workspace: a local changeset. So far it
-// holds its record, its name and the changeset's full description; its
-// items and commands come with the changeset lists.
+// A changeset being worked on in a workspace: a local changeset. Its
+// texts come from its record (description and item count), its status
+// line sums its items by kind, its children are its items, and its menu
+// makes it the default changeset, checks the workspace's consistency into
+// it or deletes it.
 
 #include "VCMArray.h"
+#include "VROChangeItem.h"
 #include "VWXChangeRecordNode.h"
+
+#include <cstdint>
 
 namespace KOLVEX {
 namespace VWX {
 
+class CMappingNodeFactory;
+
 class CCurrentChangesetNode : public CChangeRecordNode
 {
 public:
+  // The columns of the pending changesets' list.
+  static const int N_REFNO_COL = 0;
+  static const int N_DESC_COL = 1;
+  // Above this many items a population without a lower limit shows its
+  // progress.
+  static const uint32_t LARGE_CHANGESET = 10000;
+
   CCurrentChangesetNode(CNodeFactory* pFactory, const VRO::TChange& change);
   CCurrentChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription);
 
-  // The factory met the changeset again: the fresher record is kept.
+  // The factory met the changeset again: the fresher record is kept and
+  // redrawn only when it differs; the image is worked out again.
   void UpdateChange(const VRO::TChange& change);
+
+  VCM::CString GetTitle() const override;
+  VCM::CString GetTreeTxt() const override;
+  VCM::CString GetStatusText() const override;
+  VCM::CString GetListColTxt(int nColumn) override;
+  int GetTreeSortCol() const override;
+  bool IsBold() override;
+  int GetListColCount() const override;
+  VCM::CString GetListColHeader(int nColumn) const override;
+  int GetListColWidth(int nColumn) const override;
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnListActivateItem(CPerspectivePtr perspective) override;
+  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                      CPerspectivePtr perspective) override;
+
+  // Whether the client's limit on the items shown applies here; the node
+  // is emptied so that its next population follows the new rule.
+  void SetUseFetchCount(bool bUse);
+  // The limit the last population met (0: none).
+  uint32_t GetDisplayLimit() const { return m_nDisplayLimit; }
 
   // Opens the changeset window for submitting the items of the IDs (all
   // when empty), unless a window of the perspective, asked first, holds
   // the submit back (unsaved changes it could not save); false then.
   bool SubmitChanges(CPerspectivePtr perspective, const VCM::CArray<unsigned int>& aItemIDs, bool bCheck);
   bool SubmitChanges(CPerspectivePtr perspective);
+
+private:
+  CMappingNodeFactory* GetMappingFactory() const;
+  uint32_t FetchCount() const;
+  // The image follows the default mark.
+  void UpdateIcon();
+  void ResetCounters();
+  // The node of one item, counted by its kind; none for a kind no node
+  // stands for.
+  CNodePtr ItemNode(const VRO::TChangeItem& item);
+
+  void SetAsDefault();
+  void CheckConsistency();
+  void DeleteChangeset();
+
+  uint32_t m_nDisplayLimit;
+  bool m_bUseFetchCount;
+  uint32_t m_nFileAdds;
+  uint32_t m_nFileEdits;
+  uint32_t m_nFileDeletes;
+  uint32_t m_nFolderAdds;
+  uint32_t m_nFolderDeletes;
 };
 
 } // namespace VWX

@@ -18,6 +18,8 @@ public:
   CWSChangesetDlgNode(CMappingNodeFactory* pFactory, const VRO::TChange& change, TChangesetDlgAction nAction,
                       const VCM::CArray<unsigned int>& aItemIDs);
 
+  int32_t GetDisplayWndType() override;
+
   const VRO::TChange& GetChange() const { return m_tChange; }
   TChangesetDlgAction GetAction() const { return m_nAction; }
   const VCM::CArray<unsigned int>& GetItemIDs() const { return m_aItemIDs; }

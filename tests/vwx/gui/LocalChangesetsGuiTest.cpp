@@ -1,0 +1,418 @@
+// A workspace's local changesets and their current changeset nodes,
+// against the local server: the totals, texts, image and status line, the
+// default changeset and the delete, with changesets made through the core.
+
+#include "GuiHarness.h"
+#include "LocalServer.h"
+#include "ModalDriver.h"
+#include "TwoUsersFixture.h"
+#include "WaitFor.h"
+#include "VRMConnectionProxy.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
+#include "VROOptionsConfig.h"
+#include "VWXCommonMenu.h"
+#include "VWXConsistencyWizard.h"
+#include "VWXConnectionNode.h"
+#include "VWXCurrentChangesetNode.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMsgBoxBase.h"
+#include "VWXMyChangesetsNode.h"
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+const unsigned int W = 0x80;
+const unsigned int TASKS = 0x4000000;
+
+std::string Flags(unsigned int nFlags)
+{
+  return "demo:" + std::to_string(nFlags);
+}
+
+// nCount new files "<stem>-<i>.txt" added into the local changeset named.
+void AddFiles(TTwoUsers& t, const wchar_t* pszChangeset, const std::string& strStem, int nCount)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsA.GetObject()->GetChangeProxy(nullptr, true);
+  ASSERT_TRUE(proxy.IsOk());
+  for (int i = 0; i < nCount; ++i)
+  {
+    const std::string strName = strStem + "-" + std::to_string(i) + ".txt";
+    WriteFile(t.strFolderA + "/" + strName, "new\n");
+    VCM::CFilePath path(VCM::CString::FromUTF8(strName));
+    ASSERT_EQ(proxy->AddFile(path, true, nullptr, true, L"", pszChangeset), VRW::frSuccess) << strName;
+  }
+  ASSERT_FALSE(proxy->Commit(false));
+}
+
+VWX::CMyChangesetsNode& Changesets(TTwoUsers& t)
+{
+  VWX::CMyChangesetsNodePtr node = t.pFactoryA->GetMyChangesetsNode();
+  return *static_cast<VWX::CMyChangesetsNode*>(node);
+}
+
+// The local changeset node of that identifier text, its record read
+// afresh (its items as they were last listed).
+VWX::CCurrentChangesetNode* ChangesetNode(TTwoUsers& t, const wchar_t* pszID)
+{
+  VWX::CMyChangesetsNode& changesets = Changesets(t);
+  changesets.Refresh(0, true, false);
+  for (int i = 0; i < changesets.GetChildren().GetCount(); ++i)
+  {
+    auto* pNode = static_cast<VWX::CCurrentChangesetNode*>(static_cast<VWX::CNode*>(changesets.GetChildren()[i]));
+    if (pNode != nullptr && pNode->GetChange().pszID == VCM::CString(pszID))
+      return pNode;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Labels(wxMenu& menu)
+{
+  std::vector<std::string> aLabels;
+  for (wxMenuItem* pItem : menu.GetMenuItems())
+    aLabels.push_back(pItem->IsSeparator() ? "-" : pItem->GetItemLabel().utf8_string());
+  return aLabels;
+}
+
+std::vector<std::string> FinishedMenu(VWX::CNode& node)
+{
+  VWX::CCommonMenu menu(nullptr, false, false, false);
+  node.PopulateTreeMenu(menu);
+  menu.Finalise(VWX::CNodePtr(&node), VWX::CNodePtr(), nullptr);
+  return Labels(menu);
+}
+
+bool Has(const std::vector<std::string>& aLabels, const char* pszLabel)
+{
+  return std::find(aLabels.begin(), aLabels.end(), pszLabel) != aLabels.end();
+}
+
+} // namespace
+
+// No changeset, two empty ones, then 3 and 9 items: the label, the bold
+// state and the list's two columns follow.
+TEST(LocalChangesetsGuiTest, TheLabelCountsTheItemsOfEveryLocalChangeset)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    VWX::CMyChangesetsNode& changesets = Changesets(t);
+    changesets.Refresh(1, true, false);
+    EXPECT_EQ(changesets.GetTreeTxt(), VCM::CString(L"Local Changesets"));
+    EXPECT_FALSE(changesets.IsBold());
+
+    AddFiles(t, L"Three", "three", 3);
+    AddFiles(t, L"Nine", "nine", 9);
+    changesets.Refresh(1, true, false);
+    EXPECT_EQ(changesets.GetTreeTxt(), VCM::CString(L"Local Changesets (12)"));
+    EXPECT_TRUE(changesets.IsBold());
+    EXPECT_EQ(changesets.GetTreeImage(false), static_cast<VWX::EImageId>(27));
+    EXPECT_EQ(changesets.GetListColHeader(0), VCM::CString(L"Description"));
+    EXPECT_EQ(changesets.GetListColHeader(1), VCM::CString(L"Items"));
+    VWX::CCurrentChangesetNode* pThree = ChangesetNode(t, L"Three");
+    VWX::CCurrentChangesetNode* pNine = ChangesetNode(t, L"Nine");
+    ASSERT_NE(pThree, nullptr);
+    ASSERT_NE(pNine, nullptr);
+    EXPECT_EQ(changesets.GetChildListColTxt(VWX::CNodePtr(pThree), 1), VCM::CString(L"3"));
+    EXPECT_EQ(changesets.GetChildListColTxt(VWX::CNodePtr(pNine), 1), VCM::CString(L"9"));
+    EXPECT_EQ(changesets.GetChildListColTxt(VWX::CNodePtr(pNine), 0), VCM::CString()) << "no description";
+    EXPECT_EQ(pNine->GetTreeTxt(), VCM::CString(L"[No Description] (9)"));
+    EXPECT_TRUE(pNine->IsBold());
+
+    // The workspace's top folder lists the node, as the tree shows it.
+    VWX::CNode* pRoot = t.pRootA;
+    pRoot->Refresh(0, true, false);
+    bool bListed = false;
+    for (int i = 0; i < pRoot->GetChildren().GetCount(); ++i)
+      bListed = bListed || static_cast<VWX::CNode*>(pRoot->GetChildren()[i]) == &changesets;
+    EXPECT_TRUE(bListed);
+  });
+}
+
+// With the tasks bit the node is "Current Tasks" with its own image and
+// offers Work On Task right after the first separator; the rows without a
+// window of their own are not offered.
+TEST(LocalChangesetsGuiTest, WithTasksTheNodeIsCurrentTasks)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2 | TASKS)}, [](TTwoUsers& t) {
+    AddFiles(t, L"Work", "work", 2);
+    VWX::CMyChangesetsNode& changesets = Changesets(t);
+    changesets.Refresh(1, true, false);
+    EXPECT_EQ(changesets.GetTreeTxt(), VCM::CString(L"Current Tasks (2)"));
+    EXPECT_EQ(changesets.GetTreeImage(false), static_cast<VWX::EImageId>(138));
+    VWX::CCommonMenu menu(nullptr, false, false, false);
+    const size_t nCommon = menu.GetMenuItemCount();
+    changesets.PopulateTreeMenu(menu);
+    const std::vector<std::string> aAll = Labels(menu);
+    ASSERT_GT(aAll.size(), nCommon + 2);
+    EXPECT_EQ(aAll[nCommon], "&Submit");
+    EXPECT_EQ(aAll[nCommon + 1], "-");
+    EXPECT_EQ(aAll[nCommon + 2], "Work On Tas&k");
+    const std::vector<std::string> aFinished = FinishedMenu(changesets);
+    EXPECT_TRUE(Has(aFinished, "&Submit"));
+    EXPECT_TRUE(Has(aFinished, "Work On Tas&k"));
+    for (const char* pszOff : {"&New Local Changeset", "&Merge Changes", "&Get Shelved Changeset"})
+      EXPECT_FALSE(Has(aFinished, pszOff)) << pszOff;
+  });
+}
+
+// Offline without connecting by itself, Submit is not offered.
+TEST(LocalChangesetsGuiTest, OfflineWithoutAutomaticConnectionSubmitIsOff)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    VWX::CMyChangesetsNode& changesets = Changesets(t);
+    EXPECT_TRUE(changesets.OnTreeUpdateUI(20115));
+    t.a.pServer->GetConnection()->GoOffline();
+    EXPECT_EQ(changesets.OnTreeUpdateUI(20115), t.a.pServer->GetConnection()->ShouldAutoConnect());
+    if (!t.a.pServer->GetConnection()->ShouldAutoConnect())
+    {
+      EXPECT_FALSE(Has(FinishedMenu(changesets), "&Submit"));
+    }
+  });
+}
+
+// The status line sums the items by kind once the changeset was listed;
+// the default changeset's image and Set As Default move together.
+TEST(LocalChangesetsGuiTest, StatusLineImageAndTheDefaultChangeset)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    AddFiles(t, L"", "mine", 1);
+    AddFiles(t, L"Four", "four", 4);
+    VWX::CCurrentChangesetNode* pDefault = ChangesetNode(t, L"Default");
+    VWX::CCurrentChangesetNode* pFour = ChangesetNode(t, L"Four");
+    ASSERT_NE(pDefault, nullptr);
+    ASSERT_NE(pFour, nullptr);
+    EXPECT_EQ(pFour->GetChildCount(), 4);
+    EXPECT_EQ(pFour->GetStatusText(), VCM::CString(L"4 File Add"));
+    EXPECT_EQ(pFour->GetTitle(), VCM::CString(L"Details of current changes"));
+    EXPECT_EQ(pFour->GetListColCount(), 4);
+    EXPECT_EQ(pDefault->GetNodeImage(), static_cast<VWX::EImageId>(144));
+    EXPECT_EQ(pFour->GetNodeImage(), static_cast<VWX::EImageId>(28));
+    EXPECT_FALSE(pDefault->OnTreeUpdateUI(20116));
+    ASSERT_TRUE(pFour->OnTreeUpdateUI(20116));
+
+    EXPECT_TRUE(pFour->OnTreeCmd(20116, VWX::CPerspectivePtr()));
+    ASSERT_EQ(ChangesetNode(t, L"Four"), pFour);
+    EXPECT_TRUE(pFour->GetChange().bIsDefault);
+    EXPECT_EQ(pFour->GetNodeImage(), static_cast<VWX::EImageId>(144));
+    EXPECT_EQ(pDefault->GetNodeImage(), static_cast<VWX::EImageId>(28));
+    EXPECT_FALSE(pFour->OnTreeUpdateUI(20116));
+    EXPECT_TRUE(pDefault->OnTreeUpdateUI(20116));
+    int nDefaults = 0;
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> local = t.wsA.GetObject()->GetLocalChanges();
+    for (bool b = local->GetFirst(); b; b = local->GetNext())
+      nDefaults += local->GetChange().bIsDefault ? 1 : 0;
+    EXPECT_EQ(nDefaults, 1) << "one default per workspace";
+  });
+}
+
+// Two folder adds, an edit and three deletes: the folders first, then the
+// files by kind.
+TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsA.GetObject()->GetChangeProxy(nullptr, true);
+      for (const char* pszFolder : {"new1", "new2"})
+      {
+        ASSERT_EQ(::mkdir((t.strFolderA + "/" + pszFolder).c_str(), 0755), 0);
+        VCM::CFilePath path(VCM::CString::FromUTF8(pszFolder));
+        ASSERT_EQ(proxy->AddFolder(path, L"Mixed", false), VRW::frSuccess) << pszFolder;
+      }
+      VCM::CFilePath edit(L"a.txt");
+      ASSERT_EQ(proxy->EditFile(edit, 2, nullptr, L"Mixed", false), VRW::frSuccess);
+      for (const wchar_t* pszFile : {L"dir/a.txt", L"dir/b.txt", L"dir/sub/c.txt"})
+      {
+        VCM::CFilePath path(pszFile);
+        ASSERT_EQ(proxy->DeleteFile(path, nullptr, L"Mixed", false), VRW::frSuccess);
+      }
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    VWX::CCurrentChangesetNode* pMixed = ChangesetNode(t, L"Mixed");
+    ASSERT_NE(pMixed, nullptr);
+    EXPECT_EQ(pMixed->GetChildCount(), 6);
+    EXPECT_EQ(pMixed->GetStatusText(), VCM::CString(L"2 Folder Adds, 1 File Edit, 3 File Delete"));
+  });
+}
+
+// The count of the client's options limits what the changeset window
+// shows, not what the node lists: one warning names both numbers, and a
+// changeset within the limit warns of nothing.
+TEST(LocalChangesetsGuiTest, TheFetchCountWarnsOnceAndEveryItemIsListed)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    VRO::COptionsConfig options;
+    options.SetFetchAllChanges(false);
+    options.SetFetchChangeCount(500);
+    AddFiles(t, L"Large", "large", 1200);
+    AddFiles(t, L"Small", "small", 300);
+    const auto warnings = [] {
+      int nCount = 0;
+      for (const std::string& strRow : LogPaneRows())
+        nCount += strRow.find("Changeset item display limited to 500 items rather than 1200") != std::string::npos;
+      return nCount;
+    };
+    VWX::CCurrentChangesetNode* pSmall = ChangesetNode(t, L"Small");
+    ASSERT_NE(pSmall, nullptr);
+    EXPECT_EQ(pSmall->GetChildCount(), 300);
+    EXPECT_EQ(pSmall->GetDisplayLimit(), 0u);
+    EXPECT_EQ(warnings(), 0);
+    VWX::CCurrentChangesetNode* pLarge = ChangesetNode(t, L"Large");
+    ASSERT_NE(pLarge, nullptr);
+    EXPECT_EQ(pLarge->GetChildCount(), 1200);
+    EXPECT_EQ(pLarge->GetDisplayLimit(), 500u);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(pLarge->GetStatusText(), VCM::CString(L"1200 File Add"));
+
+    // Without the limit for this node, nothing is limited.
+    pLarge->SetUseFetchCount(false);
+    EXPECT_EQ(pLarge->GetChildCount(), 1200);
+    EXPECT_EQ(pLarge->GetDisplayLimit(), 0u);
+    EXPECT_EQ(warnings(), 1);
+  });
+}
+
+// Two item rows selected: what the factory allows both (the items' own
+// commands come with their nodes), and Revert on both reverts both.
+TEST(LocalChangesetsGuiTest, SeveralSelectedItemsGoToTheFactory)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsA.GetObject()->GetChangeProxy(nullptr, true);
+      for (const wchar_t* pszFile : {L"a.txt", L"dir/a.txt"})
+      {
+        VCM::CFilePath path(pszFile);
+        ASSERT_EQ(proxy->EditFile(path, 2, nullptr, L"Pair", false), VRW::frSuccess);
+      }
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    VWX::CCurrentChangesetNode* pPair = ChangesetNode(t, L"Pair");
+    ASSERT_NE(pPair, nullptr);
+    ASSERT_EQ(pPair->GetChildCount(), 2);
+    VCM::CArray<VWX::CNodePtr> aBoth;
+    aBoth.Add(pPair->GetChildren()[0]);
+    aBoth.Add(pPair->GetChildren()[1]);
+    const unsigned int REVERT = 20174;
+    for (const unsigned int nCommand : {REVERT, 20169u, 20170u, 20172u, 20189u, 20115u})
+      EXPECT_EQ(pPair->OnListMultiUpdateUI(nCommand, aBoth), t.pFactoryA->OnMappingItemMultiUpdateUI(nCommand, aBoth))
+        << nCommand;
+    EXPECT_FALSE(pPair->OnListMultiUpdateUI(20116, aBoth)) << "no changeset command on items";
+    EXPECT_TRUE(pPair->OnListMultiCmd(REVERT, aBoth, VWX::CPerspectivePtr()));
+    ASSERT_TRUE(IdleUntil([&] { return ChangesetNode(t, L"Pair") == nullptr ||
+                                     ChangesetNode(t, L"Pair")->GetChange().nItemCount == 0; }));
+  });
+}
+
+// Check Consistency from a changeset runs the wizard over the workspace,
+// and what it adds lands in that changeset; Cancel adds nothing.
+TEST(LocalChangesetsGuiTest, CheckConsistencyAddsIntoThisChangeset)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    VRO::COptionsConfig().SetConsistencyCheckFlags(1 | 64);
+    AddFiles(t, L"", "base", 1);
+    AddFiles(t, L"Here", "here", 1);
+    WriteFile(t.strFolderA + "/found.txt", "found\n");
+    const auto waitUntilEnabled = [](wxDialog& dialog) {
+      EXPECT_TRUE(WaitFor([&] { return dialog.IsEnabled(); }));
+    };
+    {
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Press("btnCancel")});
+      EXPECT_TRUE(ChangesetNode(t, L"Here")->OnTreeCmd(20134, VWX::CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_EQ(ChangesetNode(t, L"Here")->GetChange().nItemCount, 1u) << "Cancel adds nothing";
+
+    std::string strTitle;
+    {
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); },
+                      CModalDriver::Press("btnNext"), waitUntilEnabled, CModalDriver::Press("btnNext"),
+                      CModalDriver::Press("btnFinish"), waitUntilEnabled});
+      EXPECT_TRUE(ChangesetNode(t, L"Here")->OnTreeCmd(20134, VWX::CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_EQ(strTitle, "Check Consistency Wizard");
+    EXPECT_EQ(ChangesetNode(t, L"Here")->GetChange().nItemCount, 2u) << "found.txt added into it";
+    EXPECT_EQ(ChangesetNode(t, L"Default")->GetChange().nItemCount, 1u);
+  });
+}
+
+// Delete asks only with items; No keeps the files checked out in the
+// default changeset and is remembered, Yes reverts and is not.
+TEST(LocalChangesetsGuiTest, DeleteAsksRevertsOnYesAndRemembersOnlyNo)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    AddFiles(t, L"", "base", 1);
+    AddFiles(t, L"Keep", "keep", 2);
+    AddFiles(t, L"Drop", "drop", 1);
+    const std::string strBase = ReadFile(t.strFolderA + "/a.txt");
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsA.GetObject()->GetChangeProxy(nullptr, true);
+      VCM::CFilePath path(L"a.txt");
+      ASSERT_EQ(proxy->EditFile(path, 2, nullptr, L"Drop", false), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    WriteFile(t.strFolderA + "/a.txt", "changed\n");
+    AddFiles(t, L"Again", "again", 1);
+
+    std::string strCaption, strMessage;
+    // The revert's question whether to revert a changed file, which the
+    // application asks, is answered Yes.
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    {
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& dialog) { strCaption = dialog.GetTitle().utf8_string(); },
+                      CModalDriver::Tick(VWX::CMessageBoxBase::ID_DONT_SHOW_AGAIN),
+                      CModalDriver::Press("btnYes")});
+      tDriver.Script({[&](wxDialog& dialog) { strMessage = dialog.GetTitle().utf8_string(); },
+                      CModalDriver::Press("btnNo")});
+      VWX::CCurrentChangesetNode* pDrop = ChangesetNode(t, L"Drop");
+      ASSERT_NE(pDrop, nullptr);
+      EXPECT_TRUE(pDrop->OnTreeCmd(20166, VWX::CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_EQ(strCaption, "Delete 'Drop'");
+    EXPECT_EQ(ChangesetNode(t, L"Drop"), nullptr);
+    struct stat info;
+    EXPECT_EQ(CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"One or more files contents have changed.  Proceed with Revert?"});
+    EXPECT_EQ(strMessage, "Revert Files") << "whether the added file goes from the disk";
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), strBase) << "the edited file back to its base bytes";
+    EXPECT_EQ(::stat((t.strFolderA + "/drop-0.txt").c_str(), &info), 0) << "the added file kept, forgotten";
+    EXPECT_EQ(ChangesetNode(t, L"Default")->GetChange().nItemCount, 1u);
+
+    {
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Tick(VWX::CMessageBoxBase::ID_DONT_SHOW_AGAIN), CModalDriver::Press("btnNo")});
+      EXPECT_TRUE(ChangesetNode(t, L"Keep")->OnTreeCmd(20166, VWX::CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.AllUsed()) << "a remembered Yes is not replayed";
+    }
+    EXPECT_EQ(ChangesetNode(t, L"Keep"), nullptr);
+    EXPECT_EQ(ChangesetNode(t, L"Default")->GetChange().nItemCount, 3u) << "the items joined the default";
+
+    {
+      CModalDriver tDriver;
+      EXPECT_TRUE(ChangesetNode(t, L"Again")->OnTreeCmd(20166, VWX::CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.GetEntered().empty()) << "the remembered No";
+    }
+    EXPECT_EQ(ChangesetNode(t, L"Default")->GetChange().nItemCount, 4u);
+    EXPECT_EQ(::stat((t.strFolderA + "/again-0.txt").c_str(), &info), 0);
+
+    // The default changeset with items has nowhere to send them.
+    EXPECT_TRUE(ChangesetNode(t, L"Default")->OnTreeCmd(20166, VWX::CPerspectivePtr()));
+    EXPECT_NE(ChangesetNode(t, L"Default"), nullptr);
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
