@@ -389,6 +389,13 @@ TEST(WsPspGuiTest, UpdateActsOnTheWholeWorkspaceWhileCheckoutActsOnTheSelection)
     ASSERT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), "B's b\n");
 
     EXPECT_TRUE(tDriver.GetEntered().empty());
+    // The update's progress may take the focus and its refresh the row:
+    // select a.txt again as a user would.
+    ASSERT_TRUE(WaitFor([&] { return pList->FindItem(-1, L"a.txt") != -1; }));
+    const long nAgain = pList->FindItem(-1, L"a.txt");
+    pList->SetFocus();
+    pList->SetItemState(nAgain, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     ASSERT_TRUE(WaitFor([&] { return pList->GetSelectedItemCount() == 1 && pList->HasFocus(); }));
     EXPECT_TRUE(IsEnabledThroughFrame(20169));
     Command(20169);
