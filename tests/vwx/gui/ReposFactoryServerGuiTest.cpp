@@ -108,7 +108,9 @@ TEST(ReposFactoryServerGuiTest, AnUnknownStreamIsLookedForTwiceAndAKnownOneNotAt
     ASSERT_NE(pDev, nullptr);
     const VRO::TStream& stream = pDev->GetStreamFactory()->GetStream();
     EXPECT_EQ(stream.strName, VCM::CString(L"demo_dev"));
-    EXPECT_EQ(stream.nParentID, 1u);
+    EXPECT_EQ(stream.nParentID, 0u) << "at the top level, in no stream folder";
+    ASSERT_EQ(stream.aAncestorIDs.GetCount(), 1);
+    EXPECT_EQ(stream.aAncestorIDs[0], 1u) << "made from demo";
     EXPECT_EQ(stream.strPath, VCM::CString(L"demo/demo_dev"));
     EXPECT_EQ(pDev->GetTreeTxt(), VCM::CString(L"demo_dev"));
     const int nLists = tServer.Lists(10);

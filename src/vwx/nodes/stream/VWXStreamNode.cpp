@@ -4,9 +4,14 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VWXArchivedChangesetsNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReviewChangesetsNode.h"
+#include "VWXServerCurrentChangesetsNode.h"
+#include "VWXShelveChangesetsNode.h"
 #include "VWXStreamFolderNode.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXStreamPendingMergesNode.h"
 
 namespace KOLVEX {
 namespace VWX {

@@ -1,0 +1,161 @@
+// The Streams node, stream folders and a stream's folders against the demo
+// of the local server on 127.0.0.1: what each lists in the tree and in the
+// list, their status texts and headers, the search for a stream node and
+// the count of a folder's streams, and a search that asks nothing again.
+
+#include "GuiHarness.h"
+#include "LocalServer.h"
+#include "VDBUserReposRecord.h"
+#include "VRMConnectionProxy.h"
+#include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
+#include "VRWObjectInvokeRef.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamFolderNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamsNode.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::RunInFullClient;
+
+typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
+
+// The demo's streams: 4 "releases" holds 5 "demo_rel" and 6 "archive",
+// which holds 7 "demo_old".
+const unsigned int RELEASES = 4;
+const unsigned int DEMO_REL = 5;
+const unsigned int DEMO_OLD = 7;
+
+void WithDemo(const TEST::CLocalServer& tServer, const std::function<void(CReposNodeFactory&)>& test)
+{
+  RunInFullClient([&] {
+    TProxyRef proxy(new VRM::CConnectionProxy(TEST::LocalRegistration(tServer.Port(), L"ann"), false));
+    ASSERT_TRUE(proxy->Connect());
+    VDB::TUserReposRecord tRecord;
+    tRecord.ReposID = 1;
+    tRecord.ReposName = L"demo";
+    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(proxy.GetObject(), tRecord));
+    view->GoOnline();
+    {
+      CReposNodeFactory tRepos(nullptr, view.GetObject());
+      test(tRepos);
+    }
+    proxy->GoOffline();
+  });
+}
+
+// Each walk's children, by their tree texts, in order.
+template <class TNode>
+std::vector<std::string> Walk(TNode& node, bool bTree)
+{
+  std::vector<std::string> aNames;
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool bMore = bTree ? node.GetFirstTreeChildItem(child, nCursor) : node.GetFirstListChildItem(child, nCursor);
+       bMore; bMore = bTree ? node.GetNextTreeChildItem(child, nCursor) : node.GetNextListChildItem(child, nCursor))
+    aNames.push_back(child->GetTreeTxt().ToStdString());
+  return aNames;
+}
+
+std::vector<std::string> Headers(CNode& node)
+{
+  std::vector<std::string> aHeaders;
+  for (int n = 0; n < node.GetListColCount(); ++n)
+    aHeaders.push_back(node.GetListColHeader(n).ToStdString());
+  return aHeaders;
+}
+
+CStreamNode* StreamOf(CStreamNodePtr node)
+{
+  return static_cast<CStreamNode*>(node);
+}
+
+TEST(StreamsNodeServerGuiTest, TheTopLevelListsStreamsAndTheFolderInIdOrder)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+    ASSERT_NE(pStreams, nullptr);
+    pStreams->Refresh(0, true, false);
+    EXPECT_EQ(Walk(*pStreams, true), (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases"}));
+    EXPECT_EQ(Headers(*pStreams), (std::vector<std::string>{"Stream", "Description"}));
+    EXPECT_EQ(pStreams->GetStatusText(), VCM::CString(L"4 Items"));
+    const std::vector<int> aImages = {31, 31, 31, 19};
+    for (int n = 0; n < pStreams->GetChildren().GetCount(); ++n)
+      EXPECT_EQ(static_cast<int>(pStreams->GetChildren()[n]->GetTreeImage(false)), aImages[n]) << n;
+  });
+}
+
+TEST(StreamsNodeServerGuiTest, AFolderListsWhatItHoldsAndIsSearchedOnceFromTheTop)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+    CStreamNode* pReleases = StreamOf(pStreams->FindStreamNode(RELEASES));
+    ASSERT_NE(pReleases, nullptr);
+    pReleases->Refresh(0, true, false);
+    EXPECT_EQ(Walk(*pReleases, true), (std::vector<std::string>{"demo_rel", "archive"}));
+    EXPECT_EQ(Walk(*pReleases, false), (std::vector<std::string>{"demo_rel", "archive"}));
+    EXPECT_EQ(pReleases->GetStatusText(), VCM::CString(L"2 Items"));
+    EXPECT_EQ(Headers(*pReleases), (std::vector<std::string>{"Stream", "Description"}));
+    EXPECT_EQ(pReleases->GetChildStreamsCount(), 2) << "demo_rel, and demo_old in archive";
+
+    CStreamNode* pOld = StreamOf(pStreams->FindStreamNode(DEMO_OLD));
+    ASSERT_NE(pOld, nullptr);
+    EXPECT_EQ(pOld->GetTreeTxt(), VCM::CString(L"demo_old"));
+    EXPECT_EQ(StreamOf(pStreams->FindStreamNode(999)), nullptr);
+    const std::string strBefore = tServer.Log();
+    EXPECT_EQ(StreamOf(pStreams->FindStreamNode(DEMO_OLD)), pOld);
+    EXPECT_EQ(tServer.Log(), strBefore) << "a second search asks the server nothing";
+  });
+}
+
+TEST(StreamsNodeServerGuiTest, AStreamShowsItsFoldersInTheTreeAndItsFilesInTheList)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    for (bool bDeleted : {false, true})
+    {
+      VRO::COptionsConfig().SetShowDeletedMappingItems(bDeleted);
+      CStreamNode* pRel = StreamOf(tRepos.GetStreamNode(DEMO_REL));
+      ASSERT_NE(pRel, nullptr);
+      pRel->Refresh(0, true, false);
+      EXPECT_EQ(Walk(*pRel, true), bDeleted ? (std::vector<std::string>{"src", "old"})
+                                            : (std::vector<std::string>{"src"}))
+        << "the folders, and with the option the deleted one; never a file";
+      EXPECT_EQ(Headers(*pRel),
+                (std::vector<std::string>{"Name", "Revision", "Size", "Modified", "Used By", "File Type"}));
+      EXPECT_EQ(pRel->GetStatusText(), VCM::CString(L"1 Folders 3 Files")) << "deleted items never count";
+      std::vector<std::string> aList = Walk(*pRel, false);
+      EXPECT_EQ(aList, bDeleted ? (std::vector<std::string>{"src", "old", "logo.png", "notes.txt", "readme",
+                                                            "retired.txt"})
+                                : (std::vector<std::string>{"src", "logo.png", "notes.txt", "readme"}))
+        << "each kind in the listing's order, the deleted ones after the live ones";
+
+      CStreamFolderNode* pSrc = static_cast<CStreamFolderNode*>(static_cast<CNode*>(pRel->GetChildren()[0]));
+      ASSERT_EQ(pSrc->GetTreeTxt(), VCM::CString(L"src"));
+      pSrc->Refresh(0, true, false);
+      EXPECT_EQ(pSrc->GetStatusText(), VCM::CString(L"1 Folders 1 Files"));
+      CStreamFolderNode* pLib = static_cast<CStreamFolderNode*>(static_cast<CNode*>(pSrc->GetChildren()[0]));
+      pLib->Refresh(0, true, false);
+      EXPECT_EQ(pLib->GetStatusText(), VCM::CString(L"1 Files"));
+      EXPECT_EQ(Walk(*pLib, true), std::vector<std::string>()) << "no file in a tree";
+    }
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
