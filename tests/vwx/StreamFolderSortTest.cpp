@@ -58,10 +58,17 @@ TEST(StreamFolderSortTest, EveryColumnIsAStrictWeakOrderOverRevisionsAndTimesFar
         ASSERT_TRUE(nAB == -1 || nAB == 0 || nAB == 1);
         ASSERT_EQ(nAB, -cmp(b, a)) << "antisymmetric";
         for (const VRO::TFile& c : aFiles)
-          if (nAB < 0 && cmp(b, c) < 0)
+        {
+          const int nBC = cmp(b, c);
+          if (nAB < 0 && nBC < 0)
+          {
             ASSERT_LT(cmp(a, c), 0) << "transitive";
-          else if (nAB == 0 && cmp(b, c) == 0)
+          }
+          else if (nAB == 0 && nBC == 0)
+          {
             ASSERT_EQ(cmp(a, c), 0) << "equivalence is transitive";
+          }
+        }
       }
     }
   }
