@@ -1,6 +1,7 @@
 #include "VROStreamEnum.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 #include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
@@ -42,6 +43,26 @@ bool CStreamEnum::GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStre
   return !aUp.empty();
 }
 
+namespace {
+
+typedef VCM::CArray<unsigned int> TStream::*TCoreList;
+typedef std::vector<uint32_t> WIRE::TStreamRecord::*TWireList;
+
+// The record's id lists, each with its place on the wire.
+const std::pair<TCoreList, TWireList> LISTS[] = {
+  {&TStream::aAncestorIDs, &WIRE::TStreamRecord::ancestorIds},
+  {&TStream::aDescendantIDs, &WIRE::TStreamRecord::descendantIds},
+  {&TStream::aFileIDs, &WIRE::TStreamRecord::fileIds},
+  {&TStream::aFileMasks, &WIRE::TStreamRecord::fileMasks},
+  {&TStream::aParentFileIDs, &WIRE::TStreamRecord::parentFileIds},
+  {&TStream::aParentFileMasks, &WIRE::TStreamRecord::parentFileMasks},
+  {&TStream::aStreamIDs, &WIRE::TStreamRecord::streamIds},
+  {&TStream::aStreamMasks, &WIRE::TStreamRecord::streamMasks},
+  {&TStream::aParentStreamIDs, &WIRE::TStreamRecord::parentStreamIds},
+  {&TStream::aParentStreamMasks, &WIRE::TStreamRecord::parentStreamMasks}};
+
+} // namespace
+
 bool CStreamEnum::WriteRec(VCM::CBuffer& buffer, const TStream& record)
 {
   WIRE::TStreamRecord wire;
@@ -52,20 +73,12 @@ bool CStreamEnum::WriteRec(VCM::CBuffer& buffer, const TStream& record)
   wire.path = CRecordCodec::ToWire(record.strPath);
   wire.folder = record.bFolder;
   wire.rootFolderId = record.nRootFolderID;
-  wire.ancestorIds = CRecordCodec::ToWire(record.aAncestorIDs);
-  wire.descendantIds = CRecordCodec::ToWire(record.aDescendantIDs);
   wire.lockUserId = record.nLockUserID;
   wire.pendingMerges = record.bPendingMerges;
   wire.mergeWord = record.nMergeWord;
   wire.lastParentRefNo = record.nLastParentRefNo;
-  wire.fileIds = CRecordCodec::ToWire(record.aFileIDs);
-  wire.fileMasks = CRecordCodec::ToWire(record.aFileMasks);
-  wire.parentFileIds = CRecordCodec::ToWire(record.aParentFileIDs);
-  wire.parentFileMasks = CRecordCodec::ToWire(record.aParentFileMasks);
-  wire.streamIds = CRecordCodec::ToWire(record.aStreamIDs);
-  wire.streamMasks = CRecordCodec::ToWire(record.aStreamMasks);
-  wire.parentStreamIds = CRecordCodec::ToWire(record.aParentStreamIDs);
-  wire.parentStreamMasks = CRecordCodec::ToWire(record.aParentStreamMasks);
+  for (const auto& list : LISTS)
+    wire.*list.second = CRecordCodec::ToWire(record.*list.first);
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -80,20 +93,12 @@ bool CStreamEnum::ReadRec(TStream& record, VCM::CBuffer& buffer)
   record.strPath = CRecordCodec::Text(wire.path);
   record.bFolder = wire.folder;
   record.nRootFolderID = wire.rootFolderId;
-  CRecordCodec::FromWire(wire.ancestorIds, record.aAncestorIDs);
-  CRecordCodec::FromWire(wire.descendantIds, record.aDescendantIDs);
   record.nLockUserID = wire.lockUserId;
   record.bPendingMerges = wire.pendingMerges;
   record.nMergeWord = wire.mergeWord;
   record.nLastParentRefNo = wire.lastParentRefNo;
-  CRecordCodec::FromWire(wire.fileIds, record.aFileIDs);
-  CRecordCodec::FromWire(wire.fileMasks, record.aFileMasks);
-  CRecordCodec::FromWire(wire.parentFileIds, record.aParentFileIDs);
-  CRecordCodec::FromWire(wire.parentFileMasks, record.aParentFileMasks);
-  CRecordCodec::FromWire(wire.streamIds, record.aStreamIDs);
-  CRecordCodec::FromWire(wire.streamMasks, record.aStreamMasks);
-  CRecordCodec::FromWire(wire.parentStreamIds, record.aParentStreamIDs);
-  CRecordCodec::FromWire(wire.parentStreamMasks, record.aParentStreamMasks);
+  for (const auto& list : LISTS)
+    CRecordCodec::FromWire(wire.*list.second, record.*list.first);
   return true;
 }
 
