@@ -8,7 +8,9 @@
 #include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
@@ -153,6 +155,32 @@ TEST(StreamsNodeServerGuiTest, AStreamShowsItsFoldersInTheTreeAndItsFilesInTheLi
       pLib->Refresh(0, true, false);
       EXPECT_EQ(pLib->GetStatusText(), VCM::CString(L"1 Files"));
       EXPECT_EQ(Walk(*pLib, true), std::vector<std::string>()) << "no file in a tree";
+    }
+  });
+}
+
+TEST(StreamsNodeServerGuiTest, ALockedStreamShowsThePadlockAfterTheNextRefreshUntilUnlocked)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+    CStreamNode* pReleases = StreamOf(pStreams->FindStreamNode(RELEASES));
+    CStreamNode* pRel = StreamOf(pStreams->FindStreamNode(DEMO_REL));
+    ASSERT_NE(pReleases, nullptr);
+    ASSERT_NE(pRel, nullptr);
+    EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), 31);
+    VRW::TObjectInvokeRef<VRO::CReposView> view = tRepos.GetReposView()->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRO::CStreamEnum* pEnum = view->GetStreamEnum();
+    ASSERT_NE(pEnum, nullptr);
+    for (const bool bLock : {true, false})
+    {
+      ASSERT_FALSE(pEnum->LockStream(DEMO_REL, bLock)) << "the server " << (bLock ? "locked" : "unlocked");
+      EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 31 : 84) << "until the next refresh";
+      pEnum->Reset();
+      pReleases->Refresh(0, true, false);
+      EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 84 : 31);
     }
   });
 }
