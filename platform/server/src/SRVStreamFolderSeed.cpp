@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SRVChangeTable.h"
+#include "SRVChangesetClientTable.h"
 #include "SRVStatement.h"
 
 namespace KOLVEX::SRV {
@@ -45,6 +46,8 @@ void CStreamFolderSeed::Add() {
   const long long archive = Insert(repository, "archive", true, releases, 0, 0);
   Insert(repository, "demo_old", false, archive, root, 0);
   CommitReleaseFiles(rel);
+  // Its changesets have the time and client the demo's own have.
+  CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
 }
 
 long long CStreamFolderSeed::Insert(long long repository, const char* name, bool folder, long long folderId,
