@@ -4,12 +4,12 @@
 // item comes by its ID, and offline a refetch gives nothing and leaves the
 // cached node as it was.
 
+#include "DemoViewFactory.h"
 #include "GuiHarness.h"
 #include "LocalServerRegistration.h"
 #include "TempDir.h"
 #include "WaitFor.h"
 #include "ServerProcess.h"
-#include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VROReposViewProxy.h"
 #include "VRWObjectInvokeRef.h"
@@ -32,9 +32,6 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
-using TEST::RunInFullClient;
-
-typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
 
 // The demo repository (streams "demo" 1 and "demo_dev" 2) with one task,
 // item 1, and a frame log to count the server's lists in.
@@ -80,17 +77,7 @@ private:
 void WithDemoFactory(const CLocalServer& tServer,
                      const std::function<void(VRM::CConnectionProxy*, VRO::CReposViewProxy*, CReposNodeFactory&)>& test)
 {
-  RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(TEST::LocalServerRegistration(tServer.Port()), false));
-    ASSERT_TRUE(proxy->Connect());
-    VDB::TUserReposRecord tRecord;
-    tRecord.ReposID = 1;
-    tRecord.ReposName = L"demo";
-    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(proxy.GetObject(), tRecord));
-    view->GoOnline();
-    CReposNodeFactory tRepos(nullptr, view.GetObject());
-    test(proxy.GetObject(), view.GetObject(), tRepos);
-  });
+  TEST::WithDemoViewFactory(TEST::LocalServerRegistration(tServer.Port()), test);
 }
 
 TEST(ReposFactoryServerGuiTest, AnUnknownStreamIsLookedForTwiceAndAKnownOneNotAtAll)

@@ -3,10 +3,9 @@
 // list, their status texts and headers, the search for a stream node and
 // the count of a folder's streams, and a search that asks nothing again.
 
+#include "DemoViewFactory.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
-#include "VDBUserReposRecord.h"
-#include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -28,9 +27,6 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
-using TEST::RunInFullClient;
-
-typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
 
 // The demo's streams: 4 "releases" holds 5 "demo_rel" and 6 "archive",
 // which holds 7 "demo_old".
@@ -40,20 +36,10 @@ const unsigned int DEMO_OLD = 7;
 
 void WithDemo(const TEST::CLocalServer& tServer, const std::function<void(CReposNodeFactory&)>& test)
 {
-  RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(TEST::LocalRegistration(tServer.Port(), L"ann"), false));
-    ASSERT_TRUE(proxy->Connect());
-    VDB::TUserReposRecord tRecord;
-    tRecord.ReposID = 1;
-    tRecord.ReposName = L"demo";
-    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(proxy.GetObject(), tRecord));
-    view->GoOnline();
-    {
-      CReposNodeFactory tRepos(nullptr, view.GetObject());
-      test(tRepos);
-    }
-    proxy->GoOffline();
-  });
+  TEST::WithDemoViewFactory(TEST::LocalRegistration(tServer.Port(), L"ann"),
+                            [&](VRM::CConnectionProxy*, VRO::CReposViewProxy*, CReposNodeFactory& tRepos) {
+                              test(tRepos);
+                            });
 }
 
 // Each walk's children, by their tree texts, in order.
