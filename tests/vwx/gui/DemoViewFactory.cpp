@@ -14,7 +14,8 @@ namespace TEST {
 
 void WithDemoViewFactory(
   const VRM::CServerInfo& tRegistration,
-  const std::function<void(VRM::CConnectionProxy*, VRO::CReposViewProxy*, VWX::CReposNodeFactory&)>& fnTest)
+  const std::function<void(VRM::CConnectionProxy*, VRO::CReposViewProxy*, VWX::CReposNodeFactory&)>& fnTest,
+  uint32_t nReposFlags)
 {
   RunInFullClient([&] {
     VRW::TObjectInvokeRef<VRM::CConnectionProxy> proxy(new VRM::CConnectionProxy(tRegistration, false));
@@ -22,6 +23,7 @@ void WithDemoViewFactory(
     VDB::TUserReposRecord tRecord;
     tRecord.ReposID = 1;
     tRecord.ReposName = L"demo";
+    tRecord.ReposFlags = nReposFlags;
     VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(proxy.GetObject(), tRecord));
     view->GoOnline();
     {

@@ -34,12 +34,12 @@ const unsigned int RELEASES = 4;
 const unsigned int DEMO_REL = 5;
 const unsigned int DEMO_OLD = 7;
 
-void WithDemo(const TEST::CLocalServer& tServer, const std::function<void(CReposNodeFactory&)>& test)
+void WithDemo(const TEST::CLocalServer& tServer, const std::function<void(CReposNodeFactory&)>& test,
+              uint32_t nFlags = 0)
 {
-  TEST::WithDemoViewFactory(TEST::LocalRegistration(tServer.Port(), L"ann"),
-                            [&](VRM::CConnectionProxy*, VRO::CReposViewProxy*, CReposNodeFactory& tRepos) {
-                              test(tRepos);
-                            });
+  TEST::WithDemoViewFactory(
+    TEST::LocalRegistration(tServer.Port(), L"ann"),
+    [&](VRM::CConnectionProxy*, VRO::CReposViewProxy*, CReposNodeFactory& tRepos) { test(tRepos); }, nFlags);
 }
 
 // Each walk's children, by their tree texts, in order.
@@ -170,6 +170,55 @@ TEST(StreamsNodeServerGuiTest, ALockedStreamShowsThePadlockAfterTheNextRefreshUn
     }
   });
 }
+
+// The node types a walk gives, in order.
+template <class TNode>
+std::vector<int> Types(TNode& node, bool bTree)
+{
+  std::vector<int> aTypes;
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool bMore = bTree ? node.GetFirstTreeChildItem(child, nCursor) : node.GetFirstListChildItem(child, nCursor);
+       bMore; bMore = bTree ? node.GetNextTreeChildItem(child, nCursor) : node.GetNextListChildItem(child, nCursor))
+    aTypes.push_back(static_cast<int>(child.GetType()));
+  return aTypes;
+}
+
+// The changeset lists the repository's feature word offers, before the
+// folders in the tree and never in the list: demo_dev's tree by word.
+struct TFeatureCase
+{
+  uint32_t nFlags;
+  std::vector<int> aTree;
+};
+
+class StreamFeatureLists : public ::testing::TestWithParam<TFeatureCase>
+{
+};
+
+TEST_P(StreamFeatureLists, ComeBeforeTheFoldersInTheTreeOnly)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer({"--repository", "demo:" + std::to_string(GetParam().nFlags)});
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamNode* pDev = StreamOf(tRepos.GetStreamNode(2u));
+    ASSERT_NE(pDev, nullptr);
+    pDev->Refresh(0, true, false);
+    EXPECT_EQ(Types(*pDev, true), GetParam().aTree);
+    for (int nType : Types(*pDev, false))
+      EXPECT_TRUE(nType == NODE_TYPE_STREAM_FOLDER || nType == NODE_TYPE_STREAM_FILE) << nType;
+  }, GetParam().nFlags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Words, StreamFeatureLists,
+  ::testing::Values(TFeatureCase{0, {NODE_TYPE_STREAM_FOLDER}},
+                    TFeatureCase{0x22, {NODE_TYPE_ARCHIVED_CHANGESETS, NODE_TYPE_STREAM_FOLDER}},
+                    TFeatureCase{0x1002, {NODE_TYPE_SERVER_CURRENT_CHANGESETS, NODE_TYPE_SHELVE_CHANGESETS,
+                                            NODE_TYPE_STREAM_FOLDER}}),
+  [](const ::testing::TestParamInfo<TFeatureCase>& info) {
+    return std::string("Word") + std::to_string(info.index);
+  });
 
 } // namespace
 } // namespace KOLVEX
