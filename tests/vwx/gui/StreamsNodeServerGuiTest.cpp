@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,25 @@ TEST(StreamsNodeServerGuiTest, ALockedStreamShowsThePadlockAfterTheNextRefreshUn
       pEnum->Reset();
       pReleases->Refresh(0, true, false);
       EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 84 : 31);
+    }
+  });
+}
+
+TEST(StreamsNodeServerGuiTest, WithTheServerGoneTheStreamsAndAFolderAreOfflineAndListNothing)
+{
+  TEST::CGuiHome tHome;
+  auto pServer = std::make_unique<TEST::CLocalServer>();
+  WithDemo(*pServer, [&](CReposNodeFactory& tRepos) {
+    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+    CStreamNode* pReleases = StreamOf(pStreams->FindStreamNode(RELEASES));
+    ASSERT_NE(pReleases, nullptr);
+    pServer.reset();
+    tRepos.GetReposView()->GoOffline();
+    for (CNode* pNode : {static_cast<CNode*>(pStreams), static_cast<CNode*>(pReleases)})
+    {
+      pNode->Refresh(0, true, false);
+      EXPECT_TRUE(pNode->IsOffline()) << pNode->GetTreeTxt();
+      EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << pNode->GetTreeTxt();
     }
   });
 }
