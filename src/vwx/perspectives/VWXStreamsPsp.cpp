@@ -10,7 +10,7 @@ namespace VWX {
 
 CStreamsPsp::CStreamsPsp(wxWindow* pParent, CReposNodePtr repository)
   : CTreeNotebookPsp(pParent, PSP_REPOSITORY, VCM::CString(L"Streams"), repository, CMappingFolderNodePtr(),
-                     FILTER_TOOLBAR)
+                     FILTER_TOOLBAR, static_cast<EImageId>(30))
 {
   const CNodePtr streams = GetCtrlerRoot();
   if (static_cast<CNode*>(streams) != nullptr)

@@ -48,6 +48,7 @@ TEST_P(StreamsPspGettingStarted, TheKeyIsReadAndNothingOpens)
     CStreamsPsp* pPsp = tPsp.GetPerspective();
     EXPECT_EQ(pPsp->GetPspName().utf8_string(), "Streams");
     EXPECT_EQ(pPsp->GetType(), PSP_REPOSITORY);
+    EXPECT_EQ(static_cast<int>(pPsp->GetPspImage()), 30);
     EXPECT_EQ(pPsp->WantedGettingStarted(), bShow);
     EXPECT_EQ(tPsp.TabCount(), 0) << "the getting-started page has no window yet";
     CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
