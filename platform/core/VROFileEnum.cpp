@@ -94,6 +94,89 @@ bool CFileEnum::GetFileByID(uint32_t nID, TEntry& entry) const
   return false;
 }
 
+namespace {
+
+// The entry at the cursor, which then moves on; false past the end.
+const CFileEnum::TEntry* Step(const VCM::CArray<CFileEnum::TEntry>& aEntries, int& nAt)
+{
+  if (nAt < 0 || nAt >= aEntries.GetCount())
+    return nullptr;
+  return &aEntries[nAt++];
+}
+
+} // namespace
+
+bool CFileEnum::GetFirstFolder(TFolder& folder)
+{
+  m_nAtFolder = 0;
+  return GetNextFolder(folder);
+}
+
+bool CFileEnum::GetNextFolder(TFolder& folder)
+{
+  const TEntry* pEntry = Step(m_aFolders, m_nAtFolder);
+  if (pEntry == nullptr)
+    return false;
+  folder = TFolder();
+  folder.nID = pEntry->nID;
+  folder.strName = pEntry->strName;
+  return true;
+}
+
+bool CFileEnum::GetFirstDeletedFolder(TDeletedFolder& folder)
+{
+  m_nAtDeletedFolder = 0;
+  return GetNextDeletedFolder(folder);
+}
+
+bool CFileEnum::GetNextDeletedFolder(TDeletedFolder& folder)
+{
+  const TEntry* pEntry = Step(m_aDeletedFolders, m_nAtDeletedFolder);
+  if (pEntry == nullptr)
+    return false;
+  folder.nID = pEntry->nID;
+  folder.strName = pEntry->strName;
+  return true;
+}
+
+bool CFileEnum::GetFirstFile(TFile& file)
+{
+  m_nAtFile = 0;
+  return GetNextFile(file);
+}
+
+bool CFileEnum::GetNextFile(TFile& file)
+{
+  const TEntry* pEntry = Step(m_aFiles, m_nAtFile);
+  if (pEntry == nullptr)
+    return false;
+  file = TFile();
+  file.nID = pEntry->nID;
+  file.strName = pEntry->strName;
+  file.nHeadRevision = pEntry->nHeadRevision != 0 ? pEntry->nHeadRevision : pEntry->nRevision;
+  file.nRevision = pEntry->nRevision;
+  file.nState = static_cast<uint16_t>(pEntry->nState);
+  file.strLockedBy = pEntry->strUsedBy;
+  file.strMIMEType = pEntry->strMIMEType;
+  return true;
+}
+
+bool CFileEnum::GetFirstDeletedFile(TDeletedFile& file)
+{
+  m_nAtDeletedFile = 0;
+  return GetNextDeletedFile(file);
+}
+
+bool CFileEnum::GetNextDeletedFile(TDeletedFile& file)
+{
+  const TEntry* pEntry = Step(m_aDeletedFiles, m_nAtDeletedFile);
+  if (pEntry == nullptr)
+    return false;
+  file.nID = pEntry->nID;
+  file.strName = pEntry->strName;
+  return true;
+}
+
 void CFileEnum::Release()
 {
   if (m_bHeld)

@@ -7,6 +7,10 @@
 
 #include "VCMArray.h"
 #include "VCMString.h"
+#include "VRODeletedFile.h"
+#include "VRODeletedFolder.h"
+#include "VROFile.h"
+#include "VROFolder.h"
 #include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
 
@@ -76,6 +80,16 @@ public:
   TEntry& AddDeletedFile() { return *m_aDeletedFiles.Extend(1); }
   // Sets state bits of the n-th file, which a listing learns after adding it.
   void AddFileState(int n, uint32_t nBits) { m_aFiles[n].nState |= nBits; }
+  // The four walks a folder node makes over a listing, each with a cursor
+  // of its own: false past the last entry, the record left as it was.
+  bool GetFirstFolder(TFolder& folder);
+  bool GetNextFolder(TFolder& folder);
+  bool GetFirstDeletedFolder(TDeletedFolder& folder);
+  bool GetNextDeletedFolder(TDeletedFolder& folder);
+  bool GetFirstFile(TFile& file);
+  bool GetNextFile(TFile& file);
+  bool GetFirstDeletedFile(TDeletedFile& file);
+  bool GetNextDeletedFile(TDeletedFile& file);
   // The listing is done with; a local one holds nothing of the server's.
   void Release();
   // Test seams: the stream listings any repository view handed out, and
@@ -93,6 +107,10 @@ public:
 
 private:
   VRW::TObjectInvokeRef<CReposView> m_view;
+  int m_nAtFolder = 0;
+  int m_nAtDeletedFolder = 0;
+  int m_nAtFile = 0;
+  int m_nAtDeletedFile = 0;
   // A stream listing not yet released.
   bool m_bHeld = false;
   VCM::CArray<TEntry> m_aFolders;

@@ -15,6 +15,8 @@ struct TFolder
 
   uint32_t nID;
   VCM::CString strName;
+  // A folder that is a shared folder (or the root of a stream that has one).
+  bool bShared = false;
   // Its own user and group IDs with their right masks, and its parent's;
   // empty own arrays: it inherits its parent's.
   VCM::CArray<unsigned int> aUserIDs;

@@ -50,6 +50,9 @@ public:
   bool IgnoreProxyReferrals() const { return ReadFlag(L"/Connection/IgnoreProxyReferrals"); }
   bool ShowGroupsInMyIssues() const { return ReadFlag(L"/Issues/ShowGroupsInMyIssues"); }
   bool NoBackgroundSync() const { return ReadFlag(L"/Workspace/NoBackgroundSync"); }
+  // Whether a stream folder's list shows its deleted folders and files too.
+  bool ShowDeletedMappingItems() const { return ReadFlag(L"/Workspace/ShowDeletedMappingItems"); }
+  void SetShowDeletedMappingItems(bool b) { WriteFlag(L"/Workspace/ShowDeletedMappingItems", b); }
   // How a file not under source control is judged text or binary: all of
   // its bytes or only its first ones, and the share of control bytes in
   // percent (1 to 100) beyond which it is binary.

@@ -173,8 +173,14 @@ unsigned char CReposView::RenameRepository(const VCM::CString& strName)
   return CRemoteCall::Status(*this, METHOD_RENAME_REPOSITORY, arguments, reply);
 }
 
+VRW::TObjectInvokeRef<CFileEnum> CReposView::GetStreamFileEnum(uint32_t nStreamID, const VCM::CFilePath& folder,
+                                                               bool bFlag, bool bWithDeleted)
+{
+  return GetStreamFileEnum(nStreamID, folder.GeneratePath(L'/', false), bFlag, bWithDeleted);
+}
+
 VRW::TObjectInvokeRef<CFileEnum> CReposView::GetStreamFileEnum(uint32_t nStreamID, const VCM::CString& strFolder,
-                                                               bool bWithDeleted, bool /*bFlag*/)
+                                                               bool /*bFlag*/, bool bWithDeleted)
 {
   uint32_t nFolderID = 0;
   std::vector<WIRE::TFileItemRecord> aItems;

@@ -121,10 +121,13 @@ public:
   VRW::TObjectInvokeRef<CSubmitState> BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText);
 
   // The server's listing of a stream folder ("" the root, items joined by
-  // '/'): its folders and files with their last revisions; empty when the
-  // server refuses.
-  VRW::TObjectInvokeRef<CFileEnum> GetStreamFileEnum(uint32_t nStreamID, const VCM::CString& strFolder,
-                                                     bool bWithDeleted, bool bFlag);
+  // '/'): its folders and files with their last revisions, and with
+  // bWithDeleted its deleted folders and files; empty when the server
+  // refuses. bFlag is passed on unused: a listing is never recursive.
+  VRW::TObjectInvokeRef<CFileEnum> GetStreamFileEnum(uint32_t nStreamID, const VCM::CString& strFolder, bool bFlag,
+                                                     bool bWithDeleted);
+  VRW::TObjectInvokeRef<CFileEnum> GetStreamFileEnum(uint32_t nStreamID, const VCM::CFilePath& folder, bool bFlag,
+                                                     bool bWithDeleted);
   // Brings a workspace to the stream's head; true when it holds it, or all
   // of it that does not meet a file changed on disk. Such a file is never
   // overwritten: with nMode 2 the server's change is merged into it when

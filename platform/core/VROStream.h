@@ -1,7 +1,10 @@
 #pragma once
-// A stream or stream folder: its ID, its parent's (0 for a root), its name,
-// description and path in the repository's hierarchy.
+// A stream or stream folder: its ID, the stream folder that holds it
+// (nParentID, 0 at the top level), its name, description and path in the
+// repository's hierarchy, and what the client shows and checks of it. The
+// stream it was made from is the first of its ancestors.
 
+#include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
 
@@ -21,6 +24,25 @@ struct TStream
   VCM::CString strName;
   VCM::CString strDescription;
   VCM::CString strPath;
+  bool bFolder = false;
+  // The folder record of the stream's file tree; 0 for a stream folder.
+  uint32_t nRootFolderID = 0;
+  // Nearest first: the stream it was made from, then that one's.
+  VCM::CArray<unsigned int> aAncestorIDs;
+  VCM::CArray<unsigned int> aDescendantIDs;
+  // 0 when the stream is not locked.
+  uint32_t nLockUserID = 0;
+  bool bPendingMerges = false;
+  uint32_t nMergeWord = 0;
+  // The made-from stream's last changeset when this one was made; 0 none.
+  uint32_t nLastParentRefNo = 0;
+  // The access lists, user or group ids and their masks pairwise: the
+  // stream's own entries and those it inherits, for files and for streams.
+  VCM::CArray<unsigned int> aFileIDs, aFileMasks, aParentFileIDs, aParentFileMasks;
+  VCM::CArray<unsigned int> aStreamIDs, aStreamMasks, aParentStreamIDs, aParentStreamMasks;
+
+  // The stream it was made from; 0 for a root stream or a folder.
+  uint32_t GetMadeFromID() const { return aAncestorIDs.GetCount() > 0 ? aAncestorIDs[0] : 0; }
 
   // The folder the core proposes for a workspace of the stream: the
   // default workspace folder, then the repository's name and the stream's,

@@ -1,7 +1,9 @@
 #include "VROStreamEnum.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
+#include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
 #include "VROStreamCalls.h"
 
@@ -27,7 +29,8 @@ bool CStreamEnum::GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStre
   aPath.RemoveAll(false);
   std::vector<TStream> aUp;
   TStream stream;
-  for (unsigned int nAt = nStreamID; nAt != 0 && GetByID(nAt, stream); nAt = stream.nParentID)
+  for (unsigned int nAt = nStreamID; nAt != 0 && GetByID(nAt, stream);
+       nAt = stream.bFolder ? stream.nParentID : stream.GetMadeFromID())
   {
     const bool bSeen =
       std::any_of(aUp.begin(), aUp.end(), [&](const TStream& one) { return one.nID == stream.nID; });
@@ -40,24 +43,134 @@ bool CStreamEnum::GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStre
   return !aUp.empty();
 }
 
+namespace {
+
+typedef VCM::CArray<unsigned int> TStream::*TCoreList;
+typedef std::vector<uint32_t> WIRE::TStreamRecord::*TWireList;
+
+// The record's id lists, each with its place on the wire.
+const std::pair<TCoreList, TWireList> LISTS[] = {
+  {&TStream::aAncestorIDs, &WIRE::TStreamRecord::ancestorIds},
+  {&TStream::aDescendantIDs, &WIRE::TStreamRecord::descendantIds},
+  {&TStream::aFileIDs, &WIRE::TStreamRecord::fileIds},
+  {&TStream::aFileMasks, &WIRE::TStreamRecord::fileMasks},
+  {&TStream::aParentFileIDs, &WIRE::TStreamRecord::parentFileIds},
+  {&TStream::aParentFileMasks, &WIRE::TStreamRecord::parentFileMasks},
+  {&TStream::aStreamIDs, &WIRE::TStreamRecord::streamIds},
+  {&TStream::aStreamMasks, &WIRE::TStreamRecord::streamMasks},
+  {&TStream::aParentStreamIDs, &WIRE::TStreamRecord::parentStreamIds},
+  {&TStream::aParentStreamMasks, &WIRE::TStreamRecord::parentStreamMasks}};
+
+} // namespace
+
 bool CStreamEnum::WriteRec(VCM::CBuffer& buffer, const TStream& record)
 {
-  buffer.Add(static_cast<uint32_t>(record.nID));
-  buffer.Add(static_cast<uint32_t>(record.nParentID));
-  buffer.Add(record.strName);
-  buffer.Add(record.strDescription);
-  buffer.Add(record.strPath);
-  return true;
+  WIRE::TStreamRecord wire;
+  wire.id = record.nID;
+  wire.parentId = record.nParentID;
+  wire.name = CRecordCodec::ToWire(record.strName);
+  wire.description = CRecordCodec::ToWire(record.strDescription);
+  wire.path = CRecordCodec::ToWire(record.strPath);
+  wire.folder = record.bFolder;
+  wire.rootFolderId = record.nRootFolderID;
+  wire.lockUserId = record.nLockUserID;
+  wire.pendingMerges = record.bPendingMerges;
+  wire.mergeWord = record.nMergeWord;
+  wire.lastParentRefNo = record.nLastParentRefNo;
+  for (const auto& list : LISTS)
+    wire.*list.second = CRecordCodec::ToWire(record.*list.first);
+  return CRecordCodec::Add(buffer, wire);
 }
 
 bool CStreamEnum::ReadRec(TStream& record, VCM::CBuffer& buffer)
 {
-  buffer.Get(record.nID);
-  buffer.Get(record.nParentID);
-  buffer.Get(record.strName);
-  buffer.Get(record.strDescription);
-  buffer.Get(record.strPath);
+  WIRE::TStreamRecord wire;
+  CRecordCodec::Get(buffer, wire);
+  record.nID = wire.id;
+  record.nParentID = wire.parentId;
+  record.strName = CRecordCodec::Text(wire.name);
+  record.strDescription = CRecordCodec::Text(wire.description);
+  record.strPath = CRecordCodec::Text(wire.path);
+  record.bFolder = wire.folder;
+  record.nRootFolderID = wire.rootFolderId;
+  record.nLockUserID = wire.lockUserId;
+  record.bPendingMerges = wire.pendingMerges;
+  record.nMergeWord = wire.mergeWord;
+  record.nLastParentRefNo = wire.lastParentRefNo;
+  for (const auto& list : LISTS)
+    CRecordCodec::FromWire(wire.*list.second, record.*list.first);
   return true;
+}
+
+bool CStreamEnum::GetFirst(unsigned int& nPosition, uint32_t nParentID, TStream& record)
+{
+  if (!GetDataFromServer())
+    return false;
+  nPosition = 0;
+  return GetNext(nPosition, nParentID, record);
+}
+
+bool CStreamEnum::GetNext(unsigned int& nPosition, uint32_t nParentID, TStream& record)
+{
+  const std::vector<int>& aEntries = EntriesOf(nParentID);
+  if (nPosition >= aEntries.size())
+    return false;
+  record = m_atData[aEntries[nPosition++]];
+  return true;
+}
+
+bool CStreamEnum::GetByID(unsigned int nID, TStream& record)
+{
+  if (!GetDataFromServer())
+    return false;
+  BuildIndex();
+  const auto it = m_mapByID.find(nID);
+  if (it == m_mapByID.end())
+    return false;
+  record = m_atData[it->second];
+  return true;
+}
+
+const std::vector<int>& CStreamEnum::EntriesOf(uint32_t nParentID)
+{
+  BuildIndex();
+  if (nParentID == ALL_ENTRIES)
+    return m_aAll;
+  static const std::vector<int> aNone;
+  const auto it = m_mapByParent.find(nParentID);
+  return it == m_mapByParent.end() ? aNone : it->second;
+}
+
+// Once per fetch: the records in ID order, by ID and by holding folder. A
+// record changed in place (UpdateRec) or a count that no longer matches
+// makes it again.
+void CStreamEnum::BuildIndex()
+{
+  const int nCount = m_atData.GetCount();
+  bool bValid = m_bIndexed && static_cast<int>(m_aAll.size()) == nCount;
+  for (int n = 0; bValid && n < nCount; ++n)
+    bValid = m_aIndexedIDs[n] == m_atData[n].nID && m_aIndexedParents[n] == m_atData[n].nParentID;
+  if (bValid)
+    return;
+  m_aAll.assign(static_cast<size_t>(nCount), 0);
+  for (int n = 0; n < nCount; ++n)
+    m_aAll[n] = n;
+  std::stable_sort(m_aAll.begin(), m_aAll.end(), [&](int a, int b) { return m_atData[a].nID < m_atData[b].nID; });
+  m_mapByID.clear();
+  m_mapByParent.clear();
+  m_aIndexedIDs.assign(static_cast<size_t>(nCount), 0);
+  m_aIndexedParents.assign(static_cast<size_t>(nCount), 0);
+  for (int n : m_aAll)
+  {
+    m_mapByID.emplace(m_atData[n].nID, n);
+    m_mapByParent[m_atData[n].nParentID].push_back(n);
+  }
+  for (int n = 0; n < nCount; ++n)
+  {
+    m_aIndexedIDs[n] = m_atData[n].nID;
+    m_aIndexedParents[n] = m_atData[n].nParentID;
+  }
+  m_bIndexed = true;
 }
 
 bool CStreamEnum::LockStream(unsigned int nStreamID, bool bLock)

@@ -8,6 +8,8 @@
 #include "VROStream.h"
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRO {
@@ -21,14 +23,26 @@ class CStreamEnum : public CEnumBase<TStream>
 public:
   CStreamEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
+  // The parent ID that walks every entry.
+  static constexpr uint32_t ALL_ENTRIES = 0xFFFFFFFFu;
+  using CEnumBase<TStream>::GetFirst;
+  using CEnumBase<TStream>::GetNext;
+  // The streams and folders a folder holds directly (0: the top level,
+  // ALL_ENTRIES: every entry), in ID order; fetched once, then found through
+  // an index by holding folder.
+  bool GetFirst(unsigned int& nPosition, uint32_t nParentID, TStream& record);
+  bool GetNext(unsigned int& nPosition, uint32_t nParentID, TStream& record);
+  // Through the index by ID rather than a scan.
+  bool GetByID(unsigned int nID, TStream& record);
+
   // The stream's path from the repository's root, "/demo/demo_dev"; with
   // bRelative without the leading separator, "demo/demo_dev". Empty for a
   // stream the enumeration does not hold.
   VCM::CString GetPathFromID(unsigned int nStreamID, bool bRelative);
-  // The stream's ancestors from the top down, then the stream itself
-  // (demo_dev gives demo, demo_dev); false, the array empty, for a stream
-  // the enumeration does not hold. A parent it does not hold, or a cycle,
-  // ends the walk where it is.
+  // The stream's made-from chain from the top down, then the stream itself
+  // (demo_dev gives demo, demo_dev; a folder its holding folders); false,
+  // the array empty, for a stream the enumeration does not hold. A link it
+  // does not hold, or a cycle, ends the walk where it is.
   bool GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStream>& aPath);
   // Locks the whole stream for the user's submits alone (or unlocks it):
   // false when done; true when the server refused (another user holds the
@@ -45,7 +59,16 @@ protected:
   unsigned int GetRecID(const TStream& record) override { return record.nID; }
 
 private:
+  const std::vector<int>& EntriesOf(uint32_t nParentID);
+  void BuildIndex();
+
   CReposView* m_pView = nullptr;
+  bool m_bIndexed = false;
+  std::vector<int> m_aAll;
+  std::vector<uint32_t> m_aIndexedIDs;
+  std::vector<uint32_t> m_aIndexedParents;
+  std::map<uint32_t, int> m_mapByID;
+  std::map<uint32_t, std::vector<int>> m_mapByParent;
 };
 
 } // namespace VRO

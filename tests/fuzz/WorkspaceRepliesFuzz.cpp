@@ -100,7 +100,7 @@ VRW::CWorkspacePtr FreshWorkspace(const std::string& strFolder)
 
 void Listing(VRO::CReposView& view)
 {
-  view.GetStreamFileEnum(kStream, L"", true, false);
+  view.GetStreamFileEnum(kStream, L"", false, true);
   view.GetStreamFileEnum(kStream, L"dir/sub", false, false);
 }
 

@@ -31,9 +31,11 @@ TEST(ServerDemoSeed, FillsAnEmptyStoreOnceAndTheRowsStay) {
   }
   CStore reopened(dir.Path());
   EXPECT_EQ(reopened.RepositoryCount(), 1);
-  EXPECT_EQ(reopened.StreamNames("demo"), (std::vector<std::string>{"demo", "demo_dev", "demo_test"}));
+  const std::vector<std::string> names = {"demo", "demo_dev", "demo_test", "releases", "demo_rel", "archive",
+                                          "demo_old"};
+  EXPECT_EQ(reopened.StreamNames("demo"), names);
   EXPECT_FALSE(reopened.SeedDemo());
-  EXPECT_EQ(reopened.StreamNames("demo").size(), 3u);
+  EXPECT_EQ(reopened.StreamNames("demo").size(), names.size());
 }
 
 TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
@@ -63,7 +65,8 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   const CChangeTable::TFiles test = changes.Files(3);
   ASSERT_EQ(test.size(), 1u);
   EXPECT_EQ(test.begin()->first, "t.txt");
-  const std::pair<std::uint32_t, std::uint32_t> streams[] = {{6, 3}, {7, 1}, {8, 1}, {9, 2}};
+  const std::pair<std::uint32_t, std::uint32_t> streams[] = {{6, 3}, {7, 1}, {8, 1}, {9, 2},
+                                                              {10, 5}, {11, 5}, {12, 5}};
   for (const auto& [id, stream] : streams) {
     const auto changeset = changes.Find(id);
     ASSERT_TRUE(changeset) << id;
@@ -71,7 +74,8 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
     EXPECT_EQ(changeset->idText, std::to_string(id));
   }
   EXPECT_EQ(changes.Find(9)->description, "Edit b on dev");
-  EXPECT_FALSE(changes.Find(10));
+  EXPECT_EQ(changes.Find(12)->description, "Retire the old plan") << "demo_rel's, of the stream folders' step";
+  EXPECT_FALSE(changes.Find(13));
   CStatement rules(store.Handle(), "SELECT source_stream_id, dest_stream_id, flags FROM merge_path ORDER BY id");
   std::vector<std::vector<long long>> rows;
   while (rules.Step()) {

@@ -28,18 +28,48 @@ TEST_F(ServerReposView, HandsOutTheRepositorysStreamsWithParentsAndPaths) {
   ASSERT_NE(demo, 0);
   const std::uint16_t streams = HandOut(*client, demo, 1, 10);
   ASSERT_NE(streams, 0);
-  const std::vector<WIRE::TStreamRecord> expected = {{1, 0, "demo", "", "demo"},
-                                                     {2, 1, "demo_dev", "", "demo/demo_dev"},
-                                                     {3, 1, "demo_test", "", "demo/demo_test"}};
-  EXPECT_EQ(Fetch<WIRE::TStreamRecord>(*client, streams), expected);
+  // The fields the seed decides, stream by stream in id order: the holding
+  // folder, the path, folder or stream, the made-from chain, the streams
+  // made from it and the changeset it was made at.
+  struct TSeen {
+    std::uint32_t id, parentId;
+    std::string name, path;
+    bool folder;
+    std::vector<std::uint32_t> ancestors, descendants;
+    std::uint32_t lastParentRef;
+    bool operator==(const TSeen& o) const {
+      return id == o.id && parentId == o.parentId && name == o.name && path == o.path && folder == o.folder &&
+             ancestors == o.ancestors && descendants == o.descendants && lastParentRef == o.lastParentRef;
+    }
+  };
+  const auto seen = [](const std::vector<WIRE::TStreamRecord>& records) {
+    std::vector<TSeen> out;
+    for (const WIRE::TStreamRecord& r : records) {
+      out.push_back({r.id, r.parentId, r.name, r.path, r.folder, r.ancestorIds, r.descendantIds, r.lastParentRefNo});
+      EXPECT_EQ(r.rootFolderId == 0, r.folder) << r.name << ": a stream has a root folder, a folder none";
+    }
+    return out;
+  };
+  const std::vector<WIRE::TStreamRecord> listed = Fetch<WIRE::TStreamRecord>(*client, streams);
+  const std::vector<TSeen> expected = {{1, 0, "demo", "demo", false, {}, {2, 3, 5, 7}, 0},
+                                       {2, 0, "demo_dev", "demo/demo_dev", false, {1}, {5}, 0},
+                                       {3, 0, "demo_test", "demo/demo_test", false, {1}, {}, 0},
+                                       {4, 0, "releases", "releases", true, {}, {}, 0},
+                                       {5, 4, "demo_rel", "demo/demo_dev/demo_rel", false, {2, 1}, {}, 5},
+                                       {6, 4, "archive", "releases/archive", true, {}, {}, 0},
+                                       {7, 6, "demo_old", "demo/demo_old", false, {1}, {}, 0}};
+  EXPECT_EQ(seen(listed), expected);
+  EXPECT_EQ(Fetch<WIRE::TStreamRecord>(*client, HandOut(*client, demo, 1, 10)), listed)
+      << "the root folders stay what they were";
   EXPECT_NE(HandOut(*client, demo, 1, 10), streams) << "a new enumeration per call";
 
   const std::uint16_t other = OpenView(*client, 2);
   ASSERT_NE(other, 0);
   const std::uint16_t otherStreams = HandOut(*client, other, 1, 10);
-  EXPECT_EQ(Fetch<WIRE::TStreamRecord>(*client, otherStreams),
-            (std::vector<WIRE::TStreamRecord>{{4, 0, "other", "", "other"}}))
-      << "the added repository's root stream of its name";
+  const std::vector<WIRE::TStreamRecord> otherListed = Fetch<WIRE::TStreamRecord>(*client, otherStreams);
+  ASSERT_EQ(otherListed.size(), 1u) << "the added repository's root stream of its name";
+  EXPECT_EQ(otherListed[0].name, "other");
+  EXPECT_EQ(otherListed[0].parentId, 0u);
   EXPECT_EQ(Status(client->Call(demo, 9)), 2) << "a call the view does not know";
 }
 

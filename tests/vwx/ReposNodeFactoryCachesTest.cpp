@@ -698,6 +698,7 @@ TEST_F(ReposNodeFactoryWorkspaces, TeardownDeletesEachNodeOnceInItsOrderAndTheRe
   CNode::SetDestructionObserver(nullptr);
   const std::vector<TNodeType> aExpected = {
     NODE_TYPE_MAPPING_FOLDER,            // the workspace factories
+    NODE_TYPE_STREAM_FOLDER,             // the stream's root folder, its factory's
     NODE_TYPE_STREAM,                    // the stream factories
     NODE_TYPE_ISSUE_VIEW,                // cache 1
     NODE_TYPE_MY_REVIEW,                 // cache 8

@@ -34,6 +34,26 @@ TRecord Decoded(const TBytes& bytes) {
   return record;
 }
 
+// A stream folder's record, each field its own value, one list of the
+// access lists filled.
+TStreamRecord StreamRecord() {
+  TStreamRecord record;
+  record.id = 14;
+  record.parentId = 15;
+  record.name = "s";
+  record.description = "d";
+  record.path = "p";
+  record.folder = true;
+  record.rootFolderId = 0x10;
+  record.ancestorIds = {2, 1};
+  record.lockUserId = 0x11;
+  record.pendingMerges = true;
+  record.mergeWord = 0x12;
+  record.lastParentRefNo = 5;
+  record.streamMasks = {0x13};
+  return record;
+}
+
 TEST(WireRecords, UserAndGroupMatchTheDocumentedBytesBothWays) {
   TUserRecord ann;
   ann.id = 9;
@@ -70,8 +90,21 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   fileType.flags = "A";
   fileType.properties.SetBool(1, true);
   EXPECT_EQ(Decoded<TFileTypeRecord>(Encoded(fileType)), fileType);
-  TStreamRecord stream{12, 3, "dev ä", "work in progress", "Main/dev ä"};
+  // A stream and a stream folder, their lists empty and full.
+  TStreamRecord stream;
+  stream.id = 12;
+  stream.parentId = 3;
+  stream.name = "dev ä";
+  stream.description = "work in progress";
+  stream.path = "Main/dev ä";
   EXPECT_EQ(Decoded<TStreamRecord>(Encoded(stream)), stream);
+  TStreamRecord full = StreamRecord();
+  full.descendantIds = {20, 21};
+  for (auto list : {&TStreamRecord::fileIds, &TStreamRecord::fileMasks, &TStreamRecord::parentFileIds,
+                    &TStreamRecord::parentFileMasks, &TStreamRecord::streamIds, &TStreamRecord::parentStreamIds,
+                    &TStreamRecord::parentStreamMasks})
+    full.*list = {7, 0xFFFFFFFFu};
+  EXPECT_EQ(Decoded<TStreamRecord>(Encoded(full)), full);
   TStreamDataRecord item{40, 4, 12, 7, "1.0", "first release", 2, 1, 3, 9, "ann ä", true, "bob", 4, true};
   EXPECT_EQ(Decoded<TStreamDataRecord>(Encoded(item)), item);
   TChangesetSummaryRecord changeset{9,    "9",  "a.txt again ä", "ann", 1704067200, 3, 2, "review 9", 9, "ann@host ä",
@@ -128,7 +161,8 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
                "0000000a 0000000b 0000000c 01 000161 000162 0000000d");
   TFileTypeRecord fileType{"t/s", "d", "*", "A", {}};
   ExpectLayout(fileType, "0003742f73 000164 00012a 000141 0000");
-  ExpectLayout(TStreamRecord{14, 15, "s", "d", "p"}, "0000000e 0000000f 000173 000164 000170");
+  ExpectLayout(StreamRecord(), "0000000e 0000000f 000173 000164 000170 01 00000010 0002 00000002 00000001 0000 "
+                                "00000011 01 00000012 00000005 0000 0000 0000 0000 0000 0001 00000013 0000 0000");
   ExpectLayout(TStreamDataRecord{16, 17, 18, 19, "n", "d", 0x50, 0x51, 0x52, 0x53, "o", true, "w", 0x54, false},
                "00000010 00000011 00000012 00000013 00016e 000164 00000050 00000051 00000052 00000053 00016f 01 "
                "000177 00000054 00");
@@ -175,6 +209,17 @@ TEST(WireRecords, AnIdCountBeyondTheBytesFailsWithoutSizingAnything) {
   const TBytes bytes = {0, 0, 0, 5, 0, 0, 0, 0, 0xff, 0xff, 0, 0, 0, 1};
   TEST::CAllocationProbe probe;
   EXPECT_THROW(Decoded<TGroupRecord>(bytes), EDecodeError);
+  EXPECT_LT(probe.LargestRequest(), 1024u);
+}
+
+TEST(WireRecords, AStreamRecordWhoseAncestorCountExceedsItsBytesIsDropped) {
+  TBytes bytes = Encoded(StreamRecord());
+  // The ancestor count, after the id, parent, three one-letter texts, the
+  // folder flag and the root folder: 4 + 4 + 3 * 3 + 1 + 4 bytes in.
+  bytes[22] = 0xff;
+  bytes[23] = 0xff;
+  TEST::CAllocationProbe probe;
+  EXPECT_THROW(Decoded<TStreamRecord>(bytes), EDecodeError);
   EXPECT_LT(probe.LargestRequest(), 1024u);
 }
 

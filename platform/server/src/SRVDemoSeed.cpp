@@ -5,6 +5,7 @@
 #include "SRVChangesetClientTable.h"
 #include "SRVIssueSchema.h"
 #include "SRVStatement.h"
+#include "SRVStreamFolderSeed.h"
 
 namespace KOLVEX::SRV {
 
@@ -38,7 +39,7 @@ int CDemoSeed::StoredVersion() const {
 
 bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
-                                             &CDemoSeed::AddIssueWorkflow};
+                                             &CDemoSeed::AddIssueWorkflow, &CDemoSeed::AddStreamFolders};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {
     return false;
@@ -79,5 +80,8 @@ void CDemoSeed::AddChangesetClients(sqlite3* db) {
 
 // Version 4: the states, actions, fields and form of the issue type Bug.
 void CDemoSeed::AddIssueWorkflow(sqlite3* db) { CIssueSchema::SeedDemo(db); }
+
+// Version 5: the stream folders "releases" and "archive" and their streams.
+void CDemoSeed::AddStreamFolders(sqlite3* db) { CStreamFolderSeed(db).Add(); }
 
 }  // namespace KOLVEX::SRV

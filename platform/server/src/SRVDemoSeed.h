@@ -13,7 +13,7 @@ namespace KOLVEX::SRV {
 // alone. Whoever grows the seed adds a step here and bumps kVersion.
 class CDemoSeed {
 public:
-  static constexpr int kVersion = 4;
+  static constexpr int kVersion = 5;
 
   explicit CDemoSeed(sqlite3* db);
 
@@ -31,6 +31,7 @@ private:
   static void AddFileTypesAndPlugIns(sqlite3* db);
   static void AddChangesetClients(sqlite3* db);
   static void AddIssueWorkflow(sqlite3* db);
+  static void AddStreamFolders(sqlite3* db);
 
   sqlite3* m_db;
 };

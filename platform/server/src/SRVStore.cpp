@@ -129,6 +129,21 @@ void CStore::MigrateFrom1() {
   }
 }
 
+// Schema 3: stream folders. A store of schema 2 keeps its streams at the
+// top level, parent_id still the stream each was made from.
+void CStore::AddStreamFolderColumns() {
+  static const char* const kColumns[][2] = {
+      {"folder_id", "ALTER TABLE stream ADD COLUMN folder_id INTEGER REFERENCES stream(id)"},
+      {"is_folder", "ALTER TABLE stream ADD COLUMN is_folder INTEGER NOT NULL DEFAULT 0"},
+      {"merge_word", "ALTER TABLE stream ADD COLUMN merge_word INTEGER NOT NULL DEFAULT 0"},
+      {"last_parent_ref", "ALTER TABLE stream ADD COLUMN last_parent_ref INTEGER NOT NULL DEFAULT 0"}};
+  for (const auto& column : kColumns) {
+    if (!HasColumn(m_db, "stream", column[0])) {
+      CStatement::Exec(m_db, column[1]);
+    }
+  }
+}
+
 void CStore::CreateTables() {
   CStatement::Exec(m_db,
                    "CREATE TABLE IF NOT EXISTS repository (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
@@ -141,6 +156,7 @@ void CStore::CreateTables() {
   if (!HasColumn(m_db, "stream", "description")) {
     CStatement::Exec(m_db, "ALTER TABLE stream ADD COLUMN description TEXT NOT NULL DEFAULT ''");
   }
+  AddStreamFolderColumns();
   CStatement::Exec(m_db,
                    "CREATE TABLE IF NOT EXISTS stream_data (id INTEGER PRIMARY KEY, "
                    "repository_id INTEGER NOT NULL REFERENCES repository(id), "

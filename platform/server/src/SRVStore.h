@@ -16,7 +16,7 @@ namespace KOLVEX::SRV {
 // parameter.
 class CStore {
 public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
   static constexpr const char* kFileName = "server.sqlite";
 
   // Creates the directory (0700) and the database (0600) when missing,
@@ -61,6 +61,7 @@ public:
 private:
   void CreateSchema();
   void CreateTables();
+  void AddStreamFolderColumns();
   void MigrateFrom1();
 
   sqlite3* m_db = nullptr;

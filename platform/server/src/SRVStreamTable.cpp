@@ -1,5 +1,6 @@
 #include "SRVStreamTable.h"
 
+#include <algorithm>
 #include <map>
 
 #include "SRVRecordBytes.h"
@@ -7,54 +8,118 @@
 
 namespace KOLVEX::SRV {
 
+// The stream parent_id leads to (the one it was made from); a folder's
+// chain runs through folder_id instead.
+struct TStreamRow {
+  WIRE::TStreamRecord record;
+  std::uint32_t madeFrom = 0;
+};
+
 namespace {
 
-// The names from the root down; a parent outside the repository, or a
-// cycle, ends the walk where it is.
-std::string PathOf(std::uint32_t id, const std::map<std::uint32_t, WIRE::TStreamRecord>& streams) {
+// The names from the top down along next(); a link outside the repository,
+// or a cycle, ends the walk where it is.
+template <class TNext>
+std::string PathOf(std::uint32_t id, const std::map<std::uint32_t, TStreamRow>& rows, TNext next) {
   std::string path;
   std::uint32_t at = id;
-  for (std::size_t depth = 0; depth <= streams.size(); ++depth) {
-    const auto it = streams.find(at);
-    if (it == streams.end()) {
+  for (std::size_t depth = 0; depth <= rows.size(); ++depth) {
+    const auto it = rows.find(at);
+    if (it == rows.end()) {
       break;
     }
-    path = path.empty() ? it->second.name : it->second.name + "/" + path;
-    at = it->second.parentId;
+    path = path.empty() ? it->second.record.name : it->second.record.name + "/" + path;
+    at = next(it->second);
   }
   return path;
 }
 
+std::string PathOf(std::uint32_t id, const std::map<std::uint32_t, TStreamRow>& rows) {
+  const auto it = rows.find(id);
+  if (it != rows.end() && it->second.record.folder) {
+    return PathOf(id, rows, [](const TStreamRow& row) { return row.record.parentId; });
+  }
+  return PathOf(id, rows, [](const TStreamRow& row) { return row.madeFrom; });
+}
+
+// The made-from chain, nearest first; a cycle ends it.
+std::vector<std::uint32_t> AncestorsOf(std::uint32_t id, const std::map<std::uint32_t, TStreamRow>& rows) {
+  std::vector<std::uint32_t> ancestors;
+  auto it = rows.find(id);
+  while (it != rows.end() && it->second.madeFrom != 0 && ancestors.size() < rows.size()) {
+    const std::uint32_t up = it->second.madeFrom;
+    if (up == id || std::find(ancestors.begin(), ancestors.end(), up) != ancestors.end()) {
+      break;
+    }
+    ancestors.push_back(up);
+    it = rows.find(up);
+  }
+  return ancestors;
+}
+
 }  // namespace
 
-std::map<std::uint32_t, WIRE::TStreamRecord> CStreamTable::Streams() {
-  std::map<std::uint32_t, WIRE::TStreamRecord> streams;
+std::map<std::uint32_t, TStreamRow> CStreamTable::Rows() {
+  std::map<std::uint32_t, TStreamRow> streams;
   CStatement rows(m_db,
-                  "SELECT id, COALESCE(parent_id, 0), name, description FROM stream WHERE repository_id = ?1 "
-                  "ORDER BY id");
+                  "SELECT s.id, COALESCE(s.folder_id, 0), s.name, s.description, s.is_folder, "
+                  "COALESCE(s.parent_id, 0), COALESCE(l.user_id, 0), s.merge_word, s.last_parent_ref, "
+                  "EXISTS (SELECT 1 FROM merge_path m WHERE m.dest_stream_id = s.id) "
+                  "FROM stream s LEFT JOIN stream_lock l ON l.stream_id = s.id WHERE s.repository_id = ?1 "
+                  "ORDER BY s.id");
   rows.Bind(1, m_repositoryId);
   while (rows.Step()) {
-    WIRE::TStreamRecord record;
+    TStreamRow row;
+    WIRE::TStreamRecord& record = row.record;
     record.id = static_cast<std::uint32_t>(rows.Int(0));
     record.parentId = static_cast<std::uint32_t>(rows.Int(1));
     record.name = rows.Text(2);
     record.description = rows.Text(3);
-    streams[record.id] = record;
+    record.folder = rows.Int(4) != 0;
+    row.madeFrom = static_cast<std::uint32_t>(rows.Int(5));
+    record.lockUserId = static_cast<std::uint32_t>(rows.Int(6));
+    record.mergeWord = static_cast<std::uint32_t>(rows.Int(7));
+    record.lastParentRefNo = static_cast<std::uint32_t>(rows.Int(8));
+    record.pendingMerges = rows.Int(9) != 0;
+    streams[record.id] = row;
   }
   return streams;
 }
 
+// The folder item of the stream's "" path; a stream made before the store
+// kept one gets it now, so the id stays the same from then on.
+std::uint32_t CStreamTable::RootFolderId(std::uint32_t streamId) {
+  CStatement find(m_db, "SELECT id FROM file_item WHERE stream_id = ?1 AND path = '' ORDER BY id LIMIT 1");
+  find.Bind(1, streamId);
+  if (find.Step()) {
+    return static_cast<std::uint32_t>(find.Int(0));
+  }
+  CStatement(m_db, "INSERT INTO file_item (stream_id, path, folder) VALUES (?1, '', 1)").Bind(1, streamId).Run();
+  return static_cast<std::uint32_t>(CStatement::LastInsertId(m_db));
+}
+
 std::string CStreamTable::Path(std::uint32_t streamId) {
-  const std::map<std::uint32_t, WIRE::TStreamRecord> streams = Streams();
+  const std::map<std::uint32_t, TStreamRow> streams = Rows();
   return streams.count(streamId) != 0 ? PathOf(streamId, streams) : std::string();
 }
 
 std::vector<TBytes> CStreamTable::List() {
-  std::map<std::uint32_t, WIRE::TStreamRecord> streams = Streams();
+  std::map<std::uint32_t, TStreamRow> streams = Rows();
+  std::map<std::uint32_t, std::vector<std::uint32_t>> descendants;
+  for (auto& [id, row] : streams) {
+    row.record.path = PathOf(id, streams);
+    row.record.ancestorIds = AncestorsOf(id, streams);
+    for (std::uint32_t up : row.record.ancestorIds) {
+      descendants[up].push_back(id);
+    }
+  }
   std::vector<TBytes> records;
-  for (auto& [id, record] : streams) {
-    record.path = PathOf(id, streams);
-    records.push_back(RecordBytes(record));
+  for (auto& [id, row] : streams) {
+    row.record.descendantIds = descendants[id];
+    if (!row.record.folder) {
+      row.record.rootFolderId = RootFolderId(id);
+    }
+    records.push_back(RecordBytes(row.record));
   }
   return records;
 }

@@ -11,8 +11,11 @@ struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-// The streams of one repository (type 10), in id order, each with its
-// parent and its path from the root; listed to whoever opened the view.
+struct TStreamRow;
+
+// The streams and stream folders of one repository (type 10), in id order,
+// each with its holding folder, its path, its made-from chain and lock;
+// listed to whoever opened the view.
 class CStreamTable : public IRecordSource {
 public:
   CStreamTable(sqlite3* db, std::uint32_t repositoryId) : m_db(db), m_repositoryId(repositoryId) {}
@@ -22,7 +25,8 @@ public:
   std::string Path(std::uint32_t streamId);
 
 private:
-  std::map<std::uint32_t, WIRE::TStreamRecord> Streams();
+  std::map<std::uint32_t, TStreamRow> Rows();
+  std::uint32_t RootFolderId(std::uint32_t streamId);
 
   sqlite3* m_db;
   std::uint32_t m_repositoryId;

@@ -171,7 +171,9 @@ IfRecord<R, TFileTypeRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TStreamRecord> Fields(V& v, R& r) {
-  v(r.id, r.parentId, r.name, r.description, r.path);
+  v(r.id, r.parentId, r.name, r.description, r.path, r.folder, r.rootFolderId, r.ancestorIds, r.descendantIds,
+    r.lockUserId, r.pendingMerges, r.mergeWord, r.lastParentRefNo, r.fileIds, r.fileMasks, r.parentFileIds,
+    r.parentFileMasks, r.streamIds, r.streamMasks, r.parentStreamIds, r.parentStreamMasks);
 }
 template <class V, class R>
 IfRecord<R, TStreamDataRecord> Fields(V& v, R& r) {

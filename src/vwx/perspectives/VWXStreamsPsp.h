@@ -1,6 +1,8 @@
 #pragma once
-// The Repository perspective of a repository: the repository's tree, its nodes
-// opening in the notebook under the toolbar of Back, Forward, Up and the filter.
+// The Repository perspective of a repository, named "Streams": a tree of
+// the repository's streams and stream folders, rooted at its Streams node
+// (hidden), whose nodes open in the notebook under the toolbar of Back,
+// Forward, Up and the filter. One per repository node.
 
 #include "VWXTreeNotebookPsp.h"
 
@@ -11,6 +13,19 @@ class CStreamsPsp : public CTreeNotebookPsp
 {
 public:
   CStreamsPsp(wxWindow* pParent, CReposNodePtr repository);
+
+  // The notebook's and the tree's population, then the streams'
+  // getting-started page when "/Dlgs/StreamGettingStarted" "show" asks for
+  // it: that page has no window yet, so nothing opens either way.
+  void Populate() override;
+  CPspCtrler* CreateCtrler(wxWindow* pParent) override;
+  // The repository's Streams node.
+  CNodePtr GetCtrlerRoot() const override;
+  // Whether the last Populate found the getting-started page asked for.
+  bool WantedGettingStarted() const { return m_bWantedGettingStarted; }
+
+private:
+  bool m_bWantedGettingStarted = false;
 };
 
 } // namespace VWX

@@ -8,8 +8,8 @@ namespace VWX {
 
 CTreeNotebookPsp::CTreeNotebookPsp(wxWindow* pParent, TPspType nType, const VCM::CString& strName,
                                    CReposNodePtr repository, CMappingFolderNodePtr workspace,
-                                   unsigned int nOptionFlags)
-  : CNotebookPsp(nType, strName, IMG_APPLICATION, repository, workspace, nOptionFlags), m_nReposRefreshes(0)
+                                   unsigned int nOptionFlags, EImageId nImage)
+  : CNotebookPsp(nType, strName, nImage, repository, workspace, nOptionFlags), m_nReposRefreshes(0)
 {
   // Made hidden, until the frame selects the perspective and its host panel
   // lays it out: shown at once, the panel was laid out at the toolkit's

@@ -17,7 +17,8 @@ class CTreeNotebookPsp : public wxPanel, public CNotebookPsp
 {
 public:
   CTreeNotebookPsp(wxWindow* pParent, TPspType nType, const VCM::CString& strName, CReposNodePtr repository,
-                   CMappingFolderNodePtr workspace = CMappingFolderNodePtr(), unsigned int nOptionFlags = 0);
+                   CMappingFolderNodePtr workspace = CMappingFolderNodePtr(), unsigned int nOptionFlags = 0,
+                   EImageId nImage = IMG_APPLICATION);
 
   wxWindow* GetWxWnd() override { return this; }
   CReposNodePtr GetReposNode() const override { return GetRepository(); }

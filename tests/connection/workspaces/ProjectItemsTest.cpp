@@ -71,7 +71,7 @@ protected:
     return VRO::TStreamData();
   }
 
-  // The streams as a fresh view lists them: name and parent.
+  // The streams as a fresh view lists them: name and the stream made from.
   std::vector<std::pair<std::string, uint32_t>> Streams()
   {
     std::vector<std::pair<std::string, uint32_t>> aStreams;
@@ -80,7 +80,7 @@ protected:
     VRO::TStream stream;
     unsigned int nAt = 0;
     for (bool b = pStreams != nullptr && pStreams->GetFirst(stream, nAt); b; b = pStreams->GetNext(stream, nAt))
-      aStreams.emplace_back(stream.strName.ToUTF8String(), stream.nParentID);
+      aStreams.emplace_back(stream.strName.ToUTF8String(), stream.GetMadeFromID());
     return aStreams;
   }
 

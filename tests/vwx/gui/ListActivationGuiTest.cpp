@@ -1,8 +1,9 @@
 // A row of a node's list opened as a user opens it in the main window: in
-// the Repository perspective of the demo repository, the repository's list
-// shown from the tree, and one of its rows double-clicked or chosen with
-// Enter. The row's node is shown in its place, the tree follows it, and the
-// history records it after the repository, so Back returns there.
+// the Streams perspective of the demo repository, the stream "demo" shown
+// from the tree, Up to the list of the Streams node, and one of its rows
+// double-clicked or chosen with Enter. The row's node is shown in its
+// place, the tree follows it, and the history records it after "demo" (Up
+// records nothing), so Back returns there.
 
 #include "RepositoryPspDriver.h"
 
@@ -39,8 +40,9 @@ TEST_P(ListActivation, OpensTheRowsNode)
   TEST::RunOnDemoRepos({}, [&](TDemoRepos& tDemo) {
     CRepositoryPspDriver tPsp(tDemo);
     ASSERT_TRUE(tPsp.IsReady());
-    ASSERT_TRUE(tPsp.ClickItem(""));
-    ASSERT_EQ(tPsp.Rows(), "Streams|Issue Views|Shared Folders|") << "the repository's list";
+    ASSERT_TRUE(tPsp.ClickItem("demo"));
+    ASSERT_TRUE(tPsp.Press("^"));
+    ASSERT_EQ(tPsp.Rows(), "demo|demo_dev|demo_test|releases|") << "the Streams node's list";
     if (tCase.bEnter)
       EXPECT_TRUE(tPsp.EnterOnRow(tCase.pszRow)) << "shown: " << tPsp.Shown();
     else
@@ -49,15 +51,14 @@ TEST_P(ListActivation, OpensTheRowsNode)
     EXPECT_EQ(tPsp.Selected(), tCase.pszRow) << "the tree follows";
     EXPECT_EQ(tPsp.History(), std::string("demo ") + tCase.pszRow);
     ASSERT_TRUE(tPsp.Press("<"));
-    EXPECT_EQ(tPsp.Shown(), "demo") << "Back returns to the list";
+    EXPECT_EQ(tPsp.Shown(), "demo") << "Back returns to the stream";
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListActivation,
-                         ::testing::Values(TActivation{"DoubleClickStreams", "Streams", false},
-                                           TActivation{"DoubleClickIssueViews", "Issue Views", false},
-                                           TActivation{"DoubleClickSharedFolders", "Shared Folders", false},
-                                           TActivation{"EnterOnIssueViews", "Issue Views", true}),
+                         ::testing::Values(TActivation{"DoubleClickAStream", "demo_dev", false},
+                                           TActivation{"DoubleClickAFolder", "releases", false},
+                                           TActivation{"EnterOnAStream", "demo_test", true}),
                          [](const ::testing::TestParamInfo<TActivation>& tInfo) { return tInfo.param.pszName; });
 
 } // namespace

@@ -1,5 +1,5 @@
 // Back, Forward and Up as a user meets them in the main window: the
-// Repository perspective of the demo repository, its tree clicked, and
+// Streams perspective of the demo repository, its tree clicked, and
 // Back, Forward and Up pressed on the perspective's toolbar or as Alt and an
 // arrow key with the focus in the tree. The history is the whole of what
 // was opened: Back and Forward walk it, an open after a Back adds to its
@@ -22,8 +22,9 @@ using TEST::CRepositoryPspDriver;
 using TEST::TDemoRepos;
 using namespace VWX;
 
-// The tree's items by letter: R the root, the repository "demo" itself,
-// and S, I and F below it; each item's path and its node's text.
+// The tree's items by letter: the streams S, I and R and the stream folder
+// F at the top level, each item's path and its node's text; U is the
+// hidden root, the Streams node, which Up reaches but no click does.
 struct TItem
 {
   const char* pszPath;
@@ -31,8 +32,8 @@ struct TItem
 };
 
 const std::map<char, TItem> ITEMS = {
-  {'R', {"", "demo"}}, {'S', {"Streams", "Streams"}}, {'I', {"Issue Views", "Issue Views"}},
-  {'F', {"Shared Folders", "Shared Folders"}}};
+  {'S', {"demo", "demo"}}, {'I', {"demo_dev", "demo_dev"}}, {'R', {"demo_test", "demo_test"}},
+  {'F', {"releases", "releases"}}, {'U', {nullptr, "Streams"}}};
 
 // Letters to the texts of their nodes, blank-separated.
 std::string Texts(const std::string& strLetters)
@@ -62,7 +63,7 @@ TEST_P(NavigationHistory, Walk)
     std::istringstream tSteps(tWalk.pszSteps);
     for (std::string strStep; tSteps >> strStep;)
     {
-      if (ITEMS.count(strStep[0]) != 0)
+      if (ITEMS.count(strStep[0]) != 0 && ITEMS.at(strStep[0]).pszPath != nullptr)
         ASSERT_TRUE(tPsp.ClickItem(ITEMS.at(strStep[0]).pszPath)) << strStep << " did not open; shown: " << tPsp.Shown();
       else
         ASSERT_TRUE(tPsp.Press(strStep)) << strStep;
@@ -70,7 +71,10 @@ TEST_P(NavigationHistory, Walk)
     EXPECT_EQ(tPsp.History(), Texts(tWalk.pszHistory));
     EXPECT_EQ(tPsp.Position(), tWalk.nPosition);
     EXPECT_EQ(tPsp.Shown(), Texts(tWalk.pszShown));
-    EXPECT_EQ(tPsp.Selected(), Texts(tWalk.pszShown)) << "the tree follows the node shown";
+    if (std::string(tWalk.pszShown) != "U")
+      EXPECT_EQ(tPsp.Selected(), Texts(tWalk.pszShown)) << "the tree follows the node shown";
+    else
+      EXPECT_EQ(tPsp.Selected(), Texts("I")) << "the hidden root is never selected: the stream Up came from stays";
     EXPECT_EQ(tPsp.IsToolEnabled(CMD_BACK), tWalk.bBack) << "Back";
     EXPECT_EQ(tPsp.IsToolEnabled(CMD_FORWARD), tWalk.bForward) << "Forward";
   });
@@ -84,11 +88,11 @@ const TEST::THistoryCase WALKS[] = {
   {"ForwardAfterBack", "S I F < < >", "S I F", 1, "I", true, true},
   {"ForwardToTheEnd", "S I F < < > >", "S I F", 2, "F", true, false},
   {"BackAndForwardAtTheEndsDoNothing", "S < I > >", "S I", 1, "I", true, false},
-  {"UpShowsTheParentAndRecordsNothing", "S I ^", "S I", 1, "R", true, false},
+  {"UpShowsTheParentAndRecordsNothing", "S I ^", "S I", 1, "U", true, false},
   {"BackAfterUp", "S I ^ <", "S I", 0, "S", false, true},
   {"TheKeysWalkTheSameHistory", "S I F alt+< alt+< R alt+<", "S I F R", 2, "F", true, true},
   {"AltRightAfterAltLeft", "S I alt+< alt+>", "S I", 1, "I", true, false},
-  {"AltUpRecordsNothing", "S I alt+^", "S I", 1, "R", true, false},
+  {"AltUpRecordsNothing", "S I alt+^", "S I", 1, "U", true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NavigationHistory, ::testing::ValuesIn(WALKS), TEST::HistoryCaseTest::Name);

@@ -22,6 +22,7 @@
 #include "VWXPspInitResizeEvent.h"
 #include "VWXPspTBWorkspacesCtrl.h"
 #include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXRootNode.h"
 #include "VWXServerNodeFactory.h"
 #include "VWXTreeNotebookPsp.h"
@@ -110,7 +111,7 @@ struct TKind
 const TKind KINDS[] = {
   {&CFrame::CreateMyWorkspacesPerspective, PSP_WORKSPACES, "Workspaces", 20287, true},
   {&CFrame::CreateMyWorkPerspective, PSP_MY_TASKS, "My Tasks", 20288, true},
-  {&CFrame::CreateStreamsPerspective, PSP_REPOSITORY, "Repository", 20289, false},
+  {&CFrame::CreateStreamsPerspective, PSP_REPOSITORY, "Streams", 20289, false},
   {&CFrame::CreateProjectsPerspective, PSP_PROJECTS, "Projects", 20290, false},
   {&CFrame::CreateMergeManagerPerspective, PSP_MERGING, "Merging", 20291, false},
   {&CFrame::CreateIssuesPerspective, PSP_ISSUES, "Issues", 20292, false},
@@ -139,8 +140,13 @@ TEST(PerspectiveCreationGuiTest, EachKindIsMadeOncePerRepositoryAndSelected)
       EXPECT_TRUE(InHostSizer(pMade));
       ASSERT_NE(pMade->GetCtrler(), nullptr) << "populated";
       EXPECT_EQ(static_cast<CNode*>(pMade->GetCtrler()->GetTreeView()->GetNode()),
-                static_cast<CNode*>(tFirst.Node().operator->()))
-        << "the tree starts at the repository";
+                static_cast<CNode*>(pMade->GetCtrlerRoot()))
+        << "the tree starts at the perspective's root";
+      EXPECT_EQ(static_cast<CNode*>(pMade->GetCtrlerRoot()),
+                tKind.nType == PSP_REPOSITORY
+                  ? static_cast<CNode*>(tFirst.Node()->GetFactory()->GetStreamsRoot())
+                  : static_cast<CNode*>(tFirst.Node().operator->()))
+        << "the Streams perspective's at the repository's Streams node, the others' at the repository";
       const int nRefreshed = pMade->GetReposRefreshCount();
 
       (tFrame.*tKind.pfnCreate)(tFirst.Node());

@@ -4,12 +4,12 @@
 // item comes by its ID, and offline a refetch gives nothing and leaves the
 // cached node as it was.
 
+#include "DemoViewFactory.h"
 #include "GuiHarness.h"
 #include "LocalServerRegistration.h"
 #include "TempDir.h"
 #include "WaitFor.h"
 #include "ServerProcess.h"
-#include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VROReposViewProxy.h"
 #include "VRWObjectInvokeRef.h"
@@ -32,9 +32,6 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
-using TEST::RunInFullClient;
-
-typedef VRW::TObjectInvokeRef<VRM::CConnectionProxy> TProxyRef;
 
 // The demo repository (streams "demo" 1 and "demo_dev" 2) with one task,
 // item 1, and a frame log to count the server's lists in.
@@ -80,17 +77,7 @@ private:
 void WithDemoFactory(const CLocalServer& tServer,
                      const std::function<void(VRM::CConnectionProxy*, VRO::CReposViewProxy*, CReposNodeFactory&)>& test)
 {
-  RunInFullClient([&] {
-    TProxyRef proxy(new VRM::CConnectionProxy(TEST::LocalServerRegistration(tServer.Port()), false));
-    ASSERT_TRUE(proxy->Connect());
-    VDB::TUserReposRecord tRecord;
-    tRecord.ReposID = 1;
-    tRecord.ReposName = L"demo";
-    VRW::TObjectInvokeRef<VRO::CReposViewProxy> view(new VRO::CReposViewProxy(proxy.GetObject(), tRecord));
-    view->GoOnline();
-    CReposNodeFactory tRepos(nullptr, view.GetObject());
-    test(proxy.GetObject(), view.GetObject(), tRepos);
-  });
+  TEST::WithDemoViewFactory(TEST::LocalServerRegistration(tServer.Port()), test);
 }
 
 TEST(ReposFactoryServerGuiTest, AnUnknownStreamIsLookedForTwiceAndAKnownOneNotAtAll)
@@ -108,7 +95,9 @@ TEST(ReposFactoryServerGuiTest, AnUnknownStreamIsLookedForTwiceAndAKnownOneNotAt
     ASSERT_NE(pDev, nullptr);
     const VRO::TStream& stream = pDev->GetStreamFactory()->GetStream();
     EXPECT_EQ(stream.strName, VCM::CString(L"demo_dev"));
-    EXPECT_EQ(stream.nParentID, 1u);
+    EXPECT_EQ(stream.nParentID, 0u) << "at the top level, in no stream folder";
+    ASSERT_EQ(stream.aAncestorIDs.GetCount(), 1);
+    EXPECT_EQ(stream.aAncestorIDs[0], 1u) << "made from demo";
     EXPECT_EQ(stream.strPath, VCM::CString(L"demo/demo_dev"));
     EXPECT_EQ(pDev->GetTreeTxt(), VCM::CString(L"demo_dev"));
     const int nLists = tServer.Lists(10);

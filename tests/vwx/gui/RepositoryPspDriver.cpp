@@ -52,14 +52,10 @@ CListView* ShownList(CStreamsPsp* pPsp)
 // its mouse events happen; y is -1 when the row is not on the screen.
 wxPoint RowPoint(CListView* pList, long nRow)
 {
-  const int nX = 30;
-  for (int y = 0; y < pList->GetClientSize().y; ++y)
-  {
-    int nFlags = 0;
-    if (pList->HitTest(wxPoint(nX, y), nFlags) == nRow)
-      return wxPoint(nX, y + 2);
-  }
-  return wxPoint(nX, -1);
+  wxRect tRect;
+  if (nRow < 0 || !pList->GetItemRect(nRow, tRect))
+    return wxPoint(30, -1);
+  return wxPoint(30, tRect.y + tRect.height / 2);
 }
 
 } // namespace
@@ -90,7 +86,9 @@ bool CRepositoryPspDriver::ClickItem(const std::string& strPath)
   std::istringstream tPath(strPath);
   for (std::string strName; item.IsOk() && std::getline(tPath, strName, '/');)
   {
-    m_pTree->Expand(item);
+    // A hidden root shows its children without being expanded.
+    if (item != m_pTree->GetRootItem() || !m_pTree->HasFlag(wxTR_HIDE_ROOT))
+      m_pTree->Expand(item);
     wxTreeItemIdValue cookie;
     wxTreeItemId child = m_pTree->GetFirstChild(item, cookie);
     while (child.IsOk() && m_pTree->GetItemText(child).utf8_string() != strName)

@@ -1,5 +1,5 @@
 #pragma once
-// The Repository perspective of the demo repository as its user meets it:
+// The Streams perspective of the demo repository as its user meets it:
 // chosen on the main window's perspectives toolbar, its tree clicked, the
 // rows of the list shown double-clicked, and Back, Forward and Up pressed on
 // its toolbar or as Alt and an arrow key with the focus in the tree. Every
@@ -30,8 +30,8 @@ public:
   bool IsReady() const { return m_pPsp != nullptr && m_pTree != nullptr && m_pTools != nullptr; }
   VWX::CStreamsPsp* GetPerspective() const { return m_pPsp; }
 
-  // "" is the tree's root item, "A/B" the item B below the item A (A is
-  // expanded first). True once the perspective shows the item's node.
+  // "A" is an item at the top level (below the hidden root), "A/B" the
+  // item B below the item A (A is expanded first). True once the perspective shows the item's node.
   bool ClickItem(const std::string& strPath);
   // The row of the list shown whose first column reads so; true once the
   // perspective shows the row's node.

@@ -1,7 +1,8 @@
 // The status bar's count of a list's rows as a user meets it in the main
-// window: the Repository perspective of the demo repository shows the
-// repository's list, whose count the status bar gives, and once the list's
-// tab is closed the count is gone with it.
+// window: the Streams perspective of the demo repository shows the list of
+// the stream folder "releases", whose count the status bar gives, and once
+// the list's tab is closed the count is gone with it; Up from a top-level
+// stream shows the Streams list and its count.
 
 #include "RepositoryPspDriver.h"
 
@@ -18,15 +19,20 @@ TEST(StatusCountGuiTest, ClosingTheLastTabClearsTheCount)
   TEST::RunOnDemoRepos({}, [&](TDemoRepos& tDemo) {
     CRepositoryPspDriver tPsp(tDemo);
     ASSERT_TRUE(tPsp.IsReady());
-    ASSERT_TRUE(tPsp.ClickItem(""));
-    ASSERT_EQ(tPsp.Rows(), "Streams|Issue Views|Shared Folders|");
-    EXPECT_EQ(tPsp.StatusText(), "3 Items");
+    ASSERT_TRUE(tPsp.ClickItem("releases"));
+    ASSERT_EQ(tPsp.Rows(), "demo_rel|archive|");
+    EXPECT_EQ(tPsp.StatusText(), "2 Items");
     ASSERT_EQ(tPsp.TabCount(), 1);
     ASSERT_TRUE(tPsp.MiddleClickSelectedTab());
     EXPECT_EQ(tPsp.TabCount(), 0);
     EXPECT_EQ(tPsp.StatusText(), "") << "the count of a list no longer shown";
-    ASSERT_TRUE(tPsp.ClickItem("Streams"));
-    EXPECT_EQ(tPsp.StatusText(), "0 Items") << "a list shown again counts again";
+    ASSERT_TRUE(tPsp.ClickItem("releases/demo_rel"));
+    EXPECT_EQ(tPsp.StatusText(), "1 Folders 3 Files") << "a list shown again counts again";
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev"));
+    ASSERT_TRUE(tPsp.Press("alt+^"));
+    EXPECT_EQ(tPsp.Shown(), "Streams");
+    EXPECT_EQ(tPsp.Rows(), "demo|demo_dev|demo_test|releases|");
+    EXPECT_EQ(tPsp.StatusText(), "4 Items");
   });
 }
 

@@ -24,6 +24,7 @@ class TMIMERecord;
 struct TTaskRecord;
 } // namespace VDB
 namespace VRO {
+struct TFolder;
 class CReposViewProxy;
 struct TChange;
 struct TFileSearchInfo;
@@ -76,6 +77,8 @@ public:
   // --- single nodes: made on first use, then the same node ---
   CReposNodePtr GetReposNode();
   CStreamsNodePtr GetStreamsNode();
+  // The same node as a plain handle, for the windows that root a tree there.
+  CNodePtr GetStreamsRoot();
   CProjectsNodePtr GetProjectsNode();
   CMyTasksNodePtr GetMyTasksNode();
   CMyWorkNodePtr GetMyWorkNode();
@@ -218,6 +221,9 @@ public:
   // to a source the user picks and confirms, as one new changeset; what
   // fails is written to the log pane.
   void SynchroniseStream(CPerspectivePtr perspective, unsigned int nTargetStreamID, const VCM::CFilePath& targetPath);
+  // The property sheet of a folder of a stream, on the main frame; true
+  // when the user left it with OK.
+  bool EditStreamFolderProperties(const VRO::TStream& stream, const VCM::CFilePath& path, const VRO::TFolder& folder);
 
   // --- refreshes and resets ---
   void ResetCustomActions();

@@ -69,6 +69,7 @@ CNavWorkspacesNodePtr CReposNodeFactory::GetNavWorkspacesNode()
   return CNavWorkspacesNodePtr(GetSingle(m_pNavWorkspacesNode));
 }
 CStreamsNodePtr CReposNodeFactory::GetStreamsNode() { return CStreamsNodePtr(GetSingle(m_pStreamsNode)); }
+CNodePtr CReposNodeFactory::GetStreamsRoot() { return static_cast<CNodePtr>(GetStreamsNode()); }
 CProjectsNodePtr CReposNodeFactory::GetProjectsNode() { return CProjectsNodePtr(GetSingle(m_pProjectsNode)); }
 CMyTasksNodePtr CReposNodeFactory::GetMyTasksNode() { return CMyTasksNodePtr(GetSingle(m_pMyTasksNode)); }
 CMyWorkNodePtr CReposNodeFactory::GetMyWorkNode() { return CMyWorkNodePtr(GetSingle(m_pMyWorkNode)); }

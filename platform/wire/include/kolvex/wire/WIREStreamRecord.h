@@ -2,20 +2,43 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace KOLVEX::WIRE {
 
-// A stream of a repository (the stream enumeration, type 10): its parent
-// (0 for a root) and its path from the root, names joined by '/'.
+// A stream or stream folder of a repository (the stream enumeration, type
+// 10): the folder that holds it (0 at the top level), its path (a stream's
+// made-from chain from the root stream, a folder's chain of folders), names
+// joined by '/', and what the client shows and checks of it.
 struct TStreamRecord {
   std::uint32_t id = 0;
   std::uint32_t parentId = 0;
   std::string name;         // UTF-8
   std::string description;  // UTF-8
   std::string path;         // UTF-8
+  bool folder = false;
+  std::uint32_t rootFolderId = 0;
+  // The stream it was made from first, then that one's, up to the root.
+  std::vector<std::uint32_t> ancestorIds;
+  std::vector<std::uint32_t> descendantIds;
+  std::uint32_t lockUserId = 0;
+  bool pendingMerges = false;
+  std::uint32_t mergeWord = 0;
+  // The made-from stream's last changeset when this one was made; 0 none.
+  std::uint32_t lastParentRefNo = 0;
+  // Own and inherited (parent's) entries of the file and the stream access
+  // lists: user or group ids and their masks, pairwise.
+  std::vector<std::uint32_t> fileIds, fileMasks, parentFileIds, parentFileMasks;
+  std::vector<std::uint32_t> streamIds, streamMasks, parentStreamIds, parentStreamMasks;
 
   bool operator==(const TStreamRecord& o) const {
-    return id == o.id && parentId == o.parentId && name == o.name && description == o.description && path == o.path;
+    return id == o.id && parentId == o.parentId && name == o.name && description == o.description &&
+           path == o.path && folder == o.folder && rootFolderId == o.rootFolderId && ancestorIds == o.ancestorIds &&
+           descendantIds == o.descendantIds && lockUserId == o.lockUserId && pendingMerges == o.pendingMerges &&
+           mergeWord == o.mergeWord && lastParentRefNo == o.lastParentRefNo && fileIds == o.fileIds &&
+           fileMasks == o.fileMasks && parentFileIds == o.parentFileIds && parentFileMasks == o.parentFileMasks &&
+           streamIds == o.streamIds && streamMasks == o.streamMasks && parentStreamIds == o.parentStreamIds &&
+           parentStreamMasks == o.parentStreamMasks;
   }
 };
 

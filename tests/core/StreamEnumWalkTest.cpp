@@ -1,0 +1,118 @@
+// The stream enumeration's walks by holding folder and its lookups, over
+// records it holds already (no server asked): the top level, every entry,
+// a folder's own entries in ID order, the made-from chain of a stream and
+// the folder chain of a folder, and a folder listed inside itself, which
+// ends every walk.
+
+#include "VROStreamEnum.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using VRO::CStreamEnum;
+using VRO::TStream;
+
+TStream Stream(uint32_t nID, uint32_t nFolder, const wchar_t* pszName, bool bFolder,
+               std::initializer_list<unsigned int> aAncestors = {})
+{
+  TStream stream;
+  stream.nID = nID;
+  stream.nParentID = nFolder;
+  stream.strName = pszName;
+  stream.bFolder = bFolder;
+  for (unsigned int nUp : aAncestors)
+    stream.aAncestorIDs.Add(nUp);
+  return stream;
+}
+
+// An enumeration whose fetch is over: it holds what the test adds.
+class CHeldStreams : public CStreamEnum
+{
+public:
+  CHeldStreams() : CStreamEnum(nullptr, 0)
+  {
+    m_bRequested = true;
+    m_bComplete = true;
+  }
+};
+
+// The demo's layout, added out of ID order: the walks answer in ID order.
+class StreamEnumWalk : public ::testing::Test
+{
+protected:
+  StreamEnumWalk()
+  {
+    for (const TStream& stream :
+         {Stream(7, 6, L"demo_old", false, {1}), Stream(1, 0, L"demo", false), Stream(5, 4, L"demo_rel", false, {2, 1}),
+          Stream(2, 0, L"demo_dev", false, {1}), Stream(4, 0, L"releases", true), Stream(6, 4, L"archive", true),
+          Stream(3, 0, L"demo_test", false, {1})})
+      m_tStreams.AddRec(stream);
+  }
+
+  std::vector<unsigned int> Walk(uint32_t nParent)
+  {
+    std::vector<unsigned int> aIDs;
+    TStream stream;
+    unsigned int nAt = 0;
+    for (bool bMore = m_tStreams.GetFirst(nAt, nParent, stream); bMore; bMore = m_tStreams.GetNext(nAt, nParent, stream))
+      aIDs.push_back(stream.nID);
+    return aIDs;
+  }
+
+  std::vector<unsigned int> PathOf(unsigned int nID)
+  {
+    VCM::CArray<TStream> aPath;
+    m_tStreams.GetStreamPathRecords(nID, aPath);
+    std::vector<unsigned int> aIDs;
+    for (int n = 0; n < aPath.GetCount(); ++n)
+      aIDs.push_back(aPath[n].nID);
+    return aIDs;
+  }
+
+  CHeldStreams m_tStreams;
+};
+
+TEST_F(StreamEnumWalk, WalksByHoldingFolderInIdOrder)
+{
+  EXPECT_EQ(Walk(0), (std::vector<unsigned int>{1, 2, 3, 4})) << "the top level";
+  EXPECT_EQ(Walk(4), (std::vector<unsigned int>{5, 6}));
+  EXPECT_EQ(Walk(6), (std::vector<unsigned int>{7}));
+  EXPECT_EQ(Walk(CStreamEnum::ALL_ENTRIES), (std::vector<unsigned int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(Walk(2), std::vector<unsigned int>()) << "a stream holds no streams";
+  EXPECT_EQ(Walk(99), std::vector<unsigned int>());
+  TStream stream;
+  ASSERT_TRUE(m_tStreams.GetByID(6, stream));
+  EXPECT_EQ(stream.strName, VCM::CString(L"archive"));
+  EXPECT_FALSE(m_tStreams.GetByID(99, stream));
+}
+
+TEST_F(StreamEnumWalk, AStreamsPathIsItsMadeFromChainAndAFoldersItsFolders)
+{
+  EXPECT_EQ(PathOf(5), (std::vector<unsigned int>{1, 2, 5}));
+  EXPECT_EQ(PathOf(7), (std::vector<unsigned int>{1, 7}));
+  EXPECT_EQ(PathOf(6), (std::vector<unsigned int>{4, 6}));
+}
+
+TEST_F(StreamEnumWalk, ARecordChangedInPlaceIsWalkedWhereItIsNow)
+{
+  m_tStreams.UpdateRec(Stream(3, 4, L"demo_test", false, {1}));
+  EXPECT_EQ(Walk(0), (std::vector<unsigned int>{1, 2, 4}));
+  EXPECT_EQ(Walk(4), (std::vector<unsigned int>{3, 5, 6}));
+}
+
+TEST_F(StreamEnumWalk, AFolderListedInsideItselfEndsEveryWalk)
+{
+  m_tStreams.UpdateRec(Stream(6, 6, L"archive", true));
+  m_tStreams.UpdateRec(Stream(2, 0, L"demo_dev", false, {5}));
+  EXPECT_EQ(Walk(6), (std::vector<unsigned int>{6, 7}));
+  EXPECT_EQ(PathOf(6), (std::vector<unsigned int>{6}));
+  EXPECT_EQ(PathOf(5), (std::vector<unsigned int>{2, 5})) << "a made-from cycle ends where it meets itself";
+}
+
+} // namespace
+} // namespace KOLVEX

@@ -1,0 +1,244 @@
+// The Streams node, stream folders and a stream's folders against the demo
+// of the local server on 127.0.0.1: what each lists in the tree and in the
+// list, their status texts and headers, the search for a stream node and
+// the count of a folder's streams, and a search that asks nothing again.
+
+#include "DemoViewFactory.h"
+#include "GuiHarness.h"
+#include "LocalServer.h"
+#include "VROOptionsConfig.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VRWObjectInvokeRef.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamFolderNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamsNode.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+
+// The demo's streams: 4 "releases" holds 5 "demo_rel" and 6 "archive",
+// which holds 7 "demo_old".
+const unsigned int RELEASES = 4;
+const unsigned int DEMO_REL = 5;
+const unsigned int DEMO_OLD = 7;
+
+void WithDemo(const TEST::CLocalServer& tServer, const std::function<void(CReposNodeFactory&)>& test,
+              uint32_t nFlags = 0)
+{
+  TEST::WithDemoViewFactory(
+    TEST::LocalRegistration(tServer.Port(), L"ann"),
+    [&](VRM::CConnectionProxy*, VRO::CReposViewProxy*, CReposNodeFactory& tRepos) { test(tRepos); }, nFlags);
+}
+
+// Each walk's children, by their tree texts, in order.
+template <class TNode>
+std::vector<std::string> Walk(TNode& node, bool bTree)
+{
+  std::vector<std::string> aNames;
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool bMore = bTree ? node.GetFirstTreeChildItem(child, nCursor) : node.GetFirstListChildItem(child, nCursor);
+       bMore; bMore = bTree ? node.GetNextTreeChildItem(child, nCursor) : node.GetNextListChildItem(child, nCursor))
+    aNames.push_back(child->GetTreeTxt().ToStdString());
+  return aNames;
+}
+
+std::vector<std::string> Headers(CNode& node)
+{
+  std::vector<std::string> aHeaders;
+  for (int n = 0; n < node.GetListColCount(); ++n)
+    aHeaders.push_back(node.GetListColHeader(n).ToStdString());
+  return aHeaders;
+}
+
+CStreamNode* StreamOf(CStreamNodePtr node)
+{
+  return static_cast<CStreamNode*>(node);
+}
+
+TEST(StreamsNodeServerGuiTest, TheTopLevelListsStreamsAndTheFolderInIdOrder)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+    ASSERT_NE(pStreams, nullptr);
+    pStreams->Refresh(0, true, false);
+    EXPECT_EQ(Walk(*pStreams, true), (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases"}));
+    EXPECT_EQ(Headers(*pStreams), (std::vector<std::string>{"Stream", "Description"}));
+    EXPECT_EQ(pStreams->GetStatusText(), VCM::CString(L"4 Items"));
+    const std::vector<int> aImages = {31, 31, 31, 19};
+    for (int n = 0; n < pStreams->GetChildren().GetCount(); ++n)
+      EXPECT_EQ(static_cast<int>(pStreams->GetChildren()[n]->GetTreeImage(false)), aImages[n]) << n;
+  });
+}
+
+TEST(StreamsNodeServerGuiTest, AFolderListsWhatItHoldsAndIsSearchedOnceFromTheTop)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+    CStreamNode* pReleases = StreamOf(pStreams->FindStreamNode(RELEASES));
+    ASSERT_NE(pReleases, nullptr);
+    pReleases->Refresh(0, true, false);
+    EXPECT_EQ(Walk(*pReleases, true), (std::vector<std::string>{"demo_rel", "archive"}));
+    EXPECT_EQ(Walk(*pReleases, false), (std::vector<std::string>{"demo_rel", "archive"}));
+    EXPECT_EQ(pReleases->GetStatusText(), VCM::CString(L"2 Items"));
+    EXPECT_EQ(Headers(*pReleases), (std::vector<std::string>{"Stream", "Description"}));
+    EXPECT_EQ(pReleases->GetChildStreamsCount(), 2) << "demo_rel, and demo_old in archive";
+
+    CStreamNode* pOld = StreamOf(pStreams->FindStreamNode(DEMO_OLD));
+    ASSERT_NE(pOld, nullptr);
+    EXPECT_EQ(pOld->GetTreeTxt(), VCM::CString(L"demo_old"));
+    EXPECT_EQ(StreamOf(pStreams->FindStreamNode(999)), nullptr);
+    const std::string strBefore = tServer.Log();
+    EXPECT_EQ(StreamOf(pStreams->FindStreamNode(DEMO_OLD)), pOld);
+    EXPECT_EQ(tServer.Log(), strBefore) << "a second search asks the server nothing";
+  });
+}
+
+TEST(StreamsNodeServerGuiTest, AStreamShowsItsFoldersInTheTreeAndItsFilesInTheList)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    for (bool bDeleted : {false, true})
+    {
+      VRO::COptionsConfig().SetShowDeletedMappingItems(bDeleted);
+      CStreamNode* pRel = StreamOf(tRepos.GetStreamNode(DEMO_REL));
+      ASSERT_NE(pRel, nullptr);
+      pRel->Refresh(0, true, false);
+      EXPECT_EQ(Walk(*pRel, true), bDeleted ? (std::vector<std::string>{"src", "old"})
+                                            : (std::vector<std::string>{"src"}))
+        << "the folders, and with the option the deleted one; never a file";
+      EXPECT_EQ(Headers(*pRel),
+                (std::vector<std::string>{"Name", "Revision", "Size", "Modified", "Used By", "File Type"}));
+      EXPECT_EQ(pRel->GetStatusText(), VCM::CString(L"1 Folders 3 Files")) << "deleted items never count";
+      std::vector<std::string> aList = Walk(*pRel, false);
+      EXPECT_EQ(aList, bDeleted ? (std::vector<std::string>{"src", "old", "logo.png", "notes.txt", "readme",
+                                                            "retired.txt"})
+                                : (std::vector<std::string>{"src", "logo.png", "notes.txt", "readme"}))
+        << "each kind in the listing's order, the deleted ones after the live ones";
+
+      CStreamFolderNode* pSrc = static_cast<CStreamFolderNode*>(static_cast<CNode*>(pRel->GetChildren()[0]));
+      ASSERT_EQ(pSrc->GetTreeTxt(), VCM::CString(L"src"));
+      pSrc->Refresh(0, true, false);
+      EXPECT_EQ(pSrc->GetStatusText(), VCM::CString(L"1 Folders 1 Files"));
+      CStreamFolderNode* pLib = static_cast<CStreamFolderNode*>(static_cast<CNode*>(pSrc->GetChildren()[0]));
+      pLib->Refresh(0, true, false);
+      EXPECT_EQ(pLib->GetStatusText(), VCM::CString(L"1 Files"));
+      EXPECT_EQ(Walk(*pLib, true), std::vector<std::string>()) << "no file in a tree";
+    }
+  });
+}
+
+TEST(StreamsNodeServerGuiTest, ALockedStreamShowsThePadlockAfterTheNextRefreshUntilUnlocked)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+    CStreamNode* pReleases = StreamOf(pStreams->FindStreamNode(RELEASES));
+    CStreamNode* pRel = StreamOf(pStreams->FindStreamNode(DEMO_REL));
+    ASSERT_NE(pReleases, nullptr);
+    ASSERT_NE(pRel, nullptr);
+    EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), 31);
+    VRW::TObjectInvokeRef<VRO::CReposView> view = tRepos.GetReposView()->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRO::CStreamEnum* pEnum = view->GetStreamEnum();
+    ASSERT_NE(pEnum, nullptr);
+    for (const bool bLock : {true, false})
+    {
+      ASSERT_FALSE(pEnum->LockStream(DEMO_REL, bLock)) << "the server " << (bLock ? "locked" : "unlocked");
+      EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 31 : 84) << "until the next refresh";
+      pEnum->Reset();
+      pReleases->Refresh(0, true, false);
+      EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 84 : 31);
+    }
+  });
+}
+
+TEST(StreamsNodeServerGuiTest, WithTheServerGoneTheStreamsAndAFolderAreOfflineAndListNothing)
+{
+  TEST::CGuiHome tHome;
+  auto pServer = std::make_unique<TEST::CLocalServer>();
+  WithDemo(*pServer, [&](CReposNodeFactory& tRepos) {
+    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+    CStreamNode* pReleases = StreamOf(pStreams->FindStreamNode(RELEASES));
+    ASSERT_NE(pReleases, nullptr);
+    pServer.reset();
+    tRepos.GetReposView()->GoOffline();
+    for (CNode* pNode : {static_cast<CNode*>(pStreams), static_cast<CNode*>(pReleases)})
+    {
+      pNode->Refresh(0, true, false);
+      EXPECT_TRUE(pNode->IsOffline()) << pNode->GetTreeTxt();
+      EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << pNode->GetTreeTxt();
+    }
+  });
+}
+
+// The node types a walk gives, in order.
+template <class TNode>
+std::vector<int> Types(TNode& node, bool bTree)
+{
+  std::vector<int> aTypes;
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool bMore = bTree ? node.GetFirstTreeChildItem(child, nCursor) : node.GetFirstListChildItem(child, nCursor);
+       bMore; bMore = bTree ? node.GetNextTreeChildItem(child, nCursor) : node.GetNextListChildItem(child, nCursor))
+    aTypes.push_back(static_cast<int>(child.GetType()));
+  return aTypes;
+}
+
+// The changeset lists the repository's feature word offers, before the
+// folders in the tree and never in the list: demo_dev's tree by word.
+struct TFeatureCase
+{
+  uint32_t nFlags;
+  std::vector<int> aTree;
+};
+
+class StreamFeatureLists : public ::testing::TestWithParam<TFeatureCase>
+{
+};
+
+TEST_P(StreamFeatureLists, ComeBeforeTheFoldersInTheTreeOnly)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer({"--repository", "demo:" + std::to_string(GetParam().nFlags)});
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamNode* pDev = StreamOf(tRepos.GetStreamNode(2u));
+    ASSERT_NE(pDev, nullptr);
+    pDev->Refresh(0, true, false);
+    EXPECT_EQ(Types(*pDev, true), GetParam().aTree);
+    for (int nType : Types(*pDev, false))
+      EXPECT_TRUE(nType == NODE_TYPE_STREAM_FOLDER || nType == NODE_TYPE_STREAM_FILE) << nType;
+  }, GetParam().nFlags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Words, StreamFeatureLists,
+  ::testing::Values(TFeatureCase{0, {NODE_TYPE_STREAM_FOLDER}},
+                    TFeatureCase{0x22, {NODE_TYPE_ARCHIVED_CHANGESETS, NODE_TYPE_STREAM_FOLDER}},
+                    TFeatureCase{0x1002, {NODE_TYPE_SERVER_CURRENT_CHANGESETS, NODE_TYPE_SHELVE_CHANGESETS,
+                                            NODE_TYPE_STREAM_FOLDER}}),
+  [](const ::testing::TestParamInfo<TFeatureCase>& info) {
+    return std::string("Word") + std::to_string(info.index);
+  });
+
+} // namespace
+} // namespace KOLVEX
