@@ -137,14 +137,14 @@ TEST(SyncDetailsGuiTest, TheChangesetChoiceKnowsChangesetsNotYetTakenIn)
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
     WriteFile(t.strFolderB + "/a.txt", "B's revision\n");
-    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B's change"), 0u);
+    unsigned int nB = 0;
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B's change", &nB), 0u);
     VRW::TObjectInvokeRef<VRO::CChangeEnum> taken = t.wsA.GetObject()->GetIntegChanges();
     ASSERT_TRUE(taken.IsOk());
     VRO::TChange change;
-    unsigned int nNewest = 0;
     for (bool b = taken->GetFirst(change); b; b = taken->GetNext(change))
-      nNewest = std::max(nNewest, change.nID);
-    const VCM::CString strB(std::to_wstring(nNewest + 1));
+      ASSERT_NE(change.nID, nB) << "B's changeset is not yet taken in by A";
+    const VCM::CString strB(std::to_wstring(nB));
 
     CSyncDetailsDlg dialog(&MainWindow(), t.a.pView, t.wsA);
     Choose(dialog, CSyncDetailsDlg::ID_CHANGESET);

@@ -85,7 +85,7 @@ bool UpdateWorkspace(VRW::CWorkspace& ws)
   return view.IsOk() && view->UpdateToLatest(VRW::CWorkspacePtr(&ws), 1, aConflicts, true);
 }
 
-unsigned int SubmitAll(VRW::CWorkspace& ws, const wchar_t* pszDescription)
+unsigned int SubmitAll(VRW::CWorkspace& ws, const wchar_t* pszDescription, unsigned int* pChangeset)
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view = ws.GetReposViewProxy()->GetReposViewOnline();
   if (!view.IsOk())
@@ -94,7 +94,7 @@ unsigned int SubmitAll(VRW::CWorkspace& ws, const wchar_t* pszDescription)
   if (!submit.IsOk())
     return 0xFE;
   uint8_t nStatus = 0xFD;
-  submit->SubmitToServer(pszDescription, nullptr, false, nullptr, &nStatus);
+  submit->SubmitToServer(pszDescription, nullptr, false, pChangeset, &nStatus);
   submit->Release();
   return nStatus;
 }

@@ -67,8 +67,8 @@ VRW::TObjectRef<VRW::CWorkspace> AddUpdatedWorkspace(VRO::CReposViewProxy* pView
 bool UpdateWorkspace(VRW::CWorkspace& ws);
 
 // Submits every local change of the workspace: the server's status (0 when
-// done).
-unsigned int SubmitAll(VRW::CWorkspace& ws, const wchar_t* pszDescription);
+// done), and the changeset it made in *pChangeset when asked.
+unsigned int SubmitAll(VRW::CWorkspace& ws, const wchar_t* pszDescription, unsigned int* pChangeset = nullptr);
 
 void RunWithTwoUsers(const std::vector<std::string>& aExtra, const std::function<void(TTwoUsers&)>& fnTest);
 

@@ -40,8 +40,9 @@ unsigned int BSubmitsA(TTwoUsers& t, const std::string& strBytes)
   EXPECT_TRUE(UpdateWorkspace(*t.wsB.GetObject()));
   EXPECT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
   WriteFile(t.strFolderB + "/a.txt", strBytes);
-  EXPECT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
-  return t.wsB.GetObject()->GetRootSyncChangesetRef();
+  unsigned int nChangeset = 0;
+  EXPECT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt", &nChangeset), 0u);
+  return nChangeset;
 }
 
 // A adds a file of its own and submits it.

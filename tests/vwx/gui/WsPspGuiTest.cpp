@@ -364,8 +364,8 @@ TEST(WsPspGuiTest, UpdateActsOnTheWholeWorkspaceWhileCheckoutActsOnTheSelection)
     ASSERT_NE(pWsPsp, nullptr);
     ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
     WriteFile(t.strFolderB + "/dir/b.txt", "B's b\n");
-    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes dir/b.txt"), 0u);
-    const uint32_t nBsChangeset = t.wsB.GetObject()->GetRootSyncChangesetRef();
+    unsigned int nBsChangeset = 0;
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes dir/b.txt", &nBsChangeset), 0u);
     VRO::COptionsConfig().SetUpdatePreviews(false);
     CModalDriver tDriver;
 
