@@ -81,6 +81,9 @@ void CStreamSelectorPage::FillStreams()
   unsigned int nPosition = 0;
   for (bool bMore = pStreams->GetFirst(stream, nPosition); bMore; bMore = pStreams->GetNext(stream, nPosition))
   {
+    // A stream folder only groups streams: it holds no files to take.
+    if (stream.bFolder)
+      continue;
     const VCM::CString strPath = pStreams->GetPathFromID(stream.nID, false);
     m_pStreams->Append(strPath);
     m_aStreamIDs.Add(stream.nID);

@@ -158,8 +158,7 @@ TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
     tDriver.Script({Pick(TPick(), &aListed), CModalDriver::PressId(wxID_OK)});
     t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
     EXPECT_EQ(aListed, (std::vector<std::string>{"Select a Project Item", "/demo", "/demo/demo_dev", "/demo/demo_test",
-                                                 "/releases", "/demo/demo_dev/demo_rel", "/releases/archive",
-                                                 "/demo/demo_old", "Latest", "Changeset 9", "Changeset 5", "Changeset 4", "Changeset 3",
+                                                 "/demo/demo_dev/demo_rel", "/demo/demo_old", "Latest", "Changeset 9", "Changeset 5", "Changeset 4", "Changeset 3",
                                                  "Changeset 2", "Changeset 1"}));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{QUESTION});
     EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxYES | wxNO | wxICON_QUESTION});
