@@ -9,6 +9,7 @@
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
+#include "VRMConnectDB.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VROChangeEnum.h"
@@ -34,7 +35,8 @@
 #include <wx/modalhook.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -86,6 +88,11 @@ public:
     if (!Seed() || !MarkHalfAsOwn())
       return;
     m_pServer = Serve({});
+    // A benchmark before may have left a database of its own the current
+    // one, whose registration numbers the client's nodes already use.
+    VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
+    if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
+      m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
     if (m_pServer->Port() == 0 || !Connect() || !AddWorkspace())
       return;
     VRO::COptionsConfig().SetUpdatePreviews(true);
@@ -100,12 +107,9 @@ public:
     if (m_pParent != nullptr)
       m_pParent->Destroy();
     m_pServer.reset();
-    if (!m_strDir.empty())
-    {
-      const std::string strCommand = "rm -rf -- '" + m_strDir + "'";
-      if (std::system(strCommand.c_str()) != 0)
-        std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
-    }
+    std::error_code error;
+    if (!m_strDir.empty() && (std::filesystem::remove_all(m_strDir, error), error))
+      std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
   }
 
   bool IsReady() const { return m_bReady; }
@@ -157,7 +161,10 @@ private:
     info.SetClient(L"workstation");
     if (!info.Add())
       return false;
-    m_pNode = static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
+    // Nodes of their own: a node another benchmark left under the same
+    // registration number would still speak to that benchmark's server.
+    m_pNodes.reset(new VWX::CConnectionNodeFactory(nullptr));
+    m_pNode = static_cast<VWX::CConnectionNode*>(m_pNodes->GetConnectionNode(info));
     if (m_pNode == nullptr)
       return false;
     m_pNode->Connect();
@@ -189,8 +196,10 @@ private:
     return m_pFactory != nullptr;
   }
 
+  std::unique_ptr<VRM::CConnectDB> m_pDB;
   std::string m_strDir;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
   VWX::CConnectionNode* m_pNode = nullptr;
   VRO::CReposViewProxy* m_pView = nullptr;
   VWX::CMappingNodeFactory* m_pFactory = nullptr;

@@ -49,7 +49,9 @@ bool RecordWorkspaces()
     for (int i = 0; i < RECORDED; ++i)
     {
       VDB::TMappingRecord row;
-      row.MappingID = static_cast<uint32_t>(i + 1);
+      // Above the workspaces other benchmarks of the run have registered
+      // in the same database.
+      row.MappingID = static_cast<uint32_t>(1000000 + i + 1);
       row.ConnectionID = 1;
       row.ReposID = 1;
       row.StreamID = 2;
