@@ -12,6 +12,8 @@
 #include "TDBThrowExcept.h"
 #include "TDBDatabaseError.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,7 +35,12 @@ std::wstring Relative(int n)
 class ChangeLargeCheckoutTest : public WorkspaceTest
 {
 protected:
-  explicit ChangeLargeCheckoutTest(int nFiles = FILE_COUNT) : m_nFiles(nFiles) {}
+  explicit ChangeLargeCheckoutTest(int nFiles = FILE_COUNT) : m_nFiles(nFiles)
+  {
+    // The server reads the whole import before it listens: slow under a
+    // sanitizer.
+    m_tServerStart = std::chrono::seconds(300);
+  }
 
   void SetUp() override
   {
@@ -42,7 +49,9 @@ protected:
     ASSERT_FALSE(HasFatalFailure());
     Start("A", {"--import", std::to_string(DEMO_DEV) + ":" + strImport});
     // The server holds the files now; the disk need not hold them twice.
-    ASSERT_EQ(system(("rm -rf '" + strImport + "'").c_str()), 0);
+    std::error_code error;
+    std::filesystem::remove_all(strImport, error);
+    ASSERT_FALSE(error) << error.message();
     m_strFolder = NewFolder("WA");
     m_tWorkspace = Workspaces().GetWorkspaceByID(AddMain(m_strFolder));
     ASSERT_TRUE(m_tWorkspace.IsOk());

@@ -117,7 +117,7 @@ std::unique_ptr<SRV::TEST::CServerProcess> HandshakeTest::StartServer(const std:
   args.insert(args.begin(), {"--data", m_tDir.File(strName + "-data"), "--port", "0", "--log",
                              m_tDir.File(strName + ".log")});
   auto pServer =
-    std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.File(strName + "-stderr.txt"), strStdin);
+    std::make_unique<SRV::TEST::CServerProcess>(args, m_tDir.File(strName + "-stderr.txt"), strStdin, 0, m_tServerStart);
   EXPECT_NE(pServer->Port(), 0) << m_tDir.Read(strName + "-stderr.txt");
   return pServer;
 }

@@ -78,7 +78,8 @@ protected:
   ~HandshakeTest() override;
 
   void MakeConnection();
-  // A server process on a free port; its frame log is NAME.log.
+  // A server process on a free port; its frame log is NAME.log. It may
+  // take m_tServerStart to listen.
   std::unique_ptr<SRV::TEST::CServerProcess> StartServer(const std::string& strName, std::vector<std::string> args,
                                                          const std::string& strStdin = "");
   // A scripted server.
@@ -104,6 +105,7 @@ protected:
   TEST::CFakeClientSide m_tApp;
   CHandshakeProxy m_tProxy;
   THandshakeRef m_tConnection;
+  std::chrono::seconds m_tServerStart = SRV::TEST::CServerProcess::kStartTimeout;
 };
 
 // The connection on one end of a socket pair; the test plays the server.
