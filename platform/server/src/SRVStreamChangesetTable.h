@@ -32,6 +32,7 @@ public:
   CStreamChangesetTable(sqlite3* db, std::uint32_t repositoryId, TQuery query)
       : m_db(db), m_repositoryId(repositoryId), m_query(std::move(query)) {}
   std::vector<TBytes> List() override;
+  void ListInto(CRecordList& records) override;
 
   // The text as a LIKE pattern that matches it anywhere, its own '%', '_'
   // and '\' taken literally (escape '\').
@@ -40,12 +41,14 @@ public:
 private:
   std::string Condition() const;
   std::uint32_t ItemType(std::uint32_t streamId);
-  void AddSource(std::vector<TBytes>& records);
+  const std::string& UserName(std::uint32_t userId);
+  void AddSource(CRecordList& records);
 
   sqlite3* m_db;
   std::uint32_t m_repositoryId;
   TQuery m_query;
   std::map<std::uint32_t, std::uint32_t> m_itemTypes;
+  std::map<std::uint32_t, std::string> m_userNames;
 };
 
 }  // namespace KOLVEX::SRV
