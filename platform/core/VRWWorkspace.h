@@ -217,6 +217,9 @@ public:
   // head is kept for IsOutOfDate and the listings' state bits. With bForce
   // the owners of locks and who else changes which file come too.
   bool RefreshServerStatus(bool bForce);
+  // Sends the name and flags changed while offline, once the server can be
+  // reached; true when nothing is left unsent.
+  bool SendUnsentChange(VRO::CReposView& view);
   // Keeps the stream's head and the last revisions of the files the server
   // named as changed since the workspace's changeset.
   void NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems);
@@ -249,6 +252,9 @@ public:
   static constexpr uint32_t FLAG_MULTI_USER = 0x2;
   static constexpr uint32_t FLAG_MONITOR = 0x4;
   static constexpr uint32_t FLAG_HISTORIC = 0x8;
+  // Kept in the local stream record only, never sent: a name or flag
+  // changed while offline that the server has still to hear of.
+  static constexpr uint32_t FLAG_UNSENT = 0x80000000;
   // The ID of the workspace's record in the local workspace database; 0
   // for one that has none.
   uint32_t GetWorkspaceID() const { return m_nWorkspaceID; }
