@@ -241,6 +241,7 @@ bool CWorkspace::RefreshServerStatus(bool bForce)
   if (!view.IsOk())
     return false;
   SendUnsentChange(*view.GetObject());
+  KeepTakenInChanges();
   uint32_t nHead = 0;
   try
   {

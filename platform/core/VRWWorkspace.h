@@ -55,6 +55,7 @@ class CFile;
 class CLockProxy;
 class CServerFileStatus;
 class CWSDatabase;
+class CTakenInChanges;
 class CWorkspacePtr;
 
 class CWorkspace
@@ -220,6 +221,9 @@ public:
   // Sends the name and flags changed while offline, once the server can be
   // reached; true when nothing is left unsent.
   bool SendUnsentChange(VRO::CReposView& view);
+  // Keeps in the database the changesets taken in since the last kept, so
+  // that GetIntegChanges can list them offline.
+  void KeepTakenInChanges();
   // Keeps the stream's head and the last revisions of the files the server
   // named as changed since the workspace's changeset.
   void NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems);
@@ -345,6 +349,8 @@ private:
   // when the server refuses.
   bool StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nAfter = 0);
   VRO::TChange SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const;
+  void KeepTakenIn(CTakenInChanges& kept, const std::vector<WIRE::TChangesetSummaryRecord>& aRecords,
+                   uint32_t nSync);
   static bool SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord& b);
   // The stream record's flags, read from the database once it opens.
   uint32_t StoredFlags();
