@@ -10,6 +10,8 @@
 #include "VRMConnectionProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
+#include "VRWMyTasksEnum.h"
+#include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 #include "VROOptionsConfig.h"
 #include "VWXCommonMenu.h"
@@ -20,6 +22,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXMyChangesetsNode.h"
+#include "VWXReposNodeFactory.h"
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
@@ -212,6 +215,54 @@ TEST(LocalChangesetsGuiTest, StatusLineImageAndTheDefaultChangeset)
     for (bool b = local->GetFirst(); b; b = local->GetNext())
       nDefaults += local->GetChange().bIsDefault ? 1 : 0;
     EXPECT_EQ(nDefaults, 1) << "one default per workspace";
+  });
+}
+
+// A task the user works on in a changeset marks it: its own image, and the
+// task's default image once it is made the default.
+TEST(LocalChangesetsGuiTest, ATaskChangesetShowsTheTaskImagesAsItBecomesTheDefault)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    AddFiles(t, L"", "mine", 1);
+    AddFiles(t, L"Task", "task", 2);
+    VWX::CCurrentChangesetNode* pDefault = ChangesetNode(t, L"Default");
+    VWX::CCurrentChangesetNode* pTask = ChangesetNode(t, L"Task");
+    ASSERT_NE(pDefault, nullptr);
+    ASSERT_NE(pTask, nullptr);
+    EXPECT_FALSE(pTask->IsTask());
+    EXPECT_EQ(pTask->GetNodeImage(), static_cast<VWX::EImageId>(28));
+
+    VRO::CReposViewProxy* pView = t.pFactoryA->GetReposFactory()->GetReposView();
+    ASSERT_NE(pView, nullptr);
+    VRW::CMyTasksEnum tasks(t.pFactoryA->GetConnection()->GetConnectionID(), pView->GetReposID());
+    VDB::TTaskRecord task;
+    task.nStreamDataId = 41;
+    task.nStreamId = t.wsA.GetObject()->GetStreamID();
+    task.strName = L"Parser";
+    ASSERT_TRUE(tasks.UpdateTaskChangeID(task, t.wsA.GetObject()->GetWorkspaceID(), pTask->GetChange().nID));
+
+    ASSERT_EQ(ChangesetNode(t, L"Task"), pTask);
+    EXPECT_TRUE(pTask->IsTask());
+    EXPECT_EQ(pTask->GetNodeImage(), static_cast<VWX::EImageId>(121));
+    EXPECT_EQ(pDefault->GetNodeImage(), static_cast<VWX::EImageId>(144)) << "no task of its own";
+
+    ASSERT_TRUE(pTask->OnTreeUpdateUI(20116));
+    EXPECT_TRUE(pTask->OnTreeCmd(20116, VWX::CPerspectivePtr()));
+    ASSERT_EQ(ChangesetNode(t, L"Task"), pTask);
+    EXPECT_EQ(pTask->GetNodeImage(), static_cast<VWX::EImageId>(123));
+    EXPECT_EQ(pDefault->GetNodeImage(), static_cast<VWX::EImageId>(28));
+    EXPECT_FALSE(pTask->OnTreeUpdateUI(20116));
+    EXPECT_TRUE(pDefault->OnTreeUpdateUI(20116));
+    VCM::CString strDefault;
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> local = t.wsA.GetObject()->GetLocalChanges();
+    for (bool b = local->GetFirst(); b; b = local->GetNext())
+      if (local->GetChange().bIsDefault)
+        strDefault = local->GetChange().pszID;
+    EXPECT_EQ(strDefault, VCM::CString(L"Task")) << "the workspace database's default";
+
+    ASSERT_TRUE(tasks.UpdateTaskChangeID(task, 0, 0));
+    ASSERT_EQ(ChangesetNode(t, L"Task"), pTask);
+    EXPECT_EQ(pTask->GetNodeImage(), static_cast<VWX::EImageId>(144)) << "the task left it";
   });
 }
 
