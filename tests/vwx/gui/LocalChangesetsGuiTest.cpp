@@ -10,10 +10,14 @@
 #include "VRMConnectionProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
+#include "VRWWSDatabase.h"
+#include "VRMClientSide.h"
 #include "VRWMyTasksEnum.h"
 #include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 #include "VROOptionsConfig.h"
+#include "VWXApplication.h"
+#include "VWXClientSide.h"
 #include "VWXCommonMenu.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXConnectionNode.h"
@@ -329,6 +333,149 @@ TEST(LocalChangesetsGuiTest, TheFetchCountWarnsOnceAndEveryItemIsListed)
     EXPECT_EQ(pLarge->GetChildCount(), 1200);
     EXPECT_EQ(pLarge->GetDisplayLimit(), 0u);
     EXPECT_EQ(warnings(), 1);
+  });
+}
+
+// The client side of the running application, which also notes the
+// progress it is asked to show and the warnings, for as long as it lives.
+class CRecordingClientSide : public VWX::CClientSide
+{
+public:
+  CRecordingClientSide() : VWX::CClientSide(wxGetApp()), m_pBefore(&VRM::ClientSide())
+  {
+    VRM::InstallClientSide(this);
+  }
+  ~CRecordingClientSide() override
+  {
+    VRM::RemoveClientSide(this);
+    VRM::InstallClientSide(m_pBefore);
+  }
+  void SetProgressMax(int nSteps) override
+  {
+    nMax = nSteps;
+    VWX::CClientSide::SetProgressMax(nSteps);
+  }
+  void SetProgressMessage(const wchar_t* pszMessage) override
+  {
+    aMessages.push_back(VCM::CString(pszMessage).ToUTF8String() + " (" + std::to_string(nMax) + ")");
+    VWX::CClientSide::SetProgressMessage(pszMessage);
+  }
+  void NextProgress(const wchar_t* pszText, int nRange, bool bAllowCancel) override
+  {
+    aSteps.push_back(VCM::CString(pszText).ToUTF8String() + " " + std::to_string(nRange));
+    VWX::CClientSide::NextProgress(pszText, nRange, bAllowCancel);
+  }
+  void UpdateProgress(int nPosition, const wchar_t* pszText) override
+  {
+    nLastPosition = nPosition;
+    ++nUpdates;
+    VWX::CClientSide::UpdateProgress(nPosition, pszText);
+  }
+  void DisplayWarningMsg(wxEvtHandler* pFrame, const VCM::CString& strText) override
+  {
+    aWarnings.push_back(strText.ToUTF8String());
+    VWX::CClientSide::DisplayWarningMsg(pFrame, strText);
+  }
+  void Clear()
+  {
+    aMessages.clear();
+    aSteps.clear();
+    aWarnings.clear();
+    nLastPosition = nUpdates = 0;
+  }
+
+  int nMax = 0;
+  std::vector<std::string> aMessages;
+  std::vector<std::string> aSteps;
+  std::vector<std::string> aWarnings;
+  int nLastPosition = 0;
+  int nUpdates = 0;
+
+private:
+  VRM::IClientSide* m_pBefore;
+};
+
+// nCount items of that kind written straight into the local changeset's
+// rows, as many changes would leave them, from the item number nFirst on.
+void AddItemRows(TTwoUsers& t, const wchar_t* pszChangeset, uint32_t nKind, uint32_t nFirst, int nCount)
+{
+  VWX::CCurrentChangesetNode* pNode = ChangesetNode(t, pszChangeset);
+  ASSERT_NE(pNode, nullptr) << VCM::CString(pszChangeset);
+  std::vector<VDB::TChangeItemRecord> aRows;
+  for (int i = 0; i < nCount; ++i)
+  {
+    VDB::TChangeItemRecord row;
+    row.nID = nFirst + static_cast<uint32_t>(i);
+    row.nItemID = 0x80000000u + row.nID;
+    row.nChangeID = pNode->GetChange().nID;
+    row.nType = nKind;
+    row.strName = VCM::CString(L"bulk-") + VCM::CString(std::to_wstring(row.nID)) + VCM::CString(L".txt");
+    aRows.push_back(row);
+  }
+  VRW::CWSDatabase* pDB = t.wsA.GetObject()->GetDB();
+  pDB->AddAll(pDB->GetChangeItemTable(), aRows);
+}
+
+struct TProgressCase
+{
+  const char* pszName;
+  const wchar_t* pszChangeset;
+  bool bFetchAll;
+  uint32_t nFetchCount;
+  int nChildren;
+  std::vector<std::string> aWarnings;
+  std::vector<std::string> aMessages;
+  std::vector<std::string> aSteps;
+};
+
+// The limit and the progress of a changeset's listing: within 1 to 10,000
+// no progress, above 10,000 items without such a limit the two steps and
+// one update per item listed; an item of a kind no node stands for is
+// neither listed nor counted.
+TEST(LocalChangesetsGuiTest, LargeChangesetsShowTheirListingsProgress)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    for (const wchar_t* pszName : {L"Large", L"Small", L"Huge", L"Giant"})
+      AddFiles(t, pszName, VCM::CString(pszName).ToUTF8String(), 1);
+    AddItemRows(t, L"Large", 0, 1000000, 1199);
+    AddItemRows(t, L"Small", 1, 2000000, 299);
+    AddItemRows(t, L"Small", 7, 2500000, 1);
+    AddItemRows(t, L"Huge", 0, 3000000, 11999);
+    AddItemRows(t, L"Giant", 3, 4000000, 24999);
+
+    const TProgressCase aCases[] = {
+      {"500 of 1,200", L"Large", false, 500, 1200, {"Changeset item display limited to 500 items rather than 1200"}, {}, {}},
+      {"500 of 300 and a kind 7", L"Small", false, 500, 300, {}, {}, {}},
+      {"all of 12,000", L"Huge", true, 0, 12000, {}, {"Preparing to display change items (2)"}, {"Populating List 12000"}},
+      {"20,000 of 25,000", L"Giant", false, 20000, 25000,
+       {"Changeset item display limited to 20000 items rather than 25000"},
+       {"Preparing to display change items (2)"}, {"Populating List 20000"}},
+    };
+    for (const TProgressCase& tCase : aCases)
+    {
+      SCOPED_TRACE(tCase.pszName);
+      VRO::COptionsConfig options;
+      options.SetFetchAllChanges(tCase.bFetchAll);
+      options.SetFetchChangeCount(tCase.nFetchCount);
+      VWX::CCurrentChangesetNode* pNode = ChangesetNode(t, tCase.pszChangeset);
+      ASSERT_NE(pNode, nullptr);
+      CRecordingClientSide tRecorder;
+      pNode->Refresh(0, true, false);
+      EXPECT_EQ(pNode->GetChildCount(), tCase.nChildren);
+      EXPECT_EQ(tRecorder.aWarnings, tCase.aWarnings);
+      EXPECT_EQ(tRecorder.aMessages, tCase.aMessages);
+      EXPECT_EQ(tRecorder.aSteps, tCase.aSteps);
+      if (tCase.aSteps.empty())
+        EXPECT_EQ(tRecorder.nUpdates, 0);
+      else
+      {
+        EXPECT_EQ(tRecorder.nUpdates, static_cast<int>(pNode->GetChange().nItemCount)) << "one per item visited";
+        EXPECT_EQ(tRecorder.nLastPosition, static_cast<int>(pNode->GetChange().nItemCount));
+      }
+    }
+    VWX::CCurrentChangesetNode* pSmall = ChangesetNode(t, L"Small");
+    EXPECT_EQ(pSmall->GetChange().nItemCount, 301u) << "the kind 7 row is the changeset's";
+    EXPECT_EQ(pSmall->GetStatusText(), VCM::CString(L"1 File Add, 299 File Edit")) << "and is not counted";
   });
 }
 
