@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "WaitFor.h"
+#include "VDBChangeRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
@@ -19,6 +20,8 @@
 #include "VWXApplication.h"
 #include "VWXClientSide.h"
 #include "VWXCommonMenu.h"
+#include "VWXDiffStatusbar.h"
+#include "VWXFrame.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXConnectionNode.h"
 #include "VWXCurrentChangesetNode.h"
@@ -27,6 +30,9 @@
 #include "VWXMsgBoxBase.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXTreeView.h"
+#include "VWXWsPsp.h"
+#include "VWXWsPspCtrler.h"
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
@@ -116,6 +122,27 @@ TEST(LocalChangesetsGuiTest, TheLabelCountsTheItemsOfEveryLocalChangeset)
     changesets.Refresh(1, true, false);
     EXPECT_EQ(changesets.GetTreeTxt(), VCM::CString(L"Local Changesets"));
     EXPECT_FALSE(changesets.IsBold());
+    EXPECT_EQ(changesets.GetChildren().GetCount(), 0);
+
+    // Two changesets that hold nothing yet, as their rows stand before a
+    // change names them.
+    VRW::CWSDatabase* pDB = t.wsA.GetObject()->GetDB();
+    for (const uint32_t nID : {901u, 902u})
+    {
+      VDB::TChangeRecord empty;
+      empty.ChangeID = nID;
+      empty.IDText = VCM::CString(L"Empty") + VCM::CString(std::to_wstring(nID));
+      empty.Description = nID == 901u ? L"Fix parser\nmore" : L"";
+      pDB->Add(pDB->GetChangeTable(), empty);
+    }
+    changesets.Refresh(1, true, false);
+    EXPECT_EQ(changesets.GetChildren().GetCount(), 2);
+    EXPECT_EQ(changesets.GetTreeTxt(), VCM::CString(L"Local Changesets")) << "listed, no count";
+    EXPECT_FALSE(changesets.IsBold());
+    VWX::CCurrentChangesetNode* pEmpty = ChangesetNode(t, L"Empty901");
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_EQ(changesets.GetChildListColTxt(VWX::CNodePtr(pEmpty), 0), VCM::CString(L"Fix parser")) << "brief";
+    EXPECT_EQ(changesets.GetChildListColTxt(VWX::CNodePtr(pEmpty), 1), VCM::CString(L"0"));
 
     AddFiles(t, L"Three", "three", 3);
     AddFiles(t, L"Nine", "nine", 9);
@@ -296,6 +323,26 @@ TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
     ASSERT_NE(pMixed, nullptr);
     EXPECT_EQ(pMixed->GetChildCount(), 6);
     EXPECT_EQ(pMixed->GetStatusText(), VCM::CString(L"2 Folder Adds, 1 File Edit, 3 File Delete"));
+
+    // Chosen on the workspace perspective's Changesets page, the frame's
+    // status bar says the same.
+    MainFrame().CreateWorkspacePerspectiveNow(VWX::CMappingFolderNodePtr(t.pRootA));
+    VWX::CWsPsp* pWsPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    ASSERT_NE(pWsPsp, nullptr);
+    ASSERT_NE(pWsPsp->GetWsCtrler(), nullptr);
+    VWX::CTreeView* pPage = pWsPsp->GetWsCtrler()->GetChangesPage();
+    ASSERT_NE(pPage, nullptr);
+    pPage->ExpandNode(VWX::CNodePtr(&Changesets(t)));
+    wxTreeItemId item;
+    ASSERT_TRUE(WaitFor([&] {
+      item = pPage->FindItem(pMixed);
+      return item.IsOk() && pWsPsp->IsShownOnScreen();
+    }));
+    pPage->SelectItem(item);
+    const auto fnStatus = [] {
+      return MainFrame().GetDiffStatusBar()->GetStatusText(VWX::CDiffStatusbar::FIELD_TEXT).utf8_string();
+    };
+    EXPECT_TRUE(WaitFor([&] { return fnStatus() == "2 Folder Adds, 1 File Edit, 3 File Delete"; })) << fnStatus();
   });
 }
 
