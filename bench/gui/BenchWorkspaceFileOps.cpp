@@ -11,6 +11,7 @@
 // option word the factory passes, and one commit. Revert: below.
 
 #include "BenchRatio.h"
+#include "BenchWorkspaceTree.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "VCMSHA1Digest.h"
@@ -85,18 +86,7 @@ public:
     if (mkdtemp(szRoot) == nullptr)
       abort();
     m_strRoot = szRoot;
-    VDB::TMappingRecord record;
-    record.MappingID = 1;
-    record.ConnectionID = 1;
-    record.ReposID = 1;
-    record.StreamID = 4;
-    VCM::CArray<VCM::CFilePath> aStreams, aLocals;
-    aStreams.Add(VCM::CFilePath());
-    aLocals.Add(VCM::CFilePath(wxString::FromUTF8(m_strRoot)));
-    record.SetMultiPathEntries(aStreams, aLocals);
-    m_pWorkspace = new VRW::CWorkspace();
-    m_pWorkspace->SetFromRecord(record);
-    m_workspace = VRW::CWorkspacePtr(m_pWorkspace);
+    m_pWorkspace = BENCH::MakeWorkspaceAt(m_strRoot, 1, m_workspace);
     Fill();
     for (int i = 0; i < FILES; ++i)
       m_aPaths.Add(VCM::CFilePath(VCM::CString(FOLDER) + L"/" + FileName(i)));

@@ -45,18 +45,7 @@ CBenchWorkspace::CBenchWorkspace()
 {
   char szRoot[] = "/tmp/kvx-wsrefresh-XXXXXX";
   m_strRoot = mkdtemp(szRoot);
-  VDB::TMappingRecord record;
-  record.MappingID = 1;
-  record.ConnectionID = 1;
-  record.ReposID = 1;
-  record.StreamID = 4;
-  VCM::CArray<VCM::CFilePath> aStreams, aLocals;
-  aStreams.Add(VCM::CFilePath());
-  aLocals.Add(VCM::CFilePath(wxString::FromUTF8(m_strRoot)));
-  record.SetMultiPathEntries(aStreams, aLocals);
-  m_pWorkspace = new VRW::CWorkspace();
-  m_pWorkspace->SetFromRecord(record);
-  m_workspace = VRW::CWorkspacePtr(m_pWorkspace);
+  m_pWorkspace = MakeWorkspaceAt(m_strRoot, 1, m_workspace);
   Fill();
 }
 
@@ -143,6 +132,23 @@ void CBenchWorkspace::AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nPa
   folder.strName = strName;
   folder.nChangesetID = 1;
   db.Add(db.GetFolderTable(), folder);
+}
+
+VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace)
+{
+  VDB::TMappingRecord record;
+  record.MappingID = nMappingID;
+  record.ConnectionID = 1;
+  record.ReposID = 1;
+  record.StreamID = 4;
+  VCM::CArray<VCM::CFilePath> aStreams, aLocals;
+  aStreams.Add(VCM::CFilePath());
+  aLocals.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
+  record.SetMultiPathEntries(aStreams, aLocals);
+  VRW::CWorkspace* pWorkspace = new VRW::CWorkspace();
+  pWorkspace->SetFromRecord(record);
+  workspace = VRW::CWorkspacePtr(pWorkspace);
+  return pWorkspace;
 }
 
 CBenchWorkspace& Workspace()

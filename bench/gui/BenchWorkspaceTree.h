@@ -6,6 +6,7 @@
 
 #include "VRWWorkspacePtr.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,10 @@ private:
 
 // The run's one workspace, the toolkit started first.
 CBenchWorkspace& Workspace();
+
+// A workspace of stream 4 mapped whole onto the local folder, its database
+// made there on first use; the object is held by the pointer given.
+VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace);
 
 } // namespace BENCH
 } // namespace KOLVEX
