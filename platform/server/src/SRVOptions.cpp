@@ -126,6 +126,13 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     }
     imports.emplace_back(static_cast<std::uint32_t>(Number(name, value.substr(0, colon), 0xFFFFFFFFu)),
                          value.substr(colon + 1));
+  } else if (name == "--stream-lock") {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) {
+      throw EStartupError("--stream-lock needs STREAM:USER");
+    }
+    streamLocks.emplace_back(static_cast<std::uint32_t>(Number(name, value.substr(0, colon), 0xFFFFFFFFu)),
+                             static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 0xFFFFFFFFu)));
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value) &&

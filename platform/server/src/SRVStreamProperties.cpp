@@ -9,6 +9,7 @@
 #include "SRVStatement.h"
 #include "SRVStatus.h"
 #include "SRVStoreTransaction.h"
+#include "SRVStreamWork.h"
 #include "SRVSystemEvent.h"
 #include "SRVUserTable.h"
 #include "SRVViewCall.h"
@@ -128,7 +129,8 @@ void Update(const TViewCall& c) {
   const std::string description = in.GetString();
   const std::uint32_t lockUser = in.GetU32();
   const std::uint32_t mergeWord = in.GetU32();
-  const std::string what = "update stream " + std::to_string(streamId);
+  const std::string what = "update stream " + std::to_string(streamId) + " (lock user " + std::to_string(lockUser) +
+                           ", merge word " + std::to_string(mergeWord) + ")";
   if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
     Answer(c, what, TStatus::kFailed);
     return;
@@ -138,7 +140,11 @@ void Update(const TViewCall& c) {
     Answer(c, what, TStatus::kDenied);
     return;
   }
-  if ((lockUser != 0 && !CUserTable(c.db).Find(lockUser)) || (mergeWord & ~CStreamProperties::kMergeWordBits) != 0) {
+  // The stream's holder stays a valid holder after the server forgot the
+  // user, so that saving another property never clears the lock.
+  const std::optional<std::uint32_t> holder = CStreamWork(c.db).LockOwner(streamId);
+  const bool knownHolder = lockUser == 0 || (holder && *holder == lockUser) || CUserTable(c.db).Find(lockUser);
+  if (!knownHolder || (mergeWord & ~CStreamProperties::kMergeWordBits) != 0) {
     Answer(c, what, TStatus::kFailed);
     return;
   }
@@ -168,12 +174,13 @@ void SetPermissions(const TViewCall& c) {
   const std::uint32_t streamId = in.GetU32();
   const std::uint32_t count = in.GetU32();
   const char* pszList = kind == CStreamProperties::kFiles ? " file permissions" : " permissions";
-  const std::string what = "set stream " + std::to_string(streamId) + pszList;
   CStreamProperties::TEntries entries;
   for (std::uint32_t i = 0; i < count && entries.size() <= CStreamProperties::kMaxEntries; ++i) {
     const std::uint32_t principal = in.GetU32();
     entries.emplace_back(principal, in.GetU32());
   }
+  const std::string what =
+      "set stream " + std::to_string(streamId) + pszList + " (" + std::to_string(count) + " entries)";
   if (kind > CStreamProperties::kStream || !c.StreamIsOurs(streamId)) {
     Answer(c, what, TStatus::kFailed);
     return;

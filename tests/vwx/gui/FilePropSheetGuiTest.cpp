@@ -256,13 +256,18 @@ struct TStreamItems
   VRO::TStream stream;
 };
 
-// Everyone may read, the permissions a test sets by Add.
+// Everyone gets the rights a new row starts with and may change the
+// permissions too, which a list must grant someone to be saved.
 CModalDriver::TStep AddEveryone(CModalDriver& tDriver, VWX::CFilePropSheetSecurityPg* pPage)
 {
   return [&tDriver, pPage](wxDialog&) {
     pPage->DoInheritFromParentCheck(false);
     tDriver.Answer(wxID_OK);
     pPage->DoAdd();
+    const int nBox = pPage->GetRightBoxes()->FindString(L"Permissions");
+    ASSERT_NE(nBox, wxNOT_FOUND);
+    pPage->GetRightBoxes()->Check(nBox, true);
+    pPage->DoPermissionCheck();
   };
 }
 
@@ -319,7 +324,7 @@ TEST(FilePropSheetGuiTest, ChangedPermissionsReachTheServerAndComeBack)
                                          aParentRights));
     ASSERT_EQ(aIDs.GetCount(), 1);
     EXPECT_EQ(aIDs[0], 0u);
-    EXPECT_EQ(aRights[0], static_cast<unsigned int>(VWX::CPermissionsCtrl::RIGHT_READ));
+    EXPECT_EQ(aRights[0], VWX::CPermissionsCtrl::DefaultRights(VDB::ptFolder) | VDB::permGroup | VDB::permPermissions);
     // A file below the folder inherits them; the sheet shows them greyed.
     VRO::TFile inner = tItems.file;
     VRW::TObjectInvokeRef<VRO::CFileEnum> files = view->GetStreamFileEnum(CDemoWorkspace::DEMO_DEV, L"dir", false, false);
