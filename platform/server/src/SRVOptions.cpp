@@ -60,7 +60,8 @@ std::string COptions::Usage() {
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
          "         [--max-total-output BYTES] [--paused-timeout S]\n"
-         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n";
+         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n"
+         "         [--stream-lock STREAM:USER]...\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
