@@ -140,6 +140,7 @@ const VDB::TPermission EVERYONE_ALL =
 
 struct TPages
 {
+  const char* pszName;
   std::vector<std::string> aExtra;
   const wchar_t* pszStream;
   const char* pszTitle;
@@ -185,11 +186,14 @@ const std::vector<std::string> PLAIN_PAGES = {"General", "File Permissions", "St
 
 INSTANTIATE_TEST_SUITE_P(
   Cases, StreamPropSheetPages,
-  ::testing::Values(TPages{{}, L"demo_rel", "Properties of Stream 'demo_rel'", PLAIN_PAGES},
-                    TPages{{"--repository", MERGING}, L"releases", "Properties of Stream Folder 'releases'",
+  ::testing::Values(TPages{"Stream", {}, L"demo_rel", "Properties of Stream 'demo_rel'", PLAIN_PAGES},
+                    TPages{"FolderOfAMergingRepository", {"--repository", MERGING}, L"releases",
+                           "Properties of Stream Folder 'releases'",
                            {"General", "File Permissions", "Stream Permissions", "Merge Rules"}},
-                    TPages{{"--repository", MERGING}, L"demo_rel", "Properties of Stream 'demo_rel'", PLAIN_PAGES},
-                    TPages{{}, L"releases", "Properties of Stream Folder 'releases'", PLAIN_PAGES}));
+                    TPages{"StreamOfAMergingRepository", {"--repository", MERGING}, L"demo_rel",
+                           "Properties of Stream 'demo_rel'", PLAIN_PAGES},
+                    TPages{"Folder", {}, L"releases", "Properties of Stream Folder 'releases'", PLAIN_PAGES}),
+  [](const ::testing::TestParamInfo<TPages>& info) { return std::string(info.param.pszName); });
 
 // --- the General page ----------------------------------------------------------------------------
 
@@ -279,6 +283,7 @@ TEST(StreamPropSheetGuiTest, InheritingFilePermissionsAgainLeavesNoOwnEntries)
 
 struct TBadRows
 {
+  const char* pszName;
   const char* pszWhat;
   // Whether the user also adds a second row.
   bool bAddRow;
@@ -323,9 +328,11 @@ TEST_P(StreamPropSheetChecks, RefuseBeforeAnyWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamPropSheetChecks,
-                         ::testing::Values(TBadRows{"one row with Edit and no Read", false, {"Edit"}, {}},
-                                           TBadRows{"a good row before a bad one", true,
-                                                    {"Read", "Permissions"}, {"Edit"}}));
+                         ::testing::Values(TBadRows{"EditWithoutRead", "one row with Edit and no Read", false,
+                                                    {"Edit"}, {}},
+                                           TBadRows{"AGoodRowBeforeABadOne", "a good row before a bad one", true,
+                                                    {"Read", "Permissions"}, {"Edit"}}),
+                         [](const ::testing::TestParamInfo<TBadRows>& info) { return std::string(info.param.pszName); });
 
 // --- who may edit --------------------------------------------------------------------------------
 
@@ -407,6 +414,36 @@ TEST(StreamPropSheetGuiTest, ThePagesOfferTheRightsOfTheirKind)
     CStreamPropSheet tFolder(&MainFrame(), t.pView, StreamNamed(t, L"releases"));
     EXPECT_EQ(Entries(tFolder.GetFileSecurityPage()->GetRightBoxes()), aFiles);
     EXPECT_EQ(Entries(tFolder.GetStreamSecurityPage()->GetRightBoxes()), aFolder);
+  });
+}
+
+// Everyone comes first in the picker, as a group; the connection's user
+// "ann" after it.
+TEST(StreamPropSheetGuiTest, AnAddedRowHoldsEveryOfferedRightButPermissionsAndAGroupItsFlag)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamPropSheet tSheet(&MainFrame(), t.pView, StreamNamed(t, L"releases"));
+    CStreamPropSheetStreamSecurityPg& tPage = *tSheet.GetStreamSecurityPage();
+    tPage.DoInheritFromParentCheck(false);
+    CModalDriver tDriver;
+    tDriver.Answer(wxID_OK);
+    tPage.DoAdd();
+    tDriver.Answer(wxID_OK);
+    tPage.DoAdd();
+    EXPECT_TRUE(tDriver.AllUsed());
+    ASSERT_EQ(tPage.GetUserList()->GetItemCount(), 2);
+    EXPECT_EQ(tPage.GetUserList()->GetItemText(0).utf8_string(), "Everyone");
+    EXPECT_EQ(tPage.GetUserList()->GetItemText(1).utf8_string(), "ann") << "Everyone is listed already";
+    VCM::CArray<unsigned int> aIDs, aRights;
+    ASSERT_TRUE(tPage.GetPermissions(aIDs, aRights));
+    ASSERT_EQ(aRights.GetCount(), 2);
+    const unsigned int nFolderRights = CPermissionsCtrl::DefaultRights(VDB::ptStreamFolder);
+    EXPECT_EQ(aIDs[0], 0u);
+    EXPECT_EQ(aRights[0], nFolderRights | VDB::permGroup);
+    EXPECT_EQ(aRights[1], nFolderRights);
+    EXPECT_EQ(nFolderRights & VDB::permPermissions, 0u);
+    EXPECT_NE(nFolderRights & VDB::permFolderAdd, 0u);
+    EXPECT_TRUE(tPage.IsChanged());
   });
 }
 
@@ -531,7 +568,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, StreamPropSheetMergeRule,
                          ::testing::Values(TRuleBoxes{TBox::BOX_PARENT_TO_CHILD, TBox::BOX_PTOC_AUTO,
                                                       TBox::BOX_PTOC_PENDING},
                                            TRuleBoxes{TBox::BOX_CHILD_TO_PARENT, TBox::BOX_CTOP_AUTO,
-                                                      TBox::BOX_CTOP_PENDING}));
+                                                      TBox::BOX_CTOP_PENDING}),
+                         [](const ::testing::TestParamInfo<TRuleBoxes>& info) {
+                           return std::string(info.param.nRule == TBox::BOX_PARENT_TO_CHILD ? "ParentToChild"
+                                                                                             : "ChildToParent");
+                         });
 
 TEST(StreamPropSheetGuiTest, BothRulesAutomaticSendWord78AndAnInheritingFolderShowsItsParentsRules)
 {
