@@ -9,6 +9,7 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "VDBPermission.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -218,11 +219,17 @@ TEST(StreamPropSheetGuiTest, GeneralPageShowsPathsAndTheCreationChangesetOnlineA
       EXPECT_EQ(pPage->GetLockUserID(), 0u);
     }
     t.pView->GoOffline();
-    CStreamPropSheet tSheet(&MainFrame(), t.pView, rel);
-    CStreamPropSheetGenPg* pPage = tSheet.GetGeneralPage();
-    EXPECT_EQ(LabelText(pPage, L"lblName"), "demo_rel");
-    EXPECT_EQ(LabelText(pPage, L"lblParentStreamName"), "");
-    EXPECT_EQ(LabelText(pPage, L"lblCreationChangeset"), "");
+    t.pView->GetProxy()->GoOffline();
+    {
+      CStreamPropSheet tSheet(&MainFrame(), t.pView, rel);
+      CStreamPropSheetGenPg* pPage = tSheet.GetGeneralPage();
+      EXPECT_EQ(LabelText(pPage, L"lblName"), "demo_rel");
+      EXPECT_EQ(LabelText(pPage, L"lblParentStreamName"), "");
+      EXPECT_EQ(LabelText(pPage, L"lblCreationChangeset"), "");
+      EXPECT_EQ(pPage->GetLockUserList()->GetCount(), 1u) << "the empty entry alone";
+      EXPECT_FALSE(tSheet.GetFileSecurityPage()->EnableAdd()) << "read-only without the server";
+    }
+    t.pView->GetProxy()->GoOnline();
     t.pView->GoOnline();
   });
 }
