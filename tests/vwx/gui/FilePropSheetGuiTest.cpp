@@ -275,13 +275,16 @@ TEST(FilePropSheetGuiTest, AStreamFileShowsItsTypeAloneAndAFolderItsPathAlone)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TStreamItems tItems(t);
-    std::vector<std::string> aFileRows, aChoices, aFolderRows;
+    std::vector<std::string> aFileRows, aChoices, aFolderRows, aFileRights;
     bool bEnabled = true;
     {
       CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"a.txt"), tItems.file, false);
       CModalDriver tDriver;
       tDriver.Script({[&](wxDialog&) {
                         aFileRows = GeneralRows(tSheet);
+                        wxCheckListBox* pRights = tSheet.GetSecurityPage()->GetRightBoxes();
+                        for (unsigned int i = 0; i < pRights->GetCount(); ++i)
+                          aFileRights.push_back(pRights->GetString(i).utf8_string());
                         aChoices = Choices(tSheet.GetGeneralPage()->GetTypeChoice());
                         bEnabled = tSheet.GetGeneralPage()->GetTypeChoice()->IsEnabled();
                       },
@@ -292,6 +295,7 @@ TEST(FilePropSheetGuiTest, AStreamFileShowsItsTypeAloneAndAFolderItsPathAlone)
     }
     EXPECT_EQ(aFileRows, (std::vector<std::string>{"Path:", "a.txt", "Revision:", "5/5", "File Type:"}));
     EXPECT_EQ(aChoices, std::vector<std::string>{"text/plain"});
+    EXPECT_EQ(aFileRights, (std::vector<std::string>{"Read", "Edit", "Rename", "Delete", "Permissions"}));
     EXPECT_FALSE(bEnabled);
     {
       CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"dir"), tItems.folder, false);
