@@ -100,7 +100,7 @@ unsigned int CStreamPropSheetMergePathsPg::GetInheritedProps(unsigned int nStrea
     if (pStreams == nullptr)
       return 0;
     // A walk longer than the records there are went round a cycle.
-    const int nMostSteps = pStreams->GetCount() + 1;
+    const int nMostSteps = pStreams->GetCount();
     VRO::TStream stream;
     for (int nStep = 0; nStep < nMostSteps; ++nStep)
     {
