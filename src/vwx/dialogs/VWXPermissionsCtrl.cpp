@@ -1,5 +1,6 @@
 #include "VWXPermissionsCtrl.h"
 
+#include "KVXBaseException.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
@@ -165,25 +166,33 @@ void CPermissionsCtrl::ForEachPrincipal(
 {
   if (!fnSee(0, true, L"Everyone"))
     return;
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    m_pConnection != nullptr ? m_pConnection->GetRawConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
-  if (!connection.IsOk())
-    return;
-  if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
+  try
   {
-    VRO::TUser user;
-    unsigned int nPosition = 0;
-    for (bool b = pUsers->GetFirst(user, nPosition); b; b = pUsers->GetNext(user, nPosition))
-      if (!fnSee(user.nID, false, user.strName))
-        return;
+    VRW::TObjectInvokeRef<VRM::CConnection> connection =
+      m_pConnection != nullptr ? m_pConnection->GetRawConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+    if (!connection.IsOk())
+      return;
+    if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
+    {
+      VRO::TUser user;
+      unsigned int nPosition = 0;
+      for (bool b = pUsers->GetFirst(user, nPosition); b; b = pUsers->GetNext(user, nPosition))
+        if (!fnSee(user.nID, false, user.strName))
+          return;
+    }
+    if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
+    {
+      VRO::TGroup group;
+      unsigned int nPosition = 0;
+      for (bool b = pGroups->GetFirst(group, nPosition); b; b = pGroups->GetNext(group, nPosition))
+        if (!fnSee(group.nID, true, VCM::CString(L"Group ") + group.strName))
+          return;
+    }
   }
-  if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
+  catch (const EBaseException&)
   {
-    VRO::TGroup group;
-    unsigned int nPosition = 0;
-    for (bool b = pGroups->GetFirst(group, nPosition); b; b = pGroups->GetNext(group, nPosition))
-      if (!fnSee(group.nID, true, VCM::CString(L"Group ") + group.strName))
-        return;
+    // A line that went while the lists were read: the principals read so
+    // far are all there are.
   }
 }
 
