@@ -5,13 +5,12 @@
 // the same records through the stream's changeset enumeration and keeping
 // the other workspaces' in a loop, in the same run: at most twice as long.
 
+#include "BenchDemoClient.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
-#include "VRMConnectDB.h"
 #include "VRMConnectionProxy.h"
-#include "VRMServerInfo.h"
 #include "VROChangeEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
@@ -88,12 +87,7 @@ public:
     if (!Seed() || !MarkHalfAsOwn())
       return;
     m_pServer = Serve({});
-    // A benchmark before may have left a database of its own the current
-    // one, whose registration numbers the client's nodes already use.
-    VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
-    if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
-      m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
-    if (m_pServer->Port() == 0 || !Connect() || !AddWorkspace())
+    if (m_pServer->Port() == 0 || !m_tClient.Connect(m_pServer->Port()) || !AddWorkspace())
       return;
     VRO::COptionsConfig().SetUpdatePreviews(true);
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"preview");
@@ -114,7 +108,7 @@ public:
 
   bool IsReady() const { return m_bReady; }
   VWX::CMappingNodeFactory* Factory() const { return m_pFactory; }
-  VRO::CReposViewProxy* View() const { return m_pView; }
+  VRO::CReposViewProxy* View() const { return m_tClient.View(); }
   uint32_t WorkspaceID() const { return m_nWorkspaceID; }
   wxWindow* Parent() const { return m_pParent; }
   CFilledListHook& Hook() { return m_tHook; }
@@ -150,27 +144,6 @@ private:
     sqlite3_close(pDB);
     return bDone;
   }
-  bool Connect()
-  {
-    VRM::CServerInfo info;
-    info.SetServer(L"127.0.0.1");
-    info.SetPort(m_pServer->Port());
-    info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-    info.SetUser(L"ann");
-    info.SetPassword(L"secret");
-    info.SetClient(L"workstation");
-    if (!info.Add())
-      return false;
-    // Nodes of their own: a node another benchmark left under the same
-    // registration number would still speak to that benchmark's server.
-    m_pNodes.reset(new VWX::CConnectionNodeFactory(nullptr));
-    m_pNode = static_cast<VWX::CConnectionNode*>(m_pNodes->GetConnectionNode(info));
-    if (m_pNode == nullptr)
-      return false;
-    m_pNode->Connect();
-    return m_pNode->GetConnection()->IsConnected() && m_pNode->GetConnection()->GetReposByName(L"demo", m_pView) &&
-           m_pView != nullptr;
-  }
   // A workspace of the stream that has taken in nothing yet.
   bool AddWorkspace()
   {
@@ -179,7 +152,7 @@ private:
     VCM::CArray<VCM::CFilePath> aStream, aLocal;
     aStream.Add(VCM::CFilePath(L""));
     aLocal.Add(VCM::CFilePath(wxString::FromUTF8(strFolder)));
-    VRO::CWorkspaceEnum* pWorkspaces = m_pView->GetWorkspaceEnum();
+    VRO::CWorkspaceEnum* pWorkspaces = View()->GetWorkspaceEnum();
     if (pWorkspaces == nullptr || !pWorkspaces->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStream, aLocal,
                                                              &m_nWorkspaceID, false, false, false, L"P", false, false))
       return false;
@@ -187,7 +160,7 @@ private:
       return false;
     VRW::TObjectRef<VRW::CWorkspace> ws = pWorkspaces->GetWorkspaceByID(m_nWorkspaceID);
     VWX::CReposNode* pRepos =
-      static_cast<VWX::CReposNode*>(m_pNode->GetConnectionFactory()->GetReposNode(m_pView));
+      static_cast<VWX::CReposNode*>(m_tClient.Node()->GetConnectionFactory()->GetReposNode(View()));
     if (!ws.IsOk() || pRepos == nullptr || pRepos->GetFactory() == nullptr)
       return false;
     VWX::CMappingFolderNodePtr root = pRepos->GetFactory()->GetMappingNode(ws);
@@ -196,12 +169,9 @@ private:
     return m_pFactory != nullptr;
   }
 
-  std::unique_ptr<VRM::CConnectDB> m_pDB;
   std::string m_strDir;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
-  VWX::CConnectionNode* m_pNode = nullptr;
-  VRO::CReposViewProxy* m_pView = nullptr;
+  BENCH::CDemoClient m_tClient;
   VWX::CMappingNodeFactory* m_pFactory = nullptr;
   uint32_t m_nWorkspaceID = 0;
   wxFrame* m_pParent = nullptr;

@@ -5,7 +5,9 @@
 #include <vector>
 #include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
+#include "VROReposView.h"
 #include "VROStreamCalls.h"
+#include "kolvex/wire/WIREWriter.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -178,6 +180,23 @@ bool CStreamEnum::LockStream(unsigned int nStreamID, bool bLock)
   if (m_pView == nullptr)
     return true;
   return CStreamCalls(*m_pView).LockStream(nStreamID, bLock) != CRemoteCall::STATUS_OK;
+}
+
+uint32_t CStreamEnum::UpdateStream(unsigned int nStreamID, const VCM::CString& strDescription, unsigned int nLockUserID,
+                                   unsigned int nMergeWord)
+{
+  if (m_pView == nullptr)
+    return CRemoteCall::STATUS_NO_REPLY;
+  const std::string strText = strDescription.ToUTF8String();
+  return CRemoteCall::WireStatus(
+    *m_pView, CReposView::METHOD_UPDATE_STREAM,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nStreamID);
+      out.PutString(strText);
+      out.PutU32(nLockUserID);
+      out.PutU32(nMergeWord);
+    },
+    nullptr);
 }
 
 } // namespace VRO

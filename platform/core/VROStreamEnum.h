@@ -49,6 +49,13 @@ public:
   // lock, no right, a stream the caller does not lock) or the enumeration
   // belongs to no view.
   bool LockStream(unsigned int nStreamID, bool bLock);
+  // The stream's description, lock holder (0: none) and merge word at
+  // once: 0 when the server took them; 4 without the permissions right on
+  // the stream, 1 for a lock holder that is no user or a merge word with
+  // bits no rule has, another status for other failures or an
+  // enumeration that belongs to no view.
+  uint32_t UpdateStream(unsigned int nStreamID, const VCM::CString& strDescription, unsigned int nLockUserID,
+                        unsigned int nMergeWord);
   // The view that handed the enumeration out; it is not counted, as the
   // view holds the enumeration: the view unsets it when it lets go.
   void SetReposView(CReposView* pView) { m_pView = pView; }

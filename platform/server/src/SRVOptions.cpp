@@ -60,7 +60,8 @@ std::string COptions::Usage() {
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
          "         [--max-total-output BYTES] [--paused-timeout S]\n"
-         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n";
+         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n"
+         "         [--stream-lock STREAM:USER]...\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -126,6 +127,13 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     }
     imports.emplace_back(static_cast<std::uint32_t>(Number(name, value.substr(0, colon), 0xFFFFFFFFu)),
                          value.substr(colon + 1));
+  } else if (name == "--stream-lock") {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) {
+      throw EStartupError("--stream-lock needs STREAM:USER");
+    }
+    streamLocks.emplace_back(static_cast<std::uint32_t>(Number(name, value.substr(0, colon), 0xFFFFFFFFu)),
+                             static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 0xFFFFFFFFu)));
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value) &&

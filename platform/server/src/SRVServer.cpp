@@ -1,5 +1,7 @@
 #include "SRVServer.h"
 
+#include "SRVStreamWork.h"
+
 #include "SRVProjectItems.h"
 #include "SRVStatement.h"
 
@@ -98,6 +100,9 @@ CServer::CServer(const COptions& options)
     CBulkSeed::Run(m_store.Handle(), seed.streamId, seed.count, seed.items);
   }
   AddUsers();
+  for (const auto& [stream, user] : m_options.streamLocks) {
+    CStreamWork(m_store.Handle()).Lock(stream, user);
+  }
   if (seeded) {
     m_store.SeedDemoHeld();
   }

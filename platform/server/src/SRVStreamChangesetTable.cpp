@@ -60,7 +60,7 @@ std::vector<TBytes> CStreamChangesetTable::List() {
 void CStreamChangesetTable::ListInto(CRecordList& records) {
   // Kinds other than these two list nothing: the stand-in keeps no other
   // sort of submitted changeset.
-  if (m_query.kind != kAll && m_query.kind != kHistory) {
+  if (m_query.kind != kAll && m_query.kind != kHistory && m_query.kind != kOne) {
     return;
   }
   if (m_query.kind == kHistory && m_query.streamId == 0) {
@@ -73,6 +73,9 @@ void CStreamChangesetTable::ListInto(CRecordList& records) {
   }
   if (!m_query.text.empty()) {
     rows.Bind(3, ContainsPattern(m_query.text));
+  }
+  if (m_query.kind == kOne) {
+    rows.Bind(4, m_query.changesetId);
   }
   CBeside submitters(m_db,
                      "SELECT changeset_id, user_id, time FROM changeset_user WHERE changeset_id <= ?1 "
@@ -121,6 +124,9 @@ std::string CStreamChangesetTable::Condition() const {
   std::string condition = "WHERE c.repository_id = ?1";
   if (m_query.streamId != 0) {
     condition += " AND c.stream_id = ?2";
+  }
+  if (m_query.kind == kOne) {
+    condition += " AND c.id = ?4";
   }
   if (!m_query.text.empty()) {
     condition += " AND (c.description LIKE ?3 ESCAPE '\\' OR c.id_text LIKE ?3 ESCAPE '\\' OR "

@@ -25,9 +25,12 @@ public:
     std::uint32_t kind = kHistory;
     bool withSource = false;
     std::string text;
+    // Kind kOne: the changeset of this number alone.
+    std::uint32_t changesetId = 0;
   };
   static constexpr std::uint32_t kAll = 0;
   static constexpr std::uint32_t kHistory = 3;
+  static constexpr std::uint32_t kOne = 5;
 
   CStreamChangesetTable(sqlite3* db, std::uint32_t repositoryId, TQuery query)
       : m_db(db), m_repositoryId(repositoryId), m_query(std::move(query)) {}

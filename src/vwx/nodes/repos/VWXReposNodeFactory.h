@@ -224,6 +224,9 @@ public:
   // The property sheet of a folder of a stream, on the main frame; true
   // when the user left it with OK.
   bool EditStreamFolderProperties(const VRO::TStream& stream, const VCM::CFilePath& path, const VRO::TFolder& folder);
+  // The property sheet of a stream or stream folder, on the main frame;
+  // true when the user left it with OK.
+  bool EditStreamProperties(const VRO::TStream& stream);
 
   // --- refreshes and resets ---
   void ResetCustomActions();
