@@ -180,5 +180,12 @@ bool CStreamEnum::LockStream(unsigned int nStreamID, bool bLock)
   return CStreamCalls(*m_pView).LockStream(nStreamID, bLock) != CRemoteCall::STATUS_OK;
 }
 
+uint8_t CStreamEnum::MoveStream(unsigned int nStreamID, unsigned int nFolderID, const VCM::CString& strName)
+{
+  if (m_pView == nullptr)
+    return CRemoteCall::STATUS_NO_REPLY;
+  return CStreamCalls(*m_pView).MoveStream(nStreamID, nFolderID, strName.ToUTF8String());
+}
+
 } // namespace VRO
 } // namespace KOLVEX

@@ -49,6 +49,11 @@ public:
   // lock, no right, a stream the caller does not lock) or the enumeration
   // belongs to no view.
   bool LockStream(unsigned int nStreamID, bool bLock);
+  // Moves the stream or folder into the folder (0 the top level) and names
+  // it, in one server call: 0 done, 4 without the right, any other status
+  // refused (1 also when the enumeration belongs to no view). The records
+  // stay as they are until the enumeration is fetched again.
+  uint8_t MoveStream(unsigned int nStreamID, unsigned int nFolderID, const VCM::CString& strName);
   // The view that handed the enumeration out; it is not counted, as the
   // view holds the enumeration: the view unsets it when it lets go.
   void SetReposView(CReposView* pView) { m_pView = pView; }
