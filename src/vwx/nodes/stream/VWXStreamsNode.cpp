@@ -5,7 +5,9 @@
 #include "VROStreamEnum.h"
 #include "VWXCommonMenu.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamHierarchyNode.h"
 #include "VWXStreamNode.h"
+#include "VWXPerspective.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -77,16 +79,23 @@ void CStreamsNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendSeparator();
 }
 
-// The hierarchy window and the stream wizard come later: until then the
-// three commands answer disabled and the menu drops them.
-bool CStreamsNode::OnTreeUpdateUI(unsigned int)
+// The stream wizard comes later: until then its two commands answer
+// disabled and the menu drops them. The hierarchy window needs the
+// repository connected, as the repository node's command does.
+bool CStreamsNode::OnTreeUpdateUI(unsigned int nCommand)
 {
-  return false;
+  if (nCommand != CMD_SHOW_HIERARCHY)
+    return false;
+  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
+  return pProxy != nullptr && pProxy->GetReposViewOnline().IsOk();
 }
 
-bool CStreamsNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CStreamsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  return false;
+  if (nCommand != CMD_SHOW_HIERARCHY || !perspective)
+    return false;
+  perspective->OpenWindow(static_cast<CNodePtr>(m_pReposFactory->GetStreamHierarchyNode()), WND_LAUNCH_DEFAULT, 0);
+  return true;
 }
 
 CStreamNodePtr CStreamsNode::FindStreamNode(unsigned int nStreamID)
