@@ -186,6 +186,9 @@ void CStreamTreeCtrl::RefreshHierarchy()
       if (!stream.bFolder && stream.aAncestorIDs.GetCount() == 0)
         ProcessHierarchyStream(*pStreams, root, stream);
   }
+  // A tree expands only an item that has children: the root is expanded
+  // again now that it has them, or the page would show the root alone.
+  m_pHierarchy->Expand(root);
   ShowSelection(m_pHierarchy);
 }
 
