@@ -1,8 +1,6 @@
 #include "VWXStreamNode.h"
 
-#include "VWXApplication.h"
 #include "VWXCommonMenu.h"
-#include "VWXMoveStreamDlg.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamsNode.h"
@@ -46,10 +44,7 @@ void CStreamNode::MoveStream()
 {
   if (m_pReposFactory == nullptr || m_pStreamFactory == nullptr)
     return;
-  CApplication* pApp = wxTheApp != nullptr ? &wxGetApp() : nullptr;
-  CMoveStreamDlg tDlg(pApp != nullptr ? pApp->GetVisibleFrame() : nullptr, m_pReposFactory->GetReposView(),
-                      m_pStreamFactory->GetStream());
-  if (tDlg.ShowModal() != wxID_OK)
+  if (!m_pReposFactory->MoveStream(m_pStreamFactory->GetStream()))
     return;
   if (CStreamsNode* pStreams = static_cast<CStreamsNode*>(m_pReposFactory->GetStreamsNode()))
     pStreams->Refresh(-1, true, true);

@@ -5,9 +5,7 @@
 #include "VROStreamEnum.h"
 #include "VWXCommonMenu.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXStreamHierarchyNode.h"
 #include "VWXStreamNode.h"
-#include "VWXPerspective.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -92,9 +90,9 @@ bool CStreamsNode::OnTreeUpdateUI(unsigned int nCommand)
 
 bool CStreamsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  if (nCommand != CMD_SHOW_HIERARCHY || !perspective)
+  if (nCommand != CMD_SHOW_HIERARCHY)
     return false;
-  perspective->OpenWindow(static_cast<CNodePtr>(m_pReposFactory->GetStreamHierarchyNode()), WND_LAUNCH_DEFAULT, 0);
+  m_pReposFactory->ShowStreamHierarchy(perspective);
   return true;
 }
 
