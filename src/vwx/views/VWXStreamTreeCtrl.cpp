@@ -10,6 +10,8 @@
 
 #include <wx/treectrl.h>
 
+#include <vector>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -31,10 +33,17 @@ bool Holds(const VCM::CArray<unsigned int>& aIDs, unsigned int nID)
   return false;
 }
 
-// The entry of the ID when it was made from the stream given.
-bool ChildOf(VRO::CStreamEnum& streams, unsigned int nID, const VRO::TStream& parent, VRO::TStream& child)
+// The streams made from the stream directly, in its descendant list's
+// order; a descendant whose record cannot be fetched is left out.
+std::vector<VRO::TStream> MadeFrom(VRO::CStreamEnum& streams, const VRO::TStream& stream)
 {
-  return streams.GetByID(nID, child) && child.aAncestorIDs.GetCount() > 0 && child.aAncestorIDs[0] == parent.nID;
+  std::vector<VRO::TStream> aChildren;
+  VRO::TStream child;
+  for (int n = 0; n < stream.aDescendantIDs.GetCount(); ++n)
+    if (streams.GetByID(stream.aDescendantIDs[n], child) && child.aAncestorIDs.GetCount() > 0 &&
+        child.aAncestorIDs[0] == stream.nID)
+      aChildren.push_back(child);
+  return aChildren;
 }
 
 } // namespace
@@ -120,6 +129,14 @@ wxTreeItemId CStreamTreeCtrl::AppendStream(wxTreeCtrl* pTree, const wxTreeItemId
   return pTree->AppendItem(parent, strText, nImage, -1, new TStreamItemData(stream.nID, stream.bFolder));
 }
 
+wxTreeItemId CStreamTreeCtrl::AppendPathItem(wxTreeCtrl* pTree, VRO::CStreamEnum& streams, const wxTreeItemId& parent,
+                                             const VRO::TStream& stream)
+{
+  if (!FirstVisit(stream.nID))
+    return wxTreeItemId();
+  return AppendStream(pTree, parent, streams.GetPathFromID(stream.nID, false), stream, IMAGE_STREAM);
+}
+
 void CStreamTreeCtrl::ShowSelection(wxTreeCtrl* pTree)
 {
   const wxTreeItemId selected = pTree->GetSelection();
@@ -195,10 +212,9 @@ void CStreamTreeCtrl::RefreshHierarchy()
 void CStreamTreeCtrl::ProcessHierarchyStream(VRO::CStreamEnum& streams, const wxTreeItemId& parent,
                                              const VRO::TStream& stream)
 {
-  if (!FirstVisit(stream.nID))
+  const wxTreeItemId item = AppendPathItem(m_pHierarchy, streams, parent, stream);
+  if (!item.IsOk())
     return;
-  const wxTreeItemId item =
-    AppendStream(m_pHierarchy, parent, streams.GetPathFromID(stream.nID, false), stream, IMAGE_STREAM);
   if (m_nMode == MODE_RELATED && !m_bInitialSelection && stream.nID == m_nBaseStreamID)
   {
     // The base stream's own parent; under the root nothing is picked.
@@ -214,10 +230,8 @@ void CStreamTreeCtrl::ProcessHierarchyStream(VRO::CStreamEnum& streams, const wx
     m_pHierarchy->SelectItem(item);
     m_bInitialSelection = true;
   }
-  VRO::TStream child;
-  for (int n = 0; n < stream.aDescendantIDs.GetCount(); ++n)
-    if (ChildOf(streams, stream.aDescendantIDs[n], stream, child))
-      ProcessHierarchyStream(streams, item, child);
+  for (const VRO::TStream& child : MadeFrom(streams, stream))
+    ProcessHierarchyStream(streams, item, child);
   m_pHierarchy->Expand(item);
 }
 
@@ -241,10 +255,9 @@ void CStreamTreeCtrl::RefreshAncestors()
 void CStreamTreeCtrl::ProcessAncestorStream(VRO::CStreamEnum& streams, const wxTreeItemId& parent,
                                             const VRO::TStream& stream)
 {
-  if (!FirstVisit(stream.nID))
+  const wxTreeItemId item = AppendPathItem(m_pAncestors, streams, parent, stream);
+  if (!item.IsOk())
     return;
-  const wxTreeItemId item =
-    AppendStream(m_pAncestors, parent, streams.GetPathFromID(stream.nID, false), stream, IMAGE_STREAM);
   if (stream.nID == m_nBaseStreamID)
   {
     m_pAncestors->EnsureVisible(item);
@@ -252,10 +265,8 @@ void CStreamTreeCtrl::ProcessAncestorStream(VRO::CStreamEnum& streams, const wxT
     m_bInitialSelection = true;
     return;
   }
-  VRO::TStream child;
-  for (int n = 0; n < stream.aDescendantIDs.GetCount(); ++n)
-    if (ChildOf(streams, stream.aDescendantIDs[n], stream, child))
-      ProcessAncestorStream(streams, item, child);
+  for (const VRO::TStream& child : MadeFrom(streams, stream))
+    ProcessAncestorStream(streams, item, child);
 }
 
 void CStreamTreeCtrl::RefreshChildren()
@@ -272,19 +283,16 @@ void CStreamTreeCtrl::RefreshChildren()
 void CStreamTreeCtrl::ProcessChildrenStream(VRO::CStreamEnum& streams, const wxTreeItemId& parent,
                                             const VRO::TStream& stream)
 {
-  if (!FirstVisit(stream.nID))
+  const wxTreeItemId item = AppendPathItem(m_pChildren, streams, parent, stream);
+  if (!item.IsOk())
     return;
-  const wxTreeItemId item =
-    AppendStream(m_pChildren, parent, streams.GetPathFromID(stream.nID, false), stream, IMAGE_STREAM);
   if (!m_bInitialSelection && stream.nID != m_nBaseStreamID)
   {
     m_pChildren->SelectItem(item);
     m_bInitialSelection = true;
   }
-  VRO::TStream child;
-  for (int n = 0; n < stream.aDescendantIDs.GetCount(); ++n)
-    if (ChildOf(streams, stream.aDescendantIDs[n], stream, child))
-      ProcessChildrenStream(streams, item, child);
+  for (const VRO::TStream& child : MadeFrom(streams, stream))
+    ProcessChildrenStream(streams, item, child);
   m_pChildren->Expand(item);
 }
 

@@ -95,6 +95,10 @@ private:
 
   wxTreeItemId AppendStream(wxTreeCtrl* pTree, const wxTreeItemId& parent, const VCM::CString& strText,
                             const VRO::TStream& stream, int nImage);
+  // The stream's item under its path; an invalid item when the page holds
+  // the stream already.
+  wxTreeItemId AppendPathItem(wxTreeCtrl* pTree, VRO::CStreamEnum& streams, const wxTreeItemId& parent,
+                              const VRO::TStream& stream);
   // Each entry is added once per page build, so a cycle in the server's
   // data ends there instead of recursing for ever.
   bool FirstVisit(unsigned int nID) { return m_setVisited.insert(nID).second; }

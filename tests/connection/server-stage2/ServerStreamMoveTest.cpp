@@ -28,10 +28,7 @@ class ServerStreamMoveTest : public DemoViewTest
 protected:
   void SetUp() override
   {
-    m_pServer = StartServer("server",
-                            {"--seed-demo", "--repository", "other:2", "--add-user", "ann", "--add-user", "bob",
-                             "--user-rights", "none"},
-                            "pw\npw\n");
+    m_pServer = StartServer("server", {"--seed-demo", "--repository", "other:2", "--add-user", "ann"}, "pw\n");
     LogIn(L"ann");
     ASSERT_TRUE(m_tView.IsOk());
     m_pStreams = m_tView->GetStreamEnum();

@@ -8,9 +8,6 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
-#include "VROReposView.h"
-#include "VROReposViewProxy.h"
-#include "VROStreamEnum.h"
 #include "VWXCommonMenu.h"
 #include "VWXDlgConfig.h"
 #include "VWXFrame.h"
@@ -43,26 +40,9 @@ const long QUESTION_STYLE = 1162;
 const long REFUSAL_STYLE = 260;
 const char MOVE_OLD_TO_RELEASES[] = " 'demo_old' will be moved to '/releases'.\n\nAre you sure you want to continue?";
 
-VRO::CStreamEnum* Streams(TDemoRepos& t)
-{
-  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-  return view.IsOk() ? view->GetStreamEnum() : nullptr;
-}
-
-// The record of the entry of that name as the server lists it now.
 VRO::TStream RecordOf(TDemoRepos& t, const wchar_t* pszName)
 {
-  VRO::CStreamEnum* pStreams = Streams(t);
-  VRO::TStream stream;
-  if (pStreams == nullptr)
-    return stream;
-  pStreams->Reset();
-  unsigned int nAt = 0;
-  const uint32_t nAll = VRO::CStreamEnum::ALL_ENTRIES;
-  for (bool bMore = pStreams->GetFirst(nAt, nAll, stream); bMore; bMore = pStreams->GetNext(nAt, nAll, stream))
-    if (stream.strName == pszName)
-      return stream;
-  return VRO::TStream();
+  return TEST::StreamNamed(t, pszName);
 }
 
 size_t MoveRequests(TDemoRepos& t)

@@ -9,9 +9,7 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
-#include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VROStreamEnum.h"
 #include "VWXCommonMenu.h"
 #include "VWXFrame.h"
 #include "VWXNotebook.h"
@@ -51,16 +49,7 @@ const long WARNING_STYLE = 261;
 // The entry of that name in the demo repository; 0 for none.
 unsigned int IdOf(TDemoRepos& t, const wchar_t* pszName)
 {
-  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
-  VRO::TStream stream;
-  unsigned int nAt = 0;
-  const uint32_t nAll = VRO::CStreamEnum::ALL_ENTRIES;
-  for (bool bMore = pStreams != nullptr && pStreams->GetFirst(nAt, nAll, stream); bMore;
-       bMore = pStreams->GetNext(nAt, nAll, stream))
-    if (stream.strName == pszName)
-      return stream.nID;
-  return 0;
+  return TEST::StreamNamed(t, pszName).nID;
 }
 
 // The tree below the item: its text, ":image" when asked, "*" when it is
