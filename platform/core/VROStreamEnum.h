@@ -32,6 +32,10 @@ public:
   // an index by holding folder.
   bool GetFirst(unsigned int& nPosition, uint32_t nParentID, TStream& record);
   bool GetNext(unsigned int& nPosition, uint32_t nParentID, TStream& record);
+  // The same walk over the stream folders alone, for a tree of folders
+  // that would skip every stream.
+  bool GetFirstFolder(unsigned int& nPosition, uint32_t nParentID, TStream& record);
+  bool GetNextFolder(unsigned int& nPosition, uint32_t nParentID, TStream& record);
   // Through the index by ID rather than a scan.
   bool GetByID(unsigned int nID, TStream& record);
 
@@ -64,16 +68,16 @@ protected:
   unsigned int GetRecID(const TStream& record) override { return record.nID; }
 
 private:
-  const std::vector<int>& EntriesOf(uint32_t nParentID);
+  const std::vector<int>& EntriesOf(uint32_t nParentID, bool bFoldersOnly = false);
   void BuildIndex();
 
   CReposView* m_pView = nullptr;
   bool m_bIndexed = false;
   std::vector<int> m_aAll;
-  std::vector<uint32_t> m_aIndexedIDs;
-  std::vector<uint32_t> m_aIndexedParents;
+  unsigned int m_nIndexedChanges = 0;
   std::map<uint32_t, int> m_mapByID;
   std::map<uint32_t, std::vector<int>> m_mapByParent;
+  std::map<uint32_t, std::vector<int>> m_mapFoldersByParent;
 };
 
 } // namespace VRO

@@ -9,6 +9,7 @@
 #include "VWXStreamItemData.h"
 
 #include <wx/treectrl.h>
+#include <wx/wupdlock.h>
 
 #include <vector>
 
@@ -58,9 +59,10 @@ CStreamTreeCtrl::CStreamTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pProxy
 
 void CStreamTreeCtrl::Refresh()
 {
-  // What the server holds now, not what an earlier fetch kept.
-  if (VRO::CStreamEnum* pStreams = OnlineStreams())
-    pStreams->Reset();
+  // A tree that is not frozen lays out all its items again on every
+  // expansion, which made a build of many streams quadratic; frozen, the
+  // pages (made now or before) are laid out once when thawed.
+  wxWindowUpdateLocker tFrozen(this);
   switch (m_nMode)
   {
   case MODE_FOLDER:
@@ -309,15 +311,15 @@ void CStreamTreeCtrl::RefreshFolders()
   {
     VRO::TStream stream;
     unsigned int nAt = 0;
-    for (bool bMore = pStreams->GetFirst(nAt, 0, stream); bMore; bMore = pStreams->GetNext(nAt, 0, stream))
+    for (bool bMore = pStreams->GetFirstFolder(nAt, 0, stream); bMore; bMore = pStreams->GetNextFolder(nAt, 0, stream))
       ProcessFolderStream(*pStreams, root, stream);
   }
   ShowSelection(m_pFolders);
   m_pFolders->Expand(root);
 }
 
-// Streams are left out with all below them; the base folder is picked on
-// every fill.
+// Streams are left out with all below them (the walk meets folders only);
+// the base folder is picked on every fill.
 void CStreamTreeCtrl::ProcessFolderStream(VRO::CStreamEnum& streams, const wxTreeItemId& parent,
                                           const VRO::TStream& stream)
 {
@@ -326,7 +328,8 @@ void CStreamTreeCtrl::ProcessFolderStream(VRO::CStreamEnum& streams, const wxTre
   const wxTreeItemId item = AppendStream(m_pFolders, parent, stream.strName, stream, IMAGE_FOLDER);
   VRO::TStream child;
   unsigned int nAt = 0;
-  for (bool bMore = streams.GetFirst(nAt, stream.nID, child); bMore; bMore = streams.GetNext(nAt, stream.nID, child))
+  for (bool bMore = streams.GetFirstFolder(nAt, stream.nID, child); bMore;
+       bMore = streams.GetNextFolder(nAt, stream.nID, child))
     ProcessFolderStream(streams, item, child);
   if (stream.nID == m_nBaseStreamID)
   {
