@@ -10,6 +10,8 @@
 #include "ModalDriver.h"
 #include "VWXCommonMenu.h"
 #include "VWXDlgConfig.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VWXFrame.h"
 #include "VWXMoveStreamDlg.h"
 #include "VWXReposNodeFactory.h"
@@ -217,6 +219,51 @@ TEST(MoveStreamDlgGuiTest, EachRefusalComesBeforeTheQuestionAndKeepsTheDialogOpe
       EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
     }
     EXPECT_EQ(MoveRequests(t), 0u);
+  });
+}
+
+// Leaves the user reading the stream alone, by its own access list
+// (method 172: stream, count, then user and permission each).
+void DenyMoves(TDemoRepos& t, unsigned int nStreamID)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(nStreamID));
+  arguments.Add(static_cast<uint32_t>(1));
+  arguments.Add(static_cast<uint32_t>(0));
+  arguments.Add(static_cast<uint32_t>(0x2));
+  VCM::CBuffer reply = t.pView->GetReposViewOnline()->MethodCall(172, arguments, false);
+  uint8_t nStatus = 0xFF;
+  reply.Get(nStatus);
+  ASSERT_EQ(nStatus, 0);
+}
+
+CModalDriver::TStep LastLogRow(const char* pszRow)
+{
+  return [pszRow](wxDialog& tDialog) {
+    EXPECT_TRUE(tDialog.IsShown());
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    ASSERT_FALSE(aRows.empty());
+    EXPECT_EQ(aRows.back(), pszRow);
+  };
+}
+
+// The server's two kinds of refusal: each an error line of the log pane
+// naming the item, the dialog left open.
+TEST(MoveStreamDlgGuiTest, AServerRefusalIsAnErrorLineAndTheDialogStaysOpen)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    const VRO::TStream old = RecordOf(t, L"demo_old");
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    CMoveStreamDlg tDlg(&TEST::MainWindow(), t.pView, old);
+    CModalDriver tDriver;
+    tDriver.Script({Pick("releases"), Name(L"DEMO_DEV"), CModalDriver::Press("btnOK"),
+                    LastLogRow("Failed to move 'demo_old'. Check the event log for further details."),
+                    [&](wxDialog&) { DenyMoves(t, old.nID); }, Name(L"demo_old"), CModalDriver::Press("btnOK"),
+                    LastLogRow("Failed to move 'demo_old'. You do not have the necessary permissions."),
+                    CModalDriver::Press("btnCancel")});
+    EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(t.tServer.LogHas("name 'DEMO_DEV': status 1"));
+    EXPECT_TRUE(t.tServer.LogHas("name 'demo_old': status 4"));
   });
 }
 
