@@ -68,6 +68,13 @@ public:
     std::uint32_t items = 0;
   };
   std::vector<TBulkSeed> bulkSeeds;
+  // --seed-streams REPOSITORY:N:FOLDERS: N streams over FOLDERS folders.
+  struct TStreamSeed {
+    std::string repository;
+    std::uint32_t count = 0;
+    std::uint32_t folders = 0;
+  };
+  std::vector<TStreamSeed> streamSeeds;
 
   static const std::vector<std::string>& UserFlagNames();
 

@@ -19,6 +19,7 @@
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
 #include "SRVBulkSeed.h"
+#include "SRVStreamSeed.h"
 #include "SRVImport.h"
 #include "SRVIssueSeed.h"
 #include "SRVRepositoryTable.h"
@@ -98,6 +99,9 @@ CServer::CServer(const COptions& options)
   }
   for (const COptions::TBulkSeed& seed : m_options.bulkSeeds) {
     CBulkSeed::Run(m_store.Handle(), seed.streamId, seed.count, seed.items);
+  }
+  for (const COptions::TStreamSeed& seed : m_options.streamSeeds) {
+    CStreamSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.folders);
   }
   AddUsers();
   for (const auto& [stream, user] : m_options.streamLocks) {

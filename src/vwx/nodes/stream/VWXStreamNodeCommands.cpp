@@ -3,8 +3,10 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VWXCommonMenu.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXStreamsNode.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -13,15 +15,27 @@ namespace {
 
 enum : unsigned int
 {
+  CMD_MOVE_RENAME = 20139,
   CMD_PROPERTIES = 20164
 };
 
 } // namespace
 
+void CStreamNode::PopulateTreeMenu(CCommonMenu& menu)
+{
+  menu.AppendSeparator();
+  menu.Append(CMD_MOVE_RENAME, L"&Move/Rename",
+              L"Move the stream/folder to amother existing steam folder or Rename the stream/folder");
+  menu.AppendSeparator();
+}
+
+// Move/Rename is offered whatever the state: the dialog's OK does nothing
+// while the repository is offline, and the server decides the rest.
 bool CStreamNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   switch (nCommand)
   {
+  case CMD_MOVE_RENAME: return true;
   case CMD_PROPERTIES: return m_pReposFactory != nullptr;
   default: return CNode::OnTreeUpdateUI(nCommand);
   }
@@ -31,9 +45,21 @@ bool CStreamNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
   switch (nCommand)
   {
+  case CMD_MOVE_RENAME: MoveStream(); return true;
   case CMD_PROPERTIES: OnEditProperties(); return true;
   default: return CNode::OnTreeCmd(nCommand, perspective);
   }
+}
+
+void CStreamNode::MoveStream()
+{
+  if (m_pReposFactory == nullptr || m_pStreamFactory == nullptr)
+    return;
+  if (!m_pReposFactory->MoveStream(m_pStreamFactory->GetStream()))
+    return;
+  if (CStreamsNode* pStreams = static_cast<CStreamsNode*>(m_pReposFactory->GetStreamsNode()))
+    pStreams->Refresh(-1, true, true);
+  SetDirty(false);
 }
 
 void CStreamNode::OnEditProperties()
