@@ -58,25 +58,6 @@ const char GETTING_MESSAGE[] = "An unexpected error occurred whilst getting perm
 const char UPDATE_FAILED[] =
   "Failed to update the stream properties due to an unexpected server error.\nPlease consult the system administrator.";
 
-// The record of the stream of that name as the server lists it now.
-VRO::TStream StreamNamed(TDemoRepos& t, const wchar_t* pszName)
-{
-  VRO::TStream stream;
-  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-  EXPECT_TRUE(view.IsOk());
-  if (!view.IsOk())
-    return stream;
-  VRO::CStreamEnum* pStreams = view->GetStreamEnum();
-  pStreams->Reset();
-  unsigned int nPosition = 0;
-  for (bool b = pStreams->GetFirst(nPosition, VRO::CStreamEnum::ALL_ENTRIES, stream); b;
-       b = pStreams->GetNext(nPosition, VRO::CStreamEnum::ALL_ENTRIES, stream))
-    if (stream.strName == VCM::CString(pszName))
-      return stream;
-  ADD_FAILURE() << "no stream " << VCM::CString(pszName).ToUTF8String();
-  return VRO::TStream();
-}
-
 CStreamNode* NodeOf(TDemoRepos& t, const VRO::TStream& stream)
 {
   return static_cast<CStreamNode*>(t.pFactory->GetStreamNode(stream.nID));
