@@ -241,6 +241,8 @@ public:
   bool GetLastUpdateSucceeded() const { return m_bLastUpdateSucceeded; }
   const VCM::CString& GetLastUpdateError() const { return m_strLastUpdateError; }
   bool WasLastUpdateCancelled() const { return m_bLastUpdateCancelled; }
+  // How many updates of either kind have ended.
+  int GetEndedUpdateCount() const { return m_nEndedUpdates; }
   TUpdateWorkspaceParams* DoUpdateCommon(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective,
                                          unsigned int nTaskID, bool bSynchronous, bool bQuiet);
   void OnUpdateWorker(void* pParams);
@@ -394,6 +396,7 @@ private:
   int m_nSynchronousUpdates;
   bool m_bLastUpdateSucceeded = false;
   bool m_bLastUpdateCancelled = false;
+  int m_nEndedUpdates = 0;
   VCM::CString m_strLastUpdateError;
 };
 

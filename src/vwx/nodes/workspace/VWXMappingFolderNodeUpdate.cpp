@@ -196,6 +196,7 @@ void CMappingFolderNode::OnUpdateWorkerCompleted(void* pData)
   m_bLastUpdateSucceeded = pParams->bSucceeded;
   m_bLastUpdateCancelled = pParams->bCancelled;
   m_strLastUpdateError = pParams->strError;
+  ++m_nEndedUpdates;
   if (pParams->pProgress != nullptr)
   {
     pParams->pProgress->OnMultiProgressEnd();
