@@ -70,6 +70,14 @@ uint32_t AddLocal(TDemoClient& t, const std::string& strName, const wchar_t* psz
   return nID;
 }
 
+// The repository's Workspaces perspective, made and selected.
+VWX::CMyWorkspacesPsp* OpenWorkspaces(TDemoClient& t)
+{
+  MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+  MainFrame().CreateMyWorkspacesPerspective(VWX::CReposNodePtr(t.pRepos));
+  return dynamic_cast<VWX::CMyWorkspacesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+}
+
 std::vector<CNodePtr> Children(CMyWorkspacesNode& tNode)
 {
   tNode.Refresh(0, true, false);
@@ -169,10 +177,7 @@ TEST(MyWorkspacesNodeGuiTest, ElsewhereTheNodeIsAListOfNameStreamAndChanges)
 TEST(MyWorkspacesNodeGuiTest, CreateWorkspaceCancelledStillListsTheWorkspacesAgain)
 {
   RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
-    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
-    MainFrame().CreateMyWorkspacesPerspective(VWX::CReposNodePtr(t.pRepos));
-    VWX::CMyWorkspacesPsp* pPsp =
-      dynamic_cast<VWX::CMyWorkspacesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    VWX::CMyWorkspacesPsp* pPsp = OpenWorkspaces(t);
     ASSERT_NE(pPsp, nullptr);
     CMyWorkspacesNode& tNode = *NodeOf(t);
     ASSERT_EQ(tNode.GetChildren().GetCount(), 0);
@@ -203,8 +208,7 @@ TEST(MyWorkspacesNodeGuiTest, UpdateAllTellsAWorkspaceThatFailedAndUpdatesTheNex
     CMappingFolderNode* pSecond = RootOf(t, nSecond);
     ASSERT_NE(pFirst, nullptr);
     ASSERT_NE(pSecond, nullptr);
-    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
-    MainFrame().CreateMyWorkspacesPerspective(VWX::CReposNodePtr(t.pRepos));
+    OpenWorkspaces(t);
     EXPECT_TRUE(tNode.OnTreeCmd(20102, MainFrame().GetActivePerspective()));
     // Whichever the node lists first is updated first and fails.
     EXPECT_EQ(pFirst->GetEndedUpdateCount(), 1);
@@ -256,8 +260,7 @@ TEST(MyWorkspacesNodeGuiTest, UpdateToLatestOfASelectionPreviewsFirstAndItsCance
     }
     EXPECT_FALSE(tNode.OnListMultiUpdateUI(20270, aBoth)) << "no other command for a selection";
 
-    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
-    MainFrame().CreateMyWorkspacesPerspective(VWX::CReposNodePtr(t.pRepos));
+    OpenWorkspaces(t);
     CModalDriver tDriver;
     std::string strTitle;
     tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
@@ -273,10 +276,7 @@ TEST(MyWorkspacesNodeGuiTest, UpdateToLatestOfASelectionPreviewsFirstAndItsCance
 TEST(MyWorkspacesNodeGuiTest, ThePerspectiveShowsOnlyThePageAndPassesOtherCommandsToItsBase)
 {
   RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
-    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
-    MainFrame().CreateMyWorkspacesPerspective(VWX::CReposNodePtr(t.pRepos));
-    VWX::CMyWorkspacesPsp* pPsp =
-      dynamic_cast<VWX::CMyWorkspacesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    VWX::CMyWorkspacesPsp* pPsp = OpenWorkspaces(t);
     ASSERT_NE(pPsp, nullptr);
     VWX::IWndDetail* pPage = pPsp->GetDisplayIWnd();
     ASSERT_NE(pPage, nullptr);
