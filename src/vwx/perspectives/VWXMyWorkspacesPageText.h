@@ -62,21 +62,19 @@ public:
 
   explicit CMyWorkspacesPageText(TReader fnRead);
 
-  VCM::CString Build(TContent tContent) const;
+  VCM::CString Build(const TContent& tContent) const;
   // The row template filled for the workspace; bConnected false gives the
   // disabled images.
   static VCM::CString AddWSRow(const VCM::CString& strTemplate, const TWorkspace& tWorkspace, bool bConnected);
   // "&", "<", ">", '"' and "'" as entities.
   static VCM::CString Escape(const VCM::CString& strText);
+  static void EscapeInto(wxString& strOut, const wxString& strText);
   // The title's suffix for that many workspaces out of date.
   static VCM::CString OutOfDateSuffix(int nOutOfDate);
   // Newest first, those never submitted from last; equal times answer 0.
   static int CompareByRecent(const TWorkspace& a, const TWorkspace& b);
 
 private:
-  VCM::CString WorkspacesPart(std::vector<TWorkspace>& aWorkspaces, bool bConnected) const;
-  VCM::CString WorkspaceTable(const VCM::CString& strTitle, const std::vector<TWorkspace>& aRows,
-                              bool bConnected) const;
   // A section of merges or features: its row templates (the second for
   // an item with a linked stream, when it differs), its table, title and
   // kind, and its most rows.
@@ -89,7 +87,18 @@ private:
     const wchar_t* pszKind;
     int nLimit;
   };
-  VCM::CString ItemsPart(const std::vector<TItem>& aItems, const TSection& tSection) const;
+  struct TWorkspaceTemplates
+  {
+    wxString strRow;
+    wxString strHeader;
+    wxString strTable;
+  };
+  // Each part is written straight into the page: a row's text is written
+  // once.
+  void WriteWorkspaces(wxString& strOut, const std::vector<TWorkspace>& aWorkspaces, bool bConnected) const;
+  void WriteWorkspaceTable(wxString& strOut, const wxString& strTitle, const std::vector<const TWorkspace*>& aRows,
+                           const TWorkspaceTemplates& tTemplates) const;
+  void WriteItems(wxString& strOut, const std::vector<TItem>& aItems, const TSection& tSection) const;
 
   TReader m_fnRead;
 };

@@ -98,6 +98,15 @@ CMyWorkspacesPspView::~CMyWorkspacesPspView()
   m_tNode = CMyWorkspacesNodePtr();
 }
 
+void CMyWorkspacesPspView::ForgetNode()
+{
+  CNode* pNode = static_cast<CMyWorkspacesNode*>(m_tNode);
+  if (pNode != nullptr && static_cast<CNode*>(GetNode()) == pNode)
+    SetNode(CNodePtr());
+  m_tNode = CMyWorkspacesNodePtr();
+  m_bPopulatePending = false;
+}
+
 CReposNodePtr CMyWorkspacesPspView::GetReposNode()
 {
   CMyWorkspacesNode* pNode = static_cast<CMyWorkspacesNode*>(m_tNode);
@@ -113,7 +122,7 @@ void CMyWorkspacesPspView::Populate()
 void CMyWorkspacesPspView::OnIdle(wxIdleEvent& event)
 {
   event.Skip();
-  if (!m_bPopulatePending)
+  if (!m_bPopulatePending || static_cast<CMyWorkspacesNode*>(m_tNode) == nullptr)
     return;
   m_bPopulatePending = false;
   DoPopulate();

@@ -40,6 +40,9 @@ public:
   const VCM::CString& GetPageText() const { return m_strPageText; }
   // How many times the page was made.
   int GetGenerationCount() const { return m_nGenerations; }
+  // The node is being deleted: the page shows what it showed and makes
+  // nothing more.
+  void ForgetNode();
   // Runs the link's target as a click would; true when something in the
   // client or the browser answered it.
   bool FollowLink(const wxString& strTarget);

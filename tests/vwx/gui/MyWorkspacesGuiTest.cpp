@@ -10,6 +10,9 @@
 #include "WorkspaceSheetSteps.h"
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamDataEnum.h"
 #include "VWXConnectionNode.h"
 #include "VWXFrame.h"
 #include "VWXCommandIDs.h"
@@ -320,6 +323,65 @@ TEST(MyWorkspacesGuiTest, TheOptionsToolOffersTheWorkspaceSectionsOnly)
     EXPECT_FALSE(VRO::COptionsConfig().GetMyTasksWorkingTasks(nCount, false)) << "a task section is left alone";
     EXPECT_EQ(nCount, 9);
   });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+// The online view's record of the caller's pending feature of that name,
+// and the enumeration it came in.
+VRO::TStreamData PendingFeature(TDemoClient& t, const wchar_t* pszName,
+                                VRW::TObjectInvokeRef<VRO::CStreamDataEnum>& items)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pRepos->GetFactory()->GetReposView()->GetReposViewOnline();
+  items = view.IsOk() ? view->GetStreamDataEnumForStateByType(2, 25154, 7172)
+                      : VRW::TObjectInvokeRef<VRO::CStreamDataEnum>();
+  VRO::TStreamData record;
+  unsigned int nAt = 0;
+  for (bool b = items.IsOk() && items->GetFirst(record, nAt); b; b = items->GetNext(record, nAt))
+  {
+    if (record.strName == pszName)
+      return record;
+  }
+  return VRO::TStreamData();
+}
+
+} // namespace
+
+TEST(MyWorkspacesGuiTest, AFeatureWithItsLinkedStreamIsReadyAndOneWithoutIsAssignedUntilItsSectionCloses)
+{
+  RunOnDemoClient({"--repository", PROJECT_FLAGS, "--project-item", "demo:2:Linked", "--item-owner", "alice",
+                   "--item-stream-parent", "demo_dev", "--project-item", "demo:2:Plain", "--item-owner", "alice"},
+                  [](TDemoClient& t) {
+                    VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items;
+                    const VRO::TStreamData linked = PendingFeature(t, L"Linked", items);
+                    ASSERT_EQ(linked.strName, L"Linked");
+                    unsigned int nStream = 0;
+                    ASSERT_EQ(items->CreateLinkedStream(linked, nStream, 0), 0);
+                    ASSERT_NE(OpenFromMenu(t), nullptr);
+                    CMyWorkspacesPspView* pView = PageAfter(t, 0);
+                    ASSERT_NE(pView, nullptr);
+                    const std::string strShown = Shown(*pView);
+                    EXPECT_TRUE(Has(strShown, "MY FEATURES")) << strShown;
+                    EXPECT_TRUE(Has(Text(*pView), "Linked</b> <font size=\"2\">(priority 3, ready to integrate)"))
+                      << Text(*pView);
+                    EXPECT_TRUE(Has(Text(*pView), "Plain</b> <font size=\"2\">(priority 3, assigned to you)"));
+                    EXPECT_TRUE(Has(Text(*pView), "href=\"CompletedFeatures#Close\""));
+
+                    const int nBefore = pView->GetGenerationCount();
+                    Click(*pView, L"CompletedFeatures#Close");
+                    pView = PageAfter(t, nBefore);
+                    ASSERT_NE(pView, nullptr);
+                    EXPECT_FALSE(Has(Shown(*pView), "MY FEATURES"));
+                    int nCount = 0;
+                    EXPECT_FALSE(VRO::COptionsConfig().GetMyTasksPendingFeatures(nCount, false));
+                    EXPECT_EQ(nCount, 5) << "hidden with its count";
+                  });
 }
 
 } // namespace TEST

@@ -77,7 +77,12 @@ CMyWorkspacesNode::CMyWorkspacesNode(CReposNodeFactory* pFactory)
 {
 }
 
-CMyWorkspacesNode::~CMyWorkspacesNode() = default;
+// The page outlives the node when its perspective stays open.
+CMyWorkspacesNode::~CMyWorkspacesNode()
+{
+  if (CMyWorkspacesPspView* pView = GetPageView())
+    pView->ForgetNode();
+}
 
 bool CMyWorkspacesNode::WasManyWorkspacesNoticeShown()
 {

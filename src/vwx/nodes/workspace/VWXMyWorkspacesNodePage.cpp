@@ -3,6 +3,7 @@
 
 #include "VWXMyWorkspacesNode.h"
 
+#include "VROOptionsConfig.h"
 #include "VRWWorkspace.h"
 #include "VWXFeatureNode.h"
 #include "VWXMappingFolderNode.h"
@@ -37,6 +38,8 @@ CMyWorkspacesPageText::TItem ItemRow(CMyWorkspacesNode& node, CNodePtr child)
 CMyWorkspacesPageText::TContent CMyWorkspacesNode::GetPageContent(int nWindowID)
 {
   CMyWorkspacesPageText::TContent tContent;
+  // Read once for the page rather than by each workspace.
+  const bool bCounts = VRO::COptionsConfig().ShowChangesCountInWS();
   VCM::CArray<CMyTaskPendingMergeNodePtr> aMerges;
   VCM::CArray<CFeatureNodePtr> aFeatures;
   CNodePtr child;
@@ -56,7 +59,7 @@ CMyWorkspacesPageText::TContent CMyWorkspacesNode::GetPageContent(int nWindowID)
       tRow.strName = GetChildListColTxt(child, 0);
       tRow.strStream = GetChildListColTxt(child, 1);
       tRow.strType = StreamTypeText(pFolder->GetDisplayStreamType());
-      tRow.nChanges = pFolder->GetChangesCount();
+      tRow.nChanges = bCounts ? pFolder->GetChangesCount() : 0;
       tRow.nStatus = pFolder->GetServerStatus();
       CMappingNodeFactory* pMapping = pFolder->GetMappingFactory();
       const VCM::CTimestamp tRecent = pMapping != nullptr && pMapping->GetWorkspace().IsOk()
