@@ -308,3 +308,58 @@ TEST(MyWorkspacesNodeGuiTest, ThePerspectiveShowsOnlyThePageAndPassesOtherComman
 
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+TEST(MyWorkspacesNodeGuiTest, RefreshWorkspacesAsksTheServerForEachWorkspacesState)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    const uint32_t nFirst = AddLocal(t, "first");
+    const uint32_t nSecond = AddLocal(t, "second");
+    CMyWorkspacesNode& tNode = *NodeOf(t);
+    Children(tNode);
+    std::vector<CMappingFolderNode*> aRoots = {RootOf(t, nFirst), RootOf(t, nSecond)};
+    for (CMappingFolderNode* pRoot : aRoots)
+    {
+      ASSERT_NE(pRoot, nullptr);
+      // Never asked, a workspace that has taken in nothing seems up to date.
+      ASSERT_EQ(pRoot->GetServerStatus(), CMappingFolderNode::SERVER_STATUS_UP_TO_DATE);
+    }
+    OpenWorkspaces(t);
+    EXPECT_TRUE(tNode.OnTreeUpdateUI(20270));
+    EXPECT_TRUE(tNode.OnTreeCmd(20270, MainFrame().GetActivePerspective()));
+    for (CMappingFolderNode* pRoot : aRoots)
+      EXPECT_EQ(pRoot->GetServerStatus(), CMappingFolderNode::SERVER_STATUS_OUT_OF_DATE) << "asked now";
+  });
+}
+
+TEST(MyWorkspacesNodeGuiTest, ADeletedRepositorysPerspectiveHasNoNodeAndNoTools)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+    {
+      // The question answered; then the client asks for another
+      // repository, which is declined.
+      CModalDriver tDriver;
+      std::vector<std::string> aTitles;
+      for (int nAnswer : {wxID_OK, wxID_CANCEL, wxID_CANCEL})
+        tDriver.Answer(nAnswer, [&](wxDialog& dialog) { aTitles.push_back(dialog.GetTitle().utf8_string()); });
+      ASSERT_TRUE(t.pRepos->OnTreeCmd(VWX::CReposNode::CMD_DELETE_REPOSITORY, MainFrame().GetActivePerspective()));
+      EXPECT_EQ(aTitles, (std::vector<std::string>{"Delete Repository", "Create Repository", "Repository Selection"}));
+    }
+    ASSERT_EQ(t.pRepos->GetFactory(), nullptr) << "the repository is gone";
+    auto* pPsp = new VWX::CMyWorkspacesPsp(MainFrame().GetHostPanel(), VWX::CReposNodePtr(t.pRepos));
+    pPsp->Populate();
+    EXPECT_EQ(static_cast<VWX::CNode*>(pPsp->GetNode()), nullptr);
+    ASSERT_NE(pPsp->GetFilterTB(), nullptr);
+    for (int nTool : {20123, 20102, 20270, 20331})
+      EXPECT_EQ(pPsp->GetFilterTB()->FindById(nTool), nullptr) << nTool;
+    EXPECT_FALSE(pPsp->HandleBaseUpdateUI(20123));
+    EXPECT_FALSE(pPsp->HandleBaseCmd(20123)) << "nothing answers for a gone repository";
+    pPsp->Destroy();
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
