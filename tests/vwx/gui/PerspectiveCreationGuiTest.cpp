@@ -53,14 +53,15 @@ using namespace VWX;
 typedef void (CFrame::*TCreate)(CReposNodePtr);
 
 // The perspectives the frame made on its host panel, in list order.
-std::vector<CNotebookPsp*> Made()
+std::vector<CPerspective*> Made()
 {
-  std::vector<CNotebookPsp*> aMade;
+  std::vector<CPerspective*> aMade;
   const VCM::CArray<CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
   for (int i = 0; i < aPerspectives.GetCount(); ++i)
   {
-    if (CNotebookPsp* pMade = dynamic_cast<CNotebookPsp*>(aPerspectives[i]))
-      aMade.push_back(pMade);
+    wxWindow* pWindow = aPerspectives[i]->GetWxWnd();
+    if (pWindow != nullptr && pWindow->GetParent() == MainFrame().GetHostPanel())
+      aMade.push_back(aPerspectives[i]);
   }
   return aMade;
 }
@@ -68,7 +69,7 @@ std::vector<CNotebookPsp*> Made()
 int CountOf(TPspType nType, CReposNode* pRepos)
 {
   int nCount = 0;
-  for (CNotebookPsp* pMade : Made())
+  for (CPerspective* pMade : Made())
     nCount += pMade->GetType() == nType && pMade->GetReposNode().operator->() == pRepos ? 1 : 0;
   return nCount;
 }
@@ -81,7 +82,7 @@ CPerspective* Active()
 // The perspectives go before the test's nodes do.
 void DestroyMade()
 {
-  for (CNotebookPsp* pMade : Made())
+  for (CPerspective* pMade : Made())
     pMade->GetWxWnd()->Destroy();
 }
 
@@ -130,35 +131,45 @@ TEST(PerspectiveCreationGuiTest, EachKindIsMadeOncePerRepositoryAndSelected)
       SCOPED_TRACE(tKind.pszName);
       (tFrame.*tKind.pfnCreate)(tFirst.Node());
       ASSERT_EQ(CountOf(tKind.nType, tFirst.Node().operator->()), 1);
-      CTreeNotebookPsp* pMade = dynamic_cast<CTreeNotebookPsp*>(Active());
+      CPerspective* pMade = Active();
       ASSERT_NE(pMade, nullptr);
       EXPECT_EQ(pMade->GetType(), tKind.nType);
       EXPECT_EQ(pMade->GetPspName().utf8_string(), tKind.pszName);
       EXPECT_EQ(pMade->GetToolBarBtnID(), tKind.nButton);
-      EXPECT_EQ(pMade->GetParent(), tFrame.GetHostPanel());
-      EXPECT_TRUE(pMade->IsShown());
-      EXPECT_TRUE(InHostSizer(pMade));
-      ASSERT_NE(pMade->GetCtrler(), nullptr) << "populated";
-      EXPECT_EQ(static_cast<CNode*>(pMade->GetCtrler()->GetTreeView()->GetNode()),
-                static_cast<CNode*>(pMade->GetCtrlerRoot()))
-        << "the tree starts at the perspective's root";
-      EXPECT_EQ(static_cast<CNode*>(pMade->GetCtrlerRoot()),
-                tKind.nType == PSP_REPOSITORY
-                  ? static_cast<CNode*>(tFirst.Node()->GetFactory()->GetStreamsRoot())
-                  : static_cast<CNode*>(tFirst.Node().operator->()))
-        << "the Streams perspective's at the repository's Streams node, the others' at the repository";
-      const int nRefreshed = pMade->GetReposRefreshCount();
+      EXPECT_EQ(pMade->GetWxWnd()->GetParent(), tFrame.GetHostPanel());
+      EXPECT_TRUE(pMade->GetWxWnd()->IsShown());
+      EXPECT_TRUE(InHostSizer(pMade->GetWxWnd()));
+      // The Workspaces perspective is its page, not a tree (its own test
+      // tells it).
+      CTreeNotebookPsp* pTree = dynamic_cast<CTreeNotebookPsp*>(pMade);
+      ASSERT_EQ(pTree == nullptr, tKind.nType == PSP_WORKSPACES);
+      if (pTree != nullptr)
+      {
+        ASSERT_NE(pTree->GetCtrler(), nullptr) << "populated";
+        EXPECT_EQ(static_cast<CNode*>(pTree->GetCtrler()->GetTreeView()->GetNode()),
+                  static_cast<CNode*>(pTree->GetCtrlerRoot()))
+          << "the tree starts at the perspective's root";
+        EXPECT_EQ(static_cast<CNode*>(pTree->GetCtrlerRoot()),
+                  tKind.nType == PSP_REPOSITORY
+                    ? static_cast<CNode*>(tFirst.Node()->GetFactory()->GetStreamsRoot())
+                    : static_cast<CNode*>(tFirst.Node().operator->()))
+          << "the Streams perspective's at the repository's Streams node, the others' at the repository";
+      }
+      const int nRefreshed = pTree != nullptr ? pTree->GetReposRefreshCount() : 0;
 
       (tFrame.*tKind.pfnCreate)(tFirst.Node());
       EXPECT_EQ(CountOf(tKind.nType, tFirst.Node().operator->()), 1) << "found, not made again";
       EXPECT_EQ(Active(), pMade);
-      EXPECT_EQ(pMade->GetReposRefreshCount(), nRefreshed + (tKind.bRefreshedWhenFound ? 1 : 0));
+      if (pTree != nullptr)
+      {
+        EXPECT_EQ(pTree->GetReposRefreshCount(), nRefreshed + (tKind.bRefreshedWhenFound ? 1 : 0));
+      }
 
       (tFrame.*tKind.pfnCreate)(tSecond.Node());
       EXPECT_EQ(CountOf(tKind.nType, tSecond.Node().operator->()), 1) << "another repository has its own";
       EXPECT_EQ(CountOf(tKind.nType, tFirst.Node().operator->()), 1);
       EXPECT_NE(Active(), pMade);
-      EXPECT_FALSE(pMade->IsShown()) << "only the selected one is shown";
+      EXPECT_FALSE(pMade->GetWxWnd()->IsShown()) << "only the selected one is shown";
       // The row offers the buttons the repository's rights allow.
       if (tFrame.GetPerspectivesTB()->FindById(static_cast<int>(tKind.nButton)) != nullptr)
       {
@@ -231,7 +242,7 @@ struct CServerWorkspace : TEST::CTestWorkspace
 
 CWsPsp* WsPspOf(CServerWorkspace& tWorkspace)
 {
-  for (CNotebookPsp* pMade : Made())
+  for (CPerspective* pMade : Made())
   {
     CWsPsp* pWsPsp = dynamic_cast<CWsPsp*>(pMade);
     if (pWsPsp != nullptr && pWsPsp->GetWorkspace().operator->() == &tWorkspace.tFolder)
@@ -322,7 +333,7 @@ TEST(PerspectiveCreationGuiTest, NextAndPreviousWrapAndStartFromTheEnds)
 
     MainFrame().CreateIssuesPerspective(tRepos.Node());
     MainFrame().CreateReportsPerspective(tRepos.Node());
-    const std::vector<CNotebookPsp*> aMade = Made();
+    const std::vector<CPerspective*> aMade = Made();
     ASSERT_EQ(aMade.size(), 3u);
     const struct
     {
@@ -433,7 +444,7 @@ TEST(PerspectiveCreationGuiTest, ADeletedRepositoryTakesItsPerspectivesAndTheSel
     {
       for (const auto& tMake : tCase.aMake)
         (tFrame.*tMake.first)(tMake.second ? tGone.Node() : tKept.Node());
-      std::vector<CNotebookPsp*> aMade = Made();
+      std::vector<CPerspective*> aMade = Made();
       tFrame.SelectPerspective(CPerspectivePtr(aMade[tCase.nSelect]), false);
       tFrame.NtfReposDelete(7);
       EXPECT_EQ(CountOf(PSP_REPOSITORY, tGone.Node().operator->()) +

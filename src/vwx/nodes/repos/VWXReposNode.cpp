@@ -114,17 +114,7 @@ void CReposNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 // The root folder of each of the repository's workspaces on this machine.
 void CReposNode::AppendWorkspaces(CReposNodeFactory* pFactory, VCM::CArray<CNodePtr>& aChildren) const
 {
-  VRO::CReposViewProxy* pView = pFactory->GetReposView();
-  VRO::CWorkspaceEnum* pWorkspaces = pView != nullptr ? pView->GetWorkspaceEnum() : nullptr;
-  if (pWorkspaces == nullptr)
-    return;
-  VRW::TObjectRef<VRW::CWorkspace> workspace;
-  for (bool b = pWorkspaces->GetFirst(workspace); b; b = pWorkspaces->GetNext(workspace))
-  {
-    CMappingFolderNodePtr folder = pFactory->GetMappingNode(workspace);
-    if (static_cast<CMappingFolderNode*>(folder) != nullptr)
-      aChildren.Add(static_cast<CNodePtr>(folder));
-  }
+  pFactory->AppendWorkspaceRoots(aChildren);
 }
 
 // The feature word is read once by the caller, so one refresh lists one

@@ -183,6 +183,9 @@ public:
   CStreamNodePtr GetStreamNode(unsigned int nStreamID);
   // The workspace's root folder node, through its workspace factory.
   CMappingFolderNodePtr GetMappingNode(VRW::TObjectRef<VRW::CWorkspace> workspace);
+  // The root folder of each of the repository's workspaces on this
+  // machine, appended in the order the workspace list gives them.
+  void AppendWorkspaceRoots(VCM::CArray<CNodePtr>& aChildren);
   const VCM::CMap<unsigned int, CMappingNodeFactory*>& GetMappingFactories() const { return m_mapMappingFactories; }
   const VCM::CMap<unsigned int, CStreamNodeFactory*>& GetStreamFactories() const { return m_mapStreamFactories; }
   // Forget a sub-factory without deleting it: the caller owns it.

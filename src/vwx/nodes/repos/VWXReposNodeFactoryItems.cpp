@@ -84,6 +84,20 @@ CStreamTypeNodePtr CReposNodeFactory::GetStreamDataNode(unsigned int nItemID, bo
   return GetStreamDataNode(record);
 }
 
+void CReposNodeFactory::AppendWorkspaceRoots(VCM::CArray<CNodePtr>& aChildren)
+{
+  VRO::CWorkspaceEnum* pWorkspaces = m_tReposView.IsOk() ? m_tReposView->GetWorkspaceEnum() : nullptr;
+  if (pWorkspaces == nullptr)
+    return;
+  VRW::TObjectRef<VRW::CWorkspace> workspace;
+  for (bool b = pWorkspaces->GetFirst(workspace); b; b = pWorkspaces->GetNext(workspace))
+  {
+    CMappingFolderNodePtr folder = GetMappingNode(workspace);
+    if (static_cast<CMappingFolderNode*>(folder) != nullptr)
+      aChildren.Add(static_cast<CNodePtr>(folder));
+  }
+}
+
 CStreamTypeReleasesNodePtr CReposNodeFactory::GetStreamTypeReleasesNode(const VRO::TStreamData& task)
 {
   if (m_pStreamTypeReleasesNode == nullptr)

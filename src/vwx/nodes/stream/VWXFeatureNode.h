@@ -3,6 +3,7 @@
 
 #include "VROStreamData.h"
 #include "VWXStreamTypeNode.h"
+#include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -13,6 +14,10 @@ class CFeatureNode : public CStreamTypeNode
 {
 public:
   CFeatureNode(CReposNodeFactory* pFactory, const VRO::TStreamData& data);
+
+  // For CArray::Sort: the higher priority (the lower number) first; a null
+  // pointer or an empty handle first of all.
+  static int CompareByPriority(const CFeatureNodePtr* a, const CFeatureNodePtr* b);
 };
 
 } // namespace VWX

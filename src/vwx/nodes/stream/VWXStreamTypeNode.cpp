@@ -17,6 +17,27 @@ CStreamTypeNode::CStreamTypeNode(TNodeType nType, CNodeFactory* pFactory, const 
 {
 }
 
+VCM::CString CStreamTypeNode::GetListColTxt(int nColumn)
+{
+  static const wchar_t* const STATES[] = {L"Open", L"Completed", L"Closed", L"Rejected"};
+  switch (nColumn)
+  {
+  case 0: return VCM::CString(wxString::Format(L"%u", m_tData.nId));
+  case 1: return m_tData.strName;
+  case 2: return m_tData.strOwner;
+  case 3: return VCM::CString(m_tData.nState < 4 ? STATES[m_tData.nState] : L"");
+  case 4: return VCM::CString(wxString::Format(L"%u", m_tData.nPriority));
+  case 6: return m_tData.nVersionId != 0 ? VCM::CString(wxString::Format(L"%u", m_tData.nVersionId)) : VCM::CString();
+  case 7:
+  {
+    // The project is the first part of the item's path.
+    const VCM::CString& strPath = GetPath();
+    return VCM::CString(strPath.BeforeFirst(L'/'));
+  }
+  default: return VCM::CString();
+  }
+}
+
 void CStreamTypeNode::ConstructFilterObject(CPerspectivePtr perspective)
 {
   SetFilterObject(new CFilterTaskObject(perspective, CNodePtr(this)));

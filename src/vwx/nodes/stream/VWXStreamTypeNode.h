@@ -17,6 +17,10 @@ public:
   const VRO::TStreamData& GetStreamData() const { return m_tData; }
   void SetStreamData(const VRO::TStreamData& data) { m_tData = data; }
   void ConstructFilterObject(CPerspectivePtr perspective) override;
+  // "ID", "Name", "Assigned To", "Status", "Priority", "Created",
+  // "Version" and "Project" from the item's record; the record keeps no
+  // creation time, so "Created" is empty.
+  VCM::CString GetListColTxt(int nColumn) override;
 
   // The first parent's path and the item's name, joined by "/" (the name
   // alone below anything but a project item); built when none is kept.

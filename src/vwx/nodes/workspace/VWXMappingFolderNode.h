@@ -210,6 +210,9 @@ public:
     bool bOpenPerspective;
     bool bQuiet;
     bool bSucceeded;
+    // Why it did not succeed, and whether the user cancelled it.
+    VCM::CString strError;
+    bool bCancelled = false;
   };
   struct TRebaseWorkspaceParams
   {
@@ -233,6 +236,13 @@ public:
                            bool bQuiet);
   // How often a synchronous update was asked for.
   int GetSynchronousUpdateCount() const { return m_nSynchronousUpdates; }
+  // How the last update that ended went: whether it succeeded, why not,
+  // and whether the user cancelled it.
+  bool GetLastUpdateSucceeded() const { return m_bLastUpdateSucceeded; }
+  const VCM::CString& GetLastUpdateError() const { return m_strLastUpdateError; }
+  bool WasLastUpdateCancelled() const { return m_bLastUpdateCancelled; }
+  // How many updates of either kind have ended.
+  int GetEndedUpdateCount() const { return m_nEndedUpdates; }
   TUpdateWorkspaceParams* DoUpdateCommon(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective,
                                          unsigned int nTaskID, bool bSynchronous, bool bQuiet);
   void OnUpdateWorker(void* pParams);
@@ -384,6 +394,10 @@ private:
   mutable int32_t m_nServerStatus;
 
   int m_nSynchronousUpdates;
+  bool m_bLastUpdateSucceeded = false;
+  bool m_bLastUpdateCancelled = false;
+  int m_nEndedUpdates = 0;
+  VCM::CString m_strLastUpdateError;
 };
 
 } // namespace VWX

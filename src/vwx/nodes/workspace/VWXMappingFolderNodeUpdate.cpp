@@ -7,6 +7,7 @@
 #include "KVXBaseException.h"
 #include "VCMShortPath.h"
 #include "VRMConnectionProxy.h"
+#include "VRMProgressCancel.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -15,6 +16,8 @@
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
+
+#include "VRMProgressCancel.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
@@ -161,13 +164,18 @@ void CMappingFolderNode::OnUpdateWorker(void* pData)
     VRW::TObjectInvokeRef<VRO::CReposView> online =
       pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
     if (!online.IsOk())
+    {
+      pParams->strError = L"the repository is not reachable";
       return;
+    }
     pConnection = workspace->GetConnection();
     if (pConnection != nullptr)
       pConnection->OnMultiProgressBegin(UpdateTitle(*workspace.GetObject()).wc_str(), UPDATE_STEPS);
     VCM::CArray<VCM::CString> aConflicts;
     pParams->bSucceeded = online->UpdateToLatest(workspace, pParams->nIntegType, aConflicts, true);
     pParams->bConflicts = aConflicts.GetCount() > 0;
+    if (!pParams->bSucceeded)
+      pParams->strError = L"the server did not complete the update";
     if (pConnection != nullptr)
       pConnection->OnMultiProgressEnd();
   }
@@ -175,6 +183,8 @@ void CMappingFolderNode::OnUpdateWorker(void* pData)
   {
     if (pConnection != nullptr)
       pConnection->OnMultiProgressEnd();
+    pParams->strError = e.GetErrorMessage();
+    pParams->bCancelled = dynamic_cast<const VRM::EProgressCancel*>(&e) != nullptr;
     wxLogError(L"Update ended: %s", wxString(e.GetErrorMessage()));
   }
 }
@@ -183,6 +193,10 @@ void CMappingFolderNode::OnUpdateWorkerCompleted(void* pData)
 {
   std::unique_ptr<TUpdateWorkspaceParams> pParams(static_cast<TUpdateWorkspaceParams*>(pData));
   CMappingNodeFactory* pFactory = GetMappingFactory();
+  m_bLastUpdateSucceeded = pParams->bSucceeded;
+  m_bLastUpdateCancelled = pParams->bCancelled;
+  m_strLastUpdateError = pParams->strError;
+  ++m_nEndedUpdates;
   if (pParams->pProgress != nullptr)
   {
     pParams->pProgress->OnMultiProgressEnd();

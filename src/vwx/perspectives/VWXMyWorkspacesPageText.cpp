@@ -1,0 +1,391 @@
+#include "VWXMyWorkspacesPageText.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <functional>
+#include <utility>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const wchar_t STR_NORMAL_COLOUR[] = L"#b6b6b6";
+const wchar_t STR_CHANGED_COLOUR[] = L"#53ab35";
+const wchar_t STR_OUTOFDATE_ICON[] = L"<img src=\"home_warning.gif\" />";
+const wchar_t STR_UPTODATE_ICON[] = L"";
+const wchar_t STR_OUTOFDATE_MESSAGE[] =
+  L"<font size=\"2\">This workspace is out of date<br> <a href=\"workspace#Compare:/*NodeID*/\">[View outstanding "
+  L"changes]</a></font>";
+const wchar_t STR_UPTODATE_MESSAGE[] = L"<font size=\"2\" color=\"#b6b6b6\">This workspace is up to date</font>";
+
+// More workspaces than this give the recent section.
+const size_t RECENT_FROM = 6;
+const size_t RECENT_ROWS = 3;
+
+const wchar_t* const ACTIVE_IMAGES[] = {L"home_update.gif", L"home_submit.gif", L"home_rebase.gif",
+                                        L"home_delete.gif"};
+const wchar_t* const DISABLED_IMAGES[] = {L"home_update_disabled.gif", L"home_submit_disabled.gif",
+                                          L"home_rebase_disabled.gif", L"home_delete_disabled.gif"};
+
+typedef std::function<void(wxString&)> TWrite;
+
+// A template cut once at its placeholders: runs of its own text and the
+// slot each placeholder stands for. A placeholder of a first-only slot
+// after its first place stays text. Written in one pass, so a value put in
+// is never searched again: a name that holds a placeholder's text stays
+// that text.
+class CCutTemplate
+{
+public:
+  struct TSlot
+  {
+    const wchar_t* pszPlaceholder;
+    // Every place, or only the first.
+    bool bAll;
+  };
+
+  CCutTemplate(const wxString& strText, const std::vector<TSlot>& aSlots) : m_strText(strText)
+  {
+    std::vector<bool> aUsed(aSlots.size(), false);
+    const wchar_t* pszText = m_strText.wc_str();
+    const size_t nLength = m_strText.length();
+    size_t nRun = 0;
+    for (size_t nAt = 0; nAt + 1 < nLength; ++nAt)
+    {
+      if (pszText[nAt] != L'/' || pszText[nAt + 1] != L'*')
+        continue;
+      for (size_t i = 0; i < aSlots.size(); ++i)
+      {
+        const size_t nPlaceholder = std::wcslen(aSlots[i].pszPlaceholder);
+        if ((aUsed[i] && !aSlots[i].bAll) || nAt + nPlaceholder > nLength ||
+            std::wcsncmp(pszText + nAt, aSlots[i].pszPlaceholder, nPlaceholder) != 0)
+          continue;
+        m_aPieces.push_back({nRun, nAt - nRun, -1});
+        m_aPieces.push_back({0, 0, static_cast<int>(i)});
+        aUsed[i] = true;
+        nAt += nPlaceholder - 1;
+        nRun = nAt + 1;
+        break;
+      }
+    }
+    m_aPieces.push_back({nRun, nLength - nRun, -1});
+  }
+
+  // fnSlot(strOut, nSlot) writes slot nSlot's value.
+  template <class TSlotWriter>
+  void WriteSlots(wxString& strOut, TSlotWriter&& fnSlot) const
+  {
+    const wchar_t* pszText = m_strText.wc_str();
+    for (const TPiece& tPiece : m_aPieces)
+    {
+      if (tPiece.nSlot < 0)
+        strOut.append(pszText + tPiece.nStart, tPiece.nLength);
+      else
+        fnSlot(strOut, tPiece.nSlot);
+    }
+  }
+  void Write(wxString& strOut, const std::vector<TWrite>& aWriters) const
+  {
+    WriteSlots(strOut, [&aWriters](wxString& strText, int nSlot) { aWriters[static_cast<size_t>(nSlot)](strText); });
+  }
+
+  size_t GetLength() const { return m_strText.length(); }
+
+private:
+  struct TPiece
+  {
+    size_t nStart;
+    size_t nLength;
+    int nSlot;
+  };
+  wxString m_strText;
+  std::vector<TPiece> m_aPieces;
+};
+
+// Without the formatting machinery: a page writes thousands of numbers.
+void AppendNumber(wxString& strOut, long long nValue)
+{
+  wchar_t szDigits[24];
+  size_t nAt = sizeof(szDigits) / sizeof(szDigits[0]);
+  const bool bNegative = nValue < 0;
+  unsigned long long nLeft = bNegative ? 0ull - static_cast<unsigned long long>(nValue) : static_cast<unsigned long long>(nValue);
+  do
+  {
+    szDigits[--nAt] = static_cast<wchar_t>(L'0' + nLeft % 10);
+    nLeft /= 10;
+  } while (nLeft != 0);
+  if (bNegative)
+    szDigits[--nAt] = L'-';
+  strOut.append(szDigits + nAt, sizeof(szDigits) / sizeof(szDigits[0]) - nAt);
+}
+
+TWrite Text(const wchar_t* pszText)
+{
+  return [pszText](wxString& strOut) { strOut.append(pszText); };
+}
+
+TWrite Escaped(const wxString& strText)
+{
+  return [&strText](wxString& strOut) { CMyWorkspacesPageText::EscapeInto(strOut, strText); };
+}
+
+const std::vector<CCutTemplate::TSlot> ROW_SLOTS = {
+  {L"/*Changes Message*/", false}, {L"/*Changes Colour*/", false}, {L"/*State Icon*/", false},
+  {L"/*State Message*/", false},   {L"/*Changes Count*/", false},  {L"/*Name*/", false},
+  {L"/*Type*/", false},            {L"/*Stream*/", false},         {L"/*NodeID*/", true}};
+const std::vector<CCutTemplate::TSlot> ITEM_SLOTS = {{L"/*NodeID*/", true}, {L"/*ID*/", true},
+                                                     {L"/*Name*/", false},  {L"/*Count*/", false},
+                                                     {L"/*Path*/", false},  {L"/*Priority*/", true}};
+const std::vector<CCutTemplate::TSlot> TABLE_SLOTS = {{L"/*Header*/", true}, {L"/*Rows*/", true}};
+const std::vector<CCutTemplate::TSlot> TITLE_SLOTS = {{L"/*Title*/", true}};
+const std::vector<CCutTemplate::TSlot> SECTION_SLOTS = {
+  {L"/*Title*/", false}, {L"/*Table*/", true}, {L"/*Rows*/", true}};
+const std::vector<CCutTemplate::TSlot> PAGE_SLOTS = {
+  {L"/*repository_name*/", true}, {L"/*repository_server*/", true}, {L"/*Workspaces*/", true},
+  {L"/*Pending Changes*/", true},  {L"/*Update Conflicts*/", true},   {L"/*Completed Features*/", true}};
+const std::vector<CCutTemplate::TSlot> NODE_ID_SLOT = {{L"/*NodeID*/", true}};
+
+// The row template as the page uses it: the disabled pictures while the
+// server is away.
+wxString RowTemplate(const VCM::CString& strTemplate, bool bConnected)
+{
+  wxString strRow = strTemplate;
+  if (!bConnected)
+  {
+    for (size_t i = 0; i < sizeof(ACTIVE_IMAGES) / sizeof(ACTIVE_IMAGES[0]); ++i)
+      strRow.Replace(ACTIVE_IMAGES[i], DISABLED_IMAGES[i], true);
+  }
+  return strRow;
+}
+
+// Writes rows of one template, slot by slot in the order of ROW_SLOTS.
+class CWorkspaceRows
+{
+public:
+  explicit CWorkspaceRows(const wxString& strTemplate)
+    : m_tRow(strTemplate, ROW_SLOTS), m_tOutOfDate(STR_OUTOFDATE_MESSAGE, NODE_ID_SLOT)
+  {
+  }
+
+  void Write(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow)
+  {
+    m_tRow.WriteSlots(strOut, [this, &tRow](wxString& strText, int nSlot) { WriteSlot(strText, tRow, nSlot); });
+  }
+  size_t GetLength() const { return m_tRow.GetLength(); }
+
+private:
+  void WriteSlot(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, int nSlot)
+  {
+    const bool bUpToDate = tRow.nStatus == 1;
+    switch (nSlot)
+    {
+    case 0: strOut.append(tRow.nChanges == 1 ? L"Change" : L"Changes"); break;
+    case 1: strOut.append(tRow.nChanges != 0 ? STR_CHANGED_COLOUR : STR_NORMAL_COLOUR); break;
+    case 2: strOut.append(bUpToDate ? STR_UPTODATE_ICON : STR_OUTOFDATE_ICON); break;
+    case 3:
+      // The out-of-date message's own link names the workspace too.
+      if (bUpToDate)
+        strOut.append(STR_UPTODATE_MESSAGE);
+      else
+        m_tOutOfDate.WriteSlots(strOut, [&tRow](wxString& strText, int) { AppendNumber(strText, tRow.nNodeID); });
+      break;
+    case 4: AppendNumber(strOut, tRow.nChanges); break;
+    case 5: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strName); break;
+    case 6: WriteLowerType(strOut, tRow.strType); break;
+    case 7: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strStream); break;
+    default: AppendNumber(strOut, tRow.nNodeID); break;
+    }
+  }
+  // The type in lower case and escaped, made again only when a row's type
+  // differs from the last one's.
+  void WriteLowerType(wxString& strOut, const wxString& strType)
+  {
+    if (!m_bTypeKnown || m_strType != strType)
+    {
+      m_strType = strType;
+      m_strLowerType.clear();
+      CMyWorkspacesPageText::EscapeInto(m_strLowerType, m_strType.Lower());
+      m_bTypeKnown = true;
+    }
+    strOut.append(m_strLowerType);
+  }
+
+  CCutTemplate m_tRow;
+  CCutTemplate m_tOutOfDate;
+  bool m_bTypeKnown = false;
+  wxString m_strType;
+  wxString m_strLowerType;
+};
+
+size_t Shown(size_t nCount, int nLimit) { return nLimit <= 0 ? 0 : std::min(nCount, static_cast<size_t>(nLimit)); }
+
+} // namespace
+
+CMyWorkspacesPageText::CMyWorkspacesPageText(TReader fnRead) : m_fnRead(std::move(fnRead)) {}
+
+// Most texts hold nothing to escape and are copied as they are.
+void CMyWorkspacesPageText::EscapeInto(wxString& strOut, const wxString& strText)
+{
+  const wchar_t* pszText = strText.wc_str();
+  const size_t nLength = strText.length();
+  if (std::wcspbrk(pszText, L"&<>\"'") == nullptr)
+  {
+    strOut.append(pszText, nLength);
+    return;
+  }
+  size_t nRun = 0;
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const wchar_t* pszEntity = nullptr;
+    switch (pszText[i])
+    {
+    case L'&': pszEntity = L"&amp;"; break;
+    case L'<': pszEntity = L"&lt;"; break;
+    case L'>': pszEntity = L"&gt;"; break;
+    case L'"': pszEntity = L"&quot;"; break;
+    case L'\'': pszEntity = L"&#39;"; break;
+    default: continue;
+    }
+    strOut.append(pszText + nRun, i - nRun);
+    strOut.append(pszEntity);
+    nRun = i + 1;
+  }
+  strOut.append(pszText + nRun, nLength - nRun);
+}
+
+VCM::CString CMyWorkspacesPageText::Escape(const VCM::CString& strText)
+{
+  wxString strOut;
+  strOut.reserve(strText.length());
+  EscapeInto(strOut, strText);
+  return VCM::CString(strOut);
+}
+
+VCM::CString CMyWorkspacesPageText::OutOfDateSuffix(int nOutOfDate)
+{
+  if (nOutOfDate == 1)
+    return VCM::CString(L" (1 workspace is out of date)");
+  if (nOutOfDate >= 2)
+    return VCM::CString(wxString::Format(L" (%d workspaces are out of date)", nOutOfDate));
+  return VCM::CString();
+}
+
+int CMyWorkspacesPageText::CompareByRecent(const TWorkspace& a, const TWorkspace& b)
+{
+  if (!a.bHasRecent || !b.bHasRecent)
+    return a.bHasRecent == b.bHasRecent ? 0 : (a.bHasRecent ? -1 : 1);
+  if (a.nRecentSubmit == b.nRecentSubmit)
+    return 0;
+  return a.nRecentSubmit > b.nRecentSubmit ? -1 : 1;
+}
+
+VCM::CString CMyWorkspacesPageText::AddWSRow(const VCM::CString& strTemplate, const TWorkspace& tWorkspace,
+                                             bool bConnected)
+{
+  CWorkspaceRows tRows(RowTemplate(strTemplate, bConnected));
+  wxString strOut;
+  strOut.reserve(tRows.GetLength() + 256);
+  tRows.Write(strOut, tWorkspace);
+  return VCM::CString(strOut);
+}
+
+void CMyWorkspacesPageText::WriteWorkspaceTable(wxString& strOut, const wxString& strTitle,
+                                                const std::vector<const TWorkspace*>& aRows,
+                                                const TWorkspaceTemplates& tTemplates) const
+{
+  CWorkspaceRows tRows(tTemplates.strRow);
+  const CCutTemplate tHeader(tTemplates.strHeader, TITLE_SLOTS);
+  CCutTemplate(tTemplates.strTable, TABLE_SLOTS)
+    .Write(strOut, {[&](wxString& strHeader) { tHeader.Write(strHeader, {[&](wxString& strText) { strText.append(strTitle); }}); },
+                    [&](wxString& strRows) {
+                      for (const TWorkspace* pRow : aRows)
+                        tRows.Write(strRows, *pRow);
+                    }});
+}
+
+// Sorted through pointers: the rows themselves never move.
+void CMyWorkspacesPageText::WriteWorkspaces(wxString& strOut, const std::vector<TWorkspace>& aWorkspaces,
+                                            bool bConnected) const
+{
+  if (aWorkspaces.empty())
+  {
+    strOut.append(m_fnRead(L"home_gettingstarted.htm"));
+    return;
+  }
+  const TWorkspaceTemplates tTemplates{RowTemplate(m_fnRead(L"MyWorkspaces_Row.html"), bConnected),
+                                       m_fnRead(L"MyWorkspaces_Header.html"), m_fnRead(L"MyWorkspaces_Table.html")};
+  std::vector<const TWorkspace*> aRows;
+  aRows.reserve(aWorkspaces.size());
+  int nOutOfDate = 0;
+  for (const TWorkspace& tWorkspace : aWorkspaces)
+  {
+    aRows.push_back(&tWorkspace);
+    nOutOfDate += tWorkspace.nStatus != 1 ? 1 : 0;
+  }
+  strOut.reserve(strOut.length() + (aRows.size() + RECENT_ROWS) * (tTemplates.strRow.length() + 128));
+  const bool bRecent = aRows.size() > RECENT_FROM;
+  if (bRecent)
+  {
+    std::vector<const TWorkspace*> aRecent = aRows;
+    std::stable_sort(aRecent.begin(), aRecent.end(),
+                     [](const TWorkspace* a, const TWorkspace* b) { return CompareByRecent(*a, *b) < 0; });
+    aRecent.resize(RECENT_ROWS);
+    WriteWorkspaceTable(strOut, L"RECENTLY SUBMITTED", aRecent, tTemplates);
+  }
+  std::stable_sort(aRows.begin(), aRows.end(),
+                   [](const TWorkspace* a, const TWorkspace* b) { return a->strName.compare(b->strName) < 0; });
+  WriteWorkspaceTable(strOut, (bRecent ? L"ALL WORKSPACES" : L"WORKSPACES") + OutOfDateSuffix(nOutOfDate), aRows,
+                      tTemplates);
+}
+
+// The first rows up to the limit, in the order given; every placeholder a
+// row of any section has is filled where the template holds it.
+void CMyWorkspacesPageText::WriteItems(wxString& strOut, const std::vector<TItem>& aItems,
+                                       const TSection& tSection) const
+{
+  const size_t nShown = Shown(aItems.size(), tSection.nLimit);
+  if (nShown == 0)
+    return;
+  const CCutTemplate tRow(m_fnRead(tSection.pszRow), ITEM_SLOTS);
+  const CCutTemplate tLinkedRow(m_fnRead(tSection.pszLinkedRow != nullptr ? tSection.pszLinkedRow : tSection.pszRow),
+                                ITEM_SLOTS);
+  const TItem* pItem = nullptr;
+  const std::vector<TWrite> aWriters = {
+    [&](wxString& strText) { AppendNumber(strText, pItem->nNodeID); },
+    [&](wxString& strText) { EscapeInto(strText, pItem->strID); },
+    [&](wxString& strText) { EscapeInto(strText, pItem->strName); },
+    [&](wxString& strText) { EscapeInto(strText, pItem->strCount); },
+    [&](wxString& strText) { EscapeInto(strText, pItem->strPath); },
+    [&](wxString& strText) { EscapeInto(strText, pItem->strPriority); }};
+  CCutTemplate(m_fnRead(tSection.pszTable), SECTION_SLOTS)
+    .Write(strOut, {Text(tSection.pszTitle), Text(tSection.pszKind), [&](wxString& strRows) {
+                      for (size_t i = 0; i < nShown; ++i)
+                      {
+                        pItem = &aItems[i];
+                        (pItem->bLinked ? tLinkedRow : tRow).Write(strRows, aWriters);
+                      }
+                    }});
+}
+
+VCM::CString CMyWorkspacesPageText::Build(const TContent& tContent) const
+{
+  wxString strOut;
+  const TSection tPending{L"MyTasks_PendingMerge_Row.html", nullptr, L"MyTasks_PendingMerge_Table.html", L"",
+                          L"PendingMerge", tContent.nPendingLimit};
+  const TSection tConflicts{L"MyTasks_ConflictMerge_Row.html", nullptr, L"MyTasks_Merge_Table.html",
+                            L"UPDATE CONFLICTS", L"ConflictMerge", tContent.nConflictLimit};
+  const TSection tFeatures{L"MyTasks_AssignedFeatures_Row.html", L"MyTasks_CompletedFeatures_Row.html",
+                           L"MyTasks_Merge_Table.html", L"MY FEATURES", L"CompletedFeatures",
+                           tContent.nFeatureLimit};
+  CCutTemplate(m_fnRead(L"MyWorkspaces.html"), PAGE_SLOTS)
+    .Write(strOut, {Escaped(tContent.strRepository), Escaped(tContent.strServer),
+                    [&](wxString& strPart) { WriteWorkspaces(strPart, tContent.aWorkspaces, tContent.bConnected); },
+                    [&](wxString& strPart) { WriteItems(strPart, tContent.aPendingMerges, tPending); },
+                    [&](wxString& strPart) { WriteItems(strPart, tContent.aConflicts, tConflicts); },
+                    [&](wxString& strPart) { WriteItems(strPart, tContent.aFeatures, tFeatures); }});
+  return VCM::CString(strOut);
+}
+
+} // namespace VWX
+} // namespace KOLVEX

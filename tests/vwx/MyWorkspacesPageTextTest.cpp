@@ -1,0 +1,298 @@
+// The text of the Workspaces home page from the shipped templates: the
+// tables and their titles, the rows' state, changes and pictures, the
+// sections of merges and features with their limits, and the escaping of
+// every text a server or a user named.
+
+#include "VWXMyWorkspacesPageText.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/ffile.h>
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using VWX::CMyWorkspacesPageText;
+typedef CMyWorkspacesPageText::TWorkspace TWorkspace;
+typedef CMyWorkspacesPageText::TItem TItem;
+typedef CMyWorkspacesPageText::TContent TContent;
+
+// The template as the client reads it: its lines joined end to end.
+VCM::CString ReadShipped(const wchar_t* pszName)
+{
+  wxFFile tFile(wxString(KOLVEX_TEST_SOURCE_DIR) + L"/../resources/html/" + pszName, L"rb");
+  wxString strText;
+  if (!tFile.IsOpened() || !tFile.ReadAll(&strText))
+    return VCM::CString();
+  strText.Replace(L"\r", L"");
+  strText.Replace(L"\n", L"");
+  return VCM::CString(strText);
+}
+
+std::string Build(const TContent& tContent)
+{
+  return CMyWorkspacesPageText(&ReadShipped).Build(tContent).utf8_string();
+}
+
+TWorkspace Workspace(unsigned int nID, const wchar_t* pszName, int nStatus = 1, int64_t nRecent = 0)
+{
+  TWorkspace tWorkspace;
+  tWorkspace.nNodeID = nID;
+  tWorkspace.strName = pszName;
+  tWorkspace.strStream = L"/demo/demo_dev";
+  tWorkspace.strType = L"Development";
+  tWorkspace.nStatus = nStatus;
+  tWorkspace.bHasRecent = nRecent != 0;
+  tWorkspace.nRecentSubmit = nRecent;
+  return tWorkspace;
+}
+
+size_t Count(const std::string& strText, const std::string& strPart)
+{
+  size_t nCount = 0;
+  for (size_t n = strText.find(strPart); n != std::string::npos; n = strText.find(strPart, n + strPart.size()))
+    ++nCount;
+  return nCount;
+}
+
+// The tables of workspaces in page order: each title and the names of its
+// rows.
+struct TTable
+{
+  std::string strTitle;
+  std::vector<std::string> aNames;
+};
+
+std::vector<TTable> Tables(const std::string& strPage)
+{
+  std::vector<TTable> aTables;
+  const std::string strTitleOpen = "bgcolor=\"#e8eef4\"><b>";
+  const std::string strNameOpen = "\"><b>";
+  for (size_t n = strPage.find(strTitleOpen); n != std::string::npos; n = strPage.find(strTitleOpen, n + 1))
+  {
+    const size_t nTitle = n + strTitleOpen.size();
+    TTable tTable;
+    tTable.strTitle = strPage.substr(nTitle, strPage.find("</b>", nTitle) - nTitle);
+    const size_t nEnd = strPage.find("</table>", nTitle);
+    for (size_t r = strPage.find("workspace#Start:", nTitle); r != std::string::npos && r < nEnd;
+         r = strPage.find("workspace#Start:", r + 1))
+    {
+      const size_t nName = strPage.find(strNameOpen, r) + strNameOpen.size();
+      tTable.aNames.push_back(strPage.substr(nName, strPage.find("</b>", nName) - nName));
+    }
+    aTables.push_back(tTable);
+  }
+  return aTables;
+}
+
+TEST(MyWorkspacesPageTextTest, TheTablesFollowTheNumberOfWorkspacesAndHowManyAreOutOfDate)
+{
+  struct TCase
+  {
+    int nWorkspaces;
+    int nOutOfDate;
+    std::vector<std::string> aTitles;
+  } aCases[] = {
+    {6, 2, {"WORKSPACES (2 workspaces are out of date)"}},
+    {7, 2, {"RECENTLY SUBMITTED", "ALL WORKSPACES (2 workspaces are out of date)"}},
+    {3, 1, {"WORKSPACES (1 workspace is out of date)"}},
+    {3, 0, {"WORKSPACES"}},
+  };
+  const wchar_t* const NAMES[] = {L"mid", L"Zed", L"alpha", L"Beta", L"zulu", L"Alpha", L"gamma"};
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.nWorkspaces);
+    TContent tContent;
+    for (int i = 0; i < tCase.nWorkspaces; ++i)
+      tContent.aWorkspaces.push_back(Workspace(static_cast<unsigned int>(100 + i), NAMES[i],
+                                               i < tCase.nOutOfDate ? 2 : 1, 1000 + 10 * i));
+    const std::vector<TTable> aTables = Tables(Build(tContent));
+    std::vector<std::string> aTitles;
+    for (const TTable& tTable : aTables)
+      aTitles.push_back(tTable.strTitle);
+    EXPECT_EQ(aTitles, tCase.aTitles);
+    ASSERT_FALSE(aTables.empty());
+    EXPECT_EQ(aTables.back().aNames.size(), static_cast<size_t>(tCase.nWorkspaces)) << "every workspace once";
+  }
+}
+
+TEST(MyWorkspacesPageTextTest, SevenWorkspacesListTheThreeNewestFirstThenAllByNameCaseSensitive)
+{
+  TContent tContent;
+  tContent.aWorkspaces = {Workspace(1, L"mid", 1, 3000), Workspace(2, L"Zed", 1, 9000),
+                          Workspace(3, L"alpha", 2, 1000), Workspace(4, L"Beta", 1, 0),
+                          Workspace(5, L"zulu", 2, 7000), Workspace(6, L"Alpha", 1, 5000),
+                          Workspace(7, L"gamma", 1, 8000)};
+  const std::vector<TTable> aTables = Tables(Build(tContent));
+  ASSERT_EQ(aTables.size(), 2u);
+  EXPECT_EQ(aTables[0].aNames, (std::vector<std::string>{"Zed", "gamma", "zulu"})) << "newest first";
+  EXPECT_EQ(aTables[1].aNames, (std::vector<std::string>{"Alpha", "Beta", "Zed", "alpha", "gamma", "mid", "zulu"}));
+}
+
+TEST(MyWorkspacesPageTextTest, ARowTellsItsStateItsChangesAndNamesItsNodeInEveryLink)
+{
+  struct TCase
+  {
+    int nStatus;
+    int nChanges;
+    const char* pszMessage;
+    const char* pszWord;
+    const char* pszColour;
+  } aCases[] = {
+    {2, 0, "This workspace is out of date", "Changes", "#b6b6b6"},
+    {0, 0, "This workspace is out of date", "Changes", "#b6b6b6"},
+    {1, 1, "<font size=\"2\" color=\"#b6b6b6\">This workspace is up to date</font>", "Change", "#53ab35"},
+    {1, 5, "This workspace is up to date", "Changes", "#53ab35"},
+  };
+  const VCM::CString strTemplate = ReadShipped(L"MyWorkspaces_Row.html");
+  ASSERT_FALSE(strTemplate.empty());
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(std::to_string(tCase.nStatus) + "/" + std::to_string(tCase.nChanges));
+    TWorkspace tWorkspace = Workspace(42, L"ws", tCase.nStatus);
+    tWorkspace.nChanges = tCase.nChanges;
+    const std::string strRow = CMyWorkspacesPageText::AddWSRow(strTemplate, tWorkspace, true).utf8_string();
+    EXPECT_NE(strRow.find(tCase.pszMessage), std::string::npos) << strRow;
+    const std::string strChanges = std::string("<font color=\"") + tCase.pszColour + "\"><font size=\"4\">" +
+                                   std::to_string(tCase.nChanges) + "</font><br><font size=\"2\">" + tCase.pszWord +
+                                   "</font></font>";
+    EXPECT_NE(strRow.find(strChanges), std::string::npos) << strRow;
+    const bool bOutOfDate = tCase.nStatus != 1;
+    EXPECT_EQ(Count(strRow, "workspace#Compare:42\">[View outstanding changes]"), bOutOfDate ? 1u : 0u);
+    EXPECT_EQ(Count(strRow, "home_warning.gif"), bOutOfDate ? 1u : 0u);
+    for (const char* pszLink : {"workspace#Start:42", "workspace#Update:42", "workspace#Submit:42",
+                                "workspace#Rebase:42", "workspace#Delete:42", "workspace#Properties:42"})
+      EXPECT_EQ(Count(strRow, pszLink), 1u) << pszLink;
+    EXPECT_EQ(Count(strRow, "/*"), 0u) << "every placeholder filled";
+  }
+}
+
+TEST(MyWorkspacesPageTextTest, WithoutTheServerEveryRowShowsTheDisabledPictures)
+{
+  const VCM::CString strTemplate = ReadShipped(L"MyWorkspaces_Row.html");
+  for (bool bConnected : {true, false})
+  {
+    const std::string strRow =
+      CMyWorkspacesPageText::AddWSRow(strTemplate, Workspace(1, L"ws"), bConnected).utf8_string();
+    for (const char* pszPicture : {"update", "submit", "rebase", "delete"})
+    {
+      const std::string strDisabled = std::string("home_") + pszPicture + "_disabled.gif";
+      EXPECT_EQ(Count(strRow, strDisabled), bConnected ? 0u : 1u) << pszPicture;
+      EXPECT_EQ(Count(strRow, std::string("home_") + pszPicture + ".gif"), bConnected ? 1u : 0u) << pszPicture;
+    }
+  }
+}
+
+TEST(MyWorkspacesPageTextTest, NoWorkspaceGivesTheGettingStartedTextWithItsLink)
+{
+  TContent tContent;
+  tContent.strRepository = L"demo";
+  tContent.strServer = L"127.0.0.1";
+  const std::string strPage = Build(tContent);
+  EXPECT_NE(strPage.find("<a href=\"add_workspace\">"), std::string::npos) << strPage;
+  EXPECT_NE(strPage.find("A workspace is a folder on your computer"), std::string::npos);
+  EXPECT_EQ(Count(strPage, "WORKSPACES"), 0u);
+  EXPECT_NE(strPage.find("<b>demo</b>"), std::string::npos);
+  EXPECT_NE(strPage.find("href=\"update_all\""), std::string::npos);
+  EXPECT_NE(strPage.find("href=\"refresh_status\""), std::string::npos);
+  EXPECT_EQ(Count(strPage, "/*"), 0u);
+}
+
+TEST(MyWorkspacesPageTextTest, EveryNamedTextIsEscapedAndNeverTakenForAPlaceholder)
+{
+  TContent tContent;
+  TWorkspace tWorkspace = Workspace(7, L"<b>X</b>&\"");
+  tWorkspace.strStream = L"/*Name*/'";
+  tContent.aWorkspaces.push_back(tWorkspace);
+  TItem tFeature;
+  tFeature.nNodeID = 9;
+  tFeature.strID = L"12";
+  tFeature.strName = L"<a href=\"workspace#Delete:1\">x</a>";
+  tFeature.strPriority = L"3";
+  tContent.aFeatures.push_back(tFeature);
+  tContent.strRepository = L"r<i>";
+  const std::string strPage = Build(tContent);
+  EXPECT_NE(strPage.find("&lt;b&gt;X&lt;/b&gt;&amp;&quot;"), std::string::npos) << strPage;
+  EXPECT_NE(strPage.find("&lt;a href=&quot;workspace#Delete:1&quot;&gt;x&lt;/a&gt;"), std::string::npos);
+  EXPECT_NE(strPage.find("/*Name*/&#39;"), std::string::npos) << "a name's text is not filled again";
+  EXPECT_NE(strPage.find("r&lt;i&gt;"), std::string::npos);
+  EXPECT_EQ(strPage.find("<b>X</b>"), std::string::npos);
+  EXPECT_EQ(strPage.find("workspace#Delete:1\""), std::string::npos) << "no link of a name's making";
+  EXPECT_EQ(strPage.find("<i>"), std::string::npos);
+}
+
+TEST(MyWorkspacesPageTextTest, TheSectionsShowAtMostTheirLimitAndNoneAtZero)
+{
+  struct TCase
+  {
+    int nPending, nConflicts, nFeatures;
+    size_t nPendingRows, nConflictRows, nFeatureRows;
+  } aCases[] = {
+    {5, 5, 5, 3, 2, 2},
+    {2, 1, 1, 2, 1, 1},
+    {0, 5, -1, 0, 2, 0},
+  };
+  TContent tContent;
+  for (unsigned int i = 0; i < 3; ++i)
+  {
+    TItem tMerge;
+    tMerge.nNodeID = 200 + i;
+    tMerge.strName = wxString::Format(L"merge%u", i);
+    tMerge.strCount = L"4";
+    tContent.aPendingMerges.push_back(tMerge);
+  }
+  for (unsigned int i = 0; i < 2; ++i)
+  {
+    TItem tConflict;
+    tConflict.nNodeID = 300 + i;
+    tConflict.strName = wxString::Format(L"conflict%u", i);
+    tContent.aConflicts.push_back(tConflict);
+    TItem tFeature;
+    tFeature.nNodeID = 400 + i;
+    tFeature.strName = wxString::Format(L"feature%u", i);
+    tFeature.bLinked = i == 0;
+    tContent.aFeatures.push_back(tFeature);
+  }
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(std::to_string(tCase.nPending) + "/" + std::to_string(tCase.nConflicts) + "/" +
+                 std::to_string(tCase.nFeatures));
+    tContent.nPendingLimit = tCase.nPending;
+    tContent.nConflictLimit = tCase.nConflicts;
+    tContent.nFeatureLimit = tCase.nFeatures;
+    const std::string strPage = Build(tContent);
+    EXPECT_EQ(Count(strPage, "changesets to merge"), tCase.nPendingRows);
+    EXPECT_EQ(Count(strPage, "PendingMerge#Close"), tCase.nPendingRows > 0 ? 1u : 0u);
+    EXPECT_EQ(Count(strPage, "needs its conflicts resolved"), tCase.nConflictRows);
+    EXPECT_EQ(Count(strPage, "UPDATE CONFLICTS"), tCase.nConflictRows > 0 ? 1u : 0u);
+    EXPECT_EQ(Count(strPage, "ConflictMerge#Close"), tCase.nConflictRows > 0 ? 1u : 0u);
+    EXPECT_EQ(Count(strPage, "MY FEATURES"), tCase.nFeatureRows > 0 ? 1u : 0u);
+    EXPECT_EQ(Count(strPage, "CompletedFeatures#Close"), tCase.nFeatureRows > 0 ? 1u : 0u);
+    EXPECT_EQ(Count(strPage, "ready to integrate") + Count(strPage, "assigned to you"), tCase.nFeatureRows);
+  }
+  tContent.nFeatureLimit = 5;
+  const std::string strPage = Build(tContent);
+  EXPECT_NE(strPage.find("feature0</b> <font size=\"2\">(priority , ready to integrate)"), std::string::npos)
+    << "a feature with a linked stream: " << strPage;
+  EXPECT_NE(strPage.find("feature1</b> <font size=\"2\">(priority , assigned to you)"), std::string::npos)
+    << "one without";
+}
+
+TEST(MyWorkspacesPageTextTest, RecencyPutsTheNewestFirstAndAnswersEqualForEqualTimes)
+{
+  struct TCase
+  {
+    int64_t nA, nB;
+    int nOrder;
+  } aCases[] = {{10, 5, -1}, {5, 10, 1}, {7, 7, 0}, {0, 5, 1}, {5, 0, -1}, {0, 0, 0}};
+  for (const TCase& tCase : aCases)
+    EXPECT_EQ(CMyWorkspacesPageText::CompareByRecent(Workspace(1, L"a", 1, tCase.nA), Workspace(2, L"b", 1, tCase.nB)),
+              tCase.nOrder)
+      << tCase.nA << " against " << tCase.nB;
+}
+
+} // namespace
+} // namespace KOLVEX
