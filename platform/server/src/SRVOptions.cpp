@@ -48,6 +48,8 @@ std::string COptions::Usage() {
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
          "         [--seed-changesets STREAM:N:ITEMS]...\n"
+         "         [--stream REPOSITORY:stream|folder:NAME[:FOLDER[:FROM]]]...\n"
+         "         [--seed-streams REPOSITORY:STREAMS:FOLDERS]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
@@ -129,7 +131,7 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value) &&
-             !ApplyContent(name, value)) {
+             !ApplyContent(name, value) && !ApplyStreams(name, value)) {
     throw EStartupError("unknown option " + name);
   }
 }
@@ -182,6 +184,40 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
       seed.user = value.substr(second + 1);
     }
     issueSeeds.push_back(seed);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The streams and stream folders the tests and benchmarks add.
+bool COptions::ApplyStreams(const std::string& name, const std::string& value) {
+  if (name == "--stream") {
+    const std::vector<std::string> parts = Split(value, ':');
+    if (parts.size() < 3 || parts.size() > 5 || parts[0].empty() || (parts[1] != "stream" && parts[1] != "folder") ||
+        parts[2].empty()) {
+      throw EStartupError("--stream needs REPOSITORY:stream|folder:NAME[:FOLDER[:FROM]], not '" + value + "'");
+    }
+    TStream stream;
+    stream.repository = parts[0];
+    stream.folder = parts[1] == "folder";
+    stream.name = parts[2];
+    stream.holder = parts.size() > 3 ? parts[3] : std::string();
+    stream.from = parts.size() > 4 ? parts[4] : std::string();
+    if (stream.name.size() > kMaxItemName || stream.holder.size() > kMaxItemName || stream.from.size() > kMaxItemName) {
+      throw EStartupError("--stream: a name of more than 255 characters");
+    }
+    streams.push_back(stream);
+  } else if (name == "--seed-streams") {
+    const std::vector<std::string> parts = Split(value, ':');
+    if (parts.size() != 3 || parts[0].empty()) {
+      throw EStartupError("--seed-streams needs REPOSITORY:STREAMS:FOLDERS, not '" + value + "'");
+    }
+    TStreamSeed seed;
+    seed.repository = parts[0];
+    seed.streams = static_cast<std::uint32_t>(Number(name, parts[1], 1000000));
+    seed.folders = static_cast<std::uint32_t>(Number(name, parts[2], 100000));
+    streamSeeds.push_back(seed);
   } else {
     return false;
   }

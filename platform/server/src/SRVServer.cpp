@@ -22,6 +22,7 @@
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
+#include "SRVStreamMaker.h"
 #include "SRVUploadFile.h"
 
 namespace KOLVEX::SRV {
@@ -81,6 +82,7 @@ CServer::CServer(const COptions& options)
   for (const auto& [name, flags] : m_options.repositories) {
     CRepositoryTable(m_store.Handle()).Ensure(name, flags);
   }
+  AddStreams();
   for (const COptions::TProjectItem& item : m_options.projectItems) {
     if (!m_store.AddProjectItem(item.repository, item.kind, item.name, item.description)) {
       throw EStartupError("--project-item " + item.repository + ": there is no such repository");
@@ -106,6 +108,25 @@ CServer::CServer(const COptions& options)
   }
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;
+}
+
+// --stream and --seed-streams, in that order; the message names the option.
+void CServer::AddStreams() {
+  CStreamMaker maker(m_store.Handle());
+  for (const COptions::TStream& stream : m_options.streams) {
+    try {
+      maker.Add(stream.repository, stream.folder, stream.name, stream.holder, stream.from);
+    } catch (const EStartupError& e) {
+      throw EStartupError(std::string("--stream: ") + e.what());
+    }
+  }
+  for (const COptions::TStreamSeed& seed : m_options.streamSeeds) {
+    try {
+      maker.Seed(seed.repository, seed.streams, seed.folders);
+    } catch (const EStartupError& e) {
+      throw EStartupError(std::string("--seed-streams: ") + e.what());
+    }
+  }
 }
 
 // Each user's password is the next line of standard input; only its digest
