@@ -4,12 +4,14 @@
 // the count of a folder's streams, and a search that asks nothing again.
 
 #include "DemoViewFactory.h"
+#include "VDBUserReposRecord.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VRMConnectionProxy.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -146,29 +149,47 @@ TEST(StreamsNodeServerGuiTest, AStreamShowsItsFoldersInTheTreeAndItsFilesInTheLi
   });
 }
 
+// The nodes of "releases" and of demo_rel, found from the top.
+struct TReleaseNodes
+{
+  CStreamsNode* pStreams;
+  CStreamNode* pReleases;
+  CStreamNode* pRel;
+};
+
+TReleaseNodes ReleaseNodes(CReposNodeFactory& tRepos)
+{
+  CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+  return {pStreams, StreamOf(pStreams->FindStreamNode(RELEASES)), StreamOf(pStreams->FindStreamNode(DEMO_REL))};
+}
+
+// demo_rel locked through the enumeration, then unlocked: its node shows the
+// padlock only after the next refresh of the view and of its folder.
+void ExpectThePadlockFollowsTheLock(VRO::CStreamEnum& tEnum, CReposNodeFactory& tRepos, const char* pszWho)
+{
+  const TReleaseNodes t = ReleaseNodes(tRepos);
+  ASSERT_NE(t.pReleases, nullptr);
+  ASSERT_NE(t.pRel, nullptr);
+  EXPECT_EQ(static_cast<int>(t.pRel->GetTreeImage(false)), 31);
+  for (const bool bLock : {true, false})
+  {
+    ASSERT_FALSE(tEnum.LockStream(DEMO_REL, bLock)) << pszWho << (bLock ? " locked" : " unlocked");
+    EXPECT_EQ(static_cast<int>(t.pRel->GetTreeImage(false)), bLock ? 31 : 84) << "until the next refresh";
+    tRepos.GetReposView()->Refresh();
+    t.pReleases->Refresh(0, true, false);
+    EXPECT_EQ(static_cast<int>(t.pRel->GetTreeImage(false)), bLock ? 84 : 31) << pszWho;
+  }
+}
+
 TEST(StreamsNodeServerGuiTest, ALockedStreamShowsThePadlockAfterTheNextRefreshUntilUnlocked)
 {
   TEST::CGuiHome tHome;
   TEST::CLocalServer tServer;
   WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
-    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
-    CStreamNode* pReleases = StreamOf(pStreams->FindStreamNode(RELEASES));
-    CStreamNode* pRel = StreamOf(pStreams->FindStreamNode(DEMO_REL));
-    ASSERT_NE(pReleases, nullptr);
-    ASSERT_NE(pRel, nullptr);
-    EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), 31);
     VRW::TObjectInvokeRef<VRO::CReposView> view = tRepos.GetReposView()->GetReposViewOnline();
     ASSERT_TRUE(view.IsOk());
-    VRO::CStreamEnum* pEnum = view->GetStreamEnum();
-    ASSERT_NE(pEnum, nullptr);
-    for (const bool bLock : {true, false})
-    {
-      ASSERT_FALSE(pEnum->LockStream(DEMO_REL, bLock)) << "the server " << (bLock ? "locked" : "unlocked");
-      EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 31 : 84) << "until the next refresh";
-      pEnum->Reset();
-      pReleases->Refresh(0, true, false);
-      EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 84 : 31);
-    }
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    ExpectThePadlockFollowsTheLock(*view->GetStreamEnum(), tRepos, "ann");
   });
 }
 
@@ -188,6 +209,71 @@ TEST(StreamsNodeServerGuiTest, WithTheServerGoneTheStreamsAndAFolderAreOfflineAn
       EXPECT_TRUE(pNode->IsOffline()) << pNode->GetTreeTxt();
       EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << pNode->GetTreeTxt();
     }
+  });
+}
+
+// The view went offline while the server stayed: each node refreshes to
+// nothing, flagged offline, and grows its children back once the view is
+// online again.
+TEST(StreamsNodeServerGuiTest, BackOnlineTheStreamsAFolderAndAStreamsFolderGrowTheirChildrenAgain)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    const TReleaseNodes t = ReleaseNodes(tRepos);
+    ASSERT_NE(t.pReleases, nullptr);
+    ASSERT_NE(t.pRel, nullptr);
+    CStreamNode* pRel = t.pRel;
+    pRel->Refresh(0, true, false);
+    ASSERT_EQ(Walk(*pRel, true), std::vector<std::string>{"src"});
+    CNode* pSrc = static_cast<CNode*>(pRel->GetChildren()[0]);
+    struct TGrown
+    {
+      CNode* pNode;
+      std::vector<std::string> aTree;
+    };
+    const std::vector<TGrown> aNodes = {{t.pStreams, {"demo", "demo_dev", "demo_test", "releases"}},
+                                        {t.pReleases, {"demo_rel", "archive"}},
+                                        {pSrc, {"lib"}}};
+    tRepos.GetReposView()->GoOffline();
+    for (const TGrown& t : aNodes)
+    {
+      t.pNode->Refresh(0, true, false);
+      EXPECT_TRUE(t.pNode->IsOffline()) << t.pNode->GetTreeTxt();
+      EXPECT_EQ(t.pNode->GetChildren().GetCount(), 0) << t.pNode->GetTreeTxt();
+    }
+    tRepos.GetReposView()->GoOnline();
+    for (const TGrown& t : aNodes)
+    {
+      t.pNode->Refresh(0, true, false);
+      EXPECT_FALSE(t.pNode->IsOffline()) << t.pNode->GetTreeTxt();
+      EXPECT_EQ(Walk(*t.pNode, true), t.aTree) << t.pNode->GetTreeTxt();
+    }
+  });
+}
+
+// A second user locks demo_rel through the landed stream lock: the first
+// user's node shows the padlock after its next refresh, and loses it after
+// the second user unlocks.
+TEST(StreamsNodeServerGuiTest, ALockBySecondUserShowsOnTheFirstUsersNodeAfterTheNextRefresh)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer({"--add-user", "bob"}, "ann", std::string(), true, "pw\n");
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    VRW::TObjectInvokeRef<VRM::CConnectionProxy> bob(
+      new VRM::CConnectionProxy(TEST::LocalRegistration(tServer.Port(), L"bob", L"pw"), false));
+    ASSERT_TRUE(bob->Connect());
+    VDB::TUserReposRecord tRecord;
+    tRecord.ReposID = 1;
+    tRecord.ReposName = L"demo";
+    VRW::TObjectInvokeRef<VRO::CReposViewProxy> bobsView(new VRO::CReposViewProxy(bob.GetObject(), tRecord));
+    bobsView->GoOnline();
+    VRW::TObjectInvokeRef<VRO::CReposView> view = bobsView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    ExpectThePadlockFollowsTheLock(*view->GetStreamEnum(), tRepos, "bob");
+    bobsView->Closedown();
+    bob->GoOffline();
   });
 }
 
@@ -239,6 +325,46 @@ INSTANTIATE_TEST_SUITE_P(
   [](const ::testing::TestParamInfo<TFeatureCase>& info) {
     return std::string("Word") + std::to_string(info.index);
   });
+
+// The unmerged list: on a server that merges (2008/4 and later) and with
+// the repository's merging feature, under a stream a merge rule has as its
+// destination (the demo's rule runs from demo_dev to demo), in the tree
+// only; under no other stream.
+struct TUnmergedCase
+{
+  const char* pszProfile;
+  unsigned int nStream;
+  bool bListed;
+};
+
+class StreamUnmergedList : public ::testing::TestWithParam<TUnmergedCase>
+{
+};
+
+TEST_P(StreamUnmergedList, StandsUnderARulesDestinationOnAServerThatMerges)
+{
+  TEST::CGuiHome tHome;
+  const uint32_t nMerging = 0x80000;
+  TEST::CLocalServer tServer({"--repository", "demo:" + std::to_string(nMerging), "--profile", GetParam().pszProfile});
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamNode* pStream = StreamOf(tRepos.GetStreamNode(GetParam().nStream));
+    ASSERT_NE(pStream, nullptr);
+    pStream->Refresh(0, true, false);
+    const std::vector<int> aTree = Types(*pStream, true);
+    EXPECT_EQ(std::count(aTree.begin(), aTree.end(), static_cast<int>(NODE_TYPE_STREAM_PENDING_MERGES)),
+              GetParam().bListed ? 1 : 0);
+    EXPECT_TRUE(aTree.empty() || aTree.back() == static_cast<int>(NODE_TYPE_STREAM_FOLDER)) << "the folders come last";
+    for (int nType : Types(*pStream, false))
+      EXPECT_NE(nType, static_cast<int>(NODE_TYPE_STREAM_PENDING_MERGES)) << "never in the list";
+  }, nMerging);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StreamUnmergedList,
+                         ::testing::Values(TUnmergedCase{"2016/1", 1u, true}, TUnmergedCase{"2016/1", 3u, false},
+                                           TUnmergedCase{"2016/1", 2u, false}, TUnmergedCase{"2008/3", 1u, false}),
+                         [](const ::testing::TestParamInfo<TUnmergedCase>& info) {
+                           return std::string("Case") + std::to_string(info.index);
+                         });
 
 } // namespace
 } // namespace KOLVEX
