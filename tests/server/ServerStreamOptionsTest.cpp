@@ -115,6 +115,20 @@ TEST_F(ServerStreamOptions, SeedsFoldersOfStreamsInChainsOfTen) {
   }
 }
 
+TEST_F(ServerStreamOptions, ALoopedFolderIsListedAgainInsideItselfAndInsideTheFoldersItHolds) {
+  StartWithUsers({"--looped-stream-folder", "releases"});
+  const std::vector<WIRE::TStreamRecord> demo = Listed(1);
+  ASSERT_EQ(demo.size(), 7u + 2u);
+  std::vector<std::pair<std::string, std::uint32_t>> extra;
+  for (std::size_t n = 7; n < demo.size(); ++n) {
+    extra.emplace_back(demo[n].name, demo[n].parentId);
+  }
+  EXPECT_EQ(extra, (std::vector<std::pair<std::string, std::uint32_t>>{{"releases", 4}, {"releases", 6}}))
+      << "inside itself, then inside archive";
+  EXPECT_EQ(demo[3].name, "releases");
+  EXPECT_EQ(demo[3].parentId, 0u) << "its own record stays where it was";
+}
+
 struct TRefusal {
   const char* label;
   std::vector<std::string> args;

@@ -62,7 +62,8 @@ std::string COptions::Usage() {
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
          "         [--max-total-output BYTES] [--paused-timeout S]\n"
-         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n";
+         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n"
+         "         [--looped-stream-folder NAME]\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -342,6 +343,8 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
     login.customActionDelayMs = static_cast<unsigned>(Number(name, value, 3600000));
   } else if (name == "--login-delay") {
     login.loginDelayMs = static_cast<unsigned>(Number(name, value, 3600000));
+  } else if (name == "--looped-stream-folder") {
+    login.loopedStreamFolder = value;
   } else if (name == "--echo-handle") {
     login.echoHandle = static_cast<std::uint16_t>(Number(name, value, 65535));
   } else {

@@ -326,6 +326,26 @@ INSTANTIATE_TEST_SUITE_P(
     return std::string("Word") + std::to_string(info.index);
   });
 
+// A hostile listing: "releases" once more inside itself and inside
+// "archive", the folder it holds, so that a walk down runs in a circle.
+TEST(StreamsNodeServerGuiTest, OverAFolderListedInsideItselfTheSearchAndTheCountEnd)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer({"--looped-stream-folder", "releases"});
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    const TReleaseNodes t = ReleaseNodes(tRepos);
+    ASSERT_NE(t.pReleases, nullptr);
+    EXPECT_EQ(StreamOf(t.pStreams->FindStreamNode(999)), nullptr) << "the search ends with nothing found";
+    CStreamNode* pOld = StreamOf(t.pStreams->FindStreamNode(DEMO_OLD));
+    ASSERT_NE(pOld, nullptr) << "found inside the circle";
+    EXPECT_EQ(pOld->GetTreeTxt(), VCM::CString(L"demo_old"));
+    EXPECT_EQ(t.pReleases->GetChildStreamsCount(), 2) << "demo_rel and demo_old, each counted once";
+    EXPECT_EQ(StreamOf(t.pReleases->FindStreamNode(999)), nullptr);
+    t.pReleases->Refresh(0, true, false);
+    EXPECT_EQ(Walk(*t.pReleases, true), (std::vector<std::string>{"demo_rel", "archive"})) << "not itself";
+  });
+}
+
 // The unmerged list: on a server that merges (2008/4 and later) and with
 // the repository's merging feature, under a stream a merge rule has as its
 // destination (the demo's rule runs from demo_dev to demo), in the tree
