@@ -7,6 +7,8 @@
 #include "VDBUserReposRecord.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
+#include "VROFile.h"
+#include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +212,41 @@ TEST(StreamsNodeServerGuiTest, WithTheServerGoneTheStreamsAndAFolderAreOfflineAn
       EXPECT_TRUE(pNode->IsOffline()) << pNode->GetTreeTxt();
       EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << pNode->GetTreeTxt();
     }
+  });
+}
+
+// The listing's files through the core: the head revision, the time of
+// its changeset, the lock lead holds from the build machine.
+TEST(StreamsNodeServerGuiTest, AListedFileCarriesItsTimeLockAndHolder)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = tRepos.GetReposView()->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = view->GetStreamFileEnum(DEMO_REL, VCM::CString(), false, false);
+    ASSERT_TRUE(files.IsOk());
+    struct TSeen
+    {
+      uint32_t nRevision;
+      int64_t nTime;
+      bool bLocked;
+      std::string strLockedBy;
+      bool operator==(const TSeen& o) const
+      {
+        return nRevision == o.nRevision && nTime == o.nTime && bLocked == o.bLocked && strLockedBy == o.strLockedBy;
+      }
+    };
+    std::map<std::string, TSeen> aSeen;
+    VRO::TFile file;
+    for (bool bMore = files->GetFirstFile(file); bMore; bMore = files->GetNextFile(file))
+      aSeen[file.strName.ToStdString()] = {file.nHeadRevision, file.tModTime.IsSet() ? file.tModTime.GetUTC() : -1,
+                                           (file.nState & VRO::TFile::STATE_LOCKED_BY_OTHERS) != 0,
+                                           file.strLockedBy.ToStdString()};
+    files->Release();
+    const int64_t nStart = 1704067200; // the demo's first changeset; the others an hour apart
+    EXPECT_EQ(aSeen["notes.txt"], (TSeen{2, nStart + 10 * 3600, true, "lead@buildhost"}));
+    EXPECT_EQ(aSeen["readme"], (TSeen{1, nStart + 9 * 3600, false, ""}));
   });
 }
 
