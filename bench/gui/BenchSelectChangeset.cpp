@@ -3,6 +3,7 @@
 // against filling a plain report list control with the same 10,000 rows,
 // the same texts and pictures, in the same run: at most twice as long.
 
+#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -84,22 +85,8 @@ public:
 private:
   bool Connect()
   {
-    VRM::CServerInfo info;
-    info.SetServer(L"127.0.0.1");
-    info.SetPort(m_pServer->Port());
-    info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-    info.SetUser(L"ann");
-    info.SetPassword(L"secret");
-    info.SetClient(L"workstation");
-    if (!info.Add())
-      return false;
-    VWX::CConnectionNode* pNode =
-      static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
-    if (pNode == nullptr)
-      return false;
-    pNode->Connect();
-    return pNode->GetConnection()->IsConnected() && pNode->GetConnection()->GetReposByName(L"demo", m_pView) &&
-           m_pView != nullptr;
+    VWX::CConnectionNode* pNode = BENCH::LogInToLocalServer(m_pServer->Port(), L"workstation");
+    return pNode != nullptr && pNode->GetConnection()->GetReposByName(L"demo", m_pView) && m_pView != nullptr;
   }
 
   std::string m_strDir;

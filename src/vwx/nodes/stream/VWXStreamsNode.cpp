@@ -91,8 +91,7 @@ bool CStreamsNode::OnTreeCmd(unsigned int, CPerspectivePtr)
 
 CStreamNodePtr CStreamsNode::FindStreamNode(unsigned int nStreamID)
 {
-  std::set<const CNode*> seen;
-  return CStreamNode::FindStreamNodeBelow(this, nStreamID, seen);
+  return CStreamNode::FindStreamNodeFrom(this, m_pReposFactory, nStreamID);
 }
 
 } // namespace VWX
