@@ -1,9 +1,10 @@
 #pragma once
 // What the window benchmarks over a local server of their own share: the
-// user "ann" (password "secret") registered on the server's port and
-// logged in through a connection node of a factory the benchmark owns, so
-// that a node another benchmark left under the same registration number
-// does not speak for it; and the removal of the benchmark's folder.
+// user "ann" (password "secret") registered on the server's port on
+// 127.0.0.1 and logged in, through a connection node of a factory the
+// benchmark owns (so that a node another benchmark left under the same
+// registration number does not speak for it) or the application's own;
+// and the removal of the benchmark's folder.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,10 @@ namespace BENCH {
 
 // The connected node, or null; the factory is made into pNodes.
 VWX::CConnectionNode* LogInLocal(uint16_t nPort, std::unique_ptr<VWX::CConnectionNodeFactory>& pNodes);
+// Registers the server under the client name and connects the
+// application's node for it; null when the registration or the login
+// failed.
+VWX::CConnectionNode* LogInToLocalServer(uint16_t nPort, const wchar_t* pszClient);
 // Removes the folder and all in it; says so on standard error when it
 // cannot.
 void RemoveFolder(const std::string& strDir);

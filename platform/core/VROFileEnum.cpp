@@ -158,6 +158,8 @@ bool CFileEnum::GetNextFile(TFile& file)
   file.nState = static_cast<uint16_t>(pEntry->nState);
   file.strLockedBy = pEntry->strUsedBy;
   file.strMIMEType = pEntry->strMIMEType;
+  if (pEntry->nTime != 0)
+    file.tModTime.SetUTC(pEntry->nTime);
   return true;
 }
 

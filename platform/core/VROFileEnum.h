@@ -51,6 +51,9 @@ public:
     VCM::CString strMIMEType;
     // The other users who lock or change the file, as the server last told.
     VCM::CString strUsedBy;
+    // The time of the revision's changeset, seconds since 1970 (UTC); 0
+    // when the server told none.
+    uint32_t nTime = 0;
   };
 
   CFileEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);

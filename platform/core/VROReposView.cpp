@@ -198,6 +198,9 @@ VRW::TObjectInvokeRef<CFileEnum> CReposView::GetStreamFileEnum(uint32_t nStreamI
     entry.nChangesetID = item.changesetId;
     entry.nSize = item.size;
     entry.strMIMEType = wxString::FromUTF8(item.mimeType.data(), item.mimeType.size());
+    entry.nTime = item.time;
+    entry.nState = item.state;
+    entry.strUsedBy = wxString::FromUTF8(item.lockedBy.data(), item.lockedBy.size());
     switch (item.kind)
     {
     case WIRE::TFileItemRecord::kFolder: files->AddFolder(entry); break;

@@ -168,8 +168,9 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
                "000177 00000054 00");
   TWorkspaceRecord workspace{22, 23, 24, "w", "f", 25, {{"a", "b"}, {"c", "d"}}};
   ExpectLayout(workspace, "00000016 00000017 00000018 000177 000166 00000019 0002 000161 000162 000163 000164");
-  TFileItemRecord item{1, 26, 27, "f", 28, 29, digest, 30, "m"};
-  ExpectLayout(item, "01 0000001a 0000001b 000166 0000001c 0000001d " + digestHex + " 0000001e 00016d");
+  TFileItemRecord item{1, 26, 27, "f", 28, 29, digest, 30, "m", 0x1f, 2, "u@h"};
+  ExpectLayout(item, "01 0000001a 0000001b 000166 0000001c 0000001d " + digestHex +
+                         " 0000001e 00016d 0000001f 0002 0003754068");
   ExpectLayout(TFileStatusRecord{31, "l", true, "u"}, "0000001f 00016c 01 000175");
   TSubmitItemRecord submit{3, 32, "p", 33, digest, 34};
   ExpectLayout(submit, "03 00000020 000170 00000021 " + digestHex + " 00000022");
@@ -234,7 +235,7 @@ TEST(WireRecords, ARecordCutShortIsADecodeError) {
 // before, and the cut-short record still fails.
 TEST(WireRecords, AFileItemNameThatIsNotUTF8ComesAsItsBytesOnlyWhenAnyNameIsAsked) {
   const TBytes item = FromHex("01 0000001a 0000001b 0002ff66 0000001c 0000001d " + std::string(40, '0') +
-                              " 0000001e 00016d");
+                              " 0000001e 00016d 00000000 0000 0000");
   EXPECT_THROW(Decoded<TFileItemRecord>(item), EDecodeError);
   {
     CReader r(item.data(), item.size());
@@ -246,7 +247,7 @@ TEST(WireRecords, AFileItemNameThatIsNotUTF8ComesAsItsBytesOnlyWhenAnyNameIsAske
     EXPECT_EQ(record.mimeType, "m");
   }
   const TBytes badMime = FromHex("01 0000001a 0000001b 000166 0000001c 0000001d " + std::string(40, '0') +
-                                 " 0000001e 0001ff");
+                                 " 0000001e 0001ff 00000000 0000 0000");
   CReader mime(badMime.data(), badMime.size());
   TFileItemRecord record;
   EXPECT_THROW(CRecordCodec::GetAnyName(mime, record), EDecodeError) << "only the name is taken as it came";

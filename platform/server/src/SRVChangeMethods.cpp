@@ -59,7 +59,8 @@ void Lock(const TViewCall& c) {
     return;
   }
   CChangeState state(c.db);
-  const bool done = lock ? state.Lock(streamId, fileId, c.context.userId) : state.Unlock(streamId, fileId, c.context.userId);
+  const bool done = lock ? state.Lock(streamId, fileId, c.context.userId, c.context.clientName)
+                         : state.Unlock(streamId, fileId, c.context.userId);
   c.io.Note("file " + std::to_string(fileId) + (lock ? " lock" : " unlock") + " by user " +
             std::to_string(c.context.userId) + (done ? ": done" : ": refused"));
   c.io.Send(ReplyTo(c.call, done ? TStatus::kOk : (lock ? CChangeMethods::kLockedByOther : TStatus::kFailed)));
@@ -81,7 +82,7 @@ void Changing(const TViewCall& c) {
     return;
   }
   CStoreTransaction transaction(c.db);
-  CChangeState(c.db).SetChanging(streamId, fileIds, c.context.userId, workspaceId, changing);
+  CChangeState(c.db).SetChanging(streamId, fileIds, c.context.userId, workspaceId, changing, c.context.clientName);
   CCurrentChangesetTable held(c.db);
   if (changing && local) {
     held.Hold(streamId, workspaceId, c.context.userId, *local, c.context.clientName, fileIds);

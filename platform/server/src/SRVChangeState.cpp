@@ -5,6 +5,7 @@
 #include "SRVChangesetSummary.h"
 #include "SRVRowHelpers.h"
 #include "SRVStatement.h"
+#include "SRVStore.h"
 #include "SRVUserTable.h"
 
 namespace KOLVEX::SRV {
@@ -17,6 +18,13 @@ void CChangeState::CreateTables(sqlite3* db) {
                    "CREATE TABLE IF NOT EXISTS file_changing (stream_id INTEGER NOT NULL, file_id INTEGER NOT NULL, "
                    "user_id INTEGER NOT NULL, workspace_id INTEGER NOT NULL, "
                    "PRIMARY KEY (stream_id, file_id, user_id, workspace_id))");
+  // The client ("user@host") each holder logged in with, which a folder
+  // listing names; rows of a store made before it say none.
+  for (const char* table : {"file_lock", "file_changing"}) {
+    if (!CStore::HasColumn(db, table, "client")) {
+      CStatement::Exec(db, (std::string("ALTER TABLE ") + table + " ADD COLUMN client TEXT NOT NULL DEFAULT ''").c_str());
+    }
+  }
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS changeset_user (changeset_id INTEGER PRIMARY KEY, "
                    "user_id INTEGER NOT NULL, time INTEGER NOT NULL)");
@@ -28,15 +36,17 @@ std::optional<std::uint32_t> CChangeState::LockOwner(std::uint32_t streamId, std
   return find.Step() ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(find.Int(0))) : std::nullopt;
 }
 
-bool CChangeState::Lock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId) {
+bool CChangeState::Lock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId,
+                        const std::string& client) {
   const std::optional<std::uint32_t> owner = LockOwner(streamId, fileId);
   if (owner) {
     return *owner == userId;
   }
-  CStatement(m_db, "INSERT INTO file_lock (stream_id, file_id, user_id) VALUES (?1, ?2, ?3)")
+  CStatement(m_db, "INSERT INTO file_lock (stream_id, file_id, user_id, client) VALUES (?1, ?2, ?3, ?4)")
       .Bind(1, streamId)
       .Bind(2, fileId)
       .Bind(3, userId)
+      .Bind(4, client)
       .Run();
   return true;
 }
@@ -60,15 +70,27 @@ std::map<std::uint32_t, std::uint32_t> CChangeState::Locks(std::uint32_t streamI
 }
 
 void CChangeState::SetChanging(std::uint32_t streamId, const std::vector<std::uint32_t>& fileIds,
-                               std::uint32_t userId, std::uint32_t workspaceId, bool changing) {
-  CStatement(m_db, changing ? "INSERT OR IGNORE INTO file_changing (stream_id, file_id, user_id, workspace_id) "
-                              "SELECT ?1, value, ?3, ?4 FROM json_each(?2)"
-                            : "DELETE FROM file_changing WHERE stream_id = ?1 AND user_id = ?3 AND workspace_id = ?4 "
-                              "AND file_id IN (SELECT value FROM json_each(?2))")
+                               std::uint32_t userId, std::uint32_t workspaceId, bool changing,
+                               const std::string& client) {
+  if (!changing) {
+    CStatement(m_db,
+               "DELETE FROM file_changing WHERE stream_id = ?1 AND user_id = ?3 AND workspace_id = ?4 "
+               "AND file_id IN (SELECT value FROM json_each(?2))")
+        .Bind(1, streamId)
+        .Bind(2, IdArray(fileIds))
+        .Bind(3, userId)
+        .Bind(4, workspaceId)
+        .Run();
+    return;
+  }
+  CStatement(m_db,
+             "INSERT OR IGNORE INTO file_changing (stream_id, file_id, user_id, workspace_id, client) "
+             "SELECT ?1, value, ?3, ?4, ?5 FROM json_each(?2)")
       .Bind(1, streamId)
       .Bind(2, IdArray(fileIds))
       .Bind(3, userId)
       .Bind(4, workspaceId)
+      .Bind(5, client)
       .Run();
 }
 

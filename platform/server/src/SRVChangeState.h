@@ -25,12 +25,13 @@ public:
   std::optional<std::uint32_t> LockOwner(std::uint32_t streamId, std::uint32_t fileId) const;
   // False when another user holds the lock (or, unlocking, when the caller
   // holds none).
-  bool Lock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId);
+  // client: the holder's "user@host", which folder listings name.
+  bool Lock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId, const std::string& client = "");
   bool Unlock(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t userId);
   // Every lock of the stream: the file's id, the owner's.
   std::map<std::uint32_t, std::uint32_t> Locks(std::uint32_t streamId) const;
   void SetChanging(std::uint32_t streamId, const std::vector<std::uint32_t>& fileIds, std::uint32_t userId,
-                   std::uint32_t workspaceId, bool changing);
+                   std::uint32_t workspaceId, bool changing, const std::string& client = "");
   // The user's workspace changes none of the files any more.
   void ClearChanging(std::uint32_t streamId, std::uint32_t userId, const std::vector<std::uint32_t>& fileIds);
   // Every file of the stream that is locked or being changed, as the user

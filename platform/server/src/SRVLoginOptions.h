@@ -42,6 +42,9 @@ struct TLoginOptions {
   // Every change enumeration of a repository view begins with an entry of
   // number 0 (a test aid).
   bool placeholderChanges = false;
+  // Every stream listing lists the stream folder of this name once more
+  // inside itself and inside each folder it holds (a test aid); empty: none.
+  std::string loopedStreamFolder;
 };
 
 // A user to add before serving; the password is the next line of stdin.

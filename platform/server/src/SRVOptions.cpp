@@ -47,7 +47,9 @@ std::string COptions::Usage() {
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
-         "         [--seed-changesets STREAM:N:ITEMS]... [--seed-streams REPOSITORY:N:FOLDERS]...\n"
+         "         [--seed-changesets STREAM:N:ITEMS]...\n"
+         "         [--stream REPOSITORY:stream|folder:NAME[:FOLDER[:FROM]]]...\n"
+         "         [--seed-streams REPOSITORY:STREAMS:FOLDERS]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
@@ -61,7 +63,8 @@ std::string COptions::Usage() {
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
          "         [--max-total-output BYTES] [--paused-timeout S]\n"
          "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n"
-         "         [--stream-lock STREAM:USER]...\n";
+         "         [--stream-lock STREAM:USER]...\n"
+         "         [--looped-stream-folder NAME]\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -137,7 +140,7 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value) &&
-             !ApplyContent(name, value)) {
+             !ApplyContent(name, value) && !ApplyStreams(name, value)) {
     throw EStartupError("unknown option " + name);
   }
 }
@@ -176,17 +179,6 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
     seed.count = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 10000000));
     seed.items = static_cast<std::uint32_t>(Number(name, value.substr(second + 1), 1000));
     bulkSeeds.push_back(seed);
-  } else if (name == "--seed-streams") {
-    const std::size_t second = value.rfind(':');
-    const std::size_t first = second == std::string::npos || second == 0 ? std::string::npos : value.rfind(':', second - 1);
-    if (first == std::string::npos || first == 0) {
-      throw EStartupError("--seed-streams needs REPOSITORY:N:FOLDERS, not '" + value + "'");
-    }
-    TStreamSeed seed;
-    seed.repository = value.substr(0, first);
-    seed.count = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 1000000));
-    seed.folders = static_cast<std::uint32_t>(Number(name, value.substr(second + 1), 100000));
-    streamSeeds.push_back(seed);
   } else if (name == "--seed-issues") {
     const std::size_t first = value.find(':');
     const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
@@ -201,6 +193,40 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
       seed.user = value.substr(second + 1);
     }
     issueSeeds.push_back(seed);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The streams and stream folders the tests and benchmarks add.
+bool COptions::ApplyStreams(const std::string& name, const std::string& value) {
+  if (name == "--stream") {
+    const std::vector<std::string> parts = Split(value, ':');
+    if (parts.size() < 3 || parts.size() > 5 || parts[0].empty() || (parts[1] != "stream" && parts[1] != "folder") ||
+        parts[2].empty()) {
+      throw EStartupError("--stream needs REPOSITORY:stream|folder:NAME[:FOLDER[:FROM]], not '" + value + "'");
+    }
+    TStream stream;
+    stream.repository = parts[0];
+    stream.folder = parts[1] == "folder";
+    stream.name = parts[2];
+    stream.holder = parts.size() > 3 ? parts[3] : std::string();
+    stream.from = parts.size() > 4 ? parts[4] : std::string();
+    if (stream.name.size() > kMaxItemName || stream.holder.size() > kMaxItemName || stream.from.size() > kMaxItemName) {
+      throw EStartupError("--stream: a name of more than 255 characters");
+    }
+    streams.push_back(stream);
+  } else if (name == "--seed-streams") {
+    const std::vector<std::string> parts = Split(value, ':');
+    if (parts.size() != 3 || parts[0].empty()) {
+      throw EStartupError("--seed-streams needs REPOSITORY:STREAMS:FOLDERS, not '" + value + "'");
+    }
+    TStreamSeed seed;
+    seed.repository = parts[0];
+    seed.streams = static_cast<std::uint32_t>(Number(name, parts[1], 1000000));
+    seed.folders = static_cast<std::uint32_t>(Number(name, parts[2], 100000));
+    streamSeeds.push_back(seed);
   } else {
     return false;
   }
@@ -325,6 +351,8 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
     login.customActionDelayMs = static_cast<unsigned>(Number(name, value, 3600000));
   } else if (name == "--login-delay") {
     login.loginDelayMs = static_cast<unsigned>(Number(name, value, 3600000));
+  } else if (name == "--looped-stream-folder") {
+    login.loopedStreamFolder = value;
   } else if (name == "--echo-handle") {
     login.echoHandle = static_cast<std::uint16_t>(Number(name, value, 65535));
   } else {

@@ -68,10 +68,20 @@ public:
     std::uint32_t items = 0;
   };
   std::vector<TBulkSeed> bulkSeeds;
-  // --seed-streams REPOSITORY:N:FOLDERS: N streams over FOLDERS folders.
+  // --stream REPOSITORY:KIND:NAME[:FOLDER[:FROM]], in command-line order,
+  // after the repositories: KIND stream or folder.
+  struct TStream {
+    std::string repository;
+    bool folder = false;
+    std::string name;
+    std::string holder;
+    std::string from;
+  };
+  std::vector<TStream> streams;
+  // --seed-streams REPOSITORY:STREAMS:FOLDERS, after the --stream ones.
   struct TStreamSeed {
     std::string repository;
-    std::uint32_t count = 0;
+    std::uint32_t streams = 0;
     std::uint32_t folders = 0;
   };
   std::vector<TStreamSeed> streamSeeds;
@@ -87,6 +97,7 @@ private:
   bool ApplyLogin(const std::string& name, const std::string& value);
   bool ApplyLimit(const std::string& name, const std::string& value);
   bool ApplyContent(const std::string& name, const std::string& value);
+  bool ApplyStreams(const std::string& name, const std::string& value);
   void ApplyUserFlags(const std::string& value);
   static std::uint64_t Number(const std::string& name, const std::string& text, std::uint64_t max);
   static std::uint64_t Positive(const std::string& name, const std::string& text, std::uint64_t max);

@@ -200,11 +200,13 @@ std::uint32_t CProjectItems::ParentOf(const TRow& row) const {
   return root.Step() ? static_cast<std::uint32_t>(root.Int(0)) : 0;
 }
 
-std::string CProjectItems::UniqueChildName(std::uint32_t parent, const std::string& name) const {
+std::string CProjectItems::UniqueStreamName(const std::string& name) const {
   for (int n = 1;; ++n) {
     const std::string candidate = n == 1 ? name : name + "-" + std::to_string(n);
-    CStatement taken(m_db, "SELECT 1 FROM stream WHERE repository_id = ?1 AND parent_id = ?2 AND name = ?3");
-    taken.Bind(1, m_repositoryId).Bind(2, parent).Bind(3, candidate);
+    // Every stream and folder name of a repository differs by more than
+    // case, since their paths share one name space.
+    CStatement taken(m_db, "SELECT 1 FROM stream WHERE repository_id = ?1 AND name = ?2 COLLATE NOCASE");
+    taken.Bind(1, m_repositoryId).Bind(2, candidate);
     if (!taken.Step()) {
       return candidate;
     }
@@ -293,7 +295,7 @@ std::uint8_t CProjectItems::CreateLinkedStream(std::uint32_t itemId, const TCall
   }
   CStoreTransaction transaction(m_db);
   CStatement(m_db, "INSERT INTO stream (name, repository_id, parent_id, description) VALUES (?1, ?2, ?3, '')")
-      .Bind(1, UniqueChildName(parent, PathItem(row.record.name)))
+      .Bind(1, UniqueStreamName(PathItem(row.record.name)))
       .Bind(2, m_repositoryId)
       .Bind(3, parent)
       .Run();

@@ -74,7 +74,9 @@ private:
   std::vector<TRow> Rows(const TFilter& filter) const;
   bool MayChange(const TRow& row, const TCaller& caller) const;
   std::uint32_t ParentOf(const TRow& row) const;
-  std::string UniqueChildName(std::uint32_t parent, const std::string& name) const;
+  // The name, or the first "name-N" no stream or folder of the repository
+  // holds ignoring case.
+  std::string UniqueStreamName(const std::string& name) const;
   std::string StreamPath(std::uint32_t stream) const;
   // The pending-merge values of an item with a linked stream.
   void PendingMerges(const TRow& row, WIRE::TStreamDataRecord& record) const;

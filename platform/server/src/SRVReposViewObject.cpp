@@ -20,6 +20,7 @@
 #include "SRVStatus.h"
 #include "SRVStoreError.h"
 #include "SRVStreamChangesetTable.h"
+#include "SRVLoopedStreamFolder.h"
 #include "SRVStreamTable.h"
 #include "SRVChangeMethods.h"
 #include "SRVUpdateStateObject.h"
@@ -101,7 +102,8 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
   const std::string what = "repository view of " + std::to_string(m_repositoryId) + ": ";
   if (message.GetCode() == kGetStreamEnum) {
     io.Note(what + "streams");
-    HandOut(io, message, kStreamEnumType, std::make_unique<CStreamTable>(db, m_repositoryId));
+    HandOut(io, message, kStreamEnumType,
+            CLoopedStreamFolder::Wrap(m_context, std::make_unique<CStreamTable>(db, m_repositoryId)));
     return true;
   }
   if (message.GetCode() == kGetStreamChangesetEnum) {

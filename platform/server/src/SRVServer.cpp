@@ -19,12 +19,12 @@
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
 #include "SRVBulkSeed.h"
-#include "SRVStreamSeed.h"
 #include "SRVImport.h"
 #include "SRVIssueSeed.h"
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
+#include "SRVStreamMaker.h"
 #include "SRVUploadFile.h"
 
 namespace KOLVEX::SRV {
@@ -84,6 +84,7 @@ CServer::CServer(const COptions& options)
   for (const auto& [name, flags] : m_options.repositories) {
     CRepositoryTable(m_store.Handle()).Ensure(name, flags);
   }
+  AddStreams();
   for (const COptions::TProjectItem& item : m_options.projectItems) {
     if (!m_store.AddProjectItem(item.repository, item.kind, item.name, item.description)) {
       throw EStartupError("--project-item " + item.repository + ": there is no such repository");
@@ -100,9 +101,6 @@ CServer::CServer(const COptions& options)
   for (const COptions::TBulkSeed& seed : m_options.bulkSeeds) {
     CBulkSeed::Run(m_store.Handle(), seed.streamId, seed.count, seed.items);
   }
-  for (const COptions::TStreamSeed& seed : m_options.streamSeeds) {
-    CStreamSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.folders);
-  }
   AddUsers();
   for (const auto& [stream, user] : m_options.streamLocks) {
     CStreamWork(m_store.Handle()).Lock(stream, user);
@@ -115,6 +113,25 @@ CServer::CServer(const COptions& options)
   }
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;
+}
+
+// --stream and --seed-streams, in that order; the message names the option.
+void CServer::AddStreams() {
+  CStreamMaker maker(m_store.Handle());
+  for (const COptions::TStream& stream : m_options.streams) {
+    try {
+      maker.Add(stream.repository, stream.folder, stream.name, stream.holder, stream.from);
+    } catch (const EStartupError& e) {
+      throw EStartupError(std::string("--stream: ") + e.what());
+    }
+  }
+  for (const COptions::TStreamSeed& seed : m_options.streamSeeds) {
+    try {
+      maker.Seed(seed.repository, seed.streams, seed.folders);
+    } catch (const EStartupError& e) {
+      throw EStartupError(std::string("--seed-streams: ") + e.what());
+    }
+  }
 }
 
 // Each user's password is the next line of standard input; only its digest

@@ -34,6 +34,7 @@ public:
 
 private:
   void AddUsers();
+  void AddStreams();
   void Accept(TTime now);
   // A connection taken that cannot be served: closed at once, noted.
   void Refuse(int fd, const char* why, TTime now);

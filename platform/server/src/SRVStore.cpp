@@ -264,7 +264,25 @@ void CStore::SeedDemoHeld() {
   CStoreTransaction transaction(m_db);
   const std::uint32_t lead = CShelvesetTable(m_db).SeedDemo(devId);
   CCurrentChangesetTable(m_db).SeedDemo(devId, lead, CChangesetClientTable::kDemoStart + 9 * 3600);
+  LockReleaseNotes(lead);
   transaction.Commit();
+}
+
+// The release's notes, locked by lead from the build machine. The tree
+// names the file's item (made when the tree is first read).
+void CStore::LockReleaseNotes(std::uint32_t lead) {
+  CStatement rel(m_db,
+                 "SELECT s.id FROM stream s JOIN repository r ON r.id = s.repository_id "
+                 "WHERE r.name = 'demo' AND s.name = 'demo_rel'");
+  if (lead == 0 || !rel.Step()) {
+    return;
+  }
+  const auto relId = static_cast<std::uint32_t>(rel.Int(0));
+  for (const CFileTree::TItem& item : *CFileTree(m_db).Snapshot(relId)) {
+    if (!item.folder && !item.deleted && item.path == "notes.txt") {
+      CChangeState(m_db).Lock(relId, item.id, lead, "lead@buildhost");
+    }
+  }
 }
 
 bool CStore::AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,

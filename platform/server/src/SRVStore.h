@@ -42,8 +42,9 @@ public:
   // later seeds add, only by adding (CDemoSeed); a store of the user's own,
   // without the demo repository, is left as it is. True when it added.
   bool SeedDemo();
-  // The demo's user lead with its shelved, review and held changesets,
-  // seeded after the users of the command line, which keep the first ids.
+  // The demo's user lead with its shelved, review and held changesets and
+  // its lock on demo_rel's notes.txt, seeded after the users of the command
+  // line, which keep the first ids.
   void SeedDemoHeld();
   // Adds a project item to the repository of that name; false when there
   // is none.
@@ -59,6 +60,7 @@ public:
   std::optional<TUser> FindUser(const std::string& name) const;
 
 private:
+  void LockReleaseNotes(std::uint32_t lead);
   void CreateSchema();
   void CreateTables();
   void AddStreamFolderColumns();

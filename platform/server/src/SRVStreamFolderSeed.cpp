@@ -6,6 +6,7 @@
 #include "SRVChangeTable.h"
 #include "SRVChangesetClientTable.h"
 #include "SRVStatement.h"
+#include "SRVStreamMaker.h"
 
 namespace KOLVEX::SRV {
 
@@ -18,12 +19,6 @@ const unsigned char kPixel[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 
                                 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
                                 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 
-long long IdOf(sqlite3* db, long long repository, const char* name) {
-  CStatement find(db, "SELECT id FROM stream WHERE repository_id = ?1 AND name = ?2 COLLATE NOCASE");
-  find.Bind(1, repository).Bind(2, std::string(name));
-  return find.Step() ? find.Int(0) : 0;
-}
-
 }  // namespace
 
 void CStreamFolderSeed::Add() {
@@ -32,37 +27,23 @@ void CStreamFolderSeed::Add() {
     return;
   }
   const long long repository = demo.Int(0);
-  const long long dev = IdOf(m_db, repository, "demo_dev");
-  const long long root = IdOf(m_db, repository, "demo");
-  if (dev == 0 || root == 0 || IdOf(m_db, repository, "releases") != 0 || IdOf(m_db, repository, "demo_rel") != 0) {
+  CStreamMaker maker(m_db);
+  const long long dev = maker.IdOf(repository, "demo_dev");
+  const long long root = maker.IdOf(repository, "demo");
+  if (dev == 0 || root == 0 || maker.IdOf(repository, "releases") != 0 || maker.IdOf(repository, "demo_rel") != 0) {
     return;
   }
   // demo_rel was made from demo_dev when that held its first five changesets.
   CStatement fifth(m_db, "SELECT id FROM changeset WHERE stream_id = ?1 ORDER BY id LIMIT 1 OFFSET 4");
   fifth.Bind(1, dev);
   const long long devHead = fifth.Step() ? fifth.Int(0) : 0;
-  const long long releases = Insert(repository, "releases", true, 0, 0, 0);
-  const long long rel = Insert(repository, "demo_rel", false, releases, dev, devHead);
-  const long long archive = Insert(repository, "archive", true, releases, 0, 0);
-  Insert(repository, "demo_old", false, archive, root, 0);
+  const long long releases = maker.Insert(repository, "releases", true, 0, 0, 0);
+  const long long rel = maker.Insert(repository, "demo_rel", false, releases, dev, devHead);
+  const long long archive = maker.Insert(repository, "archive", true, releases, 0, 0);
+  maker.Insert(repository, "demo_old", false, archive, root, 0);
   CommitReleaseFiles(rel);
   // Its changesets have the time and client the demo's own have.
   CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
-}
-
-long long CStreamFolderSeed::Insert(long long repository, const char* name, bool folder, long long folderId,
-                                    long long madeFrom, long long lastParentRef) {
-  CStatement insert(m_db,
-                    "INSERT INTO stream (name, repository_id, parent_id, folder_id, is_folder, last_parent_ref) "
-                    "VALUES (?1, ?2, NULLIF(?3, 0), NULLIF(?4, 0), ?5, ?6)");
-  insert.Bind(1, std::string(name))
-      .Bind(2, repository)
-      .Bind(3, madeFrom)
-      .Bind(4, folderId)
-      .Bind(5, folder ? 1LL : 0LL)
-      .Bind(6, lastParentRef);
-  insert.Run();
-  return CStatement::LastInsertId(m_db);
 }
 
 void CStreamFolderSeed::CommitReleaseFiles(long long stream) {

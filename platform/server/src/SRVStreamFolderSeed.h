@@ -15,8 +15,6 @@ public:
   void Add();
 
 private:
-  long long Insert(long long repository, const char* name, bool folder, long long folderId, long long madeFrom,
-                   long long lastParentRef);
   void CommitReleaseFiles(long long stream);
 
   sqlite3* m_db;

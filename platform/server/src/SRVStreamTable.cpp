@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "SRVAccessTable.h"
 #include "SRVRecordBytes.h"
 #include "SRVStatement.h"
 
@@ -57,7 +58,61 @@ std::vector<std::uint32_t> AncestorsOf(std::uint32_t id, const std::map<std::uin
   return ancestors;
 }
 
+using TEntries = CAccessTable::TEntries;
+
+void Split(const TEntries& entries, std::vector<std::uint32_t>& ids, std::vector<std::uint32_t>& masks) {
+  for (const auto& [id, mask] : entries) {
+    ids.push_back(id);
+    masks.push_back(mask);
+  }
+}
+
+// The entries a stream or folder takes from above: those of the nearest
+// holding folder with entries of its own, else the global table's. A
+// holding chain that runs in a circle ends the walk.
+const TEntries& InheritedOf(const WIRE::TStreamRecord& record, const std::map<std::uint32_t, TStreamRow>& rows,
+                            const std::map<std::uint32_t, TEntries>& own, const TEntries& global) {
+  std::uint32_t at = record.parentId;
+  for (std::size_t depth = 0; at != 0 && depth < rows.size(); ++depth) {
+    const auto entries = own.find(at);
+    if (entries != own.end() && !entries->second.empty()) {
+      return entries->second;
+    }
+    const auto holder = rows.find(at);
+    if (holder == rows.end()) {
+      break;
+    }
+    at = holder->second.record.parentId;
+  }
+  return global;
+}
+
 }  // namespace
+
+// The stream access lists streams and folders hold of their own; files
+// have none of their own yet, so every stream takes the global file table.
+void CStreamTable::AddAccessLists(std::map<std::uint32_t, TStreamRow>& streams) {
+  std::map<std::uint32_t, TEntries> own;
+  CStatement lists(m_db,
+                   "SELECT a.stream_id, a.user_id, a.permission FROM stream_access a JOIN stream s ON s.id = a.stream_id "
+                   "WHERE s.repository_id = ?1 ORDER BY a.stream_id, a.position");
+  lists.Bind(1, m_repositoryId);
+  while (lists.Step()) {
+    own[static_cast<std::uint32_t>(lists.Int(0))].emplace_back(static_cast<std::uint32_t>(lists.Int(1)),
+                                                              static_cast<std::uint32_t>(lists.Int(2)));
+  }
+  const TEntries globalFiles = CAccessTable(m_db, 0).Read();
+  const TEntries globalStreams = CAccessTable(m_db, 1).Read();
+  for (auto& [id, row] : streams) {
+    WIRE::TStreamRecord& record = row.record;
+    const auto entries = own.find(id);
+    if (entries != own.end()) {
+      Split(entries->second, record.streamIds, record.streamMasks);
+    }
+    Split(InheritedOf(record, streams, own, globalStreams), record.parentStreamIds, record.parentStreamMasks);
+    Split(globalFiles, record.parentFileIds, record.parentFileMasks);
+  }
+}
 
 std::map<std::uint32_t, TStreamRow> CStreamTable::Rows() {
   std::map<std::uint32_t, TStreamRow> streams;
@@ -105,6 +160,7 @@ std::string CStreamTable::Path(std::uint32_t streamId) {
 
 std::vector<TBytes> CStreamTable::List() {
   std::map<std::uint32_t, TStreamRow> streams = Rows();
+  AddAccessLists(streams);
   std::map<std::uint32_t, std::vector<std::uint32_t>> descendants;
   for (auto& [id, row] : streams) {
     row.record.path = PathOf(id, streams);

@@ -26,6 +26,7 @@ public:
 
 private:
   std::map<std::uint32_t, TStreamRow> Rows();
+  void AddAccessLists(std::map<std::uint32_t, TStreamRow>& streams);
   std::uint32_t RootFolderId(std::uint32_t streamId);
 
   sqlite3* m_db;

@@ -12,6 +12,7 @@
 #include "SRVStoreMapping.h"
 #include "SRVViewCall.h"
 #include "SRVWorkspaceTable.h"
+#include "SRVFolderListingDetails.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV {
@@ -160,8 +161,14 @@ void ListFolder(const TViewCall& c) {
   }
   std::vector<std::uint8_t> records;
   std::uint16_t count = 0;
+  CFolderListingDetails details(c.db, streamId);
   for (const auto& item : items) {
-    if (!item.path.empty() && item.parentId == folderId && Fits(records, Record(item, NameOf(item.path)), kReplyRoom)) {
+    if (item.path.empty() || item.parentId != folderId) {
+      continue;
+    }
+    WIRE::TFileItemRecord record = Record(item, NameOf(item.path));
+    details.Fill(record);
+    if (Fits(records, record, kReplyRoom)) {
       ++count;
     }
   }

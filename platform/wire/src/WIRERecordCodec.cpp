@@ -221,7 +221,8 @@ IfRecord<R, TWorkspaceRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TFileItemRecord> Fields(V& v, R& r) {
-  v(r.kind, r.id, r.parentId, v.Name(r.name), r.revision, r.changesetId, r.sha1, r.size, r.mimeType);
+  v(r.kind, r.id, r.parentId, v.Name(r.name), r.revision, r.changesetId, r.sha1, r.size, r.mimeType, r.time, r.state,
+    r.lockedBy);
 }
 template <class V, class R>
 IfRecord<R, TFileStatusRecord> Fields(V& v, R& r) {

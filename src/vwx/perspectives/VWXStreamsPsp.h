@@ -23,9 +23,23 @@ public:
   CNodePtr GetCtrlerRoot() const override;
   // Whether the last Populate found the getting-started page asked for.
   bool WantedGettingStarted() const { return m_bWantedGettingStarted; }
+  // How many commands the perspective's own table took, for the tests of
+  // what reaches it.
+  int GetTableCommandCount() const { return m_nTableCommands; }
 
 private:
+  // Menu commands of 20000 to 20393 and buttons of any id go to the
+  // notebook's command handling; update-UI of the same range likewise.
+  void OnCmd(wxCommandEvent& event);
+  static bool LetRoutedEventGo(wxEvent& event);
+  void OnUpdateUI(wxUpdateUIEvent& event);
+  void OnClose(wxCloseEvent& event);
+  void OnSizeEvent(wxSizeEvent& event);
+
   bool m_bWantedGettingStarted = false;
+  int m_nTableCommands = 0;
+
+  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

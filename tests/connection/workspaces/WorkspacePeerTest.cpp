@@ -178,6 +178,9 @@ protected:
     out.PutSHA1(record.sha1);
     out.PutU32(record.size);
     out.PutString(record.mimeType);
+    out.PutU32(record.time);
+    out.PutU16(record.state);
+    out.PutString(record.lockedBy);
   }
 
   void Revision(CPeerServer& server, const VCM::CBuffer& request)

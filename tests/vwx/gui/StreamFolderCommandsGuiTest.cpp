@@ -13,8 +13,11 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
 #include "VWXStreamNode.h"
+#include "VWCStreamSelector.h"
+#include "VWCStreamSelectorPage.h"
 
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,42 @@ TEST(StreamFolderCommandsGuiTest, SynchroniseAsksForTheSourceAndCancelWritesNoth
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_EQ(strTitle, "Select a Project Item") << "the source picker of the synchronise";
     EXPECT_FALSE(t.tServer.LogHas("clobber of stream 2")) << "nothing written";
+  });
+}
+
+// Yes on the landed confirmation with demo_test as the source: one
+// changeset in demo_dev, its folder "dir" the target.
+TEST(StreamFolderCommandsGuiTest, SynchroniseYesWithDemoTestWritesOneChangesetInDemoDev)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFolderNode* pDir = DirOf(static_cast<CStreamNode*>(t.pFactory->GetStreamNode(DEMO_DEV)));
+    ASSERT_NE(pDir, nullptr);
+    TEST::CProbe::Record().nMessageBoxAnswer = -1;
+    CModalDriver tDriver;
+    tDriver.Script({[](wxDialog& tDialog) {
+                      VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
+                      ASSERT_NE(pSelector, nullptr);
+                      wxListBox* pStreams = pSelector->GetPage()->GetStreamList();
+                      const int nAt = pStreams->FindString(L"/demo/demo_test");
+                      ASSERT_NE(nAt, wxNOT_FOUND);
+                      pStreams->SetSelection(nAt);
+                      wxCommandEvent tEvent(wxEVT_LISTBOX, pStreams->GetId());
+                      tEvent.SetEventObject(pStreams);
+                      tEvent.SetInt(nAt);
+                      pStreams->ProcessWindowEvent(tEvent);
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    std::string strCaption;
+    tDriver.Script({[&](wxDialog& tDialog) { strCaption = tDialog.GetTitle().utf8_string(); },
+                    CModalDriver::Press("btnYes")});
+    EXPECT_TRUE(pDir->OnTreeCmd(20101, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(strCaption, "Synchronise Stream");
+    const std::string strNote = "clobber of stream 2 with stream 3: status 0, changeset ";
+    ASSERT_TRUE(TEST::WaitFor([&] { return t.tServer.LogHas(strNote); })) << t.tServer.Log();
+    const std::string strLog = t.tServer.Log();
+    EXPECT_EQ(strLog.find(strNote), strLog.rfind(strNote)) << "one changeset, written once";
+    EXPECT_EQ(strLog.find("clobber of stream 3"), std::string::npos) << "the source is left as it was";
   });
 }
 

@@ -4,12 +4,16 @@
 // the count of a folder's streams, and a search that asks nothing again.
 
 #include "DemoViewFactory.h"
+#include "VDBUserReposRecord.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
+#include "VROFile.h"
+#include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VRMConnectionProxy.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
@@ -19,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,29 +152,47 @@ TEST(StreamsNodeServerGuiTest, AStreamShowsItsFoldersInTheTreeAndItsFilesInTheLi
   });
 }
 
+// The nodes of "releases" and of demo_rel, found from the top.
+struct TReleaseNodes
+{
+  CStreamsNode* pStreams;
+  CStreamNode* pReleases;
+  CStreamNode* pRel;
+};
+
+TReleaseNodes ReleaseNodes(CReposNodeFactory& tRepos)
+{
+  CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
+  return {pStreams, StreamOf(pStreams->FindStreamNode(RELEASES)), StreamOf(pStreams->FindStreamNode(DEMO_REL))};
+}
+
+// demo_rel locked through the enumeration, then unlocked: its node shows the
+// padlock only after the next refresh of the view and of its folder.
+void ExpectThePadlockFollowsTheLock(VRO::CStreamEnum& tEnum, CReposNodeFactory& tRepos, const char* pszWho)
+{
+  const TReleaseNodes t = ReleaseNodes(tRepos);
+  ASSERT_NE(t.pReleases, nullptr);
+  ASSERT_NE(t.pRel, nullptr);
+  EXPECT_EQ(static_cast<int>(t.pRel->GetTreeImage(false)), 31);
+  for (const bool bLock : {true, false})
+  {
+    ASSERT_FALSE(tEnum.LockStream(DEMO_REL, bLock)) << pszWho << (bLock ? " locked" : " unlocked");
+    EXPECT_EQ(static_cast<int>(t.pRel->GetTreeImage(false)), bLock ? 31 : 84) << "until the next refresh";
+    tRepos.GetReposView()->Refresh();
+    t.pReleases->Refresh(0, true, false);
+    EXPECT_EQ(static_cast<int>(t.pRel->GetTreeImage(false)), bLock ? 84 : 31) << pszWho;
+  }
+}
+
 TEST(StreamsNodeServerGuiTest, ALockedStreamShowsThePadlockAfterTheNextRefreshUntilUnlocked)
 {
   TEST::CGuiHome tHome;
   TEST::CLocalServer tServer;
   WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
-    CStreamsNode* pStreams = static_cast<CStreamsNode*>(tRepos.GetStreamsNode());
-    CStreamNode* pReleases = StreamOf(pStreams->FindStreamNode(RELEASES));
-    CStreamNode* pRel = StreamOf(pStreams->FindStreamNode(DEMO_REL));
-    ASSERT_NE(pReleases, nullptr);
-    ASSERT_NE(pRel, nullptr);
-    EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), 31);
     VRW::TObjectInvokeRef<VRO::CReposView> view = tRepos.GetReposView()->GetReposViewOnline();
     ASSERT_TRUE(view.IsOk());
-    VRO::CStreamEnum* pEnum = view->GetStreamEnum();
-    ASSERT_NE(pEnum, nullptr);
-    for (const bool bLock : {true, false})
-    {
-      ASSERT_FALSE(pEnum->LockStream(DEMO_REL, bLock)) << "the server " << (bLock ? "locked" : "unlocked");
-      EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 31 : 84) << "until the next refresh";
-      pEnum->Reset();
-      pReleases->Refresh(0, true, false);
-      EXPECT_EQ(static_cast<int>(pRel->GetTreeImage(false)), bLock ? 84 : 31);
-    }
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    ExpectThePadlockFollowsTheLock(*view->GetStreamEnum(), tRepos, "ann");
   });
 }
 
@@ -188,6 +212,106 @@ TEST(StreamsNodeServerGuiTest, WithTheServerGoneTheStreamsAndAFolderAreOfflineAn
       EXPECT_TRUE(pNode->IsOffline()) << pNode->GetTreeTxt();
       EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << pNode->GetTreeTxt();
     }
+  });
+}
+
+// The listing's files through the core: the head revision, the time of
+// its changeset, the lock lead holds from the build machine.
+TEST(StreamsNodeServerGuiTest, AListedFileCarriesItsTimeLockAndHolder)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = tRepos.GetReposView()->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = view->GetStreamFileEnum(DEMO_REL, VCM::CString(), false, false);
+    ASSERT_TRUE(files.IsOk());
+    struct TSeen
+    {
+      uint32_t nRevision;
+      int64_t nTime;
+      bool bLocked;
+      std::string strLockedBy;
+      bool operator==(const TSeen& o) const
+      {
+        return nRevision == o.nRevision && nTime == o.nTime && bLocked == o.bLocked && strLockedBy == o.strLockedBy;
+      }
+    };
+    std::map<std::string, TSeen> aSeen;
+    VRO::TFile file;
+    for (bool bMore = files->GetFirstFile(file); bMore; bMore = files->GetNextFile(file))
+      aSeen[file.strName.ToStdString()] = {file.nHeadRevision, file.tModTime.IsSet() ? file.tModTime.GetUTC() : -1,
+                                           (file.nState & VRO::TFile::STATE_LOCKED_BY_OTHERS) != 0,
+                                           file.strLockedBy.ToStdString()};
+    files->Release();
+    const int64_t nStart = 1704067200; // the demo's first changeset; the others an hour apart
+    EXPECT_EQ(aSeen["notes.txt"], (TSeen{2, nStart + 10 * 3600, true, "lead@buildhost"}));
+    EXPECT_EQ(aSeen["readme"], (TSeen{1, nStart + 9 * 3600, false, ""}));
+  });
+}
+
+// The view went offline while the server stayed: each node refreshes to
+// nothing, flagged offline, and grows its children back once the view is
+// online again.
+TEST(StreamsNodeServerGuiTest, BackOnlineTheStreamsAFolderAndAStreamsFolderGrowTheirChildrenAgain)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    const TReleaseNodes t = ReleaseNodes(tRepos);
+    ASSERT_NE(t.pReleases, nullptr);
+    ASSERT_NE(t.pRel, nullptr);
+    CStreamNode* pRel = t.pRel;
+    pRel->Refresh(0, true, false);
+    ASSERT_EQ(Walk(*pRel, true), std::vector<std::string>{"src"});
+    CNode* pSrc = static_cast<CNode*>(pRel->GetChildren()[0]);
+    struct TGrown
+    {
+      CNode* pNode;
+      std::vector<std::string> aTree;
+    };
+    const std::vector<TGrown> aNodes = {{t.pStreams, {"demo", "demo_dev", "demo_test", "releases"}},
+                                        {t.pReleases, {"demo_rel", "archive"}},
+                                        {pSrc, {"lib"}}};
+    tRepos.GetReposView()->GoOffline();
+    for (const TGrown& t : aNodes)
+    {
+      t.pNode->Refresh(0, true, false);
+      EXPECT_TRUE(t.pNode->IsOffline()) << t.pNode->GetTreeTxt();
+      EXPECT_EQ(t.pNode->GetChildren().GetCount(), 0) << t.pNode->GetTreeTxt();
+    }
+    tRepos.GetReposView()->GoOnline();
+    for (const TGrown& t : aNodes)
+    {
+      t.pNode->Refresh(0, true, false);
+      EXPECT_FALSE(t.pNode->IsOffline()) << t.pNode->GetTreeTxt();
+      EXPECT_EQ(Walk(*t.pNode, true), t.aTree) << t.pNode->GetTreeTxt();
+    }
+  });
+}
+
+// A second user locks demo_rel through the landed stream lock: the first
+// user's node shows the padlock after its next refresh, and loses it after
+// the second user unlocks.
+TEST(StreamsNodeServerGuiTest, ALockBySecondUserShowsOnTheFirstUsersNodeAfterTheNextRefresh)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer({"--add-user", "bob"}, "ann", std::string(), true, "pw\n");
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    VRW::TObjectInvokeRef<VRM::CConnectionProxy> bob(
+      new VRM::CConnectionProxy(TEST::LocalRegistration(tServer.Port(), L"bob", L"pw"), false));
+    ASSERT_TRUE(bob->Connect());
+    VDB::TUserReposRecord tRecord;
+    tRecord.ReposID = 1;
+    tRecord.ReposName = L"demo";
+    VRW::TObjectInvokeRef<VRO::CReposViewProxy> bobsView(new VRO::CReposViewProxy(bob.GetObject(), tRecord));
+    bobsView->GoOnline();
+    VRW::TObjectInvokeRef<VRO::CReposView> view = bobsView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    ExpectThePadlockFollowsTheLock(*view->GetStreamEnum(), tRepos, "bob");
+    bobsView->Closedown();
+    bob->GoOffline();
   });
 }
 
@@ -239,6 +363,66 @@ INSTANTIATE_TEST_SUITE_P(
   [](const ::testing::TestParamInfo<TFeatureCase>& info) {
     return std::string("Word") + std::to_string(info.index);
   });
+
+// A hostile listing: "releases" once more inside itself and inside
+// "archive", the folder it holds, so that a walk down runs in a circle.
+TEST(StreamsNodeServerGuiTest, OverAFolderListedInsideItselfTheSearchAndTheCountEnd)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer({"--looped-stream-folder", "releases"});
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    const TReleaseNodes t = ReleaseNodes(tRepos);
+    ASSERT_NE(t.pReleases, nullptr);
+    EXPECT_EQ(StreamOf(t.pStreams->FindStreamNode(999)), nullptr) << "the search ends with nothing found";
+    CStreamNode* pOld = StreamOf(t.pStreams->FindStreamNode(DEMO_OLD));
+    ASSERT_NE(pOld, nullptr) << "found inside the circle";
+    EXPECT_EQ(pOld->GetTreeTxt(), VCM::CString(L"demo_old"));
+    EXPECT_EQ(t.pReleases->GetChildStreamsCount(), 2) << "demo_rel and demo_old, each counted once";
+    EXPECT_EQ(StreamOf(t.pReleases->FindStreamNode(999)), nullptr);
+    t.pReleases->Refresh(0, true, false);
+    EXPECT_EQ(Walk(*t.pReleases, true), (std::vector<std::string>{"demo_rel", "archive"})) << "not itself";
+  });
+}
+
+// The unmerged list: on a server that merges (2008/4 and later) and with
+// the repository's merging feature, under a stream a merge rule has as its
+// destination (the demo's rule runs from demo_dev to demo), in the tree
+// only; under no other stream.
+struct TUnmergedCase
+{
+  const char* pszProfile;
+  unsigned int nStream;
+  bool bListed;
+};
+
+class StreamUnmergedList : public ::testing::TestWithParam<TUnmergedCase>
+{
+};
+
+TEST_P(StreamUnmergedList, StandsUnderARulesDestinationOnAServerThatMerges)
+{
+  TEST::CGuiHome tHome;
+  const uint32_t nMerging = 0x80000;
+  TEST::CLocalServer tServer({"--repository", "demo:" + std::to_string(nMerging), "--profile", GetParam().pszProfile});
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    CStreamNode* pStream = StreamOf(tRepos.GetStreamNode(GetParam().nStream));
+    ASSERT_NE(pStream, nullptr);
+    pStream->Refresh(0, true, false);
+    const std::vector<int> aTree = Types(*pStream, true);
+    EXPECT_EQ(std::count(aTree.begin(), aTree.end(), static_cast<int>(NODE_TYPE_STREAM_PENDING_MERGES)),
+              GetParam().bListed ? 1 : 0);
+    EXPECT_TRUE(aTree.empty() || aTree.back() == static_cast<int>(NODE_TYPE_STREAM_FOLDER)) << "the folders come last";
+    for (int nType : Types(*pStream, false))
+      EXPECT_NE(nType, static_cast<int>(NODE_TYPE_STREAM_PENDING_MERGES)) << "never in the list";
+  }, nMerging);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StreamUnmergedList,
+                         ::testing::Values(TUnmergedCase{"2016/1", 1u, true}, TUnmergedCase{"2016/1", 3u, false},
+                                           TUnmergedCase{"2016/1", 2u, false}, TUnmergedCase{"2008/3", 1u, false}),
+                         [](const ::testing::TestParamInfo<TUnmergedCase>& info) {
+                           return std::string("Case") + std::to_string(info.index);
+                         });
 
 } // namespace
 } // namespace KOLVEX

@@ -60,5 +60,45 @@ TEST_P(StreamsPspGettingStarted, TheKeyIsReadAndNothingOpens)
 
 INSTANTIATE_TEST_SUITE_P(Show, StreamsPspGettingStarted, ::testing::Bool());
 
+// What reaches the perspective's own table: menu commands of 20000 to 20393
+// only, buttons of any id; each taken once.
+struct TTableCase
+{
+  const char* pszLabel;
+  bool bButton;
+  int nId;
+  bool bTaken;
+};
+
+class StreamsPspTable : public ::testing::TestWithParam<TTableCase>
+{
+};
+
+TEST_P(StreamsPspTable, TakesMenuCommandsOfItsRangeAndEveryButton)
+{
+  const TTableCase& tCase = GetParam();
+  TEST::RunOnDemoRepos({}, [&](TDemoRepos& tDemo) {
+    CRepositoryPspDriver tPsp(tDemo);
+    ASSERT_TRUE(tPsp.IsReady());
+    CStreamsPsp* pPsp = tPsp.GetPerspective();
+    const int nBefore = pPsp->GetTableCommandCount();
+    wxCommandEvent tEvent(tCase.bButton ? wxEVT_BUTTON : wxEVT_MENU, tCase.nId);
+    tEvent.SetEventObject(pPsp);
+    pPsp->GetEventHandler()->ProcessEvent(tEvent);
+    EXPECT_EQ(pPsp->GetTableCommandCount() - nBefore, tCase.bTaken ? 1 : 0);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StreamsPspTable,
+                         ::testing::Values(TTableCase{"MenuBelowTheRange", false, 19999, false},
+                                           TTableCase{"MenuAtTheRangesStart", false, 20000, true},
+                                           TTableCase{"MenuAtTheRangesEnd", false, 20393, true},
+                                           TTableCase{"MenuAboveTheRange", false, 20394, false},
+                                           TTableCase{"ButtonBelowTheRange", true, 19999, true},
+                                           TTableCase{"ButtonAboveTheRange", true, 30000, true}),
+                         [](const ::testing::TestParamInfo<TTableCase>& info) {
+                           return std::string(info.param.pszLabel);
+                         });
+
 } // namespace
 } // namespace KOLVEX

@@ -1,5 +1,7 @@
 #include "VWXStreamNode.h"
 
+#include <vector>
+
 #include "VRMIConnectionProxyBase.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -254,14 +256,54 @@ int CStreamNode::CountStreamsBelow(std::set<const CNode*>& seen)
 
 CStreamNodePtr CStreamNode::FindStreamNode(unsigned int nStreamID)
 {
-  std::set<const CNode*> seen;
-  seen.insert(this);
-  return FindStreamNodeBelow(this, nStreamID, seen);
+  return FindStreamNodeFrom(this, m_pReposFactory, nStreamID);
 }
 
+CStreamNodePtr CStreamNode::FindStreamNodeFrom(CNode* pTop, CReposNodeFactory* pFactory, unsigned int nStreamID)
+{
+  CStreamNodeFactory* pStreamFactory = nullptr;
+  if (pFactory != nullptr && pFactory->GetStreamFactories().GetAt(nStreamID, pStreamFactory) &&
+      pStreamFactory != nullptr)
+  {
+    CStreamNodePtr known = pStreamFactory->GetStreamNode();
+    CStreamNode* pKnown = static_cast<CStreamNode*>(known);
+    if (pKnown != nullptr && pKnown != pTop && StandsBelow(pKnown, pTop))
+      return known;
+  }
+  std::set<const CNode*> seen;
+  seen.insert(pTop);
+  return FindStreamNodeBelow(pTop, nStreamID, seen);
+}
+
+// Up through the stream folders that hold the node, each once, so that
+// folders listed in a circle end the climb.
+bool CStreamNode::StandsBelow(CNode* pNode, const CNode* pTop)
+{
+  std::vector<CNode*> aTodo = {pNode};
+  std::set<const CNode*> seen = {pNode};
+  while (!aTodo.empty())
+  {
+    CNode* pAt = aTodo.back();
+    aTodo.pop_back();
+    CNodePtr parent;
+    unsigned int nCursor = 0;
+    for (bool bMore = pAt->GetFirstParent(parent, nCursor); bMore; bMore = pAt->GetNextParent(parent, nCursor))
+    {
+      CNode* pParent = static_cast<CNode*>(parent);
+      if (pParent == pTop)
+        return true;
+      if (parent.GetType() == NODE_TYPE_STREAM && seen.insert(pParent).second)
+        aTodo.push_back(pParent);
+    }
+  }
+  return false;
+}
+
+// Each folder is populated once (its streams' own lists are not asked for:
+// only their records are looked at).
 CStreamNodePtr CStreamNode::FindStreamNodeBelow(CNode* pNode, unsigned int nStreamID, std::set<const CNode*>& seen)
 {
-  pNode->Refresh(1, false, false);
+  pNode->Refresh(0, false, false);
   CNodePtr child;
   unsigned int nCursor = 0;
   for (bool bMore = pNode->GetFirstChildItem(child, nCursor); bMore; bMore = pNode->GetNextChildItem(child, nCursor))

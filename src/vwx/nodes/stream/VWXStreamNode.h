@@ -59,6 +59,9 @@ public:
   // stream node is visited once per search, so a folder listed inside
   // itself ends it; nodes populated once are not asked again.
   static CStreamNodePtr FindStreamNodeBelow(CNode* pNode, unsigned int nStreamID, std::set<const CNode*>& seen);
+  // The search from pTop: a node the factory made already is taken when its
+  // parents lead up to pTop, without a walk; else the walk above.
+  static CStreamNodePtr FindStreamNodeFrom(CNode* pTop, CReposNodeFactory* pFactory, unsigned int nStreamID);
 
   bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
   void SetCustomActionsLoaded(bool bLoaded) { m_bCustomActionsLoaded = bLoaded; }
@@ -70,6 +73,7 @@ private:
   // The stream's property sheet; after OK the record as the server now
   // has it.
   void OnEditProperties();
+  static bool StandsBelow(CNode* pNode, const CNode* pTop);
   int CountStreamsBelow(std::set<const CNode*>& seen);
   void RefreshFolder(VCM::CArray<CNodePtr>& aChildren);
   void RefreshStream(VCM::CArray<CNodePtr>& aChildren);

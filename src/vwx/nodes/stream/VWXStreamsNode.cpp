@@ -98,8 +98,7 @@ bool CStreamsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 
 CStreamNodePtr CStreamsNode::FindStreamNode(unsigned int nStreamID)
 {
-  std::set<const CNode*> seen;
-  return CStreamNode::FindStreamNodeBelow(this, nStreamID, seen);
+  return CStreamNode::FindStreamNodeFrom(this, m_pReposFactory, nStreamID);
 }
 
 } // namespace VWX

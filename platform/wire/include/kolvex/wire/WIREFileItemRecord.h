@@ -22,10 +22,18 @@ struct TFileItemRecord {
   TRaw20 sha1{};
   std::uint32_t size = 0;
   std::string mimeType;
+  // A folder listing's: the time of the revision's changeset (seconds since
+  // 1970, UTC; 0 unknown), the state bits (2 while anyone holds the file's
+  // exclusive lock) and who holds or changes it ("user@host", ", " between);
+  // other answers leave them 0 and empty.
+  std::uint32_t time = 0;
+  std::uint16_t state = 0;
+  std::string lockedBy;  // UTF-8
 
   bool operator==(const TFileItemRecord& o) const {
     return kind == o.kind && id == o.id && parentId == o.parentId && name == o.name && revision == o.revision &&
-           changesetId == o.changesetId && sha1 == o.sha1 && size == o.size && mimeType == o.mimeType;
+           changesetId == o.changesetId && sha1 == o.sha1 && size == o.size && mimeType == o.mimeType &&
+           time == o.time && state == o.state && lockedBy == o.lockedBy;
   }
 };
 

@@ -1,0 +1,323 @@
+// The Streams node and the stream folders over the local server's seeded
+// streams, each against the raw walk of the same stream listing in the same
+// run: "bench" holds 10,000 streams in 100 top-level folders, "wide" 10,000
+// in one folder (chains of ten, each made from the one before).
+//   (a) the Streams node refreshed with each of its folders (a fresh factory,
+//       so every stream node is made) within 3 times the listing's Reset and
+//       walk over every entry;
+//   (b) "wide"'s folder refreshed and its 10,000 children sorted by the
+//       "Stream" column within 3 times the walk plus a sort of the 10,000
+//       names ignoring case;
+//   (c) the search for the last stream from the Streams node: cold (a fresh
+//       factory) within 3 times the walk, and warm (asking the server
+//       nothing) within 1.5 times a recursive count over a parent map held
+//       in memory.
+
+#include "BenchLocalLogin.h"
+#include "BenchRatio.h"
+#include "BenchRun.h"
+#include "GuiBenchToolkit.h"
+#include "ServerProcess.h"
+#include "VRMConnectionProxy.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VWXConnectionNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamsNode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+
+const uint32_t STREAMS = BENCH::IsSmokeRun() ? 200 : 10000;
+const uint32_t FOLDERS = BENCH::IsSmokeRun() ? 10 : 100;
+
+// The server with the two seeded repositories and the client logged in to
+// it, with the view of each.
+class CStreamsSetting : public BENCH::CSharedSetting
+{
+public:
+  CStreamsSetting()
+  {
+    BENCH::EnsureGuiToolkit();
+    char szDir[] = "/tmp/kvx-streams-XXXXXX";
+    if (::mkdtemp(szDir) == nullptr)
+      return;
+    m_strDir = szDir;
+    const std::string strCount = std::to_string(STREAMS);
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                               "--repository", "bench:0", "--repository", "wide:0", "--seed-streams",
+                               "bench:" + strCount + ":" + std::to_string(FOLDERS), "--seed-streams",
+                               "wide:" + strCount + ":1"},
+      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
+    if (m_pServer->Port() == 0)
+      return;
+    VWX::CConnectionNode* pNode = BENCH::LogInToLocalServer(m_pServer->Port(), L"streams");
+    if (pNode == nullptr || !pNode->GetConnection()->GetReposByName(L"bench", m_pBench) ||
+        !pNode->GetConnection()->GetReposByName(L"wide", m_pWide))
+      m_pBench = m_pWide = nullptr;
+  }
+  ~CStreamsSetting() override
+  {
+    m_pServer.reset();
+    std::error_code error;
+    if (!m_strDir.empty())
+      std::filesystem::remove_all(m_strDir, error);
+  }
+
+  bool IsReady() const { return m_pBench != nullptr && m_pWide != nullptr; }
+  VRO::CReposViewProxy* Bench() const { return m_pBench; }
+  VRO::CReposViewProxy* Wide() const { return m_pWide; }
+
+private:
+  std::string m_strDir;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  VRO::CReposViewProxy* m_pBench = nullptr;
+  VRO::CReposViewProxy* m_pWide = nullptr;
+};
+
+CStreamsSetting* ReadySetting(benchmark::State& state)
+{
+  CStreamsSetting& setting = BENCH::Setting<CStreamsSetting>();
+  if (setting.IsReady())
+    return &setting;
+  state.SkipWithError("the seeded streams could not be reached");
+  return nullptr;
+}
+
+// Every entry of the listing, in ID order.
+template <class TVisit>
+void ForEachEntry(VRO::CStreamEnum& tStreams, TVisit visit)
+{
+  VRO::TStream stream;
+  unsigned int nAt = 0;
+  for (bool bMore = tStreams.GetFirst(nAt, VRO::CStreamEnum::ALL_ENTRIES, stream); bMore;
+       bMore = tStreams.GetNext(nAt, VRO::CStreamEnum::ALL_ENTRIES, stream))
+    visit(stream);
+}
+
+// The raw listing: fetched again, then every entry walked.
+int WalkEveryEntry(VRO::CReposViewProxy& tView)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = tView.GetReposViewOnline();
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  if (pStreams == nullptr)
+    return 0;
+  pStreams->Reset();
+  int nCount = 0;
+  ForEachEntry(*pStreams, [&](const VRO::TStream&) { ++nCount; });
+  return nCount;
+}
+
+VWX::CStreamsNode* StreamsOf(VWX::CReposNodeFactory& tRepos)
+{
+  return static_cast<VWX::CStreamsNode*>(tRepos.GetStreamsNode());
+}
+
+// The Streams node refreshed, then each of its folders; the stream nodes
+// each folder holds.
+int RefreshWithFolders(VWX::CReposNodeFactory& tRepos)
+{
+  VWX::CStreamsNode* pStreams = StreamsOf(tRepos);
+  pStreams->Refresh(0, true, false);
+  int nStreams = 0;
+  for (int n = 0; n < pStreams->GetChildren().GetCount(); ++n)
+  {
+    VWX::CStreamNode* pChild = static_cast<VWX::CStreamNode*>(static_cast<VWX::CNode*>(pStreams->GetChildren()[n]));
+    if (!pChild->IsFolder())
+      continue;
+    pChild->Refresh(0, true, false);
+    nStreams += pChild->GetChildren().GetCount();
+  }
+  return nStreams;
+}
+
+void BM_StreamListingWalk(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  int nCount = 0;
+  for (auto _ : state)
+    nCount = WalkEveryEntry(*pSetting->Bench());
+  state.counters["entries"] = nCount;
+}
+
+void BM_StreamsNodeWithFolders(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  int nStreams = 0;
+  for (auto _ : state)
+  {
+    auto pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, pSetting->Bench());
+    nStreams = RefreshWithFolders(*pRepos);
+    state.PauseTiming();
+    pRepos.reset();
+    state.ResumeTiming();
+  }
+  state.counters["streams"] = nStreams;
+}
+
+void BM_StreamListingWalkAndNameSort(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  size_t nNames = 0;
+  for (auto _ : state)
+  {
+    WalkEveryEntry(*pSetting->Wide());
+    VRW::TObjectInvokeRef<VRO::CReposView> view = pSetting->Wide()->GetReposViewOnline();
+    std::vector<wxString> aNames;
+    ForEachEntry(*view->GetStreamEnum(), [&](const VRO::TStream& stream) {
+      if (!stream.bFolder && stream.nParentID != 0)
+        aNames.push_back(stream.strName);
+    });
+    std::sort(aNames.begin(), aNames.end(), [](const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; });
+    nNames = aNames.size();
+  }
+  state.counters["names"] = static_cast<double>(nNames);
+}
+
+// "wide"'s one folder refreshed, and its children put in the order the
+// list's "Stream" column gives.
+void BM_WideFolderRefreshAndSort(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  VWX::CReposNodeFactory tRepos(nullptr, pSetting->Wide());
+  size_t nRows = 0;
+  for (auto _ : state)
+  {
+    VWX::CStreamsNode* pStreams = StreamsOf(tRepos);
+    pStreams->Refresh(0, true, false);
+    VWX::CStreamNode* pFolder = nullptr;
+    for (int n = 0; n < pStreams->GetChildren().GetCount() && pFolder == nullptr; ++n)
+    {
+      VWX::CStreamNode* pChild = static_cast<VWX::CStreamNode*>(static_cast<VWX::CNode*>(pStreams->GetChildren()[n]));
+      if (pChild->IsFolder())
+        pFolder = pChild;
+    }
+    if (pFolder == nullptr)
+    {
+      state.SkipWithError("no folder in wide");
+      return;
+    }
+    pFolder->Refresh(0, true, false);
+    std::vector<VWX::CNodePtr> aRows;
+    for (int n = 0; n < pFolder->GetChildren().GetCount(); ++n)
+      aRows.push_back(pFolder->GetChildren()[n]);
+    std::sort(aRows.begin(), aRows.end(),
+              [&](const VWX::CNodePtr& a, const VWX::CNodePtr& b) { return pFolder->Sort(a, b, 0) < 0; });
+    nRows = aRows.size();
+  }
+  state.counters["rows"] = static_cast<double>(nRows);
+}
+
+unsigned int LastStreamID(VRO::CReposViewProxy& tView)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = tView.GetReposViewOnline();
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  unsigned int nLast = 0;
+  if (pStreams != nullptr)
+    ForEachEntry(*pStreams, [&](const VRO::TStream& stream) {
+      if (!stream.bFolder)
+        nLast = std::max(nLast, stream.nID);
+    });
+  return nLast;
+}
+
+void BM_FindLastStreamCold(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  const unsigned int nLast = LastStreamID(*pSetting->Bench());
+  bool bFound = false;
+  for (auto _ : state)
+  {
+    auto pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, pSetting->Bench());
+    bFound = static_cast<VWX::CStreamNode*>(StreamsOf(*pRepos)->FindStreamNode(nLast)) != nullptr;
+    state.PauseTiming();
+    pRepos.reset();
+    state.ResumeTiming();
+  }
+  if (!bFound)
+    state.SkipWithError("the last stream was not found");
+}
+
+void BM_FindLastStreamWarm(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  const unsigned int nLast = LastStreamID(*pSetting->Bench());
+  VWX::CReposNodeFactory tRepos(nullptr, pSetting->Bench());
+  bool bFound = static_cast<VWX::CStreamNode*>(StreamsOf(tRepos)->FindStreamNode(nLast)) != nullptr;
+  for (auto _ : state)
+    bFound = static_cast<VWX::CStreamNode*>(StreamsOf(tRepos)->FindStreamNode(nLast)) != nullptr;
+  if (!bFound)
+    state.SkipWithError("the last stream was not found");
+}
+
+// The baseline of the warm search: the entries below the top level counted
+// over a map of each folder's entries, held in memory.
+int CountBelow(const std::map<uint32_t, std::vector<std::pair<uint32_t, bool>>>& mapChildren, uint32_t nParent)
+{
+  const auto it = mapChildren.find(nParent);
+  if (it == mapChildren.end())
+    return 0;
+  int nCount = 0;
+  for (const auto& [nID, bFolder] : it->second)
+    nCount += 1 + (bFolder ? CountBelow(mapChildren, nID) : 0);
+  return nCount;
+}
+
+void BM_ParentMapCount(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  std::map<uint32_t, std::vector<std::pair<uint32_t, bool>>> mapChildren;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = pSetting->Bench()->GetReposViewOnline();
+  ForEachEntry(*view->GetStreamEnum(),
+               [&](const VRO::TStream& stream) { mapChildren[stream.nParentID].emplace_back(stream.nID, stream.bFolder); });
+  int nCount = 0;
+  for (auto _ : state)
+  {
+    nCount = CountBelow(mapChildren, 0);
+    benchmark::DoNotOptimize(nCount);
+  }
+  state.counters["entries"] = nCount;
+}
+
+BENCHMARK(BM_StreamListingWalk)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_StreamsNodeWithFolders)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_StreamListingWalkAndNameSort)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_WideFolderRefreshAndSort)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_FindLastStreamCold)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_FindLastStreamWarm)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2000));
+BENCHMARK(BM_ParentMapCount)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2000));
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("BM_StreamsNodeWithFolders/iterations:10", "BM_StreamListingWalk/iterations:10", 3.0);
+KOLVEX_BENCH_RATIO("BM_WideFolderRefreshAndSort/iterations:10", "BM_StreamListingWalkAndNameSort/iterations:10", 3.0);
+KOLVEX_BENCH_RATIO("BM_FindLastStreamCold/iterations:10", "BM_StreamListingWalk/iterations:10", 3.0);
+KOLVEX_BENCH_RATIO("BM_FindLastStreamWarm/iterations:2000", "BM_ParentMapCount/iterations:2000", 1.5);
