@@ -24,6 +24,7 @@ class TMIMERecord;
 struct TTaskRecord;
 } // namespace VDB
 namespace VRO {
+struct TFile;
 struct TFolder;
 class CReposViewProxy;
 struct TChange;
@@ -224,6 +225,8 @@ public:
   // The property sheet of a folder of a stream, on the main frame; true
   // when the user left it with OK.
   bool EditStreamFolderProperties(const VRO::TStream& stream, const VCM::CFilePath& path, const VRO::TFolder& folder);
+  // The same for a file of a stream; true for OK.
+  bool EditStreamFileProperties(const VRO::TStream& stream, const VCM::CFilePath& path, const VRO::TFile& file);
 
   // --- refreshes and resets ---
   void ResetCustomActions();

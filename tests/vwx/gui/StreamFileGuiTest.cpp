@@ -1,0 +1,496 @@
+// The files and deleted items of a stream in the full client against the
+// local server on 127.0.0.1: their rows and colours, their menus, opening
+// with and without the modifier keys, Save As byte for byte, the last
+// revision of a deleted file asked once, a deleted folder's listing, and
+// removing a lock.
+
+#include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
+#include "GuiHarness.h"
+#include "KeysHeld.h"
+#include "LocalServer.h"
+#include "ModalDriver.h"
+#include "VCMTimestamp.h"
+#include "VRMConnectionProxy.h"
+#include "VROMIMEAppConfig.h"
+#include "VROOptionsConfig.h"
+#include "VWXCommonMenu.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXPerspectivePtr.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamDelFileNode.h"
+#include "VWXStreamDelFolderNode.h"
+#include "VWXStreamFileNode.h"
+#include "VWXStreamFileRules.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+
+#include <wx/filedlg.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CKeysHeld;
+using TEST::CModalDriver;
+using TEST::MainFrame;
+using TEST::TDemoRepos;
+using TEST::TFileWs;
+
+// The demo's streams: 5 "demo_rel" holds "notes.txt" (revision 2),
+// "readme", "logo.png", the deleted "retired.txt" and the deleted folder
+// "old" with the deleted "plan.txt".
+const unsigned int DEMO_REL = 5;
+const unsigned int DEMO_DEV = 2;
+
+CStreamNode* StreamOf(TDemoRepos& t, unsigned int nID)
+{
+  return static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nID));
+}
+
+// The child of that kind and tree text after a refresh of the parent.
+template <class TNode>
+TNode* ChildOf(CNode* pParent, TNodeType nType, const wchar_t* pszName)
+{
+  if (pParent == nullptr)
+    return nullptr;
+  pParent->Refresh(0, true, false);
+  for (int n = 0; n < pParent->GetChildren().GetCount(); ++n)
+    if (pParent->GetChildren()[n].GetType() == nType && pParent->GetChildren()[n]->GetTreeTxt() == VCM::CString(pszName))
+      return static_cast<TNode*>(static_cast<CNode*>(pParent->GetChildren()[n]));
+  return nullptr;
+}
+
+CStreamFileNode* FileOf(TDemoRepos& t, unsigned int nStream, const wchar_t* pszName)
+{
+  return ChildOf<CStreamFileNode>(StreamOf(t, nStream), NODE_TYPE_STREAM_FILE, pszName);
+}
+
+CStreamDelFileNode* DeletedOf(TDemoRepos& t, const wchar_t* pszName)
+{
+  return ChildOf<CStreamDelFileNode>(StreamOf(t, DEMO_REL), NODE_TYPE_STREAM_DEL_FILE, pszName);
+}
+
+// The lines of the server's log that hold the text.
+int LogCount(const TEST::CLocalServer& tServer, const std::string& strText)
+{
+  const std::string strLog = tServer.Log();
+  int nCount = 0;
+  for (size_t nAt = strLog.find(strText); nAt != std::string::npos; nAt = strLog.find(strText, nAt + 1))
+    ++nCount;
+  return nCount;
+}
+
+// The menu's items, submenus walked, as "id label".
+std::vector<std::string> MenuItems(CNode* pNode, CNode* pParent)
+{
+  CCommonMenu tMenu(&MainFrame(), false, false, false);
+  pNode->PopulateTreeMenu(tMenu);
+  tMenu.Finalise(CNodePtr(pNode), CNodePtr(pParent), nullptr);
+  std::vector<std::string> aItems;
+  std::function<void(wxMenu&)> fnWalk = [&](wxMenu& menu) {
+    for (wxMenuItem* pItem : menu.GetMenuItems())
+    {
+      if (pItem->IsSeparator())
+        continue;
+      aItems.push_back(std::to_string(pItem->GetId()) + " " + pItem->GetItemLabel().utf8_string());
+      if (pItem->GetSubMenu() != nullptr)
+        fnWalk(*pItem->GetSubMenu());
+    }
+  };
+  fnWalk(tMenu);
+  return aItems;
+}
+
+bool Has(const std::vector<std::string>& aItems, const std::string& strItem)
+{
+  return std::find(aItems.begin(), aItems.end(), strItem) != aItems.end();
+}
+
+bool HasId(const std::vector<std::string>& aItems, int nId)
+{
+  const std::string strPrefix = std::to_string(nId) + " ";
+  return std::any_of(aItems.begin(), aItems.end(), [&](const std::string& s) { return s.rfind(strPrefix, 0) == 0; });
+}
+
+std::string ReadAll(const std::string& strPath)
+{
+  std::ifstream file(strPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The save dialog's answer: the path chosen, or Cancel; what it showed.
+struct TSaveDialog
+{
+  std::string strTitle;
+  std::string strFile;
+  std::string strWildcard;
+};
+
+void AnswerSave(CModalDriver& tDriver, int nAnswer, const std::string& strPath, TSaveDialog& seen)
+{
+  tDriver.Answer(nAnswer, [&seen, strPath](wxDialog& tDialog) {
+    seen.strTitle = tDialog.GetTitle().utf8_string();
+    if (wxFileDialog* pFile = dynamic_cast<wxFileDialog*>(&tDialog))
+    {
+      seen.strFile = pFile->GetFilename().utf8_string();
+      seen.strWildcard = pFile->GetWildcard().utf8_string();
+      pFile->SetPath(wxString::FromUTF8(strPath));
+    }
+  });
+}
+
+TEST(StreamFileGuiTest, TheRowsShowRevisionTypeAndTheLockedImage)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    EXPECT_EQ(pNotes->GetListColTxt(0).ToUTF8String(), "notes.txt");
+    EXPECT_EQ(pNotes->GetListColTxt(1).ToUTF8String(), "2");
+    EXPECT_EQ(pNotes->GetListColTxt(2).ToUTF8String(), "") << "no size";
+    EXPECT_EQ(pNotes->GetListColTxt(3), pNotes->GetRecord().tModTime.Format(wxDateTime::Local));
+    EXPECT_EQ(pNotes->GetListColTxt(5).ToUTF8String(), "text/plain");
+    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(13));
+    EXPECT_EQ(pNotes->GetDisplayWndType(), 5);
+    EXPECT_TRUE(pNotes->HasOwnTab()) << "its page is kept when the next file opens";
+
+    // The lock bit alone makes the image, and the holder is the Used By text.
+    VRO::TFile locked = pNotes->GetRecord();
+    locked.nState = CStreamFileRules::STATE_LOCKED;
+    locked.strLockedBy = L"lead@buildhost";
+    pNotes->SetRecord(locked);
+    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(18));
+    EXPECT_EQ(pNotes->GetTreeImage(true), static_cast<EImageId>(18));
+    EXPECT_EQ(pNotes->GetListColTxt(4).ToUTF8String(), "lead@buildhost");
+
+    CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
+    ASSERT_NE(pReadme, nullptr);
+    EXPECT_EQ(pReadme->GetTreeImage(false), static_cast<EImageId>(13));
+    EXPECT_FALSE(pReadme->GetListColTxt(5).empty());
+  });
+}
+
+TEST(StreamFileGuiTest, TheRowsColourClassComesFromTheHolderAgainstThisClientsLockName)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    VRM::CConnectionProxy* pConnection = pNotes->GetServerConnection();
+    ASSERT_NE(pConnection, nullptr);
+    const VCM::CString strOwn = CStreamFileRules::OwnLockName(pConnection->GetServerInfo());
+    ASSERT_EQ(strOwn.ToUTF8String().rfind("ann@", 0), 0u) << strOwn.ToUTF8String();
+    const struct
+    {
+      VCM::CString strLockedBy;
+      uint16_t nState;
+      int nClass;
+    } aCases[] = {{VCM::CString(), 0, 0},
+                  {VCM::CString(strOwn.Upper()), CStreamFileRules::STATE_LOCKED, 1},
+                  {L"bob@elsewhere", CStreamFileRules::STATE_LOCKED, 3},
+                  {L"bob@elsewhere", 0, 2}};
+    for (const auto& c : aCases)
+    {
+      SCOPED_TRACE(c.strLockedBy.ToUTF8String());
+      VRO::TFile record = pNotes->GetRecord();
+      record.strLockedBy = c.strLockedBy;
+      record.nState = c.nState;
+      pNotes->SetRecord(record);
+      EXPECT_EQ(pNotes->GetListItemColourEnum(), c.nClass);
+    }
+  });
+}
+
+TEST(StreamFileGuiTest, TheMenusOfALiveAndADeletedFile)
+{
+  TEST::RunOnDemoRepos({"--connection-access", "0x2100"}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    CStreamNode* pRel = StreamOf(t, DEMO_REL);
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    const std::vector<std::string> aLive = MenuItems(pNotes, pRel);
+    for (const char* pszItem : {"20105 Sa&ve As", "20110 Show &History", "20210 Advanced",
+                                "20159 Open With Kolvex Editor  Shift+Double Click",
+                                "20130 Open With Default Editor  Ctrl+Double Click", "20129 Open With"})
+      EXPECT_TRUE(Has(aLive, pszItem)) << pszItem;
+    EXPECT_TRUE(HasId(aLive, 20164)) << "Properties";
+    EXPECT_FALSE(HasId(aLive, 20190)) << "nobody holds the file: nothing to unlock";
+    EXPECT_FALSE(HasId(aLive, 20111)) << "the server's annotation is not there yet";
+
+    VRO::TFile locked = pNotes->GetRecord();
+    locked.strLockedBy = L"bob@elsewhere";
+    locked.nState = CStreamFileRules::STATE_LOCKED;
+    pNotes->SetRecord(locked);
+    EXPECT_TRUE(Has(MenuItems(pNotes, pRel), "20190 &Unlock"));
+
+    CStreamDelFileNode* pRetired = DeletedOf(t, L"retired.txt");
+    ASSERT_NE(pRetired, nullptr);
+    EXPECT_EQ(pRetired->GetTreeImage(false), static_cast<EImageId>(15));
+    EXPECT_EQ(pRetired->GetListColTxt(0).ToUTF8String(), "retired.txt");
+    EXPECT_EQ(pRetired->GetListColTxt(1).ToUTF8String(), "") << "a deleted file fills only its name";
+    const std::vector<std::string> aDeleted = MenuItems(pRetired, pRel);
+    for (const char* pszItem : {"20105 Sa&ve As", "20110 Show &History", "20210 Advanced", "20129 Open With"})
+      EXPECT_TRUE(Has(aDeleted, pszItem)) << pszItem;
+    EXPECT_FALSE(HasId(aDeleted, 20190));
+    EXPECT_FALSE(HasId(aDeleted, 20164));
+  });
+}
+
+TEST(StreamFileGuiTest, UnlockIsAbsentWithoutTheRightEvenForAHeldFile)
+{
+  TEST::RunOnDemoRepos({"--connection-access", "0x100"}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    VRO::TFile locked = pNotes->GetRecord();
+    locked.strLockedBy = L"bob@elsewhere";
+    locked.nState = CStreamFileRules::STATE_LOCKED;
+    pNotes->SetRecord(locked);
+    EXPECT_FALSE(HasId(MenuItems(pNotes, StreamOf(t, DEMO_REL)), 20190));
+  });
+}
+
+TEST(StreamFileGuiTest, SaveAsWritesTheRevisionWithItsTimeAndCancelWritesNothing)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    TEST::CTempDir tDir;
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    const std::string strTarget = tDir.GetPath() + "/saved notes.txt";
+    CModalDriver tDriver;
+    TSaveDialog seen;
+    AnswerSave(tDriver, wxID_CANCEL, strTarget, seen);
+    EXPECT_TRUE(pNotes->OnTreeCmd(20105, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(seen.strTitle, "Save File As");
+    EXPECT_EQ(seen.strFile, "notes.txt");
+    EXPECT_EQ(seen.strWildcard, "*.txt");
+    struct stat info;
+    EXPECT_NE(stat(strTarget.c_str(), &info), 0) << "Cancel writes nothing";
+
+    AnswerSave(tDriver, wxID_OK, strTarget, seen);
+    pNotes->OnFileSave();
+    EXPECT_EQ(ReadAll(strTarget), "release notes, revised\n") << "revision 2, byte for byte";
+    ASSERT_EQ(stat(strTarget.c_str(), &info), 0);
+    if (pNotes->GetRecord().tModTime.GetUTC() != 0)
+    {
+      EXPECT_EQ(static_cast<int64_t>(info.st_mtime), pNotes->GetRecord().tModTime.GetUTC());
+    }
+
+    CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
+    ASSERT_NE(pReadme, nullptr);
+    AnswerSave(tDriver, wxID_CANCEL, strTarget, seen);
+    pReadme->OnFileSave();
+    EXPECT_EQ(seen.strWildcard, "*.*");
+  });
+}
+
+TEST(StreamFileGuiTest, ARefusedPieceLeavesTheChosenFileAsItWasAndSaysWhichRevision)
+{
+  TEST::RunOnDemoRepos({"--force-answer", "1:68:1"}, [](TDemoRepos& t) {
+    TEST::CTempDir tDir;
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    const std::string strTarget = tDir.GetPath() + "/notes.txt";
+    std::ofstream(strTarget, std::ios::binary) << "mine\n";
+    CModalDriver tDriver;
+    TSaveDialog seen;
+    AnswerSave(tDriver, wxID_OK, strTarget, seen);
+    pNotes->OnFileSave();
+    EXPECT_EQ(ReadAll(strTarget), "mine\n");
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to get Revision 2"), aRows.end())
+      << ::testing::PrintToString(aRows);
+  });
+}
+
+TEST(StreamFileGuiTest, ARefusedFetchOpensNoWindowAndAddsNoRow)
+{
+  TEST::RunOnDemoRepos({"--force-answer", "1:67:1"}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    const size_t nRows = TEST::LogPaneRows().size();
+    EXPECT_EQ(pNotes->GetDisplayWnd(CPerspectivePtr(), nullptr, 0), nullptr);
+    EXPECT_EQ(TEST::LogPaneRows().size(), nRows);
+  });
+}
+
+TEST(StreamFileGuiTest, ADeletedFileAsksForItsLastRevisionOnceUntilItsFolderRefreshes)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    TEST::CTempDir tDir;
+    CStreamDelFileNode* pRetired = DeletedOf(t, L"retired.txt");
+    ASSERT_NE(pRetired, nullptr);
+    const std::string strAsk = "method 69";
+    const int nBefore = LogCount(t.tServer, strAsk);
+    const std::string strTarget = tDir.GetPath() + "/retired.txt";
+    CModalDriver tDriver;
+    TSaveDialog seen;
+    AnswerSave(tDriver, wxID_OK, strTarget, seen);
+    pRetired->OnFileSave();
+    EXPECT_EQ(ReadAll(strTarget), "retired\n") << "its last live revision";
+    EXPECT_EQ(LogCount(t.tServer, strAsk), nBefore + 1) << t.tServer.Log();
+    EXPECT_EQ(pRetired->GetHeadRevision(), 1u);
+    EXPECT_EQ(LogCount(t.tServer, strAsk), nBefore + 1) << "the number is kept";
+
+    EXPECT_EQ(DeletedOf(t, L"retired.txt"), pRetired) << "the folder's refresh hands the node a new record";
+    EXPECT_EQ(pRetired->GetHeadRevision(), 1u);
+    EXPECT_EQ(LogCount(t.tServer, strAsk), nBefore + 2) << "and the number is asked again";
+  });
+}
+
+TEST(StreamFileGuiTest, ADeletedFolderListsOnlyDeletedItemsAndItsTreeNoFile)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    CStreamDelFolderNode* pOld =
+      ChildOf<CStreamDelFolderNode>(StreamOf(t, DEMO_REL), NODE_TYPE_STREAM_DEL_FOLDER, L"old");
+    ASSERT_NE(pOld, nullptr);
+    VRO::COptionsConfig().SetShowDeletedMappingItems(false);
+    pOld->Refresh(0, true, false);
+    ASSERT_EQ(pOld->GetChildren().GetCount(), 1) << "listed whatever the option says";
+    EXPECT_EQ(pOld->GetChildren()[0].GetType(), NODE_TYPE_STREAM_DEL_FILE);
+    EXPECT_EQ(pOld->GetChildren()[0]->GetTreeTxt().ToUTF8String(), "plan.txt");
+    EXPECT_EQ(pOld->GetStatusText().ToUTF8String(), "1 Files");
+    CNodePtr child;
+    unsigned int nCursor = 0;
+    EXPECT_FALSE(pOld->GetFirstTreeChildItem(child, nCursor)) << "its tree shows no file";
+    EXPECT_EQ(pOld->GetTreeImage(false), static_cast<EImageId>(22));
+  });
+}
+
+TEST(StreamFileGuiTest, UnlockAsksOncePerStreamAndSaysWhenTheServerRefuses)
+{
+  TEST::RunOnDemoRepos({"--connection-access", "0x2100", "--force-answer", "1:113:1@2"}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
+    ASSERT_NE(pNotes, nullptr);
+    ASSERT_NE(pReadme, nullptr);
+    TEST::TProbeRecord& tProbe = TEST::CProbe::Record();
+    tProbe.nMessageBoxAnswer = wxID_NO;
+    pNotes->OnUnlock();
+    ASSERT_EQ(tProbe.aMessageBoxes.size(), 1u);
+    EXPECT_EQ(tProbe.aMessageBoxes[0], "Are you sure you want to remove this file lock?\n\n Locks held for this file "
+                                       "in any Shelved Changeset or Review will be removed.");
+    EXPECT_EQ(tProbe.aMessageStyles[0], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    const int nCalls = LogCount(t.tServer, "method 113");
+    EXPECT_EQ(nCalls, 0) << "No asks nothing of the server";
+
+    tProbe.nMessageBoxAnswer = wxID_YES;
+    pNotes->OnUnlock();
+    EXPECT_EQ(tProbe.aMessageBoxes.size(), 2u);
+    EXPECT_EQ(LogCount(t.tServer, "method 113"), 1) << t.tServer.Log();
+
+    // The second file of the stream: no question; the server refuses it.
+    pReadme->OnUnlock();
+    ASSERT_EQ(tProbe.aMessageBoxes.size(), 3u);
+    EXPECT_EQ(tProbe.aMessageBoxes[2], "Failed to unlock file.\nPlease consult the event log for further information.");
+    EXPECT_EQ(LogCount(t.tServer, "method 113"), 2);
+  });
+}
+
+TEST(StreamFileGuiTest, PropertiesOpensTheFilesSheetAndHistoryItsRevisions)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    CModalDriver tDriver;
+    std::string strTitle;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); });
+    EXPECT_TRUE(pNotes->OnTreeCmd(20164, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(strTitle, "Properties of 'notes.txt'");
+
+    TEST::CRecordingPerspective tPerspective;
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    EXPECT_TRUE(pA->OnTreeCmd(20110, CPerspectivePtr(&tPerspective)));
+    CNode* pHistory = static_cast<CNode*>(tPerspective.lastWindow);
+    ASSERT_NE(pHistory, nullptr);
+    EXPECT_EQ(pHistory->GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    pHistory->Refresh(0, true, false);
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), 5) << "a.txt's five revisions";
+  });
+}
+
+TEST(StreamFileGuiTest, OpeningFollowsTheModifierKeysAndHandsOnlyACopy)
+{
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      // The recorder is the text type's default editor.
+      VRO::CMIMEAppConfig config;
+      VRO::TMIMEAppFilter filter;
+      filter.strType = L"text";
+      filter.strSubType = L"plain";
+      VRO::TMIMEApp recorder;
+      recorder.strName = L"Recorder";
+      recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+      config.SetEditorApps(filter, {recorder});
+      CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
+      ASSERT_NE(pNotes, nullptr);
+      const CPerspectivePtr perspective(&ws.tPerspective);
+      const std::string strTemp = TFileWs::TempDir();
+
+      // Shift: the built-in editor on a copy of the revision.
+      {
+        CKeysHeld tKeys({WXK_SHIFT});
+        EXPECT_TRUE(pNotes->OnTreeActivateItem(perspective));
+      }
+      ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u);
+      EXPECT_EQ(ws.tPerspective.aCalls[0].rfind("editor notes.txt text/plain editable no", 0), 0u)
+        << ws.tPerspective.aCalls[0];
+      EXPECT_EQ(TEST::ReadBytes(ws.tPerspective.strEditorPath), "release notes, revised\n");
+      EXPECT_EQ(ws.tPerspective.strEditorPath.compare(0, strTemp.size() + 1, strTemp + "/"), 0);
+      EXPECT_FALSE(TEST::RecorderRan());
+
+      // Control: the desktop's application on a read-only copy.
+      {
+        CKeysHeld tKeys({WXK_CONTROL, WXK_SHIFT});
+        EXPECT_TRUE(pNotes->OnTreeActivateItem(perspective));
+      }
+      const std::vector<std::string> aArgs = TEST::RecorderArgs();
+      ASSERT_FALSE(aArgs.empty());
+      const std::string strCopy = aArgs.back();
+      EXPECT_EQ(strCopy.compare(0, strTemp.size() + 1, strTemp + "/"), 0) << strCopy;
+      struct stat info;
+      ASSERT_EQ(stat(strCopy.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, 0444u);
+      EXPECT_EQ(ws.tPerspective.aCalls.size(), 1u) << "no editor";
+    },
+    true);
+}
+
+TEST(StreamFileGuiTest, ThePlainDoubleClickHandsTheCopyToTheTypesEditor)
+{
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      VRO::CMIMEAppConfig config;
+      VRO::TMIMEAppFilter filter;
+      filter.strType = L"text";
+      filter.strSubType = L"plain";
+      VRO::TMIMEApp recorder;
+      recorder.strName = L"Recorder";
+      recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+      config.SetEditorApps(filter, {recorder});
+      CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
+      ASSERT_NE(pNotes, nullptr);
+      EXPECT_TRUE(pNotes->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));
+      const std::vector<std::string> aArgs = TEST::RecorderArgs();
+      ASSERT_FALSE(aArgs.empty());
+      const std::string strTemp = TFileWs::TempDir();
+      EXPECT_EQ(aArgs.back().compare(0, strTemp.size() + 1, strTemp + "/"), 0) << aArgs.back();
+      EXPECT_EQ(TEST::ReadBytes(aArgs.back()), "release notes, revised\n");
+      EXPECT_TRUE(ws.tPerspective.aCalls.empty()) << "no built-in editor";
+    },
+    false);
+}
+
+} // namespace
+} // namespace KOLVEX
