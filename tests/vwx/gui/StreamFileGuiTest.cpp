@@ -14,15 +14,20 @@
 #include "VRMConnectionProxy.h"
 #include "VROMIMEAppConfig.h"
 #include "VROOptionsConfig.h"
+#include "VROFileEnum.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
 #include "VWXPerspectivePtr.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXSavePathAsker.h"
 #include "VWXStreamDelFileNode.h"
 #include "VWXStreamDelFolderNode.h"
 #include "VWXStreamFileNode.h"
 #include "VWXStreamFileRules.h"
+#include "VWXStreamFolderNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 
@@ -31,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -79,13 +85,15 @@ CStreamDelFileNode* DeletedOf(TDemoRepos& t, const wchar_t* pszName)
   return ChildOf<CStreamDelFileNode>(StreamOf(t, DEMO_REL), NODE_TYPE_STREAM_DEL_FILE, pszName);
 }
 
-// The lines of the server's log that hold the text.
-int LogCount(const TEST::CLocalServer& tServer, const std::string& strText)
+// The requests of that method the server's frame log shows it received.
+int Requests(const TEST::CLocalServer& tServer, int nMethod)
 {
-  const std::string strLog = tServer.Log();
+  std::istringstream log(tServer.Log());
+  const std::string strCode = " code=" + std::to_string(nMethod) + " ";
   int nCount = 0;
-  for (size_t nAt = strLog.find(strText); nAt != std::string::npos; nAt = strLog.find(strText, nAt + 1))
-    ++nCount;
+  for (std::string strLine; std::getline(log, strLine);)
+    if (strLine.rfind("recv ", 0) == 0 && strLine.find(strCode) != std::string::npos)
+      ++nCount;
   return nCount;
 }
 
@@ -127,26 +135,34 @@ std::string ReadAll(const std::string& strPath)
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The save dialog's answer: the path chosen, or Cancel; what it showed.
-struct TSaveDialog
+// Answers the save dialogs while it lives: the path chosen, or Cancel when
+// the path is empty; records what the last one showed.
+class CSaveAnswer
 {
+public:
+  CSaveAnswer()
+  {
+    CSavePathAsker::Set([this](wxFileDialog& dialog, wxString& strChosen) {
+      ++nAsked;
+      strTitle = dialog.GetMessage().utf8_string();
+      strFile = dialog.GetFilename().utf8_string();
+      strWildcard = dialog.GetWildcard().utf8_string();
+      nStyle = dialog.GetWindowStyle();
+      strChosen = wxString::FromUTF8(strPath);
+      return !strPath.empty();
+    });
+  }
+  ~CSaveAnswer() { CSavePathAsker::Set(CSavePathAsker::TAsk()); }
+  CSaveAnswer(const CSaveAnswer&) = delete;
+  CSaveAnswer& operator=(const CSaveAnswer&) = delete;
+
+  std::string strPath;
+  int nAsked = 0;
   std::string strTitle;
   std::string strFile;
   std::string strWildcard;
+  long nStyle = 0;
 };
-
-void AnswerSave(CModalDriver& tDriver, int nAnswer, const std::string& strPath, TSaveDialog& seen)
-{
-  tDriver.Answer(nAnswer, [&seen, strPath](wxDialog& tDialog) {
-    seen.strTitle = tDialog.GetTitle().utf8_string();
-    if (wxFileDialog* pFile = dynamic_cast<wxFileDialog*>(&tDialog))
-    {
-      seen.strFile = pFile->GetFilename().utf8_string();
-      seen.strWildcard = pFile->GetWildcard().utf8_string();
-      pFile->SetPath(wxString::FromUTF8(strPath));
-    }
-  });
-}
 
 TEST(StreamFileGuiTest, TheRowsShowRevisionTypeAndTheLockedImage)
 {
@@ -239,7 +255,8 @@ TEST(StreamFileGuiTest, TheMenusOfALiveAndADeletedFile)
     for (const char* pszItem : {"20105 Sa&ve As", "20110 Show &History", "20210 Advanced", "20129 Open With"})
       EXPECT_TRUE(Has(aDeleted, pszItem)) << pszItem;
     EXPECT_FALSE(HasId(aDeleted, 20190));
-    EXPECT_FALSE(HasId(aDeleted, 20164));
+    EXPECT_FALSE(pRetired->OnTreeUpdateUI(20164)) << "Properties stays greyed";
+    EXPECT_TRUE(pNotes->OnTreeUpdateUI(20164));
   });
 }
 
@@ -263,18 +280,17 @@ TEST(StreamFileGuiTest, SaveAsWritesTheRevisionWithItsTimeAndCancelWritesNothing
     CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
     ASSERT_NE(pNotes, nullptr);
     const std::string strTarget = tDir.GetPath() + "/saved notes.txt";
-    CModalDriver tDriver;
-    TSaveDialog seen;
-    AnswerSave(tDriver, wxID_CANCEL, strTarget, seen);
-    EXPECT_TRUE(pNotes->OnTreeCmd(20105, CPerspectivePtr()));
-    EXPECT_TRUE(tDriver.AllUsed());
-    EXPECT_EQ(seen.strTitle, "Save File As");
-    EXPECT_EQ(seen.strFile, "notes.txt");
-    EXPECT_EQ(seen.strWildcard, "*.txt");
     struct stat info;
+    CSaveAnswer tSave;
+    EXPECT_TRUE(pNotes->OnTreeCmd(20105, CPerspectivePtr()));
+    EXPECT_EQ(tSave.nAsked, 1);
+    EXPECT_EQ(tSave.strTitle, "Save File As");
+    EXPECT_EQ(tSave.strFile, "notes.txt");
+    EXPECT_EQ(tSave.strWildcard, "*.txt");
+    EXPECT_EQ(tSave.nStyle & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     EXPECT_NE(stat(strTarget.c_str(), &info), 0) << "Cancel writes nothing";
 
-    AnswerSave(tDriver, wxID_OK, strTarget, seen);
+    tSave.strPath = strTarget;
     pNotes->OnFileSave();
     EXPECT_EQ(ReadAll(strTarget), "release notes, revised\n") << "revision 2, byte for byte";
     ASSERT_EQ(stat(strTarget.c_str(), &info), 0);
@@ -285,9 +301,9 @@ TEST(StreamFileGuiTest, SaveAsWritesTheRevisionWithItsTimeAndCancelWritesNothing
 
     CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
     ASSERT_NE(pReadme, nullptr);
-    AnswerSave(tDriver, wxID_CANCEL, strTarget, seen);
+    tSave.strPath.clear();
     pReadme->OnFileSave();
-    EXPECT_EQ(seen.strWildcard, "*.*");
+    EXPECT_EQ(tSave.strWildcard, "*.*");
   });
 }
 
@@ -299,9 +315,8 @@ TEST(StreamFileGuiTest, ARefusedPieceLeavesTheChosenFileAsItWasAndSaysWhichRevis
     ASSERT_NE(pNotes, nullptr);
     const std::string strTarget = tDir.GetPath() + "/notes.txt";
     std::ofstream(strTarget, std::ios::binary) << "mine\n";
-    CModalDriver tDriver;
-    TSaveDialog seen;
-    AnswerSave(tDriver, wxID_OK, strTarget, seen);
+    CSaveAnswer tSave;
+    tSave.strPath = strTarget;
     pNotes->OnFileSave();
     EXPECT_EQ(ReadAll(strTarget), "mine\n");
     const std::vector<std::string> aRows = TEST::LogPaneRows();
@@ -328,21 +343,19 @@ TEST(StreamFileGuiTest, ADeletedFileAsksForItsLastRevisionOnceUntilItsFolderRefr
     TEST::CTempDir tDir;
     CStreamDelFileNode* pRetired = DeletedOf(t, L"retired.txt");
     ASSERT_NE(pRetired, nullptr);
-    const std::string strAsk = "method 69";
-    const int nBefore = LogCount(t.tServer, strAsk);
+    const int nBefore = Requests(t.tServer, 69);
     const std::string strTarget = tDir.GetPath() + "/retired.txt";
-    CModalDriver tDriver;
-    TSaveDialog seen;
-    AnswerSave(tDriver, wxID_OK, strTarget, seen);
+    CSaveAnswer tSave;
+    tSave.strPath = strTarget;
     pRetired->OnFileSave();
     EXPECT_EQ(ReadAll(strTarget), "retired\n") << "its last live revision";
-    EXPECT_EQ(LogCount(t.tServer, strAsk), nBefore + 1) << t.tServer.Log();
+    EXPECT_EQ(Requests(t.tServer, 69), nBefore + 1);
     EXPECT_EQ(pRetired->GetHeadRevision(), 1u);
-    EXPECT_EQ(LogCount(t.tServer, strAsk), nBefore + 1) << "the number is kept";
+    EXPECT_EQ(Requests(t.tServer, 69), nBefore + 1) << "the number is kept";
 
     EXPECT_EQ(DeletedOf(t, L"retired.txt"), pRetired) << "the folder's refresh hands the node a new record";
     EXPECT_EQ(pRetired->GetHeadRevision(), 1u);
-    EXPECT_EQ(LogCount(t.tServer, strAsk), nBefore + 2) << "and the number is asked again";
+    EXPECT_EQ(Requests(t.tServer, 69), nBefore + 2) << "and the number is asked again";
   });
 }
 
@@ -366,34 +379,50 @@ TEST(StreamFileGuiTest, ADeletedFolderListsOnlyDeletedItemsAndItsTreeNoFile)
   });
 }
 
-TEST(StreamFileGuiTest, UnlockAsksOncePerStreamAndSaysWhenTheServerRefuses)
+TEST(StreamFileGuiTest, UnlockAsksOncePerStreamRemovesTheLockAndSaysWhenTheServerRefuses)
 {
-  TEST::RunOnDemoRepos({"--connection-access", "0x2100", "--force-answer", "1:113:1@2"}, [](TDemoRepos& t) {
-    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
-    CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
-    ASSERT_NE(pNotes, nullptr);
-    ASSERT_NE(pReadme, nullptr);
-    TEST::TProbeRecord& tProbe = TEST::CProbe::Record();
-    tProbe.nMessageBoxAnswer = wxID_NO;
-    pNotes->OnUnlock();
-    ASSERT_EQ(tProbe.aMessageBoxes.size(), 1u);
-    EXPECT_EQ(tProbe.aMessageBoxes[0], "Are you sure you want to remove this file lock?\n\n Locks held for this file "
-                                       "in any Shelved Changeset or Review will be removed.");
-    EXPECT_EQ(tProbe.aMessageStyles[0], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-    const int nCalls = LogCount(t.tServer, "method 113");
-    EXPECT_EQ(nCalls, 0) << "No asks nothing of the server";
+  // The second unlock request is refused.
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      // The workspace's user takes the lock of a.txt.
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.workspace->GetChangeProxy(nullptr, true);
+      CStreamFileNode* pA = FileOf(ws.t, DEMO_DEV, L"a.txt");
+      ASSERT_NE(pA, nullptr);
+      ASSERT_EQ(proxy->AddFileLock(pA->GetFileID(), L"a.txt", true), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+      CStreamFileNode* pOther = ChildOf<CStreamFileNode>(
+        ChildOf<CStreamFolderNode>(StreamOf(ws.t, DEMO_DEV), NODE_TYPE_STREAM_FOLDER, L"dir"), NODE_TYPE_STREAM_FILE,
+        L"b.txt");
+      ASSERT_NE(pOther, nullptr);
 
-    tProbe.nMessageBoxAnswer = wxID_YES;
-    pNotes->OnUnlock();
-    EXPECT_EQ(tProbe.aMessageBoxes.size(), 2u);
-    EXPECT_EQ(LogCount(t.tServer, "method 113"), 1) << t.tServer.Log();
+      TEST::TProbeRecord& tProbe = TEST::CProbe::Record();
+      tProbe.nMessageBoxAnswer = wxID_NO;
+      pA->OnUnlock();
+      ASSERT_EQ(tProbe.aMessageBoxes.size(), 1u);
+      EXPECT_EQ(tProbe.aMessageBoxes[0], "Are you sure you want to remove this file lock?\n\n Locks held for this "
+                                         "file in any Shelved Changeset or Review will be removed.");
+      EXPECT_EQ(tProbe.aMessageStyles[0], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+      EXPECT_EQ(Requests(ws.t.tServer, 113), 0) << "No asks nothing of the server";
 
-    // The second file of the stream: no question; the server refuses it.
-    pReadme->OnUnlock();
-    ASSERT_EQ(tProbe.aMessageBoxes.size(), 3u);
-    EXPECT_EQ(tProbe.aMessageBoxes[2], "Failed to unlock file.\nPlease consult the event log for further information.");
-    EXPECT_EQ(LogCount(t.tServer, "method 113"), 2);
-  });
+      tProbe.nMessageBoxAnswer = wxID_YES;
+      pA->OnUnlock();
+      EXPECT_EQ(tProbe.aMessageBoxes.size(), 2u) << ::testing::PrintToString(tProbe.aMessageBoxes);
+      EXPECT_EQ(Requests(ws.t.tServer, 113), 1);
+      ASSERT_TRUE(ws.workspace->RefreshServerStatus(true));
+      VRW::TObjectInvokeRef<VRO::CFileEnum> files = ws.workspace->GetFileEnum(L"", false, 2);
+      VRO::CFileEnum::TEntry entry;
+      ASSERT_TRUE(files.IsOk() && files->GetFileByName(L"a.txt", entry));
+      EXPECT_EQ(entry.nState & VRO::CFileEnum::STATE_LOCKED_BY_ME, 0u) << "the lock is gone on the server";
+
+      // Another file of the stream: no question; the server refuses it.
+      pOther->OnUnlock();
+      ASSERT_EQ(tProbe.aMessageBoxes.size(), 3u);
+      EXPECT_EQ(tProbe.aMessageBoxes[2],
+                "Failed to unlock file.\nPlease consult the event log for further information.");
+      EXPECT_EQ(tProbe.aMessageStyles[2], wxOK | wxICON_EXCLAMATION);
+      EXPECT_EQ(Requests(ws.t.tServer, 113), 2);
+    },
+    true, {"--force-answer", "1:113:1@2"});
 }
 
 TEST(StreamFileGuiTest, PropertiesOpensTheFilesSheetAndHistoryItsRevisions)
@@ -456,8 +485,9 @@ TEST(StreamFileGuiTest, OpeningFollowsTheModifierKeysAndHandsOnlyACopy)
         EXPECT_TRUE(pNotes->OnTreeActivateItem(perspective));
       }
       const std::vector<std::string> aArgs = TEST::RecorderArgs();
-      ASSERT_FALSE(aArgs.empty());
-      const std::string strCopy = aArgs.back();
+      ASSERT_EQ(aArgs.size(), 3u) << ::testing::PrintToString(aArgs);
+      EXPECT_EQ(aArgs[1], "--open") << "as the desktop's application";
+      const std::string strCopy = aArgs[2];
       EXPECT_EQ(strCopy.compare(0, strTemp.size() + 1, strTemp + "/"), 0) << strCopy;
       struct stat info;
       ASSERT_EQ(stat(strCopy.c_str(), &info), 0);
@@ -478,15 +508,17 @@ TEST(StreamFileGuiTest, ThePlainDoubleClickHandsTheCopyToTheTypesEditor)
       VRO::TMIMEApp recorder;
       recorder.strName = L"Recorder";
       recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+      recorder.strParams = L"--edit %1";
       config.SetEditorApps(filter, {recorder});
       CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
       ASSERT_NE(pNotes, nullptr);
       EXPECT_TRUE(pNotes->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));
       const std::vector<std::string> aArgs = TEST::RecorderArgs();
-      ASSERT_FALSE(aArgs.empty());
+      ASSERT_EQ(aArgs.size(), 3u) << ::testing::PrintToString(aArgs);
+      EXPECT_EQ(aArgs[1], "--edit");
       const std::string strTemp = TFileWs::TempDir();
-      EXPECT_EQ(aArgs.back().compare(0, strTemp.size() + 1, strTemp + "/"), 0) << aArgs.back();
-      EXPECT_EQ(TEST::ReadBytes(aArgs.back()), "release notes, revised\n");
+      EXPECT_EQ(aArgs[2].compare(0, strTemp.size() + 1, strTemp + "/"), 0) << aArgs[2];
+      EXPECT_EQ(TEST::ReadBytes(aArgs[2]), "release notes, revised\n");
       EXPECT_TRUE(ws.tPerspective.aCalls.empty()) << "no built-in editor";
     },
     false);

@@ -13,6 +13,7 @@
 #include "VWXMappingFolderItemNode.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXSavePathAsker.h"
 #include "VWXStreamFileHistoryNode.h"
 #include "VWXStreamFileRules.h"
 #include "VWXStreamNodeFactory.h"
@@ -164,12 +165,13 @@ void CStreamFileItemNode::OnFileSave()
   const VCM::CString strName = GetPath().GetLastItem();
   wxFileDialog dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
                       wxString(CStreamFileRules::SaveFilter(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
-  if (dialog.ShowModal() != wxID_OK)
+  wxString strChosen;
+  if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;
   VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(GetReposFactory());
   if (!view.IsOk())
     return;
-  if (!view->GetFileRevision(GetStreamID(), GetFileID(), nRevision, VCM::CString(dialog.GetPath()), GetSaveTime(),
+  if (!view->GetFileRevision(GetStreamID(), GetFileID(), nRevision, VCM::CString(strChosen), GetSaveTime(),
                              VCM::CString(), 7, false))
     ReportNoRevision(nRevision);
 }
