@@ -3,7 +3,7 @@
 // The window tests share one display, so no test presses real modifiers a
 // neighbour could see.
 
-#include "VWXMappingFolderItemNode.h"
+#include "VWXKeyState.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,11 +17,11 @@ public:
   explicit CKeysHeld(std::vector<int> aKeys)
   {
     Held() = std::move(aKeys);
-    VWX::CMappingFolderItemNode::SetKeyStateSource(&IsHeld);
+    VWX::CKeyState::SetSource(&IsHeld);
   }
   ~CKeysHeld()
   {
-    VWX::CMappingFolderItemNode::SetKeyStateSource(nullptr);
+    VWX::CKeyState::SetSource(nullptr);
     Held().clear();
   }
   CKeysHeld(const CKeysHeld&) = delete;

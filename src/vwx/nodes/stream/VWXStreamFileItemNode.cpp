@@ -9,8 +9,8 @@
 #include "VWXConnectionNodeFactory.h"
 #include "VWXDesktopRunRule.h"
 #include "VWXEditor.h"
+#include "VWXKeyState.h"
 #include "VWXMainFrame.h"
-#include "VWXMappingFolderItemNode.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSavePathAsker.h"
@@ -109,9 +109,9 @@ bool CStreamFileItemNode::HandleFileCommand(unsigned int nCommand, CPerspectiveP
   case ID_SHOW_HISTORY: OnFileShowHistory(perspective); return true;
   case ID_OPEN:
     // Read when the command runs: Control first, as the menu's hints say.
-    if (CMappingFolderItemNode::IsKeyHeld(WXK_CONTROL))
+    if (CKeyState::IsHeld(WXK_CONTROL))
       OnFileOpenWithAssociated(perspective);
-    else if (CMappingFolderItemNode::IsKeyHeld(WXK_SHIFT))
+    else if (CKeyState::IsHeld(WXK_SHIFT))
       OnFileOpen(perspective, VRM::EDITOR_KOLVEX);
     else
       OnFileOpen(perspective, VRM::EDITOR_DEFAULT);
