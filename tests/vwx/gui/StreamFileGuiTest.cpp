@@ -524,5 +524,42 @@ TEST(StreamFileGuiTest, ThePlainDoubleClickHandsTheCopyToTheTypesEditor)
     false);
 }
 
+TEST(StreamFileGuiTest, WhatTheDesktopWouldRunOpensInTheBuiltInEditorInstead)
+{
+  TEST::CTempDir tImport;
+  std::ofstream(tImport.GetPath() + "/run.sh", std::ios::binary) << "#!/bin/sh\necho ran > /tmp/never\n";
+  std::ofstream(tImport.GetPath() + "/tool.desktop", std::ios::binary)
+    << "[Desktop Entry]\nType=Application\nName=Tool\nExec=sh -c 'echo ran'\n";
+  // Imported into demo_test (3).
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      const CPerspectivePtr perspective(&ws.tPerspective);
+      for (const wchar_t* pszName : {L"run.sh", L"tool.desktop"})
+      {
+        const std::string strName = VCM::CString(pszName).ToUTF8String();
+        SCOPED_TRACE(strName);
+        CStreamFileNode* pFile = FileOf(ws.t, 3, pszName);
+        ASSERT_NE(pFile, nullptr);
+        ws.tPerspective.aCalls.clear();
+        {
+          CKeysHeld tKeys({WXK_CONTROL});
+          EXPECT_TRUE(pFile->OnTreeActivateItem(perspective));
+        }
+        ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u) << "the built-in editor";
+        EXPECT_EQ(ws.tPerspective.aCalls[0].rfind("editor " + strName + " ", 0), 0u) << ws.tPerspective.aCalls[0];
+        const std::vector<std::string> aRows = TEST::LogPaneRows();
+        EXPECT_NE(std::find(aRows.begin(), aRows.end(),
+                            "'" + strName + "' is shown in the Kolvex editor: the desktop would run it."),
+                  aRows.end())
+          << ::testing::PrintToString(aRows);
+        struct stat info;
+        ASSERT_EQ(stat(ws.tPerspective.strEditorPath.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0111, 0u) << "no execute bit";
+      }
+      EXPECT_FALSE(TEST::RecorderRan()) << "the desktop was handed nothing";
+    },
+    true, {"--import", "3:" + tImport.GetPath()});
+}
+
 } // namespace
 } // namespace KOLVEX
