@@ -45,8 +45,8 @@ bool SetModTime(int nFile, time_t nModTime)
 
 } // namespace
 
-int CPieceDownload::CreateNew(const std::string& strFolder, const std::string& strPrefix,
-                              const std::string& strSuffix, std::string& strPath, mode_t nMode)
+int CPieceDownload::CreateNew(const std::string& strFolder, const std::string& strPrefix, const std::string& strSuffix,
+                              std::string& strPath, mode_t nMode)
 {
   // A taken name is tried again with other digits.
   for (int nTry = 0; nTry < 100; ++nTry)
@@ -82,8 +82,7 @@ bool CPieceDownload::Download(CReposView& view, const CPieceQueue::TDownload& do
   return bWritten && nResult == CRemoteCall::STATUS_OK && digest.Final() == download.sha1;
 }
 
-bool CPieceDownload::ReplaceWhole(const std::string& strTarget, const TWrite& fnWrite, time_t nModTime,
-                                  mode_t nMode)
+bool CPieceDownload::ReplaceWhole(const std::string& strTarget, const TWrite& fnWrite, time_t nModTime, mode_t nMode)
 {
   const size_t nSlash = strTarget.rfind('/');
   const std::string strFolder = nSlash == std::string::npos ? "." : strTarget.substr(0, nSlash == 0 ? 1 : nSlash);

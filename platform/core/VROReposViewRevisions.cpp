@@ -8,8 +8,8 @@ namespace KOLVEX {
 namespace VRO {
 
 bool CReposView::GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision,
-                                     const VCM::CFilePath& path, VCM::CString& strLocal,
-                                     const VCM::CString& strTempDir, VDB::TMIMERecord& type, bool /*bFlag*/)
+                                     const VCM::CFilePath& path, VCM::CString& strLocal, const VCM::CString& strTempDir,
+                                     VDB::TMIMERecord& type, bool /*bFlag*/)
 {
   CRevisionFiles files(*this);
   if (!files.FetchCopy(nStreamID, nFileID, nRevision, path, strLocal, strTempDir))

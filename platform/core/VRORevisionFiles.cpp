@@ -91,8 +91,7 @@ bool CRevisionFiles::FetchCopy(uint32_t nStreamID, uint32_t nFileID, uint32_t nR
   const VCM::CString strName = path.GetSegmentCount() > 0 ? path.GetLastItem() : VCM::CString();
   const std::string strRoot = strTempDir.ToUTF8String();
   TRevision revision;
-  if (!IsSafeCopyName(strName) || !CPieceDownload::IsFolder(strRoot) ||
-      !Ask(nStreamID, nFileID, nRevision, revision))
+  if (!IsSafeCopyName(strName) || !CPieceDownload::IsFolder(strRoot) || !Ask(nStreamID, nFileID, nRevision, revision))
     return false;
   const std::string strFolder = NewFolderIn(strRoot);
   if (strFolder.empty())
@@ -143,8 +142,8 @@ VCM::CString CRevisionFiles::ListedType(uint32_t nStreamID, uint32_t nFileID, co
     return VCM::CString();
   }
   for (const WIRE::TFileItemRecord& item : aItems)
-    if (item.id == nFileID && (item.kind == WIRE::TFileItemRecord::kFile ||
-                               item.kind == WIRE::TFileItemRecord::kDeletedFile))
+    if (item.id == nFileID &&
+        (item.kind == WIRE::TFileItemRecord::kFile || item.kind == WIRE::TFileItemRecord::kDeletedFile))
       return VCM::CString(wxString::FromUTF8(item.mimeType.data(), item.mimeType.size()));
   return VCM::CString();
 }

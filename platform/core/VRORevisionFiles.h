@@ -39,8 +39,7 @@ public:
   // it, renamed only when every byte arrived and matched; a non-zero
   // nModTime (UTC seconds) becomes the file's modification time. False
   // leaves the target as it was.
-  bool Save(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CString& strTarget,
-            int64_t nModTime);
+  bool Save(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CString& strTarget, int64_t nModTime);
   // The MIME type the listing of the file's folder gives it, empty when
   // the folder does not list it.
   VCM::CString ListedType(uint32_t nStreamID, uint32_t nFileID, const VCM::CFilePath& path);

@@ -24,14 +24,14 @@ TEST(StreamFileRulesTest, TheRowsColourFollowsWhoHoldsTheFileAndHow)
     uint16_t nState;
     int nClass;
   } aCases[] = {
-    {L"", 0, 0},                        // nobody
-    {L"", LOCKED, 0},                   // a state bit without a holder names nobody
-    {L"lead@buildhost", LOCKED, 1},     // this client, exactly
-    {L"Lead@BuildHost", 0, 1},          // this client, in other letter case
-    {L"other@buildhost", LOCKED, 3},    // another user's exclusive lock
-    {L"other@buildhost", 0, 2},         // another user changing it without a lock
-    {L"lead@elsewhere", LOCKED, 3},     // the same user on another client is another holder
-    {L"lead@buildhost2", 1 | 32, 2},    // other state bits are no lock
+    {L"", 0, 0},                     // nobody
+    {L"", LOCKED, 0},                // a state bit without a holder names nobody
+    {L"lead@buildhost", LOCKED, 1},  // this client, exactly
+    {L"Lead@BuildHost", 0, 1},       // this client, in other letter case
+    {L"other@buildhost", LOCKED, 3}, // another user's exclusive lock
+    {L"other@buildhost", 0, 2},      // another user changing it without a lock
+    {L"lead@elsewhere", LOCKED, 3},  // the same user on another client is another holder
+    {L"lead@buildhost2", 1 | 32, 2}, // other state bits are no lock
   };
   for (const auto& c : aCases)
   {
@@ -72,10 +72,14 @@ TEST(StreamFileRulesTest, TheSaveFilterIsTheNamesExtensionOrEverything)
   {
     const wchar_t* pszName;
     const wchar_t* pszFilter;
-  } aCases[] = {{L"notes.txt", L"*.txt"}, {L"readme", L"*.*"}, {L"archive.tar.gz", L"*.gz"},
-                {L"Makefile.", L"*.*"}, {L"logo.PNG", L"*.PNG"}};
+  } aCases[] = {{L"notes.txt", L"*.txt"},
+                {L"readme", L"*.*"},
+                {L"archive.tar.gz", L"*.gz"},
+                {L"Makefile.", L"*.*"},
+                {L"logo.PNG", L"*.PNG"}};
   for (const auto& c : aCases)
-    EXPECT_EQ(CStreamFileRules::SaveFilter(c.pszName), VCM::CString(c.pszFilter)) << VCM::CString(c.pszName).ToUTF8String();
+    EXPECT_EQ(CStreamFileRules::SaveFilter(c.pszName), VCM::CString(c.pszFilter))
+      << VCM::CString(c.pszName).ToUTF8String();
 }
 
 TEST(StreamFileRulesTest, TheOwnLockNameIsTheUserAtTheClientsHost)
@@ -103,7 +107,11 @@ TEST(StreamFileRulesTest, TheDesktopIsNotHandedWhatItWouldRun)
     {"run.sh", "#!/bin/sh\necho hi\n", true},
     {"tool.desktop", "[Desktop Entry]\nType=Application\nExec=sh\n", true},
     {"tool", "#!/bin/sh\necho hi\n", true},
-    {"prog", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0", 18), true},
+    {"prog",
+     std::string("\x7f"
+                 "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0",
+                 18),
+     true},
     {"lib.jar", std::string("PK\x03\x04", 4), true},
   };
   for (const auto& c : aCases)

@@ -61,8 +61,8 @@ protected:
              std::string& strLocal, VDB::TMIMERecord& type)
   {
     VCM::CString strOut;
-    const bool bDone = m_tView->GetFileRevisionFile(DEMO_DEV, nFileID, nRevision, path, strOut, Text(strTemp), type,
-                                                    false);
+    const bool bDone =
+      m_tView->GetFileRevisionFile(DEMO_DEV, nFileID, nRevision, path, strOut, Text(strTemp), type, false);
     strLocal = strOut.ToUTF8String();
     return bDone;
   }
@@ -180,8 +180,7 @@ TEST_F(StreamRevisionFilesTest, SavingWritesTheRevisionWithItsTimeOrLeavesTheTar
   EXPECT_EQ(Tree(strFolder), std::set<std::string>{"mine.txt"}) << "no temporary file left";
   EXPECT_FALSE(m_tView->GetFileRevision(DEMO_DEV, nID, 99, Text(strTarget), 0, VCM::CString(), 7, false))
     << "no such revision";
-  EXPECT_FALSE(m_tView->GetFileRevision(DEMO_DEV, nID, 1, Text(strFolder + "/none/x.txt"), 0, VCM::CString(), 7,
-                                        false))
+  EXPECT_FALSE(m_tView->GetFileRevision(DEMO_DEV, nID, 1, Text(strFolder + "/none/x.txt"), 0, VCM::CString(), 7, false))
     << "a folder that is not there";
 }
 
@@ -191,8 +190,11 @@ TEST_F(StreamRevisionFilesTest, TheTypeRecordFollowsTheListedType)
   {
     const wchar_t* pszType;
     bool bBinary;
-  } aCases[] = {{L"text/plain", false}, {L"text/x-c", false}, {L"image/png", true},
-                {L"application/octet-stream", true}, {L"", true}};
+  } aCases[] = {{L"text/plain", false},
+                {L"text/x-c", false},
+                {L"image/png", true},
+                {L"application/octet-stream", true},
+                {L"", true}};
   for (const auto& c : aCases)
   {
     SCOPED_TRACE(VCM::CString(c.pszType).ToUTF8String());

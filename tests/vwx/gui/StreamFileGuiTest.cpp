@@ -12,9 +12,9 @@
 #include "ModalDriver.h"
 #include "VCMTimestamp.h"
 #include "VRMConnectionProxy.h"
+#include "VROFileEnum.h"
 #include "VROMIMEAppConfig.h"
 #include "VROOptionsConfig.h"
-#include "VROFileEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXCommonMenu.h"
@@ -70,7 +70,8 @@ TNode* ChildOf(CNode* pParent, TNodeType nType, const wchar_t* pszName)
     return nullptr;
   pParent->Refresh(0, true, false);
   for (int n = 0; n < pParent->GetChildren().GetCount(); ++n)
-    if (pParent->GetChildren()[n].GetType() == nType && pParent->GetChildren()[n]->GetTreeTxt() == VCM::CString(pszName))
+    if (pParent->GetChildren()[n].GetType() == nType &&
+        pParent->GetChildren()[n]->GetTreeTxt() == VCM::CString(pszName))
       return static_cast<TNode*>(static_cast<CNode*>(pParent->GetChildren()[n]));
   return nullptr;
 }
@@ -390,9 +391,9 @@ TEST(StreamFileGuiTest, UnlockAsksOncePerStreamRemovesTheLockAndSaysWhenTheServe
       ASSERT_NE(pA, nullptr);
       ASSERT_EQ(proxy->AddFileLock(pA->GetFileID(), L"a.txt", true), VRW::frSuccess);
       ASSERT_FALSE(proxy->Commit(false));
-      CStreamFileNode* pOther = ChildOf<CStreamFileNode>(
-        ChildOf<CStreamFolderNode>(StreamOf(ws.t, DEMO_DEV), NODE_TYPE_STREAM_FOLDER, L"dir"), NODE_TYPE_STREAM_FILE,
-        L"b.txt");
+      CStreamFileNode* pOther =
+        ChildOf<CStreamFileNode>(ChildOf<CStreamFolderNode>(StreamOf(ws.t, DEMO_DEV), NODE_TYPE_STREAM_FOLDER, L"dir"),
+                                 NODE_TYPE_STREAM_FILE, L"b.txt");
       ASSERT_NE(pOther, nullptr);
 
       TEST::TProbeRecord& tProbe = TEST::CProbe::Record();

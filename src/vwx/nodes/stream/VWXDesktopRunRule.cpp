@@ -12,9 +12,8 @@ namespace VWX {
 namespace {
 
 // Scripts of every language are kinds of executables in the database.
-const char* const RUNNABLE_TYPES[] = {"application/x-desktop", "application/x-executable",
-                                      "application/x-sharedlib", "application/x-java-archive",
-                                      "application/x-shellscript"};
+const char* const RUNNABLE_TYPES[] = {"application/x-desktop", "application/x-executable", "application/x-sharedlib",
+                                      "application/x-java-archive", "application/x-shellscript"};
 
 std::string Head(const std::string& strPath)
 {
@@ -42,8 +41,8 @@ bool CDesktopRunRule::WouldRun(const VCM::CString& strPath)
     return true;
   const std::string strHead = Head(strFile);
   gboolean bUncertain = FALSE;
-  gchar* pszType = g_content_type_guess(strFile.c_str(), reinterpret_cast<const guchar*>(strHead.data()),
-                                        strHead.size(), &bUncertain);
+  gchar* pszType =
+    g_content_type_guess(strFile.c_str(), reinterpret_cast<const guchar*>(strHead.data()), strHead.size(), &bUncertain);
   // Not g_content_type_can_be_executable: that counts every plain text.
   bool bRuns = false;
   for (const char* pszRunnable : RUNNABLE_TYPES)

@@ -20,8 +20,7 @@ const EImageId IMG_DELETED_FILE = static_cast<EImageId>(15);
 
 CStreamDelFileNode::CStreamDelFileNode(CStreamNodeFactory* pFactory, const VRO::TDeletedFile& record,
                                        const VCM::CFilePath& path)
-  : CStreamFileItemNode(NODE_TYPE_STREAM_DEL_FILE, pFactory, path, IMG_DELETED_FILE,
-                        STYLE_TREE_LEAF | STYLE_CAN_OPEN),
+  : CStreamFileItemNode(NODE_TYPE_STREAM_DEL_FILE, pFactory, path, IMG_DELETED_FILE, STYLE_TREE_LEAF | STYLE_CAN_OPEN),
     m_tFile(record)
 {
 }

@@ -90,8 +90,10 @@ bool CStreamDelFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     return true;
   CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
   VRO::TDeletedFolder folder;
-  for (bool bMore = files->GetFirstDeletedFolder(folder); bMore; bMore = files->GetNextDeletedFolder(folder), ++m_nFolders)
-    aChildren.Add(static_cast<CNodePtr>(pFactory->GetStreamDelFolderNode(folder, ChildPath(GetPath(), folder.strName))));
+  for (bool bMore = files->GetFirstDeletedFolder(folder); bMore;
+       bMore = files->GetNextDeletedFolder(folder), ++m_nFolders)
+    aChildren.Add(
+      static_cast<CNodePtr>(pFactory->GetStreamDelFolderNode(folder, ChildPath(GetPath(), folder.strName))));
   VRO::TDeletedFile file;
   for (bool bMore = files->GetFirstDeletedFile(file); bMore; bMore = files->GetNextDeletedFile(file), ++m_nFiles)
     aChildren.Add(static_cast<CNodePtr>(pFactory->GetStreamDelFileNode(file, ChildPath(GetPath(), file.strName))));

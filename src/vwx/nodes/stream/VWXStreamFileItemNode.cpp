@@ -74,8 +74,10 @@ bool CStreamFileItemNode::IsFileCommand(unsigned int nCommand)
   case ID_OPEN:
   case ID_OPEN_WITH:
   case ID_OPEN_DEFAULT_EDITOR:
-  case ID_OPEN_OWN_EDITOR: return true;
-  default: return false;
+  case ID_OPEN_OWN_EDITOR:
+    return true;
+  default:
+    return false;
   }
 }
 
@@ -105,8 +107,12 @@ bool CStreamFileItemNode::HandleFileCommand(unsigned int nCommand, CPerspectiveP
 {
   switch (nCommand)
   {
-  case ID_SAVE_AS: OnFileSave(); return true;
-  case ID_SHOW_HISTORY: OnFileShowHistory(perspective); return true;
+  case ID_SAVE_AS:
+    OnFileSave();
+    return true;
+  case ID_SHOW_HISTORY:
+    OnFileShowHistory(perspective);
+    return true;
   case ID_OPEN:
     // Read when the command runs: Control first, as the menu's hints say.
     if (CKeyState::IsHeld(WXK_CONTROL))
@@ -116,10 +122,17 @@ bool CStreamFileItemNode::HandleFileCommand(unsigned int nCommand, CPerspectiveP
     else
       OnFileOpen(perspective, VRM::EDITOR_DEFAULT);
     return true;
-  case ID_OPEN_WITH: OnFileOpen(perspective, VRM::EDITOR_CHOOSE); return true;
-  case ID_OPEN_DEFAULT_EDITOR: OnFileOpenWithAssociated(perspective); return true;
-  case ID_OPEN_OWN_EDITOR: OnFileOpen(perspective, VRM::EDITOR_KOLVEX); return true;
-  default: return false;
+  case ID_OPEN_WITH:
+    OnFileOpen(perspective, VRM::EDITOR_CHOOSE);
+    return true;
+  case ID_OPEN_DEFAULT_EDITOR:
+    OnFileOpenWithAssociated(perspective);
+    return true;
+  case ID_OPEN_OWN_EDITOR:
+    OnFileOpen(perspective, VRM::EDITOR_KOLVEX);
+    return true;
+  default:
+    return false;
   }
 }
 
@@ -131,8 +144,8 @@ void CStreamFileItemNode::OnFileOpen(CPerspectivePtr perspective, int nEditorTyp
   if (pProxy == nullptr || !FetchCopy(false, strLocal, type))
     return;
   pProxy->RunEditor(perspective, strLocal, GetPath().GetLastItem(), type, false,
-                    static_cast<VRM::TEditorType>(nEditorType), GetTreeImage(false),
-                    VRW::TObjectRef<VRW::CWorkspace>(), VCM::CFilePath(), nullptr);
+                    static_cast<VRM::TEditorType>(nEditorType), GetTreeImage(false), VRW::TObjectRef<VRW::CWorkspace>(),
+                    VCM::CFilePath(), nullptr);
 }
 
 void CStreamFileItemNode::OnFileOpenWithAssociated(CPerspectivePtr perspective)
@@ -164,7 +177,8 @@ void CStreamFileItemNode::OnFileSave()
   }
   const VCM::CString strName = GetPath().GetLastItem();
   wxFileDialog dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
-                      wxString(CStreamFileRules::SaveFilter(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+                      wxString(CStreamFileRules::SaveFilter(strName)),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;

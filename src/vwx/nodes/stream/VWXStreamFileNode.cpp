@@ -56,9 +56,14 @@ bool CStreamFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspecti
     return true;
   switch (nCommand)
   {
-  case ID_PROPERTIES: OnEditProperties(); return true;
-  case ID_UNLOCK: OnUnlock(); return true;
-  default: return false;
+  case ID_PROPERTIES:
+    OnEditProperties();
+    return true;
+  case ID_UNLOCK:
+    OnUnlock();
+    return true;
+  default:
+    return false;
   }
 }
 
@@ -122,7 +127,8 @@ void CStreamFileNode::OnUnlock()
     pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk())
     return;
-  VRW::TObjectInvokeRef<VRO::CFileEnum> files = view->GetStreamFileEnum(GetStreamID(), FolderOf(GetPath()), false, false);
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files =
+    view->GetStreamFileEnum(GetStreamID(), FolderOf(GetPath()), false, false);
   if (!files.IsOk())
     return;
   if (files->UnlockFile(GetStreamID(), m_tFile.nID))

@@ -7,8 +7,7 @@
 namespace KOLVEX {
 namespace VWX {
 
-int CStreamFileRules::ColourClass(const VCM::CString& strLockedBy, uint16_t nState,
-                                  const VCM::CString& strOwnLockName)
+int CStreamFileRules::ColourClass(const VCM::CString& strLockedBy, uint16_t nState, const VCM::CString& strOwnLockName)
 {
   if (strLockedBy.empty())
     return 0;
