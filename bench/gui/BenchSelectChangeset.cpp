@@ -3,6 +3,7 @@
 // against filling a plain report list control with the same 10,000 rows,
 // the same texts and pictures, in the same run: at most twice as long.
 
+#include "BenchDemoLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -85,21 +86,9 @@ private:
   bool Connect()
   {
     VRM::CServerInfo info;
-    info.SetServer(L"127.0.0.1");
-    info.SetPort(m_pServer->Port());
-    info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-    info.SetUser(L"ann");
-    info.SetPassword(L"secret");
-    info.SetClient(L"workstation");
-    if (!info.Add())
-      return false;
-    VWX::CConnectionNode* pNode =
-      static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
-    if (pNode == nullptr)
-      return false;
-    pNode->Connect();
-    return pNode->GetConnection()->IsConnected() && pNode->GetConnection()->GetReposByName(L"demo", m_pView) &&
-           m_pView != nullptr;
+    return BENCH::AddDemoRegistration(m_pServer->Port(), info) &&
+           BENCH::ConnectToDemo(
+             static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info)), m_pView);
   }
 
   std::string m_strDir;

@@ -5,6 +5,7 @@
 // the same records through the stream's changeset enumeration and keeping
 // the other workspaces' in a loop, in the same run: at most twice as long.
 
+#include "BenchDemoLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -152,24 +153,11 @@ private:
   }
   bool Connect()
   {
-    VRM::CServerInfo info;
-    info.SetServer(L"127.0.0.1");
-    info.SetPort(m_pServer->Port());
-    info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-    info.SetUser(L"ann");
-    info.SetPassword(L"secret");
-    info.SetClient(L"workstation");
-    if (!info.Add())
+    if (!m_tLogin.Connect(m_pServer->Port()))
       return false;
-    // Nodes of their own: a node another benchmark left under the same
-    // registration number would still speak to that benchmark's server.
-    m_pNodes.reset(new VWX::CConnectionNodeFactory(nullptr));
-    m_pNode = static_cast<VWX::CConnectionNode*>(m_pNodes->GetConnectionNode(info));
-    if (m_pNode == nullptr)
-      return false;
-    m_pNode->Connect();
-    return m_pNode->GetConnection()->IsConnected() && m_pNode->GetConnection()->GetReposByName(L"demo", m_pView) &&
-           m_pView != nullptr;
+    m_pNode = m_tLogin.Node();
+    m_pView = m_tLogin.View();
+    return true;
   }
   // A workspace of the stream that has taken in nothing yet.
   bool AddWorkspace()
@@ -199,7 +187,7 @@ private:
   std::unique_ptr<VRM::CConnectDB> m_pDB;
   std::string m_strDir;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
+  BENCH::CDemoLogin m_tLogin;
   VWX::CConnectionNode* m_pNode = nullptr;
   VRO::CReposViewProxy* m_pView = nullptr;
   VWX::CMappingNodeFactory* m_pFactory = nullptr;

@@ -1,10 +1,11 @@
 #include "VROPieceDownload.h"
 
 #include "KVXBaseException.h"
+#include "VCMSHA1Digest.h"
 #include "VRORemoteCall.h"
 #include "VRWWriteBehind.h"
-#include "kolvex/wire/WIRESHA1.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -59,30 +60,35 @@ int CPieceDownload::CreateNew(const std::string& strFolder, const std::string& s
   return -1;
 }
 
+// The digest and the writes run on the write-behind's thread, so that
+// checking and writing a large revision overlap receiving its next pieces.
 bool CPieceDownload::Download(CReposView& view, const CPieceQueue::TDownload& download, int nFile)
 {
-  WIRE::CSHA1 digest;
-  bool bWritten = true;
+  VCM::CSHA1Digest digest;
+  VRW::CWriteBehind behind;
   uint8_t nResult = CRemoteCall::STATUS_NO_REPLY;
   try
   {
     CPieceQueue(view).Run(
       {download},
-      [&](size_t, const uint8_t* pData, size_t nSize, const CPieceQueue::TKeep&) {
-        digest.Update(pData, nSize);
-        bWritten = bWritten && VRW::CWriteBehind::WriteAll(nFile, pData, nSize);
-        return bWritten;
+      [&](size_t, const uint8_t* pData, size_t nSize, const CPieceQueue::TKeep& pKeep) {
+        behind.Write(nFile, pData, nSize, pKeep, &digest);
+        return true;
       },
       [&](size_t, uint8_t nStatus) { nResult = nStatus; });
   }
   catch (const EBaseException&)
   {
+    behind.Wait(nFile);
     return false;
   }
-  return bWritten && nResult == CRemoteCall::STATUS_OK && digest.Final() == download.sha1;
+  const bool bWritten = behind.Wait(nFile);
+  const VCM::CSHA1Digest::TDigest got = digest.Final();
+  return bWritten && nResult == CRemoteCall::STATUS_OK && std::equal(got.begin(), got.end(), download.sha1.begin());
 }
 
-bool CPieceDownload::ReplaceWhole(const std::string& strTarget, const TWrite& fnWrite, time_t nModTime, mode_t nMode)
+bool CPieceDownload::ReplaceWhole(const std::string& strTarget, const TWrite& fnWrite, time_t nModTime, mode_t nMode,
+                                  bool bSync)
 {
   const size_t nSlash = strTarget.rfind('/');
   const std::string strFolder = nSlash == std::string::npos ? "." : strTarget.substr(0, nSlash == 0 ? 1 : nSlash);
@@ -92,7 +98,7 @@ bool CPieceDownload::ReplaceWhole(const std::string& strTarget, const TWrite& fn
   const int nFile = CreateNew(strFolder, ".kvx-", ".tmp", strTemp, nMode);
   if (nFile < 0)
     return false;
-  const bool bDone = fnWrite(nFile) && ::fsync(nFile) == 0 && SetModTime(nFile, nModTime);
+  const bool bDone = fnWrite(nFile) && (!bSync || ::fsync(nFile) == 0) && SetModTime(nFile, nModTime);
   if (::close(nFile) != 0 || !bDone || std::rename(strTemp.c_str(), strTarget.c_str()) != 0)
   {
     ::unlink(strTemp.c_str());

@@ -34,10 +34,11 @@ public:
   static bool Download(CReposView& view, const CPieceQueue::TDownload& download, int nFile);
   // Writes the target whole through a new temporary file of the same
   // folder (made with that mode) renamed over it once fnWrite succeeded;
-  // the file takes the modification time given unless it is 0. False
-  // leaves the target as it was and nothing else behind.
+  // the file takes the modification time given unless it is 0. With bSync
+  // its bytes reach the disk before the rename. False leaves the target as
+  // it was and nothing else behind.
   static bool ReplaceWhole(const std::string& strTarget, const TWrite& fnWrite, time_t nModTime = 0,
-                           mode_t nMode = 0600);
+                           mode_t nMode = 0600, bool bSync = true);
   static bool IsFolder(const std::string& strPath);
 };
 

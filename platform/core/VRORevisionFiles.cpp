@@ -113,6 +113,8 @@ bool CRevisionFiles::FetchCopy(uint32_t nStreamID, uint32_t nFileID, uint32_t nR
   return true;
 }
 
+// Not synced before the rename, as workspace files are not: the rename
+// alone keeps a failed save from touching the target.
 bool CRevisionFiles::Save(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CString& strTarget,
                           int64_t nModTime)
 {
@@ -121,7 +123,7 @@ bool CRevisionFiles::Save(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevisi
          CPieceDownload::ReplaceWhole(
            strTarget.ToUTF8String(),
            [&](int nFile) { return CPieceDownload::Download(m_view, revision.download, nFile); },
-           static_cast<time_t>(nModTime), 0666);
+           static_cast<time_t>(nModTime), 0666, false);
 }
 
 VCM::CString CRevisionFiles::ListedType(uint32_t nStreamID, uint32_t nFileID, const VCM::CFilePath& path)

@@ -180,14 +180,20 @@ void CStreamFileItemNode::OnFileSave()
                       wxString(CStreamFileRules::SaveFilter(strName)),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strChosen;
-  if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
-    return;
+  if (CSavePathAsker::Ask(dialog, strChosen) && !strChosen.empty())
+    SaveRevisionTo(VCM::CString(strChosen));
+}
+
+bool CStreamFileItemNode::SaveRevisionTo(const VCM::CString& strPath)
+{
+  const uint32_t nRevision = GetCommandRevision();
   VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(GetReposFactory());
-  if (!view.IsOk())
-    return;
-  if (!view->GetFileRevision(GetStreamID(), GetFileID(), nRevision, VCM::CString(strChosen), GetSaveTime(),
-                             VCM::CString(), 7, false))
-    ReportNoRevision(nRevision);
+  if (nRevision == 0 || !view.IsOk())
+    return false;
+  if (view->GetFileRevision(GetStreamID(), GetFileID(), nRevision, strPath, GetSaveTime(), VCM::CString(), 7, false))
+    return true;
+  ReportNoRevision(nRevision);
+  return false;
 }
 
 void CStreamFileItemNode::OnFileShowHistory(CPerspectivePtr perspective)

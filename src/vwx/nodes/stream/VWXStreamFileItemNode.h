@@ -56,6 +56,10 @@ public:
   // opens in the built-in editor instead.
   void OnFileOpenWithAssociated(CPerspectivePtr perspective);
   void OnFileSave();
+  // The command revision written to the path, as Save As does once its
+  // dialog is answered; false, after the log's row when the server could
+  // not hand it out whole, when it was not written.
+  bool SaveRevisionTo(const VCM::CString& strPath);
   void OnFileShowHistory(CPerspectivePtr perspective);
 
   CStreamNodeFactory* GetStreamFactory() const;
