@@ -20,6 +20,8 @@
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
+#include "VWXFrameBase.h"
+#include "VWXListView.h"
 #include "VWXPerspectivePtr.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSavePathAsker.h"
@@ -32,6 +34,7 @@
 #include "VWXStreamNodeFactory.h"
 
 #include <wx/filedlg.h>
+#include <wx/frame.h>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +225,72 @@ TEST(StreamFileGuiTest, TheRowsColourClassComesFromTheHolderAgainstThisClientsLo
       pNotes->SetRecord(record);
       EXPECT_EQ(pNotes->GetListItemColourEnum(), c.nClass);
     }
+  });
+}
+
+// The list view with the background of each row open to the test.
+class CAttrListView : public CListView
+{
+public:
+  explicit CAttrListView(wxWindow* pParent)
+    : CListView(pParent, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY, wxLC_REPORT, 0)
+  {
+  }
+  wxColour RowBackground(CNode* pNode) const
+  {
+    for (long nRow = 0; nRow < GetItemCount(); ++nRow)
+      if (static_cast<CNode*>(GetItemNode(nRow)) == pNode)
+      {
+        const wxItemAttr* pAttr = OnGetItemAttr(nRow);
+        return pAttr != nullptr && pAttr->HasBackgroundColour() ? pAttr->GetBackgroundColour() : wxNullColour;
+      }
+    return wxNullColour;
+  }
+};
+
+TEST(StreamFileGuiTest, UnderTheListEachRowTakesTheFramesColourOfItsClass)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamNode* pRel = StreamOf(t, DEMO_REL);
+    ASSERT_NE(pRel, nullptr);
+    wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, "files", wxDefaultPosition, wxSize(500, 400));
+    CAttrListView* pView = new CAttrListView(pHost);
+    pView->SetSize(0, 0, 480, 300);
+    pView->Initialise();
+    pHost->Show();
+    pView->SetNode(CNodePtr(pRel));
+    pView->PopulateIfNecessary(false);
+    ASSERT_TRUE(TEST::IdleUntil([&] {
+      pView->InsertItems();
+      return pView->GetItemCount() > 3;
+    }));
+    CStreamFileNode* pNotes = nullptr;
+    for (int n = 0; n < pRel->GetChildren().GetCount(); ++n)
+      if (pRel->GetChildren()[n]->GetTreeTxt() == VCM::CString(L"notes.txt"))
+        pNotes = static_cast<CStreamFileNode*>(static_cast<CNode*>(pRel->GetChildren()[n]));
+    ASSERT_NE(pNotes, nullptr);
+    const VCM::CString strOwn = CStreamFileRules::OwnLockName(pNotes->GetServerConnection()->GetServerInfo());
+    CFrameBase& tFrame = TEST::MainFrameBase();
+    const struct
+    {
+      VCM::CString strLockedBy;
+      uint16_t nState;
+      wxColour tColour;
+    } aCases[] = {{strOwn, CStreamFileRules::STATE_LOCKED, tFrame.GetBeingChangedColour()},
+                  {L"bob@elsewhere", 0, tFrame.GetBeingChangedByOthersColour()},
+                  {L"bob@elsewhere", CStreamFileRules::STATE_LOCKED, tFrame.GetLockedByOthersColour()},
+                  {VCM::CString(), 0, wxNullColour}};
+    for (const auto& c : aCases)
+    {
+      SCOPED_TRACE(c.strLockedBy.ToUTF8String());
+      VRO::TFile record = pNotes->GetRecord();
+      record.strLockedBy = c.strLockedBy;
+      record.nState = c.nState;
+      pNotes->SetRecord(record);
+      EXPECT_EQ(pView->RowBackground(pNotes), c.tColour);
+    }
+    pView->OnNavigateAway(true);
+    pHost->Destroy();
   });
 }
 
