@@ -194,7 +194,7 @@ TEST(StreamFileGuiTest, TheRowsShowRevisionTypeAndTheLockedImage)
     CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
     ASSERT_NE(pReadme, nullptr);
     EXPECT_EQ(pReadme->GetTreeImage(false), static_cast<EImageId>(13));
-    EXPECT_FALSE(pReadme->GetListColTxt(5).empty());
+    EXPECT_EQ(pReadme->GetListColTxt(5).ToUTF8String(), "application/octet-stream");
   });
 }
 
