@@ -32,6 +32,7 @@
 #include "VWXStreamFolderNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXWndDetail.h"
 
 #include <wx/filedlg.h>
 #include <wx/frame.h>
@@ -548,6 +549,11 @@ TEST(StreamFileGuiTest, OpeningFollowsTheModifierKeysAndHandsOnlyACopy)
       EXPECT_EQ(TEST::ReadBytes(ws.tPerspective.strEditorPath), "release notes, revised\n");
       EXPECT_EQ(ws.tPerspective.strEditorPath.compare(0, strTemp.size() + 1, strTemp + "/"), 0);
       EXPECT_FALSE(TEST::RecorderRan());
+      // Its window: the built-in editor on a copy of its own.
+      IWndDetail* pWnd = pNotes->GetDisplayWnd(perspective, nullptr, 0);
+      ASSERT_NE(pWnd, nullptr);
+      EXPECT_EQ(static_cast<int>(pWnd->GetWndType()), 5);
+      pWnd->GetWxWnd()->Destroy();
 
       // Control: the desktop's application on a read-only copy.
       {
