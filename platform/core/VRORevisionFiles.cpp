@@ -63,7 +63,8 @@ VDB::TMIMERecord CRevisionFiles::TypeRecord(const VCM::CString& strType)
 {
   VDB::TMIMERecord record;
   record.Type = strType;
-  record.SetEncodingType(strType.StartsWith(L"text/") ? VFH::encUTF8 : VFH::encBinary);
+  // The flags the records keep their encoding in: 'u' UTF-8, 'b' binary.
+  record.Flags = strType.StartsWith(L"text/") ? L"u" : L"b";
   return record;
 }
 

@@ -22,6 +22,7 @@
 #include "VWXFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXListView.h"
+#include "VWXPropertySheetBase.h"
 #include "VWXPerspectivePtr.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSavePathAsker.h"
@@ -36,6 +37,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/bookctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -503,10 +505,17 @@ TEST(StreamFileGuiTest, PropertiesOpensTheFilesSheetAndHistoryItsRevisions)
     ASSERT_NE(pNotes, nullptr);
     CModalDriver tDriver;
     std::string strTitle;
-    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); });
+    std::vector<std::string> aPages;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) {
+      strTitle = tDialog.GetTitle().utf8_string();
+      if (CPropertySheetBase* pSheet = dynamic_cast<CPropertySheetBase*>(&tDialog))
+        for (size_t n = 0; n < pSheet->GetBookCtrl()->GetPageCount(); ++n)
+          aPages.push_back(pSheet->GetBookCtrl()->GetPageText(n).utf8_string());
+    });
     EXPECT_TRUE(pNotes->OnTreeCmd(20164, CPerspectivePtr()));
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_EQ(strTitle, "Properties of 'notes.txt'");
+    EXPECT_EQ(aPages, (std::vector<std::string>{"General", "Security"}));
 
     TEST::CRecordingPerspective tPerspective;
     CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
