@@ -5,6 +5,7 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VDBMIMERecord.h"
 #include "VDBPermission.h"
 #include "VFHEncoding.h"
 #include "VRMMsgTarget.h"
@@ -157,6 +158,23 @@ public:
   // the caller's workspace, or another stream). The flags are passed on.
   VRW::TObjectInvokeRef<CUpdateState> BeginUpdate(uint32_t nWorkspaceID, uint32_t nStreamID,
                                                   VRW::CWorkspacePtr workspace, uint32_t nFlags);
+
+  // --- one revision of a stream file as a local file (VROReposViewRevisions.cpp) ---
+  // The revision as a read-only copy named after the path's last item, in
+  // a new directory of its own under strTempDir; strLocal receives its
+  // path and type the record of the type the file's folder lists for it.
+  // False, with nothing written, for an unsafe name, a refusal or bytes
+  // that do not match (CRevisionFiles). bFlag is passed on unused.
+  bool GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path,
+                           VCM::CString& strLocal, const VCM::CString& strTempDir, VDB::TMIMERecord& type,
+                           bool bFlag);
+  // The revision written over strTarget only once all of it arrived and
+  // matched; a non-zero nModTime (UTC seconds) is the file's time. The
+  // keyword text (empty: no expansion), the encoding (7: the bytes as
+  // stored) and bFlag are passed on unused: the bytes are always those
+  // stored.
+  bool GetFileRevision(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CString& strTarget,
+                       int64_t nModTime, const VCM::CString& strKeywords, int nEncoding, bool bFlag);
 
   // --- permissions of single files and folders of a stream ---
   // The item's own user and group IDs with their right masks; empty arrays

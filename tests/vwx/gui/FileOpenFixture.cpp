@@ -242,14 +242,17 @@ std::string TFileWs::TempDir()
   return wxGetApp().GetTempDirPath().ToUTF8String();
 }
 
-void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSettings)
+void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSettings,
+                 const std::vector<std::string>& aExtra)
 {
   CTempDir tDir;
   CEnvGuard tEnv;
   RecordPath() = tDir.GetPath() + "/record";
   tEnv.Set("RECORDER_OUT", RecordPath());
   const std::string strRoot = tDir.GetPath() + "/ws";
-  RunOnDemoRepos({"--repository", "demo:0x128082"}, [&](TDemoRepos& t) {
+  std::vector<std::string> aArgs{"--repository", "demo:0x128082"};
+  aArgs.insert(aArgs.end(), aExtra.begin(), aExtra.end());
+  RunOnDemoRepos(aArgs, [&](TDemoRepos& t) {
     // Under the test's HOME, which the toolkit is to keep.
     KeepToolkitDirectories();
     InstallRecorderAsDefaultApp(tDir.GetPath() + "/desktop", "txt", KVX_RECORDER_PATH,

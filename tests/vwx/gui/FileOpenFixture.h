@@ -67,8 +67,10 @@ struct TFileWs
 
 // Runs the test on a fresh workspace. The recorder writes to the record
 // file; text/plain files have the built-in editor as default editor unless
-// bPlainSettings is false.
-void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSettings = true);
+// bPlainSettings is false. The server starts with aExtra after the demo's
+// options.
+void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSettings = true,
+                 const std::vector<std::string>& aExtra = {});
 // Files of text/plain compare with the recorder, run as "recorder FILE1
 // FILE2"; with bTwo a second recorder entry comes after it.
 void UseRecorderAsDiff(bool bTwo = false);

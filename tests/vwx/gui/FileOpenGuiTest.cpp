@@ -4,6 +4,7 @@
 
 #include "FileOpenFixture.h"
 #include "GuiHarness.h"
+#include "KeysHeld.h"
 #include "ModalDriver.h"
 #include "VROMIMEAppConfig.h"
 #include "VRODeletedFile.h"
@@ -31,33 +32,7 @@ using TEST::TFileWs;
 const std::string OWN_EDITOR_LOCAL = "editor a.txt text/plain editable yes workspace yes path 'a.txt' factory yes";
 const std::string OWN_EDITOR_COPY = "editor a.txt text/plain editable no workspace no path '' factory no";
 
-// The modifier keys the file nodes see as held for the life of the object.
-// The window tests share one display, so no test presses real modifiers a
-// neighbour could see.
-class CKeysHeld
-{
-public:
-  explicit CKeysHeld(std::vector<int> aKeys)
-  {
-    Held() = std::move(aKeys);
-    CMappingFolderItemNode::SetKeyStateSource(&IsHeld);
-  }
-  ~CKeysHeld()
-  {
-    CMappingFolderItemNode::SetKeyStateSource(nullptr);
-    Held().clear();
-  }
-  CKeysHeld(const CKeysHeld&) = delete;
-  CKeysHeld& operator=(const CKeysHeld&) = delete;
-
-private:
-  static std::vector<int>& Held()
-  {
-    static std::vector<int> s_aHeld;
-    return s_aHeld;
-  }
-  static bool IsHeld(int nKeyCode) { return std::find(Held().begin(), Held().end(), nKeyCode) != Held().end(); }
-};
+using TEST::CKeysHeld;
 
 VRO::TDeletedFile Deleted(uint32_t nID, const wchar_t* pszName)
 {

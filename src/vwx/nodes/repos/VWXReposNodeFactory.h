@@ -24,6 +24,7 @@ class TMIMERecord;
 struct TTaskRecord;
 } // namespace VDB
 namespace VRO {
+struct TFile;
 struct TFolder;
 class CReposViewProxy;
 struct TChange;
@@ -235,6 +236,8 @@ public:
   bool MoveStream(const VRO::TStream& stream);
   // Opens the repository's streams window in the perspective.
   void ShowStreamHierarchy(CPerspectivePtr perspective);
+  // The same for a file of a stream; true for OK.
+  bool EditStreamFileProperties(const VRO::TStream& stream, const VCM::CFilePath& path, const VRO::TFile& file);
 
   // --- refreshes and resets ---
   void ResetCustomActions();

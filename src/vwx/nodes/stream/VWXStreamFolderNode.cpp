@@ -63,13 +63,18 @@ CStreamFolderNode::CStreamFolderNode(CStreamNodeFactory* pFactory, const VRO::TF
 // for one item as for many.
 VCM::CString CStreamFolderNode::GetStatusText() const
 {
+  return CountText(m_nFolders, m_nFiles);
+}
+
+VCM::CString CStreamFolderNode::CountText(uint32_t nFolders, uint32_t nFiles)
+{
   VCM::CString strText;
-  if (m_nFolders == 0)
-    strText.DoFormatUnicode(L"%d Files", static_cast<int>(m_nFiles));
-  else if (m_nFiles == 0)
-    strText.DoFormatUnicode(L"%d Folders", static_cast<int>(m_nFolders));
+  if (nFolders == 0)
+    strText.DoFormatUnicode(L"%d Files", static_cast<int>(nFiles));
+  else if (nFiles == 0)
+    strText.DoFormatUnicode(L"%d Folders", static_cast<int>(nFolders));
   else
-    strText.DoFormatUnicode(L"%d Folders %d Files", static_cast<int>(m_nFolders), static_cast<int>(m_nFiles));
+    strText.DoFormatUnicode(L"%d Folders %d Files", static_cast<int>(nFolders), static_cast<int>(nFiles));
   return strText;
 }
 

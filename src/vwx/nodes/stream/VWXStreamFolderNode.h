@@ -39,6 +39,8 @@ public:
   void OnEditProperties();
   CReposNodeFactory* GetReposFactory() const;
   uint32_t GetFolderCount() const { return m_nFolders; }
+  // "%d Files", "%d Folders %d Files" or "%d Folders" after the counts.
+  static VCM::CString CountText(uint32_t nFolders, uint32_t nFiles);
   uint32_t GetFileCount() const { return m_nFiles; }
 
 private:

@@ -6,6 +6,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VWXApplication.h"
 #include "VWXArchivedChangesetsNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXReviewChangesetsNode.h"
@@ -321,6 +322,21 @@ CStreamNodePtr CStreamNode::FindStreamNodeBelow(CNode* pNode, unsigned int nStre
       return found;
   }
   return CStreamNodePtr();
+}
+
+bool CStreamNode::ConfirmLockRemoval()
+{
+  if (m_bLockRemovalConfirmed)
+    return true;
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp == nullptr ||
+      pApp->DisplayMessage(L"Are you sure you want to remove this file lock?\n\n Locks held for this file in any "
+                           L"Shelved Changeset or Review will be removed.",
+                           wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, nullptr, L"File Unlock",
+                           L"FileLockDeleteWarning") != wxID_YES)
+    return false;
+  m_bLockRemovalConfirmed = true;
+  return true;
 }
 
 } // namespace VWX

@@ -68,6 +68,10 @@ public:
   // Set once the user confirmed removing another user's lock in the stream.
   bool IsLockRemovalConfirmed() const { return m_bLockRemovalConfirmed; }
   void SetLockRemovalConfirmed(bool bConfirmed) { m_bLockRemovalConfirmed = bConfirmed; }
+  // Asks whether a lock of the stream's files is to be removed, unless the
+  // user said Yes already while this node lives (or remembered the answer);
+  // true for Yes.
+  bool ConfirmLockRemoval();
 
 private:
   // The stream's property sheet; after OK the record as the server now

@@ -27,15 +27,8 @@ void CMappingFileNode::RemoveOthersLock()
   CApplication* pApp = CApplication::GetInstance();
   if (pStream == nullptr || pApp == nullptr)
     return;
-  if (!pStream->IsLockRemovalConfirmed())
-  {
-    if (pApp->DisplayMessage(L"Are you sure you want to remove this file lock?\n\n Locks held for this file in any "
-                             L"Shelved Changeset or Review will be removed.",
-                             wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, nullptr, L"File Unlock",
-                             L"FileLockDeleteWarning") != wxID_YES)
-      return;
-    pStream->SetLockRemovalConfirmed(true);
-  }
+  if (!pStream->ConfirmLockRemoval())
+    return;
   CReposNodeFactory* pRepos = pFactory->GetReposFactory();
   VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> view =

@@ -9,6 +9,7 @@
 #include "VDBMIMERecord.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXFolderItemNode.h"
+#include "VWXKeyState.h"
 
 #include <cstdint>
 
@@ -93,7 +94,7 @@ public:
   virtual void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind);
   // Whether a modifier key is held; the toolkit's answer unless a test
   // gives its own (null: the toolkit's again), as tests share one display.
-  typedef bool (*TKeyState)(int nKeyCode);
+  typedef CKeyState::TSource TKeyState;
   static void SetKeyStateSource(TKeyState pfnKeyState);
   static bool IsKeyHeld(int nKeyCode);
 

@@ -9,29 +9,22 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXKeyState.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
 
-#include <wx/utils.h>
-
 namespace KOLVEX {
 namespace VWX {
 
-namespace {
-
-CMappingFolderItemNode::TKeyState g_pfnKeyState = nullptr;
-
-} // namespace
-
 void CMappingFolderItemNode::SetKeyStateSource(TKeyState pfnKeyState)
 {
-  g_pfnKeyState = pfnKeyState;
+  CKeyState::SetSource(pfnKeyState);
 }
 
 bool CMappingFolderItemNode::IsKeyHeld(int nKeyCode)
 {
-  return g_pfnKeyState != nullptr ? g_pfnKeyState(nKeyCode) : wxGetKeyState(static_cast<wxKeyCode>(nKeyCode));
+  return CKeyState::IsHeld(nKeyCode);
 }
 
 bool CMappingFolderItemNode::HandleOpenCommand(unsigned int nCommand, CPerspectivePtr perspective)

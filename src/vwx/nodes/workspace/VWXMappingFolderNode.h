@@ -16,6 +16,7 @@
 #include "VWXImageFactory.h"
 #include "VWXMappingFolderItemNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXSavePathAsker.h"
 
 #include <cstdint>
 #include <functional>
@@ -318,7 +319,7 @@ public:
   // How the save dialog of the statistics is answered: the toolkit's modal
   // loop unless a test puts its own; false for Cancel, else the chosen
   // path in strChosen. Null puts the toolkit's back.
-  typedef std::function<bool(wxFileDialog& dialog, wxString& strChosen)> TAskSavePath;
+  typedef CSavePathAsker::TAsk TAskSavePath;
   static void SetSavePathAsker(const TAskSavePath& fnAsk);
   // The workspace's property sheet; after OK the root's caption is
   // composed again and its windows redrawn.

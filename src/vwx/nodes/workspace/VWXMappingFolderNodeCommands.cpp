@@ -19,6 +19,7 @@
 #include "VWXCurrentChangesetNode.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXSavePathAsker.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeIssuesWizard.h"
 #include "VWXMergeWizard.h"
@@ -54,20 +55,6 @@ CFrameBase* MainFrame()
 VRM::CConnectionProxy* ServerConnection(CMappingNodeFactory* pFactory)
 {
   return pFactory != nullptr ? pFactory->GetConnection() : nullptr;
-}
-
-bool AskWithFileDialog(wxFileDialog& dialog, wxString& strChosen)
-{
-  if (dialog.ShowModal() != wxID_OK)
-    return false;
-  strChosen = dialog.GetPath();
-  return true;
-}
-
-CMappingFolderNode::TAskSavePath& SavePathAsker()
-{
-  static CMappingFolderNode::TAskSavePath s_fnAsk = AskWithFileDialog;
-  return s_fnAsk;
 }
 
 } // namespace
@@ -233,7 +220,7 @@ void CMappingFolderNode::SaveDBStatistics()
   wxFileDialog dialog(VisibleFrame(), L"Select the file to save DB statistics into", wxEmptyString, wxEmptyString,
                       L"*.txt", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   wxString strChosen;
-  if (!SavePathAsker()(dialog, strChosen) || strChosen.empty())
+  if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;
   const VCM::CString strPath(strChosen);
   VCM::CFilePath path;
@@ -248,7 +235,7 @@ void CMappingFolderNode::SaveDBStatistics()
 
 void CMappingFolderNode::SetSavePathAsker(const TAskSavePath& fnAsk)
 {
-  SavePathAsker() = fnAsk ? fnAsk : TAskSavePath(AskWithFileDialog);
+  CSavePathAsker::Set(fnAsk);
 }
 
 void CMappingFolderNode::ClearDBStatistics()

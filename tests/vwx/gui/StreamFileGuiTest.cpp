@@ -1,0 +1,650 @@
+// The files and deleted items of a stream in the full client against the
+// local server on 127.0.0.1: their rows and colours, their menus, opening
+// with and without the modifier keys, Save As byte for byte, the last
+// revision of a deleted file asked once, a deleted folder's listing, and
+// removing a lock.
+
+#include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
+#include "GuiHarness.h"
+#include "KeysHeld.h"
+#include "LocalServer.h"
+#include "ModalDriver.h"
+#include "VCMTimestamp.h"
+#include "VRMConnectionProxy.h"
+#include "VROFileEnum.h"
+#include "VROMIMEAppConfig.h"
+#include "VROOptionsConfig.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
+#include "VWXCommonMenu.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXFrameBase.h"
+#include "VWXListView.h"
+#include "VWXPropertySheetBase.h"
+#include "VWXPerspectivePtr.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSavePathAsker.h"
+#include "VWXStreamDelFileNode.h"
+#include "VWXStreamDelFolderNode.h"
+#include "VWXStreamFileNode.h"
+#include "VWXStreamFileRules.h"
+#include "VWXStreamFolderNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXWndDetail.h"
+
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/bookctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CKeysHeld;
+using TEST::CModalDriver;
+using TEST::MainFrame;
+using TEST::TDemoRepos;
+using TEST::TFileWs;
+
+// The demo's streams: 5 "demo_rel" holds "notes.txt" (revision 2),
+// "readme", "logo.png", the deleted "retired.txt" and the deleted folder
+// "old" with the deleted "plan.txt".
+const unsigned int DEMO_REL = 5;
+const unsigned int DEMO_DEV = 2;
+
+CStreamNode* StreamOf(TDemoRepos& t, unsigned int nID)
+{
+  return static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nID));
+}
+
+// The child of that kind and tree text after a refresh of the parent.
+template <class TNode>
+TNode* ChildOf(CNode* pParent, TNodeType nType, const wchar_t* pszName)
+{
+  if (pParent == nullptr)
+    return nullptr;
+  pParent->Refresh(0, true, false);
+  for (int n = 0; n < pParent->GetChildren().GetCount(); ++n)
+    if (pParent->GetChildren()[n].GetType() == nType &&
+        pParent->GetChildren()[n]->GetTreeTxt() == VCM::CString(pszName))
+      return static_cast<TNode*>(static_cast<CNode*>(pParent->GetChildren()[n]));
+  return nullptr;
+}
+
+CStreamFileNode* FileOf(TDemoRepos& t, unsigned int nStream, const wchar_t* pszName)
+{
+  return ChildOf<CStreamFileNode>(StreamOf(t, nStream), NODE_TYPE_STREAM_FILE, pszName);
+}
+
+CStreamDelFileNode* DeletedOf(TDemoRepos& t, const wchar_t* pszName)
+{
+  return ChildOf<CStreamDelFileNode>(StreamOf(t, DEMO_REL), NODE_TYPE_STREAM_DEL_FILE, pszName);
+}
+
+// The requests of that method the server's frame log shows it received.
+int Requests(const TEST::CLocalServer& tServer, int nMethod)
+{
+  std::istringstream log(tServer.Log());
+  const std::string strCode = " code=" + std::to_string(nMethod) + " ";
+  int nCount = 0;
+  for (std::string strLine; std::getline(log, strLine);)
+    if (strLine.rfind("recv ", 0) == 0 && strLine.find(strCode) != std::string::npos)
+      ++nCount;
+  return nCount;
+}
+
+// The menu's items, submenus walked, as "id label".
+std::vector<std::string> MenuItems(CNode* pNode, CNode* pParent)
+{
+  CCommonMenu tMenu(&MainFrame(), false, false, false);
+  pNode->PopulateTreeMenu(tMenu);
+  tMenu.Finalise(CNodePtr(pNode), CNodePtr(pParent), nullptr);
+  std::vector<std::string> aItems;
+  std::function<void(wxMenu&)> fnWalk = [&](wxMenu& menu) {
+    for (wxMenuItem* pItem : menu.GetMenuItems())
+    {
+      if (pItem->IsSeparator())
+        continue;
+      aItems.push_back(std::to_string(pItem->GetId()) + " " + pItem->GetItemLabel().utf8_string());
+      if (pItem->GetSubMenu() != nullptr)
+        fnWalk(*pItem->GetSubMenu());
+    }
+  };
+  fnWalk(tMenu);
+  return aItems;
+}
+
+bool Has(const std::vector<std::string>& aItems, const std::string& strItem)
+{
+  return std::find(aItems.begin(), aItems.end(), strItem) != aItems.end();
+}
+
+bool HasId(const std::vector<std::string>& aItems, int nId)
+{
+  const std::string strPrefix = std::to_string(nId) + " ";
+  return std::any_of(aItems.begin(), aItems.end(), [&](const std::string& s) { return s.rfind(strPrefix, 0) == 0; });
+}
+
+std::string ReadAll(const std::string& strPath)
+{
+  std::ifstream file(strPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Answers the save dialogs while it lives: the path chosen, or Cancel when
+// the path is empty; records what the last one showed.
+class CSaveAnswer
+{
+public:
+  CSaveAnswer()
+  {
+    CSavePathAsker::Set([this](wxFileDialog& dialog, wxString& strChosen) {
+      ++nAsked;
+      strTitle = dialog.GetMessage().utf8_string();
+      strFile = dialog.GetFilename().utf8_string();
+      strWildcard = dialog.GetWildcard().utf8_string();
+      nStyle = dialog.GetWindowStyle();
+      strChosen = wxString::FromUTF8(strPath);
+      return !strPath.empty();
+    });
+  }
+  ~CSaveAnswer() { CSavePathAsker::Set(CSavePathAsker::TAsk()); }
+  CSaveAnswer(const CSaveAnswer&) = delete;
+  CSaveAnswer& operator=(const CSaveAnswer&) = delete;
+
+  std::string strPath;
+  int nAsked = 0;
+  std::string strTitle;
+  std::string strFile;
+  std::string strWildcard;
+  long nStyle = 0;
+};
+
+TEST(StreamFileGuiTest, TheRowsShowRevisionTypeAndTheLockedImage)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    EXPECT_EQ(pNotes->GetListColTxt(0).ToUTF8String(), "notes.txt");
+    EXPECT_EQ(pNotes->GetListColTxt(1).ToUTF8String(), "2");
+    EXPECT_EQ(pNotes->GetListColTxt(2).ToUTF8String(), "") << "no size";
+    EXPECT_EQ(pNotes->GetListColTxt(3), pNotes->GetRecord().tModTime.Format(wxDateTime::Local));
+    EXPECT_EQ(pNotes->GetListColTxt(5).ToUTF8String(), "text/plain");
+    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(13));
+    EXPECT_EQ(pNotes->GetDisplayWndType(), 5);
+    EXPECT_TRUE(pNotes->HasOwnTab()) << "its page is kept when the next file opens";
+
+    // The lock bit alone makes the image, and the holder is the Used By text.
+    VRO::TFile locked = pNotes->GetRecord();
+    locked.nState = CStreamFileRules::STATE_LOCKED;
+    locked.strLockedBy = L"lead@buildhost";
+    pNotes->SetRecord(locked);
+    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(18));
+    EXPECT_EQ(pNotes->GetTreeImage(true), static_cast<EImageId>(18));
+    EXPECT_EQ(pNotes->GetListColTxt(4).ToUTF8String(), "lead@buildhost");
+
+    CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
+    ASSERT_NE(pReadme, nullptr);
+    EXPECT_EQ(pReadme->GetTreeImage(false), static_cast<EImageId>(13));
+    EXPECT_EQ(pReadme->GetListColTxt(5).ToUTF8String(), "application/octet-stream");
+  });
+}
+
+TEST(StreamFileGuiTest, TheRowsColourClassComesFromTheHolderAgainstThisClientsLockName)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    VRM::CConnectionProxy* pConnection = pNotes->GetServerConnection();
+    ASSERT_NE(pConnection, nullptr);
+    const VCM::CString strOwn = CStreamFileRules::OwnLockName(pConnection->GetServerInfo());
+    ASSERT_EQ(strOwn.ToUTF8String().rfind("ann@", 0), 0u) << strOwn.ToUTF8String();
+    const struct
+    {
+      VCM::CString strLockedBy;
+      uint16_t nState;
+      int nClass;
+    } aCases[] = {{VCM::CString(), 0, 0},
+                  {VCM::CString(strOwn.Upper()), CStreamFileRules::STATE_LOCKED, 1},
+                  {L"bob@elsewhere", CStreamFileRules::STATE_LOCKED, 3},
+                  {L"bob@elsewhere", 0, 2}};
+    for (const auto& c : aCases)
+    {
+      SCOPED_TRACE(c.strLockedBy.ToUTF8String());
+      VRO::TFile record = pNotes->GetRecord();
+      record.strLockedBy = c.strLockedBy;
+      record.nState = c.nState;
+      pNotes->SetRecord(record);
+      EXPECT_EQ(pNotes->GetListItemColourEnum(), c.nClass);
+    }
+  });
+}
+
+// The list view with the background of each row open to the test.
+class CAttrListView : public CListView
+{
+public:
+  explicit CAttrListView(wxWindow* pParent)
+    : CListView(pParent, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY, wxLC_REPORT, 0)
+  {
+  }
+  wxColour RowBackground(CNode* pNode) const
+  {
+    for (long nRow = 0; nRow < GetItemCount(); ++nRow)
+      if (static_cast<CNode*>(GetItemNode(nRow)) == pNode)
+      {
+        const wxItemAttr* pAttr = OnGetItemAttr(nRow);
+        return pAttr != nullptr && pAttr->HasBackgroundColour() ? pAttr->GetBackgroundColour() : wxNullColour;
+      }
+    return wxNullColour;
+  }
+};
+
+TEST(StreamFileGuiTest, UnderTheListEachRowTakesTheFramesColourOfItsClass)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamNode* pRel = StreamOf(t, DEMO_REL);
+    ASSERT_NE(pRel, nullptr);
+    wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, "files", wxDefaultPosition, wxSize(500, 400));
+    CAttrListView* pView = new CAttrListView(pHost);
+    pView->SetSize(0, 0, 480, 300);
+    pView->Initialise();
+    pHost->Show();
+    pView->SetNode(CNodePtr(pRel));
+    pView->PopulateIfNecessary(false);
+    ASSERT_TRUE(TEST::IdleUntil([&] {
+      pView->InsertItems();
+      return pView->GetItemCount() > 3;
+    }));
+    CStreamFileNode* pNotes = nullptr;
+    for (int n = 0; n < pRel->GetChildren().GetCount(); ++n)
+      if (pRel->GetChildren()[n]->GetTreeTxt() == VCM::CString(L"notes.txt"))
+        pNotes = static_cast<CStreamFileNode*>(static_cast<CNode*>(pRel->GetChildren()[n]));
+    ASSERT_NE(pNotes, nullptr);
+    const VCM::CString strOwn = CStreamFileRules::OwnLockName(pNotes->GetServerConnection()->GetServerInfo());
+    CFrameBase& tFrame = TEST::MainFrameBase();
+    const struct
+    {
+      VCM::CString strLockedBy;
+      uint16_t nState;
+      wxColour tColour;
+    } aCases[] = {{strOwn, CStreamFileRules::STATE_LOCKED, tFrame.GetBeingChangedColour()},
+                  {L"bob@elsewhere", 0, tFrame.GetBeingChangedByOthersColour()},
+                  {L"bob@elsewhere", CStreamFileRules::STATE_LOCKED, tFrame.GetLockedByOthersColour()},
+                  {VCM::CString(), 0, wxNullColour}};
+    for (const auto& c : aCases)
+    {
+      SCOPED_TRACE(c.strLockedBy.ToUTF8String());
+      VRO::TFile record = pNotes->GetRecord();
+      record.strLockedBy = c.strLockedBy;
+      record.nState = c.nState;
+      pNotes->SetRecord(record);
+      EXPECT_EQ(pView->RowBackground(pNotes), c.tColour);
+    }
+    pView->OnNavigateAway(true);
+    pHost->Destroy();
+  });
+}
+
+TEST(StreamFileGuiTest, TheMenusOfALiveAndADeletedFile)
+{
+  TEST::RunOnDemoRepos({"--connection-access", "0x2100"}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    CStreamNode* pRel = StreamOf(t, DEMO_REL);
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    const std::vector<std::string> aLive = MenuItems(pNotes, pRel);
+    for (const char* pszItem : {"20105 Sa&ve As", "20110 Show &History", "20210 Advanced",
+                                "20159 Open With Kolvex Editor  Shift+Double Click",
+                                "20130 Open With Default Editor  Ctrl+Double Click", "20129 Open With"})
+      EXPECT_TRUE(Has(aLive, pszItem)) << pszItem;
+    EXPECT_TRUE(HasId(aLive, 20164)) << "Properties";
+    EXPECT_FALSE(HasId(aLive, 20190)) << "nobody holds the file: nothing to unlock";
+    EXPECT_FALSE(HasId(aLive, 20111)) << "the server's annotation is not there yet";
+
+    VRO::TFile locked = pNotes->GetRecord();
+    locked.strLockedBy = L"bob@elsewhere";
+    locked.nState = CStreamFileRules::STATE_LOCKED;
+    pNotes->SetRecord(locked);
+    EXPECT_TRUE(Has(MenuItems(pNotes, pRel), "20190 &Unlock"));
+
+    CStreamDelFileNode* pRetired = DeletedOf(t, L"retired.txt");
+    ASSERT_NE(pRetired, nullptr);
+    EXPECT_EQ(pRetired->GetTreeImage(false), static_cast<EImageId>(15));
+    EXPECT_EQ(pRetired->GetListColTxt(0).ToUTF8String(), "retired.txt");
+    EXPECT_EQ(pRetired->GetListColTxt(1).ToUTF8String(), "") << "a deleted file fills only its name";
+    const std::vector<std::string> aDeleted = MenuItems(pRetired, pRel);
+    for (const char* pszItem : {"20105 Sa&ve As", "20110 Show &History", "20210 Advanced", "20129 Open With"})
+      EXPECT_TRUE(Has(aDeleted, pszItem)) << pszItem;
+    EXPECT_FALSE(HasId(aDeleted, 20190));
+    EXPECT_FALSE(pRetired->OnTreeUpdateUI(20164)) << "Properties stays greyed";
+    EXPECT_TRUE(pNotes->OnTreeUpdateUI(20164));
+  });
+}
+
+TEST(StreamFileGuiTest, UnlockIsAbsentWithoutTheRightEvenForAHeldFile)
+{
+  TEST::RunOnDemoRepos({"--connection-access", "0x100"}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    VRO::TFile locked = pNotes->GetRecord();
+    locked.strLockedBy = L"bob@elsewhere";
+    locked.nState = CStreamFileRules::STATE_LOCKED;
+    pNotes->SetRecord(locked);
+    EXPECT_FALSE(HasId(MenuItems(pNotes, StreamOf(t, DEMO_REL)), 20190));
+  });
+}
+
+TEST(StreamFileGuiTest, SaveAsWritesTheRevisionWithItsTimeAndCancelWritesNothing)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    TEST::CTempDir tDir;
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    const std::string strTarget = tDir.GetPath() + "/saved notes.txt";
+    struct stat info;
+    CSaveAnswer tSave;
+    EXPECT_TRUE(pNotes->OnTreeCmd(20105, CPerspectivePtr()));
+    EXPECT_EQ(tSave.nAsked, 1);
+    EXPECT_EQ(tSave.strTitle, "Save File As");
+    EXPECT_EQ(tSave.strFile, "notes.txt");
+    EXPECT_EQ(tSave.strWildcard, "*.txt");
+    EXPECT_EQ(tSave.nStyle & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    EXPECT_NE(stat(strTarget.c_str(), &info), 0) << "Cancel writes nothing";
+
+    tSave.strPath = strTarget;
+    pNotes->OnFileSave();
+    EXPECT_EQ(ReadAll(strTarget), "release notes, revised\n") << "revision 2, byte for byte";
+    ASSERT_EQ(stat(strTarget.c_str(), &info), 0);
+    if (pNotes->GetRecord().tModTime.GetUTC() != 0)
+    {
+      EXPECT_EQ(static_cast<int64_t>(info.st_mtime), pNotes->GetRecord().tModTime.GetUTC());
+    }
+
+    CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
+    ASSERT_NE(pReadme, nullptr);
+    tSave.strPath.clear();
+    pReadme->OnFileSave();
+    EXPECT_EQ(tSave.strWildcard, "*.*");
+  });
+}
+
+TEST(StreamFileGuiTest, ARefusedPieceLeavesTheChosenFileAsItWasAndSaysWhichRevision)
+{
+  TEST::RunOnDemoRepos({"--force-answer", "1:68:1"}, [](TDemoRepos& t) {
+    TEST::CTempDir tDir;
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    const std::string strTarget = tDir.GetPath() + "/notes.txt";
+    std::ofstream(strTarget, std::ios::binary) << "mine\n";
+    CSaveAnswer tSave;
+    tSave.strPath = strTarget;
+    pNotes->OnFileSave();
+    EXPECT_EQ(ReadAll(strTarget), "mine\n");
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to get Revision 2"), aRows.end())
+      << ::testing::PrintToString(aRows);
+  });
+}
+
+TEST(StreamFileGuiTest, ARefusedFetchOpensNoWindowAndAddsNoRow)
+{
+  TEST::RunOnDemoRepos({"--force-answer", "1:67:1"}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    const size_t nRows = TEST::LogPaneRows().size();
+    EXPECT_EQ(pNotes->GetDisplayWnd(CPerspectivePtr(), nullptr, 0), nullptr);
+    EXPECT_EQ(TEST::LogPaneRows().size(), nRows);
+  });
+}
+
+TEST(StreamFileGuiTest, ADeletedFileAsksForItsLastRevisionOnceUntilItsFolderRefreshes)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    TEST::CTempDir tDir;
+    CStreamDelFileNode* pRetired = DeletedOf(t, L"retired.txt");
+    ASSERT_NE(pRetired, nullptr);
+    const int nBefore = Requests(t.tServer, 69);
+    const std::string strTarget = tDir.GetPath() + "/retired.txt";
+    CSaveAnswer tSave;
+    tSave.strPath = strTarget;
+    pRetired->OnFileSave();
+    EXPECT_EQ(ReadAll(strTarget), "retired\n") << "its last live revision";
+    EXPECT_EQ(Requests(t.tServer, 69), nBefore + 1);
+    EXPECT_EQ(pRetired->GetHeadRevision(), 1u);
+    EXPECT_EQ(Requests(t.tServer, 69), nBefore + 1) << "the number is kept";
+
+    EXPECT_EQ(DeletedOf(t, L"retired.txt"), pRetired) << "the folder's refresh hands the node a new record";
+    EXPECT_EQ(pRetired->GetHeadRevision(), 1u);
+    EXPECT_EQ(Requests(t.tServer, 69), nBefore + 2) << "and the number is asked again";
+  });
+}
+
+TEST(StreamFileGuiTest, ADeletedFolderListsOnlyDeletedItemsAndItsTreeNoFile)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    CStreamDelFolderNode* pOld =
+      ChildOf<CStreamDelFolderNode>(StreamOf(t, DEMO_REL), NODE_TYPE_STREAM_DEL_FOLDER, L"old");
+    ASSERT_NE(pOld, nullptr);
+    VRO::COptionsConfig().SetShowDeletedMappingItems(false);
+    pOld->Refresh(0, true, false);
+    ASSERT_EQ(pOld->GetChildren().GetCount(), 1) << "listed whatever the option says";
+    EXPECT_EQ(pOld->GetChildren()[0].GetType(), NODE_TYPE_STREAM_DEL_FILE);
+    EXPECT_EQ(pOld->GetChildren()[0]->GetTreeTxt().ToUTF8String(), "plan.txt");
+    EXPECT_EQ(pOld->GetStatusText().ToUTF8String(), "1 Files");
+    CNodePtr child;
+    unsigned int nCursor = 0;
+    EXPECT_FALSE(pOld->GetFirstTreeChildItem(child, nCursor)) << "its tree shows no file";
+    EXPECT_EQ(pOld->GetTreeImage(false), static_cast<EImageId>(22));
+  });
+}
+
+TEST(StreamFileGuiTest, UnlockAsksOncePerStreamRemovesTheLockAndSaysWhenTheServerRefuses)
+{
+  // The second unlock request is refused.
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      // The workspace's user takes the lock of a.txt.
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.workspace->GetChangeProxy(nullptr, true);
+      CStreamFileNode* pA = FileOf(ws.t, DEMO_DEV, L"a.txt");
+      ASSERT_NE(pA, nullptr);
+      ASSERT_EQ(proxy->AddFileLock(pA->GetFileID(), L"a.txt", true), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+      CStreamFileNode* pOther =
+        ChildOf<CStreamFileNode>(ChildOf<CStreamFolderNode>(StreamOf(ws.t, DEMO_DEV), NODE_TYPE_STREAM_FOLDER, L"dir"),
+                                 NODE_TYPE_STREAM_FILE, L"b.txt");
+      ASSERT_NE(pOther, nullptr);
+
+      TEST::TProbeRecord& tProbe = TEST::CProbe::Record();
+      tProbe.nMessageBoxAnswer = wxID_NO;
+      pA->OnUnlock();
+      ASSERT_EQ(tProbe.aMessageBoxes.size(), 1u);
+      EXPECT_EQ(tProbe.aMessageBoxes[0], "Are you sure you want to remove this file lock?\n\n Locks held for this "
+                                         "file in any Shelved Changeset or Review will be removed.");
+      EXPECT_EQ(tProbe.aMessageStyles[0], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+      EXPECT_EQ(Requests(ws.t.tServer, 113), 0) << "No asks nothing of the server";
+
+      tProbe.nMessageBoxAnswer = wxID_YES;
+      pA->OnUnlock();
+      EXPECT_EQ(tProbe.aMessageBoxes.size(), 2u) << ::testing::PrintToString(tProbe.aMessageBoxes);
+      EXPECT_EQ(Requests(ws.t.tServer, 113), 1);
+      ASSERT_TRUE(ws.workspace->RefreshServerStatus(true));
+      VRW::TObjectInvokeRef<VRO::CFileEnum> files = ws.workspace->GetFileEnum(L"", false, 2);
+      VRO::CFileEnum::TEntry entry;
+      ASSERT_TRUE(files.IsOk() && files->GetFileByName(L"a.txt", entry));
+      EXPECT_EQ(entry.nState & VRO::CFileEnum::STATE_LOCKED_BY_ME, 0u) << "the lock is gone on the server";
+
+      // Another file of the stream: no question; the server refuses it.
+      pOther->OnUnlock();
+      ASSERT_EQ(tProbe.aMessageBoxes.size(), 3u);
+      EXPECT_EQ(tProbe.aMessageBoxes[2],
+                "Failed to unlock file.\nPlease consult the event log for further information.");
+      EXPECT_EQ(tProbe.aMessageStyles[2], wxOK | wxICON_EXCLAMATION);
+      EXPECT_EQ(Requests(ws.t.tServer, 113), 2);
+    },
+    true, {"--force-answer", "1:113:1@2"});
+}
+
+TEST(StreamFileGuiTest, PropertiesOpensTheFilesSheetAndHistoryItsRevisions)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    CModalDriver tDriver;
+    std::string strTitle;
+    std::vector<std::string> aPages;
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) {
+      strTitle = tDialog.GetTitle().utf8_string();
+      if (CPropertySheetBase* pSheet = dynamic_cast<CPropertySheetBase*>(&tDialog))
+        for (size_t n = 0; n < pSheet->GetBookCtrl()->GetPageCount(); ++n)
+          aPages.push_back(pSheet->GetBookCtrl()->GetPageText(n).utf8_string());
+    });
+    EXPECT_TRUE(pNotes->OnTreeCmd(20164, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(strTitle, "Properties of 'notes.txt'");
+    EXPECT_EQ(aPages, (std::vector<std::string>{"General", "Security"}));
+
+    TEST::CRecordingPerspective tPerspective;
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    EXPECT_TRUE(pA->OnTreeCmd(20110, CPerspectivePtr(&tPerspective)));
+    CNode* pHistory = static_cast<CNode*>(tPerspective.lastWindow);
+    ASSERT_NE(pHistory, nullptr);
+    EXPECT_EQ(pHistory->GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    pHistory->Refresh(0, true, false);
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), 5) << "a.txt's five revisions";
+  });
+}
+
+TEST(StreamFileGuiTest, OpeningFollowsTheModifierKeysAndHandsOnlyACopy)
+{
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      // The recorder is the text type's default editor.
+      VRO::CMIMEAppConfig config;
+      VRO::TMIMEAppFilter filter;
+      filter.strType = L"text";
+      filter.strSubType = L"plain";
+      VRO::TMIMEApp recorder;
+      recorder.strName = L"Recorder";
+      recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+      config.SetEditorApps(filter, {recorder});
+      CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
+      ASSERT_NE(pNotes, nullptr);
+      const CPerspectivePtr perspective(&ws.tPerspective);
+      const std::string strTemp = TFileWs::TempDir();
+
+      // Shift: the built-in editor on a copy of the revision.
+      {
+        CKeysHeld tKeys({WXK_SHIFT});
+        EXPECT_TRUE(pNotes->OnTreeActivateItem(perspective));
+      }
+      ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u);
+      EXPECT_EQ(ws.tPerspective.aCalls[0].rfind("editor notes.txt text/plain editable no", 0), 0u)
+        << ws.tPerspective.aCalls[0];
+      EXPECT_EQ(TEST::ReadBytes(ws.tPerspective.strEditorPath), "release notes, revised\n");
+      EXPECT_EQ(ws.tPerspective.strEditorPath.compare(0, strTemp.size() + 1, strTemp + "/"), 0);
+      EXPECT_FALSE(TEST::RecorderRan());
+      // Its window: the built-in editor on a copy of its own.
+      IWndDetail* pWnd = pNotes->GetDisplayWnd(perspective, nullptr, 0);
+      ASSERT_NE(pWnd, nullptr);
+      EXPECT_EQ(static_cast<int>(pWnd->GetWndType()), 5);
+      pWnd->GetWxWnd()->Destroy();
+
+      // Control: the desktop's application on a read-only copy.
+      {
+        CKeysHeld tKeys({WXK_CONTROL, WXK_SHIFT});
+        EXPECT_TRUE(pNotes->OnTreeActivateItem(perspective));
+      }
+      const std::vector<std::string> aArgs = TEST::RecorderArgs();
+      ASSERT_EQ(aArgs.size(), 3u) << ::testing::PrintToString(aArgs);
+      EXPECT_EQ(aArgs[1], "--open") << "as the desktop's application";
+      const std::string strCopy = aArgs[2];
+      EXPECT_EQ(strCopy.compare(0, strTemp.size() + 1, strTemp + "/"), 0) << strCopy;
+      struct stat info;
+      ASSERT_EQ(stat(strCopy.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, 0444u);
+      EXPECT_EQ(ws.tPerspective.aCalls.size(), 1u) << "no editor";
+    },
+    true);
+}
+
+TEST(StreamFileGuiTest, ThePlainDoubleClickHandsTheCopyToTheTypesEditor)
+{
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      VRO::CMIMEAppConfig config;
+      VRO::TMIMEAppFilter filter;
+      filter.strType = L"text";
+      filter.strSubType = L"plain";
+      VRO::TMIMEApp recorder;
+      recorder.strName = L"Recorder";
+      recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+      recorder.strParams = L"--edit %1";
+      config.SetEditorApps(filter, {recorder});
+      CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
+      ASSERT_NE(pNotes, nullptr);
+      EXPECT_TRUE(pNotes->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));
+      const std::vector<std::string> aArgs = TEST::RecorderArgs();
+      ASSERT_EQ(aArgs.size(), 3u) << ::testing::PrintToString(aArgs);
+      EXPECT_EQ(aArgs[1], "--edit");
+      const std::string strTemp = TFileWs::TempDir();
+      EXPECT_EQ(aArgs[2].compare(0, strTemp.size() + 1, strTemp + "/"), 0) << aArgs[2];
+      EXPECT_EQ(TEST::ReadBytes(aArgs[2]), "release notes, revised\n");
+      EXPECT_TRUE(ws.tPerspective.aCalls.empty()) << "no built-in editor";
+    },
+    false);
+}
+
+TEST(StreamFileGuiTest, WhatTheDesktopWouldRunOpensInTheBuiltInEditorInstead)
+{
+  TEST::CTempDir tImport;
+  std::ofstream(tImport.GetPath() + "/run.sh", std::ios::binary) << "#!/bin/sh\necho ran > /tmp/never\n";
+  std::ofstream(tImport.GetPath() + "/tool.desktop", std::ios::binary)
+    << "[Desktop Entry]\nType=Application\nName=Tool\nExec=sh -c 'echo ran'\n";
+  // Imported into demo_test (3).
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      const CPerspectivePtr perspective(&ws.tPerspective);
+      for (const wchar_t* pszName : {L"run.sh", L"tool.desktop"})
+      {
+        const std::string strName = VCM::CString(pszName).ToUTF8String();
+        SCOPED_TRACE(strName);
+        CStreamFileNode* pFile = FileOf(ws.t, 3, pszName);
+        ASSERT_NE(pFile, nullptr);
+        ws.tPerspective.aCalls.clear();
+        {
+          CKeysHeld tKeys({WXK_CONTROL});
+          EXPECT_TRUE(pFile->OnTreeActivateItem(perspective));
+        }
+        ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u) << "the built-in editor";
+        EXPECT_EQ(ws.tPerspective.aCalls[0].rfind("editor " + strName + " ", 0), 0u) << ws.tPerspective.aCalls[0];
+        const std::vector<std::string> aRows = TEST::LogPaneRows();
+        EXPECT_NE(std::find(aRows.begin(), aRows.end(),
+                            "'" + strName + "' is shown in the Kolvex editor: the desktop would run it."),
+                  aRows.end())
+          << ::testing::PrintToString(aRows);
+        struct stat info;
+        ASSERT_EQ(stat(ws.tPerspective.strEditorPath.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0111, 0u) << "no execute bit";
+      }
+      EXPECT_FALSE(TEST::RecorderRan()) << "the desktop was handed nothing";
+    },
+    true, {"--import", "3:" + tImport.GetPath()});
+}
+
+} // namespace
+} // namespace KOLVEX
