@@ -1,8 +1,9 @@
 // The local changeset's menu, which of its commands are enabled and the
 // ones it carries out: making it the default, checking the workspace's
-// consistency into it and deleting it. Submitting, shelving, reverting
-// unchanged files, adding items and its properties have no window or
-// operation yet: their rows stay off, and the common menu drops them.
+// consistency into it, deleting it and opening its properties (the
+// changeset window, to amend it). Submitting, shelving, reverting
+// unchanged files and adding items have no operation here yet: their rows
+// stay off, and the common menu drops them.
 
 #include "VWXCurrentChangesetNode.h"
 
@@ -15,8 +16,10 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
+#include "VWXPerspective.h"
 #include "VWXRememberNoBox.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXWSChangesetDlgNode.h"
 #include "VWXWorkspaceCommands.h"
 
 #include <wx/defs.h>
@@ -40,6 +43,16 @@ enum : unsigned int
 };
 
 const EImageId IMG_DEFAULT_CHANGESET = static_cast<EImageId>(144);
+
+// The changeset window over the local changeset, to amend it.
+void OpenProperties(CMappingNodeFactory* pFactory, const VRO::TChange& change, CPerspectivePtr perspective)
+{
+  if (pFactory == nullptr || !perspective)
+    return;
+  CWSChangesetDlgNodePtr dialog = pFactory->GetWSChangesetDlgNode(change, CHANGESET_DLG_AMEND, VCM::CArray<unsigned int>());
+  if (static_cast<CWSChangesetDlgNode*>(dialog) != nullptr)
+    perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
+}
 
 } // namespace
 
@@ -76,13 +89,14 @@ bool CCurrentChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
     return !GetChange().bIsDefault;
   case ID_CONSISTENCY:
   case ID_DELETE:
+  case ID_PROPERTIES:
     return GetMappingFactory() != nullptr;
   default:
     return false;
   }
 }
 
-bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr /*perspective*/)
+bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
   switch (nCommand)
   {
@@ -90,12 +104,15 @@ bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr /*p
   case ID_CONSISTENCY:
   case ID_DELETE:
     break;
+  case ID_PROPERTIES:
+    if (OnTreeUpdateUI(nCommand))
+      OpenProperties(GetMappingFactory(), GetChange(), perspective);
+    return true;
   case ID_SUBMIT:
   case ID_SHELVE:
   case ID_SHELVE_REVERT:
   case ID_REVERT_UNCHANGED:
   case ID_ADD_ITEMS:
-  case ID_PROPERTIES:
     return true;
   default:
     return false;
@@ -111,8 +128,7 @@ bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr /*p
   return true;
 }
 
-// A row's activation opens the changeset's properties; until its window
-// comes with the changeset dialog, it opens the changeset as any node.
+// A row's activation opens the changeset's properties.
 bool CCurrentChangesetNode::OnListActivateItem(CPerspectivePtr perspective)
 {
   if (OnTreeUpdateUI(ID_PROPERTIES))
