@@ -328,6 +328,7 @@ void CChangesetDlg::SetBottomPaneWnd(wxWindow* pWnd)
   aTable.emplace_back(wxACCEL_CTRL, static_cast<int>('S'), CMD_SAVE);
   aTable.emplace_back(wxACCEL_CTRL, static_cast<int>('B'), CMD_SUBMIT);
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(aTable.size()), aTable.data()));
+  m_aAccelEntries = aTable;
 }
 
 // Puts the window where the bottom window was; only the caller's
@@ -561,9 +562,13 @@ void CChangesetDlg::OnViewOriginalChange(wxCommandEvent&)
   m_pData->OnViewOriginalChange();
 }
 
+// Escape in the empty window: the close event asks as the close box does,
+// and a close it allowed takes the window out of its perspective once the
+// key's event has left it.
 void CChangesetDlg::OnClose(wxCommandEvent&)
 {
-  Close(false);
+  if (Close(false))
+    CallAfter([this] { PerspectiveClose(); });
 }
 
 void CChangesetDlg::OnViewIssues(wxCommandEvent&)

@@ -13,7 +13,10 @@
 #include "VWXPerspectivePtr.h"
 #include "VWXWndDetail.h"
 
+#include <wx/accel.h>
 #include <wx/panel.h>
+
+#include <vector>
 
 class wxSplitterWindow;
 class wxToolBar;
@@ -113,6 +116,8 @@ public:
   const CDlgConfig& GetConfig() const { return m_oConfig; }
   wxWindow* GetBottomWnd() const { return m_pBottomWnd; }
   bool IsInDataEvent() const { return m_bInDataEvent; }
+  // The accelerators SetBottomPaneWnd installed last, in order.
+  const std::vector<wxAcceleratorEntry>& GetAccelEntries() const { return m_aAccelEntries; }
 
   // Read by the data: the parent of the item windows, the window shown
   // below.
@@ -160,6 +165,7 @@ private:
   VCM::CString m_strTitle;
   bool m_bInDataEvent;
   bool m_bLayoutPending;
+  std::vector<wxAcceleratorEntry> m_aAccelEntries;
 
   wxDECLARE_ABSTRACT_CLASS(CChangesetDlg);
   wxDECLARE_EVENT_TABLE();

@@ -59,6 +59,19 @@ void AddTool(wxToolBar* pToolbar, int nCommand, int nImage, const wchar_t* pszTi
     pToolbar->AddControl(new wxStaticText(pToolbar, wxID_ANY, pszLabel), L"");
 }
 
+// The view tools show which view is chosen: they are check tools.
+void AddViewTool(wxToolBar* pToolbar, int nCommand, int nImage, const wchar_t* pszTip, const wchar_t* pszHelp)
+{
+  CFrame* pFrame = Frame();
+  if (pFrame == nullptr || pToolbar->FindById(nCommand) != nullptr)
+    return;
+  const bool bSmall = pFrame->GetToolbarStatus() == 0;
+  const wxBitmap tNormal = bSmall ? pFrame->GetToolbarBitmap(Image(nImage)) : pFrame->GetBigToolbarBitmap(Image(nImage));
+  const wxBitmap tDisabled =
+    bSmall ? pFrame->GetToolbarDisabledBitmap(Image(nImage)) : pFrame->GetBigToolbarDisabledBitmap(Image(nImage));
+  pToolbar->AddCheckTool(nCommand, wxEmptyString, tNormal, tDisabled, pszTip, pszHelp);
+}
+
 } // namespace
 
 VCM::CString CChangesetDlgData::GetActionPrefix(TChangesetDlgAction nAction)
@@ -203,9 +216,9 @@ wxToolBar* CChangesetDlgData::CreateToolbar()
       pToolbar->AddSeparator();
     }
   }
-  AddTool(pToolbar, CMD_VIEW_DETAILS, 31, L"Details View", L"Changeset Details View", nullptr);
-  AddTool(pToolbar, CMD_VIEW_ITEMS, 32, L"Items View", L"Changeset Items View", nullptr);
-  AddTool(pToolbar, CMD_VIEW_CONTENTS, 30, L"Contents View", L"Changeset Contents View", nullptr);
+  AddViewTool(pToolbar, CMD_VIEW_DETAILS, 31, L"Details View", L"Changeset Details View");
+  AddViewTool(pToolbar, CMD_VIEW_ITEMS, 32, L"Items View", L"Changeset Items View");
+  AddViewTool(pToolbar, CMD_VIEW_CONTENTS, 30, L"Contents View", L"Changeset Contents View");
   if (HasIssueTracking())
   {
     pToolbar->AddSeparator();

@@ -58,9 +58,44 @@ VWX::CChangesetDlg* CDlgHost::Dlg() const
   return static_cast<VWX::CChangesetDlg*>(m_tDlg.get());
 }
 
-CTestData::CTestData(VWX::TChangesetDlgAction nAction, VRM::IConnectionProxyBase* pProxy, VWX::CNodePtr node)
-  : VWX::CChangesetDlgData(nAction, VRO::TChange()), m_pProxy(pProxy), m_tNode(node)
+namespace {
+
+VRO::TChange Described(const wchar_t* pszDescription)
 {
+  VRO::TChange change;
+  change.pszID = L"test";
+  change.pszDescription = pszDescription;
+  return change;
+}
+
+} // namespace
+
+CTestData::CTestData(VWX::TChangesetDlgAction nAction, VRM::IConnectionProxyBase* pProxy, VWX::CNodePtr node,
+                     const wchar_t* pszDescription)
+  : VWX::CChangesetDlgData(nAction, Described(pszDescription)), m_pProxy(pProxy), m_tNode(node)
+{
+}
+
+bool CTestData::GetBottomAccEntries(wxWindow* pBottomWnd, VCM::CArray<wxAcceleratorEntry>& aEntries)
+{
+  if (pBottomWnd == nullptr || pBottomWnd == m_pNullWnd)
+    return false;
+  aEntries.Add(wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F5, 20300));
+  return true;
+}
+
+bool CTestData::ProcessEvent(wxWindow*, wxEvent& event)
+{
+  aProcessed.push_back(event.GetId());
+  if (event.GetId() == 20201 && event.GetEventType() == wxEVT_MENU)
+  {
+    wxUpdateUIEvent tUpdate(20200);
+    tUpdate.SetEventObject(m_pDlg);
+    m_pDlg->GetEventHandler()->ProcessEvent(tUpdate);
+    bInnerUpdateMade = tUpdate.GetSetEnabled();
+    bInnerUpdateEnabled = tUpdate.GetEnabled();
+  }
+  return bProcessAnswer;
 }
 
 CTestData::~CTestData()
@@ -102,6 +137,7 @@ bool CTestData::GetFileOptions(unsigned short& nOptions) const
 
 wxWindow* CTestData::ItemWindow(const VRO::TChangeItem& item)
 {
+  ++nItemWindowRequests;
   if (strThrowIn == "item")
     throw ETestFault(L"boom");
   auto it = m_mapWindows.find(item.nItem);

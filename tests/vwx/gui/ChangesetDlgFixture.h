@@ -72,7 +72,7 @@ class CTestData : public VWX::CChangesetDlgData
 {
 public:
   explicit CTestData(VWX::TChangesetDlgAction nAction, VRM::IConnectionProxyBase* pProxy = nullptr,
-                     VWX::CNodePtr node = VWX::CNodePtr());
+                     VWX::CNodePtr node = VWX::CNodePtr(), const wchar_t* pszDescription = L"");
   ~CTestData() override;
 
   bool SaveDescription(const VCM::CString& strDescription) override;
@@ -92,6 +92,11 @@ public:
   wxWindow* CreateWindowFromEditChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
   wxWindow* CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
   void FormatTitle(VCM::CString& strTitle) const override { strTitle = L"[" + strTitle + L"]"; }
+  // An item window has one key of its own (F5, command 20300).
+  bool GetBottomAccEntries(wxWindow* pBottomWnd, VCM::CArray<wxAcceleratorEntry>& aEntries) override;
+  // Notes the event's identifier; answers bProcessAnswer. Command 20201
+  // asks the window's update of 20200 while it is handed here.
+  bool ProcessEvent(wxWindow* pBottomWnd, wxEvent& event) override;
 
   // The window of a file item, made once per item number.
   wxWindow* ItemWindow(const VRO::TChangeItem& item);
@@ -103,7 +108,14 @@ public:
   // Where a fault is thrown: "initialise", "node", "general", "item".
   std::string strThrowIn;
   std::vector<std::string> aSaved;
+  // Item windows asked for, and made (once per item).
+  int nItemWindowRequests = 0;
   int nItemWindowsMade = 0;
+  bool bProcessAnswer = false;
+  std::vector<int> aProcessed;
+  // The update of 20200 asked from within command 20201: made, enabled.
+  bool bInnerUpdateMade = false;
+  bool bInnerUpdateEnabled = true;
   // Counts the variants gone, for the tests of what the window deletes.
   static int s_nDeleted;
 
