@@ -254,7 +254,9 @@ TEST(ChangesetDlgGuiTest, TheTitlesFollowTheActionAndTheWorkspace)
     ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
     VRO::TChange change = LocalChange(t);
     const std::string strName = t.wsA.GetObject()->GetDB()->GetChangeIDDisplayName(change.pszID).utf8_string();
-    ASSERT_FALSE(strName.empty());
+    EXPECT_EQ(strName, "Default") << "the default local changeset's name";
+    EXPECT_TRUE(t.wsA.GetObject()->GetDB()->GetChangeIDDisplayName(L"no such changeset").empty());
+    EXPECT_TRUE(t.wsA.GetObject()->GetDB()->GetChangeIDDisplayName(L"").empty());
     VRO::TChange shelved;
     shelved.nID = 7;
     const VRW::CWorkspacePtr workspace(t.wsA);
