@@ -299,5 +299,35 @@ TEST(ChangesetDlgGuiTest, TheTitlesFollowTheActionAndTheWorkspace)
   });
 }
 
+// A local changeset's Properties and its row's activation open the window
+// to amend it, a new one each time: without check boxes, the description
+// read-only until amending is built.
+TEST(ChangesetDlgGuiTest, PropertiesAndTheRowsActivationOpenTheAmendWindow)
+{
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    CCurrentChangesetNodePtr changeset = t.pFactoryA->GetCurrentChangesetNode(LocalChange(t));
+    ASSERT_NE(static_cast<CCurrentChangesetNode*>(changeset), nullptr);
+    EXPECT_TRUE(changeset->OnTreeUpdateUI(20164));
+    EXPECT_TRUE(changeset->OnTreeCmd(20164, CPerspectivePtr(pPsp)));
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
+    CChangesetDlg* pFirst = ShownDlg(*pPsp);
+    EXPECT_EQ(pFirst->GetTitle(), VCM::CString(L"Amend changeset 'Default'"));
+    EXPECT_FALSE(pFirst->GetTopPane()->AreChecksEnabled());
+    EXPECT_FALSE(pFirst->GetTopPane()->GetDescriptionCtrl()->IsEditable());
+    EXPECT_EQ(ValueOf(*pFirst->GetTopPane()->GetGenPg(), "Status"), "new");
+    const VCM::CString strFirstDir = pFirst->GetData()->GetTempDir().GetPath();
+
+    // The tab may take the new window in the old one's place.
+    EXPECT_TRUE(changeset->OnListActivateItem(CPerspectivePtr(pPsp)));
+    ASSERT_TRUE(WaitFor([&] {
+      return ShownDlg(*pPsp) != nullptr && ShownDlg(*pPsp)->GetData()->GetTempDir().GetPath() != strFirstDir;
+    }));
+    EXPECT_EQ(ShownDlg(*pPsp)->GetTitle(), VCM::CString(L"Amend changeset 'Default'"));
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX

@@ -89,8 +89,10 @@ bool CCurrentChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
     return !GetChange().bIsDefault;
   case ID_CONSISTENCY:
   case ID_DELETE:
-  case ID_PROPERTIES:
     return GetMappingFactory() != nullptr;
+  case ID_PROPERTIES:
+    // The window shows the workspace's own records.
+    return GetMappingFactory() != nullptr && GetMappingFactory()->GetWorkspace().IsOk();
   default:
     return false;
   }

@@ -25,7 +25,8 @@ CWSChangesetDlgNode::CWSChangesetDlgNode(CMappingNodeFactory* pFactory, const VR
     m_nAction(nAction), m_aItemIDs(aItemIDs)
 {
   CNodeCallLog::Record(this, "CWSChangesetDlgNode");
-  SetNodeName(CChangesetDlg::GetChangesetDlgTitle(nAction, change, pFactory->GetWorkspace()));
+  SetNodeName(CChangesetDlg::GetChangesetDlgTitle(nAction, change,
+                                                  pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr()));
 }
 
 int32_t CWSChangesetDlgNode::GetDisplayWndType()
