@@ -102,8 +102,13 @@ CChangesetDlg::CChangesetDlg(wxWindow*, CPerspectivePtr perspective, CChangesetD
     m_pData(pData), m_eView(static_cast<TView>(0)), m_pTopPane(nullptr), m_pToolbar(nullptr),
     m_pFilterCtrl(nullptr), m_oConfig(L"Changeset", 0, 0), m_bInDataEvent(false), m_bLayoutPending(false)
 {
-  Create(perspective.GetContainingWnd(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
-         wxPanelNameStr);
+  // Made at the size of the window it goes into: panes split at their
+  // stored sashes in a panel of the toolkit's stand-in size would get less
+  // than nothing, which GTK warns of.
+  wxWindow* pParent = perspective.GetContainingWnd();
+  const wxSize tStart = pParent != nullptr ? pParent->GetClientSize() : wxDefaultSize;
+  Create(pParent, wxID_ANY, wxDefaultPosition, tStart.x > 0 && tStart.y > 0 ? tStart : wxDefaultSize,
+         wxTAB_TRAVERSAL | wxBORDER_NONE, wxPanelNameStr);
   Hide();
   m_pData->m_pDlg = this;
   GuardConstruction([this] {

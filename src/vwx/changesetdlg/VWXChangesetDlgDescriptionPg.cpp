@@ -8,6 +8,12 @@
 namespace KOLVEX {
 namespace VWX {
 
+namespace {
+
+const wxSize START_SIZE(200, 100);
+
+} // namespace
+
 CChangesetDlgDescriptionPg::CChangesetDlgDescriptionPg(CChangesetDlgData* pData, wxWindow* pParent)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
     m_pDescriptionCtrl(nullptr)
@@ -15,8 +21,11 @@ CChangesetDlgDescriptionPg::CChangesetDlgDescriptionPg(CChangesetDlgData* pData,
   long nStyle = wxTE_MULTILINE | wxTE_PROCESS_TAB | wxTE_RICH;
   if (!pData->CanEditDescription())
     nStyle |= wxTE_READONLY;
+  // Made at a size its scroll bars fit in: until the page's sizer places
+  // it, GTK lays a text made at the stand-in size out with bars below their
+  // least length, and warns.
   m_pDescriptionCtrl = new CChangesetDlgDescriptionCtrl(this, wxID_ANY, VCM::CString(), wxDefaultPosition,
-                                                        wxDefaultSize, nStyle, wxDefaultValidator);
+                                                        START_SIZE, nStyle, wxDefaultValidator);
   wxBoxSizer* pInner = new wxBoxSizer(wxVERTICAL);
   pInner->Add(m_pDescriptionCtrl, 1, wxEXPAND | wxTOP | wxBOTTOM, 2);
   VCM::CString strDescription;

@@ -184,6 +184,15 @@ TEST(ChangesetDlgGuiTest, SubmitChangesOpensTheWindowInTheWorkspacePerspective)
     EXPECT_EQ(aGeneral[3], std::make_pair(std::string("Date"), change.oTimestamp.Format(wxDateTime::Local).utf8_string()));
     EXPECT_EQ(aGeneral[4], std::make_pair(std::string("Status"), std::string("new")));
 
+    // The views through their tools, then closed.
+    for (int nTool : {20266, 20267, 20268, 20266, 20268})
+    {
+      wxCommandEvent tClick(wxEVT_TOOL, nTool);
+      tClick.SetEventObject(tDlg.GetToolbar());
+      tDlg.GetToolbar()->GetEventHandler()->ProcessEvent(tClick);
+      EXPECT_EQ(static_cast<int>(tDlg.GetView()), nTool - 20265);
+      wxTheApp->ProcessIdle();
+    }
     tDlg.PerspectiveClose();
     EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) == nullptr; }));
   });
@@ -326,6 +335,34 @@ TEST(ChangesetDlgGuiTest, PropertiesAndTheRowsActivationOpenTheAmendWindow)
       return ShownDlg(*pPsp) != nullptr && ShownDlg(*pPsp)->GetData()->GetTempDir().GetPath() != strFirstDir;
     }));
     EXPECT_EQ(ShownDlg(*pPsp)->GetTitle(), VCM::CString(L"Amend changeset 'Default'"));
+  });
+}
+
+// A changeset with more items than the lists fetch: the window says so
+// (a warning that may be silenced) and shows no check boxes, so that a
+// submit sends every item.
+TEST(ChangesetDlgGuiTest, MoreItemsThanListedWarnAndTakeTheCheckBoxesAway)
+{
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
+    {
+      VRO::COptionsConfig options;
+      options.SetFetchAllChanges(false);
+      options.SetFetchChangeCount(1);
+    }
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().aMessageStyles.clear();
+    CDlgHost tHost;
+    CChangesetDlg* pDlg = tHost.Open(WorkspaceData(t, CHANGESET_DLG_SUBMIT));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes,
+              (std::vector<std::string>{"Warning: We are only displaying 1 change items but there are\nactually 2 "
+                                        "items in the changeset.  You can change this\nbehaviour using "
+                                        "Tools->Options."}));
+    ASSERT_EQ(CProbe::Record().aMessageStyles.size(), 1u);
+    EXPECT_EQ(CProbe::Record().aMessageStyles[0], static_cast<long>(wxOK | wxCENTRE | wxICON_EXCLAMATION));
+    EXPECT_FALSE(pDlg->GetTopPane()->AreChecksEnabled());
+    EXPECT_FALSE(pDlg->GetTopPane()->GetItemsView()->m_bCheckBoxes);
   });
 }
 

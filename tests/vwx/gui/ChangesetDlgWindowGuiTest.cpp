@@ -8,6 +8,7 @@
 #include "ChangesetDlgFixture.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "StderrCapture.h"
 #include "VCMTempDir.h"
 #include "VRMConnectionProxy.h"
 #include "VWXApplication.h"
@@ -137,6 +138,7 @@ bool Exists(const std::string& strPath)
 // keep and give back, the view remembered and the tools toggled.
 TEST(ChangesetDlgWindowGuiTest, TheViewsShowTheirPanesAndKeepTheirSashes)
 {
+  CStderrCapture tErrors;
   RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
     CNodePtr node = EditedChangeset(t);
     {
@@ -195,6 +197,7 @@ TEST(ChangesetDlgWindowGuiTest, TheViewsShowTheirPanesAndKeepTheirSashes)
       EXPECT_EQ(Setting(tDlg, L"view"), 3);
     }
   });
+  EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
 }
 
 // The contents view shows the selected item's window; the same row again
@@ -404,6 +407,41 @@ TEST(ChangesetDlgWindowGuiTest, ClosingWithAnEditedDescriptionAsks)
         EXPECT_EQ(CProbe::Record().aMessageBoxes.size(), 2u);
       }
       CProbe::Record().nMessageBoxAnswer = 5100;
+    }
+  });
+}
+
+// Save stores an edited description and clears the mark only when the
+// store took it; white space alone is no description.
+TEST(ChangesetDlgWindowGuiTest, SaveKeepsTheEditedMarkWhenTheStoreRefuses)
+{
+  struct TCase
+  {
+    const wchar_t* pszText;
+    bool bSaveAnswer;
+    std::vector<std::string> aSaved;
+    bool bDirtyAfter;
+    std::vector<std::string> aMessages;
+  };
+  const std::vector<TCase> aCases = {
+    {L"fixed it", true, {"fixed it"}, false, {}},
+    {L"fixed it", false, {"fixed it"}, true, {}},
+    {L"  \n\t", true, {}, true, {"You must specify a description"}},
+  };
+  RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
+    for (const TCase& tCase : aCases)
+    {
+      SCOPED_TRACE(VCM::CString(tCase.pszText).utf8_string() + (tCase.bSaveAnswer ? " taken" : " refused"));
+      CDlgHost tHost;
+      CTestData* pData = NewData(t, CNodePtr());
+      pData->bSaveAnswer = tCase.bSaveAnswer;
+      CChangesetDlg& tDlg = *tHost.Open(pData);
+      tDlg.GetTopPane()->GetDescriptionCtrl()->SetValue(tCase.pszText);
+      CProbe::Record().aMessageBoxes.clear();
+      SendCommand(tDlg, 20105);
+      EXPECT_EQ(pData->aSaved, tCase.aSaved);
+      EXPECT_EQ(tDlg.IsDescriptionDirty(), tCase.bDirtyAfter);
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, tCase.aMessages);
     }
   });
 }
