@@ -50,7 +50,7 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   : wxSplitterWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxSP_3DSASH | wxSP_LIVE_UPDATE | wxCLIP_CHILDREN | wxTAB_TRAVERSAL, L"splitter"),
     m_pDlg(pDlg), m_pItemsView(nullptr), m_pNotebook(nullptr), m_pGenPg(nullptr), m_pDescriptionPg(nullptr),
-    m_bChecksEnabled(false), m_bSelectionChanged(false)
+    m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
 {
   CFrame* pFrame = wxGetApp().GetFrame();
   m_pNotebook = pFrame != nullptr ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
@@ -117,6 +117,15 @@ void CChangesetDlgTopPane::Initialise()
   if (m_pItemsView == nullptr)
     return;
   m_pItemsView->PopulateIfNecessary(true);
+  // A long list is merged over the next idle turns: its rows are there,
+  // and the first one to select with them, once the merge ends.
+  m_bFirstSelectionPending = m_pItemsView->HasPendingWork();
+  if (!m_bFirstSelectionPending)
+    SelectFirstItem();
+}
+
+void CChangesetDlgTopPane::SelectFirstItem()
+{
   CChangesetDlgData* pData = m_pDlg->GetData();
   const long nRows = m_pItemsView->GetItemCount();
   for (long nRow = 0; nRow < nRows; ++nRow)
@@ -224,6 +233,17 @@ void CChangesetDlgTopPane::OnIdle(wxIdleEvent& event)
   s_bRecursed = true;
   try
   {
+    if (m_bFirstSelectionPending && m_pItemsView != nullptr)
+    {
+      // The list's last step may come after this pane's turn.
+      if (m_pItemsView->HasPendingWork())
+        event.RequestMore();
+      else
+      {
+        m_bFirstSelectionPending = false;
+        SelectFirstItem();
+      }
+    }
     if (m_bSelectionChanged && m_pItemsView != nullptr)
     {
       wxBusyCursor tBusy;

@@ -32,7 +32,7 @@ public:
   ~CChangesetDlgTopPane() override;
 
   // Fills the list and selects the first item the data accepts, else the
-  // first row.
+  // first row; a list merged over idle turns gets it when the merge ends.
   void Initialise();
   void InitialiseFocus();
   // Lets the list go before the window's data does; a second call does
@@ -57,6 +57,7 @@ public:
 
 private:
   void SetInitialChecks(CNodePtr node);
+  void SelectFirstItem();
   void OnItemSelected(wxListEvent& event);
   void OnIdle(wxIdleEvent& event);
   void HandleSelectionChange();
@@ -68,6 +69,8 @@ private:
   CChangesetDlgDescriptionPg* m_pDescriptionPg;
   bool m_bChecksEnabled;
   bool m_bSelectionChanged;
+  // The list was still merging when the first item was to be selected.
+  bool m_bFirstSelectionPending;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -9,6 +9,7 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "StderrCapture.h"
+#include "TestNode.h"
 #include "VCMTempDir.h"
 #include "VRMConnectionProxy.h"
 #include "VWXApplication.h"
@@ -245,6 +246,35 @@ TEST(ChangesetDlgWindowGuiTest, TheBottomPaneFollowsTheSelection)
         wxTheApp->ProcessIdle();
       EXPECT_EQ(tDlg.GetBottomWnd(), pData->GetNullWnd());
     }
+  });
+}
+
+// A list too long to merge at once gets its first row selected when the
+// merge ends, not before.
+TEST(ChangesetDlgWindowGuiTest, ALongListSelectsItsFirstRowOnceMerged)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    const int ROWS = 50000;
+    std::vector<std::unique_ptr<CTestNode>> aChildren;
+    std::vector<CNode*> aPointers;
+    for (int i = 0; i < ROWS; ++i)
+    {
+      aChildren.emplace_back(new CTestNode(wxString::Format(L"row %05d", i).wc_str()));
+      aPointers.push_back(aChildren.back().get());
+    }
+    CTestNode tParent(L"parent");
+    tParent.SetColumns({L"Name"});
+    tParent.Populate(aPointers);
+    CDlgHost tHost;
+    CChangesetDlg* pDlg = new CChangesetDlg(nullptr, CPerspectivePtr(&tHost.Perspective()),
+                                            NewData(t, CNodePtr(&tParent)));
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(tItems.HasPendingWork()) << "merged at once: the case needs more rows";
+    EXPECT_EQ(tItems.GetSelectedItemCount(), 0);
+    EXPECT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetSelectedItemCount() == 1; }));
+    EXPECT_EQ(tItems.GetItemCount(), ROWS);
+    EXPECT_EQ(SelectedRow(tItems), "row 00000");
+    pDlg->Destroy();
   });
 }
 
