@@ -623,6 +623,16 @@ TEST(ChangesetDlgWindowGuiTest, TheFilterBarStandsAtTheToolbarsRightEnd)
     EXPECT_EQ(tFilter.GetPosition().x, tBar.GetSize().x - tFilter.GetSize().x - 10);
     EXPECT_NE(tFilter.GetFilter(), nullptr) << "attached to the item list's node";
 
+    // Typed into: at the bar's next tick the list keeps the rows that match.
+    CListView& tItems = Items(tDlg);
+    ASSERT_EQ(tItems.GetItemCount(), 2);
+    tFilter.SetValue(L"b.txt");
+    wxTimerEvent tTick(tFilter.GetApplyTimer());
+    tFilter.ProcessWindowEvent(tTick);
+    EXPECT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }))
+      << tItems.GetItemCount();
+    EXPECT_EQ(tItems.GetItemText(0).utf8_string(), "dir/b.txt");
+
     tHost.Frame().SetSize(wxSize(tFilter.GetSize().x + 40, 500));
     EXPECT_TRUE(WaitFor([&] { return !tFilter.IsShown(); })) << tBar.GetSize().x;
     tHost.Frame().SetSize(wxSize(900, 700));
