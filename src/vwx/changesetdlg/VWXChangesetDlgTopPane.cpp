@@ -28,6 +28,7 @@ const int MIN_PANE = 100;
 // Shared by every top pane: a nested idle turn (a busy cursor or a window
 // change may yield) must not handle the same change again.
 bool s_bRecursed = false;
+int s_nItemsStepMs = -1;
 
 bool Contains(const VCM::CArray<unsigned int>& aIDs, unsigned int nID)
 {
@@ -68,6 +69,8 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   m_pItemsView = new CListView(this, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, ID_ITEMS,
                                wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_NONE, CListView::OPTION_POOLED);
   m_pItemsView->m_bEmptyAreaMenu = false;
+  if (s_nItemsStepMs >= 0)
+    m_pItemsView->SetStepTime(s_nItemsStepMs);
   if (bChecks)
   {
     m_pItemsView->m_bCheckBoxes = true;
@@ -78,6 +81,11 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   m_pItemsView->Initialise();
   m_pItemsView->SetNode(node);
   SetMinimumPaneSize(MIN_PANE);
+}
+
+void CChangesetDlgTopPane::SetItemsStepTime(int nMilliseconds)
+{
+  s_nItemsStepMs = nMilliseconds;
 }
 
 CChangesetDlgTopPane::~CChangesetDlgTopPane()

@@ -49,6 +49,9 @@ public:
   void SetDescriptionText(const wchar_t* pszText);
 
   CListView* GetItemsView() const { return m_pItemsView; }
+  // A seam of the tests: the step time of the item lists made from now on
+  // (CListView::SetStepTime); negative leaves the list's own.
+  static void SetItemsStepTime(int nMilliseconds);
   wxBookCtrlBase* GetNotebook() const { return m_pNotebook; }
   CChangesetDlgGenPg* GetGenPg() const { return m_pGenPg; }
   CChangesetDlgDescriptionPg* GetDescriptionPg() const { return m_pDescriptionPg; }

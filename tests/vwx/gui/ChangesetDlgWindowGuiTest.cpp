@@ -249,31 +249,34 @@ TEST(ChangesetDlgWindowGuiTest, TheBottomPaneFollowsTheSelection)
   });
 }
 
-// A list too long to merge at once gets its first row selected when the
-// merge ends, not before.
+// A list merged over idle turns (as a long one is) gets its first row
+// selected when the merge ends, not before.
 TEST(ChangesetDlgWindowGuiTest, ALongListSelectsItsFirstRowOnceMerged)
 {
   RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    const int ROWS = 50000;
+    const int ROWS = 200;
     std::vector<std::unique_ptr<CTestNode>> aChildren;
     std::vector<CNode*> aPointers;
     for (int i = 0; i < ROWS; ++i)
     {
-      aChildren.emplace_back(new CTestNode(wxString::Format(L"row %05d", i).wc_str()));
+      aChildren.emplace_back(new CTestNode(wxString::Format(L"row %03d", i).wc_str()));
       aPointers.push_back(aChildren.back().get());
     }
     CTestNode tParent(L"parent");
     tParent.SetColumns({L"Name"});
     tParent.Populate(aPointers);
     CDlgHost tHost;
+    // Every step of the merge the least there is: it spans many idle turns.
+    CChangesetDlgTopPane::SetItemsStepTime(0);
     CChangesetDlg* pDlg = new CChangesetDlg(nullptr, CPerspectivePtr(&tHost.Perspective()),
                                             NewData(t, CNodePtr(&tParent)));
+    CChangesetDlgTopPane::SetItemsStepTime(-1);
     CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-    ASSERT_TRUE(tItems.HasPendingWork()) << "merged at once: the case needs more rows";
+    ASSERT_TRUE(tItems.HasPendingWork());
     EXPECT_EQ(tItems.GetSelectedItemCount(), 0);
     EXPECT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetSelectedItemCount() == 1; }));
     EXPECT_EQ(tItems.GetItemCount(), ROWS);
-    EXPECT_EQ(SelectedRow(tItems), "row 00000");
+    EXPECT_EQ(SelectedRow(tItems), "row 000");
     pDlg->Destroy();
   });
 }
