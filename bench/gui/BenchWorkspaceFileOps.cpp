@@ -8,7 +8,8 @@
 // once, against the core calls it makes: the folder's listing from the
 // workspace database (the folder node is listed afresh for each check-out),
 // then one change proxy that checks the same 10,000 paths out with the
-// option word the factory passes, and one commit. Revert: below.
+// option word the factory passes, and one commit. Revert and the
+// changeset window: below.
 
 #include "BenchRatio.h"
 #include "BenchWorkspaceTree.h"
@@ -29,14 +30,27 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeItemEnum.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXChangesetDlgWorkspaceData.h"
+#include "VWXCurrentChangesetNode.h"
+#include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXPerspective.h"
 
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/modalhook.h>
+#include <wx/timer.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -392,5 +406,170 @@ void WorkspaceCoreRevertDirect(benchmark::State& state)
 BENCHMARK(WorkspaceCoreRevertDirect)->Unit(benchmark::kMillisecond);
 
 KOLVEX_BENCH_RATIO("WorkspaceFileRevertFolder", "WorkspaceCoreRevertDirect", 1.5);
+
+// ---- The changeset window ------------------------------------------------------------------------
+//
+// Opening the changeset window to submit the default local changeset of
+// the folder's 10,000 checked-out files (the fetch-count option set to list
+// all), from its construction to its first item selected, against the core
+// calls it makes in the same run: the local changeset's item enumeration,
+// the two stream records, the changeset's display name and (offline here,
+// so not asked) the stream's path. The counter "stall_ms" is the longest
+// stretch the GUI thread went without turning the event loop, the goal no
+// stall over 100 ms; each window goes outside the timing.
+
+using TClock = std::chrono::steady_clock;
+
+// The window's perspective: a hidden frame holds it.
+class CHiddenHostPerspective : public VWX::CPerspective
+{
+public:
+  CHiddenHostPerspective()
+    : VWX::CPerspective(VWX::PSP_WORKSPACES, VCM::CString(), VWX::IMG_APPLICATION, 0),
+      m_pFrame(new wxFrame(nullptr, wxID_ANY, L"bench", wxDefaultPosition, wxSize(1000, 800)))
+  {
+  }
+  ~CHiddenHostPerspective() override { m_pFrame->Destroy(); }
+  wxWindow* GetWxWnd() override { return nullptr; }
+  wxWindow* GetContainingWnd() override { return m_pFrame; }
+  VWX::CReposNodePtr GetReposNode() const override { return VWX::CReposNodePtr(); }
+
+private:
+  wxFrame* m_pFrame;
+};
+
+// Ticks while the loop turns and ends it once the list has a row selected.
+class CSelectionMeter : public wxTimer
+{
+public:
+  explicit CSelectionMeter(TClock::time_point tStart) : m_tStart(tStart), m_tLast(tStart) {}
+  void Notify() override
+  {
+    const TClock::time_point tNow = TClock::now();
+    m_dLongest = std::max(m_dLongest, std::chrono::duration<double, std::milli>(tNow - m_tLast).count());
+    m_tLast = tNow;
+    // A window that never selects ends the wait after a while: the run
+    // then reports it instead of hanging.
+    const bool bGaveUp = tNow - m_tStart > std::chrono::seconds(30);
+    if (m_pList != nullptr && (m_pList->GetSelectedItemCount() > 0 || bGaveUp) && m_pLoop != nullptr)
+      m_pLoop->Exit();
+  }
+  TClock::time_point m_tStart;
+  TClock::time_point m_tLast;
+  VWX::CListView* m_pList = nullptr;
+  wxEventLoopBase* m_pLoop = nullptr;
+  double m_dLongest = 0;
+};
+
+// The default local changeset of the checked-out files.
+bool DefaultChange(CFileOpsWorkspace& workspace, VRO::TChange& change)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = workspace.Workspace().GetLocalChanges();
+  for (bool bMore = changes.IsOk() && changes->GetFirst(); bMore; bMore = changes->GetNext())
+  {
+    if (changes->GetChange().bIsDefault)
+    {
+      change = changes->GetChange();
+      return true;
+    }
+  }
+  return false;
+}
+
+// Checks the files out for the benchmark and lists every item; false with
+// the run's error when refused.
+bool PrepareChangeset(benchmark::State& state, CFileOpsWorkspace& workspace, VRO::TChange& change)
+{
+  {
+    VRO::COptionsConfig options;
+    options.SetFetchAllChanges(true);
+  }
+  if (!workspace.CheckOutAll() || !DefaultChange(workspace, change))
+  {
+    state.SkipWithError("the files could not be checked out");
+    return false;
+  }
+  return true;
+}
+
+void ChangesetDlgOpenLargeChangeset(benchmark::State& state)
+{
+  CFileOpsWorkspace& workspace = FileOpsWorkspace();
+  VRO::TChange change;
+  if (!PrepareChangeset(state, workspace, change))
+    return;
+  CHiddenHostPerspective tHost;
+  double dLongest = 0;
+  for (auto _ : state)
+  {
+    // Each window lists the changeset afresh, as the first one does.
+    state.PauseTiming();
+    VWX::CNodePtr node(static_cast<VWX::CNodePtr>(workspace.Factory().GetCurrentChangesetNode(change)));
+    node->Empty();
+    state.ResumeTiming();
+    const TClock::time_point tStart = TClock::now();
+    CSelectionMeter tMeter(tStart);
+    tMeter.Start(1);
+    VWX::CChangesetDlg* pDlg = new VWX::CChangesetDlg(
+      nullptr, VWX::CPerspectivePtr(&tHost),
+      new VWX::CChangesetDlgWorkspaceData(VWX::CHANGESET_DLG_SUBMIT, change, &workspace.Factory(),
+                                          VCM::CArray<unsigned int>()));
+    tMeter.m_pList = pDlg->GetTopPane()->GetItemsView();
+    if (tMeter.m_pList->GetSelectedItemCount() == 0)
+    {
+      wxGUIEventLoop tLoop;
+      tMeter.m_pLoop = &tLoop;
+      tLoop.Run();
+    }
+    tMeter.Stop();
+    // A window that selected its first item while it was built never let
+    // the loop turn: the whole of it is one stretch.
+    const double dSinceTick = std::chrono::duration<double, std::milli>(TClock::now() - tMeter.m_tLast).count();
+    dLongest = std::max({dLongest, tMeter.m_dLongest, dSinceTick});
+    const bool bAll = tMeter.m_pList->GetItemCount() == FILES && tMeter.m_pList->GetSelectedItemCount() == 1;
+    state.PauseTiming();
+    pDlg->Destroy();
+    state.ResumeTiming();
+    if (!bAll)
+    {
+      state.SkipWithError("the window did not list every item and select one");
+      break;
+    }
+  }
+  state.counters["stall_ms"] = dLongest;
+  workspace.UndoCheckouts();
+}
+BENCHMARK(ChangesetDlgOpenLargeChangeset)->Unit(benchmark::kMillisecond);
+
+void ChangesetDlgCoreCallsDirect(benchmark::State& state)
+{
+  CFileOpsWorkspace& workspace = FileOpsWorkspace();
+  VRO::TChange change;
+  if (!PrepareChangeset(state, workspace, change))
+    return;
+  for (auto _ : state)
+  {
+    int nItems = 0;
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> local = workspace.Workspace().GetLocalChange(change.nID);
+    VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items =
+      local.IsOk() ? local->GetItems(nullptr) : VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
+    for (bool bMore = items.IsOk() && items->GetFirst(); bMore; bMore = items->GetNext())
+      nItems += items->GetItem().IsFileType() ? 1 : 0;
+    VRW::CWSDatabase* pDB = workspace.Workspace().GetDB();
+    VDB::TWSStreamRecord changeStream, parentStream;
+    pDB->GetStreamRecord(change.nStreamID, changeStream);
+    pDB->GetStreamRecord(1, parentStream);
+    benchmark::DoNotOptimize(pDB->GetChangeIDDisplayName(change.pszID));
+    if (nItems != FILES)
+    {
+      state.SkipWithError("the changeset did not list every item");
+      break;
+    }
+  }
+  workspace.UndoCheckouts();
+}
+BENCHMARK(ChangesetDlgCoreCallsDirect)->Unit(benchmark::kMillisecond);
+
+KOLVEX_BENCH_RATIO("ChangesetDlgOpenLargeChangeset", "ChangesetDlgCoreCallsDirect", 1.5);
 
 } // namespace

@@ -53,6 +53,10 @@ public:
   // Whether a stream folder's list shows its deleted folders and files too.
   bool ShowDeletedMappingItems() const { return ReadFlag(L"/Workspace/ShowDeletedMappingItems"); }
   void SetShowDeletedMappingItems(bool b) { WriteFlag(L"/Workspace/ShowDeletedMappingItems", b); }
+  // Whether the changeset window starts with every item ticked when it was
+  // not told which ones to tick.
+  bool CheckItemsInChangesetDlg() const { return ReadFlag(L"/Workspace/CheckItemsInChangesetDlg", true); }
+  void SetCheckItemsInChangesetDlg(bool b) { WriteFlag(L"/Workspace/CheckItemsInChangesetDlg", b); }
   // How a file not under source control is judged text or binary: all of
   // its bytes or only its first ones, and the share of control bytes in
   // percent (1 to 100) beyond which it is binary.

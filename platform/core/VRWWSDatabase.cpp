@@ -134,6 +134,19 @@ bool CWSDatabase::SetClientDefaultChangeID(const VCM::CString& strIDText, VDB::C
   return true;
 }
 
+VCM::CString CWSDatabase::GetChangeIDDisplayName(const VCM::CString& strIDText)
+{
+  if (strIDText.IsEmpty())
+    return VCM::CString();
+  // Key 1 is the identifier text.
+  VDB::CIterator<VDB::TChangeRecord> it(&m_changes, 1, nullptr);
+  VDB::TChangeRecord change;
+  change.IDText = strIDText;
+  if (!it.GetEqual(&change, false))
+    return VCM::CString();
+  return change.IDText;
+}
+
 void CWSDatabase::NoteCommitDone(const std::string& strID)
 {
   // No listing shows the row: the views that compare the database's state

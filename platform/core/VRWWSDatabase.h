@@ -125,6 +125,10 @@ public:
   // the others: in the caller's transaction when given, else in one of
   // its own. False, nothing changed, when no changeset has that text.
   bool SetClientDefaultChangeID(const VCM::CString& strIDText, VDB::CTransaction* pTransaction);
+  // The name the workspace shows for the local changeset of that identifier
+  // text: its identifier text as the change table keeps it; empty when no
+  // local changeset has it.
+  VCM::CString GetChangeIDDisplayName(const VCM::CString& strIDText);
 
   // The commits this database took (CCommitRecord's ids): the row joins the
   // commit's transaction, so it is there exactly when the commit's rows are.

@@ -90,6 +90,9 @@ TEST(OptionsWorkspace, EachOptionHasItsDefaultKeepsWhatIsSetAndNamesItsKey)
      [](TOptions& o) { o.SetMyTasksPendingFeatures(false, 6); }, "0,6"},
     {"/MyTasks/PendingChanges", "1,5", [](const TOptions& o) { return Tasks(&TOptions::GetMyTasksPendingChanges, o); },
      [](TOptions& o) { o.SetMyTasksPendingChanges(false, 6); }, "0,6"},
+    {"/Workspace/CheckItemsInChangesetDlg", "1",
+     [](const TOptions& o) { return Flag(o.CheckItemsInChangesetDlg()); },
+     [](TOptions& o) { o.SetCheckItemsInChangesetDlg(false); }, "0"},
   };
   for (const TCase& c : aCases)
   {

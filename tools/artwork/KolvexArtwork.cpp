@@ -120,15 +120,24 @@ const TCell TOOLBAR_TABLE[] = {
   {24, "legacy/view-sort-ascending", 0},
   {25, "legacy/go-previous", 0},
   {26, "legacy/zoom-in", 0},
-  {27, "legacy/zoom-out", 0},
+  {27, "legacy/mail-send", 0},
   {28, "legacy/help-contents", 0},
   {29, "legacy/edit-undo", 0},
+  // The changeset window's views: contents, details and items.
+  {30, "legacy/document-print-preview", 0},
+  {31, "legacy/document-page-setup", 0},
+  {32, "legacy/format-justify-fill", 0},
   // The text editor's find previous and font.
   {33, "legacy/go-up", 0},
   {41, "legacy/preferences-desktop-font", 0},
+  // View Issues.
+  {42, "legacy/emblem-important", 0},
   {43, "legacy/document-open", 0},
   {44, "legacy/bookmark-new", 0},
   {45, "legacy/window-new", 0},
+  // Check Consistency and Add items.
+  {48, "legacy/edit-find-replace", 0},
+  {53, "legacy/list-add", 0},
   // The perspectives: My Tasks, Workspaces, Repository, Projects, Merging,
   // Issues, Reports, Administration.
   {60, "legacy/task-due", 0},

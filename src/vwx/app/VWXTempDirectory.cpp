@@ -1,8 +1,9 @@
 #include "VWXTempDirectory.h"
 
+#include "VCMRemoveTree.h"
+
 #include <wx/log.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,11 +25,6 @@ time_t SystemClock()
   return ::time(nullptr);
 }
 
-int SystemRemove(const char* pszPath, bool bDirectory)
-{
-  return bDirectory ? ::rmdir(pszPath) : ::unlink(pszPath);
-}
-
 wxString& Prefix()
 {
   static wxString s_strPrefix("/tmp/");
@@ -36,7 +32,7 @@ wxString& Prefix()
 }
 
 CTempDirectory::TClock s_pfnClock = &SystemClock;
-CTempDirectory::TRemoveCall s_pfnRemove = &SystemRemove;
+CTempDirectory::TRemoveCall s_pfnRemove = &VCM::SystemRemove;
 
 bool IsPrivateDirectory(const wxString& strPath)
 {
@@ -45,21 +41,11 @@ bool IsPrivateDirectory(const wxString& strPath)
          (tInfo.st_mode & 077) == 0;
 }
 
-// Entry names of a directory, hidden ones included; empty when it cannot be
-// read.
 std::vector<wxString> ListEntries(const wxString& strDir)
 {
   std::vector<wxString> aNames;
-  DIR* pDir = ::opendir(strDir.fn_str());
-  if (pDir == nullptr)
-    return aNames;
-  while (dirent* pEntry = ::readdir(pDir))
-  {
-    const wxString strName(pEntry->d_name, *wxConvFileName);
-    if (strName != "." && strName != "..")
-      aNames.push_back(strName);
-  }
-  ::closedir(pDir);
+  for (const std::string& strName : VCM::ListDirEntries(strDir.fn_str().data()))
+    aNames.push_back(wxString(strName.c_str(), *wxConvFileName));
   return aNames;
 }
 
@@ -94,15 +80,7 @@ bool CTempDirectory::Create(wxString& strPath)
 
 bool CTempDirectory::RemoveTree(const wxString& strPath)
 {
-  struct stat tInfo;
-  if (::lstat(strPath.fn_str(), &tInfo) != 0)
-    return false;
-  if (!S_ISDIR(tInfo.st_mode))
-    return s_pfnRemove(strPath.fn_str(), false) == 0;
-  bool bAllGone = true;
-  for (const wxString& strName : ListEntries(strPath))
-    bAllGone = RemoveTree(strPath + "/" + strName) && bAllGone;
-  return s_pfnRemove(strPath.fn_str(), true) == 0 && bAllGone;
+  return VCM::RemoveTree(strPath.fn_str().data(), s_pfnRemove);
 }
 
 void CTempDirectory::Remove(const wxString& strDir)
@@ -128,7 +106,7 @@ void CTempDirectory::SetClock(TClock pfnClock)
 
 void CTempDirectory::SetRemoveCall(TRemoveCall pfnRemove)
 {
-  s_pfnRemove = pfnRemove != nullptr ? pfnRemove : &SystemRemove;
+  s_pfnRemove = pfnRemove != nullptr ? pfnRemove : &VCM::SystemRemove;
 }
 
 } // namespace VWX

@@ -4,6 +4,8 @@
 // clock, the prefix and the removal call are replaceable so that name
 // choice and removal failures can be tested.
 
+#include "VCMRemoveTree.h"
+
 #include <wx/string.h>
 
 #include <ctime>
@@ -17,7 +19,7 @@ public:
   typedef time_t (*TClock)();
   // Removes one file, link or empty directory; 0 on success, as unlink and
   // rmdir answer.
-  typedef int (*TRemoveCall)(const char* pszPath, bool bDirectory);
+  typedef VCM::TRemoveCall TRemoveCall;
 
   // The candidate name for n: "<prefix>Kolvex-<n in lower-case hex>".
   static wxString CandidateName(const wxString& strPrefix, unsigned long n);

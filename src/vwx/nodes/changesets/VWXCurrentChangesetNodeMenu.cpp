@@ -1,9 +1,9 @@
 // The local changeset's menu, which of its commands are enabled and the
 // ones it carries out: making it the default, checking the workspace's
-// consistency into it, opening its properties and deleting it. Submitting,
-// shelving, reverting unchanged files and adding items have no window or
-// operation yet, and the properties open a changeset window that is not
-// built yet: their rows stay off, and the common menu drops them.
+// consistency into it, deleting it and opening its properties (the
+// changeset window, to amend it). Submitting, shelving, reverting
+// unchanged files and adding items have no operation here yet: their rows
+// stay off, and the common menu drops them.
 
 #include "VWXCurrentChangesetNode.h"
 
@@ -16,8 +16,10 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
+#include "VWXPerspective.h"
 #include "VWXRememberNoBox.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXWSChangesetDlgNode.h"
 #include "VWXWorkspaceCommands.h"
 #include "VWXPerspective.h"
 #include "VWXWSChangesetDlgNode.h"
@@ -81,6 +83,9 @@ bool CCurrentChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
   case ID_CONSISTENCY:
   case ID_DELETE:
     return GetMappingFactory() != nullptr;
+  case ID_PROPERTIES:
+    // The window shows the workspace's own records.
+    return GetMappingFactory() != nullptr && GetMappingFactory()->GetWorkspace().IsOk();
   default:
     return false;
   }
@@ -95,7 +100,8 @@ bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr per
   case ID_DELETE:
     break;
   case ID_PROPERTIES:
-    OpenProperties(perspective);
+    if (OnTreeUpdateUI(nCommand))
+      OpenProperties(perspective);
     return true;
   case ID_SUBMIT:
   case ID_SHELVE:
@@ -117,8 +123,7 @@ bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr per
   return true;
 }
 
-// A row's activation opens the changeset's properties; until its window
-// comes with the changeset dialog, it opens the changeset as any node.
+// A row's activation opens the changeset's properties.
 bool CCurrentChangesetNode::OnListActivateItem(CPerspectivePtr perspective)
 {
   if (OnTreeUpdateUI(ID_PROPERTIES))

@@ -1,6 +1,7 @@
 #pragma once
-// The changeset window of a workspace changeset. So far what it was opened
-// with; the window comes with the changeset dialog.
+// The changeset window of a workspace changeset for one action: every
+// opening makes a new window over the workspace's data, titled as the
+// node is.
 
 #include "VCMArray.h"
 #include "VROChange.h"
@@ -19,6 +20,7 @@ public:
                       const VCM::CArray<unsigned int>& aItemIDs);
 
   int32_t GetDisplayWndType() override;
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 
   const VRO::TChange& GetChange() const { return m_tChange; }
   TChangesetDlgAction GetAction() const { return m_nAction; }

@@ -1,0 +1,82 @@
+#pragma once
+// The upper half of a changeset window: the notebook of pages about the
+// changeset on the left, the list of its items on the right. It ticks the
+// items that start ticked, selects the first item and tells the window of
+// selection changes once per idle turn, however many arrived between.
+
+#include "VCMArray.h"
+#include "VCMString.h"
+#include "VWXNodePtr.h"
+
+#include <wx/splitter.h>
+
+class wxBookCtrlBase;
+class wxListEvent;
+
+namespace KOLVEX {
+namespace VWX {
+
+class CChangesetDlg;
+class CChangesetDlgDescriptionCtrl;
+class CChangesetDlgDescriptionPg;
+class CChangesetDlgGenPg;
+class CListView;
+
+class CChangesetDlgTopPane : public wxSplitterWindow
+{
+public:
+  // The items list's control identifier.
+  static const int ID_ITEMS = 20394;
+
+  CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParent, bool bEnableChecks);
+  ~CChangesetDlgTopPane() override;
+
+  // Fills the list and selects the first item the data accepts, else the
+  // first row; a list merged over idle turns gets it when the merge ends.
+  void Initialise();
+  void InitialiseFocus();
+  // Lets the list go before the window's data does; a second call does
+  // nothing.
+  void PrepareForDestroy();
+  wxWindow* GetRHS();
+  wxWindow* GetLHS();
+  void GetSelectedChangeItems(VCM::CArray<unsigned int>& aIDs, bool bChecked);
+  void CheckAllItems();
+  // False while the prompt is shown.
+  bool GetDescription(VCM::CString& strOut);
+  bool IsDescriptionDirty() const;
+  void SetDescriptionDirty(bool bDirty);
+  void SetDescriptionText(const wchar_t* pszText);
+
+  CListView* GetItemsView() const { return m_pItemsView; }
+  // A seam of the tests: the step time of the item lists made from now on
+  // (CListView::SetStepTime); negative leaves the list's own.
+  static void SetItemsStepTime(int nMilliseconds);
+  wxBookCtrlBase* GetNotebook() const { return m_pNotebook; }
+  CChangesetDlgGenPg* GetGenPg() const { return m_pGenPg; }
+  CChangesetDlgDescriptionPg* GetDescriptionPg() const { return m_pDescriptionPg; }
+  CChangesetDlgDescriptionCtrl* GetDescriptionCtrl() const;
+  bool AreChecksEnabled() const { return m_bChecksEnabled; }
+
+private:
+  void SetInitialChecks(CNodePtr node);
+  void SelectFirstItem();
+  void OnItemSelected(wxListEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void HandleSelectionChange();
+
+  CChangesetDlg* m_pDlg;
+  CListView* m_pItemsView;
+  wxBookCtrlBase* m_pNotebook;
+  CChangesetDlgGenPg* m_pGenPg;
+  CChangesetDlgDescriptionPg* m_pDescriptionPg;
+  bool m_bChecksEnabled;
+  bool m_bSelectionChanged;
+  // The list was still merging when the first item was to be selected.
+  bool m_bFirstSelectionPending;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+} // namespace VWX
+} // namespace KOLVEX

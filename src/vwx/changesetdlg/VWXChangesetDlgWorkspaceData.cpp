@@ -1,0 +1,197 @@
+#include "VWXChangesetDlgWorkspaceData.h"
+
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VRMConnectionProxy.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXCurrentChangesetNode.h"
+#include "VWXIntegChangesetNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXReposNodeFactory.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+// The workspace database's stream holding the workspace's local changes,
+// and the stream its files come from.
+const uint32_t LOCAL_CHANGES_STREAM_KEY = 2;
+const uint32_t PARENT_STREAM_KEY = 1;
+
+const wchar_t DISPLAY_LIMIT_WARNING[] =
+  L"Warning: We are only displaying %d change items but there are\nactually %d items in the changeset.  You can "
+  L"change this\nbehaviour using Tools->Options.";
+
+void LoadStream(VRW::CWSDatabase* pDB, uint32_t nKey, VDB::TWSStreamRecord& record)
+{
+  record = VDB::TWSStreamRecord();
+  record.StreamKey = nKey;
+  if (pDB != nullptr && !pDB->GetStreamRecord(nKey, record))
+  {
+    record = VDB::TWSStreamRecord();
+    record.StreamKey = nKey;
+  }
+}
+
+} // namespace
+
+CChangesetDlgWorkspaceData::CChangesetDlgWorkspaceData(const TChangesetDlgAction& nAction, const VRO::TChange& change,
+                                                       CMappingNodeFactory* pFactory,
+                                                       const VCM::CArray<unsigned int>& aItemIDs)
+  : CChangesetDlgData(nAction, change), m_pFactory(pFactory)
+{
+  m_arrItemIDs = aItemIDs;
+}
+
+CChangesetDlgWorkspaceData::~CChangesetDlgWorkspaceData() = default;
+
+bool CChangesetDlgWorkspaceData::IsNewChangeset() const
+{
+  return IsNewChangesetAction(m_eAction);
+}
+
+bool CChangesetDlgWorkspaceData::EnableChecks() const
+{
+  return IsNewChangeset();
+}
+
+bool CChangesetDlgWorkspaceData::SetFocusDescription() const
+{
+  return IsNewChangeset();
+}
+
+bool CChangesetDlgWorkspaceData::SetFocusOnDescription() const
+{
+  return IsNewChangeset();
+}
+
+// The description is read-only until its saving is built: nothing is
+// stored, and the edited mark stays.
+bool CChangesetDlgWorkspaceData::SaveDescription(const VCM::CString&)
+{
+  return false;
+}
+
+void CChangesetDlgWorkspaceData::DoInitialise()
+{
+  const VRW::CWorkspacePtr workspace =
+    m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  VRW::CWSDatabase* pDB = workspace.IsOk() ? workspace.GetDB() : nullptr;
+  const uint32_t nChangeKey =
+    m_tChange.bPending && !m_tChange.bIsOurChange ? LOCAL_CHANGES_STREAM_KEY : m_tChange.nStreamID;
+  LoadStream(pDB, nChangeKey, m_tChangeStream);
+  LoadStream(pDB, PARENT_STREAM_KEY, m_tParentStream);
+}
+
+CReposNodeFactory* CChangesetDlgWorkspaceData::GetReposFactory() const
+{
+  return m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
+}
+
+VRM::IConnectionProxyBase* CChangesetDlgWorkspaceData::GetConnectionProxy() const
+{
+  CReposNodeFactory* pRepos = GetReposFactory();
+  CConnectionNodeFactory* pConnection = pRepos != nullptr ? pRepos->GetConnectionFactory() : nullptr;
+  return pConnection != nullptr ? pConnection->GetConnection() : nullptr;
+}
+
+bool CChangesetDlgWorkspaceData::IsConnectionUsable() const
+{
+  CReposNodeFactory* pRepos = GetReposFactory();
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRM::IConnectionProxyBase* pProxy = pView != nullptr ? pView->GetProxy() : nullptr;
+  return pProxy != nullptr && (pProxy->IsConnected() || pProxy->ShouldAutoConnect());
+}
+
+VCM::CString CChangesetDlgWorkspaceData::GetDisplayChange() const
+{
+  const VRW::CWorkspacePtr workspace =
+    m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  VRW::CWSDatabase* pDB = workspace.IsOk() ? workspace.GetDB() : nullptr;
+  return pDB != nullptr ? pDB->GetChangeIDDisplayName(m_tChange.pszID) : VCM::CString();
+}
+
+VCM::CString CChangesetDlgWorkspaceData::GetDisplayStream() const
+{
+  const VCM::CString strUnknown(L"Unknown");
+  if (!IsConnectionUsable())
+    return strUnknown;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetReposFactory()->GetReposView()->GetReposViewOnline();
+  if (!view.IsOk())
+    return strUnknown;
+  VRO::CStreamEnum* pStreams = view.GetObject()->GetStreamEnum();
+  const VRW::CWorkspacePtr workspace = m_pFactory->GetWorkspace();
+  if (pStreams == nullptr || !workspace.IsOk())
+    return strUnknown;
+  return pStreams->GetPathFromID(workspace->GetStreamID(), false);
+}
+
+CNodePtr CChangesetDlgWorkspaceData::GetNode(bool& bEnableChecks)
+{
+  if (m_pFactory == nullptr)
+    return CNodePtr();
+  CNodePtr node;
+  if (m_eAction == CHANGESET_DLG_VIEW)
+  {
+    if (!m_tChange.bPending)
+      node = static_cast<CNodePtr>(m_pFactory->GetIntegChangesetNode(m_tChange));
+  }
+  else
+    node = static_cast<CNodePtr>(m_pFactory->GetCurrentChangesetNode(m_tChange));
+  if (static_cast<CNode*>(node) == nullptr)
+    return node;
+  if (node->GetChildCount() == 0)
+    node->Refresh(0, true, false);
+  if (m_eAction == CHANGESET_DLG_VIEW || node.GetType() != NODE_TYPE_CURRENT_CHANGESET)
+    return node;
+  const CCurrentChangesetNode* pCurrent = static_cast<const CCurrentChangesetNode*>(static_cast<CNode*>(node));
+  if (pCurrent->GetDisplayLimit() == 0)
+    return node;
+  // A list that does not show every item gets no check boxes: a submit of
+  // it then sends every item.
+  VCM::CString strWarning;
+  strWarning.DoFormatUnicode(DISPLAY_LIMIT_WARNING, static_cast<int>(pCurrent->GetDisplayLimit()),
+                             static_cast<int>(pCurrent->GetChange().nItemCount));
+  wxGetApp().DisplayMessage(strWarning, wxOK | wxCENTRE | wxICON_EXCLAMATION, nullptr, L"Loading Changeset Dialog",
+                            L"MsgChangesetDlgLoadChangeItemFilters");
+  bEnableChecks = false;
+  return node;
+}
+
+// The item windows come with their own work; until then every item shows
+// the empty window, without a message.
+bool CChangesetDlgWorkspaceData::GetFileOptions(unsigned short& nOptions) const
+{
+  nOptions = 0;
+  return true;
+}
+
+wxWindow* CChangesetDlgWorkspaceData::CreateWindowFromAddChangeItem(const VRO::TChangeItem&, const unsigned short&)
+{
+  return m_pNullWnd;
+}
+
+wxWindow* CChangesetDlgWorkspaceData::CreateWindowFromEditChangeItem(const VRO::TChangeItem&, const unsigned short&)
+{
+  return m_pNullWnd;
+}
+
+wxWindow* CChangesetDlgWorkspaceData::CreateWindowFromDeleteChangeItem(const VRO::TChangeItem&,
+                                                                       const unsigned short&)
+{
+  return m_pNullWnd;
+}
+
+void CChangesetDlgWorkspaceData::FormatTitle(VCM::CString& strTitle) const
+{
+  const VCM::CString strVerb = strTitle;
+  strTitle.DoFormatUnicode(L"%s changeset '%s'", strVerb.wc_str(), GetDisplayChange().wc_str());
+}
+
+} // namespace VWX
+} // namespace KOLVEX
