@@ -106,11 +106,11 @@ TEST(CurrentChangesetNodeTest, TheDialogNodeKeepsItsChangeActionAndItemsInOrder)
   EXPECT_EQ(pNode->GetDisplayWndType(), 4);
 }
 
-// Properties open the changeset's window for amending it as a whole: one
-// dialog node of the factory's, of this change and no item, in the
-// default place. Until that window exists the command is not offered, so
-// a row's activation opens no dialog node.
-TEST(CurrentChangesetNodeTest, PropertiesOpenOneAmendingDialogNodeOfNoItem)
+// Properties open the changeset's window over the workspace's own records
+// (ChangesetDlgGuiTest opens it so); without a workspace to show there is
+// nothing to amend, so neither the command nor a row's activation opens a
+// dialog node.
+TEST(CurrentChangesetNodeTest, WithoutAWorkspacePropertiesOpenNoDialogNode)
 {
   CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
   VRO::TChange change = Change(5, L"c5", L"Work");
@@ -119,19 +119,10 @@ TEST(CurrentChangesetNodeTest, PropertiesOpenOneAmendingDialogNodeOfNoItem)
   COpenRecordingPerspective perspective;
   VWX::CPerspectivePtr handle(&perspective);
 
-  ASSERT_TRUE(pNode->OnTreeCmd(20164, handle));
-  ASSERT_EQ(perspective.aOpened.size(), 1u);
-  VWX::CWSChangesetDlgNode* pDialog = dynamic_cast<VWX::CWSChangesetDlgNode*>(perspective.aOpened[0].pNode);
-  ASSERT_NE(pDialog, nullptr);
-  EXPECT_EQ(perspective.aOpened[0].nMode, VWX::WND_LAUNCH_DEFAULT);
-  EXPECT_EQ(perspective.aOpened[0].nFlags, 0u);
-  EXPECT_EQ(pDialog->GetAction(), VWX::CHANGESET_DLG_AMEND);
-  EXPECT_EQ(pDialog->GetItemIDs().GetCount(), 0);
-  EXPECT_TRUE(pDialog->GetChange() == change);
-
-  EXPECT_FALSE(pNode->OnTreeUpdateUI(20164)) << "no changeset window yet";
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20164));
+  EXPECT_TRUE(pNode->OnTreeCmd(20164, handle)) << "the command is the node's";
   pNode->OnListActivateItem(handle);
-  EXPECT_EQ(perspective.aOpened.size(), 1u) << "the activation opened no dialog node";
+  EXPECT_TRUE(perspective.aOpened.empty());
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-// Creating a workspace from the repository's "Create &Workspace" in the
-// full client against the local server: the sheet, its proposals, the
+// Creating a workspace from the Workspaces perspective's "Create Workspace"
+// and the repository's "Create &Workspace" in the full client against the local server: the sheet, its proposals, the
 // registration and the first update, and the workspace's perspective.
 
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "ToolbarClick.h"
 #include "WorkspaceSheetSteps.h"
 #include "VRWWorkspace.h"
 #include "VROOptionsConfig.h"
@@ -14,11 +15,13 @@
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXMyWorkspacesPsp.h"
 #include "VWXPerspective.h"
 #include "VWXPropertySheetBase.h"
 #include "VWXPspTBWorkspacesCtrl.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXSplitPspTB.h"
 #include "VWXStreamSelectionPanel.h"
 #include "VWXWorkspacePropSheetGenPg.h"
 #include "VWXWsPsp.h"
@@ -107,8 +110,11 @@ TEST(WorkspaceCreateGuiTest, CreateWorkspaceRegistersFillsAndOpensTheWorkspace)
                       strName = Text(pPage->GetNameBox());
                     },
                     CModalDriver::PressId(wxID_OK)});
-    EXPECT_TRUE(t.pRepos->OnTreeCmd(20123, workspacesPsp));
-    EXPECT_TRUE(tDriver.AllUsed());
+    // The perspective's own "Create Workspace" tool.
+    VWX::CMyWorkspacesPsp* pWorkspaces = dynamic_cast<VWX::CMyWorkspacesPsp*>(workspacesPsp.GetPerspective());
+    ASSERT_NE(pWorkspaces, nullptr);
+    ASSERT_TRUE(ClickTool(pWorkspaces->GetFilterTB(), 20123));
+    ASSERT_TRUE(IdleUntil([&] { return tDriver.AllUsed(); }));
     EXPECT_EQ(strTitle, "New 'demo' Workspace");
     EXPECT_EQ(strHelp, "kolvex-user-guide:ch05s04.html") << "Help opens Creating a workspace";
     EXPECT_EQ(strProposed, strFolder);
