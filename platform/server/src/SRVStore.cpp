@@ -24,7 +24,6 @@
 #include "SRVIssueSchema.h"
 #include "SRVMergeRules.h"
 #include "SRVWorkspaceMergeTable.h"
-#include "SRVStreamAccess.h"
 #include "SRVStreamProperties.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
@@ -205,7 +204,6 @@ void CStore::CreateTables() {
   CProjectItems::CreateTables(m_db);
   CMergeRules::CreateTables(m_db);
   CWorkspaceMergeTable::CreateTables(m_db);
-  CStreamAccess::CreateTables(m_db);
   CStreamProperties::CreateTables(m_db);
   CChangesetClientTable::CreateTables(m_db);
   CChangeMoveTable::CreateTables(m_db);

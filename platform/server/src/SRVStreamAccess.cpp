@@ -1,7 +1,7 @@
 #include "SRVStreamAccess.h"
 
 #include "SRVStatement.h"
-#include "SRVStoreTransaction.h"
+#include "SRVStreamProperties.h"
 
 namespace KOLVEX::SRV {
 
@@ -12,36 +12,12 @@ constexpr int kMaxDepth = 64;
 
 }  // namespace
 
-void CStreamAccess::CreateTables(sqlite3* db) {
-  CStatement::Exec(db,
-                   "CREATE TABLE IF NOT EXISTS stream_access (stream_id INTEGER NOT NULL, position INTEGER NOT NULL, "
-                   "user_id INTEGER NOT NULL, permission INTEGER NOT NULL, PRIMARY KEY (stream_id, position))");
-}
-
 bool CStreamAccess::Grants(std::uint32_t streamId, std::uint32_t userId, std::uint32_t permission) const {
-  CStatement granted(m_db,
-                     "WITH list AS (SELECT user_id, permission FROM stream_access WHERE stream_id = ?3 "
-                     "UNION ALL SELECT user_id, permission FROM access_entry WHERE kind = 1 "
-                     "AND NOT EXISTS (SELECT 1 FROM stream_access WHERE stream_id = ?3)) "
-                     "SELECT 1 FROM list a WHERE (a.permission & ?2) != 0 AND (a.user_id = 0 OR a.user_id = ?1 OR "
-                     "EXISTS (SELECT 1 FROM group_member m WHERE m.group_id = a.user_id AND m.user_id = ?1))");
-  granted.Bind(1, userId).Bind(2, permission).Bind(3, streamId);
-  return granted.Step();
+  return CStreamProperties(m_db).Grants(CStreamProperties::kStream, streamId, userId, permission);
 }
 
 void CStreamAccess::Replace(std::uint32_t streamId, const TEntries& entries) {
-  CStoreTransaction transaction(m_db);
-  CStatement(m_db, "DELETE FROM stream_access WHERE stream_id = ?1").Bind(1, streamId).Run();
-  long long position = 0;
-  for (const auto& [user, permission] : entries) {
-    CStatement(m_db, "INSERT INTO stream_access (stream_id, position, user_id, permission) VALUES (?1, ?2, ?3, ?4)")
-        .Bind(1, streamId)
-        .Bind(2, position++)
-        .Bind(3, user)
-        .Bind(4, permission)
-        .Run();
-  }
-  transaction.Commit();
+  CStreamProperties(m_db).Replace(CStreamProperties::kStream, streamId, entries);
 }
 
 std::string CStreamAccess::PathOf(std::uint32_t streamId) const {

@@ -9,9 +9,10 @@ struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-// The permissions a user holds on one stream: the stream's own access list
-// when it has one, else the global stream table (access_entry kind 1). An
-// entry names everyone (0), the user or a group holding the user.
+// The stream permissions a user holds on one stream, by the one store of
+// stream lists the property sheet writes (CStreamProperties, kind 1): the
+// stream's own list, else its nearest holding folder's, else the global
+// stream table.
 class CStreamAccess {
 public:
   using TEntries = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
@@ -21,7 +22,6 @@ public:
   static constexpr std::size_t kMaxEntries = 4000;
 
   explicit CStreamAccess(sqlite3* db) : m_db(db) {}
-  static void CreateTables(sqlite3* db);
 
   bool Grants(std::uint32_t streamId, std::uint32_t userId, std::uint32_t permission) const;
   // An empty list gives the stream back to the global table.
