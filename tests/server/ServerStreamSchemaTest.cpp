@@ -82,7 +82,8 @@ TEST(ServerStreamSchema, OwnStreamListsOfTheOlderTableMoveToTheOneStoreWithGroup
   {
     CStore made(dir.Path());
     sqlite3* db = made.Handle();
-    // User 2 and group 2 share an ID; group 5 names no user.
+    // User 2 and group 2 share an ID (a user's, as the older table meant
+    // it); group 5 names no user.
     for (const char* sql :
          {"INSERT INTO user (id, name, locked, expired, password_login, certificate, unix_login) VALUES "
           "(2, 'ann', 0, 0, 0, 0, 0), (3, 'bob', 0, 0, 0, 0, 0), (4, 'cy', 0, 0, 0, 0, 0)",
@@ -90,7 +91,8 @@ TEST(ServerStreamSchema, OwnStreamListsOfTheOlderTableMoveToTheOneStoreWithGroup
           "INSERT INTO group_member (group_id, user_id) VALUES (5, 3)",
           "CREATE TABLE stream_access (stream_id INTEGER NOT NULL, position INTEGER NOT NULL, "
           "user_id INTEGER NOT NULL, permission INTEGER NOT NULL, PRIMARY KEY (stream_id, position))",
-          "INSERT INTO stream_access VALUES (2, 0, 0, 2), (2, 1, 2, 6), (2, 2, 5, 1028), (3, 0, 4, 2)",
+          // The older table knew no group bit: ann's word may hold bit 0x1.
+          "INSERT INTO stream_access VALUES (2, 0, 0, 2), (2, 1, 2, 7), (2, 2, 5, 1028), (3, 0, 4, 2)",
           // Stream 3's list of the newer table is the later word and stays.
           "INSERT INTO stream_permission VALUES (3, 1, 0, 3, 2)"}) {
       CStatement::Exec(db, sql);

@@ -28,28 +28,6 @@ void CStreamProperties::CreateTables(sqlite3* db) {
                    "CREATE TABLE IF NOT EXISTS stream_permission (stream_id INTEGER NOT NULL, kind INTEGER NOT NULL, "
                    "position INTEGER NOT NULL, principal_id INTEGER NOT NULL, mask INTEGER NOT NULL, "
                    "PRIMARY KEY (stream_id, kind, position))");
-  MigrateStreamAccess(db);
-}
-
-// Stores made before this table kept streams' own stream lists in
-// stream_access, where an entry named a group by its ID alone. They move
-// here as the stream kind, an ID that names a group and no user gaining the
-// group bit; a stream that already has a list here keeps it.
-void CStreamProperties::MigrateStreamAccess(sqlite3* db) {
-  if (!CStatement(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'stream_access'").Step()) {
-    return;
-  }
-  CStatement(db,
-             "INSERT INTO stream_permission (stream_id, kind, position, principal_id, mask) "
-             "SELECT a.stream_id, ?1, a.position, a.user_id, a.permission | CASE WHEN a.user_id != 0 "
-             "AND EXISTS (SELECT 1 FROM user_group g WHERE g.id = a.user_id) "
-             "AND NOT EXISTS (SELECT 1 FROM user u WHERE u.id = a.user_id) THEN ?2 ELSE 0 END "
-             "FROM stream_access a WHERE NOT EXISTS (SELECT 1 FROM stream_permission p "
-             "WHERE p.stream_id = a.stream_id AND p.kind = ?1)")
-      .Bind(1, kStream)
-      .Bind(2, kGroupEntry)
-      .Run();
-  CStatement::Exec(db, "DROP TABLE stream_access");
 }
 
 CStreamProperties::TEntries CStreamProperties::Own(std::uint32_t kind, std::uint32_t streamId) const {

@@ -49,7 +49,6 @@ public:
                      WIRE::CMessage& call);
 
 private:
-  static void MigrateStreamAccess(sqlite3* db);
   bool Applies(std::uint32_t principal, std::uint32_t mask, std::uint32_t userId) const;
 
   sqlite3* m_db;
