@@ -2,6 +2,7 @@
 // and streams, empty lists and full ones, the lock user, the merge word and
 // the made-from stream's last changeset all come back as they went.
 
+#include "IdArrays.h"
 #include "VCMBuffer.h"
 #include "VROStreamEnum.h"
 
@@ -24,21 +25,8 @@ public:
   bool Read(TStream& record, VCM::CBuffer& buffer) { return ReadRec(record, buffer); }
 };
 
-VCM::CArray<unsigned int> Ids(std::initializer_list<unsigned int> aIds)
-{
-  VCM::CArray<unsigned int> aArray;
-  for (unsigned int nID : aIds)
-    aArray.Add(nID);
-  return aArray;
-}
-
-std::vector<unsigned int> Values(const VCM::CArray<unsigned int>& aArray)
-{
-  std::vector<unsigned int> aValues;
-  for (int n = 0; n < aArray.GetCount(); ++n)
-    aValues.push_back(aArray[n]);
-  return aValues;
-}
+using TEST::Ids;
+using TEST::Values;
 
 // Every list of the record, in the order the wire carries them.
 std::vector<std::vector<unsigned int>> Lists(const TStream& s)

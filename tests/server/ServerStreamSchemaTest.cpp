@@ -1,6 +1,8 @@
 // A store made before streams had holding folders: opened, it keeps its
 // streams, all at the top level, and lists each one's made-from chain as
-// its ancestors, nearest first, with the streams made from it.
+// its ancestors, nearest first, with the streams made from it. A store that
+// kept streams' own lists in the older table keeps them in the one store
+// the listing and the rights checks read.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,6 +13,7 @@
 
 #include "SRVStatement.h"
 #include "SRVStore.h"
+#include "SRVStreamAccess.h"
 #include "SRVStreamTable.h"
 #include "TempDir.h"
 #include "kolvex/wire/WIRERecordCodec.h"
@@ -61,6 +64,68 @@ TEST(ServerStreamSchema, AnOlderStoreKeepsItsStreamsAtTheTopWithTheirMadeFromCha
                                       {2, 0, false, "old/dev", {1}, {4}},
                                       {3, 0, false, "old/test", {1}, {}},
                                       {4, 0, false, "old/dev/fix", {2, 1}, {}}}));
+}
+
+std::string Rows(sqlite3* db, const char* sql) {
+  CStatement rows(db, sql);
+  std::string text;
+  while (rows.Step()) {
+    text += (text.empty() ? "" : "/") + std::to_string(rows.Int(0)) + "," + std::to_string(rows.Int(1)) + "," +
+            std::to_string(rows.Int(2)) + "," + std::to_string(rows.Int(3));
+  }
+  return text;
+}
+
+TEST(ServerStreamSchema, OwnStreamListsOfTheOlderTableMoveToTheOneStoreWithGroupsMarked) {
+  TEST::CTempDir dir;
+  MakeOldStore(dir.Path());
+  {
+    CStore made(dir.Path());
+    sqlite3* db = made.Handle();
+    // User 2 and group 2 share an ID (a user's, as the older table meant
+    // it); group 5 names no user.
+    for (const char* sql :
+         {"INSERT INTO user (id, name, locked, expired, password_login, certificate, unix_login) VALUES "
+          "(2, 'ann', 0, 0, 0, 0, 0), (3, 'bob', 0, 0, 0, 0, 0), (4, 'cy', 0, 0, 0, 0, 0)",
+          "INSERT INTO user_group (id, name, description) VALUES (2, 'two', ''), (5, 'five', '')",
+          "INSERT INTO group_member (group_id, user_id) VALUES (5, 3)",
+          "CREATE TABLE stream_access (stream_id INTEGER NOT NULL, position INTEGER NOT NULL, "
+          "user_id INTEGER NOT NULL, permission INTEGER NOT NULL, PRIMARY KEY (stream_id, position))",
+          // The older table knew no group bit: ann's word may hold bit 0x1.
+          "INSERT INTO stream_access VALUES (2, 0, 0, 2), (2, 1, 2, 7), (2, 2, 5, 1028), (3, 0, 4, 2)",
+          // Stream 3's list of the newer table is the later word and stays.
+          "INSERT INTO stream_permission VALUES (3, 1, 0, 3, 2)"}) {
+      CStatement::Exec(db, sql);
+    }
+  }
+  CStore store(dir.Path());
+  sqlite3* db = store.Handle();
+  EXPECT_EQ(Rows(db, "SELECT COUNT(*), 0, 0, 0 FROM sqlite_master WHERE name = 'stream_access'"), "0,0,0,0");
+  EXPECT_EQ(Rows(db, "SELECT stream_id, kind, principal_id, mask FROM stream_permission ORDER BY stream_id, kind, "
+                     "position"),
+            "2,1,0,2/2,1,2,6/2,1,5,1029/3,1,3,2");
+  const CStreamAccess access(db);
+  struct TCase {
+    std::uint32_t stream, user, right;
+    bool granted;
+  };
+  for (const TCase& c : std::vector<TCase>{{2, 3, 0x400, true},    // bob, by group five
+                                           {2, 4, 0x400, false},   // cy is in no group
+                                           {2, 2, 0x4, true},      // ann by her own entry
+                                           {3, 3, 0x2, true},      // the newer list decides
+                                           {3, 4, 0x2, false}}) {  // the older one is gone
+    SCOPED_TRACE(std::to_string(c.stream) + "/" + std::to_string(c.user));
+    EXPECT_EQ(access.Grants(c.stream, c.user, c.right), c.granted);
+  }
+  for (const TBytes& bytes : CStreamTable(db, 1).List()) {
+    WIRE::CReader reader(bytes.data(), bytes.size());
+    WIRE::TStreamRecord r;
+    WIRE::CRecordCodec::Get(reader, r);
+    if (r.id == 2) {
+      EXPECT_EQ(r.streamIds, (std::vector<std::uint32_t>{0, 2, 5}));
+      EXPECT_EQ(r.streamMasks, (std::vector<std::uint32_t>{2, 6, 1029}));
+    }
+  }
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ void CMergeRules::DeleteRepository(sqlite3* db, std::uint32_t repositoryId) {
              "DELETE FROM integration WHERE dest_changeset IN (SELECT id FROM changeset WHERE repository_id = ?1)")
       .Bind(1, repositoryId)
       .Run();
-  CStatement(db, "DELETE FROM stream_access WHERE stream_id IN (SELECT id FROM stream WHERE repository_id = ?1)")
+  CStatement(db, "DELETE FROM stream_permission WHERE stream_id IN (SELECT id FROM stream WHERE repository_id = ?1)")
       .Bind(1, repositoryId)
       .Run();
 }

@@ -205,8 +205,8 @@ void CStore::CreateTables() {
   CProjectItems::CreateTables(m_db);
   CMergeRules::CreateTables(m_db);
   CWorkspaceMergeTable::CreateTables(m_db);
-  CStreamAccess::CreateTables(m_db);
   CStreamProperties::CreateTables(m_db);
+  CStreamAccess::MoveOlderLists(m_db);
   CChangesetClientTable::CreateTables(m_db);
   CChangeMoveTable::CreateTables(m_db);
   CChangesetTally::CreateTables(m_db);

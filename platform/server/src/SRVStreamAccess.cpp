@@ -1,7 +1,9 @@
 #include "SRVStreamAccess.h"
 
+#include <map>
+
 #include "SRVStatement.h"
-#include "SRVStoreTransaction.h"
+#include "SRVStreamProperties.h"
 
 namespace KOLVEX::SRV {
 
@@ -12,36 +14,51 @@ constexpr int kMaxDepth = 64;
 
 }  // namespace
 
-void CStreamAccess::CreateTables(sqlite3* db) {
-  CStatement::Exec(db,
-                   "CREATE TABLE IF NOT EXISTS stream_access (stream_id INTEGER NOT NULL, position INTEGER NOT NULL, "
-                   "user_id INTEGER NOT NULL, permission INTEGER NOT NULL, PRIMARY KEY (stream_id, position))");
+bool CStreamAccess::Grants(std::uint32_t streamId, std::uint32_t userId, std::uint32_t permission) const {
+  return CStreamProperties(m_db).Grants(CStreamProperties::kStream, streamId, userId, permission);
 }
 
-bool CStreamAccess::Grants(std::uint32_t streamId, std::uint32_t userId, std::uint32_t permission) const {
-  CStatement granted(m_db,
-                     "WITH list AS (SELECT user_id, permission FROM stream_access WHERE stream_id = ?3 "
-                     "UNION ALL SELECT user_id, permission FROM access_entry WHERE kind = 1 "
-                     "AND NOT EXISTS (SELECT 1 FROM stream_access WHERE stream_id = ?3)) "
-                     "SELECT 1 FROM list a WHERE (a.permission & ?2) != 0 AND (a.user_id = 0 OR a.user_id = ?1 OR "
-                     "EXISTS (SELECT 1 FROM group_member m WHERE m.group_id = a.user_id AND m.user_id = ?1))");
-  granted.Bind(1, userId).Bind(2, permission).Bind(3, streamId);
-  return granted.Step();
+std::uint32_t CStreamAccess::Marked(sqlite3* db, std::uint32_t id, std::uint32_t permission) {
+  CStatement group(db,
+                   "SELECT 1 WHERE ?1 != 0 AND EXISTS (SELECT 1 FROM user_group WHERE id = ?1) "
+                   "AND NOT EXISTS (SELECT 1 FROM user WHERE id = ?1)");
+  group.Bind(1, id);
+  const std::uint32_t bit = CStreamProperties::kGroupEntry;
+  return group.Step() ? (permission | bit) : (permission & ~bit);
 }
 
 void CStreamAccess::Replace(std::uint32_t streamId, const TEntries& entries) {
-  CStoreTransaction transaction(m_db);
-  CStatement(m_db, "DELETE FROM stream_access WHERE stream_id = ?1").Bind(1, streamId).Run();
-  long long position = 0;
-  for (const auto& [user, permission] : entries) {
-    CStatement(m_db, "INSERT INTO stream_access (stream_id, position, user_id, permission) VALUES (?1, ?2, ?3, ?4)")
-        .Bind(1, streamId)
-        .Bind(2, position++)
-        .Bind(3, user)
-        .Bind(4, permission)
-        .Run();
+  TEntries marked;
+  for (const auto& [id, permission] : entries) {
+    marked.emplace_back(id, Marked(m_db, id, permission));
   }
-  transaction.Commit();
+  CStreamProperties(m_db).Replace(CStreamProperties::kStream, streamId, marked);
+}
+
+// Stores made before the one store kept streams' own stream lists in
+// stream_access. A stream that has a stream list in the one store already
+// keeps that, the later word; the older table then goes.
+void CStreamAccess::MoveOlderLists(sqlite3* db) {
+  if (!CStatement(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'stream_access'").Step()) {
+    return;
+  }
+  std::map<std::uint32_t, TEntries> lists;
+  {
+    CStatement rows(db,
+                    "SELECT a.stream_id, a.user_id, a.permission FROM stream_access a "
+                    "WHERE NOT EXISTS (SELECT 1 FROM stream_permission p WHERE p.stream_id = a.stream_id "
+                    "AND p.kind = ?1) ORDER BY a.stream_id, a.position");
+    rows.Bind(1, CStreamProperties::kStream);
+    while (rows.Step()) {
+      lists[static_cast<std::uint32_t>(rows.Int(0))].emplace_back(static_cast<std::uint32_t>(rows.Int(1)),
+                                                                  static_cast<std::uint32_t>(rows.Int(2)));
+    }
+  }
+  CStreamAccess access(db);
+  for (const auto& [streamId, entries] : lists) {
+    access.Replace(streamId, entries);
+  }
+  CStatement::Exec(db, "DROP TABLE stream_access");
 }
 
 std::string CStreamAccess::PathOf(std::uint32_t streamId) const {

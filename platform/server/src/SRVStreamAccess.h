@@ -9,9 +9,12 @@ struct sqlite3;
 
 namespace KOLVEX::SRV {
 
-// The permissions a user holds on one stream: the stream's own access list
-// when it has one, else the global stream table (access_entry kind 1). An
-// entry names everyone (0), the user or a group holding the user.
+// The stream permissions a user holds on one stream, by the one store of
+// stream lists the property sheet writes (CStreamProperties, kind 1): the
+// stream's own list, else its nearest holding folder's, else the global
+// stream table. Lists set through here name a group by its ID alone, as
+// the older request does; they are stored with the group bit the store
+// reads.
 class CStreamAccess {
 public:
   using TEntries = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
@@ -21,7 +24,9 @@ public:
   static constexpr std::size_t kMaxEntries = 4000;
 
   explicit CStreamAccess(sqlite3* db) : m_db(db) {}
-  static void CreateTables(sqlite3* db);
+  // Moves the lists of a store's older table into the one store, after
+  // that store's table is made.
+  static void MoveOlderLists(sqlite3* db);
 
   bool Grants(std::uint32_t streamId, std::uint32_t userId, std::uint32_t permission) const;
   // An empty list gives the stream back to the global table.
@@ -30,6 +35,9 @@ public:
   std::string PathOf(std::uint32_t streamId) const;
 
 private:
+  // The word with bit 0x1 set exactly when the ID names a group and no user.
+  static std::uint32_t Marked(sqlite3* db, std::uint32_t id, std::uint32_t permission);
+
   sqlite3* m_db;
 };
 

@@ -62,12 +62,6 @@ bool NameTaken(sqlite3* db, std::uint32_t repositoryId, std::uint32_t itemId, co
   return taken.Step();
 }
 
-bool HasOwnList(sqlite3* db, std::uint32_t id) {
-  CStatement list(db, "SELECT 1 FROM stream_access WHERE stream_id = ?1 LIMIT 1");
-  list.Bind(1, id);
-  return list.Step();
-}
-
 std::string UserName(sqlite3* db, std::uint32_t userId) {
   const std::optional<WIRE::TUserRecord> user = CUserTable(db).Find(userId);
   return user ? user->name : std::to_string(userId);
@@ -152,22 +146,7 @@ bool CStreamMoveMethod::IsValidName(const std::string& name) {
 }
 
 bool CStreamMoveMethod::Grants(sqlite3* db, std::uint32_t itemId, std::uint32_t userId, std::uint32_t permission) {
-  // The chain of folders is bounded by the streams there are; a cycle ends
-  // the walk with the global table.
-  CStatement count(db, "SELECT COUNT(*) FROM stream");
-  const long long bound = count.Step() ? count.Int(0) : 0;
-  std::uint32_t holder = itemId;
-  std::uint32_t at = itemId;
-  for (long long steps = 0; at != 0 && steps <= bound; ++steps) {
-    if (HasOwnList(db, at)) {
-      holder = at;
-      break;
-    }
-    CStatement up(db, "SELECT COALESCE(folder_id, 0) FROM stream WHERE id = ?1");
-    up.Bind(1, at);
-    at = up.Step() ? static_cast<std::uint32_t>(up.Int(0)) : 0;
-  }
-  return CStreamAccess(db).Grants(holder, userId, permission);
+  return CStreamAccess(db).Grants(itemId, userId, permission);
 }
 
 }  // namespace KOLVEX::SRV

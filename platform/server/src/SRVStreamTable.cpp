@@ -6,6 +6,7 @@
 #include "SRVAccessTable.h"
 #include "SRVRecordBytes.h"
 #include "SRVStatement.h"
+#include "SRVStreamProperties.h"
 
 namespace KOLVEX::SRV {
 
@@ -89,28 +90,35 @@ const TEntries& InheritedOf(const WIRE::TStreamRecord& record, const std::map<st
 
 }  // namespace
 
-// The stream access lists streams and folders hold of their own; files
-// have none of their own yet, so every stream takes the global file table.
+// Each stream's and folder's own file and stream lists, as the property
+// sheet wrote them, and what each inherits for either kind.
 void CStreamTable::AddAccessLists(std::map<std::uint32_t, TStreamRow>& streams) {
-  std::map<std::uint32_t, TEntries> own;
+  std::map<std::uint32_t, TEntries> own[2];
   CStatement lists(m_db,
-                   "SELECT a.stream_id, a.user_id, a.permission FROM stream_access a JOIN stream s ON s.id = a.stream_id "
-                   "WHERE s.repository_id = ?1 ORDER BY a.stream_id, a.position");
-  lists.Bind(1, m_repositoryId);
+                   "SELECT p.kind, p.stream_id, p.principal_id, p.mask FROM stream_permission p "
+                   "JOIN stream s ON s.id = p.stream_id WHERE s.repository_id = ?1 AND p.kind IN (?2, ?3) "
+                   "ORDER BY p.kind, p.stream_id, p.position");
+  lists.Bind(1, m_repositoryId).Bind(2, CStreamProperties::kFiles).Bind(3, CStreamProperties::kStream);
   while (lists.Step()) {
-    own[static_cast<std::uint32_t>(lists.Int(0))].emplace_back(static_cast<std::uint32_t>(lists.Int(1)),
-                                                              static_cast<std::uint32_t>(lists.Int(2)));
+    own[lists.Int(0)][static_cast<std::uint32_t>(lists.Int(1))].emplace_back(
+        static_cast<std::uint32_t>(lists.Int(2)), static_cast<std::uint32_t>(lists.Int(3)));
   }
-  const TEntries globalFiles = CAccessTable(m_db, 0).Read();
-  const TEntries globalStreams = CAccessTable(m_db, 1).Read();
+  const TEntries global[2] = {CAccessTable(m_db, CStreamProperties::kFiles).Read(),
+                              CAccessTable(m_db, CStreamProperties::kStream).Read()};
   for (auto& [id, row] : streams) {
     WIRE::TStreamRecord& record = row.record;
-    const auto entries = own.find(id);
-    if (entries != own.end()) {
-      Split(entries->second, record.streamIds, record.streamMasks);
+    const auto files = own[CStreamProperties::kFiles].find(id);
+    if (files != own[CStreamProperties::kFiles].end()) {
+      Split(files->second, record.fileIds, record.fileMasks);
     }
-    Split(InheritedOf(record, streams, own, globalStreams), record.parentStreamIds, record.parentStreamMasks);
-    Split(globalFiles, record.parentFileIds, record.parentFileMasks);
+    const auto stream = own[CStreamProperties::kStream].find(id);
+    if (stream != own[CStreamProperties::kStream].end()) {
+      Split(stream->second, record.streamIds, record.streamMasks);
+    }
+    Split(InheritedOf(record, streams, own[CStreamProperties::kFiles], global[CStreamProperties::kFiles]),
+          record.parentFileIds, record.parentFileMasks);
+    Split(InheritedOf(record, streams, own[CStreamProperties::kStream], global[CStreamProperties::kStream]),
+          record.parentStreamIds, record.parentStreamMasks);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "IdArrays.h"
 #include "ModalDriver.h"
 #include "VDBPermission.h"
 #include "VRMIConnectionProxyBase.h"
@@ -413,6 +414,13 @@ TEST(StreamPropSheetGuiTest, AnAddedRowHoldsEveryOfferedRightButPermissionsAndAG
     CStreamPropSheet tSheet(&MainFrame(), t.pView, StreamNamed(t, L"releases"));
     CStreamPropSheetStreamSecurityPg& tPage = *tSheet.GetStreamSecurityPage();
     tPage.DoInheritFromParentCheck(false);
+    // Its own list starts as the one it inherited (the global table's
+    // Everyone); that row goes, so that both rows below are added ones.
+    ASSERT_EQ(tPage.GetUserList()->GetItemCount(), 1);
+    EXPECT_EQ(tPage.GetUserList()->GetItemText(0).utf8_string(), "Everyone");
+    SelectRow(tPage, 0);
+    tPage.DoDelete();
+    ASSERT_EQ(tPage.GetUserList()->GetItemCount(), 0);
     CModalDriver tDriver;
     tDriver.Answer(wxID_OK);
     tPage.DoAdd();
@@ -634,6 +642,101 @@ TEST(StreamPropSheetGuiTest, TheSheetReopensAtItsLastSizeAndItsHelpIsTheAdminist
     tDriver.Script({[&](wxDialog& tDialog) { tReopened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
     tSheet.RunPropertySheet();
     EXPECT_EQ(tReopened, tGiven);
+  });
+}
+
+// --- the lists the server holds, from the tree and back -----------------------------------------
+
+// The rights ticked for the row the page shows.
+std::set<std::string> Ticked(CPermissionsCtrl& tPage)
+{
+  std::set<std::string> setTicked;
+  wxCheckListBox* pList = tPage.GetRightBoxes();
+  for (unsigned int i = 0; pList != nullptr && i < pList->GetCount(); ++i)
+    if (pList->IsChecked(i))
+      setTicked.insert(pList->GetString(i).utf8_string());
+  return setTicked;
+}
+
+struct TPageSeen
+{
+  bool bInherited = false;
+  std::vector<std::string> aRows;
+  std::set<std::string> setTicked;
+};
+
+TPageSeen Seen(CPermissionsCtrl& tPage)
+{
+  TPageSeen tSeen;
+  tSeen.bInherited = tPage.GetInheritBox()->GetValue();
+  for (int i = 0; i < tPage.GetUserList()->GetItemCount(); ++i)
+    tSeen.aRows.push_back(tPage.GetUserList()->GetItemText(i).utf8_string());
+  tSeen.setTicked = Ticked(tPage);
+  return tSeen;
+}
+
+TEST(StreamPropSheetGuiTest, TheTreesSheetShowsTheServersListsAndWhatItSavesIsListedAndEnforced)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    const VRO::TStream releases = StreamNamed(t, L"releases");
+    const VRO::TStream rel = StreamNamed(t, L"demo_rel");
+    ASSERT_EQ(rel.nParentID, releases.nID);
+    // releases hands its stream list down; demo_rel has a file list of its
+    // own. Neither is the global tables' everything-for-everyone.
+    const unsigned int nFolder = VDB::permGroup | VDB::permRead | VDB::permMove | VDB::permPermissions;
+    const unsigned int nFiles = VDB::permGroup | VDB::permRead | VDB::permEdit | VDB::permPermissions;
+    ASSERT_EQ(view->SetStreamPermissions(releases.nID, TEST::Ids({0}), TEST::Ids({nFolder})), 0);
+    ASSERT_EQ(view->SetFilePermissions(rel.nID, TEST::Ids({0}), TEST::Ids({nFiles})), 0);
+    ASSERT_TRUE(view->HaveStreamPermission(VDB::permMove, rel.nID)) << "Move comes from releases";
+    CStreamNode* pReleases = NodeOf(t, releases);
+    ASSERT_NE(pReleases, nullptr);
+    t.pView->Refresh();
+    pReleases->Refresh(0, true, false);
+    CStreamNode* pNode = NodeOf(t, rel);
+    ASSERT_NE(pNode, nullptr);
+
+    TPageSeen tFiles, tStream;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      CStreamPropSheet& tSheet = static_cast<CStreamPropSheet&>(tDialog);
+                      tFiles = Seen(*tSheet.GetFileSecurityPage());
+                      CStreamPropSheetStreamSecurityPg& tPage = *tSheet.GetStreamSecurityPage();
+                      tStream = Seen(tPage);
+                      // Its own stream list, as inherited but without Move.
+                      CModalDriver::Click(tPage.GetInheritBox(), false);
+                      SelectRow(tPage, 0);
+                      SetRights(tPage, {"Read", "Permissions"});
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    EXPECT_TRUE(pNode->OnTreeCmd(20164, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_FALSE(tFiles.bInherited) << "its own file list";
+    EXPECT_EQ(tFiles.aRows, std::vector<std::string>{"Everyone"});
+    EXPECT_EQ(tFiles.setTicked, (std::set<std::string>{"Read", "Edit", "Permissions"}));
+    EXPECT_TRUE(tStream.bInherited) << "no stream list of its own";
+    EXPECT_EQ(tStream.aRows, std::vector<std::string>{"Everyone"});
+    EXPECT_EQ(tStream.setTicked, (std::set<std::string>{"Read", "Move", "Permissions"})) << "releases' list";
+    EXPECT_TRUE(t.tServer.LogHas("set stream " + std::to_string(rel.nID) + " permissions (1 entries): status 0"))
+      << t.tServer.Log();
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+
+    // What the listing shows after a refresh is what the sheet saved.
+    t.pView->Refresh();
+    pReleases->Refresh(0, true, false);
+    const unsigned int nSaved = VDB::permGroup | VDB::permRead | VDB::permPermissions;
+    const VRO::TStream& listed = pNode->GetStreamFactory()->GetStream();
+    EXPECT_EQ(TEST::Values(listed.aStreamIDs), std::vector<unsigned int>{0});
+    EXPECT_EQ(TEST::Values(listed.aStreamMasks), std::vector<unsigned int>{nSaved});
+    EXPECT_EQ(TEST::Values(listed.aParentStreamMasks), std::vector<unsigned int>{nFolder}) << "releases' list above it";
+    EXPECT_EQ(TEST::Values(listed.aFileMasks), std::vector<unsigned int>{nFiles}) << "the file list untouched";
+
+    // The right taken away is refused by the server.
+    EXPECT_FALSE(view->HaveStreamPermission(VDB::permMove, rel.nID));
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    EXPECT_EQ(view->GetStreamEnum()->MoveStream(rel.nID, releases.nID, L"demo_moved"), 4);
+    EXPECT_EQ(StreamNamed(t, L"demo_rel").nID, rel.nID) << "not renamed";
   });
 }
 
