@@ -10,8 +10,10 @@
 #include "KeysHeld.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
+#include "OtherUserView.h"
 #include "VCMTimestamp.h"
 #include "VRMConnectionProxy.h"
+#include "VROChangeCalls.h"
 #include "VROFileEnum.h"
 #include "VROMIMEAppConfig.h"
 #include "VROOptionsConfig.h"
@@ -257,9 +259,9 @@ TEST(StreamFileGuiTest, TheListingsHoldersGiveTheClassesOfTwoUsers)
 
       const VCM::CString strOwn = CStreamFileRules::OwnLockName(pNotes->GetServerConnection()->GetServerInfo());
       ASSERT_TRUE(ws.EditAndWrite(L"dir/a.txt", "changed here\n", false));
-      CStreamFileNode* pDirA = ChildOf<CStreamFileNode>(
-        ChildOf<CStreamFolderNode>(StreamOf(ws.t, DEMO_DEV), NODE_TYPE_STREAM_FOLDER, L"dir"), NODE_TYPE_STREAM_FILE,
-        L"a.txt");
+      CStreamFileNode* pDirA =
+        ChildOf<CStreamFileNode>(ChildOf<CStreamFolderNode>(StreamOf(ws.t, DEMO_DEV), NODE_TYPE_STREAM_FOLDER, L"dir"),
+                                 NODE_TYPE_STREAM_FILE, L"a.txt");
       ASSERT_NE(pDirA, nullptr);
       EXPECT_EQ(pDirA->GetListColTxt(4), strOwn) << "this user changes it";
       EXPECT_EQ(pDirA->GetListItemColourEnum(), 1);
@@ -276,6 +278,39 @@ TEST(StreamFileGuiTest, TheListingsHoldersGiveTheClassesOfTwoUsers)
       EXPECT_EQ(pA->GetListItemColourEnum(), 1);
     },
     true);
+}
+
+// A second user, bob, changes "readme" without a lock and locks "logo.png"
+// from a connection of his own: this client's rows take the classes of
+// another user's change and lock after the next listing.
+TEST(StreamFileGuiTest, ASecondUsersChangeAndLockGiveTheirClassesAfterTheNextListing)
+{
+  TEST::RunOnDemoRepos(
+    {"--add-user", "bob"},
+    [](TDemoRepos& t) {
+      CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
+      CStreamFileNode* pLogo = FileOf(t, DEMO_REL, L"logo.png");
+      ASSERT_NE(pReadme, nullptr);
+      ASSERT_NE(pLogo, nullptr);
+      ASSERT_EQ(pReadme->GetListItemColourEnum(), 0);
+      ASSERT_EQ(pLogo->GetListItemColourEnum(), 0);
+
+      TEST::COtherUserView bob(t.tServer.Port(), L"bob", L"pw");
+      ASSERT_TRUE(bob.View().IsOk());
+      VRO::CChangeCalls calls(*bob.View().GetObject());
+      EXPECT_EQ(calls.Changing(DEMO_REL, 0, {pReadme->GetFileID()}, true), VRO::CChangeCalls::STATUS_OK);
+      EXPECT_EQ(calls.Lock(DEMO_REL, pLogo->GetFileID(), true), VRO::CChangeCalls::STATUS_OK);
+
+      ASSERT_EQ(FileOf(t, DEMO_REL, L"readme"), pReadme);
+      EXPECT_EQ(pReadme->GetListColTxt(4).ToUTF8String().rfind("bob@", 0), 0u)
+        << pReadme->GetListColTxt(4).ToUTF8String();
+      EXPECT_EQ(pReadme->GetTreeImage(false), static_cast<EImageId>(13));
+      EXPECT_EQ(pReadme->GetListItemColourEnum(), 2) << "another user changes it without a lock";
+      EXPECT_EQ(pLogo->GetListColTxt(4).ToUTF8String().rfind("bob@", 0), 0u);
+      EXPECT_EQ(pLogo->GetTreeImage(false), static_cast<EImageId>(18));
+      EXPECT_EQ(pLogo->GetListItemColourEnum(), 3) << "another user's exclusive lock";
+    },
+    "pw\n");
 }
 
 // The list view with the background of each row open to the test.
