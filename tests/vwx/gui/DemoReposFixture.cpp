@@ -24,10 +24,11 @@
 namespace KOLVEX {
 namespace TEST {
 
-void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest)
+void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest,
+                    const std::string& strMorePasswords)
 {
   CGuiHome tHome;
-  CLocalServer tServer(aExtra);
+  CLocalServer tServer(aExtra, "ann", std::string(), true, strMorePasswords);
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
     VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"ann");

@@ -34,7 +34,9 @@ struct TDemoRepos
 
 // The server starts with aExtra after the demo seed; the probe's message
 // box answers and records are cleared before the test runs.
-void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest);
+// strMorePasswords gives the passwords of users aExtra adds, one a line.
+void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest,
+                    const std::string& strMorePasswords = std::string());
 
 // The log pane's rows, without their time.
 std::vector<std::string> LogPaneRows();

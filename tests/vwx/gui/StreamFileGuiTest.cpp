@@ -10,8 +10,10 @@
 #include "KeysHeld.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
+#include "OtherUserView.h"
 #include "VCMTimestamp.h"
 #include "VRMConnectionProxy.h"
+#include "VROChangeCalls.h"
 #include "VROFileEnum.h"
 #include "VROMIMEAppConfig.h"
 #include "VROOptionsConfig.h"
@@ -62,6 +64,11 @@ using TEST::TFileWs;
 // "old" with the deleted "plan.txt".
 const unsigned int DEMO_REL = 5;
 const unsigned int DEMO_DEV = 2;
+// The demo's changesets are an hour apart from its first; revision 2 of
+// "notes.txt" came with the eleventh, "readme" with the tenth.
+const int64_t DEMO_START = 1704067200;
+const int64_t NOTES_REV2_TIME = DEMO_START + 10 * 3600;
+const int64_t README_REV1_TIME = DEMO_START + 9 * 3600;
 
 CStreamNode* StreamOf(TDemoRepos& t, unsigned int nID)
 {
@@ -171,7 +178,7 @@ public:
   long nStyle = 0;
 };
 
-TEST(StreamFileGuiTest, TheRowsShowRevisionTypeAndTheLockedImage)
+TEST(StreamFileGuiTest, TheRowsShowRevisionTimeHolderTypeAndTheLockedImage)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
@@ -179,24 +186,29 @@ TEST(StreamFileGuiTest, TheRowsShowRevisionTypeAndTheLockedImage)
     EXPECT_EQ(pNotes->GetListColTxt(0).ToUTF8String(), "notes.txt");
     EXPECT_EQ(pNotes->GetListColTxt(1).ToUTF8String(), "2");
     EXPECT_EQ(pNotes->GetListColTxt(2).ToUTF8String(), "") << "no size";
-    EXPECT_EQ(pNotes->GetListColTxt(3), pNotes->GetRecord().tModTime.Format(wxDateTime::Local));
+    EXPECT_EQ(pNotes->GetRecord().tModTime.GetUTC(), NOTES_REV2_TIME);
+    EXPECT_EQ(pNotes->GetListColTxt(3), VCM::CTimestamp(NOTES_REV2_TIME).Format(wxDateTime::Local))
+      << "the local time of revision 2's changeset";
+    EXPECT_EQ(pNotes->GetListColTxt(4).ToUTF8String(), "lead@buildhost");
     EXPECT_EQ(pNotes->GetListColTxt(5).ToUTF8String(), "text/plain");
-    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(13));
+    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(18)) << "lead's exclusive lock";
+    EXPECT_EQ(pNotes->GetTreeImage(true), static_cast<EImageId>(18));
     EXPECT_EQ(pNotes->GetDisplayWndType(), 5);
     EXPECT_TRUE(pNotes->HasOwnTab()) << "its page is kept when the next file opens";
 
-    // The lock bit alone makes the image, and the holder is the Used By text.
-    VRO::TFile locked = pNotes->GetRecord();
-    locked.nState = CStreamFileRules::STATE_LOCKED;
-    locked.strLockedBy = L"lead@buildhost";
-    pNotes->SetRecord(locked);
-    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(18));
-    EXPECT_EQ(pNotes->GetTreeImage(true), static_cast<EImageId>(18));
+    // The lock bit alone makes the image: a holder changing the file
+    // without a lock leaves the plain one.
+    VRO::TFile changing = pNotes->GetRecord();
+    changing.nState = 0;
+    pNotes->SetRecord(changing);
+    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(13));
     EXPECT_EQ(pNotes->GetListColTxt(4).ToUTF8String(), "lead@buildhost");
 
     CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
     ASSERT_NE(pReadme, nullptr);
     EXPECT_EQ(pReadme->GetTreeImage(false), static_cast<EImageId>(13));
+    EXPECT_EQ(pReadme->GetListColTxt(3), VCM::CTimestamp(README_REV1_TIME).Format(wxDateTime::Local));
+    EXPECT_EQ(pReadme->GetListColTxt(4).ToUTF8String(), "") << "nobody holds it";
     EXPECT_EQ(pReadme->GetListColTxt(5).ToUTF8String(), "application/octet-stream");
   });
 }
@@ -229,6 +241,76 @@ TEST(StreamFileGuiTest, TheRowsColourClassComesFromTheHolderAgainstThisClientsLo
       EXPECT_EQ(pNotes->GetListItemColourEnum(), c.nClass);
     }
   });
+}
+
+// The classes as the server's listing gives them: lead's lock from the build
+// machine, nobody, and this user's change and lock under the name it logged
+// in with, which must be the one the registration makes.
+TEST(StreamFileGuiTest, TheListingsHoldersGiveTheClassesOfTwoUsers)
+{
+  TEST::RunOnFileWs(
+    [](TFileWs& ws) {
+      CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
+      CStreamFileNode* pReadme = FileOf(ws.t, DEMO_REL, L"readme");
+      ASSERT_NE(pNotes, nullptr);
+      ASSERT_NE(pReadme, nullptr);
+      EXPECT_EQ(pNotes->GetListItemColourEnum(), 3) << "another user's exclusive lock";
+      EXPECT_EQ(pReadme->GetListItemColourEnum(), 0);
+
+      const VCM::CString strOwn = CStreamFileRules::OwnLockName(pNotes->GetServerConnection()->GetServerInfo());
+      ASSERT_TRUE(ws.EditAndWrite(L"dir/a.txt", "changed here\n", false));
+      CStreamFileNode* pDirA =
+        ChildOf<CStreamFileNode>(ChildOf<CStreamFolderNode>(StreamOf(ws.t, DEMO_DEV), NODE_TYPE_STREAM_FOLDER, L"dir"),
+                                 NODE_TYPE_STREAM_FILE, L"a.txt");
+      ASSERT_NE(pDirA, nullptr);
+      EXPECT_EQ(pDirA->GetListColTxt(4), strOwn) << "this user changes it";
+      EXPECT_EQ(pDirA->GetListItemColourEnum(), 1);
+
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.workspace->GetChangeProxy(nullptr, true);
+      CStreamFileNode* pA = FileOf(ws.t, DEMO_DEV, L"a.txt");
+      ASSERT_NE(pA, nullptr);
+      EXPECT_EQ(pA->GetListItemColourEnum(), 0);
+      ASSERT_EQ(proxy->AddFileLock(pA->GetFileID(), L"a.txt", true), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+      ASSERT_EQ(FileOf(ws.t, DEMO_DEV, L"a.txt"), pA) << "the refresh hands the node the new record";
+      EXPECT_EQ(pA->GetListColTxt(4), strOwn);
+      EXPECT_EQ(pA->GetTreeImage(false), static_cast<EImageId>(18)) << "this user's exclusive lock";
+      EXPECT_EQ(pA->GetListItemColourEnum(), 1);
+    },
+    true);
+}
+
+// A second user, bob, changes "readme" without a lock and locks "logo.png"
+// from a connection of his own: this client's rows take the classes of
+// another user's change and lock after the next listing.
+TEST(StreamFileGuiTest, ASecondUsersChangeAndLockGiveTheirClassesAfterTheNextListing)
+{
+  TEST::RunOnDemoRepos(
+    {"--add-user", "bob"},
+    [](TDemoRepos& t) {
+      CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
+      CStreamFileNode* pLogo = FileOf(t, DEMO_REL, L"logo.png");
+      ASSERT_NE(pReadme, nullptr);
+      ASSERT_NE(pLogo, nullptr);
+      ASSERT_EQ(pReadme->GetListItemColourEnum(), 0);
+      ASSERT_EQ(pLogo->GetListItemColourEnum(), 0);
+
+      TEST::COtherUserView bob(t.tServer.Port(), L"bob", L"pw");
+      ASSERT_TRUE(bob.View().IsOk());
+      VRO::CChangeCalls calls(*bob.View().GetObject());
+      EXPECT_EQ(calls.Changing(DEMO_REL, 0, {pReadme->GetFileID()}, true), VRO::CChangeCalls::STATUS_OK);
+      EXPECT_EQ(calls.Lock(DEMO_REL, pLogo->GetFileID(), true), VRO::CChangeCalls::STATUS_OK);
+
+      ASSERT_EQ(FileOf(t, DEMO_REL, L"readme"), pReadme);
+      EXPECT_EQ(pReadme->GetListColTxt(4).ToUTF8String().rfind("bob@", 0), 0u)
+        << pReadme->GetListColTxt(4).ToUTF8String();
+      EXPECT_EQ(pReadme->GetTreeImage(false), static_cast<EImageId>(13));
+      EXPECT_EQ(pReadme->GetListItemColourEnum(), 2) << "another user changes it without a lock";
+      EXPECT_EQ(pLogo->GetListColTxt(4).ToUTF8String().rfind("bob@", 0), 0u);
+      EXPECT_EQ(pLogo->GetTreeImage(false), static_cast<EImageId>(18));
+      EXPECT_EQ(pLogo->GetListItemColourEnum(), 3) << "another user's exclusive lock";
+    },
+    "pw\n");
 }
 
 // The list view with the background of each row open to the test.
@@ -274,6 +356,7 @@ TEST(StreamFileGuiTest, UnderTheListEachRowTakesTheFramesColourOfItsClass)
     ASSERT_NE(pNotes, nullptr);
     const VCM::CString strOwn = CStreamFileRules::OwnLockName(pNotes->GetServerConnection()->GetServerInfo());
     CFrameBase& tFrame = TEST::MainFrameBase();
+    EXPECT_EQ(pView->RowBackground(pNotes), tFrame.GetLockedByOthersColour()) << "lead's lock as listed";
     const struct
     {
       VCM::CString strLockedBy;
@@ -310,14 +393,11 @@ TEST(StreamFileGuiTest, TheMenusOfALiveAndADeletedFile)
                                 "20130 Open With Default Editor  Ctrl+Double Click", "20129 Open With"})
       EXPECT_TRUE(Has(aLive, pszItem)) << pszItem;
     EXPECT_TRUE(HasId(aLive, 20164)) << "Properties";
-    EXPECT_FALSE(HasId(aLive, 20190)) << "nobody holds the file: nothing to unlock";
+    EXPECT_TRUE(Has(aLive, "20190 &Unlock")) << "lead holds the file";
     EXPECT_FALSE(HasId(aLive, 20111)) << "the server's annotation is not there yet";
-
-    VRO::TFile locked = pNotes->GetRecord();
-    locked.strLockedBy = L"bob@elsewhere";
-    locked.nState = CStreamFileRules::STATE_LOCKED;
-    pNotes->SetRecord(locked);
-    EXPECT_TRUE(Has(MenuItems(pNotes, pRel), "20190 &Unlock"));
+    CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
+    ASSERT_NE(pReadme, nullptr);
+    EXPECT_FALSE(HasId(MenuItems(pReadme, pRel), 20190)) << "nobody holds the file: nothing to unlock";
 
     CStreamDelFileNode* pRetired = DeletedOf(t, L"retired.txt");
     ASSERT_NE(pRetired, nullptr);
@@ -338,10 +418,7 @@ TEST(StreamFileGuiTest, UnlockIsAbsentWithoutTheRightEvenForAHeldFile)
   TEST::RunOnDemoRepos({"--connection-access", "0x100"}, [](TDemoRepos& t) {
     CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
     ASSERT_NE(pNotes, nullptr);
-    VRO::TFile locked = pNotes->GetRecord();
-    locked.strLockedBy = L"bob@elsewhere";
-    locked.nState = CStreamFileRules::STATE_LOCKED;
-    pNotes->SetRecord(locked);
+    ASSERT_EQ(pNotes->GetListColTxt(4).ToUTF8String(), "lead@buildhost");
     EXPECT_FALSE(HasId(MenuItems(pNotes, StreamOf(t, DEMO_REL)), 20190));
   });
 }
@@ -367,10 +444,7 @@ TEST(StreamFileGuiTest, SaveAsWritesTheRevisionWithItsTimeAndCancelWritesNothing
     pNotes->OnFileSave();
     EXPECT_EQ(ReadAll(strTarget), "release notes, revised\n") << "revision 2, byte for byte";
     ASSERT_EQ(stat(strTarget.c_str(), &info), 0);
-    if (pNotes->GetRecord().tModTime.GetUTC() != 0)
-    {
-      EXPECT_EQ(static_cast<int64_t>(info.st_mtime), pNotes->GetRecord().tModTime.GetUTC());
-    }
+    EXPECT_EQ(static_cast<int64_t>(info.st_mtime), NOTES_REV2_TIME) << "the time of revision 2's changeset";
 
     CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
     ASSERT_NE(pReadme, nullptr);
@@ -496,6 +570,32 @@ TEST(StreamFileGuiTest, UnlockAsksOncePerStreamRemovesTheLockAndSaysWhenTheServe
       EXPECT_EQ(Requests(ws.t.tServer, 113), 2);
     },
     true, {"--force-answer", "1:113:1@2"});
+}
+
+// lead's lock on notes.txt, removed by the demo's user who holds the right.
+TEST(StreamFileGuiTest, UnlockingAnotherUsersLockEmptiesUsedByAfterTheRefresh)
+{
+  TEST::RunOnDemoRepos({"--connection-access", "0x2100"}, [](TDemoRepos& t) {
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pNotes, nullptr);
+    ASSERT_EQ(pNotes->GetListColTxt(4).ToUTF8String(), "lead@buildhost");
+    ASSERT_TRUE(pNotes->OnTreeUpdateUI(20190));
+    TEST::TProbeRecord& tProbe = TEST::CProbe::Record();
+    tProbe.nMessageBoxAnswer = wxID_YES;
+    const size_t nBoxes = tProbe.aMessageBoxes.size();
+    EXPECT_TRUE(pNotes->OnTreeCmd(20190, CPerspectivePtr()));
+    ASSERT_EQ(tProbe.aMessageBoxes.size(), nBoxes + 1) << "the question, and no failure";
+    EXPECT_EQ(Requests(t.tServer, 113), 1);
+    EXPECT_TRUE(TEST::IdleUntil([&] { return pNotes->GetListColTxt(4).empty(); })) << "refreshed from the server";
+    EXPECT_EQ(pNotes->GetTreeImage(false), static_cast<EImageId>(13));
+    EXPECT_EQ(pNotes->GetListItemColourEnum(), 0);
+    EXPECT_FALSE(pNotes->OnTreeUpdateUI(20190)) << "nothing left to unlock";
+
+    // A fresh listing agrees: the lock is gone on the server.
+    ASSERT_EQ(FileOf(t, DEMO_REL, L"notes.txt"), pNotes);
+    EXPECT_EQ(pNotes->GetRecord().nState & CStreamFileRules::STATE_LOCKED, 0);
+    EXPECT_EQ(pNotes->GetListColTxt(4).ToUTF8String(), "");
+  });
 }
 
 TEST(StreamFileGuiTest, PropertiesOpensTheFilesSheetAndHistoryItsRevisions)

@@ -4,9 +4,9 @@
 // the count of a folder's streams, and a search that asks nothing again.
 
 #include "DemoViewFactory.h"
-#include "VDBUserReposRecord.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
+#include "OtherUserView.h"
 #include "VROFile.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
@@ -298,20 +298,10 @@ TEST(StreamsNodeServerGuiTest, ALockBySecondUserShowsOnTheFirstUsersNodeAfterThe
   TEST::CGuiHome tHome;
   TEST::CLocalServer tServer({"--add-user", "bob"}, "ann", std::string(), true, "pw\n");
   WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
-    VRW::TObjectInvokeRef<VRM::CConnectionProxy> bob(
-      new VRM::CConnectionProxy(TEST::LocalRegistration(tServer.Port(), L"bob", L"pw"), false));
-    ASSERT_TRUE(bob->Connect());
-    VDB::TUserReposRecord tRecord;
-    tRecord.ReposID = 1;
-    tRecord.ReposName = L"demo";
-    VRW::TObjectInvokeRef<VRO::CReposViewProxy> bobsView(new VRO::CReposViewProxy(bob.GetObject(), tRecord));
-    bobsView->GoOnline();
-    VRW::TObjectInvokeRef<VRO::CReposView> view = bobsView->GetReposViewOnline();
-    ASSERT_TRUE(view.IsOk());
-    ASSERT_NE(view->GetStreamEnum(), nullptr);
-    ExpectThePadlockFollowsTheLock(*view->GetStreamEnum(), tRepos, "bob");
-    bobsView->Closedown();
-    bob->GoOffline();
+    TEST::COtherUserView bob(tServer.Port(), L"bob", L"pw");
+    ASSERT_TRUE(bob.View().IsOk());
+    ASSERT_NE(bob.View()->GetStreamEnum(), nullptr);
+    ExpectThePadlockFollowsTheLock(*bob.View()->GetStreamEnum(), tRepos, "bob");
   });
 }
 
