@@ -3,29 +3,24 @@
 // against filling a plain report list control with the same 10,000 rows,
 // the same texts and pictures, in the same run: at most twice as long.
 
+#include "BenchDemoServer.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
-#include "ServerProcess.h"
 #include "VCMBriefDescription.h"
-#include "VRMConnectionProxy.h"
-#include "VRMServerInfo.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXApplication.h"
-#include "VWXConnectionNode.h"
 #include "VWXDlgSelectChangeset.h"
 #include "VWXFrame.h"
+#include "VWXServerNodeFactory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,17 +38,14 @@ class CSelectSetting : public BENCH::CSharedSetting
 {
 public:
   CSelectSetting()
+    : m_tServer("kvx-selectcs")
   {
     BENCH::EnsureGuiToolkit();
-    char szDir[] = "/tmp/kvx-selectcs-XXXXXX";
-    if (::mkdtemp(szDir) == nullptr)
+    if (m_tServer.Dir().empty() ||
+        !m_tServer.Start({"--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"}))
       return;
-    m_strDir = szDir;
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"},
-      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
-    if (m_pServer->Port() == 0 || !Connect())
+    m_pView = m_tServer.Connect(::wxGetApp().GetServerNodeFactory());
+    if (m_pView == nullptr)
       return;
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"select");
     VRW::TObjectInvokeRef<VRO::CReposView> online = m_pView->GetReposViewOnline();
@@ -67,13 +59,6 @@ public:
   {
     if (m_pParent != nullptr)
       m_pParent->Destroy();
-    m_pServer.reset();
-    if (!m_strDir.empty())
-    {
-      const std::string strCommand = "rm -rf -- '" + m_strDir + "'";
-      if (std::system(strCommand.c_str()) != 0)
-        std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
-    }
   }
 
   bool IsReady() const { return m_aRows.size() >= CHANGESETS; }
@@ -82,28 +67,7 @@ public:
   const std::vector<std::pair<wxString, wxString>>& Rows() const { return m_aRows; }
 
 private:
-  bool Connect()
-  {
-    VRM::CServerInfo info;
-    info.SetServer(L"127.0.0.1");
-    info.SetPort(m_pServer->Port());
-    info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-    info.SetUser(L"ann");
-    info.SetPassword(L"secret");
-    info.SetClient(L"workstation");
-    if (!info.Add())
-      return false;
-    VWX::CConnectionNode* pNode =
-      static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
-    if (pNode == nullptr)
-      return false;
-    pNode->Connect();
-    return pNode->GetConnection()->IsConnected() && pNode->GetConnection()->GetReposByName(L"demo", m_pView) &&
-           m_pView != nullptr;
-  }
-
-  std::string m_strDir;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  BENCH::CBenchDemoServer m_tServer;
   VRO::CReposViewProxy* m_pView = nullptr;
   wxFrame* m_pParent = nullptr;
   std::vector<std::pair<wxString, wxString>> m_aRows;

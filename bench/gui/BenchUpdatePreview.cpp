@@ -5,13 +5,11 @@
 // the same records through the stream's changeset enumeration and keeping
 // the other workspaces' in a loop, in the same run: at most twice as long.
 
+#include "BenchDemoServer.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
-#include "ServerProcess.h"
 #include "VRMConnectDB.h"
-#include "VRMConnectionProxy.h"
-#include "VRMServerInfo.h"
 #include "VROChangeEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
@@ -34,9 +32,6 @@
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -79,21 +74,17 @@ class CPreviewSetting : public BENCH::CSharedSetting
 {
 public:
   CPreviewSetting()
+    : m_tServer("kvx-preview")
   {
     BENCH::EnsureGuiToolkit();
-    char szDir[] = "/tmp/kvx-preview-XXXXXX";
-    if (::mkdtemp(szDir) == nullptr)
+    if (m_tServer.Dir().empty() || !Seed() || !MarkHalfAsOwn() || !m_tServer.Start({}))
       return;
-    m_strDir = szDir;
-    if (!Seed() || !MarkHalfAsOwn())
-      return;
-    m_pServer = Serve({});
     // A benchmark before may have left a database of its own the current
     // one, whose registration numbers the client's nodes already use.
     VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
     if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
       m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
-    if (m_pServer->Port() == 0 || !Connect() || !AddWorkspace())
+    if (!Connect() || !AddWorkspace())
       return;
     VRO::COptionsConfig().SetUpdatePreviews(true);
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"preview");
@@ -106,10 +97,6 @@ public:
       m_tHook.Unregister();
     if (m_pParent != nullptr)
       m_pParent->Destroy();
-    m_pServer.reset();
-    std::error_code error;
-    if (!m_strDir.empty() && (std::filesystem::remove_all(m_strDir, error), error))
-      std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
   }
 
   bool IsReady() const { return m_bReady; }
@@ -120,23 +107,16 @@ public:
   CFilledListHook& Hook() { return m_tHook; }
 
 private:
-  std::unique_ptr<SRV::TEST::CServerProcess> Serve(const std::vector<std::string>& aMore)
-  {
-    std::vector<std::string> args{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo"};
-    args.insert(args.end(), aMore.begin(), aMore.end());
-    return std::make_unique<SRV::TEST::CServerProcess>(args, m_strDir + "/stderr.txt", "secret\n", 0,
-                                                      std::chrono::seconds(300));
-  }
   // The store filled once; the server that filled it is ended before the
   // store is marked.
   bool Seed()
   {
-    return Serve({"--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"})->Port() != 0;
+    return m_tServer.Serve({"--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"})->Port() != 0;
   }
   bool MarkHalfAsOwn()
   {
     sqlite3* pDB = nullptr;
-    const std::string strStore = m_strDir + "/data/server.sqlite";
+    const std::string strStore = m_tServer.Dir() + "/data/server.sqlite";
     bool bDone = sqlite3_open_v2(strStore.c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     sqlite3_stmt* pMark = nullptr;
     bDone = bDone &&
@@ -152,29 +132,16 @@ private:
   }
   bool Connect()
   {
-    VRM::CServerInfo info;
-    info.SetServer(L"127.0.0.1");
-    info.SetPort(m_pServer->Port());
-    info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-    info.SetUser(L"ann");
-    info.SetPassword(L"secret");
-    info.SetClient(L"workstation");
-    if (!info.Add())
-      return false;
     // Nodes of their own: a node another benchmark left under the same
     // registration number would still speak to that benchmark's server.
     m_pNodes.reset(new VWX::CConnectionNodeFactory(nullptr));
-    m_pNode = static_cast<VWX::CConnectionNode*>(m_pNodes->GetConnectionNode(info));
-    if (m_pNode == nullptr)
-      return false;
-    m_pNode->Connect();
-    return m_pNode->GetConnection()->IsConnected() && m_pNode->GetConnection()->GetReposByName(L"demo", m_pView) &&
-           m_pView != nullptr;
+    m_pView = m_tServer.Connect(*m_pNodes, &m_pNode);
+    return m_pView != nullptr;
   }
   // A workspace of the stream that has taken in nothing yet.
   bool AddWorkspace()
   {
-    const std::string strFolder = m_strDir + "/ws";
+    const std::string strFolder = m_tServer.Dir() + "/ws";
     ::mkdir(strFolder.c_str(), 0700);
     VCM::CArray<VCM::CFilePath> aStream, aLocal;
     aStream.Add(VCM::CFilePath(L""));
@@ -196,9 +163,8 @@ private:
     return m_pFactory != nullptr;
   }
 
+  BENCH::CBenchDemoServer m_tServer;
   std::unique_ptr<VRM::CConnectDB> m_pDB;
-  std::string m_strDir;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
   VWX::CConnectionNode* m_pNode = nullptr;
   VRO::CReposViewProxy* m_pView = nullptr;

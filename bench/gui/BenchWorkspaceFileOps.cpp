@@ -10,16 +10,14 @@
 // then one change proxy that checks the same 10,000 paths out with the
 // option word the factory passes, and one commit. Revert: below.
 
+#include "BenchOfflineWorkspace.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "VCMSHA1Digest.h"
 #include "VDBChangeItemRecord.h"
 #include "VDBFileRecord.h"
-#include "VDBFolderRecord.h"
-#include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
-#include "VDBWSStreamRecord.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeItemProxy.h"
@@ -27,7 +25,6 @@
 #include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
-#include "VRWWorkspacePtr.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 
@@ -38,11 +35,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -80,62 +75,31 @@ class CFileOpsWorkspace
 {
 public:
   CFileOpsWorkspace()
+    : m_tWorkspace("kvx-wsfileops")
   {
-    char szRoot[] = "/tmp/kvx-wsfileops-XXXXXX";
-    if (mkdtemp(szRoot) == nullptr)
-      abort();
-    m_strRoot = szRoot;
-    VDB::TMappingRecord record;
-    record.MappingID = 1;
-    record.ConnectionID = 1;
-    record.ReposID = 1;
-    record.StreamID = 4;
-    VCM::CArray<VCM::CFilePath> aStreams, aLocals;
-    aStreams.Add(VCM::CFilePath());
-    aLocals.Add(VCM::CFilePath(wxString::FromUTF8(m_strRoot)));
-    record.SetMultiPathEntries(aStreams, aLocals);
-    m_pWorkspace = new VRW::CWorkspace();
-    m_pWorkspace->SetFromRecord(record);
-    m_workspace = VRW::CWorkspacePtr(m_pWorkspace);
     Fill();
     for (int i = 0; i < FILES; ++i)
       m_aPaths.Add(VCM::CFilePath(VCM::CString(FOLDER) + L"/" + FileName(i)));
   }
-  ~CFileOpsWorkspace()
-  {
-    m_pFactory.reset();
-    m_pWorkspace->CloseDB();
-    m_workspace = VRW::CWorkspacePtr();
-    const std::string strCommand = "rm -rf -- '" + m_strRoot + "'";
-    if (system(strCommand.c_str()) != 0)
-      fprintf(stderr, "could not remove %s\n", m_strRoot.c_str());
-  }
 
-  VRW::CWorkspace& Workspace() { return *m_pWorkspace; }
+  VRW::CWorkspace& Workspace() { return m_tWorkspace.Workspace(); }
   const VCM::CArray<VCM::CFilePath>& Paths() const { return m_aPaths; }
-  VWX::CMappingNodeFactory& Factory()
-  {
-    if (!m_pFactory)
-      m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(nullptr, m_workspace);
-    return *m_pFactory;
-  }
+  VWX::CMappingNodeFactory& Factory() { return m_tWorkspace.Factory(); }
   // The folder's node, listed once.
   VWX::CNodePtr FolderNode()
   {
-    VWX::CNodePtr root(Factory().GetMappingNode());
-    root->Refresh(0, true, false);
-    VWX::CNodePtr child;
-    unsigned int nCursor = 0;
-    for (bool bMore = root->GetFirstChildItem(child, nCursor); bMore; bMore = root->GetNextChildItem(child, nCursor))
-      if (child.GetType() == VWX::NODE_TYPE_MAPPING_FOLDER)
-        return child;
-    return VWX::CNodePtr();
+    VWX::CNodePtr folder;
+    m_tWorkspace.ListRoot([&folder](VWX::CNodePtr& child) {
+      folder = child;
+      return false;
+    });
+    return folder;
   }
   // Every file back as the get left it, its item gone; false when the core
   // refused one.
   bool UndoCheckouts()
   {
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = m_pWorkspace->GetChangeProxy(nullptr, true);
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Workspace().GetChangeProxy(nullptr, true);
     for (int i = 0; i < FILES; ++i)
     {
       VCM::CFilePath path(m_aPaths[i]);
@@ -149,7 +113,7 @@ public:
   // core refused one.
   bool CheckOutAll()
   {
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = m_pWorkspace->GetChangeProxy(nullptr, true);
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Workspace().GetChangeProxy(nullptr, true);
     for (int i = 0; i < FILES; ++i)
     {
       VCM::CFilePath path(m_aPaths[i]);
@@ -164,66 +128,36 @@ private:
   {
     const std::string strBytes(FILE_SIZE, 'x');
     const VCM::CString strSHA1 = VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size()));
-    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
-    VDB::CTransaction transaction(pDB, 60000);
-    VDB::TWSStreamRecord stream;
-    stream.StreamKey = 1;
-    stream.StreamID = 4;
-    stream.RootFolderID = 1;
-    stream.SyncChangesetID = 1;
-    pDB->PutStreamRecord(stream);
-    AddFolder(*pDB, 1, 0, L"");
-    AddFolder(*pDB, 2, 1, FOLDER);
-    VRW::CContentStore& store = pDB->GetContentStore();
+    VRW::CWSDatabase& db = m_tWorkspace.DB();
+    VDB::CTransaction transaction(&db, 60000);
+    m_tWorkspace.AddStreamAndRoot();
+    m_tWorkspace.AddFolder(2, 1, FOLDER);
+    VRW::CContentStore& store = db.GetContentStore();
     store.Prepare();
     store.AddPiece(strSHA1, 0, reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
     store.Finish(strSHA1, strBytes.size());
-    const std::string strFolder = m_strRoot + "/" + VCM::CString(FOLDER).ToUTF8String();
+    const std::string strFolder = m_tWorkspace.Root() + "/" + VCM::CString(FOLDER).ToUTF8String();
     mkdir(strFolder.c_str(), 0755);
     for (int i = 0; i < FILES; ++i)
     {
-      const std::string strFile = strFolder + "/" + FileName(i).ToUTF8String();
-      const int nFd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0444);
-      if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
-        abort();
-      close(nFd);
-      struct stat info;
-      lstat(strFile.c_str(), &info);
-      VDB::TFileRecord file;
+      VDB::TFileRecord file = BENCH::COfflineWorkspace::WriteFile(strFolder + "/" + FileName(i).ToUTF8String(), strBytes, 0444);
       file.FileID = static_cast<uint32_t>(100 + i);
       file.FolderID = 2;
       file.Name = FileName(i);
-      file.Revision = 1;
       file.HeadRevision = 1;
-      file.ChangesetID = 1;
-      file.Size = FILE_SIZE;
       file.SHA1 = strSHA1;
-      file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
-      file.MIMEType = L"text/plain";
-      pDB->Add(pDB->GetFileTable(), file);
+      db.Add(db.GetFileTable(), file);
     }
     transaction.Commit();
     // A workspace that has been got holds its tables of local changes: the
     // database makes a table at its first use, which would otherwise fall
     // to the first timed check-out.
-    VRW::CLocalChanges changes(*m_pWorkspace);
+    VRW::CLocalChanges changes(Workspace());
     changes.Changes();
     changes.Items(0);
   }
-  static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
-  {
-    VDB::TFolderRecord folder;
-    folder.nID = nID;
-    folder.nParentID = nParent;
-    folder.strName = strName;
-    folder.nChangesetID = 1;
-    db.Add(db.GetFolderTable(), folder);
-  }
 
-  std::string m_strRoot;
-  VRW::CWorkspace* m_pWorkspace = nullptr;
-  VRW::CWorkspacePtr m_workspace;
-  std::unique_ptr<VWX::CMappingNodeFactory> m_pFactory;
+  BENCH::COfflineWorkspace m_tWorkspace;
   VCM::CArray<VCM::CFilePath> m_aPaths;
 };
 

@@ -4,43 +4,30 @@
 // once for the run; and its node factory, whose root and every folder are
 // listed once by Populate. The workspace benchmarks share it.
 
-#include "VRWWorkspacePtr.h"
+#include "BenchOfflineWorkspace.h"
 
-#include <memory>
 #include <string>
 
 namespace KOLVEX {
-namespace VRW {
-class CWorkspace;
-class CWSDatabase;
-} // namespace VRW
-namespace VWX {
-class CMappingNodeFactory;
-} // namespace VWX
 namespace BENCH {
 
 class CBenchWorkspace
 {
 public:
   CBenchWorkspace();
-  ~CBenchWorkspace();
 
-  const std::string& Root() const { return m_strRoot; }
+  const std::string& Root() const { return m_tWorkspace.Root(); }
   // A new factory whose root and every folder are listed once.
   void Populate();
   // A new factory, nothing listed.
-  void MakeFactory();
-  VWX::CMappingNodeFactory& Factory() { return *m_pFactory; }
-  void Release();
+  void MakeFactory() { m_tWorkspace.MakeFactory(); }
+  VWX::CMappingNodeFactory& Factory() { return m_tWorkspace.Factory(); }
+  void Release() { m_tWorkspace.ReleaseFactory(); }
 
 private:
   void Fill();
-  static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName);
 
-  std::string m_strRoot;
-  VRW::CWorkspace* m_pWorkspace = nullptr;
-  VRW::CWorkspacePtr m_workspace;
-  std::unique_ptr<VWX::CMappingNodeFactory> m_pFactory;
+  COfflineWorkspace m_tWorkspace;
 };
 
 // The run's one workspace, the toolkit started first.

@@ -22,13 +22,14 @@
 namespace KOLVEX {
 namespace TEST {
 
-void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest)
+void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest,
+                    const std::string& strUser)
 {
   CGuiHome tHome;
-  CLocalServer tServer(aExtra);
+  CLocalServer tServer(aExtra, strUser);
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"ann");
+    VRM::CServerInfo info = LocalRegistration(tServer.Port(), wxString::FromUTF8(strUser).wc_str());
     ASSERT_TRUE(info.Add());
     VWX::CConnectionNode* pServer =
       static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
@@ -41,7 +42,7 @@ void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<
     ASSERT_NE(pRepos->GetFactory(), nullptr);
     CProbe::Record().aMessageBoxes.clear();
     CProbe::Record().aMessageStyles.clear();
-    TDemoRepos tDemo{tServer, pServer, pRepos, pRepos->GetFactory(), pView};
+    TDemoRepos tDemo{tServer, pServer, pRepos, pRepos->GetFactory(), pView, tHome.GetPath()};
     fnTest(tDemo);
     pServer->GetConnection()->GoOffline();
   });

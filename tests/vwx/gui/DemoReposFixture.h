@@ -29,11 +29,14 @@ struct TDemoRepos
   VWX::CReposNode* pRepos;
   VWX::CReposNodeFactory* pFactory;
   VRO::CReposViewProxy* pView;
+  // The test's fresh HOME.
+  std::string strHome;
 };
 
-// The server starts with aExtra after the demo seed; the probe's message
-// box answers and records are cleared before the test runs.
-void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest);
+// The server starts with aExtra after the demo seed, its user strUser; the
+// probe's message box answers and records are cleared before the test runs.
+void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest,
+                    const std::string& strUser = "ann");
 
 // The log pane's rows, without their time.
 std::vector<std::string> LogPaneRows();
