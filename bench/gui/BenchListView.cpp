@@ -11,6 +11,7 @@
 // ticks whenever the loop turns, and the longest gap between ticks (or
 // between the call and the first tick) counts.
 
+#include "BenchListStall.h"
 #include "BenchRatio.h"
 #include "GuiBenchToolkit.h"
 
@@ -39,14 +40,13 @@
 namespace {
 
 using namespace KOLVEX;
-using TClock = std::chrono::steady_clock;
+using BENCH::Milliseconds;
+using BENCH::MeasureWork;
+using BENCH::PaintNow;
+using BENCH::TClock;
+using BENCH::TMeasure;
 
 const int COLUMNS = 5;
-
-double Milliseconds(TClock::duration tSpan)
-{
-  return std::chrono::duration<double, std::milli>(tSpan).count();
-}
 
 // A child whose first cell is made before the clock runs; the others are
 // made from its number when painted.
@@ -145,68 +145,6 @@ TScene& Scene(int nRows)
   if (!pScene)
     pScene.reset(new TScene(nRows));
   return *pScene;
-}
-
-// Ticks while the loop turns and ends the loop once the view's work is
-// done.
-class CStepMeter : public wxTimer
-{
-public:
-  CStepMeter(VWX::CListView& view, TClock::time_point tStart) : m_tView(view), m_tLast(tStart) {}
-
-  void Notify() override
-  {
-    const TClock::time_point tNow = TClock::now();
-    m_dLongest = std::max(m_dLongest, Milliseconds(tNow - m_tLast));
-    m_tLast = tNow;
-    if (!m_tView.HasPendingWork() && m_pLoop != nullptr)
-      m_pLoop->Exit();
-  }
-
-  VWX::CListView& m_tView;
-  TClock::time_point m_tLast;
-  wxEventLoopBase* m_pLoop = nullptr;
-  double m_dLongest = 0;
-};
-
-struct TMeasure
-{
-  double dLongest = 0;
-  double dTotal = 0;
-};
-
-void PaintNow(wxWindow* pWindow)
-{
-  pWindow->Refresh(false);
-  pWindow->Update();
-}
-
-// Runs the action, then the event loop until the view's work is done,
-// then paints.
-template <typename TAction> TMeasure MeasureWork(VWX::CListView& view, TAction fnAction)
-{
-  TMeasure tMeasure;
-  const TClock::time_point tStart = TClock::now();
-  CStepMeter tMeter(view, tStart);
-  // Started first, so that its tick is due when the loop first turns: the
-  // loop serves it before an idle step.
-  tMeter.Start(1);
-  fnAction();
-  if (view.HasPendingWork())
-  {
-    wxGUIEventLoop tLoop;
-    tMeter.m_pLoop = &tLoop;
-    tLoop.Run();
-    tMeasure.dLongest = tMeter.m_dLongest;
-  }
-  else
-    tMeasure.dLongest = Milliseconds(TClock::now() - tStart);
-  tMeter.Stop();
-  const TClock::time_point tPaint = TClock::now();
-  PaintNow(&view);
-  tMeasure.dLongest = std::max(tMeasure.dLongest, Milliseconds(TClock::now() - tPaint));
-  tMeasure.dTotal = Milliseconds(TClock::now() - tStart);
-  return tMeasure;
 }
 
 void Report(benchmark::State& state, const TMeasure& tMeasure)

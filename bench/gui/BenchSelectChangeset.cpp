@@ -3,24 +3,25 @@
 // against filling a plain report list control with the same 10,000 rows,
 // the same texts and pictures, in the same run: at most twice as long.
 
-#include "BenchDemoServer.h"
+#include "BenchDemoClient.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
+#include "ServerProcess.h"
 #include "VCMBriefDescription.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VWXApplication.h"
 #include "VWXDlgSelectChangeset.h"
 #include "VWXFrame.h"
-#include "VWXServerNodeFactory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,18 +38,19 @@ const uint32_t DEMO_DEV = 2;
 class CSelectSetting : public BENCH::CSharedSetting
 {
 public:
-  CSelectSetting()
-    : m_tServer("kvx-selectcs")
+  CSelectSetting() : m_tFolder("kvx-selectcs")
   {
     BENCH::EnsureGuiToolkit();
-    if (m_tServer.Dir().empty() ||
-        !m_tServer.Start({"--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"}))
+    if (m_tFolder.Path().empty())
       return;
-    m_pView = m_tServer.Connect(::wxGetApp().GetServerNodeFactory());
-    if (m_pView == nullptr)
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                               "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"},
+      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
+    if (m_pServer->Port() == 0 || !m_tClient.Connect(m_pServer->Port()))
       return;
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"select");
-    VRW::TObjectInvokeRef<VRO::CReposView> online = m_pView->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CReposView> online = View()->GetReposViewOnline();
     VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
       online.IsOk() ? online->EnumSubmittedChanges(DEMO_DEV, 3, 0, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
     VRO::TChange change;
@@ -62,13 +64,15 @@ public:
   }
 
   bool IsReady() const { return m_aRows.size() >= CHANGESETS; }
-  VRO::CReposViewProxy* View() const { return m_pView; }
+  VRO::CReposViewProxy* View() const { return m_tClient.View(); }
   wxWindow* Parent() const { return m_pParent; }
   const std::vector<std::pair<wxString, wxString>>& Rows() const { return m_aRows; }
 
 private:
-  BENCH::CBenchDemoServer m_tServer;
-  VRO::CReposViewProxy* m_pView = nullptr;
+  // Destroyed in reverse: the client, then the server, then its folder.
+  BENCH::CBenchFolder m_tFolder;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  BENCH::CDemoClient m_tClient;
   wxFrame* m_pParent = nullptr;
   std::vector<std::pair<wxString, wxString>> m_aRows;
 };

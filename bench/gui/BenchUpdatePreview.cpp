@@ -5,11 +5,12 @@
 // the same records through the stream's changeset enumeration and keeping
 // the other workspaces' in a loop, in the same run: at most twice as long.
 
-#include "BenchDemoServer.h"
+#include "BenchDemoClient.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
-#include "VRMConnectDB.h"
+#include "ServerProcess.h"
+#include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
@@ -32,6 +33,9 @@
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -74,17 +78,16 @@ class CPreviewSetting : public BENCH::CSharedSetting
 {
 public:
   CPreviewSetting()
-    : m_tServer("kvx-preview")
   {
     BENCH::EnsureGuiToolkit();
-    if (m_tServer.Dir().empty() || !Seed() || !MarkHalfAsOwn() || !m_tServer.Start({}))
+    char szDir[] = "/tmp/kvx-preview-XXXXXX";
+    if (::mkdtemp(szDir) == nullptr)
       return;
-    // A benchmark before may have left a database of its own the current
-    // one, whose registration numbers the client's nodes already use.
-    VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
-    if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
-      m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
-    if (!Connect() || !AddWorkspace())
+    m_strDir = szDir;
+    if (!Seed() || !MarkHalfAsOwn())
+      return;
+    m_pServer = Serve({});
+    if (m_pServer->Port() == 0 || !m_tClient.Connect(m_pServer->Port()) || !AddWorkspace())
       return;
     VRO::COptionsConfig().SetUpdatePreviews(true);
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"preview");
@@ -97,26 +100,37 @@ public:
       m_tHook.Unregister();
     if (m_pParent != nullptr)
       m_pParent->Destroy();
+    m_pServer.reset();
+    std::error_code error;
+    if (!m_strDir.empty() && (std::filesystem::remove_all(m_strDir, error), error))
+      std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
   }
 
   bool IsReady() const { return m_bReady; }
   VWX::CMappingNodeFactory* Factory() const { return m_pFactory; }
-  VRO::CReposViewProxy* View() const { return m_pView; }
+  VRO::CReposViewProxy* View() const { return m_tClient.View(); }
   uint32_t WorkspaceID() const { return m_nWorkspaceID; }
   wxWindow* Parent() const { return m_pParent; }
   CFilledListHook& Hook() { return m_tHook; }
 
 private:
+  std::unique_ptr<SRV::TEST::CServerProcess> Serve(const std::vector<std::string>& aMore)
+  {
+    std::vector<std::string> args{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo"};
+    args.insert(args.end(), aMore.begin(), aMore.end());
+    return std::make_unique<SRV::TEST::CServerProcess>(args, m_strDir + "/stderr.txt", "secret\n", 0,
+                                                      std::chrono::seconds(300));
+  }
   // The store filled once; the server that filled it is ended before the
   // store is marked.
   bool Seed()
   {
-    return m_tServer.Serve({"--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"})->Port() != 0;
+    return Serve({"--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"})->Port() != 0;
   }
   bool MarkHalfAsOwn()
   {
     sqlite3* pDB = nullptr;
-    const std::string strStore = m_tServer.Dir() + "/data/server.sqlite";
+    const std::string strStore = m_strDir + "/data/server.sqlite";
     bool bDone = sqlite3_open_v2(strStore.c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     sqlite3_stmt* pMark = nullptr;
     bDone = bDone &&
@@ -130,23 +144,15 @@ private:
     sqlite3_close(pDB);
     return bDone;
   }
-  bool Connect()
-  {
-    // Nodes of their own: a node another benchmark left under the same
-    // registration number would still speak to that benchmark's server.
-    m_pNodes.reset(new VWX::CConnectionNodeFactory(nullptr));
-    m_pView = m_tServer.Connect(*m_pNodes, &m_pNode);
-    return m_pView != nullptr;
-  }
   // A workspace of the stream that has taken in nothing yet.
   bool AddWorkspace()
   {
-    const std::string strFolder = m_tServer.Dir() + "/ws";
+    const std::string strFolder = m_strDir + "/ws";
     ::mkdir(strFolder.c_str(), 0700);
     VCM::CArray<VCM::CFilePath> aStream, aLocal;
     aStream.Add(VCM::CFilePath(L""));
     aLocal.Add(VCM::CFilePath(wxString::FromUTF8(strFolder)));
-    VRO::CWorkspaceEnum* pWorkspaces = m_pView->GetWorkspaceEnum();
+    VRO::CWorkspaceEnum* pWorkspaces = View()->GetWorkspaceEnum();
     if (pWorkspaces == nullptr || !pWorkspaces->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStream, aLocal,
                                                              &m_nWorkspaceID, false, false, false, L"P", false, false))
       return false;
@@ -154,7 +160,7 @@ private:
       return false;
     VRW::TObjectRef<VRW::CWorkspace> ws = pWorkspaces->GetWorkspaceByID(m_nWorkspaceID);
     VWX::CReposNode* pRepos =
-      static_cast<VWX::CReposNode*>(m_pNode->GetConnectionFactory()->GetReposNode(m_pView));
+      static_cast<VWX::CReposNode*>(m_tClient.Node()->GetConnectionFactory()->GetReposNode(View()));
     if (!ws.IsOk() || pRepos == nullptr || pRepos->GetFactory() == nullptr)
       return false;
     VWX::CMappingFolderNodePtr root = pRepos->GetFactory()->GetMappingNode(ws);
@@ -163,11 +169,9 @@ private:
     return m_pFactory != nullptr;
   }
 
-  BENCH::CBenchDemoServer m_tServer;
-  std::unique_ptr<VRM::CConnectDB> m_pDB;
-  std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
-  VWX::CConnectionNode* m_pNode = nullptr;
-  VRO::CReposViewProxy* m_pView = nullptr;
+  std::string m_strDir;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  BENCH::CDemoClient m_tClient;
   VWX::CMappingNodeFactory* m_pFactory = nullptr;
   uint32_t m_nWorkspaceID = 0;
   wxFrame* m_pParent = nullptr;

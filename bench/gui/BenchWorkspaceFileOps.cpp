@@ -10,14 +10,17 @@
 // then one change proxy that checks the same 10,000 paths out with the
 // option word the factory passes, and one commit. Revert: below.
 
-#include "BenchOfflineWorkspace.h"
 #include "BenchRatio.h"
+#include "BenchWorkspaceTree.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "VCMSHA1Digest.h"
 #include "VDBChangeItemRecord.h"
 #include "VDBFileRecord.h"
+#include "VDBFolderRecord.h"
+#include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
+#include "VDBWSStreamRecord.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeItemProxy.h"
@@ -25,6 +28,7 @@
 #include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VRWWorkspacePtr.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 
@@ -35,9 +39,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -75,31 +81,49 @@ class CFileOpsWorkspace
 {
 public:
   CFileOpsWorkspace()
-    : m_tWorkspace("kvx-wsfileops")
   {
+    char szRoot[] = "/tmp/kvx-wsfileops-XXXXXX";
+    if (mkdtemp(szRoot) == nullptr)
+      abort();
+    m_strRoot = szRoot;
+    m_pWorkspace = BENCH::MakeWorkspaceAt(m_strRoot, 1, m_workspace);
     Fill();
     for (int i = 0; i < FILES; ++i)
       m_aPaths.Add(VCM::CFilePath(VCM::CString(FOLDER) + L"/" + FileName(i)));
   }
+  ~CFileOpsWorkspace()
+  {
+    m_pFactory.reset();
+    m_pWorkspace->CloseDB();
+    m_workspace = VRW::CWorkspacePtr();
+    BENCH::RemoveFolder(m_strRoot);
+  }
 
-  VRW::CWorkspace& Workspace() { return m_tWorkspace.Workspace(); }
+  VRW::CWorkspace& Workspace() { return *m_pWorkspace; }
   const VCM::CArray<VCM::CFilePath>& Paths() const { return m_aPaths; }
-  VWX::CMappingNodeFactory& Factory() { return m_tWorkspace.Factory(); }
+  VWX::CMappingNodeFactory& Factory()
+  {
+    if (!m_pFactory)
+      m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(nullptr, m_workspace);
+    return *m_pFactory;
+  }
   // The folder's node, listed once.
   VWX::CNodePtr FolderNode()
   {
-    VWX::CNodePtr folder;
-    m_tWorkspace.ListRoot([&folder](VWX::CNodePtr& child) {
-      folder = child;
-      return false;
-    });
-    return folder;
+    VWX::CNodePtr root(Factory().GetMappingNode());
+    root->Refresh(0, true, false);
+    VWX::CNodePtr child;
+    unsigned int nCursor = 0;
+    for (bool bMore = root->GetFirstChildItem(child, nCursor); bMore; bMore = root->GetNextChildItem(child, nCursor))
+      if (child.GetType() == VWX::NODE_TYPE_MAPPING_FOLDER)
+        return child;
+    return VWX::CNodePtr();
   }
   // Every file back as the get left it, its item gone; false when the core
   // refused one.
   bool UndoCheckouts()
   {
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Workspace().GetChangeProxy(nullptr, true);
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = m_pWorkspace->GetChangeProxy(nullptr, true);
     for (int i = 0; i < FILES; ++i)
     {
       VCM::CFilePath path(m_aPaths[i]);
@@ -113,7 +137,7 @@ public:
   // core refused one.
   bool CheckOutAll()
   {
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Workspace().GetChangeProxy(nullptr, true);
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = m_pWorkspace->GetChangeProxy(nullptr, true);
     for (int i = 0; i < FILES; ++i)
     {
       VCM::CFilePath path(m_aPaths[i]);
@@ -128,36 +152,60 @@ private:
   {
     const std::string strBytes(FILE_SIZE, 'x');
     const VCM::CString strSHA1 = VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size()));
-    VRW::CWSDatabase& db = m_tWorkspace.DB();
-    VDB::CTransaction transaction(&db, 60000);
-    m_tWorkspace.AddStreamAndRoot();
-    m_tWorkspace.AddFolder(2, 1, FOLDER);
-    VRW::CContentStore& store = db.GetContentStore();
+    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
+    VDB::CTransaction transaction(pDB, 60000);
+    BENCH::AddStreamAndRoot(*pDB);
+    AddFolder(*pDB, 2, 1, FOLDER);
+    VRW::CContentStore& store = pDB->GetContentStore();
     store.Prepare();
     store.AddPiece(strSHA1, 0, reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
     store.Finish(strSHA1, strBytes.size());
-    const std::string strFolder = m_tWorkspace.Root() + "/" + VCM::CString(FOLDER).ToUTF8String();
+    const std::string strFolder = m_strRoot + "/" + VCM::CString(FOLDER).ToUTF8String();
     mkdir(strFolder.c_str(), 0755);
     for (int i = 0; i < FILES; ++i)
     {
-      VDB::TFileRecord file = BENCH::COfflineWorkspace::WriteFile(strFolder + "/" + FileName(i).ToUTF8String(), strBytes, 0444);
+      const std::string strFile = strFolder + "/" + FileName(i).ToUTF8String();
+      const int nFd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0444);
+      if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
+        abort();
+      close(nFd);
+      struct stat info;
+      lstat(strFile.c_str(), &info);
+      VDB::TFileRecord file;
       file.FileID = static_cast<uint32_t>(100 + i);
       file.FolderID = 2;
       file.Name = FileName(i);
+      file.Revision = 1;
       file.HeadRevision = 1;
+      file.ChangesetID = 1;
+      file.Size = FILE_SIZE;
       file.SHA1 = strSHA1;
-      db.Add(db.GetFileTable(), file);
+      file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+      file.MIMEType = L"text/plain";
+      pDB->Add(pDB->GetFileTable(), file);
     }
     transaction.Commit();
     // A workspace that has been got holds its tables of local changes: the
     // database makes a table at its first use, which would otherwise fall
     // to the first timed check-out.
-    VRW::CLocalChanges changes(Workspace());
+    VRW::CLocalChanges changes(*m_pWorkspace);
     changes.Changes();
     changes.Items(0);
   }
+  static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
+  {
+    VDB::TFolderRecord folder;
+    folder.nID = nID;
+    folder.nParentID = nParent;
+    folder.strName = strName;
+    folder.nChangesetID = 1;
+    db.Add(db.GetFolderTable(), folder);
+  }
 
-  BENCH::COfflineWorkspace m_tWorkspace;
+  std::string m_strRoot;
+  VRW::CWorkspace* m_pWorkspace = nullptr;
+  VRW::CWorkspacePtr m_workspace;
+  std::unique_ptr<VWX::CMappingNodeFactory> m_pFactory;
   VCM::CArray<VCM::CFilePath> m_aPaths;
 };
 

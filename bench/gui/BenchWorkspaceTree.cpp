@@ -1,13 +1,21 @@
 #include "BenchWorkspaceTree.h"
 
+
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
+#include "VDBFileRecord.h"
+#include "VDBFolderRecord.h"
+#include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
+#include "VDBWSStreamRecord.h"
 #include "VRWWSDatabase.h"
-#include "VWXNode.h"
+#include "VRWWorkspace.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 
-#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace BENCH {
@@ -35,42 +43,119 @@ std::string FileName(int i)
 } // namespace
 
 CBenchWorkspace::CBenchWorkspace()
-  : m_tWorkspace("kvx-wsrefresh")
 {
+  char szRoot[] = "/tmp/kvx-wsrefresh-XXXXXX";
+  m_strRoot = mkdtemp(szRoot);
+  m_pWorkspace = MakeWorkspaceAt(m_strRoot, 1, m_workspace);
   Fill();
+}
+
+CBenchWorkspace::~CBenchWorkspace()
+{
+  m_pFactory.reset();
+  m_pWorkspace->CloseDB();
+  m_workspace = VRW::CWorkspacePtr();
+  RemoveFolder(m_strRoot);
+}
+
+void CBenchWorkspace::MakeFactory()
+{
+  m_pFactory.reset();
+  m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(nullptr, m_workspace);
 }
 
 void CBenchWorkspace::Populate()
 {
   MakeFactory();
-  m_tWorkspace.ListRoot([](VWX::CNodePtr& folder) {
-    folder->Refresh(0, true, false);
-    return true;
-  });
+  VWX::CNodePtr root(m_pFactory->GetMappingNode());
+  root->Refresh(0, true, false);
+  VWX::CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool bMore = root->GetFirstChildItem(child, nCursor); bMore; bMore = root->GetNextChildItem(child, nCursor))
+    if (child.GetType() == VWX::NODE_TYPE_MAPPING_FOLDER)
+      child->Refresh(0, true, false);
+}
+
+void CBenchWorkspace::Release()
+{
+  m_pFactory.reset();
 }
 
 void CBenchWorkspace::Fill()
 {
-  VRW::CWSDatabase& db = m_tWorkspace.DB();
-  VDB::CTransaction transaction(&db, 60000);
-  m_tWorkspace.AddStreamAndRoot();
+  VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
+  VDB::CTransaction transaction(pDB, 60000);
+  AddStreamAndRoot(*pDB);
   const std::string strBytes(FILE_SIZE, 'x');
   uint32_t nFileID = 100;
   for (int i = 0; i < FOLDERS; ++i)
   {
-    const std::string strFolder = Root() + "/" + FolderName(i);
+    const std::string strFolder = m_strRoot + "/" + FolderName(i);
     mkdir(strFolder.c_str(), 0755);
-    m_tWorkspace.AddFolder(static_cast<uint32_t>(i + 2), 1, wxString::FromUTF8(FolderName(i)));
+    AddFolder(*pDB, static_cast<uint32_t>(i + 2), 1, wxString::FromUTF8(FolderName(i)));
     for (int j = 0; j < FILES_PER_FOLDER; ++j)
     {
-      VDB::TFileRecord file = COfflineWorkspace::WriteFile(strFolder + "/" + FileName(j), strBytes, 0644);
+      const std::string strFile = strFolder + "/" + FileName(j);
+      const int nFd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
+        abort();
+      close(nFd);
+      struct stat info;
+      lstat(strFile.c_str(), &info);
+      VDB::TFileRecord file;
       file.FileID = nFileID++;
       file.FolderID = static_cast<uint32_t>(i + 2);
       file.Name = wxString::FromUTF8(FileName(j));
-      db.Add(db.GetFileTable(), file);
+      file.Revision = 1;
+      file.ChangesetID = 1;
+      file.Size = FILE_SIZE;
+      file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+      file.MIMEType = L"text/plain";
+      pDB->Add(pDB->GetFileTable(), file);
     }
   }
   transaction.Commit();
+}
+
+void CBenchWorkspace::AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
+{
+  VDB::TFolderRecord folder;
+  folder.nID = nID;
+  folder.nParentID = nParent;
+  folder.strName = strName;
+  folder.nChangesetID = 1;
+  db.Add(db.GetFolderTable(), folder);
+}
+
+void AddStreamAndRoot(VRW::CWSDatabase& db)
+{
+  VDB::TWSStreamRecord stream;
+  stream.StreamKey = 1;
+  stream.StreamID = 4;
+  stream.RootFolderID = 1;
+  stream.SyncChangesetID = 1;
+  db.PutStreamRecord(stream);
+  VDB::TFolderRecord root;
+  root.nID = 1;
+  root.nChangesetID = 1;
+  db.Add(db.GetFolderTable(), root);
+}
+
+VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace)
+{
+  VDB::TMappingRecord record;
+  record.MappingID = nMappingID;
+  record.ConnectionID = 1;
+  record.ReposID = 1;
+  record.StreamID = 4;
+  VCM::CArray<VCM::CFilePath> aStreams, aLocals;
+  aStreams.Add(VCM::CFilePath());
+  aLocals.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
+  record.SetMultiPathEntries(aStreams, aLocals);
+  VRW::CWorkspace* pWorkspace = new VRW::CWorkspace();
+  pWorkspace->SetFromRecord(record);
+  workspace = VRW::CWorkspacePtr(pWorkspace);
+  return pWorkspace;
 }
 
 CBenchWorkspace& Workspace()

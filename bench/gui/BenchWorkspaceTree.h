@@ -4,34 +4,55 @@
 // once for the run; and its node factory, whose root and every folder are
 // listed once by Populate. The workspace benchmarks share it.
 
-#include "BenchOfflineWorkspace.h"
+#include "VRWWorkspacePtr.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace KOLVEX {
+namespace VRW {
+class CWorkspace;
+class CWSDatabase;
+} // namespace VRW
+namespace VWX {
+class CMappingNodeFactory;
+} // namespace VWX
 namespace BENCH {
 
 class CBenchWorkspace
 {
 public:
   CBenchWorkspace();
+  ~CBenchWorkspace();
 
-  const std::string& Root() const { return m_tWorkspace.Root(); }
+  const std::string& Root() const { return m_strRoot; }
   // A new factory whose root and every folder are listed once.
   void Populate();
   // A new factory, nothing listed.
-  void MakeFactory() { m_tWorkspace.MakeFactory(); }
-  VWX::CMappingNodeFactory& Factory() { return m_tWorkspace.Factory(); }
-  void Release() { m_tWorkspace.ReleaseFactory(); }
+  void MakeFactory();
+  VWX::CMappingNodeFactory& Factory() { return *m_pFactory; }
+  void Release();
 
 private:
   void Fill();
+  static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName);
 
-  COfflineWorkspace m_tWorkspace;
+  std::string m_strRoot;
+  VRW::CWorkspace* m_pWorkspace = nullptr;
+  VRW::CWorkspacePtr m_workspace;
+  std::unique_ptr<VWX::CMappingNodeFactory> m_pFactory;
 };
 
 // The run's one workspace, the toolkit started first.
 CBenchWorkspace& Workspace();
+
+// A workspace of stream 4 mapped whole onto the local folder, its database
+// made there on first use; the object is held by the pointer given.
+VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace);
+// The first rows a get writes into such a workspace's database: the
+// stream's record at changeset 1 and its root folder (1).
+void AddStreamAndRoot(VRW::CWSDatabase& db);
 
 } // namespace BENCH
 } // namespace KOLVEX

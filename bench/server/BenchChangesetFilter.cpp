@@ -6,6 +6,7 @@
 
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "SRVRecordList.h"
 #include "SRVBulkSeed.h"
 #include "SRVStatement.h"
 #include "SRVStore.h"
@@ -66,7 +67,9 @@ void BM_ChangesetFilterAnswer(benchmark::State& state)
     SRV::CStreamChangesetTable::TQuery query;
     query.kind = SRV::CStreamChangesetTable::kAll;
     query.text = "change";
-    nRecords = SRV::CStreamChangesetTable(db, 1, query).List().size();
+    SRV::CRecordList records;
+    SRV::CStreamChangesetTable(db, 1, query).ListInto(records);
+    nRecords = records.Size();
     benchmark::DoNotOptimize(nRecords);
   }
   state.counters["records"] = static_cast<double>(nRecords);

@@ -20,7 +20,7 @@ thread_local std::vector<CConnectDB*> t_aAttached;
 std::atomic<CConnectDB*> CConnectDB::s_pOpen{nullptr};
 
 CConnectDB::CConnectDB(const VCM::CFilePath& path) : m_connections(this), m_userRepos(this), m_userIssueTypes(this), m_mappings(this),
-    m_userIssues(this), m_pCurrentProxy(nullptr)
+    m_userIssues(this), m_userTasks(this), m_pCurrentProxy(nullptr)
 {
   VCM::CString strPath = path.IsEmpty() ? GetDefaultPath() : path.GeneratePath();
   try
@@ -34,6 +34,7 @@ CConnectDB::CConnectDB(const VCM::CFilePath& path) : m_connections(this), m_user
     m_userIssueTypes.GetSchema();
     m_mappings.GetSchema();
     m_userIssues.GetSchema();
+    m_userTasks.GetSchema();
     s_pOpen.store(this);
     CServerInfo::SetStore(&CServerInfoStore::Update);
   }

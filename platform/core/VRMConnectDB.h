@@ -14,6 +14,7 @@
 #include "VDBUserIssueTable.h"
 #include "VDBUserIssueTypeTable.h"
 #include "VDBUserReposTable.h"
+#include "VDBUserTaskTable.h"
 
 #include <atomic>
 #include <mutex>
@@ -42,6 +43,8 @@ public:
   VDB::CUserIssueTypeTable* GetUserIssueTypeTable() { return &m_userIssueTypes; }
   // The user's issues of each registration and repository.
   VDB::CUserIssueTable* GetUserIssueTable() { return &m_userIssues; }
+  // The user's tasks and the local changesets they are worked on in.
+  VDB::CUserTaskTable* GetUserTaskTable() { return &m_userTasks; }
   // The workspaces of this client.
   VDB::CMappingTable* GetMappingTable() { return &m_mappings; }
 
@@ -65,6 +68,7 @@ private:
   VDB::CUserIssueTypeTable m_userIssueTypes;
   VDB::CMappingTable m_mappings;
   VDB::CUserIssueTable m_userIssues;
+  VDB::CUserTaskTable m_userTasks;
   IConnectionProxyBase* m_pCurrentProxy;
   VCM::CString m_strOpenError;
   std::recursive_mutex m_attachMutex;

@@ -5,6 +5,7 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VDBPermission.h"
 #include "VFHEncoding.h"
 #include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
@@ -327,12 +328,49 @@ public:
     METHOD_ENUM_MERGE_PATH_CHANGES = 171
   };
 
+  // --- a stream's own access lists, as its property sheet writes them ---
+  // Its user and group IDs with their masks (bit 0x1 a group), for its
+  // files or for the stream itself; empty arrays make it inherit from its
+  // holding folders again. 0 done, 4 without the permissions right in the
+  // list concerned, another status for a refusal or failure.
+  unsigned char SetFilePermissions(uint32_t nStreamID, const VCM::CArray<unsigned int>& aIDs,
+                                   const VCM::CArray<unsigned int>& aRights);
+  unsigned char SetStreamPermissions(uint32_t nStreamID, const VCM::CArray<unsigned int>& aIDs,
+                                     const VCM::CArray<unsigned int>& aRights);
+  // Whether the stream's effective list (of its files, or of the stream)
+  // grants the current user the right; false when the server cannot say.
+  bool HaveFolderPermission(VDB::TPermission permission, uint32_t nStreamID);
+  bool HaveStreamPermission(VDB::TPermission permission, uint32_t nStreamID);
+  // The submitted changeset of that reference number, else of that
+  // number, alone (a text keeps it only when it holds the text); empty
+  // when the server refuses.
+  VRW::TObjectInvokeRef<CChangeEnum> EnumSubmittedChange(uint32_t nRefNo, uint32_t nNumber, const VCM::CString& strText);
+
+  enum : uint32_t
+  {
+    SUBMITTED_ONE = 5
+  };
+  enum : uint16_t
+  {
+    METHOD_UPDATE_STREAM = 180,
+    METHOD_SET_STREAM_ACCESS_LIST = 181,
+    METHOD_HAVE_STREAM_ACCESS = 182
+  };
+  enum : uint32_t
+  {
+    ACCESS_LIST_FILES = 0,
+    ACCESS_LIST_STREAM = 1
+  };
+
 private:
   // A project-item enumeration of the method, knowing this view.
   VRW::TObjectInvokeRef<CStreamDataEnum> ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments);
   unsigned char SetItemPermissions(uint16_t nMethod, uint32_t nItemID, uint32_t nStreamID,
                                    const VCM::CFilePath& path, const VCM::CArray<unsigned int>& aIDs,
                                    const VCM::CArray<unsigned int>& aRights);
+  unsigned char SetStreamAccessList(uint32_t nKind, uint32_t nStreamID, const VCM::CArray<unsigned int>& aIDs,
+                                    const VCM::CArray<unsigned int>& aRights);
+  bool HaveStreamAccess(uint32_t nKind, VDB::TPermission permission, uint32_t nStreamID);
 
   VRW::TObjectInvokeRef<CStreamEnum> m_tStreamEnum;
   uint32_t m_nConnectionID = 0;

@@ -1,5 +1,7 @@
 #include "VROReposView.h"
 
+#include "VROChangeEnum.h"
+
 #include "VRORemoteCall.h"
 #include "kolvex/wire/WIREReader.h"
 #include "kolvex/wire/WIREWriter.h"
@@ -84,6 +86,70 @@ bool CReposView::GetItemPermissions(bool bFolder, uint32_t nItemID, uint32_t nSt
   if (nStatus != CRemoteCall::STATUS_OK)
     clear();
   return nStatus == CRemoteCall::STATUS_OK;
+}
+
+unsigned char CReposView::SetFilePermissions(uint32_t nStreamID, const VCM::CArray<unsigned int>& aIDs,
+                                             const VCM::CArray<unsigned int>& aRights)
+{
+  return SetStreamAccessList(ACCESS_LIST_FILES, nStreamID, aIDs, aRights);
+}
+
+unsigned char CReposView::SetStreamPermissions(uint32_t nStreamID, const VCM::CArray<unsigned int>& aIDs,
+                                               const VCM::CArray<unsigned int>& aRights)
+{
+  return SetStreamAccessList(ACCESS_LIST_STREAM, nStreamID, aIDs, aRights);
+}
+
+unsigned char CReposView::SetStreamAccessList(uint32_t nKind, uint32_t nStreamID, const VCM::CArray<unsigned int>& aIDs,
+                                              const VCM::CArray<unsigned int>& aRights)
+{
+  if (aIDs.GetCount() != aRights.GetCount())
+    return CRemoteCall::STATUS_NO_REPLY;
+  return CRemoteCall::WireStatus(
+    *this, METHOD_SET_STREAM_ACCESS_LIST,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nKind);
+      out.PutU32(nStreamID);
+      out.PutU32(static_cast<uint32_t>(aIDs.GetCount()));
+      for (int i = 0; i < aIDs.GetCount(); ++i)
+      {
+        out.PutU32(aIDs[i]);
+        out.PutU32(aRights[i]);
+      }
+    },
+    nullptr);
+}
+
+bool CReposView::HaveFolderPermission(VDB::TPermission permission, uint32_t nStreamID)
+{
+  return HaveStreamAccess(ACCESS_LIST_FILES, permission, nStreamID);
+}
+
+bool CReposView::HaveStreamPermission(VDB::TPermission permission, uint32_t nStreamID)
+{
+  return HaveStreamAccess(ACCESS_LIST_STREAM, permission, nStreamID);
+}
+
+bool CReposView::HaveStreamAccess(uint32_t nKind, VDB::TPermission permission, uint32_t nStreamID)
+{
+  bool bGranted = false;
+  const uint8_t nStatus = CRemoteCall::WireStatus(
+    *this, METHOD_HAVE_STREAM_ACCESS,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nKind);
+      out.PutU32(static_cast<uint32_t>(permission));
+      out.PutU32(nStreamID);
+    },
+    [&](WIRE::CReader& in) { bGranted = in.GetBool(); });
+  return nStatus == CRemoteCall::STATUS_OK && bGranted;
+}
+
+VRW::TObjectInvokeRef<CChangeEnum> CReposView::EnumSubmittedChange(uint32_t nRefNo, uint32_t nNumber,
+                                                                   const VCM::CString& strText)
+{
+  // The reference number and the number are the same on this server: either
+  // names the changeset.
+  return EnumSubmittedChanges(0, SUBMITTED_ONE, nRefNo != 0 ? nRefNo : nNumber, false, strText);
 }
 
 } // namespace VRO

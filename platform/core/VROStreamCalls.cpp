@@ -77,5 +77,17 @@ uint8_t CStreamCalls::Move(uint32_t nWorkspaceID, const std::string& strFolder)
     nullptr);
 }
 
+uint8_t CStreamCalls::MoveStream(uint32_t nStreamID, uint32_t nFolderID, const std::string& strName)
+{
+  return CRemoteCall::WireStatus(
+    m_view, METHOD_MOVE_STREAM,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nStreamID);
+      out.PutU32(nFolderID);
+      out.PutString(strName);
+    },
+    nullptr);
+}
+
 } // namespace VRO
 } // namespace KOLVEX

@@ -27,7 +27,8 @@ public:
     METHOD_REMOVE_LOCK = 113,
     METHOD_ASSOCIATE_TASK = 114,
     METHOD_REBASE = 115,
-    METHOD_MOVE = 116
+    METHOD_MOVE = 116,
+    METHOD_MOVE_STREAM = 118
   };
   enum : uint8_t
   {
@@ -49,6 +50,9 @@ public:
   uint8_t AssociateTask(uint32_t nWorkspaceID, uint32_t nTaskID);
   uint8_t Rebase(uint32_t nWorkspaceID, uint32_t nStreamID);
   uint8_t Move(uint32_t nWorkspaceID, const std::string& strFolder);
+  // A stream or stream folder into another folder (0 the top level) under
+  // the name given, in one step: 0 done, 4 without the Move right, 1 refused.
+  uint8_t MoveStream(uint32_t nStreamID, uint32_t nFolderID, const std::string& strName);
 
 private:
   // A method whose payload is two numbers and whose answer its status.

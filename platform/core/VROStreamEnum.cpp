@@ -5,7 +5,9 @@
 #include <vector>
 #include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
+#include "VROReposView.h"
 #include "VROStreamCalls.h"
+#include "kolvex/wire/WIREWriter.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -156,45 +158,60 @@ bool CStreamEnum::GetByID(unsigned int nID, TStream& record)
   return true;
 }
 
-const std::vector<int>& CStreamEnum::EntriesOf(uint32_t nParentID)
+bool CStreamEnum::GetFirstFolder(unsigned int& nPosition, uint32_t nParentID, TStream& record)
 {
-  BuildIndex();
-  if (nParentID == ALL_ENTRIES)
-    return m_aAll;
-  static const std::vector<int> aNone;
-  const auto it = m_mapByParent.find(nParentID);
-  return it == m_mapByParent.end() ? aNone : it->second;
+  if (!GetDataFromServer())
+    return false;
+  nPosition = 0;
+  return GetNextFolder(nPosition, nParentID, record);
 }
 
-// Once per fetch: the records in ID order, by ID and by holding folder. A
-// record changed in place (UpdateRec) or a count that no longer matches
-// makes it again.
+bool CStreamEnum::GetNextFolder(unsigned int& nPosition, uint32_t nParentID, TStream& record)
+{
+  const std::vector<int>& aEntries = EntriesOf(nParentID, true);
+  if (nPosition >= aEntries.size())
+    return false;
+  record = m_atData[aEntries[nPosition++]];
+  return true;
+}
+
+const std::vector<int>& CStreamEnum::EntriesOf(uint32_t nParentID, bool bFoldersOnly)
+{
+  BuildIndex();
+  if (nParentID == ALL_ENTRIES && !bFoldersOnly)
+    return m_aAll;
+  static const std::vector<int> aNone;
+  const std::map<uint32_t, std::vector<int>>& mapIndex = bFoldersOnly ? m_mapFoldersByParent : m_mapByParent;
+  const auto it = mapIndex.find(nParentID);
+  return it == mapIndex.end() ? aNone : it->second;
+}
+
+// Once per change of the records (a fetch, a record added, changed in
+// place or removed): the records in ID order, by ID and by holding folder.
+// Checking costs one comparison, so that walks and lookups stay linear.
 void CStreamEnum::BuildIndex()
 {
-  const int nCount = m_atData.GetCount();
-  bool bValid = m_bIndexed && static_cast<int>(m_aAll.size()) == nCount;
-  for (int n = 0; bValid && n < nCount; ++n)
-    bValid = m_aIndexedIDs[n] == m_atData[n].nID && m_aIndexedParents[n] == m_atData[n].nParentID;
-  if (bValid)
+  if (m_bIndexed && m_nIndexedChanges == m_nDataChanges)
     return;
+  const int nCount = m_atData.GetCount();
   m_aAll.assign(static_cast<size_t>(nCount), 0);
   for (int n = 0; n < nCount; ++n)
     m_aAll[n] = n;
   std::stable_sort(m_aAll.begin(), m_aAll.end(), [&](int a, int b) { return m_atData[a].nID < m_atData[b].nID; });
   m_mapByID.clear();
   m_mapByParent.clear();
-  m_aIndexedIDs.assign(static_cast<size_t>(nCount), 0);
-  m_aIndexedParents.assign(static_cast<size_t>(nCount), 0);
+  m_mapFoldersByParent.clear();
   for (int n : m_aAll)
   {
     m_mapByID.emplace(m_atData[n].nID, n);
     m_mapByParent[m_atData[n].nParentID].push_back(n);
+    if (m_atData[n].bFolder)
+    {
+      m_mapFoldersByParent[m_atData[n].nParentID].push_back(n);
+      m_mapFoldersByParent[ALL_ENTRIES].push_back(n);
+    }
   }
-  for (int n = 0; n < nCount; ++n)
-  {
-    m_aIndexedIDs[n] = m_atData[n].nID;
-    m_aIndexedParents[n] = m_atData[n].nParentID;
-  }
+  m_nIndexedChanges = m_nDataChanges;
   m_bIndexed = true;
 }
 
@@ -203,6 +220,30 @@ bool CStreamEnum::LockStream(unsigned int nStreamID, bool bLock)
   if (m_pView == nullptr)
     return true;
   return CStreamCalls(*m_pView).LockStream(nStreamID, bLock) != CRemoteCall::STATUS_OK;
+}
+
+uint32_t CStreamEnum::UpdateStream(unsigned int nStreamID, const VCM::CString& strDescription, unsigned int nLockUserID,
+                                   unsigned int nMergeWord)
+{
+  if (m_pView == nullptr)
+    return CRemoteCall::STATUS_NO_REPLY;
+  const std::string strText = strDescription.ToUTF8String();
+  return CRemoteCall::WireStatus(
+    *m_pView, CReposView::METHOD_UPDATE_STREAM,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nStreamID);
+      out.PutString(strText);
+      out.PutU32(nLockUserID);
+      out.PutU32(nMergeWord);
+    },
+    nullptr);
+}
+
+uint8_t CStreamEnum::MoveStream(unsigned int nStreamID, unsigned int nFolderID, const VCM::CString& strName)
+{
+  if (m_pView == nullptr)
+    return CRemoteCall::STATUS_NO_REPLY;
+  return CStreamCalls(*m_pView).MoveStream(nStreamID, nFolderID, strName.ToUTF8String());
 }
 
 } // namespace VRO

@@ -32,6 +32,10 @@ public:
   // an index by holding folder.
   bool GetFirst(unsigned int& nPosition, uint32_t nParentID, TStream& record);
   bool GetNext(unsigned int& nPosition, uint32_t nParentID, TStream& record);
+  // The same walk over the stream folders alone, for a tree of folders
+  // that would skip every stream.
+  bool GetFirstFolder(unsigned int& nPosition, uint32_t nParentID, TStream& record);
+  bool GetNextFolder(unsigned int& nPosition, uint32_t nParentID, TStream& record);
   // Through the index by ID rather than a scan.
   bool GetByID(unsigned int nID, TStream& record);
 
@@ -49,6 +53,18 @@ public:
   // lock, no right, a stream the caller does not lock) or the enumeration
   // belongs to no view.
   bool LockStream(unsigned int nStreamID, bool bLock);
+  // The stream's description, lock holder (0: none) and merge word at
+  // once: 0 when the server took them; 4 without the permissions right on
+  // the stream, 1 for a lock holder that is no user or a merge word with
+  // bits no rule has, another status for other failures or an
+  // enumeration that belongs to no view.
+  uint32_t UpdateStream(unsigned int nStreamID, const VCM::CString& strDescription, unsigned int nLockUserID,
+                        unsigned int nMergeWord);
+  // Moves the stream or folder into the folder (0 the top level) and names
+  // it, in one server call: 0 done, 4 without the right, any other status
+  // refused (1 also when the enumeration belongs to no view). The records
+  // stay as they are until the enumeration is fetched again.
+  uint8_t MoveStream(unsigned int nStreamID, unsigned int nFolderID, const VCM::CString& strName);
   // The view that handed the enumeration out; it is not counted, as the
   // view holds the enumeration: the view unsets it when it lets go.
   void SetReposView(CReposView* pView) { m_pView = pView; }
@@ -59,16 +75,16 @@ protected:
   unsigned int GetRecID(const TStream& record) override { return record.nID; }
 
 private:
-  const std::vector<int>& EntriesOf(uint32_t nParentID);
+  const std::vector<int>& EntriesOf(uint32_t nParentID, bool bFoldersOnly = false);
   void BuildIndex();
 
   CReposView* m_pView = nullptr;
   bool m_bIndexed = false;
   std::vector<int> m_aAll;
-  std::vector<uint32_t> m_aIndexedIDs;
-  std::vector<uint32_t> m_aIndexedParents;
+  unsigned int m_nIndexedChanges = 0;
   std::map<uint32_t, int> m_mapByID;
   std::map<uint32_t, std::vector<int>> m_mapByParent;
+  std::map<uint32_t, std::vector<int>> m_mapFoldersByParent;
 };
 
 } // namespace VRO

@@ -2,12 +2,30 @@
 
 #include "KVXBaseException.h"
 #include "VCMBuffer.h"
-#include "VROReposView.h"
+#include "VDBMappingRecord.h"
 #include "VRORemoteCall.h"
+#include "VROReposView.h"
+#include "VRWWorkspace.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX {
 namespace VRO {
+
+WIRE::TWorkspaceRecord CWorkspaceCalls::Record(const VDB::TMappingRecord& row, uint32_t nFlags)
+{
+  WIRE::TWorkspaceRecord record;
+  record.id = row.MappingID;
+  record.streamId = row.StreamID;
+  record.name = row.Name.ToUTF8String();
+  record.friendlyName = row.FriendlyName.ToUTF8String();
+  record.flags = nFlags & ~VRW::CWorkspace::FLAG_UNSENT;
+  VCM::CArray<VCM::CFilePath> aStream;
+  VCM::CArray<VCM::CFilePath> aLocal;
+  row.GetMultiPathEntries(aStream, aLocal);
+  for (int i = 0; i < aStream.GetCount(); ++i)
+    record.maps.emplace_back(aStream[i].GeneratePath().ToUTF8String(), aLocal[i].GeneratePath().ToUTF8String());
+  return record;
+}
 
 namespace {
 

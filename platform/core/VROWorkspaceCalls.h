@@ -15,6 +15,9 @@
 #include <vector>
 
 namespace KOLVEX {
+namespace VDB {
+class TMappingRecord;
+}
 namespace VRM {
 class CMsgTarget;
 }
@@ -52,6 +55,10 @@ public:
   };
 
   explicit CWorkspaceCalls(CReposView& view) : m_view(view) {}
+
+  // The server's record of a workspace the mapping row describes. Flags
+  // the client keeps for itself alone are left out.
+  static WIRE::TWorkspaceRecord Record(const VDB::TMappingRecord& row, uint32_t nFlags);
 
   uint8_t Add(const WIRE::TWorkspaceRecord& record, uint32_t& nID);
   uint8_t Update(const WIRE::TWorkspaceRecord& record);

@@ -162,22 +162,6 @@ bool NestedText(const wxString& a, const wxString& b)
   return Inside(a, b) || Inside(b, a);
 }
 
-WIRE::TWorkspaceRecord ToWire(const VDB::TMappingRecord& row, uint32_t nFlags)
-{
-  WIRE::TWorkspaceRecord record;
-  record.id = row.MappingID;
-  record.streamId = row.StreamID;
-  record.name = row.Name.ToUTF8String();
-  record.friendlyName = row.FriendlyName.ToUTF8String();
-  record.flags = nFlags;
-  VCM::CArray<VCM::CFilePath> aStream;
-  VCM::CArray<VCM::CFilePath> aLocal;
-  row.GetMultiPathEntries(aStream, aLocal);
-  for (int i = 0; i < aStream.GetCount(); ++i)
-    record.maps.emplace_back(aStream[i].GeneratePath().ToUTF8String(), aLocal[i].GeneratePath().ToUTF8String());
-  return record;
-}
-
 void PutMappingRow(VDB::TMappingRecord& row)
 {
   VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
@@ -292,7 +276,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
   row.DBInHome = bDBInHome;
   row.SetMultiPathEntries(aRootPaths, aMappedPaths);
   CWorkspaceCalls calls(*view.GetObject());
-  if (calls.Add(ToWire(row, nFlags), row.MappingID) != CWorkspaceCalls::STATUS_OK || row.MappingID == 0)
+  if (calls.Add(CWorkspaceCalls::Record(row, nFlags), row.MappingID) != CWorkspaceCalls::STATUS_OK || row.MappingID == 0)
     return false;
   const std::string strFile = VRW::CWorkspace::GetDBFile(row);
   // Whatever fails after the server's row leaves neither it nor a file.
@@ -332,9 +316,10 @@ bool CWorkspaceEnum::UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& 
   VRW::TObjectRef<VRW::CWorkspace> workspace = GetWorkspaceByID(nWorkspaceID);
   if (!workspace.IsOk() || strName.empty())
     return false;
+  // Offline the change is made here and marked unsent; the workspace sends
+  // it when it next reaches the server (CWorkspace::SendUnsentChange).
   VRW::TObjectInvokeRef<CReposView> view = m_pView->GetReposViewOnline();
-  if (!view.IsOk())
-    return false;
+  const bool bOnline = view.IsOk();
   VDB::TMappingRecord row;
   for (const VDB::TMappingRecord& candidate : ReadRows())
     if (candidate.MappingID == nWorkspaceID)
@@ -343,8 +328,10 @@ bool CWorkspaceEnum::UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& 
   VDB::TWSStreamRecord stream;
   pDB->GetStreamRecord(1, stream);
   stream.StreamKey = 1;
-  uint32_t nFlags = stream.Flags & ~(VRW::CWorkspace::FLAG_READ_ONLY | VRW::CWorkspace::FLAG_MONITOR);
-  nFlags |= (bReadOnly ? VRW::CWorkspace::FLAG_READ_ONLY : 0) | (bMonitor ? VRW::CWorkspace::FLAG_MONITOR : 0);
+  uint32_t nFlags = stream.Flags & ~(VRW::CWorkspace::FLAG_READ_ONLY | VRW::CWorkspace::FLAG_MONITOR |
+                                     VRW::CWorkspace::FLAG_UNSENT);
+  nFlags |= (bReadOnly ? VRW::CWorkspace::FLAG_READ_ONLY : 0) | (bMonitor ? VRW::CWorkspace::FLAG_MONITOR : 0) |
+            (bOnline ? 0 : VRW::CWorkspace::FLAG_UNSENT);
   const VDB::TMappingRecord oldRow = row;
   const uint32_t nOldFlags = stream.Flags;
   row.Name = strName;
@@ -365,8 +352,8 @@ bool CWorkspaceEnum::UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& 
     pRowWrite.reset(new VDB::CTransaction(pConnectDB, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
   }
   PutMappingRow(row);
-  CWorkspaceCalls calls(*view.GetObject());
-  if (calls.Update(ToWire(row, nFlags)) != CWorkspaceCalls::STATUS_OK)
+  if (bOnline && CWorkspaceCalls(*view.GetObject()).Update(CWorkspaceCalls::Record(row, nFlags)) !=
+                     CWorkspaceCalls::STATUS_OK)
     return false;
   bool bRowCommitted = false;
   try
@@ -378,7 +365,8 @@ bool CWorkspaceEnum::UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& 
   }
   catch (const EBaseException&)
   {
-    calls.Update(ToWire(oldRow, nOldFlags));
+    if (bOnline)
+      CWorkspaceCalls(*view.GetObject()).Update(CWorkspaceCalls::Record(oldRow, nOldFlags));
     if (bRowCommitted)
       PutOldMappingRow(oldRow);
     throw;

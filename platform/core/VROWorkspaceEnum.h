@@ -60,7 +60,8 @@ public:
                             const VCM::CArray<VCM::CFilePath>& aMappedPaths, uint32_t* pnNewID, bool bHistoric,
                             bool bDBInHome, bool bReadOnly, const VCM::CString& strFriendlyName, bool bMultiUser,
                             bool bMonitor);
-  // Renames the workspace and sets its two flags; true when done.
+  // Renames the workspace and sets its two flags; true when done. Offline
+  // the local rows change and the server hears of it once reachable.
   virtual bool UpdateWorkspace(uint32_t nWorkspaceID, const VCM::CString& strName, bool bReadOnly, bool bMonitor);
   // 0 when the workspace is gone from the server, the mapping table and
   // the disk (its database; the files stay); else the server's status.

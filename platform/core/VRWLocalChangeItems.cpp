@@ -24,8 +24,12 @@ CLocalChangeItems::CLocalChangeItems(CWorkspace& workspace) : m_workspace(worksp
 
 std::vector<VRO::TChangeItem> CLocalChangeItems::OfLocal(const VRO::TChange& change)
 {
+  const std::vector<VDB::TChangeItemRecord> aRecords = m_changes.Items(change.nID);
+  // A changeset of many thousand items would otherwise be copied each
+  // time the list grows.
   std::vector<VRO::TChangeItem> aItems;
-  for (const VDB::TChangeItemRecord& record : m_changes.Items(change.nID))
+  aItems.reserve(aRecords.size());
+  for (const VDB::TChangeItemRecord& record : aRecords)
     aItems.push_back(Item(record, change));
   return aItems;
 }

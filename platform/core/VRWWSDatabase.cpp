@@ -1,5 +1,7 @@
 #include "VRWWSDatabase.h"
 
+#include "VRWTakenInChanges.h"
+
 #include "TDBThrowExcept.h"
 #include "VDBDatabaseError.h"
 #include "VDBIterator.h"
@@ -63,6 +65,7 @@ void CWSDatabase::OpenFile(const std::string& strPath)
   m_content.Prepare();
   Execute("CREATE TABLE IF NOT EXISTS commit_done (id TEXT PRIMARY KEY)", nullptr);
   CMergeItems::Prepare(*this);
+  CTakenInChanges::Prepare(*this);
 }
 
 bool CWSDatabase::GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record)

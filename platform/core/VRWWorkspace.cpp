@@ -194,6 +194,31 @@ uint32_t CWorkspace::GetRootFolderID()
   return GetDB()->GetStreamRecord(1, stream) ? stream.RootFolderID : 0;
 }
 
+bool CWorkspace::SendUnsentChange(VRO::CReposView& view)
+{
+  if ((m_nFlags & FLAG_UNSENT) == 0 || m_pRecord == nullptr)
+    return true;
+  try
+  {
+    if (VRO::CWorkspaceCalls(view).Update(VRO::CWorkspaceCalls::Record(*m_pRecord, m_nFlags)) !=
+        VRO::CWorkspaceCalls::STATUS_OK)
+      return false;
+    VDB::TWSStreamRecord stream;
+    if (GetDB()->GetStreamRecord(1, stream))
+    {
+      stream.Flags &= ~FLAG_UNSENT;
+      GetDB()->PutStreamRecord(stream);
+    }
+  }
+  catch (const EBaseException&)
+  {
+    // Left marked: the next refresh tries again.
+    return false;
+  }
+  m_nFlags &= ~FLAG_UNSENT;
+  return true;
+}
+
 uint32_t CWorkspace::GetRootSyncChangesetRef()
 {
   VDB::TWSStreamRecord stream;
@@ -215,6 +240,8 @@ bool CWorkspace::RefreshServerStatus(bool bForce)
   }
   if (!view.IsOk())
     return false;
+  SendUnsentChange(*view.GetObject());
+  KeepTakenInChanges();
   uint32_t nHead = 0;
   try
   {

@@ -55,6 +55,7 @@ class CFile;
 class CLockProxy;
 class CServerFileStatus;
 class CWSDatabase;
+class CTakenInChanges;
 class CWorkspacePtr;
 
 class CWorkspace
@@ -217,6 +218,12 @@ public:
   // head is kept for IsOutOfDate and the listings' state bits. With bForce
   // the owners of locks and who else changes which file come too.
   bool RefreshServerStatus(bool bForce);
+  // Sends the name and flags changed while offline, once the server can be
+  // reached; true when nothing is left unsent.
+  bool SendUnsentChange(VRO::CReposView& view);
+  // Keeps in the database the changesets taken in since the last kept, so
+  // that GetIntegChanges can list them offline.
+  void KeepTakenInChanges();
   // Keeps the stream's head and the last revisions of the files the server
   // named as changed since the workspace's changeset.
   void NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems);
@@ -249,6 +256,9 @@ public:
   static constexpr uint32_t FLAG_MULTI_USER = 0x2;
   static constexpr uint32_t FLAG_MONITOR = 0x4;
   static constexpr uint32_t FLAG_HISTORIC = 0x8;
+  // Kept in the local stream record only, never sent: a name or flag
+  // changed while offline that the server has still to hear of.
+  static constexpr uint32_t FLAG_UNSENT = 0x80000000;
   // The ID of the workspace's record in the local workspace database; 0
   // for one that has none.
   uint32_t GetWorkspaceID() const { return m_nWorkspaceID; }
@@ -339,6 +349,8 @@ private:
   // when the server refuses.
   bool StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nAfter = 0);
   VRO::TChange SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const;
+  void KeepTakenIn(CTakenInChanges& kept, const std::vector<WIRE::TChangesetSummaryRecord>& aRecords,
+                   uint32_t nSync);
   static bool SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord& b);
   // The stream record's flags, read from the database once it opens.
   uint32_t StoredFlags();

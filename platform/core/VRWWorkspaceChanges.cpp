@@ -3,6 +3,8 @@
 
 #include "VRWWorkspace.h"
 
+#include "VRWTakenInChanges.h"
+
 #include "KVXBaseException.h"
 #include "VROChangeCalls.h"
 #include "VROChangeEnum.h"
@@ -16,6 +18,7 @@
 #include "VRWLocalChanges.h"
 #include "VRWLockProxy.h"
 #include "VRWMergeItems.h"
+#include "VRWTakenInChanges.h"
 #include "VRWServerFileStatus.h"
 
 #include <atomic>
@@ -176,10 +179,19 @@ bool CWorkspace::StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aR
 
 TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
 {
-  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
-  if (!StreamChangesets(aRecords))
-    return TObjectInvokeRef<VRO::CChangeEnum>();
   const uint32_t nSync = GetRootSyncChangesetRef();
+  CTakenInChanges kept(*GetDB());
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+  if (StreamChangesets(aRecords))
+    KeepTakenIn(kept, aRecords, nSync);
+  else
+  {
+    // The server cannot be asked: what the workspace kept of what it took
+    // in stands for it.
+    aRecords = kept.Read(nSync);
+    if (aRecords.empty())
+      return TObjectInvokeRef<VRO::CChangeEnum>();
+  }
   TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
   changes->SetLocal();
   for (const WIRE::TChangesetSummaryRecord& record : aRecords)
@@ -189,6 +201,38 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetIntegChanges()
     changes->AddLocal(SubmittedChange(record));
   }
   return changes;
+}
+
+// Only what is newer than the newest kept is written: the list of a long
+// history is walked, not written again, at each call.
+void CWorkspace::KeepTakenIn(CTakenInChanges& kept, const std::vector<WIRE::TChangesetSummaryRecord>& aRecords,
+                             uint32_t nSync)
+{
+  const uint32_t nNewest = kept.Newest();
+  if (nSync <= nNewest)
+    return;
+  std::vector<WIRE::TChangesetSummaryRecord> aNew;
+  for (const WIRE::TChangesetSummaryRecord& record : aRecords)
+    if (record.id > nNewest && record.id <= nSync)
+      aNew.push_back(record);
+  try
+  {
+    kept.Keep(aNew, nSync);
+  }
+  catch (const EBaseException&)
+  {
+    // Only the offline list misses them; the next call keeps them.
+  }
+}
+
+void CWorkspace::KeepTakenInChanges()
+{
+  CTakenInChanges kept(*GetDB());
+  const uint32_t nNewest = kept.Newest();
+  const uint32_t nSync = GetRootSyncChangesetRef();
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+  if (nSync > nNewest && StreamChangesets(aRecords, nNewest))
+    KeepTakenIn(kept, aRecords, nSync);
 }
 
 VRO::TChange CWorkspace::SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const

@@ -160,6 +160,7 @@ public:
     }
     OnNotifyGotData();
     Sort(m_atData);
+    ++m_nDataChanges;
     return !m_bError;
   }
 
@@ -223,6 +224,7 @@ public:
   {
     m_atData.Add(record);
     Sort(m_atData);
+    ++m_nDataChanges;
   }
 
   void UpdateRec(const T& record)
@@ -232,6 +234,7 @@ public:
       Sort(m_atData);
     else
       m_atData.SetAt(nIndex, record);
+    ++m_nDataChanges;
   }
 
   void DeleteRec(unsigned int nID)
@@ -239,6 +242,7 @@ public:
     int nIndex = IndexOf(nID);
     if (nIndex >= 0)
       m_atData.RemoveAt(nIndex, 1);
+    ++m_nDataChanges;
   }
 
   void Reset()
@@ -248,6 +252,7 @@ public:
     m_bError = false;
     m_strError = VCM::CString();
     m_atData.RemoveAll(false);
+    ++m_nDataChanges;
   }
 
   void Release()
@@ -282,6 +287,10 @@ protected:
   virtual void OnNotifyGotData() {}
 
   VCM::CArray<T> m_atData;
+  // Counts every change of m_atData through this class, so that an index a
+  // concrete class keeps over the records can tell in one step whether it
+  // still holds.
+  unsigned int m_nDataChanges = 0;
   VCM::CString m_strError;
   bool m_bRequested;
   bool m_bComplete;
@@ -336,7 +345,10 @@ private:
   {
     T record;
     if (ReadRecord(record, msg))
+    {
       m_atData.Add(record);
+      ++m_nDataChanges;
+    }
   }
 
   // A record cut short is dropped like one the concrete class refused.

@@ -1,8 +1,8 @@
 // The stream enumeration's walks by holding folder and its lookups, over
 // records it holds already (no server asked): the top level, every entry,
-// a folder's own entries in ID order, the made-from chain of a stream and
-// the folder chain of a folder, and a folder listed inside itself, which
-// ends every walk.
+// a folder's own entries in ID order, the stream folders alone, the
+// made-from chain of a stream and the folder chain of a folder, and a
+// folder listed inside itself, which ends every walk.
 
 #include "VROStreamEnum.h"
 
@@ -64,6 +64,17 @@ protected:
     return aIDs;
   }
 
+  std::vector<unsigned int> Folders(uint32_t nParent)
+  {
+    std::vector<unsigned int> aIDs;
+    TStream stream;
+    unsigned int nAt = 0;
+    for (bool bMore = m_tStreams.GetFirstFolder(nAt, nParent, stream); bMore;
+         bMore = m_tStreams.GetNextFolder(nAt, nParent, stream))
+      aIDs.push_back(stream.nID);
+    return aIDs;
+  }
+
   std::vector<unsigned int> PathOf(unsigned int nID)
   {
     VCM::CArray<TStream> aPath;
@@ -89,6 +100,18 @@ TEST_F(StreamEnumWalk, WalksByHoldingFolderInIdOrder)
   ASSERT_TRUE(m_tStreams.GetByID(6, stream));
   EXPECT_EQ(stream.strName, VCM::CString(L"archive"));
   EXPECT_FALSE(m_tStreams.GetByID(99, stream));
+}
+
+TEST_F(StreamEnumWalk, TheFolderWalkMeetsTheFoldersAloneAndFollowsAChange)
+{
+  EXPECT_EQ(Folders(0), (std::vector<unsigned int>{4}));
+  EXPECT_EQ(Folders(4), (std::vector<unsigned int>{6}));
+  EXPECT_EQ(Folders(6), std::vector<unsigned int>()) << "archive holds a stream only";
+  EXPECT_EQ(Folders(CStreamEnum::ALL_ENTRIES), (std::vector<unsigned int>{4, 6}));
+  m_tStreams.UpdateRec(Stream(6, 0, L"archive", true));
+  EXPECT_EQ(Folders(0), (std::vector<unsigned int>{4, 6})) << "moved to the top level in place";
+  m_tStreams.AddRec(Stream(8, 6, L"attic", true));
+  EXPECT_EQ(Folders(6), (std::vector<unsigned int>{8}));
 }
 
 TEST_F(StreamEnumWalk, AStreamsPathIsItsMadeFromChainAndAFoldersItsFolders)

@@ -14,6 +14,7 @@
 #include "VDBTimoutError.h"
 #include "VDBTransaction.h"
 #include "VDBUserReposTable.h"
+#include "VDBUserTaskTable.h"
 
 #include <gtest/gtest.h>
 
@@ -614,6 +615,7 @@ TEST(RecordLayouts, CoreTablesFollowTheirDefinitions)
 {
   TEST::ExpectRecordLayout<VDB::CUserReposTable, TUserReposRecord>();
   TEST::ExpectRecordLayout<VDB::CConnectionTable, VDB::TConnectionRecord>();
+  TEST::ExpectRecordLayout<VDB::CUserTaskTable, VDB::TUserTaskRecord>();
 }
 
 TEST(ConnectionRecord, CloneAndCopyFromCarryEveryField)

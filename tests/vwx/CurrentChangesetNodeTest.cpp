@@ -1,15 +1,35 @@
 // A local changeset's texts from its record alone, and the changeset
 // window's node keeping what it was made with; no workspace needed.
 
+#include "BarePerspective.h"
 #include "MappingNodeFactoryFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace KOLVEX {
 namespace TEST {
 namespace {
 
 using VWX::CCurrentChangesetNode;
+
+// A perspective that records the windows it is asked to open.
+class COpenRecordingPerspective : public CBarePerspective
+{
+public:
+  struct TOpened
+  {
+    VWX::CNode* pNode;
+    VWX::TWndLaunchMode nMode;
+    unsigned int nFlags;
+  };
+  void OpenWindow(VWX::CNodePtr node, VWX::TWndLaunchMode nMode, unsigned int nFlags) override
+  {
+    aOpened.push_back({static_cast<VWX::CNode*>(node), nMode, nFlags});
+  }
+  std::vector<TOpened> aOpened;
+};
 
 struct TTextCase
 {
@@ -84,6 +104,34 @@ TEST(CurrentChangesetNodeTest, TheDialogNodeKeepsItsChangeActionAndItemsInOrder)
   EXPECT_EQ(static_cast<int>(pNode->GetType()), 31);
   EXPECT_EQ(pNode->GetNodeImage(), static_cast<VWX::EImageId>(28));
   EXPECT_EQ(pNode->GetDisplayWndType(), 4);
+}
+
+// Properties open the changeset's window for amending it as a whole: one
+// dialog node of the factory's, of this change and no item, in the
+// default place. Until that window exists the command is not offered, so
+// a row's activation opens no dialog node.
+TEST(CurrentChangesetNodeTest, PropertiesOpenOneAmendingDialogNodeOfNoItem)
+{
+  CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+  VRO::TChange change = Change(5, L"c5", L"Work");
+  change.nItemCount = 2;
+  CCurrentChangesetNode* pNode = static_cast<CCurrentChangesetNode*>(factory.GetCurrentChangesetNode(change));
+  COpenRecordingPerspective perspective;
+  VWX::CPerspectivePtr handle(&perspective);
+
+  ASSERT_TRUE(pNode->OnTreeCmd(20164, handle));
+  ASSERT_EQ(perspective.aOpened.size(), 1u);
+  VWX::CWSChangesetDlgNode* pDialog = dynamic_cast<VWX::CWSChangesetDlgNode*>(perspective.aOpened[0].pNode);
+  ASSERT_NE(pDialog, nullptr);
+  EXPECT_EQ(perspective.aOpened[0].nMode, VWX::WND_LAUNCH_DEFAULT);
+  EXPECT_EQ(perspective.aOpened[0].nFlags, 0u);
+  EXPECT_EQ(pDialog->GetAction(), VWX::CHANGESET_DLG_AMEND);
+  EXPECT_EQ(pDialog->GetItemIDs().GetCount(), 0);
+  EXPECT_TRUE(pDialog->GetChange() == change);
+
+  EXPECT_FALSE(pNode->OnTreeUpdateUI(20164)) << "no changeset window yet";
+  pNode->OnListActivateItem(handle);
+  EXPECT_EQ(perspective.aOpened.size(), 1u) << "the activation opened no dialog node";
 }
 
 } // namespace

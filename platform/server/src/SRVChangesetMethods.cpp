@@ -21,14 +21,15 @@ namespace KOLVEX::SRV {
 
 namespace {
 
-// u32 stream, u32 kind, u32 other (read, unused), bool with the source,
-// string text.
+// u32 stream, u32 kind, u32 other (the other stream of the integration
+// kinds, the changeset of kind 5), bool with the source, string text.
 void SubmittedChanges(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   CStreamChangesetTable::TQuery query;
   query.streamId = in.GetU32();
   query.kind = in.GetU32();
   const std::uint32_t other = in.GetU32();
+  query.changesetId = other;
   query.withSource = in.GetBool();
   query.text = in.GetString();
   if (!in.AtEnd()) {

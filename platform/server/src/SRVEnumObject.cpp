@@ -1,5 +1,7 @@
 #include "SRVEnumObject.h"
 
+#include "SRVRecordList.h"
+
 #include "SRVNotification.h"
 #include "SRVReply.h"
 #include "SRVStatement.h"
@@ -57,20 +59,20 @@ void CEnumObject::Fetch(ISessionIo& io, std::uint16_t handle) {
     FailFetch(io, handle, *m_failFetch);
     return;
   }
-  std::vector<TBytes> records;
+  CRecordList records;
   try {
-    records = m_source->List();
+    m_source->ListInto(records);
   } catch (const std::exception& e) {
     FailFetch(io, handle, e.what());
     return;
   }
-  for (const TBytes& values : records) {
+  for (std::size_t i = 0; i < records.Size(); ++i) {
     WIRE::CMessage record = OnHandle(handle, kRecord);
-    record.Writer().PutRaw(values.data(), values.size());
+    record.Writer().PutRaw(records.Data(i), records.Length(i));
     io.Send(record);
   }
   io.Send(OnHandle(handle, kEnd));
-  io.Note("listed " + std::to_string(records.size()) + " records of type " + std::to_string(m_type));
+  io.Note("listed " + std::to_string(records.Size()) + " records of type " + std::to_string(m_type));
 }
 
 void CEnumObject::FailFetch(ISessionIo& io, std::uint16_t handle, const std::string& text) {

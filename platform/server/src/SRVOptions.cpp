@@ -47,7 +47,7 @@ std::string COptions::Usage() {
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
-         "         [--seed-changesets STREAM:N:ITEMS]...\n"
+         "         [--seed-changesets STREAM:N:ITEMS]... [--seed-streams REPOSITORY:N:FOLDERS]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
@@ -60,7 +60,8 @@ std::string COptions::Usage() {
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
          "         [--max-total-output BYTES] [--paused-timeout S]\n"
-         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n";
+         "         [--kill-after-statement METHOD:N] [--placeholder-changes]\n"
+         "         [--stream-lock STREAM:USER]...\n";
 }
 
 COptions COptions::Parse(const std::vector<std::string>& args) {
@@ -126,6 +127,13 @@ void COptions::Apply(const std::string& name, const std::vector<std::string>& ar
     }
     imports.emplace_back(static_cast<std::uint32_t>(Number(name, value.substr(0, colon), 0xFFFFFFFFu)),
                          value.substr(colon + 1));
+  } else if (name == "--stream-lock") {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) {
+      throw EStartupError("--stream-lock needs STREAM:USER");
+    }
+    streamLocks.emplace_back(static_cast<std::uint32_t>(Number(name, value.substr(0, colon), 0xFFFFFFFFu)),
+                             static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 0xFFFFFFFFu)));
   } else if (name == "--profile") {
     // Applied before the loop.
   } else if (!ApplyDetail(name, value) && !ApplyLogin(name, value) && !ApplyLimit(name, value) &&
@@ -168,6 +176,17 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
     seed.count = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 10000000));
     seed.items = static_cast<std::uint32_t>(Number(name, value.substr(second + 1), 1000));
     bulkSeeds.push_back(seed);
+  } else if (name == "--seed-streams") {
+    const std::size_t second = value.rfind(':');
+    const std::size_t first = second == std::string::npos || second == 0 ? std::string::npos : value.rfind(':', second - 1);
+    if (first == std::string::npos || first == 0) {
+      throw EStartupError("--seed-streams needs REPOSITORY:N:FOLDERS, not '" + value + "'");
+    }
+    TStreamSeed seed;
+    seed.repository = value.substr(0, first);
+    seed.count = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 1000000));
+    seed.folders = static_cast<std::uint32_t>(Number(name, value.substr(second + 1), 100000));
+    streamSeeds.push_back(seed);
   } else if (name == "--seed-issues") {
     const std::size_t first = value.find(':');
     const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);

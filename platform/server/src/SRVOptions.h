@@ -58,6 +58,9 @@ public:
   std::vector<TIssueSeed> issueSeeds;
   // --import STREAM:DIR: the folder's files as one changeset of the stream.
   std::vector<std::pair<std::uint32_t, std::string>> imports;
+  // --stream-lock STREAM:USER: the stream locked by that user ID, known to
+  // the server or not (a holder the server has since forgotten).
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> streamLocks;
   // --seed-changesets STREAM:N:ITEMS: N changesets of ITEMS file edits each.
   struct TBulkSeed {
     std::uint32_t streamId = 0;
@@ -65,6 +68,13 @@ public:
     std::uint32_t items = 0;
   };
   std::vector<TBulkSeed> bulkSeeds;
+  // --seed-streams REPOSITORY:N:FOLDERS: N streams over FOLDERS folders.
+  struct TStreamSeed {
+    std::string repository;
+    std::uint32_t count = 0;
+    std::uint32_t folders = 0;
+  };
+  std::vector<TStreamSeed> streamSeeds;
 
   static const std::vector<std::string>& UserFlagNames();
 

@@ -10,6 +10,7 @@
 namespace KOLVEX::SRV {
 
 using TBytes = std::vector<std::uint8_t>;
+class CRecordList;
 
 // What an enumeration object lists and changes: its records' encoded
 // values, and the changes of the method calls. Store failures are thrown
@@ -19,6 +20,9 @@ public:
   virtual ~IRecordSource() = default;
   // Every record's values, in the order the list keeps them.
   virtual std::vector<TBytes> List() = 0;
+  // The same records appended to one buffer; a source of long lists gives
+  // its own, which encodes in place.
+  virtual void ListInto(CRecordList& list);
   // The right (SRVRights.h) a change needs; 0 when no change is offered.
   virtual std::uint32_t ChangeRight() const { return 0; }
   // True when the source decides itself who may change it (an owner or

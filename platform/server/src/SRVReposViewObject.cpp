@@ -23,9 +23,11 @@
 #include "SRVStreamTable.h"
 #include "SRVChangeMethods.h"
 #include "SRVUpdateStateObject.h"
+#include "SRVStreamProperties.h"
 #include "SRVStreamWorkMethods.h"
 #include "SRVWorkspaceMethods.h"
 #include "SRVProjectItemMethods.h"
+#include "SRVStreamMoveMethod.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
 namespace KOLVEX::SRV {
@@ -73,6 +75,12 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CMergeRuleMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CStreamProperties::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CStreamMoveMethod::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +

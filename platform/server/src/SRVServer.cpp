@@ -1,5 +1,7 @@
 #include "SRVServer.h"
 
+#include "SRVStreamWork.h"
+
 #include "SRVProjectItems.h"
 #include "SRVStatement.h"
 
@@ -17,6 +19,7 @@
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
 #include "SRVBulkSeed.h"
+#include "SRVStreamSeed.h"
 #include "SRVImport.h"
 #include "SRVIssueSeed.h"
 #include "SRVRepositoryTable.h"
@@ -97,7 +100,13 @@ CServer::CServer(const COptions& options)
   for (const COptions::TBulkSeed& seed : m_options.bulkSeeds) {
     CBulkSeed::Run(m_store.Handle(), seed.streamId, seed.count, seed.items);
   }
+  for (const COptions::TStreamSeed& seed : m_options.streamSeeds) {
+    CStreamSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.folders);
+  }
   AddUsers();
+  for (const auto& [stream, user] : m_options.streamLocks) {
+    CStreamWork(m_store.Handle()).Lock(stream, user);
+  }
   if (seeded) {
     m_store.SeedDemoHeld();
   }

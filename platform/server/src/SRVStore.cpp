@@ -25,6 +25,7 @@
 #include "SRVMergeRules.h"
 #include "SRVWorkspaceMergeTable.h"
 #include "SRVStreamAccess.h"
+#include "SRVStreamProperties.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
 #include "SRVFileTree.h"
@@ -205,6 +206,7 @@ void CStore::CreateTables() {
   CMergeRules::CreateTables(m_db);
   CWorkspaceMergeTable::CreateTables(m_db);
   CStreamAccess::CreateTables(m_db);
+  CStreamProperties::CreateTables(m_db);
   CChangesetClientTable::CreateTables(m_db);
   CChangeMoveTable::CreateTables(m_db);
   CChangesetTally::CreateTables(m_db);

@@ -1,7 +1,7 @@
 #include "SRVStreamChangesetTable.h"
 
 #include "SRVChangesetSummary.h"
-#include "SRVRecordBytes.h"
+#include "SRVRecordList.h"
 #include "SRVStatement.h"
 #include "SRVStreamTable.h"
 
@@ -52,14 +52,19 @@ private:
 }  // namespace
 
 std::vector<TBytes> CStreamChangesetTable::List() {
-  std::vector<TBytes> records;
+  CRecordList records;
+  ListInto(records);
+  return records.Split();
+}
+
+void CStreamChangesetTable::ListInto(CRecordList& records) {
   // Kinds other than these two list nothing: the stand-in keeps no other
   // sort of submitted changeset.
-  if (m_query.kind != kAll && m_query.kind != kHistory) {
-    return records;
+  if (m_query.kind != kAll && m_query.kind != kHistory && m_query.kind != kOne) {
+    return;
   }
   if (m_query.kind == kHistory && m_query.streamId == 0) {
-    return records;
+    return;
   }
   CStatement rows(m_db, (CChangesetSummary::SelectOwn() + Condition() + " ORDER BY c.id DESC").c_str());
   rows.Bind(1, m_repositoryId);
@@ -69,9 +74,12 @@ std::vector<TBytes> CStreamChangesetTable::List() {
   if (!m_query.text.empty()) {
     rows.Bind(3, ContainsPattern(m_query.text));
   }
-  CBeside submitters(m_db, std::string("SELECT u.changeset_id, ") + CChangesetSummary::SubmitterColumns() +
-                               ", u.time FROM changeset_user u LEFT JOIN user usr ON usr.id = u.user_id "
-                               "WHERE u.changeset_id <= ?1 ORDER BY u.changeset_id DESC");
+  if (m_query.kind == kOne) {
+    rows.Bind(4, m_query.changesetId);
+  }
+  CBeside submitters(m_db,
+                     "SELECT changeset_id, user_id, time FROM changeset_user WHERE changeset_id <= ?1 "
+                     "ORDER BY changeset_id DESC");
   CBeside origins(m_db,
                   "SELECT changeset_id, workspace_id FROM changeset_origin WHERE changeset_id <= ?1 "
                   "ORDER BY changeset_id DESC");
@@ -79,19 +87,35 @@ std::vector<TBytes> CStreamChangesetTable::List() {
   while (rows.Step()) {
     CChangesetSummary::ReadOwn(rows, summary);
     if (const CStatement* submitter = submitters.Find(summary.id)) {
-      summary.user.assign(submitter->TextView(1));
+      summary.user.assign(UserName(static_cast<std::uint32_t>(submitter->Int(1))));
       summary.time = static_cast<std::uint32_t>(submitter->Int(2));
     }
     if (const CStatement* origin = origins.Find(summary.id)) {
       summary.ownerWorkspaceId = static_cast<std::uint32_t>(origin->Int(1));
     }
     summary.itemType = ItemType(summary.streamId);
-    records.push_back(RecordBytes(summary));
+    records.Add(summary);
   }
   if (m_query.withSource && m_query.streamId != 0) {
     AddSource(records);
   }
-  return records;
+}
+
+// The few users of a long list are looked up once each rather than joined
+// to every row. A submitter the user table no longer holds shows as its id;
+// none (0) as an empty name, as everywhere else changesets are listed.
+const std::string& CStreamChangesetTable::UserName(std::uint32_t userId) {
+  auto found = m_userNames.find(userId);
+  if (found == m_userNames.end()) {
+    std::string name;
+    if (userId != 0) {
+      CStatement user(m_db, "SELECT name FROM user WHERE id = ?1");
+      user.Bind(1, userId);
+      name = user.Step() ? user.Text(0) : std::to_string(userId);
+    }
+    found = m_userNames.emplace(userId, std::move(name)).first;
+  }
+  return found->second;
 }
 
 // Only the tests the query needs, so that a row of a long list meets no
@@ -100,6 +124,9 @@ std::string CStreamChangesetTable::Condition() const {
   std::string condition = "WHERE c.repository_id = ?1";
   if (m_query.streamId != 0) {
     condition += " AND c.stream_id = ?2";
+  }
+  if (m_query.kind == kOne) {
+    condition += " AND c.id = ?4";
   }
   if (!m_query.text.empty()) {
     condition += " AND (c.description LIKE ?3 ESCAPE '\\' OR c.id_text LIKE ?3 ESCAPE '\\' OR "
@@ -122,7 +149,7 @@ std::uint32_t CStreamChangesetTable::ItemType(std::uint32_t streamId) {
   return found->second;
 }
 
-void CStreamChangesetTable::AddSource(std::vector<TBytes>& records) {
+void CStreamChangesetTable::AddSource(CRecordList& records) {
   CStatement source(m_db,
                     "SELECT ss.source_stream_id FROM stream_source ss JOIN stream s ON s.id = ss.stream_id "
                     "WHERE ss.stream_id = ?1 AND s.repository_id = ?2");
@@ -133,7 +160,7 @@ void CStreamChangesetTable::AddSource(std::vector<TBytes>& records) {
   WIRE::TChangesetSummaryRecord placeholder;
   placeholder.streamId = static_cast<std::uint32_t>(source.Int(0));
   placeholder.description = CStreamTable(m_db, m_repositoryId).Path(placeholder.streamId);
-  records.push_back(RecordBytes(placeholder));
+  records.Add(placeholder);
 }
 
 }  // namespace KOLVEX::SRV

@@ -25,13 +25,17 @@ public:
     std::uint32_t kind = kHistory;
     bool withSource = false;
     std::string text;
+    // Kind kOne: the changeset of this number alone.
+    std::uint32_t changesetId = 0;
   };
   static constexpr std::uint32_t kAll = 0;
   static constexpr std::uint32_t kHistory = 3;
+  static constexpr std::uint32_t kOne = 5;
 
   CStreamChangesetTable(sqlite3* db, std::uint32_t repositoryId, TQuery query)
       : m_db(db), m_repositoryId(repositoryId), m_query(std::move(query)) {}
   std::vector<TBytes> List() override;
+  void ListInto(CRecordList& records) override;
 
   // The text as a LIKE pattern that matches it anywhere, its own '%', '_'
   // and '\' taken literally (escape '\').
@@ -40,12 +44,14 @@ public:
 private:
   std::string Condition() const;
   std::uint32_t ItemType(std::uint32_t streamId);
-  void AddSource(std::vector<TBytes>& records);
+  const std::string& UserName(std::uint32_t userId);
+  void AddSource(CRecordList& records);
 
   sqlite3* m_db;
   std::uint32_t m_repositoryId;
   TQuery m_query;
   std::map<std::uint32_t, std::uint32_t> m_itemTypes;
+  std::map<std::uint32_t, std::string> m_userNames;
 };
 
 }  // namespace KOLVEX::SRV

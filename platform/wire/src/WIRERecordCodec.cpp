@@ -1,5 +1,7 @@
 #include "kolvex/wire/WIRERecordCodec.h"
 
+#include "kolvex/wire/WIREByteOrder.h"
+
 #include "kolvex/wire/WIREFrame.h"
 
 #include <algorithm>
@@ -15,7 +17,9 @@ namespace {
 
 // Writes the fields it is given in turn, each by its C++ type. A list the
 // wire cannot count ends the record: nothing after it is written, as the
-// record is dropped whole.
+// record is dropped whole. Runs of fixed-width fields are gathered and
+// appended at once: a long list is mostly such fields, and a vector append
+// per byte costs more than the byte.
 class CFieldWriter {
 public:
   explicit CFieldWriter(CWriter& writer) : m_writer(writer) {}
@@ -27,6 +31,7 @@ public:
   template <class... TFields>
   void operator()(const TFields&... fields) {
     (Next(fields), ...);
+    Flush();
   }
 
 private:
@@ -37,15 +42,28 @@ private:
     }
   }
 
-  void Put(bool value) { m_writer.PutBool(value); }
-  void Put(std::uint8_t value) { m_writer.PutU8(value); }
-  void Put(std::uint16_t value) { m_writer.PutU16(value); }
-  void Put(std::uint32_t value) { m_writer.PutU32(value); }
-  void Put(const std::string& value) { m_writer.PutString(value); }
-  void Put(const TRaw20& digest) { m_writer.PutSHA1(digest); }
-  void Put(const CPropertySet& properties) { m_writer.PutProperties(properties); }
-  void Put(const std::vector<std::uint32_t>& ids) { m_complete = CRecordCodec::PutIds(m_writer, ids); }
+  void Put(bool value) { *Room(1) = value ? 1 : 0; }
+  void Put(std::uint8_t value) { *Room(1) = value; }
+  void Put(std::uint16_t value) { StoreU16(Room(2), value); }
+  void Put(std::uint32_t value) { StoreU32(Room(4), value); }
+  void Put(const std::string& value) {
+    Flush();
+    m_writer.PutString(value);
+  }
+  void Put(const TRaw20& digest) {
+    Flush();
+    m_writer.PutSHA1(digest);
+  }
+  void Put(const CPropertySet& properties) {
+    Flush();
+    m_writer.PutProperties(properties);
+  }
+  void Put(const std::vector<std::uint32_t>& ids) {
+    Flush();
+    m_complete = CRecordCodec::PutIds(m_writer, ids);
+  }
   void Put(const std::vector<std::pair<std::string, std::string>>& maps) {
+    Flush();
     if (maps.size() > 0xFFFF) {
       m_complete = false;
       return;
@@ -57,6 +75,7 @@ private:
     }
   }
   void Put(const std::vector<std::pair<std::uint32_t, std::string>>& links) {
+    Flush();
     if (links.size() > 0xFFFF) {
       m_complete = false;
       return;
@@ -71,6 +90,22 @@ private:
   template <class TField>
   void Put(const TField&) = delete;
 
+  // Space for n more gathered bytes.
+  std::uint8_t* Room(std::size_t n) {
+    if (m_pending + n > sizeof(m_gathered)) {
+      Flush();
+    }
+    std::uint8_t* room = m_gathered + m_pending;
+    m_pending += n;
+    return room;
+  }
+  void Flush() {
+    m_writer.PutRaw(m_gathered, m_pending);
+    m_pending = 0;
+  }
+
+  std::uint8_t m_gathered[64];
+  std::size_t m_pending = 0;
   CWriter& m_writer;
   bool m_complete = true;
 };

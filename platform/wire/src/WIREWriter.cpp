@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "kolvex/wire/WIREByteOrder.h"
 #include "kolvex/wire/WIREEncodeError.h"
 #include "kolvex/wire/WIREPropertySet.h"
 #include "kolvex/wire/WIREUtf8.h"
@@ -10,27 +9,6 @@
 namespace KOLVEX::WIRE {
 
 CWriter::CWriter(std::vector<std::uint8_t>& out) : m_out(out) {}
-
-void CWriter::PutBool(bool value) { m_out.push_back(value ? 1 : 0); }
-
-void CWriter::PutU8(std::uint8_t value) { m_out.push_back(value); }
-
-// Byte by byte: a ranged insert of two or four bytes costs more than the
-// value.
-void CWriter::PutU16(std::uint16_t value) {
-  std::uint8_t b[2];
-  StoreU16(b, value);
-  m_out.push_back(b[0]);
-  m_out.push_back(b[1]);
-}
-
-void CWriter::PutU32(std::uint32_t value) {
-  std::uint8_t b[4];
-  StoreU32(b, value);
-  for (std::uint8_t byte : b) {
-    m_out.push_back(byte);
-  }
-}
 
 void CWriter::PutString(std::string_view utf8) {
   CheckCount(utf8.size(), "string");

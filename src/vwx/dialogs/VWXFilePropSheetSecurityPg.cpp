@@ -6,9 +6,6 @@
 #include "VWXWarningBox.h"
 #include "VWXFilePropSheet.h"
 
-#include <wx/checkbox.h>
-#include <wx/checklst.h>
-#include <wx/listctrl.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -23,18 +20,8 @@ const unsigned char STATUS_DENIED = 4;
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CFilePropSheetSecurityPg, CPropertySheetPageBase)
-  EVT_CHECKBOX(CPermissionsCtrl::ID_INHERIT, CFilePropSheetSecurityPg::OnInheritFromParentCheck)
-  EVT_LIST_ITEM_SELECTED(wxID_ANY, CFilePropSheetSecurityPg::OnUserSelected)
-  EVT_CHECKLISTBOX(wxID_ANY, CFilePropSheetSecurityPg::OnPermissionCheck)
-  EVT_BUTTON(CPermissionsCtrl::ID_ADD, CFilePropSheetSecurityPg::OnAdd)
-  EVT_BUTTON(CPermissionsCtrl::ID_REMOVE, CFilePropSheetSecurityPg::OnDelete)
-  EVT_UPDATE_UI(CPermissionsCtrl::ID_ADD, CFilePropSheetSecurityPg::OnUpdateAdd)
-  EVT_UPDATE_UI(CPermissionsCtrl::ID_REMOVE, CFilePropSheetSecurityPg::OnUpdateDelete)
-wxEND_EVENT_TABLE()
-
 CFilePropSheetSecurityPg::CFilePropSheetSecurityPg(CFilePropSheet* pSheet)
-  : CPropertySheetPageBase(pSheet), m_pSheet(pSheet)
+  : CPermissionsPage(pSheet), m_pSheet(pSheet)
 {
   SetSize(wxSize(PAGE_WIDTH, PAGE_HEIGHT));
   SetMinSize(wxSize(PAGE_WIDTH, PAGE_HEIGHT));
@@ -50,13 +37,13 @@ void CFilePropSheetSecurityPg::OnCreateControls(wxSizer* pSizer)
   if (IsFolder())
   {
     const VRO::TFolder& folder = m_pSheet->GetFolder();
-    CreatePermissionControls(this, pSizer, pConnection, false, ptFolder, &folder.aUserIDs, &folder.aRights,
+    CreatePermissionControls(this, pSizer, pConnection, false, VDB::ptFolder, &folder.aUserIDs, &folder.aRights,
                              &folder.aParentUserIDs, &folder.aParentRights, false);
   }
   else
   {
     const VRO::TFile& file = m_pSheet->GetFile();
-    CreatePermissionControls(this, pSizer, pConnection, false, ptFile, &file.aUserIDs, &file.aRights,
+    CreatePermissionControls(this, pSizer, pConnection, false, VDB::ptFile, &file.aUserIDs, &file.aRights,
                              &file.aParentUserIDs, &file.aParentRights, false);
   }
 }
@@ -94,23 +81,6 @@ void CFilePropSheetSecurityPg::DoOk()
       pszKind);
   ShowWarningBox(strText);
 }
-
-void CFilePropSheetSecurityPg::OnInheritFromParentCheck(wxCommandEvent& event)
-{
-  DoInheritFromParentCheck(event.IsChecked());
-}
-
-void CFilePropSheetSecurityPg::OnUserSelected(wxListEvent& /*event*/) { DoUserSelected(); }
-
-void CFilePropSheetSecurityPg::OnPermissionCheck(wxCommandEvent& /*event*/) { DoPermissionCheck(); }
-
-void CFilePropSheetSecurityPg::OnAdd(wxCommandEvent& /*event*/) { DoAdd(); }
-
-void CFilePropSheetSecurityPg::OnDelete(wxCommandEvent& /*event*/) { DoDelete(); }
-
-void CFilePropSheetSecurityPg::OnUpdateAdd(wxUpdateUIEvent& event) { event.Enable(EnableAdd()); }
-
-void CFilePropSheetSecurityPg::OnUpdateDelete(wxUpdateUIEvent& event) { event.Enable(EnableDelete()); }
 
 } // namespace VWX
 } // namespace KOLVEX

@@ -3,19 +3,14 @@
 // user and group permissions, sent to the server at OK when the user
 // changed them.
 
-#include "VWXPermissionsCtrl.h"
-#include "VWXPropertySheetPageBase.h"
-
-class wxCommandEvent;
-class wxListEvent;
-class wxUpdateUIEvent;
+#include "VWXPermissionsPage.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 class CFilePropSheet;
 
-class CFilePropSheetSecurityPg : public CPropertySheetPageBase, public CPermissionsCtrl
+class CFilePropSheetSecurityPg : public CPermissionsPage
 {
 public:
   explicit CFilePropSheetSecurityPg(CFilePropSheet* pSheet);
@@ -25,18 +20,9 @@ public:
   void DoOk() override;
 
 private:
-  void OnInheritFromParentCheck(wxCommandEvent& event);
-  void OnUserSelected(wxListEvent& event);
-  void OnPermissionCheck(wxCommandEvent& event);
-  void OnAdd(wxCommandEvent& event);
-  void OnDelete(wxCommandEvent& event);
-  void OnUpdateAdd(wxUpdateUIEvent& event);
-  void OnUpdateDelete(wxUpdateUIEvent& event);
   bool IsFolder() const;
 
   CFilePropSheet* m_pSheet;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -1,5 +1,6 @@
 #include "VWXPermissionsCtrl.h"
 
+#include "KVXBaseException.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
@@ -37,7 +38,7 @@ void CopyPairs(const VCM::CArray<unsigned int>* pIDs, const VCM::CArray<unsigned
 } // namespace
 
 CPermissionsCtrl::CPermissionsCtrl()
-  : m_pPage(nullptr), m_pSizer(nullptr), m_pConnection(nullptr), m_nType(ptFile), m_bReadOnly(false),
+  : m_pPage(nullptr), m_pSizer(nullptr), m_pConnection(nullptr), m_nType(VDB::ptFile), m_bReadOnly(false),
     m_bChanged(false), m_pInherit(nullptr), m_pList(nullptr), m_pAdd(nullptr), m_pRemove(nullptr),
     m_pRights(nullptr), m_bInherited(false)
 {
@@ -45,32 +46,43 @@ CPermissionsCtrl::CPermissionsCtrl()
 
 CPermissionsCtrl::~CPermissionsCtrl() = default;
 
-VCM::CArray<VCM::CString> CPermissionsCtrl::RightNames(TPermissionType nType)
+namespace {
+
+bool Offered(const VDB::TPermissionDtls& row, VDB::TPermissionType nType) { return (row.nTypes & nType) != 0; }
+
+const unsigned int GROUP_BIT = VDB::permGroup;
+
+} // namespace
+
+VCM::CArray<VCM::CString> CPermissionsCtrl::RightNames(VDB::TPermissionType nType)
 {
   VCM::CArray<VCM::CString> aNames;
-  aNames.Add(L"Read");
-  aNames.Add(L"Change");
-  aNames.Add(L"Delete");
-  aNames.Add(L"Lock");
-  if (nType == ptFolder)
-    aNames.Add(L"Add files and folders");
+  for (const VDB::TPermissionDtls* pRow = VDB::s_atPermissionDtls; pRow->tPermission != VDB::permEndOfTable; ++pRow)
+    if (Offered(*pRow, nType))
+      aNames.Add(pRow->pszText);
   return aNames;
 }
 
-VCM::CArray<unsigned int> CPermissionsCtrl::RightBits(TPermissionType nType)
+VCM::CArray<unsigned int> CPermissionsCtrl::RightBits(VDB::TPermissionType nType)
 {
   VCM::CArray<unsigned int> aBits;
-  aBits.Add(RIGHT_READ);
-  aBits.Add(RIGHT_CHANGE);
-  aBits.Add(RIGHT_DELETE);
-  aBits.Add(RIGHT_LOCK);
-  if (nType == ptFolder)
-    aBits.Add(RIGHT_ADD);
+  for (const VDB::TPermissionDtls* pRow = VDB::s_atPermissionDtls; pRow->tPermission != VDB::permEndOfTable; ++pRow)
+    if (Offered(*pRow, nType))
+      aBits.Add(pRow->tPermission);
   return aBits;
 }
 
+unsigned int CPermissionsCtrl::DefaultRights(VDB::TPermissionType nType)
+{
+  unsigned int nRights = 0;
+  for (const VDB::TPermissionDtls* pRow = VDB::s_atPermissionDtls; pRow->tPermission != VDB::permEndOfTable; ++pRow)
+    if (Offered(*pRow, nType) && pRow->bDefault)
+      nRights |= pRow->tPermission;
+  return nRights;
+}
+
 void CPermissionsCtrl::CreatePermissionControls(wxWindow* pPage, wxSizer* pSizer, VRM::CConnectionProxy* pConnection,
-                                                bool bNoInherit, TPermissionType nType,
+                                                bool bNoInherit, VDB::TPermissionType nType,
                                                 const VCM::CArray<unsigned int>* pIDs,
                                                 const VCM::CArray<unsigned int>* pRights,
                                                 const VCM::CArray<unsigned int>* pParentIDs,
@@ -128,8 +140,9 @@ void CPermissionsCtrl::FillList()
     return;
   m_pList->DeleteAllItems();
   const VCM::CArray<unsigned int>& aIDs = IsInherited() ? m_aParentIDs : m_aIDs;
+  const VCM::CArray<unsigned int>& aRights = IsInherited() ? m_aParentRights : m_aRights;
   for (int i = 0; i < aIDs.GetCount(); ++i)
-    m_pList->InsertItem(i, PrincipalName(aIDs[i]));
+    m_pList->InsertItem(i, PrincipalName(aIDs[i], (aRights[i] & GROUP_BIT) != 0));
   m_pList->Enable(!IsInherited());
   if (aIDs.GetCount() > 0)
     m_pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -148,42 +161,54 @@ void CPermissionsCtrl::ShowRights(int nRow)
   m_pRights->Enable(bRow && !IsInherited() && !m_bReadOnly);
 }
 
-void CPermissionsCtrl::ForEachPrincipal(const std::function<bool(unsigned int, const VCM::CString&)>& fnSee) const
+void CPermissionsCtrl::ForEachPrincipal(
+  const std::function<bool(unsigned int, bool, const VCM::CString&)>& fnSee) const
 {
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    m_pConnection != nullptr ? m_pConnection->GetRawConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
-  if (!connection.IsOk())
+  if (!fnSee(0, true, L"Everyone"))
     return;
-  if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
+  try
   {
-    VRO::TUser user;
-    unsigned int nPosition = 0;
-    for (bool b = pUsers->GetFirst(user, nPosition); b; b = pUsers->GetNext(user, nPosition))
-      if (!fnSee(user.nID, user.strName))
-        return;
+    VRW::TObjectInvokeRef<VRM::CConnection> connection =
+      m_pConnection != nullptr ? m_pConnection->GetRawConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+    if (!connection.IsOk())
+      return;
+    if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
+    {
+      VRO::TUser user;
+      unsigned int nPosition = 0;
+      for (bool b = pUsers->GetFirst(user, nPosition); b; b = pUsers->GetNext(user, nPosition))
+        if (!fnSee(user.nID, false, user.strName))
+          return;
+    }
+    if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
+    {
+      VRO::TGroup group;
+      unsigned int nPosition = 0;
+      for (bool b = pGroups->GetFirst(group, nPosition); b; b = pGroups->GetNext(group, nPosition))
+        if (!fnSee(group.nID, true, VCM::CString(L"Group ") + group.strName))
+          return;
+    }
   }
-  if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
+  catch (const EBaseException&)
   {
-    VRO::TGroup group;
-    unsigned int nPosition = 0;
-    for (bool b = pGroups->GetFirst(group, nPosition); b; b = pGroups->GetNext(group, nPosition))
-      if (!fnSee(group.nID, VCM::CString(L"Group ") + group.strName))
-        return;
+    // A line that went while the lists were read: the principals read so
+    // far are all there are.
   }
 }
 
-VCM::CString CPermissionsCtrl::PrincipalName(unsigned int nID) const
+VCM::CString CPermissionsCtrl::PrincipalName(unsigned int nID, bool bGroup) const
 {
+  // Everyone is a group of its own, whatever the row's flag says.
   if (nID == 0)
     return L"Everyone";
   VCM::CString strName;
-  ForEachPrincipal([&](unsigned int nOne, const VCM::CString& strOne) {
-    if (nOne == nID)
+  ForEachPrincipal([&](unsigned int nOne, bool bOneGroup, const VCM::CString& strOne) {
+    if (nOne == nID && bOneGroup == bGroup)
       strName = strOne;
     return strName.empty();
   });
   if (strName.empty())
-    strName.DoFormatUnicode(L"User or group %u", nID);
+    strName = bGroup ? L"[Deleted Group]" : L"[Deleted User]";
   return strName;
 }
 
@@ -201,63 +226,64 @@ bool CPermissionsCtrl::GetPermissions(VCM::CArray<unsigned int>& aIDs, VCM::CArr
   return true;
 }
 
+VCM::CString CPermissionsCtrl::CheckRows(bool bInherited, const VCM::CArray<unsigned int>& aRights)
+{
+  if (bInherited)
+    return VCM::CString();
+  if (aRights.GetCount() == 0)
+    return L"You must specify permissions for one or more users/groups.";
+  // Every row is checked for Read before any is found to hold Permissions:
+  // a row that could change but not read would be saved otherwise.
+  bool bPermissions = false;
+  for (int i = 0; i < aRights.GetCount(); ++i)
+  {
+    const unsigned int nRights = aRights[i] & ~GROUP_BIT;
+    if (nRights != 0 && (nRights & VDB::permRead) == 0)
+      return L"You must include the 'read' permission rights when including any other rights.";
+    bPermissions = bPermissions || (nRights & VDB::permPermissions) != 0;
+  }
+  if (!bPermissions)
+    return L"One or more users/groups must have permission rights.";
+  return VCM::CString();
+}
+
 bool CPermissionsCtrl::CheckPermissions()
 {
-  if (IsInherited())
+  const VCM::CString strWhy = CheckRows(IsInherited(), m_aRights);
+  if (strWhy.empty())
     return true;
-  if (m_aIDs.GetCount() == 0)
-  {
-    ShowWarningBox(L"You must specify permissions for one or more users/groups.");
-    return false;
-  }
-  bool bAnyRights = false;
-  for (int i = 0; i < m_aRights.GetCount(); ++i)
-  {
-    if (m_aRights[i] != 0 && (m_aRights[i] & RIGHT_READ) == 0)
-    {
-      ShowWarningBox(L"You must include the 'read' permission rights when including any other rights.");
-      return false;
-    }
-    bAnyRights = bAnyRights || m_aRights[i] != 0;
-  }
-  if (!bAnyRights)
-  {
-    ShowWarningBox(L"One or more users/groups must have permission rights.");
-    return false;
-  }
-  return true;
+  ShowWarningBox(strWhy);
+  return false;
 }
 
 bool CPermissionsCtrl::EnableAdd() const { return m_pList != nullptr && !m_bReadOnly && !IsInherited(); }
 
 bool CPermissionsCtrl::EnableDelete() const { return EnableAdd() && m_pList->GetSelectedItemCount() == 1; }
 
-bool CPermissionsCtrl::ChoosePrincipal(unsigned int& nID)
+bool CPermissionsCtrl::ChoosePrincipal(unsigned int& nID, bool& bGroup)
 {
-  VCM::CArray<unsigned int> aCandidates;
-  aCandidates.Add(0);
-  ForEachPrincipal([&](unsigned int nOne, const VCM::CString&) {
-    aCandidates.Add(nOne);
-    return true;
-  });
   wxArrayString aNames;
   VCM::CArray<unsigned int> aOffered;
-  for (int i = 0; i < aCandidates.GetCount(); ++i)
-  {
+  VCM::CArray<unsigned int> aOfferedGroup;
+  ForEachPrincipal([&](unsigned int nOne, bool bOneGroup, const VCM::CString& strOne) {
     bool bListed = false;
     for (int j = 0; j < m_aIDs.GetCount() && !bListed; ++j)
-      bListed = m_aIDs[j] == aCandidates[i];
-    if (bListed)
-      continue;
-    aOffered.Add(aCandidates[i]);
-    aNames.Add(PrincipalName(aCandidates[i]));
-  }
+      bListed = m_aIDs[j] == nOne && (nOne == 0 || ((m_aRights[j] & GROUP_BIT) != 0) == bOneGroup);
+    if (!bListed)
+    {
+      aOffered.Add(nOne);
+      aOfferedGroup.Add(bOneGroup ? 1u : 0u);
+      aNames.Add(strOne);
+    }
+    return true;
+  });
   if (aOffered.GetCount() == 0)
     return false;
   wxSingleChoiceDialog dialog(m_pPage, L"Choose the user or group to add:", L"Add User or Group", aNames);
   if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0)
     return false;
   nID = aOffered[dialog.GetSelection()];
+  bGroup = aOfferedGroup[dialog.GetSelection()] != 0;
   return true;
 }
 
@@ -274,8 +300,9 @@ void CPermissionsCtrl::AddRow(unsigned int nID, unsigned int nRights)
 void CPermissionsCtrl::DoAdd()
 {
   unsigned int nID = 0;
-  if (EnableAdd() && ChoosePrincipal(nID))
-    AddRow(nID, RIGHT_READ);
+  bool bGroup = false;
+  if (EnableAdd() && ChoosePrincipal(nID, bGroup))
+    AddRow(nID, DefaultRights(m_nType) | (bGroup ? GROUP_BIT : 0u));
 }
 
 void CPermissionsCtrl::DoDelete()
@@ -297,7 +324,8 @@ void CPermissionsCtrl::DoPermissionCheck()
   if (m_pRights == nullptr || IsInherited() || m_bReadOnly || nRow < 0 || nRow >= m_aRights.GetCount())
     return;
   const VCM::CArray<unsigned int> aBits = RightBits(m_nType);
-  unsigned int nRights = 0;
+  // The group flag stays; a right the kind does not offer goes.
+  unsigned int nRights = m_aRights[nRow] & GROUP_BIT;
   for (int i = 0; i < aBits.GetCount(); ++i)
     if (m_pRights->IsChecked(i))
       nRights |= aBits[i];

@@ -1,12 +1,15 @@
 #pragma once
-// The user and group permissions of one file or folder on a security page:
-// the "Inherit permissions from parent" box, the list of users and groups
-// with their rights, Add and Remove, and one box per right. Not a window:
-// a page mixes it in, creates its controls in its own sizer and routes its
-// events here. Users and groups share one ID space; 0 is everyone.
+// The user and group permissions of one secured object on a security page
+// (a file, folder, stream or stream folder): the "Inherit permissions from
+// parent" box, the list of users and groups with their rights, Add and
+// Remove, and one box per right the object's kind offers. Not a window: a
+// page mixes it in, creates its controls in its own sizer and routes its
+// events here. A row's mask holds its rights and, with bit 0x1, marks its
+// ID as a group's; group 0 is everyone.
 
 #include "VCMArray.h"
 #include "VCMString.h"
+#include "VDBPermission.h"
 
 #include <functional>
 
@@ -26,20 +29,6 @@ namespace VWX {
 class CPermissionsCtrl
 {
 public:
-  enum TPermissionType
-  {
-    ptFile = 1,
-    ptFolder = 2
-  };
-  // The rights of a file; a folder has them too and one more.
-  enum : unsigned int
-  {
-    RIGHT_READ = 0x1,
-    RIGHT_CHANGE = 0x2,
-    RIGHT_DELETE = 0x4,
-    RIGHT_LOCK = 0x8,
-    RIGHT_ADD = 0x10
-  };
   static const int ID_INHERIT = 10000;
   static const int ID_ADD = 5002;
   static const int ID_REMOVE = 5034;
@@ -52,7 +41,7 @@ public:
   // bNoInherit the inherit box is left out; bReadOnly shows without
   // letting anything change.
   void CreatePermissionControls(wxWindow* pPage, wxSizer* pSizer, VRM::CConnectionProxy* pConnection,
-                                bool bNoInherit, TPermissionType nType, const VCM::CArray<unsigned int>* pIDs,
+                                bool bNoInherit, VDB::TPermissionType nType, const VCM::CArray<unsigned int>* pIDs,
                                 const VCM::CArray<unsigned int>* pRights, const VCM::CArray<unsigned int>* pParentIDs,
                                 const VCM::CArray<unsigned int>* pParentRights, bool bReadOnly);
 
@@ -61,6 +50,10 @@ public:
   bool GetPermissions(VCM::CArray<unsigned int>& aIDs, VCM::CArray<unsigned int>& aRights) const;
   // Whether what the user set may be saved; says why not in a box.
   bool CheckPermissions();
+  // Why rows cannot be saved, empty when they can: an own list must have a
+  // row, every row with a right must hold Read, and some row must hold
+  // Permissions, or nobody could change the list again.
+  static VCM::CString CheckRows(bool bInherited, const VCM::CArray<unsigned int>& aRights);
   bool EnableAdd() const;
   bool EnableDelete() const;
   // Whether the user changed anything since the controls were made.
@@ -72,10 +65,12 @@ public:
   void DoPermissionCheck();
   void DoInheritFromParentCheck(bool bInherit);
 
-  // The names of the rights of a type, in the order of their boxes, and
-  // their bits.
-  static VCM::CArray<VCM::CString> RightNames(TPermissionType nType);
-  static VCM::CArray<unsigned int> RightBits(TPermissionType nType);
+  // The names of the rights a kind offers, in the order of their boxes,
+  // their bits, and the mask a new user row starts with: every offered
+  // right but Permissions (a group row adds bit 0x1).
+  static VCM::CArray<VCM::CString> RightNames(VDB::TPermissionType nType);
+  static VCM::CArray<unsigned int> RightBits(VDB::TPermissionType nType);
+  static unsigned int DefaultRights(VDB::TPermissionType nType);
 
   wxListCtrl* GetUserList() const { return m_pList; }
   wxCheckListBox* GetRightBoxes() const { return m_pRights; }
@@ -83,11 +78,11 @@ public:
 
 protected:
   // The user or group to add, picked by the user; false when none was.
-  virtual bool ChoosePrincipal(unsigned int& nID);
-  VCM::CString PrincipalName(unsigned int nID) const;
-  // The connection's users, then its groups, with their names, while fnSee
-  // answers true.
-  void ForEachPrincipal(const std::function<bool(unsigned int, const VCM::CString&)>& fnSee) const;
+  virtual bool ChoosePrincipal(unsigned int& nID, bool& bGroup);
+  VCM::CString PrincipalName(unsigned int nID, bool bGroup) const;
+  // Everyone, the connection's users, then its groups, with their names,
+  // while fnSee answers true.
+  void ForEachPrincipal(const std::function<bool(unsigned int, bool, const VCM::CString&)>& fnSee) const;
 
 private:
   bool IsInherited() const;
@@ -100,7 +95,7 @@ private:
   wxWindow* m_pPage;
   wxSizer* m_pSizer;
   VRM::CConnectionProxy* m_pConnection;
-  TPermissionType m_nType;
+  VDB::TPermissionType m_nType;
   bool m_bReadOnly;
   bool m_bChanged;
   VCM::CArray<unsigned int> m_aIDs;

@@ -63,9 +63,14 @@ bool CUpdatePreviewDlg::RunDialog()
   }
   catch (const EBaseException& e)
   {
-    wxLogWarning(L"Handled Exception: %s", wxString(e.GetErrorMessage()));
+    ReportHandled(e.GetErrorMessage());
     return false;
   }
+}
+
+void CUpdatePreviewDlg::ReportHandled(const VCM::CString& strError)
+{
+  wxLogWarning(L"Handled Exception: %s", wxString(strError));
 }
 
 bool CUpdatePreviewDlg::DecideAndShow()
@@ -75,6 +80,13 @@ bool CUpdatePreviewDlg::DecideAndShow()
   if (m_tChangesetsNode)
   {
     m_tChangesetsNode->Refresh(0, true, false);
+    // A list that could not be read says nothing of what the update would
+    // bring: the update does not start on it.
+    if (!m_tChangesetsNode->GetRefreshFailure().empty())
+    {
+      ReportHandled(m_tChangesetsNode->GetRefreshFailure());
+      return false;
+    }
     if (!HasForeignChangeset())
       return true;
   }

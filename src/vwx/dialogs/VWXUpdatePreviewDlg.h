@@ -37,6 +37,7 @@ public:
 private:
   bool DecideAndShow();
   bool HasForeignChangeset();
+  static void ReportHandled(const VCM::CString& strError);
   void OnOkButton(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
 

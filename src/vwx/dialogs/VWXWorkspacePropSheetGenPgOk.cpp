@@ -56,13 +56,6 @@ void ErrorLine(const wxString& strText)
 
 bool CWorkspacePropSheetGenPg::OnOk()
 {
-  VCM::CFilePath recommended;
-  VCM::CString strName;
-  VCM::CFilePath folder;
-  VCM::CString strSolution;
-  if (m_pPicker == nullptr || !m_pPicker->GetSelection(recommended, strName, folder, true, strSolution, false))
-    return false;
-  m_pSheet->SetDirectoryText(strSolution);
   VRO::CReposViewProxy* pRepos = m_pSheet->GetRepos();
   VRW::TObjectInvokeRef<VRO::CReposView> view;
   try
@@ -74,8 +67,22 @@ bool CWorkspacePropSheetGenPg::OnOk()
   {
     // As offline.
   }
-  const unsigned int nPicked = m_pPicker->GetSelectedStreamID();
   VRW::CWorkspace* pWorkspace = IsExisting() ? m_pSheet->GetWorkspace().GetObject() : nullptr;
+  // Offline the picker lists no streams, so an existing workspace keeps the
+  // one it has and only its name and flags can change.
+  if (pWorkspace != nullptr && !view.IsOk() && m_pPicker != nullptr && m_pPicker->GetSelectedStreamID() == 0)
+  {
+    m_nStreamID = pWorkspace->GetStreamID();
+    return true;
+  }
+  VCM::CFilePath recommended;
+  VCM::CString strName;
+  VCM::CFilePath folder;
+  VCM::CString strSolution;
+  if (m_pPicker == nullptr || !m_pPicker->GetSelection(recommended, strName, folder, true, strSolution, false))
+    return false;
+  m_pSheet->SetDirectoryText(strSolution);
+  const unsigned int nPicked = m_pPicker->GetSelectedStreamID();
   // A name or a flag of an existing workspace is the client's own to
   // change: only a new workspace or another stream needs the server.
   const bool bSameStream = pWorkspace != nullptr && nPicked == pWorkspace->GetStreamID();

@@ -67,5 +67,17 @@ void CMessageBox::Finalise(int nResult)
   tConfig.Write(KEY_RETCODE, static_cast<long>(nResult));
 }
 
+void CMessageBox::ForgetRememberedNo(const VCM::CString& strName)
+{
+  if (strName.empty())
+    return;
+  const CDlgConfig tConfig(strName, 0, 0);
+  bool bShow = true;
+  long nStored = 0;
+  tConfig.Read(KEY_SHOW, &bShow, true);
+  if (!bShow && tConfig.Read(KEY_RETCODE, &nStored, 0L) && nStored == wxID_NO)
+    tConfig.Write(KEY_SHOW, true);
+}
+
 } // namespace VWX
 } // namespace KOLVEX

@@ -20,6 +20,10 @@ public:
   bool Initialise(int& nResult) override;
   // Only Yes, No and OK are remembered, and only with the box ticked.
   void Finalise(int nResult) override;
+  // The box of that name is shown again when the answer it remembers is
+  // No: for a question whose No ends the command, a remembered No would
+  // make the command do nothing for good.
+  static void ForgetRememberedNo(const VCM::CString& strName);
 
 protected:
   // The answer stored under the box's name when the user asked not to see

@@ -401,6 +401,9 @@ public:
   // --- children and parents ---
 
   bool IsInitialised() const { return m_bInitialised; }
+  // What made the last refresh fail, empty when it did not: a caller that
+  // acts on the children can tell an empty list from a failed one.
+  const VCM::CString& GetRefreshFailure() const { return m_strRefreshFailure; }
   // The children and parents as they stand, without populating first.
   const VCM::CArray<CNodePtr>& GetChildren() const { return m_aChildren; }
   const VCM::CArray<CNodePtr>& GetParents() const { return m_aParents; }
@@ -503,6 +506,7 @@ protected:
   bool m_bOwnTab;
 
 private:
+  VCM::CString m_strRefreshFailure;
   bool m_bSinkRegistered;
   bool m_bInitialised;
   // Set while the main frame's queue of single refreshes holds the node.

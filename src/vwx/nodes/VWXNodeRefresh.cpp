@@ -106,6 +106,7 @@ void CNode::PerformRefresh(bool bDeferred)
     VCM::CArray<CNodePtr> aNew(0);
     m_bOffline = false;
     m_bInitialised = true;
+    m_strRefreshFailure.clear();
     bool bProduced = false;
     try
     {
@@ -137,6 +138,7 @@ void CNode::PerformRefresh(bool bDeferred)
 
 void CNode::ReportRefreshFailure(const VCM::CString& strError)
 {
+  m_strRefreshFailure = strError;
   VCM::CString strText;
   strText.DoFormatUnicode(L"Unhandled exception - %s", strError.wc_str());
   if (CFrame* pFrame = CFrame::GetMainFrame())

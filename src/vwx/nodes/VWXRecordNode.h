@@ -17,6 +17,11 @@ public:
     : CNode(nType, pFactory, IMG_APPLICATION, IMG_APPLICATION, strName, nStyle), m_tRecord(record)
   {
   }
+  TRecordNode(TNodeType nType, CNodeFactory* pFactory, EImageId nImage, const R& record, const VCM::CString& strName,
+              unsigned int nStyle)
+    : CNode(nType, pFactory, nImage, nImage, strName, nStyle), m_tRecord(record)
+  {
+  }
 
   const R& GetRecord() const { return m_tRecord; }
   void SetRecord(const R& record) { m_tRecord = record; }

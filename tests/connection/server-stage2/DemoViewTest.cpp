@@ -1,11 +1,14 @@
 #include "DemoViewTest.h"
 
+#include "StoreRows.h"
+
 namespace KOLVEX {
 namespace TEST {
 
 namespace {
 
 const int32_t UNIX_LOGIN = 3;
+const uint16_t SET_STREAM_ACCESS = 172;
 
 } // namespace
 
@@ -30,6 +33,27 @@ void DemoViewTest::LogIn(const wchar_t* pszUser)
   VRO::CReposView* pView = nullptr;
   ASSERT_TRUE(m_tConnection->CreateReposViewOnline(1, L"demo", pView));
   m_tView = VRW::TObjectInvokeRef<VRO::CReposView>(pView);
+}
+
+uint8_t DemoViewTest::SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(nStream));
+  arguments.Add(static_cast<uint32_t>(aEntries.size()));
+  for (const auto& entry : aEntries)
+  {
+    arguments.Add(entry.first);
+    arguments.Add(entry.second);
+  }
+  VCM::CBuffer reply = m_tView->MethodCall(SET_STREAM_ACCESS, arguments, false);
+  uint8_t nStatus = 0xFF;
+  reply.Get(nStatus);
+  return nStatus;
+}
+
+std::string DemoViewTest::Rows(const char* pszSql)
+{
+  return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql);
 }
 
 } // namespace TEST

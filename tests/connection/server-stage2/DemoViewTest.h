@@ -7,7 +7,11 @@
 
 #include "VROReposView.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace KOLVEX {
 namespace TEST {
@@ -22,6 +26,11 @@ protected:
   // in to m_pServer on a fresh connection and opens the demo's view; a
   // fatal failure of the test when any step does not hold.
   void LogIn(const wchar_t* pszUser);
+  // The stream's own access list (user or group, permission), replaced
+  // through the view; the server's status.
+  uint8_t SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries);
+  // The rows of a query of the server's store (StoreRows).
+  std::string Rows(const char* pszSql);
 
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   VRW::TObjectInvokeRef<VRO::CReposView> m_tView;

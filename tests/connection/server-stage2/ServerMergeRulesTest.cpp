@@ -33,7 +33,6 @@ const unsigned int DEMO_TEST = 3;
 // The root stream of the second repository.
 const unsigned int OTHER = 8;
 const unsigned int ANN = 1;
-const uint16_t SET_STREAM_ACCESS = 172;
 const uint32_t EVERY_PERMISSION = 0xFFFFFFFF;
 const uint32_t READ = 0x2;
 
@@ -54,22 +53,6 @@ protected:
     for (unsigned int nStream : {DEMO, DEMO_DEV})
       ASSERT_EQ(SetStreamAccess(nStream, {{ANN, EVERY_PERMISSION}, {0, READ}}), 0);
     ASSERT_EQ(SetStreamAccess(DEMO_TEST, {{ANN, EVERY_PERMISSION}}), 0);
-  }
-
-  uint8_t SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
-  {
-    VCM::CBuffer arguments;
-    arguments.Add(static_cast<uint32_t>(nStream));
-    arguments.Add(static_cast<uint32_t>(aEntries.size()));
-    for (const auto& entry : aEntries)
-    {
-      arguments.Add(entry.first);
-      arguments.Add(entry.second);
-    }
-    VCM::CBuffer reply = m_tView->MethodCall(SET_STREAM_ACCESS, arguments, false);
-    uint8_t nStatus = 0xFF;
-    reply.Get(nStatus);
-    return nStatus;
   }
 
   static VRO::TMergePath Rule(unsigned int nSrc, unsigned int nDst, uint32_t nFlags = 0)
@@ -133,11 +116,6 @@ protected:
       strList += (strList.empty() ? "" : ",") + std::to_string(change.nID);
     tChanges->Release();
     return strList;
-  }
-
-  std::string Rows(const char* pszSql)
-  {
-    return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql);
   }
 
   // The changesets of a submitted-changes kind, newest first, as

@@ -189,6 +189,45 @@ TEST_F(WorkspaceRegistryTest, AnUpdateWhoseLocalWriteFailsLeavesTheServerAndTheR
   EXPECT_TRUE(workspace.GetObject()->IsReadOnly());
 }
 
+// Offline a rename changes the local rows at once; the server hears of it
+// at the workspace's next refresh online, and only once.
+TEST_F(WorkspaceRegistryTest, ARenameOfflineIsSentWhenTheServerIsReachedAgain)
+{
+  Start();
+  const uint32_t nID = AddMain(NewFolder("W"));
+  ASSERT_NE(nID, 0u);
+  const auto serverName = [&] {
+    std::vector<WIRE::TWorkspaceRecord> aRecords;
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    EXPECT_EQ(VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords), 0u);
+    for (const auto& record : aRecords)
+      if (record.id == nID)
+        return record.friendlyName + " " + std::to_string(record.flags);
+    return std::string("-");
+  };
+  const std::string strBefore = serverName();
+  m_pView->GoOffline();
+  EXPECT_TRUE(Workspaces().UpdateWorkspace(nID, L"Away", true, false));
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(nID);
+  EXPECT_EQ(workspace.GetObject()->GetDisplayName(), VCM::CString(L"Away"));
+  EXPECT_TRUE(workspace.GetObject()->IsReadOnly());
+  EXPECT_FALSE(workspace.GetObject()->RefreshServerStatus(false)) << "still offline";
+  m_pView->GoOnline();
+  EXPECT_EQ(serverName(), strBefore) << "nothing sent while offline";
+  EXPECT_TRUE(workspace.GetObject()->RefreshServerStatus(false));
+  EXPECT_EQ(serverName(), "Away " + std::to_string(VRW::CWorkspace::FLAG_READ_ONLY));
+  VDB::TWSStreamRecord stream;
+  workspace.GetObject()->GetDB()->GetStreamRecord(1, stream);
+  EXPECT_EQ(stream.Flags & VRW::CWorkspace::FLAG_UNSENT, 0u) << "sent: no longer marked";
+  EXPECT_TRUE(workspace.GetObject()->IsReadOnly());
+
+  // A later rename online sends itself; a refresh then sends nothing more.
+  EXPECT_TRUE(Workspaces().UpdateWorkspace(nID, L"Back", false, false));
+  EXPECT_EQ(serverName(), "Back 0");
+  EXPECT_TRUE(workspace.GetObject()->RefreshServerStatus(false));
+  EXPECT_EQ(serverName(), "Back 0");
+}
+
 TEST_F(WorkspaceRegistryTest, TheNthDatabaseWriteFailsToItsCallerAndLeavesNothingBehind)
 {
   Start();

@@ -7,6 +7,7 @@
 
 #include "VROIntegState.h"
 #include "VROIntegStateMerge.h"
+#include "VROReposViewProxy.h"
 #include "VROSyncState.h"
 
 #include <functional>
@@ -42,6 +43,34 @@ protected:
   }
   uint32_t FileA(const wchar_t* pszFolder, const wchar_t* pszName) { return FileID(A(), pszFolder, pszName); }
 };
+
+// What the workspace took in is kept in its database as the server listed
+// it: with the server out of reach the same changesets are listed, and
+// none the workspace has not taken in.
+TEST_F(WorkspaceSyncTest, TheTakenInChangesetsAreListedWhileTheServerCannotBeReached)
+{
+  const auto numbers = [this] {
+    std::vector<uint32_t> aNumbers;
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = A().GetIntegChanges();
+    VRO::TChange change;
+    for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
+      aNumbers.push_back(change.nID);
+    return aNumbers;
+  };
+  ASSERT_TRUE(A().RefreshServerStatus(false)) << "a refresh online keeps what was taken in";
+  const std::vector<uint32_t> aOnline = numbers();
+  ASSERT_FALSE(aOnline.empty());
+  ASSERT_NO_FATAL_FAILURE(EditAndSubmitB());
+  VRO::CReposViewProxy* pProxy = A().GetReposViewProxy();
+  ASSERT_NE(pProxy, nullptr);
+  pProxy->GoOffline();
+  EXPECT_EQ(numbers(), aOnline) << "B's changeset, not taken in, is not listed";
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = A().GetIntegChanges();
+  VRO::TChange first;
+  ASSERT_TRUE(changes.IsOk() && changes->GetFirst(first));
+  EXPECT_FALSE(first.pszDescription.empty()) << "with the texts the server gave";
+  pProxy->GoOnline();
+}
 
 TEST_F(WorkspaceSyncTest, AnUpdateBringsTheRevisionAnotherUserSubmitted)
 {

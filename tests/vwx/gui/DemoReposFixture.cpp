@@ -3,7 +3,9 @@
 #include "GuiHarness.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
@@ -68,6 +70,22 @@ std::string DialogSettingsText()
   std::ostringstream tText;
   tText << tIn.rdbuf();
   return tText.str();
+}
+
+VRO::TStream StreamNamed(TDemoRepos& t, const wchar_t* pszName)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  VRO::TStream stream;
+  if (pStreams == nullptr)
+    return stream;
+  pStreams->Reset();
+  unsigned int nAt = 0;
+  const uint32_t nAll = VRO::CStreamEnum::ALL_ENTRIES;
+  for (bool bMore = pStreams->GetFirst(nAt, nAll, stream); bMore; bMore = pStreams->GetNext(nAt, nAll, stream))
+    if (stream.strName == pszName)
+      return stream;
+  return VRO::TStream();
 }
 
 } // namespace TEST

@@ -5,6 +5,7 @@
 // rows of the log pane and the message boxes the probe answered.
 
 #include "LocalServer.h"
+#include "VROStream.h"
 
 #include <functional>
 #include <string>
@@ -42,6 +43,9 @@ void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<
 std::vector<std::string> LogPaneRows();
 // The settings file of the test's HOME.
 std::string DialogSettingsText();
+// The record of the demo's stream or stream folder of that name as the
+// server lists it now (fetched again); an empty record when there is none.
+VRO::TStream StreamNamed(TDemoRepos& t, const wchar_t* pszName);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -256,13 +256,18 @@ struct TStreamItems
   VRO::TStream stream;
 };
 
-// Everyone may read, the permissions a test sets by Add.
+// Everyone gets the rights a new row starts with and may change the
+// permissions too, which a list must grant someone to be saved.
 CModalDriver::TStep AddEveryone(CModalDriver& tDriver, VWX::CFilePropSheetSecurityPg* pPage)
 {
   return [&tDriver, pPage](wxDialog&) {
     pPage->DoInheritFromParentCheck(false);
     tDriver.Answer(wxID_OK);
     pPage->DoAdd();
+    const int nBox = pPage->GetRightBoxes()->FindString(L"Permissions");
+    ASSERT_NE(nBox, wxNOT_FOUND);
+    pPage->GetRightBoxes()->Check(nBox, true);
+    pPage->DoPermissionCheck();
   };
 }
 
@@ -270,13 +275,16 @@ TEST(FilePropSheetGuiTest, AStreamFileShowsItsTypeAloneAndAFolderItsPathAlone)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TStreamItems tItems(t);
-    std::vector<std::string> aFileRows, aChoices, aFolderRows;
+    std::vector<std::string> aFileRows, aChoices, aFolderRows, aFileRights;
     bool bEnabled = true;
     {
       CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"a.txt"), tItems.file, false);
       CModalDriver tDriver;
       tDriver.Script({[&](wxDialog&) {
                         aFileRows = GeneralRows(tSheet);
+                        wxCheckListBox* pRights = tSheet.GetSecurityPage()->GetRightBoxes();
+                        for (unsigned int i = 0; i < pRights->GetCount(); ++i)
+                          aFileRights.push_back(pRights->GetString(i).utf8_string());
                         aChoices = Choices(tSheet.GetGeneralPage()->GetTypeChoice());
                         bEnabled = tSheet.GetGeneralPage()->GetTypeChoice()->IsEnabled();
                       },
@@ -287,6 +295,7 @@ TEST(FilePropSheetGuiTest, AStreamFileShowsItsTypeAloneAndAFolderItsPathAlone)
     }
     EXPECT_EQ(aFileRows, (std::vector<std::string>{"Path:", "a.txt", "Revision:", "5/5", "File Type:"}));
     EXPECT_EQ(aChoices, std::vector<std::string>{"text/plain"});
+    EXPECT_EQ(aFileRights, (std::vector<std::string>{"Read", "Edit", "Rename", "Delete", "Permissions"}));
     EXPECT_FALSE(bEnabled);
     {
       CFilePropSheet tSheet(&TEST::MainWindow(), t.pView, tItems.stream, VCM::CFilePath(L"dir"), tItems.folder, false);
@@ -319,7 +328,7 @@ TEST(FilePropSheetGuiTest, ChangedPermissionsReachTheServerAndComeBack)
                                          aParentRights));
     ASSERT_EQ(aIDs.GetCount(), 1);
     EXPECT_EQ(aIDs[0], 0u);
-    EXPECT_EQ(aRights[0], static_cast<unsigned int>(VWX::CPermissionsCtrl::RIGHT_READ));
+    EXPECT_EQ(aRights[0], VWX::CPermissionsCtrl::DefaultRights(VDB::ptFolder) | VDB::permGroup | VDB::permPermissions);
     // A file below the folder inherits them; the sheet shows them greyed.
     VRO::TFile inner = tItems.file;
     VRW::TObjectInvokeRef<VRO::CFileEnum> files = view->GetStreamFileEnum(CDemoWorkspace::DEMO_DEV, L"dir", false, false);

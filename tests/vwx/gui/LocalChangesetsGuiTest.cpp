@@ -7,12 +7,21 @@
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "WaitFor.h"
+#include "VDBChangeRecord.h"
 #include "VRMConnectionProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
+#include "VRWWSDatabase.h"
+#include "VRMClientSide.h"
+#include "VRWMyTasksEnum.h"
+#include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 #include "VROOptionsConfig.h"
+#include "VWXApplication.h"
+#include "VWXClientSide.h"
 #include "VWXCommonMenu.h"
+#include "VWXDiffStatusbar.h"
+#include "VWXFrame.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXConnectionNode.h"
 #include "VWXCurrentChangesetNode.h"
@@ -20,6 +29,10 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXMyChangesetsNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXTreeView.h"
+#include "VWXWsPsp.h"
+#include "VWXWsPspCtrler.h"
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
@@ -109,6 +122,27 @@ TEST(LocalChangesetsGuiTest, TheLabelCountsTheItemsOfEveryLocalChangeset)
     changesets.Refresh(1, true, false);
     EXPECT_EQ(changesets.GetTreeTxt(), VCM::CString(L"Local Changesets"));
     EXPECT_FALSE(changesets.IsBold());
+    EXPECT_EQ(changesets.GetChildren().GetCount(), 0);
+
+    // Two changesets that hold nothing yet, as their rows stand before a
+    // change names them.
+    VRW::CWSDatabase* pDB = t.wsA.GetObject()->GetDB();
+    for (const uint32_t nID : {901u, 902u})
+    {
+      VDB::TChangeRecord empty;
+      empty.ChangeID = nID;
+      empty.IDText = VCM::CString(L"Empty") + VCM::CString(std::to_wstring(nID));
+      empty.Description = nID == 901u ? L"Fix parser\nmore" : L"";
+      pDB->Add(pDB->GetChangeTable(), empty);
+    }
+    changesets.Refresh(1, true, false);
+    EXPECT_EQ(changesets.GetChildren().GetCount(), 2);
+    EXPECT_EQ(changesets.GetTreeTxt(), VCM::CString(L"Local Changesets")) << "listed, no count";
+    EXPECT_FALSE(changesets.IsBold());
+    VWX::CCurrentChangesetNode* pEmpty = ChangesetNode(t, L"Empty901");
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_EQ(changesets.GetChildListColTxt(VWX::CNodePtr(pEmpty), 0), VCM::CString(L"Fix parser")) << "brief";
+    EXPECT_EQ(changesets.GetChildListColTxt(VWX::CNodePtr(pEmpty), 1), VCM::CString(L"0"));
 
     AddFiles(t, L"Three", "three", 3);
     AddFiles(t, L"Nine", "nine", 9);
@@ -215,6 +249,54 @@ TEST(LocalChangesetsGuiTest, StatusLineImageAndTheDefaultChangeset)
   });
 }
 
+// A task the user works on in a changeset marks it: its own image, and the
+// task's default image once it is made the default.
+TEST(LocalChangesetsGuiTest, ATaskChangesetShowsTheTaskImagesAsItBecomesTheDefault)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    AddFiles(t, L"", "mine", 1);
+    AddFiles(t, L"Task", "task", 2);
+    VWX::CCurrentChangesetNode* pDefault = ChangesetNode(t, L"Default");
+    VWX::CCurrentChangesetNode* pTask = ChangesetNode(t, L"Task");
+    ASSERT_NE(pDefault, nullptr);
+    ASSERT_NE(pTask, nullptr);
+    EXPECT_FALSE(pTask->IsTask());
+    EXPECT_EQ(pTask->GetNodeImage(), static_cast<VWX::EImageId>(28));
+
+    VRO::CReposViewProxy* pView = t.pFactoryA->GetReposFactory()->GetReposView();
+    ASSERT_NE(pView, nullptr);
+    VRW::CMyTasksEnum tasks(t.pFactoryA->GetConnection()->GetConnectionID(), pView->GetReposID());
+    VDB::TTaskRecord task;
+    task.nStreamDataId = 41;
+    task.nStreamId = t.wsA.GetObject()->GetStreamID();
+    task.strName = L"Parser";
+    ASSERT_TRUE(tasks.UpdateTaskChangeID(task, t.wsA.GetObject()->GetWorkspaceID(), pTask->GetChange().nID));
+
+    ASSERT_EQ(ChangesetNode(t, L"Task"), pTask);
+    EXPECT_TRUE(pTask->IsTask());
+    EXPECT_EQ(pTask->GetNodeImage(), static_cast<VWX::EImageId>(121));
+    EXPECT_EQ(pDefault->GetNodeImage(), static_cast<VWX::EImageId>(144)) << "no task of its own";
+
+    ASSERT_TRUE(pTask->OnTreeUpdateUI(20116));
+    EXPECT_TRUE(pTask->OnTreeCmd(20116, VWX::CPerspectivePtr()));
+    ASSERT_EQ(ChangesetNode(t, L"Task"), pTask);
+    EXPECT_EQ(pTask->GetNodeImage(), static_cast<VWX::EImageId>(123));
+    EXPECT_EQ(pDefault->GetNodeImage(), static_cast<VWX::EImageId>(28));
+    EXPECT_FALSE(pTask->OnTreeUpdateUI(20116));
+    EXPECT_TRUE(pDefault->OnTreeUpdateUI(20116));
+    VCM::CString strDefault;
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> local = t.wsA.GetObject()->GetLocalChanges();
+    for (bool b = local->GetFirst(); b; b = local->GetNext())
+      if (local->GetChange().bIsDefault)
+        strDefault = local->GetChange().pszID;
+    EXPECT_EQ(strDefault, VCM::CString(L"Task")) << "the workspace database's default";
+
+    ASSERT_TRUE(tasks.UpdateTaskChangeID(task, 0, 0));
+    ASSERT_EQ(ChangesetNode(t, L"Task"), pTask);
+    EXPECT_EQ(pTask->GetNodeImage(), static_cast<VWX::EImageId>(144)) << "the task left it";
+  });
+}
+
 // Two folder adds, an edit and three deletes: the folders first, then the
 // files by kind.
 TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
@@ -241,6 +323,26 @@ TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
     ASSERT_NE(pMixed, nullptr);
     EXPECT_EQ(pMixed->GetChildCount(), 6);
     EXPECT_EQ(pMixed->GetStatusText(), VCM::CString(L"2 Folder Adds, 1 File Edit, 3 File Delete"));
+
+    // Chosen on the workspace perspective's Changesets page, the frame's
+    // status bar says the same.
+    MainFrame().CreateWorkspacePerspectiveNow(VWX::CMappingFolderNodePtr(t.pRootA));
+    VWX::CWsPsp* pWsPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    ASSERT_NE(pWsPsp, nullptr);
+    ASSERT_NE(pWsPsp->GetWsCtrler(), nullptr);
+    VWX::CTreeView* pPage = pWsPsp->GetWsCtrler()->GetChangesPage();
+    ASSERT_NE(pPage, nullptr);
+    pPage->ExpandNode(VWX::CNodePtr(&Changesets(t)));
+    wxTreeItemId item;
+    ASSERT_TRUE(WaitFor([&] {
+      item = pPage->FindItem(pMixed);
+      return item.IsOk() && pWsPsp->IsShownOnScreen();
+    }));
+    pPage->SelectItem(item);
+    const auto fnStatus = [] {
+      return MainFrame().GetDiffStatusBar()->GetStatusText(VWX::CDiffStatusbar::FIELD_TEXT).utf8_string();
+    };
+    EXPECT_TRUE(WaitFor([&] { return fnStatus() == "2 Folder Adds, 1 File Edit, 3 File Delete"; })) << fnStatus();
   });
 }
 
@@ -278,6 +380,149 @@ TEST(LocalChangesetsGuiTest, TheFetchCountWarnsOnceAndEveryItemIsListed)
     EXPECT_EQ(pLarge->GetChildCount(), 1200);
     EXPECT_EQ(pLarge->GetDisplayLimit(), 0u);
     EXPECT_EQ(warnings(), 1);
+  });
+}
+
+// The client side of the running application, which also notes the
+// progress it is asked to show and the warnings, for as long as it lives.
+class CRecordingClientSide : public VWX::CClientSide
+{
+public:
+  CRecordingClientSide() : VWX::CClientSide(wxGetApp()), m_pBefore(&VRM::ClientSide())
+  {
+    VRM::InstallClientSide(this);
+  }
+  ~CRecordingClientSide() override
+  {
+    VRM::RemoveClientSide(this);
+    VRM::InstallClientSide(m_pBefore);
+  }
+  void SetProgressMax(int nSteps) override
+  {
+    nMax = nSteps;
+    VWX::CClientSide::SetProgressMax(nSteps);
+  }
+  void SetProgressMessage(const wchar_t* pszMessage) override
+  {
+    aMessages.push_back(VCM::CString(pszMessage).ToUTF8String() + " (" + std::to_string(nMax) + ")");
+    VWX::CClientSide::SetProgressMessage(pszMessage);
+  }
+  void NextProgress(const wchar_t* pszText, int nRange, bool bAllowCancel) override
+  {
+    aSteps.push_back(VCM::CString(pszText).ToUTF8String() + " " + std::to_string(nRange));
+    VWX::CClientSide::NextProgress(pszText, nRange, bAllowCancel);
+  }
+  void UpdateProgress(int nPosition, const wchar_t* pszText) override
+  {
+    nLastPosition = nPosition;
+    ++nUpdates;
+    VWX::CClientSide::UpdateProgress(nPosition, pszText);
+  }
+  void DisplayWarningMsg(wxEvtHandler* pFrame, const VCM::CString& strText) override
+  {
+    aWarnings.push_back(strText.ToUTF8String());
+    VWX::CClientSide::DisplayWarningMsg(pFrame, strText);
+  }
+  void Clear()
+  {
+    aMessages.clear();
+    aSteps.clear();
+    aWarnings.clear();
+    nLastPosition = nUpdates = 0;
+  }
+
+  int nMax = 0;
+  std::vector<std::string> aMessages;
+  std::vector<std::string> aSteps;
+  std::vector<std::string> aWarnings;
+  int nLastPosition = 0;
+  int nUpdates = 0;
+
+private:
+  VRM::IClientSide* m_pBefore;
+};
+
+// nCount items of that kind written straight into the local changeset's
+// rows, as many changes would leave them, from the item number nFirst on.
+void AddItemRows(TTwoUsers& t, const wchar_t* pszChangeset, uint32_t nKind, uint32_t nFirst, int nCount)
+{
+  VWX::CCurrentChangesetNode* pNode = ChangesetNode(t, pszChangeset);
+  ASSERT_NE(pNode, nullptr) << VCM::CString(pszChangeset);
+  std::vector<VDB::TChangeItemRecord> aRows;
+  for (int i = 0; i < nCount; ++i)
+  {
+    VDB::TChangeItemRecord row;
+    row.nID = nFirst + static_cast<uint32_t>(i);
+    row.nItemID = 0x80000000u + row.nID;
+    row.nChangeID = pNode->GetChange().nID;
+    row.nType = nKind;
+    row.strName = VCM::CString(L"bulk-") + VCM::CString(std::to_wstring(row.nID)) + VCM::CString(L".txt");
+    aRows.push_back(row);
+  }
+  VRW::CWSDatabase* pDB = t.wsA.GetObject()->GetDB();
+  pDB->AddAll(pDB->GetChangeItemTable(), aRows);
+}
+
+struct TProgressCase
+{
+  const char* pszName;
+  const wchar_t* pszChangeset;
+  bool bFetchAll;
+  uint32_t nFetchCount;
+  int nChildren;
+  std::vector<std::string> aWarnings;
+  std::vector<std::string> aMessages;
+  std::vector<std::string> aSteps;
+};
+
+// The limit and the progress of a changeset's listing: within 1 to 10,000
+// no progress, above 10,000 items without such a limit the two steps and
+// one update per item listed; an item of a kind no node stands for is
+// neither listed nor counted.
+TEST(LocalChangesetsGuiTest, LargeChangesetsShowTheirListingsProgress)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    for (const wchar_t* pszName : {L"Large", L"Small", L"Huge", L"Giant"})
+      AddFiles(t, pszName, VCM::CString(pszName).ToUTF8String(), 1);
+    AddItemRows(t, L"Large", 0, 1000000, 1199);
+    AddItemRows(t, L"Small", 1, 2000000, 299);
+    AddItemRows(t, L"Small", 7, 2500000, 1);
+    AddItemRows(t, L"Huge", 0, 3000000, 11999);
+    AddItemRows(t, L"Giant", 3, 4000000, 24999);
+
+    const TProgressCase aCases[] = {
+      {"500 of 1,200", L"Large", false, 500, 1200, {"Changeset item display limited to 500 items rather than 1200"}, {}, {}},
+      {"500 of 300 and a kind 7", L"Small", false, 500, 300, {}, {}, {}},
+      {"all of 12,000", L"Huge", true, 0, 12000, {}, {"Preparing to display change items (2)"}, {"Populating List 12000"}},
+      {"20,000 of 25,000", L"Giant", false, 20000, 25000,
+       {"Changeset item display limited to 20000 items rather than 25000"},
+       {"Preparing to display change items (2)"}, {"Populating List 20000"}},
+    };
+    for (const TProgressCase& tCase : aCases)
+    {
+      SCOPED_TRACE(tCase.pszName);
+      VRO::COptionsConfig options;
+      options.SetFetchAllChanges(tCase.bFetchAll);
+      options.SetFetchChangeCount(tCase.nFetchCount);
+      VWX::CCurrentChangesetNode* pNode = ChangesetNode(t, tCase.pszChangeset);
+      ASSERT_NE(pNode, nullptr);
+      CRecordingClientSide tRecorder;
+      pNode->Refresh(0, true, false);
+      EXPECT_EQ(pNode->GetChildCount(), tCase.nChildren);
+      EXPECT_EQ(tRecorder.aWarnings, tCase.aWarnings);
+      EXPECT_EQ(tRecorder.aMessages, tCase.aMessages);
+      EXPECT_EQ(tRecorder.aSteps, tCase.aSteps);
+      if (tCase.aSteps.empty())
+        EXPECT_EQ(tRecorder.nUpdates, 0);
+      else
+      {
+        EXPECT_EQ(tRecorder.nUpdates, static_cast<int>(pNode->GetChange().nItemCount)) << "one per item visited";
+        EXPECT_EQ(tRecorder.nLastPosition, static_cast<int>(pNode->GetChange().nItemCount));
+      }
+    }
+    VWX::CCurrentChangesetNode* pSmall = ChangesetNode(t, L"Small");
+    EXPECT_EQ(pSmall->GetChange().nItemCount, 301u) << "the kind 7 row is the changeset's";
+    EXPECT_EQ(pSmall->GetStatusText(), VCM::CString(L"1 File Add, 299 File Edit")) << "and is not counted";
   });
 }
 

@@ -9,6 +9,7 @@
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
 #include "VROChangeEnum.h"
+#include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXDlgSelectChangeset.h"
 #include "VWXMappingFileNode.h"
@@ -240,6 +241,11 @@ TEST(SyncDetailsGuiTest, ThePickersFirstRowOfflineListAndEmptySelection)
     ASSERT_FALSE(aOffline.empty());
     EXPECT_EQ(std::count(aOffline.begin(), aOffline.end(), aOnline.front()), 0) << "B's changeset is not taken in";
     EXPECT_EQ(aOffline.size(), aOnline.size() - 1);
+    // With the server out of reach the workspace lists what it kept.
+    t.a.pView->GoOffline();
+    CDlgSelectChangeset away(&MainWindow(), t.a.pView, t.wsA, L"");
+    EXPECT_EQ(Numbers(*away.m_pChangesetList), aOffline);
+    t.a.pView->GoOnline();
 
     CDlgSelectChangeset none(&MainWindow(), nullptr, VRW::TObjectRef<VRW::CWorkspace>(), L"");
     EXPECT_EQ(none.m_pChangesetList->GetItemCount(), 0);

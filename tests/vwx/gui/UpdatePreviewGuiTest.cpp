@@ -7,6 +7,7 @@
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "ResourceArchive.h"
+#include "TDBThrowExcept.h"
 #include "TwoUsersFixture.h"
 #include "WorkspaceCommandsFixture.h"
 #include "VROOptionsConfig.h"
@@ -98,6 +99,25 @@ TListed ListedIn(wxDialog& dialog)
   }
   return tListed;
 }
+
+// The warnings logged while it lives.
+class CWarnings : public wxLog
+{
+public:
+  explicit CWarnings(std::vector<std::string>& aLines) : m_aLines(aLines), m_pOld(wxLog::SetActiveTarget(this)) {}
+  ~CWarnings() override { wxLog::SetActiveTarget(m_pOld); }
+
+protected:
+  void DoLogRecord(wxLogLevel nLevel, const wxString& strText, const wxLogRecordInfo&) override
+  {
+    if (nLevel == wxLOG_Warning)
+      m_aLines.push_back(strText.utf8_string());
+  }
+
+private:
+  std::vector<std::string>& m_aLines;
+  wxLog* m_pOld;
+};
 
 } // namespace
 
@@ -215,6 +235,22 @@ TEST(UpdatePreviewGuiTest, ThePreviewRules)
       EXPECT_EQ(tSize, wxSize(640, 420));
     }
     {
+      SCOPED_TRACE("the list cannot be read: said, and the update does not start");
+      std::vector<std::string> aWarnings;
+      CModalDriver tDriver;
+      TDB::SetThrowExceptOnServerDisconnected(true);
+      {
+        CWarnings tWarnings(aWarnings);
+        CUpdatePreviewDlg preview(&MainWindow(), t.pFactoryA);
+        EXPECT_FALSE(preview.RunDialog());
+      }
+      TDB::SetThrowExceptOnServerDisconnected(false);
+      EXPECT_TRUE(tDriver.GetEntered().empty());
+      ASSERT_EQ(aWarnings.size(), 1u);
+      EXPECT_EQ(aWarnings[0].rfind("Handled Exception: ", 0), 0u) << aWarnings[0];
+      EXPECT_GT(aWarnings[0].size(), std::string("Handled Exception: ").size()) << "with the core's message";
+    }
+    {
       SCOPED_TRACE("no changesets node to ask: the preview shows with an empty list");
       CModalDriver tDriver;
       int nRows = -1;
@@ -243,23 +279,7 @@ TEST(UpdatePreviewGuiTest, AMissingResourceLetsTheUpdateGoAhead)
     CModalDriver tDriver;
     std::vector<std::string> aWarnings;
     {
-      class CWarnings : public wxLog
-      {
-      public:
-        explicit CWarnings(std::vector<std::string>& aLines) : m_aLines(aLines), m_pOld(wxLog::SetActiveTarget(this)) {}
-        ~CWarnings() override { wxLog::SetActiveTarget(m_pOld); }
-
-      protected:
-        void DoLogRecord(wxLogLevel nLevel, const wxString& strText, const wxLogRecordInfo&) override
-        {
-          if (nLevel == wxLOG_Warning)
-            m_aLines.push_back(strText.utf8_string());
-        }
-
-      private:
-        std::vector<std::string>& m_aLines;
-        wxLog* m_pOld;
-      } tWarnings(aWarnings);
+      CWarnings tWarnings(aWarnings);
       CUpdatePreviewDlg preview(&MainWindow(), t.pFactoryA);
       EXPECT_TRUE(preview.RunDialog());
     }

@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 #include "WorkspaceSheetSteps.h"
 #include "VROFileEnum.h"
+#include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXFrame.h"
 #include "VWXMappingFolderNode.h"
@@ -116,6 +117,32 @@ TEST(WorkspaceDetailsGuiTest, AnotherStreamIsAskedForThenSwitchedTo)
     const std::string strFolder = ws.GetPathMapLocal(0).GeneratePath(L'/', true).ToUTF8String();
     EXPECT_TRUE(wxFileExists(strFolder + "/t.txt"));
     EXPECT_FALSE(wxFileExists(strFolder + "/a.txt"));
+  });
+}
+
+// Offline the stream cannot change, but the name can: the sheet takes it at
+// once and the server hears of it at the workspace's next refresh online.
+TEST(WorkspaceDetailsGuiTest, ARenameOfflineIsTakenAndSentOnceOnline)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+    const uint32_t nID = CreateThroughSheet(t, L"/demo/demo_dev", L"Main");
+    VWX::CMappingFolderNode* pRoot = RootOf(t, nID);
+    ASSERT_NE(pRoot, nullptr);
+    VRO::CReposViewProxy* pProxy = pRoot->GetMappingFactory()->GetWorkspace()->GetReposViewProxy();
+    ASSERT_NE(pProxy, nullptr);
+    pProxy->GoOffline();
+    CModalDriver tDriver;
+    tDriver.Script({Rename(L"Away"), CModalDriver::PressId(wxID_OK)});
+    CProbe::Record().aMessageBoxes.clear();
+    pRoot->OnTreeCmd(ID_PROPERTIES, MainFrame().GetActivePerspective());
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << CProbe::Record().aMessageBoxes.front();
+    EXPECT_EQ(pRoot->GetTreeTxt().ToUTF8String(), "Away [/demo/demo_dev]");
+    pProxy->GoOnline();
+    EXPECT_EQ(ServerName(t, nID), "Main") << "nothing was sent offline";
+    EXPECT_TRUE(pRoot->GetMappingFactory()->GetWorkspace()->RefreshServerStatus(false));
+    EXPECT_EQ(ServerName(t, nID), "Away");
   });
 }
 

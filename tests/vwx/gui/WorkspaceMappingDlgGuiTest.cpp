@@ -5,6 +5,7 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "TempDir.h"
 #include "WorkspaceSheetSteps.h"
 #include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
@@ -28,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace KOLVEX {
 namespace TEST {
@@ -161,6 +164,50 @@ TEST(WorkspaceMappingDlgGuiTest, TheMapsAreAddedEditedAndDeletedByTheRules)
     dialog.OnDelete(tPress);
     EXPECT_TRUE(Rows(dialog).empty());
     EXPECT_FALSE(Enabled(dialog, "btnOK")) << "the last row deleted";
+  });
+}
+
+// Folders the demo stream lacks, imported into it for this test: a second
+// "dir/sub" written in capitals, and a name holding a colon, which no local
+// folder may.
+TEST(WorkspaceMappingDlgGuiTest, FoldersOfOddNamesAreMappedByTheRules)
+{
+  CTempDir tImport;
+  for (const char* pszFile : {"DIR/sub/x.txt", "a:b/y.txt"})
+  {
+    const std::filesystem::path file = std::filesystem::path(tImport.GetPath()) / pszFile;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "x\n";
+  }
+  const std::string strImport = std::to_string(DEMO_DEV) + ":" + tImport.GetPath();
+  RunOnDemoClient({"--repository", DEMO_FLAGS, "--import", strImport}, [](TDemoClient& t) {
+    const std::string strBase = t.strHome + "/m";
+    CWorkspaceRootFolderDlg dialog(&MainWindow(), t.pRepos->GetFactory()->GetReposView(), DEMO_DEV,
+                                   VCM::CString(L"proposed"), VCM::CArray<VCM::CFilePath>(),
+                                   VCM::CArray<VCM::CFilePath>(), false, true);
+    ASSERT_TRUE(dialog.IsLoaded());
+    wxCommandEvent tPress;
+    CModalDriver tDriver;
+    std::string strColonProposal, strColonRoot;
+    const std::vector<std::vector<CModalDriver::TStep>> aAdds = {
+        {PickFolder(L"", nullptr, true, wxString::FromUTF8(strBase)), CModalDriver::Press("btnOK")},
+        {PickFolder(L"dir/sub"), CModalDriver::Press("btnOK")},
+        {PickFolder(L"DIR/sub"), CModalDriver::Press("btnOK")},
+        {PickFolder(L"a:b", &strColonProposal),
+         [&](wxDialog& d) { strColonRoot = PathDlgOf(d)->GetRootPath().ToUTF8String(); },
+         CModalDriver::Press("btnOK")}};
+    for (const std::vector<CModalDriver::TStep>& aSteps : aAdds)
+    {
+      tDriver.Script(aSteps);
+      dialog.OnAdd(tPress);
+    }
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(Logged(DUPLICATE), 1) << "DIR/sub is dir/sub, case aside";
+    EXPECT_EQ(strColonProposal, strBase + "/a_b");
+    EXPECT_EQ(strColonRoot, "/a:b") << "the stream's own name is kept";
+    EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"/ -> " + strBase, "/a:b -> " + strBase + "/a_b",
+                                                      "/dir/sub -> " + strBase + "/dir/sub"}))
+        << "in the order of their stream paths";
   });
 }
 

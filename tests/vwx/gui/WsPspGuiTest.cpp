@@ -8,6 +8,7 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "StderrCapture.h"
+#include "ToolbarClick.h"
 #include "TwoUsersFixture.h"
 #include "VRMConnectionProxy.h"
 #include "VWXConnectionNode.h"
@@ -17,12 +18,17 @@
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXFrame.h"
+#include "VWXFrameDefs.h"
+#include "VWXPerspectivesTB.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXNotebook.h"
 #include "VWXNotebookBase.h"
+#include "VWXNotebookPsp.h"
+#include "VWXPspCtrler.h"
+#include "VWXReposNode.h"
 #include "VWXPspTBWorkspacesCtrl.h"
 #include "VWXSplitPspTB.h"
 #include "VWXTreeView.h"
@@ -113,24 +119,12 @@ std::vector<std::string> ListRows(CWsPsp& tPsp)
   return aRows;
 }
 
-// Clicks the folder's item in the folder tree ("" the root, "dir" below
-// it) and waits for the notebook to list the folder.
-bool ShowFolder(CWsPsp& tPsp, const std::string& strPath)
+// Clicks the tree's item. The item's rectangle is the tree window's own,
+// which the toolkit's client origin of a tree does not match; the point is
+// taken again until the layout has stopped moving the tree under the
+// pointer.
+bool ClickTreeItem(CTreeView* pTree, wxTreeItemId item)
 {
-  CTreeView* pTree = tPsp.GetWsCtrler()->GetTreeView();
-  wxTreeItemId item = pTree->GetRootItem();
-  if (!strPath.empty() && item.IsOk())
-  {
-    pTree->Expand(item);
-    wxTreeItemIdValue cookie;
-    wxTreeItemId child = pTree->GetFirstChild(item, cookie);
-    while (child.IsOk() && pTree->GetItemText(child).utf8_string() != strPath)
-      child = pTree->GetNextChild(item, cookie);
-    item = child;
-  }
-  // The item's rectangle is the tree window's own, which the toolkit's
-  // client origin of a tree does not match; the point is taken again until
-  // the layout has stopped moving the tree under the pointer.
   wxRect tRect;
   wxUIActionSimulator tInput;
   wxPoint tAt(-1, -1);
@@ -148,9 +142,28 @@ bool ShowFolder(CWsPsp& tPsp, const std::string& strPath)
     }
     return wxGetMousePosition() == tAt && wxFindWindowAtPoint(tAt) == pTree;
   });
-  if (!bPlaced)
+  if (bPlaced)
+    tInput.MouseClick();
+  return bPlaced;
+}
+
+// Clicks the folder's item in the folder tree ("" the root, "dir" below
+// it) and waits for the notebook to list the folder.
+bool ShowFolder(CWsPsp& tPsp, const std::string& strPath)
+{
+  CTreeView* pTree = tPsp.GetWsCtrler()->GetTreeView();
+  wxTreeItemId item = pTree->GetRootItem();
+  if (!strPath.empty() && item.IsOk())
+  {
+    pTree->Expand(item);
+    wxTreeItemIdValue cookie;
+    wxTreeItemId child = pTree->GetFirstChild(item, cookie);
+    while (child.IsOk() && pTree->GetItemText(child).utf8_string() != strPath)
+      child = pTree->GetNextChild(item, cookie);
+    item = child;
+  }
+  if (!ClickTreeItem(pTree, item))
     return false;
-  tInput.MouseClick();
   CNodePtr node = pTree->GetNodeFromItemId(item);
   return WaitFor([&] {
     IWndDetail* pShown = tPsp.GetNotebook()->GetCurrentWndDetail();
@@ -257,6 +270,71 @@ TEST(WsPspGuiTest, TheWorkspacesPerspectiveShowsItsFoldersTheFolderChosenAndItsP
     EXPECT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Changesets", "Issues"})) << "flags 2 track issues";
     EXPECT_EQ(SelectedTab(*pCtrler), "Changesets");
     EXPECT_EQ(TopTexts(*pCtrler->GetChangesPage()).size(), 1u) << "no local changesets with flags 2: submitted";
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// From the main window as its user goes: the Workspaces perspective on the
+// perspectives toolbar, the repository's list of workspaces, and a
+// double-click on the workspace's row.
+TEST(WsPspGuiTest, ADoubleClickOnTheWorkspacesRowOpensItsPerspective)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
+    MainFrame().SetReposContext(CReposNodePtr(t.a.pRepos), false);
+    MainFrame().Raise();
+    ASSERT_TRUE(WaitFor([] { return MainFrame().IsShownOnScreen(); }));
+    ASSERT_TRUE(ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_WORKSPACES));
+    CPerspective* pWorkspaces = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      pWorkspaces = MainFrame().GetActivePerspective().GetPerspective();
+      return pWorkspaces != nullptr && pWorkspaces->GetType() == PSP_WORKSPACES;
+    }));
+    // The repository's item in the perspective's tree lists its workspaces.
+    CNotebookPsp* pNotebookPsp = dynamic_cast<CNotebookPsp*>(pWorkspaces);
+    ASSERT_NE(pNotebookPsp, nullptr);
+    CTreeView* pTree = pNotebookPsp->GetCtrler() != nullptr ? pNotebookPsp->GetCtrler()->GetTreeView() : nullptr;
+    ASSERT_NE(pTree, nullptr);
+    wxTreeItemId repository;
+    ASSERT_TRUE(WaitFor([&] {
+      repository = pTree->FindItem(t.a.pRepos);
+      return repository.IsOk() && pTree->IsShownOnScreen();
+    }));
+    ASSERT_TRUE(ClickTreeItem(pTree, repository));
+    const wxString strRow(t.pRootA->GetTreeTxt().wc_str());
+    CListView* pList = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      pList = dynamic_cast<CListView*>(pWorkspaces->GetDisplayIWnd());
+      return pList != nullptr && pList->IsShownOnScreen() && pList->FindItem(-1, strRow) >= 0;
+    })) << "the repository's list names the workspace";
+
+    // The row's middle, in the coordinates of the rows window, where the
+    // list's mouse events happen; taken again until the layout holds.
+    wxUIActionSimulator tInput;
+    wxPoint tAt(-1, -1);
+    ASSERT_TRUE(WaitFor([&] {
+      wxRect tRect;
+      if (!pList->GetItemRect(pList->FindItem(-1, strRow), tRect) || tRect.height <= 0)
+        return false;
+      const wxPoint tPoint = pList->GetRowsWindow()->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2));
+      if (tPoint != tAt)
+      {
+        tAt = tPoint;
+        tInput.MouseMove(tAt);
+        return false;
+      }
+      return wxGetMousePosition() == tAt;
+    }));
+    tInput.MouseDblClick();
+
+    CWsPsp* pWsPsp = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      pWsPsp = dynamic_cast<CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+      return pWsPsp != nullptr && pWsPsp->GetWsCtrler() != nullptr;
+    })) << "the workspace's perspective is selected";
+    EXPECT_EQ(pWsPsp->GetWorkspace().operator->(), t.pRootA);
+    EXPECT_EQ(pWsPsp->GetWsCtrler()->GetName(), "splitter");
+    EXPECT_EQ(WsPspOf(t.pRootA), pWsPsp);
     EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
   });
 }

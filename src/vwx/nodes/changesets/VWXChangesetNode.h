@@ -12,6 +12,13 @@ class CStreamNodeFactory;
 class CChangesetNode : public CChangeRecordNode
 {
 public:
+  // The columns of the changeset lists.
+  static const int N_REFNO_COL = 0;
+  static const int N_DESC_COL = 1;
+  static const int N_CLIENT_COL = 2;
+  static const int N_DATE_COL = 3;
+  static const int N_STREAM_COL = 4;
+
   CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 
   VCM::CString GetListColTxt(int nColumn) override;

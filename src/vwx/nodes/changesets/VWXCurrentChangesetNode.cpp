@@ -6,7 +6,9 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeItemEnum.h"
+#include "VRWMyTasksEnum.h"
 #include "VRWWorkspace.h"
+#include "VROReposViewProxy.h"
 #include "VWXCurrentChangesetDelFileItemNode.h"
 #include "VWXCurrentChangesetDelFolderItemNode.h"
 #include "VWXCurrentChangesetFileItemNode.h"
@@ -16,6 +18,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 #include "VWXPerspective.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXWSChangesetDlgNode.h"
 
 #include <string>
@@ -27,6 +30,8 @@ namespace {
 
 const EImageId IMG_CHANGESET = static_cast<EImageId>(28);
 const EImageId IMG_DEFAULT_CHANGESET = static_cast<EImageId>(144);
+const EImageId IMG_TASK_CHANGESET = static_cast<EImageId>(121);
+const EImageId IMG_DEFAULT_TASK_CHANGESET = static_cast<EImageId>(123);
 
 enum TItemKind : uint16_t
 {
@@ -65,7 +70,7 @@ void AddCount(VCM::CString& strText, uint32_t nCount, const wchar_t* pszWhat)
 
 CCurrentChangesetNode::CCurrentChangesetNode(CNodeFactory* pFactory, const VRO::TChange& change)
   : CChangeRecordNode(NODE_TYPE_CURRENT_CHANGESET, pFactory, change), m_nDisplayLimit(0), m_bUseFetchCount(true),
-    m_nFileAdds(0), m_nFileEdits(0), m_nFileDeletes(0), m_nFolderAdds(0), m_nFolderDeletes(0)
+    m_nFileAdds(0), m_nFileEdits(0), m_nFileDeletes(0), m_nFolderAdds(0), m_nFolderDeletes(0), m_bIsTask(false)
 {
   SetListSortCol(0);
   SetMultiSelect(true);
@@ -94,7 +99,31 @@ void CCurrentChangesetNode::UpdateChange(const VRO::TChange& change)
 
 void CCurrentChangesetNode::UpdateIcon()
 {
-  SetListImage(GetChange().bIsDefault ? IMG_DEFAULT_CHANGESET : IMG_CHANGESET);
+  const bool bTask = LoadIsTask();
+  const bool bDefault = GetChange().bIsDefault;
+  if (bTask)
+    SetListImage(bDefault ? IMG_DEFAULT_TASK_CHANGESET : IMG_TASK_CHANGESET);
+  else
+    SetListImage(bDefault ? IMG_DEFAULT_CHANGESET : IMG_CHANGESET);
+}
+
+// The tasks are the repository's user's: without the repository's
+// connection there is no user, and so no task.
+bool CCurrentChangesetNode::LoadIsTask()
+{
+  m_bIsTask = false;
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRM::CConnectionProxy* pConnection = pFactory != nullptr ? pFactory->GetConnection() : nullptr;
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  if (pConnection == nullptr || pView == nullptr || !workspace.IsOk())
+    return false;
+  VRW::CMyTasksEnum tasks(pConnection->GetConnectionID(), pView->GetReposID());
+  tasks.SetDetails(workspace->GetStreamID(), workspace->GetWorkspaceID(), GetChange().nID);
+  VDB::TTaskRecord task;
+  m_bIsTask = tasks.GetFirst(task);
+  return m_bIsTask;
 }
 
 // ---- Texts ------------------------------------------------------------------------------------

@@ -58,6 +58,12 @@ public:
   void SetUseFetchCount(bool bUse);
   // The limit the last population met (0: none).
   uint32_t GetDisplayLimit() const { return m_nDisplayLimit; }
+  // Whether the changeset is the one of a task the user works on, as the
+  // last look said.
+  bool IsTask() const { return m_bIsTask; }
+  // Asks the client's task list afresh; false without the repository's
+  // connection, whose tasks these are.
+  bool LoadIsTask();
 
   // Opens the changeset window for submitting the items of the IDs (all
   // when empty), unless a window of the perspective, asked first, holds
@@ -68,7 +74,7 @@ public:
 private:
   CMappingNodeFactory* GetMappingFactory() const;
   uint32_t FetchCount() const;
-  // The image follows the default mark.
+  // The image follows the default mark and the task state.
   void UpdateIcon();
   void ResetCounters();
   // The node of one item, counted by its kind; none for a kind no node
@@ -76,6 +82,7 @@ private:
   CNodePtr ItemNode(const VRO::TChangeItem& item);
 
   void SetAsDefault();
+  void OpenProperties(CPerspectivePtr perspective);
   void CheckConsistency();
   void DeleteChangeset();
 
@@ -86,6 +93,7 @@ private:
   uint32_t m_nFileDeletes;
   uint32_t m_nFolderAdds;
   uint32_t m_nFolderDeletes;
+  bool m_bIsTask;
 };
 
 } // namespace VWX

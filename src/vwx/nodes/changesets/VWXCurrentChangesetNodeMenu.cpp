@@ -1,8 +1,9 @@
 // The local changeset's menu, which of its commands are enabled and the
 // ones it carries out: making it the default, checking the workspace's
-// consistency into it and deleting it. Submitting, shelving, reverting
-// unchanged files, adding items and its properties have no window or
-// operation yet: their rows stay off, and the common menu drops them.
+// consistency into it, opening its properties and deleting it. Submitting,
+// shelving, reverting unchanged files and adding items have no window or
+// operation yet, and the properties open a changeset window that is not
+// built yet: their rows stay off, and the common menu drops them.
 
 #include "VWXCurrentChangesetNode.h"
 
@@ -18,6 +19,8 @@
 #include "VWXRememberNoBox.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXWorkspaceCommands.h"
+#include "VWXPerspective.h"
+#include "VWXWSChangesetDlgNode.h"
 
 #include <wx/defs.h>
 #include <wx/menu.h>
@@ -40,6 +43,7 @@ enum : unsigned int
 };
 
 const EImageId IMG_DEFAULT_CHANGESET = static_cast<EImageId>(144);
+const EImageId IMG_DEFAULT_TASK_CHANGESET = static_cast<EImageId>(123);
 
 } // namespace
 
@@ -51,7 +55,7 @@ void CCurrentChangesetNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendTreeBitmap(ID_SET_DEFAULT, L"Set As &Default",
                         L"Make this the default local changeset. When a file is checked out it will be put in this "
                         L"local changeset.",
-                        IMG_DEFAULT_CHANGESET);
+                        m_bIsTask ? IMG_DEFAULT_TASK_CHANGESET : IMG_DEFAULT_CHANGESET);
   menu.AppendBitmap(ID_ADD_ITEMS, L"&Add Change Items",
                     L"Add file or folder changes from another changeset into this changeset",
                     static_cast<ETBImageId>(53));
@@ -82,7 +86,7 @@ bool CCurrentChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
   }
 }
 
-bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr /*perspective*/)
+bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
   switch (nCommand)
   {
@@ -90,12 +94,14 @@ bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr /*p
   case ID_CONSISTENCY:
   case ID_DELETE:
     break;
+  case ID_PROPERTIES:
+    OpenProperties(perspective);
+    return true;
   case ID_SUBMIT:
   case ID_SHELVE:
   case ID_SHELVE_REVERT:
   case ID_REVERT_UNCHANGED:
   case ID_ADD_ITEMS:
-  case ID_PROPERTIES:
     return true;
   default:
     return false;
@@ -140,6 +146,18 @@ void CCurrentChangesetNode::SetAsDefault()
     return;
   workspace->GetDB()->SetClientDefaultChangeID(GetChange().pszID, nullptr);
   RefreshParents(0, true, true);
+}
+
+// The changeset's window, for amending it as a whole: no item chosen.
+void CCurrentChangesetNode::OpenProperties(CPerspectivePtr perspective)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory == nullptr || !perspective)
+    return;
+  CWSChangesetDlgNodePtr dialog =
+    pFactory->GetWSChangesetDlgNode(GetChange(), CHANGESET_DLG_AMEND, VCM::CArray<unsigned int>());
+  if (static_cast<CWSChangesetDlgNode*>(dialog) != nullptr)
+    perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
 }
 
 void CCurrentChangesetNode::CheckConsistency()

@@ -17,7 +17,9 @@ class CMappingNodeFactory;
 class CMyChangesetsNode : public CNode
 {
 public:
-  // Bit 26 of the repository's feature word: the repository keeps tasks.
+  // Bit 26 of the repository's feature word, the task user's, which also
+  // offers the My Tasks perspective. Not bit 20, the project user's, which
+  // offers Work On Task on the workspace's folder and in its perspective.
   static constexpr uint32_t REPOS_FLAG_TASKS = 0x4000000u;
 
   explicit CMyChangesetsNode(CMappingNodeFactory* pFactory);

@@ -19,7 +19,6 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXReposPropSheet.h"
 #include "VWXSelectCustomActionDlg.h"
-#include "VWXStreamHierarchyNode.h"
 #include "VWXWorkspacePropSheet.h"
 
 #include <wx/textdlg.h>
@@ -188,10 +187,8 @@ void CReposNode::LaunchCustomActions()
 
 void CReposNode::ShowStreamHierarchy(CPerspectivePtr perspective)
 {
-  CReposNodeFactory* pFactory = GetFactory();
-  if (pFactory == nullptr)
-    return;
-  perspective->OpenWindow(static_cast<CNodePtr>(pFactory->GetStreamHierarchyNode()), WND_LAUNCH_DEFAULT, 0);
+  if (CReposNodeFactory* pFactory = GetFactory())
+    pFactory->ShowStreamHierarchy(perspective);
 }
 
 // ---- Properties and rename -------------------------------------------------------------------

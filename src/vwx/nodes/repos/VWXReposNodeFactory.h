@@ -224,6 +224,14 @@ public:
   // The property sheet of a folder of a stream, on the main frame; true
   // when the user left it with OK.
   bool EditStreamFolderProperties(const VRO::TStream& stream, const VCM::CFilePath& path, const VRO::TFolder& folder);
+  // The property sheet of a stream or stream folder, on the main frame;
+  // true when the user left it with OK.
+  bool EditStreamProperties(const VRO::TStream& stream);
+  // The Move/Rename dialog of a stream or stream folder, on the main frame;
+  // true when the server moved it.
+  bool MoveStream(const VRO::TStream& stream);
+  // Opens the repository's streams window in the perspective.
+  void ShowStreamHierarchy(CPerspectivePtr perspective);
 
   // --- refreshes and resets ---
   void ResetCustomActions();

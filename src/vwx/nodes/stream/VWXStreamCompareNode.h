@@ -1,5 +1,6 @@
 #pragma once
-// A comparison of two streams, each given by its specification text.
+// A comparison of two streams, each given by its specification text; it
+// floats or docks as the stream compare windows do.
 
 #include "VCMString.h"
 #include "VWXImageFactory.h"
@@ -17,6 +18,11 @@ public:
 
   const VCM::CString& GetFirst() const { return m_strFirst; }
   const VCM::CString& GetSecond() const { return m_strSecond; }
+
+  int32_t GetDisplayWndType() override;
+  // No window yet: the compare panel of two stream snapshots is not built,
+  // and the node must not fall back on a list of its (absent) children.
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 
 private:
   VCM::CString m_strFirst;

@@ -1,5 +1,6 @@
 #pragma once
-// The tree of a repository's streams by parent, opened in its own window.
+// The repository's streams by stream folder and by what each was made
+// from, in the streams window; a new window on every opening, offline too.
 
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
@@ -13,6 +14,11 @@ class CStreamHierarchyNode : public CNode
 {
 public:
   explicit CStreamHierarchyNode(CReposNodeFactory* pFactory);
+
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
+
+private:
+  CReposNodeFactory* m_pReposFactory;
 };
 
 } // namespace VWX

@@ -36,6 +36,12 @@ public:
   VCM::CString GetListColHeader(int nColumn) const override;
   int GetListColFormat(int nColumn) const override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  // Moves or renames the stream or folder in the Move/Rename dialog; after
+  // the move the Streams node lists the repository's entries again.
+  void MoveStream();
 
   CStreamNodeFactory* GetStreamFactory() const { return m_pStreamFactory; }
   CReposNodeFactory* GetReposFactory() const { return m_pReposFactory; }
@@ -61,6 +67,9 @@ public:
   void SetLockRemovalConfirmed(bool bConfirmed) { m_bLockRemovalConfirmed = bConfirmed; }
 
 private:
+  // The stream's property sheet; after OK the record as the server now
+  // has it.
+  void OnEditProperties();
   int CountStreamsBelow(std::set<const CNode*>& seen);
   void RefreshFolder(VCM::CArray<CNodePtr>& aChildren);
   void RefreshStream(VCM::CArray<CNodePtr>& aChildren);

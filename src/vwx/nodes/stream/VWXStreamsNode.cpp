@@ -77,16 +77,23 @@ void CStreamsNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendSeparator();
 }
 
-// The hierarchy window and the stream wizard come later: until then the
-// three commands answer disabled and the menu drops them.
-bool CStreamsNode::OnTreeUpdateUI(unsigned int)
+// The stream wizard comes later: until then its two commands answer
+// disabled and the menu drops them. The hierarchy window needs the
+// repository connected, as the repository node's command does.
+bool CStreamsNode::OnTreeUpdateUI(unsigned int nCommand)
 {
-  return false;
+  if (nCommand != CMD_SHOW_HIERARCHY)
+    return false;
+  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
+  return pProxy != nullptr && pProxy->GetReposViewOnline().IsOk();
 }
 
-bool CStreamsNode::OnTreeCmd(unsigned int, CPerspectivePtr)
+bool CStreamsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  return false;
+  if (nCommand != CMD_SHOW_HIERARCHY)
+    return false;
+  m_pReposFactory->ShowStreamHierarchy(perspective);
+  return true;
 }
 
 CStreamNodePtr CStreamsNode::FindStreamNode(unsigned int nStreamID)

@@ -29,7 +29,10 @@ const int ID_ADVANCED = 20210;
 const unsigned int FLAG_ISSUES = 0x2;
 const unsigned int FLAG_LOCKABLE = 0x8000;
 const unsigned int FLAG_CUSTOM_ACTIONS = 0x20000;
-const unsigned int FLAG_TASKS = 0x100000;
+// Work On Task is a project user's (bit 20), as in the workspace
+// perspective; the task-user bit (26, the My Tasks perspective's) is the
+// one that names a workspace's local changesets "Current Tasks".
+const unsigned int FLAG_PROJECT_USER = 0x100000;
 
 // An image of the toolbar strip (positive) or of the tree strip (as
 // TREE + n); none for NO_IMAGE.
@@ -102,7 +105,7 @@ void CMappingFolderNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendBitmap(ID_ADD, L"&Add Files", L"Add all files which have not already been added",
                     static_cast<ETBImageId>(0));
   menu.AppendSeparator();
-  if ((nFlags & FLAG_TASKS) != 0)
+  if ((nFlags & FLAG_PROJECT_USER) != 0)
   {
     menu.AppendBitmap(ID_WORK_ON_TASK, L"Work On Tas&k", L"Start working on a selected task",
                       static_cast<ETBImageId>(74));
@@ -292,7 +295,7 @@ bool CMappingFolderNode::IsCommandAllowed(unsigned int nCommand) const
     return bFactory && bConnection && workspace() && bW && pConnection->IsServerVersionAtLeast(2005, 1, false) &&
            bRoot && reachable() && simple();
   case ID_WORK_ON_TASK:
-    return bRoot && bFactory && view() && (GetReposFlags() & FLAG_TASKS) != 0;
+    return bRoot && bFactory && view() && (GetReposFlags() & FLAG_PROJECT_USER) != 0;
   default:
     return nCommand >= 20001 && nCommand <= 20099;
   }

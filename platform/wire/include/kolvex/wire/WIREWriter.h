@@ -18,10 +18,19 @@ class CWriter {
 public:
   explicit CWriter(std::vector<std::uint8_t>& out);
 
-  void PutBool(bool value);
-  void PutU8(std::uint8_t value);
-  void PutU16(std::uint16_t value);
-  void PutU32(std::uint32_t value);
+  // The fixed-width values are written here, big-endian, byte by byte: they
+  // are most of what a long list encodes, a call per value costs more than
+  // the value, and so does a ranged insert of two or four bytes.
+  void PutBool(bool value) { m_out.push_back(value ? 1 : 0); }
+  void PutU8(std::uint8_t value) { m_out.push_back(value); }
+  void PutU16(std::uint16_t value) {
+    m_out.push_back(static_cast<std::uint8_t>(value >> 8));
+    m_out.push_back(static_cast<std::uint8_t>(value));
+  }
+  void PutU32(std::uint32_t value) {
+    PutU16(static_cast<std::uint16_t>(value >> 16));
+    PutU16(static_cast<std::uint16_t>(value));
+  }
   // UTF-8 text behind a 16-bit byte count.
   void PutString(std::string_view utf8);
   void PutIdentity(const TRaw20& identity);

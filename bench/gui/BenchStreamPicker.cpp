@@ -1,0 +1,227 @@
+// The stream picker built over a repository of the local server with
+// 10,000 streams in 100 stream folders (--seed-streams), in the stream mode
+// (Normal and Hierarchy pages) and in the folder mode, each against filling
+// plain tree controls with the same items, texts and pictures from a list
+// prepared in memory and bringing them into the same state (the same items
+// expanded, the same one selected and made visible, which lays a tree out):
+// at most twice as long. The same builds over 20,000
+// streams take at most 2.3 times their 10,000-stream time, so that neither
+// the lookups by ID nor the walks by folder scan the enumeration.
+
+#include "BenchLocalLogin.h"
+#include "BenchRatio.h"
+#include "BenchRun.h"
+#include "GuiBenchToolkit.h"
+#include "ServerProcess.h"
+#include "VRMConnectionProxy.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VWXConnectionNode.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXStreamTreeCtrl.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/frame.h>
+#include <wx/treectrl.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+using VWX::CStreamTreeCtrl;
+
+const uint32_t STREAMS = BENCH::IsSmokeRun() ? 1000 : 10000;
+const uint32_t FOLDERS = 100;
+const long PICKER_STYLE = 5;
+
+// One item of a page as the picker made it: its parent's place in the
+// list (-1 for the root), text and picture, and whether it was expanded
+// and selected.
+struct TItem
+{
+  int nParent;
+  wxString strText;
+  int nImage;
+  bool bExpanded;
+  bool bSelected;
+};
+typedef std::vector<TItem> TPage;
+
+void Collect(const wxTreeCtrl* pTree, const wxTreeItemId& item, int nParent, TPage& aPage)
+{
+  const int nAt = static_cast<int>(aPage.size());
+  aPage.push_back(
+    {nParent, pTree->GetItemText(item), pTree->GetItemImage(item), pTree->IsExpanded(item), pTree->IsSelected(item)});
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = pTree->GetFirstChild(item, cookie); child.IsOk(); child = pTree->GetNextChild(item, cookie))
+    Collect(pTree, child, nAt, aPage);
+}
+
+// The server with two repositories, of STREAMS and twice as many streams,
+// the client logged in to it, and the pages each mode makes, read once for
+// the baselines.
+class CPickerSetting : public BENCH::CSharedSetting
+{
+public:
+  CPickerSetting()
+  {
+    BENCH::EnsureGuiToolkit();
+    char szDir[] = "/tmp/kvx-picker-XXXXXX";
+    if (::mkdtemp(szDir) == nullptr)
+      return;
+    m_strDir = szDir;
+    const std::string strOne = "bench:" + std::to_string(STREAMS) + ":" + std::to_string(FOLDERS);
+    const std::string strTwo = "bench2:" + std::to_string(2 * STREAMS) + ":" + std::to_string(FOLDERS);
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--repository",
+                               "bench:0", "--repository", "bench2:0", "--seed-streams", strOne, "--seed-streams",
+                               strTwo},
+      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
+    if (m_pServer->Port() == 0 || !Connect())
+      return;
+    m_pParent = new wxFrame(nullptr, wxID_ANY, L"picker");
+    for (CStreamTreeCtrl::TMode nMode : {CStreamTreeCtrl::MODE_STREAM, CStreamTreeCtrl::MODE_FOLDER})
+    {
+      CStreamTreeCtrl tPicker(m_pParent, m_pOne, 0, nMode, PICKER_STYLE);
+      std::vector<TPage>& aPages = nMode == CStreamTreeCtrl::MODE_STREAM ? m_aStreamPages : m_aFolderPages;
+      for (size_t n = 0; n < tPicker.GetPageCount(); ++n)
+      {
+        const wxTreeCtrl* pTree = wxDynamicCast(tPicker.GetPage(n), wxTreeCtrl);
+        aPages.emplace_back();
+        if (pTree != nullptr && pTree->GetRootItem().IsOk())
+          Collect(pTree, pTree->GetRootItem(), -1, aPages.back());
+      }
+    }
+  }
+  ~CPickerSetting() override
+  {
+    if (m_pParent != nullptr)
+      m_pParent->Destroy();
+    m_pServer.reset();
+    BENCH::RemoveFolder(m_strDir);
+  }
+
+  // Every stream on the Normal page, and every folder on the Folders page.
+  bool IsReady() const
+  {
+    return m_pTwo != nullptr && m_aStreamPages.size() == 2 && m_aStreamPages[0].size() > STREAMS + FOLDERS &&
+           m_aFolderPages.size() == 1 && m_aFolderPages[0].size() > FOLDERS;
+  }
+  VRO::CReposViewProxy* View(bool bTwice) const { return bTwice ? m_pTwo : m_pOne; }
+  wxWindow* Parent() const { return m_pParent; }
+  const std::vector<TPage>& Pages(CStreamTreeCtrl::TMode nMode) const
+  {
+    return nMode == CStreamTreeCtrl::MODE_STREAM ? m_aStreamPages : m_aFolderPages;
+  }
+
+private:
+  bool Connect()
+  {
+    VWX::CConnectionNode* pNode = BENCH::LogInLocal(m_pServer->Port(), m_pNodes);
+    return pNode != nullptr && pNode->GetConnection()->GetReposByName(L"bench", m_pOne) &&
+           pNode->GetConnection()->GetReposByName(L"bench2", m_pTwo) && m_pOne != nullptr && m_pTwo != nullptr;
+  }
+
+  std::string m_strDir;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
+  VRO::CReposViewProxy* m_pOne = nullptr;
+  VRO::CReposViewProxy* m_pTwo = nullptr;
+  wxFrame* m_pParent = nullptr;
+  std::vector<TPage> m_aStreamPages;
+  std::vector<TPage> m_aFolderPages;
+};
+
+// The enumeration is fetched before the first build and kept, as a picker
+// meets it in a running client.
+void BuildPicker(benchmark::State& state, CStreamTreeCtrl::TMode nMode, bool bTwice)
+{
+  CPickerSetting& setting = BENCH::Setting<CPickerSetting>();
+  if (!setting.IsReady())
+  {
+    state.SkipWithError("the server's streams could not be listed");
+    return;
+  }
+  delete new CStreamTreeCtrl(setting.Parent(), setting.View(bTwice), 0, nMode, PICKER_STYLE);
+  size_t nPages = 0;
+  for (auto _ : state)
+  {
+    CStreamTreeCtrl* pPicker = new CStreamTreeCtrl(setting.Parent(), setting.View(bTwice), 0, nMode, PICKER_STYLE);
+    nPages = pPicker->GetPageCount();
+    delete pPicker;
+  }
+  state.counters["pages"] = static_cast<double>(nPages);
+}
+
+void FillPlainTrees(benchmark::State& state, CStreamTreeCtrl::TMode nMode)
+{
+  CPickerSetting& setting = BENCH::Setting<CPickerSetting>();
+  if (!setting.IsReady())
+  {
+    state.SkipWithError("the server's streams could not be listed");
+    return;
+  }
+  wxImageList* pImages = VWX::CFrame::GetMainFrame() != nullptr ? VWX::CFrame::GetMainFrame()->GetImageList() : nullptr;
+  size_t nItems = 0;
+  for (auto _ : state)
+  {
+    nItems = 0;
+    for (const TPage& aPage : setting.Pages(nMode))
+    {
+      wxTreeCtrl* pTree = new wxTreeCtrl(setting.Parent(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxBORDER_NONE);
+      pTree->SetImageList(pImages);
+      std::vector<wxTreeItemId> aIds;
+      aIds.reserve(aPage.size());
+      for (const TItem& item : aPage)
+        aIds.push_back(item.nParent < 0 ? pTree->AddRoot(item.strText, item.nImage)
+                                        : pTree->AppendItem(aIds[item.nParent], item.strText, item.nImage));
+      // The same state: the same items expanded, the same one selected and
+      // scrolled to, which lays the tree out as the picker's pages are.
+      wxTreeItemId selected;
+      for (size_t n = 0; n < aPage.size(); ++n)
+      {
+        if (aPage[n].bExpanded)
+          pTree->Expand(aIds[n]);
+        if (aPage[n].bSelected)
+          selected = aIds[n];
+      }
+      if (selected.IsOk())
+      {
+        pTree->SelectItem(selected);
+        pTree->EnsureVisible(selected);
+      }
+      nItems += aIds.size();
+      delete pTree;
+    }
+  }
+  state.counters["items"] = static_cast<double>(nItems);
+}
+
+void BM_StreamPickerStreams(benchmark::State& state) { BuildPicker(state, CStreamTreeCtrl::MODE_STREAM, false); }
+void BM_StreamPickerStreamsTwice(benchmark::State& state) { BuildPicker(state, CStreamTreeCtrl::MODE_STREAM, true); }
+void BM_PlainTreesStreams(benchmark::State& state) { FillPlainTrees(state, CStreamTreeCtrl::MODE_STREAM); }
+void BM_StreamPickerFolders(benchmark::State& state) { BuildPicker(state, CStreamTreeCtrl::MODE_FOLDER, false); }
+void BM_StreamPickerFoldersTwice(benchmark::State& state) { BuildPicker(state, CStreamTreeCtrl::MODE_FOLDER, true); }
+void BM_PlainTreesFolders(benchmark::State& state) { FillPlainTrees(state, CStreamTreeCtrl::MODE_FOLDER); }
+
+BENCHMARK(BM_StreamPickerStreams)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(BM_StreamPickerStreamsTwice)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(BM_PlainTreesStreams)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(BM_StreamPickerFolders)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(BM_StreamPickerFoldersTwice)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(BM_PlainTreesFolders)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("BM_StreamPickerStreams/iterations:5", "BM_PlainTreesStreams/iterations:5", 2.0);
+KOLVEX_BENCH_RATIO("BM_StreamPickerFolders/iterations:5", "BM_PlainTreesFolders/iterations:5", 2.0);
+KOLVEX_BENCH_RATIO("BM_StreamPickerStreamsTwice/iterations:5", "BM_StreamPickerStreams/iterations:5", 2.3);
+KOLVEX_BENCH_RATIO("BM_StreamPickerFoldersTwice/iterations:5", "BM_StreamPickerFolders/iterations:5", 2.3);

@@ -1,0 +1,83 @@
+#include "VRWTakenInChanges.h"
+
+#include "VDBTransaction.h"
+#include "VRWStatementRow.h"
+#include "VRWWSDatabase.h"
+
+namespace KOLVEX {
+namespace VRW {
+
+namespace {
+
+constexpr const char* COLUMNS = "id, ref_no, id_text, description, user, client, merge, item_count, owner_workspace, "
+                                "time";
+
+} // namespace
+
+void CTakenInChanges::Prepare(CWSDatabase& db)
+{
+  db.Execute("CREATE TABLE IF NOT EXISTS taken_in_change (id INTEGER PRIMARY KEY, ref_no INTEGER NOT NULL, "
+             "id_text TEXT NOT NULL, description TEXT NOT NULL, user TEXT NOT NULL, client TEXT NOT NULL, "
+             "merge INTEGER NOT NULL, item_count INTEGER NOT NULL, owner_workspace INTEGER NOT NULL, "
+             "time INTEGER NOT NULL)",
+             nullptr);
+}
+
+uint32_t CTakenInChanges::Newest()
+{
+  CStatementRow row(m_db, "SELECT IFNULL(MAX(id), 0) FROM taken_in_change");
+  return row.Step() ? row.Int(0) : 0;
+}
+
+void CTakenInChanges::Keep(const std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nUpTo)
+{
+  VDB::CTransaction transaction(&m_db, VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+  const std::string strInsert = std::string("INSERT OR IGNORE INTO taken_in_change (") + COLUMNS +
+                                ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+  for (const WIRE::TChangesetSummaryRecord& record : aRecords)
+  {
+    // A stream made from another lists the source's changesets under 0.
+    if (record.id == 0 || record.id > nUpTo)
+      continue;
+    CStatementRow(m_db, strInsert.c_str())
+      .Bind(record.id)
+      .Bind(record.refNo)
+      .Bind(record.idText)
+      .Bind(record.description)
+      .Bind(record.user)
+      .Bind(record.clientName)
+      .Bind(record.mergeChange ? 1 : 0)
+      .Bind(record.itemCount)
+      .Bind(record.ownerWorkspaceId)
+      .Bind(record.time)
+      .Run();
+  }
+  transaction.Commit();
+}
+
+std::vector<WIRE::TChangesetSummaryRecord> CTakenInChanges::Read(uint32_t nUpTo)
+{
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+  CStatementRow rows(m_db,
+                     (std::string("SELECT ") + COLUMNS + " FROM taken_in_change WHERE id <= ?1 ORDER BY id").c_str());
+  rows.Bind(nUpTo);
+  while (rows.Step())
+  {
+    WIRE::TChangesetSummaryRecord record;
+    record.id = rows.Int(0);
+    record.refNo = rows.Int(1);
+    record.idText = rows.Bytes(2);
+    record.description = rows.Bytes(3);
+    record.user = rows.Bytes(4);
+    record.clientName = rows.Bytes(5);
+    record.mergeChange = rows.Int(6) != 0;
+    record.itemCount = rows.Int(7);
+    record.ownerWorkspaceId = rows.Int(8);
+    record.time = rows.Int(9);
+    aRecords.push_back(record);
+  }
+  return aRecords;
+}
+
+} // namespace VRW
+} // namespace KOLVEX
