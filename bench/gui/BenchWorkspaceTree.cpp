@@ -95,29 +95,17 @@ void CBenchWorkspace::Fill()
     AddFolder(*pDB, static_cast<uint32_t>(i + 2), 1, wxString::FromUTF8(FolderName(i)));
     for (int j = 0; j < FILES_PER_FOLDER; ++j)
     {
-      const std::string strFile = strFolder + "/" + FileName(j);
-      const int nFd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
-        abort();
-      close(nFd);
-      struct stat info;
-      lstat(strFile.c_str(), &info);
-      VDB::TFileRecord file;
+      VDB::TFileRecord file = WriteGotFile(strFolder + "/" + FileName(j), strBytes, 0644);
       file.FileID = nFileID++;
       file.FolderID = static_cast<uint32_t>(i + 2);
       file.Name = wxString::FromUTF8(FileName(j));
-      file.Revision = 1;
-      file.ChangesetID = 1;
-      file.Size = FILE_SIZE;
-      file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
-      file.MIMEType = L"text/plain";
       pDB->Add(pDB->GetFileTable(), file);
     }
   }
   transaction.Commit();
 }
 
-void CBenchWorkspace::AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
+void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
 {
   VDB::TFolderRecord folder;
   folder.nID = nID;
@@ -125,6 +113,23 @@ void CBenchWorkspace::AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nPa
   folder.strName = strName;
   folder.nChangesetID = 1;
   db.Add(db.GetFolderTable(), folder);
+}
+
+VDB::TFileRecord WriteGotFile(const std::string& strPath, const std::string& strBytes, unsigned int nMode)
+{
+  const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, nMode);
+  if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
+    abort();
+  close(nFd);
+  struct stat info;
+  lstat(strPath.c_str(), &info);
+  VDB::TFileRecord file;
+  file.Revision = 1;
+  file.ChangesetID = 1;
+  file.Size = strBytes.size();
+  file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+  file.MIMEType = L"text/plain";
+  return file;
 }
 
 void AddStreamAndRoot(VRW::CWSDatabase& db)
