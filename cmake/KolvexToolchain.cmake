@@ -45,6 +45,12 @@ if(KOLVEX_SANITIZE)
   set(_kolvex_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_compile_options(${_kolvex_san})
   add_link_options(${_kolvex_san})
+  # The sanitizers' reports need line tables and function names, no more
+  # (-g1). Full debug info and its relocations took a seventh of the
+  # sanitizer tree, the largest tree of a CI run (2.9 GB against 2.5 GB for
+  # the libraries and test-vwx-gui); most of the rest is the checks' own
+  # data, a record per check site with a pointer to its file's name.
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
 endif()
 if(KOLVEX_SANITIZE_THREAD)
   if(KOLVEX_SANITIZE)

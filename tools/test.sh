@@ -3,7 +3,7 @@
 # which read forms from the server and the XRC tab, for a minute), then
 # builds and tests both configurations: the default build runs every test,
 # each bench program once in its smoke mode and the window-test programs
-# once whole (but test-vwx-gui), the sanitizer build runs the
+# once whole, the sanitizer build runs the
 # headless ones and the sanitized window tests. Fails if any of them fails.
 # At its end it prints what each phase cost (tools/ci-budget.sh;
 # docs/conventions.md, "Build and CI budget").
@@ -85,16 +85,15 @@ phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench &
 # The window-test programs once whole, every case in one process, as
 # docs/conventions.md ("Tests") asks: a case that leaves windows, toolkit
 # state or variables to the next fails here, where CTest's process a case
-# hides it. A toolkit warning fails the run too. The four take about 25 s
-# together. test-vwx-gui is not among them yet: run whole, one case of its
-# 1,186 still fails (TreeListCtrlTest.TheOwnersColoursRepaint reads the
-# screen where its frame is not drawn, after the toolkit has been ended and
-# started again many times in the process).
+# hides it. A toolkit warning fails the run too. The four small ones take
+# about 25 s together; test-vwx-gui, whose 1,225 cases mostly wait on the
+# toolkit, about 9.5 minutes of wall time and little CPU, so it has a
+# limit of its own.
 whole_run() {
-  local program=$1 log status=0
+  local program=$1 limit=${2:-600} log status=0
   log=$(mktemp)
   echo "whole run of $program"
-  (cd "$(dirname "$program")" && LANG=C.UTF-8 timeout -k 10 600 "$KOLVEX_SOURCE_ROOT/tools/with-display.sh" "./$(basename "$program")") \
+  (cd "$(dirname "$program")" && LANG=C.UTF-8 timeout -k 10 "$limit" "$KOLVEX_SOURCE_ROOT/tools/with-display.sh" "./$(basename "$program")") \
     >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ] || grep -q -E 'Gtk-(CRITICAL|WARNING)' "$log"; then
     cat "$log"
@@ -109,7 +108,8 @@ export KOLVEX_SOURCE_ROOT="$PWD"
 phase "whole window-test programs" bash -c 'for program in tests/form-designer/gui/test-form-designer-gui \
     tests/form-designer/structure/test-form-structure-gui tests/launcher/test-launcher tests/uisdk/test-uisdk-host; do
   whole_run "build/default/$program" || exit 1
-done'
+done
+whole_run build/default/tests/vwx/gui/test-vwx-gui 1800'
 
 phase "sanitizer build" bash -c 'cmake --preset asan && cmake --build --preset asan'
 phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs"

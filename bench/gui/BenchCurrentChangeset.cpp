@@ -67,9 +67,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    const std::string strCommand = "rm -rf -- '" + m_strRoot + "'";
-    if (system(strCommand.c_str()) != 0)
-      fprintf(stderr, "could not remove %s\n", m_strRoot.c_str());
+    BENCH::RemoveFolder(m_strRoot);
   }
 
   // A new factory, no node made yet; the view shows nothing.
@@ -99,16 +97,7 @@ private:
   {
     VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
     VDB::CTransaction transaction(pDB, 60000);
-    VDB::TWSStreamRecord stream;
-    stream.StreamKey = 1;
-    stream.StreamID = 4;
-    stream.RootFolderID = 1;
-    stream.SyncChangesetID = 1;
-    pDB->PutStreamRecord(stream);
-    VDB::TFolderRecord root;
-    root.nID = 1;
-    root.nChangesetID = 1;
-    pDB->Add(pDB->GetFolderTable(), root);
+    BENCH::AddStreamAndRoot(*pDB);
     VDB::TChangeRecord change;
     change.ChangeID = CHANGE_ID;
     change.IDText = L"Bench";

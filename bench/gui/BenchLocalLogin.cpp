@@ -6,10 +6,6 @@
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
 namespace KOLVEX {
 namespace BENCH {
 
@@ -51,13 +47,6 @@ VWX::CConnectionNode* LogInToLocalServer(uint16_t nPort, const wchar_t* pszClien
   if (!Register(nPort, pszClient, info))
     return nullptr;
   return Connected(static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info)));
-}
-
-void RemoveFolder(const std::string& strDir)
-{
-  std::error_code error;
-  if (!strDir.empty() && (std::filesystem::remove_all(strDir, error), error))
-    std::fprintf(stderr, "could not remove %s\n", strDir.c_str());
 }
 
 } // namespace BENCH

@@ -3,8 +3,7 @@
 // user "ann" (password "secret") registered on the server's port on
 // 127.0.0.1 and logged in, through a connection node of a factory the
 // benchmark owns (so that a node another benchmark left under the same
-// registration number does not speak for it) or the application's own;
-// and the removal of the benchmark's folder.
+// registration number does not speak for it) or the application's own.
 
 #include <cstdint>
 #include <memory>
@@ -24,9 +23,6 @@ VWX::CConnectionNode* LogInLocal(uint16_t nPort, std::unique_ptr<VWX::CConnectio
 // application's node for it; null when the registration or the login
 // failed.
 VWX::CConnectionNode* LogInToLocalServer(uint16_t nPort, const wchar_t* pszClient);
-// Removes the folder and all in it; says so on standard error when it
-// cannot.
-void RemoveFolder(const std::string& strDir);
 
 } // namespace BENCH
 } // namespace KOLVEX

@@ -105,12 +105,7 @@ public:
     if (m_pParent != nullptr)
       m_pParent->Destroy();
     m_pServer.reset();
-    if (!m_strDir.empty())
-    {
-      const std::string strCommand = "rm -rf -- '" + m_strDir + "'";
-      if (std::system(strCommand.c_str()) != 0)
-        std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
-    }
+    BENCH::RemoveFolder(m_strDir);
   }
 
   // Every stream on the Normal page, and every folder on the Folders page.

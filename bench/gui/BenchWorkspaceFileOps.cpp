@@ -53,11 +53,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -110,9 +108,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    const std::string strCommand = "rm -rf -- '" + m_strRoot + "'";
-    if (system(strCommand.c_str()) != 0)
-      fprintf(stderr, "could not remove %s\n", m_strRoot.c_str());
+    BENCH::RemoveFolder(m_strRoot);
   }
 
   VRW::CWorkspace& Workspace() { return *m_pWorkspace; }
@@ -170,14 +166,8 @@ private:
     const VCM::CString strSHA1 = VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size()));
     VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
     VDB::CTransaction transaction(pDB, 60000);
-    VDB::TWSStreamRecord stream;
-    stream.StreamKey = 1;
-    stream.StreamID = 4;
-    stream.RootFolderID = 1;
-    stream.SyncChangesetID = 1;
-    pDB->PutStreamRecord(stream);
-    AddFolder(*pDB, 1, 0, L"");
-    AddFolder(*pDB, 2, 1, FOLDER);
+    BENCH::AddStreamAndRoot(*pDB);
+    BENCH::AddFolder(*pDB, 2, 1, FOLDER);
     VRW::CContentStore& store = pDB->GetContentStore();
     store.Prepare();
     store.AddPiece(strSHA1, 0, reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
@@ -186,24 +176,13 @@ private:
     mkdir(strFolder.c_str(), 0755);
     for (int i = 0; i < FILES; ++i)
     {
-      const std::string strFile = strFolder + "/" + FileName(i).ToUTF8String();
-      const int nFd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0444);
-      if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
-        abort();
-      close(nFd);
-      struct stat info;
-      lstat(strFile.c_str(), &info);
-      VDB::TFileRecord file;
+      VDB::TFileRecord file =
+        BENCH::WriteGotFile(strFolder + "/" + FileName(i).ToUTF8String(), strBytes, 0444);
       file.FileID = static_cast<uint32_t>(100 + i);
       file.FolderID = 2;
       file.Name = FileName(i);
-      file.Revision = 1;
       file.HeadRevision = 1;
-      file.ChangesetID = 1;
-      file.Size = FILE_SIZE;
       file.SHA1 = strSHA1;
-      file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
-      file.MIMEType = L"text/plain";
       pDB->Add(pDB->GetFileTable(), file);
     }
     transaction.Commit();
@@ -213,15 +192,6 @@ private:
     VRW::CLocalChanges changes(*m_pWorkspace);
     changes.Changes();
     changes.Items(0);
-  }
-  static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
-  {
-    VDB::TFolderRecord folder;
-    folder.nID = nID;
-    folder.nParentID = nParent;
-    folder.strName = strName;
-    folder.nChangesetID = 1;
-    db.Add(db.GetFolderTable(), folder);
   }
 
   std::string m_strRoot;

@@ -1,5 +1,6 @@
 #include "BenchWorkspaceTree.h"
 
+
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "VDBFileRecord.h"
@@ -54,9 +55,7 @@ CBenchWorkspace::~CBenchWorkspace()
   m_pFactory.reset();
   m_pWorkspace->CloseDB();
   m_workspace = VRW::CWorkspacePtr();
-  const std::string strCommand = "rm -rf -- '" + m_strRoot + "'";
-  if (system(strCommand.c_str()) != 0)
-    fprintf(stderr, "could not remove %s\n", m_strRoot.c_str());
+  RemoveFolder(m_strRoot);
 }
 
 void CBenchWorkspace::MakeFactory()
@@ -86,13 +85,7 @@ void CBenchWorkspace::Fill()
 {
   VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
   VDB::CTransaction transaction(pDB, 60000);
-  VDB::TWSStreamRecord stream;
-  stream.StreamKey = 1;
-  stream.StreamID = 4;
-  stream.RootFolderID = 1;
-  stream.SyncChangesetID = 1;
-  pDB->PutStreamRecord(stream);
-  AddFolder(*pDB, 1, 0, L"");
+  AddStreamAndRoot(*pDB);
   const std::string strBytes(FILE_SIZE, 'x');
   uint32_t nFileID = 100;
   for (int i = 0; i < FOLDERS; ++i)
@@ -102,29 +95,17 @@ void CBenchWorkspace::Fill()
     AddFolder(*pDB, static_cast<uint32_t>(i + 2), 1, wxString::FromUTF8(FolderName(i)));
     for (int j = 0; j < FILES_PER_FOLDER; ++j)
     {
-      const std::string strFile = strFolder + "/" + FileName(j);
-      const int nFd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
-        abort();
-      close(nFd);
-      struct stat info;
-      lstat(strFile.c_str(), &info);
-      VDB::TFileRecord file;
+      VDB::TFileRecord file = WriteGotFile(strFolder + "/" + FileName(j), strBytes, 0644);
       file.FileID = nFileID++;
       file.FolderID = static_cast<uint32_t>(i + 2);
       file.Name = wxString::FromUTF8(FileName(j));
-      file.Revision = 1;
-      file.ChangesetID = 1;
-      file.Size = FILE_SIZE;
-      file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
-      file.MIMEType = L"text/plain";
       pDB->Add(pDB->GetFileTable(), file);
     }
   }
   transaction.Commit();
 }
 
-void CBenchWorkspace::AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
+void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)
 {
   VDB::TFolderRecord folder;
   folder.nID = nID;
@@ -132,6 +113,37 @@ void CBenchWorkspace::AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nPa
   folder.strName = strName;
   folder.nChangesetID = 1;
   db.Add(db.GetFolderTable(), folder);
+}
+
+VDB::TFileRecord WriteGotFile(const std::string& strPath, const std::string& strBytes, unsigned int nMode)
+{
+  const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, nMode);
+  if (nFd < 0 || write(nFd, strBytes.data(), strBytes.size()) != static_cast<ssize_t>(strBytes.size()))
+    abort();
+  close(nFd);
+  struct stat info;
+  lstat(strPath.c_str(), &info);
+  VDB::TFileRecord file;
+  file.Revision = 1;
+  file.ChangesetID = 1;
+  file.Size = strBytes.size();
+  file.ModifiedTime = static_cast<uint32_t>(info.st_mtime);
+  file.MIMEType = L"text/plain";
+  return file;
+}
+
+void AddStreamAndRoot(VRW::CWSDatabase& db)
+{
+  VDB::TWSStreamRecord stream;
+  stream.StreamKey = 1;
+  stream.StreamID = 4;
+  stream.RootFolderID = 1;
+  stream.SyncChangesetID = 1;
+  db.PutStreamRecord(stream);
+  VDB::TFolderRecord root;
+  root.nID = 1;
+  root.nChangesetID = 1;
+  db.Add(db.GetFolderTable(), root);
 }
 
 VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace)

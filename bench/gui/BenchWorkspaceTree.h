@@ -4,6 +4,7 @@
 // once for the run; and its node factory, whose root and every folder are
 // listed once by Populate. The workspace benchmarks share it.
 
+#include "VDBFileRecord.h"
 #include "VRWWorkspacePtr.h"
 
 #include <cstdint>
@@ -36,7 +37,6 @@ public:
 
 private:
   void Fill();
-  static void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName);
 
   std::string m_strRoot;
   VRW::CWorkspace* m_pWorkspace = nullptr;
@@ -50,6 +50,15 @@ CBenchWorkspace& Workspace();
 // A workspace of stream 4 mapped whole onto the local folder, its database
 // made there on first use; the object is held by the pointer given.
 VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace);
+// The first rows a get writes into such a workspace's database: the
+// stream's record at changeset 1 and its root folder (1).
+void AddStreamAndRoot(VRW::CWSDatabase& db);
+// A folder of changeset 1 under its parent.
+void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName);
+// Writes the bytes to a new file of that mode and gives the record a get
+// leaves for it: revision 1 of changeset 1, its size and time as the disk
+// has them, plain text; the caller numbers, places and names it.
+VDB::TFileRecord WriteGotFile(const std::string& strPath, const std::string& strBytes, unsigned int nMode);
 
 } // namespace BENCH
 } // namespace KOLVEX

@@ -2,6 +2,8 @@
 // The client started once for every window benchmark of the program, in a
 // HOME of its own so that no user's settings or options colour a run.
 
+#include <string>
+
 namespace benchmark {
 class State;
 }
@@ -25,6 +27,10 @@ VWE::CFrame& HiddenDesigner();
 
 // One full repaint of the window per iteration, done before the next.
 void Repaint(benchmark::State& state, wxWindow* pWindow);
+
+// Removes a benchmark's folder and all in it; says so on standard error
+// when it cannot.
+void RemoveFolder(const std::string& strDir);
 
 } // namespace BENCH
 } // namespace KOLVEX

@@ -12,11 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
-#include <vector>
 
 namespace {
 
@@ -33,26 +30,9 @@ const uint32_t ALONG_RULE = 1;
 class CSetting : public BENCH::CBenchServer
 {
 public:
-  CSetting()
-  {
-    const std::string strBase = Home() + "/bench-merge-along";
-    mkdir(strBase.c_str(), 0700);
-    mkdir((strBase + "/one").c_str(), 0700);
-    std::ofstream(strBase + "/one/i.txt") << "imported\n";
-    std::vector<std::string> aArguments;
-    for (int i = 0; i < CHANGESETS; ++i)
-    {
-      aArguments.push_back("--import");
-      aArguments.push_back(std::to_string(DEMO_TEST) + ":" + strBase + "/one");
-    }
-    m_bReady = Start(strBase, aArguments, std::chrono::seconds(300));
-  }
+  CSetting() { m_bReady = StartWithImports(Home() + "/bench-merge-along", DEMO_TEST, CHANGESETS); }
 
-  bool IsReady() const { return m_bReady; }
   VRW::TObjectInvokeRef<VRO::CReposView> ViewOnline() { return View().GetReposViewOnline(); }
-
-private:
-  bool m_bReady = false;
 };
 
 CSetting& Setting()

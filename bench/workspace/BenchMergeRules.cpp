@@ -42,16 +42,7 @@ public:
   CSetting()
   {
     m_strBase = Home() + "/bench-merge-rules";
-    mkdir(m_strBase.c_str(), 0700);
-    mkdir((m_strBase + "/one").c_str(), 0700);
-    BENCH::WriteBytes(m_strBase + "/one/i.txt", "imported\n");
-    std::vector<std::string> aArguments;
-    for (int i = 0; i < PENDING; ++i)
-    {
-      aArguments.push_back("--import");
-      aArguments.push_back(std::to_string(DEMO_TEST) + ":" + m_strBase + "/one");
-    }
-    m_bReady = Start(m_strBase, aArguments, std::chrono::seconds(300)) && MakePending();
+    m_bReady = StartWithImports(m_strBase, DEMO_TEST, PENDING) && MakePending();
     m_tDev = m_bReady ? NewWorkspace(DEMO_DEV, m_strBase + "/dev", "dev") : VRW::CWorkspacePtr();
     m_bReady = m_tDev.IsOk() && Update(m_tDev);
   }

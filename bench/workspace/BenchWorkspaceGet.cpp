@@ -15,6 +15,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <netinet/in.h>
 #include <random>
@@ -118,11 +119,12 @@ CSetting& Setting()
   return BENCH::Setting<CSetting>();
 }
 
+// The files a get leaves are read-only, which does not keep their folder
+// from removing them.
 void RemoveFolder(const std::string& strFolder)
 {
-  const std::string strCommand = "chmod -R u+w '" + strFolder + "' 2>/dev/null; rm -rf '" + strFolder + "'";
-  if (system(strCommand.c_str()) != 0)
-    return;
+  std::error_code error;
+  std::filesystem::remove_all(strFolder, error);
 }
 
 void WorkspaceGet(benchmark::State& state, uint32_t nStream, size_t nBytes, size_t nFiles, const char* pszName)

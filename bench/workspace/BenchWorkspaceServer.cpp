@@ -55,6 +55,21 @@ bool CBenchServer::Start(const std::string& strBase, const std::vector<std::stri
   return bReady;
 }
 
+bool CBenchServer::StartWithImports(const std::string& strBase, uint32_t nStream, int nCount)
+{
+  mkdir(strBase.c_str(), 0700);
+  mkdir((strBase + "/one").c_str(), 0700);
+  WriteBytes(strBase + "/one/i.txt", "imported\n");
+  std::vector<std::string> aArguments;
+  for (int i = 0; i < nCount; ++i)
+  {
+    aArguments.push_back("--import");
+    aArguments.push_back(std::to_string(nStream) + ":" + strBase + "/one");
+  }
+  // The server imports them all before it listens.
+  return Start(strBase, aArguments, std::chrono::seconds(300));
+}
+
 VRW::CWorkspacePtr CBenchServer::NewWorkspace(uint32_t nStream, const std::string& strFolder,
                                               const std::string& strName)
 {

@@ -43,6 +43,9 @@ public:
   // The server on a data folder in strBase with the further arguments
   // (imports, repositories); false when A could not log in.
   bool Start(const std::string& strBase, const std::vector<std::string>& aArguments, std::chrono::seconds timeout);
+  // Start on strBase (made here) with nCount more changesets of the
+  // stream, each the import of one small file; false as Start.
+  bool StartWithImports(const std::string& strBase, uint32_t nStream, int nCount);
   // A workspace of the stream in the folder (made here); empty when the
   // server refused it.
   VRW::CWorkspacePtr NewWorkspace(uint32_t nStream, const std::string& strFolder, const std::string& strName);

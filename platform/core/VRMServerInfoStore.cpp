@@ -1,14 +1,13 @@
 #include "VRMServerInfoStore.h"
 
 #include "VCMSHA1Digest.h"
+#include "VCMUserWarning.h"
 #include "VDBDatabaseError.h"
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
 #include "VRMServerInfo.h"
-
-#include <wx/log.h>
 
 #include <sqlite3.h>
 
@@ -109,8 +108,9 @@ void WarnDamaged(CConnectDB& db, const TRawRow& row, const VDB::EDatabaseError& 
     if (!s_setWarned.emplace(db.GetPath().ToStdWstring(), row.nID).second)
       return;
   }
-  wxLogWarning(L"The registration of server '%s' cannot be read and is left out (%s). It is kept in %s as it is.",
-               row.strServer.wc_str(), failure.GetErrorMessage().wc_str(), db.GetPath().wc_str());
+  VCM::CUserWarning::Say(
+    wxString::Format(L"The registration of server '%s' cannot be read and is left out (%s). It is kept in %s as it is.",
+                     row.strServer.wc_str(), failure.GetErrorMessage().wc_str(), db.GetPath().wc_str()));
 }
 
 template <class F>

@@ -63,24 +63,61 @@ const std::pair<TCoreList, TWireList> LISTS[] = {
   {&TStream::aParentStreamIDs, &WIRE::TStreamRecord::parentStreamIds},
   {&TStream::aParentStreamMasks, &WIRE::TStreamRecord::parentStreamMasks}};
 
+// Each field of the record with its place on the wire, one list for both
+// directions, so that a field added to one direction cannot be missed in
+// the other; fnCopy copies one field to the wire or from it.
+template <class TRecord, class TWireRecord, class FnCopy>
+void EachField(TRecord& record, TWireRecord& wire, const FnCopy& fnCopy)
+{
+  fnCopy(record.nID, wire.id);
+  fnCopy(record.nParentID, wire.parentId);
+  fnCopy(record.strName, wire.name);
+  fnCopy(record.strDescription, wire.description);
+  fnCopy(record.strPath, wire.path);
+  fnCopy(record.bFolder, wire.folder);
+  fnCopy(record.nRootFolderID, wire.rootFolderId);
+  fnCopy(record.nLockUserID, wire.lockUserId);
+  fnCopy(record.bPendingMerges, wire.pendingMerges);
+  fnCopy(record.nMergeWord, wire.mergeWord);
+  fnCopy(record.nLastParentRefNo, wire.lastParentRefNo);
+  for (const auto& list : LISTS)
+    fnCopy(record.*list.first, wire.*list.second);
+}
+
+struct TToWire
+{
+  void operator()(const VCM::CString& strText, std::string& strWire) const { strWire = CRecordCodec::ToWire(strText); }
+  void operator()(const VCM::CArray<unsigned int>& aIDs, std::vector<uint32_t>& aWire) const
+  {
+    aWire = CRecordCodec::ToWire(aIDs);
+  }
+  template <class TValue, class TWire>
+  void operator()(const TValue& value, TWire& wire) const
+  {
+    wire = static_cast<TWire>(value);
+  }
+};
+
+struct TFromWire
+{
+  void operator()(VCM::CString& strText, const std::string& strWire) const { strText = CRecordCodec::Text(strWire); }
+  void operator()(VCM::CArray<unsigned int>& aIDs, const std::vector<uint32_t>& aWire) const
+  {
+    CRecordCodec::FromWire(aWire, aIDs);
+  }
+  template <class TValue, class TWire>
+  void operator()(TValue& value, const TWire& wire) const
+  {
+    value = static_cast<TValue>(wire);
+  }
+};
+
 } // namespace
 
 bool CStreamEnum::WriteRec(VCM::CBuffer& buffer, const TStream& record)
 {
   WIRE::TStreamRecord wire;
-  wire.id = record.nID;
-  wire.parentId = record.nParentID;
-  wire.name = CRecordCodec::ToWire(record.strName);
-  wire.description = CRecordCodec::ToWire(record.strDescription);
-  wire.path = CRecordCodec::ToWire(record.strPath);
-  wire.folder = record.bFolder;
-  wire.rootFolderId = record.nRootFolderID;
-  wire.lockUserId = record.nLockUserID;
-  wire.pendingMerges = record.bPendingMerges;
-  wire.mergeWord = record.nMergeWord;
-  wire.lastParentRefNo = record.nLastParentRefNo;
-  for (const auto& list : LISTS)
-    wire.*list.second = CRecordCodec::ToWire(record.*list.first);
+  EachField(record, wire, TToWire());
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -88,19 +125,7 @@ bool CStreamEnum::ReadRec(TStream& record, VCM::CBuffer& buffer)
 {
   WIRE::TStreamRecord wire;
   CRecordCodec::Get(buffer, wire);
-  record.nID = wire.id;
-  record.nParentID = wire.parentId;
-  record.strName = CRecordCodec::Text(wire.name);
-  record.strDescription = CRecordCodec::Text(wire.description);
-  record.strPath = CRecordCodec::Text(wire.path);
-  record.bFolder = wire.folder;
-  record.nRootFolderID = wire.rootFolderId;
-  record.nLockUserID = wire.lockUserId;
-  record.bPendingMerges = wire.pendingMerges;
-  record.nMergeWord = wire.mergeWord;
-  record.nLastParentRefNo = wire.lastParentRefNo;
-  for (const auto& list : LISTS)
-    CRecordCodec::FromWire(wire.*list.second, record.*list.first);
+  EachField(record, wire, TFromWire());
   return true;
 }
 

@@ -6,10 +6,12 @@
 #include "VCMDirectories.h"
 #include "VCMResourcePath.h"
 #include "VCMResources.h"
+#include "VCMUserWarning.h"
 #include "VROOptionsConfig.h"
 #include "VWXCoreServices.h"
 #include "VWXCrashHandler.h"
 #include "VWXFrame.h"
+#include "VWXKitHost.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXStartProbe.h"
 #include "VWXToolkitSettings.h"
@@ -65,6 +67,15 @@ bool IsLanguageInstalled(int nLanguage)
   const bool bInstalled = std::setlocale(LC_ALL, "") != nullptr;
   std::setlocale(LC_ALL, strCurrent.c_str());
   return bInstalled;
+}
+
+// The core's warnings for the user go to the log pane, as the client's own
+// do: the toolkit's log would stop the user with a box for a line that
+// needs no answer. Off the GUI thread, or before the frame, they go to the
+// toolkit's log.
+bool WarnInLogPane(const wxString& strText)
+{
+  return wxIsMainThread() && CKitHost::DisplayWarningMsg(strText);
 }
 
 } // namespace
@@ -161,6 +172,7 @@ bool CApplication::OnInit()
   if (!InitialiseAppDataDir())
     return false;
   wxXmlResource::Get()->InitAllHandlers();
+  VCM::CUserWarning::SetSink(&WarnInLogPane);
   CreateFrame();
   if (m_bLocaleFallback)
     m_pFrame->DisplayInfoMsg(FALLBACK_LOCALE_LINE);
@@ -289,6 +301,7 @@ bool CApplication::CheckAppDirAccess(const wxString& strDir)
 
 int CApplication::OnExit()
 {
+  VCM::CUserWarning::SetSink(nullptr);
   TCoreServices& tCore = TCoreServices::Get();
   // The servers' connections close while the client side and the local
   // connection database still stand.

@@ -6,6 +6,7 @@
 
 #include "VRWConsistencyCheck.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,7 +81,8 @@ TEST_F(ConsistencyCheckTest, FindsNewEditedAndMissingItemsBelowTheRoot)
   WriteFile(InA("fresh/deeper/x.c"), "x\n");
   WriteFile(InA("dir/a.txt"), "changed without a check-out\n");
   ASSERT_EQ(unlink(InA("dir/b.txt").c_str()), 0);
-  ASSERT_EQ(system(("chmod -R u+w '" + InA("dir/sub") + "' && rm -r '" + InA("dir/sub") + "'").c_str()), 0);
+  std::error_code error;
+  ASSERT_GT(std::filesystem::remove_all(InA("dir/sub"), error), 0u) << error.message();
   // A checked-out file that changed is in the local changes already.
   ASSERT_TRUE(Edit(A(), L"a.txt"));
   WriteFile(InA("a.txt"), "edited after the check-out\n");

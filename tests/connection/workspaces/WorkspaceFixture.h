@@ -16,6 +16,7 @@
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -169,6 +170,19 @@ protected:
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+  }
+
+  // The temporary files of a get (".kolvex-get-*") anywhere below the
+  // folder, none when it is missing.
+  static std::vector<std::string> GetLeftovers(const std::string& strFolder)
+  {
+    std::vector<std::string> aFound;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(strFolder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+      if (it->path().filename().string().rfind(".kolvex-get-", 0) == 0)
+        aFound.push_back(it->path().string());
+    return aFound;
   }
 
   // A fresh folder of the test's own.

@@ -110,7 +110,7 @@ TEST_F(WorkspaceGetTest, TheFirstUpdateWritesEveryFileReadOnlyAndASecondWritesNo
   ASSERT_EQ(before.size(), DEMO_DEV_FILES.size());
   ASSERT_TRUE(Update());
   EXPECT_EQ(Snapshot(), before) << "nothing written again";
-  EXPECT_EQ(system(("test -z \"$(find '" + m_strW + "' -name '.kolvex-get-*')\"").c_str()), 0)
+  EXPECT_EQ(GetLeftovers(m_strW), std::vector<std::string>())
     << "no temporary file left";
 }
 
@@ -155,7 +155,7 @@ TEST_F(WorkspaceGetTest, EveryWayOfPlacingARevisionLeavesTheSameFiles)
       ASSERT_TRUE(it.GetEqual(&record, false));
       EXPECT_EQ(record.ModifiedTime, static_cast<uint32_t>(info.st_mtime));
     }
-    EXPECT_EQ(system(("test -z \"$(find '" + m_strW + "' -name '.kolvex-get-*')\"").c_str()), 0)
+    EXPECT_EQ(GetLeftovers(m_strW), std::vector<std::string>())
       << "no temporary file left";
   }
 }
@@ -197,7 +197,7 @@ TEST_F(WorkspaceGetTest, ARefusedDownloadWritesNothingAndTheNextIsNormal)
   const VCM::CFilePath temp(VCM::CString(strTemp.c_str(), wxConvUTF8));
   EXPECT_FALSE(Ws().GetFileRevisionFile(DEMO_DEV, nID, 2, VCM::CFilePath(L"a.txt"), out, temp, mime, false));
   EXPECT_FALSE(Exists(strTemp + "/a.txt"));
-  EXPECT_EQ(system(("test -z \"$(ls -A '" + strTemp + "')\"").c_str()), 0) << "no temporary file left";
+  EXPECT_TRUE(std::filesystem::is_empty(strTemp)) << "no temporary file left";
   ASSERT_TRUE(Ws().GetFileRevisionFile(DEMO_DEV, nID, 2, VCM::CFilePath(L"a.txt"), out, temp, mime, false));
   EXPECT_EQ(ReadFile(strTemp + "/a.txt"), "a 2\n");
 }

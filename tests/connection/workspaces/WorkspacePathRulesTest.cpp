@@ -2,6 +2,7 @@
 // local path of those that do.
 
 #include "KVXBaseException.h"
+#include "TempDir.h"
 #include "VCMFilePath.h"
 #include "VRWInvalidWorkspacePath.h"
 #include "VRWPathRules.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,9 +105,8 @@ TEST(WorkspacePathRulesTest, TheOnePassCheckAndTheJoinAgreeWithTheItemsCheckedOn
 
 TEST(WorkspacePathRulesTest, AFolderReachedThroughALinkOutOfTheRootIsNotInside)
 {
-  char szTemplate[] = "/tmp/kolvex-rules-XXXXXX";
-  ASSERT_NE(mkdtemp(szTemplate), nullptr);
-  const std::string strBase = szTemplate;
+  const SRV::TEST::CTempDir tBase;
+  const std::string& strBase = tBase.Path();
   const std::string strRoot = strBase + "/W";
   const std::string strOutside = strBase + "/outside";
   ASSERT_EQ(mkdir(strRoot.c_str(), 0700), 0);
@@ -128,7 +127,6 @@ TEST(WorkspacePathRulesTest, AFolderReachedThroughALinkOutOfTheRootIsNotInside)
   aItems[0] = L"dir";
   EXPECT_TRUE(VRW::CPathRules::MakeFoldersInside(strRoot, aItems, 2));
   EXPECT_EQ(lstat((strRoot + "/dir/new").c_str(), &info), 0);
-  EXPECT_EQ(system(("rm -rf '" + strBase + "'").c_str()), 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "VDBMIMERecord.h"
 #include "VRMServerInfo.h"
 #include "VROFileEnum.h"
+#include "VRWPathRules.h"
 #include "VRWRevisionFetch.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspacePtr.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <random>
@@ -53,23 +55,36 @@ struct TPeerItem
   bool bBadSHA1 = false;
 };
 
-std::string ReadFile(const std::string& strPath)
-{
-  std::ifstream in(strPath, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-// Every path below the folder, with its kind and bytes, links not followed.
+// Every path below the folder, with its kind and bytes, links not followed,
+// sorted; the workspaces' metadata folders left out, but not a temporary
+// file beside the files, which is what some checks look for.
 std::string Listing(const std::string& strFolder)
 {
-  const std::string strList = strFolder + ".list";
-  EXPECT_EQ(system(("cd '" + strFolder + "' && find . -not -path '*/.kolvex*' -printf '%y %p %s\\n' | sort > '" +
-                    strList + "'")
-                     .c_str()),
-            0);
-  return ReadFile(strList);
+  const auto Row = [](const std::filesystem::path& path, const std::string& strName) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0)
+      return "? " + strName;
+    const char cKind = S_ISDIR(info.st_mode) ? 'd' : S_ISLNK(info.st_mode) ? 'l' : S_ISREG(info.st_mode) ? 'f' : '?';
+    return std::string(1, cKind) + " " + strName + " " + std::to_string(info.st_size);
+  };
+  std::vector<std::string> aRows{Row(strFolder, ".")};
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(strFolder, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+  {
+    if (it->path().filename() == VCM::CString(VRW::CPathRules::DB_FOLDER_NAME).ToUTF8String())
+    {
+      it.disable_recursion_pending();
+      continue;
+    }
+    aRows.push_back(Row(it->path(), "./" + std::filesystem::relative(it->path(), strFolder).string()));
+  }
+  EXPECT_FALSE(error) << error.message();
+  std::sort(aRows.begin(), aRows.end());
+  std::string strList;
+  for (const std::string& strRow : aRows)
+    strList += strRow + "\n";
+  return strList;
 }
 
 class WorkspacePeerTest : public WorkspaceTest
@@ -269,12 +284,13 @@ protected:
 // piece), none when it is missing.
 size_t ContentFiles(const std::string& strW)
 {
-  const std::string strCount = strW + ".count";
-  EXPECT_EQ(system(("find '" + strW + "/.kolvex' -path '*.content/*' -type f 2>/dev/null | wc -l > '" + strCount +
-                    "'")
-                     .c_str()),
-            0);
-  return static_cast<size_t>(std::stoul(ReadFile(strCount)));
+  size_t nFiles = 0;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(strW + "/.kolvex", error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    if (it->is_regular_file() && it->path().string().find(".content/") != std::string::npos)
+      ++nFiles;
+  return nFiles;
 }
 
 std::string RandomBytes(size_t nSize)
@@ -467,7 +483,10 @@ TEST_F(WorkspacePeerTest, AFolderReplacedByALinkOutOfTheWorkspaceIsNotWrittenThr
   ASSERT_EQ(ReadFile(strW + "/dir/a.txt"), "first\n");
   // The folder goes and a link to a folder outside takes its place; the
   // server has a new revision of the file in it.
-  ASSERT_EQ(system(("rm -rf '" + strW + "/dir' && ln -s '" + strOutside + "' '" + strW + "/dir'").c_str()), 0);
+  std::error_code error;
+  ASSERT_GT(std::filesystem::remove_all(strW + "/dir", error), 0u) << error.message();
+  std::filesystem::create_directory_symlink(strOutside, strW + "/dir", error);
+  ASSERT_FALSE(error) << error.message();
   m_aItems = {{0, 1, 0, "", ""}, {0, 2, 1, "dir", ""}, {1, 3, 2, "dir/a.txt", "second\n"}};
   {
     VRW::CWSDatabase* pDB = workspace.GetObject()->GetDB();

@@ -82,7 +82,7 @@ protected:
 
   bool NoTemporaryFile(int nWorkspace)
   {
-    return system(("test -z \"$(find '" + m_astrW[nWorkspace] + "' -name '.kolvex-get-*')\"").c_str()) == 0;
+    return GetLeftovers(m_astrW[nWorkspace]).empty();
   }
 
   static constexpr const char* HEAD = "1\n2\n3\n4\nFIVE\n";

@@ -25,13 +25,13 @@ namespace KOLVEX {
 namespace TEST {
 
 void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest,
-                    const std::string& strMorePasswords)
+                    const std::string& strUser, const std::string& strMorePasswords)
 {
   CGuiHome tHome;
-  CLocalServer tServer(aExtra, "ann", std::string(), true, strMorePasswords);
+  CLocalServer tServer(aExtra, strUser, std::string(), true, strMorePasswords);
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
-    VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"ann");
+    VRM::CServerInfo info = LocalRegistration(tServer.Port(), wxString::FromUTF8(strUser).wc_str());
     ASSERT_TRUE(info.Add());
     VWX::CConnectionNode* pServer =
       static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
@@ -44,7 +44,7 @@ void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<
     ASSERT_NE(pRepos->GetFactory(), nullptr);
     CProbe::Record().aMessageBoxes.clear();
     CProbe::Record().aMessageStyles.clear();
-    TDemoRepos tDemo{tServer, pServer, pRepos, pRepos->GetFactory(), pView};
+    TDemoRepos tDemo{tServer, pServer, pRepos, pRepos->GetFactory(), pView, tHome.GetPath()};
     fnTest(tDemo);
     pServer->GetConnection()->GoOffline();
   });

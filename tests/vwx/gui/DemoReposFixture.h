@@ -30,13 +30,15 @@ struct TDemoRepos
   VWX::CReposNode* pRepos;
   VWX::CReposNodeFactory* pFactory;
   VRO::CReposViewProxy* pView;
+  // The test's fresh HOME.
+  std::string strHome;
 };
 
-// The server starts with aExtra after the demo seed; the probe's message
-// box answers and records are cleared before the test runs.
+// The server starts with aExtra after the demo seed, its user strUser; the
+// probe's message box answers and records are cleared before the test runs.
 // strMorePasswords gives the passwords of users aExtra adds, one a line.
 void RunOnDemoRepos(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&)>& fnTest,
-                    const std::string& strMorePasswords = std::string());
+                    const std::string& strUser = "ann", const std::string& strMorePasswords = std::string());
 
 // The log pane's rows, without their time.
 std::vector<std::string> LogPaneRows();

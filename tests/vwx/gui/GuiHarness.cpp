@@ -8,11 +8,14 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
 #include <gtest/gtest.h>
+
+#include <cairo.h>
 
 #include <sys/stat.h>
 
@@ -177,6 +180,26 @@ std::string ScreenshotDir()
   return pszDir != nullptr && *pszDir != '\0' ? std::string(pszDir) : std::string(KOLVEX_TEST_SCREENSHOT_DIR);
 }
 
+wxBitmap ScreenPixels(const wxRect& tRect)
+{
+  wxScreenDC tScreen;
+  // The screen's drawing surface is the root window's, which lives as long
+  // as the display connection, across the toolkit's ends and starts in one
+  // process. The first time it is a blit's source the drawing library
+  // keeps a copy of what it read and hands that copy to every later blit,
+  // since nothing told it the surface changed: the X server changes it
+  // behind its back. Told so before each read, it reads the screen again;
+  // else a later test reads the screen of the first one that read it.
+  if (wxGraphicsContext* pContext = tScreen.GetGraphicsContext())
+    if (cairo_t* pCairo = static_cast<cairo_t*>(pContext->GetNativeContext()))
+      cairo_surface_mark_dirty(cairo_get_target(pCairo));
+  wxBitmap tBitmap(tRect.GetWidth(), tRect.GetHeight());
+  wxMemoryDC tMemory(tBitmap);
+  tMemory.Blit(0, 0, tRect.GetWidth(), tRect.GetHeight(), &tScreen, tRect.GetX(), tRect.GetY());
+  tMemory.SelectObject(wxNullBitmap);
+  return tBitmap;
+}
+
 bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath)
 {
   if (pWindow == nullptr || !pWindow->IsShown())
@@ -185,11 +208,7 @@ bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath)
   const wxRect tRect = pWindow->GetScreenRect();
   if (tRect.IsEmpty())
     return false;
-  wxScreenDC tScreen;
-  wxBitmap tBitmap(tRect.GetWidth(), tRect.GetHeight());
-  wxMemoryDC tMemory(tBitmap);
-  tMemory.Blit(0, 0, tRect.GetWidth(), tRect.GetHeight(), &tScreen, tRect.GetX(), tRect.GetY());
-  tMemory.SelectObject(wxNullBitmap);
+  const wxBitmap tBitmap = ScreenPixels(tRect);
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), error);
   return tBitmap.ConvertToImage().SaveFile(wxString::FromUTF8(strPath), wxBITMAP_TYPE_PNG);

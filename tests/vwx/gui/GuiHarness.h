@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class wxBitmap;
+class wxRect;
 class wxWindow;
 
 namespace KOLVEX {
@@ -110,6 +112,9 @@ VWX::CFrame& MainFrame();
 VWX::CFrameBase& MainFrameBase();
 wxWindow& MainWindow();
 
+// What the screen shows in the rectangle (of screen coordinates), read
+// from the X server at the call.
+wxBitmap ScreenPixels(const wxRect& tRect);
 // The window's area of the screen as a PNG; false when it could not be
 // taken.
 bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath);

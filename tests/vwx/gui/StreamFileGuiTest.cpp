@@ -310,7 +310,7 @@ TEST(StreamFileGuiTest, ASecondUsersChangeAndLockGiveTheirClassesAfterTheNextLis
       EXPECT_EQ(pLogo->GetTreeImage(false), static_cast<EImageId>(18));
       EXPECT_EQ(pLogo->GetListItemColourEnum(), 3) << "another user's exclusive lock";
     },
-    "pw\n");
+    "ann", "pw\n");
 }
 
 // The list view with the background of each row open to the test.

@@ -1,5 +1,6 @@
 #include "TextEditorFixture.h"
 
+#include "ChildProcess.h"
 #include "StreamBytes.h"
 #include "VWXTextEditorCtrl.h"
 
@@ -16,7 +17,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <chrono>
 
 namespace KOLVEX {
 namespace TEST {
@@ -81,9 +82,10 @@ bool CTextEditorFixture::FocusWithoutClick()
   GdkWindow* pWindow = gtk_widget_get_window(static_cast<GtkWidget*>(m_pHost->GetHandle()));
   if (pWindow == nullptr || !GDK_IS_X11_WINDOW(pWindow))
     return false;
-  const std::string strCommand =
-    "xdotool windowfocus --sync " + std::to_string(GDK_WINDOW_XID(pWindow)) + " >/dev/null 2>&1";
-  if (std::system(strCommand.c_str()) != 0)
+  const std::string strWindow = std::to_string(GDK_WINDOW_XID(pWindow));
+  const TChildResult tFocus =
+    RunChild({"/usr/bin/xdotool", "windowfocus", "--sync", strWindow}, TEnvChanges(), std::chrono::seconds(10));
+  if (tFocus.nStatus != 0)
     return false;
   m_pEditor->SetFocus();
   return WaitFor([this] { return m_pEditor->HasFocus(); });

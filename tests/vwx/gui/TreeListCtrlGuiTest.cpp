@@ -7,10 +7,10 @@
 #include "GuiHarness.h"
 #include "VWXTreeListCtrl.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/bitmap.h>
 #include <wx/frame.h>
 #include <wx/headerctrl.h>
+#include <wx/image.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -421,13 +421,7 @@ TEST_F(TreeListCtrlTest, WithoutHeadingsItIsAPlainTree)
 wxColour ScreenColour(wxWindow* pWindow, const wxPoint& tPoint)
 {
   pWindow->Update();
-  const wxPoint tScreen = pWindow->ClientToScreen(tPoint);
-  wxScreenDC tScreenDC;
-  wxBitmap tBitmap(1, 1);
-  wxMemoryDC tMemory(tBitmap);
-  tMemory.Blit(0, 0, 1, 1, &tScreenDC, tScreen.x, tScreen.y);
-  tMemory.SelectObject(wxNullBitmap);
-  const wxImage tImage = tBitmap.ConvertToImage();
+  const wxImage tImage = TEST::ScreenPixels(wxRect(pWindow->ClientToScreen(tPoint), wxSize(1, 1))).ConvertToImage();
   return wxColour(tImage.GetRed(0, 0), tImage.GetGreen(0, 0), tImage.GetBlue(0, 0));
 }
 

@@ -203,7 +203,7 @@ void RunWithTwoUsers(const std::vector<std::string>& aExtra, const std::function
     ASSERT_NE(pRoot, nullptr);
     CProbe::Record().aMessageBoxes.clear();
     CProbe::Record().aMessageStyles.clear();
-    TDemoRepos tDemo{tServer, pServerA, pRepos, pRepos->GetFactory(), pViewA};
+    TDemoRepos tDemo{tServer, pServerA, pRepos, pRepos->GetFactory(), pViewA, strHome};
     TTwoUsers tUsers{tDemo,
                      pViewB,
                      wsA,

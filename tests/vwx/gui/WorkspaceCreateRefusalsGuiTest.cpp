@@ -3,6 +3,7 @@
 // cannot be moved keeps everything, and a workspace that could not be
 // filled is not kept.
 
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "WorkspaceSheetSteps.h"
@@ -36,7 +37,7 @@ const char NOT_FILLED[] = "The new workspace could not be filled from the server
 
 bool LogHolds(const std::string& strPart)
 {
-  for (const std::string& strRow : LogRows())
+  for (const std::string& strRow : LogPaneRows())
     if (strRow.find(strPart) != std::string::npos)
       return true;
   return false;

@@ -2,6 +2,7 @@
 // path dialog it opens, driven by their handlers over the demo stream's
 // folders, and a multi-path workspace made through the sheet.
 
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
@@ -46,7 +47,7 @@ const unsigned int DEMO_DEV = 2;
 
 int Logged(const std::string& strText)
 {
-  const std::vector<std::string> aRows = LogRows();
+  const std::vector<std::string> aRows = LogPaneRows();
   return static_cast<int>(std::count(aRows.begin(), aRows.end(), strText));
 }
 

@@ -1,23 +1,18 @@
 #include "WorkspaceSheetSteps.h"
 
+#include "DemoReposFixture.h"
+
 #include "GuiHarness.h"
 #include "VCMFilePath.h"
-#include "VRMConnectionProxy.h"
-#include "VRMServerInfo.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROWorkspaceCalls.h"
-#include "VWXApplication.h"
-#include "VWXConnectionNode.h"
-#include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
-#include "VWXListLog.h"
 #include "VWXMappingFolderNode.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXServerNodeFactory.h"
 #include "VWXStreamAndStreamFolderTreeCtrl.h"
 #include "VWXWorkspacePropSheetGenPg.h"
 
@@ -51,24 +46,13 @@ T* FindBelow(wxWindow* pWindow)
 
 void RunOnDemoClient(const std::vector<std::string>& aExtra, const std::function<void(TDemoClient&)>& fnTest)
 {
-  CGuiHome tHome;
-  CLocalServer tServer(aExtra, "alice");
-  ASSERT_NE(tServer.Port(), 0);
-  RunInFullClient([&] {
-    VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"alice");
-    ASSERT_TRUE(info.Add());
-    VWX::CConnectionNode* pServer =
-      static_cast<VWX::CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
-    pServer->Connect();
-    ASSERT_TRUE(pServer->GetConnection()->IsConnected());
-    VRO::CReposViewProxy* pView = nullptr;
-    ASSERT_TRUE(pServer->GetConnection()->GetReposByName(L"demo", pView));
-    VWX::CReposNode* pRepos = static_cast<VWX::CReposNode*>(pServer->GetConnectionFactory()->GetReposNode(pView));
-    ASSERT_NE(pRepos, nullptr);
-    TDemoClient tClient{pServer, pRepos, tServer, tHome.GetPath()};
-    fnTest(tClient);
-    pServer->GetConnection()->GoOffline();
-  });
+  RunOnDemoRepos(
+    aExtra,
+    [&](TDemoRepos& tDemo) {
+      TDemoClient tClient{tDemo.pServer, tDemo.pRepos, tDemo.tServer, tDemo.strHome};
+      fnTest(tClient);
+    },
+    "alice");
 }
 
 std::vector<WIRE::TWorkspaceRecord> ServerWorkspaces(VWX::CReposNode& repos)
@@ -86,20 +70,6 @@ bool Told(const std::string& strText)
 {
   const std::vector<std::string>& aBoxes = CProbe::Record().aMessageBoxes;
   return std::find(aBoxes.begin(), aBoxes.end(), strText) != aBoxes.end();
-}
-
-std::vector<std::string> LogRows()
-{
-  wxTheApp->ProcessPendingEvents();
-  std::vector<std::string> aRows;
-  VWX::CListLog* pLog = MainFrame().GetListLog();
-  for (long i = 0; pLog != nullptr && i < pLog->GetItemCount(); ++i)
-  {
-    const std::string strRow = pLog->GetItemText(i).utf8_string();
-    const size_t nDash = strRow.find(" - ");
-    aRows.push_back(nDash == std::string::npos ? strRow : strRow.substr(nDash + 3));
-  }
-  return aRows;
 }
 
 void LetThePagePropose() { wxTheApp->ProcessIdle(); }

@@ -47,8 +47,6 @@ void LetThePagePropose();
 // Whether a message box said exactly that since the probe's record was
 // last cleared.
 bool Told(const std::string& strText);
-// The rows of the main window's log pane, without their time.
-std::vector<std::string> LogRows();
 
 // The first window of that class below the dialog; null when none.
 VWX::CWorkspacePropSheetGenPg* GeneralPageOf(wxDialog& dialog);

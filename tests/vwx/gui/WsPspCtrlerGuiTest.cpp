@@ -15,10 +15,12 @@
 
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -160,11 +162,19 @@ TEST(WsPspCtrlerGuiTest, TheFolderTreeShowsFoldersAndTheOtherTreeFilesTooButNeve
     WriteFile(t.strFolderA + "/local/inside.txt", "local\n");
     WriteFile(t.strFolderA + "/local.txt", "local\n");
     t.pRootA->Refresh(-1, true, false);
-    wxFrame* pFrame = new wxFrame(nullptr, wxID_ANY, L"trees");
+    wxFrame* pFrame = new wxFrame(nullptr, wxID_ANY, L"trees", wxDefaultPosition, wxSize(900, 500));
     CWsPsp* pPsp = new CWsPsp(pFrame, CMappingFolderNodePtr(t.pRootA));
     CWsPspFoldersTree* pFolders = new CWsPspFoldersTree(pFrame, CPerspectivePtr(pPsp), CMappingFolderNodePtr(t.pRootA));
     CWsFoldersFilesTree* pFiles = new CWsFoldersFilesTree(pFrame, CPerspectivePtr(pPsp), CMappingFolderNodePtr(t.pRootA),
                                                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT);
+    // Side by side at a size each can be drawn at: a frame lays out only a
+    // lone child, and a tree left at its creation size is too small for its
+    // scroll bars, which the toolkit reports as a critical fault.
+    wxBoxSizer* pSizer = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* pWindow : std::initializer_list<wxWindow*>{pPsp, pFolders, pFiles})
+      pSizer->Add(pWindow, 1, wxEXPAND);
+    pFrame->SetSizer(pSizer);
+    pFrame->Layout();
     pFrame->Show();
     pFolders->PopulateIfNecessary(true);
     pFiles->PopulateIfNecessary(true);
