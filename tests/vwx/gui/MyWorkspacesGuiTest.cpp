@@ -4,6 +4,7 @@
 // the page's links answered inside the client or by the browser, the page
 // while the server is away, and the sections' options.
 
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "ToolbarClick.h"
@@ -213,10 +214,10 @@ TEST(MyWorkspacesGuiTest, LinksOfTheClientsFormStayInsideItAndOnlyWebAddressesRe
     {
       SCOPED_TRACE(tCase.strTarget);
       aBrowsed.clear();
-      const std::vector<std::string> aBefore = LogRows();
+      const std::vector<std::string> aBefore = LogPaneRows();
       Click(*pView, wxString::FromUTF8(tCase.strTarget));
       EXPECT_EQ(aBrowsed, tCase.aBrowsed);
-      const std::vector<std::string> aRows = LogRows();
+      const std::vector<std::string> aRows = LogPaneRows();
       const std::string strRow = "The link '" + tCase.strTarget + "' does nothing here.";
       EXPECT_EQ(std::count(aRows.begin(), aRows.end(), strRow) - std::count(aBefore.begin(), aBefore.end(), strRow),
                 tCase.bDoesNothing ? 1 : 0);

@@ -3,6 +3,7 @@
 // where it is a list, and its commands over all the workspaces and over a
 // selection of them.
 
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "ToolbarClick.h"
@@ -216,7 +217,7 @@ TEST(MyWorkspacesNodeGuiTest, UpdateAllTellsAWorkspaceThatFailedAndUpdatesTheNex
     ASSERT_NE(pFirst->GetLastUpdateSucceeded(), pSecond->GetLastUpdateSucceeded()) << "one failed, the next updated";
     const std::string strFailed = pFirst->GetLastUpdateSucceeded() ? "second" : "first";
     const std::string strUpdated = pFirst->GetLastUpdateSucceeded() ? "first" : "second";
-    const std::vector<std::string> aRows = LogRows();
+    const std::vector<std::string> aRows = LogPaneRows();
     const auto fnTold = [&](const std::string& strName) {
       return std::any_of(aRows.begin(), aRows.end(), [&](const std::string& strRow) {
         return strRow.rfind("Failed to update workspace '" + strName + "': ", 0) == 0;
