@@ -88,7 +88,8 @@ phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench &
 # hides it. A toolkit warning fails the run too. The four small ones take
 # about 25 s together; test-vwx-gui, whose 1,225 cases mostly wait on the
 # toolkit, about 9.5 minutes of wall time and little CPU, so it has a
-# limit of its own.
+# limit of its own and runs beside the sanitizer build, which wants the
+# CPU it leaves.
 whole_run() {
   local program=$1 limit=${2:-600} log status=0
   log=$(mktemp)
@@ -108,8 +109,11 @@ export KOLVEX_SOURCE_ROOT="$PWD"
 phase "whole window-test programs" bash -c 'for program in tests/form-designer/gui/test-form-designer-gui \
     tests/form-designer/structure/test-form-structure-gui tests/launcher/test-launcher tests/uisdk/test-uisdk-host; do
   whole_run "build/default/$program" || exit 1
-done
-whole_run build/default/tests/vwx/gui/test-vwx-gui 1800'
+done'
 
-phase "sanitizer build" bash -c 'cmake --preset asan && cmake --build --preset asan'
+phase "sanitizer build beside the client's whole window-test run" bash -c '
+whole_run build/default/tests/vwx/gui/test-vwx-gui 1800 & whole=$!
+cmake --preset asan && cmake --build --preset asan; built=$?
+wait "$whole"; ran=$?
+[ "$built" -eq 0 ] && [ "$ran" -eq 0 ]'
 phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs"

@@ -90,5 +90,11 @@ void CMyWorkspacesPsp::OnSize(wxSizeEvent& event)
   event.Skip();
 }
 
+void CMyWorkspacesPsp::ForgetNode(const CNode* pNode)
+{
+  if (pNode == static_cast<const CNode*>(m_tRepository.operator->()))
+    m_tRepository = CReposNodePtr();
+}
+
 } // namespace VWX
 } // namespace KOLVEX

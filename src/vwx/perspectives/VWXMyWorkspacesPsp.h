@@ -29,6 +29,9 @@ public:
   bool HandleBaseCmd(int nCommand) override;
   bool HandleBaseUpdateUI(unsigned int nCommand) override;
 
+protected:
+  void ForgetNode(const CNode* pNode) override;
+
 private:
   // The repository's My Workspaces node; empty once the repository is
   // deleted.

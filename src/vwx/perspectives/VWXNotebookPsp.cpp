@@ -287,5 +287,11 @@ void CNotebookPsp::HandleUpdateUI(wxUpdateUIEvent& event)
   CPspRouting::RouteUpdateUI(s_bProcessingEvents, *this, event, wxWindow::FindFocus());
 }
 
+void CNotebookPsp::ForgetNode(const CNode* pNode)
+{
+  if (pNode == static_cast<const CNode*>(m_tRepository.operator->()))
+    m_tRepository = CReposNodePtr();
+}
+
 } // namespace VWX
 } // namespace KOLVEX

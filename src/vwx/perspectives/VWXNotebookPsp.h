@@ -73,6 +73,9 @@ public:
   // Set while any notebook perspective routes a command or an update.
   static bool IsProcessingEvents() { return s_bProcessingEvents; }
 
+protected:
+  void ForgetNode(const CNode* pNode) override;
+
 private:
   void BuildNotebook();
   void BuildCtrler();

@@ -158,6 +158,7 @@ public:
   {
     if (pNode == static_cast<const CNode*>(m_tDisplayNode) || m_tHistoryBits[HistoryBit(pNode)])
       PurgeRememberedNode(pNode);
+    ForgetNode(pNode);
   }
 
   // Whether a kind is offered for a repository with that access word; the
@@ -170,6 +171,9 @@ public:
   static bool AreRightsKnown(VRM::IConnectionProxyBase* pProxy);
 
 protected:
+  // A subclass that keeps a handle of its own (its repository) lets go of
+  // it here when that node is deleted: handles do not own their nodes.
+  virtual void ForgetNode(const CNode* /*pNode*/) {}
   // For a subclass that makes the panel its windows open in itself.
   void SetContainerPanel(wxWindow* pPanel) { m_pContainerPanel = pPanel; }
   // For a perspective named after something that can be renamed.
