@@ -11,6 +11,7 @@
 // option word the factory passes, and one commit. Revert and the
 // changeset window: below.
 
+#include "BenchFolder.h"
 #include "BenchRatio.h"
 #include "BenchWorkspaceTree.h"
 #include "BenchRun.h"
@@ -110,9 +111,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    const std::string strCommand = "rm -rf -- '" + m_strRoot + "'";
-    if (system(strCommand.c_str()) != 0)
-      fprintf(stderr, "could not remove %s\n", m_strRoot.c_str());
+    BENCH::CBenchFolder::Remove(m_strRoot);
   }
 
   VRW::CWorkspace& Workspace() { return *m_pWorkspace; }

@@ -1,5 +1,7 @@
 #include "BenchWorkspaceTree.h"
 
+#include "BenchFolder.h"
+
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "VDBFileRecord.h"
@@ -54,9 +56,7 @@ CBenchWorkspace::~CBenchWorkspace()
   m_pFactory.reset();
   m_pWorkspace->CloseDB();
   m_workspace = VRW::CWorkspacePtr();
-  const std::string strCommand = "rm -rf -- '" + m_strRoot + "'";
-  if (system(strCommand.c_str()) != 0)
-    fprintf(stderr, "could not remove %s\n", m_strRoot.c_str());
+  BENCH::CBenchFolder::Remove(m_strRoot);
 }
 
 void CBenchWorkspace::MakeFactory()

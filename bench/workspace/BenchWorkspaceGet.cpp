@@ -5,6 +5,7 @@
 // 256 MiB of random bytes, and 20,000 files of 1 KiB. The client side's
 // peak memory may grow by 64 MiB at most for the large file.
 
+#include "BenchFolder.h"
 #include "BenchRatio.h"
 #include "BenchWorkspaceServer.h"
 #include "VROReposView.h"
@@ -118,13 +119,6 @@ CSetting& Setting()
   return BENCH::Setting<CSetting>();
 }
 
-void RemoveFolder(const std::string& strFolder)
-{
-  const std::string strCommand = "chmod -R u+w '" + strFolder + "' 2>/dev/null; rm -rf '" + strFolder + "'";
-  if (system(strCommand.c_str()) != 0)
-    return;
-}
-
 void WorkspaceGet(benchmark::State& state, uint32_t nStream, size_t nBytes, size_t nFiles, const char* pszName)
 {
   CSetting& setting = Setting();
@@ -143,7 +137,7 @@ void WorkspaceGet(benchmark::State& state, uint32_t nStream, size_t nBytes, size
     state.SkipWithError("the warm-up update failed");
     return;
   }
-  RemoveFolder(strWarm);
+  BENCH::CBenchFolder::Remove(strWarm);
   const long nStartKiB = PeakRSSKiB();
   int nRun = 0;
   for (auto _ : state)
@@ -157,7 +151,7 @@ void WorkspaceGet(benchmark::State& state, uint32_t nStream, size_t nBytes, size
       state.SkipWithError("the update failed");
       return;
     }
-    RemoveFolder(strFolder);
+    BENCH::CBenchFolder::Remove(strFolder);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nBytes));
@@ -223,7 +217,7 @@ void RawCopy(benchmark::State& state, const std::vector<std::string>& aSources, 
     close(nPeer);
     close(nListen);
     state.PauseTiming();
-    RemoveFolder(strFolder);
+    BENCH::CBenchFolder::Remove(strFolder);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nBytes));
