@@ -47,13 +47,9 @@ VRO::CReposViewProxy* CLocalLogin::Repository(const wchar_t* pszName) const
 
 VWX::CConnectionNode* CLocalLogin::NewNode(uint16_t nPort)
 {
-  // The application's nodes belong to the database it opened.
-  if (m_nNodes == OWN_NODES)
-  {
-    VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
-    if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
-      m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
-  }
+  VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
+  if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
+    m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
   VRM::CServerInfo info = TEST::LocalServerRegistration(nPort);
   info.SetClient(m_pszClient);
   if (!info.Add())

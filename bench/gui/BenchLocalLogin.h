@@ -55,8 +55,10 @@ private:
 
   TNodes m_nNodes;
   const wchar_t* m_pszClient;
-  // A benchmark before may have left a database of its own the current
-  // one, whose registration numbers the client's nodes already use.
+  // The registration needs the open connection database, and a benchmark
+  // before may have closed the application's or left one of its own open
+  // (whose registration numbers the client's nodes already use): the
+  // default one, opened here when it is not the open one.
   std::unique_ptr<VRM::CConnectDB> m_pDB;
   std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
   VWX::CConnectionNode* m_pNode = nullptr;
