@@ -2,6 +2,8 @@
 // How the program was asked to run, known before main: benchmarks register
 // their counts while the program starts.
 
+#include <benchmark/benchmark.h>
+
 namespace KOLVEX {
 namespace BENCH {
 
@@ -48,6 +50,18 @@ T& Setting()
   T* pNew = new T();
   ReplaceSetting(pNew);
   return *pNew;
+}
+
+// The shared setting of type T once it is ready (T::IsReady); null, the
+// benchmark skipped with the reason given, when it is not.
+template <class T>
+T* ReadySetting(benchmark::State& state, const char* pszWhyNot)
+{
+  T& setting = Setting<T>();
+  if (setting.IsReady())
+    return &setting;
+  state.SkipWithError(pszWhyNot);
+  return nullptr;
 }
 
 } // namespace BENCH

@@ -5,6 +5,7 @@
 // stretch the GUI thread goes without turning the event loop while the
 // list fills has a ceiling of its own.
 
+#include "BenchFolder.h"
 #include "BenchListStall.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -67,7 +68,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    BENCH::RemoveFolder(m_strRoot);
+    BENCH::CBenchFolder::Remove(m_strRoot);
   }
 
   // A new factory, no node made yet; the view shows nothing.

@@ -1,5 +1,8 @@
 #include "BenchLocalLogin.h"
 
+#include "LocalServerRegistration.h"
+#include "VCMFilePath.h"
+#include "VRMConnectDB.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VWXApplication.h"
@@ -9,44 +12,52 @@
 namespace KOLVEX {
 namespace BENCH {
 
-namespace {
+CLocalLogin::CLocalLogin(TNodes nNodes, const wchar_t* pszClient) : m_nNodes(nNodes), m_pszClient(pszClient) {}
 
-bool Register(uint16_t nPort, const wchar_t* pszClient, VRM::CServerInfo& info)
+CLocalLogin::~CLocalLogin()
 {
-  info.SetServer(L"127.0.0.1");
-  info.SetPort(nPort);
-  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-  info.SetUser(L"ann");
-  info.SetPassword(L"secret");
-  info.SetClient(pszClient);
-  return info.Add();
+  LogOut();
 }
 
-VWX::CConnectionNode* Connected(VWX::CConnectionNode* pNode)
+bool CLocalLogin::LogIn(uint16_t nPort, const wchar_t* pszRepos)
 {
-  if (pNode == nullptr)
-    return nullptr;
-  pNode->Connect();
-  return pNode->GetConnection()->IsConnected() ? pNode : nullptr;
+  m_pNode = NewNode(nPort);
+  if (m_pNode == nullptr)
+    return false;
+  m_pNode->Connect();
+  m_pView = Repository(pszRepos);
+  return m_pView != nullptr;
 }
 
-} // namespace
-
-VWX::CConnectionNode* LogInLocal(uint16_t nPort, std::unique_ptr<VWX::CConnectionNodeFactory>& pNodes)
+void CLocalLogin::LogOut()
 {
-  VRM::CServerInfo info;
-  if (!Register(nPort, L"workstation", info))
-    return nullptr;
-  pNodes.reset(new VWX::CConnectionNodeFactory(nullptr));
-  return Connected(static_cast<VWX::CConnectionNode*>(pNodes->GetConnectionNode(info)));
+  m_pNode = nullptr;
+  m_pView = nullptr;
+  m_pNodes.reset();
 }
 
-VWX::CConnectionNode* LogInToLocalServer(uint16_t nPort, const wchar_t* pszClient)
+VRO::CReposViewProxy* CLocalLogin::Repository(const wchar_t* pszName) const
 {
-  VRM::CServerInfo info;
-  if (!Register(nPort, pszClient, info))
+  VRO::CReposViewProxy* pView = nullptr;
+  if (m_pNode == nullptr || !m_pNode->GetConnection()->IsConnected() ||
+      !m_pNode->GetConnection()->GetReposByName(pszName, pView))
     return nullptr;
-  return Connected(static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info)));
+  return pView;
+}
+
+VWX::CConnectionNode* CLocalLogin::NewNode(uint16_t nPort)
+{
+  VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
+  if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
+    m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
+  VRM::CServerInfo info = TEST::LocalServerRegistration(nPort);
+  info.SetClient(m_pszClient);
+  if (!info.Add())
+    return nullptr;
+  if (m_nNodes == APPLICATION_NODES)
+    return static_cast<VWX::CConnectionNode*>(::wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
+  m_pNodes.reset(new VWX::CConnectionNodeFactory(nullptr));
+  return static_cast<VWX::CConnectionNode*>(m_pNodes->GetConnectionNode(info));
 }
 
 } // namespace BENCH

@@ -1,28 +1,69 @@
 #pragma once
-// What the window benchmarks over a local server of their own share: the
-// user "ann" (password "secret") registered on the server's port on
-// 127.0.0.1 and logged in, through a connection node of a factory the
-// benchmark owns (so that a node another benchmark left under the same
-// registration number does not speak for it) or the application's own.
+// How the window benchmarks over a local server of their own log in: the
+// user "ann" (password "secret") registered for 127.0.0.1 on the server's
+// port, under a client name, connected and holding the view of one
+// repository.
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 namespace KOLVEX {
+namespace VRM {
+class CConnectDB;
+}
+namespace VRO {
+class CReposViewProxy;
+}
 namespace VWX {
 class CConnectionNode;
 class CConnectionNodeFactory;
 } // namespace VWX
-
 namespace BENCH {
 
-// The connected node, or null; the factory is made into pNodes.
-VWX::CConnectionNode* LogInLocal(uint16_t nPort, std::unique_ptr<VWX::CConnectionNodeFactory>& pNodes);
-// Registers the server under the client name and connects the
-// application's node for it; null when the registration or the login
-// failed.
-VWX::CConnectionNode* LogInToLocalServer(uint16_t nPort, const wchar_t* pszClient);
+class CLocalLogin
+{
+public:
+  enum TNodes
+  {
+    // Connection nodes of the login's own: a node another benchmark left
+    // under the same registration number would still speak to that
+    // benchmark's server.
+    OWN_NODES,
+    // The application's nodes, for benchmarks that measure what the
+    // application's tree makes of the server.
+    APPLICATION_NODES
+  };
+
+  explicit CLocalLogin(TNodes nNodes = OWN_NODES, const wchar_t* pszClient = L"workstation");
+  ~CLocalLogin();
+  CLocalLogin(const CLocalLogin&) = delete;
+  CLocalLogin& operator=(const CLocalLogin&) = delete;
+
+  // Registers the server, connects and finds the repository; false when
+  // any step failed.
+  bool LogIn(uint16_t nPort, const wchar_t* pszRepos = L"demo");
+  // Drops the login's own nodes, so that they end before the server does.
+  void LogOut();
+
+  VWX::CConnectionNode* Node() const { return m_pNode; }
+  VRO::CReposViewProxy* View() const { return m_pView; }
+  // Another repository of the same server, or null.
+  VRO::CReposViewProxy* Repository(const wchar_t* pszName) const;
+
+private:
+  VWX::CConnectionNode* NewNode(uint16_t nPort);
+
+  TNodes m_nNodes;
+  const wchar_t* m_pszClient;
+  // The registration needs the open connection database, and a benchmark
+  // before may have closed the application's or left one of its own open
+  // (whose registration numbers the client's nodes already use): the
+  // default one, opened here when it is not the open one.
+  std::unique_ptr<VRM::CConnectDB> m_pDB;
+  std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
+  VWX::CConnectionNode* m_pNode = nullptr;
+  VRO::CReposViewProxy* m_pView = nullptr;
+};
 
 } // namespace BENCH
 } // namespace KOLVEX

@@ -8,7 +8,8 @@
 // root node got, the children merged) against walking the list and getting
 // each root node alone, at most twice as long.
 
-#include "BenchLocalClient.h"
+#include "BenchFolder.h"
+#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -19,6 +20,7 @@
 #include "VROWorkspaceEnum.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
+#include "VWXConnectionNodeFactory.h"
 #include "VWXDlgConfig.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMyWorkspacesNode.h"
@@ -53,24 +55,19 @@ public:
   CMyWorkspacesSetting()
   {
     BENCH::EnsureGuiToolkit();
-    char szDir[] = "/tmp/kvx-myws-XXXXXX";
-    if (::mkdtemp(szDir) == nullptr)
+    if (m_tFolder.Path().empty())
       return;
-    m_strDir = szDir;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo"},
-      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
-    VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
-    if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
-      m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
-    if (m_pServer->Port() == 0 || !BENCH::ConnectLocal(m_pServer->Port(), L"ann", L"secret", L"demo", m_tClient))
+      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo"},
+      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
+    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
     VRO::COptionsConfig().SetShowChangesCountInWS(false);
     const VWX::CDlgConfig tNotice(VCM::CString(L"MsgUncheckShowWSChanges"), 0, 0);
     tNotice.Write(L"show", false);
     tNotice.Write(L"retcode", static_cast<long>(wxID_OK));
     VWX::CReposNode* pRepos =
-      static_cast<VWX::CReposNode*>(m_tClient.pNode->GetConnectionFactory()->GetReposNode(m_tClient.pView));
+      static_cast<VWX::CReposNode*>(m_tLogin.Node()->GetConnectionFactory()->GetReposNode(m_tLogin.View()));
     m_pFactory = pRepos != nullptr ? pRepos->GetFactory() : nullptr;
     m_bReady = m_pFactory != nullptr && AddWorkspaces() && ReadTemplates();
     if (m_bReady)
@@ -78,11 +75,8 @@ public:
   }
   ~CMyWorkspacesSetting() override
   {
-    m_tClient = BENCH::TLocalClient();
+    m_tLogin.LogOut();
     m_pServer.reset();
-    std::error_code error;
-    if (!m_strDir.empty() && (std::filesystem::remove_all(m_strDir, error), error))
-      std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
   }
 
   bool IsReady() const { return m_bReady; }
@@ -97,10 +91,10 @@ public:
 private:
   bool AddWorkspaces()
   {
-    VRO::CWorkspaceEnum* pWorkspaces = m_tClient.pView->GetWorkspaceEnum();
+    VRO::CWorkspaceEnum* pWorkspaces = m_tLogin.View()->GetWorkspaceEnum();
     for (int i = 0; pWorkspaces != nullptr && i < WORKSPACES; ++i)
     {
-      const std::string strFolder = m_strDir + "/ws" + std::to_string(i);
+      const std::string strFolder = m_tFolder.Path() + "/ws" + std::to_string(i);
       ::mkdir(strFolder.c_str(), 0700);
       VCM::CArray<VCM::CFilePath> aStream, aLocal;
       aStream.Add(VCM::CFilePath(L""));
@@ -132,10 +126,9 @@ private:
     return true;
   }
 
-  std::unique_ptr<VRM::CConnectDB> m_pDB;
-  std::string m_strDir;
+  BENCH::CBenchFolder m_tFolder{"kvx-myws"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::TLocalClient m_tClient;
+  BENCH::CLocalLogin m_tLogin;
   VWX::CReposNodeFactory* m_pFactory = nullptr;
   std::map<std::wstring, VCM::CString> m_mapTemplates;
   bool m_bReady = false;
@@ -143,11 +136,8 @@ private:
 
 CMyWorkspacesSetting* ReadySetting(benchmark::State& state)
 {
-  CMyWorkspacesSetting& setting = BENCH::Setting<CMyWorkspacesSetting>();
-  if (setting.IsReady())
-    return &setting;
-  state.SkipWithError("the server, its workspaces or the templates could not be set up");
-  return nullptr;
+  return BENCH::ReadySetting<CMyWorkspacesSetting>(state,
+                                                   "the server, its workspaces or the templates could not be set up");
 }
 
 // The rows gathered once from the node: the page's text is measured, which

@@ -3,7 +3,8 @@
 // against filling a plain report list control with the same 10,000 rows,
 // the same texts and pictures, in the same run: at most twice as long.
 
-#include "BenchDemoClient.h"
+#include "BenchFolder.h"
+#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -47,7 +48,7 @@ public:
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                                "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
-    if (m_pServer->Port() == 0 || !m_tClient.Connect(m_pServer->Port()))
+    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"select");
     VRW::TObjectInvokeRef<VRO::CReposView> online = View()->GetReposViewOnline();
@@ -64,7 +65,7 @@ public:
   }
 
   bool IsReady() const { return m_aRows.size() >= CHANGESETS; }
-  VRO::CReposViewProxy* View() const { return m_tClient.View(); }
+  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
   wxWindow* Parent() const { return m_pParent; }
   const std::vector<std::pair<wxString, wxString>>& Rows() const { return m_aRows; }
 
@@ -72,7 +73,7 @@ private:
   // Destroyed in reverse: the client, then the server, then its folder.
   BENCH::CBenchFolder m_tFolder;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CDemoClient m_tClient;
+  BENCH::CLocalLogin m_tLogin;
   wxFrame* m_pParent = nullptr;
   std::vector<std::pair<wxString, wxString>> m_aRows;
 };

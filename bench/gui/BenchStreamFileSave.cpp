@@ -8,7 +8,8 @@
 // each time (made outside the timing), so that its content store never
 // holds the bytes already.
 
-#include "BenchDemoLogin.h"
+#include "BenchFolder.h"
+#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -52,39 +53,28 @@ public:
   CStreamFileSetting()
   {
     BENCH::EnsureGuiToolkit();
-    char szDir[] = "/tmp/kvx-streamsave-XXXXXX";
-    if (::mkdtemp(szDir) == nullptr)
+    if (m_tFolder.Path().empty())
       return;
-    m_strDir = szDir;
     if (!WriteImport())
       return;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--import", std::to_string(DEMO_TEST) + ":" + m_strDir + "/import"},
-      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
-    VRM::CConnectDB* pCurrent = VRM::CConnectDB::GetDB();
-    if (pCurrent == nullptr || pCurrent->GetPath() != VRM::CConnectDB::GetDefaultPath())
-      m_pDB.reset(new VRM::CConnectDB(VCM::CFilePath()));
+      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                               "--import", std::to_string(DEMO_TEST) + ":" + m_tFolder.Path() + "/import"},
+      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
     m_bReady = m_pServer->Port() != 0 && Connect() && FindFile();
   }
-  ~CStreamFileSetting() override
-  {
-    m_pServer.reset();
-    std::error_code error;
-    if (!m_strDir.empty() && (std::filesystem::remove_all(m_strDir, error), error))
-      std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
-  }
+  ~CStreamFileSetting() override { m_pServer.reset(); }
 
   bool IsReady() const { return m_bReady; }
   VWX::CStreamFileNode* File() const { return m_pFile; }
   VRO::CReposViewProxy* View() const { return m_pView; }
-  const std::string& Dir() const { return m_strDir; }
+  const std::string& Dir() const { return m_tFolder.Path(); }
 
   // A workspace of the stream that has fetched nothing, in a folder of its
   // own; an empty reference when the server refuses.
   VRW::TObjectRef<VRW::CWorkspace> NewWorkspace()
   {
-    const std::string strFolder = m_strDir + "/ws" + std::to_string(++m_nWorkspaces);
+    const std::string strFolder = m_tFolder.Path() + "/ws" + std::to_string(++m_nWorkspaces);
     ::mkdir(strFolder.c_str(), 0700);
     VCM::CArray<VCM::CFilePath> aStream, aLocal;
     aStream.Add(VCM::CFilePath(L""));
@@ -101,7 +91,7 @@ public:
 private:
   bool WriteImport()
   {
-    const std::string strImport = m_strDir + "/import";
+    const std::string strImport = m_tFolder.Path() + "/import";
     ::mkdir(strImport.c_str(), 0700);
     std::vector<char> aBytes(FILE_SIZE);
     std::mt19937 random(7);
@@ -113,7 +103,7 @@ private:
   }
   bool Connect()
   {
-    if (!m_tLogin.Connect(m_pServer->Port()))
+    if (!m_tLogin.LogIn(m_pServer->Port()))
       return false;
     m_pNode = m_tLogin.Node();
     m_pView = m_tLogin.View();
@@ -135,10 +125,9 @@ private:
     return m_pFile != nullptr;
   }
 
-  std::unique_ptr<VRM::CConnectDB> m_pDB;
-  std::string m_strDir;
+  BENCH::CBenchFolder m_tFolder{"kvx-streamsave"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CDemoLogin m_tLogin;
+  BENCH::CLocalLogin m_tLogin;
   VWX::CConnectionNode* m_pNode = nullptr;
   VRO::CReposViewProxy* m_pView = nullptr;
   VWX::CStreamFileNode* m_pFile = nullptr;

@@ -9,6 +9,7 @@
 //   (e) the folder's comparator sorting the 100,000 file nodes by each column
 //       within 3 times sorting the same records on a vector.
 
+#include "BenchFolder.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -21,7 +22,6 @@
 #include "VROFolder.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VWXConnectionNode.h"
 #include "VWXFolderItemNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFileNode.h"
@@ -58,36 +58,27 @@ public:
   CFoldersSetting()
   {
     BENCH::EnsureGuiToolkit();
-    char szDir[] = "/tmp/kvx-folders-XXXXXX";
-    if (::mkdtemp(szDir) == nullptr)
+    if (m_tFolder.Path().empty())
       return;
-    m_strDir = szDir;
-    if (!WriteTree(m_strDir + "/import"))
+    if (!WriteTree(m_tFolder.Path() + "/import"))
       return;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                                "--stream", "demo:stream:imported", "--import",
-                               std::to_string(IMPORTED) + ":" + m_strDir + "/import"},
-      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
+                               std::to_string(IMPORTED) + ":" + m_tFolder.Path() + "/import"},
+      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
     std::error_code error;
-    std::filesystem::remove_all(m_strDir + "/import", error);
+    std::filesystem::remove_all(m_tFolder.Path() + "/import", error);
     if (m_pServer->Port() == 0)
       return;
-    VWX::CConnectionNode* pNode = BENCH::LogInToLocalServer(m_pServer->Port(), L"folders");
-    if (pNode == nullptr || !pNode->GetConnection()->GetReposByName(L"demo", m_pView))
-      m_pView = nullptr;
+    if (m_tLogin.LogIn(m_pServer->Port()))
+      m_pView = m_tLogin.View();
     // The server makes the imported tree's items on its first listing:
     // made here, that once is no benchmark's.
     if (m_pView != nullptr)
       WarmUp(*m_pView);
   }
-  ~CFoldersSetting() override
-  {
-    m_pServer.reset();
-    std::error_code error;
-    if (!m_strDir.empty())
-      std::filesystem::remove_all(m_strDir, error);
-  }
+  ~CFoldersSetting() override { m_pServer.reset(); }
 
   bool IsReady() const { return m_pView != nullptr; }
   VRO::CReposViewProxy* View() const { return m_pView; }
@@ -112,18 +103,15 @@ private:
     return true;
   }
 
-  std::string m_strDir;
+  BENCH::CBenchFolder m_tFolder{"kvx-folders"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  BENCH::CLocalLogin m_tLogin{BENCH::CLocalLogin::APPLICATION_NODES, L"folders"};
   VRO::CReposViewProxy* m_pView = nullptr;
 };
 
 CFoldersSetting* ReadySetting(benchmark::State& state)
 {
-  CFoldersSetting& setting = BENCH::Setting<CFoldersSetting>();
-  if (setting.IsReady())
-    return &setting;
-  state.SkipWithError("the imported stream could not be reached");
-  return nullptr;
+  return BENCH::ReadySetting<CFoldersSetting>(state, "the imported stream could not be reached");
 }
 
 // One raw listing with its four walks, then released; the files it held

@@ -8,6 +8,7 @@
 // streams take at most 2.3 times their 10,000-stream time, so that neither
 // the lookups by ID nor the walks by folder scan the enumeration.
 
+#include "BenchFolder.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -17,8 +18,6 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
-#include "VWXConnectionNode.h"
-#include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
 #include "VWXStreamTreeCtrl.h"
 
@@ -73,17 +72,16 @@ public:
   CPickerSetting()
   {
     BENCH::EnsureGuiToolkit();
-    char szDir[] = "/tmp/kvx-picker-XXXXXX";
-    if (::mkdtemp(szDir) == nullptr)
+    if (m_tFolder.Path().empty())
       return;
-    m_strDir = szDir;
+    const std::string& strDir = m_tFolder.Path();
     const std::string strOne = "bench:" + std::to_string(STREAMS) + ":" + std::to_string(FOLDERS);
     const std::string strTwo = "bench2:" + std::to_string(2 * STREAMS) + ":" + std::to_string(FOLDERS);
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--repository",
+      std::vector<std::string>{"--data", strDir + "/data", "--port", "0", "--add-user", "ann", "--repository",
                                "bench:0", "--repository", "bench2:0", "--seed-streams", strOne, "--seed-streams",
                                strTwo},
-      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
+      strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
     if (m_pServer->Port() == 0 || !Connect())
       return;
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"picker");
@@ -105,7 +103,6 @@ public:
     if (m_pParent != nullptr)
       m_pParent->Destroy();
     m_pServer.reset();
-    BENCH::RemoveFolder(m_strDir);
   }
 
   // Every stream on the Normal page, and every folder on the Folders page.
@@ -124,14 +121,16 @@ public:
 private:
   bool Connect()
   {
-    VWX::CConnectionNode* pNode = BENCH::LogInLocal(m_pServer->Port(), m_pNodes);
-    return pNode != nullptr && pNode->GetConnection()->GetReposByName(L"bench", m_pOne) &&
-           pNode->GetConnection()->GetReposByName(L"bench2", m_pTwo) && m_pOne != nullptr && m_pTwo != nullptr;
+    if (!m_tLogin.LogIn(m_pServer->Port(), L"bench"))
+      return false;
+    m_pOne = m_tLogin.View();
+    m_pTwo = m_tLogin.Repository(L"bench2");
+    return m_pTwo != nullptr;
   }
 
-  std::string m_strDir;
+  BENCH::CBenchFolder m_tFolder{"kvx-picker"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  std::unique_ptr<VWX::CConnectionNodeFactory> m_pNodes;
+  BENCH::CLocalLogin m_tLogin;
   VRO::CReposViewProxy* m_pOne = nullptr;
   VRO::CReposViewProxy* m_pTwo = nullptr;
   wxFrame* m_pParent = nullptr;

@@ -4,7 +4,8 @@
 // filling a plain drop-down list with the same 5,000 names, in the same
 // run: at most three times as long.
 
-#include "BenchDemoClient.h"
+#include "BenchFolder.h"
+#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -54,14 +55,14 @@ public:
       strPasswords += "pw\n";
     }
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(args, m_tFolder.Path() + "/stderr.txt", strPasswords, 0,
-                                                           std::chrono::seconds(300));
-    if (m_pServer->Port() == 0 || !m_tClient.Connect(m_pServer->Port()))
+                                                            std::chrono::seconds(300));
+    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"stream sheet");
     VRW::TObjectInvokeRef<VRO::CReposView> online = View()->GetReposViewOnline();
     if (!online.IsOk() || online->GetStreamEnum() == nullptr || !online->GetStreamEnum()->GetByID(DEMO_REL, m_tStream))
       return;
-    VRO::CUserEnum* pUsers = m_tClient.Node()->GetConnection()->GetRawConnection()->GetUserEnum();
+    VRO::CUserEnum* pUsers = m_tLogin.Node()->GetConnection()->GetRawConnection()->GetUserEnum();
     VRO::TUser user;
     unsigned int nPosition = 0;
     for (bool b = pUsers != nullptr && pUsers->GetFirst(user, nPosition); b; b = pUsers->GetNext(user, nPosition))
@@ -74,7 +75,7 @@ public:
   }
 
   bool IsReady() const { return static_cast<int>(m_aNames.GetCount()) >= USERS; }
-  VRO::CReposViewProxy* View() const { return m_tClient.View(); }
+  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
   wxWindow* Parent() const { return m_pParent; }
   const VRO::TStream& Stream() const { return m_tStream; }
   const wxArrayString& Names() const { return m_aNames; }
@@ -83,7 +84,7 @@ private:
   // Destroyed in reverse: the client, then the server, then its folder.
   BENCH::CBenchFolder m_tFolder;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CDemoClient m_tClient;
+  BENCH::CLocalLogin m_tLogin;
   wxFrame* m_pParent = nullptr;
   VRO::TStream m_tStream;
   wxArrayString m_aNames;
@@ -93,11 +94,7 @@ private:
 // they could not be.
 CSheetSetting* ReadySetting(benchmark::State& state)
 {
-  CSheetSetting& setting = BENCH::Setting<CSheetSetting>();
-  if (setting.IsReady())
-    return &setting;
-  state.SkipWithError("the server's users could not be listed");
-  return nullptr;
+  return BENCH::ReadySetting<CSheetSetting>(state, "the server's users could not be listed");
 }
 
 void BM_StreamPropSheetOpen(benchmark::State& state)

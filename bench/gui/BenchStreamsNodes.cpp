@@ -13,6 +13,7 @@
 //       nothing) within 1.5 times a recursive count over a parent map held
 //       in memory.
 
+#include "BenchFolder.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -22,7 +23,6 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
-#include "VWXConnectionNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamsNode.h"
@@ -52,50 +52,39 @@ public:
   CStreamsSetting()
   {
     BENCH::EnsureGuiToolkit();
-    char szDir[] = "/tmp/kvx-streams-XXXXXX";
-    if (::mkdtemp(szDir) == nullptr)
+    if (m_tFolder.Path().empty())
       return;
-    m_strDir = szDir;
     const std::string strCount = std::to_string(STREAMS);
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                                "--repository", "bench:0", "--repository", "wide:0", "--seed-streams",
                                "bench:" + strCount + ":" + std::to_string(FOLDERS), "--seed-streams",
                                "wide:" + strCount + ":1"},
-      m_strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
+      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
     if (m_pServer->Port() == 0)
       return;
-    VWX::CConnectionNode* pNode = BENCH::LogInToLocalServer(m_pServer->Port(), L"streams");
-    if (pNode == nullptr || !pNode->GetConnection()->GetReposByName(L"bench", m_pBench) ||
-        !pNode->GetConnection()->GetReposByName(L"wide", m_pWide))
-      m_pBench = m_pWide = nullptr;
+    if (!m_tLogin.LogIn(m_pServer->Port(), L"bench"))
+      return;
+    m_pBench = m_tLogin.View();
+    m_pWide = m_tLogin.Repository(L"wide");
   }
-  ~CStreamsSetting() override
-  {
-    m_pServer.reset();
-    std::error_code error;
-    if (!m_strDir.empty())
-      std::filesystem::remove_all(m_strDir, error);
-  }
+  ~CStreamsSetting() override { m_pServer.reset(); }
 
   bool IsReady() const { return m_pBench != nullptr && m_pWide != nullptr; }
   VRO::CReposViewProxy* Bench() const { return m_pBench; }
   VRO::CReposViewProxy* Wide() const { return m_pWide; }
 
 private:
-  std::string m_strDir;
+  BENCH::CBenchFolder m_tFolder{"kvx-streams"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  BENCH::CLocalLogin m_tLogin{BENCH::CLocalLogin::APPLICATION_NODES, L"streams"};
   VRO::CReposViewProxy* m_pBench = nullptr;
   VRO::CReposViewProxy* m_pWide = nullptr;
 };
 
 CStreamsSetting* ReadySetting(benchmark::State& state)
 {
-  CStreamsSetting& setting = BENCH::Setting<CStreamsSetting>();
-  if (setting.IsReady())
-    return &setting;
-  state.SkipWithError("the seeded streams could not be reached");
-  return nullptr;
+  return BENCH::ReadySetting<CStreamsSetting>(state, "the seeded streams could not be reached");
 }
 
 // Every entry of the listing, in ID order.

@@ -5,7 +5,8 @@
 // the same records through the stream's changeset enumeration and keeping
 // the other workspaces' in a loop, in the same run: at most twice as long.
 
-#include "BenchDemoClient.h"
+#include "BenchFolder.h"
+#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -80,14 +81,12 @@ public:
   CPreviewSetting()
   {
     BENCH::EnsureGuiToolkit();
-    char szDir[] = "/tmp/kvx-preview-XXXXXX";
-    if (::mkdtemp(szDir) == nullptr)
+    if (m_tFolder.Path().empty())
       return;
-    m_strDir = szDir;
     if (!Seed() || !MarkHalfAsOwn())
       return;
     m_pServer = Serve({});
-    if (m_pServer->Port() == 0 || !m_tClient.Connect(m_pServer->Port()) || !AddWorkspace())
+    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()) || !AddWorkspace())
       return;
     VRO::COptionsConfig().SetUpdatePreviews(true);
     m_pParent = new wxFrame(nullptr, wxID_ANY, L"preview");
@@ -101,14 +100,11 @@ public:
     if (m_pParent != nullptr)
       m_pParent->Destroy();
     m_pServer.reset();
-    std::error_code error;
-    if (!m_strDir.empty() && (std::filesystem::remove_all(m_strDir, error), error))
-      std::fprintf(stderr, "could not remove %s\n", m_strDir.c_str());
   }
 
   bool IsReady() const { return m_bReady; }
   VWX::CMappingNodeFactory* Factory() const { return m_pFactory; }
-  VRO::CReposViewProxy* View() const { return m_tClient.View(); }
+  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
   uint32_t WorkspaceID() const { return m_nWorkspaceID; }
   wxWindow* Parent() const { return m_pParent; }
   CFilledListHook& Hook() { return m_tHook; }
@@ -116,10 +112,11 @@ public:
 private:
   std::unique_ptr<SRV::TEST::CServerProcess> Serve(const std::vector<std::string>& aMore)
   {
-    std::vector<std::string> args{"--data", m_strDir + "/data", "--port", "0", "--add-user", "ann", "--seed-demo"};
+    std::vector<std::string> args{"--data",     m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann",
+                                  "--seed-demo"};
     args.insert(args.end(), aMore.begin(), aMore.end());
-    return std::make_unique<SRV::TEST::CServerProcess>(args, m_strDir + "/stderr.txt", "secret\n", 0,
-                                                      std::chrono::seconds(300));
+    return std::make_unique<SRV::TEST::CServerProcess>(args, m_tFolder.Path() + "/stderr.txt", "secret\n", 0,
+                                                       std::chrono::seconds(300));
   }
   // The store filled once; the server that filled it is ended before the
   // store is marked.
@@ -130,7 +127,7 @@ private:
   bool MarkHalfAsOwn()
   {
     sqlite3* pDB = nullptr;
-    const std::string strStore = m_strDir + "/data/server.sqlite";
+    const std::string strStore = m_tFolder.Path() + "/data/server.sqlite";
     bool bDone = sqlite3_open_v2(strStore.c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     sqlite3_stmt* pMark = nullptr;
     bDone = bDone &&
@@ -147,7 +144,7 @@ private:
   // A workspace of the stream that has taken in nothing yet.
   bool AddWorkspace()
   {
-    const std::string strFolder = m_strDir + "/ws";
+    const std::string strFolder = m_tFolder.Path() + "/ws";
     ::mkdir(strFolder.c_str(), 0700);
     VCM::CArray<VCM::CFilePath> aStream, aLocal;
     aStream.Add(VCM::CFilePath(L""));
@@ -160,7 +157,7 @@ private:
       return false;
     VRW::TObjectRef<VRW::CWorkspace> ws = pWorkspaces->GetWorkspaceByID(m_nWorkspaceID);
     VWX::CReposNode* pRepos =
-      static_cast<VWX::CReposNode*>(m_tClient.Node()->GetConnectionFactory()->GetReposNode(View()));
+      static_cast<VWX::CReposNode*>(m_tLogin.Node()->GetConnectionFactory()->GetReposNode(View()));
     if (!ws.IsOk() || pRepos == nullptr || pRepos->GetFactory() == nullptr)
       return false;
     VWX::CMappingFolderNodePtr root = pRepos->GetFactory()->GetMappingNode(ws);
@@ -169,9 +166,9 @@ private:
     return m_pFactory != nullptr;
   }
 
-  std::string m_strDir;
+  BENCH::CBenchFolder m_tFolder{"kvx-preview"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CDemoClient m_tClient;
+  BENCH::CLocalLogin m_tLogin;
   VWX::CMappingNodeFactory* m_pFactory = nullptr;
   uint32_t m_nWorkspaceID = 0;
   wxFrame* m_pParent = nullptr;

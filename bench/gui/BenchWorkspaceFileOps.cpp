@@ -11,6 +11,7 @@
 // option word the factory passes, and one commit. Revert and the
 // changeset window: below.
 
+#include "BenchFolder.h"
 #include "BenchRatio.h"
 #include "BenchWorkspaceTree.h"
 #include "BenchRun.h"
@@ -108,7 +109,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    BENCH::RemoveFolder(m_strRoot);
+    BENCH::CBenchFolder::Remove(m_strRoot);
   }
 
   VRW::CWorkspace& Workspace() { return *m_pWorkspace; }

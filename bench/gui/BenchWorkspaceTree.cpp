@@ -1,5 +1,6 @@
 #include "BenchWorkspaceTree.h"
 
+#include "BenchFolder.h"
 
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -55,7 +56,7 @@ CBenchWorkspace::~CBenchWorkspace()
   m_pFactory.reset();
   m_pWorkspace->CloseDB();
   m_workspace = VRW::CWorkspacePtr();
-  RemoveFolder(m_strRoot);
+  BENCH::CBenchFolder::Remove(m_strRoot);
 }
 
 void CBenchWorkspace::MakeFactory()

@@ -91,12 +91,5 @@ void Repaint(benchmark::State& state, wxWindow* pWindow)
   }
 }
 
-void RemoveFolder(const std::string& strDir)
-{
-  std::error_code error;
-  if (!strDir.empty() && (std::filesystem::remove_all(strDir, error), error))
-    std::fprintf(stderr, "could not remove %s\n", strDir.c_str());
-}
-
 } // namespace BENCH
 } // namespace KOLVEX

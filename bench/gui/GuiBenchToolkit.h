@@ -28,9 +28,5 @@ VWE::CFrame& HiddenDesigner();
 // One full repaint of the window per iteration, done before the next.
 void Repaint(benchmark::State& state, wxWindow* pWindow);
 
-// Removes a benchmark's folder and all in it; says so on standard error
-// when it cannot.
-void RemoveFolder(const std::string& strDir);
-
 } // namespace BENCH
 } // namespace KOLVEX

@@ -5,6 +5,7 @@
 // 256 MiB of random bytes, and 20,000 files of 1 KiB. The client side's
 // peak memory may grow by 64 MiB at most for the large file.
 
+#include "BenchFolder.h"
 #include "BenchRatio.h"
 #include "BenchWorkspaceServer.h"
 #include "VROReposView.h"
@@ -119,14 +120,6 @@ CSetting& Setting()
   return BENCH::Setting<CSetting>();
 }
 
-// The files a get leaves are read-only, which does not keep their folder
-// from removing them.
-void RemoveFolder(const std::string& strFolder)
-{
-  std::error_code error;
-  std::filesystem::remove_all(strFolder, error);
-}
-
 void WorkspaceGet(benchmark::State& state, uint32_t nStream, size_t nBytes, size_t nFiles, const char* pszName)
 {
   CSetting& setting = Setting();
@@ -145,7 +138,7 @@ void WorkspaceGet(benchmark::State& state, uint32_t nStream, size_t nBytes, size
     state.SkipWithError("the warm-up update failed");
     return;
   }
-  RemoveFolder(strWarm);
+  BENCH::CBenchFolder::Remove(strWarm);
   const long nStartKiB = PeakRSSKiB();
   int nRun = 0;
   for (auto _ : state)
@@ -159,7 +152,7 @@ void WorkspaceGet(benchmark::State& state, uint32_t nStream, size_t nBytes, size
       state.SkipWithError("the update failed");
       return;
     }
-    RemoveFolder(strFolder);
+    BENCH::CBenchFolder::Remove(strFolder);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nBytes));
@@ -225,7 +218,7 @@ void RawCopy(benchmark::State& state, const std::vector<std::string>& aSources, 
     close(nPeer);
     close(nListen);
     state.PauseTiming();
-    RemoveFolder(strFolder);
+    BENCH::CBenchFolder::Remove(strFolder);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nBytes));
