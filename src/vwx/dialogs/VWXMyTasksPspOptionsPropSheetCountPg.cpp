@@ -135,7 +135,10 @@ void CMyTasksPspOptionsPropSheetCountPg::OnRadioButton(wxCommandEvent& event)
 
 void CMyTasksPspOptionsPropSheetCountPg::Store(VRO::COptionsConfig& options, int nSection)
 {
-  (options.*SECTION_TABLE[nSection].pfnSet)(m_abShow[nSection], wxAtoi(m_astrCount[nSection]));
+  const TSection& tSection = SECTION_TABLE[nSection];
+  const bool bShow = m_abShow[nSection];
+  const int nCount = wxAtoi(m_astrCount[nSection]);
+  (options.*tSection.pfnSet)(bShow, nCount);
 }
 
 void CMyTasksPspOptionsPropSheetCountPg::DoOk()
