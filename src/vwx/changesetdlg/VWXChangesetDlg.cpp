@@ -6,6 +6,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXChangeItemNode.h"
+#include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgData.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
@@ -25,16 +26,8 @@ namespace VWX {
 
 namespace {
 
-const int CMD_ADD_ITEMS = 20104;
-const int CMD_SAVE = 20105;
-const int CMD_CLOSE = 20107;
-const int CMD_SUBMIT = 20115;
-const int CMD_CHECK_CONSISTENCY = 20134;
-const int CMD_SHELVE = 20150;
-const int CMD_VIEW_DETAILS = 20266;
-const int CMD_VIEW_ITEMS = 20267;
-const int CMD_VIEW_CONTENTS = 20268;
-const int CMD_VIEW_ISSUES = 20269;
+using namespace ChangesetDlgCommands;
+
 const int CMD_VIEW_ORIGINAL_CHANGE = 20332;
 const int CMD_FIRST = 20000;
 const int CMD_LAST = 20393;

@@ -6,6 +6,7 @@
 #include "VWXApplication.h"
 #include "VWXChangeItemNode.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgFunctor.h"
 #include "VWXDiff.h"
 #include "VWXEditor.h"
@@ -23,16 +24,8 @@ namespace VWX {
 namespace {
 
 const unsigned int REPOS_FLAG_ISSUES = 0x2;
-const int CMD_ADD_ITEMS = 20104;
-const int CMD_SAVE = 20105;
-const int CMD_CLOSE = 20107;
-const int CMD_SUBMIT = 20115;
-const int CMD_CHECK_CONSISTENCY = 20134;
-const int CMD_SHELVE = 20150;
-const int CMD_VIEW_DETAILS = 20266;
-const int CMD_VIEW_ITEMS = 20267;
-const int CMD_VIEW_CONTENTS = 20268;
-const int CMD_VIEW_ISSUES = 20269;
+using namespace ChangesetDlgCommands;
+
 
 const wchar_t* const ACTION_PREFIXES[] = {L"View",   L"Amend", L"Submit", L"Resolve",          L"View",
                                           L"Review", L"View",  L"Shelve", L"Shelve and revert"};

@@ -1,6 +1,7 @@
 #pragma once
-// A comparison of two streams, each given by its specification text; it
-// floats or docks as the stream compare windows do.
+// A comparison of two streams, each given by the text that names it (a
+// stream's path, with a changeset or a time when one is meant); it floats
+// or docks as the stream compare windows do.
 
 #include "VCMString.h"
 #include "VWXImageFactory.h"
