@@ -11,7 +11,11 @@
 //   (c) the search for the last stream from the Streams node: cold (a fresh
 //       factory) within 3 times the walk, and warm (asking the server
 //       nothing) within 1.5 times a recursive count over a parent map held
-//       in memory.
+//       in memory;
+//   (d) the stream picker's Streams tab: its Initialise (a fresh factory)
+//       within 2 times a plain tree control filled with the top level of a
+//       listing fetched again, and its preselection of the last stream
+//       within 3 times the listing's walk.
 
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
@@ -24,10 +28,14 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamAndStreamFolderTreeCtrl.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamsNode.h"
 
 #include <benchmark/benchmark.h>
+
+#include <wx/frame.h>
+#include <wx/treectrl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -296,6 +304,90 @@ void BM_ParentMapCount(benchmark::State& state)
   state.counters["entries"] = nCount;
 }
 
+wxFrame* PickerFrame()
+{
+  static wxFrame* s_pFrame = new wxFrame(nullptr, wxID_ANY, L"bench");
+  return s_pFrame;
+}
+
+// The Streams tab as the stream dialog makes it: streams can be picked.
+VWX::CStreamAndStreamFolderTreeCtrl* NewStreamsTab(VWX::CReposNodeFactory& tRepos)
+{
+  return new VWX::CStreamAndStreamFolderTreeCtrl(PickerFrame(), VWX::CPerspectivePtr(), &tRepos,
+                                                 VWX::CStreamSelectionInterface::SELECT_STREAMS);
+}
+
+void BM_StreamsTabInitialise(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  size_t nItems = 0;
+  for (auto _ : state)
+  {
+    auto pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, pSetting->Bench());
+    VWX::CStreamAndStreamFolderTreeCtrl* pTab = NewStreamsTab(*pRepos);
+    pTab->Initialise();
+    nItems = pTab->GetCount();
+    state.PauseTiming();
+    pTab->Destroy();
+    pRepos.reset();
+    state.ResumeTiming();
+  }
+  state.counters["items"] = static_cast<double>(nItems);
+}
+
+// The baseline: the listing fetched again and its top level put into a
+// plain tree control.
+void BM_PlainTreeTopLevel(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  wxTreeCtrl* pTree = new wxTreeCtrl(PickerFrame(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT);
+  for (auto _ : state)
+  {
+    WalkEveryEntry(*pSetting->Bench());
+    VRW::TObjectInvokeRef<VRO::CReposView> view = pSetting->Bench()->GetReposViewOnline();
+    pTree->Freeze();
+    pTree->DeleteAllItems();
+    const wxTreeItemId root = pTree->AddRoot(L"Streams");
+    VRO::TStream stream;
+    unsigned int nAt = 0;
+    VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+    for (bool bMore = pStreams->GetFirst(nAt, 0, stream); bMore; bMore = pStreams->GetNext(nAt, 0, stream))
+      pTree->AppendItem(root, stream.strName);
+    pTree->Thaw();
+  }
+  state.counters["items"] = static_cast<double>(pTree->GetCount());
+  pTree->Destroy();
+}
+
+void BM_StreamsTabSelectLast(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  const unsigned int nLast = LastStreamID(*pSetting->Bench());
+  bool bSelected = false;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    auto pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, pSetting->Bench());
+    VWX::CStreamAndStreamFolderTreeCtrl* pTab = NewStreamsTab(*pRepos);
+    pTab->Initialise();
+    state.ResumeTiming();
+    bSelected = pTab->SetSelection(nLast, VCM::CFilePath()) && pTab->GetSelectedStreamID() == nLast;
+    state.PauseTiming();
+    pTab->Destroy();
+    pRepos.reset();
+    state.ResumeTiming();
+  }
+  if (!bSelected)
+    state.SkipWithError("the last stream was not selected");
+}
+
 BENCHMARK(BM_StreamListingWalk)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
 BENCHMARK(BM_StreamsNodeWithFolders)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
 BENCHMARK(BM_StreamListingWalkAndNameSort)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
@@ -303,6 +395,9 @@ BENCHMARK(BM_WideFolderRefreshAndSort)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_FindLastStreamCold)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
 BENCHMARK(BM_FindLastStreamWarm)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2000));
 BENCHMARK(BM_ParentMapCount)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2000));
+BENCHMARK(BM_StreamsTabInitialise)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_PlainTreeTopLevel)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_StreamsTabSelectLast)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
 
 } // namespace
 
@@ -310,3 +405,5 @@ KOLVEX_BENCH_RATIO("BM_StreamsNodeWithFolders/iterations:10", "BM_StreamListingW
 KOLVEX_BENCH_RATIO("BM_WideFolderRefreshAndSort/iterations:10", "BM_StreamListingWalkAndNameSort/iterations:10", 3.0);
 KOLVEX_BENCH_RATIO("BM_FindLastStreamCold/iterations:10", "BM_StreamListingWalk/iterations:10", 3.0);
 KOLVEX_BENCH_RATIO("BM_FindLastStreamWarm/iterations:2000", "BM_ParentMapCount/iterations:2000", 1.5);
+KOLVEX_BENCH_RATIO("BM_StreamsTabInitialise/iterations:10", "BM_PlainTreeTopLevel/iterations:10", 2.0);
+KOLVEX_BENCH_RATIO("BM_StreamsTabSelectLast/iterations:10", "BM_StreamListingWalk/iterations:10", 3.0);

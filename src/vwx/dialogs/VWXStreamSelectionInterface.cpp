@@ -17,16 +17,11 @@ bool CStreamSelectionInterface::SetSelection(const VCM::CFilePath& streamPath, c
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
   if (pStreams == nullptr)
     return false;
-  const VCM::CString strWanted = streamPath.GeneratePath(L'/', true);
   VRO::TStream stream;
-  unsigned int nPosition = 0;
-  for (bool bMore = pStreams->GetFirst(stream, nPosition); bMore; bMore = pStreams->GetNext(stream, nPosition))
-    if (pStreams->GetPathFromID(stream.nID, false) == strWanted)
-    {
-      const unsigned int nID = stream.nID;
-      return SetSelection(nID, folder);
-    }
-  return false;
+  if (!pStreams->GetStreamFromPath(streamPath.GeneratePath(L'/', false), stream))
+    return false;
+  const unsigned int nID = stream.nID;
+  return SetSelection(nID, folder);
 }
 
 } // namespace VWX
