@@ -31,7 +31,9 @@ bool CStreamAndStreamFolderTreeCtrl::SetSelection(const unsigned int& nStreamID,
 {
   if (nStreamID == 0)
   {
+    // The control keeps its current item through UnselectAll alone.
     UnselectAll();
+    Unselect();
     return false;
   }
   CReposNodeFactory* pFactory = GetFactory();
