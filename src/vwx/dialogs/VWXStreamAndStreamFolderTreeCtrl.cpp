@@ -25,7 +25,8 @@ CNodePtr StreamsRoot(CReposNodeFactory* pFactory)
 CStreamAndStreamFolderTreeCtrl::CStreamAndStreamFolderTreeCtrl(wxWindow* pParent, CPerspectivePtr perspective,
                                                                CReposNodeFactory* pFactory, uint32_t nFlags)
   : CStreamSelectionTree(pParent, perspective, StreamsRoot(pFactory), pFactory, nFlags)
-{}
+{
+}
 
 bool CStreamAndStreamFolderTreeCtrl::SetSelection(const unsigned int& nStreamID, const VCM::CFilePath& folder)
 {
@@ -46,7 +47,14 @@ bool CStreamAndStreamFolderTreeCtrl::SetSelection(const unsigned int& nStreamID,
     return false;
   VRO::TStream stream;
   VCM::CArray<VRO::TStream> aPath;
-  if (!pStreams->GetByID(nStreamID, stream) || !pStreams->GetStreamPathRecords(stream, aPath))
+  if (!pStreams->GetByID(nStreamID, stream))
+  {
+    // The stream may be newer than the list: it is fetched once more.
+    pStreams->Reset();
+    if (!pStreams->GetByID(nStreamID, stream))
+      return false;
+  }
+  if (!pStreams->GetStreamPathRecords(stream, aPath))
     return false;
   // Each holding folder is opened once: a record met again means the
   // server's hierarchy goes round, and the walk ends there.

@@ -8,7 +8,9 @@ namespace VWX {
 CStreamFolderSelectionDlg::CStreamFolderSelectionDlg(wxWindow* pParent, VRO::CReposViewProxy* pRepos,
                                                      unsigned int nStreamID, VCM::CString strRootLabel,
                                                      VCM::CString strFolder)
-  : CStreamPickerDlg(pParent, L"StreamFolderSelection"), m_nStreamID(nStreamID), m_strRootLabel(strRootLabel),
+  : CStreamPickerDlg(pParent, L"StreamFolderSelection"),
+    m_nStreamID(nStreamID),
+    m_strRootLabel(strRootLabel),
     m_strFolder(strFolder)
 {
   m_pTree = new CStreamFolderTreeCtrl(IsLoaded() ? static_cast<wxWindow*>(this) : pParent, pRepos, true, false);

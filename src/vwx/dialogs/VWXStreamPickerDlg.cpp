@@ -17,8 +17,7 @@ const wchar_t PLACEHOLDER[] = L"lstStreams";
 
 } // namespace
 
-CStreamPickerDlg::CStreamPickerDlg(wxWindow* pParent, const VCM::CString& strSettings)
-  : m_tConfig(strSettings, 0, 0)
+CStreamPickerDlg::CStreamPickerDlg(wxWindow* pParent, const VCM::CString& strSettings) : m_tConfig(strSettings, 0, 0)
 {
   {
     wxLogNull tQuiet;
@@ -57,7 +56,10 @@ void CStreamPickerDlg::OnOkCmd(wxCommandEvent& /*event*/)
     EndModal(wxID_OK);
 }
 
-void CStreamPickerDlg::OnCancel(wxCommandEvent& /*event*/) { EndModal(wxID_CANCEL); }
+void CStreamPickerDlg::OnCancel(wxCommandEvent& /*event*/)
+{
+  EndModal(wxID_CANCEL);
+}
 
 void CStreamPickerDlg::OnDblClick(wxTreeEvent& /*event*/)
 {

@@ -18,8 +18,14 @@ bool CStreamSelectionInterface::SetSelection(const VCM::CFilePath& streamPath, c
   if (pStreams == nullptr)
     return false;
   VRO::TStream stream;
-  if (!pStreams->GetStreamFromPath(streamPath.GeneratePath(L'/', false), stream))
-    return false;
+  const VCM::CString strPath = streamPath.GeneratePath(L'/', false);
+  if (!pStreams->GetStreamFromPath(strPath, stream))
+  {
+    // The stream may be newer than the list: it is fetched once more.
+    pStreams->Reset();
+    if (!pStreams->GetStreamFromPath(strPath, stream))
+      return false;
+  }
   const unsigned int nID = stream.nID;
   return SetSelection(nID, folder);
 }

@@ -50,7 +50,8 @@ CStreamNode* StreamOf(CNode* pNode)
   case NODE_TYPE_STREAM:
     return static_cast<CStreamNode*>(pNode);
   case NODE_TYPE_STREAM_FILE:
-  case NODE_TYPE_STREAM_FOLDER: {
+  case NODE_TYPE_STREAM_FOLDER:
+  {
     CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(pNode->GetNodeFactory());
     return pFactory != nullptr ? static_cast<CStreamNode*>(pFactory->GetStreamNode()) : nullptr;
   }
@@ -215,8 +216,7 @@ CNodePtr CStreamSelectionTree::FindSolution(CNodePtr selected, bool bReport)
     for (bool bMore = selected->GetFirstChildItem(child, nCursor); bMore;
          bMore = selected->GetNextChildItem(child, nCursor))
     {
-      if (child.GetType() != NODE_TYPE_STREAM_FILE ||
-          !IsSolutionName(As<CStreamFileNode>(child)->GetRecord().strName))
+      if (child.GetType() != NODE_TYPE_STREAM_FILE || !IsSolutionName(As<CStreamFileNode>(child)->GetRecord().strName))
         continue;
       if (solution)
       {
@@ -268,6 +268,12 @@ bool CStreamSelectionTree::GetNormalSelection(CNodePtr node, VCM::CFilePath& rec
   recommended = pFactory->GetStream().GetRecommendedPath(pRepos != nullptr ? pRepos->GetReposView() : nullptr);
   strName = pFactory->GetStream().strName;
   return true;
+}
+
+void CStreamSelectionTree::OpenWindow(CNodePtr node, TWndLaunchMode nMode)
+{
+  if (GetOwnerPerspective())
+    CTreeView::OpenWindow(node, nMode);
 }
 
 bool CStreamSelectionTree::RefreshSelectedNode(int nDepth)

@@ -28,8 +28,8 @@ public:
   // Fills the tree, then opens and selects the root's first child when it
   // is shown.
   bool Initialise() override;
-  using wxTreeCtrl::GetSelection;
   using CStreamSelectionInterface::SetSelection;
+  using wxTreeCtrl::GetSelection;
   bool GetSelection(VCM::CFilePath& recommended, VCM::CString& strName, VCM::CFilePath& folder, bool bReport,
                     VCM::CString& strSolution, bool bIgnoreSolution) override;
   VCM::CString GetSelectedDisplayName() override;
@@ -41,6 +41,11 @@ public:
                          VCM::CFilePath& folder) override;
   bool RefreshSelectedNode(int nDepth) override;
   virtual bool DisplayNodeType(CNodePtr node);
+  // A picker without a perspective opens nothing: its selection is an
+  // answer, and refreshing the picked node from the server at each rest
+  // of the selection would only cost calls (and change the lists the
+  // picker reads while it answers).
+  void OpenWindow(CNodePtr node, TWndLaunchMode nMode) override;
 
   // Walks down from the node along the path by exact titles, opening each
   // level; the node ends as the deepest one reached. Selects nothing.

@@ -16,7 +16,8 @@ class TStreamFolderItemData : public wxTreeItemData
 public:
   TStreamFolderItemData(const VCM::CString& strParent, const VCM::CString& strName, bool bShared)
     : m_strPath(strParent.empty() ? strName : VCM::CString(strParent + L"/" + strName)), m_bShared(bShared)
-  {}
+  {
+  }
 
   const VCM::CString& GetPath() const { return m_strPath; }
   bool IsShared() const { return m_bShared; }

@@ -27,26 +27,32 @@ const long TREE_STYLE = wxTR_HAS_BUTTONS | wxTR_NO_LINES;
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CStreamFolderTreeCtrl, wxTreeCtrl)
-  EVT_TREE_SEL_CHANGING(wxID_ANY, CStreamFolderTreeCtrl::OnTreeSelChanging)
-wxEND_EVENT_TABLE()
-
 CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, const VRW::CWorkspacePtr& workspace, bool bEnable,
                                              bool bVeto)
   : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, TREE_STYLE),
-    m_tWorkspace(workspace), m_bEnable(bEnable), m_bVeto(bVeto), m_bWorkspace(true)
+    m_tWorkspace(workspace),
+    m_bEnable(bEnable),
+    m_bVeto(bVeto),
+    m_bWorkspace(true)
 {
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    SetImageList(pFrame->GetImageList());
+  Init();
 }
 
-CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pRepos, bool bEnable,
-                                             bool bVeto)
+CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pRepos, bool bEnable, bool bVeto)
   : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, TREE_STYLE),
-    m_pRepos(pRepos), m_bEnable(bEnable), m_bVeto(bVeto), m_bWorkspace(false)
+    m_pRepos(pRepos),
+    m_bEnable(bEnable),
+    m_bVeto(bVeto),
+    m_bWorkspace(false)
+{
+  Init();
+}
+
+void CStreamFolderTreeCtrl::Init()
 {
   if (CFrameBase* pFrame = GetMainFrameBase())
     SetImageList(pFrame->GetImageList());
+  Bind(wxEVT_TREE_SEL_CHANGING, &CStreamFolderTreeCtrl::OnTreeSelChanging, this);
 }
 
 void CStreamFolderTreeCtrl::RefreshFolders(unsigned int nStreamID, const VCM::CString& strRootText,

@@ -39,6 +39,8 @@ public:
   bool SetSelection(const VCM::CFilePath& path);
 
 private:
+  // The frame's images, and the veto on every selection change.
+  void Init();
   void ProcessStreamFolder(unsigned int nStreamID, const VCM::CString& strParent, const wxTreeItemId& parent,
                            const VCM::CString& strSelect);
   void OnTreeSelChanging(wxTreeEvent& event);
@@ -50,8 +52,6 @@ private:
   bool m_bWorkspace;
   // The first item whose path matched during a refresh.
   wxTreeItemId m_tToSelect;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -11,6 +11,7 @@
 #include "DemoWorkspace.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "TreeItemTexts.h"
 #include "VRWWorkspace.h"
 #include "VWXFrame.h"
 #include "VWXMainFrame.h"
@@ -47,16 +48,10 @@ const unsigned int DEMO_TEST = 3;
 const unsigned int RELEASES = 4;
 const char NO_STREAM[] = "You must select a stream for this operation";
 
-std::vector<std::string> Items(wxTreeCtrl& tree, wxTreeItemId item)
+std::string Selected(CStreamFolderTreeCtrl& tree)
 {
-  std::vector<std::string> aTexts;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
-    aTexts.push_back(tree.GetItemText(child).utf8_string());
-  return aTexts;
+  return tree.GetSelectedPath().ToUTF8String();
 }
-
-std::string Selected(CStreamFolderTreeCtrl& tree) { return tree.GetSelectedPath().ToUTF8String(); }
 
 // Every item below the root, each selected in turn: its path, and whether
 // it said it was a shared folder.
@@ -73,19 +68,6 @@ std::vector<std::string> EveryPath(CStreamFolderTreeCtrl& tree, wxTreeItemId ite
       aPaths.push_back(strBelow);
   }
   return aPaths;
-}
-
-template <typename T>
-T* FindBelow(wxWindow* pWindow)
-{
-  for (wxWindow* pChild : pWindow->GetChildren())
-  {
-    if (T* pFound = dynamic_cast<T*>(pChild))
-      return pFound;
-    if (T* pFound = FindBelow<T>(pChild))
-      return pFound;
-  }
-  return nullptr;
 }
 
 VWX::CNode* Node(VWX::CReposNodeFactory& tFactory, unsigned int nStreamID)
@@ -130,16 +112,15 @@ TEST(StreamPickerDlgGuiTest, TheFolderTreeHoldsPathsInsideTheStream)
       const wchar_t* pszSelect;
       std::string strSelected;
       std::vector<std::string> aTop;
-    } aCases[] = {{DEMO_DEV, L"DIR/SUB", "dir/sub", {"dir"}},
-                  {DEMO_DEV, L"nowhere", "", {"dir"}},
-                  {RELEASES, L"dir", "", {}}};
+    } aCases[] = {
+      {DEMO_DEV, L"DIR/SUB", "dir/sub", {"dir"}}, {DEMO_DEV, L"nowhere", "", {"dir"}}, {RELEASES, L"dir", "", {}}};
     for (const TCase& test : aCases)
     {
       CStreamFolderTreeCtrl* pFresh = new CStreamFolderTreeCtrl(&MainWindow(), t.pView, true, false);
       pFresh->SetSize(300, 300);
       pFresh->RefreshFolders(test.nStream, L"root", test.pszSelect);
       EXPECT_EQ(Selected(*pFresh), test.strSelected) << wxString(test.pszSelect);
-      EXPECT_EQ(Items(*pFresh, pFresh->GetRootItem()), test.aTop) << test.nStream;
+      EXPECT_EQ(ChildItemTexts(*pFresh, pFresh->GetRootItem()), test.aTop) << test.nStream;
       pFresh->Destroy();
     }
 
@@ -181,16 +162,16 @@ TEST(StreamPickerDlgGuiTest, TheStreamDialogTakesAStreamAndRefusesAFolder)
     {
       VWX::CStreamSelectionDlg tDlg(&MainWindow(), t.pFactory, 0);
       tDriver.Script({[&](wxDialog& dialog) {
-                        VWX::CStreamAndStreamFolderTreeCtrl* pTree = FindBelow<VWX::CStreamAndStreamFolderTreeCtrl>(&dialog);
-                        ASSERT_NE(pTree, nullptr);
-                        CProbe::Record().aMessageBoxes.clear();
-                        Activate(*pTree, pTree->FindItem(Node(*t.pFactory, RELEASES)));
-                        aBoxes = CProbe::Record().aMessageBoxes;
-                        bOpenAfterRefusal = dialog.IsModal();
-                        dialog.SetSize(wxRect(60, 70, 420, 380));
-                        tSize = dialog.GetSize();
-                        Activate(*pTree, pTree->FindItem(Node(*t.pFactory, DEMO_TEST)));
-                      }});
+        VWX::CStreamAndStreamFolderTreeCtrl* pTree = StreamsPageOf(dialog);
+        ASSERT_NE(pTree, nullptr);
+        CProbe::Record().aMessageBoxes.clear();
+        Activate(*pTree, pTree->FindItem(Node(*t.pFactory, RELEASES)));
+        aBoxes = CProbe::Record().aMessageBoxes;
+        bOpenAfterRefusal = dialog.IsModal();
+        dialog.SetSize(wxRect(60, 70, 420, 380));
+        tSize = dialog.GetSize();
+        Activate(*pTree, pTree->FindItem(Node(*t.pFactory, DEMO_TEST)));
+      }});
       EXPECT_EQ(tDlg.ShowModal(), wxID_OK);
       EXPECT_EQ(tDlg.GetStreamID(), DEMO_TEST);
     }
@@ -200,7 +181,7 @@ TEST(StreamPickerDlgGuiTest, TheStreamDialogTakesAStreamAndRefusesAFolder)
 
     // Reopened at its place and size, with the stream preselected.
     wxSize tSizeAgain;
-        unsigned int nSelected = 0;
+    unsigned int nSelected = 0;
     VWX::CStreamSelectionDlg tAgain(&MainWindow(), t.pFactory, DEMO_DEV);
     tDriver.Script({[&](wxDialog& dialog) {
                       tSizeAgain = dialog.GetSize();
@@ -231,12 +212,12 @@ TEST(StreamPickerDlgGuiTest, TheFolderDialogClosesOnOkWithWhateverIsSelected)
     }
     std::string strPreselected;
     wxSize tSizeAgain;
-        VWX::CStreamFolderSelectionDlg tAgain(&MainWindow(), t.pView, DEMO_DEV, L"demo_dev", L"DIR");
+    VWX::CStreamFolderSelectionDlg tAgain(&MainWindow(), t.pView, DEMO_DEV, L"demo_dev", L"DIR");
     tDriver.Script({[&](wxDialog& dialog) {
-                      strPreselected = Selected(*tAgain.GetTree());
-                      tSizeAgain = dialog.GetSize();
-                      Activate(*tAgain.GetTree(), tAgain.GetTree()->GetSelection());
-                    }});
+      strPreselected = Selected(*tAgain.GetTree());
+      tSizeAgain = dialog.GetSize();
+      Activate(*tAgain.GetTree(), tAgain.GetTree()->GetSelection());
+    }});
     EXPECT_EQ(tAgain.ShowModal(), wxID_OK) << "a double click is OK";
     EXPECT_EQ(strPreselected, "dir");
     EXPECT_EQ(tAgain.GetStreamFolderPath(), VCM::CString(L"dir"));
@@ -258,7 +239,7 @@ TEST(StreamPickerDlgGuiTest, TheWorkspaceSheetPicksFromTheStreamTreeAndItsFolder
       VWX::CWorkspaceFolderPathDlg* pPath = dynamic_cast<VWX::CWorkspaceFolderPathDlg*>(&dialog);
       ASSERT_NE(pPath, nullptr);
       CStreamFolderTreeCtrl& tree = *pPath->GetTree();
-      aFolders = Items(tree, tree.GetRootItem());
+      aFolders = ChildItemTexts(tree, tree.GetRootItem());
       bool bShared = false;
       aPaths = EveryPath(tree, tree.GetRootItem(), bShared);
     };
@@ -273,11 +254,11 @@ TEST(StreamPickerDlgGuiTest, TheWorkspaceSheetPicksFromTheStreamTreeAndItsFolder
                       VWX::CStreamAndStreamFolderTreeCtrl* pTree = StreamsPageOf(dialog);
                       ASSERT_NE(pTree, nullptr);
                       bHidden = pTree->HasFlag(wxTR_HIDE_ROOT);
-                      aTop = Items(*pTree, pTree->GetRootItem());
+                      aTop = ChildItemTexts(*pTree, pTree->GetRootItem());
                       const wxTreeItemId releases = pTree->FindItem(Node(*pFactory, RELEASES));
                       ASSERT_TRUE(releases.IsOk());
                       pTree->Expand(releases);
-                      aReleases = Items(*pTree, releases);
+                      aReleases = ChildItemTexts(*pTree, releases);
                       ChooseStream(L"/demo/demo_dev/demo_rel")(dialog);
                     },
                     [&](wxDialog& dialog) {

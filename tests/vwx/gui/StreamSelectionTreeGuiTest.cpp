@@ -10,6 +10,7 @@
 #include "LocalServer.h"
 #include "TempDir.h"
 #include "TestNode.h"
+#include "TreeItemTexts.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
@@ -48,9 +49,9 @@ const char NO_SOLUTION[] = "Please Select a Visual Studio Solution";
 void WithSolutions(const std::function<void(TDemoRepos&)>& fnTest)
 {
   CTempDir tDev, tTest;
-  for (const auto& tFile : {std::make_pair(&tDev, "a.sln"), std::make_pair(&tDev, "A.SLN"),
-                            std::make_pair(&tDev, ".sln"), std::make_pair(&tTest, "x.sln"),
-                            std::make_pair(&tTest, "y.sln")})
+  for (const auto& tFile :
+       {std::make_pair(&tDev, "a.sln"), std::make_pair(&tDev, "A.SLN"), std::make_pair(&tDev, ".sln"),
+        std::make_pair(&tTest, "x.sln"), std::make_pair(&tTest, "y.sln")})
     std::ofstream(std::filesystem::path(tFile.first->GetPath()) / tFile.second) << "solution\n";
   RunOnDemoRepos({"--import", std::to_string(DEMO_DEV) + ":" + tDev.GetPath(), "--import",
                   std::to_string(DEMO_TEST) + ":" + tTest.GetPath()},
@@ -81,16 +82,6 @@ std::vector<std::string> Shown(VWX::CStreamSelectionTree& tree, CNodePtr node)
        bMore = tree.GetNextChildItem(node, child, nCursor))
     aTitles.push_back(child->GetTreeTxt().ToUTF8String());
   return aTitles;
-}
-
-// The texts of an item's children in the window.
-std::vector<std::string> Items(wxTreeCtrl& tree, wxTreeItemId item)
-{
-  std::vector<std::string> aTexts;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
-    aTexts.push_back(tree.GetItemText(child).utf8_string());
-  return aTexts;
 }
 
 CNodePtr StreamNode(TDemoRepos& t, unsigned int nID)
@@ -140,7 +131,8 @@ TEST(StreamSelectionTreeGuiTest, TheFlagsChooseTheNodeKindsShown)
       EXPECT_EQ(Shown(*tab.pTree, streams), test.aTop) << test.nFlags;
       EXPECT_EQ(Shown(*tab.pTree, StreamNode(t, RELEASES)), test.aReleases) << test.nFlags;
       EXPECT_EQ(Shown(*tab.pTree, StreamNode(t, DEMO_DEV)), test.aDemoDev) << test.nFlags;
-      EXPECT_EQ(Items(*tab.pTree, tab->GetRootItem()), test.aTop) << "the hidden root's children form the top level";
+      EXPECT_EQ(ChildItemTexts(*tab.pTree, tab->GetRootItem()), test.aTop)
+        << "the hidden root's children form the top level";
       EXPECT_TRUE(tab->HasFlag(wxTR_HIDE_ROOT)) << test.nFlags;
     }
     struct TName
@@ -153,7 +145,8 @@ TEST(StreamSelectionTreeGuiTest, TheFlagsChooseTheNodeKindsShown)
     TTab shown(t, 0x0005);
     EXPECT_FALSE(shown->HasFlag(wxTR_HIDE_ROOT));
     EXPECT_EQ(shown->GetItemText(shown->GetRootItem()).utf8_string(), "Streams") << "the root item is shown";
-    EXPECT_EQ(Items(*shown.pTree, shown->GetRootItem()), (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases"}));
+    EXPECT_EQ(ChildItemTexts(*shown.pTree, shown->GetRootItem()),
+              (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases"}));
   });
 }
 
@@ -210,9 +203,8 @@ TEST(StreamSelectionTreeGuiTest, ASelectionAnswersOrIsRefusedWithItsMessage)
       bool bAnswer;
       std::vector<std::string> aBoxes;
       const wchar_t* pszSolution;
-    } aCases[] = {{DEMO_DEV, true, {}, L"a.sln"},
-                  {DEMO_TEST, false, {TWO_SOLUTIONS}, L""},
-                  {1, false, {NO_SOLUTION}, L""}};
+    } aCases[] = {
+      {DEMO_DEV, true, {}, L"a.sln"}, {DEMO_TEST, false, {TWO_SOLUTIONS}, L""}, {1, false, {NO_SOLUTION}, L""}};
     for (const TCase& test : aCases)
     {
       ASSERT_TRUE(files->SetSelection(test.nStream, VCM::CFilePath())) << test.nStream;
@@ -319,7 +311,8 @@ class CBareSelectionTree : public VWX::CStreamSelectionTree
 public:
   CBareSelectionTree(CNodePtr root, uint32_t nFlags)
     : VWX::CStreamSelectionTree(&MainWindow(), VWX::CPerspectivePtr(), root, nullptr, nFlags)
-  {}
+  {
+  }
   bool SetSelection(const unsigned int&, const VCM::CFilePath&) override { return false; }
   bool SetSelection(const VRO::TStreamData&, const VCM::CFilePath&) override { return false; }
 };
