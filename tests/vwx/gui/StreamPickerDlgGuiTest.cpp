@@ -113,7 +113,7 @@ TEST(StreamPickerDlgGuiTest, TheFolderTreeHoldsPathsInsideTheStream)
       std::string strSelected;
       std::vector<std::string> aTop;
     } aCases[] = {
-      {DEMO_DEV, L"DIR/SUB", "dir/sub", {"dir"}}, {DEMO_DEV, L"nowhere", "", {"dir"}}, {RELEASES, L"dir", "", {}}};
+      {DEMO_DEV, L"DIR/SUB", "dir/sub", {"dir"}}, {DEMO_DEV, L"nowhere", "", {"dir"}}, {DEMO_TEST, L"dir", "", {}}};
     for (const TCase& test : aCases)
     {
       CStreamFolderTreeCtrl* pFresh = new CStreamFolderTreeCtrl(&MainWindow(), t.pView, true, false);
