@@ -11,7 +11,13 @@
 //   (c) the search for the last stream from the Streams node: cold (a fresh
 //       factory) within 3 times the walk, and warm (asking the server
 //       nothing) within 1.5 times a recursive count over a parent map held
-//       in memory.
+//       in memory;
+//   (d) the stream picker's Streams tab: its Initialise (a fresh factory)
+//       within 2 times a plain tree control filled with the top level of a
+//       listing fetched again, and its preselection of the last stream
+//       within 3 times the listing's walk;
+//   (e) the folder tree of demo_dev with 1,000 folders imported, read in one
+//       refresh, within 2 times the same 1,001 listings asked for directly.
 
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
@@ -24,14 +30,20 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamAndStreamFolderTreeCtrl.h"
+#include "VWXStreamFolderTreeCtrl.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamsNode.h"
 
 #include <benchmark/benchmark.h>
 
+#include <wx/frame.h>
+#include <wx/treectrl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +55,22 @@ using namespace KOLVEX;
 
 const uint32_t STREAMS = BENCH::IsSmokeRun() ? 200 : 10000;
 const uint32_t FOLDERS = BENCH::IsSmokeRun() ? 10 : 100;
+// The folders imported into the demo's demo_dev for the folder tree, ten
+// at the top, each holding the rest in equal parts.
+const int IMPORTED = BENCH::IsSmokeRun() ? 20 : 1000;
+const int IMPORTED_TOP = 10;
+const uint32_t DEMO_DEV = 2;
+
+// The imported tree: "t0".."t9" and below them "t0/s10", ...; each holds a
+// file, so that the import keeps it.
+std::vector<std::string> ImportedFolders()
+{
+  std::vector<std::string> aFolders;
+  for (int n = 0; n < IMPORTED; ++n)
+    aFolders.push_back(n < IMPORTED_TOP ? "t" + std::to_string(n)
+                                        : "t" + std::to_string(n % IMPORTED_TOP) + "/s" + std::to_string(n));
+  return aFolders;
+}
 
 // The server with the two seeded repositories and the client logged in to
 // it, with the view of each.
@@ -55,11 +83,18 @@ public:
     if (m_tFolder.Path().empty())
       return;
     const std::string strCount = std::to_string(STREAMS);
+    const std::filesystem::path import = std::filesystem::path(m_tFolder.Path()) / "import";
+    for (const std::string& strFolder : ImportedFolders())
+    {
+      std::filesystem::create_directories(import / strFolder);
+      std::ofstream(import / strFolder / "f.txt") << "f\n";
+    }
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                                "--repository", "bench:0", "--repository", "wide:0", "--seed-streams",
                                "bench:" + strCount + ":" + std::to_string(FOLDERS), "--seed-streams",
-                               "wide:" + strCount + ":1"},
+                               "wide:" + strCount + ":1", "--import",
+                               std::to_string(DEMO_DEV) + ":" + import.string()},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
     if (m_pServer->Port() == 0)
       return;
@@ -67,12 +102,14 @@ public:
       return;
     m_pBench = m_tLogin.View();
     m_pWide = m_tLogin.Repository(L"wide");
+    m_pDemo = m_tLogin.Repository(L"demo");
   }
   ~CStreamsSetting() override { m_pServer.reset(); }
 
-  bool IsReady() const { return m_pBench != nullptr && m_pWide != nullptr; }
+  bool IsReady() const { return m_pBench != nullptr && m_pWide != nullptr && m_pDemo != nullptr; }
   VRO::CReposViewProxy* Bench() const { return m_pBench; }
   VRO::CReposViewProxy* Wide() const { return m_pWide; }
+  VRO::CReposViewProxy* Demo() const { return m_pDemo; }
 
 private:
   BENCH::CBenchFolder m_tFolder{"kvx-streams"};
@@ -80,6 +117,7 @@ private:
   BENCH::CLocalLogin m_tLogin{BENCH::CLocalLogin::APPLICATION_NODES, L"streams"};
   VRO::CReposViewProxy* m_pBench = nullptr;
   VRO::CReposViewProxy* m_pWide = nullptr;
+  VRO::CReposViewProxy* m_pDemo = nullptr;
 };
 
 CStreamsSetting* ReadySetting(benchmark::State& state)
@@ -296,6 +334,124 @@ void BM_ParentMapCount(benchmark::State& state)
   state.counters["entries"] = nCount;
 }
 
+wxFrame* PickerFrame()
+{
+  static wxFrame* s_pFrame = new wxFrame(nullptr, wxID_ANY, L"bench");
+  return s_pFrame;
+}
+
+// The Streams tab as the stream dialog makes it: streams can be picked.
+VWX::CStreamAndStreamFolderTreeCtrl* NewStreamsTab(VWX::CReposNodeFactory& tRepos)
+{
+  return new VWX::CStreamAndStreamFolderTreeCtrl(PickerFrame(), VWX::CPerspectivePtr(), &tRepos,
+                                                 VWX::CStreamSelectionInterface::SELECT_STREAMS);
+}
+
+void BM_StreamsTabInitialise(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  size_t nItems = 0;
+  for (auto _ : state)
+  {
+    auto pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, pSetting->Bench());
+    VWX::CStreamAndStreamFolderTreeCtrl* pTab = NewStreamsTab(*pRepos);
+    pTab->Initialise();
+    nItems = pTab->GetCount();
+    state.PauseTiming();
+    pTab->Destroy();
+    pRepos.reset();
+    state.ResumeTiming();
+  }
+  state.counters["items"] = static_cast<double>(nItems);
+}
+
+// The baseline: the listing fetched again and its top level put into a
+// plain tree control.
+void BM_PlainTreeTopLevel(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  wxTreeCtrl* pTree = new wxTreeCtrl(PickerFrame(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT);
+  for (auto _ : state)
+  {
+    WalkEveryEntry(*pSetting->Bench());
+    VRW::TObjectInvokeRef<VRO::CReposView> view = pSetting->Bench()->GetReposViewOnline();
+    pTree->Freeze();
+    pTree->DeleteAllItems();
+    const wxTreeItemId root = pTree->AddRoot(L"Streams");
+    VRO::TStream stream;
+    unsigned int nAt = 0;
+    VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+    for (bool bMore = pStreams->GetFirst(nAt, 0, stream); bMore; bMore = pStreams->GetNext(nAt, 0, stream))
+      pTree->AppendItem(root, stream.strName);
+    pTree->Thaw();
+  }
+  state.counters["items"] = static_cast<double>(pTree->GetCount());
+  pTree->Destroy();
+}
+
+void BM_StreamsTabSelectLast(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  const unsigned int nLast = LastStreamID(*pSetting->Bench());
+  bool bSelected = false;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    auto pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, pSetting->Bench());
+    VWX::CStreamAndStreamFolderTreeCtrl* pTab = NewStreamsTab(*pRepos);
+    pTab->Initialise();
+    state.ResumeTiming();
+    bSelected = pTab->SetSelection(nLast, VCM::CFilePath()) && pTab->GetSelectedStreamID() == nLast;
+    state.PauseTiming();
+    pTab->Destroy();
+    pRepos.reset();
+    state.ResumeTiming();
+  }
+  if (!bSelected)
+    state.SkipWithError("the last stream was not selected");
+}
+
+void BM_FolderTreeRefresh(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  VWX::CStreamFolderTreeCtrl* pTree = new VWX::CStreamFolderTreeCtrl(PickerFrame(), pSetting->Demo(), true, false);
+  for (auto _ : state)
+    pTree->RefreshFolders(DEMO_DEV, L"demo_dev", VCM::CString());
+  // The root, the imported folders and the demo's own two.
+  const unsigned int nWanted = static_cast<unsigned int>(IMPORTED) + 3;
+  if (pTree->GetCount() != nWanted)
+    state.SkipWithError(("the tree holds " + std::to_string(pTree->GetCount()) + " items").c_str());
+  pTree->Destroy();
+}
+
+// The baseline: the root's listing and each folder's, asked for in turn.
+void BM_FolderListings(benchmark::State& state)
+{
+  CStreamsSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  std::vector<std::string> aFolders = ImportedFolders();
+  aFolders.insert(aFolders.end(), {"", "dir", "dir/sub"});
+  int nListed = 0;
+  for (auto _ : state)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = pSetting->Demo()->GetReposViewOnline();
+    nListed = 0;
+    for (const std::string& strFolder : aFolders)
+      nListed += view->GetStreamFileEnum(DEMO_DEV, VCM::CString(wxString::FromUTF8(strFolder)), true, false).IsOk();
+  }
+  state.counters["listings"] = nListed;
+}
+
 BENCHMARK(BM_StreamListingWalk)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
 BENCHMARK(BM_StreamsNodeWithFolders)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
 BENCHMARK(BM_StreamListingWalkAndNameSort)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
@@ -303,6 +459,11 @@ BENCHMARK(BM_WideFolderRefreshAndSort)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_FindLastStreamCold)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
 BENCHMARK(BM_FindLastStreamWarm)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2000));
 BENCHMARK(BM_ParentMapCount)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(2000));
+BENCHMARK(BM_StreamsTabInitialise)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_PlainTreeTopLevel)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_StreamsTabSelectLast)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(10));
+BENCHMARK(BM_FolderTreeRefresh)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(BM_FolderListings)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
 
 } // namespace
 
@@ -310,3 +471,6 @@ KOLVEX_BENCH_RATIO("BM_StreamsNodeWithFolders/iterations:10", "BM_StreamListingW
 KOLVEX_BENCH_RATIO("BM_WideFolderRefreshAndSort/iterations:10", "BM_StreamListingWalkAndNameSort/iterations:10", 3.0);
 KOLVEX_BENCH_RATIO("BM_FindLastStreamCold/iterations:10", "BM_StreamListingWalk/iterations:10", 3.0);
 KOLVEX_BENCH_RATIO("BM_FindLastStreamWarm/iterations:2000", "BM_ParentMapCount/iterations:2000", 1.5);
+KOLVEX_BENCH_RATIO("BM_StreamsTabInitialise/iterations:10", "BM_PlainTreeTopLevel/iterations:10", 2.0);
+KOLVEX_BENCH_RATIO("BM_StreamsTabSelectLast/iterations:10", "BM_StreamListingWalk/iterations:10", 3.0);
+KOLVEX_BENCH_RATIO("BM_FolderTreeRefresh/iterations:5", "BM_FolderListings/iterations:5", 2.0);

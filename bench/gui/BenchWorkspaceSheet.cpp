@@ -1,9 +1,9 @@
 // The new workspace sheet's two loads. Its proposal of a folder, with 2,000
 // workspaces recorded and 100 of them at the proposal and its suffixes,
 // against one read of the mapping table: the rows are read once per
-// proposal, not once per candidate, so at most three times as long. And
-// the Streams page's fill over 5,000 streams under their parents, against a
-// plain tree control filled with the same items: at most twice as long.
+// proposal, not once per candidate, so at most three times as long. The
+// Streams page is measured with the stream nodes it shows
+// (BenchStreamsNodes.cpp).
 
 #include "BenchRatio.h"
 #include "GuiBenchToolkit.h"
@@ -13,16 +13,10 @@
 #include "VDBTransaction.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
-#include "VROStream.h"
 #include "VWXRecordedWorkspaces.h"
-#include "VWXStreamAndStreamFolderTreeCtrl.h"
-
-#include <wx/frame.h>
-#include <wx/treectrl.h>
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 
 namespace {
@@ -31,8 +25,6 @@ using namespace KOLVEX;
 
 const int RECORDED = 2000;
 const int AT_PROPOSAL = 100;
-const int STREAMS = 5000;
-const int TOP_LEVEL = 50;
 const wchar_t PROPOSAL[] = L"/bench/kolvex-workspaces/demo/dev";
 
 // The rows go into the client's own connection database once: 1,900
@@ -113,70 +105,6 @@ void WorkspaceFolderProposal(benchmark::State& state)
 }
 BENCHMARK(WorkspaceFolderProposal)->Unit(benchmark::kMillisecond);
 
-// 50 top-level streams, each the parent of 99 more, listed children first
-// so that the page has to wait for each parent.
-const VCM::CArray<VRO::TStream>& Streams()
-{
-  static const VCM::CArray<VRO::TStream> s_aStreams = [] {
-    VCM::CArray<VRO::TStream> aStreams;
-    for (int i = STREAMS; i >= 1; --i)
-    {
-      VRO::TStream stream;
-      stream.nID = static_cast<uint32_t>(i);
-      stream.nParentID = i <= TOP_LEVEL ? 0 : static_cast<uint32_t>((i - 1) % TOP_LEVEL + 1);
-      stream.strName = wxString::Format(L"stream%d", i);
-      aStreams.Add(stream);
-    }
-    return aStreams;
-  }();
-  return s_aStreams;
-}
-
-wxFrame* BenchFrame()
-{
-  static wxFrame* s_pFrame = new wxFrame(nullptr, wxID_ANY, L"bench");
-  return s_pFrame;
-}
-
-void StreamsPageFill(benchmark::State& state)
-{
-  BENCH::EnsureGuiToolkit();
-  VWX::CStreamAndStreamFolderTreeCtrl* pPage = new VWX::CStreamAndStreamFolderTreeCtrl(BenchFrame(), nullptr, 0x36C);
-  for (auto _ : state)
-    pPage->FillStreams(Streams());
-  // The hidden root is not counted.
-  if (pPage->GetCount() != static_cast<unsigned int>(STREAMS))
-    state.SkipWithError(("the page holds " + std::to_string(pPage->GetCount()) + " items").c_str());
-  pPage->Destroy();
-}
-BENCHMARK(StreamsPageFill)->Unit(benchmark::kMillisecond);
-
-void PlainTreeFill(benchmark::State& state)
-{
-  BENCH::EnsureGuiToolkit();
-  wxTreeCtrl* pTree = new wxTreeCtrl(BenchFrame(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT);
-  const VCM::CArray<VRO::TStream>& aStreams = Streams();
-  for (auto _ : state)
-  {
-    pTree->Freeze();
-    pTree->DeleteAllItems();
-    const wxTreeItemId root = pTree->AddRoot(L"Streams");
-    std::map<uint32_t, wxTreeItemId> mapItems;
-    for (int i = 0; i < aStreams.GetCount(); ++i)
-      if (aStreams[i].nParentID == 0)
-        mapItems[aStreams[i].nID] = pTree->AppendItem(root, aStreams[i].strName);
-    for (int i = 0; i < aStreams.GetCount(); ++i)
-      if (aStreams[i].nParentID != 0)
-        mapItems[aStreams[i].nID] = pTree->AppendItem(mapItems[aStreams[i].nParentID], aStreams[i].strName);
-    pTree->Thaw();
-  }
-  benchmark::DoNotOptimize(pTree->GetCount());
-  pTree->Destroy();
-}
-BENCHMARK(PlainTreeFill)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 KOLVEX_BENCH_RATIO("WorkspaceFolderProposal", "MappingTableRead", 3.0);
-KOLVEX_BENCH_RATIO("StreamsPageFill", "PlainTreeFill", 2.0);

@@ -45,6 +45,53 @@ bool CStreamEnum::GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStre
   return !aUp.empty();
 }
 
+bool CStreamEnum::GetStreamPathRecords(const TStream& stream, VCM::CArray<TStream>& aPath)
+{
+  aPath.RemoveAll(false);
+  TStream known;
+  if (!GetByID(stream.nID, known))
+    return false;
+  std::vector<TStream> aUp;
+  // Each step climbs one folder; more steps than records means the chain
+  // came round, whichever record it passes first.
+  const size_t nMost = m_aAll.size();
+  for (unsigned int nAt = known.nParentID; nAt != 0; nAt = aUp.back().nParentID)
+  {
+    TStream folder;
+    if (nAt == known.nID || aUp.size() >= nMost || !GetByID(nAt, folder))
+      return false;
+    const bool bSeen = std::any_of(aUp.begin(), aUp.end(), [&](const TStream& one) { return one.nID == nAt; });
+    if (bSeen)
+      return false;
+    aUp.push_back(folder);
+  }
+  for (auto it = aUp.rbegin(); it != aUp.rend(); ++it)
+    aPath.Add(*it);
+  return true;
+}
+
+bool CStreamEnum::GetStreamFromPath(const VCM::CString& strPath, TStream& record)
+{
+  VCM::CString strWanted = strPath;
+  while (strWanted.StartsWith(L"/"))
+    strWanted.erase(0, 1);
+  if (strWanted.empty() || !GetDataFromServer())
+    return false;
+  BuildIndex();
+  for (int n : m_aAll)
+  {
+    VCM::CString strOwn = m_atData[n].strPath;
+    while (strOwn.StartsWith(L"/"))
+      strOwn.erase(0, 1);
+    if (strOwn.CmpNoCase(strWanted) == 0)
+    {
+      record = m_atData[n];
+      return true;
+    }
+  }
+  return false;
+}
+
 namespace {
 
 typedef VCM::CArray<unsigned int> TStream::*TCoreList;

@@ -48,6 +48,17 @@ public:
   // the array empty, for a stream the enumeration does not hold. A link it
   // does not hold, or a cycle, ends the walk where it is.
   bool GetStreamPathRecords(unsigned int nStreamID, VCM::CArray<TStream>& aPath);
+  // The stream folders that hold the stream or folder, the top one first
+  // and the record itself left out (demo_old in releases/archive gives
+  // releases, archive; a top-level entry none): true. False, the array
+  // empty, for a record the enumeration does not hold, a holding folder it
+  // does not hold, or a folder chain that comes back to itself.
+  bool GetStreamPathRecords(const TStream& stream, VCM::CArray<TStream>& aPath);
+  // The stream or folder of that repository path ("demo/demo_dev" or
+  // "/demo/demo_dev", "releases/archive"), ignoring case as the server's
+  // names are unique that way; false, the record untouched, for a path no
+  // entry has.
+  bool GetStreamFromPath(const VCM::CString& strPath, TStream& record);
   // Locks the whole stream for the user's submits alone (or unlocks it):
   // false when done; true when the server refused (another user holds the
   // lock, no right, a stream the caller does not lock) or the enumeration

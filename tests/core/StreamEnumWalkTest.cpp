@@ -137,5 +137,80 @@ TEST_F(StreamEnumWalk, AFolderListedInsideItselfEndsEveryWalk)
   EXPECT_EQ(PathOf(5), (std::vector<unsigned int>{2, 5})) << "a made-from cycle ends where it meets itself";
 }
 
+// The holding folders of a record, top first, as the stream picker opens
+// them: no made-from link counts, the record itself is left out.
+TEST_F(StreamEnumWalk, TheHoldingFoldersOfARecordTopFirst)
+{
+  struct TCase
+  {
+    unsigned int nID;
+    bool bKnown;
+    std::vector<unsigned int> aFolders;
+  } aCases[] = {{7, true, {4, 6}}, {5, true, {4}}, {6, true, {4}}, {2, true, {}}, {4, true, {}}, {99, false, {}}};
+  for (const TCase& test : aCases)
+  {
+    TStream stream;
+    stream.nID = test.nID;
+    VCM::CArray<TStream> aPath;
+    aPath.Add(Stream(50, 0, L"stale", false));
+    EXPECT_EQ(m_tStreams.GetStreamPathRecords(stream, aPath), test.bKnown) << test.nID;
+    std::vector<unsigned int> aIDs;
+    for (int n = 0; n < aPath.GetCount(); ++n)
+      aIDs.push_back(aPath[n].nID);
+    EXPECT_EQ(aIDs, test.aFolders) << test.nID;
+  }
+}
+
+TEST_F(StreamEnumWalk, AFolderChainThatComesRoundHasNoHoldingFolders)
+{
+  struct TCase
+  {
+    const char* pszWhat;
+    std::vector<TStream> aChanged;
+    unsigned int nID;
+  } aCases[] = {
+    {"a folder inside itself", {Stream(6, 6, L"archive", true)}, 6},
+    {"a stream in a folder inside itself", {Stream(6, 6, L"archive", true)}, 7},
+    {"two folders inside each other", {Stream(4, 6, L"releases", true)}, 7},
+    {"a holding folder the list lacks", {Stream(6, 40, L"archive", true)}, 7}};
+  for (const TCase& test : aCases)
+  {
+    CHeldStreams tStreams;
+    for (const TStream& stream : {Stream(4, 0, L"releases", true), Stream(6, 4, L"archive", true),
+                                  Stream(7, 6, L"demo_old", false, {1})})
+      tStreams.AddRec(stream);
+    for (const TStream& stream : test.aChanged)
+      tStreams.UpdateRec(stream);
+    TStream stream;
+    stream.nID = test.nID;
+    VCM::CArray<TStream> aPath;
+    EXPECT_FALSE(tStreams.GetStreamPathRecords(stream, aPath)) << test.pszWhat;
+    EXPECT_EQ(aPath.GetCount(), 0) << test.pszWhat;
+  }
+}
+
+TEST_F(StreamEnumWalk, AStreamIsFoundByItsPathIgnoringCaseAndALeadingSeparator)
+{
+  TStream rel = Stream(5, 4, L"demo_rel", false, {2, 1});
+  rel.strPath = L"demo/demo_dev/demo_rel";
+  m_tStreams.UpdateRec(rel);
+  TStream archive = Stream(6, 4, L"archive", true);
+  archive.strPath = L"releases/archive";
+  m_tStreams.UpdateRec(archive);
+  struct TCase
+  {
+    const wchar_t* pszPath;
+    unsigned int nID;
+  } aCases[] = {{L"demo/demo_dev/demo_rel", 5}, {L"/demo/demo_dev/demo_rel", 5}, {L"DEMO/Demo_Dev/demo_REL", 5},
+                {L"releases/archive", 6},       {L"demo/demo_rel", 0},          {L"", 0},
+                {L"/", 0}};
+  for (const TCase& test : aCases)
+  {
+    TStream found = Stream(77, 0, L"untouched", false);
+    EXPECT_EQ(m_tStreams.GetStreamFromPath(test.pszPath, found), test.nID != 0) << wxString(test.pszPath);
+    EXPECT_EQ(found.nID, test.nID != 0 ? test.nID : 77u) << wxString(test.pszPath);
+  }
+}
+
 } // namespace
 } // namespace KOLVEX

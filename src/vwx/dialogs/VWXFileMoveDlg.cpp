@@ -48,7 +48,10 @@ CFileMoveDlg::CFileMoveDlg(wxWindow* pParent, const VRW::CWorkspacePtr& workspac
   m_pTree = new CStreamFolderTreeCtrl(this, workspace, true, false);
   CWindow::AttachCtrl(L"lstFolders", m_pTree);
   SetSize(wxSize(WIDTH, HEIGHT));
-  m_pTree->RefreshFolders(0, workspace.IsOk() ? workspace->GetName() : VCM::CString(), strInitialFolder);
+  VCM::CString strInTree = strInitialFolder;
+  while (strInTree.StartsWith(L"/"))
+    strInTree.erase(0, 1);
+  m_pTree->RefreshFolders(0, workspace.IsOk() ? workspace->GetName() : VCM::CString(), strInTree);
   if (wxWindow* pSelectDir = FindWindow(XRCID("btnSelectDir")))
     pSelectDir->Hide();
   Layout();
@@ -66,7 +69,7 @@ void CFileMoveDlg::SetPath(bool bInitial)
 {
   if (m_pTree == nullptr || m_pDirectory == nullptr)
     return;
-  VCM::CFilePath path(bInitial ? m_strInitialFolder : m_pTree->GetSelectedPath());
+  VCM::CFilePath path(bInitial ? m_strInitialFolder : SelectedFolder());
   if (!m_strItemName.empty())
     path.Add(m_strItemName);
   path.ReplaceForbiddenChars(L'_');
@@ -80,7 +83,14 @@ bool CFileMoveDlg::IsIntoItself() const
 {
   VCM::CFilePath moved(m_strInitialFolder);
   moved.Add(m_strItemName);
-  return VCM::CFilePath(m_pTree->GetSelectedPath()).IsSupersetOf(moved);
+  return VCM::CFilePath(SelectedFolder()).IsSupersetOf(moved);
+}
+
+// The tree's paths lie inside the stream without a leading "/"; the box
+// shows them from the workspace's root, as the initial folder comes.
+VCM::CString CFileMoveDlg::SelectedFolder() const
+{
+  return VCM::CString(L"/") + m_pTree->GetSelectedPath();
 }
 
 void CFileMoveDlg::OnTreeSelChanged(wxTreeEvent& /*event*/)

@@ -45,6 +45,7 @@ private:
   void OnTreeSelChanged(wxTreeEvent& event);
   // Whether the selected folder is the moved folder or lies below it.
   bool IsIntoItself() const;
+  VCM::CString SelectedFolder() const;
 
   std::unique_ptr<CResourceFile> m_pResource;
   CStreamFolderTreeCtrl* m_pTree;

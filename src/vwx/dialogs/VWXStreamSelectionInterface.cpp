@@ -17,16 +17,17 @@ bool CStreamSelectionInterface::SetSelection(const VCM::CFilePath& streamPath, c
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
   if (pStreams == nullptr)
     return false;
-  const VCM::CString strWanted = streamPath.GeneratePath(L'/', true);
   VRO::TStream stream;
-  unsigned int nPosition = 0;
-  for (bool bMore = pStreams->GetFirst(stream, nPosition); bMore; bMore = pStreams->GetNext(stream, nPosition))
-    if (pStreams->GetPathFromID(stream.nID, false) == strWanted)
-    {
-      const unsigned int nID = stream.nID;
-      return SetSelection(nID, folder);
-    }
-  return false;
+  const VCM::CString strPath = streamPath.GeneratePath(L'/', false);
+  if (!pStreams->GetStreamFromPath(strPath, stream))
+  {
+    // The stream may be newer than the list: it is fetched once more.
+    pStreams->Reset();
+    if (!pStreams->GetStreamFromPath(strPath, stream))
+      return false;
+  }
+  const unsigned int nID = stream.nID;
+  return SetSelection(nID, folder);
 }
 
 } // namespace VWX

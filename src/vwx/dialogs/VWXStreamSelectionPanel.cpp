@@ -20,7 +20,7 @@ CStreamSelectionPanel::CStreamSelectionPanel(wxWindow* pParent, CReposNodeFactor
 {
   if ((nFlags & ANY_STREAM) != 0)
   {
-    CStreamAndStreamFolderTreeCtrl* pStreams = new CStreamAndStreamFolderTreeCtrl(this, pFactory, nFlags);
+    CStreamAndStreamFolderTreeCtrl* pStreams = new CStreamAndStreamFolderTreeCtrl(this, CPerspectivePtr(), pFactory, nFlags);
     AddPage(pStreams, L"Streams", GetKindIndex(ePageProjects) < 0);
     AppendPage(pStreams, ePageStreams);
   }

@@ -5,7 +5,9 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXApplication.h"
 #include "VWXMainFrame.h"
+#include "VWXStreamFolderItemData.h"
 
 #include <wx/utils.h>
 
@@ -18,168 +20,159 @@ const int IMAGE_WORKSPACE = 5;
 const int IMAGE_REPOSITORY = 31;
 const int IMAGE_FOLDER_OPEN = 19;
 const int IMAGE_FOLDER = 20;
-// Deeper folders than this are not listed: a loop in a broken database
-// must not hang the dialog.
-const int MAX_DEPTH = 64;
-
-// The path an item holds.
-class CPathData : public wxTreeItemData
-{
-public:
-  explicit CPathData(const VCM::CString& strPath) : m_strPath(strPath) {}
-  const VCM::CString& GetPath() const { return m_strPath; }
-
-private:
-  VCM::CString m_strPath;
-};
+const int IMAGE_SHARED = 102;
+// The workspace's listing of folders with their deleted ones left out.
+const int WORKSPACE_FOLDERS = 3;
+const long TREE_STYLE = wxTR_HAS_BUTTONS | wxTR_NO_LINES;
 
 } // namespace
 
 CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, const VRW::CWorkspacePtr& workspace, bool bEnable,
-                                             bool /*bWithFiles*/)
-  : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTR_DEFAULT_STYLE | wxTR_SINGLE),
-    m_tWorkspace(workspace), m_bEnable(bEnable)
+                                             bool bVeto)
+  : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, TREE_STYLE),
+    m_tWorkspace(workspace),
+    m_bEnable(bEnable),
+    m_bVeto(bVeto),
+    m_bWorkspace(true)
 {
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    SetImageList(pFrame->GetImageList());
+  Init();
 }
 
-CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pRepos, bool bEnable,
-                                             bool /*bVeto*/)
-  : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTR_DEFAULT_STYLE | wxTR_SINGLE),
-    m_pRepos(pRepos), m_bEnable(bEnable)
+CStreamFolderTreeCtrl::CStreamFolderTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pRepos, bool bEnable, bool bVeto)
+  : wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, TREE_STYLE),
+    m_pRepos(pRepos),
+    m_bEnable(bEnable),
+    m_bVeto(bVeto),
+    m_bWorkspace(false)
+{
+  Init();
+}
+
+void CStreamFolderTreeCtrl::Init()
 {
   if (CFrameBase* pFrame = GetMainFrameBase())
     SetImageList(pFrame->GetImageList());
+  Bind(wxEVT_TREE_SEL_CHANGING, &CStreamFolderTreeCtrl::OnTreeSelChanging, this);
 }
 
 void CStreamFolderTreeCtrl::RefreshFolders(unsigned int nStreamID, const VCM::CString& strRootText,
                                            VCM::CString strSelect)
 {
-  const VCM::CString strPrevious = GetSelectedPath();
-  if (!strPrevious.empty())
-    strSelect = strPrevious;
-  if (m_pRepos != nullptr)
+  const wxTreeItemId selected = GetSelection();
+  if (selected.IsOk() && GetItemData(selected) != nullptr)
+    strSelect = GetSelectedPath();
+  m_tToSelect = wxTreeItemId();
   {
-    wxBusyCursor busy;
-    wxWindowDisabler disabler(this);
+    wxWindowDisabler disabler;
+    wxGetApp().BeginBusyCursor();
     DeleteAllItems();
-    const wxTreeItemId root = AddRoot(strRootText, IMAGE_REPOSITORY, IMAGE_REPOSITORY);
-    AddServerFolders(nStreamID, root, VCM::CString(), strSelect, 0);
+    const int nImage = m_bWorkspace ? IMAGE_WORKSPACE : IMAGE_REPOSITORY;
+    const wxTreeItemId root = AddRoot(strRootText, nImage);
+    ProcessStreamFolder(nStreamID, VCM::CString(), root, strSelect);
     Expand(root);
-    if (!GetSelection().IsOk())
-      SelectItem(root);
-    Enable(m_bEnable);
-    return;
   }
-  {
-    wxBusyCursor busy;
-    wxWindowDisabler disabler(this);
-    Freeze();
-    DeleteAllItems();
-    const wxTreeItemId root = AddRoot(strRootText, IMAGE_WORKSPACE, IMAGE_WORKSPACE, new CPathData(L"/"));
-    AddFolders(root, VCM::CString(), 0);
-    Expand(root);
-    Thaw();
-  }
-  wxTreeItemId selected = FindPath(strSelect);
-  if (!selected.IsOk())
-    selected = GetRootItem();
-  EnsureVisible(selected);
-  SelectItem(selected);
+  // Selected once the windows take input again, as a disabled tree keeps
+  // its selection unchanged. Without a folder to select the root is: OK
+  // then means the stream's top, and the keys have an item to start from.
+  const wxTreeItemId item = m_tToSelect.IsOk() ? m_tToSelect : GetRootItem();
+  m_tToSelect = wxTreeItemId();
+  EnsureVisible(item);
+  SelectItem(item);
+  SetFocus();
   Enable(m_bEnable);
 }
 
-void CStreamFolderTreeCtrl::AddFolders(const wxTreeItemId& parent, const VCM::CString& strRelative, int nDepth)
+// Depth first, so a parent's items are all in place before the walk goes
+// on: the recursion is as deep as the stream's folders.
+void CStreamFolderTreeCtrl::ProcessStreamFolder(unsigned int nStreamID, const VCM::CString& strParent,
+                                                const wxTreeItemId& parent, const VCM::CString& strSelect)
 {
-  if (!m_tWorkspace.IsOk() || nDepth > MAX_DEPTH)
-    return;
+  VCM::CFilePath path;
+  path.Parse(strParent, -1, false);
   VRW::TObjectInvokeRef<VRO::CFileEnum> files;
-  try
+  if (m_bWorkspace)
   {
-    files = m_tWorkspace->GetFileEnum(strRelative, false, 2);
+    if (!m_tWorkspace.IsOk())
+      return;
+    try
+    {
+      files = m_tWorkspace->GetFileEnum(path.GeneratePath(), true, WORKSPACE_FOLDERS);
+    }
+    catch (const EBaseException&)
+    {
+      // A workspace database that cannot be read lists no folders there:
+      // the dialog that asks still opens, with what was read.
+      return;
+    }
   }
-  catch (const EBaseException&)
+  else
   {
-    // A database that cannot be read lists no folders below the root.
-    return;
+    VRW::TObjectInvokeRef<VRO::CReposView> view =
+      m_pRepos != nullptr ? m_pRepos->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+    if (!view.IsOk())
+      return;
+    files = view->GetStreamFileEnum(nStreamID, path.GeneratePath(), true, false);
   }
   if (!files.IsOk())
     return;
-  for (int i = 0; i < files->GetFolderCount(); ++i)
+  VRO::TFolder folder;
+  for (bool bMore = files->GetFirstFolder(folder); bMore; bMore = files->GetNextFolder(folder))
   {
-    const VCM::CString& strName = files->GetFolder(i).strName;
-    const VCM::CString strChild = strRelative.empty() ? strName : VCM::CString(strRelative + L"/" + strName);
-    const wxTreeItemId item =
-      AppendItem(parent, strName, IMAGE_FOLDER, IMAGE_FOLDER_OPEN, new CPathData(VCM::CString(L"/") + strChild));
-    AddFolders(item, strChild, nDepth + 1);
-  }
-  SortChildren(parent);
-}
-
-void CStreamFolderTreeCtrl::AddServerFolders(unsigned int nStreamID, const wxTreeItemId& parent,
-                                             const VCM::CString& strRelative, const VCM::CString& strSelect,
-                                             int nDepth)
-{
-  if (nDepth > MAX_DEPTH)
-    return;
-  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pRepos->GetReposViewOnline();
-  VRW::TObjectInvokeRef<VRO::CFileEnum> files;
-  if (view.IsOk())
-    files = view->GetStreamFileEnum(nStreamID, strRelative, true, false);
-  for (int i = 0; files.IsOk() && i < files->GetFolderCount(); ++i)
-  {
-    const VCM::CString& strName = files->GetFolder(i).strName;
-    const VCM::CString strChild = strRelative.empty() ? strName : VCM::CString(strRelative + L"/" + strName);
-    const wxTreeItemId item = AppendItem(parent, strName, IMAGE_FOLDER, IMAGE_FOLDER_OPEN, new CPathData(strChild));
-    if (!strSelect.empty() && strChild.CmpNoCase(strSelect) == 0)
-      SelectItem(item);
-    AddServerFolders(nStreamID, item, strChild, strSelect, nDepth + 1);
+    const bool bShared = !m_bWorkspace && folder.bShared;
+    const int nImage = bShared ? IMAGE_SHARED : IMAGE_FOLDER;
+    const int nSelected = bShared ? IMAGE_SHARED : IMAGE_FOLDER_OPEN;
+    TStreamFolderItemData* pData = new TStreamFolderItemData(strParent, folder.strName, bShared);
+    const VCM::CString strPath = pData->GetPath();
+    const wxTreeItemId item = AppendItem(parent, folder.strName, nImage, nSelected, pData);
+    if (!m_tToSelect.IsOk() && strSelect.CmpNoCase(strPath) == 0)
+      m_tToSelect = item;
+    ProcessStreamFolder(nStreamID, strPath, item, strSelect);
   }
 }
 
 VCM::CString CStreamFolderTreeCtrl::GetSelectedPath() const
 {
   const wxTreeItemId item = GetSelection();
-  const CPathData* pData = item.IsOk() ? static_cast<const CPathData*>(GetItemData(item)) : nullptr;
+  const TStreamFolderItemData* pData =
+    item.IsOk() ? static_cast<const TStreamFolderItemData*>(GetItemData(item)) : nullptr;
   return pData != nullptr ? pData->GetPath() : VCM::CString();
 }
 
-wxTreeItemId CStreamFolderTreeCtrl::FindPath(const VCM::CString& strPath) const
+bool CStreamFolderTreeCtrl::IsSelectedItemComponent() const
 {
-  const wxTreeItemId root = GetRootItem();
-  if (!root.IsOk())
-    return wxTreeItemId();
-  VCM::CString strWanted = strPath;
-  if (m_pRepos != nullptr)
-  {
-    // Paths inside the stream: no leading separator, the root has none.
-    while (strWanted.StartsWith(L"/"))
-      strWanted.erase(0, 1);
-    if (strWanted.empty())
-      return root;
-    return FindBelow(root, strWanted);
-  }
-  if (!strWanted.StartsWith(L"/"))
-    strWanted = VCM::CString(L"/") + strWanted;
-  while (strWanted.length() > 1 && strWanted.EndsWith(L"/"))
-    strWanted.RemoveLast();
-  return FindBelow(root, strWanted);
+  const wxTreeItemId item = GetSelection();
+  const TStreamFolderItemData* pData =
+    item.IsOk() ? static_cast<const TStreamFolderItemData*>(GetItemData(item)) : nullptr;
+  return pData != nullptr && pData->IsShared();
 }
 
-wxTreeItemId CStreamFolderTreeCtrl::FindBelow(const wxTreeItemId& item, const VCM::CString& strPath) const
+bool CStreamFolderTreeCtrl::SetSelection(const VCM::CFilePath& path)
 {
-  const CPathData* pData = static_cast<const CPathData*>(GetItemData(item));
-  if (pData != nullptr && pData->GetPath() == strPath)
-    return item;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie))
+  wxTreeItemId item = GetRootItem();
+  if (!item.IsOk())
+    return path.GetSegmentCount() == 0;
+  for (int n = 0; n < path.GetSegmentCount(); ++n)
   {
-    const wxTreeItemId found = FindBelow(child, strPath);
-    if (found.IsOk())
-      return found;
+    const wxString& strWanted = path.GetSegment(n);
+    wxTreeItemIdValue cookie;
+    wxTreeItemId child = GetFirstChild(item, cookie);
+    while (child.IsOk() && GetItemText(child) != strWanted)
+      child = GetNextChild(item, cookie);
+    if (!child.IsOk())
+      return false;
+    item = child;
   }
-  return wxTreeItemId();
+  EnsureVisible(item);
+  SelectItem(item);
+  return true;
+}
+
+void CStreamFolderTreeCtrl::OnTreeSelChanging(wxTreeEvent& event)
+{
+  if (m_bVeto)
+    event.Veto();
+  else
+    event.Skip();
 }
 
 } // namespace VWX

@@ -1,54 +1,57 @@
 #pragma once
-// The folders of a stream as a tree, with the frame's node images: the
-// root under a text of the caller's. Made from a workspace, the folders are
-// those its database lists and each holds its path ("/" the root,
-// "/dir/sub" below it); made from a repository, the server lists them and
-// each holds its path inside the stream ("dir/sub"; the root none). The
-// tree reads them all at once.
+// The folders of one stream as a plain tree, for picking a folder inside
+// it: read from the server through the repository's view, or from a local
+// workspace of the stream. Every level is read at once, depth first in the
+// order the enumeration gives. Each folder item holds its path inside the
+// stream ("dir", "dir/sub"; the root holds none) and whether it is a
+// shared folder.
 
+#include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VRWWorkspacePtr.h"
+
+#include <wx/treectrl.h>
 
 namespace KOLVEX {
 namespace VRO {
 class CReposViewProxy;
 }
-}
-
-#include <wx/treectrl.h>
-
-namespace KOLVEX {
 namespace VWX {
 
 class CStreamFolderTreeCtrl : public wxTreeCtrl
 {
 public:
-  // bEnable: the state the tree takes after each RefreshFolders; with
-  // bWithFiles the files would be listed too, which no caller asks for yet.
-  CStreamFolderTreeCtrl(wxWindow* pParent, const VRW::CWorkspacePtr& workspace, bool bEnable, bool bWithFiles);
-  // The folders of a stream of the repository, as the server lists them.
+  // bEnable: the state the tree takes after each RefreshFolders; bVeto:
+  // every selection change is refused.
+  CStreamFolderTreeCtrl(wxWindow* pParent, const VRW::CWorkspacePtr& workspace, bool bEnable, bool bVeto);
   CStreamFolderTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pRepos, bool bEnable, bool bVeto);
 
   // Reads the folders again under a busy cursor with the other windows
-  // disabled, shows the text on the root and selects the folder that was
-  // selected, or the path given when none was (ignoring case from a
-  // repository). Stream 0: the workspace's.
+  // disabled. The folder selected before is selected again; without one,
+  // the path given (both matched ignoring case). Offline, the root alone.
   void RefreshFolders(unsigned int nStreamID, const VCM::CString& strRootText, VCM::CString strSelect);
-  // The selected folder's path; empty when nothing is selected (and, from
-  // a repository, for the root).
+  // Empty for the root and when nothing is selected.
   VCM::CString GetSelectedPath() const;
-  // The item of a path ("/dir/sub"); invalid when the tree has none.
-  wxTreeItemId FindPath(const VCM::CString& strPath) const;
+  bool IsSelectedItemComponent() const;
+  // Selects the item the path reaches from the root, item by item in exact
+  // case; false, the selection kept, when an item is missing. An empty
+  // path selects the root.
+  bool SetSelection(const VCM::CFilePath& path);
 
 private:
-  void AddFolders(const wxTreeItemId& parent, const VCM::CString& strRelative, int nDepth);
-  void AddServerFolders(unsigned int nStreamID, const wxTreeItemId& parent, const VCM::CString& strRelative,
-                        const VCM::CString& strSelect, int nDepth);
-  wxTreeItemId FindBelow(const wxTreeItemId& item, const VCM::CString& strPath) const;
+  // The frame's images, and the veto on every selection change.
+  void Init();
+  void ProcessStreamFolder(unsigned int nStreamID, const VCM::CString& strParent, const wxTreeItemId& parent,
+                           const VCM::CString& strSelect);
+  void OnTreeSelChanging(wxTreeEvent& event);
 
-  VRW::CWorkspacePtr m_tWorkspace;
   VRO::CReposViewProxy* m_pRepos = nullptr;
+  VRW::CWorkspacePtr m_tWorkspace;
   bool m_bEnable;
+  bool m_bVeto;
+  bool m_bWorkspace;
+  // The first item whose path matched during a refresh.
+  wxTreeItemId m_tToSelect;
 };
 
 } // namespace VWX

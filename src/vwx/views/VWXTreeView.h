@@ -104,6 +104,11 @@ public:
   wxTreeItemId GetContextItem() const { return m_tContextItem; }
   wxTreeItemId GetPendingItem() const { return m_tPendingItem; }
   bool IsRefreshing() const { return m_bRefreshGuard; }
+  // A locked view lets the user look but not choose: clicks, button
+  // presses and keys are swallowed before the control sees them, while
+  // selection and expansion by code still work.
+  void SetInputLock(bool bLock) { m_bInputLock = bLock; }
+  bool IsInputLocked() const { return m_bInputLock; }
 
   // Runs a drag of the data; tests replace it, the toolkit's drop source
   // runs otherwise. An empty function restores the toolkit's.
@@ -155,6 +160,7 @@ private:
   wxTreeItemId m_tPendingItem;
   int32_t m_nSelectionTime;
   bool m_bFrameFeedback;
+  bool m_bInputLock = false;
   wxTimer m_tPendingTimer;
 
   wxDECLARE_EVENT_TABLE();

@@ -21,6 +21,17 @@ const int LAST_ROUTED = 20393;
 // A node with more children is not expanded when its menu closes.
 const int MOST_EXPANDED_CHILDREN = 99;
 
+// What the input lock swallows: every press and key, so that neither a
+// click nor the keyboard selects or expands an item.
+bool IsUserInput(wxEventType nType)
+{
+  return nType == wxEVT_LEFT_DOWN || nType == wxEVT_LEFT_UP || nType == wxEVT_LEFT_DCLICK ||
+         nType == wxEVT_RIGHT_DOWN || nType == wxEVT_RIGHT_UP || nType == wxEVT_RIGHT_DCLICK ||
+         nType == wxEVT_MIDDLE_DOWN || nType == wxEVT_MIDDLE_UP || nType == wxEVT_MIDDLE_DCLICK ||
+         nType == wxEVT_KEY_DOWN || nType == wxEVT_KEY_UP || nType == wxEVT_CHAR ||
+         nType == wxEVT_CONTEXT_MENU;
+}
+
 } // namespace
 
 // A pending item also arms a timer for the rest of the wait: a keyboard
@@ -193,6 +204,8 @@ void CTreeView::OnTreeItemMenu(wxTreeEvent& event)
 
 bool CTreeView::ProcessEvent(wxEvent& event)
 {
+  if (m_bInputLock && IsUserInput(event.GetEventType()))
+    return true;
   if (m_bRefreshGuard)
     return wxTreeCtrl::ProcessEvent(event);
   const wxEventType nType = event.GetEventType();

@@ -35,12 +35,7 @@ bool OkEnabled(CFileMoveDlg& tDlg) { return tDlg.FindWindow(XRCID("btnOK"))->IsE
 
 void Select(CFileMoveDlg& tDlg, const wchar_t* pszPath)
 {
-  const wxTreeItemId item = tDlg.GetFolderTree()->FindPath(pszPath);
-  ASSERT_TRUE(item.IsOk()) << wxString(pszPath).utf8_string();
-  // As a click would: the item is shown first.
-  tDlg.GetFolderTree()->EnsureVisible(item);
-  tDlg.GetFolderTree()->SelectItem(item);
-
+  ASSERT_TRUE(tDlg.GetFolderTree()->SetSelection(VCM::CFilePath(pszPath))) << wxString(pszPath).utf8_string();
 }
 
 TEST(FileMoveDlgGuiTest, ProposesTheItemsPathWithForbiddenCharactersReplaced)
@@ -54,13 +49,13 @@ TEST(FileMoveDlgGuiTest, ProposesTheItemsPathWithForbiddenCharactersReplaced)
       EXPECT_EQ(tDlg.GetSize(), wxSize(500, 500));
       EXPECT_FALSE(tDlg.FindWindow(XRCID("btnSelectDir"))->IsShown());
       EXPECT_EQ(tDlg.GetFolderTree()->GetItemText(tDlg.GetFolderTree()->GetRootItem()).utf8_string(), "Mine");
-      EXPECT_EQ(tDlg.GetFolderTree()->GetSelectedPath(), VCM::CString(L"/"));
+      EXPECT_EQ(tDlg.GetFolderTree()->GetSelectedPath(), VCM::CString()) << "the root holds no path";
       Select(tDlg, L"/dir/sub");
       EXPECT_EQ(Proposed(tDlg), "/dir/sub/a.txt");
     }
     CFileMoveDlg tDlg(&TEST::MainWindow(), VRW::CWorkspacePtr(tWs.Ref()), L"/dir", L"a:b?|c*.txt", false);
     EXPECT_EQ(Proposed(tDlg), "/dir/a_b__c_.txt");
-    EXPECT_EQ(tDlg.GetFolderTree()->GetSelectedPath(), VCM::CString(L"/dir"));
+    EXPECT_EQ(tDlg.GetFolderTree()->GetSelectedPath(), VCM::CString(L"dir")) << "a path inside the stream";
   });
 }
 

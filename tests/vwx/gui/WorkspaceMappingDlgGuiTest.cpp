@@ -70,9 +70,7 @@ CModalDriver::TStep PickFolder(const wchar_t* pszFolder, std::string* pProposal 
   return [=](wxDialog& dialog) {
     CWorkspaceFolderPathDlg* pDialog = PathDlgOf(dialog);
     ASSERT_NE(pDialog, nullptr);
-    const wxTreeItemId item = pDialog->GetTree()->FindPath(pszFolder);
-    ASSERT_TRUE(item.IsOk()) << wxString(pszFolder);
-    pDialog->GetTree()->SelectItem(item);
+    ASSERT_TRUE(pDialog->GetTree()->SetSelection(VCM::CFilePath(pszFolder))) << wxString(pszFolder);
     if (pProposal != nullptr)
       *pProposal = pDialog->GetDirectoryBox()->GetValue().utf8_string();
     if (bType)
