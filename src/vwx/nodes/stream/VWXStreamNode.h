@@ -15,6 +15,10 @@
 #include <set>
 
 namespace KOLVEX {
+namespace VRO {
+class CStreamEnum;
+} // namespace VRO
+
 namespace VWX {
 
 class CReposNodeFactory;
@@ -92,6 +96,8 @@ private:
   // has it.
   void OnEditProperties();
   bool IsCommandEnabled(unsigned int nCommand);
+  // The record as the server lists it now, for the node and its parents.
+  void ReloadRecord(VRO::CStreamEnum& streams);
   bool RunCommand(unsigned int nCommand, CPerspectivePtr perspective);
   void CreateWorkspace(CPerspectivePtr perspective);
   void LaunchCustomActions();

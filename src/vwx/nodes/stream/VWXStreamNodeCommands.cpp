@@ -215,16 +215,19 @@ void CStreamNode::OnEditProperties()
   VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  // The sheet wrote; the list is read again for what the server keeps.
   if (VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr)
-  {
-    // The sheet wrote; the list is read again for what the server keeps.
-    pStreams->Reset();
-    VRO::TStream stream;
-    if (pStreams->GetByID(m_pStreamFactory->GetStream().nID, stream))
-      m_pStreamFactory->UpdateStream(stream);
-  }
+    ReloadRecord(*pStreams);
   m_pStreamFactory->ResetCustomActions();
   SetDirty(false);
+}
+
+void CStreamNode::ReloadRecord(VRO::CStreamEnum& streams)
+{
+  streams.Reset();
+  VRO::TStream stream;
+  if (streams.GetByID(m_pStreamFactory->GetStream().nID, stream))
+    m_pStreamFactory->UpdateStream(stream);
 }
 
 void CStreamNode::CreateWorkspace(CPerspectivePtr perspective)
@@ -245,7 +248,7 @@ void CStreamNode::LockStream(bool bLock)
     return;
   if (pStreams->LockStream(m_pStreamFactory->GetStream().nID, bLock) == 0)
   {
-    pStreams->Reset();
+    ReloadRecord(*pStreams);
     RefreshParents(0, true, false);
     SetDirty(false);
     return;
@@ -275,7 +278,10 @@ void CStreamNode::GetCustomActions()
     connection->GetCustomActionEnum(pView->GetReposID(), m_pStreamFactory->GetStream().nID, true);
   if (pActions == nullptr)
     return;
-  // Those offered on streams, in the server's order.
+  // The connection keeps the enumeration; the node's cache is what went
+  // stale, so the server is asked again. Those offered on streams, in the
+  // server's order.
+  pActions->Reset();
   m_aCustomActions.RemoveAll(true);
   VRO::TCustomAction action;
   unsigned int nPosition = 0;
