@@ -35,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -183,6 +185,23 @@ TEST(StreamCommandsGuiTest, EachKindOfNodeShowsItsCommandsInTheirOrder)
         EXPECT_EQ(MenuOf(t, *pNode), aExpected) << pszFlags << " " << wxString(tCase.pszName);
       }
     });
+}
+
+// The README's road: the repository flags tools/run.sh gives the demo
+// offer a new user the stream lock and the custom actions.
+TEST(StreamCommandsGuiTest, TheRunScriptsDemoOffersLockAndCustomActions)
+{
+  std::ifstream tScript(KOLVEX_TEST_RUN_SCRIPT);
+  const std::string strScript((std::istreambuf_iterator<char>(tScript)), std::istreambuf_iterator<char>());
+  std::smatch tFlags;
+  ASSERT_TRUE(std::regex_search(strScript, tFlags, std::regex("--repository (demo:0x[0-9A-Fa-f]+)")));
+  TEST::RunOnDemoRepos({"--repository", tFlags[1].str()}, [](TDemoRepos& t) {
+    CStreamNode* pRel = Node(t, L"demo_rel");
+    ASSERT_NE(pRel, nullptr);
+    const std::vector<std::string> aMenu = MenuOf(t, *pRel);
+    EXPECT_TRUE(Has(aMenu, "&Lock"));
+    EXPECT_TRUE(Has(aMenu, "Custom &Actions"));
+  });
 }
 
 // Create Workspace opens the new-workspace sheet with the stream chosen.
