@@ -439,6 +439,19 @@ TEST_F(AdminRequestsTest, TheCompletionShowsItsTextsAndTellsTheLatestListenerOnc
   EXPECT_EQ(LogTexts(TEST::CFakeFrame::LOG_WARNING).back(), L"Custom Action 'Deploy' failed");
 }
 
+// The first wait for events subscribes the client; with nothing to hear
+// yet, a wake-up ends it.
+void SubscribeByWaiting(const TConnection& connection, VRM::TEvent& event)
+{
+  VRM::CEvent wake;
+  std::thread waker([&wake] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    wake.Signal();
+  });
+  EXPECT_FALSE(connection->WaitForEvent(&event, &wake));
+  waker.join();
+}
+
 // Client A performs, client B (subscribed by its wait for events) hears of
 // it as event 13, answers, and A's listener hears B's answer.
 TEST_F(AdminRequestsTest, ACustomActionTravelsFromOneClientToAnotherAndBack)
@@ -458,13 +471,7 @@ TEST_F(AdminRequestsTest, ACustomActionTravelsFromOneClientToAnotherAndBack)
 
   // B subscribes by waiting; nothing happens yet, so a wake-up ends the wait.
   VRM::TEvent event;
-  VRM::CEvent wake;
-  std::thread waker([&wake] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    wake.Signal();
-  });
-  EXPECT_FALSE(b->WaitForEvent(&event, &wake));
-  waker.join();
+  SubscribeByWaiting(b, event);
   CRecordingListener listener;
   ASSERT_EQ(Impl(a).PerformCustomAction(action.nID, 1, 0, 0, &listener), 0);
   bool bGot = false;
@@ -533,13 +540,7 @@ TEST_F(AdminRequestsTest, ADeletedStreamIsAnEventOfTheRepositoryAndTheStream)
   TProxyRef proxyB = Online(pServer->Port(), b);
   ASSERT_TRUE(a.IsOk() && b.IsOk());
   VRM::TEvent event;
-  VRM::CEvent wake;
-  std::thread waker([&wake] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    wake.Signal();
-  });
-  EXPECT_FALSE(b->WaitForEvent(&event, &wake)) << "subscribed, nothing yet";
-  waker.join();
+  SubscribeByWaiting(b, event);
   VRO::CReposView* pView = nullptr;
   ASSERT_TRUE(Impl(a).CreateReposViewOnline(1, L"demo", pView));
   ASSERT_NE(pView->GetStreamEnum(), nullptr);
