@@ -1,15 +1,16 @@
 #include "VWXStreamNode.h"
 
 #include "VRMConnection.h"
-#include "VROCustomActionEnum.h"
 #include "VRMConnectionProxy.h"
 #include "VRMIConnectionProxyBase.h"
+#include "VROCustomActionEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXCustomActionLoad.h"
 #include "VWXMainFrame.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
@@ -262,20 +263,10 @@ void CStreamNode::LockStream(bool bLock)
 void CStreamNode::GetCustomActions()
 {
   CConnectionNodeFactory* pServer = m_pReposFactory != nullptr ? m_pReposFactory->GetConnectionFactory() : nullptr;
-  VRM::CConnectionProxy* pConnection = pServer != nullptr ? pServer->GetConnection() : nullptr;
-  if (pConnection == nullptr || !pConnection->IsConnected())
-  {
-    m_bCustomActionsLoaded = false;
-    return;
-  }
-  if (m_bCustomActionsLoaded)
-    return;
-  VRW::TObjectInvokeRef<VRM::CConnection> connection = pConnection->GetConnectionOnline();
-  VRO::CReposViewProxy* pView = m_pReposFactory->GetReposView();
-  if (!connection.IsOk() || pView == nullptr)
-    return;
+  CCustomActionLoad load(pServer != nullptr ? pServer->GetConnection() : nullptr, m_bCustomActionsLoaded);
+  VRO::CReposViewProxy* pView = m_pReposFactory != nullptr ? m_pReposFactory->GetReposView() : nullptr;
   VRO::CCustomActionEnum* pActions =
-    connection->GetCustomActionEnum(pView->GetReposID(), m_pStreamFactory->GetStream().nID, true);
+    pView != nullptr ? load.Actions(pView->GetReposID(), m_pStreamFactory->GetStream().nID) : nullptr;
   if (pActions == nullptr)
     return;
   // The connection keeps the enumeration; the node's cache is what went
