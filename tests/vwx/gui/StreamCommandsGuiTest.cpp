@@ -159,30 +159,43 @@ TEST(StreamCommandsGuiTest, EachKindOfNodeShowsItsCommandsInTheirOrder)
 {
   struct TCase
   {
-    const char* pszFlags;
+    const char* pszWhat;
     const wchar_t* pszName;
     std::vector<std::string> aLabels;
   };
-  const std::vector<TCase> aCases = {
-    {DEMO_FLAGS, L"releases", {"&Move/Rename", "Custom &Actions", "&Properties", "&Delete"}},
-    {DEMO_FLAGS,
-     L"demo_rel",
-     {"Create &Workspace", "S&ynchonise With Stream", "&Lock", "&Move/Rename", "Custom &Actions", "&Properties",
-      "&Delete"}},
-    {"demo:2", L"demo_rel", {"Create &Workspace", "S&ynchonise With Stream", "&Move/Rename", "&Properties", "&Delete"}},
+  // The server's start, then the nodes asked under it.
+  struct TServer
+  {
+    std::vector<std::string> aArgs;
+    std::vector<TCase> aCases;
   };
-  for (const char* pszFlags : {DEMO_FLAGS, "demo:2"})
-    TEST::RunOnDemoRepos({"--repository", pszFlags}, [&](TDemoRepos& t) {
-      for (const TCase& tCase : aCases)
+  const std::vector<TServer> aServers = {
+    {{"--repository", DEMO_FLAGS},
+     {{"a folder", L"releases", {"&Move/Rename", "Custom &Actions", "&Properties", "&Delete"}},
+      {"a stream",
+       L"demo_rel",
+       {"Create &Workspace", "S&ynchonise With Stream", "&Lock", "&Move/Rename", "Custom &Actions", "&Properties",
+        "&Delete"}}}},
+    {{"--repository", "demo:2"},
+     {{"the seed's flags", L"demo_rel",
+       {"Create &Workspace", "S&ynchonise With Stream", "&Move/Rename", "&Properties", "&Delete"}}}},
+    {{"--profile", "2008/1", "--repository", DEMO_FLAGS},
+     {{"a server before 2008/2", L"demo_rel",
+       {"Create &Workspace", "&Move/Rename", "Custom &Actions", "&Properties", "&Delete"}}}},
+    {{"--profile", "2008/2", "--repository", DEMO_FLAGS},
+     {{"a server of 2008/2", L"demo_rel",
+       {"Create &Workspace", "&Lock", "&Move/Rename", "Custom &Actions", "&Properties", "&Delete"}}}},
+  };
+  for (const TServer& tServer : aServers)
+    TEST::RunOnDemoRepos(tServer.aArgs, [&](TDemoRepos& t) {
+      for (const TCase& tCase : tServer.aCases)
       {
-        if (std::string(tCase.pszFlags) != pszFlags)
-          continue;
         CStreamNode* pNode = Node(t, tCase.pszName);
-        ASSERT_NE(pNode, nullptr);
-        // The common menu's head, then the node's items, then its tail.
+        ASSERT_NE(pNode, nullptr) << tCase.pszWhat;
+        // The common menu's head, then the node's items.
         std::vector<std::string> aExpected = {"&New", "&Open", "Open in New &Tab", "Open in New &Window"};
         aExpected.insert(aExpected.end(), tCase.aLabels.begin(), tCase.aLabels.end());
-        EXPECT_EQ(MenuOf(t, *pNode), aExpected) << pszFlags << " " << wxString(tCase.pszName);
+        EXPECT_EQ(MenuOf(t, *pNode), aExpected) << tCase.pszWhat;
       }
     });
 }
