@@ -10,6 +10,7 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "OtherUserView.h"
+#include "RepositoryPspDriver.h"
 #include "StreamSelectorPick.h"
 #include "VCMArray.h"
 #include "VRMConnection.h"
@@ -25,7 +26,10 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXSelectCustomActionDlg.h"
 #include "VWXStreamNode.h"
+#include "VWXPspCtrler.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXStreamsPsp.h"
+#include "VWXTreeView.h"
 #include "VWXStreamsNode.h"
 
 #include <wx/checkbox.h>
@@ -256,6 +260,34 @@ TEST(StreamCommandsGuiTest, LockLeavesTheLockWithTheUserAndUnlockGivesItBack)
     EXPECT_TRUE(Has(aMenu, "&Lock"));
     EXPECT_FALSE(Has(aMenu, "&Unlock"));
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+  });
+}
+
+// In the Streams perspective: demo_rel clicked in the tree, its context
+// menu built as the tree builds it, and the menu's item sent to the tree,
+// which routes it to the node; the tree item shows the padlock after.
+TEST(StreamCommandsGuiTest, TheTreesContextMenuLocksTheSelectedStream)
+{
+  TEST::RunOnDemoRepos({"--repository", DEMO_FLAGS}, [](TDemoRepos& t) {
+    TEST::CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("releases/demo_rel"));
+    CTreeView* pTree = tPsp.GetPerspective()->GetCtrler()->GetTreeView();
+    CNodePtr node = pTree->GetSelectedNode();
+    ASSERT_TRUE(node);
+    CCommonMenu tMenu(pTree, false, false, false);
+    node->PopulateTreeMenu(tMenu);
+    tMenu.Finalise(node, pTree->GetNode(), pTree);
+    const int nLock = tMenu.FindItem("&Lock");
+    ASSERT_NE(nLock, wxNOT_FOUND);
+    wxCommandEvent tEvent(wxEVT_MENU, nLock);
+    tEvent.SetEventObject(pTree);
+    pTree->ProcessEvent(tEvent);
+    EXPECT_EQ(t.tServer.Rows("SELECT user_id FROM stream_lock WHERE stream_id = 5"), "1");
+    EXPECT_TRUE(TEST::IdleUntil([&] {
+      const wxTreeItemId item = pTree->FindItem(node);
+      return item.IsOk() && pTree->GetItemImage(item) == 84;
+    })) << "the padlock in the tree";
   });
 }
 
