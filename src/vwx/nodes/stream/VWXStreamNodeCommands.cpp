@@ -190,10 +190,11 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
     m_pReposFactory->SynchroniseStream(perspective, m_pStreamFactory->GetStream().nID, VCM::CFilePath());
     return true;
   case CMD_CREATE_WORKSPACE: CreateWorkspace(perspective); return true;
-  // A stream is no place for a new stream or folder: the one answers
-  // false, the other true with nothing done, as the folder's own would.
+  // A stream is no place for a new stream or folder: New Stream answers
+  // false, New Stream Folder true with nothing done. A folder's wizard
+  // comes later; until then both are disabled and left to others.
   case CMD_NEW_STREAM: return false;
-  case CMD_NEW_STREAM_FOLDER: return true;
+  case CMD_NEW_STREAM_FOLDER: return !m_bFolder;
   default: return false;
   }
 }
