@@ -517,19 +517,26 @@ TEST(StreamCommandsGuiTest, SynchroniseAsksTheLandedConfirmationAndYesWritesOneC
   });
 }
 
-// The update-UI rows of a selected stream run at every idle pass: none of
-// them may ask the server anything.
-TEST(StreamCommandsGuiTest, IdlePassesWithAStreamsCommandsAskedSendNoRequest)
+// The update-UI rows of a selected stream run at every idle pass: with
+// demo_rel selected in the Streams perspective, idle passes (the frame's
+// update-UI of its menus and tools, and every row of the node asked
+// besides) send the server nothing once the first pass is over.
+TEST(StreamCommandsGuiTest, IdlePassesWithAStreamSelectedSendNoRequest)
 {
   TEST::RunOnDemoRepos({"--repository", DEMO_FLAGS}, [](TDemoRepos& t) {
-    CStreamNode* pRel = Node(t, L"demo_rel");
-    ASSERT_NE(pRel, nullptr);
-    pRel->OnTreeUpdateUI(CMD_LOCK);
+    TEST::CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("releases/demo_rel"));
+    CNodePtr node = tPsp.GetPerspective()->GetCtrler()->GetTreeView()->GetSelectedNode();
+    ASSERT_TRUE(node);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
     const size_t nSent = Count(t.tServer.Log(), "recv ");
     for (int nPass = 0; nPass < 200; ++nPass)
     {
       for (unsigned int nID = 20100; nID <= 20310; ++nID)
-        pRel->OnTreeUpdateUI(nID);
+        node->OnTreeUpdateUI(nID);
+      TEST::MainFrame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
       wxTheApp->ProcessPendingEvents();
       wxTheApp->ProcessIdle();
     }
