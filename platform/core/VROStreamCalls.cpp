@@ -30,6 +30,11 @@ uint8_t CStreamCalls::TwoNumbers(uint16_t nMethod, uint32_t nFirst, uint32_t nSe
     nullptr);
 }
 
+uint8_t CStreamCalls::OneNumber(uint16_t nMethod, uint32_t nNumber)
+{
+  return CRemoteCall::WireStatus(m_view, nMethod, [&](WIRE::CWriter& out) { out.PutU32(nNumber); }, nullptr);
+}
+
 uint8_t CStreamCalls::LockStream(uint32_t nStreamID, bool bLock)
 {
   return CRemoteCall::WireStatus(
@@ -87,6 +92,16 @@ uint8_t CStreamCalls::MoveStream(uint32_t nStreamID, uint32_t nFolderID, const s
       out.PutString(strName);
     },
     nullptr);
+}
+
+uint8_t CStreamCalls::DeleteStream(uint32_t nStreamID)
+{
+  return OneNumber(METHOD_DELETE_STREAM, nStreamID);
+}
+
+uint8_t CStreamCalls::DeleteStreamFolder(uint32_t nFolderID)
+{
+  return OneNumber(METHOD_DELETE_STREAM_FOLDER, nFolderID);
 }
 
 } // namespace VRO

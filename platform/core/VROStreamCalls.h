@@ -28,7 +28,9 @@ public:
     METHOD_ASSOCIATE_TASK = 114,
     METHOD_REBASE = 115,
     METHOD_MOVE = 116,
-    METHOD_MOVE_STREAM = 118
+    METHOD_MOVE_STREAM = 118,
+    METHOD_DELETE_STREAM = 119,
+    METHOD_DELETE_STREAM_FOLDER = 120
   };
   enum : uint8_t
   {
@@ -53,10 +55,16 @@ public:
   // A stream or stream folder into another folder (0 the top level) under
   // the name given, in one step: 0 done, 4 without the Move right, 1 refused.
   uint8_t MoveStream(uint32_t nStreamID, uint32_t nFolderID, const std::string& strName);
+  // A stream, or a stream folder with everything it holds, for good: 0
+  // done, 4 without the Delete right, 1 refused (another stream was made
+  // from it, or the item is not of that kind).
+  uint8_t DeleteStream(uint32_t nStreamID);
+  uint8_t DeleteStreamFolder(uint32_t nFolderID);
 
 private:
   // A method whose payload is two numbers and whose answer its status.
   uint8_t TwoNumbers(uint16_t nMethod, uint32_t nFirst, uint32_t nSecond);
+  uint8_t OneNumber(uint16_t nMethod, uint32_t nNumber);
 
   CReposView& m_view;
 };

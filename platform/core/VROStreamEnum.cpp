@@ -262,11 +262,11 @@ void CStreamEnum::BuildIndex()
   m_bIndexed = true;
 }
 
-bool CStreamEnum::LockStream(unsigned int nStreamID, bool bLock)
+uint8_t CStreamEnum::LockStream(unsigned int nStreamID, bool bLock)
 {
   if (m_pView == nullptr)
-    return true;
-  return CStreamCalls(*m_pView).LockStream(nStreamID, bLock) != CRemoteCall::STATUS_OK;
+    return CRemoteCall::STATUS_NO_REPLY;
+  return CStreamCalls(*m_pView).LockStream(nStreamID, bLock);
 }
 
 uint32_t CStreamEnum::UpdateStream(unsigned int nStreamID, const VCM::CString& strDescription, unsigned int nLockUserID,
@@ -291,6 +291,20 @@ uint8_t CStreamEnum::MoveStream(unsigned int nStreamID, unsigned int nFolderID, 
   if (m_pView == nullptr)
     return CRemoteCall::STATUS_NO_REPLY;
   return CStreamCalls(*m_pView).MoveStream(nStreamID, nFolderID, strName.ToUTF8String());
+}
+
+uint8_t CStreamEnum::DeleteStream(unsigned int nStreamID)
+{
+  if (m_pView == nullptr)
+    return CRemoteCall::STATUS_NO_REPLY;
+  return CStreamCalls(*m_pView).DeleteStream(nStreamID);
+}
+
+uint8_t CStreamEnum::DeleteStreamFolder(unsigned int nFolderID)
+{
+  if (m_pView == nullptr)
+    return CRemoteCall::STATUS_NO_REPLY;
+  return CStreamCalls(*m_pView).DeleteStreamFolder(nFolderID);
 }
 
 } // namespace VRO

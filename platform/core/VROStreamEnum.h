@@ -60,10 +60,10 @@ public:
   // entry has.
   bool GetStreamFromPath(const VCM::CString& strPath, TStream& record);
   // Locks the whole stream for the user's submits alone (or unlocks it):
-  // false when done; true when the server refused (another user holds the
-  // lock, no right, a stream the caller does not lock) or the enumeration
-  // belongs to no view.
-  bool LockStream(unsigned int nStreamID, bool bLock);
+  // 0 (false) when done; 4 without the right, 10 another user holds the
+  // lock, 1 unlocking a stream the caller does not lock or an enumeration
+  // that belongs to no view.
+  uint8_t LockStream(unsigned int nStreamID, bool bLock);
   // The stream's description, lock holder (0: none) and merge word at
   // once: 0 when the server took them; 4 without the permissions right on
   // the stream, 1 for a lock holder that is no user or a merge word with
@@ -76,6 +76,12 @@ public:
   // refused (1 also when the enumeration belongs to no view). The records
   // stay as they are until the enumeration is fetched again.
   uint8_t MoveStream(unsigned int nStreamID, unsigned int nFolderID, const VCM::CString& strName);
+  // Deletes the stream, or the folder with everything it holds, on the
+  // server: 0 done, 4 without the Delete right, any other status refused
+  // (1 also when the enumeration belongs to no view). The records stay as
+  // they are until the enumeration is fetched again.
+  uint8_t DeleteStream(unsigned int nStreamID);
+  uint8_t DeleteStreamFolder(unsigned int nFolderID);
   // The view that handed the enumeration out; it is not counted, as the
   // view holds the enumeration: the view unsets it when it lets go.
   void SetReposView(CReposView* pView) { m_pView = pView; }

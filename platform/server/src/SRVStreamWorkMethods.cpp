@@ -10,6 +10,7 @@
 #include "SRVHub.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
+#include "SRVStreamProperties.h"
 #include "SRVStreamWork.h"
 #include "SRVViewCall.h"
 #include "SRVWorkspaceTable.h"
@@ -78,6 +79,15 @@ void LockStream(const TViewCall& c) {
   const bool lock = in.GetBool();
   if (!in.AtEnd() || !c.StreamIsOurs(streamId)) {
     Reply(c, TStatus::kFailed);
+    return;
+  }
+  // The lock holder is one of the stream's properties: the right that
+  // lets the property sheet set it (request 180) lets this request too.
+  if (!CStreamProperties(c.db).Grants(CStreamProperties::kStream, streamId, c.context.userId,
+                                      CStreamProperties::kPermissions)) {
+    c.io.Note("stream " + std::to_string(streamId) + (lock ? " lock" : " unlock") + " by user " +
+              std::to_string(c.context.userId) + ": denied");
+    Reply(c, TStatus::kDenied);
     return;
   }
   CStreamWork work(c.db);

@@ -14,6 +14,7 @@ struct TSystemEvent {
   static constexpr std::uint16_t kUserDisconnected = 1;
   static constexpr std::uint16_t kReposCreated = 2;
   static constexpr std::uint16_t kReposDeleted = 3;
+  static constexpr std::uint16_t kStreamDeleted = 5;
   static constexpr std::uint16_t kEventCreated = 12;
   static constexpr std::uint16_t kCustomAction = 13;
 

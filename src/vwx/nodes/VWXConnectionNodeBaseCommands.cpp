@@ -10,6 +10,7 @@
 #include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXCustomActionLoad.h"
 #include "VWXFrame.h"
 #include "VWXGlobalPropSheet.h"
 #include "VWXImageFactory.h"
@@ -183,18 +184,8 @@ bool CConnectionNodeBase::CreateRepository()
 
 void CConnectionNodeBase::GetCustomActions()
 {
-  VRM::CConnectionProxy* pProxy = GetConnection();
-  if (pProxy == nullptr || !pProxy->IsConnected())
-  {
-    m_bCustomActionsLoaded = false;
-    return;
-  }
-  if (m_bCustomActionsLoaded)
-    return;
-  VRW::TObjectInvokeRef<VRM::CConnection> connection = pProxy->GetConnectionOnline();
-  if (!connection.IsOk())
-    return;
-  VRO::CCustomActionEnum* pActions = connection->GetCustomActionEnum(0, 0, true);
+  CCustomActionLoad load(GetConnection(), m_bCustomActionsLoaded);
+  VRO::CCustomActionEnum* pActions = load.Actions(0, 0);
   if (pActions == nullptr)
     return;
   m_aCustomActions.RemoveAll(true);

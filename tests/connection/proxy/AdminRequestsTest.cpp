@@ -13,6 +13,7 @@
 #include "VRMTEvent.h"
 #include "VROCustomActionEnum.h"
 #include "VROReposView.h"
+#include "VROStreamEnum.h"
 
 #include <algorithm>
 #include <chrono>
@@ -438,6 +439,19 @@ TEST_F(AdminRequestsTest, TheCompletionShowsItsTextsAndTellsTheLatestListenerOnc
   EXPECT_EQ(LogTexts(TEST::CFakeFrame::LOG_WARNING).back(), L"Custom Action 'Deploy' failed");
 }
 
+// The first wait for events subscribes the client; with nothing to hear
+// yet, a wake-up ends it.
+void SubscribeByWaiting(const TConnection& connection, VRM::TEvent& event)
+{
+  VRM::CEvent wake;
+  std::thread waker([&wake] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    wake.Signal();
+  });
+  EXPECT_FALSE(connection->WaitForEvent(&event, &wake));
+  waker.join();
+}
+
 // Client A performs, client B (subscribed by its wait for events) hears of
 // it as event 13, answers, and A's listener hears B's answer.
 TEST_F(AdminRequestsTest, ACustomActionTravelsFromOneClientToAnotherAndBack)
@@ -457,13 +471,7 @@ TEST_F(AdminRequestsTest, ACustomActionTravelsFromOneClientToAnotherAndBack)
 
   // B subscribes by waiting; nothing happens yet, so a wake-up ends the wait.
   VRM::TEvent event;
-  VRM::CEvent wake;
-  std::thread waker([&wake] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    wake.Signal();
-  });
-  EXPECT_FALSE(b->WaitForEvent(&event, &wake));
-  waker.join();
+  SubscribeByWaiting(b, event);
   CRecordingListener listener;
   ASSERT_EQ(Impl(a).PerformCustomAction(action.nID, 1, 0, 0, &listener), 0);
   bool bGot = false;
@@ -520,6 +528,37 @@ TEST_F(AdminRequestsTest, NotificationsReachTheOtherClientUntilItSwitchesThemOff
   ASSERT_TRUE(PollUntil([&] { return Impl(b).GetUserRepos().GetCount() > nRepos; })) << "B still hears of the table";
   EXPECT_EQ(Impl(b).TruncateLog(), 0) << "whatever the server sent B before this reply has come";
   EXPECT_EQ(notificationsOf(proxyB.GetObject()), 1);
+}
+
+// A deleted stream reaches a client that waits for events as event 5 with
+// the repository, the stream and the time, after the event-log row's 12.
+TEST_F(AdminRequestsTest, ADeletedStreamIsAnEventOfTheRepositoryAndTheStream)
+{
+  auto pServer = StartServer("server", {"--seed-demo"});
+  TConnection a, b;
+  TProxyRef proxyA = Online(pServer->Port(), a);
+  TProxyRef proxyB = Online(pServer->Port(), b);
+  ASSERT_TRUE(a.IsOk() && b.IsOk());
+  VRM::TEvent event;
+  SubscribeByWaiting(b, event);
+  VRO::CReposView* pView = nullptr;
+  ASSERT_TRUE(Impl(a).CreateReposViewOnline(1, L"demo", pView));
+  ASSERT_NE(pView->GetStreamEnum(), nullptr);
+  ASSERT_EQ(pView->GetStreamEnum()->DeleteStream(7), 0) << "demo_old";
+  std::vector<uint16_t> aTypes;
+  for (int i = 0; i < 5 && std::find(aTypes.begin(), aTypes.end(), 5) == aTypes.end(); ++i)
+  {
+    uint16_t nType = 0;
+    if (b->WaitForEvent(&event, nullptr) && event.GetU16(0, nType))
+      aTypes.push_back(nType);
+  }
+  EXPECT_EQ(aTypes, (std::vector<uint16_t>{12, 5}));
+  VCM::CString strRepository, strStream;
+  EXPECT_TRUE(event.GetString(1, strRepository));
+  EXPECT_TRUE(event.GetString(2, strStream));
+  EXPECT_EQ(strRepository, VCM::CString(L"demo"));
+  EXPECT_EQ(strStream, VCM::CString(L"demo_old"));
+  EXPECT_TRUE(event.Has(6)) << "the time";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "DemoViewTest.h"
 
 #include "StoreRows.h"
+#include "VROStreamEnum.h"
 
 namespace KOLVEX {
 namespace TEST {
@@ -54,6 +55,21 @@ uint8_t DemoViewTest::SetStreamAccess(unsigned int nStream, const std::vector<st
 std::string DemoViewTest::Rows(const char* pszSql)
 {
   return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql);
+}
+
+unsigned int DemoViewTest::StreamID(const wchar_t* pszName)
+{
+  VRO::CStreamEnum* pStreams = m_tView.IsOk() ? m_tView->GetStreamEnum() : nullptr;
+  if (pStreams == nullptr)
+    return 0;
+  pStreams->Reset();
+  VRO::TStream stream;
+  unsigned int nAt = 0;
+  for (bool bMore = pStreams->GetFirst(nAt, VRO::CStreamEnum::ALL_ENTRIES, stream); bMore;
+       bMore = pStreams->GetNext(nAt, VRO::CStreamEnum::ALL_ENTRIES, stream))
+    if (stream.strName == pszName)
+      return stream.nID;
+  return 0;
 }
 
 } // namespace TEST

@@ -31,6 +31,9 @@ protected:
   uint8_t SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries);
   // The rows of a query of the server's store (StoreRows).
   std::string Rows(const char* pszSql);
+  // The ID of the view's stream or folder of that name, as the server
+  // lists it now (the enumeration fetched again); 0 for none.
+  unsigned int StreamID(const wchar_t* pszName);
 
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   VRW::TObjectInvokeRef<VRO::CReposView> m_tView;

@@ -35,18 +35,7 @@ protected:
     ASSERT_NE(m_pStreams, nullptr);
   }
 
-  // The ID of the entry of that name, as the server lists it now; 0 none.
-  unsigned int ID(const wchar_t* pszName)
-  {
-    m_pStreams->Reset();
-    VRO::TStream stream;
-    unsigned int nAt = 0;
-    for (bool bMore = m_pStreams->GetFirst(nAt, VRO::CStreamEnum::ALL_ENTRIES, stream); bMore;
-         bMore = m_pStreams->GetNext(nAt, VRO::CStreamEnum::ALL_ENTRIES, stream))
-      if (stream.strName == pszName)
-        return stream.nID;
-    return 0;
-  }
+  unsigned int ID(const wchar_t* pszName) { return StreamID(pszName); }
 
   VRO::CStreamEnum* m_pStreams = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "LocalServer.h"
 
+#include "StoreRows.h"
+
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -34,6 +36,11 @@ std::string CLocalServer::Log() const
   std::ostringstream tText;
   tText << tFile.rdbuf();
   return tText.str();
+}
+
+std::string CLocalServer::Rows(const char* pszSql) const
+{
+  return SRV::TEST::StoreRows(m_tDir.GetPath() + "/data/server.sqlite", pszSql);
 }
 
 VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword)

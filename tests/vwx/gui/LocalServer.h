@@ -32,6 +32,8 @@ public:
   // The frame log so far: notes, logins, frames.
   std::string Log() const;
   bool LogHas(const std::string& strText) const { return Log().find(strText) != std::string::npos; }
+  // The rows of a query of the server's store, as StoreRows gives them.
+  std::string Rows(const char* pszSql) const;
 
 private:
   CTempDir m_tDir;

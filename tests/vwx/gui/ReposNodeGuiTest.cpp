@@ -2,6 +2,7 @@
 // 127.0.0.1: the branches the repository's flags list, the menu, and the
 // delete, rename and custom-action commands.
 
+#include "CustomActionRecords.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
@@ -467,15 +468,7 @@ TEST(ReposNodeGuiTest, TheRepositoryKeepsItsOwnLevelsActionsNumberedFrom20001)
     VRO::CCustomActionEnum* pActions = connection->GetCustomActionEnum(0, 0, true);
     ASSERT_NE(pActions, nullptr);
     const std::pair<const wchar_t*, uint32_t> aActions[] = {{L"server", 0x1}, {L"repository", 0x2}};
-    for (const auto& action : aActions)
-    {
-      VRO::TCustomAction record;
-      record.bAction = true;
-      record.strName = action.first;
-      record.strValue = L"run";
-      record.nAvailability = action.second;
-      ASSERT_EQ(pActions->Add(record), 0);
-    }
+    TEST::AddCustomActions(*pActions, {std::begin(aActions), std::end(aActions)});
     other->GoOffline();
     t.pRepos->GetCustomActions();
     ASSERT_TRUE(t.pRepos->AreCustomActionsLoaded());

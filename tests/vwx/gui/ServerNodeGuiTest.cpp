@@ -4,6 +4,7 @@
 // menu and commands, the connect in the background with its one worker,
 // deleting a registration, creating a repository and the custom actions.
 
+#include "CustomActionRecords.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
@@ -493,15 +494,7 @@ void AddActionsElsewhere(uint16_t nPort)
   VRO::CCustomActionEnum* pActions = connection->GetCustomActionEnum(0, 0, true);
   ASSERT_NE(pActions, nullptr);
   const std::pair<const wchar_t*, uint32_t> aActions[] = {{L"server", 0x1}, {L"repository", 0x2}, {L"both", 0x3}};
-  for (const auto& action : aActions)
-  {
-    VRO::TCustomAction record;
-    record.bAction = true;
-    record.strName = action.first;
-    record.strValue = L"run";
-    record.nAvailability = action.second;
-    ASSERT_EQ(pActions->Add(record), 0);
-  }
+  TEST::AddCustomActions(*pActions, {std::begin(aActions), std::end(aActions)});
   other->GoOffline();
 }
 

@@ -4,6 +4,7 @@
 // asks for its source stream, and Properties opens the folder's sheet,
 // whose OK renews what shows the folder.
 
+#include "StreamSelectorPick.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
@@ -96,19 +97,7 @@ TEST(StreamFolderCommandsGuiTest, SynchroniseYesWithDemoTestWritesOneChangesetIn
     ASSERT_NE(pDir, nullptr);
     TEST::CProbe::Record().nMessageBoxAnswer = -1;
     CModalDriver tDriver;
-    tDriver.Script({[](wxDialog& tDialog) {
-                      VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
-                      ASSERT_NE(pSelector, nullptr);
-                      wxListBox* pStreams = pSelector->GetPage()->GetStreamList();
-                      const int nAt = pStreams->FindString(L"/demo/demo_test");
-                      ASSERT_NE(nAt, wxNOT_FOUND);
-                      pStreams->SetSelection(nAt);
-                      wxCommandEvent tEvent(wxEVT_LISTBOX, pStreams->GetId());
-                      tEvent.SetEventObject(pStreams);
-                      tEvent.SetInt(nAt);
-                      pStreams->ProcessWindowEvent(tEvent);
-                    },
-                    CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({TEST::PickStream(L"/demo/demo_test"), CModalDriver::PressId(wxID_OK)});
     std::string strCaption;
     tDriver.Script({[&](wxDialog& tDialog) { strCaption = tDialog.GetTitle().utf8_string(); },
                     CModalDriver::Press("btnYes")});

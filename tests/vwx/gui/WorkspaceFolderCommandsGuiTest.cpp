@@ -3,6 +3,7 @@
 // statistics, the framework's copy, cut and paste, and the merge and
 // shelved changeset dialogs, against the local server with users A and B.
 
+#include "CustomActionRecords.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
@@ -176,15 +177,7 @@ TEST(WorkspaceFolderCommandsGuiTest, CustomActionsKeepTheWorkspaceLevelNumberedF
     ASSERT_NE(pActions, nullptr);
     const std::pair<const wchar_t*, uint32_t> aActions[] = {
       {L"server", 0x1}, {L"build workspace", 0x8}, {L"stream", 0x4}, {L"clean workspace", 0x9}};
-    for (const auto& action : aActions)
-    {
-      VRO::TCustomAction record;
-      record.bAction = true;
-      record.strName = action.first;
-      record.strValue = L"run";
-      record.nAvailability = action.second;
-      ASSERT_EQ(pActions->Add(record), 0);
-    }
+    TEST::AddCustomActions(*pActions, {std::begin(aActions), std::end(aActions)});
 
     t.pRootA->GetCustomActions();
     ASSERT_TRUE(t.pRootA->AreCustomActionsLoaded());

@@ -11,14 +11,15 @@
 #include "VWXArchivedChangesetsAllNode.h"
 #include "VWXComponentsAdminNode.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXCustomActionLoad.h"
 #include "VWXIssueViewsNode.h"
-#include "VWXMappingFolderNode.h"
 #include "VWXMIMEAdminNode.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXMergePathsNode.h"
 #include "VWXReportsNode.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXSelectCustomActionDlg.h"
 #include "VWXReposScriptsNode.h"
+#include "VWXSelectCustomActionDlg.h"
 #include "VWXStreamsNode.h"
 
 namespace KOLVEX {
@@ -143,19 +144,9 @@ void CReposNode::AppendChildren(CReposNodeFactory* pFactory, uint32_t nFeatures,
 
 void CReposNode::GetCustomActions()
 {
-  VRM::CConnectionProxy* pConnection = GetServerConnection();
-  if (pConnection == nullptr || !pConnection->IsConnected())
-  {
-    m_bCustomActionsLoaded = false;
-    return;
-  }
-  if (m_bCustomActionsLoaded)
-    return;
-  VRW::TObjectInvokeRef<VRM::CConnection> connection = pConnection->GetConnectionOnline();
+  CCustomActionLoad load(GetServerConnection(), m_bCustomActionsLoaded);
   const VRO::CReposViewProxy* pView = GetView();
-  if (!connection.IsOk() || pView == nullptr)
-    return;
-  VRO::CCustomActionEnum* pActions = connection->GetCustomActionEnum(pView->GetReposID(), 0, true);
+  VRO::CCustomActionEnum* pActions = pView != nullptr ? load.Actions(pView->GetReposID(), 0) : nullptr;
   if (pActions == nullptr)
     return;
   CSelectCustomActionDlg::CollectActions(*pActions, 0x2, m_aCustomActions, m_aCustomActionIDs);

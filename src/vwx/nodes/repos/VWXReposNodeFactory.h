@@ -17,6 +17,8 @@
 #include "VWXReposNodePtr.h"
 #include "VWXTypedNodePtr.h"
 
+class wxWindow;
+
 namespace KOLVEX {
 
 namespace VDB {
@@ -28,6 +30,7 @@ struct TFile;
 struct TFolder;
 class CReposViewProxy;
 struct TChange;
+struct TCustomAction;
 struct TFileSearchInfo;
 struct TIssue;
 struct TIssueFile;
@@ -238,6 +241,13 @@ public:
   void ShowStreamHierarchy(CPerspectivePtr perspective);
   // The same for a file of a stream; true for OK.
   bool EditStreamFileProperties(const VRO::TStream& stream, const VCM::CFilePath& path, const VRO::TFile& file);
+  // The question before a stream (an empty name: several streams) is
+  // deleted for good, on the main frame; true for OK.
+  bool ConfirmStreamDelete(const VCM::CString& strStreamName);
+  // A new workspace of the stream in the workspace property sheet.
+  void CreateWorkspaceForStream(wxWindow* pParent, unsigned int nStreamID);
+  // "Select Action" over the stream's actions, performed on the server.
+  void LaunchStreamCustomActions(const VCM::CArray<VRO::TCustomAction>& aActions, unsigned int nStreamID);
 
   // --- refreshes and resets ---
   void ResetCustomActions();

@@ -5,6 +5,9 @@
 // and status text it takes. It remembers whether its custom actions were
 // loaded, so that a reset has them loaded again.
 
+#include "VCMArray.h"
+#include "VROCustomAction.h"
+#include "VROStream.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 #include "VWXTypedNodePtr.h"
@@ -12,6 +15,10 @@
 #include <set>
 
 namespace KOLVEX {
+namespace VRO {
+class CStreamEnum;
+} // namespace VRO
+
 namespace VWX {
 
 class CReposNodeFactory;
@@ -39,6 +46,17 @@ public:
   void PopulateTreeMenu(CCommonMenu& menu) override;
   bool OnTreeUpdateUI(unsigned int nCommand) override;
   bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  // A folder's list deletes several streams at once; a stream's list is
+  // the node base's.
+  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective) override;
+  // The stream's custom actions offered on streams, fetched once while the
+  // server stays connected; emptied of meaning (not loaded) while it is not.
+  void GetCustomActions();
+  const VCM::CArray<VRO::TCustomAction>& GetCachedCustomActions() const { return m_aCustomActions; }
+  // Deletes this stream on the server once the user confirmed it; the
+  // parents list the repository's streams again after a success.
+  void DoStreamDelete();
   // Moves or renames the stream or folder in the Move/Rename dialog; after
   // the move the Streams node lists the repository's entries again.
   void MoveStream();
@@ -77,6 +95,20 @@ private:
   // The stream's property sheet; after OK the record as the server now
   // has it.
   void OnEditProperties();
+  bool IsCommandEnabled(unsigned int nCommand);
+  // The record as the server lists it now, for the node and its parents.
+  void ReloadRecord(VRO::CStreamEnum& streams);
+  bool RunCommand(unsigned int nCommand, CPerspectivePtr perspective);
+  void CreateWorkspace(CPerspectivePtr perspective);
+  void LaunchCustomActions();
+  void LockStream(bool bLock);
+  void DeleteFolder();
+  // The streams of the list's selection, or false after the row that says
+  // why none may go.
+  bool CollectStreams(const VCM::CArray<CNodePtr>& aNodes, VCM::CArray<VRO::TStream>& aStreams) const;
+  void DeleteStreams(const VCM::CArray<VRO::TStream>& aStreams);
+  // The error row of a refused delete: 4 the permissions, else the log.
+  static void ReportDeleteFailure(const wchar_t* pszWhat, const VCM::CString& strName, uint8_t nStatus);
   static bool StandsBelow(CNode* pNode, const CNode* pTop);
   int CountStreamsBelow(std::set<const CNode*>& seen);
   void RefreshFolder(VCM::CArray<CNodePtr>& aChildren);
@@ -89,6 +121,7 @@ private:
   bool m_bFolder;
   bool m_bCustomActionsLoaded = false;
   bool m_bLockRemovalConfirmed = false;
+  VCM::CArray<VRO::TCustomAction> m_aCustomActions;
 };
 
 } // namespace VWX

@@ -17,15 +17,16 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXCurrentChangesetNode.h"
+#include "VWXCustomActionLoad.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
-#include "VWXSavePathAsker.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeIssuesWizard.h"
 #include "VWXMergeWizard.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXSavePathAsker.h"
 #include "VWXSelectCustomActionDlg.h"
 #include "VWXStreamCompareNode.h"
 #include "VWXUnshelveDlg.h"
@@ -174,22 +175,12 @@ void CMappingFolderNode::ViewOutstandingChanges(CPerspectivePtr perspective)
 void CMappingFolderNode::GetCustomActions()
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
-  VRM::CConnectionProxy* pConnection = ServerConnection(pFactory);
-  if (pConnection == nullptr || !pConnection->IsConnected())
-  {
-    m_bCustomActionsLoaded = false;
-    return;
-  }
-  if (m_bCustomActionsLoaded)
-    return;
-  VRW::TObjectInvokeRef<VRM::CConnection> connection = pConnection->GetConnectionOnline();
-  CReposNodeFactory* pRepos = pFactory->GetReposFactory();
+  CCustomActionLoad load(ServerConnection(pFactory), m_bCustomActionsLoaded);
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
   VRW::CWorkspacePtr workspace = GetWorkspace();
-  if (!connection.IsOk() || pView == nullptr || !workspace.IsOk())
-    return;
   VRO::CCustomActionEnum* pActions =
-    connection->GetCustomActionEnum(pView->GetReposID(), workspace->GetStreamID(), true);
+    pView != nullptr && workspace.IsOk() ? load.Actions(pView->GetReposID(), workspace->GetStreamID()) : nullptr;
   if (pActions == nullptr)
     return;
   CSelectCustomActionDlg::CollectActions(*pActions, CUSTOM_ACTION_WORKSPACE, m_aCustomActions,
