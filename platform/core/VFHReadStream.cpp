@@ -2,18 +2,34 @@
 
 #include "VFHTextCodec.h"
 
+#include <atomic>
 #include <string>
 
 namespace KOLVEX {
 namespace VFH {
 
+namespace {
+
+std::atomic<long> s_nLive{0};
+
+} // namespace
+
 CReadStream::CReadStream()
   : m_nFrom(encBinary), m_nTo(encBinary), m_nOptionBits(OPT_DEFAULT), m_bTextMode(false), m_bLFEndings(true),
     m_nMark(bomNone)
 {
+  ++s_nLive;
 }
 
-CReadStream::~CReadStream() {}
+CReadStream::~CReadStream()
+{
+  --s_nLive;
+}
+
+long CReadStream::GetLiveCount()
+{
+  return s_nLive.load();
+}
 
 unsigned int CReadStream::Read(void* /*pBuffer*/, unsigned int /*nSize*/, bool /*bExact*/)
 {

@@ -27,6 +27,11 @@ public:
 
   CReadStream();
   virtual ~CReadStream();
+  CReadStream(const CReadStream&) = delete;
+  CReadStream& operator=(const CReadStream&) = delete;
+  // How many streams exist now, in every thread: the windows that borrow
+  // streams for one fill are checked by it to hand every one back.
+  static long GetLiveCount();
 
   // Delivers up to nSize bytes into pBuffer and answers how many; 0 means the
   // end. With bExact false a stream may deliver fewer than asked before its
