@@ -9,6 +9,7 @@
 // files or the merge data a merge left.
 
 #include "KVXPlatformTypes.h"
+#include "VDBFileRevRecord.h"
 #include "VDBMIMERecord.h"
 #include "VDBWSStreamRecord.h"
 #include "VWXChangesetDlgData.h"
@@ -106,6 +107,9 @@ private:
   // The editor over a file of the workspace or the window's folder, the
   // file's path as all three texts.
   wxWindow* FillEditorFromFile(const VCM::CString& strFile, const VDB::TMIMERecord& type, bool bEditable);
+  // The server revision's record of the file (the key its revisions are
+  // kept under); false without.
+  bool GetRevisionRecord(uint32_t nFileID, unsigned int nRevision, VDB::TFileRevRecord& record);
   // The local file of the item: its rename path when it has one.
   bool GetItemLocalFile(const VRO::TChangeItem& item, VCM::CString& strLocal, bool& bEditable);
   // Whether a file the workspace database named lies in the window's

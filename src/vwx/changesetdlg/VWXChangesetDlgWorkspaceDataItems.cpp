@@ -5,6 +5,7 @@
 
 #include "KVXBaseException.h"
 #include "VCMFilePath.h"
+#include "VCMTimestamp.h"
 #include "VDBFileRecord.h"
 #include "VDBFileRevRecord.h"
 #include "VDBIterator.h"
@@ -128,6 +129,18 @@ void CChangesetDlgWorkspaceData::GetRevisionPair(const VRO::TChangeItem& item, u
   const bool bLocal = m_tChangeStream.StreamKey == LOCAL_CHANGES_STREAM_KEY;
   nLeft = bLocal ? item.nLocalBaseRevision : item.nServerBaseRevision;
   nRight = bLocal ? item.nLocalNewRevision : item.nServerNewRevision;
+}
+
+bool CChangesetDlgWorkspaceData::GetRevisionRecord(uint32_t nFileID, unsigned int nRevision,
+                                                   VDB::TFileRevRecord& record)
+{
+  VRW::CWSDatabase* pDB = GetWorkspace().GetDB();
+  record = VDB::TFileRevRecord();
+  record.FileID = nFileID;
+  record.StreamKey = 1;
+  record.Revision = nRevision;
+  VDB::CIterator<VDB::TFileRevRecord> it(pDB->GetFileRevTable(), 0, nullptr);
+  return it.GetEqual(&record, false);
 }
 
 bool CChangesetDlgWorkspaceData::GetItemLocalFile(const VRO::TChangeItem& item, VCM::CString& strLocal,
@@ -335,6 +348,19 @@ wxWindow* CChangesetDlgWorkspaceData::LocalEditWindow(const VRO::TChangeItem& it
     return m_pNullWnd;
   left->SetEncoding(headType.GetStorageEncoding(), VFH::encWide);
   right->SetEncoding(itemType.GetEncodingType(), VFH::encWide);
+  const VCM::CString strKeywordID = pDB->GetKeywordFileID(item.pszPath);
+  VDB::TFileRevRecord headRecord;
+  if (headType.IsKeyword() && GetRevisionRecord(item.tFileID, nHead, headRecord))
+  {
+    left->SetOptionBits(VFH::CReadStream::OPT_KEYWORDS, 0);
+    left->SetKeywordValues(headRecord, strKeywordID);
+  }
+  // The local file is expanded as the revision the submit will make.
+  if (itemType.IsKeyword())
+  {
+    right->SetOptionBits(VFH::CReadStream::OPT_KEYWORDS, 0);
+    right->SetKeywordValues(nHead + 1, VCM::CTimestamp::Now(), strKeywordID);
+  }
   const CDiffHeaders headers(item.pszPath.GeneratePath(L'/', false), CDiffHeaders::HEADER_REVISION, nHead,
                              CDiffHeaders::HEADER_LOCAL, 0);
   m_pDiff->Populate(GetConnectionProxy(), left.get(), VCM::CString(), right.get(), strLocal, headType, itemType,
@@ -371,17 +397,27 @@ wxWindow* CChangesetDlgWorkspaceData::ViewEditWindow(const VRO::TChangeItem& ite
     return m_pNullWnd;
   VDB::TMIMERecord leftType = itemType;
   VDB::TMIMERecord rightType = itemType;
-  auto revisionType = [&](unsigned int nRevision, VDB::TMIMERecord& type) {
-    VDB::TFileRevRecord revision;
-    revision.FileID = item.tFileID;
-    revision.StreamKey = 1;
-    revision.Revision = nRevision;
-    VDB::CIterator<VDB::TFileRevRecord> it(pDB->GetFileRevTable(), 0, nullptr);
-    if (it.GetEqual(&revision, false))
-      type = GetMIMERecordFromType(pDB->GetRevisionMIMEType(revision), workspace);
-  };
-  revisionType(nLeft, leftType);
-  revisionType(nRight, rightType);
+  const VCM::CString strKeywordID = pDB->GetKeywordFileID(item.pszPath);
+  VDB::TFileRevRecord leftRecord;
+  if (GetRevisionRecord(item.tFileID, nLeft, leftRecord))
+  {
+    leftType = GetMIMERecordFromType(pDB->GetRevisionMIMEType(leftRecord), workspace);
+    if (leftType.IsKeyword())
+    {
+      left->SetOptionBits(VFH::CReadStream::OPT_KEYWORDS, 0);
+      right->SetOptionBits(VFH::CReadStream::OPT_KEYWORDS, 0);
+    }
+  }
+  VDB::TFileRevRecord rightRecord;
+  if (GetRevisionRecord(item.tFileID, nRight, rightRecord))
+  {
+    rightType = GetMIMERecordFromType(pDB->GetRevisionMIMEType(rightRecord), workspace);
+    if (rightType.IsKeyword())
+    {
+      left->SetKeywordValues(leftRecord, strKeywordID);
+      right->SetKeywordValues(rightRecord, strKeywordID);
+    }
+  }
   left->SetEncoding(leftType.GetStorageEncoding(), VFH::encWide);
   right->SetEncoding(itemType.GetStorageEncoding(), VFH::encWide);
   const CDiffHeaders headers(item.pszPath.GeneratePath(L'/', false), CDiffHeaders::HEADER_REVISION, nLeft,

@@ -8,6 +8,7 @@
 #include "GuiHarness.h"
 #include "StderrCapture.h"
 #include "VCMFilePath.h"
+#include "VCMTimestamp.h"
 #include "VDBFileRecord.h"
 #include "VDBFileRevRecord.h"
 #include "VDBIterator.h"
@@ -641,6 +642,71 @@ TEST(ChangesetDlgItemsGuiTest, SubmitAsksTheEditorToSaveFirst)
       EXPECT_NE(tHost.Dlg(), nullptr) << "the window stays open";
       EditorCtrl(pWnd)->SetSavePoint();
       ::chmod(strNew.c_str(), 0644);
+    }
+  });
+}
+
+// Keywords: with the file type's keyword flag the head revision's side is
+// expanded with its own revision and time, the local side as the revision
+// the submit makes, now; without it both show the text as it stands.
+TEST(ChangesetDlgItemsGuiTest, KeywordsAreExpandedOnBothSidesOfALocalEdit)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    VRW::CWorkspace& ws = *t.wsA.GetObject();
+    WriteFile(t.strFolderA + "/k.txt", "$Revision$ $Date$\n");
+    ASSERT_TRUE(Change(ws, [](VRW::CChangeProxy& proxy) {
+      VCM::CFilePath path(L"k.txt");
+      return proxy.AddFile(path, true, nullptr, true, L"", L"");
+    }));
+    ASSERT_EQ(SubmitAll(ws, L"keywords"), 0u);
+    ASSERT_TRUE(Edit(ws, L"k.txt"));
+    WriteFile(t.strFolderA + "/k.txt", "$Revision$ $Date$ edited\n");
+    const VDB::TFileRecord file = FileRecord(t, L"k.txt");
+    ASSERT_EQ(file.Revision, 1u);
+    VDB::TFileRevRecord revision;
+    revision.FileID = file.FileID;
+    revision.StreamKey = 1;
+    revision.Revision = 1;
+    VDB::CIterator<VDB::TFileRevRecord> it(DB(t).GetFileRevTable(), 0, nullptr);
+    ASSERT_TRUE(it.GetEqual(&revision, false));
+    auto date = [](int64_t nTime) {
+      return VCM::CTimestamp(nTime).Format(wxDateTime::UTC).utf8_string();
+    };
+    // k.txt takes a file type of its own, whose flag each round sets.
+    VDB::TFileRecord typed = file;
+    typed.MIMEType = L"text/x-keywords";
+    DB(t).Update(DB(t).GetFileTable(), typed);
+    VDB::TMIMERecord plain = DB(t).GetMIMERecordFromType(L"text/plain");
+    plain.Type = typed.MIMEType;
+    plain.SetKeyword(false);
+    CDlgHost tHost;
+    CChangesetDlgWorkspaceData* pData = WorkspaceData(t, CHANGESET_DLG_SUBMIT);
+    CChangesetDlg& tDlg = *tHost.Open(pData);
+    ClickTool(tDlg, CMD_VIEW_ITEMS);
+    VRO::TChangeItem item = ItemOf(t, L"k.txt", VRO::TChangeItem::TYPE_EDIT);
+    item.pszPath = VCM::CFilePath(L"k.txt");
+    for (bool bKeywords : {false, true})
+    {
+      SCOPED_TRACE(bKeywords ? "keyword type" : "plain type");
+      VDB::TMIMERecord type = plain;
+      type.SetKeyword(bKeywords);
+      DB(t).PutMIMERecord(type);
+      const int64_t nBefore = VCM::CTimestamp::Now().GetUTC();
+      CDiff* pDiff = dynamic_cast<CDiff*>(pData->CreateWindowFromChangeItem(item));
+      const int64_t nAfter = VCM::CTimestamp::Now().GetUTC();
+      ASSERT_NE(pDiff, nullptr);
+      if (!bKeywords)
+      {
+        EXPECT_EQ(DiffSide(*pDiff, false), "$Revision$ $Date$\n");
+        EXPECT_EQ(DiffSide(*pDiff, true), "$Revision$ $Date$ edited\n");
+        continue;
+      }
+      EXPECT_EQ(DiffSide(*pDiff, false), "$Revision: 1 $ $Date: " + date(revision.Time) + " $\n");
+      const std::string strRight = DiffSide(*pDiff, true);
+      bool bNow = false;
+      for (int64_t nTime = nBefore; nTime <= nAfter; ++nTime)
+        bNow = bNow || strRight == "$Revision: 2 $ $Date: " + date(nTime) + " $ edited\n";
+      EXPECT_TRUE(bNow) << strRight;
     }
   });
 }
