@@ -567,6 +567,31 @@ TEST(ChangesetDlgItemsGuiTest, FaultsShowTheEmptyWindowAndLeaveNoStream)
   });
 }
 
+// The file options: the workspace's line-ending options with the text bit;
+// without a workspace none, and no item window.
+TEST(ChangesetDlgItemsGuiTest, TheFileOptionsNeedAWorkspace)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    CDlgHost tHost;
+    CChangesetDlgWorkspaceData* pData = WorkspaceData(t, CHANGESET_DLG_SUBMIT);
+    tHost.Open(pData);
+    unsigned short nOptions = 0;
+    EXPECT_TRUE(pData->GetFileOptions(nOptions));
+    EXPECT_EQ(nOptions, DB(t).GetLineEndingOptions() | 1);
+    EXPECT_EQ(nOptions, VFH::CFileReadStream::OPEN_TEXT);
+
+    CDlgHost tBare;
+    CChangesetDlgWorkspaceData* pBare =
+      new CChangesetDlgWorkspaceData(CHANGESET_DLG_SUBMIT, LocalChange(t), nullptr, VCM::CArray<unsigned int>());
+    tBare.Open(pBare);
+    nOptions = 77;
+    EXPECT_FALSE(pBare->GetFileOptions(nOptions));
+    EXPECT_EQ(nOptions, 77) << "left alone";
+    EXPECT_EQ(pBare->CreateWindowFromChangeItem(ItemOf(t, L"a.txt", VRO::TChangeItem::TYPE_EDIT)), pBare->GetNullWnd());
+  });
+}
+
 // A rename path that climbs out or is absolute opens nothing and writes
 // nothing outside the workspace.
 TEST(ChangesetDlgItemsGuiTest, UnsafeRenamePathsOpenNothing)
@@ -640,6 +665,12 @@ TEST(ChangesetDlgItemsGuiTest, SubmitAsksTheEditorToSaveFirst)
       EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "Do you want to save changes to '" + strNew + "'?");
       EXPECT_EQ(pData->aSubmitted, tCase.aSubmitted);
       EXPECT_NE(tHost.Dlg(), nullptr) << "the window stays open";
+      if (tCase.aSubmitted == std::vector<std::string>{"edited new bytes\n"})
+      {
+        // The saved bytes are what the item shows when it comes back.
+        Select(tDlg, "a.txt");
+        EXPECT_EQ(EditorText(Select(tDlg, "dir/new.txt")), "edited new bytes\n");
+      }
       EditorCtrl(pWnd)->SetSavePoint();
       ::chmod(strNew.c_str(), 0644);
     }
