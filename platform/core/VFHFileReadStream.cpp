@@ -50,6 +50,8 @@ void CFileReadStream::Close()
   if (m_pFile != nullptr)
     ::fclose(m_pFile);
   m_pFile = nullptr;
+  m_bExpanded = false;
+  m_strExpanded.clear();
   m_bUTF8 = false;
   m_bDecoded = false;
   m_strDecoded.clear();
@@ -109,8 +111,28 @@ void CFileReadStream::Decode()
   m_bDecoded = true;
 }
 
+void CFileReadStream::ExpandOnce()
+{
+  if (m_pFile == nullptr || m_bExpanded || !ExpandsKeywords() || ::ftell(m_pFile) != 0)
+    return;
+  m_bExpanded = true;
+  std::string strBytes;
+  ReadWhole(strBytes);
+  m_strExpanded = ExpandKeywords(strBytes);
+  FILE* pMemory = m_strExpanded.empty() ? nullptr : ::fmemopen(&m_strExpanded[0], m_strExpanded.size(), "rb");
+  if (pMemory == nullptr)
+  {
+    // Nothing to expand in an empty file; otherwise the bytes as they are.
+    ::rewind(m_pFile);
+    return;
+  }
+  ::fclose(m_pFile);
+  m_pFile = pMemory;
+}
+
 unsigned int CFileReadStream::Read(void* pBuffer, unsigned int nSize, bool)
 {
+  ExpandOnce();
   if (m_pFile == nullptr || nSize == 0)
     return 0;
   if (!ConvertsToWide() || (m_bUTF8 && !m_bDecoded))
@@ -160,6 +182,7 @@ bool CFileReadStream::IsSameSourceAs(const CReadStream& other) const
 // automatic detection is read through once to tell its encoding.
 bool CFileReadStream::DeliverUTF8()
 {
+  ExpandOnce();
   if (m_pFile == nullptr || !ConvertsToWide() || m_bDecoded || m_bUTF8 || ::ftell(m_pFile) != 0)
     return m_bUTF8;
   // The bytes read to tell are let go again and the file read anew: a reader

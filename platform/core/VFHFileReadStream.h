@@ -67,6 +67,9 @@ private:
   void ReadWhole(std::string& strBytes);
   bool ReadsAsUTF8(size_t& nMark);
   void Decode();
+  // Once, before the first byte: the stream reads the file's bytes with
+  // their keywords expanded, from memory.
+  void ExpandOnce();
   void NoteLineEnds(const char* pBytes, size_t nCount);
   void NoteLineEnds(const wchar_t* pText, size_t nCount);
 
@@ -85,6 +88,8 @@ private:
   bool m_bDecoded;
   std::string m_strDecoded;
   size_t m_nDecodedPos;
+  bool m_bExpanded = false;
+  std::string m_strExpanded;
 };
 
 } // namespace VFH

@@ -42,8 +42,26 @@ bool CMemReadStream::DeliversWide() const
   return Converts() || (!m_bUTF8 && CReadStream::DeliversWide());
 }
 
+// Once, before the first byte is delivered: the block becomes its
+// expansion, a copy the stream owns.
+void CMemReadStream::ExpandOnce()
+{
+  if (m_bExpanded || m_nPosition != 0 || !ExpandsKeywords())
+    return;
+  m_bExpanded = true;
+  const std::string strExpanded = ExpandKeywords(std::string(m_pBuffer, m_nLength));
+  char* pBlock = new char[strExpanded.size() + 1];
+  std::memcpy(pBlock, strExpanded.data(), strExpanded.size());
+  if (m_bOwns)
+    delete[] m_pBuffer;
+  m_pBuffer = pBlock;
+  m_nLength = strExpanded.size();
+  m_bOwns = true;
+}
+
 void CMemReadStream::Decode()
 {
+  ExpandOnce();
   const std::string strBytes(m_pBuffer, m_nLength);
   const std::wstring strText = CTextCodec::Decode(strBytes, GetFromEncoding());
   NoteDecodedText(strBytes, CTextCodec::Resolve(strBytes, GetFromEncoding()), strText);
@@ -57,6 +75,7 @@ bool CMemReadStream::DeliverUTF8()
     return true;
   if (IsRaw() || !EncodingsConvert() || m_nPosition != 0)
     return false;
+  ExpandOnce();
   const std::string strBytes(m_pBuffer, m_nLength);
   if (!CTextCodec::IsUTF8(strBytes, GetFromEncoding()))
     return false;
@@ -83,6 +102,7 @@ size_t CMemReadStream::GetLengthHint() const
 // much as is asked or left.
 unsigned int CMemReadStream::Read(void* pBuffer, unsigned int nSize, bool /*bExact*/)
 {
+  ExpandOnce();
   const bool bConverts = Converts();
   if (bConverts && !m_bDecoded)
     Decode();

@@ -53,6 +53,7 @@ public:
 private:
   bool Converts() const;
   void Decode();
+  void ExpandOnce();
 
   const char* m_pBuffer;
   size_t m_nLength;
@@ -63,6 +64,7 @@ private:
   bool m_bUTF8;
   bool m_bDecoded;
   std::string m_strDecoded;
+  bool m_bExpanded = false;
 };
 
 } // namespace VFH

@@ -1,19 +1,83 @@
 #include "VFHReadStream.h"
 
+#include "VDBFileRevRecord.h"
 #include "VFHTextCodec.h"
 
+#include <ctime>
+
+#include <atomic>
 #include <string>
 
 namespace KOLVEX {
 namespace VFH {
 
+namespace {
+
+std::atomic<long> s_nLive{0};
+
+} // namespace
+
 CReadStream::CReadStream()
   : m_nFrom(encBinary), m_nTo(encBinary), m_nOptionBits(OPT_DEFAULT), m_bTextMode(false), m_bLFEndings(true),
     m_nMark(bomNone)
 {
+  ++s_nLive;
 }
 
-CReadStream::~CReadStream() {}
+CReadStream::~CReadStream()
+{
+  --s_nLive;
+}
+
+long CReadStream::GetLiveCount()
+{
+  return s_nLive.load();
+}
+
+void CReadStream::SetKeywordValues(const VDB::TFileRevRecord& record, const VCM::CString& strFileID)
+{
+  SetKeywordValues(record.Revision, VCM::CTimestamp(static_cast<int64_t>(record.Time)), strFileID);
+}
+
+void CReadStream::SetKeywordValues(uint32_t nRevision, const VCM::CTimestamp& time, const VCM::CString&)
+{
+  m_bKeywordValues = true;
+  m_nKeywordRevision = nRevision;
+  m_tKeywordTime = time;
+}
+
+bool CReadStream::ExpandsKeywords() const
+{
+  return m_bKeywordValues && (m_nOptionBits & OPT_KEYWORDS) == OPT_KEYWORDS;
+}
+
+std::string CReadStream::ExpandKeywords(const std::string& strBytes) const
+{
+  const time_t nTime = static_cast<time_t>(m_tKeywordTime.GetUTC());
+  struct tm tParts;
+  char aDate[32] = "";
+  if (gmtime_r(&nTime, &tParts) != nullptr)
+    strftime(aDate, sizeof(aDate), "%Y-%m-%d %H:%M:%S", &tParts);
+  const std::string aKeywords[] = {"$Revision$", "$Date$"};
+  const std::string aValues[] = {"$Revision: " + std::to_string(m_nKeywordRevision) + " $",
+                                 std::string("$Date: ") + aDate + " $"};
+  std::string strOut;
+  strOut.reserve(strBytes.size());
+  for (size_t nAt = 0; nAt < strBytes.size();)
+  {
+    bool bExpanded = false;
+    for (size_t i = 0; i < 2 && !bExpanded; ++i)
+      if (strBytes.compare(nAt, aKeywords[i].size(), aKeywords[i]) == 0)
+      {
+        strOut += aValues[i];
+        nAt += aKeywords[i].size();
+        bExpanded = true;
+      }
+    if (!bExpanded)
+      strOut += strBytes[nAt++];
+  }
+  return strOut;
+}
 
 unsigned int CReadStream::Read(void* /*pBuffer*/, unsigned int /*nSize*/, bool /*bExact*/)
 {

@@ -2,12 +2,16 @@
 // Base of the core's input streams, owned through CPtr.
 
 #include "VCMString.h"
+#include "VCMTimestamp.h"
 #include "VFHEncoding.h"
 
 #include <cstddef>
 #include <string>
 
 namespace KOLVEX {
+namespace VDB {
+class TFileRevRecord;
+}
 namespace VFH {
 
 class CReadStream
@@ -22,11 +26,18 @@ public:
     OPT_TEXT = 0x01,
     OPT_CONVERT = 0x08,
     OPT_RAW = 0x40,
+    // Both bits: keywords are expanded while reading, once values are set.
+    OPT_KEYWORDS = 0x300,
     OPT_DEFAULT = OPT_TEXT | OPT_CONVERT
   };
 
   CReadStream();
   virtual ~CReadStream();
+  CReadStream(const CReadStream&) = delete;
+  CReadStream& operator=(const CReadStream&) = delete;
+  // How many streams exist now, in every thread: the windows that borrow
+  // streams for one fill are checked by it to hand every one back.
+  static long GetLiveCount();
 
   // Delivers up to nSize bytes into pBuffer and answers how many; 0 means the
   // end. With bExact false a stream may deliver fewer than asked before its
@@ -90,6 +101,16 @@ public:
   bool HasLFEndings() const { return m_bLFEndings; }
   TByteOrderMark GetByteOrderMark() const { return m_nMark; }
 
+  // The values keyword expansion puts in: "$Revision$" becomes
+  // "$Revision: N $" and "$Date$" "$Date: YYYY-MM-DD HH:MM:SS $" (UTC);
+  // nothing else of the bytes changes. Only before the first Read, and
+  // only with OPT_KEYWORDS set. The record gives its revision and time.
+  void SetKeywordValues(const VDB::TFileRevRecord& record, const VCM::CString& strFileID);
+  void SetKeywordValues(uint32_t nRevision, const VCM::CTimestamp& time, const VCM::CString& strFileID);
+  bool ExpandsKeywords() const;
+  // The stored bytes with their keywords expanded.
+  std::string ExpandKeywords(const std::string& strBytes) const;
+
   // Text mode: while on, a CR LF of the wide text is delivered as LF alone.
   // A CR without LF after it stays.
   void SetTextMode(bool bOn) { m_bTextMode = bOn; }
@@ -118,6 +139,9 @@ private:
   bool m_bTextMode;
   bool m_bLFEndings;
   TByteOrderMark m_nMark;
+  bool m_bKeywordValues = false;
+  uint32_t m_nKeywordRevision = 0;
+  VCM::CTimestamp m_tKeywordTime;
 };
 
 } // namespace VFH

@@ -18,7 +18,7 @@ struct TChange
   TChange()
     : nID(0), nClientId(0), nRefNo(0), nServerRefNo(0), nStreamID(0), nMappingID(0), nItemCount(0),
       bDirtyChangeIntegs(false), bPending(false), bHasConflicts(false), bIsOurChange(false), bPendingMerge(false),
-      bIsMergeChange(false), bIsDefault(false), nIntegState(0), tItemType(0)
+      bIsMergeChange(false), bIsDefault(false), nIntegState(0), tItemType(0), bHasMergeData(false)
   {}
 
   // Changeset number.
@@ -51,6 +51,10 @@ struct TChange
   // 2 feature, 3 task, else a plain changeset.
   uint32_t tItemType;
   VCM::CArray<VDB::TChangeInteg> aIntegs;
+  // The contents of the items are the merge data the workspace database
+  // keeps for this changeset, not the workspace's files: a merge left
+  // them there for the user to look at before they reach the disk.
+  bool bHasMergeData;
 
   // The core's equality: every stored member, exactly, in order; the
   // inequality is its exact negation.
@@ -64,7 +68,8 @@ struct TChange
            bHasConflicts == other.bHasConflicts && bIsOurChange == other.bIsOurChange &&
            bPendingMerge == other.bPendingMerge && bIsMergeChange == other.bIsMergeChange &&
            bIsDefault == other.bIsDefault && strDisplayID == other.strDisplayID && nIntegState == other.nIntegState &&
-           tItemType == other.tItemType && aIntegs == other.aIntegs;
+           tItemType == other.tItemType && aIntegs == other.aIntegs &&
+           bHasMergeData == other.bHasMergeData;
   }
   bool operator!=(const TChange& other) const { return !(*this == other); }
 };

@@ -6,6 +6,7 @@
 #include "VDBDatabaseError.h"
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
+#include "VRWMergeData.h"
 #include "VRWMergeItems.h"
 
 #include <sqlite3.h>
@@ -66,6 +67,7 @@ void CWSDatabase::OpenFile(const std::string& strPath)
   Execute("CREATE TABLE IF NOT EXISTS commit_done (id TEXT PRIMARY KEY)", nullptr);
   CMergeItems::Prepare(*this);
   CTakenInChanges::Prepare(*this);
+  CMergeData::Prepare(*this);
 }
 
 bool CWSDatabase::GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record)

@@ -16,6 +16,7 @@
 #include "VDBWSStreamTable.h"
 #include "VRWContentStore.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ class CFilePath;
 }
 namespace VDB {
 class CTransaction;
+template <class T>
+class CIterator;
+}
+namespace VFH {
+class CReadStream;
 }
 namespace VRW {
 
@@ -143,7 +149,61 @@ public:
   int64_t GetQuietChanges() const { return m_nQuietChanges; }
   void AddQuietChanges(int64_t nChanges) { m_nQuietChanges += nChanges; }
 
+  // --- what the changeset window reads for one item ---
+  // The open mode bits a workspace text file is read with, less the text
+  // bit (0x01) the caller adds: contents are never changed on the way to
+  // the disk, so only the conversion into the editor's form is asked.
+  unsigned short GetLineEndingOptions();
+  // The merge data of that item and side (first: the left of a diff), as a
+  // stream the caller deletes; null when there is none.
+  VFH::CReadStream* GetReadMergeStream(uint32_t nChangeID, uint32_t nItem, const VCM::CString& strType, bool bFirst,
+                                       VDB::CTransaction* pTransaction);
+  // The one writer of merge data: replaces that side of the item.
+  void PutMergeData(uint32_t nChangeID, uint32_t nItem, bool bFirst, const std::string& strBytes);
+  // The file of the workspace at that path, when the path passes the
+  // workspace's path rules, its folder lies inside the workspace root
+  // (no link leads out) and it is a regular file: its local name, and
+  // whether the user may write it. False, with nothing opened, otherwise.
+  bool GetLocalFile(const VDB::TWSStreamRecord& stream, uint32_t nFileID, const VCM::CFilePath& path,
+                    VCM::CString& strLocal, bool& bEditable);
+  // A kept revision of the file as a stream the caller deletes: with key 2
+  // the last local revision of that number first, then the server's; a
+  // server revision the store lacks is fetched when the workspace is
+  // online. Null when it cannot be had.
+  VFH::CReadStream* GetFileRevisionStream(const VDB::TWSStreamRecord& stream, uint32_t nFileID, uint32_t nRevision,
+                                          const VCM::CFilePath& path);
+  // Whether the store keeps that server revision; name always receives
+  // the file it would be written to (the path's last item in the folder).
+  bool CheckRevisionFileExists(uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path,
+                               const VCM::CFilePath& tempDir, VCM::CFilePath& name);
+  // The file record and the server revision's record of that revision
+  // (read through the caller's iterator); false when either is missing.
+  bool GetFileRevData(const VDB::TWSStreamRecord& stream, VDB::TFileRecord& file, uint32_t nRevision,
+                      VDB::TFileRevRecord& revision, VDB::CIterator<VDB::TFileRevRecord>& it,
+                      const VCM::CFilePath& path);
+  // Writes the revision the parameters name to the file, read-only; false
+  // with nothing written when its bytes cannot be had.
+  bool WriteFileRevisionToTempFile(const CGenFileRevParams& params, const VCM::CFilePath& path,
+                                   const VCM::CFilePath& name);
+  // The name keyword expansion gives the file: the path's last item.
+  VCM::CString GetKeywordFileID(const VCM::CFilePath& path);
+  // The file type a revision record carries, else its file's.
+  VCM::CString GetRevisionMIMEType(const VDB::TFileRevRecord& revision);
+  static constexpr uint16_t PROPERTY_MIME_TYPE = 1;
+
+  // A seam for tests: asked with the name of each of the calls above and
+  // of GetFileRevisionFile, so that a test may make one throw, or answer
+  // as if what it reads were missing (true).
+  static void SetItemCallProbe(std::function<bool(const char*)> fnProbe);
+
 private:
+  static bool Probe(const char* pszCall);
+  // The kinds of kept revision a stream key reads, in the order tried.
+  static std::vector<uint8_t> KeptTypes(uint32_t nStreamKey);
+  // The bytes of a revision: kept (the local one first for key 2), else
+  // the server's when online.
+  bool ReadRevisionBytes(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision, const VCM::CFilePath& path,
+                         std::string& strBytes);
   // One statement of the commit table with the id bound: whether it gave a row.
   bool RunOnCommit(const char* pszSQL, const std::string& strID);
 

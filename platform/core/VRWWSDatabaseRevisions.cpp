@@ -81,15 +81,20 @@ void CWSDatabase::PutFolderRevisions()
     PutFolderRevision(each);
 }
 
-bool CWSDatabase::WriteKeptRevision(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision,
-                                    const std::string& strTarget)
+std::vector<uint8_t> CWSDatabase::KeptTypes(uint32_t nStreamKey)
 {
   // The last local revision first, when the workspace's changes count.
   std::vector<uint8_t> aTypes;
   if (nStreamKey == CGenFileRevParams::STREAM_LOCAL)
     aTypes.push_back(VDB::TFileRevRecord::TYPE_LOCAL);
   aTypes.push_back(VDB::TFileRevRecord::TYPE_SERVER);
-  for (uint8_t nType : aTypes)
+  return aTypes;
+}
+
+bool CWSDatabase::WriteKeptRevision(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision,
+                                    const std::string& strTarget)
+{
+  for (uint8_t nType : KeptTypes(nStreamKey))
   {
     VDB::TFileRevRecord revision;
     bool bFound = false;
@@ -128,7 +133,7 @@ bool CWSDatabase::GetFileRevisionFile(const CGenFileRevParams& params, const VCM
 {
   out = VCM::CFilePath();
   const VCM::CString strName = path.GetLastItem();
-  if (!CPathRules::IsSafeItem(strName))
+  if (!CPathRules::IsSafeItem(strName) || Probe("GetFileRevisionFile"))
     return false;
   uint32_t nRevision = params.m_nRevision;
   VDB::TFileRecord file = params.m_file;

@@ -17,6 +17,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
 #include "VRWLockProxy.h"
+#include "VRWMergeData.h"
 #include "VRWMergeItems.h"
 #include "VRWTakenInChanges.h"
 #include "VRWServerFileStatus.h"
@@ -89,6 +90,7 @@ TObjectInvokeRef<CChangeEnum> CWorkspace::GetLocalChanges()
     change.bIsDefault = record.IsDefault;
     change.bIsMergeChange = record.IsMerge;
     change.bIsOurChange = true;
+    change.bHasMergeData = CMergeData(*GetDB()).Holds(record.ChangeID);
     change.nItemCount = mapCounts[record.ChangeID];
     change.nStreamID = m_nStreamID;
     change.nMappingID = m_nWorkspaceID;

@@ -11,6 +11,7 @@
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXFilterCtrl.h"
+#include "VWXEditor.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXPerspective.h"
@@ -510,8 +511,19 @@ void CChangesetDlg::OnSave(wxCommandEvent&)
   m_pData->Save(strDescription);
 }
 
+// The editor below may hold unsaved edits of an added file, while Submit
+// and Shelve send what is on disk: it offers the save first, and a save
+// that fails stops the command. The diff window is read-only.
+bool CChangesetDlg::SaveBottomEditor()
+{
+  CEditor* pEditor = dynamic_cast<CEditor*>(m_pBottomWnd);
+  return pEditor == nullptr || pEditor->OnPreSubmit();
+}
+
 void CChangesetDlg::OnSubmit(wxCommandEvent&)
 {
+  if (!SaveBottomEditor())
+    return;
   if (IsDescriptionDirty())
     SaveDescription();
   m_pData->Submit();
@@ -525,6 +537,8 @@ void CChangesetDlg::OnShelve(wxCommandEvent&)
     ShowMessage(NO_DESCRIPTION);
     return;
   }
+  if (!SaveBottomEditor())
+    return;
   if (IsDescriptionDirty())
     SaveDescription();
   m_pData->Shelve(strDescription);

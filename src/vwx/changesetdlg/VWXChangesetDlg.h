@@ -131,6 +131,9 @@ private:
   void ShowInBottomPane(wxWindow* pWnd);
 
   void OnSave(wxCommandEvent& event);
+  // False when the editor below offered to save its edits and the save
+  // failed.
+  bool SaveBottomEditor();
   void OnSubmit(wxCommandEvent& event);
   void OnShelve(wxCommandEvent& event);
   void OnAddItems(wxCommandEvent& event);

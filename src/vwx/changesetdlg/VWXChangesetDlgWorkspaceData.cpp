@@ -82,8 +82,11 @@ void CChangesetDlgWorkspaceData::DoInitialise()
   const VRW::CWorkspacePtr workspace =
     m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   VRW::CWSDatabase* pDB = workspace.IsOk() ? workspace.GetDB() : nullptr;
-  const uint32_t nChangeKey =
-    m_tChange.bPending && !m_tChange.bIsOurChange ? LOCAL_CHANGES_STREAM_KEY : m_tChange.nStreamID;
+  // The database keys its streams 1 (the server's) and 2 (with the local
+  // changes), not by the server's stream numbers, which may be 1 or 2 as
+  // well: a changeset received from the server reads server revisions.
+  const bool bLocal = m_tChange.bIsOurChange || m_tChange.bPending;
+  const uint32_t nChangeKey = bLocal ? LOCAL_CHANGES_STREAM_KEY : PARENT_STREAM_KEY;
   LoadStream(pDB, nChangeKey, m_tChangeStream);
   LoadStream(pDB, PARENT_STREAM_KEY, m_tParentStream);
 }
@@ -161,30 +164,6 @@ CNodePtr CChangesetDlgWorkspaceData::GetNode(bool& bEnableChecks)
                             L"MsgChangesetDlgLoadChangeItemFilters");
   bEnableChecks = false;
   return node;
-}
-
-// The item windows come with their own work; until then every item shows
-// the empty window, without a message.
-bool CChangesetDlgWorkspaceData::GetFileOptions(unsigned short& nOptions) const
-{
-  nOptions = 0;
-  return true;
-}
-
-wxWindow* CChangesetDlgWorkspaceData::CreateWindowFromAddChangeItem(const VRO::TChangeItem&, const unsigned short&)
-{
-  return m_pNullWnd;
-}
-
-wxWindow* CChangesetDlgWorkspaceData::CreateWindowFromEditChangeItem(const VRO::TChangeItem&, const unsigned short&)
-{
-  return m_pNullWnd;
-}
-
-wxWindow* CChangesetDlgWorkspaceData::CreateWindowFromDeleteChangeItem(const VRO::TChangeItem&,
-                                                                       const unsigned short&)
-{
-  return m_pNullWnd;
 }
 
 void CChangesetDlgWorkspaceData::FormatTitle(VCM::CString& strTitle) const

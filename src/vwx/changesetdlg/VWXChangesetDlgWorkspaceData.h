@@ -2,13 +2,28 @@
 // The data behind a changeset window of a workspace: one of its local
 // changesets (amended, submitted, shelved) or a changeset it received
 // (viewed). For now the window only shows it: saving, submitting,
-// shelving and adding items are not offered, and the items show no
-// window of their own.
+// shelving and adding items are not offered. Each file item shows its
+// contents: an added file in the editor, an edited one in the diff
+// against the revision it started from, a deleted one in the editor with
+// what is being deleted, read from the workspace's kept revisions, its
+// files or the merge data a merge left.
 
+#include "KVXPlatformTypes.h"
+#include "VDBFileRevRecord.h"
+#include "VDBMIMERecord.h"
 #include "VDBWSStreamRecord.h"
 #include "VWXChangesetDlgData.h"
 
+#include <functional>
+
 namespace KOLVEX {
+namespace VFH {
+class CFileReadStream;
+class CReadStream;
+}
+namespace VRW {
+class CGenFileRevParams;
+}
 namespace VWX {
 
 class CMappingNodeFactory;
@@ -41,6 +56,20 @@ public:
   wxWindow* CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
   void FormatTitle(VCM::CString& strTitle) const override;
 
+  // The workspace database's record of that file type.
+  virtual VDB::TMIMERecord GetMIMERecordFromType(const VCM::CString& strType, VRW::CWorkspacePtr& workspace);
+  // Puts file-type details into the parameters of a revision about to be
+  // written to a temporary file; nothing here.
+  virtual void PopulateMIMEType(VRW::CGenFileRevParams& params, const VDB::TMIMERecord& type);
+  // The merge data of the item (first: the left of a diff) as a stream the
+  // caller deletes; null without.
+  VFH::CReadStream* GetMergeFileStream(const VRO::TChangeItem& item, bool bFirst);
+  // The revision of the item's file in the parent stream and that
+  // revision's file type; false, reported, when the file or its entry in
+  // the stream is unknown. A missing revision record is reported and
+  // leaves the type as it was.
+  bool GetMappingHeadRevInfo(const VRO::TChangeItem& item, unsigned int& nRevision, VCM::CString& strFileType);
+
   CMappingNodeFactory* GetFactory() const { return m_pFactory; }
   const VDB::TWSStreamRecord& GetChangeStream() const { return m_tChangeStream; }
   const VDB::TWSStreamRecord& GetParentStream() const { return m_tParentStream; }
@@ -51,8 +80,44 @@ protected:
   // Submit, shelve and shelve-and-revert: the actions that make a new
   // changeset of the workspace's local changes.
   bool IsNewChangeset() const;
+  // Opens the local side of an edit's diff in that mode (0 for a binary
+  // type).
+  virtual bool OpenLocalFile(VFH::CFileReadStream& stream, const VCM::CString& strLocal, unsigned int nMode);
 
 private:
+  VRW::CWorkspacePtr GetWorkspace() const;
+  // The window fnMake answers; on a core fault, reported with the format
+  // (the fault's text for its %s), the empty window.
+  wxWindow* Reported(const wchar_t* pszFormat, const std::function<wxWindow*()>& fnMake);
+  // The three item windows without their fault report.
+  wxWindow* AddItemWindow(const VRO::TChangeItem& item);
+  wxWindow* EditItemWindow(VRO::TChangeItem item, unsigned short nOptions);
+  wxWindow* DeleteItemWindow(const VRO::TChangeItem& item);
+  // The edit's two sides for the actions that make or amend a changeset:
+  // the head revision against the file on disk.
+  wxWindow* LocalEditWindow(const VRO::TChangeItem& item, unsigned int nHead, const VDB::TMIMERecord& headType,
+                            const VDB::TMIMERecord& itemType, unsigned short nOptions);
+  // A viewed edit: the merge data's two sides, else the change stream's
+  // revision pair.
+  wxWindow* MergeEditWindow(const VRO::TChangeItem& item, const VDB::TMIMERecord& headType,
+                            const VDB::TMIMERecord& itemType);
+  wxWindow* ViewEditWindow(const VRO::TChangeItem& item, const VDB::TMIMERecord& itemType);
+  // The deleted contents in a temporary file; false without.
+  bool DeletedContentsFile(const VRO::TChangeItem& item, VCM::CFilePath& file);
+  // The editor over a file of the workspace or the window's folder, the
+  // file's path as all three texts.
+  wxWindow* FillEditorFromFile(const VCM::CString& strFile, const VDB::TMIMERecord& type, bool bEditable);
+  // The server revision's record of the file (the key its revisions are
+  // kept under); false without.
+  bool GetRevisionRecord(uint32_t nFileID, unsigned int nRevision, VDB::TFileRevRecord& record);
+  // The local file of the item: its rename path when it has one.
+  bool GetItemLocalFile(const VRO::TChangeItem& item, VCM::CString& strLocal, bool& bEditable);
+  // Whether a file the workspace database named lies in the window's
+  // temporary folder.
+  bool IsInTempDir(const VCM::CFilePath& file) const;
+  // The revision pair of the change stream: local for key 2, else server.
+  void GetRevisionPair(const VRO::TChangeItem& item, unsigned int& nLeft, unsigned int& nRight) const;
+
   CMappingNodeFactory* m_pFactory;
   VDB::TWSStreamRecord m_tChangeStream;
   VDB::TWSStreamRecord m_tParentStream;

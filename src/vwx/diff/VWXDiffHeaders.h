@@ -23,6 +23,43 @@ private:
   VCM::CString m_strTitle;
   VCM::CString m_strHeader1;
   VCM::CString m_strHeader2;
+
+public:
+  // What a side shows, by type: 0 "Revision N" (the revision given), 1
+  // "Local Version", 2 "Original Version", 3 "Merged Version", 4 "New
+  // Version"; any other type shows nothing. The path text is the title.
+  enum THeaderType : int
+  {
+    HEADER_REVISION = 0,
+    HEADER_LOCAL = 1,
+    HEADER_ORIGINAL = 2,
+    HEADER_MERGED = 3,
+    HEADER_NEW = 4
+  };
+  CDiffHeaders(const VCM::CString& strPath, int nType1, unsigned int nRevision1, int nType2, unsigned int nRevision2)
+    : m_strTitle(strPath), m_strHeader1(HeaderText(nType1, nRevision1)), m_strHeader2(HeaderText(nType2, nRevision2))
+  {
+  }
+  // The slow merge reads the two sides' labels by these names.
+  const VCM::CString& GetFile1Header() const { return m_strHeader1; }
+  const VCM::CString& GetFile2Header() const { return m_strHeader2; }
+  static VCM::CString HeaderText(int nType, unsigned int nRevision)
+  {
+    switch (nType)
+    {
+      case HEADER_REVISION:
+      {
+        VCM::CString strText;
+        strText.DoFormatUnicode(L"Revision %u", nRevision);
+        return strText;
+      }
+      case HEADER_LOCAL: return L"Local Version";
+      case HEADER_ORIGINAL: return L"Original Version";
+      case HEADER_MERGED: return L"Merged Version";
+      case HEADER_NEW: return L"New Version";
+      default: return VCM::CString();
+    }
+  }
 };
 
 } // namespace VWX

@@ -1,14 +1,19 @@
 #include "ChangesetDlgFixture.h"
 
+#include "GuiHarness.h"
 #include "VCMFilePath.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgWorkspaceData.h"
 #include "VWXCurrentChangesetNode.h"
+#include "VWXFrame.h"
 #include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
+#include "VWXNotebook.h"
+#include "VWXWsPsp.h"
 #include "WaitFor.h"
 
 #include <wx/listctrl.h>
@@ -199,6 +204,27 @@ bool AddFolder(TTwoUsers& t, const wchar_t* pszPath)
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsA.GetObject()->GetChangeProxy(nullptr, true);
   VCM::CFilePath path(pszPath);
   return proxy.IsOk() && proxy->AddFolder(path, L"", false) == VRW::frSuccess && !proxy->Commit(false);
+}
+
+VWX::CWsPsp* OpenWsPsp(TTwoUsers& t)
+{
+  MainFrame().CreateWorkspacePerspectiveNow(VWX::CMappingFolderNodePtr(t.pRootA));
+  const VCM::CArray<VWX::CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
+  for (int i = 0; i < aPerspectives.GetCount(); ++i)
+  {
+    VWX::CWsPsp* pWsPsp = dynamic_cast<VWX::CWsPsp*>(aPerspectives[i]);
+    if (pWsPsp != nullptr && pWsPsp->GetWorkspace().operator->() == t.pRootA)
+    {
+      WaitFor([&] { return pWsPsp->IsInitialised() && pWsPsp->IsShownOnScreen(); });
+      return pWsPsp;
+    }
+  }
+  return nullptr;
+}
+
+VWX::CChangesetDlg* ShownDlg(VWX::CWsPsp& tPsp)
+{
+  return dynamic_cast<VWX::CChangesetDlg*>(tPsp.GetNotebook()->GetCurrentWndDetail());
 }
 
 std::vector<std::string> Ticked(VWX::CListView& tItems)

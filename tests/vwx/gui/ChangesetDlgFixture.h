@@ -21,6 +21,7 @@ namespace VWX {
 class CChangesetDlg;
 class CChangesetDlgWorkspaceData;
 class CListView;
+class CWsPsp;
 } // namespace VWX
 namespace TEST {
 
@@ -134,6 +135,13 @@ VWX::CChangesetDlgWorkspaceData* WorkspaceData(TTwoUsers& t, VWX::TChangesetDlgA
 VRO::TChange LocalChange(TTwoUsers& t, const wchar_t* pszChangeset = nullptr);
 // A new folder of A's workspace added into the default changeset.
 bool AddFolder(TTwoUsers& t, const wchar_t* pszPath);
+
+// The workspace perspective of A's root in the main frame, made when
+// missing, once it is shown; null when none could be made.
+VWX::CWsPsp* OpenWsPsp(TTwoUsers& t);
+// The changeset window the perspective's notebook shows; null while it
+// shows another.
+VWX::CChangesetDlg* ShownDlg(VWX::CWsPsp& tPsp);
 
 // The first column of the rows whose item is ticked, in row order.
 std::vector<std::string> Ticked(VWX::CListView& tItems);

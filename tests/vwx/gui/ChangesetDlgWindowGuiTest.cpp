@@ -23,6 +23,7 @@
 #include "VWXChangesetDlgWorkspaceData.h"
 #include "VWXConnectionNode.h"
 #include "VWXCurrentChangesetNode.h"
+#include "VWXDiff.h"
 #include "VWXFilterCtrl.h"
 #include "VWXListView.h"
 #include "VWXMappingNodeFactory.h"
@@ -242,9 +243,8 @@ TEST(ChangesetDlgWindowGuiTest, TheBottomPaneFollowsTheSelection)
       CChangesetDlg& tDlg = *tHost.Open(pData);
       Items(tDlg);
       ASSERT_TRUE(WaitFor([&] { return static_cast<CNode*>(tDlg.GetSelectedNode()) != nullptr; }));
-      for (int i = 0; i < 5; ++i)
-        wxTheApp->ProcessIdle();
-      EXPECT_EQ(tDlg.GetBottomWnd(), pData->GetNullWnd());
+      // The checked-out a.txt shows its diff.
+      EXPECT_TRUE(WaitFor([&] { return dynamic_cast<CDiff*>(tDlg.GetBottomWnd()) != nullptr; }));
     }
   });
 }
