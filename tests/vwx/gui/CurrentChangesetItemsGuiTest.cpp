@@ -408,8 +408,8 @@ TEST(CurrentChangesetItemsGuiTest, ARowActsAsTheWorkspaceFileItStandsFor)
 }
 
 // A folder row links through its path even with a rename path; a row
-// whose file the workspace does not list shows the factory's workspace-item
-// menu; a row whose move path climbs out of the workspace links nothing
+// whose file neither the workspace lists nor the factory holds shows the
+// factory's workspace-item menu; a row whose move path climbs out of the workspace links nothing
 // and opens no diff.
 TEST(CurrentChangesetItemsGuiTest, RowsLinkOnlyToWhatTheWorkspaceLists)
 {

@@ -82,28 +82,25 @@ CNodePtr CCurrentChangesetFileItemNode::GetLinkNode() const
 }
 
 // At the rename path when the file moved: that is where the workspace
-// lists it now.
+// lists it now. A file the listing there does not hold may still have its
+// node in the factory (listed elsewhere, or made before the workspace could
+// be read): the item stands for that one.
 void CCurrentChangesetFileItemNode::LinkMappingFileNode() const
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
   const VRO::TChangeItem& item = GetChangeItem();
-  if (!HasWorkspace())
-  {
-    m_link = CMappingFileNodePtr(pFactory->FindMappingFileNode(item.tFileID));
-    RegisterLink(static_cast<CMappingFileNode*>(m_link));
-    return;
-  }
   const VCM::CFilePath location = GetLocation();
-  VRW::TObjectInvokeRef<VRO::CFileEnum> listing = ListingAround(location, LIST_FILES);
-  if (!listing.IsOk())
+  if (!IsSafeLocation(location))
     return;
+  VRW::TObjectInvokeRef<VRO::CFileEnum> listing = ListingAround(location, LIST_FILES);
   VRO::CFileEnum::TEntry entry;
-  if (listing->GetFileByID(item.tFileID, entry))
-  {
+  if (listing.IsOk() && listing->GetFileByID(item.tFileID, entry))
     m_link = pFactory->GetMappingFileNode(FileRecordOf(entry), item.tFolderID, location, true);
-    RegisterLink(static_cast<CMappingFileNode*>(m_link));
-  }
-  listing->Release();
+  else
+    m_link = CMappingFileNodePtr(pFactory->FindMappingFileNode(item.tFileID));
+  if (listing.IsOk())
+    listing->Release();
+  RegisterLink(static_cast<CMappingFileNode*>(m_link));
 }
 
 IWndDetail* CCurrentChangesetFileItemNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious,

@@ -52,27 +52,23 @@ CNodePtr CCurrentChangesetFolderItemNode::GetLinkNode() const
 }
 
 // Always through the path: a folder's rename path is where its contents
-// move to, not where the workspace lists the folder.
+// move to, not where the workspace lists the folder. A folder the listing
+// does not hold may still have its node in the factory.
 void CCurrentChangesetFolderItemNode::LinkMappingFolderNode() const
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
   const VRO::TChangeItem& item = GetChangeItem();
-  if (!HasWorkspace())
-  {
-    m_link = CMappingFolderNodePtr(pFactory->FindMappingFolderNode(item.tFileID));
-    RegisterLink(static_cast<CMappingFolderNode*>(m_link));
+  if (!IsSafeLocation(item.pszPath))
     return;
-  }
   VRW::TObjectInvokeRef<VRO::CFileEnum> listing = ListingAround(item.pszPath, LIST_FOLDERS);
-  if (!listing.IsOk())
-    return;
   VRO::TFolder folder;
-  if (listing->GetFolderByID(item.tFileID, folder))
-  {
+  if (listing.IsOk() && listing->GetFolderByID(item.tFileID, folder))
     m_link = pFactory->GetMappingFolderNode(folder, item.tFolderID, item.pszPath);
-    RegisterLink(static_cast<CMappingFolderNode*>(m_link));
-  }
-  listing->Release();
+  else
+    m_link = CMappingFolderNodePtr(pFactory->FindMappingFolderNode(item.tFileID));
+  if (listing.IsOk())
+    listing->Release();
+  RegisterLink(static_cast<CMappingFolderNode*>(m_link));
 }
 
 } // namespace VWX
