@@ -18,8 +18,7 @@ CCurrentChangesetDelFileItemNode::CCurrentChangesetDelFileItemNode(CMappingNodeF
 CCurrentChangesetDelFileItemNode::~CCurrentChangesetDelFileItemNode()
 {
   if (GetMappingFactory() != nullptr)
-    ForgetLink(static_cast<CMappingDelFileNode*>(m_link),
-               GetMappingFactory()->FindMappingDelFileNode(GetChangeItem().tFileID));
+    Unlink<CMappingDelFileNode>(m_link, GetMappingFactory()->FindMappingDelFileNode(GetChangeItem().tFileID));
 }
 
 void CCurrentChangesetDelFileItemNode::UpdateChangeItem(const VRO::TChangeItem& item)
@@ -33,10 +32,7 @@ CNodePtr CCurrentChangesetDelFileItemNode::GetLinkNode() const
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr)
     return CNodePtr();
-  const CNodePtr held = pFactory->FindMappingDelFileNode(GetChangeItem().tFileID);
-  if (StillHeld(static_cast<CMappingDelFileNode*>(m_link), held) == nullptr)
-    m_link = CMappingDelFileNodePtr();
-  if (static_cast<CMappingDelFileNode*>(m_link) == nullptr)
+  if (Held<CMappingDelFileNode>(m_link, pFactory->FindMappingDelFileNode(GetChangeItem().tFileID)) == nullptr)
     LinkMappingFileNode();
   return CNodePtr(static_cast<CMappingDelFileNode*>(m_link));
 }

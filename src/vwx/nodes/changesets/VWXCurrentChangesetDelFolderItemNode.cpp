@@ -18,8 +18,7 @@ CCurrentChangesetDelFolderItemNode::CCurrentChangesetDelFolderItemNode(CMappingN
 CCurrentChangesetDelFolderItemNode::~CCurrentChangesetDelFolderItemNode()
 {
   if (GetMappingFactory() != nullptr)
-    ForgetLink(static_cast<CMappingDelFolderNode*>(m_link),
-               GetMappingFactory()->FindMappingDelFolderNode(GetChangeItem().tFileID));
+    Unlink<CMappingDelFolderNode>(m_link, GetMappingFactory()->FindMappingDelFolderNode(GetChangeItem().tFileID));
 }
 
 void CCurrentChangesetDelFolderItemNode::UpdateChangeItem(const VRO::TChangeItem& item)
@@ -33,10 +32,7 @@ CNodePtr CCurrentChangesetDelFolderItemNode::GetLinkNode() const
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr)
     return CNodePtr();
-  const CNodePtr held = pFactory->FindMappingDelFolderNode(GetChangeItem().tFileID);
-  if (StillHeld(static_cast<CMappingDelFolderNode*>(m_link), held) == nullptr)
-    m_link = CMappingDelFolderNodePtr();
-  if (static_cast<CMappingDelFolderNode*>(m_link) == nullptr)
+  if (Held<CMappingDelFolderNode>(m_link, pFactory->FindMappingDelFolderNode(GetChangeItem().tFileID)) == nullptr)
     LinkMappingFolderNode();
   return CNodePtr(static_cast<CMappingDelFolderNode*>(m_link));
 }

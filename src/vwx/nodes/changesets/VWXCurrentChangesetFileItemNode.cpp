@@ -48,16 +48,13 @@ CCurrentChangesetFileItemNode::CCurrentChangesetFileItemNode(CMappingNodeFactory
 CCurrentChangesetFileItemNode::~CCurrentChangesetFileItemNode()
 {
   if (GetMappingFactory() != nullptr)
-    ForgetLink(static_cast<CMappingFileNode*>(m_link),
-               GetMappingFactory()->FindMappingFileNode(GetChangeItem().tFileID));
+    Unlink<CMappingFileNode>(m_link, GetMappingFactory()->FindMappingFileNode(GetChangeItem().tFileID));
 }
 
 void CCurrentChangesetFileItemNode::UpdateFileChangeItem(const VRO::TChangeItem& item)
 {
   if (GetMappingFactory() != nullptr)
-    ForgetLink(static_cast<CMappingFileNode*>(m_link),
-               GetMappingFactory()->FindMappingFileNode(GetChangeItem().tFileID));
-  m_link = CMappingFileNodePtr();
+    Unlink<CMappingFileNode>(m_link, GetMappingFactory()->FindMappingFileNode(GetChangeItem().tFileID));
   SetChangeItem(item);
   CNodeCallLog::Record(this, "UpdateFileChangeItem");
 }
@@ -73,10 +70,7 @@ CNodePtr CCurrentChangesetFileItemNode::GetLinkNode() const
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr)
     return CNodePtr();
-  const CNodePtr held = pFactory->FindMappingFileNode(GetChangeItem().tFileID);
-  if (StillHeld(static_cast<CMappingFileNode*>(m_link), held) == nullptr)
-    m_link = CMappingFileNodePtr();
-  if (static_cast<CMappingFileNode*>(m_link) == nullptr)
+  if (Held<CMappingFileNode>(m_link, pFactory->FindMappingFileNode(GetChangeItem().tFileID)) == nullptr)
     LinkMappingFileNode();
   return CNodePtr(static_cast<CMappingFileNode*>(m_link));
 }

@@ -24,16 +24,13 @@ CCurrentChangesetFolderItemNode::CCurrentChangesetFolderItemNode(CMappingNodeFac
 CCurrentChangesetFolderItemNode::~CCurrentChangesetFolderItemNode()
 {
   if (GetMappingFactory() != nullptr)
-    ForgetLink(static_cast<CMappingFolderNode*>(m_link),
-               GetMappingFactory()->FindMappingFolderNode(GetChangeItem().tFileID));
+    Unlink<CMappingFolderNode>(m_link, GetMappingFactory()->FindMappingFolderNode(GetChangeItem().tFileID));
 }
 
 void CCurrentChangesetFolderItemNode::UpdateFolderChangeItem(const VRO::TChangeItem& item)
 {
   if (GetMappingFactory() != nullptr)
-    ForgetLink(static_cast<CMappingFolderNode*>(m_link),
-               GetMappingFactory()->FindMappingFolderNode(GetChangeItem().tFileID));
-  m_link = CMappingFolderNodePtr();
+    Unlink<CMappingFolderNode>(m_link, GetMappingFactory()->FindMappingFolderNode(GetChangeItem().tFileID));
   SetChangeItem(item);
   CNodeCallLog::Record(this, "UpdateFolderChangeItem");
 }
@@ -43,10 +40,7 @@ CNodePtr CCurrentChangesetFolderItemNode::GetLinkNode() const
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr)
     return CNodePtr();
-  const CNodePtr held = pFactory->FindMappingFolderNode(GetChangeItem().tFileID);
-  if (StillHeld(static_cast<CMappingFolderNode*>(m_link), held) == nullptr)
-    m_link = CMappingFolderNodePtr();
-  if (static_cast<CMappingFolderNode*>(m_link) == nullptr)
+  if (Held<CMappingFolderNode>(m_link, pFactory->FindMappingFolderNode(GetChangeItem().tFileID)) == nullptr)
     LinkMappingFolderNode();
   return CNodePtr(static_cast<CMappingFolderNode*>(m_link));
 }

@@ -71,23 +71,10 @@ bool CCurrentChangesetItemNode::IsSafeLocation(const VCM::CFilePath& location)
 
 // ---- links --------------------------------------------------------------------------------------
 
-CNode* CCurrentChangesetItemNode::StillHeld(CNode* pLinked, CNodePtr held)
-{
-  return pLinked != nullptr && pLinked == static_cast<CNode*>(held) ? pLinked : nullptr;
-}
-
 void CCurrentChangesetItemNode::RegisterLink(CNode* pLinked) const
 {
   if (pLinked != nullptr)
     pLinked->AddLink(const_cast<CCurrentChangesetItemNode*>(this), false);
-}
-
-CNode* CCurrentChangesetItemNode::ForgetLink(CNode* pLinked, CNodePtr held) const
-{
-  CNode* pHeld = StillHeld(pLinked, held);
-  if (pHeld != nullptr)
-    pHeld->RemoveLink(const_cast<CCurrentChangesetItemNode*>(this));
-  return nullptr;
 }
 
 bool CCurrentChangesetItemNode::HasWorkspace() const

@@ -64,13 +64,25 @@ protected:
   // Registers the item with a node just linked, so that the item is marked
   // dirty with it; nothing for no node.
   void RegisterLink(CNode* pLinked) const;
-  // Unregisters from a linked node still held by the factory (held), or
-  // only forgets one it no longer holds; the linked node handed back is
-  // then null.
-  CNode* ForgetLink(CNode* pLinked, CNodePtr held) const;
-  // The linked node still held by the factory (held); null, with nothing
-  // unregistered, once the factory let it go.
-  static CNode* StillHeld(CNode* pLinked, CNodePtr held);
+  // The typed handle's node while the factory still holds it (held); the
+  // handle emptied, with nothing unregistered, once the factory let it go.
+  template <class TLinked, class TPtr>
+  static TLinked* Held(TPtr& link, CNodePtr held)
+  {
+    TLinked* pLinked = static_cast<TLinked*>(link);
+    if (pLinked != nullptr && static_cast<CNode*>(pLinked) == static_cast<CNode*>(held))
+      return pLinked;
+    link = TPtr();
+    return nullptr;
+  }
+  // Unregisters from the linked node still held and empties the handle.
+  template <class TLinked, class TPtr>
+  void Unlink(TPtr& link, CNodePtr held) const
+  {
+    if (TLinked* pLinked = Held<TLinked>(link, held))
+      static_cast<CNode*>(pLinked)->RemoveLink(const_cast<CCurrentChangesetItemNode*>(this));
+    link = TPtr();
+  }
   // The listing of the folder that holds the location, of the
   // workspace's files (nMode) or folders; empty for an unsafe location or
   // without a workspace.
