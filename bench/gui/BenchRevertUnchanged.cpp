@@ -12,14 +12,10 @@
 #include "BenchWorkspaceTree.h"
 #include "GuiBenchToolkit.h"
 
-#include "VCMSHA1Digest.h"
-#include "VDBFileRecord.h"
-#include "VDBTransaction.h"
 #include "VRMProgressBarAuto.h"
 #include "VROChange.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
-#include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
@@ -127,32 +123,7 @@ private:
 
   void Fill()
   {
-    const std::string strBytes(FILE_SIZE, 'u');
-    const VCM::CString strSHA1 = VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size()));
-    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
-    VDB::CTransaction transaction(pDB, 60000);
-    BENCH::AddStreamAndRoot(*pDB);
-    BENCH::AddFolder(*pDB, 2, 1, FOLDER);
-    VRW::CContentStore& store = pDB->GetContentStore();
-    store.Prepare();
-    store.AddPiece(strSHA1, 0, reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
-    store.Finish(strSHA1, strBytes.size());
-    const std::string strFolder = m_strRoot + "/" + VCM::CString(FOLDER).ToUTF8String();
-    mkdir(strFolder.c_str(), 0755);
-    for (int i = 0; i < FILES; ++i)
-    {
-      VDB::TFileRecord file = BENCH::WriteGotFile(strFolder + "/" + FileName(i).ToUTF8String(), strBytes, 0444);
-      file.FileID = static_cast<uint32_t>(100 + i);
-      file.FolderID = 2;
-      file.Name = FileName(i);
-      file.HeadRevision = 1;
-      file.SHA1 = strSHA1;
-      pDB->Add(pDB->GetFileTable(), file);
-    }
-    transaction.Commit();
-    VRW::CLocalChanges changes(*m_pWorkspace);
-    changes.Changes();
-    changes.Items(0);
+    BENCH::FillGotFolder(*m_pWorkspace, m_strRoot, FOLDER, FILES, std::string(FILE_SIZE, 'u'), FileName);
   }
 
   std::string m_strRoot;
