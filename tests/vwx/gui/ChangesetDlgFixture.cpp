@@ -9,6 +9,10 @@
 #include "VWXListView.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
+#include "GuiHarness.h"
+#include "VWXFrame.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXWsPsp.h"
 #include "WaitFor.h"
 
 #include <wx/listctrl.h>
@@ -225,6 +229,22 @@ bool SelectRow(VWX::CListView& tItems, const std::string& strText)
       return true;
     }
   return false;
+}
+
+VWX::CWsPsp* OpenWsPsp(TTwoUsers& t)
+{
+  MainFrame().CreateWorkspacePerspectiveNow(VWX::CMappingFolderNodePtr(t.pRootA));
+  const VCM::CArray<VWX::CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
+  for (int i = 0; i < aPerspectives.GetCount(); ++i)
+  {
+    VWX::CWsPsp* pWsPsp = dynamic_cast<VWX::CWsPsp*>(aPerspectives[i]);
+    if (pWsPsp != nullptr && pWsPsp->GetWorkspace().operator->() == t.pRootA)
+    {
+      WaitFor([&] { return pWsPsp->IsInitialised() && pWsPsp->IsShownOnScreen(); });
+      return pWsPsp;
+    }
+  }
+  return nullptr;
 }
 
 } // namespace TEST

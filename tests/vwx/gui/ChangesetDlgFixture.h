@@ -21,6 +21,7 @@ namespace VWX {
 class CChangesetDlg;
 class CChangesetDlgWorkspaceData;
 class CListView;
+class CWsPsp;
 } // namespace VWX
 namespace TEST {
 
@@ -140,6 +141,9 @@ std::vector<std::string> Ticked(VWX::CListView& tItems);
 // The first column of the selected row; empty without one.
 std::string SelectedRow(VWX::CListView& tItems);
 bool SelectRow(VWX::CListView& tItems, const std::string& strText);
+// A's workspace perspective, made now and waited for until it shows;
+// null when the frame made none.
+VWX::CWsPsp* OpenWsPsp(TTwoUsers& t);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -51,22 +51,6 @@ using namespace VWX;
 
 const char ISSUES_AND_CHANGES[] = "demo:0x82";
 
-CWsPsp* OpenWsPsp(TTwoUsers& t)
-{
-  MainFrame().CreateWorkspacePerspectiveNow(CMappingFolderNodePtr(t.pRootA));
-  const VCM::CArray<CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
-  for (int i = 0; i < aPerspectives.GetCount(); ++i)
-  {
-    CWsPsp* pWsPsp = dynamic_cast<CWsPsp*>(aPerspectives[i]);
-    if (pWsPsp != nullptr && pWsPsp->GetWorkspace().operator->() == t.pRootA)
-    {
-      WaitFor([&] { return pWsPsp->IsInitialised() && pWsPsp->IsShownOnScreen(); });
-      return pWsPsp;
-    }
-  }
-  return nullptr;
-}
-
 // The changeset window the perspective's notebook shows; null while it
 // shows another.
 CChangesetDlg* ShownDlg(CWsPsp& tPsp)

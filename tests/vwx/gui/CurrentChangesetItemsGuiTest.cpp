@@ -3,6 +3,7 @@
 // nodes, an edit's diff, and the submit, shelve and revert-unchanged roads
 // of their changeset, with changes made through the core.
 
+#include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "LocalServer.h"
@@ -33,9 +34,11 @@
 #include "VWXMultiProgressEvent.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXNodeCallLog.h"
+#include "VWXNotebook.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
 #include "VWXWSChangesetDlgNode.h"
+#include "VWXWsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 
@@ -513,6 +516,42 @@ TEST(CurrentChangesetItemsGuiTest, AnEditShowsItsChangeSideBySide)
   });
 }
 
+// In the workspace perspective: the edited a.txt opens as its diff, the
+// added new.txt as the workspace file's own window.
+TEST(CurrentChangesetItemsGuiTest, TheWorkspacePerspectiveShowsAnEditsDiff)
+{
+  RunWithTwoUsers({"--repository", REPOSITORY}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    WriteFile(t.strFolderA + "/a.txt", "a local\n");
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(t);
+    WriteFile(t.strFolderA + "/new.txt", "new\n");
+    VCM::CFilePath added(L"new.txt");
+    ASSERT_EQ(proxy->AddFile(added, true, nullptr, true, L"", L""), VRW::frSuccess);
+    ASSERT_FALSE(proxy->Commit(false));
+    proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CCurrentChangesetNode* pChangeset = DefaultChangeset(t);
+    ASSERT_NE(pChangeset, nullptr);
+    CCurrentChangesetItemNode* pEdit = ItemAt(*pChangeset, "a.txt");
+    CCurrentChangesetItemNode* pAdd = ItemAt(*pChangeset, "new.txt");
+    ASSERT_TRUE(pEdit != nullptr && pAdd != nullptr);
+
+    pPsp->OpenWindow(CNodePtr(pEdit), WND_LAUNCH_DEFAULT, 0);
+    ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CDiff*>(pPsp->GetNotebook()->GetCurrentWndDetail()) != nullptr; }));
+    CDiff* pDiff = dynamic_cast<CDiff*>(pPsp->GetNotebook()->GetCurrentWndDetail());
+    CTextDiffCtrl* pCtrl = pDiff->GetTextDiffWnd()->GetDiffCtrl();
+    EXPECT_EQ(pCtrl->GetHeader(false)->GetLabelCtrl()->GetLabel().utf8_string(), "Revision 5");
+    EXPECT_EQ(pCtrl->GetHeader(true)->GetLabelCtrl()->GetLabel().utf8_string(), "Local Version");
+    CNotebook* pTabs = pPsp->GetNotebook();
+    EXPECT_EQ(pTabs->GetPageText(static_cast<size_t>(pTabs->GetSelection())).utf8_string(), "a.txt");
+
+    pPsp->OpenWindow(CNodePtr(pAdd), WND_LAUNCH_DEFAULT, 0);
+    ASSERT_TRUE(WaitFor([&] { return pPsp->GetNotebook()->GetCurrentWndDetail() != pDiff; }));
+    EXPECT_EQ(dynamic_cast<CDiff*>(pPsp->GetNotebook()->GetCurrentWndDetail()), nullptr);
+  });
+}
+
 // The diff's headers for each side's kind.
 TEST(CurrentChangesetItemsGuiTest, TheHeadersOfARevisionAndAKind)
 {
@@ -664,7 +703,8 @@ TEST(CurrentChangesetItemsGuiTest, TheAutomaticCheckRunsBeforeTheWindow)
 
 // What stops a submit or changes its road: a perspective that could not
 // save its editors opens nothing; items listed before the changeset grew
-// are listed again.
+// are listed again; without a perspective the window gets a frame of its
+// own.
 TEST(CurrentChangesetItemsGuiTest, TheStopsAndTurnsOfASubmit)
 {
   RunWithTwoUsers({"--repository", REPOSITORY}, [](TTwoUsers& t) {
@@ -691,6 +731,9 @@ TEST(CurrentChangesetItemsGuiTest, TheStopsAndTurnsOfASubmit)
     EXPECT_TRUE(pChangeset->SubmitChanges(CPerspectivePtr(&tPsp)));
     EXPECT_EQ(pChangeset->GetChildren().GetCount(), 3);
 
+    const int nFrames = MainFrame().GetFloatingFrames().GetCount();
+    EXPECT_TRUE(pChangeset->SubmitChanges(CPerspectivePtr()));
+    EXPECT_EQ(MainFrame().GetFloatingFrames().GetCount(), nFrames + 1);
   });
 }
 
