@@ -154,6 +154,19 @@ void AddBulkRows(TTwoUsers& t, CCurrentChangesetNode& changeset, int nCount, uin
   pDB->AddAll(pDB->GetChangeItemTable(), aRows);
 }
 
+// a.txt checked out and written to, new.txt added; false when the core
+// refused either.
+bool EditAAndAddNew(TTwoUsers& t)
+{
+  if (!Edit(*t.wsA.GetObject(), L"a.txt"))
+    return false;
+  WriteFile(t.strFolderA + "/a.txt", "a local\n");
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(t);
+  WriteFile(t.strFolderA + "/new.txt", "new\n");
+  VCM::CFilePath added(L"new.txt");
+  return proxy->AddFile(added, true, nullptr, true, L"", L"") == VRW::frSuccess && !proxy->Commit(false);
+}
+
 bool FileExists(const std::string& strPath)
 {
   struct stat info;
@@ -472,14 +485,7 @@ TEST(CurrentChangesetItemsGuiTest, RowsLinkOnlyToWhatTheWorkspaceLists)
 TEST(CurrentChangesetItemsGuiTest, AnEditShowsItsChangeSideBySide)
 {
   RunWithTwoUsers({"--repository", REPOSITORY}, [](TTwoUsers& t) {
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
-    WriteFile(t.strFolderA + "/a.txt", "a local\n");
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(t);
-    WriteFile(t.strFolderA + "/new.txt", "new\n");
-    VCM::CFilePath added(L"new.txt");
-    ASSERT_EQ(proxy->AddFile(added, true, nullptr, true, L"", L""), VRW::frSuccess);
-    ASSERT_FALSE(proxy->Commit(false));
-    proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
+    ASSERT_TRUE(EditAAndAddNew(t));
     CCurrentChangesetNode* pChangeset = DefaultChangeset(t);
     ASSERT_NE(pChangeset, nullptr);
     CCurrentChangesetItemNode* pEdit = ItemAt(*pChangeset, "a.txt");
@@ -521,14 +527,7 @@ TEST(CurrentChangesetItemsGuiTest, AnEditShowsItsChangeSideBySide)
 TEST(CurrentChangesetItemsGuiTest, TheWorkspacePerspectiveShowsAnEditsDiff)
 {
   RunWithTwoUsers({"--repository", REPOSITORY}, [](TTwoUsers& t) {
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
-    WriteFile(t.strFolderA + "/a.txt", "a local\n");
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(t);
-    WriteFile(t.strFolderA + "/new.txt", "new\n");
-    VCM::CFilePath added(L"new.txt");
-    ASSERT_EQ(proxy->AddFile(added, true, nullptr, true, L"", L""), VRW::frSuccess);
-    ASSERT_FALSE(proxy->Commit(false));
-    proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
+    ASSERT_TRUE(EditAAndAddNew(t));
     CWsPsp* pPsp = OpenWsPsp(t);
     ASSERT_NE(pPsp, nullptr);
     CCurrentChangesetNode* pChangeset = DefaultChangeset(t);
