@@ -16,7 +16,6 @@
 #include "BenchWorkspaceTree.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
-#include "VCMSHA1Digest.h"
 #include "VDBChangeItemRecord.h"
 #include "VDBFileRecord.h"
 #include "VDBFolderRecord.h"
@@ -27,7 +26,6 @@
 #include "VROOptionsConfig.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
-#include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
@@ -163,36 +161,7 @@ public:
 private:
   void Fill()
   {
-    const std::string strBytes(FILE_SIZE, 'x');
-    const VCM::CString strSHA1 = VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size()));
-    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
-    VDB::CTransaction transaction(pDB, 60000);
-    BENCH::AddStreamAndRoot(*pDB);
-    BENCH::AddFolder(*pDB, 2, 1, FOLDER);
-    VRW::CContentStore& store = pDB->GetContentStore();
-    store.Prepare();
-    store.AddPiece(strSHA1, 0, reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
-    store.Finish(strSHA1, strBytes.size());
-    const std::string strFolder = m_strRoot + "/" + VCM::CString(FOLDER).ToUTF8String();
-    mkdir(strFolder.c_str(), 0755);
-    for (int i = 0; i < FILES; ++i)
-    {
-      VDB::TFileRecord file =
-        BENCH::WriteGotFile(strFolder + "/" + FileName(i).ToUTF8String(), strBytes, 0444);
-      file.FileID = static_cast<uint32_t>(100 + i);
-      file.FolderID = 2;
-      file.Name = FileName(i);
-      file.HeadRevision = 1;
-      file.SHA1 = strSHA1;
-      pDB->Add(pDB->GetFileTable(), file);
-    }
-    transaction.Commit();
-    // A workspace that has been got holds its tables of local changes: the
-    // database makes a table at its first use, which would otherwise fall
-    // to the first timed check-out.
-    VRW::CLocalChanges changes(*m_pWorkspace);
-    changes.Changes();
-    changes.Items(0);
+    BENCH::FillGotFolder(*m_pWorkspace, m_strRoot, FOLDER, FILES, std::string(FILE_SIZE, 'x'), FileName);
   }
 
   std::string m_strRoot;

@@ -4,11 +4,13 @@
 
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
+#include "VCMSHA1Digest.h"
 #include "VDBFileRecord.h"
 #include "VDBFolderRecord.h"
 #include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
 #include "VDBWSStreamRecord.h"
+#include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXMappingFolderNode.h"
@@ -169,6 +171,36 @@ CBenchWorkspace& Workspace()
   EnsureGuiToolkit();
   static CBenchWorkspace s_workspace;
   return s_workspace;
+}
+
+void FillGotFolder(VRW::CWorkspace& workspace, const std::string& strRoot, const VCM::CString& strFolder, int nFiles,
+                   const std::string& strBytes, const std::function<VCM::CString(int)>& fnName)
+{
+  const VCM::CString strSHA1 = VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size()));
+  VRW::CWSDatabase* pDB = workspace.GetDB();
+  VDB::CTransaction transaction(pDB, 60000);
+  AddStreamAndRoot(*pDB);
+  AddFolder(*pDB, 2, 1, strFolder);
+  VRW::CContentStore& store = pDB->GetContentStore();
+  store.Prepare();
+  store.AddPiece(strSHA1, 0, reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
+  store.Finish(strSHA1, strBytes.size());
+  const std::string strLocal = strRoot + "/" + strFolder.ToUTF8String();
+  mkdir(strLocal.c_str(), 0755);
+  for (int i = 0; i < nFiles; ++i)
+  {
+    VDB::TFileRecord file = WriteGotFile(strLocal + "/" + fnName(i).ToUTF8String(), strBytes, 0444);
+    file.FileID = static_cast<uint32_t>(100 + i);
+    file.FolderID = 2;
+    file.Name = fnName(i);
+    file.HeadRevision = 1;
+    file.SHA1 = strSHA1;
+    pDB->Add(pDB->GetFileTable(), file);
+  }
+  transaction.Commit();
+  VRW::CLocalChanges changes(workspace);
+  changes.Changes();
+  changes.Items(0);
 }
 
 } // namespace BENCH

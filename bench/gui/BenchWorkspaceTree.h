@@ -8,6 +8,7 @@
 #include "VRWWorkspacePtr.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,12 @@ void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::
 // leaves for it: revision 1 of changeset 1, its size and time as the disk
 // has them, plain text; the caller numbers, places and names it.
 VDB::TFileRecord WriteGotFile(const std::string& strPath, const std::string& strBytes, unsigned int nMode);
+// A workspace's database as a get of one folder (2) below the root leaves
+// it: nFiles read-only files of the same bytes, named by fnName and
+// numbered from 100, their bytes in the content store, and the tables of
+// local changes made, so that no timed operation makes them.
+void FillGotFolder(VRW::CWorkspace& workspace, const std::string& strRoot, const VCM::CString& strFolder, int nFiles,
+                   const std::string& strBytes, const std::function<VCM::CString(int)>& fnName);
 
 } // namespace BENCH
 } // namespace KOLVEX

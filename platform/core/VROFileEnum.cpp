@@ -83,6 +83,19 @@ bool CFileEnum::GetDeletedFileByName(const VCM::CString& strName, TEntry& entry)
   return Find(m_aDeletedFiles, strName, entry);
 }
 
+bool CFileEnum::GetFolderByID(uint32_t nID, TFolder& folder) const
+{
+  for (int i = 0; i < m_aFolders.GetCount(); ++i)
+    if (m_aFolders[i].nID == nID)
+    {
+      folder = TFolder();
+      folder.nID = m_aFolders[i].nID;
+      folder.strName = m_aFolders[i].strName;
+      return true;
+    }
+  return false;
+}
+
 bool CFileEnum::GetFileByID(uint32_t nID, TEntry& entry) const
 {
   for (int i = 0; i < m_aFiles.GetCount(); ++i)

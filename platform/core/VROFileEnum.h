@@ -72,6 +72,8 @@ public:
   bool GetDeletedFileByName(const VCM::CString& strName, TEntry& entry) const;
   // The file of that ID, of a stream listing.
   bool GetFileByID(uint32_t nID, TEntry& entry) const;
+  // The folder of that ID among the listed folders, as a folder record.
+  bool GetFolderByID(uint32_t nID, TFolder& folder) const;
 
   void AddFolder(const TEntry& entry) { m_aFolders.Add(entry); }
   void AddDeletedFolder(const TEntry& entry) { m_aDeletedFolders.Add(entry); }

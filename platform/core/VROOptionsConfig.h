@@ -235,6 +235,10 @@ public:
   // Whether a submit first checks the workspace's consistency.
   bool GetAutoCheckConsistency() const { return ReadFlag(L"/Consistency/AutoCheck"); }
   void SetAutoCheckConsistency(bool b) { WriteFlag(L"/Consistency/AutoCheck", b); }
+  // Whether a submit first offers to revert the changeset's files that
+  // hold no change.
+  bool GetRevertUnchanged() const { return ReadFlag(L"/Submit/RevertUnchanged"); }
+  void SetRevertUnchanged(bool b) { WriteFlag(L"/Submit/RevertUnchanged", b); }
 
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.

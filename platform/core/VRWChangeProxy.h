@@ -7,6 +7,7 @@
 // changeset text means the workspace's default local changeset, made on
 // first use.
 
+#include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VDBChangeItemRecord.h"
 #include "VCMString.h"
@@ -28,6 +29,10 @@ namespace KOLVEX {
 namespace VCM {
 struct TIntegrations;
 }
+namespace VRM {
+class CProgressBarAuto;
+}
+
 namespace VRW {
 
 class CCheckinParams;
@@ -94,6 +99,15 @@ public:
   // The items of the workspace's local changesets.
   TObjectInvokeRef<CChangeItemProxy> GetItemProxy();
 
+  // The edited files of the local changeset of that number whose bytes on
+  // disk are those of the revision the change is based on (no move, no
+  // local revision), in the changeset's item order. The progress is begun
+  // through the object for a changeset that holds files; its caller ends
+  // it. 0 when the question could be answered, 1 without a workspace or
+  // for an unknown changeset.
+  int GetUnchangedFiles(uint32_t nChangesetID, VCM::CArray<VCM::CFilePath>& aFiles,
+                        VRM::CProgressBarAuto& progress);
+
   // Records the deletion of the local changeset of that identifier text,
   // which Commit carries out: its items still there then join the default
   // local changeset (made when missing). 0 when recorded; 1 for an unknown
@@ -119,6 +133,8 @@ public:
   // workspace path answers the result without recording anything.
   static void FailNextCommit();
   static void ForceResult(const wchar_t* pszOperation, const VCM::CString& strPath, TFileResult nResult);
+  // The next GetUnchangedFiles of any proxy throws a file error.
+  static void ThrowInNextGetUnchangedFiles();
 
 private:
   // Whether the operation on the path was recorded already in this proxy:

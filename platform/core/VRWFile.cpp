@@ -1,5 +1,7 @@
 #include "VRWFile.h"
 
+#include "VRWFileRevision.h"
+
 namespace KOLVEX {
 namespace VRW {
 
@@ -10,6 +12,13 @@ unsigned int CFile::GetStatus(VCM::CString* pUsedBy) const
   if (pUsedBy != nullptr)
     pUsedBy->clear();
   return m_nState;
+}
+
+TObjectInvokeRef<CFileRevision> CFile::GetRevision(uint32_t nRevision, bool /*bFlag*/)
+{
+  if (m_pWorkspace == nullptr || nRevision > m_nRevision)
+    return TObjectInvokeRef<CFileRevision>();
+  return TObjectInvokeRef<CFileRevision>(new CFileRevision(*m_pWorkspace, m_tRelative, m_nID, nRevision, m_nRevision));
 }
 
 } // namespace VRW

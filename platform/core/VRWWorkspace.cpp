@@ -456,7 +456,9 @@ TObjectInvokeRef<CFile> CWorkspace::GetFile(const VCM::CFilePath& relative)
   VRO::CFileEnum::TEntry entry;
   if (!FindFile(relative, 3, entry))
     return TObjectInvokeRef<CFile>();
-  return TObjectInvokeRef<CFile>(new CFile(entry.nID, entry.strName, entry.nRevision, entry.nState));
+  TObjectInvokeRef<CFile> file(new CFile(entry.nID, entry.strName, entry.nRevision, entry.nState));
+  file->SetLocation(this, relative);
+  return file;
 }
 
 } // namespace VRW

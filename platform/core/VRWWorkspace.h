@@ -142,7 +142,8 @@ public:
                             const VCM::CFilePath& path, uint32_t nRevision, const CWorkspacePtr& workspace,
                             bool bPreferred);
   // The file at the path below the root; an empty reference when the
-  // workspace lists none there (the stand-in lists none yet).
+  // workspace lists none there; it knows where it was found,
+  // for its revisions.
   virtual TObjectInvokeRef<CFile> GetFile(const VCM::CFilePath& relative);
 
   const VCM::CFilePath& GetRoot() const { return m_tRoot; }

@@ -3,6 +3,8 @@
 
 #include "VCMString.h"
 
+#include <string>
+
 namespace KOLVEX {
 namespace VWX {
 

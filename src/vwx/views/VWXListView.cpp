@@ -196,9 +196,14 @@ int CListView::OnGetItemImage(long nRow) const
   CNodePtr node = GetItemNode(nRow);
   if (!shown || !node)
     return -1;
-  const int nImage = static_cast<int>(shown->GetChildListImage(node, false));
+  int nImage = static_cast<int>(shown->GetChildListImage(node, false));
   if (!m_bCheckBoxes)
     return nImage;
+  // The check strip holds pairs for a few kinds only: a picture it has no
+  // pair for shows beside the first kind's boxes rather than as no bitmap.
+  const wxImageList* pImages = GetImageList(wxIMAGE_LIST_SMALL);
+  if (pImages != nullptr && (nImage < 0 || 2 * nImage + 1 >= pImages->GetImageCount()))
+    nImage = 0;
   bool bChecked = node->IsChecked();
   if (m_aRows[nRow].bInserted)
     bChecked = bChecked && node->CanCheck(shown);

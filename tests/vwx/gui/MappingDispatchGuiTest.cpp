@@ -74,6 +74,15 @@ VRO::TChangeItem FileItemOf(VRW::CWorkspace& ws, const wchar_t* pszPath, uint32_
   return item;
 }
 
+// The same item under a file ID its folder does not list: the item links
+// to no workspace node.
+VRO::TChangeItem UnlistedItemOf(VRW::CWorkspace& ws, const wchar_t* pszPath, uint32_t nNumber)
+{
+  VRO::TChangeItem item = FileItemOf(ws, pszPath, nNumber);
+  item.tFileID = 987654;
+  return item;
+}
+
 // The file of that name as the folder lists it now, with the state the
 // listing gives it.
 VWX::CMappingFileNode* ListedFile(VWX::CMappingFolderNode& folder, const wchar_t* pszName)
@@ -131,7 +140,7 @@ TEST(MappingDispatchGuiTest, ChangesetFileItemsStandForTheirLoadedFileNodesOrAnE
     VWX::CMappingFileNode* pA = t.FileNodeA(L"a.txt");
     ASSERT_NE(pA, nullptr);
     VWX::CCurrentChangesetFileItemNode loaded(t.pFactoryA, FileItemOf(ws, L"a.txt", 1));
-    VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, FileItemOf(ws, L"dir/sub/c.txt", 2));
+    VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, UnlistedItemOf(ws, L"dir/sub/c.txt", 2));
     VRO::TChangeItem folderItem;
     folderItem.nItem = 3;
     folderItem.nType = VRO::TChangeItem::TYPE_ADD_FOLDER;
@@ -164,7 +173,7 @@ TEST(MappingDispatchGuiTest, CheckOutOfChangesetItemsTakesTheListedFilesAndPasse
     VRW::CWorkspace& ws = *t.wsA.GetObject();
     ASSERT_NE(t.FileNodeA(L"a.txt"), nullptr);
     VWX::CCurrentChangesetFileItemNode loaded(t.pFactoryA, FileItemOf(ws, L"a.txt", 1));
-    VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, FileItemOf(ws, L"dir/sub/c.txt", 2));
+    VWX::CCurrentChangesetFileItemNode unloaded(t.pFactoryA, UnlistedItemOf(ws, L"dir/sub/c.txt", 2));
     CBarePerspective tPsp;
     EXPECT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20169, Nodes({&unloaded, &loaded}), VWX::CPerspectivePtr(&tPsp)));
     EXPECT_EQ(TTwoUsers::State(ws, L"", L"a.txt") & 0x1, 0x1u);

@@ -113,6 +113,7 @@ TEST(WorkspaceFilePathsGuiTest, AChangesetFileItemStandsForItsLoadedWorkspaceFil
     ASSERT_NE(pA, nullptr);
     VRO::TChangeItem linked;
     linked.tFileID = pA->GetFile().nID;
+    linked.pszPath = VCM::CFilePath(L"a.txt");
     VRO::TChangeItem unloaded;
     unloaded.tFileID = 987654;
     VWX::CCurrentChangesetFileItemNodePtr item = t.pFactoryA->GetCurrentChangesetFileItemNode(linked);

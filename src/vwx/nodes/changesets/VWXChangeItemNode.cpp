@@ -28,6 +28,12 @@ CChangeItemNode::CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const 
 {
 }
 
+CChangeItemNode::CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item,
+                                 EImageId nImage, const VCM::CString& strName, unsigned int nStyle)
+  : CNode(nType, pFactory, nImage, nImage, strName, nStyle), m_tItem(item)
+{
+}
+
 const VRO::TChangeItem* CChangeItemNode::FindChangeItem(CNodePtr node)
 {
   switch (node.GetType())

@@ -23,6 +23,9 @@ public:
 
 protected:
   CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item);
+  // A node of its own image, name and style bits.
+  CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item, EImageId nImage,
+                  const VCM::CString& strName, unsigned int nStyle);
 
 private:
   VRO::TChangeItem m_tItem;

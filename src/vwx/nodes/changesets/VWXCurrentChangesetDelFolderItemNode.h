@@ -1,17 +1,26 @@
 #pragma once
-// The node of a folder the current changeset deletes.
+// The row of a folder the local changeset deletes.
 
-#include "VWXChangeItemNode.h"
+#include "VWXCurrentChangesetItemNode.h"
+#include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CCurrentChangesetDelFolderItemNode : public CChangeItemNode
+class CCurrentChangesetDelFolderItemNode : public CCurrentChangesetItemNode
 {
 public:
-  CCurrentChangesetDelFolderItemNode(CNodeFactory* pFactory, const VRO::TChangeItem& item);
-  // The factory met the item again: the fresher record is kept.
+  CCurrentChangesetDelFolderItemNode(CMappingNodeFactory* pFactory, const VRO::TChangeItem& item);
+  ~CCurrentChangesetDelFolderItemNode() override;
+
+  CNodePtr GetLinkNode() const override;
+  // The factory met the item again: the fresher record; the link stays.
   void UpdateChangeItem(const VRO::TChangeItem& item);
+
+private:
+  void LinkMappingFolderNode() const;
+
+  mutable CMappingDelFolderNodePtr m_link;
 };
 
 } // namespace VWX

@@ -1,20 +1,27 @@
 #pragma once
-// The node of a folder of the current changeset.
+// The row of a folder the local changeset adds.
 
-#include "VWXChangeItemNode.h"
+#include "VWXCurrentChangesetItemNode.h"
+#include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CCurrentChangesetFolderItemNode : public CChangeItemNode
+class CCurrentChangesetFolderItemNode : public CCurrentChangesetItemNode
 {
 public:
-  CCurrentChangesetFolderItemNode(CNodeFactory* pFactory, const VRO::TChangeItem& item);
-  // The workspace node the item stands for, when its factory holds one;
-  // an empty handle otherwise. Nothing is made for it.
-  CNodePtr GetLinkNode() const;
-  // The factory met the item again: the fresher record is kept.
+  CCurrentChangesetFolderItemNode(CMappingNodeFactory* pFactory, const VRO::TChangeItem& item);
+  ~CCurrentChangesetFolderItemNode() override;
+
+  CNodePtr GetLinkNode() const override;
+  // The factory met the item again: the fresher record, and the link made
+  // again at the next use.
   void UpdateFolderChangeItem(const VRO::TChangeItem& item);
+
+private:
+  void LinkMappingFolderNode() const;
+
+  mutable CMappingFolderNodePtr m_link;
 };
 
 } // namespace VWX

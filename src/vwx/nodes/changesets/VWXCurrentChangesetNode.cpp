@@ -315,25 +315,5 @@ bool CCurrentChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   return true;
 }
 
-// ---- Submitting ---------------------------------------------------------------------------------
-
-bool CCurrentChangesetNode::SubmitChanges(CPerspectivePtr perspective, const VCM::CArray<unsigned int>& aItemIDs,
-                                          bool /*bCheck*/)
-{
-  CMappingNodeFactory* pFactory = GetMappingFactory();
-  if (pFactory == nullptr || !perspective || !perspective->OnPreSubmit())
-    return false;
-  CWSChangesetDlgNodePtr dialog = pFactory->GetWSChangesetDlgNode(GetChange(), CHANGESET_DLG_SUBMIT, aItemIDs);
-  if (!static_cast<CWSChangesetDlgNode*>(dialog))
-    return false;
-  perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
-  return true;
-}
-
-bool CCurrentChangesetNode::SubmitChanges(CPerspectivePtr perspective)
-{
-  return SubmitChanges(perspective, VCM::CArray<unsigned int>(), true);
-}
-
 } // namespace VWX
 } // namespace KOLVEX

@@ -12,6 +12,14 @@
 #include <cstdint>
 
 namespace KOLVEX {
+namespace VRM {
+class CProgressBarAuto;
+class IConnectionProxyBase;
+} // namespace VRM
+namespace VRO {
+class COptionsConfig;
+}
+
 namespace VWX {
 
 class CMappingNodeFactory;
@@ -70,9 +78,26 @@ public:
   // the submit back (unsaved changes it could not save); false then.
   bool SubmitChanges(CPerspectivePtr perspective, const VCM::CArray<unsigned int>& aItemIDs, bool bCheck);
   bool SubmitChanges(CPerspectivePtr perspective);
+  // Opens the changeset window for shelving, and with bRevert for
+  // reverting what was shelved; the same stop as a submit's.
+  bool ShelveChanges(CPerspectivePtr perspective, bool bRevert);
+  // Reverts every file of the changeset that holds no change, unasked, on
+  // a worker of the perspective's window; the workspace is refreshed when
+  // it is done.
+  void RevertUnchangedFiles(CPerspectivePtr perspective);
 
 private:
   CMappingNodeFactory* GetMappingFactory() const;
+  // What the options ask of a submit before the window opens.
+  void RunSubmitChecks();
+  // True when the check found something to correct (and corrected it).
+  bool AutoCheckConsistency(const VRO::COptionsConfig& options);
+  void OfferRevertUnchanged();
+  bool HasUsableConnection() const;
+  void OnRevertUnchangedWorker(void* pData);
+  void OnRevertUnchangedComplete(void* pData);
+  static void EndRevertProgress(VRM::CProgressBarAuto& progress, VRM::IConnectionProxyBase* pReverting,
+                                VRM::IConnectionProxyBase* pWsConnection);
   uint32_t FetchCount() const;
   // The image follows the default mark and the task state.
   void UpdateIcon();

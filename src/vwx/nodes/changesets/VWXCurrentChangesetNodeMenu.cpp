@@ -1,12 +1,13 @@
 // The local changeset's menu, which of its commands are enabled and the
 // ones it carries out: making it the default, checking the workspace's
-// consistency into it, deleting it and opening its properties (the
-// changeset window, to amend it). Submitting, shelving, reverting
-// unchanged files and adding items have no operation here yet: their rows
-// stay off, and the common menu drops them.
+// consistency into it, deleting it, opening its properties (the
+// changeset window, to amend it), submitting it and reverting its
+// unchanged files. Shelving and adding items have no operation here yet:
+// their rows stay off, and the common menu drops them.
 
 #include "VWXCurrentChangesetNode.h"
 
+#include "VRMConnectionProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -78,6 +79,10 @@ bool CCurrentChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   switch (nCommand)
   {
+  case ID_SUBMIT:
+    return HasUsableConnection();
+  case ID_REVERT_UNCHANGED:
+    return GetMappingFactory() != nullptr && GetMappingFactory()->GetWorkspace().IsOk();
   case ID_SET_DEFAULT:
     return !GetChange().bIsDefault;
   case ID_CONSISTENCY:
@@ -104,9 +109,15 @@ bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr per
       OpenProperties(perspective);
     return true;
   case ID_SUBMIT:
+    if (OnTreeUpdateUI(nCommand))
+      SubmitChanges(perspective);
+    return true;
+  case ID_REVERT_UNCHANGED:
+    if (OnTreeUpdateUI(nCommand))
+      RevertUnchangedFiles(perspective);
+    return true;
   case ID_SHELVE:
   case ID_SHELVE_REVERT:
-  case ID_REVERT_UNCHANGED:
   case ID_ADD_ITEMS:
     return true;
   default:
@@ -142,6 +153,15 @@ bool CCurrentChangesetNode::OnListMultiCmd(unsigned int nCommand, const VCM::CAr
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
   return pFactory != nullptr && pFactory->OnMappingItemMultiCmd(nCommand, aNodes, perspective);
+}
+
+// A submit needs the server: connected, or connecting when asked.
+bool CCurrentChangesetNode::HasUsableConnection() const
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRM::CConnectionProxy* pConnection = pFactory != nullptr ? pFactory->GetConnection() : nullptr;
+  return pConnection != nullptr && pFactory->GetWorkspace().IsOk() &&
+         (pConnection->IsConnected() || pConnection->ShouldAutoConnect());
 }
 
 void CCurrentChangesetNode::SetAsDefault()

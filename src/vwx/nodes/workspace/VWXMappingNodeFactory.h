@@ -127,6 +127,8 @@ public:
   // The cached nodes of a file or folder ID; nothing is made.
   CNodePtr FindMappingFileNode(unsigned int nFileID) const;
   CNodePtr FindMappingFolderNode(unsigned int nFolderID) const;
+  CNodePtr FindMappingDelFileNode(unsigned int nFileID) const;
+  CNodePtr FindMappingDelFolderNode(unsigned int nFolderID) const;
 
   // --- changesets and their items ---
   CCurrentChangesetNodePtr GetCurrentChangesetNode(const VRO::TChange& change);

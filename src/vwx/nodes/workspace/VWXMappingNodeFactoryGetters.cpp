@@ -194,6 +194,18 @@ CNodePtr CMappingNodeFactory::FindMappingFolderNode(unsigned int nFolderID) cons
   return CNodePtr(pNode != nullptr ? pNode : m_pPending->folders.Find(nFolderID));
 }
 
+CNodePtr CMappingNodeFactory::FindMappingDelFileNode(unsigned int nFileID) const
+{
+  CMappingDelFileNode* pNode = Cached(m_mapDelFileNodes, nFileID);
+  return CNodePtr(pNode != nullptr ? pNode : m_pPending->delFiles.Find(nFileID));
+}
+
+CNodePtr CMappingNodeFactory::FindMappingDelFolderNode(unsigned int nFolderID) const
+{
+  CMappingDelFolderNode* pNode = Cached(m_mapDelFolderNodes, nFolderID);
+  return CNodePtr(pNode != nullptr ? pNode : m_pPending->delFolders.Find(nFolderID));
+}
+
 // --- the new nodes of one listing ----------------------------------------------------------------
 
 CMappingNodeFactory::CListingBatch::CListingBatch(CMappingNodeFactory* pFactory) : m_pFactory(pFactory)
