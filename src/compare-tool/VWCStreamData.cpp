@@ -1,5 +1,6 @@
 #include "VWCStreamData.h"
 
+#include "KVXBaseException.h"
 #include "VROFileHashEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -53,6 +54,20 @@ bool CStreamData::OnRefresh()
 {
   if (!m_bDirty)
     return true;
+  // A connection that drops while the side asks fails the refresh like a
+  // refusal: the caller shows an empty, dirty side rather than a stale one.
+  try
+  {
+    return Fetch();
+  }
+  catch (const EBaseException&)
+  {
+    return Fail();
+  }
+}
+
+bool CStreamData::Fetch()
+{
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     m_pProxy != nullptr ? m_pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk())

@@ -43,6 +43,8 @@ protected:
   // none is.
   uint32_t ResolveStream(VRO::CReposView& view) const;
   bool Fail();
+  // The refresh's steps: the view, the stream, the folder, the generation.
+  bool Fetch();
 
   THeaderInfo m_header;
   uint32_t m_nStreamID;
