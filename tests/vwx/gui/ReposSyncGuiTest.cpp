@@ -105,7 +105,8 @@ TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
     tDriver.Script({Pick(TPick(), &aListed), CModalDriver::PressId(wxID_OK)});
     t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
     EXPECT_EQ(aListed, (std::vector<std::string>{"Select a Project Item", "/demo", "/demo/demo_dev", "/demo/demo_test",
-                                                 "/demo/demo_dev/demo_rel", "/demo/demo_old", "Latest", "Changeset 9", "Changeset 5", "Changeset 4", "Changeset 3",
+                                                 "/demo/demo_dev/demo_rel", "/demo/demo_old", "/demo/compare_left",
+                                                 "/demo/compare_right", "Latest", "Changeset 9", "Changeset 5", "Changeset 4", "Changeset 3",
                                                  "Changeset 2", "Changeset 1"}));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{QUESTION});
     EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxYES | wxNO | wxICON_QUESTION});
@@ -224,7 +225,7 @@ TEST(ReposSyncGuiTest, EachSourceMakesOneChangesetDescribedByIt)
       EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(TEST::LogPaneRows());
       EXPECT_EQ(Descriptions(t, DEMO_TEST),
                 (std::vector<std::string>{test.pszDescription, "The test file"}));
-      const std::string strNote = std::string("clobber of stream 3 with stream 2: status 0, changeset 13 '") +
+      const std::string strNote = std::string("clobber of stream 3 with stream 2: status 0, changeset 16 '") +
                                   test.pszDescription + "' display '" + test.pszDisplay + "'";
       EXPECT_TRUE(TEST::WaitFor([&] { return t.tServer.LogHas(strNote); })) << strNote << "\n" << t.tServer.Log();
       EXPECT_TRUE(Contains(MainFrame().GetRecursiveRefreshNodes(), pTarget)) << "the target's node is refreshed";
