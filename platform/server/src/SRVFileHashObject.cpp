@@ -62,11 +62,7 @@ bool CFileHashObject::OnCall(const TObjectContext& context, std::uint32_t reposi
     handle = context.announce(std::make_shared<CFileHashObject>(context, repositoryId));
   }
   io.Note("repository view of " + std::to_string(repositoryId) + ": file hashes" + (handle ? "" : " refused"));
-  WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : TStatus::kFailed);
-  if (handle) {
-    reply.Writer().PutU16(*handle);
-  }
-  io.Send(reply);
+  io.Send(ReplyWithHandle(call, handle));
   return true;
 }
 
