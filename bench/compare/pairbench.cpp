@@ -123,7 +123,8 @@ int main(int argc, char** argv)
   const TCase cases[] = {{"C1", 10, 5, 5, false, 1.0}, {"C3", 0, 0, 0, false, 1.0}, {"C2", 0, 0, 0, true, 3.0}};
   double dC1Diff = 0;
   bool bMissed = false;
-  std::printf("%-4s %10s %10s %8s %8s  %s\n", "case", "walk s", "diff -rq s", "ratio", "target", "same/changed/left/right");
+  std::printf("%-4s %10s %10s %8s %8s  %s\n", "case", "walk s", "diff -rq s", "ratio", "target",
+              "same/changed/left/right");
   for (const TCase& c : cases)
   {
     CPairTrees::TTree left, right;

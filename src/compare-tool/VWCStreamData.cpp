@@ -81,7 +81,8 @@ bool CStreamData::Fetch()
     // A folder that is not found fails the side rather than showing the
     // whole stream under a header that names a folder.
     VCM::CFilePath folder;
-    if (!folder.Parse(m_header.strFolderPath, L'/', false) || !view->GetFolderIDFromPath(m_nStreamID, folder, nFolderID))
+    if (!folder.Parse(m_header.strFolderPath, L'/', false) ||
+        !view->GetFolderIDFromPath(m_nStreamID, folder, nFolderID))
       return Fail();
   }
   VRW::TObjectInvokeRef<VRO::CFileHashEnum> hashes = view->GetFileHashEnum();

@@ -356,7 +356,8 @@ TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsIt
             "7|1|4;16|2|1");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4") << "a conflict moves nothing";
-  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "16") << "demo_rel's three, the compare streams' three, then the merge";
+  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "16")
+    << "demo_rel's three, the compare streams' three, then the merge";
 }
 
 TEST_F(ServerMergeRulesTest, TheStreamEnumerationLocksAStreamAndAnswersFalseWhenDone)
