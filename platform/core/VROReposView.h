@@ -21,6 +21,7 @@ class CChangeEnum;
 class CChangeItemEnum;
 class CChangeItemSyncEnum;
 class CFileEnum;
+class CFileHashEnum;
 class CFileRevnEnum;
 class CFileHistoryEnum;
 class CIssueEnum;
@@ -378,6 +379,23 @@ public:
   {
     ACCESS_LIST_FILES = 0,
     ACCESS_LIST_STREAM = 1
+  };
+
+  // --- stream snapshots compared (VROReposViewSnapshots.cpp) ---
+  // A new file-hash enumeration of the server's; empty when it refuses.
+  // Release it when done.
+  VRW::TObjectInvokeRef<CFileHashEnum> GetFileHashEnum();
+  // The ID of the stream's folder at the path (from the stream's root;
+  // empty: the root); false for a path that names no folder (a file, or
+  // nothing). nStreamID is the stream searched, left as it is.
+  bool GetFolderIDFromPath(uint32_t& nStreamID, const VCM::CFilePath& path, uint32_t& nFolderID);
+  // The project item whose stream's path is the text ("/demo/demo_dev");
+  // a record that is not IsOk when none is.
+  bool GetStreamDataFromPath(const VCM::CString& strPath, TStreamData& item);
+
+  enum : uint16_t
+  {
+    METHOD_GET_FILE_HASH_ENUM = 72
   };
 
 private:

@@ -41,6 +41,13 @@ public:
   void SetReposName(const VCM::CString& strName) { m_strReposName = strName; }
   uint32_t GetReposFlags() const { return m_nReposFlags; }
   void SetReposFlags(uint32_t nFlags) { m_nReposFlags = nFlags; }
+  // The bit of the repository word that says the repository keeps project
+  // items: a stream path may then name a project item's stream.
+  enum : uint32_t
+  {
+    REPOS_FLAG_PROJECT_ITEMS = 0x100000
+  };
+  bool HasProjectItems() const { return (m_nReposFlags & REPOS_FLAG_PROJECT_ITEMS) != 0; }
   VRM::IConnectionProxyBase* GetProxy() const { return m_pProxy; }
 
   // The server went online or offline; offline, the server's view is let go.

@@ -51,6 +51,8 @@ struct TStreamData
     TYPE_STATE_PENDING_FEATURE = 2
   };
   bool IsWorking() const { return bWorking; }
+  // A record the server sent: every item has an ID.
+  bool IsOk() const { return nId != 0; }
   // The caller starts to work on the item: sent with the next update.
   void StartWork() { bWorking = true; }
   // 2 for a feature that is open or completed (a pending feature), else 0.

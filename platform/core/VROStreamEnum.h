@@ -85,6 +85,10 @@ public:
   // The view that handed the enumeration out; it is not counted, as the
   // view holds the enumeration: the view unsets it when it lets go.
   void SetReposView(CReposView* pView) { m_pView = pView; }
+  // The ID of the stream (not a stream folder) at that path from the
+  // repository's root, with or without the leading separator; 0 when the
+  // enumeration holds none there.
+  unsigned int GetStreamID(const VCM::CString& strPath);
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TStream& record) override;

@@ -32,7 +32,7 @@ TEST(ServerDemoSeed, FillsAnEmptyStoreOnceAndTheRowsStay) {
   CStore reopened(dir.Path());
   EXPECT_EQ(reopened.RepositoryCount(), 1);
   const std::vector<std::string> names = {"demo", "demo_dev", "demo_test", "releases", "demo_rel", "archive",
-                                          "demo_old"};
+                                          "demo_old", "compare_left", "compare_right"};
   EXPECT_EQ(reopened.StreamNames("demo"), names);
   EXPECT_FALSE(reopened.SeedDemo());
   EXPECT_EQ(reopened.StreamNames("demo").size(), names.size());
@@ -66,7 +66,8 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   ASSERT_EQ(test.size(), 1u);
   EXPECT_EQ(test.begin()->first, "t.txt");
   const std::pair<std::uint32_t, std::uint32_t> streams[] = {{6, 3}, {7, 1}, {8, 1}, {9, 2},
-                                                              {10, 5}, {11, 5}, {12, 5}};
+                                                              {10, 5}, {11, 5}, {12, 5},
+                                                              {13, 8}, {14, 8}, {15, 9}};
   for (const auto& [id, stream] : streams) {
     const auto changeset = changes.Find(id);
     ASSERT_TRUE(changeset) << id;
@@ -75,7 +76,7 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   }
   EXPECT_EQ(changes.Find(9)->description, "Edit b on dev");
   EXPECT_EQ(changes.Find(12)->description, "Retire the old plan") << "demo_rel's, of the stream folders' step";
-  EXPECT_FALSE(changes.Find(13));
+  EXPECT_FALSE(changes.Find(16));
   CStatement rules(store.Handle(), "SELECT source_stream_id, dest_stream_id, flags FROM merge_path ORDER BY id");
   std::vector<std::vector<long long>> rows;
   while (rules.Step()) {

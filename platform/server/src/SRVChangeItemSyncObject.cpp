@@ -37,11 +37,7 @@ bool CChangeItemSyncObject::OnCall(const TObjectContext& context, std::uint32_t 
   if (call.Reader().AtEnd() && context.announce) {
     handle = context.announce(std::make_shared<CChangeItemSyncObject>(context, repositoryId));
   }
-  WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : TStatus::kFailed);
-  if (handle) {
-    reply.Writer().PutU16(*handle);
-  }
-  io.Send(reply);
+  io.Send(ReplyWithHandle(call, handle));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "SRVChangesetClientTable.h"
+#include "SRVCompareSeed.h"
 #include "SRVIssueSchema.h"
 #include "SRVStatement.h"
 #include "SRVStreamFolderSeed.h"
@@ -39,7 +40,8 @@ int CDemoSeed::StoredVersion() const {
 
 bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
-                                             &CDemoSeed::AddIssueWorkflow, &CDemoSeed::AddStreamFolders};
+                                             &CDemoSeed::AddIssueWorkflow, &CDemoSeed::AddStreamFolders,
+                                             &CDemoSeed::AddCompareStreams};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {
     return false;
@@ -83,5 +85,8 @@ void CDemoSeed::AddIssueWorkflow(sqlite3* db) { CIssueSchema::SeedDemo(db); }
 
 // Version 5: the stream folders "releases" and "archive" and their streams.
 void CDemoSeed::AddStreamFolders(sqlite3* db) { CStreamFolderSeed(db).Add(); }
+
+// Version 6: the streams compare_left and compare_right, made from demo.
+void CDemoSeed::AddCompareStreams(sqlite3* db) { CCompareSeed(db).Add(); }
 
 }  // namespace KOLVEX::SRV

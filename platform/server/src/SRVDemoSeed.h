@@ -13,7 +13,7 @@ namespace KOLVEX::SRV {
 // alone. Whoever grows the seed adds a step here and bumps kVersion.
 class CDemoSeed {
 public:
-  static constexpr int kVersion = 5;
+  static constexpr int kVersion = 6;
 
   explicit CDemoSeed(sqlite3* db);
 
@@ -32,6 +32,7 @@ private:
   static void AddChangesetClients(sqlite3* db);
   static void AddIssueWorkflow(sqlite3* db);
   static void AddStreamFolders(sqlite3* db);
+  static void AddCompareStreams(sqlite3* db);
 
   sqlite3* m_db;
 };

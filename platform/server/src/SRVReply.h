@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "SRVStatus.h"
 #include "kolvex/wire/WIREFrame.h"
 #include "kolvex/wire/WIREMessage.h"
 
@@ -15,6 +17,16 @@ inline WIRE::CMessage ReplyTo(const WIRE::CMessage& call, std::uint8_t status) {
   reply.SetCode(static_cast<std::uint16_t>(call.GetCode() | WIRE::CFrame::kReplyBit));
   reply.SetCallerId(call.GetCallerId());
   reply.Writer().PutU8(status);
+  return reply;
+}
+
+// The reply to a call that made a new object: 0 and its handle, or 1 when
+// none was announced.
+inline WIRE::CMessage ReplyWithHandle(const WIRE::CMessage& call, std::optional<std::uint16_t> handle) {
+  WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : TStatus::kFailed);
+  if (handle) {
+    reply.Writer().PutU16(*handle);
+  }
   return reply;
 }
 

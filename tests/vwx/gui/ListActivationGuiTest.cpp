@@ -42,7 +42,8 @@ TEST_P(ListActivation, OpensTheRowsNode)
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo"));
     ASSERT_TRUE(tPsp.Press("^"));
-    ASSERT_EQ(tPsp.Rows(), "demo|demo_dev|demo_test|releases|") << "the Streams node's list";
+    ASSERT_EQ(tPsp.Rows(), "demo|demo_dev|demo_test|releases|compare_left|compare_right|")
+      << "the Streams node's list";
     if (tCase.bEnter)
       EXPECT_TRUE(tPsp.EnterOnRow(tCase.pszRow)) << "shown: " << tPsp.Shown();
     else

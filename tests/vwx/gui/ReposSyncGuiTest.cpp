@@ -6,6 +6,7 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "StreamSelectorSteps.h"
 #include "VCMFilePath.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
@@ -44,6 +45,8 @@ using TEST::CModalDriver;
 using TEST::CProbe;
 using TEST::MainFrame;
 using TEST::TDemoRepos;
+using TEST::TPick;
+using TEST::Pick;
 
 const unsigned int DEMO_DEV = 2;
 const unsigned int DEMO_TEST = 3;
@@ -51,62 +54,6 @@ const unsigned int DEMO_TEST = 3;
 const char QUESTION[] =
   "Are you sure you want to synchronise this stream with '/demo/demo_dev'?  This will change all the files in this "
   "stream so they are identical. Merge tracking into this stream will no longer be predictable.";
-
-// What the user picks in the selector: a stream by its path, a folder, and
-// a changeset by the choice's text ("" for the latest entry); no stream
-// path leaves no stream chosen.
-struct TPick
-{
-  explicit TPick(std::string strPickStream = "/demo/demo_dev", std::string strPickFolder = std::string(),
-                 std::string strPickChangeset = std::string())
-    : strStream(std::move(strPickStream)), strFolder(std::move(strPickFolder)),
-      strChangeset(std::move(strPickChangeset))
-  {
-  }
-  std::string strStream;
-  std::string strFolder;
-  std::string strChangeset;
-};
-
-// The selector's steps: the pick, then OK; what it listed is kept.
-CModalDriver::TStep Pick(const TPick& tPick, std::vector<std::string>* pListed = nullptr)
-{
-  return [tPick, pListed](wxDialog& tDialog) {
-    VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
-    ASSERT_NE(pSelector, nullptr);
-    VWC::CStreamSelectorPage* pPage = pSelector->GetPage();
-    wxListBox* pStreams = pPage->GetStreamList();
-    if (pListed != nullptr)
-    {
-      pListed->push_back(tDialog.GetTitle().utf8_string());
-      for (unsigned int i = 0; i < pStreams->GetCount(); ++i)
-        pListed->push_back(pStreams->GetString(i).utf8_string());
-    }
-    if (tPick.strStream.empty())
-      pStreams->SetSelection(wxNOT_FOUND);
-    else
-    {
-      const int nAt = pStreams->FindString(wxString::FromUTF8(tPick.strStream));
-      ASSERT_NE(nAt, wxNOT_FOUND) << tPick.strStream;
-      pStreams->SetSelection(nAt);
-      wxCommandEvent tEvent(wxEVT_LISTBOX, pStreams->GetId());
-      tEvent.SetEventObject(pStreams);
-      tEvent.SetInt(nAt);
-      pStreams->ProcessWindowEvent(tEvent);
-    }
-    pPage->GetFolderCtrl()->SetValue(wxString::FromUTF8(tPick.strFolder));
-    wxChoice* pChangesets = pPage->GetChangesetChoice();
-    if (pListed != nullptr)
-      for (unsigned int i = 0; i < pChangesets->GetCount(); ++i)
-        pListed->push_back(pChangesets->GetString(i).utf8_string());
-    if (!tPick.strChangeset.empty())
-    {
-      const int nAt = pChangesets->FindString(wxString::FromUTF8(tPick.strChangeset));
-      ASSERT_NE(nAt, wxNOT_FOUND) << tPick.strChangeset;
-      pChangesets->SetSelection(nAt);
-    }
-  };
-}
 
 // Into the folder of "demo_test" ("" for all of it).
 void Synchronise(TDemoRepos& t, CModalDriver& tDriver, const TPick& tPick, const char* pszTarget = "")
@@ -158,7 +105,8 @@ TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
     tDriver.Script({Pick(TPick(), &aListed), CModalDriver::PressId(wxID_OK)});
     t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
     EXPECT_EQ(aListed, (std::vector<std::string>{"Select a Project Item", "/demo", "/demo/demo_dev", "/demo/demo_test",
-                                                 "/demo/demo_dev/demo_rel", "/demo/demo_old", "Latest", "Changeset 9", "Changeset 5", "Changeset 4", "Changeset 3",
+                                                 "/demo/demo_dev/demo_rel", "/demo/demo_old", "/demo/compare_left",
+                                                 "/demo/compare_right", "Latest", "Changeset 9", "Changeset 5", "Changeset 4", "Changeset 3",
                                                  "Changeset 2", "Changeset 1"}));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{QUESTION});
     EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxYES | wxNO | wxICON_QUESTION});
@@ -277,7 +225,7 @@ TEST(ReposSyncGuiTest, EachSourceMakesOneChangesetDescribedByIt)
       EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(TEST::LogPaneRows());
       EXPECT_EQ(Descriptions(t, DEMO_TEST),
                 (std::vector<std::string>{test.pszDescription, "The test file"}));
-      const std::string strNote = std::string("clobber of stream 3 with stream 2: status 0, changeset 13 '") +
+      const std::string strNote = std::string("clobber of stream 3 with stream 2: status 0, changeset 16 '") +
                                   test.pszDescription + "' display '" + test.pszDisplay + "'";
       EXPECT_TRUE(TEST::WaitFor([&] { return t.tServer.LogHas(strNote); })) << strNote << "\n" << t.tServer.Log();
       EXPECT_TRUE(Contains(MainFrame().GetRecursiveRefreshNodes(), pTarget)) << "the target's node is refreshed";

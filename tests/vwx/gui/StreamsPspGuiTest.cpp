@@ -54,7 +54,8 @@ TEST_P(StreamsPspGettingStarted, TheKeyIsReadAndNothingOpens)
     CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
     EXPECT_TRUE(pTree->HasFlag(wxTR_HIDE_ROOT));
     EXPECT_EQ(TopLevel(*pTree), (std::vector<std::pair<std::string, int>>{
-                                  {"demo", 31}, {"demo_dev", 31}, {"demo_test", 31}, {"releases", 19}}));
+                                  {"demo", 31}, {"demo_dev", 31}, {"demo_test", 31}, {"releases", 19},
+                                  {"compare_left", 31}, {"compare_right", 31}}));
   });
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// A side the user may browse: another snapshot picked in the stream
+// selector, in its project-item mode, over the repository's node factory.
+
+#include "VWCAppStreamData.h"
+
+namespace KOLVEX {
+namespace VRO {
+class CReposView;
+}
+namespace VWX {
+class CReposNodeFactory;
+}
+namespace VWC {
+
+class CGuiStreamData : public CAppStreamData
+{
+public:
+  // Over the factory's repository view; the factory is not owned.
+  explicit CGuiStreamData(VWX::CReposNodeFactory* pFactory);
+
+  bool CanBrowse() override { return true; }
+  // The selector opens on the side's stream, folder and changeset; OK
+  // makes its choice the side's header (the side turns dirty when that
+  // differs). False for Cancel or a choice that names no stream.
+  bool OnBrowse(wxWindow* pParent) override;
+
+  // The header of a choice: the stream's path, a grave accent and the
+  // folder when there is one, a caret and the changeset's ID text unless
+  // the latest state was chosen; empty when the stream or changeset is not
+  // known.
+  static VCM::CString SelectionString(VRO::CReposView& view, unsigned int nStreamID, const VCM::CFilePath& folder,
+                                      bool bLatest, unsigned int nChangesetID);
+
+private:
+  VWX::CReposNodeFactory* m_pFactory;
+};
+
+} // namespace VWC
+} // namespace KOLVEX
