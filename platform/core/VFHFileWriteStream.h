@@ -5,9 +5,9 @@
 // disk, a size limit, a failed final flush) throw EFileError: a caller that
 // ignored them would leave a truncated file behind believing it complete.
 
+#include "VCMString.h"
 #include "VFHEncoding.h"
 #include "VFHWriteStream.h"
-#include "VCMString.h"
 
 #include <sys/types.h>
 

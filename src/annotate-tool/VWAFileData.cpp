@@ -42,8 +42,8 @@ void CheckRuns(const TRevLCS& entry, int nEntry)
 
 CFileData::CFileData() = default;
 
-CFileData::CFileData(VFH::CReadStream* pText, const VCM::CArray<TRevLCS>& aRevisions,
-                     IFileDataGeneratorHelper& source, int nTabWidth)
+CFileData::CFileData(VFH::CReadStream* pText, const VCM::CArray<TRevLCS>& aRevisions, IFileDataGeneratorHelper& source,
+                     int nTabWidth)
 {
   // The oldest entry's runs are never read, so they are never checked.
   for (int i = 0; i + 1 < aRevisions.GetCount(); ++i)
@@ -104,11 +104,11 @@ void CFileData::WriteDataToFiles(VFH::CWriteStream* pLines, VFH::CWriteStream* p
   for (int i = 0; i < aChanges.GetCount(); ++i)
   {
     const TChange& change = aChanges[i];
-    const wxString strRecord = wxString::Format(
-      L"%d:%d:%s:%s:%s:%s:%s:%s", i, static_cast<int32_t>(change.nChangeID), wxString(change.oName.GetString()),
-      wxString(change.oClient.GetString()), wxString(change.oTimestamp.Format(wxDateTime::UTC)),
-      wxString(change.oExtraText.GetString()), wxString(change.oDescription.GetString()),
-      wxString(change.oStream.GetString()));
+    const wxString strRecord =
+      wxString::Format(L"%d:%d:%s:%s:%s:%s:%s:%s", i, static_cast<int32_t>(change.nChangeID),
+                       wxString(change.oName.GetString()), wxString(change.oClient.GetString()),
+                       wxString(change.oTimestamp.Format(wxDateTime::UTC)), wxString(change.oExtraText.GetString()),
+                       wxString(change.oDescription.GetString()), wxString(change.oStream.GetString()));
     pChanges->WriteLine(strRecord.wc_str(), strRecord.length(), true);
   }
 }

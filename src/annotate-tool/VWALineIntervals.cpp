@@ -33,14 +33,15 @@ void CLineIntervals::Walk(const VCM::CArray<VCM::TLCSSequence>& aRuns, int32_t n
     while (nAt < nEnd)
     {
       while (r < nRuns && static_cast<int64_t>(static_cast<uint32_t>(aRuns[r].nLeftStart)) +
-                              static_cast<uint32_t>(aRuns[r].nCount) <= nAt)
+                              static_cast<uint32_t>(aRuns[r].nCount) <=
+                            nAt)
         ++r;
       const int64_t nRunStart = r < nRuns ? static_cast<uint32_t>(aRuns[r].nLeftStart) : nEnd;
       if (nAt < nRunStart)
       {
         const int64_t nGapEnd = std::min(nRunStart, nEnd);
-        Claim(static_cast<uint32_t>(nAt - interval.nShift), static_cast<uint32_t>(nGapEnd - interval.nShift),
-              nChange, aLines);
+        Claim(static_cast<uint32_t>(nAt - interval.nShift), static_cast<uint32_t>(nGapEnd - interval.nShift), nChange,
+              aLines);
         nAt = nGapEnd;
         continue;
       }

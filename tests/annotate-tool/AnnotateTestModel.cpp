@@ -64,8 +64,8 @@ std::vector<int32_t> ModelAttribution(const std::string& strNewest,
   return aResult;
 }
 
-TDump DumpModel(const std::string& strNewest, const std::vector<std::vector<VCM::TLCSSequence>>& aRuns,
-                int nTabWidth, VWA::IFileDataGeneratorHelper& source)
+TDump DumpModel(const std::string& strNewest, const std::vector<std::vector<VCM::TLCSSequence>>& aRuns, int nTabWidth,
+                VWA::IFileDataGeneratorHelper& source)
 {
   VFH::CMemReadStream stream(strNewest.data(), strNewest.size(), false);
   VWA::CFileData data(&stream, RevisionList(aRuns), source, nTabWidth);

@@ -32,8 +32,8 @@ struct TDump
 };
 
 // The model's two dump files, line by line, with a tab width.
-TDump DumpModel(const std::string& strNewest, const std::vector<std::vector<VCM::TLCSSequence>>& aRuns,
-                int nTabWidth, VWA::IFileDataGeneratorHelper& source);
+TDump DumpModel(const std::string& strNewest, const std::vector<std::vector<VCM::TLCSSequence>>& aRuns, int nTabWidth,
+                VWA::IFileDataGeneratorHelper& source);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -29,8 +29,12 @@ struct TEdgeCase
 TEST(FileDataDumpTest, EdgeCasesOfTheModel)
 {
   const TEdgeCase aCases[] = {
-    {"the example", "X\nA\nB\nY\nC\n", {{{1, 0, 2}, {4, 2, 1}}, {}}, 0,
-     {"1:X:0", "2:A:1", "3:B:1", "4:Y:0", "5:C:1"}, 2},
+    {"the example",
+     "X\nA\nB\nY\nC\n",
+     {{{1, 0, 2}, {4, 2, 1}}, {}},
+     0,
+     {"1:X:0", "2:A:1", "3:B:1", "4:Y:0", "5:C:1"},
+     2},
     {"an empty list", "a\nb\n", {}, 0, {"1:a:-1", "2:b:-1"}, 0},
     {"one entry, its runs never read", "a\nb\n", {{{5, 9, 100}}}, 0, {"1:a:0", "2:b:0"}, 1},
     {"tab width 4", "a\tb\n", {{}}, 4, {"1:a    b:0"}, 1},
@@ -126,10 +130,9 @@ VWA::TChange At(const VCM::CTimestamp& when, const wchar_t* pszName, VCM::CStrin
 TEST(FileDataDumpTest, ChangesSortNewestFirstFromEveryOrder)
 {
   VCM::CStringPool pool;
-  std::array<VWA::TChange, 4> aChanges = {At(VCM::CTimestamp(0), L"1970", pool),
-                                          At(VCM::CTimestamp(1717200000), L"2024", pool),
-                                          At(VCM::CTimestamp(4102444800), L"2100", pool),
-                                          At(VCM::CTimestamp(), L"unset", pool)};
+  std::array<VWA::TChange, 4> aChanges = {
+    At(VCM::CTimestamp(0), L"1970", pool), At(VCM::CTimestamp(1717200000), L"2024", pool),
+    At(VCM::CTimestamp(4102444800), L"2100", pool), At(VCM::CTimestamp(), L"unset", pool)};
   std::array<int, 4> aOrder = {0, 1, 2, 3};
   int nOrders = 0;
   do

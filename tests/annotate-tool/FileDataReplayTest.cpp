@@ -23,8 +23,7 @@ std::string Joined(const std::vector<int32_t>& aIndices)
 }
 
 class FileDataReplayTest : public ::testing::TestWithParam<TRunSource>
-{
-};
+{};
 
 TEST_P(FileDataReplayTest, TheModelGivesEveryLineTheReplaysRevision)
 {

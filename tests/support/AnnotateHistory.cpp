@@ -99,10 +99,9 @@ TAnnotateHistory MakeHistory(uint32_t nSeed, TRunSource source, const THistorySh
     }
     const std::vector<std::string>& aNewer = history.aVersions[v];
     const std::vector<std::string>& aOlder = history.aVersions[v - 1];
-    history.aRuns.push_back(source == TRunSource::Engine
-                              ? EngineRuns(aNewer, aOlder)
-                              : ArbitraryRuns(random, static_cast<uint32_t>(aNewer.size()),
-                                              static_cast<uint32_t>(aOlder.size())));
+    history.aRuns.push_back(source == TRunSource::Engine ? EngineRuns(aNewer, aOlder)
+                                                         : ArbitraryRuns(random, static_cast<uint32_t>(aNewer.size()),
+                                                                         static_cast<uint32_t>(aOlder.size())));
   }
   return history;
 }
