@@ -30,6 +30,7 @@ class CMergeState;
 class CReposViewProxy;
 class CMergePathEnum;
 class CQuickMergeState;
+class CAnnotateState;
 class CSlowMergeState;
 class CStreamDataEnum;
 class CStreamEnum;
@@ -380,6 +381,14 @@ public:
     ACCESS_LIST_STREAM = 1
   };
 
+  // The server's annotation object of this view, made by the first call
+  // and kept while the view lives; null when the server makes none.
+  CAnnotateState* GetAnnotateState();
+  enum : uint16_t
+  {
+    METHOD_GET_ANNOTATE_STATE = 199
+  };
+
 private:
   // A project-item enumeration of the method, knowing this view.
   VRW::TObjectInvokeRef<CStreamDataEnum> ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments);
@@ -394,6 +403,7 @@ private:
   uint32_t m_nConnectionID = 0;
   uint32_t m_nReposID = 0;
   CReposViewProxy* m_pViewProxy = nullptr;
+  VRW::TObjectInvokeRef<CAnnotateState> m_tAnnotateState;
 };
 
 } // namespace VRO

@@ -109,17 +109,25 @@ TAnnotateHistory MakeHistory(uint32_t nSeed, TRunSource source, const THistorySh
 std::vector<VCM::TLCSSequence> EngineRuns(const std::vector<std::string>& aNewer,
                                           const std::vector<std::string>& aOlder)
 {
+  return EngineTextRuns(Joined(aNewer), Joined(aOlder));
+}
+
+std::vector<VCM::TLCSSequence> EngineTextRuns(const std::string& strNewer, const std::string& strOlder,
+                                              bool bIgnoreWhitespace)
+{
   // The engine reads wide text, as a file stream turned into it delivers.
-  const std::wstring strNewer = wxString::FromUTF8(Joined(aNewer)).ToStdWstring();
-  const std::wstring strOlder = wxString::FromUTF8(Joined(aOlder)).ToStdWstring();
-  VFH::CMemReadStream newer(strNewer.data(), strNewer.size() * sizeof(wchar_t), false);
-  VFH::CMemReadStream older(strOlder.data(), strOlder.size() * sizeof(wchar_t), false);
+  const std::wstring strWideNewer = wxString::FromUTF8(strNewer).ToStdWstring();
+  const std::wstring strWideOlder = wxString::FromUTF8(strOlder).ToStdWstring();
+  VFH::CMemReadStream newer(strWideNewer.data(), strWideNewer.size() * sizeof(wchar_t), false);
+  VFH::CMemReadStream older(strWideOlder.data(), strWideOlder.size() * sizeof(wchar_t), false);
   newer.SetTextKind(VFH::encUTF8, true);
   older.SetTextKind(VFH::encUTF8, true);
   VCM::CDiffFile newerFile;
   VCM::CDiffFile olderFile;
   newerFile.ReadFileData(&newer, false);
   olderFile.ReadFileData(&older, false);
+  newerFile.GenerateHash(bIgnoreWhitespace, false);
+  olderFile.GenerateHash(bIgnoreWhitespace, false);
   VCM::CDiffManager diff;
   diff.DoDiff(newerFile, olderFile);
   std::vector<VCM::TLCSSequence> aRuns;

@@ -50,6 +50,11 @@ TAnnotateHistory MakeHistory(uint32_t nSeed, TRunSource source, const THistorySh
 std::vector<VCM::TLCSSequence> EngineRuns(const std::vector<std::string>& aNewer,
                                           const std::vector<std::string>& aOlder);
 
+// The same for two texts as their UTF-8 bytes, lines compared with white
+// space dropped when asked.
+std::vector<VCM::TLCSSequence> EngineTextRuns(const std::string& strNewer, const std::string& strOlder,
+                                              bool bIgnoreWhitespace = false);
+
 // Arbitrary runs valid for texts of these lengths.
 std::vector<VCM::TLCSSequence> ArbitraryRuns(std::mt19937& random, uint32_t nNewer, uint32_t nOlder);
 

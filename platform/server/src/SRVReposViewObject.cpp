@@ -29,6 +29,7 @@
 #include "SRVWorkspaceMethods.h"
 #include "SRVProjectItemMethods.h"
 #include "SRVStreamMoveMethod.h"
+#include "SRVAnnotateStateObject.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
 namespace KOLVEX::SRV {
@@ -82,6 +83,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CStreamMoveMethod::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CAnnotateStateObject::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +
