@@ -1,6 +1,7 @@
 #include "SRVAnnotateStateObject.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
@@ -134,16 +135,16 @@ bool CAnnotateStateObject::Annotate(WIRE::CMessage& call) {
   // Newest first; each text read once and kept until the next older one
   // is compared with it. An entry's runs follow its head, which says how
   // many there are.
-  std::vector<std::u32string> newer;
+  std::unique_ptr<VCM::CLineKeys> newer;
   std::size_t head = 0;
   for (std::uint32_t n = revision; n >= 1; --n) {
     const std::optional<CFileTree::TRevision> at = tree.Revision(streamId, fileId, n);
     if (!at || at->size > CWorkspaceSubmit::kMaxUpload) {
       return false;
     }
-    std::vector<std::u32string> lines = VCM::CLineKeys::Split(Bytes(tree, *at), latin1, ignoreWhitespace, ignoreCase);
+    auto lines = std::make_unique<VCM::CLineKeys>(Bytes(tree, *at), latin1, ignoreWhitespace, ignoreCase);
     if (m_entries > 0) {
-      const std::vector<VCM::TMatchRun> runs = VCM::CLineKeys::Diff(newer, lines);
+      const std::vector<VCM::TMatchRun> runs = VCM::CLineKeys::Diff(*newer, *lines);
       m_values[head + 3] = static_cast<std::uint32_t>(runs.size());
       for (const VCM::TMatchRun& run : runs) {
         m_values.insert(m_values.end(),
