@@ -1,6 +1,9 @@
 #include "SRVAnnotateStateObject.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <memory>
 
 #include "SRVChangeTable.h"
@@ -35,6 +38,27 @@ std::string Bytes(const CFileTree& tree, const CFileTree::TRevision& revision) {
     }
   }
   return bytes;
+}
+
+// Runs fn for every index below count on up to four threads, this one
+// among them; back when all are done.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& fn) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&]() {
+    for (std::size_t k = next++; k < count; k = next++) {
+      fn(k);
+    }
+  };
+  const std::size_t helpers =
+      std::min<std::size_t>({3, count > 0 ? count - 1 : 0, std::thread::hardware_concurrency()});
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < helpers; ++t) {
+    threads.emplace_back(work);
+  }
+  work();
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
 }
 
 }  // namespace
@@ -132,31 +156,51 @@ bool CAnnotateStateObject::Annotate(WIRE::CMessage& call) {
     return false;
   }
   const bool latin1 = IsLatin1(db, file->mimeType);
-  // Newest first; each text read once and kept until the next older one
-  // is compared with it. An entry's runs follow its head, which says how
-  // many there are.
-  std::unique_ptr<VCM::CLineKeys> newer;
-  std::size_t head = 0;
+  // Newest first, a batch of revisions at a time: the store is read in
+  // turn, each text once, and the texts of a batch are split and compared
+  // with their older neighbours on several threads. The newest text of a
+  // batch is kept to be compared with the next batch's first.
+  std::vector<CFileTree::TRevision> revisions;
   for (std::uint32_t n = revision; n >= 1; --n) {
     const std::optional<CFileTree::TRevision> at = tree.Revision(streamId, fileId, n);
     if (!at || at->size > CWorkspaceSubmit::kMaxUpload) {
       return false;
     }
-    auto lines = std::make_unique<VCM::CLineKeys>(Bytes(tree, *at), latin1, ignoreWhitespace, ignoreCase);
-    if (m_entries > 0) {
-      const std::vector<VCM::TMatchRun> runs = VCM::CLineKeys::Diff(*newer, *lines);
-      m_values[head + 3] = static_cast<std::uint32_t>(runs.size());
-      for (const VCM::TMatchRun& run : runs) {
+    revisions.push_back(*at);
+  }
+  std::vector<std::vector<VCM::TMatchRun>> runs(revisions.size());
+  std::unique_ptr<VCM::CLineKeys> newer;
+  for (std::size_t first = 0; first < revisions.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, revisions.size() - first);
+    std::vector<std::string> texts(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      texts[k] = Bytes(tree, revisions[first + k]);
+    }
+    std::vector<std::unique_ptr<VCM::CLineKeys>> keys(count);
+    InParallel(count, [&](std::size_t k) {
+      keys[k] = std::make_unique<VCM::CLineKeys>(std::move(texts[k]), latin1, ignoreWhitespace, ignoreCase);
+    });
+    // Entry i's runs are its text against entry i + 1's.
+    InParallel(count, [&](std::size_t k) {
+      const VCM::CLineKeys* pNewer = k == 0 ? newer.get() : keys[k - 1].get();
+      if (pNewer != nullptr) {
+        runs[first + k - 1] = VCM::CLineKeys::Diff(*pNewer, *keys[k]);
+      }
+    });
+    newer = std::move(keys[count - 1]);
+  }
+  for (std::size_t i = 0; i < revisions.size(); ++i) {
+    m_values.insert(m_values.end(), {0, 0, revisions[i].changesetId,
+                                     static_cast<std::uint32_t>(i + 1 < revisions.size() ? runs[i].size() : 0)});
+    if (i + 1 < revisions.size()) {
+      for (const VCM::TMatchRun& run : runs[i]) {
         m_values.insert(m_values.end(),
                         {static_cast<std::uint32_t>(run.nStart1), static_cast<std::uint32_t>(run.nStart2),
                          static_cast<std::uint32_t>(run.nLength)});
       }
     }
-    head = m_values.size();
-    m_values.insert(m_values.end(), {0, 0, at->changesetId, 0});
-    ++m_entries;
-    newer = std::move(lines);
   }
+  m_entries = static_cast<std::uint32_t>(revisions.size());
   return true;
 }
 
