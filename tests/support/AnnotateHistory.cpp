@@ -136,6 +136,16 @@ std::vector<VCM::TLCSSequence> EngineTextRuns(const std::string& strNewer, const
   return aRuns;
 }
 
+std::vector<std::string> TextLines(const std::string& strText)
+{
+  VFH::CMemReadStream stream(strText.data(), strText.size(), false);
+  VCM::CString strLine;
+  std::vector<std::string> aLines;
+  while (stream.ReadLine(strLine))
+    aLines.push_back(strLine.ToUTF8String());
+  return aLines;
+}
+
 std::vector<VCM::TLCSSequence> ArbitraryRuns(std::mt19937& random, uint32_t nNewer, uint32_t nOlder)
 {
   std::vector<VCM::TLCSSequence> aRuns;

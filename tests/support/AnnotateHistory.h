@@ -55,6 +55,9 @@ std::vector<VCM::TLCSSequence> EngineRuns(const std::vector<std::string>& aNewer
 std::vector<VCM::TLCSSequence> EngineTextRuns(const std::string& strNewer, const std::string& strOlder,
                                               bool bIgnoreWhitespace = false);
 
+// The lines of a text (UTF-8 bytes) as the annotate model reads them.
+std::vector<std::string> TextLines(const std::string& strText);
+
 // Arbitrary runs valid for texts of these lengths.
 std::vector<VCM::TLCSSequence> ArbitraryRuns(std::mt19937& random, uint32_t nNewer, uint32_t nOlder);
 

@@ -32,17 +32,6 @@ std::vector<VCM::TLCSSequence> Runs(const VWA::TRevLCS& entry)
   return aRuns;
 }
 
-// The lines of a text as the model reads them.
-std::vector<std::string> Lines(const std::string& strText)
-{
-  VFH::CMemReadStream stream(strText.data(), strText.size(), false);
-  VCM::CString strLine;
-  std::vector<std::string> aLines;
-  while (stream.ReadLine(strLine))
-    aLines.push_back(strLine.ToUTF8String());
-  return aLines;
-}
-
 class AnnotateStateTest : public WorkspaceTest
 {
 protected:
@@ -180,13 +169,13 @@ TEST_F(AnnotateStateTest, TheModelTracesEveryLineToTheTextThatWroteIt)
           << "entry " << i << " ignoring white space " << bIgnoreWhitespace;
       }
     }
-    const std::vector<std::string> aNewest = Lines(m_aVersions[3]);
+    const std::vector<std::string> aNewest = TextLines(m_aVersions[3]);
     const std::vector<int32_t> aModel = Model(aList, m_aVersions[3]);
     EXPECT_EQ(aModel, ReplayAttribution(static_cast<uint32_t>(aNewest.size()), aRuns));
     const std::vector<int64_t> aOrigins = ReplayOrigins(static_cast<uint32_t>(aNewest.size()), aRuns);
     for (size_t n = 0; n < aNewest.size(); ++n)
     {
-      const std::vector<std::string> aWriter = Lines(m_aVersions[static_cast<size_t>(3 - aModel[n])]);
+      const std::vector<std::string> aWriter = TextLines(m_aVersions[static_cast<size_t>(3 - aModel[n])]);
       ASSERT_LT(static_cast<size_t>(aOrigins[n]), aWriter.size());
       if (!bIgnoreWhitespace)
       {

@@ -49,16 +49,6 @@ TChildResult Git(const std::vector<std::string>& aArgs)
   return RunChild(aAll, TEnvChanges(), std::chrono::seconds(60));
 }
 
-std::vector<std::string> Lines(const std::string& strText)
-{
-  VFH::CMemReadStream stream(strText.data(), strText.size(), false);
-  VCM::CString strLine;
-  std::vector<std::string> aLines;
-  while (stream.ReadLine(strLine))
-    aLines.push_back(strLine.ToUTF8String());
-  return aLines;
-}
-
 class RealHistoryTest : public WorkspaceTest
 {
 protected:
@@ -146,7 +136,7 @@ TEST_F(RealHistoryTest, TheProjectsOwnHistoriesTraceEveryLineToItsText)
     VFH::CMemReadStream stream(strNewest.data(), strNewest.size(), false);
     VWA::CFileDataGeneratorHelperRepos source(m_pView.GetObject());
     VWA::CFileData data(&stream, aList, source, 0);
-    const std::vector<std::string> aNewest = Lines(strNewest);
+    const std::vector<std::string> aNewest = TextLines(strNewest);
     ASSERT_EQ(data.aLines.GetCount(), static_cast<int>(aNewest.size()));
     const std::vector<int32_t> aReplay = ReplayAttribution(static_cast<uint32_t>(aNewest.size()), aRuns);
     const std::vector<int64_t> aOrigins = ReplayOrigins(static_cast<uint32_t>(aNewest.size()), aRuns);
@@ -154,7 +144,7 @@ TEST_F(RealHistoryTest, TheProjectsOwnHistoriesTraceEveryLineToItsText)
     {
       const int32_t nIndex = data.aLines[static_cast<int>(n)].nChangeIndex;
       ASSERT_EQ(nIndex, aReplay[n]) << "line " << n + 1;
-      const std::vector<std::string> aWriter = Lines(aVersions[nCount - 1 - static_cast<uint32_t>(nIndex)]);
+      const std::vector<std::string> aWriter = TextLines(aVersions[nCount - 1 - static_cast<uint32_t>(nIndex)]);
       ASSERT_LT(static_cast<size_t>(aOrigins[n]), aWriter.size()) << "line " << n + 1;
       EXPECT_EQ(aWriter[static_cast<size_t>(aOrigins[n])], aNewest[n]) << "line " << n + 1;
     }
