@@ -113,7 +113,7 @@ std::vector<VCM::TLCSSequence> EngineRuns(const std::vector<std::string>& aNewer
 }
 
 std::vector<VCM::TLCSSequence> EngineTextRuns(const std::string& strNewer, const std::string& strOlder,
-                                              bool bIgnoreWhitespace)
+                                              bool bIgnoreWhitespace, bool bIgnoreCase)
 {
   // The engine reads wide text, as a file stream turned into it delivers.
   const std::wstring strWideNewer = wxString::FromUTF8(strNewer).ToStdWstring();
@@ -126,8 +126,8 @@ std::vector<VCM::TLCSSequence> EngineTextRuns(const std::string& strNewer, const
   VCM::CDiffFile olderFile;
   newerFile.ReadFileData(&newer, false);
   olderFile.ReadFileData(&older, false);
-  newerFile.GenerateHash(bIgnoreWhitespace, false);
-  olderFile.GenerateHash(bIgnoreWhitespace, false);
+  newerFile.GenerateHash(bIgnoreWhitespace, bIgnoreCase);
+  olderFile.GenerateHash(bIgnoreWhitespace, bIgnoreCase);
   VCM::CDiffManager diff;
   diff.DoDiff(newerFile, olderFile);
   std::vector<VCM::TLCSSequence> aRuns;

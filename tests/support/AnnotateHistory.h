@@ -51,9 +51,9 @@ std::vector<VCM::TLCSSequence> EngineRuns(const std::vector<std::string>& aNewer
                                           const std::vector<std::string>& aOlder);
 
 // The same for two texts as their UTF-8 bytes, lines compared with white
-// space dropped when asked.
+// space dropped and case folded when asked.
 std::vector<VCM::TLCSSequence> EngineTextRuns(const std::string& strNewer, const std::string& strOlder,
-                                              bool bIgnoreWhitespace = false);
+                                              bool bIgnoreWhitespace = false, bool bIgnoreCase = false);
 
 // The lines of a text (UTF-8 bytes) as the annotate model reads them.
 std::vector<std::string> TextLines(const std::string& strText);
