@@ -46,6 +46,12 @@ public:
   // machine's own); empty when unset.
   CString Format(const wxDateTime::TimeZone& zone) const;
 
+  // An XML date-time, "2016-01-04T12:34:56" with optional fractions of a
+  // second, then "Z" or an offset such as "+02:00". Without either, the
+  // text is local time when bLocal is set and does not parse otherwise.
+  // False, and the stamp unset, for a text that does not parse.
+  bool ParseXMLDateTime(const CString& strText, bool bLocal);
+
   static CTimestamp Now() { return CTimestamp(static_cast<int64_t>(std::time(nullptr))); }
 
   bool operator==(const CTimestamp& other) const { return m_bSet == other.m_bSet && m_nUTC == other.m_nUTC; }

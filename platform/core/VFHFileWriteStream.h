@@ -5,9 +5,9 @@
 // disk, a size limit, a failed final flush) throw EFileError: a caller that
 // ignored them would leave a truncated file behind believing it complete.
 
+#include "VCMString.h"
 #include "VFHEncoding.h"
 #include "VFHWriteStream.h"
-#include "VCMString.h"
 
 #include <sys/types.h>
 
@@ -63,7 +63,7 @@ public:
   // never silently changed.
   void SetStrict(bool bStrict) { m_bStrict = bStrict; }
   // Writes nLength characters of the text, then LF when bEndLine is set.
-  void WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine);
+  void WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine) override;
   // Bytes as they are, except from the internal wide form to a text
   // encoding: then they are wchar_t units, converted like WriteLine's.
   void Write(const void* pData, size_t nSize);

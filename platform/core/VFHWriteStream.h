@@ -1,6 +1,8 @@
 #pragma once
 // Base of the core's output streams, owned through CPtr.
 
+#include <cstddef>
+
 namespace KOLVEX {
 namespace VFH {
 
@@ -8,6 +10,9 @@ class CWriteStream
 {
 public:
   virtual ~CWriteStream();
+  // Writes nLength characters of the text, then a line end when bEndLine
+  // is set.
+  virtual void WriteLine(const wchar_t* pszText, size_t nLength, bool bEndLine) = 0;
 };
 
 } // namespace VFH

@@ -1,5 +1,6 @@
 #include "VROReposView.h"
 
+#include "VROAnnotateState.h"
 #include "VROChangeEnum.h"
 #include "VROChangeItemEnum.h"
 #include "VROFileEnum.h"
@@ -126,6 +127,16 @@ void CReposView::SetStreamEnum(CStreamEnum* pStreams)
   m_tStreamEnum = VRW::TObjectInvokeRef<CStreamEnum>(pStreams);
   if (m_tStreamEnum.IsOk())
     m_tStreamEnum->SetReposView(this);
+}
+
+CAnnotateState* CReposView::GetAnnotateState()
+{
+  if (!m_tAnnotateState.IsOk())
+  {
+    VCM::CBuffer arguments;
+    m_tAnnotateState = CRemoteCall::Begin<CAnnotateState>(*this, METHOD_GET_ANNOTATE_STATE, arguments);
+  }
+  return m_tAnnotateState.GetObject();
 }
 
 VRW::TObjectInvokeRef<CQuickMergeState> CReposView::BeginQuickMerge()

@@ -31,6 +31,7 @@ class CMergeState;
 class CReposViewProxy;
 class CMergePathEnum;
 class CQuickMergeState;
+class CAnnotateState;
 class CSlowMergeState;
 class CStreamDataEnum;
 class CStreamEnum;
@@ -393,9 +394,14 @@ public:
   // a record that is not IsOk when none is.
   bool GetStreamDataFromPath(const VCM::CString& strPath, TStreamData& item);
 
+  // The server's annotation object of this view, made by the first call
+  // and kept while the view lives; null when the server makes none.
+  CAnnotateState* GetAnnotateState();
+
   enum : uint16_t
   {
-    METHOD_GET_FILE_HASH_ENUM = 72
+    METHOD_GET_FILE_HASH_ENUM = 72,
+    METHOD_GET_ANNOTATE_STATE = 199
   };
 
 private:
@@ -412,6 +418,7 @@ private:
   uint32_t m_nConnectionID = 0;
   uint32_t m_nReposID = 0;
   CReposViewProxy* m_pViewProxy = nullptr;
+  VRW::TObjectInvokeRef<CAnnotateState> m_tAnnotateState;
 };
 
 } // namespace VRO

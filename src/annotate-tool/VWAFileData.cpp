@@ -1,9 +1,12 @@
 #include "VWAFileData.h"
 
 #include "VFHReadStream.h"
+#include "VFHWriteStream.h"
+#include "VWABadRevisionList.h"
 #include "VWAFileDataGeneratorHelper.h"
+#include "VWALineIntervals.h"
 
-#include <list>
+#include <wx/datetime.h>
 
 namespace KOLVEX {
 namespace VWA {
@@ -11,57 +14,40 @@ namespace VWA {
 namespace {
 
 const int32_t NO_CHANGE = -1;
+const uint64_t LINE_LIMIT = uint64_t(1) << 32;
+
+// The runs of one entry as the walk needs them: each inside the line
+// numbers, and ascending and apart in both texts. A zero-length run (the
+// closing run the engine ends with) is only held to the order.
+void CheckRuns(const TRevLCS& entry, int nEntry)
+{
+  uint64_t nNewerFree = 0;
+  uint64_t nOlderFree = 0;
+  for (int r = 0; r < entry.aRuns.GetCount(); ++r)
+  {
+    const VCM::TLCSSequence& run = entry.aRuns[r];
+    const uint64_t nNewer = static_cast<uint32_t>(run.nLeftStart);
+    const uint64_t nOlder = static_cast<uint32_t>(run.nRightStart);
+    const uint64_t nCount = static_cast<uint32_t>(run.nCount);
+    if (nNewer + nCount > LINE_LIMIT || nOlder + nCount > LINE_LIMIT)
+      throw EBadRevisionList(nEntry, wxString::Format(L"run %d reaches past the last line number", r));
+    if (nNewer < nNewerFree || nOlder < nOlderFree)
+      throw EBadRevisionList(nEntry, wxString::Format(L"run %d overlaps or precedes the one before it", r));
+    nNewerFree = nNewer + nCount;
+    nOlderFree = nOlder + nCount;
+  }
+}
 
 } // namespace
 
-// Maps a line of the revision being walked to a line of the newest text:
-// shifts that apply from a position on, positions in ascending order and
-// in the walked revision's coordinates. Positions are unsigned and wrap.
-class CFileData::CLineOffsetAdjuster
-{
-public:
-  void AddOffset(uint32_t nPosition, int32_t nDelta)
-  {
-    auto it = m_lstNodes.begin();
-    while (it != m_lstNodes.end() && it->nPosition < nPosition)
-      ++it;
-    if (it == m_lstNodes.end())
-    {
-      m_lstNodes.push_back({nPosition, nDelta});
-      return;
-    }
-    // The older nodes move into the coordinates of the walked revision.
-    for (auto later = it; later != m_lstNodes.end(); ++later)
-      later->nPosition -= static_cast<uint32_t>(nDelta);
-    m_lstNodes.insert(it, {nPosition, nDelta});
-  }
-
-  uint32_t AdjustLine(uint32_t nLine) const
-  {
-    uint32_t nResult = nLine;
-    for (const TNode& node : m_lstNodes)
-    {
-      if (node.nPosition > nLine || (node.nPosition == nLine && node.nDelta <= 0))
-        break;
-      nResult += static_cast<uint32_t>(node.nDelta);
-    }
-    return nResult;
-  }
-
-private:
-  struct TNode
-  {
-    uint32_t nPosition;
-    int32_t nDelta;
-  };
-  std::list<TNode> m_lstNodes;
-};
-
 CFileData::CFileData() = default;
 
-CFileData::CFileData(VFH::CReadStream* pText, const VCM::CArray<TRevLCS>& aRevisions,
-                     IFileDataGeneratorHelper& source, int nTabWidth)
+CFileData::CFileData(VFH::CReadStream* pText, const VCM::CArray<TRevLCS>& aRevisions, IFileDataGeneratorHelper& source,
+                     int nTabWidth)
 {
+  // The oldest entry's runs are never read, so they are never checked.
+  for (int i = 0; i + 1 < aRevisions.GetCount(); ++i)
+    CheckRuns(aRevisions[i], i);
   if (nTabWidth > 0)
   {
     pszTabText.reset(new wchar_t[nTabWidth + 1]);
@@ -83,7 +69,7 @@ void CFileData::ReadLines(VFH::CReadStream* pText)
   while (pText->ReadLine(strLine))
   {
     wxString strText = strLine;
-    if (pszTabText)
+    if (pszTabText && strText.find(L'\t') != wxString::npos)
       strText.Replace(L"\t", pszTabText.get());
     TLine line;
     line.oText = oStringPool.AddString(strText);
@@ -94,53 +80,52 @@ void CFileData::ReadLines(VFH::CReadStream* pText)
 
 void CFileData::Attribute(const VCM::CArray<TRevLCS>& aRevisions, IFileDataGeneratorHelper& source)
 {
-  CLineOffsetAdjuster adjuster;
   const int nCount = aRevisions.GetCount();
-  for (int i = 0; i < nCount - 1; ++i)
+  CLineIntervals unclaimed(static_cast<uint32_t>(aLines.GetCount()));
+  for (int i = 0; i < nCount; ++i)
   {
-    const TRevLCS& revision = aRevisions[i];
-    aChanges.Add(source.GetChangeInfo(revision.nChangeID, revision.nRevision, oStringPool));
-    AttributeGaps(revision, i, adjuster);
+    const TRevLCS& entry = aRevisions[i];
+    aChanges.Add(source.GetChangeInfo(entry.nChangeID, entry.nRevision, oStringPool));
+    if (i + 1 < nCount)
+      unclaimed.Walk(entry.aRuns, i, aLines);
+    else
+      unclaimed.Finish(i, aLines);
   }
-  if (nCount < 1)
-    return;
-  const TRevLCS& base = aRevisions[nCount - 1];
-  aChanges.Add(source.GetChangeInfo(base.nChangeID, base.nRevision, oStringPool));
-  for (int n = 0; n < aLines.GetCount(); ++n)
-    if (aLines[n].nChangeIndex == NO_CHANGE)
-      aLines[n].nChangeIndex = nCount - 1;
 }
 
-// The lines of the newest text that lie outside every common run of this
-// revision and the next older one came in with this revision, unless a
-// newer one claimed them.
-void CFileData::AttributeGaps(const TRevLCS& revision, int32_t nChange, CLineOffsetAdjuster& adjuster)
+void CFileData::WriteDataToFiles(VFH::CWriteStream* pLines, VFH::CWriteStream* pChanges) const
 {
-  int32_t nPrevDelta = 0;
-  uint32_t nPrevEnd = 0;
-  uint32_t nCursor = 0;
-  const uint32_t nLines = static_cast<uint32_t>(aLines.GetCount());
-  for (int r = 0; r < revision.aRuns.GetCount(); ++r)
+  for (int n = 0; n < aLines.GetCount(); ++n)
   {
-    const VCM::TLCSSequence& run = revision.aRuns[r];
-    const uint32_t nNewer = static_cast<uint32_t>(run.nLeftStart);
-    const uint32_t nOlder = static_cast<uint32_t>(run.nRightStart);
-    const int32_t nDelta = static_cast<int32_t>(nNewer - nOlder);
-    if (nDelta != nPrevDelta)
-      adjuster.AddOffset(nPrevEnd, static_cast<int32_t>(static_cast<uint32_t>(nDelta) - static_cast<uint32_t>(nPrevDelta)));
-    const uint32_t nStart = adjuster.AdjustLine(nOlder);
-    for (uint32_t n = nCursor; n < nStart && n < nLines; ++n)
-      if (aLines[static_cast<int>(n)].nChangeIndex == NO_CHANGE)
-        aLines[static_cast<int>(n)].nChangeIndex = nChange;
-    nPrevEnd = nOlder + static_cast<uint32_t>(run.nCount);
-    nCursor = adjuster.AdjustLine(nPrevEnd);
-    nPrevDelta = nDelta;
+    const wxString strRecord =
+      wxString::Format(L"%d:%s:%d", n + 1, wxString(aLines[n].oText.GetString()), aLines[n].nChangeIndex);
+    pLines->WriteLine(strRecord.wc_str(), strRecord.length(), true);
+  }
+  for (int i = 0; i < aChanges.GetCount(); ++i)
+  {
+    const TChange& change = aChanges[i];
+    const wxString strRecord =
+      wxString::Format(L"%d:%d:%s:%s:%s:%s:%s:%s", i, static_cast<int32_t>(change.nChangeID),
+                       wxString(change.oName.GetString()), wxString(change.oClient.GetString()),
+                       wxString(change.oTimestamp.Format(wxDateTime::UTC)), wxString(change.oExtraText.GetString()),
+                       wxString(change.oDescription.GetString()), wxString(change.oStream.GetString()));
+    pChanges->WriteLine(strRecord.wc_str(), strRecord.length(), true);
   }
 }
 
 int CompareChanges(const TChange* pFirst, const TChange* pSecond)
 {
-  return static_cast<int32_t>(pSecond->oTimestamp.GetUTC() - pFirst->oTimestamp.GetUTC());
+  const bool bFirstSet = pFirst->oTimestamp.IsSet();
+  const bool bSecondSet = pSecond->oTimestamp.IsSet();
+  if (bFirstSet != bSecondSet)
+    return bFirstSet ? -1 : 1;
+  if (!bFirstSet)
+    return 0;
+  const int64_t nFirst = pFirst->oTimestamp.GetUTC();
+  const int64_t nSecond = pSecond->oTimestamp.GetUTC();
+  if (nFirst == nSecond)
+    return 0;
+  return nFirst > nSecond ? -1 : 1;
 }
 
 } // namespace VWA

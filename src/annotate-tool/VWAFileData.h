@@ -16,6 +16,7 @@
 namespace KOLVEX {
 namespace VFH {
 class CReadStream;
+class CWriteStream;
 } // namespace VFH
 namespace VWA {
 
@@ -27,12 +28,22 @@ public:
   CFileData();
   // Reads the stream to its end; the stream, the list and the source stay
   // the caller's. With a tab width above 0 every tab becomes that many
-  // spaces.
+  // spaces. A line is given to the newest revision outside whose common
+  // runs with the next older one it lies; a line every run keeps goes to
+  // the oldest entry. Throws EBadRevisionList, before the source is asked
+  // anything, when the runs of an entry but the last are not ascending and
+  // apart on both sides or reach past the largest line number.
   CFileData(VFH::CReadStream* pText, const VCM::CArray<TRevLCS>& aRevisions, IFileDataGeneratorHelper& source,
             int nTabWidth);
   ~CFileData();
   CFileData(const CFileData&) = delete;
   CFileData& operator=(const CFileData&) = delete;
+
+  // One "number:text:change" record per line (numbers from 1, -1 for no
+  // change), then one "index:id:name:client:time:extra:description:stream"
+  // record per change, the time in UTC. Nothing is quoted: the dump is for
+  // reading by eye and by the tests.
+  void WriteDataToFiles(VFH::CWriteStream* pLines, VFH::CWriteStream* pChanges) const;
 
   VCM::CArray<TLine> aLines;
   VCM::CArray<TChange> aChanges;
@@ -41,14 +52,12 @@ public:
   std::unique_ptr<wchar_t[]> pszTabText;
 
 private:
-  class CLineOffsetAdjuster;
-
   void ReadLines(VFH::CReadStream* pText);
   void Attribute(const VCM::CArray<TRevLCS>& aRevisions, IFileDataGeneratorHelper& source);
-  void AttributeGaps(const TRevLCS& revision, int32_t nChange, CLineOffsetAdjuster& adjuster);
 };
 
-// Newest first: b's time minus a's, in UTC seconds.
+// Newest first, for CArray::Sort: -1 when the first is newer, 1 when older,
+// 0 for equal times. An unset time is older than every set one.
 int CompareChanges(const TChange* pFirst, const TChange* pSecond);
 
 } // namespace VWA

@@ -1,8 +1,7 @@
 // Which revision each line of the newest text is attributed to, from the
 // revision list's common runs: given runs, and runs the diff engine finds.
 
-#include "VCMDiffFile.h"
-#include "VCMDiffManager.h"
+#include "AnnotateHistory.h"
 #include "VFHMemReadStream.h"
 #include "VWAFileData.h"
 #include "VWAFileDataGeneratorHelper.h"
@@ -105,32 +104,19 @@ TEST(FileDataTest, TheSourceIsAskedOncePerEntryInListOrder)
 // line a newer revision kept is never handed to an older one.
 TEST(FileDataTest, RunsOfTheDiffEngineAttributeEachLineToTheRevisionThatAddedIt)
 {
-  const std::vector<std::string> aTexts = {"one\ntwo changed\nthree\nfour\n", "one\ntwo\nthree\nfour\n",
-                                           "one\ntwo\nthree\n"};
+  const std::vector<std::vector<std::string>> aVersions = {
+    {"one", "two changed", "three", "four"}, {"one", "two", "three", "four"}, {"one", "two", "three"}};
   VCM::CArray<TRevLCS> aRevisions;
-  VCM::CDiffManager diff;
-  for (size_t i = 0; i < aTexts.size(); ++i)
+  for (size_t i = 0; i < aVersions.size(); ++i)
   {
     TRevLCS entry = Revision(0, static_cast<uint32_t>(10 - i));
-    if (i + 1 < aTexts.size())
-    {
-      // The engine reads wide text, as a file stream turned into it delivers.
-      const std::wstring strNewer = wxString::FromUTF8(aTexts[i]).ToStdWstring();
-      const std::wstring strOlder = wxString::FromUTF8(aTexts[i + 1]).ToStdWstring();
-      VFH::CMemReadStream newer(strNewer.data(), strNewer.size() * sizeof(wchar_t), false);
-      VFH::CMemReadStream older(strOlder.data(), strOlder.size() * sizeof(wchar_t), false);
-      newer.SetTextKind(VFH::encUTF8, true);
-      older.SetTextKind(VFH::encUTF8, true);
-      VCM::CDiffFile newerFile;
-      VCM::CDiffFile olderFile;
-      newerFile.ReadFileData(&newer, false);
-      olderFile.ReadFileData(&older, false);
-      diff.DoDiff(newerFile, olderFile);
-      entry.aRuns = diff.m_arrLCS;
-    }
+    if (i + 1 < aVersions.size())
+      for (const VCM::TLCSSequence& run : TEST::EngineRuns(aVersions[i], aVersions[i + 1]))
+        entry.aRuns.Add(run);
     aRevisions.Add(entry);
   }
-  VFH::CMemReadStream stream(aTexts[0].data(), aTexts[0].size(), false);
+  const std::string strNewest = "one\ntwo changed\nthree\nfour\n";
+  VFH::CMemReadStream stream(strNewest.data(), strNewest.size(), false);
   CNamingSource source;
   CFileData data(&stream, aRevisions, source, 0);
   std::vector<int> aChanges;

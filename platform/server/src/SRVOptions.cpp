@@ -47,7 +47,7 @@ std::string COptions::Usage() {
          "         [--capabilities N] [--identity HEX40] [--build N]\n"
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
-         "         [--seed-changesets STREAM:N:ITEMS]...\n"
+         "         [--seed-changesets STREAM:N:ITEMS]... [--load-history STREAM:PATH:LIST]...\n"
          "         [--stream REPOSITORY:stream|folder:NAME[:FOLDER[:FROM]]]...\n"
          "         [--seed-streams REPOSITORY:STREAMS:FOLDERS]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
@@ -179,6 +179,19 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
     seed.count = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 10000000));
     seed.items = static_cast<std::uint32_t>(Number(name, value.substr(second + 1), 1000));
     bulkSeeds.push_back(seed);
+  } else if (name == "--load-history") {
+    // The path may hold colons; the stream is before the first, the list
+    // after the last.
+    const std::size_t first = value.find(':');
+    const std::size_t last = value.rfind(':');
+    if (first == std::string::npos || first == 0 || last == first || last + 1 == value.size()) {
+      throw EStartupError("--load-history needs STREAM:PATH:LIST, not '" + value + "'");
+    }
+    THistoryLoad load;
+    load.streamId = static_cast<std::uint32_t>(Number(name, value.substr(0, first), 0xFFFFFFFFu));
+    load.path = value.substr(first + 1, last - first - 1);
+    load.list = value.substr(last + 1);
+    historyLoads.push_back(load);
   } else if (name == "--seed-issues") {
     const std::size_t first = value.find(':');
     const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);

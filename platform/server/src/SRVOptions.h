@@ -68,6 +68,14 @@ public:
     std::uint32_t items = 0;
   };
   std::vector<TBulkSeed> bulkSeeds;
+  // --load-history STREAM:PATH:LIST: a file's history from version files,
+  // one changeset each, after the imports and the bulk seeds.
+  struct THistoryLoad {
+    std::uint32_t streamId = 0;
+    std::string path;
+    std::string list;
+  };
+  std::vector<THistoryLoad> historyLoads;
   // --stream REPOSITORY:KIND:NAME[:FOLDER[:FROM]], in command-line order,
   // after the repositories: KIND stream or folder.
   struct TStream {

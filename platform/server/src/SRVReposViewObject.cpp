@@ -31,6 +31,7 @@
 #include "SRVStreamDeleteMethod.h"
 #include "SRVStreamMoveMethod.h"
 #include "SRVFileHashObject.h"
+#include "SRVAnnotateStateObject.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
 namespace KOLVEX::SRV {
@@ -90,6 +91,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CFileHashObject::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CAnnotateStateObject::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   io.Note("repository view of " + std::to_string(m_repositoryId) + ": code " + std::to_string(message.GetCode()) +

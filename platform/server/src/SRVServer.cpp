@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "SRVFaultSwitch.h"
 #include "SRVGreeter.h"
 #include "SRVBulkSeed.h"
+#include "SRVHistoryLoader.h"
 #include "SRVImport.h"
 #include "SRVIssueSeed.h"
 #include "SRVRepositoryTable.h"
@@ -100,6 +102,10 @@ CServer::CServer(const COptions& options)
   }
   for (const COptions::TBulkSeed& seed : m_options.bulkSeeds) {
     CBulkSeed::Run(m_store.Handle(), seed.streamId, seed.count, seed.items);
+  }
+  for (const COptions::THistoryLoad& load : m_options.historyLoads) {
+    CHistoryLoader::Run(m_store.Handle(), load.streamId, load.path, load.list,
+                        static_cast<std::int64_t>(std::time(nullptr)));
   }
   AddUsers();
   for (const auto& [stream, user] : m_options.streamLocks) {

@@ -2,6 +2,7 @@
 // file of the workspace's stream: what the nodes open and what their
 // windows and rows show.
 
+#include "AnnotateRows.h"
 #include "FileOpenFixture.h"
 #include "GuiHarness.h"
 #include "VRMIConnectionProxyBase.h"
@@ -47,20 +48,7 @@ std::vector<std::string> AnnotatedRows(TFileWs& ws, CAnnotateHistoryNode*& pNode
   if (pNode == nullptr || ws.tPerspective.lastWindow.GetType() != NODE_TYPE_ANNOTATE_HISTORY)
     return aRows;
   EXPECT_EQ(pNode->GetName(), VCM::CString(L"Kolvex Annotate"));
-  IWndDetail* pWnd = pNode->GetDisplayWnd(Psp(ws), nullptr, 0);
-  EXPECT_NE(pWnd, nullptr);
-  if (pWnd == nullptr)
-    return aRows;
-  pWnd->Populate();
-  CAnnotateView* pView = static_cast<CAnnotateView*>(pWnd);
-  for (long n = 0; n < pView->GetItemCount(); ++n)
-  {
-    const wxString strUser = pView->GetItemText(n, CAnnotateView::COL_USER).BeforeFirst(L'@');
-    aRows.push_back(pView->GetItemText(n, CAnnotateView::COL_TEXT).utf8_string() + " | " +
-                    pView->GetItemText(n, CAnnotateView::COL_CHANGE).utf8_string() + " | " + strUser.utf8_string());
-  }
-  pWnd->GetWxWnd()->Destroy();
-  return aRows;
+  return TEST::AnnotateWindowRows(pNode, Psp(ws), true);
 }
 
 TEST(FileHistoryGuiTest, TheAnnotatedHistoryNamesTheRevisionThatBroughtEachLine)

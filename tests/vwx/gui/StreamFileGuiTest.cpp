@@ -4,6 +4,7 @@
 // revision of a deleted file asked once, a deleted folder's listing, and
 // removing a lock.
 
+#include "AnnotateRows.h"
 #include "DemoReposFixture.h"
 #include "FileOpenFixture.h"
 #include "GuiHarness.h"
@@ -11,6 +12,7 @@
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "OtherUserView.h"
+#include "TempDir.h"
 #include "VCMTimestamp.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeCalls.h"
@@ -24,8 +26,8 @@
 #include "VWXFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXListView.h"
-#include "VWXPropertySheetBase.h"
 #include "VWXPerspectivePtr.h"
+#include "VWXPropertySheetBase.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSavePathAsker.h"
 #include "VWXStreamDelFileNode.h"
@@ -37,9 +39,9 @@
 #include "VWXStreamNodeFactory.h"
 #include "VWXWndDetail.h"
 
+#include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
-#include <wx/bookctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -394,7 +396,7 @@ TEST(StreamFileGuiTest, TheMenusOfALiveAndADeletedFile)
       EXPECT_TRUE(Has(aLive, pszItem)) << pszItem;
     EXPECT_TRUE(HasId(aLive, 20164)) << "Properties";
     EXPECT_TRUE(Has(aLive, "20190 &Unlock")) << "lead holds the file";
-    EXPECT_FALSE(HasId(aLive, 20111)) << "the server's annotation is not there yet";
+    EXPECT_TRUE(Has(aLive, "20111 Show &Annotated History"));
     CStreamFileNode* pReadme = FileOf(t, DEMO_REL, L"readme");
     ASSERT_NE(pReadme, nullptr);
     EXPECT_FALSE(HasId(MenuItems(pReadme, pRel), 20190)) << "nobody holds the file: nothing to unlock";
@@ -408,6 +410,7 @@ TEST(StreamFileGuiTest, TheMenusOfALiveAndADeletedFile)
     for (const char* pszItem : {"20105 Sa&ve As", "20110 Show &History", "20210 Advanced", "20129 Open With"})
       EXPECT_TRUE(Has(aDeleted, pszItem)) << pszItem;
     EXPECT_FALSE(HasId(aDeleted, 20190));
+    EXPECT_FALSE(HasId(aDeleted, 20111)) << "a deleted file has no annotation";
     EXPECT_FALSE(pRetired->OnTreeUpdateUI(20164)) << "Properties stays greyed";
     EXPECT_TRUE(pNotes->OnTreeUpdateUI(20164));
   });
@@ -744,6 +747,54 @@ TEST(StreamFileGuiTest, WhatTheDesktopWouldRunOpensInTheBuiltInEditorInstead)
       EXPECT_FALSE(TEST::RecorderRan()) << "the desktop was handed nothing";
     },
     true, {"--import", "3:" + tImport.GetPath()});
+}
+
+// A history loaded into demo_test: every line shows the changeset that
+// last wrote it, by the server's annotation and the repository's details.
+TEST(StreamFileGuiTest, TheAnnotatedHistoryGivesEachLineTheChangesetThatWroteIt)
+{
+  TEST::CTempDir tVersions;
+  const std::vector<std::string> aVersions = {"title\none\ntwo\n", "title\none\ninserted\ntwo\n",
+                                              "Title\none\ninserted\ntwo\n"};
+  std::string strList;
+  for (size_t v = 0; v < aVersions.size(); ++v)
+  {
+    const std::string strPath = tVersions.GetPath() + "/v" + std::to_string(v);
+    std::ofstream(strPath, std::ios::binary) << aVersions[v];
+    strList += strPath + "\n";
+  }
+  std::ofstream(tVersions.GetPath() + "/list", std::ios::binary) << strList;
+  TEST::RunOnDemoRepos({"--load-history", "3:guide.txt:" + tVersions.GetPath() + "/list"}, [](TDemoRepos& t) {
+    CStreamFileNode* pGuide = FileOf(t, 3, L"guide.txt");
+    ASSERT_NE(pGuide, nullptr);
+    EXPECT_TRUE(pGuide->OnTreeUpdateUI(20111));
+    TEST::CRecordingPerspective tPerspective;
+    EXPECT_TRUE(pGuide->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+    ASSERT_EQ(tPerspective.lastWindow.GetType(), NODE_TYPE_ANNOTATE_HISTORY);
+    const std::vector<std::string> aRows =
+      TEST::AnnotateWindowRows(static_cast<CNode*>(tPerspective.lastWindow), CPerspectivePtr(&tPerspective), false);
+    ASSERT_EQ(aRows.size(), 4u) << ::testing::PrintToString(TEST::LogPaneRows());
+    // The loaded changesets follow the demo's; their names are their numbers.
+    const int nFirst = std::stoi(aRows[3].substr(aRows[3].find(" | ") + 3));
+    EXPECT_EQ(aRows[0], "Title | " + std::to_string(nFirst + 2) + " | loader@localhost");
+    EXPECT_EQ(aRows[1], "one | " + std::to_string(nFirst) + " | loader@localhost");
+    EXPECT_EQ(aRows[2], "inserted | " + std::to_string(nFirst + 1) + " | loader@localhost");
+    EXPECT_EQ(aRows[3], "two | " + std::to_string(nFirst) + " | loader@localhost");
+  });
+}
+
+TEST(StreamFileGuiTest, ARefusedAnnotationSaysSoAndOpensNothing)
+{
+  TEST::RunOnDemoRepos({"--force-answer", "1:199:1"}, [](TDemoRepos& t) {
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    TEST::CRecordingPerspective tPerspective;
+    EXPECT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+    EXPECT_TRUE(tPerspective.aCalls.empty());
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    ASSERT_FALSE(aRows.empty());
+    EXPECT_EQ(aRows.back(), "Failed to show annotated history for file 'a.txt'. Unable to generate annotation data.");
+  });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "VCMShortPath.h"
 #include "VWAFileData.h"
 #include "VWXAnnotateView.h"
+#include "VWXMainFrame.h"
 #include "VWXReposNodeFactory.h"
 
 namespace KOLVEX {
@@ -17,6 +18,15 @@ CAnnotateHistoryNode::CAnnotateHistoryNode(CReposNodeFactory* pFactory, const VC
 CAnnotateHistoryNode::~CAnnotateHistoryNode()
 {
   delete m_pFileData;
+}
+
+void CAnnotateHistoryNode::ReportFailure(const VCM::CFilePath& path)
+{
+  if (CFrameBase* pFrame = GetMainFrameBase())
+    pFrame->DisplayErrorMsg(
+      wxString::Format(L"Failed to show annotated history for file '%s'. Unable to generate annotation data.",
+                       static_cast<const wxString&>(path.GeneratePath())),
+      false);
 }
 
 int32_t CAnnotateHistoryNode::GetDisplayWndType()

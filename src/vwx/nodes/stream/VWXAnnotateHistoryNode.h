@@ -27,6 +27,8 @@ public:
   IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 
   const VCM::CFilePath& GetPath() const { return m_tPath; }
+  // The log pane's line of a file whose annotation could not be made.
+  static void ReportFailure(const VCM::CFilePath& path);
   const VWA::CFileData* GetFileData() const { return m_pFileData; }
 
 private:

@@ -9,8 +9,12 @@
 #include "VWXFolderItemNode.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace KOLVEX {
+namespace VWA {
+class CFileData;
+} // namespace VWA
 namespace VRM {
 class CConnectionProxy;
 class CConnectionProxyBase;
@@ -61,6 +65,9 @@ public:
   // not hand it out whole, when it was not written.
   bool SaveRevisionTo(const VCM::CString& strPath);
   void OnFileShowHistory(CPerspectivePtr perspective);
+  // The annotation of the command revision in the node's perspective, or
+  // the failure in the log pane and nothing opened.
+  void OnFileShowAnnotatedHistory(CPerspectivePtr perspective);
 
   CStreamNodeFactory* GetStreamFactory() const;
   CReposNodeFactory* GetReposFactory() const;
@@ -82,6 +89,9 @@ private:
   // false, after the row a revision of 0 earns, when there is none.
   // bFlag is the core's, true for a window.
   bool FetchCopy(bool bFlag, VCM::CString& strLocal, VDB::TMIMERecord& type);
+  // The model of the command revision; null when the server, the copy or
+  // the list fails.
+  std::unique_ptr<VWA::CFileData> MakeAnnotation();
   VRM::CConnectionProxyBase* GetLaunchProxy() const;
   void ReportNoRevision(uint32_t nRevision) const;
 };

@@ -62,13 +62,15 @@ bool CStreamFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspecti
   case ID_UNLOCK:
     OnUnlock();
     return true;
+  case ID_SHOW_ANNOTATED_HISTORY:
+    OnFileShowAnnotatedHistory(perspective);
+    return true;
   default:
     return false;
   }
 }
 
-// The annotated history waits for the server's annotation: it answers
-// disabled, and the menu drops it.
+// A deleted file has no annotation to show: only a live one answers it.
 bool CStreamFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   if (nCommand == ID_UNLOCK)
@@ -78,7 +80,7 @@ bool CStreamFileNode::OnTreeUpdateUI(unsigned int nCommand)
            CStreamFileRules::CanUnlock(pConnection->IsServerVersionAtLeast(2008, 1, true), m_tFile.strLockedBy,
                                        pConnection->IsConnected(), pConnection->GetConnectionAccess());
   }
-  return nCommand == ID_PROPERTIES || IsFileCommand(nCommand);
+  return nCommand == ID_PROPERTIES || nCommand == ID_SHOW_ANNOTATED_HISTORY || IsFileCommand(nCommand);
 }
 
 void CStreamFileNode::PopulateTreeMenu(CCommonMenu& menu)

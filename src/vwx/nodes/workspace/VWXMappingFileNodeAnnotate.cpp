@@ -10,7 +10,6 @@
 #include "VWAFileData.h"
 #include "VWAFileDataGeneratorHelperWS.h"
 #include "VWXAnnotateHistoryNode.h"
-#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
@@ -35,11 +34,7 @@ void CMappingFileNode::OnShowAnnotatedHistory(CPerspectivePtr perspective)
   const bool bIgnoreWhitespace = config.IgnoreMIMEWhitespace(key);
   if (generator.Generate(workspace, m_tFile.nID, GetPath(), true, false, bIgnoreWhitespace, bIgnoreCase, type))
   {
-    if (CFrameBase* pFrame = GetMainFrameBase())
-      pFrame->DisplayErrorMsg(
-        wxString::Format(L"Failed to show annotated history for file '%s'. Unable to generate annotation data.",
-                         static_cast<const wxString&>(GetPath().GeneratePath())),
-        false);
+    CAnnotateHistoryNode::ReportFailure(GetPath());
     return;
   }
   // A local file that cannot be opened reads as an empty text: its lines

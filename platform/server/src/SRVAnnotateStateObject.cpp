@@ -1,0 +1,207 @@
+#include "SRVAnnotateStateObject.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <memory>
+
+#include "SRVChangeTable.h"
+#include "SRVFileTree.h"
+#include "SRVHub.h"
+#include "SRVReply.h"
+#include "SRVStatement.h"
+#include "SRVStatus.h"
+#include "SRVWorkspaceSubmit.h"
+#include "VCMLineKeys.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+// The file type's flags say Latin-1 ("i"); every other text is read as
+// UTF-8, as the client reads it.
+bool IsLatin1(sqlite3* db, const std::string& mimeType) {
+  CStatement type(db, "SELECT flags FROM file_type WHERE type = ?1");
+  type.Bind(1, mimeType);
+  return type.Step() && type.Text(0).find('i') != std::string::npos;
+}
+
+std::string Bytes(const CFileTree& tree, const CFileTree::TRevision& revision) {
+  std::string bytes;
+  bytes.reserve(revision.size);
+  for (std::uint32_t index = 0; bytes.size() < revision.size; ++index) {
+    if (!tree.Piece(revision.sha1, index, [&bytes](const std::uint8_t* data, std::size_t size) {
+          bytes.append(reinterpret_cast<const char*>(data), size);
+        })) {
+      break;
+    }
+  }
+  return bytes;
+}
+
+// Runs fn for every index below count on up to four threads, this one
+// among them; back when all are done.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& fn) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&]() {
+    for (std::size_t k = next++; k < count; k = next++) {
+      fn(k);
+    }
+  };
+  const std::size_t helpers =
+      std::min<std::size_t>({3, count > 0 ? count - 1 : 0, std::thread::hardware_concurrency()});
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < helpers; ++t) {
+    threads.emplace_back(work);
+  }
+  work();
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+}
+
+}  // namespace
+
+bool CAnnotateStateObject::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
+                                  WIRE::CMessage& call) {
+  if (call.GetCode() != kBegin) {
+    return false;
+  }
+  auto object = std::make_shared<CAnnotateStateObject>(context, repositoryId);
+  const std::optional<std::uint16_t> handle = context.announce ? context.announce(object) : std::nullopt;
+  WIRE::CMessage reply = ReplyTo(call, handle ? TStatus::kOk : TStatus::kFailed);
+  if (handle) {
+    reply.Writer().PutU16(*handle);
+  }
+  io.Send(reply);
+  return true;
+}
+
+void CAnnotateStateObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
+  if (message.GetCallerId() == 0) {
+    return;
+  }
+  if (message.GetCode() == kMoreValues) {
+    std::size_t offset = m_values.size() + 1;
+    try {
+      WIRE::CReader& in = message.Reader();
+      offset = in.GetU32();
+      if (!in.AtEnd()) {
+        offset = m_values.size() + 1;
+      }
+    } catch (const std::exception&) {
+    }
+    WIRE::CMessage reply = ReplyTo(message, offset <= m_values.size() ? TStatus::kOk : TStatus::kFailed);
+    if (offset <= m_values.size()) {
+      WIRE::CWriter out = reply.Writer();
+      PutPage(out, offset);
+    }
+    io.Send(reply);
+    return;
+  }
+  if (message.GetCode() != kInitialise) {
+    io.Send(ReplyTo(message, TStatus::kNotSupported));
+    return;
+  }
+  bool known = false;
+  try {
+    known = Annotate(message);
+  } catch (const std::exception&) {
+    known = false;
+  }
+  if (!known) {
+    m_values.clear();
+    m_entries = 0;
+  }
+  io.Note("annotate state: " + std::to_string(m_entries) + " entries, " + std::to_string(m_values.size()) + " values");
+  WIRE::CMessage reply = ReplyTo(message, known ? TStatus::kOk : TStatus::kFailed);
+  if (known) {
+    WIRE::CWriter out = reply.Writer();
+    out.PutU32(m_entries);
+    out.PutU32(static_cast<std::uint32_t>(m_values.size()));
+    PutPage(out, 0);
+  }
+  io.Send(reply);
+}
+
+void CAnnotateStateObject::PutPage(WIRE::CWriter& out, std::size_t offset) const {
+  const std::size_t count = std::min(kPageValues, m_values.size() - offset);
+  out.PutU32(static_cast<std::uint32_t>(count));
+  for (std::size_t n = 0; n < count; ++n) {
+    out.PutU32(m_values[offset + n]);
+  }
+}
+
+bool CAnnotateStateObject::Annotate(WIRE::CMessage& call) {
+  m_values.clear();
+  m_entries = 0;
+  WIRE::CReader& in = call.Reader();
+  const std::uint32_t fileId = in.GetU32();
+  const std::uint32_t streamId = in.GetU32();
+  const std::uint32_t revision = in.GetU32();
+  in.GetBool();
+  const bool ignoreWhitespace = in.GetBool();
+  const bool ignoreCase = in.GetBool();
+  sqlite3* db = m_context.hub->Store().Handle();
+  const std::optional<std::uint32_t> repository = CChangeTable(db).RepositoryOf(streamId);
+  if (!in.AtEnd() || !repository || *repository != m_repositoryId || revision == 0) {
+    return false;
+  }
+  CFileTree tree(db);
+  const std::vector<CFileTree::TItem> items = tree.Items(streamId);
+  const auto file = std::find_if(items.begin(), items.end(),
+                                 [fileId](const CFileTree::TItem& item) { return !item.folder && item.id == fileId; });
+  if (file == items.end() || revision > file->last.revision) {
+    return false;
+  }
+  const bool latin1 = IsLatin1(db, file->mimeType);
+  // Newest first, a batch of revisions at a time: the store is read in
+  // turn, each text once, and the texts of a batch are split and compared
+  // with their older neighbours on several threads. The newest text of a
+  // batch is kept to be compared with the next batch's first.
+  std::vector<CFileTree::TRevision> revisions;
+  for (std::uint32_t n = revision; n >= 1; --n) {
+    const std::optional<CFileTree::TRevision> at = tree.Revision(streamId, fileId, n);
+    if (!at || at->size > CWorkspaceSubmit::kMaxUpload) {
+      return false;
+    }
+    revisions.push_back(*at);
+  }
+  std::vector<std::vector<VCM::TMatchRun>> runs(revisions.size());
+  std::unique_ptr<VCM::CLineKeys> newer;
+  for (std::size_t first = 0; first < revisions.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, revisions.size() - first);
+    std::vector<std::string> texts(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      texts[k] = Bytes(tree, revisions[first + k]);
+    }
+    std::vector<std::unique_ptr<VCM::CLineKeys>> keys(count);
+    InParallel(count, [&](std::size_t k) {
+      keys[k] = std::make_unique<VCM::CLineKeys>(std::move(texts[k]), latin1, ignoreWhitespace, ignoreCase);
+    });
+    // Entry i's runs are its text against entry i + 1's.
+    InParallel(count, [&](std::size_t k) {
+      const VCM::CLineKeys* pNewer = k == 0 ? newer.get() : keys[k - 1].get();
+      if (pNewer != nullptr) {
+        runs[first + k - 1] = VCM::CLineKeys::Diff(*pNewer, *keys[k]);
+      }
+    });
+    newer = std::move(keys[count - 1]);
+  }
+  for (std::size_t i = 0; i < revisions.size(); ++i) {
+    m_values.insert(m_values.end(), {0, 0, revisions[i].changesetId,
+                                     static_cast<std::uint32_t>(i + 1 < revisions.size() ? runs[i].size() : 0)});
+    if (i + 1 < revisions.size()) {
+      for (const VCM::TMatchRun& run : runs[i]) {
+        m_values.insert(m_values.end(),
+                        {static_cast<std::uint32_t>(run.nStart1), static_cast<std::uint32_t>(run.nStart2),
+                         static_cast<std::uint32_t>(run.nLength)});
+      }
+    }
+  }
+  m_entries = static_cast<std::uint32_t>(revisions.size());
+  return true;
+}
+
+}  // namespace KOLVEX::SRV
