@@ -352,9 +352,6 @@ void CDiffTextCtrlParent::InitialiseFonts()
       fonts = VRO::CMIMEAppConfig::GetDiffBuiltInFontsScheme(nScheme);
   }
   ApplyFonts(fonts);
-  std::printf("MatchingFont: '%s'\n", static_cast<const char*>(
-                                         m_aFonts[TEXT_MATCHING].GetNativeFontInfoDesc().utf8_str()));
-  std::fflush(stdout);
   m_bPopulated = true;
 }
 
