@@ -30,8 +30,8 @@ public:
 
   // The bytes (UTF-8, as the versions were read) joined by pszLineEnd; the
   // chunk's status and merged-line count once they replace its lines.
-  static std::string Build(const CMergeData& data, const VCM::TMergeChunk& chunk, TTake eTake,
-                           const char* pszLineEnd, VCM::TMergeStatus& tStatus, unsigned int& nCount);
+  static std::string Build(const CMergeData& data, const VCM::TMergeChunk& chunk, TTake eTake, const char* pszLineEnd,
+                           VCM::TMergeStatus& tStatus, unsigned int& nCount);
 };
 
 } // namespace VWM

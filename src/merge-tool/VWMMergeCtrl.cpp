@@ -48,12 +48,31 @@ VRO::CColour ToCoreColour(const wxColour& colour)
 
 CMergeCtrl::CMergeCtrl(wxWindow* pParent, VWX::CDiffStatusbar* pStatusBar)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL | wxNO_BORDER),
-    m_pParentWnd(pParent), m_pStatusBar(pStatusBar), m_pLeftCtrl(nullptr), m_pRightCtrl(nullptr),
-    m_pMergeCtrl(nullptr), m_pLeftHeader(nullptr), m_pRightHeader(nullptr), m_pAcceptLeft(nullptr),
-    m_pAcceptRight(nullptr), m_pSummaryCtrl(nullptr), m_pLeftPanel(nullptr), m_pRightPanel(nullptr),
-    m_pMainSizer(nullptr), m_pLeftSizer(nullptr), m_pLeftHeaderSizer(nullptr), m_pRightSizer(nullptr),
-    m_pRightHeaderSizer(nullptr), m_pMergeData(nullptr), m_pInnerSplitter(nullptr), m_pOuterSplitter(nullptr),
-    m_nOrigDiffWndId(0), m_nLastWidth(0), m_nLastHeight(0), m_nResultEncoding(VFH::encSystem), m_bSaved(false),
+    m_pParentWnd(pParent),
+    m_pStatusBar(pStatusBar),
+    m_pLeftCtrl(nullptr),
+    m_pRightCtrl(nullptr),
+    m_pMergeCtrl(nullptr),
+    m_pLeftHeader(nullptr),
+    m_pRightHeader(nullptr),
+    m_pAcceptLeft(nullptr),
+    m_pAcceptRight(nullptr),
+    m_pSummaryCtrl(nullptr),
+    m_pLeftPanel(nullptr),
+    m_pRightPanel(nullptr),
+    m_pMainSizer(nullptr),
+    m_pLeftSizer(nullptr),
+    m_pLeftHeaderSizer(nullptr),
+    m_pRightSizer(nullptr),
+    m_pRightHeaderSizer(nullptr),
+    m_pMergeData(nullptr),
+    m_pInnerSplitter(nullptr),
+    m_pOuterSplitter(nullptr),
+    m_nOrigDiffWndId(0),
+    m_nLastWidth(0),
+    m_nLastHeight(0),
+    m_nResultEncoding(VFH::encSystem),
+    m_bSaved(false),
     m_bInitialised(false)
 {
   GetDefaultMergeColours(m_aMergeColours);
@@ -77,10 +96,10 @@ void CMergeCtrl::CreateControls()
                                           wxSP_LIVE_UPDATE | wxCLIP_CHILDREN, L"splitter");
   m_pInnerSplitter = new wxSplitterWindow(m_pOuterSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxSP_LIVE_UPDATE | wxCLIP_CHILDREN, L"splitter");
-  m_pLeftPanel = new wxPanel(m_pInnerSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTAB_TRAVERSAL | wxNO_BORDER);
-  m_pRightPanel = new wxPanel(m_pInnerSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER);
+  m_pLeftPanel =
+    new wxPanel(m_pInnerSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+  m_pRightPanel =
+    new wxPanel(m_pInnerSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
   m_pLeftSizer = new wxBoxSizer(wxVERTICAL);
   m_pRightSizer = new wxBoxSizer(wxVERTICAL);
   m_pLeftCtrl = new VWX::CTextCtrl(m_pLeftPanel, this, VWX::DIFFWND_LEFT);
@@ -360,8 +379,8 @@ void CMergeCtrl::MeasureRows(wxDC& dc)
         return dc.GetTextExtent(wxString(pFile->GetLineText(nLine, true).GetString())).GetWidth();
       };
       if (bCells)
-        nWidest = VWX::CDiffRowWidths::WidestLine(*pFile, static_cast<unsigned short>(m_nTabSize), nOne, nWidest,
-                                                  fnWidth);
+        nWidest =
+          VWX::CDiffRowWidths::WidestLine(*pFile, static_cast<unsigned short>(m_nTabSize), nOne, nWidest, fnWidth);
       else
         for (int nLine = 0; nLine < pFile->GetLineCount(); ++nLine)
           nWidest = std::max(nWidest, fnWidth(nLine));
@@ -415,11 +434,7 @@ unsigned int CMergeCtrl::GetNumberOfLines() const
 
 void CMergeCtrl::GetLineInfo(unsigned int nLine, const wchar_t* pszCtrlName, int& nLineNo, VCM::CString& strText)
 {
-  if (IsRightPane(pszCtrlName))
-    m_tDiffData.GetLineInfo2(nLine, nLineNo, strText);
-  else
-    m_tDiffData.GetLineInfo1(nLine, nLineNo, strText);
-  ++nLineNo;
+  GetRowLineInfo(m_tDiffData, nLine, pszCtrlName, nLineNo, strText);
 }
 
 VWX::TLineStatus CMergeCtrl::GetLineStatus(unsigned int nLine, bool bRight)
@@ -429,10 +444,7 @@ VWX::TLineStatus CMergeCtrl::GetLineStatus(unsigned int nLine, bool bRight)
 
 wxString CMergeCtrl::GetLineText(unsigned int nLine, const wchar_t* pszCtrlName)
 {
-  int nLineNo = 0;
-  VCM::CString strText;
-  GetLineInfo(nLine, pszCtrlName, nLineNo, strText);
-  return strText;
+  return GetRowLineText(m_tDiffData, nLine, pszCtrlName);
 }
 
 void CMergeCtrl::OnTextCtrlResized()
@@ -447,25 +459,12 @@ wxColour CMergeCtrl::GetBackgroundColour() const
 
 void CMergeCtrl::GetMaxTextCtrlSize(int& nHeight, int& nWidth)
 {
-  nHeight = m_pLeftCtrl->GetSize().GetHeight();
-  nWidth = std::min(m_pLeftCtrl->GetSize().GetWidth(), m_pRightCtrl->GetSize().GetWidth());
+  GetPanesSize(m_pLeftCtrl, m_pRightCtrl, nHeight, nWidth);
 }
 
 bool CMergeCtrl::LineNeedsCustomDraw(int nLine, const wchar_t* pszCtrlName, const wchar_t*& pszScript)
 {
-  if (nLine < 0 || static_cast<unsigned int>(nLine) >= GetNumberOfLines())
-    return false;
-  const VWX::TLineStatus eStatus = GetLineStatus(static_cast<unsigned int>(nLine), IsRightPane(pszCtrlName));
-  if (eStatus != VWX::eLineModified && eStatus != VWX::eLineModifiedMerge)
-    return false;
-  const VCM::CStringRef& refEdits = m_tDiffData.m_arrLinePairs[nLine].m_refEdits;
-  if (refEdits.IsNull())
-    return false;
-  m_strScript = refEdits.GetString();
-  if (m_strScript.empty())
-    return false;
-  pszScript = m_strScript.wc_str();
-  return true;
+  return RowNeedsCustomDraw(m_tDiffData, nLine, pszCtrlName, pszScript);
 }
 
 // ---- What the result pane asks ------------------------------------------------------------
@@ -506,11 +505,6 @@ VWX::CDiffStatusbar* CMergeCtrl::GetDiffStatusBar()
 {
   VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame();
   return pFrame != nullptr ? pFrame->GetDiffStatusBar() : nullptr;
-}
-
-bool CMergeCtrl::FindFileType(VRO::TMIMEAppFilter& filter) const
-{
-  return VRO::CMIMEAppConfig().GetMIMEFilterFromType(m_tFileType.Type, VCM::CString(m_strFileName), filter);
 }
 
 } // namespace VWM

@@ -163,15 +163,14 @@ private:
   void CreateAccelerators();
   void LayoutSummary();
   void LayoutHeaders();
-  void CreateHeaderRow(wxWindow* pPanel, VWX::CDiffHeaderCtrl*& pHeader, wxButton*& pButton,
-                       wxBoxSizer*& pRow, const VCM::CString& strTitle, int nId);
+  void CreateHeaderRow(wxWindow* pPanel, VWX::CDiffHeaderCtrl*& pHeader, wxButton*& pButton, wxBoxSizer*& pRow,
+                       const VCM::CString& strTitle, int nId);
   void CentreSashes();
   void SetResultStyles();
   void MeasureRows(wxDC& dc);
   void UpdateStatusBar();
   void BuildNavigation();
   void TakeChunk(int nIndex, VCM::TMergeChunk* pChunk, CChunkText::TTake eTake);
-  bool FindFileType(VRO::TMIMEAppFilter& filter) const;
   // Whether the user agrees to save a result that still holds conflicts.
   bool ConfirmConflicts();
 
@@ -240,8 +239,6 @@ private:
   VFH::TEncoding m_nResultEncoding;
   bool m_bSaved;
   bool m_bInitialised;
-  // The script handed to the pane that is drawing.
-  VCM::CString m_strScript;
 
   wxDECLARE_EVENT_TABLE();
 };

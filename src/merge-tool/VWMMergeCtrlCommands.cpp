@@ -23,8 +23,7 @@ namespace VWM {
 namespace {
 
 const wchar_t NO_FILE_TYPE[] = L"You must create a file type filter for '%s' using 'Tools | Options...'";
-const wchar_t RECOMPARE[] =
-  L"Recomparing the files will loose all manual changes.\nAre you sure you want to continue?";
+const wchar_t RECOMPARE[] = L"Recomparing the files will loose all manual changes.\nAre you sure you want to continue?";
 const wchar_t APPLY_OPTIONS[] = L"Do you want to apply the options to the current file (all changes will be lost)?";
 
 // Stepping back has no key until it has a command.
@@ -125,9 +124,9 @@ wxBEGIN_EVENT_TABLE(CMergeCtrl, wxPanel)
   EVT_UPDATE_UI(CMergeCtrl::ID_SHOW_LINE_NUMBERS, CMergeCtrl::OnUpdateAlways)
   EVT_UPDATE_UI(CMergeCtrl::ID_OPTIONS, CMergeCtrl::OnUpdateAlways)
 wxEND_EVENT_TABLE()
-// clang-format on
+  // clang-format on
 
-VCM::CArray<wxAcceleratorEntry> CMergeCtrl::GetAcceleratorEntries() const
+  VCM::CArray<wxAcceleratorEntry> CMergeCtrl::GetAcceleratorEntries() const
 {
   VCM::CArray<wxAcceleratorEntry> arrEntries;
   for (const wxAcceleratorEntry& tEntry : ACCELERATORS)
@@ -276,15 +275,8 @@ void CMergeCtrl::OnIncreaseTextSize(wxCommandEvent& /*event*/)
 
 void CMergeCtrl::OnShowLineNos(wxCommandEvent& event)
 {
-  const bool bChecked = event.IsChecked();
-  VRO::TMIMEAppFilter filter;
-  if (FindFileType(filter))
-    VRO::CMIMEAppConfig().SetShowMIMELineNo(filter, bChecked);
-  m_bShowLineNumbers = bChecked;
-  AdjustScrollbars();
-  m_pLeftCtrl->Refresh(true);
-  m_pRightCtrl->Refresh(true);
-  m_pMergeCtrl->SetShowLineNos(bChecked);
+  ShowLineNumbersIn(m_pLeftCtrl, m_pRightCtrl, event.IsChecked());
+  m_pMergeCtrl->SetShowLineNos(event.IsChecked());
 }
 
 void CMergeCtrl::OnViewFileHeaders(wxCommandEvent& /*event*/)

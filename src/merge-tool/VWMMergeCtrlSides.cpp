@@ -25,25 +25,7 @@ void CMergeCtrl::SetSelection(const VCM::CArray<unsigned int>& arrLines)
 
 void CMergeCtrl::UpdateStatusBar()
 {
-  VWX::CDiffStatusbar* pBar = GetDiffStatusBar();
-  if (pBar == nullptr)
-    return;
-  if (m_arrSelection.GetCount() == 0 || m_arrSelection[0] >= GetNumberOfLines())
-  {
-    pBar->Clear();
-    return;
-  }
-  const unsigned int nRow = m_arrSelection[0];
-  const VWX::TLineStatus eStatus = m_tDiffData.GetStatus1(nRow);
-  pBar->SetLineCurrent(nRow + 1);
-  if (eStatus != VWX::eLineSame)
-    pBar->SetDiffCurrent(static_cast<unsigned int>(m_tDiffData.GetDiffCount(nRow)));
-  else
-    pBar->ClearDiffs();
-  if (eStatus == VWX::eLineConflict)
-    pBar->SetConflictCurrent(static_cast<unsigned int>(m_tDiffData.GetConflictCount(nRow)));
-  else
-    pBar->ClearConflicts();
+  ShowSelectionIn(GetDiffStatusBar(), m_tDiffData, true);
 }
 
 bool CMergeCtrl::GetSelectedChunk(int& nIndex, VCM::TMergeChunk*& pChunk)
@@ -171,10 +153,7 @@ void CMergeCtrl::SetScrollPos(int nOrientation, int nPosition, bool bRefresh)
 
 void CMergeCtrl::UpdateTextCtrls()
 {
-  const unsigned int nTop = static_cast<unsigned int>(std::max(GetScrollPos(wxVERTICAL), 0));
-  const unsigned int nLeft = static_cast<unsigned int>(std::max(GetScrollPos(wxHORIZONTAL), 0));
-  m_pLeftCtrl->ScrollToPosition(nTop, nLeft);
-  m_pRightCtrl->ScrollToPosition(nTop, nLeft);
+  ScrollPanes(m_pLeftCtrl, m_pRightCtrl);
 }
 
 // The result pane moved: the sides follow. Its own position is not set
@@ -198,10 +177,7 @@ void CMergeCtrl::OnMergeCtrlScroll(unsigned int nTopLine)
 
 bool CMergeCtrl::Find(const wxString& strText, bool bDown, bool bMatchCase)
 {
-  const int nSelected = m_arrSelection.GetCount();
-  if (IsRightPane(m_strFocusedCtrl.wc_str()))
-    return m_pRightCtrl->Find(strText, bDown, bMatchCase, nSelected > 0 ? m_arrSelection[nSelected - 1] : 0);
-  return m_pLeftCtrl->Find(strText, bDown, bMatchCase, nSelected > 0 ? m_arrSelection[0] : 0);
+  return FindInPanes(m_pLeftCtrl, m_pRightCtrl, strText, bDown, bMatchCase);
 }
 
 } // namespace VWM

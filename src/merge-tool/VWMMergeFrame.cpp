@@ -33,8 +33,7 @@ const TTool TOOLS[] = {
   {CMergeCtrl::ID_SAVE, 19, L"Save", L"Write the Merged file to disk"},
   {0, 0, nullptr, nullptr},
   {CMergeCtrl::ID_SELECT_FILE1, 20, L"Select Left Change", L"Select the left change to be added to the merge file"},
-  {CMergeCtrl::ID_SELECT_FILE2, 21, L"Select Right Change",
-   L"Select the right change to be added to the merge file"},
+  {CMergeCtrl::ID_SELECT_FILE2, 21, L"Select Right Change", L"Select the right change to be added to the merge file"},
 };
 
 int Ask(wxWindow* pParent, const wchar_t* pszText, long nStyle, const wchar_t* pszName)
@@ -52,15 +51,19 @@ wxBEGIN_EVENT_TABLE(CMergeFrame, VWX::CDialog)
   EVT_MENU(CMergeFrame::ID_FILE_EXIT, CMergeFrame::OnFileExit)
   EVT_CLOSE(CMergeFrame::OnClose)
 wxEND_EVENT_TABLE()
-// clang-format on
+  // clang-format on
 
-CMergeFrame::CMergeFrame(wxWindow* pParent, VFH::CReadStream* pBase, VFH::CReadStream* pFile1,
-                         VFH::CReadStream* pFile2, const VCM::CString& strResultPath,
-                         const VDB::TMIMERecord& fileType, const CMergeHeaders& headers, bool bLargeToolbar)
+  CMergeFrame::CMergeFrame(wxWindow* pParent, VFH::CReadStream* pBase, VFH::CReadStream* pFile1,
+                           VFH::CReadStream* pFile2, const VCM::CString& strResultPath,
+                           const VDB::TMIMERecord& fileType, const CMergeHeaders& headers, bool bLargeToolbar)
   : VWX::CDialog(pParent, wxID_ANY, headers.GetTitle(), wxDefaultPosition, wxDefaultSize,
                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER, L"dialogBox"),
-    m_pMergeCtrl(nullptr), m_pToolBar(nullptr), m_pStatusBar(nullptr), m_tSettings(SETTINGS, 0, 0),
-    m_bInProcessEvent(false), m_bLargeToolbar(bLargeToolbar)
+    m_pMergeCtrl(nullptr),
+    m_pToolBar(nullptr),
+    m_pStatusBar(nullptr),
+    m_tSettings(SETTINGS, 0, 0),
+    m_bInProcessEvent(false),
+    m_bLargeToolbar(bLargeToolbar)
 {
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUBAR));
   m_tSettings.Initialise(this, VWX::CDlgConfig::eSizeLarge);
@@ -94,8 +97,7 @@ void CMergeFrame::CreateToolBar()
       pFrame->AddTBTool(m_pToolBar, tTool.nCommand, !m_bLargeToolbar, static_cast<VWX::ETBImageId>(tTool.nImage),
                         tTool.pszLabel, tTool.pszHelp);
     else
-      m_pToolBar->AddTool(tTool.nCommand, tTool.pszLabel, wxBitmap(m_pToolBar->GetToolBitmapSize()),
-                          tTool.pszHelp);
+      m_pToolBar->AddTool(tTool.nCommand, tTool.pszLabel, wxBitmap(m_pToolBar->GetToolBitmapSize()), tTool.pszHelp);
   }
   m_pToolBar->Realize();
 }

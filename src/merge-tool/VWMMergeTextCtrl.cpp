@@ -18,8 +18,8 @@ const int ZOOM_BASE = 10;
 
 // Typed, pasted, dropped, undone and redone insertions and deletions: an
 // undo moves lines as surely as typing does.
-const int MODIFICATION_MASK = wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT | wxSTC_PERFORMED_USER |
-                              wxSTC_PERFORMED_UNDO | wxSTC_PERFORMED_REDO;
+const int MODIFICATION_MASK =
+  wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT | wxSTC_PERFORMED_USER | wxSTC_PERFORMED_UNDO | wxSTC_PERFORMED_REDO;
 
 } // namespace
 
@@ -29,11 +29,16 @@ wxBEGIN_EVENT_TABLE(CMergeTextCtrl, VWX::CTextEditorCtrl)
   EVT_STC_UPDATEUI(wxID_ANY, CMergeTextCtrl::OnUpdateUI)
   EVT_SIZE(CMergeTextCtrl::OnSize)
 wxEND_EVENT_TABLE()
-// clang-format on
+  // clang-format on
 
-CMergeTextCtrl::CMergeTextCtrl(wxWindow* pParent, CMergeCtrl* pOwner)
-  : VWX::CTextEditorCtrl(pParent, wxBORDER_SIMPLE), m_pOwner(pOwner), m_nLastTopLine(0), m_nScreenLines(0),
-    m_bPopulating(false), m_bScrolling(false), m_bFirstLine(true)
+  CMergeTextCtrl::CMergeTextCtrl(wxWindow* pParent, CMergeCtrl* pOwner)
+  : VWX::CTextEditorCtrl(pParent, wxBORDER_SIMPLE),
+    m_pOwner(pOwner),
+    m_nLastTopLine(0),
+    m_nScreenLines(0),
+    m_bPopulating(false),
+    m_bScrolling(false),
+    m_bFirstLine(true)
 {
   // The merge view's own scroll bars move the panes together.
   SetUseHorizontalScrollBar(false);
@@ -83,7 +88,8 @@ void CMergeTextCtrl::Fill(CMergeData& data)
 void CMergeTextCtrl::FillFromText(const VCM::CString& strText)
 {
   ClearAll();
-  const wxScopedCharBuffer tBytes = wxString(strText).utf8_str();
+  const wxString strWide(strText);
+  const wxScopedCharBuffer tBytes = strWide.utf8_str();
   if (tBytes.length() > 0)
     AppendTextRaw(tBytes.data(), static_cast<int>(tBytes.length()));
   m_bFirstLine = tBytes.length() == 0;
@@ -129,6 +135,9 @@ void CMergeTextCtrl::ProcessChunk(CMergeData& data, VCM::TMergeChunk* pChunk, CC
   const std::string strText = CChunkText::Build(data, *pChunk, eTake, GetLineEnd(), tStatus, nNewCount);
   ReplaceText(*pChunk, strText);
   pChunk->tStatus = tStatus;
+  // An undo would bring the old lines back under the new state: a side
+  // taken is undone by taking another.
+  EmptyUndoBuffer();
 }
 
 void CMergeTextCtrl::ProcessChunkForBase(CMergeData& data, VCM::TMergeChunk* pChunk, unsigned int& nNewCount)
