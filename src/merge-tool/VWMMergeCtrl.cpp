@@ -35,13 +35,10 @@ const int LINE_NUMBER_SLACK = 10;
 const wchar_t ACCEPT_FILE[] = L"Accept File";
 const wchar_t UNRESOLVED[] = L"The merged file still has unresolved conflicts. Save anyway?";
 
-// base, file 1, file 2, file 1 and 2, conflict
-const unsigned char DEFAULT_COLOURS[CMergeCtrl::MERGE_COLOUR_COUNT][3] = {
-  {224, 224, 224}, {176, 223, 186}, {129, 180, 235}, {255, 255, 160}, {255, 170, 170}};
-
-VRO::CColour ToCoreColour(const wxColour& colour)
+void ToColours(const VRO::TMergeFonts& fonts, wxColour aColours[CMergeCtrl::MERGE_COLOUR_COUNT])
 {
-  return VRO::CColour(colour.Red(), colour.Green(), colour.Blue());
+  for (int i = 0; i < CMergeCtrl::MERGE_COLOUR_COUNT; ++i)
+    aColours[i] = wxColour(fonts.aColours[i].Red(), fonts.aColours[i].Green(), fonts.aColours[i].Blue());
 }
 
 } // namespace
@@ -84,8 +81,7 @@ CMergeCtrl::~CMergeCtrl() {}
 
 void CMergeCtrl::GetDefaultMergeColours(wxColour aColours[MERGE_COLOUR_COUNT])
 {
-  for (int i = 0; i < MERGE_COLOUR_COUNT; ++i)
-    aColours[i] = wxColour(DEFAULT_COLOURS[i][0], DEFAULT_COLOURS[i][1], DEFAULT_COLOURS[i][2]);
+  ToColours(VRO::CMIMEAppConfig::GetMergeDefaultFontsScheme(), aColours);
 }
 
 // ---- Construction and layout --------------------------------------------------------------
@@ -305,7 +301,13 @@ void CMergeCtrl::SetResultStyles()
   VRO::TMIMEAppFilter filter;
   config.GetMIMEFilterFromType(m_tFileType.Type, VCM::CString(m_strFileName), filter);
   const VRO::TSyntaxHighlighting eChoice = m_pMergeCtrl->GetSyntaxHighlighting(m_tFileType, config, filter);
-  const wxFont font(wxFontInfo(m_nFontSize).Family(wxFONTFAMILY_TELETYPE));
+  const VRO::CFontsInfo& style = m_tMergeFonts.tFont;
+  wxFontInfo info(m_nFontSize);
+  info.Family(wxFONTFAMILY_TELETYPE).Underlined(style.IsUnderlined());
+  info.Style(static_cast<wxFontStyle>(style.GetStyle())).Bold(style.GetWeight() == wxFONTWEIGHT_BOLD);
+  if (!style.GetFace().empty())
+    info.FaceName(wxString(style.GetFace()));
+  const wxFont font(info);
   m_pMergeCtrl->SetStyles(m_strResultPath, font, eChoice);
 }
 
@@ -338,14 +340,22 @@ void CMergeCtrl::UpdateMergeTextCtrlSettings()
   m_pMergeCtrl->SetViewWhiteSpace(m_bShowWhitespace ? wxSTC_WS_VISIBLEALWAYS : wxSTC_WS_INVISIBLE);
 }
 
+// The file type's own merge fonts when it chose them and they read whole;
+// the default scheme in every other case.
 void CMergeCtrl::InitialiseColours()
 {
-  GetDefaultMergeColours(m_aMergeColours);
+  m_tMergeFonts = VRO::CMIMEAppConfig::GetMergeDefaultFontsScheme();
+  const VRO::CMIMEAppConfig config;
+  VRO::TMIMEAppFilter filter;
+  VRO::TMergeFonts custom;
+  if (FindFileType(filter) && config.GetMIMEMergeFontsScheme(filter) == 0 && config.GetMIMEMergeFonts(filter, custom))
+    m_tMergeFonts = custom;
+  ToColours(m_tMergeFonts, m_aMergeColours);
   m_pMergeCtrl->InitialiseMarkers(m_aMergeColours);
   if (m_pLeftHeader != nullptr)
-    m_pLeftHeader->SetColour(ToCoreColour(m_aMergeColours[1]));
+    m_pLeftHeader->SetColour(m_tMergeFonts.aColours[VRO::TMergeFonts::COLOUR_FILE1]);
   if (m_pRightHeader != nullptr)
-    m_pRightHeader->SetColour(ToCoreColour(m_aMergeColours[2]));
+    m_pRightHeader->SetColour(m_tMergeFonts.aColours[VRO::TMergeFonts::COLOUR_FILE2]);
   if (m_pSummaryCtrl != nullptr)
     m_pSummaryCtrl->Refresh(true);
 }

@@ -16,6 +16,7 @@
 #include "VDBMIMERecord.h"
 #include "VFHEncoding.h"
 #include "VROMIMEAppFilter.h"
+#include "VROMergeFonts.h"
 #include "VWMChunkText.h"
 #include "VWMMergeHeaders.h"
 #include "VWXDiffData.h"
@@ -235,6 +236,7 @@ private:
   int m_nOrigDiffWndId;
   int m_nLastWidth;
   int m_nLastHeight;
+  VRO::TMergeFonts m_tMergeFonts;
   wxColour m_aMergeColours[MERGE_COLOUR_COUNT];
   VFH::TEncoding m_nResultEncoding;
   bool m_bSaved;

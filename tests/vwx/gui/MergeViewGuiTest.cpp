@@ -447,6 +447,45 @@ TEST_F(MergeViewTest, ResizingPutsBothSashesInTheMiddle)
   EXPECT_EQ(ctrl.GetSplitter(true)->GetSashPosition(), tClient.GetHeight() / 2);
 }
 
+TEST_F(MergeViewTest, TheFileTypesOwnMergeColoursCountOnlyWhenChosen)
+{
+  VRO::TMIMEAppFilter filter;
+  filter.strType = L"text";
+  filter.strSubType = L"plain";
+  VRO::TMergeFonts fonts = VRO::CMIMEAppConfig::GetMergeDefaultFontsScheme();
+  fonts.aColours[VRO::TMergeFonts::COLOUR_CONFLICT] = VRO::CColour(10, 20, 30);
+  ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEMergeFonts(filter, fonts));
+  struct
+  {
+    int nScheme;
+    wxColour tConflict;
+  } const CASES[] = {{1, wxColour(255, 170, 170)}, {0, wxColour(10, 20, 30)}};
+  for (const auto& tCase : CASES)
+  {
+    SCOPED_TRACE(tCase.nScheme);
+    ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEMergeFontsScheme(filter, tCase.nScheme));
+    CMergeCtrl& ctrl = Show("x\n", "y\n", "z\n");
+    EXPECT_EQ(ctrl.GetMergeColour(VRO::TMergeFonts::COLOUR_CONFLICT), tCase.tConflict);
+  }
+}
+
+TEST_F(MergeViewTest, LineNumbersAreKeptForTheFileType)
+{
+  VRO::TMIMEAppFilter filter;
+  filter.strType = L"text";
+  filter.strSubType = L"plain";
+  CMergeCtrl& ctrl = Show("a\n", "b\n", "a\n");
+  for (bool bShow : {true, false})
+  {
+    wxCommandEvent event(wxEVT_MENU, CMergeCtrl::ID_SHOW_LINE_NUMBERS);
+    event.SetInt(bShow ? 1 : 0);
+    ctrl.GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(VRO::CMIMEAppConfig().ShowMIMELineNo(filter), bShow);
+    EXPECT_EQ(ctrl.GetResultCtrl()->GetMarginWidth(VWM::CMergeTextCtrl::NUMBER_MARGIN) > 0, bShow);
+    EXPECT_EQ(ctrl.GetResultCtrl()->GetMarginWidth(VWM::CMergeTextCtrl::MARKER_MARGIN), bShow ? 12 : 16);
+  }
+}
+
 TEST_F(MergeViewTest, RecompareAsksAndThenForgetsTheTypedLines)
 {
   CMergeCtrl& ctrl = Show("a\nb\n", "a\nB\n", "a\nb\n");
