@@ -16,6 +16,7 @@
 #include "VWMMergeFrame.h"
 #include "VWMMergeTextCtrl.h"
 #include "VWXMsgBoxBase.h"
+#include "VWXTextCtrl.h"
 
 #include <sys/stat.h>
 

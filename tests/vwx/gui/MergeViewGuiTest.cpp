@@ -486,6 +486,33 @@ TEST_F(MergeViewTest, LineNumbersAreKeptForTheFileType)
   }
 }
 
+TEST_F(MergeViewTest, ThePanesScrollTogether)
+{
+  std::string strBase;
+  for (int i = 0; i < 300; ++i)
+    strBase += "line " + std::to_string(i) + "\n";
+  std::string strFile1 = strBase;
+  strFile1.replace(strFile1.find("line 250\n"), 9, "changed 250\nadded\n");
+  CMergeCtrl& ctrl = Show(strBase, strFile1, strBase);
+  VWM::CMergeTextCtrl* pPane = ctrl.GetResultCtrl();
+  TEST::WaitFor([&] { return pPane->LinesOnScreen() > 5; });
+
+  // The result scrolled by the user: the sides follow to its top line's row.
+  pPane->ScrollToLine(100);
+  ASSERT_TRUE(TEST::WaitFor([&] { return ctrl.GetScrollPos(wxVERTICAL) == 100; }))
+    << "the sides stand at row " << ctrl.GetScrollPos(wxVERTICAL);
+  // The lines that came into view got their markers: none here, the
+  // change's lines once they are on screen.
+  pPane->ScrollToLine(245);
+  ASSERT_TRUE(TEST::WaitFor([&] { return ctrl.GetScrollPos(wxVERTICAL) == 245; }));
+  EXPECT_EQ(CMergeLook::Markers(ctrl, 250), FILE1_MARK);
+  EXPECT_EQ(CMergeLook::Markers(ctrl, 251), FILE1_MARK);
+
+  // The sides scrolled: the result follows to the row's merged line.
+  ctrl.SetScrollPos(wxVERTICAL, 40, true);
+  EXPECT_EQ(pPane->GetFirstVisibleLine(), 40);
+}
+
 TEST_F(MergeViewTest, RecompareAsksAndThenForgetsTheTypedLines)
 {
   CMergeCtrl& ctrl = Show("a\nb\n", "a\nB\n", "a\nb\n");
