@@ -8,7 +8,7 @@
 #include "VWMMergeData.h"
 #include "VWMMergeTextCtrl.h"
 #include "VWXApplication.h"
-#include "VWXDiffOptions.h"
+#include "VWXMergeOptions.h"
 #include "VWXMainFrame.h"
 #include "VWXTextCtrl.h"
 
@@ -314,7 +314,7 @@ void CMergeCtrl::OnOptions(wxCommandEvent& /*event*/)
   }
   const bool bIgnoreWhitespace = m_bIgnoreWhitespace;
   const bool bIgnoreCase = m_bIgnoreCase;
-  VWX::CDiffOptions tSheet(this, filter);
+  VWX::CMergeOptions tSheet(this, filter);
   if (tSheet.RunPropertySheet() != wxID_OK)
     return;
   InitialiseOptions();

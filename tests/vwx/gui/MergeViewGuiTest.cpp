@@ -10,9 +10,14 @@
 #include "VWMMergeData.h"
 #include "VWMMergeTextCtrl.h"
 #include "VWXDiffHeaderCtrl.h"
+#include "VWXMIMEAppsPropSheetMergeFontsPg.h"
+#include "VWXMergeOptions.h"
 #include "WaitFor.h"
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
 #include <wx/frame.h>
 #include <wx/splitter.h>
 
@@ -511,6 +516,40 @@ TEST_F(MergeViewTest, ThePanesScrollTogether)
   // The sides scrolled: the result follows to the row's merged line.
   ctrl.SetScrollPos(wxVERTICAL, 40, true);
   EXPECT_EQ(pPane->GetFirstVisibleLine(), 40);
+}
+
+TEST_F(MergeViewTest, TheOptionsSheetStoresTheMergeColours)
+{
+  VRO::TMIMEAppFilter filter;
+  filter.strType = L"text";
+  filter.strSubType = L"plain";
+  VWX::CMergeOptions tSheet(m_pHost, filter);
+  EXPECT_EQ(tSheet.GetSettings().GetGroupName(), L"MergeOptionsPropSheet");
+  wxBookCtrlBase* pBook = tSheet.GetBookCtrl();
+  ASSERT_NE(pBook, nullptr);
+  ASSERT_EQ(pBook->GetPageCount(), 4u);
+  EXPECT_EQ(pBook->GetPageText(3), L"Merge Fonts");
+  m_pDriver->Script({[&](wxDialog&) {
+                       VWX::CMIMEAppsPropSheetMergeFontsPg* pPage = tSheet.GetMergeFontsPage();
+                       pPage->DoLayout();
+                       wxChoice* pSchemes = dynamic_cast<wxChoice*>(pPage->FindWindow(L"cmbMergeSchemes"));
+                       ASSERT_NE(pSchemes, nullptr);
+                       EXPECT_EQ(pSchemes->GetSelection(), 1) << "nothing stored: the default";
+                       pSchemes->SetSelection(0);
+                       wxColourPickerCtrl* pConflict =
+                         dynamic_cast<wxColourPickerCtrl*>(pPage->FindWindow(L"clrMerge4"));
+                       ASSERT_NE(pConflict, nullptr);
+                       EXPECT_EQ(pConflict->GetColour(), wxColour(255, 170, 170));
+                       pConflict->SetColour(wxColour(1, 2, 3));
+                     },
+                     TEST::CModalDriver::PressId(wxID_OK)});
+  ASSERT_EQ(tSheet.RunPropertySheet(), wxID_OK);
+  const VRO::CMIMEAppConfig config;
+  EXPECT_EQ(config.GetMIMEMergeFontsScheme(filter), 0);
+  VRO::TMergeFonts fonts;
+  ASSERT_TRUE(config.GetMIMEMergeFonts(filter, fonts));
+  EXPECT_TRUE(fonts.aColours[VRO::TMergeFonts::COLOUR_CONFLICT] == VRO::CColour(1, 2, 3));
+  EXPECT_TRUE(fonts.aColours[VRO::TMergeFonts::COLOUR_BASE] == VRO::CColour(224, 224, 224));
 }
 
 TEST_F(MergeViewTest, RecompareAsksAndThenForgetsTheTypedLines)
