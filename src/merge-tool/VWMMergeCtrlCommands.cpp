@@ -92,6 +92,8 @@ wxBEGIN_EVENT_TABLE(CMergeCtrl, wxPanel)
   EVT_BUTTON(CMergeCtrl::ID_ACCEPT_FILE2, CMergeCtrl::OnAcceptFile)
   EVT_MENU(CMergeCtrl::ID_NEXT_CHANGES, CMergeCtrl::OnNextChanges)
   EVT_MENU(CMergeCtrl::ID_SAVE, CMergeCtrl::OnSave)
+  // Ctrl+S of the result pane, which sends it to the window hosting it.
+  EVT_MENU(VWX::CTextEditorCtrl::ID_HOST_SAVE, CMergeCtrl::OnSave)
   EVT_MENU(CMergeCtrl::ID_UNDO, CMergeCtrl::OnUndo)
   EVT_MENU(CMergeCtrl::ID_REDO, CMergeCtrl::OnRedo)
   EVT_MENU(CMergeCtrl::ID_CUT, CMergeCtrl::OnCut)

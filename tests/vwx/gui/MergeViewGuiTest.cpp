@@ -416,7 +416,8 @@ TEST_F(MergeViewTest, SavesTheResultInTheEncodingAndLineEndsChosen)
     SCOPED_TRACE(tCase.pszName);
     CMergeCtrl& ctrl = Show(tCase.strBase, tCase.strFile1, tCase.strFile2, CMergeFiles::Type(tCase.pszFlags));
     ctrl.AcceptFile(false);
-    ASSERT_TRUE(ctrl.SaveFile());
+    // Ctrl+S in the result pane, as its keys send it.
+    CMergeLook::Command(*ctrl.GetResultCtrl(), VWX::CTextEditorCtrl::ID_HOST_SAVE);
     EXPECT_EQ(m_pFiles->ResultBytes(), tCase.strSaved);
     EXPECT_TRUE(ctrl.IsSaved());
   }
