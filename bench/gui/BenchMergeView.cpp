@@ -278,6 +278,9 @@ BENCHMARK(BM_MergeTakeLastChunk)->UseManualTime()->Iterations(1)->Unit(benchmark
 
 } // namespace
 
-KOLVEX_BENCH_RATIO("BM_MergeDialogToFirstPaint", "BM_MergeEngineAlone", 1.5);
-KOLVEX_BENCH_RATIO("BM_MergeResultPageDownLongestGap", "BM_MergeEngineAlone", 0.1);
-KOLVEX_BENCH_RATIO("BM_MergeTakeLastChunk", "BM_MergeEngineAlone", 0.05);
+KOLVEX_BENCH_RATIO("BM_MergeDialogToFirstPaint/iterations:1/manual_time",
+                   "BM_MergeEngineAlone/iterations:1/manual_time", 1.5);
+KOLVEX_BENCH_RATIO("BM_MergeResultPageDownLongestGap/iterations:1/manual_time",
+                   "BM_MergeEngineAlone/iterations:1/manual_time", 0.1);
+KOLVEX_BENCH_RATIO("BM_MergeTakeLastChunk/iterations:1/manual_time", "BM_MergeEngineAlone/iterations:1/manual_time",
+                   0.05);
