@@ -64,15 +64,19 @@ void CMergeTextCtrl::InitialiseMarkers(const wxColour aColours[MERGE_COLOUR_COUN
     MarkerSetBackground(nMarker, aColours[nMarker - 1]);
 }
 
+// What the program puts in is no step the user could undo: it is not
+// collected (a million-line fill would be copied into the undo history).
 void CMergeTextCtrl::BeginPopulate()
 {
   m_bPopulating = true;
   m_bFirstLine = true;
+  SetUndoCollection(false);
 }
 
 void CMergeTextCtrl::FinishedPopulate()
 {
   m_bPopulating = false;
+  SetUndoCollection(true);
 }
 
 void CMergeTextCtrl::Fill(CMergeData& data)
