@@ -65,18 +65,22 @@ void CMergeTextCtrl::InitialiseMarkers(const wxColour aColours[MERGE_COLOUR_COUN
 }
 
 // What the program puts in is no step the user could undo: it is not
-// collected (a million-line fill would be copied into the undo history).
+// collected (a million-line fill would be copied into the undo history),
+// and it is not announced either (the toolkit would hand the whole text to
+// the announcement as a wide copy).
 void CMergeTextCtrl::BeginPopulate()
 {
   m_bPopulating = true;
   m_bFirstLine = true;
   SetUndoCollection(false);
+  SetModEventMask(0);
 }
 
 void CMergeTextCtrl::FinishedPopulate()
 {
   m_bPopulating = false;
   SetUndoCollection(true);
+  SetModEventMask(MODIFICATION_MASK);
 }
 
 void CMergeTextCtrl::Fill(CMergeData& data)
