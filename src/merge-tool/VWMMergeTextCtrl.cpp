@@ -37,8 +37,7 @@ wxEND_EVENT_TABLE()
     m_nLastTopLine(0),
     m_nScreenLines(0),
     m_bPopulating(false),
-    m_bScrolling(false),
-    m_bFirstLine(true)
+    m_bScrolling(false)
 {
   // The merge view's own scroll bars move the panes together.
   SetUseHorizontalScrollBar(false);
@@ -71,7 +70,6 @@ void CMergeTextCtrl::InitialiseMarkers(const wxColour aColours[MERGE_COLOUR_COUN
 void CMergeTextCtrl::BeginPopulate()
 {
   m_bPopulating = true;
-  m_bFirstLine = true;
   SetUndoCollection(false);
   SetModEventMask(0);
 }
@@ -90,7 +88,6 @@ void CMergeTextCtrl::Fill(CMergeData& data)
   ClearAll();
   if (bytes.GetSize() > 0)
     AppendTextRaw(bytes.GetData(), static_cast<int>(bytes.GetSize()));
-  m_bFirstLine = bytes.GetSize() == 0;
 }
 
 void CMergeTextCtrl::FillFromText(const VCM::CString& strText)
@@ -100,7 +97,6 @@ void CMergeTextCtrl::FillFromText(const VCM::CString& strText)
   const wxScopedCharBuffer tBytes = strWide.utf8_str();
   if (tBytes.length() > 0)
     AppendTextRaw(tBytes.data(), static_cast<int>(tBytes.length()));
-  m_bFirstLine = tBytes.length() == 0;
 }
 
 const char* CMergeTextCtrl::GetLineEnd() const

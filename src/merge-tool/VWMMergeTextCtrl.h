@@ -90,7 +90,6 @@ private:
   int m_nScreenLines;
   bool m_bPopulating;
   bool m_bScrolling;
-  bool m_bFirstLine;
 
   wxDECLARE_EVENT_TABLE();
 };
