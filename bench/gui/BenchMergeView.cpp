@@ -9,6 +9,7 @@
 
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchTickGaps.h"
 #include "GuiBenchToolkit.h"
 #include "mergecases.h"
 
@@ -95,25 +96,6 @@ double EngineAlone()
   return Seconds(tStart, TClock::now());
 }
 
-class CTicks : public wxTimer
-{
-public:
-  void Notify() override
-  {
-    const TClock::time_point tNow = TClock::now();
-    if (m_bStarted)
-      m_dLongest = std::max(m_dLongest, Seconds(m_tLast, tNow));
-    m_tLast = tNow;
-    m_bStarted = true;
-  }
-  double Longest() const { return m_dLongest; }
-
-private:
-  TClock::time_point m_tLast;
-  bool m_bStarted = false;
-  double m_dLongest = 0;
-};
-
 void Pump()
 {
   wxTheApp->Yield(true);
@@ -164,7 +146,7 @@ TSession RunSession()
     Pump();
   tSession.dFirstPaint = Seconds(tStart, TClock::now());
 
-  CTicks tTicks;
+  KOLVEX::BENCH::CTickGaps tTicks;
   tTicks.Start(10);
   KOLVEX::VWM::CMergeTextCtrl* pResult = pCtrl->GetResultCtrl();
   pResult->SetFocus();
