@@ -11,6 +11,7 @@
 #include "BenchChild.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchTickGaps.h"
 #include "GuiBenchToolkit.h"
 #include "diffcorpus.h"
 #include "diffprocess.h"
@@ -176,25 +177,6 @@ struct TSession
   bool bLastChangeShown = false;
 };
 
-class CTicks : public wxTimer
-{
-public:
-  void Notify() override
-  {
-    const TClock::time_point tNow = TClock::now();
-    if (m_bStarted)
-      m_dLongest = std::max(m_dLongest, Seconds(m_tLast, tNow));
-    m_tLast = tNow;
-    m_bStarted = true;
-  }
-  double Longest() const { return m_dLongest; }
-
-private:
-  TClock::time_point m_tLast;
-  bool m_bStarted = false;
-  double m_dLongest = 0;
-};
-
 void Pump()
 {
   wxTheApp->Yield(true);
@@ -248,9 +230,9 @@ TSession RunSession(const TPair& tPair)
   int nLeftPaints = 0;
   int nRightPaints = 0;
   const TClock::time_point tStart = TClock::now();
-  CDiff* pDiff = new CDiff(pFrame, nullptr, nullptr, wxString::FromUTF8(tPair.strLeft), nullptr,
-                           wxString::FromUTF8(tPair.strRight), TextType(), TextType(),
-                           KOLVEX::VWX::CDiffHeaders(L"bench", L"left", L"right"), false, 0);
+  CDiff* pDiff =
+    new CDiff(pFrame, nullptr, nullptr, wxString::FromUTF8(tPair.strLeft), nullptr, wxString::FromUTF8(tPair.strRight),
+              TextType(), TextType(), KOLVEX::VWX::CDiffHeaders(L"bench", L"left", L"right"), false, 0);
   CTextDiffCtrl* pCtrl = pDiff->GetTextDiffWnd()->GetDiffCtrl();
   pCtrl->GetLeftCtrl()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
     ++nLeftPaints;
@@ -267,7 +249,7 @@ TSession RunSession(const TPair& tPair)
 
   // The timer ticks from the first paint until the last step's paints are
   // done.
-  CTicks tTicks;
+  KOLVEX::BENCH::CTickGaps tTicks;
   tTicks.Start(10);
   wxWindow* pPane = pCtrl->GetRightCtrl();
   for (int i = 0; i < PAGE_DOWNS; ++i)
@@ -518,8 +500,11 @@ BENCHMARK(TextDiffPeakMemoryMillion)->Iterations(1)->Unit(benchmark::kMillisecon
 
 } // namespace
 
-KOLVEX_BENCH_RATIO("TextDiffWindowMillion/iterations:1/manual_time", "TextDiffEngineMillion/iterations:1/manual_time", 1.5);
-KOLVEX_BENCH_RATIO("TextDiffLongestGapMillion/iterations:1/manual_time", "TextDiffLongestGapThousand/iterations:1/manual_time", 3.0);
-KOLVEX_BENCH_RATIO("TextDiffShiftF7Million/iterations:1/manual_time", "TextDiffPageDownMillion/iterations:1/manual_time", 2.0);
+KOLVEX_BENCH_RATIO("TextDiffWindowMillion/iterations:1/manual_time", "TextDiffEngineMillion/iterations:1/manual_time",
+                   1.5);
+KOLVEX_BENCH_RATIO("TextDiffLongestGapMillion/iterations:1/manual_time",
+                   "TextDiffLongestGapThousand/iterations:1/manual_time", 3.0);
+KOLVEX_BENCH_RATIO("TextDiffShiftF7Million/iterations:1/manual_time",
+                   "TextDiffPageDownMillion/iterations:1/manual_time", 2.0);
 // A failed measurement of the peak memory counts as a missed target.
 KOLVEX_BENCH_CEILING("TextDiffPeakMemoryMillion/iterations:1", 600.0);

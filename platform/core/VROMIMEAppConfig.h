@@ -9,6 +9,7 @@
 #include "VRODiffFonts.h"
 #include "VROMIMEApp.h"
 #include "VROMIMEAppFilter.h"
+#include "VROMergeFonts.h"
 #include "VROSyntaxHighlighting.h"
 
 #include <memory>
@@ -117,6 +118,17 @@ public:
   // The fonts of a scheme by its stored number: 2 classic, 3 gray, 4 dark,
   // any other the default.
   static TDiffFonts GetDiffBuiltInFontsScheme(int nScheme);
+
+  // The merge view's look of the file type: scheme 0 its own fonts
+  // (MergeFonts), any other the default one.
+  int GetMIMEMergeFontsScheme(const TMIMEAppFilter& filter) const;
+  bool SetMIMEMergeFontsScheme(const TMIMEAppFilter& filter, int nScheme);
+  // False, fonts unchanged, when the entry or any of its values is missing
+  // or damaged.
+  bool GetMIMEMergeFonts(const TMIMEAppFilter& filter, TMergeFonts& fonts) const;
+  bool SetMIMEMergeFonts(const TMIMEAppFilter& filter, const TMergeFonts& fonts);
+  // The fixed-pitch family's font (face empty) over the default colours.
+  static TMergeFonts GetMergeDefaultFontsScheme();
 
 private:
   bool ReadOption(const TMIMEAppFilter& filter, const wchar_t* pszKey, bool bDefault) const;

@@ -22,13 +22,19 @@ const wchar_t TAB_SIZE_KEY[] = L"TabSize";
 const wchar_t INTRA_LINE_PERCENT_KEY[] = L"IntraLinePercent";
 const wchar_t FONTS_SCHEME_KEY[] = L"DiffFontsScheme";
 const wchar_t FONTS_GROUP[] = L"DiffFonts";
+const wchar_t MERGE_SCHEME_KEY[] = L"MergeFontsScheme";
+const wchar_t MERGE_GROUP[] = L"MergeFonts";
+const long DEFAULT_MERGE_SCHEME = 1;
+const wchar_t MERGE_FONT_KEY[] = L"Font";
+const wchar_t* const MERGE_COLOUR_KEYS[TMergeFonts::COLOUR_COUNT] = {L"Base", L"File1", L"File2", L"File12",
+                                                                     L"Conflict"};
 const wchar_t SELECTED_KEY[] = L"Selected";
 const wchar_t OUTLINE_KEY[] = L"Outline";
 const wchar_t SELECTED_STYLE_KEY[] = L"UseSelectedStyle";
 const wchar_t OUTLINE_SELECTION_KEY[] = L"OutlineSelection";
-const wchar_t* const STYLE_KEYS[TDiffFonts::STYLE_COUNT] = {
-  L"Matching", L"Modified", L"ModifiedMerge", L"Inserted", L"Deleted",
-  L"Conflict", L"Missing", L"IntraMatching", L"IntraModified"};
+const wchar_t* const STYLE_KEYS[TDiffFonts::STYLE_COUNT] = {L"Matching", L"Modified",      L"ModifiedMerge",
+                                                            L"Inserted", L"Deleted",       L"Conflict",
+                                                            L"Missing",  L"IntraMatching", L"IntraModified"};
 
 const bool DEFAULT_SHOW_LINE_NO = false;
 const bool DEFAULT_SHOW_WHITESPACE = false;
@@ -58,8 +64,7 @@ bool ParseColour(const wxString& strText, CColour& colour)
   unsigned long nValue = 0;
   if (strText.length() != 7 || strText[0] != '#' || !strText.Mid(1).ToULong(&nValue, 16))
     return false;
-  colour = CColour(static_cast<uint8_t>(nValue >> 16), static_cast<uint8_t>(nValue >> 8),
-                   static_cast<uint8_t>(nValue));
+  colour = CColour(static_cast<uint8_t>(nValue >> 16), static_cast<uint8_t>(nValue >> 8), static_cast<uint8_t>(nValue));
   return true;
 }
 
@@ -95,13 +100,12 @@ bool ParseStyle(const wxString& strText, CFontsInfo& style)
   if (!ParseNumber(aParts[0], nStyle) || !ParseNumber(aParts[1], nWeight) || !ParseNumber(aParts[2], nUnderlined) ||
       !ParseColour(aParts[3], text) || !ParseColour(aParts[4], background) || !ParseNumber(aParts[5], nBrush))
     return false;
-  style = CFontsInfo(static_cast<int>(nStyle), static_cast<int>(nWeight), nUnderlined != 0, VCM::CString(strRest),
-                     text, background, static_cast<int>(nBrush));
+  style = CFontsInfo(static_cast<int>(nStyle), static_cast<int>(nWeight), nUnderlined != 0, VCM::CString(strRest), text,
+                     background, static_cast<int>(nBrush));
   return true;
 }
 
-CFontsInfo Style(const CColour& text, const CColour& background, int nWeight = NORMAL,
-                 int nBrush = CFontsInfo::SOLID)
+CFontsInfo Style(const CColour& text, const CColour& background, int nWeight = NORMAL, int nBrush = CFontsInfo::SOLID)
 {
   return CFontsInfo(NORMAL, nWeight, false, VCM::CString(), text, background, nBrush);
 }
@@ -327,39 +331,106 @@ TDiffFonts CMIMEAppConfig::GetDiffDefaultFontsScheme()
     {BLACK, BLACK, BLACK, BLACK, BLACK, CColour(128, 0, 0), CColour(128, 128, 128), BLACK, BLACK},
     {WHITE, CColour(255, 248, 200), CColour(255, 226, 170), CColour(214, 245, 214), CColour(250, 214, 214),
      CColour(255, 180, 180), CColour(236, 236, 236), CColour(255, 252, 228), CColour(255, 200, 110)},
-    CFontsInfo::SOLID, WHITE, CColour(51, 102, 204), CColour(0, 0, 128)};
+    CFontsInfo::SOLID,
+    WHITE,
+    CColour(51, 102, 204),
+    CColour(0, 0, 128)};
   return MakeScheme(colours);
 }
 
 TDiffFonts CMIMEAppConfig::GetDiffClassicFontsScheme()
 {
-  const TSchemeColours colours = {
-    {BLACK, BLACK, BLACK, BLACK, BLACK, WHITE, BLACK, BLACK, BLACK},
-    {WHITE, CColour(255, 255, 160), CColour(255, 200, 120), CColour(160, 255, 160), CColour(255, 160, 160),
-     CColour(220, 0, 0), CColour(192, 192, 192), CColour(255, 255, 160), CColour(255, 170, 0)},
-    HATCH, WHITE, CColour(0, 0, 160), BLACK};
+  const TSchemeColours colours = {{BLACK, BLACK, BLACK, BLACK, BLACK, WHITE, BLACK, BLACK, BLACK},
+                                  {WHITE, CColour(255, 255, 160), CColour(255, 200, 120), CColour(160, 255, 160),
+                                   CColour(255, 160, 160), CColour(220, 0, 0), CColour(192, 192, 192),
+                                   CColour(255, 255, 160), CColour(255, 170, 0)},
+                                  HATCH,
+                                  WHITE,
+                                  CColour(0, 0, 160),
+                                  BLACK};
   return MakeScheme(colours);
 }
 
 TDiffFonts CMIMEAppConfig::GetDiffGrayFontsScheme()
 {
-  const TSchemeColours colours = {
-    {BLACK, BLACK, BLACK, BLACK, BLACK, WHITE, CColour(96, 96, 96), BLACK, BLACK},
-    {WHITE, CColour(224, 224, 224), CColour(208, 208, 208), CColour(240, 240, 240), CColour(200, 200, 200),
-     CColour(96, 96, 96), CColour(232, 232, 232), CColour(224, 224, 224), CColour(176, 176, 176)},
-    HATCH, WHITE, CColour(64, 64, 64), BLACK};
+  const TSchemeColours colours = {{BLACK, BLACK, BLACK, BLACK, BLACK, WHITE, CColour(96, 96, 96), BLACK, BLACK},
+                                  {WHITE, CColour(224, 224, 224), CColour(208, 208, 208), CColour(240, 240, 240),
+                                   CColour(200, 200, 200), CColour(96, 96, 96), CColour(232, 232, 232),
+                                   CColour(224, 224, 224), CColour(176, 176, 176)},
+                                  HATCH,
+                                  WHITE,
+                                  CColour(64, 64, 64),
+                                  BLACK};
   return MakeScheme(colours);
 }
 
 TDiffFonts CMIMEAppConfig::GetDiffDarkFontsScheme()
 {
   const CColour light(220, 220, 220);
-  const TSchemeColours colours = {
-    {light, light, light, light, light, WHITE, CColour(128, 128, 128), light, WHITE},
-    {CColour(30, 30, 30), CColour(70, 62, 20), CColour(90, 60, 20), CColour(24, 64, 32), CColour(80, 28, 28),
-     CColour(140, 20, 20), CColour(45, 45, 45), CColour(70, 62, 20), CColour(140, 110, 20)},
-    CFontsInfo::SOLID, WHITE, CColour(40, 80, 160), CColour(160, 160, 255)};
+  const TSchemeColours colours = {{light, light, light, light, light, WHITE, CColour(128, 128, 128), light, WHITE},
+                                  {CColour(30, 30, 30), CColour(70, 62, 20), CColour(90, 60, 20), CColour(24, 64, 32),
+                                   CColour(80, 28, 28), CColour(140, 20, 20), CColour(45, 45, 45), CColour(70, 62, 20),
+                                   CColour(140, 110, 20)},
+                                  CFontsInfo::SOLID,
+                                  WHITE,
+                                  CColour(40, 80, 160),
+                                  CColour(160, 160, 255)};
   return MakeScheme(colours);
+}
+
+// --- the merge view's fonts --------------------------------------------------
+
+int CMIMEAppConfig::GetMIMEMergeFontsScheme(const TMIMEAppFilter& filter) const
+{
+  return static_cast<int>(ReadOption(filter, MERGE_SCHEME_KEY, DEFAULT_MERGE_SCHEME));
+}
+
+bool CMIMEAppConfig::SetMIMEMergeFontsScheme(const TMIMEAppFilter& filter, int nScheme)
+{
+  return WriteOption(filter, MERGE_SCHEME_KEY, static_cast<long>(nScheme));
+}
+
+bool CMIMEAppConfig::GetMIMEMergeFonts(const TMIMEAppFilter& filter, TMergeFonts& fonts) const
+{
+  const wxString strTypeGroup = FindGroup(filter);
+  if (strTypeGroup.empty())
+    return false;
+  const wxString strGroup = strTypeGroup + "/" + MERGE_GROUP + "/";
+  TMergeFonts read;
+  wxString strText;
+  if (!m_pConfig->Read(strGroup + MERGE_FONT_KEY, &strText) || !ParseStyle(strText, read.tFont))
+    return false;
+  for (int i = 0; i < TMergeFonts::COLOUR_COUNT; ++i)
+    if (!m_pConfig->Read(strGroup + MERGE_COLOUR_KEYS[i], &strText) || !ParseColour(strText, read.aColours[i]))
+      return false;
+  fonts = read;
+  return true;
+}
+
+bool CMIMEAppConfig::SetMIMEMergeFonts(const TMIMEAppFilter& filter, const TMergeFonts& fonts)
+{
+  const wxString strTypeGroup = FindGroup(filter);
+  if (strTypeGroup.empty())
+    return false;
+  const wxString strGroup = strTypeGroup + "/" + MERGE_GROUP + "/";
+  bool bWritten = m_pConfig->Write(strGroup + MERGE_FONT_KEY, StyleText(fonts.tFont));
+  for (int i = 0; i < TMergeFonts::COLOUR_COUNT; ++i)
+    bWritten = m_pConfig->Write(strGroup + MERGE_COLOUR_KEYS[i], ColourText(fonts.aColours[i])) && bWritten;
+  const wxLogNull tQuiet;
+  return COptionsConfig::SaveFile(*m_pConfig) && bWritten;
+}
+
+TMergeFonts CMIMEAppConfig::GetMergeDefaultFontsScheme()
+{
+  TMergeFonts fonts;
+  fonts.tFont = CFontsInfo(CFontsInfo::NORMAL, CFontsInfo::NORMAL, false, VCM::CString(), CColour(0, 0, 0),
+                           CColour(255, 255, 255), CFontsInfo::SOLID);
+  fonts.aColours[TMergeFonts::COLOUR_BASE] = CColour(224, 224, 224);
+  fonts.aColours[TMergeFonts::COLOUR_FILE1] = CColour(176, 223, 186);
+  fonts.aColours[TMergeFonts::COLOUR_FILE2] = CColour(129, 180, 235);
+  fonts.aColours[TMergeFonts::COLOUR_FILE12] = CColour(255, 255, 160);
+  fonts.aColours[TMergeFonts::COLOUR_CONFLICT] = CColour(255, 170, 170);
+  return fonts;
 }
 
 } // namespace VRO

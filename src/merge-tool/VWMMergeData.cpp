@@ -264,8 +264,7 @@ void CMergeData::BuildResultText(std::string& strText)
   const bool bEnded = WalkResult([&](const CDiffFile* pFile, int nLine, bool bAfterLine) {
     size_t nLength = 0;
     const char* pText = pFile != nullptr ? pFile->GetLineData(nLine, nLength) : nullptr;
-    if (m_bResultLF && bAfterLine && pText != nullptr && pSpan != nullptr && pText == pSpanEnd + 1 &&
-        *pSpanEnd == '\n')
+    if (m_bResultLF && bAfterLine && pText != nullptr && pSpan != nullptr && pText == pSpanEnd + 1 && *pSpanEnd == '\n')
     {
       pSpanEnd = pText + nLength;
       return;

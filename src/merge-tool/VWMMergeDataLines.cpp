@@ -169,8 +169,8 @@ bool CMergeData::DeleteForModifiedLines(TRanges& ranges, unsigned int nLine, int
   for (int k = 0; k < ranges.GetCount(); ++k)
   {
     TModifiedLines& range = ranges[k];
-    const int64_t nLost =
-      std::min<int64_t>(static_cast<int64_t>(range.nStart) + range.nCount, nTo) - std::max<int64_t>(range.nStart, nFrom);
+    const int64_t nLost = std::min<int64_t>(static_cast<int64_t>(range.nStart) + range.nCount, nTo) -
+                          std::max<int64_t>(range.nStart, nFrom);
     if (nLost > 0)
     {
       range.nCount -= static_cast<uint32_t>(nLost);

@@ -1,99 +1,180 @@
 #include "VWMMergeFrame.h"
 
-#include "KVXBaseException.h"
-#include "VFHFileWriteStream.h"
-#include "VFHReadStream.h"
+#include "VWMMergeCtrl.h"
+#include "VWXApplication.h"
+#include "VWXDiffStatusbar.h"
+#include "VWXMainFrame.h"
+#include "VWXMsgBox.h"
 
-#include <wx/button.h>
-#include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 namespace KOLVEX {
 namespace VWM {
 
 namespace {
 
-// The streams of a text type deliver the wide form.
-wxString ReadText(VFH::CReadStream* pStream)
-{
-  std::string strBytes;
-  char aBlock[4096];
-  unsigned int nRead = 0;
-  while (pStream != nullptr && (nRead = pStream->Read(aBlock, sizeof(aBlock), false)) > 0)
-    strBytes.append(aBlock, nRead);
-  return wxString(reinterpret_cast<const wchar_t*>(strBytes.data()), strBytes.size() / sizeof(wchar_t));
-}
+const wchar_t SETTINGS[] = L"Merge Frame";
+const wchar_t DISCARD[] = L"Are you sure you want to discard all changes?";
+const wchar_t DISCARD_NAME[] = L"ResolveDiscardChanges";
+const wchar_t SAVE[] = L"Do you want to save your changes?";
+const wchar_t SAVE_NAME[] = L"ResolveSaveChanges";
 
-wxTextCtrl* AddPane(wxWindow* pParent, wxSizer* pSizer, const wxString& strLabel, const wxString& strText,
-                    long nStyle)
+struct TTool
 {
-  wxBoxSizer* pColumn = new wxBoxSizer(wxVERTICAL);
-  pColumn->Add(new wxStaticText(pParent, wxID_ANY, strLabel), 0, wxBOTTOM, 4);
-  wxTextCtrl* pText = new wxTextCtrl(pParent, wxID_ANY, strText, wxDefaultPosition, wxSize(320, 240),
-                                     wxTE_MULTILINE | wxTE_DONTWRAP | nStyle);
-  pColumn->Add(pText, 1, wxEXPAND);
-  pSizer->Add(pColumn, 1, wxEXPAND | wxALL, 4);
-  return pText;
+  int nCommand; // 0: a separator
+  int nImage;
+  const wchar_t* pszLabel;
+  const wchar_t* pszHelp;
+};
+
+const TTool TOOLS[] = {
+  {CMergeCtrl::ID_SAVE, 19, L"Save", L"Write the Merged file to disk"},
+  {0, 0, nullptr, nullptr},
+  {CMergeCtrl::ID_SELECT_FILE1, 20, L"Select Left Change", L"Select the left change to be added to the merge file"},
+  {CMergeCtrl::ID_SELECT_FILE2, 21, L"Select Right Change", L"Select the right change to be added to the merge file"},
+};
+
+int Ask(wxWindow* pParent, const wchar_t* pszText, long nStyle, const wchar_t* pszName)
+{
+  VWX::CApplication* pApp = VWX::CApplication::GetInstance();
+  return pApp != nullptr
+           ? pApp->DisplayMessage(VCM::CString(pszText), nStyle, pParent, VCM::CString(), VCM::CString(pszName))
+           : wxID_CANCEL;
 }
 
 } // namespace
 
-CMergeFrame::CMergeFrame(wxWindow* pParent, VFH::CReadStream* pBase, VFH::CReadStream* pFile1,
-                         VFH::CReadStream* pFile2, const VCM::CString& strResultPath,
-                         const VDB::TMIMERecord& fileType, const CMergeHeaders& headers, bool)
-  : wxDialog(pParent, wxID_ANY, headers.GetTitle(), wxDefaultPosition, wxDefaultSize,
-             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-    m_strResultPath(strResultPath), m_tFileType(fileType), m_pResult(nullptr), m_bSaved(false)
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMergeFrame, VWX::CDialog)
+  EVT_MENU(CMergeFrame::ID_FILE_EXIT, CMergeFrame::OnFileExit)
+  EVT_CLOSE(CMergeFrame::OnClose)
+wxEND_EVENT_TABLE()
+  // clang-format on
+
+  CMergeFrame::CMergeFrame(wxWindow* pParent, VFH::CReadStream* pBase, VFH::CReadStream* pFile1,
+                           VFH::CReadStream* pFile2, const VCM::CString& strResultPath,
+                           const VDB::TMIMERecord& fileType, const CMergeHeaders& headers, bool bLargeToolbar)
+  : VWX::CDialog(pParent, wxID_ANY, headers.GetTitle(), wxDefaultPosition, wxDefaultSize,
+                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER, L"dialogBox"),
+    m_pMergeCtrl(nullptr),
+    m_pToolBar(nullptr),
+    m_pStatusBar(nullptr),
+    m_tSettings(SETTINGS, 0, 0),
+    m_bInProcessEvent(false),
+    m_bLargeToolbar(bLargeToolbar)
 {
-  const wxString strBase = ReadText(pBase);
-  const wxString strFile1 = ReadText(pFile1);
-  const wxString strFile2 = ReadText(pFile2);
-  wxBoxSizer* pSources = new wxBoxSizer(wxHORIZONTAL);
-  AddPane(this, pSources, "Base", strBase, wxTE_READONLY);
-  AddPane(this, pSources, headers.GetFile1Header(), strFile1, wxTE_READONLY);
-  AddPane(this, pSources, headers.GetFile2Header(), strFile2, wxTE_READONLY);
-  wxBoxSizer* pResult = new wxBoxSizer(wxHORIZONTAL);
-  m_pResult = AddPane(this, pResult, "Result", strFile1, 0);
-  wxBoxSizer* pTop = new wxBoxSizer(wxVERTICAL);
-  pTop->Add(pSources, 1, wxEXPAND);
-  pTop->Add(pResult, 1, wxEXPAND);
-  wxStdDialogButtonSizer* pButtons = new wxStdDialogButtonSizer;
-  pButtons->AddButton(new wxButton(this, wxID_SAVE));
-  pButtons->AddButton(new wxButton(this, wxID_CANCEL, "Close"));
-  pButtons->Realize();
-  pTop->Add(pButtons, 0, wxEXPAND | wxALL, 4);
-  SetSizerAndFit(pTop);
-  Bind(wxEVT_BUTTON, &CMergeFrame::OnSave, this, wxID_SAVE);
+  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUBAR));
+  m_tSettings.Initialise(this, VWX::CDlgConfig::eSizeLarge);
+  wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
+  CreateToolBar();
+  pSizer->Add(m_pToolBar, 0, wxEXPAND);
+  m_pStatusBar = new VWX::CDiffStatusbar(this);
+  m_pMergeCtrl = new CMergeCtrl(this, m_pStatusBar);
+  pSizer->Add(m_pMergeCtrl, 1, wxEXPAND);
+  pSizer->Add(m_pStatusBar, 0, wxEXPAND);
+  SetSizer(pSizer);
+  m_tMergeData.Init(pBase, pFile1, pFile2);
+  m_pMergeCtrl->Populate(&m_tMergeData, strResultPath, fileType, headers);
 }
 
-CMergeFrame::~CMergeFrame() {}
-
-void CMergeFrame::OnSave(wxCommandEvent&)
+CMergeFrame::~CMergeFrame()
 {
-  VFH::CFileWriteStream file;
-  if (!file.Open(m_strResultPath, VFH::CFileWriteStream::OPEN_TEXT, 0644))
+  m_tSettings.Finalise(this);
+}
+
+void CMergeFrame::CreateToolBar()
+{
+  m_pToolBar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL);
+  m_pToolBar->SetToolBitmapSize(m_bLargeToolbar ? wxSize(24, 24) : wxSize(16, 16));
+  VWX::CFrameBase* pFrame = VWX::GetMainFrameBase();
+  for (const TTool& tTool : TOOLS)
   {
-    wxMessageBox(wxString("The merged file cannot be written: ") + m_strResultPath, "Kolvex", wxOK | wxICON_ERROR,
-                 this);
+    if (tTool.nCommand == 0)
+      m_pToolBar->AddSeparator();
+    else if (pFrame != nullptr)
+      pFrame->AddTBTool(m_pToolBar, tTool.nCommand, !m_bLargeToolbar, static_cast<VWX::ETBImageId>(tTool.nImage),
+                        tTool.pszLabel, tTool.pszHelp);
+    else
+      m_pToolBar->AddTool(tTool.nCommand, tTool.pszLabel, wxBitmap(m_pToolBar->GetToolBitmapSize()), tTool.pszHelp);
+  }
+  m_pToolBar->Realize();
+}
+
+bool CMergeFrame::Show(bool bShow)
+{
+  const bool bChanged = VWX::CDialog::Show(bShow);
+  if (bShow)
+    m_pMergeCtrl->Initialize();
+  return bChanged;
+}
+
+// The merge view's commands sit on the view, below the tool bar that sends
+// them: they go to the window with the focus (the merge view when the
+// focus is elsewhere), whose chain brings them back up here.
+bool CMergeFrame::ProcessEvent(wxEvent& event)
+{
+  const wxEventType nType = event.GetEventType();
+  if ((nType != wxEVT_MENU && nType != wxEVT_UPDATE_UI) || m_bInProcessEvent)
+    return VWX::CDialog::ProcessEvent(event);
+  wxWindow* pFocus = wxWindow::FindFocus();
+  if (pFocus == nullptr || wxGetTopLevelParent(pFocus) != this || pFocus == m_pToolBar)
+    pFocus = m_pMergeCtrl;
+  m_bInProcessEvent = true;
+  const bool bHandled = pFocus->GetEventHandler()->ProcessEvent(event);
+  m_bInProcessEvent = false;
+  return bHandled;
+}
+
+bool CMergeFrame::IsSaved() const
+{
+  return m_pMergeCtrl->IsSaved();
+}
+
+void CMergeFrame::OnFileExit(wxCommandEvent& /*event*/)
+{
+  Close(false);
+}
+
+// A remembered answer is kept only where it cannot trap the user: Cancel
+// is never kept, and of the discard question only Yes.
+bool CMergeFrame::MayClose()
+{
+  if (m_tMergeData.HasConflict())
+  {
+    const bool bDiscard = Ask(this, DISCARD, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, DISCARD_NAME) == wxID_YES;
+    if (!bDiscard)
+      VWX::CMessageBox::ForgetRememberedNo(DISCARD_NAME);
+    return bDiscard;
+  }
+  switch (Ask(this, SAVE, wxYES_NO | wxCANCEL | wxICON_QUESTION, SAVE_NAME))
+  {
+  case wxID_YES:
+    return m_pMergeCtrl->SaveFile();
+  case wxID_NO:
+    return true;
+  default:
+    return false;
+  }
+}
+
+void CMergeFrame::OnClose(wxCloseEvent& event)
+{
+  if (event.CanVeto() && !MayClose())
+  {
+    event.Veto();
     return;
   }
-  // A full disk must not pass for a saved merge.
-  try
-  {
-    file.SetEncoding(VFH::encWide, m_tFileType.GetEncodingType());
-    const wxString strText = m_pResult->GetValue();
-    file.WriteLine(strText.wc_str(), strText.length(), false);
-    file.Close();
-  }
-  catch (const EBaseException& e)
-  {
-    wxMessageBox(e.GetErrorMessage(), "Kolvex", wxOK | wxICON_ERROR, this);
-    return;
-  }
-  m_bSaved = true;
-  EndModal(wxID_OK);
+  EndRun();
+}
+
+void CMergeFrame::EndRun()
+{
+  if (IsModal())
+    EndModal(wxID_CLOSE);
+  else
+    Hide();
 }
 
 } // namespace VWM

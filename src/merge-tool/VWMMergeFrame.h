@@ -1,41 +1,74 @@
 #pragma once
-// The modal merge dialog the proxy opens for the client's own resolve tool.
-// It reads the three streams while it is made; its save writes the result
-// to the result path in the file type's encoding.
+// The modal merge dialog the proxy opens for the client's own resolve tool:
+// it owns the merge model, reads the three streams while it is made, shows
+// the model in the merge view under a small tool bar with the diff status
+// bar below, and on closing offers to save. The caller reads IsSaved and
+// destroys it; the dialog never destroys itself.
 
 #include "VCMString.h"
 #include "VDBMIMERecord.h"
+#include "VWMMergeData.h"
 #include "VWMMergeHeaders.h"
+#include "VWXDialog.h"
+#include "VWXDlgConfig.h"
 
-#include <wx/dialog.h>
-
-class wxTextCtrl;
+class wxToolBar;
 
 namespace KOLVEX {
 
 namespace VFH {
 class CReadStream;
 } // namespace VFH
+namespace VWX {
+class CDiffStatusbar;
+}
 
 namespace VWM {
 
-class CMergeFrame : public wxDialog
+class CMergeCtrl;
+
+class CMergeFrame : public VWX::CDialog
 {
 public:
+  enum
+  {
+    ID_FILE_EXIT = 20107
+  };
+  // The streams are read here and stay the caller's; the result is saved
+  // to strResultPath.
   CMergeFrame(wxWindow* pParent, VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CReadStream* pFile2,
               const VCM::CString& strResultPath, const VDB::TMIMERecord& fileType, const CMergeHeaders& headers,
-              bool bToolbarFlag);
+              bool bLargeToolbar);
   ~CMergeFrame() override;
 
-  bool IsSaved() const { return m_bSaved; }
+  bool Show(bool bShow = true) override;
+  // Menu and update-UI events reach the focused pane first, then the merge
+  // view and its parents.
+  bool ProcessEvent(wxEvent& event) override;
+  bool IsSaved() const;
+
+  CMergeCtrl* GetMergeCtrl() const { return m_pMergeCtrl; }
+  wxToolBar* GetToolBar() const { return m_pToolBar; }
+  CMergeData& GetMergeData() { return m_tMergeData; }
 
 private:
-  void OnSave(wxCommandEvent& event);
+  void CreateToolBar();
+  void OnFileExit(wxCommandEvent& event);
+  void OnClose(wxCloseEvent& event);
+  // Whether the dialog may close: the questions of a conflict left and of
+  // an unsaved result.
+  bool MayClose();
+  void EndRun();
 
-  VCM::CString m_strResultPath;
-  VDB::TMIMERecord m_tFileType;
-  wxTextCtrl* m_pResult;
-  bool m_bSaved;
+  CMergeData m_tMergeData;
+  CMergeCtrl* m_pMergeCtrl;
+  wxToolBar* m_pToolBar;
+  VWX::CDiffStatusbar* m_pStatusBar;
+  VWX::CDlgConfig m_tSettings;
+  bool m_bInProcessEvent;
+  bool m_bLargeToolbar;
+
+  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWM

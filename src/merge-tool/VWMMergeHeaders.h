@@ -14,7 +14,9 @@ public:
   {
   }
 
-  const VCM::CString& GetTitle() const { return m_strTitle; }
+  // The merge dialog's title: the title text in the tool's frame.
+  VCM::CString GetTitle() const { return VCM::CString(L"Kolvex Merge - [") + m_strTitle + L"]"; }
+  const VCM::CString& GetTitleText() const { return m_strTitle; }
   const VCM::CString& GetFile1Header() const { return m_strFile1Header; }
   const VCM::CString& GetFile2Header() const { return m_strFile2Header; }
 

@@ -144,9 +144,9 @@ TEST_F(MIMEAppDiffOptionsTest, CustomFontsAreReadBackAsSaved)
 {
   VRO::TDiffFonts fonts = VRO::CMIMEAppConfig::GetDiffClassicFontsScheme();
   for (int i = 0; i < VRO::TDiffFonts::STYLE_COUNT; ++i)
-    fonts.aStyles[i] = VRO::CFontsInfo(90 + i % 4, 90 + i % 3, i % 2 == 1, wxString::Format(L"Face, %d", i),
-                                       VRO::CColour(i, 2 * i, 255 - i), VRO::CColour(255 - i, i, 3 * i),
-                                       i == 6 ? 113 : 100 + i);
+    fonts.aStyles[i] =
+      VRO::CFontsInfo(90 + i % 4, 90 + i % 3, i % 2 == 1, wxString::Format(L"Face, %d", i),
+                      VRO::CColour(i, 2 * i, 255 - i), VRO::CColour(255 - i, i, 3 * i), i == 6 ? 113 : 100 + i);
   fonts.tSelected = VRO::CFontsInfo(93, 92, true, L"", VRO::CColour(1, 2, 3), VRO::CColour(4, 5, 6), 114);
   fonts.tOutline = VRO::CColour(7, 8, 9);
   fonts.bSelectedStyle = false;
@@ -172,3 +172,33 @@ TEST(DiffFontSchemes, TheFourSchemesDifferAndDarkIsDark)
 }
 
 } // namespace
+
+TEST_F(MIMEAppDiffOptionsTest, MergeFontsAreReadBackAsSavedAndNeedAnEntry)
+{
+  VRO::CMIMEAppConfig config;
+  VRO::TMergeFonts fonts;
+  EXPECT_EQ(config.GetMIMEMergeFontsScheme(m_tText), 1) << "nothing stored: the default scheme";
+  EXPECT_FALSE(config.GetMIMEMergeFonts(m_tText, fonts)) << "nothing stored";
+  fonts.tFont = VRO::CFontsInfo(93, 92, true, L"Mono, Bold", VRO::CColour(1, 2, 3), VRO::CColour(4, 5, 6), 100);
+  for (int i = 0; i < VRO::TMergeFonts::COLOUR_COUNT; ++i)
+    fonts.aColours[i] = VRO::CColour(static_cast<uint8_t>(10 * i), static_cast<uint8_t>(20 + i), 200);
+  ASSERT_TRUE(config.SetMIMEMergeFonts(m_tText, fonts));
+  ASSERT_TRUE(config.SetMIMEMergeFontsScheme(m_tText, 0));
+  VRO::TMergeFonts read;
+  ASSERT_TRUE(VRO::CMIMEAppConfig().GetMIMEMergeFonts(m_tText, read));
+  EXPECT_TRUE(read == fonts);
+  EXPECT_EQ(VRO::CMIMEAppConfig().GetMIMEMergeFontsScheme(m_tText), 0);
+  EXPECT_FALSE(config.SetMIMEMergeFonts(m_tNone, fonts));
+  EXPECT_FALSE(config.SetMIMEMergeFontsScheme(m_tNone, 0));
+}
+
+TEST(MergeFontSchemes, TheDefaultColoursAreTheMergeViewsOwn)
+{
+  const VRO::TMergeFonts fonts = VRO::CMIMEAppConfig::GetMergeDefaultFontsScheme();
+  const VRO::CColour aExpected[VRO::TMergeFonts::COLOUR_COUNT] = {
+    VRO::CColour(224, 224, 224), VRO::CColour(176, 223, 186), VRO::CColour(129, 180, 235), VRO::CColour(255, 255, 160),
+    VRO::CColour(255, 170, 170)};
+  for (int i = 0; i < VRO::TMergeFonts::COLOUR_COUNT; ++i)
+    EXPECT_TRUE(fonts.aColours[i] == aExpected[i]) << "colour " << i;
+  EXPECT_TRUE(fonts.tFont.GetFace().empty()) << "the fixed-pitch family's own face";
+}

@@ -23,16 +23,23 @@ VCM::CString Title(const VRO::TMIMEAppFilter& filter)
 
 VCM::CString HelpLocation()
 {
-  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
-                                              VCM::CString());
+  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString());
 }
 
 } // namespace
 
 CDiffOptions::CDiffOptions(wxWindow* pParent, const VRO::TMIMEAppFilter& filter)
-  : CTreeBookPropertySheet(pParent, Title(filter).wc_str(), HelpLocation().wc_str(),
-                           VCM::CString(L"DiffOptionsPropSheet"), IMG_DIFF_OPTIONS, CDlgConfig::eSizeMedium),
-    m_pOptionsPg(nullptr), m_pFontsPg(nullptr), m_pFindPg(nullptr), m_filter(filter)
+  : CDiffOptions(pParent, filter, VCM::CString(L"DiffOptionsPropSheet"))
+{
+}
+
+CDiffOptions::CDiffOptions(wxWindow* pParent, const VRO::TMIMEAppFilter& filter, const VCM::CString& strSettings)
+  : CTreeBookPropertySheet(pParent, Title(filter).wc_str(), HelpLocation().wc_str(), strSettings, IMG_DIFF_OPTIONS,
+                           CDlgConfig::eSizeMedium),
+    m_pOptionsPg(nullptr),
+    m_pFontsPg(nullptr),
+    m_pFindPg(nullptr),
+    m_filter(filter)
 {
   m_pOptionsPg = new CMIMEAppsPropSheetDiffOptionsPg(this, m_filter);
   m_pFontsPg = new CMIMEAppsPropSheetDiffFontsPg(this, m_filter);
@@ -46,14 +53,13 @@ bool CDiffOptions::OnOk()
 {
   VRO::CMIMEAppConfig config;
   const CMIMEAppsPropSheetDiffOptionsPg& options = *m_pOptionsPg;
-  const bool bOptionsStored =
-    config.SetShowMIMELineNo(m_filter, options.GetShowLineNo()) &&
-    config.SetShowMIMEWhitespace(m_filter, options.GetShowWhitespace()) &&
-    config.SetIgnoreMIMEWhitespace(m_filter, options.GetIgnoreWhitespace()) &&
-    config.SetIgnoreMIMECase(m_filter, options.GetIgnoreCase()) &&
-    config.SetInsertTabSpaces(m_filter, options.GetInsertSpaces()) &&
-    config.SetMIMETabSize(m_filter, wxAtoi(options.GetTabSize())) &&
-    config.SetMIMEIntraLinePercent(m_filter, wxAtoi(options.GetIntraLinePercent()));
+  const bool bOptionsStored = config.SetShowMIMELineNo(m_filter, options.GetShowLineNo()) &&
+                              config.SetShowMIMEWhitespace(m_filter, options.GetShowWhitespace()) &&
+                              config.SetIgnoreMIMEWhitespace(m_filter, options.GetIgnoreWhitespace()) &&
+                              config.SetIgnoreMIMECase(m_filter, options.GetIgnoreCase()) &&
+                              config.SetInsertTabSpaces(m_filter, options.GetInsertSpaces()) &&
+                              config.SetMIMETabSize(m_filter, wxAtoi(options.GetTabSize())) &&
+                              config.SetMIMEIntraLinePercent(m_filter, wxAtoi(options.GetIntraLinePercent()));
   const int nScheme = m_pFontsPg->GetScheme();
   if (!config.SetMIMEDiffFontsScheme(m_filter, nScheme))
     return false;

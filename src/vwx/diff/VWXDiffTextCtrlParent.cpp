@@ -2,6 +2,8 @@
 
 #include "VRODiffFonts.h"
 #include "VROMIMEAppConfig.h"
+#include "VWXDiffData.h"
+#include "VWXDiffStatusbar.h"
 
 #include <wx/dc.h>
 
@@ -22,14 +24,14 @@ const size_t MAX_SCRIPT_COUNT = 1u << 30;
 
 // The style entry of each text colour and font.
 const int TEXT_ENTRIES[CDiffTextCtrlParent::TEXT_STYLE_COUNT] = {
-  VRO::TDiffFonts::STYLE_MATCHING,      VRO::TDiffFonts::STYLE_MODIFIED, VRO::TDiffFonts::STYLE_MODIFIED_MERGE,
-  VRO::TDiffFonts::STYLE_INSERTED,      VRO::TDiffFonts::STYLE_DELETED,  VRO::TDiffFonts::STYLE_CONFLICT,
+  VRO::TDiffFonts::STYLE_MATCHING,       VRO::TDiffFonts::STYLE_MODIFIED,      VRO::TDiffFonts::STYLE_MODIFIED_MERGE,
+  VRO::TDiffFonts::STYLE_INSERTED,       VRO::TDiffFonts::STYLE_DELETED,       VRO::TDiffFonts::STYLE_CONFLICT,
   VRO::TDiffFonts::STYLE_INTRA_MATCHING, VRO::TDiffFonts::STYLE_INTRA_MODIFIED};
 // The style entry of each brush.
 const int BRUSH_ENTRIES[CDiffTextCtrlParent::BRUSH_COUNT] = {
-  VRO::TDiffFonts::STYLE_MATCHING, VRO::TDiffFonts::STYLE_INSERTED,       VRO::TDiffFonts::STYLE_MODIFIED,
-  VRO::TDiffFonts::STYLE_MODIFIED_MERGE, VRO::TDiffFonts::STYLE_DELETED, VRO::TDiffFonts::STYLE_CONFLICT,
-  VRO::TDiffFonts::STYLE_MISSING,  VRO::TDiffFonts::STYLE_INTRA_MATCHING};
+  VRO::TDiffFonts::STYLE_MATCHING,       VRO::TDiffFonts::STYLE_INSERTED,      VRO::TDiffFonts::STYLE_MODIFIED,
+  VRO::TDiffFonts::STYLE_MODIFIED_MERGE, VRO::TDiffFonts::STYLE_DELETED,       VRO::TDiffFonts::STYLE_CONFLICT,
+  VRO::TDiffFonts::STYLE_MISSING,        VRO::TDiffFonts::STYLE_INTRA_MATCHING};
 
 wxColour ToColour(const VRO::CColour& colour)
 {
@@ -45,16 +47,19 @@ wxBrush MakeBrush(const VRO::CFontsInfo& info)
 // panes' columns line up.
 void MakeFontFromSchemeDef(wxFont& font, const VRO::CFontsInfo& info, int nSize)
 {
-  font = wxFont(nSize, wxFONTFAMILY_TELETYPE, static_cast<wxFontStyle>(info.GetStyle()),
-                static_cast<wxFontWeight>(info.GetWeight()), info.IsUnderlined(), wxEmptyString,
-                wxFONTENCODING_DEFAULT);
+  font =
+    wxFont(nSize, wxFONTFAMILY_TELETYPE, static_cast<wxFontStyle>(info.GetStyle()),
+           static_cast<wxFontWeight>(info.GetWeight()), info.IsUnderlined(), wxEmptyString, wxFONTENCODING_DEFAULT);
 }
 
 } // namespace
 
 CDiffTextCtrlParent::CDiffTextCtrlParent()
-  : m_nIntraLinePercent(DEFAULT_INTRA_LINE_PERCENT), m_bViewHeaders(true), m_bViewSummary(true),
-    m_bOptionsRead(false), m_tReadOptions()
+  : m_nIntraLinePercent(DEFAULT_INTRA_LINE_PERCENT),
+    m_bViewHeaders(true),
+    m_bViewSummary(true),
+    m_bOptionsRead(false),
+    m_tReadOptions()
 {
   m_tConfig.Read(VIEW_HEADERS_KEY, &m_bViewHeaders, true);
   m_tConfig.Read(VIEW_SUMMARY_KEY, &m_bViewSummary, true);
@@ -241,8 +246,8 @@ bool CDiffTextCtrlParent::HasOneTextStyle(const std::vector<TSegment>& aSegments
 }
 
 void CDiffTextCtrlParent::CustomDrawLine(int nLine, const wchar_t* pszCtrlName, const wchar_t* pszScript,
-                                         VCM::CString& strText, wxDC& dc, int nY, int nBoxTop, int nBoxShrink,
-                                         int nX, int nRight)
+                                         VCM::CString& strText, wxDC& dc, int nY, int nBoxTop, int nBoxShrink, int nX,
+                                         int nRight)
 {
   const bool bRight = IsRightPane(pszCtrlName);
   const TLineStatus eStatus = nLine < 0 ? eLineSame : GetLineStatus(static_cast<unsigned int>(nLine), bRight);
@@ -273,8 +278,8 @@ void CDiffTextCtrlParent::CustomDrawLine(int nLine, const wchar_t* pszCtrlName, 
 // The unchanged segments' boxes and the fill to the right edge are one
 // brush: one box under the whole row, the changed segments' boxes over it,
 // then the text once. The pixels are those of box after box.
-void CDiffTextCtrlParent::DrawSegmentsAtOnce(wxDC& dc, const VCM::CString& strText, TLineStatus eSame, int nX,
-                                             int nY, int nBoxY, int nBoxHeight, int nRight)
+void CDiffTextCtrlParent::DrawSegmentsAtOnce(wxDC& dc, const VCM::CString& strText, TLineStatus eSame, int nX, int nY,
+                                             int nBoxY, int nBoxHeight, int nRight)
 {
   const TSegment& tLast = m_aSegments.back();
   const size_t nDrawn = std::min(strText.length(), tLast.nStart + tLast.nCount);
@@ -376,10 +381,9 @@ void CDiffTextCtrlParent::ApplyFonts(const VRO::TDiffFonts& fonts)
   m_bOutlineSelection = fonts.bOutline;
   const VRO::CFontsInfo& tMatching = fonts.aStyles[VRO::TDiffFonts::STYLE_INTRA_MATCHING];
   const VRO::CFontsInfo& tModified = fonts.aStyles[VRO::TDiffFonts::STYLE_INTRA_MODIFIED];
-  m_bIntraStylesAlike = tMatching.GetTextColour() == tModified.GetTextColour() &&
-                        tMatching.GetStyle() == tModified.GetStyle() &&
-                        tMatching.GetWeight() == tModified.GetWeight() &&
-                        tMatching.IsUnderlined() == tModified.IsUnderlined();
+  m_bIntraStylesAlike =
+    tMatching.GetTextColour() == tModified.GetTextColour() && tMatching.GetStyle() == tModified.GetStyle() &&
+    tMatching.GetWeight() == tModified.GetWeight() && tMatching.IsUnderlined() == tModified.IsUnderlined();
 }
 
 // ---- Options --------------------------------------------------------------------------------
@@ -441,6 +445,108 @@ void CDiffTextCtrlParent::SaveOptions()
     config.SetMIMEIntraLinePercent(filter, tNow.nIntraLinePercent);
   m_tReadOptions = tNow;
   m_bOptionsRead = true;
+}
+
+// ---- The rows in the two panes -------------------------------------------------------------
+
+void CDiffTextCtrlParent::GetRowLineInfo(const CDiffData& data, unsigned int nLine, const wchar_t* pszCtrlName,
+                                         int& nLineNo, VCM::CString& strText)
+{
+  if (IsRightPane(pszCtrlName))
+    data.GetLineInfo2(nLine, nLineNo, strText);
+  else
+    data.GetLineInfo1(nLine, nLineNo, strText);
+  ++nLineNo;
+}
+
+wxString CDiffTextCtrlParent::GetRowLineText(const CDiffData& data, unsigned int nLine, const wchar_t* pszCtrlName)
+{
+  int nLineNo = 0;
+  VCM::CString strText;
+  GetRowLineInfo(data, nLine, pszCtrlName, nLineNo, strText);
+  return strText;
+}
+
+bool CDiffTextCtrlParent::RowNeedsCustomDraw(const CDiffData& data, int nLine, const wchar_t* pszCtrlName,
+                                             const wchar_t*& pszScript)
+{
+  if (nLine < 0 || nLine >= data.m_arrLinePairs.GetCount())
+    return false;
+  const TLineStatus eStatus = GetLineStatus(static_cast<unsigned int>(nLine), IsRightPane(pszCtrlName));
+  if (eStatus != eLineModified && eStatus != eLineModifiedMerge)
+    return false;
+  const VCM::CStringRef& refEdits = data.m_arrLinePairs[nLine].m_refEdits;
+  if (refEdits.IsNull())
+    return false;
+  m_strRowScript = refEdits.GetString();
+  if (m_strRowScript.empty())
+    return false;
+  pszScript = m_strRowScript.wc_str();
+  return true;
+}
+
+void CDiffTextCtrlParent::GetPanesSize(CTextCtrl* pLeft, CTextCtrl* pRight, int& nHeight, int& nWidth) const
+{
+  nHeight = pLeft->GetSize().GetHeight();
+  nWidth = std::min(pLeft->GetSize().GetWidth(), pRight->GetSize().GetWidth());
+}
+
+void CDiffTextCtrlParent::ScrollPanes(CTextCtrl* pLeft, CTextCtrl* pRight)
+{
+  wxWindow* pWnd = GetWnd();
+  const unsigned int nTop = static_cast<unsigned int>(std::max(pWnd->GetScrollPos(wxVERTICAL), 0));
+  const unsigned int nLeft = static_cast<unsigned int>(std::max(pWnd->GetScrollPos(wxHORIZONTAL), 0));
+  pLeft->ScrollToPosition(nTop, nLeft);
+  pRight->ScrollToPosition(nTop, nLeft);
+}
+
+bool CDiffTextCtrlParent::FindInPanes(CTextCtrl* pLeft, CTextCtrl* pRight, const wxString& strText, bool bDown,
+                                      bool bMatchCase)
+{
+  const int nSelected = m_arrSelection.GetCount();
+  if (IsRightPane(m_strFocusedCtrl.wc_str()))
+    return pRight->Find(strText, bDown, bMatchCase, nSelected > 0 ? m_arrSelection[nSelected - 1] : 0);
+  return pLeft->Find(strText, bDown, bMatchCase, nSelected > 0 ? m_arrSelection[0] : 0);
+}
+
+bool CDiffTextCtrlParent::FindFileType(VRO::TMIMEAppFilter& filter) const
+{
+  return VRO::CMIMEAppConfig().GetMIMEFilterFromType(m_tFileType.Type, VCM::CString(m_strFileName), filter);
+}
+
+void CDiffTextCtrlParent::ShowLineNumbersIn(CTextCtrl* pLeft, CTextCtrl* pRight, bool bShow)
+{
+  VRO::TMIMEAppFilter filter;
+  if (FindFileType(filter))
+    VRO::CMIMEAppConfig().SetShowMIMELineNo(filter, bShow);
+  m_bShowLineNumbers = bShow;
+  AdjustScrollbars();
+  pLeft->Refresh(true);
+  pRight->Refresh(true);
+}
+
+void CDiffTextCtrlParent::ShowSelectionIn(CDiffStatusbar* pBar, const CDiffData& data, bool bConflicts)
+{
+  if (pBar == nullptr)
+    return;
+  if (m_arrSelection.GetCount() == 0 || m_arrSelection[0] >= GetNumberOfLines())
+  {
+    pBar->Clear();
+    return;
+  }
+  const unsigned int nRow = m_arrSelection[0];
+  const TLineStatus eStatus = data.GetStatus1(nRow);
+  pBar->SetLineCurrent(nRow + 1);
+  if (eStatus != eLineSame)
+    pBar->SetDiffCurrent(static_cast<unsigned int>(data.GetDiffCount(nRow)));
+  else
+    pBar->ClearDiffs();
+  if (!bConflicts)
+    return;
+  if (eStatus == eLineConflict)
+    pBar->SetConflictCurrent(static_cast<unsigned int>(data.GetConflictCount(nRow)));
+  else
+    pBar->ClearConflicts();
 }
 
 } // namespace VWX

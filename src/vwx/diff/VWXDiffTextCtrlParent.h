@@ -8,6 +8,7 @@
 // statuses per pane.
 
 #include "VROFontsInfo.h"
+#include "VROMIMEAppFilter.h"
 #include "VWXLineStatus.h"
 // The pane names DIFFWND_LEFT and DIFFWND_RIGHT; a name other than the
 // right one is the left pane.
@@ -26,6 +27,9 @@ namespace VRO {
 struct TDiffFonts;
 }
 namespace VWX {
+
+class CDiffData;
+class CDiffStatusbar;
 
 class CDiffTextCtrlParent : public CTextCtrlParent
 {
@@ -63,14 +67,13 @@ public:
   ~CDiffTextCtrlParent() override;
 
   void SetGDIColors(wxDC& dc, int nLine, const wchar_t* pszCtrlName) override;
-  bool IsTopOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bIncludeMatching,
-                    bool* pbDrawLine) override;
+  bool IsTopOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bIncludeMatching, bool* pbDrawLine) override;
   bool IsBottomOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bIncludeMatching,
                        bool* pbDrawLine) override;
   // All eight fonts and the selected-text font take the current size.
   void OnFontSizeChanged() override;
-  void CustomDrawLine(int nLine, const wchar_t* pszCtrlName, const wchar_t* pszScript, VCM::CString& strText,
-                      wxDC& dc, int nY, int nBoxTop, int nBoxShrink, int nX, int nRight) override;
+  void CustomDrawLine(int nLine, const wchar_t* pszCtrlName, const wchar_t* pszScript, VCM::CString& strText, wxDC& dc,
+                      int nY, int nBoxTop, int nBoxShrink, int nX, int nRight) override;
   // In the pane that last had the focus only.
   bool IsLineSelected(unsigned int nLine, const wchar_t* pszCtrlName) override;
   // The status of a row as the right pane (true) or the left pane sees it.
@@ -96,6 +99,26 @@ public:
 
 protected:
   static bool IsRightPane(const wchar_t* pszCtrlName);
+  // What the two panes show of the rows: a line's number (from 1) and text
+  // on its side, and the intra-line script of a modified row.
+  static void GetRowLineInfo(const CDiffData& data, unsigned int nLine, const wchar_t* pszCtrlName, int& nLineNo,
+                             VCM::CString& strText);
+  static wxString GetRowLineText(const CDiffData& data, unsigned int nLine, const wchar_t* pszCtrlName);
+  bool RowNeedsCustomDraw(const CDiffData& data, int nLine, const wchar_t* pszCtrlName, const wchar_t*& pszScript);
+  // The panes' height, the width the narrower leaves, and both panes moved
+  // to the owner window's scroll positions.
+  void GetPanesSize(CTextCtrl* pLeft, CTextCtrl* pRight, int& nHeight, int& nWidth) const;
+  void ScrollPanes(CTextCtrl* pLeft, CTextCtrl* pRight);
+  // Searches the pane that last had the focus, from the selection's first
+  // row in the left one and its last row in the right one.
+  bool FindInPanes(CTextCtrl* pLeft, CTextCtrl* pRight, const wxString& strText, bool bDown, bool bMatchCase);
+  // The file type of the shown file, as every option look-up takes it.
+  bool FindFileType(VRO::TMIMEAppFilter& filter) const;
+  // The line-number choice, kept for the file type, on both panes.
+  void ShowLineNumbersIn(CTextCtrl* pLeft, CTextCtrl* pRight, bool bShow);
+  // The counters of the first selected row; bConflicts: its conflict's
+  // number too. A bar that is null is left alone.
+  void ShowSelectionIn(CDiffStatusbar* pBar, const CDiffData& data, bool bConflicts);
 
   int m_nIntraLinePercent;
   wxColour m_aTextColours[TEXT_STYLE_COUNT];
@@ -127,8 +150,7 @@ private:
     size_t nStart;
     size_t nCount;
   };
-  static void ParseScript(const wchar_t* pszScript, bool bRight, TLineStatus eStatus,
-                          std::vector<TSegment>& aSegments);
+  static void ParseScript(const wchar_t* pszScript, bool bRight, TLineStatus eStatus, std::vector<TSegment>& aSegments);
   static TTextStyle IntraTextStyle(TLineStatus eStatus);
   const wxBrush& IntraBrush(TLineStatus eStatus) const;
   bool HasOneTextStyle(const std::vector<TSegment>& aSegments) const;
@@ -140,6 +162,8 @@ private:
 
   bool m_bOptionsRead;
   TOptions m_tReadOptions;
+  // The script handed to the pane that is drawing; it draws with it.
+  VCM::CString m_strRowScript;
   // Scratch of the line being drawn.
   std::vector<TSegment> m_aSegments;
   wxArrayInt m_aEnds;

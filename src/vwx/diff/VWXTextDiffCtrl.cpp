@@ -30,12 +30,25 @@ const int WARNING_FONT_SIZE = 8;
 
 CTextDiffCtrl::CTextDiffCtrl(wxWindow* pParent, CDiffStatusbar* pStatusBar)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL | wxNO_BORDER),
-    m_pParentWnd(pParent), m_pStatusBar(pStatusBar), m_pLeftCtrl(nullptr), m_pRightCtrl(nullptr),
-    m_pLeftHeader(nullptr), m_pRightHeader(nullptr), m_pSummaryCtrl(nullptr), m_pLeftPanel(nullptr),
-    m_pRightPanel(nullptr), m_pTopSizer(nullptr), m_pLeftSizer(nullptr), m_pRightSizer(nullptr),
-    m_pSplitter(nullptr), m_pWarningBar(nullptr), m_pWarningText(nullptr),
+    m_pParentWnd(pParent),
+    m_pStatusBar(pStatusBar),
+    m_pLeftCtrl(nullptr),
+    m_pRightCtrl(nullptr),
+    m_pLeftHeader(nullptr),
+    m_pRightHeader(nullptr),
+    m_pSummaryCtrl(nullptr),
+    m_pLeftPanel(nullptr),
+    m_pRightPanel(nullptr),
+    m_pTopSizer(nullptr),
+    m_pLeftSizer(nullptr),
+    m_pRightSizer(nullptr),
+    m_pSplitter(nullptr),
+    m_pWarningBar(nullptr),
+    m_pWarningText(nullptr),
     m_pWarningFont(new wxFont(WARNING_FONT_SIZE, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD)),
-    m_nLastWidth(0), m_nLastHeight(0), m_bInitialLayoutDone(false)
+    m_nLastWidth(0),
+    m_nLastHeight(0),
+    m_bInitialLayoutDone(false)
 {
   CreateAccelerators();
   CreateControls();
@@ -79,8 +92,8 @@ void CTextDiffCtrl::CreateWarningBar()
 {
   m_pWarningBar = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
   m_pWarningBar->SetBackgroundColour(wxColour(L"YELLOW"));
-  m_pWarningText = new wxStaticText(m_pWarningBar, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                    wxST_NO_AUTORESIZE);
+  m_pWarningText =
+    new wxStaticText(m_pWarningBar, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
   m_pWarningText->SetFont(*m_pWarningFont);
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
   pSizer->Add(m_pWarningText, 0, wxEXPAND | wxALL, WARNING_BORDER);
@@ -221,11 +234,7 @@ unsigned int CTextDiffCtrl::GetNumberOfLines() const
 
 void CTextDiffCtrl::GetLineInfo(unsigned int nLine, const wchar_t* pszCtrlName, int& nLineNo, VCM::CString& strText)
 {
-  if (IsRightPane(pszCtrlName))
-    m_tDiffData.GetLineInfo2(nLine, nLineNo, strText);
-  else
-    m_tDiffData.GetLineInfo1(nLine, nLineNo, strText);
-  ++nLineNo;
+  GetRowLineInfo(m_tDiffData, nLine, pszCtrlName, nLineNo, strText);
 }
 
 TLineStatus CTextDiffCtrl::GetLineStatus(unsigned int nLine, bool bRight)
@@ -235,10 +244,7 @@ TLineStatus CTextDiffCtrl::GetLineStatus(unsigned int nLine, bool bRight)
 
 wxString CTextDiffCtrl::GetLineText(unsigned int nLine, const wchar_t* pszCtrlName)
 {
-  int nLineNo = 0;
-  VCM::CString strText;
-  GetLineInfo(nLine, pszCtrlName, nLineNo, strText);
-  return strText;
+  return GetRowLineText(m_tDiffData, nLine, pszCtrlName);
 }
 
 void CTextDiffCtrl::OnTextCtrlResized()
@@ -254,33 +260,17 @@ wxColour CTextDiffCtrl::GetBackgroundColour() const
 
 void CTextDiffCtrl::GetMaxTextCtrlSize(int& nHeight, int& nWidth)
 {
-  nHeight = m_pLeftCtrl->GetSize().GetHeight();
-  nWidth = std::min(m_pLeftCtrl->GetSize().GetWidth(), m_pRightCtrl->GetSize().GetWidth());
+  GetPanesSize(m_pLeftCtrl, m_pRightCtrl, nHeight, nWidth);
 }
 
 bool CTextDiffCtrl::LineNeedsCustomDraw(int nLine, const wchar_t* pszCtrlName, const wchar_t*& pszScript)
 {
-  if (nLine < 0 || static_cast<unsigned int>(nLine) >= GetNumberOfLines())
-    return false;
-  const TLineStatus eStatus = GetLineStatus(static_cast<unsigned int>(nLine), IsRightPane(pszCtrlName));
-  if (eStatus != eLineModified && eStatus != eLineModifiedMerge)
-    return false;
-  const VCM::CStringRef& refEdits = m_tDiffData.m_arrLinePairs[nLine].m_refEdits;
-  if (refEdits.IsNull())
-    return false;
-  m_strScript = refEdits.GetString();
-  if (m_strScript.empty())
-    return false;
-  pszScript = m_strScript.wc_str();
-  return true;
+  return RowNeedsCustomDraw(m_tDiffData, nLine, pszCtrlName, pszScript);
 }
 
 void CTextDiffCtrl::UpdateTextCtrls()
 {
-  const unsigned int nTop = static_cast<unsigned int>(std::max(GetScrollPos(wxVERTICAL), 0));
-  const unsigned int nLeft = static_cast<unsigned int>(std::max(GetScrollPos(wxHORIZONTAL), 0));
-  m_pLeftCtrl->ScrollToPosition(nTop, nLeft);
-  m_pRightCtrl->ScrollToPosition(nTop, nLeft);
+  ScrollPanes(m_pLeftCtrl, m_pRightCtrl);
 }
 
 unsigned int CTextDiffCtrl::GetTopLine() const
@@ -304,20 +294,7 @@ void CTextDiffCtrl::SetSelection(const VCM::CArray<unsigned int>& arrLines)
 
 void CTextDiffCtrl::UpdateStatusBar()
 {
-  CDiffStatusbar* pBar = GetDiffStatusBar();
-  if (pBar == nullptr)
-    return;
-  if (m_arrSelection.GetCount() == 0 || m_arrSelection[0] >= GetNumberOfLines())
-  {
-    pBar->Clear();
-    return;
-  }
-  const unsigned int nRow = m_arrSelection[0];
-  pBar->SetLineCurrent(nRow + 1);
-  if (m_tDiffData.GetStatus1(nRow) != eLineSame)
-    pBar->SetDiffCurrent(static_cast<unsigned int>(m_tDiffData.GetDiffCount(nRow)));
-  else
-    pBar->ClearDiffs();
+  ShowSelectionIn(GetDiffStatusBar(), m_tDiffData, false);
 }
 
 // A recompare may leave fewer rows than were selected: no query, copy or
@@ -404,10 +381,7 @@ void CTextDiffCtrl::ShowPrevChanges()
 
 bool CTextDiffCtrl::Find(const wxString& strText, bool bDown, bool bMatchCase)
 {
-  const int nSelected = m_arrSelection.GetCount();
-  if (IsRightPane(m_strFocusedCtrl.wc_str()))
-    return m_pRightCtrl->Find(strText, bDown, bMatchCase, nSelected > 0 ? m_arrSelection[nSelected - 1] : 0);
-  return m_pLeftCtrl->Find(strText, bDown, bMatchCase, nSelected > 0 ? m_arrSelection[0] : 0);
+  return FindInPanes(m_pLeftCtrl, m_pRightCtrl, strText, bDown, bMatchCase);
 }
 
 } // namespace VWX

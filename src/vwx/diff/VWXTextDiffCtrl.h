@@ -155,8 +155,6 @@ private:
   int TextWidth(wxDC& dc, const VCM::CStringRef& refText, int nCell);
   void MeasureLineNumbers(wxDC& dc);
   void UpdateStatusBar();
-  // The file type of the shown file, as every option look-up takes it.
-  bool FindFileType(VRO::TMIMEAppFilter& filter) const;
 
   void OnSize(wxSizeEvent& event);
   void OnIdle(wxIdleEvent& event);
@@ -215,8 +213,6 @@ private:
   CDiffNavigation m_tNavigation;
   // The titles of the sides the last population could not prepare.
   std::vector<VCM::CString> m_aFailedSides;
-  // The script handed to the pane that is drawing; it draws with it.
-  VCM::CString m_strScript;
   std::wstring m_strScratch;
 
   wxDECLARE_EVENT_TABLE();

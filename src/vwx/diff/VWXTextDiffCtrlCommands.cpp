@@ -99,11 +99,11 @@ wxBEGIN_EVENT_TABLE(CTextDiffCtrl, wxPanel)
   EVT_UPDATE_UI(CTextDiffCtrl::ID_VIEW_SUMMARY, CTextDiffCtrl::OnUpdateAlways)
   EVT_UPDATE_UI(CTextDiffCtrl::ID_OPTIONS, CTextDiffCtrl::OnUpdateAlways)
 wxEND_EVENT_TABLE()
-// clang-format on
+  // clang-format on
 
-// ---- Keys, tools and the context menu -------------------------------------------------------
+  // ---- Keys, tools and the context menu -------------------------------------------------------
 
-VCM::CArray<wxAcceleratorEntry> CTextDiffCtrl::GetAcceleratorEntries() const
+  VCM::CArray<wxAcceleratorEntry> CTextDiffCtrl::GetAcceleratorEntries() const
 {
   VCM::CArray<wxAcceleratorEntry> arrEntries;
   for (const wxAcceleratorEntry& tEntry : ACCELERATORS)
@@ -134,11 +134,11 @@ void CTextDiffCtrl::AppendToolbarTools(wxToolBar* pToolbar, bool bLargeIcons)
     if (tTool.nCommand == 0)
       pToolbar->AddSeparator();
     else if (tTool.nCommand == ID_SHOW_LINE_NUMBERS)
-      pToolbar->AddCheckTool(tTool.nCommand, wxEmptyString,
-                             bSmall ? pFrame->GetToolbarBitmap(tTool.nImage) : pFrame->GetBigToolbarBitmap(tTool.nImage),
-                             bSmall ? pFrame->GetToolbarDisabledBitmap(tTool.nImage)
-                                    : pFrame->GetBigToolbarDisabledBitmap(tTool.nImage),
-                             tTool.pszToolTip, tTool.pszHelp);
+      pToolbar->AddCheckTool(
+        tTool.nCommand, wxEmptyString,
+        bSmall ? pFrame->GetToolbarBitmap(tTool.nImage) : pFrame->GetBigToolbarBitmap(tTool.nImage),
+        bSmall ? pFrame->GetToolbarDisabledBitmap(tTool.nImage) : pFrame->GetBigToolbarDisabledBitmap(tTool.nImage),
+        tTool.pszToolTip, tTool.pszHelp);
     else
       pFrame->AddTBTool(pToolbar, tTool.nCommand, bSmall, tTool.nImage, tTool.pszToolTip, tTool.pszHelp);
   }
@@ -234,23 +234,9 @@ void CTextDiffCtrl::OnViewSummary(wxCommandEvent& /*event*/)
   LayoutControls();
 }
 
-// The file type the window shows, as its options were read: the right
-// file's MIME type and name.
-bool CTextDiffCtrl::FindFileType(VRO::TMIMEAppFilter& filter) const
-{
-  return VRO::CMIMEAppConfig().GetMIMEFilterFromType(m_tFileType.Type, VCM::CString(m_strFileName), filter);
-}
-
 void CTextDiffCtrl::OnShowLineNumbers(wxCommandEvent& event)
 {
-  const bool bChecked = event.IsChecked();
-  VRO::TMIMEAppFilter filter;
-  if (FindFileType(filter))
-    VRO::CMIMEAppConfig().SetShowMIMELineNo(filter, bChecked);
-  m_bShowLineNumbers = bChecked;
-  AdjustScrollbars();
-  m_pLeftCtrl->Refresh(true);
-  m_pRightCtrl->Refresh(true);
+  ShowLineNumbersIn(m_pLeftCtrl, m_pRightCtrl, event.IsChecked());
 }
 
 void CTextDiffCtrl::OnOptions(wxCommandEvent& /*event*/)

@@ -4,10 +4,10 @@
 
 #include "VWXTextDiffCtrl.h"
 
-#include "VCMString.h"
-#include "VDBMIMERecord.h"
 #include "VCMDiffFile.h"
+#include "VCMString.h"
 #include "VCMStringRef.h"
+#include "VDBMIMERecord.h"
 #include "VFHFileReadStream.h"
 #include "VFHMemReadStream.h"
 #include "VFHReadStream.h"
@@ -242,8 +242,8 @@ void CTextDiffCtrl::MeasureRows(wxDC& dc)
   if (bCells)
   {
     const unsigned short nTabSize = static_cast<unsigned short>(m_nTabSize);
-    for (const VCM::CDiffFile* pFile : {static_cast<const VCM::CDiffFile*>(&m_tLeftFile),
-                                        static_cast<const VCM::CDiffFile*>(&m_tRightFile)})
+    for (const VCM::CDiffFile* pFile :
+         {static_cast<const VCM::CDiffFile*>(&m_tLeftFile), static_cast<const VCM::CDiffFile*>(&m_tRightFile)})
       nWidest = CDiffRowWidths::WidestLine(*pFile, nTabSize, nOne, nWidest, [&](int nLine) {
         return TextWidth(dc, pFile->GetLineText(nLine, true), nOne);
       });

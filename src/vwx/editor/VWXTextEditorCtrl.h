@@ -156,8 +156,13 @@ public:
   CFindDlg* GetFindDlg() const { return m_pFindDlg; }
   wxFindReplaceDialog* GetReplaceDlg() const { return m_pReplaceDlg; }
 
-private:
+protected:
+  // Where and how a text the control was filled with by its owner (not
+  // read from a file) is saved; it becomes editable.
+  void SetSaveTarget(const VCM::CString& strPath, VFH::TEncoding eEncoding, VFH::TByteOrderMark eMark);
   static wxFont DefaultFont();
+
+private:
   int SearchWrapping(bool bDown, int nFrom);
   void Replace(const wxFindDialogEvent& event, bool bAll);
   void ForgetFindDialog(wxObject* pSender);

@@ -71,6 +71,15 @@ bool CTextEditorCtrl::SaveFile()
   return true;
 }
 
+void CTextEditorCtrl::SetSaveTarget(const VCM::CString& strPath, VFH::TEncoding eEncoding, VFH::TByteOrderMark eMark)
+{
+  m_strFilePath = strPath;
+  m_eEncoding = eEncoding;
+  m_eByteOrderMark = eMark;
+  m_bAllowEdit = true;
+  SetReadOnly(false);
+}
+
 void CTextEditorCtrl::SaveError(const wxString& strText)
 {
   if (CApplication* pApp = CApplication::GetInstance())

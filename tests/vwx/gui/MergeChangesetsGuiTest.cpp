@@ -338,7 +338,10 @@ TEST(MergeChangesetsGuiTest, CancelMergesNothingAndOnAnOldServerOnlyTheOkQuestio
   const std::vector<TCase> aCases = {
     {"2016/1", {1}, wxID_CANCEL, ONE_QUESTION, QUESTION_STYLE},
     {"2016/1", {1, 2}, wxID_CANCEL, SEVERAL_QUESTION, QUESTION_STYLE},
-    {"2008/4", {1, 2}, wxID_CANCEL, "Are you sure you want to automatically merge these changes on the server?",
+    {"2008/4",
+     {1, 2},
+     wxID_CANCEL,
+     "Are you sure you want to automatically merge these changes on the server?",
      wxOK | wxCANCEL | wxICON_QUESTION},
     {"2008/4", {1}, wxID_CANCEL, ONE_QUESTION, QUESTION_STYLE},
   };
@@ -348,8 +351,7 @@ TEST(MergeChangesetsGuiTest, CancelMergesNothingAndOnAnOldServerOnlyTheOkQuestio
       TEST::CProbe::Record().nMessageBoxAnswer = tCase.nAnswer;
       VCM::CArray<VRO::TChange> aChanges = DevChanges(tCase.aIDs);
       EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false)) << tCase.pszProfile;
-      EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{tCase.strQuestion})
-        << tCase.pszProfile;
+      EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{tCase.strQuestion}) << tCase.pszProfile;
       EXPECT_EQ(TEST::CProbe::Record().aMessageStyles, std::vector<long>{tCase.nStyle}) << tCase.pszProfile;
       EXPECT_EQ(App().GetCommandWorkerCount(), 0) << "no task";
     });
@@ -478,8 +480,9 @@ TEST(MergeChangesetsGuiTest, ASlowMergeTheServerRefusesIsLetGoAndReported)
       const std::string strLog = t.tServer.Log();
       const size_t nRefused = strLog.find("forced answer to method 2 of type 46");
       return nRefused != std::string::npos && strLog.find(" code=200 ", nRefused) != std::string::npos;
-    })) << "the merge object is let go:\n"
-        << t.tServer.Log();
+    }))
+      << "the merge object is let go:\n"
+      << t.tServer.Log();
   });
 }
 
@@ -523,8 +526,7 @@ TEST(MergeChangesetsGuiTest, ALostLineEndsTheMergeKeepsTheFirstAndRefreshes)
     EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
     ASSERT_TRUE(WorkersDone());
     wxLog::FlushActive();
-    EXPECT_NE(std::find(t.tLog.GetErrors().begin(), t.tLog.GetErrors().end(),
-                        "Merge ended: Connection to server lost"),
+    EXPECT_NE(std::find(t.tLog.GetErrors().begin(), t.tLog.GetErrors().end(), "Merge ended: Connection to server lost"),
               t.tLog.GetErrors().end())
       << ::testing::PrintToString(t.tLog.GetErrors());
     EXPECT_TRUE(t.tServer.LogHas("quick merge of change '2' from stream 2 into stream 1: status 0"));
@@ -552,9 +554,9 @@ TEST(MergeChangesetsGuiTest, AServerOlderThan2008Point4SaysItCannotMerge)
   RunOnDemo({"--profile", "2008/3"}, [](TDemo& t) {
     VCM::CArray<VRO::TChange> aChanges = DevChanges({1});
     EXPECT_FALSE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
-    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes,
-              std::vector<std::string>{
-                "You can only merge changesets on the server with the 2008/4 Kolvex Server or later."});
+    EXPECT_EQ(
+      TEST::CProbe::Record().aMessageBoxes,
+      std::vector<std::string>{"You can only merge changesets on the server with the 2008/4 Kolvex Server or later."});
     EXPECT_EQ(TEST::CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxICON_EXCLAMATION});
     EXPECT_EQ(App().GetCommandWorkerCount(), 0);
     App().ProcessIdle();

@@ -1,0 +1,268 @@
+// The merge dialog on the merge benchmark's case "1M 1% each" (a million
+// lines, each file changing 1 % of them): from construction to the first
+// paint of its three panes, then 200 Page Down keys in the result pane
+// with the side panes following (the longest wait of a 10 ms timer), and a
+// side taken for the last chunk. Every figure against the engine alone on
+// the same files in the same run: reading, merging, the diff rows and the
+// first merged text, as kvx-mergebench times them. The peak memory of each
+// in a child process is not measured here yet.
+
+#include "BenchRatio.h"
+#include "BenchRun.h"
+#include "BenchTickGaps.h"
+#include "GuiBenchToolkit.h"
+#include "mergecases.h"
+
+#include "VDBMIMERecord.h"
+#include "VFHFileReadStream.h"
+#include "VWMMergeCtrl.h"
+#include "VWMMergeData.h"
+#include "VWMMergeFrame.h"
+#include "VWMMergeTextCtrl.h"
+#include "VWMResultBytes.h"
+#include "VWXDiffData.h"
+#include "VWXTextCtrl.h"
+
+#include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using KOLVEX::VWM::CMergeCtrl;
+using KOLVEX::VWM::CMergeFrame;
+typedef std::chrono::steady_clock TClock;
+
+const int PAGE_DOWNS = 200;
+
+double Seconds(TClock::time_point tFrom, TClock::time_point tTo)
+{
+  return std::chrono::duration<double>(tTo - tFrom).count();
+}
+
+// The corpus, written once into a directory of the run's own.
+const KOLVEX::BENCH::TMergeCase& MillionCase()
+{
+  static const KOLVEX::BENCH::TMergeCase s_tCase = [] {
+    char szTemplate[] = "/tmp/kolvex-mergeview-bench-XXXXXX";
+    const char* pszDir = ::mkdtemp(szTemplate);
+    const std::string strDir = pszDir != nullptr ? pszDir : "/tmp";
+    if (!KOLVEX::BENCH::CMergeCases::Write(strDir))
+      std::fprintf(stderr, "the merge corpus could not be written to %s\n", strDir.c_str());
+    for (const KOLVEX::BENCH::TMergeCase& tCase : KOLVEX::BENCH::CMergeCases::List(strDir))
+      if (tCase.strName == "1M 1% each")
+        return tCase;
+    return KOLVEX::BENCH::TMergeCase();
+  }();
+  return s_tCase;
+}
+
+struct CStreams
+{
+  explicit CStreams(const KOLVEX::BENCH::TMergeCase& tCase)
+  {
+    const std::string* apPaths[3] = {&tCase.strBase, &tCase.strFile1, &tCase.strFile2};
+    for (int k = 0; k < 3; ++k)
+    {
+      aStreams[k].Open(wxString::FromUTF8(*apPaths[k]), KOLVEX::VFH::CFileReadStream::OPEN_TEXT);
+      aStreams[k].SetEncoding(KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encWide);
+    }
+  }
+  KOLVEX::VFH::CFileReadStream aStreams[3];
+};
+
+double EngineAlone()
+{
+  const TClock::time_point tStart = TClock::now();
+  CStreams tStreams(MillionCase());
+  KOLVEX::VWM::CMergeData model;
+  model.Init(&tStreams.aStreams[0], &tStreams.aStreams[1], &tStreams.aStreams[2]);
+  model.GenerateMergeChunks(false, false);
+  KOLVEX::VWX::CDiffData data;
+  data.GenerateLinePairs(&model, false, 70, 4);
+  KOLVEX::VWM::CResultBytes text;
+  model.BuildResultText(text);
+  benchmark::DoNotOptimize(text.GetSize());
+  return Seconds(tStart, TClock::now());
+}
+
+void Pump()
+{
+  wxTheApp->Yield(true);
+}
+
+struct TSession
+{
+  double dFirstPaint = 0;
+  double dLongestGap = 0;
+  double dTakeLast = 0;
+};
+
+KOLVEX::VDB::TMIMERecord TextType()
+{
+  KOLVEX::VDB::TMIMERecord type;
+  type.Type = L"text/plain";
+  type.Flags = L"A";
+  return type;
+}
+
+TSession RunSession()
+{
+  KOLVEX::BENCH::EnsureGuiToolkit();
+  TSession tSession;
+  const std::string strResult = MillionCase().strFile1 + ".result";
+  ::unlink(strResult.c_str());
+  {
+    std::FILE* pFile = std::fopen(strResult.c_str(), "w");
+    if (pFile != nullptr)
+      std::fclose(pFile);
+  }
+  int nPaints[3] = {0, 0, 0};
+  const TClock::time_point tStart = TClock::now();
+  CStreams tStreams(MillionCase());
+  CMergeFrame* pFrame = new CMergeFrame(nullptr, &tStreams.aStreams[0], &tStreams.aStreams[1], &tStreams.aStreams[2],
+                                        KOLVEX::VCM::CString(wxString::FromUTF8(strResult)), TextType(),
+                                        KOLVEX::VWM::CMergeHeaders(L"bench", L"file 1", L"file 2"), false);
+  CMergeCtrl* pCtrl = pFrame->GetMergeCtrl();
+  wxWindow* apPanes[3] = {pCtrl->GetLeftCtrl(), pCtrl->GetRightCtrl(), pCtrl->GetResultCtrl()};
+  for (int k = 0; k < 3; ++k)
+    apPanes[k]->Bind(wxEVT_PAINT, [&nPaints, k](wxPaintEvent& event) {
+      ++nPaints[k];
+      event.Skip();
+    });
+  pFrame->SetSize(1000, 700);
+  pFrame->Show();
+  while (nPaints[0] == 0 || nPaints[1] == 0 || nPaints[2] == 0)
+    Pump();
+  tSession.dFirstPaint = Seconds(tStart, TClock::now());
+
+  KOLVEX::BENCH::CTickGaps tTicks;
+  tTicks.Start(10);
+  KOLVEX::VWM::CMergeTextCtrl* pResult = pCtrl->GetResultCtrl();
+  pResult->SetFocus();
+  for (int i = 0; i < PAGE_DOWNS; ++i)
+  {
+    pResult->PageDown();
+    Pump();
+  }
+  const TClock::time_point tSettled = TClock::now() + std::chrono::milliseconds(200);
+  while (TClock::now() < tSettled)
+  {
+    Pump();
+    wxMilliSleep(1);
+  }
+  tTicks.Stop();
+  tSession.dLongestGap = tTicks.Longest();
+
+  // The last chunk that is not unchanged, selected by its first row.
+  KOLVEX::VWM::CMergeData& model = pFrame->GetMergeData();
+  const KOLVEX::VWX::CDiffData& rows = pCtrl->GetDiffData();
+  int nLast = model.m_arrMergeChunks.GetCount() - 1;
+  while (nLast > 0 && model.m_arrMergeChunks[nLast].tStatus == KOLVEX::VCM::eMergeUnchanged)
+    --nLast;
+  const KOLVEX::VCM::TMergeChunk& chunk = model.m_arrMergeChunks[nLast];
+  KOLVEX::VCM::CArray<unsigned int> arrRows;
+  for (int r = rows.m_arrLinePairs.GetCount() - 1; r >= 0 && arrRows.GetCount() == 0; --r)
+    if (rows.m_arrLinePairs[r].m_nLine1 == chunk.nFile1Start || rows.m_arrLinePairs[r].m_nLine2 == chunk.nFile2Start)
+      arrRows.Add(static_cast<unsigned int>(r));
+  pCtrl->SetSelection(arrRows);
+  const TClock::time_point tTake = TClock::now();
+  pCtrl->TakeSelected(KOLVEX::VWM::CChunkText::eTakeFile1);
+  pResult->Update();
+  tSession.dTakeLast = Seconds(tTake, TClock::now());
+
+  pFrame->Destroy();
+  for (int i = 0; i < 10; ++i)
+    Pump();
+  ::unlink(strResult.c_str());
+  return tSession;
+}
+
+struct TRuns
+{
+  TSession tDialog;
+  double dEngine = 0;
+};
+
+const TRuns& Runs()
+{
+  static const TRuns s_tRuns = [] {
+    std::vector<double> aEngine;
+    std::vector<TSession> aSessions;
+    for (int i = 0; i < KOLVEX::BENCH::SmokeOr(3); ++i)
+    {
+      aEngine.push_back(EngineAlone());
+      aSessions.push_back(RunSession());
+    }
+    auto median = [](std::vector<double> aValues) {
+      std::sort(aValues.begin(), aValues.end());
+      return aValues[aValues.size() / 2];
+    };
+    TRuns tRuns;
+    tRuns.dEngine = median(aEngine);
+    std::vector<double> aPaint;
+    std::vector<double> aGap;
+    std::vector<double> aTake;
+    for (const TSession& tSession : aSessions)
+    {
+      aPaint.push_back(tSession.dFirstPaint);
+      aGap.push_back(tSession.dLongestGap);
+      aTake.push_back(tSession.dTakeLast);
+    }
+    tRuns.tDialog.dFirstPaint = median(aPaint);
+    tRuns.tDialog.dLongestGap = median(aGap);
+    tRuns.tDialog.dTakeLast = median(aTake);
+    return tRuns;
+  }();
+  return s_tRuns;
+}
+
+void Report(benchmark::State& state, double dSeconds)
+{
+  for (auto _ : state)
+    state.SetIterationTime(dSeconds);
+  state.counters["x_engine"] = dSeconds / Runs().dEngine;
+}
+
+void BM_MergeEngineAlone(benchmark::State& state)
+{
+  Report(state, Runs().dEngine);
+}
+BENCHMARK(BM_MergeEngineAlone)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MergeDialogToFirstPaint(benchmark::State& state)
+{
+  Report(state, Runs().tDialog.dFirstPaint);
+}
+BENCHMARK(BM_MergeDialogToFirstPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MergeResultPageDownLongestGap(benchmark::State& state)
+{
+  Report(state, Runs().tDialog.dLongestGap);
+}
+BENCHMARK(BM_MergeResultPageDownLongestGap)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MergeTakeLastChunk(benchmark::State& state)
+{
+  Report(state, Runs().tDialog.dTakeLast);
+}
+BENCHMARK(BM_MergeTakeLastChunk)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("BM_MergeDialogToFirstPaint/iterations:1/manual_time",
+                   "BM_MergeEngineAlone/iterations:1/manual_time", 1.5);
+KOLVEX_BENCH_RATIO("BM_MergeResultPageDownLongestGap/iterations:1/manual_time",
+                   "BM_MergeEngineAlone/iterations:1/manual_time", 0.1);
+KOLVEX_BENCH_RATIO("BM_MergeTakeLastChunk/iterations:1/manual_time", "BM_MergeEngineAlone/iterations:1/manual_time",
+                   0.05);

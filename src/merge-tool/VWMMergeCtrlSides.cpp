@@ -1,0 +1,184 @@
+// The merge view's selection and its status-bar counters, taking sides for
+// the selected chunk or a whole file, stepping to the next change, and the
+// three panes scrolled together.
+
+#include "VWMMergeCtrl.h"
+
+#include "VWMMergeData.h"
+#include "VWMMergeTextCtrl.h"
+#include "VWXDiffStatusbar.h"
+#include "VWXTextCtrl.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace KOLVEX {
+namespace VWM {
+
+// ---- Selection ----------------------------------------------------------------------------
+
+void CMergeCtrl::SetSelection(const VCM::CArray<unsigned int>& arrLines)
+{
+  CDiffTextCtrlParent::SetSelection(arrLines);
+  UpdateStatusBar();
+}
+
+void CMergeCtrl::UpdateStatusBar()
+{
+  ShowSelectionIn(GetDiffStatusBar(), m_tDiffData, true);
+}
+
+bool CMergeCtrl::GetSelectedChunk(int& nIndex, VCM::TMergeChunk*& pChunk)
+{
+  if (m_pMergeData == nullptr || m_arrSelection.GetCount() == 0 || m_arrSelection[0] >= GetNumberOfLines())
+    return false;
+  const VWX::CDiffData::TLinePair& row = m_tDiffData.m_arrLinePairs[static_cast<int>(m_arrSelection[0])];
+  return m_pMergeData->GetChunkFromFile12(row.m_nLine1, row.m_nLine2, nIndex, pChunk);
+}
+
+// ---- Taking sides -------------------------------------------------------------------------
+
+void CMergeCtrl::TakeChunk(int nIndex, VCM::TMergeChunk* pChunk, CChunkText::TTake eTake)
+{
+  unsigned int nNewCount = 0;
+  m_pMergeCtrl->ProcessChunk(*m_pMergeData, pChunk, eTake, nNewCount);
+  m_pMergeData->UnsetModifiedLinesFromChunk(nIndex);
+  if (static_cast<unsigned int>(pChunk->nMergeCount) != nNewCount)
+    m_pMergeData->PropogateMergeLineCountChanges(nIndex, nNewCount);
+}
+
+bool CMergeCtrl::TakeSelected(CChunkText::TTake eTake)
+{
+  int nIndex = 0;
+  VCM::TMergeChunk* pChunk = nullptr;
+  if (!GetSelectedChunk(nIndex, pChunk))
+    return false;
+  TakeChunk(nIndex, pChunk, eTake);
+  m_pMergeCtrl->RefreshStatus();
+  return true;
+}
+
+void CMergeCtrl::AcceptFile(bool bFile2)
+{
+  if (m_pMergeData == nullptr)
+    return;
+  VCM::CArray<VCM::TMergeChunk>& arrChunks = m_pMergeData->m_arrMergeChunks;
+  for (int i = 0; i < arrChunks.GetCount(); ++i)
+  {
+    if (arrChunks[i].tStatus != VCM::eMergeUnchanged)
+      TakeChunk(i, &arrChunks[i], bFile2 ? CChunkText::eTakeFile2 : CChunkText::eTakeFile1);
+  }
+  m_pMergeCtrl->RefreshStatus();
+}
+
+void CMergeCtrl::DoLeftDClick(unsigned int nLine, const wchar_t* pszCtrlName)
+{
+  if (nLine >= GetNumberOfLines())
+    return;
+  const bool bRight = IsRightPane(pszCtrlName);
+  const VWX::TLineStatus eStatus = GetLineStatus(nLine, bRight);
+  if (eStatus < VWX::eLineLeftOnly || eStatus > VWX::eLineModifiedMerge)
+    return;
+  TakeSelected(bRight ? CChunkText::eTakeFile2 : CChunkText::eTakeFile1);
+}
+
+// ---- Stepping -----------------------------------------------------------------------------
+
+void CMergeCtrl::BuildNavigation()
+{
+  std::vector<VWX::TLineStatus> aStatuses(GetNumberOfLines());
+  for (unsigned int nRow = 0; nRow < aStatuses.size(); ++nRow)
+  {
+    const VWX::TLineStatus eStatus = m_tDiffData.GetStatus1(nRow);
+    aStatuses[nRow] = eStatus == VWX::eLineModifiedMerge ? VWX::eLineSame : eStatus;
+  }
+  m_tNavigation.Build(aStatuses);
+}
+
+bool CMergeCtrl::HasNextChanges() const
+{
+  const int nSelected = m_arrSelection.GetCount();
+  VWX::CDiffNavigation::TRun tRun;
+  return m_tNavigation.FindNext(nSelected > 0, nSelected > 0 ? m_arrSelection[nSelected - 1] : 0, tRun);
+}
+
+void CMergeCtrl::ShowNextChanges()
+{
+  const int nSelected = m_arrSelection.GetCount();
+  VWX::CDiffNavigation::TRun tRun;
+  if (!m_tNavigation.FindNext(nSelected > 0, nSelected > 0 ? m_arrSelection[nSelected - 1] : 0, tRun))
+    return;
+  VCM::CArray<unsigned int> arrRows;
+  for (uint32_t nRow = tRun.nFirst; nRow <= tRun.nLast; ++nRow)
+    arrRows.Add(nRow);
+  SetSelection(arrRows);
+  EnsureLinesVisible(tRun.nFirst, tRun.nLast - tRun.nFirst + 1);
+}
+
+// ---- Scrolling in step --------------------------------------------------------------------
+
+void CMergeCtrl::EnsureLinesVisible(unsigned int nFirst, unsigned int nCount)
+{
+  const long long nRoom = std::min(m_pLeftCtrl->GetLineCount(), m_pRightCtrl->GetLineCount());
+  long long nTop = 0;
+  if (nRoom > static_cast<long long>(nCount))
+    nTop = std::max(static_cast<long long>(nFirst) + nCount / 2 - nRoom / 2, 0LL);
+  else
+    nTop = nFirst == 0 ? 0 : static_cast<long long>(nFirst) - 1;
+  SetScrollPos(wxVERTICAL, static_cast<int>(std::min<long long>(nTop, GetNumberOfLines())), true);
+  UpdateTextCtrls();
+}
+
+// The side panes moved: the result pane follows to the merged line of the
+// top row.
+void CMergeCtrl::SetScrollPos(int nOrientation, int nPosition, bool bRefresh)
+{
+  if (GetNumberOfLines() == 0)
+    return;
+  wxPanel::SetScrollPos(nOrientation, nPosition, bRefresh);
+  if (nOrientation != wxVERTICAL || m_pMergeData == nullptr)
+    return;
+  int nLine1 = -1;
+  int nLine2 = -1;
+  if (nPosition >= 0 && static_cast<unsigned int>(nPosition) < GetNumberOfLines())
+  {
+    const VWX::CDiffData::TLinePair& row = m_tDiffData.m_arrLinePairs[nPosition];
+    nLine1 = row.m_nLine1;
+    nLine2 = row.m_nLine2;
+  }
+  unsigned int nMergeLine = 0;
+  if (m_pMergeData->GetMergeLineFromFile12(nLine1, nLine2, nMergeLine))
+    m_pMergeCtrl->SetLine(nMergeLine);
+}
+
+void CMergeCtrl::UpdateTextCtrls()
+{
+  ScrollPanes(m_pLeftCtrl, m_pRightCtrl);
+}
+
+// The result pane moved: the sides follow. Its own position is not set
+// back from the row found, which may stand for another merged line (a
+// conflict's rows), or the pane would jump under the user.
+void CMergeCtrl::OnMergeCtrlScroll(unsigned int nTopLine)
+{
+  if (m_pMergeData == nullptr)
+    return;
+  int nLine1 = -1;
+  int nLine2 = -1;
+  unsigned int nRow = 0;
+  if (!m_pMergeData->GetFile12LinesFromMerge(nTopLine, nLine1, nLine2) ||
+      !m_tDiffData.GetDiffLineFromFile12(nLine1, nLine2, nRow))
+    return;
+  wxPanel::SetScrollPos(wxVERTICAL, static_cast<int>(nRow), true);
+  UpdateTextCtrls();
+}
+
+// ---- Find ---------------------------------------------------------------------------------
+
+bool CMergeCtrl::Find(const wxString& strText, bool bDown, bool bMatchCase)
+{
+  return FindInPanes(m_pLeftCtrl, m_pRightCtrl, strText, bDown, bMatchCase);
+}
+
+} // namespace VWM
+} // namespace KOLVEX
