@@ -114,15 +114,17 @@ void SelectShown(CStreamAndStreamFolderTreeCtrl& tree, CNodePtr parent, const ch
 TEST(StreamSelectionTreeGuiTest, TheFlagsChooseTheNodeKindsShown)
 {
   WithSolutions([](TDemoRepos& t) {
+    // The demo repository's top level: its streams and the "releases" folder.
+    const std::vector<std::string> aDemoTop = {"demo", "demo_dev", "demo_test", "releases", "compare_left", "compare_right"};
     struct TCase
     {
       uint32_t nFlags;
       std::vector<std::string> aTop, aReleases, aDemoDev;
     } aCases[] = {
-      {0x0004, {"demo", "demo_dev", "demo_test", "releases"}, {"demo_rel", "archive"}, {}},
+      {0x0004, aDemoTop, {"demo_rel", "archive"}, {}},
       {0x0008, {"releases"}, {"archive"}, {"dir"}},
-      {0x000C, {"demo", "demo_dev", "demo_test", "releases"}, {"demo_rel", "archive"}, {"dir"}},
-      {0x0804, {"demo", "demo_dev", "demo_test", "releases"}, {"demo_rel", "archive"}, {"a.sln"}},
+      {0x000C, aDemoTop, {"demo_rel", "archive"}, {"dir"}},
+      {0x0804, aDemoTop, {"demo_rel", "archive"}, {"a.sln"}},
     };
     for (const TCase& test : aCases)
     {
@@ -146,7 +148,7 @@ TEST(StreamSelectionTreeGuiTest, TheFlagsChooseTheNodeKindsShown)
     EXPECT_FALSE(shown->HasFlag(wxTR_HIDE_ROOT));
     EXPECT_EQ(shown->GetItemText(shown->GetRootItem()).utf8_string(), "Streams") << "the root item is shown";
     EXPECT_EQ(ChildItemTexts(*shown.pTree, shown->GetRootItem()),
-              (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases"}));
+              aDemoTop);
   });
 }
 
