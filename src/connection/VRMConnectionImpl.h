@@ -18,10 +18,12 @@
 #include "VROConnectionEnum.h"
 #include "VROGroupEnum.h"
 #include "VROUserEnum.h"
+#include "kolvex/wire/WIRELongMessage.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace KOLVEX {
 namespace VCE {
@@ -89,6 +91,8 @@ public:
   // A new attempt: whatever took the proxy offline before is over, and a
   // referral the last attempt followed is forgotten.
   bool Connect(bool bWait) override;
+  // A long message half received goes with the bytes of its connection.
+  void Disconnect() override;
   // The proxy has gone offline: waits on this connection end at once.
   void OnProxyOffline() { m_bProxyOffline = true; }
 
@@ -270,6 +274,10 @@ private:
   bool DispatchBlocked() const;
   void DispatchIncoming();
   bool DispatchDelayed();
+  // False while msg is a piece of a long message that is not whole yet;
+  // once it is, msg becomes the whole. A broken piece throws the core's
+  // EDecodeError, which ends the connection as any undecodable frame does.
+  static bool Assembled(WIRE::CLongMessage& tLong, VCM::CBuffer& msg);
   // Runs one dispatch; a core exception from it is shown, takes the proxy
   // offline and disconnects before it passes on.
   void RunGuarded(bool bTrace, const std::function<void()>& fnDispatch);
@@ -366,6 +374,11 @@ private:
   CListener* m_pListener;
   VCM::CArray<VRW::TObjectInvokeRef<CMsgTarget>> m_aDispatchStack;
   VCM::CRingBuffer m_tDelayed;
+  WIRE::CLongMessage m_tLongIn;
+  WIRE::CLongMessage m_tLongDelayed;
+  // A long message the put-aside queue could not hand over yet: it cannot
+  // be rewound into the queue, so it waits here, in front of the queue.
+  std::optional<VCM::CBuffer> m_oDelayedFront;
   bool m_bClosing;
   bool m_bRegistered;
   bool m_bEventsRequested;
