@@ -321,7 +321,10 @@ private:
                               VCM::CArray<unsigned int>& aPermissions);
   bool HavePermission(const VCM::CArray<unsigned int>& aUsers, const VCM::CArray<unsigned int>& aPermissions,
                       uint32_t nPermission);
-  bool EntryApplies(unsigned int nEntryUser);
+  // An entry applies to everyone (ID 0), to the user its ID names, or, with
+  // bit 0x1 of its mask, to the members of the group its ID names: user and
+  // group IDs are counted apart, so the bit alone tells which one it is.
+  bool EntryApplies(unsigned int nEntryID, unsigned int nMask);
   unsigned char SetAccessTable(bool bStreams, const VCM::CArray<unsigned int>& aUsers,
                                const VCM::CArray<unsigned int>& aPermissions);
   void ResetOnlineStreamEnums();
