@@ -25,6 +25,14 @@ const uint32_t GROUP = 0x1;
 // any table sized from the count.
 const size_t MOST_BYTES_A_POLL_TAKES = 256 * 1024;
 
+// A table the server sends and whether it grants the asked right.
+struct TRow
+{
+  const char* pszName;
+  std::vector<std::pair<uint32_t, uint32_t>> aEntries;
+  bool bHave;
+};
+
 class AccessTablesTest : public CSocketPairTest
 {
 protected:
@@ -92,12 +100,6 @@ protected:
 
 TEST_F(AccessTablesTest, EntriesApplyToEveryoneToTheUserOrToGroupsHoldingTheUser)
 {
-  struct TRow
-  {
-    const char* pszName;
-    std::vector<std::pair<uint32_t, uint32_t>> aEntries;
-    bool bHave;
-  };
   const TRow aRows[] = {
     {"everyone", {{0, 0x4}}, true},
     {"another user", {{7, 0x4}}, false},
@@ -145,12 +147,6 @@ TEST_F(AccessTablesTest, AGroupEntryAppliesOnlyWhenTheGroupHoldsTheUser)
 // as on the server: a user and a group may bear the same number.
 TEST_F(AccessTablesTest, TheGroupBitDecidesWhetherAnEntryNamesAUserOrAGroup)
 {
-  struct TRow
-  {
-    const char* pszName;
-    std::vector<std::pair<uint32_t, uint32_t>> aEntries;
-    bool bHave;
-  };
   // User 9 belongs to group 5; group 9 does not hold user 9. The first row
   // asks for the group list.
   const TRow aRows[] = {
