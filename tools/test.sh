@@ -85,11 +85,11 @@ phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench &
 # The window-test programs once whole, every case in one process, as
 # docs/conventions.md ("Tests") asks: a case that leaves windows, toolkit
 # state or variables to the next fails here, where CTest's process a case
-# hides it. A toolkit warning fails the run too. The four take about 25 s
-# together. test-vwx-gui is not among them yet: run whole, its cases pass,
-# but one (ChangesetDlgWindowGuiTest.TheFilterBarStandsAtTheToolbarsRightEnd)
-# makes the toolkit lay a notebook out at a negative size after the cases
-# before it, a Gtk-CRITICAL the run would fail on.
+# hides it. A toolkit warning fails the run too. The four small ones take
+# about 25 s together; test-vwx-gui, whose 1,225 cases mostly wait on the
+# toolkit, about 9.5 minutes of wall time and little CPU, so it has a
+# limit of its own and runs beside the sanitizer build, which wants the
+# CPU it leaves.
 whole_run() {
   local program=$1 limit=${2:-600} log status=0
   log=$(mktemp)
@@ -111,5 +111,9 @@ phase "whole window-test programs" bash -c 'for program in tests/form-designer/g
   whole_run "build/default/$program" || exit 1
 done'
 
-phase "sanitizer build" bash -c 'cmake --preset asan && cmake --build --preset asan'
+phase "sanitizer build beside the client's whole window-test run" bash -c '
+whole_run build/default/tests/vwx/gui/test-vwx-gui 1800 & whole=$!
+cmake --preset asan && cmake --build --preset asan; built=$?
+wait "$whole"; ran=$?
+[ "$built" -eq 0 ] && [ "$ran" -eq 0 ]'
 phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs"

@@ -4,6 +4,7 @@
 #include "VCMString.h"
 
 #include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIRELongMessage.h"
 
 namespace KOLVEX {
 namespace VCM {
@@ -28,6 +29,17 @@ void Inflating(TFunction function)
 void CRingBuffer::FinaliseWrite(std::size_t nSize)
 {
   Inflating([this, nSize] { WIRE::CRingBuffer::FinaliseWrite(nSize); });
+}
+
+void CRingBuffer::WriteAnyMsg(const void* pMessage, std::size_t nSize)
+{
+  if (!WIRE::CLongMessage::IsLong(nSize))
+  {
+    WriteMsg(pMessage, nSize);
+    return;
+  }
+  WIRE::CLongMessage::Split(static_cast<const uint8_t*>(pMessage), nSize,
+                            [this](const uint8_t* pPiece, std::size_t nPiece) { WriteMsg(pPiece, nPiece); });
 }
 
 void CRingBuffer::EnableDecompression()

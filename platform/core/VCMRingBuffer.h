@@ -17,6 +17,9 @@ public:
   using WIRE::CRingBuffer::CRingBuffer;
 
   void FinaliseWrite(std::size_t nSize);
+  // A message of any length: one longer than a frame goes in as the pieces
+  // of a long message, back to back.
+  void WriteAnyMsg(const void* pMessage, std::size_t nSize);
   void EnableDecompression();
 };
 

@@ -153,8 +153,12 @@ bool CMsgTarget::TimeoutApplies(bool bNoTimeout)
 void CMsgTarget::PumpUntilReplied(TWait& wait, bool bTimeout)
 {
   VCM::CStopWatch watch;
+  const CConnection* pSentOn = m_pConnection;
+  const unsigned int nEnded = pSentOn->GetEndedSessions();
   while (!wait.bDone)
   {
+    if (m_pConnection != pSentOn || pSentOn->GetEndedSessions() != nEnded)
+      throw EServerDisconnected();
     m_pConnection->ProcessEvents(nullptr, nullptr, 5);
     if (!wait.bDone)
       m_pConnection->DispatchQueuedMsgs();

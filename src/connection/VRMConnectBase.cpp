@@ -271,7 +271,10 @@ void CConnectBase::Disconnect()
 void CConnectBase::CloseSocket()
 {
   if (m_nSocket > 0)
+  {
     ::close(m_nSocket);
+    ++m_nEndedSessions;
+  }
   m_nSocket = 0;
 }
 

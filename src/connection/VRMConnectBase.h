@@ -70,6 +70,7 @@ public:
   void DisplayInfoMsg(const wchar_t* pszFormat, ...);
 
   bool IsConnected() const { return m_bConnected; }
+  unsigned int GetEndedSessions() const override { return m_nEndedSessions; }
   bool IsConnecting() const { return m_bConnectPending; }
   // Takes an open, connected stream socket as this connection's socket:
   // for peers that are not reached through Connect, such as a socket pair.
@@ -123,6 +124,7 @@ private:
   bool m_bConnected;
   bool m_bBeingRedirected;
   bool m_bConnectPending;
+  unsigned int m_nEndedSessions = 0;
   VCM::CStopWatch m_tConnectWatch;
   int64_t m_nWriteTimeoutMs;
 };

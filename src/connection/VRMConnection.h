@@ -61,6 +61,10 @@ public:
   ~CConnection() override { ForgetConnection(this); }
 
   virtual bool WaitForConnection(bool bWaitForAuthentication) = 0;
+  // Sessions that ended, the socket closed by either end. An answer is
+  // awaited only within the session its request went out in: once this
+  // count moves on, no answer comes, however soon a new session starts.
+  virtual unsigned int GetEndedSessions() const { return 0; }
   virtual bool Authenticate(const wchar_t* pszClient, const wchar_t* pszUser, const wchar_t* pszPassword) = 0;
   // False when no request could be sent.
   virtual bool AsyncAuthenticate(const VCM::CString& strClient, const VCM::CString& strUser,

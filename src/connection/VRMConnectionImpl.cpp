@@ -81,7 +81,7 @@ void CConnectionImpl::SetServerInfo(const CServerInfo& info)
 void CConnectionImpl::QueueMsgData(void* pData, unsigned int nSize)
 {
   CWriteLock lock(*this);
-  GetOutgoing().WriteMsg(pData, nSize);
+  GetOutgoing().WriteAnyMsg(pData, nSize);
 }
 
 bool CConnectionImpl::PeerNeedsChecksum() const
@@ -311,6 +311,12 @@ void CConnectionImpl::Closedown()
   m_bClosing = false;
 }
 
+void CConnectionImpl::Disconnect()
+{
+  m_tLongIn = WIRE::CLongMessage();
+  CConnectBase::Disconnect();
+}
+
 void CConnectionImpl::OnReconnectThroughProxy(const VCM::CString& strHost, unsigned short nPort)
 {
   // Handles and held-back messages belong to the server that referred us on.
@@ -321,6 +327,8 @@ void CConnectionImpl::OnReconnectThroughProxy(const VCM::CString& strHost, unsig
 void CConnectionImpl::ResetRemoteObjects()
 {
   m_tDelayed.Reset();
+  m_tLongDelayed = WIRE::CLongMessage();
+  m_oDelayedFront.reset();
   m_tUserEnum = VRW::TObjectInvokeRef<CMsgTarget>();
   m_tGroupEnum = VRW::TObjectInvokeRef<CMsgTarget>();
   for (VRW::TObjectInvokeRef<CMsgTarget>& cached : m_atCached)

@@ -18,10 +18,12 @@
 #include "VROConnectionEnum.h"
 #include "VROGroupEnum.h"
 #include "VROUserEnum.h"
+#include "kolvex/wire/WIRELongMessage.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace KOLVEX {
 namespace VCE {
@@ -89,6 +91,8 @@ public:
   // A new attempt: whatever took the proxy offline before is over, and a
   // referral the last attempt followed is forgotten.
   bool Connect(bool bWait) override;
+  // A long message half received goes with the bytes of its connection.
+  void Disconnect() override;
   // The proxy has gone offline: waits on this connection end at once.
   void OnProxyOffline() { m_bProxyOffline = true; }
 
@@ -270,6 +274,10 @@ private:
   bool DispatchBlocked() const;
   void DispatchIncoming();
   bool DispatchDelayed();
+  // False while msg is a piece of a long message that is not whole yet;
+  // once it is, msg becomes the whole. A broken piece throws the core's
+  // EDecodeError, which ends the connection as any undecodable frame does.
+  static bool Assembled(WIRE::CLongMessage& tLong, VCM::CBuffer& msg);
   // Runs one dispatch; a core exception from it is shown, takes the proxy
   // offline and disconnects before it passes on.
   void RunGuarded(bool bTrace, const std::function<void()>& fnDispatch);
@@ -313,7 +321,10 @@ private:
                               VCM::CArray<unsigned int>& aPermissions);
   bool HavePermission(const VCM::CArray<unsigned int>& aUsers, const VCM::CArray<unsigned int>& aPermissions,
                       uint32_t nPermission);
-  bool EntryApplies(unsigned int nEntryUser);
+  // An entry applies to everyone (ID 0), to the user its ID names, or, with
+  // bit 0x1 of its mask, to the members of the group its ID names: user and
+  // group IDs are counted apart, so the bit alone tells which one it is.
+  bool EntryApplies(unsigned int nEntryID, unsigned int nMask);
   unsigned char SetAccessTable(bool bStreams, const VCM::CArray<unsigned int>& aUsers,
                                const VCM::CArray<unsigned int>& aPermissions);
   void ResetOnlineStreamEnums();
@@ -366,6 +377,11 @@ private:
   CListener* m_pListener;
   VCM::CArray<VRW::TObjectInvokeRef<CMsgTarget>> m_aDispatchStack;
   VCM::CRingBuffer m_tDelayed;
+  WIRE::CLongMessage m_tLongIn;
+  WIRE::CLongMessage m_tLongDelayed;
+  // A long message the put-aside queue could not hand over yet: it cannot
+  // be rewound into the queue, so it waits here, in front of the queue.
+  std::optional<VCM::CBuffer> m_oDelayedFront;
   bool m_bClosing;
   bool m_bRegistered;
   bool m_bEventsRequested;

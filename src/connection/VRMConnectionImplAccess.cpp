@@ -283,22 +283,24 @@ bool CConnectionImpl::HavePermission(const VCM::CArray<unsigned int>& aUsers,
 {
   for (int i = 0; i < aUsers.GetCount() && i < aPermissions.GetCount(); ++i)
   {
-    if ((aPermissions[i] & nPermission) != 0 && EntryApplies(aUsers[i]))
+    if ((aPermissions[i] & nPermission) != 0 && EntryApplies(aUsers[i], aPermissions[i]))
       return true;
   }
   return false;
 }
 
-bool CConnectionImpl::EntryApplies(unsigned int nEntryUser)
+bool CConnectionImpl::EntryApplies(unsigned int nEntryID, unsigned int nMask)
 {
-  if (nEntryUser == 0 || nEntryUser == m_nUserID)
+  if (nEntryID == 0)
     return true;
+  if ((nMask & VDB::permGroup) == 0)
+    return nEntryID == m_nUserID;
   // Held while it is asked: the fetch pumps the connection, and a release
   // of its handle must not free it under us.
   VRW::TObjectInvokeRef<CMsgTarget> groups = m_tGroupEnum;
   VRO::CGroupEnum* pGroups = wxDynamicCast(groups.GetObject(), VRO::CGroupEnum);
   VRO::TGroup group;
-  return pGroups != nullptr && pGroups->GetByID(nEntryUser, group) && group.aMemberIDs.Find(m_nUserID);
+  return pGroups != nullptr && pGroups->GetByID(nEntryID, group) && group.aMemberIDs.Find(m_nUserID);
 }
 
 VRO::TStreamDataUser CConnectionImpl::GetStreamDataUser(const unsigned int& nPermissions)

@@ -4,6 +4,7 @@
 #include "VRMConnectionImpl.h"
 
 #include "VCMBinaryData.h"
+#include "VCMDecodeError.h"
 #include "VCMDebugTrace.h"
 #include "VCMProperties.h"
 #include "VRMIConnectionProxyBase.h"
@@ -14,15 +15,18 @@
 #include "VROUserEnum.h"
 
 #include "kolvex/wire/WIREByteOrder.h"
+#include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIREFrame.h"
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRM {
@@ -160,6 +164,8 @@ void CConnectionImpl::DispatchIncoming()
     VCM::CBuffer msg;
     GetIncoming().ReadMsg(msg.GetWritePtr(*nSize), *nSize);
     UnlockForDataRead();
+    if (!Assembled(m_tLongIn, msg))
+      continue;
     bool bGoOn = DispatchMsg(msg, false);
     LockForDataRead();
     UnlockForDataRead();
@@ -168,6 +174,27 @@ void CConnectionImpl::DispatchIncoming()
   }
   if (IsConnected())
     FlushWritesToPeer();
+}
+
+bool CConnectionImpl::Assembled(WIRE::CLongMessage& tLong, VCM::CBuffer& msg)
+{
+  const bool bPiece = WIRE::CLongMessage::IsPiece(msg.GetData(), msg.GetSize());
+  if (!bPiece && !tLong.IsOpen())
+    return true;
+  try
+  {
+    if (!bPiece)
+      throw WIRE::EDecodeError("a message came between the pieces of a long message");
+    if (!tLong.Add(msg.GetData(), msg.GetSize()))
+      return false;
+  }
+  catch (const WIRE::EDecodeError& error)
+  {
+    throw VCM::EDecodeError(VCM::CString(wxString::FromUTF8(error.what())));
+  }
+  const std::vector<uint8_t> aWhole = tLong.Take();
+  std::copy(aWhole.begin(), aWhole.end(), msg.GetWritePtr(aWhole.size()));
+  return true;
 }
 
 void CConnectionImpl::RejectIllegalSize()
@@ -304,7 +331,7 @@ void CConnectionImpl::RunHandler(const VRW::TObjectInvokeRef<CMsgTarget>& target
 void CConnectionImpl::DelayMessage(const VCM::CBuffer& msg)
 {
   CReadLock lock(*this);
-  m_tDelayed.WriteMsg(msg.GetData(), msg.GetSize());
+  m_tDelayed.WriteAnyMsg(msg.GetData(), msg.GetSize());
 }
 
 // --- put-aside messages ---------------------------------------------------------------------
@@ -319,9 +346,16 @@ bool CConnectionImpl::DispatchDelayedMsgs()
 
 bool CConnectionImpl::DispatchDelayed()
 {
+  if (m_oDelayedFront)
+  {
+    if (!DispatchMsg(*m_oDelayedFront, true))
+      return false;
+    m_oDelayedFront.reset();
+  }
   while (IsConnected())
   {
     VCM::CBuffer msg;
+    bool bWhole = false;
     {
       CReadLock lock(*this);
       std::optional<uint16_t> nSize = m_tDelayed.PeekMsg();
@@ -330,9 +364,18 @@ bool CConnectionImpl::DispatchDelayed()
       if (*nSize < WIRE::CFrame::kMinLengthField)
         RejectIllegalSize();
       m_tDelayed.ReadMsg(msg.GetWritePtr(*nSize), *nSize);
+      bWhole = Assembled(m_tLongDelayed, msg);
     }
+    // The pieces of a put-aside message lie back to back in the queue.
+    if (!bWhole)
+      continue;
     if (!DispatchMsg(msg, true))
     {
+      if (WIRE::CLongMessage::IsLong(msg.GetSize()))
+      {
+        m_oDelayedFront = std::move(msg);
+        return false;
+      }
       CReadLock lock(*this);
       m_tDelayed.RewindMsg(msg.GetSize());
       return false;

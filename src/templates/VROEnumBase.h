@@ -15,6 +15,7 @@
 #include "VRMConnection.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMMsgTarget.h"
+#include "VRMServerDisconnected.h"
 #include "VRWObjectInvokeRef.h"
 
 #include <cstdint>
@@ -148,8 +149,14 @@ public:
     buffer.Add(static_cast<const VCM::CProperties&>(filter));
     SendMsg(MSG_FETCH, buffer);
     m_bRequested = true;
+    const VRM::CConnection* pSentOn = GetConnection();
+    const unsigned int nEnded = pSentOn->GetEndedSessions();
     while (!IsComplete())
     {
+      // Checked before the proxy is asked for its connection, which may
+      // open a new session that knows nothing of this fetch.
+      if (GetConnection() != pSentOn || pSentOn->GetEndedSessions() != nEnded)
+        throw VRM::EServerDisconnected();
       VRM::IConnectionProxyBase* pProxy = GetProxy();
       if (pProxy == nullptr)
         break;

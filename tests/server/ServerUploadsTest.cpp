@@ -106,10 +106,11 @@ TEST_F(ServerUploads, PiecesWaitInAPrivateFileThatGoesWithTheObjectOrTheSession)
 TEST_F(ServerUploads, AUserWhoMayNotSubmitHasTheFirstPieceDenied) {
   StartWithUsers();
   auto admin = LogIn("admin");
-  // The stream table's only entry: the administrator may do everything.
+  // The stream table's only entry: the administrator may do everything
+  // (every bit but 0x1, which would name a group).
   ASSERT_EQ(Status(admin->Call(0, 34,
                                CServerFrames::Join({CServerFrames::U32(1), CServerFrames::U32(kAdminId),
-                                                    CServerFrames::U32(0xFFFFFFFF)}))),
+                                                    CServerFrames::U32(0xFFFFFFFE)}))),
             0);
   auto plain = LogIn("plain");
   const std::uint16_t view = OpenView(*plain, 1);

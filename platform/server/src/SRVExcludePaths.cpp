@@ -52,10 +52,12 @@ void CExcludePaths::CreateTables(sqlite3* db) {
 }
 
 bool CExcludePaths::HasStreamPermission(sqlite3* db, std::uint32_t userId, std::uint32_t permission) {
+  // An entry names a group exactly when its bit 0x1 is set, as on every
+  // other list (CStreamProperties::Applies): user and group IDs may meet.
   CStatement granted(db,
                      "SELECT 1 FROM access_entry a WHERE a.kind = 1 AND (a.permission & ?2) != 0 AND "
-                     "(a.user_id = 0 OR a.user_id = ?1 OR EXISTS "
-                     "(SELECT 1 FROM group_member m WHERE m.group_id = a.user_id AND m.user_id = ?1))");
+                     "(a.user_id = 0 OR ((a.permission & 1) = 0 AND a.user_id = ?1) OR ((a.permission & 1) != 0 "
+                     "AND EXISTS (SELECT 1 FROM group_member m WHERE m.group_id = a.user_id AND m.user_id = ?1)))");
   granted.Bind(1, userId).Bind(2, permission);
   return granted.Step();
 }

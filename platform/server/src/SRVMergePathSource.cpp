@@ -51,7 +51,7 @@ std::uint8_t CMergePathSource::Check(const WIRE::TMergePathRecord& rule) const {
       rule.filters.GetText(key);
     }
   }
-  if (!CStreamAccess(m_hub.Store().Handle()).Grants(rule.destStreamId, m_userId, CStreamAccess::kSubmit)) {
+  if (!CStreamAccess(m_hub.Store().Handle()).MayMergeInto(rule.destStreamId, m_userId)) {
     return TStatus::kDenied;
   }
   return TStatus::kOk;
@@ -110,7 +110,7 @@ std::uint8_t CMergePathSource::Delete(std::uint32_t id) {
   if (!rule) {
     return TStatus::kFailed;
   }
-  if (!CStreamAccess(m_hub.Store().Handle()).Grants(rule->destStreamId, m_userId, CStreamAccess::kSubmit)) {
+  if (!CStreamAccess(m_hub.Store().Handle()).MayMergeInto(rule->destStreamId, m_userId)) {
     return TStatus::kDenied;
   }
   CAdminChange change(m_hub);

@@ -37,7 +37,7 @@ std::uint8_t CMergeStateSource::Check(const WIRE::TMergePathChangeRecord& move, 
   }
   const CStreamAccess access(m_db);
   if (!access.Grants(move.sourceStreamId, m_userId, CStreamAccess::kRead) ||
-      !access.Grants(move.destStreamId, m_userId, CStreamAccess::kSubmit)) {
+      !access.MayMergeInto(move.destStreamId, m_userId)) {
     return TStatus::kDenied;
   }
   return TStatus::kOk;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kolvex/wire/WIREByteOrder.h"
 #include "kolvex/wire/WIREDecodeError.h"
@@ -114,11 +115,31 @@ void CSession::DispatchFrames(TTime now) {
     m_in.ReadMsg(message.GetWritePtr(*size), *size);
     const std::vector<std::uint8_t> frame = message.ToFrame();
     m_log.Received(m_clientId, frame.data(), frame.size(), !m_conversation->ExpectsFrame(message));
-    Guarded(&message, [&] { m_conversation->OnFrame(*this, message, now); });
+    bool whole = false;
+    Guarded(&message, [&] { whole = Assembled(message); });
+    if (whole) {
+      Guarded(&message, [&] { m_conversation->OnFrame(*this, message, now); });
+    }
   }
   if (!IsClosed()) {
     m_in.CheckForShrink();
   }
+}
+
+bool CSession::Assembled(WIRE::CMessage& message) {
+  const bool piece = WIRE::CLongMessage::IsPiece(message.Data(), message.Size());
+  if (!piece && !m_longIn.IsOpen()) {
+    return true;
+  }
+  if (!piece) {
+    throw WIRE::EDecodeError("it came between the pieces of a long message");
+  }
+  if (!m_longIn.Add(message.Data(), message.Size())) {
+    return false;
+  }
+  const std::vector<std::uint8_t> whole = m_longIn.Take();
+  message.Assign(whole.data(), whole.size());
+  return true;
 }
 
 void CSession::Guarded(const WIRE::CMessage* message, const std::function<void()>& step) {
@@ -181,6 +202,10 @@ void CSession::Send(const WIRE::CMessage& message, const std::uint8_t* tail, std
   if (IsClosed()) {
     return;
   }
+  if (WIRE::CLongMessage::IsLong(message.Size() + tailSize)) {
+    SendLong(message, tail, tailSize);
+    return;
+  }
   if (m_log.IsOn()) {
     WIRE::CMessage whole = message;
     if (tailSize != 0) {
@@ -215,6 +240,18 @@ void CSession::Send(const WIRE::CMessage& message, const std::uint8_t* tail, std
     m_out.Write(static_cast<const std::uint8_t*>(part.iov_base) + taken, part.iov_len - taken);
   }
   Queue(nullptr, 0);
+}
+
+// Each piece goes as a frame of its own, through the same road as any
+// other message, so the frame log shows what the wire carries.
+void CSession::SendLong(const WIRE::CMessage& message, const std::uint8_t* tail, std::size_t tailSize) {
+  std::vector<std::uint8_t> whole(message.Data(), message.Data() + message.Size());
+  whole.insert(whole.end(), tail, tail + tailSize);
+  WIRE::CLongMessage::Split(whole.data(), whole.size(), [this](const std::uint8_t* piece, std::size_t size) {
+    WIRE::CMessage one;
+    one.Assign(piece, size);
+    Send(one, nullptr, 0);
+  });
 }
 
 std::size_t CSession::SendNow(const iovec* parts, std::size_t count) {

@@ -15,6 +15,7 @@
 #include "SRVLimits.h"
 #include "SRVNoteThrottle.h"
 #include "SRVSessionIo.h"
+#include "kolvex/wire/WIRELongMessage.h"
 #include "kolvex/wire/WIRERingBuffer.h"
 
 namespace KOLVEX::SRV {
@@ -80,6 +81,10 @@ private:
 
   bool HasCompleteFrame() const { return !IsClosed() && m_in.PeekMsg().has_value(); }
   void DispatchFrames(TTime now);
+  // False while message is a piece of a long message that is not whole
+  // yet; once it is, message becomes the whole.
+  bool Assembled(WIRE::CMessage& message);
+  void SendLong(const WIRE::CMessage& message, const std::uint8_t* tail, std::size_t tailSize);
   std::size_t OutputBound() const;
   TTime PausedDeadline() const { return m_lastDrained + m_limits.pausedTimeout; }
   // Sends what the socket takes now; what it took.
@@ -97,6 +102,7 @@ private:
   const TLimits m_limits;
   WIRE::CRingBuffer m_in;
   WIRE::CRingBuffer m_out;
+  WIRE::CLongMessage m_longIn;
   TTime m_now{};
   TTime m_started{};
   bool m_closing = false;

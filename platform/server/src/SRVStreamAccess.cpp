@@ -18,6 +18,10 @@ bool CStreamAccess::Grants(std::uint32_t streamId, std::uint32_t userId, std::ui
   return CStreamProperties(m_db).Grants(CStreamProperties::kStream, streamId, userId, permission);
 }
 
+bool CStreamAccess::MayMergeInto(std::uint32_t streamId, std::uint32_t userId) const {
+  return CStreamProperties(m_db).Grants(CStreamProperties::kFiles, streamId, userId, kEdit);
+}
+
 std::uint32_t CStreamAccess::Marked(sqlite3* db, std::uint32_t id, std::uint32_t permission) {
   CStatement group(db,
                    "SELECT 1 WHERE ?1 != 0 AND EXISTS (SELECT 1 FROM user_group WHERE id = ?1) "

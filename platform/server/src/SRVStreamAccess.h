@@ -19,7 +19,8 @@ class CStreamAccess {
 public:
   using TEntries = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
   static constexpr std::uint32_t kRead = 0x2;
-  static constexpr std::uint32_t kSubmit = 0x4;
+  // The Edit right of a file list.
+  static constexpr std::uint32_t kEdit = 0x4;
   // As many entries as one call may set.
   static constexpr std::size_t kMaxEntries = 4000;
 
@@ -29,6 +30,10 @@ public:
   static void MoveOlderLists(sqlite3* db);
 
   bool Grants(std::uint32_t streamId, std::uint32_t userId, std::uint32_t permission) const;
+  // A merge into a stream (its merge rules, its changesets' states along
+  // them) changes the stream's files: it takes the Edit right of the
+  // stream's effective file list, the right the property sheet offers.
+  bool MayMergeInto(std::uint32_t streamId, std::uint32_t userId) const;
   // An empty list gives the stream back to the global table.
   void Replace(std::uint32_t streamId, const TEntries& entries);
   // The stream's path from the repository's root with a leading '/'.

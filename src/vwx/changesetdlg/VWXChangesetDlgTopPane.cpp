@@ -11,6 +11,7 @@
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
+#include "VWXToolkitSettings.h"
 
 #include <wx/bookctrl.h>
 #include <wx/listctrl.h>
@@ -167,6 +168,13 @@ void CChangesetDlgTopPane::PrepareForDestroy()
     return;
   m_pItemsView->OnNavigateAway(true);
   m_pItemsView = nullptr;
+}
+
+void CChangesetDlgTopPane::SizeWindows()
+{
+  if (m_pNotebook != nullptr && IsSplit() && GetSplitMode() == wxSPLIT_VERTICAL && GetWindow1() == m_pNotebook)
+    m_sashPosition = std::max(m_sashPosition, CToolkitSettings::LeastWidth(*m_pNotebook) + GetBorderSize());
+  wxSplitterWindow::SizeWindows();
 }
 
 wxWindow* CChangesetDlgTopPane::GetRHS()

@@ -58,6 +58,13 @@ public:
   CChangesetDlgDescriptionCtrl* GetDescriptionCtrl() const;
   bool AreChecksEnabled() const { return m_bChecksEnabled; }
 
+  // The splitter gives the first pane what is left once the items list has
+  // its minimum: in a narrow window less than the notebook's tab row needs,
+  // and the toolkit then lays the notebook out at a negative size. The
+  // notebook keeps the least width the toolkit can lay it out at (its
+  // scroll arrows and widest tab); the list gets what is left.
+  void SizeWindows() override;
+
 private:
   void SetInitialChecks(CNodePtr node);
   void SelectFirstItem();

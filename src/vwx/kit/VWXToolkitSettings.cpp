@@ -128,6 +128,19 @@ wxSize CToolkitSettings::ScrolledLeastSize(GtkWidget* pScrolled, const wxSize& t
   return tSize;
 }
 
+// The class's own measure: the widget's, it would answer with the size
+// wxWidgets last asked of it.
+int CToolkitSettings::LeastWidth(const wxWindow& window)
+{
+  GtkWidget* pWidget = window.GetHandle();
+  if (pWidget == nullptr)
+    return 0;
+  int nLeast = 0;
+  int nNatural = 0;
+  GTK_WIDGET_GET_CLASS(pWidget)->get_preferred_width(pWidget, &nLeast, &nNatural);
+  return nLeast;
+}
+
 // Windows of their own (dialogs, frames) are prepared when they are shown.
 // What GTK lays out is what GTK holds visible: a notebook's pages besides
 // the current one are hidden to wxWidgets, not to GTK. The least size

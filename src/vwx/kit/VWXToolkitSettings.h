@@ -44,6 +44,10 @@ public:
   //   first; the window manager's size follows as ever.
   // A window already realised or shown is left as it is.
   static void PrepareFirstShow(wxTopLevelWindow* pWindow);
+  // The least width GTK can lay the window out at (a notebook's tab row, a
+  // list's scroll bar), whatever size wxWidgets asked of it; 0 for a window
+  // not made yet.
+  static int LeastWidth(const wxWindow& window);
 
 private:
   static wxSize ScrolledLeastSize(GtkWidget* pScrolled, const wxSize& tLeast);

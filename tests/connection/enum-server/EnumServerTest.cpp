@@ -6,6 +6,7 @@
 #include "FakeConnection.h"
 #include "HandshakeFixture.h"
 
+#include "VRMServerDisconnected.h"
 #include "VROGroupEnum.h"
 #include "VROIssueTypeEnum.h"
 #include "VROObjectRef.h"
@@ -362,6 +363,39 @@ TEST_F(EnumServerTest, AReleasedOrReplacedCachedListIsAskedForAgain)
   EXPECT_EQ(m_tConnection->GetIssueTypeEnum(), pThird);
   EXPECT_EQ(pThird->GetCount(), 0);
   EXPECT_EQ(ReceivedCount(0, 22), 3);
+}
+
+// A fetch whose server closes the connection before the list's end gets the
+// disconnection error, even where the proxy connects again at once, as the
+// application's does: the new session knows nothing of the fetch, and a
+// wait for its answer there would last for ever.
+TEST_F(EnumServerTest, AFetchWhoseConnectionClosesEndsWithTheDisconnectionErrorThoughTheProxyConnectsAgain)
+{
+  std::unique_ptr<CServerProcess> pOther = StartServer("server", {"--seed-demo", "--add-user", "ann"}, "pw\n");
+  VRO::CGroupEnum* pGroups = Start("close\n");
+  ASSERT_NE(pGroups, nullptr) << Log("script");
+  bool bAgain = false;
+  int nAskedSince = 0;
+  m_tProxy.m_fnOnAskedOnline = [&] {
+    if (!m_tConnection->IsConnected() && !bAgain)
+    {
+      bAgain = true;
+      m_tConnection->SetRegistered(false);
+      Register(pOther->Port(), UNIX_LOGIN, L"ann");
+      m_tProxy.m_tInfo.SetPassword(L"pw");
+      EXPECT_TRUE(m_tConnection->Connect(true) && m_tConnection->Authenticate(L"workstation", L"ann", L"pw"));
+    }
+    // A client that missed the close would pump the new session for good:
+    // after a while the proxy goes offline, which ends that wait without
+    // the error.
+    if (bAgain && ++nAskedSince > 200)
+      m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+  };
+  VRO::TGroup group;
+  unsigned int nAt = 0;
+  EXPECT_THROW(pGroups->GetFirst(group, nAt), VRM::EServerDisconnected);
+  m_tProxy.m_fnOnAskedOnline = nullptr;
+  EXPECT_TRUE(ReceivedCode("script", 0));
 }
 
 } // namespace

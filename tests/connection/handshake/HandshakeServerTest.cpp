@@ -10,6 +10,7 @@
 #include "VRMMsgTarget.h"
 #include "VROOptionsConfig.h"
 
+#include "kolvex/wire/WIREFrame.h"
 #include "kolvex/wire/WIREMessage.h"
 
 #include <algorithm>
@@ -377,6 +378,16 @@ public:
   TBytes m_aData;
 };
 
+// Keeps every message for its handle whole, as it came.
+class CMessageSink : public VRM::CMsgTarget
+{
+public:
+  CMessageSink(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
+  void OnRxMsg(VCM::CBuffer& msg) override { m_aMessages.emplace_back(msg.GetData(), msg.GetData() + msg.GetSize()); }
+
+  std::vector<TBytes> m_aMessages;
+};
+
 struct TVariantCase
 {
   const char* pszProfile;
@@ -426,6 +437,25 @@ TEST_F(HandshakeServerTest, CompressedTrafficDecodesOnBothEndsInBothVariants)
     for (int i = 0; i < 2000 && sink->m_aData.size() < stream.size(); ++i)
       m_tConnection->ProcessEvents(nullptr, nullptr, 5);
     EXPECT_TRUE(sink->m_aData == stream) << sink->m_aData.size() << " bytes came back";
+
+    // A message longer than a frame holds goes out in pieces and comes back
+    // whole, through the compressed stream both ways.
+    VRW::TObjectInvokeRef<CMessageSink> messages(new CMessageSink(&m_tProxy, 9));
+    m_tConnection->SetObjectHandleMap(9, messages.GetObject());
+    VCM::CBuffer longMsg;
+    for (uint32_t n = 0; n < 50000; ++n)
+      longMsg.Add(n * 2654435761u);
+    longMsg.SetHandle(9);
+    longMsg.SetMsgCode(4);
+    longMsg.SetCallerID(0);
+    const TBytes sent(longMsg.GetData(), longMsg.GetData() + longMsg.GetSize());
+    ASSERT_GT(sent.size(), 3 * WIRE::CFrame::kMaxLengthField);
+    m_tConnection->QueueMsgData(const_cast<uint8_t*>(longMsg.GetData()), static_cast<unsigned int>(sent.size()));
+    for (int i = 0; i < 2000 && messages->m_aMessages.empty(); ++i)
+      m_tConnection->ProcessEvents(nullptr, nullptr, 5);
+    ASSERT_EQ(messages->m_aMessages.size(), 1u);
+    EXPECT_TRUE(messages->m_aMessages[0] == sent) << messages->m_aMessages[0].size() << " bytes came back";
+    EXPECT_TRUE(m_tConnection->IsConnected());
     EXPECT_TRUE(Errors().empty());
   }
 }

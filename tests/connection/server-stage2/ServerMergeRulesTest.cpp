@@ -33,15 +33,18 @@ const unsigned int DEMO_TEST = 3;
 // The root stream of the second repository.
 const unsigned int OTHER = 10;
 const unsigned int ANN = 1;
+const unsigned int BOB = 2;
 const uint32_t EVERY_PERMISSION = 0xFFFFFFFF;
 const uint32_t READ = 0x2;
+// Every right of a user's entry: bit 0x1 would make the entry a group's.
+const uint32_t EVERY_USER_RIGHT = EVERY_PERMISSION & ~0x1u;
 
 class ServerMergeRulesTest : public DemoViewTest
 {
 protected:
-  // "ann" holds every right and, on every stream, every permission;
-  // "bob" only reads demo and demo_dev: he may not submit to demo, nor
-  // read demo_test.
+  // "ann" holds every right and, on every stream and its files, every
+  // permission; "bob" only reads demo and demo_dev and their files: he may
+  // not merge into demo, nor read demo_test.
   void SetUp() override
   {
     m_pServer = StartServer("server",
@@ -51,8 +54,25 @@ protected:
     LogIn(L"ann");
     ASSERT_TRUE(m_tView.IsOk());
     for (unsigned int nStream : {DEMO, DEMO_DEV})
+    {
       ASSERT_EQ(SetStreamAccess(nStream, {{ANN, EVERY_PERMISSION}, {0, READ}}), 0);
+      ASSERT_EQ(SetFileAccess(nStream, {{ANN, EVERY_USER_RIGHT}, {0, READ}}), 0);
+    }
     ASSERT_EQ(SetStreamAccess(DEMO_TEST, {{ANN, EVERY_PERMISSION}}), 0);
+    ASSERT_EQ(SetFileAccess(DEMO_TEST, {{ANN, EVERY_USER_RIGHT}}), 0);
+  }
+
+  // The stream's own file list, as the property sheet saves it; empty: it
+  // inherits.
+  uint8_t SetFileAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
+  {
+    VCM::CArray<unsigned int> aIDs, aRights;
+    for (const auto& entry : aEntries)
+    {
+      aIDs.Add(entry.first);
+      aRights.Add(entry.second);
+    }
+    return m_tView->SetFilePermissions(nStream, aIDs, aRights);
   }
 
   static VRO::TMergePath Rule(unsigned int nSrc, unsigned int nDst, uint32_t nFlags = 0)
@@ -194,7 +214,7 @@ TEST_F(ServerMergeRulesTest, ARuleIsStoredWithItsFiltersAndFlagsOnceForItsPairAn
   EXPECT_EQ(tRules->Delete(rule.nID), 0);
   EXPECT_EQ(Rows("SELECT count(*) FROM merge_state WHERE source = 3"), "0");
   EXPECT_EQ(Rows("SELECT count(*) FROM merge_path WHERE id = 3"), "0");
-  EXPECT_EQ(Rows("SELECT name FROM event ORDER BY id"),
+  EXPECT_EQ(Rows("SELECT name FROM event WHERE name LIKE 'Merge rule %' ORDER BY id"),
             "Merge rule '/demo/demo_test' to '/demo/demo_dev' created;"
             "Merge rule '/demo/demo_test' to '/demo/demo_dev' changed;"
             "Merge rule '/demo/demo_test' to '/demo/demo_dev' changed;"
@@ -216,6 +236,53 @@ TEST_F(ServerMergeRulesTest, WithoutTheSubmitPermissionOnTheDestinationNoRuleCha
   EXPECT_EQ(tRules->Delete(1), 4);
   EXPECT_EQ(MergeTables(), strBefore);
   tRules->Release();
+}
+
+// The merge right on a destination is the Edit right of its files, which
+// the property sheet's File Permissions page offers; bit 0x4 of the
+// stream's own list, which no page offers, gives none.
+TEST_F(ServerMergeRulesTest, TheMergeRightIsTheEditRightOfTheDestinationsFiles)
+{
+  const uint32_t EDIT = 0x4;
+  // The stream rights the sheet offers a stream: Read, Move, Delete,
+  // Permissions and the four after them.
+  const uint32_t SHEET_STREAM_RIGHTS = 0x2 | 0x400 | 0x10 | 0x20 | 0x800 | 0x1000 | 0x2000 | 0x4000;
+  struct TCase
+  {
+    const char* pszName;
+    std::vector<std::pair<uint32_t, uint32_t>> aFiles;
+    std::vector<std::pair<uint32_t, uint32_t>> aStream;
+    unsigned char nStatus;
+  };
+  const std::vector<TCase> aCases = {
+    {"edit on the files, lists as the sheet saves them", {{ANN, EVERY_USER_RIGHT}, {BOB, READ | EDIT}},
+     {{ANN, EVERY_PERMISSION}, {BOB, SHEET_STREAM_RIGHTS}}, 0},
+    {"bit 0x4 of the stream list, the files read only", {{ANN, EVERY_USER_RIGHT}, {BOB, READ}},
+     {{ANN, EVERY_PERMISSION}, {BOB, READ | EDIT}}, 4},
+    {"edit by the global file table, the files inheriting", {}, {{ANN, EVERY_PERMISSION}, {BOB, READ}}, 0},
+    {"edit on the files for someone else", {{ANN, EVERY_USER_RIGHT}, {0, READ}},
+     {{ANN, EVERY_PERMISSION}, {BOB, SHEET_STREAM_RIGHTS}}, 4},
+  };
+  uint16_t nState = 1;
+  for (const TCase& c : aCases)
+  {
+    SCOPED_TRACE(c.pszName);
+    LogIn(L"ann");
+    ASSERT_EQ(SetFileAccess(DEMO, c.aFiles), 0);
+    ASSERT_EQ(SetStreamAccess(DEMO, c.aStream), 0);
+    LogIn(L"bob");
+    VRW::TObjectInvokeRef<VRO::CMergePathEnum> tRules = Rules();
+    VRO::TMergePath rule = RuleOf(DEMO_DEV, DEMO);
+    rule.nFlags ^= 2;
+    EXPECT_EQ(tRules->Update(rule), c.nStatus);
+    tRules->Release();
+    VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1);
+    ASSERT_TRUE(tChanges.IsOk());
+    const uint16_t nNext = c.nStatus == 0 ? static_cast<uint16_t>(3 - nState) : nState;
+    EXPECT_EQ(tChanges->Update(Move(2, DEMO_DEV, DEMO, nNext)), c.nStatus);
+    nState = nNext;
+    tChanges->Release();
+  }
 }
 
 TEST_F(ServerMergeRulesTest, OnlyTheRulesOfReadableStreamsAreAvailableAndTheOthersChangesAreNeverServed)

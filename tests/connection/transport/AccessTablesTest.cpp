@@ -19,9 +19,19 @@ const uint16_t GROUPS = 9;
 const uint16_t FILE_TABLE = 20;
 const uint16_t STREAM_TABLE = 21;
 const VDB::TPermission ASKED = static_cast<VDB::TPermission>(0x4);
+// Bit 0x1 of an entry's word: its ID names a group.
+const uint32_t GROUP = 0x1;
 // More than one poll's reading and dispatch asks for at once; far less than
 // any table sized from the count.
 const size_t MOST_BYTES_A_POLL_TAKES = 256 * 1024;
+
+// A table the server sends and whether it grants the asked right.
+struct TRow
+{
+  const char* pszName;
+  std::vector<std::pair<uint32_t, uint32_t>> aEntries;
+  bool bHave;
+};
 
 class AccessTablesTest : public CSocketPairTest
 {
@@ -90,12 +100,6 @@ protected:
 
 TEST_F(AccessTablesTest, EntriesApplyToEveryoneToTheUserOrToGroupsHoldingTheUser)
 {
-  struct TRow
-  {
-    const char* pszName;
-    std::vector<std::pair<uint32_t, uint32_t>> aEntries;
-    bool bHave;
-  };
   const TRow aRows[] = {
     {"everyone", {{0, 0x4}}, true},
     {"another user", {{7, 0x4}}, false},
@@ -125,7 +129,7 @@ TEST_F(AccessTablesTest, AGroupEntryAppliesOnlyWhenTheGroupHoldsTheUser)
     TearDown();
     SetUp();
     SendUserID(9);
-    SendTable(nCode, {{5, 0x4}, {6, 0x4}});
+    SendTable(nCode, {{5, GROUP | 0x4}, {6, GROUP | 0x4}});
     Poll();
     SendGroups(5, {3, 9});
     EXPECT_TRUE(Have(nCode));
@@ -133,16 +137,51 @@ TEST_F(AccessTablesTest, AGroupEntryAppliesOnlyWhenTheGroupHoldsTheUser)
     EXPECT_EQ(FetchesOfGroups(), 1);
 
     SendUserID(3);
-    SendTable(nCode, {{6, 0x4}});
+    SendTable(nCode, {{6, GROUP | 0x4}});
     Poll();
     EXPECT_FALSE(Have(nCode));
+  }
+}
+
+// An entry's bit 0x1 alone says whether its ID names a group or a user,
+// as on the server: a user and a group may bear the same number.
+TEST_F(AccessTablesTest, TheGroupBitDecidesWhetherAnEntryNamesAUserOrAGroup)
+{
+  // User 9 belongs to group 5; group 9 does not hold user 9. The first row
+  // asks for the group list.
+  const TRow aRows[] = {
+    {"a group entry of a group holding the user", {{5, GROUP | 0x4}}, true},
+    {"the user's own entry", {{9, 0x4}}, true},
+    {"a user entry whose id is a group holding the user", {{5, 0x4}}, false},
+    {"a group entry whose id is the user's", {{9, GROUP | 0x4}}, false},
+    {"everyone, with or without the bit", {{0, GROUP | 0x4}}, true},
+    {"the group bit alone is no right", {{5, GROUP}, {9, GROUP}}, false},
+  };
+  for (uint16_t nCode : {FILE_TABLE, STREAM_TABLE})
+  {
+    TearDown();
+    SetUp();
+    SendUserID(9);
+    bool bGroupsSent = false;
+    for (const TRow& row : aRows)
+    {
+      SCOPED_TRACE(std::string(row.pszName) + (nCode == FILE_TABLE ? " (file)" : " (stream)"));
+      SendTable(nCode, row.aEntries);
+      Poll();
+      // The group list, sent once, answers the fetch of the first question
+      // that needs it.
+      if (!bGroupsSent)
+        SendGroups(5, {3, 9});
+      bGroupsSent = true;
+      EXPECT_EQ(Have(nCode), row.bHave);
+    }
   }
 }
 
 TEST_F(AccessTablesTest, WithoutAGroupEnumerationAGroupEntryDoesNotApply)
 {
   SendUserID(9);
-  SendTable(FILE_TABLE, {{5, 0x4}});
+  SendTable(FILE_TABLE, {{5, GROUP | 0x4}});
   Poll();
   EXPECT_FALSE(m_tConnection->HaveFolderPermission(ASKED));
 }

@@ -41,7 +41,17 @@ public:
   // The live connection enumerations pump while they fetch; none unless set.
   VRW::TObjectInvokeRef<VRM::CConnection> m_tOnline;
 
-  VRW::TObjectInvokeRef<VRM::CConnection> GetConnectionOnline() override { return m_tOnline; }
+  // Runs each time the live connection is asked for, before it is handed
+  // out: a test connects again there, as the application's proxy does once
+  // its connection is lost.
+  std::function<void()> m_fnOnAskedOnline;
+
+  VRW::TObjectInvokeRef<VRM::CConnection> GetConnectionOnline() override
+  {
+    if (m_fnOnAskedOnline)
+      m_fnOnAskedOnline();
+    return m_tOnline;
+  }
 
   VRM::CServerInfo& GetServerInfo() override { return m_tInfo; }
   void DoDisplayWarningMsg(const wchar_t* pszFormat, ...) override;

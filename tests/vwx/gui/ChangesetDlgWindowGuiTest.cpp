@@ -20,6 +20,7 @@
 #include "VWXChangesetDlgMessagePg.h"
 #include "VWXChangesetDlgRefreshFactoryFunctor.h"
 #include "VWXChangesetDlgTopPane.h"
+#include "VWXToolkitSettings.h"
 #include "VWXChangesetDlgWorkspaceData.h"
 #include "VWXConnectionNode.h"
 #include "VWXCurrentChangesetNode.h"
@@ -30,6 +31,7 @@
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 
+#include <wx/bookctrl.h>
 #include <wx/listctrl.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
@@ -641,6 +643,32 @@ TEST(ChangesetDlgWindowGuiTest, TheFilterBarStandsAtTheToolbarsRightEnd)
     tHost.Frame().SetSize(wxSize(900, 700));
     EXPECT_TRUE(WaitFor([&] { return tFilter.IsShown(); }));
     EXPECT_TRUE(WaitFor([&] { return tFilter.GetPosition().x == tBar.GetSize().x - tFilter.GetSize().x - 10; }));
+  });
+}
+
+// However narrow the window (down to the window's least width), the
+// notebook beside the item list keeps the least width the toolkit can lay
+// its tab row out at, and the list gets what is left beside it, without
+// overlapping it, still no narrower than its scroll bar needs.
+TEST(ChangesetDlgWindowGuiTest, TheNotebookKeepsTheWidthOfItsTabsInANarrowWindow)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CDlgHost tHost;
+    CChangesetDlgTopPane& tPane = *tHost.Open(NewData(t, EditedChangeset(t)))->GetTopPane();
+    ASSERT_TRUE(tPane.IsSplit());
+    wxWindow& tBook = *tPane.GetNotebook();
+    wxWindow& tList = *tPane.GetItemsView();
+    for (int nWidth : {220, 200, 330, 900})
+    {
+      SCOPED_TRACE(nWidth);
+      tHost.Frame().SetSize(wxSize(nWidth, 600));
+      ASSERT_TRUE(WaitFor([&] { return tPane.GetSize().x <= nWidth; })) << tPane.GetSize().x;
+      EXPECT_GE(tBook.GetSize().x, VWX::CToolkitSettings::LeastWidth(tBook));
+      EXPECT_GE(tList.GetSize().x, VWX::CToolkitSettings::LeastWidth(tList));
+      EXPECT_GE(tList.GetPosition().x, tBook.GetPosition().x + tBook.GetSize().x);
+      EXPECT_GE(tList.GetSize().x, 0);
+    }
+    EXPECT_GT(tList.GetSize().x, 0) << "the list is there again once the window is wide";
   });
 }
 
