@@ -159,6 +159,14 @@ void ReadOnlyFor(TDemoRepos& t, unsigned int nStreamID)
   ASSERT_EQ(view->SetStreamPermissions(nStreamID, aIDs, aRights), 0);
 }
 
+// A message box's caption and text on one line.
+std::string TitleAndText(wxDialog& tDialog)
+{
+  wxWindow* pText = wxWindow::FindWindowByName("stcMessage", &tDialog);
+  const wxString strText = pText != nullptr ? pText->GetLabel() : wxString("<none>");
+  return tDialog.GetTitle().utf8_string() + ": " + strText.utf8_string();
+}
+
 // The labels of every window shown on the screen.
 void ShownLabels(wxWindow* pWindow, std::vector<std::string>& aLabels)
 {
@@ -197,8 +205,8 @@ public:
   CForcedLinks& operator=(const CForcedLinks&) = delete;
 };
 
-// The application's message boxes answer this while it lives, from a
-// fresh record.
+// The application's message boxes answer this while it lives (-1: they
+// are shown, for the test's modal driver), recorded from a fresh record.
 class CLinksAnswer
 {
 public:
@@ -455,26 +463,37 @@ TEST(StreamCommandsGuiTest, DeletingStreamShowsWhileTheRequestRunsAndGoesAfter)
 }
 
 // Links the stream holds go only after their own question, after the
-// delete box: Cancel keeps the stream and asks the server nothing.
+// delete box: Cancel keeps the stream and asks the server nothing. An OK
+// remembered silences the question for later deletes.
 TEST(StreamCommandsGuiTest, AStreamHoldingLinksIsDeletedOnlyAfterTheLinksQuestion)
 {
-  TEST::RunOnDemoRepos({"--repository", DEMO_FLAGS}, [](TDemoRepos& t) {
+  TEST::RunOnDemoRepos({"--repository", DEMO_FLAGS, "--stream", "demo:stream:s2:releases:demo"}, [](TDemoRepos& t) {
     CStreamNode* pOld = Node(t, L"demo_old");
-    ASSERT_NE(pOld, nullptr);
-    CForcedLinks tLinks({TEST::StreamNamed(t, L"demo_old").nID});
-    for (const int nAnswer : {wxID_CANCEL, wxID_OK})
-    {
-      CLinksAnswer tAnswer(nAnswer);
-      CModalDriver tDriver;
-      tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_CONFIRM, true), CModalDriver::Press("btnOK")});
-      EXPECT_TRUE(pOld->OnTreeCmd(CMD_DELETE, CPerspectivePtr()));
-      EXPECT_TRUE(tDriver.AllUsed());
-      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{LINKS_TEXT});
-      EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{LINKS_STYLE});
-      const bool bGone = nAnswer == wxID_OK;
-      EXPECT_EQ(TEST::StreamNamed(t, L"demo_old").nID == 0, bGone) << nAnswer;
-      EXPECT_EQ(t.tServer.LogHas(" delete: status"), bGone) << nAnswer;
-    }
+    CStreamNode* pS2 = Node(t, L"s2");
+    ASSERT_TRUE(pOld != nullptr && pS2 != nullptr);
+    CForcedLinks tLinks({TEST::StreamNamed(t, L"demo_old").nID, TEST::StreamNamed(t, L"s2").nID});
+    CLinksAnswer tShown(-1);
+    const CModalDriver::TStep fnConfirm = CModalDriver::Tick(CMessageBoxBase::ID_CONFIRM, true);
+
+    CModalDriver tDriver;
+    std::string strBox;
+    tDriver.Script({fnConfirm, CModalDriver::Press("btnOK")});
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strBox = TitleAndText(tDialog); });
+    EXPECT_TRUE(pOld->OnTreeCmd(CMD_DELETE, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(strBox, "Delete Stream with Shared Folder Links: " + std::string(LINKS_TEXT));
+    EXPECT_NE(TEST::StreamNamed(t, L"demo_old").nID, 0u);
+    EXPECT_FALSE(t.tServer.LogHas(" delete: status")) << "Cancel sends nothing";
+
+    tDriver.Script({fnConfirm, CModalDriver::Press("btnOK")});
+    tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN, true), CModalDriver::Press("btnOK")});
+    EXPECT_TRUE(pOld->OnTreeCmd(CMD_DELETE, CPerspectivePtr()));
+    tDriver.Script({fnConfirm, CModalDriver::Press("btnOK")});
+    EXPECT_TRUE(pS2->OnTreeCmd(CMD_DELETE, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(tDriver.GetEntered().size(), 5u) << "three delete boxes, the links question for demo_old only";
+    EXPECT_EQ(TEST::StreamNamed(t, L"demo_old").nID, 0u);
+    EXPECT_EQ(TEST::StreamNamed(t, L"s2").nID, 0u);
   });
 }
 
