@@ -18,6 +18,7 @@ namespace KOLVEX {
 namespace VRO {
 
 class CChangeEnum;
+class CComponentEnum;
 class CChangeItemEnum;
 class CChangeItemSyncEnum;
 class CFileEnum;
@@ -62,6 +63,9 @@ public:
   // when the server hands none out. Changed rights reset it, so that the
   // streams are fetched again.
   CStreamEnum* GetStreamEnum();
+  // The shared folders of a stream (0: of every stream). The local server
+  // stores none yet, so the enumeration is made here and asks nothing.
+  VRW::TObjectInvokeRef<CComponentEnum> GetComponentEnum(uint32_t nStreamID);
   // The enumeration as far as the server has handed one out, asking
   // nothing.
   CStreamEnum* GetCachedStreamEnum() const;

@@ -293,8 +293,25 @@ uint8_t CStreamEnum::MoveStream(unsigned int nStreamID, unsigned int nFolderID, 
   return CStreamCalls(*m_pView).MoveStream(nStreamID, nFolderID, strName.ToUTF8String());
 }
 
+namespace {
+
+std::function<void()> g_fnInNextDelete;
+
+} // namespace
+
+void CStreamEnum::RunInNextDelete(std::function<void()> fnRun)
+{
+  g_fnInNextDelete = std::move(fnRun);
+}
+
 uint8_t CStreamEnum::DeleteStream(unsigned int nStreamID)
 {
+  if (g_fnInNextDelete)
+  {
+    const std::function<void()> fnRun = std::move(g_fnInNextDelete);
+    g_fnInNextDelete = nullptr;
+    fnRun();
+  }
   if (m_pView == nullptr)
     return CRemoteCall::STATUS_NO_REPLY;
   return CStreamCalls(*m_pView).DeleteStream(nStreamID);

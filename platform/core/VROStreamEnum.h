@@ -8,6 +8,7 @@
 #include "VROStream.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -82,6 +83,9 @@ public:
   // they are until the enumeration is fetched again.
   uint8_t DeleteStream(unsigned int nStreamID);
   uint8_t DeleteStreamFolder(unsigned int nFolderID);
+  // Test seam: the next DeleteStream of any enumeration runs the function
+  // first, on the caller's thread, before its request goes out.
+  static void RunInNextDelete(std::function<void()> fnRun);
   // The view that handed the enumeration out; it is not counted, as the
   // view holds the enumeration: the view unsets it when it lets go.
   void SetReposView(CReposView* pView) { m_pView = pView; }

@@ -15,6 +15,7 @@
 #include "VCMArray.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
+#include "VROComponentEnum.h"
 #include "VROCustomActionEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -35,6 +36,7 @@
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,71 @@ void ReadOnlyFor(TDemoRepos& t, unsigned int nStreamID)
   aRights.Add(0x2);
   ASSERT_EQ(view->SetStreamPermissions(nStreamID, aIDs, aRights), 0);
 }
+
+// A message box's caption and text on one line.
+std::string TitleAndText(wxDialog& tDialog)
+{
+  wxWindow* pText = wxWindow::FindWindowByName("stcMessage", &tDialog);
+  const wxString strText = pText != nullptr ? pText->GetLabel() : wxString("<none>");
+  return tDialog.GetTitle().utf8_string() + ": " + strText.utf8_string();
+}
+
+// The labels of every window shown on the screen.
+void ShownLabels(wxWindow* pWindow, std::vector<std::string>& aLabels)
+{
+  if (!pWindow->IsShown())
+    return;
+  aLabels.push_back(pWindow->GetLabel().utf8_string());
+  for (wxWindow* pChild : pWindow->GetChildren())
+    ShownLabels(pChild, aLabels);
+}
+
+std::vector<std::string> ShownLabels()
+{
+  std::vector<std::string> aLabels;
+  for (wxWindow* pWindow : wxTopLevelWindows)
+    ShownLabels(pWindow, aLabels);
+  return aLabels;
+}
+
+// The streams hold one shared-folder link each while it lives.
+class CForcedLinks
+{
+public:
+  explicit CForcedLinks(const std::vector<unsigned int>& aStreamIDs)
+  {
+    for (unsigned int nID : aStreamIDs)
+    {
+      VRO::TComponent link;
+      link.nID = 100 + nID;
+      link.tPath = VCM::CFilePath(L"shared");
+      link.tSourcePath = VCM::CFilePath(L"lib");
+      VRO::CComponentEnum::ForceComponents(nID, {link});
+    }
+  }
+  ~CForcedLinks() { VRO::CComponentEnum::ClearForcedComponents(); }
+  CForcedLinks(const CForcedLinks&) = delete;
+  CForcedLinks& operator=(const CForcedLinks&) = delete;
+};
+
+// The application's message boxes answer this while it lives (-1: they
+// are shown, for the test's modal driver), recorded from a fresh record.
+class CLinksAnswer
+{
+public:
+  explicit CLinksAnswer(int nAnswer)
+  {
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().aMessageStyles.clear();
+    CProbe::Record().nMessageBoxAnswer = nAnswer;
+  }
+  ~CLinksAnswer() { CProbe::Record().nMessageBoxAnswer = wxID_OK; }
+  CLinksAnswer(const CLinksAnswer&) = delete;
+  CLinksAnswer& operator=(const CLinksAnswer&) = delete;
+};
+
+const char LINKS_TEXT[] = "This stream contains shared folder links.\nThey will be removed if the stream is deleted.";
+const long LINKS_STYLE = wxOK | wxCANCEL | wxICON_EXCLAMATION;
 
 // ---- The menu of each kind ------------------------------------------------------------------
 
@@ -367,6 +434,97 @@ TEST(StreamCommandsGuiTest, ARefusedDeleteSaysWhyAndKeepsTheStream)
                 "Failed to delete stream 'demo_dev'. Check the event log for further details."}));
     EXPECT_EQ(t.tServer.Rows("SELECT name FROM event WHERE name LIKE 'Stream %deleted%'"),
               "Stream 'demo_dev' not deleted: streams were made from it");
+  });
+}
+
+// The notice is looked for from inside the delete call, before its request
+// goes out, so what the test sees is what the user sees while it runs.
+TEST(StreamCommandsGuiTest, DeletingStreamShowsWhileTheRequestRunsAndGoesAfter)
+{
+  TEST::RunOnDemoRepos({"--repository", DEMO_FLAGS}, [](TDemoRepos& t) {
+    CStreamNode* pOld = Node(t, L"demo_old");
+    ASSERT_NE(pOld, nullptr);
+    bool bRan = false;
+    std::vector<std::string> aDuring;
+    VRO::CStreamEnum::RunInNextDelete([&] {
+      bRan = true;
+      aDuring = ShownLabels();
+    });
+    EXPECT_FALSE(Has(ShownLabels(), "Deleting Stream..."));
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_CONFIRM, true), CModalDriver::Press("btnOK")});
+    EXPECT_TRUE(pOld->OnTreeCmd(CMD_DELETE, CPerspectivePtr()));
+    VRO::CStreamEnum::RunInNextDelete(nullptr);
+    EXPECT_TRUE(bRan);
+    EXPECT_TRUE(Has(aDuring, "Deleting Stream..."));
+    EXPECT_FALSE(Has(ShownLabels(), "Deleting Stream...")) << "the notice goes with the answer";
+    EXPECT_EQ(TEST::StreamNamed(t, L"demo_old").nID, 0u);
+  });
+}
+
+// Links the stream holds go only after their own question, after the
+// delete box: Cancel keeps the stream and asks the server nothing. An OK
+// remembered silences the question for later deletes.
+TEST(StreamCommandsGuiTest, AStreamHoldingLinksIsDeletedOnlyAfterTheLinksQuestion)
+{
+  TEST::RunOnDemoRepos({"--repository", DEMO_FLAGS, "--stream", "demo:stream:s2:releases:demo"}, [](TDemoRepos& t) {
+    CStreamNode* pOld = Node(t, L"demo_old");
+    CStreamNode* pS2 = Node(t, L"s2");
+    ASSERT_TRUE(pOld != nullptr && pS2 != nullptr);
+    CForcedLinks tLinks({TEST::StreamNamed(t, L"demo_old").nID, TEST::StreamNamed(t, L"s2").nID});
+    CLinksAnswer tShown(-1);
+    const CModalDriver::TStep fnConfirm = CModalDriver::Tick(CMessageBoxBase::ID_CONFIRM, true);
+
+    CModalDriver tDriver;
+    std::string strBox;
+    tDriver.Script({fnConfirm, CModalDriver::Press("btnOK")});
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strBox = TitleAndText(tDialog); });
+    EXPECT_TRUE(pOld->OnTreeCmd(CMD_DELETE, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(strBox, "Delete Stream with Shared Folder Links: " + std::string(LINKS_TEXT));
+    EXPECT_NE(TEST::StreamNamed(t, L"demo_old").nID, 0u);
+    EXPECT_FALSE(t.tServer.LogHas(" delete: status")) << "Cancel sends nothing";
+
+    tDriver.Script({fnConfirm, CModalDriver::Press("btnOK")});
+    tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN, true), CModalDriver::Press("btnOK")});
+    EXPECT_TRUE(pOld->OnTreeCmd(CMD_DELETE, CPerspectivePtr()));
+    tDriver.Script({fnConfirm, CModalDriver::Press("btnOK")});
+    EXPECT_TRUE(pS2->OnTreeCmd(CMD_DELETE, CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(tDriver.GetEntered().size(), 5u) << "three delete boxes, the links question for demo_old only";
+    EXPECT_EQ(TEST::StreamNamed(t, L"demo_old").nID, 0u);
+    EXPECT_EQ(TEST::StreamNamed(t, L"s2").nID, 0u);
+  });
+}
+
+// One box for the whole selection, naming only the streams holding links;
+// Cancel deletes none of them, the ones without links either.
+TEST(StreamCommandsGuiTest, SeveralStreamsAreAskedAboutTheirLinksInOneBox)
+{
+  TEST::RunOnDemoRepos({"--repository", DEMO_FLAGS, "--stream", "demo:stream:s2:releases:demo"}, [](TDemoRepos& t) {
+    CStreamNode* pReleases = Node(t, L"releases");
+    CStreamNode* pRel = Node(t, L"demo_rel");
+    CStreamNode* pS2 = Node(t, L"s2");
+    ASSERT_TRUE(pReleases != nullptr && pRel != nullptr && pS2 != nullptr);
+    CForcedLinks tLinks({TEST::StreamNamed(t, L"s2").nID});
+    VCM::CArray<CNodePtr> aStreams;
+    aStreams.Add(CNodePtr(pRel));
+    aStreams.Add(CNodePtr(pS2));
+    for (const int nAnswer : {wxID_CANCEL, wxID_OK})
+    {
+      CLinksAnswer tAnswer(nAnswer);
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_CONFIRM, true), CModalDriver::Press("btnOK")});
+      EXPECT_TRUE(pReleases->OnListMultiCmd(CMD_DELETE, aStreams, CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(CProbe::Record().aMessageBoxes,
+                std::vector<std::string>{std::string(LINKS_TEXT) + "\n\nStreams with shared folder links:\ns2"});
+      EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{LINKS_STYLE});
+      const bool bGone = nAnswer == wxID_OK;
+      for (const wchar_t* pszName : {L"demo_rel", L"s2"})
+        EXPECT_EQ(TEST::StreamNamed(t, pszName).nID == 0, bGone) << wxString(pszName) << " " << nAnswer;
+      EXPECT_EQ(t.tServer.LogHas(" delete: status"), bGone) << nAnswer;
+    }
   });
 }
 

@@ -1,5 +1,6 @@
 #include "VWXStreamNode.h"
 
+#include "VROComponentEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
@@ -55,6 +56,34 @@ int CountStreams(VRO::CStreamEnum& streams, uint32_t nFolderID, std::set<uint32_
   return nCount;
 }
 
+bool HoldsLinks(VRO::CReposView& view, uint32_t nStreamID)
+{
+  VRW::TObjectInvokeRef<VRO::CComponentEnum> components = view.GetComponentEnum(nStreamID);
+  VRO::TComponent component;
+  return components.IsOk() && components->GetFirst(component);
+}
+
+// Deleting a stream removes the shared-folder links it holds, so they go
+// only after one question; several streams are asked about in one box that
+// names those holding links. True when none hold links or the user agreed
+// (or had the answer remembered).
+bool LinksMayGo(VRO::CReposView& view, const VCM::CArray<VRO::TStream>& aStreams)
+{
+  wxString strNames;
+  for (int i = 0; i < aStreams.GetCount(); ++i)
+    if (HoldsLinks(view, aStreams[i].nID))
+      strNames += L"\n" + static_cast<const wxString&>(aStreams[i].strName);
+  if (strNames.empty())
+    return true;
+  wxString strText = L"This stream contains shared folder links.\nThey will be removed if the stream is deleted.";
+  if (aStreams.GetCount() > 1)
+    strText += L"\n\nStreams with shared folder links:" + strNames;
+  CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr &&
+         pApp->DisplayMessage(VCM::CString(strText), wxOK | wxCANCEL | wxICON_EXCLAMATION, nullptr,
+                              L"Delete Stream with Shared Folder Links", L"MsgDeleteStreamWithComponents") == wxID_OK;
+}
+
 } // namespace
 
 void CStreamNode::ReportDeleteFailure(const wchar_t* pszWhat, const VCM::CString& strName, uint8_t nStatus)
@@ -105,6 +134,10 @@ void CStreamNode::DoStreamDelete()
   if (pStreams == nullptr)
     return;
   const VRO::TStream stream = m_pStreamFactory->GetStream();
+  VCM::CArray<VRO::TStream> aOne;
+  aOne.Add(stream);
+  if (!LinksMayGo(*view.GetObject(), aOne))
+    return;
   uint8_t nStatus = 0;
   {
     wxBusyInfo busy(L"Deleting Stream...");
@@ -167,7 +200,7 @@ void CStreamNode::DeleteStreams(const VCM::CArray<VRO::TStream>& aStreams)
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pReposFactory);
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
-  if (pStreams == nullptr)
+  if (pStreams == nullptr || !LinksMayGo(*view.GetObject(), aStreams))
     return;
   for (int i = 0; i < aStreams.GetCount(); ++i)
   {
