@@ -17,6 +17,7 @@ namespace VRW {
 namespace {
 
 std::atomic<bool> s_bFailNextCommit(false);
+std::atomic<unsigned int> s_nCommits(0);
 std::mutex s_forcedMutex;
 std::map<std::pair<VCM::CString, VCM::CString>, TFileResult> s_mapForced;
 
@@ -250,6 +251,7 @@ bool CChangeProxy::Commit(bool bProgress)
     return true;
   DeleteRecordedChangesets();
   m_bCommitted = true;
+  ++s_nCommits;
   if (m_pPlan)
   {
     m_bCommittedRecords = !m_pPlan->Files().empty() || !m_pPlan->Folders().empty() ||
@@ -259,6 +261,11 @@ bool CChangeProxy::Commit(bool bProgress)
   m_pPlan.reset();
   m_pSnapshot.reset();
   return false;
+}
+
+unsigned int CChangeProxy::GetCommitCount()
+{
+  return s_nCommits.load();
 }
 
 const VDB::TChangeItemRecord* CChangeProxy::FindCommittedItem(uint32_t nItemID) const

@@ -135,6 +135,9 @@ public:
   static void ForceResult(const wchar_t* pszOperation, const VCM::CString& strPath, TFileResult nResult);
   // The next GetUnchangedFiles of any proxy throws a file error.
   static void ThrowInNextGetUnchangedFiles();
+  // The Commits of any proxy that took effect since the process began:
+  // a caller meant to write its changes at once can be counted.
+  static unsigned int GetCommitCount();
 
 private:
   // Whether the operation on the path was recorded already in this proxy:

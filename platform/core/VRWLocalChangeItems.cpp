@@ -10,11 +10,26 @@ namespace VRW {
 namespace {
 
 // A workspace path's items are joined by '/' alone: a '\' is part of a name.
+// A path that climbs (a ".." item) keeps its items as written: parsed, it
+// would come back empty, and an empty move path reads as no move at all,
+// so the item would stand for the file at its old path. Kept, it stays
+// visibly unsafe for whoever checks it against the workspace's rules.
 VCM::CFilePath PathOf(const VCM::CString& strPath)
 {
   VCM::CFilePath path;
-  if (!strPath.empty())
-    path.Parse(strPath, L'/', false);
+  if (strPath.empty() || path.Parse(strPath, L'/', false))
+    return path;
+  VCM::CString strItem;
+  for (wxUniChar c : strPath + L"/")
+  {
+    if (c != L'/')
+      strItem += c;
+    else if (!strItem.empty())
+    {
+      path.Add(strItem);
+      strItem.clear();
+    }
+  }
   return path;
 }
 

@@ -9,6 +9,8 @@
 
 #include <wx/app.h>
 
+#include <atomic>
+
 namespace KOLVEX {
 namespace VRM {
 
@@ -23,6 +25,7 @@ const int64_t SHOW_AFTER_MS = 1000;
 const int64_t SHOW_ANYWAY_AFTER_MS = 5000;
 // A worker posts at most one update per half second.
 const int64_t UPDATE_INTERVAL_MS = 500;
+std::atomic<int64_t> s_nWorkerUpdateInterval{UPDATE_INTERVAL_MS};
 // Switching do-cancel back on this soon after the last change is ignored.
 const int64_t DOCANCEL_HOLD_MS = 10000;
 
@@ -284,6 +287,11 @@ void CConnectionProxyBase::OnMultiProgress(VWX::CMultiProgressEvent& event)
   }
 }
 
+void CConnectionProxyBase::SetWorkerUpdateInterval(int64_t nMilliseconds)
+{
+  s_nWorkerUpdateInterval.store(nMilliseconds);
+}
+
 void CConnectionProxyBase::ShowProgressDialog()
 {
   m_bProgressShown = true;
@@ -366,7 +374,7 @@ void CConnectionProxyBase::OnProgressUpdate(int nPosition, const wchar_t* pszTex
 {
   if (!CanDoProgressUpdatesInThisThread())
   {
-    if (m_oUpdateWatch.Time() < UPDATE_INTERVAL_MS)
+    if (m_oUpdateWatch.Time() < s_nWorkerUpdateInterval.load())
       return;
     m_oUpdateWatch.Start();
     // The dialog is asked, never made, off the GUI thread.

@@ -148,6 +148,10 @@ public:
   // One editor callback for the whole process, installed by the UI SDK.
   static void SetEditorCallback(TEditorCallback pfnCallback, void* pvUserData);
   static TEditorCallback GetEditorCallback(void** ppvUserData);
+  // Test seam: the least time between two positions a worker posts (half
+  // a second unless set); 0 posts every one, so that a test reads each
+  // position a task reports without waiting on the clock.
+  static void SetWorkerUpdateInterval(int64_t nMilliseconds);
 
   // The graphical client's server node sets the frame right after making
   // the proxy; a proxy without one reports to its callback. The layer knows

@@ -137,6 +137,8 @@ void CChangesetDlgData::EnsureDiffWndExists()
   if (m_pDiff != nullptr || m_pDlg == nullptr)
     return;
   m_pDiff = new CDiff(m_pDlg->m_pSplitter, IsLargeToolbar());
+  // The pane has no caption of its own to say which item it compares.
+  m_pDiff->ShowTitle(true);
   if (m_pDlg->m_pBottomWnd != nullptr)
     m_pDiff->SetSize(m_pDlg->m_pBottomWnd->GetSize());
   m_pDiff->Hide();

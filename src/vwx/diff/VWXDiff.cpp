@@ -1,5 +1,6 @@
 #include "VWXDiff.h"
 
+#include "VWXDiffHeaderCtrl.h"
 #include "VWXDiffHeaders.h"
 #include "VWXImageDiffWnd.h"
 #include "VWXImageLoad.h"
@@ -30,6 +31,7 @@ wxEND_EVENT_TABLE()
 CDiff::CDiff(wxWindow* pParent, bool bLargeToolbar)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
     IWndDetail(CPerspectivePtr(), WND_TYPE_DIFF, false), m_pTextDiffWnd(nullptr), m_pImageDiffWnd(nullptr),
+    m_pTitle(nullptr),
     m_dlgConfig(VCM::CString(SETTINGS_GROUP), 0, 0), m_pSizer(new wxBoxSizer(wxVERTICAL)),
     m_bLargeToolbar(bLargeToolbar)
 {
@@ -57,12 +59,39 @@ void CDiff::Populate(VRM::IConnectionProxyBase* pProxy, VFH::CReadStream* pStrea
 {
   wxImage image1;
   wxImage image2;
+  // The inner window's fill clears the sizer; the title bar stays.
+  if (m_pTitle != nullptr)
+    m_pSizer->Detach(m_pTitle);
   if (ImageCheck(pStream1, strPath1, pStream2, strPath2, image1, image2))
     PopulateImage(image1, image2, headers);
   else
     PopulateText(pProxy, pStream1, strPath1, pStream2, strPath2, type1, type2, headers, nTopLine);
+  if (m_pTitle != nullptr)
+  {
+    m_pTitle->SetLabel(headers.GetTitle());
+    m_pSizer->Insert(0, m_pTitle, 0, wxEXPAND, 0);
+  }
   SetSizer(m_pSizer);
   Layout();
+}
+
+void CDiff::ShowTitle(bool bShow)
+{
+  if (bShow == (m_pTitle != nullptr))
+    return;
+  if (bShow)
+  {
+    m_pTitle = new CDiffHeaderCtrl(this, VCM::CString());
+    m_pSizer->Insert(0, m_pTitle, 0, wxEXPAND, 0);
+  }
+  else
+  {
+    m_pSizer->Detach(m_pTitle);
+    m_pTitle->Destroy();
+    m_pTitle = nullptr;
+  }
+  if (GetSizer() == m_pSizer)
+    Layout();
 }
 
 void CDiff::PopulateText(VRM::IConnectionProxyBase* pProxy, VFH::CReadStream* pStream1, const VCM::CString& strPath1,

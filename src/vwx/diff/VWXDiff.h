@@ -28,6 +28,7 @@ class IConnectionProxyBase;
 }
 namespace VWX {
 
+class CDiffHeaderCtrl;
 class CDiffHeaders;
 class CImageDiffWnd;
 class CTextDiffWnd;
@@ -60,6 +61,13 @@ public:
   // Filled through the nine-argument Populate only.
   void Populate() override {}
 
+  // A panel that sits inside another window's pane has no tab or frame
+  // caption to carry the headers' title: with this on, a title bar above
+  // the comparison shows it, refilled at every fill. Off by default.
+  void ShowTitle(bool bShow);
+  // Null while the title bar is off.
+  CDiffHeaderCtrl* GetTitleCtrl() const { return m_pTitle; }
+
   CTextDiffWnd* GetTextDiffWnd() const { return m_pTextDiffWnd; }
   CImageDiffWnd* GetImageDiffWnd() const { return m_pImageDiffWnd; }
   const CDlgConfig& GetSettings() const { return m_dlgConfig; }
@@ -80,6 +88,7 @@ private:
 
   CTextDiffWnd* m_pTextDiffWnd;
   CImageDiffWnd* m_pImageDiffWnd;
+  CDiffHeaderCtrl* m_pTitle;
   CDlgConfig m_dlgConfig;
   wxBoxSizer* m_pSizer;
   bool m_bLargeToolbar;

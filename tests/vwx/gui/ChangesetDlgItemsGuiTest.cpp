@@ -90,6 +90,13 @@ std::string DiffSide(CDiff& tDiff, bool bRight)
   return strSide;
 }
 
+// The title bar over the whole comparison; "<no title>" without one.
+std::string DiffTitle(CDiff& tDiff)
+{
+  return tDiff.GetTitleCtrl() != nullptr ? tDiff.GetTitleCtrl()->GetLabelCtrl()->GetLabel().utf8_string()
+                                         : "<no title>";
+}
+
 std::string DiffHeader(CDiff& tDiff, bool bRight)
 {
   CTextDiffCtrl* pCtrl = tDiff.GetTextDiffWnd() != nullptr ? tDiff.GetTextDiffWnd()->GetDiffCtrl() : nullptr;
@@ -272,6 +279,13 @@ TEST(ChangesetDlgItemsGuiTest, TheSubmitWindowShowsEachKindOfItem)
     EXPECT_EQ(DiffSide(*pDiff, true), "a local\n");
     EXPECT_EQ(DiffHeader(*pDiff, false), "Revision 5");
     EXPECT_EQ(DiffHeader(*pDiff, true), "Local Version");
+    // The pane has no tab or caption: the diff carries its title itself,
+    // shown above both sides.
+    EXPECT_EQ(DiffTitle(*pDiff), "a.txt");
+    ASSERT_NE(pDiff->GetTitleCtrl(), nullptr);
+    EXPECT_TRUE(pDiff->GetTitleCtrl()->IsShownOnScreen());
+    EXPECT_LT(pDiff->GetTitleCtrl()->GetScreenPosition().y,
+              pDiff->GetTextDiffWnd()->GetDiffCtrl()->GetHeader(false)->GetScreenPosition().y);
 
     wxWindow* pAdded = Select(tDlg, "dir/new.txt");
     ASSERT_NE(EditorCtrl(pAdded), nullptr);
@@ -318,6 +332,7 @@ TEST(ChangesetDlgItemsGuiTest, ARenamedItemReadsItsNewPathFromDisk)
     EXPECT_EQ(DiffSide(*pDiff, false), "dir b on dev\n");
     EXPECT_EQ(DiffSide(*pDiff, true), "moved and edited\n");
     EXPECT_EQ(DiffHeader(*pDiff, false), "Revision " + std::to_string(nHead)) << "the old path's head";
+    EXPECT_EQ(DiffTitle(*pDiff), "dir/b.txt") << "the item's path names it";
   });
 }
 

@@ -11,6 +11,7 @@
 #include "RecordingClientSide.h"
 #include "TwoUsersFixture.h"
 #include "VDBChangeItemRecord.h"
+#include "VRMConnectionProxyBase.h"
 #include "VFHFileError.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
@@ -26,6 +27,7 @@
 #include "VWXDiff.h"
 #include "VWXDiffHeaderCtrl.h"
 #include "VWXDiffHeaders.h"
+#include "VWXEditor.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
 #include "VWXMappingFileNode.h"
@@ -37,6 +39,8 @@
 #include "VWXNotebook.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
+#include "VWXTextEditorCtrl.h"
+#include "VWXTextEditorWnd.h"
 #include "VWXWSChangesetDlgNode.h"
 #include "VWXWsPsp.h"
 #include "WaitFor.h"
@@ -50,11 +54,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -165,6 +171,20 @@ bool EditAAndAddNew(TTwoUsers& t)
   WriteFile(t.strFolderA + "/new.txt", "new\n");
   VCM::CFilePath added(L"new.txt");
   return proxy->AddFile(added, true, nullptr, true, L"", L"") == VRW::frSuccess && !proxy->Commit(false);
+}
+
+// One change to gone.txt, committed and submitted; false when any step
+// was refused.
+bool SubmitOneChange(VRW::CWorkspace& ws, const wchar_t* pszDescription,
+                     const std::function<VRW::TFileResult(VRW::CChangeProxy&, VCM::CFilePath&)>& fnChange)
+{
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+    VCM::CFilePath path(L"gone.txt");
+    if (!proxy.IsOk() || fnChange(*proxy.GetObject(), path) != VRW::frSuccess || proxy->Commit(false))
+      return false;
+  }
+  return SubmitAll(ws, pszDescription) == 0u;
 }
 
 bool FileExists(const std::string& strPath)
@@ -328,21 +348,45 @@ TEST(CurrentChangesetItemsGuiTest, ImagesAndColumnsFollowTheKindOfChange)
   });
 }
 
-// The rows of real changes: a check-out, an add, a move, a file and a
-// folder delete and a folder add, each with its own class and texts.
+// The rows of real changes: a check-out, an exclusively locked check-out,
+// an add, a move, a folder delete with its file, a folder add and a file
+// brought back after another user deleted it, each with its own class and
+// texts.
 TEST(CurrentChangesetItemsGuiTest, TheRowsOfAWorkspacesChanges)
 {
   RunWithTwoUsers({"--repository", REPOSITORY}, [](TTwoUsers& t) {
+    // B adds gone.txt and deletes it again; A, brought up to date each
+    // time, can only bring it back as a reinstated file.
+    VRW::CWorkspace& wsB = *t.wsB.GetObject();
+    WriteFile(t.strFolderB + "/gone.txt", "gone\n");
+    ASSERT_TRUE(SubmitOneChange(wsB, L"gone.txt comes", [](VRW::CChangeProxy& proxy, VCM::CFilePath& gone) {
+      return proxy.AddFile(gone, true, nullptr, true, L"", L"");
+    }));
+    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+    CMappingFileNode* pGone = t.FileNodeA(L"gone.txt");
+    ASSERT_NE(pGone, nullptr);
+    const unsigned int nGoneID = pGone->GetFile().nID;
+    ASSERT_TRUE(SubmitOneChange(wsB, L"gone.txt goes", [](VRW::CChangeProxy& proxy, VCM::CFilePath& gone) {
+      return proxy.DeleteFile(gone, nullptr, L"", true);
+    }));
+    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+
+    CMappingFileNode* pDirA = t.FileNodeA(L"dir/a.txt");
+    ASSERT_NE(pDirA, nullptr);
+    const unsigned int nDirAID = pDirA->GetFile().nID;
     ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt"));
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(t);
     WriteFile(t.strFolderA + "/new.txt", "new\n");
-    VCM::CFilePath added(L"new.txt"), from(L"dir/b.txt"), to(L"dir/moved.txt"), gone(L"dir/sub/c.txt"),
-      folder(L"docs");
+    VCM::CFilePath added(L"new.txt"), from(L"dir/b.txt"), to(L"dir/moved.txt"), sub(L"dir/sub"), folder(L"docs"),
+      gone(L"gone.txt");
+    ASSERT_EQ(proxy->AddFileLock(nDirAID, L"a.txt", true), VRW::frSuccess);
     ASSERT_EQ(proxy->AddFile(added, true, nullptr, true, L"", L""), VRW::frSuccess);
     ASSERT_EQ(proxy->MoveFile(from, to, L"", false, false), VRW::frSuccess);
-    ASSERT_EQ(proxy->DeleteFile(gone, nullptr, L"", true), VRW::frSuccess);
+    ASSERT_EQ(proxy->DeleteFolder(sub, L"", true), VRW::frSuccess);
     ::mkdir((t.strFolderA + "/docs").c_str(), 0755);
     ASSERT_EQ(proxy->AddFolder(folder, L"", false), VRW::frSuccess);
+    ASSERT_EQ(proxy->ReinstateFile(nGoneID, gone, nullptr, L"", false), VRW::frSuccess);
     ASSERT_FALSE(proxy->Commit(false));
 
     CCurrentChangesetNode* pChangeset = DefaultChangeset(t);
@@ -356,12 +400,15 @@ TEST(CurrentChangesetItemsGuiTest, TheRowsOfAWorkspacesChanges)
     };
     const TRow aRows[] = {
       {"a.txt", NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM, 16, {"a.txt", "5", "", "text/plain"}},
+      {"dir/a.txt", NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM, 18, {"dir/a.txt", "1", "", "text/plain"}},
       {"new.txt", NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM, 14, {"new.txt", "", "", ""}},
       {"dir/moved.txt", NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM, 16, {"dir/b.txt", "2", "dir/moved.txt", "text/plain"}},
       {"dir/sub/c.txt", NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM, 15, {"dir/sub/c.txt", "", "", "text/plain"}},
+      {"dir/sub", NODE_TYPE_CURRENT_CHANGESET_DEL_FOLDER_ITEM, 22, {"dir/sub", "", "", ""}},
       {"docs", NODE_TYPE_CURRENT_CHANGESET_FOLDER_ITEM, 21, {"docs", "", "", ""}},
+      {"gone.txt", NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM, 14, {"gone.txt", "", "", "text/plain"}},
     };
-    EXPECT_EQ(pChangeset->GetChildCount(), 5);
+    EXPECT_EQ(pChangeset->GetChildCount(), 8);
     for (const TRow& row : aRows)
     {
       SCOPED_TRACE(row.pszTree);
@@ -372,8 +419,13 @@ TEST(CurrentChangesetItemsGuiTest, TheRowsOfAWorkspacesChanges)
       for (int nColumn = 0; nColumn < 4; ++nColumn)
         EXPECT_EQ(pChangeset->GetChildListColTxt(CNodePtr(pItem), nColumn).ToUTF8String(), row.aColumns[nColumn])
           << "column " << nColumn;
-      EXPECT_EQ(pItem->CanOpen(), row.nType != NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM);
+      EXPECT_EQ(pItem->CanOpen(), row.nType != NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM &&
+                                    row.nType != NODE_TYPE_CURRENT_CHANGESET_DEL_FOLDER_ITEM);
     }
+    CCurrentChangesetItemNode* pReinstated = ItemAt(*pChangeset, "gone.txt");
+    ASSERT_NE(pReinstated, nullptr);
+    EXPECT_TRUE(pReinstated->GetChangeItem().bReinstate) << "brought back, not new";
+    EXPECT_FALSE(ItemAt(*pChangeset, "new.txt")->GetChangeItem().bReinstate);
   });
 }
 
@@ -607,7 +659,8 @@ TEST(CurrentChangesetItemsGuiTest, SubmitOffersToRevertTheUnchangedFiles)
       int nAnswer;
       int nItemsLeft;
       std::vector<int> aReverting;
-    } aCases[] = {{"No", wxID_NO, 3, {}}, {"Yes", wxID_YES, 1, {1, 2}}};
+      unsigned int nCommits;
+    } aCases[] = {{"No", wxID_NO, 3, {}, 0u}, {"Yes", wxID_YES, 1, {1, 2}, 1u}};
     for (const auto& c : aCases)
     {
       SCOPED_TRACE(c.pszName);
@@ -617,7 +670,9 @@ TEST(CurrentChangesetItemsGuiTest, SubmitOffersToRevertTheUnchangedFiles)
       CProbe::Record().nMessageBoxAnswer = c.nAnswer;
       CProgressLog tLog;
       COpeningPerspective tPsp;
+      const unsigned int nCommitsBefore = VRW::CChangeProxy::GetCommitCount();
       EXPECT_TRUE(pChangeset->SubmitChanges(CPerspectivePtr(&tPsp)));
+      EXPECT_EQ(VRW::CChangeProxy::GetCommitCount() - nCommitsBefore, c.nCommits) << "both reverts in one commit";
       EXPECT_EQ(CProbe::Record().aMessageBoxes,
                 std::vector<std::string>{
                   "Are you sure you want to revert the 2 unchanged files belonging to this changeset?\n\n" + KEEP_OFF});
@@ -753,14 +808,17 @@ TEST(CurrentChangesetItemsGuiTest, RevertUnchangedFilesFromTheMenu)
     EXPECT_FALSE(pChangeset->OnTreeUpdateUI(ID_SHELVE_REVERT));
     CProbe::Record().nMessageBoxAnswer = wxID_NO;
     {
+      // A worker's positions reach the frame at most once an interval;
+      // with none, every position the task reports is posted, in order.
+      VRM::CConnectionProxyBase::SetWorkerUpdateInterval(0);
       CFrameProgressLog tLog;
       COpeningPerspective tPsp;
+      const unsigned int nCommitsBefore = VRW::CChangeProxy::GetCommitCount();
       EXPECT_TRUE(pChangeset->OnTreeCmd(ID_REVERT_UNCHANGED, CPerspectivePtr(&tPsp)));
       ASSERT_TRUE(IdleUntil([] { return App().GetCommandWorkerCount() == 0; }));
+      VRM::CConnectionProxyBase::SetWorkerUpdateInterval(500);
       EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
-      // A worker's positions reach the frame at most once an interval, so
-      // only the steps are certain here; the submit's test reads the
-      // positions, which the GUI thread hands on one by one.
+      EXPECT_EQ(VRW::CChangeProxy::GetCommitCount() - nCommitsBefore, 1u) << "the three reverts in one commit";
       const std::vector<std::pair<std::string, int>> aSteps = {
         {"Checking for unchanged files 2", -1}, {"Looking for unchanged files 4", -1}, {"Reverting Files 3", -1}};
       std::vector<std::pair<std::string, int>> aBegun;
@@ -768,8 +826,7 @@ TEST(CurrentChangesetItemsGuiTest, RevertUnchangedFilesFromTheMenu)
         if (event.second < 0)
           aBegun.push_back(event);
       EXPECT_EQ(aBegun, aSteps);
-      for (int nPosition : PositionsUnder(tLog.aEvents, "Reverting Files 3"))
-        EXPECT_TRUE(nPosition >= 0 && nPosition <= 2) << nPosition;
+      EXPECT_EQ(PositionsUnder(tLog.aEvents, "Reverting Files 3"), (std::vector<int>{0, 1, 2}));
       EXPECT_EQ(tLog.nBegun, tLog.nEnded);
     }
     EXPECT_TRUE(IsCheckedOut(t, L"dir/sub", L"c.txt"));
@@ -792,6 +849,99 @@ TEST(CurrentChangesetItemsGuiTest, RevertUnchangedFilesFromTheMenu)
     EXPECT_GT(tLog.nBegun, 0);
     EXPECT_EQ(tLog.nBegun, tLog.nEnded) << "no progress left open";
     EXPECT_TRUE(IsCheckedOut(t, L"", L"a.txt"));
+  });
+}
+
+// An editor of the perspective holds unsaved text of a.txt: when its save
+// fails the submit stops before any question of its own and opens nothing;
+// once the save can be made the same submit saves and opens the window.
+TEST(CurrentChangesetItemsGuiTest, AnEditorThatCannotSaveStopsTheSubmit)
+{
+  RunWithTwoUsers({"--repository", REPOSITORY}, [](TTwoUsers& t) {
+    SetOptions(true, false);
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    pPsp->OpenWindow(CNodePtr(pA), WND_LAUNCH_DEFAULT, 0);
+    ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CEditor*>(pPsp->GetNotebook()->GetCurrentWndDetail()) != nullptr; }));
+    CEditor* pEditor = dynamic_cast<CEditor*>(pPsp->GetNotebook()->GetCurrentWndDetail());
+    ASSERT_NE(pEditor->GetTextEditorWnd(), nullptr);
+    pEditor->GetTextEditorWnd()->GetEditor()->InsertText(0, L"unsaved ");
+    const std::string strPath = t.strFolderA + "/a.txt";
+    ASSERT_EQ(::chmod(strPath.c_str(), 0444), 0);
+    CCurrentChangesetNode* pChangeset = DefaultChangeset(t);
+    ASSERT_NE(pChangeset, nullptr);
+    const size_t nPages = pPsp->GetNotebook()->GetPageCount();
+    const std::string strSave = "Do you want to save changes to '" + strPath + "'?";
+
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    EXPECT_FALSE(pChangeset->SubmitChanges(CPerspectivePtr(pPsp)));
+    ASSERT_FALSE(CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], strSave);
+    for (const std::string& strBox : CProbe::Record().aMessageBoxes)
+      EXPECT_EQ(strBox.find("unchanged"), std::string::npos) << "no revert question after the stop: " << strBox;
+    EXPECT_EQ(pPsp->GetNotebook()->GetPageCount(), nPages) << "no window opened";
+    EXPECT_EQ(ShownDlg(*pPsp), nullptr);
+    EXPECT_EQ(ReadFile(strPath), "a 5\n");
+    EXPECT_TRUE(IsCheckedOut(t, L"", L"a.txt"));
+
+    ASSERT_EQ(::chmod(strPath.c_str(), 0644), 0);
+    CProbe::Record().aMessageBoxes.clear();
+    EXPECT_TRUE(pChangeset->SubmitChanges(CPerspectivePtr(pPsp)));
+    ASSERT_FALSE(CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], strSave);
+    EXPECT_EQ(ReadFile(strPath), "unsaved a 5\n");
+    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
+  });
+}
+
+// A row the workspace database holds whose move path climbs out of the
+// workspace: listed as it is, it links to no node, and selecting it in
+// the workspace perspective opens no diff and reads or writes nothing
+// outside.
+TEST(CurrentChangesetItemsGuiTest, AHostileMovePathInTheDatabaseLinksAndOpensNothing)
+{
+  RunWithTwoUsers({"--repository", REPOSITORY}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/a.txt"));
+    CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    CCurrentChangesetNode* pChangeset = DefaultChangeset(t);
+    ASSERT_NE(pChangeset, nullptr);
+    VDB::TChangeItemRecord row;
+    row.nID = 4000000u;
+    row.nItemID = pA->GetFile().nID;
+    row.nChangeID = pChangeset->GetChange().nID;
+    row.nType = VDB::TChangeItemRecord::TYPE_EDIT;
+    row.strName = L"a.txt";
+    row.strMovePath = L"../outside";
+    row.bCheckedOut = true;
+    row.nBaseRevision = 5;
+    VRW::CWSDatabase* pDB = t.wsA.GetObject()->GetDB();
+    pDB->AddAll(pDB->GetChangeItemTable(), std::vector<VDB::TChangeItemRecord>{row});
+    WriteFile(t.strFolderA + "/../outside", "outside\n");
+
+    pChangeset = DefaultChangeset(t);
+    ASSERT_NE(pChangeset, nullptr);
+    CCurrentChangesetItemNode* pItem = ItemAt(*pChangeset, "../outside");
+    ASSERT_NE(pItem, nullptr) << "the row is listed with its move path as written";
+    EXPECT_EQ(pItem->GetType(), NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM);
+    EXPECT_FALSE(CCurrentChangesetItemNode::IsSafeLocation(pItem->GetLocation()));
+    EXPECT_EQ(static_cast<CNode*>(pItem->GetLinkNode()), nullptr);
+    EXPECT_EQ(CountOf(pA->GetDirtyLinks(), pItem), 0);
+
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    const size_t nRowsBefore = LogPaneRows().size();
+    pPsp->OpenWindow(CNodePtr(pItem), WND_LAUNCH_DEFAULT, 0);
+    IdleUntil([] { return App().GetCommandWorkerCount() == 0; });
+    EXPECT_EQ(dynamic_cast<CDiff*>(pPsp->GetNotebook()->GetCurrentWndDetail()), nullptr);
+    EXPECT_EQ(dynamic_cast<CEditor*>(pPsp->GetNotebook()->GetCurrentWndDetail()), nullptr);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/../outside"), "outside\n");
+    EXPECT_EQ(LogPaneRows().size(), nRowsBefore) << "no message";
+    ::unlink((t.strFolderA + "/../outside").c_str());
   });
 }
 
