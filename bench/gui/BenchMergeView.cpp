@@ -18,6 +18,7 @@
 
 #include "VDBMIMERecord.h"
 #include "VFHFileReadStream.h"
+#include "VROMIMEAppConfig.h"
 #include "VWMMergeCtrl.h"
 #include "VWMMergeData.h"
 #include "VWMMergeFrame.h"
@@ -149,9 +150,27 @@ KOLVEX::VDB::TMIMERecord TextType()
   return type;
 }
 
+// The dialog merges as the engine alone does, every byte of a line
+// counting: the file type's default ignores whitespace, which costs the
+// merge a normalised copy of every line the engine's figure never makes.
+void MergeExactly()
+{
+  KOLVEX::VRO::CMIMEAppConfig config;
+  KOLVEX::VRO::TMIMEAppFilter filter;
+  if (!config.GetMIMEFilterFromType(TextType().Type, KOLVEX::VCM::CString(), filter))
+  {
+    filter.strType = L"text";
+    filter.strSubType = L"plain";
+    config.AddMIMEFilter(filter);
+  }
+  if (!config.SetIgnoreMIMEWhitespace(filter, false))
+    std::fprintf(stderr, "the merge dialog's file type could not be set to compare exactly\n");
+}
+
 TSession RunSession(const KOLVEX::BENCH::TMergeCase& tCase)
 {
   KOLVEX::BENCH::EnsureGuiToolkit();
+  MergeExactly();
   TSession tSession;
   const std::string strResult = tCase.strFile1 + ".result";
   ::unlink(strResult.c_str());
