@@ -4,9 +4,12 @@
 // with the side panes following (the longest wait of a 10 ms timer), and a
 // side taken for the last chunk. Every figure against the engine alone on
 // the same files in the same run: reading, merging, the diff rows and the
-// first merged text, as kvx-mergebench times them. The peak memory of each
-// in a child process is not measured here yet.
+// first merged text, as kvx-mergebench times them. And the peak memory of
+// the dialog's session against the engine alone's, each in a child process
+// of its own.
 
+#include "BenchChild.h"
+#include "BenchChildPeak.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchTickGaps.h"
@@ -15,6 +18,7 @@
 
 #include "VDBMIMERecord.h"
 #include "VFHFileReadStream.h"
+#include "VROMIMEAppConfig.h"
 #include "VWMMergeCtrl.h"
 #include "VWMMergeData.h"
 #include "VWMMergeFrame.h"
@@ -34,6 +38,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,14 +55,43 @@ double Seconds(TClock::time_point tFrom, TClock::time_point tTo)
   return std::chrono::duration<double>(tTo - tFrom).count();
 }
 
-// The corpus, written once into a directory of the run's own.
+// A directory of the run's own, removed with the corpus (some hundreds of
+// megabytes) when the program ends.
+class CRunDirectory
+{
+public:
+  CRunDirectory()
+  {
+    char szTemplate[] = "/tmp/kolvex-mergeview-bench-XXXXXX";
+    const char* pszDir = ::mkdtemp(szTemplate);
+    m_strPath = pszDir != nullptr ? pszDir : "";
+  }
+  ~CRunDirectory()
+  {
+    std::error_code tError;
+    if (!m_strPath.empty())
+      std::filesystem::remove_all(m_strPath, tError);
+  }
+  CRunDirectory(const CRunDirectory&) = delete;
+  CRunDirectory& operator=(const CRunDirectory&) = delete;
+  const std::string& Path() const { return m_strPath; }
+
+private:
+  std::string m_strPath;
+};
+
+CRunDirectory& RunDirectory()
+{
+  static CRunDirectory s_tDir;
+  return s_tDir;
+}
+
+// The corpus, written once into the run's directory.
 const KOLVEX::BENCH::TMergeCase& MillionCase()
 {
   static const KOLVEX::BENCH::TMergeCase s_tCase = [] {
-    char szTemplate[] = "/tmp/kolvex-mergeview-bench-XXXXXX";
-    const char* pszDir = ::mkdtemp(szTemplate);
-    const std::string strDir = pszDir != nullptr ? pszDir : "/tmp";
-    if (!KOLVEX::BENCH::CMergeCases::Write(strDir))
+    const std::string& strDir = RunDirectory().Path();
+    if (strDir.empty() || !KOLVEX::BENCH::CMergeCases::Write(strDir))
       std::fprintf(stderr, "the merge corpus could not be written to %s\n", strDir.c_str());
     for (const KOLVEX::BENCH::TMergeCase& tCase : KOLVEX::BENCH::CMergeCases::List(strDir))
       if (tCase.strName == "1M 1% each")
@@ -81,10 +115,10 @@ struct CStreams
   KOLVEX::VFH::CFileReadStream aStreams[3];
 };
 
-double EngineAlone()
+double EngineAlone(const KOLVEX::BENCH::TMergeCase& tCase)
 {
   const TClock::time_point tStart = TClock::now();
-  CStreams tStreams(MillionCase());
+  CStreams tStreams(tCase);
   KOLVEX::VWM::CMergeData model;
   model.Init(&tStreams.aStreams[0], &tStreams.aStreams[1], &tStreams.aStreams[2]);
   model.GenerateMergeChunks(false, false);
@@ -116,11 +150,29 @@ KOLVEX::VDB::TMIMERecord TextType()
   return type;
 }
 
-TSession RunSession()
+// The dialog merges as the engine alone does, every byte of a line
+// counting: the file type's default ignores whitespace, which costs the
+// merge a normalised copy of every line the engine's figure never makes.
+void MergeExactly()
+{
+  KOLVEX::VRO::CMIMEAppConfig config;
+  KOLVEX::VRO::TMIMEAppFilter filter;
+  if (!config.GetMIMEFilterFromType(TextType().Type, KOLVEX::VCM::CString(), filter))
+  {
+    filter.strType = L"text";
+    filter.strSubType = L"plain";
+    config.AddMIMEFilter(filter);
+  }
+  if (!config.SetIgnoreMIMEWhitespace(filter, false))
+    std::fprintf(stderr, "the merge dialog's file type could not be set to compare exactly\n");
+}
+
+TSession RunSession(const KOLVEX::BENCH::TMergeCase& tCase)
 {
   KOLVEX::BENCH::EnsureGuiToolkit();
+  MergeExactly();
   TSession tSession;
-  const std::string strResult = MillionCase().strFile1 + ".result";
+  const std::string strResult = tCase.strFile1 + ".result";
   ::unlink(strResult.c_str());
   {
     std::FILE* pFile = std::fopen(strResult.c_str(), "w");
@@ -129,7 +181,7 @@ TSession RunSession()
   }
   int nPaints[3] = {0, 0, 0};
   const TClock::time_point tStart = TClock::now();
-  CStreams tStreams(MillionCase());
+  CStreams tStreams(tCase);
   CMergeFrame* pFrame = new CMergeFrame(nullptr, &tStreams.aStreams[0], &tStreams.aStreams[1], &tStreams.aStreams[2],
                                         KOLVEX::VCM::CString(wxString::FromUTF8(strResult)), TextType(),
                                         KOLVEX::VWM::CMergeHeaders(L"bench", L"file 1", L"file 2"), false);
@@ -201,8 +253,8 @@ const TRuns& Runs()
     std::vector<TSession> aSessions;
     for (int i = 0; i < KOLVEX::BENCH::SmokeOr(3); ++i)
     {
-      aEngine.push_back(EngineAlone());
-      aSessions.push_back(RunSession());
+      aEngine.push_back(EngineAlone(MillionCase()));
+      aSessions.push_back(RunSession(MillionCase()));
     }
     auto median = [](std::vector<double> aValues) {
       std::sort(aValues.begin(), aValues.end());
@@ -258,6 +310,66 @@ void BM_MergeTakeLastChunk(benchmark::State& state)
 }
 BENCHMARK(BM_MergeTakeLastChunk)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// ---- Peak memory in child processes ---------------------------------------------------------
+
+// Arguments: base, file 1, file 2, the file the peak goes to in KiB.
+template <class FWork>
+int RunChildWork(int argc, char** argv, FWork fnWork)
+{
+  if (argc < 4)
+    return 1;
+  KOLVEX::BENCH::TMergeCase tCase;
+  tCase.strBase = argv[0];
+  tCase.strFile1 = argv[1];
+  tCase.strFile2 = argv[2];
+  fnWork(tCase);
+  KOLVEX::BENCH::EndChildWithPeak(argv[3]);
+}
+
+int EngineChild(int argc, char** argv)
+{
+  return RunChildWork(argc, argv, [](const KOLVEX::BENCH::TMergeCase& tCase) { EngineAlone(tCase); });
+}
+KOLVEX_BENCH_CHILD("mergeview-engine", EngineChild);
+
+int DialogChild(int argc, char** argv)
+{
+  return RunChildWork(argc, argv, [](const KOLVEX::BENCH::TMergeCase& tCase) { RunSession(tCase); });
+}
+KOLVEX_BENCH_CHILD("mergeview-dialog", DialogChild);
+
+long ChildPeakKb(const char* pszWork)
+{
+  const KOLVEX::BENCH::TMergeCase& tCase = MillionCase();
+  return KOLVEX::BENCH::ChildPeakKb(pszWork, {tCase.strBase, tCase.strFile1, tCase.strFile2},
+                                    RunDirectory().Path() + "/" + pszWork + ".peak");
+}
+
+void BM_MergeDialogPeakMemory(benchmark::State& state)
+{
+  long nDialogKb = 0;
+  long nEngineKb = 0;
+  for (auto _ : state)
+  {
+    nDialogKb = ChildPeakKb("mergeview-dialog");
+    nEngineKb = ChildPeakKb("mergeview-engine");
+  }
+  if (nDialogKb <= 0 || nEngineKb <= 0)
+  {
+    state.SkipWithError("a child process failed");
+    return;
+  }
+  const double dRatio = static_cast<double>(nDialogKb) / static_cast<double>(nEngineKb);
+  state.counters["dialog_kb"] = static_cast<double>(nDialogKb);
+  state.counters["engine_kb"] = static_cast<double>(nEngineKb);
+  state.counters["x_engine"] = dRatio;
+  std::printf("merge dialog peak memory: the dialog %ld KiB, the engine alone %ld KiB; the dialog %.2f x the engine\n",
+              nDialogKb, nEngineKb, dRatio);
+  if (!KOLVEX::BENCH::IsSmokeRun() && dRatio > 1.5)
+    state.SkipWithError("the dialog's peak memory is over its target");
+}
+BENCHMARK(BM_MergeDialogPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 KOLVEX_BENCH_RATIO("BM_MergeDialogToFirstPaint/iterations:1/manual_time",
@@ -266,3 +378,5 @@ KOLVEX_BENCH_RATIO("BM_MergeResultPageDownLongestGap/iterations:1/manual_time",
                    "BM_MergeEngineAlone/iterations:1/manual_time", 0.1);
 KOLVEX_BENCH_RATIO("BM_MergeTakeLastChunk/iterations:1/manual_time", "BM_MergeEngineAlone/iterations:1/manual_time",
                    0.05);
+// A failed measurement of the peak memory counts as a missed target.
+KOLVEX_BENCH_CEILING("BM_MergeDialogPeakMemory/iterations:1", 600.0);

@@ -9,12 +9,12 @@
 // process of its own, as a multiple of the two files' size.
 
 #include "BenchChild.h"
+#include "BenchChildPeak.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchTickGaps.h"
 #include "GuiBenchToolkit.h"
 #include "diffcorpus.h"
-#include "diffprocess.h"
 
 #include "VCMDiffFile.h"
 #include "VDBMIMERecord.h"
@@ -39,7 +39,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -402,39 +401,12 @@ BENCHMARK(TextDiffPageDownMillion)->UseManualTime()->Iterations(1)->Unit(benchma
 
 // ---- Peak memory in child processes ---------------------------------------------------------
 
-// The high-water mark of this process's own memory: what getrusage tells
-// a spawned child still holds its parent's peak from before the exec.
-long OwnPeakKb()
-{
-  std::ifstream tStatus("/proc/self/status");
-  std::string strKey;
-  while (tStatus >> strKey)
-  {
-    if (strKey == "VmHWM:")
-    {
-      long nKb = -1;
-      tStatus >> nKb;
-      return nKb;
-    }
-    std::getline(tStatus, strKey);
-  }
-  return -1;
-}
-
-// Arguments: the two files, the file the peak goes to in KiB. The toolkit's
-// own end is not what is measured: the children end at once.
-int EndChild(const char* pszOut)
-{
-  std::ofstream(pszOut) << OwnPeakKb() << "\n";
-  std::_Exit(0);
-}
-
 int EngineChild(int argc, char** argv)
 {
   if (argc < 3)
     return 1;
   CompareAlone(TPair{argv[0], argv[1], 0});
-  return EndChild(argv[2]);
+  KOLVEX::BENCH::EndChildWithPeak(argv[2]);
 }
 KOLVEX_BENCH_CHILD("textdiff-engine", EngineChild);
 
@@ -443,28 +415,14 @@ int WindowChild(int argc, char** argv)
   if (argc < 3)
     return 1;
   RunSession(TPair{argv[0], argv[1], 0});
-  return EndChild(argv[2]);
+  KOLVEX::BENCH::EndChildWithPeak(argv[2]);
 }
 KOLVEX_BENCH_CHILD("textdiff-window", WindowChild);
 
 long ChildPeakKb(const char* pszWork, const TPair& tPair)
 {
-  char szSelf[4096];
-  const ssize_t nSelf = ::readlink("/proc/self/exe", szSelf, sizeof(szSelf) - 1);
-  if (nSelf <= 0)
-    return -1;
-  const std::string strSelf(szSelf, static_cast<size_t>(nSelf));
-  // The child's own peak: what the runner reads of its children is the
-  // largest of all of them so far.
-  const std::string strOut = RunDirectory().File(std::string(pszWork) + ".peak");
-  KOLVEX::BENCH::TProcessResult result;
-  if (!KOLVEX::BENCH::CDiffProcess::Run({strSelf, "--child", pszWork, tPair.strLeft, tPair.strRight, strOut}, false,
-                                        false, result) ||
-      result.nExitCode != 0)
-    return -1;
-  long nPeakKb = -1;
-  std::ifstream(strOut) >> nPeakKb;
-  return nPeakKb;
+  return KOLVEX::BENCH::ChildPeakKb(pszWork, {tPair.strLeft, tPair.strRight},
+                                    RunDirectory().File(std::string(pszWork) + ".peak"));
 }
 
 void TextDiffPeakMemoryMillion(benchmark::State& state)

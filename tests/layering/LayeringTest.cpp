@@ -283,6 +283,16 @@ TEST(Layering, ThePagesRulesKeepTheDirections)
     {"src/vwx/events/VWXMultiProgressEvent.h", "src/connection/VRMConnectionProxy.h", false},
     {"src/vwx/events/VWXMultiProgressEvent.h", "src/vwx/frame/VWXFrame.h", false},
     {"src/uisdk/kolvex_ui_host.cpp", "src/vwx/frame/VWXFrame.h", true},
+    // The merge window is made of the client's views; the client sees only
+    // the model of it and opens the window through its own interface.
+    {"src/merge-tool/VWMMergeCtrl.cpp", "src/vwx/textview/VWXTextCtrl.h", true},
+    {"src/merge-tool/VWMMergeDialogTool.h", "src/vwx/app/VWXMergeTool.h", true},
+    {"src/vwx/app/VWXClientSide.cpp", "src/merge-tool/VWMMergeFrame.h", false},
+    {"src/vwx/app/VWXClientSide.cpp", "src/merge-tool/VWMMergeDialogTool.h", false},
+    {"src/vwx/diffdata/VWXDiffData.cpp", "src/merge-tool/VWMMergeCtrl.h", false},
+    {"src/vwx/diff/VWXDiff.cpp", "src/merge-tool/VWMMergeTextCtrl.h", false},
+    {"src/uisdk/kolvex_ui_tools.cpp", "src/merge-tool/VWMMergeDialogTool.h", true},
+    {"src/uisdk/kolvex_ui_tools.cpp", "src/merge-tool/VWMMergeFrame.h", false},
   });
 }
 

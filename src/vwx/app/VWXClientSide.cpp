@@ -1,12 +1,11 @@
 #include "VWXClientSide.h"
 
 #include "VRMDetachedWorkspace.h"
-#include "VWMMergeFrame.h"
-#include "VWMMergeHeaders.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodePtr.h"
 #include "VWXFrame.h"
+#include "VWXMergeTool.h"
 #include "VWXMultiProgressDlg.h"
 #include "VWXPerspective.h"
 #include "VWXToolkitSettings.h"
@@ -17,6 +16,9 @@ namespace KOLVEX {
 namespace VWX {
 
 namespace {
+
+// A program that links the client without the merge tool.
+const wchar_t NO_MERGE_TOOL[] = L"This program has no merge tool: the file cannot be merged here.";
 
 // A message frame is the main frame, or another window of the client's
 // frame kind; anything else is told nothing.
@@ -293,13 +295,15 @@ bool CClientSide::RunMergeDialog(wxWindow* pParent, VFH::CReadStream* pBase, VFH
                                  const VCM::CString& strFile1Header, const VCM::CString& strFile2Header,
                                  bool bToolbarFlag, VRW::CWorkspacePtr& workspace)
 {
-  const VWM::CMergeHeaders headers(strTitle, strFile1Header, strFile2Header);
-  VWM::CMergeFrame dialog(pParent, pBase, pFile1, pFile2, strResultPath, fileType, headers, bToolbarFlag);
+  IMergeTool* pTool = MergeTool();
+  if (pTool == nullptr)
   {
-    VRM::CDetachedWorkspace detached(workspace);
-    dialog.ShowModal();
+    DisplayErrorMsg(m_tApp.GetFrame(), VCM::CString(NO_MERGE_TOOL), true);
+    return false;
   }
-  return dialog.IsSaved();
+  VRM::CDetachedWorkspace detached(workspace);
+  return pTool->RunMergeDialog(pParent, pBase, pFile1, pFile2, strResultPath, fileType, strTitle, strFile1Header,
+                               strFile2Header, bToolbarFlag);
 }
 
 } // namespace VWX

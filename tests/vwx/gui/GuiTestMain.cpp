@@ -4,6 +4,7 @@
 // leaves a screenshot of every shown top-level window.
 
 #include "GuiHarness.h"
+#include "VWMMergeDialogTool.h"
 #include "VWXApplication.h"
 
 #include <wx/app.h>
@@ -90,5 +91,8 @@ int main(int argc, char** argv)
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CBusyCursorLeft);
+  // The program installs the merge dialog for its whole run, as the
+  // deliverable library does when it loads.
+  const KOLVEX::VWM::CMergeDialogTool tMergeTool;
   return RUN_ALL_TESTS();
 }

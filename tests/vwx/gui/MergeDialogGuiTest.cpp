@@ -15,6 +15,7 @@
 #include "VWMMergeData.h"
 #include "VWMMergeFrame.h"
 #include "VWMMergeTextCtrl.h"
+#include "VWXMergeTool.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXTextCtrl.h"
 
@@ -39,6 +40,7 @@ using VWM::CMergeFrame;
 const char SAVE_CHANGES[] = "Do you want to save your changes?";
 const char DISCARD[] = "Are you sure you want to discard all changes?";
 const char UNRESOLVED[] = "The merged file still has unresolved conflicts. Save anyway?";
+const char NO_MERGE_TOOL[] = "This program has no merge tool: the file cannot be merged here.";
 
 // Runs the dialog on the files through the client side, the steps inside
 // its modal run; answers whether it reported a save.
@@ -163,6 +165,34 @@ TEST(MergeDialogTest, AConflictIsSavedOnlyWhenTheUserAgrees)
     EXPECT_EQ(strSaved, "y\n");
     EXPECT_TRUE(bSaved);
     EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>({UNRESOLVED, SAVE_CHANGES}));
+  });
+}
+
+// The client reaches the dialog only through the tool its program
+// installs; without one it says so and the result stays as it was.
+TEST(MergeDialogTest, WithoutTheMergeToolTheClientSaysSoAndMergesNothing)
+{
+  TEST::CGuiHome tHome;
+  TEST::RunInFullClient([&] {
+    VWX::IMergeTool* pTool = VWX::MergeTool();
+    ASSERT_NE(pTool, nullptr) << "the program installs the merge tool at start-up";
+    CMergeFiles files("x\n", "y\n", "z\n");
+    files.Open();
+    CModalDriver tDriver;
+    std::string strError;
+    tDriver.Answer(wxID_OK, [&](wxDialog& tBox) { strError = CMergeLook::MessageOf(tBox); });
+    VWX::RemoveMergeTool(pTool);
+    VRW::CWorkspacePtr workspace;
+    const bool bSaved =
+      VRM::ClientSide().RunMergeDialog(nullptr, files.Stream(0), files.Stream(1), files.Stream(2),
+                                       VCM::CString(files.ResultPath()), CMergeFiles::Type(), L"notes.txt",
+                                       L"file 1", L"file 2", false, workspace);
+    VWX::InstallMergeTool(pTool);
+    // The error box comes from the frame's log, a posted event.
+    EXPECT_TRUE(TEST::WaitFor([&] { return tDriver.AllUsed(); }));
+    EXPECT_FALSE(bSaved);
+    EXPECT_EQ(strError, NO_MERGE_TOOL);
+    EXPECT_EQ(files.ResultBytes(), "y\n");
   });
 }
 

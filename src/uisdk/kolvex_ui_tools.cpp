@@ -1,0 +1,16 @@
+// The tools made of the client's windows, installed for the library's whole
+// life: the client reaches them only through the interfaces they install,
+// so they are made when the library loads, before any host starts the
+// application, and go when it unloads.
+
+#include "VWMMergeDialogTool.h"
+
+namespace KOLVEX {
+namespace VWX {
+namespace {
+
+VWM::CMergeDialogTool s_tMergeTool;
+
+} // namespace
+} // namespace VWX
+} // namespace KOLVEX
