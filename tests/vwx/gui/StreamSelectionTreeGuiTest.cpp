@@ -119,10 +119,19 @@ TEST(StreamSelectionTreeGuiTest, TheFlagsChooseTheNodeKindsShown)
       uint32_t nFlags;
       std::vector<std::string> aTop, aReleases, aDemoDev;
     } aCases[] = {
-      {0x0004, {"demo", "demo_dev", "demo_test", "releases"}, {"demo_rel", "archive"}, {}},
+      {0x0004,
+       {"demo", "demo_dev", "demo_test", "releases", "compare_left", "compare_right"},
+       {"demo_rel", "archive"},
+       {}},
       {0x0008, {"releases"}, {"archive"}, {"dir"}},
-      {0x000C, {"demo", "demo_dev", "demo_test", "releases"}, {"demo_rel", "archive"}, {"dir"}},
-      {0x0804, {"demo", "demo_dev", "demo_test", "releases"}, {"demo_rel", "archive"}, {"a.sln"}},
+      {0x000C,
+       {"demo", "demo_dev", "demo_test", "releases", "compare_left", "compare_right"},
+       {"demo_rel", "archive"},
+       {"dir"}},
+      {0x0804,
+       {"demo", "demo_dev", "demo_test", "releases", "compare_left", "compare_right"},
+       {"demo_rel", "archive"},
+       {"a.sln"}},
     };
     for (const TCase& test : aCases)
     {
@@ -146,7 +155,7 @@ TEST(StreamSelectionTreeGuiTest, TheFlagsChooseTheNodeKindsShown)
     EXPECT_FALSE(shown->HasFlag(wxTR_HIDE_ROOT));
     EXPECT_EQ(shown->GetItemText(shown->GetRootItem()).utf8_string(), "Streams") << "the root item is shown";
     EXPECT_EQ(ChildItemTexts(*shown.pTree, shown->GetRootItem()),
-              (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases"}));
+              (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases", "compare_left", "compare_right"}));
   });
 }
 
