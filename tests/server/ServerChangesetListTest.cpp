@@ -126,7 +126,7 @@ TEST_F(ServerChangesetList, AFilterKeepsTheChangesetsWhoseTextsHoldItTakenLitera
     std::vector<std::uint32_t> ids;
   } cases[] = {
       {"REVISION", {11, 5, 4, 3, 2}},       // the description, ignoring case
-      {"localhost", {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},  // the client
+      {"localhost", {20, 18, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},  // the client
       {"%_", {100}},                        // taken literally
       {"' OR 1=1 --", {}},                  // bound, not read as SQL
       {"10", {101, 100, 10}},               // the ID text
@@ -234,10 +234,11 @@ protected:
 
 TEST_F(ServerBulkChangesets, ManyChangesetsOfSeveralEditsAreSeededAfterTheStreamsOwn) {
   const std::vector<TChangesetSummaryRecord> history = Submitted(3, 3, false, "");
-  ASSERT_EQ(history.size(), 2001u) << "the seed's and the demo's own";
+  ASSERT_EQ(history.size(), 2007u) << "the seed's and the demo's own: the guide's six and the test file";
   EXPECT_EQ(history.front().description, "Bulk change 2000");
   EXPECT_EQ(history.front().itemCount, 2u);
   EXPECT_EQ(history[1999].description, "Bulk change 1");
+  EXPECT_EQ(history[2000].description, "Reword the workspace lines");
   EXPECT_EQ(history.back().description, "The test file");
   const std::vector<TChangeItemRecord> items = Items(history.front().idText);
   ASSERT_EQ(items.size(), 2u) << "the folder bulk came with the first, not with this one";

@@ -63,11 +63,15 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   EXPECT_EQ(demo.at("a.txt").content, "a 1\n");
   EXPECT_EQ(demo.at("dir/b.txt").content, "dir b on demo\n") << "changeset 8";
   const CChangeTable::TFiles test = changes.Files(3);
-  ASSERT_EQ(test.size(), 1u);
-  EXPECT_EQ(test.begin()->first, "t.txt");
+  ASSERT_EQ(test.size(), 2u);
+  EXPECT_EQ(test.begin()->first, "guide.txt");
+  EXPECT_EQ(test.at("guide.txt").revision, 6u) << "the guide's six changesets";
+  EXPECT_EQ(test.rbegin()->first, "t.txt");
   const std::pair<std::uint32_t, std::uint32_t> streams[] = {{6, 3}, {7, 1}, {8, 1}, {9, 2},
                                                               {10, 5}, {11, 5}, {12, 5},
-                                                              {13, 8}, {14, 8}, {15, 9}};
+                                                              {13, 8}, {14, 8}, {15, 9},
+                                                              {16, 3}, {17, 3}, {18, 3}, {19, 3},
+                                                              {20, 3}, {21, 3}};
   for (const auto& [id, stream] : streams) {
     const auto changeset = changes.Find(id);
     ASSERT_TRUE(changeset) << id;
@@ -76,7 +80,8 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   }
   EXPECT_EQ(changes.Find(9)->description, "Edit b on dev");
   EXPECT_EQ(changes.Find(12)->description, "Retire the old plan") << "demo_rel's, of the stream folders' step";
-  EXPECT_FALSE(changes.Find(16));
+  EXPECT_EQ(changes.Find(21)->description, "Reword the workspace lines") << "the guide's, of version 7";
+  EXPECT_FALSE(changes.Find(22));
   CStatement rules(store.Handle(), "SELECT source_stream_id, dest_stream_id, flags FROM merge_path ORDER BY id");
   std::vector<std::vector<long long>> rows;
   while (rules.Step()) {
@@ -272,6 +277,57 @@ TEST(ServerDemoSeed, AFreshSeedRecordsItsVersion) {
   EXPECT_EQ(CDemoSeed(store.Handle()).StoredVersion(), 0);
   ASSERT_TRUE(store.SeedDemo());
   EXPECT_EQ(CDemoSeed(store.Handle()).StoredVersion(), CDemoSeed::kVersion);
+}
+
+// A demo store of version 6 gains the guide's history with its clients and
+// times; a store whose demo_test already holds a guide.txt keeps its own.
+TEST(ServerDemoSeed, AVersionSixStoreGainsTheGuideOnce) {
+  const char* const kGuideRows =
+      "SELECT c.id, c.description, l.client_name, u.time FROM changeset c "
+      "JOIN changeset_client l ON l.changeset_id = c.id JOIN changeset_user u ON u.changeset_id = c.id "
+      "WHERE c.stream_id = 3 AND c.id IN (SELECT changeset_id FROM change_item WHERE path = 'guide.txt') "
+      "ORDER BY c.id";
+  const auto rowsOf = [kGuideRows](sqlite3* db) {
+    std::vector<std::string> rows;
+    CStatement select(db, kGuideRows);
+    while (select.Step()) {
+      rows.push_back(select.Text(0) + "|" + select.Text(1) + "|" + select.Text(2) + "|" + select.Text(3));
+    }
+    return rows;
+  };
+  const std::vector<std::string> fresh = {
+      "16|Start the guide|demo@localhost|1705312800",       "17|Explain workspaces|lead@buildhost|1709287200",
+      "18|Fix the title|demo@localhost|1716199200",         "19|Drop the old note|lead@buildhost|1722592800",
+      "20|Add the merging section|demo@localhost|1728640800", "21|Reword the workspace lines|lead@buildhost|1733220000"};
+  const char* const kToVersionSix[] = {
+      "DELETE FROM changeset_client WHERE changeset_id >= 16", "DELETE FROM changeset_user WHERE changeset_id >= 16",
+      "DELETE FROM change_item WHERE changeset_id >= 16", "DELETE FROM changeset WHERE id >= 16",
+      "UPDATE demo_seed SET version = 6"};
+  TEST::CTempDir dir;
+  {
+    CStore store(dir.Path());
+    ASSERT_TRUE(store.SeedDemo());
+    EXPECT_EQ(rowsOf(store.Handle()), fresh);
+    for (const char* sql : kToVersionSix) {
+      CStatement::Exec(store.Handle(), sql);
+    }
+    ASSERT_TRUE(rowsOf(store.Handle()).empty());
+    EXPECT_TRUE(store.SeedDemo());
+    EXPECT_EQ(rowsOf(store.Handle()), fresh) << "the step brings the same changesets";
+    EXPECT_EQ(CChangeTable(store.Handle()).Files(3).at("guide.txt").revision, 6u);
+    EXPECT_FALSE(store.SeedDemo()) << "a second start adds nothing";
+    EXPECT_EQ(rowsOf(store.Handle()), fresh);
+  }
+  // The user's own guide.txt on demo_test, in a version-6 store.
+  CStore store(dir.Path());
+  for (const char* sql : kToVersionSix) {
+    CStatement::Exec(store.Handle(), sql);
+  }
+  CChangeTable(store.Handle()).Commit(3, "My guide", "", {{"guide.txt", "add", "mine\n"}});
+  EXPECT_TRUE(store.SeedDemo()) << "the version is recorded";
+  EXPECT_EQ(CDemoSeed(store.Handle()).StoredVersion(), CDemoSeed::kVersion);
+  EXPECT_EQ(CChangeTable(store.Handle()).Files(3).at("guide.txt").content, "mine\n");
+  EXPECT_EQ(CChangeTable(store.Handle()).Files(3).at("guide.txt").revision, 1u);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(ServerReposView, HandsOutAStreamsChangesetsNewestFirst) {
     std::vector<std::uint32_t> ids;
   } cases[] = {
       {2, {9, 5, 4, 3, 2, 1}},
-      {3, {6}},
+      {3, {21, 20, 19, 18, 17, 16, 6}},
       {1, {8, 7}},
       {4, {}},  // the other repository's
       {99, {}},

@@ -160,9 +160,15 @@ bool CAnnotateStateObject::Annotate(WIRE::CMessage& call) {
   // turn, each text once, and the texts of a batch are split and compared
   // with their older neighbours on several threads. The newest text of a
   // batch is kept to be compared with the next batch's first.
+  // A file deleted and added again begins its history at the re-add: the
+  // walk stops below it, at the deletion. The asked revision itself must
+  // hold text.
   std::vector<CFileTree::TRevision> revisions;
   for (std::uint32_t n = revision; n >= 1; --n) {
     const std::optional<CFileTree::TRevision> at = tree.Revision(streamId, fileId, n);
+    if (!at && n < revision) {
+      break;
+    }
     if (!at || at->size > CWorkspaceSubmit::kMaxUpload) {
       return false;
     }

@@ -22,6 +22,14 @@ void CChangesetClientTable::Note(std::uint32_t changesetId, const std::string& c
       .Run();
 }
 
+void CChangesetClientTable::Stamp(std::uint32_t changesetId, const std::string& clientName, std::int64_t time) {
+  Note(changesetId, clientName);
+  CStatement(m_db, "INSERT OR REPLACE INTO changeset_user (changeset_id, user_id, time) VALUES (?1, 0, ?2)")
+      .Bind(1, changesetId)
+      .Bind(2, static_cast<long long>(time))
+      .Run();
+}
+
 void CChangesetClientTable::SeedDemo(std::uint32_t repositoryId) {
   // The n-th changeset's time is n - 1 hours after the start: the order of
   // the numbers is the order in time.

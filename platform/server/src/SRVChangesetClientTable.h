@@ -17,6 +17,9 @@ public:
   static void CreateTables(sqlite3* db);
 
   void Note(std::uint32_t changesetId, const std::string& clientName);
+  // The client and the time (seconds since 1970, UTC) of a changeset
+  // submitted by no user of the store, such as a seeded or loaded one.
+  void Stamp(std::uint32_t changesetId, const std::string& clientName, std::int64_t time);
   // The demo's changesets of that repository, in their order, one hour
   // apart from 2024-01-01 00:00 UTC, submitted by "demo@localhost"; rows
   // already there are kept.

@@ -4,6 +4,7 @@
 
 #include "SRVChangesetClientTable.h"
 #include "SRVCompareSeed.h"
+#include "SRVGuideSeed.h"
 #include "SRVIssueSchema.h"
 #include "SRVStatement.h"
 #include "SRVStreamFolderSeed.h"
@@ -41,7 +42,7 @@ int CDemoSeed::StoredVersion() const {
 bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
                                              &CDemoSeed::AddIssueWorkflow, &CDemoSeed::AddStreamFolders,
-                                             &CDemoSeed::AddCompareStreams};
+                                             &CDemoSeed::AddCompareStreams, &CDemoSeed::AddGuideHistory};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {
     return false;
@@ -88,5 +89,8 @@ void CDemoSeed::AddStreamFolders(sqlite3* db) { CStreamFolderSeed(db).Add(); }
 
 // Version 6: the streams compare_left and compare_right, made from demo.
 void CDemoSeed::AddCompareStreams(sqlite3* db) { CCompareSeed(db).Add(); }
+
+// Version 7: demo_test's guide.txt and the six changesets that wrote it.
+void CDemoSeed::AddGuideHistory(sqlite3* db) { CGuideSeed(db).Add(); }
 
 }  // namespace KOLVEX::SRV

@@ -8,7 +8,6 @@
 #include "SRVChangeTable.h"
 #include "SRVChangesetClientTable.h"
 #include "SRVStartupError.h"
-#include "SRVStatement.h"
 #include "SRVStoreTransaction.h"
 #include "SRVWorkspaceSubmit.h"
 #include "kolvex/wire/WIREPlainPath.h"
@@ -78,11 +77,7 @@ void CHistoryLoader::Run(sqlite3* db, std::uint32_t streamId, const std::string&
   for (std::size_t n = 0; n < versions.size(); ++n) {
     const std::uint32_t id = changes.Commit(streamId, "Version " + std::to_string(n + 1), "",
                                             {{path, n == 0 ? "add" : "edit", versions[n]}});
-    CChangesetClientTable(db).Note(id, kClient);
-    CStatement(db, "INSERT OR REPLACE INTO changeset_user (changeset_id, user_id, time) VALUES (?1, 0, ?2)")
-        .Bind(1, id)
-        .Bind(2, static_cast<long long>(now - 60 * static_cast<std::int64_t>(versions.size() - 1 - n)))
-        .Run();
+    CChangesetClientTable(db).Stamp(id, kClient, now - 60 * static_cast<std::int64_t>(versions.size() - 1 - n));
   }
   transaction.Commit();
 }

@@ -420,11 +420,11 @@ TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsIt
     tMerge->Release();
   }
   EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset"),
-            "7|1|4;16|2|1");
+            "7|1|4;22|2|1");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4") << "a conflict moves nothing";
-  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "16")
-    << "demo_rel's three, the compare streams' three, then the merge";
+  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "22")
+    << "demo_rel's three, the compare streams' three, the guide's six, then the merge";
 }
 
 TEST_F(ServerMergeRulesTest, TheStreamEnumerationLocksAStreamAndAnswersFalseWhenDone)
@@ -525,9 +525,9 @@ TEST_F(ServerMergeRulesTest, AQuickMergeMakesItsChangesetFullyIntegratedAndAConf
   ASSERT_TRUE(tMerge->Start(DEMO_DEV, L"2", DEMO, L"merged", 0));
   EXPECT_EQ(tMerge->Finalise(), 0);
   tMerge->Release();
-  EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<16'16',1:2<7'7'");
+  EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<22'22',1:2<7'7'");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3") << "2 is no longer pending";
-  EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), "16:0<2'2',7:0<1'1'");
+  EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), "22:0<2'2',7:0<1'1'");
 }
 
 TEST_F(ServerMergeRulesTest, TheChangesOfAStreamTheUserMayNotReadAreNotServed)

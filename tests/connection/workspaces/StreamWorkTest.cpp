@@ -185,7 +185,7 @@ TEST_F(StreamWorkTest, ARebaseToAnotherStreamLeavesThatStreamsFilesAlone)
   ASSERT_NE(nTest, 0u);
   WriteFile(m_strA + "/mine.txt", "not controlled\n");
   ASSERT_FALSE(A().RebaseToStream(nTest, true, false));
-  EXPECT_EQ(FilesBelow(m_strA), (std::set<std::string>{"mine.txt", "t.txt"}));
+  EXPECT_EQ(FilesBelow(m_strA), (std::set<std::string>{"guide.txt", "mine.txt", "t.txt"}));
   EXPECT_EQ(ReadFile(m_strA + "/t.txt"), "t 1\n");
   EXPECT_EQ(A().GetStreamID(), nTest);
   EXPECT_EQ(A().GetDisplayStreamPath(), L"/demo/demo_test");

@@ -99,6 +99,9 @@ std::vector<std::string> Errors()
 TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    // The changesets demo_test holds before the test writes any.
+    const size_t nSeeded = Descriptions(t, DEMO_TEST).size();
+    ASSERT_GT(nSeeded, 0u) << "the demo's own";
     CModalDriver tDriver;
     std::vector<std::string> aListed;
     CProbe::Record().nMessageBoxAnswer = wxID_NO;
@@ -111,7 +114,7 @@ TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{QUESTION});
     EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxYES | wxNO | wxICON_QUESTION});
     EXPECT_FALSE(t.tServer.LogHas("clobber")) << "No submits nothing";
-    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 1u);
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), nSeeded);
 
     // The box itself: its caption, and No remembered under its name.
     CProbe::Record().nMessageBoxAnswer = -1;
@@ -130,7 +133,7 @@ TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
     Synchronise(t, tDriver, TPick());
     EXPECT_EQ(tDriver.GetEntered().size(), nShown + 1) << "the selector alone";
     EXPECT_FALSE(t.tServer.LogHas("clobber"));
-    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 1u);
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), nSeeded);
     EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(tDriver.AllUsed());
   });
@@ -139,17 +142,20 @@ TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
 TEST(ReposSyncGuiTest, ARememberedYesSubmitsWithoutAsking)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    // The changesets demo_test holds before the test writes any.
+    const size_t nSeeded = Descriptions(t, DEMO_TEST).size();
+    ASSERT_GT(nSeeded, 0u) << "the demo's own";
     CProbe::Record().nMessageBoxAnswer = -1;
     CModalDriver tDriver;
     tDriver.Script({Pick(TPick()), CModalDriver::PressId(wxID_OK)});
     tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN), CModalDriver::Press("btnYes")});
     t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
-    ASSERT_EQ(Descriptions(t, DEMO_TEST).size(), 2u);
+    ASSERT_EQ(Descriptions(t, DEMO_TEST).size(), nSeeded + 1);
 
     const size_t nShown = tDriver.GetEntered().size();
     Synchronise(t, tDriver, TPick("/demo/demo_dev", "dir"));
     EXPECT_EQ(tDriver.GetEntered().size(), nShown + 1) << "the selector alone";
-    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 3u);
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), nSeeded + 2);
     EXPECT_TRUE(tDriver.AllUsed());
   });
 }
@@ -220,12 +226,16 @@ TEST(ReposSyncGuiTest, EachSourceMakesOneChangesetDescribedByIt)
       ASSERT_NE(pTarget, nullptr);
       ASSERT_TRUE(TEST::IdleUntil([] { return MainFrame().GetRecursiveRefreshNodes().GetCount() == 0; }));
       CProbe::Record().nMessageBoxAnswer = wxID_YES;
+      // The seed's changesets of demo_test, and the number the next one gets.
+      std::vector<std::string> aExpected = Descriptions(t, DEMO_TEST);
+      ASSERT_FALSE(aExpected.empty()) << "the demo's own";
+      const std::string strNext = t.tServer.Rows("SELECT MAX(id) + 1 FROM changeset");
+      aExpected.insert(aExpected.begin(), test.pszDescription);
       CModalDriver tDriver;
       Synchronise(t, tDriver, test.tPick, test.pszTarget);
       EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(TEST::LogPaneRows());
-      EXPECT_EQ(Descriptions(t, DEMO_TEST),
-                (std::vector<std::string>{test.pszDescription, "The test file"}));
-      const std::string strNote = std::string("clobber of stream 3 with stream 2: status 0, changeset 16 '") +
+      EXPECT_EQ(Descriptions(t, DEMO_TEST), aExpected);
+      const std::string strNote = "clobber of stream 3 with stream 2: status 0, changeset " + strNext + " '" +
                                   test.pszDescription + "' display '" + test.pszDisplay + "'";
       EXPECT_TRUE(TEST::WaitFor([&] { return t.tServer.LogHas(strNote); })) << strNote << "\n" << t.tServer.Log();
       EXPECT_TRUE(Contains(MainFrame().GetRecursiveRefreshNodes(), pTarget)) << "the target's node is refreshed";
@@ -240,15 +250,18 @@ TEST(ReposSyncGuiTest, EachSourceMakesOneChangesetDescribedByIt)
 TEST(ReposSyncGuiTest, AnIdenticalSourceIsAnErrorRowAndWritesNothing)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    // The changesets demo_test holds before the test writes any.
+    const size_t nSeeded = Descriptions(t, DEMO_TEST).size();
+    ASSERT_GT(nSeeded, 0u) << "the demo's own";
     CProbe::Record().nMessageBoxAnswer = wxID_YES;
     CModalDriver tDriver;
     Synchronise(t, tDriver, TPick());
-    ASSERT_EQ(Descriptions(t, DEMO_TEST).size(), 2u);
+    ASSERT_EQ(Descriptions(t, DEMO_TEST).size(), nSeeded + 1);
     CStreamNode* pTarget = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(DEMO_TEST));
     ASSERT_TRUE(TEST::IdleUntil([] { return MainFrame().GetRecursiveRefreshNodes().GetCount() == 0; }));
     Synchronise(t, tDriver, TPick());
     EXPECT_EQ(Errors(), std::vector<std::string>{"Failed to copy streams. The 2 streams are identical."});
-    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 2u);
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), nSeeded + 1);
     EXPECT_FALSE(Contains(MainFrame().GetRecursiveRefreshNodes(), pTarget)) << "nothing to refresh";
   });
 }
@@ -256,6 +269,9 @@ TEST(ReposSyncGuiTest, AnIdenticalSourceIsAnErrorRowAndWritesNothing)
 TEST(ReposSyncGuiTest, WithoutTheSubmitRightNothingIsWritten)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    // The changesets demo_test holds before the test writes any.
+    const size_t nSeeded = Descriptions(t, DEMO_TEST).size();
+    ASSERT_GT(nSeeded, 0u) << "the demo's own";
     // The stream access table: everyone may read, nobody submit.
     VCM::CBuffer table;
     table.Add(static_cast<uint32_t>(1));
@@ -273,7 +289,7 @@ TEST(ReposSyncGuiTest, WithoutTheSubmitRightNothingIsWritten)
     Synchronise(t, tDriver, TPick());
     EXPECT_EQ(Errors(),
               std::vector<std::string>{"Failed to copy streams. You do not have permission to submit to the version."});
-    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), 1u);
+    EXPECT_EQ(Descriptions(t, DEMO_TEST).size(), nSeeded);
   });
 }
 

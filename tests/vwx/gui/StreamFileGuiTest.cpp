@@ -764,8 +764,8 @@ TEST(StreamFileGuiTest, TheAnnotatedHistoryGivesEachLineTheChangesetThatWroteIt)
     strList += strPath + "\n";
   }
   std::ofstream(tVersions.GetPath() + "/list", std::ios::binary) << strList;
-  TEST::RunOnDemoRepos({"--load-history", "3:guide.txt:" + tVersions.GetPath() + "/list"}, [](TDemoRepos& t) {
-    CStreamFileNode* pGuide = FileOf(t, 3, L"guide.txt");
+  TEST::RunOnDemoRepos({"--load-history", "3:loaded.txt:" + tVersions.GetPath() + "/list"}, [](TDemoRepos& t) {
+    CStreamFileNode* pGuide = FileOf(t, 3, L"loaded.txt");
     ASSERT_NE(pGuide, nullptr);
     EXPECT_TRUE(pGuide->OnTreeUpdateUI(20111));
     TEST::CRecordingPerspective tPerspective;

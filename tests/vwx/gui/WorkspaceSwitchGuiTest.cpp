@@ -219,7 +219,7 @@ TEST(WorkspaceSwitchGuiTest, ASwitchToDemoTestLeavesThatStreamsFiles)
     ASSERT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
     EXPECT_FALSE(Told("Failed to switch workspace to another stream"));
     EXPECT_EQ(t.wsA.GetObject()->GetStreamID(), 3u);
-    EXPECT_EQ(RootFiles(*t.wsA.GetObject()), std::vector<std::string>{"t.txt"});
+    EXPECT_EQ(RootFiles(*t.wsA.GetObject()), (std::vector<std::string>{"guide.txt", "t.txt"}));
   });
 }
 
