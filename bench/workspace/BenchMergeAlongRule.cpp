@@ -62,7 +62,7 @@ void Run(benchmark::State& state, const std::function<VRW::TObjectInvokeRef<VRO:
   }
   VRW::TObjectInvokeRef<VRO::CReposView> view = Setting().ViewOnline();
   for (auto _ : state)
-    if (Walk(fnEnum(*view.GetObject())) != CHANGESETS + 1)
+    if (Walk(fnEnum(*view.GetObject())) != CHANGESETS + BENCH::DEMO_TEST_SEEDED_CHANGESETS)
       state.SkipWithError("the stream's changesets were not all listed");
 }
 

@@ -122,7 +122,7 @@ void BM_StreamChangesets(benchmark::State& state)
     return;
   VRW::TObjectInvokeRef<VRO::CReposView> view = Setting().ViewOnline();
   for (auto _ : state)
-    if (Walk(view->GetStreamChangeEnum(DEMO_TEST)) != PENDING + 1)
+    if (Walk(view->GetStreamChangeEnum(DEMO_TEST)) != PENDING + BENCH::DEMO_TEST_SEEDED_CHANGESETS)
       state.SkipWithError("the stream did not list its changesets");
 }
 

@@ -31,6 +31,10 @@ namespace BENCH {
 // Writes the bytes to the file, made or emptied first with the mode.
 void WriteBytes(const std::string& strPath, const std::string& strBytes, mode_t nMode = 0644);
 
+// The changesets the demo seed gives demo_test: the one that made it and
+// the six that wrote its guide.txt.
+constexpr int DEMO_TEST_SEEDED_CHANGESETS = 7;
+
 // A process has one client side, so each file's setting is shared through
 // BENCH::Setting: the next file's benchmarks end the server before.
 class CBenchServer : public CSharedSetting
