@@ -28,6 +28,12 @@ function(kolvex_add_client_library)
   endforeach()
   target_link_options(kolvex-client-internal PRIVATE "LINKER:--whole-archive" ${_files} "LINKER:--no-whole-archive")
   add_dependencies(kolvex-client-internal ${_whole})
+  # Named as options, the archives are no dependencies of the link to the
+  # build tool: each is made one, so that a changed archive links the
+  # library again.
+  foreach(_file IN LISTS _files)
+    set_property(TARGET kolvex-client-internal APPEND PROPERTY LINK_DEPENDS "${_file}")
+  endforeach()
   # What the archives need beyond themselves (wx, GTK, the core library):
   # for the library's link and its consumers'. The consumers also take the
   # archives' include paths and definitions, but not the archives: a program
