@@ -23,11 +23,9 @@
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
 
-#include <dirent.h>
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -187,28 +185,7 @@ void FolderRawWalk(benchmark::State& state)
   const int nFiles = static_cast<int>(state.range(0));
   const std::string strRoot = Scene(nFiles).Root();
   for (auto _ : state)
-  {
-    std::vector<std::string> aFolders{strRoot};
-    size_t nEntries = 0;
-    for (size_t n = 0; n < aFolders.size(); ++n)
-    {
-      DIR* pDir = opendir(aFolders[n].c_str());
-      if (pDir == nullptr)
-        continue;
-      for (dirent* pEntry = readdir(pDir); pEntry != nullptr; pEntry = readdir(pDir))
-      {
-        if (pEntry->d_name[0] == '.')
-          continue;
-        const std::string strPath = aFolders[n] + "/" + pEntry->d_name;
-        struct stat info;
-        if (lstat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && n == 0)
-          aFolders.push_back(strPath);
-        ++nEntries;
-      }
-      closedir(pDir);
-    }
-    benchmark::DoNotOptimize(nEntries);
-  }
+    benchmark::DoNotOptimize(BENCH::RawTreeWalk(strRoot));
 }
 BENCHMARK(FolderRawWalk)->Arg(LARGE)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,6 +221,31 @@ void FillGotFolders(VRW::CWorkspace& workspace, const std::string& strRoot, cons
   VRW::CLocalChanges changes(workspace);
   changes.Changes();
   changes.Items(0);
+}
+
+size_t RawTreeWalk(const std::string& strRoot)
+{
+  std::vector<std::string> aFolders{strRoot};
+  size_t nEntries = 0;
+  for (size_t n = 0; n < aFolders.size(); ++n)
+  {
+    DIR* pDir = opendir(aFolders[n].c_str());
+    if (pDir == nullptr)
+      continue;
+    for (dirent* pEntry = readdir(pDir); pEntry != nullptr; pEntry = readdir(pDir))
+    {
+      if (pEntry->d_name[0] == '.' &&
+          (pEntry->d_name[1] == '\0' || (pEntry->d_name[1] == '.' && pEntry->d_name[2] == '\0')))
+        continue;
+      const std::string strPath = aFolders[n] + "/" + pEntry->d_name;
+      struct stat info;
+      if (lstat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && n == 0 && pEntry->d_name[0] != '.')
+        aFolders.push_back(strPath);
+      ++nEntries;
+    }
+    closedir(pDir);
+  }
+  return nEntries;
 }
 
 } // namespace BENCH

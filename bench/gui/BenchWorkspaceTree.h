@@ -7,6 +7,7 @@
 #include "VDBFileRecord.h"
 #include "VRWWorkspacePtr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,6 +75,11 @@ void FillGotFolders(VRW::CWorkspace& workspace, const std::string& strRoot, cons
 // nFolders folders "d0000", "d0001", ... below the root, filled so.
 void FillGotTree(VRW::CWorkspace& workspace, const std::string& strRoot, int nFolders, int nFiles,
                  const std::string& strBytes, const std::function<VCM::CString(int)>& fnName);
+
+// What any listing of the tree at the root must do at least: a readdir of
+// the root and of each of its folders not hidden, and an lstat of every
+// entry; the number of entries.
+size_t RawTreeWalk(const std::string& strRoot);
 
 } // namespace BENCH
 } // namespace KOLVEX
