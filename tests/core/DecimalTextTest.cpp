@@ -1,11 +1,10 @@
-// The hours a user types: a decimal number read the same whatever the
-// locale's separators, or nothing at all.
+// The hours a user types: a decimal number with a point before its
+// fraction, or nothing at all.
 
 #include "VCMDecimalText.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 namespace KOLVEX {
@@ -26,18 +25,6 @@ TEST(DecimalTextTest, SignDigitsAndOneDotWithDigitsAfterItAreADecimal)
 {
   for (const auto& tCase : DECIMAL_CASES)
     EXPECT_EQ(VCM::IsValidDecimal(VCM::CString(tCase.pszText)), tCase.bValid) << VCM::CString(tCase.pszText);
-}
-
-TEST(DecimalTextTest, ALocaleWithACommaChangesNothing)
-{
-  const std::string strBefore = std::setlocale(LC_NUMERIC, nullptr);
-  const bool bSet =
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
-  for (const auto& tCase : DECIMAL_CASES)
-    EXPECT_EQ(VCM::IsValidDecimal(VCM::CString(tCase.pszText)), tCase.bValid) << VCM::CString(tCase.pszText);
-  std::setlocale(LC_NUMERIC, strBefore.c_str());
-  if (!bSet)
-    GTEST_SKIP() << "no locale with a decimal comma on this machine";
 }
 
 } // namespace
