@@ -18,6 +18,8 @@
 #include "VROUserIssue.h"
 #include "VROUserIssueEnum.h"
 #include "VWXFrame.h"
+#include "VWXFrameBase.h"
+#include "VWXMainFrame.h"
 #include "VWXUserIssueActionGenPage.h"
 #include "VWXUserIssueActionMgr.h"
 #include "VWXUserIssueActionPropSheet.h"
@@ -532,17 +534,14 @@ TEST(UserIssueActionGuiTest, TheSheetKeepsItsSizeAndLeadsToItsHelpSection)
     const uint32_t nA = TEST::UserID(t, "ann");
     const uint32_t nBug = TEST::AddBug(t, L"first");
     CModalDriver tDriver;
-    tDriver.Script({[](wxDialog& tDialog) {
-                      EXPECT_EQ(static_cast<CUserIssueActionPropSheet&>(tDialog).GetHelpLocation(),
-                                L"kolvex-user-guide:ch12s02.html");
-                      tDialog.SetSize(500, 400);
-                    },
+    tDriver.Script({[](wxDialog& tDialog) { tDialog.SetSize(500, 400); }, CModalDriver::PressId(wxID_HELP),
                     Type("edtDescription", L"sized"), CModalDriver::PressId(wxID_OK)});
     CUserIssueActionMgr tMgr(&MainFrame(), t.pFactory);
     unsigned int nID = nBug;
     EXPECT_TRUE(tMgr.DoAction(nA, TEST::BUG_TYPE, TEST::COMMENT_ACTION, nID, CUserIssueActionMgr::ACTION_ALONE,
                               nullptr));
-    EXPECT_NE(TEST::DialogSettingsText().find("UserIssueActionPropSheet"), std::string::npos);
+    EXPECT_EQ(VWX::GetMainFrameBase()->GetLastHelpLocation().ToUTF8String(), "kolvex-user-guide:ch12s02.html");
+    EXPECT_NE(TEST::DialogSettingsText().find("[Dlgs/UserIssueActionPropSheet]"), std::string::npos);
     tDriver.Answer(wxID_CANCEL, [](wxDialog& tDialog) { EXPECT_EQ(tDialog.GetSize(), wxSize(500, 400)); });
     EXPECT_FALSE(tMgr.DoAction(nA, TEST::BUG_TYPE, TEST::COMMENT_ACTION, nID, CUserIssueActionMgr::ACTION_ALONE,
                                nullptr));
