@@ -165,12 +165,15 @@ void CUserIssueActionGenPage::PopulateEndUsers()
     aNames.Add(entry.strName);
     aData.push_back(RowData(entry.nID));
   }
+  // Thousands of rows redraw the box once, not once a row.
+  m_pUserBox->Freeze();
   m_pUserBox->Clear();
   if (!aNames.IsEmpty())
     m_pUserBox->Append(aNames, aData.data());
   if (nSelected == wxNOT_FOUND && !aNames.IsEmpty())
     nSelected = 0;
   m_pUserBox->SetSelection(nSelected);
+  m_pUserBox->Thaw();
 }
 
 unsigned int CUserIssueActionGenPage::GetEndUserGroup() const

@@ -26,6 +26,7 @@ namespace {
 
 const wchar_t UNKNOWN_NAME[] = L"[UNKNOWN]";
 const wchar_t CONSULT[] = L"\nPlease consult your issue setup manager.";
+const wchar_t UNEXPECTED[] = L"An unexpected error occurred when attempting to add/modify the issue.";
 
 VCM::CString AnswerKey(unsigned int nUserID, unsigned int nActionID, bool bIsOwner)
 {
@@ -161,6 +162,7 @@ bool CUserIssueActionMgr::DoAction(unsigned int nUserID, unsigned int nIssueType
   VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
   if (!view.IsOk() || !connection.IsOk())
     return false;
+  VRO::CReposView& tView = *view.operator->();
   VRO::CIssueTypeEnum* pTypes = connection->GetIssueTypeEnum();
   VRO::TIssueType type;
   if (pTypes == nullptr || !pTypes->GetByID(nIssueTypeID, type))
@@ -177,9 +179,9 @@ bool CUserIssueActionMgr::DoAction(unsigned int nUserID, unsigned int nIssueType
   }
   unsigned int nSheetUserID = nUserID;
   if (nType == ACTION_REVIEW && action.bRejectChanges)
-    nSheetUserID = LastHistoryUser(*view.operator->(), nIssueID, nUserID);
+    nSheetUserID = LastHistoryUser(tView, nIssueID, nUserID);
 
-  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum(nIssueID);
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = tView.GetIssueEnum(nIssueID);
   if (nIssueID != 0)
   {
     VRO::TIssue issue;
@@ -196,7 +198,7 @@ bool CUserIssueActionMgr::DoAction(unsigned int nUserID, unsigned int nIssueType
   else if (!issues.IsOk())
   {
     // Nothing to send the creation through: told as a refusal would be.
-    Tell(wxString(L"An unexpected error occurred when attempting to add/modify the issue.") + CONSULT);
+    Tell(wxString(UNEXPECTED) + CONSULT);
     return false;
   }
   else
@@ -204,13 +206,13 @@ bool CUserIssueActionMgr::DoAction(unsigned int nUserID, unsigned int nIssueType
     m_tIssue = VRO::TIssue();
     m_tIssue.nTypeId = nIssueTypeID;
   }
-  const bool bDone = Perform(*view.operator->(), issues, nSheetUserID, type, action, nType, pFieldValues);
+  const bool bDone = Perform(tView, issues, nSheetUserID, type, action, nType, pFieldValues);
   if (issues.IsOk())
     issues->Release();
   if (!bDone)
     return false;
   nIssueID = m_tIssue.nId;
-  UpdateMyIssues(*view.operator->());
+  UpdateMyIssues(tView);
   return true;
 }
 
@@ -236,7 +238,7 @@ bool CUserIssueActionMgr::Perform(VRO::CReposView& view, VRW::TObjectInvokeRef<V
   m_tIssue = sheet.GetIssue();
   if (issues->DoAction(m_tIssue, action.nId, sheet.GetEndUserID(), sheet.GetDescription(), sheet.GetTime()) != 0)
   {
-    Tell(wxString(L"An unexpected error occurred when attempting to add/modify the issue.") + CONSULT);
+    Tell(wxString(UNEXPECTED) + CONSULT);
     return false;
   }
   ReadBack(view);
