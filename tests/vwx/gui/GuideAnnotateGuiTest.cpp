@@ -5,7 +5,8 @@
 
 #include "GuiHarness.h"
 #include "LocalServer.h"
-#include "VWXAnnotateView.h"
+#include "VWAAnnotateWnd.h"
+#include "VWAFileData.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
@@ -26,12 +27,12 @@ namespace {
 
 const char DEMO_FLAGS[] = "demo:0x18A2";
 
-VWX::CAnnotateView* FindAnnotateView(wxWindow* pWindow)
+VWA::CAnnotateWnd* FindAnnotateView(wxWindow* pWindow)
 {
-  if (auto* pView = dynamic_cast<VWX::CAnnotateView*>(pWindow))
+  if (auto* pView = dynamic_cast<VWA::CAnnotateWnd*>(pWindow))
     return pView;
   for (wxWindow* pChild : pWindow->GetChildren())
-    if (VWX::CAnnotateView* pView = FindAnnotateView(pChild))
+    if (VWA::CAnnotateWnd* pView = FindAnnotateView(pChild))
       return pView;
   return nullptr;
 }
@@ -108,10 +109,10 @@ TEST(GuideAnnotateGuiTest, EachLineOfTheWorkspacesGuideShowsTheChangesetThatLast
       << "the workspace's root lists guide.txt";
     const long nRow = pList->FindItem(-1, L"guide.txt");
     ASSERT_NE(ChooseFromContextMenu(*pList, nRow, L"Show Annotated History"), wxNOT_FOUND);
-    VWX::CAnnotateView* pView = nullptr;
+    VWA::CAnnotateWnd* pView = nullptr;
     ASSERT_TRUE(IdleUntil([&] {
       pView = FindAnnotateView(&MainFrame());
-      return pView != nullptr && pView->GetItemCount() == 13;
+      return pView != nullptr && pView->GetNumberOfLines() == 13;
     }))
       << "the annotate window with guide.txt's thirteen lines";
     // The changeset of each description, as the seed numbered them.
@@ -138,9 +139,10 @@ TEST(GuideAnnotateGuiTest, EachLineOfTheWorkspacesGuideShowsTheChangesetThatLast
     std::vector<std::string> aRows, aWanted;
     for (size_t n = 0; n < aExpected.size(); ++n)
     {
-      const long nLine = static_cast<long>(n);
-      aRows.push_back(pView->GetItemText(nLine, VWX::CAnnotateView::COL_TEXT).utf8_string() + " | " +
-                      pView->GetItemText(nLine, VWX::CAnnotateView::COL_CHANGE).utf8_string());
+      const VWA::TChange* pChange = pView->GetLineChange(static_cast<unsigned int>(n));
+      ASSERT_NE(pChange, nullptr) << n;
+      aRows.push_back(pView->GetLineText(static_cast<unsigned int>(n), L"").utf8_string() + " | " +
+                      wxString(pChange->oName.GetString()).utf8_string());
       const std::string strID = fnChangeset(aExpected[n].second);
       ASSERT_FALSE(strID.empty()) << aExpected[n].second;
       aWanted.push_back(std::string(aExpected[n].first) + " | " + strID);
