@@ -99,6 +99,8 @@ public:
   CChangesetDlg* GetChangesetDlg() const { return m_pChangesetDlg; }
   const VCM::CArray<unsigned int>& GetSelection() const { return m_arrSelection; }
   int GetFontSize() const { return m_nFontSize; }
+  int GetLineHeight() const { return m_nLineHeight; }
+  int GetMaxLineWidth() const { return m_nMaxLineWidth; }
   int GetLineNumberWidth() const { return m_nLineNumberWidth; }
   bool AreLineNumbersShown() const { return m_bShowLineNumbers; }
   // The change of a line, or null for a line without one.
