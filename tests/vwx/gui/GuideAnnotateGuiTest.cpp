@@ -5,7 +5,9 @@
 // find, copy and text sizes work on it as a user meets them.
 
 #include "GuiHarness.h"
+#include "DemoReposFixture.h"
 #include "LocalServer.h"
+#include "RepositoryPspDriver.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChangesetDlg.h"
 #include "VWADataInterpreter.h"
@@ -20,6 +22,7 @@
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXStreamsPsp.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -532,6 +535,44 @@ TEST(GuideAnnotateGuiTest, ViewsRepaintAtOnceRelabelTheLegendAndTheChosenViewIsS
     tNext.Populate(nullptr, nullptr);
     EXPECT_EQ(tNext.GetViewSelector()->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(tNext.GetInterpreter()->GetDisplayName(), L"Changes by Time");
+  });
+}
+
+TEST(GuideAnnotateGuiTest, TheStreamsListOfDemoTestOpensTheGuideAnnotated)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& tDemo) {
+    CRepositoryPspDriver tPsp(tDemo);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo"));
+    ASSERT_TRUE(tPsp.Press("^"));
+    ASSERT_TRUE(tPsp.DoubleClickRow("demo_test")) << "shown: " << tPsp.Shown();
+    VWX::CListView* pList = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      pList = dynamic_cast<VWX::CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
+      return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
+    }))
+      << "demo_test's list shows guide.txt: " << tPsp.Rows();
+    ASSERT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"guide.txt"), L"Show Annotated History"),
+              wxNOT_FOUND);
+    VWA::CAnnotateWnd* pView = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      pView = FindAnnotateView(&MainFrame());
+      return pView != nullptr && pView->GetNumberOfLines() == 13;
+    }))
+      << "the annotate window with guide.txt's thirteen lines";
+    auto* pFrame = dynamic_cast<VWA::CFrameKolvexAnnotate*>(pView->GetParent());
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(pFrame->GetNode());
+    EXPECT_EQ(pFrame->GetNode()->GetName(), L"Kolvex Annotate - [guide.txt]");
+    // The server's changesets carry their clients: the hover names them.
+    const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");
+    const VWA::TChange* pChange = pView->GetLineChange(nReworded);
+    ASSERT_NE(pChange, nullptr);
+    pView->OnMouseMoveOverLine(nReworded);
+    EXPECT_EQ(pView->GetTextCtrl()->GetToolTipText(),
+              L"Change: " + wxString(pChange->oName.GetString()) + L" : Client: lead@buildhost : Date: " +
+                VCM::CTimestamp(2024, 12, 3, 10, 0, 0, false).Format(wxDateTime::Local) +
+                L"\nReword the workspace lines");
   });
 }
 
