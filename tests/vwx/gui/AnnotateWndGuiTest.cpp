@@ -11,6 +11,7 @@
 #include "VWAToolbar.h"
 #include "VWXAnnotateHistoryNode.h"
 #include "VWXFrame.h"
+#include "VWXFrameBase.h"
 #include "VWXTextCtrl.h"
 
 #include <wx/dcclient.h>
@@ -92,6 +93,17 @@ TEST(AnnotateWndGuiTest, TheNodeIsTitledByItsShortenedPathAndGivesOneWindow)
         EXPECT_TRUE(strShown.EndsWith(L"file.txt")) << strShown;
       }
       EXPECT_EQ(tNode.GetDisplayWnd(VWX::CPerspectivePtr(), nullptr, 0), nullptr) << "a second request";
+      pFrame->Destroy();
+    }
+    // The toolbar's pictures follow the main window's toolbar size.
+    for (const bool bLarge : {false, true})
+    {
+      MainFrameBase().SetToolbarStatus(bLarge ? VWX::CFrameBase::TOOLBAR_LARGE : VWX::CFrameBase::TOOLBAR_SMALL);
+      VWX::CAnnotateHistoryNode tNode(nullptr, VCM::CFilePath(L"a.txt"), MakeModel({{"a", 0}}, 1));
+      VWA::CFrameKolvexAnnotate* pFrame = Display(tNode);
+      ASSERT_NE(pFrame, nullptr);
+      EXPECT_EQ(pFrame->IsBigToolbar(), bLarge);
+      EXPECT_EQ(pFrame->GetToolbar()->GetToolBitmapSize(), bLarge ? wxSize(24, 24) : wxSize(16, 16));
       pFrame->Destroy();
     }
   });
@@ -186,6 +198,34 @@ TEST(AnnotateWndGuiTest, BlocksAreRunsOfOneChangeAndTheLastLineEndsOne)
     arrTwo.Add(2);
     pView->SetSelection(arrTwo);
     EXPECT_FALSE(pView->AllSameChange(2));
+    pFrame->Destroy();
+  });
+}
+
+TEST(AnnotateWndGuiTest, GoingToALineCentresItAndATallRangeStartsAboveItsFirstLine)
+{
+  RunInFullClient([] {
+    std::vector<std::pair<std::string, int>> aLines;
+    for (int n = 0; n < 300; ++n)
+      aLines.emplace_back("line " + std::to_string(n + 1), n / 10);
+    VWX::CAnnotateHistoryNode tNode(nullptr, VCM::CFilePath(L"long.txt"), MakeModel(aLines, 30));
+    VWA::CFrameKolvexAnnotate* pFrame = Display(tNode);
+    ASSERT_NE(pFrame, nullptr);
+    VWA::CAnnotateWnd* pView = pFrame->GetAnnotateWnd();
+    pFrame->SetSize(600, 400);
+    pFrame->Layout();
+    pView->AdjustScrollbars();
+    const int nVisible = pView->GetTextCtrl()->GetLineCount();
+    ASSERT_GT(nVisible, 2);
+    ASSERT_LT(nVisible, 200) << "the window shows part of the file";
+    pView->GotoLine(149);
+    EXPECT_EQ(pView->GetScrollPos(wxVERTICAL), 149 - nVisible / 2) << "line 150 in the middle";
+    EXPECT_EQ(pView->GetTextCtrl()->GetTopLine(), static_cast<unsigned int>(149 - nVisible / 2));
+    // A range taller than the window: the line before its first on top.
+    pView->EnsureLinesVisible(100, static_cast<unsigned int>(nVisible) + 5);
+    EXPECT_EQ(pView->GetScrollPos(wxVERTICAL), 99);
+    pView->EnsureLinesVisible(0, static_cast<unsigned int>(nVisible) + 5);
+    EXPECT_EQ(pView->GetScrollPos(wxVERTICAL), 0);
     pFrame->Destroy();
   });
 }

@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "DemoReposFixture.h"
 #include "LocalServer.h"
+#include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChangesetDlg.h"
@@ -420,6 +421,20 @@ TEST(GuideAnnotateGuiTest, TextSizesLineNumbersBlocksCopyAndFindWorkOnTheRows)
     EXPECT_EQ(Selection(*pView), std::vector<unsigned int>{nSecond});
     Command(*pView, VWA::CAnnotateWnd::ID_FIND_PREVIOUS);
     EXPECT_EQ(Selection(*pView), std::vector<unsigned int>{nFirst});
+
+    // Ctrl+G with 12: line 12 selected and brought to the middle.
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::TypeInFirstText(L"12"), CModalDriver::Press("btnOK")});
+    Command(*pView, VWA::CAnnotateWnd::ID_GOTO_LINE);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(Selection(*pView), std::vector<unsigned int>{11});
+    const int nVisible = std::min(pView->GetTextCtrl()->GetLineCount(), 13);
+    const int nCentred = nVisible > 1 && 11 > nVisible / 2 ? 11 - nVisible / 2 : 0;
+    // As far as the scroll bar goes: a window that shows every line stays
+    // at the top.
+    const int nMaxTop = std::max(pView->GetScrollRange(wxVERTICAL) - pView->GetScrollThumb(wxVERTICAL), 0);
+    EXPECT_EQ(pView->GetScrollPos(wxVERTICAL), std::min(nCentred, nMaxTop)) << nVisible << " lines shown";
+    EXPECT_EQ(pView->GetTextCtrl()->GetTopLine(), static_cast<unsigned int>(pView->GetScrollPos(wxVERTICAL)));
   });
 }
 
