@@ -1,7 +1,11 @@
 #include "VWXChangesetNode.h"
 
 #include "VCMBriefDescription.h"
+#include "VROChangeItemEnum.h"
+#include "VROReposView.h"
+#include "VWXChangesetItemNode.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXStreamOnlineView.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -28,6 +32,21 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
   default:
     return VCM::CString();
   }
+}
+
+// Offline, or when the server refuses, the list stays empty.
+bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
+{
+  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
+  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items =
+    view.IsOk() ? view->GetChangeItemEnum(GetChange().pszID) : VRW::TObjectInvokeRef<VRO::CChangeItemEnum>();
+  if (!items.IsOk())
+    return true;
+  VRO::TChangeItem item;
+  for (bool bMore = items->GetFirst(item); bMore; bMore = items->GetNext(item))
+    aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+  return true;
 }
 
 } // namespace VWX
