@@ -23,6 +23,7 @@
 #include "VWXChangesetDlgStreamData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgViewShelvesetData.h"
+#include "VWXChangesetNode.h"
 #include "VWXChangeItemNode.h"
 #include "VWXConnectionNode.h"
 #include "VWXDiff.h"
@@ -90,18 +91,22 @@ VRO::TChange Shelved(TDemoRepos& t, uint32_t nID)
   return VRO::TChange();
 }
 
-// The changeset window the perspective's notebook shows once the node is
-// opened in it; null when none came.
-CChangesetDlg* OpenInStreamsPsp(CRepositoryPspDriver& tPsp, CNodePtr node)
+// The changeset window the perspective's notebook shows, once it is on the
+// screen; null when none came.
+CChangesetDlg* ShownDlg(CRepositoryPspDriver& tPsp)
 {
-  CStreamsPsp* pPsp = tPsp.GetPerspective();
-  pPsp->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
   CChangesetDlg* pDlg = nullptr;
   WaitFor([&] {
-    pDlg = dynamic_cast<CChangesetDlg*>(pPsp->GetNotebook()->GetCurrentWndDetail());
+    pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
     return pDlg != nullptr && pDlg->IsShownOnScreen();
   });
   return pDlg;
+}
+
+CChangesetDlg* OpenInStreamsPsp(CRepositoryPspDriver& tPsp, CNodePtr node)
+{
+  tPsp.GetPerspective()->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
+  return ShownDlg(tPsp);
 }
 
 std::string SelectedTabText(CRepositoryPspDriver& tPsp)
@@ -154,7 +159,7 @@ std::vector<std::string> FilesBelow(const std::string& strFolder)
 
 } // namespace
 
-// demo_dev's changeset "a.txt, revision 5" through its window node: the
+// demo_dev's changeset "a.txt, revision 5" opened from its row: the
 // title, the General page, read-only, its one item and the diff of the
 // revision it edited against the one it made.
 TEST(ServerChangesetDlgGuiTest, ASubmittedChangesetShowsItsItemsFromTheServer)
@@ -167,7 +172,10 @@ TEST(ServerChangesetDlgGuiTest, ASubmittedChangesetShowsItsItemsFromTheServer)
     ASSERT_NE(pDev, nullptr);
     const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
     ASSERT_FALSE(change.pszID.IsEmpty());
-    CChangesetDlg* pDlg = OpenInStreamsPsp(tPsp, CNodePtr(pDev->GetStreamChangesetDlgNode(change, CHANGESET_DLG_VIEW)));
+    // The changeset's row in a changeset list, opened.
+    CChangesetNodePtr row = pDev->GetChangesetNode(change);
+    ASSERT_TRUE(row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())));
+    CChangesetDlg* pDlg = ShownDlg(tPsp);
     ASSERT_NE(pDlg, nullptr);
     const std::string strID = change.pszID.utf8_string();
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '" + strID + "'");

@@ -4,6 +4,8 @@
 #include "VROChangeItemEnum.h"
 #include "VROReposView.h"
 #include "VWXChangesetItemNode.h"
+#include "VWXPerspective.h"
+#include "VWXStreamChangesetDlgNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
 
@@ -46,6 +48,18 @@ bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   VRO::TChangeItem item;
   for (bool bMore = items->GetFirst(item); bMore; bMore = items->GetNext(item))
     aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+  return true;
+}
+
+bool CChangesetNode::OnListActivateItem(CPerspectivePtr perspective)
+{
+  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  if (pFactory == nullptr || !perspective)
+    return false;
+  CStreamChangesetDlgNodePtr dialog = pFactory->GetStreamChangesetDlgNode(GetChange(), CHANGESET_DLG_VIEW);
+  if (static_cast<CStreamChangesetDlgNode*>(dialog) == nullptr)
+    return false;
+  perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
   return true;
 }
 

@@ -24,6 +24,8 @@ public:
 
   VCM::CString GetListColTxt(int nColumn) override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  // The row opened in a changeset list shows the changeset's window.
+  bool OnListActivateItem(CPerspectivePtr perspective) override;
 };
 
 } // namespace VWX
