@@ -9,6 +9,7 @@
 #include "ChangesetDlgReadings.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
 #include "VCMFilePath.h"
@@ -20,6 +21,7 @@
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgGenPg.h"
+#include "VWXChangesetDlgModal.h"
 #include "VWXChangesetDlgStreamData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgViewShelvesetData.h"
@@ -27,6 +29,7 @@
 #include "VWXChangeItemNode.h"
 #include "VWXConnectionNode.h"
 #include "VWXDiff.h"
+#include "VWXFrame.h"
 #include "VWXImageDiffWnd.h"
 #include "VWXListView.h"
 #include "VWXNotebook.h"
@@ -41,6 +44,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -386,6 +390,63 @@ TEST(ServerChangesetDlgGuiTest, UnsafePathsAndALostConnectionShowTheEmptyWindow)
     t.pServer->GetConnection()->GoOffline();
     EXPECT_EQ(pData->CreateWindowFromChangeItem(*pReal), pData->GetNullWnd());
     EXPECT_EQ(pData->GetDisplayStream(), VCM::CString(L"Unknown"));
+  });
+}
+
+// The modal form over the main window: the data's title, the changeset
+// window filling the dialog, the close box ending the modal loop while the
+// window lives on until the dialog goes, and the dialog's place and size
+// kept in its own settings group.
+TEST(ServerChangesetDlgGuiTest, TheModalDialogHoldsTheWindowUntilItGoes)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CStreamNodeFactory* pDev = DevFactory(t);
+    ASSERT_NE(pDev, nullptr);
+    const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
+    ASSERT_FALSE(change.pszID.IsEmpty());
+    const std::string strTitle = "View changeset '" + change.pszID.utf8_string() + "'";
+    CChangesetDlgModal* pModal =
+      new CChangesetDlgModal(&MainFrame(), new CChangesetDlgStreamData(CHANGESET_DLG_VIEW, change, pDev));
+    EXPECT_EQ(pModal->GetTitle().utf8_string(), strTitle);
+    wxWeakRef<wxWindow> tInner;
+    std::vector<std::string> aRows;
+    wxSize tInnerSize;
+    wxSize tClientSize;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      tDialog.SetSize(60, 50, 820, 640);
+                      for (wxWindow* pChild : tDialog.GetChildren())
+                        if (CChangesetDlg* pDlg = dynamic_cast<CChangesetDlg*>(pChild))
+                        {
+                          tInner = pDlg;
+                          aRows = Rows(Items(*pDlg));
+                        }
+                    },
+                    [&](wxDialog& tDialog) {
+                      tDialog.Layout();
+                      tClientSize = tDialog.GetClientSize();
+                      if (tInner)
+                        tInnerSize = tInner->GetSize();
+                    },
+                    CModalDriver::Close()});
+    EXPECT_EQ(pModal->ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(pModal->GetTitle().utf8_string(), strTitle);
+    EXPECT_EQ(aRows, std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(tInnerSize, tClientSize);
+    EXPECT_TRUE(tInner) << "the window lives until its dialog goes";
+    delete pModal;
+    EXPECT_FALSE(tInner);
+
+    const std::string strSettings = DialogSettingsText();
+    // The settings file writes the group's blank escaped.
+    const size_t nGroup = strSettings.find("[Dlgs/Changeset\\ Modal]");
+    ASSERT_NE(nGroup, std::string::npos) << strSettings;
+    const std::string strGroup = strSettings.substr(nGroup, strSettings.find("\n[", nGroup + 1) - nGroup);
+    for (const char* pszKey : {"\nx=60", "\ny=50", "\nw=820", "\nh=640"})
+      EXPECT_NE(strGroup.find(pszKey), std::string::npos) << pszKey << " in " << strGroup;
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }
 
