@@ -4,7 +4,10 @@
 #include "VCMFilePath.h"
 #include "VRMConnectionProxy.h"
 #include "VRMIConnectionProxyBase.h"
+#include "VROChangeEnum.h"
 #include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWXApplication.h"
 #include "VROStreamEnum.h"
 #include "VWXChangesetNode.h"
 #include "VWXConnectionNodeFactory.h"
@@ -26,6 +29,20 @@ namespace {
 // workspace's line-ending settings.
 const unsigned short STREAM_FILE_OPTIONS = 9;
 
+// The repository flag that lets a submitted changeset's description be
+// edited.
+const unsigned int REPOS_FLAG_CHANGESET_ADMIN = 0x800;
+
+// The answers of the server's description update.
+const unsigned char UPDATE_DONE = 0;
+const unsigned char UPDATE_DENIED = 4;
+const unsigned char UPDATE_SERVER_TOO_OLD = 7;
+
+const wchar_t SAVE_DENIED[] =
+  L"You do not have permission. Check you have the 'Changeset Administrator' policy enabled.";
+const wchar_t SAVE_SERVER_TOO_OLD[] = L"You must install the 2007/2 server or later to perform this operation.";
+const wchar_t SAVE_FAILED[] = L"Check the event log for further details.";
+
 } // namespace
 
 CChangesetDlgStreamData::CChangesetDlgStreamData(const TChangesetDlgAction& nAction, const VRO::TChange& change,
@@ -36,11 +53,47 @@ CChangesetDlgStreamData::CChangesetDlgStreamData(const TChangesetDlgAction& nAct
 
 CChangesetDlgStreamData::~CChangesetDlgStreamData() = default;
 
-// Nothing is stored while the description is shown only: the edited mark
-// stays, so no edit is dropped as if it were saved.
-bool CChangesetDlgStreamData::SaveDescription(const VCM::CString&)
+bool CChangesetDlgStreamData::CanEditDescription() const
 {
-  return false;
+  if (m_eAction != CHANGESET_DLG_VIEW)
+    return true;
+  CReposNodeFactory* pRepos = GetReposFactory();
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  return pView != nullptr && (pView->GetReposFlags() & REPOS_FLAG_CHANGESET_ADMIN) != 0;
+}
+
+void CChangesetDlgStreamData::ReportSaveFailure(const wchar_t* pszReason) const
+{
+  VCM::CString strText;
+  strText.DoFormatUnicode(L"Unable to update change '%s' description. %s", m_tChange.pszID.wc_str(), pszReason);
+  if (wxTheApp != nullptr)
+    wxGetApp().DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
+}
+
+bool CChangesetDlgStreamData::SaveDescription(const VCM::CString& strDescription)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
+    view.IsOk() ? view->EnumSubmittedChange(m_tChange.nRefNo, 0, VCM::CString())
+                : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+  // Offline, or without the changeset to update, nothing is stored: the
+  // edit stays marked rather than being dropped as if it were saved.
+  if (!changes.IsOk())
+  {
+    ReportSaveFailure(SAVE_FAILED);
+    return false;
+  }
+  switch (changes->UpdateDescription(m_tChange.nRefNo, strDescription))
+  {
+    case UPDATE_DONE: break;
+    case UPDATE_DENIED: ReportSaveFailure(SAVE_DENIED); return false;
+    case UPDATE_SERVER_TOO_OLD: ReportSaveFailure(SAVE_SERVER_TOO_OLD); return false;
+    default: ReportSaveFailure(SAVE_FAILED); return false;
+  }
+  m_tChange.pszDescription = strDescription;
+  if (m_pStreamFactory != nullptr)
+    m_pStreamFactory->GetChangesetNode(m_tChange);
+  return true;
 }
 
 VCM::CString CChangesetDlgStreamData::GetDisplayChange() const

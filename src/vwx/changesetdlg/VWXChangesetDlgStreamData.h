@@ -4,8 +4,9 @@
 // from the server, each revision fetched into the window's temporary
 // directory: an added file shows its new revision, a deleted one the
 // revision it deleted, an edited one the two revisions compared. Nothing
-// of it is submitted, shelved or given items here; the description is
-// only shown (its editing waits for the server's description update).
+// of it is submitted, shelved or given items here. Its description is
+// editable where the repository allows changeset administration, and the
+// server decides whether the user may replace it.
 
 #include "VDBMIMERecord.h"
 #include "VRWObjectInvokeRef.h"
@@ -31,11 +32,17 @@ public:
                           CStreamNodeFactory* pStreamFactory);
   ~CChangesetDlgStreamData() override;
 
+  // The server replaces the description; true once it did, and the record
+  // and the changeset's cached node hold the new text. Every refusal, and
+  // a lost connection, is told to the user and answers false, so that the
+  // edit stays marked.
   bool SaveDescription(const VCM::CString& strDescription) override;
   bool CanSubmit() const override { return false; }
   bool CanShelve() const override { return false; }
   bool CanAddItems() const override { return false; }
-  bool CanEditDescription() const override { return false; }
+  // Viewed, only when the repository's flags allow changeset
+  // administration; in every other use.
+  bool CanEditDescription() const override;
   VCM::CString GetDisplayChange() const override;
   // The stream's path as the server names it; "Unknown" offline.
   VCM::CString GetDisplayStream() const override;
@@ -72,6 +79,10 @@ protected:
   wxWindow* Reported(const wchar_t* pszFormat, const std::function<wxWindow*()>& fnMake);
 
 private:
+  // "Unable to update change '<ID>' description." and the reason, in a
+  // message box.
+  void ReportSaveFailure(const wchar_t* pszReason) const;
+
   CStreamNodeFactory* m_pStreamFactory;
 };
 

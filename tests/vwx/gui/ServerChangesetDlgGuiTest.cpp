@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,125 @@ TEST(ServerChangesetDlgGuiTest, AShelvedChangesetShowsItsShelvedBytes)
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }
+
+namespace {
+
+struct TDescriptionCase
+{
+  const char* pszName;
+  std::vector<std::string> aArgs;
+  std::string strUser;
+  bool bEditable;
+  bool bOffline;
+  // The message box the save shows; empty when it shows none.
+  std::string strMessage;
+};
+
+void PrintTo(const TDescriptionCase& tCase, std::ostream* pStream)
+{
+  *pStream << tCase.pszName;
+}
+
+class DescriptionUpdate : public ::testing::TestWithParam<TDescriptionCase>
+{
+};
+
+const char NEW_DESCRIPTION[] = "a.txt, revision 5, described anew";
+
+} // namespace
+
+// Whether the description of demo_dev's changeset "a.txt, revision 5" may
+// be edited, and what a save through the window's Save command does: the
+// repository's flag decides the edit, the server whether it is stored.
+TEST_P(DescriptionUpdate, TheServerDecidesWhetherTheDescriptionIsReplaced)
+{
+  const TDescriptionCase& tCase = GetParam();
+  RunOnDemoRepos(
+    tCase.aArgs,
+    [&](TDemoRepos& t) {
+      CStderrCapture tErrors;
+      CRepositoryPspDriver tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      CStreamNodeFactory* pDev = DevFactory(t);
+      ASSERT_NE(pDev, nullptr);
+      const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
+      ASSERT_FALSE(change.pszID.IsEmpty());
+      CChangesetNodePtr row = pDev->GetChangesetNode(change);
+      ASSERT_TRUE(row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())));
+      CChangesetDlg* pDlg = ShownDlg(tPsp);
+      ASSERT_NE(pDlg, nullptr);
+      if (!tCase.bEditable)
+      {
+        ExpectReadOnly(*pDlg);
+        return;
+      }
+      const std::vector<int> aTools = ToolIds(*pDlg->GetToolbar());
+      EXPECT_EQ(std::count(aTools.begin(), aTools.end(), ChangesetDlgCommands::CMD_SAVE), 1);
+      CChangesetDlgDescriptionCtrl& tText = *pDlg->GetTopPane()->GetDescriptionCtrl();
+      ASSERT_TRUE(tText.IsEditable());
+      tText.SetValue(NEW_DESCRIPTION);
+      ASSERT_TRUE(pDlg->IsDescriptionDirty());
+      if (tCase.bOffline)
+        t.pServer->GetConnection()->GoOffline();
+      wxCommandEvent tSave(wxEVT_MENU, ChangesetDlgCommands::CMD_SAVE);
+      tSave.SetEventObject(pDlg);
+      pDlg->GetEventHandler()->ProcessEvent(tSave);
+
+      const bool bStored = tCase.strMessage.empty();
+      std::vector<std::string> aExpected;
+      if (!bStored)
+        aExpected.push_back(tCase.strMessage);
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, aExpected);
+      EXPECT_EQ(pDlg->IsDescriptionDirty(), !bStored) << "the mark stays until the server stored the text";
+      const std::string strStored = bStored ? NEW_DESCRIPTION : "a.txt, revision 5";
+      EXPECT_EQ(row->GetChange().pszDescription.utf8_string(), strStored);
+      if (!tCase.bOffline)
+      {
+        VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+        VRW::TObjectInvokeRef<VRO::CChangeEnum> one = view->EnumSubmittedChange(change.nRefNo, 0, L"");
+        VRO::TChange record;
+        ASSERT_TRUE(one.IsOk() && one->GetFirst(record));
+        EXPECT_EQ(record.pszDescription.utf8_string(), strStored) << "the server's record";
+      }
+      EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+    },
+    tCase.strUser, "secret\n");
+}
+
+const char UNABLE[] = "Unable to update change '";
+
+INSTANTIATE_TEST_SUITE_P(
+  ServerChangesetDlgGuiTest, DescriptionUpdate,
+  ::testing::Values(
+    TDescriptionCase{"the flag clear", {"--repository", "demo:0x2"}, "ann", false, false, ""},
+    TDescriptionCase{"the right missing",
+                     {"--repository", "demo:0x802", "--add-user", "bob", "--user-rights", "none"},
+                     "bob",
+                     true,
+                     false,
+                     std::string(UNABLE) + "5' description. You do not have permission. Check you have the "
+                                           "'Changeset Administrator' policy enabled."},
+    TDescriptionCase{"with the right", {"--repository", "demo:0x802"}, "ann", true, false, ""},
+    TDescriptionCase{"an old server",
+                     {"--repository", "demo:0x802", "--profile", "2006/4b"},
+                     "ann",
+                     true,
+                     false,
+                     std::string(UNABLE) +
+                       "5' description. You must install the 2007/2 server or later to perform this operation."},
+    TDescriptionCase{"offline",
+                     {"--repository", "demo:0x802"},
+                     "ann",
+                     true,
+                     true,
+                     std::string(UNABLE) + "5' description. Check the event log for further details."}),
+  [](const ::testing::TestParamInfo<TDescriptionCase>& tInfo) {
+    std::string strName = tInfo.param.pszName;
+    for (char& c : strName)
+      if (c == ' ')
+        c = '_';
+    return strName;
+  });
 
 namespace {
 
