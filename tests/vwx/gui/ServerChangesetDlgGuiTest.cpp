@@ -114,6 +114,22 @@ CChangesetDlg* OpenInStreamsPsp(CRepositoryPspDriver& tPsp, CNodePtr node)
   return ShownDlg(tPsp);
 }
 
+// demo_dev's changeset "a.txt, revision 5" through its row in a changeset
+// list: its record, its row's node, and the window that opened; null when
+// any of them is missing.
+CChangesetDlg* OpenRevisionFiveFromItsRow(TDemoRepos& t, CRepositoryPspDriver& tPsp, VRO::TChange& change,
+                                          CChangesetNodePtr& row)
+{
+  CStreamNodeFactory* pDev = DevFactory(t);
+  change = Submitted(t, L"a.txt, revision 5");
+  if (pDev == nullptr || change.pszID.IsEmpty())
+    return nullptr;
+  row = pDev->GetChangesetNode(change);
+  if (static_cast<CChangesetNode*>(row) == nullptr || !row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())))
+    return nullptr;
+  return ShownDlg(tPsp);
+}
+
 std::string SelectedTabText(CRepositoryPspDriver& tPsp)
 {
   CNotebook* pTabs = tPsp.GetPerspective()->GetNotebook();
@@ -173,14 +189,9 @@ TEST(ServerChangesetDlgGuiTest, ASubmittedChangesetShowsItsItemsFromTheServer)
     CStderrCapture tErrors;
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
-    CStreamNodeFactory* pDev = DevFactory(t);
-    ASSERT_NE(pDev, nullptr);
-    const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
-    ASSERT_FALSE(change.pszID.IsEmpty());
-    // The changeset's row in a changeset list, opened.
-    CChangesetNodePtr row = pDev->GetChangesetNode(change);
-    ASSERT_TRUE(row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())));
-    CChangesetDlg* pDlg = ShownDlg(tPsp);
+    VRO::TChange change;
+    CChangesetNodePtr row;
+    CChangesetDlg* pDlg = OpenRevisionFiveFromItsRow(t, tPsp, change, row);
     ASSERT_NE(pDlg, nullptr);
     const std::string strID = change.pszID.utf8_string();
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '" + strID + "'");
@@ -266,13 +277,9 @@ TEST_P(DescriptionUpdate, TheServerDecidesWhetherTheDescriptionIsReplaced)
       CStderrCapture tErrors;
       CRepositoryPspDriver tPsp(t);
       ASSERT_TRUE(tPsp.IsReady());
-      CStreamNodeFactory* pDev = DevFactory(t);
-      ASSERT_NE(pDev, nullptr);
-      const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
-      ASSERT_FALSE(change.pszID.IsEmpty());
-      CChangesetNodePtr row = pDev->GetChangesetNode(change);
-      ASSERT_TRUE(row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())));
-      CChangesetDlg* pDlg = ShownDlg(tPsp);
+      VRO::TChange change;
+      CChangesetNodePtr row;
+      CChangesetDlg* pDlg = OpenRevisionFiveFromItsRow(t, tPsp, change, row);
       ASSERT_NE(pDlg, nullptr);
       if (!tCase.bEditable)
       {
