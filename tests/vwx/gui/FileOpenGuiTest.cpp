@@ -170,7 +170,7 @@ void CatchAllDefaultApp()
   filter.strType = L"text";
   filter.strSubType = L"plain";
   filter.strExtension = L"*";
-  config.SetEditorApps(filter, {CPreferredEditor::DefaultApp()});
+  TEST::StoreEditors(filter, {CPreferredEditor::DefaultApp()});
 }
 
 std::vector<std::string> EditorsOf(const wchar_t* pszName)
