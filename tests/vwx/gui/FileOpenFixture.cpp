@@ -29,6 +29,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -284,6 +285,11 @@ void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSetting
     TFileWs ws{t, VRW::CWorkspacePtr(workspace), root->GetMappingFactory(), strRoot, {}};
     fnTest(ws);
   });
+}
+
+void ForgetRecorderRun()
+{
+  ::unlink(RecordPath().c_str());
 }
 
 std::vector<std::string> RecorderArgs()

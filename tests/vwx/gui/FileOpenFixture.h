@@ -85,6 +85,8 @@ void UseBuiltInDiff();
 // The recorder's arguments, argv[0] first, once it has run; empty when it
 // did not within the wait.
 std::vector<std::string> RecorderArgs();
+// Forgets the recorder's last run, so that RecorderArgs waits for the next.
+void ForgetRecorderRun();
 // Whether the recorder has run by now, without waiting.
 bool RecorderRan();
 // Every text of the dialog's static texts, one a line, each unwrapped.
