@@ -1,6 +1,7 @@
 #include "VWXMIMEAppPropSheetGenPg.h"
 
 #include "VWXMIMEAppPropSheet.h"
+#include "VWXSavePathAsker.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -110,9 +111,10 @@ void CMIMEAppPropSheetGenPg::OnFind(wxCommandEvent& /*event*/)
   wxFileDialog dialog(this, PSZ_FIND_MESSAGE, current.GetPath(), current.GetFullName(), PSZ_FIND_WILDCARD,
                       wxFD_OPEN);
   dialog.SetFilterIndex(FIND_FILTER_INDEX);
-  if (dialog.ShowModal() != wxID_OK)
+  wxString strChosen;
+  if (!CSavePathAsker::Ask(dialog, strChosen))
     return;
-  m_strPath = VCM::CString(dialog.GetPath());
+  m_strPath = VCM::CString(strChosen);
   TransferDataToWindow();
 }
 

@@ -32,10 +32,9 @@ void Warn(const wchar_t* pszText)
 
 const wchar_t COpenWithDlg::PSZ_RES_ID[] = L"OpenWithDlg";
 
+// The buttons are bound when the dialog is made: a static table would keep
+// the resource ids of the first application run of the process.
 wxBEGIN_EVENT_TABLE(COpenWithDlg, CDialog)
-  EVT_BUTTON(XRCID("btnBrowse"), COpenWithDlg::OnBrowse)
-  EVT_BUTTON(XRCID("btnOK"), COpenWithDlg::OnOK)
-  EVT_BUTTON(XRCID("btnCancel"), COpenWithDlg::OnCancel)
   EVT_LISTBOX_DCLICK(wxID_ANY, COpenWithDlg::OnOK)
 wxEND_EVENT_TABLE()
 
@@ -61,6 +60,9 @@ COpenWithDlg::COpenWithDlg(wxWindow* pParent, const VCM::CString& strMIMEType, c
   pExtension->SetLabel(strLabel);
   pExtension->SetValidator(wxGenericValidator(&m_bAlwaysOpenExtension));
   pAll->SetValidator(wxGenericValidator(&m_bAlwaysOpenAll));
+  Bind(wxEVT_BUTTON, &COpenWithDlg::OnBrowse, this, XRCID("btnBrowse"));
+  Bind(wxEVT_BUTTON, &COpenWithDlg::OnOK, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &COpenWithDlg::OnCancel, this, XRCID("btnCancel"));
   // The close box and Escape act as Cancel, Enter as OK.
   SetEscapeId(XRCID("btnCancel"));
   SetAffirmativeId(XRCID("btnOK"));

@@ -15,6 +15,7 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXOpenWithDlg.h"
+#include "VWXSavePathAsker.h"
 
 #include <gtest/gtest.h>
 
@@ -286,9 +287,11 @@ TEST(OpenWithDlgGuiTest, TheSwitchesDecideWhetherTheDialogShows)
 
 TEST(OpenWithDlgGuiTest, CancelAndTheCloseBoxStoreNothing)
 {
-  for (const CModalDriver::TStep& tEnd : {CModalDriver::Press("btnCancel"), CModalDriver::Close()})
+  for (const bool bCloseBox : {false, true})
   {
+    SCOPED_TRACE(bCloseBox ? "the close box" : "Cancel");
     InClient([&] {
+      const CModalDriver::TStep tEnd = bCloseBox ? CModalDriver::Close() : CModalDriver::Press("btnCancel");
       const VRO::TMIMEAppFilter txt = Key(L"text", L"plain", L"txt");
       ASSERT_TRUE(TEST::StoreEditors(txt, {App(L"One"), App(L"Two")}));
       SetSwitch(L"txt|AlwaysOpen", false);
@@ -319,14 +322,13 @@ TEST(OpenWithDlgGuiTest, OkWithTheFirstRowOrNoneKeepsTheOrderAndWritesTheSwitche
     const char* pszWhat;
     const wchar_t* pszName;
     VRO::TMIMEAppFilter filter;
-    std::vector<CModalDriver::TStep> aSteps;
+    int nRow;
     const wchar_t* pszKey;
   };
   const TCase aCases[] = {
-    {"row 0", L"a.txt", Key(L"text", L"plain", L"txt"), {SelectRow(0), CModalDriver::Press("btnOK")},
-     L"txt|AlwaysOpen"},
-    {"no row", L"a.txt", Key(L"text", L"plain", L"txt"), {CModalDriver::Press("btnOK")}, L"txt|AlwaysOpen"},
-    {"no extension", L"README", Key(L"text", L"plain", L""), {CModalDriver::Press("btnOK")}, L"|AlwaysOpen"},
+    {"row 0", L"a.txt", Key(L"text", L"plain", L"txt"), 0, L"txt|AlwaysOpen"},
+    {"no row", L"a.txt", Key(L"text", L"plain", L"txt"), -1, L"txt|AlwaysOpen"},
+    {"no extension", L"README", Key(L"text", L"plain", L""), -1, L"|AlwaysOpen"},
   };
   for (const TCase& c : aCases)
   {
@@ -334,7 +336,10 @@ TEST(OpenWithDlgGuiTest, OkWithTheFirstRowOrNoneKeepsTheOrderAndWritesTheSwitche
     InClient([&] {
       ASSERT_TRUE(TEST::StoreEditors(c.filter, {App(L"One"), App(L"Two"), App(L"Three")}));
       CModalDriver tDriver;
-      tDriver.Script(c.aSteps);
+      if (c.nRow >= 0)
+        tDriver.Script({SelectRow(c.nRow), CModalDriver::Press("btnOK")});
+      else
+        tDriver.Script({CModalDriver::Press("btnOK")});
       EXPECT_EQ(RunDialog(L"text/plain", c.pszName), wxID_OK);
       EXPECT_EQ(Editors(c.filter), (TTexts{"One", "Two", "Three"}));
       EXPECT_EQ(Switch(c.pszKey), "1");
@@ -531,9 +536,26 @@ struct TFileAsked
 
 CModalDriver::TStep PressFind() { return CModalDriver::PressId(wxID_FIND); }
 
-void AnswerFileDialog(CModalDriver& tDriver, int nAnswer, TFileAsked& tAsked, const std::string& strChosen)
+// The toolkit's file dialog gives no path it was not shown for: the path
+// comes from the asker, the answer from the driver.
+class CChosenPath
 {
-  tDriver.Answer(nAnswer, [&tAsked, strChosen](wxDialog& dialog) {
+public:
+  explicit CChosenPath(const std::string& strChosen)
+  {
+    VWX::CSavePathAsker::Set([strChosen](wxFileDialog& dialog, wxString& strPath) {
+      if (dialog.ShowModal() != wxID_OK)
+        return false;
+      strPath = wxString::FromUTF8(strChosen);
+      return true;
+    });
+  }
+  ~CChosenPath() { VWX::CSavePathAsker::Set(VWX::CSavePathAsker::TAsk()); }
+};
+
+void AnswerFileDialog(CModalDriver& tDriver, int nAnswer, TFileAsked& tAsked)
+{
+  tDriver.Answer(nAnswer, [&tAsked](wxDialog& dialog) {
     wxFileDialog* pDialog = dynamic_cast<wxFileDialog*>(&dialog);
     ASSERT_NE(pDialog, nullptr);
     tAsked.strMessage = pDialog->GetMessage().utf8_string();
@@ -541,8 +563,6 @@ void AnswerFileDialog(CModalDriver& tDriver, int nAnswer, TFileAsked& tAsked, co
     tAsked.nFilterIndex = pDialog->GetFilterIndex();
     tAsked.strDirectory = pDialog->GetDirectory().utf8_string();
     tAsked.strFile = pDialog->GetFilename().utf8_string();
-    if (!strChosen.empty())
-      pDialog->SetPath(wxString::FromUTF8(strChosen));
   });
 }
 
@@ -556,6 +576,7 @@ TEST(OpenWithDlgGuiTest, BrowseAddsTheNewApplicationAsTheFirstEditor)
     std::string strSheetTitle;
     TTexts aRowsAfter;
     TFileAsked tAsked;
+    const CChosenPath tChosen("/usr/bin/viewer");
     tDriver.Script({SelectRow(1), CModalDriver::Press("btnBrowse"),
                     [&](wxDialog& dialog) { aRowsAfter = Rows(dialog); }, CModalDriver::Press("btnOK")});
     tDriver.Script({[&](wxDialog& dialog) {
@@ -563,7 +584,7 @@ TEST(OpenWithDlgGuiTest, BrowseAddsTheNewApplicationAsTheFirstEditor)
                       aSheetLabels = LabelsOf(PageOf(dialog));
                     },
                     Fill(L"Viewer", L""),
-                    [&](wxDialog&) { AnswerFileDialog(tDriver, wxID_OK, tAsked, "/usr/bin/viewer"); }, PressFind(),
+                    [&](wxDialog&) { AnswerFileDialog(tDriver, wxID_OK, tAsked); }, PressFind(),
                     CModalDriver::PressId(wxID_OK)});
     EXPECT_EQ(RunDialog(L"text/plain", L"a.txt"), wxID_OK);
     EXPECT_EQ(strSheetTitle, "File Type Application");
@@ -583,12 +604,11 @@ TEST(OpenWithDlgGuiTest, TheFindButtonsFileDialogFillsOnlyThePath)
   {
     const char* pszWhat;
     int nAnswer;
-    std::string strChosen;
     std::string strPath;
   };
   const TCase aCases[] = {
-    {"a program chosen", wxID_OK, "/opt/tools/viewer", "/opt/tools/viewer"},
-    {"cancelled", wxID_CANCEL, "", "/usr/bin/old-viewer"},
+    {"a program chosen", wxID_OK, "/opt/tools/viewer"},
+    {"cancelled", wxID_CANCEL, "/usr/bin/old-viewer"},
   };
   for (const TCase& c : aCases)
   {
@@ -596,9 +616,10 @@ TEST(OpenWithDlgGuiTest, TheFindButtonsFileDialogFillsOnlyThePath)
     InClient([&] {
       CModalDriver tDriver;
       TFileAsked tAsked;
+      const CChosenPath tChosen("/opt/tools/viewer");
       std::vector<std::string> aValues;
       tDriver.Script({Fill(L"Typed", L"/usr/bin/old-viewer", L"-x %1"),
-                      [&](wxDialog&) { AnswerFileDialog(tDriver, c.nAnswer, tAsked, c.strChosen); }, PressFind(),
+                      [&](wxDialog&) { AnswerFileDialog(tDriver, c.nAnswer, tAsked); }, PressFind(),
                       [&](wxDialog& dialog) {
                         for (wxTextCtrl* pField : FieldsOf(PageOf(dialog)))
                           aValues.push_back(pField->GetValue().utf8_string());
