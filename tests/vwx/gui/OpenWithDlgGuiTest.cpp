@@ -467,6 +467,8 @@ TEST(OpenWithDlgGuiTest, HostileExtensionsWriteAndReadTheirOwnSwitches)
                       wxCONFIG_USE_LOCAL_FILE);
     file.SetPath(L"/Dlgs/OpenWithDlg");
     EXPECT_EQ(file.GetNumberOfGroups(false), 0u);
+    const std::string strFile = FileText(VWX::CDlgConfig::GetLocalFilePath().ToUTF8String());
+    EXPECT_NE(strFile.find("a\\=b\\|AlwaysOpen=1\n"), std::string::npos) << strFile;
     // A file whose extension the key reads back as given asks no more.
     CModalDriver tDriver;
     EXPECT_EQ(RunDialog(L"text/plain", L"x.a=b"), wxID_OK);
@@ -682,6 +684,18 @@ TEST(OpenWithDlgGuiTest, ThePropertiesFieldsTakeOnlyAscii)
       ASSERT_NE(pValidator, nullptr);
       EXPECT_FALSE(pValidator->IsValid(L"caf\u00e9").empty()) << "a typed \u00e9 is refused";
       EXPECT_TRUE(pValidator->IsValid(L"cafe %1 \"x\"").empty());
+      // A key press: the validator lets the toolkit have an ASCII
+      // character and keeps the others.
+      for (const wchar_t chTyped : {L'a', L'\u00e9'})
+      {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_uniChar = chTyped;
+        event.m_keyCode = chTyped < 128 ? static_cast<int>(chTyped) : static_cast<int>(WXK_NONE);
+        event.SetEventObject(pField);
+        wxValidator::SuppressBellOnError(true);
+        pValidator->ProcessEvent(event);
+        EXPECT_EQ(event.GetSkipped(), chTyped < 128) << static_cast<int>(chTyped);
+      }
     }
   });
 }
