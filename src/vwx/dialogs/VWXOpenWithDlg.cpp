@@ -49,9 +49,9 @@ COpenWithDlg::COpenWithDlg(wxWindow* pParent, const VCM::CString& strMIMEType, c
   }
   if (!m_pResource->CreateDialog(this, pParent))
     return;
-  wxCheckBox* pExtension = wxDynamicCast(FindWindow(XRCID("chkExtension")), wxCheckBox);
-  wxCheckBox* pAll = wxDynamicCast(FindWindow(XRCID("chkAll")), wxCheckBox);
-  wxListBox* pList = wxDynamicCast(FindWindow(XRCID("lstEditors")), wxListBox);
+  wxCheckBox* pExtension = dynamic_cast<wxCheckBox*>(FindWindow(XRCID("chkExtension")));
+  wxCheckBox* pAll = dynamic_cast<wxCheckBox*>(FindWindow(XRCID("chkAll")));
+  wxListBox* pList = dynamic_cast<wxListBox*>(FindWindow(XRCID("lstEditors")));
   if (pExtension == nullptr || pAll == nullptr || pList == nullptr || FindWindow(XRCID("btnOK")) == nullptr ||
       FindWindow(XRCID("btnCancel")) == nullptr || FindWindow(XRCID("btnBrowse")) == nullptr)
     return;

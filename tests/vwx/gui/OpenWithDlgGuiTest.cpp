@@ -105,10 +105,13 @@ void SetSwitch(const wxString& strKey, bool bValue)
   VWX::CDlgConfig(L"OpenWithDlg", 0, 0).Write(VCM::CString(strKey), bValue);
 }
 
-wxListBox* ListOf(wxDialog& dialog) { return wxDynamicCast(dialog.FindWindow(XRCID("lstEditors")), wxListBox); }
+wxListBox* ListOf(wxDialog& dialog)
+{
+  return dynamic_cast<wxListBox*>(dialog.FindWindow(XRCID("lstEditors")));
+}
 wxCheckBox* BoxOf(wxDialog& dialog, const char* pszName)
 {
-  return wxDynamicCast(dialog.FindWindow(XRCID(pszName)), wxCheckBox);
+  return dynamic_cast<wxCheckBox*>(dialog.FindWindow(XRCID(pszName)));
 }
 
 TTexts Rows(wxDialog& dialog)
@@ -489,7 +492,7 @@ std::vector<wxTextCtrl*> FieldsOf(wxWindow* pPage)
 {
   std::vector<wxTextCtrl*> aFields;
   for (wxWindow* pChild : pPage->GetChildren())
-    if (wxTextCtrl* pText = wxDynamicCast(pChild, wxTextCtrl))
+    if (wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(pChild))
       aFields.push_back(pText);
   return aFields;
 }
@@ -498,7 +501,7 @@ std::vector<wxCheckBox*> BoxesOf(wxWindow* pPage)
 {
   std::vector<wxCheckBox*> aBoxes;
   for (wxWindow* pChild : pPage->GetChildren())
-    if (wxCheckBox* pBox = wxDynamicCast(pChild, wxCheckBox))
+    if (wxCheckBox* pBox = dynamic_cast<wxCheckBox*>(pChild))
       aBoxes.push_back(pBox);
   return aBoxes;
 }
@@ -507,7 +510,7 @@ TTexts LabelsOf(wxWindow* pPage)
 {
   TTexts aLabels;
   for (wxWindow* pChild : pPage->GetChildren())
-    if (wxStaticText* pText = wxDynamicCast(pChild, wxStaticText))
+    if (wxStaticText* pText = dynamic_cast<wxStaticText*>(pChild))
       aLabels.push_back(pText->GetLabel().utf8_string());
   return aLabels;
 }
@@ -730,7 +733,7 @@ TEST(OpenWithDlgGuiTest, TheFlagsShapeThePropertiesAndOkReturnsTheRecord)
         EXPECT_EQ(pField->IsEnabled(), !c.bReadOnly);
       ASSERT_NE(pPage->FindWindow(wxID_FIND), nullptr);
       EXPECT_EQ(pPage->FindWindow(wxID_FIND)->IsEnabled(), !c.bReadOnly);
-      EXPECT_EQ(wxDynamicCast(pPage->FindWindow(wxID_FIND), wxButton)->GetLabel(), "...");
+      EXPECT_EQ(dynamic_cast<wxButton*>(pPage->FindWindow(wxID_FIND))->GetLabel(), "...");
       const std::vector<wxCheckBox*> aBoxes = BoxesOf(pPage);
       ASSERT_EQ(aBoxes.size(), c.bHideDefault ? 1u : 2u);
       wxCheckBox* pQuotes = aBoxes.back();
