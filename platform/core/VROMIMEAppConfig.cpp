@@ -5,7 +5,6 @@
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/tokenzr.h>
 
 namespace KOLVEX {
 namespace VRO {
@@ -43,21 +42,12 @@ wxString AppGroup(const wxString& strTypeGroup, CMIMEAppConfig::TAppKind nKind, 
   return strTypeGroup + "/" + KindName(nKind) + wxString::Format("%zu", nIndex + 1);
 }
 
+// Extensions and patterns match names without case, so "TXT" and "txt"
+// are one key.
 bool SameFilter(const TMIMEAppFilter& a, const TMIMEAppFilter& b)
 {
   return a.strType.IsSameAs(b.strType, false) && a.strSubType.IsSameAs(b.strSubType, false) &&
-         a.strExtension == b.strExtension;
-}
-
-// Patterns are separated by semicolons or blanks and match the file name
-// without case.
-bool MatchesName(const wxString& strPatterns, const wxString& strName)
-{
-  wxStringTokenizer tokens(strPatterns, "; ", wxTOKEN_STRTOK);
-  while (tokens.HasMoreTokens())
-    if (wxMatchWild(tokens.GetNextToken().Lower(), strName.Lower(), false))
-      return true;
-  return false;
+         a.strExtension.IsSameAs(b.strExtension, false);
 }
 
 void WriteApp(wxFileConfig& config, const wxString& strApp, const TMIMEApp& app)
@@ -119,40 +109,6 @@ std::vector<TMIMEApp> CMIMEAppConfig::ReadApps(const wxString& strGroup, TAppKin
   return aApps;
 }
 
-bool CMIMEAppConfig::GetMIMEFilterFromType(const VCM::CString& strMIMEType, const VCM::CString& strPath,
-                                           TMIMEAppFilter& filter) const
-{
-  const wxString strType = strMIMEType.BeforeFirst('/');
-  const wxString strSubType = strMIMEType.Find('/') == wxNOT_FOUND ? wxString() : strMIMEType.AfterFirst('/');
-  const wxString strName = wxFileName(strPath).GetFullName();
-  const std::vector<TMIMEAppFilter> aFilters = ReadFilters();
-  const TMIMEAppFilter* pByType = nullptr;
-  const TMIMEAppFilter* pByName = nullptr;
-  for (const TMIMEAppFilter& entry : aFilters)
-  {
-    const bool bType = !entry.strType.empty() && entry.strType.IsSameAs(strType, false) &&
-                       entry.strSubType.IsSameAs(strSubType, false);
-    // "*" covers every file as an empty pattern does, so a key of the
-    // type naming the file's extension comes before it wherever it stands.
-    const bool bEveryName = entry.strExtension.empty() || entry.strExtension == L"*";
-    const bool bName = !entry.strExtension.empty() && MatchesName(entry.strExtension, strName);
-    if (bType && bName && !bEveryName)
-    {
-      filter = entry;
-      return true;
-    }
-    if (bType && bEveryName && pByType == nullptr)
-      pByType = &entry;
-    if (entry.strType.empty() && bName && pByName == nullptr)
-      pByName = &entry;
-  }
-  const TMIMEAppFilter* pFound = pByType != nullptr ? pByType : pByName;
-  if (pFound == nullptr)
-    return false;
-  filter = *pFound;
-  return true;
-}
-
 bool CMIMEAppConfig::GetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, TMIMEApp& app) const
 {
   const wxString strGroup = FindGroup(filter);
@@ -189,6 +145,8 @@ bool CMIMEAppConfig::GetFirstApp(TAppKind nKind, const TMIMEAppFilter& filter, T
 {
   m_aListed = ReadApps(FindGroup(filter), nKind);
   m_nNext = 0;
+  if (nKind == APP_EDITOR && m_aListed.empty() && IsInitialised(filter))
+    m_aListed = {GetKolvexEditorApp(), GetDesktopEditorApp()};
   return GetNextMIMEApp(app);
 }
 
@@ -215,20 +173,27 @@ bool CMIMEAppConfig::GetNextMIMEApp(TMIMEApp& app)
   return true;
 }
 
-void CMIMEAppConfig::AddMIMEFilter(const TMIMEAppFilter& filter)
+bool CMIMEAppConfig::AddMIMEFilter(const TMIMEAppFilter& filter)
+{
+  if (TakeFault(L"AddMIMEFilter") || filter.strType.empty() || !FindGroup(filter).empty())
+    return false;
+  return StoreFilter(filter);
+}
+
+bool CMIMEAppConfig::StoreFilter(const TMIMEAppFilter& filter)
 {
   if (!FindGroup(filter).empty())
-    return;
+    return true;
   const wxString strGroup = TypeGroup(ReadFilters().size());
   m_pConfig->Write(strGroup + "/Type", wxString(filter.strType));
   m_pConfig->Write(strGroup + "/SubType", wxString(filter.strSubType));
   m_pConfig->Write(strGroup + "/Extension", wxString(filter.strExtension));
-  COptionsConfig::SaveFile(*m_pConfig);
+  return COptionsConfig::SaveFile(*m_pConfig);
 }
 
 void CMIMEAppConfig::AddMIMEApp(TAppKind nKind, const TMIMEAppFilter& filter, const TMIMEApp& app)
 {
-  AddMIMEFilter(filter);
+  StoreFilter(filter);
   const wxString strGroup = FindGroup(filter);
   const wxString strApp = AppGroup(strGroup, nKind, ReadApps(strGroup, nKind).size());
   WriteApp(*m_pConfig, strApp, app);
@@ -237,25 +202,26 @@ void CMIMEAppConfig::AddMIMEApp(TAppKind nKind, const TMIMEAppFilter& filter, co
 
 void CMIMEAppConfig::SetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, const VCM::CString& strName)
 {
-  AddMIMEFilter(filter);
+  StoreFilter(filter);
   m_pConfig->Write(FindGroup(filter) + "/Default" + KindName(nKind), wxString(strName));
   COptionsConfig::SaveFile(*m_pConfig);
 }
 
-void CMIMEAppConfig::SetEditorApps(const TMIMEAppFilter& filter, const std::vector<TMIMEApp>& aApps)
+bool CMIMEAppConfig::SetEditorApps(const TMIMEAppFilter& filter, const VCM::CArray<TMIMEApp>& aApps)
 {
-  AddMIMEFilter(filter);
   const wxString strGroup = FindGroup(filter);
+  if (TakeFault(L"SetEditorApps") || strGroup.empty())
+    return false;
   for (size_t i = 0; m_pConfig->HasGroup(AppGroup(strGroup, APP_EDITOR, i)); ++i)
     m_pConfig->DeleteGroup(AppGroup(strGroup, APP_EDITOR, i));
-  for (size_t i = 0; i < aApps.size(); ++i)
-    WriteApp(*m_pConfig, AppGroup(strGroup, APP_EDITOR, i), aApps[i]);
+  for (int i = 0; i < aApps.GetCount(); ++i)
+    WriteApp(*m_pConfig, AppGroup(strGroup, APP_EDITOR, static_cast<size_t>(i)), aApps[i]);
   const wxString strDefault = strGroup + "/Default" + KindName(APP_EDITOR);
-  if (aApps.empty())
+  if (aApps.GetCount() == 0)
     m_pConfig->DeleteEntry(strDefault);
   else
-    m_pConfig->Write(strDefault, wxString(aApps.front().strName));
-  COptionsConfig::SaveFile(*m_pConfig);
+    m_pConfig->Write(strDefault, wxString(aApps[0].strName));
+  return COptionsConfig::SaveFile(*m_pConfig);
 }
 
 // --- display settings --------------------------------------------------------
@@ -270,7 +236,7 @@ VCM::CString CMIMEAppConfig::GetDiffPreProcessCmd(const TMIMEAppFilter& filter) 
 
 bool CMIMEAppConfig::SetDiffPreProcessCmd(const TMIMEAppFilter& filter, const VCM::CString& strCommand)
 {
-  AddMIMEFilter(filter);
+  StoreFilter(filter);
   const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + PREPROCESS_KEY, wxString(strCommand));
   COptionsConfig::SaveFile(*m_pConfig);
   return bStored;
@@ -287,7 +253,7 @@ bool CMIMEAppConfig::FormatXML(const TMIMEAppFilter& filter) const
 
 bool CMIMEAppConfig::SetFormatXML(const TMIMEAppFilter& filter, bool bFormat)
 {
-  AddMIMEFilter(filter);
+  StoreFilter(filter);
   const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + FORMAT_XML_KEY, bFormat);
   COptionsConfig::SaveFile(*m_pConfig);
   return bStored;
@@ -315,7 +281,7 @@ bool CMIMEAppConfig::SetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntax
 {
   if (static_cast<long>(nChoice) > HIGHLIGHTING_LAST)
     return false;
-  AddMIMEFilter(filter);
+  StoreFilter(filter);
   const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + HIGHLIGHTING_KEY, static_cast<long>(nChoice));
   COptionsConfig::SaveFile(*m_pConfig);
   return bStored;

@@ -5,6 +5,7 @@
 // one default per kind. Each object reads the file when it is made; make a
 // fresh one for every lookup.
 
+#include "VCMArray.h"
 #include "VCMString.h"
 #include "VRODiffFonts.h"
 #include "VROMIMEApp.h"
@@ -35,11 +36,16 @@ public:
   CMIMEAppConfig(const CMIMEAppConfig&) = delete;
   CMIMEAppConfig& operator=(const CMIMEAppConfig&) = delete;
 
-  // The settings key of the file type "type/subtype" for the path: an entry
-  // of that type whose patterns match the file name, else one of that type
-  // without patterns (or with "*" alone), else one without a type whose
-  // patterns match; the first in the settings' order. Types compare without
-  // case.
+  // The settings key of the file type "type/subtype" for the path. An
+  // entry's extension is a bare extension ("txt": names ending in ".txt")
+  // or patterns ("*.c;*.h"), both without case; empty or "*" alone covers
+  // every name. Entries of the file's type come first, in this order: its
+  // subtype with a matching extension, subtype "*" with one, its subtype
+  // covering every name, "*" covering every name; then in the same order
+  // the entries of type "*", which an entry stored without a type is read
+  // as. The first in the settings' order wins within a step. False when
+  // none applies, and then the filter holds the MIME type's type and
+  // subtype with an empty extension.
   bool GetMIMEFilterFromType(const VCM::CString& strMIMEType, const VCM::CString& strPath,
                              TMIMEAppFilter& filter) const;
 
@@ -56,15 +62,33 @@ public:
   bool GetFirstMIMEEditorApp(const TMIMEAppFilter& filter, TMIMEApp& app);
   bool GetNextMIMEApp(TMIMEApp& app);
 
-  // Writing, for the options pages; each call saves the file. A key added
-  // twice is kept once.
-  void AddMIMEFilter(const TMIMEAppFilter& filter);
+  // Writing, for the options pages; each call saves the file. Adding a key
+  // that is already stored, or a key without a type, adds nothing and
+  // answers false. Keys compare without case, the extension too.
+  bool AddMIMEFilter(const TMIMEAppFilter& filter);
   void AddMIMEApp(TAppKind nKind, const TMIMEAppFilter& filter, const TMIMEApp& app);
   void SetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, const VCM::CString& strName);
+  // Gives the stored entry of the old key the new key, with everything kept
+  // under it. False, nothing changed, when the old key is not stored or the
+  // new key names another entry; a key given for itself answers true.
+  bool UpdateMIMEFilter(const TMIMEAppFilter& oldFilter, const TMIMEAppFilter& newFilter);
   // Replaces the key's editor applications by the list, in its order; the
-  // first becomes the default editor (none for an empty list). Adds the
-  // key when it is new.
-  void SetEditorApps(const TMIMEAppFilter& filter, const std::vector<TMIMEApp>& aApps);
+  // first becomes the default editor (none for an empty list). False,
+  // nothing stored, for a key that is not stored.
+  bool SetEditorApps(const TMIMEAppFilter& filter, const VCM::CArray<TMIMEApp>& aApps);
+  // For a key without editors, the next GetFirstMIMEEditorApp of this
+  // object lists the built-in editor and then the desktop's default
+  // application; nothing is written. The flag is kept for the callers and
+  // changes nothing.
+  void InitialiseEditors(const TMIMEAppFilter& filter, bool bReplace);
+  // The two editors every file type can use.
+  static TMIMEApp GetKolvexEditorApp();
+  static TMIMEApp GetDesktopEditorApp();
+
+  // A test seam: the next call of the named setter ("SetEditorApps",
+  // "AddMIMEFilter", "UpdateMIMEFilter") on any object of the process
+  // answers false and stores nothing.
+  static void FailNextCall(const wchar_t* pszSetter);
 
   // The file type's display settings, read by the text diff and the
   // editor: the command that converts a version before it is shown (empty:
@@ -142,10 +166,18 @@ private:
   std::vector<TMIMEApp> ReadApps(const wxString& strGroup, TAppKind nKind) const;
   bool GetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, TMIMEApp& app) const;
   bool GetFirstApp(TAppKind nKind, const TMIMEAppFilter& filter, TMIMEApp& app);
+  // Adds the key whatever it holds: the other setters store into keys the
+  // landed files have, entries without a type among them.
+  bool StoreFilter(const TMIMEAppFilter& filter);
+  bool IsInitialised(const TMIMEAppFilter& filter) const;
+  // Whether a test asked the setter to fail now; the request is used up.
+  static bool TakeFault(const wchar_t* pszSetter);
 
   std::unique_ptr<wxFileConfig> m_pConfig;
   std::vector<TMIMEApp> m_aListed;
   size_t m_nNext;
+  // Keys whose empty editor list reads as the two built-in editors.
+  std::vector<TMIMEAppFilter> m_aInitialised;
 };
 
 } // namespace VRO

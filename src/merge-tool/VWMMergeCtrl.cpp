@@ -299,7 +299,9 @@ void CMergeCtrl::SetResultStyles()
 {
   VRO::CMIMEAppConfig config;
   VRO::TMIMEAppFilter filter;
-  config.GetMIMEFilterFromType(m_tFileType.Type, VCM::CString(m_strFileName), filter);
+  // A type without a key follows the detection, not the server's choice.
+  if (!config.GetMIMEFilterFromType(m_tFileType.Type, VCM::CString(m_strFileName), filter))
+    filter = VRO::TMIMEAppFilter();
   const VRO::TSyntaxHighlighting eChoice = m_pMergeCtrl->GetSyntaxHighlighting(m_tFileType, config, filter);
   const VRO::CFontsInfo& style = m_tMergeFonts.tFont;
   wxFontInfo info(m_nFontSize);

@@ -3,8 +3,11 @@
 
 #include "TempHome.h"
 #include "VROMIMEAppConfig.h"
+#include "VROOptionsConfig.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/fileconf.h>
 
 #include <vector>
 
@@ -29,6 +32,29 @@ VRO::TMIMEApp App(const wchar_t* pszName, const wchar_t* pszPath, const wchar_t*
   app.strParams = pszParams;
   app.bNeedQuotes = bQuotes;
   return app;
+}
+
+VCM::CArray<VRO::TMIMEApp> AppList(const std::vector<VRO::TMIMEApp>& aApps)
+{
+  VCM::CArray<VRO::TMIMEApp> aList;
+  for (const VRO::TMIMEApp& app : aApps)
+    aList.Add(app);
+  return aList;
+}
+
+// An entry as options files written before keys needed a type hold it:
+// appended to the numbered entries without going through the store.
+void StoreLandedEntry(const VRO::TMIMEAppFilter& filter)
+{
+  std::unique_ptr<wxFileConfig> pConfig = VRO::COptionsConfig::OpenFile();
+  size_t n = 1;
+  while (pConfig->HasGroup(wxString::Format("/FileTypes/Type%zu", n)))
+    ++n;
+  const wxString strGroup = wxString::Format("/FileTypes/Type%zu", n);
+  pConfig->Write(strGroup + "/Type", wxString(filter.strType));
+  pConfig->Write(strGroup + "/SubType", wxString(filter.strSubType));
+  pConfig->Write(strGroup + "/Extension", wxString(filter.strExtension));
+  ASSERT_TRUE(VRO::COptionsConfig::SaveFile(*pConfig));
 }
 
 std::vector<VRO::TMIMEApp> ListApps(VRO::CMIMEAppConfig::TAppKind nKind, const VRO::TMIMEAppFilter& filter)
@@ -58,10 +84,10 @@ class MIMEAppConfigTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    StoreLandedEntry(m_tAnyImage);
     VRO::CMIMEAppConfig config;
     config.AddMIMEFilter(m_tText);
     config.AddMIMEFilter(m_tC);
-    config.AddMIMEFilter(m_tAnyImage);
     config.AddMIMEApp(VRO::CMIMEAppConfig::APP_DIFF, m_tC, App(L"Zeta", L"/usr/bin/zeta", L"%1 %2", true));
     config.AddMIMEApp(VRO::CMIMEAppConfig::APP_DIFF, m_tC, App(L"Alpha", L"/usr/bin/alpha", L"-L %1", false));
     config.AddMIMEApp(VRO::CMIMEAppConfig::APP_MERGE, m_tC, App(L"Merger", L"/usr/bin/m", L"%1 %4", false));
@@ -224,7 +250,8 @@ TEST_F(MIMEAppConfigTest, SetEditorAppsReplacesTheListAndTheFirstIsPreferred)
     config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, c, App(L"Old1", L"/usr/bin/o1", L"%1", false));
     config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, c, App(L"Old2", L"/usr/bin/o2", L"%1", false));
     config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, c, App(L"Old3", L"/usr/bin/o3", L"%1", false));
-    config.SetEditorApps(c, {App(L"New", L"/usr/bin/new", L"-e %1", true), App(L"Old1", L"/usr/bin/o1", L"%1", false)});
+    EXPECT_TRUE(config.SetEditorApps(
+      c, AppList({App(L"New", L"/usr/bin/new", L"-e %1", true), App(L"Old1", L"/usr/bin/o1", L"%1", false)})));
   }
   const std::vector<VRO::TMIMEApp> aApps = ListApps(VRO::CMIMEAppConfig::APP_EDITOR, c);
   EXPECT_EQ(Names(aApps), (std::vector<std::string>{"New", "Old1"})) << "no third entry is left behind";
@@ -238,15 +265,16 @@ TEST_F(MIMEAppConfigTest, SetEditorAppsReplacesTheListAndTheFirstIsPreferred)
   EXPECT_EQ(Names(ListApps(VRO::CMIMEAppConfig::APP_DIFF, c)), (std::vector<std::string>{"Zeta", "Alpha"}))
     << "the other kinds stay";
 
-  config.SetEditorApps(c, {});
+  EXPECT_TRUE(config.SetEditorApps(c, AppList({})));
   EXPECT_TRUE(ListApps(VRO::CMIMEAppConfig::APP_EDITOR, c).empty());
   EXPECT_FALSE(config.GetDefaultEditorApp(c, preferred));
 
+  // A key that is not stored takes no list and is not added either.
   const VRO::TMIMEAppFilter fresh = Filter(L"text", L"x-new", L"*.new");
-  config.SetEditorApps(fresh, {App(L"Own", L"<kolvex>", L"", false)});
+  EXPECT_FALSE(config.SetEditorApps(fresh, AppList({App(L"Own", L"<kolvex>", L"", false)})));
   VRO::TMIMEAppFilter found;
-  ASSERT_TRUE(config.GetMIMEFilterFromType(L"text/x-new", L"a.new", found)) << "the key is added";
-  EXPECT_EQ(Names(ListApps(VRO::CMIMEAppConfig::APP_EDITOR, fresh)), std::vector<std::string>{"Own"});
+  EXPECT_FALSE(config.GetMIMEFilterFromType(L"text/x-new", L"a.new", found));
+  EXPECT_TRUE(ListApps(VRO::CMIMEAppConfig::APP_EDITOR, fresh).empty());
 }
 
 // A key of "*" covers every file of its type as an empty one does, so a key

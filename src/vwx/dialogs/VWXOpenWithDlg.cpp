@@ -1,111 +1,229 @@
 #include "VWXOpenWithDlg.h"
 
 #include "VROMIMEAppConfig.h"
-#include "VWXDlgConfig.h"
-#include "VWXPreferredEditor.h"
+#include "VWXApplication.h"
+#include "VWXMIMEAppPropSheet.h"
+#include "VWXResourceFile.h"
 
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
+#include <wx/log.h>
+#include <wx/valgen.h>
+#include <wx/xrc/xmlres.h>
 
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
 
-const wchar_t DLG_NAME[] = L"OpenWithDlg";
 const wchar_t KEY_ALL[] = L"AlwaysOpenForAllFiles";
+const wchar_t KEY_EXTENSION_FORMAT[] = L"%s|AlwaysOpen";
+const wchar_t NOT_LOADED[] = L"The dialog 'OpenWithDlg' could not be loaded.";
+const wchar_t NOT_STORED[] = L"Unable to set editors for file type.";
+const wchar_t EXTENSION_PLACEHOLDER[] = L"{0}";
 
-// The type's editors, or the built-in editor and the default application
-// when the settings list none.
-std::vector<VRO::TMIMEApp> EditorsOf(const VCM::CString& strFileType, const VCM::CString& strFileName)
+void Warn(const wchar_t* pszText)
 {
-  std::vector<VRO::TMIMEApp> aApps;
-  VRO::CMIMEAppConfig config;
-  VRO::TMIMEAppFilter filter;
-  VRO::TMIMEApp app;
-  if (config.GetMIMEFilterFromType(strFileType, strFileName, filter))
-    for (bool b = config.GetFirstMIMEEditorApp(filter, app); b; b = config.GetNextMIMEApp(app))
-      aApps.push_back(app);
-  if (aApps.empty())
-    aApps = {CPreferredEditor::OwnEditor(), CPreferredEditor::DefaultApp()};
-  return aApps;
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->DisplayMessage(pszText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
 }
 
 } // namespace
 
-COpenWithDlg::COpenWithDlg(wxWindow* pParent, const VCM::CString& strFileType, const VCM::CString& strFileName)
-  : CDialog(pParent, wxID_ANY, L"Open With"), m_strFileType(strFileType), m_strFileName(strFileName),
-    m_aApps(EditorsOf(strFileType, strFileName))
+const wchar_t COpenWithDlg::PSZ_RES_ID[] = L"OpenWithDlg";
+
+// The buttons are bound when the dialog is made: a static table would keep
+// the resource ids of the first application run of the process.
+wxBEGIN_EVENT_TABLE(COpenWithDlg, CDialog)
+  EVT_LISTBOX_DCLICK(wxID_ANY, COpenWithDlg::OnOK)
+wxEND_EVENT_TABLE()
+
+COpenWithDlg::COpenWithDlg(wxWindow* pParent, const VCM::CString& strMIMEType, const VCM::CString& strFileName)
+  : m_pEditorList(nullptr), m_strMIMEType(strMIMEType), m_fileName(strFileName),
+    m_dlgConfig(VCM::CString(PSZ_RES_ID), 0, 0), m_bAlwaysOpenExtension(true), m_bAlwaysOpenAll(false),
+    m_arrApps(0)
 {
-  wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
-  pSizer->Add(new wxStaticText(this, wxID_ANY,
-                               wxString::Format(L"Choose the program to open '%s' with:",
-                                                static_cast<const wxString&>(strFileName))),
-              0, wxALL, 10);
-  m_pApps = new wxListBox(this, ID_APPS, wxDefaultPosition, wxSize(320, 160));
-  for (const VRO::TMIMEApp& entry : m_aApps)
-    m_pApps->Append(wxString(entry.strName));
-  m_pApps->SetSelection(0);
-  pSizer->Add(m_pApps, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
-  m_pAlwaysForType = new wxCheckBox(this, ID_ALWAYS_FOR_TYPE, L"Always open this type of file this way");
-  m_pAlwaysForAll = new wxCheckBox(this, ID_ALWAYS_FOR_ALL, L"Always open all files this way");
-  pSizer->Add(m_pAlwaysForType, 0, wxLEFT | wxRIGHT | wxTOP, 10);
-  pSizer->Add(m_pAlwaysForAll, 0, wxLEFT | wxRIGHT | wxTOP, 10);
-  pSizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
-  SetSizerAndFit(pSizer);
-  SetEscapeId(wxID_CANCEL);
+  {
+    wxLogNull tQuiet;
+    m_pResource = std::make_unique<CResourceFile>(PSZ_RES_ID);
+  }
+  if (!m_pResource->CreateDialog(this, pParent))
+    return;
+  wxCheckBox* pExtension = dynamic_cast<wxCheckBox*>(FindWindow(XRCID("chkExtension")));
+  wxCheckBox* pAll = dynamic_cast<wxCheckBox*>(FindWindow(XRCID("chkAll")));
+  wxListBox* pList = dynamic_cast<wxListBox*>(FindWindow(XRCID("lstEditors")));
+  if (pExtension == nullptr || pAll == nullptr || pList == nullptr || FindWindow(XRCID("btnOK")) == nullptr ||
+      FindWindow(XRCID("btnCancel")) == nullptr || FindWindow(XRCID("btnBrowse")) == nullptr)
+    return;
+  wxString strLabel = pExtension->GetLabel();
+  strLabel.Replace(EXTENSION_PLACEHOLDER, m_fileName.GetExt());
+  pExtension->SetLabel(strLabel);
+  pExtension->SetValidator(wxGenericValidator(&m_bAlwaysOpenExtension));
+  pAll->SetValidator(wxGenericValidator(&m_bAlwaysOpenAll));
+  Bind(wxEVT_BUTTON, &COpenWithDlg::OnBrowse, this, XRCID("btnBrowse"));
+  Bind(wxEVT_BUTTON, &COpenWithDlg::OnOK, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &COpenWithDlg::OnCancel, this, XRCID("btnCancel"));
+  // The close box and Escape act as Cancel, Enter as OK.
+  SetEscapeId(XRCID("btnCancel"));
+  SetAffirmativeId(XRCID("btnOK"));
+  m_pEditorList = pList;
+  m_dlgConfig.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeSmall);
 }
 
-VCM::CString COpenWithDlg::TypeKey(const VCM::CString& strFileType)
+COpenWithDlg::~COpenWithDlg()
 {
-  wxString strKey = L"AlwaysOpen_" + wxString(strFileType);
-  // The type's separator would open a group of the settings file.
-  strKey.Replace(L"/", L"_");
-  return VCM::CString(strKey);
+  if (IsLoaded())
+    m_dlgConfig.Finalise(static_cast<wxTopLevelWindow*>(this));
 }
 
-bool COpenWithDlg::IsRemembered() const
+VCM::CString COpenWithDlg::GetAlwaysOpenConfig() const
 {
-  const CDlgConfig config(DLG_NAME, 0, 0);
-  bool bAll = false;
-  bool bType = false;
-  config.Read(KEY_ALL, &bAll, false);
-  config.Read(TypeKey(m_strFileType), &bType, false);
-  return bAll || bType;
+  return VCM::CString(wxString::Format(KEY_EXTENSION_FORMAT, m_fileName.GetExt()));
+}
+
+bool COpenWithDlg::IsExtensionSpecific() const
+{
+  return !m_filter.strExtension.empty() && m_filter.strExtension != L"*";
+}
+
+void COpenWithDlg::PopulateListItems()
+{
+  if (!IsLoaded())
+    return;
+  m_pEditorList->Clear();
+  for (int i = 0; i < m_arrApps.GetCount(); ++i)
+    m_pEditorList->Append(wxString(m_arrApps[i].strName));
+}
+
+// A key not stored, or one without editors, lists the built-in ones.
+void COpenWithDlg::FillApps()
+{
+  VRO::CMIMEAppConfig config;
+  if (m_filter.strType.empty())
+    config.InitialiseEditors(m_filter, false);
+  VRO::TMIMEApp app;
+  bool bFound = config.GetFirstMIMEEditorApp(m_filter, app);
+  if (!bFound)
+  {
+    config.InitialiseEditors(m_filter, false);
+    bFound = config.GetFirstMIMEEditorApp(m_filter, app);
+  }
+  for (; bFound; bFound = config.GetNextMIMEApp(app))
+    m_arrApps.Add(app);
 }
 
 int COpenWithDlg::ShowModal()
 {
-  if (IsRemembered())
+  // The switches need no window: they hold even when the resource is gone.
+  if (m_dlgConfig.Read(KEY_ALL, &m_bAlwaysOpenAll) && m_bAlwaysOpenAll)
     return wxID_OK;
+  m_bAlwaysOpenAll = false;
+  VRO::CMIMEAppConfig().GetMIMEFilterFromType(m_strMIMEType, m_fileName.GetFullName(), m_filter);
+  m_foundFilter = m_filter;
+  if (IsExtensionSpecific() || !m_fileName.HasExt())
+  {
+    bool bAlways = true;
+    if (m_dlgConfig.Read(GetAlwaysOpenConfig(), &bAlways))
+    {
+      if (bAlways)
+        return wxID_OK;
+      m_bAlwaysOpenExtension = false;
+    }
+  }
+  if (!IsLoaded())
+  {
+    Warn(NOT_LOADED);
+    return wxID_CANCEL;
+  }
+  FillApps();
+  PopulateListItems();
   const int nResult = CDialog::ShowModal();
   if (nResult != wxID_OK)
     return nResult;
-  StoreChoice();
+  MoveSelectionFirst();
+  ChooseTarget();
+  // A switch written over a refused list would skip the dialog from now on
+  // while the old editor opens the file.
+  if (!StoreApps())
+  {
+    Warn(NOT_STORED);
+    return wxID_OK;
+  }
+  m_dlgConfig.Write(KEY_ALL, m_bAlwaysOpenAll);
+  m_dlgConfig.Write(GetAlwaysOpenConfig(), m_bAlwaysOpenExtension);
   return wxID_OK;
 }
 
-void COpenWithDlg::StoreChoice()
+void COpenWithDlg::MoveSelectionFirst()
 {
-  const CDlgConfig dialog(DLG_NAME, 0, 0);
-  dialog.Write(KEY_ALL, m_pAlwaysForAll->GetValue());
-  dialog.Write(TypeKey(m_strFileType), m_pAlwaysForType->GetValue());
-  const int nChosen = m_pApps->GetSelection();
-  if (nChosen < 0 || static_cast<size_t>(nChosen) >= m_aApps.size())
+  const int nSelected = m_pEditorList->GetSelection();
+  if (nSelected <= 0 || nSelected >= m_arrApps.GetCount())
     return;
-  const VRO::TMIMEApp chosen = m_aApps[static_cast<size_t>(nChosen)];
+  const VRO::TMIMEApp chosen = m_arrApps[nSelected];
+  m_arrApps.RemoveAt(nSelected, 1);
+  m_arrApps.InsertAt(0, chosen);
+}
+
+void COpenWithDlg::ChooseTarget()
+{
   VRO::CMIMEAppConfig config;
-  VRO::TMIMEAppFilter filter;
-  if (!config.GetMIMEFilterFromType(m_strFileType, m_strFileName, filter))
+  if (!m_bAlwaysOpenAll)
   {
-    // A type the settings do not know gets a key of its own.
-    filter.strType = m_strFileType.BeforeFirst('/');
-    filter.strSubType = m_strFileType.Find('/') == wxNOT_FOUND ? wxString() : m_strFileType.AfterFirst('/');
+    if (IsExtensionSpecific())
+      return;
+    if (m_filter.strType.empty())
+    {
+      m_filter.strType = m_strMIMEType.BeforeFirst('/');
+      m_filter.strSubType = L"*";
+    }
+    m_filter.strExtension = VCM::CString(m_fileName.GetExt());
+    config.AddMIMEFilter(m_filter);
+    return;
   }
-  CPreferredEditor::MakeFirst(
-    config, filter, m_strFileName, [&](const VRO::TMIMEApp& app) { return app == chosen; }, chosen);
+  if (!IsExtensionSpecific())
+    return;
+  if (!config.GetMIMEFilterFromType(m_strMIMEType, VCM::CString(), m_filter))
+    config.AddMIMEFilter(m_filter);
+}
+
+// The list goes to the target; "for all files" also reaches the
+// extension's own key, which would otherwise keep opening its files with
+// the old editor while the dialog no longer asks.
+bool COpenWithDlg::StoreApps()
+{
+  VRO::CMIMEAppConfig config;
+  // A key the lookup did not find and nothing added yet.
+  config.AddMIMEFilter(m_filter);
+  if (!config.SetEditorApps(m_filter, m_arrApps))
+    return false;
+  config.UpdateMIMEFilter(m_filter, m_filter);
+  const bool bOwnKey = !m_foundFilter.strExtension.empty() && m_foundFilter.strExtension != L"*";
+  if (m_bAlwaysOpenAll && bOwnKey && !config.SetEditorApps(m_foundFilter, m_arrApps))
+    return false;
+  return true;
+}
+
+void COpenWithDlg::OnBrowse(wxCommandEvent& /*event*/)
+{
+  VRO::TMIMEApp app;
+  app.strParams = L"%1";
+  CMIMEAppPropSheet sheet(this, app, false, true, true);
+  if (sheet.RunPropertySheet() != wxID_OK)
+    return;
+  m_arrApps.InsertAt(0, sheet.m_app);
+  PopulateListItems();
+}
+
+void COpenWithDlg::OnOK(wxCommandEvent& /*event*/)
+{
+  TransferDataFromWindow();
+  EndModal(wxID_OK);
+}
+
+void COpenWithDlg::OnCancel(wxCommandEvent& /*event*/)
+{
+  TransferDataFromWindow();
+  EndModal(wxID_CANCEL);
 }
 
 } // namespace VWX

@@ -1,51 +1,74 @@
 #pragma once
 // "Open With": the editor applications of a file's type, one of which the
-// user picks to open the file; it becomes the type's preferred editor. Two
-// remembered choices let it answer OK without showing itself: always this
-// way for the type, or for all files.
+// user picks to open the file; it becomes the first editor of the file's
+// key in the file-type store. Two remembered switches let it answer OK
+// without showing itself: always this way for files with this extension,
+// or for all files.
 
+#include "VCMArray.h"
 #include "VCMString.h"
 #include "VROMIMEApp.h"
+#include "VROMIMEAppFilter.h"
 #include "VWXDialog.h"
+#include "VWXDlgConfig.h"
 
-#include <vector>
+#include <wx/filename.h>
 
-class wxCheckBox;
+#include <memory>
+
 class wxListBox;
 
 namespace KOLVEX {
 namespace VWX {
 
+class CResourceFile;
+
 class COpenWithDlg : public CDialog
 {
 public:
-  enum
-  {
-    ID_APPS = 5200,
-    ID_ALWAYS_FOR_TYPE = 5201,
-    ID_ALWAYS_FOR_ALL = 5202
-  };
+  static const wchar_t PSZ_RES_ID[];
 
-  COpenWithDlg(wxWindow* pParent, const VCM::CString& strFileType, const VCM::CString& strFileName);
+  COpenWithDlg(wxWindow* pParent, const VCM::CString& strMIMEType, const VCM::CString& strFileName);
+  // Saves the geometry.
+  ~COpenWithDlg() override;
 
-  // OK at once when a remembered choice holds; else the dialog, and on OK
-  // the choice is stored and the chosen editor put first.
+  // wxID_OK when the file is to be opened: at once when a remembered
+  // switch holds, else after the user's OK, the chosen editor stored
+  // first; any other result stores nothing.
   int ShowModal() override;
 
-  const std::vector<VRO::TMIMEApp>& GetApps() const { return m_aApps; }
-  // The settings key under which the type's always-open choice is kept.
-  static VCM::CString TypeKey(const VCM::CString& strFileType);
+  // The switch key of the file's extension, "|AlwaysOpen" without one.
+  VCM::CString GetAlwaysOpenConfig() const;
+  void PopulateListItems();
+
+  void OnBrowse(wxCommandEvent& event);
+  void OnOK(wxCommandEvent& event);
+  void OnCancel(wxCommandEvent& event);
+
+  const VCM::CArray<VRO::TMIMEApp>& GetApps() const { return m_arrApps; }
+  bool IsLoaded() const { return m_pEditorList != nullptr; }
 
 private:
-  bool IsRemembered() const;
-  void StoreChoice();
+  // The key is extension-specific: neither empty nor "*".
+  bool IsExtensionSpecific() const;
+  void FillApps();
+  void MoveSelectionFirst();
+  void ChooseTarget();
+  bool StoreApps();
 
-  VCM::CString m_strFileType;
-  VCM::CString m_strFileName;
-  std::vector<VRO::TMIMEApp> m_aApps;
-  wxListBox* m_pApps;
-  wxCheckBox* m_pAlwaysForType;
-  wxCheckBox* m_pAlwaysForAll;
+  wxListBox* m_pEditorList;
+  VCM::CString m_strMIMEType;
+  wxFileName m_fileName;
+  VRO::TMIMEAppFilter m_filter;
+  CDlgConfig m_dlgConfig;
+  bool m_bAlwaysOpenExtension;
+  bool m_bAlwaysOpenAll;
+  VCM::CArray<VRO::TMIMEApp> m_arrApps;
+  std::unique_ptr<CResourceFile> m_pResource;
+  // The key the lookup found before the store step changed m_filter.
+  VRO::TMIMEAppFilter m_foundFilter;
+
+  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -23,8 +23,9 @@ public:
   // their order, the others after them; with none listed the fallback
   // goes first. A key that covers every extension ("" or "*") is narrowed
   // to the file's extension in a key of its own, which takes the key's
-  // editors, so that the choice applies to this extension only.
-  static void MakeFirst(VRO::CMIMEAppConfig& config, VRO::TMIMEAppFilter filter, const VCM::CString& strFileName,
+  // editors, so that the choice applies to this extension only. False when
+  // the store refused the list.
+  static bool MakeFirst(VRO::CMIMEAppConfig& config, VRO::TMIMEAppFilter filter, const VCM::CString& strFileName,
                         const TWanted& fnWanted, const VRO::TMIMEApp& fallback);
 
   // The built-in editor and the desktop's default application as editor

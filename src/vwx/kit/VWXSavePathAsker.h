@@ -1,7 +1,8 @@
 #pragma once
-// How a save dialog is answered: the toolkit's modal loop, unless a test
+// How a file dialog is answered: the toolkit's modal loop, unless a test
 // puts its own in, since the toolkit's file dialog is no dialog a test can
-// answer. Shared by every command that asks for a file to write.
+// answer. Shared by every command that asks for a file to write, and by
+// the choice of an application's program.
 
 #include <functional>
 

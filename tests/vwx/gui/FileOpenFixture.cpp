@@ -29,6 +29,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -219,6 +220,16 @@ void AddDiffApp(const wchar_t* pszName, const wxString& strPath, bool bDefault)
 
 } // namespace
 
+bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIMEApp>& aApps)
+{
+  VRO::CMIMEAppConfig config;
+  config.AddMIMEFilter(filter);
+  VCM::CArray<VRO::TMIMEApp> aList;
+  for (const VRO::TMIMEApp& app : aApps)
+    aList.Add(app);
+  return config.SetEditorApps(filter, aList);
+}
+
 void UseRecorderAsDiff(bool bTwo)
 {
   AddDiffApp(L"Recorder", wxString::FromUTF8(KVX_RECORDER_PATH), true);
@@ -265,7 +276,7 @@ void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSetting
       VRO::TMIMEAppFilter filter;
       filter.strType = L"text";
       filter.strSubType = L"plain";
-      config.SetEditorApps(filter, {VWX::CPreferredEditor::OwnEditor()});
+      StoreEditors(filter, {VWX::CPreferredEditor::OwnEditor()});
     }
     VRW::TObjectRef<VRW::CWorkspace> workspace = AddWorkspace(t, strRoot, L"Main");
     ASSERT_TRUE(workspace.GetObject() != nullptr);
@@ -274,6 +285,11 @@ void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSetting
     TFileWs ws{t, VRW::CWorkspacePtr(workspace), root->GetMappingFactory(), strRoot, {}};
     fnTest(ws);
   });
+}
+
+void ForgetRecorderRun()
+{
+  ::unlink(RecordPath().c_str());
 }
 
 std::vector<std::string> RecorderArgs()

@@ -8,6 +8,8 @@
 #include "BarePerspective.h"
 #include "DemoReposFixture.h"
 #include "TempDir.h"
+#include "VROMIMEApp.h"
+#include "VROMIMEAppFilter.h"
 #include "VRWWorkspacePtr.h"
 
 #include <functional>
@@ -71,6 +73,9 @@ struct TFileWs
 // options.
 void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSettings = true,
                  const std::vector<std::string>& aExtra = {});
+// Stores the key when it is new and gives it these editors, the first
+// its default; false when the store refuses.
+bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIMEApp>& aApps);
 // Files of text/plain compare with the recorder, run as "recorder FILE1
 // FILE2"; with bTwo a second recorder entry comes after it.
 void UseRecorderAsDiff(bool bTwo = false);
@@ -80,6 +85,8 @@ void UseBuiltInDiff();
 // The recorder's arguments, argv[0] first, once it has run; empty when it
 // did not within the wait.
 std::vector<std::string> RecorderArgs();
+// Forgets the recorder's last run, so that RecorderArgs waits for the next.
+void ForgetRecorderRun();
 // Whether the recorder has run by now, without waiting.
 bool RecorderRan();
 // Every text of the dialog's static texts, one a line, each unwrapped.

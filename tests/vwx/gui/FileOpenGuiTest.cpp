@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -95,15 +96,16 @@ TEST(FileOpenGuiTest, TheOpenWithDialogCancelledOpensNothingAndItsChoiceIsRememb
     CModalDriver tDriver;
     std::vector<std::string> aListed;
     tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) {
-      for (const VRO::TMIMEApp& app : static_cast<COpenWithDlg&>(tDialog).GetApps())
-        aListed.push_back(app.strName.ToUTF8String());
+      const VCM::CArray<VRO::TMIMEApp>& aApps = static_cast<COpenWithDlg&>(tDialog).GetApps();
+      for (int i = 0; i < aApps.GetCount(); ++i)
+        aListed.push_back(aApps[i].strName.ToUTF8String());
     });
     pNode->OnTreeCmd(20126, Psp(ws));
     EXPECT_EQ(aListed, std::vector<std::string>{"Kolvex Editor"});
     EXPECT_TRUE(ws.tPerspective.aCalls.empty());
 
     // Always this way for the type: the next Open asks no more.
-    tDriver.Script({CModalDriver::Tick(COpenWithDlg::ID_ALWAYS_FOR_TYPE), CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({CModalDriver::Tick(XRCID("chkExtension")), CModalDriver::Press("btnOK")});
     pNode->OnTreeCmd(20126, Psp(ws));
     EXPECT_EQ(ws.tPerspective.aCalls, std::vector<std::string>{OWN_EDITOR_LOCAL});
     const size_t nEntered = tDriver.GetEntered().size();
@@ -170,7 +172,7 @@ void CatchAllDefaultApp()
   filter.strType = L"text";
   filter.strSubType = L"plain";
   filter.strExtension = L"*";
-  config.SetEditorApps(filter, {CPreferredEditor::DefaultApp()});
+  TEST::StoreEditors(filter, {CPreferredEditor::DefaultApp()});
 }
 
 std::vector<std::string> EditorsOf(const wchar_t* pszName)

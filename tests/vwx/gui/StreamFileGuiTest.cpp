@@ -644,7 +644,7 @@ TEST(StreamFileGuiTest, OpeningFollowsTheModifierKeysAndHandsOnlyACopy)
       VRO::TMIMEApp recorder;
       recorder.strName = L"Recorder";
       recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
-      config.SetEditorApps(filter, {recorder});
+      TEST::StoreEditors(filter, {recorder});
       CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
       ASSERT_NE(pNotes, nullptr);
       const CPerspectivePtr perspective(&ws.tPerspective);
@@ -697,7 +697,7 @@ TEST(StreamFileGuiTest, ThePlainDoubleClickHandsTheCopyToTheTypesEditor)
       recorder.strName = L"Recorder";
       recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
       recorder.strParams = L"--edit %1";
-      config.SetEditorApps(filter, {recorder});
+      TEST::StoreEditors(filter, {recorder});
       CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
       ASSERT_NE(pNotes, nullptr);
       EXPECT_TRUE(pNotes->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));
