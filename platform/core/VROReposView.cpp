@@ -19,7 +19,10 @@
 #include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
 #include "VROSubmitState.h"
+#include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
+
+#include <atomic>
 
 namespace KOLVEX {
 namespace VRO {
@@ -165,14 +168,41 @@ VRW::TObjectInvokeRef<CMergeState> CReposView::BeginMerge(VRW::CWorkspacePtr wor
   return merge;
 }
 
+namespace {
+
+std::atomic<int> s_nRefusedBeginSubmits{0};
+
+// The local changeset a workspace's submit names holds something to send.
+bool HasItems(VRW::CWorkspace& workspace, const VCM::CString& strText)
+{
+  VRW::CLocalChanges changes(workspace);
+  VDB::TChangeRecord change;
+  return changes.FindChange(strText, change) && !changes.Items(change.ChangeID).empty();
+}
+
+} // namespace
+
+void CReposView::RefuseNextBeginSubmits(int n)
+{
+  s_nRefusedBeginSubmits = n;
+}
+
 VRW::TObjectInvokeRef<CSubmitState> CReposView::BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText)
 {
+  int nRefused = s_nRefusedBeginSubmits.load();
+  while (nRefused > 0 && !s_nRefusedBeginSubmits.compare_exchange_weak(nRefused, nRefused - 1))
+  {
+  }
+  if (nRefused > 0)
+    return VRW::TObjectInvokeRef<CSubmitState>();
+  if (workspace.GetObject() != nullptr && !strText.empty() && !HasItems(*workspace.GetObject(), strText))
+    return VRW::TObjectInvokeRef<CSubmitState>();
   VCM::CBuffer arguments;
   arguments.Add(static_cast<uint32_t>(workspace.GetObject() != nullptr ? workspace->GetWorkspaceID() : 0));
   arguments.Add(strText);
   VRW::TObjectInvokeRef<CSubmitState> submit = CRemoteCall::Begin<CSubmitState>(*this, METHOD_BEGIN_SUBMIT, arguments);
   if (submit.IsOk())
-    submit->SetWorkspace(workspace);
+    submit->SetWorkspace(workspace, strText);
   return submit;
 }
 

@@ -79,13 +79,14 @@ std::string CWorkspaceSubmitter::StreamPath(const VCM::CString& strPath) const
   return (strSource.empty() ? strPath : VCM::CString(strSource + L"/" + strPath)).ToUTF8String();
 }
 
-bool CWorkspaceSubmitter::Collect(const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent)
+bool CWorkspaceSubmitter::Collect(uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems,
+                                  std::vector<TSent>& aSent)
 {
-  for (const VDB::TChangeItemRecord& item : CLocalChanges(m_workspace).Items(0))
+  for (const VDB::TChangeItemRecord& item : CLocalChanges(m_workspace).Items(nChangeID))
   {
     bool bWanted = pItems == nullptr;
     for (int i = 0; pItems != nullptr && i < pItems->GetCount() && !bWanted; ++i)
-      bWanted = (*pItems)[i] == item.nItemID;
+      bWanted = (*pItems)[i] == item.nID;
     if (!bWanted)
       continue;
     TSent sent{item, {}, {}};
@@ -258,12 +259,13 @@ void CWorkspaceSubmitter::PutMoves(WIRE::CWriter& out, std::vector<TMove>::const
   }
 }
 
-uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
-                                    bool bKeepCheckedOut, uint32_t& nChangesetID)
+uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, uint32_t nChangeID,
+                                    const VCM::CArray<unsigned int>* pItems, bool bKeepCheckedOut,
+                                    uint32_t& nChangesetID)
 {
   nChangesetID = 0;
   std::vector<TSent> aSent;
-  if (!Collect(pItems, aSent))
+  if (!Collect(nChangeID, pItems, aSent))
     return VRO::CRemoteCall::STATUS_NO_REPLY;
   if (!NamesArePlain(aSent))
     return STATUS_INVALID_NAME;
@@ -411,8 +413,26 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
     stream.HeadChangesetID = std::max(stream.HeadChangesetID, nChangesetID);
     db.PutStreamRecord(stream);
   }
+  DropEmptied(aSent);
   transaction.Commit();
   return true;
+}
+
+void CWorkspaceSubmitter::DropEmptied(const std::vector<TSent>& aSent)
+{
+  CLocalChanges changes(m_workspace);
+  CWSDatabase& db = *m_workspace.GetDB();
+  std::vector<uint32_t> aDone;
+  for (const TSent& sent : aSent)
+  {
+    const uint32_t nChangeID = sent.item.nChangeID;
+    if (std::find(aDone.begin(), aDone.end(), nChangeID) != aDone.end())
+      continue;
+    aDone.push_back(nChangeID);
+    VDB::TChangeRecord change;
+    if (changes.FindChangeByID(nChangeID, change) && !change.IsDefault && changes.Items(nChangeID).empty())
+      db.Remove(db.GetChangeTable(), change);
+  }
 }
 
 } // namespace VRW

@@ -51,9 +51,12 @@ public:
   CWorkspaceSubmitter(CWorkspace& workspace, VRM::CMsgTarget& submit) : m_workspace(workspace), m_submit(submit) {}
 
   // The server's status (0 done); nChangesetID is the new changeset. The
-  // items are change items' file IDs; null submits them all.
-  uint8_t Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems, bool bKeepCheckedOut,
-                 uint32_t& nChangesetID);
+  // items are the identifiers of change items of the local changeset
+  // nChangeID (0: of every local changeset); null submits them all. A
+  // local changeset other than the default one that the submit empties
+  // goes with it.
+  uint8_t Submit(const VCM::CString& strDescription, uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems,
+                 bool bKeepCheckedOut, uint32_t& nChangesetID);
 
 private:
   struct TSent
@@ -68,7 +71,7 @@ private:
   // records, from 0.
   typedef std::pair<uint32_t, uint32_t> TMove;
 
-  bool Collect(const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent);
+  bool Collect(uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent);
   // False, with a warning that names the path and what is wrong with it,
   // when an item's path is one the server would refuse.
   static bool NamesArePlain(const std::vector<TSent>& aSent);
@@ -82,6 +85,9 @@ private:
                        std::vector<TMove>::const_iterator itEnd);
   // The records of the submitted files after the new changeset.
   bool Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut);
+  // The local changesets the settled items leave empty go, but for the
+  // default one.
+  void DropEmptied(const std::vector<TSent>& aSent);
   void SettleFolders(const std::vector<TSent>& aSent, const std::map<std::string, WIRE::TFileItemRecord>& mapNew);
   std::string StreamPath(const VCM::CString& strPath) const;
 
