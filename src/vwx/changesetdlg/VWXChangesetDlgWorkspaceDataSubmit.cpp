@@ -35,7 +35,6 @@
 #include "VWXWindowTaskWorker.h"
 #include "VWXWorkspaceClone.h"
 
-#include <wx/log.h>
 #include <wx/toplevel.h>
 
 namespace KOLVEX {
@@ -48,6 +47,20 @@ const wchar_t NOTHING_CHECKED[] = L"No Items were submitted";
 const wchar_t SUBMIT_EXCEPTION[] = L"Handled exception during submit\n'%s'.";
 const wchar_t NOT_CONNECTED[] = L"Failed to connect to server\n";
 const wchar_t NO_ISSUE_DETAILS[] = L"Failed to get active issue details for submit.";
+
+// The log pane's rows, posted from the worker (the toolkit's own logging is
+// off while a task runs).
+void Warn(const wxString& strText)
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->DisplayWarningMsg(strText);
+}
+
+void Fail(const wxString& strText)
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->DisplayErrorMsg(strText, false);
+}
 
 // Refreshes a node of the user's reviews or issues the user has looked at.
 void RefreshShown(CNodePtr node)
@@ -157,7 +170,7 @@ void CChangesetDlgWorkspaceData::OnSubmitWorker(TSubmitParams& params)
       pProxy != nullptr ? pProxy->GetConnectionOnline() : VRW::TObjectInvokeRef<VRM::CConnection>();
     if (!view.IsOk() || !connection.IsOk())
     {
-      wxLogWarning(NOT_CONNECTED);
+      Warn(NOT_CONNECTED);
       return;
     }
     const VRO::COptionsConfig options;
@@ -173,7 +186,7 @@ void CChangesetDlgWorkspaceData::OnSubmitWorker(TSubmitParams& params)
   catch (const EBaseException& e)
   {
     // A changeset the server made stays made: the window closes on it.
-    wxLogError(SUBMIT_EXCEPTION, e.GetErrorMessage().wc_str());
+    Fail(wxString::Format(SUBMIT_EXCEPTION, e.GetErrorMessage().wc_str()));
   }
 }
 
@@ -198,7 +211,7 @@ void CChangesetDlgWorkspaceData::SubmitToServer(TSubmitParams& params, VRO::CRep
   {
     if (!params.bDetails)
     {
-      wxLogWarning(NO_ISSUE_DETAILS);
+      Warn(NO_ISSUE_DETAILS);
       submit->Release();
       return;
     }
