@@ -171,6 +171,17 @@ VRW::TObjectInvokeRef<CMergeState> CReposView::BeginMerge(VRW::CWorkspacePtr wor
 namespace {
 
 std::atomic<int> s_nRefusedBeginSubmits{0};
+std::atomic<int> s_nRefusedUpdates{0};
+
+// Takes one of the refusals a test asked for; false when none is left.
+bool TakeRefusal(std::atomic<int>& nRefusals)
+{
+  int nLeft = nRefusals.load();
+  while (nLeft > 0 && !nRefusals.compare_exchange_weak(nLeft, nLeft - 1))
+  {
+  }
+  return nLeft > 0;
+}
 
 // The local changeset a workspace's submit names holds something to send.
 bool HasItems(VRW::CWorkspace& workspace, const VCM::CString& strText)
@@ -187,13 +198,14 @@ void CReposView::RefuseNextBeginSubmits(int n)
   s_nRefusedBeginSubmits = n;
 }
 
+void CReposView::RefuseNextUpdates(int n)
+{
+  s_nRefusedUpdates = n;
+}
+
 VRW::TObjectInvokeRef<CSubmitState> CReposView::BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText)
 {
-  int nRefused = s_nRefusedBeginSubmits.load();
-  while (nRefused > 0 && !s_nRefusedBeginSubmits.compare_exchange_weak(nRefused, nRefused - 1))
-  {
-  }
-  if (nRefused > 0)
+  if (TakeRefusal(s_nRefusedBeginSubmits))
     return VRW::TObjectInvokeRef<CSubmitState>();
   if (workspace.GetObject() != nullptr && !strText.empty() && !HasItems(*workspace.GetObject(), strText))
     return VRW::TObjectInvokeRef<CSubmitState>();
@@ -264,7 +276,7 @@ bool CReposView::UpdateToLatest(VRW::CWorkspacePtr workspace, int nMode, VCM::CA
                                 bool /*bFlag*/)
 {
   aConflicts.RemoveAll(false);
-  if (!workspace.IsOk())
+  if (!workspace.IsOk() || TakeRefusal(s_nRefusedUpdates))
     return false;
   VRW::CWorkspaceUpdater updater(*workspace.GetObject(), *this);
   updater.SetMode(nMode, &aConflicts);

@@ -149,6 +149,9 @@ public:
   // the two change different lines, otherwise (and always with nMode 1) it
   // stays as it is and its stream path is added to the conflicts.
   bool UpdateToLatest(VRW::CWorkspacePtr workspace, int nMode, VCM::CArray<VCM::CString>& aConflicts, bool bFlag);
+  // Test seam: the next n UpdateToLatest of any view, on any thread,
+  // answer false as a refused update does, changing nothing.
+  static void RefuseNextUpdates(int n);
 
   enum : uint16_t
   {

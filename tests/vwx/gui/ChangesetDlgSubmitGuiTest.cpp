@@ -8,6 +8,7 @@
 
 #include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
+#include "ModalDriver.h"
 #include "StderrCapture.h"
 #include "VCMSHA1Digest.h"
 #include "VRMServerDisconnected.h"
@@ -76,6 +77,7 @@ struct TSeams
     VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
     VRO::CReposView::RefuseNextBeginSubmits(0);
     VRW::CChangeItemProxy::SetChangesUnreadable(false);
+    VRO::CReposView::RefuseNextUpdates(0);
   }
 };
 
@@ -633,6 +635,106 @@ TEST(ChangesetDlgSubmitGuiTest, AmendingSavesTheDescription)
     VRW::CChangeItemProxy::SetChangesUnreadable(false);
     EXPECT_EQ(fnStored(), "New text");
   });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+// B changes dir/b.txt on demo_dev and submits it.
+void BSubmitsB(TTwoUsers& t, const std::string& strBytes)
+{
+  ASSERT_TRUE(UpdateWorkspace(*t.wsB.GetObject()));
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+  WriteFile(t.strFolderB + "/dir/b.txt", strBytes);
+  ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes dir/b.txt"), 0u);
+}
+
+} // namespace
+
+// The update before the submit (the option on): B's dir/b.txt reaches A's
+// workspace, the update's completion runs on the GUI thread while the
+// worker waits, and the new changeset holds a.txt alone.
+TEST(ChangesetDlgSubmitGuiTest, ThePreSubmitUpdateBringsInWhatOthersSubmitted)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    BSubmitsB(t, "B's b\n");
+    VRO::COptionsConfig().SetPreSubmitUpdate(true);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"After the update");
+    ASSERT_NE(pDlg, nullptr);
+    const int nEnded = t.pRootA->GetEndedUpdateCount();
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), nEnded + 1);
+    EXPECT_TRUE(t.pRootA->WasLastCompletionOnGuiThread());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), "B's b\n");
+    const std::string strNew = Count(t, "SELECT max(id) FROM changeset");
+    EXPECT_EQ(Count(t, ("SELECT c.description, i.path FROM changeset c JOIN change_item i ON i.changeset_id = c.id "
+                        "WHERE c.id = " + strNew).c_str()),
+              "After the update|a.txt");
+  });
+}
+
+// An update that is refused (through the core's seam) stops the submit
+// quietly: nothing sent, no box, the window open.
+TEST(ChangesetDlgSubmitGuiTest, ARefusedPreSubmitUpdateStopsTheSubmit)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    VRO::COptionsConfig().SetPreSubmitUpdate(true);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"Refused update");
+    ASSERT_NE(pDlg, nullptr);
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    const size_t nLogFrom = t.a.tServer.Log().size();
+    CProbe::Record().aMessageBoxes.clear();
+    VRO::CReposView::RefuseNextUpdates(1);
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_FALSE(t.pRootA->GetLastUpdateSucceeded());
+  });
+}
+
+// The update after the submit: off, no preview; on, the preview opens once
+// after the window closed, and Cancel there starts no update.
+TEST(ChangesetDlgSubmitGuiTest, ThePostSubmitUpdateOffersItsPreview)
+{
+  for (const bool bOn : {false, true})
+  {
+    SCOPED_TRACE(bOn ? "on" : "off");
+    RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
+      BSubmitsB(t, "B's b\n");
+      VRO::COptionsConfig().SetUpdatePreviews(true);
+      VRO::COptionsConfig().SetPostSubmitUpdate(bOn);
+      const std::string strB = ReadFile(t.strFolderA + "/dir/b.txt");
+      CWsPsp* pPsp = nullptr;
+      CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"Then the update");
+      ASSERT_NE(pDlg, nullptr);
+      const int nEnded = t.pRootA->GetEndedUpdateCount();
+      CModalDriver tDriver;
+      std::vector<std::string> aTitles;
+      if (bOn)
+        tDriver.Script({[&](wxDialog& dialog) { aTitles.push_back(dialog.GetTitle().utf8_string()); },
+                        CModalDriver::Press("btnCancel")});
+      SendCommand(*pDlg, CMD_SUBMIT);
+      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+      for (int i = 0; i < 10; ++i)
+        wxTheApp->ProcessIdle();
+      EXPECT_EQ(tDriver.GetEntered().size(), bOn ? 1u : 0u);
+      EXPECT_EQ(aTitles, bOn ? std::vector<std::string>{"Update Preview"} : std::vector<std::string>());
+      EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), nEnded) << "no update ran";
+      EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), strB);
+    });
+  }
 }
 
 } // namespace TEST
