@@ -739,3 +739,39 @@ TEST(ChangesetDlgSubmitGuiTest, ThePostSubmitUpdateOffersItsPreview)
 
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// The server goes away during the submit (its items call closes the
+// connection instead of being carried out): the window stays open, the
+// workspace keeps its change and check-out and is on its own connection
+// again, and the same Submit once more makes the one changeset.
+TEST(ChangesetDlgSubmitGuiTest, AServerGoneDuringTheSubmitLosesNothing)
+{
+  RunWithTwoUsers({"--repository", CHANGES, "--force-answer", "11:3:close@1"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "through a drop\n", L"Dropped");
+    ASSERT_NE(pDlg, nullptr);
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(t.a.tServer.LogHas("forced answer to method 3 of type 11: closing"));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    EXPECT_TRUE(WaitFor([] { return HasRow("Handled exception during submit"); }))
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u) << "still checked out";
+    ASSERT_EQ(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).size(), 1u);
+
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(std::stoi(strChangesets) + 1));
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 0u);
+    EXPECT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).empty());
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
