@@ -775,3 +775,34 @@ TEST(ChangesetDlgSubmitGuiTest, AServerGoneDuringTheSubmitLosesNothing)
 
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// The reply lost after the server made the changeset: the window stays
+// open, the store holds the one changeset, and a second Submit, based on
+// the old revision, is refused without making another.
+TEST(ChangesetDlgSubmitGuiTest, AReplyLostAfterTheCommitMakesNoSecondChangeset)
+{
+  RunWithTwoUsers({"--repository", CHANGES, "--close-after", "11:3@1"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "lost reply\n", L"Lost reply");
+    ASSERT_NE(pDlg, nullptr);
+    const int nBefore = std::stoi(Count(t, "SELECT count(*) FROM changeset"));
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(t.a.tServer.LogHas("method 3 of type 11 carried out; closing instead of its answer"));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(nBefore + 1));
+    EXPECT_EQ(Count(t, "SELECT description FROM changeset WHERE id = (SELECT max(id) FROM changeset)"), "Lost reply");
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(nBefore + 1)) << "no second changeset";
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
