@@ -10,6 +10,7 @@
 #include "VROWorkspaceCalls.h"
 #include "VRWFileModes.h"
 #include "VRWLocalChanges.h"
+#include "VRWSubmitAttempts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "kolvex/wire/WIREPlainPath.h"
@@ -181,9 +182,16 @@ uint8_t CWorkspaceSubmitter::Upload(const std::string& strLocal, WIRE::TSubmitIt
   return nStatus;
 }
 
-uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent,
-                                       uint32_t& nChangesetID)
+uint8_t CWorkspaceSubmitter::SendToken(const std::string& strToken)
 {
+  return VRO::CRemoteCall::WireStatus(
+    m_submit, METHOD_SUBMIT_TOKEN, [&](WIRE::CWriter& out) { out.PutString(strToken); }, nullptr);
+}
+
+uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent,
+                                       uint32_t& nChangesetID, bool& bRepeated)
+{
+  bRepeated = false;
   std::vector<const WIRE::TSubmitItemRecord*> aRecords;
   std::vector<TMove> aMoves;
   for (const TSent& sent : aSent)
@@ -225,8 +233,10 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
         }
       },
       [&](WIRE::CReader& in) {
-        if (bLast)
-          nChangesetID = in.GetU32();
+        if (!bLast)
+          return;
+        nChangesetID = in.GetU32();
+        bRepeated = !in.AtEnd() && in.GetBool();
       });
     if (nStatus != VRO::CRemoteCall::STATUS_OK)
       return nStatus;
@@ -269,6 +279,16 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, uint32_t
     return VRO::CRemoteCall::STATUS_NO_REPLY;
   if (!NamesArePlain(aSent))
     return STATUS_INVALID_NAME;
+  CSubmitAttempts attempts(m_workspace);
+  CSubmitAttempts::TAttempt attempt;
+  if (nChangeID != 0)
+  {
+    if (!attempts.Pending(nChangeID, attempt))
+      attempt = attempts.Begin(nChangeID, ItemIDs(aSent));
+    const uint8_t nStatus = SendToken(attempts.Token(nChangeID, attempt));
+    if (nStatus != VRO::CRemoteCall::STATUS_OK)
+      return nStatus;
+  }
   for (TSent& sent : aSent)
   {
     if (sent.strLocal.empty())
@@ -277,16 +297,31 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, uint32_t
     if (nStatus != VRO::CRemoteCall::STATUS_OK)
       return nStatus;
   }
-  const uint8_t nStatus = SendItems(strDescription, aSent, nChangesetID);
+  bool bRepeated = false;
+  const uint8_t nStatus = SendItems(strDescription, aSent, nChangesetID, bRepeated);
   if (nStatus != VRO::CRemoteCall::STATUS_OK)
+  {
+    // A refusal made nothing: the next submit is an attempt of its own.
+    if (nChangeID != 0)
+      attempts.End(nChangeID);
     return nStatus;
+  }
+  if (bRepeated)
+  {
+    // The changeset holds what the first attempt sent.
+    VCM::CArray<unsigned int> aFirst;
+    for (uint32_t nItem : attempt.aItems)
+      aFirst.Add(nItem);
+    aSent.clear();
+    Collect(nChangeID, &aFirst, aSent);
+  }
   // The server linked the merge and forgot it: so does the workspace.
   CMergeItems::TMerge merge;
   if (MergeOf(aSent, merge))
     CMergeItems(*m_workspace.GetDB()).Remove(merge.nChangeID);
   // The changeset is made; records that cannot follow now follow at the
   // next update.
-  Settle(aSent, nChangesetID, bKeepCheckedOut);
+  Settle(aSent, nChangesetID, bKeepCheckedOut, nChangeID);
   return VRO::CRemoteCall::STATUS_OK;
 }
 
@@ -322,7 +357,17 @@ void CWorkspaceSubmitter::SettleFolders(const std::vector<TSent>& aSent,
   }
 }
 
-bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut)
+std::vector<uint32_t> CWorkspaceSubmitter::ItemIDs(const std::vector<TSent>& aSent)
+{
+  std::vector<uint32_t> aIDs;
+  for (const TSent& sent : aSent)
+    if (std::find(aIDs.begin(), aIDs.end(), sent.item.nID) == aIDs.end())
+      aIDs.push_back(sent.item.nID);
+  return aIDs;
+}
+
+bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut,
+                                 uint32_t nChangeID)
 {
   std::vector<WIRE::TFileItemRecord> aItems;
   uint32_t nHead = 0;
@@ -414,6 +459,8 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
     db.PutStreamRecord(stream);
   }
   DropEmptied(aSent);
+  if (nChangeID != 0)
+    CSubmitAttempts(m_workspace).End(nChangeID);
   transaction.Commit();
   return true;
 }

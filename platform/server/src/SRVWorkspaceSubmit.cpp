@@ -8,6 +8,7 @@
 #include "SRVChangeMoveTable.h"
 #include "SRVChangeState.h"
 #include "SRVChangesetClientTable.h"
+#include "SRVSubmitTokenTable.h"
 #include "SRVCurrentChangesetTable.h"
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
@@ -64,12 +65,14 @@ bool CWorkspaceSubmit::MovesPair(const std::vector<WIRE::TSubmitItemRecord>& ite
 }
 
 bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
-  if (call.GetCode() != kPutPiece && call.GetCode() != kSubmitItems) {
+  if (call.GetCode() != kPutPiece && call.GetCode() != kSubmitItems && call.GetCode() != kSubmitToken) {
     return false;
   }
   try {
     if (call.GetCode() == kPutPiece) {
       PutPiece(io, call);
+    } else if (call.GetCode() == kSubmitToken) {
+      PutToken(io, call);
     } else {
       Submit(io, call);
     }
@@ -109,6 +112,37 @@ void CWorkspaceSubmit::PutPiece(ISessionIo& io, WIRE::CMessage& call) {
   io.Send(ReplyTo(call, TStatus::kOk));
 }
 
+void CWorkspaceSubmit::PutToken(ISessionIo& io, WIRE::CMessage& call) {
+  WIRE::CReader& in = call.Reader();
+  const std::string token = in.GetString();
+  if (!in.AtEnd() || token.size() > CSubmitTokenTable::kMaxToken) {
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return;
+  }
+  m_token = token;
+  io.Send(ReplyTo(call, TStatus::kOk));
+}
+
+bool CWorkspaceSubmit::AnswerRepeated(ISessionIo& io, WIRE::CMessage& call) {
+  if (m_token.empty()) {
+    return false;
+  }
+  const std::optional<std::uint32_t> made =
+      CSubmitTokenTable(m_context.hub->Store().Handle()).Find(m_repositoryId, m_token);
+  if (!made) {
+    return false;
+  }
+  m_items.clear();
+  m_moves.clear();
+  m_mergeId = 0;
+  io.Note("repeated submit token '" + m_token + "': changeset " + std::to_string(*made) + ", nothing written");
+  WIRE::CMessage reply = ReplyTo(call, TStatus::kOk);
+  reply.Writer().PutU32(*made);
+  reply.Writer().PutBool(true);
+  io.Send(reply);
+  return true;
+}
+
 void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   WIRE::CReader& in = call.Reader();
   const std::uint32_t streamId = in.GetU32();
@@ -138,6 +172,9 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   }
   if (!last) {
     io.Send(ReplyTo(call, TStatus::kOk));
+    return;
+  }
+  if (AnswerRepeated(io, call)) {
     return;
   }
   const std::vector<WIRE::TSubmitItemRecord> items = std::move(m_items);
@@ -215,6 +252,9 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
     CChangesetOrigin(db).Note(changesetId, workspaceId, m_context.userId, m_repositoryId);
     CChangesetClientTable(db).Note(changesetId, m_context.clientName);
+    if (!m_token.empty()) {
+      CSubmitTokenTable(db).Note(m_repositoryId, m_token, changesetId);
+    }
     for (const TMove& move : moves) {
       CChangeMoveTable(db).Note(changesetId, items[move.deleteAt].path, items[move.addAt].path);
     }

@@ -780,27 +780,40 @@ namespace KOLVEX {
 namespace TEST {
 
 // The reply lost after the server made the changeset: the window stays
-// open, the store holds the one changeset, and a second Submit, based on
-// the old revision, is refused without making another.
+// open and the store holds the one changeset; Submit again carries the
+// same token, which the server answers with that changeset: still one in
+// all, a.txt at its new revision and no longer checked out, the window
+// closed.
 TEST(ChangesetDlgSubmitGuiTest, AReplyLostAfterTheCommitMakesNoSecondChangeset)
 {
   RunWithTwoUsers({"--repository", CHANGES, "--close-after", "11:3@1"}, [](TTwoUsers& t) {
     CWsPsp* pPsp = nullptr;
     CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "lost reply\n", L"Lost reply");
     ASSERT_NE(pDlg, nullptr);
+    VDB::TFileRecord before;
+    ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", before));
     const int nBefore = std::stoi(Count(t, "SELECT count(*) FROM changeset"));
     SendCommand(*pDlg, CMD_SUBMIT);
     ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
     EXPECT_TRUE(t.a.tServer.LogHas("method 3 of type 11 carried out; closing instead of its answer"));
     EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
     EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(nBefore + 1));
-    EXPECT_EQ(Count(t, "SELECT description FROM changeset WHERE id = (SELECT max(id) FROM changeset)"), "Lost reply");
+    const std::string strMade = Count(t, "SELECT max(id) FROM changeset");
+    EXPECT_EQ(Count(t, ("SELECT description FROM changeset WHERE id = " + strMade).c_str()), "Lost reply");
+    EXPECT_EQ(Count(t, ("SELECT count(*) FROM submit_token WHERE changeset_id = " + strMade).c_str()), "1");
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u) << "not settled yet";
 
     SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
-    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
     EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(nBefore + 1)) << "no second changeset";
+    EXPECT_TRUE(t.a.tServer.LogHas("repeated submit token '"));
+    EXPECT_TRUE(t.a.tServer.LogHas("': changeset " + strMade + ", nothing written"));
+    VDB::TFileRecord after;
+    ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", after));
+    EXPECT_EQ(after.Revision, before.Revision + 1);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 0u);
+    EXPECT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).empty());
   });
 }
 
