@@ -819,3 +819,31 @@ TEST(ChangesetDlgSubmitGuiTest, AReplyLostAfterTheCommitMakesNoSecondChangeset)
 
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// A server that takes no further session closes the submit's own
+// connection as it is made: the log pane says the connection was lost,
+// nothing is sent, and the window stays open over a workspace on its own
+// connection.
+TEST(ChangesetDlgSubmitGuiTest, ASubmitConnectionThatCannotBeMadeSendsNothing)
+{
+  RunWithTwoUsers({"--repository", CHANGES, "--max-sessions", "2"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no session\n", L"No session");
+    ASSERT_NE(pDlg, nullptr);
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_TRUE(WaitFor([] { return HasRow("Handled exception during submit\n'Connection to server lost'."); }))
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u);
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
