@@ -9,6 +9,8 @@
 #include "SRVChangeState.h"
 #include "SRVChangesetClientTable.h"
 #include "SRVSubmitTokenTable.h"
+#include "SRVUserTable.h"
+#include "SRVSystemEvent.h"
 #include "SRVCurrentChangesetTable.h"
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
@@ -275,11 +277,24 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
           " of " + std::to_string(items.size()) + " items, " + std::to_string(moves.size()) +
           " moves: status " + std::to_string(status) + ", changeset " + std::to_string(changesetId));
+  if (status != TStatus::kOk) {
+    LogRefusal(streamId, status);
+  }
   WIRE::CMessage reply = ReplyTo(call, status);
   if (status == TStatus::kOk) {
     reply.Writer().PutU32(changesetId);
   }
   io.Send(reply);
+}
+
+// A refused submit is a row of the event log, as the administrator looks
+// for why a user's changes did not arrive.
+void CWorkspaceSubmit::LogRefusal(std::uint32_t streamId, std::uint8_t status) {
+  const std::optional<WIRE::TUserRecord> user = CUserTable(m_context.hub->Store().Handle()).Find(m_context.userId);
+  const std::string name = user ? user->name : std::to_string(m_context.userId);
+  m_context.hub->LogEvent("Submit to stream " + std::to_string(streamId) + " by " + name + " refused: status " +
+                              std::to_string(status),
+                          TSystemEvent::Row(name));
 }
 
 }  // namespace KOLVEX::SRV

@@ -58,6 +58,7 @@ private:
   void PutPiece(ISessionIo& io, WIRE::CMessage& call);
   void Submit(ISessionIo& io, WIRE::CMessage& call);
   void PutToken(ISessionIo& io, WIRE::CMessage& call);
+  void LogRefusal(std::uint32_t streamId, std::uint8_t status);
   // The last call of a submit whose token made a changeset already: that
   // changeset is the answer, and nothing is written.
   bool AnswerRepeated(ISessionIo& io, WIRE::CMessage& call);

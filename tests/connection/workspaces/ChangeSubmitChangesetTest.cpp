@@ -136,6 +136,25 @@ TEST_F(ChangeSubmitChangesetTest, IssueActionsAreRefusedAndSendNothing)
   EXPECT_EQ(std::stoi(Changesets()), std::stoi(strBefore) + 1);
 }
 
+// A refused submit writes nothing but a row of the event log naming the
+// stream, the user and the status.
+TEST_F(ChangeSubmitChangesetTest, ARefusedSubmitIsARowOfTheEventLog)
+{
+  ASSERT_TRUE(Lock(B(), L"", L"a.txt"));
+  ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
+  WriteFile(m_strA + "/a.txt", "refused\n");
+  const std::string strBefore = Changesets();
+  VRW::TObjectInvokeRef<VRO::CSubmitState> submit = Begin(L"Default");
+  ASSERT_TRUE(submit.IsOk());
+  EXPECT_TRUE(submit->SubmitToServer(L"refused", nullptr, nullptr, nullptr, nullptr, VCM::CString(), VCM::CString()));
+  submit->Release();
+  EXPECT_EQ(Changesets(), strBefore);
+  EXPECT_EQ(CServerStore(m_tDir.File("server-data") + "/server.sqlite")
+              .Texts("SELECT name FROM event WHERE name LIKE 'Submit to stream %'"),
+            std::vector<std::string>{"Submit to stream " + std::to_string(DEMO_DEV) + " by A refused: status 6"});
+  EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>{"a.txt"});
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
