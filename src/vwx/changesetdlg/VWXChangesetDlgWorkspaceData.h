@@ -16,6 +16,8 @@
 #include "VDBWSStreamRecord.h"
 #include "VWXChangesetDlgData.h"
 
+#include <wx/weakref.h>
+
 #include <functional>
 #include <memory>
 
@@ -36,6 +38,7 @@ class CGenFileRevParams;
 namespace VWX {
 
 class CChangesetDlgSubmitGuard;
+class CIssueSubmitWizard;
 class CMappingNodeFactory;
 struct TSubmitParams;
 
@@ -154,6 +157,9 @@ private:
   VDB::TWSStreamRecord m_tChangeStream;
   VDB::TWSStreamRecord m_tParentStream;
   bool m_bSubmitting = false;
+  // The last submit's wizard, a child of the window; the next submit makes
+  // its own.
+  wxWeakRef<CIssueSubmitWizard> m_tWizard;
 };
 
 } // namespace VWX

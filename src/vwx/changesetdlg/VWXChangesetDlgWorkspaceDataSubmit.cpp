@@ -128,7 +128,10 @@ bool CChangesetDlgWorkspaceData::StartSubmit(const VCM::CString& strDescription)
   params.strChangeID = m_tChange.pszID;
   params.bIssueTracking = HasIssueTracking();
   params.pConnectionFactory = m_pFactory->GetConnectionFactory();
+  if (m_tWizard)
+    m_tWizard->Destroy();
   params.pWizard = new CIssueSubmitWizard(m_pDlg, m_pFactory, strDescription, false);
+  m_tWizard = params.pWizard;
   params.bChecksShown = pTop->AreChecksEnabled();
   if (params.bChecksShown)
     pTop->GetSelectedChangeItems(params.aCheckedItems, true);
