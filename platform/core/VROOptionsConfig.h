@@ -239,6 +239,12 @@ public:
   // hold no change.
   bool GetRevertUnchanged() const { return ReadFlag(L"/Submit/RevertUnchanged"); }
   void SetRevertUnchanged(bool b) { WriteFlag(L"/Submit/RevertUnchanged", b); }
+  // Whether a submit from the changeset window first brings the workspace
+  // to the stream's head, and afterwards offers the update once more.
+  bool GetPreSubmitUpdate() const { return ReadFlag(L"/Submit/PreSubmitUpdate"); }
+  void SetPreSubmitUpdate(bool b) { WriteFlag(L"/Submit/PreSubmitUpdate", b); }
+  bool GetPostSubmitUpdate() const { return ReadFlag(L"/Submit/PostSubmitUpdate"); }
+  void SetPostSubmitUpdate(bool b) { WriteFlag(L"/Submit/PostSubmitUpdate", b); }
 
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.

@@ -19,7 +19,10 @@
 #include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
 #include "VROSubmitState.h"
+#include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
+
+#include <atomic>
 
 namespace KOLVEX {
 namespace VRO {
@@ -165,14 +168,53 @@ VRW::TObjectInvokeRef<CMergeState> CReposView::BeginMerge(VRW::CWorkspacePtr wor
   return merge;
 }
 
+namespace {
+
+std::atomic<int> s_nRefusedBeginSubmits{0};
+std::atomic<int> s_nRefusedUpdates{0};
+
+// Takes one of the refusals a test asked for; false when none is left.
+bool TakeRefusal(std::atomic<int>& nRefusals)
+{
+  int nLeft = nRefusals.load();
+  while (nLeft > 0 && !nRefusals.compare_exchange_weak(nLeft, nLeft - 1))
+  {
+  }
+  return nLeft > 0;
+}
+
+// The local changeset a workspace's submit names holds something to send.
+bool HasItems(VRW::CWorkspace& workspace, const VCM::CString& strText)
+{
+  VRW::CLocalChanges changes(workspace);
+  VDB::TChangeRecord change;
+  return changes.FindChange(strText, change) && !changes.Items(change.ChangeID).empty();
+}
+
+} // namespace
+
+void CReposView::RefuseNextBeginSubmits(int n)
+{
+  s_nRefusedBeginSubmits = n;
+}
+
+void CReposView::RefuseNextUpdates(int n)
+{
+  s_nRefusedUpdates = n;
+}
+
 VRW::TObjectInvokeRef<CSubmitState> CReposView::BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText)
 {
+  if (TakeRefusal(s_nRefusedBeginSubmits))
+    return VRW::TObjectInvokeRef<CSubmitState>();
+  if (workspace.GetObject() != nullptr && !strText.empty() && !HasItems(*workspace.GetObject(), strText))
+    return VRW::TObjectInvokeRef<CSubmitState>();
   VCM::CBuffer arguments;
   arguments.Add(static_cast<uint32_t>(workspace.GetObject() != nullptr ? workspace->GetWorkspaceID() : 0));
   arguments.Add(strText);
   VRW::TObjectInvokeRef<CSubmitState> submit = CRemoteCall::Begin<CSubmitState>(*this, METHOD_BEGIN_SUBMIT, arguments);
   if (submit.IsOk())
-    submit->SetWorkspace(workspace);
+    submit->SetWorkspace(workspace, strText);
   return submit;
 }
 
@@ -234,7 +276,7 @@ bool CReposView::UpdateToLatest(VRW::CWorkspacePtr workspace, int nMode, VCM::CA
                                 bool /*bFlag*/)
 {
   aConflicts.RemoveAll(false);
-  if (!workspace.IsOk())
+  if (!workspace.IsOk() || TakeRefusal(s_nRefusedUpdates))
     return false;
   VRW::CWorkspaceUpdater updater(*workspace.GetObject(), *this);
   updater.SetMode(nMode, &aConflicts);

@@ -126,7 +126,14 @@ public:
   // when the server refuses (the workspace is not the caller's).
   VRW::TObjectInvokeRef<CMergeState> BeginMerge(VRW::CWorkspacePtr workspace);
   // An empty workspace begins a submit that only clobbers stream folders.
+  // With a workspace, strText names the local changeset whose items the
+  // submit sends (empty: the items of every local changeset); a changeset
+  // the workspace does not know, or one without items, begins nothing,
+  // and the server is not asked.
   VRW::TObjectInvokeRef<CSubmitState> BeginSubmit(VRW::CWorkspacePtr workspace, const VCM::CString& strText);
+  // Test seam: the next n BeginSubmit of any view, on any thread, begin
+  // nothing.
+  static void RefuseNextBeginSubmits(int n);
 
   // The server's listing of a stream folder ("" the root, items joined by
   // '/'): its folders and files with their last revisions, and with
@@ -142,6 +149,9 @@ public:
   // the two change different lines, otherwise (and always with nMode 1) it
   // stays as it is and its stream path is added to the conflicts.
   bool UpdateToLatest(VRW::CWorkspacePtr workspace, int nMode, VCM::CArray<VCM::CString>& aConflicts, bool bFlag);
+  // Test seam: the next n UpdateToLatest of any view, on any thread,
+  // answer false as a refused update does, changing nothing.
+  static void RefuseNextUpdates(int n);
 
   enum : uint16_t
   {

@@ -1,7 +1,10 @@
 #include "VROSubmitState.h"
 
 #include "VRORemoteCall.h"
+#include "VRWLocalChanges.h"
 #include "VRWWorkspaceSubmitter.h"
+
+#include <mutex>
 
 namespace KOLVEX {
 namespace VRO {
@@ -18,7 +21,22 @@ VCM::CString StreamFolder(const VCM::CFilePath& path)
   return strPath.StartsWith(L"/") ? VCM::CString(strPath.Mid(1)) : strPath;
 }
 
+std::mutex s_hookMutex;
+CSubmitState::THook s_fnHook;
+
+CSubmitState::THook Hook()
+{
+  std::lock_guard<std::mutex> lock(s_hookMutex);
+  return s_fnHook;
+}
+
 } // namespace
+
+void CSubmitState::SetHook(THook fnHook)
+{
+  std::lock_guard<std::mutex> lock(s_hookMutex);
+  s_fnHook = std::move(fnHook);
+}
 
 CSubmitState::CSubmitState(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle) : VRM::CMsgTarget(pProxy, nHandle) {}
 
@@ -55,9 +73,13 @@ bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM:
 {
   uint32_t nChangesetID = 0;
   uint8_t nStatus = CRemoteCall::STATUS_NO_REPLY;
-  if (m_tWorkspace.IsOk())
+  VDB::TChangeRecord change;
+  const bool bKnown = m_strChange.empty() || (m_tWorkspace.IsOk() && VRW::CLocalChanges(*m_tWorkspace.GetObject())
+                                                                       .FindChange(m_strChange, change));
+  if (m_tWorkspace.IsOk() && bKnown)
     nStatus = VRW::CWorkspaceSubmitter(*m_tWorkspace.GetObject(), *this)
-                .Submit(strDescription, pItems, bKeepCheckedOut, nChangesetID);
+                .Submit(strDescription, m_strChange.empty() ? 0 : change.ChangeID, pItems, bKeepCheckedOut,
+                        nChangesetID);
   if (nStatus == CRemoteCall::STATUS_OK)
     m_tWorkspace.GetObject()->NoteSubmitted(nChangesetID);
   if (pChangesetID != nullptr)
@@ -65,6 +87,33 @@ bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM:
   if (pStatus != nullptr)
     *pStatus = nStatus;
   return nStatus != CRemoteCall::STATUS_OK;
+}
+
+bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
+                                  VCM::CArray<TIssue>* pIssues, VCM::CArray<unsigned int>* pActions,
+                                  VCM::CArray<unsigned int>* pOwners, const VCM::CString& strIssueText,
+                                  const VCM::CString& strHours)
+{
+  if (const THook fnHook = Hook())
+  {
+    TSubmitCall call;
+    call.strDescription = strDescription;
+    call.bHasItems = pItems != nullptr;
+    if (pItems != nullptr)
+      call.aItems = *pItems;
+    call.bHasIssues = pIssues != nullptr;
+    call.nIssues = pIssues != nullptr ? pIssues->GetCount() : 0;
+    call.bHasActions = pActions != nullptr;
+    call.bHasOwners = pOwners != nullptr;
+    call.strIssueText = strIssueText;
+    call.strHours = strHours;
+    const THookAnswer nAnswer = fnHook(call);
+    if (nAnswer != HOOK_GO_ON)
+      return nAnswer == HOOK_REFUSED;
+  }
+  if (pIssues != nullptr && pIssues->GetCount() > 0)
+    return true;
+  return SubmitToServer(strDescription, pItems);
 }
 
 void CSubmitState::Release()

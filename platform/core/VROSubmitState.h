@@ -6,10 +6,12 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VROIssue.h"
 #include "VRMMsgTarget.h"
 #include "VRWWorkspacePtr.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace KOLVEX {
 namespace VRO {
@@ -44,19 +46,62 @@ public:
                               const VCM::CFilePath& sourcePath, unsigned int nTargetStreamID,
                               const VCM::CFilePath& targetPath, bool bFlag, const VCM::CString& strDisplayText,
                               const VCM::CArray<unsigned int>& aNumbers);
-  // The workspace whose local changes SubmitToServer sends.
-  void SetWorkspace(const VRW::CWorkspacePtr& workspace) { m_tWorkspace = workspace; }
-  // Submits the items of the workspace's local changesets (their file IDs;
-  // null: every item) as one changeset with the description. False when
-  // it was made; nChangesetID, when given, receives it and nStatus the
-  // server's answer (6 a file another user locks, 7 a stale base, 8 a
-  // name that is not a plain path).
+  // What one seven-argument SubmitToServer was given, as a test's hook
+  // sees it.
+  struct TSubmitCall
+  {
+    VCM::CString strDescription;
+    bool bHasItems = false;
+    VCM::CArray<unsigned int> aItems;
+    bool bHasIssues = false;
+    int nIssues = 0;
+    bool bHasActions = false;
+    bool bHasOwners = false;
+    VCM::CString strIssueText;
+    VCM::CString strHours;
+  };
+  // The hook's answer: go on with the real submit, or answer at once.
+  enum THookAnswer
+  {
+    HOOK_GO_ON,
+    HOOK_COMPLETED,
+    HOOK_REFUSED
+  };
+  typedef std::function<THookAnswer(const TSubmitCall&)> THook;
+
+  // The workspace whose local changes SubmitToServer sends, and the local
+  // changeset's identifier text whose items they are (empty: the items of
+  // every local changeset).
+  void SetWorkspace(const VRW::CWorkspacePtr& workspace, const VCM::CString& strChange = VCM::CString())
+  {
+    m_tWorkspace = workspace;
+    m_strChange = strChange;
+  }
+  // Submits items of the local changeset as one changeset with the
+  // description: the change items of those identifiers (null: every item).
+  // False when it was made; nChangesetID, when given, receives it and
+  // nStatus the server's answer (6 a file another user locks, 7 a stale
+  // base, 8 a name that is not a plain path). A connection lost on the way
+  // raises VRM::EServerDisconnected.
   bool SubmitToServer(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
                       bool bKeepCheckedOut = false, unsigned int* pChangesetID = nullptr, uint8_t* pStatus = nullptr);
+  // The submit of the changeset window: the same, with the issues the
+  // submit acts on, their actions and new owners, the issue text and the
+  // hours spent (null and empty without issue tracking). Issue actions at
+  // submit are not carried yet: a non-empty issue array sends nothing and
+  // answers true.
+  bool SubmitToServer(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
+                      VCM::CArray<TIssue>* pIssues, VCM::CArray<unsigned int>* pActions,
+                      VCM::CArray<unsigned int>* pOwners, const VCM::CString& strIssueText,
+                      const VCM::CString& strHours);
+  // Test seam: every seven-argument SubmitToServer from now on is shown to
+  // the hook first (any thread); an empty hook ends it.
+  static void SetHook(THook fnHook);
   void Release();
 
 private:
   VRW::CWorkspacePtr m_tWorkspace;
+  VCM::CString m_strChange;
 };
 
 } // namespace VRO

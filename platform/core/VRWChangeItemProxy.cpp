@@ -1,10 +1,38 @@
 #include "VRWChangeItemProxy.h"
 
 #include "VRWLocalChanges.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+
+#include <atomic>
 
 namespace KOLVEX {
 namespace VRW {
+
+namespace {
+
+std::atomic<bool> s_bChangesUnreadable{false};
+
+} // namespace
+
+void CChangeItemProxy::SetChangesUnreadable(bool bUnreadable)
+{
+  s_bChangesUnreadable = bUnreadable;
+}
+
+bool CChangeItemProxy::GetChange(const VCM::CString& strID, VDB::TChangeRecord& change, bool, bool)
+{
+  if (!m_tWorkspace.IsOk() || s_bChangesUnreadable || strID.empty())
+    return false;
+  return CLocalChanges(*m_tWorkspace.GetObject()).FindChange(strID, change);
+}
+
+void CChangeItemProxy::UpdateChange(VDB::TChangeRecord& change)
+{
+  CWSDatabase* pDB = m_tWorkspace.IsOk() ? m_tWorkspace.GetObject()->GetDB() : nullptr;
+  if (pDB != nullptr)
+    pDB->Update(pDB->GetChangeTable(), change);
+}
 
 CChangeItemProxy::CChangeItemProxy(CWorkspace* pWorkspace) : m_tWorkspace(pWorkspace) {}
 

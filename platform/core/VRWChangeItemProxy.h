@@ -4,6 +4,7 @@
 // first call.
 
 #include "VDBChangeItemRecord.h"
+#include "VCMString.h"
 #include "VDBChangeRecord.h"
 #include "VRWObjectRef.h"
 #include "VRWRefCounted.h"
@@ -27,6 +28,13 @@ public:
   // The items of the changeset (0: of all), in the order they were made.
   bool GetFirstItem(uint32_t nChangeID, VDB::TChangeItemRecord& item, bool bFlag = false, bool bFlag2 = false);
   bool GetNextItem(VDB::TChangeItemRecord& item, bool bFlag = false);
+  // The record of the local changeset of that identifier text; false when
+  // the workspace holds none. The flags are passed on unused.
+  bool GetChange(const VCM::CString& strID, VDB::TChangeRecord& change, bool bFlag, bool bFlag2);
+  // Writes the record back, in the caller's transaction when one is open.
+  void UpdateChange(VDB::TChangeRecord& change);
+  // Test seam: while set, every GetChange answers false.
+  static void SetChangesUnreadable(bool bUnreadable);
 
 private:
   TObjectRef<CWorkspace> m_tWorkspace;

@@ -1,5 +1,6 @@
 #include "VRWWSDatabase.h"
 
+#include "VRWSubmitAttempts.h"
 #include "VRWTakenInChanges.h"
 
 #include "TDBThrowExcept.h"
@@ -68,6 +69,7 @@ void CWSDatabase::OpenFile(const std::string& strPath)
   CMergeItems::Prepare(*this);
   CTakenInChanges::Prepare(*this);
   CMergeData::Prepare(*this);
+  CSubmitAttempts::Prepare(*this);
 }
 
 bool CWSDatabase::GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record)

@@ -10,6 +10,7 @@
 #include "VROWorkspaceCalls.h"
 #include "VRWFileModes.h"
 #include "VRWLocalChanges.h"
+#include "VRWSubmitAttempts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "kolvex/wire/WIREPlainPath.h"
@@ -79,13 +80,14 @@ std::string CWorkspaceSubmitter::StreamPath(const VCM::CString& strPath) const
   return (strSource.empty() ? strPath : VCM::CString(strSource + L"/" + strPath)).ToUTF8String();
 }
 
-bool CWorkspaceSubmitter::Collect(const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent)
+bool CWorkspaceSubmitter::Collect(uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems,
+                                  std::vector<TSent>& aSent)
 {
-  for (const VDB::TChangeItemRecord& item : CLocalChanges(m_workspace).Items(0))
+  for (const VDB::TChangeItemRecord& item : CLocalChanges(m_workspace).Items(nChangeID))
   {
     bool bWanted = pItems == nullptr;
     for (int i = 0; pItems != nullptr && i < pItems->GetCount() && !bWanted; ++i)
-      bWanted = (*pItems)[i] == item.nItemID;
+      bWanted = (*pItems)[i] == item.nID;
     if (!bWanted)
       continue;
     TSent sent{item, {}, {}};
@@ -180,9 +182,16 @@ uint8_t CWorkspaceSubmitter::Upload(const std::string& strLocal, WIRE::TSubmitIt
   return nStatus;
 }
 
-uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent,
-                                       uint32_t& nChangesetID)
+uint8_t CWorkspaceSubmitter::SendToken(const std::string& strToken)
 {
+  return VRO::CRemoteCall::WireStatus(
+    m_submit, METHOD_SUBMIT_TOKEN, [&](WIRE::CWriter& out) { out.PutString(strToken); }, nullptr);
+}
+
+uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent,
+                                       uint32_t& nChangesetID, bool& bRepeated)
+{
+  bRepeated = false;
   std::vector<const WIRE::TSubmitItemRecord*> aRecords;
   std::vector<TMove> aMoves;
   for (const TSent& sent : aSent)
@@ -224,8 +233,10 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
         }
       },
       [&](WIRE::CReader& in) {
-        if (bLast)
-          nChangesetID = in.GetU32();
+        if (!bLast)
+          return;
+        nChangesetID = in.GetU32();
+        bRepeated = !in.AtEnd() && in.GetBool();
       });
     if (nStatus != VRO::CRemoteCall::STATUS_OK)
       return nStatus;
@@ -258,15 +269,26 @@ void CWorkspaceSubmitter::PutMoves(WIRE::CWriter& out, std::vector<TMove>::const
   }
 }
 
-uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
-                                    bool bKeepCheckedOut, uint32_t& nChangesetID)
+uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, uint32_t nChangeID,
+                                    const VCM::CArray<unsigned int>* pItems, bool bKeepCheckedOut,
+                                    uint32_t& nChangesetID)
 {
   nChangesetID = 0;
   std::vector<TSent> aSent;
-  if (!Collect(pItems, aSent))
+  if (!Collect(nChangeID, pItems, aSent))
     return VRO::CRemoteCall::STATUS_NO_REPLY;
   if (!NamesArePlain(aSent))
     return STATUS_INVALID_NAME;
+  CSubmitAttempts attempts(m_workspace);
+  CSubmitAttempts::TAttempt attempt;
+  if (nChangeID != 0)
+  {
+    if (!attempts.Pending(nChangeID, attempt))
+      attempt = attempts.Begin(nChangeID, ItemIDs(aSent));
+    const uint8_t nStatus = SendToken(attempts.Token(nChangeID, attempt));
+    if (nStatus != VRO::CRemoteCall::STATUS_OK)
+      return nStatus;
+  }
   for (TSent& sent : aSent)
   {
     if (sent.strLocal.empty())
@@ -275,16 +297,31 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, const VC
     if (nStatus != VRO::CRemoteCall::STATUS_OK)
       return nStatus;
   }
-  const uint8_t nStatus = SendItems(strDescription, aSent, nChangesetID);
+  bool bRepeated = false;
+  const uint8_t nStatus = SendItems(strDescription, aSent, nChangesetID, bRepeated);
   if (nStatus != VRO::CRemoteCall::STATUS_OK)
+  {
+    // A refusal made nothing: the next submit is an attempt of its own.
+    if (nChangeID != 0)
+      attempts.End(nChangeID);
     return nStatus;
+  }
+  if (bRepeated)
+  {
+    // The changeset holds what the first attempt sent.
+    VCM::CArray<unsigned int> aFirst;
+    for (uint32_t nItem : attempt.aItems)
+      aFirst.Add(nItem);
+    aSent.clear();
+    Collect(nChangeID, &aFirst, aSent);
+  }
   // The server linked the merge and forgot it: so does the workspace.
   CMergeItems::TMerge merge;
   if (MergeOf(aSent, merge))
     CMergeItems(*m_workspace.GetDB()).Remove(merge.nChangeID);
   // The changeset is made; records that cannot follow now follow at the
   // next update.
-  Settle(aSent, nChangesetID, bKeepCheckedOut);
+  Settle(aSent, nChangesetID, bKeepCheckedOut, nChangeID);
   return VRO::CRemoteCall::STATUS_OK;
 }
 
@@ -320,7 +357,17 @@ void CWorkspaceSubmitter::SettleFolders(const std::vector<TSent>& aSent,
   }
 }
 
-bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut)
+std::vector<uint32_t> CWorkspaceSubmitter::ItemIDs(const std::vector<TSent>& aSent)
+{
+  std::vector<uint32_t> aIDs;
+  for (const TSent& sent : aSent)
+    if (std::find(aIDs.begin(), aIDs.end(), sent.item.nID) == aIDs.end())
+      aIDs.push_back(sent.item.nID);
+  return aIDs;
+}
+
+bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut,
+                                 uint32_t nChangeID)
 {
   std::vector<WIRE::TFileItemRecord> aItems;
   uint32_t nHead = 0;
@@ -411,8 +458,28 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
     stream.HeadChangesetID = std::max(stream.HeadChangesetID, nChangesetID);
     db.PutStreamRecord(stream);
   }
+  DropEmptied(aSent);
+  if (nChangeID != 0)
+    CSubmitAttempts(m_workspace).End(nChangeID);
   transaction.Commit();
   return true;
+}
+
+void CWorkspaceSubmitter::DropEmptied(const std::vector<TSent>& aSent)
+{
+  CLocalChanges changes(m_workspace);
+  CWSDatabase& db = *m_workspace.GetDB();
+  std::vector<uint32_t> aDone;
+  for (const TSent& sent : aSent)
+  {
+    const uint32_t nChangeID = sent.item.nChangeID;
+    if (std::find(aDone.begin(), aDone.end(), nChangeID) != aDone.end())
+      continue;
+    aDone.push_back(nChangeID);
+    VDB::TChangeRecord change;
+    if (changes.FindChangeByID(nChangeID, change) && !change.IsDefault && changes.Items(nChangeID).empty())
+      db.Remove(db.GetChangeTable(), change);
+  }
 }
 
 } // namespace VRW

@@ -40,7 +40,8 @@ public:
   enum : uint16_t
   {
     METHOD_PUT_PIECE = 2,
-    METHOD_SUBMIT_ITEMS = 3
+    METHOD_SUBMIT_ITEMS = 3,
+    METHOD_SUBMIT_TOKEN = 4
   };
   // The server's status for a name it refuses; the submit gives it without
   // asking the server when a name breaks the rule both keep (CPlainPath).
@@ -51,9 +52,14 @@ public:
   CWorkspaceSubmitter(CWorkspace& workspace, VRM::CMsgTarget& submit) : m_workspace(workspace), m_submit(submit) {}
 
   // The server's status (0 done); nChangesetID is the new changeset. The
-  // items are change items' file IDs; null submits them all.
-  uint8_t Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems, bool bKeepCheckedOut,
-                 uint32_t& nChangesetID);
+  // items are the identifiers of change items of the local changeset
+  // nChangeID (0: of every local changeset); null submits them all. A
+  // local changeset other than the default one that the submit empties
+  // goes with it. The submit of a named local changeset carries a token
+  // (CSubmitAttempts): sent again after a lost answer, it settles the
+  // items of the attempt the server made the changeset of.
+  uint8_t Submit(const VCM::CString& strDescription, uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems,
+                 bool bKeepCheckedOut, uint32_t& nChangesetID);
 
 private:
   struct TSent
@@ -68,12 +74,16 @@ private:
   // records, from 0.
   typedef std::pair<uint32_t, uint32_t> TMove;
 
-  bool Collect(const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent);
+  static std::vector<uint32_t> ItemIDs(const std::vector<TSent>& aSent);
+  bool Collect(uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent);
   // False, with a warning that names the path and what is wrong with it,
   // when an item's path is one the server would refuse.
   static bool NamesArePlain(const std::vector<TSent>& aSent);
   uint8_t Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record);
-  uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID);
+  // bRepeated: the server had made the changeset of this token before.
+  uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID,
+                    bool& bRepeated);
+  uint8_t SendToken(const std::string& strToken);
   // The merge changeset among the items (the first), whose submit writes
   // the merge's links; false for none.
   bool MergeOf(const std::vector<TSent>& aSent, CMergeItems::TMerge& merge) const;
@@ -81,7 +91,11 @@ private:
   static void PutMoves(WIRE::CWriter& out, std::vector<TMove>::const_iterator itFirst,
                        std::vector<TMove>::const_iterator itEnd);
   // The records of the submitted files after the new changeset.
-  bool Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut);
+  // The attempt of nChangeID (0: none) ends with it, in its transaction.
+  bool Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut, uint32_t nChangeID);
+  // The local changesets the settled items leave empty go, but for the
+  // default one.
+  void DropEmptied(const std::vector<TSent>& aSent);
   void SettleFolders(const std::vector<TSent>& aSent, const std::map<std::string, WIRE::TFileItemRecord>& mapNew);
   std::string StreamPath(const VCM::CString& strPath) const;
 

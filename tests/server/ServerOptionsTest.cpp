@@ -53,6 +53,23 @@ TEST(ServerOptions, ForcedAnswersRepeatAndTakeTheirCallsByTypeMethodAndCount) {
   }
 }
 
+TEST(ServerOptions, CloseAfterCarriesTheCallOutAndSharesTheCountsOfForcedAnswers) {
+  const COptions o = COptions::Parse({"--data", "d", "--close-after", "11:3@2", "--force-answer", "11:3:1@1"});
+  ASSERT_EQ(o.login.forcedAnswers.size(), 2u);
+  const TForcedAnswer& after = o.login.forcedAnswers[0];
+  EXPECT_EQ(after.type, 11);
+  EXPECT_EQ(after.method, 3);
+  EXPECT_TRUE(after.close && after.afterCall);
+  EXPECT_FALSE(o.login.forcedAnswers[1].afterCall);
+  CForcedAnswers answers(o.login.forcedAnswers);
+  std::vector<std::string> taken;
+  for (int i = 0; i < 3; ++i) {
+    const auto rule = answers.Take(11, 3);
+    taken.push_back(!rule ? "none" : rule->afterCall ? "close after" : "status " + std::to_string(rule->status));
+  }
+  EXPECT_EQ(taken, (std::vector<std::string>{"status 1", "close after", "none"}));
+}
+
 struct TBadArgs {
   const char* name;
   TArgs args;
@@ -92,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgs{"forced_answer_type", {"--data", "d", "--force-answer", "256:2:1"}, "--force-answer needs"},
         TBadArgs{"forced_answer_status", {"--data", "d", "--force-answer", "41:2:300"}, "--force-answer needs"},
         TBadArgs{"forced_answer_zeroth", {"--data", "d", "--force-answer", "41:2:1@0"}, "counts calls from 1"},
-        TBadArgs{"forced_answer_sign", {"--data", "d", "--force-answer", "41:-2:1"}, "--force-answer needs"}),
+        TBadArgs{"forced_answer_sign", {"--data", "d", "--force-answer", "41:-2:1"}, "--force-answer needs"},
+        TBadArgs{"close_after_short", {"--data", "d", "--close-after", "11"}, "--close-after needs TYPE:METHOD[@N]"},
+        TBadArgs{"close_after_answer", {"--data", "d", "--close-after", "11:3:1"}, "--close-after needs"},
+        TBadArgs{"close_after_zeroth", {"--data", "d", "--close-after", "11:3@0"}, "--close-after counts calls from 1"}),
     [](const ::testing::TestParamInfo<TBadArgs>& info) { return std::string(info.param.name); });
 
 }  // namespace

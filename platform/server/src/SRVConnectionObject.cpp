@@ -1,5 +1,7 @@
 #include "SRVConnectionObject.h"
 
+#include "SRVDroppingIo.h"
+
 #include "kolvex/wire/WIREDecodeError.h"
 
 #include "SRVAccessTable.h"
@@ -214,7 +216,7 @@ bool CConnectionObject::OnFrame(ISessionIo& io, WIRE::CMessage& message) {
     }
     return true;
   }
-  if (ForceAnswer(io, message, 0)) {
+  if (ForceAnswer(io, message, 0, nullptr)) {
     return true;
   }
   if (const TEnumMethod* method = FindEnumMethod(code)) {
@@ -358,13 +360,23 @@ TObjectContext CConnectionObject::ObjectContext(ISessionIo& io) {
 }
 
 // Instead of the call, the answer a --force-answer rule gives it.
-bool CConnectionObject::ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type) {
+// A --close-after rule carries the call of an object out first; the
+// connection's own calls are only closed on.
+bool CConnectionObject::ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type, IServerObject* object) {
   if (call.GetCallerId() == 0) {
     return false;
   }
   const std::optional<TForcedAnswer> rule = m_hub.ForcedAnswers().Take(type, call.GetCode());
   if (!rule) {
     return false;
+  }
+  if (rule->afterCall && object != nullptr) {
+    CDroppingIo dropping(io);
+    object->OnMessage(dropping, call);
+    io.Note("method " + std::to_string(call.GetCode()) + " of type " + std::to_string(type) +
+            " carried out; closing instead of its answer (" + std::to_string(dropping.Dropped()) + " frames dropped)");
+    io.Close();
+    return true;
   }
   if (rule->close) {
     io.Note("forced answer to method " + std::to_string(call.GetCode()) + " of type " + std::to_string(type) +
@@ -392,7 +404,7 @@ void CConnectionObject::OnObjectFrame(ISessionIo& io, WIRE::CMessage& message) {
     OnRelease(io, handle);
     return;
   }
-  if (ForceAnswer(io, message, object->Type())) {
+  if (ForceAnswer(io, message, object->Type(), object.get())) {
     return;
   }
   object->OnMessage(io, message);

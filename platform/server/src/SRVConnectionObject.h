@@ -91,7 +91,7 @@ private:
   static bool IsIdentityOf(const std::string& identity, const std::string& user);
   std::string ClientName() const;
   TObjectContext ObjectContext(ISessionIo& io);
-  bool ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type);
+  bool ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::uint8_t type, IServerObject* object);
 
   CHub& m_hub;
   CStore& m_store;

@@ -6,7 +6,11 @@ namespace KOLVEX::SRV {
 
 namespace {
 
-unsigned long Number(const std::string& text, unsigned long max, const std::string& value) {
+const char kForceForm[] = "--force-answer needs TYPE:METHOD:ANSWER[@N], not '";
+const char kCloseForm[] = "--close-after needs TYPE:METHOD[@N], not '";
+
+unsigned long Number(const std::string& text, unsigned long max, const std::string& value,
+                     const char* form = kForceForm) {
   std::size_t used = 0;
   unsigned long n = 0;
   try {
@@ -15,9 +19,23 @@ unsigned long Number(const std::string& text, unsigned long max, const std::stri
     used = 0;
   }
   if (text.empty() || used != text.size() || n > max || text[0] == '-' || text[0] == '+') {
-    throw EStartupError("--force-answer needs TYPE:METHOD:ANSWER[@N], not '" + value + "'");
+    throw EStartupError(form + value + "'");
   }
   return n;
+}
+
+// The N of a trailing "@N" (0 without one), which is taken off the text.
+unsigned Nth(std::string& text, const std::string& value, const char* form, const char* option) {
+  const std::size_t at = text.find('@');
+  if (at == std::string::npos) {
+    return 0;
+  }
+  const unsigned nth = static_cast<unsigned>(Number(text.substr(at + 1), 1000000, value, form));
+  if (nth == 0) {
+    throw EStartupError(std::string(option) + " counts calls from 1, not '" + value + "'");
+  }
+  text = text.substr(0, at);
+  return nth;
 }
 
 }  // namespace
@@ -32,18 +50,27 @@ TForcedAnswer TForcedAnswer::Parse(const std::string& value) {
   rule.type = static_cast<std::uint8_t>(Number(value.substr(0, first), 255, value));
   rule.method = static_cast<std::uint16_t>(Number(value.substr(first + 1, second - first - 1), 0x7FFF, value));
   std::string answer = value.substr(second + 1);
-  if (const std::size_t at = answer.find('@'); at != std::string::npos) {
-    rule.nth = static_cast<unsigned>(Number(answer.substr(at + 1), 1000000, value));
-    if (rule.nth == 0) {
-      throw EStartupError("--force-answer counts calls from 1, not '" + value + "'");
-    }
-    answer = answer.substr(0, at);
-  }
+  rule.nth = Nth(answer, value, kForceForm, "--force-answer");
   if (answer == "close") {
     rule.close = true;
   } else {
     rule.status = static_cast<std::uint8_t>(Number(answer, 255, value));
   }
+  return rule;
+}
+
+TForcedAnswer TForcedAnswer::ParseCloseAfter(const std::string& value) {
+  const std::size_t colon = value.find(':');
+  if (colon == std::string::npos) {
+    throw EStartupError(kCloseForm + value + "'");
+  }
+  TForcedAnswer rule;
+  rule.close = true;
+  rule.afterCall = true;
+  rule.type = static_cast<std::uint8_t>(Number(value.substr(0, colon), 255, value, kCloseForm));
+  std::string method = value.substr(colon + 1);
+  rule.nth = Nth(method, value, kCloseForm, "--close-after");
+  rule.method = static_cast<std::uint16_t>(Number(method, 0x7FFF, value, kCloseForm));
   return rule;
 }
 

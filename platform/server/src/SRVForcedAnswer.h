@@ -13,15 +13,20 @@ namespace KOLVEX::SRV {
 // that type (0: the connection's handle 0) is answered with the status
 // ANSWER, or with a closed connection for "close", instead of being
 // carried out; with @N only the Nth such call of the server's life.
+// --close-after TYPE:METHOD[@N]: the call is carried out in full, and the
+// connection is closed instead of its answer.
 struct TForcedAnswer {
   std::uint8_t type = 0;
   std::uint16_t method = 0;
   bool close = false;
+  // The call runs first (--close-after).
+  bool afterCall = false;
   std::uint8_t status = 0;
   unsigned nth = 0;  // 0: every call
 
   // Throws EStartupError naming the option for a value of another form.
   static TForcedAnswer Parse(const std::string& value);
+  static TForcedAnswer ParseCloseAfter(const std::string& value);
 };
 
 // The rules and how many calls each type and method has seen.

@@ -58,7 +58,7 @@ std::string COptions::Usage() {
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
          "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--custom-action-delay MS]\n"
-         "         [--login-delay MS] [--force-answer TYPE:METHOD:ANSWER[@N]]...\n"
+         "         [--login-delay MS] [--force-answer TYPE:METHOD:ANSWER[@N]]... [--close-after TYPE:METHOD[@N]]...\n"
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
          "         [--max-total-output BYTES] [--paused-timeout S]\n"
@@ -360,6 +360,8 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
     login.failFetch[static_cast<std::uint8_t>(Number(name, value.substr(0, colon), 255))] = value.substr(colon + 1);
   } else if (name == "--force-answer") {
     login.forcedAnswers.push_back(TForcedAnswer::Parse(value));
+  } else if (name == "--close-after") {
+    login.forcedAnswers.push_back(TForcedAnswer::ParseCloseAfter(value));
   } else if (name == "--custom-action-delay") {
     login.customActionDelayMs = static_cast<unsigned>(Number(name, value, 3600000));
   } else if (name == "--login-delay") {

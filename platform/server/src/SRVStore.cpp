@@ -15,6 +15,7 @@
 #include "SRVProjectItems.h"
 #include "SRVChangeMoveTable.h"
 #include "SRVChangesetClientTable.h"
+#include "SRVSubmitTokenTable.h"
 #include "SRVCurrentChangesetTable.h"
 #include "SRVShelvesetTable.h"
 #include "SRVDemoSeed.h"
@@ -208,6 +209,7 @@ void CStore::CreateTables() {
   CStreamProperties::CreateTables(m_db);
   CStreamAccess::MoveOlderLists(m_db);
   CChangesetClientTable::CreateTables(m_db);
+  CSubmitTokenTable::CreateTables(m_db);
   CChangeMoveTable::CreateTables(m_db);
   CChangesetTally::CreateTables(m_db);
   CShelvesetTable::CreateTables(m_db);

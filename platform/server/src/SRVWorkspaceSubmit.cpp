@@ -8,6 +8,9 @@
 #include "SRVChangeMoveTable.h"
 #include "SRVChangeState.h"
 #include "SRVChangesetClientTable.h"
+#include "SRVSubmitTokenTable.h"
+#include "SRVUserTable.h"
+#include "SRVSystemEvent.h"
 #include "SRVCurrentChangesetTable.h"
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
@@ -64,12 +67,14 @@ bool CWorkspaceSubmit::MovesPair(const std::vector<WIRE::TSubmitItemRecord>& ite
 }
 
 bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
-  if (call.GetCode() != kPutPiece && call.GetCode() != kSubmitItems) {
+  if (call.GetCode() != kPutPiece && call.GetCode() != kSubmitItems && call.GetCode() != kSubmitToken) {
     return false;
   }
   try {
     if (call.GetCode() == kPutPiece) {
       PutPiece(io, call);
+    } else if (call.GetCode() == kSubmitToken) {
+      PutToken(io, call);
     } else {
       Submit(io, call);
     }
@@ -109,6 +114,37 @@ void CWorkspaceSubmit::PutPiece(ISessionIo& io, WIRE::CMessage& call) {
   io.Send(ReplyTo(call, TStatus::kOk));
 }
 
+void CWorkspaceSubmit::PutToken(ISessionIo& io, WIRE::CMessage& call) {
+  WIRE::CReader& in = call.Reader();
+  const std::string token = in.GetString();
+  if (!in.AtEnd() || token.size() > CSubmitTokenTable::kMaxToken) {
+    io.Send(ReplyTo(call, TStatus::kFailed));
+    return;
+  }
+  m_token = token;
+  io.Send(ReplyTo(call, TStatus::kOk));
+}
+
+bool CWorkspaceSubmit::AnswerRepeated(ISessionIo& io, WIRE::CMessage& call) {
+  if (m_token.empty()) {
+    return false;
+  }
+  const std::optional<std::uint32_t> made =
+      CSubmitTokenTable(m_context.hub->Store().Handle()).Find(m_repositoryId, m_token);
+  if (!made) {
+    return false;
+  }
+  m_items.clear();
+  m_moves.clear();
+  m_mergeId = 0;
+  io.Note("repeated submit token '" + m_token + "': changeset " + std::to_string(*made) + ", nothing written");
+  WIRE::CMessage reply = ReplyTo(call, TStatus::kOk);
+  reply.Writer().PutU32(*made);
+  reply.Writer().PutBool(true);
+  io.Send(reply);
+  return true;
+}
+
 void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   WIRE::CReader& in = call.Reader();
   const std::uint32_t streamId = in.GetU32();
@@ -138,6 +174,9 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   }
   if (!last) {
     io.Send(ReplyTo(call, TStatus::kOk));
+    return;
+  }
+  if (AnswerRepeated(io, call)) {
     return;
   }
   const std::vector<WIRE::TSubmitItemRecord> items = std::move(m_items);
@@ -215,6 +254,9 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
     CChangesetOrigin(db).Note(changesetId, workspaceId, m_context.userId, m_repositoryId);
     CChangesetClientTable(db).Note(changesetId, m_context.clientName);
+    if (!m_token.empty()) {
+      CSubmitTokenTable(db).Note(m_repositoryId, m_token, changesetId);
+    }
     for (const TMove& move : moves) {
       CChangeMoveTable(db).Note(changesetId, items[move.deleteAt].path, items[move.addAt].path);
     }
@@ -235,11 +277,24 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
           " of " + std::to_string(items.size()) + " items, " + std::to_string(moves.size()) +
           " moves: status " + std::to_string(status) + ", changeset " + std::to_string(changesetId));
+  if (status != TStatus::kOk) {
+    LogRefusal(streamId, status);
+  }
   WIRE::CMessage reply = ReplyTo(call, status);
   if (status == TStatus::kOk) {
     reply.Writer().PutU32(changesetId);
   }
   io.Send(reply);
+}
+
+// A refused submit is a row of the event log, as the administrator looks
+// for why a user's changes did not arrive.
+void CWorkspaceSubmit::LogRefusal(std::uint32_t streamId, std::uint8_t status) {
+  const std::optional<WIRE::TUserRecord> user = CUserTable(m_context.hub->Store().Handle()).Find(m_context.userId);
+  const std::string name = user ? user->name : std::to_string(m_context.userId);
+  m_context.hub->LogEvent("Submit to stream " + std::to_string(streamId) + " by " + name + " refused: status " +
+                              std::to_string(status),
+                          TSystemEvent::Row(name));
 }
 
 }  // namespace KOLVEX::SRV

@@ -24,6 +24,7 @@ class CWorkspaceSubmit {
 public:
   static constexpr std::uint16_t kPutPiece = 2;
   static constexpr std::uint16_t kSubmitItems = 3;
+  static constexpr std::uint16_t kSubmitToken = 4;
   static constexpr std::uint8_t kLockedByOther = 6;
   static constexpr std::uint8_t kStaleBase = 7;
   static constexpr std::uint8_t kInvalidName = 8;
@@ -56,6 +57,11 @@ private:
   static bool MovesPair(const std::vector<WIRE::TSubmitItemRecord>& items, const std::vector<TMove>& moves);
   void PutPiece(ISessionIo& io, WIRE::CMessage& call);
   void Submit(ISessionIo& io, WIRE::CMessage& call);
+  void PutToken(ISessionIo& io, WIRE::CMessage& call);
+  void LogRefusal(std::uint32_t streamId, std::uint8_t status);
+  // The last call of a submit whose token made a changeset already: that
+  // changeset is the answer, and nothing is written.
+  bool AnswerRepeated(ISessionIo& io, WIRE::CMessage& call);
 
   const TObjectContext& m_context;
   std::uint32_t m_repositoryId;
@@ -67,6 +73,8 @@ private:
   // The workspace merge whose changeset this is (0: none), from the tail
   // after the moves: its submit writes the merge's links.
   std::uint32_t m_mergeId = 0;
+  // The submit's token (empty: none given); kept with the changeset.
+  std::string m_token;
 };
 
 }  // namespace KOLVEX::SRV

@@ -45,13 +45,6 @@ const long MESSAGE_STYLE = wxOK | wxICON_EXCLAMATION;
 
 const wchar_t NO_DESCRIPTION[] = L"You must specify a description";
 
-// Only white space counts as no description: actions that need one would
-// otherwise store an empty one.
-bool IsBlank(const VCM::CString& strText)
-{
-  return strText.find_first_not_of(L" \t\r\n\f\v") == wxString::npos;
-}
-
 void ShowMessage(const wchar_t* pszText)
 {
   wxGetApp().DisplayMessage(pszText, MESSAGE_STYLE, nullptr, VCM::CString(), VCM::CString());
@@ -60,6 +53,11 @@ void ShowMessage(const wchar_t* pszText)
 } // namespace
 
 wxIMPLEMENT_ABSTRACT_CLASS(CChangesetDlg, wxPanel);
+
+bool CChangesetDlg::IsBlankDescription(const VCM::CString& strText)
+{
+  return strText.find_first_not_of(L" \t\r\n\f\v") == wxString::npos;
+}
 
 wxBEGIN_EVENT_TABLE(CChangesetDlg, wxPanel)
   EVT_MENU(CMD_SAVE, CChangesetDlg::OnSave)
@@ -209,7 +207,7 @@ void CChangesetDlg::SetDescriptionDirty(bool bDirty)
 bool CChangesetDlg::SaveDescription()
 {
   VCM::CString strDescription;
-  if (!GetDescription(strDescription) || IsBlank(strDescription))
+  if (!GetDescription(strDescription) || IsBlankDescription(strDescription))
   {
     ShowMessage(L"Unable to update change. Failed to get new desctiption text.");
     return false;
@@ -503,7 +501,7 @@ void CChangesetDlg::OnSave(wxCommandEvent&)
   if (!CanSave())
     return;
   VCM::CString strDescription;
-  if (!GetDescription(strDescription) || IsBlank(strDescription))
+  if (!GetDescription(strDescription) || IsBlankDescription(strDescription))
   {
     ShowMessage(NO_DESCRIPTION);
     return;
@@ -520,11 +518,14 @@ bool CChangesetDlg::SaveBottomEditor()
   return pEditor == nullptr || pEditor->OnPreSubmit();
 }
 
+// A blank description is not saved first: the submit itself says that
+// one is needed.
 void CChangesetDlg::OnSubmit(wxCommandEvent&)
 {
-  if (!SaveBottomEditor())
+  if (!CanSubmit() || !SaveBottomEditor())
     return;
-  if (IsDescriptionDirty())
+  VCM::CString strDescription;
+  if (IsDescriptionDirty() && GetDescription(strDescription) && !IsBlankDescription(strDescription))
     SaveDescription();
   m_pData->Submit();
 }
@@ -532,7 +533,7 @@ void CChangesetDlg::OnSubmit(wxCommandEvent&)
 void CChangesetDlg::OnShelve(wxCommandEvent&)
 {
   VCM::CString strDescription;
-  if (!GetDescription(strDescription) || IsBlank(strDescription))
+  if (!GetDescription(strDescription) || IsBlankDescription(strDescription))
   {
     ShowMessage(NO_DESCRIPTION);
     return;

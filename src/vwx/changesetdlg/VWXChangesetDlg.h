@@ -56,6 +56,10 @@ public:
   static VCM::CString GetChangesetDlgTitle(TChangesetDlgAction nAction, const VRO::TChange& change,
                                            VRW::CWorkspacePtr workspace);
 
+  // Only white space counts as no description: actions that need one
+  // would otherwise store an empty one.
+  static bool IsBlankDescription(const VCM::CString& strText);
+
   void SetSaveFunctor(CChangesetDlgFunctor* pFunctor);
   bool GetDescription(VCM::CString& strOut);
   bool IsDescriptionDirty() const;

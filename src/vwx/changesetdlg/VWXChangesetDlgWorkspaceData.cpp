@@ -4,9 +4,12 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VRMConnectionProxy.h"
+#include "VDBTransaction.h"
+#include "VRWChangeItemProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXChangesetDlg.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXIntegChangesetNode.h"
@@ -22,6 +25,10 @@ namespace {
 // and the stream its files come from.
 const uint32_t LOCAL_CHANGES_STREAM_KEY = 2;
 const uint32_t PARENT_STREAM_KEY = 1;
+
+// How long saving a description waits for the database.
+const int SAVE_TIMEOUT_MS = 60000;
+const wchar_t SAVE_FAILED[] = L"Failed to save the description of changeset '%s'.";
 
 const wchar_t DISPLAY_LIMIT_WARNING[] =
   L"Warning: We are only displaying %d change items but there are\nactually %d items in the changeset.  You can "
@@ -70,11 +77,70 @@ bool CChangesetDlgWorkspaceData::SetFocusOnDescription() const
   return IsNewChangeset();
 }
 
-// The description is read-only until its saving is built: nothing is
-// stored, and the edited mark stays.
-bool CChangesetDlgWorkspaceData::SaveDescription(const VCM::CString&)
+bool CChangesetDlgWorkspaceData::CanSave() const
 {
-  return false;
+  return !m_bSubmitting && (m_eAction == CHANGESET_DLG_AMEND || m_eAction == CHANGESET_DLG_SUBMIT ||
+                            m_eAction == CHANGESET_DLG_RESOLVE || m_eAction == CHANGESET_DLG_SHELVE ||
+                            m_eAction == CHANGESET_DLG_SHELVE_AND_REVERT);
+}
+
+bool CChangesetDlgWorkspaceData::CanSubmit() const
+{
+  return !m_bSubmitting && m_eAction == CHANGESET_DLG_SUBMIT && IsConnectionUsable();
+}
+
+bool CChangesetDlgWorkspaceData::CanEditDescription() const
+{
+  return m_eAction == CHANGESET_DLG_AMEND || IsNewChangeset();
+}
+
+// A record that cannot be read, or a store that did not take the text,
+// is reported and leaves the edited mark, so that closing asks again.
+bool CChangesetDlgWorkspaceData::SaveDescription(const VCM::CString& strDescription)
+{
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  VRW::CWSDatabase* pDB = workspace.IsOk() ? workspace.GetDB() : nullptr;
+  if (pDB == nullptr)
+    return false;
+  bool bSaved = false;
+  {
+    VDB::CTransaction transaction(pDB, SAVE_TIMEOUT_MS);
+    VRW::TObjectInvokeRef<VRW::CChangeItemProxy> proxy = workspace->GetChangeItemProxy();
+    VDB::TChangeRecord record;
+    if (proxy.IsOk() && proxy->GetChange(m_tChange.pszID, record, true, true))
+    {
+      record.Description = strDescription;
+      proxy->UpdateChange(record);
+      proxy = VRW::TObjectInvokeRef<VRW::CChangeItemProxy>();
+      transaction.Commit();
+      bSaved = true;
+    }
+  }
+  if (!bSaved)
+  {
+    if (VRM::IConnectionProxyBase* pProxy = GetConnectionProxy())
+      pProxy->DoDisplayErrorMsg(SAVE_FAILED, GetDisplayChange().wc_str());
+    return false;
+  }
+  UpdateChangesetNode(strDescription);
+  if (m_pDlg != nullptr)
+    m_pDlg->SetDescriptionDirty(false);
+  return true;
+}
+
+// The factory's node of the changeset takes the new text, so every list
+// that shows it does too.
+void CChangesetDlgWorkspaceData::UpdateChangesetNode(const VCM::CString& strDescription)
+{
+  if (m_pFactory == nullptr)
+    return;
+  CCurrentChangesetNodePtr node = m_pFactory->GetCurrentChangesetNode(m_tChange);
+  CCurrentChangesetNode* pNode = static_cast<CCurrentChangesetNode*>(node);
+  if (pNode == nullptr)
+    return;
+  m_tChange = pNode->GetChange();
+  m_tChange.pszDescription = strDescription;
+  m_pFactory->GetCurrentChangesetNode(m_tChange);
 }
 
 void CChangesetDlgWorkspaceData::DoInitialise()

@@ -1,8 +1,10 @@
 #pragma once
 // The data behind a changeset window of a workspace: one of its local
 // changesets (amended, submitted, shelved) or a changeset it received
-// (viewed). For now the window only shows it: saving, submitting,
-// shelving and adding items are not offered. Each file item shows its
+// (viewed). The description of a local changeset is saved into the
+// workspace database, and the submit sends the checked items to the
+// server on a worker of its own (VWXChangesetDlgWorkspaceDataSubmit.cpp);
+// shelving and adding items are not offered yet. Each file item shows its
 // contents: an added file in the editor, an edited one in the diff
 // against the revision it started from, a deleted one in the editor with
 // what is being deleted, read from the workspace's kept revisions, its
@@ -14,19 +16,31 @@
 #include "VDBWSStreamRecord.h"
 #include "VWXChangesetDlgData.h"
 
+#include <wx/weakref.h>
+
 #include <functional>
+#include <memory>
 
 namespace KOLVEX {
 namespace VFH {
 class CFileReadStream;
 class CReadStream;
 }
+namespace VRM {
+class CConnection;
+}
+namespace VRO {
+class CReposView;
+}
 namespace VRW {
 class CGenFileRevParams;
 }
 namespace VWX {
 
+class CChangesetDlgSubmitGuard;
+class CIssueSubmitWizard;
 class CMappingNodeFactory;
+struct TSubmitParams;
 
 class CChangesetDlgWorkspaceData : public CChangesetDlgData
 {
@@ -38,11 +52,15 @@ public:
   bool EnableChecks() const override;
   bool SetFocusDescription() const override;
   bool SaveDescription(const VCM::CString& strDescription) override;
-  bool CanSave() const override { return false; }
-  bool CanSubmit() const override { return false; }
+  // Neither Save nor Submit while a submit runs.
+  bool CanSave() const override;
+  bool CanSubmit() const override;
   bool CanShelve() const override { return false; }
   bool CanAddItems() const override { return false; }
-  bool CanEditDescription() const override { return false; }
+  bool CanEditDescription() const override;
+  void Submit() override;
+  // A running submit keeps the window open.
+  bool VetoClose() override { return m_bSubmitting; }
   VCM::CString GetDisplayChange() const override;
   VCM::CString GetDisplayStream() const override;
   CNodePtr GetNode(bool& bEnableChecks) override;
@@ -71,6 +89,9 @@ public:
   bool GetMappingHeadRevInfo(const VRO::TChangeItem& item, unsigned int& nRevision, VCM::CString& strFileType);
 
   CMappingNodeFactory* GetFactory() const { return m_pFactory; }
+  bool IsSubmitting() const { return m_bSubmitting; }
+  // The submit's record is gone or restored: the window is free again.
+  void EndSubmitting() { m_bSubmitting = false; }
   const VDB::TWSStreamRecord& GetChangeStream() const { return m_tChangeStream; }
   const VDB::TWSStreamRecord& GetParentStream() const { return m_tParentStream; }
 
@@ -85,6 +106,20 @@ protected:
   virtual bool OpenLocalFile(VFH::CFileReadStream& stream, const VCM::CString& strLocal, unsigned int nMode);
 
 private:
+  // The submit's steps: the worker's (any thread, the record only) and the
+  // completion's (GUI thread, while the window is there).
+  static void OnSubmitWorker(TSubmitParams& params);
+  void OnSubmitWorkerCompleted(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard);
+  // Submit() after the description's check: the record, the wizard, the
+  // clone and the worker; false when the wizard was cancelled.
+  bool StartSubmit(const VCM::CString& strDescription);
+  static void SubmitToServer(TSubmitParams& params, VRO::CReposView& view);
+  static void RefreshIssueTables(TSubmitParams& params, VRO::CReposView& view, VRM::CConnection& connection);
+  // The update before the submit; false stops the submit.
+  static bool PreSubmitUpdate(CMappingNodeFactory* pFactory);
+  // The window's message: style 0x104, no parent, no caption, no name.
+  static void Tell(const wxString& strText);
+  void UpdateChangesetNode(const VCM::CString& strDescription);
   VRW::CWorkspacePtr GetWorkspace() const;
   // The window fnMake answers; on a core fault, reported with the format
   // (the fault's text for its %s), the empty window.
@@ -121,6 +156,10 @@ private:
   CMappingNodeFactory* m_pFactory;
   VDB::TWSStreamRecord m_tChangeStream;
   VDB::TWSStreamRecord m_tParentStream;
+  bool m_bSubmitting = false;
+  // The last submit's wizard, a child of the window; the next submit makes
+  // its own.
+  wxWeakRef<CIssueSubmitWizard> m_tWizard;
 };
 
 } // namespace VWX

@@ -56,7 +56,7 @@ const char ISSUES_AND_CHANGES[] = "demo:0x82";
 
 // The whole road: a.txt and dir/b.txt checked out through their command,
 // the root's Submit Changes opens the window as a tab of the workspace
-// perspective, read-only, with both items ticked and a.txt selected.
+// perspective, with Save and Submit, both items ticked and a.txt selected.
 TEST(ChangesetDlgGuiTest, SubmitChangesOpensTheWindowInTheWorkspacePerspective)
 {
   CStderrCapture tErrors;
@@ -76,7 +76,7 @@ TEST(ChangesetDlgGuiTest, SubmitChangesOpensTheWindowInTheWorkspacePerspective)
     EXPECT_EQ(tDlg.GetTitle(), VCM::CString(L"Submit changeset"));
 
     tDlg.GetToolbar()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_EQ(ToolIds(*tDlg.GetToolbar()), (std::vector<int>{20266, 20267, 20268, 20269}));
+    EXPECT_EQ(ToolIds(*tDlg.GetToolbar()), (std::vector<int>{20105, 20115, 20266, 20267, 20268, 20269}));
     EXPECT_FALSE(tDlg.GetToolbar()->GetToolEnabled(20269)) << "View Issues waits for its dialog";
 
     CChangesetDlgTopPane& tTop = *tDlg.GetTopPane();
@@ -87,7 +87,7 @@ TEST(ChangesetDlgGuiTest, SubmitChangesOpensTheWindowInTheWorkspacePerspective)
     EXPECT_EQ(tPages.GetSelection(), 1);
     CChangesetDlgDescriptionCtrl& tText = *tTop.GetDescriptionCtrl();
     EXPECT_EQ(tText.GetValue().utf8_string(), "<<Enter description here>>");
-    EXPECT_FALSE(tText.IsEditable());
+    EXPECT_TRUE(tText.IsEditable());
     EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == &tText; }));
 
     CListView& tItems = *tTop.GetItemsView();
@@ -253,7 +253,7 @@ TEST(ChangesetDlgGuiTest, TheTitlesFollowTheActionAndTheWorkspace)
 
 // A local changeset's Properties and its row's activation open the window
 // to amend it, a new one each time: without check boxes, the description
-// read-only until amending is built.
+// editable.
 TEST(ChangesetDlgGuiTest, PropertiesAndTheRowsActivationOpenTheAmendWindow)
 {
   RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [](TTwoUsers& t) {
@@ -268,7 +268,7 @@ TEST(ChangesetDlgGuiTest, PropertiesAndTheRowsActivationOpenTheAmendWindow)
     CChangesetDlg* pFirst = ShownDlg(*pPsp);
     EXPECT_EQ(pFirst->GetTitle(), VCM::CString(L"Amend changeset 'Default'"));
     EXPECT_FALSE(pFirst->GetTopPane()->AreChecksEnabled());
-    EXPECT_FALSE(pFirst->GetTopPane()->GetDescriptionCtrl()->IsEditable());
+    EXPECT_TRUE(pFirst->GetTopPane()->GetDescriptionCtrl()->IsEditable());
     EXPECT_EQ(ValueOf(*pFirst->GetTopPane()->GetGenPg(), "Status"), "new");
     const VCM::CString strFirstDir = pFirst->GetData()->GetTempDir().GetPath();
 

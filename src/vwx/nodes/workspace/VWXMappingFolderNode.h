@@ -232,7 +232,10 @@ public:
   // when the preview stopped it or nothing could be prepared.
   bool DoAsyncUpdate(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective, unsigned int nTaskID,
                      bool bQuiet);
-  // The same at once on the calling thread, without preview.
+  // The same at once, without preview. From a worker thread the update's
+  // call runs there and its preparation and completion (node refreshes,
+  // the conflict dialog) on the GUI thread, the worker waiting for them;
+  // false as well when the GUI thread gave them up.
   bool DoSynchronousUpdate(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective, unsigned int nTaskID,
                            bool bQuiet);
   // How often a synchronous update was asked for.
@@ -244,6 +247,8 @@ public:
   bool WasLastUpdateCancelled() const { return m_bLastUpdateCancelled; }
   // How many updates of either kind have ended.
   int GetEndedUpdateCount() const { return m_nEndedUpdates; }
+  // Whether the last update's completion ran on the GUI thread.
+  bool WasLastCompletionOnGuiThread() const { return m_bLastCompletionOnGui; }
   TUpdateWorkspaceParams* DoUpdateCommon(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective,
                                          unsigned int nTaskID, bool bSynchronous, bool bQuiet);
   void OnUpdateWorker(void* pParams);
@@ -401,6 +406,7 @@ private:
   bool m_bLastUpdateSucceeded = false;
   bool m_bLastUpdateCancelled = false;
   int m_nEndedUpdates = 0;
+  bool m_bLastCompletionOnGui = false;
   VCM::CString m_strLastUpdateError;
 };
 

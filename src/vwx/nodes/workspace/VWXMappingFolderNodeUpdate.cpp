@@ -15,6 +15,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
+#include "VWXGuiThreadCall.h"
 #include "VWXMappingFolderNode.h"
 
 #include "VRMProgressCancel.h"
@@ -24,6 +25,7 @@
 #include "VWXStreamsNode.h"
 #include "VWXUpdatePreviewDlg.h"
 #include "VWXWindowTaskWorker.h"
+#include "VWXWorkspaceClone.h"
 #include "VWXWorkspacePropSheet.h"
 
 #include <wx/log.h>
@@ -45,19 +47,6 @@ void Tell(const wchar_t* pszText)
 {
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->DisplayMessage(pszText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
-}
-
-// Puts a clone of the workspace's connection, with the clone's view of the
-// same repository, into the workspace; the clone is kept in the reference.
-void UseClone(VRW::CWorkspace& workspace, VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>& clone)
-{
-  VRO::CReposViewProxy* pView = workspace.GetReposViewProxy();
-  if (pView == nullptr || workspace.GetConnection() == nullptr)
-    return;
-  clone = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>(workspace.GetConnection()->Clone());
-  VRO::CReposViewProxy* pCloneView = nullptr;
-  if (clone.IsOk() && clone->GetReposByID(pView->GetReposID(), pCloneView) && pCloneView != nullptr)
-    workspace.SetReposViewProxy(pCloneView, clone.GetObject());
 }
 
 } // namespace
@@ -124,6 +113,23 @@ bool CMappingFolderNode::DoAsyncUpdate(CPerspectivePtr perspective, bool bRefres
 bool CMappingFolderNode::DoSynchronousUpdate(CPerspectivePtr perspective, bool bRefresh, bool bOpenPerspective,
                                              unsigned int nTaskID, bool bQuiet)
 {
+  if (!wxIsMainThread())
+  {
+    // The factories take no lock: what they hand out is had on the GUI
+    // thread, and only the update's call is made here.
+    TUpdateWorkspaceParams* pParams = CallOnGuiThread<TUpdateWorkspaceParams*>([&] {
+      ++m_nSynchronousUpdates;
+      return DoUpdateCommon(perspective, bRefresh, bOpenPerspective, nTaskID, true, bQuiet);
+    });
+    if (pParams == nullptr)
+      return false;
+    OnUpdateWorker(pParams);
+    if (RunOnGuiThread([this, pParams] { OnUpdateWorkerCompleted(pParams); }))
+      return true;
+    // Given up: the application is closing, and no completion owns it.
+    delete pParams;
+    return false;
+  }
   ++m_nSynchronousUpdates;
   TUpdateWorkspaceParams* pParams = DoUpdateCommon(perspective, bRefresh, bOpenPerspective, nTaskID, true, bQuiet);
   if (pParams == nullptr)
@@ -148,7 +154,7 @@ CMappingFolderNode::TUpdateWorkspaceParams* CMappingFolderNode::DoUpdateCommon(C
   pParams->pReposView = workspace->GetReposViewProxy();
   pParams->pConnection = workspace->GetConnection();
   if (!bSynchronous)
-    UseClone(*workspace.GetObject(), pParams->worker);
+    CWorkspaceClone::Use(*workspace.GetObject(), pParams->worker);
   return pParams;
 }
 
@@ -193,6 +199,7 @@ void CMappingFolderNode::OnUpdateWorkerCompleted(void* pData)
 {
   std::unique_ptr<TUpdateWorkspaceParams> pParams(static_cast<TUpdateWorkspaceParams*>(pData));
   CMappingNodeFactory* pFactory = GetMappingFactory();
+  m_bLastCompletionOnGui = wxIsMainThread();
   m_bLastUpdateSucceeded = pParams->bSucceeded;
   m_bLastUpdateCancelled = pParams->bCancelled;
   m_strLastUpdateError = pParams->strError;
@@ -324,7 +331,7 @@ void CMappingFolderNode::DoAsyncRebase(CPerspectivePtr perspective, unsigned int
   pParams->pConnection = workspace->GetConnection();
   pParams->bFirst = bFirst;
   pParams->bSecond = bSecond;
-  UseClone(*workspace.GetObject(), pParams->worker);
+  CWorkspaceClone::Use(*workspace.GetObject(), pParams->worker);
   new CWindowTaskWorker(perspective ? perspective.GetContainingWnd() : nullptr, this,
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnRebaseWorker),
                         static_cast<CWindowTaskWorker::TMethod>(&CMappingFolderNode::OnRebaseWorkerCompleted),

@@ -1,0 +1,21 @@
+#include "VWXWorkspaceClone.h"
+
+#include "VROReposViewProxy.h"
+#include "VRWWorkspace.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+void CWorkspaceClone::Use(VRW::CWorkspace& workspace, VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>& clone)
+{
+  VRO::CReposViewProxy* pView = workspace.GetReposViewProxy();
+  if (pView == nullptr || workspace.GetConnection() == nullptr)
+    return;
+  clone = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>(workspace.GetConnection()->Clone());
+  VRO::CReposViewProxy* pCloneView = nullptr;
+  if (clone.IsOk() && clone->GetReposByID(pView->GetReposID(), pCloneView) && pCloneView != nullptr)
+    workspace.SetReposViewProxy(pCloneView, clone.GetObject());
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,849 @@
+// The submit from the changeset window of a workspace, in the full client
+// against the local server: the road from a checked-out edit to the
+// server's new changeset, the checks before anything is sent, the second
+// session the submit talks over, one submit at a time, the issue details,
+// the faults of the core calls (through the core's seams), the pre- and
+// post-submit update options, and saving the description of an amended
+// changeset.
+
+#include "ChangesetDlgFixture.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "StderrCapture.h"
+#include "VCMSHA1Digest.h"
+#include "VRMServerDisconnected.h"
+#include "VROOptionsConfig.h"
+#include "VROReposView.h"
+#include "VROSubmitState.h"
+#include "VRWChangeItemProxy.h"
+#include "VRWChangeProxy.h"
+#include "VRWLocalChanges.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXChangesetDlgWorkspaceData.h"
+#include "VWXCurrentChangesetNode.h"
+#include "VWXEditor.h"
+#include "VWXTextEditorCtrl.h"
+#include "VWXTextEditorWnd.h"
+#include "VWXFrame.h"
+#include "VWXListView.h"
+#include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXWsPsp.h"
+#include "WaitFor.h"
+#include "WorkspaceCommandsFixture.h"
+
+#include <wx/toolbar.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const char ISSUES_AND_CHANGES[] = "demo:0x82";
+const char CHANGES[] = "demo:0x80";
+const int CMD_SAVE = 20105;
+const int CMD_SUBMIT = 20115;
+const int CMD_CHECK_OUT = 20169;
+
+void SendCommand(wxWindow& tWnd, int nId)
+{
+  wxCommandEvent tEvent(wxEVT_MENU, nId);
+  tEvent.SetEventObject(&tWnd);
+  tWnd.GetEventHandler()->ProcessEvent(tEvent);
+}
+
+// The hooks and refusals a test sets end with it.
+struct TSeams
+{
+  ~TSeams()
+  {
+    VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
+    VRO::CReposView::RefuseNextBeginSubmits(0);
+    VRW::CChangeItemProxy::SetChangesUnreadable(false);
+    VRO::CReposView::RefuseNextUpdates(0);
+  }
+};
+
+// The client ids of the server's frame log that received a frame of that
+// code, in the log's text from nFrom on.
+std::set<std::string> ClientsOf(const std::string& strLog, size_t nFrom, int nCode)
+{
+  std::istringstream log(strLog.substr(std::min(nFrom, strLog.size())));
+  const std::string strCode = " code=" + std::to_string(nCode) + " ";
+  std::set<std::string> setClients;
+  for (std::string strLine; std::getline(log, strLine);)
+  {
+    if (strLine.rfind("recv client=", 0) != 0 || strLine.find(strCode) == std::string::npos)
+      continue;
+    setClients.insert(strLine.substr(5, strLine.find(' ', 5) - 5));
+  }
+  return setClients;
+}
+
+// The sessions of the log's text from nFrom on that sent nothing before.
+std::set<std::string> NewClients(const std::string& strLog, size_t nFrom)
+{
+  std::set<std::string> setBefore;
+  std::set<std::string> setNew;
+  std::istringstream log(strLog);
+  size_t nAt = 0;
+  for (std::string strLine; std::getline(log, strLine); nAt += strLine.size() + 1)
+  {
+    if (strLine.rfind("recv client=", 0) != 0)
+      continue;
+    const std::string strClient = strLine.substr(5, strLine.find(' ', 5) - 5);
+    if (nAt < nFrom)
+      setBefore.insert(strClient);
+    else if (setBefore.count(strClient) == 0)
+      setNew.insert(strClient);
+  }
+  return setNew;
+}
+
+int CountOf(const std::string& strLog, size_t nFrom, const std::string& strClient, int nCode)
+{
+  std::istringstream log(strLog.substr(std::min(nFrom, strLog.size())));
+  const std::string strHead = "recv " + strClient + " ";
+  const std::string strCode = " code=" + std::to_string(nCode) + " ";
+  int nCount = 0;
+  for (std::string strLine; std::getline(log, strLine);)
+    if (strLine.rfind(strHead, 0) == 0 && strLine.find(strCode) != std::string::npos)
+      ++nCount;
+  return nCount;
+}
+
+std::string Sha1Hex(const std::string& strBytes)
+{
+  VCM::CSHA1Digest digest;
+  digest.Update(reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
+  return VCM::CString(VCM::CSHA1Digest::ToHex(digest.Final())).utf8_string();
+}
+
+std::string Upper(std::string str)
+{
+  for (char& c : str)
+    c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  return str;
+}
+
+std::string Count(TTwoUsers& t, const char* pszSql)
+{
+  return t.a.tServer.Rows(pszSql);
+}
+
+// a.txt checked out through its command and given new bytes.
+void CheckOutAndEdit(TTwoUsers& t, CWsPsp& tPsp, const char* pszBytes)
+{
+  CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+  ASSERT_NE(pA, nullptr);
+  ASSERT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(CMD_CHECK_OUT, Nodes({pA}), CPerspectivePtr(&tPsp)));
+  WriteFile(t.strFolderA + "/a.txt", pszBytes);
+}
+
+// The workspace root's Submit Changes, its window shown and its list filled.
+CChangesetDlg* OpenSubmit(TTwoUsers& t, CWsPsp& tPsp)
+{
+  if (!t.pRootA->OnTreeCmd(CMD_SUBMIT, CPerspectivePtr(&tPsp)))
+    return nullptr;
+  if (!WaitFor([&] { return ShownDlg(tPsp) != nullptr; }))
+    return nullptr;
+  CChangesetDlg* pDlg = ShownDlg(tPsp);
+  CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+  WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() > 0; });
+  return pDlg;
+}
+
+void Describe(CChangesetDlg& tDlg, const wchar_t* pszText)
+{
+  tDlg.GetTopPane()->GetDescriptionCtrl()->SetValue(pszText);
+}
+
+// The submit's worker has ended and its completion has run or was dropped.
+bool SubmitEnded(CWsPsp& tPsp, CChangesetDlg* pDlg)
+{
+  return WaitFor([&] {
+    CChangesetDlg* pShown = ShownDlg(tPsp);
+    if (pShown != pDlg)
+      return true;
+    const auto* pData = dynamic_cast<CChangesetDlgWorkspaceData*>(pShown->GetData());
+    return pData != nullptr && !pData->IsSubmitting();
+  }, std::chrono::seconds(20));
+}
+
+// A submit held in the core until the test lets it go, then answered.
+class CHeldSubmit
+{
+public:
+  explicit CHeldSubmit(VRO::CSubmitState::THookAnswer nAnswer) : m_pState(std::make_shared<TState>())
+  {
+    std::shared_ptr<TState> pState = m_pState;
+    VRO::CSubmitState::SetHook([pState, nAnswer](const VRO::CSubmitState::TSubmitCall&) {
+      ++pState->nCalls;
+      pState->bEntered = true;
+      while (!pState->bRelease)
+        wxMilliSleep(5);
+      return nAnswer;
+    });
+  }
+  ~CHeldSubmit()
+  {
+    m_pState->bRelease = true;
+    VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
+  }
+  CHeldSubmit(const CHeldSubmit&) = delete;
+  CHeldSubmit& operator=(const CHeldSubmit&) = delete;
+
+  bool WaitEntered() { return WaitFor([this] { return m_pState->bEntered.load(); }); }
+  void Release() { m_pState->bRelease = true; }
+  int Calls() const { return m_pState->nCalls; }
+
+private:
+  struct TState
+  {
+    std::atomic<bool> bEntered{false};
+    std::atomic<bool> bRelease{false};
+    std::atomic<int> nCalls{0};
+  };
+  std::shared_ptr<TState> m_pState;
+};
+
+// The workspace perspective, a.txt checked out with the bytes, and the
+// submit's window over it with the description; null when any failed.
+CChangesetDlg* ReadyToSubmit(TTwoUsers& t, CWsPsp*& pPsp, const char* pszBytes, const wchar_t* pszDescription)
+{
+  pPsp = OpenWsPsp(t);
+  if (pPsp == nullptr)
+    return nullptr;
+  CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+  if (pA == nullptr || !t.pFactoryA->OnMappingItemMultiCmd(CMD_CHECK_OUT, Nodes({pA}), CPerspectivePtr(pPsp)))
+    return nullptr;
+  WriteFile(t.strFolderA + "/a.txt", pszBytes);
+  CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
+  if (pDlg != nullptr && pszDescription != nullptr)
+    Describe(*pDlg, pszDescription);
+  return pDlg;
+}
+
+bool HasRow(const std::string& strText)
+{
+  for (const std::string& strRow : LogPaneRows())
+    if (strRow.find(strText) != std::string::npos)
+      return true;
+  return false;
+}
+
+} // namespace
+
+// The road: a.txt checked out and edited, the root's Submit Changes, a
+// description typed and the Submit tool pressed; the server holds one new
+// changeset of a.txt's new bytes made over a second session, the workspace
+// holds a.txt at that revision read-only in no changeset, the tab is gone.
+TEST(ChangesetDlgSubmitGuiTest, TheRoadFromAnEditToTheServersChangeset)
+{
+  CStderrCapture tErrors;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CheckOutAndEdit(t, *pPsp, "a road\n");
+    VDB::TFileRecord before;
+    ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", before));
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pDlg->GetTitle(), VCM::CString(L"Submit changeset"));
+    wxToolBar& tBar = *pDlg->GetToolbar();
+    ASSERT_NE(tBar.FindById(CMD_SAVE), nullptr);
+    ASSERT_NE(tBar.FindById(CMD_SUBMIT), nullptr);
+    tBar.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(tBar.GetToolEnabled(CMD_SUBMIT));
+    EXPECT_TRUE(pDlg->GetTopPane()->GetDescriptionCtrl()->IsEditable());
+
+    Describe(*pDlg, L"Road test");
+    const size_t nLogFrom = t.a.tServer.Log().size();
+    wxCommandEvent tClick(wxEVT_TOOL, CMD_SUBMIT);
+    tClick.SetEventObject(&tBar);
+    tBar.GetEventHandler()->ProcessEvent(tClick);
+    EXPECT_FALSE(MainFrame().GetIdleNodeRefresh()) << "held off while the worker runs";
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(MainFrame().GetIdleNodeRefresh());
+
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(std::stoi(strChangesets) + 1));
+    const std::string strNew = Count(t, "SELECT max(id) FROM changeset");
+    EXPECT_EQ(Count(t, ("SELECT s.name, c.description FROM changeset c JOIN stream s ON s.id = c.stream_id "
+                        "WHERE c.id = " + strNew).c_str()),
+              "demo_dev|Road test");
+    EXPECT_EQ(Count(t, ("SELECT client_name FROM changeset_client WHERE changeset_id = " + strNew).c_str()),
+              "ann@" + wxGetFullHostName().Lower().utf8_string());
+    EXPECT_EQ(Count(t, ("SELECT path, action FROM change_item WHERE changeset_id = " + strNew).c_str()), "a.txt|edit");
+    EXPECT_EQ(Count(t, ("SELECT revision, hex(sha1) FROM tree_revision WHERE changeset_id = " + strNew).c_str()),
+              std::to_string(before.Revision + 1) + "|" + Upper(Sha1Hex("a road\n")));
+
+    // The submit's frames came over a session of its own.
+    const std::string strLog = t.a.tServer.Log();
+    const std::set<std::string> setBegins = ClientsOf(strLog, nLogFrom, 11);
+    ASSERT_EQ(setBegins.size(), 1u);
+    const std::string strClient = *setBegins.begin();
+    EXPECT_EQ(strLog.substr(0, nLogFrom).find("recv " + strClient + " "), std::string::npos)
+      << "a session the client had before the submit";
+    EXPECT_GE(CountOf(strLog, nLogFrom, strClient, 2), 1) << "the pieces";
+    EXPECT_GE(CountOf(strLog, nLogFrom, strClient, 3), 1) << "the items";
+
+    VDB::TFileRecord after;
+    ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", after));
+    EXPECT_EQ(after.Revision, before.Revision + 1);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 0u) << "not checked out";
+    struct stat info;
+    ASSERT_EQ(::stat((t.strFolderA + "/a.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    EXPECT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).empty());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "a road\n");
+    // The workspace is on its own connection again.
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+  });
+  EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+}
+
+// No description, the prompt or white space only, stops the submit with
+// the one message: no clone, no call, no change on the server.
+TEST(ChangesetDlgSubmitGuiTest, ADescriptionIsNeededFirst)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CheckOutAndEdit(t, *pPsp, "no description\n");
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
+    ASSERT_NE(pDlg, nullptr);
+    for (const wchar_t* pszText : {static_cast<const wchar_t*>(nullptr), L"   "})
+    {
+      SCOPED_TRACE(pszText == nullptr ? "the prompt" : "three spaces");
+      if (pszText != nullptr)
+        Describe(*pDlg, pszText);
+      const size_t nLogFrom = t.a.tServer.Log().size();
+      CProbe::Record().aMessageBoxes.clear();
+      SendCommand(*pDlg, CMD_SUBMIT);
+      for (int i = 0; i < 5; ++i)
+        wxTheApp->ProcessIdle();
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{"You must specify a description"});
+      EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+      EXPECT_EQ(NewClients(t.a.tServer.Log(), nLogFrom), std::set<std::string>()) << "no second session";
+      EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
+      EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView) << "no clone";
+    }
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+  });
+}
+
+// Every row unchecked: the info row, the window open with its rows, and
+// nothing sent.
+TEST(ChangesetDlgSubmitGuiTest, NothingCheckedSubmitsNothing)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "unchecked\n", L"Nothing");
+    ASSERT_NE(pDlg, nullptr);
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      tItems.GetItemNode(i)->SetChecked(false, false);
+    ASSERT_EQ(Ticked(tItems), std::vector<std::string>());
+    const size_t nLogFrom = t.a.tServer.Log().size();
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([] { return HasRow("No Items were submitted"); }));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_EQ(tItems.GetItemCount(), 1);
+    EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
+    EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), 0);
+  });
+}
+
+// A submit that is running keeps its window and tools: a second Submit
+// does nothing, Save and Submit are off and the close box leaves the
+// window open; once it ends, the window closes on the one changeset.
+TEST(ChangesetDlgSubmitGuiTest, OneSubmitAtATime)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "once\n", L"Once");
+    ASSERT_NE(pDlg, nullptr);
+    CHeldSubmit tHeld(VRO::CSubmitState::HOOK_GO_ON);
+    const size_t nLogFrom = t.a.tServer.Log().size();
+    SendCommand(*pDlg, CMD_SUBMIT);
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(tHeld.WaitEntered());
+    SendCommand(*pDlg, CMD_SUBMIT);
+    wxToolBar& tBar = *pDlg->GetToolbar();
+    tBar.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(tBar.GetToolEnabled(CMD_SUBMIT));
+    EXPECT_FALSE(tBar.GetToolEnabled(CMD_SAVE));
+    EXPECT_FALSE(pDlg->DoClose(true)) << "the close box leaves it open";
+    tHeld.Release();
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(tHeld.Calls(), 1);
+    const std::string strLog = t.a.tServer.Log();
+    const std::set<std::string> setBegins = ClientsOf(strLog, nLogFrom, 11);
+    ASSERT_EQ(setBegins.size(), 1u);
+    EXPECT_EQ(CountOf(strLog, nLogFrom, *setBegins.begin(), 11), 1);
+  });
+}
+
+// The window closed by navigation while the submit runs: the completion is
+// dropped, and the workspace is on its own view with the clone offline
+// all the same.
+TEST(ChangesetDlgSubmitGuiTest, AWindowGoneBeforeTheCompletionStillRestoresTheWorkspace)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "gone\n", L"Gone");
+    ASSERT_NE(pDlg, nullptr);
+    CHeldSubmit tHeld(VRO::CSubmitState::HOOK_REFUSED);
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(tHeld.WaitEntered());
+    VRM::IConnectionProxyBase* pClone = t.wsA.GetObject()->GetConnection();
+    EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView) << "the clone's view meanwhile";
+    ASSERT_NE(pClone, nullptr);
+    pDlg->OnNavigateAway(false);
+    pDlg->PerspectiveClose();
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+    tHeld.Release();
+    ASSERT_TRUE(WaitFor([&] { return t.wsA.GetObject()->GetReposViewProxy() == t.a.pView; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(MainFrame().GetIdleNodeRefresh());
+  });
+}
+
+// The faults of the submit's core calls, through the core's seams: what
+// the window, the log pane and the workspace show afterwards.
+TEST(ChangesetDlgSubmitGuiTest, TheFaultsOfTheSubmit)
+{
+  TSeams tSeams;
+  enum TFault
+  {
+    BEGIN_EMPTY,
+    SUBMIT_REFUSED,
+    DISCONNECTED
+  };
+  struct TCase
+  {
+    const char* pszName;
+    TFault nFault;
+    const char* pszRow;
+  };
+  const std::vector<TCase> aCases = {
+    {"BeginSubmit begins nothing", BEGIN_EMPTY, nullptr},
+    {"SubmitToServer answers true", SUBMIT_REFUSED, nullptr},
+    {"the connection drops", DISCONNECTED, "Handled exception during submit"},
+  };
+  RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CheckOutAndEdit(t, *pPsp, "faults\n");
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    for (const TCase& tCase : aCases)
+    {
+      SCOPED_TRACE(tCase.pszName);
+      CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
+      ASSERT_NE(pDlg, nullptr);
+      Describe(*pDlg, L"Faulty");
+      if (tCase.nFault == BEGIN_EMPTY)
+        VRO::CReposView::RefuseNextBeginSubmits(1);
+      VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall&) {
+        if (tCase.nFault == DISCONNECTED)
+          throw VRM::EServerDisconnected();
+        return VRO::CSubmitState::HOOK_REFUSED;
+      });
+      CProbe::Record().aMessageBoxes.clear();
+      SendCommand(*pDlg, CMD_SUBMIT);
+      ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+      EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+      if (tCase.pszRow != nullptr)
+      {
+        EXPECT_TRUE(WaitFor([&] { return HasRow(tCase.pszRow); })) << ::testing::PrintToString(LogPaneRows());
+      }
+      EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+      VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
+      VRO::CReposView::RefuseNextBeginSubmits(0);
+      pDlg->PerspectiveClose();
+      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+    }
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    // The main session still works: the workspace lists its files afresh.
+    EXPECT_NE(t.FileNodeA(L"a.txt"), nullptr);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u) << "still checked out";
+  });
+}
+
+// Issue tracking: with the repository's bit the least wizard runs without
+// a window and the core gets three empty arrays and the description; the
+// prompt for active issues is on afterwards. Without it the core gets
+// nulls and empty texts.
+TEST(ChangesetDlgSubmitGuiTest, TheIssueDetailsFollowTheRepositorysBit)
+{
+  TSeams tSeams;
+  struct TCase
+  {
+    const char* pszRepository;
+    bool bIssues;
+  };
+  for (const TCase& tCase : {TCase{ISSUES_AND_CHANGES, true}, TCase{CHANGES, false}})
+  {
+    SCOPED_TRACE(tCase.pszRepository);
+    RunWithTwoUsers({"--repository", tCase.pszRepository}, [&](TTwoUsers& t) {
+      CWsPsp* pPsp = OpenWsPsp(t);
+      ASSERT_NE(pPsp, nullptr);
+      CheckOutAndEdit(t, *pPsp, "issues\n");
+      VRO::COptionsConfig().SetPromptActiveIssueCreate(false);
+      std::vector<VRO::CSubmitState::TSubmitCall> aCalls;
+      VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall& call) {
+        aCalls.push_back(call);
+        return VRO::CSubmitState::HOOK_GO_ON;
+      });
+      CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
+      ASSERT_NE(pDlg, nullptr);
+      Describe(*pDlg, L"With issues");
+      SendCommand(*pDlg, CMD_SUBMIT);
+      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+      ASSERT_EQ(aCalls.size(), 1u);
+      const VRO::CSubmitState::TSubmitCall& call = aCalls[0];
+      EXPECT_EQ(call.strDescription, VCM::CString(L"With issues"));
+      EXPECT_TRUE(call.bHasItems);
+      EXPECT_EQ(call.aItems.GetCount(), 1);
+      EXPECT_EQ(call.bHasIssues, tCase.bIssues);
+      EXPECT_EQ(call.nIssues, 0);
+      EXPECT_EQ(call.bHasActions, tCase.bIssues);
+      EXPECT_EQ(call.bHasOwners, tCase.bIssues);
+      EXPECT_EQ(call.strIssueText, tCase.bIssues ? VCM::CString(L"With issues") : VCM::CString());
+      EXPECT_EQ(call.strHours, VCM::CString());
+      EXPECT_EQ(VRO::COptionsConfig().PromptActiveIssueCreate(), tCase.bIssues);
+    });
+  }
+}
+
+// The changeset window's Submit asks the editor below to save an added
+// file's edits first: a save that fails stops the submit before anything
+// reaches the server.
+TEST(ChangesetDlgSubmitGuiTest, AnEditorBelowThatCannotSaveStopsTheSubmit)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    WriteFile(t.strFolderA + "/new.txt", "first\n");
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsA.GetObject()->GetChangeProxy(nullptr, true);
+      VCM::CFilePath path(L"new.txt");
+      ASSERT_TRUE(proxy.IsOk() && proxy->AddFile(path, true, nullptr, true, L"", L"") == VRW::frSuccess &&
+                  !proxy->Commit(false));
+    }
+    CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
+    ASSERT_NE(pDlg, nullptr);
+    Describe(*pDlg, L"Added");
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(SelectRow(tItems, "new.txt"));
+    CEditor* pEditor = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (pEditor = dynamic_cast<CEditor*>(pDlg->GetBottomWnd())) != nullptr; }));
+    ASSERT_NE(pEditor->GetTextEditorWnd(), nullptr);
+    pEditor->GetTextEditorWnd()->GetEditor()->InsertText(0, L"unsaved ");
+    const std::string strPath = t.strFolderA + "/new.txt";
+    ASSERT_EQ(::chmod(strPath.c_str(), 0444), 0);
+    const size_t nLogFrom = t.a.tServer.Log().size();
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    SendCommand(*pDlg, CMD_SUBMIT);
+    for (int i = 0; i < 5; ++i)
+      wxTheApp->ProcessIdle();
+    CProbe::Record().nMessageBoxAnswer = 5100;
+    ASSERT_FALSE(CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "Do you want to save changes to '" + strPath + "'?");
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
+    EXPECT_EQ(ReadFile(strPath), "first\n");
+  });
+}
+
+// Amending: Properties of the current changeset opens the window with Save;
+// the description saved goes into the workspace database and the local
+// changesets list; a record that cannot be read is reported and the close
+// asks again.
+TEST(ChangesetDlgSubmitGuiTest, AmendingSavesTheDescription)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    CCurrentChangesetNodePtr changeset = t.pFactoryA->GetCurrentChangesetNode(LocalChange(t));
+    ASSERT_NE(static_cast<CCurrentChangesetNode*>(changeset), nullptr);
+    ASSERT_TRUE(changeset->OnTreeCmd(20164, CPerspectivePtr(pPsp)));
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
+    CChangesetDlg* pDlg = ShownDlg(*pPsp);
+    EXPECT_EQ(pDlg->GetTitle(), VCM::CString(L"Amend changeset 'Default'"));
+    ASSERT_NE(pDlg->GetToolbar()->FindById(CMD_SAVE), nullptr);
+    EXPECT_EQ(pDlg->GetToolbar()->FindById(CMD_SUBMIT), nullptr);
+    EXPECT_TRUE(pDlg->GetTopPane()->GetDescriptionCtrl()->IsEditable());
+
+    auto fnStored = [&] {
+      VDB::TChangeRecord record;
+      VRW::CLocalChanges(*t.wsA.GetObject()).FindChange(L"Default", record);
+      return record.Description.utf8_string();
+    };
+    Describe(*pDlg, L"New text");
+    SendCommand(*pDlg, CMD_SAVE);
+    EXPECT_EQ(fnStored(), "New text");
+    EXPECT_FALSE(pDlg->IsDescriptionDirty());
+    EXPECT_EQ(LocalChange(t).pszDescription, VCM::CString(L"New text")) << "the local changesets list";
+    EXPECT_EQ(changeset->GetChange().pszDescription, VCM::CString(L"New text"));
+    CProbe::Record().aMessageBoxes.clear();
+    EXPECT_TRUE(pDlg->DoClose(true));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>()) << "nothing to ask";
+
+    // Edited again, closed with No: the record stays.
+    Describe(*pDlg, L"Other text");
+    CProbe::Record().nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->DoClose(true));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{"Do you want to save the description?"});
+    EXPECT_EQ(fnStored(), "New text");
+
+    // Unreadable: the error row, the mark kept, the close asks again.
+    Describe(*pDlg, L"Lost text");
+    VRW::CChangeItemProxy::SetChangesUnreadable(true);
+    SendCommand(*pDlg, CMD_SAVE);
+    EXPECT_TRUE(WaitFor([] { return HasRow("Failed to save the description of changeset 'Default'."); }))
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_TRUE(pDlg->IsDescriptionDirty());
+    CProbe::Record().aMessageBoxes.clear();
+    EXPECT_TRUE(pDlg->DoClose(true));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{"Do you want to save the description?"});
+    CProbe::Record().nMessageBoxAnswer = 5100;
+    VRW::CChangeItemProxy::SetChangesUnreadable(false);
+    EXPECT_EQ(fnStored(), "New text");
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+// B changes dir/b.txt on demo_dev and submits it.
+void BSubmitsB(TTwoUsers& t, const std::string& strBytes)
+{
+  ASSERT_TRUE(UpdateWorkspace(*t.wsB.GetObject()));
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+  WriteFile(t.strFolderB + "/dir/b.txt", strBytes);
+  ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes dir/b.txt"), 0u);
+}
+
+} // namespace
+
+// The update before the submit (the option on): B's dir/b.txt reaches A's
+// workspace, the update's completion runs on the GUI thread while the
+// worker waits, and the new changeset holds a.txt alone.
+TEST(ChangesetDlgSubmitGuiTest, ThePreSubmitUpdateBringsInWhatOthersSubmitted)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    BSubmitsB(t, "B's b\n");
+    VRO::COptionsConfig().SetPreSubmitUpdate(true);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"After the update");
+    ASSERT_NE(pDlg, nullptr);
+    const int nEnded = t.pRootA->GetEndedUpdateCount();
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), nEnded + 1);
+    EXPECT_TRUE(t.pRootA->WasLastCompletionOnGuiThread());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), "B's b\n");
+    const std::string strNew = Count(t, "SELECT max(id) FROM changeset");
+    EXPECT_EQ(Count(t, ("SELECT c.description, i.path FROM changeset c JOIN change_item i ON i.changeset_id = c.id "
+                        "WHERE c.id = " + strNew).c_str()),
+              "After the update|a.txt");
+  });
+}
+
+// An update that is refused (through the core's seam) stops the submit
+// quietly: nothing sent, no box, the window open.
+TEST(ChangesetDlgSubmitGuiTest, ARefusedPreSubmitUpdateStopsTheSubmit)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    VRO::COptionsConfig().SetPreSubmitUpdate(true);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"Refused update");
+    ASSERT_NE(pDlg, nullptr);
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    const size_t nLogFrom = t.a.tServer.Log().size();
+    CProbe::Record().aMessageBoxes.clear();
+    VRO::CReposView::RefuseNextUpdates(1);
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_FALSE(t.pRootA->GetLastUpdateSucceeded());
+  });
+}
+
+// The update after the submit: off, no preview; on, the preview opens once
+// after the window closed, and Cancel there starts no update.
+TEST(ChangesetDlgSubmitGuiTest, ThePostSubmitUpdateOffersItsPreview)
+{
+  for (const bool bOn : {false, true})
+  {
+    SCOPED_TRACE(bOn ? "on" : "off");
+    RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
+      BSubmitsB(t, "B's b\n");
+      VRO::COptionsConfig().SetUpdatePreviews(true);
+      VRO::COptionsConfig().SetPostSubmitUpdate(bOn);
+      const std::string strB = ReadFile(t.strFolderA + "/dir/b.txt");
+      CWsPsp* pPsp = nullptr;
+      CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"Then the update");
+      ASSERT_NE(pDlg, nullptr);
+      const int nEnded = t.pRootA->GetEndedUpdateCount();
+      CModalDriver tDriver;
+      std::vector<std::string> aTitles;
+      if (bOn)
+        tDriver.Script({[&](wxDialog& dialog) { aTitles.push_back(dialog.GetTitle().utf8_string()); },
+                        CModalDriver::Press("btnCancel")});
+      SendCommand(*pDlg, CMD_SUBMIT);
+      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+      for (int i = 0; i < 10; ++i)
+        wxTheApp->ProcessIdle();
+      EXPECT_EQ(tDriver.GetEntered().size(), bOn ? 1u : 0u);
+      EXPECT_EQ(aTitles, bOn ? std::vector<std::string>{"Update Preview"} : std::vector<std::string>());
+      EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), nEnded) << "no update ran";
+      EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), strB);
+    });
+  }
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// The server goes away during the submit (its items call closes the
+// connection instead of being carried out): the window stays open, the
+// workspace keeps its change and check-out and is on its own connection
+// again, and the same Submit once more makes the one changeset.
+TEST(ChangesetDlgSubmitGuiTest, AServerGoneDuringTheSubmitLosesNothing)
+{
+  RunWithTwoUsers({"--repository", CHANGES, "--force-answer", "11:3:close@1"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "through a drop\n", L"Dropped");
+    ASSERT_NE(pDlg, nullptr);
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(t.a.tServer.LogHas("forced answer to method 3 of type 11: closing"));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    EXPECT_TRUE(WaitFor([] { return HasRow("Handled exception during submit"); }))
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u) << "still checked out";
+    ASSERT_EQ(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).size(), 1u);
+
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(std::stoi(strChangesets) + 1));
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 0u);
+    EXPECT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).empty());
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// The reply lost after the server made the changeset: the window stays
+// open and the store holds the one changeset; Submit again carries the
+// same token, which the server answers with that changeset: still one in
+// all, a.txt at its new revision and no longer checked out, the window
+// closed.
+TEST(ChangesetDlgSubmitGuiTest, AReplyLostAfterTheCommitMakesNoSecondChangeset)
+{
+  RunWithTwoUsers({"--repository", CHANGES, "--close-after", "11:3@1"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "lost reply\n", L"Lost reply");
+    ASSERT_NE(pDlg, nullptr);
+    VDB::TFileRecord before;
+    ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", before));
+    const int nBefore = std::stoi(Count(t, "SELECT count(*) FROM changeset"));
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(t.a.tServer.LogHas("method 3 of type 11 carried out; closing instead of its answer"));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(nBefore + 1));
+    const std::string strMade = Count(t, "SELECT max(id) FROM changeset");
+    EXPECT_EQ(Count(t, ("SELECT description FROM changeset WHERE id = " + strMade).c_str()), "Lost reply");
+    EXPECT_EQ(Count(t, ("SELECT count(*) FROM submit_token WHERE changeset_id = " + strMade).c_str()), "1");
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u) << "not settled yet";
+
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(nBefore + 1)) << "no second changeset";
+    EXPECT_TRUE(t.a.tServer.LogHas("repeated submit token '"));
+    EXPECT_TRUE(t.a.tServer.LogHas("': changeset " + strMade + ", nothing written"));
+    VDB::TFileRecord after;
+    ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", after));
+    EXPECT_EQ(after.Revision, before.Revision + 1);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 0u);
+    EXPECT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).empty());
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// A server that takes no further session closes the submit's own
+// connection as it is made: the log pane says the connection was lost,
+// nothing is sent, and the window stays open over a workspace on its own
+// connection.
+TEST(ChangesetDlgSubmitGuiTest, ASubmitConnectionThatCannotBeMadeSendsNothing)
+{
+  RunWithTwoUsers({"--repository", CHANGES, "--max-sessions", "2"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no session\n", L"No session");
+    ASSERT_NE(pDlg, nullptr);
+    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_TRUE(WaitFor([] { return HasRow("Handled exception during submit\n'Connection to server lost'."); }))
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u);
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
