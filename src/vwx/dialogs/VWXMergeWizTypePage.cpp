@@ -8,6 +8,8 @@
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -33,14 +35,28 @@ CMergeWizTypePage::CMergeWizTypePage(CMergeWizard* pWizard)
   for (const wchar_t* pszName : {ALL_CHANGES, SELECTED_CHANGES, REMERGE_CHANGES})
     if (wxRadioButton* pButton = dynamic_cast<wxRadioButton*>(FindWindow(pszName)))
     {
-      pButton->SetFont(tBold);
+      SetBoldFont(pButton, tBold);
       pButton->SetValue(pszName == SELECTED_CHANGES);
     }
+  Layout();
   if (wxCheckBox* pCopy = dynamic_cast<wxCheckBox*>(FindWindow(COPY_DESCRIPTION)))
   {
     VRO::COptionsConfig options;
     pCopy->SetValue(options.GetKeepMergeChangesetDescription());
   }
+}
+
+// The toolkit learns the size of the new font only when it next draws,
+// after the wizard has laid the page out: the button is given the room of
+// its bold label at once, so that the label is not squeezed.
+void CMergeWizTypePage::SetBoldFont(wxWindow* pButton, const wxFont& tBold)
+{
+  const wxString strLabel = wxControl::RemoveMnemonics(pButton->GetLabel());
+  const wxSize tPlain = pButton->GetBestSize();
+  const int nPlainText = pButton->GetTextExtent(strLabel).x;
+  pButton->SetFont(tBold);
+  const int nBoldText = pButton->GetTextExtent(strLabel).x;
+  pButton->SetMinSize(wxSize(tPlain.x + std::max(0, nBoldText - nPlainText), tPlain.y));
 }
 
 // The next wizard starts with the choice made here, also after Cancel.

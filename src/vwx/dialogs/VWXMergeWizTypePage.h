@@ -8,6 +8,7 @@
 #include "VWXWizardPage.h"
 
 class wxCommandEvent;
+class wxFont;
 
 namespace KOLVEX {
 namespace VWX {
@@ -33,6 +34,7 @@ public:
 private:
   void OnRadioButton(wxCommandEvent& event);
   bool IsOn(const wchar_t* pszName, bool bMissing) const;
+  static void SetBoldFont(wxWindow* pButton, const wxFont& tBold);
 
   CMergeWizard* m_pWizard;
 

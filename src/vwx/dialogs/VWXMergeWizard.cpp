@@ -138,8 +138,17 @@ bool CMergeWizard::Run()
     if (pBefore != nullptr)
       CWizardPage::Chain(pBefore, m_pChangesPage);
   }
-  for (CWizardPage* pPage : {static_cast<CWizardPage*>(m_pDstStreamPage), static_cast<CWizardPage*>(m_pSrcStreamPage),
-                             static_cast<CWizardPage*>(m_pTypePage), static_cast<CWizardPage*>(m_pChangesPage)})
+  CWizardPage* const aPages[] = {m_pDstStreamPage, m_pSrcStreamPage, m_pTypePage, m_pChangesPage};
+  // The wizard fits its first page: every page asks for the room of the
+  // largest, so that none is squeezed below what its controls need.
+  wxSize tLargest;
+  for (CWizardPage* pPage : aPages)
+    if (pPage != nullptr)
+      tLargest.IncTo(pPage->GetBestSize());
+  for (CWizardPage* pPage : aPages)
+    if (pPage != nullptr)
+      pPage->SetMinSize(tLargest);
+  for (CWizardPage* pPage : aPages)
     if (pPage != nullptr)
       return CWizard::Run(pPage);
   return false;
