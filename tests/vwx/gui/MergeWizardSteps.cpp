@@ -1,6 +1,7 @@
 #include "MergeWizardSteps.h"
 
 #include "GuiHarness.h"
+#include "LogRecorder.h"
 #include "TwoUsersFixture.h"
 #include "VCMDirectories.h"
 #include "VCMFilePath.h"
@@ -12,17 +13,20 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeChangesetsNode.h"
 #include "VWXMergeWizChangesPage.h"
+#include "VWXMergeWizDstStreamPage.h"
 #include "VWXMergeWizStreamPage.h"
 #include "VWXMergeWizard.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamSelectionPanel.h"
+#include "VWXStreamTreeCtrl.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
@@ -99,8 +103,11 @@ void RunOnMergeDemo(const std::vector<std::string>& aExtra, const std::function<
     ASSERT_NE(pRoot, nullptr);
     CProbe::Record().aMessageBoxes.clear();
     CProbe::Record().aMessageStyles.clear();
+    CLogRecorder tLog;
     TMergeDemo tDemo{t, ws, strFolder, pRoot, static_cast<VWX::CMappingNodeFactory*>(pRoot->GetNodeFactory())};
     fnTest(tDemo);
+    wxLog::FlushActive();
+    EXPECT_TRUE(tLog.GetErrors().empty()) << ::testing::PrintToString(tLog.GetErrors());
   });
 }
 
@@ -139,6 +146,24 @@ CModalDriver::TStep PickSource(const wchar_t* pszPath)
     ASSERT_NE(pPage, nullptr);
     ASSERT_NE(pPage->GetPicker(), nullptr) << "the picker is made at the first visit";
     ASSERT_TRUE(pPage->GetPicker()->SetSelection(VCM::CFilePath(pszPath), VCM::CFilePath())) << wxString(pszPath);
+  };
+}
+
+CModalDriver::TStep PickDestination(const char* pszName)
+{
+  return [pszName](wxDialog& dialog) {
+    VWX::CMergeWizDstStreamPage* pPage = WizardOf(dialog).GetDstStreamPage();
+    ASSERT_NE(pPage, nullptr);
+    wxTreeCtrl* pTree = pPage->GetStreamTree()->GetNormalTree();
+    ASSERT_NE(pTree, nullptr);
+    const wxTreeItemId root = pTree->GetRootItem();
+    ASSERT_TRUE(root.IsOk());
+    wxTreeItemIdValue cookie;
+    wxTreeItemId child = pTree->GetFirstChild(root, cookie);
+    while (child.IsOk() && pTree->GetItemText(child).utf8_string() != pszName)
+      child = pTree->GetNextChild(root, cookie);
+    ASSERT_TRUE(child.IsOk()) << pszName;
+    pTree->SelectItem(child);
   };
 }
 
@@ -212,6 +237,16 @@ std::vector<std::string> ChangesetRows(wxDialog& dialog)
                     pList->GetItemText(nRow, VWX::CMergeChangesetsNode::N_STATUS_COL).utf8_string());
   }
   return aRows;
+}
+
+std::map<unsigned int, std::string> ChangesetDescriptions(wxDialog& dialog)
+{
+  std::map<unsigned int, std::string> mapDescriptions;
+  VWX::CListView* pList = ChangesList(dialog);
+  for (long nRow = 0; pList != nullptr && nRow < pList->GetItemCount(); ++nRow)
+    if (const VWX::CChangesetNode* pNode = VWX::CMergeChangesetsNode::AsChangeset(pList->GetItemNode(nRow)))
+      mapDescriptions[pNode->GetChange().nRefNo] = pNode->GetChange().pszDescription.utf8_string();
+  return mapDescriptions;
 }
 
 std::vector<std::string> ChangesetHeaders(wxDialog& dialog)

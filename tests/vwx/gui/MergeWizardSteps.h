@@ -10,6 +10,7 @@
 #include "VRWWorkspace.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct TMergeDemo
 
 // The body runs with A's workspace of demo, the repository's features
 // those the run script gives it; the probe answers every message box with
-// OK unless the test says otherwise.
+// OK unless the test says otherwise. Errors the client logs fail it.
 void RunOnMergeDemo(const std::vector<std::string>& aExtra, const std::function<void(TMergeDemo&)>& fnTest);
 
 VWX::CMergeWizard& WizardOf(wxDialog& dialog);
@@ -46,6 +47,9 @@ bool IsButtonOn(wxDialog& dialog, const char* pszName);
 CModalDriver::TStep ExpectPage(const char* pszTitle);
 // Picks the stream of that path on the source page.
 CModalDriver::TStep PickSource(const wchar_t* pszPath);
+// Selects the stream of that name, at the top of the repository, in the
+// destination page's tree.
+CModalDriver::TStep PickDestination(const char* pszName);
 // Switches on the type page's radio button, as a click does.
 CModalDriver::TStep ChooseType(const char* pszName);
 // Ticks or clears the type page's check box, as a click does.
@@ -61,6 +65,8 @@ CModalDriver::TStep Step(const std::function<void(wxDialog&)>& fnStep);
 // the order of the list.
 std::vector<std::string> ChangesetRows(wxDialog& dialog);
 std::vector<std::string> ChangesetHeaders(wxDialog& dialog);
+// The descriptions of the changesets the page lists, by number.
+std::map<unsigned int, std::string> ChangesetDescriptions(wxDialog& dialog);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -1,6 +1,6 @@
 #pragma once
 // A changeset submitted to a stream, kept under its ID text; its row in a
-// changeset list shows its number, description, client and date.
+// changeset list shows its number, description, client, date and stream.
 
 #include "VWXChangeRecordNode.h"
 
@@ -22,6 +22,9 @@ public:
   CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 
   VCM::CString GetListColTxt(int nColumn) override;
+
+private:
+  VCM::CString StreamPath() const;
 };
 
 } // namespace VWX
