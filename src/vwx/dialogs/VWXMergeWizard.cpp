@@ -18,7 +18,6 @@
 #include "VWXMergeWizDstStreamPage.h"
 #include "VWXMergeWizStreamPage.h"
 #include "VWXMergeWizTypePage.h"
-#include "VWXPerspectivePtr.h"
 #include "VWXReposNodeFactory.h"
 
 #include <algorithm>
@@ -37,9 +36,16 @@ const int PROGRESS_STEPS = 7;
 const wchar_t STREAM_MERGE_FAILED[] =
   L"Failed to merge at least one changeset. You will need to merge each changeset individually.";
 
-VCM::CString HelpLocation(int nSection)
+VCM::CString StreamMergeHelp()
 {
-  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, nSection, VCM::CString());
+  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION_STREAMS,
+                                              VCM::CString());
+}
+
+VCM::CString WorkspaceMergeHelp()
+{
+  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION_WORKSPACE,
+                                              VCM::CString());
 }
 
 // Ends the multi-step progress once, on every way out of the merge, an
@@ -80,7 +86,7 @@ const wchar_t CMergeWizard::PSZ_MULTI_MERGE_NAME[] = L"MsgMultiMergeWarning";
 
 CMergeWizard::CMergeWizard(wxWindow* pParent, CReposNodeFactory* pFactory, unsigned int nDstStreamID,
                            unsigned int nSrcStreamID)
-  : CWizard(pParent, VCM::CString(L"Merge Wizard"), HelpLocation(HELP_SECTION_STREAMS).wc_str(),
+  : CWizard(pParent, VCM::CString(L"Merge Wizard"), StreamMergeHelp().wc_str(),
             VCM::CString(L"WizMerge"), WIZARD_ICON, CDlgConfig::eSizeMedium),
     m_pMappingFactory(nullptr), m_pReposFactory(pFactory), m_tStreamData(StreamData(nDstStreamID)),
     m_nSrcStreamID(nSrcStreamID), m_pDstStreamPage(nullptr), m_pSrcStreamPage(nullptr), m_pTypePage(nullptr),
@@ -89,7 +95,7 @@ CMergeWizard::CMergeWizard(wxWindow* pParent, CReposNodeFactory* pFactory, unsig
 }
 
 CMergeWizard::CMergeWizard(wxWindow* pParent, CMappingNodeFactory* pFactory)
-  : CWizard(pParent, VCM::CString(L"Merge Wizard"), HelpLocation(HELP_SECTION_WORKSPACE).wc_str(),
+  : CWizard(pParent, VCM::CString(L"Merge Wizard"), WorkspaceMergeHelp().wc_str(),
             VCM::CString(L"WizMerge"), WIZARD_ICON, CDlgConfig::eSizeMedium),
     m_pMappingFactory(pFactory), m_pReposFactory(pFactory->GetReposFactory()),
     m_tStreamData(StreamData(pFactory->GetWorkspace().IsOk() ? pFactory->GetWorkspace()->GetStreamID() : 0)),
@@ -100,7 +106,7 @@ CMergeWizard::CMergeWizard(wxWindow* pParent, CMappingNodeFactory* pFactory)
 
 CMergeWizard::CMergeWizard(wxWindow* pParent, CReposNodeFactory* pFactory, const VRO::TStreamData& item,
                            unsigned int nSrcStreamID)
-  : CWizard(pParent, VCM::CString(L"Merge Wizard"), HelpLocation(HELP_SECTION_STREAMS).wc_str(),
+  : CWizard(pParent, VCM::CString(L"Merge Wizard"), StreamMergeHelp().wc_str(),
             VCM::CString(L"WizMerge"), WIZARD_ICON, CDlgConfig::eSizeMedium),
     m_pMappingFactory(nullptr), m_pReposFactory(pFactory), m_tStreamData(item), m_nSrcStreamID(nSrcStreamID),
     m_pDstStreamPage(nullptr), m_pSrcStreamPage(nullptr), m_pTypePage(nullptr), m_pChangesPage(nullptr)

@@ -269,13 +269,13 @@ TEST(WorkspaceFolderCommandsGuiTest, StatisticsAreSavedWhereTheSaveDialogSaysAnd
 
 // The merge of issues and the shelved changesets only say that this
 // client does not do them yet: their rows stay off, and their dialogs
-// change nothing. The merge of changes is the merge wizard's.
+// change nothing. (The merge of changes is the merge wizard's, with a
+// test of its own.)
 TEST(WorkspaceFolderCommandsGuiTest, MergeIssuesAndShelvedChangesetDialogsSayWhatTheyOfferAndStayOff)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     for (unsigned int nCommand : {20199u, 20200u})
       EXPECT_FALSE(t.pRootA->OnTreeUpdateUI(nCommand)) << nCommand;
-    EXPECT_TRUE(t.pRootA->OnTreeUpdateUI(20193u));
     CModalDriver tDriver;
     std::vector<std::string> aTitles;
     std::vector<std::string> aTexts;
