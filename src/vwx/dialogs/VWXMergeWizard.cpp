@@ -204,11 +204,17 @@ bool CMergeWizard::DoStreamMerge()
   return false;
 }
 
+// The refresh comes before the integration's worker starts: while the
+// wizard is up the refresh runs at once, and its requests would share the
+// workspace's connection with the worker's. The integration's completion
+// refreshes the workspace again.
 bool CMergeWizard::DoWorkspaceMerge()
 {
   const bool bMerged = MergeIntoWorkspace();
   m_pMappingFactory->Refresh(true);
   m_pMappingFactory->ResetSynchronisedChangesetRef();
+  if (bMerged)
+    IntegrateMergeChangeset();
   return bMerged;
 }
 
@@ -282,8 +288,6 @@ bool CMergeWizard::MergeIntoWorkspace()
     return false;
   }
   merge->Finalise();
-  merge = VRW::TObjectInvokeRef<VRO::CMergeState>();
-  IntegrateMergeChangeset();
   return true;
 }
 

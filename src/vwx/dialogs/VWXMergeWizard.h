@@ -76,7 +76,8 @@ public:
 private:
   bool DoWorkspaceMerge();
   bool DoStreamMerge();
-  // The merge of DoWorkspaceMerge between the progress's begin and end.
+  // The merge of DoWorkspaceMerge between the progress's begin and end;
+  // true when the workspace holds the merge's pending changeset.
   bool MergeIntoWorkspace();
   void IntegrateMergeChangeset();
   unsigned int MergeOptions() const;

@@ -162,12 +162,14 @@ TEST(MergeWizardGuiTest, TheWorkspaceRootsMergeChangesMergesTheTickedChangesetIn
     EXPECT_EQ(Count(CProbe::Record().aMessageBoxes, MULTI_MERGE), 0u);
     ASSERT_FALSE(tClient.aMessages.empty());
     EXPECT_EQ(tClient.aMessages.front(), "Merging files/folders from '/demo/demo_dev' (7)");
-    EXPECT_FALSE(ProgressOpen(d));
     // The integration runs on the workspace's worker; the merge changeset
     // carries no description with the box unticked.
     EXPECT_TRUE(IdleUntil([&] { return ReadFile(d.strFolder + "/a.txt") != strBefore; }));
     EXPECT_EQ(ReadFile(d.strFolder + "/a.txt"), "a 2\n");
     EXPECT_TRUE(IdleUntil([] { return App().GetCommandWorkerCount() == 0; }));
+    EXPECT_EQ(tClient.aMessages, (std::vector<std::string>{"Merging files/folders from '/demo/demo_dev' (7)",
+                                                           "Integrating pending changesets (3)"}));
+    EXPECT_FALSE(ProgressOpen(d)) << "both ended";
     EXPECT_EQ(MergeChangesets(d), (std::vector<std::string>{"Merge 1|"}));
     EXPECT_EQ(MergeLog(d), "workspace|2|1|2|options 0");
     EXPECT_TRUE(Pending(d).empty()) << ::testing::PrintToString(Pending(d));

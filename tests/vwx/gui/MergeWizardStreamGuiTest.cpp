@@ -18,7 +18,9 @@
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXListView.h"
 #include "VWXMergeChangesetsNode.h"
+#include "VWXMergeWizChangesPage.h"
 #include "VWXMergeWizard.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNode.h"
@@ -259,21 +261,15 @@ TEST(MergeWizardStreamGuiTest, TheListIsFilledAgainOnlyForAnotherSourceDestinati
 
 // ---- The list's rows -----------------------------------------------------------------------
 
-// The node itself, as the changeset page uses it: its headers and status
-// texts, the placeholder row of a change without a number, a state it has
-// no text for, the numeric order of "Ref No", and SetParams emptying it.
-TEST(MergeWizardStreamGuiTest, TheMergeChangesetsListsRowsTextsAndOrder)
+// The node itself on the server's rows, as the changeset page uses it: the
+// placeholder row of a change without a number, and SetParams emptying it.
+// Its texts and order are tested without a server.
+TEST(MergeWizardStreamGuiTest, TheMergeChangesetsListShowsPlaceholderRowsAndEmptiesOnNewParams)
 {
   RunOnMergeDemo({"--placeholder-changes"}, [](TMergeDemo& d) {
     VWX::CMergeChangesetsNode* pNode =
       static_cast<VWX::CMergeChangesetsNode*>(d.t.pFactory->GetMergeChangesetsNode());
     ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(pNode->GetTreeTxt(), VCM::CString(L"Merge Changesets"));
-    std::vector<std::string> aHeaders;
-    for (int nColumn = 0; nColumn <= pNode->GetListColCount(); ++nColumn)
-      aHeaders.push_back(pNode->GetListColHeader(nColumn).utf8_string());
-    EXPECT_EQ(aHeaders, (std::vector<std::string>{"Ref No", "Description", "Client", "Date", "Status", ""}));
-
     VWX::CStreamNode* pDev = StreamNode(d.t, DEMO_DEV);
     ASSERT_NE(pDev, nullptr);
     pNode->SetParams(DEMO, VWX::CStreamNodePtr(pDev), false);
@@ -281,61 +277,36 @@ TEST(MergeWizardStreamGuiTest, TheMergeChangesetsListsRowsTextsAndOrder)
     ASSERT_GT(pNode->GetChildren().GetCount(), 1);
     // The placeholder row: light blue, no status, never collected.
     VWX::CNodePtr first = pNode->GetChildren()[0];
-    ASSERT_NE(static_cast<VWX::CStreamPlaceholderNode*>(VWX::CStreamPlaceholderNodePtr(first)), nullptr) << "the server's row of number 0 comes first";
+    ASSERT_NE(static_cast<VWX::CStreamPlaceholderNode*>(VWX::CStreamPlaceholderNodePtr(first)), nullptr)
+      << "the server's row of number 0 comes first";
     EXPECT_EQ(pNode->GetChildListColTxt(first, VWX::CMergeChangesetsNode::N_STATUS_COL), VCM::CString());
     wxColour* pColour = nullptr;
     EXPECT_TRUE(first->GetListItemColour(pColour));
     ASSERT_NE(pColour, nullptr);
     EXPECT_GT(pColour->Blue(), pColour->Red()) << "light blue";
 
-    // The texts of the integration states, and a state without one.
-    VWX::CStreamNodeFactory* pDevFactory = pDev->GetStreamFactory();
-    struct TCase
-    {
-      unsigned int nState;
-      std::string strText;
-    };
-    const TCase aCases[] = {{0, "Not Integrated"}, {1, "Partially Integrated"}, {2, "Fully Integrated"}};
-    for (const TCase& c : aCases)
-    {
-      VRO::TChange change;
-      change.nID = 900 + c.nState;
-      change.pszID = VCM::CString(std::to_wstring(change.nID));
-      change.nStreamID = DEMO_DEV;
-      change.nIntegState = c.nState;
-      VWX::CNodePtr row(pDevFactory->GetChangesetNode(change));
-      EXPECT_EQ(pNode->GetChildListColTxt(row, VWX::CMergeChangesetsNode::N_STATUS_COL).utf8_string(), c.strText);
-    }
-    VRO::TChange odd;
-    odd.nID = 903;
-    odd.pszID = VCM::CString(L"903");
-    odd.nStreamID = DEMO_DEV;
-    odd.nIntegState = 3;
-    VWX::CNodePtr oddRow(pDevFactory->GetChangesetNode(odd));
-    EXPECT_EQ(pNode->GetChildListColTxt(oddRow, VWX::CMergeChangesetsNode::N_STATUS_COL),
-              oddRow->GetListColTxt(VWX::CChangesetNode::N_STREAM_COL));
-    EXPECT_FALSE(oddRow->GetListColTxt(VWX::CChangesetNode::N_STREAM_COL).empty()) << "the stream's path";
-
-    // "Ref No" by number, other columns by text.
-    VRO::TChange nine;
-    nine.nID = 909;
-    nine.pszID = VCM::CString(L"909");
-    nine.nRefNo = 9;
-    nine.pszDescription = VCM::CString(L"b");
-    VRO::TChange ten = nine;
-    ten.nID = 910;
-    ten.pszID = VCM::CString(L"910");
-    ten.nRefNo = 10;
-    ten.pszDescription = VCM::CString(L"a");
-    VWX::CNodePtr nineRow(pDevFactory->GetChangesetNode(nine));
-    VWX::CNodePtr tenRow(pDevFactory->GetChangesetNode(ten));
-    EXPECT_LT(pNode->Sort(nineRow, tenRow, 0), 0);
-    EXPECT_GT(pNode->Sort(tenRow, nineRow, 0), 0);
-    EXPECT_GT(pNode->Sort(nineRow, tenRow, 1), 0) << "descriptions compare as texts";
-
     pNode->SetParams(DEMO, VWX::CStreamNodePtr(pDev), true);
     EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << "SetParams empties the list at once";
     EXPECT_TRUE(pNode->IsRemerge());
+
+    // Every row ticked on the page: Finish would take the changesets alone.
+    std::vector<unsigned int> aCollected;
+    size_t nRows = 0;
+    CModalDriver tDriver;
+    tDriver.Script({PickSource(L"/demo/demo_dev"), CModalDriver::Press("btnNext"), Step([&](wxDialog& dialog) {
+                      VWX::CMergeWizChangesPage* pPage = WizardOf(dialog).GetChangesPage();
+                      pPage->GetListView()->CheckAllItems(true);
+                      nRows = static_cast<size_t>(pPage->GetListView()->GetItemCount());
+                      VRO::TChange change;
+                      for (bool bMore = pPage->GetFirstSelectedChange(change); bMore;
+                           bMore = pPage->GetNextSelectedChange(change))
+                        aCollected.push_back(change.nID);
+                    }),
+                    CModalDriver::Press("btnCancel")});
+    EXPECT_TRUE(StreamNode(d.t, DEMO)->OnTreeCmd(CMD_MERGE_INTO, VWX::CPerspectivePtr()));
+    EXPECT_GT(nRows, aCollected.size()) << "the placeholder row is listed";
+    EXPECT_FALSE(aCollected.empty());
+    EXPECT_EQ(std::count(aCollected.begin(), aCollected.end(), 0u), 0);
   });
 }
 
