@@ -2,7 +2,8 @@
 // of the local server: the "Merge Changesets" node given its source and
 // destination, refreshed, its ticks cleared and shown in a check-box list
 // that paints, against the enumeration walk and the changeset nodes made
-// from it alone, in the same run: at most one and a half times as long.
+// from it alone, in the same run: at most one and a half times as long. The
+// list then paints and scrolls to its end without a message to the server.
 
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
@@ -24,7 +25,9 @@
 
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +50,8 @@ public:
       return;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"},
+                               "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1",
+                               "--log", FrameLog()},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
     if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
@@ -69,6 +73,14 @@ public:
   }
 
   bool IsReady() const { return m_pList != nullptr && Source() != nullptr; }
+  std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }
+  // The server's frame log's length: it grows with every message.
+  std::uintmax_t FrameLogSize() const
+  {
+    std::error_code tError;
+    const std::uintmax_t nSize = std::filesystem::file_size(FrameLog(), tError);
+    return tError ? 0 : nSize;
+  }
   VWX::CReposNodeFactory& Repos() const { return *m_pRepos; }
   VWX::CStreamNode* Source() const
   {
@@ -115,6 +127,18 @@ void BM_MergeChangesetsList(benchmark::State& state)
     dNode += std::chrono::duration<double, std::milli>(tFilled - tStart).count();
     dList += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tFilled).count();
   }
+  // Painting and scrolling to the end ask the server nothing: the rows'
+  // texts are the nodes' own.
+  const std::uintmax_t nBefore = setting.FrameLogSize();
+  for (long nRow = 0; nRow < nRows; nRow += 50)
+  {
+    setting.List().EnsureVisible(std::min<long>(nRow, nRows - 1));
+    setting.List().Update();
+  }
+  setting.List().EnsureVisible(nRows - 1);
+  setting.List().Update();
+  if (setting.FrameLogSize() != nBefore)
+    state.SkipWithError("the list asked the server while it painted");
   state.counters["rows"] = nRows;
   state.counters["node_ms"] = dNode / static_cast<double>(state.iterations());
   state.counters["list_ms"] = dList / static_cast<double>(state.iterations());
