@@ -1,6 +1,7 @@
 #pragma once
 // The engine's fault-injection switches: which operations throw (database
-// reads, adds, deletes and updates, server disconnection) and when, after a
+// reads, adds, deletes and updates, server disconnection, the begin of a
+// merge into a workspace) and when, after a
 // hit count or at random with a rate of success. They are process-wide and
 // may be read from any thread; all start off, with count and rate 0.
 
@@ -12,6 +13,7 @@ bool ThrowExceptOnDBAdd();
 bool ThrowExceptOnDBDelete();
 bool ThrowExceptOnDBUpdate();
 bool ThrowExceptOnServerDisconnected();
+bool ThrowExceptOnBeginMerge();
 // Off means at random.
 bool ThrowExceptOnCount();
 int ThrowExceptCount();
@@ -22,6 +24,7 @@ void SetThrowExceptOnDBAdd(bool bOn);
 void SetThrowExceptOnDBDelete(bool bOn);
 void SetThrowExceptOnDBUpdate(bool bOn);
 void SetThrowExceptOnServerDisconnected(bool bOn);
+void SetThrowExceptOnBeginMerge(bool bOn);
 void SetThrowExceptOnCount(bool bOn);
 void SetThrowExceptCount(int nCount);
 void SetThrowExceptRndPercent(int nPercent);

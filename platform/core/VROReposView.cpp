@@ -1,5 +1,7 @@
 #include "VROReposView.h"
 
+#include "TDBThrowExcept.h"
+#include "VRMServerDisconnected.h"
 #include "VROAnnotateState.h"
 #include "VROChangeEnum.h"
 #include "VROChangeItemEnum.h"
@@ -160,6 +162,9 @@ VRW::TObjectInvokeRef<CSlowMergeState> CReposView::BeginSlowMerge()
 
 VRW::TObjectInvokeRef<CMergeState> CReposView::BeginMerge(VRW::CWorkspacePtr workspace)
 {
+  // The fault switch stands for a server that went away as the merge began.
+  if (TDB::ThrowExceptOnBeginMerge())
+    throw VRM::EServerDisconnected();
   VCM::CBuffer arguments;
   arguments.Add(static_cast<uint32_t>(workspace.GetObject() != nullptr ? workspace->GetWorkspaceID() : 0));
   VRW::TObjectInvokeRef<CMergeState> merge = CRemoteCall::Begin<CMergeState>(*this, METHOD_BEGIN_MERGE, arguments);

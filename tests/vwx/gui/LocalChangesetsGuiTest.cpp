@@ -195,7 +195,8 @@ TEST(LocalChangesetsGuiTest, WithTasksTheNodeIsCurrentTasks)
     const std::vector<std::string> aFinished = FinishedMenu(changesets);
     EXPECT_TRUE(Has(aFinished, "&Submit"));
     EXPECT_TRUE(Has(aFinished, "Work On Tas&k"));
-    for (const char* pszOff : {"&New Local Changeset", "&Merge Changes", "&Get Shelved Changeset"})
+    EXPECT_TRUE(Has(aFinished, "&Merge Changes"));
+    for (const char* pszOff : {"&New Local Changeset", "&Get Shelved Changeset"})
       EXPECT_FALSE(Has(aFinished, pszOff)) << pszOff;
   });
 }

@@ -24,7 +24,6 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeIssuesWizard.h"
-#include "VWXMergeWizard.h"
 #include "VWXStreamCompareNode.h"
 #include "VWXUnshelveDlg.h"
 #include "VWXWSChangesetDlgNode.h"
@@ -268,12 +267,14 @@ TEST(WorkspaceFolderCommandsGuiTest, StatisticsAreSavedWhereTheSaveDialogSaysAnd
   });
 }
 
-// The merges and the shelved changesets only say that this client does not
-// do them yet: their rows stay off, and their dialogs change nothing.
-TEST(WorkspaceFolderCommandsGuiTest, MergeAndShelvedChangesetDialogsSayWhatTheyOfferAndStayOff)
+// The merge of issues and the shelved changesets only say that this
+// client does not do them yet: their rows stay off, and their dialogs
+// change nothing. (The merge of changes is the merge wizard's, with a
+// test of its own.)
+TEST(WorkspaceFolderCommandsGuiTest, MergeIssuesAndShelvedChangesetDialogsSayWhatTheyOfferAndStayOff)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    for (unsigned int nCommand : {20193u, 20199u, 20200u})
+    for (unsigned int nCommand : {20199u, 20200u})
       EXPECT_FALSE(t.pRootA->OnTreeUpdateUI(nCommand)) << nCommand;
     CModalDriver tDriver;
     std::vector<std::string> aTitles;
@@ -283,17 +284,14 @@ TEST(WorkspaceFolderCommandsGuiTest, MergeAndShelvedChangesetDialogsSayWhatTheyO
       wxMessageDialog* pBox = dynamic_cast<wxMessageDialog*>(&dialog);
       aTexts.push_back(pBox != nullptr ? pBox->GetMessage().utf8_string() : std::string());
     };
-    tDriver.Answer(wxID_OK, inspect);
     tDriver.Answer(wxID_CANCEL, inspect);
     tDriver.Answer(wxID_OK, inspect);
-    VWX::CMergeWizard merge(VWX::GetMainFrameWindow(), t.pFactoryA);
-    EXPECT_TRUE(merge.Run());
     VWX::CMergeIssuesWizard issues(VWX::GetMainFrameWindow(), t.pFactoryA);
     EXPECT_FALSE(issues.Run());
     VWX::CUnshelveDlg unshelve(VWX::GetMainFrameWindow(), t.pFactoryA);
     EXPECT_TRUE(unshelve.RunDialog());
-    EXPECT_EQ(aTitles, (std::vector<std::string>{"Merge Changes", "Merge Issues", "Get Shelved Changeset"}));
-    ASSERT_EQ(aTexts.size(), 3u);
+    EXPECT_EQ(aTitles, (std::vector<std::string>{"Merge Issues", "Get Shelved Changeset"}));
+    ASSERT_EQ(aTexts.size(), 2u);
     for (const std::string& strText : aTexts)
       EXPECT_NE(strText.find("changes nothing"), std::string::npos) << strText;
   });

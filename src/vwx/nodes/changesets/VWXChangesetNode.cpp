@@ -17,7 +17,8 @@ CChangesetNode::CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange&
 {
 }
 
-// The columns of the changeset lists: ID text, description, client, date.
+// The columns of the changeset lists: ID text, description, client, date,
+// and the full path of the stream, which the lists of several streams show.
 VCM::CString CChangesetNode::GetListColTxt(int nColumn)
 {
   const VRO::TChange& change = GetChange();
@@ -31,6 +32,8 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
     return change.pszClientName;
   case 3:
     return change.oTimestamp.IsSet() ? change.oTimestamp.Format(wxDateTime::Local) : VCM::CString();
+  case N_STREAM_COL:
+    return StreamPath();
   default:
     return VCM::CString();
   }
@@ -61,6 +64,19 @@ bool CChangesetNode::OnListActivateItem(CPerspectivePtr perspective)
     return false;
   perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
   return true;
+}
+
+// From the stream's record the factory keeps: a row is drawn without a
+// request.
+VCM::CString CChangesetNode::StreamPath() const
+{
+  const CStreamNodeFactory* pFactory = static_cast<const CStreamNodeFactory*>(GetNodeFactory());
+  if (pFactory == nullptr || pFactory->GetStream().strPath.empty())
+    return VCM::CString();
+  const VCM::CString& strPath = pFactory->GetStream().strPath;
+  if (strPath.StartsWith(L"/"))
+    return strPath;
+  return VCM::CString(L"/") + strPath;
 }
 
 } // namespace VWX

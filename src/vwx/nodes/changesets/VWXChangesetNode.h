@@ -1,7 +1,7 @@
 #pragma once
 // A changeset submitted to a stream, kept under its ID text; its row in a
-// changeset list shows its number, description, client and date. Its
-// children are the changeset's items as the server lists them.
+// changeset list shows its number, description, client, date and stream.
+// Its children are the changeset's items as the server lists them.
 
 #include "VWXChangeRecordNode.h"
 
@@ -26,6 +26,9 @@ public:
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
   // The row opened in a changeset list shows the changeset's window.
   bool OnListActivateItem(CPerspectivePtr perspective) override;
+
+private:
+  VCM::CString StreamPath() const;
 };
 
 } // namespace VWX

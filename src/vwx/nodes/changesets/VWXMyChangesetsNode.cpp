@@ -12,6 +12,8 @@
 #include "VWXImageFactory.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMainFrame.h"
+#include "VWXMergeWizard.h"
 #include "VWXNodeCallLog.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXWorkspaceCommands.h"
@@ -140,8 +142,8 @@ void CMyChangesetsNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
   SetDirty(false);
 }
 
-// The merge, the shelved changesets and a new local changeset have no
-// window of their own yet: their rows stay off, so the common menu drops
+// The shelved changesets and a new local changeset have no window of
+// their own yet: their rows stay off, so the common menu drops
 // them, rather than offering a command that does nothing.
 void CMyChangesetsNode::PopulateTreeMenu(CCommonMenu& menu)
 {
@@ -169,6 +171,8 @@ bool CMyChangesetsNode::OnTreeUpdateUI(unsigned int nCommand)
     return IsServerReachable();
   case ID_WORK_ON_TASK:
     return HasTasks();
+  case ID_MERGE:
+    return m_pFactory != nullptr;
   default:
     return false;
   }
@@ -176,6 +180,15 @@ bool CMyChangesetsNode::OnTreeUpdateUI(unsigned int nCommand)
 
 bool CMyChangesetsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
+  if (nCommand == ID_MERGE)
+  {
+    if (m_pFactory != nullptr)
+    {
+      CMergeWizard wizard(GetMainFrameWindow(), m_pFactory);
+      wizard.Run();
+    }
+    return true;
+  }
   if (nCommand != ID_SUBMIT && nCommand != ID_WORK_ON_TASK)
     return false;
   if (!OnTreeUpdateUI(nCommand) || m_pFactory == nullptr)

@@ -15,6 +15,7 @@ enum : unsigned int
   CMD_DELETE = 20166,
   CMD_LOCK = 20189,
   CMD_UNLOCK = 20190,
+  CMD_MERGE_INTO = 20193,
   CMD_CUSTOM_FIRST = 20001,
   CMD_CUSTOM_LAST = 20099
 };
@@ -32,7 +33,7 @@ bool CStreamCommandRules::StreamAtLeast(const TState& state, unsigned int nYear,
 }
 
 // The commands whose windows come with later work (import, create stream
-// from, merge into, compare with, new stream and folder, find in files,
+// from, compare with, new stream and folder, find in files,
 // the shared folders) answer false until then, so the menu drops them.
 bool CStreamCommandRules::IsEnabled(unsigned int nCommand, const TState& state)
 {
@@ -40,6 +41,7 @@ bool CStreamCommandRules::IsEnabled(unsigned int nCommand, const TState& state)
   switch (nCommand)
   {
   case CMD_SYNCHRONISE: return StreamAtLeast(state, 2010, 1);
+  case CMD_MERGE_INTO: return StreamAtLeast(state, 2007, 3);
   case CMD_CREATE_WORKSPACE: return !state.bFolder;
   case CMD_MOVE_RENAME:
   case CMD_PROPERTIES:

@@ -12,6 +12,7 @@
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCustomActionLoad.h"
 #include "VWXMainFrame.h"
+#include "VWXMergeWizard.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamCommandRules.h"
@@ -190,6 +191,13 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
     m_pReposFactory->SynchroniseStream(perspective, m_pStreamFactory->GetStream().nID, VCM::CFilePath());
     return true;
   case CMD_CREATE_WORKSPACE: CreateWorkspace(perspective); return true;
+  case CMD_MERGE_INTO:
+  {
+    // The source is left for the wizard to ask.
+    CMergeWizard wizard(GetMainFrameWindow(), m_pReposFactory, m_pStreamFactory->GetStream().nID, 0);
+    wizard.Run();
+    return true;
+  }
   // A stream is no place for a new stream or folder: New Stream answers
   // false, New Stream Folder true with nothing done. A folder's wizard
   // comes later; until then both are disabled and left to others.
