@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -388,8 +389,20 @@ TEST_P(ServerUnhandledFlood, WritesABoundedNumberOfNotesAndCountsTheOthers) {
     // The server answers none of them; the session ends once it read all.
   }
   ASSERT_TRUE(WaitForText("stderr.txt", "client closed the connection", 60s));
+  // The count of what was left out is written as the session ends, after
+  // the line above: the log is read until it is there or the session has
+  // long ended.
+  std::size_t noted = 0;
+  std::size_t leftOut = 0;
+  const auto settled = TClock::now() + 5s;
+  do {
+    std::tie(noted, leftOut) = NotedAndLeftOut(m_dir.Read("stderr.txt"), param.note);
+    if (noted + leftOut >= kFrames) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (TClock::now() < settled);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(TClock::now() - start).count();
-  const auto [noted, leftOut] = NotedAndLeftOut(m_dir.Read("stderr.txt"), param.note);
   EXPECT_GE(noted, 1u);
   EXPECT_LE(noted, static_cast<std::size_t>(seconds) + 2) << "in " << seconds << " s";
   EXPECT_EQ(noted + leftOut, kFrames);
