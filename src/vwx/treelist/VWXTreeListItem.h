@@ -6,10 +6,13 @@
 // position in its parent's list, renumbered once before it is next read
 // after a deletion or an insertion in front of the end.
 
+#include "VWXTreeListItemExtra.h"
+
 #include <wx/string.h>
 #include <wx/treebase.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace KOLVEX {
@@ -55,6 +58,10 @@ public:
   void UnlinkChild(CTreeListItem* pChild);
   void DeleteChildren();
 
+  // A deriving control's own record of the item; null until it sets one.
+  CTreeListItemExtra* GetExtra() const { return m_pExtra.get(); }
+  void SetExtra(std::unique_ptr<CTreeListItemExtra> pExtra) { m_pExtra = std::move(pExtra); }
+
   bool IsExpanded() const { return m_bExpanded; }
   void SetExpanded(bool bExpanded) { m_bExpanded = bExpanded; }
 
@@ -77,6 +84,7 @@ private:
 
   std::vector<wxString> m_astrText;
   wxTreeItemData* m_pData;
+  std::unique_ptr<CTreeListItemExtra> m_pExtra;
   CTreeListItem* m_pParent;
   CTreeListItem* m_pFirstChild = nullptr;
   CTreeListItem* m_pLastChild = nullptr;
