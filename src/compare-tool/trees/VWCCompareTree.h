@@ -33,8 +33,8 @@ public:
     ID_SHOW_RIGHT_FILE = 20249
   };
   // The frame's image list: a folder and a file.
-  static const int IMAGE_FOLDER = 19;
-  static const int IMAGE_FILE = 13;
+  static constexpr int IMAGE_FOLDER = 19;
+  static constexpr int IMAGE_FILE = 13;
 
   CCompareTree(wxWindow* pParent, ICompareTreeWnd* pWnd, bool bLeft);
   ~CCompareTree() override;

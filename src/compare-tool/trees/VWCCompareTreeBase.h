@@ -18,6 +18,8 @@
 #include <wx/timer.h>
 #include <wx/treebase.h>
 
+#include <functional>
+
 class wxDC;
 class wxImageList;
 
@@ -28,6 +30,9 @@ namespace VWC {
 // in width. The prefix is found by halving (widths grow with length), so
 // only O(log n) prefixes are measured.
 wxString MakeShortString(wxDC& dc, const wxString& text, int nWidth, int nMargin);
+// The same with the text widths measured by fnWidth.
+wxString MakeShortString(const std::function<int(const wxString&)>& fnWidth, const wxString& text, int nWidth,
+                         int nMargin);
 
 class CCompareTreeBase : public VWX::CTreeListBody
 {

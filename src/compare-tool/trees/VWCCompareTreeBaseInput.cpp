@@ -485,8 +485,15 @@ wxTreeItemId CCompareTreeBase::FindItem(const wxTreeItemId& start, const wxStrin
   }
   const bool bPrefix = (nMode & 0x0010) != 0;
   const bool bNoCase = (nMode & 0x0020) != 0;
+  // The first shown row looked at before the wrap: reaching it again ends
+  // the pass, also when the start is a row the steps never reach.
+  CTreeListItem* pFirstShown = nullptr;
   while (pItem != nullptr && pItem != pStart)
   {
+    if (bWrapped && pItem == pFirstShown)
+      break;
+    if (!bWrapped && pFirstShown == nullptr && IsShown(pItem))
+      pFirstShown = pItem;
     ++m_nFindCandidates;
     wxString strLabel = GetItemText(pItem->GetId());
     if (bPrefix)

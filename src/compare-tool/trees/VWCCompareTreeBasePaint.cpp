@@ -21,23 +21,30 @@ const wxString ELLIPSIS = L"...";
 
 } // namespace
 
-wxString MakeShortString(wxDC& dc, const wxString& text, int nWidth, int nMargin)
+wxString MakeShortString(const std::function<int(const wxString&)>& fnWidth, const wxString& text, int nWidth,
+                         int nMargin)
 {
-  if (text.empty() || nMargin + dc.GetTextExtent(text).x <= nWidth)
+  if (text.empty() || nMargin + fnWidth(text) <= nWidth)
     return text;
-  const int nRoom = nWidth - nMargin - dc.GetTextExtent(ELLIPSIS).x;
+  const int nRoom = nWidth - nMargin - fnWidth(ELLIPSIS);
   // The longest prefix of 1 .. n - 1 characters that fits, by halving:
   // lo fits (or is 1), everything above hi does not.
   size_t lo = 1, hi = text.length() - 1;
   while (lo < hi)
   {
     const size_t mid = lo + (hi - lo + 1) / 2;
-    if (dc.GetTextExtent(text.Left(mid)).x <= nRoom)
+    if (fnWidth(text.Left(mid)) <= nRoom)
       lo = mid;
     else
       hi = mid - 1;
   }
   return text.Left(std::max<size_t>(lo, 1)) + ELLIPSIS;
+}
+
+wxString MakeShortString(wxDC& dc, const wxString& text, int nWidth, int nMargin)
+{
+  return MakeShortString([&dc](const wxString& strPart) { return dc.GetTextExtent(strPart).x; }, text, nWidth,
+                         nMargin);
 }
 
 void CCompareTreeBase::SetPaintMetrics()
