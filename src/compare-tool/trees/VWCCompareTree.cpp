@@ -41,12 +41,11 @@ CCompareTreeData* CCompareTree::DataOf(const wxTreeItemId& item) const
 wxTreeItemId CCompareTree::AddItem(int nId, const VCM::CString& strText, TType eType, int nImage, int nSelImage)
 {
   CCompareTreeData* pData = new CCompareTreeData(nId, eType, nSelImage == IMAGE_FOLDER);
-  wxString strLabel = strText;
-  if (eType == CCompareTreeData::typeMissing)
-  {
-    strLabel.clear();
+  const bool bMissing = eType == CCompareTreeData::typeMissing;
+  static const wxString s_strNone;
+  const wxString& strLabel = bMissing ? s_strNone : static_cast<const wxString&>(strText);
+  if (bMissing)
     nImage = nSelImage = -1;
-  }
   wxTreeItemId item;
   if (!m_curFolder.IsOk())
     item = AddRoot(strLabel, nImage, nSelImage, pData);
@@ -63,7 +62,10 @@ wxTreeItemId CCompareTree::AddFolder(int nId, const VCM::CString& strName, TType
     if (!GetRootItem().IsOk())
       m_curFolder = AddItem(nId, strName, eType, IMAGE_FOLDER, IMAGE_FOLDER);
     else
+    {
       m_folderPath.Add(strName);
+      m_strFolderText = m_folderPath.GeneratePath(L'/');
+    }
     return m_curFolder;
   }
   m_curFolder = AddItem(nId, strName, eType, IMAGE_FOLDER, IMAGE_FOLDER);
@@ -72,9 +74,13 @@ wxTreeItemId CCompareTree::AddFolder(int nId, const VCM::CString& strName, TType
 
 wxTreeItemId CCompareTree::AddFile(int nId, const VCM::CString& strName, TType eType)
 {
-  VCM::CString strLabel = strName;
-  if (m_flatMode && !m_folderPath.IsEmpty())
-    strLabel = wxString::Format(L"%s%c%s", m_folderPath.GeneratePath(L'/').c_str(), L'/', strName.c_str());
+  if (!m_flatMode || m_folderPath.IsEmpty())
+    return AddItem(nId, strName, eType, IMAGE_FILE, IMAGE_FILE);
+  // The folders' path, '/' and the name: joined, not formatted, as the
+  // label of every file is made this way.
+  VCM::CString strLabel = m_strFolderText;
+  strLabel += L'/';
+  strLabel += strName;
   return AddItem(nId, strLabel, eType, IMAGE_FILE, IMAGE_FILE);
 }
 
@@ -84,6 +90,7 @@ void CCompareTree::DropLastFolder()
   for (int n = 0; n + 1 < m_folderPath.GetSegmentCount(); ++n)
     shorter.Add(m_folderPath.GetSegment(n));
   m_folderPath = shorter;
+  m_strFolderText = m_folderPath.GeneratePath(L'/');
 }
 
 void CCompareTree::CloseFolder(TType eType)
@@ -105,11 +112,42 @@ void CCompareTree::SetItemType(const wxTreeItemId& item, TType eType)
 {
   if (!item.IsOk() || eType == CCompareTreeData::typeNone)
     return;
+  const int nKind = eType == CCompareTreeData::typeChanged || eType == CCompareTreeData::typeAdded ||
+                      eType == CCompareTreeData::typeMissing
+                    ? eType
+                    : CCompareTreeData::typeMatching;
+  if (!m_abStyled[nKind])
+    FetchStyle(static_cast<TType>(nKind));
+  SetItemAttributes(item, &m_aTypeAttrs[nKind]);
+  SetItemHilightColour(item, m_aTypeHilight[nKind]);
+}
+
+void CCompareTree::FetchStyle(TType eType)
+{
   const TCompareRowStyle tStyle = m_compareWnd->GetRowStyle(eType);
-  SetItemBackgroundColour(item, tStyle.m_background);
-  SetItemTextColour(item, tStyle.m_text);
-  SetItemFont(item, tStyle.m_font);
-  SetItemHilightColour(item, tStyle.m_hilight);
+  m_aTypeAttrs[eType] = wxItemAttr(tStyle.m_text, tStyle.m_background, tStyle.m_font);
+  m_aTypeHilight[eType] = tStyle.m_hilight;
+  m_abStyled[eType] = true;
+}
+
+void CCompareTree::RefreshStyles()
+{
+  for (int nKind = CCompareTreeData::typeMatching; nKind <= CCompareTreeData::typeAdded; ++nKind)
+    if (m_abStyled[nKind])
+      FetchStyle(static_cast<TType>(nKind));
+  RestoreHilight(GetRootItem());
+  SetFlag(GetFlag());
+  Refresh();
+}
+
+void CCompareTree::RestoreHilight(const wxTreeItemId& parent)
+{
+  for (wxTreeItemId child = GetFirstChild(parent); child.IsOk(); child = GetNextSibling(child))
+  {
+    if (const CCompareTreeData* pData = DataOf(child))
+      SetItemType(child, pData->m_type);
+    RestoreHilight(child);
+  }
 }
 
 void CCompareTree::SetFlatMode(bool bFlat)

@@ -11,6 +11,8 @@
 #include "VWCCompareTreeBase.h"
 #include "VWCCompareTreeData.h"
 
+#include <wx/itemattr.h>
+
 #include <functional>
 
 namespace KOLVEX {
@@ -48,6 +50,9 @@ public:
   // A folder's final type is known once its contents are in.
   void CloseFolder(TType eType);
   void SetItemType(const wxTreeItemId& item, TType eType);
+  // Takes the window's styles again (after its options changed): every row
+  // of a kind shares its kind's colours and font, so all rows follow.
+  void RefreshStyles();
   void SetFlatMode(bool bFlat);
   bool IsFlatMode() const { return m_flatMode; }
   void SetSelection(const wxTreeItemId& item);
@@ -91,11 +96,19 @@ private:
   // The row under a mouse event's point.
   wxTreeItemId RowAt(const wxMouseEvent& event);
   void DropLastFolder();
+  // The window's style of a kind, asked once until RefreshStyles.
+  void FetchStyle(TType eType);
+  void RestoreHilight(const wxTreeItemId& parent);
 
   bool m_inSync = false;
   ICompareTreeWnd* m_compareWnd;
   wxTreeItemId m_curFolder;
   VCM::CFilePath m_folderPath;
+  // m_folderPath as text, made when it changes rather than for every file.
+  VCM::CString m_strFolderText;
+  wxItemAttr m_aTypeAttrs[CCompareTreeData::typeAdded + 1];
+  wxColour m_aTypeHilight[CCompareTreeData::typeAdded + 1];
+  bool m_abStyled[CCompareTreeData::typeAdded + 1] = {};
   bool m_left;
   bool m_leftFileEnabled = false;
   bool m_rightFileEnabled = false;

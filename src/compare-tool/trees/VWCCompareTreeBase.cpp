@@ -5,6 +5,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 #include <vector>
@@ -36,12 +37,13 @@ CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, 
     m_normalFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)), m_linePen(wxColour(L"grey"), 0),
     m_hilightBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
     m_hilightUnfocusedBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)),
+    m_systemHilight(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
     m_dragTimer(this, wxWindow::NewControlId()), m_findTimer(this, wxWindow::NewControlId()),
     m_renameTimer(this, wxWindow::NewControlId())
 {
   m_boldFont = m_normalFont.Bold();
   AppendColumn(wxString(), LOGICAL_WIDTH, wxALIGN_LEFT, 0);
-  GetRootRecord()->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(-1, -1)));
+  GetRootRecord()->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(-1, -1, m_systemHilight)));
   wxScrolledWindow::SetFont(m_normalFont);
   CalculateLineHeight();
   Bind(wxEVT_LEFT_UP, &CCompareTreeBase::OnMouse, this);
@@ -77,7 +79,7 @@ wxTreeItemId CCompareTreeBase::AddRoot(const wxString& strText, int nImage, int 
   m_bHasRoot = true;
   pRoot->SetText(0, strText);
   pRoot->SetData(pData);
-  pRoot->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage)));
+  pRoot->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage, m_systemHilight)));
   State(pRoot).m_bHasPlus = true;
   MarkDirty();
   return pRoot->GetId();
@@ -98,7 +100,7 @@ wxTreeItemId CCompareTreeBase::AppendItem(const wxTreeItemId& parent, const wxSt
   }
   const wxTreeItemId item = CTreeListBody::AppendItem(parent, strText, -1, -1, pData);
   if (item.IsOk())
-    Rec(item)->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage)));
+    Rec(item)->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage, m_systemHilight)));
   return item;
 }
 
@@ -138,16 +140,22 @@ void CCompareTreeBase::Delete(const wxTreeItemId& item)
 void CCompareTreeBase::DeleteChildren(const wxTreeItemId& item)
 {
   CTreeListItem* pItem = Rec(item);
-  if (pItem == nullptr)
+  if (pItem == nullptr || !pItem->HasChildren())
     return;
-  while (CTreeListItem* pChild = pItem->GetFirstChild())
-  {
-    if (m_pShiftItem != nullptr && m_pShiftItem->IsWithin(pChild))
-      m_pShiftItem = pItem;
+  for (CTreeListItem* pChild = pItem->GetFirstChild(); pChild != nullptr; pChild = pChild->GetNextSibling())
     SendDeleteEvents(pChild);
-    ForgetDeleted(pChild);
-    DeleteItem(pChild->GetId());
-  }
+  const auto forget = [pItem](CTreeListItem*& pRef) {
+    if (pRef != nullptr && pRef != pItem && pRef->IsWithin(pItem))
+      pRef = nullptr;
+  };
+  forget(m_pCurItem);
+  forget(m_pSelectItem);
+  forget(m_pDragItem);
+  forget(m_pEditItem);
+  if (m_pShiftItem != nullptr && m_pShiftItem != pItem && m_pShiftItem->IsWithin(pItem))
+    m_pShiftItem = pItem;
+  // All at once: a new comparison empties the root of every row.
+  pItem->DeleteChildren();
   MarkDirty();
 }
 
@@ -163,7 +171,7 @@ void CCompareTreeBase::DeleteRoot()
   m_pShiftItem = m_pDragItem = m_pEditItem = nullptr;
   pRoot->SetData(nullptr);
   pRoot->SetText(0, wxString());
-  pRoot->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(-1, -1)));
+  pRoot->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(-1, -1, m_systemHilight)));
   m_bHasRoot = false;
 }
 
@@ -288,6 +296,15 @@ void CCompareTreeBase::SetItemFont(const wxTreeItemId& item, const wxFont& font)
   if (!item.IsOk())
     return;
   State(Rec(item)).Attr().SetFont(font);
+  State(Rec(item)).m_nWidth = -1;
+  RefreshLine(item);
+}
+
+void CCompareTreeBase::SetItemAttributes(const wxTreeItemId& item, const wxItemAttr* pAttr)
+{
+  if (!item.IsOk())
+    return;
+  State(Rec(item)).SetSharedAttr(pAttr);
   State(Rec(item)).m_nWidth = -1;
   RefreshLine(item);
 }

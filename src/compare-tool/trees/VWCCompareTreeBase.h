@@ -89,6 +89,9 @@ public:
   void SetItemTextColour(const wxTreeItemId& item, const wxColour& colour);
   void SetItemBackgroundColour(const wxTreeItemId& item, const wxColour& colour);
   void SetItemFont(const wxTreeItemId& item, const wxFont& font);
+  // A record of colours and font that many rows share, not owned: it must
+  // outlive them. A setter above gives the row a copy of its own.
+  void SetItemAttributes(const wxTreeItemId& item, const wxItemAttr* pAttr);
   void SetItemHilightColour(const wxTreeItemId& item, const wxColour& colour);
   wxColour GetItemHilightColour(const wxTreeItemId& item) const;
   // The item's own 8-bit height; -1 for a null id.
@@ -278,6 +281,8 @@ private:
   wxPen m_linePen;
   wxBrush m_hilightBrush;
   wxBrush m_hilightUnfocusedBrush;
+  // Every row's highlight colour until it is given one.
+  wxColour m_systemHilight;
   wxImageList* m_pImages = nullptr;
   wxImageList* m_pButtonImages = nullptr;
   wxImageList* m_pStateImages = nullptr;

@@ -5,6 +5,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 

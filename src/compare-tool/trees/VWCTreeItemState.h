@@ -9,7 +9,6 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/itemattr.h>
-#include <wx/settings.h>
 #include <wx/treebase.h>
 
 #include <cstdint>
@@ -21,8 +20,7 @@ namespace VWC {
 class CTreeItemState : public VWX::CTreeListItemExtra
 {
 public:
-  CTreeItemState(int nImage, int nSelImage)
-    : m_hilightColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT))
+  CTreeItemState(int nImage, int nSelImage, const wxColour& hilight) : m_hilightColour(hilight)
   {
     m_anImages[wxTreeItemIcon_Normal] = static_cast<int16_t>(nImage);
     m_anImages[wxTreeItemIcon_Selected] = static_cast<int16_t>(nSelImage);
@@ -38,16 +36,24 @@ public:
     return m_anImages[nWhich] != -1 ? m_anImages[nWhich] : m_anImages[wxTreeItemIcon_Normal];
   }
 
+  // The item's own record, made on first use from the shared one.
   wxItemAttr& Attr()
   {
     if (!m_pAttr)
-      m_pAttr.reset(new wxItemAttr);
+      m_pAttr.reset(m_pSharedAttr != nullptr ? new wxItemAttr(*m_pSharedAttr) : new wxItemAttr);
     return *m_pAttr;
   }
-  const wxItemAttr* GetAttr() const { return m_pAttr.get(); }
+  const wxItemAttr* GetAttr() const { return m_pAttr ? m_pAttr.get() : m_pSharedAttr; }
+  // A record many rows show, not owned; the item's own record goes.
+  void SetSharedAttr(const wxItemAttr* pAttr)
+  {
+    m_pAttr.reset();
+    m_pSharedAttr = pAttr;
+  }
 
   int16_t m_anImages[wxTreeItemIcon_Max];
   std::unique_ptr<wxItemAttr> m_pAttr;
+  const wxItemAttr* m_pSharedAttr = nullptr;
   wxColour m_hilightColour;
   // The label's logical x as last painted.
   int m_nTextX = 0;

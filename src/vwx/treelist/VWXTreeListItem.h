@@ -82,7 +82,10 @@ public:
 private:
   void Renumber();
 
-  std::vector<wxString> m_astrText;
+  // Column 0's text in the item itself, the others (rarer) beside it: one
+  // allocation less for every item of a one-column tree.
+  wxString m_strFirst;
+  std::vector<wxString> m_astrMore;
   wxTreeItemData* m_pData;
   std::unique_ptr<CTreeListItemExtra> m_pExtra;
   CTreeListItem* m_pParent;
