@@ -16,11 +16,13 @@
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -467,6 +469,46 @@ TEST_F(CompareTreeTest, MouseAndKeysSelectAsTheTableSays)
   EXPECT_EQ(pTree->GetCurrentItem(), m_c);
   Press(pTree, WXK_HOME);
   EXPECT_EQ(pTree->GetCurrentItem(), m_a);
+}
+
+// The same rules through the toolkit's real input, a step at a time.
+TEST_F(CompareTreeTest, RealClicksAndKeysSelectAsTheTableSays)
+{
+  CPlainTree* pTree = MakePlain(CCompareTreeBase::FLAG_MULTIPLE);
+  pTree->Expand(m_b);
+  Show(pTree);
+  m_pHost->Raise();
+  pTree->SetFocus();
+  ASSERT_TRUE(TEST::WaitFor([&] { return pTree->HasFocusFlag(); }));
+  wxUIActionSimulator tInput;
+  const auto move = [&](const wxTreeItemId& item) {
+    tInput.MouseMove(pTree->ClientToScreen(LabelPoint(pTree, item)));
+    Pause(50);
+  };
+  struct TStep
+  {
+    const char* pszName;
+    std::function<void()> fnInput;
+    std::vector<std::wstring> astrSelected;
+  } aSteps[] = {
+    {"a press on an unselected row selects it at once", [&] { move(m_a); tInput.MouseDown(); },
+     {L"alpha"}},
+    {"its release does no more", [&] { tInput.MouseUp(); }, {L"alpha"}},
+    {"Shift+Down from the anchor", [&] { tInput.Char(WXK_DOWN, wxMOD_SHIFT); }, {L"alpha", L"beta"}},
+    {"Shift+Down again: the range only", [&] { tInput.Char(WXK_DOWN, wxMOD_SHIFT); }, {L"alpha", L"beta", L"bar"}},
+    {"a press on a selected row keeps the range", [&] { move(m_b); tInput.MouseDown(); },
+     {L"alpha", L"beta", L"bar"}},
+    {"the release selects it alone", [&] { tInput.MouseUp(); }, {L"beta"}},
+    {"Space toggles in multiple selection", [&] { tInput.Char(' '); }, {}},
+    {"End: the root's last child", [&] { tInput.Char(WXK_END); }, {L"gamma"}},
+    {"Home: the root's first child", [&] { tInput.Char(WXK_HOME); }, {L"alpha"}},
+  };
+  for (const TStep& tStep : aSteps)
+  {
+    tStep.fnInput();
+    Pause(150);
+    EXPECT_EQ(Selected(pTree), tStep.astrSelected) << tStep.pszName;
+  }
 }
 
 TEST_F(CompareTreeTest, SpaceReselectsAndDownStartsAtTheFirstRowInSingleSelection)
