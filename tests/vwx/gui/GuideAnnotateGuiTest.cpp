@@ -39,6 +39,11 @@ VWX::CAnnotateView* FindAnnotateView(wxWindow* pWindow)
 // Opens the row's context menu as a right click does and, once the menu is
 // up, chooses the item of that text; the menu is then closed. The item's
 // ID, wxNOT_FOUND when the menu did not open or lacked it.
+//
+// The chosen command makes its server calls in a nested event loop, where the
+// closing timer fires too: it waits until the command has returned, since
+// the input simulator, made inside that loop, waits for an event loop that
+// cannot run.
 int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem)
 {
   // A point of the row as the list's own hit test finds it.
@@ -54,11 +59,17 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
   const wxPoint tAt = list.GetRowsWindow()->ClientToScreen(tInRows);
   int nChosen = wxNOT_FOUND;
   bool bOpen = false;
+  bool bChoosing = false;
   int nTicks = 0;
   wxTimer tCloser;
   tCloser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (bChoosing)
+      return;
     if (bOpen || ++nTicks == 100)
+    {
+      tCloser.Stop();
       wxUIActionSimulator().Char(WXK_ESCAPE);
+    }
   });
   auto fnOpen = [&](wxMenuEvent& event) {
     event.Skip();
@@ -70,7 +81,9 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
     {
       wxCommandEvent tChoice(wxEVT_MENU, nChosen);
       tChoice.SetEventObject(&MainFrame());
+      bChoosing = true;
       MainFrame().ProcessEvent(tChoice);
+      bChoosing = false;
     }
   };
   MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
