@@ -15,6 +15,19 @@ const int DRAG_MOTIONS = 3;
 const int FIND_DELAY_MS = 500;
 const int FIND_MODE = 0x31;
 
+// The keys of the control's key table.
+bool IsTableKey(int nKey)
+{
+  static const int s_anKeys[] = {'+', WXK_ADD, WXK_NUMPAD_ADD, '-', WXK_SUBTRACT, WXK_NUMPAD_SUBTRACT, '*',
+                                 WXK_MULTIPLY, WXK_NUMPAD_MULTIPLY, ' ', WXK_RETURN, WXK_NUMPAD_ENTER, WXK_BACK,
+                                 WXK_LEFT, WXK_NUMPAD_LEFT, WXK_RIGHT, WXK_NUMPAD_RIGHT, WXK_UP, WXK_NUMPAD_UP,
+                                 WXK_DOWN, WXK_NUMPAD_DOWN, WXK_HOME, WXK_NUMPAD_HOME, WXK_END, WXK_NUMPAD_END};
+  for (int nTableKey : s_anKeys)
+    if (nKey == nTableKey)
+      return true;
+  return false;
+}
+
 } // namespace
 
 // ---- selection
@@ -431,10 +444,13 @@ void CCompareTreeBase::OnChar(wxKeyEvent& event)
     m_pShiftItem = nullptr;
   const int nKey = event.GetKeyCode();
   CTreeListItem* pNew = nullptr;
-  const bool bTableKey = nKey == '+' || nKey == '-' || nKey == '*' || nKey == ' ' || nKey <= 31 || nKey >= WXK_START;
+  const bool bTableKey = IsTableKey(nKey);
+  // A character finds a row; a function key outside the table is left to
+  // the window's accelerators.
+  const bool bFind = !bTableKey && nKey > 31 && nKey != WXK_DELETE && nKey < WXK_START;
   if (bTableKey)
     pNew = KeyTarget(nKey, bJustChosen);
-  else
+  else if (bFind)
   {
     if (!m_findTimer.IsRunning())
       m_strFind.clear();
@@ -447,7 +463,7 @@ void CCompareTreeBase::OnChar(wxKeyEvent& event)
       pNew = Rec(FindItem(m_pCurItem->GetId(), m_strFind, FIND_MODE));
     }
   }
-  if (!bTableKey || (nKey <= 31 && nKey != WXK_RETURN && nKey != WXK_BACK))
+  if (!bTableKey)
     event.Skip();
   if (pNew == nullptr)
     return;

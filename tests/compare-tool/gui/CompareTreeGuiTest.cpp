@@ -556,6 +556,23 @@ TEST_F(CompareTreeTest, TypeToFindGrowsThePrefixDropsWhatMatchesNothingAndWraps)
     EXPECT_EQ(pTree->GetFindText().ToStdWstring(), tStep.pszFind);
     EXPECT_EQ(pTree->GetItemText(pTree->GetCurrentItem()), pTree->GetItemText(tStep.current)) << tStep.pszFind;
   }
+
+  // Keys outside the table that are no characters go on to the window's
+  // accelerators and find nothing; the table's keys stay with the tree.
+  struct TKey
+  {
+    int nKey;
+    bool bSkipped;
+  } aKeys[] = {{WXK_F5, true}, {WXK_DELETE, true}, {WXK_TAB, true}, {WXK_HOME, false}, {WXK_RETURN, false}};
+  for (const TKey& tKey : aKeys)
+  {
+    pTree->GetFindTimer().Stop();
+    wxKeyEvent event = Key(tKey.nKey);
+    event.SetEventObject(pTree);
+    pTree->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(event.GetSkipped(), tKey.bSkipped) << tKey.nKey;
+    EXPECT_EQ(pTree->GetFindText().ToStdWstring(), L"g") << tKey.nKey;
+  }
 }
 
 TEST_F(CompareTreeTest, ASearchEndsAfterOnePassEvenFromAHiddenRow)
