@@ -3,6 +3,8 @@
 // its kind from the point of view of its own tree, whether it is a folder,
 // and the facing row in the other tree (filled by the compare window).
 
+#include "VWXRecordPool.h"
+
 #include <wx/treebase.h>
 
 namespace KOLVEX {
@@ -11,6 +13,10 @@ namespace VWC {
 class CCompareTreeData : public wxTreeItemData
 {
 public:
+  // Rows come and go by the hundred thousand: see VWX::CRecordPool.
+  static void* operator new(size_t nSize) { return VWX::CRecordPool<sizeof(CCompareTreeData)>::Allocate(nSize); }
+  static void operator delete(void* p, size_t nSize) { VWX::CRecordPool<sizeof(CCompareTreeData)>::Free(p, nSize); }
+
   // The kind of a row: the root; the same on both sides; a blank
   // placeholder facing the other side's row; different content; only on
   // this side.

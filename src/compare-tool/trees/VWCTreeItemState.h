@@ -6,6 +6,8 @@
 
 #include "VWXTreeListItemExtra.h"
 
+#include "VWXRecordPool.h"
+
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/itemattr.h>
@@ -20,6 +22,10 @@ namespace VWC {
 class CTreeItemState : public VWX::CTreeListItemExtra
 {
 public:
+  // Rows come and go by the hundred thousand: see VWX::CRecordPool.
+  static void* operator new(size_t nSize) { return VWX::CRecordPool<sizeof(CTreeItemState)>::Allocate(nSize); }
+  static void operator delete(void* p, size_t nSize) { VWX::CRecordPool<sizeof(CTreeItemState)>::Free(p, nSize); }
+
   CTreeItemState(int nImage, int nSelImage, const wxColour& hilight) : m_hilightColour(hilight)
   {
     m_anImages[wxTreeItemIcon_Normal] = static_cast<int16_t>(nImage);

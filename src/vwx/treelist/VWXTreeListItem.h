@@ -6,6 +6,7 @@
 // position in its parent's list, renumbered once before it is next read
 // after a deletion or an insertion in front of the end.
 
+#include "VWXRecordPool.h"
 #include "VWXTreeListItemExtra.h"
 
 #include <wx/string.h>
@@ -26,6 +27,9 @@ public:
   // Deletes the children and the client data.
   ~CTreeListItem();
   CTreeListItem(const CTreeListItem&) = delete;
+  // Trees of a hundred thousand rows: see CRecordPool.
+  static void* operator new(size_t nSize) { return CRecordPool<sizeof(CTreeListItem)>::Allocate(nSize); }
+  static void operator delete(void* p, size_t nSize) { CRecordPool<sizeof(CTreeListItem)>::Free(p, nSize); }
   CTreeListItem& operator=(const CTreeListItem&) = delete;
 
   wxTreeItemId GetId() { return wxTreeItemId(this); }
