@@ -259,8 +259,8 @@ void PlainTreesFillPaint(benchmark::State& state)
   wxTreeCtrl* apTrees[2];
   for (int nSide = 0; nSide < 2; ++nSide)
   {
-    apTrees[nSide] = new wxTreeCtrl(&Host(), wxID_ANY, wxPoint(400 * nSide, 0), wxSize(400, 500),
-                                    wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
+    apTrees[nSide] =
+      new wxTreeCtrl(&Host(), wxID_ANY, wxPoint(400 * nSide, 0), wxSize(400, 500), wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
     if (KOLVEX::VWX::CFrameBase* pFrame = KOLVEX::VWX::GetMainFrameBase())
       apTrees[nSide]->SetImageList(pFrame->GetImageList());
   }

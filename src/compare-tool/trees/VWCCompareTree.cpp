@@ -113,9 +113,9 @@ void CCompareTree::SetItemType(const wxTreeItemId& item, TType eType)
   if (!item.IsOk() || eType == CCompareTreeData::typeNone)
     return;
   const int nKind = eType == CCompareTreeData::typeChanged || eType == CCompareTreeData::typeAdded ||
-                      eType == CCompareTreeData::typeMissing
-                    ? eType
-                    : CCompareTreeData::typeMatching;
+                        eType == CCompareTreeData::typeMissing
+                      ? eType
+                      : CCompareTreeData::typeMatching;
   if (!m_abStyled[nKind])
     FetchStyle(static_cast<TType>(nKind));
   SetItemAttributes(item, &m_aTypeAttrs[nKind]);
@@ -249,8 +249,7 @@ int CCompareTree::GetScrollPos(int nOrient) const
   return m_compareWnd->GetScrollPos(nOrient);
 }
 
-void CCompareTree::SetScrollbars(int nPpuX, int nPpuY, int nUnitsX, int nUnitsY, int nPosX, int nPosY,
-                                 bool bNoRefresh)
+void CCompareTree::SetScrollbars(int nPpuX, int nPpuY, int nUnitsX, int nUnitsY, int nPosX, int nPosY, bool bNoRefresh)
 {
   if (m_inSync)
     CCompareTreeBase::SetScrollbars(nPpuX, nPpuY, nUnitsX, nUnitsY, nPosX, nPosY, bNoRefresh);

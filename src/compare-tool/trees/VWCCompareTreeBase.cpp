@@ -33,12 +33,15 @@ int Quotient(int nValue, int nDivisor)
 } // namespace
 
 CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, const wxString& strName)
-  : CTreeListBody(pParent, pParent, nStyle, strName), m_nFlags(nFlags),
-    m_normalFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)), m_linePen(wxColour(L"grey"), 0),
+  : CTreeListBody(pParent, pParent, nStyle, strName),
+    m_nFlags(nFlags),
+    m_normalFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)),
+    m_linePen(wxColour(L"grey"), 0),
     m_hilightBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
     m_hilightUnfocusedBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)),
     m_systemHilight(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
-    m_dragTimer(this, wxWindow::NewControlId()), m_findTimer(this, wxWindow::NewControlId()),
+    m_dragTimer(this, wxWindow::NewControlId()),
+    m_findTimer(this, wxWindow::NewControlId()),
     m_renameTimer(this, wxWindow::NewControlId())
 {
   m_boldFont = m_normalFont.Bold();
@@ -50,7 +53,8 @@ CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, 
   Bind(wxEVT_RIGHT_UP, &CCompareTreeBase::OnMouse, this);
   Bind(wxEVT_MOTION, &CCompareTreeBase::OnMouse, this);
   Bind(wxEVT_MOUSEWHEEL, &CCompareTreeBase::OnMouse, this);
-  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnRenameTimer(); }, m_renameTimer.GetId());
+  Bind(
+    wxEVT_TIMER, [this](wxTimerEvent&) { OnRenameTimer(); }, m_renameTimer.GetId());
 }
 
 CCompareTreeBase::~CCompareTreeBase()
@@ -100,7 +104,8 @@ wxTreeItemId CCompareTreeBase::AppendItem(const wxTreeItemId& parent, const wxSt
   }
   const wxTreeItemId item = CTreeListBody::AppendItem(parent, strText, -1, -1, pData);
   if (item.IsOk())
-    Rec(item)->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage, m_systemHilight)));
+    Rec(item)->SetExtra(
+      std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage, m_systemHilight)));
   return item;
 }
 
@@ -186,8 +191,7 @@ void CCompareTreeBase::SortChildren(const wxTreeItemId& item)
   for (CTreeListItem* pChild = pItem->GetFirstChild(); pChild != nullptr; pChild = pChild->GetNextSibling())
     apChildren.push_back(pChild);
   std::stable_sort(apChildren.begin(), apChildren.end(), [](CTreeListItem* pFirst, CTreeListItem* pSecond) {
-    return s_pTreeBeingSorted != nullptr &&
-           s_pTreeBeingSorted->OnCompareItems(pFirst->GetId(), pSecond->GetId()) < 0;
+    return s_pTreeBeingSorted != nullptr && s_pTreeBeingSorted->OnCompareItems(pFirst->GetId(), pSecond->GetId()) < 0;
   });
   // Relinking in the sorted order keeps every item, its id and its subtree.
   CTreeListItem* pPrevious = nullptr;
@@ -720,8 +724,7 @@ void CCompareTreeBase::GetRowsExtent(int& nWidth, int& nHeight)
     nHeight = m_nRowsTop + static_cast<int>(nRows) * m_nLineHeight;
 }
 
-bool CCompareTreeBase::GetScrollBarValues(int& nPpuX, int& nPpuY, int& nUnitsX, int& nUnitsY, int& nPosX,
-                                          int& nPosY)
+bool CCompareTreeBase::GetScrollBarValues(int& nPpuX, int& nPpuY, int& nUnitsX, int& nUnitsY, int& nPosX, int& nPosY)
 {
   if (!m_bHasRoot)
     return false;
@@ -764,11 +767,10 @@ void CCompareTreeBase::SetScrollbars(int nPpuX, int nPpuY, int nUnitsX, int nUni
   // Only the scroll helper's bookkeeping: the scrollbar the user sees is
   // another window's, which calls here to keep this one in step.
   const wxPoint tUnscrolled = CalcUnscrolledPosition(wxPoint(nPosX, nPosY));
-  const bool bChanged = (nUnitsX != 0 && m_xScrollLines == 0) ||
-                        (nUnitsX < m_xScrollLines && nPpuX * nUnitsX < tUnscrolled.x) ||
-                        (nUnitsY != 0 && m_yScrollLines == 0) ||
-                        (nUnitsY < m_yScrollLines && nPpuY * nUnitsY < tUnscrolled.y) ||
-                        nPosX != m_xScrollPosition || nPosY != m_yScrollPosition;
+  const bool bChanged =
+    (nUnitsX != 0 && m_xScrollLines == 0) || (nUnitsX < m_xScrollLines && nPpuX * nUnitsX < tUnscrolled.x) ||
+    (nUnitsY != 0 && m_yScrollLines == 0) || (nUnitsY < m_yScrollLines && nPpuY * nUnitsY < tUnscrolled.y) ||
+    nPosX != m_xScrollPosition || nPosY != m_yScrollPosition;
   m_xScrollPixelsPerLine = nPpuX;
   m_yScrollPixelsPerLine = nPpuY;
   m_xScrollPosition = nPosX;

@@ -18,10 +18,12 @@ const int FIND_MODE = 0x31;
 // The keys of the control's key table.
 bool IsTableKey(int nKey)
 {
-  static const int s_anKeys[] = {'+', WXK_ADD, WXK_NUMPAD_ADD, '-', WXK_SUBTRACT, WXK_NUMPAD_SUBTRACT, '*',
-                                 WXK_MULTIPLY, WXK_NUMPAD_MULTIPLY, ' ', WXK_RETURN, WXK_NUMPAD_ENTER, WXK_BACK,
-                                 WXK_LEFT, WXK_NUMPAD_LEFT, WXK_RIGHT, WXK_NUMPAD_RIGHT, WXK_UP, WXK_NUMPAD_UP,
-                                 WXK_DOWN, WXK_NUMPAD_DOWN, WXK_HOME, WXK_NUMPAD_HOME, WXK_END, WXK_NUMPAD_END};
+  static const int s_anKeys[] = {
+    '+',           WXK_ADD,      WXK_NUMPAD_ADD,      '-',       WXK_SUBTRACT,     WXK_NUMPAD_SUBTRACT,
+    '*',           WXK_MULTIPLY, WXK_NUMPAD_MULTIPLY, ' ',       WXK_RETURN,       WXK_NUMPAD_ENTER,
+    WXK_BACK,      WXK_LEFT,     WXK_NUMPAD_LEFT,     WXK_RIGHT, WXK_NUMPAD_RIGHT, WXK_UP,
+    WXK_NUMPAD_UP, WXK_DOWN,     WXK_NUMPAD_DOWN,     WXK_HOME,  WXK_NUMPAD_HOME,  WXK_END,
+    WXK_NUMPAD_END};
   for (int nTableKey : s_anKeys)
     if (nKey == nTableKey)
       return true;

@@ -44,8 +44,7 @@ wxString MakeShortString(const std::function<int(const wxString&)>& fnWidth, con
 
 wxString MakeShortString(wxDC& dc, const wxString& text, int nWidth, int nMargin)
 {
-  return MakeShortString([&dc](const wxString& strPart) { return dc.GetTextExtent(strPart).x; }, text, nWidth,
-                         nMargin);
+  return MakeShortString([&dc](const wxString& strPart) { return dc.GetTextExtent(strPart).x; }, text, nWidth, nMargin);
 }
 
 void CCompareTreeBase::SetPaintMetrics()

@@ -17,8 +17,7 @@ CCompareTreeHeader::CCompareTreeHeader(wxWindow* pParent, bool bAllowPick, const
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE)
 {
   m_headerText = new wxTextCtrl(this, nId, strHeader, wxDefaultPosition, wxSize(-1, TEXT_HEIGHT), wxBORDER_SIMPLE);
-  m_pickButton =
-    new wxButton(this, nId, L"...", wxDefaultPosition, wxSize(BUTTON_SIZE, BUTTON_SIZE), wxBU_EXACTFIT);
+  m_pickButton = new wxButton(this, nId, L"...", wxDefaultPosition, wxSize(BUTTON_SIZE, BUTTON_SIZE), wxBU_EXACTFIT);
   AllowPick(bAllowPick);
   wxBoxSizer* pSizer = new wxBoxSizer(wxHORIZONTAL);
   pSizer->Add(m_headerText, 1, wxEXPAND, 0);

@@ -27,8 +27,8 @@ public:
   virtual void OnItemSelected(CCompareTree* pTree, CCompareTreeData* pData) = 0;
   virtual void OnItemExpanded(CCompareTree* pTree, CCompareTreeData* pData) = 0;
   virtual void OnItemCollapsed(CCompareTree* pTree, CCompareTreeData* pData) = 0;
-  virtual void SetScrollbars(CCompareTree* pTree, int nPpuX, int nPpuY, int nUnitsX, int nUnitsY, int nPosX,
-                             int nPosY, bool bNoRefresh) = 0;
+  virtual void SetScrollbars(CCompareTree* pTree, int nPpuX, int nPpuY, int nUnitsX, int nUnitsY, int nPosX, int nPosY,
+                             bool bNoRefresh) = 0;
   virtual void ScrollBy(int nAmount, TScrollType eType) = 0;
   virtual int GetScrollPos(int nOrient) const = 0;
 };

@@ -22,7 +22,8 @@
 namespace KOLVEX {
 namespace VWX {
 
-template <size_t SIZE> class CRecordPool
+template <size_t SIZE>
+class CRecordPool
 {
 public:
   static void* Allocate(size_t nSize)
@@ -42,7 +43,8 @@ public:
   }
 
 private:
-  union TSlot {
+  union TSlot
+  {
     TSlot* pNext;
     alignas(std::max_align_t) unsigned char aBytes[SIZE];
   };
@@ -84,10 +86,9 @@ private:
   // The block holding the slot: the last one starting at or below it.
   TBlock& BlockOf(const TSlot* pSlot)
   {
-    auto it = std::upper_bound(m_aBlocks.begin(), m_aBlocks.end(), pSlot,
-                               [](const TSlot* p, const TBlock& tBlock) {
-                                 return std::less<const TSlot*>()(p, tBlock.pSlots.get());
-                               });
+    auto it = std::upper_bound(m_aBlocks.begin(), m_aBlocks.end(), pSlot, [](const TSlot* p, const TBlock& tBlock) {
+      return std::less<const TSlot*>()(p, tBlock.pSlots.get());
+    });
     return *(it - 1);
   }
   void Mark(const TSlot* pSlot, bool bFree)
@@ -102,10 +103,10 @@ private:
     tBlock.pSlots.reset(new TSlot[BLOCK]);
     tBlock.abFree.assign(BLOCK, true);
     TSlot* pSlots = tBlock.pSlots.get();
-    const auto it = std::upper_bound(m_aBlocks.begin(), m_aBlocks.end(), pSlots,
-                                     [](const TSlot* p, const TBlock& tOther) {
-                                       return std::less<const TSlot*>()(p, tOther.pSlots.get());
-                                     });
+    const auto it =
+      std::upper_bound(m_aBlocks.begin(), m_aBlocks.end(), pSlots, [](const TSlot* p, const TBlock& tOther) {
+        return std::less<const TSlot*>()(p, tOther.pSlots.get());
+      });
     m_aBlocks.insert(it, std::move(tBlock));
     m_nCapacity += BLOCK;
     for (size_t n = BLOCK; n > 0; --n)

@@ -133,7 +133,8 @@ public:
     CControlsFixture::TearDown();
   }
 
-  template <class T> T* Keep(T* pWindow)
+  template <class T>
+  T* Keep(T* pWindow)
   {
     m_apWindows.push_back(pWindow);
     pWindow->SetSize(0, 0, 400, 300);
@@ -291,10 +292,10 @@ TEST_F(CompareTreeTest, ShortLabelsKeepTheLongestPrefixThatFits)
     const wchar_t* pszExpected;
   } aCases[] = {
     {L"", 100, 90, L""},
-    {L"abcde", 100, 50, L"abcde"},          // fits exactly
-    {L"abcdefgh", 100, 30, L"abcd..."},     // 30 + 40 + 30 = 100
+    {L"abcde", 100, 50, L"abcde"},      // fits exactly
+    {L"abcdefgh", 100, 30, L"abcd..."}, // 30 + 40 + 30 = 100
     {L"abcdefgh", 100, 31, L"abc..."},
-    {L"abcdefgh", 100, 95, L"a..."},        // nothing fits: the first character
+    {L"abcdefgh", 100, 95, L"a..."}, // nothing fits: the first character
     {L"x", 100, 95, L"x..."},
   };
   for (const TCase& tCase : aCases)
@@ -491,12 +492,20 @@ TEST_F(CompareTreeTest, RealClicksAndKeysSelectAsTheTableSays)
     std::function<void()> fnInput;
     std::vector<std::wstring> astrSelected;
   } aSteps[] = {
-    {"a press on an unselected row selects it at once", [&] { move(m_a); tInput.MouseDown(); },
+    {"a press on an unselected row selects it at once",
+     [&] {
+       move(m_a);
+       tInput.MouseDown();
+     },
      {L"alpha"}},
     {"its release does no more", [&] { tInput.MouseUp(); }, {L"alpha"}},
     {"Shift+Down from the anchor", [&] { tInput.Char(WXK_DOWN, wxMOD_SHIFT); }, {L"alpha", L"beta"}},
     {"Shift+Down again: the range only", [&] { tInput.Char(WXK_DOWN, wxMOD_SHIFT); }, {L"alpha", L"beta", L"bar"}},
-    {"a press on a selected row keeps the range", [&] { move(m_b); tInput.MouseDown(); },
+    {"a press on a selected row keeps the range",
+     [&] {
+       move(m_b);
+       tInput.MouseDown();
+     },
      {L"alpha", L"beta", L"bar"}},
     {"the release selects it alone", [&] { tInput.MouseUp(); }, {L"beta"}},
     {"Space toggles in multiple selection", [&] { tInput.Char(' '); }, {}},
@@ -541,12 +550,12 @@ TEST_F(CompareTreeTest, TypeToFindGrowsThePrefixDropsWhatMatchesNothingAndWraps)
     const wchar_t* pszFind;
     wxTreeItemId current;
   } aSteps[] = {
-    {'b', false, L"b", m_b},       // the next row starting with b
-    {'a', false, L"ba", m_b1},     // the prefix grows within 500 ms; never the start row itself
-    {'r', false, L"bar", bark},    // "bar" itself is the start: the next match
-    {'q', false, L"bar", m_b1},    // nothing starts with "barq": the q is dropped, the search wraps
-    {'g', true, L"g", m_c},        // after a pause a new text
-    {'g', true, L"g", m_c},        // only the start row starts with g: nothing found, it stays
+    {'b', false, L"b", m_b},    // the next row starting with b
+    {'a', false, L"ba", m_b1},  // the prefix grows within 500 ms; never the start row itself
+    {'r', false, L"bar", bark}, // "bar" itself is the start: the next match
+    {'q', false, L"bar", m_b1}, // nothing starts with "barq": the q is dropped, the search wraps
+    {'g', true, L"g", m_c},     // after a pause a new text
+    {'g', true, L"g", m_c},     // only the start row starts with g: nothing found, it stays
   };
   for (const TStep& tStep : aSteps)
   {
@@ -729,8 +738,7 @@ TEST_F(CompareRowsTest, ALeftOnlyFileIsAddedOnTheLeftAndABlankRowOnTheRight)
                          }));
   // The selection went to the window, which selected the row in step.
   // A right click selects first, the placeholder too.
-  EXPECT_EQ(m_tWnd.m_astrCalls,
-            (std::vector<std::string>{"selected left 3", "selected left 4", "selected right -1"}));
+  EXPECT_EQ(m_tWnd.m_astrCalls, (std::vector<std::string>{"selected left 3", "selected left 4", "selected right -1"}));
   EXPECT_TRUE(m_pLeft->IsSelected(same));
   EXPECT_FALSE(m_pLeft->IsSelected(added));
 }
@@ -745,7 +753,8 @@ TEST_F(CompareRowsTest, ADoubleClickOnAFileAsksForTheDifferencesAndNotOnAPlaceho
   m_pLeft->Expand(m_pLeft->GetItemParent(file));
   Show(m_pLeft);
   int nDiffs = 0;
-  m_pHost->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++nDiffs; }, CCompareTree::ID_SHOW_DIFFERENCES);
+  m_pHost->Bind(
+    wxEVT_MENU, [&](wxCommandEvent&) { ++nDiffs; }, CCompareTree::ID_SHOW_DIFFERENCES);
   Mouse(m_pLeft, wxEVT_LEFT_DCLICK, LabelPoint(m_pLeft, blank));
   Mouse(m_pLeft, wxEVT_RIGHT_DOWN, LabelPoint(m_pLeft, blank));
   EXPECT_EQ(nDiffs, 0);
