@@ -78,7 +78,9 @@ wxTreeItemId CCompareTree::AddFile(int nId, const VCM::CString& strName, TType e
     return AddItem(nId, strName, eType, IMAGE_FILE, IMAGE_FILE);
   // The folders' path, '/' and the name: joined, not formatted, as the
   // label of every file is made this way.
-  VCM::CString strLabel = m_strFolderText;
+  VCM::CString strLabel;
+  strLabel.reserve(m_strFolderText.length() + 1 + strName.length());
+  strLabel += m_strFolderText;
   strLabel += L'/';
   strLabel += strName;
   return AddItem(nId, strLabel, eType, IMAGE_FILE, IMAGE_FILE);
