@@ -304,6 +304,12 @@ TEST(Layering, ThePagesRulesKeepTheDirections)
     {"src/vwx/views/VWXAnnotateTool.cpp", "src/annotate-tool/VWAFileData.h", false},
     {"src/uisdk/kolvex_ui_tools.cpp", "src/annotate-tool/VWAAnnotateTool.h", true},
     {"src/uisdk/kolvex_ui_tools.cpp", "src/annotate-tool/VWAAnnotateWnd.h", false},
+    // The compare trees are built on the client's tree list and show its
+    // common menu; the tree list itself stays on the toolkit.
+    {"src/compare-tool/trees/VWCCompareTreeBase.h", "src/vwx/treelist/VWXTreeListBody.h", true},
+    {"src/compare-tool/trees/VWCCompareTree.cpp", "src/vwx/frame/VWXCommonMenu.h", true},
+    {"src/vwx/treelist/VWXTreeListBody.h", "src/compare-tool/trees/VWCCompareTreeBase.h", false},
+    {"src/vwx/views/VWXTreeListView.cpp", "src/compare-tool/trees/VWCCompareTree.h", false},
   });
 }
 

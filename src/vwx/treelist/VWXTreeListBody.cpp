@@ -26,9 +26,9 @@ CTreeListItem* Item(const wxTreeItemId& id)
 
 } // namespace
 
-CTreeListBody::CTreeListBody(wxWindow* pParent, wxWindow* pOwner)
+CTreeListBody::CTreeListBody(wxWindow* pParent, wxWindow* pOwner, long nStyle, const wxString& strName)
   : wxScrolledWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                     wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
+                     wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | nStyle, strName),
     m_pOwner(pOwner), m_pRoot(new CTreeListItem(nullptr, wxString(), -1, -1, nullptr))
 {
   m_pRoot->SetExpanded(true);
@@ -523,6 +523,14 @@ void CTreeListBody::MeasureAllAgain()
 {
   if (++m_nMeasures == 0)
     ++m_nMeasures;
+}
+
+void CTreeListBody::SetRowHeight(int nHeight)
+{
+  if (nHeight == m_nRowHeight || nHeight <= 0)
+    return;
+  m_nRowHeight = nHeight;
+  MarkDirty();
 }
 
 void CTreeListBody::UpdateRowHeight()

@@ -32,8 +32,10 @@ public:
     HIT_ROW
   };
 
-  // Events go to pOwner's handlers, as if it raised them.
-  CTreeListBody(wxWindow* pParent, wxWindow* pOwner);
+  // Events go to pOwner's handlers, as if it raised them. The style adds
+  // to the scrollbars and the keys the body always asks for.
+  CTreeListBody(wxWindow* pParent, wxWindow* pOwner, long nStyle = wxBORDER_NONE,
+                const wxString& strName = wxPanelNameStr);
   ~CTreeListBody() override;
 
   // Columns. A width of wxCOL_WIDTH_AUTOSIZE or any other width of 0 or
@@ -122,6 +124,33 @@ protected:
   // in that column, ignoring case.
   virtual int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second);
 
+  // What a control built on the body reaches: the hidden root's record, the
+  // layout (done when something marked it), the common row height and the
+  // events in the owner's name.
+  CTreeListItem* GetRootRecord() const { return m_pRoot; }
+  wxWindow* GetOwnerWindow() const { return m_pOwner; }
+  void LayOut();
+  void MarkDirty();
+  bool IsDirty() const { return m_bDirty; }
+  void SetRowHeight(int nHeight);
+  void RefreshRow(const CTreeListItem* pItem);
+  // Whether a handler processed the event.
+  bool SendEvent(wxEventType nType, CTreeListItem* pItem, const wxPoint& tPoint = wxDefaultPosition);
+  // False when a handler processed the event and vetoed it.
+  bool SendVetoable(wxEventType nType, CTreeListItem* pItem);
+
+  // The common row height from the font and the images.
+  virtual void UpdateRowHeight();
+  // After each layout: the scrolled area the rows need.
+  virtual void UpdateVirtualSize();
+  virtual void OnPaint(wxPaintEvent& event);
+  virtual void OnKeyDown(wxKeyEvent& event);
+  virtual void OnChar(wxKeyEvent& event);
+  virtual void OnLeftDown(wxMouseEvent& event);
+  virtual void OnLeftDClick(wxMouseEvent& event);
+  virtual void OnRightDown(wxMouseEvent& event);
+  virtual void OnFocus(wxFocusEvent& event);
+
 private:
   // Pixels per level, and the room around a cell's text.
   static constexpr int INDENT = 16;
@@ -129,25 +158,16 @@ private:
 
   CTreeListItem* DoInsertItem(CTreeListItem* pParent, CTreeListItem* pPrevious, const wxString& strText,
                               int nImageClosed, int nImageOpened, wxTreeItemData* pData);
-  void MarkDirty();
-  void LayOut();
   void LayOutChildren(CTreeListItem* pParent);
   void LayOutItem(CTreeListItem* pItem);
   void MeasureItem(CTreeListItem* pItem, wxDC& dc);
-  void UpdateRowHeight();
   void MeasureAllAgain();
-  void UpdateVirtualSize();
   int GetTotalWidth() const;
   // Where column 0's content of an item starts: its indentation.
   int GetIndent(const CTreeListItem* pItem) const;
   int GetImageWidth() const;
-  void RefreshRow(const CTreeListItem* pItem);
   void SetColumnShownWidth(unsigned int nColumn, int nWidth);
 
-  // Whether a handler processed the event.
-  bool SendEvent(wxEventType nType, CTreeListItem* pItem, const wxPoint& tPoint = wxDefaultPosition);
-  // False when a handler processed the event and vetoed it.
-  bool SendVetoable(wxEventType nType, CTreeListItem* pItem);
   // A choice of the user: selects, scrolls the row into view and raises the
   // selection change when the selection changed.
   void SelectByUser(CTreeListItem* pItem);
@@ -156,17 +176,10 @@ private:
   long GetCurrentRow();
   void Activate(CTreeListItem* pItem);
 
-  void OnPaint(wxPaintEvent& event);
   void PaintRow(wxDC& dc, size_t nRow, int nWidth);
   void PaintCell(wxDC& dc, const CTreeListItem* pItem, unsigned int nColumn, const wxRect& tCell);
   void OnIdle(wxIdleEvent& event);
-  void OnKeyDown(wxKeyEvent& event);
   bool OnMoveKey(int nKey);
-  void OnChar(wxKeyEvent& event);
-  void OnLeftDown(wxMouseEvent& event);
-  void OnLeftDClick(wxMouseEvent& event);
-  void OnRightDown(wxMouseEvent& event);
-  void OnFocus(wxFocusEvent& event);
 
   wxWindow* m_pOwner;
   wxHeaderCtrl* m_pHeader = nullptr;

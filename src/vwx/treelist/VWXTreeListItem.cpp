@@ -12,8 +12,7 @@ CTreeListItem::CTreeListItem(CTreeListItem* pParent, const wxString& strText, in
   : m_pData(pData), m_pParent(pParent), m_nLevel(pParent == nullptr ? 0 : pParent->m_nLevel + 1),
     m_nImageClosed(nImageClosed), m_nImageOpened(nImageOpened)
 {
-  if (!strText.empty())
-    m_astrText.push_back(strText);
+  m_strFirst = strText;
   if (m_pData != nullptr)
     m_pData->SetId(GetId());
 }
@@ -26,18 +25,25 @@ CTreeListItem::~CTreeListItem()
 
 const wxString& CTreeListItem::GetText(unsigned int nColumn) const
 {
-  return nColumn < m_astrText.size() ? m_astrText[nColumn] : g_strEmpty;
+  if (nColumn == 0)
+    return m_strFirst;
+  return nColumn - 1 < m_astrMore.size() ? m_astrMore[nColumn - 1] : g_strEmpty;
 }
 
 void CTreeListItem::SetText(unsigned int nColumn, const wxString& strText)
 {
-  if (nColumn >= m_astrText.size())
+  if (nColumn == 0)
+    m_strFirst = strText;
+  else
   {
-    if (strText.empty())
-      return;
-    m_astrText.resize(nColumn + 1);
+    if (nColumn - 1 >= m_astrMore.size())
+    {
+      if (strText.empty())
+        return;
+      m_astrMore.resize(nColumn);
+    }
+    m_astrMore[nColumn - 1] = strText;
   }
-  m_astrText[nColumn] = strText;
   m_nMeasured = 0;
 }
 

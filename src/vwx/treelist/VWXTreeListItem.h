@@ -6,10 +6,14 @@
 // position in its parent's list, renumbered once before it is next read
 // after a deletion or an insertion in front of the end.
 
+#include "VWXRecordPool.h"
+#include "VWXTreeListItemExtra.h"
+
 #include <wx/string.h>
 #include <wx/treebase.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace KOLVEX {
@@ -23,6 +27,9 @@ public:
   // Deletes the children and the client data.
   ~CTreeListItem();
   CTreeListItem(const CTreeListItem&) = delete;
+  // Trees of a hundred thousand rows: see CRecordPool.
+  static void* operator new(size_t nSize) { return CRecordPool<sizeof(CTreeListItem)>::Allocate(nSize); }
+  static void operator delete(void* p, size_t nSize) { CRecordPool<sizeof(CTreeListItem)>::Free(p, nSize); }
   CTreeListItem& operator=(const CTreeListItem&) = delete;
 
   wxTreeItemId GetId() { return wxTreeItemId(this); }
@@ -55,6 +62,10 @@ public:
   void UnlinkChild(CTreeListItem* pChild);
   void DeleteChildren();
 
+  // A deriving control's own record of the item; null until it sets one.
+  CTreeListItemExtra* GetExtra() const { return m_pExtra.get(); }
+  void SetExtra(std::unique_ptr<CTreeListItemExtra> pExtra) { m_pExtra = std::move(pExtra); }
+
   bool IsExpanded() const { return m_bExpanded; }
   void SetExpanded(bool bExpanded) { m_bExpanded = bExpanded; }
 
@@ -75,8 +86,12 @@ public:
 private:
   void Renumber();
 
-  std::vector<wxString> m_astrText;
+  // Column 0's text in the item itself, the others (rarer) beside it: one
+  // allocation less for every item of a one-column tree.
+  wxString m_strFirst;
+  std::vector<wxString> m_astrMore;
   wxTreeItemData* m_pData;
+  std::unique_ptr<CTreeListItemExtra> m_pExtra;
   CTreeListItem* m_pParent;
   CTreeListItem* m_pFirstChild = nullptr;
   CTreeListItem* m_pLastChild = nullptr;

@@ -1,0 +1,37 @@
+#pragma once
+// What a compare tree asks of the window that holds both trees side by
+// side: the styles of its rows, and the selection, expansion and scrolling
+// it hands over so that the other tree follows.
+
+#include "VWCCompareRowStyle.h"
+#include "VWCCompareTreeData.h"
+
+namespace KOLVEX {
+namespace VWC {
+
+class CCompareTree;
+
+class ICompareTreeWnd
+{
+public:
+  // Lines (0) or pages (1).
+  enum TScrollType
+  {
+    scrollLines = 0,
+    scrollPages = 1
+  };
+
+  virtual ~ICompareTreeWnd() = default;
+
+  virtual TCompareRowStyle GetRowStyle(CCompareTreeData::TType eType) const = 0;
+  virtual void OnItemSelected(CCompareTree* pTree, CCompareTreeData* pData) = 0;
+  virtual void OnItemExpanded(CCompareTree* pTree, CCompareTreeData* pData) = 0;
+  virtual void OnItemCollapsed(CCompareTree* pTree, CCompareTreeData* pData) = 0;
+  virtual void SetScrollbars(CCompareTree* pTree, int nPpuX, int nPpuY, int nUnitsX, int nUnitsY, int nPosX, int nPosY,
+                             bool bNoRefresh) = 0;
+  virtual void ScrollBy(int nAmount, TScrollType eType) = 0;
+  virtual int GetScrollPos(int nOrient) const = 0;
+};
+
+} // namespace VWC
+} // namespace KOLVEX
