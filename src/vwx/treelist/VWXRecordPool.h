@@ -22,24 +22,43 @@
 namespace KOLVEX {
 namespace VWX {
 
+// Under the address sanitizer every record is an allocation of its own:
+// records handed back to a free list would hide a use after delete from it.
+#if defined(__SANITIZE_ADDRESS__)
+#define KOLVEX_RECORD_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOLVEX_RECORD_POOL_OFF 1
+#endif
+#endif
+
 template <size_t SIZE>
 class CRecordPool
 {
 public:
   static void* Allocate(size_t nSize)
   {
+#ifdef KOLVEX_RECORD_POOL_OFF
+    return ::operator new(nSize);
+#else
     if (nSize != SIZE)
       return ::operator new(nSize);
     return Get().Take();
+#endif
   }
   static void Free(void* p, size_t nSize)
   {
     if (p == nullptr)
       return;
+#ifdef KOLVEX_RECORD_POOL_OFF
+    (void)nSize;
+    ::operator delete(p);
+#else
     if (nSize != SIZE)
       ::operator delete(p);
     else
       Get().Give(p);
+#endif
   }
 
 private:
