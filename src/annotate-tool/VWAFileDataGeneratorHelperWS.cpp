@@ -5,11 +5,6 @@
 #include "VDBIterator.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
-#include "VROFileHistoryEnum.h"
-#include "VROReposView.h"
-#include "VROReposViewProxy.h"
-#include "VROStream.h"
-#include "VROStreamEnum.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
@@ -20,7 +15,9 @@ namespace VWA {
 
 CFileDataGeneratorHelperWS::CFileDataGeneratorHelperWS(VRW::TObjectRef<VRW::CWorkspace> workspace,
                                                        unsigned int nFileID)
-  : m_tWorkspace(workspace), m_nFileID(nFileID)
+  : CFileDataGeneratorHelperRepos(workspace.GetObject() != nullptr ? workspace.GetObject()->GetReposViewProxy()
+                                                                    : nullptr),
+    m_tWorkspace(workspace), m_nFileID(nFileID)
 {
 }
 
@@ -30,7 +27,7 @@ TChange CFileDataGeneratorHelperWS::GetChangeInfo(unsigned int nChangeID, unsign
                                                   VCM::CStringPool& pool)
 {
   if (nChangeID != 0)
-    return ServerChange(nChangeID, pool);
+    return CFileDataGeneratorHelperRepos::GetChangeInfo(nChangeID, nRevision, pool);
   TChange change;
   VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
   if (pWorkspace == nullptr)
@@ -60,56 +57,6 @@ TChange CFileDataGeneratorHelperWS::GetChangeInfo(unsigned int nChangeID, unsign
   change.oDescription = pool.AddString(wxString::Format(L"Local revision %u", nRevision));
   change.oStream = pool.AddString(pWorkspace->GetName());
   return change;
-}
-
-TChange CFileDataGeneratorHelperWS::ServerChange(unsigned int nChangeID, VCM::CStringPool& pool)
-{
-  if (!m_mapServerChanges)
-    LoadServerChanges();
-  TChange change;
-  auto found = m_mapServerChanges->find(nChangeID);
-  if (found == m_mapServerChanges->end())
-    return change;
-  const TServerChange& server = found->second;
-  change.nChangeID = nChangeID;
-  change.oName = pool.AddString(server.strName);
-  change.oClient = pool.AddString(server.strUser);
-  change.oTimestamp = VCM::CTimestamp(static_cast<int64_t>(server.nTime));
-  change.oDescription = pool.AddString(server.strDescription);
-  VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
-  VRO::CReposViewProxy* pProxy = pWorkspace != nullptr ? pWorkspace->GetReposViewProxy() : nullptr;
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  VRO::TStream stream;
-  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
-  const bool bKnown = pStreams != nullptr && pStreams->GetByID(server.nStreamID, stream);
-  change.oStream = pool.AddString(bKnown ? wxString(stream.strName) : wxString(L"Unknown"));
-  return change;
-}
-
-// The file's history names every changeset that made one of its
-// revisions, with its user, time and description.
-void CFileDataGeneratorHelperWS::LoadServerChanges()
-{
-  m_mapServerChanges.emplace();
-  VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
-  VRO::CReposViewProxy* pProxy = pWorkspace != nullptr ? pWorkspace->GetReposViewProxy() : nullptr;
-  if (pProxy == nullptr)
-    return;
-  VRW::TObjectInvokeRef<VRO::CReposView> view = pProxy->GetReposViewOnline();
-  if (!view.IsOk())
-    return;
-  VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history =
-    view->GetFileHistoryEnum(pWorkspace->GetStreamID(), m_nFileID, 0);
-  if (!history.IsOk())
-    return;
-  VRO::THistoryItem entry;
-  unsigned int nPosition = 0;
-  for (bool b = history->GetFirst(entry, nPosition); b; b = history->GetNext(entry, nPosition))
-    if (entry.nKind == 1 && entry.nChangesetID != 0)
-      (*m_mapServerChanges)[entry.nChangesetID] =
-        TServerChange{entry.pszChangeID, entry.strUser, entry.strDescription, entry.nTime, entry.nStreamID};
-  history->Release();
 }
 
 VCM::CString CFileDataGeneratorHelperWS::LocalClient() const

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <thread>
 #include <memory>
@@ -27,15 +28,26 @@ bool IsLatin1(sqlite3* db, const std::string& mimeType) {
   return type.Step() && type.Text(0).find('i') != std::string::npos;
 }
 
-std::string Bytes(const CFileTree& tree, const CFileTree::TRevision& revision) {
-  std::string bytes;
-  bytes.reserve(revision.size);
-  for (std::uint32_t index = 0; bytes.size() < revision.size; ++index) {
-    if (!tree.Piece(revision.sha1, index, [&bytes](const std::uint8_t* data, std::size_t size) {
-          bytes.append(reinterpret_cast<const char*>(data), size);
-        })) {
+// A revision's pieces as stored, read on the store's thread; inflated
+// later by Inflate, on any.
+std::vector<CFileTree::TStoredPiece> StoredPieces(const CFileTree& tree, const CFileTree::TRevision& revision) {
+  std::vector<CFileTree::TStoredPiece> pieces;
+  const std::uint32_t count = (revision.size + CFileTree::kPieceSize - 1) / CFileTree::kPieceSize;
+  pieces.resize(count);
+  for (std::uint32_t index = 0; index < count; ++index) {
+    if (!tree.StoredPiece(revision.sha1, index, pieces[index])) {
+      pieces.resize(index);
       break;
     }
+  }
+  return pieces;
+}
+
+std::string Inflate(const std::vector<CFileTree::TStoredPiece>& pieces, std::uint32_t size) {
+  std::string bytes;
+  bytes.reserve(size);
+  for (const CFileTree::TStoredPiece& piece : pieces) {
+    CFileTree::AppendPiece(piece, bytes);
   }
   return bytes;
 }
@@ -178,14 +190,28 @@ bool CAnnotateStateObject::Annotate(WIRE::CMessage& call) {
   std::unique_ptr<VCM::CLineKeys> newer;
   for (std::size_t first = 0; first < revisions.size(); first += kBatch) {
     const std::size_t count = std::min(kBatch, revisions.size() - first);
-    std::vector<std::string> texts(count);
+    std::vector<std::vector<CFileTree::TStoredPiece>> stored(count);
     for (std::size_t k = 0; k < count; ++k) {
-      texts[k] = Bytes(tree, revisions[first + k]);
+      stored[k] = StoredPieces(tree, revisions[first + k]);
     }
+    // A piece that does not inflate fails the call on this thread, as a
+    // store error does anywhere else.
     std::vector<std::unique_ptr<VCM::CLineKeys>> keys(count);
+    std::vector<std::exception_ptr> failures(count);
     InParallel(count, [&](std::size_t k) {
-      keys[k] = std::make_unique<VCM::CLineKeys>(std::move(texts[k]), latin1, ignoreWhitespace, ignoreCase);
+      try {
+        keys[k] = std::make_unique<VCM::CLineKeys>(Inflate(stored[k], revisions[first + k].size), latin1,
+                                                   ignoreWhitespace, ignoreCase);
+      } catch (...) {
+        failures[k] = std::current_exception();
+      }
+      stored[k].clear();
     });
+    for (const std::exception_ptr& failure : failures) {
+      if (failure) {
+        std::rethrow_exception(failure);
+      }
+    }
     // Entry i's runs are its text against entry i + 1's.
     InParallel(count, [&](std::size_t k) {
       const VCM::CLineKeys* pNewer = k == 0 ? newer.get() : keys[k - 1].get();

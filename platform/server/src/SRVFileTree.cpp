@@ -126,35 +126,68 @@ WIRE::TRaw20 CFileTree::PutBlob(const std::string& bytes) {
   return sha1;
 }
 
-bool CFileTree::Piece(const WIRE::TRaw20& sha1, std::uint32_t index,
-                      const std::function<void(const std::uint8_t*, std::size_t)>& bytes) const {
-  CStatement find(m_db,
-                  "SELECT p.data, b.size, p.raw FROM blob_piece p JOIN blob b ON b.sha1 = p.sha1 "
-                  "WHERE p.sha1 = ?1 AND p.position = ?2",
-                  CStatement::TKept());
+namespace {
+
+// One piece of a blob, with the blob's size and whether the piece is kept
+// as it is.
+const char* const kPieceSelect =
+    "SELECT p.data, b.size, p.raw FROM blob_piece p JOIN blob b ON b.sha1 = p.sha1 "
+    "WHERE p.sha1 = ?1 AND p.position = ?2";
+
+}  // namespace
+
+bool CFileTree::FindPiece(const WIRE::TRaw20& sha1, std::uint32_t index, const TFoundPiece& found) const {
+  CStatement find(m_db, kPieceSelect, CStatement::TKept());
   find.BindBlob(1, Bytes(sha1)).Bind(2, index);
   if (!find.Step()) {
     return false;
   }
   std::size_t storedSize = 0;
   const std::uint8_t* stored = find.BlobData(0, storedSize);
-  const long long total = find.Int(1);
+  found(stored, storedSize, find.Int(1), find.Int(2) != 0);
+  return true;
+}
+
+bool CFileTree::Piece(const WIRE::TRaw20& sha1, std::uint32_t index,
+                      const std::function<void(const std::uint8_t*, std::size_t)>& bytes) const {
+  // Kept as it is: no copy on the way to the reply.
+  return FindPiece(sha1, index, [&](const std::uint8_t* stored, std::size_t storedSize, long long total, bool raw) {
+    Unpack(stored, storedSize, total, index, raw, bytes);
+  });
+}
+
+bool CFileTree::StoredPiece(const WIRE::TRaw20& sha1, std::uint32_t index, TStoredPiece& piece) const {
+  return FindPiece(sha1, index, [&](const std::uint8_t* stored, std::size_t storedSize, long long total, bool raw) {
+    piece.data.assign(stored, stored + storedSize);
+    piece.total = total;
+    piece.index = index;
+    piece.raw = raw;
+  });
+}
+
+void CFileTree::AppendPiece(const TStoredPiece& piece, std::string& bytes) {
+  Unpack(piece.data.data(), piece.data.size(), piece.total, piece.index, piece.raw,
+         [&bytes](const std::uint8_t* data, std::size_t size) {
+           bytes.append(reinterpret_cast<const char*>(data), size);
+         });
+}
+
+void CFileTree::Unpack(const std::uint8_t* stored, std::size_t storedSize, long long total, std::uint32_t index,
+                       bool raw, const std::function<void(const std::uint8_t*, std::size_t)>& bytes) {
   const long long rest = total - static_cast<long long>(index) * kPieceSize;
   uLongf size = static_cast<uLongf>(std::min<long long>(kPieceSize, rest));
-  if (rest <= 0 || (find.Int(2) != 0 && storedSize != size)) {
+  if (rest <= 0 || (raw && storedSize != size)) {
     throw EStoreError("a stored piece does not have its size");
   }
-  // Kept as it is: no copy on the way to the reply.
-  if (find.Int(2) != 0) {
+  if (raw) {
     bytes(stored, storedSize);
-    return true;
+    return;
   }
   std::vector<std::uint8_t> piece(size);
   if (uncompress(piece.data(), &size, stored, static_cast<uLong>(storedSize)) != Z_OK) {
     throw EStoreError("a stored piece does not inflate");
   }
   bytes(piece.data(), size);
-  return true;
 }
 
 std::uint32_t CFileTree::Head(std::uint32_t streamId) const {

@@ -64,6 +64,18 @@ public:
   // an unknown piece.
   bool Piece(const WIRE::TRaw20& sha1, std::uint32_t index,
              const std::function<void(const std::uint8_t*, std::size_t)>& bytes) const;
+  // A piece as the store keeps it, to be inflated later, perhaps on
+  // another thread (the store's handle stays on this one).
+  struct TStoredPiece {
+    std::vector<std::uint8_t> data;
+    long long total = 0;
+    std::uint32_t index = 0;
+    bool raw = false;
+  };
+  // False for an unknown piece.
+  bool StoredPiece(const WIRE::TRaw20& sha1, std::uint32_t index, TStoredPiece& piece) const;
+  // Appends the piece's bytes; throws EStoreError as Piece does.
+  static void AppendPiece(const TStoredPiece& piece, std::string& bytes);
   // Keeps the bytes (once per digest) and answers their digest.
   WIRE::TRaw20 PutBlob(const std::string& bytes);
 
@@ -76,6 +88,16 @@ public:
   std::vector<TItem> ItemsAt(std::uint32_t streamId, std::uint32_t changesetId);
 
 private:
+  // Hands the stored bytes of the piece, its blob's size and whether it is
+  // kept as it is to found, while the row is read; false for an unknown
+  // piece.
+  using TFoundPiece = std::function<void(const std::uint8_t*, std::size_t, long long, bool)>;
+  bool FindPiece(const WIRE::TRaw20& sha1, std::uint32_t index, const TFoundPiece& found) const;
+  // Checks a stored piece against its blob's size and hands on its bytes,
+  // inflated unless kept as they are.
+  static void Unpack(const std::uint8_t* stored, std::size_t storedSize, long long total, std::uint32_t index,
+                     bool raw, const std::function<void(const std::uint8_t*, std::size_t)>& bytes);
+
   struct TMark {
     std::uint32_t changesetId = 0;
     std::uint32_t changesets = 0;

@@ -1,10 +1,14 @@
 // The repository's change details for an annotate, against the local
 // server's demo: what a changeset's record fills, what asks nothing of the
-// server, and a repository gone offline.
+// server, a changeset whose stream is gone and a repository gone offline.
 
 #include "WorkspaceFixture.h"
 
 #include "VFHMemReadStream.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStream.h"
+#include "VROStreamEnum.h"
 #include "VWAFileData.h"
 #include "VWAFileDataGeneratorHelperRepos.h"
 
@@ -60,6 +64,43 @@ TEST_F(RepositorySourceTest, NoChangesetAndAnUnknownOneGiveTheDefaultChange)
   EXPECT_GT(nOneLookUp, 0u);
   EXPECT_EQ(Frames() - nAgain, nOneLookUp) << "change 0 sent a request of its own";
   EXPECT_EQ(Ask(999), VWA::TChange());
+}
+
+// The changesets outlive their stream: once it is deleted a changeset
+// still reads its texts, its stream "Unknown".
+TEST_F(RepositorySourceTest, AChangesetOfADeletedStreamNamesItsStreamUnknown)
+{
+  Start();
+  unsigned int nChange = 0;
+  for (unsigned int n = 1; n < 64 && nChange == 0; ++n)
+    if (Text(Ask(n).oStream) == "compare_right")
+      nChange = n;
+  ASSERT_NE(nChange, 0u) << "a changeset of compare_right";
+  const VWA::TChange before = Ask(nChange);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+  ASSERT_NE(pStreams, nullptr);
+  VRO::TStream stream;
+  unsigned int nStream = 0;
+  for (unsigned int n = 1; n < 64 && nStream == 0; ++n)
+    if (pStreams->GetByID(n, stream) && stream.strName == VCM::CString(L"compare_right"))
+      nStream = n;
+  ASSERT_NE(nStream, 0u);
+  ASSERT_EQ(pStreams->DeleteStream(nStream), 0);
+  // As the client does after a delete: the list is read again.
+  pStreams->Reset();
+  ASSERT_FALSE(pStreams->GetByID(nStream, stream));
+
+  const VWA::TChange after = Ask(nChange);
+  EXPECT_EQ(Text(after.oStream), "Unknown");
+  EXPECT_EQ(after.nChangeID, nChange);
+  EXPECT_EQ(Text(after.oName), Text(before.oName));
+  EXPECT_EQ(Text(after.oClient), Text(before.oClient));
+  EXPECT_FALSE(Text(after.oClient).empty());
+  EXPECT_EQ(Text(after.oDescription), Text(before.oDescription));
+  EXPECT_FALSE(Text(after.oDescription).empty());
+  EXPECT_EQ(after.oTimestamp, before.oTimestamp);
 }
 
 // Offline the model is still built, every entry a default change.

@@ -331,9 +331,10 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
     ASSERT_NE(pChange, nullptr);
     EXPECT_EQ(pChange->oTimestamp.GetUTC(), VCM::CTimestamp(2024, 12, 3, 10, 0, 0, false).GetUTC());
     pView->OnMouseMoveOverLine(nReworded);
+    // The server's changeset carries its client through the workspace's
+    // source as it does on the server.
     EXPECT_EQ(pView->GetTextCtrl()->GetToolTipText(),
-              L"Change: " + wxString(pChange->oName.GetString()) + L" : Client: " +
-                wxString(pChange->oClient.GetString()) + L" : Date: " +
+              L"Change: " + wxString(pChange->oName.GetString()) + L" : Client: lead@buildhost : Date: " +
                 VCM::CTimestamp(2024, 12, 3, 10, 0, 0, false).Format(wxDateTime::Local) +
                 L"\nReword the workspace lines");
   });
@@ -484,6 +485,17 @@ TEST(GuideAnnotateGuiTest, ViewsRepaintAtOnceRelabelTheLegendAndTheChosenViewIsS
     EXPECT_GT(pLegend->GetSize().y, nOneRowHeight);
     EXPECT_EQ(Rgb(RowColour(*pView, 0)), "173,234,173") << "repainted in the recent colours";
 
+    // The user view: the guide's two clients, the newest change's first,
+    // each line in its writer's colour.
+    fnChoose(VWA::CAnnotateWnd::VIEW_USER);
+    EXPECT_EQ(pView->GetInterpreter()->GetChunkName(0), L"lead@buildhost");
+    EXPECT_EQ(pView->GetInterpreter()->GetChunkName(1), L"demo@localhost");
+    EXPECT_EQ(fnLegendRows(), (std::vector<std::string>{"173,234,234", "204,50,50"}));
+    EXPECT_EQ(Rgb(RowColour(*pView, 0)), "204,50,50") << "Fix the title, by demo@localhost";
+    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"You edit the files of a workspace on disk."))), "173,234,234")
+      << "Reword the workspace lines, by lead@buildhost";
+    fnChoose(VWA::CAnnotateWnd::VIEW_RECENT);
+
     // The details of a selection inside one change, then over two.
     Command(*pView, VWA::CAnnotateWnd::ID_SHOW_CHANGESET);
     VWA::CChangesetDlg* pDetails = pView->GetChangesetDlg();
@@ -502,7 +514,7 @@ TEST(GuideAnnotateGuiTest, ViewsRepaintAtOnceRelabelTheLegendAndTheChosenViewIsS
     ASSERT_NE(pChange, nullptr);
     SelectLines(*pView, {nReworded});
     EXPECT_EQ(fnLabel("stcChangeText"), wxString(pChange->oName.GetString()));
-    EXPECT_EQ(fnLabel("stcClientText"), wxString(pChange->oClient.GetString()));
+    EXPECT_EQ(fnLabel("stcClientText"), L"lead@buildhost");
     EXPECT_EQ(fnLabel("stcStream"), L"demo_test");
     EXPECT_EQ(fnLabel("stcDateText"), wxString(pChange->oTimestamp.Format(wxDateTime::Local)));
     EXPECT_EQ(fnDescription(), L"Reword the workspace lines");

@@ -410,7 +410,7 @@ TEST(StreamFileGuiTest, TheMenusOfALiveAndADeletedFile)
     for (const char* pszItem : {"20105 Sa&ve As", "20110 Show &History", "20210 Advanced", "20129 Open With"})
       EXPECT_TRUE(Has(aDeleted, pszItem)) << pszItem;
     EXPECT_FALSE(HasId(aDeleted, 20190));
-    EXPECT_FALSE(HasId(aDeleted, 20111)) << "a deleted file has no annotation";
+    EXPECT_TRUE(Has(aDeleted, "20111 Show &Annotated History")) << "of its last revision";
     EXPECT_FALSE(pRetired->OnTreeUpdateUI(20164)) << "Properties stays greyed";
     EXPECT_TRUE(pNotes->OnTreeUpdateUI(20164));
   });
@@ -780,6 +780,39 @@ TEST(StreamFileGuiTest, TheAnnotatedHistoryGivesEachLineTheChangesetThatWroteIt)
     EXPECT_EQ(aRows[1], "one | " + std::to_string(nFirst) + " | loader@localhost");
     EXPECT_EQ(aRows[2], "inserted | " + std::to_string(nFirst + 1) + " | loader@localhost");
     EXPECT_EQ(aRows[3], "two | " + std::to_string(nFirst) + " | loader@localhost");
+  });
+}
+
+// A deleted file annotates its last revision that held text: retired.txt
+// came with the changeset before the one of notes.txt's revision 2, and
+// its deletion adds no row.
+TEST(StreamFileGuiTest, ADeletedFileAnnotatesItsLastRevision)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    CStreamDelFileNode* pRetired = DeletedOf(t, L"retired.txt");
+    CStreamFileNode* pNotes = FileOf(t, DEMO_REL, L"notes.txt");
+    ASSERT_NE(pRetired, nullptr);
+    ASSERT_NE(pNotes, nullptr);
+    EXPECT_TRUE(pRetired->OnTreeUpdateUI(20111));
+    const auto fnRows = [](CStreamFileItemNode* pNode) {
+      TEST::CRecordingPerspective tPerspective;
+      EXPECT_TRUE(pNode->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+      if (tPerspective.lastWindow.GetType() != NODE_TYPE_ANNOTATE_HISTORY)
+        return TEST::LogPaneRows();
+      return TEST::AnnotateWindowRows(static_cast<CNode*>(tPerspective.lastWindow), CPerspectivePtr(&tPerspective),
+                                      false);
+    };
+    const std::string strNotesText = "release notes, revised | ";
+    const std::vector<std::string> aNotes = fnRows(pNotes);
+    ASSERT_EQ(aNotes.size(), 1u) << ::testing::PrintToString(aNotes);
+    ASSERT_EQ(aNotes[0].rfind(strNotesText, 0), 0u) << aNotes[0];
+    const std::string strRest = aNotes[0].substr(strNotesText.size());
+    const int nRevision2 = std::stoi(strRest);
+    const std::string strClient = strRest.substr(strRest.find(" | "));
+    EXPECT_NE(strClient, " | ") << "the changeset's client";
+    const std::vector<std::string> aRetired = fnRows(pRetired);
+    EXPECT_EQ(aRetired, std::vector<std::string>{"retired | " + std::to_string(nRevision2 - 1) + strClient});
   });
 }
 

@@ -39,7 +39,7 @@ bool CStreamDelFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
 }
 
 // As the live file's, without Unlock and Properties; the annotated history
-// waits for the server's annotation.
+// is of its last revision that held text.
 bool CStreamDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   return IsFileCommand(nCommand);

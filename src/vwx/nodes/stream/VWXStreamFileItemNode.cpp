@@ -71,6 +71,7 @@ bool CStreamFileItemNode::IsFileCommand(unsigned int nCommand)
   {
   case ID_SAVE_AS:
   case ID_SHOW_HISTORY:
+  case ID_SHOW_ANNOTATED_HISTORY:
   case ID_OPEN:
   case ID_OPEN_WITH:
   case ID_OPEN_DEFAULT_EDITOR:
@@ -112,6 +113,9 @@ bool CStreamFileItemNode::HandleFileCommand(unsigned int nCommand, CPerspectiveP
     return true;
   case ID_SHOW_HISTORY:
     OnFileShowHistory(perspective);
+    return true;
+  case ID_SHOW_ANNOTATED_HISTORY:
+    OnFileShowAnnotatedHistory(perspective);
     return true;
   case ID_OPEN:
     // Read when the command runs: Control first, as the menu's hints say.

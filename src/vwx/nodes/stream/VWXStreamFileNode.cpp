@@ -62,15 +62,11 @@ bool CStreamFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspecti
   case ID_UNLOCK:
     OnUnlock();
     return true;
-  case ID_SHOW_ANNOTATED_HISTORY:
-    OnFileShowAnnotatedHistory(perspective);
-    return true;
   default:
     return false;
   }
 }
 
-// A deleted file has no annotation to show: only a live one answers it.
 bool CStreamFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   if (nCommand == ID_UNLOCK)
@@ -80,7 +76,7 @@ bool CStreamFileNode::OnTreeUpdateUI(unsigned int nCommand)
            CStreamFileRules::CanUnlock(pConnection->IsServerVersionAtLeast(2008, 1, true), m_tFile.strLockedBy,
                                        pConnection->IsConnected(), pConnection->GetConnectionAccess());
   }
-  return nCommand == ID_PROPERTIES || nCommand == ID_SHOW_ANNOTATED_HISTORY || IsFileCommand(nCommand);
+  return nCommand == ID_PROPERTIES || IsFileCommand(nCommand);
 }
 
 void CStreamFileNode::PopulateTreeMenu(CCommonMenu& menu)
