@@ -3,6 +3,7 @@
 #include "VROFileHistoryEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VWXFileHistoryDlg.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 
@@ -16,6 +17,17 @@ CStreamFileHistoryNode::CStreamFileHistoryNode(CStreamNodeFactory* pFactory, con
 {
   SetNodeName(VCM::CString(wxString::Format(L"History of '%s'", static_cast<const wxString&>(path.GetLastItem()))));
   SetMultiSelect(true);
+}
+
+int32_t CStreamFileHistoryNode::GetDisplayWndType()
+{
+  return IWndDetail::WND_TYPE_FILE_HISTORY;
+}
+
+IWndDetail* CStreamFileHistoryNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* /*pPrevious*/,
+                                                  unsigned int /*nFlags*/)
+{
+  return new CFileHistoryDlg(perspective.GetContainingWnd(), perspective, CStreamFileHistoryNodePtr(this));
 }
 
 int CStreamFileHistoryNode::GetListColCount() const

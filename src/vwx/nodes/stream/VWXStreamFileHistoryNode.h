@@ -27,6 +27,9 @@ public:
   CStreamFileHistoryNode(CStreamNodeFactory* pFactory, const VCM::CFilePath& path, unsigned int nFileID,
                          EImageId nImage);
 
+  // A new history window at each call.
+  int32_t GetDisplayWndType() override;
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
   // Offline: the node is marked so and lists nothing.
