@@ -1,0 +1,317 @@
+// The history of a stream file in the full client against the local
+// server: "Show &History" on demo_test's guide.txt in the Streams
+// perspective opens the history window, its list of revisions, the pages
+// of the selected one, the display boxes and their settings, and the
+// revisions fetched for the comparison.
+
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "RepositoryPspDriver.h"
+#include "VWXApplication.h"
+#include "VWXDiff.h"
+#include "VWXFileHistoryDlg.h"
+#include "VWXFileHistoryGenericList.h"
+#include "VWXFileHistoryStreamPanel.h"
+#include "VWXFrameBase.h"
+#include "VWXListView.h"
+#include "VWXMainFrame.h"
+#include "VWXNotebook.h"
+#include "VWXStreamFileHistoryNode.h"
+#include "VWXStreamsPsp.h"
+#include "VWXTextDiffCtrl.h"
+#include "VWXTextDiffWnd.h"
+#include "WaitFor.h"
+
+#include <wx/bookctrl.h>
+#include <wx/checkbox.h>
+#include <wx/dir.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CRepositoryPspDriver;
+using TEST::TDemoRepos;
+using TEST::WaitFor;
+
+std::string Text(const wxString& strText)
+{
+  return strText.utf8_string();
+}
+
+// The shown list's node of the row whose first column reads so.
+CNode* RowNode(CStreamsPsp* pPsp, const wchar_t* pszRow)
+{
+  CListView* pList = dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
+  if (pList == nullptr)
+    return nullptr;
+  const long nRow = pList->FindItem(-1, pszRow);
+  return nRow >= 0 ? static_cast<CNode*>(pList->GetItemNode(nRow)) : nullptr;
+}
+
+// "Show &History" on guide.txt of demo_test; the window it opened.
+CFileHistoryDlg* OpenGuideHistory(CRepositoryPspDriver& tPsp)
+{
+  if (!tPsp.ClickItem("demo_test"))
+    return nullptr;
+  CStreamsPsp* pPsp = tPsp.GetPerspective();
+  CNode* pGuide = nullptr;
+  if (!WaitFor([&] { return (pGuide = RowNode(pPsp, L"guide.txt")) != nullptr; }))
+    return nullptr;
+  EXPECT_EQ(pGuide->GetType(), NODE_TYPE_STREAM_FILE);
+  EXPECT_TRUE(pGuide->OnListUpdateUI(20110));
+  EXPECT_TRUE(pGuide->OnListCmd(20110, CPerspectivePtr(pPsp)));
+  CFileHistoryDlg* pDlg = nullptr;
+  WaitFor([&] { return (pDlg = dynamic_cast<CFileHistoryDlg*>(pPsp->GetDisplayIWnd())) != nullptr; });
+  return pDlg;
+}
+
+CFileHistoryGenericList* ListOf(CFileHistoryDlg* pDlg)
+{
+  return pDlg->GetStreamPanel() != nullptr ? pDlg->GetStreamPanel()->GetList() : nullptr;
+}
+
+wxCheckBox* Box(CFileHistoryDlg* pDlg, const char* pszName)
+{
+  return wxDynamicCast(pDlg->GetStreamPanel()->FindWindow(wxXmlResource::GetXRCID(pszName)), wxCheckBox);
+}
+
+// A click on the box: its state turns and its handlers run.
+void Tick(wxCheckBox* pBox, bool bState)
+{
+  pBox->SetValue(bState);
+  wxCommandEvent event(wxEVT_CHECKBOX, pBox->GetId());
+  event.SetEventObject(pBox);
+  event.SetInt(bState ? 1 : 0);
+  pBox->GetEventHandler()->ProcessEvent(event);
+}
+
+// Selects only the list's row of that revision, as a click does.
+void SelectRevision(CFileHistoryGenericList* pList, const char* pszRevision)
+{
+  for (long n = 0; n < pList->GetItemCount(); ++n)
+    pList->SetItemState(n, 0, wxLIST_STATE_SELECTED);
+  for (long n = 0; n < pList->GetItemCount(); ++n)
+    if (Text(pList->GetItemText(n, CStreamFileHistoryNode::N_COL_REV)) == pszRevision &&
+        pList->GetItemNode(n).GetType() == NODE_TYPE_FILE_HISTORY_REV)
+      pList->SetItemState(n, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                          wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  wxTheApp->ProcessPendingEvents();
+}
+
+void ShowPage(CFileHistoryDlg* pDlg, const wchar_t* pszPage)
+{
+  wxBookCtrlBase* pBook = pDlg->GetNotebook();
+  for (size_t n = 0; n < pBook->GetPageCount(); ++n)
+    if (pBook->GetPageText(n) == pszPage)
+      pBook->SetSelection(n);
+  wxTheApp->ProcessPendingEvents();
+}
+
+// One side of the comparison, a line break after each line.
+std::string DiffSide(CDiff* pDiff, bool bRight)
+{
+  CTextDiffCtrl* pCtrl = pDiff->GetTextDiffWnd() != nullptr ? pDiff->GetTextDiffWnd()->GetDiffCtrl() : nullptr;
+  if (pCtrl == nullptr)
+    return "<no text diff>";
+  std::string strSide;
+  for (unsigned int nRow = 0; nRow < pCtrl->GetNumberOfLines(); ++nRow)
+  {
+    int nLine = 0;
+    VCM::CString strText;
+    if (bRight)
+      pCtrl->GetDiffData().GetLineInfo2(nRow, nLine, strText);
+    else
+      pCtrl->GetDiffData().GetLineInfo1(nRow, nLine, strText);
+    if (!strText.empty())
+      strSide += strText.ToUTF8String() + "\n";
+  }
+  return strSide;
+}
+
+// The window's files under the application's temporary folder: the
+// fetched copies of the file, and the empty stand-ins of "no revision".
+int TempCopies(const char* pszName)
+{
+  const wxString strTemp = CApplication::GetInstance()->GetTempDirPath();
+  wxArrayString aFiles;
+  wxDir::GetAllFiles(strTemp, &aFiles, wxString(), wxDIR_FILES | wxDIR_DIRS);
+  int nCount = 0;
+  for (const wxString& strFile : aFiles)
+    if (strFile.EndsWith(wxString(L"/") + wxString::FromUTF8(pszName)) || strFile.AfterLast(L'/').StartsWith(L"kvx-"))
+      ++nCount;
+  return nCount;
+}
+
+TEST(StreamFileHistoryGuiTest, ShowHistoryOpensTheWindowOfTheFilesRevisions)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CStreamsPsp* pPsp = tPsp.GetPerspective();
+    EXPECT_TRUE(WaitFor([&] { return pDlg->IsShownOnScreen() && ListOf(pDlg) != nullptr && ListOf(pDlg)->IsShownOnScreen(); }));
+    EXPECT_EQ(pDlg->GetWndType(), IWndDetail::WND_TYPE_FILE_HISTORY);
+    EXPECT_EQ(pDlg->GetBackgroundColour(), GetMainFrameBase()->GetThemeBackgroundColour());
+    CNotebook* pTabs = pPsp->GetNotebook();
+    const int nTab = pTabs->GetPageIndex(pDlg);
+    ASSERT_NE(nTab, wxNOT_FOUND);
+    EXPECT_EQ(Text(pTabs->GetPageText(nTab)), "History of 'guide.txt'");
+    CNodePtr history = pPsp->GetDisplayNode();
+    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    EXPECT_EQ(history->GetTabImage(true), RowNode(pPsp, L"guide.txt") != nullptr
+                                            ? RowNode(pPsp, L"guide.txt")->GetTreeImage(false)
+                                            : history->GetTabImage(true));
+
+    // The Description page, selected, shows the newest revision's.
+    wxBookCtrlBase* pBook = pDlg->GetNotebook();
+    ASSERT_EQ(pBook->GetPageCount(), 3u);
+    EXPECT_EQ(Text(pBook->GetPageText(0)) + "|" + Text(pBook->GetPageText(1)) + "|" + Text(pBook->GetPageText(2)),
+              "Description|Differences|Integrations");
+    EXPECT_TRUE(pDlg->ShowDescription());
+    EXPECT_EQ(Text(pDlg->GetDescriptionCtrl()->GetValue()), "Reword the workspace lines");
+
+    CFileHistoryGenericList* pList = ListOf(pDlg);
+    ASSERT_NE(pList, nullptr);
+    std::string strHeaders;
+    for (int c = 0; c < pList->GetColumnCount(); ++c)
+    {
+      wxListItem column;
+      column.SetMask(wxLIST_MASK_TEXT);
+      pList->GetColumn(c, column);
+      strHeaders += Text(column.GetText()) + "|";
+    }
+    EXPECT_EQ(strHeaders, "Changeset|Rev|User|Date|Path|File Type|");
+    std::vector<std::string> aRows;
+    for (long n = 0; n < pList->GetItemCount(); ++n)
+      aRows.push_back(Text(pList->GetItemText(n, CStreamFileHistoryNode::N_COL_REV)) + " " +
+                      Text(pList->GetItemText(n, CStreamFileHistoryNode::N_COL_PATH)) + " " +
+                      Text(pList->GetItemText(n, CStreamFileHistoryNode::N_COL_FILETYPE)));
+    EXPECT_EQ(aRows, (std::vector<std::string>{"6 guide.txt text/plain", "5 guide.txt text/plain",
+                                               "4 guide.txt text/plain", "3 guide.txt text/plain",
+                                               "2 guide.txt text/plain", "1 guide.txt text/plain"}));
+    EXPECT_EQ(pList->GetSelectedItemCount(), 1) << "the newest revision is selected";
+    EXPECT_TRUE(pList->GetItemState(0, wxLIST_STATE_SELECTED) != 0);
+
+    // Another selection shows its own description; two rows show none.
+    SelectRevision(pList, "3");
+    EXPECT_EQ(Text(pDlg->GetDescriptionCtrl()->GetValue()), "Fix the title");
+    EXPECT_TRUE(pDlg->GetDescriptionCtrl()->IsEnabled());
+    pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTheApp->ProcessPendingEvents();
+    pList->DoRevSelectChanged();
+    EXPECT_EQ(Text(pDlg->GetDescriptionCtrl()->GetValue()), "");
+    EXPECT_FALSE(pDlg->GetDescriptionCtrl()->IsEnabled());
+
+    // A second opening: another window over the same node and rows.
+    VCM::CArray<CNodePtr> aFirstRows = history->GetChildren();
+    CFileHistoryDlg* pSecond = OpenGuideHistory(tPsp);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_NE(pSecond, pDlg);
+    EXPECT_EQ(static_cast<CNode*>(pPsp->GetDisplayNode()), static_cast<CNode*>(history));
+    ASSERT_EQ(history->GetChildren().GetCount(), aFirstRows.GetCount());
+    for (int n = 0; n < aFirstRows.GetCount(); ++n)
+      EXPECT_EQ(static_cast<CNode*>(history->GetChildren()[n]), static_cast<CNode*>(aFirstRows[n]));
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, TheDifferencesPageShowsTheChangeOfTheSelectedRevision)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CFileHistoryGenericList* pList = ListOf(pDlg);
+    ASSERT_NE(pList, nullptr);
+
+    // Shown at once for the selected revision 6: 5 on the left.
+    ShowPage(pDlg, L"Differences");
+    ASSERT_TRUE(pDlg->ShowDiffs());
+    const std::string strLeft6 = DiffSide(pDlg->GetDiff(), false);
+    const std::string strRight6 = DiffSide(pDlg->GetDiff(), true);
+    EXPECT_NE(strRight6.find("You edit the files of a workspace on disk.\n"), std::string::npos) << strRight6;
+    EXPECT_EQ(strLeft6.find("You edit the files of a workspace on disk.\n"), std::string::npos) << strLeft6;
+    EXPECT_NE(strLeft6.find("You edit files in a workspace.\n"), std::string::npos) << strLeft6;
+
+    // Revision 3 against 2: the title it fixed.
+    SelectRevision(pList, "3");
+    EXPECT_NE(DiffSide(pDlg->GetDiff(), false).find("The demo guide\n"), std::string::npos);
+    EXPECT_NE(DiffSide(pDlg->GetDiff(), true).find("The guide to the demo\n"), std::string::npos);
+
+    // Revision 1 added every line: its earlier side is empty.
+    SelectRevision(pList, "1");
+    EXPECT_EQ(DiffSide(pDlg->GetDiff(), false), "");
+    EXPECT_NE(DiffSide(pDlg->GetDiff(), true).find("The demo guide\n"), std::string::npos);
+
+    // Only the pair on show stays in the temporary folder, and the window
+    // takes it along as it goes.
+    for (const char* pszRevision : {"6", "5", "4", "3", "2", "1", "2", "3", "4", "5", "6", "5", "4", "3", "2", "1",
+                                    "2", "3", "4", "5"})
+    {
+      SelectRevision(pList, pszRevision);
+      EXPECT_LE(TempCopies("guide.txt"), 2) << pszRevision;
+    }
+    EXPECT_EQ(TempCopies("guide.txt"), 2) << "revisions 4 and 5";
+    ASSERT_TRUE(tPsp.MiddleClickSelectedTab());
+    EXPECT_TRUE(WaitFor([] { return TempCopies("guide.txt") == 0; }));
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, TheBoxesStartFromTheSettingsAndStoreTheirStates)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    wxCheckBox* pParents = Box(pDlg, "chkParent");
+    wxCheckBox* pChildren = Box(pDlg, "chkChild");
+    wxCheckBox* pMove = Box(pDlg, "chkMoveToFirstDifference");
+    ASSERT_TRUE(pParents != nullptr && pChildren != nullptr && pMove != nullptr);
+    EXPECT_EQ(Text(pParents->GetLabel()), "Show parent streams");
+    EXPECT_EQ(Text(pChildren->GetLabel()), "Show child streams");
+    EXPECT_EQ(Text(pMove->GetLabel()), "Move to first difference");
+    // Nothing stored yet.
+    EXPECT_FALSE(pParents->GetValue());
+    EXPECT_FALSE(pChildren->GetValue());
+    EXPECT_TRUE(pMove->GetValue());
+    EXPECT_TRUE(pDlg->GetStreamPanel()->MoveToFirstDifference());
+
+    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
+    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    CStreamFileHistoryNode* pHistory = static_cast<CStreamFileHistoryNode*>(static_cast<CNode*>(history));
+    Tick(pParents, true);
+    EXPECT_EQ(pHistory->GetDisplayOptions(), 2u);
+    Tick(pChildren, true);
+    EXPECT_EQ(pHistory->GetDisplayOptions(), 6u);
+    Tick(pMove, false);
+    EXPECT_FALSE(pDlg->GetStreamPanel()->MoveToFirstDifference());
+    const std::string strSettings = TEST::DialogSettingsText();
+    EXPECT_NE(strSettings.find("[Dlgs/File\\ History]"), std::string::npos) << strSettings;
+    EXPECT_NE(strSettings.find("StreamDisplayOptions=6"), std::string::npos) << strSettings;
+    EXPECT_NE(strSettings.find("MoveToFirstDifference=0"), std::string::npos) << strSettings;
+
+    // The next window starts from what was stored.
+    CFileHistoryDlg* pNext = OpenGuideHistory(tPsp);
+    ASSERT_NE(pNext, nullptr);
+    ASSERT_NE(pNext, pDlg);
+    EXPECT_TRUE(Box(pNext, "chkParent")->GetValue());
+    EXPECT_TRUE(Box(pNext, "chkChild")->GetValue());
+    EXPECT_FALSE(Box(pNext, "chkMoveToFirstDifference")->GetValue());
+    Tick(Box(pNext, "chkParent"), false);
+    EXPECT_EQ(pHistory->GetDisplayOptions(), 4u);
+    EXPECT_NE(TEST::DialogSettingsText().find("StreamDisplayOptions=4"), std::string::npos);
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
