@@ -5,12 +5,16 @@
 // revisions fetched for the comparison.
 
 #include "DemoReposFixture.h"
+#include "VCMTimestamp.h"
 #include "GuiHarness.h"
 #include "RepositoryPspDriver.h"
 #include "VWXApplication.h"
 #include "VWXDiff.h"
+#include "VWXFileHistoryChildStreamNode.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryGenericList.h"
+#include "VWXFileHistoryParentStreamNode.h"
+#include "VWXFileHistoryRevNode.h"
 #include "VWXFileHistoryStreamPanel.h"
 #include "VWXFrameBase.h"
 #include "VWXListView.h"
@@ -150,6 +154,77 @@ int TempCopies(const char* pszName)
   return nCount;
 }
 
+VRO::THistoryItem Entry(uint32_t nKind, uint32_t nRevision, uint16_t nChangeType, const wchar_t* pszPath)
+{
+  VRO::THistoryItem item;
+  item.nKind = nKind;
+  item.nStreamID = 3;
+  item.nRevision = nRevision;
+  item.pszChangeID = L"demo_test/7";
+  item.strDescription = L"Fix the title";
+  item.strUser = L"ann";
+  item.nTime = 1716199200;
+  item.strMIMEType = L"text/plain";
+  item.nChangeType = nChangeType;
+  item.strPath = pszPath;
+  return item;
+}
+
+// The rows alone, without a window: each change's picture, the columns of
+// a revision, and the plain rows of parent and child streams.
+TEST(StreamFileHistoryGuiTest, RowsPictureTheChangeAndShowTheirColumns)
+{
+  TEST::CGuiHome tHome;
+  TEST::RunInFullClient([] {
+    const VCM::CFilePath file(wxString(L"docs/guide.txt"));
+    const struct
+    {
+      uint16_t nChangeType;
+      int nImage;
+    } aImages[] = {{0, 14}, {1, 16}, {2, 21}, {3, 15}, {4, 22}, {7, 13}};
+    for (const auto& row : aImages)
+    {
+      CFileHistoryRevNode rev(nullptr, 9, file, Entry(1, 2, row.nChangeType, L"docs/guide.txt"));
+      EXPECT_EQ(static_cast<int>(rev.GetTreeImage(false)), row.nImage) << "change type " << row.nChangeType;
+      EXPECT_EQ(static_cast<int>(rev.GetListImage(false)), row.nImage) << "change type " << row.nChangeType;
+    }
+
+    CFileHistoryRevNode rev(nullptr, 9, file, Entry(1, 3, 1, L"docs/guide.txt"));
+    std::string strColumns;
+    for (int c = 0; c <= 6; ++c)
+      strColumns += rev.GetListColTxt(c).ToUTF8String() + "|";
+    const std::string strDate =
+      VCM::CTimestamp(static_cast<int64_t>(1716199200)).Format(wxDateTime::Local).ToUTF8String();
+    EXPECT_EQ(strColumns, "demo_test/7|3|ann|" + strDate + "|docs/guide.txt|text/plain||");
+    EXPECT_FALSE(strDate.empty());
+    EXPECT_EQ(rev.GetToolTip(), VCM::CString(L"Fix the title"));
+    EXPECT_EQ(rev.GetName(), VCM::CString(L"demo_test/7"));
+    // A record without a path: revision 1 shows the file's, others nothing.
+    EXPECT_EQ(CFileHistoryRevNode(nullptr, 9, file, Entry(1, 3, 1, L"")).GetListColTxt(4), VCM::CString());
+    EXPECT_EQ(CFileHistoryRevNode(nullptr, 9, file, Entry(1, 1, 0, L"")).GetListColTxt(4),
+              VCM::CString(L"docs/guide.txt"));
+
+    CFileHistoryParentStreamNode parent(nullptr, 9, file, Entry(2, 4, 1, L"docs/guide.txt"));
+    CFileHistoryChildStreamNode child(nullptr, 9, file, Entry(4, 4, 1, L"docs/guide.txt"));
+    for (CFileHistoryBaseNode* pRow : {static_cast<CFileHistoryBaseNode*>(&parent), static_cast<CFileHistoryBaseNode*>(&child)})
+    {
+      std::string strRow;
+      for (int c = 0; c <= 5; ++c)
+        strRow += pRow->GetListColTxt(c).ToUTF8String() + "|";
+      EXPECT_EQ(strRow, "demo_test/7||||||") << pRow->GetType();
+      EXPECT_EQ(static_cast<int>(pRow->GetTreeImage(false)), 31);
+      wxColour* pColour = nullptr;
+      ASSERT_TRUE(pRow->GetListItemColour(pColour));
+      ASSERT_NE(pColour, nullptr);
+      EXPECT_EQ(Text(pColour->GetAsString(wxC2S_CSS_SYNTAX)), "rgb(191, 216, 216)");
+    }
+    EXPECT_EQ(parent.GetType(), NODE_TYPE_FILE_HISTORY_PARENT_STREAM);
+    EXPECT_EQ(child.GetType(), NODE_TYPE_FILE_HISTORY_CHILD_STREAM);
+    wxColour* pNone = nullptr;
+    EXPECT_FALSE(rev.GetListItemColour(pNone)) << "revisions keep the list's own background";
+  });
+}
+
 TEST(StreamFileHistoryGuiTest, ShowHistoryOpensTheWindowOfTheFilesRevisions)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
@@ -198,6 +273,13 @@ TEST(StreamFileHistoryGuiTest, ShowHistoryOpensTheWindowOfTheFilesRevisions)
     EXPECT_EQ(aRows, (std::vector<std::string>{"6 guide.txt text/plain", "5 guide.txt text/plain",
                                                "4 guide.txt text/plain", "3 guide.txt text/plain",
                                                "2 guide.txt text/plain", "1 guide.txt text/plain"}));
+    ASSERT_EQ(pList->GetItemCount(), 6);
+    EXPECT_EQ(Text(pList->GetItemText(0, CStreamFileHistoryNode::N_COL_DATE)),
+              VCM::CTimestamp(static_cast<int64_t>(1733220000)).Format(wxDateTime::Local).ToUTF8String());
+    std::string strImages;
+    for (long n = 0; n < pList->GetItemCount(); ++n)
+      strImages += std::to_string(static_cast<int>(pList->GetItemNode(n)->GetListImage(false))) + " ";
+    EXPECT_EQ(strImages, "16 16 16 16 16 14 ") << "the first revision added the file";
     EXPECT_EQ(pList->GetSelectedItemCount(), 1) << "the newest revision is selected";
     EXPECT_TRUE(pList->GetItemState(0, wxLIST_STATE_SELECTED) != 0);
 
