@@ -219,6 +219,19 @@ void AddDiffApp(const wchar_t* pszName, const wxString& strPath, bool bDefault)
 
 } // namespace
 
+void UseRecorderAsEditor(const wchar_t* pszParams)
+{
+  VRO::CMIMEAppConfig config;
+  VRO::TMIMEAppFilter filter;
+  filter.strType = L"text";
+  filter.strSubType = L"plain";
+  VRO::TMIMEApp recorder;
+  recorder.strName = L"Recorder";
+  recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+  recorder.strParams = pszParams;
+  config.SetEditorApps(filter, {recorder});
+}
+
 void UseRecorderAsDiff(bool bTwo)
 {
   AddDiffApp(L"Recorder", wxString::FromUTF8(KVX_RECORDER_PATH), true);

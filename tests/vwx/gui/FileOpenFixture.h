@@ -74,6 +74,9 @@ void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSetting
 // Files of text/plain compare with the recorder, run as "recorder FILE1
 // FILE2"; with bTwo a second recorder entry comes after it.
 void UseRecorderAsDiff(bool bTwo = false);
+// Files of text/plain open in the recorder as their only editor, run with
+// those parameters (empty: the file alone).
+void UseRecorderAsEditor(const wchar_t* pszParams);
 // Files of text/plain compare in the client's own diff window.
 void UseBuiltInDiff();
 

@@ -5,6 +5,14 @@
 // revisions fetched for the comparison.
 
 #include "DemoReposFixture.h"
+#include "VWXFrame.h"
+#include "VWXReposNodeFactory.h"
+#include "FileOpenFixture.h"
+#include "TempDir.h"
+#include "VWXSavePathAsker.h"
+#include "VWXStreamFileNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
 #include "VCMTimestamp.h"
 #include "GuiHarness.h"
 #include "RepositoryPspDriver.h"
@@ -16,6 +24,7 @@
 #include "VWXFileHistoryParentStreamNode.h"
 #include "VWXFileHistoryRevNode.h"
 #include "VWXFileHistoryStreamPanel.h"
+#include "VWXCommonMenu.h"
 #include "VWXFrameBase.h"
 #include "VWXListView.h"
 #include "VWXMainFrame.h"
@@ -29,12 +38,16 @@
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace KOLVEX {
@@ -392,6 +405,104 @@ TEST(StreamFileHistoryGuiTest, TheBoxesStartFromTheSettingsAndStoreTheirStates)
     Tick(Box(pNext, "chkParent"), false);
     EXPECT_EQ(pHistory->GetDisplayOptions(), 4u);
     EXPECT_NE(TEST::DialogSettingsText().find("StreamDisplayOptions=4"), std::string::npos);
+  });
+}
+
+// The history node of demo_test's guide.txt as "Show &History" gives it to
+// the perspective, refreshed; its row of that revision.
+CFileHistoryRevNode* RevisionRow(TEST::TFileWs& ws, const char* pszRevision)
+{
+  CNode* pStream = static_cast<CStreamNode*>(ws.t.pFactory->GetStreamNode(3u));
+  if (pStream == nullptr)
+    return nullptr;
+  pStream->Refresh(0, true, false);
+  for (int n = 0; n < pStream->GetChildren().GetCount(); ++n)
+  {
+    CNodePtr file = pStream->GetChildren()[n];
+    if (file.GetType() != NODE_TYPE_STREAM_FILE || file->GetTreeTxt() != VCM::CString(L"guide.txt"))
+      continue;
+    if (!file->OnTreeCmd(20110, CPerspectivePtr(&ws.tPerspective)))
+      return nullptr;
+    CNode* pHistory = static_cast<CNode*>(ws.tPerspective.lastWindow);
+    if (pHistory == nullptr || pHistory->GetType() != NODE_TYPE_STREAM_FILE_HISTORY)
+      return nullptr;
+    pHistory->Refresh(0, true, false);
+    for (int r = 0; r < pHistory->GetChildren().GetCount(); ++r)
+      if (pHistory->GetChildren()[r].GetType() == NODE_TYPE_FILE_HISTORY_REV &&
+          Text(pHistory->GetChildren()[r]->GetListColTxt(CStreamFileHistoryNode::N_COL_REV)) == pszRevision)
+        return static_cast<CFileHistoryRevNode*>(static_cast<CNode*>(pHistory->GetChildren()[r]));
+  }
+  return nullptr;
+}
+
+// The row's own items of its menu as "id label", submenus walked, once
+// the disabled ones are gone (the common items every node's menu keeps
+// are left out).
+std::vector<std::string> MenuOf(CNode* pRow)
+{
+  CCommonMenu tMenu(&TEST::MainFrame(), false, false, false);
+  pRow->PopulateTreeMenu(tMenu);
+  tMenu.Finalise(CNodePtr(pRow), CNodePtr(), nullptr);
+  std::vector<std::string> aItems;
+  std::function<void(wxMenu*)> fnWalk = [&](wxMenu* pMenu) {
+    for (wxMenuItem* pItem : pMenu->GetMenuItems())
+    {
+      if (pItem->IsSeparator())
+        continue;
+      if (pItem->GetId() >= 20100 && pItem->GetId() != 20118 && pItem->GetId() != 20126 &&
+          pItem->GetId() != 20127 && pItem->GetId() != 20128 && pItem->GetId() != 20164 && pItem->GetId() != 20166)
+        aItems.push_back(std::to_string(pItem->GetId()) + " " + Text(pItem->GetItemLabel()));
+      if (pItem->GetSubMenu() != nullptr)
+        fnWalk(pItem->GetSubMenu());
+    }
+  };
+  fnWalk(&tMenu);
+  return aItems;
+}
+
+TEST(StreamFileHistoryGuiTest, ARevisionOpensAsACopyAndSavesWithItsTime)
+{
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseRecorderAsEditor(L"--edit %1");
+    CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
+    ASSERT_NE(pRev4, nullptr);
+    EXPECT_EQ(MenuOf(pRev4), (std::vector<std::string>{"20105 Sa&ve File As", "20210 Advanced",
+                                                       "20130 Open With Default Editor", "20129 Open With"}));
+    for (unsigned int nCommand : {20105u, 20126u, 20129u, 20130u})
+      EXPECT_TRUE(pRev4->OnTreeUpdateUI(nCommand)) << nCommand;
+    for (unsigned int nCommand : {20187u, 20188u, 20268u, 20110u})
+      EXPECT_FALSE(pRev4->OnTreeUpdateUI(nCommand)) << nCommand;
+
+    // The type's editor gets a copy of revision 4 in the temporary folder.
+    EXPECT_TRUE(pRev4->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));
+    const std::vector<std::string> aArgs = TEST::RecorderArgs();
+    ASSERT_EQ(aArgs.size(), 3u) << ::testing::PrintToString(aArgs);
+    EXPECT_EQ(aArgs[1], "--edit");
+    const std::string strTemp = TEST::TFileWs::TempDir();
+    EXPECT_EQ(aArgs[2].compare(0, strTemp.size() + 1, strTemp + "/"), 0) << aArgs[2];
+    const std::string strCopy = TEST::ReadBytes(aArgs[2]);
+    EXPECT_EQ(strCopy.rfind("The guide to the demo\n", 0), 0u) << strCopy;
+    EXPECT_NE(strCopy.find("You edit files in a workspace.\n"), std::string::npos) << strCopy;
+    EXPECT_EQ(strCopy.find("Old note"), std::string::npos) << "revision 4 dropped it";
+    EXPECT_EQ(strCopy.find("Merging"), std::string::npos) << "revision 5 brought it";
+    EXPECT_TRUE(TEST::IsReadOnly(aArgs[2]));
+
+    // Save File As: the dialog, then the bytes with the revision's time.
+    TEST::CTempDir tDir;
+    const std::string strTarget = tDir.GetPath() + "/saved guide.txt";
+    std::string strAsked;
+    CSavePathAsker::Set([&](wxFileDialog& dialog, wxString& strChosen) {
+      strAsked = Text(dialog.GetMessage()) + "|" + Text(dialog.GetFilename()) + "|" + Text(dialog.GetWildcard());
+      strChosen = wxString::FromUTF8(strTarget);
+      return true;
+    });
+    EXPECT_TRUE(pRev4->OnTreeCmd(20105, CPerspectivePtr()));
+    CSavePathAsker::Set(CSavePathAsker::TAsk());
+    EXPECT_EQ(strAsked, "Save File As|guide.txt|*.txt");
+    EXPECT_EQ(TEST::ReadBytes(strTarget), strCopy);
+    struct stat info;
+    ASSERT_EQ(stat(strTarget.c_str(), &info), 0);
+    EXPECT_EQ(static_cast<int64_t>(info.st_mtime), 1722592800) << "the time of the changeset of revision 4";
   });
 }
 

@@ -1,13 +1,41 @@
 #include "VWXFileHistoryRevNode.h"
 
 #include "VCMTimestamp.h"
+#include "VRMConnectionProxy.h"
+#include "VRMConnectionProxyBase.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWXApplication.h"
+#include "VWXCommonMenu.h"
+#include "VWXMainFrame.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSavePathAsker.h"
 #include "VWXStreamFileHistoryNode.h"
+#include "VWXStreamFileRules.h"
 #include "VWXStreamNodeFactory.h"
 
 #include <wx/datetime.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
 
 namespace KOLVEX {
 namespace VWX {
+
+namespace {
+
+enum : unsigned int
+{
+  ID_SAVE_FILE_AS = 20105,
+  ID_OPEN = 20126,
+  ID_OPEN_WITH = 20129,
+  ID_OPEN_DEFAULT_EDITOR = 20130,
+  ID_ADVANCED = 20210
+};
+
+// The picture of a revision opened in an editor.
+const EImageId VIEW_IMAGE = static_cast<EImageId>(13);
+
+} // namespace
 
 CFileHistoryRevNode::CFileHistoryRevNode(CStreamNodeFactory* pFactory, unsigned int nFileID, const VCM::CFilePath& path,
                                          const VRO::THistoryItem& item)
@@ -49,6 +77,121 @@ VCM::CString CFileHistoryRevNode::GetListColTxt(int nColumn)
 VCM::CString CFileHistoryRevNode::GetToolTip()
 {
   return GetRecord().strDescription;
+}
+
+void CFileHistoryRevNode::PopulateTreeMenu(CCommonMenu& menu)
+{
+  menu.AppendBitmap(ID_SAVE_FILE_AS, L"Sa&ve File As", L"Save the selected revision to a file",
+                    static_cast<ETBImageId>(19));
+  menu.AppendSeparator();
+  wxMenu* pAdvanced = new wxMenu;
+  pAdvanced->Append(ID_OPEN_DEFAULT_EDITOR, L"Open With Default Editor",
+                    L"Open with the editor associated with this type of file");
+  pAdvanced->Append(ID_OPEN_WITH, L"Open With", L"Open the file with a selected editor");
+  menu.Append(new wxMenuItem(&menu, ID_ADVANCED, L"Advanced", wxEmptyString, wxITEM_NORMAL, pAdvanced));
+  menu.AppendSeparator();
+}
+
+bool CFileHistoryRevNode::OnTreeUpdateUI(unsigned int nCommand)
+{
+  return nCommand == ID_SAVE_FILE_AS || nCommand == ID_OPEN || nCommand == ID_OPEN_WITH ||
+         nCommand == ID_OPEN_DEFAULT_EDITOR || nCommand == ID_ADVANCED;
+}
+
+bool CFileHistoryRevNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
+{
+  switch (nCommand)
+  {
+  case ID_OPEN:
+  case ID_OPEN_DEFAULT_EDITOR:
+    View(perspective, true);
+    return true;
+  case ID_OPEN_WITH:
+    View(perspective, false);
+    return true;
+  case ID_SAVE_FILE_AS:
+    Save();
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool CFileHistoryRevNode::OnTreeActivateItem(CPerspectivePtr perspective)
+{
+  View(perspective, true);
+  return true;
+}
+
+VRO::CReposViewProxy* CFileHistoryRevNode::GetReposViewProxy() const
+{
+  CStreamNodeFactory* pFactory = dynamic_cast<CStreamNodeFactory*>(GetNodeFactory());
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  return pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+}
+
+VRM::CConnectionProxyBase* CFileHistoryRevNode::GetProxy() const
+{
+  VRO::CReposViewProxy* pView = GetReposViewProxy();
+  return pView != nullptr ? dynamic_cast<VRM::CConnectionProxyBase*>(pView->GetProxy()) : nullptr;
+}
+
+VRW::TObjectInvokeRef<VRO::CReposView> CFileHistoryRevNode::GetOnlineView() const
+{
+  VRO::CReposViewProxy* pView = GetReposViewProxy();
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  if (!view.IsOk())
+    if (VRM::CConnectionProxyBase* pProxy = GetProxy())
+      pProxy->DoDisplayErrorMsg(L"Failed to connect to server");
+  return view;
+}
+
+void CFileHistoryRevNode::ReportNoRevision() const
+{
+  if (VRM::CConnectionProxyBase* pProxy = GetProxy())
+    pProxy->DoDisplayErrorMsg(L"Failed to get Revision %d", static_cast<int>(GetRecord().nRevision));
+}
+
+void CFileHistoryRevNode::View(CPerspectivePtr perspective, bool bDefaultEditor)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
+  VRM::CConnectionProxyBase* pProxy = GetProxy();
+  CApplication* pApp = CApplication::GetInstance();
+  if (!view.IsOk() || pProxy == nullptr || pApp == nullptr)
+    return;
+  const VRO::THistoryItem& item = GetRecord();
+  VCM::CString strLocal;
+  VDB::TMIMERecord type;
+  if (!view->GetFileRevisionFile(item.nStreamID, GetFileID(), item.nRevision, GetPath(), strLocal,
+                                 pApp->GetTempDirPath(), type, false))
+  {
+    ReportNoRevision();
+    return;
+  }
+  const VCM::CString strTitle(wxString::Format(L"Revision %d of '%s'", static_cast<int>(item.nRevision),
+                                               static_cast<const wxString&>(GetPath().GetLastItem())));
+  pProxy->RunEditor(perspective, strLocal, strTitle, type, false,
+                    bDefaultEditor ? VRM::EDITOR_DEFAULT : VRM::EDITOR_CHOOSE, VIEW_IMAGE,
+                    VRW::TObjectRef<VRW::CWorkspace>(), VCM::CFilePath(), nullptr);
+}
+
+void CFileHistoryRevNode::Save()
+{
+  const VCM::CString strName = GetPath().GetLastItem();
+  wxFileDialog dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
+                      wxString(CStreamFileRules::SaveFilter(strName)),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+  wxString strChosen;
+  if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
+    return;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
+  if (!view.IsOk())
+    return;
+  const VRO::THistoryItem& item = GetRecord();
+  if (!view->GetFileRevision(item.nStreamID, GetFileID(), item.nRevision, VCM::CString(strChosen),
+                             static_cast<int64_t>(item.nTime), GetPath().GeneratePath(), 7, false))
+    ReportNoRevision();
 }
 
 } // namespace VWX
