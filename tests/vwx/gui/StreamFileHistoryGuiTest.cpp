@@ -466,12 +466,21 @@ TEST(StreamFileHistoryGuiTest, ARevisionOpensAsACopyAndSavesWithItsTime)
     TEST::UseRecorderAsEditor(L"--edit %1");
     CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
     ASSERT_NE(pRev4, nullptr);
-    EXPECT_EQ(MenuOf(pRev4), (std::vector<std::string>{"20105 Sa&ve File As", "20210 Advanced",
-                                                       "20130 Open With Default Editor", "20129 Open With"}));
-    for (unsigned int nCommand : {20105u, 20126u, 20129u, 20130u})
+    EXPECT_EQ(MenuOf(pRev4),
+              (std::vector<std::string>{"20187 &Compare with Previous Revision", "20105 Sa&ve File As",
+                                        "20210 Advanced", "20130 Open With Default Editor", "20129 Open With",
+                                        "20188 Compare with Previous Revision Using"}));
+    for (unsigned int nCommand : {20105u, 20126u, 20129u, 20130u, 20187u, 20188u})
       EXPECT_TRUE(pRev4->OnTreeUpdateUI(nCommand)) << nCommand;
-    for (unsigned int nCommand : {20187u, 20188u, 20268u, 20110u})
+    for (unsigned int nCommand : {20268u, 20110u})
       EXPECT_FALSE(pRev4->OnTreeUpdateUI(nCommand)) << nCommand;
+    // The first revision has none before it to compare with.
+    CFileHistoryRevNode* pRev1 = RevisionRow(ws, "1");
+    ASSERT_NE(pRev1, nullptr);
+    EXPECT_FALSE(pRev1->OnTreeUpdateUI(20187));
+    EXPECT_FALSE(pRev1->OnTreeUpdateUI(20188));
+    EXPECT_EQ(MenuOf(pRev1), (std::vector<std::string>{"20105 Sa&ve File As", "20210 Advanced",
+                                                       "20130 Open With Default Editor", "20129 Open With"}));
 
     // The type's editor gets a copy of revision 4 in the temporary folder.
     EXPECT_TRUE(pRev4->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));
@@ -503,6 +512,77 @@ TEST(StreamFileHistoryGuiTest, ARevisionOpensAsACopyAndSavesWithItsTime)
     struct stat info;
     ASSERT_EQ(stat(strTarget.c_str(), &info), 0);
     EXPECT_EQ(static_cast<int64_t>(info.st_mtime), 1722592800) << "the time of the changeset of revision 4";
+  });
+}
+
+// The texts of the two files the recorder was given to compare.
+std::vector<std::string> ComparedTexts()
+{
+  const std::vector<std::string> aArgs = TEST::RecorderArgs();
+  if (aArgs.size() != 3)
+    return {::testing::PrintToString(aArgs)};
+  return {TEST::ReadBytes(aArgs[1]), TEST::ReadBytes(aArgs[2])};
+}
+
+TEST(StreamFileHistoryGuiTest, CompareWithPreviousShowsTheEarlierRevisionOnTheLeft)
+{
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseRecorderAsDiff();
+    CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
+    ASSERT_NE(pRev4, nullptr);
+    EXPECT_TRUE(pRev4->OnTreeCmd(20187, CPerspectivePtr(&ws.tPerspective)));
+    const std::vector<std::string> aTexts = ComparedTexts();
+    ASSERT_EQ(aTexts.size(), 2u) << aTexts[0];
+    EXPECT_NE(aTexts[0].find("Old note"), std::string::npos) << "revision 3 still has it: " << aTexts[0];
+    EXPECT_EQ(aTexts[1].find("Old note"), std::string::npos) << "revision 4 dropped it: " << aTexts[1];
+    EXPECT_EQ(aTexts[0].find("Merging"), std::string::npos);
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, TwoSelectedRevisionsCompareTheSecondWithTheFirst)
+{
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseRecorderAsDiff();
+    CFileHistoryRevNode* pRev6 = RevisionRow(ws, "6");
+    CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
+    CFileHistoryRevNode* pRev2 = RevisionRow(ws, "2");
+    ASSERT_TRUE(pRev6 != nullptr && pRev4 != nullptr && pRev2 != nullptr);
+    CNode* pHistory = static_cast<CNode*>(ws.tPerspective.lastWindow);
+    ASSERT_EQ(pHistory->GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+
+    // Enabled only while two revisions are among the selection.
+    VRO::THistoryItem parentEntry;
+    parentEntry.nKind = 2;
+    parentEntry.pszChangeID = L"demo";
+    CFileHistoryParentStreamNode parent(nullptr, 0, VCM::CFilePath(wxString(L"guide.txt")), parentEntry);
+    const struct
+    {
+      std::vector<CNode*> aRows;
+      bool bEnabled;
+    } aCases[] = {{{pRev6, pRev4}, true}, {{pRev6, &parent}, false}, {{&parent, pRev4, pRev2}, true}, {{pRev6}, false}};
+    for (const auto& row : aCases)
+    {
+      VCM::CArray<CNodePtr> aSelection;
+      for (CNode* pRow : row.aRows)
+        aSelection.Add(CNodePtr(pRow));
+      EXPECT_EQ(pHistory->OnListMultiUpdateUI(20187, aSelection), row.bEnabled) << row.aRows.size();
+      EXPECT_EQ(pHistory->OnListMultiUpdateUI(20188, aSelection), row.bEnabled) << row.aRows.size();
+      EXPECT_FALSE(pHistory->OnListMultiUpdateUI(20105, aSelection));
+    }
+
+    // 6, 4 and 2 selected in that order: 4 on the left, 6 on the right.
+    VCM::CArray<CNodePtr> aSelection;
+    for (CNode* pRow : {static_cast<CNode*>(pRev6), static_cast<CNode*>(pRev4), static_cast<CNode*>(pRev2)})
+      aSelection.Add(CNodePtr(pRow));
+    EXPECT_TRUE(pHistory->OnListMultiCmd(20187, aSelection, CPerspectivePtr(&ws.tPerspective)));
+    const std::vector<std::string> aTexts = ComparedTexts();
+    ASSERT_EQ(aTexts.size(), 2u) << aTexts[0];
+    EXPECT_EQ(aTexts[0].find("Merging"), std::string::npos) << "revision 5 brought it: " << aTexts[0];
+    EXPECT_EQ(aTexts[0].find("Old note"), std::string::npos) << "revision 4 had dropped it: " << aTexts[0];
+    EXPECT_NE(aTexts[0].find("You edit files in a workspace.\n"), std::string::npos) << aTexts[0];
+    EXPECT_NE(aTexts[1].find("Merging"), std::string::npos) << aTexts[1];
+    EXPECT_NE(aTexts[1].find("You edit the files of a workspace on disk.\n"), std::string::npos) << aTexts[1];
+    EXPECT_FALSE(pHistory->OnListMultiCmd(20105, aSelection, CPerspectivePtr(&ws.tPerspective)));
   });
 }
 

@@ -7,6 +7,7 @@
 #include "VROReposViewProxy.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
+#include "VWXDiffHeaders.h"
 #include "VWXMainFrame.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSavePathAsker.h"
@@ -26,6 +27,8 @@ namespace {
 enum : unsigned int
 {
   ID_SAVE_FILE_AS = 20105,
+  ID_COMPARE_PREVIOUS = 20187,
+  ID_COMPARE_PREVIOUS_USING = 20188,
   ID_OPEN = 20126,
   ID_OPEN_WITH = 20129,
   ID_OPEN_DEFAULT_EDITOR = 20130,
@@ -81,6 +84,9 @@ VCM::CString CFileHistoryRevNode::GetToolTip()
 
 void CFileHistoryRevNode::PopulateTreeMenu(CCommonMenu& menu)
 {
+  menu.AppendBitmap(ID_COMPARE_PREVIOUS, L"&Compare with Previous Revision",
+                    L"Diff this revision with the previous revision", static_cast<ETBImageId>(72));
+  menu.AppendSeparator();
   menu.AppendBitmap(ID_SAVE_FILE_AS, L"Sa&ve File As", L"Save the selected revision to a file",
                     static_cast<ETBImageId>(19));
   menu.AppendSeparator();
@@ -88,12 +94,17 @@ void CFileHistoryRevNode::PopulateTreeMenu(CCommonMenu& menu)
   pAdvanced->Append(ID_OPEN_DEFAULT_EDITOR, L"Open With Default Editor",
                     L"Open with the editor associated with this type of file");
   pAdvanced->Append(ID_OPEN_WITH, L"Open With", L"Open the file with a selected editor");
+  pAdvanced->AppendSeparator();
+  menu.AppendBitmap(pAdvanced, ID_COMPARE_PREVIOUS_USING, L"Compare with Previous Revision Using",
+                    L"Diff with the previous revision using a selected diff application", static_cast<ETBImageId>(72));
   menu.Append(new wxMenuItem(&menu, ID_ADVANCED, L"Advanced", wxEmptyString, wxITEM_NORMAL, pAdvanced));
   menu.AppendSeparator();
 }
 
 bool CFileHistoryRevNode::OnTreeUpdateUI(unsigned int nCommand)
 {
+  if (nCommand == ID_COMPARE_PREVIOUS || nCommand == ID_COMPARE_PREVIOUS_USING)
+    return GetRecord().nRevision >= 2;
   return nCommand == ID_SAVE_FILE_AS || nCommand == ID_OPEN || nCommand == ID_OPEN_WITH ||
          nCommand == ID_OPEN_DEFAULT_EDITOR || nCommand == ID_ADVANCED;
 }
@@ -111,6 +122,11 @@ bool CFileHistoryRevNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr persp
     return true;
   case ID_SAVE_FILE_AS:
     Save();
+    return true;
+  case ID_COMPARE_PREVIOUS:
+  case ID_COMPARE_PREVIOUS_USING:
+    if (GetRecord().nRevision >= 2)
+      Compare(perspective, GetRecord().nStreamID, GetRecord().nRevision - 1, nCommand == ID_COMPARE_PREVIOUS);
     return true;
   default:
     return false;
@@ -147,28 +163,62 @@ VRW::TObjectInvokeRef<VRO::CReposView> CFileHistoryRevNode::GetOnlineView() cons
   return view;
 }
 
-void CFileHistoryRevNode::ReportNoRevision() const
+void CFileHistoryRevNode::ReportNoRevision(unsigned int nRevision) const
 {
   if (VRM::CConnectionProxyBase* pProxy = GetProxy())
-    pProxy->DoDisplayErrorMsg(L"Failed to get Revision %d", static_cast<int>(GetRecord().nRevision));
+    pProxy->DoDisplayErrorMsg(L"Failed to get Revision %d", static_cast<int>(nRevision));
+}
+
+bool CFileHistoryRevNode::FetchCopy(VRO::CReposView& view, unsigned int nStream, unsigned int nRevision,
+                                    VCM::CString& strLocal, VDB::TMIMERecord& type) const
+{
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp != nullptr &&
+      view.GetFileRevisionFile(nStream, GetFileID(), nRevision, GetPath(), strLocal, pApp->GetTempDirPath(), type,
+                               false))
+    return true;
+  ReportNoRevision(nRevision);
+  return false;
+}
+
+void CFileHistoryRevNode::Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision,
+                                  bool bDefaultApp)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
+  VRM::CConnectionProxyBase* pProxy = GetProxy();
+  if (!view.IsOk() || pProxy == nullptr)
+    return;
+  const VRO::THistoryItem& item = GetRecord();
+  VCM::CString strOther;
+  VCM::CString strThis;
+  VDB::TMIMERecord typeOther;
+  VDB::TMIMERecord typeThis;
+  if (!FetchCopy(*view.operator->(), nOtherStream, nOtherRevision, strOther, typeOther) ||
+      !FetchCopy(*view.operator->(), item.nStreamID, item.nRevision, strThis, typeThis))
+    return;
+  const CDiffHeaders headers(GetPath().GeneratePath(),
+                             VCM::CString(wxString::Format(L"Revision %u", nOtherRevision)),
+                             VCM::CString(wxString::Format(L"Revision %u", item.nRevision)));
+  pProxy->RunDiff(GetMainFrameWindow(), perspective, headers, strOther, strThis, typeOther, typeThis, bDefaultApp);
+}
+
+void CFileHistoryRevNode::Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp)
+{
+  if (other.operator->() != nullptr)
+    Compare(perspective, other->GetRecord().nStreamID, other->GetRecord().nRevision, bDefaultApp);
 }
 
 void CFileHistoryRevNode::View(CPerspectivePtr perspective, bool bDefaultEditor)
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
   VRM::CConnectionProxyBase* pProxy = GetProxy();
-  CApplication* pApp = CApplication::GetInstance();
-  if (!view.IsOk() || pProxy == nullptr || pApp == nullptr)
+  if (!view.IsOk() || pProxy == nullptr)
     return;
   const VRO::THistoryItem& item = GetRecord();
   VCM::CString strLocal;
   VDB::TMIMERecord type;
-  if (!view->GetFileRevisionFile(item.nStreamID, GetFileID(), item.nRevision, GetPath(), strLocal,
-                                 pApp->GetTempDirPath(), type, false))
-  {
-    ReportNoRevision();
+  if (!FetchCopy(*view.operator->(), item.nStreamID, item.nRevision, strLocal, type))
     return;
-  }
   const VCM::CString strTitle(wxString::Format(L"Revision %d of '%s'", static_cast<int>(item.nRevision),
                                                static_cast<const wxString&>(GetPath().GetLastItem())));
   pProxy->RunEditor(perspective, strLocal, strTitle, type, false,
@@ -191,7 +241,7 @@ void CFileHistoryRevNode::Save()
   const VRO::THistoryItem& item = GetRecord();
   if (!view->GetFileRevision(item.nStreamID, GetFileID(), item.nRevision, VCM::CString(strChosen),
                              static_cast<int64_t>(item.nTime), GetPath().GeneratePath(), 7, false))
-    ReportNoRevision();
+    ReportNoRevision(item.nRevision);
 }
 
 } // namespace VWX

@@ -3,7 +3,9 @@
 // and file type, pictured by what the changeset did to the file.
 
 #include "VRWObjectInvokeRef.h"
+#include "VDBMIMERecord.h"
 #include "VWXFileHistoryBaseNode.h"
+#include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
 namespace VRM {
@@ -40,6 +42,11 @@ public:
   void View(CPerspectivePtr perspective, bool bDefaultEditor);
   // Asks where, then writes the revision there with its own time.
   void Save();
+  // Shows another revision (left) beside this one (right), in the type's
+  // default diff application or one the user picks.
+  void Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision,
+               bool bDefaultApp);
+  void Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp);
 
   // 0 add, 1 edit, 2 add folder, 3 delete, 4 delete folder; any other
   // change the plain picture.
@@ -51,7 +58,10 @@ private:
   // The online repository view; says "Failed to connect to server" when
   // there is none.
   VRW::TObjectInvokeRef<VRO::CReposView> GetOnlineView() const;
-  void ReportNoRevision() const;
+  void ReportNoRevision(unsigned int nRevision) const;
+  // A read-only copy of a revision of the file in the temporary folder.
+  bool FetchCopy(VRO::CReposView& view, unsigned int nStream, unsigned int nRevision, VCM::CString& strLocal,
+                 VDB::TMIMERecord& type) const;
 };
 
 } // namespace VWX

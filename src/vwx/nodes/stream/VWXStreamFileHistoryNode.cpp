@@ -3,12 +3,39 @@
 #include "VROFileHistoryEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VWXCommonMenu.h"
 #include "VWXFileHistoryDlg.h"
+#include "VWXFileHistoryRevNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 
 namespace KOLVEX {
 namespace VWX {
+
+namespace {
+
+enum : unsigned int
+{
+  ID_COMPARE_REVISIONS = 20187,
+  ID_COMPARE_REVISIONS_WITH = 20188
+};
+
+// The first two revision rows of the selection, in its order.
+int FirstTwoRevisions(const VCM::CArray<CNodePtr>& aSelection, CFileHistoryRevNodePtr& first,
+                      CFileHistoryRevNodePtr& second)
+{
+  int nFound = 0;
+  for (int n = 0; n < aSelection.GetCount() && nFound < 2; ++n)
+  {
+    if (aSelection[n].GetType() != NODE_TYPE_FILE_HISTORY_REV)
+      continue;
+    (nFound == 0 ? first : second) = CFileHistoryRevNodePtr(aSelection[n]);
+    ++nFound;
+  }
+  return nFound;
+}
+
+} // namespace
 
 CStreamFileHistoryNode::CStreamFileHistoryNode(CStreamNodeFactory* pFactory, const VCM::CFilePath& path,
                                                unsigned int nFileID, EImageId nImage)
@@ -64,6 +91,37 @@ void CStreamFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
       aChildren.Add(row);
   }
   history->Release();
+}
+
+void CStreamFileHistoryNode::PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& /*aSelection*/)
+{
+  // The texts are the ones users know from earlier versions.
+  menu.AppendBitmap(ID_COMPARE_REVISIONS, L"Co&mpare Revisions",
+                    L"Compare the two selected revision using the default diff app", static_cast<ETBImageId>(72));
+  menu.AppendBitmap(ID_COMPARE_REVISIONS_WITH, L"Compare Revisions With",
+                    L"Compare the two selected revision using a selected diff application",
+                    static_cast<ETBImageId>(72));
+  menu.AppendSeparator();
+}
+
+bool CStreamFileHistoryNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection)
+{
+  CFileHistoryRevNodePtr first;
+  CFileHistoryRevNodePtr second;
+  return (nCommand == ID_COMPARE_REVISIONS || nCommand == ID_COMPARE_REVISIONS_WITH) &&
+         FirstTwoRevisions(aSelection, first, second) == 2;
+}
+
+bool CStreamFileHistoryNode::OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection,
+                                            CPerspectivePtr perspective)
+{
+  if (nCommand != ID_COMPARE_REVISIONS && nCommand != ID_COMPARE_REVISIONS_WITH)
+    return false;
+  CFileHistoryRevNodePtr first;
+  CFileHistoryRevNodePtr second;
+  if (FirstTwoRevisions(aSelection, first, second) == 2)
+    first->Compare(perspective, second, nCommand == ID_COMPARE_REVISIONS);
+  return true;
 }
 
 } // namespace VWX

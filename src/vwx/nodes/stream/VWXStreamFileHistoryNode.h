@@ -34,6 +34,12 @@ public:
   VCM::CString GetListColHeader(int nColumn) const override;
   // Offline: the node is marked so and lists nothing.
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
+  // Two revisions at once: the first selected (right) against the second
+  // (left), in the default diff application or one the user picks.
+  void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aSelection) override;
+  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection) override;
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection,
+                      CPerspectivePtr perspective) override;
 
   const VCM::CFilePath& GetPath() const { return m_tPath; }
   unsigned int GetFileID() const { return m_nFileID; }
