@@ -87,11 +87,17 @@ void CFileHistoryGenericList::DoRevSelectChanged()
   VCM::CArray<CNodePtr> aSelected;
   GetSelectedNodes(aSelected);
   if (aSelected.GetCount() != 1)
+  {
+    ClearDiffs();
     return;
+  }
   m_pDlg->EnableLists();
   CNodePtr row = aSelected[0];
   if (row.GetType() != NODE_TYPE_FILE_HISTORY_REV)
+  {
+    ClearDiffs();
     return;
+  }
   const CFileHistoryRevNode* pRev = static_cast<const CFileHistoryRevNode*>(static_cast<CNode*>(row));
   if (m_pDlg->ShowDescription())
     m_pDlg->SetDescription(pRev->GetRecord().strDescription);
@@ -135,7 +141,10 @@ void CFileHistoryGenericList::ShowDiffs(CNodePtr row)
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     m_pReposView != nullptr ? m_pReposView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk())
+  {
+    ClearDiffs();
     return;
+  }
   const CFileHistoryRevNode* pRev = static_cast<const CFileHistoryRevNode*>(static_cast<CNode*>(row));
   const unsigned int nRevision = pRev->GetRecord().nRevision;
   VCM::CArray<VCM::CString> astrFetched;
@@ -152,6 +161,7 @@ void CFileHistoryGenericList::ShowDiffs(CNodePtr row)
   if (!bSelected)
   {
     DeleteFiles(astrFetched);
+    ClearDiffs();
     m_pReposView->GetProxy()->DoDisplayErrorMsg(L"Failed to get Revision %d", static_cast<int>(nRevision));
     return;
   }
@@ -163,6 +173,22 @@ void CFileHistoryGenericList::ShowDiffs(CNodePtr row)
   // The diff view has read both: the pair it showed before can go.
   DeleteFiles(m_astrShown);
   m_astrShown = astrFetched;
+}
+
+void CFileHistoryGenericList::ClearDiffs()
+{
+  if (!m_pDlg->ShowDiffs() || m_pReposView == nullptr)
+    return;
+  const VCM::CString strTemp = TempDir();
+  const wxString strEmpty = strTemp.empty() ? wxString() : wxFileName::CreateTempFileName(wxString(strTemp) + L"/kvx-");
+  if (strEmpty.empty())
+    return;
+  VCM::CArray<VCM::CString> astrEmpty;
+  astrEmpty.Add(VCM::CString(strEmpty));
+  const VDB::TMIMERecord type;
+  m_pDlg->PopulateDiffs(m_pReposView->GetProxy(), nullptr, astrEmpty[0], nullptr, astrEmpty[0], type, type);
+  DeleteFiles(astrEmpty);
+  DeleteFiles(m_astrShown);
 }
 
 void CFileHistoryGenericList::DeleteFiles(VCM::CArray<VCM::CString>& astrFiles)

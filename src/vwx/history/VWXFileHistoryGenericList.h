@@ -44,6 +44,9 @@ private:
   // folder; an empty file stands for revision 0.
   bool FetchRevision(CNodePtr row, unsigned int nRevision, VCM::CString& strLocal, VDB::TMIMERecord& type);
   void DeleteFiles(VCM::CArray<VCM::CString>& astrFiles);
+  // On the Differences page, a selection it cannot show a change for
+  // empties it, so that no other revision's change stands under it.
+  void ClearDiffs();
   void SelectFirstRevision();
 
   CFileHistoryDlg* m_pDlg;

@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -342,6 +343,14 @@ TEST(StreamFileHistoryGuiTest, TheDifferencesPageShowsTheChangeOfTheSelectedRevi
     EXPECT_NE(DiffSide(pDlg->GetDiff(), false).find("The demo guide\n"), std::string::npos);
     EXPECT_NE(DiffSide(pDlg->GetDiff(), true).find("The guide to the demo\n"), std::string::npos);
 
+    // Two rows selected: no change of either stays on the page.
+    SelectRevision(pList, "5");
+    ASSERT_NE(DiffSide(pDlg->GetDiff(), true), "");
+    pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTheApp->ProcessPendingEvents();
+    pList->DoRevSelectChanged();
+    EXPECT_EQ(DiffSide(pDlg->GetDiff(), false) + DiffSide(pDlg->GetDiff(), true), "");
+
     // Revision 1 added every line: its earlier side is empty.
     SelectRevision(pList, "1");
     EXPECT_EQ(DiffSide(pDlg->GetDiff(), false), "");
@@ -358,6 +367,23 @@ TEST(StreamFileHistoryGuiTest, TheDifferencesPageShowsTheChangeOfTheSelectedRevi
     EXPECT_EQ(TempCopies("guide.txt"), 2) << "revisions 4 and 5";
     ASSERT_TRUE(tPsp.MiddleClickSelectedTab());
     EXPECT_TRUE(WaitFor([] { return TempCopies("guide.txt") == 0; }));
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, ARefusedRevisionSaysWhichAndLeavesThePageEmpty)
+{
+  TEST::RunOnDemoRepos({"--force-answer", "1:68:1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    ShowPage(pDlg, L"Differences");
+    ASSERT_TRUE(pDlg->ShowDiffs());
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to get Revision 6"), aRows.end())
+      << ::testing::PrintToString(aRows);
+    EXPECT_EQ(DiffSide(pDlg->GetDiff(), false) + DiffSide(pDlg->GetDiff(), true), "");
+    EXPECT_EQ(TempCopies("guide.txt"), 0) << "nothing of the refused fetch stays";
   });
 }
 
