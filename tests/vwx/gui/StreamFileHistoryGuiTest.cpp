@@ -9,6 +9,7 @@
 #include "VWXReposNodeFactory.h"
 #include "FileOpenFixture.h"
 #include "TempDir.h"
+#include "VROOptionsConfig.h"
 #include "VWXSavePathAsker.h"
 #include "VWXStreamFileNode.h"
 #include "VWXStreamNode.h"
@@ -316,6 +317,36 @@ TEST(StreamFileHistoryGuiTest, ShowHistoryOpensTheWindowOfTheFilesRevisions)
     ASSERT_EQ(history->GetChildren().GetCount(), aFirstRows.GetCount());
     for (int n = 0; n < aFirstRows.GetCount(); ++n)
       EXPECT_EQ(static_cast<CNode*>(history->GetChildren()[n]), static_cast<CNode*>(aFirstRows[n]));
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, ADeletedFilesHistoryOpensTheSameWindow)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    CNode* pRelease = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(5u));
+    ASSERT_NE(pRelease, nullptr);
+    pRelease->Refresh(0, true, false);
+    CNode* pRetired = nullptr;
+    for (int n = 0; n < pRelease->GetChildren().GetCount(); ++n)
+      if (pRelease->GetChildren()[n].GetType() == NODE_TYPE_STREAM_DEL_FILE &&
+          pRelease->GetChildren()[n]->GetTreeTxt() == VCM::CString(L"retired.txt"))
+        pRetired = static_cast<CNode*>(pRelease->GetChildren()[n]);
+    ASSERT_NE(pRetired, nullptr);
+    TEST::CRecordingPerspective tPerspective;
+    EXPECT_TRUE(pRetired->OnTreeCmd(20110, CPerspectivePtr(&tPerspective)));
+    CNode* pHistory = static_cast<CNode*>(tPerspective.lastWindow);
+    ASSERT_NE(pHistory, nullptr);
+    ASSERT_EQ(pHistory->GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    EXPECT_EQ(pHistory->GetName(), VCM::CString(L"History of 'retired.txt'"));
+    IWndDetail* pWnd = pHistory->GetDisplayWnd(CPerspectivePtr(), nullptr, 0);
+    CFileHistoryDlg* pDlg = dynamic_cast<CFileHistoryDlg*>(pWnd);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pDlg->GetWndType(), IWndDetail::WND_TYPE_FILE_HISTORY);
+    ASSERT_NE(ListOf(pDlg), nullptr);
+    EXPECT_GE(ListOf(pDlg)->GetItemCount(), 1);
+    EXPECT_FALSE(Text(pDlg->GetDescriptionCtrl()->GetValue()).empty()) << "its newest revision's description";
+    pDlg->Destroy();
   });
 }
 
