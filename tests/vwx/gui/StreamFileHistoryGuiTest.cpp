@@ -418,6 +418,23 @@ TEST(StreamFileHistoryGuiTest, ARefusedRevisionSaysWhichAndLeavesThePageEmpty)
   });
 }
 
+TEST(StreamFileHistoryGuiTest, TheServersMessageFollowsTheRowsInOneBox)
+{
+  TEST::RunOnDemoRepos({"--history-message", "Older revisions are archived"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    TEST::CProbe::Record().aMessageStyles.clear();
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    ASSERT_NE(ListOf(pDlg), nullptr);
+    EXPECT_EQ(ListOf(pDlg)->GetItemCount(), 6);
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{"Older revisions are archived"});
+    ASSERT_EQ(TEST::CProbe::Record().aMessageStyles.size(), 1u);
+    EXPECT_EQ(TEST::CProbe::Record().aMessageStyles[0] & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+  });
+}
+
 TEST(StreamFileHistoryGuiTest, TheBoxesStartFromTheSettingsAndStoreTheirStates)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {

@@ -3,6 +3,7 @@
 #include "VROFileHistoryEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryRevNode.h"
@@ -90,6 +91,11 @@ void CStreamFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
     if (row)
       aChildren.Add(row);
   }
+  // A message of the server's beside the history: the rows stay.
+  const VCM::CString strMessage = history->GetError();
+  if (!strMessage.IsEmpty())
+    if (CApplication* pApp = CApplication::GetInstance())
+      pApp->DisplayMessage(strMessage, wxOK | wxICON_EXCLAMATION | wxCENTRE, nullptr, VCM::CString(), VCM::CString());
   history->Release();
 }
 
