@@ -5,6 +5,8 @@
 // revisions fetched for the comparison.
 
 #include "DemoReposFixture.h"
+#include "VRMConnection.h"
+#include "VWXConnectionNode.h"
 #include "VWXFrame.h"
 #include "VWXReposNodeFactory.h"
 #include "FileOpenFixture.h"
@@ -432,6 +434,26 @@ TEST(StreamFileHistoryGuiTest, TheServersMessageFollowsTheRowsInOneBox)
     EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{"Older revisions are archived"});
     ASSERT_EQ(TEST::CProbe::Record().aMessageStyles.size(), 1u);
     EXPECT_EQ(TEST::CProbe::Record().aMessageStyles[0] & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, OfflineTheHistoryListsNothingAndSaysNothing)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
+    ASSERT_EQ(history->GetChildren().GetCount(), 6);
+    const size_t nLogRows = TEST::LogPaneRows().size();
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    t.pServer->GetConnection()->GoOffline();
+    history->Refresh(0, true, false);
+    EXPECT_TRUE(history->IsOffline());
+    EXPECT_EQ(history->GetChildren().GetCount(), 0);
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(TEST::LogPaneRows().size(), nLogRows) << ::testing::PrintToString(TEST::LogPaneRows());
   });
 }
 
