@@ -68,10 +68,9 @@ CFileHistoryGenericList::~CFileHistoryGenericList()
 void CFileHistoryGenericList::SetOptions(unsigned int nOptions)
 {
   CNodePtr shown = GetNode();
-  if (shown.GetType() == NODE_TYPE_STREAM_FILE_HISTORY)
-    static_cast<CStreamFileHistoryNode*>(static_cast<CNode*>(shown))->SetDisplayOptions(nOptions);
-  else
+  if (shown.GetType() != NODE_TYPE_STREAM_FILE_HISTORY)
     return;
+  static_cast<CStreamFileHistoryNode*>(static_cast<CNode*>(shown))->SetDisplayOptions(nOptions);
   shown->Refresh(0, true, false);
 }
 

@@ -311,10 +311,13 @@ TEST(StreamFileHistoryGuiTest, ShowHistoryOpensTheWindowOfTheFilesRevisions)
     EXPECT_FALSE(pDlg->GetDescriptionCtrl()->IsEnabled());
 
     // A second opening: another window over the same node and rows.
+    // (The first window may be gone and the new one made where it was:
+    // its name tells them apart.)
     VCM::CArray<CNodePtr> aFirstRows = history->GetChildren();
+    pDlg->SetName(L"first history window");
     CFileHistoryDlg* pSecond = OpenGuideHistory(tPsp);
     ASSERT_NE(pSecond, nullptr);
-    EXPECT_NE(pSecond, pDlg);
+    EXPECT_NE(Text(pSecond->GetName()), "first history window") << "a new window";
     EXPECT_EQ(static_cast<CNode*>(pPsp->GetDisplayNode()), static_cast<CNode*>(history));
     ASSERT_EQ(history->GetChildren().GetCount(), aFirstRows.GetCount());
     for (int n = 0; n < aFirstRows.GetCount(); ++n)
@@ -492,9 +495,10 @@ TEST(StreamFileHistoryGuiTest, TheBoxesStartFromTheSettingsAndStoreTheirStates)
     EXPECT_NE(strSettings.find("MoveToFirstDifference=0"), std::string::npos) << strSettings;
 
     // The next window starts from what was stored.
+    pDlg->SetName(L"first history window");
     CFileHistoryDlg* pNext = OpenGuideHistory(tPsp);
     ASSERT_NE(pNext, nullptr);
-    ASSERT_NE(pNext, pDlg);
+    ASSERT_NE(Text(pNext->GetName()), "first history window") << "a new window";
     EXPECT_TRUE(Box(pNext, "chkParent")->GetValue());
     EXPECT_TRUE(Box(pNext, "chkChild")->GetValue());
     EXPECT_FALSE(Box(pNext, "chkMoveToFirstDifference")->GetValue());
