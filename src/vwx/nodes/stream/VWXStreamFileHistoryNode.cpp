@@ -101,7 +101,6 @@ void CStreamFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 
 void CStreamFileHistoryNode::PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& /*aSelection*/)
 {
-  // The texts are the ones users know from earlier versions.
   menu.AppendBitmap(ID_COMPARE_REVISIONS, L"Co&mpare Revisions",
                     L"Compare the two selected revision using the default diff app", static_cast<ETBImageId>(72));
   menu.AppendBitmap(ID_COMPARE_REVISIONS_WITH, L"Compare Revisions With",
