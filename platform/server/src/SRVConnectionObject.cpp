@@ -119,6 +119,9 @@ std::optional<std::uint16_t> CConnectionObject::Announce(ISessionIo& io, std::ui
     failFetch = it->second;
   }
   auto object = std::make_shared<CEnumObject>(type, perQuery, std::move(source), m_user.rights, failFetch);
+  if (type == CReposViewObject::kFileHistoryEnumType && m_hub.Options().historyMessage) {
+    object->SetFetchMessage(*m_hub.Options().historyMessage);
+  }
   if (const std::uint32_t key = NotificationKey(type)) {
     CHub& hub = m_hub;
     object->SetOnChanged([&hub, &io, key](std::uint32_t bits, std::uint32_t id) { hub.Notify(&io, key, bits, id); });

@@ -71,6 +71,11 @@ void CEnumObject::Fetch(ISessionIo& io, std::uint16_t handle) {
     record.Writer().PutRaw(records.Data(i), records.Length(i));
     io.Send(record);
   }
+  if (m_fetchMessage) {
+    WIRE::CMessage text = OnHandle(handle, kErrorText);
+    text.Writer().PutString(*m_fetchMessage);
+    io.Send(text);
+  }
   io.Send(OnHandle(handle, kEnd));
   io.Note("listed " + std::to_string(records.Size()) + " records of type " + std::to_string(m_type));
 }

@@ -32,6 +32,8 @@ public:
   std::uint8_t Type() const override { return m_type; }
   bool IsPerQuery() const override { return m_perQuery; }
   void OnMessage(ISessionIo& io, WIRE::CMessage& message) override;
+  // Every fetch answers this text (200) after its records, before the end.
+  void SetFetchMessage(std::string text) { m_fetchMessage = std::move(text); }
   // Told of every change that succeeded: the notification bits and the
   // record's id (0 for all).
   void SetOnChanged(std::function<void(std::uint32_t bits, std::uint32_t id)> onChanged) {
@@ -50,6 +52,7 @@ private:
   std::unique_ptr<IRecordSource> m_source;
   std::uint32_t m_userRights;
   std::optional<std::string> m_failFetch;
+  std::optional<std::string> m_fetchMessage;
   std::function<void(std::uint32_t, std::uint32_t)> m_onChanged;
 };
 

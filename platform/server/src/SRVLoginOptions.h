@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct TLoginOptions {
   std::uint32_t connectionAccess = 0x100;
   // Enumeration types whose fetches fail with this text (200, then 2).
   std::map<std::uint8_t, std::string> failFetch;
+  // Every fetch of a file history answers this text beside its records
+  // (200 before the end).
+  std::optional<std::string> historyMessage;
   // Method calls answered with a chosen status or a closed connection.
   std::vector<TForcedAnswer> forcedAnswers;
   // How long a custom action nobody listens for waits for its 22.

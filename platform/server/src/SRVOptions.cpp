@@ -57,7 +57,8 @@ std::string COptions::Usage() {
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
-         "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--custom-action-delay MS]\n"
+         "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--history-message TEXT]\n"
+         "         [--custom-action-delay MS]\n"
          "         [--login-delay MS] [--force-answer TYPE:METHOD:ANSWER[@N]]... [--close-after TYPE:METHOD[@N]]...\n"
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
@@ -358,6 +359,8 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
       throw EStartupError("--fail-fetch needs TYPE:TEXT, not '" + value + "'");
     }
     login.failFetch[static_cast<std::uint8_t>(Number(name, value.substr(0, colon), 255))] = value.substr(colon + 1);
+  } else if (name == "--history-message") {
+    login.historyMessage = value;
   } else if (name == "--force-answer") {
     login.forcedAnswers.push_back(TForcedAnswer::Parse(value));
   } else if (name == "--close-after") {

@@ -230,6 +230,18 @@ bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIM
   return config.SetEditorApps(filter, aList);
 }
 
+void UseRecorderAsEditor(const wchar_t* pszParams)
+{
+  VRO::TMIMEAppFilter filter;
+  filter.strType = L"text";
+  filter.strSubType = L"plain";
+  VRO::TMIMEApp recorder;
+  recorder.strName = L"Recorder";
+  recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+  recorder.strParams = pszParams;
+  StoreEditors(filter, {recorder});
+}
+
 void UseRecorderAsDiff(bool bTwo)
 {
   AddDiffApp(L"Recorder", wxString::FromUTF8(KVX_RECORDER_PATH), true);

@@ -79,6 +79,9 @@ bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIM
 // Files of text/plain compare with the recorder, run as "recorder FILE1
 // FILE2"; with bTwo a second recorder entry comes after it.
 void UseRecorderAsDiff(bool bTwo = false);
+// Files of text/plain open in the recorder as their only editor, run with
+// those parameters (empty: the file alone).
+void UseRecorderAsEditor(const wchar_t* pszParams);
 // Files of text/plain compare in the client's own diff window.
 void UseBuiltInDiff();
 

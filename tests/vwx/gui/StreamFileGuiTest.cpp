@@ -637,14 +637,7 @@ TEST(StreamFileGuiTest, OpeningFollowsTheModifierKeysAndHandsOnlyACopy)
   TEST::RunOnFileWs(
     [](TFileWs& ws) {
       // The recorder is the text type's default editor.
-      VRO::CMIMEAppConfig config;
-      VRO::TMIMEAppFilter filter;
-      filter.strType = L"text";
-      filter.strSubType = L"plain";
-      VRO::TMIMEApp recorder;
-      recorder.strName = L"Recorder";
-      recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
-      TEST::StoreEditors(filter, {recorder});
+      TEST::UseRecorderAsEditor(L"");
       CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
       ASSERT_NE(pNotes, nullptr);
       const CPerspectivePtr perspective(&ws.tPerspective);
@@ -689,15 +682,7 @@ TEST(StreamFileGuiTest, ThePlainDoubleClickHandsTheCopyToTheTypesEditor)
 {
   TEST::RunOnFileWs(
     [](TFileWs& ws) {
-      VRO::CMIMEAppConfig config;
-      VRO::TMIMEAppFilter filter;
-      filter.strType = L"text";
-      filter.strSubType = L"plain";
-      VRO::TMIMEApp recorder;
-      recorder.strName = L"Recorder";
-      recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
-      recorder.strParams = L"--edit %1";
-      TEST::StoreEditors(filter, {recorder});
+      TEST::UseRecorderAsEditor(L"--edit %1");
       CStreamFileNode* pNotes = FileOf(ws.t, DEMO_REL, L"notes.txt");
       ASSERT_NE(pNotes, nullptr);
       EXPECT_TRUE(pNotes->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));

@@ -2,45 +2,30 @@
 
 #include "VWXStreamFileHistoryNode.h"
 
-#include <wx/datetime.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
 
 namespace KOLVEX {
 namespace VWX {
 
 CFileHistoryBaseNode::CFileHistoryBaseNode(TNodeType nType, CNodeFactory* pFactory, unsigned int nFileID,
-                                           const VCM::CFilePath& path, const VRO::THistoryItem& item)
-  : TRecordNode<VRO::THistoryItem>(nType, pFactory, item, item.pszChangeID, STYLE_TREE_LEAF), m_nFileID(nFileID),
+                                           const VCM::CFilePath& path, const VRO::THistoryItem& item,
+                                           EImageId nImage)
+  : TRecordNode<VRO::THistoryItem>(nType, pFactory, nImage, item, item.pszChangeID, STYLE_TREE_LEAF), m_nFileID(nFileID),
     m_tPath(path)
 {
 }
 
 VCM::CString CFileHistoryBaseNode::GetListColTxt(int nColumn)
 {
-  const VRO::THistoryItem& item = GetRecord();
-  switch (nColumn)
-  {
-  case CStreamFileHistoryNode::N_COL_CHANGESET:
-    return item.pszChangeID;
-  case CStreamFileHistoryNode::N_COL_REV:
-    return VCM::CString(wxString::Format(L"%u", item.nRevision));
-  case CStreamFileHistoryNode::N_COL_USER:
-    return item.strUser;
-  case CStreamFileHistoryNode::N_COL_DATE:
-    return item.nTime == 0 ? VCM::CString()
-                           : VCM::CString(wxDateTime(static_cast<time_t>(item.nTime))
-                                            .Format(L"%Y-%m-%d %H:%M:%S", wxDateTime::Local));
-  case CStreamFileHistoryNode::N_COL_PATH:
-    return item.strPath;
-  case CStreamFileHistoryNode::N_COL_FILETYPE:
-    return item.strMIMEType;
-  default:
-    return VCM::CString();
-  }
+  return nColumn == CStreamFileHistoryNode::N_COL_CHANGESET ? GetRecord().pszChangeID : VCM::CString();
 }
 
-VCM::CString CFileHistoryBaseNode::GetToolTip()
+bool CFileHistoryBaseNode::GetStreamRowColour(wxColour*& pColour)
 {
-  return GetRecord().strDescription;
+  static wxColour s_tListBackgroundColour = wxTheColourDatabase->Find(L"LIGHT BLUE");
+  pColour = &s_tListBackgroundColour;
+  return true;
 }
 
 } // namespace VWX

@@ -3,10 +3,11 @@
 // file came from or went on to. It keeps the ID of the file whose history
 // it belongs to, the file's path and the entry, which its factory
 // overwrites when the entry is asked for again; it is named after the
-// entry's changeset.
+// entry's changeset, which is all its list row shows.
 
 #include "VCMFilePath.h"
 #include "VROHistoryItem.h"
+#include "VWXImageFactory.h"
 #include "VWXRecordNode.h"
 
 namespace KOLVEX {
@@ -15,17 +16,19 @@ namespace VWX {
 class CFileHistoryBaseNode : public TRecordNode<VRO::THistoryItem>
 {
 public:
-  // Changeset, revision, user, date, path and file type, as the history
-  // node heads them.
+  // The changeset's name in the first column (the history node numbers
+  // the columns), nothing in the others.
   VCM::CString GetListColTxt(int nColumn) override;
-  // The changeset's description.
-  VCM::CString GetToolTip() override;
   unsigned int GetFileID() const { return m_nFileID; }
   const VCM::CFilePath& GetPath() const { return m_tPath; }
 
 protected:
   CFileHistoryBaseNode(TNodeType nType, CNodeFactory* pFactory, unsigned int nFileID, const VCM::CFilePath& path,
-                       const VRO::THistoryItem& item);
+                       const VRO::THistoryItem& item, EImageId nImage);
+
+  // The rows of parent and child streams: a stream's picture on light blue.
+  static const EImageId STREAM_ROW_IMAGE = static_cast<EImageId>(31);
+  static bool GetStreamRowColour(wxColour*& pColour);
 
 private:
   unsigned int m_nFileID;

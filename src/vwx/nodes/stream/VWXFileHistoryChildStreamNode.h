@@ -13,6 +13,9 @@ class CFileHistoryChildStreamNode : public CFileHistoryBaseNode
 public:
   CFileHistoryChildStreamNode(CStreamNodeFactory* pFactory, unsigned int nFileID, const VCM::CFilePath& path,
                               const VRO::THistoryItem& item);
+
+  // Light blue, set apart from the revisions.
+  bool GetListItemColour(wxColour*& pColour) const override;
 };
 
 } // namespace VWX

@@ -13,6 +13,9 @@ class CFileHistoryParentStreamNode : public CFileHistoryBaseNode
 public:
   CFileHistoryParentStreamNode(CStreamNodeFactory* pFactory, unsigned int nFileID, const VCM::CFilePath& path,
                                const VRO::THistoryItem& item);
+
+  // Light blue, set apart from the revisions.
+  bool GetListItemColour(wxColour*& pColour) const override;
 };
 
 } // namespace VWX

@@ -1,9 +1,20 @@
 #pragma once
-// A revision in a file's history.
+// A revision in a file's history: its changeset, number, user, date, path
+// and file type, pictured by what the changeset did to the file.
 
+#include "VRWObjectInvokeRef.h"
+#include "VDBMIMERecord.h"
 #include "VWXFileHistoryBaseNode.h"
+#include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
+namespace VRM {
+class CConnectionProxyBase;
+} // namespace VRM
+namespace VRO {
+class CReposView;
+class CReposViewProxy;
+} // namespace VRO
 namespace VWX {
 
 class CStreamNodeFactory;
@@ -13,6 +24,44 @@ class CFileHistoryRevNode : public CFileHistoryBaseNode
 public:
   CFileHistoryRevNode(CStreamNodeFactory* pFactory, unsigned int nFileID, const VCM::CFilePath& path,
                       const VRO::THistoryItem& item);
+
+  // The date in local time; the path the record's, or for revision 1,
+  // which may carry none, the file's.
+  VCM::CString GetListColTxt(int nColumn) override;
+  // The changeset's description.
+  VCM::CString GetToolTip() override;
+  // Save File As, and under Advanced the two ways of opening a copy.
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  // Opens a copy in the file type's default editor.
+  bool OnTreeActivateItem(CPerspectivePtr perspective) override;
+
+  // A read-only copy of the revision, titled "Revision N of 'name'", in
+  // the type's default editor or one the user picks.
+  void View(CPerspectivePtr perspective, bool bDefaultEditor);
+  // Asks where, then writes the revision there with its own time.
+  void Save();
+  // Shows another revision (left) beside this one (right), in the type's
+  // default diff application or one the user picks.
+  void Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision,
+               bool bDefaultApp);
+  void Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp);
+
+  // 0 add, 1 edit, 2 add folder, 3 delete, 4 delete folder; any other
+  // change the plain picture.
+  static EImageId ImageOfChange(unsigned int nChangeType);
+
+private:
+  VRO::CReposViewProxy* GetReposViewProxy() const;
+  VRM::CConnectionProxyBase* GetProxy() const;
+  // The online repository view; says "Failed to connect to server" when
+  // there is none.
+  VRW::TObjectInvokeRef<VRO::CReposView> GetOnlineView() const;
+  void ReportNoRevision(unsigned int nRevision) const;
+  // A read-only copy of a revision of the file in the temporary folder.
+  bool FetchCopy(VRO::CReposView& view, unsigned int nStream, unsigned int nRevision, VCM::CString& strLocal,
+                 VDB::TMIMERecord& type) const;
 };
 
 } // namespace VWX

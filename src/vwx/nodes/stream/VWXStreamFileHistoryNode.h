@@ -27,10 +27,19 @@ public:
   CStreamFileHistoryNode(CStreamNodeFactory* pFactory, const VCM::CFilePath& path, unsigned int nFileID,
                          EImageId nImage);
 
+  // A new history window at each call.
+  int32_t GetDisplayWndType() override;
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
   // Offline: the node is marked so and lists nothing.
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
+  // Two revisions at once: the first selected (right) against the second
+  // (left), in the default diff application or one the user picks.
+  void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aSelection) override;
+  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection) override;
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection,
+                      CPerspectivePtr perspective) override;
 
   const VCM::CFilePath& GetPath() const { return m_tPath; }
   unsigned int GetFileID() const { return m_nFileID; }

@@ -1,0 +1,690 @@
+// The history of a stream file in the full client against the local
+// server: "Show &History" on demo_test's guide.txt in the Streams
+// perspective opens the history window, its list of revisions, the pages
+// of the selected one, the display boxes and their settings, and the
+// revisions fetched for the comparison.
+
+#include "DemoReposFixture.h"
+#include "VRMConnection.h"
+#include "VWXConnectionNode.h"
+#include "VWXFrame.h"
+#include "VWXReposNodeFactory.h"
+#include "FileOpenFixture.h"
+#include "TempDir.h"
+#include "VROOptionsConfig.h"
+#include "VWXSavePathAsker.h"
+#include "VWXStreamFileNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VCMTimestamp.h"
+#include "GuiHarness.h"
+#include "RepositoryPspDriver.h"
+#include "VWXApplication.h"
+#include "VWXDiff.h"
+#include "VWXFileHistoryChildStreamNode.h"
+#include "VWXFileHistoryDlg.h"
+#include "VWXFileHistoryGenericList.h"
+#include "VWXFileHistoryParentStreamNode.h"
+#include "VWXFileHistoryRevNode.h"
+#include "VWXFileHistoryStreamPanel.h"
+#include "VWXCommonMenu.h"
+#include "VWXFrameBase.h"
+#include "VWXListView.h"
+#include "VWXMainFrame.h"
+#include "VWXNotebook.h"
+#include "VWXStreamFileHistoryNode.h"
+#include "VWXStreamsPsp.h"
+#include "VWXTextDiffCtrl.h"
+#include "VWXTextDiffWnd.h"
+#include "WaitFor.h"
+
+#include <wx/bookctrl.h>
+#include <wx/checkbox.h>
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CRepositoryPspDriver;
+using TEST::TDemoRepos;
+using TEST::WaitFor;
+
+std::string Text(const wxString& strText)
+{
+  return strText.utf8_string();
+}
+
+// The shown list's node of the row whose first column reads so.
+CNode* RowNode(CStreamsPsp* pPsp, const wchar_t* pszRow)
+{
+  CListView* pList = dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
+  if (pList == nullptr)
+    return nullptr;
+  const long nRow = pList->FindItem(-1, pszRow);
+  return nRow >= 0 ? static_cast<CNode*>(pList->GetItemNode(nRow)) : nullptr;
+}
+
+// "Show &History" on guide.txt of demo_test; the window it opened.
+CFileHistoryDlg* OpenGuideHistory(CRepositoryPspDriver& tPsp)
+{
+  if (!tPsp.ClickItem("demo_test"))
+    return nullptr;
+  CStreamsPsp* pPsp = tPsp.GetPerspective();
+  CNode* pGuide = nullptr;
+  if (!WaitFor([&] { return (pGuide = RowNode(pPsp, L"guide.txt")) != nullptr; }))
+    return nullptr;
+  EXPECT_EQ(pGuide->GetType(), NODE_TYPE_STREAM_FILE);
+  EXPECT_TRUE(pGuide->OnListUpdateUI(20110));
+  EXPECT_TRUE(pGuide->OnListCmd(20110, CPerspectivePtr(pPsp)));
+  CFileHistoryDlg* pDlg = nullptr;
+  WaitFor([&] { return (pDlg = dynamic_cast<CFileHistoryDlg*>(pPsp->GetDisplayIWnd())) != nullptr; });
+  return pDlg;
+}
+
+CFileHistoryGenericList* ListOf(CFileHistoryDlg* pDlg)
+{
+  return pDlg->GetStreamPanel() != nullptr ? pDlg->GetStreamPanel()->GetList() : nullptr;
+}
+
+wxCheckBox* Box(CFileHistoryDlg* pDlg, const char* pszName)
+{
+  return wxDynamicCast(pDlg->GetStreamPanel()->FindWindow(wxXmlResource::GetXRCID(pszName)), wxCheckBox);
+}
+
+// A click on the box: its state turns and its handlers run.
+void Tick(wxCheckBox* pBox, bool bState)
+{
+  pBox->SetValue(bState);
+  wxCommandEvent event(wxEVT_CHECKBOX, pBox->GetId());
+  event.SetEventObject(pBox);
+  event.SetInt(bState ? 1 : 0);
+  pBox->GetEventHandler()->ProcessEvent(event);
+}
+
+// Selects only the list's row of that revision, as a click does.
+void SelectRevision(CFileHistoryGenericList* pList, const char* pszRevision)
+{
+  for (long n = 0; n < pList->GetItemCount(); ++n)
+    pList->SetItemState(n, 0, wxLIST_STATE_SELECTED);
+  for (long n = 0; n < pList->GetItemCount(); ++n)
+    if (Text(pList->GetItemText(n, CStreamFileHistoryNode::N_COL_REV)) == pszRevision &&
+        pList->GetItemNode(n).GetType() == NODE_TYPE_FILE_HISTORY_REV)
+      pList->SetItemState(n, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                          wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  wxTheApp->ProcessPendingEvents();
+}
+
+void ShowPage(CFileHistoryDlg* pDlg, const wchar_t* pszPage)
+{
+  wxBookCtrlBase* pBook = pDlg->GetNotebook();
+  for (size_t n = 0; n < pBook->GetPageCount(); ++n)
+    if (pBook->GetPageText(n) == pszPage)
+      pBook->SetSelection(n);
+  wxTheApp->ProcessPendingEvents();
+}
+
+// One side of the comparison, a line break after each line.
+std::string DiffSide(CDiff* pDiff, bool bRight)
+{
+  CTextDiffCtrl* pCtrl = pDiff->GetTextDiffWnd() != nullptr ? pDiff->GetTextDiffWnd()->GetDiffCtrl() : nullptr;
+  if (pCtrl == nullptr)
+    return "<no text diff>";
+  std::string strSide;
+  for (unsigned int nRow = 0; nRow < pCtrl->GetNumberOfLines(); ++nRow)
+  {
+    int nLine = 0;
+    VCM::CString strText;
+    if (bRight)
+      pCtrl->GetDiffData().GetLineInfo2(nRow, nLine, strText);
+    else
+      pCtrl->GetDiffData().GetLineInfo1(nRow, nLine, strText);
+    if (!strText.empty())
+      strSide += strText.ToUTF8String() + "\n";
+  }
+  return strSide;
+}
+
+// The window's files under the application's temporary folder: the
+// fetched copies of the file, and the empty stand-ins of "no revision".
+int TempCopies(const char* pszName)
+{
+  const wxString strTemp = CApplication::GetInstance()->GetTempDirPath();
+  wxArrayString aFiles;
+  wxDir::GetAllFiles(strTemp, &aFiles, wxString(), wxDIR_FILES | wxDIR_DIRS);
+  int nCount = 0;
+  for (const wxString& strFile : aFiles)
+    if (strFile.EndsWith(wxString(L"/") + wxString::FromUTF8(pszName)) || strFile.AfterLast(L'/').StartsWith(L"kvx-"))
+      ++nCount;
+  return nCount;
+}
+
+VRO::THistoryItem Entry(uint32_t nKind, uint32_t nRevision, uint16_t nChangeType, const wchar_t* pszPath)
+{
+  VRO::THistoryItem item;
+  item.nKind = nKind;
+  item.nStreamID = 3;
+  item.nRevision = nRevision;
+  item.pszChangeID = L"demo_test/7";
+  item.strDescription = L"Fix the title";
+  item.strUser = L"ann";
+  item.nTime = 1716199200;
+  item.strMIMEType = L"text/plain";
+  item.nChangeType = nChangeType;
+  item.strPath = pszPath;
+  return item;
+}
+
+// The rows alone, without a window: each change's picture, the columns of
+// a revision, and the plain rows of parent and child streams.
+TEST(StreamFileHistoryGuiTest, RowsPictureTheChangeAndShowTheirColumns)
+{
+  TEST::CGuiHome tHome;
+  TEST::RunInFullClient([] {
+    const VCM::CFilePath file(wxString(L"docs/guide.txt"));
+    const struct
+    {
+      uint16_t nChangeType;
+      int nImage;
+    } aImages[] = {{0, 14}, {1, 16}, {2, 21}, {3, 15}, {4, 22}, {7, 13}};
+    for (const auto& row : aImages)
+    {
+      CFileHistoryRevNode rev(nullptr, 9, file, Entry(1, 2, row.nChangeType, L"docs/guide.txt"));
+      EXPECT_EQ(static_cast<int>(rev.GetTreeImage(false)), row.nImage) << "change type " << row.nChangeType;
+      EXPECT_EQ(static_cast<int>(rev.GetListImage(false)), row.nImage) << "change type " << row.nChangeType;
+    }
+
+    CFileHistoryRevNode rev(nullptr, 9, file, Entry(1, 3, 1, L"docs/guide.txt"));
+    std::string strColumns;
+    for (int c = 0; c <= 6; ++c)
+      strColumns += rev.GetListColTxt(c).ToUTF8String() + "|";
+    const std::string strDate =
+      VCM::CTimestamp(static_cast<int64_t>(1716199200)).Format(wxDateTime::Local).ToUTF8String();
+    EXPECT_EQ(strColumns, "demo_test/7|3|ann|" + strDate + "|docs/guide.txt|text/plain||");
+    EXPECT_FALSE(strDate.empty());
+    EXPECT_EQ(rev.GetToolTip(), VCM::CString(L"Fix the title"));
+    EXPECT_EQ(rev.GetName(), VCM::CString(L"demo_test/7"));
+    // A record without a path: revision 1 shows the file's, others nothing.
+    EXPECT_EQ(CFileHistoryRevNode(nullptr, 9, file, Entry(1, 3, 1, L"")).GetListColTxt(4), VCM::CString());
+    EXPECT_EQ(CFileHistoryRevNode(nullptr, 9, file, Entry(1, 1, 0, L"")).GetListColTxt(4),
+              VCM::CString(L"docs/guide.txt"));
+
+    CFileHistoryParentStreamNode parent(nullptr, 9, file, Entry(2, 4, 1, L"docs/guide.txt"));
+    CFileHistoryChildStreamNode child(nullptr, 9, file, Entry(4, 4, 1, L"docs/guide.txt"));
+    for (CFileHistoryBaseNode* pRow : {static_cast<CFileHistoryBaseNode*>(&parent), static_cast<CFileHistoryBaseNode*>(&child)})
+    {
+      std::string strRow;
+      for (int c = 0; c <= 5; ++c)
+        strRow += pRow->GetListColTxt(c).ToUTF8String() + "|";
+      EXPECT_EQ(strRow, "demo_test/7||||||") << pRow->GetType();
+      EXPECT_EQ(static_cast<int>(pRow->GetTreeImage(false)), 31);
+      wxColour* pColour = nullptr;
+      ASSERT_TRUE(pRow->GetListItemColour(pColour));
+      ASSERT_NE(pColour, nullptr);
+      EXPECT_EQ(Text(pColour->GetAsString(wxC2S_CSS_SYNTAX)), "rgb(191, 216, 216)");
+    }
+    EXPECT_EQ(parent.GetType(), NODE_TYPE_FILE_HISTORY_PARENT_STREAM);
+    EXPECT_EQ(child.GetType(), NODE_TYPE_FILE_HISTORY_CHILD_STREAM);
+    wxColour* pNone = nullptr;
+    EXPECT_FALSE(rev.GetListItemColour(pNone)) << "revisions keep the list's own background";
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, ShowHistoryOpensTheWindowOfTheFilesRevisions)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CStreamsPsp* pPsp = tPsp.GetPerspective();
+    EXPECT_TRUE(WaitFor([&] { return pDlg->IsShownOnScreen() && ListOf(pDlg) != nullptr && ListOf(pDlg)->IsShownOnScreen(); }));
+    EXPECT_EQ(pDlg->GetWndType(), IWndDetail::WND_TYPE_FILE_HISTORY);
+    EXPECT_EQ(pDlg->GetBackgroundColour(), GetMainFrameBase()->GetThemeBackgroundColour());
+    CNotebook* pTabs = pPsp->GetNotebook();
+    const int nTab = pTabs->GetPageIndex(pDlg);
+    ASSERT_NE(nTab, wxNOT_FOUND);
+    EXPECT_EQ(Text(pTabs->GetPageText(nTab)), "History of 'guide.txt'");
+    CNodePtr history = pPsp->GetDisplayNode();
+    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    EXPECT_EQ(history->GetTabImage(true), RowNode(pPsp, L"guide.txt") != nullptr
+                                            ? RowNode(pPsp, L"guide.txt")->GetTreeImage(false)
+                                            : history->GetTabImage(true));
+
+    // The Description page, selected, shows the newest revision's.
+    wxBookCtrlBase* pBook = pDlg->GetNotebook();
+    ASSERT_EQ(pBook->GetPageCount(), 3u);
+    EXPECT_EQ(Text(pBook->GetPageText(0)) + "|" + Text(pBook->GetPageText(1)) + "|" + Text(pBook->GetPageText(2)),
+              "Description|Differences|Integrations");
+    EXPECT_TRUE(pDlg->ShowDescription());
+    EXPECT_EQ(Text(pDlg->GetDescriptionCtrl()->GetValue()), "Reword the workspace lines");
+
+    CFileHistoryGenericList* pList = ListOf(pDlg);
+    ASSERT_NE(pList, nullptr);
+    std::string strHeaders;
+    for (int c = 0; c < pList->GetColumnCount(); ++c)
+    {
+      wxListItem column;
+      column.SetMask(wxLIST_MASK_TEXT);
+      pList->GetColumn(c, column);
+      strHeaders += Text(column.GetText()) + "|";
+    }
+    EXPECT_EQ(strHeaders, "Changeset|Rev|User|Date|Path|File Type|");
+    std::vector<std::string> aRows;
+    for (long n = 0; n < pList->GetItemCount(); ++n)
+      aRows.push_back(Text(pList->GetItemText(n, CStreamFileHistoryNode::N_COL_REV)) + " " +
+                      Text(pList->GetItemText(n, CStreamFileHistoryNode::N_COL_PATH)) + " " +
+                      Text(pList->GetItemText(n, CStreamFileHistoryNode::N_COL_FILETYPE)));
+    EXPECT_EQ(aRows, (std::vector<std::string>{"6 guide.txt text/plain", "5 guide.txt text/plain",
+                                               "4 guide.txt text/plain", "3 guide.txt text/plain",
+                                               "2 guide.txt text/plain", "1 guide.txt text/plain"}));
+    ASSERT_EQ(pList->GetItemCount(), 6);
+    EXPECT_EQ(Text(pList->GetItemText(0, CStreamFileHistoryNode::N_COL_DATE)),
+              VCM::CTimestamp(static_cast<int64_t>(1733220000)).Format(wxDateTime::Local).ToUTF8String());
+    std::string strImages;
+    for (long n = 0; n < pList->GetItemCount(); ++n)
+      strImages += std::to_string(static_cast<int>(pList->GetItemNode(n)->GetListImage(false))) + " ";
+    EXPECT_EQ(strImages, "16 16 16 16 16 14 ") << "the first revision added the file";
+    EXPECT_EQ(pList->GetSelectedItemCount(), 1) << "the newest revision is selected";
+    EXPECT_TRUE(pList->GetItemState(0, wxLIST_STATE_SELECTED) != 0);
+
+    // Another selection shows its own description; two rows show none.
+    SelectRevision(pList, "3");
+    EXPECT_EQ(Text(pDlg->GetDescriptionCtrl()->GetValue()), "Fix the title");
+    EXPECT_TRUE(pDlg->GetDescriptionCtrl()->IsEnabled());
+    pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTheApp->ProcessPendingEvents();
+    pList->DoRevSelectChanged();
+    EXPECT_EQ(Text(pDlg->GetDescriptionCtrl()->GetValue()), "");
+    EXPECT_FALSE(pDlg->GetDescriptionCtrl()->IsEnabled());
+
+    // A second opening: another window over the same node and rows.
+    // (The first window may be gone and the new one made where it was:
+    // its name tells them apart.)
+    VCM::CArray<CNodePtr> aFirstRows = history->GetChildren();
+    pDlg->SetName(L"first history window");
+    CFileHistoryDlg* pSecond = OpenGuideHistory(tPsp);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_NE(Text(pSecond->GetName()), "first history window") << "a new window";
+    EXPECT_EQ(static_cast<CNode*>(pPsp->GetDisplayNode()), static_cast<CNode*>(history));
+    ASSERT_EQ(history->GetChildren().GetCount(), aFirstRows.GetCount());
+    for (int n = 0; n < aFirstRows.GetCount(); ++n)
+      EXPECT_EQ(static_cast<CNode*>(history->GetChildren()[n]), static_cast<CNode*>(aFirstRows[n]));
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, ADeletedFilesHistoryOpensTheSameWindow)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRO::COptionsConfig().SetShowDeletedMappingItems(true);
+    CNode* pRelease = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(5u));
+    ASSERT_NE(pRelease, nullptr);
+    pRelease->Refresh(0, true, false);
+    CNode* pRetired = nullptr;
+    for (int n = 0; n < pRelease->GetChildren().GetCount(); ++n)
+      if (pRelease->GetChildren()[n].GetType() == NODE_TYPE_STREAM_DEL_FILE &&
+          pRelease->GetChildren()[n]->GetTreeTxt() == VCM::CString(L"retired.txt"))
+        pRetired = static_cast<CNode*>(pRelease->GetChildren()[n]);
+    ASSERT_NE(pRetired, nullptr);
+    TEST::CRecordingPerspective tPerspective;
+    EXPECT_TRUE(pRetired->OnTreeCmd(20110, CPerspectivePtr(&tPerspective)));
+    CNode* pHistory = static_cast<CNode*>(tPerspective.lastWindow);
+    ASSERT_NE(pHistory, nullptr);
+    ASSERT_EQ(pHistory->GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    EXPECT_EQ(pHistory->GetName(), VCM::CString(L"History of 'retired.txt'"));
+    IWndDetail* pWnd = pHistory->GetDisplayWnd(CPerspectivePtr(), nullptr, 0);
+    CFileHistoryDlg* pDlg = dynamic_cast<CFileHistoryDlg*>(pWnd);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pDlg->GetWndType(), IWndDetail::WND_TYPE_FILE_HISTORY);
+    ASSERT_NE(ListOf(pDlg), nullptr);
+    EXPECT_GE(ListOf(pDlg)->GetItemCount(), 1);
+    EXPECT_FALSE(Text(pDlg->GetDescriptionCtrl()->GetValue()).empty()) << "its newest revision's description";
+    pDlg->Destroy();
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, TheDifferencesPageShowsTheChangeOfTheSelectedRevision)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CFileHistoryGenericList* pList = ListOf(pDlg);
+    ASSERT_NE(pList, nullptr);
+
+    // Shown at once for the selected revision 6: 5 on the left.
+    ShowPage(pDlg, L"Differences");
+    ASSERT_TRUE(pDlg->ShowDiffs());
+    const std::string strLeft6 = DiffSide(pDlg->GetDiff(), false);
+    const std::string strRight6 = DiffSide(pDlg->GetDiff(), true);
+    EXPECT_NE(strRight6.find("You edit the files of a workspace on disk.\n"), std::string::npos) << strRight6;
+    EXPECT_EQ(strLeft6.find("You edit the files of a workspace on disk.\n"), std::string::npos) << strLeft6;
+    EXPECT_NE(strLeft6.find("You edit files in a workspace.\n"), std::string::npos) << strLeft6;
+
+    // Revision 3 against 2: the title it fixed.
+    SelectRevision(pList, "3");
+    EXPECT_NE(DiffSide(pDlg->GetDiff(), false).find("The demo guide\n"), std::string::npos);
+    EXPECT_NE(DiffSide(pDlg->GetDiff(), true).find("The guide to the demo\n"), std::string::npos);
+
+    // Two rows selected: no change of either stays on the page.
+    SelectRevision(pList, "5");
+    ASSERT_NE(DiffSide(pDlg->GetDiff(), true), "");
+    pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTheApp->ProcessPendingEvents();
+    pList->DoRevSelectChanged();
+    EXPECT_EQ(DiffSide(pDlg->GetDiff(), false) + DiffSide(pDlg->GetDiff(), true), "");
+
+    // Revision 1 added every line: its earlier side is empty.
+    SelectRevision(pList, "1");
+    EXPECT_EQ(DiffSide(pDlg->GetDiff(), false), "");
+    EXPECT_NE(DiffSide(pDlg->GetDiff(), true).find("The demo guide\n"), std::string::npos);
+
+    // Only the pair on show stays in the temporary folder, and the window
+    // takes it along as it goes.
+    for (const char* pszRevision : {"6", "5", "4", "3", "2", "1", "2", "3", "4", "5", "6", "5", "4", "3", "2", "1",
+                                    "2", "3", "4", "5"})
+    {
+      SelectRevision(pList, pszRevision);
+      EXPECT_LE(TempCopies("guide.txt"), 2) << pszRevision;
+    }
+    EXPECT_EQ(TempCopies("guide.txt"), 2) << "revisions 4 and 5";
+    ASSERT_TRUE(tPsp.MiddleClickSelectedTab());
+    EXPECT_TRUE(WaitFor([] { return TempCopies("guide.txt") == 0; }));
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, ARefusedRevisionSaysWhichAndLeavesThePageEmpty)
+{
+  TEST::RunOnDemoRepos({"--force-answer", "1:68:1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    ShowPage(pDlg, L"Differences");
+    ASSERT_TRUE(pDlg->ShowDiffs());
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to get Revision 6"), aRows.end())
+      << ::testing::PrintToString(aRows);
+    EXPECT_EQ(DiffSide(pDlg->GetDiff(), false) + DiffSide(pDlg->GetDiff(), true), "");
+    EXPECT_EQ(TempCopies("guide.txt"), 0) << "nothing of the refused fetch stays";
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, TheServersMessageFollowsTheRowsInOneBox)
+{
+  TEST::RunOnDemoRepos({"--history-message", "Older revisions are archived"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    TEST::CProbe::Record().aMessageStyles.clear();
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    ASSERT_NE(ListOf(pDlg), nullptr);
+    EXPECT_EQ(ListOf(pDlg)->GetItemCount(), 6);
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{"Older revisions are archived"});
+    ASSERT_EQ(TEST::CProbe::Record().aMessageStyles.size(), 1u);
+    EXPECT_EQ(TEST::CProbe::Record().aMessageStyles[0] & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, OfflineTheHistoryListsNothingAndSaysNothing)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
+    ASSERT_EQ(history->GetChildren().GetCount(), 6);
+    const size_t nLogRows = TEST::LogPaneRows().size();
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    t.pServer->GetConnection()->GoOffline();
+    history->Refresh(0, true, false);
+    EXPECT_TRUE(history->IsOffline());
+    EXPECT_EQ(history->GetChildren().GetCount(), 0);
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(TEST::LogPaneRows().size(), nLogRows) << ::testing::PrintToString(TEST::LogPaneRows());
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, TheBoxesStartFromTheSettingsAndStoreTheirStates)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    wxCheckBox* pParents = Box(pDlg, "chkParent");
+    wxCheckBox* pChildren = Box(pDlg, "chkChild");
+    wxCheckBox* pMove = Box(pDlg, "chkMoveToFirstDifference");
+    ASSERT_TRUE(pParents != nullptr && pChildren != nullptr && pMove != nullptr);
+    EXPECT_EQ(Text(pParents->GetLabel()), "Show parent streams");
+    EXPECT_EQ(Text(pChildren->GetLabel()), "Show child streams");
+    EXPECT_EQ(Text(pMove->GetLabel()), "Move to first difference");
+    // Nothing stored yet.
+    EXPECT_FALSE(pParents->GetValue());
+    EXPECT_FALSE(pChildren->GetValue());
+    EXPECT_TRUE(pMove->GetValue());
+    EXPECT_TRUE(pDlg->GetStreamPanel()->MoveToFirstDifference());
+
+    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
+    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    CStreamFileHistoryNode* pHistory = static_cast<CStreamFileHistoryNode*>(static_cast<CNode*>(history));
+    Tick(pParents, true);
+    EXPECT_EQ(pHistory->GetDisplayOptions(), 2u);
+    Tick(pChildren, true);
+    EXPECT_EQ(pHistory->GetDisplayOptions(), 6u);
+    Tick(pMove, false);
+    EXPECT_FALSE(pDlg->GetStreamPanel()->MoveToFirstDifference());
+    const std::string strSettings = TEST::DialogSettingsText();
+    EXPECT_NE(strSettings.find("[Dlgs/File\\ History]"), std::string::npos) << strSettings;
+    EXPECT_NE(strSettings.find("StreamDisplayOptions=6"), std::string::npos) << strSettings;
+    EXPECT_NE(strSettings.find("MoveToFirstDifference=0"), std::string::npos) << strSettings;
+
+    // The next window starts from what was stored.
+    pDlg->SetName(L"first history window");
+    CFileHistoryDlg* pNext = OpenGuideHistory(tPsp);
+    ASSERT_NE(pNext, nullptr);
+    ASSERT_NE(Text(pNext->GetName()), "first history window") << "a new window";
+    EXPECT_TRUE(Box(pNext, "chkParent")->GetValue());
+    EXPECT_TRUE(Box(pNext, "chkChild")->GetValue());
+    EXPECT_FALSE(Box(pNext, "chkMoveToFirstDifference")->GetValue());
+    Tick(Box(pNext, "chkParent"), false);
+    EXPECT_EQ(pHistory->GetDisplayOptions(), 4u);
+    EXPECT_NE(TEST::DialogSettingsText().find("StreamDisplayOptions=4"), std::string::npos);
+  });
+}
+
+// The history node of demo_test's guide.txt as "Show &History" gives it to
+// the perspective, refreshed; its row of that revision.
+CFileHistoryRevNode* RevisionRow(TEST::TFileWs& ws, const char* pszRevision)
+{
+  CNode* pStream = static_cast<CStreamNode*>(ws.t.pFactory->GetStreamNode(3u));
+  if (pStream == nullptr)
+    return nullptr;
+  pStream->Refresh(0, true, false);
+  for (int n = 0; n < pStream->GetChildren().GetCount(); ++n)
+  {
+    CNodePtr file = pStream->GetChildren()[n];
+    if (file.GetType() != NODE_TYPE_STREAM_FILE || file->GetTreeTxt() != VCM::CString(L"guide.txt"))
+      continue;
+    if (!file->OnTreeCmd(20110, CPerspectivePtr(&ws.tPerspective)))
+      return nullptr;
+    CNode* pHistory = static_cast<CNode*>(ws.tPerspective.lastWindow);
+    if (pHistory == nullptr || pHistory->GetType() != NODE_TYPE_STREAM_FILE_HISTORY)
+      return nullptr;
+    pHistory->Refresh(0, true, false);
+    for (int r = 0; r < pHistory->GetChildren().GetCount(); ++r)
+      if (pHistory->GetChildren()[r].GetType() == NODE_TYPE_FILE_HISTORY_REV &&
+          Text(pHistory->GetChildren()[r]->GetListColTxt(CStreamFileHistoryNode::N_COL_REV)) == pszRevision)
+        return static_cast<CFileHistoryRevNode*>(static_cast<CNode*>(pHistory->GetChildren()[r]));
+  }
+  return nullptr;
+}
+
+// The row's own items of its menu as "id label", submenus walked, once
+// the disabled ones are gone (the common items every node's menu keeps
+// are left out).
+std::vector<std::string> MenuOf(CNode* pRow)
+{
+  CCommonMenu tMenu(&TEST::MainFrame(), false, false, false);
+  pRow->PopulateTreeMenu(tMenu);
+  tMenu.Finalise(CNodePtr(pRow), CNodePtr(), nullptr);
+  std::vector<std::string> aItems;
+  std::function<void(wxMenu*)> fnWalk = [&](wxMenu* pMenu) {
+    for (wxMenuItem* pItem : pMenu->GetMenuItems())
+    {
+      if (pItem->IsSeparator())
+        continue;
+      if (pItem->GetId() >= 20100 && pItem->GetId() != 20118 && pItem->GetId() != 20126 &&
+          pItem->GetId() != 20127 && pItem->GetId() != 20128 && pItem->GetId() != 20164 && pItem->GetId() != 20166)
+        aItems.push_back(std::to_string(pItem->GetId()) + " " + Text(pItem->GetItemLabel()));
+      if (pItem->GetSubMenu() != nullptr)
+        fnWalk(pItem->GetSubMenu());
+    }
+  };
+  fnWalk(&tMenu);
+  return aItems;
+}
+
+TEST(StreamFileHistoryGuiTest, ARevisionOpensAsACopyAndSavesWithItsTime)
+{
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseRecorderAsEditor(L"--edit %1");
+    CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
+    ASSERT_NE(pRev4, nullptr);
+    EXPECT_EQ(MenuOf(pRev4),
+              (std::vector<std::string>{"20187 &Compare with Previous Revision", "20105 Sa&ve File As",
+                                        "20210 Advanced", "20130 Open With Default Editor", "20129 Open With",
+                                        "20188 Compare with Previous Revision Using"}));
+    for (unsigned int nCommand : {20105u, 20126u, 20129u, 20130u, 20187u, 20188u})
+      EXPECT_TRUE(pRev4->OnTreeUpdateUI(nCommand)) << nCommand;
+    for (unsigned int nCommand : {20268u, 20110u})
+      EXPECT_FALSE(pRev4->OnTreeUpdateUI(nCommand)) << nCommand;
+    // The first revision has none before it to compare with.
+    CFileHistoryRevNode* pRev1 = RevisionRow(ws, "1");
+    ASSERT_NE(pRev1, nullptr);
+    EXPECT_FALSE(pRev1->OnTreeUpdateUI(20187));
+    EXPECT_FALSE(pRev1->OnTreeUpdateUI(20188));
+    EXPECT_EQ(MenuOf(pRev1), (std::vector<std::string>{"20105 Sa&ve File As", "20210 Advanced",
+                                                       "20130 Open With Default Editor", "20129 Open With"}));
+
+    // The type's editor gets a copy of revision 4 in the temporary folder.
+    EXPECT_TRUE(pRev4->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));
+    const std::vector<std::string> aArgs = TEST::RecorderArgs();
+    ASSERT_EQ(aArgs.size(), 3u) << ::testing::PrintToString(aArgs);
+    EXPECT_EQ(aArgs[1], "--edit");
+    const std::string strTemp = TEST::TFileWs::TempDir();
+    EXPECT_EQ(aArgs[2].compare(0, strTemp.size() + 1, strTemp + "/"), 0) << aArgs[2];
+    const std::string strCopy = TEST::ReadBytes(aArgs[2]);
+    EXPECT_EQ(strCopy.rfind("The guide to the demo\n", 0), 0u) << strCopy;
+    EXPECT_NE(strCopy.find("You edit files in a workspace.\n"), std::string::npos) << strCopy;
+    EXPECT_EQ(strCopy.find("Old note"), std::string::npos) << "revision 4 dropped it";
+    EXPECT_EQ(strCopy.find("Merging"), std::string::npos) << "revision 5 brought it";
+    EXPECT_TRUE(TEST::IsReadOnly(aArgs[2]));
+
+    // Save File As: the dialog, then the bytes with the revision's time.
+    TEST::CTempDir tDir;
+    const std::string strTarget = tDir.GetPath() + "/saved guide.txt";
+    std::string strAsked;
+    CSavePathAsker::Set([&](wxFileDialog& dialog, wxString& strChosen) {
+      strAsked = Text(dialog.GetMessage()) + "|" + Text(dialog.GetFilename()) + "|" + Text(dialog.GetWildcard());
+      strChosen = wxString::FromUTF8(strTarget);
+      return true;
+    });
+    EXPECT_TRUE(pRev4->OnTreeCmd(20105, CPerspectivePtr()));
+    CSavePathAsker::Set(CSavePathAsker::TAsk());
+    EXPECT_EQ(strAsked, "Save File As|guide.txt|*.txt");
+    EXPECT_EQ(TEST::ReadBytes(strTarget), strCopy);
+    struct stat info;
+    ASSERT_EQ(stat(strTarget.c_str(), &info), 0);
+    EXPECT_EQ(static_cast<int64_t>(info.st_mtime), 1722592800) << "the time of the changeset of revision 4";
+  });
+}
+
+// The texts of the two files the recorder was given to compare.
+std::vector<std::string> ComparedTexts()
+{
+  const std::vector<std::string> aArgs = TEST::RecorderArgs();
+  if (aArgs.size() != 3)
+    return {::testing::PrintToString(aArgs)};
+  return {TEST::ReadBytes(aArgs[1]), TEST::ReadBytes(aArgs[2])};
+}
+
+TEST(StreamFileHistoryGuiTest, CompareWithPreviousShowsTheEarlierRevisionOnTheLeft)
+{
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseRecorderAsDiff();
+    CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
+    ASSERT_NE(pRev4, nullptr);
+    EXPECT_TRUE(pRev4->OnTreeCmd(20187, CPerspectivePtr(&ws.tPerspective)));
+    const std::vector<std::string> aTexts = ComparedTexts();
+    ASSERT_EQ(aTexts.size(), 2u) << aTexts[0];
+    EXPECT_NE(aTexts[0].find("Old note"), std::string::npos) << "revision 3 still has it: " << aTexts[0];
+    EXPECT_EQ(aTexts[1].find("Old note"), std::string::npos) << "revision 4 dropped it: " << aTexts[1];
+    EXPECT_EQ(aTexts[0].find("Merging"), std::string::npos);
+  });
+}
+
+TEST(StreamFileHistoryGuiTest, TwoSelectedRevisionsCompareTheSecondWithTheFirst)
+{
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseRecorderAsDiff();
+    CFileHistoryRevNode* pRev6 = RevisionRow(ws, "6");
+    CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
+    CFileHistoryRevNode* pRev2 = RevisionRow(ws, "2");
+    ASSERT_TRUE(pRev6 != nullptr && pRev4 != nullptr && pRev2 != nullptr);
+    CNode* pHistory = static_cast<CNode*>(ws.tPerspective.lastWindow);
+    ASSERT_EQ(pHistory->GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+
+    // Enabled only while two revisions are among the selection.
+    VRO::THistoryItem parentEntry;
+    parentEntry.nKind = 2;
+    parentEntry.pszChangeID = L"demo";
+    CFileHistoryParentStreamNode parent(nullptr, 0, VCM::CFilePath(wxString(L"guide.txt")), parentEntry);
+    const struct
+    {
+      std::vector<CNode*> aRows;
+      bool bEnabled;
+    } aCases[] = {{{pRev6, pRev4}, true}, {{pRev6, &parent}, false}, {{&parent, pRev4, pRev2}, true}, {{pRev6}, false}};
+    for (const auto& row : aCases)
+    {
+      VCM::CArray<CNodePtr> aSelection;
+      for (CNode* pRow : row.aRows)
+        aSelection.Add(CNodePtr(pRow));
+      EXPECT_EQ(pHistory->OnListMultiUpdateUI(20187, aSelection), row.bEnabled) << row.aRows.size();
+      EXPECT_EQ(pHistory->OnListMultiUpdateUI(20188, aSelection), row.bEnabled) << row.aRows.size();
+      EXPECT_FALSE(pHistory->OnListMultiUpdateUI(20105, aSelection));
+    }
+
+    // 6, 4 and 2 selected in that order: 4 on the left, 6 on the right.
+    VCM::CArray<CNodePtr> aSelection;
+    for (CNode* pRow : {static_cast<CNode*>(pRev6), static_cast<CNode*>(pRev4), static_cast<CNode*>(pRev2)})
+      aSelection.Add(CNodePtr(pRow));
+    EXPECT_TRUE(pHistory->OnListMultiCmd(20187, aSelection, CPerspectivePtr(&ws.tPerspective)));
+    const std::vector<std::string> aTexts = ComparedTexts();
+    ASSERT_EQ(aTexts.size(), 2u) << aTexts[0];
+    EXPECT_EQ(aTexts[0].find("Merging"), std::string::npos) << "revision 5 brought it: " << aTexts[0];
+    EXPECT_EQ(aTexts[0].find("Old note"), std::string::npos) << "revision 4 had dropped it: " << aTexts[0];
+    EXPECT_NE(aTexts[0].find("You edit files in a workspace.\n"), std::string::npos) << aTexts[0];
+    EXPECT_NE(aTexts[1].find("Merging"), std::string::npos) << aTexts[1];
+    EXPECT_NE(aTexts[1].find("You edit the files of a workspace on disk.\n"), std::string::npos) << aTexts[1];
+    EXPECT_FALSE(pHistory->OnListMultiCmd(20105, aSelection, CPerspectivePtr(&ws.tPerspective)));
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
