@@ -32,6 +32,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cwctype>
 
 namespace KOLVEX {
@@ -260,16 +261,17 @@ void CUserIssueXRCPanel::CreateFilesPg()
 void CUserIssueXRCPanel::BuildFieldMap()
 {
   m_mapFieldWindows.clear();
-  std::vector<wxWindow*> aStack;
-  for (auto it = GetChildren().rbegin(); it != GetChildren().rend(); ++it)
-    aStack.push_back(*it);
+  // Children go on the stack last first, so the first comes off first.
+  std::vector<wxWindow*> aStack(GetChildren().begin(), GetChildren().end());
+  std::reverse(aStack.begin(), aStack.end());
   while (!aStack.empty())
   {
     wxWindow* pWindow = aStack.back();
     aStack.pop_back();
     m_mapFieldWindows[FieldNameOf(pWindow->GetName())].push_back(pWindow);
-    for (auto it = pWindow->GetChildren().rbegin(); it != pWindow->GetChildren().rend(); ++it)
-      aStack.push_back(*it);
+    const size_t nEnd = aStack.size();
+    aStack.insert(aStack.end(), pWindow->GetChildren().begin(), pWindow->GetChildren().end());
+    std::reverse(aStack.begin() + static_cast<std::ptrdiff_t>(nEnd), aStack.end());
   }
 }
 

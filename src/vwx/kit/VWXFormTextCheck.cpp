@@ -344,8 +344,11 @@ bool CWalk::CheckElement(const xmlNode* pElement, const TClassRule& rule, std::s
 
 void CWalk::AddElement(wxXmlNode* pObject, const std::string& strName, const std::string& strText)
 {
-  wxXmlNode* pElement = new wxXmlNode(pObject, wxXML_ELEMENT_NODE, FromUTF8(strName));
-  new wxXmlNode(pElement, wxXML_TEXT_NODE, wxString(), FromUTF8(strText));
+  // Made apart and then added: the toolkit's constructor with a parent
+  // puts the node first, and the order of a form's objects is its layout.
+  wxXmlNode* pElement = new wxXmlNode(wxXML_ELEMENT_NODE, FromUTF8(strName));
+  pElement->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), FromUTF8(strText)));
+  pObject->AddChild(pElement);
 }
 
 // The toolkit asserts on a spin picker in this port, and a picker that
@@ -383,7 +386,8 @@ bool CWalk::CheckObject(const TPending& pending, wxXmlNode*& pCopy, const TClass
       return Fail("the placeholder '" + strName + "' stands twice");
   }
 
-  pCopy = new wxXmlNode(pending.pParentCopy, wxXML_ELEMENT_NODE, "object");
+  pCopy = new wxXmlNode(wxXML_ELEMENT_NODE, "object");
+  pending.pParentCopy->AddChild(pCopy);
   pCopy->AddAttribute("class", FromUTF8(strClass));
   if (!strName.empty())
     pCopy->AddAttribute("name", FromUTF8(strName));
