@@ -7,8 +7,10 @@
 #include "GuiHarness.h"
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
+#include "VROIssueAction.h"
 #include "VROIssueEnum.h"
 #include "VROIssueField.h"
+#include "VROIssueFieldEnum.h"
 #include "VROIssueTypeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -30,6 +32,7 @@
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/hyperlink.h>
+#include <wx/listctrl.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -273,6 +276,186 @@ VRO::TIssueField Field(const wchar_t* pszName, VDB::TIssueValueType eType)
   field.eValueType = eType;
   return field;
 }
+
+// The demo form with more controls at its end.
+VCM::CString DemoFormWith(const std::string& strExtra)
+{
+  std::string strForm = SRV::kIssueDemoForm;
+  strForm.insert(strForm.rfind("    </object>\n  </object>"), strExtra);
+  return VCM::CString(wxString::FromUTF8(strForm));
+}
+
+std::string InItem(const std::string& strObject)
+{
+  return "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border>" + strObject + "</object>";
+}
+
+// BUG-1's stored values.
+void StoreValues(TDemoRepos& t, const std::vector<std::pair<uint32_t, const wchar_t*>>& aValues)
+{
+  VRO::TIssue issue = ReadIssue(t, 1);
+  for (const auto& value : aValues)
+    issue.SetFieldValue(value.first, value.second);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+  ASSERT_EQ(issues->ModifyIssueFieldValues(issue), 0);
+  issues->Release();
+}
+
+// The demo's Details field (3) made to hold another kind of value.
+void MakeDetails(TDemoRepos& t, VDB::TIssueValueType eType)
+{
+  VRO::CIssueFieldEnum* pFields = t.pServer->GetConnection()->GetConnectionOnline()->GetIssueFieldEnum();
+  VRO::TIssueField field;
+  ASSERT_TRUE(pFields->GetByID(3, field));
+  field.eValueType = eType;
+  ASSERT_EQ(pFields->UpdateIssueField(field), 0);
+}
+
+std::vector<std::string> SelectedRows(wxListCtrl* pList)
+{
+  std::vector<std::string> aRows;
+  for (long i = pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i != -1;
+       i = pList->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    aRows.push_back(pList->GetItemText(i).utf8_string());
+  return aRows;
+}
+
+bool HasRow(const std::vector<std::string>& aRows, const std::string& strRow)
+{
+  return std::find(aRows.begin(), aRows.end(), strRow) != aRows.end();
+}
+
+const std::vector<std::string> FIELD_ADMIN = {"--seed-issues", "demo:1:ann", "--connection-access", "0x1100"};
+
+// A custom value in a combo box and in a list, by value, by its number in
+// field order and unknown.
+TEST(IssueFormGuiTest, ACustomValueFillsByValueOrNumberAndAnUnknownOneIsEmpty)
+{
+  RunOnDemoRepos(FIELD_ADMIN, [](TDemoRepos& t) {
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWith(InItem(
+                "<object class=\"wxListCtrl\" name=\"list:Severity\"><style>wxLC_REPORT</style></object>"))), 0);
+    const struct
+    {
+      const wchar_t* pszStored;
+      const char* pszShown;
+      bool bError;
+    } aCases[] = {{L"High", "High", false}, {L"2", "High", false}, {L"0", "Low", false}, {L"D", "", true}};
+    for (const auto& tCase : aCases)
+    {
+      const std::string strStored = wxString(tCase.pszStored).utf8_string();
+      StoreValues(t, {{2, tCase.pszStored}});
+      const size_t nRows = LogPaneRows().size();
+      CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+      CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+      ASSERT_NE(pSheet, nullptr);
+      CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+      EXPECT_EQ(Ctrl<wxComboBox>(pPanel, L"Severity")->GetValue().utf8_string(), tCase.pszShown) << strStored;
+      wxListCtrl* pList = Ctrl<wxListCtrl>(pPanel, L"list:Severity");
+      ASSERT_NE(pList, nullptr);
+      ASSERT_EQ(pList->GetItemCount(), 3);
+      EXPECT_EQ(pList->GetItemText(0).utf8_string(), "High") << "rows stand in reverse";
+      EXPECT_EQ(SelectedRows(pList),
+                tCase.pszShown[0] != 0 ? std::vector<std::string>{tCase.pszShown} : std::vector<std::string>{})
+        << strStored;
+      VCM::CString strRecord;
+      pPanel->GetIssue().GetFieldValue(2, strRecord, true);
+      EXPECT_EQ(strRecord.ToUTF8String(), tCase.pszShown) << "the record holds what is shown";
+      std::vector<std::string> aRows = LogPaneRows();
+      aRows.erase(aRows.begin(), aRows.begin() + static_cast<std::ptrdiff_t>(nRows));
+      EXPECT_EQ(HasRow(aRows, "'" + strStored + "' is not a valid custom value for field 'Severity'"), tCase.bError)
+        << strStored;
+      CloseAll();
+    }
+  });
+}
+
+// Details as a check box, a date picker and a list of users and groups.
+TEST(IssueFormGuiTest, CheckBoxesDatesAndUsersFillByTheirValueType)
+{
+  RunOnDemoRepos(FIELD_ADMIN, [](TDemoRepos& t) {
+    VRO::TGroup testers;
+    testers.strName = L"Testers";
+    ASSERT_EQ(t.pServer->GetConnection()->GetConnectionOnline()->GetGroupEnum()->Add(testers), 0);
+    const struct
+    {
+      const char* pszCase;
+      VDB::TIssueValueType eType;
+      const char* pszCtrl;
+      const wchar_t* pszStored;
+    } aCases[] = {
+      {"a check box stored 0", VDB::issueValueBool, "<object class=\"wxCheckBox\" name=\"Info\"><label>i</label></object>", L"0"},
+      {"a check box stored 1", VDB::issueValueBool, "<object class=\"wxCheckBox\" name=\"Info\"><label>i</label></object>", L"1"},
+      {"an empty date", VDB::issueValueDate, "<object class=\"wxDatePickerCtrl\" name=\"Info\"><style>wxDP_SPIN</style></object>", L""},
+      {"a date", VDB::issueValueDate, "<object class=\"wxDatePickerCtrl\" name=\"Info\"/>", L"2024-03-01"},
+      {"a user", VDB::issueValueUsers, "<object class=\"wxListCtrl\" name=\"Info\"><style>wxLC_REPORT</style></object>", L"ann"},
+    };
+    for (const auto& tCase : aCases)
+    {
+      MakeDetails(t, tCase.eType);
+      std::string strCtrl = tCase.pszCtrl;
+      strCtrl.replace(strCtrl.find("Info"), 4, "Details");
+      std::string strForm = SRV::kIssueDemoForm;
+      // The demo's own Details text control goes: it would be invalid now.
+      const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
+      const size_t nEnd = strForm.find("</object>", nAt) + 9;
+      strForm.replace(nAt, nEnd - nAt, strCtrl);
+      ASSERT_EQ(Types(t)->SetXRC(BUG, VCM::CString(wxString::FromUTF8(strForm))), 0);
+      StoreValues(t, {{3, tCase.pszStored}});
+      CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+      CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+      ASSERT_NE(pSheet, nullptr);
+      CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+      ASSERT_TRUE(pPanel->IsFormLoaded()) << tCase.pszCase;
+      VRO::TIssueField field = Field(L"Details", tCase.eType);
+      wxWindow* pCtrl = wxWindow::FindWindowByName(L"Details", pPanel);
+      ASSERT_NE(pCtrl, nullptr) << tCase.pszCase;
+      VCM::CString strRead;
+      EXPECT_TRUE(pPanel->GetFieldValue(pCtrl, field, strRead)) << tCase.pszCase;
+      EXPECT_EQ(strRead.ToUTF8String(), wxString(tCase.pszStored).utf8_string()) << tCase.pszCase;
+      if (wxCheckBox* pCheck = dynamic_cast<wxCheckBox*>(pCtrl))
+      {
+        EXPECT_EQ(pCheck->GetValue(), tCase.pszStored[0] == L'1') << tCase.pszCase;
+      }
+      if (wxListCtrl* pList = dynamic_cast<wxListCtrl*>(pCtrl))
+      {
+        EXPECT_EQ(pList->GetItemText(0).utf8_string(), "Testers [Group]");
+        EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{"ann"});
+      }
+      CloseAll();
+    }
+  });
+}
+
+// B views A's BUG-1: its controls are disabled, and a list stays enabled
+// but keeps its selection when a row is clicked.
+TEST(IssueFormGuiTest, ALockedFieldIsDisabledAndItsListKeepsItsSelection)
+{
+  RunOnDemoRepos(USER_A, [](TDemoRepos& t) {
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWith(InItem(
+                "<object class=\"wxListCtrl\" name=\"list:Severity\"><style>wxLC_REPORT</style></object>"))), 0);
+    StoreValues(t, {{2, L"Low"}});
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_TRUE(pSheet->IsReadOnly());
+    CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+    EXPECT_FALSE(Ctrl<wxTextCtrl>(pPanel, L"Summary")->IsEnabled());
+    EXPECT_FALSE(Ctrl<wxComboBox>(pPanel, L"Severity")->IsEnabled());
+    wxListCtrl* pList = Ctrl<wxListCtrl>(pPanel, L"list:Severity");
+    EXPECT_TRUE(pList->IsEnabled());
+    EXPECT_TRUE(pPanel->IsListLocked(pList->GetId()));
+    // A click on "High": the row is selected, the panel hears of it and undoes it.
+    pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent click(wxEVT_LIST_ITEM_SELECTED, pList->GetId());
+    click.SetEventObject(pList);
+    click.m_itemIndex = 0;
+    pList->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{"Low"});
+    CloseAll();
+  }, "B", "secret\n");
+}
+
 
 // Reading controls back, by kind and by the field's bounds; writing a
 // custom value and a date.
