@@ -379,7 +379,8 @@ void CUserIssueXRCPanel::ApplyRememberedPage()
   const int nPage = m_pFactory != nullptr ? m_pFactory->GetIssueXRCInitPage(m_nIssueTypeID) : 0;
   if (nPage > 0 && static_cast<size_t>(nPage) < pNotebook->GetPageCount())
     pNotebook->ChangeSelection(static_cast<size_t>(nPage));
-  SelectNotebookPage(m_nNotebookID);
+  // The window is still hidden here: the focus goes once it shows.
+  CallAfter(&CUserIssueXRCPanel::SelectNotebookPage, m_nNotebookID);
 }
 
 bool CUserIssueXRCPanel::IsListLocked(int nWindowID) const

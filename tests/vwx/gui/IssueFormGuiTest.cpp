@@ -19,6 +19,7 @@
 #include "VWXIssueNode.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXRichTextCtrl.h"
 #include "VWXUserIssueXRCPanel.h"
 #include "VWXUserIssueXRCPropSheet.h"
 #include "VWXWndLaunchMode.h"
@@ -33,6 +34,9 @@
 #include <wx/datectrl.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -266,6 +270,16 @@ TEST(IssueFormGuiTest, ControlsBindByNameAndAFixedFormShowsAtTheNextOpening)
     EXPECT_EQ(Ctrl<wxTextCtrl>(pSheet->GetPanel(), L"Summary")->GetValue().utf8_string(), "Seeded issue 1");
     CloseAll();
   });
+}
+
+// The demo form with its Details text control replaced.
+VCM::CString DemoFormWithDetails(const std::string& strCtrl)
+{
+  std::string strForm = SRV::kIssueDemoForm;
+  const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
+  const size_t nEnd = strForm.find("</object>", nAt) + 9;
+  strForm.replace(nAt, nEnd - nAt, strCtrl);
+  return VCM::CString(wxString::FromUTF8(strForm));
 }
 
 VRO::TIssueField Field(const wchar_t* pszName, VDB::TIssueValueType eType)
@@ -617,6 +631,123 @@ TEST(IssueFormGuiTest, TheWindowsButtonsAndEscape)
     IdleUntil([&] { return IssueWindows().empty(); });
     EXPECT_TRUE(IssueWindows().empty());
   }, "B", "secret\n");
+}
+
+// A plain rich-text control of a form becomes the client's own, with its
+// name and ID in its place; rich text shows formatted, anything unsafe or
+// not XML as plain text.
+TEST(IssueFormGuiTest, RichTextControlsAreTheClientsOwnAndShowOnlySafeRichText)
+{
+  RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWithDetails("<object class=\"wxRichTextCtrl\" name=\"Details\"/>")), 0);
+    VCM::CString strBold;
+    {
+      wxFrame* pScratch = new wxFrame(nullptr, wxID_ANY, L"scratch");
+      CRichTextCtrl* pWriter = new CRichTextCtrl(pScratch, wxID_ANY, VCM::CString(), wxDefaultPosition, wxDefaultSize,
+                                                 wxRE_MULTILINE);
+      pWriter->BeginBold();
+      pWriter->WriteText(L"bold");
+      pWriter->EndBold();
+      pWriter->WriteText(L" plain");
+      ASSERT_TRUE(pWriter->GetFormattedText(strBold));
+      pScratch->Destroy();
+    }
+    std::string strDeep = strBold.ToUTF8String();
+    std::string strNest;
+    for (int i = 0; i < 100; ++i)
+      strNest += "<textbox>";
+    for (int i = 0; i < 100; ++i)
+      strNest += "</textbox>";
+    strDeep.insert(strDeep.find("</paragraphlayout>"), strNest);
+    const struct
+    {
+      const char* pszCase;
+      VCM::CString strStored;
+      bool bFormatted;
+    } aCases[] = {
+      {"rich text", strBold, true},
+      {"typed text", L"just typed", false},
+      {"an image object", L"<richtext><paragraphlayout><paragraph><image><data>00</data></image></paragraph>"
+                          L"</paragraphlayout></richtext>", false},
+      {"100 levels", VCM::CString(wxString::FromUTF8(strDeep)), false},
+    };
+    for (const auto& tCase : aCases)
+    {
+      StoreValues(t, {{3, tCase.strStored.wc_str()}});
+      CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+      CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+      ASSERT_NE(pSheet, nullptr);
+      CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+      CRichTextCtrl* pRich = Ctrl<CRichTextCtrl>(pPanel, L"Details");
+      ASSERT_NE(pRich, nullptr) << tCase.pszCase;
+      EXPECT_EQ(pRich->GetId(), XRCID("Details"));
+      wxSizer* pSizer = pRich->GetContainingSizer();
+      ASSERT_NE(pSizer, nullptr);
+      const wxSizerItemList& aItems = pSizer->GetChildren();
+      auto itRich = std::find_if(aItems.begin(), aItems.end(), [&](wxSizerItem* pItem) { return pItem->GetWindow() == pRich; });
+      ASSERT_NE(itRich, aItems.begin());
+      EXPECT_EQ((*std::prev(itRich))->GetWindow()->GetName(), "DetailsLabel") << "in the old control's place";
+      if (tCase.bFormatted)
+      {
+        EXPECT_EQ(pRich->GetValue(), "bold plain");
+        wxRichTextAttr attr;
+        ASSERT_TRUE(pRich->GetStyle(1, attr));
+        EXPECT_EQ(attr.GetFontWeight(), wxFONTWEIGHT_BOLD);
+      }
+      else
+        EXPECT_TRUE(pRich->GetValue().StartsWith(tCase.strStored.Left(20))) << tCase.pszCase << " as typed";
+      CloseAll();
+    }
+  });
+}
+
+// Two pages: the page chosen in one window is where the next window of the
+// type opens, focused on its first text control; a page the form does not
+// have opens the first.
+TEST(IssueFormGuiTest, TheNextWindowOfATypeOpensOnTheLastChosenPage)
+{
+  RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
+    const std::string strPage =
+      "<object class=\"notebookpage\"><label>%s</label><object class=\"wxPanel\" name=\"page%s\">"
+      "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>"
+      "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border>"
+      "<object class=\"wxTextCtrl\" name=\"text%s\"/></object></object></object></object>";
+    std::string strBook = "<object class=\"wxNotebook\" name=\"book\">";
+    for (const char* pszPage : {"1", "2"})
+    {
+      std::string strOne = strPage;
+      for (size_t nAt = strOne.find("%s"); nAt != std::string::npos; nAt = strOne.find("%s"))
+        strOne.replace(nAt, 2, pszPage);
+      strBook += strOne;
+    }
+    strBook += "</object>";
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWith(InItem(strBook))), 0);
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pFirst = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pFirst, nullptr);
+    wxNotebook* pBook = Ctrl<wxNotebook>(pFirst->GetPanel(), L"book");
+    ASSERT_NE(pBook, nullptr);
+    EXPECT_EQ(pBook->GetSelection(), 0);
+    EXPECT_EQ(t.pFactory->GetIssueXRCInitPage(BUG), 0) << "building the form remembers no page";
+    pBook->SetSelection(1);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(t.pFactory->GetIssueXRCInitPage(BUG), 1);
+    CloseAll();
+
+    CUserIssueXRCPropSheet* pSecond = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSecond, nullptr);
+    pBook = Ctrl<wxNotebook>(pSecond->GetPanel(), L"book");
+    EXPECT_EQ(pBook->GetSelection(), 1);
+    wxWindow* pText2 = wxWindow::FindWindowByName(L"text2", pSecond->GetPanel());
+    EXPECT_TRUE(IdleUntil([&] { return wxWindow::FindFocus() == pText2; }, 3000));
+    CloseAll();
+
+    t.pFactory->SetIssueXRCInitPage(BUG, 2);
+    CUserIssueXRCPropSheet* pThird = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pThird, nullptr);
+    EXPECT_EQ(Ctrl<wxNotebook>(pThird->GetPanel(), L"book")->GetSelection(), 0);
+    CloseAll();
+  });
 }
 
 } // namespace
