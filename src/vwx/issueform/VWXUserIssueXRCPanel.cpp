@@ -42,10 +42,6 @@ const wchar_t CUserIssueXRCPanel::UNBOUND_BUTTON_NAME[] = L"A_unique_name_please
 
 namespace {
 
-const wchar_t PLACEHOLDER_HISTORY[] = L"ID_FOREIGN_HISTORY";
-const wchar_t PLACEHOLDER_FILES[] = L"ID_FOREIGN_FILES";
-const wchar_t CONTAINER_SUFFIX[] = L"_container";
-
 // The same in every locale: ASCII letters as the C locale has them (so a
 // Turkish "i" stays "I"), the others by the character's own upper case.
 wxString UpperCaseName(const wxString& strName)

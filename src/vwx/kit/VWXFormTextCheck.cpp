@@ -39,7 +39,6 @@ struct TClassRule
   bool bWindow;
 };
 
-const std::vector<const char*> IN_SIZERS = {"sizeritem"};
 const std::vector<const char*> IN_WINDOWS = {"sizeritem", "wxPanel"};
 
 const TClassRule CLASS_RULES[] = {
