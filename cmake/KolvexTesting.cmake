@@ -21,6 +21,10 @@ function(kolvex_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  # A program is not linked again when only a shared library it links
+  # changed (the client's, the core's): the loader binds it at start, and a
+  # change to what the program itself calls recompiles its own sources.
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS_NO_SHARED ON)
   kolvex_strict_warnings(${name})
   kolvex_precompile_test(${name} ${ARG_LIBS})
   if("gui" IN_LIST ARG_LABELS)

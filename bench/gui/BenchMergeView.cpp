@@ -10,6 +10,7 @@
 
 #include "BenchChild.h"
 #include "BenchChildPeak.h"
+#include "BenchFolder.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchTickGaps.h"
@@ -57,40 +58,17 @@ double Seconds(TClock::time_point tFrom, TClock::time_point tTo)
 
 // A directory of the run's own, removed with the corpus (some hundreds of
 // megabytes) when the program ends.
-class CRunDirectory
+const std::string& RunDirectory()
 {
-public:
-  CRunDirectory()
-  {
-    char szTemplate[] = "/tmp/kolvex-mergeview-bench-XXXXXX";
-    const char* pszDir = ::mkdtemp(szTemplate);
-    m_strPath = pszDir != nullptr ? pszDir : "";
-  }
-  ~CRunDirectory()
-  {
-    std::error_code tError;
-    if (!m_strPath.empty())
-      std::filesystem::remove_all(m_strPath, tError);
-  }
-  CRunDirectory(const CRunDirectory&) = delete;
-  CRunDirectory& operator=(const CRunDirectory&) = delete;
-  const std::string& Path() const { return m_strPath; }
-
-private:
-  std::string m_strPath;
-};
-
-CRunDirectory& RunDirectory()
-{
-  static CRunDirectory s_tDir;
-  return s_tDir;
+  static KOLVEX::BENCH::CBenchFolder s_tDir("kolvex-mergeview-bench");
+  return s_tDir.Path();
 }
 
 // The corpus, written once into the run's directory.
 const KOLVEX::BENCH::TMergeCase& MillionCase()
 {
   static const KOLVEX::BENCH::TMergeCase s_tCase = [] {
-    const std::string& strDir = RunDirectory().Path();
+    const std::string& strDir = RunDirectory();
     if (strDir.empty() || !KOLVEX::BENCH::CMergeCases::Write(strDir))
       std::fprintf(stderr, "the merge corpus could not be written to %s\n", strDir.c_str());
     for (const KOLVEX::BENCH::TMergeCase& tCase : KOLVEX::BENCH::CMergeCases::List(strDir))
@@ -342,7 +320,7 @@ long ChildPeakKb(const char* pszWork)
 {
   const KOLVEX::BENCH::TMergeCase& tCase = MillionCase();
   return KOLVEX::BENCH::ChildPeakKb(pszWork, {tCase.strBase, tCase.strFile1, tCase.strFile2},
-                                    RunDirectory().Path() + "/" + pszWork + ".peak");
+                                    RunDirectory() + "/" + pszWork + ".peak");
 }
 
 void BM_MergeDialogPeakMemory(benchmark::State& state)

@@ -10,6 +10,7 @@
 
 #include "BenchChild.h"
 #include "BenchChildPeak.h"
+#include "BenchFolder.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchTickGaps.h"
@@ -75,38 +76,11 @@ std::string Joined(const CDiffCorpus::TLines& lines)
   return strText;
 }
 
-// Removed with its files when the program ends.
-class CRunDirectory
+// The run's own folder, removed with the pairs when the program ends.
+const std::string& RunDirectory()
 {
-public:
-  CRunDirectory()
-  {
-    char szTemplate[] = "/tmp/kolvex-textdiff-bench-XXXXXX";
-    const char* pszDir = ::mkdtemp(szTemplate);
-    m_strPath = pszDir != nullptr ? pszDir : "";
-  }
-  ~CRunDirectory()
-  {
-    for (const std::string& strFile : m_aFiles)
-      std::remove(strFile.c_str());
-    if (!m_strPath.empty())
-      ::rmdir(m_strPath.c_str());
-  }
-  std::string File(const std::string& strName)
-  {
-    m_aFiles.push_back(m_strPath + "/" + strName);
-    return m_aFiles.back();
-  }
-
-private:
-  std::string m_strPath;
-  std::vector<std::string> m_aFiles;
-};
-
-CRunDirectory& RunDirectory()
-{
-  static CRunDirectory s_tDir;
-  return s_tDir;
+  static KOLVEX::BENCH::CBenchFolder s_tDir("kolvex-textdiff-bench");
+  return s_tDir.Path();
 }
 
 TPair WritePair(int nLines, const char* pszName)
@@ -116,8 +90,8 @@ TPair WritePair(int nLines, const char* pszName)
   const std::string strLeft = Joined(first);
   const std::string strRight = Joined(corpus.Change(first, 0.01));
   TPair tPair;
-  tPair.strLeft = RunDirectory().File(std::string(pszName) + "-left.txt");
-  tPair.strRight = RunDirectory().File(std::string(pszName) + "-right.txt");
+  tPair.strLeft = RunDirectory() + "/" + pszName + "-left.txt";
+  tPair.strRight = RunDirectory() + "/" + pszName + "-right.txt";
   std::ofstream(tPair.strLeft, std::ios::binary) << strLeft;
   std::ofstream(tPair.strRight, std::ios::binary) << strRight;
   tPair.nBytes = strLeft.size() + strRight.size();
@@ -422,7 +396,7 @@ KOLVEX_BENCH_CHILD("textdiff-window", WindowChild);
 long ChildPeakKb(const char* pszWork, const TPair& tPair)
 {
   return KOLVEX::BENCH::ChildPeakKb(pszWork, {tPair.strLeft, tPair.strRight},
-                                    RunDirectory().File(std::string(pszWork) + ".peak"));
+                                    RunDirectory() + "/" + pszWork + ".peak");
 }
 
 void TextDiffPeakMemoryMillion(benchmark::State& state)

@@ -13,9 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dirent.h>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -51,29 +49,7 @@ void RawTreeWalk(benchmark::State& state)
 {
   const std::string strRoot = BENCH::Workspace().Root();
   for (auto _ : state)
-  {
-    std::vector<std::string> aFolders{strRoot};
-    size_t nEntries = 0;
-    for (size_t n = 0; n < aFolders.size(); ++n)
-    {
-      DIR* pDir = opendir(aFolders[n].c_str());
-      if (pDir == nullptr)
-        continue;
-      for (dirent* pEntry = readdir(pDir); pEntry != nullptr; pEntry = readdir(pDir))
-      {
-        if (pEntry->d_name[0] == '.' &&
-            (pEntry->d_name[1] == '\0' || (pEntry->d_name[1] == '.' && pEntry->d_name[2] == '\0')))
-          continue;
-        const std::string strPath = aFolders[n] + "/" + pEntry->d_name;
-        struct stat info;
-        if (lstat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && n == 0 && pEntry->d_name[0] != '.')
-          aFolders.push_back(strPath);
-        ++nEntries;
-      }
-      closedir(pDir);
-    }
-    benchmark::DoNotOptimize(nEntries);
-  }
+    benchmark::DoNotOptimize(BENCH::RawTreeWalk(strRoot));
 }
 BENCHMARK(RawTreeWalk)->Unit(benchmark::kMillisecond);
 

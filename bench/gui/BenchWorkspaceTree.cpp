@@ -16,6 +16,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,31 +177,75 @@ CBenchWorkspace& Workspace()
 void FillGotFolder(VRW::CWorkspace& workspace, const std::string& strRoot, const VCM::CString& strFolder, int nFiles,
                    const std::string& strBytes, const std::function<VCM::CString(int)>& fnName)
 {
+  FillGotFolders(workspace, strRoot, {strFolder}, nFiles, strBytes, fnName);
+}
+
+void FillGotTree(VRW::CWorkspace& workspace, const std::string& strRoot, int nFolders, int nFiles,
+                 const std::string& strBytes, const std::function<VCM::CString(int)>& fnName)
+{
+  std::vector<VCM::CString> aFolders;
+  for (int i = 0; i < nFolders; ++i)
+    aFolders.push_back(wxString::Format(L"d%04d", i));
+  FillGotFolders(workspace, strRoot, aFolders, nFiles, strBytes, fnName);
+}
+
+void FillGotFolders(VRW::CWorkspace& workspace, const std::string& strRoot, const std::vector<VCM::CString>& aFolders,
+                    int nFiles, const std::string& strBytes, const std::function<VCM::CString(int)>& fnName)
+{
   const VCM::CString strSHA1 = VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBytes.data(), strBytes.size()));
   VRW::CWSDatabase* pDB = workspace.GetDB();
   VDB::CTransaction transaction(pDB, 60000);
   AddStreamAndRoot(*pDB);
-  AddFolder(*pDB, 2, 1, strFolder);
   VRW::CContentStore& store = pDB->GetContentStore();
   store.Prepare();
   store.AddPiece(strSHA1, 0, reinterpret_cast<const uint8_t*>(strBytes.data()), strBytes.size());
   store.Finish(strSHA1, strBytes.size());
-  const std::string strLocal = strRoot + "/" + strFolder.ToUTF8String();
-  mkdir(strLocal.c_str(), 0755);
-  for (int i = 0; i < nFiles; ++i)
+  for (size_t nFolder = 0; nFolder < aFolders.size(); ++nFolder)
   {
-    VDB::TFileRecord file = WriteGotFile(strLocal + "/" + fnName(i).ToUTF8String(), strBytes, 0444);
-    file.FileID = static_cast<uint32_t>(100 + i);
-    file.FolderID = 2;
-    file.Name = fnName(i);
-    file.HeadRevision = 1;
-    file.SHA1 = strSHA1;
-    pDB->Add(pDB->GetFileTable(), file);
+    const uint32_t nFolderID = static_cast<uint32_t>(2 + nFolder);
+    AddFolder(*pDB, nFolderID, 1, aFolders[nFolder]);
+    const std::string strLocal = strRoot + "/" + aFolders[nFolder].ToUTF8String();
+    mkdir(strLocal.c_str(), 0755);
+    for (int i = 0; i < nFiles; ++i)
+    {
+      VDB::TFileRecord file = WriteGotFile(strLocal + "/" + fnName(i).ToUTF8String(), strBytes, 0444);
+      file.FileID = static_cast<uint32_t>(100 + nFolder * static_cast<size_t>(nFiles) + static_cast<size_t>(i));
+      file.FolderID = nFolderID;
+      file.Name = fnName(i);
+      file.HeadRevision = 1;
+      file.SHA1 = strSHA1;
+      pDB->Add(pDB->GetFileTable(), file);
+    }
   }
   transaction.Commit();
   VRW::CLocalChanges changes(workspace);
   changes.Changes();
   changes.Items(0);
+}
+
+size_t RawTreeWalk(const std::string& strRoot)
+{
+  std::vector<std::string> aFolders{strRoot};
+  size_t nEntries = 0;
+  for (size_t n = 0; n < aFolders.size(); ++n)
+  {
+    DIR* pDir = opendir(aFolders[n].c_str());
+    if (pDir == nullptr)
+      continue;
+    for (dirent* pEntry = readdir(pDir); pEntry != nullptr; pEntry = readdir(pDir))
+    {
+      if (pEntry->d_name[0] == '.' &&
+          (pEntry->d_name[1] == '\0' || (pEntry->d_name[1] == '.' && pEntry->d_name[2] == '\0')))
+        continue;
+      const std::string strPath = aFolders[n] + "/" + pEntry->d_name;
+      struct stat info;
+      if (lstat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && n == 0 && pEntry->d_name[0] != '.')
+        aFolders.push_back(strPath);
+      ++nEntries;
+    }
+    closedir(pDir);
+  }
+  return nEntries;
 }
 
 } // namespace BENCH

@@ -7,10 +7,12 @@
 #include "VDBFileRecord.h"
 #include "VRWWorkspacePtr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRW {
@@ -66,6 +68,18 @@ VDB::TFileRecord WriteGotFile(const std::string& strPath, const std::string& str
 // local changes made, so that no timed operation makes them.
 void FillGotFolder(VRW::CWorkspace& workspace, const std::string& strRoot, const VCM::CString& strFolder, int nFiles,
                    const std::string& strBytes, const std::function<VCM::CString(int)>& fnName);
+// The same for folders 2, 3, ... of those names below the root, nFiles each,
+// the files of folder k numbered from 100 + k * nFiles.
+void FillGotFolders(VRW::CWorkspace& workspace, const std::string& strRoot, const std::vector<VCM::CString>& aFolders,
+                    int nFiles, const std::string& strBytes, const std::function<VCM::CString(int)>& fnName);
+// nFolders folders "d0000", "d0001", ... below the root, filled so.
+void FillGotTree(VRW::CWorkspace& workspace, const std::string& strRoot, int nFolders, int nFiles,
+                 const std::string& strBytes, const std::function<VCM::CString(int)>& fnName);
+
+// What any listing of the tree at the root must do at least: a readdir of
+// the root and of each of its folders not hidden, and an lstat of every
+// entry; the number of entries.
+size_t RawTreeWalk(const std::string& strRoot);
 
 } // namespace BENCH
 } // namespace KOLVEX

@@ -79,5 +79,21 @@ void CChangeEnum::AddLocal(const TChange& change)
   AddRec(change);
 }
 
+unsigned char CChangeEnum::UpdateDescription(uint32_t nRefNo, const VCM::CString& strText)
+{
+  // The call pumps the connection, and what it dispatches may release the
+  // last counted reference: the object lives until the answer is read.
+  VRW::TObjectInvokeRef<VRM::CMsgTarget> hold(GetRefCount() > 0 ? this : nullptr);
+  VCM::CBuffer arguments;
+  arguments.Add(nRefNo);
+  arguments.Add(strText);
+  VCM::CBuffer reply = MethodCall(METHOD_UPDATE_DESCRIPTION, arguments, false);
+  if (reply.GetUnreadSize() < 1)
+    return STATUS_NOT_SENT;
+  uint8_t nStatus = STATUS_NOT_SENT;
+  reply.Get(nStatus);
+  return nStatus;
+}
+
 } // namespace VRO
 } // namespace KOLVEX

@@ -34,6 +34,17 @@ public:
   // The changeset of that number; false when none is listed.
   bool GetChange(uint32_t nID, TChange& change) { return GetByID(nID, change); }
 
+  enum : uint16_t
+  {
+    METHOD_UPDATE_DESCRIPTION = 5
+  };
+  // The server replaces the description of the submitted changeset of that
+  // reference number, the one an enumeration of it alone lists
+  // (CReposView::EnumSubmittedChange): 0 done, 4 without the changesets
+  // right, 7 from a server older than 2007/2, another status for a refusal
+  // or failure (1 also when nothing was sent).
+  unsigned char UpdateDescription(uint32_t nRefNo, const VCM::CString& strText);
+
   // A changeset's summary record as the core's change record.
   static void FromWire(const WIRE::TChangesetSummaryRecord& wire, TChange& record);
 

@@ -22,6 +22,11 @@ public:
   // The records of one issue type, in the server's order.
   bool GetFirst(uint32_t nTypeID, TIssueAction& record, unsigned int& nPosition);
   bool GetNext(uint32_t nTypeID, TIssueAction& record, unsigned int& nPosition);
+  // The action of that ID, counted for the test seam below.
+  bool GetByID(unsigned int nID, TIssueAction& record);
+
+  // Test seam: how many GetByID any action enumeration answered so far.
+  static int GetLookupCount();
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TIssueAction& record) override;

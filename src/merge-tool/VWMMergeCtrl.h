@@ -46,22 +46,10 @@ class CMergeTextCtrl;
 class CMergeCtrl : public wxPanel, public VWX::CDiffTextCtrlParent
 {
 public:
+  // The merge view's own commands, beyond the views' shared ones
+  // (CDiffTextCtrlParent::TViewCommand).
   enum TCommand
   {
-    ID_COPY = 20171,
-    ID_FIND = 20303,
-    ID_FIND_NEXT = 20305,
-    ID_FIND_PREVIOUS = 20306,
-    ID_SHOW_LINE_NUMBERS = 20321,
-    ID_DECREASE_TEXT_SIZE = 20322,
-    ID_INCREASE_TEXT_SIZE = 20323,
-    ID_PREVIOUS_CHANGES = 20324,
-    ID_NEXT_CHANGES = 20325,
-    ID_GOTO_LINE = 20326,
-    ID_RECOMPARE = 20327,
-    ID_VIEW_HEADERS = 20329,
-    ID_VIEW_SUMMARY = 20330,
-    ID_OPTIONS = 20331,
     ID_SELECT_BASE = 20376,
     ID_SELECT_FILE1 = 20377,
     ID_SELECT_FILE2 = 20378,

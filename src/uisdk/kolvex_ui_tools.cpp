@@ -3,6 +3,7 @@
 // so they are made when the library loads, before any host starts the
 // application, and go when it unloads.
 
+#include "VWAAnnotateTool.h"
 #include "VWMMergeDialogTool.h"
 
 namespace KOLVEX {
@@ -10,6 +11,7 @@ namespace VWX {
 namespace {
 
 VWM::CMergeDialogTool s_tMergeTool;
+VWA::CAnnotateTool s_tAnnotateTool;
 
 } // namespace
 } // namespace VWX

@@ -293,6 +293,17 @@ TEST(Layering, ThePagesRulesKeepTheDirections)
     {"src/vwx/diff/VWXDiff.cpp", "src/merge-tool/VWMMergeTextCtrl.h", false},
     {"src/uisdk/kolvex_ui_tools.cpp", "src/merge-tool/VWMMergeDialogTool.h", true},
     {"src/uisdk/kolvex_ui_tools.cpp", "src/merge-tool/VWMMergeFrame.h", false},
+    // The annotate window is made of the client's views too; the client
+    // includes of the tool only the model and makes the window through its
+    // own interface.
+    {"src/annotate-tool/VWAAnnotateWnd.h", "src/vwx/textview/VWXTextCtrlParent.h", true},
+    {"src/annotate-tool/VWAAnnotateTool.h", "src/vwx/views/VWXAnnotateTool.h", true},
+    {"src/vwx/nodes/stream/VWXAnnotateHistoryNode.cpp", "src/annotate-tool/VWAFrameKolvexAnnotate.h", false},
+    {"src/vwx/nodes/stream/VWXStreamFileItemNodeAnnotate.cpp", "src/annotate-tool/VWAFileData.h", true},
+    {"src/vwx/nodes/workspace/VWXMappingFileNodeAnnotate.cpp", "src/annotate-tool/VWAAnnotateWnd.h", false},
+    {"src/vwx/views/VWXAnnotateTool.cpp", "src/annotate-tool/VWAFileData.h", false},
+    {"src/uisdk/kolvex_ui_tools.cpp", "src/annotate-tool/VWAAnnotateTool.h", true},
+    {"src/uisdk/kolvex_ui_tools.cpp", "src/annotate-tool/VWAAnnotateWnd.h", false},
   });
 }
 

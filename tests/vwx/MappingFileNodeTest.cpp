@@ -5,6 +5,7 @@
 #include "MappingFileNodeFixture.h"
 #include "VCMFilePath.h"
 #include "VROFile.h"
+#include "VWXLocalDirListing.h"
 #include "VWXMappingFileNode.h"
 
 #include <wx/datetime.h>
@@ -237,6 +238,59 @@ TEST_F(MappingFileNodeTest, ARefreshReadsTheDiskAgain)
   EXPECT_EQ(pNode->GetSizeColTxt(), "2 KB");
   pNode->DoRefresh(aChildren);
   EXPECT_EQ(pNode->GetSizeColTxt(), "4 KB");
+}
+
+// What a folder's listing found at a file's name stands for the node's own
+// look at the disk: each kind of entry gives the same existence, size and
+// time, and the rows ask the disk nothing more until the next refresh.
+TEST_F(MappingFileNodeTest, TheListingsLookGivesTheAnswersOfTheNodesOwnLook)
+{
+  WriteFile("plain.txt", 3000);
+  WriteFile("epoch.txt", 10);
+  struct utimbuf tEpoch{0, 0};
+  ASSERT_EQ(::utime(LocalPath("epoch.txt").c_str(), &tEpoch), 0);
+  ASSERT_EQ(::mkdir(LocalPath("dir").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink("nowhere", LocalPath("dangling").c_str()), 0);
+  ASSERT_EQ(::symlink("plain.txt", LocalPath("tofile").c_str()), 0);
+  ASSERT_EQ(::symlink("dir", LocalPath("todir").c_str()), 0);
+  ASSERT_EQ(::mkfifo(LocalPath("pipe").c_str(), 0600), 0);
+  CLocalDirListing listing;
+  ASSERT_TRUE(listing.Read(wxString::FromUTF8(m_tDir.GetPath())));
+  auto fnFind = [&](const wchar_t* pszName) -> const CLocalDirListing::TEntry* {
+    for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
+      if (entry.strName == pszName)
+        return &entry;
+    return nullptr;
+  };
+  struct TRow
+  {
+    const wchar_t* pszName;
+    bool bExists;
+  };
+  const TRow aRows[] = {{L"plain.txt", true}, {L"epoch.txt", true}, {L"dir", false},  {L"dangling", true},
+                        {L"tofile", true},    {L"todir", true},     {L"pipe", false}, {L"missing.txt", false}};
+  for (const TRow& row : aRows)
+  {
+    SCOPED_TRACE(VCM::CString(row.pszName).ToUTF8String());
+    CMappingFileNode tOwn(m_pFactory.get(), Record(0), 3, VCM::CFilePath(row.pszName));
+    CMappingFileNode tListed(m_pFactory.get(), Record(0), 3, VCM::CFilePath(row.pszName));
+    tListed.TakeLocalLook(fnFind(row.pszName));
+    EXPECT_EQ(tOwn.ExistsOnClient(), row.bExists);
+    EXPECT_EQ(tListed.ExistsOnClient(), row.bExists);
+    EXPECT_EQ(tListed.GetSizeColTxt(), tOwn.GetSizeColTxt());
+    EXPECT_EQ(tListed.GetDateColTxt(), tOwn.GetDateColTxt());
+    EXPECT_EQ(tListed.GetLocalSize(), tOwn.GetLocalSize());
+    EXPECT_EQ(tListed.GetLocalModTime().GetUTC(), tOwn.GetLocalModTime().GetUTC());
+  }
+
+  // The look is the refresh's: a change on disk shows after the next one.
+  CMappingFileNode tListed(m_pFactory.get(), Record(0), 3, VCM::CFilePath(L"plain.txt"));
+  tListed.TakeLocalLook(fnFind(L"plain.txt"));
+  WriteFile("plain.txt", 5000);
+  EXPECT_EQ(tListed.GetSizeColTxt(), "2 KB");
+  VCM::CArray<CNodePtr> aChildren;
+  tListed.DoRefresh(aChildren);
+  EXPECT_EQ(tListed.GetSizeColTxt(), "4 KB");
 }
 
 TEST_F(MappingFileNodeTest, AnUpdateTakesTheNewerRecordAndPath)

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "SRVChangeDescriptions.h"
 #include "SRVChangeItemSyncObject.h"
 #include "SRVCurrentChangesetTable.h"
 #include "SRVFileTree.h"
@@ -49,6 +50,11 @@ void SubmittedChanges(const TViewCall& c) {
     source = std::make_unique<CIntegratedChanges>(c.db, c.repositoryId, query.streamId, query.kind, other);
   } else {
     source = std::make_unique<CStreamChangesetTable>(c.db, c.repositoryId, query);
+  }
+  // One changeset by its number: its description may be replaced through it.
+  if (query.kind == CStreamChangesetTable::kOne) {
+    source = std::make_unique<CChangeDescriptions>(c.context, c.db, c.repositoryId, query.changesetId,
+                                                   std::move(source));
   }
   HandOutEnum(c, CChangesetMethods::kChangesetEnumType,
               CPlaceholderChanges::Wrap(c.context, std::move(source), query.streamId));

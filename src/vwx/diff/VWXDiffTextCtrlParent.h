@@ -34,6 +34,25 @@ class CDiffStatusbar;
 class CDiffTextCtrlParent : public CTextCtrlParent
 {
 public:
+  // The commands both side-by-side views (the text diff and the merge view)
+  // answer; each view adds its own.
+  enum TViewCommand
+  {
+    ID_COPY = 20171,
+    ID_FIND = 20303,
+    ID_FIND_NEXT = 20305,
+    ID_FIND_PREVIOUS = 20306,
+    ID_SHOW_LINE_NUMBERS = 20321,
+    ID_DECREASE_TEXT_SIZE = 20322,
+    ID_INCREASE_TEXT_SIZE = 20323,
+    ID_PREVIOUS_CHANGES = 20324,
+    ID_NEXT_CHANGES = 20325,
+    ID_GOTO_LINE = 20326,
+    ID_RECOMPARE = 20327,
+    ID_VIEW_HEADERS = 20329,
+    ID_VIEW_SUMMARY = 20330,
+    ID_OPTIONS = 20331
+  };
   // Indices of the text colours and fonts: style entries 0-5, 7 and 8.
   enum TTextStyle
   {

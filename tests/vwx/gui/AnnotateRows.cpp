@@ -1,6 +1,8 @@
 #include "AnnotateRows.h"
 
-#include "VWXAnnotateView.h"
+#include "VWAAnnotateWnd.h"
+#include "VWAFileData.h"
+#include "VWAFrameKolvexAnnotate.h"
 #include "VWXNode.h"
 #include "VWXWndDetail.h"
 
@@ -17,14 +19,17 @@ std::vector<std::string> AnnotateWindowRows(VWX::CNode* pNode, VWX::CPerspective
   if (pWnd == nullptr)
     return aRows;
   pWnd->Populate();
-  VWX::CAnnotateView* pView = static_cast<VWX::CAnnotateView*>(pWnd);
-  for (long n = 0; n < pView->GetItemCount(); ++n)
+  VWA::CFrameKolvexAnnotate* pFrame = dynamic_cast<VWA::CFrameKolvexAnnotate*>(pWnd);
+  EXPECT_NE(pFrame, nullptr) << "the annotate window";
+  VWA::CAnnotateWnd* pView = pFrame != nullptr ? pFrame->GetAnnotateWnd() : nullptr;
+  for (unsigned int n = 0; pView != nullptr && n < pView->GetNumberOfLines(); ++n)
   {
-    wxString strUser = pView->GetItemText(n, VWX::CAnnotateView::COL_USER);
+    const VWA::TChange* pChange = pView->GetLineChange(n);
+    wxString strUser = pChange != nullptr ? wxString(pChange->oClient.GetString()) : wxString();
     if (bUserName)
       strUser = strUser.BeforeFirst(L'@');
-    aRows.push_back(pView->GetItemText(n, VWX::CAnnotateView::COL_TEXT).utf8_string() + " | " +
-                    pView->GetItemText(n, VWX::CAnnotateView::COL_CHANGE).utf8_string() + " | " +
+    const wxString strChange = pChange != nullptr ? wxString(pChange->oName.GetString()) : wxString();
+    aRows.push_back(pView->GetLineText(n, L"").utf8_string() + " | " + strChange.utf8_string() + " | " +
                     strUser.utf8_string());
   }
   pWnd->GetWxWnd()->Destroy();

@@ -6,6 +6,7 @@
 // faults while it is built.
 
 #include "ChangesetDlgFixture.h"
+#include "ChangesetDlgReadings.h"
 #include "GuiHarness.h"
 #include "StderrCapture.h"
 #include "VCMTimestamp.h"
@@ -50,41 +51,6 @@ namespace {
 using namespace VWX;
 
 const char ISSUES_AND_CHANGES[] = "demo:0x82";
-
-std::vector<int> ToolIds(wxToolBar& tBar)
-{
-  std::vector<int> aIds;
-  for (size_t i = 0; i < tBar.GetToolsCount(); ++i)
-  {
-    const wxToolBarToolBase* pTool = tBar.GetToolByPos(static_cast<int>(i));
-    if (pTool->IsButton())
-      aIds.push_back(pTool->GetId());
-  }
-  return aIds;
-}
-
-// The General page's rows: label then value.
-std::vector<std::pair<std::string, std::string>> GeneralRows(CChangesetDlgGenPg& tPage)
-{
-  std::vector<std::pair<std::string, std::string>> aRows;
-  std::string strLabel;
-  for (wxWindow* pChild : tPage.GetChildren())
-  {
-    if (wxTextCtrl* pValue = dynamic_cast<wxTextCtrl*>(pChild))
-      aRows.emplace_back(strLabel, pValue->GetValue().utf8_string());
-    else
-      strLabel = pChild->GetLabel().utf8_string();
-  }
-  return aRows;
-}
-
-std::string ValueOf(CChangesetDlgGenPg& tPage, const std::string& strLabel)
-{
-  for (const auto& row : GeneralRows(tPage))
-    if (row.first == strLabel)
-      return row.second;
-  return "<no row>";
-}
 
 } // namespace
 

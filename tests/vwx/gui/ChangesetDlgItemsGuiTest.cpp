@@ -5,6 +5,7 @@
 // paths they refuse and the editor's save before a submit.
 
 #include "ChangesetDlgFixture.h"
+#include "ChangesetDlgReadings.h"
 #include "GuiHarness.h"
 #include "StderrCapture.h"
 #include "VCMFilePath.h"
@@ -69,55 +70,6 @@ std::string Text(const VCM::CString& strText)
   return strText.utf8_string();
 }
 
-// One side of a text diff, its lines joined with a line break after each.
-std::string DiffSide(CDiff& tDiff, bool bRight)
-{
-  std::string strSide;
-  CTextDiffCtrl* pCtrl = tDiff.GetTextDiffWnd() != nullptr ? tDiff.GetTextDiffWnd()->GetDiffCtrl() : nullptr;
-  if (pCtrl == nullptr)
-    return "<no text diff>";
-  for (unsigned int nRow = 0; nRow < pCtrl->GetNumberOfLines(); ++nRow)
-  {
-    int nLine = 0;
-    VCM::CString strText;
-    if (bRight)
-      pCtrl->GetDiffData().GetLineInfo2(nRow, nLine, strText);
-    else
-      pCtrl->GetDiffData().GetLineInfo1(nRow, nLine, strText);
-    if (!strText.empty())
-      strSide += Text(strText) + "\n";
-  }
-  return strSide;
-}
-
-// The title bar over the whole comparison; "<no title>" without one.
-std::string DiffTitle(CDiff& tDiff)
-{
-  return tDiff.GetTitleCtrl() != nullptr ? tDiff.GetTitleCtrl()->GetLabelCtrl()->GetLabel().utf8_string()
-                                         : "<no title>";
-}
-
-std::string DiffHeader(CDiff& tDiff, bool bRight)
-{
-  CTextDiffCtrl* pCtrl = tDiff.GetTextDiffWnd() != nullptr ? tDiff.GetTextDiffWnd()->GetDiffCtrl() : nullptr;
-  if (pCtrl == nullptr || pCtrl->GetHeader(bRight) == nullptr)
-    return "<no header>";
-  return pCtrl->GetHeader(bRight)->GetLabelCtrl()->GetLabel().utf8_string();
-}
-
-CTextEditorCtrl* EditorCtrl(wxWindow* pWnd)
-{
-  CEditor* pEditor = dynamic_cast<CEditor*>(pWnd);
-  return pEditor != nullptr && pEditor->GetTextEditorWnd() != nullptr ? pEditor->GetTextEditorWnd()->GetEditor()
-                                                                       : nullptr;
-}
-
-std::string EditorText(wxWindow* pWnd)
-{
-  CTextEditorCtrl* pCtrl = EditorCtrl(pWnd);
-  return pCtrl != nullptr ? pCtrl->GetText().utf8_string() : "<no editor>";
-}
-
 // How many windows of the kind the changeset window's splitter holds.
 template <class TWindow>
 int CountOf(CChangesetDlg& tDlg)
@@ -151,33 +103,6 @@ void MakeThreeChanges(TTwoUsers& t)
     VCM::CFilePath path(L"dir/b.txt");
     return proxy.DeleteFile(path, nullptr, L"", true);
   }));
-}
-
-CListView& Items(CChangesetDlg& tDlg)
-{
-  CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
-  WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() > 0; });
-  return tItems;
-}
-
-void ClickTool(CChangesetDlg& tDlg, int nTool)
-{
-  wxCommandEvent tClick(wxEVT_TOOL, nTool);
-  tClick.SetEventObject(tDlg.GetToolbar());
-  tDlg.GetToolbar()->GetEventHandler()->ProcessEvent(tClick);
-}
-
-// The row selected alone; the bottom window once it shows that row's item.
-wxWindow* Select(CChangesetDlg& tDlg, const std::string& strRow)
-{
-  CListView& tItems = Items(tDlg);
-  for (long nRow = tItems.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nRow >= 0;
-       nRow = tItems.GetNextItem(nRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-    tItems.SetItemState(nRow, 0, wxLIST_STATE_SELECTED);
-  WaitFor([&] { return static_cast<CNode*>(tDlg.GetSelectedNode()) == nullptr; });
-  EXPECT_TRUE(SelectRow(tItems, strRow)) << strRow;
-  WaitFor([&] { return static_cast<CNode*>(tDlg.GetSelectedNode()) != nullptr; });
-  return tDlg.GetBottomWnd();
 }
 
 // A's file record of the path.

@@ -13,7 +13,6 @@
 #include "VRWWorkspace.h"
 #include "VWAFileData.h"
 #include "VWXAnnotateHistoryNode.h"
-#include "VWXAnnotateView.h"
 #include "VWXFileHistoryBaseNode.h"
 #include "VWXMappingDelFileNode.h"
 #include "VWXMappingFileNode.h"

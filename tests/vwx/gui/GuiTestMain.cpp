@@ -4,6 +4,7 @@
 // leaves a screenshot of every shown top-level window.
 
 #include "GuiHarness.h"
+#include "VWAAnnotateTool.h"
 #include "VWMMergeDialogTool.h"
 #include "VWXApplication.h"
 
@@ -91,8 +92,9 @@ int main(int argc, char** argv)
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CBusyCursorLeft);
-  // The program installs the merge dialog for its whole run, as the
-  // deliverable library does when it loads.
+  // The program installs the merge dialog and the annotate window for its
+  // whole run, as the deliverable library does when it loads.
   const KOLVEX::VWM::CMergeDialogTool tMergeTool;
+  const KOLVEX::VWA::CAnnotateTool tAnnotateTool;
   return RUN_ALL_TESTS();
 }

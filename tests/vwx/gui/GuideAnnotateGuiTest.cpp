@@ -1,24 +1,50 @@
 // The demo's guide.txt annotated from a workspace of demo_test in the full
 // client: the file's context menu in the workspace's perspective opens the
-// annotate window in the main frame, and every line's Change column names
-// the changeset that last wrote it.
+// annotate window in the main frame, every line carries the changeset that
+// last wrote it, and the window's rows, toolbar, views, legend, details,
+// find, copy and text sizes work on it as a user meets them.
 
 #include "GuiHarness.h"
+#include "DemoReposFixture.h"
 #include "LocalServer.h"
-#include "VWXAnnotateView.h"
+#include "ModalDriver.h"
+#include "RepositoryPspDriver.h"
+#include "VWAAnnotateWnd.h"
+#include "VWAChangesetDlg.h"
+#include "VWADataInterpreter.h"
+#include "VWAFileData.h"
+#include "VWAFrameKolvexAnnotate.h"
+#include "VWALegendDlg.h"
+#include "VWAToolbar.h"
+#include "ScreenPixels.h"
+#include "VWXDlgConfig.h"
+#include "VWXFindDlg.h"
+#include "VWXTextCtrl.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXStreamsPsp.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/dataobj.h>
+#include <wx/fileconf.h>
 #include <wx/menu.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/tooltip.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 namespace KOLVEX {
 namespace TEST {
@@ -26,12 +52,12 @@ namespace {
 
 const char DEMO_FLAGS[] = "demo:0x18A2";
 
-VWX::CAnnotateView* FindAnnotateView(wxWindow* pWindow)
+VWA::CAnnotateWnd* FindAnnotateView(wxWindow* pWindow)
 {
-  if (auto* pView = dynamic_cast<VWX::CAnnotateView*>(pWindow))
+  if (auto* pView = dynamic_cast<VWA::CAnnotateWnd*>(pWindow))
     return pView;
   for (wxWindow* pChild : pWindow->GetChildren())
-    if (VWX::CAnnotateView* pView = FindAnnotateView(pChild))
+    if (VWA::CAnnotateWnd* pView = FindAnnotateView(pChild))
       return pView;
   return nullptr;
 }
@@ -54,24 +80,28 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
   const wxPoint tAt = list.GetRowsWindow()->ClientToScreen(tInRows);
   int nChosen = wxNOT_FOUND;
   bool bOpen = false;
+  bool bChoosing = false;
   int nTicks = 0;
   wxTimer tCloser;
   tCloser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (bOpen || ++nTicks == 100)
+    if (bOpen || (!bChoosing && ++nTicks == 100))
       wxUIActionSimulator().Char(WXK_ESCAPE);
   });
   auto fnOpen = [&](wxMenuEvent& event) {
     event.Skip();
-    if (bOpen || event.GetMenu() == nullptr)
+    if (bOpen || bChoosing || event.GetMenu() == nullptr)
       return;
-    bOpen = true;
     nChosen = event.GetMenu()->FindItem(strItem);
+    // The command's server calls turn the event loop: the closer keeps
+    // still until it has run.
+    bChoosing = true;
     if (nChosen != wxNOT_FOUND)
     {
       wxCommandEvent tChoice(wxEVT_MENU, nChosen);
       tChoice.SetEventObject(&MainFrame());
       MainFrame().ProcessEvent(tChoice);
     }
+    bOpen = true;
   };
   MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
   tCloser.Start(50);
@@ -83,37 +113,46 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
   return nChosen;
 }
 
+// guide.txt's "Show Annotated History" from the list of a new workspace of
+// demo_test; the annotate window once it shows the file's thirteen lines.
+void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView)
+{
+  pView = nullptr;
+  MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+  const uint32_t nWorkspace = CreateThroughSheet(t, L"/demo/demo_test");
+  ASSERT_NE(nWorkspace, 0u);
+  VWX::CWsPsp* pPsp = nullptr;
+  ASSERT_TRUE(IdleUntil([&] {
+    pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    return pPsp != nullptr;
+  }))
+    << "the workspace's perspective opens";
+  // The workspace's folder opened in the perspective, as a click on it in
+  // the tree does once the pointer rests: its files in the list.
+  VWX::CMappingFolderNode* pRoot = RootOf(t, nWorkspace);
+  ASSERT_NE(pRoot, nullptr);
+  pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
+  VWX::CListView* pList = nullptr;
+  ASSERT_TRUE(IdleUntil([&] {
+    pList = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
+    return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
+  }))
+    << "the workspace's root lists guide.txt";
+  const long nRow = pList->FindItem(-1, L"guide.txt");
+  ASSERT_NE(ChooseFromContextMenu(*pList, nRow, L"Show Annotated History"), wxNOT_FOUND);
+  ASSERT_TRUE(IdleUntil([&] {
+    pView = FindAnnotateView(&MainFrame());
+    return pView != nullptr && pView->GetNumberOfLines() == 13 && pView->IsShownOnScreen();
+  }))
+    << "the annotate window with guide.txt's thirteen lines";
+}
+
 TEST(GuideAnnotateGuiTest, EachLineOfTheWorkspacesGuideShowsTheChangesetThatLastWroteIt)
 {
   RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
-    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
-    const uint32_t nWorkspace = CreateThroughSheet(t, L"/demo/demo_test");
-    ASSERT_NE(nWorkspace, 0u);
-    VWX::CWsPsp* pPsp = nullptr;
-    ASSERT_TRUE(IdleUntil([&] {
-      pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-      return pPsp != nullptr;
-    }))
-      << "the workspace's perspective opens";
-    // The workspace's folder opened in the perspective, as a click on it in
-    // the tree does once the pointer rests: its files in the list.
-    VWX::CMappingFolderNode* pRoot = RootOf(t, nWorkspace);
-    ASSERT_NE(pRoot, nullptr);
-    pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
-    VWX::CListView* pList = nullptr;
-    ASSERT_TRUE(IdleUntil([&] {
-      pList = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
-      return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
-    }))
-      << "the workspace's root lists guide.txt";
-    const long nRow = pList->FindItem(-1, L"guide.txt");
-    ASSERT_NE(ChooseFromContextMenu(*pList, nRow, L"Show Annotated History"), wxNOT_FOUND);
-    VWX::CAnnotateView* pView = nullptr;
-    ASSERT_TRUE(IdleUntil([&] {
-      pView = FindAnnotateView(&MainFrame());
-      return pView != nullptr && pView->GetItemCount() == 13;
-    }))
-      << "the annotate window with guide.txt's thirteen lines";
+    VWA::CAnnotateWnd* pView = nullptr;
+    OpenGuideFromWorkspace(t, pView);
+    ASSERT_NE(pView, nullptr);
     // The changeset of each description, as the seed numbered them.
     const auto fnChangeset = [&t](const char* pszDescription) {
       const std::string strSql =
@@ -138,14 +177,417 @@ TEST(GuideAnnotateGuiTest, EachLineOfTheWorkspacesGuideShowsTheChangesetThatLast
     std::vector<std::string> aRows, aWanted;
     for (size_t n = 0; n < aExpected.size(); ++n)
     {
-      const long nLine = static_cast<long>(n);
-      aRows.push_back(pView->GetItemText(nLine, VWX::CAnnotateView::COL_TEXT).utf8_string() + " | " +
-                      pView->GetItemText(nLine, VWX::CAnnotateView::COL_CHANGE).utf8_string());
+      const VWA::TChange* pChange = pView->GetLineChange(static_cast<unsigned int>(n));
+      ASSERT_NE(pChange, nullptr) << n;
+      aRows.push_back(pView->GetLineText(static_cast<unsigned int>(n), L"").utf8_string() + " | " +
+                      wxString(pChange->oName.GetString()).utf8_string());
       const std::string strID = fnChangeset(aExpected[n].second);
       ASSERT_FALSE(strID.empty()) << aExpected[n].second;
       aWanted.push_back(std::string(aExpected[n].first) + " | " + strID);
     }
     EXPECT_EQ(aRows, aWanted);
+  });
+}
+
+// ---- The window as the user meets it ---------------------------------------------------------
+
+// What the screen shows of a line's row, past the end of the longest text
+// (its width holds 50 pixels more) and clear of the scroll indicator.
+wxColour RowColour(VWA::CAnnotateWnd& tView, unsigned int nLine)
+{
+  VWX::CTextCtrl* pText = tView.GetTextCtrl();
+  pText->Refresh();
+  pText->Update();
+  const int nHeight = tView.GetLineHeight();
+  const int nX = std::min(tView.GetTextMargin() + tView.GetMaxLineWidth() - 25, pText->GetClientSize().x - 40);
+  const wxPoint tAt(nX, static_cast<int>(nLine) * nHeight + nHeight / 2);
+  const wxImage tPixel = ReadScreenArea(wxRect(pText->ClientToScreen(tAt), wxSize(1, 1)));
+  if (!tPixel.IsOk())
+    return wxNullColour;
+  return wxColour(tPixel.GetRed(0, 0), tPixel.GetGreen(0, 0), tPixel.GetBlue(0, 0));
+}
+
+std::string Rgb(const wxColour& tColour)
+{
+  if (!tColour.IsOk())
+    return "unread";
+  return std::to_string(tColour.Red()) + "," + std::to_string(tColour.Green()) + "," + std::to_string(tColour.Blue());
+}
+
+// A command as a tool, a key or a menu item sends it to the window.
+void Command(VWA::CAnnotateWnd& tView, int nID)
+{
+  wxCommandEvent tEvent(wxEVT_MENU, nID);
+  tEvent.SetEventObject(&tView);
+  tView.GetEventHandler()->ProcessEvent(tEvent);
+}
+
+bool IsEnabled(VWA::CAnnotateWnd& tView, int nID)
+{
+  wxUpdateUIEvent tEvent(nID);
+  tView.GetEventHandler()->ProcessEvent(tEvent);
+  return !tEvent.GetSetEnabled() || tEvent.GetEnabled();
+}
+
+void SelectLines(VWA::CAnnotateWnd& tView, std::vector<unsigned int> aLines)
+{
+  VCM::CArray<unsigned int> arrLines;
+  for (unsigned int nLine : aLines)
+    arrLines.Add(nLine);
+  tView.SetSelection(arrLines);
+}
+
+std::vector<unsigned int> Selection(const VWA::CAnnotateWnd& tView)
+{
+  std::vector<unsigned int> aLines;
+  for (int i = 0; i < tView.GetSelection().GetCount(); ++i)
+    aLines.push_back(tView.GetSelection()[i]);
+  return aLines;
+}
+
+// The line index of the first line of that text.
+unsigned int LineOf(VWA::CAnnotateWnd& tView, const wchar_t* pszText)
+{
+  for (unsigned int n = 0; n < tView.GetNumberOfLines(); ++n)
+    if (tView.GetLineText(n, L"") == pszText)
+      return n;
+  ADD_FAILURE() << "no line " << wxString(pszText).utf8_string();
+  return 0;
+}
+
+TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWithTheirDetailsOnHover)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    VWA::CAnnotateWnd* pView = nullptr;
+    OpenGuideFromWorkspace(t, pView);
+    ASSERT_NE(pView, nullptr);
+    auto* pFrame = dynamic_cast<VWA::CFrameKolvexAnnotate*>(pView->GetParent());
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->GetWndType(), VWX::IWndDetail::WND_TYPE_ANNOTATE);
+    ASSERT_TRUE(pFrame->GetNode());
+    EXPECT_EQ(pFrame->GetNode()->GetName(), L"Kolvex Annotate - [guide.txt]");
+
+    // The tools in order: separators as "-", controls as "control".
+    VWA::CToolbar* pToolbar = pFrame->GetToolbar();
+    std::vector<std::string> aTools;
+    for (size_t n = 0; n < pToolbar->GetToolsCount(); ++n)
+    {
+      const wxToolBarToolBase* pTool = pToolbar->GetToolByPos(static_cast<int>(n));
+      if (pTool->IsSeparator())
+        aTools.push_back("-");
+      else if (pTool->IsControl())
+        aTools.push_back("control");
+      else
+        aTools.push_back(std::to_string(pTool->GetId()) + " " + pTool->GetShortHelp().utf8_string());
+    }
+    const std::vector<std::string> aWantedTools = {
+      "20303 Find... (Ctrl+F)", "20305 Find Next (F3)", "20306 Find Previous(Shift+F3)", "-",
+      "20323 Increase text size", "20322 Decrease text size", "20321 Show/Hide line numbers", "-",
+      "20219 Show/Hide Changeset Information", "-", "20220 Show/Hide the Legend", "-", "control", "control"};
+    EXPECT_EQ(aTools, aWantedTools);
+    EXPECT_EQ(pToolbar->GetToolBitmapSize(), wxSize(16, 16)) << "the frame's toolbar is small";
+    EXPECT_EQ(pToolbar->GetToolLongHelp(20305), L"Find the next occurance of the specified text");
+    const wxToolBarToolBase* pLabel = pToolbar->GetToolByPos(static_cast<int>(pToolbar->GetToolsCount()) - 2);
+    auto* pShowing = dynamic_cast<wxStaticText*>(pLabel->GetControl());
+    ASSERT_NE(pShowing, nullptr);
+    EXPECT_EQ(pShowing->GetLabel(), L" Showing  ");
+    wxChoice* pChoice = pView->GetViewSelector();
+    ASSERT_NE(pChoice, nullptr);
+    EXPECT_EQ(pChoice->GetStrings(),
+              wxArrayString(4, std::vector<wxString>{L"Changes by Time", L"Changes by User", L"Changes by Stream",
+                                                     L"Recent Changes"}
+                                 .data()));
+    EXPECT_EQ(pChoice->GetSelection(), VWA::CAnnotateWnd::VIEW_RECENT) << "nothing stored";
+
+    // A click on Find reaches the text window and nobody else on the way.
+    int nFrameSaw = 0;
+    auto fnSaw = [&](wxCommandEvent& event) {
+      ++nFrameSaw;
+      event.Skip();
+    };
+    pFrame->Bind(wxEVT_MENU, fnSaw, VWA::CAnnotateWnd::ID_FIND);
+    MainFrame().Bind(wxEVT_MENU, fnSaw, VWA::CAnnotateWnd::ID_FIND);
+    EXPECT_FALSE(IsEnabled(*pView, VWA::CAnnotateWnd::ID_FIND_NEXT)) << "no find dialog yet";
+    pToolbar->OnLeftClick(VWA::CAnnotateWnd::ID_FIND, false);
+    EXPECT_TRUE(IsEnabled(*pView, VWA::CAnnotateWnd::ID_FIND_NEXT)) << "the click opened the find dialog";
+    EXPECT_EQ(nFrameSaw, 0);
+    pFrame->Unbind(wxEVT_MENU, fnSaw, VWA::CAnnotateWnd::ID_FIND);
+    MainFrame().Unbind(wxEVT_MENU, fnSaw, VWA::CAnnotateWnd::ID_FIND);
+
+    // Recent Changes: six chunks newest first, and the rows painted in them.
+    std::vector<std::string> aBrushes;
+    for (int n = 0; n < 6; ++n)
+      aBrushes.push_back(Rgb(pView->GetChunkBrushes()[n].GetColour()));
+    EXPECT_EQ(aBrushes, (std::vector<std::string>{"50,204,50", "91,214,91", "132,224,132", "173,234,173",
+                                                   "214,244,214", "255,254,255"}));
+    EXPECT_EQ(pView->GetInterpreter()->GetChunkName(6), L"") << "no seventh chunk";
+    EXPECT_EQ(Rgb(RowColour(*pView, 0)), "173,234,173") << "Fix the title";
+    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"Ask the help for more."))), "255,254,255")
+      << "Start the guide";
+
+    // Hover over the reworded line.
+    const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");
+    const VWA::TChange* pChange = pView->GetLineChange(nReworded);
+    ASSERT_NE(pChange, nullptr);
+    EXPECT_EQ(pChange->oTimestamp.GetUTC(), VCM::CTimestamp(2024, 12, 3, 10, 0, 0, false).GetUTC());
+    pView->OnMouseMoveOverLine(nReworded);
+    EXPECT_EQ(pView->GetTextCtrl()->GetToolTipText(),
+              L"Change: " + wxString(pChange->oName.GetString()) + L" : Client: " +
+                wxString(pChange->oClient.GetString()) + L" : Date: " +
+                VCM::CTimestamp(2024, 12, 3, 10, 0, 0, false).Format(wxDateTime::Local) +
+                L"\nReword the workspace lines");
+  });
+}
+
+TEST(GuideAnnotateGuiTest, TextSizesLineNumbersBlocksCopyAndFindWorkOnTheRows)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    VWA::CAnnotateWnd* pView = nullptr;
+    OpenGuideFromWorkspace(t, pView);
+    ASSERT_NE(pView, nullptr);
+    // Text sizes: from 8 seven steps up reach 22, two down from 8 reach 4.
+    ASSERT_EQ(pView->GetFontSize(), 8);
+    for (int n = 0; n < 7; ++n)
+      Command(*pView, VWA::CAnnotateWnd::ID_INCREASE_TEXT_SIZE);
+    EXPECT_EQ(pView->GetFontSize(), 22);
+    EXPECT_FALSE(IsEnabled(*pView, VWA::CAnnotateWnd::ID_INCREASE_TEXT_SIZE));
+    for (int n = 0; n < 7; ++n)
+      Command(*pView, VWA::CAnnotateWnd::ID_DECREASE_TEXT_SIZE);
+    ASSERT_EQ(pView->GetFontSize(), 8);
+    Command(*pView, VWA::CAnnotateWnd::ID_DECREASE_TEXT_SIZE);
+    Command(*pView, VWA::CAnnotateWnd::ID_DECREASE_TEXT_SIZE);
+    EXPECT_EQ(pView->GetFontSize(), 4);
+    EXPECT_FALSE(IsEnabled(*pView, VWA::CAnnotateWnd::ID_DECREASE_TEXT_SIZE));
+    EXPECT_TRUE(IsEnabled(*pView, VWA::CAnnotateWnd::ID_INCREASE_TEXT_SIZE));
+    // F7 and Shift+F7 change nothing.
+    const int nTop = pView->GetScrollPos(wxVERTICAL);
+    Command(*pView, VWA::CAnnotateWnd::ID_NEXT_CHANGES);
+    Command(*pView, VWA::CAnnotateWnd::ID_PREVIOUS_CHANGES);
+    EXPECT_EQ(pView->GetFontSize(), 4);
+    EXPECT_EQ(pView->GetScrollPos(wxVERTICAL), nTop);
+    EXPECT_TRUE(Selection(*pView).empty());
+
+    // Line numbers: off, then on through the check tool, from 1.
+    auto* pFrame = dynamic_cast<VWA::CFrameKolvexAnnotate*>(pView->GetParent());
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_FALSE(pFrame->GetToolbar()->GetToolState(VWA::CAnnotateWnd::ID_SHOW_LINE_NUMBERS));
+    EXPECT_FALSE(pView->AreLineNumbersShown());
+    pFrame->GetToolbar()->ToggleTool(VWA::CAnnotateWnd::ID_SHOW_LINE_NUMBERS, true);
+    pFrame->GetToolbar()->OnLeftClick(VWA::CAnnotateWnd::ID_SHOW_LINE_NUMBERS, true);
+    EXPECT_TRUE(pView->AreLineNumbersShown());
+    int nNumber = 0;
+    VCM::CString strText;
+    pView->GetLineInfo(0, VWX::DIFFWND_RIGHT, nNumber, strText);
+    EXPECT_EQ(nNumber, 1);
+
+    // A double click on one of the merging section's four lines selects
+    // exactly them; Ctrl+C copies their texts.
+    const unsigned int nMerging = LineOf(*pView, L"Merging");
+    VWX::CTextCtrl* pText = pView->GetTextCtrl();
+    wxMouseEvent tClick(wxEVT_LEFT_DCLICK);
+    tClick.SetPosition(wxPoint(40, static_cast<int>(nMerging + 2) * pView->GetLineHeight() + 1));
+    tClick.SetEventObject(pText);
+    pText->GetEventHandler()->ProcessEvent(tClick);
+    EXPECT_EQ(Selection(*pView), (std::vector<unsigned int>{nMerging, nMerging + 1, nMerging + 2, nMerging + 3}));
+    Command(*pView, VWA::CAnnotateWnd::ID_COPY);
+    wxString strCopied;
+    if (wxTheClipboard->Open())
+    {
+      wxTextDataObject tData;
+      if (wxTheClipboard->GetData(tData))
+        strCopied = tData.GetText();
+      wxTheClipboard->Close();
+    }
+    EXPECT_EQ(strCopied, L"Merging\nA merge brings changes from one stream to another.\n"
+                         L"Conflicts are settled line by line.\nThe merge view shows both sides and the result.\n");
+
+    // Find "workspace" below the selection, then the next and the one
+    // before.
+    SelectLines(*pView, {});
+    Command(*pView, VWA::CAnnotateWnd::ID_FIND);
+    VWX::CFindDlg* pFind = nullptr;
+    for (wxWindow* pChild : pView->GetChildren())
+      if (auto* pDlg = dynamic_cast<VWX::CFindDlg*>(pChild))
+        pFind = pDlg;
+    ASSERT_NE(pFind, nullptr);
+    pFind->GetFindCombo()->SetValue(L"workspace");
+    pFind->GetDirectionRadio()->SetSelection(1);
+    pFind->GetCaseCheck()->SetValue(false);
+    pFind->DoOK();
+    const unsigned int nFirst = LineOf(*pView, L"A workspace holds your own copy of a stream.");
+    const unsigned int nSecond = LineOf(*pView, L"You edit the files of a workspace on disk.");
+    EXPECT_EQ(Selection(*pView), std::vector<unsigned int>{nFirst});
+    Command(*pView, VWA::CAnnotateWnd::ID_FIND_NEXT);
+    EXPECT_EQ(Selection(*pView), std::vector<unsigned int>{nSecond});
+    Command(*pView, VWA::CAnnotateWnd::ID_FIND_PREVIOUS);
+    EXPECT_EQ(Selection(*pView), std::vector<unsigned int>{nFirst});
+
+    // Ctrl+G with 12: line 12 selected and brought to the middle.
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::TypeInFirstText(L"12"), CModalDriver::Press("btnOK")});
+    Command(*pView, VWA::CAnnotateWnd::ID_GOTO_LINE);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(Selection(*pView), std::vector<unsigned int>{11});
+    const int nVisible = std::min(pView->GetTextCtrl()->GetLineCount(), 13);
+    const int nCentred = nVisible > 1 && 11 > nVisible / 2 ? 11 - nVisible / 2 : 0;
+    // As far as the scroll bar goes: a window that shows every line stays
+    // at the top.
+    const int nMaxTop = std::max(pView->GetScrollRange(wxVERTICAL) - pView->GetScrollThumb(wxVERTICAL), 0);
+    EXPECT_EQ(pView->GetScrollPos(wxVERTICAL), std::min(nCentred, nMaxTop)) << nVisible << " lines shown";
+    EXPECT_EQ(pView->GetTextCtrl()->GetTopLine(), static_cast<unsigned int>(pView->GetScrollPos(wxVERTICAL)));
+  });
+}
+
+TEST(GuideAnnotateGuiTest, ViewsRepaintAtOnceRelabelTheLegendAndTheChosenViewIsStoredOnClose)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    VWA::CAnnotateWnd* pView = nullptr;
+    OpenGuideFromWorkspace(t, pView);
+    ASSERT_NE(pView, nullptr);
+    auto* pFrame = dynamic_cast<VWA::CFrameKolvexAnnotate*>(pView->GetParent());
+    ASSERT_NE(pFrame, nullptr);
+    Command(*pView, VWA::CAnnotateWnd::ID_SHOW_LEGEND);
+    VWA::CLegendDlg* pLegend = pView->GetLegendDlg();
+    ASSERT_NE(pLegend, nullptr);
+    EXPECT_TRUE(pLegend->IsShown());
+    const auto fnLegendRows = [&] {
+      std::vector<std::string> aRows;
+      for (int n = 0; n < pLegend->GetLabels().GetCount(); ++n)
+        if (pLegend->GetLabels()[n]->IsShown())
+          aRows.push_back(Rgb(pLegend->GetSwatches()[n]->GetBackgroundColour()));
+      return aRows;
+    };
+    EXPECT_EQ(fnLegendRows().size(), 6u) << "Recent Changes";
+
+    // The stream view, chosen as the user does: every change of the
+    // workspace's guide is demo_test's, so one named chunk, the palette's
+    // first colour, repainted at once.
+    wxChoice* pChoice = pView->GetViewSelector();
+    const auto fnChoose = [&](int nView) {
+      pChoice->SetSelection(nView);
+      wxCommandEvent tChosen(wxEVT_CHOICE, pChoice->GetId());
+      tChosen.SetEventObject(pChoice);
+      tChosen.SetInt(nView);
+      pChoice->GetEventHandler()->ProcessEvent(tChosen);
+    };
+    fnChoose(VWA::CAnnotateWnd::VIEW_STREAM);
+    std::set<std::string> aRowColours;
+    for (unsigned int n = 0; n < pView->GetNumberOfLines(); ++n)
+      aRowColours.insert(Rgb(RowColour(*pView, n)));
+    EXPECT_EQ(aRowColours, std::set<std::string>{"173,234,234"}) << "TURQUOISE";
+    EXPECT_EQ(pView->GetInterpreter()->GetChunkName(0), L"demo_test");
+    EXPECT_EQ(fnLegendRows(), std::vector<std::string>{"173,234,234"});
+    // Fitted to one row: shorter than with six.
+    const int nOneRowHeight = pLegend->GetSize().y;
+    fnChoose(VWA::CAnnotateWnd::VIEW_RECENT);
+    EXPECT_EQ(fnLegendRows().size(), 6u) << "relabelled at once";
+    EXPECT_GT(pLegend->GetSize().y, nOneRowHeight);
+    EXPECT_EQ(Rgb(RowColour(*pView, 0)), "173,234,173") << "repainted in the recent colours";
+
+    // The details of a selection inside one change, then over two.
+    Command(*pView, VWA::CAnnotateWnd::ID_SHOW_CHANGESET);
+    VWA::CChangesetDlg* pDetails = pView->GetChangesetDlg();
+    ASSERT_NE(pDetails, nullptr);
+    EXPECT_TRUE(pDetails->IsShown());
+    const auto fnLabel = [&](const char* pszName) {
+      wxWindow* pControl = pDetails->FindWindow(XRCID(pszName));
+      return pControl != nullptr ? pControl->GetLabel() : wxString(L"missing");
+    };
+    const auto fnDescription = [&] {
+      auto* pEdit = dynamic_cast<wxTextCtrl*>(pDetails->FindWindow(XRCID("edtAnnoDescription")));
+      return pEdit != nullptr ? pEdit->GetValue() : wxString(L"missing");
+    };
+    const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");
+    const VWA::TChange* pChange = pView->GetLineChange(nReworded);
+    ASSERT_NE(pChange, nullptr);
+    SelectLines(*pView, {nReworded});
+    EXPECT_EQ(fnLabel("stcChangeText"), wxString(pChange->oName.GetString()));
+    EXPECT_EQ(fnLabel("stcClientText"), wxString(pChange->oClient.GetString()));
+    EXPECT_EQ(fnLabel("stcStream"), L"demo_test");
+    EXPECT_EQ(fnLabel("stcDateText"), wxString(pChange->oTimestamp.Format(wxDateTime::Local)));
+    EXPECT_EQ(fnDescription(), L"Reword the workspace lines");
+    SelectLines(*pView, {nReworded - 1, nReworded});
+    EXPECT_EQ(fnLabel("stcChangeText") + fnLabel("stcClientText") + fnLabel("stcStream") + fnLabel("stcDateText") +
+                fnDescription(),
+              L"")
+      << "two changes";
+    // Closed by its button, it stores its place; the next one comes back
+    // there.
+    pDetails->SetSize(wxRect(60, 70, 700, 560));
+    IdleUntil([&] { return pDetails->GetSize() == wxSize(700, 560); }, 3000);
+    wxCommandEvent tCloseButton(wxEVT_BUTTON, XRCID("btnClose"));
+    tCloseButton.SetEventObject(pDetails);
+    pDetails->GetEventHandler()->ProcessEvent(tCloseButton);
+    EXPECT_EQ(pView->GetChangesetDlg(), nullptr);
+    const VWX::CDlgConfig tStored(VWA::CChangesetDlg::CONFIG_GROUP, 0, 0);
+    long nWidth = 0;
+    EXPECT_TRUE(tStored.Read(L"w", &nWidth));
+    EXPECT_EQ(nWidth, 700) << "the width stored";
+    IdleUntil([] { return false; }, 100);
+    Command(*pView, VWA::CAnnotateWnd::ID_SHOW_CHANGESET);
+    ASSERT_NE(pView->GetChangesetDlg(), nullptr);
+    EXPECT_EQ(pView->GetChangesetDlg()->GetSize(), wxSize(700, 560)) << "the stored geometry";
+
+    // The user view stored when the tab closes; the next window opens on it.
+    fnChoose(VWA::CAnnotateWnd::VIEW_USER);
+    wxCloseEvent tClose(wxEVT_CLOSE_WINDOW, pFrame->GetId());
+    tClose.SetEventObject(pFrame);
+    tClose.SetCanVeto(true);
+    pFrame->HandleWindowEvent(tClose);
+    EXPECT_FALSE(tClose.GetVeto());
+    EXPECT_EQ(VWA::CAnnotateWnd::ReadStoredView(), VWA::CAnnotateWnd::VIEW_USER);
+    {
+      wxFileConfig tConfig(L"KOLVEX Client", wxEmptyString, wxEmptyString, wxEmptyString,
+                           wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
+      EXPECT_EQ(tConfig.ReadLong(L"/Dlgs/Annotations Frame/View", -5), 1);
+      // A value that names no view: the next window leaves the selector
+      // empty and colours by time.
+      tConfig.Write(L"/Dlgs/Annotations Frame/View", 7L);
+    }
+    wxToolBar tBar(pFrame, wxID_ANY);
+    VWA::CAnnotateWnd tNext(pFrame, VWX::CPerspectivePtr());
+    tNext.AppendToolbarTools(&tBar, false, false);
+    tNext.Populate(nullptr, nullptr);
+    EXPECT_EQ(tNext.GetViewSelector()->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(tNext.GetInterpreter()->GetDisplayName(), L"Changes by Time");
+  });
+}
+
+TEST(GuideAnnotateGuiTest, TheStreamsListOfDemoTestOpensTheGuideAnnotated)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& tDemo) {
+    CRepositoryPspDriver tPsp(tDemo);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo"));
+    ASSERT_TRUE(tPsp.Press("^"));
+    ASSERT_TRUE(tPsp.DoubleClickRow("demo_test")) << "shown: " << tPsp.Shown();
+    VWX::CListView* pList = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      pList = dynamic_cast<VWX::CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
+      return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
+    }))
+      << "demo_test's list shows guide.txt: " << tPsp.Rows();
+    ASSERT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"guide.txt"), L"Show Annotated History"),
+              wxNOT_FOUND);
+    VWA::CAnnotateWnd* pView = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      pView = FindAnnotateView(&MainFrame());
+      return pView != nullptr && pView->GetNumberOfLines() == 13;
+    }))
+      << "the annotate window with guide.txt's thirteen lines";
+    auto* pFrame = dynamic_cast<VWA::CFrameKolvexAnnotate*>(pView->GetParent());
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(pFrame->GetNode());
+    EXPECT_EQ(pFrame->GetNode()->GetName(), L"Kolvex Annotate - [guide.txt]");
+    // The server's changesets carry their clients: the hover names them.
+    const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");
+    const VWA::TChange* pChange = pView->GetLineChange(nReworded);
+    ASSERT_NE(pChange, nullptr);
+    pView->OnMouseMoveOverLine(nReworded);
+    EXPECT_EQ(pView->GetTextCtrl()->GetToolTipText(),
+              L"Change: " + wxString(pChange->oName.GetString()) + L" : Client: lead@buildhost : Date: " +
+                VCM::CTimestamp(2024, 12, 3, 10, 0, 0, false).Format(wxDateTime::Local) +
+                L"\nReword the workspace lines");
   });
 }
 

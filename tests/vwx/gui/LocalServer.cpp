@@ -43,6 +43,16 @@ std::string CLocalServer::Rows(const char* pszSql) const
   return SRV::TEST::StoreRows(m_tDir.GetPath() + "/data/server.sqlite", pszSql);
 }
 
+void CLocalServer::Exec(const std::string& strSql) const
+{
+  sqlite3* pDb = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((m_tDir.GetPath() + "/data/server.sqlite").c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+  sqlite3_busy_timeout(pDb, 5000);
+  EXPECT_EQ(sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
+  sqlite3_close(pDb);
+}
+
 VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword)
 {
   VRM::CServerInfo info;

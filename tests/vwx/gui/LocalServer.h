@@ -34,6 +34,9 @@ public:
   bool LogHas(const std::string& strText) const { return Log().find(strText) != std::string::npos; }
   // The rows of a query of the server's store, as StoreRows gives them.
   std::string Rows(const char* pszSql) const;
+  // Runs statements on the store, for what a test sets up beside the
+  // server's own calls.
+  void Exec(const std::string& strSql) const;
 
 private:
   CTempDir m_tDir;

@@ -1,7 +1,13 @@
 #include "VWXChangesetNode.h"
 
 #include "VCMBriefDescription.h"
+#include "VROChangeItemEnum.h"
+#include "VROReposView.h"
+#include "VWXChangesetItemNode.h"
+#include "VWXPerspective.h"
+#include "VWXStreamChangesetDlgNode.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXStreamOnlineView.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -28,6 +34,33 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
   default:
     return VCM::CString();
   }
+}
+
+// Offline, or when the server refuses, the list stays empty.
+bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
+{
+  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
+  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items =
+    view.IsOk() ? view->GetChangeItemEnum(GetChange().pszID) : VRW::TObjectInvokeRef<VRO::CChangeItemEnum>();
+  if (!items.IsOk())
+    return true;
+  VRO::TChangeItem item;
+  for (bool bMore = items->GetFirst(item); bMore; bMore = items->GetNext(item))
+    aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+  return true;
+}
+
+bool CChangesetNode::OnListActivateItem(CPerspectivePtr perspective)
+{
+  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  if (pFactory == nullptr || !perspective)
+    return false;
+  CStreamChangesetDlgNodePtr dialog = pFactory->GetStreamChangesetDlgNode(GetChange(), CHANGESET_DLG_VIEW);
+  if (static_cast<CStreamChangesetDlgNode*>(dialog) == nullptr)
+    return false;
+  perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
+  return true;
 }
 
 } // namespace VWX

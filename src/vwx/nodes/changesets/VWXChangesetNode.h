@@ -1,6 +1,7 @@
 #pragma once
 // A changeset submitted to a stream, kept under its ID text; its row in a
-// changeset list shows its number, description, client and date.
+// changeset list shows its number, description, client and date. Its
+// children are the changeset's items as the server lists them.
 
 #include "VWXChangeRecordNode.h"
 
@@ -22,6 +23,9 @@ public:
   CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 
   VCM::CString GetListColTxt(int nColumn) override;
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  // The row opened in a changeset list shows the changeset's window.
+  bool OnListActivateItem(CPerspectivePtr perspective) override;
 };
 
 } // namespace VWX

@@ -1,5 +1,6 @@
 #pragma once
-// A changeset shelved in a stream, kept under its number.
+// A changeset shelved in a stream, kept under its number. Its children are
+// the shelveset's items as the server lists them.
 
 #include "VWXChangeRecordNode.h"
 
@@ -12,6 +13,8 @@ class CShelveChangesetNode : public CChangeRecordNode
 {
 public:
   CShelveChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
+
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 };
 
 } // namespace VWX

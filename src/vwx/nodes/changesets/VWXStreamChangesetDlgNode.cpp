@@ -1,6 +1,9 @@
 #include "VWXStreamChangesetDlgNode.h"
 
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgStreamData.h"
 #include "VWXImageFactory.h"
+#include "VWXPerspective.h"
 #include "VWXStreamNodeFactory.h"
 
 namespace KOLVEX {
@@ -23,6 +26,21 @@ CStreamChangesetDlgNode::CStreamChangesetDlgNode(CStreamNodeFactory* pFactory, c
   : CNode(nType, pFactory, IMG_APPLICATION, IMG_APPLICATION, GetTitle(nAction, change), STYLE_CAN_OPEN),
     m_tChange(change), m_nAction(nAction)
 {
+}
+
+int32_t CStreamChangesetDlgNode::GetDisplayWndType()
+{
+  return WND_TYPE_CHANGESET_DLG;
+}
+
+IWndDetail* CStreamChangesetDlgNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious,
+                                                   unsigned int nFlags)
+{
+  if (GetType() != NODE_TYPE_STREAM_CHANGESET_DLG || !perspective)
+    return CNode::GetDisplayWnd(perspective, pPrevious, nFlags);
+  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  return new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                           new CChangesetDlgStreamData(m_nAction, m_tChange, pFactory));
 }
 
 VCM::CString CStreamChangesetDlgNode::GetTitle(TChangesetDlgAction nAction, const VRO::TChange& change)

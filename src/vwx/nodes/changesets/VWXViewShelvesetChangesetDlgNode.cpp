@@ -1,5 +1,10 @@
 #include "VWXViewShelvesetChangesetDlgNode.h"
 
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgViewShelvesetData.h"
+#include "VWXPerspective.h"
+#include "VWXStreamNodeFactory.h"
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -7,6 +12,16 @@ CViewShelvesetChangesetDlgNode::CViewShelvesetChangesetDlgNode(CStreamNodeFactor
                                                                const VRO::TChange& change)
   : CStreamChangesetDlgNode(pFactory, change, CHANGESET_DLG_VIEW_SHELVED, NODE_TYPE_VIEW_SHELVESET_CHANGESET_DLG)
 {
+}
+
+IWndDetail* CViewShelvesetChangesetDlgNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious,
+                                                          unsigned int nFlags)
+{
+  if (!perspective)
+    return CNode::GetDisplayWnd(perspective, pPrevious, nFlags);
+  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  return new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                           new CChangesetDlgViewShelvesetData(GetChange(), pFactory));
 }
 
 } // namespace VWX

@@ -2,7 +2,8 @@
 
 #include "VCMShortPath.h"
 #include "VWAFileData.h"
-#include "VWXAnnotateView.h"
+#include "VWXAnnotateTool.h"
+#include "VWXWndDetail.h"
 #include "VWXMainFrame.h"
 #include "VWXReposNodeFactory.h"
 
@@ -11,7 +12,7 @@ namespace VWX {
 
 CAnnotateHistoryNode::CAnnotateHistoryNode(CReposNodeFactory* pFactory, const VCM::CFilePath& path, const VWA::CFileData* pFileData)
   : CNode(NODE_TYPE_ANNOTATE_HISTORY, pFactory, IMG_APPLICATION, IMG_APPLICATION, L"Kolvex Annotate", STYLE_CAN_OPEN),
-    m_tPath(path), m_pFileData(pFileData)
+    m_tPath(path), m_pFileData(pFileData), m_pRepos(pFactory)
 {
 }
 
@@ -40,9 +41,20 @@ IWndDetail* CAnnotateHistoryNode::GetDisplayWnd(CPerspectivePtr perspective, IWn
     return nullptr;
   const VCM::CString strShort = VCM::GetShortPath(m_tPath.GeneratePath(), 50, L'/');
   SetNodeName(VCM::CString(wxString::Format(L"Kolvex Annotate - [%s]", static_cast<const wxString&>(strShort))));
-  CAnnotateView* pView = new CAnnotateView(perspective.GetContainingWnd(), perspective, m_pFileData);
+  IAnnotateTool* pTool = AnnotateTool();
+  CFrameBase* pFrame = GetMainFrameBase();
+  if (pTool == nullptr)
+  {
+    // A program without the tool keeps the model: the node frees it.
+    if (pFrame != nullptr)
+      pFrame->DisplayErrorMsg(L"The annotate window is not available in this program.", false);
+    return nullptr;
+  }
+  const bool bBig = pFrame != nullptr && pFrame->GetToolbarStatus() == 1;
+  IWndDetail* pWnd = pTool->MakeAnnotateFrame(perspective.GetContainingWnd(), perspective, m_pFileData, bBig,
+                                              m_pRepos);
   m_pFileData = nullptr;
-  return pView;
+  return pWnd;
 }
 
 } // namespace VWX

@@ -34,6 +34,8 @@ public:
 private:
   VCM::CFilePath m_tPath;
   const VWA::CFileData* m_pFileData;
+  // The owning factory, handed to the window for the changeset it opens.
+  CReposNodeFactory* m_pRepos;
 };
 
 } // namespace VWX

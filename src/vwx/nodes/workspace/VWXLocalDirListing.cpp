@@ -18,8 +18,20 @@ bool IsDotOrDotDot(const char* pszName)
   return pszName[0] == '.' && (pszName[1] == '\0' || (pszName[1] == '.' && pszName[2] == '\0'));
 }
 
-// Fills in the kind of an entry whose type the directory left open, or
-// that is a link and must be followed.
+// What the followed status of an entry that is not a directory tells.
+void Keep(const struct stat& tStatus, CLocalDirListing::TEntry& entry)
+{
+  entry.bLooked = true;
+  entry.bRegular = S_ISREG(tStatus.st_mode);
+  entry.nSize = static_cast<uint64_t>(tStatus.st_size);
+  entry.nTime = tStatus.st_mtime > 0 ? static_cast<int64_t>(tStatus.st_mtime) : static_cast<int64_t>(tStatus.st_ctime);
+}
+
+// Fills in the kind of an entry the directory did not call a directory:
+// an entry of unknown type is asked for its own status first, a link is
+// followed; what is not a directory, and any link, keeps its followed
+// status (a controlled file that is a link to a directory shows the
+// directory's size and time).
 void Resolve(int nDirFd, const char* pszName, unsigned char nType, CLocalDirListing::TEntry& entry)
 {
   struct stat tStatus;
@@ -31,12 +43,17 @@ void Resolve(int nDirFd, const char* pszName, unsigned char nType, CLocalDirList
     if (!entry.bLink)
     {
       entry.bDirectory = S_ISDIR(tStatus.st_mode);
+      if (!entry.bDirectory)
+        Keep(tStatus, entry);
       return;
     }
   }
   else
-    entry.bLink = true;
-  entry.bDirectory = ::fstatat(nDirFd, pszName, &tStatus, 0) == 0 && S_ISDIR(tStatus.st_mode);
+    entry.bLink = nType == DT_LNK;
+  if (::fstatat(nDirFd, pszName, &tStatus, 0) != 0)
+    return;
+  entry.bDirectory = entry.bLink && S_ISDIR(tStatus.st_mode);
+  Keep(tStatus, entry);
 }
 
 } // namespace
@@ -61,7 +78,7 @@ bool CLocalDirListing::Read(const VCM::CString& strDirectory)
       continue;
     if (pEntry->d_type == DT_DIR)
       entry.bDirectory = true;
-    else if (pEntry->d_type == DT_LNK || pEntry->d_type == DT_UNKNOWN)
+    else
       Resolve(nDirFd, pEntry->d_name, pEntry->d_type, entry);
     m_aEntries.push_back(std::move(entry));
   }

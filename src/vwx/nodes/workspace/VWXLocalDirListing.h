@@ -4,11 +4,14 @@
 // dangling link among them) and those that are (a link to a directory
 // among them, followed as the toolkit's directory walk follows it), hidden
 // names included, each in the order the directory gives them. The type
-// comes from the directory entry; only links and entries of unknown type
-// cost a status call.
+// comes from the directory entry; each entry that is not a directory costs
+// one status call (two for an entry of unknown type), whose size and time
+// the listing keeps: the rows of the folder's files show them, and the
+// listing is the one look at each file they need.
 
 #include "VCMString.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace KOLVEX {
@@ -23,6 +26,15 @@ public:
     // What the entry is when followed; a link that leads nowhere is a file.
     bool bDirectory = false;
     bool bLink = false;
+    // For an entry that is not a directory, or is a link, what its status
+    // told when followed: whether it could be had (not for a dangling
+    // link), whether it is a regular file, its size, and its modification
+    // time in seconds since 1970 (the change time where the file system
+    // keeps none).
+    bool bLooked = false;
+    bool bRegular = false;
+    uint64_t nSize = 0;
+    int64_t nTime = 0;
   };
 
   // Reads the directory at the local path; false, with no entries, when it

@@ -370,15 +370,19 @@ bool CMappingFileNode::ExistsOnClient() const
   if (m_bExistenceCurrent)
     return CMappingFolderItemNode::ExistsOnClient();
   const VCM::CString strLocal = GetLocalPathText();
-  const bool bExists =
-    !strLocal.empty() && (wxFileExists(strLocal) || VCM::IsSymbolicLink(static_cast<const wchar_t*>(strLocal.wc_str())));
+  KeepExistence(!strLocal.empty() &&
+                (wxFileExists(strLocal) || VCM::IsSymbolicLink(static_cast<const wchar_t*>(strLocal.wc_str()))));
+  return CMappingFolderItemNode::ExistsOnClient();
+}
+
+void CMappingFileNode::KeepExistence(bool bExists) const
+{
   if (bExists != CMappingFolderItemNode::ExistsOnClient())
   {
     SetExistsOnClient(bExists);
     const_cast<CMappingFileNode*>(this)->SetDirty(false);
   }
   m_bExistenceCurrent = true;
-  return bExists;
 }
 
 void CMappingFileNode::UpdateFileSizeAndModTime() const
@@ -388,19 +392,41 @@ void CMappingFileNode::UpdateFileSizeAndModTime() const
     m_bSizeAndTimeCurrent = true;
     return;
   }
-  const VCM::CTimestamp tOldTime = m_tLocalModTime;
-  const uint64_t nOldSize = m_nLocalSize;
   const VCM::CString strLocal = GetLocalPathText();
   struct stat tStatus;
-  if (::stat(static_cast<const char*>(strLocal.mb_str(wxConvLibc)), &tStatus) == 0)
+  const bool bLooked = ::stat(static_cast<const char*>(strLocal.mb_str(wxConvLibc)), &tStatus) == 0;
+  KeepSizeAndTime(bLooked, bLooked ? static_cast<uint64_t>(tStatus.st_size) : 0,
+                  !bLooked              ? 0
+                  : tStatus.st_mtime > 0 ? static_cast<int64_t>(tStatus.st_mtime)
+                                         : static_cast<int64_t>(tStatus.st_ctime));
+}
+
+// A status that could not be had leaves the last size and time standing,
+// as a dangling link keeps what it showed.
+void CMappingFileNode::KeepSizeAndTime(bool bLooked, uint64_t nSize, int64_t nTime) const
+{
+  const VCM::CTimestamp tOldTime = m_tLocalModTime;
+  const uint64_t nOldSize = m_nLocalSize;
+  if (bLooked)
   {
-    m_tLocalModTime.SetUTC(tStatus.st_mtime > 0 ? static_cast<int64_t>(tStatus.st_mtime)
-                                                 : static_cast<int64_t>(tStatus.st_ctime));
-    m_nLocalSize = static_cast<uint64_t>(tStatus.st_size);
+    m_tLocalModTime.SetUTC(nTime);
+    m_nLocalSize = nSize;
   }
   if (!tOldTime.IsSet() || tOldTime != m_tLocalModTime || nOldSize != m_nLocalSize)
     const_cast<CMappingFileNode*>(this)->SetDirty(false);
   m_bSizeAndTimeCurrent = true;
+}
+
+// The same answers as the node's own look: a regular file, or any link,
+// exists; what a followed status gave is its size and time.
+void CMappingFileNode::TakeLocalLook(const CLocalDirListing::TEntry* pEntry)
+{
+  const bool bExists = pEntry != nullptr && (pEntry->bRegular || pEntry->bLink);
+  KeepExistence(bExists);
+  if (bExists)
+    KeepSizeAndTime(pEntry->bLooked, pEntry->nSize, pEntry->nTime);
+  else
+    m_bSizeAndTimeCurrent = true;
 }
 
 void CMappingFileNode::UpdateFile(const VRO::TFile& file, const VCM::CFilePath& path)

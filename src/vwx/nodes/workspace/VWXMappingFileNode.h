@@ -8,6 +8,7 @@
 #include "VCMFilePath.h"
 #include "VCMTimestamp.h"
 #include "VROFile.h"
+#include "VWXLocalDirListing.h"
 #include "VWXMappingFolderItemNode.h"
 
 #include <cstdint>
@@ -76,6 +77,11 @@ public:
 
   // Text of the size column for that many bytes.
   static VCM::CString FormatSize(uint64_t nBytes);
+  // What the folder's listing found at the file's name on disk (null:
+  // nothing), taken as this refresh's look at the local file: existence,
+  // size and time are not asked of the disk again until the node's next
+  // refresh or update.
+  void TakeLocalLook(const CLocalDirListing::TEntry* pEntry);
 
   // --- opening the file (VWXMappingFileNodeOpen.cpp) ---
   // The local file, or a read-only copy of the workspace's revision when it
@@ -128,6 +134,10 @@ private:
   // Whether the user may remove another user's lock.
   bool MayRemoveOthersLock() const;
   void ClearCaches();
+  // The local file's existence and its size and time as the disk told
+  // them; the row repaints when they changed.
+  void KeepExistence(bool bExists) const;
+  void KeepSizeAndTime(bool bLooked, uint64_t nSize, int64_t nTime) const;
   // What every update ends with: the node repaints when it changed, and
   // what was read of the local file is read again.
   void FinishUpdate(bool bChanged);

@@ -367,6 +367,9 @@ private:
   bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown);
   // The controlled names the local passes leave out, gathered once for both.
   struct TListedNames;
+  // Hands each listed file node what the directory read found at its name,
+  // so that its row texts ask nothing more of the disk.
+  void GiveLocalLooks(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
   void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing, const TListedNames& listed);
   void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
                        const TListedNames& listed);

@@ -35,6 +35,7 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace KOLVEX {
@@ -145,7 +146,10 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     return true;
   const TListedNames listed(aChildren);
   if (bFilesShown)
+  {
+    GiveLocalLooks(aChildren, listing);
     AddLocalFiles(aChildren, listing, listed);
+  }
   AddLocalFolders(aChildren, listing, listed);
   m_nListingNumber = nNumber;
   return true;
@@ -240,6 +244,26 @@ void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren)
   const VCM::CString strLocal = GetLocalPathText();
   if (!strLocal.empty() && listing.Read(strLocal))
     AddLocalFolders(aChildren, listing, TListedNames(aChildren));
+}
+
+void CMappingFolderNode::GiveLocalLooks(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing)
+{
+  std::unordered_map<std::wstring_view, const CLocalDirListing::TEntry*> mapOnDisk;
+  mapOnDisk.reserve(listing.GetEntries().size());
+  for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
+    mapOnDisk.emplace(ViewOf(entry.strName), &entry);
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    if (aChildren[i].GetType() != NODE_TYPE_MAPPING_FILE)
+      continue;
+    CMappingFileNode* pFile = dynamic_cast<CMappingFileNode*>(static_cast<CNode*>(aChildren[i]));
+    if (pFile == nullptr)
+      continue;
+    const VCM::CFilePath& path = pFile->GetPath();
+    const int nItems = path.GetSegmentCount();
+    const auto found = nItems > 0 ? mapOnDisk.find(ViewOf(path.GetSegment(nItems - 1))) : mapOnDisk.end();
+    pFile->TakeLocalLook(found != mapOnDisk.end() ? found->second : nullptr);
+  }
 }
 
 void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,

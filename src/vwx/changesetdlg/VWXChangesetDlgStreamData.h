@@ -1,0 +1,90 @@
+#pragma once
+// The data behind a changeset window of a changeset that lies on the
+// server: one submitted to a stream. Its items and their contents come
+// from the server, each revision fetched into the window's temporary
+// directory: an added file shows its new revision, a deleted one the
+// revision it deleted, an edited one the two revisions compared. Nothing
+// of it is submitted, shelved or given items here. Its description is
+// editable where the repository allows changeset administration, and the
+// server decides whether the user may replace it.
+
+#include "VDBMIMERecord.h"
+#include "VRWObjectInvokeRef.h"
+#include "VWXChangesetDlgData.h"
+
+#include <functional>
+
+namespace KOLVEX {
+namespace VRO {
+class CReposView;
+}
+namespace VWX {
+
+class CDiffHeaders;
+class CStreamNodeFactory;
+
+class CChangesetDlgStreamData : public CChangesetDlgData
+{
+public:
+  // The changeset of the stream whose factory is given; the factory is
+  // the one of the stream node that opened the window.
+  CChangesetDlgStreamData(const TChangesetDlgAction& nAction, const VRO::TChange& change,
+                          CStreamNodeFactory* pStreamFactory);
+  ~CChangesetDlgStreamData() override;
+
+  // The server replaces the description; true once it did, and the record
+  // and the changeset's cached node hold the new text. Every refusal, and
+  // a lost connection, is told to the user and answers false, so that the
+  // edit stays marked.
+  bool SaveDescription(const VCM::CString& strDescription) override;
+  bool CanSubmit() const override { return false; }
+  bool CanShelve() const override { return false; }
+  bool CanAddItems() const override { return false; }
+  // Viewed, only when the repository's flags allow changeset
+  // administration; in every other use.
+  bool CanEditDescription() const override;
+  VCM::CString GetDisplayChange() const override;
+  // The stream's path as the server names it; "Unknown" offline.
+  VCM::CString GetDisplayStream() const override;
+  // The submitted changeset's node, its items listed at once.
+  CNodePtr GetNode(bool& bEnableChecks) override;
+  CReposNodeFactory* GetReposFactory() const override;
+  VRM::IConnectionProxyBase* GetConnectionProxy() const override;
+  bool GetFileOptions(unsigned short& nOptions) const override;
+  wxWindow* CreateWindowFromAddChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
+  wxWindow* CreateWindowFromEditChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
+  wxWindow* CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
+  void FormatTitle(VCM::CString& strTitle) const override;
+
+  CStreamNodeFactory* GetStreamFactory() const { return m_pStreamFactory; }
+
+  // One revision of the item's file written into the window's temporary
+  // directory (in text mode or not): its path and file type. False, with
+  // nothing shown, offline or when the server or the core refused it (a
+  // path whose last item is no safe file name among them). A test seam.
+  virtual bool FetchRevision(const VRO::TChangeItem& item, uint32_t nRevision, bool bTextMode,
+                             VCM::CString& strFile, VDB::TMIMERecord& type);
+
+protected:
+  // The online view of the repository; empty offline.
+  VRW::TObjectInvokeRef<VRO::CReposView> GetOnlineView() const;
+  uint32_t GetStreamID() const;
+  // The editor showing a file of the temporary directory, read-only.
+  wxWindow* ShowFile(const VRO::TChangeItem& item, const VCM::CString& strFile, const VDB::TMIMERecord& type);
+  // The diff of two files of the temporary directory.
+  wxWindow* ShowDiff(const VCM::CString& strLeft, const VDB::TMIMERecord& leftType, const VCM::CString& strRight,
+                     const VDB::TMIMERecord& rightType, const CDiffHeaders& headers);
+  // The window fnMake answers, or the empty one for none or a core fault
+  // (reported with the format, the fault's text for its %s).
+  wxWindow* Reported(const wchar_t* pszFormat, const std::function<wxWindow*()>& fnMake);
+
+private:
+  // "Unable to update change '<ID>' description." and the reason, in a
+  // message box.
+  void ReportSaveFailure(const wchar_t* pszReason) const;
+
+  CStreamNodeFactory* m_pStreamFactory;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,93 @@
+#include "VWXChangesetDlgViewShelvesetData.h"
+
+#include "VROReposView.h"
+#include "VRORevisionFiles.h"
+#include "VWXDiffHeaders.h"
+#include "VWXShelveChangesetNode.h"
+#include "VWXStreamNodeFactory.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+CChangesetDlgViewShelvesetData::CChangesetDlgViewShelvesetData(const VRO::TChange& change,
+                                                               CStreamNodeFactory* pStreamFactory)
+  : CChangesetDlgStreamData(CHANGESET_DLG_VIEW_SHELVED, change, pStreamFactory)
+{
+}
+
+VCM::CString CChangesetDlgViewShelvesetData::GetDisplayChange() const
+{
+  VCM::CString strChange;
+  strChange.DoFormatUnicode(L"shelveset/%d", static_cast<int>(m_tChange.nID));
+  return strChange;
+}
+
+CNodePtr CChangesetDlgViewShelvesetData::GetNode(bool&)
+{
+  if (GetStreamFactory() == nullptr)
+    return CNodePtr();
+  CNodePtr node(GetStreamFactory()->GetShelveChangesetNode(m_tChange));
+  if (static_cast<CNode*>(node) != nullptr)
+    node->Refresh(0, true, false);
+  return node;
+}
+
+bool CChangesetDlgViewShelvesetData::FetchShelvedFile(const VRO::TChangeItem& item, VCM::CString& strFile,
+                                                      VDB::TMIMERecord& type)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
+  if (!view.IsOk() || m_oTempDir.GetPath().IsEmpty())
+    return false;
+  VFH::TEncoding nEncoding = VFH::encBinary;
+  VCM::CString strType;
+  if (!view->GetShelveFile(GetStreamID(), item, strFile, m_oTempDir.GetPath(), nEncoding, strType, false))
+    return false;
+  type = VRO::CRevisionFiles::TypeRecord(strType);
+  type.SetEncodingType(nEncoding);
+  return true;
+}
+
+wxWindow* CChangesetDlgViewShelvesetData::CreateWindowFromAddChangeItem(const VRO::TChangeItem& item,
+                                                                        const unsigned short&)
+{
+  return Reported(L"Failed to display add change item - %s", [&]() -> wxWindow* {
+    VCM::CString strFile;
+    VDB::TMIMERecord type;
+    if (!FetchShelvedFile(item, strFile, type))
+      return nullptr;
+    return ShowFile(item, strFile, type);
+  });
+}
+
+wxWindow* CChangesetDlgViewShelvesetData::CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item,
+                                                                           const unsigned short&)
+{
+  return Reported(L"Failed to display delete change item - %s", [&]() -> wxWindow* {
+    VCM::CString strFile;
+    VDB::TMIMERecord type;
+    if (!FetchRevision(item, item.nServerBaseRevision, true, strFile, type))
+      return nullptr;
+    return ShowFile(item, strFile, type);
+  });
+}
+
+wxWindow* CChangesetDlgViewShelvesetData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item,
+                                                                         const unsigned short&)
+{
+  return Reported(L"Failed to display edit change item - %s", [&]() -> wxWindow* {
+    VCM::CString strBase;
+    VDB::TMIMERecord baseType;
+    if (!FetchRevision(item, item.nServerBaseRevision, false, strBase, baseType))
+      return nullptr;
+    VCM::CString strShelved;
+    VDB::TMIMERecord shelvedType;
+    if (!FetchShelvedFile(item, strShelved, shelvedType))
+      return nullptr;
+    const CDiffHeaders headers(item.pszPath.GeneratePath(L'/', false), CDiffHeaders::HEADER_ORIGINAL, 0,
+                               CDiffHeaders::HEADER_NEW, 0);
+    return ShowDiff(strBase, baseType, strShelved, shelvedType, headers);
+  });
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,43 @@
+#pragma once
+// What the changeset window's tests read off it: the toolbar's tools, the
+// General page's rows, the items list and its selection, and the text of
+// the item window shown (a diff's sides and headers, an editor's text).
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class wxToolBar;
+class wxWindow;
+
+namespace KOLVEX {
+namespace VWX {
+class CChangesetDlg;
+class CChangesetDlgGenPg;
+class CDiff;
+class CListView;
+class CTextEditorCtrl;
+} // namespace VWX
+namespace TEST {
+
+// The identifiers of the toolbar's buttons, in order.
+std::vector<int> ToolIds(wxToolBar& tBar);
+// The General page's rows: label then value.
+std::vector<std::pair<std::string, std::string>> GeneralRows(VWX::CChangesetDlgGenPg& tPage);
+// The value of the row of that label; "<no row>" without one.
+std::string ValueOf(VWX::CChangesetDlgGenPg& tPage, const std::string& strLabel);
+// One side of a text diff, its lines joined with a line break after each.
+std::string DiffSide(VWX::CDiff& tDiff, bool bRight);
+// The title bar over the whole comparison; "<no title>" without one.
+std::string DiffTitle(VWX::CDiff& tDiff);
+std::string DiffHeader(VWX::CDiff& tDiff, bool bRight);
+VWX::CTextEditorCtrl* EditorCtrl(wxWindow* pWnd);
+std::string EditorText(wxWindow* pWnd);
+// The items list once its rows are in.
+VWX::CListView& Items(VWX::CChangesetDlg& tDlg);
+void ClickTool(VWX::CChangesetDlg& tDlg, int nTool);
+// The row selected alone; the bottom window once it shows that row's item.
+wxWindow* Select(VWX::CChangesetDlg& tDlg, const std::string& strRow);
+
+} // namespace TEST
+} // namespace KOLVEX

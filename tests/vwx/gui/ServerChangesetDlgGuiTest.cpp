@@ -1,0 +1,581 @@
+// The changeset window over a changeset that lies on the server, in the
+// full client against the local server with the demo seed: demo_dev's
+// submitted changeset "a.txt, revision 5" and its shelveset 1 opened
+// through the stream's window nodes in the Streams perspective of the main
+// window; the revisions each kind of item fetches, and what an unsafe
+// server path or a lost connection leaves.
+
+#include "ChangesetDlgFixture.h"
+#include "ChangesetDlgReadings.h"
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "RepositoryPspDriver.h"
+#include "StderrCapture.h"
+#include "VCMFilePath.h"
+#include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgCommands.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgGenPg.h"
+#include "VWXChangesetDlgModal.h"
+#include "VWXChangesetDlgStreamData.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXChangesetDlgViewShelvesetData.h"
+#include "VWXChangesetNode.h"
+#include "VWXChangeItemNode.h"
+#include "VWXConnectionNode.h"
+#include "VWXDiff.h"
+#include "VWXFrame.h"
+#include "VWXImageDiffWnd.h"
+#include "VWXListView.h"
+#include "VWXNotebook.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamChangesetDlgNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamsPsp.h"
+#include "WaitFor.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const uint32_t DEMO_DEV = 2;
+
+CStreamNodeFactory* DevFactory(TDemoRepos& t)
+{
+  CStreamNodePtr stream = t.pFactory->GetStreamNode(DEMO_DEV);
+  CStreamNode* pStream = static_cast<CStreamNode*>(stream);
+  return pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+}
+
+// demo_dev's submitted changeset of that description, as its history lists it.
+VRO::TChange Submitted(TDemoRepos& t, const wchar_t* pszDescription)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRO::TChange change;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
+    view.IsOk() ? view->EnumSubmittedChanges(DEMO_DEV, 3, 0, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+    if (change.pszDescription == VCM::CString(pszDescription))
+      return change;
+  return VRO::TChange();
+}
+
+VRO::TChange Shelved(TDemoRepos& t, uint32_t nID)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRO::TChange change;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
+    view.IsOk() ? view->EnumShelveChanges(DEMO_DEV) : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+    if (change.nID == nID)
+      return change;
+  return VRO::TChange();
+}
+
+// The changeset window the perspective's notebook shows, once it is on the
+// screen; null when none came.
+CChangesetDlg* ShownDlg(CRepositoryPspDriver& tPsp)
+{
+  CChangesetDlg* pDlg = nullptr;
+  WaitFor([&] {
+    pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
+    return pDlg != nullptr && pDlg->IsShownOnScreen();
+  });
+  return pDlg;
+}
+
+CChangesetDlg* OpenInStreamsPsp(CRepositoryPspDriver& tPsp, CNodePtr node)
+{
+  tPsp.GetPerspective()->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
+  return ShownDlg(tPsp);
+}
+
+// demo_dev's changeset "a.txt, revision 5" through its row in a changeset
+// list: its record, its row's node, and the window that opened; null when
+// any of them is missing.
+CChangesetDlg* OpenRevisionFiveFromItsRow(TDemoRepos& t, CRepositoryPspDriver& tPsp, VRO::TChange& change,
+                                          CChangesetNodePtr& row)
+{
+  CStreamNodeFactory* pDev = DevFactory(t);
+  change = Submitted(t, L"a.txt, revision 5");
+  if (pDev == nullptr || change.pszID.IsEmpty())
+    return nullptr;
+  row = pDev->GetChangesetNode(change);
+  if (static_cast<CChangesetNode*>(row) == nullptr || !row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())))
+    return nullptr;
+  return ShownDlg(tPsp);
+}
+
+std::string SelectedTabText(CRepositoryPspDriver& tPsp)
+{
+  CNotebook* pTabs = tPsp.GetPerspective()->GetNotebook();
+  return pTabs->GetPageText(static_cast<size_t>(pTabs->GetSelection())).utf8_string();
+}
+
+std::vector<std::string> Rows(CListView& tItems)
+{
+  std::vector<std::string> aRows;
+  for (long i = 0; i < tItems.GetItemCount(); ++i)
+    aRows.push_back(tItems.GetItemText(i).utf8_string());
+  return aRows;
+}
+
+// What the window shows of a read-only server changeset: no Save tool, a
+// description that cannot be edited.
+void ExpectReadOnly(CChangesetDlg& tDlg)
+{
+  const std::vector<int> aTools = ToolIds(*tDlg.GetToolbar());
+  EXPECT_EQ(std::count(aTools.begin(), aTools.end(), ChangesetDlgCommands::CMD_SAVE), 0);
+  EXPECT_FALSE(tDlg.GetTopPane()->GetDescriptionCtrl()->IsEditable());
+}
+
+// The window lists a.txt alone, and its contents view compares the two
+// sides: each its text, then its header.
+void ExpectOnlyItemDiff(CChangesetDlg& tDlg, const std::pair<std::string, std::string>& tLeft,
+                        const std::pair<std::string, std::string>& tRight)
+{
+  EXPECT_EQ(Rows(Items(tDlg)), std::vector<std::string>{"a.txt"});
+  ClickTool(tDlg, ChangesetDlgCommands::CMD_VIEW_CONTENTS);
+  CDiff* pDiff = dynamic_cast<CDiff*>(Select(tDlg, "a.txt"));
+  ASSERT_NE(pDiff, nullptr);
+  EXPECT_EQ(std::make_pair(DiffSide(*pDiff, false), DiffHeader(*pDiff, false)), tLeft);
+  EXPECT_EQ(std::make_pair(DiffSide(*pDiff, true), DiffHeader(*pDiff, true)), tRight);
+}
+
+// Every file below the folder, recursively.
+std::vector<std::string> FilesBelow(const std::string& strFolder)
+{
+  wxArrayString aFiles;
+  if (wxDir::Exists(strFolder))
+    wxDir::GetAllFiles(strFolder, &aFiles, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+  std::vector<std::string> aOut;
+  for (const wxString& strFile : aFiles)
+    aOut.push_back(strFile.utf8_string());
+  return aOut;
+}
+
+} // namespace
+
+// demo_dev's changeset "a.txt, revision 5" opened from its row: the
+// title, the General page, read-only, its one item and the diff of the
+// revision it edited against the one it made.
+TEST(ServerChangesetDlgGuiTest, ASubmittedChangesetShowsItsItemsFromTheServer)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    VRO::TChange change;
+    CChangesetNodePtr row;
+    CChangesetDlg* pDlg = OpenRevisionFiveFromItsRow(t, tPsp, change, row);
+    ASSERT_NE(pDlg, nullptr);
+    const std::string strID = change.pszID.utf8_string();
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '" + strID + "'");
+    EXPECT_EQ(SelectedTabText(tPsp), "View changeset '" + strID + "'");
+    CChangesetDlgGenPg& tGeneral = *pDlg->GetTopPane()->GetGenPg();
+    EXPECT_EQ(ValueOf(tGeneral, "Change"), strID);
+    EXPECT_EQ(ValueOf(tGeneral, "Stream"), "/demo/demo_dev");
+    EXPECT_EQ(ValueOf(tGeneral, "Status"), "submitted");
+    ExpectReadOnly(*pDlg);
+    EXPECT_EQ(pDlg->GetTopPane()->GetDescriptionCtrl()->GetValue().utf8_string(), "a.txt, revision 5");
+
+    ExpectOnlyItemDiff(*pDlg, {"a 4\n", "Revision 4"}, {"a 5\n", "Revision 5"});
+
+    const std::string strTemp = pDlg->GetData()->GetTempDir().GetPath().utf8_string();
+    ASSERT_FALSE(strTemp.empty());
+    pDlg->PerspectiveClose();
+    EXPECT_TRUE(WaitFor([&] { return !wxDir::Exists(strTemp); })) << "the window's fetched files go with it";
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The seeded shelveset 1 of demo_dev: its own title and status, read-only,
+// and a.txt's base revision beside its shelved bytes.
+TEST(ServerChangesetDlgGuiTest, AShelvedChangesetShowsItsShelvedBytes)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CStreamNodeFactory* pDev = DevFactory(t);
+    ASSERT_NE(pDev, nullptr);
+    const VRO::TChange change = Shelved(t, 1);
+    ASSERT_EQ(change.nID, 1u);
+    CChangesetDlg* pDlg = OpenInStreamsPsp(tPsp, CNodePtr(pDev->GetViewShelvesetChangesetDlgNode(change)));
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset 'shelveset/1'");
+    CChangesetDlgGenPg& tGeneral = *pDlg->GetTopPane()->GetGenPg();
+    EXPECT_EQ(ValueOf(tGeneral, "Change"), "shelveset/1");
+    EXPECT_EQ(ValueOf(tGeneral, "Status"), "shelved");
+    ExpectReadOnly(*pDlg);
+
+    ExpectOnlyItemDiff(*pDlg, {"a 5\n", "Original Version"}, {"a 5, and a longer greeting\n", "New Version"});
+    pDlg->PerspectiveClose();
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+namespace {
+
+struct TDescriptionCase
+{
+  const char* pszName;
+  std::vector<std::string> aArgs;
+  std::string strUser;
+  bool bEditable;
+  bool bOffline;
+  // The message box the save shows; empty when it shows none.
+  std::string strMessage;
+};
+
+void PrintTo(const TDescriptionCase& tCase, std::ostream* pStream)
+{
+  *pStream << tCase.pszName;
+}
+
+class DescriptionUpdate : public ::testing::TestWithParam<TDescriptionCase>
+{
+};
+
+const char NEW_DESCRIPTION[] = "a.txt, revision 5, described anew";
+
+} // namespace
+
+// Whether the description of demo_dev's changeset "a.txt, revision 5" may
+// be edited, and what a save through the window's Save command does: the
+// repository's flag decides the edit, the server whether it is stored.
+TEST_P(DescriptionUpdate, TheServerDecidesWhetherTheDescriptionIsReplaced)
+{
+  const TDescriptionCase& tCase = GetParam();
+  RunOnDemoRepos(
+    tCase.aArgs,
+    [&](TDemoRepos& t) {
+      CStderrCapture tErrors;
+      CRepositoryPspDriver tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      VRO::TChange change;
+      CChangesetNodePtr row;
+      CChangesetDlg* pDlg = OpenRevisionFiveFromItsRow(t, tPsp, change, row);
+      ASSERT_NE(pDlg, nullptr);
+      if (!tCase.bEditable)
+      {
+        ExpectReadOnly(*pDlg);
+        return;
+      }
+      const std::vector<int> aTools = ToolIds(*pDlg->GetToolbar());
+      EXPECT_EQ(std::count(aTools.begin(), aTools.end(), ChangesetDlgCommands::CMD_SAVE), 1);
+      CChangesetDlgDescriptionCtrl& tText = *pDlg->GetTopPane()->GetDescriptionCtrl();
+      ASSERT_TRUE(tText.IsEditable());
+      tText.SetValue(NEW_DESCRIPTION);
+      ASSERT_TRUE(pDlg->IsDescriptionDirty());
+      if (tCase.bOffline)
+        t.pServer->GetConnection()->GoOffline();
+      wxCommandEvent tSave(wxEVT_MENU, ChangesetDlgCommands::CMD_SAVE);
+      tSave.SetEventObject(pDlg);
+      pDlg->GetEventHandler()->ProcessEvent(tSave);
+
+      const bool bStored = tCase.strMessage.empty();
+      std::vector<std::string> aExpected;
+      if (!bStored)
+        aExpected.push_back(tCase.strMessage);
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, aExpected);
+      EXPECT_EQ(pDlg->IsDescriptionDirty(), !bStored) << "the mark stays until the server stored the text";
+      const std::string strStored = bStored ? NEW_DESCRIPTION : "a.txt, revision 5";
+      EXPECT_EQ(row->GetChange().pszDescription.utf8_string(), strStored);
+      if (!tCase.bOffline)
+      {
+        VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+        VRW::TObjectInvokeRef<VRO::CChangeEnum> one = view->EnumSubmittedChange(change.nRefNo, 0, L"");
+        VRO::TChange record;
+        ASSERT_TRUE(one.IsOk() && one->GetFirst(record));
+        EXPECT_EQ(record.pszDescription.utf8_string(), strStored) << "the server's record";
+      }
+      EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+    },
+    tCase.strUser, "secret\n");
+}
+
+const char UNABLE[] = "Unable to update change '";
+
+INSTANTIATE_TEST_SUITE_P(
+  ServerChangesetDlgGuiTest, DescriptionUpdate,
+  ::testing::Values(
+    TDescriptionCase{"the flag clear", {"--repository", "demo:0x2"}, "ann", false, false, ""},
+    TDescriptionCase{"the right missing",
+                     {"--repository", "demo:0x802", "--add-user", "bob", "--user-rights", "none"},
+                     "bob",
+                     true,
+                     false,
+                     std::string(UNABLE) + "5' description. You do not have permission. Check you have the "
+                                           "'Changeset Administrator' policy enabled."},
+    TDescriptionCase{"with the right", {"--repository", "demo:0x802"}, "ann", true, false, ""},
+    TDescriptionCase{"an old server",
+                     {"--repository", "demo:0x802", "--profile", "2006/4b"},
+                     "ann",
+                     true,
+                     false,
+                     std::string(UNABLE) +
+                       "5' description. You must install the 2007/2 server or later to perform this operation."},
+    TDescriptionCase{"offline",
+                     {"--repository", "demo:0x802"},
+                     "ann",
+                     true,
+                     true,
+                     std::string(UNABLE) + "5' description. Check the event log for further details."}),
+  [](const ::testing::TestParamInfo<TDescriptionCase>& tInfo) {
+    std::string strName = tInfo.param.pszName;
+    for (char& c : strName)
+      if (c == ' ')
+        c = '_';
+    return strName;
+  });
+
+namespace {
+
+// The stream data whose revisions come from the test: each fetch is noted
+// (revision, text mode) and writes the bytes the test gave that revision
+// into the window's temporary directory.
+class CRecordingStreamData : public CChangesetDlgStreamData
+{
+public:
+  CRecordingStreamData(CStreamNodeFactory* pFactory, const std::string& strExtension)
+    : CChangesetDlgStreamData(CHANGESET_DLG_VIEW, VRO::TChange(), pFactory), m_strExtension(strExtension)
+  {
+  }
+
+  bool FetchRevision(const VRO::TChangeItem&, uint32_t nRevision, bool bTextMode, VCM::CString& strFile,
+                     VDB::TMIMERecord& type) override
+  {
+    aFetches.emplace_back(nRevision, bTextMode);
+    const std::string strPath = GetTempDir().GetPath().utf8_string() + "/r" + std::to_string(nRevision) + "-" +
+                                std::to_string(aFetches.size()) + m_strExtension;
+    std::ofstream(strPath, std::ios::binary) << mapBytes[nRevision];
+    strFile = wxString::FromUTF8(strPath);
+    type.Type = m_strExtension == ".png" ? L"image/png" : L"text/plain";
+    type.Flags = m_strExtension == ".png" ? L"b" : L"u";
+    return true;
+  }
+
+  std::vector<std::pair<uint32_t, bool>> aFetches;
+  std::map<uint32_t, std::string> mapBytes;
+
+private:
+  std::string m_strExtension;
+};
+
+std::string PngBytes(unsigned char nShade)
+{
+  wxImage tImage(4, 4);
+  tImage.SetRGB(wxRect(0, 0, 4, 4), nShade, nShade, nShade);
+  const std::string strPath = wxFileName::CreateTempFileName(L"kolvex-png").utf8_string();
+  tImage.SaveFile(strPath, wxBITMAP_TYPE_PNG);
+  std::ifstream tIn(strPath, std::ios::binary);
+  const std::string strBytes((std::istreambuf_iterator<char>(tIn)), std::istreambuf_iterator<char>());
+  wxRemoveFile(strPath);
+  return strBytes;
+}
+
+VRO::TChangeItem Item(uint16_t nType, const wchar_t* pszPath)
+{
+  VRO::TChangeItem item;
+  item.nType = nType;
+  item.nItem = 1;
+  item.pszPath = VCM::CFilePath(pszPath);
+  item.nServerBaseRevision = 4;
+  item.nServerNewRevision = 5;
+  return item;
+}
+
+} // namespace
+
+// Which revisions each kind of item fetches, and how: a picture is read
+// again as stored once the text-mode copy showed it is one.
+TEST(ServerChangesetDlgGuiTest, EachItemFetchesItsRevisionsInTheRightMode)
+{
+  struct TCase
+  {
+    const char* pszName;
+    uint16_t nType;
+    const wchar_t* pszPath;
+    std::string strExtension;
+    std::vector<std::pair<uint32_t, bool>> aFetches;
+    bool bImageDiff;
+  };
+  const std::vector<TCase> aCases = {
+    {"edited text", VRO::TChangeItem::TYPE_EDIT, L"a.txt", ".txt", {{4, true}, {5, true}}, false},
+    {"edited picture", VRO::TChangeItem::TYPE_EDIT, L"p.png", ".png", {{4, true}, {4, false}, {5, false}}, true},
+    {"added text", VRO::TChangeItem::TYPE_ADD, L"a.txt", ".txt", {{5, false}}, false},
+    {"deleted text", VRO::TChangeItem::TYPE_DELETE, L"a.txt", ".txt", {{4, true}}, false},
+    {"deleted picture", VRO::TChangeItem::TYPE_DELETE, L"p.png", ".png", {{4, true}, {4, false}}, false},
+  };
+  RunOnDemoRepos({}, [&](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    for (const TCase& tCase : aCases)
+    {
+      SCOPED_TRACE(tCase.pszName);
+      CDlgHost tHost;
+      CRecordingStreamData* pData = new CRecordingStreamData(DevFactory(t), tCase.strExtension);
+      const bool bPicture = tCase.strExtension == ".png";
+      pData->mapBytes[4] = bPicture ? PngBytes(0x20) : "a 4\n";
+      pData->mapBytes[5] = bPicture ? PngBytes(0xe0) : "a 5\n";
+      CChangesetDlg* pDlg = tHost.Open(pData);
+      wxWindow* pWnd = pData->CreateWindowFromChangeItem(Item(tCase.nType, tCase.pszPath));
+      EXPECT_EQ(pData->aFetches, tCase.aFetches);
+      ASSERT_NE(pWnd, pData->GetNullWnd());
+      if (tCase.nType == VRO::TChangeItem::TYPE_EDIT)
+      {
+        CDiff* pDiff = dynamic_cast<CDiff*>(pWnd);
+        ASSERT_NE(pDiff, nullptr);
+        EXPECT_EQ(pDiff->GetImageDiffWnd() != nullptr, tCase.bImageDiff);
+        if (!tCase.bImageDiff)
+        {
+          EXPECT_EQ(DiffSide(*pDiff, true), "a 5\n");
+        }
+      }
+      else if (!bPicture)
+      {
+        EXPECT_EQ(EditorText(pWnd), tCase.nType == VRO::TChangeItem::TYPE_ADD ? "a 5\n" : "a 4\n");
+      }
+      EXPECT_EQ(pDlg, tHost.Dlg());
+    }
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// A server path whose last item names no file fetches nothing and shows
+// the empty window; one that climbs or starts at the root still writes
+// only inside the window's temporary directory. Offline nothing is asked.
+TEST(ServerChangesetDlgGuiTest, UnsafePathsAndALostConnectionShowTheEmptyWindow)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamNodeFactory* pDev = DevFactory(t);
+    ASSERT_NE(pDev, nullptr);
+    const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
+    CDlgHost tHost;
+    CChangesetDlgStreamData* pData = new CChangesetDlgStreamData(CHANGESET_DLG_VIEW, change, pDev);
+    tHost.Open(pData);
+    CListView& tItems = Items(*tHost.Dlg());
+    ASSERT_EQ(tItems.GetItemCount(), 1);
+    const CChangeItemNode* pNode = dynamic_cast<CChangeItemNode*>(static_cast<CNode*>(tItems.GetItemNode(0)));
+    ASSERT_NE(pNode, nullptr);
+    const VRO::TChangeItem* pReal = &pNode->GetChangeItem();
+    const std::string strTemp = pData->GetTempDir().GetPath().utf8_string();
+    const std::string strParent = wxFileName(strTemp).GetPath().utf8_string();
+    struct TCase
+    {
+      const wchar_t* pszPath;
+      bool bShown;
+    };
+    for (const TCase& tCase :
+         std::vector<TCase>{{L"dir/..", false}, {L"..", false}, {L"../../escape.txt", true}, {L"/x/y", true}})
+    {
+      const VCM::CFilePath path(tCase.pszPath);
+      SCOPED_TRACE(path.GeneratePath(L'/', false).utf8_string());
+      VRO::TChangeItem item = *pReal;
+      item.nType = VRO::TChangeItem::TYPE_ADD;
+      item.pszPath = path;
+      wxWindow* pWnd = pData->CreateWindowFromChangeItem(item);
+      EXPECT_EQ(pWnd != pData->GetNullWnd(), tCase.bShown);
+      // A copy named after the path's last item lies inside the window's
+      // folder, never beside it or above it.
+      const std::string strName = path.GetSegmentCount() != 0 ? path.GetLastItem().utf8_string() : std::string();
+      for (const std::string& strFile : FilesBelow(strParent))
+      {
+        if (wxFileName(strFile).GetFullName().utf8_string() == strName)
+        {
+          EXPECT_EQ(strFile.compare(0, strTemp.size() + 1, strTemp + "/"), 0) << strFile;
+        }
+      }
+      for (const std::string& strAbove : {wxFileName(strParent).GetPath().utf8_string(), strParent})
+        EXPECT_FALSE(wxFileName::FileExists(strAbove + "/" + strName)) << strAbove;
+    }
+
+    t.pServer->GetConnection()->GoOffline();
+    EXPECT_EQ(pData->CreateWindowFromChangeItem(*pReal), pData->GetNullWnd());
+    EXPECT_EQ(pData->GetDisplayStream(), VCM::CString(L"Unknown"));
+  });
+}
+
+// The modal form over the main window: the data's title, the changeset
+// window filling the dialog, the close box ending the modal loop while the
+// window lives on until the dialog goes, and the dialog's place and size
+// kept in its own settings group.
+TEST(ServerChangesetDlgGuiTest, TheModalDialogHoldsTheWindowUntilItGoes)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CStreamNodeFactory* pDev = DevFactory(t);
+    ASSERT_NE(pDev, nullptr);
+    const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
+    ASSERT_FALSE(change.pszID.IsEmpty());
+    const std::string strTitle = "View changeset '" + change.pszID.utf8_string() + "'";
+    CChangesetDlgModal* pModal =
+      new CChangesetDlgModal(&MainFrame(), new CChangesetDlgStreamData(CHANGESET_DLG_VIEW, change, pDev));
+    EXPECT_EQ(pModal->GetTitle().utf8_string(), strTitle);
+    wxWeakRef<wxWindow> tInner;
+    std::vector<std::string> aRows;
+    wxSize tInnerSize;
+    wxSize tClientSize;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      tDialog.SetSize(60, 50, 820, 640);
+                      for (wxWindow* pChild : tDialog.GetChildren())
+                        if (CChangesetDlg* pDlg = dynamic_cast<CChangesetDlg*>(pChild))
+                        {
+                          tInner = pDlg;
+                          aRows = Rows(Items(*pDlg));
+                        }
+                    },
+                    [&](wxDialog& tDialog) {
+                      tDialog.Layout();
+                      tClientSize = tDialog.GetClientSize();
+                      if (tInner)
+                        tInnerSize = tInner->GetSize();
+                    },
+                    CModalDriver::Close()});
+    EXPECT_EQ(pModal->ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(pModal->GetTitle().utf8_string(), strTitle);
+    EXPECT_EQ(aRows, std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(tInnerSize, tClientSize);
+    EXPECT_TRUE(tInner) << "the window lives until its dialog goes";
+    delete pModal;
+    EXPECT_FALSE(tInner);
+
+    const std::string strSettings = DialogSettingsText();
+    // The settings file writes the group's blank escaped.
+    const size_t nGroup = strSettings.find("[Dlgs/Changeset\\ Modal]");
+    ASSERT_NE(nGroup, std::string::npos) << strSettings;
+    const std::string strGroup = strSettings.substr(nGroup, strSettings.find("\n[", nGroup + 1) - nGroup);
+    for (const char* pszKey : {"\nx=60", "\ny=50", "\nw=820", "\nh=640"})
+      EXPECT_NE(strGroup.find(pszKey), std::string::npos) << pszKey << " in " << strGroup;
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
