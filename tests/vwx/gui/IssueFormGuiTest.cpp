@@ -15,11 +15,13 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXConnectionNode.h"
+#include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
 #include "VWXIssueNode.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXRichTextCtrl.h"
+#include "VWXUserIssueActionPropSheet.h"
 #include "VWXUserIssueXRCPanel.h"
 #include "VWXUserIssueXRCPropSheet.h"
 #include "VWXWndLaunchMode.h"
@@ -747,6 +749,29 @@ TEST(IssueFormGuiTest, TheNextWindowOfATypeOpensOnTheLastChosenPage)
     ASSERT_NE(pThird, nullptr);
     EXPECT_EQ(Ctrl<wxNotebook>(pThird->GetPanel(), L"book")->GetSelection(), 0);
     CloseAll();
+  });
+}
+
+// The action sheet's Edit (and its step for a missing field) opens the
+// issue's form in a floating frame of its own.
+TEST(IssueFormGuiTest, TheActionSheetOpensTheFormInAFloatingFrame)
+{
+  RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
+    const VRO::TIssue issue = ReadIssue(t, 1);
+    ASSERT_TRUE(CUserIssueActionPropSheet::HasIssueWindow(t.pFactory, issue));
+    ASSERT_TRUE(CUserIssueActionPropSheet::OpenIssueWindow(t.pFactory, issue));
+    CUserIssueXRCPropSheet* pForm = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      const std::vector<CUserIssueXRCPropSheet*> aForms = IssueWindows();
+      pForm = aForms.empty() ? nullptr : aForms.front();
+      return pForm != nullptr && pForm->GetPanel() != nullptr;
+    }));
+    EXPECT_EQ(pForm->GetTitle().utf8_string(), "Amend 'BUG-1'");
+    EXPECT_TRUE(pForm->GetPanel()->IsFormLoaded());
+    wxWindow* pFrame = wxGetTopLevelParent(pForm);
+    EXPECT_NE(dynamic_cast<CFloatingFrame*>(pFrame), nullptr);
+    pFrame->Close(true);
+    IdleUntil([] { return IssueWindows().empty(); });
   });
 }
 
