@@ -68,7 +68,7 @@ function(kolvex_precompile_library target)
   kolvex_precompile(${target} ${KOLVEX_PCH_STANDARD} ${KOLVEX_PCH_WX_BASE})
 endfunction()
 
-# The wx libraries with GUI classes; wx::base and wx::net are the others.
+# The wx libraries with GUI classes; wx::base, wx::net and wx::xml are the others.
 set(_kolvex_wx_gui_targets wx::core wx::adv wx::html wx::aui wx::xrc wx::stc wx::richtext wx::propgrid)
 
 # kolvex_wx_reach(out item...)
@@ -95,7 +95,7 @@ function(kolvex_wx_reach out)
     if(_item IN_LIST _kolvex_wx_gui_targets)
       set(_reach CORE)
       break()
-    elseif(_item STREQUAL "wx::base" OR _item STREQUAL "wx::net")
+    elseif(_item STREQUAL "wx::base" OR _item STREQUAL "wx::net" OR _item STREQUAL "wx::xml")
       set(_reach BASE)
     endif()
     get_target_property(_deps "${_item}" INTERFACE_LINK_LIBRARIES)

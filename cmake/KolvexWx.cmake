@@ -1,5 +1,5 @@
 # Imported targets for the wxWidgets libraries, read from wx-config.
-# wx::base, wx::net, wx::core, wx::adv, wx::html, wx::aui, wx::xrc, wx::stc,
+# wx::base, wx::net, wx::xml, wx::core, wx::adv, wx::html, wx::aui, wx::xrc, wx::stc,
 # wx::richtext, wx::propgrid.
 find_program(WX_CONFIG wx-config REQUIRED)
 
@@ -38,7 +38,7 @@ function(_kolvex_wx_target name libname)
     INTERFACE_LINK_LIBRARIES "${_libs}")
 endfunction()
 
-foreach(lib base net core adv html aui xrc stc richtext propgrid)
+foreach(lib base net xml core adv html aui xrc stc richtext propgrid)
   _kolvex_wx_target(${lib} ${lib})
 endforeach()
 

@@ -22,7 +22,7 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(dispatch workspace-replies session wire connection-properties options xml-parser xrc-reader
-           expression-text)
+           expression-text form-check)
 fi
 
 CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -13,7 +13,7 @@
 - wire: inputs of each decoder of the wire codec (first byte: the decoder);
 - connection-properties: Properties blobs of the connection database;
 - options: options files;
-- xml-parser and xrc-reader: the golden form texts of the designer's tests
+- xml-parser, xrc-reader and form-check: the golden form texts of the designer's tests
   and the small texts of its reader tests;
 - expression-text: the documented filter texts and a few broken ones.
 
@@ -653,6 +653,7 @@ TARGETS = {
     "options": options_cases,
     "xml-parser": form_cases,
     "xrc-reader": form_cases,
+    "form-check": form_cases,
     "expression-text": expression_cases,
 }
 

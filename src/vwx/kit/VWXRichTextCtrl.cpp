@@ -1,5 +1,6 @@
 #include "VWXRichTextCtrl.h"
 
+#include "VWXRichTextSafety.h"
 #include "VWXToolkitSettings.h"
 
 #include <wx/intl.h>
@@ -64,7 +65,8 @@ bool CRichTextCtrl::SetFormattedText(const VCM::CString& strText)
   }
   const std::string strBytes = strText.ToUTF8String();
   wxMemoryInputStream tStream(strBytes.data(), strBytes.size());
-  if (!m_pXMLHandler->LoadFile(&GetBuffer(), tStream))
+  // The text may come from a server: the handler sees only what is safe.
+  if (!CRichTextSafety::IsSafe(strText) || !m_pXMLHandler->LoadFile(&GetBuffer(), tStream))
   {
     SetValue(strText);
     return false;

@@ -350,7 +350,7 @@ TEST(UserIssueActionGuiTest, TheSheetAsksForWhatTheActionNeedsAndSendsItAsTyped)
                       EXPECT_EQ(Label(tDialog, "btnEdit"), "Edit BUG-1\u2026");
                       wxWindow* pEdit = tDialog.FindWindow("btnEdit");
                       EXPECT_GE(pEdit->GetMinSize().GetWidth(), pEdit->GetTextExtent(pEdit->GetLabel()).GetWidth() + 30);
-                      EXPECT_FALSE(pEdit->IsEnabled()) << "the issue has no window of its own yet";
+                      EXPECT_TRUE(pEdit->IsEnabled()) << "the issue's form opens from the sheet";
                       int nSelected = -1;
                       EXPECT_EQ(OwnerRows(tDialog, &nSelected), std::vector<std::string>{Row("ann", nA)});
                       EXPECT_EQ(nSelected, 0) << "the owner preselected";

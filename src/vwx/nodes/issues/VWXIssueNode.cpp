@@ -1,7 +1,16 @@
 #include "VWXIssueNode.h"
 
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
+#include "VROUserEnum.h"
+#include "VWXConnectionNodeFactory.h"
 #include "VWXImageFactory.h"
+#include "VWXMyIssuesNode.h"
+#include "VWXMyIssuesNodeIssueFunctor.h"
+#include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXUserIssueXRCPropSheet.h"
+#include "VWXWndLaunchMode.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -25,6 +34,63 @@ CIssueNode::CIssueNode(CReposNodeFactory* pFactory, unsigned int nIssueTypeID, u
     m_nIssueTypeID(nIssueTypeID), m_nSecond(nSecond), m_nFourth(nFourth)
 {
   m_tIssue.nTypeId = nIssueTypeID;
+}
+
+namespace {
+
+VRW::TObjectInvokeRef<VRM::CConnection> OnlineConnection(CNodeFactory* pFactory)
+{
+  CConnectionNodeFactory* pConnections = pFactory != nullptr ? pFactory->GetConnectionFactory() : nullptr;
+  VRM::CConnectionProxy* pProxy = pConnections != nullptr ? pConnections->GetConnection() : nullptr;
+  return pProxy != nullptr ? pProxy->GetConnectionOnline() : VRW::TObjectInvokeRef<VRM::CConnection>();
+}
+
+} // namespace
+
+int32_t CIssueNode::GetDisplayWndType()
+{
+  return IWndDetail::WND_TYPE_ISSUE;
+}
+
+bool CIssueNode::IsIssueOwner(unsigned int& nUserID)
+{
+  nUserID = 0;
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(GetNodeFactory());
+  if (!connection.IsOk())
+    return false;
+  nUserID = connection->GetUserID();
+  if (m_tIssue.nUserId == nUserID)
+    return true;
+  VRO::CUserEnum* pUsers = connection->GetUserEnum();
+  VRO::TUser user;
+  return pUsers != nullptr && pUsers->GetByID(nUserID, user) && user.aGroupIDs.Find(m_tIssue.nUserId);
+}
+
+IWndDetail* CIssueNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail*, unsigned int)
+{
+  CReposNodeFactory* pFactory = static_cast<CReposNodeFactory*>(GetNodeFactory());
+  if (m_tIssue.nId != 0)
+  {
+    unsigned int nUserID = 0;
+    const bool bOwner = IsIssueOwner(nUserID);
+    const wxString strTitle =
+      wxString::Format(L"%s '%s'", bOwner ? L"Amend" : L"View", static_cast<const wxString&>(m_tIssue.strRef));
+    return new CUserIssueXRCPropSheet(perspective.GetContainingWnd(), perspective, strTitle, pFactory,
+                                      m_tIssue.nTypeId, nUserID, m_tIssue.nId, !bOwner, 0, nullptr);
+  }
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(pFactory);
+  const unsigned int nUserID = connection.IsOk() ? connection->GetUserID() : 0;
+  CMyIssuesNodePtr myIssues = pFactory != nullptr ? pFactory->GetMyIssuesNode() : CMyIssuesNodePtr();
+  CMyIssuesNode* pMyIssues = static_cast<CMyIssuesNode*>(myIssues);
+  CIssueDlgFunctor* pFunctor = pMyIssues != nullptr ? new CMyIssuesNodeIssueFunctor(pMyIssues) : nullptr;
+  return new CUserIssueXRCPropSheet(perspective.GetContainingWnd(), perspective, GetName(), pFactory,
+                                    m_nIssueTypeID, nUserID, 0, false, m_nFourth, pFunctor);
+}
+
+void CIssueNode::DoEditProperties(CPerspectivePtr perspective)
+{
+  if (perspective)
+    perspective->OpenWindow(CNodePtr(this), WND_LAUNCH_DEFAULT, 0);
 }
 
 void CIssueNode::UpdateIssue(const VRO::TIssue& issue)

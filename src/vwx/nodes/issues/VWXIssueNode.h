@@ -32,6 +32,16 @@ public:
 
   const VCM::CProperties& GetProperties() const { return m_tFields; }
 
+  // The issue window: the issue's form, read-only unless the connected
+  // user owns the issue.
+  int32_t GetDisplayWndType() override;
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
+  // Whether the connected user owns the issue, or a group of the user's
+  // does; nUserID receives the connected user's ID (0 offline).
+  bool IsIssueOwner(unsigned int& nUserID);
+  // Opens the node's window in the perspective.
+  void DoEditProperties(CPerspectivePtr perspective);
+
 private:
   VCM::CProperties m_tFields;
   VRO::TIssue m_tIssue;

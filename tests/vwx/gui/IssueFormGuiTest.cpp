@@ -1,0 +1,780 @@
+// The issue window in the running client: a demo issue opened on its node
+// in the Issues perspective, by its owner, by another user, by a member of
+// the owning group and offline; a new Bug; the demo's form as the server
+// stores it now; reading values back; links; and the window's buttons.
+
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "VRMConnectionProxy.h"
+#include "VROGroupEnum.h"
+#include "VROIssueAction.h"
+#include "VROIssueEnum.h"
+#include "VROIssueField.h"
+#include "VROIssueFieldEnum.h"
+#include "VROIssueTypeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWXConnectionNode.h"
+#include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
+#include "VWXIssueNode.h"
+#include "VWXPerspective.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXRichTextCtrl.h"
+#include "VWXUserIssueActionPropSheet.h"
+#include "VWXUserIssueXRCPanel.h"
+#include "VWXUserIssueXRCPropSheet.h"
+#include "VWXWndLaunchMode.h"
+
+#include "../../../platform/server/src/SRVIssueDemoForm.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
+#include <wx/hyperlink.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using namespace VWX;
+
+const uint32_t BUG = 1;
+
+// Every issue window of the client, in any frame.
+std::vector<CUserIssueXRCPropSheet*> IssueWindows()
+{
+  std::vector<CUserIssueXRCPropSheet*> aFound;
+  std::vector<wxWindow*> aStack(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+  while (!aStack.empty())
+  {
+    wxWindow* pWindow = aStack.back();
+    aStack.pop_back();
+    if (CUserIssueXRCPropSheet* pSheet = dynamic_cast<CUserIssueXRCPropSheet*>(pWindow))
+      if (!pWindow->IsBeingDeleted())
+        aFound.push_back(pSheet);
+    aStack.insert(aStack.end(), pWindow->GetChildren().begin(), pWindow->GetChildren().end());
+  }
+  return aFound;
+}
+
+// The node opened in the Issues perspective of the demo; the new window.
+CUserIssueXRCPropSheet* Open(TDemoRepos& t, CNodePtr node, TWndLaunchMode nMode = WND_LAUNCH_DEFAULT)
+{
+  if (!MainFrame().GetActivePerspective())
+    MainFrame().CreateIssuesPerspective(CReposNodePtr(t.pRepos));
+  const std::vector<CUserIssueXRCPropSheet*> aBefore = IssueWindows();
+  MainFrame().GetActivePerspective()->OpenWindow(node, nMode, 0);
+  CUserIssueXRCPropSheet* pOpened = nullptr;
+  IdleUntil([&] {
+    for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+      if (std::find(aBefore.begin(), aBefore.end(), pSheet) == aBefore.end() && pSheet->GetPanel() != nullptr)
+        pOpened = pSheet;
+    return pOpened != nullptr;
+  });
+  return pOpened;
+}
+
+VRO::TIssue ReadIssue(TDemoRepos& t, uint32_t nID)
+{
+  VRO::TIssue issue;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.IsOk() ? view->GetIssueEnum(nID) : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
+  if (issues.IsOk())
+  {
+    issues->GetByID(nID, issue);
+    issues->Release();
+  }
+  return issue;
+}
+
+template <class T>
+T* Ctrl(CUserIssueXRCPanel* pPanel, const wchar_t* pszName)
+{
+  return dynamic_cast<T*>(wxWindow::FindWindowByName(pszName, pPanel));
+}
+
+VRO::CIssueTypeEnum* Types(TDemoRepos& t)
+{
+  return t.pServer->GetConnection()->GetConnectionOnline()->GetIssueTypeEnum();
+}
+
+void CloseAll()
+{
+  for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+    pSheet->GetOwnerPerspective()->CloseWindow(pSheet);
+  wxTheApp->ProcessPendingEvents();
+}
+
+const std::vector<std::string> USER_B = {"--add-user", "B", "--seed-issues", "demo:1:A"};
+const std::vector<std::string> USER_A = {"--add-user", "A", "--seed-issues", "demo:1:A"};
+
+// Owner, title and the bound controls, one row per way of meeting BUG-1.
+TEST(IssueFormGuiTest, TheOwnerAmendsAndEveryoneElseViews)
+{
+  const struct
+  {
+    const char* pszCase;
+    const char* pszUser;
+    std::vector<std::string> aExtra;
+    bool bGroupOwns;
+    bool bOffline;
+    const char* pszTitle;
+    bool bEnabled;
+  } aCases[] = {
+    {"A, the owner", "A", USER_B, false, false, "Amend 'BUG-1'", true},
+    {"B, another user", "B", USER_A, false, false, "View 'BUG-1'", false},
+    {"B, of the owning group G", "B", USER_A, true, false, "Amend 'BUG-1'", true},
+    {"A offline", "A", USER_B, false, true, "View 'BUG-1'", false},
+  };
+  for (const auto& tCase : aCases)
+  {
+    RunOnDemoRepos(
+      tCase.aExtra,
+      [&](TDemoRepos& t) {
+        VRO::TIssue issue = ReadIssue(t, 1);
+        ASSERT_EQ(issue.strRef.ToUTF8String(), "BUG-1") << tCase.pszCase;
+        if (tCase.bGroupOwns)
+        {
+          VRO::TGroup group;
+          group.strName = L"G";
+          group.aMemberIDs.Add(t.pServer->GetConnection()->GetConnectionOnline()->GetUserID());
+          ASSERT_EQ(t.pServer->GetConnection()->GetConnectionOnline()->GetGroupEnum()->Add(group), 0);
+          issue.nUserId = group.nID;
+        }
+        CIssueNodePtr node = t.pFactory->GetIssueNode(issue);
+        CIssueNode* pNode = static_cast<CIssueNode*>(node);
+        EXPECT_EQ(pNode->GetDisplayWndType(), IWndDetail::WND_TYPE_ISSUE);
+        if (tCase.bOffline)
+          t.pServer->GetConnection()->GoOffline();
+        CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(pNode));
+        ASSERT_NE(pSheet, nullptr) << tCase.pszCase;
+        EXPECT_EQ(pSheet->GetTitle().utf8_string(), tCase.pszTitle) << tCase.pszCase;
+        EXPECT_EQ(pSheet->IsReadOnly(), !tCase.bEnabled) << tCase.pszCase;
+        CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+        EXPECT_EQ(pPanel->IsFormLoaded(), !tCase.bOffline) << tCase.pszCase;
+        if (!tCase.bOffline)
+        {
+          wxTextCtrl* pSummary = Ctrl<wxTextCtrl>(pPanel, L"Summary");
+          wxComboBox* pSeverity = Ctrl<wxComboBox>(pPanel, L"Severity");
+          wxTextCtrl* pDetails = Ctrl<wxTextCtrl>(pPanel, L"Details");
+          ASSERT_TRUE(pSummary != nullptr && pSeverity != nullptr && pDetails != nullptr) << tCase.pszCase;
+          EXPECT_EQ(pSummary->GetValue().utf8_string(), "Seeded issue 1") << tCase.pszCase;
+          EXPECT_EQ(pSeverity->GetCount(), 4u) << "the empty item and Low, Medium, High";
+          for (wxWindow* pCtrl : {static_cast<wxWindow*>(pSummary), static_cast<wxWindow*>(pSeverity),
+                                  static_cast<wxWindow*>(pDetails)})
+            EXPECT_EQ(pCtrl->IsEnabled(), tCase.bEnabled) << tCase.pszCase << " " << pCtrl->GetName();
+        }
+        CloseAll();
+      },
+      tCase.pszUser, "secret\n");
+  }
+}
+
+// A new Bug: its default severity, the empty mandatory summary marked red,
+// the severity's label in the window-text colour.
+TEST(IssueFormGuiTest, ANewBugShowsItsDefaultsAndMarksTheEmptyMandatorySummary)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CIssueNodePtr node = t.pFactory->GetNewIssueNode(BUG, 1, L"Bug", 0);
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetTitle().utf8_string(), "New Bug");
+    CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+    ASSERT_TRUE(pPanel->IsFormLoaded());
+    EXPECT_EQ(Ctrl<wxComboBox>(pPanel, L"Severity")->GetValue().utf8_string(), "Medium");
+    EXPECT_EQ(Ctrl<wxTextCtrl>(pPanel, L"Summary")->GetValue().utf8_string(), "");
+    EXPECT_TRUE(Ctrl<wxTextCtrl>(pPanel, L"Summary")->IsEnabled());
+    EXPECT_EQ(Ctrl<wxStaticText>(pPanel, L"SummaryLabel")->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(pPanel->GetMandatoryFieldNames().GetCount(), 1);
+    EXPECT_NE(Ctrl<wxStaticText>(pPanel, L"SeverityLabel")->GetForegroundColour(), wxColour(255, 0, 0));
+    // Typed into, the summary is no longer empty: its label turns back.
+    Ctrl<wxTextCtrl>(pPanel, L"Summary")->ChangeValue(L"x");
+    pPanel->UpdateControlLabel(Ctrl<wxTextCtrl>(pPanel, L"Summary"));
+    EXPECT_EQ(Ctrl<wxStaticText>(pPanel, L"SummaryLabel")->GetForegroundColour(),
+              wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    CloseAll();
+  });
+}
+
+// Binding by name, and a broken form on the server: an empty form with one
+// error; stored again, fixed, the next opening shows it, without a restart.
+TEST(IssueFormGuiTest, ControlsBindByNameAndAFixedFormShowsAtTheNextOpening)
+{
+  RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
+    std::string strForm = SRV::kIssueDemoForm;
+    const std::string strExtra =
+      "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border><object class=\"wxButton\" name=\"btn:Summary\"><label>...</label></object></object>"
+      "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border><object class=\"wxHyperlinkCtrl\" name=\"hyperlink:Summary\"><label>l</label></object></object>"
+      "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border><object class=\"wxTextCtrl\" name=\"summary\"/></object>"
+      "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border><object class=\"wxTextCtrl\" name=\"btn:Due:Date\"/></object>";
+    const size_t nAt = strForm.rfind("    </object>\n  </object>");
+    ASSERT_NE(nAt, std::string::npos);
+    strForm.insert(nAt, strExtra);
+    ASSERT_EQ(Types(t)->SetXRC(BUG, VCM::CString(wxString::FromUTF8(strForm))), 0);
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+    ASSERT_TRUE(pPanel->IsFormLoaded());
+    const struct
+    {
+      const wchar_t* pszField;
+      std::vector<std::string> aNames;
+    } aBindings[] = {
+      // Case matters: the control "summary" is not Summary's.
+      {L"Summary", {"Summary", "btn:Summary", "hyperlink:Summary"}},
+      {L"Due:Date", {"btn:Due:Date"}},
+    };
+    for (const auto& tBinding : aBindings)
+    {
+      VCM::CArray<wxWindow*> aWindows;
+      pPanel->GetWindowsForField(pPanel, tBinding.pszField, aWindows);
+      std::vector<std::string> aNames;
+      for (int i = 0; i < aWindows.GetCount(); ++i)
+        aNames.push_back(aWindows[i]->GetName().utf8_string());
+      EXPECT_EQ(aNames, tBinding.aNames) << wxString(tBinding.pszField).utf8_string();
+    }
+    CloseAll();
+
+    ASSERT_EQ(Types(t)->SetXRC(BUG, L"<resource><object class=\"wxPanel\""), 0);
+    const size_t nRows = LogPaneRows().size();
+    pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_FALSE(pSheet->GetPanel()->IsFormLoaded());
+    EXPECT_TRUE(pSheet->GetPanel()->GetChildren().empty());
+    EXPECT_NE(wxWindow::FindWindowByName(L"btnOK", pSheet), nullptr) << "the window keeps its buttons";
+    const std::vector<std::string> aRows = LogPaneRows();
+    ASSERT_EQ(aRows.size(), nRows + 1);
+    EXPECT_EQ(aRows.back().rfind("The form of the issue type 'Bug' cannot be shown: line ", 0), 0u) << aRows.back();
+    CloseAll();
+
+    ASSERT_EQ(Types(t)->SetXRC(BUG, VCM::CString(wxString::FromUTF8(SRV::kIssueDemoForm))), 0);
+    pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_TRUE(pSheet->GetPanel()->IsFormLoaded());
+    EXPECT_EQ(Ctrl<wxTextCtrl>(pSheet->GetPanel(), L"Summary")->GetValue().utf8_string(), "Seeded issue 1");
+    CloseAll();
+  });
+}
+
+// The demo form with its Details text control replaced.
+VCM::CString DemoFormWithDetails(const std::string& strCtrl)
+{
+  std::string strForm = SRV::kIssueDemoForm;
+  const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
+  const size_t nEnd = strForm.find("</object>", nAt) + 9;
+  strForm.replace(nAt, nEnd - nAt, strCtrl);
+  return VCM::CString(wxString::FromUTF8(strForm));
+}
+
+VRO::TIssueField Field(const wchar_t* pszName, VDB::TIssueValueType eType)
+{
+  VRO::TIssueField field;
+  field.nID = 90;
+  field.strName = pszName;
+  field.eValueType = eType;
+  return field;
+}
+
+// The demo form with more controls at its end.
+VCM::CString DemoFormWith(const std::string& strExtra)
+{
+  std::string strForm = SRV::kIssueDemoForm;
+  strForm.insert(strForm.rfind("    </object>\n  </object>"), strExtra);
+  return VCM::CString(wxString::FromUTF8(strForm));
+}
+
+std::string InItem(const std::string& strObject)
+{
+  return "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border>" + strObject + "</object>";
+}
+
+// BUG-1's stored values.
+void StoreValues(TDemoRepos& t, const std::vector<std::pair<uint32_t, const wchar_t*>>& aValues)
+{
+  VRO::TIssue issue = ReadIssue(t, 1);
+  for (const auto& value : aValues)
+    issue.SetFieldValue(value.first, value.second);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+  ASSERT_EQ(issues->ModifyIssueFieldValues(issue), 0);
+  issues->Release();
+}
+
+// The demo's Details field (3) made to hold another kind of value.
+void MakeDetails(TDemoRepos& t, VDB::TIssueValueType eType)
+{
+  VRO::CIssueFieldEnum* pFields = t.pServer->GetConnection()->GetConnectionOnline()->GetIssueFieldEnum();
+  VRO::TIssueField field;
+  ASSERT_TRUE(pFields->GetByID(3, field));
+  field.eValueType = eType;
+  ASSERT_EQ(pFields->UpdateIssueField(field), 0);
+}
+
+std::vector<std::string> SelectedRows(wxListCtrl* pList)
+{
+  std::vector<std::string> aRows;
+  for (long i = pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i != -1;
+       i = pList->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    aRows.push_back(pList->GetItemText(i).utf8_string());
+  return aRows;
+}
+
+bool HasRow(const std::vector<std::string>& aRows, const std::string& strRow)
+{
+  return std::find(aRows.begin(), aRows.end(), strRow) != aRows.end();
+}
+
+const std::vector<std::string> FIELD_ADMIN = {"--seed-issues", "demo:1:ann", "--connection-access", "0x1100"};
+
+// A custom value in a combo box and in a list, by value, by its number in
+// field order and unknown.
+TEST(IssueFormGuiTest, ACustomValueFillsByValueOrNumberAndAnUnknownOneIsEmpty)
+{
+  RunOnDemoRepos(FIELD_ADMIN, [](TDemoRepos& t) {
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWith(InItem(
+                "<object class=\"wxListCtrl\" name=\"list:Severity\"><style>wxLC_REPORT</style></object>"))), 0);
+    const struct
+    {
+      const wchar_t* pszStored;
+      const char* pszShown;
+      bool bError;
+    } aCases[] = {{L"High", "High", false}, {L"2", "High", false}, {L"0", "Low", false}, {L"D", "", true}};
+    for (const auto& tCase : aCases)
+    {
+      const std::string strStored = wxString(tCase.pszStored).utf8_string();
+      StoreValues(t, {{2, tCase.pszStored}});
+      const size_t nRows = LogPaneRows().size();
+      CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+      CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+      ASSERT_NE(pSheet, nullptr);
+      CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+      EXPECT_EQ(Ctrl<wxComboBox>(pPanel, L"Severity")->GetValue().utf8_string(), tCase.pszShown) << strStored;
+      wxListCtrl* pList = Ctrl<wxListCtrl>(pPanel, L"list:Severity");
+      ASSERT_NE(pList, nullptr);
+      ASSERT_EQ(pList->GetItemCount(), 3);
+      EXPECT_EQ(pList->GetItemText(0).utf8_string(), "High") << "rows stand in reverse";
+      EXPECT_EQ(SelectedRows(pList),
+                tCase.pszShown[0] != 0 ? std::vector<std::string>{tCase.pszShown} : std::vector<std::string>{})
+        << strStored;
+      VCM::CString strRecord;
+      pPanel->GetIssue().GetFieldValue(2, strRecord, true);
+      EXPECT_EQ(strRecord.ToUTF8String(), tCase.pszShown) << "the record holds what is shown";
+      std::vector<std::string> aRows = LogPaneRows();
+      aRows.erase(aRows.begin(), aRows.begin() + static_cast<std::ptrdiff_t>(nRows));
+      EXPECT_EQ(HasRow(aRows, "'" + strStored + "' is not a valid custom value for field 'Severity'"), tCase.bError)
+        << strStored;
+      CloseAll();
+    }
+  });
+}
+
+// Details as a check box, a date picker and a list of users and groups.
+TEST(IssueFormGuiTest, CheckBoxesDatesAndUsersFillByTheirValueType)
+{
+  RunOnDemoRepos(FIELD_ADMIN, [](TDemoRepos& t) {
+    VRO::TGroup testers;
+    testers.strName = L"Testers";
+    ASSERT_EQ(t.pServer->GetConnection()->GetConnectionOnline()->GetGroupEnum()->Add(testers), 0);
+    const struct
+    {
+      const char* pszCase;
+      VDB::TIssueValueType eType;
+      const char* pszCtrl;
+      const wchar_t* pszStored;
+    } aCases[] = {
+      {"a check box stored 0", VDB::issueValueBool, "<object class=\"wxCheckBox\" name=\"Info\"><label>i</label></object>", L"0"},
+      {"a check box stored 1", VDB::issueValueBool, "<object class=\"wxCheckBox\" name=\"Info\"><label>i</label></object>", L"1"},
+      {"an empty date", VDB::issueValueDate, "<object class=\"wxDatePickerCtrl\" name=\"Info\"><style>wxDP_SPIN</style></object>", L""},
+      {"a date", VDB::issueValueDate, "<object class=\"wxDatePickerCtrl\" name=\"Info\"/>", L"2024-03-01"},
+      {"a user", VDB::issueValueUsers, "<object class=\"wxListCtrl\" name=\"Info\"><style>wxLC_REPORT</style></object>", L"ann"},
+    };
+    for (const auto& tCase : aCases)
+    {
+      MakeDetails(t, tCase.eType);
+      std::string strCtrl = tCase.pszCtrl;
+      strCtrl.replace(strCtrl.find("Info"), 4, "Details");
+      std::string strForm = SRV::kIssueDemoForm;
+      // The demo's own Details text control goes: it would be invalid now.
+      const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
+      const size_t nEnd = strForm.find("</object>", nAt) + 9;
+      strForm.replace(nAt, nEnd - nAt, strCtrl);
+      ASSERT_EQ(Types(t)->SetXRC(BUG, VCM::CString(wxString::FromUTF8(strForm))), 0);
+      StoreValues(t, {{3, tCase.pszStored}});
+      CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+      CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+      ASSERT_NE(pSheet, nullptr);
+      CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+      ASSERT_TRUE(pPanel->IsFormLoaded()) << tCase.pszCase;
+      VRO::TIssueField field = Field(L"Details", tCase.eType);
+      wxWindow* pCtrl = wxWindow::FindWindowByName(L"Details", pPanel);
+      ASSERT_NE(pCtrl, nullptr) << tCase.pszCase;
+      VCM::CString strRead;
+      EXPECT_TRUE(pPanel->GetFieldValue(pCtrl, field, strRead)) << tCase.pszCase;
+      EXPECT_EQ(strRead.ToUTF8String(), wxString(tCase.pszStored).utf8_string()) << tCase.pszCase;
+      if (wxCheckBox* pCheck = dynamic_cast<wxCheckBox*>(pCtrl))
+      {
+        EXPECT_EQ(pCheck->GetValue(), tCase.pszStored[0] == L'1') << tCase.pszCase;
+      }
+      if (wxListCtrl* pList = dynamic_cast<wxListCtrl*>(pCtrl))
+      {
+        EXPECT_EQ(pList->GetItemText(0).utf8_string(), "Testers [Group]");
+        EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{"ann"});
+      }
+      CloseAll();
+    }
+  });
+}
+
+// B views A's BUG-1: its controls are disabled, and a list stays enabled
+// but keeps its selection when a row is clicked.
+TEST(IssueFormGuiTest, ALockedFieldIsDisabledAndItsListKeepsItsSelection)
+{
+  RunOnDemoRepos(USER_A, [](TDemoRepos& t) {
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWith(InItem(
+                "<object class=\"wxListCtrl\" name=\"list:Severity\"><style>wxLC_REPORT</style></object>"))), 0);
+    StoreValues(t, {{2, L"Low"}});
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_TRUE(pSheet->IsReadOnly());
+    CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+    EXPECT_FALSE(Ctrl<wxTextCtrl>(pPanel, L"Summary")->IsEnabled());
+    EXPECT_FALSE(Ctrl<wxComboBox>(pPanel, L"Severity")->IsEnabled());
+    wxListCtrl* pList = Ctrl<wxListCtrl>(pPanel, L"list:Severity");
+    EXPECT_TRUE(pList->IsEnabled());
+    EXPECT_TRUE(pPanel->IsListLocked(pList->GetId()));
+    // A click on "High": the row is selected, the panel hears of it and undoes it.
+    pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent click(wxEVT_LIST_ITEM_SELECTED, pList->GetId());
+    click.SetEventObject(pList);
+    click.m_itemIndex = 0;
+    pList->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{"Low"});
+    CloseAll();
+  }, "B", "secret\n");
+}
+
+
+// Reading controls back, by kind and by the field's bounds; writing a
+// custom value and a date.
+TEST(IssueFormGuiTest, ValuesReadBackWithinTheirFieldsBounds)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CIssueNodePtr node = t.pFactory->GetNewIssueNode(BUG, 1, L"Bug", 0);
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+    VRO::TIssueField summary = Field(L"Summary", VDB::issueValueString);
+    summary.nMaxChars = 10;
+    VRO::TIssueField estimate = Field(L"Estimate", VDB::issueValueInteger);
+    estimate.nMinValue = -5;
+    estimate.nMaxValue = 10;
+    VRO::TIssueField due = Field(L"Due", VDB::issueValueDate);
+    wxTextCtrl* pText = new wxTextCtrl(pPanel, wxID_ANY);
+    wxComboBox* pCombo = new wxComboBox(pPanel, wxID_ANY);
+    wxDatePickerCtrl* pPicker = new wxDatePickerCtrl(pPanel, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                                     wxDefaultSize, wxDP_DROPDOWN | wxDP_ALLOWNONE);
+    pPicker->SetValue(wxDefaultDateTime);
+    wxHyperlinkCtrl* pLink = new wxHyperlinkCtrl(pPanel, wxID_ANY, L"l", L"https://example.invalid/");
+    const struct
+    {
+      const char* pszCase;
+      wxWindow* pCtrl;
+      const VRO::TIssueField* pField;
+      const wchar_t* pszText;
+      bool bRead;
+      const char* pszValue;
+      const char* pszMessage;
+    } aCases[] = {
+      {"10 characters", pText, &summary, L"0123456789", true, "0123456789", nullptr},
+      {"11 characters", pText, &summary, L"0123456789a", false, "", "The Summary value may contain no more than 10 characters."},
+      {"the minimum", pText, &estimate, L"-5", true, "-5", nullptr},
+      {"below", pText, &estimate, L"-6", false, "", "The Estimate value must be more than or equal to '-5'."},
+      {"above", pText, &estimate, L"11", false, "", "The Estimate value must be less than or equal to '10'."},
+      {"no number", pText, &estimate, L"12a", false, "", "The Estimate value is not a valid number."},
+      {"a combo on a date", pCombo, &due, L"", false, "", "The Due value is using an invalid control."},
+      {"a picker without a date", pPicker, &due, nullptr, true, "", nullptr},
+      {"a hyperlink", pLink, &summary, nullptr, true, "untouched", nullptr},
+    };
+    for (const auto& tCase : aCases)
+    {
+      if (tCase.pszText != nullptr && tCase.pCtrl == pText)
+        pText->ChangeValue(tCase.pszText);
+      CProbe::Record().aMessageBoxes.clear();
+      const size_t nRows = LogPaneRows().size();
+      VCM::CString strValue = tCase.pCtrl == pLink ? L"untouched" : L"";
+      EXPECT_EQ(pPanel->GetFieldValue(tCase.pCtrl, *tCase.pField, strValue), tCase.bRead) << tCase.pszCase;
+      EXPECT_EQ(strValue.ToUTF8String(), tCase.pszValue) << tCase.pszCase;
+      if (tCase.pszMessage != nullptr)
+        EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{tCase.pszMessage}) << tCase.pszCase;
+      else
+        EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << tCase.pszCase;
+      if (tCase.pCtrl == pLink)
+      {
+        const std::vector<std::string> aRows = LogPaneRows();
+        ASSERT_EQ(aRows.size(), nRows + 1);
+        EXPECT_EQ(aRows.back(), "Unable to identify form control : Summary.");
+      }
+    }
+
+    // A date written and read back; an empty one shows none.
+    {
+      VRO::TIssueField dueField = due;
+      pPanel->SetFieldValue(pPicker, dueField, L"2024-03-01");
+      VCM::CString strDate;
+      EXPECT_TRUE(pPanel->GetFieldValue(pPicker, due, strDate));
+      EXPECT_EQ(strDate.ToUTF8String(), "2024-03-01");
+      pPanel->SetFieldValue(pPicker, dueField, L"");
+      EXPECT_FALSE(pPicker->GetValue().IsValid());
+    }
+    CloseAll();
+  });
+}
+
+std::vector<std::string> s_aLaunched;
+bool RecordLaunch(const wxString& strAddress, int)
+{
+  s_aLaunched.push_back(strAddress.utf8_string());
+  return true;
+}
+
+// Only web and mail links open; any other is named in a warning row.
+TEST(IssueFormGuiTest, OnlyWebAndMailLinksOpen)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CIssueNodePtr node = t.pFactory->GetNewIssueNode(BUG, 1, L"Bug", 0);
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+    wxHyperlinkCtrl* pLink = new wxHyperlinkCtrl(pPanel, wxID_ANY, L"l", L"https://example.invalid/");
+    VRO::TIssueField summary = Field(L"Summary", VDB::issueValueString);
+    const CFrame::TBrowserLauncher pfnOld = CFrame::SetBrowserLauncher(&RecordLaunch);
+    const struct
+    {
+      const wchar_t* pszURL;
+      bool bOpened;
+    } aCases[] = {{L"https://example.invalid/x", true}, {L"mailto:a@example.invalid", true}, {L"file:///x", false},
+                  {L"javascript:x", false}};
+    for (const auto& tCase : aCases)
+    {
+      s_aLaunched.clear();
+      const size_t nRows = LogPaneRows().size();
+      pPanel->SetFieldValue(pLink, summary, tCase.pszURL);
+      EXPECT_EQ(pLink->GetURL(), tCase.pszURL);
+      wxHyperlinkEvent event(pLink, pLink->GetId(), pLink->GetURL());
+      pLink->GetEventHandler()->ProcessEvent(event);
+      const std::string strURL = wxString(tCase.pszURL).utf8_string();
+      EXPECT_EQ(s_aLaunched, tCase.bOpened ? std::vector<std::string>{strURL} : std::vector<std::string>{}) << strURL;
+      const std::vector<std::string> aRows = LogPaneRows();
+      if (tCase.bOpened)
+        EXPECT_EQ(aRows.size(), nRows) << strURL;
+      else
+      {
+        ASSERT_EQ(aRows.size(), nRows + 1) << strURL;
+        EXPECT_EQ(aRows.back(), "The link '" + strURL + "' was not opened: only web and mail links are opened.");
+      }
+    }
+    CFrame::SetBrowserLauncher(pfnOld);
+    CloseAll();
+  });
+}
+
+// OK of a View window closes it, OK of an Amend window is disabled, Escape
+// closes either, and two windows have different IDs.
+TEST(IssueFormGuiTest, TheWindowsButtonsAndEscape)
+{
+  RunOnDemoRepos(USER_A, [](TDemoRepos& t) {
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pView = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->IsReadOnly());
+    CIssueNodePtr fresh = t.pFactory->GetNewIssueNode(BUG, 1, L"Bug", 0);
+    CUserIssueXRCPropSheet* pNew = Open(t, CNodePtr(static_cast<CIssueNode*>(fresh)), WND_LAUNCH_NEW_TAB);
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_NE(pView->GetId(), pNew->GetId());
+
+    wxButton* pOK = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(L"btnOK", pNew));
+    ASSERT_NE(pOK, nullptr);
+    pNew->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(pOK->IsEnabled()) << "saving is not there yet";
+
+    wxCommandEvent escape(wxEVT_MENU, XRCID("btnCancel"));
+    escape.SetEventObject(Ctrl<wxTextCtrl>(pNew->GetPanel(), L"Summary"));
+    Ctrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->GetEventHandler()->ProcessEvent(escape);
+    wxTheApp->ProcessPendingEvents();
+    IdleUntil([&] { return IssueWindows().size() == 1; });
+    EXPECT_EQ(IssueWindows(), std::vector<CUserIssueXRCPropSheet*>{pView});
+
+    wxButton* pViewOK = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(L"btnOK", pView));
+    ASSERT_NE(pViewOK, nullptr);
+    pView->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(pViewOK->IsEnabled());
+    wxCommandEvent ok(wxEVT_BUTTON, pViewOK->GetId());
+    ok.SetEventObject(pViewOK);
+    pViewOK->GetEventHandler()->ProcessEvent(ok);
+    IdleUntil([&] { return IssueWindows().empty(); });
+    EXPECT_TRUE(IssueWindows().empty());
+  }, "B", "secret\n");
+}
+
+// A plain rich-text control of a form becomes the client's own, with its
+// name and ID in its place; rich text shows formatted, anything unsafe or
+// not XML as plain text.
+TEST(IssueFormGuiTest, RichTextControlsAreTheClientsOwnAndShowOnlySafeRichText)
+{
+  RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWithDetails("<object class=\"wxRichTextCtrl\" name=\"Details\"/>")), 0);
+    VCM::CString strBold;
+    {
+      wxFrame* pScratch = new wxFrame(nullptr, wxID_ANY, L"scratch");
+      CRichTextCtrl* pWriter = new CRichTextCtrl(pScratch, wxID_ANY, VCM::CString(), wxDefaultPosition, wxDefaultSize,
+                                                 wxRE_MULTILINE);
+      pWriter->BeginBold();
+      pWriter->WriteText(L"bold");
+      pWriter->EndBold();
+      pWriter->WriteText(L" plain");
+      ASSERT_TRUE(pWriter->GetFormattedText(strBold));
+      pScratch->Destroy();
+    }
+    std::string strDeep = strBold.ToUTF8String();
+    std::string strNest;
+    for (int i = 0; i < 100; ++i)
+      strNest += "<textbox>";
+    for (int i = 0; i < 100; ++i)
+      strNest += "</textbox>";
+    strDeep.insert(strDeep.find("</paragraphlayout>"), strNest);
+    const struct
+    {
+      const char* pszCase;
+      VCM::CString strStored;
+      bool bFormatted;
+    } aCases[] = {
+      {"rich text", strBold, true},
+      {"typed text", L"just typed", false},
+      {"an image object", L"<richtext><paragraphlayout><paragraph><image><data>00</data></image></paragraph>"
+                          L"</paragraphlayout></richtext>", false},
+      {"100 levels", VCM::CString(wxString::FromUTF8(strDeep)), false},
+    };
+    for (const auto& tCase : aCases)
+    {
+      StoreValues(t, {{3, tCase.strStored.wc_str()}});
+      CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+      CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+      ASSERT_NE(pSheet, nullptr);
+      CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+      CRichTextCtrl* pRich = Ctrl<CRichTextCtrl>(pPanel, L"Details");
+      ASSERT_NE(pRich, nullptr) << tCase.pszCase;
+      EXPECT_EQ(pRich->GetId(), XRCID("Details"));
+      wxSizer* pSizer = pRich->GetContainingSizer();
+      ASSERT_NE(pSizer, nullptr);
+      const wxSizerItemList& aItems = pSizer->GetChildren();
+      auto itRich = std::find_if(aItems.begin(), aItems.end(), [&](wxSizerItem* pItem) { return pItem->GetWindow() == pRich; });
+      ASSERT_NE(itRich, aItems.begin());
+      EXPECT_EQ((*std::prev(itRich))->GetWindow()->GetName(), "DetailsLabel") << "in the old control's place";
+      if (tCase.bFormatted)
+      {
+        EXPECT_EQ(pRich->GetValue(), "bold plain");
+        wxRichTextAttr attr;
+        ASSERT_TRUE(pRich->GetStyle(1, attr));
+        EXPECT_EQ(attr.GetFontWeight(), wxFONTWEIGHT_BOLD);
+      }
+      else
+        EXPECT_TRUE(pRich->GetValue().StartsWith(tCase.strStored.Left(20))) << tCase.pszCase << " as typed";
+      CloseAll();
+    }
+  });
+}
+
+// Two pages: the page chosen in one window is where the next window of the
+// type opens, focused on its first text control; a page the form does not
+// have opens the first.
+TEST(IssueFormGuiTest, TheNextWindowOfATypeOpensOnTheLastChosenPage)
+{
+  RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
+    const std::string strPage =
+      "<object class=\"notebookpage\"><label>%s</label><object class=\"wxPanel\" name=\"page%s\">"
+      "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>"
+      "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border>"
+      "<object class=\"wxTextCtrl\" name=\"text%s\"/></object></object></object></object>";
+    std::string strBook = "<object class=\"wxNotebook\" name=\"book\">";
+    for (const char* pszPage : {"1", "2"})
+    {
+      std::string strOne = strPage;
+      for (size_t nAt = strOne.find("%s"); nAt != std::string::npos; nAt = strOne.find("%s"))
+        strOne.replace(nAt, 2, pszPage);
+      strBook += strOne;
+    }
+    strBook += "</object>";
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWith(InItem(strBook))), 0);
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pFirst = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pFirst, nullptr);
+    wxNotebook* pBook = Ctrl<wxNotebook>(pFirst->GetPanel(), L"book");
+    ASSERT_NE(pBook, nullptr);
+    EXPECT_EQ(pBook->GetSelection(), 0);
+    EXPECT_EQ(t.pFactory->GetIssueXRCInitPage(BUG), 0) << "building the form remembers no page";
+    pBook->SetSelection(1);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(t.pFactory->GetIssueXRCInitPage(BUG), 1);
+    CloseAll();
+
+    CUserIssueXRCPropSheet* pSecond = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSecond, nullptr);
+    pBook = Ctrl<wxNotebook>(pSecond->GetPanel(), L"book");
+    EXPECT_EQ(pBook->GetSelection(), 1);
+    wxWindow* pText2 = wxWindow::FindWindowByName(L"text2", pSecond->GetPanel());
+    EXPECT_TRUE(IdleUntil([&] { return wxWindow::FindFocus() == pText2; }, 3000));
+    CloseAll();
+
+    t.pFactory->SetIssueXRCInitPage(BUG, 2);
+    CUserIssueXRCPropSheet* pThird = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pThird, nullptr);
+    EXPECT_EQ(Ctrl<wxNotebook>(pThird->GetPanel(), L"book")->GetSelection(), 0);
+    CloseAll();
+  });
+}
+
+// The action sheet's Edit (and its step for a missing field) opens the
+// issue's form in a floating frame of its own.
+TEST(IssueFormGuiTest, TheActionSheetOpensTheFormInAFloatingFrame)
+{
+  RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
+    const VRO::TIssue issue = ReadIssue(t, 1);
+    ASSERT_TRUE(CUserIssueActionPropSheet::HasIssueWindow(t.pFactory, issue));
+    ASSERT_TRUE(CUserIssueActionPropSheet::OpenIssueWindow(t.pFactory, issue));
+    CUserIssueXRCPropSheet* pForm = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      const std::vector<CUserIssueXRCPropSheet*> aForms = IssueWindows();
+      pForm = aForms.empty() ? nullptr : aForms.front();
+      return pForm != nullptr && pForm->GetPanel() != nullptr;
+    }));
+    EXPECT_EQ(pForm->GetTitle().utf8_string(), "Amend 'BUG-1'");
+    EXPECT_TRUE(pForm->GetPanel()->IsFormLoaded());
+    wxWindow* pFrame = wxGetTopLevelParent(pForm);
+    EXPECT_NE(dynamic_cast<CFloatingFrame*>(pFrame), nullptr);
+    pFrame->Close(true);
+    IdleUntil([] { return IssueWindows().empty(); });
+  });
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
