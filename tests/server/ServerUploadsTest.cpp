@@ -106,9 +106,10 @@ TEST_F(ServerUploads, PiecesWaitInAPrivateFileThatGoesWithTheObjectOrTheSession)
 TEST_F(ServerUploads, AUserWhoMayNotSubmitHasTheFirstPieceDenied) {
   StartWithUsers();
   auto admin = LogIn("admin");
-  // The stream table's only entry: the administrator may do everything
-  // (every bit but 0x1, which would name a group).
-  ASSERT_EQ(Status(admin->Call(0, 34,
+  // The global file table's only entry: the administrator may do
+  // everything (every bit but 0x1, which would name a group); no stream
+  // keeps a list of its own, so the plain user may submit to none.
+  ASSERT_EQ(Status(admin->Call(0, 33,
                                CServerFrames::Join({CServerFrames::U32(1), CServerFrames::U32(kAdminId),
                                                     CServerFrames::U32(0xFFFFFFFE)}))),
             0);

@@ -1,7 +1,7 @@
 #include "SRVMergeWork.h"
 
-#include "SRVExcludePaths.h"
 #include "SRVMergeRules.h"
+#include "SRVStreamAccess.h"
 
 #include <algorithm>
 #include <optional>
@@ -50,13 +50,25 @@ bool IsFolderPath(const std::string& path) {
 
 }  // namespace
 
-bool CMergeWork::MaySubmit() const {
-  return CExcludePaths::HasStreamPermission(m_db, m_userId, kSubmitPermission);
+bool CMergeWork::MaySubmitTo(std::uint32_t streamId) const {
+  return CStreamAccess(m_db).MayMergeInto(streamId, m_userId);
+}
+
+bool CMergeWork::MaySubmitToSome(std::uint32_t repositoryId) const {
+  CStatement streams(m_db, "SELECT id FROM stream WHERE repository_id = ?1");
+  streams.Bind(1, repositoryId);
+  const CStreamAccess access(m_db);
+  while (streams.Step()) {
+    if (access.MayMergeInto(static_cast<std::uint32_t>(streams.Int(0)), m_userId)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 CMergeWork::TResult CMergeWork::QuickMerge(const CChangeTable::TChangeset& change, std::uint32_t destStreamId,
                                            const std::string& description) {
-  if (!MaySubmit()) {
+  if (!MaySubmitTo(destStreamId)) {
     return {kNoSubmitRight, 0};
   }
   const CChangeTable::TFiles dest = m_changes.Files(destStreamId);
@@ -90,7 +102,7 @@ CMergeWork::TResult CMergeWork::Clobber(std::uint32_t sourceStreamId, std::uint3
       !IsFolderPath(targetPath)) {
     return {kFailed, 0};
   }
-  if (!MaySubmit()) {
+  if (!MaySubmitTo(targetStreamId)) {
     return {kNoSubmitRight, 0};
   }
   if (CMergeRules(m_db).FeatureIsOutOfDate(sourceStreamId, targetStreamId)) {

@@ -22,8 +22,6 @@ public:
   static constexpr std::uint8_t kIdentical = 5;
   static constexpr std::uint8_t kConflict = 6;
   static constexpr std::uint8_t kOutOfDate = 8;
-  // The permission of the global stream table that allows a submit.
-  static constexpr std::uint32_t kSubmitPermission = 0x4;
 
   struct TResult {
     std::uint8_t status = kFailed;
@@ -32,9 +30,14 @@ public:
 
   CMergeWork(sqlite3* db, std::uint32_t userId) : m_db(db), m_userId(userId), m_changes(db) {}
 
-  // Whether the global stream table grants the user the submit right,
-  // through everyone (0), the user or a group holding the user.
-  bool MaySubmit() const;
+  // Writing changes into a stream (a submit, a quick merge, a clobber)
+  // takes the Edit right of the stream's effective file list, as a merge
+  // into it does: the right the File Permissions page offers, so that a
+  // list saved from the property sheet can always grant it back.
+  bool MaySubmitTo(std::uint32_t streamId) const;
+  // Whether some stream of the repository takes the user's submits: the
+  // pieces of a submit are sent before the stream it goes to is named.
+  bool MaySubmitToSome(std::uint32_t repositoryId) const;
   // A destination file that is neither the source's before the changeset
   // nor the changeset's own is a conflict, and nothing is written.
   TResult QuickMerge(const CChangeTable::TChangeset& change, std::uint32_t destStreamId,

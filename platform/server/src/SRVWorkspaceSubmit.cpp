@@ -33,7 +33,7 @@ namespace KOLVEX::SRV {
 CWorkspaceSubmit::CWorkspaceSubmit(const TObjectContext& context, std::uint32_t repositoryId)
     : m_context(context),
       m_repositoryId(repositoryId),
-      m_mayUpload(CMergeWork(context.hub->Store().Handle(), context.userId).MaySubmit()),
+      m_mayUpload(CMergeWork(context.hub->Store().Handle(), context.userId).MaySubmitToSome(repositoryId)),
       m_uploads(context.hub->Store().DataDir()) {}
 
 bool CWorkspaceSubmit::IsPlainPath(const std::string& path) { return WIRE::CPlainPath::IsPlain(path); }
@@ -196,7 +196,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   if (items.empty() || changes.RepositoryOf(streamId) != m_repositoryId || !MovesPair(items, moves) ||
       (mergeId != 0 && !merge) || !mergeFits) {
     status = TStatus::kFailed;
-  } else if (!CMergeWork(db, m_context.userId).MaySubmit()) {
+  } else if (!CMergeWork(db, m_context.userId).MaySubmitTo(streamId)) {
     status = CMergeWork::kNoSubmitRight;
   } else if (CStreamWork(db).LockedByOther(streamId, m_context.userId)) {
     status = CStreamWork::kStreamLocked;

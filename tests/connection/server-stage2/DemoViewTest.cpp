@@ -36,20 +36,53 @@ void DemoViewTest::LogIn(const wchar_t* pszUser)
   m_tView = VRW::TObjectInvokeRef<VRO::CReposView>(pView);
 }
 
-uint8_t DemoViewTest::SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
+namespace {
+
+// The entries as the access requests carry them: a count, then (user or
+// group, permission) pairs.
+void AddEntries(VCM::CBuffer& arguments, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
 {
-  VCM::CBuffer arguments;
-  arguments.Add(static_cast<uint32_t>(nStream));
   arguments.Add(static_cast<uint32_t>(aEntries.size()));
   for (const auto& entry : aEntries)
   {
     arguments.Add(entry.first);
     arguments.Add(entry.second);
   }
-  VCM::CBuffer reply = m_tView->MethodCall(SET_STREAM_ACCESS, arguments, false);
+}
+
+uint8_t StatusOf(VCM::CBuffer reply)
+{
   uint8_t nStatus = 0xFF;
   reply.Get(nStatus);
   return nStatus;
+}
+
+} // namespace
+
+uint8_t DemoViewTest::SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(nStream));
+  AddEntries(arguments, aEntries);
+  return StatusOf(m_tView->MethodCall(SET_STREAM_ACCESS, arguments, false));
+}
+
+uint8_t DemoViewTest::SetFileAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
+{
+  VCM::CArray<unsigned int> aIDs, aRights;
+  for (const auto& entry : aEntries)
+  {
+    aIDs.Add(entry.first);
+    aRights.Add(entry.second);
+  }
+  return m_tView->SetFilePermissions(nStream, aIDs, aRights);
+}
+
+uint8_t DemoViewTest::SetGlobalAccess(uint16_t nMethod, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
+{
+  VCM::CBuffer table;
+  AddEntries(table, aEntries);
+  return StatusOf(m_tConnection->MethodCall(nMethod, table, false));
 }
 
 std::string DemoViewTest::Rows(const char* pszSql)

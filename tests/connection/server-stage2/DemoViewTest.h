@@ -29,6 +29,12 @@ protected:
   // The stream's own access list (user or group, permission), replaced
   // through the view; the server's status.
   uint8_t SetStreamAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries);
+  // The stream's own file list, as the property sheet saves it (empty: it
+  // inherits); the server's status.
+  uint8_t SetFileAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries);
+  // The global access table of the method (33 files, 34 streams) replaced
+  // by the entries; the server's status.
+  uint8_t SetGlobalAccess(uint16_t nMethod, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries);
   // The rows of a query of the server's store (StoreRows).
   std::string Rows(const char* pszSql);
   // The ID of the view's stream or folder of that name, as the server

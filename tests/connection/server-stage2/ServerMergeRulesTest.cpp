@@ -62,19 +62,6 @@ protected:
     ASSERT_EQ(SetFileAccess(DEMO_TEST, {{ANN, EVERY_USER_RIGHT}}), 0);
   }
 
-  // The stream's own file list, as the property sheet saves it; empty: it
-  // inherits.
-  uint8_t SetFileAccess(unsigned int nStream, const std::vector<std::pair<uint32_t, uint32_t>>& aEntries)
-  {
-    VCM::CArray<unsigned int> aIDs, aRights;
-    for (const auto& entry : aEntries)
-    {
-      aIDs.Add(entry.first);
-      aRights.Add(entry.second);
-    }
-    return m_tView->SetFilePermissions(nStream, aIDs, aRights);
-  }
-
   static VRO::TMergePath Rule(unsigned int nSrc, unsigned int nDst, uint32_t nFlags = 0)
   {
     VRO::TMergePath rule;

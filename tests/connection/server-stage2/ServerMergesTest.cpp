@@ -23,7 +23,6 @@ namespace {
 const unsigned int DEMO = 1;
 const unsigned int DEMO_DEV = 2;
 const unsigned int DEMO_TEST = 3;
-const uint16_t SET_STREAM_ACCESS = 34;
 
 class ServerMergesTest : public DemoViewTest
 {
@@ -165,19 +164,61 @@ TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdenti
   EXPECT_TRUE(PollUntilLogged("server", "clobber of stream 3 with stream 2: status 0, changeset 22 'Synchronised'"));
 }
 
-TEST_F(ServerMergesTest, WithoutTheSubmitRightNeitherClobberNorQuickMergeWrites)
+// The submit right is the Edit right of the destination's effective file
+// list, the one the File Permissions page offers; the stream table's bit
+// 0x4 has no say.
+TEST_F(ServerMergesTest, TheDestinationsFileListHoldsTheSubmitRight)
 {
+  const uint16_t GLOBAL_FILES = 33;
+  const uint16_t GLOBAL_STREAMS = 34;
+  struct TCase
+  {
+    const char* pszName;
+    uint16_t nGlobalMethod; // 0: the global tables as seeded
+    std::vector<std::pair<uint32_t, uint32_t>> aGlobal;
+    std::vector<std::pair<uint32_t, uint32_t>> aDestinationFiles; // empty: inherited
+    bool bRefused;
+  };
+  // The own lists keep Permissions (32), so that the next case may set
+  // them again.
+  const uint32_t READ = 0x2, READ_PERMISSIONS = 0x22, READ_EDIT_PERMISSIONS = 0x26;
+  const std::vector<TCase> aCases = {
+    {"the global file table reads only", GLOBAL_FILES, {{0, READ}}, {}, true},
+    {"the destination's own list reads only", 0, {}, {{0, READ_PERMISSIONS}}, true},
+    {"the destination's own list grants Edit over a read-only global table", GLOBAL_FILES, {{0, READ}},
+     {{0, READ_EDIT_PERMISSIONS}}, false},
+    {"the stream table without 0x4", GLOBAL_STREAMS, {{0, READ}}, {}, false},
+  };
   Start();
-  VCM::CBuffer table;
-  table.Add(static_cast<uint32_t>(1));
-  table.Add(static_cast<uint32_t>(0));
-  table.Add(static_cast<uint32_t>(0x2));
-  VCM::CBuffer reply = m_tConnection->MethodCall(SET_STREAM_ACCESS, table, false);
-  uint8_t nStatus = 0xFF;
-  reply.Get(nStatus);
-  ASSERT_EQ(nStatus, 0);
-  EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L""), 4u);
-  EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO), 4u);
+  for (const TCase& c : aCases)
+  {
+    SCOPED_TRACE(c.pszName);
+    // Each case starts from the tables as seeded: everyone holds every right.
+    ASSERT_EQ(SetGlobalAccess(GLOBAL_FILES, {{0, 0xFFFFFFFF}}), 0);
+    ASSERT_EQ(SetGlobalAccess(GLOBAL_STREAMS, {{0, 0xFFFFFFFF}}), 0);
+    ASSERT_EQ(SetFileAccess(DEMO_TEST, c.aDestinationFiles), 0);
+    ASSERT_EQ(SetFileAccess(DEMO, c.aDestinationFiles), 0);
+    if (c.nGlobalMethod != 0)
+    {
+      ASSERT_EQ(SetGlobalAccess(c.nGlobalMethod, c.aGlobal), 0);
+    }
+    const std::string strBefore = Rows("SELECT COUNT(*) FROM changeset");
+    // Allowed, the clobber may find the folders identical (5) after an
+    // earlier case made them so.
+    const unsigned nClobber = Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"");
+    const unsigned nMerge = QuickMerge(L"2", DEMO_DEV, DEMO);
+    if (c.bRefused)
+    {
+      EXPECT_EQ(nClobber, 4u);
+      EXPECT_EQ(nMerge, 4u);
+      EXPECT_EQ(Rows("SELECT COUNT(*) FROM changeset"), strBefore) << "nothing written";
+    }
+    else
+    {
+      EXPECT_TRUE(nClobber == 0 || nClobber == 5) << nClobber;
+      EXPECT_EQ(nMerge, 0u);
+    }
+  }
 }
 
 TEST_F(ServerMergesTest, AForcedAnswerTakesOnlyTheNthCallOfItsTypeAndMethod)

@@ -127,6 +127,34 @@ TEST_F(ChangeSubmitTest, ALockedFileRefusesTheWholeSubmit)
   EXPECT_NE(nChangeset, 0u);
 }
 
+// The submit right is the Edit right of the stream's file list, the one its
+// File Permissions page offers: a list saved without it refuses the submit
+// (4) and writes nothing, and giving it back lets the same submit through.
+TEST_F(ChangeSubmitTest, TheStreamsFileListGrantsTheSubmit)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> tView = m_tB.m_pView->GetReposViewOnline();
+  ASSERT_TRUE(tView.IsOk());
+  VCM::CArray<unsigned int> aEveryone;
+  aEveryone.Add(0);
+  auto fnRights = [&](unsigned int nRights) {
+    VCM::CArray<unsigned int> aRights;
+    aRights.Add(nRights);
+    return tView->SetFilePermissions(DEMO_DEV, aEveryone, aRights);
+  };
+  // Read and Permissions, no Edit.
+  ASSERT_EQ(fnRights(0x22), 0u);
+  EditAndWrite(B(), m_strB, L"a.txt", "B a\n");
+  const VRO::TChange before = LastInteg(B());
+  EXPECT_EQ(Submit(B(), L"no edit right"), 4);
+  ASSERT_TRUE(Update(A()));
+  EXPECT_EQ(LastInteg(A()).nID, before.nID) << "no changeset made";
+  EXPECT_EQ(ReadFile(m_strB + "/a.txt"), "B a\n") << "the change is kept";
+  ASSERT_EQ(fnRights(0x26), 0u);
+  unsigned int nChangeset = 0;
+  EXPECT_EQ(Submit(B(), L"edit right", &nChangeset), 0);
+  EXPECT_NE(nChangeset, 0u);
+}
+
 TEST_F(ChangeSubmitTest, AStaleBaseIsRefused)
 {
   EditAndWrite(A(), m_strA, L"a.txt", "A first\n");

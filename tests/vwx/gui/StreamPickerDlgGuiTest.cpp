@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -179,17 +180,23 @@ TEST(StreamPickerDlgGuiTest, TheStreamDialogTakesAStreamAndRefusesAFolder)
     EXPECT_TRUE(bOpenAfterRefusal);
     EXPECT_NE(DialogSettingsText().find("[Dlgs/StreamSelection]"), std::string::npos) << DialogSettingsText();
 
-    // Reopened at its place and size, with the stream preselected.
+    // Reopened at its stored size, centred on its parent as every dialog
+    // with a parent is, with the stream preselected.
     wxSize tSizeAgain;
+    wxPoint tCentre, tParentCentre;
     unsigned int nSelected = 0;
     VWX::CStreamSelectionDlg tAgain(&MainWindow(), t.pFactory, DEMO_DEV);
     tDriver.Script({[&](wxDialog& dialog) {
                       tSizeAgain = dialog.GetSize();
+                      tCentre = dialog.GetScreenRect().GetPosition() + dialog.GetSize() / 2;
+                      tParentCentre = MainWindow().GetScreenRect().GetPosition() + MainWindow().GetSize() / 2;
                       nSelected = tAgain.GetPanel()->GetSelectedStreamID();
                     },
                     CModalDriver::Press("btnCancel")});
     EXPECT_EQ(tAgain.ShowModal(), wxID_CANCEL);
     EXPECT_EQ(tSizeAgain, tSize);
+    EXPECT_LE(std::abs(tCentre.x - tParentCentre.x), 2) << tCentre.x << " " << tParentCentre.x;
+    EXPECT_LE(std::abs(tCentre.y - tParentCentre.y), 2) << tCentre.y << " " << tParentCentre.y;
     EXPECT_EQ(nSelected, DEMO_DEV);
     EXPECT_EQ(tAgain.GetStreamID(), DEMO_DEV) << "a cancel keeps the value";
   });
