@@ -140,23 +140,24 @@ public:
 
   bool GetDataFromServer()
   {
-    if (m_bRequested)
+    if (m_bRequested && !m_bFetchPending)
       return !m_bError;
     THold hold = HoldWhileWaiting();
-    VDB::CFilterSet filter;
-    GetFilterSet(filter);
-    VCM::CBuffer buffer;
-    buffer.Add(static_cast<const VCM::CProperties&>(filter));
-    SendMsg(MSG_FETCH, buffer);
-    m_bRequested = true;
-    const VRM::CConnection* pSentOn = GetConnection();
-    const unsigned int nEnded = pSentOn->GetEndedSessions();
+    if (!m_bRequested)
+      SendFetch();
+    // A fetch already under way, asked for by a call further up the stack
+    // or by one that stopped waiting when the proxy went offline, is waited
+    // for here too: the records that came so far are not the list.
     while (!IsComplete())
     {
       // Checked before the proxy is asked for its connection, which may
       // open a new session that knows nothing of this fetch.
-      if (GetConnection() != pSentOn || pSentOn->GetEndedSessions() != nEnded)
+      if (GetConnection() != m_pFetchSentOn ||
+          (m_pFetchSentOn != nullptr && m_pFetchSentOn->GetEndedSessions() != m_nFetchEndedSessions))
+      {
+        DropFetch();
         throw VRM::EServerDisconnected();
+      }
       VRM::IConnectionProxyBase* pProxy = GetProxy();
       if (pProxy == nullptr)
         break;
@@ -165,9 +166,14 @@ public:
         return false;
       connection->ProcessMsgs();
     }
-    OnNotifyGotData();
-    Sort(m_atData);
-    ++m_nDataChanges;
+    // Whichever wait saw the end settles the list, once.
+    if (m_bFetchPending)
+    {
+      m_bFetchPending = false;
+      OnNotifyGotData();
+      Sort(m_atData);
+      ++m_nDataChanges;
+    }
     return !m_bError;
   }
 
@@ -255,6 +261,7 @@ public:
   void Reset()
   {
     m_bRequested = false;
+    m_bFetchPending = false;
     m_bComplete = false;
     m_bError = false;
     m_strError = VCM::CString();
@@ -304,7 +311,37 @@ protected:
   bool m_bError;
 
 private:
+  // Sent and not yet settled (sorted and announced) by a wait.
+  bool m_bFetchPending = false;
+  const VRM::CConnection* m_pFetchSentOn = nullptr;
+  unsigned int m_nFetchEndedSessions = 0;
+
+private:
   typedef VRW::TObjectInvokeRef<VRM::CMsgTarget> THold;
+
+  void SendFetch()
+  {
+    VDB::CFilterSet filter;
+    GetFilterSet(filter);
+    VCM::CBuffer buffer;
+    buffer.Add(static_cast<const VCM::CProperties&>(filter));
+    SendMsg(MSG_FETCH, buffer);
+    m_bRequested = true;
+    m_bFetchPending = true;
+    m_pFetchSentOn = GetConnection();
+    m_nFetchEndedSessions = m_pFetchSentOn != nullptr ? m_pFetchSentOn->GetEndedSessions() : 0;
+  }
+
+  // The session the fetch went out on has ended: its end will never come,
+  // so the next call asks again rather than taking what came as the list.
+  void DropFetch()
+  {
+    m_bRequested = false;
+    m_bFetchPending = false;
+    m_bComplete = false;
+    m_atData.RemoveAll(false);
+    ++m_nDataChanges;
+  }
 
   // A fetch or a method call pumps the connection, and what it dispatches
   // may withdraw this object's handle, the last count of it when the caller

@@ -246,14 +246,42 @@ TEST_F(EnumBaseTest, DeleteAllEmptiesAndTheNextAccessFetchesAgain)
   EXPECT_EQ(SentWithCode(0), 2u);
 }
 
-TEST_F(EnumBaseTest, WithoutALiveConnectionTheFetchFailsOnceAndIsNotRepeated)
+// A fetch whose wait stopped because the proxy went offline is still under
+// way: a later call answers false again rather than taking no records for
+// the list, and once the connection is back the same fetch settles it.
+TEST_F(EnumBaseTest, AFetchLeftWithoutALiveConnectionIsWaitedForByTheNextCall)
+{
+  m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
+  Script({User(1, L"a"), User(2, L"b")}, 1);
+  EXPECT_FALSE(m_tEnum->GetDataFromServer());
+  EXPECT_FALSE(m_tEnum->GetDataFromServer()) << "nothing came yet: no list";
+  EXPECT_EQ(m_tEnum->m_nGotData, 0);
+  m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(SentWithCode(0), 1u) << "the fetch under way, not a second one";
+  EXPECT_EQ(m_tEnum->m_nGotData, 1);
+  EXPECT_EQ(m_tEnum->m_nSorts, 1);
+}
+
+// The session that fetch went out on ended meanwhile: its end will never
+// come, so the call says the server went away and the next one asks again.
+TEST_F(EnumBaseTest, AFetchOfAnEndedSessionIsAskedAgain)
 {
   m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>();
   Script({User(1, L"a")}, 1);
   EXPECT_FALSE(m_tEnum->GetDataFromServer());
-  EXPECT_TRUE(m_tEnum->GetDataFromServer());
-  EXPECT_EQ(SentWithCode(0), 1u);
-  EXPECT_EQ(m_tEnum->m_nGotData, 0);
+  VRW::TObjectInvokeRef<CFakeConnection> tNext(new CFakeConnection());
+  tNext->SetProxy(&m_tProxy);
+  m_tEnum->SetConnection(tNext.GetObject());
+  EXPECT_THROW(m_tEnum->GetDataFromServer(), VRM::EServerDisconnected);
+  EXPECT_FALSE(m_tEnum->IsRequested());
+  // The fake plays the next session on the same connection: what the ended
+  // one was asked is gone with it.
+  m_nServed = m_tConnection->m_aQueued.size();
+  m_tEnum->SetConnection(m_tConnection.GetObject());
+  m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(SentWithCode(0), 2u);
 }
 
 TEST_F(EnumBaseTest, ASendThatFailsLeavesTheFetchToBeAskedAgain)
