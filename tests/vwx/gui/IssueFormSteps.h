@@ -1,0 +1,43 @@
+#pragma once
+// Steps the issue window tests share: the issue windows of the client,
+// opening a node in the Issues perspective of the demo, reading an issue as
+// the server holds it, a control of a form by name and closing every issue
+// window.
+
+#include "DemoReposFixture.h"
+#include "VROIssue.h"
+#include "VWXNodePtr.h"
+#include "VWXUserIssueXRCPanel.h"
+#include "VWXWndLaunchMode.h"
+
+#include <wx/window.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRO {
+class CIssueTypeEnum;
+} // namespace VRO
+namespace VWX {
+class CUserIssueXRCPropSheet;
+} // namespace VWX
+namespace TEST {
+
+// Every issue window of the client, in any frame.
+std::vector<VWX::CUserIssueXRCPropSheet*> IssueWindows();
+// The node opened in the Issues perspective of the demo; the new window.
+VWX::CUserIssueXRCPropSheet* OpenIssueWindow(TDemoRepos& t, VWX::CNodePtr node,
+                                             VWX::TWndLaunchMode nMode = VWX::WND_LAUNCH_DEFAULT);
+VRO::TIssue ReadIssue(TDemoRepos& t, uint32_t nID);
+VRO::CIssueTypeEnum* IssueTypes(TDemoRepos& t);
+void CloseIssueWindows();
+
+template <class T>
+T* FormCtrl(VWX::CUserIssueXRCPanel* pPanel, const wchar_t* pszName)
+{
+  return dynamic_cast<T*>(wxWindow::FindWindowByName(pszName, pPanel));
+}
+
+} // namespace TEST
+} // namespace KOLVEX
