@@ -232,16 +232,6 @@ TEST(IssueFormGuiTest, ControlsBindByNameAndAFixedFormShowsAtTheNextOpening)
   });
 }
 
-// The demo form with its Details text control replaced.
-VCM::CString DemoFormWithDetails(const std::string& strCtrl)
-{
-  std::string strForm = SRV::kIssueDemoForm;
-  const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
-  const size_t nEnd = strForm.find("</object>", nAt) + 9;
-  strForm.replace(nAt, nEnd - nAt, strCtrl);
-  return VCM::CString(wxString::FromUTF8(strForm));
-}
-
 VRO::TIssueField Field(const wchar_t* pszName, VDB::TIssueValueType eType)
 {
   VRO::TIssueField field;
@@ -249,19 +239,6 @@ VRO::TIssueField Field(const wchar_t* pszName, VDB::TIssueValueType eType)
   field.strName = pszName;
   field.eValueType = eType;
   return field;
-}
-
-// The demo form with more controls at its end.
-VCM::CString DemoFormWith(const std::string& strExtra)
-{
-  std::string strForm = SRV::kIssueDemoForm;
-  strForm.insert(strForm.rfind("    </object>\n  </object>"), strExtra);
-  return VCM::CString(wxString::FromUTF8(strForm));
-}
-
-std::string InItem(const std::string& strObject)
-{
-  return "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border>" + strObject + "</object>";
 }
 
 // BUG-1's stored values.

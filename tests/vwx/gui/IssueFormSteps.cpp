@@ -12,7 +12,11 @@
 #include "VWXReposNode.h"
 #include "VWXUserIssueXRCPropSheet.h"
 
+#include "../../../platform/server/src/SRVIssueDemoForm.h"
+
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -78,6 +82,54 @@ void CloseIssueWindows()
   for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
     pSheet->GetOwnerPerspective()->CloseWindow(pSheet);
   wxTheApp->ProcessPendingEvents();
+}
+
+bool IsIssueWindowOpen(CUserIssueXRCPropSheet* pSheet)
+{
+  IdleUntil([] { return false; }, 50);
+  const std::vector<CUserIssueXRCPropSheet*> aOpen = IssueWindows();
+  return std::find(aOpen.begin(), aOpen.end(), pSheet) != aOpen.end();
+}
+
+void PressIssueOK(CUserIssueXRCPropSheet* pSheet)
+{
+  wxButton* pOK = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(L"btnOK", pSheet));
+  if (pOK == nullptr)
+    return;
+  wxCommandEvent ok(wxEVT_BUTTON, pOK->GetId());
+  ok.SetEventObject(pOK);
+  pOK->GetEventHandler()->ProcessEvent(ok);
+  wxTheApp->ProcessPendingEvents();
+}
+
+void ChooseInCombo(wxComboBox* pCombo, const wchar_t* pszValue)
+{
+  pCombo->SetStringSelection(pszValue);
+  wxCommandEvent event(wxEVT_COMBOBOX, pCombo->GetId());
+  event.SetEventObject(pCombo);
+  event.SetString(pszValue);
+  pCombo->GetEventHandler()->ProcessEvent(event);
+}
+
+VCM::CString DemoFormWithDetails(const std::string& strCtrl)
+{
+  std::string strForm = SRV::kIssueDemoForm;
+  const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
+  const size_t nEnd = strForm.find("</object>", nAt) + 9;
+  strForm.replace(nAt, nEnd - nAt, strCtrl);
+  return VCM::CString(wxString::FromUTF8(strForm));
+}
+
+VCM::CString DemoFormWith(const std::string& strExtra)
+{
+  std::string strForm = SRV::kIssueDemoForm;
+  strForm.insert(strForm.rfind("    </object>\n  </object>"), strExtra);
+  return VCM::CString(wxString::FromUTF8(strForm));
+}
+
+std::string InItem(const std::string& strObject)
+{
+  return "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border>" + strObject + "</object>";
 }
 
 } // namespace TEST

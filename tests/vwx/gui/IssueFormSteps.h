@@ -13,7 +13,10 @@
 #include <wx/window.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+class wxComboBox;
 
 namespace KOLVEX {
 namespace VRO {
@@ -32,6 +35,18 @@ VWX::CUserIssueXRCPropSheet* OpenIssueWindow(TDemoRepos& t, VWX::CNodePtr node,
 VRO::TIssue ReadIssue(TDemoRepos& t, uint32_t nID);
 VRO::CIssueTypeEnum* IssueTypes(TDemoRepos& t);
 void CloseIssueWindows();
+// Still among the client's issue windows after the pending events ran.
+bool IsIssueWindowOpen(VWX::CUserIssueXRCPropSheet* pSheet);
+// The window's OK pressed as a click would.
+void PressIssueOK(VWX::CUserIssueXRCPropSheet* pSheet);
+// The value chosen in the combo box as the user would, told to the form.
+void ChooseInCombo(wxComboBox* pCombo, const wchar_t* pszValue);
+
+// The demo form with its Details text control replaced, or with more
+// controls at its end; a control in a sizer item.
+VCM::CString DemoFormWithDetails(const std::string& strCtrl);
+VCM::CString DemoFormWith(const std::string& strExtra);
+std::string InItem(const std::string& strObject);
 
 template <class T>
 T* FormCtrl(VWX::CUserIssueXRCPanel* pPanel, const wchar_t* pszName)

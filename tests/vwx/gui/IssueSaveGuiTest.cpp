@@ -86,31 +86,8 @@ void Modify(TDemoRepos& t, uint32_t nID, uint16_t nField, const wchar_t* pszValu
   issues->Release();
 }
 
-void Choose(wxComboBox* pCombo, const wchar_t* pszValue)
-{
-  pCombo->SetStringSelection(pszValue);
-  wxCommandEvent event(wxEVT_COMBOBOX, pCombo->GetId());
-  event.SetEventObject(pCombo);
-  event.SetString(pszValue);
-  pCombo->GetEventHandler()->ProcessEvent(event);
-}
 
-void PressOK(CUserIssueXRCPropSheet* pSheet)
-{
-  wxButton* pOK = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(L"btnOK", pSheet));
-  ASSERT_NE(pOK, nullptr);
-  wxCommandEvent ok(wxEVT_BUTTON, pOK->GetId());
-  ok.SetEventObject(pOK);
-  pOK->GetEventHandler()->ProcessEvent(ok);
-  wxTheApp->ProcessPendingEvents();
-}
 
-bool IsOpen(CUserIssueXRCPropSheet* pSheet)
-{
-  IdleUntil([] { return false; }, 50);
-  const std::vector<CUserIssueXRCPropSheet*> aOpen = IssueWindows();
-  return std::find(aOpen.begin(), aOpen.end(), pSheet) != aOpen.end();
-}
 
 CUserIssueXRCPropSheet* OpenBug(TDemoRepos& t, uint32_t nID)
 {
@@ -136,9 +113,9 @@ TEST(IssueSaveGuiTest, AmendingSendsOnlyTheChangedFields)
     ASSERT_FALSE(pSheet->IsReadOnly());
     Modify(t, 1, DETAILS, L"Changed meanwhile");
     CSentRequests tSent;
-    Choose(FormCtrl<wxComboBox>(pSheet->GetPanel(), L"Severity"), L"Low");
-    PressOK(pSheet);
-    EXPECT_FALSE(IsOpen(pSheet));
+    ChooseInCombo(FormCtrl<wxComboBox>(pSheet->GetPanel(), L"Severity"), L"Low");
+    PressIssueOK(pSheet);
+    EXPECT_FALSE(IsIssueWindowOpen(pSheet));
     ASSERT_EQ(tSent.m_aSent.size(), 1u);
     EXPECT_EQ(Keys(tSent.m_aSent[0]), std::vector<uint16_t>{SEVERITY});
     const VRO::TIssue after = ReadIssue(t, 1);
@@ -148,8 +125,8 @@ TEST(IssueSaveGuiTest, AmendingSendsOnlyTheChangedFields)
 
     pSheet = OpenBug(t, 1);
     ASSERT_NE(pSheet, nullptr);
-    PressOK(pSheet);
-    EXPECT_FALSE(IsOpen(pSheet));
+    PressIssueOK(pSheet);
+    EXPECT_FALSE(IsIssueWindowOpen(pSheet));
     EXPECT_EQ(tSent.m_aSent.size(), 1u) << "nothing changed, nothing sent";
   }, "A", "secret\n");
 }
@@ -183,13 +160,13 @@ TEST(IssueSaveGuiTest, ARefusedSaveKeepsTheWindowAndTheEntries)
       ASSERT_NE(pSheet, nullptr) << tCase.pszCase;
       wxTextCtrl* pSummary = FormCtrl<wxTextCtrl>(pSheet->GetPanel(), L"Summary");
       pSummary->SetValue(strSummary);
-      Choose(FormCtrl<wxComboBox>(pSheet->GetPanel(), L"Severity"), L"High");
+      ChooseInCombo(FormCtrl<wxComboBox>(pSheet->GetPanel(), L"Severity"), L"High");
       if (tCase.fnMeanwhile)
         tCase.fnMeanwhile(t);
       CSentRequests tSent;
       CProbe::Record().aMessageBoxes.clear();
-      PressOK(pSheet);
-      EXPECT_TRUE(IsOpen(pSheet)) << tCase.pszCase;
+      PressIssueOK(pSheet);
+      EXPECT_TRUE(IsIssueWindowOpen(pSheet)) << tCase.pszCase;
       EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{tCase.strMessage}) << tCase.pszCase;
       EXPECT_EQ(tSent.m_aSent.size(), tCase.bSent ? 1u : 0u) << tCase.pszCase;
       EXPECT_EQ(pSummary->GetValue().ToStdWstring(), strSummary) << tCase.pszCase;
@@ -232,26 +209,26 @@ TEST(IssueSaveGuiTest, ANewBugIsCreatedThroughItsCreationAction)
     ASSERT_NE(pSheet, nullptr);
     CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
     CProbe::Record().aMessageBoxes.clear();
-    PressOK(pSheet);
-    EXPECT_TRUE(IsOpen(pSheet));
+    PressIssueOK(pSheet);
+    EXPECT_TRUE(IsIssueWindowOpen(pSheet));
     EXPECT_EQ(CProbe::Record().aMessageBoxes,
               std::vector<std::string>{"The 'Summary' must be specified before you can Create the Bug."});
     EXPECT_TRUE(tDriver.GetEntered().empty()) << "refused before the sheet";
     EXPECT_EQ(ReadIssue(t, 1).nId, 0u);
 
     FormCtrl<wxTextCtrl>(pPanel, L"Summary")->SetValue(L"Crash on start");
-    Choose(FormCtrl<wxComboBox>(pPanel, L"Severity"), L"High");
+    ChooseInCombo(FormCtrl<wxComboBox>(pPanel, L"Severity"), L"High");
     tDriver.Answer(wxID_CANCEL);
-    PressOK(pSheet);
-    EXPECT_TRUE(IsOpen(pSheet));
+    PressIssueOK(pSheet);
+    EXPECT_TRUE(IsIssueWindowOpen(pSheet));
     EXPECT_EQ(tDriver.GetEntered().size(), 1u);
     EXPECT_EQ(ReadIssue(t, 1).nId, 0u);
 
     const size_t nRows = LogPaneRows().size();
     tDriver.Script({TypeDescription(L"Seen at start-up"), CModalDriver::PressId(wxID_OK)});
-    PressOK(pSheet);
+    PressIssueOK(pSheet);
     EXPECT_EQ(tDriver.GetEntered().size(), 2u) << "the second OK asks again";
-    EXPECT_FALSE(IsOpen(pSheet));
+    EXPECT_FALSE(IsIssueWindowOpen(pSheet));
     const std::vector<std::string> aRows = LogPaneRows();
     ASSERT_GT(aRows.size(), nRows);
     EXPECT_EQ(aRows.back(), "The Bug 'BUG-1' was created");
@@ -326,23 +303,13 @@ TEST(IssueSaveGuiTest, ANewChildIsLinkedUnderItsParentWhereTheTypeAllowsIt)
       ASSERT_NE(pSheet, nullptr) << tCase.pszCase;
       FormCtrl<wxTextCtrl>(pSheet->GetPanel(), L"Summary")->SetValue(L"Child");
       CProbe::Record().aMessageBoxes.clear();
-      PressOK(pSheet);
-      EXPECT_FALSE(IsOpen(pSheet)) << tCase.pszCase;
+      PressIssueOK(pSheet);
+      EXPECT_FALSE(IsIssueWindowOpen(pSheet)) << tCase.pszCase;
       EXPECT_EQ(CProbe::Record().aMessageBoxes, tCase.aMessages) << tCase.pszCase;
       EXPECT_EQ(ChildrenOf(t, 1), tCase.aChildren) << tCase.pszCase;
     }
     EXPECT_EQ(ReadIssue(t, 3).strRef.ToUTF8String(), "BUG-3") << "the unlinked Bug exists";
   });
-}
-
-// The demo form with its Details text control replaced.
-VCM::CString DemoFormWithDetails(const std::string& strCtrl)
-{
-  std::string strForm = SRV::kIssueDemoForm;
-  const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
-  const size_t nEnd = strForm.find("</object>", nAt) + 9;
-  strForm.replace(nAt, nEnd - nAt, strCtrl);
-  return VCM::CString(wxString::FromUTF8(strForm));
 }
 
 // A date field left empty is not sent as a date when another field is
@@ -362,8 +329,8 @@ TEST(IssueSaveGuiTest, AnEmptyDateStaysEmpty)
     ASSERT_NE(pSheet, nullptr);
     ASSERT_NE(FormCtrl<wxDatePickerCtrl>(pSheet->GetPanel(), L"Due"), nullptr);
     FormCtrl<wxTextCtrl>(pSheet->GetPanel(), L"Summary")->SetValue(L"Edited");
-    PressOK(pSheet);
-    EXPECT_FALSE(IsOpen(pSheet));
+    PressIssueOK(pSheet);
+    EXPECT_FALSE(IsIssueWindowOpen(pSheet));
     const VRO::TIssue after = ReadIssue(t, 1);
     EXPECT_EQ(Value(after, SUMMARY), "Edited");
     EXPECT_EQ(Value(after, DETAILS), "<none>");
