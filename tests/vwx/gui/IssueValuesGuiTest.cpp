@@ -10,7 +10,6 @@
 #include "ModalDriver.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
-#include "VROGroupEnum.h"
 #include "VROIssueField.h"
 #include "VROIssueFieldEnum.h"
 #include "VROIssueTypeEnum.h"
@@ -30,6 +29,7 @@
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,19 +170,20 @@ TEST(IssueValuesGuiTest, ACustomValueFieldsValuesAreTickedAndReturnedInListOrder
 }
 
 // A users field lists the users in the server's order, then the groups;
-// a group row gives back its bare name.
+// a user named like a group is offered beside it, a user's row with its
+// description and a group row each give back the bare name.
 TEST(IssueValuesGuiTest, AUsersFieldListsUsersThenGroups)
 {
   RunOnDemoRepos({"--seed-issues", "demo:1:ann", "--add-user", "B", "--connection-access", "0x1100"},
                  [](TDemoRepos& t) {
+    // Written before the client lists users and groups.
+    t.tServer.Exec("UPDATE user SET description = 'The lead' WHERE name = 'B'");
+    t.tServer.Exec("INSERT INTO user_group (name, description) VALUES ('B', '')");
     TConnection connection = t.pServer->GetConnection()->GetConnectionOnline();
     VRO::TIssueField field;
     ASSERT_TRUE(connection->GetIssueFieldEnum()->GetByID(SEVERITY, field));
     field.eValueType = VDB::issueValueUsers;
     ASSERT_EQ(connection->GetIssueFieldEnum()->UpdateIssueField(field), 0);
-    VRO::TGroup group;
-    group.strName = L"B";
-    ASSERT_EQ(connection->GetGroupEnum()->Add(group), 0);
     TValueForm tForm = OpenWithValue(t, "ann");
     ASSERT_TRUE(tForm.pSheet != nullptr && tForm.pButton != nullptr);
     CModalDriver tDriver;
@@ -190,14 +191,41 @@ TEST(IssueValuesGuiTest, AUsersFieldListsUsersThenGroups)
                       CXRCIssueFieldSelDlg* pDialog = dynamic_cast<CXRCIssueFieldSelDlg*>(&tDialog);
                       ASSERT_NE(pDialog, nullptr);
                       EXPECT_EQ(pDialog->GetEditor(), nullptr) << "a users field has no editor";
+                      // The seed's users and groups are there too: the rows
+                      // are found by their texts, users before groups.
                       const std::vector<std::string> aRows = Rows(pDialog->GetList(), false);
-                      ASSERT_GE(aRows.size(), 3u);
-                      EXPECT_EQ(aRows.back(), "B [Group]");
+                      const auto itAnn = std::find(aRows.begin(), aRows.end(), "ann");
+                      const auto itUser = std::find_if(aRows.begin(), aRows.end(), [](const std::string& strRow) {
+                        return strRow.rfind("B [", 0) == 0 && strRow.find("The lead") != std::string::npos;
+                      });
+                      const auto itGroup = std::find(aRows.begin(), aRows.end(), "B [Group]");
+                      ASSERT_TRUE(itAnn != aRows.end() && itUser != aRows.end() && itGroup != aRows.end());
+                      EXPECT_LT(itUser, itGroup);
+                      for (auto it = aRows.begin(); it != aRows.end(); ++it)
+                      {
+                        if (it->find(" [Group]") != std::string::npos)
+                        {
+                          EXPECT_GT(it, itUser) << *it << ": groups come after every user";
+                        }
+                      }
                       EXPECT_EQ(Rows(pDialog->GetList(), true), std::vector<std::string>{"ann"});
+                      pDialog->GetList()->Check(static_cast<unsigned int>(itAnn - aRows.begin()), false);
+                      pDialog->GetList()->Check(static_cast<unsigned int>(itUser - aRows.begin()));
                     },
-                    Tick(L"B [Group]", true), CModalDriver::PressId(wxID_OK)});
+                    CModalDriver::PressId(wxID_OK)});
     Press(tForm.pButton);
-    EXPECT_EQ(tForm.pText->GetValue(), L"ann|B");
+    EXPECT_EQ(tForm.pText->GetValue(), L"B") << "the user with a description";
+    // "B" now ticks the user and the group of that name.
+    tDriver.Script({[](wxDialog& tDialog) {
+                      CXRCIssueFieldSelDlg* pDialog = dynamic_cast<CXRCIssueFieldSelDlg*>(&tDialog);
+                      ASSERT_NE(pDialog, nullptr);
+                      const std::vector<std::string> aTicked = Rows(pDialog->GetList(), true);
+                      ASSERT_EQ(aTicked.size(), 2u);
+                      EXPECT_EQ(aTicked[1], "B [Group]");
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    Press(tForm.pButton);
+    EXPECT_EQ(tForm.pText->GetValue(), L"B|B") << "the user and the group of that name";
     CloseIssueWindows();
   }, "ann", "secret\n");
 }
