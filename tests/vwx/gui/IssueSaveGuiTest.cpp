@@ -337,6 +337,29 @@ TEST(IssueSaveGuiTest, AnEmptyDateStaysEmpty)
   });
 }
 
+// A field shown only as a link gives no value: a new Bug is created with
+// the other fields, without it and without a complaint.
+TEST(IssueSaveGuiTest, AFieldShownAsALinkIsLeftOut)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    ASSERT_EQ(IssueTypes(t)->SetXRC(BUG, DemoFormWithDetails(
+                                           "<object class=\"wxHyperlinkCtrl\" name=\"Details\"><label>l</label></object>")),
+              0);
+    CUserIssueXRCPropSheet* pSheet = OpenNewBug(t);
+    ASSERT_NE(pSheet, nullptr);
+    FormCtrl<wxTextCtrl>(pSheet->GetPanel(), L"Summary")->SetValue(L"Linked");
+    const size_t nRows = LogPaneRows().size();
+    PressIssueOK(pSheet);
+    EXPECT_FALSE(IsIssueWindowOpen(pSheet));
+    const VRO::TIssue created = ReadIssue(t, 1);
+    EXPECT_EQ(Value(created, SUMMARY), "Linked");
+    EXPECT_EQ(Value(created, DETAILS), "<none>");
+    const std::vector<std::string> aRows = LogPaneRows();
+    ASSERT_EQ(aRows.size(), nRows + 1) << "the creation's row alone";
+    EXPECT_EQ(aRows.back(), "The Bug 'BUG-1' was created");
+  });
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
