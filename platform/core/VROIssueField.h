@@ -33,6 +33,10 @@ struct TIssueField
   int32_t nMaxValue;
   // The custom values, ";" between them.
   VCM::CString strValues;
+  // When the field is shown and when it may be changed, as expression
+  // texts (docs/expression-text.md); empty: always.
+  VCM::CString strVisibleCondition;
+  VCM::CString strModifyCondition;
 
   // The first custom value; false when there is none. nPosition is where
   // the next one starts.

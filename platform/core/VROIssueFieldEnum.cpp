@@ -44,5 +44,23 @@ uint8_t CIssueFieldEnum::UpdateIssueField(const TIssueField& field)
   return nStatus;
 }
 
+uint8_t CIssueFieldEnum::GetVisibilityCondition(uint32_t nFieldID, VCM::CString& strCondition)
+{
+  TIssueField field;
+  if (!GetByID(nFieldID, field))
+    return STATUS_NOT_SENT;
+  strCondition = field.strVisibleCondition;
+  return STATUS_OK;
+}
+
+uint8_t CIssueFieldEnum::GetModifyCondition(uint32_t nFieldID, VCM::CString& strCondition)
+{
+  TIssueField field;
+  if (!GetByID(nFieldID, field))
+    return STATUS_NOT_SENT;
+  strCondition = field.strModifyCondition;
+  return STATUS_OK;
+}
+
 } // namespace VRO
 } // namespace KOLVEX

@@ -26,6 +26,10 @@ public:
   // field, 4 unless the connection access word has 0x1000 and the user
   // holds the issues right.
   uint8_t UpdateIssueField(const TIssueField& field);
+  // The field's conditions as listed (empty: always); 0 done, 1 an
+  // unknown field.
+  uint8_t GetVisibilityCondition(uint32_t nFieldID, VCM::CString& strCondition);
+  uint8_t GetModifyCondition(uint32_t nFieldID, VCM::CString& strCondition);
   enum : uint16_t
   {
     METHOD_UPDATE_FIELD = 10

@@ -115,6 +115,8 @@ const auto FIELD_FIELDS = [](const auto& map, auto& w, auto& r) {
   map(w.minValue, r.nMinValue);
   map(w.maxValue, r.nMaxValue);
   map(w.customValues, r.strValues);
+  map(w.visibleCondition, r.strVisibleCondition);
+  map(w.modifyCondition, r.strModifyCondition);
 };
 
 const auto ISSUE_FIELDS = [](const auto& map, auto& w, auto& r) {

@@ -106,6 +106,8 @@ TEST(IssueRecords, FieldIssueAndHistoryComeBackWhole)
   field.nMinValue = -10;
   field.nMaxValue = 10;
   field.strValues = L"Low;Medium;High";
+  field.strVisibleCondition = L"(field:0x1:0 = \"x\")";
+  field.strModifyCondition = L"(field:0x3:0 #1 2)";
   const VRO::TIssueField f = ThroughBuffer(field);
   EXPECT_EQ(f.nID, 2u);
   EXPECT_EQ(f.nTypeID, 1u);
@@ -118,6 +120,8 @@ TEST(IssueRecords, FieldIssueAndHistoryComeBackWhole)
   EXPECT_EQ(f.nMinValue, -10);
   EXPECT_EQ(f.nMaxValue, 10);
   EXPECT_EQ(f.strValues, L"Low;Medium;High");
+  EXPECT_EQ(f.strVisibleCondition, field.strVisibleCondition);
+  EXPECT_EQ(f.strModifyCondition, field.strModifyCondition);
 
   VRO::TIssue issue;
   issue.nId = 4;

@@ -50,7 +50,8 @@ TEST(WireIssueRecords, EveryMemberComesBack) {
   action.requiresChange = true;
   action.requiresTime = true;
   ExpectRoundTrip(action);
-  TIssueFieldRecord field{2, 1, "Severity", "Severity:", "Medium", 3, true, 100, 0xFFFFFFF6u, 10, "Low;Medium;High"};
+  TIssueFieldRecord field{2, 1, "Severity", "Severity:", "Medium", 3, true, 100, 0xFFFFFFF6u, 10, "Low;Medium;High",
+                          "(field:0x1:0 = \"x\")", "(field:0x3:0 #1 2)"};
   ExpectRoundTrip(field);
   TIssueRecord issue{4, "BUG-4", 1, 2, 9, 17, true, true, {}};
   issue.fields.SetText(1, "Crash on start 𝄞");

@@ -22,6 +22,8 @@ WIRE::TIssueFieldRecord CIssueFieldTable::FromRow(const CStatement& row) {
   r.minValue = static_cast<std::uint32_t>(row.Int(8));
   r.maxValue = static_cast<std::uint32_t>(row.Int(9));
   r.customValues = row.Text(10);
+  r.visibleCondition = row.Text(11);
+  r.modifyCondition = row.Text(12);
   return r;
 }
 

@@ -29,7 +29,7 @@ public:
   // The columns FromRow reads, with the table: a query adds its condition.
   static constexpr const char* kSelect =
       "SELECT id, type_id, name, label, default_value, value_type, multi_line, max_chars, "
-      "min_value, max_value, custom_values FROM issue_field";
+      "min_value, max_value, custom_values, visible_condition, modify_condition FROM issue_field";
   static WIRE::TIssueFieldRecord FromRow(const CStatement& row);
 
 private:

@@ -39,6 +39,16 @@ void GrowIssueType(sqlite3* db) {
   }
 }
 
+// The field's conditions, added to a store made before them.
+void GrowIssueField(sqlite3* db) {
+  for (const char* column : {"visible_condition", "modify_condition"}) {
+    if (!HasColumn(db, "issue_field", column)) {
+      CStatement::Exec(db, (std::string("ALTER TABLE issue_field ADD COLUMN ") + column + " TEXT NOT NULL DEFAULT ''")
+                               .c_str());
+    }
+  }
+}
+
 struct TDemoState {
   long long id;
   const char* name;
@@ -174,6 +184,7 @@ void CIssueSchema::CreateTables(sqlite3* db) {
                    "value_type INTEGER NOT NULL DEFAULT 0, multi_line INTEGER NOT NULL DEFAULT 0, "
                    "max_chars INTEGER NOT NULL DEFAULT 0, min_value INTEGER NOT NULL DEFAULT 0, "
                    "max_value INTEGER NOT NULL DEFAULT 0, custom_values TEXT NOT NULL DEFAULT '')");
+  GrowIssueField(db);
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS issue (id INTEGER PRIMARY KEY, repository_id INTEGER NOT NULL, "
                    "type_id INTEGER NOT NULL, number INTEGER NOT NULL, state_id INTEGER NOT NULL, "

@@ -273,7 +273,7 @@ IfRecord<R, TIssueActionRecord> Fields(V& v, R& r) {
 template <class V, class R>
 IfRecord<R, TIssueFieldRecord> Fields(V& v, R& r) {
   v(r.id, r.typeId, r.name, r.label, r.defaultValue, r.valueType, r.multiLine, r.maxChars, r.minValue, r.maxValue,
-    r.customValues);
+    r.customValues, r.visibleCondition, r.modifyCondition);
 }
 template <class V, class R>
 IfRecord<R, TIssueRecord> Fields(V& v, R& r) {

@@ -20,7 +20,9 @@
 #include "VWXRichTextCtrl.h"
 #include "VWXSafeFormLoader.h"
 
+#include <wx/calctrl.h>
 #include <wx/checkbox.h>
+#include <wx/dateevt.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/hyperlink.h>
@@ -74,6 +76,11 @@ wxBEGIN_EVENT_TABLE(CUserIssueXRCPanel, wxPanel)
   EVT_LIST_ITEM_SELECTED(wxID_ANY, CUserIssueXRCPanel::OnListItemSelected)
   EVT_LIST_ITEM_DESELECTED(wxID_ANY, CUserIssueXRCPanel::OnListItemSelected)
   EVT_HYPERLINK(wxID_ANY, CUserIssueXRCPanel::OnHyperlink)
+  EVT_TEXT(wxID_ANY, CUserIssueXRCPanel::OnText)
+  EVT_COMBOBOX(wxID_ANY, CUserIssueXRCPanel::OnComboChanged)
+  EVT_DATE_CHANGED(wxID_ANY, CUserIssueXRCPanel::OnDatePickerChanged)
+  EVT_CALENDAR_SEL_CHANGED(wxID_ANY, CUserIssueXRCPanel::OnCalendarChanged)
+  EVT_BUTTON(wxID_ANY, CUserIssueXRCPanel::OnButton)
 wxEND_EVENT_TABLE()
 
 CUserIssueXRCPanel::CUserIssueXRCPanel(wxWindow* pParent, CPerspectivePtr perspective, const wxString& strTitle,
@@ -83,7 +90,7 @@ CUserIssueXRCPanel::CUserIssueXRCPanel(wxWindow* pParent, CPerspectivePtr perspe
   : m_tPerspective(perspective), m_pFactory(pFactory), m_nIssueTypeID(nIssueTypeID), m_nUserID(nUserID),
     m_nIssueID(nIssueID), m_nParentIssueID(nParentIssueID), m_bReadOnly(bReadOnly), m_pFilesCtrl(nullptr),
     m_nNotebookID(0), m_strTitle(strTitle), m_bPopulating(false), m_bSelectionGuard(false), m_pFunctor(pFunctor),
-    m_bFormLoaded(false)
+    m_bFormLoaded(false), m_bQuiet(false)
 {
   m_tIssue.nTypeId = nIssueTypeID;
   VRM::CConnectionProxy* pProxy = GetConnectionProxy();
@@ -118,12 +125,16 @@ VRM::CConnectionProxy* CUserIssueXRCPanel::GetConnectionProxy() const
 
 void CUserIssueXRCPanel::ReportError(const VCM::CString& strText) const
 {
+  if (m_bQuiet)
+    return;
   if (VRM::CConnectionProxy* pProxy = GetConnectionProxy())
     pProxy->DoDisplayErrorMsg(L"%ls", strText.wc_str());
 }
 
 void CUserIssueXRCPanel::ShowReadMessage(const VCM::CString& strText) const
 {
+  if (m_bQuiet)
+    return;
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->DisplayMessage(strText, wxOK | wxICON_EXCLAMATION | wxCENTRE, nullptr, VCM::CString(), VCM::CString());
 }
@@ -204,6 +215,8 @@ void CUserIssueXRCPanel::CreateIssueForms(TConnection connection, wxWindow* pPar
   CreateRichTextCtrls(this);
   BuildFieldMap();
   PopulateIssueFields(connection);
+  m_propFilled = m_tIssue.propFields;
+  InitConditions(connection);
 }
 
 // A form that did not load leaves the panel a window all the same, so the
@@ -396,14 +409,21 @@ void CUserIssueXRCPanel::OnPageChanged(wxBookCtrlEvent& event)
     m_pFactory->SetIssueXRCInitPage(m_nIssueTypeID, event.GetSelection());
 }
 
-// A locked list scrolls but keeps its selection: the change is undone.
+// A locked list scrolls but keeps its selection: the change is undone;
+// any other list's change counts as an edit.
 void CUserIssueXRCPanel::OnListItemSelected(wxListEvent& event)
 {
   if (m_bSelectionGuard)
     return;
   wxListCtrl* pList = dynamic_cast<wxListCtrl*>(FindWindow(event.GetId()));
-  if (pList == nullptr || !IsListLocked(event.GetId()))
+  if (pList == nullptr || m_bPopulating)
     return;
+  if (!IsListLocked(event.GetId()))
+  {
+    ApplyConditions();
+    UpdateMandatoryLabels(event.GetId());
+    return;
+  }
   m_bSelectionGuard = true;
   const bool bSelected = event.GetEventType() == wxEVT_LIST_ITEM_SELECTED;
   pList->SetItemState(event.GetIndex(), bSelected ? 0 : wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

@@ -10,14 +10,17 @@
 
 #include "VCMArray.h"
 #include "VCMMap.h"
+#include "VCMProperties.h"
 #include "VCMString.h"
 #include "VROIssue.h"
+#include "VROIssueFieldConditionManager.h"
 #include "VROIssueState.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXPerspectivePtr.h"
 
 #include <wx/panel.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +33,8 @@ class wxHyperlinkEvent;
 class wxListCtrl;
 class wxListEvent;
 class wxBookCtrlEvent;
+class wxCalendarEvent;
+class wxDateEvent;
 class wxTextCtrl;
 
 namespace KOLVEX {
@@ -39,6 +44,7 @@ class CConnectionProxy;
 } // namespace VRM
 namespace VRO {
 struct TIssueField;
+class CIssueEnum;
 } // namespace VRO
 namespace VWX {
 
@@ -85,6 +91,25 @@ public:
   // A list row's value: its text up to a " [" after the first character.
   static VCM::CString GetRowValue(const wxString& strRow);
 
+  // The form's values, field by field in the server's order, from the
+  // first control of each; false, after the control's message, when one
+  // holds an invalid value. A field whose control gives no value is left
+  // out.
+  bool GetFieldValues(VCM::CProperties& values);
+  // Saves the form: an existing issue gets the fields the user changed, a
+  // new one is created through its type's creation action (and made a
+  // child of the parent issue). True when the server took it; a refusal
+  // has been told and leaves every entry as it was.
+  bool SaveIssue();
+  // The conditions' flags applied to the bound controls; a control the
+  // form locked stays disabled.
+  bool HandleFieldCondition();
+  const VRO::CIssueFieldConditionManager& GetConditionManager() const { return m_tConditions; }
+
+  // Test seam: told of every change request before it is sent.
+  typedef std::function<void(const VRO::TIssue&)> TModifyObserver;
+  static void SetModifyObserver(TModifyObserver fnObserver);
+
 private:
   typedef VRW::TObjectInvokeRef<VRM::CConnection> TConnection;
 
@@ -122,7 +147,30 @@ private:
   bool GetComboValue(wxComboBox* pCombo, const VRO::TIssueField& field, VCM::CString& strValue);
   bool GetListValue(wxListCtrl* pList, const VRO::TIssueField& field, VCM::CString& strValue);
   bool InvalidControl(const VRO::TIssueField& field);
+  // Whether reading the control gives a value at all.
+  bool GivesValue(wxWindow* pCtrl) const;
+  bool IsFieldIDLocked(unsigned int nFieldID) const;
+  // The values on screen over those filled, without a message for a
+  // control that does not read (it keeps its filled value).
+  VCM::CProperties GetScreenValues();
 
+  bool SaveExisting(TConnection connection, const VCM::CProperties& values);
+  bool SaveNew(TConnection connection, const VCM::CProperties& values);
+  void LinkToParent(VRO::CIssueEnum& issues);
+
+  void InitConditions(TConnection connection);
+  // After a change: the conditions evaluated on the screen's values and
+  // applied when both lists come back.
+  void ApplyConditions();
+  // The labels of the first mandatory field whose control has this ID.
+  void UpdateMandatoryLabels(int nWindowID);
+  void RefillField(const VRO::TIssueField& field, const VCM::CString& strValue);
+
+  void OnText(wxCommandEvent& event);
+  void OnComboChanged(wxCommandEvent& event);
+  void OnDatePickerChanged(wxDateEvent& event);
+  void OnCalendarChanged(wxCalendarEvent& event);
+  void OnButton(wxCommandEvent& event);
   void OnPageChanged(wxBookCtrlEvent& event);
   void OnListItemSelected(wxListEvent& event);
   void OnHyperlink(wxHyperlinkEvent& event);
@@ -149,6 +197,14 @@ private:
   VCM::CMap<int, bool> m_mapLockedLists;
   CIssueDlgFunctor* m_pFunctor;
   bool m_bFormLoaded;
+  // While set, reading a control tells nothing of a value that does not read.
+  bool m_bQuiet;
+  // The values as filled (or last saved): what an existing issue's save
+  // compares against.
+  VCM::CProperties m_propFilled;
+  VRO::CIssueFieldConditionManager m_tConditions;
+  VCM::CArray<bool> m_abModifiable;
+  VCM::CArray<bool> m_abVisible;
   // Field name -> its controls in walk order, made by one walk after the
   // form was built.
   std::map<std::wstring, std::vector<wxWindow*>> m_mapFieldWindows;

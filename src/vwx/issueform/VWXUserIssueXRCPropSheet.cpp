@@ -54,7 +54,6 @@ CUserIssueXRCPropSheet::CUserIssueXRCPropSheet(wxWindow* pParent, CPerspectivePt
   Bind(wxEVT_BUTTON, &CUserIssueXRCPropSheet::OnOK, this, XRCID("btnOK"));
   Bind(wxEVT_BUTTON, &CUserIssueXRCPropSheet::OnCancel, this, nCancel);
   Bind(wxEVT_MENU, &CUserIssueXRCPropSheet::OnCancel, this, nCancel);
-  Bind(wxEVT_UPDATE_UI, &CUserIssueXRCPropSheet::OnUpdateOK, this, XRCID("btnOK"));
 }
 
 CUserIssueXRCPropSheet::~CUserIssueXRCPropSheet()
@@ -75,16 +74,13 @@ void CUserIssueXRCPropSheet::Populate()
   Layout();
 }
 
-// Saving an edited issue is not there yet: only a read-only window's OK
-// has something to do.
-void CUserIssueXRCPropSheet::OnUpdateOK(wxUpdateUIEvent& event)
-{
-  event.Enable(m_bReadOnly);
-}
-
+// A read-only window saves nothing, whatever a condition let the user
+// edit; an editable one stays open after a refused save, with the entries.
 void CUserIssueXRCPropSheet::OnOK(wxCommandEvent&)
 {
   if (m_bReadOnly)
+    CloseThis();
+  else if (m_pPanel != nullptr && m_pPanel->SaveIssue())
     CloseThis();
 }
 

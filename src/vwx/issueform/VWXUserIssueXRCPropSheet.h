@@ -2,8 +2,9 @@
 // The detail window that shows one issue in its type's form: the form
 // panel in the placeholder "fgnPanel" of the resource "XRCIssueDialog",
 // with OK and Cancel. OK of a read-only window closes it; an editable
-// window's OK waits for saving and stays disabled. Cancel and Escape close
-// it through its perspective without asking the server anything.
+// window's OK saves the issue and closes the window when the server took
+// it. Cancel and Escape close it through its perspective without asking the
+// server anything.
 
 #include "VWXWndDetail.h"
 
@@ -41,7 +42,6 @@ public:
 private:
   void OnOK(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
-  void OnUpdateOK(wxUpdateUIEvent& event);
   void CloseThis();
 
   CUserIssueXRCPanel* m_pPanel;

@@ -5,6 +5,7 @@
 
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "IssueFormSteps.h"
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
 #include "VROIssueAction.h"
@@ -57,69 +58,26 @@ using namespace VWX;
 
 const uint32_t BUG = 1;
 
-// Every issue window of the client, in any frame.
-std::vector<CUserIssueXRCPropSheet*> IssueWindows()
-{
-  std::vector<CUserIssueXRCPropSheet*> aFound;
-  std::vector<wxWindow*> aStack(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-  while (!aStack.empty())
-  {
-    wxWindow* pWindow = aStack.back();
-    aStack.pop_back();
-    if (CUserIssueXRCPropSheet* pSheet = dynamic_cast<CUserIssueXRCPropSheet*>(pWindow))
-      if (!pWindow->IsBeingDeleted())
-        aFound.push_back(pSheet);
-    aStack.insert(aStack.end(), pWindow->GetChildren().begin(), pWindow->GetChildren().end());
-  }
-  return aFound;
-}
-
-// The node opened in the Issues perspective of the demo; the new window.
+// The shared steps under the names this file's cases use.
 CUserIssueXRCPropSheet* Open(TDemoRepos& t, CNodePtr node, TWndLaunchMode nMode = WND_LAUNCH_DEFAULT)
 {
-  if (!MainFrame().GetActivePerspective())
-    MainFrame().CreateIssuesPerspective(CReposNodePtr(t.pRepos));
-  const std::vector<CUserIssueXRCPropSheet*> aBefore = IssueWindows();
-  MainFrame().GetActivePerspective()->OpenWindow(node, nMode, 0);
-  CUserIssueXRCPropSheet* pOpened = nullptr;
-  IdleUntil([&] {
-    for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
-      if (std::find(aBefore.begin(), aBefore.end(), pSheet) == aBefore.end() && pSheet->GetPanel() != nullptr)
-        pOpened = pSheet;
-    return pOpened != nullptr;
-  });
-  return pOpened;
-}
-
-VRO::TIssue ReadIssue(TDemoRepos& t, uint32_t nID)
-{
-  VRO::TIssue issue;
-  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.IsOk() ? view->GetIssueEnum(nID) : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
-  if (issues.IsOk())
-  {
-    issues->GetByID(nID, issue);
-    issues->Release();
-  }
-  return issue;
+  return OpenIssueWindow(t, node, nMode);
 }
 
 template <class T>
 T* Ctrl(CUserIssueXRCPanel* pPanel, const wchar_t* pszName)
 {
-  return dynamic_cast<T*>(wxWindow::FindWindowByName(pszName, pPanel));
+  return FormCtrl<T>(pPanel, pszName);
 }
 
 VRO::CIssueTypeEnum* Types(TDemoRepos& t)
 {
-  return t.pServer->GetConnection()->GetConnectionOnline()->GetIssueTypeEnum();
+  return IssueTypes(t);
 }
 
 void CloseAll()
 {
-  for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
-    pSheet->GetOwnerPerspective()->CloseWindow(pSheet);
-  wxTheApp->ProcessPendingEvents();
+  CloseIssueWindows();
 }
 
 const std::vector<std::string> USER_B = {"--add-user", "B", "--seed-issues", "demo:1:A"};
@@ -274,16 +232,6 @@ TEST(IssueFormGuiTest, ControlsBindByNameAndAFixedFormShowsAtTheNextOpening)
   });
 }
 
-// The demo form with its Details text control replaced.
-VCM::CString DemoFormWithDetails(const std::string& strCtrl)
-{
-  std::string strForm = SRV::kIssueDemoForm;
-  const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
-  const size_t nEnd = strForm.find("</object>", nAt) + 9;
-  strForm.replace(nAt, nEnd - nAt, strCtrl);
-  return VCM::CString(wxString::FromUTF8(strForm));
-}
-
 VRO::TIssueField Field(const wchar_t* pszName, VDB::TIssueValueType eType)
 {
   VRO::TIssueField field;
@@ -291,19 +239,6 @@ VRO::TIssueField Field(const wchar_t* pszName, VDB::TIssueValueType eType)
   field.strName = pszName;
   field.eValueType = eType;
   return field;
-}
-
-// The demo form with more controls at its end.
-VCM::CString DemoFormWith(const std::string& strExtra)
-{
-  std::string strForm = SRV::kIssueDemoForm;
-  strForm.insert(strForm.rfind("    </object>\n  </object>"), strExtra);
-  return VCM::CString(wxString::FromUTF8(strForm));
-}
-
-std::string InItem(const std::string& strObject)
-{
-  return "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border>" + strObject + "</object>";
 }
 
 // BUG-1's stored values.
@@ -597,8 +532,8 @@ TEST(IssueFormGuiTest, OnlyWebAndMailLinksOpen)
   });
 }
 
-// OK of a View window closes it, OK of an Amend window is disabled, Escape
-// closes either, and two windows have different IDs.
+// OK of a View window closes it, OK of a new issue's window is enabled,
+// Escape closes either, and two windows have different IDs.
 TEST(IssueFormGuiTest, TheWindowsButtonsAndEscape)
 {
   RunOnDemoRepos(USER_A, [](TDemoRepos& t) {
@@ -614,7 +549,7 @@ TEST(IssueFormGuiTest, TheWindowsButtonsAndEscape)
     wxButton* pOK = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(L"btnOK", pNew));
     ASSERT_NE(pOK, nullptr);
     pNew->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(pOK->IsEnabled()) << "saving is not there yet";
+    EXPECT_TRUE(pOK->IsEnabled()) << "OK saves";
 
     wxCommandEvent escape(wxEVT_MENU, XRCID("btnCancel"));
     escape.SetEventObject(Ctrl<wxTextCtrl>(pNew->GetPanel(), L"Summary"));

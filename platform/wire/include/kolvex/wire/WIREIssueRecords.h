@@ -97,10 +97,14 @@ struct TIssueFieldRecord {
   std::uint32_t minValue = 0;
   std::uint32_t maxValue = 0;
   std::string customValues;
+  // When the field is shown and when it may be changed (expression texts,
+  // docs/expression-text.md); empty: always.
+  std::string visibleCondition;
+  std::string modifyCondition;
 
   auto Tied() const {
     return std::tie(id, typeId, name, label, defaultValue, valueType, multiLine, maxChars, minValue, maxValue,
-                    customValues);
+                    customValues, visibleCondition, modifyCondition);
   }
   bool operator==(const TIssueFieldRecord& o) const { return Tied() == o.Tied(); }
 };

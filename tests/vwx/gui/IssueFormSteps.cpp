@@ -1,0 +1,136 @@
+#include "IssueFormSteps.h"
+
+#include "GuiHarness.h"
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
+#include "VROIssueEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWXConnectionNode.h"
+#include "VWXFrame.h"
+#include "VWXPerspective.h"
+#include "VWXReposNode.h"
+#include "VWXUserIssueXRCPropSheet.h"
+
+#include "../../../platform/server/src/SRVIssueDemoForm.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+namespace KOLVEX {
+namespace TEST {
+
+using namespace VWX;
+
+std::vector<CUserIssueXRCPropSheet*> IssueWindows()
+{
+  std::vector<CUserIssueXRCPropSheet*> aFound;
+  std::vector<wxWindow*> aStack(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+  while (!aStack.empty())
+  {
+    wxWindow* pWindow = aStack.back();
+    aStack.pop_back();
+    if (CUserIssueXRCPropSheet* pSheet = dynamic_cast<CUserIssueXRCPropSheet*>(pWindow))
+      if (!pWindow->IsBeingDeleted())
+        aFound.push_back(pSheet);
+    aStack.insert(aStack.end(), pWindow->GetChildren().begin(), pWindow->GetChildren().end());
+  }
+  return aFound;
+}
+
+CUserIssueXRCPropSheet* OpenIssueWindow(TDemoRepos& t, CNodePtr node, TWndLaunchMode nMode)
+{
+  if (!MainFrame().GetActivePerspective())
+    MainFrame().CreateIssuesPerspective(CReposNodePtr(t.pRepos));
+  const std::vector<CUserIssueXRCPropSheet*> aBefore = IssueWindows();
+  MainFrame().GetActivePerspective()->OpenWindow(node, nMode, 0);
+  CUserIssueXRCPropSheet* pOpened = nullptr;
+  IdleUntil([&] {
+    for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+      if (std::find(aBefore.begin(), aBefore.end(), pSheet) == aBefore.end() && pSheet->GetPanel() != nullptr)
+        pOpened = pSheet;
+    return pOpened != nullptr;
+  });
+  return pOpened;
+}
+
+VRO::TIssue ReadIssue(TDemoRepos& t, uint32_t nID)
+{
+  VRO::TIssue issue;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues =
+    view.IsOk() ? view->GetIssueEnum(nID) : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
+  if (issues.IsOk())
+  {
+    issues->GetByID(nID, issue);
+    issues->Release();
+  }
+  return issue;
+}
+
+VRO::CIssueTypeEnum* IssueTypes(TDemoRepos& t)
+{
+  return t.pServer->GetConnection()->GetConnectionOnline()->GetIssueTypeEnum();
+}
+
+void CloseIssueWindows()
+{
+  for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+    pSheet->GetOwnerPerspective()->CloseWindow(pSheet);
+  wxTheApp->ProcessPendingEvents();
+}
+
+bool IsIssueWindowOpen(CUserIssueXRCPropSheet* pSheet)
+{
+  IdleUntil([] { return false; }, 50);
+  const std::vector<CUserIssueXRCPropSheet*> aOpen = IssueWindows();
+  return std::find(aOpen.begin(), aOpen.end(), pSheet) != aOpen.end();
+}
+
+void PressIssueOK(CUserIssueXRCPropSheet* pSheet)
+{
+  wxButton* pOK = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(L"btnOK", pSheet));
+  if (pOK == nullptr)
+    return;
+  wxCommandEvent ok(wxEVT_BUTTON, pOK->GetId());
+  ok.SetEventObject(pOK);
+  pOK->GetEventHandler()->ProcessEvent(ok);
+  wxTheApp->ProcessPendingEvents();
+}
+
+void ChooseInCombo(wxComboBox* pCombo, const wchar_t* pszValue)
+{
+  pCombo->SetStringSelection(pszValue);
+  wxCommandEvent event(wxEVT_COMBOBOX, pCombo->GetId());
+  event.SetEventObject(pCombo);
+  event.SetString(pszValue);
+  pCombo->GetEventHandler()->ProcessEvent(event);
+}
+
+VCM::CString DemoFormWithDetails(const std::string& strCtrl)
+{
+  std::string strForm = SRV::kIssueDemoForm;
+  const size_t nAt = strForm.find("<object class=\"wxTextCtrl\" name=\"Details\">");
+  const size_t nEnd = strForm.find("</object>", nAt) + 9;
+  strForm.replace(nAt, nEnd - nAt, strCtrl);
+  return VCM::CString(wxString::FromUTF8(strForm));
+}
+
+VCM::CString DemoFormWith(const std::string& strExtra)
+{
+  std::string strForm = SRV::kIssueDemoForm;
+  strForm.insert(strForm.rfind("    </object>\n  </object>"), strExtra);
+  return VCM::CString(wxString::FromUTF8(strForm));
+}
+
+std::string InItem(const std::string& strObject)
+{
+  return "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border>" + strObject + "</object>";
+}
+
+} // namespace TEST
+} // namespace KOLVEX

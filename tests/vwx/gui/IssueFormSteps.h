@@ -1,0 +1,58 @@
+#pragma once
+// Steps the issue window tests share: the issue windows of the client,
+// opening a node in the Issues perspective of the demo, reading an issue as
+// the server holds it, a control of a form by name and closing every issue
+// window.
+
+#include "DemoReposFixture.h"
+#include "VROIssue.h"
+#include "VWXNodePtr.h"
+#include "VWXUserIssueXRCPanel.h"
+#include "VWXWndLaunchMode.h"
+
+#include <wx/window.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class wxComboBox;
+
+namespace KOLVEX {
+namespace VRO {
+class CIssueTypeEnum;
+} // namespace VRO
+namespace VWX {
+class CUserIssueXRCPropSheet;
+} // namespace VWX
+namespace TEST {
+
+// Every issue window of the client, in any frame.
+std::vector<VWX::CUserIssueXRCPropSheet*> IssueWindows();
+// The node opened in the Issues perspective of the demo; the new window.
+VWX::CUserIssueXRCPropSheet* OpenIssueWindow(TDemoRepos& t, VWX::CNodePtr node,
+                                             VWX::TWndLaunchMode nMode = VWX::WND_LAUNCH_DEFAULT);
+VRO::TIssue ReadIssue(TDemoRepos& t, uint32_t nID);
+VRO::CIssueTypeEnum* IssueTypes(TDemoRepos& t);
+void CloseIssueWindows();
+// Still among the client's issue windows after the pending events ran.
+bool IsIssueWindowOpen(VWX::CUserIssueXRCPropSheet* pSheet);
+// The window's OK pressed as a click would.
+void PressIssueOK(VWX::CUserIssueXRCPropSheet* pSheet);
+// The value chosen in the combo box as the user would, told to the form.
+void ChooseInCombo(wxComboBox* pCombo, const wchar_t* pszValue);
+
+// The demo form with its Details text control replaced, or with more
+// controls at its end; a control in a sizer item.
+VCM::CString DemoFormWithDetails(const std::string& strCtrl);
+VCM::CString DemoFormWith(const std::string& strExtra);
+std::string InItem(const std::string& strObject);
+
+template <class T>
+T* FormCtrl(VWX::CUserIssueXRCPanel* pPanel, const wchar_t* pszName)
+{
+  return dynamic_cast<T*>(wxWindow::FindWindowByName(pszName, pPanel));
+}
+
+} // namespace TEST
+} // namespace KOLVEX
