@@ -4,16 +4,21 @@
 // scheme choice replaces, what OK stores, and what the window paints after.
 // Also the diff options page's number boxes.
 
+#include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "PerspectiveFixture.h"
 #include "TextDiffFixture.h"
 #include "ToolkitDialogAnswers.h"
 #include "VROMIMEAppConfig.h"
 #include "VROOptionsConfig.h"
+#include "VWXDiff.h"
+#include "VWXDiffHeaders.h"
 #include "VWXDiffOptions.h"
 #include "VWXMIMEAppsPropSheetDiffFontsPg.h"
 #include "VWXTextCtrl.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextFontSelDlg.h"
+#include "VWXTextDiffWnd.h"
 #include "VWXTextPreviewCtrl.h"
 #include "WaitFor.h"
 
@@ -24,6 +29,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 
 namespace KOLVEX {
@@ -148,6 +155,71 @@ TEST_F(DiffFontsPageTest, TheFontsPageShowsNinePreviewsOfTheDefaultScheme)
   EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_ADDED], wxColour(L"#D6F5D6"));
   EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_DELETED], wxColour(L"#FAD6D6"));
   EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_SELECTED], wxColour(L"#3366CC"));
+}
+
+// The same page in the full client: a diff window of two text files shown
+// in a perspective of the main frame, its Options command, its Fonts page.
+TEST(DiffFontsPageFullClientTest, TheDiffWindowsFontsPageShowsTheDefaultScheme)
+{
+  TEST::CGuiHome tHome;
+  const std::string strLeft = tHome.GetPath() + "/left.txt";
+  const std::string strRight = tHome.GetPath() + "/right.txt";
+  std::ofstream(strLeft, std::ios::binary) << "a\nc\n";
+  std::ofstream(strRight, std::ios::binary) << "a\nb\nc\n";
+  TEST::RunInFullClient([&] {
+    ASSERT_TRUE(VRO::CMIMEAppConfig().AddMIMEFilter(TEST::CTextDiffDriver::Filter(L"text", L"plain")));
+    ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEDiffFontsScheme(TEST::CTextDiffDriver::Filter(L"text", L"plain"), 1));
+    TEST::CPanelPerspective tPerspective;
+    tPerspective.DisplayDiffWindow(nullptr, nullptr, VCM::CString(wxString::FromUTF8(strLeft)), nullptr,
+                                   VCM::CString(wxString::FromUTF8(strRight)), TEST::CTextDiffDriver::Type(),
+                                   TEST::CTextDiffDriver::Type(), TEST::CTextDiffDriver::Headers());
+    wxSizer* pSizer = tPerspective.GetContainerPanel()->GetSizer();
+    ASSERT_NE(pSizer, nullptr);
+    ASSERT_EQ(pSizer->GetItemCount(), 1u);
+    VWX::CDiff* pDiff = dynamic_cast<VWX::CDiff*>(pSizer->GetItem(static_cast<size_t>(0))->GetWindow());
+    ASSERT_NE(pDiff, nullptr);
+    ASSERT_TRUE(TEST::WaitFor([&] { return pDiff->GetTextDiffWnd() != nullptr; }));
+    CTextDiffCtrl* pCtrl = pDiff->GetTextDiffWnd()->GetDiffCtrl();
+    ASSERT_NE(pCtrl, nullptr);
+    std::vector<std::string> aSamples;
+    std::vector<int> aSizes;
+    std::vector<wxColour> aBackgrounds;
+    std::string strChoice;
+    TEST::CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      CMIMEAppsPropSheetDiffFontsPg* pPage = FontsPage(tDialog);
+                      ASSERT_NE(pPage, nullptr);
+                      for (int i = 0; i < CMIMEAppsPropSheetDiffFontsPg::ROW_COUNT; ++i)
+                      {
+                        VWX::CTextPreviewCtrl* pPreview = pPage->GetPreview(static_cast<TRow>(i));
+                        aSamples.push_back(pPreview->GetValue().utf8_string());
+                        aSizes.push_back(pPreview->GetFont().GetPointSize());
+                        aBackgrounds.push_back(pPreview->GetBackgroundColour());
+                      }
+                      wxChoice* pSchemes = Schemes(*pPage);
+                      ASSERT_NE(pSchemes, nullptr);
+                      for (unsigned int i = 0; i < pSchemes->GetCount(); ++i)
+                        strChoice += pSchemes->GetString(i).utf8_string() + "|";
+                      strChoice += pSchemes->GetStringSelection().utf8_string();
+                    },
+                    CModalDriver::PressId(wxID_CANCEL)});
+    wxCommandEvent tEvent(wxEVT_MENU, CTextDiffCtrl::ID_OPTIONS);
+    tEvent.SetEventObject(pCtrl);
+    pCtrl->GetEventHandler()->ProcessEvent(tEvent);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(aSamples.size(), 9u);
+    EXPECT_EQ(aSamples.empty() ? std::string() : aSamples.back(), "Selected Text");
+    EXPECT_EQ(aSizes, std::vector<int>(9, 10));
+    EXPECT_EQ(strChoice, "Custom|Default|Classic|Gray|Dark|Default");
+    const std::vector<wxColour> aExpected = {wxColour(L"#FFFFFF"), wxColour(L"#FFF8C8"), wxColour(L"#D6F5D6"),
+                                             wxColour(L"#FAD6D6"), wxColour(L"#3366CC")};
+    const int ROWS[] = {CMIMEAppsPropSheetDiffFontsPg::ROW_MATCHING, CMIMEAppsPropSheetDiffFontsPg::ROW_MODIFIED,
+                        CMIMEAppsPropSheetDiffFontsPg::ROW_ADDED, CMIMEAppsPropSheetDiffFontsPg::ROW_DELETED,
+                        CMIMEAppsPropSheetDiffFontsPg::ROW_SELECTED};
+    ASSERT_EQ(aBackgrounds.size(), 9u);
+    for (size_t i = 0; i < aExpected.size(); ++i)
+      EXPECT_EQ(aBackgrounds[ROWS[i]], aExpected[i]) << "row " << ROWS[i];
+  });
 }
 
 // What is stored decides what the page opens on; OK without changes
