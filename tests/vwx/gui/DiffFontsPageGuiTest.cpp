@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 
 namespace KOLVEX {
@@ -87,6 +88,55 @@ void ChooseScheme(wxChoice& tChoice, int nScheme)
   tChoice.ProcessWindowEvent(tEvent);
 }
 
+// What the page shows, read while its sheet is up.
+struct TShownPage
+{
+  std::vector<std::string> aNames;
+  std::vector<std::string> aSamples;
+  std::vector<int> aSizes;
+  std::vector<wxColour> aBackgrounds;
+  std::vector<std::string> aSchemes;
+  int nSelected = -1;
+
+  void Read(CMIMEAppsPropSheetDiffFontsPg& tPage)
+  {
+    for (int i = 0; i < CMIMEAppsPropSheetDiffFontsPg::ROW_COUNT; ++i)
+    {
+      VWX::CTextPreviewCtrl* pPreview = tPage.GetPreview(static_cast<TRow>(i));
+      ASSERT_NE(pPreview, nullptr);
+      aNames.push_back(pPreview->GetName().utf8_string());
+      aSamples.push_back(pPreview->GetValue().utf8_string());
+      aSizes.push_back(pPreview->GetFont().GetPointSize());
+      aBackgrounds.push_back(pPreview->GetBackgroundColour());
+    }
+    wxChoice* pSchemes = Schemes(tPage);
+    ASSERT_NE(pSchemes, nullptr);
+    for (unsigned int i = 0; i < pSchemes->GetCount(); ++i)
+      aSchemes.push_back(pSchemes->GetString(i).utf8_string());
+    nSelected = pSchemes->GetSelection();
+  }
+
+  // Nine previews in their placeholders at 10 points, the five schemes,
+  // Default chosen and shown.
+  void ExpectDefaultScheme() const
+  {
+    EXPECT_EQ(aNames, std::vector<std::string>(std::begin(PLACEHOLDERS), std::end(PLACEHOLDERS)))
+      << "each preview took its placeholder's place";
+    EXPECT_EQ(aSamples, (std::vector<std::string>{"Matching Text", "Modified Text", "Added Text", "Deleted Text",
+                                                  "Missing Line", "Conflict Line", "Intra-Line Matching Text",
+                                                  "Intra-Line Modified Text", "Selected Text"}));
+    EXPECT_EQ(aSizes, std::vector<int>(9, 10));
+    EXPECT_EQ(aSchemes, (std::vector<std::string>{"Custom", "Default", "Classic", "Gray", "Dark"}));
+    EXPECT_EQ(nSelected, 1);
+    ASSERT_EQ(aBackgrounds.size(), 9u);
+    EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_MATCHING], wxColour(L"#FFFFFF"));
+    EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_MODIFIED], wxColour(L"#FFF8C8"));
+    EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_ADDED], wxColour(L"#D6F5D6"));
+    EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_DELETED], wxColour(L"#FAD6D6"));
+    EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_SELECTED], wxColour(L"#3366CC"));
+  }
+};
+
 class DiffFontsPageTest : public TEST::CTextDiffFixture
 {
 protected:
@@ -120,41 +170,13 @@ protected:
 TEST_F(DiffFontsPageTest, TheFontsPageShowsNinePreviewsOfTheDefaultScheme)
 {
   OpenDiff();
-  std::vector<std::string> aSamples;
-  std::vector<int> aSizes;
-  std::vector<std::string> aSchemes;
-  int nSelected = -1;
-  std::vector<wxColour> aBackgrounds;
+  TShownPage tShown;
   RunOptions([&](wxDialog& tDialog) {
     CMIMEAppsPropSheetDiffFontsPg* pPage = FontsPage(tDialog);
     ASSERT_NE(pPage, nullptr);
-    for (int i = 0; i < CMIMEAppsPropSheetDiffFontsPg::ROW_COUNT; ++i)
-    {
-      VWX::CTextPreviewCtrl* pPreview = pPage->GetPreview(static_cast<TRow>(i));
-      ASSERT_NE(pPreview, nullptr);
-      EXPECT_EQ(pPreview->GetName(), PLACEHOLDERS[i]) << "the preview took its placeholder's place";
-      aSamples.push_back(pPreview->GetValue().utf8_string());
-      aSizes.push_back(pPreview->GetFont().GetPointSize());
-      aBackgrounds.push_back(pPreview->GetBackgroundColour());
-    }
-    wxChoice* pSchemes = Schemes(*pPage);
-    ASSERT_NE(pSchemes, nullptr);
-    for (unsigned int i = 0; i < pSchemes->GetCount(); ++i)
-      aSchemes.push_back(pSchemes->GetString(i).utf8_string());
-    nSelected = pSchemes->GetSelection();
+    tShown.Read(*pPage);
   });
-  EXPECT_EQ(aSamples, (std::vector<std::string>{"Matching Text", "Modified Text", "Added Text", "Deleted Text",
-                                                "Missing Line", "Conflict Line", "Intra-Line Matching Text",
-                                                "Intra-Line Modified Text", "Selected Text"}));
-  EXPECT_EQ(aSizes, std::vector<int>(9, 10));
-  EXPECT_EQ(aSchemes, (std::vector<std::string>{"Custom", "Default", "Classic", "Gray", "Dark"}));
-  EXPECT_EQ(nSelected, 1);
-  ASSERT_EQ(aBackgrounds.size(), 9u);
-  EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_MATCHING], wxColour(L"#FFFFFF"));
-  EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_MODIFIED], wxColour(L"#FFF8C8"));
-  EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_ADDED], wxColour(L"#D6F5D6"));
-  EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_DELETED], wxColour(L"#FAD6D6"));
-  EXPECT_EQ(aBackgrounds[CMIMEAppsPropSheetDiffFontsPg::ROW_SELECTED], wxColour(L"#3366CC"));
+  tShown.ExpectDefaultScheme();
 }
 
 // The same page in the full client: a diff window of two text files shown
@@ -181,44 +203,19 @@ TEST(DiffFontsPageFullClientTest, TheDiffWindowsFontsPageShowsTheDefaultScheme)
     ASSERT_TRUE(TEST::WaitFor([&] { return pDiff->GetTextDiffWnd() != nullptr; }));
     CTextDiffCtrl* pCtrl = pDiff->GetTextDiffWnd()->GetDiffCtrl();
     ASSERT_NE(pCtrl, nullptr);
-    std::vector<std::string> aSamples;
-    std::vector<int> aSizes;
-    std::vector<wxColour> aBackgrounds;
-    std::string strChoice;
+    TShownPage tShown;
     TEST::CModalDriver tDriver;
     tDriver.Script({[&](wxDialog& tDialog) {
                       CMIMEAppsPropSheetDiffFontsPg* pPage = FontsPage(tDialog);
                       ASSERT_NE(pPage, nullptr);
-                      for (int i = 0; i < CMIMEAppsPropSheetDiffFontsPg::ROW_COUNT; ++i)
-                      {
-                        VWX::CTextPreviewCtrl* pPreview = pPage->GetPreview(static_cast<TRow>(i));
-                        aSamples.push_back(pPreview->GetValue().utf8_string());
-                        aSizes.push_back(pPreview->GetFont().GetPointSize());
-                        aBackgrounds.push_back(pPreview->GetBackgroundColour());
-                      }
-                      wxChoice* pSchemes = Schemes(*pPage);
-                      ASSERT_NE(pSchemes, nullptr);
-                      for (unsigned int i = 0; i < pSchemes->GetCount(); ++i)
-                        strChoice += pSchemes->GetString(i).utf8_string() + "|";
-                      strChoice += pSchemes->GetStringSelection().utf8_string();
+                      tShown.Read(*pPage);
                     },
                     CModalDriver::PressId(wxID_CANCEL)});
     wxCommandEvent tEvent(wxEVT_MENU, CTextDiffCtrl::ID_OPTIONS);
     tEvent.SetEventObject(pCtrl);
     pCtrl->GetEventHandler()->ProcessEvent(tEvent);
     EXPECT_TRUE(tDriver.AllUsed());
-    EXPECT_EQ(aSamples.size(), 9u);
-    EXPECT_EQ(aSamples.empty() ? std::string() : aSamples.back(), "Selected Text");
-    EXPECT_EQ(aSizes, std::vector<int>(9, 10));
-    EXPECT_EQ(strChoice, "Custom|Default|Classic|Gray|Dark|Default");
-    const std::vector<wxColour> aExpected = {wxColour(L"#FFFFFF"), wxColour(L"#FFF8C8"), wxColour(L"#D6F5D6"),
-                                             wxColour(L"#FAD6D6"), wxColour(L"#3366CC")};
-    const int ROWS[] = {CMIMEAppsPropSheetDiffFontsPg::ROW_MATCHING, CMIMEAppsPropSheetDiffFontsPg::ROW_MODIFIED,
-                        CMIMEAppsPropSheetDiffFontsPg::ROW_ADDED, CMIMEAppsPropSheetDiffFontsPg::ROW_DELETED,
-                        CMIMEAppsPropSheetDiffFontsPg::ROW_SELECTED};
-    ASSERT_EQ(aBackgrounds.size(), 9u);
-    for (size_t i = 0; i < aExpected.size(); ++i)
-      EXPECT_EQ(aBackgrounds[ROWS[i]], aExpected[i]) << "row " << ROWS[i];
+    tShown.ExpectDefaultScheme();
   });
 }
 
