@@ -4,6 +4,7 @@
 // scheme choice replaces, what OK stores, and what the window paints after.
 // Also the diff options page's number boxes.
 
+#include "FileOpenFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "PerspectiveFixture.h"
@@ -12,7 +13,7 @@
 #include "VROMIMEAppConfig.h"
 #include "VROOptionsConfig.h"
 #include "VWXDiff.h"
-#include "VWXDiffHeaders.h"
+#include "VWXMappingFileNode.h"
 #include "VWXDiffOptions.h"
 #include "VWXMIMEAppsPropSheetDiffFontsPg.h"
 #include "VWXTextCtrl.h"
@@ -30,7 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 
 
@@ -179,28 +179,24 @@ TEST_F(DiffFontsPageTest, TheFontsPageShowsNinePreviewsOfTheDefaultScheme)
   tShown.ExpectDefaultScheme();
 }
 
-// The same page in the full client: a diff window of two text files shown
-// in a perspective of the main frame, its Options command, its Fonts page.
-TEST(DiffFontsPageFullClientTest, TheDiffWindowsFontsPageShowsTheDefaultScheme)
+// The same page on the user's road in the full client: a workspace file
+// of type text/plain compared with its downloaded revision in the built-in
+// diff, shown in a perspective, its Options command, its Fonts page.
+TEST(DiffFontsPageFullClientTest, AWorkspaceFilesDiffWindowShowsTheFontsPage)
 {
-  TEST::CGuiHome tHome;
-  const std::string strLeft = tHome.GetPath() + "/left.txt";
-  const std::string strRight = tHome.GetPath() + "/right.txt";
-  std::ofstream(strLeft, std::ios::binary) << "a\nc\n";
-  std::ofstream(strRight, std::ios::binary) << "a\nb\nc\n";
-  TEST::RunInFullClient([&] {
-    ASSERT_TRUE(VRO::CMIMEAppConfig().AddMIMEFilter(TEST::CTextDiffDriver::Filter(L"text", L"plain")));
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseBuiltInDiff();
     ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEDiffFontsScheme(TEST::CTextDiffDriver::Filter(L"text", L"plain"), 1));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "mine\n", false));
     TEST::CPanelPerspective tPerspective;
-    tPerspective.DisplayDiffWindow(nullptr, nullptr, VCM::CString(wxString::FromUTF8(strLeft)), nullptr,
-                                   VCM::CString(wxString::FromUTF8(strRight)), TEST::CTextDiffDriver::Type(),
-                                   TEST::CTextDiffDriver::Type(), TEST::CTextDiffDriver::Headers());
-    wxSizer* pSizer = tPerspective.GetContainerPanel()->GetSizer();
-    ASSERT_NE(pSizer, nullptr);
-    ASSERT_EQ(pSizer->GetItemCount(), 1u);
-    VWX::CDiff* pDiff = dynamic_cast<VWX::CDiff*>(pSizer->GetItem(static_cast<size_t>(0))->GetWindow());
-    ASSERT_NE(pDiff, nullptr);
-    ASSERT_TRUE(TEST::WaitFor([&] { return pDiff->GetTextDiffWnd() != nullptr; }));
+    ASSERT_TRUE(ws.File(L"a.txt")->OnTreeCmd(20183, VWX::CPerspectivePtr(&tPerspective)));
+    VWX::CDiff* pDiff = nullptr;
+    ASSERT_TRUE(TEST::WaitFor([&] {
+      wxSizer* pSizer = tPerspective.GetContainerPanel()->GetSizer();
+      if (pSizer != nullptr && pSizer->GetItemCount() == 1)
+        pDiff = dynamic_cast<VWX::CDiff*>(pSizer->GetItem(static_cast<size_t>(0))->GetWindow());
+      return pDiff != nullptr && pDiff->GetTextDiffWnd() != nullptr;
+    })) << "no diff window in the perspective";
     CTextDiffCtrl* pCtrl = pDiff->GetTextDiffWnd()->GetDiffCtrl();
     ASSERT_NE(pCtrl, nullptr);
     TShownPage tShown;
