@@ -553,6 +553,25 @@ TEST_F(MergeViewTest, TheOptionsSheetStoresTheMergeColours)
   EXPECT_EQ(ctrl.GetMergeColour(VRO::TMergeFonts::COLOUR_CONFLICT), wxColour(1, 2, 3)) << "applied at once";
 }
 
+// The file type's own merge font: a stored bold weight (the options' 92)
+// draws the result bold, a normal one does not.
+TEST_F(MergeViewTest, TheResultIsDrawnInTheFileTypesMergeFont)
+{
+  VRO::TMIMEAppFilter filter;
+  filter.strType = L"text";
+  filter.strSubType = L"plain";
+  ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEMergeFontsScheme(filter, 0));
+  for (int nWeight : {92, 90})
+  {
+    SCOPED_TRACE(nWeight);
+    VRO::TMergeFonts fonts = VRO::CMIMEAppConfig::GetMergeDefaultFontsScheme();
+    fonts.tFont.SetFont(fonts.tFont.GetStyle(), nWeight, false, VCM::CString());
+    ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEMergeFonts(filter, fonts));
+    CMergeCtrl& ctrl = Show("a\n", "b\n", "c\n");
+    EXPECT_EQ(ctrl.GetResultCtrl()->StyleGetFont(wxSTC_STYLE_DEFAULT).GetWeight() == wxFONTWEIGHT_BOLD, nWeight == 92);
+  }
+}
+
 TEST_F(MergeViewTest, RecompareAsksAndThenForgetsTheTypedLines)
 {
   CMergeCtrl& ctrl = Show("a\nb\n", "a\nB\n", "a\nb\n");
