@@ -14,6 +14,7 @@
 #include "VROSyntaxHighlighting.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class wxFileConfig;
@@ -86,9 +87,15 @@ public:
   static TMIMEApp GetDesktopEditorApp();
 
   // A test seam: the next call of the named setter ("SetEditorApps",
-  // "AddMIMEFilter", "UpdateMIMEFilter") on any object of the process
+  // "AddMIMEFilter", "UpdateMIMEFilter", or any setter of the diff options
+  // and the diff and merge fonts by its name) on any object of the process
   // answers false and stores nothing.
   static void FailNextCall(const wchar_t* pszSetter);
+  // The other half of the seam: while recording, the names of those
+  // setters as they are called, refused ones included. Starting or
+  // stopping clears the list.
+  static void RecordCalls(bool bRecord);
+  static std::vector<std::wstring> GetRecordedCalls();
 
   // The file type's display settings, read by the text diff and the
   // editor: the command that converts a version before it is shown (empty:

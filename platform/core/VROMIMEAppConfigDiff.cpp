@@ -216,26 +216,36 @@ int CMIMEAppConfig::GetMIMEIntraLinePercent(const TMIMEAppFilter& filter) const
 
 bool CMIMEAppConfig::SetShowMIMELineNo(const TMIMEAppFilter& filter, bool bShow)
 {
+  if (TakeFault(L"SetShowMIMELineNo"))
+    return false;
   return WriteOption(filter, SHOW_LINE_NO_KEY, bShow);
 }
 
 bool CMIMEAppConfig::SetShowMIMEWhitespace(const TMIMEAppFilter& filter, bool bShow)
 {
+  if (TakeFault(L"SetShowMIMEWhitespace"))
+    return false;
   return WriteOption(filter, SHOW_WHITESPACE_KEY, bShow);
 }
 
 bool CMIMEAppConfig::SetIgnoreMIMEWhitespace(const TMIMEAppFilter& filter, bool bIgnore)
 {
+  if (TakeFault(L"SetIgnoreMIMEWhitespace"))
+    return false;
   return WriteOption(filter, IGNORE_WHITESPACE_KEY, bIgnore);
 }
 
 bool CMIMEAppConfig::SetIgnoreMIMECase(const TMIMEAppFilter& filter, bool bIgnore)
 {
+  if (TakeFault(L"SetIgnoreMIMECase"))
+    return false;
   return WriteOption(filter, IGNORE_CASE_KEY, bIgnore);
 }
 
 bool CMIMEAppConfig::SetInsertTabSpaces(const TMIMEAppFilter& filter, bool bInsert)
 {
+  if (TakeFault(L"SetInsertTabSpaces"))
+    return false;
   return WriteOption(filter, INSERT_TAB_SPACES_KEY, bInsert);
 }
 
@@ -243,6 +253,8 @@ bool CMIMEAppConfig::SetInsertTabSpaces(const TMIMEAppFilter& filter, bool bInse
 // of range would blow one tab up into a line of its own.
 bool CMIMEAppConfig::SetMIMETabSize(const TMIMEAppFilter& filter, int nSize)
 {
+  if (TakeFault(L"SetMIMETabSize"))
+    return false;
   if (nSize < 0 || nSize > MAX_TAB_SIZE)
     return false;
   return WriteOption(filter, TAB_SIZE_KEY, static_cast<long>(nSize));
@@ -250,6 +262,8 @@ bool CMIMEAppConfig::SetMIMETabSize(const TMIMEAppFilter& filter, int nSize)
 
 bool CMIMEAppConfig::SetMIMEIntraLinePercent(const TMIMEAppFilter& filter, int nPercent)
 {
+  if (TakeFault(L"SetMIMEIntraLinePercent"))
+    return false;
   if (nPercent < 0 || nPercent > MAX_PERCENT)
     return false;
   return WriteOption(filter, INTRA_LINE_PERCENT_KEY, static_cast<long>(nPercent));
@@ -264,6 +278,8 @@ int CMIMEAppConfig::GetMIMEDiffFontsScheme(const TMIMEAppFilter& filter) const
 
 bool CMIMEAppConfig::SetMIMEDiffFontsScheme(const TMIMEAppFilter& filter, int nScheme)
 {
+  if (TakeFault(L"SetMIMEDiffFontsScheme"))
+    return false;
   return WriteOption(filter, FONTS_SCHEME_KEY, static_cast<long>(nScheme));
 }
 
@@ -291,6 +307,8 @@ bool CMIMEAppConfig::GetMIMEDiffFonts(const TMIMEAppFilter& filter, TDiffFonts& 
 
 bool CMIMEAppConfig::SetMIMEDiffFonts(const TMIMEAppFilter& filter, const TDiffFonts& fonts)
 {
+  if (TakeFault(L"SetMIMEDiffFonts"))
+    return false;
   const wxString strTypeGroup = FindGroup(filter);
   if (strTypeGroup.empty())
     return false;
@@ -387,6 +405,8 @@ int CMIMEAppConfig::GetMIMEMergeFontsScheme(const TMIMEAppFilter& filter) const
 
 bool CMIMEAppConfig::SetMIMEMergeFontsScheme(const TMIMEAppFilter& filter, int nScheme)
 {
+  if (TakeFault(L"SetMIMEMergeFontsScheme"))
+    return false;
   return WriteOption(filter, MERGE_SCHEME_KEY, static_cast<long>(nScheme));
 }
 
@@ -409,6 +429,8 @@ bool CMIMEAppConfig::GetMIMEMergeFonts(const TMIMEAppFilter& filter, TMergeFonts
 
 bool CMIMEAppConfig::SetMIMEMergeFonts(const TMIMEAppFilter& filter, const TMergeFonts& fonts)
 {
+  if (TakeFault(L"SetMIMEMergeFonts"))
+    return false;
   const wxString strTypeGroup = FindGroup(filter);
   if (strTypeGroup.empty())
     return false;

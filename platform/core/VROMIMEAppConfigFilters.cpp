@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRO {
@@ -74,6 +75,20 @@ std::multiset<std::wstring>& Faults()
 {
   static std::multiset<std::wstring> s_aFaults;
   return s_aFaults;
+}
+
+// The setters called since a test started recording; none are kept
+// otherwise.
+bool& Recording()
+{
+  static bool s_bRecording = false;
+  return s_bRecording;
+}
+
+std::vector<std::wstring>& Calls()
+{
+  static std::vector<std::wstring> s_aCalls;
+  return s_aCalls;
 }
 
 } // namespace
@@ -163,9 +178,24 @@ void CMIMEAppConfig::FailNextCall(const wchar_t* pszSetter)
   Faults().insert(pszSetter);
 }
 
+void CMIMEAppConfig::RecordCalls(bool bRecord)
+{
+  const std::lock_guard<std::mutex> tGuard(FaultLock());
+  Recording() = bRecord;
+  Calls().clear();
+}
+
+std::vector<std::wstring> CMIMEAppConfig::GetRecordedCalls()
+{
+  const std::lock_guard<std::mutex> tGuard(FaultLock());
+  return Calls();
+}
+
 bool CMIMEAppConfig::TakeFault(const wchar_t* pszSetter)
 {
   const std::lock_guard<std::mutex> tGuard(FaultLock());
+  if (Recording())
+    Calls().push_back(pszSetter);
   const auto it = Faults().find(pszSetter);
   if (it == Faults().end())
     return false;

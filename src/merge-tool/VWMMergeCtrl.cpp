@@ -33,6 +33,8 @@ const int RESULT_FONT_STEP = 2;
 const int TEXT_WIDTH_SLACK = 50;
 const int LINE_NUMBER_SLACK = 10;
 const wchar_t ACCEPT_FILE[] = L"Accept File";
+// The options keep the toolkit's older weight numbers: 92 is bold.
+const int STORED_BOLD = 92;
 const wchar_t UNRESOLVED[] = L"The merged file still has unresolved conflicts. Save anyway?";
 
 void ToColours(const VRO::TMergeFonts& fonts, wxColour aColours[CMergeCtrl::MERGE_COLOUR_COUNT])
@@ -306,7 +308,7 @@ void CMergeCtrl::SetResultStyles()
   const VRO::CFontsInfo& style = m_tMergeFonts.tFont;
   wxFontInfo info(m_nFontSize);
   info.Family(wxFONTFAMILY_TELETYPE).Underlined(style.IsUnderlined());
-  info.Style(static_cast<wxFontStyle>(style.GetStyle())).Bold(style.GetWeight() == wxFONTWEIGHT_BOLD);
+  info.Style(static_cast<wxFontStyle>(style.GetStyle())).Bold(style.GetWeight() == STORED_BOLD);
   if (!style.GetFace().empty())
     info.FaceName(wxString(style.GetFace()));
   const wxFont font(info);

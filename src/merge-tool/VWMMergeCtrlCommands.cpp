@@ -325,6 +325,7 @@ void CMergeCtrl::OnOptions(wxCommandEvent& /*event*/)
     GenerateDiffs(true);
   InitialiseFonts();
   InitialiseColours();
+  SetResultStyles();
   OnFontSizeChanged();
   AdjustScrollbars();
   UpdateTextCtrls();

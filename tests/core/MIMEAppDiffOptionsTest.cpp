@@ -11,6 +11,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <wx/fileconf.h>
 
 using namespace KOLVEX;
 
@@ -201,4 +207,64 @@ TEST(MergeFontSchemes, TheDefaultColoursAreTheMergeViewsOwn)
   for (int i = 0; i < VRO::TMergeFonts::COLOUR_COUNT; ++i)
     EXPECT_TRUE(fonts.aColours[i] == aExpected[i]) << "colour " << i;
   EXPECT_TRUE(fonts.tFont.GetFace().empty()) << "the fixed-pitch family's own face";
+}
+
+// A damaged merge entry reads false and leaves the record as it was; a
+// setter for a key without an entry writes nothing at all.
+TEST_F(MIMEAppDiffOptionsTest, DamagedMergeFontsAndMissingEntriesChangeNothing)
+{
+  const VRO::TMergeFonts defaults = VRO::CMIMEAppConfig::GetMergeDefaultFontsScheme();
+  ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEMergeFonts(m_tText, defaults));
+  const std::string strPath = std::string(VRO::COptionsConfig::GetOptionsPath().utf8_str());
+  const struct
+  {
+    const char* pszKey;
+    const char* pszText;
+  } DAMAGE[] = {{"Font", "90,x,0,#000000,#FFFFFF,100,"}, {"Font", "90,90"}, {"File2", "#12345"}, {"Conflict", "red"}};
+  for (const auto& tDamage : DAMAGE)
+  {
+    SCOPED_TRACE(tDamage.pszKey);
+    ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEMergeFonts(m_tText, defaults));
+    {
+      wxFileConfig tFile(wxEmptyString, wxEmptyString, wxString::FromUTF8(strPath), wxEmptyString,
+                         wxCONFIG_USE_LOCAL_FILE);
+      wxString strGroup;
+      for (int i = 0; i < 10 && strGroup.empty(); ++i)
+        if (tFile.Read(wxString::Format(L"/FileTypes/Type%d/SubType", i), wxString()) == L"plain")
+          strGroup = wxString::Format(L"/FileTypes/Type%d/MergeFonts/", i);
+      ASSERT_FALSE(strGroup.empty());
+      tFile.Write(strGroup + tDamage.pszKey, wxString::FromUTF8(tDamage.pszText));
+      ASSERT_TRUE(tFile.Flush());
+    }
+    VRO::TMergeFonts record;
+    record.aColours[VRO::TMergeFonts::COLOUR_BASE] = VRO::CColour(1, 1, 1);
+    const VRO::TMergeFonts before = record;
+    EXPECT_FALSE(VRO::CMIMEAppConfig().GetMIMEMergeFonts(m_tText, record));
+    EXPECT_TRUE(record == before);
+  }
+  std::ifstream tBefore(strPath);
+  const std::string strBefore((std::istreambuf_iterator<char>(tBefore)), std::istreambuf_iterator<char>());
+  VRO::CMIMEAppConfig config;
+  EXPECT_FALSE(config.SetMIMEMergeFonts(m_tNone, defaults));
+  EXPECT_FALSE(config.SetMIMEMergeFontsScheme(m_tNone, 0));
+  std::ifstream tAfter(strPath);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(tAfter)), std::istreambuf_iterator<char>()), strBefore);
+}
+
+// The seam the sheets' tests use: the setters by name, refused ones too,
+// and a refusal that stores nothing.
+TEST_F(MIMEAppDiffOptionsTest, TheSettersAreRecordedAndCanBeRefused)
+{
+  VRO::CMIMEAppConfig::RecordCalls(true);
+  VRO::CMIMEAppConfig::FailNextCall(L"SetMIMEMergeFontsScheme");
+  VRO::CMIMEAppConfig config;
+  EXPECT_TRUE(config.SetIgnoreMIMECase(m_tText, true));
+  EXPECT_FALSE(config.SetMIMEMergeFontsScheme(m_tText, 0));
+  EXPECT_TRUE(config.SetMIMEDiffFontsScheme(m_tText, 3));
+  EXPECT_EQ(VRO::CMIMEAppConfig::GetRecordedCalls(),
+            (std::vector<std::wstring>{L"SetIgnoreMIMECase", L"SetMIMEMergeFontsScheme", L"SetMIMEDiffFontsScheme"}));
+  VRO::CMIMEAppConfig::RecordCalls(false);
+  EXPECT_TRUE(VRO::CMIMEAppConfig::GetRecordedCalls().empty());
+  EXPECT_EQ(VRO::CMIMEAppConfig().GetMIMEMergeFontsScheme(m_tText), 1) << "the refused call stored nothing";
+  EXPECT_TRUE(config.SetMIMEMergeFontsScheme(m_tText, 0)) << "the refusal was used up";
 }

@@ -54,5 +54,15 @@ void CMIMEAppsPropSheetDiffOptionsPg::OnCreateControls()
       pCtrl->SetValidator(wxTextValidator(wxFILTER_NUMERIC, text.pstrValue));
 }
 
+bool CMIMEAppsPropSheetDiffOptionsPg::Store(VRO::CMIMEAppConfig& config) const
+{
+  return config.SetShowMIMELineNo(m_filter, m_bShowLineNo) &&
+         config.SetShowMIMEWhitespace(m_filter, m_bShowWhitespace) &&
+         config.SetIgnoreMIMEWhitespace(m_filter, m_bIgnoreWhitespace) &&
+         config.SetIgnoreMIMECase(m_filter, m_bIgnoreCase) && config.SetInsertTabSpaces(m_filter, m_bInsertSpaces) &&
+         config.SetMIMETabSize(m_filter, wxAtoi(m_strTabSize)) &&
+         config.SetMIMEIntraLinePercent(m_filter, wxAtoi(m_strIntraLinePercent));
+}
+
 } // namespace VWX
 } // namespace KOLVEX

@@ -9,6 +9,11 @@
 #include "VWXPropertySheetPageBase.h"
 
 namespace KOLVEX {
+
+namespace VRO {
+class CMIMEAppConfig;
+} // namespace VRO
+
 namespace VWX {
 
 class CMIMEAppsPropSheetDiffOptionsPg : public CPropertySheetPageBase
@@ -27,6 +32,11 @@ public:
   // As typed: the sheet converts them.
   const VCM::CString& GetTabSize() const { return m_strTabSize; }
   const VCM::CString& GetIntraLinePercent() const { return m_strIntraLinePercent; }
+
+  // The seven values into the store for the page's file type, in the
+  // page's order, up to the first the store refuses; the texts as numbers
+  // (empty or no number 0, a fraction cut). False at a refusal.
+  bool Store(VRO::CMIMEAppConfig& config) const;
 
 private:
   void InitialiseResources();

@@ -18,20 +18,9 @@ namespace {
 
 const unsigned char OPAQUE = 255;
 
-// The options keep the toolkit's older weight numbers (90 normal, 91 light,
-// 92 bold); the font dialog answers in its numeric scale.
 const int OLD_WEIGHT_NORMAL = 90;
 const int OLD_WEIGHT_LIGHT = 91;
 const int OLD_WEIGHT_BOLD = 92;
-
-int ToStoredWeight(int nNumericWeight)
-{
-  if (nNumericWeight >= wxFONTWEIGHT_SEMIBOLD)
-    return OLD_WEIGHT_BOLD;
-  if (nNumericWeight <= wxFONTWEIGHT_LIGHT)
-    return OLD_WEIGHT_LIGHT;
-  return OLD_WEIGHT_NORMAL;
-}
 
 wxCheckBox* HatchBox(wxWindow* pDialog)
 {
@@ -41,6 +30,15 @@ wxCheckBox* HatchBox(wxWindow* pDialog)
 } // namespace
 
 const wchar_t CTextFontSelDlg::PSZ_RES_ID[] = L"FileTypeFontsSelectDlg";
+
+int CTextFontSelDlg::ToStoredWeight(int nNumericWeight)
+{
+  if (nNumericWeight >= wxFONTWEIGHT_SEMIBOLD)
+    return OLD_WEIGHT_BOLD;
+  if (nNumericWeight <= wxFONTWEIGHT_LIGHT)
+    return OLD_WEIGHT_LIGHT;
+  return OLD_WEIGHT_NORMAL;
+}
 
 CTextFontSelDlg::CTextFontSelDlg(wxWindow* pParent, const VCM::CString& strTitle, const VCM::CString& strPreviewText,
                                  const VRO::CFontsInfo& tFonts, int nPointSize)

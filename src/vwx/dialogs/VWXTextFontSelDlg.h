@@ -28,6 +28,9 @@ public:
   static const wchar_t PSZ_RES_ID[];
   static constexpr int BRUSH_PLAIN = 100;
   static constexpr int BRUSH_HATCHED = 113;
+  // The options keep the toolkit's older weight numbers (90 normal, 91
+  // light, 92 bold); the font dialogs answer in its numeric scale.
+  static int ToStoredWeight(int nNumericWeight);
 
   // Without its resource the dialog has no window: ShowModal answers
   // wxID_CANCEL at once, and the missing resource is logged.

@@ -14,7 +14,6 @@ namespace {
 // The user guide's section on diff and merge options.
 const int HELP_CHAPTER = 7;
 const int HELP_SECTION = 3;
-const int CUSTOM_SCHEME = 0;
 
 VCM::CString Title(const VRO::TMIMEAppFilter& filter)
 {
@@ -29,12 +28,8 @@ VCM::CString HelpLocation()
 } // namespace
 
 CDiffOptions::CDiffOptions(wxWindow* pParent, const VRO::TMIMEAppFilter& filter)
-  : CDiffOptions(pParent, filter, VCM::CString(L"DiffOptionsPropSheet"))
-{
-}
-
-CDiffOptions::CDiffOptions(wxWindow* pParent, const VRO::TMIMEAppFilter& filter, const VCM::CString& strSettings)
-  : CTreeBookPropertySheet(pParent, Title(filter).wc_str(), HelpLocation().wc_str(), strSettings, IMG_DIFF_OPTIONS,
+  : CTreeBookPropertySheet(pParent, Title(filter).wc_str(), HelpLocation().wc_str(),
+                           VCM::CString(L"DiffOptionsPropSheet"), IMG_DIFF_OPTIONS,
                            CDlgConfig::eSizeMedium),
     m_pOptionsPg(nullptr),
     m_pFontsPg(nullptr),
@@ -49,23 +44,12 @@ CDiffOptions::CDiffOptions(wxWindow* pParent, const VRO::TMIMEAppFilter& filter,
   AddPage(m_pFindPg, L"Find", false);
 }
 
+// The scheme is stored even when an option was refused.
 bool CDiffOptions::OnOk()
 {
   VRO::CMIMEAppConfig config;
-  const CMIMEAppsPropSheetDiffOptionsPg& options = *m_pOptionsPg;
-  const bool bOptionsStored = config.SetShowMIMELineNo(m_filter, options.GetShowLineNo()) &&
-                              config.SetShowMIMEWhitespace(m_filter, options.GetShowWhitespace()) &&
-                              config.SetIgnoreMIMEWhitespace(m_filter, options.GetIgnoreWhitespace()) &&
-                              config.SetIgnoreMIMECase(m_filter, options.GetIgnoreCase()) &&
-                              config.SetInsertTabSpaces(m_filter, options.GetInsertSpaces()) &&
-                              config.SetMIMETabSize(m_filter, wxAtoi(options.GetTabSize())) &&
-                              config.SetMIMEIntraLinePercent(m_filter, wxAtoi(options.GetIntraLinePercent()));
-  const int nScheme = m_pFontsPg->GetScheme();
-  if (!config.SetMIMEDiffFontsScheme(m_filter, nScheme))
-    return false;
-  if (nScheme == CUSTOM_SCHEME && !config.SetMIMEDiffFonts(m_filter, m_pFontsPg->GetFonts()))
-    return false;
-  if (!bOptionsStored)
+  const bool bOptionsStored = m_pOptionsPg->Store(config);
+  if (!m_pFontsPg->Store(config) || !bOptionsStored)
     return false;
   return CTreeBookPropertySheet::OnOk();
 }

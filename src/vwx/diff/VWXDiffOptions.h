@@ -17,10 +17,8 @@ class CDiffOptions : public CTreeBookPropertySheet
 {
 public:
   CDiffOptions(wxWindow* pParent, const VRO::TMIMEAppFilter& filter);
-  // The same pages under settings of another name, for a sheet that adds
-  // pages of its own.
-  CDiffOptions(wxWindow* pParent, const VRO::TMIMEAppFilter& filter, const VCM::CString& strSettings);
   const VRO::TMIMEAppFilter& GetFilter() const { return m_filter; }
+  CMIMEAppsPropSheetDiffFontsPg* GetFontsPage() const { return m_pFontsPg; }
 
   // Stores the seven options up to the first refused, then the scheme and,
   // for the custom scheme, the fonts; false keeps the sheet open and

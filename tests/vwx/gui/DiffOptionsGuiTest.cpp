@@ -59,7 +59,12 @@ CModalDriver::TStep Enter(const TEntry& tEntry)
     Type(tDialog, L"edtIntralinePercent", tEntry.pszPercent);
     wxChoice* pSchemes = dynamic_cast<wxChoice*>(tDialog.FindWindow(L"cmbSchemes"));
     ASSERT_NE(pSchemes, nullptr);
+    // Chosen as a user chooses it: the page follows the choice's event.
     pSchemes->SetSelection(tEntry.nScheme);
+    wxCommandEvent tChosen(wxEVT_CHOICE, pSchemes->GetId());
+    tChosen.SetInt(tEntry.nScheme);
+    tChosen.SetEventObject(pSchemes);
+    pSchemes->ProcessWindowEvent(tChosen);
     Check(tDialog, L"chkHideOnFind", tEntry.bHideOnFind);
     Check(tDialog, L"chkFindSelected", tEntry.bFindSelected);
   };

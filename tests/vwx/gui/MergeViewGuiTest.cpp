@@ -12,14 +12,13 @@
 #include "VWXDiffHeaderCtrl.h"
 #include "VWXMIMEAppsPropSheetMergeFontsPg.h"
 #include "VWXMergeOptions.h"
+#include "ToolkitDialogAnswers.h"
 #include "WaitFor.h"
 
-#include <wx/bookctrl.h>
 #include <wx/button.h>
-#include <wx/choice.h>
-#include <wx/clrpicker.h>
 #include <wx/frame.h>
 #include <wx/splitter.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
@@ -519,38 +518,58 @@ TEST_F(MergeViewTest, ThePanesScrollTogether)
   EXPECT_EQ(pPane->GetFirstVisibleLine(), 40);
 }
 
+// The merge window's options command opens the file type's sheet; OK
+// stores the colour chosen on its Merge Fonts page and the window paints
+// with it at once.
 TEST_F(MergeViewTest, TheOptionsSheetStoresTheMergeColours)
 {
   VRO::TMIMEAppFilter filter;
   filter.strType = L"text";
   filter.strSubType = L"plain";
-  VWX::CMergeOptions tSheet(m_pHost, filter);
-  EXPECT_EQ(tSheet.GetSettings().GetGroupName(), L"MergeOptionsPropSheet");
-  wxBookCtrlBase* pBook = tSheet.GetBookCtrl();
-  ASSERT_NE(pBook, nullptr);
-  ASSERT_EQ(pBook->GetPageCount(), 4u);
-  EXPECT_EQ(pBook->GetPageText(3), L"Merge Fonts");
-  m_pDriver->Script({[&](wxDialog&) {
-                       VWX::CMIMEAppsPropSheetMergeFontsPg* pPage = tSheet.GetMergeFontsPage();
-                       pPage->DoLayout();
-                       wxChoice* pSchemes = dynamic_cast<wxChoice*>(pPage->FindWindow(L"cmbMergeSchemes"));
-                       ASSERT_NE(pSchemes, nullptr);
-                       EXPECT_EQ(pSchemes->GetSelection(), 1) << "nothing stored: the default";
-                       pSchemes->SetSelection(0);
-                       wxColourPickerCtrl* pConflict =
-                         dynamic_cast<wxColourPickerCtrl*>(pPage->FindWindow(L"clrMerge4"));
-                       ASSERT_NE(pConflict, nullptr);
-                       EXPECT_EQ(pConflict->GetColour(), wxColour(255, 170, 170));
-                       pConflict->SetColour(wxColour(1, 2, 3));
+  CMergeCtrl& ctrl = Show("a\n", "b\n", "c\n");
+  std::string strTitle;
+  m_pDriver->Script({[&](wxDialog& tDialog) {
+                       strTitle = tDialog.GetTitle().utf8_string();
+                       VWX::CMergeOptions* pSheet = dynamic_cast<VWX::CMergeOptions*>(&tDialog);
+                       ASSERT_NE(pSheet, nullptr);
+                       VWX::CMIMEAppsPropSheetMergeFontsPg* pPage = pSheet->GetMergeFontsPage();
+                       EXPECT_EQ(pPage->GetScheme(), 1) << "nothing stored: the default";
+                       TEST::CToolkitDialogAnswers::AnswerColour(*m_pDriver, wxColour(1, 2, 3));
+                       wxWindow* pButton = pPage->FindWindow(XRCID("btnSelectConflictFont"));
+                       ASSERT_NE(pButton, nullptr);
+                       wxCommandEvent tEvent(wxEVT_BUTTON, pButton->GetId());
+                       tEvent.SetEventObject(pButton);
+                       pButton->ProcessWindowEvent(tEvent);
                      },
                      TEST::CModalDriver::PressId(wxID_OK)});
-  ASSERT_EQ(tSheet.RunPropertySheet(), wxID_OK);
+  CMergeLook::Command(ctrl, CMergeCtrl::ID_OPTIONS);
+  EXPECT_EQ(strTitle, "File Type");
   const VRO::CMIMEAppConfig config;
   EXPECT_EQ(config.GetMIMEMergeFontsScheme(filter), 0);
   VRO::TMergeFonts fonts;
   ASSERT_TRUE(config.GetMIMEMergeFonts(filter, fonts));
   EXPECT_TRUE(fonts.aColours[VRO::TMergeFonts::COLOUR_CONFLICT] == VRO::CColour(1, 2, 3));
   EXPECT_TRUE(fonts.aColours[VRO::TMergeFonts::COLOUR_BASE] == VRO::CColour(224, 224, 224));
+  EXPECT_EQ(ctrl.GetMergeColour(VRO::TMergeFonts::COLOUR_CONFLICT), wxColour(1, 2, 3)) << "applied at once";
+}
+
+// The file type's own merge font: a stored bold weight (the options' 92)
+// draws the result bold, a normal one does not.
+TEST_F(MergeViewTest, TheResultIsDrawnInTheFileTypesMergeFont)
+{
+  VRO::TMIMEAppFilter filter;
+  filter.strType = L"text";
+  filter.strSubType = L"plain";
+  ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEMergeFontsScheme(filter, 0));
+  for (int nWeight : {92, 90})
+  {
+    SCOPED_TRACE(nWeight);
+    VRO::TMergeFonts fonts = VRO::CMIMEAppConfig::GetMergeDefaultFontsScheme();
+    fonts.tFont.SetFont(fonts.tFont.GetStyle(), nWeight, false, VCM::CString());
+    ASSERT_TRUE(VRO::CMIMEAppConfig().SetMIMEMergeFonts(filter, fonts));
+    CMergeCtrl& ctrl = Show("a\n", "b\n", "c\n");
+    EXPECT_EQ(ctrl.GetResultCtrl()->StyleGetFont(wxSTC_STYLE_DEFAULT).GetWeight() == wxFONTWEIGHT_BOLD, nWeight == 92);
+  }
 }
 
 TEST_F(MergeViewTest, RecompareAsksAndThenForgetsTheTypedLines)
