@@ -26,12 +26,6 @@ bool Refuse(const wchar_t* pszText)
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CConsistencyFilterAddGenPg, CPropertySheetPageBase)
-  EVT_RADIOBUTTON(XRCID("btnExtension"), CConsistencyFilterAddGenPg::OnRadioBtn)
-  EVT_RADIOBUTTON(XRCID("btnFolder"), CConsistencyFilterAddGenPg::OnRadioBtn)
-  EVT_RADIOBUTTON(XRCID("btnExpression"), CConsistencyFilterAddGenPg::OnRadioBtn)
-wxEND_EVENT_TABLE()
-
 CConsistencyFilterAddGenPg::CConsistencyFilterAddGenPg(CConsistencyFilterAddDlg* pSheet, bool bInclude)
   : CPropertySheetPageBase(pSheet, L"FilterAddDlg"), m_bInclude(bInclude), m_pExtension(nullptr),
     m_pFolder(nullptr), m_pExpression(nullptr)
@@ -46,6 +40,10 @@ CConsistencyFilterAddGenPg::CConsistencyFilterAddGenPg(CConsistencyFilterAddDlg*
     m_pFolder->SetLabel(strVerb + L" files within this folder:");
   if (m_pExpression != nullptr)
     m_pExpression->SetLabel(strVerb + L" files matching this regular expression:");
+  // Bound here rather than in a table made at start-up, as the filters
+  // control does.
+  for (const char* pszName : {"btnExtension", "btnFolder", "btnExpression"})
+    Bind(wxEVT_RADIOBUTTON, &CConsistencyFilterAddGenPg::OnRadioBtn, this, wxXmlResource::GetXRCID(pszName));
 }
 
 wxTextCtrl* CConsistencyFilterAddGenPg::GetField(const char* pszName) const

@@ -39,8 +39,6 @@ private:
   wxRadioButton* m_pExtension;
   wxRadioButton* m_pFolder;
   wxRadioButton* m_pExpression;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

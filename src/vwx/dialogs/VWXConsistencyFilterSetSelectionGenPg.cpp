@@ -29,19 +29,19 @@ void Warn(const wchar_t* pszText)
 const wchar_t CConsistencyFilterSetSelectionGenPg::PROMPT_FILTERS[] =
   L"Enter the filters of this set, separated by commas:";
 
-wxBEGIN_EVENT_TABLE(CConsistencyFilterSetSelectionGenPg, CPropertySheetPageBase)
-  EVT_BUTTON(XRCID("btnDelete"), CConsistencyFilterSetSelectionGenPg::OnDelete)
-  EVT_BUTTON(XRCID("btnRename"), CConsistencyFilterSetSelectionGenPg::OnRename)
-  EVT_BUTTON(XRCID("btnFilters"), CConsistencyFilterSetSelectionGenPg::OnEditFilters)
-  EVT_UPDATE_UI(XRCID("btnRename"), CConsistencyFilterSetSelectionGenPg::OnUpdateSingleSelection)
-  EVT_UPDATE_UI(XRCID("btnFilters"), CConsistencyFilterSetSelectionGenPg::OnUpdateSingleSelection)
-  EVT_LIST_ITEM_ACTIVATED(XRCID("lstFilterSets"), CConsistencyFilterSetSelectionGenPg::OnItemActivated)
-wxEND_EVENT_TABLE()
-
 CConsistencyFilterSetSelectionGenPg::CConsistencyFilterSetSelectionGenPg(CConsistencyFilterSetSelectionDlg* pSheet,
                                                                          bool bInclude)
   : CPropertySheetPageBase(pSheet, L"FilterSetSelectionDlg"), m_pSheet(pSheet), m_bInclude(bInclude)
 {
+  // Bound here rather than in a table made at start-up, as the filters
+  // control does.
+  Bind(wxEVT_BUTTON, &CConsistencyFilterSetSelectionGenPg::OnDelete, this, XRCID("btnDelete"));
+  Bind(wxEVT_BUTTON, &CConsistencyFilterSetSelectionGenPg::OnRename, this, XRCID("btnRename"));
+  Bind(wxEVT_BUTTON, &CConsistencyFilterSetSelectionGenPg::OnEditFilters, this, XRCID("btnFilters"));
+  Bind(wxEVT_UPDATE_UI, &CConsistencyFilterSetSelectionGenPg::OnUpdateSingleSelection, this, XRCID("btnRename"));
+  Bind(wxEVT_UPDATE_UI, &CConsistencyFilterSetSelectionGenPg::OnUpdateSingleSelection, this, XRCID("btnFilters"));
+  Bind(wxEVT_LIST_ITEM_ACTIVATED, &CConsistencyFilterSetSelectionGenPg::OnItemActivated, this,
+       XRCID("lstFilterSets"));
 }
 
 wxListCtrl* CConsistencyFilterSetSelectionGenPg::GetList() const

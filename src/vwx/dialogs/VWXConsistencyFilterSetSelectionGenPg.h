@@ -37,8 +37,6 @@ private:
 
   CConsistencyFilterSetSelectionDlg* m_pSheet;
   bool m_bInclude;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -34,17 +34,6 @@ int Message(const wxString& strText, long nStyle)
 
 const wchar_t CConsistencyFiltersCtrl::PSZ_RES_ID[] = L"CheckConsistencyFilterCtrl";
 
-wxBEGIN_EVENT_TABLE(CConsistencyFiltersCtrl, wxPanel)
-  EVT_BUTTON(XRCID("btnAdd"), CConsistencyFiltersCtrl::OnNewFilter)
-  EVT_BUTTON(XRCID("btnUpdate"), CConsistencyFiltersCtrl::OnUpdateFilter)
-  EVT_BUTTON(XRCID("btnDelete"), CConsistencyFiltersCtrl::OnDeleteFilter)
-  EVT_BUTTON(XRCID("btnSave"), CConsistencyFiltersCtrl::OnSaveFilter)
-  EVT_BUTTON(XRCID("btnLoad"), CConsistencyFiltersCtrl::OnLoadFilter)
-  EVT_LISTBOX_DCLICK(wxID_ANY, CConsistencyFiltersCtrl::OnDblClickFilter)
-  EVT_UPDATE_UI(XRCID("btnUpdate"), CConsistencyFiltersCtrl::OnUpdateUIUpdateFilter)
-  EVT_UPDATE_UI(XRCID("btnDelete"), CConsistencyFiltersCtrl::OnUpdateUIDeleteFilter)
-wxEND_EVENT_TABLE()
-
 CConsistencyFiltersCtrl::CConsistencyFiltersCtrl(wxWindow* pParent, unsigned int nWorkspaceID, bool bInclude)
   : m_nWorkspaceID(nWorkspaceID), m_bInclude(bInclude), m_bResourceLoaded(false), m_pList(nullptr)
 {
@@ -61,6 +50,22 @@ CConsistencyFiltersCtrl::CConsistencyFiltersCtrl(wxWindow* pParent, unsigned int
     return;
   }
   m_pList = wxDynamicCast(FindWindow(XRCID("lstFilters")), wxListBox);
+  BindEvents();
+}
+
+// Bound when the resource is loaded, not in a table made at start-up: the
+// resource names' numbers are the toolkit's for as long as it runs, and a
+// second start of the toolkit in one process numbers them anew.
+void CConsistencyFiltersCtrl::BindEvents()
+{
+  Bind(wxEVT_BUTTON, &CConsistencyFiltersCtrl::OnNewFilter, this, XRCID("btnAdd"));
+  Bind(wxEVT_BUTTON, &CConsistencyFiltersCtrl::OnUpdateFilter, this, XRCID("btnUpdate"));
+  Bind(wxEVT_BUTTON, &CConsistencyFiltersCtrl::OnDeleteFilter, this, XRCID("btnDelete"));
+  Bind(wxEVT_BUTTON, &CConsistencyFiltersCtrl::OnSaveFilter, this, XRCID("btnSave"));
+  Bind(wxEVT_BUTTON, &CConsistencyFiltersCtrl::OnLoadFilter, this, XRCID("btnLoad"));
+  Bind(wxEVT_LISTBOX_DCLICK, &CConsistencyFiltersCtrl::OnDblClickFilter, this);
+  Bind(wxEVT_UPDATE_UI, &CConsistencyFiltersCtrl::OnUpdateUIUpdateFilter, this, XRCID("btnUpdate"));
+  Bind(wxEVT_UPDATE_UI, &CConsistencyFiltersCtrl::OnUpdateUIDeleteFilter, this, XRCID("btnDelete"));
 }
 
 CConsistencyFiltersCtrl::~CConsistencyFiltersCtrl()

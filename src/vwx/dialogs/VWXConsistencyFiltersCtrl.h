@@ -45,6 +45,7 @@ private:
   void OnDblClickFilter(wxCommandEvent& event);
   void OnUpdateUIUpdateFilter(wxUpdateUIEvent& event);
   void OnUpdateUIDeleteFilter(wxUpdateUIEvent& event);
+  void BindEvents();
   void EditSelectedRow();
   // The name a set is saved under, or empty when the user gave up.
   wxString AskSetName();
@@ -53,8 +54,6 @@ private:
   bool m_bInclude;
   bool m_bResourceLoaded;
   wxListBox* m_pList;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX
