@@ -1,6 +1,7 @@
 // The consistency filters and named filter sets of the options file, and
 // how a pattern matches a path.
 
+#include "PathArrays.h"
 #include "TempHome.h"
 #include "VCMFilePath.h"
 #include "VCMMatchWild.h"
@@ -23,30 +24,17 @@ typedef std::vector<std::string> TTexts;
 
 VCM::CArray<VCM::CFilePath> Patterns(std::initializer_list<const wchar_t*> aTexts)
 {
-  VCM::CArray<VCM::CFilePath> aPatterns;
-  for (const wchar_t* pszText : aTexts)
-  {
-    VCM::CFilePath pattern;
-    pattern.Parse(pszText, -1, false);
-    aPatterns.Add(pattern);
-  }
-  return aPatterns;
+  return TEST::PathArray(aTexts);
 }
 
 TTexts Texts(const VCM::CArray<VCM::CFilePath>& aPatterns)
 {
-  TTexts aTexts;
-  for (int i = 0; i < aPatterns.GetCount(); ++i)
-    aTexts.push_back(aPatterns[i].GeneratePath().utf8_string());
-  return aTexts;
+  return TEST::PathTexts(aPatterns);
 }
 
 TTexts Texts(const VCM::CArray<VCM::CString>& aStrings)
 {
-  TTexts aTexts;
-  for (int i = 0; i < aStrings.GetCount(); ++i)
-    aTexts.push_back(aStrings[i].utf8_string());
-  return aTexts;
+  return TEST::StringTexts(aStrings);
 }
 
 TTexts Set(bool bInclude, const wchar_t* pszName)

@@ -6,6 +6,7 @@
 #include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "PathArrays.h"
 #include "TwoUsersFixture.h"
 #include "VROOptionsConfig.h"
 #include "VRWConsistencyCheck.h"
@@ -61,10 +62,7 @@ VCM::CArray<VCM::CFilePath> Patterns(const TTexts& aTexts)
 
 TTexts Texts(const VCM::CArray<VCM::CFilePath>& aPatterns)
 {
-  TTexts aTexts;
-  for (int i = 0; i < aPatterns.GetCount(); ++i)
-    aTexts.push_back(aPatterns[i].GeneratePath().utf8_string());
-  return aTexts;
+  return TEST::PathTexts(aPatterns);
 }
 
 TTexts Stored(unsigned int nWorkspaceID, bool bInclude)

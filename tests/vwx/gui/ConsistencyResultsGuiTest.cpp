@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "ListViewFixture.h"
 #include "ModalDriver.h"
+#include "PathArrays.h"
 #include "TwoUsersFixture.h"
 #include "VDBMIMERecord.h"
 #include "VROOptionsConfig.h"
@@ -45,26 +46,17 @@ const unsigned int CMD_PROPERTIES = 20164;
 
 VCM::CArray<VCM::CFilePath> Paths(std::initializer_list<const wchar_t*> aTexts)
 {
-  VCM::CArray<VCM::CFilePath> aPaths;
-  for (const wchar_t* pszText : aTexts)
-    aPaths.Add(VCM::CFilePath(pszText));
-  return aPaths;
+  return PathArray(aTexts);
 }
 
 TTexts Texts(const VCM::CArray<VCM::CFilePath>& aPaths)
 {
-  TTexts aTexts;
-  for (int i = 0; i < aPaths.GetCount(); ++i)
-    aTexts.push_back(aPaths[i].GeneratePath().utf8_string());
-  return aTexts;
+  return PathTexts(aPaths);
 }
 
 TTexts Texts(const VCM::CArray<VCM::CString>& aStrings)
 {
-  TTexts aTexts;
-  for (int i = 0; i < aStrings.GetCount(); ++i)
-    aTexts.push_back(aStrings[i].utf8_string());
-  return aTexts;
+  return StringTexts(aStrings);
 }
 
 // The list view scene of the list view's tests, with check boxes, showing
