@@ -48,14 +48,14 @@ void StorePatterns()
   static bool s_bStored = false;
   if (s_bStored)
     return;
-  CArray<CString> aIncludes;
-  aIncludes.Add(L"**/*.c");
-  aIncludes.Add(L"**/*.h");
-  aIncludes.Add(L"**/*.cpp");
-  CArray<CString> aExcludes;
-  aExcludes.Add(L"**/test/**");
-  aExcludes.Add(L"*tmp*");
-  aExcludes.Add(L"**/*_old.*");
+  CArray<CFilePath> aIncludes;
+  aIncludes.Add(CFilePath(L"**/*.c"));
+  aIncludes.Add(CFilePath(L"**/*.h"));
+  aIncludes.Add(CFilePath(L"**/*.cpp"));
+  CArray<CFilePath> aExcludes;
+  aExcludes.Add(CFilePath(L"**/test/**"));
+  aExcludes.Add(CFilePath(L"*tmp*"));
+  aExcludes.Add(CFilePath(L"**/*_old.*"));
   COptionsConfig options;
   options.SetConsistencyFilters(COptionsConfig::ALL_WORKSPACES, true, aIncludes);
   options.SetConsistencyFilters(COptionsConfig::ALL_WORKSPACES, false, aExcludes);

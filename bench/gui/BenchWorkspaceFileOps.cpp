@@ -200,8 +200,8 @@ bool Reset(benchmark::State& state, CFileOpsWorkspace& workspace, VWX::CNode* pF
 void ClearStoredPatterns()
 {
   VRO::COptionsConfig options;
-  options.SetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, true, VCM::CArray<VCM::CString>());
-  options.SetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, false, VCM::CArray<VCM::CString>());
+  options.SetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, true, VCM::CArray<VCM::CFilePath>());
+  options.SetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, false, VCM::CArray<VCM::CFilePath>());
 }
 
 void WorkspaceFileEditFolder(benchmark::State& state)

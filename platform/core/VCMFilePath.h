@@ -47,7 +47,8 @@ public:
   bool IsSupersetOf(const CFilePath& other) const;
 
   // Wildcard matching: a pattern item "**" stands for any number of items,
-  // a "*" within an item for any run of characters of that item. Both sides
+  // a "*" within an item for any run of characters of that item, a "?" for
+  // exactly one character of it. Both sides
   // are prepared first; preparing folds letter case when it is to be
   // ignored and makes the path relative, so that patterns match from the
   // first item.

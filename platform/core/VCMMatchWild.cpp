@@ -12,8 +12,9 @@ bool SameChar(wxUniChar a, wxUniChar b, bool bIgnoreCase)
   return a == b || (bIgnoreCase && wxTolower(a) == wxTolower(b));
 }
 
-// A "*" matches any run of characters. Each other character matches one,
-// so backing up to the last star is enough: no search tree is needed.
+// A "*" matches any run of characters, a "?" exactly one. Each other
+// character matches itself, so backing up to the last star is enough: no
+// search tree is needed.
 bool MatchItem(const wxString& strPattern, const wxString& strName, bool bIgnoreCase)
 {
   size_t p = 0, n = 0, nStar = wxString::npos, nStarName = 0;
@@ -24,7 +25,8 @@ bool MatchItem(const wxString& strPattern, const wxString& strName, bool bIgnore
       nStar = p++;
       nStarName = n;
     }
-    else if (p < strPattern.length() && SameChar(strPattern[p], strName[n], bIgnoreCase))
+    else if (p < strPattern.length() &&
+             (strPattern[p] == L'?' || SameChar(strPattern[p], strName[n], bIgnoreCase)))
     {
       ++p;
       ++n;

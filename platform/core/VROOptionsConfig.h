@@ -7,6 +7,7 @@
 // keys.
 
 #include "VCMArray.h"
+#include "VCMFilePath.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
 #include "VROFont.h"
@@ -222,10 +223,28 @@ public:
   // --- consistency-check filters ---
   // The include (bInclude) or exclude patterns of the workspace of that
   // ID, in order; ALL_WORKSPACES for those that belong to no workspace.
-  // An empty pattern is never stored.
+  // Each is stored as its GeneratePath() text; an empty one is never
+  // stored, and a stored text that is no path is skipped on reading.
   static constexpr unsigned int ALL_WORKSPACES = 0xFFFFFFFFu;
-  void GetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, VCM::CArray<VCM::CString>& aPatterns) const;
-  void SetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, const VCM::CArray<VCM::CString>& aPatterns);
+  void GetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, VCM::CArray<VCM::CFilePath>& aPatterns) const;
+  void SetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude, const VCM::CArray<VCM::CFilePath>& aPatterns);
+  // Named filter sets, one collection of include and one of exclude sets,
+  // shared by every workspace; names compare exactly. Adding replaces a
+  // set of that name (in its place) and stores nothing for an empty name.
+  void AddFilterSet(bool bInclude, const VCM::CString& strName, const VCM::CArray<VCM::CFilePath>& aFilters);
+  // Empty for an unknown name.
+  void GetFilterSet(bool bInclude, const VCM::CString& strName, VCM::CArray<VCM::CFilePath>& aFilters) const;
+  // Names and, at the same index, the set's patterns joined by ", ", in
+  // stored order.
+  void GetFilterSets(bool bInclude, VCM::CArray<VCM::CString>& aNames, VCM::CArray<VCM::CString>& aTexts) const;
+  void DeleteFilterSet(bool bInclude, const VCM::CString& strName);
+  bool HasFilterSet(bool bInclude, const VCM::CString& strName) const;
+  // The text split at "," and ";", each piece trimmed; empty pieces and
+  // pieces that are no path are left out. Nothing for an unknown name.
+  void UpdateFilterSet(bool bInclude, const VCM::CString& strName, const VCM::CString& strText);
+  // The pieces of a text of patterns split at any of the delimiters, blanks
+  // and tabs around each trimmed, empty ones dropped.
+  static VCM::CArray<VCM::CString> SplitFilterText(const wxString& strText, const wchar_t* pszDelimiters);
   // The kinds the consistency check looks for: 1 new, 2 edited, 4 missing,
   // 8 unchanged, 16 read-only and 32 writable files; 64 set when the check
   // is not forced. New, edited and missing files, forced, until one is

@@ -1,7 +1,8 @@
 // The consistency check's include and exclude patterns in the options file:
 // group Consistency (no workspace) or Consistency/Workspace<ID>, keys
-// Include1... and Exclude1..., the first missing or empty key ending a list;
-// the kinds looked for as the number CheckFlags of the group Consistency.
+// Include1... and Exclude1..., the first missing or empty key ending a list,
+// each a pattern's GeneratePath() text; the kinds looked for as the number
+// CheckFlags of the group Consistency.
 #include "VROOptionsConfig.h"
 
 #include <wx/fileconf.h>
@@ -25,7 +26,7 @@ wxString FilterKey(unsigned int nWorkspaceID, bool bInclude, int nIndex)
 } // namespace
 
 void COptionsConfig::GetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude,
-                                           VCM::CArray<VCM::CString>& aPatterns) const
+                                           VCM::CArray<VCM::CFilePath>& aPatterns) const
 {
   aPatterns.RemoveAll(false);
   for (int i = 0;; ++i)
@@ -33,20 +34,24 @@ void COptionsConfig::GetConsistencyFilters(unsigned int nWorkspaceID, bool bIncl
     wxString strPattern;
     if (!m_pConfig->Read(FilterKey(nWorkspaceID, bInclude, i), &strPattern) || strPattern.empty())
       break;
-    aPatterns.Add(VCM::CString(strPattern));
+    VCM::CFilePath pattern;
+    // A text edited by hand into no path is left out, not the list after it.
+    if (pattern.Parse(strPattern, -1, false))
+      aPatterns.Add(pattern);
   }
 }
 
 void COptionsConfig::SetConsistencyFilters(unsigned int nWorkspaceID, bool bInclude,
-                                           const VCM::CArray<VCM::CString>& aPatterns)
+                                           const VCM::CArray<VCM::CFilePath>& aPatterns)
 {
   int nStored = 0;
   for (int i = 0; i < aPatterns.GetCount(); ++i)
   {
     // An empty pattern would end the list on reading and lose what follows.
-    if (aPatterns[i].empty())
+    const wxString strText(aPatterns[i].GeneratePath());
+    if (strText.empty())
       continue;
-    m_pConfig->Write(FilterKey(nWorkspaceID, bInclude, nStored++), wxString(aPatterns[i]));
+    m_pConfig->Write(FilterKey(nWorkspaceID, bInclude, nStored++), strText);
   }
   for (int i = nStored; m_pConfig->HasEntry(FilterKey(nWorkspaceID, bInclude, i)); ++i)
     m_pConfig->DeleteEntry(FilterKey(nWorkspaceID, bInclude, i), false);

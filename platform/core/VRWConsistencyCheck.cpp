@@ -130,8 +130,8 @@ void CConsistencyCheck::Clear()
 }
 
 bool CConsistencyCheck::Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsigned int nOptions, bool bUnforced,
-                                const VCM::CArray<VCM::CString>& aIncludes,
-                                const VCM::CArray<VCM::CString>& aExcludes)
+                                const VCM::CArray<VCM::CFilePath>& aIncludes,
+                                const VCM::CArray<VCM::CFilePath>& aExcludes)
 {
   Clear();
   CWorkspace* pWorkspace = m_tWorkspace.GetObject();

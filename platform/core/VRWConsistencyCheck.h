@@ -57,7 +57,7 @@ public:
   // filters choose among the new files only. False, the lists empty, when
   // the workspace has no database or a path is not a safe path.
   bool Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsigned int nOptions, bool bUnforced,
-               const VCM::CArray<VCM::CString>& aIncludes, const VCM::CArray<VCM::CString>& aExcludes);
+               const VCM::CArray<VCM::CFilePath>& aIncludes, const VCM::CArray<VCM::CFilePath>& aExcludes);
 
   // Adds the new folders (parents first) and files, checks the edited
   // files out and marks the missing files and folders deleted, in the

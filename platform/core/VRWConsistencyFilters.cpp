@@ -5,22 +5,18 @@
 namespace KOLVEX {
 namespace VRW {
 
-CConsistencyFilters::CConsistencyFilters(const VCM::CArray<VCM::CString>& aIncludes,
-                                         const VCM::CArray<VCM::CString>& aExcludes)
+CConsistencyFilters::CConsistencyFilters(const VCM::CArray<VCM::CFilePath>& aIncludes,
+                                         const VCM::CArray<VCM::CFilePath>& aExcludes)
   : m_aIncludes(Prepare(aIncludes)), m_aExcludes(Prepare(aExcludes))
 {
 }
 
-VCM::CArray<VCM::CFilePath> CConsistencyFilters::Prepare(const VCM::CArray<VCM::CString>& aTexts)
+VCM::CArray<VCM::CFilePath> CConsistencyFilters::Prepare(const VCM::CArray<VCM::CFilePath>& aPatterns)
 {
-  VCM::CArray<VCM::CFilePath> aPatterns;
-  for (int i = 0; i < aTexts.GetCount(); ++i)
-  {
-    VCM::CFilePath pattern(aTexts[i]);
-    pattern.InitPatternForMatchWild(true);
-    aPatterns.Add(pattern);
-  }
-  return aPatterns;
+  VCM::CArray<VCM::CFilePath> aPrepared(aPatterns);
+  for (int i = 0; i < aPrepared.GetCount(); ++i)
+    aPrepared[i].InitPatternForMatchWild(true);
+  return aPrepared;
 }
 
 bool CConsistencyFilters::Includes(const VCM::CFilePath& relative) const

@@ -2,7 +2,8 @@
 // Which new files a consistency check offers: an exclude pattern that
 // matches a path keeps it out; with include patterns a path must match one
 // of them too. Patterns match the whole path below the workspace, letter
-// case ignored ("*.c" a file of the top folder, "**/*.c" one anywhere).
+// case ignored ("*.c" a file of the top folder, "**/*.c" one anywhere,
+// "file?.c" one character in place of the "?").
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
@@ -14,12 +15,12 @@ namespace VRW {
 class CConsistencyFilters
 {
 public:
-  CConsistencyFilters(const VCM::CArray<VCM::CString>& aIncludes, const VCM::CArray<VCM::CString>& aExcludes);
+  CConsistencyFilters(const VCM::CArray<VCM::CFilePath>& aIncludes, const VCM::CArray<VCM::CFilePath>& aExcludes);
 
   bool Includes(const VCM::CFilePath& relative) const;
 
 private:
-  static VCM::CArray<VCM::CFilePath> Prepare(const VCM::CArray<VCM::CString>& aTexts);
+  static VCM::CArray<VCM::CFilePath> Prepare(const VCM::CArray<VCM::CFilePath>& aPatterns);
 
   VCM::CArray<VCM::CFilePath> m_aIncludes;
   VCM::CArray<VCM::CFilePath> m_aExcludes;

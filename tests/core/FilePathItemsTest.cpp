@@ -42,30 +42,30 @@ TEST(FilePathItemsTest, APathIsASupersetOfItselfAndOfThePathsAboveIt)
 
 std::vector<std::string> Stored(unsigned int nWorkspaceID, bool bInclude)
 {
-  VCM::CArray<VCM::CString> aPatterns;
+  VCM::CArray<VCM::CFilePath> aPatterns;
   VRO::COptionsConfig().GetConsistencyFilters(nWorkspaceID, bInclude, aPatterns);
   std::vector<std::string> aTexts;
   for (int i = 0; i < aPatterns.GetCount(); ++i)
-    aTexts.push_back(aPatterns[i].utf8_string());
+    aTexts.push_back(aPatterns[i].GeneratePath().utf8_string());
   return aTexts;
 }
 
 TEST(FilePathItemsTest, ConsistencyPatternsAreKeptPerWorkspaceAndKind)
 {
   TEST::CTempHome tHome;
-  VCM::CArray<VCM::CString> aThree;
-  aThree.Add(L"*.c");
-  aThree.Add(L"");
-  aThree.Add(L"**/test/**");
-  aThree.Add(L"*.h");
+  VCM::CArray<VCM::CFilePath> aThree;
+  aThree.Add(VCM::CFilePath(L"*.c"));
+  aThree.Add(VCM::CFilePath(L""));
+  aThree.Add(VCM::CFilePath(L"**/test/**"));
+  aThree.Add(VCM::CFilePath(L"*.h"));
   VRO::COptionsConfig().SetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, true, aThree);
   EXPECT_EQ(Stored(VRO::COptionsConfig::ALL_WORKSPACES, true),
             (std::vector<std::string>{"*.c", "**/test/**", "*.h"}));
   EXPECT_TRUE(Stored(VRO::COptionsConfig::ALL_WORKSPACES, false).empty());
   EXPECT_TRUE(Stored(4, true).empty());
   // Fewer patterns later leave no old one behind.
-  VCM::CArray<VCM::CString> aOne;
-  aOne.Add(L"*.txt");
+  VCM::CArray<VCM::CFilePath> aOne;
+  aOne.Add(VCM::CFilePath(L"*.txt"));
   VRO::COptionsConfig().SetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, true, aOne);
   VRO::COptionsConfig().SetConsistencyFilters(4, false, aOne);
   EXPECT_EQ(Stored(VRO::COptionsConfig::ALL_WORKSPACES, true), std::vector<std::string>{"*.txt"});

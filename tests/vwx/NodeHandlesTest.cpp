@@ -3,9 +3,11 @@
 
 #include "VCMArray.h"
 #include "VCMMap.h"
+#include "VWXConsistencyRenamedResultsNodePtr.h"
 #include "VWXConsistencyResultFileNodePtr.h"
 #include "VWXConsistencyResultFolderNodePtr.h"
 #include "VWXConsistencyResultRenamedFileNodePtr.h"
+#include "VWXConsistencyResultsNodePtr.h"
 #include "VWXFeatureNodePtr.h"
 #include "VWXFrame.h"
 #include "VWXImageFactory.h"
@@ -238,7 +240,8 @@ protected:
 
 typedef ::testing::Types<CMappingFolderNodePtr, CMappingFileNodePtr, CMyTaskNodePtr, CMyTaskPendingMergeNodePtr,
                          CFeatureNodePtr, CMyGroupTaskNodePtr, CStreamTypeNodePtr, CConsistencyResultFileNodePtr,
-                         CConsistencyResultFolderNodePtr, CConsistencyResultRenamedFileNodePtr>
+                         CConsistencyResultFolderNodePtr, CConsistencyResultRenamedFileNodePtr,
+                         CConsistencyResultsNodePtr, CConsistencyRenamedResultsNodePtr>
   TTypedHandles;
 TYPED_TEST_SUITE(TypedNodeHandles, TTypedHandles);
 

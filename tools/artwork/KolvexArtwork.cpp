@@ -74,6 +74,8 @@ const TCell NODE_TABLE[] = {
   {51, "legacy/starred", 0},
   {52, "legacy/emblem-default", 0},
   {53, "legacy/process-stop", 0},
+  // The results of a consistency check.
+  {57, "legacy/edit-find", 0},
   {65, "legacy/non-starred", 0.25},
   {66, "legacy/starred", 0.25},
   {67, "legacy/emblem-default", 0.25},

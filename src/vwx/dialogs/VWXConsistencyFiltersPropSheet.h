@@ -1,33 +1,17 @@
 #pragma once
 // "Specify which Files to Include/Exclude": the include and exclude
-// patterns of the consistency check that the client options keep for a
-// workspace (COptionsConfig::ALL_WORKSPACES: those of no workspace). OK
-// stores both lists; Cancel keeps the stored ones.
+// filters of the consistency check that the client options keep for a
+// workspace ID (COptionsConfig::ALL_WORKSPACES: the file selection
+// dialog's own pair), one page each. OK stores both lists, changed or not;
+// Cancel stores neither (named sets saved meanwhile stay saved).
 
-#include "VWXPropertySheetPageBase.h"
+#include "VCMString.h"
 #include "VWXTreeBookPropertySheet.h"
-
-class wxTextCtrl;
 
 namespace KOLVEX {
 namespace VWX {
 
-class CConsistencyFiltersPg : public CPropertySheetPageBase
-{
-public:
-  CConsistencyFiltersPg(CPropertySheetBase* pSheet, unsigned int nWorkspaceID, bool bInclude);
-
-  void OnCreateControls(wxSizer* pSizer) override;
-  void DoOk() override;
-
-  // One pattern a line.
-  wxTextCtrl* GetPatternText() const { return m_pText; }
-
-private:
-  unsigned int m_nWorkspaceID;
-  bool m_bInclude;
-  wxTextCtrl* m_pText;
-};
+class CConsistencyFiltersPg;
 
 class CConsistencyFiltersPropSheet : public CTreeBookPropertySheet
 {
@@ -36,6 +20,9 @@ public:
 
   CConsistencyFiltersPg* GetIncludePage() const { return m_pInclude; }
   CConsistencyFiltersPg* GetExcludePage() const { return m_pExclude; }
+
+  // The user guide's part on filters, for this sheet and its dialogs.
+  static VCM::CString HelpLocation();
 
 private:
   CConsistencyFiltersPg* m_pInclude;

@@ -81,8 +81,8 @@ bool CConsistencyWizard::Start()
   const VRW::CWorkspacePtr workspace = GetWorkspace();
   const unsigned int nOptions = m_pWelcome->GetAnalyseOptions();
   const bool bUnforced = !m_pWelcome->IsForced();
-  VCM::CArray<VCM::CString> aIncludes;
-  VCM::CArray<VCM::CString> aExcludes;
+  VCM::CArray<VCM::CFilePath> aIncludes;
+  VCM::CArray<VCM::CFilePath> aExcludes;
   VRO::COptionsConfig options;
   options.GetConsistencyFilters(GetWorkspaceID(), true, aIncludes);
   options.GetConsistencyFilters(GetWorkspaceID(), false, aExcludes);

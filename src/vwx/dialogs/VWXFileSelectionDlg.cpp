@@ -20,11 +20,11 @@ const int WIDTH = 600;
 const int HEIGHT = 350;
 
 // The stored patterns of every workspace.
-VCM::CArray<VCM::CString> Patterns(bool bInclude)
+VCM::CArray<VCM::CFilePath> Patterns(bool bInclude)
 {
-  VCM::CArray<VCM::CString> aTexts;
-  VRO::COptionsConfig().GetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, bInclude, aTexts);
-  return aTexts;
+  VCM::CArray<VCM::CFilePath> aPatterns;
+  VRO::COptionsConfig().GetConsistencyFilters(VRO::COptionsConfig::ALL_WORKSPACES, bInclude, aPatterns);
+  return aPatterns;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
   bool Analyse(CConsistencyCheck& check, const VCM::CArray<VCM::CFilePath>& aPaths, unsigned int nOptions = 7,
                bool bUnforced = true)
   {
-    return check.Analyse(aPaths, nOptions, bUnforced, VCM::CArray<VCM::CString>(), VCM::CArray<VCM::CString>());
+    return check.Analyse(aPaths, nOptions, bUnforced, VCM::CArray<VCM::CFilePath>(), VCM::CArray<VCM::CFilePath>());
   }
 
   static int PerformFound(CConsistencyCheck& check, const VCM::CString& strChangeset = L"")
@@ -132,12 +132,12 @@ TEST_P(ConsistencyFilters, ChooseAmongTheNewFiles)
   ASSERT_EQ(mkdir(InA("fresh/sub").c_str(), 0755), 0);
   for (const char* pszName : {"c.c", "test.c", "b.TXT", "sub/d.c"})
     WriteFile(InA(std::string("fresh/") + pszName), "x\n");
-  VCM::CArray<VCM::CString> aIncludes;
-  VCM::CArray<VCM::CString> aExcludes;
+  VCM::CArray<VCM::CFilePath> aIncludes;
+  VCM::CArray<VCM::CFilePath> aExcludes;
   for (const wchar_t* p : tCase.aIncludes)
-    aIncludes.Add(p);
+    aIncludes.Add(VCM::CFilePath(p));
   for (const wchar_t* p : tCase.aExcludes)
-    aExcludes.Add(p);
+    aExcludes.Add(VCM::CFilePath(p));
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   ASSERT_TRUE(check.Analyse(Paths({L"fresh"}), CConsistencyCheck::CHECK_NEW, true, aIncludes, aExcludes));
   EXPECT_EQ(Joined(check.m_aNewFiles), tCase.pszNew);

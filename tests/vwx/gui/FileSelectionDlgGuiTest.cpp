@@ -6,11 +6,14 @@
 #include "ModalDriver.h"
 #include "VROOptionsConfig.h"
 #include "VWXCheckListCtrl.h"
+#include "VWXConsistencyFiltersCtrl.h"
+#include "VWXConsistencyFiltersPg.h"
 #include "VWXConsistencyFiltersPropSheet.h"
 #include "VWXFileSelectionDlg.h"
 #include "VWXMainFrame.h"
 
 #include <wx/button.h>
+#include <wx/listbox.h>
 #include <wx/renderer.h>
 #include <wx/textctrl.h>
 
@@ -26,11 +29,11 @@ using TEST::CModalDriver;
 using VRO::COptionsConfig;
 using VWX::CFileSelectionDlg;
 
-VCM::CArray<VCM::CString> Texts(const std::vector<const wchar_t*>& aTexts)
+VCM::CArray<VCM::CFilePath> Texts(const std::vector<const wchar_t*>& aTexts)
 {
-  VCM::CArray<VCM::CString> aResult;
+  VCM::CArray<VCM::CFilePath> aResult;
   for (const wchar_t* pszText : aTexts)
-    aResult.Add(pszText);
+    aResult.Add(VCM::CFilePath(pszText));
   return aResult;
 }
 
@@ -218,8 +221,10 @@ TEST(FileSelectionDlgGuiTest, TheFilterSheetStoresNewPatternsThatTickTheBoxes)
                       tDriver.Script({[&](wxDialog& tSheet) {
                                         auto* pSheet = dynamic_cast<VWX::CConsistencyFiltersPropSheet*>(&tSheet);
                                         ASSERT_NE(pSheet, nullptr);
-                                        pSheet->GetIncludePage()->GetPatternText()->SetValue(L"*.c\n\n  *.txt  \n");
-                                        pSheet->GetExcludePage()->GetPatternText()->SetValue(L"*test*");
+                                        wxListBox* pIncludes = pSheet->GetIncludePage()->GetFiltersCtrl()->GetList();
+                                        pIncludes->Append(L"*.c");
+                                        pIncludes->Append(L"  *.txt  ");
+                                        pSheet->GetExcludePage()->GetFiltersCtrl()->GetList()->Append(L"*test*");
                                       },
                                       CModalDriver::PressId(wxID_OK)});
                     },
@@ -227,12 +232,12 @@ TEST(FileSelectionDlgGuiTest, TheFilterSheetStoresNewPatternsThatTickTheBoxes)
                     [&](wxDialog&) { aAfter = Ticks(tDlg, 3); }, CModalDriver::PressId(wxID_OK)});
     EXPECT_EQ(tDlg.ShowModal(), wxID_OK);
     EXPECT_EQ(aAfter, (std::vector<bool>{true, false, true}));
-    VCM::CArray<VCM::CString> aIncludes, aExcludes;
+    VCM::CArray<VCM::CFilePath> aIncludes, aExcludes;
     COptionsConfig options;
     options.GetConsistencyFilters(COptionsConfig::ALL_WORKSPACES, true, aIncludes);
     options.GetConsistencyFilters(COptionsConfig::ALL_WORKSPACES, false, aExcludes);
     ASSERT_EQ(aIncludes.GetCount(), 2);
-    EXPECT_EQ(aIncludes[1], VCM::CString(L"*.txt"));
+    EXPECT_EQ(aIncludes[1].GeneratePath(), VCM::CString(L"*.txt"));
     ASSERT_EQ(aExcludes.GetCount(), 1);
     // Patterns of a workspace are kept apart from those of none.
     options.GetConsistencyFilters(7, true, aIncludes);

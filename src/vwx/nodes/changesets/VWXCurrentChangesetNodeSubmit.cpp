@@ -143,8 +143,8 @@ bool CCurrentChangesetNode::AutoCheckConsistency(const VRO::COptionsConfig& opti
   VRW::CConsistencyCheck check(workspace);
   VCM::CArray<VCM::CFilePath> aPaths;
   aPaths.Add(VCM::CFilePath());
-  VCM::CArray<VCM::CString> aIncludes;
-  VCM::CArray<VCM::CString> aExcludes;
+  VCM::CArray<VCM::CFilePath> aIncludes;
+  VCM::CArray<VCM::CFilePath> aExcludes;
   options.GetConsistencyFilters(workspace->GetWorkspaceID(), true, aIncludes);
   options.GetConsistencyFilters(workspace->GetWorkspaceID(), false, aExcludes);
   const unsigned int nFlags = options.GetConsistencyCheckFlags();

@@ -96,8 +96,8 @@ bool CMappingFolderNode::CheckWholeWorkspace()
   VCM::CArray<VCM::CFilePath> aPaths;
   aPaths.Add(VCM::CFilePath());
   VRO::COptionsConfig options;
-  VCM::CArray<VCM::CString> aIncludes;
-  VCM::CArray<VCM::CString> aExcludes;
+  VCM::CArray<VCM::CFilePath> aIncludes;
+  VCM::CArray<VCM::CFilePath> aExcludes;
   options.GetConsistencyFilters(workspace->GetWorkspaceID(), true, aIncludes);
   options.GetConsistencyFilters(workspace->GetWorkspaceID(), false, aExcludes);
   int nResult = VRW::CConsistencyCheck::ACTIONS_FAILED;

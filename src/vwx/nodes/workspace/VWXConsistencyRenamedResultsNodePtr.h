@@ -1,0 +1,4 @@
+#pragma once
+// The handle CConsistencyRenamedResultsNodePtr, one of the table of typed node handles.
+
+#include "VWXTypedNodePtr.h"
