@@ -376,6 +376,16 @@ int CListView::GetIconWidth() const
   return nMode == 1 ? 20 : nMode == 2 ? 24 : 16;
 }
 
+bool CListView::IsNodeChecked(const CNodePtr& node) const
+{
+  return node->IsChecked();
+}
+
+void CListView::SetNodeChecked(CNodePtr node, bool bChecked, bool bNotify)
+{
+  node->SetChecked(bChecked, bNotify);
+}
+
 int CListView::GetImageSizeMode() const
 {
   CFrame* pFrame = CFrame::GetMainFrame();
