@@ -352,3 +352,31 @@ TEST(ChangesetShelveGuiTest, EveryFaultLeavesTheWorkspaceAsItWas)
 
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// The server closes the connection at the shelve's first upload: the
+// window stays open, nothing is shelved, the edits and records are as
+// they were.
+TEST(ChangesetShelveGuiTest, AServerGoneDuringTheUploadLosesNothing)
+{
+  RunWithTwoUsers({"--repository", CHANGES, "--force-answer", "11:2:close@1"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(EditBoth(t, *pPsp));
+    const TSnapshot before = TSnapshot::Take(t);
+    CChangesetDlg* pDlg = OpenShelve(t, *pPsp, CMD_SHELVE_REVERT);
+    ASSERT_NE(pDlg, nullptr);
+    Describe(*pDlg, L"Dropped");
+    const size_t nRows = LogPaneRows().size();
+    SendCommand(*pDlg, CMD_SHELVE);
+    EXPECT_TRUE(WaitFor([&] { return LogPaneRows().size() > nRows; })) << "the fault is told";
+    EXPECT_TRUE(t.a.tServer.LogHas("forced answer to method 2 of type 11: closing"));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    EXPECT_TRUE(TSnapshot::Take(t) == before);
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
