@@ -6,9 +6,13 @@
 #include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "VROSubmitState.h"
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
+#include "VROOptionsConfig.h"
 #include "VRWWorkspace.h"
+#include "VWXConsistencyWizard.h"
+#include "VWXCurrentChangesetNode.h"
 #include "VWXChangesetAddItemsDlg.h"
 #include "VWXChangesetCreationDlg.h"
 #include "VWXChangesetDlg.h"
@@ -27,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -289,6 +294,116 @@ TEST(ChangesetRegroupGuiTest, AddItemsFromTheSubmitWindow)
           return true;
       return false;
     })) << "the window lists the moved item";
+  });
+}
+
+// A Submit window with one row unchecked: the creation dialog built over
+// the same changeset's items shows them all unchecked and leaves the
+// window's marks as they were, so its Submit sends only the row checked
+// there.
+TEST(ChangesetRegroupGuiTest, TheDialogsTicksAreNotTheWindows)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(t.pRootA->OnTreeCmd(CMD_SUBMIT, CPerspectivePtr(pPsp)));
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
+    CChangesetDlg* pDlg = ShownDlg(*pPsp);
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      tItems.GetItemNode(i)->SetChecked(tItems.GetItemText(i) == L"a.txt", false);
+    std::vector<std::string> aTickedInDlg = {"not read"};
+    {
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& d) {
+                        CChangesetsItemsCheckCtrl& tBook = *BookOf(d);
+                        aTickedInDlg.clear();
+                        for (size_t n = 0; n < tBook.GetPageCount(); ++n)
+                        {
+                          CListView& tList = *tBook.GetCheckCtrl(static_cast<int>(n));
+                          for (long i = 0; i < tList.GetItemCount(); ++i)
+                            if (tList.IsNodeChecked(tList.GetItemNode(i)))
+                              aTickedInDlg.push_back(tList.GetItemText(i).utf8_string());
+                        }
+                        CheckIn(tBook, LocalChange(t).pszID, "dir/b.txt");
+                      },
+                      CModalDriver::Press("btnCancel")});
+      EXPECT_TRUE(Changesets(t).OnTreeCmd(ID_NEW_LOCAL_CHANGE, CPerspectivePtr()));
+    }
+    EXPECT_EQ(aTickedInDlg, std::vector<std::string>()) << "the dialog starts with nothing ticked";
+    EXPECT_EQ(Ticked(tItems), std::vector<std::string>{"a.txt"});
+    VDB::TFileRecord a;
+    VDB::TChangeItemRecord item;
+    ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", a));
+    ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindItem(a.FileID, item));
+    std::vector<unsigned int> aSent;
+    // Set on the submit's worker once the items are taken.
+    std::atomic<bool> bCalled{false};
+    VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall& call) {
+      for (int i = 0; i < call.aItems.GetCount(); ++i)
+        aSent.push_back(call.aItems[i]);
+      bCalled = true;
+      return VRO::CSubmitState::HOOK_REFUSED;
+    });
+    pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Only a");
+    SendCommand(*pDlg, CMD_SUBMIT);
+    EXPECT_TRUE(WaitFor([&] { return bCalled.load(); }));
+    VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
+    EXPECT_EQ(aSent, std::vector<unsigned int>{item.nID});
+  });
+}
+
+// The Check Consistency tool of the Submit window of "Other": the wizard
+// over the workspace's mapped folders for that changeset; Finish adds the
+// new file into it and the window lists it; Cancel adds nothing.
+TEST(ChangesetRegroupGuiTest, CheckConsistencyFromTheWindowWorksForItsChangeset)
+{
+  const int CMD_CHECK_CONSISTENCY = 20134;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    VRO::COptionsConfig().SetConsistencyCheckFlags(1);
+    ASSERT_TRUE(TwoChangesets(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CCurrentChangesetNodePtr node = t.pFactoryA->GetCurrentChangesetNode(LocalChange(t, L"Other"));
+    ASSERT_TRUE(static_cast<CCurrentChangesetNode*>(node)->OnTreeCmd(CMD_SUBMIT, CPerspectivePtr(pPsp)));
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
+    CChangesetDlg* pDlg = ShownDlg(*pPsp);
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }));
+    WriteFile(t.strFolderA + "/new.txt", "new\n");
+    std::vector<std::string> aPaths;
+    for (const char* pszEnd : {"btnCancel", "btnFinish"})
+    {
+      SCOPED_TRACE(pszEnd);
+      CModalDriver tDriver;
+      const bool bFinish = std::string(pszEnd) == "btnFinish";
+      std::vector<CModalDriver::TStep> aSteps = {[&](wxDialog& d) {
+        aPaths.clear();
+        const VCM::CArray<VCM::CFilePath>& aWizardPaths = dynamic_cast<CConsistencyWizard&>(d).GetPaths();
+        for (int i = 0; i < aWizardPaths.GetCount(); ++i)
+          aPaths.push_back(VCM::CString(aWizardPaths[i].GeneratePath(L'/', false)).utf8_string());
+      }};
+      if (bFinish)
+      {
+        aSteps.push_back(CModalDriver::Press("btnNext"));
+        aSteps.push_back([](wxDialog& d) { EXPECT_TRUE(WaitFor([&] { return d.IsEnabled(); })); });
+        aSteps.push_back(CModalDriver::Press("btnNext"));
+        aSteps.push_back(CModalDriver::Press("btnFinish"));
+        aSteps.push_back([](wxDialog& d) { EXPECT_TRUE(WaitFor([&] { return d.IsEnabled(); })); });
+      }
+      else
+        aSteps.push_back(CModalDriver::Press("btnCancel"));
+      tDriver.Script(aSteps);
+      SendCommand(*pDlg, CMD_CHECK_CONSISTENCY);
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(aPaths.size(), 1u) << "the workspace's one mapped folder";
+      EXPECT_EQ(ChangeOf(t, L"new.txt").IDText == VCM::CString(L"Other"), bFinish);
+    }
+    EXPECT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }))
+      << "the window lists the added file";
   });
 }
 
