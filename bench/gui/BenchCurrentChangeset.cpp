@@ -3,7 +3,9 @@
 // with every item node cached, against walking the same items through the
 // core and sorting their 10,000 path texts in the same run. The longest
 // stretch the GUI thread goes without turning the event loop while the
-// list fills has a ceiling of its own.
+// list fills has a ceiling of its own. The add-items dialog's tab over the
+// same changeset (its notebook built, the tab's list filled) is held to
+// the walk too, with the same ceiling.
 
 #include "BenchFolder.h"
 #include "BenchListStall.h"
@@ -21,6 +23,8 @@
 #include "VRWChangeItemEnum.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VWXChangesetItemsCheckCtrl.h"
+#include "VWXChangesetsItemsCheckCtrl.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXListView.h"
 #include "VWXMappingNodeFactory.h"
@@ -88,6 +92,7 @@ public:
   }
 
   VRW::CWorkspacePtr& Workspace() { return m_workspace; }
+  VWX::CMappingNodeFactory* Factory() { return m_pFactory.get(); }
   VWX::CListView& View() { return *m_pView; }
   // The list is on the screen only while a benchmark of it runs: a
   // shown window of 10,000 rows would weigh on the other windows' benchmarks.
@@ -248,8 +253,65 @@ BENCHMARK(ChangesetFirstExpandLongestStall)
   ->Iterations(KOLVEX::BENCH::SmokeOr(5))
   ->Unit(benchmark::kMillisecond);
 
+// The notebook of the add-items dialog built over a new factory (the
+// changesets' node and the changeset's node refreshed, every item node
+// made), and the one tab's list filled.
+BENCH::TMeasure BuildAddItemsTab(CChangesetScene& tScene, int& nRows)
+{
+  tScene.MakeFactory();
+  const BENCH::TClock::time_point tStart = BENCH::TClock::now();
+  VWX::CChangesetsItemsCheckCtrl* pBook =
+    new VWX::CChangesetsItemsCheckCtrl(&tScene.Host(), tScene.Factory(), VCM::CString());
+  const double dBuild = BENCH::Milliseconds(BENCH::TClock::now() - tStart);
+  nRows = 0;
+  BENCH::TMeasure tMeasure;
+  if (pBook->GetPageCount() == 1)
+  {
+    VWX::CListView& tList = *pBook->GetCheckCtrl(0);
+    tMeasure = BENCH::MeasureWork(tList, [] {});
+    nRows = tList.GetItemCount();
+  }
+  tMeasure.dLongest = std::max(tMeasure.dLongest, dBuild);
+  tMeasure.dTotal += dBuild;
+  pBook->Destroy();
+  return tMeasure;
+}
+
+void ChangesetAddItemsTab(benchmark::State& state)
+{
+  CShownScene shown;
+  CChangesetScene& tScene = *shown;
+  for (auto _ : state)
+  {
+    int nRows = 0;
+    const BENCH::TMeasure tMeasure = BuildAddItemsTab(tScene, nRows);
+    Report(state, tMeasure, tMeasure.dTotal / 1000.0);
+    if (nRows != ITEMS)
+      state.SkipWithError("the tab does not list every item");
+  }
+}
+BENCHMARK(ChangesetAddItemsTab)->UseManualTime()->Iterations(KOLVEX::BENCH::SmokeOr(5))->Unit(benchmark::kMillisecond);
+
+void ChangesetAddItemsTabLongestStall(benchmark::State& state)
+{
+  CShownScene shown;
+  CChangesetScene& tScene = *shown;
+  for (auto _ : state)
+  {
+    int nRows = 0;
+    const BENCH::TMeasure tMeasure = BuildAddItemsTab(tScene, nRows);
+    Report(state, tMeasure, tMeasure.dLongest / 1000.0);
+  }
+}
+BENCHMARK(ChangesetAddItemsTabLongestStall)
+  ->UseManualTime()
+  ->Iterations(KOLVEX::BENCH::SmokeOr(5))
+  ->Unit(benchmark::kMillisecond);
+
 KOLVEX_BENCH_RATIO("ChangesetFirstExpand/manual_time", "ChangesetWalkAndSortItems", 3.0);
 KOLVEX_BENCH_RATIO("ChangesetCachedRefresh/manual_time", "ChangesetWalkAndSortItems", 2.0);
 KOLVEX_BENCH_CEILING("ChangesetFirstExpandLongestStall/manual_time", 0.1);
+KOLVEX_BENCH_RATIO("ChangesetAddItemsTab/manual_time", "ChangesetWalkAndSortItems", 1.5);
+KOLVEX_BENCH_CEILING("ChangesetAddItemsTabLongestStall/manual_time", 0.1);
 
 } // namespace

@@ -249,7 +249,7 @@ bool CChangeProxy::Commit(bool bProgress)
     return true;
   if (m_pPlan && !m_pPlan->IsEmpty() && !CCommitWriter(*m_tWorkspace.GetObject(), *m_pPlan).Run(bProgress))
     return true;
-  DeleteRecordedChangesets();
+  WriteChangesetRecords();
   m_bCommitted = true;
   ++s_nCommits;
   if (m_pPlan)

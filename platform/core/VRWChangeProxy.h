@@ -10,6 +10,8 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VDBChangeItemRecord.h"
+#include "VDBChangeRecord.h"
+#include "VCMIdentity.h"
 #include "VCMString.h"
 #include "VRWFileResult.h"
 #include "VRWObjectInvokeRef.h"
@@ -115,6 +117,28 @@ public:
   // have nowhere to go.
   int DeleteLocalChangeset(const VCM::CString& strIDText);
 
+  // Records a new local changeset with that description, named by a fresh
+  // identifier text, which strNewID receives. Made at Commit. 0 when
+  // recorded; 1 without a workspace.
+  int CreateLocalChangeset(const VCM::CString& strDescription, VCM::CString& strNewID,
+                           const VCM::CIdentity& identity);
+  // Records moving the change items of those identifiers from one local
+  // changeset into another (either may be one this proxy made). Done at
+  // Commit. 0 when recorded; 1 for an unknown changeset or an item that is
+  // not in the source as this proxy sees it.
+  int MoveChangeItems(const VCM::CString& strTo, const VCM::CString& strFrom, const VCM::CArray<unsigned int>& aItems);
+  // Sends what the local changeset holds, as this proxy sees it after its
+  // own moves, to the server as a shelved changeset: each file's bytes
+  // (the local file, or the one a move leads to) with its file type. 0
+  // once the server stored it, its number in nNumber; 1 for an unknown or
+  // empty changeset or without the server, else the server's status. With
+  // bRevert the items are also recorded to be reverted, which Commit does.
+  int ShelveChangeset(const VCM::CString& strIDText, const VCM::CString& strDescription, unsigned int& nNumber,
+                      bool bRevert);
+  // The items of a local changeset as this proxy sees them: the
+  // database's, with the moves and reverts it recorded.
+  std::vector<VDB::TChangeItemRecord> GetChangesetItems(const VCM::CString& strIDText);
+
   // Puts what was recorded into effect: false (0) when it took effect,
   // true (1) when nothing changed. With bProgress the connection shows its
   // steps. A database error is thrown once the disk and the server are
@@ -135,6 +159,10 @@ public:
   static void ForceResult(const wchar_t* pszOperation, const VCM::CString& strPath, TFileResult nResult);
   // The next GetUnchangedFiles of any proxy throws a file error.
   static void ThrowInNextGetUnchangedFiles();
+  // The next call of that changeset operation ("CreateLocalChangeset",
+  // "MoveChangeItems", "ShelveChangeset") of any proxy answers the result
+  // and records nothing.
+  static void ForceChangesetResult(const wchar_t* pszOperation, int nResult);
   // The Commits of any proxy that took effect since the process began:
   // a caller meant to write its changes at once can be counted.
   static unsigned int GetCommitCount();
@@ -149,11 +177,25 @@ private:
   TFileResult Run(const wchar_t* pszOperation, const VCM::CString& strPath, int nRepeatKind,
                   const std::function<TFileResult(CCommitPlan&)>& fnRecord);
 
-  // The deletions of local changesets, in one transaction after the plan.
+  // The local changesets made, the items moved and the changesets
+  // deleted, in one transaction after the plan.
+  void WriteChangesetRecords();
+  void CreateRecordedChangesets();
+  void MoveRecordedItems();
   void DeleteRecordedChangesets();
+  static bool TakeForcedChangeset(const wchar_t* pszOperation, int& nResult);
+  // The changeset of that text as this proxy sees it: one in the database
+  // or one it made; false for none.
+  bool FindProxyChange(const VCM::CString& strIDText, VDB::TChangeRecord& change);
 
   TObjectRef<CWorkspace> m_tWorkspace;
   std::vector<VCM::CString> m_aDeletedChanges;
+  std::vector<VDB::TChangeRecord> m_aCreatedChanges;
+  // Item ID (the change item's own) to the identifier text of the local
+  // changeset it moves into.
+  std::map<uint32_t, VCM::CString> m_mapMovedItems;
+  // Items the proxy reverts at Commit.
+  std::set<uint32_t> m_setRevertedItems;
   std::unique_ptr<CCommitPlan> m_pPlan;
   std::unique_ptr<CFileSnapshot> m_pSnapshot;
   std::set<std::pair<int, VCM::CString>> m_setDone;

@@ -61,6 +61,13 @@ public:
   uint8_t Submit(const VCM::CString& strDescription, uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems,
                  bool bKeepCheckedOut, uint32_t& nChangesetID);
 
+  // Sends the local file's bytes piece by piece and puts their digest and
+  // size into the record; the server's status (0 done). A shelve uploads
+  // the same way.
+  uint8_t Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record);
+  // A workspace path as a path from the stream's root.
+  std::string StreamPath(const VCM::CString& strPath) const;
+
 private:
   struct TSent
   {
@@ -79,7 +86,6 @@ private:
   // False, with a warning that names the path and what is wrong with it,
   // when an item's path is one the server would refuse.
   static bool NamesArePlain(const std::vector<TSent>& aSent);
-  uint8_t Upload(const std::string& strLocal, WIRE::TSubmitItemRecord& record);
   // bRepeated: the server had made the changeset of this token before.
   uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID,
                     bool& bRepeated);
@@ -97,7 +103,6 @@ private:
   // default one.
   void DropEmptied(const std::vector<TSent>& aSent);
   void SettleFolders(const std::vector<TSent>& aSent, const std::map<std::string, WIRE::TFileItemRecord>& mapNew);
-  std::string StreamPath(const VCM::CString& strPath) const;
 
   CWorkspace& m_workspace;
   VRM::CMsgTarget& m_submit;

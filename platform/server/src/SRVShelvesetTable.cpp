@@ -138,10 +138,13 @@ std::uint32_t CShelvesetTable::Add(std::uint32_t streamId, TKind kind, const std
                       "INSERT INTO shelveset_item (shelveset_id, position, type, path, rename_path, base_revision, "
                       "lock_flags, mime_type, new_sha1, server_sha1) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     insert.Bind(1, id).Bind(2, ++position).Bind(3, item.type).Bind(4, item.path).Bind(5, item.renamePath);
-    insert.Bind(6, item.baseRevision).Bind(7, item.lockFlags).Bind(8, CFileTree::MimeTypeOf(item.path));
+    insert.Bind(6, item.baseRevision).Bind(7, item.lockFlags);
+    insert.Bind(8, item.mimeType.empty() ? CFileTree::MimeTypeOf(item.path) : item.mimeType);
     insert.BindBlob(9, Bytes(tree.PutBlob(item.newBytes)));
     if (item.serverBytes) {
       insert.BindBlob(10, Bytes(tree.PutBlob(*item.serverBytes)));
+    } else if (item.serverSha1) {
+      insert.BindBlob(10, Bytes(*item.serverSha1));
     }
     insert.Run();
   }
@@ -161,11 +164,11 @@ std::uint32_t CShelvesetTable::SeedDemo(std::uint32_t devStreamId) {
   const std::uint32_t time = CChangesetClientTable::kDemoStart + 6 * 3600;
   const std::string client = "lead@buildhost";
   Add(devStreamId, kShelved, "Try a longer greeting", client, 0, 0, time,
-      {{WIRE::TChangeItemRecord::kEdit, "a.txt", "", 5, 0, "a 5, and a longer greeting\n", std::nullopt}});
+      {{WIRE::TChangeItemRecord::kEdit, "a.txt", "", 5, 0, "a 5, and a longer greeting\n", std::nullopt, "", std::nullopt}});
   Add(devStreamId, kShelved, "Move b.txt", client, leadId, 0, time + 3600,
-      {{WIRE::TChangeItemRecord::kEdit, "dir/b.txt", "dir/b2.txt", 1, 1, "dir b\n", std::nullopt}});
+      {{WIRE::TChangeItemRecord::kEdit, "dir/b.txt", "dir/b2.txt", 1, 1, "dir b\n", std::nullopt, "", std::nullopt}});
   Add(devStreamId, kReview, "Tidy dir/sub/c.txt", client, 0, 0, time + 2 * 3600,
-      {{WIRE::TChangeItemRecord::kEdit, "dir/sub/c.txt", "", 1, 0, "dir sub c, tidied\n", std::string("dir sub c\n")}});
+      {{WIRE::TChangeItemRecord::kEdit, "dir/sub/c.txt", "", 1, 0, "dir sub c, tidied\n", std::string("dir sub c\n"), "", std::nullopt}});
   return leadId;
 }
 

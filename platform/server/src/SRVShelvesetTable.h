@@ -28,6 +28,11 @@ public:
     std::uint32_t lockFlags = 0;
     std::string newBytes;
     std::optional<std::string> serverBytes;
+    // The file type sent with the item (empty: the one its name gives).
+    std::string mimeType;
+    // The digest of bytes the store holds already, in place of
+    // serverBytes: the revision a shelved item is based on.
+    std::optional<WIRE::TRaw20> serverSha1;
   };
   struct TContent {
     WIRE::TRaw20 sha1{};

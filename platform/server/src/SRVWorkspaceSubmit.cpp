@@ -67,12 +67,15 @@ bool CWorkspaceSubmit::MovesPair(const std::vector<WIRE::TSubmitItemRecord>& ite
 }
 
 bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
-  if (call.GetCode() != kPutPiece && call.GetCode() != kSubmitItems && call.GetCode() != kSubmitToken) {
+  if (call.GetCode() != kPutPiece && call.GetCode() != kSubmitItems && call.GetCode() != kSubmitToken &&
+      call.GetCode() != kShelveItems) {
     return false;
   }
   try {
     if (call.GetCode() == kPutPiece) {
       PutPiece(io, call);
+    } else if (call.GetCode() == kShelveItems) {
+      Shelve(io, call);
     } else if (call.GetCode() == kSubmitToken) {
       PutToken(io, call);
     } else {
@@ -82,6 +85,8 @@ bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
     // What the call gathered before it broke off goes with it.
     m_items.clear();
     m_moves.clear();
+    m_shelved.clear();
+    m_shelvedBytes.clear();
     io.Note(std::string("submit: the payload does not decode: ") + e.what());
     io.Send(ReplyTo(call, TStatus::kFailed));
   } catch (const EStoreError& e) {

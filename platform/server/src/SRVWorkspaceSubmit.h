@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SRVObjectContext.h"
+#include "SRVShelvesetTable.h"
 #include "SRVUploadFile.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIRERaw20.h"
@@ -25,6 +26,7 @@ public:
   static constexpr std::uint16_t kPutPiece = 2;
   static constexpr std::uint16_t kSubmitItems = 3;
   static constexpr std::uint16_t kSubmitToken = 4;
+  static constexpr std::uint16_t kShelveItems = 5;
   static constexpr std::uint8_t kLockedByOther = 6;
   static constexpr std::uint8_t kStaleBase = 7;
   static constexpr std::uint8_t kInvalidName = 8;
@@ -58,6 +60,11 @@ private:
   void PutPiece(ISessionIo& io, WIRE::CMessage& call);
   void Submit(ISessionIo& io, WIRE::CMessage& call);
   void PutToken(ISessionIo& io, WIRE::CMessage& call);
+  // A shelved changeset of the items (SRVWorkspaceShelve.cpp).
+  void Shelve(ISessionIo& io, WIRE::CMessage& call);
+  static CShelvesetTable::TItem GetShelvedItem(WIRE::CReader& in, WIRE::TRaw20& sha1, std::uint32_t& size);
+  std::uint8_t CheckShelved(std::uint32_t streamId, std::vector<CShelvesetTable::TItem>& items);
+  void LogShelveRefusal(std::uint32_t streamId, std::uint8_t status);
   void LogRefusal(std::uint32_t streamId, std::uint8_t status);
   // The last call of a submit whose token made a changeset already: that
   // changeset is the answer, and nothing is written.
@@ -75,6 +82,13 @@ private:
   std::uint32_t m_mergeId = 0;
   // The submit's token (empty: none given); kept with the changeset.
   std::string m_token;
+  // The shelve's items so far, each with the digest and size of its bytes.
+  struct TShelvedBytes {
+    WIRE::TRaw20 sha1{};
+    std::uint32_t size = 0;
+  };
+  std::vector<CShelvesetTable::TItem> m_shelved;
+  std::vector<TShelvedBytes> m_shelvedBytes;
 };
 
 }  // namespace KOLVEX::SRV

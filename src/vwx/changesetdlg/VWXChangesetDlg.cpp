@@ -1,5 +1,6 @@
 #include "VWXChangesetDlg.h"
 
+#include "KVXBaseException.h"
 #include "VDBDatabaseError.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRWWSDatabase.h"
@@ -542,17 +543,37 @@ void CChangesetDlg::OnShelve(wxCommandEvent&)
     return;
   if (IsDescriptionDirty())
     SaveDescription();
-  m_pData->Shelve(strDescription);
+  RunReported([this, strDescription] { m_pData->Shelve(strDescription); });
 }
 
 void CChangesetDlg::OnAddItems(wxCommandEvent&)
 {
-  m_pData->AddItems();
+  if (CanAddItems())
+    RunReported([this] { m_pData->AddItems(); });
 }
 
 void CChangesetDlg::OnCheckConsistency(wxCommandEvent&)
 {
-  m_pData->CheckConsistency();
+  if (CanCheckConsistency())
+    RunReported([this] { m_pData->CheckConsistency(); });
+}
+
+// A core fault ends the operation with its text through the connection's
+// error display; the change proxy it held goes uncommitted with the stack,
+// and the window stays open.
+void CChangesetDlg::RunReported(const std::function<void()>& fnOperation)
+{
+  try
+  {
+    fnOperation();
+  }
+  catch (const EBaseException& e)
+  {
+    if (VRM::IConnectionProxyBase* pProxy = m_pData->GetConnectionProxy())
+      pProxy->DoDisplayErrorMsg(L"%s", e.GetErrorMessage().wc_str());
+    else
+      ShowMessage(e.GetErrorMessage().wc_str());
+  }
 }
 
 void CChangesetDlg::OnViewDetails(wxCommandEvent&)

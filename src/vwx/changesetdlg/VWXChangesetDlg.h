@@ -4,6 +4,7 @@
 // bottom pane with the selected item's window, in one of three views. The
 // data object behind it (owned) decides what differs between its uses.
 
+#include <functional>
 #include "KVXBaseException.h"
 #include "VCMString.h"
 #include "VRWWorkspacePtr.h"
@@ -140,6 +141,7 @@ private:
   bool SaveBottomEditor();
   void OnSubmit(wxCommandEvent& event);
   void OnShelve(wxCommandEvent& event);
+  void RunReported(const std::function<void()>& fnOperation);
   void OnAddItems(wxCommandEvent& event);
   void OnCheckConsistency(wxCommandEvent& event);
   void OnViewDetails(wxCommandEvent& event);

@@ -4,7 +4,9 @@
 // (viewed). The description of a local changeset is saved into the
 // workspace database, and the submit sends the checked items to the
 // server on a worker of its own (VWXChangesetDlgWorkspaceDataSubmit.cpp);
-// shelving and adding items are not offered yet. Each file item shows its
+// shelving, adding items from other local changesets and checking
+// consistency run on the GUI thread (VWXChangesetDlgWorkspaceDataShelve.cpp).
+// Each file item shows its
 // contents: an added file in the editor, an edited one in the diff
 // against the revision it started from, a deleted one in the editor with
 // what is being deleted, read from the workspace's kept revisions, its
@@ -55,10 +57,14 @@ public:
   // Neither Save nor Submit while a submit runs.
   bool CanSave() const override;
   bool CanSubmit() const override;
-  bool CanShelve() const override { return false; }
-  bool CanAddItems() const override { return false; }
+  // Shelve needs the server; both serve the local changesets only.
+  bool CanShelve() const override;
+  bool CanAddItems() const override;
   bool CanEditDescription() const override;
   void Submit() override;
+  void Shelve(const VCM::CString& strDescription) override;
+  void AddItems() override;
+  void CheckConsistency() override;
   // A running submit keeps the window open.
   bool VetoClose() override { return m_bSubmitting; }
   VCM::CString GetDisplayChange() const override;
@@ -101,6 +107,11 @@ protected:
   // Submit, shelve and shelve-and-revert: the actions that make a new
   // changeset of the workspace's local changes.
   bool IsNewChangeset() const;
+  // Amend, submit, shelve and shelve-and-revert: a local changeset whose
+  // items may be regrouped.
+  bool IsRegroupAction() const;
+  // Through the data's connection proxy.
+  void ReportError(const wchar_t* pszText) const;
   // Opens the local side of an edit's diff in that mode (0 for a binary
   // type).
   virtual bool OpenLocalFile(VFH::CFileReadStream& stream, const VCM::CString& strLocal, unsigned int nMode);

@@ -204,7 +204,7 @@ int CListView::OnGetItemImage(long nRow) const
   const wxImageList* pImages = GetImageList(wxIMAGE_LIST_SMALL);
   if (pImages != nullptr && (nImage < 0 || 2 * nImage + 1 >= pImages->GetImageCount()))
     nImage = 0;
-  bool bChecked = node->IsChecked();
+  bool bChecked = IsNodeChecked(node);
   if (m_aRows[nRow].bInserted)
     bChecked = bChecked && node->CanCheck(shown);
   return bChecked ? 2 * nImage : 2 * nImage + 1;

@@ -115,6 +115,11 @@ public:
   // places the check box: a seam too, the screen deciding it otherwise.
   virtual int GetImageSizeMode() const;
 
+  // Where a row's check mark lives: on its node, which every view of the
+  // node shares, unless a subclass keeps marks of its own.
+  virtual bool IsNodeChecked(const CNodePtr& node) const;
+  virtual void SetNodeChecked(CNodePtr node, bool bChecked, bool bNotify);
+
   // The public options: set after construction, before Initialise.
   bool m_bCheckBoxes;
   bool m_bNodeSelectionMode;

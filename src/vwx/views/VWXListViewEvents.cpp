@@ -376,6 +376,16 @@ int CListView::GetIconWidth() const
   return nMode == 1 ? 20 : nMode == 2 ? 24 : 16;
 }
 
+bool CListView::IsNodeChecked(const CNodePtr& node) const
+{
+  return node->IsChecked();
+}
+
+void CListView::SetNodeChecked(CNodePtr node, bool bChecked, bool bNotify)
+{
+  node->SetChecked(bChecked, bNotify);
+}
+
 int CListView::GetImageSizeMode() const
 {
   CFrame* pFrame = CFrame::GetMainFrame();
@@ -414,15 +424,15 @@ void CListView::OnLeftDown(wxMouseEvent& event)
 void CListView::ToggleCheck(long nRow)
 {
   CNodePtr node = GetItemNode(nRow);
-  const bool bWas = node->IsChecked();
-  node->SetChecked(!bWas, true);
-  if (node->IsChecked() != bWas)
+  const bool bWas = IsNodeChecked(node);
+  SetNodeChecked(node, !bWas, true);
+  if (IsNodeChecked(node) != bWas)
   {
     m_aRows[nRow].bInserted = false;
     RefreshItem(nRow);
   }
   if (CNodePtr shown = GetNode())
-    shown->OnChildChecked(node, node->IsChecked());
+    shown->OnChildChecked(node, IsNodeChecked(node));
 }
 
 void CListView::UpdateToolTip(long nRow)
@@ -462,7 +472,7 @@ void CListView::OnChar(wxKeyEvent& event)
   {
     CNodePtr node = GetItemNode(GetFirstSelected());
     if (node)
-      DoEditCheck(!node->IsChecked());
+      DoEditCheck(!IsNodeChecked(node));
     return;
   }
   if (nKey == 'A' && event.GetModifiers() == wxMOD_CONTROL)
@@ -483,9 +493,9 @@ void CListView::DoEditCheck(bool bState)
     CNodePtr node = GetItemNode(nRow);
     if (!node)
       continue;
-    node->SetChecked(bState, true);
+    SetNodeChecked(node, bState, true);
     if (shown)
-      shown->OnChildChecked(node, node->IsChecked());
+      shown->OnChildChecked(node, IsNodeChecked(node));
   }
   InsertItems();
 }
@@ -495,7 +505,7 @@ void CListView::CheckAllItems(bool bState)
   for (const TRow& row : m_aRows)
   {
     if (row.pHandle && *row.pHandle)
-      (*row.pHandle)->SetChecked(bState, false);
+      SetNodeChecked(*row.pHandle, bState, false);
   }
   InsertItems();
 }
@@ -510,7 +520,7 @@ void CListView::GetSelectedChangeItems(VCM::CArray<unsigned int>& aItems, bool b
   unsigned int nCursor = 0;
   for (bool bMore = shown->GetFirstChildItem(child, nCursor); bMore; bMore = shown->GetNextChildItem(child, nCursor))
   {
-    if (child->IsChecked() != bChecked)
+    if (IsNodeChecked(child) != bChecked)
       continue;
     if (const VRO::TChangeItem* pItem = CChangeItemNode::FindChangeItem(child))
       aItems.Add(pItem->nItem);

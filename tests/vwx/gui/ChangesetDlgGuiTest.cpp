@@ -76,7 +76,7 @@ TEST(ChangesetDlgGuiTest, SubmitChangesOpensTheWindowInTheWorkspacePerspective)
     EXPECT_EQ(tDlg.GetTitle(), VCM::CString(L"Submit changeset"));
 
     tDlg.GetToolbar()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_EQ(ToolIds(*tDlg.GetToolbar()), (std::vector<int>{20105, 20115, 20266, 20267, 20268, 20269}));
+    EXPECT_EQ(ToolIds(*tDlg.GetToolbar()), (std::vector<int>{20105, 20115, 20150, 20104, 20134, 20266, 20267, 20268, 20269}));
     EXPECT_FALSE(tDlg.GetToolbar()->GetToolEnabled(20269)) << "View Issues waits for its dialog";
 
     CChangesetDlgTopPane& tTop = *tDlg.GetTopPane();

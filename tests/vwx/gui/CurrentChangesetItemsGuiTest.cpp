@@ -804,8 +804,8 @@ TEST(CurrentChangesetItemsGuiTest, RevertUnchangedFilesFromTheMenu)
     ASSERT_NE(pChangeset, nullptr);
     EXPECT_TRUE(pChangeset->OnTreeUpdateUI(ID_REVERT_UNCHANGED));
     EXPECT_TRUE(pChangeset->OnTreeUpdateUI(ID_SUBMIT));
-    EXPECT_FALSE(pChangeset->OnTreeUpdateUI(ID_SHELVE)) << "shelving comes later";
-    EXPECT_FALSE(pChangeset->OnTreeUpdateUI(ID_SHELVE_REVERT));
+    EXPECT_TRUE(pChangeset->OnTreeUpdateUI(ID_SHELVE)) << "the server is there to shelve to";
+    EXPECT_TRUE(pChangeset->OnTreeUpdateUI(ID_SHELVE_REVERT));
     CProbe::Record().nMessageBoxAnswer = wxID_NO;
     {
       // A worker's positions reach the frame at most once an interval;

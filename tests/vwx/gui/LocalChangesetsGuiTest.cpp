@@ -196,8 +196,8 @@ TEST(LocalChangesetsGuiTest, WithTasksTheNodeIsCurrentTasks)
     EXPECT_TRUE(Has(aFinished, "&Submit"));
     EXPECT_TRUE(Has(aFinished, "Work On Tas&k"));
     EXPECT_TRUE(Has(aFinished, "&Merge Changes"));
-    for (const char* pszOff : {"&New Local Changeset", "&Get Shelved Changeset"})
-      EXPECT_FALSE(Has(aFinished, pszOff)) << pszOff;
+    EXPECT_TRUE(Has(aFinished, "&New Local Changeset"));
+    EXPECT_FALSE(Has(aFinished, "&Get Shelved Changeset"));
   });
 }
 

@@ -109,6 +109,8 @@ private:
   void SetAsDefault();
   void OpenProperties(CPerspectivePtr perspective);
   void CheckConsistency();
+  // Moves items of the other local changesets into this one.
+  void AddChangeItems();
   void DeleteChangeset();
 
   uint32_t m_nDisplayLimit;

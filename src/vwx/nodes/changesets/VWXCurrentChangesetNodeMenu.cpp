@@ -2,8 +2,8 @@
 // ones it carries out: making it the default, checking the workspace's
 // consistency into it, deleting it, opening its properties (the
 // changeset window, to amend it), submitting it and reverting its
-// unchanged files. Shelving and adding items have no operation here yet:
-// their rows stay off, and the common menu drops them.
+// unchanged files, shelving it (the changeset window, for the items to
+// shelve) and moving items of other local changesets into it.
 
 #include "VWXCurrentChangesetNode.h"
 
@@ -12,6 +12,8 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXChangesetAddItemsDlg.h"
+#include "VWXMainFrame.h"
 #include "VWXCommonMenu.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXMappingFolderNode.h"
@@ -80,7 +82,10 @@ bool CCurrentChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
   switch (nCommand)
   {
   case ID_SUBMIT:
+  case ID_SHELVE:
+  case ID_SHELVE_REVERT:
     return HasUsableConnection();
+  case ID_ADD_ITEMS:
   case ID_REVERT_UNCHANGED:
     return GetMappingFactory() != nullptr && GetMappingFactory()->GetWorkspace().IsOk();
   case ID_SET_DEFAULT:
@@ -118,7 +123,12 @@ bool CCurrentChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr per
     return true;
   case ID_SHELVE:
   case ID_SHELVE_REVERT:
+    if (OnTreeUpdateUI(nCommand))
+      ShelveChanges(perspective, nCommand == ID_SHELVE_REVERT);
+    return true;
   case ID_ADD_ITEMS:
+    if (OnTreeUpdateUI(nCommand))
+      AddChangeItems();
     return true;
   default:
     return false;
@@ -183,6 +193,20 @@ void CCurrentChangesetNode::OpenProperties(CPerspectivePtr perspective)
     pFactory->GetWSChangesetDlgNode(GetChange(), CHANGESET_DLG_AMEND, VCM::CArray<unsigned int>());
   if (static_cast<CWSChangesetDlgNode*>(dialog) != nullptr)
     perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
+}
+
+void CCurrentChangesetNode::AddChangeItems()
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  CChangesetAddItemsDlg dialog(GetMainFrameWindow(), pFactory, GetChange().pszID);
+  const int nResult = dialog.ShowModal();
+  if (nResult == wxID_ABORT)
+  {
+    if (VRM::IConnectionProxyBase* pConnection = pFactory->GetConnection())
+      pConnection->DoDisplayErrorMsg(L"%s", L"Failed to move items");
+  }
+  if (nResult == wxID_OK || nResult == wxID_ABORT)
+    pFactory->RefreshParentNodes(CNodePtr(pFactory->GetMyChangesetsNode()));
 }
 
 void CCurrentChangesetNode::CheckConsistency()

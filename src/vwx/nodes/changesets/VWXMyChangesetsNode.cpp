@@ -6,6 +6,7 @@
 #include "VRMConnectionProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
+#include "VWXChangesetCreationDlg.h"
 #include "VWXCommonMenu.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXFilterChangesetObject.h"
@@ -142,9 +143,15 @@ void CMyChangesetsNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
   SetDirty(false);
 }
 
-// The shelved changesets and a new local changeset have no window of
-// their own yet: their rows stay off, so the common menu drops
-// them, rather than offering a command that does nothing.
+// A new local changeset made with items moved into it: the changesets'
+// nodes and their parents show what the database now holds.
+void CMyChangesetsNode::NewLocalChangeset()
+{
+  CChangesetCreationDlg dialog(GetMainFrameWindow(), m_pFactory);
+  if (dialog.ShowModal() == wxID_OK)
+    m_pFactory->RefreshParentNodes(CNodePtr(this));
+}
+
 void CMyChangesetsNode::PopulateTreeMenu(CCommonMenu& menu)
 {
   menu.AppendBitmap(ID_SUBMIT, L"&Submit", L"Submit all changes", static_cast<ETBImageId>(27));
@@ -173,6 +180,8 @@ bool CMyChangesetsNode::OnTreeUpdateUI(unsigned int nCommand)
     return HasTasks();
   case ID_MERGE:
     return m_pFactory != nullptr;
+  case ID_NEW_LOCAL_CHANGE:
+    return m_pFactory != nullptr && m_pFactory->GetWorkspace().IsOk();
   default:
     return false;
   }
@@ -187,6 +196,12 @@ bool CMyChangesetsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspec
       CMergeWizard wizard(GetMainFrameWindow(), m_pFactory);
       wizard.Run();
     }
+    return true;
+  }
+  if (nCommand == ID_NEW_LOCAL_CHANGE)
+  {
+    if (OnTreeUpdateUI(nCommand))
+      NewLocalChangeset();
     return true;
   }
   if (nCommand != ID_SUBMIT && nCommand != ID_WORK_ON_TASK)

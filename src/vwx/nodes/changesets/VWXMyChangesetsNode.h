@@ -47,6 +47,8 @@ private:
   uint32_t GetReposFlags() const;
   bool HasTasks() const { return (GetReposFlags() & REPOS_FLAG_TASKS) != 0; }
   bool IsServerReachable() const;
+  // Opens the creation dialog over the workspace's local changesets.
+  void NewLocalChangeset();
   // The label and the bold state read the changesets once.
   void PopulateOnce() const;
 
