@@ -41,7 +41,7 @@ std::uint8_t CWorkspaceSubmit::CheckShelved(std::uint32_t streamId, std::vector<
   if (items.empty() || items.size() > kMaxItems || CChangeTable(db).RepositoryOf(streamId) != m_repositoryId) {
     return TStatus::kFailed;
   }
-  if (!CMergeWork(db, m_context.userId).MaySubmit()) {
+  if (!CMergeWork(db, m_context.userId).MaySubmitTo(streamId)) {
     return CMergeWork::kNoSubmitRight;
   }
   CFileTree tree(db);
