@@ -144,9 +144,10 @@ TEST_F(ServerShelve, ARefusedShelveStoresNothingAndWritesARow) {
     EXPECT_EQ(One("SELECT count(*) FROM event WHERE name LIKE 'Shelve to stream % refused: status %'"),
               std::to_string(std::stoi(rows) + 1));
   }
-  // A user without the submit right, once the stream table's only entry
-  // lets the administrator (user 1) do everything: a delete needs no bytes.
-  ASSERT_EQ(Status(m_client->Call(0, 34, CServerFrames::Join({CServerFrames::U32(1), CServerFrames::U32(1),
+  // A user without the submit right, once the global file table's only
+  // entry lets the administrator (user 1) do everything: a delete needs no
+  // bytes.
+  ASSERT_EQ(Status(m_client->Call(0, 33, CServerFrames::Join({CServerFrames::U32(1), CServerFrames::U32(1),
                                                               CServerFrames::U32(0xFFFFFFFE)}))),
             0);
   auto plain = LogIn("plain");
