@@ -73,7 +73,8 @@ TEST(FileHistoryGuiTest, TheAnnotatedHistoryNamesTheRevisionThatBroughtEachLine)
     EXPECT_EQ(aRows[1].rfind(strServerLine + " | ", 0), 0u) << aRows[1];
     EXPECT_EQ(aRows[1].find(" | New"), std::string::npos) << aRows[1];
     EXPECT_EQ(aRows[1].find(" | local/"), std::string::npos) << aRows[1];
-    EXPECT_EQ(aRows[2], "checked in | local/1 | " + strUser.utf8_string());
+    // The file's own revisions number its download 1, the check-in 2.
+    EXPECT_EQ(aRows[2], "checked in | local/2 | " + strUser.utf8_string());
     ASSERT_NE(pAnnotate, nullptr);
     EXPECT_EQ(pAnnotate->GetName(), VCM::CString(L"Kolvex Annotate - [a.txt]"));
     EXPECT_EQ(pAnnotate->GetDisplayWnd(Psp(ws), nullptr, 0), nullptr) << "the window took the model over";
