@@ -82,15 +82,6 @@ protected:
     return aRows;
   }
 
-  static bool CheckInKept(VRW::CWorkspace& ws, const wchar_t* pszPath)
-  {
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(ws);
-    VCM::CFilePath path(pszPath);
-    VRW::CCheckinParams params;
-    params.KeepCheckedOut(true);
-    return proxy->CheckinFile(path, params) == VRW::frSuccess && !proxy->Commit(false);
-  }
-
   static bool Revert(VRW::CWorkspace& ws, const wchar_t* pszPath)
   {
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(ws);

@@ -11,11 +11,14 @@
 #include "VCMStringPool.h"
 #include "VFHMemReadStream.h"
 #include "VROAnnotateState.h"
+#include "VROChangeEnum.h"
 #include "VRWWSDatabase.h"
 #include "VWAFileData.h"
 #include "VWAFileDataGeneratorHelper.h"
+#include "VWAFileDataGeneratorHelperWS.h"
 #include "VWXWSAnnotateLCSGenerator.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -252,6 +255,79 @@ TEST_F(WSAnnotateGeneratorTest, TheServersAnnotationFollowsFromTheRevisionTheLoc
     for (int i = 0; i < aServer.GetCount(); ++i)
       EXPECT_TRUE(aList[each.nLocal + i] == aServer[i]) << "server entry " << i;
   }
+}
+
+// Lines A submitted, and lines B's changeset brought by an update, name
+// their server changesets: the local history meets the server at the
+// newest server revision, so no line reads "local/..." until a new local
+// revision is made on top.
+TEST_F(WSAnnotateGeneratorTest, SubmittedAndUpdatedLinesNameTheirChangesetsAndOnlyNewLocalRevisionsReadLocal)
+{
+  const auto fnIDText = [&](unsigned int nChangeset) {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(A())->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
+      view.IsOk() ? view->EnumSubmittedChange(nChangeset, 0, VCM::CString()) : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+    VRO::TChange change;
+    EXPECT_TRUE(changes.IsOk() && changes->GetFirst(change)) << nChangeset;
+    return wxString(change.pszID).utf8_string();
+  };
+  // Per line of the file on disk, the name of the change it is given.
+  const auto fnNames = [&](CWSAnnotateLCSGenerator& generator) {
+    std::vector<std::string> aNames;
+    const std::string strText = ReadFile(m_strA + "/a.txt");
+    VFH::CMemReadStream stream(strText.data(), strText.size(), false);
+    VWA::CFileDataGeneratorHelperWS source(VRW::TObjectRef<VRW::CWorkspace>(&A()), m_nFileID);
+    VWA::CFileData data(&stream, generator.GetRevisions(), source, 0);
+    for (int n = 0; n < data.aLines.GetCount(); ++n)
+      aNames.push_back(data.aChanges[data.aLines[n].nChangeIndex].oName.GetString().ToUTF8String());
+    return aNames;
+  };
+  const std::string strStart = ReadFile(m_strA + "/a.txt");
+  ASSERT_EQ(std::count(strStart.begin(), strStart.end(), '\n'), 1) << "the demo's a.txt is one line";
+
+  ASSERT_TRUE(Edit(A(), L"a.txt"));
+  WriteFile(m_strA + "/a.txt", strStart + "from A\n");
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  unsigned int nFromA = 0;
+  ASSERT_EQ(Submit(A(), L"A's line", &nFromA), 0u);
+  {
+    CWSAnnotateLCSGenerator generator;
+    ASSERT_FALSE(Generate(generator, false));
+    EXPECT_EQ(generator.GetServerRevision(), File().Revision);
+    EXPECT_NE(generator.GetRevisions()[0].nChangeID, 0u) << "no local entry: " << Entries(generator.GetRevisions(), 2);
+    const std::vector<std::string> aNames = fnNames(generator);
+    ASSERT_EQ(aNames.size(), 2u);
+    EXPECT_EQ(aNames[1], fnIDText(nFromA));
+    EXPECT_NE(aNames[0], aNames[1]);
+  }
+
+  ASSERT_TRUE(Update(B()));
+  ASSERT_TRUE(Edit(B(), L"a.txt"));
+  WriteFile(m_strB + "/a.txt", strStart + "from A\nfrom B\n");
+  unsigned int nFromB = 0;
+  ASSERT_EQ(Submit(B(), L"B's line", &nFromB), 0u);
+  ASSERT_TRUE(Update(A()));
+  const uint32_t nHeldFromB = File().Revision;
+  {
+    CWSAnnotateLCSGenerator generator;
+    ASSERT_FALSE(Generate(generator, false));
+    EXPECT_EQ(generator.GetServerRevision(), nHeldFromB);
+    const std::vector<std::string> aNames = fnNames(generator);
+    ASSERT_EQ(aNames.size(), 3u);
+    EXPECT_EQ(aNames[1], fnIDText(nFromA));
+    EXPECT_EQ(aNames[2], fnIDText(nFromB));
+  }
+
+  ASSERT_TRUE(Edit(A(), L"a.txt"));
+  WriteFile(m_strA + "/a.txt", strStart + "from A\nfrom B\nlocal\n");
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  WriteFile(m_strA + "/a.txt", strStart + "from A\nfrom B\nlocal\nnot checked in\n");
+  CWSAnnotateLCSGenerator generator;
+  ASSERT_FALSE(Generate(generator, false));
+  EXPECT_EQ(Entries(generator.GetRevisions(), 2), "(0,0,0)(0,5,0)");
+  EXPECT_EQ(generator.GetServerRevision(), nHeldFromB);
+  const std::vector<std::string> aNames = fnNames(generator);
+  EXPECT_EQ(aNames, (std::vector<std::string>{aNames[0], fnIDText(nFromA), fnIDText(nFromB), "local/5", "New"}));
 }
 
 // What makes the list fail: true, with Generate's caller then building nothing.
