@@ -122,6 +122,15 @@ TEST_F(OwnRevisionsTest, DownloadsCheckInsSubmitsAndUpdatesEachAddOneRowAndAReve
   ASSERT_EQ(OwnRows(db, nID), aFour);
   ASSERT_TRUE(Update(A())) << "an update with nothing new adds no row";
   EXPECT_EQ(OwnRows(db, nID), aFour);
+  // The rows leave the local changesets alone: the file is not checked
+  // out and no changeset holds an item.
+  VRW::TObjectInvokeRef<VRW::CLockProxy> locks = A().GetLockProxy(nullptr);
+  ASSERT_TRUE(locks.IsOk());
+  EXPECT_FALSE(locks->IsFileCheckedOut(nID));
+  VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
+  VDB::TChangeItemRecord item;
+  EXPECT_FALSE(items->GetFirstItem(0, item)) << "no local change item";
+  EXPECT_FALSE(items->GetItem(nID, true, item, false));
 
   VDB::TWSStreamRecord local;
   VDB::TWSStreamRecord server;
@@ -135,6 +144,8 @@ TEST_F(OwnRevisionsTest, DownloadsCheckInsSubmitsAndUpdatesEachAddOneRowAndAReve
   EXPECT_EQ(std::make_pair(nKey, nRevision), std::make_pair(1u, nFromB)) << "record 1 as before";
 
   EditAndWrite(A(), m_strA, L"a.txt", "fifth\n");
+  EXPECT_TRUE(locks->IsFileCheckedOut(nID));
+  EXPECT_TRUE(items->GetItem(nID, true, item, false));
   ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
   WriteFile(m_strA + "/a.txt", "sixth\n");
   ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
