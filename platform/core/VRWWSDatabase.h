@@ -111,11 +111,16 @@ public:
 
   // --- a file's own revisions (stream key 2) ---
   static constexpr uint16_t PROPERTY_SERVER_REVISION = 2;
+  // The server's changeset that made the revision (0: none, made here or
+  // not known), its number as the taken-in changesets keep it.
+  static constexpr uint16_t PROPERTY_CHANGE_KEY = 3;
   // Appends the next own revision of the file: the bytes, time and origin
   // of the template row, property 2 the server revision they are (0: made
-  // only here), the file type the file record's. The record's OwnRevision
-  // moves to it; the caller writes the file record.
-  void AddOwnRevision(VDB::TFileRecord& file, const VDB::TFileRevRecord& bytes, uint32_t nServerRevision);
+  // only here), property 3 the changeset that made them, the file type the
+  // file record's. The record's OwnRevision moves to it; the caller writes
+  // the file record.
+  void AddOwnRevision(VDB::TFileRecord& file, const VDB::TFileRevRecord& bytes, uint32_t nServerRevision,
+                      uint32_t nChangeKey = 0);
   // The same for a file the caller holds no record of: read and written
   // here. Nothing happens for a file the database lacks.
   void AddOwnRevisionOf(const VDB::TFileRevRecord& bytes, uint32_t nServerRevision);

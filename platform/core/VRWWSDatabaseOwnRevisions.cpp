@@ -38,7 +38,8 @@ uint32_t ServerRevisionOf(const VDB::TFileRevRecord& record)
 
 } // namespace
 
-void CWSDatabase::AddOwnRevision(VDB::TFileRecord& file, const VDB::TFileRevRecord& bytes, uint32_t nServerRevision)
+void CWSDatabase::AddOwnRevision(VDB::TFileRecord& file, const VDB::TFileRevRecord& bytes, uint32_t nServerRevision,
+                                 uint32_t nChangeKey)
 {
   VDB::TFileRevRecord row = OwnKey(file.FileID, file.OwnRevision + 1);
   row.Type = bytes.Type;
@@ -47,6 +48,7 @@ void CWSDatabase::AddOwnRevision(VDB::TFileRecord& file, const VDB::TFileRevReco
   row.Size = bytes.Size;
   row.Properties.SetString(PROPERTY_MIME_TYPE, file.MIMEType);
   row.Properties.SetU32(PROPERTY_SERVER_REVISION, nServerRevision);
+  row.Properties.SetU32(PROPERTY_CHANGE_KEY, nChangeKey);
   // Update, not Add: a file ID a reverted add left rows under starts its
   // list again from 1 over them.
   Update(&m_ownRevisions, row);

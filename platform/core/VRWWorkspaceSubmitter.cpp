@@ -450,7 +450,7 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
         db.GetContentStore().Finish(file.SHA1, file.Size);
       }
       db.Update(db.GetFileRevTable(), revision);
-      db.AddOwnRevision(file, revision, now.revision);
+      db.AddOwnRevision(file, revision, now.revision, now.changesetId);
     }
     db.Update(db.GetFileTable(), file);
   }

@@ -61,6 +61,21 @@ protected:
     return strBytes;
   }
 
+  // The changeset each of rows 1 to the head names (property 3).
+  static std::vector<uint32_t> ChangeKeys(VRW::CWSDatabase& db, uint32_t nFileID)
+  {
+    std::vector<uint32_t> aKeys;
+    for (uint32_t n = 1; n <= FileRecord(db, nFileID).OwnRevision; ++n)
+    {
+      VDB::TFileRevRecord row;
+      uint32_t nKey = 99;
+      if (db.GetOwnRevision(nFileID, n, row))
+        row.Properties.GetProperty(VRW::CWSDatabase::PROPERTY_CHANGE_KEY, nKey);
+      aKeys.push_back(nKey);
+    }
+    return aKeys;
+  }
+
   // Rows 1 to the head, with what the head names; a missing row reads
   // as {99, "<gap>"}.
   static std::vector<TOwnRow> OwnRows(VRW::CWSDatabase& db, uint32_t nFileID)
@@ -102,20 +117,24 @@ TEST_F(OwnRevisionsTest, DownloadsCheckInsSubmitsAndUpdatesEachAddOneRowAndAReve
   ASSERT_NE(nID, 0u);
   VRW::CWSDatabase& db = *A().GetDB();
   const uint32_t nHeld = FileRecord(db, nID).Revision;
+  const uint32_t nHeldChange = FileRecord(db, nID).ChangesetID;
   const std::string strHeld = ReadFile(m_strA + "/a.txt");
   ASSERT_EQ(OwnRows(db, nID), (std::vector<TOwnRow>{{nHeld, strHeld}})) << "the first update's download";
 
   EditAndWrite(A(), m_strA, L"a.txt", "local one\n");
   ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
-  ASSERT_EQ(Submit(A(), L"from A"), 0u);
+  unsigned int nChangeA = 0;
+  ASSERT_EQ(Submit(A(), L"from A", &nChangeA), 0u);
   const uint32_t nSubmitted = FileRecord(db, nID).Revision;
   EXPECT_GT(nSubmitted, nHeld);
 
   ASSERT_TRUE(Update(B()));
   ASSERT_TRUE(Edit(B(), L"a.txt"));
   WriteFile(m_strB + "/a.txt", "from B\n");
-  ASSERT_EQ(Submit(B(), L"from B"), 0u);
+  unsigned int nChangeB = 0;
+  ASSERT_EQ(Submit(B(), L"from B", &nChangeB), 0u);
   ASSERT_TRUE(Update(A()));
+  EXPECT_EQ(ChangeKeys(db, nID), (std::vector<uint32_t>{nHeldChange, 0, nChangeA, nChangeB}));
   const uint32_t nFromB = FileRecord(db, nID).Revision;
   EXPECT_GT(nFromB, nSubmitted);
   const std::vector<TOwnRow> aFour = {{nHeld, strHeld}, {0, "local one\n"}, {nSubmitted, "local one\n"}, {nFromB, "from B\n"}};
