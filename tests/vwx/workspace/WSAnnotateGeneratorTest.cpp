@@ -248,6 +248,14 @@ TEST_F(WSAnnotateGeneratorTest, TheServersAnnotationFollowsFromTheRevisionTheLoc
       SetOwnRevisions(each.aServer);
     CWSAnnotateLCSGenerator generator;
     ASSERT_FALSE(Generate(generator, false));
+    // Without local changes (stream record 1) the list is the server's
+    // from the revision held, whatever the file's own revisions say.
+    CWSAnnotateLCSGenerator serverOnly;
+    VDB::TMIMERecord type;
+    ASSERT_FALSE(serverOnly.Generate(VRW::TObjectRef<VRW::CWorkspace>(&A()), m_nFileID, VCM::CFilePath(L"a.txt"),
+                                     false, false, false, false, type));
+    EXPECT_EQ(serverOnly.GetServerRevision(), file.Revision);
+    EXPECT_EQ(serverOnly.GetRevisions().GetCount(), fnServer(file.Revision).GetCount());
     const VCM::CArray<VWA::TRevLCS> aServer = fnServer(each.nServerRevision);
     ASSERT_GT(aServer.GetCount(), 0);
     const VCM::CArray<VWA::TRevLCS>& aList = generator.GetRevisions();

@@ -83,9 +83,10 @@ bool CWSAnnotateLCSGenerator::Generate(VRW::TObjectRef<VRW::CWorkspace> workspac
     fileType = pDB->GetMIMERecordFromType(m_tFile.MIMEType);
   if (fileType.IsBinary() || m_tType.IsBinary())
     return true;
-  if (m_tStream.StreamKey != nKey)
+  if (m_tStream.StreamKey != nKey || nKey != VRW::CGenFileRevParams::STREAM_LOCAL)
   {
-    // No history of the file's own here: the server's from its revision.
+    // No history of the file's own here (key 1 keeps only what was
+    // downloaded and checked in beside it): the server's from its revision.
     m_nServerRevision = m_nHeadRevision;
     m_nLowestLocalRevision = 0;
   }
