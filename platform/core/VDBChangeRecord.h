@@ -37,6 +37,11 @@ public:
   bool IsMerge = false;
   // Seconds since 1970 of the changeset's making.
   uint32_t Time = 0;
+  // Who made a changeset and where, and its stream: kept for changesets
+  // that came from the server, empty (0) for the workspace's own.
+  VCM::CString User;
+  VCM::CString ClientName;
+  uint32_t StreamID = 0;
 };
 
 } // namespace VDB

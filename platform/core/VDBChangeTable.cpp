@@ -12,6 +12,9 @@ const TFieldDef CChangeTable::s_atFieldDefs[] = {
   {L"IsDefault", 1, 0},
   {L"IsMerge", 1, 0},
   {L"Time", 3, 0},
+  {L"User", 5, 0},
+  {L"ClientName", 5, 0},
+  {L"StreamID", 3, 0},
   {nullptr, 0, 0},
 };
 
@@ -28,6 +31,9 @@ const TRecordField CChangeTable::s_atRecordFields[] = {
   TRecordField(&TChangeRecord::IsDefault),
   TRecordField(&TChangeRecord::IsMerge),
   TRecordField(&TChangeRecord::Time),
+  TRecordField(&TChangeRecord::User),
+  TRecordField(&TChangeRecord::ClientName),
+  TRecordField(&TChangeRecord::StreamID),
 };
 
 } // namespace VDB

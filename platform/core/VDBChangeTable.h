@@ -16,7 +16,7 @@ public:
   static const TFileDef s_tFileDef;
   static const TFieldDef s_atFieldDefs[];
   static const TIndexDef s_atIndexDefs[];
-  static const TRecordField s_atRecordFields[6];
+  static const TRecordField s_atRecordFields[9];
 };
 
 } // namespace VDB

@@ -48,13 +48,24 @@ public:
   // The file on disk as the last get wrote it, in full (VRW::CFileStamp's
   // stored form; empty in rows written before it was kept).
   VCM::CString Stamp;
+  // The newest of the file's own revisions (CWSDatabase::GetOwnRevTable),
+  // numbered 1, 2, ... without gaps; 0 while it has none.
+  uint32_t OwnRevision = 0;
 
   // The file's entry in that stream of the workspace database: the key its
-  // revisions are kept under (1: the workspace keeps local revisions beside
-  // the downloaded ones) and the revision it holds. Negative when the
-  // workspace never got the file.
+  // revisions are kept under and the revision it holds. Stream record 2
+  // answers key 2 and the newest own revision when the file has one; else,
+  // and for record 1, key 1 (the downloaded revisions with the local ones
+  // beside them) and the server revision the workspace holds. Negative
+  // when the workspace never got the file.
   int FindStreamInfo(const TWSStreamRecord& stream, unsigned int& nKey, unsigned int& nRevision) const
   {
+    if (stream.StreamKey == 2 && OwnRevision != 0)
+    {
+      nKey = 2;
+      nRevision = OwnRevision;
+      return 0;
+    }
     if (stream.StreamKey == 0 || Revision == 0)
       return -1;
     nKey = 1;

@@ -18,6 +18,7 @@ const TFieldDef CFileTable::s_atFieldDefs[] = {
   {L"MIMEType", 4, 0},
   {L"HeadRevision", 3, 0},
   {L"Stamp", 4, 0},
+  {L"OwnRevision", 3, 0},
   {nullptr, 0, 0},
 };
 
@@ -40,6 +41,7 @@ const TRecordField CFileTable::s_atRecordFields[] = {
   TRecordField(&TFileRecord::MIMEType),
   TRecordField(&TFileRecord::HeadRevision),
   TRecordField(&TFileRecord::Stamp),
+  TRecordField(&TFileRecord::OwnRevision),
 };
 
 } // namespace VDB

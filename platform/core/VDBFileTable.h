@@ -15,7 +15,7 @@ public:
   static const TFileDef s_tFileDef;
   static const TFieldDef s_atFieldDefs[];
   static const TIndexDef s_atIndexDefs[];
-  static const TRecordField s_atRecordFields[12];
+  static const TRecordField s_atRecordFields[13];
 };
 
 } // namespace VDB

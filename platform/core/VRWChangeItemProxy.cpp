@@ -65,6 +65,11 @@ bool CChangeItemProxy::GetFirstItem(uint32_t nChangeID, VDB::TChangeItemRecord& 
   return GetNextItem(item);
 }
 
+bool CChangeItemProxy::GetItem(uint32_t nFileID, bool /*bFlag*/, VDB::TChangeItemRecord& item, bool /*bFlag2*/)
+{
+  return m_tWorkspace.IsOk() && CLocalChanges(*m_tWorkspace.GetObject()).FindItem(nFileID, item);
+}
+
 bool CChangeItemProxy::GetNextItem(VDB::TChangeItemRecord& item, bool /*bFlag*/)
 {
   if (m_nNextItem >= m_aItems.size())

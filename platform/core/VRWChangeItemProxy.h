@@ -28,6 +28,9 @@ public:
   // The items of the changeset (0: of all), in the order they were made.
   bool GetFirstItem(uint32_t nChangeID, VDB::TChangeItemRecord& item, bool bFlag = false, bool bFlag2 = false);
   bool GetNextItem(VDB::TChangeItemRecord& item, bool bFlag = false);
+  // The local change item of that file, in whichever local changeset
+  // holds it; false when none does. The flags are passed on unused.
+  bool GetItem(uint32_t nFileID, bool bFlag, VDB::TChangeItemRecord& item, bool bFlag2);
   // The record of the local changeset of that identifier text; false when
   // the workspace holds none. The flags are passed on unused.
   bool GetChange(const VCM::CString& strID, VDB::TChangeRecord& change, bool bFlag, bool bFlag2);

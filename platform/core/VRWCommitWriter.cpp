@@ -324,9 +324,13 @@ bool CCommitWriter::WriteDatabase(const std::function<bool()>& fnDiskDone)
         aLocal.push_back(revision);
     for (VDB::TFileRevRecord& local : aLocal)
       db.Remove(db.GetFileRevTable(), local);
+    db.DropLocalOwnRevisions(nFileID);
   }
   for (VDB::TFileRevRecord revision : m_plan.NewRevisions())
+  {
     db.Update(db.GetFileRevTable(), revision);
+    db.AddOwnRevisionOf(revision, 0);
+  }
   // The rows stay only when the disk took every step.
   if (!fnDiskDone())
     return false;

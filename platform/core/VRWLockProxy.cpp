@@ -28,6 +28,13 @@ bool CLockProxy::IsFileBeingChanged(uint32_t nFileID, const VCM::CIdentity& /*id
   return bChanged;
 }
 
+bool CLockProxy::IsFileCheckedOut(uint32_t nFileID)
+{
+  bool bCheckedOut = false;
+  IsFileBeingChanged(nFileID, VCM::CIdentity(), nullptr, nullptr, &bCheckedOut);
+  return bCheckedOut;
+}
+
 bool CLockProxy::IsFileLockedByOther(uint32_t nFileID, VCM::CString* pUser)
 {
   CServerFileStatus::TStatus status;

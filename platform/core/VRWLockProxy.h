@@ -27,6 +27,8 @@ public:
   // identity is the caller's: the default one means this workspace.
   bool IsFileBeingChanged(uint32_t nFileID, const VCM::CIdentity& identity, VCM::CString* pUsedBy,
                           uint32_t* pChangeID, bool* pCheckedOut);
+  // Whether this workspace has the file checked out.
+  bool IsFileCheckedOut(uint32_t nFileID);
   // Whether the server last said that someone else locks the file, and who.
   bool IsFileLockedByOther(uint32_t nFileID, VCM::CString* pUser);
 

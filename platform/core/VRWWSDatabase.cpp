@@ -23,7 +23,7 @@ namespace KOLVEX {
 namespace VRW {
 
 CWSDatabase::CWSDatabase()
-  : m_files(this), m_fileRevisions(this), m_folders(this), m_streams(this), m_changes(this), m_changeItems(this),
+  : m_files(this), m_fileRevisions(this), m_ownRevisions(this), m_folders(this), m_streams(this), m_changes(this), m_changeItems(this),
     m_folderRevisions(this), m_mime(this), m_ignorePatterns(this), m_content(this)
 {
 }
@@ -70,6 +70,7 @@ void CWSDatabase::OpenFile(const std::string& strPath)
   CTakenInChanges::Prepare(*this);
   CMergeData::Prepare(*this);
   CSubmitAttempts::Prepare(*this);
+  BuildOwnRevisions();
 }
 
 bool CWSDatabase::GetStreamRecord(uint32_t nKey, VDB::TWSStreamRecord& record)

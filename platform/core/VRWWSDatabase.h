@@ -7,6 +7,7 @@
 #include "VDBChangeItemTable.h"
 #include "VDBChangeTable.h"
 #include "VDBDatabase.h"
+#include "VDBFileOwnRevTable.h"
 #include "VDBFileRevTable.h"
 #include "VDBFileTable.h"
 #include "VDBFolderRevTable.h"
@@ -50,6 +51,8 @@ public:
 
   VDB::CFileTable* GetFileTable() { return &m_files; }
   VDB::CFileRevTable* GetFileRevTable() { return &m_fileRevisions; }
+  // Each file's own revisions under stream key 2 (VDBFileOwnRevTable.h).
+  VDB::CFileOwnRevTable* GetOwnRevTable() { return &m_ownRevisions; }
   VDB::CFolderTable* GetFolderTable() { return &m_folders; }
   VDB::CWSStreamTable* GetStreamTable() { return &m_streams; }
   // The local changesets and their items.
@@ -105,6 +108,41 @@ public:
   // Writes the kept bytes of that file revision to the target read-only;
   // false when the store has none (nothing written).
   bool WriteKeptRevision(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision, const std::string& strTarget);
+
+  // --- a file's own revisions (stream key 2) ---
+  static constexpr uint16_t PROPERTY_SERVER_REVISION = 2;
+  // The server's changeset that made the revision (0: none, made here or
+  // not known), its number as the taken-in changesets keep it.
+  static constexpr uint16_t PROPERTY_CHANGE_KEY = 3;
+  // Appends the next own revision of the file: the bytes, time and origin
+  // of the template row, property 2 the server revision they are (0: made
+  // only here), property 3 the changeset that made them, the file type the
+  // file record's. The record's OwnRevision moves to it; the caller writes
+  // the file record.
+  void AddOwnRevision(VDB::TFileRecord& file, const VDB::TFileRevRecord& bytes, uint32_t nServerRevision,
+                      uint32_t nChangeKey = 0);
+  // The same for a file the caller holds no record of: read and written
+  // here. Nothing happens for a file the database lacks.
+  void AddOwnRevisionOf(const VDB::TFileRevRecord& bytes, uint32_t nServerRevision);
+  // Removes the newest own revisions made only here, down to the newest
+  // one that is a server revision: what a revert of the file discards.
+  // Rows below stay, so the list keeps no gap.
+  void DropLocalOwnRevisions(uint32_t nFileID);
+  bool GetOwnRevision(uint32_t nFileID, uint32_t nRevision, VDB::TFileRevRecord& record);
+  // Whether the file's newest own revision is already that server
+  // revision with those bytes: a get that writes it again adds no row.
+  bool IsOwnHead(const VDB::TFileRecord& file, uint32_t nServerRevision, const VCM::CString& strSHA1);
+  // The file's list again from its kept revisions, as for a database made
+  // before it was kept; the file record is written.
+  void BuildOwnRevisionsOf(VDB::TFileRecord& file);
+  // The rows of a file that took a new ID (an added file submitted) go
+  // with it; the record holds the new ID and its OwnRevision.
+  void MoveOwnRevisions(uint32_t nFromID, VDB::TFileRecord& file);
+  // A read stream on the bytes of that revision of the file (key 2: its
+  // own revision of that number; key 1: the local revision of that number,
+  // else the downloaded one), which the caller deletes; null when the row
+  // or its bytes are missing. Nothing is asked of the server.
+  VFH::CReadStream* GenerateFileRev(const CGenFileRevParams& params);
 
   // The statistics of this thread's connection as text: the rows of each
   // table and how often each statement ran. False when the file cannot be
@@ -204,11 +242,17 @@ private:
   // the server's when online.
   bool ReadRevisionBytes(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision, const VCM::CFilePath& path,
                          std::string& strBytes);
+  // A database made before own revisions were kept gets each file's list
+  // once: its downloaded revisions by server revision, then its local
+  // ones by time.
+  void BuildOwnRevisions();
+  std::vector<VDB::TFileRevRecord> KeptRowsOf(uint32_t nFileID);
   // One statement of the commit table with the id bound: whether it gave a row.
   bool RunOnCommit(const char* pszSQL, const std::string& strID);
 
   VDB::CFileTable m_files;
   VDB::CFileRevTable m_fileRevisions;
+  VDB::CFileOwnRevTable m_ownRevisions;
   VDB::CFolderTable m_folders;
   VDB::CWSStreamTable m_streams;
   VDB::CChangeTable m_changes;

@@ -182,6 +182,10 @@ void CWorkspaceRebuild::ClearDatabase(bool bKeepChanges, bool bSwitch, std::vect
     db.Update(db.GetChangeItemTable(), item);
   for (VDB::TFileRevRecord& revision : aLocalRevisions)
     db.Update(db.GetFileRevTable(), revision);
+  // The own lists go with the revisions they were made of.
+  RemoveAll<VDB::TFileRevRecord>(db, db.GetOwnRevTable());
+  for (VDB::TFileRecord& file : aKeptFiles)
+    db.BuildOwnRevisionsOf(file);
 }
 
 bool CWorkspaceRebuild::Run(uint32_t nStreamID, const VCM::CString& strStreamPath, bool bKeepChanges)

@@ -412,7 +412,9 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
       db.Remove(db.GetFileTable(), file);
       if (file.FolderID >= CLocalChanges::FIRST_LOCAL_ID)
         continue;
+      const uint32_t nLocalID = file.FileID;
       file.FileID = now.id;
+      db.MoveOwnRevisions(nLocalID, file);
     }
     file.Revision = now.revision;
     file.HeadRevision = now.revision;
@@ -448,6 +450,7 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
         db.GetContentStore().Finish(file.SHA1, file.Size);
       }
       db.Update(db.GetFileRevTable(), revision);
+      db.AddOwnRevision(file, revision, now.revision, now.changesetId);
     }
     db.Update(db.GetFileTable(), file);
   }

@@ -405,6 +405,8 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   std::unique_ptr<VDB::CTransaction> pTransaction;
   if (m_pDB->GetTransaction() == nullptr)
     pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
+  if (!m_pDB->IsOwnHead(file, item.revision, strSHA1))
+    m_pDB->AddOwnRevision(file, revision, item.revision, item.changesetId);
   if (m_setNewFiles.erase(item.id) != 0)
     m_pDB->Add(m_pDB->GetFileTable(), file);
   else

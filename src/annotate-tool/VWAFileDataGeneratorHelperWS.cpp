@@ -1,24 +1,34 @@
 #include "VWAFileDataGeneratorHelperWS.h"
 
-#include "VDBFileRecord.h"
-#include "VDBFileRevRecord.h"
-#include "VDBIterator.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
-#include <wx/utils.h>
+#include <wx/string.h>
 
 namespace KOLVEX {
 namespace VWA {
 
+namespace {
+
+VRO::CReposViewProxy* ViewOf(const VRW::TObjectRef<VRW::CWorkspace>& workspace)
+{
+  return workspace.GetObject() != nullptr ? workspace.GetObject()->GetReposViewProxy() : nullptr;
+}
+
+} // namespace
+
 CFileDataGeneratorHelperWS::CFileDataGeneratorHelperWS(VRW::TObjectRef<VRW::CWorkspace> workspace,
                                                        unsigned int nFileID)
-  : CFileDataGeneratorHelperRepos(workspace.GetObject() != nullptr ? workspace.GetObject()->GetReposViewProxy()
-                                                                    : nullptr),
-    m_tWorkspace(workspace), m_nFileID(nFileID)
+  : CFileDataGeneratorHelperRepos(ViewOf(workspace)), m_tWorkspace(workspace), m_nFileID(nFileID)
 {
+  VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
+  VRW::CWSDatabase* pDB = pWorkspace != nullptr ? pWorkspace->GetDB() : nullptr;
+  if (pDB == nullptr)
+    return;
+  pDB->GetStreamRecord(2, m_tLocalStream);
+  m_pRevisions = std::make_unique<VDB::CIterator<VDB::TFileRevRecord>>(pDB->GetOwnRevTable(), 0, nullptr);
 }
 
 CFileDataGeneratorHelperWS::~CFileDataGeneratorHelperWS() = default;
@@ -41,15 +51,11 @@ TChange CFileDataGeneratorHelperWS::GetChangeInfo(unsigned int nChangeID, unsign
     change.oStream = pool.AddString(pWorkspace->GetName());
     return change;
   }
-  // The workspace keeps its local revisions beside the downloaded ones,
-  // told apart by their type.
   VDB::TFileRevRecord revision;
   revision.FileID = m_nFileID;
-  revision.StreamKey = 1;
+  revision.StreamKey = m_tLocalStream.StreamKey;
   revision.Revision = nRevision;
-  revision.Type = VDB::TFileRevRecord::TYPE_LOCAL;
-  VDB::CIterator<VDB::TFileRevRecord> it(pWorkspace->GetDB()->GetFileRevTable(), 0, nullptr);
-  if (!it.GetEqual(&revision, false) || revision.Type != VDB::TFileRevRecord::TYPE_LOCAL)
+  if (!m_pRevisions || !m_pRevisions->GetEqual(&revision, false))
     return change;
   change.oName = pool.AddString(wxString::Format(L"local/%u", nRevision));
   change.oClient = pool.AddString(LocalClient());
@@ -63,8 +69,11 @@ VCM::CString CFileDataGeneratorHelperWS::LocalClient() const
 {
   VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
   VRM::IConnectionProxyBase* pConnection = pWorkspace != nullptr ? pWorkspace->GetConnection() : nullptr;
-  const wxString strUser = pConnection != nullptr ? wxString(pConnection->GetServerInfo().GetUser()) : wxString();
-  return VCM::CString(wxString::Format(L"%s@%s", strUser, wxGetHostName()));
+  if (pConnection == nullptr)
+    return VCM::CString(L"@");
+  // A copy: a registration without a kept host name takes the machine's.
+  VRM::CServerInfo info = pConnection->GetServerInfo();
+  return VCM::CString(wxString::Format(L"%s@%s", wxString(info.GetUser()), wxString(info.GetClientHostName())));
 }
 
 } // namespace VWA

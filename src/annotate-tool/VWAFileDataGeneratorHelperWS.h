@@ -1,6 +1,6 @@
 #pragma once
 // The change details of the revisions of one workspace file: the edits of
-// a checked-out file ("New"), the workspace's local revisions
+// a checked-out file ("New"), the file's own revisions made here
 // ("local/<n>") and the server's changesets of the file, which the
 // repository source describes through the workspace's repository view, so
 // a changeset reads the same (its client among it) whether the file is
@@ -8,8 +8,13 @@
 // default change.
 
 #include "VCMStringPool.h"
+#include "VDBFileRevRecord.h"
+#include "VDBIterator.h"
+#include "VDBWSStreamRecord.h"
 #include "VRWObjectRef.h"
 #include "VWAFileDataGeneratorHelperRepos.h"
+
+#include <memory>
 
 namespace KOLVEX {
 namespace VRW {
@@ -26,10 +31,15 @@ public:
   TChange GetChangeInfo(unsigned int nChangeID, unsigned int nRevision, VCM::CStringPool& pool) override;
 
 private:
+  // "user@machine" of the workspace connection's server registration.
   VCM::CString LocalClient() const;
 
   VRW::TObjectRef<VRW::CWorkspace> m_tWorkspace;
   unsigned int m_nFileID;
+  // Stream record 2: the file's own revisions are kept under its key.
+  VDB::TWSStreamRecord m_tLocalStream;
+  // Over the own revisions, without a transaction; none without a database.
+  std::unique_ptr<VDB::CIterator<VDB::TFileRevRecord>> m_pRevisions;
 };
 
 } // namespace VWA

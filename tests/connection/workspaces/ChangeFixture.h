@@ -141,6 +141,17 @@ protected:
            !proxy->Commit(false);
   }
 
+  // A check-in that keeps the file checked out ("Create Local Revision"),
+  // committed: false when either refused.
+  static bool CheckInKept(VRW::CWorkspace& ws, const wchar_t* pszPath)
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(ws);
+    VCM::CFilePath path(pszPath);
+    VRW::CCheckinParams params;
+    params.KeepCheckedOut(true);
+    return proxy.IsOk() && proxy->CheckinFile(path, params) == VRW::frSuccess && !proxy->Commit(false);
+  }
+
   // Submits every local change of the workspace: the server's status.
   static uint8_t Submit(VRW::CWorkspace& ws, const wchar_t* pszDescription, unsigned int* pChangeset = nullptr)
   {

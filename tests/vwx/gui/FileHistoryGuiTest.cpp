@@ -10,6 +10,7 @@
 #include "VRODeletedFile.h"
 #include "VROFile.h"
 #include "VRWChangeProxy.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWAFileData.h"
 #include "VWXAnnotateHistoryNode.h"
@@ -21,6 +22,9 @@
 #include "VWXWSFileHistoryNode.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -73,7 +77,8 @@ TEST(FileHistoryGuiTest, TheAnnotatedHistoryNamesTheRevisionThatBroughtEachLine)
     EXPECT_EQ(aRows[1].rfind(strServerLine + " | ", 0), 0u) << aRows[1];
     EXPECT_EQ(aRows[1].find(" | New"), std::string::npos) << aRows[1];
     EXPECT_EQ(aRows[1].find(" | local/"), std::string::npos) << aRows[1];
-    EXPECT_EQ(aRows[2], "checked in | local/1 | " + strUser.utf8_string());
+    // The file's own revisions number its download 1, the check-in 2.
+    EXPECT_EQ(aRows[2], "checked in | local/2 | " + strUser.utf8_string());
     ASSERT_NE(pAnnotate, nullptr);
     EXPECT_EQ(pAnnotate->GetName(), VCM::CString(L"Kolvex Annotate - [a.txt]"));
     EXPECT_EQ(pAnnotate->GetDisplayWnd(Psp(ws), nullptr, 0), nullptr) << "the window took the model over";
@@ -114,6 +119,57 @@ TEST(FileHistoryGuiTest, TheAnnotatedHistoryOfABinaryTypeSaysItCannot)
     EXPECT_EQ(aRows.back(), ANNOTATE_FAILED);
     EXPECT_TRUE(ws.tPerspective.aCalls.empty());
   });
+}
+
+// A list the workspace cannot annotate fails the command as a binary type
+// does: a hole in the file's own revisions, bytes the store lost, a
+// checked-out file gone from disk.
+TEST(FileHistoryGuiTest, AnOwnRevisionListThatCannotBeWalkedSaysItCannot)
+{
+  struct TCase
+  {
+    const char* pszWhat;
+    std::function<void(TFileWs&, uint32_t)> fnBreak;
+  };
+  const std::vector<TCase> aCases = {
+    {"a gap",
+     [](TFileWs& ws, uint32_t nID) {
+       ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "second\n", true));
+       ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "third\n", true));
+       VRW::CWSDatabase& db = *ws.workspace->GetDB();
+       VDB::TFileRevRecord row;
+       ASSERT_TRUE(db.GetOwnRevision(nID, 2, row));
+       db.Remove(db.GetOwnRevTable(), row);
+     }},
+    {"lost bytes",
+     [](TFileWs& ws, uint32_t nID) {
+       VRW::CWSDatabase& db = *ws.workspace->GetDB();
+       VDB::TFileRevRecord row;
+       ASSERT_TRUE(db.GetOwnRevision(nID, 1, row));
+       row.SHA1 = VCM::CString(L"ffffffffffffffffffffffffffffffffffffffff");
+       db.Update(db.GetOwnRevTable(), row);
+     }},
+    {"a checked-out file gone from disk",
+     [](TFileWs& ws, uint32_t) {
+       ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "edited\n", false));
+       ASSERT_EQ(unlink(ws.Local("a.txt").c_str()), 0);
+     }},
+  };
+  for (const TCase& each : aCases)
+  {
+    SCOPED_TRACE(each.pszWhat);
+    TEST::RunOnFileWs([&](TFileWs& ws) {
+      CMappingFileNode* pNode = ws.File(L"a.txt");
+      each.fnBreak(ws, pNode->GetFile().nID);
+      if (::testing::Test::HasFatalFailure())
+        return;
+      pNode->OnShowAnnotatedHistory(Psp(ws));
+      const std::vector<std::string> aRows = TEST::LogPaneRows();
+      ASSERT_FALSE(aRows.empty());
+      EXPECT_EQ(aRows.back(), ANNOTATE_FAILED);
+      EXPECT_TRUE(ws.tPerspective.aCalls.empty());
+    });
+  }
 }
 
 // The local file is opened without a check: a missing one reads as no

@@ -23,7 +23,12 @@
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXStreamsPsp.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMServerInfo.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -43,7 +48,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 namespace KOLVEX {
@@ -114,8 +121,11 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
 }
 
 // guide.txt's "Show Annotated History" from the list of a new workspace of
-// demo_test; the annotate window once it shows the file's thirteen lines.
-void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView)
+// demo_test; the annotate window once it shows the file's lines (thirteen
+// unless fnBefore, given the workspace before the menu, changes them).
+void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView,
+                            const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr,
+                            unsigned int nLines = 13)
 {
   pView = nullptr;
   MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
@@ -138,13 +148,21 @@ void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView)
     return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
   }))
     << "the workspace's root lists guide.txt";
+  if (fnBefore)
+  {
+    const VRW::CWorkspacePtr workspace = pRoot->GetMappingFactory()->GetWorkspace();
+    ASSERT_TRUE(workspace.IsOk());
+    fnBefore(*workspace.GetObject());
+    if (::testing::Test::HasFatalFailure())
+      return;
+  }
   const long nRow = pList->FindItem(-1, L"guide.txt");
   ASSERT_NE(ChooseFromContextMenu(*pList, nRow, L"Show Annotated History"), wxNOT_FOUND);
   ASSERT_TRUE(IdleUntil([&] {
     pView = FindAnnotateView(&MainFrame());
-    return pView != nullptr && pView->GetNumberOfLines() == 13 && pView->IsShownOnScreen();
+    return pView != nullptr && pView->GetNumberOfLines() == nLines && pView->IsShownOnScreen();
   }))
-    << "the annotate window with guide.txt's thirteen lines";
+    << "the annotate window with guide.txt's " << nLines << " lines";
 }
 
 TEST(GuideAnnotateGuiTest, EachLineOfTheWorkspacesGuideShowsTheChangesetThatLastWroteIt)
@@ -184,6 +202,92 @@ TEST(GuideAnnotateGuiTest, EachLineOfTheWorkspacesGuideShowsTheChangesetThatLast
       const std::string strID = fnChangeset(aExpected[n].second);
       ASSERT_FALSE(strID.empty()) << aExpected[n].second;
       aWanted.push_back(std::string(aExpected[n].first) + " | " + strID);
+    }
+    EXPECT_EQ(aRows, aWanted);
+  });
+}
+
+// Checked out and edited on disk, guide.txt's changed and added lines are
+// the user's own "New" edits, named by the registration's user and host
+// and the workspace; every other line keeps the changeset that wrote it.
+TEST(GuideAnnotateGuiTest, TheCheckedOutGuidesEditsOnDiskAreNewAndTheRestKeepTheirChangesets)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    VWA::CAnnotateWnd* pView = nullptr;
+    wxString strWorkspace;
+    wxString strUser;
+    const auto fnEdit = [&](VRW::CWorkspace& ws) {
+      strWorkspace = wxString(ws.GetName());
+      VRM::CServerInfo info = ws.GetConnection()->GetServerInfo();
+      strUser = wxString(info.GetUser()) + L"@" + wxString(info.GetClientHostName());
+      {
+        VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+        VCM::CFilePath path(L"guide.txt");
+        ASSERT_TRUE(proxy.IsOk());
+        ASSERT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
+        ASSERT_FALSE(proxy->Commit(false));
+      }
+      const std::string strLocal = ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+      std::string strText;
+      {
+        std::ifstream in(strLocal, std::ios::binary);
+        strText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      const std::string strOld = "This file shows who last changed each line.";
+      const size_t nAt = strText.find(strOld);
+      ASSERT_NE(nAt, std::string::npos);
+      strText.replace(nAt, strOld.size(), "This file shows who changed each line, and when.");
+      strText += "A line of my own.\n";
+      std::ofstream(strLocal, std::ios::binary | std::ios::trunc) << strText;
+    };
+    OpenGuideFromWorkspace(t, pView, fnEdit, 14);
+    ASSERT_NE(pView, nullptr);
+    const auto fnChangeset = [&t](const char* pszDescription) {
+      const std::string strSql =
+        std::string("SELECT id FROM changeset WHERE stream_id = 3 AND description = '") + pszDescription + "'";
+      return t.tServer.Rows(strSql.c_str());
+    };
+    const std::vector<std::pair<const char*, const char*>> aExpected = {
+      {"The guide to the demo", "Fix the title"},
+      {"This file shows who changed each line, and when.", nullptr},
+      {"Streams hold the files of a project.", "Start the guide"},
+      {"Each changeset records one change.", "Start the guide"},
+      {"A workspace holds your own copy of a stream.", "Explain workspaces"},
+      {"You edit the files of a workspace on disk.", "Reword the workspace lines"},
+      {"Submitting sends your changes to the stream.", "Explain workspaces"},
+      {"Ask the help for more.", "Start the guide"},
+      {"The end of the guide.", "Start the guide"},
+      {"Merging", "Add the merging section"},
+      {"A merge brings changes from one stream to another.", "Add the merging section"},
+      {"Conflicts are settled line by line.", "Add the merging section"},
+      {"The merge view shows both sides and the result.", "Add the merging section"},
+      {"A line of my own.", nullptr},
+    };
+    std::vector<std::string> aRows, aWanted;
+    for (size_t n = 0; n < aExpected.size(); ++n)
+    {
+      const VWA::TChange* pChange = pView->GetLineChange(static_cast<unsigned int>(n));
+      ASSERT_NE(pChange, nullptr) << n;
+      std::string strRow = pView->GetLineText(static_cast<unsigned int>(n), L"").utf8_string() + " | " +
+                           wxString(pChange->oName.GetString()).utf8_string();
+      std::string strWanted = std::string(aExpected[n].first) + " | ";
+      if (aExpected[n].second == nullptr)
+      {
+        // The user's edits: every detail of the "New" change.
+        strRow += " | " + wxString(pChange->oClient.GetString()).utf8_string() + " | " +
+                  wxString(pChange->oDescription.GetString()).utf8_string() + " | " +
+                  wxString(pChange->oStream.GetString()).utf8_string();
+        strWanted += "New | " + strUser.utf8_string() + " | New edits which have not been checked in | " +
+                     strWorkspace.utf8_string();
+      }
+      else
+      {
+        const std::string strID = fnChangeset(aExpected[n].second);
+        ASSERT_FALSE(strID.empty()) << aExpected[n].second;
+        strWanted += strID;
+      }
+      aRows.push_back(strRow);
+      aWanted.push_back(strWanted);
     }
     EXPECT_EQ(aRows, aWanted);
   });

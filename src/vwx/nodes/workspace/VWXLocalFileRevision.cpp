@@ -23,7 +23,7 @@ bool CLocalFileRevision::Find(VRW::CWSDatabase& db, uint32_t nFileID, VDB::TFile
   VDB::TWSStreamRecord stream;
   unsigned int nKey = 0;
   unsigned int nRevision = 0;
-  if (!db.GetStreamRecord(VRW::CGenFileRevParams::STREAM_LOCAL, stream) ||
+  if (!db.GetStreamRecord(VRW::CGenFileRevParams::STREAM_SERVER, stream) ||
       file.FindStreamInfo(stream, nKey, nRevision) < 0)
     return false;
   revision.FileID = nFileID;

@@ -2,6 +2,7 @@
 
 #include "VWXMappingFileNode.h"
 
+#include "KVXBaseException.h"
 #include "VDBMIMERecord.h"
 #include "VFHFileReadStream.h"
 #include "VROMIMEAppConfig.h"
@@ -14,6 +15,8 @@
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXWSAnnotateLCSGenerator.h"
+
+#include <memory>
 
 namespace KOLVEX {
 namespace VWX {
@@ -44,8 +47,18 @@ void CMappingFileNode::OnShowAnnotatedHistory(CPerspectivePtr perspective)
   stream.SetEncoding(type.GetEncodingType(), VFH::encWide);
   const int nTabSize = config.GetMIMETabSize(key);
   VWA::CFileDataGeneratorHelperWS helper(workspace, m_tFile.nID);
-  const VWA::CFileData* pData = new VWA::CFileData(&stream, generator.GetRevisions(), helper, nTabSize);
-  CAnnotateHistoryNodePtr node = pRepos->GetAnnotateHistoryNode(GetPath(), pData);
+  std::unique_ptr<VWA::CFileData> pData;
+  try
+  {
+    pData = std::make_unique<VWA::CFileData>(&stream, generator.GetRevisions(), helper, nTabSize);
+  }
+  catch (const EBaseException&)
+  {
+    // A list the model refuses describes no annotation.
+    CAnnotateHistoryNode::ReportFailure(GetPath());
+    return;
+  }
+  CAnnotateHistoryNodePtr node = pRepos->GetAnnotateHistoryNode(GetPath(), pData.release());
   perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
 }
 

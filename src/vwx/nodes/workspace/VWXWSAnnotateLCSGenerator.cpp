@@ -1,60 +1,48 @@
 #include "VWXWSAnnotateLCSGenerator.h"
 
-#include "VCMDiffFile.h"
 #include "VDBChangeItemRecord.h"
 #include "VDBFileRevRecord.h"
 #include "VDBIterator.h"
-#include "VDBWSStreamRecord.h"
 #include "VFHFileReadStream.h"
-#include "VROFileHistoryEnum.h"
+#include "VROAnnotateState.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWChangeItemProxy.h"
 #include "VRWGenFileRevParams.h"
 #include "VRWLockProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
-#include "VWXApplication.h"
-#include "VWXLocalFileRevision.h"
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
-
-#include <algorithm>
+#include <memory>
 
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
 
-// A fresh folder for one revision's copy, gone again with the copy once
-// its text is read.
-class CCopyFolder
+// The revision record of a file under a stream key: its own revision for
+// key 2, else the downloaded revision.
+bool FindRevisionRecord(VRW::CWSDatabase& db, uint32_t nFileID, uint32_t nKey, uint32_t nRevision,
+                        VDB::TFileRevRecord& record)
 {
-public:
-  CCopyFolder() : m_strDir(wxGetApp().MakeTempCopyDir()) {}
-  ~CCopyFolder()
-  {
-    if (!m_strDir.empty())
-      wxFileName::Rmdir(m_strDir, wxPATH_RMDIR_RECURSIVE);
-  }
-  bool IsOk() const { return !m_strDir.empty(); }
-  VCM::CFilePath GetPath() const { return VCM::CFilePath(m_strDir); }
-
-private:
-  VCM::CString m_strDir;
-};
-
-VWA::TRevLCS Entry(uint32_t nRevision, uint32_t nChangeID)
-{
-  VWA::TRevLCS entry;
-  entry.nRevision = nRevision;
-  entry.nChangeID = nChangeID;
-  return entry;
+  if (nKey == VRW::CGenFileRevParams::STREAM_LOCAL)
+    return db.GetOwnRevision(nFileID, nRevision, record);
+  record = VDB::TFileRevRecord();
+  record.FileID = nFileID;
+  record.StreamKey = nKey;
+  record.Revision = nRevision;
+  record.Type = VDB::TFileRevRecord::TYPE_SERVER;
+  VDB::CIterator<VDB::TFileRevRecord> it(db.GetFileRevTable(), 0, nullptr);
+  return it.GetEqual(&record, false);
 }
 
 } // namespace
 
-CWSAnnotateLCSGenerator::CWSAnnotateLCSGenerator() : m_nFileID(0), m_bIgnoreWhitespace(false), m_bIgnoreCase(false) {}
+CWSAnnotateLCSGenerator::CWSAnnotateLCSGenerator()
+  : m_nFileID(0), m_bIgnoreWhitespace(false), m_bIgnoreCase(false), m_nHeadRevision(0), m_nLowestLocalRevision(0),
+    m_nServerRevision(0)
+{
+}
 
 CWSAnnotateLCSGenerator::~CWSAnnotateLCSGenerator() = default;
 
@@ -68,87 +56,154 @@ bool CWSAnnotateLCSGenerator::Generate(VRW::TObjectRef<VRW::CWorkspace> workspac
   m_tPath = path;
   m_bIgnoreWhitespace = bIgnoreWhitespace;
   m_bIgnoreCase = bIgnoreCase;
+  m_nHeadRevision = m_nLowestLocalRevision = m_nServerRevision = 0;
   VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
-  if (pWorkspace == nullptr || pWorkspace->GetDB() == nullptr)
+  VRW::CWSDatabase* pDB = pWorkspace != nullptr ? pWorkspace->GetDB() : nullptr;
+  if (pDB == nullptr ||
+      !pDB->GetStreamRecord(bIncludeLocalChanges ? VRW::CGenFileRevParams::STREAM_LOCAL
+                                                 : VRW::CGenFileRevParams::STREAM_SERVER,
+                            m_tStream))
     return true;
-  VRW::CWSDatabase& db = *pWorkspace->GetDB();
-  VDB::TWSStreamRecord stream;
+  m_tFile = VDB::TFileRecord();
+  m_tFile.FileID = nFileID;
+  VDB::CIterator<VDB::TFileRecord> files(pDB->GetFileTable(), 0, nullptr);
   unsigned int nKey = 0;
-  unsigned int nHead = 0;
-  if (!CLocalFileRevision::FindFile(db, nFileID, m_tFile) ||
-      !db.GetStreamRecord(bIncludeLocalChanges ? VRW::CGenFileRevParams::STREAM_LOCAL
-                                               : VRW::CGenFileRevParams::STREAM_SERVER,
-                          stream) ||
-      m_tFile.FindStreamInfo(stream, nKey, nHead) < 0)
+  if (!files.GetEqual(&m_tFile, false) || m_tFile.FindStreamInfo(m_tStream, nKey, m_nHeadRevision) < 0)
     return true;
-  m_tType = db.GetMIMERecordFromType(m_tFile.MIMEType);
-  fileType = m_tType;
-  if (m_tType.IsBinary())
+  VDB::TFileRevRecord head;
+  if (!FindRevisionRecord(*pDB, nFileID, nKey, m_nHeadRevision, head))
     return true;
-  std::vector<TText> aTexts;
-  if (bIncludeLocalChanges)
+  const VCM::CString strHeadType = pDB->GetRevisionMIMEType(head);
+  fileType = pDB->GetMIMERecordFromType(strHeadType);
+  m_tType = fileType;
+  // A type the user gave the file since (the workspace keeps it in the
+  // file record) is the one its working file is read with, and a binary
+  // one has no lines to annotate.
+  if (!m_tFile.MIMEType.empty() && m_tFile.MIMEType != strHeadType)
+    fileType = pDB->GetMIMERecordFromType(m_tFile.MIMEType);
+  if (fileType.IsBinary() || m_tType.IsBinary())
+    return true;
+  if (m_tStream.StreamKey != nKey || nKey != VRW::CGenFileRevParams::STREAM_LOCAL)
   {
-    if (!AddCheckedOut(aTexts))
-      return true;
-    AddLocalRevisions(aTexts);
+    // No history of the file's own here (key 1 keeps only what was
+    // downloaded and checked in beside it): the server's from its revision.
+    m_nServerRevision = m_nHeadRevision;
+    m_nLowestLocalRevision = 0;
   }
-  if (!bSkipServer && !AddServerRevisions(aTexts))
-    return true;
-  if (aTexts.empty())
-    return true;
-  // Each text against the next older one; the oldest compares with none.
-  VCM::CDiffFile first;
-  VCM::CDiffFile second;
-  VCM::CDiffFile* pNewer = &first;
-  VCM::CDiffFile* pOlder = &second;
-  if (!LoadText(aTexts[0], *pNewer))
-    return true;
-  for (size_t i = 0; i + 1 < aTexts.size(); ++i)
+  else
   {
-    if (!LoadText(aTexts[i + 1], *pOlder))
+    if (bIncludeLocalChanges)
+    {
+      VRW::TObjectInvokeRef<VRW::CLockProxy> locks = pWorkspace->GetLockProxy(nullptr);
+      if (locks.IsOk() && locks->IsFileCheckedOut(nFileID) && !AddCheckedOutLCS(fileType))
+        return true;
+    }
+    if (!WalkLocalRevisions() || !AddLocalLCSList())
       return true;
-    m_tDiff.DoDiff(*pNewer, *pOlder);
-    aTexts[i].entry.aRuns = m_tDiff.m_arrLCS;
-    std::swap(pNewer, pOlder);
   }
-  for (const TText& text : aTexts)
-    m_aRevisions.Add(text.entry);
+  if (!bSkipServer && !AddServerLCSList())
+    return true;
   return false;
 }
 
-// A checked-out file's edits come first; they rest on its last local
-// revision, else on the revision downloaded.
-bool CWSAnnotateLCSGenerator::AddCheckedOut(std::vector<TText>& aTexts)
+// Every record from the head down to 1 must be there. Where the local
+// history meets the server is the newest revision that is a server
+// revision: below it the server's annotation names the changesets, above
+// it the revisions are this workspace's. A list with none rests on
+// server revision 1.
+bool CWSAnnotateLCSGenerator::WalkLocalRevisions()
 {
-  VRW::TObjectInvokeRef<VRW::CLockProxy> locks = m_tWorkspace.GetObject()->GetLockProxy(nullptr);
-  bool bCheckedOut = false;
-  if (!locks.IsOk() || !locks->IsFileBeingChanged(m_nFileID, VCM::CIdentity(), nullptr, nullptr, &bCheckedOut) ||
-      !bCheckedOut)
-    return true;
-  if (!wxFileName::FileExists(m_tWorkspace.GetObject()->MakeExternalPath(m_tPath).GeneratePath(L'/', true)))
-    return false;
-  aTexts.push_back({TText::WORKING_FILE, 0, Entry(0, 0)});
+  VRW::CWSDatabase& db = *m_tWorkspace.GetObject()->GetDB();
+  for (unsigned int r = m_nHeadRevision; r >= 1; --r)
+  {
+    VDB::TFileRevRecord record;
+    if (!FindRevisionRecord(db, m_nFileID, m_tStream.StreamKey, r, record))
+      return false;
+    uint32_t nServer = 0;
+    if (!record.Properties.GetProperty(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, nServer))
+      nServer = 0;
+    if (nServer != 0 && m_nServerRevision == 0)
+    {
+      m_nLowestLocalRevision = r;
+      m_nServerRevision = nServer;
+    }
+  }
+  if (m_nServerRevision == 0)
+    m_nLowestLocalRevision = m_nServerRevision = 1;
   return true;
 }
 
-void CWSAnnotateLCSGenerator::AddLocalRevisions(std::vector<TText>& aTexts)
+void CWSAnnotateLCSGenerator::ReadInto(VFH::CReadStream& stream, VCM::CDiffFile& diffFile) const
 {
-  std::vector<uint32_t> aLocal;
-  VDB::CIterator<VDB::TFileRevRecord> it(m_tWorkspace.GetObject()->GetDB()->GetFileRevTable(), 0, nullptr);
-  VDB::TFileRevRecord row;
-  row.FileID = m_nFileID;
-  it.SetKeyFilter(&row, 1, VDB::kftEqual);
-  for (bool b = it.GetFirst(&row, false); b; b = it.GetNext(&row, false))
-    if (row.Type == VDB::TFileRevRecord::TYPE_LOCAL)
-      aLocal.push_back(row.Revision);
-  std::sort(aLocal.rbegin(), aLocal.rend());
-  for (uint32_t nRevision : aLocal)
-    aTexts.push_back({TText::LOCAL_REVISION, nRevision, Entry(nRevision, 0)});
+  diffFile.ReadFileData(&stream, true);
+  diffFile.GenerateHash(m_bIgnoreWhitespace, m_bIgnoreCase);
 }
 
-// The server's revisions from the one the workspace holds down to the
-// first, each under the changeset that made it.
-bool CWSAnnotateLCSGenerator::AddServerRevisions(std::vector<TText>& aTexts)
+bool CWSAnnotateLCSGenerator::InitialiseDiffFile(unsigned int nRevision, VCM::CDiffFile* pDiffFile)
+{
+  VRW::CGenFileRevParams params(m_tFile, m_tStream.StreamKey, nRevision);
+  params.m_path = m_tPath;
+  std::unique_ptr<VFH::CReadStream> pStream(m_tWorkspace.GetObject()->GetDB()->GenerateFileRev(params));
+  if (!pStream)
+    return false;
+  pStream->SetOptionBits(VFH::CReadStream::OPT_TEXT | VFH::CReadStream::OPT_CONVERT, VFH::CReadStream::OPT_RAW);
+  // The kept bytes are the file's as it was written, in its type's
+  // encoding: read as the working file is, so that equal lines match.
+  pStream->SetEncoding(m_tType.GetEncodingType(), VFH::encWide);
+  ReadInto(*pStream, *pDiffFile);
+  return true;
+}
+
+void CWSAnnotateLCSGenerator::AppendEntry(uint32_t nRevision)
+{
+  VWA::TRevLCS entry;
+  entry.nRevision = nRevision;
+  // As the engine gives them: its runs are in ascending order already.
+  entry.aRuns = m_tDiff.m_arrLCS;
+  m_aRevisions.Add(entry);
+}
+
+bool CWSAnnotateLCSGenerator::AddLocalLCSList()
+{
+  if (!InitialiseDiffFile(m_nHeadRevision, &m_tDiffFileA))
+    return false;
+  if (m_nHeadRevision < 1 || m_nHeadRevision - 1 < m_nLowestLocalRevision)
+    return true;
+  VCM::CDiffFile* pNewer = &m_tDiffFileA;
+  VCM::CDiffFile* pOlder = &m_tDiffFileB;
+  for (unsigned int r = m_nHeadRevision - 1; r >= m_nLowestLocalRevision && r >= 1; --r)
+  {
+    if (!InitialiseDiffFile(r, pOlder))
+      return false;
+    m_tDiff.DoDiff(*pNewer, *pOlder);
+    AppendEntry(r + 1);
+    std::swap(pNewer, pOlder);
+  }
+  return true;
+}
+
+bool CWSAnnotateLCSGenerator::AddCheckedOutLCS(VDB::TMIMERecord& fileType)
+{
+  VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
+  // The item's file type: this workspace keeps it in the file record.
+  VDB::TChangeItemRecord item;
+  VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = pWorkspace->GetChangeItemProxy();
+  if (items.IsOk() && items->GetItem(m_nFileID, true, item, false) && !m_tFile.MIMEType.empty())
+    fileType = pWorkspace->GetDB()->GetMIMERecordFromType(m_tFile.MIMEType);
+  VFH::CFileReadStream working;
+  if (!working.Open(pWorkspace->MakeExternalPath(m_tPath).GeneratePath(L'/', true),
+                    VFH::CFileReadStream::OPEN_TEXT))
+    return false;
+  working.SetEncoding(fileType.GetEncodingType(), VFH::encWide);
+  ReadInto(working, m_tDiffFileA);
+  if (!InitialiseDiffFile(m_nHeadRevision, &m_tDiffFileB))
+    return false;
+  m_tDiff.DoDiff(m_tDiffFileA, m_tDiffFileB);
+  AppendEntry(0);
+  return true;
+}
+
+bool CWSAnnotateLCSGenerator::AddServerLCSList()
 {
   VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
   VRO::CReposViewProxy* pProxy = pWorkspace->GetReposViewProxy();
@@ -156,59 +211,13 @@ bool CWSAnnotateLCSGenerator::AddServerRevisions(std::vector<TText>& aTexts)
     pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk())
     return false;
-  VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history =
-    view->GetFileHistoryEnum(pWorkspace->GetStreamID(), m_tFile.FileID, 0);
-  if (!history.IsOk())
+  VRO::CAnnotateState* pState = view->GetAnnotateState();
+  if (pState == nullptr || pState->Initialise(m_tFile.FileID, pWorkspace->GetStreamID(), m_nServerRevision, true,
+                                              m_bIgnoreWhitespace, m_bIgnoreCase))
     return false;
-  std::vector<VRO::THistoryItem> aEntries;
-  VRO::THistoryItem entry;
-  unsigned int nPosition = 0;
-  for (bool b = history->GetFirst(entry, nPosition); b; b = history->GetNext(entry, nPosition))
-    if (entry.nKind == 1 && entry.nRevision <= m_tFile.Revision)
-      aEntries.push_back(entry);
-  const bool bFailed = history->HasError();
-  history->Release();
-  if (bFailed || aEntries.empty())
-    return false;
-  std::sort(aEntries.begin(), aEntries.end(),
-            [](const VRO::THistoryItem& a, const VRO::THistoryItem& b) { return a.nRevision > b.nRevision; });
-  for (const VRO::THistoryItem& each : aEntries)
-    aTexts.push_back({TText::SERVER_REVISION, each.nRevision, Entry(0, each.nChangesetID)});
-  return true;
-}
-
-bool CWSAnnotateLCSGenerator::LoadText(const TText& text, VCM::CDiffFile& diffFile)
-{
-  VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
-  if (text.nSource == TText::WORKING_FILE)
-    return ReadInto(pWorkspace->MakeExternalPath(m_tPath).GeneratePath(L'/', true), diffFile);
-  CCopyFolder folder;
-  if (!folder.IsOk())
-    return false;
-  VCM::CFilePath copy;
-  bool bWritten = false;
-  if (text.nSource == TText::LOCAL_REVISION)
-    bWritten = pWorkspace->GetDB()->GetFileRevisionFile(
-      VRW::CGenFileRevParams(m_tFile, VRW::CGenFileRevParams::STREAM_LOCAL, text.nRevision), m_tPath, copy,
-      folder.GetPath());
-  else
-  {
-    VDB::TMIMERecord type = m_tType;
-    bWritten = pWorkspace->GetFileRevisionFile(pWorkspace->GetStreamID(), m_tFile.FileID, text.nRevision, m_tPath,
-                                               copy, folder.GetPath(), type, false);
-  }
-  return bWritten && ReadInto(copy.GeneratePath(L'/', true), diffFile);
-}
-
-bool CWSAnnotateLCSGenerator::ReadInto(const VCM::CString& strPath, VCM::CDiffFile& diffFile)
-{
-  VFH::CFileReadStream stream;
-  if (!stream.Open(strPath, VFH::CFileReadStream::OPEN_TEXT))
-    return false;
-  stream.SetEncoding(m_tType.GetEncodingType(), VFH::encWide);
-  // Uncut, so that its lines stay the lines of the annotated text.
-  diffFile.ReadFileData(&stream, false);
-  diffFile.GenerateHash(m_bIgnoreWhitespace, m_bIgnoreCase);
+  const VCM::CArray<VWA::TRevLCS>& aServer = pState->GetRevisions();
+  for (int i = 0; i < aServer.GetSize(); ++i)
+    m_aRevisions.Add(aServer[i]);
   return true;
 }
 

@@ -1,0 +1,265 @@
+// A workspace file's own revisions: one row per revision the workspace
+// took in or made, numbered without gaps, each saying which server
+// revision its bytes are; a revert takes back only the rows made here
+// since the last server revision; a database made before the list was kept
+// gets it once when opened.
+
+#include "ChangeFixture.h"
+
+#include "VDBIterator.h"
+#include "VFHReadStream.h"
+#include "VRWGenFileRevParams.h"
+#include "VRWWSDatabase.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+struct TOwnRow
+{
+  uint32_t nServerRevision;
+  std::string strBytes;
+
+  bool operator==(const TOwnRow& other) const
+  {
+    return nServerRevision == other.nServerRevision && strBytes == other.strBytes;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const TOwnRow& row)
+{
+  return out << "{" << row.nServerRevision << ", \"" << row.strBytes << "\"}";
+}
+
+class OwnRevisionsTest : public ChangeTest
+{
+protected:
+  static VDB::TFileRecord FileRecord(VRW::CWSDatabase& db, uint32_t nFileID)
+  {
+    VDB::TFileRecord file;
+    file.FileID = nFileID;
+    VDB::CIterator<VDB::TFileRecord> it(db.GetFileTable(), 0, nullptr);
+    EXPECT_TRUE(it.GetEqual(&file, false));
+    return file;
+  }
+
+  // The bytes a revision's stream gives, raw; "<none>" without a stream.
+  static std::string BytesOf(VRW::CWSDatabase& db, const VDB::TFileRecord& file, uint32_t nKey, uint32_t nRevision)
+  {
+    std::unique_ptr<VFH::CReadStream> pStream(db.GenerateFileRev(VRW::CGenFileRevParams(file, nKey, nRevision)));
+    if (!pStream)
+      return "<none>";
+    pStream->SetOptionBits(VFH::CReadStream::OPT_RAW, 0);
+    std::string strBytes;
+    char aBuffer[256];
+    for (unsigned int n; (n = pStream->Read(aBuffer, sizeof aBuffer, false)) > 0;)
+      strBytes.append(aBuffer, n);
+    return strBytes;
+  }
+
+  // The changeset each of rows 1 to the head names (property 3).
+  static std::vector<uint32_t> ChangeKeys(VRW::CWSDatabase& db, uint32_t nFileID)
+  {
+    std::vector<uint32_t> aKeys;
+    for (uint32_t n = 1; n <= FileRecord(db, nFileID).OwnRevision; ++n)
+    {
+      VDB::TFileRevRecord row;
+      uint32_t nKey = 99;
+      if (db.GetOwnRevision(nFileID, n, row))
+        row.Properties.GetProperty(VRW::CWSDatabase::PROPERTY_CHANGE_KEY, nKey);
+      aKeys.push_back(nKey);
+    }
+    return aKeys;
+  }
+
+  // Rows 1 to the head, with what the head names; a missing row reads
+  // as {99, "<gap>"}.
+  static std::vector<TOwnRow> OwnRows(VRW::CWSDatabase& db, uint32_t nFileID)
+  {
+    const VDB::TFileRecord file = FileRecord(db, nFileID);
+    std::vector<TOwnRow> aRows;
+    for (uint32_t n = 1; n <= file.OwnRevision; ++n)
+    {
+      VDB::TFileRevRecord row;
+      if (!db.GetOwnRevision(nFileID, n, row))
+      {
+        aRows.push_back({99, "<gap>"});
+        continue;
+      }
+      uint32_t nServer = 0;
+      EXPECT_TRUE(row.Properties.GetProperty(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, nServer));
+      aRows.push_back({nServer, BytesOf(db, file, VRW::CGenFileRevParams::STREAM_LOCAL, n)});
+    }
+    return aRows;
+  }
+
+  static bool Revert(VRW::CWorkspace& ws, const wchar_t* pszPath)
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(ws);
+    VCM::CFilePath path(pszPath);
+    return proxy->RevertFile(path, 0, false) == VRW::frSuccess && !proxy->Commit(false);
+  }
+
+  void EditAndWrite(VRW::CWorkspace& ws, const std::string& strRoot, const wchar_t* pszPath, const std::string& strBytes)
+  {
+    ASSERT_TRUE(Edit(ws, pszPath));
+    WriteFile(strRoot + "/" + VCM::CString(pszPath).ToUTF8String(), strBytes);
+  }
+};
+
+TEST_F(OwnRevisionsTest, DownloadsCheckInsSubmitsAndUpdatesEachAddOneRowAndARevertTakesBackOnlyTheLocalOnes)
+{
+  const uint32_t nID = FileID(A(), L"", L"a.txt");
+  ASSERT_NE(nID, 0u);
+  VRW::CWSDatabase& db = *A().GetDB();
+  const uint32_t nHeld = FileRecord(db, nID).Revision;
+  const uint32_t nHeldChange = FileRecord(db, nID).ChangesetID;
+  const std::string strHeld = ReadFile(m_strA + "/a.txt");
+  ASSERT_EQ(OwnRows(db, nID), (std::vector<TOwnRow>{{nHeld, strHeld}})) << "the first update's download";
+
+  EditAndWrite(A(), m_strA, L"a.txt", "local one\n");
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  unsigned int nChangeA = 0;
+  ASSERT_EQ(Submit(A(), L"from A", &nChangeA), 0u);
+  const uint32_t nSubmitted = FileRecord(db, nID).Revision;
+  EXPECT_GT(nSubmitted, nHeld);
+
+  ASSERT_TRUE(Update(B()));
+  ASSERT_TRUE(Edit(B(), L"a.txt"));
+  WriteFile(m_strB + "/a.txt", "from B\n");
+  unsigned int nChangeB = 0;
+  ASSERT_EQ(Submit(B(), L"from B", &nChangeB), 0u);
+  ASSERT_TRUE(Update(A()));
+  EXPECT_EQ(ChangeKeys(db, nID), (std::vector<uint32_t>{nHeldChange, 0, nChangeA, nChangeB}));
+  const uint32_t nFromB = FileRecord(db, nID).Revision;
+  EXPECT_GT(nFromB, nSubmitted);
+  const std::vector<TOwnRow> aFour = {{nHeld, strHeld}, {0, "local one\n"}, {nSubmitted, "local one\n"}, {nFromB, "from B\n"}};
+  ASSERT_EQ(OwnRows(db, nID), aFour);
+  ASSERT_TRUE(Update(A())) << "an update with nothing new adds no row";
+  EXPECT_EQ(OwnRows(db, nID), aFour);
+  // The rows leave the local changesets alone: the file is not checked
+  // out and no changeset holds an item.
+  VRW::TObjectInvokeRef<VRW::CLockProxy> locks = A().GetLockProxy(nullptr);
+  ASSERT_TRUE(locks.IsOk());
+  EXPECT_FALSE(locks->IsFileCheckedOut(nID));
+  VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
+  VDB::TChangeItemRecord item;
+  EXPECT_FALSE(items->GetFirstItem(0, item)) << "no local change item";
+  EXPECT_FALSE(items->GetItem(nID, true, item, false));
+
+  VDB::TWSStreamRecord local;
+  VDB::TWSStreamRecord server;
+  ASSERT_TRUE(db.GetStreamRecord(2, local));
+  ASSERT_TRUE(db.GetStreamRecord(1, server));
+  unsigned int nKey = 0;
+  unsigned int nRevision = 0;
+  ASSERT_EQ(FileRecord(db, nID).FindStreamInfo(local, nKey, nRevision), 0);
+  EXPECT_EQ(std::make_pair(nKey, nRevision), std::make_pair(2u, 4u));
+  ASSERT_EQ(FileRecord(db, nID).FindStreamInfo(server, nKey, nRevision), 0);
+  EXPECT_EQ(std::make_pair(nKey, nRevision), std::make_pair(1u, nFromB)) << "record 1 as before";
+
+  EditAndWrite(A(), m_strA, L"a.txt", "fifth\n");
+  EXPECT_TRUE(locks->IsFileCheckedOut(nID));
+  EXPECT_TRUE(items->GetItem(nID, true, item, false));
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  WriteFile(m_strA + "/a.txt", "sixth\n");
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  EXPECT_EQ(OwnRows(db, nID).size(), 6u);
+  ASSERT_TRUE(Revert(A(), L"a.txt"));
+  EXPECT_EQ(OwnRows(db, nID), aFour) << "rows 5 and 6 gone, 1 to 4 as they were";
+  EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "from B\n");
+}
+
+TEST_F(OwnRevisionsTest, ARevisionsStreamIsNullWithoutItsRowOrItsBytes)
+{
+  const uint32_t nID = FileID(A(), L"", L"a.txt");
+  VRW::CWSDatabase& db = *A().GetDB();
+  const VDB::TFileRecord file = FileRecord(db, nID);
+  const std::string strHeld = ReadFile(m_strA + "/a.txt");
+  struct TCase
+  {
+    uint32_t nKey;
+    uint32_t nRevision;
+    std::string strWanted;
+  };
+  const std::vector<TCase> aCases = {
+    {VRW::CGenFileRevParams::STREAM_LOCAL, 1, strHeld},
+    {VRW::CGenFileRevParams::STREAM_SERVER, file.Revision, strHeld},
+    {VRW::CGenFileRevParams::STREAM_LOCAL, 2, "<none>"},
+    {VRW::CGenFileRevParams::STREAM_SERVER, file.Revision + 1, "<none>"},
+  };
+  for (const TCase& each : aCases)
+    EXPECT_EQ(BytesOf(db, file, each.nKey, each.nRevision), each.strWanted) << each.nKey << "/" << each.nRevision;
+  // A row whose bytes the store lost.
+  VDB::TFileRevRecord row;
+  ASSERT_TRUE(db.GetOwnRevision(nID, 1, row));
+  row.SHA1 = VCM::CString(L"0000000000000000000000000000000000000000");
+  db.Update(db.GetOwnRevTable(), row);
+  EXPECT_EQ(BytesOf(db, file, VRW::CGenFileRevParams::STREAM_LOCAL, 1), "<none>");
+}
+
+// A database of the program before own revisions were kept: no list, no
+// mark that it was built. Opened, each file gets its list from its kept
+// revisions, the downloaded ones first; opened again, nothing is rebuilt.
+TEST_F(OwnRevisionsTest, ADatabaseMadeBeforeGetsEachFilesListOnceWhenOpened)
+{
+  const uint32_t nID = FileID(A(), L"", L"a.txt");
+  VRW::CWSDatabase& db = *A().GetDB();
+  const uint32_t nHeld = FileRecord(db, nID).Revision;
+  const std::string strHeld = ReadFile(m_strA + "/a.txt");
+  EditAndWrite(A(), m_strA, L"a.txt", "first local\n");
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  WriteFile(m_strA + "/a.txt", "second local\n");
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  const std::vector<TOwnRow> aWanted = {{nHeld, strHeld}, {0, "first local\n"}, {0, "second local\n"}};
+  ASSERT_EQ(OwnRows(db, nID), aWanted);
+  const std::string strFile = db.GetPath().ToUTF8String();
+  {
+    // Back to what the earlier program left.
+    VDB::CIterator<VDB::TFileRevRecord> it(db.GetOwnRevTable(), 0, nullptr);
+    VDB::TFileRevRecord row;
+    std::vector<VDB::TFileRevRecord> aRows;
+    for (bool b = it.GetFirst(&row, false); b; b = it.GetNext(&row, false))
+      aRows.push_back(row);
+    ASSERT_FALSE(aRows.empty());
+    for (VDB::TFileRevRecord& each : aRows)
+      db.Remove(db.GetOwnRevTable(), each);
+    VDB::CIterator<VDB::TFileRecord> files(db.GetFileTable(), 0, nullptr);
+    std::vector<VDB::TFileRecord> aFiles;
+    VDB::TFileRecord file;
+    for (bool b = files.GetFirst(&file, false); b; b = files.GetNext(&file, false))
+      aFiles.push_back(file);
+    for (VDB::TFileRecord& each : aFiles)
+    {
+      each.OwnRevision = 0;
+      db.Update(db.GetFileTable(), each);
+    }
+    db.Execute("DELETE FROM own_revisions_built", nullptr);
+  }
+  {
+    VRW::CWSDatabase reopened;
+    reopened.OpenFile(strFile);
+    EXPECT_EQ(OwnRows(reopened, nID), aWanted);
+    EXPECT_EQ(OwnRows(reopened, FileID(A(), L"dir", L"a.txt")).size(), 1u) << "every file kept gets its list";
+    // Marked so that a rebuild would show: it would write 0 again.
+    VDB::TFileRevRecord row;
+    ASSERT_TRUE(reopened.GetOwnRevision(nID, 2, row));
+    row.Properties.SetU32(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, 77);
+    reopened.Update(reopened.GetOwnRevTable(), row);
+  }
+  VRW::CWSDatabase again;
+  again.OpenFile(strFile);
+  VDB::TFileRevRecord row;
+  ASSERT_TRUE(again.GetOwnRevision(nID, 2, row));
+  uint32_t nServer = 0;
+  EXPECT_TRUE(row.Properties.GetProperty(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, nServer));
+  EXPECT_EQ(nServer, 77u) << "opened again, nothing is rebuilt";
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
