@@ -1,7 +1,8 @@
 #pragma once
-// The list of all archived changesets of a repository. Its filter hands
-// the typed text to it, and it asks the server for the changesets that
-// match; so far it keeps the text for its next refresh.
+// The list of all submitted changesets of a repository, "All Changesets".
+// Its filter hands the typed text to it, and it asks the server for the
+// changesets that match; each row is the changeset node of its own
+// stream's factory.
 
 #include "VCMString.h"
 #include "VWXNode.h"
@@ -21,6 +22,10 @@ public:
   void SetFilterString(const VCM::CString& strFilter) { m_strFilter = strFilter; }
   const VCM::CString& GetFilterString() const { return m_strFilter; }
   void ConstructFilterObject(CPerspectivePtr perspective) override;
+
+  int GetListColCount() const override;
+  VCM::CString GetListColHeader(int nColumn) const override;
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 
 private:
   VCM::CString m_strFilter;
