@@ -13,6 +13,7 @@
 #include "VWXImageFactory.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamChangesetDlgNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
 
@@ -27,6 +28,13 @@ const EImageId IMG_CHANGESET = static_cast<EImageId>(28);
 const EImageId IMG_MERGE_CHANGESET = static_cast<EImageId>(100);
 // The changeset window's kind among the detail windows.
 const int32_t WND_TYPE_CHANGESET_DLG = 4;
+
+VCM::CString RecordPath(const VCM::CString& strPath)
+{
+  if (strPath.empty() || strPath.StartsWith(L"/"))
+    return strPath;
+  return VCM::CString(L"/") + strPath;
+}
 
 } // namespace
 
@@ -63,6 +71,13 @@ VCM::CString CChangesetNode::GetTitle() const
   VCM::CString strTitle;
   strTitle.DoFormatUnicode(L"Details of change %s", GetTreeTxt().wc_str());
   return strTitle;
+}
+
+// The tab names the window it shows, as the changeset windows of other
+// openers do.
+VCM::CString CChangesetNode::GetTabTxt()
+{
+  return CStreamChangesetDlgNode::GetTitle(CHANGESET_DLG_VIEW, GetChange());
 }
 
 VCM::CString CChangesetNode::GetTreeTxt() const
@@ -155,15 +170,19 @@ bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 }
 
 // The path of the factory's stream, from the view's stream list; "Unknown"
-// while the connection is down and would not come up by itself.
+// while the connection is down and would not come up by itself. A factory
+// of no repository view at all shows the path it was made with.
 VCM::CString CChangesetNode::StreamPath() const
 {
-  const VCM::CString strUnknown(L"Unknown");
   CStreamNodeFactory* pFactory = GetStreamFactory();
+  CReposNodeFactory* pRepos = pFactory->GetReposFactory();
+  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  if (pProxy == nullptr || pProxy->GetProxy() == nullptr)
+    return RecordPath(pFactory->GetStream().strPath);
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
   if (pStreams == nullptr)
-    return strUnknown;
+    return VCM::CString(L"Unknown");
   return pStreams->GetPathFromID(pFactory->GetStream().nID, false);
 }
 

@@ -69,6 +69,7 @@ public:
   VCM::CString GetTitle() const override;
   VCM::CString GetListColTxt(int nColumn) override;
   VCM::CString GetTreeTxt() const override;
+  VCM::CString GetTabTxt() override;
   EImageId GetTreeImage(bool bState) const override;
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
