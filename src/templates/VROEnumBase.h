@@ -143,12 +143,7 @@ public:
     if (m_bRequested)
       return !m_bError;
     THold hold = HoldWhileWaiting();
-    VDB::CFilterSet filter;
-    GetFilterSet(filter);
-    VCM::CBuffer buffer;
-    buffer.Add(static_cast<const VCM::CProperties&>(filter));
-    SendMsg(MSG_FETCH, buffer);
-    m_bRequested = true;
+    SendFetch();
     const VRM::CConnection* pSentOn = GetConnection();
     const unsigned int nEnded = pSentOn->GetEndedSessions();
     while (!IsComplete())
@@ -170,6 +165,19 @@ public:
     ++m_nDataChanges;
     return !m_bError;
   }
+
+  // Asks for the records and returns at once: they come with the
+  // connection's polls, GetArrivedCount tells how many are in and
+  // IsComplete when the last is. A list that waits for them all instead
+  // holds its window for as long as a long one takes.
+  void RequestData()
+  {
+    if (!m_bRequested)
+      SendFetch();
+  }
+  int GetArrivedCount() const { return m_atData.GetCount(); }
+  const T& GetArrived(int nIndex) const { return m_atData[nIndex]; }
+  bool HasFailed() const { return m_bError; }
 
   bool GetFirst(T& record, unsigned int& nPosition)
   {
@@ -346,6 +354,16 @@ private:
     uint8_t nStatus = STATUS_NOT_SENT;
     reply.Get(nStatus);
     return nStatus;
+  }
+
+  void SendFetch()
+  {
+    VDB::CFilterSet filter;
+    GetFilterSet(filter);
+    VCM::CBuffer buffer;
+    buffer.Add(static_cast<const VCM::CProperties&>(filter));
+    SendMsg(MSG_FETCH, buffer);
+    m_bRequested = true;
   }
 
   void OnRecord(VCM::CBuffer& msg)

@@ -7,6 +7,8 @@
 #include "VWXArchivedChangesetsAllNode.h"
 #include "VWXArchivedChangesetsNode.h"
 #include "VWXChangesetItemNode.h"
+#include "VWXChangesetListLoad.h"
+#include "VROChangeEnum.h"
 #include "VWXChangesetNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
@@ -253,6 +255,71 @@ TEST_F(SubmittedChangesetNodes, TheTwoListsHaveTheirColumnsAndStreamPoints)
   EXPECT_TRUE(all.IsTreeLeaf());
   EXPECT_FALSE(all.CanOpen());
   EXPECT_EQ(CArchivedChangesetsNode::StreamPoint(L"/demo/demo_dev", L"4").utf8_string(), "/demo/demo_dev^4");
+}
+
+// An enumeration whose records come when the test says, and whose end
+// comes last.
+class CRecordingChanges : public VRO::CChangeEnum
+{
+public:
+  CRecordingChanges() : VRO::CChangeEnum(nullptr, 0) { m_bRequested = true; }
+  void Arrive(const VRO::TChange& change) { AddRec(change); }
+  void End() { m_bComplete = true; }
+};
+
+std::vector<std::string> IDs(const VCM::CArray<CNodePtr>& aNodes)
+{
+  std::vector<std::string> aIDs;
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+    aIDs.push_back(static_cast<CChangesetNode*>(static_cast<CNode*>(aNodes[i]))->GetChange().pszID.utf8_string());
+  return aIDs;
+}
+
+// Records become nodes in slices as they arrive, in their order; a record
+// the owner leaves out (a stream not there yet) makes no node; the load
+// ends only once the last record is in and taken.
+TEST_F(SubmittedChangesetNodes, TheLoadMakesNodesInSlicesAsRecordsArrive)
+{
+  CRecordingChanges* pChanges = new CRecordingChanges;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes(pChanges);
+  int nSlices = 0;
+  CChangesetListLoad load(
+    changes,
+    [this](const VRO::TChange& change) {
+      return change.nID == 0 ? CNodePtr() : CNodePtr(m_tDev.GetChangesetNode(change));
+    },
+    [&nSlices] { ++nSlices; });
+  const auto tLong = std::chrono::milliseconds(1000);
+  struct TStep
+  {
+    std::vector<uint32_t> aArrive;
+    bool bEnd;
+    int nMax;
+    std::vector<std::string> aNodes;
+    bool bMore;
+  };
+  const TStep aSteps[] = {
+    {{}, false, 10, {}, true},
+    {{5, 4, 3}, false, 2, {"5", "4"}, true},
+    {{0, 2}, false, 10, {"5", "4", "3", "2"}, true},
+    {{1}, true, 0, {"5", "4", "3", "2"}, true},
+    {{}, false, 10, {"5", "4", "3", "2", "1"}, false},
+  };
+  int nStep = 0;
+  for (const TStep& s : aSteps)
+  {
+    for (uint32_t nID : s.aArrive)
+      pChanges->Arrive(Change(nID, std::to_wstring(nID).c_str()));
+    if (s.bEnd)
+      pChanges->End();
+    EXPECT_EQ(load.Slice(s.nMax, tLong), s.bMore) << "step " << nStep;
+    EXPECT_EQ(IDs(load.GetNodes()), s.aNodes) << "step " << nStep;
+    ++nStep;
+  }
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_EQ(load.GetTaken(), 6) << "the placeholder counted among the records taken";
+  EXPECT_FALSE(load.Slice(10, tLong)) << "a finished load takes nothing more";
+  EXPECT_EQ(nSlices, 0) << "only the turns tell the owner";
 }
 
 } // namespace

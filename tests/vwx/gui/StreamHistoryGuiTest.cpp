@@ -102,6 +102,15 @@ std::string ServerRows(TDemoRepos& t)
   return strRows;
 }
 
+// The list's load has taken its last record and the view shows it.
+bool Loaded(CLoadedChangesetsNode* pList, CRepositoryPspDriver& tPsp, int nRows)
+{
+  return WaitFor([&] {
+    CListView* pShown = dynamic_cast<CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
+    return pList != nullptr && !pList->IsLoading() && pShown != nullptr && pShown->GetItemCount() == nRows;
+  });
+}
+
 bool EndsWith(const std::string& strText, const std::string& strEnd)
 {
   return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
@@ -238,9 +247,10 @@ TEST(StreamHistoryGuiTest, TheHistoryListsTheStreamsChangesetsNewestFirst)
     CStderrCapture tErrors;
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
-    const std::string strRows = tPsp.Rows();
-    EXPECT_EQ(strRows, ServerRows(t)) << "the server's order";
+    ASSERT_TRUE(Loaded(DevHistory(t), tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    EXPECT_EQ(tPsp.Rows(), strRows) << "the server's order";
     EXPECT_TRUE(EndsWith(strRows, "|5|4|3|2|1|") || strRows == "5|4|3|2|1|") << strRows;
     CListView* pList = ShownList(tPsp);
     ASSERT_NE(pList, nullptr);
@@ -274,9 +284,11 @@ TEST(StreamHistoryGuiTest, APlaceholderIsARowOfTheListOnly)
   RunOnDemoRepos({"--repository", HISTORY, "--placeholder-changes"}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     CArchivedChangesetsNode* pHistory = DevHistory(t);
     ASSERT_NE(pHistory, nullptr);
+    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
     std::vector<int> aTypes;
     for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
       aTypes.push_back(pHistory->GetChildren()[i].GetType());
@@ -313,9 +325,17 @@ TEST(StreamHistoryGuiTest, ARowOpensTheChangesetWindowAndItsSaveRefreshesTheHist
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
-    // The driver waits for the row's node to be shown; the window shown is
-    // the changeset's, named otherwise.
-    tPsp.DoubleClickRow("5");
+    const std::string strRows = ServerRows(t);
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    // As the list reports a double click on the row.
+    CListView* pList = ShownList(tPsp);
+    const long nRow = pList->FindItem(-1, "5");
+    ASSERT_GE(nRow, 0);
+    wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
+    tActivate.SetEventObject(pList);
+    tActivate.m_itemIndex = nRow;
+    pList->GetEventHandler()->ProcessEvent(tActivate);
     CChangesetDlg* pDlg = nullptr;
     ASSERT_TRUE(WaitFor([&] {
       pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
@@ -323,7 +343,6 @@ TEST(StreamHistoryGuiTest, ARowOpensTheChangesetWindowAndItsSaveRefreshesTheHist
     }));
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '5'");
 
-    CArchivedChangesetsNode* pHistory = DevHistory(t);
     const size_t nFrom = Frames(t);
     CChangesetDlgRefreshParentsFunctor(CNodePtr(DevChangeset(t, L"5"))).Implement();
     pHistory->Refresh(0, false, false);
@@ -532,6 +551,8 @@ TEST(StreamHistoryGuiTest, AllChangesetsAreSearchedOnTheServer)
     EXPECT_TRUE(aDescriptions == aSorted || std::equal(aDescriptions.begin(), aDescriptions.end(), aSorted.rbegin()))
       << "sorted by the description's text";
 
+    CChangesetNode* pRow = DevChangeset(t, L"5");
+    ASSERT_NE(pRow, nullptr);
     t.pServer->GetConnection()->GoOffline();
     pAll->Refresh(0, true, false);
     EXPECT_TRUE(pAll->IsOffline());
@@ -539,15 +560,9 @@ TEST(StreamHistoryGuiTest, AllChangesetsAreSearchedOnTheServer)
     CArchivedChangesetsNode* pHistory = DevHistory(t);
     pHistory->Refresh(0, true, false);
     EXPECT_TRUE(pHistory->IsOffline());
-    CChangesetNode* pRow = static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren().GetCount() > 0
-                                                                              ? pHistory->GetChildren()[0]
-                                                                              : CNodePtr()));
-    if (pRow != nullptr)
-    {
-      pRow->Refresh(0, true, false);
-      EXPECT_TRUE(pRow->IsOffline());
-      EXPECT_EQ(pRow->GetChildren().GetCount(), 0);
-    }
+    pRow->Refresh(0, true, false);
+    EXPECT_TRUE(pRow->IsOffline());
+    EXPECT_EQ(pRow->GetChildren().GetCount(), 0);
   });
 }
 
@@ -597,6 +612,44 @@ TEST(StreamHistoryGuiTest, CustomActionsAreListedFrom2016WithTheirFeature)
     aTop.erase(aTop.begin(), std::find(aTop.begin(), aTop.end(), "Compare with Previous"));
     EXPECT_EQ(aTop, (std::vector<std::string>{"Compare with Previous", "-", "Merge Change To", "Rollback", "-",
                                               "Create", "Get Files", "-", "Custom &Actions", "-", "Advanced", "-"}));
+  });
+}
+
+// A history of thousands: the refresh returns before any record is in,
+// the status counts what came, a second refresh drops the first, and the
+// list ends as the server gives it, each changeset once.
+TEST(StreamHistoryGuiTest, ALongHistoryLoadsWithoutHoldingTheWindow)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", "2:3000:1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
+    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    ASSERT_GT(nRows, 3000);
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_NE(pHistory, nullptr);
+    pHistory->Refresh(0, true, false);
+    EXPECT_TRUE(pHistory->IsLoading());
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), 0) << "the refresh returned before the records came";
+    EXPECT_EQ(pHistory->GetStatusText().utf8_string(), "Loading changesets... (0)");
+    pHistory->Refresh(0, true, false);
+    std::vector<int> aSeen;
+    ASSERT_TRUE(WaitFor(
+      [&] {
+        aSeen.push_back(pHistory->GetChildren().GetCount());
+        return !pHistory->IsLoading();
+      },
+      std::chrono::seconds(30)));
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), nRows) << "each changeset once";
+    EXPECT_EQ(pHistory->GetStatusText().utf8_string(), std::to_string(nRows) + " Items");
+    std::string strLoaded;
+    for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
+      strLoaded += static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() + "|";
+    EXPECT_EQ(strLoaded, strRows);
+    EXPECT_TRUE(std::is_sorted(aSeen.begin(), aSeen.end())) << "rows only come at the end";
+
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    ASSERT_TRUE(Loaded(pHistory, tPsp, nRows));
   });
 }
 

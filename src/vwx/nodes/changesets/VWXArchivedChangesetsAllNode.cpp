@@ -10,7 +10,6 @@
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 
-#include <map>
 
 namespace KOLVEX {
 namespace VWX {
@@ -24,7 +23,7 @@ const uint32_t FILTER_ALL = 0;
 } // namespace
 
 CArchivedChangesetsAllNode::CArchivedChangesetsAllNode(CNodeFactory* pFactory, const VCM::CString& strName)
-  : CNode(NODE_TYPE_ARCHIVED_CHANGESETS_ALL, pFactory, IMG_CHANGESETS, IMG_CHANGESETS, strName, STYLE_TREE_LEAF)
+  : CLoadedChangesetsNode(NODE_TYPE_ARCHIVED_CHANGESETS_ALL, pFactory, IMG_CHANGESETS, IMG_CHANGESETS, strName, STYLE_TREE_LEAF)
 {
 }
 
@@ -66,6 +65,8 @@ VCM::CString CArchivedChangesetsAllNode::GetListColHeader(int nColumn) const
 // whose stream has none is left out.
 bool CArchivedChangesetsAllNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
+  if (TakeSlice(aChildren))
+    return true;
   CReposNodeFactory* pFactory = static_cast<CReposNodeFactory*>(GetNodeFactory());
   VRO::CReposViewProxy* pProxy = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> view =
@@ -78,21 +79,17 @@ bool CArchivedChangesetsAllNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view->EnumSubmittedChanges(0, FILTER_ALL, 0, true, m_strFilter);
   if (!changes.IsOk())
     return true;
-  std::map<uint32_t, CStreamNodeFactory*> mapFactories;
-  VRO::TChange change;
-  for (bool bMore = changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-  {
-    auto found = mapFactories.find(change.nStreamID);
-    if (found == mapFactories.end())
+  m_mapFactories.clear();
+  StartLoad(changes, [this, pFactory](const VRO::TChange& change) {
+    auto found = m_mapFactories.find(change.nStreamID);
+    if (found == m_mapFactories.end())
     {
       CStreamNodePtr stream = pFactory->GetStreamNode(change.nStreamID);
       CStreamNode* pStream = static_cast<CStreamNode*>(stream);
-      found = mapFactories.emplace(change.nStreamID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr).first;
+      found = m_mapFactories.emplace(change.nStreamID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr).first;
     }
-    if (found->second != nullptr)
-      aChildren.Add(CNodePtr(found->second->GetChangesetNode(change)));
-  }
-  changes->Release();
+    return found->second != nullptr ? CNodePtr(found->second->GetChangesetNode(change)) : CNodePtr();
+  });
   return true;
 }
 

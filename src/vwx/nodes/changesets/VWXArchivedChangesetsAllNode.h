@@ -5,14 +5,18 @@
 // stream's factory.
 
 #include "VCMString.h"
-#include "VWXNode.h"
+
+#include <cstdint>
+#include <map>
+#include "VWXLoadedChangesetsNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 class CReposNodeFactory;
+class CStreamNodeFactory;
 
-class CArchivedChangesetsAllNode : public CNode
+class CArchivedChangesetsAllNode : public CLoadedChangesetsNode
 {
 public:
   // The repository's "All Changesets" node.
@@ -29,6 +33,9 @@ public:
 
 private:
   VCM::CString m_strFilter;
+  // The factory of each stream met by the refresh under way; null for a
+  // stream that has no node.
+  std::map<uint32_t, CStreamNodeFactory*> m_mapFactories;
 };
 
 } // namespace VWX

@@ -44,7 +44,7 @@ int SortChangesets(const VRO::TChange* pFirst, const VRO::TChange* pSecond)
 }
 
 CArchivedChangesetsNode::CArchivedChangesetsNode(CStreamNodeFactory* pFactory)
-  : CNode(NODE_TYPE_ARCHIVED_CHANGESETS, pFactory, IMG_CHANGESETS, IMG_CHANGESETS, VCM::CString(L"History"),
+  : CLoadedChangesetsNode(NODE_TYPE_ARCHIVED_CHANGESETS, pFactory, IMG_CHANGESETS, IMG_CHANGESETS, VCM::CString(L"History"),
           STYLE_CAN_OPEN)
 {
   SetMultiSelect(true);
@@ -113,9 +113,11 @@ VCM::CString CArchivedChangesetsNode::GetListColHeader(int nColumn) const
 }
 
 // A record without a number stands for a stream made from this one that
-// is not there yet.
+// is not there yet. The records become nodes as they arrive.
 bool CArchivedChangesetsNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
+  if (TakeSlice(aChildren))
+    return true;
   CStreamNodeFactory* pFactory = GetStreamFactory();
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
   if (!view.IsOk())
@@ -127,17 +129,11 @@ bool CArchivedChangesetsNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     view->EnumSubmittedChanges(pFactory->GetStream().nID, FILTER_STREAM_HISTORY, 0, true, VCM::CString());
   if (!changes.IsOk())
     return true;
-  CStreamNodeFactory::CChangesetBatch batch(pFactory);
-  CReposNodeFactory* pRepos = pFactory->GetReposFactory();
-  VRO::TChange change;
-  for (bool bMore = changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-  {
+  StartLoad(changes, [pFactory](const VRO::TChange& change) {
     if (change.nID == 0)
-      aChildren.Add(CNodePtr(pRepos->GetStreamPlaceholderNode(change)));
-    else
-      aChildren.Add(CNodePtr(pFactory->GetChangesetNode(change)));
-  }
-  changes->Release();
+      return CNodePtr(pFactory->GetReposFactory()->GetStreamPlaceholderNode(change));
+    return CNodePtr(pFactory->GetChangesetNode(change));
+  }, [pFactory] { return std::make_shared<CStreamNodeFactory::CChangesetBatch>(pFactory); });
   return true;
 }
 

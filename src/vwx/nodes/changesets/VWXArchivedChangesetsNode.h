@@ -1,13 +1,13 @@
 #pragma once
 // The changesets submitted to one stream, its "History" list, in the order
-// the server gives them (newest first), with a placeholder row for each
+// the server gives them (newest first) and as they arrive, with a placeholder row for each
 // stream made from it that is not there yet; placeholders show in the list
 // only, never in the tree. Several rows can be selected: two changesets
 // compared, any changesets merged into another stream.
 
 #include "VCMArray.h"
 #include "VCMString.h"
-#include "VWXNode.h"
+#include "VWXLoadedChangesetsNode.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -21,7 +21,7 @@ class CStreamNodeFactory;
 // Ascending changeset number, for CArray<TChange>::Sort: -1, 0 or 1.
 int SortChangesets(const VRO::TChange* pFirst, const VRO::TChange* pSecond);
 
-class CArchivedChangesetsNode : public CNode
+class CArchivedChangesetsNode : public CLoadedChangesetsNode
 {
 public:
   enum : unsigned int
