@@ -5,7 +5,9 @@
 // its time, measured as the list benchmarks measure it, with a ceiling of
 // 100 ms); and the rows made from the records in memory (the load's slices
 // and the list's fill of the same 100,000 records) against std::sort of
-// their 100,000 ID texts in the same run: at most three times as long.
+// their 100,000 ID texts in the same run: at most three times as long. And
+// the menu of a changeset's item over a file of 5,000 revisions, opened ten
+// times, against one walk of that file's history: at most twice as long.
 
 #include "BenchFolder.h"
 #include "BenchListStall.h"
@@ -15,11 +17,17 @@
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROChangeEnum.h"
+#include "VROChangeItemEnum.h"
+#include "VROFileEnum.h"
+#include "VROFileHistoryEnum.h"
+#include "VROHistoryItem.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXArchivedChangesetsNode.h"
+#include "VWXChangesetItemNode.h"
 #include "VWXChangesetListLoad.h"
 #include "VWXChangesetNode.h"
+#include "VWXCommonMenu.h"
 #include "VWXListView.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNode.h"
@@ -33,6 +41,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,18 +55,26 @@ using BENCH::TClock;
 
 const uint32_t CHANGESETS = BENCH::IsSmokeRun() ? 2000 : 100000;
 const uint32_t DEMO_DEV = 2;
+const uint32_t REVISIONS = BENCH::IsSmokeRun() ? 300 : 5000;
 
+// demo_dev with that many more changesets, each an edit of bulk/f1.txt.
 class CHistorySetting : public BENCH::CSharedSetting
 {
 public:
-  CHistorySetting() : m_tFolder("kvx-history")
+  // fnMore: the server's further arguments, given the setting's folder.
+  CHistorySetting(uint32_t nChangesets, const char* pszFolder,
+                  const std::function<std::vector<std::string>(const std::string&)>& fnMore = nullptr)
+    : m_tFolder(pszFolder)
   {
     BENCH::EnsureGuiToolkit();
     if (m_tFolder.Path().empty())
       return;
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1"},
+    std::vector<std::string> aArgs{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                                   "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(nChangesets) + ":1"};
+    if (fnMore)
+      for (const std::string& strArg : fnMore(m_tFolder.Path()))
+        aArgs.push_back(strArg);
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(aArgs,
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
     if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
@@ -99,6 +116,59 @@ private:
   VWX::CListView* m_pList = nullptr;
 };
 
+class CLongHistory : public CHistorySetting
+{
+public:
+  CLongHistory() : CHistorySetting(CHANGESETS, "kvx-history") {}
+};
+
+// demo_dev's rev.txt of 5,000 revisions, each a version of its own.
+std::vector<std::string> FileOfRevisions(const std::string& strFolder)
+{
+  std::ofstream tList(strFolder + "/list");
+  for (uint32_t n = 1; n <= REVISIONS; ++n)
+  {
+    const std::string strName = "v" + std::to_string(n) + ".txt";
+    std::ofstream(strFolder + "/" + strName) << "revision " << n << "\n";
+    tList << strName << "\n";
+  }
+  return {"--load-history", std::to_string(DEMO_DEV) + ":rev.txt:" + strFolder + "/list"};
+}
+
+class CFileRevisions : public CHistorySetting
+{
+public:
+  CFileRevisions() : CHistorySetting(0, "kvx-revisions", FileOfRevisions) {}
+
+  // The item of rev.txt's first revision, the last of its history's walk.
+  bool FirstRevisionItem(VRO::TChangeItem& item) const
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> online = View()->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files =
+      online.IsOk() ? online->GetStreamFileEnum(DEMO_DEV, VCM::CString(), false, false)
+                    : VRW::TObjectInvokeRef<VRO::CFileEnum>();
+    VRO::CFileEnum::TEntry file;
+    if (!files.IsOk() || !files->GetFileByName(L"rev.txt", file))
+      return false;
+    files->Release();
+    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = online->GetFileHistoryEnum(DEMO_DEV, file.nID, 0);
+    VRO::THistoryItem entry, first;
+    unsigned int nAt = 0;
+    for (bool b = history.IsOk() && history->GetFirst(entry, nAt); b; b = history->GetNext(entry, nAt))
+      if (first.nRevision == 0 || entry.nRevision < first.nRevision)
+        first = entry;
+    if (history.IsOk())
+      history->Release();
+    VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items =
+      first.pszChangeID.IsEmpty() ? VRW::TObjectInvokeRef<VRO::CChangeItemEnum>()
+                                  : online->GetChangeItemEnum(first.pszChangeID);
+    for (bool b = items.IsOk() && items->GetFirst(item); b; b = items->GetNext(item))
+      if (item.tFileID == file.nID)
+        return true;
+    return false;
+  }
+};
+
 // Ticks whenever the loop turns and ends it once the work is done; the
 // longest gap between ticks is the stall.
 class CTurnMeter : public wxTimer
@@ -136,7 +206,7 @@ double LongestStall(const std::function<void()>& fnAction, const std::function<b
 
 void StreamHistoryOpen(benchmark::State& state)
 {
-  CHistorySetting& setting = BENCH::Setting<CHistorySetting>();
+  CHistorySetting& setting = BENCH::Setting<CLongHistory>();
   if (!setting.IsReady())
   {
     state.SkipWithError("no server or no stream");
@@ -163,7 +233,7 @@ void StreamHistoryOpen(benchmark::State& state)
 
 void StreamHistoryScrollByPages(benchmark::State& state)
 {
-  CHistorySetting& setting = BENCH::Setting<CHistorySetting>();
+  CHistorySetting& setting = BENCH::Setting<CLongHistory>();
   VWX::CListView& list = setting.List();
   if (!setting.IsReady() || list.GetItemCount() == 0)
   {
@@ -190,7 +260,7 @@ void StreamHistoryScrollByPages(benchmark::State& state)
 // the list fills from the history's nodes (run after the open).
 void StreamHistoryRowsFromRecords(benchmark::State& state)
 {
-  CHistorySetting& setting = BENCH::Setting<CHistorySetting>();
+  CHistorySetting& setting = BENCH::Setting<CLongHistory>();
   if (!setting.IsReady())
   {
     state.SkipWithError("no server or no stream");
@@ -242,6 +312,68 @@ void StdSortChangesetIDs(benchmark::State& state)
   }
 }
 
+// The menu of the item's row in the changeset's list, as the list builds
+// and finishes it.
+void OpenMenu(VWX::CNodePtr item)
+{
+  VWX::CCommonMenu menu(nullptr, false, false, true);
+  item->PopulateListMenu(menu);
+  menu.Finalise(item, VWX::CNodePtr(), nullptr);
+  benchmark::DoNotOptimize(menu.GetMenuItemCount());
+}
+
+// A new item each time: the first menu looks its revision up, the other
+// nine use what it found.
+void ChangesetItemMenuTenTimes(benchmark::State& state)
+{
+  CFileRevisions& setting = BENCH::Setting<CFileRevisions>();
+  VRO::TChangeItem record;
+  if (!setting.IsReady() || !setting.FirstRevisionItem(record))
+  {
+    state.SkipWithError("no server or no item");
+    return;
+  }
+  benchmark::IterationCount nEntries = 0;
+  for (auto _ : state)
+  {
+    VWX::CChangesetItemNode item(setting.Factory(), record);
+    for (int i = 0; i < 10; ++i)
+      OpenMenu(VWX::CNodePtr(&item));
+    nEntries += item.GetFileNode() ? 1 : 0;
+  }
+  if (nEntries != state.iterations())
+    state.SkipWithError("the item found no history entry");
+}
+
+void FileHistoryWalk(benchmark::State& state)
+{
+  CFileRevisions& setting = BENCH::Setting<CFileRevisions>();
+  VRO::TChangeItem record;
+  if (!setting.IsReady() || !setting.FirstRevisionItem(record))
+  {
+    state.SkipWithError("no server or no item");
+    return;
+  }
+  int nRevisions = 0;
+  for (auto _ : state)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> online = setting.View()->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history =
+      online.IsOk() ? online->GetFileHistoryEnum(DEMO_DEV, record.tFileID, 0)
+                    : VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>();
+    VRO::THistoryItem entry;
+    unsigned int nAt = 0;
+    nRevisions = 0;
+    for (bool b = history.IsOk() && history->GetFirst(entry, nAt); b; b = history->GetNext(entry, nAt))
+      ++nRevisions;
+    if (history.IsOk())
+      history->Release();
+  }
+  state.counters["revisions"] = nRevisions;
+}
+
+BENCHMARK(ChangesetItemMenuTenTimes)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(FileHistoryWalk)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
 BENCHMARK(StdSortChangesetIDs)->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamHistoryOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamHistoryScrollByPages)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -252,3 +384,4 @@ BENCHMARK(StreamHistoryRowsFromRecords)->Unit(benchmark::kMillisecond)->Iteratio
 KOLVEX_BENCH_CEILING("StreamHistoryOpen/iterations:1/manual_time", 0.1);
 KOLVEX_BENCH_CEILING("StreamHistoryScrollByPages/iterations:1/manual_time", 0.1);
 KOLVEX_BENCH_RATIO("StreamHistoryRowsFromRecords/iterations:3", "StdSortChangesetIDs", 3.0);
+KOLVEX_BENCH_RATIO("ChangesetItemMenuTenTimes/iterations:5", "FileHistoryWalk/iterations:5", 2.0);
