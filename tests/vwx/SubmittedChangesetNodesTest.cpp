@@ -85,11 +85,6 @@ TEST_F(SubmittedChangesetNodes, TheSameRecordAgainRepaintsNothingAndAChangedOneR
 TEST_F(SubmittedChangesetNodes, AChangesetsOwnListHasTheItemColumns)
 {
   CChangesetNode& row = Row(Change(30, L"3"));
-  struct TColumn
-  {
-    std::string strHeader;
-    int nFormat;
-  };
   std::vector<std::pair<std::string, int>> aColumns;
   for (int nColumn = 0; nColumn <= row.GetListColCount(); ++nColumn)
     aColumns.emplace_back(row.GetListColHeader(nColumn).utf8_string(), row.GetListColFormat(nColumn));
