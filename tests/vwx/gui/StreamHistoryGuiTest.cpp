@@ -496,6 +496,16 @@ TEST(StreamHistoryGuiTest, SeveralChangesetsMergeIntoAnotherStream)
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{});
     EXPECT_EQ(t.tServer.Rows("SELECT kind, source_stream_id, dest_stream_id FROM merge_log"),
               "quick|2|1;quick|2|1");
+
+    // demo's newest changeset is a merge, with the merge's picture.
+    CStreamNodePtr demo = t.pFactory->GetStreamNode(DEMO);
+    CStreamNodeFactory* pDemo = static_cast<CStreamNode*>(demo)->GetStreamFactory();
+    CArchivedChangesetsNode* pDemoHistory =
+      static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pDemo->GetArchivedChangesetsNode())));
+    pDemoHistory->Refresh(0, true, false);
+    ASSERT_TRUE(WaitFor([&] { return !pDemoHistory->IsLoading(); }));
+    ASSERT_GT(pDemoHistory->GetChildren().GetCount(), 0);
+    EXPECT_EQ(static_cast<int>(pDemoHistory->GetChildren()[0]->GetTreeImage(false)), 100);
   });
 }
 
