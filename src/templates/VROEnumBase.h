@@ -177,6 +177,19 @@ public:
     return !m_bError;
   }
 
+  // Asks for the records and returns at once: they come with the
+  // connection's polls, GetArrivedCount tells how many are in and
+  // IsComplete when the last is. A list that waits for them all instead
+  // holds its window for as long as a long one takes.
+  void RequestData()
+  {
+    if (!m_bRequested)
+      SendFetch();
+  }
+  int GetArrivedCount() const { return m_atData.GetCount(); }
+  const T& GetArrived(int nIndex) const { return m_atData[nIndex]; }
+  bool HasFailed() const { return m_bError; }
+
   bool GetFirst(T& record, unsigned int& nPosition)
   {
     THold hold = HoldWhileWaiting();

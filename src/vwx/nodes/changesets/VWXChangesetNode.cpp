@@ -1,20 +1,94 @@
 #include "VWXChangesetNode.h"
 
 #include "VCMBriefDescription.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VROChangeItemEnum.h"
 #include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgRefreshParentsFunctor.h"
+#include "VWXChangesetDlgStreamData.h"
 #include "VWXChangesetItemNode.h"
+#include "VWXImageFactory.h"
 #include "VWXPerspective.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXStreamChangesetDlgNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
 
+#include <wx/listctrl.h>
+
 namespace KOLVEX {
 namespace VWX {
+
+namespace {
+
+const EImageId IMG_CHANGESET = static_cast<EImageId>(28);
+const EImageId IMG_MERGE_CHANGESET = static_cast<EImageId>(100);
+// The changeset window's kind among the detail windows.
+const int32_t WND_TYPE_CHANGESET_DLG = 4;
+
+VCM::CString RecordPath(const VCM::CString& strPath)
+{
+  if (strPath.empty() || strPath.StartsWith(L"/"))
+    return strPath;
+  return VCM::CString(L"/") + strPath;
+}
+
+} // namespace
 
 CChangesetNode::CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change)
   : CChangeRecordNode(NODE_TYPE_CHANGESET, pFactory, change)
 {
+  SetStyleBit(STYLE_CAN_OPEN, true);
+}
+
+CStreamNodeFactory* CChangesetNode::GetStreamFactory() const
+{
+  return static_cast<CStreamNodeFactory*>(GetNodeFactory());
+}
+
+int32_t CChangesetNode::GetDisplayWndType()
+{
+  return WND_TYPE_CHANGESET_DLG;
+}
+
+IWndDetail* CChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* /*pPrevious*/,
+                                          unsigned int /*nFlags*/)
+{
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  if (pFactory == nullptr || !perspective)
+    return nullptr;
+  CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                                          new CChangesetDlgStreamData(CHANGESET_DLG_VIEW, GetChange(), pFactory));
+  pDlg->SetSaveFunctor(new CChangesetDlgRefreshParentsFunctor(CNodePtr(this)));
+  return pDlg;
+}
+
+VCM::CString CChangesetNode::GetTitle() const
+{
+  VCM::CString strTitle;
+  strTitle.DoFormatUnicode(L"Details of change %s", GetTreeTxt().wc_str());
+  return strTitle;
+}
+
+// The tab names the window it shows, as the changeset windows of other
+// openers do.
+VCM::CString CChangesetNode::GetTabTxt()
+{
+  return CStreamChangesetDlgNode::GetTitle(CHANGESET_DLG_VIEW, GetChange());
+}
+
+VCM::CString CChangesetNode::GetTreeTxt() const
+{
+  const VRO::TChange& change = GetChange();
+  return change.pszID + VCM::GetBriefDescription(change.pszDescription, true);
+}
+
+EImageId CChangesetNode::GetTreeImage(bool /*bState*/) const
+{
+  return GetChange().bIsMergeChange ? IMG_MERGE_CHANGESET : IMG_CHANGESET;
 }
 
 // The columns of the changeset lists: ID text, description, client, date,
@@ -24,13 +98,13 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
   const VRO::TChange& change = GetChange();
   switch (nColumn)
   {
-  case 0:
+  case N_REFNO_COL:
     return change.pszID;
-  case 1:
+  case N_DESC_COL:
     return VCM::GetBriefDescription(change.pszDescription, false);
-  case 2:
+  case N_CLIENT_COL:
     return change.pszClientName;
-  case 3:
+  case N_DATE_COL:
     return change.oTimestamp.IsSet() ? change.oTimestamp.Format(wxDateTime::Local) : VCM::CString();
   case N_STREAM_COL:
     return StreamPath();
@@ -39,13 +113,54 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
   }
 }
 
-// Offline, or when the server refuses, the list stays empty.
+// The node's own list: the changeset's items.
+int CChangesetNode::GetListColCount() const
+{
+  return 4;
+}
+
+VCM::CString CChangesetNode::GetListColHeader(int nColumn) const
+{
+  switch (nColumn)
+  {
+  case CChangesetItemNode::N_FILENAME_COL:
+    return L"File";
+  case CChangesetItemNode::N_VERSION_COL:
+    return L"Revision";
+  case CChangesetItemNode::N_MODTIME_COL:
+    return L"Modified";
+  case CChangesetItemNode::N_RENAME_COL:
+    return L"Rename Path";
+  default:
+    return VCM::CString();
+  }
+}
+
+int CChangesetNode::GetListColFormat(int nColumn) const
+{
+  switch (nColumn)
+  {
+  case CChangesetItemNode::N_VERSION_COL:
+    return wxLIST_FORMAT_RIGHT;
+  case CChangesetItemNode::N_MODTIME_COL:
+    return wxLIST_FORMAT_CENTRE;
+  default:
+    return wxLIST_FORMAT_LEFT;
+  }
+}
+
+// Without a live view the list is marked offline; when the server refuses,
+// it stays empty.
 bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
-  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  CStreamNodeFactory* pFactory = GetStreamFactory();
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
-  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items =
-    view.IsOk() ? view->GetChangeItemEnum(GetChange().pszID) : VRW::TObjectInvokeRef<VRO::CChangeItemEnum>();
+  if (!view.IsOk())
+  {
+    SetOffline(true);
+    return true;
+  }
+  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items = view->GetChangeItemEnum(GetChange().pszID);
   if (!items.IsOk())
     return true;
   VRO::TChangeItem item;
@@ -54,29 +169,21 @@ bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   return true;
 }
 
-bool CChangesetNode::OnListActivateItem(CPerspectivePtr perspective)
-{
-  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
-  if (pFactory == nullptr || !perspective)
-    return false;
-  CStreamChangesetDlgNodePtr dialog = pFactory->GetStreamChangesetDlgNode(GetChange(), CHANGESET_DLG_VIEW);
-  if (static_cast<CStreamChangesetDlgNode*>(dialog) == nullptr)
-    return false;
-  perspective->OpenWindow(CNodePtr(dialog), WND_LAUNCH_DEFAULT, 0);
-  return true;
-}
-
-// From the stream's record the factory keeps: a row is drawn without a
-// request.
+// The path of the factory's stream, from the view's stream list; "Unknown"
+// while the connection is down and would not come up by itself. A factory
+// of no repository view at all shows the path it was made with.
 VCM::CString CChangesetNode::StreamPath() const
 {
-  const CStreamNodeFactory* pFactory = static_cast<const CStreamNodeFactory*>(GetNodeFactory());
-  if (pFactory == nullptr || pFactory->GetStream().strPath.empty())
-    return VCM::CString();
-  const VCM::CString& strPath = pFactory->GetStream().strPath;
-  if (strPath.StartsWith(L"/"))
-    return strPath;
-  return VCM::CString(L"/") + strPath;
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  CReposNodeFactory* pRepos = pFactory->GetReposFactory();
+  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  if (pProxy == nullptr || pProxy->GetProxy() == nullptr)
+    return RecordPath(pFactory->GetStream().strPath);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  if (pStreams == nullptr)
+    return VCM::CString(L"Unknown");
+  return pStreams->GetPathFromID(pFactory->GetStream().nID, false);
 }
 
 } // namespace VWX

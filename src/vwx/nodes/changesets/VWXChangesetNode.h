@@ -1,9 +1,12 @@
 #pragma once
 // A changeset submitted to a stream, kept under its ID text; its row in a
 // changeset list shows its number, description, client, date and stream.
-// Its children are the changeset's items as the server lists them.
+// Its own list holds the changeset's items as the server lists them, and
+// opening it shows the changeset window in view mode.
 
 #include "VWXChangeRecordNode.h"
+
+#include <cstdint>
 
 namespace KOLVEX {
 namespace VWX {
@@ -20,14 +23,72 @@ public:
   static const int N_DATE_COL = 3;
   static const int N_STREAM_COL = 4;
 
+  enum : unsigned int
+  {
+    ID_ROLLBACK = 20106,
+    ID_STREAM_FROM = 20140,
+    ID_COMPARE_PREVIOUS = 20141,
+    ID_CUSTOM_ACTIONS = 20154,
+    ID_OPEN = 20164,
+    ID_MERGE_FORCED = 20192,
+    ID_MERGE = 20193,
+    ID_GET_FILES = 20204,
+    ID_RELEASE_FROM = 20341,
+    ID_VERSION_FROM = 20343
+  };
+
+  // Bit 17 of the repository's feature word: custom actions; bit 24:
+  // versions and releases made from a changeset.
+  static constexpr uint32_t REPOS_FLAG_CUSTOM_ACTIONS = 0x20000u;
+  static constexpr uint32_t REPOS_FLAG_VERSIONS = 0x1000000u;
+
+  // What the menu's rules read: the state of the connection, the server's
+  // version as known since it connected (0 while unknown) and the
+  // repository's feature word.
+  struct TMenuGate
+  {
+    bool bConnected = false;
+    unsigned int nYear = 0;
+    unsigned int nMinor = 0;
+    unsigned int nPatch = 0;
+    uint32_t nReposFlags = 0;
+
+    bool IsVersionAtLeast(unsigned int nWantYear, unsigned int nWantMinor, unsigned int nWantPatch) const;
+    // The command's rule; 20141 never holds on the node itself.
+    bool Allows(unsigned int nCommand) const;
+    // The custom actions entry and its separator are listed at all.
+    bool ListsCustomActions() const;
+  };
+
   CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 
+  int32_t GetDisplayWndType() override;
+  // The changeset window in view mode; its save refreshes every list that
+  // holds this node.
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
+  VCM::CString GetTitle() const override;
   VCM::CString GetListColTxt(int nColumn) override;
+  VCM::CString GetTreeTxt() const override;
+  VCM::CString GetTabTxt() override;
+  EImageId GetTreeImage(bool bState) const override;
+  int GetListColCount() const override;
+  VCM::CString GetListColHeader(int nColumn) const override;
+  int GetListColFormat(int nColumn) const override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
-  // The row opened in a changeset list shows the changeset's window.
-  bool OnListActivateItem(CPerspectivePtr perspective) override;
+
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnTreeActivateItem(CPerspectivePtr perspective) override;
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+
+  // The gate as the repository's connection stands now; never connects.
+  TMenuGate GetMenuGate() const;
+  // The commands whose procedures this client has: the others stay off
+  // whatever the gate says.
+  static bool IsCommandBuilt(unsigned int nCommand);
 
 private:
+  CStreamNodeFactory* GetStreamFactory() const;
   VCM::CString StreamPath() const;
 };
 

@@ -11,6 +11,8 @@ namespace VWX {
 
 namespace {
 
+const EImageId IMG_CHANGESET = static_cast<EImageId>(28);
+
 const wchar_t* ActionWord(TChangesetDlgAction nAction)
 {
   static const wchar_t* const s_apszWords[] = {L"View",   L"Amend", L"Submit", L"Resolve",          L"View",
@@ -23,7 +25,7 @@ const wchar_t* ActionWord(TChangesetDlgAction nAction)
 
 CStreamChangesetDlgNode::CStreamChangesetDlgNode(CStreamNodeFactory* pFactory, const VRO::TChange& change,
                                                  TChangesetDlgAction nAction, TNodeType nType)
-  : CNode(nType, pFactory, IMG_APPLICATION, IMG_APPLICATION, GetTitle(nAction, change), STYLE_CAN_OPEN),
+  : CNode(nType, pFactory, IMG_CHANGESET, IMG_CHANGESET, GetTitle(nAction, change), STYLE_CAN_OPEN),
     m_tChange(change), m_nAction(nAction)
 {
 }

@@ -1,0 +1,667 @@
+// A stream's "History" and the repository's "All Changesets" as a user
+// meets them in the main window's Streams perspective, against the local
+// server with the demo seed and the history feature (0x20): demo_dev's five
+// changesets newest first, their rows and tree texts, a changeset's own list
+// of items, its window, the menus that building never connects for, the
+// merge of several changesets into another stream, the server-side search
+// of all changesets and what the lists show offline.
+
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "RepositoryPspDriver.h"
+#include "StderrCapture.h"
+#include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWXArchivedChangesetsAllNode.h"
+#include "VWXArchivedChangesetsNode.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgRefreshParentsFunctor.h"
+#include "VWXChangesetItemNode.h"
+#include "VWXChangesetNode.h"
+#include "VWXCommonMenu.h"
+#include "VWXConnectionNode.h"
+#include "VWXFilterChangesetAllObject.h"
+#include "VWXListView.h"
+#include "VWXNotebook.h"
+#include "VWXPspCtrler.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamAndStreamFolderTreeCtrl.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamSelectionDlg.h"
+#include "VWXStreamsPsp.h"
+#include "VWXTreeView.h"
+#include "WaitFor.h"
+#include "WorkspaceSheetSteps.h"
+
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/treectrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const uint32_t DEMO = 1;
+const uint32_t DEMO_DEV = 2;
+// Issues and the history feature: "History" under each stream, "All
+// Changesets" under the repository.
+const char HISTORY[] = "demo:0x22";
+
+CStreamNodeFactory* DevFactory(TDemoRepos& t)
+{
+  CStreamNodePtr stream = t.pFactory->GetStreamNode(DEMO_DEV);
+  CStreamNode* pStream = static_cast<CStreamNode*>(stream);
+  return pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+}
+
+CArchivedChangesetsNode* DevHistory(TDemoRepos& t)
+{
+  CStreamNodeFactory* pDev = DevFactory(t);
+  return pDev != nullptr ? static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pDev->GetArchivedChangesetsNode())))
+                         : nullptr;
+}
+
+// demo_dev's changeset of that ID text, as its history lists it.
+VRO::TChange Submitted(TDemoRepos& t, const wchar_t* pszID)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRO::TChange change;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
+    view.IsOk() ? view->EnumSubmittedChanges(DEMO_DEV, 3, 0, true, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+    if (change.pszID == VCM::CString(pszID))
+      return change;
+  return VRO::TChange();
+}
+
+// demo_dev's changesets as the server lists them, "|" after each; other
+// seed steps may add some of their own.
+std::string ServerRows(TDemoRepos& t)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRO::TChange change;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
+    view.IsOk() ? view->EnumSubmittedChanges(DEMO_DEV, 3, 0, true, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+  std::string strRows;
+  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+    strRows += change.pszID.utf8_string() + "|";
+  return strRows;
+}
+
+// The list's load has taken its last record and the view shows it.
+bool Loaded(CLoadedChangesetsNode* pList, CRepositoryPspDriver& tPsp, int nRows)
+{
+  return WaitFor([&] {
+    CListView* pShown = dynamic_cast<CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
+    return pList != nullptr && !pList->IsLoading() && pShown != nullptr && pShown->GetItemCount() == nRows;
+  });
+}
+
+bool EndsWith(const std::string& strText, const std::string& strEnd)
+{
+  return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
+}
+
+CChangesetNode* DevChangeset(TDemoRepos& t, const wchar_t* pszID)
+{
+  CStreamNodeFactory* pDev = DevFactory(t);
+  const VRO::TChange change = Submitted(t, pszID);
+  if (pDev == nullptr || change.pszID.IsEmpty())
+    return nullptr;
+  return static_cast<CChangesetNode*>(static_cast<CNode*>(CNodePtr(pDev->GetChangesetNode(change))));
+}
+
+CListView* ShownList(CRepositoryPspDriver& tPsp)
+{
+  return dynamic_cast<CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
+}
+
+std::vector<std::string> Headers(wxListCtrl& tList)
+{
+  std::vector<std::string> aHeaders;
+  for (int i = 0; i < tList.GetColumnCount(); ++i)
+  {
+    wxListItem tColumn;
+    tColumn.SetMask(wxLIST_MASK_TEXT);
+    tList.GetColumn(i, tColumn);
+    aHeaders.push_back(tColumn.GetText().utf8_string());
+  }
+  return aHeaders;
+}
+
+std::vector<std::string> Column(wxListCtrl& tList, int nColumn)
+{
+  std::vector<std::string> aTexts;
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    aTexts.push_back(tList.GetItemText(i, nColumn).utf8_string());
+  return aTexts;
+}
+
+void ClickHeader(wxListCtrl& tList, int nColumn)
+{
+  wxListEvent tEvent(wxEVT_LIST_COL_CLICK, tList.GetId());
+  tEvent.SetEventObject(&tList);
+  tEvent.m_col = nColumn;
+  tList.GetEventHandler()->ProcessEvent(tEvent);
+  wxTheApp->ProcessPendingEvents();
+}
+
+// The texts of the tree's children of the item of that node.
+std::vector<std::string> TreeChildren(CTreeView& tTree, CNode* pNode)
+{
+  std::vector<std::string> aTexts;
+  wxTreeItemId item = tTree.FindItem(pNode);
+  if (!item.IsOk())
+    return aTexts;
+  tTree.Expand(item);
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tTree.GetFirstChild(item, cookie); child.IsOk(); child = tTree.GetNextChild(item, cookie))
+    aTexts.push_back(tTree.GetItemText(child).utf8_string());
+  return aTexts;
+}
+
+// The finished menu's entries as the row's list would show it: labels,
+// submenus' indented, "-" for a separator.
+std::vector<std::string> FinishedMenu(CNodePtr row, CNodePtr parent)
+{
+  CCommonMenu menu(nullptr, false, false, true);
+  row->PopulateListMenu(menu);
+  menu.Finalise(row, parent, nullptr);
+  std::vector<std::string> aEntries;
+  for (wxMenuItem* pItem : menu.GetMenuItems())
+  {
+    aEntries.push_back(pItem->IsSeparator() ? "-" : pItem->GetItemLabelText().utf8_string());
+    if (wxMenu* pSub = pItem->GetSubMenu())
+      for (wxMenuItem* pSubItem : pSub->GetMenuItems())
+        aEntries.push_back("  " + pSubItem->GetItemLabelText().utf8_string());
+  }
+  return aEntries;
+}
+
+// The entries the row adds to a list menu of its own, before the common
+// ones are finished in.
+size_t OwnEntries(CNodePtr row)
+{
+  CCommonMenu bare(nullptr, false, false, true);
+  CCommonMenu menu(nullptr, false, false, true);
+  row->PopulateListMenu(menu);
+  return menu.GetMenuItemCount() - bare.GetMenuItemCount();
+}
+
+std::vector<std::string> MultiMenu(CArchivedChangesetsNode& history, const VCM::CArray<CNodePtr>& aRows)
+{
+  CCommonMenu menu(nullptr, false, false, true);
+  history.PopulateMultiListMenu(menu, aRows);
+  menu.Finalise(aRows, CNodePtr(&history), nullptr);
+  std::vector<std::string> aEntries;
+  for (wxMenuItem* pItem : menu.GetMenuItems())
+    aEntries.push_back(pItem->IsSeparator() ? "-" : pItem->GetItemLabelText().utf8_string());
+  return aEntries;
+}
+
+size_t Frames(TDemoRepos& t)
+{
+  std::istringstream log(t.tServer.Log());
+  size_t nFrames = 0;
+  for (std::string strLine; std::getline(log, strLine);)
+    if (strLine.rfind("recv client=", 0) == 0)
+      ++nFrames;
+  return nFrames;
+}
+
+// Picks the stream in the dialog's tree as a double click would.
+CModalDriver::TStep PickStream(TDemoRepos& t, uint32_t nStreamID)
+{
+  return [&t, nStreamID](wxDialog& tDialog) {
+    CStreamAndStreamFolderTreeCtrl* pTree = StreamsPageOf(tDialog);
+    ASSERT_NE(pTree, nullptr);
+    wxTreeItemId item = pTree->FindItem(static_cast<CNodePtr>(t.pFactory->GetStreamNode(nStreamID)));
+    ASSERT_TRUE(item.IsOk());
+    pTree->SelectItem(item);
+    wxTreeEvent tEvent(wxEVT_TREE_ITEM_ACTIVATED, pTree, item);
+    pTree->GetEventHandler()->ProcessEvent(tEvent);
+  };
+}
+
+} // namespace
+
+// demo_dev's "History" newest first with its four columns; a header click
+// keeps the server's order; the tree below "History" holds the changesets.
+TEST(StreamHistoryGuiTest, TheHistoryListsTheStreamsChangesetsNewestFirst)
+{
+  RunOnDemoRepos({"--repository", HISTORY}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    ASSERT_TRUE(Loaded(DevHistory(t), tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    EXPECT_EQ(tPsp.Rows(), strRows) << "the server's order";
+    EXPECT_TRUE(EndsWith(strRows, "|5|4|3|2|1|") || strRows == "5|4|3|2|1|") << strRows;
+    CListView* pList = ShownList(tPsp);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(Headers(*pList), (std::vector<std::string>{"Ref No", "Description", "Client", "Date"}));
+    const std::vector<std::string> aIDs = Column(*pList, 0);
+    const long nThird = static_cast<long>(std::find(aIDs.begin(), aIDs.end(), "3") - aIDs.begin());
+    ASSERT_LT(nThird, pList->GetItemCount());
+    const VRO::TChange third = Submitted(t, L"3");
+    ASSERT_TRUE(third.oTimestamp.IsSet());
+    EXPECT_EQ(pList->GetItemText(nThird, 1).utf8_string(), "a.txt, revision 3");
+    EXPECT_EQ(pList->GetItemText(nThird, 2).utf8_string(), "demo@localhost");
+    EXPECT_EQ(pList->GetItemText(nThird, 3).utf8_string(), third.oTimestamp.Format(wxDateTime::Local).utf8_string())
+      << "local time";
+    EXPECT_EQ(pList->GetItemText(nThird + 2, 1).utf8_string(), "The first files");
+    for (int nColumn : {0, 1, 3})
+    {
+      ClickHeader(*pList, nColumn);
+      EXPECT_EQ(tPsp.Rows(), strRows) << "after a click on header " << nColumn;
+    }
+    std::vector<std::string> aTree = TreeChildren(*tPsp.GetPerspective()->GetCtrler()->GetTreeView(), DevHistory(t));
+    ASSERT_EQ(aTree.size(), aIDs.size());
+    EXPECT_EQ(aTree[static_cast<size_t>(nThird)], "3 [a.txt, revision 3]");
+    EXPECT_EQ(aTree.back(), "1 [The first files]");
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>{});
+  });
+}
+
+// A stream not there yet is a row of the list and no item of the tree.
+TEST(StreamHistoryGuiTest, APlaceholderIsARowOfTheListOnly)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--placeholder-changes"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_NE(pHistory, nullptr);
+    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    std::vector<int> aTypes;
+    for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
+      aTypes.push_back(pHistory->GetChildren()[i].GetType());
+    ASSERT_GE(aTypes.size(), 6u);
+    EXPECT_EQ(aTypes.front(), NODE_TYPE_STREAM_PLACEHOLDER);
+    EXPECT_EQ(std::count(aTypes.begin(), aTypes.end(), NODE_TYPE_CHANGESET), static_cast<long>(aTypes.size() - 1));
+    EXPECT_EQ(ShownList(tPsp)->GetItemCount(), static_cast<int>(aTypes.size()));
+    const std::vector<std::string> aTree =
+      TreeChildren(*tPsp.GetPerspective()->GetCtrler()->GetTreeView(), pHistory);
+    EXPECT_EQ(aTree.size(), aTypes.size() - 1) << "the changesets alone";
+    EXPECT_EQ(aTree.back(), "1 [The first files]");
+
+    // "Merge Changes To" refuses a selection holding the placeholder.
+    VCM::CArray<CNodePtr> aRows;
+    aRows.Add(pHistory->GetChildren()[0]);
+    aRows.Add(pHistory->GetChildren()[1]);
+    CProbe::Record().aMessageBoxes.clear();
+    const std::string strMergesBefore = t.tServer.Rows("SELECT count(*) FROM merge_log");
+    EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_MERGE_CHANGES, aRows,
+                                         CPerspectivePtr(tPsp.GetPerspective())));
+    std::vector<std::string> aLog = LogPaneRows();
+    EXPECT_NE(std::find(aLog.begin(), aLog.end(),
+                        "Failed to merge selected changes. Not all selected items are changesets."),
+              aLog.end());
+    EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_log"), strMergesBefore);
+  });
+}
+
+// Double click on changeset 5: the changeset window; its save follow-up
+// reads "History" again.
+TEST(StreamHistoryGuiTest, ARowOpensTheChangesetWindowAndItsSaveRefreshesTheHistory)
+{
+  RunOnDemoRepos({"--repository", HISTORY}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    const std::string strRows = ServerRows(t);
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    // As the list reports a double click on the row.
+    CListView* pList = ShownList(tPsp);
+    const long nRow = pList->FindItem(-1, "5");
+    ASSERT_GE(nRow, 0);
+    wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
+    tActivate.SetEventObject(pList);
+    tActivate.m_itemIndex = nRow;
+    pList->GetEventHandler()->ProcessEvent(tActivate);
+    CChangesetDlg* pDlg = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
+      return pDlg != nullptr && pDlg->IsShownOnScreen();
+    }));
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '5'");
+
+    const size_t nFrom = Frames(t);
+    CChangesetDlgRefreshParentsFunctor(CNodePtr(DevChangeset(t, L"5"))).Implement();
+    pHistory->Refresh(0, false, false);
+    EXPECT_GT(Frames(t), nFrom) << "the history asked the server again";
+  });
+}
+
+// Changeset 1's own list: its files with their revision and time, its
+// folders with neither; a file item's menu is its history entry's, found
+// once for any number of menus; a revision the history lacks gives no
+// menu and is looked for again.
+TEST(StreamHistoryGuiTest, AChangesetListsItsItemsAndEachOffersItsStreamNodesMenu)
+{
+  RunOnDemoRepos({"--repository", HISTORY}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    CChangesetNode* pFirst = DevChangeset(t, L"1");
+    ASSERT_NE(pFirst, nullptr);
+    pFirst->Refresh(0, true, false);
+    std::vector<std::string> aRows;
+    for (int i = 0; i < pFirst->GetChildren().GetCount(); ++i)
+    {
+      CChangesetItemNode* pItem = static_cast<CChangesetItemNode*>(static_cast<CNode*>(pFirst->GetChildren()[i]));
+      aRows.push_back(pItem->GetListColTxt(0).utf8_string() + "|" + pItem->GetListColTxt(1).utf8_string() + "|" +
+                      (pItem->GetListColTxt(2).IsEmpty() ? "" : "time") + "|" +
+                      std::to_string(pItem->GetTreeImage(false)));
+    }
+    std::sort(aRows.begin(), aRows.end());
+    EXPECT_EQ(aRows, (std::vector<std::string>{"a.txt|1|time|14", "dir/a.txt|1|time|14", "dir/b.txt|1|time|14",
+                                               "dir/sub/c.txt|1|time|14", "dir/sub|||21", "dir|||21"}));
+
+    // The folder dir/sub: the stream folder node's menu.
+    CChangesetItemNode* pSub = nullptr;
+    for (int i = 0; i < pFirst->GetChildren().GetCount(); ++i)
+    {
+      CChangesetItemNode* pItem = static_cast<CChangesetItemNode*>(static_cast<CNode*>(pFirst->GetChildren()[i]));
+      if (pItem->GetListColTxt(0) == VCM::CString(L"dir/sub"))
+        pSub = pItem;
+    }
+    ASSERT_NE(pSub, nullptr);
+    CNodePtr folder = pSub->GetFileNode();
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder.GetType(), NODE_TYPE_STREAM_FOLDER);
+    EXPECT_EQ(folder->GetTreeTxt().utf8_string(), "sub");
+    EXPECT_EQ(OwnEntries(CNodePtr(pSub)), OwnEntries(folder));
+
+    // a.txt of changeset 5: its history entry's menu, found by the first
+    // menu alone.
+    CChangesetNode* pFifth = DevChangeset(t, L"5");
+    ASSERT_NE(pFifth, nullptr);
+    pFifth->Refresh(0, true, false);
+    ASSERT_EQ(pFifth->GetChildren().GetCount(), 1);
+    CNodePtr item = pFifth->GetChildren()[0];
+    const size_t nBefore = Frames(t);
+    const std::vector<std::string> aMenu = FinishedMenu(item, CNodePtr(pFifth));
+    EXPECT_GT(OwnEntries(item), 0u) << "the history entry's own entries";
+    const size_t nAfterFirst = Frames(t);
+    EXPECT_GT(nAfterFirst, nBefore) << "the first menu looks the history up";
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(FinishedMenu(item, CNodePtr(pFifth)), aMenu);
+    EXPECT_EQ(Frames(t), nAfterFirst) << "no request for the menus after the first";
+
+    // A revision missing from the file's history.
+    VRO::TChangeItem missing = static_cast<CChangesetItemNode*>(static_cast<CNode*>(item))->GetChangeItem();
+    missing.nItem = 99;
+    missing.nServerNewRevision = 99;
+    CNodePtr lost(DevFactory(t)->GetChangesetItemNode(missing));
+    EXPECT_EQ(OwnEntries(lost), 0u);
+    const size_t nAfterLost = Frames(t);
+    EXPECT_EQ(OwnEntries(lost), 0u);
+    EXPECT_GT(Frames(t), nAfterLost) << "the next menu asks again";
+  });
+}
+
+// With the connection up the row's menu offers what this client can do of
+// it; building it ten times sends nothing; offline a double click still
+// opens the window.
+TEST(StreamHistoryGuiTest, AChangesetsMenuNeverConnectsAndOpensOffline)
+{
+  RunOnDemoRepos({"--repository", HISTORY}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    CChangesetNode* pRow = DevChangeset(t, L"4");
+    ASSERT_NE(pRow, nullptr);
+    const size_t nBefore = Frames(t);
+    std::vector<std::string> aMenu;
+    for (int i = 0; i < 10; ++i)
+      aMenu = FinishedMenu(CNodePtr(pRow), CNodePtr(pHistory));
+    EXPECT_EQ(Frames(t), nBefore) << "no version request";
+    EXPECT_NE(std::find(aMenu.begin(), aMenu.end(), "Properties"), aMenu.end());
+    for (const char* pszOff : {"Compare with Previous", "Merge Change To", "Rollback", "  Stream From", "Get Files"})
+      EXPECT_EQ(std::find(aMenu.begin(), aMenu.end(), pszOff), aMenu.end()) << pszOff;
+
+    // Two changesets: "Merge Changes To" alone while the compare window
+    // is not there.
+    VCM::CArray<CNodePtr> aTwo;
+    aTwo.Add(CNodePtr(pRow));
+    aTwo.Add(CNodePtr(DevChangeset(t, L"2")));
+    const std::vector<std::string> aMulti = MultiMenu(*pHistory, aTwo);
+    EXPECT_NE(std::find(aMulti.begin(), aMulti.end(), "Merge Changes To"), aMulti.end());
+    EXPECT_EQ(std::find(aMulti.begin(), aMulti.end(), "Compare"), aMulti.end());
+    VCM::CString strLeft, strRight;
+    ASSERT_TRUE(pHistory->GetPairPoints(aTwo, strLeft, strRight));
+    EXPECT_EQ(strLeft.utf8_string() + " " + strRight.utf8_string(), "/demo/demo_dev^2 /demo/demo_dev^4")
+      << "the smaller reference left, whatever the selection's order";
+    ASSERT_TRUE(pHistory->GetPreviousPoints(CNodePtr(pRow), strLeft, strRight));
+    EXPECT_EQ(strLeft.utf8_string() + " " + strRight.utf8_string(), "/demo/demo_dev^3 /demo/demo_dev^4");
+    ASSERT_TRUE(pHistory->GetPreviousPoints(CNodePtr(DevChangeset(t, L"1")), strLeft, strRight));
+    EXPECT_EQ(strLeft.utf8_string() + "|" + strRight.utf8_string(), "/demo/demo_dev^1|");
+    aTwo.Add(CNodePtr(DevChangeset(t, L"1")));
+    EXPECT_FALSE(pHistory->GetPairPoints(aTwo, strLeft, strRight)) << "three rows";
+
+    t.pServer->GetConnection()->GoOffline();
+    EXPECT_FALSE(pRow->OnTreeUpdateUI(CChangesetNode::ID_OPEN)) << "off while offline";
+    EXPECT_TRUE(pRow->OnTreeActivateItem(CPerspectivePtr(tPsp.GetPerspective())));
+    EXPECT_TRUE(WaitFor([&] {
+      return dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail()) != nullptr;
+    }));
+  });
+}
+
+// Several changesets merged into another stream: refused into their own
+// stream, one quick merge each into demo, oldest first.
+TEST(StreamHistoryGuiTest, SeveralChangesetsMergeIntoAnotherStream)
+{
+  RunOnDemoRepos({"--repository", HISTORY}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    VCM::CArray<CNodePtr> aRows;
+    aRows.Add(CNodePtr(DevChangeset(t, L"3")));
+    aRows.Add(CNodePtr(DevChangeset(t, L"2")));
+    const CPerspectivePtr perspective(tPsp.GetPerspective());
+    const std::string strMergesBefore = t.tServer.Rows("SELECT count(*) FROM merge_log");
+
+    CModalDriver tDriver;
+    CProbe::Record().aMessageBoxes.clear();
+    tDriver.Script({PickStream(t, DEMO_DEV)});
+    EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_MERGE_CHANGES, aRows, perspective));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"You cannot merge a change into itself. Select another stream."});
+    EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_log"), strMergesBefore);
+
+    CProbe::Record().aMessageBoxes.clear();
+    tDriver.Script({PickStream(t, DEMO)});
+    EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_MERGE_CHANGES, aRows, perspective));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{});
+    EXPECT_EQ(t.tServer.Rows("SELECT kind, source_stream_id, dest_stream_id FROM merge_log"),
+              "quick|2|1;quick|2|1");
+
+    // demo's newest changeset is a merge, with the merge's picture.
+    CStreamNodePtr demo = t.pFactory->GetStreamNode(DEMO);
+    CStreamNodeFactory* pDemo = static_cast<CStreamNode*>(demo)->GetStreamFactory();
+    CArchivedChangesetsNode* pDemoHistory =
+      static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pDemo->GetArchivedChangesetsNode())));
+    pDemoHistory->Refresh(0, true, false);
+    ASSERT_TRUE(WaitFor([&] { return !pDemoHistory->IsLoading(); }));
+    ASSERT_GT(pDemoHistory->GetChildren().GetCount(), 0);
+    EXPECT_EQ(static_cast<int>(pDemoHistory->GetChildren()[0]->GetTreeImage(false)), 100);
+  });
+}
+
+// "All Changesets": five columns; the filter's text goes to the server and
+// only its matches come back; an empty text lists all again; a header
+// click sorts by text. Offline the list is marked offline.
+TEST(StreamHistoryGuiTest, AllChangesetsAreSearchedOnTheServer)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CArchivedChangesetsAllNode* pAll =
+      static_cast<CArchivedChangesetsAllNode*>(static_cast<CNode*>(CNodePtr(t.pFactory->GetArchivedChangesetsAllNode())));
+    tPsp.GetPerspective()->OpenWindow(CNodePtr(pAll), WND_LAUNCH_DEFAULT, 0);
+    CListView* pList = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      pList = ShownList(tPsp);
+      return pList != nullptr && pList->GetItemCount() > 0;
+    }));
+    EXPECT_EQ(Headers(*pList), (std::vector<std::string>{"Ref No", "Description", "Client", "Date", "Stream"}));
+    const int nAll = pList->GetItemCount();
+    EXPECT_GE(nAll, 6) << "demo_dev's five and demo_test's own";
+
+    CFilterChangesetAllObject tFilter(CPerspectivePtr(tPsp.GetPerspective()), CArchivedChangesetsAllNodePtr(pAll));
+    std::vector<std::string> aMatches;
+    for (long i = 0; i < nAll; ++i)
+      if (pList->GetItemText(i, 1).Lower().Contains("revision"))
+        aMatches.push_back(pList->GetItemText(i, 0).utf8_string());
+    ASSERT_GE(aMatches.size(), 4u) << "demo_dev's revisions 2 to 5";
+    const size_t nLogFrom = t.tServer.Log().size();
+    tFilter.SetFilterString(L"revision");
+    EXPECT_EQ(pAll->GetFilterString().utf8_string(), "revision");
+    ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() == static_cast<int>(aMatches.size()); }));
+    EXPECT_EQ(Column(*pList, 0), aMatches) << "the server's matches in its order";
+    const std::string strLog = t.tServer.Log().substr(nLogFrom);
+    size_t nQueries = 0;
+    for (size_t nAt = strLog.find("submitted changesets of stream 0 kind 0 with a filter"); nAt != std::string::npos;
+         nAt = strLog.find("submitted changesets of stream 0 kind 0 with a filter", nAt + 1))
+      ++nQueries;
+    EXPECT_EQ(nQueries, 1u) << strLog;
+    const long nFive = static_cast<long>(std::find(aMatches.begin(), aMatches.end(), "5") - aMatches.begin());
+    ASSERT_LT(nFive, pList->GetItemCount());
+    EXPECT_EQ(pList->GetItemText(nFive, 4).utf8_string(), "/demo/demo_dev");
+
+    tFilter.SetFilterString(L"");
+    ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() == nAll; }));
+    ClickHeader(*pList, 1);
+    std::vector<std::string> aDescriptions = Column(*pList, 1);
+    std::vector<std::string> aSorted = aDescriptions;
+    std::sort(aSorted.begin(), aSorted.end(), [](const std::string& a, const std::string& b) {
+      return wxString::FromUTF8(a).CmpNoCase(wxString::FromUTF8(b)) < 0;
+    });
+    EXPECT_TRUE(aDescriptions == aSorted || std::equal(aDescriptions.begin(), aDescriptions.end(), aSorted.rbegin()))
+      << "sorted by the description's text";
+
+    CChangesetNode* pRow = DevChangeset(t, L"5");
+    ASSERT_NE(pRow, nullptr);
+    t.pServer->GetConnection()->GoOffline();
+    pAll->Refresh(0, true, false);
+    EXPECT_TRUE(pAll->IsOffline());
+    EXPECT_EQ(pAll->GetChildren().GetCount(), 0);
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    pHistory->Refresh(0, true, false);
+    EXPECT_TRUE(pHistory->IsOffline());
+    pRow->Refresh(0, true, false);
+    EXPECT_TRUE(pRow->IsOffline());
+    EXPECT_EQ(pRow->GetChildren().GetCount(), 0);
+  });
+}
+
+
+// The entries in their order with the submenus' help texts, whatever the
+// rules let through; of the commands only opening is this client's yet.
+TEST(StreamHistoryGuiTest, AChangesetsMenuListsItsEntriesInOrder)
+{
+  RunOnDemoRepos({"--repository", HISTORY}, [](TDemoRepos& t) {
+    CChangesetNode* pRow = DevChangeset(t, L"3");
+    ASSERT_NE(pRow, nullptr);
+    CCommonMenu menu(nullptr, false, false, false);
+    pRow->PopulateTreeMenu(menu);
+    std::vector<std::string> aEntries;
+    for (wxMenuItem* pItem : menu.GetMenuItems())
+    {
+      aEntries.push_back(pItem->IsSeparator() ? "-" : pItem->GetItemLabel().utf8_string());
+      if (wxMenu* pSub = pItem->GetSubMenu())
+        for (wxMenuItem* pSubItem : pSub->GetMenuItems())
+          aEntries.push_back("  " + pSubItem->GetItemLabel().utf8_string() + " | " + pSubItem->GetHelp().utf8_string());
+    }
+    aEntries.erase(aEntries.begin(), std::find(aEntries.begin(), aEntries.end(), "Compare with Previous"));
+    EXPECT_EQ(aEntries, (std::vector<std::string>{
+                          "Compare with Previous", "-", "Merge Change To", "Rollback", "-", "Create",
+                          "  Stream From | Create a child stream baased on this changeset",
+                          "  Version From | Create a version baased on this changeset",
+                          "  Release From | Create a release baased on this changeset", "Get Files", "-", "Advanced",
+                          "  Merge Change To (Forced) | Force the change to be merged to the selected stream", "-"}));
+    for (unsigned int nCommand : {20106u, 20140u, 20141u, 20154u, 20192u, 20193u, 20204u, 20341u, 20343u})
+      EXPECT_FALSE(pRow->OnTreeUpdateUI(nCommand)) << nCommand;
+    EXPECT_TRUE(pRow->OnTreeUpdateUI(CChangesetNode::ID_OPEN));
+  });
+}
+
+// With bit 17 on a 2016.1 server the custom actions entry and its
+// separator come before "Advanced".
+TEST(StreamHistoryGuiTest, CustomActionsAreListedFrom2016WithTheirFeature)
+{
+  RunOnDemoRepos({"--repository", "demo:0x20022", "--profile", "2016/1"}, [](TDemoRepos& t) {
+    CChangesetNode* pRow = DevChangeset(t, L"3");
+    ASSERT_NE(pRow, nullptr);
+    CCommonMenu menu(nullptr, false, false, false);
+    pRow->PopulateTreeMenu(menu);
+    std::vector<std::string> aTop;
+    for (wxMenuItem* pItem : menu.GetMenuItems())
+      aTop.push_back(pItem->IsSeparator() ? "-" : pItem->GetItemLabel().utf8_string());
+    aTop.erase(aTop.begin(), std::find(aTop.begin(), aTop.end(), "Compare with Previous"));
+    EXPECT_EQ(aTop, (std::vector<std::string>{"Compare with Previous", "-", "Merge Change To", "Rollback", "-",
+                                              "Create", "Get Files", "-", "Custom &Actions", "-", "Advanced", "-"}));
+  });
+}
+
+// A history of thousands: the refresh returns before any record is in,
+// the status counts what came, a second refresh drops the first, and the
+// list ends as the server gives it, each changeset once.
+TEST(StreamHistoryGuiTest, ALongHistoryLoadsWithoutHoldingTheWindow)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", "2:3000:1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
+    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    ASSERT_GT(nRows, 3000);
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_NE(pHistory, nullptr);
+    pHistory->Refresh(0, true, false);
+    EXPECT_TRUE(pHistory->IsLoading());
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), 0) << "the refresh returned before the records came";
+    EXPECT_EQ(pHistory->GetStatusText().utf8_string(), "Loading changesets... (0)");
+    pHistory->Refresh(0, true, false);
+    std::vector<int> aSeen;
+    ASSERT_TRUE(WaitFor(
+      [&] {
+        aSeen.push_back(pHistory->GetChildren().GetCount());
+        return !pHistory->IsLoading();
+      },
+      std::chrono::seconds(30)));
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), nRows) << "each changeset once";
+    EXPECT_EQ(pHistory->GetStatusText().utf8_string(), std::to_string(nRows) + " Items");
+    std::string strLoaded;
+    for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
+      strLoaded += static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() + "|";
+    EXPECT_EQ(strLoaded, strRows);
+    EXPECT_TRUE(std::is_sorted(aSeen.begin(), aSeen.end())) << "rows only come at the end";
+
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    ASSERT_TRUE(Loaded(pHistory, tPsp, nRows));
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
