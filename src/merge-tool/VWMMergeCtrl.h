@@ -99,6 +99,8 @@ public:
   // follows the rows stepped to.
   void SetOrigDiffWnd(int nWindowId) { m_nOrigDiffWndId = nWindowId; }
   bool IsSaved() const { return m_bSaved; }
+  // The side panes' text size; the result pane's is two points larger.
+  int GetFontSize() const { return m_nFontSize; }
 
   // What the result pane asks.
   VCM::CString GetNFBaseText(unsigned int nLine);
@@ -146,6 +148,8 @@ public:
   VCM::CArray<wxAcceleratorEntry> GetAcceleratorEntries() const;
   // The main frame's diff status bar; null without one.
   static VWX::CDiffStatusbar* GetDiffStatusBar();
+  // The status bar the view writes: its host's, else the main frame's.
+  VWX::CDiffStatusbar* GetStatusBar() const;
   // The colours of the default merge scheme.
   static void GetDefaultMergeColours(wxColour aColours[MERGE_COLOUR_COUNT]);
 

@@ -26,7 +26,7 @@ void CMergeCtrl::SetSelection(const VCM::CArray<unsigned int>& arrLines)
 
 void CMergeCtrl::UpdateStatusBar()
 {
-  ShowSelectionIn(GetDiffStatusBar(), m_tDiffData, true);
+  ShowSelectionIn(GetStatusBar(), m_tDiffData, true);
 }
 
 bool CMergeCtrl::GetSelectedChunk(int& nIndex, VCM::TMergeChunk*& pChunk)
