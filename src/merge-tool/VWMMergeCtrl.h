@@ -37,6 +37,7 @@ class CDiff;
 class CDiffHeaderCtrl;
 class CDiffStatusbar;
 class CDiffSummaryCtrl;
+class CFindDlg;
 class CTextCtrl;
 } // namespace VWX
 namespace VWM {
@@ -101,6 +102,8 @@ public:
   bool IsSaved() const { return m_bSaved; }
   // The side panes' text size; the result pane's is two points larger.
   int GetFontSize() const { return m_nFontSize; }
+  // The find dialog while it is open; null otherwise.
+  VWX::CFindDlg* GetFindDlg() const { return m_pFindDlg; }
 
   // What the result pane asks.
   VCM::CString GetNFBaseText(unsigned int nLine);

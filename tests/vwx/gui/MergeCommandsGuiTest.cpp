@@ -62,6 +62,16 @@ std::string Version(int nVersion)
   return strText;
 }
 
+// 400 lines, file 1 changing one of them.
+void LongVersions(int nChanged, std::string& strBase, std::string& strFile1)
+{
+  for (int i = 0; i < 400; ++i)
+  {
+    strBase += "line " + std::to_string(i) + "\n";
+    strFile1 += (i == nChanged ? std::string("changed") : "line " + std::to_string(i)) + "\n";
+  }
+}
+
 std::vector<unsigned int> Range(unsigned int nFirst, unsigned int nLast)
 {
   std::vector<unsigned int> aRows;
@@ -226,11 +236,7 @@ TEST_F(MergeCommandsTest, AStepBringsTheBlockIntoView)
 {
   std::string strBase;
   std::string strFile1;
-  for (int i = 0; i < 400; ++i)
-  {
-    strBase += "line " + std::to_string(i) + "\n";
-    strFile1 += (i == 350 ? std::string("changed") : "line " + std::to_string(i)) + "\n";
-  }
+  LongVersions(350, strBase, strFile1);
   CMergeCtrl& ctrl = Show(strBase, strFile1, strBase);
   ctrl.SetSelection(VCM::CArray<unsigned int>());
   ctrl.SetScrollPos(wxVERTICAL, 0, true);
@@ -419,11 +425,7 @@ TEST_F(MergeCommandsTest, TheOriginalChangeWindowFollowsTheRows)
 {
   std::string strBase;
   std::string strFile1;
-  for (int i = 0; i < 400; ++i)
-  {
-    strBase += "line " + std::to_string(i) + "\n";
-    strFile1 += (i == 300 ? std::string("changed") : "line " + std::to_string(i)) + "\n";
-  }
+  LongVersions(300, strBase, strFile1);
   CMergeCtrl& ctrl = Show(strBase, strFile1, strBase);
   EXPECT_FALSE(Enabled(CMergeCtrl::ID_VIEW_ORIGINAL)) << "no window set";
 
