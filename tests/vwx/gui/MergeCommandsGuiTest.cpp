@@ -489,5 +489,22 @@ TEST_F(MergeCommandsTest, TheEmbeddedPanelStartsWithUndoAndListsItsKeys)
   }
 }
 
+// The changeset window shows its files one after the other in one panel:
+// after Reset the next file's rows, stepping and counters are its own.
+TEST_F(MergeCommandsTest, TheNextFileStepsThroughItsOwnRows)
+{
+  ShowFixture();
+  Command(CMergeCtrl::ID_NEXT_CONFLICT);
+  ASSERT_EQ(Selected(), Range(20, 21));
+  Ctrl().Reset();
+  CMergeCtrl& ctrl = Show("a\nb\nc\nd\n", "a\nB\nc\nd\n", "a\nb\nc\nD\n");
+  ASSERT_EQ(ctrl.GetNumberOfLines(), 4u);
+  EXPECT_EQ(Selected(), Range(1, 1)) << "the new file's first change";
+  EXPECT_FALSE(Enabled(CMergeCtrl::ID_NEXT_CONFLICT)) << "no conflict in this file";
+  EXPECT_FALSE(Enabled(CMergeCtrl::ID_NEXT_CHANGES)) << "file 2's line is no stop";
+  EXPECT_EQ(Field(VWX::CDiffStatusbar::FIELD_CONFLICT), "");
+  EXPECT_EQ(Field(VWX::CDiffStatusbar::FIELD_DIFF).rfind("Diff 1 of ", 0), 0u) << Field(VWX::CDiffStatusbar::FIELD_DIFF);
+}
+
 } // namespace
 } // namespace KOLVEX
