@@ -8,8 +8,8 @@
 #include "VWXMsgBox.h"
 
 #include <wx/settings.h>
-#include <wx/toolbar.h>
 #include <wx/sizer.h>
+#include <wx/toolbar.h>
 
 namespace KOLVEX {
 namespace VWM {

@@ -260,8 +260,8 @@ void WriteState(const std::string& strPath, CMergeFrame& frame, const std::vecto
     for (int nField = 0; nField < pBar->GetFieldsCount(); ++nField)
       tOut << "status " << nField << " " << pBar->GetStatusText(nField).utf8_string() << "\n";
   for (const TBox& tBox : aBoxes)
-    tOut << "box " << Escape(tBox.strText) << "|" << tBox.strCaption << "|" << tBox.strButtons << "|"
-         << tBox.strAnswer << "\n";
+    tOut << "box " << Escape(tBox.strText) << "|" << tBox.strCaption << "|" << tBox.strButtons << "|" << tBox.strAnswer
+         << "\n";
 }
 
 int Usage()
@@ -312,8 +312,7 @@ int main(int argc, char** argv)
   KOLVEX::VFH::CFileReadStream aStreams[3];
   for (int k = 0; k < 3; ++k)
   {
-    if (!aStreams[k].Open(KOLVEX::VCM::CString(wxString::FromUTF8(aFiles[k])),
-                          KOLVEX::VFH::CFileReadStream::OPEN_TEXT))
+    if (!aStreams[k].Open(KOLVEX::VCM::CString(wxString::FromUTF8(aFiles[k])), KOLVEX::VFH::CFileReadStream::OPEN_TEXT))
     {
       std::fprintf(stderr, "kvx-mergetool: cannot read %s\n", aFiles[k].c_str());
       return 1;
@@ -321,7 +320,8 @@ int main(int argc, char** argv)
     aStreams[k].SetEncoding(KOLVEX::VFH::encAutoDetect, KOLVEX::VFH::encWide);
   }
   KOLVEX::VDB::TMIMERecord type;
-  type.Type = aFiles.size() > 4 ? KOLVEX::VCM::CString(wxString::FromUTF8(aFiles[4])) : KOLVEX::VCM::CString(L"text/plain");
+  type.Type =
+    aFiles.size() > 4 ? KOLVEX::VCM::CString(wxString::FromUTF8(aFiles[4])) : KOLVEX::VCM::CString(L"text/plain");
   int nResult = 0;
   {
     CMergeFrame frame(nullptr, &aStreams[0], &aStreams[1], &aStreams[2],

@@ -255,9 +255,9 @@ TEST_F(MergeCommandsTest, TheSidePanesMenusFollowTheRowsStatus)
   CMergeCtrl& ctrl = ShowFixture();
   const std::vector<std::string> aFirst = {"C&opy\tCtrl+C=20171", "-", "&Find\tCtrl+F=20303", "&Goto\tCtrl+G=20326"};
   std::vector<std::string> aSides = aFirst;
-  for (const char* psz : {"-", "Select Left=20377", "Select Right=20378", "Select Base=20376",
-                          "Select Left Then Right=20379", "Select Right Then Left=20380", "-",
-                          "View the original change=20390"})
+  for (const char* psz :
+       {"-", "Select Left=20377", "Select Right=20378", "Select Base=20376", "Select Left Then Right=20379",
+        "Select Right Then Left=20380", "-", "View the original change=20390"})
     aSides.push_back(psz);
   std::vector<std::string> aRightModified = aFirst;
   for (const char* psz : {"-", "Insert this change=20378", "Insert the base change=20376"})
@@ -271,9 +271,8 @@ TEST_F(MergeCommandsTest, TheSidePanesMenusFollowTheRowsStatus)
     const wchar_t* pszPane;
     const std::vector<std::string>& aWanted;
   } aCases[] = {
-    {0, VWX::DIFFWND_LEFT, aFirst},         {0, VWX::DIFFWND_RIGHT, aFirst},
-    {11, VWX::DIFFWND_LEFT, aSides},        {11, VWX::DIFFWND_RIGHT, aSides},
-    {20, VWX::DIFFWND_RIGHT, aSides},       {30, VWX::DIFFWND_RIGHT, aRightModified},
+    {0, VWX::DIFFWND_LEFT, aFirst},         {0, VWX::DIFFWND_RIGHT, aFirst},  {11, VWX::DIFFWND_LEFT, aSides},
+    {11, VWX::DIFFWND_RIGHT, aSides},       {20, VWX::DIFFWND_RIGHT, aSides}, {30, VWX::DIFFWND_RIGHT, aRightModified},
     {30, VWX::DIFFWND_LEFT, aLeftModified},
   };
   for (const auto& tCase : aCases)
@@ -284,9 +283,9 @@ TEST_F(MergeCommandsTest, TheSidePanesMenusFollowTheRowsStatus)
     for (size_t i = 0; i < menu.GetMenuItemCount(); ++i)
     {
       const wxMenuItem* pItem = menu.FindItemByPosition(i);
-      aItems.push_back(pItem->IsSeparator() ? std::string("-")
-                                            : pItem->GetItemLabel().utf8_string() + "=" +
-                                                std::to_string(pItem->GetId()));
+      aItems.push_back(pItem->IsSeparator()
+                         ? std::string("-")
+                         : pItem->GetItemLabel().utf8_string() + "=" + std::to_string(pItem->GetId()));
       if (pItem->GetId() == CMergeCtrl::ID_VIEW_ORIGINAL)
       {
         EXPECT_EQ(pItem->GetHelp(), L"View the original server change");
@@ -410,8 +409,8 @@ TEST_F(MergeCommandsTest, TheTextSizeStopsAt21And5)
     const int nLast = aSizes.back();
     EXPECT_TRUE(nDirection > 0 ? nLast >= nLimit : nLast <= nLimit) << nLast;
     const int nBefore = aSizes[aSizes.size() - 2];
-    EXPECT_TRUE(nDirection > 0 ? nBefore < nLimit : nBefore > nLimit) << "the tool stops at the first size past "
-                                                                        << nLimit;
+    EXPECT_TRUE(nDirection > 0 ? nBefore < nLimit : nBefore > nLimit)
+      << "the tool stops at the first size past " << nLimit;
     for (size_t i = 1; i < aSizes.size(); ++i)
       EXPECT_EQ((aSizes[i] - aSizes[i - 1]) * nDirection, 2) << "step " << i;
     Command(nId);
@@ -503,7 +502,8 @@ TEST_F(MergeCommandsTest, TheNextFileStepsThroughItsOwnRows)
   EXPECT_FALSE(Enabled(CMergeCtrl::ID_NEXT_CONFLICT)) << "no conflict in this file";
   EXPECT_FALSE(Enabled(CMergeCtrl::ID_NEXT_CHANGES)) << "file 2's line is no stop";
   EXPECT_EQ(Field(VWX::CDiffStatusbar::FIELD_CONFLICT), "");
-  EXPECT_EQ(Field(VWX::CDiffStatusbar::FIELD_DIFF).rfind("Diff 1 of ", 0), 0u) << Field(VWX::CDiffStatusbar::FIELD_DIFF);
+  EXPECT_EQ(Field(VWX::CDiffStatusbar::FIELD_DIFF).rfind("Diff 1 of ", 0), 0u)
+    << Field(VWX::CDiffStatusbar::FIELD_DIFF);
 }
 
 } // namespace

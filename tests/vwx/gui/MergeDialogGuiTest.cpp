@@ -9,7 +9,6 @@
 #include "GuiHarness.h"
 #include "MergeViewFixture.h"
 #include "ModalDriver.h"
-#include "WaitFor.h"
 #include "VRMClientSide.h"
 #include "VRWWorkspacePtr.h"
 #include "VWMMergeCtrl.h"
@@ -20,6 +19,7 @@
 #include "VWXMergeTool.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXTextCtrl.h"
+#include "WaitFor.h"
 
 #include <sys/stat.h>
 
@@ -187,10 +187,9 @@ TEST(MergeDialogTest, WithoutTheMergeToolTheClientSaysSoAndMergesNothing)
     tDriver.Answer(wxID_OK, [&](wxDialog& tBox) { strError = CMergeLook::MessageOf(tBox); });
     VWX::RemoveMergeTool(pTool);
     VRW::CWorkspacePtr workspace;
-    const bool bSaved =
-      VRM::ClientSide().RunMergeDialog(nullptr, files.Stream(0), files.Stream(1), files.Stream(2),
-                                       VCM::CString(files.ResultPath()), CMergeFiles::Type(), L"notes.txt",
-                                       L"file 1", L"file 2", false, workspace);
+    const bool bSaved = VRM::ClientSide().RunMergeDialog(nullptr, files.Stream(0), files.Stream(1), files.Stream(2),
+                                                         VCM::CString(files.ResultPath()), CMergeFiles::Type(),
+                                                         L"notes.txt", L"file 1", L"file 2", false, workspace);
     VWX::InstallMergeTool(pTool);
     // The error box comes from the frame's log, a posted event.
     EXPECT_TRUE(TEST::WaitFor([&] { return tDriver.AllUsed(); }));
@@ -297,9 +296,9 @@ std::string OwnerOf(wxDialog& tDialog, CMergeCtrl& ctrl)
     return "result pane";
   if (pParent == &ctrl)
     return "merge view";
-  return pParent != nullptr ? wxString(pParent->GetClassInfo()->GetClassName()).utf8_string() + " " +
-                                pParent->GetName().utf8_string()
-                            : std::string("none");
+  return pParent != nullptr
+           ? wxString(pParent->GetClassInfo()->GetClassName()).utf8_string() + " " + pParent->GetName().utf8_string()
+           : std::string("none");
 }
 
 bool Focus(wxWindow* pWindow)

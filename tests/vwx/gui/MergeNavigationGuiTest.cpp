@@ -155,8 +155,8 @@ TEST(MergeNavigationTest, TheEdgesOfStepping)
       bFound = tNavigation.FindPrevConflict(tCase.bSelected, tCase.nFrom, tRun);
       break;
     }
-    EXPECT_EQ(Show(bFound, tRun), tCase.pszWanted) << tCase.pszRows << " step " << tCase.eStep << " from "
-                                                    << tCase.nFrom;
+    EXPECT_EQ(Show(bFound, tRun), tCase.pszWanted)
+      << tCase.pszRows << " step " << tCase.eStep << " from " << tCase.nFrom;
   }
 }
 
@@ -165,8 +165,8 @@ TEST(MergeNavigationTest, TheEdgesOfStepping)
 TEST(MergeNavigationTest, TheRunsAnswerAsTheRowWalkDoes)
 {
   std::mt19937 tRandom(109);
-  const TLineStatus aKinds[] = {eLineSame, eLineLeftOnly, eLineRightOnly, eLineModified, eLineConflict,
-                                eLineModifiedMerge};
+  const TLineStatus aKinds[] = {eLineSame,     eLineLeftOnly, eLineRightOnly,
+                                eLineModified, eLineConflict, eLineModifiedMerge};
   for (int nSet = 0; nSet < 200; ++nSet)
   {
     std::vector<TLineStatus> aRows(1 + tRandom() % 40);

@@ -58,10 +58,9 @@ TEST(MergeToolProgramTest, AScriptResolvesSavesAndClosesTheDialog)
                                                     "answer yes\n"
                                                     "close\n");
   const std::string strState = tDir.GetPath() + "/state.txt";
-  const TEST::TChildResult tRun =
-    TEST::RunChild({KOLVEX_TEST_MERGETOOL_BINARY, "--state", strState, "--script", strScript, "--large", strBase,
-                    strFile1, strFile2, strResult},
-                   TEST::TEnvChanges(), std::chrono::seconds(60));
+  const TEST::TChildResult tRun = TEST::RunChild({KOLVEX_TEST_MERGETOOL_BINARY, "--state", strState, "--script",
+                                                  strScript, "--large", strBase, strFile1, strFile2, strResult},
+                                                 TEST::TEnvChanges(), std::chrono::seconds(60));
   ASSERT_EQ(tRun.nStatus, 0) << tRun.strStderr;
   std::ifstream tIn(strState, std::ios::binary);
   std::stringstream tText;
@@ -83,7 +82,8 @@ TEST(MergeToolProgramTest, AScriptResolvesSavesAndClosesTheDialog)
     EXPECT_NE(nStatus, 5) << strChunk;
   }
   EXPECT_NE(std::find(aState.begin(), aState.end(), "status 1 Conflict 1 of 1"), aState.end()) << tText.str();
-  EXPECT_EQ(Entries(aState, "box"), std::vector<std::string>({"Do you want to save your changes?|Kolvex|Yes No Cancel |yes"}));
+  EXPECT_EQ(Entries(aState, "box"),
+            std::vector<std::string>({"Do you want to save your changes?|Kolvex|Yes No Cancel |yes"}));
   // The large tool bar with Save first.
   EXPECT_EQ(Entries(aState, "toolsize"), std::vector<std::string>({"24x24"}));
   const std::vector<std::string> aTools = Entries(aState, "tool");
