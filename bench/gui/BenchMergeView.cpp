@@ -1,8 +1,10 @@
 // The merge dialog on the merge benchmark's case "1M 1% each" (a million
 // lines, each file changing 1 % of them): from construction to the first
 // paint of its three panes, then 200 Page Down keys in the result pane
-// with the side panes following (the longest wait of a 10 ms timer), and a
-// side taken for the last chunk. Every figure against the engine alone on
+// with the side panes following (the longest wait of a 10 ms timer), the
+// dialog standing idle with its tool bar (the same timer), next conflict
+// from the top through the last one (the longest step), and a side taken
+// for the last chunk. Every figure against the engine alone on
 // the same files in the same run: reading, merging, the diff rows and the
 // first merged text, as kvx-mergebench times them. And the peak memory of
 // the dialog's session against the engine alone's, each in a child process
@@ -28,6 +30,8 @@
 #include "VWXDiffData.h"
 #include "VWXTextCtrl.h"
 
+#include <wx/toolbar.h>
+
 #include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -50,6 +54,8 @@ using KOLVEX::VWM::CMergeFrame;
 typedef std::chrono::steady_clock TClock;
 
 const int PAGE_DOWNS = 200;
+// How long the dialog stands idle while the timer's ticks are watched.
+const int IDLE_MS = 1000;
 
 double Seconds(TClock::time_point tFrom, TClock::time_point tTo)
 {
@@ -118,6 +124,9 @@ struct TSession
   double dFirstPaint = 0;
   double dLongestGap = 0;
   double dTakeLast = 0;
+  double dLongestConflictStep = 0;
+  double dIdleLongestGap = 0;
+  int nConflictSteps = 0;
 };
 
 KOLVEX::VDB::TMIMERecord TextType()
@@ -194,6 +203,32 @@ TSession RunSession(const KOLVEX::BENCH::TMergeCase& tCase)
   tTicks.Stop();
   tSession.dLongestGap = tTicks.Longest();
 
+  // The dialog standing idle, its tool bar asking its update-UI answers.
+  tTicks.Start(10);
+  const TClock::time_point tIdleEnd = TClock::now() + std::chrono::milliseconds(IDLE_MS);
+  while (TClock::now() < tIdleEnd)
+  {
+    Pump();
+    wxMilliSleep(1);
+  }
+  tTicks.Stop();
+  tSession.dIdleLongestGap = tTicks.Longest();
+
+  // Next conflict from the top through the last one, as the tool sends it,
+  // each step until the panes have painted.
+  pCtrl->SetSelection(KOLVEX::VCM::CArray<unsigned int>());
+  while (pCtrl->HasNextConflict())
+  {
+    const TClock::time_point tStep = TClock::now();
+    wxCommandEvent event(wxEVT_MENU, CMergeCtrl::ID_NEXT_CONFLICT);
+    event.SetEventObject(pFrame->GetToolBar());
+    pFrame->GetEventHandler()->ProcessEvent(event);
+    for (wxWindow* pPane : apPanes)
+      pPane->Update();
+    tSession.dLongestConflictStep = std::max(tSession.dLongestConflictStep, Seconds(tStep, TClock::now()));
+    ++tSession.nConflictSteps;
+  }
+
   // The last chunk that is not unchanged, selected by its first row.
   KOLVEX::VWM::CMergeData& model = pFrame->GetMergeData();
   const KOLVEX::VWX::CDiffData& rows = pCtrl->GetDiffData();
@@ -224,6 +259,12 @@ struct TRuns
   double dEngine = 0;
 };
 
+double Median(std::vector<double> aValues)
+{
+  std::sort(aValues.begin(), aValues.end());
+  return aValues[aValues.size() / 2];
+}
+
 const TRuns& Runs()
 {
   static const TRuns s_tRuns = [] {
@@ -234,24 +275,20 @@ const TRuns& Runs()
       aEngine.push_back(EngineAlone(MillionCase()));
       aSessions.push_back(RunSession(MillionCase()));
     }
-    auto median = [](std::vector<double> aValues) {
-      std::sort(aValues.begin(), aValues.end());
-      return aValues[aValues.size() / 2];
-    };
     TRuns tRuns;
-    tRuns.dEngine = median(aEngine);
-    std::vector<double> aPaint;
-    std::vector<double> aGap;
-    std::vector<double> aTake;
-    for (const TSession& tSession : aSessions)
-    {
-      aPaint.push_back(tSession.dFirstPaint);
-      aGap.push_back(tSession.dLongestGap);
-      aTake.push_back(tSession.dTakeLast);
-    }
-    tRuns.tDialog.dFirstPaint = median(aPaint);
-    tRuns.tDialog.dLongestGap = median(aGap);
-    tRuns.tDialog.dTakeLast = median(aTake);
+    tRuns.dEngine = Median(aEngine);
+    auto fnMedian = [&aSessions](double TSession::*pField) {
+      std::vector<double> aValues;
+      for (const TSession& tSession : aSessions)
+        aValues.push_back(tSession.*pField);
+      return Median(aValues);
+    };
+    tRuns.tDialog.dFirstPaint = fnMedian(&TSession::dFirstPaint);
+    tRuns.tDialog.dLongestGap = fnMedian(&TSession::dLongestGap);
+    tRuns.tDialog.dTakeLast = fnMedian(&TSession::dTakeLast);
+    tRuns.tDialog.dLongestConflictStep = fnMedian(&TSession::dLongestConflictStep);
+    tRuns.tDialog.dIdleLongestGap = fnMedian(&TSession::dIdleLongestGap);
+    tRuns.tDialog.nConflictSteps = aSessions.back().nConflictSteps;
     return tRuns;
   }();
   return s_tRuns;
@@ -287,6 +324,19 @@ void BM_MergeTakeLastChunk(benchmark::State& state)
   Report(state, Runs().tDialog.dTakeLast);
 }
 BENCHMARK(BM_MergeTakeLastChunk)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MergeNextConflictLongestStep(benchmark::State& state)
+{
+  Report(state, Runs().tDialog.dLongestConflictStep);
+  state.counters["steps"] = Runs().tDialog.nConflictSteps;
+}
+BENCHMARK(BM_MergeNextConflictLongestStep)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MergeIdleLongestGap(benchmark::State& state)
+{
+  Report(state, Runs().tDialog.dIdleLongestGap);
+}
+BENCHMARK(BM_MergeIdleLongestGap)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Peak memory in child processes ---------------------------------------------------------
 
@@ -355,6 +405,10 @@ KOLVEX_BENCH_RATIO("BM_MergeDialogToFirstPaint/iterations:1/manual_time",
 KOLVEX_BENCH_RATIO("BM_MergeResultPageDownLongestGap/iterations:1/manual_time",
                    "BM_MergeEngineAlone/iterations:1/manual_time", 0.1);
 KOLVEX_BENCH_RATIO("BM_MergeTakeLastChunk/iterations:1/manual_time", "BM_MergeEngineAlone/iterations:1/manual_time",
+                   0.05);
+KOLVEX_BENCH_RATIO("BM_MergeNextConflictLongestStep/iterations:1/manual_time",
+                   "BM_MergeEngineAlone/iterations:1/manual_time", 0.05);
+KOLVEX_BENCH_RATIO("BM_MergeIdleLongestGap/iterations:1/manual_time", "BM_MergeEngineAlone/iterations:1/manual_time",
                    0.05);
 // A failed measurement of the peak memory counts as a missed target.
 KOLVEX_BENCH_CEILING("BM_MergeDialogPeakMemory/iterations:1", 600.0);

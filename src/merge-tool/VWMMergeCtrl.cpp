@@ -287,7 +287,7 @@ void CMergeCtrl::GenerateDiffs(bool bRecompare)
   UpdateMergeTextCtrlSettings();
   OnFontSizeChanged();
   AdjustScrollbars();
-  if (VWX::CDiffStatusbar* pBar = GetDiffStatusBar())
+  if (VWX::CDiffStatusbar* pBar = GetStatusBar())
   {
     pBar->SetLineTotal(GetNumberOfLines());
     pBar->SetDiffTotal(static_cast<unsigned int>(m_tDiffData.GetDiffTotal()));
@@ -513,6 +513,13 @@ void CMergeCtrl::OnMergeLineCountChange(unsigned int nLine, int nDelta)
 {
   if (m_pMergeData != nullptr)
     m_pMergeData->OnMergeLineCountChange(nLine, nDelta);
+}
+
+// The merge dialog and the changeset window each have a status bar under
+// the view; the counters belong there, not on the main window behind.
+VWX::CDiffStatusbar* CMergeCtrl::GetStatusBar() const
+{
+  return m_pStatusBar != nullptr ? m_pStatusBar : GetDiffStatusBar();
 }
 
 VWX::CDiffStatusbar* CMergeCtrl::GetDiffStatusBar()

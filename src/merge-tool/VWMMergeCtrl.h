@@ -19,8 +19,8 @@
 #include "VROMergeFonts.h"
 #include "VWMChunkText.h"
 #include "VWMMergeHeaders.h"
+#include "VWMMergeNavigation.h"
 #include "VWXDiffData.h"
-#include "VWXDiffNavigation.h"
 #include "VWXDiffTextCtrlParent.h"
 
 #include <wx/accel.h>
@@ -33,9 +33,11 @@ class wxSplitterWindow;
 
 namespace KOLVEX {
 namespace VWX {
+class CDiff;
 class CDiffHeaderCtrl;
 class CDiffStatusbar;
 class CDiffSummaryCtrl;
+class CFindDlg;
 class CTextCtrl;
 } // namespace VWX
 namespace VWM {
@@ -55,13 +57,18 @@ public:
     ID_SELECT_FILE2 = 20378,
     ID_SELECT_FILE12 = 20379,
     ID_SELECT_FILE21 = 20380,
+    ID_PREVIOUS_CONFLICT = 20381,
+    ID_NEXT_CONFLICT = 20382,
     ID_SAVE = 20383,
     ID_UNDO = 20386,
     ID_REDO = 20387,
     ID_CUT = 20384,
     ID_PASTE = 20385,
     ID_ACCEPT_FILE1 = 20388,
-    ID_ACCEPT_FILE2 = 20389
+    ID_ACCEPT_FILE2 = 20389,
+    ID_VIEW_ORIGINAL = 20390,
+    // The host's own: whether it shows the original change beside the view.
+    ID_TOGGLE_ORIGINAL = 20332
   };
   // The merge colours in the order of the markers: base, file 1, file 2,
   // file 1 and 2, conflict.
@@ -89,8 +96,14 @@ public:
   // Forgets the model; what the result pane holds stays with the model for
   // a second display.
   void Reset();
+  // The diff window (by id; 0: none) that shows the original change and
+  // follows the rows stepped to.
   void SetOrigDiffWnd(int nWindowId) { m_nOrigDiffWndId = nWindowId; }
   bool IsSaved() const { return m_bSaved; }
+  // The side panes' text size; the result pane's is two points larger.
+  int GetFontSize() const { return m_nFontSize; }
+  // The find dialog while it is open; null otherwise.
+  VWX::CFindDlg* GetFindDlg() const { return m_pFindDlg; }
 
   // What the result pane asks.
   VCM::CString GetNFBaseText(unsigned int nLine);
@@ -108,7 +121,13 @@ public:
   // Every chunk that is not unchanged takes the file, conflicts included.
   void AcceptFile(bool bFile2);
   bool HasNextChanges() const;
+  bool HasPrevChanges() const;
+  bool HasNextConflict() const;
+  bool HasPrevConflict() const;
   void ShowNextChanges();
+  void ShowPrevChanges();
+  void ShowNextConflict();
+  void ShowPrevConflict();
 
   // The side panes' owner.
   unsigned int GetNumberOfLines() const override;
@@ -132,6 +151,8 @@ public:
   VCM::CArray<wxAcceleratorEntry> GetAcceleratorEntries() const;
   // The main frame's diff status bar; null without one.
   static VWX::CDiffStatusbar* GetDiffStatusBar();
+  // The status bar the view writes: its host's, else the main frame's.
+  VWX::CDiffStatusbar* GetStatusBar() const;
   // The colours of the default merge scheme.
   static void GetDefaultMergeColours(wxColour aColours[MERGE_COLOUR_COUNT]);
 
@@ -159,6 +180,13 @@ private:
   void MeasureRows(wxDC& dc);
   void UpdateStatusBar();
   void BuildNavigation();
+  // Selects the rows of the run and brings them into view.
+  void SelectRun(const CMergeNavigation::TRun& tRun);
+  bool HasSelection() const { return m_arrSelection.GetCount() > 0; }
+  unsigned int FirstSelected() const { return HasSelection() ? m_arrSelection[0] : 0; }
+  unsigned int LastSelected() const { return HasSelection() ? m_arrSelection[m_arrSelection.GetCount() - 1] : 0; }
+  // The original-change window while it exists; null otherwise.
+  VWX::CDiff* GetOrigDiffWnd() const;
   void TakeChunk(int nIndex, VCM::TMergeChunk* pChunk, CChunkText::TTake eTake);
   // Whether the user agrees to save a result that still holds conflicts.
   bool ConfirmConflicts();
@@ -170,6 +198,10 @@ private:
   void OnSelect(wxCommandEvent& event);
   void OnAcceptFile(wxCommandEvent& event);
   void OnNextChanges(wxCommandEvent& event);
+  void OnPrevChanges(wxCommandEvent& event);
+  void OnNextConflict(wxCommandEvent& event);
+  void OnPrevConflict(wxCommandEvent& event);
+  void OnViewOriginal(wxCommandEvent& event);
   void OnSave(wxCommandEvent& event);
   void OnUndo(wxCommandEvent& event);
   void OnRedo(wxCommandEvent& event);
@@ -190,7 +222,12 @@ private:
   void OnUpdateAlways(wxUpdateUIEvent& event);
   void OnUpdateUndo(wxUpdateUIEvent& event);
   void OnUpdateNextChanges(wxUpdateUIEvent& event);
+  void OnUpdatePrevChanges(wxUpdateUIEvent& event);
+  void OnUpdateNextConflict(wxUpdateUIEvent& event);
+  void OnUpdatePrevConflict(wxUpdateUIEvent& event);
+  void OnUpdateViewOriginal(wxUpdateUIEvent& event);
   void OnUpdateFindNext(wxUpdateUIEvent& event);
+  void OnUpdateFindPrevious(wxUpdateUIEvent& event);
   void OnUpdateDecreaseTextSize(wxUpdateUIEvent& event);
   void OnUpdateIncreaseTextSize(wxUpdateUIEvent& event);
 
@@ -215,9 +252,8 @@ private:
   wxBoxSizer* m_pRightSizer;
   wxBoxSizer* m_pRightHeaderSizer;
   VWX::CDiffData m_tDiffData;
-  // The changes as stepping sees them: a line modified within a chunk of
-  // file 2 is no stop.
-  VWX::CDiffNavigation m_tNavigation;
+  // The changes and conflicts as stepping sees them.
+  CMergeNavigation m_tNavigation;
   CMergeData* m_pMergeData;
   wxSplitterWindow* m_pInnerSplitter;
   wxSplitterWindow* m_pOuterSplitter;

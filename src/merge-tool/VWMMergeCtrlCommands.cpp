@@ -8,6 +8,7 @@
 #include "VWMMergeData.h"
 #include "VWMMergeTextCtrl.h"
 #include "VWXApplication.h"
+#include "VWXDiff.h"
 #include "VWXMergeOptions.h"
 #include "VWXMainFrame.h"
 #include "VWXTextCtrl.h"
@@ -26,8 +27,10 @@ const wchar_t NO_FILE_TYPE[] = L"You must create a file type filter for '%s' usi
 const wchar_t RECOMPARE[] = L"Recomparing the files will loose all manual changes.\nAre you sure you want to continue?";
 const wchar_t APPLY_OPTIONS[] = L"Do you want to apply the options to the current file (all changes will be lost)?";
 
-// Stepping back has no key until it has a command.
+// The conflict tools have no keys of their own: F7 and Shift+F7 step
+// through every change, conflicts among them.
 const wxAcceleratorEntry ACCELERATORS[] = {
+  wxAcceleratorEntry(wxACCEL_SHIFT, WXK_F7, CMergeCtrl::ID_PREVIOUS_CHANGES),
   wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F7, CMergeCtrl::ID_NEXT_CHANGES),
   wxAcceleratorEntry(wxACCEL_CTRL, 'C', CMergeCtrl::ID_COPY),
   wxAcceleratorEntry(wxACCEL_CTRL, 'F', CMergeCtrl::ID_FIND),
@@ -52,6 +55,8 @@ const TMenuItem SIDE_ITEMS[] = {
    L"Insert the left change then the right change into the merge file"},
   {CMergeCtrl::ID_SELECT_FILE21, L"Select Right Then Left",
    L"Insert the right change then the left change into the merge file"},
+  {0, nullptr, nullptr},
+  {CMergeCtrl::ID_VIEW_ORIGINAL, L"View the original change", L"View the original server change"},
 };
 
 CChunkText::TTake TakeOf(int nId)
@@ -91,6 +96,10 @@ wxBEGIN_EVENT_TABLE(CMergeCtrl, wxPanel)
   EVT_BUTTON(CMergeCtrl::ID_ACCEPT_FILE1, CMergeCtrl::OnAcceptFile)
   EVT_BUTTON(CMergeCtrl::ID_ACCEPT_FILE2, CMergeCtrl::OnAcceptFile)
   EVT_MENU(CMergeCtrl::ID_NEXT_CHANGES, CMergeCtrl::OnNextChanges)
+  EVT_MENU(CMergeCtrl::ID_PREVIOUS_CHANGES, CMergeCtrl::OnPrevChanges)
+  EVT_MENU(CMergeCtrl::ID_NEXT_CONFLICT, CMergeCtrl::OnNextConflict)
+  EVT_MENU(CMergeCtrl::ID_PREVIOUS_CONFLICT, CMergeCtrl::OnPrevConflict)
+  EVT_MENU(CMergeCtrl::ID_VIEW_ORIGINAL, CMergeCtrl::OnViewOriginal)
   EVT_MENU(CMergeCtrl::ID_SAVE, CMergeCtrl::OnSave)
   // Ctrl+S of the result pane, which sends it to the window hosting it.
   EVT_MENU(VWX::CTextEditorCtrl::ID_HOST_SAVE, CMergeCtrl::OnSave)
@@ -119,12 +128,18 @@ wxBEGIN_EVENT_TABLE(CMergeCtrl, wxPanel)
   EVT_UPDATE_UI(CMergeCtrl::ID_PASTE, CMergeCtrl::OnUpdateAlways)
   EVT_UPDATE_UI(CMergeCtrl::ID_FIND, CMergeCtrl::OnUpdateAlways)
   EVT_UPDATE_UI(CMergeCtrl::ID_NEXT_CHANGES, CMergeCtrl::OnUpdateNextChanges)
+  EVT_UPDATE_UI(CMergeCtrl::ID_PREVIOUS_CHANGES, CMergeCtrl::OnUpdatePrevChanges)
+  EVT_UPDATE_UI(CMergeCtrl::ID_NEXT_CONFLICT, CMergeCtrl::OnUpdateNextConflict)
+  EVT_UPDATE_UI(CMergeCtrl::ID_PREVIOUS_CONFLICT, CMergeCtrl::OnUpdatePrevConflict)
+  EVT_UPDATE_UI(CMergeCtrl::ID_VIEW_ORIGINAL, CMergeCtrl::OnUpdateViewOriginal)
   EVT_UPDATE_UI(CMergeCtrl::ID_FIND_NEXT, CMergeCtrl::OnUpdateFindNext)
-  EVT_UPDATE_UI(CMergeCtrl::ID_FIND_PREVIOUS, CMergeCtrl::OnUpdateFindNext)
+  EVT_UPDATE_UI(CMergeCtrl::ID_FIND_PREVIOUS, CMergeCtrl::OnUpdateFindPrevious)
   EVT_UPDATE_UI(CMergeCtrl::ID_DECREASE_TEXT_SIZE, CMergeCtrl::OnUpdateDecreaseTextSize)
   EVT_UPDATE_UI(CMergeCtrl::ID_INCREASE_TEXT_SIZE, CMergeCtrl::OnUpdateIncreaseTextSize)
   EVT_UPDATE_UI(CMergeCtrl::ID_SHOW_LINE_NUMBERS, CMergeCtrl::OnUpdateAlways)
   EVT_UPDATE_UI(CMergeCtrl::ID_OPTIONS, CMergeCtrl::OnUpdateAlways)
+  EVT_UPDATE_UI(CMergeCtrl::ID_ACCEPT_FILE1, CMergeCtrl::OnUpdateAlways)
+  EVT_UPDATE_UI(CMergeCtrl::ID_ACCEPT_FILE2, CMergeCtrl::OnUpdateAlways)
 wxEND_EVENT_TABLE()
   // clang-format on
 
@@ -204,6 +219,28 @@ void CMergeCtrl::OnAcceptFile(wxCommandEvent& event)
 void CMergeCtrl::OnNextChanges(wxCommandEvent& /*event*/)
 {
   ShowNextChanges();
+}
+
+void CMergeCtrl::OnPrevChanges(wxCommandEvent& /*event*/)
+{
+  ShowPrevChanges();
+}
+
+void CMergeCtrl::OnNextConflict(wxCommandEvent& /*event*/)
+{
+  ShowNextConflict();
+}
+
+void CMergeCtrl::OnPrevConflict(wxCommandEvent& /*event*/)
+{
+  ShowPrevConflict();
+}
+
+void CMergeCtrl::OnViewOriginal(wxCommandEvent& /*event*/)
+{
+  VWX::CDiff* pOriginal = GetOrigDiffWnd();
+  if (pOriginal != nullptr && HasSelection())
+    pOriginal->EnsureLinesVisible(FirstSelected(), 1);
 }
 
 void CMergeCtrl::OnSave(wxCommandEvent& /*event*/)
@@ -350,9 +387,34 @@ void CMergeCtrl::OnUpdateNextChanges(wxUpdateUIEvent& event)
   event.Enable(HasNextChanges());
 }
 
+void CMergeCtrl::OnUpdatePrevChanges(wxUpdateUIEvent& event)
+{
+  event.Enable(HasPrevChanges());
+}
+
+void CMergeCtrl::OnUpdateNextConflict(wxUpdateUIEvent& event)
+{
+  event.Enable(HasNextConflict());
+}
+
+void CMergeCtrl::OnUpdatePrevConflict(wxUpdateUIEvent& event)
+{
+  event.Enable(HasPrevConflict());
+}
+
+void CMergeCtrl::OnUpdateViewOriginal(wxUpdateUIEvent& event)
+{
+  event.Enable(GetOrigDiffWnd() != nullptr);
+}
+
 void CMergeCtrl::OnUpdateFindNext(wxUpdateUIEvent& event)
 {
   event.Enable(CanFindNext());
+}
+
+void CMergeCtrl::OnUpdateFindPrevious(wxUpdateUIEvent& event)
+{
+  event.Enable(CanFindPrevious());
 }
 
 void CMergeCtrl::OnUpdateDecreaseTextSize(wxUpdateUIEvent& event)

@@ -1,11 +1,12 @@
 // The merge view's selection and its status-bar counters, taking sides for
-// the selected chunk or a whole file, stepping to the next change, and the
-// three panes scrolled together.
+// the selected chunk or a whole file, stepping through changes and
+// conflicts, and the three panes and the original change scrolled together.
 
 #include "VWMMergeCtrl.h"
 
 #include "VWMMergeData.h"
 #include "VWMMergeTextCtrl.h"
+#include "VWXDiff.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXTextCtrl.h"
 
@@ -25,7 +26,7 @@ void CMergeCtrl::SetSelection(const VCM::CArray<unsigned int>& arrLines)
 
 void CMergeCtrl::UpdateStatusBar()
 {
-  ShowSelectionIn(GetDiffStatusBar(), m_tDiffData, true);
+  ShowSelectionIn(GetStatusBar(), m_tDiffData, true);
 }
 
 bool CMergeCtrl::GetSelectedChunk(int& nIndex, VCM::TMergeChunk*& pChunk)
@@ -88,26 +89,64 @@ void CMergeCtrl::BuildNavigation()
 {
   std::vector<VWX::TLineStatus> aStatuses(GetNumberOfLines());
   for (unsigned int nRow = 0; nRow < aStatuses.size(); ++nRow)
-  {
-    const VWX::TLineStatus eStatus = m_tDiffData.GetStatus1(nRow);
-    aStatuses[nRow] = eStatus == VWX::eLineModifiedMerge ? VWX::eLineSame : eStatus;
-  }
+    aStatuses[nRow] = m_tDiffData.GetStatus1(nRow);
   m_tNavigation.Build(aStatuses);
 }
 
 bool CMergeCtrl::HasNextChanges() const
 {
-  const int nSelected = m_arrSelection.GetCount();
-  VWX::CDiffNavigation::TRun tRun;
-  return m_tNavigation.FindNext(nSelected > 0, nSelected > 0 ? m_arrSelection[nSelected - 1] : 0, tRun);
+  CMergeNavigation::TRun tRun;
+  return m_tNavigation.FindNextChange(HasSelection(), LastSelected(), tRun);
+}
+
+bool CMergeCtrl::HasPrevChanges() const
+{
+  CMergeNavigation::TRun tRun;
+  return m_tNavigation.FindPrevChange(HasSelection(), FirstSelected(), tRun);
+}
+
+bool CMergeCtrl::HasNextConflict() const
+{
+  CMergeNavigation::TRun tRun;
+  return m_tNavigation.FindNextConflict(HasSelection(), LastSelected(), tRun);
+}
+
+bool CMergeCtrl::HasPrevConflict() const
+{
+  CMergeNavigation::TRun tRun;
+  return m_tNavigation.FindPrevConflict(HasSelection(), FirstSelected(), tRun);
 }
 
 void CMergeCtrl::ShowNextChanges()
 {
-  const int nSelected = m_arrSelection.GetCount();
-  VWX::CDiffNavigation::TRun tRun;
-  if (!m_tNavigation.FindNext(nSelected > 0, nSelected > 0 ? m_arrSelection[nSelected - 1] : 0, tRun))
-    return;
+  CMergeNavigation::TRun tRun;
+  if (m_tNavigation.FindNextChange(HasSelection(), LastSelected(), tRun))
+    SelectRun(tRun);
+}
+
+void CMergeCtrl::ShowPrevChanges()
+{
+  CMergeNavigation::TRun tRun;
+  if (m_tNavigation.FindPrevChange(HasSelection(), FirstSelected(), tRun))
+    SelectRun(tRun);
+}
+
+void CMergeCtrl::ShowNextConflict()
+{
+  CMergeNavigation::TRun tRun;
+  if (m_tNavigation.FindNextConflict(HasSelection(), LastSelected(), tRun))
+    SelectRun(tRun);
+}
+
+void CMergeCtrl::ShowPrevConflict()
+{
+  CMergeNavigation::TRun tRun;
+  if (m_tNavigation.FindPrevConflict(HasSelection(), FirstSelected(), tRun))
+    SelectRun(tRun);
+}
+
+void CMergeCtrl::SelectRun(const CMergeNavigation::TRun& tRun)
+{
   VCM::CArray<unsigned int> arrRows;
   for (uint32_t nRow = tRun.nFirst; nRow <= tRun.nLast; ++nRow)
     arrRows.Add(nRow);
@@ -127,6 +166,16 @@ void CMergeCtrl::EnsureLinesVisible(unsigned int nFirst, unsigned int nCount)
     nTop = nFirst == 0 ? 0 : static_cast<long long>(nFirst) - 1;
   SetScrollPos(wxVERTICAL, static_cast<int>(std::min<long long>(nTop, GetNumberOfLines())), true);
   UpdateTextCtrls();
+  if (VWX::CDiff* pOriginal = GetOrigDiffWnd())
+    pOriginal->EnsureLinesVisible(nFirst, nCount);
+}
+
+// Looked up by id each time: the host may close that window at any time.
+VWX::CDiff* CMergeCtrl::GetOrigDiffWnd() const
+{
+  if (m_nOrigDiffWndId == 0)
+    return nullptr;
+  return dynamic_cast<VWX::CDiff*>(wxWindow::FindWindowById(m_nOrigDiffWndId));
 }
 
 // The side panes moved: the result pane follows to the merged line of the

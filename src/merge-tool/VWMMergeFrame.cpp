@@ -1,6 +1,7 @@
 #include "VWMMergeFrame.h"
 
 #include "VWMMergeCtrl.h"
+#include "VWMMergeWnd.h"
 #include "VWXApplication.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXMainFrame.h"
@@ -21,21 +22,6 @@ const wchar_t DISCARD_NAME[] = L"ResolveDiscardChanges";
 const wchar_t SAVE[] = L"Do you want to save your changes?";
 const wchar_t SAVE_NAME[] = L"ResolveSaveChanges";
 
-struct TTool
-{
-  int nCommand; // 0: a separator
-  int nImage;
-  const wchar_t* pszLabel;
-  const wchar_t* pszHelp;
-};
-
-const TTool TOOLS[] = {
-  {CMergeCtrl::ID_SAVE, 19, L"Save", L"Write the Merged file to disk"},
-  {0, 0, nullptr, nullptr},
-  {CMergeCtrl::ID_SELECT_FILE1, 20, L"Select Left Change", L"Select the left change to be added to the merge file"},
-  {CMergeCtrl::ID_SELECT_FILE2, 21, L"Select Right Change", L"Select the right change to be added to the merge file"},
-};
-
 int Ask(wxWindow* pParent, const wchar_t* pszText, long nStyle, const wchar_t* pszName)
 {
   VWX::CApplication* pApp = VWX::CApplication::GetInstance();
@@ -50,6 +36,7 @@ int Ask(wxWindow* pParent, const wchar_t* pszText, long nStyle, const wchar_t* p
 wxBEGIN_EVENT_TABLE(CMergeFrame, VWX::CDialog)
   EVT_MENU(CMergeFrame::ID_FILE_EXIT, CMergeFrame::OnFileExit)
   EVT_CLOSE(CMergeFrame::OnClose)
+  EVT_UPDATE_UI(CMergeCtrl::ID_TOGGLE_ORIGINAL, CMergeFrame::OnUpdateToggleOriginal)
 wxEND_EVENT_TABLE()
   // clang-format on
 
@@ -59,7 +46,7 @@ wxEND_EVENT_TABLE()
   : VWX::CDialog(pParent, wxID_ANY, headers.GetTitle(), wxDefaultPosition, wxDefaultSize,
                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER, L"dialogBox"),
     m_pMergeCtrl(nullptr),
-    m_pToolBar(nullptr),
+    m_pMergeWnd(nullptr),
     m_pStatusBar(nullptr),
     m_tSettings(SETTINGS, 0, 0),
     m_bInProcessEvent(false),
@@ -68,11 +55,10 @@ wxEND_EVENT_TABLE()
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUBAR));
   m_tSettings.Initialise(this, VWX::CDlgConfig::eSizeLarge);
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
-  CreateToolBar();
-  pSizer->Add(m_pToolBar, 0, wxEXPAND);
   m_pStatusBar = new VWX::CDiffStatusbar(this);
-  m_pMergeCtrl = new CMergeCtrl(this, m_pStatusBar);
-  pSizer->Add(m_pMergeCtrl, 1, wxEXPAND);
+  m_pMergeWnd = new CMergeWnd(this, true, m_pStatusBar, m_bLargeToolbar);
+  m_pMergeCtrl = m_pMergeWnd->GetMergeCtrl();
+  pSizer->Add(m_pMergeWnd, 1, wxEXPAND);
   pSizer->Add(m_pStatusBar, 0, wxEXPAND);
   SetSizer(pSizer);
   m_tMergeData.Init(pBase, pFile1, pFile2);
@@ -82,24 +68,6 @@ wxEND_EVENT_TABLE()
 CMergeFrame::~CMergeFrame()
 {
   m_tSettings.Finalise(this);
-}
-
-void CMergeFrame::CreateToolBar()
-{
-  m_pToolBar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL);
-  m_pToolBar->SetToolBitmapSize(m_bLargeToolbar ? wxSize(24, 24) : wxSize(16, 16));
-  VWX::CFrameBase* pFrame = VWX::GetMainFrameBase();
-  for (const TTool& tTool : TOOLS)
-  {
-    if (tTool.nCommand == 0)
-      m_pToolBar->AddSeparator();
-    else if (pFrame != nullptr)
-      pFrame->AddTBTool(m_pToolBar, tTool.nCommand, !m_bLargeToolbar, static_cast<VWX::ETBImageId>(tTool.nImage),
-                        tTool.pszLabel, tTool.pszHelp);
-    else
-      m_pToolBar->AddTool(tTool.nCommand, tTool.pszLabel, wxBitmap(m_pToolBar->GetToolBitmapSize()), tTool.pszHelp);
-  }
-  m_pToolBar->Realize();
 }
 
 bool CMergeFrame::Show(bool bShow)
@@ -119,12 +87,23 @@ bool CMergeFrame::ProcessEvent(wxEvent& event)
   if ((nType != wxEVT_MENU && nType != wxEVT_UPDATE_UI) || m_bInProcessEvent)
     return VWX::CDialog::ProcessEvent(event);
   wxWindow* pFocus = wxWindow::FindFocus();
-  if (pFocus == nullptr || wxGetTopLevelParent(pFocus) != this || pFocus == m_pToolBar)
+  if (pFocus == nullptr || wxGetTopLevelParent(pFocus) != this || pFocus == GetToolBar())
     pFocus = m_pMergeCtrl;
   m_bInProcessEvent = true;
   const bool bHandled = pFocus->GetEventHandler()->ProcessEvent(event);
   m_bInProcessEvent = false;
   return bHandled;
+}
+
+wxToolBar* CMergeFrame::GetToolBar() const
+{
+  return m_pMergeWnd->GetToolBar();
+}
+
+// The dialog shows no original change: the tool is the changeset window's.
+void CMergeFrame::OnUpdateToggleOriginal(wxUpdateUIEvent& event)
+{
+  event.Enable(false);
 }
 
 bool CMergeFrame::IsSaved() const

@@ -1,8 +1,8 @@
 #pragma once
 // The modal merge dialog the proxy opens for the client's own resolve tool:
 // it owns the merge model, reads the three streams while it is made, shows
-// the model in the merge view under a small tool bar with the diff status
-// bar below, and on closing offers to save. The caller reads IsSaved and
+// the model in the merge panel (the merge tool bar over the merge view)
+// with the diff status bar below, and on closing offers to save. The caller reads IsSaved and
 // destroys it; the dialog never destroys itself.
 
 #include "VCMString.h"
@@ -26,6 +26,7 @@ class CDiffStatusbar;
 namespace VWM {
 
 class CMergeCtrl;
+class CMergeWnd;
 
 class CMergeFrame : public VWX::CDialog
 {
@@ -48,11 +49,12 @@ public:
   bool IsSaved() const;
 
   CMergeCtrl* GetMergeCtrl() const { return m_pMergeCtrl; }
-  wxToolBar* GetToolBar() const { return m_pToolBar; }
+  wxToolBar* GetToolBar() const;
+  CMergeWnd* GetMergeWnd() const { return m_pMergeWnd; }
   CMergeData& GetMergeData() { return m_tMergeData; }
 
 private:
-  void CreateToolBar();
+  void OnUpdateToggleOriginal(wxUpdateUIEvent& event);
   void OnFileExit(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
   // Whether the dialog may close: the questions of a conflict left and of
@@ -62,7 +64,7 @@ private:
 
   CMergeData m_tMergeData;
   CMergeCtrl* m_pMergeCtrl;
-  wxToolBar* m_pToolBar;
+  CMergeWnd* m_pMergeWnd;
   VWX::CDiffStatusbar* m_pStatusBar;
   VWX::CDlgConfig m_tSettings;
   bool m_bInProcessEvent;
