@@ -6,6 +6,7 @@
 #include "VWCCompareWnd.h"
 #include "VWCDataManager.h"
 #include "VWCIData.h"
+#include "VWCOptions.h"
 #include "VWXApplication.h"
 #include "VWXDiff.h"
 #include "VWXFrameBase.h"
@@ -47,7 +48,7 @@ wxBEGIN_EVENT_TABLE(CComparePanel, wxPanel)
   EVT_MENU(CComparePanel::ID_REFRESH, CComparePanel::OnRefresh)
   EVT_UPDATE_UI(CComparePanel::ID_REFRESH, CComparePanel::OnUpdateCanRefresh)
   EVT_MENU(CComparePanel::ID_OPTIONS, CComparePanel::OnOptions)
-  EVT_UPDATE_UI(CComparePanel::ID_OPTIONS, CComparePanel::OnUpdateOptions)
+  EVT_UPDATE_UI(CComparePanel::ID_OPTIONS, CComparePanel::OnUpdateTrue)
   EVT_MENU(CComparePanel::ID_SHOW_DIFF, CComparePanel::OnShowDiff)
   EVT_MENU(CComparePanel::ID_SHOW_FOLDERS, CComparePanel::OnShowFolders)
   EVT_MENU(CComparePanel::ID_SHOW_MATCHING, CComparePanel::OnShowMatchingFiles)
@@ -260,13 +261,12 @@ void CComparePanel::OnUpdateTrue(wxUpdateUIEvent& event)
   event.Enable(true);
 }
 
-// The comparer's options sheet comes with later work.
-void CComparePanel::OnUpdateOptions(wxUpdateUIEvent& event)
+void CComparePanel::OnOptions(wxCommandEvent&)
 {
-  event.Enable(false);
+  COptions sheet(this);
+  if (sheet.RunPropertySheet() == wxID_OK)
+    Refresh(!VRO::COptionsConfig().GetCompareAutoLoad());
 }
-
-void CComparePanel::OnOptions(wxCommandEvent&) {}
 
 void CComparePanel::OnUpdateSelection(wxUpdateUIEvent& event)
 {

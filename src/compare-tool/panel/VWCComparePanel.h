@@ -96,7 +96,6 @@ private:
   void OnUpdateCanRefresh(wxUpdateUIEvent& event);
   void OnOptions(wxCommandEvent& event);
   void OnUpdateTrue(wxUpdateUIEvent& event);
-  void OnUpdateOptions(wxUpdateUIEvent& event);
   void OnShowDiff(wxCommandEvent& event);
   void OnShowFolders(wxCommandEvent& event);
   void OnShowMatchingFiles(wxCommandEvent& event);

@@ -28,6 +28,7 @@
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,7 @@ TEST(StreamCompareGuiTest, TheToolbarHoldsItsToolsWithTheirHelpAndChecks)
       }
     }
     EXPECT_EQ(pBar->GetToolBitmapSize(), wxSize(16, 16));
-    EXPECT_FALSE(Enabled(pPanel, 20253)) << "the options sheet is not built: no tool without its action";
+    EXPECT_TRUE(Enabled(pPanel, 20253));
   });
 }
 
@@ -455,6 +456,30 @@ TEST(StreamCompareGuiTest, TheTogglesRepairTheKeptListsWithoutAServerCall)
     EXPECT_TRUE(Row(pLeft, "src/m01.txt").IsOk());
     EXPECT_EQ(t.tServer.Log(), strLog) << "no frame reached the server";
     EXPECT_NE(TEST::DialogSettingsText().find("ShowFolders=1"), std::string::npos) << TEST::DialogSettingsText();
+  });
+}
+
+TEST(StreamCompareGuiTest, TheOptionsSheetsListOptionsTakeEffectAtItsOk)
+{
+  RunOnBothSides({}, [](TDemoRepos& t, CComparePanel* pPanel) {
+    CCompareTree* pLeft = pPanel->GetCompareWnd()->GetLeftTree();
+    ASSERT_TRUE(ExpandedRow(pLeft, "src", "src/m01.txt").IsOk()) << "a changed file";
+    const std::string strLog = t.tServer.Log();
+    std::string strTitle;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); },
+                    CModalDriver::Tick(wxXmlResource::GetXRCID("chkShowModified"), false),
+                    CModalDriver::PressId(wxID_OK)});
+    Command(pPanel, CComparePanel::ID_OPTIONS);
+    EXPECT_EQ(strTitle, "Comparer Options");
+    EXPECT_EQ(VRO::COptionsConfig().GetCompareListOptions(), 13);
+    for (const wxTreeItemId& item : Rows(pLeft))
+      if (!DataOf(pLeft, item)->m_folder)
+      {
+        EXPECT_NE(DataOf(pLeft, item)->m_type, CCompareTreeData::typeChanged) << pLeft->GetItemText(item);
+      }
+    EXPECT_TRUE(HasLabel(pLeft, "m08.txt")) << "the matching files stay";
+    EXPECT_EQ(t.tServer.Log(), strLog) << "the kept lists paired again";
   });
 }
 
