@@ -115,6 +115,10 @@ void CComparePanel::OnDiff(wxCommandEvent&)
   const VWX::CDiffHeaders headers(strTitle, left.strTitle, right.strTitle);
   pConnection->RunDiff(this, VWX::CPerspectivePtr(pFrame), headers, left.strFile, right.strFile, left.mime,
                        right.mime, true);
+  // An external program, or none for the file type, leaves the frame
+  // without a window: it would stay behind hidden.
+  if (!pFrame->IsShown())
+    pFrame->Destroy();
   RemoveFetched(left.strFile);
   RemoveFetched(right.strFile);
 }

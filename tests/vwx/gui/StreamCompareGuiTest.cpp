@@ -6,6 +6,7 @@
 // step, and what a side or a file that cannot be had does.
 
 #include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
@@ -15,7 +16,9 @@
 #include "VWCCompareTree.h"
 #include "VWCCompareTreeHeader.h"
 #include "VWCCompareWnd.h"
+#include "VRMConnectionProxyBase.h"
 #include "VWXDiff.h"
+#include "VWXFloatingFrame.h"
 #include "VWXNotebook.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
@@ -25,6 +28,8 @@
 #include "VWXTextDiffWnd.h"
 
 #include <wx/button.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -32,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -596,6 +604,95 @@ TEST(StreamCompareGuiTest, ARefusedRevisionHidesTheDiffPaneWithAWarningAndShowDi
     ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
     EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "Cannot Find File Revision Data.");
     EXPECT_EQ(CProbe::Record().aMessageStyles[0] & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
+  });
+}
+
+// What the host's editor was handed.
+std::vector<std::string>& EditedPaths()
+{
+  static std::vector<std::string> s_aPaths;
+  return s_aPaths;
+}
+
+void RecordEdit(void*, const char* pszPath)
+{
+  EditedPaths().push_back(pszPath);
+}
+
+// The diff window of a floating frame opened since, or null.
+CDiff* FloatingDiff(const std::vector<wxWindow*>& aBefore)
+{
+  for (wxWindow* pTop : wxTopLevelWindows)
+  {
+    if (std::find(aBefore.begin(), aBefore.end(), pTop) != aBefore.end() ||
+        dynamic_cast<CFloatingFrame*>(pTop) == nullptr)
+      continue;
+    std::vector<wxWindow*> aPending{pTop};
+    while (!aPending.empty())
+    {
+      wxWindow* pWindow = aPending.back();
+      aPending.pop_back();
+      if (CDiff* pDiff = dynamic_cast<CDiff*>(pWindow))
+        return pDiff;
+      for (wxWindow* pChild : pWindow->GetChildren())
+        aPending.push_back(pChild);
+    }
+  }
+  return nullptr;
+}
+
+TEST(StreamCompareGuiTest, AViewedFileOutlivesTheCallAndAOneSidedFileIsComparedWithNothing)
+{
+  RunOnBothSides({}, [](TDemoRepos&, CComparePanel* pPanel) {
+    CCompareTree* pLeft = pPanel->GetCompareWnd()->GetLeftTree();
+    CCompareTree* pRight = pPanel->GetCompareWnd()->GetRightTree();
+    const wxTreeItemId changed = ExpandedRow(pLeft, "src", "src/m01.txt");
+    ASSERT_TRUE(changed.IsOk());
+    Click(pLeft, changed);
+    EditedPaths().clear();
+    VRM::CConnectionProxyBase::SetEditorCallback(&RecordEdit, nullptr);
+    Command(pPanel, CCompareTree::ID_SHOW_LEFT_FILE);
+    VRM::CConnectionProxyBase::SetEditorCallback(nullptr, nullptr);
+    ASSERT_EQ(EditedPaths().size(), 1u);
+    const wxString strViewed = wxString::FromUTF8(EditedPaths()[0]);
+    ASSERT_TRUE(wxFileExists(strViewed)) << "still there after the call";
+    struct stat tStat = {};
+    ASSERT_EQ(::stat(strViewed.utf8_str(), &tStat), 0);
+    EXPECT_EQ(tStat.st_mode & 0222, 0u) << "read-only";
+    wxFile tFile(strViewed);
+    wxString strText;
+    ASSERT_TRUE(tFile.ReadAll(&strText));
+    EXPECT_EQ(strText, L"module 1, edited\n") << "the left revision";
+
+    const wxTreeItemId added = ExpandedRow(pRight, "docs", "docs/d25.txt");
+    ASSERT_TRUE(added.IsOk());
+    Click(pRight, added);
+    std::vector<wxWindow*> aBefore(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    // No diff program for the file type yet: no frame stays behind.
+    Command(pPanel, CCompareTree::ID_SHOW_DIFFERENCES);
+    Idle();
+    EXPECT_EQ(std::vector<wxWindow*>(wxTopLevelWindows.begin(), wxTopLevelWindows.end()), aBefore);
+    TEST::UseBuiltInDiff();
+    Command(pPanel, CCompareTree::ID_SHOW_DIFFERENCES);
+    Idle();
+    CDiff* pDiff = FloatingDiff(aBefore);
+    ASSERT_NE(pDiff, nullptr) << "a diff window of its own";
+    ASSERT_NE(pDiff->GetTextDiffWnd(), nullptr);
+    const CDiffData& tRows = pDiff->GetTextDiffWnd()->GetDiffCtrl()->GetDiffData();
+    bool bRightText = false, bLeftEmpty = true;
+    for (int n = 0; n < tRows.m_arrLinePairs.GetCount(); ++n)
+    {
+      int nLine = 0;
+      VCM::CString strText;
+      tRows.GetLineInfo1(static_cast<unsigned int>(n), nLine, strText);
+      bLeftEmpty = bLeftEmpty && strText.empty();
+      tRows.GetLineInfo2(static_cast<unsigned int>(n), nLine, strText);
+      bRightText = bRightText || strText == VCM::CString(L"document 25");
+    }
+    EXPECT_TRUE(bRightText && bLeftEmpty) << "the right file against an empty one";
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    wxGetTopLevelParent(pDiff)->Close(true);
+    Idle();
   });
 }
 
