@@ -277,6 +277,32 @@ TEST(StreamCompareGuiTest, CompareWithOpensTheLeftSideFilledAndTheRightPickedFil
   });
 }
 
+TEST(StreamCompareGuiTest, WithoutAutoLoadNothingIsFetchedUntilBothSidesAreNamedAndRefreshed)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    ASSERT_TRUE(VRO::COptionsConfig().SetCompareAutoLoad(false));
+    TEST::CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CComparePanel* pPanel = CompareWith(t, tPsp, L"compare_left");
+    ASSERT_NE(pPanel, nullptr);
+    CCompareTree* pLeft = pPanel->GetCompareWnd()->GetLeftTree();
+    EXPECT_TRUE(Rows(pLeft).empty()) << "one side named is not enough";
+    EXPECT_FALSE(Enabled(pPanel, CComparePanel::ID_REFRESH));
+    // Typed, then Enter: the side only takes the text.
+    wxTextCtrl* pText = pPanel->GetHeader(false)->m_headerText;
+    pText->ChangeValue(L"/demo/compare_right");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, CComparePanel::ID_RIGHT_HEADER);
+    enter.SetEventObject(pText);
+    pText->ProcessWindowEvent(enter);
+    Idle();
+    EXPECT_TRUE(Rows(pLeft).empty()) << "Enter fetches nothing";
+    ASSERT_TRUE(Enabled(pPanel, CComparePanel::ID_REFRESH)) << "both sides named";
+    Command(pPanel, CComparePanel::ID_REFRESH);
+    EXPECT_TRUE(Row(pLeft, "src").IsOk());
+    EXPECT_TRUE(Row(pPanel->GetCompareWnd()->GetRightTree(), "readme.txt").IsOk());
+  });
+}
+
 TEST(StreamCompareGuiTest, TheToolbarHoldsItsToolsWithTheirHelpAndChecks)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
