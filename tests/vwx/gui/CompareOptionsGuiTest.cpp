@@ -1,5 +1,5 @@
-// The comparer options sheet in the full client: what its pages show of
-// the stored options, what OK stores and Cancel does not, the schemes and
+// The comparer options sheet in the full client, each case in a fresh
+// HOME: what its pages show of the stored options, what OK stores and Cancel does not, the schemes and
 // the styles chosen by hand, and a store that does not take the values.
 
 #include "GuiHarness.h"
@@ -102,6 +102,7 @@ VRO::TCompareFonts StoredCustom(bool& bStored)
 
 TEST(CompareOptionsGuiTest, TheGeneralPageShowsTheStoredListAndOkStoresTheTicks)
 {
+  const TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
     ASSERT_TRUE(VRO::COptionsConfig().GetCompareAutoLoad()) << "on until set";
     ASSERT_EQ(VRO::COptionsConfig().GetCompareListOptions(), 15);
@@ -146,6 +147,7 @@ TEST(CompareOptionsGuiTest, TheGeneralPageShowsTheStoredListAndOkStoresTheTicks)
 
 TEST(CompareOptionsGuiTest, ABuiltInSchemeStoresItsNumberAndLeavesTheCustomStylesAlone)
 {
+  const TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
     bool bStored = true;
     StoredCustom(bStored);
@@ -184,6 +186,7 @@ TEST(CompareOptionsGuiTest, ABuiltInSchemeStoresItsNumberAndLeavesTheCustomStyle
 
 TEST(CompareOptionsGuiTest, AStyleChosenByHandTurnsTheSchemeToCustomAndOkStoresAllFour)
 {
+  const TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
     struct TButton
     {
@@ -236,7 +239,8 @@ TEST(CompareOptionsGuiTest, AStyleChosenByHandTurnsTheSchemeToCustomAndOkStoresA
 
 TEST(CompareOptionsGuiTest, CancelStoresNothingAndAFailingStoreIsToldWithTheSheetOpen)
 {
-  TEST::RunInFullClient([] {
+  const TEST::CGuiHome tHome;
+  TEST::RunInFullClient([&] {
     ASSERT_TRUE(VRO::COptionsConfig().SetCompareListOptions(15));
     ASSERT_TRUE(VRO::COptionsConfig().SetCompareFontsScheme(1));
     EXPECT_EQ(RunSheet({ChooseScheme(L"Classic"), CModalDriver::Tick(wxXmlResource::GetXRCID("chkShowMatching"), false),
@@ -247,7 +251,7 @@ TEST(CompareOptionsGuiTest, CancelStoresNothingAndAFailingStoreIsToldWithTheShee
 
     // The options file turned into a folder: no write can replace it.
     const wxString strPath = VRO::COptionsConfig::GetOptionsPath();
-    ASSERT_FALSE(strPath.empty());
+    ASSERT_EQ(strPath.find(wxString::FromUTF8(tHome.GetPath())), 0u) << "only the test's own HOME is touched";
     bool bStillOpen = false;
     std::string strMessage;
     CModalDriver tDriver;
