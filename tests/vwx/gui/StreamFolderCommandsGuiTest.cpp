@@ -1,6 +1,6 @@
 // The commands of a folder of a stream in the full client against the
-// local server on 127.0.0.1: of its menu only Synchronise stays with the
-// common Properties (the other commands' windows come later), Synchronise
+// local server on 127.0.0.1: of its menu only Synchronise and Compare With
+// stay with the common Properties (the other commands' windows come later), Synchronise
 // asks for its source stream, and Properties opens the folder's sheet,
 // whose OK renews what shows the folder.
 
