@@ -107,7 +107,8 @@ whole_run() {
 export -f whole_run
 export KOLVEX_SOURCE_ROOT="$PWD"
 phase "whole window-test programs" bash -c 'for program in tests/form-designer/gui/test-form-designer-gui \
-    tests/form-designer/structure/test-form-structure-gui tests/launcher/test-launcher tests/uisdk/test-uisdk-host; do
+    tests/form-designer/structure/test-form-structure-gui tests/launcher/test-launcher tests/uisdk/test-uisdk-host \
+    tests/compare-tool/gui/test-compare-trees-gui; do
   whole_run "build/default/$program" || exit 1
 done'
 

@@ -379,9 +379,17 @@ void COptionsConfig::WriteNumber(const wchar_t* pszKey, long nValue)
 // Reading leaves the directory alone; the first write makes it.
 void COptionsConfig::Save()
 {
+  Store();
+}
+
+bool COptionsConfig::Store()
+{
   // A value the file did not take must not reach the next object.
-  if (!SaveFile(*m_pConfig) && ParsedOptions().pConfig == m_pConfig)
+  if (SaveFile(*m_pConfig))
+    return true;
+  if (ParsedOptions().pConfig == m_pConfig)
     ParsedOptions() = TParsedOptions();
+  return false;
 }
 
 std::unique_ptr<wxFileConfig> COptionsConfig::OpenFile()

@@ -10,6 +10,7 @@
 #include "VCMFilePath.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
+#include "VROCompareFonts.h"
 #include "VROFont.h"
 
 #include <cstdint>
@@ -265,6 +266,25 @@ public:
   bool GetPostSubmitUpdate() const { return ReadFlag(L"/Submit/PostSubmitUpdate"); }
   void SetPostSubmitUpdate(bool b) { WriteFlag(L"/Submit/PostSubmitUpdate", b); }
 
+  // --- stream comparer ---
+  // Whether a comparison starts as soon as one side is named (true until
+  // set). The list options: 1 matching, 2 changed, 4 new on the left, 8
+  // new on the right items listed (15 until set). The font scheme: 0 the
+  // stored custom styles, 1 "Default" (until set), 2 "Classic", 3 "Gray".
+  // Each setter answers whether the file took the value.
+  bool GetCompareAutoLoad() const { return ReadFlag(L"/Compare/AutoLoad", true); }
+  bool SetCompareAutoLoad(bool b);
+  int GetCompareListOptions() const;
+  bool SetCompareListOptions(int nOptions);
+  int GetCompareFontsScheme() const;
+  bool SetCompareFontsScheme(int nScheme);
+  // The styles the stored scheme shows: a built-in scheme's colours with
+  // the font values given (the caller's GUI font); the custom styles as
+  // stored, false when none are (fonts then stay as they were).
+  bool GetCompareFonts(TCompareFonts& fonts, int nStyle, int nWeight, const VCM::CString& strFace,
+                       bool bUnderline) const;
+  bool SetCompareFonts(const TCompareFonts& fonts);
+
   // Twenty random bytes made once per installation and kept in the options
   // file; processes sharing the file agree on them.
   static VCM::CIdentity GetInstallationIdentity();
@@ -290,6 +310,8 @@ private:
   void WriteFlag(const wchar_t* pszKey, bool bValue);
   void WriteNumber(const wchar_t* pszKey, long nValue);
   void Save();
+  // Save, answering whether the file took the values.
+  bool Store();
 
   std::shared_ptr<wxFileConfig> m_pConfig;
 };

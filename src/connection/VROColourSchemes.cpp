@@ -5,26 +5,10 @@ namespace VRO {
 
 namespace {
 
-// Every compare style: "Courier New", normal style and weight, no
-// underline, a solid background.
-CFontsInfo Style(const CColour& text, const CColour& background)
-{
-  return CFontsInfo(CFontsInfo::NORMAL, CFontsInfo::NORMAL, false, VCM::CString(L"Courier New"), text, background,
-                    CFontsInfo::SOLID);
-}
-
 const CColour BLACK(0, 0, 0);
 const CColour WHITE(255, 255, 255);
 
 } // namespace
-
-const TCompareFonts s_tCompDefaultFontsScheme(Style(BLACK, WHITE), Style(BLACK, CColour(129, 180, 235)),
-                                              Style(BLACK, CColour(176, 223, 186)), Style(BLACK, CColour(240, 240, 240)));
-const TCompareFonts s_tCompClassicFontsScheme(Style(BLACK, WHITE), Style(CColour(0, 0, 255), WHITE),
-                                              Style(CColour(255, 0, 0), WHITE), Style(CColour(255, 0, 0), WHITE));
-const TCompareFonts s_tCompGrayFontsScheme(Style(BLACK, WHITE), Style(CColour(64, 0, 64), CColour(192, 192, 192)),
-                                           Style(CColour(64, 0, 64), CColour(192, 192, 192)),
-                                           Style(CColour(64, 0, 64), CColour(192, 192, 192)));
 
 const TChangeColours s_tDefaultChangeColourScheme(CColour(158, 255, 61), CColour(61, 206, 255), CColour(242, 127, 255),
                                                   CColour(255, 135, 99), CColour(210, 230, 250));

@@ -1,16 +1,13 @@
 #pragma once
 // The ready-made schemes of the compare-font and change-colour option pages,
-// built when the library is loaded, in this order.
+// built when the library is loaded, in this order (the compare fonts' own
+// live with the options store that hands them out).
 
 #include "VROChangeColours.h"
-#include "VROCompareFonts.h"
+#include "VROCompareSchemes.h"
 
 namespace KOLVEX {
 namespace VRO {
-
-extern const TCompareFonts s_tCompDefaultFontsScheme;
-extern const TCompareFonts s_tCompClassicFontsScheme;
-extern const TCompareFonts s_tCompGrayFontsScheme;
 
 extern const TChangeColours s_tDefaultChangeColourScheme;
 extern const TChangeColours s_tClassicChangeColourScheme;

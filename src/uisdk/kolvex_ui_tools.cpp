@@ -4,6 +4,7 @@
 // application, and go when it unloads.
 
 #include "VWAAnnotateTool.h"
+#include "VWCCompareTool.h"
 #include "VWMMergeDialogTool.h"
 
 namespace KOLVEX {
@@ -12,6 +13,7 @@ namespace {
 
 VWM::CMergeDialogTool s_tMergeTool;
 VWA::CAnnotateTool s_tAnnotateTool;
+VWC::CCompareTool s_tCompareTool;
 
 } // namespace
 } // namespace VWX

@@ -50,22 +50,22 @@ TEST(StreamCommandRulesTest, EachStateEnablesExactlyItsCommands)
     std::set<unsigned int> aMore;
   };
   const TCase aCases[] = {
-    {"a stream of the demo", {false, DEMO, 2016, 1, true, 0}, {20101, 20123, 20154, 20189, 20193}},
-    {"a locked stream", {false, DEMO, 2016, 1, true, 3}, {20101, 20123, 20154, 20190, 20193}},
+    {"a stream of the demo", {false, DEMO, 2016, 1, true, 0}, {20101, 20123, 20154, 20189, 20141, 20193}},
+    {"a locked stream", {false, DEMO, 2016, 1, true, 3}, {20101, 20123, 20154, 20190, 20141, 20193}},
     {"a stream folder", {true, DEMO, 2016, 1, true, 0}, {20154}},
     {"a stream folder with a holder", {true, DEMO, 2016, 1, true, 3}, {20154}},
-    {"the seed's flags: no locking", {false, 0x2, 2016, 1, true, 0}, {20101, 20123, 20154, 20193}},
-    {"locking without the custom actions bit", {false, 0x8000, 2016, 1, true, 0}, {20101, 20123, 20154, 20189, 20193}},
-    {"disconnected", {false, DEMO, 2016, 1, false, 0}, {20101, 20123, 20189, 20193}},
+    {"the seed's flags: no locking", {false, 0x2, 2016, 1, true, 0}, {20101, 20123, 20154, 20141, 20193}},
+    {"locking without the custom actions bit", {false, 0x8000, 2016, 1, true, 0}, {20101, 20123, 20154, 20189, 20141, 20193}},
+    {"disconnected", {false, DEMO, 2016, 1, false, 0}, {20101, 20123, 20189, 20141, 20193}},
     {"the version not known", {false, DEMO, 0, 0, false, 0}, {20123}},
-    {"2008/1: no locking yet", {false, DEMO, 2008, 1, true, 0}, {20123, 20154, 20193}},
-    {"2008/2 locks", {false, DEMO, 2008, 2, true, 7}, {20123, 20154, 20190, 20193}},
-    {"2009/2: no synchronise yet", {false, DEMO, 2009, 2, true, 0}, {20123, 20154, 20189, 20193}},
-    {"2010/1 synchronises", {false, DEMO, 2010, 1, true, 0}, {20101, 20123, 20154, 20189, 20193}},
-    {"2013/2", {false, DEMO, 2013, 2, true, 0}, {20101, 20123, 20154, 20189, 20193}},
+    {"2008/1: no locking yet", {false, DEMO, 2008, 1, true, 0}, {20123, 20154, 20141, 20193}},
+    {"2008/2 locks", {false, DEMO, 2008, 2, true, 7}, {20123, 20154, 20190, 20141, 20193}},
+    {"2009/2: no synchronise yet", {false, DEMO, 2009, 2, true, 0}, {20123, 20154, 20189, 20141, 20193}},
+    {"2010/1 synchronises", {false, DEMO, 2010, 1, true, 0}, {20101, 20123, 20154, 20189, 20141, 20193}},
+    {"2013/2", {false, DEMO, 2013, 2, true, 0}, {20101, 20123, 20154, 20189, 20141, 20193}},
     {"2007/2: no merge yet", {false, DEMO, 2007, 2, true, 0}, {20123, 20154}},
-    {"2007/3 merges: neither lock nor synchronise", {false, DEMO, 2007, 3, true, 0}, {20123, 20154, 20193}},
-    {"2009/1: a later year with a lower revision locks", {false, DEMO, 2009, 1, true, 0}, {20123, 20154, 20189, 20193}},
+    {"2007/3 merges: neither lock nor synchronise", {false, DEMO, 2007, 3, true, 0}, {20123, 20154, 20141, 20193}},
+    {"2009/1: a later year with a lower revision locks", {false, DEMO, 2009, 1, true, 0}, {20123, 20154, 20189, 20141, 20193}},
   };
   for (const TCase& tCase : aCases)
   {

@@ -16,7 +16,8 @@ const int BUTTON_BORDER = 4;
 CCompareTreeHeader::CCompareTreeHeader(wxWindow* pParent, bool bAllowPick, const VCM::CString& strHeader, int nId)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE)
 {
-  m_headerText = new wxTextCtrl(this, nId, strHeader, wxDefaultPosition, wxSize(-1, TEXT_HEIGHT), wxBORDER_SIMPLE);
+  m_headerText = new wxTextCtrl(this, nId, strHeader, wxDefaultPosition, wxSize(-1, TEXT_HEIGHT),
+                                wxBORDER_SIMPLE | wxTE_PROCESS_ENTER);
   m_pickButton = new wxButton(this, nId, L"...", wxDefaultPosition, wxSize(BUTTON_SIZE, BUTTON_SIZE), wxBU_EXACTFIT);
   AllowPick(bAllowPick);
   wxBoxSizer* pSizer = new wxBoxSizer(wxHORIZONTAL);

@@ -14,11 +14,15 @@ class CCompareTree;
 class ICompareTreeWnd
 {
 public:
-  // Lines (0) or pages (1).
+  // By lines (the amount is added), by pages (up for an amount of 0 or
+  // less, else down), to an end (the top for 0 or less, else the end), to
+  // a position (the amount).
   enum TScrollType
   {
     scrollLines = 0,
-    scrollPages = 1
+    scrollPages = 1,
+    scrollEnd = 2,
+    scrollPosition = 3
   };
 
   virtual ~ICompareTreeWnd() = default;

@@ -5,6 +5,7 @@
 
 #include "GuiHarness.h"
 #include "VWAAnnotateTool.h"
+#include "VWCCompareTool.h"
 #include "VWMMergeDialogTool.h"
 #include "VWXApplication.h"
 
@@ -92,9 +93,11 @@ int main(int argc, char** argv)
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CBusyCursorLeft);
-  // The program installs the merge dialog and the annotate window for its
-  // whole run, as the deliverable library does when it loads.
+  // The program installs the merge dialog, the annotate window and the
+  // stream compare window for its whole run, as the deliverable library
+  // does when it loads.
   const KOLVEX::VWM::CMergeDialogTool tMergeTool;
   const KOLVEX::VWA::CAnnotateTool tAnnotateTool;
+  const KOLVEX::VWC::CCompareTool tCompareTool;
   return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 // The commands of a folder of a stream in the full client against the
-// local server on 127.0.0.1: of its menu only Synchronise stays with the
-// common Properties (the other commands' windows come later), Synchronise
+// local server on 127.0.0.1: of its menu only Synchronise and Compare With
+// stay with the common Properties (the other commands' windows come later), Synchronise
 // asks for its source stream, and Properties opens the folder's sheet,
 // whose OK renews what shows the folder.
 
@@ -54,7 +54,7 @@ bool Contains(const VCM::CArray<CNodePtr>& aNodes, CNode* pNode)
   return false;
 }
 
-TEST(StreamFolderCommandsGuiTest, OnlySynchroniseAndPropertiesStayOnTheMenu)
+TEST(StreamFolderCommandsGuiTest, OnlySynchronisePropertiesAndCompareStayOnTheMenu)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     CStreamNode* pDev = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(DEMO_DEV));
@@ -64,8 +64,11 @@ TEST(StreamFolderCommandsGuiTest, OnlySynchroniseAndPropertiesStayOnTheMenu)
     CCommonMenu tMenu(&MainFrame(), false, false, false);
     pDir->PopulateTreeMenu(tMenu);
     tMenu.Finalise(CNodePtr(pDir), CNodePtr(pDev), nullptr);
-    for (int nId : {20123, 20303, 20141, 20260, 20259, 20258, 20257})
+    for (int nId : {20123, 20303, 20260, 20259, 20258, 20257})
       EXPECT_EQ(tMenu.FindItem(nId), nullptr) << nId << ": its window comes later";
+    wxMenuItem* pCompare = tMenu.FindItem(20141);
+    ASSERT_NE(pCompare, nullptr);
+    EXPECT_EQ(pCompare->GetItemLabel().utf8_string(), "Compare With");
     wxMenuItem* pSync = tMenu.FindItem(20101);
     ASSERT_NE(pSync, nullptr);
     EXPECT_EQ(pSync->GetItemLabel().utf8_string(), "S&ynchonise With Stream");

@@ -16,6 +16,7 @@ enum : unsigned int
   CMD_LOCK = 20189,
   CMD_UNLOCK = 20190,
   CMD_MERGE_INTO = 20193,
+  CMD_COMPARE = 20141,
   CMD_CUSTOM_FIRST = 20001,
   CMD_CUSTOM_LAST = 20099
 };
@@ -33,7 +34,7 @@ bool CStreamCommandRules::StreamAtLeast(const TState& state, unsigned int nYear,
 }
 
 // The commands whose windows come with later work (import, create stream
-// from, compare with, new stream and folder, find in files,
+// from, new stream and folder, find in files,
 // the shared folders) answer false until then, so the menu drops them.
 bool CStreamCommandRules::IsEnabled(unsigned int nCommand, const TState& state)
 {
@@ -41,7 +42,8 @@ bool CStreamCommandRules::IsEnabled(unsigned int nCommand, const TState& state)
   switch (nCommand)
   {
   case CMD_SYNCHRONISE: return StreamAtLeast(state, 2010, 1);
-  case CMD_MERGE_INTO: return StreamAtLeast(state, 2007, 3);
+  case CMD_MERGE_INTO:
+  case CMD_COMPARE: return StreamAtLeast(state, 2007, 3);
   case CMD_CREATE_WORKSPACE: return !state.bFolder;
   case CMD_MOVE_RENAME:
   case CMD_PROPERTIES:

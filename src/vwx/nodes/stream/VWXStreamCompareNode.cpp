@@ -1,6 +1,12 @@
 #include "VWXStreamCompareNode.h"
 
+#include "KVXBaseException.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamCompareTool.h"
 #include "VWXWndDetail.h"
 
 namespace KOLVEX {
@@ -15,8 +21,36 @@ const EImageId IMG_STREAM_COMPARE = static_cast<EImageId>(114);
 CStreamCompareNode::CStreamCompareNode(CReposNodeFactory* pFactory, const VCM::CString& strFirst, const VCM::CString& strSecond)
   : CNode(NODE_TYPE_STREAM_COMPARE, pFactory, IMG_STREAM_COMPARE, IMG_STREAM_COMPARE, VCM::CString(L"Stream Comparer"),
           STYLE_CAN_OPEN),
-    m_strFirst(strFirst), m_strSecond(strSecond)
+    m_pReposFactory(pFactory), m_strFirst(strFirst), m_strSecond(strSecond)
 {
+}
+
+void CStreamCompareNode::OpenCompareWith(CReposNodeFactory* pFactory, CPerspectivePtr perspective,
+                                         unsigned int nStreamID, const VCM::CFilePath& folder)
+{
+  VRO::CReposViewProxy* pProxy = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
+  if (pProxy == nullptr || !perspective)
+    return;
+  VRW::TObjectInvokeRef<VRO::CReposView> view;
+  try
+  {
+    view = pProxy->GetReposViewOnline();
+  }
+  catch (const EBaseException&)
+  {
+    return;
+  }
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  if (pStreams == nullptr)
+    return;
+  VCM::CString strFirst = pStreams->GetPathFromID(nStreamID, false);
+  if (strFirst.empty())
+    return;
+  if (!folder.IsEmpty())
+    strFirst = VCM::CString(wxString::Format(L"%s%c%s", static_cast<const wxString&>(strFirst), wchar_t(96),
+                                             static_cast<const wxString&>(folder.GeneratePath(L'/', false))));
+  CStreamCompareNodePtr node = pFactory->GetStreamCompareNode(strFirst, VCM::CString());
+  perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
 }
 
 int32_t CStreamCompareNode::GetDisplayWndType()
@@ -24,9 +58,14 @@ int32_t CStreamCompareNode::GetDisplayWndType()
   return IWndDetail::WND_TYPE_STREAM_COMPARE;
 }
 
-IWndDetail* CStreamCompareNode::GetDisplayWnd(CPerspectivePtr, IWndDetail*, unsigned int)
+// A new panel at every call, each side starting from the node's text.
+IWndDetail* CStreamCompareNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail*, unsigned int)
 {
-  return nullptr;
+  IStreamCompareTool* pTool = StreamCompareTool();
+  if (!perspective || pTool == nullptr)
+    return nullptr;
+  return pTool->MakeComparePanel(perspective.GetContainingWnd(), perspective, m_pReposFactory, m_strFirst,
+                                 m_strSecond);
 }
 
 } // namespace VWX

@@ -3,6 +3,7 @@
 // stream's path, with a changeset or a time when one is meant); it floats
 // or docks as the stream compare windows do.
 
+#include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
@@ -20,12 +21,20 @@ public:
   const VCM::CString& GetFirst() const { return m_strFirst; }
   const VCM::CString& GetSecond() const { return m_strSecond; }
 
+  // "Compare With" of a stream or a stream folder: a new node whose left
+  // side is the stream's path (with a grave accent and the folder's path
+  // for a folder) and whose right side is empty, opened in the
+  // perspective. Nothing while the repository is offline.
+  static void OpenCompareWith(CReposNodeFactory* pFactory, CPerspectivePtr perspective, unsigned int nStreamID,
+                              const VCM::CFilePath& folder);
+
   int32_t GetDisplayWndType() override;
-  // No window yet: the compare panel of two stream snapshots is not built,
-  // and the node must not fall back on a list of its (absent) children.
+  // The compare panel of the two texts; null without a perspective or an
+  // installed compare tool (never a list of the node's absent children).
   IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 
 private:
+  CReposNodeFactory* m_pReposFactory;
   VCM::CString m_strFirst;
   VCM::CString m_strSecond;
 };

@@ -8,6 +8,7 @@
 #include "VWXCommonMenu.h"
 #include "VWXImageFactory.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamCompareNode.h"
 #include "VWXStreamDelFileNode.h"
 #include "VWXStreamDelFolderNode.h"
 #include "VWXStreamFileNode.h"
@@ -186,13 +187,14 @@ void CStreamFolderNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendSeparator();
 }
 
-// The workspace, compare, find and shared-folder commands open windows the
+// The workspace, find and shared-folder commands open windows the
 // client does not have yet: they answer disabled, and the menu drops them.
 bool CStreamFolderNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   switch (nCommand)
   {
-  case CMD_PROPERTIES: return ServerAtLeast(2007, 3);
+  case CMD_PROPERTIES:
+  case CMD_COMPARE: return ServerAtLeast(2007, 3);
   case CMD_SYNCHRONISE: return ServerAtLeast(2010, 1);
   default: return false;
   }
@@ -208,6 +210,7 @@ bool CStreamFolderNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspec
       pRepos->SynchroniseStream(perspective, GetStreamID(), GetPath());
     return true;
   case CMD_PROPERTIES: OnEditProperties(); return true;
+  case CMD_COMPARE: CStreamCompareNode::OpenCompareWith(pRepos, perspective, GetStreamID(), GetPath()); return true;
   default: return false;
   }
 }

@@ -16,6 +16,7 @@
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamCommandRules.h"
+#include "VWXStreamCompareNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamsNode.h"
 
@@ -191,6 +192,10 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
     m_pReposFactory->SynchroniseStream(perspective, m_pStreamFactory->GetStream().nID, VCM::CFilePath());
     return true;
   case CMD_CREATE_WORKSPACE: CreateWorkspace(perspective); return true;
+  case CMD_COMPARE:
+    CStreamCompareNode::OpenCompareWith(m_pReposFactory, perspective, m_pStreamFactory->GetStream().nID,
+                                        VCM::CFilePath());
+    return true;
   case CMD_MERGE_INTO:
   {
     // The source is left for the wizard to ask.
