@@ -11,6 +11,8 @@
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
+#include "VWCComparePanel.h"
+#include "VWCCompareTreeHeader.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
@@ -435,18 +437,18 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuNeverConnectsAndOpensOffline)
     for (int i = 0; i < 10; ++i)
       aMenu = FinishedMenu(CNodePtr(pRow), CNodePtr(pHistory));
     EXPECT_EQ(Frames(t), nBefore) << "no version request";
-    EXPECT_NE(std::find(aMenu.begin(), aMenu.end(), "Properties"), aMenu.end());
-    for (const char* pszOff : {"Compare with Previous", "Merge Change To", "Rollback", "  Stream From", "Get Files"})
+    for (const char* pszOn : {"Properties", "Compare with Previous"})
+      EXPECT_NE(std::find(aMenu.begin(), aMenu.end(), pszOn), aMenu.end()) << pszOn;
+    for (const char* pszOff : {"Merge Change To", "Rollback", "  Stream From", "Get Files"})
       EXPECT_EQ(std::find(aMenu.begin(), aMenu.end(), pszOff), aMenu.end()) << pszOff;
 
-    // Two changesets: "Merge Changes To" alone while the compare window
-    // is not there.
+    // Two changesets: "Compare" and "Merge Changes To".
     VCM::CArray<CNodePtr> aTwo;
     aTwo.Add(CNodePtr(pRow));
     aTwo.Add(CNodePtr(DevChangeset(t, L"2")));
     const std::vector<std::string> aMulti = MultiMenu(*pHistory, aTwo);
-    EXPECT_NE(std::find(aMulti.begin(), aMulti.end(), "Merge Changes To"), aMulti.end());
-    EXPECT_EQ(std::find(aMulti.begin(), aMulti.end(), "Compare"), aMulti.end());
+    for (const char* pszOn : {"Compare", "Merge Changes To"})
+      EXPECT_NE(std::find(aMulti.begin(), aMulti.end(), pszOn), aMulti.end()) << pszOn;
     VCM::CString strLeft, strRight;
     ASSERT_TRUE(pHistory->GetPairPoints(aTwo, strLeft, strRight));
     EXPECT_EQ(strLeft.utf8_string() + " " + strRight.utf8_string(), "/demo/demo_dev^2 /demo/demo_dev^4")
@@ -464,6 +466,45 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuNeverConnectsAndOpensOffline)
     EXPECT_TRUE(WaitFor([&] {
       return dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail()) != nullptr;
     }));
+  });
+}
+
+// The comparer opens on a changeset and the one before it, or on two
+// changesets, the smaller reference left; both sides are the stream at
+// those changesets.
+TEST(StreamHistoryGuiTest, TheComparerOpensOnAChangesetAndTheOneBeforeOrOnTwo)
+{
+  RunOnDemoRepos({"--repository", HISTORY}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    const CPerspectivePtr perspective(tPsp.GetPerspective());
+    auto fnShown = [&](std::string& strLeft, std::string& strRight) {
+      return WaitFor([&] {
+        VWC::CComparePanel* pPanel = dynamic_cast<VWC::CComparePanel*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentPage());
+        if (pPanel == nullptr)
+          return false;
+        strLeft = pPanel->GetHeader(true)->m_headerText->GetValue().utf8_string();
+        strRight = pPanel->GetHeader(false)->m_headerText->GetValue().utf8_string();
+        return true;
+      });
+    };
+    std::string strLeft, strRight;
+    CNodePtr four(DevChangeset(t, L"4"));
+    ASSERT_TRUE(pHistory->OnChildListUpdateUI(CArchivedChangesetsNode::ID_COMPARE, four));
+    EXPECT_TRUE(pHistory->OnChildListCmd(CArchivedChangesetsNode::ID_COMPARE, perspective, four));
+    ASSERT_TRUE(fnShown(strLeft, strRight));
+    EXPECT_EQ(strLeft + " " + strRight, "/demo/demo_dev^3 /demo/demo_dev^4");
+
+    VCM::CArray<CNodePtr> aTwo;
+    aTwo.Add(CNodePtr(DevChangeset(t, L"5")));
+    aTwo.Add(CNodePtr(DevChangeset(t, L"2")));
+    ASSERT_TRUE(pHistory->OnListMultiUpdateUI(CArchivedChangesetsNode::ID_COMPARE, aTwo));
+    EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_COMPARE, aTwo, perspective));
+    ASSERT_TRUE(WaitFor([&] { return fnShown(strLeft, strRight) && strLeft == "/demo/demo_dev^2"; }));
+    EXPECT_EQ(strRight, "/demo/demo_dev^5");
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "both sides load";
   });
 }
 

@@ -62,10 +62,6 @@ public:
   // reference left; false unless both are changesets.
   bool GetPairPoints(const VCM::CArray<CNodePtr>& aNodes, VCM::CString& strLeft, VCM::CString& strRight) const;
 
-  // Whether the stream compare window opens from here: the compare node
-  // has no window of its own yet, and "Compare" stays off until it has.
-  static const bool COMPARE_WINDOW_BUILT = false;
-
 private:
   CStreamNodeFactory* GetStreamFactory() const;
   bool IsServerAtLeast2010() const;

@@ -58,7 +58,7 @@ bool QuickMerge(VRO::CReposView& view, const VRO::TChange& change, unsigned int 
 bool CArchivedChangesetsNode::OnChildListUpdateUI(unsigned int nCommand, CNodePtr child)
 {
   if (nCommand == ID_COMPARE)
-    return COMPARE_WINDOW_BUILT && child.GetType() == NODE_TYPE_CHANGESET && IsServerAtLeast2010();
+    return child.GetType() == NODE_TYPE_CHANGESET && IsServerAtLeast2010();
   return CNode::OnChildListUpdateUI(nCommand, child);
 }
 
@@ -87,7 +87,7 @@ bool CArchivedChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand, const V
   case ID_MERGE_CHANGES:
     return true;
   case ID_COMPARE:
-    return COMPARE_WINDOW_BUILT && aNodes.GetCount() == 2 && AllChangesets(aNodes) && IsServerAtLeast2010();
+    return aNodes.GetCount() == 2 && AllChangesets(aNodes) && IsServerAtLeast2010();
   default:
     return false;
   }
