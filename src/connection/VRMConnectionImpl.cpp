@@ -211,6 +211,10 @@ bool CConnectionImpl::Connect(bool bWait)
     m_bReferredUnchecked = false;
     m_bResendRequest = false;
     m_bPeerRefused = false;
+    // A new session: the handles the server gave out in an earlier one, say
+    // one it dropped, name nothing now, and holders that check their handle
+    // (the repository views) must open their objects again.
+    ResetRemoteObjects();
   }
   // The details of this peer decide, not those of an earlier one: until
   // they have come no credentials may go out.

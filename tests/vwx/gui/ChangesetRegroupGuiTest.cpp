@@ -5,6 +5,7 @@
 
 #include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
+#include "LocalServer.h"
 #include "ModalDriver.h"
 #include "VROSubmitState.h"
 #include "VRWChangeProxy.h"
@@ -358,7 +359,8 @@ TEST(ChangesetRegroupGuiTest, TheDialogsTicksAreNotTheWindows)
 
 // The Check Consistency tool of the Submit window of "Other": the wizard
 // over the workspace's mapped folders for that changeset; Finish adds the
-// new file into it and the window lists it; Cancel adds nothing.
+// new file into it, renews the workspace and the window lists it; Cancel
+// adds nothing and renews nothing.
 TEST(ChangesetRegroupGuiTest, CheckConsistencyFromTheWindowWorksForItsChangeset)
 {
   const int CMD_CHECK_CONSISTENCY = 20134;
@@ -397,8 +399,12 @@ TEST(ChangesetRegroupGuiTest, CheckConsistencyFromTheWindowWorksForItsChangeset)
       else
         aSteps.push_back(CModalDriver::Press("btnCancel"));
       tDriver.Script(aSteps);
+      CNode& tRoot = *static_cast<CMappingFolderNode*>(t.pFactoryA->GetMappingNode());
+      ASSERT_TRUE(IdleUntil([&] { return !IsQueuedForRenewal(tRoot); }));
       SendCommand(*pDlg, CMD_CHECK_CONSISTENCY);
       EXPECT_TRUE(tDriver.AllUsed());
+      // Looked at before any idle pass takes the renewal.
+      EXPECT_EQ(IsQueuedForRenewal(tRoot), bFinish) << "finished renews the workspace, cancelled does not";
       EXPECT_EQ(aPaths.size(), 1u) << "the workspace's one mapped folder";
       EXPECT_EQ(ChangeOf(t, L"new.txt").IDText == VCM::CString(L"Other"), bFinish);
     }

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -373,8 +374,28 @@ TEST(ChangesetShelveGuiTest, AServerGoneDuringTheUploadLosesNothing)
     SendCommand(*pDlg, CMD_SHELVE);
     EXPECT_TRUE(WaitFor([&] { return LogPaneRows().size() > nRows; })) << "the fault is told";
     EXPECT_TRUE(t.a.tServer.LogHas("forced answer to method 2 of type 11: closing"));
-    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    const std::vector<std::string> aRows = LogPaneRows();
+    EXPECT_NE(std::find_if(aRows.begin() + static_cast<std::ptrdiff_t>(nRows), aRows.end(),
+                           [](const std::string& strRow) {
+                             return strRow.find("Connection to server lost") != std::string::npos;
+                           }),
+              aRows.end())
+      << "the row gives the core's text";
+    ASSERT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
     EXPECT_TRUE(TSnapshot::Take(t) == before);
+
+    // Shelve again: the client logs in anew and the shelve goes out on the
+    // new session's repository view.
+    SendCommand(*pDlg, CMD_SHELVE);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; })) << "the second shelve succeeds";
+    EXPECT_EQ(Rows(t, "SELECT count(*) FROM shelveset"), std::to_string(std::stoi(before.strShelved) + 1));
+    const std::string strN = NewestShelved(t);
+    EXPECT_EQ(Rows(t, "SELECT description FROM shelveset WHERE id = " + strN), "Dropped");
+    EXPECT_EQ(Rows(t, "SELECT group_concat(path || ':' || hex(new_sha1), ' ') FROM (SELECT path, new_sha1 FROM "
+                      "shelveset_item WHERE shelveset_id = " + strN + " ORDER BY position)"),
+              "a.txt:" + Sha1Hex("parked a.txt\n") + " dir/b.txt:" + Sha1Hex("parked dir/b.txt\n"));
+    EXPECT_FALSE(t.a.tServer.LogHas("frame for unknown handle"));
+    EXPECT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).empty()) << "the revert took effect";
   });
 }
 

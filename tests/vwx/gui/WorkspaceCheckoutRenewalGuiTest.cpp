@@ -70,13 +70,6 @@ void Describe(TTwoUsers& t, VWX::CNode& folder, std::vector<std::string>& aLines
   }
 }
 
-bool IsQueuedForRenewal(VWX::CNode& node)
-{
-  VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame();
-  return pFrame != nullptr && (pFrame->GetSingleRefreshNodes().Find(CNodePtr(&node)) ||
-                               pFrame->GetRecursiveRefreshNodes().Find(CNodePtr(&node)));
-}
-
 struct TRenewalCase
 {
   const char* pszName;

@@ -8,6 +8,7 @@
 #include "VCMArray.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXFrame.h"
 #include "VWXNodePtr.h"
 
 #include <initializer_list>
@@ -49,6 +50,15 @@ inline bool Edit(VRW::CWorkspace& ws, const wchar_t* pszPath, const wchar_t* psz
   VCM::CFilePath path(pszPath);
   return proxy.IsOk() && proxy->EditFile(path, 2, nullptr, pszChangeset, false) == VRW::frSuccess &&
          !proxy->Commit(false);
+}
+
+// Whether the main frame holds the node for renewal at its next idle pass,
+// alone or with its subtree.
+inline bool IsQueuedForRenewal(VWX::CNode& node)
+{
+  VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame();
+  return pFrame != nullptr && (pFrame->GetSingleRefreshNodes().Find(VWX::CNodePtr(&node)) ||
+                               pFrame->GetRecursiveRefreshNodes().Find(VWX::CNodePtr(&node)));
 }
 
 } // namespace TEST
