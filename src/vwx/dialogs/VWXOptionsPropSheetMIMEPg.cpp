@@ -2,6 +2,7 @@
 
 #include "VROMIMEAppConfig.h"
 #include "VWXApplication.h"
+#include "VWXHelpDefsHelper.h"
 #include "VWXMIMEAppsPropSheet.h"
 
 #include <wx/listctrl.h>
@@ -19,6 +20,8 @@ const wchar_t DELETE_QUESTION[] = L"Are you sure you want to delete the file typ
 const wchar_t DELETE_TITLE[] = L"Delete Filter";
 const wchar_t DELETE_NAME[] = L"MsgFileTypeFilterDelete";
 const wchar_t DELETE_REFUSED[] = L"Failed to delete the file type filter.\n";
+const int HELP_CHAPTER = 4;
+const int HELP_SECTION = 5;
 const long SELECTED = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
 
 } // namespace
@@ -54,6 +57,13 @@ void COptionsPropSheetMIMEPg::OnCreateControls()
 
 bool COptionsPropSheetMIMEPg::OnOk()
 {
+  return true;
+}
+
+bool COptionsPropSheetMIMEPg::GetHelpLocation(VCM::CString& strLocation)
+{
+  strLocation = CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
+                                                     L"#file-types");
   return true;
 }
 

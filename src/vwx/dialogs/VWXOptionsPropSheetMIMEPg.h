@@ -22,6 +22,8 @@ public:
 
   void OnCreateControls() override;
   bool OnOk() override;
+  // The user guide's section on file types, not the options chapter.
+  bool GetHelpLocation(VCM::CString& strLocation) override;
 
   // The rows from the store, the selected row kept by its index (the new
   // last row when the list shrank below it).
