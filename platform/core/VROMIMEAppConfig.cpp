@@ -321,6 +321,12 @@ bool CMIMEAppConfig::GetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntax
   return true;
 }
 
+bool CMIMEAppConfig::HasSyntaxHighlighting(const TMIMEAppFilter& filter) const
+{
+  const wxString strGroup = FindGroup(filter);
+  return !strGroup.empty() && m_pConfig->HasEntry(strGroup + "/" + HIGHLIGHTING_KEY);
+}
+
 bool CMIMEAppConfig::SetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting nChoice)
 {
   if (TakeFault(L"SetSyntaxHighlighting") || static_cast<long>(nChoice) > HIGHLIGHTING_LAST)

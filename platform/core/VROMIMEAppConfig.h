@@ -134,6 +134,9 @@ public:
   // server's choice. The setter stores a choice of 0 to 7.
   bool GetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting& nChoice) const;
   bool SetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting nChoice);
+  // Whether the entry holds a highlighting value at all, one outside the
+  // list (a hand-edited or newer file) included.
+  bool HasSyntaxHighlighting(const TMIMEAppFilter& filter) const;
 
   // The file type's diff options. A key without an entry, or an entry
   // without the value, gives the diff views' own defaults: line numbers and

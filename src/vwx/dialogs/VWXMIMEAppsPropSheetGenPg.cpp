@@ -43,6 +43,13 @@ void CMIMEAppsPropSheetGenPg::InitialiseResources()
   m_strPreProcessCmd = config.GetDiffPreProcessCmd(filter);
   m_bFormatXML = config.FormatXML(filter);
   m_bServerHighlighting = !config.GetSyntaxHighlighting(filter, m_eSyntaxHighlighting);
+  // A value outside the list names no row: the entry still has a choice
+  // of its own, shown as Detect rather than as none.
+  if (m_bServerHighlighting && config.HasSyntaxHighlighting(filter))
+  {
+    m_bServerHighlighting = false;
+    m_eSyntaxHighlighting = VRO::shDetect;
+  }
 }
 
 void CMIMEAppsPropSheetGenPg::OnCreateControls()

@@ -340,6 +340,58 @@ TEST_F(FileTypesTest, HighlightingIsTheServersOrTheChosenRow)
             wxID_OK);
   EXPECT_FALSE(HasHighlighting(m_tPlain, nValue)) << "ticked again: the key is removed";
   EXPECT_TRUE(aTold.empty());
+
+  // A value outside the list, as a hand-edited file may hold.
+  {
+    std::unique_ptr<wxFileConfig> pFile = VRO::COptionsConfig::OpenFile();
+    ASSERT_TRUE(pFile->Write("/FileTypes/Type2/SyntaxHighlighting", 9L));
+    ASSERT_TRUE(VRO::COptionsConfig::SaveFile(*pFile));
+  }
+  int nShownRow = -1;
+  bool bServerTicked = true;
+  EXPECT_EQ(RunSheet(m_tPlain,
+                     [&](CMIMEAppsPropSheet& tSheet) {
+                       nShownRow = Find<wxComboBox>(*tSheet.m_pGenPg, "cmbHighlight")->GetSelection();
+                       bServerTicked = Find<wxCheckBox>(*tSheet.m_pGenPg, "chkServerHighlighting")->GetValue();
+                       PressOk(tSheet, aTold, 0);
+                     }),
+            wxID_OK);
+  EXPECT_EQ(nShownRow, 1) << "Detect";
+  EXPECT_FALSE(bServerTicked);
+  EXPECT_TRUE(HasHighlighting(m_tPlain, nValue));
+  EXPECT_EQ(nValue, 1);
+}
+
+TEST_F(FileTypesTest, TypedTextKeepsToAsciiButTheTypeTakesAnything)
+{
+  StoreTwoTypes();
+  struct TCase
+  {
+    const char* pszCtrl;
+    bool bKept;
+  };
+  const TCase aCases[] = {{"edtSubtype", false}, {"edtExtension", false}, {"edtPreprocess", false}, {"cmbType", true}};
+  RunSheet(m_tPlain, [&](CMIMEAppsPropSheet& tSheet) {
+    for (const TCase& c : aCases)
+    {
+      SCOPED_TRACE(c.pszCtrl);
+      wxWindow* pCtrl = tSheet.m_pGenPg->FindWindow(XRCID(c.pszCtrl));
+      ASSERT_NE(pCtrl, nullptr);
+      pCtrl->SetFocus();
+      wxTextEntry* pEntry = dynamic_cast<wxTextEntry*>(pCtrl);
+      ASSERT_NE(pEntry, nullptr);
+      pEntry->ChangeValue(wxString());
+      // A typed character goes through the control's key handling, where
+      // its validator may refuse it.
+      wxKeyEvent tKey(wxEVT_CHAR);
+      tKey.m_uniChar = 0xE9;
+      tKey.m_keyCode = 0xE9;
+      tKey.SetEventObject(pCtrl);
+      if (pCtrl->GetEventHandler()->ProcessEvent(tKey) == false || tKey.GetSkipped())
+        pEntry->WriteText(wxString(wxUniChar(0xE9)));
+      EXPECT_EQ(pEntry->GetValue() == wxString(wxUniChar(0xE9)), c.bKept);
+    }
+  });
 }
 
 TEST_F(FileTypesTest, AnUnchangedTypeStoresNoListAndNoRename)
