@@ -708,3 +708,40 @@ TEST_F(FileTypesTest, PropertiesOfARowKeepItsIndexSelected)
   EXPECT_EQ(strSheetTitle, "'text/plain *.' Options");
   EXPECT_EQ(nSelected, 1);
 }
+
+TEST_F(FileTypesTest, ANewApplicationGoesFirstWhenMarkedDefaultAndLastOtherwise)
+{
+  std::vector<std::string> aRows;
+  const int nResult = RunSheet(VRO::TMIMEAppFilter(), [&](CMIMEAppsPropSheet& tSheet) {
+    SetKey(tSheet, L"text", L"x-python", L"py");
+    CMIMEAppsPropSheetDiffPg& tPage = *tSheet.m_pDiffPg;
+    for (const bool bDefault : {true, false})
+    {
+      const wchar_t* pszName = bDefault ? L"meld" : L"kdiff3";
+      m_pDriver->Script({[&, bDefault, pszName](wxDialog& tDialog) {
+        auto& tApp = dynamic_cast<CMIMEAppPropSheet&>(tDialog);
+        EXPECT_EQ(tApp.m_pGenPg->m_strParams, L"%1 %2") << "the diff page's parameters";
+        tApp.m_pGenPg->m_strName = pszName;
+        tApp.m_pGenPg->m_strPath = wxString(L"/usr/bin/") + pszName;
+        tApp.m_pGenPg->m_bDefault = bDefault;
+        tApp.m_pGenPg->TransferDataToWindow();
+        CModalDriver::PressId(wxID_OK)(tApp);
+      }});
+      Click(tPage, wxID_NEW);
+    }
+    aRows = ListRows(tPage.GetListCtrl());
+    EXPECT_TRUE(tPage.m_bModified);
+    wxCheckBox* pServer = Find<wxCheckBox>(*tSheet.m_pGenPg, "chkServerHighlighting");
+    CModalDriver::Click(pServer, false);
+    Find<wxComboBox>(*tSheet.m_pGenPg, "cmbHighlight")->SetSelection(7);
+    std::vector<std::string> aTold;
+    PressOk(tSheet, aTold, 0);
+  });
+  EXPECT_EQ(nResult, wxID_OK);
+  EXPECT_EQ(aRows, (std::vector<std::string>{"meld", "Kolvex Diff", "kdiff3"}));
+  const VRO::TMIMEAppFilter py = Key(L"text", L"x-python", L"py");
+  EXPECT_EQ(Listed(VRO::CMIMEAppConfig::APP_DIFF, py), aRows);
+  long nValue = -1;
+  EXPECT_TRUE(HasHighlighting(py, nValue)) << "a new type stores its own highlighting too";
+  EXPECT_EQ(nValue, 7);
+}
