@@ -60,7 +60,7 @@ void WriteApp(wxFileConfig& config, const wxString& strApp, const TMIMEApp& app)
 
 } // namespace
 
-CMIMEAppConfig::CMIMEAppConfig() : m_pConfig(COptionsConfig::OpenFile()), m_nNext(0)
+CMIMEAppConfig::CMIMEAppConfig() : m_pConfig(COptionsConfig::OpenFile()), m_nNext(0), m_nNextFilter(0)
 {
   // Program paths and templates go to the program as the user wrote them:
   // "$HOME" in a template is the program's business, not the file's.
@@ -143,10 +143,23 @@ bool CMIMEAppConfig::GetDefaultEditorApp(const TMIMEAppFilter& filter, TMIMEApp&
 
 bool CMIMEAppConfig::GetFirstApp(TAppKind nKind, const TMIMEAppFilter& filter, TMIMEApp& app)
 {
-  m_aListed = ReadApps(FindGroup(filter), nKind);
+  const wxString strGroup = FindGroup(filter);
+  m_aListed = ReadApps(strGroup, nKind);
   m_nNext = 0;
-  if (nKind == APP_EDITOR && m_aListed.empty() && IsInitialised(filter))
-    m_aListed = {GetKolvexEditorApp(), GetDesktopEditorApp()};
+  if (m_aListed.empty() && IsInitialised(nKind, filter))
+    m_aListed = DefaultApps(nKind);
+  // Files written before the lists were kept in order name their default
+  // anywhere in the list: the first listed is the default everywhere.
+  const wxString strDefault =
+    strGroup.empty() ? wxString() : m_pConfig->Read(strGroup + "/Default" + KindName(nKind), wxString());
+  for (size_t i = 1; !strDefault.empty() && i < m_aListed.size(); ++i)
+    if (m_aListed[i].strName == strDefault && m_aListed[0].strName != strDefault)
+    {
+      const TMIMEApp tDefault = m_aListed[i];
+      m_aListed.erase(m_aListed.begin() + static_cast<long>(i));
+      m_aListed.insert(m_aListed.begin(), tDefault);
+      break;
+    }
   return GetNextMIMEApp(app);
 }
 
@@ -209,14 +222,30 @@ void CMIMEAppConfig::SetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter,
 
 bool CMIMEAppConfig::SetEditorApps(const TMIMEAppFilter& filter, const VCM::CArray<TMIMEApp>& aApps)
 {
+  return SetApps(APP_EDITOR, L"SetEditorApps", filter, aApps);
+}
+
+bool CMIMEAppConfig::SetDiffApps(const TMIMEAppFilter& filter, const VCM::CArray<TMIMEApp>& aApps)
+{
+  return SetApps(APP_DIFF, L"SetDiffApps", filter, aApps);
+}
+
+bool CMIMEAppConfig::SetMergeApps(const TMIMEAppFilter& filter, const VCM::CArray<TMIMEApp>& aApps)
+{
+  return SetApps(APP_MERGE, L"SetMergeApps", filter, aApps);
+}
+
+bool CMIMEAppConfig::SetApps(TAppKind nKind, const wchar_t* pszSetter, const TMIMEAppFilter& filter,
+                             const VCM::CArray<TMIMEApp>& aApps)
+{
   const wxString strGroup = FindGroup(filter);
-  if (TakeFault(L"SetEditorApps") || strGroup.empty())
+  if (TakeFault(pszSetter) || strGroup.empty())
     return false;
-  for (size_t i = 0; m_pConfig->HasGroup(AppGroup(strGroup, APP_EDITOR, i)); ++i)
-    m_pConfig->DeleteGroup(AppGroup(strGroup, APP_EDITOR, i));
+  for (size_t i = 0; m_pConfig->HasGroup(AppGroup(strGroup, nKind, i)); ++i)
+    m_pConfig->DeleteGroup(AppGroup(strGroup, nKind, i));
   for (int i = 0; i < aApps.GetCount(); ++i)
-    WriteApp(*m_pConfig, AppGroup(strGroup, APP_EDITOR, static_cast<size_t>(i)), aApps[i]);
-  const wxString strDefault = strGroup + "/Default" + KindName(APP_EDITOR);
+    WriteApp(*m_pConfig, AppGroup(strGroup, nKind, static_cast<size_t>(i)), aApps[i]);
+  const wxString strDefault = strGroup + "/Default" + KindName(nKind);
   if (aApps.GetCount() == 0)
     m_pConfig->DeleteEntry(strDefault);
   else
@@ -236,6 +265,8 @@ VCM::CString CMIMEAppConfig::GetDiffPreProcessCmd(const TMIMEAppFilter& filter) 
 
 bool CMIMEAppConfig::SetDiffPreProcessCmd(const TMIMEAppFilter& filter, const VCM::CString& strCommand)
 {
+  if (TakeFault(L"SetDiffPreProcessCmd"))
+    return false;
   StoreFilter(filter);
   const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + PREPROCESS_KEY, wxString(strCommand));
   COptionsConfig::SaveFile(*m_pConfig);
@@ -253,6 +284,8 @@ bool CMIMEAppConfig::FormatXML(const TMIMEAppFilter& filter) const
 
 bool CMIMEAppConfig::SetFormatXML(const TMIMEAppFilter& filter, bool bFormat)
 {
+  if (TakeFault(L"SetFormatXML"))
+    return false;
   StoreFilter(filter);
   const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + FORMAT_XML_KEY, bFormat);
   COptionsConfig::SaveFile(*m_pConfig);
@@ -264,6 +297,17 @@ bool CMIMEAppConfig::SetFormatXML(const TMIMEAppFilter& filter, bool bFormat)
 
 namespace KOLVEX {
 namespace VRO {
+
+bool CMIMEAppConfig::DeleteEntry(const TMIMEAppFilter& filter, const VCM::CString& strKey)
+{
+  const wxString strGroup = FindGroup(filter);
+  if (TakeFault(L"DeleteEntry") || strGroup.empty())
+    return false;
+  const wxString strEntry = strGroup + "/" + wxString(strKey);
+  if (!m_pConfig->HasEntry(strEntry))
+    return true;
+  return m_pConfig->DeleteEntry(strEntry, false) && COptionsConfig::SaveFile(*m_pConfig);
+}
 
 // A stored value outside the list is no choice: the server's holds.
 bool CMIMEAppConfig::GetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting& nChoice) const
@@ -277,9 +321,15 @@ bool CMIMEAppConfig::GetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntax
   return true;
 }
 
+bool CMIMEAppConfig::HasSyntaxHighlighting(const TMIMEAppFilter& filter) const
+{
+  const wxString strGroup = FindGroup(filter);
+  return !strGroup.empty() && m_pConfig->HasEntry(strGroup + "/" + HIGHLIGHTING_KEY);
+}
+
 bool CMIMEAppConfig::SetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting nChoice)
 {
-  if (static_cast<long>(nChoice) > HIGHLIGHTING_LAST)
+  if (TakeFault(L"SetSyntaxHighlighting") || static_cast<long>(nChoice) > HIGHLIGHTING_LAST)
     return false;
   StoreFilter(filter);
   const bool bStored = m_pConfig->Write(FindGroup(filter) + "/" + HIGHLIGHTING_KEY, static_cast<long>(nChoice));

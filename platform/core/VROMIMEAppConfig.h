@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class wxFileConfig;
@@ -77,14 +78,36 @@ public:
   // first becomes the default editor (none for an empty list). False,
   // nothing stored, for a key that is not stored.
   bool SetEditorApps(const TMIMEAppFilter& filter, const VCM::CArray<TMIMEApp>& aApps);
+  bool SetDiffApps(const TMIMEAppFilter& filter, const VCM::CArray<TMIMEApp>& aApps);
+  bool SetMergeApps(const TMIMEAppFilter& filter, const VCM::CArray<TMIMEApp>& aApps);
+  // Every stored key once, in the settings' order: the first, then
+  // GetNextMIMEFilter until it answers false. The list is read by the
+  // first call; writes through this object after it are not seen.
+  bool GetFirstMIMEFilter(TMIMEAppFilter& filter);
+  bool GetNextMIMEFilter(TMIMEAppFilter& filter);
+  // Removes the key's entry with everything kept under it; the entries
+  // after it move up so that the numbering keeps no gap. False, nothing
+  // changed, for a key that is not stored.
+  bool DeleteMIMEFilter(const TMIMEAppFilter& filter);
+  // Removes one value of the key's entry ("SyntaxHighlighting": the
+  // server's choice holds again). A value that is not there answers true;
+  // a key that is not stored false.
+  bool DeleteEntry(const TMIMEAppFilter& filter, const VCM::CString& strKey);
   // For a key without editors, the next GetFirstMIMEEditorApp of this
   // object lists the built-in editor and then the desktop's default
   // application; nothing is written. The flag is kept for the callers and
   // changes nothing.
   void InitialiseEditors(const TMIMEAppFilter& filter, bool bReplace);
+  // The same for the diff and the merge applications: the built-in tool
+  // alone.
+  void InitialiseDiffApps(const TMIMEAppFilter& filter);
+  void InitialiseMergeApps(const TMIMEAppFilter& filter);
   // The two editors every file type can use.
   static TMIMEApp GetKolvexEditorApp();
   static TMIMEApp GetDesktopEditorApp();
+  // The built-in diff and merge tools.
+  static TMIMEApp GetKolvexDiffApp();
+  static TMIMEApp GetKolvexMergeApp();
 
   // A test seam: the next call of the named setter ("SetEditorApps",
   // "AddMIMEFilter", "UpdateMIMEFilter", or any setter of the diff options
@@ -111,6 +134,9 @@ public:
   // server's choice. The setter stores a choice of 0 to 7.
   bool GetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting& nChoice) const;
   bool SetSyntaxHighlighting(const TMIMEAppFilter& filter, TSyntaxHighlighting nChoice);
+  // Whether the entry holds a highlighting value at all, one outside the
+  // list (a hand-edited or newer file) included.
+  bool HasSyntaxHighlighting(const TMIMEAppFilter& filter) const;
 
   // The file type's diff options. A key without an entry, or an entry
   // without the value, gives the diff views' own defaults: line numbers and
@@ -173,18 +199,24 @@ private:
   std::vector<TMIMEApp> ReadApps(const wxString& strGroup, TAppKind nKind) const;
   bool GetDefaultApp(TAppKind nKind, const TMIMEAppFilter& filter, TMIMEApp& app) const;
   bool GetFirstApp(TAppKind nKind, const TMIMEAppFilter& filter, TMIMEApp& app);
+  bool SetApps(TAppKind nKind, const wchar_t* pszSetter, const TMIMEAppFilter& filter,
+               const VCM::CArray<TMIMEApp>& aApps);
   // Adds the key whatever it holds: the other setters store into keys the
   // landed files have, entries without a type among them.
   bool StoreFilter(const TMIMEAppFilter& filter);
-  bool IsInitialised(const TMIMEAppFilter& filter) const;
+  void Initialise(TAppKind nKind, const TMIMEAppFilter& filter);
+  bool IsInitialised(TAppKind nKind, const TMIMEAppFilter& filter) const;
+  static std::vector<TMIMEApp> DefaultApps(TAppKind nKind);
   // Whether a test asked the setter to fail now; the request is used up.
   static bool TakeFault(const wchar_t* pszSetter);
 
   std::unique_ptr<wxFileConfig> m_pConfig;
   std::vector<TMIMEApp> m_aListed;
   size_t m_nNext;
-  // Keys whose empty editor list reads as the two built-in editors.
-  std::vector<TMIMEAppFilter> m_aInitialised;
+  // Keys by kind whose empty list reads as the kind's built-in entries.
+  std::vector<std::pair<TAppKind, TMIMEAppFilter>> m_aInitialised;
+  std::vector<TMIMEAppFilter> m_aFilterList;
+  size_t m_nNextFilter;
 };
 
 } // namespace VRO

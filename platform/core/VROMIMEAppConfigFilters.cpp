@@ -22,6 +22,12 @@ namespace VRO {
 namespace {
 
 const wchar_t ANY[] = L"*";
+const wxString TYPES_ROOT = "/FileTypes";
+
+wxString TypeGroupPath(size_t nIndex)
+{
+  return TYPES_ROOT + wxString::Format("/Type%zu", nIndex + 1);
+}
 
 // A stored extension with none of these is a bare extension ("txt"), not
 // a list of patterns.
@@ -141,17 +147,99 @@ bool CMIMEAppConfig::UpdateMIMEFilter(const TMIMEAppFilter& oldFilter, const TMI
 
 void CMIMEAppConfig::InitialiseEditors(const TMIMEAppFilter& filter, bool /*bReplace*/)
 {
-  if (!IsInitialised(filter))
-    m_aInitialised.push_back(filter);
+  Initialise(APP_EDITOR, filter);
 }
 
-bool CMIMEAppConfig::IsInitialised(const TMIMEAppFilter& filter) const
+void CMIMEAppConfig::InitialiseDiffApps(const TMIMEAppFilter& filter)
 {
-  for (const TMIMEAppFilter& entry : m_aInitialised)
-    if (entry.strType.IsSameAs(filter.strType, false) && entry.strSubType.IsSameAs(filter.strSubType, false) &&
-        entry.strExtension.IsSameAs(filter.strExtension, false))
+  Initialise(APP_DIFF, filter);
+}
+
+void CMIMEAppConfig::InitialiseMergeApps(const TMIMEAppFilter& filter)
+{
+  Initialise(APP_MERGE, filter);
+}
+
+void CMIMEAppConfig::Initialise(TAppKind nKind, const TMIMEAppFilter& filter)
+{
+  if (!IsInitialised(nKind, filter))
+    m_aInitialised.emplace_back(nKind, filter);
+}
+
+bool CMIMEAppConfig::IsInitialised(TAppKind nKind, const TMIMEAppFilter& filter) const
+{
+  for (const auto& entry : m_aInitialised)
+    if (entry.first == nKind && entry.second.strType.IsSameAs(filter.strType, false) &&
+        entry.second.strSubType.IsSameAs(filter.strSubType, false) &&
+        entry.second.strExtension.IsSameAs(filter.strExtension, false))
       return true;
   return false;
+}
+
+std::vector<TMIMEApp> CMIMEAppConfig::DefaultApps(TAppKind nKind)
+{
+  switch (nKind)
+  {
+  case APP_DIFF:
+    return {GetKolvexDiffApp()};
+  case APP_MERGE:
+    return {GetKolvexMergeApp()};
+  default:
+    return {GetKolvexEditorApp(), GetDesktopEditorApp()};
+  }
+}
+
+TMIMEApp CMIMEAppConfig::GetKolvexDiffApp()
+{
+  TMIMEApp app;
+  app.strName = L"Kolvex Diff";
+  app.strPath = TMIMEApp::KOLVEX_TOOL_PATH;
+  app.strParams = L"%1 %2";
+  return app;
+}
+
+TMIMEApp CMIMEAppConfig::GetKolvexMergeApp()
+{
+  TMIMEApp app;
+  app.strName = L"Kolvex Merge";
+  app.strPath = TMIMEApp::KOLVEX_TOOL_PATH;
+  app.strParams = L"%1 %2 %3";
+  return app;
+}
+
+bool CMIMEAppConfig::GetFirstMIMEFilter(TMIMEAppFilter& filter)
+{
+  m_aFilterList = ReadFilters();
+  m_nNextFilter = 0;
+  return GetNextMIMEFilter(filter);
+}
+
+bool CMIMEAppConfig::GetNextMIMEFilter(TMIMEAppFilter& filter)
+{
+  if (m_nNextFilter >= m_aFilterList.size())
+    return false;
+  filter = m_aFilterList[m_nNextFilter++];
+  return true;
+}
+
+bool CMIMEAppConfig::DeleteMIMEFilter(const TMIMEAppFilter& filter)
+{
+  const wxString strGroup = FindGroup(filter);
+  if (TakeFault(L"DeleteMIMEFilter") || strGroup.empty())
+    return false;
+  const size_t nCount = ReadFilters().size();
+  size_t nIndex = 0;
+  while (TypeGroupPath(nIndex) != strGroup)
+    ++nIndex;
+  m_pConfig->DeleteGroup(strGroup);
+  // The lookups walk Type1, Type2, ... up to the first missing one: a gap
+  // would hide every entry after it.
+  const wxString strOldPath = m_pConfig->GetPath();
+  m_pConfig->SetPath(TYPES_ROOT);
+  for (size_t i = nIndex + 1; i < nCount; ++i)
+    m_pConfig->RenameGroup(wxString::Format("Type%zu", i + 1), wxString::Format("Type%zu", i));
+  m_pConfig->SetPath(strOldPath);
+  return COptionsConfig::SaveFile(*m_pConfig);
 }
 
 TMIMEApp CMIMEAppConfig::GetKolvexEditorApp()

@@ -1,7 +1,8 @@
 #pragma once
 // The key of the client's settings for one file type. The texts are released
-// in reverse order, the extension first. Keys are never searched for in a
-// list, so the record has no comparison.
+// in reverse order, the extension first. The comparison is exact: the
+// store's own duplicate test ignores case, so a change of case alone is a
+// rename the store carries out.
 
 #include "VCMString.h"
 
@@ -23,6 +24,12 @@ struct TMIMEAppFilter
       strText += L" " + strExtension;
     return strText;
   }
+
+  bool operator==(const TMIMEAppFilter& other) const
+  {
+    return strType == other.strType && strSubType == other.strSubType && strExtension == other.strExtension;
+  }
+  bool operator!=(const TMIMEAppFilter& other) const { return !(*this == other); }
 };
 
 } // namespace VRO

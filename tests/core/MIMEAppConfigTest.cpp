@@ -105,8 +105,9 @@ TEST_F(MIMEAppConfigTest, ApplicationsComeBackInTheirOrderWithTheirQuoting)
 {
   const std::vector<VRO::TMIMEApp> aApps = ListApps(VRO::CMIMEAppConfig::APP_DIFF, m_tC);
   ASSERT_EQ(aApps.size(), 2u);
-  EXPECT_EQ(aApps[0], App(L"Zeta", L"/usr/bin/zeta", L"%1 %2", true));
-  EXPECT_EQ(aApps[1], App(L"Alpha", L"/usr/bin/alpha", L"-L %1", false));
+  // The named default comes first, the others in stored order.
+  EXPECT_EQ(aApps[0], App(L"Alpha", L"/usr/bin/alpha", L"-L %1", false));
+  EXPECT_EQ(aApps[1], App(L"Zeta", L"/usr/bin/zeta", L"%1 %2", true));
   // The lists are per key and per kind.
   EXPECT_TRUE(ListApps(VRO::CMIMEAppConfig::APP_DIFF, m_tText).empty());
   EXPECT_EQ(ListApps(VRO::CMIMEAppConfig::APP_MERGE, m_tC),
@@ -262,7 +263,7 @@ TEST_F(MIMEAppConfigTest, SetEditorAppsReplacesTheListAndTheFirstIsPreferred)
   VRO::TMIMEApp preferred;
   ASSERT_TRUE(config.GetDefaultEditorApp(c, preferred));
   EXPECT_EQ(preferred.strName, L"New");
-  EXPECT_EQ(Names(ListApps(VRO::CMIMEAppConfig::APP_DIFF, c)), (std::vector<std::string>{"Zeta", "Alpha"}))
+  EXPECT_EQ(Names(ListApps(VRO::CMIMEAppConfig::APP_DIFF, c)), (std::vector<std::string>{"Alpha", "Zeta"}))
     << "the other kinds stay";
 
   EXPECT_TRUE(config.SetEditorApps(c, AppList({})));

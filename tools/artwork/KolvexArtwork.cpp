@@ -153,7 +153,9 @@ const TCell TOOLBAR_TABLE[] = {
 };
 const int TOOLBAR_SIZES[] = {16, 20, 24, 32, 40};
 
-const TCell BUTTON_TABLE[] = {{0, "legacy/go-down", 0}, {1, "legacy/go-up", 0}};
+// Tile 0 the up arrow, tile 1 the down arrow, as the lists that move
+// entries take them.
+const TCell BUTTON_TABLE[] = {{0, "legacy/go-up", 0}, {1, "legacy/go-down", 0}};
 const TCell MSGBOX_TABLE[] = {
   {0, "legacy/dialog-information", 0},
   {1, "legacy/dialog-warning", 0},

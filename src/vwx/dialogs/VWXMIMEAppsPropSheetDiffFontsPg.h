@@ -54,6 +54,9 @@ public:
   // Null before the controls are made.
   CTextPreviewCtrl* GetPreview(TRow nRow) const { return m_apPreviews[nRow]; }
 
+  // The key Store writes under, once the owning sheet created or renamed
+  // the file type the page was loaded for.
+  void SetFilter(const VRO::TMIMEAppFilter& filter) { m_filter = filter; }
   // The scheme's number, and for the custom scheme the styles, into the
   // store for the page's file type; false at the first refusal.
   bool Store(VRO::CMIMEAppConfig& config) const;

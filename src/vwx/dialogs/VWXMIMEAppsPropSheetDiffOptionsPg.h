@@ -33,6 +33,9 @@ public:
   const VCM::CString& GetTabSize() const { return m_strTabSize; }
   const VCM::CString& GetIntraLinePercent() const { return m_strIntraLinePercent; }
 
+  // The key Store writes under, once the owning sheet created or renamed
+  // the file type the page was loaded for.
+  void SetFilter(const VRO::TMIMEAppFilter& filter) { m_filter = filter; }
   // The seven values into the store for the page's file type, in the
   // page's order, up to the first the store refuses; the texts as numbers
   // (empty or no number 0, a fraction cut). False at a refusal.

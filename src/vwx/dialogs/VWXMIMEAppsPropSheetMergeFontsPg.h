@@ -40,6 +40,9 @@ public:
   // By the record's colour index; null before the controls are made.
   CTextPreviewCtrl* GetPreview(int nColour) const { return m_apPreviews[nColour]; }
 
+  // The key Store writes under, once the owning sheet created or renamed
+  // the file type the page was loaded for.
+  void SetFilter(const VRO::TMIMEAppFilter& filter) { m_filter = filter; }
   // The scheme's number, and for the custom scheme the styles, into the
   // store for the page's file type; false at the first refusal.
   bool Store(VRO::CMIMEAppConfig& config) const;

@@ -89,8 +89,8 @@ enum ETBImageId : int32_t
 // Cell of the button strip.
 enum EBtnImageId : int32_t
 {
-  BTNIMG_DOWN = 0,
-  BTNIMG_UP = 1
+  BTNIMG_UP = 0,
+  BTNIMG_DOWN = 1
 };
 
 // The core's issue-image kind: four states in four colour sets.

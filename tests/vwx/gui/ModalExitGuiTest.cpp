@@ -85,9 +85,9 @@ const std::vector<TState>& States()
      UNTITLED, {UNTITLED, REGISTER_SERVER, REPOSITORY_SELECTION}},
     {"OptionsSheet",
      [](CClientProcess& tC) {
-       return tC.PassFirstStart(20s) && Keys(tC, MAIN_TITLE, {"ctrl+o"}) && Shown(tC, "Options");
+       return tC.PassFirstStart(20s) && Keys(tC, MAIN_TITLE, {"ctrl+o"}) && Shown(tC, "Kolvex Options");
      },
-     "Options", {"Options"}},
+     "Kolvex Options", {"Kolvex Options"}},
   };
   return s_aStates;
 }

@@ -106,7 +106,7 @@ TEST(QuietStartTest, NoGtkWarningFromStartToExit)
        return MenuKeys(tC, nW, "alt+h", {"Down", "Return"}) && EscapeFrom(tC, "Help: Kolvex Administration Guide");
      }},
     {"the Options sheet", [](CClientProcess& tC, unsigned long nW) {
-       return Keys(tC, nW, {"ctrl+o"}) && EscapeFrom(tC, "Options");
+       return Keys(tC, nW, {"ctrl+o"}) && EscapeFrom(tC, "Kolvex Options");
      }},
     {"the log pane's Save dialog", [](CClientProcess& tC, unsigned long nW) {
        // Show Log is the View menu's last item; a right click on the pane
