@@ -208,10 +208,12 @@ TEST_F(ConsistencyCheckTest, ActionsAnswerNothingToDoRefusalsAndFailedCommits)
             CConsistencyCheck::ACTIONS_FAILED);
   EXPECT_EQ(State(A(), L"new.txt"), 0xFFFFu);
 
-  // What this check never finds it does not claim to correct.
+  // A file that is not checked out has no check-out to undo.
   EXPECT_EQ(check.PerformActions(aNone, aNoTypes, aNone, aNone, aNone, aNone, false, aNone, aNone, aNew, aNone,
                                  aNone, L""),
             CConsistencyCheck::ACTIONS_FAILED);
+  EXPECT_EQ(check.GetActionsError(), L"Failed to undo the check-out of 'new.txt': it is not checked out");
+  // Fetching missing files again is not built: refused, never claimed done.
   EXPECT_EQ(check.PerformActions(aNone, aNoTypes, aNone, aNone, Paths({L"dir/b.txt"}), aNone, true, aNone, aNone,
                                  aNone, aNone, aNone, L""),
             CConsistencyCheck::ACTIONS_FAILED);
