@@ -2,7 +2,7 @@
 // analysis finds on disk (new, edited without a check-out, missing), the
 // filters, and the actions committed in one proxy.
 
-#include "ChangeFixture.h"
+#include "ConsistencyFixture.h"
 
 #include "VRWConsistencyCheck.h"
 
@@ -16,25 +16,9 @@ namespace {
 
 using VRW::CConsistencyCheck;
 
-class ConsistencyCheckTest : public ChangeTest
+class ConsistencyCheckTest : public ConsistencyFixture
 {
 protected:
-  std::string InA(const std::string& strPath) const { return m_strA + "/" + strPath; }
-
-  static VCM::CArray<VCM::CFilePath> Paths(std::initializer_list<const wchar_t*> aTexts)
-  {
-    VCM::CArray<VCM::CFilePath> aPaths;
-    for (const wchar_t* pszText : aTexts)
-      aPaths.Add(VCM::CFilePath(pszText));
-    return aPaths;
-  }
-  static std::string Joined(const VCM::CArray<VCM::CFilePath>& aPaths)
-  {
-    std::string strOut;
-    for (int i = 0; i < aPaths.GetCount(); ++i)
-      strOut += (i == 0 ? "" : ",") + aPaths[i].GeneratePath(L'/', false).ToUTF8String();
-    return strOut;
-  }
   // The lists of the last analysis, one line.
   static std::string Found(const CConsistencyCheck& check)
   {
@@ -212,7 +196,7 @@ TEST_F(ConsistencyCheckTest, ActionsAnswerNothingToDoRefusalsAndFailedCommits)
   EXPECT_EQ(check.PerformActions(aNone, aNoTypes, aNone, aNone, aNone, aNone, false, aNone, aNone, aNew, aNone,
                                  aNone, L""),
             CConsistencyCheck::ACTIONS_FAILED);
-  EXPECT_EQ(check.GetActionsError(), L"Failed to undo the check-out of 'new.txt': it is not checked out");
+  EXPECT_EQ(check.GetActionsError().ToUTF8String(), "Failed to undo the check-out of 'new.txt': the workspace does not control it");
   // Fetching missing files again is not built: refused, never claimed done.
   EXPECT_EQ(check.PerformActions(aNone, aNoTypes, aNone, aNone, Paths({L"dir/b.txt"}), aNone, true, aNone, aNone,
                                  aNone, aNone, aNone, L""),
