@@ -41,7 +41,10 @@ public:
     CHECK_MISSING = 4,
     CHECK_UNCHANGED = 8,
     CHECK_READ_ONLY = 16,
-    CHECK_WRITABLE = 32
+    CHECK_WRITABLE = 32,
+    // Not a kind: the stored choice of an unforced check, ignored by
+    // Analyse, whose caller passes it as the unforced argument.
+    CHECK_UNFORCED = 64
   };
   // The answers of PerformActions.
   enum : int
