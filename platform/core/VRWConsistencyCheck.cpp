@@ -229,6 +229,7 @@ bool CConsistencyCheck::Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsig
   TWalk walk(*pWorkspace, nOptions, bUnforced, filters);
   for (int i = 0; i < aPaths.GetCount(); ++i)
     AnalysePath(walk, aPaths[i]);
+  KeepFilteredFolders(walk);
   PairRenamed(walk);
   return true;
 }
@@ -316,10 +317,7 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
     if (setControlled.count(entry.strName) != 0 || pDB->ShouldFileBeIgnored(path, entry.bFolder))
       continue;
     if (entry.bFolder)
-    {
-      NoteNewFolder(walk, path);
-      WalkNew(walk, path);
-    }
+      WalkNewFolder(walk, path);
     else
       NoteNewFile(walk, path);
   }
@@ -336,13 +334,42 @@ void CConsistencyCheck::WalkNew(TWalk& walk, const VCM::CFilePath& folder)
     if (pDB->ShouldFileBeIgnored(path, entry.bFolder))
       continue;
     if (entry.bFolder)
-    {
-      NoteNewFolder(walk, path);
-      WalkNew(walk, path);
-    }
+      WalkNewFolder(walk, path);
     else
       NoteNewFile(walk, path);
   }
+}
+
+// A folder an exclude pattern matches is neither listed nor looked into.
+void CConsistencyCheck::WalkNewFolder(TWalk& walk, const VCM::CFilePath& folder)
+{
+  if (walk.filters.Excludes(folder))
+    return;
+  NoteNewFolder(walk, folder);
+  WalkNew(walk, folder);
+}
+
+// The filters choose among new files; a new folder stays when a new file
+// (renamed ones included) lies below it, so that it can be added, or when
+// the filters would take it as they take a file.
+void CConsistencyCheck::KeepFilteredFolders(TWalk& walk)
+{
+  VCM::CArray<VCM::CFilePath> aKept;
+  for (int i = 0; i < m_aNewFolders.GetCount(); ++i)
+  {
+    const VCM::CFilePath& folder = m_aNewFolders[i];
+    bool bKeep = walk.filters.Includes(folder);
+    for (int j = 0; !bKeep && j < m_aNewFiles.GetCount(); ++j)
+    {
+      const VCM::CFilePath& file = m_aNewFiles[j];
+      bKeep = file.GetSegmentCount() > folder.GetSegmentCount();
+      for (int k = 0; bKeep && k < folder.GetSegmentCount(); ++k)
+        bKeep = file.GetSegment(k) == folder.GetSegment(k);
+    }
+    if (bKeep)
+      aKept.Add(folder);
+  }
+  m_aNewFolders = aKept;
 }
 
 void CConsistencyCheck::NoteNewFile(TWalk& walk, const VCM::CFilePath& path)

@@ -65,7 +65,9 @@ public:
   // looked for only when new and missing files are both asked for; other
   // bits are ignored. Unforced, a file is judged by size and time first and
   // its bytes read only where they differ; forced, every judged file's bytes
-  // are compared. The filters choose among the new files only. False, the
+  // are compared. The filters choose among the new files; a new folder is
+  // listed when a listed new file lies below it or the filters take it, and
+  // one an exclude pattern matches is not looked into. False, the
   // lists empty, when the workspace has no database or a path is not a
   // safe path. A symbolic link on disk is never read, moved or given a mode.
   bool Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsigned int nOptions, bool bUnforced,
@@ -118,6 +120,8 @@ private:
   void AnalysePath(TWalk& walk, const VCM::CFilePath& path);
   void WalkControlled(TWalk& walk, const VCM::CFilePath& folder);
   void WalkNew(TWalk& walk, const VCM::CFilePath& folder);
+  void WalkNewFolder(TWalk& walk, const VCM::CFilePath& folder);
+  void KeepFilteredFolders(TWalk& walk);
   void NoteNewFile(TWalk& walk, const VCM::CFilePath& path);
   void NoteNewFolder(TWalk& walk, const VCM::CFilePath& path);
   void JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry, uint32_t nFolderID);

@@ -101,14 +101,15 @@ struct TFilterCase
   std::vector<const wchar_t*> aIncludes;
   std::vector<const wchar_t*> aExcludes;
   const char* pszNew;
+  const char* pszFolders;
 };
 
 class ConsistencyFilters : public ConsistencyCheckTest, public ::testing::WithParamInterface<TFilterCase>
 {
 };
 
-// New files c.c, test.c, b.TXT and sub/d.c; the folder sub is new whatever
-// the filters say.
+// New files c.c, test.c, b.TXT and sub/d.c; the folder sub is new when a
+// listed file lies in it or the filters take it.
 TEST_P(ConsistencyFilters, ChooseAmongTheNewFiles)
 {
   const TFilterCase& tCase = GetParam();
@@ -125,16 +126,17 @@ TEST_P(ConsistencyFilters, ChooseAmongTheNewFiles)
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   ASSERT_TRUE(check.Analyse(Paths({L"fresh"}), CConsistencyCheck::CHECK_NEW, true, aIncludes, aExcludes));
   EXPECT_EQ(Joined(check.m_aNewFiles), tCase.pszNew);
-  EXPECT_EQ(Joined(check.m_aNewFolders), "fresh,fresh/sub");
+  EXPECT_EQ(Joined(check.m_aNewFolders), tCase.pszFolders);
 }
 
 INSTANTIATE_TEST_SUITE_P(
   Cases, ConsistencyFilters,
-  ::testing::Values(TFilterCase{{}, {}, "fresh/b.TXT,fresh/c.c,fresh/sub/d.c,fresh/test.c"},
-                    TFilterCase{{L"**/*.c"}, {}, "fresh/c.c,fresh/sub/d.c,fresh/test.c"},
-                    TFilterCase{{}, {L"**/*.txt"}, "fresh/c.c,fresh/sub/d.c,fresh/test.c"},
-                    TFilterCase{{L"**/*.c"}, {L"**/test*"}, "fresh/c.c,fresh/sub/d.c"},
-                    TFilterCase{{L"fresh/*.c"}, {}, "fresh/c.c,fresh/test.c"}));
+  ::testing::Values(TFilterCase{{}, {}, "fresh/b.TXT,fresh/c.c,fresh/sub/d.c,fresh/test.c", "fresh,fresh/sub"},
+                    TFilterCase{{L"**/*.c"}, {}, "fresh/c.c,fresh/sub/d.c,fresh/test.c", "fresh,fresh/sub"},
+                    TFilterCase{{}, {L"**/*.txt"}, "fresh/c.c,fresh/sub/d.c,fresh/test.c", "fresh,fresh/sub"},
+                    TFilterCase{{L"**/*.c"}, {L"**/test*"}, "fresh/c.c,fresh/sub/d.c", "fresh,fresh/sub"},
+                    TFilterCase{{L"fresh/*.c"}, {}, "fresh/c.c,fresh/test.c", "fresh"},
+                    TFilterCase{{}, {L"**/sub"}, "fresh/b.TXT,fresh/c.c,fresh/test.c", "fresh"}));
 
 TEST_F(ConsistencyCheckTest, ALocalOnlyFolderGivenByItselfIsNewWithWhatItHolds)
 {

@@ -284,6 +284,27 @@ TEST_F(ConsistencyKindsTest, ARefusedCommitIsToldAndRecordsNothing)
   EXPECT_NE(FileID(A(), L"", L"r_new.txt"), 0u);
 }
 
+// Filters choose new files; a folder is new when a listed file lies below
+// it or the filters take it. A copy of a missing file that the filters
+// leave out is never paired with it.
+TEST_F(ConsistencyKindsTest, FiltersDecideWhichNewFoldersAreListedAndWalked)
+{
+  const std::string strMoved = ReadFile(InA("dir/b.txt"));
+  ASSERT_EQ(unlink(InA("dir/b.txt").c_str()), 0);
+  for (const char* pszFolder : {"tmp", "docs", "empty"})
+    ASSERT_EQ(mkdir(InA(pszFolder).c_str(), 0755), 0);
+  WriteFile(InA("new.txt"), "new\n");
+  WriteFile(InA("b.c"), "c\n");
+  WriteFile(InA("tmp/x.txt"), strMoved);
+  WriteFile(InA("docs/n.txt"), "n\n");
+
+  CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
+  ASSERT_TRUE(check.Analyse(Paths({L""}), CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_MISSING, true,
+                            Paths({L"**/*.txt"}), Paths({L"**/tmp/**"})));
+  EXPECT_EQ(Joined(check.m_aNewFolders), "docs");
+  EXPECT_EQ(Found(check), "new docs/n.txt,new.txt missing dir/b.txt from  to  edited  unchanged  read-only  writable ");
+}
+
 struct THostileCase
 {
   std::vector<const wchar_t*> aSegments;
