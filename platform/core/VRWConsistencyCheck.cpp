@@ -1,6 +1,7 @@
 #include "VRWConsistencyCheck.h"
 
 #include "VRWChangeProxy.h"
+#include "VRMProgressBarAuto.h"
 #include "VRWConsistencyFilters.h"
 #include "VRWFileDigest.h"
 #include "VRWFileRowChoice.h"
@@ -185,6 +186,10 @@ struct CConsistencyCheck::TWalk
   // Paths met already: two given paths may overlap.
   std::set<VCM::CString> setSeen;
   std::vector<TMissing> aMissing;
+  // The phase under way, moved a step per folder listed and per file
+  // whose bytes the pairing reads.
+  VRM::CProgressBarAuto* pProgress = nullptr;
+  int nSteps = 0;
 };
 
 struct CConsistencyCheck::TAction
@@ -227,11 +232,37 @@ bool CConsistencyCheck::Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsig
       return false;
   const CConsistencyFilters filters(aIncludes, aExcludes);
   TWalk walk(*pWorkspace, nOptions, bUnforced, filters);
-  for (int i = 0; i < aPaths.GetCount(); ++i)
-    AnalysePath(walk, aPaths[i]);
-  KeepFilteredFolders(walk);
-  PairRenamed(walk);
+  VRM::CProgressBarAuto listing(pWorkspace->GetConnection());
+  VRM::CProgressBarAuto comparing(pWorkspace->GetConnection());
+  try
+  {
+    // A cancel raised by a progress update ends the analysis with nothing
+    // found, the progress ended.
+    walk.pProgress = &listing;
+    listing.Begin(L"Listing files", 0);
+    for (int i = 0; i < aPaths.GetCount(); ++i)
+      AnalysePath(walk, aPaths[i]);
+    KeepFilteredFolders(walk);
+    listing.End();
+    walk.pProgress = &comparing;
+    comparing.Begin(L"Comparing files", 0);
+    PairRenamed(walk);
+    comparing.End();
+  }
+  catch (...)
+  {
+    Clear();
+    listing.End();
+    comparing.End();
+    throw;
+  }
   return true;
+}
+
+void CConsistencyCheck::Step(TWalk& walk)
+{
+  if (walk.pProgress != nullptr)
+    walk.pProgress->Update(++walk.nSteps);
 }
 
 void CConsistencyCheck::AnalysePath(TWalk& walk, const VCM::CFilePath& path)
@@ -287,6 +318,7 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
   uint32_t nFolderID = 0;
   if (!walk.setSeen.insert(Text(folder)).second || !walk.lister.FindFolder(Text(folder), nFolderID))
     return;
+  Step(walk);
   CWSDatabase* pDB = m_tWorkspace->GetDB();
   VRO::CFileEnum files(nullptr, 0);
   walk.lister.Fill(files, nFolderID, Text(folder), false, walk.bUnforced ? 3 : 2);
@@ -327,6 +359,7 @@ void CConsistencyCheck::WalkNew(TWalk& walk, const VCM::CFilePath& folder)
 {
   if (!walk.setSeen.insert(Text(folder)).second)
     return;
+  Step(walk);
   CWSDatabase* pDB = m_tWorkspace->GetDB();
   for (const TDiskEntry& entry : ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder))))
   {
@@ -485,6 +518,7 @@ void CConsistencyCheck::PairRenamed(TWalk& walk)
       auto it = mapDigests.find(i);
       if (it == mapDigests.end())
       {
+        Step(walk);
         VCM::CString strSHA1;
         uint64_t nSize = 0;
         if (!CFileDigest::Of(aLocal[i], strSHA1, nSize))

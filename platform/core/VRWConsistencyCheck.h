@@ -70,6 +70,9 @@ public:
   // one an exclude pattern matches is not looked into. False, the
   // lists empty, when the workspace has no database or a path is not a
   // safe path. A symbolic link on disk is never read, moved or given a mode.
+  // Progress goes on the workspace's connection, "Listing files" then
+  // "Comparing files"; a cancel raised by it empties the lists and is
+  // passed on.
   bool Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsigned int nOptions, bool bUnforced,
                const VCM::CArray<VCM::CFilePath>& aIncludes, const VCM::CArray<VCM::CFilePath>& aExcludes);
 
@@ -128,6 +131,7 @@ private:
   bool IsEdited(TWalk& walk, const VCM::CFilePath& path, unsigned int nState);
   bool IsUnchanged(TWalk& walk, const VCM::CFilePath& path);
   void PairRenamed(TWalk& walk);
+  static void Step(TWalk& walk);
   bool Claim(std::set<VCM::CString>& setClaimed, const VCM::CFilePath& path, const wchar_t* pszAction);
   bool RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions);
   void ChangeModes(const std::vector<TAction>& aActions, bool& bFailed);

@@ -4,6 +4,8 @@
 
 #include "ConsistencyFixture.h"
 
+#include "FakeProxy.h"
+#include "VRMProgressCancel.h"
 #include "VRWConsistencyCheck.h"
 
 #include <filesystem>
@@ -303,6 +305,61 @@ TEST_F(ConsistencyKindsTest, FiltersDecideWhichNewFoldersAreListedAndWalked)
                             Paths({L"**/*.txt"}), Paths({L"**/tmp/**"})));
   EXPECT_EQ(Joined(check.m_aNewFolders), "docs");
   EXPECT_EQ(Found(check), "new docs/n.txt,new.txt missing dir/b.txt from  to  edited  unchanged  read-only  writable ");
+}
+
+// A connection that writes down the progress it is given and cancels at
+// an update of its choosing.
+class CProgressLog : public CFakeProxy
+{
+public:
+  explicit CProgressLog(int nCancelAt) : m_nCancelAt(nCancelAt) {}
+  void OnProgressBegin(const wchar_t* pszText, int, bool, bool) override
+  {
+    m_aLog.push_back("begin " + VCM::CString(pszText).ToUTF8String());
+  }
+  void OnProgressUpdate(int, const wchar_t*) override
+  {
+    if (++m_nUpdates == m_nCancelAt)
+      throw VRM::EProgressCancel();
+  }
+  void OnProgressEnd() override { m_aLog.push_back("end"); }
+
+  std::vector<std::string> m_aLog;
+  int m_nUpdates = 0;
+
+private:
+  int m_nCancelAt;
+};
+
+TEST_F(ConsistencyKindsTest, ProgressGoesOnTheConnectionInPhasesAndACancelEndsWithNothingFound)
+{
+  Submitted({{L"p1.txt", "same\n"}});
+  Rename("p1.txt", "copy.txt");
+  ASSERT_EQ(mkdir(InA("fresh").c_str(), 0755), 0);
+  WriteFile(InA("fresh/n.txt"), "n\n");
+  VRO::CReposViewProxy* pView = A().GetReposViewProxy();
+  VRM::IConnectionProxyBase* pConnection = A().GetConnection();
+  CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
+  const unsigned int nOptions = CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_MISSING;
+
+  CProgressLog whole(0);
+  A().SetReposViewProxy(pView, &whole);
+  const bool bAnalysed = Analyse(check, nOptions);
+  A().SetReposViewProxy(pView, pConnection);
+  ASSERT_TRUE(bAnalysed);
+  EXPECT_EQ(whole.m_aLog,
+            (std::vector<std::string>{"begin Listing files", "end", "begin Comparing files", "end"}));
+  // The root, dir, dir/sub and fresh listed; copy.txt's bytes read.
+  EXPECT_GE(whole.m_nUpdates, 5);
+  EXPECT_EQ(Joined(check.m_aRenamedTo), "copy.txt");
+
+  CProgressLog cancelling(3);
+  A().SetReposViewProxy(pView, &cancelling);
+  EXPECT_THROW(Analyse(check, nOptions), VRM::EProgressCancel);
+  A().SetReposViewProxy(pView, pConnection);
+  EXPECT_EQ(Found(check), "new  missing  from  to  edited  unchanged  read-only  writable ");
+  EXPECT_TRUE(check.m_aNewFolders.GetCount() == 0 && check.m_aMissingFolders.GetCount() == 0);
+  EXPECT_EQ(cancelling.m_aLog, (std::vector<std::string>{"begin Listing files", "end"}));
 }
 
 struct THostileCase
