@@ -146,6 +146,22 @@ TEST(WorkspaceFolderCommandsGuiTest, TheAutomaticCheckUsesTheStoredKindsWithTheN
   });
 }
 
+TEST(WorkspaceFolderCommandsGuiTest, TheAutomaticCheckAddsNewFilesWithTheNotForcedBit)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    COpeningPerspective tPsp;
+    VRO::COptionsConfig options;
+    options.SetAutoCheckConsistency(true);
+    options.SetConsistencyCheckFlags(1 | 64);
+    WriteFile(t.strFolderA + "/new.txt", "new\n");
+    WriteFile(t.strFolderA + "/dir/a.txt", "changed outside the client, longer than before\n");
+    t.pRootA->DoSubmit(VWX::CPerspectivePtr(&tPsp));
+    ASSERT_EQ(tPsp.aOpened.size(), 1u);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"new.txt") & 0x10, 0x10u) << "being added";
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"dir", L"a.txt") & VRO::CFileEnum::STATE_CHECKED_OUT, 0u);
+  });
+}
+
 // The folder at the workspace's last submitted changeset against the
 // stream as it is now: the stream path, the folder after a grave accent,
 // the changeset after a caret; the root without a folder.
