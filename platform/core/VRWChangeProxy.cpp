@@ -173,6 +173,14 @@ TFileResult CChangeProxy::MoveFile(VCM::CFilePath& from, VCM::CFilePath& to, con
              [&](CCommitPlan& plan) { return plan.Move(strFrom, strTo, strChangeset); });
 }
 
+TFileResult CChangeProxy::RecordMovedFile(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset)
+{
+  const VCM::CString strFrom = PathText(from);
+  const VCM::CString strTo = PathText(to);
+  return Run(L"RecordMovedFile", strFrom, kNoRepeat,
+             [&](CCommitPlan& plan) { return plan.Move(strFrom, strTo, strChangeset, true); });
+}
+
 TFileResult CChangeProxy::MoveFolder(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset,
                                      bool /*bFlag*/, bool /*bFlag2*/)
 {

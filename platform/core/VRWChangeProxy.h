@@ -77,6 +77,9 @@ public:
   // Refused (1) onto an existing target; the stream's root cannot move.
   TFileResult MoveFile(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset, bool bFlag,
                        bool bFlag2);
+  // The move of a file the user moved on disk already: the records follow
+  // the bytes at the target, nothing on disk is touched.
+  TFileResult RecordMovedFile(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset);
   TFileResult MoveFolder(VCM::CFilePath& from, VCM::CFilePath& to, const VCM::CString& strChangeset, bool bFlag,
                          bool bFlag2);
   // A deleted file or folder back with its last revision.

@@ -473,20 +473,21 @@ TFileResult CCommitPlan::DeleteFolder(const VCM::CString& strPath, const VCM::CS
   return frSuccess;
 }
 
-TFileResult CCommitPlan::Move(const VCM::CString& strFrom, const VCM::CString& strTo, const VCM::CString& strChangeset)
+TFileResult CCommitPlan::Move(const VCM::CString& strFrom, const VCM::CString& strTo, const VCM::CString& strChangeset,
+                              bool bAtTarget)
 {
   VDB::TFileRecord file;
   if (!FileAt(strFrom, file) || file.Deleted)
     return frNotControlled;
   const std::string strLocal = Local(strFrom);
   struct stat info;
-  if (!IsFile(strLocal, info))
+  if (!IsFile(bAtTarget ? Local(strTo) : strLocal, info))
     return frLocalFileMissing;
   VDB::TFolderRecord folder;
   VDB::TFileRecord there;
   const VCM::CString strName = CLocalChanges::NameOf(strTo);
   if (strTo.empty() || !CPathRules::IsSafeItem(strName) || !FolderAt(CLocalChanges::ParentOf(strTo), folder) ||
-      folder.bDeleted || FileAt(strTo, there) || Exists(Local(strTo)))
+      folder.bDeleted || FileAt(strTo, there) || (bAtTarget ? Exists(strLocal) : Exists(Local(strTo))))
     return frFailed;
   if (IsLockedByOther(file.FileID))
     return frLockedByOther;
@@ -505,7 +506,8 @@ TFileResult CCommitPlan::Move(const VCM::CString& strFrom, const VCM::CString& s
   file.FolderID = folder.nID;
   file.Name = strName;
   PutFile(file);
-  m_aDisk.push_back({TDiskStep::kRename, strLocal, Local(strTo), {}});
+  if (!bAtTarget)
+    m_aDisk.push_back({TDiskStep::kRename, strLocal, Local(strTo), {}});
   return frSuccess;
 }
 

@@ -94,7 +94,10 @@ public:
   TFileResult Delete(const VCM::CString& strPath, const VCM::CString& strChangeset, bool bDeleteLocal);
   TFileResult DeleteFolder(const VCM::CString& strPath, const VCM::CString& strChangeset, bool bDeleteLocal);
   // A file or folder not yet in a changeset joins the one named.
-  TFileResult Move(const VCM::CString& strFrom, const VCM::CString& strTo, const VCM::CString& strChangeset);
+  // bAtTarget: the file was moved on disk already (its bytes lie at the
+  // target and nothing lies at the source), so only the records move.
+  TFileResult Move(const VCM::CString& strFrom, const VCM::CString& strTo, const VCM::CString& strChangeset,
+                   bool bAtTarget = false);
   TFileResult MoveFolder(const VCM::CString& strFrom, const VCM::CString& strTo, const VCM::CString& strChangeset);
   TFileResult Reinstate(uint32_t nFileID, const VCM::CString& strChangeset);
   TFileResult ReinstateFolder(uint32_t nFolderID, bool bContents);

@@ -1,13 +1,18 @@
 #include "VRWConsistencyCheck.h"
 
 #include "VRWChangeProxy.h"
+#include "VRMProgressBarAuto.h"
 #include "VRWConsistencyFilters.h"
+#include "VRWFileDigest.h"
+#include "VRWFileRowChoice.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspaceLister.h"
 
 #include <algorithm>
 #include <dirent.h>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sys/stat.h>
 #include <vector>
@@ -23,8 +28,65 @@ enum TAction
   kAddFile,
   kEdit,
   kDeleteFile,
-  kDeleteFolder
+  kDeleteFolder,
+  kMove,
+  kUndo,
+  kMakeWritable,
+  kMakeReadOnly
 };
+
+const wchar_t* Verb(int nKind)
+{
+  switch (nKind)
+  {
+  case kAddFolder:
+  case kAddFile:
+    return L"add";
+  case kEdit:
+    return L"check out";
+  case kDeleteFile:
+  case kDeleteFolder:
+    return L"delete";
+  case kMove:
+    return L"move";
+  case kUndo:
+    return L"undo the check-out of";
+  case kMakeWritable:
+    return L"make writable";
+  default:
+    return L"make read-only";
+  }
+}
+
+VCM::CString Reason(TFileResult nResult)
+{
+  switch (nResult)
+  {
+  case frAlreadyAdded:
+    return L"it is controlled or added already";
+  case frNotControlled:
+    return L"the workspace does not control it";
+  case frLocalFileMissing:
+    return L"it is not on disk";
+  case frAlreadyCheckedOut:
+    return L"it is checked out already";
+  case frLockedByOther:
+    return L"another user locks it";
+  case frNotCheckedOut:
+    return L"it is not checked out";
+  default:
+    return L"the workspace refused it";
+  }
+}
+
+std::mutex s_failMutex;
+std::set<VCM::CString> s_setFailModes;
+
+bool TakeFailedMode(const VCM::CString& strPath)
+{
+  std::lock_guard<std::mutex> lock(s_failMutex);
+  return s_setFailModes.erase(strPath) != 0;
+}
 
 struct TDiskEntry
 {
@@ -106,20 +168,48 @@ struct CConsistencyCheck::TWalk
   {
   }
 
+  // A missing file's recorded revision, for the pairing with a new file.
+  struct TMissing
+  {
+    VCM::CFilePath path;
+    VCM::CString strSHA1;
+    uint64_t nSize = 0;
+  };
+
   CWorkspaceLister lister;
   unsigned int nOptions;
   bool bUnforced;
   const CConsistencyFilters& filters;
-  // The forced comparison asks the change proxy, which reads the
-  // snapshots once.
+  // The byte comparisons ask the change proxy, which reads the snapshots
+  // once.
   TObjectInvokeRef<CChangeProxy> proxy;
   // Paths met already: two given paths may overlap.
   std::set<VCM::CString> setSeen;
+  std::vector<TMissing> aMissing;
+  // The phase under way, moved a step per folder listed and per file
+  // whose bytes the pairing reads.
+  VRM::CProgressBarAuto* pProgress = nullptr;
+  int nSteps = 0;
+};
+
+struct CConsistencyCheck::TAction
+{
+  int nKind;
+  VCM::CFilePath path;
+  VCM::CFilePath to;
+  VCM::CString strType;
+  VCM::CString strChangeset;
 };
 
 CConsistencyCheck::CConsistencyCheck(const CWorkspacePtr& workspace) : m_tWorkspace(workspace) {}
 
 CConsistencyCheck::~CConsistencyCheck() {}
+
+void CConsistencyCheck::FailModeChangeOf(const VCM::CString& strPath)
+{
+  std::lock_guard<std::mutex> lock(s_failMutex);
+  s_setFailModes.insert(strPath);
+}
 
 void CConsistencyCheck::Clear()
 {
@@ -142,9 +232,37 @@ bool CConsistencyCheck::Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsig
       return false;
   const CConsistencyFilters filters(aIncludes, aExcludes);
   TWalk walk(*pWorkspace, nOptions, bUnforced, filters);
-  for (int i = 0; i < aPaths.GetCount(); ++i)
-    AnalysePath(walk, aPaths[i]);
+  VRM::CProgressBarAuto listing(pWorkspace->GetConnection());
+  VRM::CProgressBarAuto comparing(pWorkspace->GetConnection());
+  try
+  {
+    // A cancel raised by a progress update ends the analysis with nothing
+    // found, the progress ended.
+    walk.pProgress = &listing;
+    listing.Begin(L"Listing files", 0);
+    for (int i = 0; i < aPaths.GetCount(); ++i)
+      AnalysePath(walk, aPaths[i]);
+    KeepFilteredFolders(walk);
+    listing.End();
+    walk.pProgress = &comparing;
+    comparing.Begin(L"Comparing files", 0);
+    PairRenamed(walk);
+    comparing.End();
+  }
+  catch (...)
+  {
+    Clear();
+    listing.End();
+    comparing.End();
+    throw;
+  }
   return true;
+}
+
+void CConsistencyCheck::Step(TWalk& walk)
+{
+  if (walk.pProgress != nullptr)
+    walk.pProgress->Update(++walk.nSteps);
 }
 
 void CConsistencyCheck::AnalysePath(TWalk& walk, const VCM::CFilePath& path)
@@ -167,14 +285,8 @@ void CConsistencyCheck::AnalysePath(TWalk& walk, const VCM::CFilePath& path)
     VRO::CFileEnum::TEntry entry;
     if (files.GetFileByName(strName, entry))
     {
-      const std::string strLocal = m_tWorkspace->MakeLocalPath(Text(path));
-      if (!IsOnDisk(strLocal))
-      {
-        if ((walk.nOptions & CHECK_MISSING) != 0 && (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) == 0)
-          m_aMissingFiles.Add(path);
-      }
-      else if ((walk.nOptions & CHECK_EDITED) != 0 && IsEdited(walk, path, entry.nState))
-        m_aEditedFiles.Add(path);
+      if (walk.setSeen.insert(Text(path)).second)
+        JudgeFile(walk, path, entry, nFolderID);
       return;
     }
   }
@@ -206,6 +318,7 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
   uint32_t nFolderID = 0;
   if (!walk.setSeen.insert(Text(folder)).second || !walk.lister.FindFolder(Text(folder), nFolderID))
     return;
+  Step(walk);
   CWSDatabase* pDB = m_tWorkspace->GetDB();
   VRO::CFileEnum files(nullptr, 0);
   walk.lister.Fill(files, nFolderID, Text(folder), false, walk.bUnforced ? 3 : 2);
@@ -225,14 +338,8 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
     const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
     const VCM::CFilePath path = Child(folder, entry.strName);
     setControlled.insert(entry.strName);
-    if (!IsOnDisk(m_tWorkspace->MakeLocalPath(Text(path))))
-    {
-      // An added file that went is no deletion to record.
-      if ((walk.nOptions & CHECK_MISSING) != 0 && (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) == 0)
-        m_aMissingFiles.Add(path);
-    }
-    else if ((walk.nOptions & CHECK_EDITED) != 0 && IsEdited(walk, path, entry.nState))
-      m_aEditedFiles.Add(path);
+    if (walk.setSeen.insert(Text(path)).second)
+      JudgeFile(walk, path, entry, nFolderID);
   }
   if ((walk.nOptions & CHECK_NEW) == 0)
     return;
@@ -242,10 +349,7 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
     if (setControlled.count(entry.strName) != 0 || pDB->ShouldFileBeIgnored(path, entry.bFolder))
       continue;
     if (entry.bFolder)
-    {
-      NoteNewFolder(walk, path);
-      WalkNew(walk, path);
-    }
+      WalkNewFolder(walk, path);
     else
       NoteNewFile(walk, path);
   }
@@ -255,6 +359,7 @@ void CConsistencyCheck::WalkNew(TWalk& walk, const VCM::CFilePath& folder)
 {
   if (!walk.setSeen.insert(Text(folder)).second)
     return;
+  Step(walk);
   CWSDatabase* pDB = m_tWorkspace->GetDB();
   for (const TDiskEntry& entry : ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder))))
   {
@@ -262,13 +367,42 @@ void CConsistencyCheck::WalkNew(TWalk& walk, const VCM::CFilePath& folder)
     if (pDB->ShouldFileBeIgnored(path, entry.bFolder))
       continue;
     if (entry.bFolder)
-    {
-      NoteNewFolder(walk, path);
-      WalkNew(walk, path);
-    }
+      WalkNewFolder(walk, path);
     else
       NoteNewFile(walk, path);
   }
+}
+
+// A folder an exclude pattern matches is neither listed nor looked into.
+void CConsistencyCheck::WalkNewFolder(TWalk& walk, const VCM::CFilePath& folder)
+{
+  if (walk.filters.Excludes(folder))
+    return;
+  NoteNewFolder(walk, folder);
+  WalkNew(walk, folder);
+}
+
+// The filters choose among new files; a new folder stays when a new file
+// (renamed ones included) lies below it, so that it can be added, or when
+// the filters would take it as they take a file.
+void CConsistencyCheck::KeepFilteredFolders(TWalk& walk)
+{
+  VCM::CArray<VCM::CFilePath> aKept;
+  for (int i = 0; i < m_aNewFolders.GetCount(); ++i)
+  {
+    const VCM::CFilePath& folder = m_aNewFolders[i];
+    bool bKeep = walk.filters.Includes(folder);
+    for (int j = 0; !bKeep && j < m_aNewFiles.GetCount(); ++j)
+    {
+      const VCM::CFilePath& file = m_aNewFiles[j];
+      bKeep = file.GetSegmentCount() > folder.GetSegmentCount();
+      for (int k = 0; bKeep && k < folder.GetSegmentCount(); ++k)
+        bKeep = file.GetSegment(k) == folder.GetSegment(k);
+    }
+    if (bKeep)
+      aKept.Add(folder);
+  }
+  m_aNewFolders = aKept;
 }
 
 void CConsistencyCheck::NoteNewFile(TWalk& walk, const VCM::CFilePath& path)
@@ -285,6 +419,52 @@ void CConsistencyCheck::NoteNewFolder(TWalk& /*walk*/, const VCM::CFilePath& pat
   m_aNewFolders.Add(path);
 }
 
+// One controlled file against its disk: missing, or, when it is a plain
+// file (a link is never read through nor given a mode), edited, unchanged,
+// read-only or writable.
+void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry,
+                                  uint32_t nFolderID)
+{
+  struct stat info;
+  if (lstat(m_tWorkspace->MakeLocalPath(Text(path)).c_str(), &info) != 0)
+  {
+    // An added file that went is no deletion to record.
+    if ((walk.nOptions & CHECK_MISSING) == 0 || (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) != 0)
+      return;
+    m_aMissingFiles.Add(path);
+    VDB::TFileRecord file;
+    if ((walk.nOptions & CHECK_NEW) != 0 && CFileRowChoice::Find(*m_tWorkspace->GetDB(), nFolderID, entry.strName, file) &&
+        !file.SHA1.empty())
+      walk.aMissing.push_back({path, file.SHA1, file.Size});
+    return;
+  }
+  if (!S_ISREG(info.st_mode))
+    return;
+  const bool bCheckedOut = (entry.nState & VRO::CFileEnum::STATE_CHECKED_OUT) != 0;
+  const bool bAdded = (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) != 0;
+  if (bCheckedOut)
+  {
+    if ((walk.nOptions & CHECK_READ_ONLY) != 0 && (info.st_mode & S_IWUSR) == 0)
+      m_aReadOnlyFiles.Add(path);
+    if ((walk.nOptions & CHECK_UNCHANGED) != 0 && IsUnchanged(walk, path))
+      m_aUnchangedFiles.Add(path);
+    return;
+  }
+  if (bAdded)
+    return;
+  const bool bAskWritable =
+    (walk.nOptions & CHECK_WRITABLE) != 0 && m_tWorkspace->IsReadOnly() && (info.st_mode & 0222) != 0;
+  if ((walk.nOptions & CHECK_EDITED) == 0 && !bAskWritable)
+    return;
+  if (IsEdited(walk, path, entry.nState))
+  {
+    if ((walk.nOptions & CHECK_EDITED) != 0)
+      m_aEditedFiles.Add(path);
+  }
+  else if (bAskWritable)
+    m_aWritableFiles.Add(path);
+}
+
 bool CConsistencyCheck::IsEdited(TWalk& walk, const VCM::CFilePath& path, unsigned int nState)
 {
   // A file checked out or being added is in the local changes already.
@@ -292,82 +472,259 @@ bool CConsistencyCheck::IsEdited(TWalk& walk, const VCM::CFilePath& path, unsign
     return false;
   if (walk.bUnforced)
     return (nState & VRO::CFileEnum::STATE_MODIFIED) != 0;
-  if (!walk.proxy.IsOk())
-    walk.proxy = m_tWorkspace->GetChangeProxy(nullptr, true);
-  VCM::CFilePath file(path);
-  return walk.proxy.IsOk() && walk.proxy->IsFileChanged(file, 2, nullptr) != frUnchanged;
+  return !IsUnchanged(walk, path);
 }
 
-bool CConsistencyCheck::Record(CChangeProxy& proxy, const VCM::CArray<VCM::CFilePath>& aPaths, int nKind,
-                               const VCM::CString& strChangeset)
+// The bytes against the file's snapshot; unforced, a stamp that vouches
+// for them spares the reading.
+bool CConsistencyCheck::IsUnchanged(TWalk& walk, const VCM::CFilePath& path)
 {
-  for (int i = 0; i < aPaths.GetCount(); ++i)
+  if (!walk.proxy.IsOk())
+    walk.proxy = m_tWorkspace->GetChangeProxy(nullptr, true);
+  if (!walk.proxy.IsOk())
+    return false;
+  VCM::CFilePath file(path);
+  if (walk.bUnforced && walk.proxy->IsFileChanged(file, 1, nullptr) == frUnchanged)
+    return true;
+  return walk.proxy->IsFileChanged(file, 2, nullptr) == frUnchanged;
+}
+
+// Each missing file, in walk order, takes the first new file not yet taken
+// whose bytes have the SHA-1 its revision records; sizes first, so that
+// only new files of a missing file's size are read.
+void CConsistencyCheck::PairRenamed(TWalk& walk)
+{
+  if ((walk.nOptions & (CHECK_NEW | CHECK_MISSING)) != (CHECK_NEW | CHECK_MISSING) || walk.aMissing.empty() ||
+      m_aNewFiles.GetCount() == 0)
+    return;
+  const int nNew = m_aNewFiles.GetCount();
+  std::vector<int64_t> aSizes(nNew, -1);
+  std::vector<std::string> aLocal(nNew);
+  for (int i = 0; i < nNew; ++i)
   {
-    VCM::CFilePath path(aPaths[i]);
-    TFileResult nResult = frFailed;
-    switch (nKind)
+    aLocal[i] = m_tWorkspace->MakeLocalPath(Text(m_aNewFiles[i]));
+    struct stat info;
+    if (lstat(aLocal[i].c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      aSizes[i] = info.st_size;
+  }
+  std::map<int, VCM::CString> mapDigests;
+  std::vector<bool> aTaken(nNew, false);
+  std::set<VCM::CString> setPairedFrom;
+  for (const TWalk::TMissing& missing : walk.aMissing)
+    for (int i = 0; i < nNew; ++i)
     {
-    case kAddFolder:
-      nResult = proxy.AddFolder(path, strChangeset, false);
-      break;
-    case kAddFile:
-      nResult = proxy.AddFile(path, true, nullptr, true, VCM::CString(), strChangeset);
-      break;
-    case kEdit:
-      nResult = proxy.EditFile(path, 2, nullptr, strChangeset, false);
-      break;
-    case kDeleteFile:
-      nResult = proxy.DeleteFile(path, nullptr, strChangeset, false);
-      break;
-    case kDeleteFolder:
-      nResult = proxy.DeleteFolder(path, strChangeset, false);
-      break;
-    default:
+      if (aTaken[i] || aSizes[i] != static_cast<int64_t>(missing.nSize))
+        continue;
+      auto it = mapDigests.find(i);
+      if (it == mapDigests.end())
+      {
+        Step(walk);
+        VCM::CString strSHA1;
+        uint64_t nSize = 0;
+        if (!CFileDigest::Of(aLocal[i], strSHA1, nSize))
+          strSHA1.clear();
+        it = mapDigests.emplace(i, strSHA1).first;
+      }
+      if (it->second.empty() || it->second.CmpNoCase(missing.strSHA1) != 0)
+        continue;
+      aTaken[i] = true;
+      m_aRenamedFrom.Add(missing.path);
+      m_aRenamedTo.Add(m_aNewFiles[i]);
+      setPairedFrom.insert(Text(missing.path));
       break;
     }
+  VCM::CArray<VCM::CFilePath> aNew;
+  for (int i = 0; i < nNew; ++i)
+    if (!aTaken[i])
+      aNew.Add(m_aNewFiles[i]);
+  VCM::CArray<VCM::CFilePath> aMissing;
+  for (int i = 0; i < m_aMissingFiles.GetCount(); ++i)
+    if (setPairedFrom.count(Text(m_aMissingFiles[i])) == 0)
+      aMissing.Add(m_aMissingFiles[i]);
+  m_aNewFiles = aNew;
+  m_aMissingFiles = aMissing;
+}
+
+void CConsistencyCheck::Fail(const wchar_t* pszAction, const VCM::CFilePath& path, const VCM::CString& strReason)
+{
+  if (!m_strActionsError.empty())
+    m_strActionsError += L"\n";
+  m_strActionsError += VCM::CString(L"Failed to ") + pszAction + L" '" + Text(path) + L"': " + strReason;
+}
+
+// A path is corrected once, by the first list that names it.
+bool CConsistencyCheck::Claim(std::set<VCM::CString>& setClaimed, const VCM::CFilePath& path, const wchar_t* pszAction)
+{
+  if (setClaimed.insert(Text(path)).second)
+    return true;
+  Fail(pszAction, path, L"it is listed for another correction");
+  return false;
+}
+
+bool CConsistencyCheck::RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions)
+{
+  for (const TAction& action : aActions)
+  {
+    VCM::CFilePath path(action.path);
+    VCM::CFilePath to(action.to);
+    TFileResult nResult = frFailed;
+    switch (action.nKind)
+    {
+    case kAddFolder:
+      nResult = proxy.AddFolder(path, action.strChangeset, false);
+      break;
+    case kAddFile:
+      nResult = proxy.AddFile(path, true, nullptr, true, action.strType, action.strChangeset);
+      break;
+    case kEdit:
+      nResult = proxy.EditFile(path, 2, nullptr, action.strChangeset, false);
+      break;
+    case kDeleteFile:
+      nResult = proxy.DeleteFile(path, nullptr, action.strChangeset, false);
+      break;
+    case kDeleteFolder:
+      nResult = proxy.DeleteFolder(path, action.strChangeset, false);
+      break;
+    case kMove:
+      nResult = proxy.RecordMovedFile(path, to, action.strChangeset);
+      break;
+    case kUndo:
+      nResult = proxy.UndoFileCheckout(path, false);
+      break;
+    default:
+      continue;
+    }
     if (nResult != frSuccess)
+    {
+      Fail(Verb(action.nKind), action.path, Reason(nResult));
       return false;
+    }
   }
   return true;
 }
 
+// Modes only, never through a link: chmod would follow it.
+void CConsistencyCheck::ChangeModes(const std::vector<TAction>& aActions, bool& bFailed)
+{
+  for (const TAction& action : aActions)
+  {
+    if (action.nKind != kMakeWritable && action.nKind != kMakeReadOnly)
+      continue;
+    const std::string strLocal = m_tWorkspace->MakeLocalPath(Text(action.path));
+    struct stat info;
+    VCM::CString strReason;
+    if (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+      strReason = L"it is not a plain file on disk";
+    else if (TakeFailedMode(Text(action.path)) ||
+             chmod(strLocal.c_str(), action.nKind == kMakeWritable ? (info.st_mode & 07777) | S_IWUSR
+                                                                   : (info.st_mode & 07777) & ~mode_t(0222)) != 0)
+      strReason = L"its mode could not be changed";
+    if (strReason.empty())
+      m_setDone.insert(Text(action.path));
+    else
+    {
+      Fail(Verb(action.nKind), action.path, strReason);
+      bFailed = true;
+    }
+  }
+}
+
 int CConsistencyCheck::PerformActions(
-  const VCM::CArray<VCM::CFilePath>& aNewFiles, const VCM::CArray<VCM::CString>& /*aFileTypes*/,
+  const VCM::CArray<VCM::CFilePath>& aNewFiles, const VCM::CArray<VCM::CString>& aFileTypes,
   const VCM::CArray<VCM::CFilePath>& aNewFolders, const VCM::CArray<VCM::CFilePath>& aEdited,
   const VCM::CArray<VCM::CFilePath>& aMissingFiles, const VCM::CArray<VCM::CFilePath>& aMissingFolders,
   bool bGetFiles, const VCM::CArray<VCM::CFilePath>& aRenamedNew, const VCM::CArray<VCM::CFilePath>& aRenamedOld,
   const VCM::CArray<VCM::CFilePath>& aUnchanged, const VCM::CArray<VCM::CFilePath>& aReadOnly,
   const VCM::CArray<VCM::CFilePath>& aWritable, const VCM::CString& strChangeset)
 {
-  const bool bMissing = aMissingFiles.GetCount() > 0 || aMissingFolders.GetCount() > 0;
-  if (aNewFiles.GetCount() == 0 && aNewFolders.GetCount() == 0 && aEdited.GetCount() == 0 && !bMissing &&
-      aRenamedNew.GetCount() == 0 && aRenamedOld.GetCount() == 0 && aUnchanged.GetCount() == 0 &&
-      aReadOnly.GetCount() == 0 && aWritable.GetCount() == 0)
-    return ACTIONS_NONE;
-  // What this check never finds it does not pretend to correct.
-  if ((bMissing && bGetFiles) || aRenamedNew.GetCount() > 0 || aRenamedOld.GetCount() > 0 ||
-      aUnchanged.GetCount() > 0 || aReadOnly.GetCount() > 0 || aWritable.GetCount() > 0)
-    return ACTIONS_FAILED;
-  if (!m_tWorkspace.IsOk())
-    return ACTIONS_FAILED;
-  TObjectInvokeRef<CChangeProxy> proxy = m_tWorkspace->GetChangeProxy(nullptr, true);
-  if (!proxy.IsOk())
-    return ACTIONS_FAILED;
+  m_strActionsError.clear();
   // A folder's parent is added before it.
-  std::vector<VCM::CFilePath> aSorted;
+  std::vector<VCM::CFilePath> aFolders;
   for (int i = 0; i < aNewFolders.GetCount(); ++i)
-    aSorted.push_back(aNewFolders[i]);
-  std::stable_sort(aSorted.begin(), aSorted.end(), [](const VCM::CFilePath& a, const VCM::CFilePath& b) {
+    aFolders.push_back(aNewFolders[i]);
+  std::stable_sort(aFolders.begin(), aFolders.end(), [](const VCM::CFilePath& a, const VCM::CFilePath& b) {
     return a.GetSegmentCount() < b.GetSegmentCount();
   });
-  VCM::CArray<VCM::CFilePath> aFolders;
-  for (const VCM::CFilePath& folder : aSorted)
-    aFolders.Add(folder);
-  if (!Record(*proxy.GetObject(), aFolders, kAddFolder, strChangeset) || !Record(*proxy.GetObject(), aNewFiles, kAddFile, strChangeset) ||
-      !Record(*proxy.GetObject(), aEdited, kEdit, strChangeset) || !Record(*proxy.GetObject(), aMissingFiles, kDeleteFile, strChangeset) ||
-      !Record(*proxy.GetObject(), aMissingFolders, kDeleteFolder, strChangeset))
+  // Every correction in the order it is made: new before edits before
+  // deletions, in one commit; the modes after it.
+  std::vector<TAction> aActions;
+  for (const VCM::CFilePath& folder : aFolders)
+    aActions.push_back({kAddFolder, folder, VCM::CFilePath(), VCM::CString(), strChangeset});
+  for (int i = 0; i < aNewFiles.GetCount(); ++i)
+    aActions.push_back(
+      {kAddFile, aNewFiles[i], VCM::CFilePath(), i < aFileTypes.GetCount() ? aFileTypes[i] : VCM::CString(), strChangeset});
+  for (int i = 0; i < aEdited.GetCount(); ++i)
+    aActions.push_back({kEdit, aEdited[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+  for (int i = 0; i < aRenamedOld.GetCount() && i < aRenamedNew.GetCount(); ++i)
+    aActions.push_back({kMove, aRenamedOld[i], aRenamedNew[i], {}, strChangeset});
+  for (int i = 0; i < aUnchanged.GetCount(); ++i)
+    aActions.push_back({kUndo, aUnchanged[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+  for (int i = 0; i < aMissingFiles.GetCount(); ++i)
+    aActions.push_back({kDeleteFile, aMissingFiles[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+  for (int i = 0; i < aMissingFolders.GetCount(); ++i)
+    aActions.push_back({kDeleteFolder, aMissingFolders[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+  for (int i = 0; i < aReadOnly.GetCount(); ++i)
+    aActions.push_back({kMakeWritable, aReadOnly[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+  for (int i = 0; i < aWritable.GetCount(); ++i)
+    aActions.push_back({kMakeReadOnly, aWritable[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+  if (aActions.empty() && aRenamedOld.GetCount() == 0 && aRenamedNew.GetCount() == 0)
+    return ACTIONS_NONE;
+
+  // Nothing is written while any path is unsafe or the lists do not match.
+  bool bRefused = aRenamedOld.GetCount() != aRenamedNew.GetCount();
+  if (bRefused)
+    m_strActionsError = L"Failed to move the renamed files: the lists of their paths differ in length";
+  for (const TAction& action : aActions)
+    for (const VCM::CFilePath* pPath : {&action.path, &action.to})
+      if ((pPath == &action.path || action.nKind == kMove) && (!IsSafePath(*pPath) || pPath->GetSegmentCount() == 0))
+      {
+        Fail(Verb(action.nKind), *pPath, L"the path is not a safe path below the workspace");
+        bRefused = true;
+      }
+  if (bGetFiles && (aMissingFiles.GetCount() > 0 || aMissingFolders.GetCount() > 0))
+  {
+    for (const TAction& action : aActions)
+      if (action.nKind == kDeleteFile || action.nKind == kDeleteFolder)
+        Fail(L"get", action.path, L"fetching missing files again is not available");
+    bRefused = true;
+  }
+  if (bRefused || !m_tWorkspace.IsOk())
     return ACTIONS_FAILED;
-  return proxy->Commit(false) ? ACTIONS_FAILED : ACTIONS_DONE;
+
+  bool bFailed = false;
+  std::set<VCM::CString> setClaimed;
+  std::vector<TAction> aLeft;
+  for (const TAction& action : aActions)
+  {
+    if (m_setDone.count(Text(action.path)) != 0)
+      continue;
+    bool bClaimed = Claim(setClaimed, action.path, Verb(action.nKind));
+    if (bClaimed && action.nKind == kMove)
+      bClaimed = Claim(setClaimed, action.to, Verb(action.nKind));
+    if (bClaimed)
+      aLeft.push_back(action);
+    else
+      bFailed = true;
+  }
+  const bool bRecords = std::any_of(aLeft.begin(), aLeft.end(), [](const TAction& action) {
+    return action.nKind != kMakeWritable && action.nKind != kMakeReadOnly;
+  });
+  if (bRecords)
+  {
+    TObjectInvokeRef<CChangeProxy> proxy = m_tWorkspace->GetChangeProxy(nullptr, true);
+    if (!proxy.IsOk() || !RecordAll(*proxy.GetObject(), aLeft))
+      return ACTIONS_FAILED;
+    if (proxy->Commit(false))
+    {
+      m_strActionsError = L"Failed to commit the corrections: the workspace database refused them";
+      return ACTIONS_FAILED;
+    }
+    for (const TAction& action : aLeft)
+      if (action.nKind != kMakeWritable && action.nKind != kMakeReadOnly)
+        m_setDone.insert(Text(action.path));
+  }
+  ChangeModes(aLeft, bFailed);
+  return bFailed ? ACTIONS_FAILED : ACTIONS_DONE;
 }
 
 } // namespace VRW

@@ -25,13 +25,24 @@ bool CConsistencyFilters::Includes(const VCM::CFilePath& relative) const
     return true;
   VCM::CFilePath file(relative);
   file.InitFileForMatchWild(true);
-  for (int i = 0; i < m_aExcludes.GetCount(); ++i)
-    if (VCM::MatchWild(m_aExcludes[i], file, false))
-      return false;
-  if (m_aIncludes.GetCount() == 0)
-    return true;
-  for (int i = 0; i < m_aIncludes.GetCount(); ++i)
-    if (VCM::MatchWild(m_aIncludes[i], file, false))
+  if (AnyMatches(m_aExcludes, file))
+    return false;
+  return m_aIncludes.GetCount() == 0 || AnyMatches(m_aIncludes, file);
+}
+
+bool CConsistencyFilters::Excludes(const VCM::CFilePath& relative) const
+{
+  if (m_aExcludes.GetCount() == 0)
+    return false;
+  VCM::CFilePath file(relative);
+  file.InitFileForMatchWild(true);
+  return AnyMatches(m_aExcludes, file);
+}
+
+bool CConsistencyFilters::AnyMatches(const VCM::CArray<VCM::CFilePath>& aPatterns, const VCM::CFilePath& file)
+{
+  for (int i = 0; i < aPatterns.GetCount(); ++i)
+    if (VCM::MatchWild(aPatterns[i], file, false))
       return true;
   return false;
 }

@@ -18,8 +18,13 @@ public:
   CConsistencyFilters(const VCM::CArray<VCM::CFilePath>& aIncludes, const VCM::CArray<VCM::CFilePath>& aExcludes);
 
   bool Includes(const VCM::CFilePath& relative) const;
+  // Whether an exclude pattern matches the path (a folder so matched is
+  // not looked into).
+  bool Excludes(const VCM::CFilePath& relative) const;
 
 private:
+  // The file prepared for matching.
+  static bool AnyMatches(const VCM::CArray<VCM::CFilePath>& aPatterns, const VCM::CFilePath& file);
   static VCM::CArray<VCM::CFilePath> Prepare(const VCM::CArray<VCM::CFilePath>& aPatterns);
 
   VCM::CArray<VCM::CFilePath> m_aIncludes;

@@ -113,9 +113,14 @@ void CConsistencyWizard::OnAnalysed()
   };
   add(TCheck::CHECK_NEW, true, m_pCheck->m_aNewFolders);
   add(TCheck::CHECK_NEW, false, m_pCheck->m_aNewFiles);
+  // This wizard has no rows for renamed files yet: the two halves of a
+  // pair show as the new file and the missing one, as they did before
+  // pairs were found, so that no change on disk goes unlisted.
+  add(TCheck::CHECK_NEW, false, m_pCheck->m_aRenamedTo);
   add(TCheck::CHECK_EDITED, false, m_pCheck->m_aEditedFiles);
   add(TCheck::CHECK_MISSING, true, m_pCheck->m_aMissingFolders);
   add(TCheck::CHECK_MISSING, false, m_pCheck->m_aMissingFiles);
+  add(TCheck::CHECK_MISSING, false, m_pCheck->m_aRenamedFrom);
   m_pResults->SetFindings(m_aFindings);
   m_bAnalysed = true;
   NavigateToPage(m_pWelcome->GetNext(), DIR_FORWARD);

@@ -2,7 +2,7 @@
 // analysis finds on disk (new, edited without a check-out, missing), the
 // filters, and the actions committed in one proxy.
 
-#include "ChangeFixture.h"
+#include "ConsistencyFixture.h"
 
 #include "VRWConsistencyCheck.h"
 
@@ -16,25 +16,9 @@ namespace {
 
 using VRW::CConsistencyCheck;
 
-class ConsistencyCheckTest : public ChangeTest
+class ConsistencyCheckTest : public ConsistencyFixture
 {
 protected:
-  std::string InA(const std::string& strPath) const { return m_strA + "/" + strPath; }
-
-  static VCM::CArray<VCM::CFilePath> Paths(std::initializer_list<const wchar_t*> aTexts)
-  {
-    VCM::CArray<VCM::CFilePath> aPaths;
-    for (const wchar_t* pszText : aTexts)
-      aPaths.Add(VCM::CFilePath(pszText));
-    return aPaths;
-  }
-  static std::string Joined(const VCM::CArray<VCM::CFilePath>& aPaths)
-  {
-    std::string strOut;
-    for (int i = 0; i < aPaths.GetCount(); ++i)
-      strOut += (i == 0 ? "" : ",") + aPaths[i].GeneratePath(L'/', false).ToUTF8String();
-    return strOut;
-  }
   // The lists of the last analysis, one line.
   static std::string Found(const CConsistencyCheck& check)
   {
@@ -117,14 +101,15 @@ struct TFilterCase
   std::vector<const wchar_t*> aIncludes;
   std::vector<const wchar_t*> aExcludes;
   const char* pszNew;
+  const char* pszFolders;
 };
 
 class ConsistencyFilters : public ConsistencyCheckTest, public ::testing::WithParamInterface<TFilterCase>
 {
 };
 
-// New files c.c, test.c, b.TXT and sub/d.c; the folder sub is new whatever
-// the filters say.
+// New files c.c, test.c, b.TXT and sub/d.c; the folder sub is new when a
+// listed file lies in it or the filters take it.
 TEST_P(ConsistencyFilters, ChooseAmongTheNewFiles)
 {
   const TFilterCase& tCase = GetParam();
@@ -141,16 +126,17 @@ TEST_P(ConsistencyFilters, ChooseAmongTheNewFiles)
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   ASSERT_TRUE(check.Analyse(Paths({L"fresh"}), CConsistencyCheck::CHECK_NEW, true, aIncludes, aExcludes));
   EXPECT_EQ(Joined(check.m_aNewFiles), tCase.pszNew);
-  EXPECT_EQ(Joined(check.m_aNewFolders), "fresh,fresh/sub");
+  EXPECT_EQ(Joined(check.m_aNewFolders), tCase.pszFolders);
 }
 
 INSTANTIATE_TEST_SUITE_P(
   Cases, ConsistencyFilters,
-  ::testing::Values(TFilterCase{{}, {}, "fresh/b.TXT,fresh/c.c,fresh/sub/d.c,fresh/test.c"},
-                    TFilterCase{{L"**/*.c"}, {}, "fresh/c.c,fresh/sub/d.c,fresh/test.c"},
-                    TFilterCase{{}, {L"**/*.txt"}, "fresh/c.c,fresh/sub/d.c,fresh/test.c"},
-                    TFilterCase{{L"**/*.c"}, {L"**/test*"}, "fresh/c.c,fresh/sub/d.c"},
-                    TFilterCase{{L"fresh/*.c"}, {}, "fresh/c.c,fresh/test.c"}));
+  ::testing::Values(TFilterCase{{}, {}, "fresh/b.TXT,fresh/c.c,fresh/sub/d.c,fresh/test.c", "fresh,fresh/sub"},
+                    TFilterCase{{L"**/*.c"}, {}, "fresh/c.c,fresh/sub/d.c,fresh/test.c", "fresh,fresh/sub"},
+                    TFilterCase{{}, {L"**/*.txt"}, "fresh/c.c,fresh/sub/d.c,fresh/test.c", "fresh,fresh/sub"},
+                    TFilterCase{{L"**/*.c"}, {L"**/test*"}, "fresh/c.c,fresh/sub/d.c", "fresh,fresh/sub"},
+                    TFilterCase{{L"fresh/*.c"}, {}, "fresh/c.c,fresh/test.c", "fresh"},
+                    TFilterCase{{}, {L"**/sub"}, "fresh/b.TXT,fresh/c.c,fresh/test.c", "fresh"}));
 
 TEST_F(ConsistencyCheckTest, ALocalOnlyFolderGivenByItselfIsNewWithWhatItHolds)
 {
@@ -208,10 +194,12 @@ TEST_F(ConsistencyCheckTest, ActionsAnswerNothingToDoRefusalsAndFailedCommits)
             CConsistencyCheck::ACTIONS_FAILED);
   EXPECT_EQ(State(A(), L"new.txt"), 0xFFFFu);
 
-  // What this check never finds it does not claim to correct.
+  // A file that is not checked out has no check-out to undo.
   EXPECT_EQ(check.PerformActions(aNone, aNoTypes, aNone, aNone, aNone, aNone, false, aNone, aNone, aNew, aNone,
                                  aNone, L""),
             CConsistencyCheck::ACTIONS_FAILED);
+  EXPECT_EQ(check.GetActionsError().ToUTF8String(), "Failed to undo the check-out of 'new.txt': the workspace does not control it");
+  // Fetching missing files again is not built: refused, never claimed done.
   EXPECT_EQ(check.PerformActions(aNone, aNoTypes, aNone, aNone, Paths({L"dir/b.txt"}), aNone, true, aNone, aNone,
                                  aNone, aNone, aNone, L""),
             CConsistencyCheck::ACTIONS_FAILED);

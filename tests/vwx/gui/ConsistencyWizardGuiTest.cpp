@@ -118,6 +118,23 @@ TEST(ConsistencyWizardGuiTest, AnalysesOnNextListsTheFindingsAndFinishCorrectsTh
   });
 }
 
+// A file moved on disk is found as a renamed pair; the wizard, without
+// rows of that kind, still lists both of its halves.
+TEST(ConsistencyWizardGuiTest, AFileMovedOnDiskIsListedAsItsNewAndItsMissingHalf)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::COptionsConfig().SetConsistencyCheckFlags(1 | 4 | 64);
+    ASSERT_EQ(::rename((t.strFolderA + "/dir/b.txt").c_str(), (t.strFolderA + "/dir/moved.txt").c_str()), 0);
+    CConsistencyWizard tWizard(&MainWindow(), Paths({L""}), t.pFactoryA, L"", 0);
+    std::vector<std::string> aRows;
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard),
+                    [&](wxDialog&) { aRows = Rows(tWizard); }, CModalDriver::Press("btnCancel")});
+    tWizard.Run();
+    EXPECT_EQ(aRows, (std::vector<std::string>{"[x] New file   dir/moved.txt", "[x] Missing file   dir/b.txt"}));
+  });
+}
+
 // Opened to add a folder: new files only, forced, analysed at once; the
 // stored ticks stay as they were. Nothing found goes straight to the
 // farewell page, and Finish still ends the wizard with OK.

@@ -122,6 +122,46 @@ TEST(WorkspaceFolderCommandsGuiTest, SubmitChecksConsistencyFirstWhenAskedAndSub
   });
 }
 
+// The automatic check uses the stored choices as they stand: the word
+// with its not-forced bit 64 asks for the kinds beside it and no others.
+TEST(WorkspaceFolderCommandsGuiTest, TheAutomaticCheckUsesTheStoredKindsWithTheNotForcedBit)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    COpeningPerspective tPsp;
+    const VWX::CPerspectivePtr perspective(&tPsp);
+    VRO::COptionsConfig options;
+    options.SetAutoCheckConsistency(true);
+    WriteFile(t.strFolderA + "/new.txt", "new\n");
+    WriteFile(t.strFolderA + "/dir/a.txt", "changed outside the client, longer than before\n");
+
+    // Edited only: the new file is left alone, the edit checked out.
+    options.SetConsistencyCheckFlags(2 | 64);
+    t.pRootA->DoSubmit(perspective);
+    ASSERT_EQ(tPsp.aOpened.size(), 1u);
+    VWX::CWSChangesetDlgNodePtr dialog(tPsp.aOpened[0]);
+    ASSERT_NE(static_cast<VWX::CWSChangesetDlgNode*>(dialog), nullptr);
+    EXPECT_TRUE(dialog->GetChange().bIsDefault);
+    EXPECT_NE(TTwoUsers::State(*t.wsA.GetObject(), L"dir", L"a.txt") & VRO::CFileEnum::STATE_CHECKED_OUT, 0u);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"new.txt"), 0xFFFFu);
+  });
+}
+
+TEST(WorkspaceFolderCommandsGuiTest, TheAutomaticCheckAddsNewFilesWithTheNotForcedBit)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    COpeningPerspective tPsp;
+    VRO::COptionsConfig options;
+    options.SetAutoCheckConsistency(true);
+    options.SetConsistencyCheckFlags(1 | 64);
+    WriteFile(t.strFolderA + "/new.txt", "new\n");
+    WriteFile(t.strFolderA + "/dir/a.txt", "changed outside the client, longer than before\n");
+    t.pRootA->DoSubmit(VWX::CPerspectivePtr(&tPsp));
+    ASSERT_EQ(tPsp.aOpened.size(), 1u);
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"new.txt") & 0x10, 0x10u) << "being added";
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"dir", L"a.txt") & VRO::CFileEnum::STATE_CHECKED_OUT, 0u);
+  });
+}
+
 // The folder at the workspace's last submitted changeset against the
 // stream as it is now: the stream path, the folder after a grave accent,
 // the changeset after a caret; the root without a folder.

@@ -101,7 +101,9 @@ bool CMappingFolderNode::CheckWholeWorkspace()
   options.GetConsistencyFilters(workspace->GetWorkspaceID(), true, aIncludes);
   options.GetConsistencyFilters(workspace->GetWorkspaceID(), false, aExcludes);
   int nResult = VRW::CConsistencyCheck::ACTIONS_FAILED;
-  if (check.Analyse(aPaths, options.GetConsistencyCheckFlags(), false, aIncludes, aExcludes))
+  // The stored word passes as it stands: its bit 64 (not forced) is no kind.
+  const unsigned int nFlags = options.GetConsistencyCheckFlags();
+  if (check.Analyse(aPaths, nFlags, (nFlags & VRW::CConsistencyCheck::CHECK_UNFORCED) != 0, aIncludes, aExcludes))
     nResult = check.PerformActions(check.m_aNewFiles, VCM::CArray<VCM::CString>(), check.m_aNewFolders,
                                    check.m_aEditedFiles, check.m_aMissingFiles, check.m_aMissingFolders, false,
                                    check.m_aRenamedTo, check.m_aRenamedFrom, check.m_aUnchangedFiles,
